@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/value.h"
+
+namespace engine {
+
+// Files of the game: ordered search paths for read-only assets and one
+// writable path (downloads, settings.db). Relative names resolve against the
+// search paths in order, then the writable path.
+class FileUtils {
+public:
+    static FileUtils* getInstance();
+
+    void setSearchPaths(const std::vector<std::string>& paths);
+    void addSearchPath(const std::string& path, bool front = false);
+    const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
+    void setWritablePath(const std::string& path);  // created when missing
+    // Ends with '/'.
+    const std::string& getWritablePath() const { return writablePath_; }
+
+    // Absolute path of an existing file, or "" when none is found.
+    std::string fullPathForFilename(const std::string& name) const;
+    bool isFileExist(const std::string& name) const;
+    bool isDirectoryExist(const std::string& path) const;
+    bool createDirectory(const std::string& path);
+    bool removeFile(const std::string& path);
+    bool removeDirectory(const std::string& path);
+    bool renameFile(const std::string& from, const std::string& to);
+    std::vector<std::string> listFiles(const std::string& dir) const;
+    int64_t getFileSize(const std::string& name) const;  // -1 when missing
+
+    std::string getStringFromFile(const std::string& name) const;  // "" when missing
+    std::vector<uint8_t> getDataFromFile(const std::string& name) const;
+    // Atomic: writes a temporary file, syncs, renames over the target.
+    bool writeStringToFile(const std::string& data, const std::string& path);
+    bool writeDataToFile(const std::vector<uint8_t>& data, const std::string& path);
+
+    // XML property lists (dict, array, string, integer, real, true, false, data, date).
+    // A missing or malformed file gives an empty map and a log line.
+    ValueMap getValueMapFromFile(const std::string& name) const;
+    ValueVector getValueVectorFromFile(const std::string& name) const;
+    ValueMap getValueMapFromData(const std::string& xml) const;
+    bool writeValueMapToFile(const ValueMap& map, const std::string& path);
+
+    // The game asks for no message box when a file is missing; kept as a flag.
+    void setPopupNotify(bool on) { popupNotify_ = on; }
+    bool isPopupNotify() const { return popupNotify_; }
+
+private:
+    FileUtils() = default;
+    std::vector<std::string> searchPaths_;
+    std::string writablePath_;
+    bool popupNotify_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,1 @@
+// Placeholder translation unit while the game has no sources yet.
