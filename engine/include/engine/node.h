@@ -106,6 +106,10 @@ public:
     // The game class name where the game subclasses an engine class.
     void setGameClassName(const std::string& name) { gameClassName_ = name; }
     const std::string& getGameClassName() const { return gameClassName_; }
+    // What selectors and tree dumps show of a node: a picture's frame or file
+    // name, a label's text. Empty for plain nodes.
+    virtual std::string getDisplayFrameName() const { return {}; }
+    virtual std::string getDisplayText() const { return {}; }
 
     // --- Z order -------------------------------------------------------------
     virtual void setLocalZOrder(int z);
