@@ -9,8 +9,13 @@ namespace engine {
 
 class Node;
 
+// Steps that land within this much of their end count as ended, so float
+// sums of frame times still end a 0.5 s action after five 0.1 s frames.
+constexpr float kActionTimeTolerance = 1e-5f;
+
 // Base of all actions. An action runs on one target node, driven by the
-// action manager each frame.
+// action manager each frame. Every create() returns an autoreleased object,
+// or null on bad arguments; clone() likewise.
 class Action : public Ref {
 public:
     static constexpr int kInvalidTag = -1;
@@ -37,6 +42,10 @@ protected:
     Node* target_ = nullptr;
     Node* originalTarget_ = nullptr;
     int tag_ = kInvalidTag;
+    // Changes on every start and stop. A container compares it around a call
+    // into a child: a callback that stopped (or restarted) the container ends
+    // the container's own step there.
+    unsigned runId_ = 0;
 };
 
 // An action with a duration (may be 0).
@@ -51,12 +60,32 @@ protected:
     float duration_ = 0;
 };
 
-// Runs over `duration` seconds, calling update(t) with t from 0 to 1. A
-// duration of 0 completes in exactly one step with update(1). Game code
-// subclasses this for its own timed actions: override startWithTarget,
-// update, stop, clone and reverse.
+// Runs over `duration` seconds, calling update(t) with t from 0 to 1. The
+// first step does not advance time (update(0)); later steps add their dt; the
+// step in which the elapsed time reaches the duration calls update(1) exactly
+// and ends the action. A duration of 0 or below completes in exactly one step
+// with update(1).
+//
+// Game code subclasses this for its own timed actions:
+//   class Wobble : public engine::ActionInterval {
+//   public:
+//       static Wobble* create(float d) { return engine::makeAutoreleased<Wobble>(d); }
+//       bool init(float d) { return initWithDuration(d); }
+//       void startWithTarget(engine::Node* t) override {
+//           ActionInterval::startWithTarget(t);  // always first
+//           ...read the start state of t...
+//       }
+//       void update(float t) override { ...write the state for progress t... }
+//       void stop() override { ...undo side effects...; ActionInterval::stop(); }
+//       Wobble* clone() const override { return create(duration_); }
+//       Wobble* reverse() const override { return create(duration_); }
+//   };
+// Inside Sequence, Spawn, Repeat and the easings only startWithTarget,
+// update and stop are called; stop() comes exactly once per run.
 class ActionInterval : public FiniteTimeAction {
 public:
+    // False (and the action unusable) for a duration that is not a number or
+    // infinite.
     bool initWithDuration(float duration);
     bool isDone() const override;
     void step(float dt) override;
@@ -90,11 +119,24 @@ protected:
 // paused state when its first action is added and is dropped when its last
 // action ends, so an action started on a paused node that had no other action
 // runs.
+//
+// The manager holds a reference to every target that has actions (so a node
+// lives until its actions end or are stopped) and to every action, and keeps
+// both while stepping, so callbacks may stop any action (the running one
+// included) or remove the target from its parent. Targets are stepped in the
+// order their entries were created, each target's actions in the order they
+// were added; actions added during the action phase get their first step in
+// the same phase.
 class ActionManager {
 public:
     ActionManager();
     ~ActionManager();
+    ActionManager(const ActionManager&) = delete;
+    ActionManager& operator=(const ActionManager&) = delete;
 
+    // Starts the action on the target. `paused` applies only when the target
+    // has no entry yet. Adding an action that already runs on the target is
+    // ignored.
     void addAction(Action* action, Node* target, bool paused);
     void removeAllActions();
     void removeAllActionsFromTarget(Node* target);
@@ -102,8 +144,12 @@ public:
     void removeActionByTag(int tag, Node* target);
     void removeAllActionsByTag(int tag, Node* target);
     Action* getActionByTag(int tag, const Node* target) const;
+    // Actions of the target that are not done (an action whose last step is
+    // under way still counts, e.g. inside its final callback).
     std::size_t getNumberOfRunningActionsInTarget(const Node* target) const;
     std::size_t getNumberOfRunningActions() const;
+    // Pauses the target's current actions; does nothing for a target that has
+    // none.
     void pauseTarget(Node* target);
     void resumeTarget(Node* target);
     bool isTargetPaused(const Node* target) const;

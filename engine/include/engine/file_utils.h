@@ -31,12 +31,14 @@ public:
     bool removeFile(const std::string& path);
     bool removeDirectory(const std::string& path);
     bool renameFile(const std::string& from, const std::string& to);
+    // Names (not paths) of the entries of `dir`, sorted.
     std::vector<std::string> listFiles(const std::string& dir) const;
     int64_t getFileSize(const std::string& name) const;  // -1 when missing
 
     std::string getStringFromFile(const std::string& name) const;  // "" when missing
     std::vector<uint8_t> getDataFromFile(const std::string& name) const;
-    // Atomic: writes a temporary file, syncs, renames over the target.
+    // Atomic: writes a temporary file, syncs, renames over the target. `path`
+    // is used as given; its directory must exist.
     bool writeStringToFile(const std::string& data, const std::string& path);
     bool writeDataToFile(const std::vector<uint8_t>& data, const std::string& path);
 
@@ -57,5 +59,9 @@ private:
     std::string writablePath_;
     bool popupNotify_ = true;
 };
+
+// `dir` joined with a name that came from outside (a downloaded pack's file
+// list): "" when the name is empty, absolute, or climbs out of `dir` with "..".
+std::string safeJoin(const std::string& dir, const std::string& relative);
 
 }  // namespace engine

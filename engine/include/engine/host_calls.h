@@ -15,10 +15,30 @@ struct HostValue {
     int i = 0;
     float f = 0;
     std::string s;
-    static HostValue ofBool(bool v) { HostValue h; h.type = Type::Bool; h.b = v; return h; }
-    static HostValue ofInt(int v) { HostValue h; h.type = Type::Int; h.i = v; return h; }
-    static HostValue ofFloat(float v) { HostValue h; h.type = Type::Float; h.f = v; return h; }
-    static HostValue ofString(std::string v) { HostValue h; h.type = Type::String; h.s = std::move(v); return h; }
+    static HostValue ofBool(bool v) {
+        HostValue h;
+        h.type = Type::Bool;
+        h.b = v;
+        return h;
+    }
+    static HostValue ofInt(int v) {
+        HostValue h;
+        h.type = Type::Int;
+        h.i = v;
+        return h;
+    }
+    static HostValue ofFloat(float v) {
+        HostValue h;
+        h.type = Type::Float;
+        h.f = v;
+        return h;
+    }
+    static HostValue ofString(std::string v) {
+        HostValue h;
+        h.type = Type::String;
+        h.s = std::move(v);
+        return h;
+    }
 };
 
 // The host's static methods as the game reaches them: a class, a method name,

@@ -76,6 +76,9 @@ public:
 
     virtual void setVisible(bool v) { visible_ = v; }
     bool isVisible() const { return visible_; }
+    // Mirroring, used by the flip actions; a plain node has nothing to mirror.
+    virtual void setFlippedX(bool) {}
+    virtual void setFlippedY(bool) {}
 
     // Opacity is kept exactly as set (0-255); games use odd values as state.
     virtual void setOpacity(uint8_t opacity);
@@ -239,6 +242,8 @@ public:
 protected:
     Node();
     ~Node() override;
+    template <class T, class... Args>
+    friend T* makeAutoreleased(Args&&... args);
 
     Vec2 position_;
     Vec2 anchor_;
@@ -267,6 +272,7 @@ protected:
     bool running_ = false;
     bool childrenDirty_ = false;
     bool updateScheduled_ = false;
+    bool transitionFinished_ = false;
 
 private:
     void insertChild(Node* child, int localZ);

@@ -7,6 +7,7 @@ namespace engine {
 
 // All randomness of the game: the C-library-style source and the shared
 // 32-bit Mersenne-Twister. Seeding makes a run repeat its draws exactly.
+// Game thread only.
 class Random {
 public:
     static Random& get();

@@ -28,6 +28,12 @@ public:
     explicit SettingsStore(const std::string& path);
     ~SettingsStore();
 
+    // A read of another type than the key's converts: a bool is 1/0 and any
+    // non-zero number is true; a real read as an integer truncates toward zero
+    // (clamped to the int32 range); a string counts only when it holds one
+    // number ("12", " 2.5 ") or, for bools, "true"/"false", else `def`
+    // answers; a number read as a string gives its shortest text ("2.5", "42"),
+    // a bool "true"/"false".
     int32_t getIntegerForKey(const std::string& key, int32_t def = 0) const;
     bool getBoolForKey(const std::string& key, bool def = false) const;
     float getFloatForKey(const std::string& key, float def = 0) const;

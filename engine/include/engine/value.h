@@ -42,7 +42,9 @@ public:
     double asDouble() const;
     std::string asString() const;
     const std::vector<uint8_t>& asData() const;
-    // Empty containers when the value is of another type.
+    // Empty containers when the value is of another type (what is written
+    // into one through the non-const form is dropped). Copies share their
+    // container until one of them is changed through the non-const form.
     const ValueVector& asValueVector() const;
     const ValueMap& asValueMap() const;
     ValueVector& asValueVector();

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/geometry.h"
+
+namespace engine {
+
+class Node;
+
+// Selectors over the scene graph, for tests and the automation driver.
+//
+// One step is "frame=NAME", "text=TEXT", "tag=N", "name=NAME" or "class=NAME"
+// (the engine class name or the game class name). Steps joined with "/" form a
+// path: each later step matches a descendant (at any depth) of a node that
+// matched the earlier one. A bare word without "=" means "name=WORD".
+struct NodeSelector {
+    struct Step {
+        enum class Kind { Frame, Text, Tag, Name, Class } kind = Kind::Name;
+        std::string value;
+        int tag = 0;
+    };
+    std::vector<Step> steps;
+    bool valid = false;
+    std::string error;
+
+    static NodeSelector parse(const std::string& text);
+    bool matchesStep(const Node* node, std::size_t step) const;
+};
+
+// The node and all its ancestors are visible and its displayed opacity is > 0.
+bool isNodeVisible(const Node* node);
+// The content rect in world (design) coordinates.
+Rect worldBoundingBox(const Node* node);
+
+// Matches below (and including) root, in draw order. With onlyVisible, only
+// nodes for which isNodeVisible holds.
+std::vector<Node*> findNodes(Node* root, const std::string& selector, bool onlyVisible = true);
+Node* findNode(Node* root, const std::string& selector, bool onlyVisible = true);
+
+// One node a line, indented two spaces per depth: class, game class, tag,
+// name, frame, text, world bounding box, visible, opacity, local z, global z.
+std::string dumpTreeText(Node* root);
+// The same fields as JSON objects with nested "children".
+std::string dumpTreeJson(Node* root);
+
+}  // namespace engine

@@ -1,0 +1,187 @@
+"""The asset generator and the asset-name check on small made-up inputs."""
+
+import os
+import plistlib
+import re
+import struct
+import sys
+import tempfile
+import unittest
+
+sys.dont_write_bytecode = True
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+sys.path.insert(0, os.path.join(ROOT, "tools", "assetgen"))
+import assetgen  # noqa: E402
+import catalog  # noqa: E402
+import check_names  # noqa: E402
+
+SMALL = "\n".join([
+    "# comment",
+    "EmptyDot.png\tpng\t2\t2",
+    "Panel Big.png\tpng\t70\t45",
+    "UI.plist\tsheet\t-\t-",
+    "A.png\tframe\t30\t20\tUI.plist",
+    "B.png\tframe\t12\t40\tUI.plist",
+    "C.png\tframe\t50\t50\tUI.plist",
+    "UI.pvr.ccz\talias\t-\t-\tUI.png",
+    "Tail.plist\tparticle\t-\t-",
+    "hero.skel\tskeleton\t80\t120\tIdle=1.5,Walk=0.5\thead,arm_left",
+    "hero.atlas\tatlas\t-\t-",
+    "tap.mp3\tsound\t-\t-",
+    "Words.plist\tplist\t-\t-\twords.plist",
+    "",
+])
+
+
+def ihdr(path):
+    with open(path, "rb") as f:
+        head = f.read(24)
+    assert head[:8] == b"\x89PNG\r\n\x1a\n" and head[12:16] == b"IHDR", path
+    return struct.unpack(">II", head[16:24])
+
+
+def rect(text):
+    return [int(v) for v in re.findall(r"-?\d+", text)]
+
+
+class Generate(unittest.TestCase):
+    def run_gen(self, text=SMALL):
+        tmp = tempfile.TemporaryDirectory()
+        self.addCleanup(tmp.cleanup)
+        src = os.path.join(tmp.name, "src")
+        os.makedirs(src)
+        with open(os.path.join(src, "words.plist"), "wb") as f:
+            f.write(plistlib.dumps({"Play": ["Play", "Jouer"]}))
+        out = os.path.join(tmp.name, "out")
+        assetgen.generate(catalog.parse(text), src, out, font_dir=None, log=lambda *_: None)
+        return out
+
+    def test_pictures_have_their_catalog_size(self):
+        out = self.run_gen()
+        self.assertEqual(ihdr(os.path.join(out, "Panel Big.png")), (70, 45))
+        self.assertEqual(ihdr(os.path.join(out, "EmptyDot.png")), (2, 2))
+
+    def test_sheet_lists_its_frames_inside_the_texture_without_overlap(self):
+        out = self.run_gen()
+        with open(os.path.join(out, "UI.plist"), "rb") as f:
+            sheet = plistlib.load(f)
+        self.assertEqual(sheet["metadata"]["format"], 2)
+        self.assertEqual(sheet["metadata"]["textureFileName"], "UI.png")
+        W, H = ihdr(os.path.join(out, "UI.png"))
+        self.assertEqual(rect(sheet["metadata"]["size"]), [W, H])
+        frames = sheet["frames"]
+        self.assertEqual(sorted(frames), ["A.png", "B.png", "C.png"])
+        boxes = []
+        for name, want in (("A.png", (30, 20)), ("B.png", (12, 40)), ("C.png", (50, 50))):
+            x, y, w, h = rect(frames[name]["frame"])
+            self.assertEqual((w, h), want)
+            self.assertEqual(rect(frames[name]["sourceSize"]), list(want))
+            self.assertFalse(frames[name]["rotated"])
+            self.assertTrue(x >= 0 and y >= 0 and x + w <= W and y + h <= H, name)
+            boxes.append((x, y, w, h))
+        for i, a in enumerate(boxes):
+            for b in boxes[i + 1:]:
+                apart = a[0] + a[2] <= b[0] or b[0] + b[2] <= a[0] or \
+                    a[1] + a[3] <= b[1] or b[1] + b[3] <= a[1]
+                self.assertTrue(apart, (a, b))
+        # Frames are not written as loose files; the host labels them by name.
+        self.assertFalse(os.path.exists(os.path.join(out, "A.png")))
+        with open(os.path.join(out, "placeholders.txt")) as f:
+            self.assertEqual(f.read().split("\n")[:-1],
+                             ["A.png", "B.png", "C.png", "EmptyDot.png", "Panel Big.png"])
+
+    def test_alias_copies_the_sheet_texture(self):
+        out = self.run_gen()
+        with open(os.path.join(out, "UI.png"), "rb") as a, open(os.path.join(out, "UI.pvr.ccz"), "rb") as b:
+            self.assertEqual(a.read(), b.read())
+
+    def test_skeleton_particle_sound_and_copied_plist(self):
+        out = self.run_gen()
+        with open(os.path.join(out, "hero.skel"), "rb") as f:
+            skel = plistlib.load(f)
+        self.assertEqual(skel, {"size": "{80,120}", "animations": {"Idle": 1.5, "Walk": 0.5},
+                                "slots": ["head", "arm_left"]})
+        self.assertTrue(os.path.isfile(os.path.join(out, "hero.atlas")))
+        with open(os.path.join(out, "Tail.plist"), "rb") as f:
+            p = plistlib.load(f)
+        self.assertEqual(p["textureFileName"], "EmptyDot.png")
+        self.assertGreater(p["maxParticles"], 0)
+        with open(os.path.join(out, "tap.mp3"), "rb") as f:
+            wav = f.read()
+        self.assertEqual((wav[:4], wav[8:12]), (b"RIFF", b"WAVE"))
+        self.assertEqual(struct.unpack("<I", wav[4:8])[0], len(wav) - 8)
+        with open(os.path.join(out, "Words.plist"), "rb") as f:
+            self.assertEqual(plistlib.load(f), {"Play": ["Play", "Jouer"]})
+
+    def test_same_catalog_gives_the_same_bytes(self):
+        a, b = self.run_gen(), self.run_gen()
+        for name in sorted(os.listdir(a)):
+            with open(os.path.join(a, name), "rb") as fa, open(os.path.join(b, name), "rb") as fb:
+                self.assertEqual(fa.read(), fb.read(), name)
+
+    def test_removed_rows_leave_no_stale_files(self):
+        out = self.run_gen()
+        src = os.path.join(os.path.dirname(out), "src")
+        smaller = SMALL.replace("Panel Big.png\tpng\t70\t45\n", "")
+        assetgen.generate(catalog.parse(smaller), src, out, log=lambda *_: None)
+        self.assertFalse(os.path.exists(os.path.join(out, "Panel Big.png")))
+        self.assertTrue(os.path.exists(os.path.join(out, "EmptyDot.png")))
+
+
+class CatalogRules(unittest.TestCase):
+    def bad(self, text, fragment):
+        with self.assertRaises(catalog.CatalogError) as cm:
+            catalog.parse(text)
+        self.assertIn(fragment, str(cm.exception))
+
+    def test_names_must_stay_inside_the_output(self):
+        self.bad("../evil.png\tpng\t2\t2", "..")
+        self.bad("a/../../evil.png\tpng\t2\t2", "..")
+        self.bad("/etc/evil.png\tpng\t2\t2", "relative")
+        self.bad("UI.plist\tsheet\t-\t-\t../x.png", "..")
+        self.bad("W.plist\tplist\t-\t-\t/etc/passwd", "relative")
+
+    def test_malformed_rows_are_reported_with_their_line(self):
+        self.bad("# c\nA.png png 2 2", "catalog:2: expected tab-separated")
+        self.bad("A.png\tpicture\t2\t2", "unknown kind")
+        self.bad("A.png\tpng\tx\t2", "not a whole number")
+        self.bad("A.png\tpng\t2\t2\nA.png\tpng\t3\t3", "already listed at line 1")
+        self.bad("A.png\tframe\t2\t2\tNone.plist", "not a sheet row")
+        self.bad("A.wav\talias\t-\t-\tB.wav", "alias")
+
+    def test_pattern_regex(self):
+        rx = catalog.pattern_regex("TS_Wave%d.png")
+        self.assertTrue(rx.match("TS_Wave12.png"))
+        self.assertFalse(rx.match("TS_WaveX.png"))
+        self.assertTrue(catalog.pattern_regex("%s_Photo.png").match("abc_Photo.png"))
+        self.assertTrue(catalog.pattern_regex("Q%02d%%.png").match("Q07%.png"))
+
+
+class NameCheck(unittest.TestCase):
+    SOURCE = r'''
+        // "InComment.png" is not code
+        /* "InBlock.png"
+           spans lines */
+        auto a = createSprite("Known.png");
+        auto b = std::string("Missing.png");
+        auto c = format("Wave%d.png", n);     // matched by Wave3.png
+        auto d = format("Gone%d.png", n);     // no row matches
+        auto e = R"(Raw.plist)";
+        char q = '"'; auto f = "After quote.mp3";
+        auto g = std::string("/usr/share/fonts/x.ttf");  // absolute: a system file
+        auto h = name + ".png";                          // only an extension
+        int big = 1'000; auto i = "Sep.png";
+    '''
+
+    def test_reports_only_names_missing_from_the_catalog(self):
+        found = [(f"x.cpp", line, v) for line, v in check_names.asset_literals(self.SOURCE)]
+        values = [v for _, _, v in found]
+        self.assertEqual(values, ["Known.png", "Missing.png", "Wave%d.png", "Gone%d.png",
+                                  "Raw.plist", "After quote.mp3", "Sep.png"])
+        bad = check_names.missing(found, ["Known.png", "Wave3.png", "Raw.plist",
+                                          "After quote.mp3", "Sep.png"])
+        self.assertEqual([(v, line) for _, line, v in bad], [("Missing.png", 6), ("Gone%d.png", 8)])
+
+
+if __name__ == "__main__":
+    unittest.main()

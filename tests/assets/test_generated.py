@@ -1,0 +1,106 @@
+"""The build's generated asset directory against the catalog.
+
+  test_generated.py CATALOG ASSET_DIR
+"""
+
+import os
+import plistlib
+import re
+import struct
+import sys
+import unittest
+
+sys.dont_write_bytecode = True
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+sys.path.insert(0, os.path.join(ROOT, "tools", "assetgen"))
+import catalog  # noqa: E402
+
+CATALOG = ASSET_DIR = None
+
+
+def ihdr(path):
+    with open(path, "rb") as f:
+        head = f.read(24)
+    if head[:8] != b"\x89PNG\r\n\x1a\n" or head[12:16] != b"IHDR":
+        raise AssertionError("%s is not a PNG" % path)
+    return struct.unpack(">II", head[16:24])
+
+
+def load_plist(name):
+    with open(os.path.join(ASSET_DIR, name), "rb") as f:
+        return plistlib.load(f)
+
+
+class Generated(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.rows = catalog.load(CATALOG)
+        cls.kind = {}
+        for r in cls.rows:
+            cls.kind.setdefault(r.kind, []).append(r)
+
+    def test_every_row_but_frames_has_its_file(self):
+        for r in self.rows:
+            if r.kind in ("frame", "font"):
+                continue
+            self.assertTrue(os.path.isfile(os.path.join(ASSET_DIR, r.name)), r.name)
+
+    def test_engine_fallback_and_start_up_files_exist(self):
+        for name in ("EmptyDot.png", "MultiLanguage.plist", "QorCommon_UI_1.plist",
+                     "QorCommon_UI_2.plist", "QorCommon_UI_3.plist", "CMNBurn.plist",
+                     "CoinTailParticle.plist", "Splash.png"):
+            self.assertTrue(os.path.isfile(os.path.join(ASSET_DIR, name)), name)
+        self.assertEqual(ihdr(os.path.join(ASSET_DIR, "EmptyDot.png")), (2, 2))
+
+    def test_pictures_have_their_catalog_size(self):
+        for r in self.kind["png"]:
+            self.assertEqual(ihdr(os.path.join(ASSET_DIR, r.name)), (r.w, r.h), r.name)
+
+    def test_each_sheet_lists_exactly_its_frames(self):
+        frames_of = {}
+        for r in self.kind.get("frame", []):
+            frames_of.setdefault(r.extra, {})[r.name] = (r.w, r.h)
+        for s in self.kind["sheet"]:
+            sheet = load_plist(s.name)
+            meta = sheet["metadata"]
+            W, H = ihdr(os.path.join(ASSET_DIR, meta["textureFileName"]))
+            self.assertEqual(meta["size"], "{%d,%d}" % (W, H), s.name)
+            want = frames_of.get(s.name, {})
+            self.assertEqual(sorted(sheet["frames"]), sorted(want), s.name)
+            for name, f in sheet["frames"].items():
+                x, y, w, h = map(int, re.findall(r"\d+", f["frame"]))
+                self.assertEqual((w, h), want[name], name)
+                self.assertTrue(x + w <= W and y + h <= H, name)
+
+    def test_picture_list_names_every_picture(self):
+        with open(os.path.join(ASSET_DIR, "placeholders.txt"), encoding="utf-8") as f:
+            listed = f.read().splitlines()
+        pictures = sorted(r.name for r in self.rows if r.kind in catalog.PICTURE_KINDS)
+        self.assertEqual(listed, pictures)
+
+    def test_particles_skeletons_and_sounds_read_back(self):
+        for r in self.kind["particle"]:
+            p = load_plist(r.name)
+            self.assertIn("maxParticles", p, r.name)
+            self.assertTrue(os.path.isfile(os.path.join(ASSET_DIR, p["textureFileName"])), r.name)
+        for r in self.kind["skeleton"]:
+            s = load_plist(r.name)
+            self.assertEqual(s["size"], "{%d,%d}" % (r.w, r.h))
+            self.assertTrue(s["animations"] and s["slots"], r.name)
+        for r in self.kind["sound"] + self.kind.get("music", []):
+            with open(os.path.join(ASSET_DIR, r.name), "rb") as f:
+                self.assertEqual(f.read(12)[8:], b"WAVE", r.name)
+
+    def test_dictionary_has_one_entry_per_language(self):
+        d = load_plist("MultiLanguage.plist")
+        self.assertTrue(d)
+        for english, texts in d.items():
+            self.assertEqual(len(texts), 32, english)
+            self.assertEqual(texts[0], english)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 3:
+        sys.exit(__doc__)
+    CATALOG, ASSET_DIR = sys.argv[1], sys.argv[2]
+    unittest.main(argv=sys.argv[:1] + sys.argv[3:])

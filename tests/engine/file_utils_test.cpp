@@ -1,0 +1,153 @@
+#include "engine/file_utils.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/log.h"
+#include "support/temp_dir.h"
+
+using engine::FileUtils;
+using test_support::TempDir;
+
+namespace {
+
+void writeFile(const std::string& path, const std::string& bytes) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// FileUtils is process-wide: each test gets its own paths and leaves the old ones.
+class FileUtilsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        files = FileUtils::getInstance();
+        oldSearch = files->getSearchPaths();
+        oldWritable = files->getWritablePath();
+        files->setSearchPaths({dir.file("a"), dir.file("b")});
+        files->setWritablePath(dir.file("w"));
+        engine::clearLogRing();
+    }
+    void TearDown() override {
+        files->setSearchPaths(oldSearch);
+        files->setWritablePath(oldWritable);
+    }
+
+    TempDir dir;
+    FileUtils* files = nullptr;
+    std::vector<std::string> oldSearch;
+    std::string oldWritable;
+};
+
+}  // namespace
+
+TEST_F(FileUtilsTest, RelativeNameResolvesInSearchOrderThenWritablePath) {
+    struct Case {
+        bool inA, inB, inW;
+        const char* expectedDir;  // "" when not found
+    };
+    const Case cases[] = {
+        {true, true, true, "a"},  {false, true, true, "b"},  {false, false, true, "w"},
+        {true, false, true, "a"}, {false, false, false, ""},
+    };
+    for (const Case& c : cases) {
+        TempDir d;
+        files->setSearchPaths({d.file("a"), d.file("b/")});
+        files->setWritablePath(d.file("w"));
+        if (c.inA) writeFile(d.file("a/img/x.png"), "A");
+        if (c.inB) writeFile(d.file("b/img/x.png"), "B");
+        if (c.inW) writeFile(d.file("w/img/x.png"), "W");
+        const std::string expected =
+            *c.expectedDir ? d.file(std::string(c.expectedDir) + "/img/x.png") : "";
+        EXPECT_EQ(files->fullPathForFilename("img/x.png"), expected) << c.inA << c.inB << c.inW;
+        EXPECT_EQ(files->isFileExist("img/x.png"), *c.expectedDir != 0);
+    }
+}
+
+TEST_F(FileUtilsTest, AbsolutePathIsUsedAsIs) {
+    writeFile(dir.file("elsewhere/y.txt"), "y");
+    writeFile(dir.file("a/") + dir.file("elsewhere/z.txt"), "shadow");
+    EXPECT_EQ(files->fullPathForFilename(dir.file("elsewhere/y.txt")), dir.file("elsewhere/y.txt"));
+    EXPECT_EQ(files->fullPathForFilename(dir.file("elsewhere/z.txt")), "");
+    EXPECT_EQ(files->fullPathForFilename(""), "");
+}
+
+TEST_F(FileUtilsTest, SearchPathsGetSlashAndNoDuplicates) {
+    files->setSearchPaths({"/x", "/y/"});
+    files->addSearchPath("/z", true);
+    files->addSearchPath("/x/");
+    files->addSearchPath("/q");
+    EXPECT_EQ(files->getSearchPaths(), (std::vector<std::string>{"/z/", "/x/", "/y/", "/q/"}));
+    EXPECT_EQ(files->getWritablePath(), dir.file("w/"));
+    EXPECT_TRUE(files->isDirectoryExist(dir.file("w")));
+}
+
+TEST_F(FileUtilsTest, AtomicWriteReplacesWholeFileAndLeavesNoTemporaries) {
+    const std::string target = dir.file("w/save.bin");
+    const std::vector<uint8_t> bytes = {0, 1, 2, 255, 0, 10, 13};
+    ASSERT_TRUE(files->writeDataToFile(bytes, target));
+    EXPECT_EQ(files->getDataFromFile("save.bin"), bytes);
+    EXPECT_EQ(files->getFileSize("save.bin"), 7);
+    ASSERT_TRUE(files->writeStringToFile("second", target));
+    EXPECT_EQ(files->getStringFromFile(target), "second");
+    EXPECT_EQ(files->listFiles(dir.file("w")), std::vector<std::string>{"save.bin"});
+}
+
+TEST_F(FileUtilsTest, WriteIntoMissingDirectoryFailsWithLogLine) {
+    EXPECT_FALSE(files->writeStringToFile("x", dir.file("missing/file.txt")));
+    EXPECT_TRUE(engine::logContains("cannot write " + dir.file("missing/file.txt")));
+    EXPECT_FALSE(files->isDirectoryExist(dir.file("missing")));
+}
+
+TEST_F(FileUtilsTest, MissingFileReadsEmpty) {
+    EXPECT_EQ(files->getStringFromFile("nope.txt"), "");
+    EXPECT_TRUE(files->getDataFromFile("nope.txt").empty());
+    EXPECT_EQ(files->getFileSize("nope.txt"), -1);
+}
+
+TEST_F(FileUtilsTest, DirectoryOperations) {
+    const std::string root = dir.file("w/packs");
+    ASSERT_TRUE(files->createDirectory(root + "/world2/art"));
+    writeFile(root + "/world2/art/bg.png", "png");
+    writeFile(root + "/world2/b.plist", "p");
+    writeFile(root + "/world2/a.txt", "t");
+    EXPECT_TRUE(files->isDirectoryExist("packs/world2"));  // via the writable path
+    EXPECT_EQ(files->listFiles(root + "/world2"),
+              (std::vector<std::string>{"a.txt", "art", "b.plist"}));
+    EXPECT_TRUE(files->renameFile(root + "/world2/a.txt", root + "/world2/c.txt"));
+    EXPECT_FALSE(files->renameFile(root + "/world2/a.txt", root + "/world2/d.txt"));
+    EXPECT_TRUE(files->removeFile(root + "/world2/c.txt"));
+    EXPECT_FALSE(files->removeFile(root + "/world2/c.txt"));
+    EXPECT_TRUE(files->removeDirectory(root));
+    EXPECT_FALSE(files->isDirectoryExist(root));
+    EXPECT_TRUE(files->listFiles(root).empty());
+}
+
+TEST(SafeJoinTest, KeepsNamesInsideTheDirectory) {
+    struct Case {
+        const char* name;
+        const char* expected;  // "" when rejected
+    };
+    const Case cases[] = {
+        {"a.png", "/packs/a.png"},
+        {"sub/b.png", "/packs/sub/b.png"},
+        {"./c.png", "/packs/c.png"},
+        {"x//y", "/packs/x/y"},
+        {"a/../b", "/packs/b"},
+        {"...", "/packs/..."},
+        {"..hidden", "/packs/..hidden"},
+        {"../x", ""},
+        {"/etc/passwd", ""},
+        {"a/../../b", ""},
+        {"a/b/../../../c", ""},
+        {"..", ""},
+        {"a/..", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(engine::safeJoin("/packs", c.name), c.expected) << c.name;
+        EXPECT_EQ(engine::safeJoin("/packs/", c.name), c.expected) << c.name;
+    }
+    EXPECT_EQ(engine::safeJoin("/packs", std::string("a\0/../../x", 10)), "");
+}

@@ -1,0 +1,143 @@
+#include "engine/node_query.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/node.h"
+#include "engine/scene.h"
+#include "support/harness.h"
+
+namespace {
+
+using engine::Node;
+using engine::NodeSelector;
+using engine::Rect;
+using engine::Size;
+using engine::Vec2;
+using engine::testing::HarnessTest;
+
+class Pic : public Node {
+public:
+    ENGINE_CREATE_FUNC(Pic)
+    static Pic* make(const std::string& frame, const std::string& text = "") {
+        Pic* p = create();
+        p->frame = frame;
+        p->text = text;
+        p->setContentSize(Size(10, 10));
+        return p;
+    }
+    const char* getClassName() const override { return "Sprite"; }
+    std::string getDisplayFrameName() const override { return frame; }
+    std::string getDisplayText() const override { return text; }
+    std::string frame, text;
+};
+
+std::vector<std::string> frames(const std::vector<Node*>& nodes) {
+    std::vector<std::string> out;
+    for (Node* n : nodes) out.push_back(n->getDisplayFrameName() + n->getDisplayText());
+    return out;
+}
+
+class NodeQueryTest : public HarnessTest {
+protected:
+    void SetUp() override {
+        HarnessTest::SetUp();
+        popup = Node::create();
+        popup->setName("popup");
+        popup->setGameClassName("ShopScreen");
+        popup->setTag(1242);
+        add(popup, 10);
+        Pic* panel = Pic::make("panel.png");
+        popup->addChild(panel, 0);
+        ok = Pic::make("OkBtn.png");
+        ok->setPosition(100, 100);
+        panel->addChild(ok, 1);
+        label = Pic::make("", "Play");
+        ok->addChild(label);
+        behind = Pic::make("shadow.png");
+        panel->addChild(behind, -1);
+        other = Pic::make("OkBtn.png");  // outside the popup
+        add(other, 1);
+        hidden = Pic::make("res/hidden/Secret.png");
+        hidden->setVisible(false);
+        add(hidden, 2);
+        clear = Pic::make("Ghost.png");
+        clear->setOpacity(0);
+        add(clear, 3);
+    }
+    Node* popup = nullptr;
+    Pic *ok = nullptr, *label = nullptr, *behind = nullptr, *other = nullptr, *hidden = nullptr,
+        *clear = nullptr;
+};
+
+TEST_F(NodeQueryTest, SingleStepsMatchFrameTextTagNameAndClass) {
+    EXPECT_EQ(findAll("frame=OkBtn.png"), (std::vector<Node*>{other, ok}));  // draw order
+    EXPECT_EQ(find("text=Play"), label);
+    EXPECT_EQ(find("tag=1242"), popup);
+    EXPECT_EQ(find("name=popup"), popup);
+    EXPECT_EQ(find("popup"), popup);  // a bare word is a name
+    EXPECT_EQ(find("class=ShopScreen"), popup);
+    EXPECT_EQ(findAll("class=Sprite").size(), 5u);
+    EXPECT_EQ(find("text~=la"), label);
+    EXPECT_EQ(find("frame=nothing.png"), nullptr);
+}
+
+TEST_F(NodeQueryTest, PathsMatchDescendantsAtAnyDepth) {
+    EXPECT_EQ(findAll("name=popup/frame=OkBtn.png"), (std::vector<Node*>{ok}));
+    EXPECT_EQ(findAll("tag=1242/frame=OkBtn.png/text=Play"), (std::vector<Node*>{label}));
+    EXPECT_TRUE(findAll("frame=OkBtn.png/name=popup").empty());
+    EXPECT_EQ(frames(findAll("name=popup/class=Sprite")),
+              (std::vector<std::string>{"shadow.png", "panel.png", "OkBtn.png", "Play"}));
+}
+
+TEST_F(NodeQueryTest, VisibilityFollowsAncestorsAndOpacity) {
+    EXPECT_EQ(find("frame=res/hidden/Secret.png"), nullptr);
+    EXPECT_EQ(findAllIncludingHidden("frame=Secret.png").size(), 1u);  // by file name too
+    EXPECT_EQ(find("frame=Ghost.png"), nullptr);
+    popup->setVisible(false);
+    EXPECT_EQ(find("text=Play"), nullptr);
+    EXPECT_FALSE(engine::isNodeVisible(label));
+    popup->setVisible(true);
+    EXPECT_TRUE(engine::isNodeVisible(label));
+}
+
+TEST_F(NodeQueryTest, BadSelectorsMatchNothing) {
+    EXPECT_FALSE(NodeSelector::parse("").valid);
+    EXPECT_FALSE(NodeSelector::parse("colour=red").valid);
+    EXPECT_FALSE(NodeSelector::parse("tag=abc").valid);
+    EXPECT_TRUE(findAll("colour=red").empty());
+    // A value with a slash stays one step.
+    NodeSelector s = NodeSelector::parse("text=1/3/frame=a/b.png");
+    ASSERT_TRUE(s.valid);
+    ASSERT_EQ(s.steps.size(), 2u);
+    EXPECT_EQ(s.steps[0].value, "1/3");
+    EXPECT_EQ(s.steps[1].value, "a/b.png");
+}
+
+TEST_F(NodeQueryTest, DumpsShowTheTree) {
+    ok->setName("ok");
+    const std::string text = dumpTree();
+    EXPECT_NE(text.find("Node(ShopScreen) tag=1242 name=\"popup\""), std::string::npos) << text;
+    EXPECT_NE(
+        text.find(
+            "      Sprite tag=-1 name=\"ok\" frame=\"OkBtn.png\" bbox=(100,100,10,10) visible=1"
+            " opacity=255 z=1 gz=0"),
+        std::string::npos)
+        << text;
+    EXPECT_NE(text.find("text=\"Play\""), std::string::npos);
+    const std::string json = dumpTreeJson();
+    EXPECT_EQ(json.front(), '{');
+    EXPECT_NE(json.find("\"gameClass\":\"ShopScreen\""), std::string::npos);
+    EXPECT_NE(json.find("\"frame\":\"OkBtn.png\""), std::string::npos);
+    EXPECT_NE(json.find("\"children\":["), std::string::npos);
+}
+
+TEST_F(NodeQueryTest, WorldBoundingBoxAndTapUseIt) {
+    const Rect b = engine::worldBoundingBox(ok);
+    EXPECT_TRUE(b.origin.equalsWithin(Vec2(100, 100), 1e-3f));
+    EXPECT_EQ(b.size, Size(10, 10));
+}
+
+}  // namespace

@@ -1,0 +1,450 @@
+#include "engine/settings_store.h"
+
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <climits>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <random>
+
+#include "engine/file_utils.h"
+#include "engine/log.h"
+#include "support/temp_dir.h"
+
+using engine::SettingsStore;
+using test_support::TempDir;
+
+namespace {
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void writeFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Runs SQL on a database file with a connection of its own.
+void execSql(const std::string& path, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    char* err = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err), SQLITE_OK) << (err ? err : "");
+    sqlite3_free(err);
+    sqlite3_close(db);
+}
+
+// Rows of a query as "a|b|c" lines.
+std::vector<std::string> querySql(const std::string& path, const std::string& sql) {
+    sqlite3* db = nullptr;
+    std::vector<std::string> rows;
+    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) return rows;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            std::string row;
+            for (int c = 0; c < sqlite3_column_count(st); ++c) {
+                if (c) row += '|';
+                const auto* t = sqlite3_column_text(st, c);
+                row += t ? reinterpret_cast<const char*>(t) : "NULL";
+            }
+            rows.push_back(row);
+        }
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return rows;
+}
+
+class SettingsStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override { engine::clearLogRing(); }
+    std::string dbPath() const { return dir.file("settings.db"); }
+    TempDir dir;
+};
+
+// What each getter answers for one stored value. Reads pass non-zero defaults
+// so that "fell back to the default" is visible.
+struct CrossRead {
+    const char* what;
+    std::function<void(SettingsStore&)> store;
+    int32_t asInt;
+    bool asBool;
+    float asFloat;
+    double asDouble;
+    std::string asString;
+};
+
+const CrossRead kCrossReads[] = {
+    {"int 42", [](SettingsStore& s) { s.setIntegerForKey("k", 42); }, 42, true, 42, 42, "42"},
+    {"int 0", [](SettingsStore& s) { s.setIntegerForKey("k", 0); }, 0, false, 0, 0, "0"},
+    {"int min", [](SettingsStore& s) { s.setIntegerForKey("k", INT32_MIN); }, INT32_MIN, true,
+     static_cast<float>(INT32_MIN), INT32_MIN, "-2147483648"},
+    {"bool true", [](SettingsStore& s) { s.setBoolForKey("k", true); }, 1, true, 1, 1, "true"},
+    {"bool false", [](SettingsStore& s) { s.setBoolForKey("k", false); }, 0, false, 0, 0, "false"},
+    {"float 2.5", [](SettingsStore& s) { s.setFloatForKey("k", 2.5f); }, 2, true, 2.5f, 2.5, "2.5"},
+    {"float 0.1", [](SettingsStore& s) { s.setFloatForKey("k", 0.1f); }, 0, true, 0.1f,
+     static_cast<double>(0.1f), "0.1"},
+    {"double -3.75", [](SettingsStore& s) { s.setDoubleForKey("k", -3.75); }, -3, true, -3.75f,
+     -3.75, "-3.75"},
+    {"double too big for int", [](SettingsStore& s) { s.setDoubleForKey("k", 1e12); }, INT32_MAX,
+     true, 1e12f, 1e12, "1000000000000"},
+    {"string number", [](SettingsStore& s) { s.setStringForKey("k", "12"); }, 12, true, 12, 12,
+     "12"},
+    {"string real", [](SettingsStore& s) { s.setStringForKey("k", " 2.5 "); }, 2, true, 2.5f, 2.5,
+     " 2.5 "},
+    {"string word", [](SettingsStore& s) { s.setStringForKey("k", "abc"); }, -1, true, -1, -1,
+     "abc"},
+    {"string true", [](SettingsStore& s) { s.setStringForKey("k", "true"); }, -1, true, -1, -1,
+     "true"},
+    {"string false", [](SettingsStore& s) { s.setStringForKey("k", "false"); }, -1, false, -1, -1,
+     "false"},
+    {"string zero", [](SettingsStore& s) { s.setStringForKey("k", "0"); }, 0, false, 0, 0, "0"},
+    {"empty string", [](SettingsStore& s) { s.setStringForKey("k", ""); }, -1, true, -1, -1, ""},
+};
+
+void expectReads(const SettingsStore& s, const CrossRead& row) {
+    SCOPED_TRACE(row.what);
+    EXPECT_EQ(s.getIntegerForKey("k", -1), row.asInt);
+    EXPECT_EQ(s.getBoolForKey("k", true), row.asBool);
+    EXPECT_EQ(s.getFloatForKey("k", -1), row.asFloat);
+    EXPECT_EQ(s.getDoubleForKey("k", -1), row.asDouble);
+    EXPECT_EQ(s.getStringForKey("k", "def"), row.asString);
+}
+
+}  // namespace
+
+TEST_F(SettingsStoreTest, MissingKeyAnswersTypedDefaults) {
+    SettingsStore s(dbPath());
+    EXPECT_FALSE(s.hasKey("nothing"));
+    EXPECT_EQ(s.getIntegerForKey("nothing"), 0);
+    EXPECT_FALSE(s.getBoolForKey("nothing"));
+    EXPECT_EQ(s.getFloatForKey("nothing"), 0.0f);
+    EXPECT_EQ(s.getDoubleForKey("nothing"), 0.0);
+    EXPECT_EQ(s.getStringForKey("nothing"), "");
+    EXPECT_EQ(s.getIntegerForKey("nothing", 5), 5);
+    EXPECT_EQ(s.getStringForKey("nothing", "x"), "x");
+}
+
+TEST_F(SettingsStoreTest, CrossTypeReadsBeforeAndAfterReopen) {
+    for (const CrossRead& row : kCrossReads) {
+        {
+            SettingsStore s(dbPath());
+            row.store(s);
+            expectReads(s, row);
+            ASSERT_TRUE(s.flush());
+        }
+        SettingsStore reopened(dbPath());
+        expectReads(reopened, row);
+    }
+}
+
+TEST_F(SettingsStoreTest, AnyStringIsAKey) {
+    const std::string keys[] = {"",
+                                " ",
+                                "YES",
+                                "ItemLevel_3_7",
+                                "it's \"quoted\"",
+                                "'; DROP TABLE settings; --",
+                                "Grüße ✓",
+                                std::string("nul\0inside", 10)};
+    {
+        SettingsStore s(dbPath());
+        for (std::size_t i = 0; i < std::size(keys); ++i) {
+            s.setIntegerForKey(keys[i], static_cast<int>(i) + 100);
+        }
+        ASSERT_TRUE(s.flush());
+    }
+    SettingsStore s(dbPath());
+    EXPECT_EQ(s.size(), std::size(keys));
+    for (std::size_t i = 0; i < std::size(keys); ++i) {
+        EXPECT_EQ(s.getIntegerForKey(keys[i]), static_cast<int>(i) + 100) << keys[i];
+    }
+    EXPECT_FALSE(s.hasKey("nul"));
+}
+
+TEST_F(SettingsStoreTest, OverwriteChangesTypeAndDeleteRemovesKey) {
+    {
+        SettingsStore s(dbPath());
+        s.setIntegerForKey("a", 3);
+        s.setStringForKey("a", "three");
+        s.setBoolForKey("gone", true);
+        ASSERT_TRUE(s.flush());
+        s.deleteValueForKey("gone");
+        EXPECT_FALSE(s.hasKey("gone"));
+        ASSERT_TRUE(s.flush());
+    }
+    SettingsStore s(dbPath());
+    EXPECT_EQ(s.getStringForKey("a"), "three");
+    EXPECT_EQ(s.getIntegerForKey("a", -1), -1);
+    EXPECT_FALSE(s.hasKey("gone"));
+    EXPECT_EQ(s.size(), 1u);
+}
+
+TEST_F(SettingsStoreTest, FileIsOneReadableTable) {
+    {
+        SettingsStore s(dbPath());
+        s.setIntegerForKey("i", 7);
+        s.setBoolForKey("b", true);
+        s.setFloatForKey("f", 0.5f);
+        s.setDoubleForKey("d", 0.25);
+        s.setStringForKey("s", "hi");
+        ASSERT_TRUE(s.flush());
+    }
+    EXPECT_EQ(
+        querySql(dbPath(), "SELECT key, type, typeof(value), value FROM settings ORDER BY key"),
+        (std::vector<std::string>{"b|bool|integer|1", "d|double|real|0.25", "f|float|real|0.5",
+                                  "i|int|integer|7", "s|string|text|hi"}));
+    EXPECT_EQ(querySql(dbPath(), "PRAGMA journal_mode"), std::vector<std::string>{"wal"});
+}
+
+TEST_F(SettingsStoreTest, FlushWritesOnlyChangedKeys) {
+    SettingsStore s(dbPath());
+    s.setIntegerForKey("untouched", 1);
+    s.setIntegerForKey("changed", 1);
+    ASSERT_TRUE(s.flush());
+    // Someone else edits a row behind the store's back; a flush of another
+    // key must not write the store's stale copy over it.
+    execSql(dbPath(), "UPDATE settings SET value = 99 WHERE key = 'untouched'");
+    s.setIntegerForKey("changed", 2);
+    ASSERT_TRUE(s.flush());
+    EXPECT_EQ(querySql(dbPath(), "SELECT key, value FROM settings ORDER BY key"),
+              (std::vector<std::string>{"changed|2", "untouched|99"}));
+}
+
+TEST_F(SettingsStoreTest, RowOfUnknownTypeIsSkippedAndKept) {
+    {
+        SettingsStore s(dbPath());
+        s.setIntegerForKey("good", 5);
+        ASSERT_TRUE(s.flush());
+    }
+    execSql(dbPath(), "INSERT INTO settings VALUES('odd', 'blob', x'00ff')");
+    {
+        SettingsStore s(dbPath());
+        EXPECT_TRUE(engine::logContains("\"odd\" has unknown type \"blob\""));
+        EXPECT_FALSE(s.hasKey("odd"));
+        EXPECT_EQ(s.getIntegerForKey("good"), 5);
+        s.setIntegerForKey("good", 6);
+        ASSERT_TRUE(s.flush());
+    }
+    EXPECT_EQ(querySql(dbPath(), "SELECT key, type FROM settings ORDER BY key"),
+              (std::vector<std::string>{"good|int", "odd|blob"}));
+}
+
+namespace {
+
+struct BadFile {
+    const char* what;
+    std::function<void(const std::string& path)> make;
+};
+
+const BadFile kBadFiles[] = {
+    {"garbage bytes", [](const std::string& p) { writeFile(p, std::string(5000, '\x5a')); }},
+    {"garbage with journal files",
+     [](const std::string& p) {
+         writeFile(p, "this is not a database at all, just some text");
+         writeFile(p + "-wal", "junk wal");
+         writeFile(p + "-shm", "junk shm");
+     }},
+    {"database with another table",
+     [](const std::string& p) { execSql(p, "CREATE TABLE scores(name TEXT, points INT)"); }},
+    {"settings table with wrong columns",
+     [](const std::string& p) { execSql(p, "CREATE TABLE settings(name TEXT, data BLOB)"); }},
+    {"truncated database",
+     [](const std::string& p) {
+         {
+             SettingsStore s(p);
+             for (int i = 0; i < 2000; ++i) {
+                 s.setStringForKey("key" + std::to_string(i), std::string(100, 'v'));
+             }
+             s.flush();
+         }
+         execSql(p, "PRAGMA wal_checkpoint(TRUNCATE)");
+         std::string bytes = readFile(p);
+         writeFile(p, bytes.substr(0, bytes.size() / 2));
+     }},
+    {"directory in place of the file",
+     [](const std::string& p) { std::filesystem::create_directory(p); }},
+};
+
+}  // namespace
+
+TEST_F(SettingsStoreTest, UnreadableFileIsMovedAsideAndStoreStartsEmpty) {
+    for (const BadFile& bad : kBadFiles) {
+        SCOPED_TRACE(bad.what);
+        TempDir d;
+        const std::string path = d.file("settings.db");
+        bad.make(path);
+        const std::string before = std::filesystem::is_regular_file(path) ? readFile(path) : "";
+        engine::clearLogRing();
+        {
+            SettingsStore s(path);
+            EXPECT_TRUE(engine::logContains("moved it to " + path + ".corrupt-1"));
+            EXPECT_EQ(s.size(), 0u);
+            s.setIntegerForKey("fresh", 1);
+            EXPECT_TRUE(s.flush());
+        }
+        EXPECT_TRUE(std::filesystem::exists(path + ".corrupt-1"));
+        if (!before.empty()) {
+            EXPECT_EQ(readFile(path + ".corrupt-1"), before);
+        }
+        SettingsStore s(path);
+        EXPECT_EQ(s.getIntegerForKey("fresh"), 1);
+    }
+}
+
+TEST_F(SettingsStoreTest, EarlierCasualtyIsKeptAndNextNumberUsed) {
+    writeFile(dbPath(), "not a database");
+    writeFile(dir.file("settings.db.corrupt-1"), "an earlier casualty");
+    SettingsStore s(dbPath());
+    EXPECT_TRUE(engine::logContains("settings.db.corrupt-2"));
+    EXPECT_EQ(readFile(dbPath() + ".corrupt-2"), "not a database");
+    EXPECT_EQ(readFile(dir.file("settings.db.corrupt-1")), "an earlier casualty");
+}
+
+TEST_F(SettingsStoreTest, MissingDirectoryKeepsChangesInMemory) {
+    SettingsStore s(dir.file("no/such/dir/settings.db"));
+    EXPECT_TRUE(engine::logContains("cannot be opened"));
+    s.setIntegerForKey("coins", 10);
+    EXPECT_EQ(s.getIntegerForKey("coins"), 10);
+    EXPECT_FALSE(s.flush());
+    EXPECT_FALSE(std::filesystem::exists(dir.file("no")));
+}
+
+// A flush that cannot write keeps every change pending; the next flush that
+// can write stores them. The file size limit makes the write fail even for
+// root (a read-only directory would not: the files are already open).
+TEST_F(SettingsStoreTest, FailedFlushKeepsChangesPending) {
+    SettingsStore s(dbPath());
+    s.setIntegerForKey("before", 1);
+    ASSERT_TRUE(s.flush());
+
+    const std::string big(4 << 20, 'x');
+    s.setStringForKey("big", big);
+    s.setIntegerForKey("coins", 250);
+    s.deleteValueForKey("before");
+
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit tight = old;
+    tight.rlim_cur = 256 * 1024;
+    auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+    const bool flushedUnderLimit = s.flush();
+    setrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(flushedUnderLimit);
+    EXPECT_TRUE(engine::logContains("flush failed"));
+    EXPECT_EQ(s.getIntegerForKey("coins"), 250);
+    EXPECT_EQ(querySql(dbPath(), "SELECT key FROM settings"), std::vector<std::string>{"before"});
+
+    ASSERT_TRUE(s.flush());
+    SettingsStore reopened(dbPath());
+    EXPECT_EQ(reopened.getStringForKey("big"), big);
+    EXPECT_EQ(reopened.getIntegerForKey("coins"), 250);
+    EXPECT_FALSE(reopened.hasKey("before"));
+}
+
+TEST_F(SettingsStoreTest, InstanceLivesInWritablePath) {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::string oldWritable = files->getWritablePath();
+    SettingsStore::destroyInstance();
+    files->setWritablePath(dir.path());
+    SettingsStore::getInstance()->setIntegerForKey("HGameCoin", 120);
+    SettingsStore::destroyInstance();  // flushes
+    EXPECT_EQ(querySql(dbPath(), "SELECT value FROM settings WHERE key = 'HGameCoin'"),
+              std::vector<std::string>{"120"});
+    EXPECT_EQ(SettingsStore::getInstance()->path(), dbPath());
+    EXPECT_EQ(SettingsStore::getInstance()->getIntegerForKey("HGameCoin"), 120);
+    SettingsStore::destroyInstance();
+    files->setWritablePath(oldWritable);
+}
+
+namespace {
+
+// Writes and flushes forever; after each flush reports the counter it stored.
+[[noreturn]] void writeUntilKilled(const std::string& path, int reportFd) {
+    SettingsStore s(path);
+    int32_t n = s.getIntegerForKey("counter");
+    for (;;) {
+        ++n;
+        s.setIntegerForKey("counter", n);
+        s.setStringForKey("text", "value " + std::to_string(n));
+        s.setIntegerForKey("slot_" + std::to_string(n % 16), n);
+        if (!s.flush()) _exit(3);
+        if (write(reportFd, &n, sizeof n) != sizeof n) _exit(4);
+    }
+}
+
+}  // namespace
+
+// Crash test: a writer is killed at random moments; every value it reported
+// as flushed must be back, and each flush must have landed whole.
+TEST(SettingsStoreCrash, FlushedValuesSurviveSigkill) {
+    TempDir dir;
+    const std::string path = dir.file("settings.db");
+    std::mt19937 delays(1234567);
+    int32_t lastReported = 0;
+    for (int round = 0; round < 30; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            close(fds[0]);
+            writeUntilKilled(path, fds[1]);
+        }
+        close(fds[1]);
+
+        std::string pending;
+        auto take = [&](bool block) {
+            char buf[4096];
+            for (;;) {
+                pollfd p{fds[0], POLLIN, 0};
+                if (poll(&p, 1, block ? -1 : 0) <= 0) return;
+                const ssize_t got = read(fds[0], buf, sizeof buf);
+                if (got <= 0) return;
+                pending.append(buf, static_cast<std::size_t>(got));
+                while (pending.size() >= sizeof(int32_t)) {
+                    std::memcpy(&lastReported, pending.data(), sizeof(int32_t));
+                    pending.erase(0, sizeof(int32_t));
+                }
+            }
+        };
+        const auto killAt =
+            std::chrono::steady_clock::now() +
+            std::chrono::milliseconds(std::uniform_int_distribution<>(0, 40)(delays));
+        while (std::chrono::steady_clock::now() < killAt) {
+            pollfd p{fds[0], POLLIN, 0};
+            poll(&p, 1, 1);
+            take(false);
+        }
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "writer exited with " << WEXITSTATUS(status);
+        take(true);  // what it reported before dying
+        close(fds[0]);
+
+        SettingsStore s(path);
+        const int32_t n = s.getIntegerForKey("counter");
+        EXPECT_GE(n, lastReported);
+        EXPECT_EQ(s.getStringForKey("text"), n ? "value " + std::to_string(n) : "");
+        if (n) {
+            EXPECT_EQ(s.getIntegerForKey("slot_" + std::to_string(n % 16)), n);
+        }
+        lastReported = n;  // the next writer continues from what is stored
+    }
+    EXPECT_GT(lastReported, 0);
+}

@@ -1,0 +1,224 @@
+#include "engine/skeleton.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/file_utils.h"
+#include "engine/log.h"
+#include "engine/render.h"
+#include "support/harness.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using engine::SkeletonAnimation;
+using engine::SkeletonData;
+using engine::TrackEntry;
+
+SkeletonData chefData() {
+    SkeletonData d;
+    d.size = {40, 80};
+    d.animations = {{"idle", 1.0f}, {"walk", 0.5f}, {"wave", 0.25f}};
+    d.slots = {"head", "left_arm", "right_arm", "body"};
+    return d;
+}
+
+// Records listener calls as "start idle", "complete walk", ...
+struct Events {
+    std::vector<std::string> seen;
+    void attach(SkeletonAnimation* s) {
+        s->setStartListener(
+            [this](const TrackEntry& e) { seen.push_back("start " + e.animation); });
+        s->setCompleteListener(
+            [this](const TrackEntry& e) { seen.push_back("complete " + e.animation); });
+        s->setEndListener([this](const TrackEntry& e) { seen.push_back("end " + e.animation); });
+    }
+};
+
+class SkeletonTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::setLogToStderr(false);
+        skeleton = SkeletonAnimation::createWithData(chefData());
+        ASSERT_NE(skeleton, nullptr);
+        events.attach(skeleton);
+    }
+    void TearDown() override { engine::setLogToStderr(true); }
+
+    SkeletonAnimation* skeleton = nullptr;
+    Events events;
+};
+
+TEST_F(SkeletonTest, QueuedAnimationFollowsTheCurrentOne) {
+    skeleton->setAnimation(0, "idle", false);
+    skeleton->addAnimation(0, "walk", true);
+    TrackEntry* current = skeleton->getCurrent(0);
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->animation, "idle");
+    ASSERT_TRUE(current->hasNext());
+    EXPECT_EQ(current->next->animation, "walk");
+    EXPECT_TRUE(current->next->loop);
+    EXPECT_FLOAT_EQ(current->next->delay, 1.0f);
+
+    skeleton->update(0.5f);
+    EXPECT_EQ(skeleton->getCurrent(0)->animation, "idle");
+    EXPECT_FLOAT_EQ(skeleton->getCurrent(0)->trackTime, 0.5f);
+
+    skeleton->update(0.75f);
+    current = skeleton->getCurrent(0);
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->animation, "walk");
+    EXPECT_FLOAT_EQ(current->trackTime, 0.25f);
+    EXPECT_FALSE(current->hasNext());
+    EXPECT_EQ(events.seen,
+              (std::vector<std::string>{"start idle", "complete idle", "end idle", "start walk"}));
+}
+
+TEST_F(SkeletonTest, TrackIsEmptyAfterANonLoopingAnimationEndsWithNothingQueued) {
+    skeleton->setAnimation(0, "wave", false);
+    skeleton->update(0.2f);
+    EXPECT_FALSE(skeleton->isTrackEmpty(0));
+    skeleton->update(0.1f);
+    EXPECT_TRUE(skeleton->isTrackEmpty(0));
+    EXPECT_EQ(events.seen, (std::vector<std::string>{"start wave", "complete wave", "end wave"}));
+}
+
+TEST_F(SkeletonTest, CompleteFiresAtEveryLoopEndAndTheLoopGoesOn) {
+    skeleton->setAnimation(0, "walk", true);
+    for (int i = 0; i < 5; ++i) skeleton->update(0.25f);  // 1.25 s: two passes
+    skeleton->update(1.0f);                               // 2.25 s: two more in one frame
+    int completes = 0;
+    for (const auto& e : events.seen) completes += e == "complete walk";
+    EXPECT_EQ(completes, 4);
+    ASSERT_NE(skeleton->getCurrent(0), nullptr);
+    EXPECT_EQ(skeleton->getCurrent(0)->completedLoops, 4);
+}
+
+TEST_F(SkeletonTest, AddOnAnEmptyTrackWaitsItsDelay) {
+    skeleton->addAnimation(1, "idle", false, 0.5f);
+    ASSERT_NE(skeleton->getCurrent(1), nullptr);
+    skeleton->update(0.25f);
+    EXPECT_FLOAT_EQ(skeleton->getCurrent(1)->trackTime, 0.0f);
+    skeleton->update(0.5f);
+    EXPECT_FLOAT_EQ(skeleton->getCurrent(1)->trackTime, 0.25f);
+    EXPECT_TRUE(skeleton->isTrackEmpty(0));
+}
+
+TEST_F(SkeletonTest, SetAnimationReplacesTheQueue) {
+    skeleton->setAnimation(0, "idle", true);
+    skeleton->addAnimation(0, "walk", false);
+    skeleton->setAnimation(0, "wave", false);
+    ASSERT_NE(skeleton->getCurrent(0), nullptr);
+    EXPECT_EQ(skeleton->getCurrent(0)->animation, "wave");
+    EXPECT_FALSE(skeleton->getCurrent(0)->hasNext());
+    skeleton->clearTrack(0);
+    EXPECT_TRUE(skeleton->isTrackEmpty(0));
+}
+
+TEST_F(SkeletonTest, UnknownAnimationLogsAndLeavesTheTrack) {
+    skeleton->setAnimation(0, "idle", true);
+    engine::clearLogRing();
+    EXPECT_EQ(skeleton->setAnimation(0, "dance", true), nullptr);
+    EXPECT_EQ(skeleton->addAnimation(0, "dance", true), nullptr);
+    EXPECT_TRUE(engine::logContains("dance"));
+    ASSERT_NE(skeleton->getCurrent(0), nullptr);
+    EXPECT_EQ(skeleton->getCurrent(0)->animation, "idle");
+    EXPECT_FALSE(skeleton->getCurrent(0)->hasNext());
+}
+
+TEST_F(SkeletonTest, TimeScaleSpeedsTheTracks) {
+    skeleton->setTimeScale(2);
+    skeleton->setAnimation(0, "idle", true);
+    skeleton->update(0.25f);
+    EXPECT_FLOAT_EQ(skeleton->getCurrent(0)->trackTime, 0.5f);
+}
+
+TEST_F(SkeletonTest, AnimationDurationByName) {
+    const struct {
+        const char* name;
+        float seconds;
+    } cases[] = {{"idle", 1.0f}, {"walk", 0.5f}, {"wave", 0.25f}, {"missing", 0.0f}, {"", 0.0f}};
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(skeleton->getAnimationDuration(c.name), c.seconds) << c.name;
+}
+
+TEST_F(SkeletonTest, SlotsBySubstringAndSetupPose) {
+    auto arms = skeleton->findSlotsContaining("arm");
+    ASSERT_EQ(arms.size(), 2u);
+    EXPECT_EQ(arms[0]->name, "left_arm");
+    EXPECT_EQ(arms[1]->name, "right_arm");
+    for (auto* s : arms) s->color.a = 0;
+    EXPECT_FLOAT_EQ(skeleton->findSlot("head")->color.a, 1.0f);
+    EXPECT_FLOAT_EQ(skeleton->findSlot("left_arm")->color.a, 0.0f);
+    EXPECT_EQ(skeleton->findSlot("arm"), nullptr);
+    skeleton->setToSetupPose();
+    EXPECT_FLOAT_EQ(skeleton->findSlot("left_arm")->color.a, 1.0f);
+}
+
+TEST_F(SkeletonTest, DrawsAFlatBoxOfItsSize) {
+    engine::Renderer renderer;
+    renderer.beginFrame();
+    skeleton->draw(renderer, engine::AffineTransform::translation(10, 20));
+    renderer.endFrame();
+    ASSERT_EQ(renderer.size(), 1u);
+    const auto& mesh = renderer.commands()[0].mesh;
+    EXPECT_TRUE(mesh.texture.empty());
+    float maxX = 0, maxY = 0;
+    for (const auto& v : mesh.vertices) {
+        maxX = std::max(maxX, v.pos.x);
+        maxY = std::max(maxY, v.pos.y);
+    }
+    EXPECT_FLOAT_EQ(maxX, 50.0f);
+    EXPECT_FLOAT_EQ(maxY, 100.0f);
+}
+
+TEST(SkeletonFile, LoadsTheProjectFormatAtAScale) {
+    test_support::TempDir dir;
+    const std::string path = dir.file("chef_test.skel");
+    engine::ValueMap animations{{"idle", engine::Value(1.5)}};
+    engine::ValueVector slots{engine::Value("hat"), engine::Value("face")};
+    engine::ValueMap root{{"size", engine::Value("{40,80}")},
+                          {"animations", engine::Value(animations)},
+                          {"slots", engine::Value(slots)}};
+    ASSERT_TRUE(engine::FileUtils::getInstance()->writeValueMapToFile(root, path));
+
+    auto* s = SkeletonAnimation::createWithFile(path, "chef.atlas", 0.5f);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->getContentSize(), engine::Size(20, 40));
+    EXPECT_FLOAT_EQ(s->getAnimationDuration("idle"), 1.5f);
+    ASSERT_EQ(s->getSlots().size(), 2u);
+    EXPECT_EQ(s->getSlots()[0].name, "hat");
+    EXPECT_EQ(s->getAtlasFile(), "chef.atlas");
+}
+
+TEST(SkeletonFile, MissingFileGivesANodeWithoutAnimations) {
+    engine::setLogToStderr(false);
+    engine::clearLogRing();
+    auto* s = SkeletonAnimation::createWithFile("no such ghost.skel", "no such ghost.atlas", 1);
+    engine::setLogToStderr(true);
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(engine::logContains("no such ghost.skel"));
+    EXPECT_EQ(s->setAnimation(0, "animation", true), nullptr);
+    EXPECT_TRUE(s->isTrackEmpty(0));
+    s->update(1);
+}
+
+}  // namespace
+
+namespace {
+
+using SceneSkeletonTest = engine::testing::HarnessTest;
+
+TEST_F(SceneSkeletonTest, PlaysOnceInTheScene) {
+    auto* s = SkeletonAnimation::createWithData(chefData());
+    Events events;
+    events.attach(s);
+    add(s);
+    s->setAnimation(1, "walk", true);
+    runFor(1.1f);
+    EXPECT_EQ(std::count(events.seen.begin(), events.seen.end(), "complete walk"), 2);
+}
+
+}  // namespace

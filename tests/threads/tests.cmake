@@ -1,0 +1,6 @@
+# Cross-thread tests: the host's thread against the game thread. Labelled
+# "threads" so `./test --tsan` runs them under ThreadSanitizer.
+file(GLOB THREAD_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
+add_executable(engine_thread_tests ${THREAD_TEST_SOURCES})
+target_link_libraries(engine_thread_tests PRIVATE test_support)
+gtest_discover_tests(engine_thread_tests DISCOVERY_TIMEOUT 60 PROPERTIES LABELS threads)

@@ -1,0 +1,328 @@
+#!/usr/bin/env python3
+"""Writes the game's placeholder assets from assets/catalog.tsv.
+
+Standard library only, deterministic (same catalog, same bytes) and quick:
+pictures are solid boxes, so their PNG rows repeat and compress at once.
+
+  assetgen.py --catalog assets/catalog.tsv --source-dir assets --out build/assets
+              [--font-dir /usr/share/fonts/truetype/dejavu]
+"""
+
+import argparse
+import colorsys
+import hashlib
+import os
+import plistlib
+import shutil
+import struct
+import sys
+import time
+import zlib
+
+sys.dont_write_bytecode = True  # keep the source tree clean
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import catalog  # noqa: E402
+
+SHEET_PADDING = 2
+MANIFEST = ".assetgen-manifest"
+LIST_FILE = "placeholders.txt"
+
+
+# --- pictures -------------------------------------------------------------
+
+def colours(name):
+    """Fill and border colour of a name: a stable hue from its hash, so the
+    same asset looks the same on every run and neighbours differ."""
+    d = hashlib.md5(name.encode("utf-8")).digest()
+    hue = d[0] / 255.0
+    sat = 0.35 + d[1] / 255.0 * 0.3
+    val = 0.75 + d[2] / 255.0 * 0.2
+    r, g, b = colorsys.hsv_to_rgb(hue, sat, val)
+    fill = bytes((int(r * 255), int(g * 255), int(b * 255), 255))
+    border = bytes((int(r * 140), int(g * 140), int(b * 140), 255))
+    return fill, border
+
+
+def box_rows(name, w, h):
+    """The two distinct pixel rows of a box (edge row, middle row), RGBA."""
+    fill, border = colours(name)
+    if w < 3 or h < 3:
+        return fill * w, fill * w  # too small for a border
+    return border * w, border + fill * (w - 2) + border
+
+
+def box_row_at(edge, middle, y, h):
+    return edge if y == 0 or y == h - 1 else middle
+
+
+def png_bytes(w, h, scanlines):
+    """scanlines: the raw bytes of all rows, each already prefixed with its
+    filter byte (0)."""
+    def chunk(tag, data):
+        body = tag + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+    ihdr = struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0)  # 8-bit RGBA
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", ihdr) +
+            chunk(b"IDAT", zlib.compress(scanlines, 6)) + chunk(b"IEND", b""))
+
+
+def box_png(name, w, h):
+    edge, middle = box_rows(name, w, h)
+    e, m = b"\x00" + edge, b"\x00" + middle
+    if h < 3:
+        raw = m * h
+    else:
+        raw = e + m * (h - 2) + e
+    return png_bytes(w, h, raw)
+
+
+def pack(frames):
+    """Shelf packing, tallest first; returns ({name: (x, y)}, width, height).
+    Sorting on name as well keeps the layout stable."""
+    if not frames:
+        return {}, 2, 2
+    order = sorted(frames, key=lambda r: (-r.h, -r.w, r.name))
+    area = sum((r.w + SHEET_PADDING) * (r.h + SHEET_PADDING) for r in frames)
+    widest = max(r.w for r in frames) + SHEET_PADDING
+    width = 256
+    while width * width < area * 1.3 and width < 4096:
+        width *= 2
+    width = max(width, widest)
+    pos, x, y, shelf = {}, 0, 0, 0
+    for r in order:
+        if x + r.w > width:
+            x, y, shelf = 0, y + shelf + SHEET_PADDING, 0
+        pos[r.name] = (x, y)
+        x += r.w + SHEET_PADDING
+        shelf = max(shelf, r.h)
+    return pos, width, y + shelf
+
+
+def sheet_files(sheet, frames):
+    texture = catalog.sheet_texture(sheet)
+    pos, W, H = pack(frames)
+    stride = W * 4
+    pixels = bytearray(stride * H)
+    for r in frames:
+        x, y = pos[r.name]
+        edge, middle = box_rows(r.name, r.w, r.h)
+        for dy in range(r.h):
+            o = (y + dy) * stride + x * 4
+            pixels[o:o + r.w * 4] = box_row_at(edge, middle, dy, r.h)
+    raw = b"".join(b"\x00" + pixels[y * stride:(y + 1) * stride] for y in range(H))
+    frame_dict = {}
+    for r in frames:
+        x, y = pos[r.name]
+        frame_dict[r.name] = {
+            "frame": "{{%d,%d},{%d,%d}}" % (x, y, r.w, r.h),
+            "offset": "{0,0}",
+            "rotated": False,
+            "sourceColorRect": "{{0,0},{%d,%d}}" % (r.w, r.h),
+            "sourceSize": "{%d,%d}" % (r.w, r.h),
+        }
+    plist = {
+        "frames": frame_dict,
+        "metadata": {
+            "format": 2,
+            "realTextureFileName": texture,
+            "size": "{%d,%d}" % (W, H),
+            "textureFileName": texture,
+        },
+    }
+    return texture, png_bytes(W, H, raw), plist_bytes(plist)
+
+
+# --- other kinds ------------------------------------------------------------
+
+def plist_bytes(value):
+    return plistlib.dumps(value, fmt=plistlib.FMT_XML, sort_keys=True)
+
+
+def particle_plist(row):
+    """A small gravity emitter; the colour follows the name like the boxes."""
+    fill, _ = colours(row.name)
+    r, g, b = (c / 255.0 for c in fill[:3])
+    texture = row.extra or "EmptyDot.png"
+    return plist_bytes({
+        "configName": row.name[: -len(".plist")] if row.name.endswith(".plist") else row.name,
+        "emitterType": 0,
+        "maxParticles": 40,
+        "duration": -1.0,
+        "particleLifespan": 0.8, "particleLifespanVariance": 0.3,
+        "angle": 90.0, "angleVariance": 40.0,
+        "speed": 80.0, "speedVariance": 30.0,
+        "gravityx": 0.0, "gravityy": -120.0,
+        "radialAcceleration": 0.0, "radialAccelVariance": 0.0,
+        "tangentialAcceleration": 0.0, "tangentialAccelVariance": 0.0,
+        "sourcePositionx": 0.0, "sourcePositiony": 0.0,
+        "sourcePositionVariancex": 8.0, "sourcePositionVariancey": 8.0,
+        "startParticleSize": 16.0, "startParticleSizeVariance": 6.0,
+        "finishParticleSize": 4.0, "finishParticleSizeVariance": 2.0,
+        "rotationStart": 0.0, "rotationStartVariance": 0.0,
+        "rotationEnd": 0.0, "rotationEndVariance": 0.0,
+        "startColorRed": r, "startColorGreen": g, "startColorBlue": b, "startColorAlpha": 1.0,
+        "startColorVarianceRed": 0.0, "startColorVarianceGreen": 0.0,
+        "startColorVarianceBlue": 0.0, "startColorVarianceAlpha": 0.0,
+        "finishColorRed": r, "finishColorGreen": g, "finishColorBlue": b, "finishColorAlpha": 0.0,
+        "finishColorVarianceRed": 0.0, "finishColorVarianceGreen": 0.0,
+        "finishColorVarianceBlue": 0.0, "finishColorVarianceAlpha": 0.0,
+        "maxRadius": 0.0, "maxRadiusVariance": 0.0, "minRadius": 0.0, "minRadiusVariance": 0.0,
+        "rotatePerSecond": 0.0, "rotatePerSecondVariance": 0.0,
+        "blendFuncSource": 770, "blendFuncDestination": 771,
+        "positionType": 0,
+        "yCoordFlipped": 1,
+        "textureFileName": texture,
+    })
+
+
+def skeleton_plist(row, where):
+    animations = {}
+    for item in filter(None, (s.strip() for s in row.extra.split(","))):
+        anim, _, secs = item.partition("=")
+        try:
+            animations[anim.strip()] = float(secs)
+        except ValueError:
+            raise catalog.CatalogError("%s: skeleton animation %r needs name=seconds" % (where, item))
+    if not animations:
+        animations["animation"] = 1.0
+    slots = [s.strip() for s in row.slots.split(",") if s.strip()] or ["body"]
+    return plist_bytes({"size": "{%d,%d}" % (row.w, row.h), "animations": animations, "slots": slots})
+
+
+def silent_wav(seconds=0.25, rate=8000):
+    """Silence as 8-bit mono PCM. The sound layer only needs a real file under
+    the name the game plays, whatever its extension says."""
+    n = int(seconds * rate)
+    fmt = struct.pack("<HHIIHH", 1, 1, rate, rate, 1, 8)
+    return (b"RIFF" + struct.pack("<I", 36 + n) + b"WAVE" +
+            b"fmt " + struct.pack("<I", len(fmt)) + fmt +
+            b"data" + struct.pack("<I", n) + b"\x80" * n)
+
+
+# --- driver -----------------------------------------------------------------
+
+class Writer:
+    def __init__(self, out):
+        self.out = os.path.realpath(out)
+        self.written = []
+
+    def path(self, name):
+        catalog.check_safe_name(name, "output")
+        p = os.path.realpath(os.path.join(self.out, name))
+        if os.path.commonpath([p, self.out]) != self.out:
+            raise catalog.CatalogError("%r would be written outside %s" % (name, self.out))
+        return p
+
+    def write(self, name, data, always=False):
+        p = self.path(name)
+        os.makedirs(os.path.dirname(p), exist_ok=True)
+        # Leave unchanged files alone so their times stay put.
+        try:
+            with open(p, "rb") as f:
+                if not always and f.read() == data:
+                    self.written.append(name)
+                    return
+        except OSError:
+            pass
+        with open(p, "wb") as f:
+            f.write(data)
+        self.written.append(name)
+
+    def copy(self, name, src):
+        with open(src, "rb") as f:
+            self.write(name, f.read())
+
+
+def generate(rows, source_dir, out, font_dir=None, log=print):
+    w = Writer(out)
+    os.makedirs(w.out, exist_ok=True)
+    frames_of = {}
+    for r in rows:
+        if r.kind == "frame":
+            frames_of.setdefault(r.extra, []).append(r)
+    pictures = []
+    data = {}  # generated bytes by name, for aliases
+    skipped_fonts = []
+    for r in rows:
+        where = "catalog:%d" % r.line
+        if r.kind == "png":
+            data[r.name] = box_png(r.name, r.w, r.h)
+            pictures.append(r.name)
+        elif r.kind == "frame":
+            pictures.append(r.name)
+            continue
+        elif r.kind == "sheet":
+            texture, png, plist = sheet_files(r, frames_of.get(r.name, []))
+            w.write(texture, png)
+            data[texture] = png
+            data[r.name] = plist
+        elif r.kind == "particle":
+            data[r.name] = particle_plist(r)
+        elif r.kind == "skeleton":
+            data[r.name] = skeleton_plist(r, where)
+        elif r.kind == "atlas":
+            data[r.name] = ("# placeholder atlas of %s; the skeleton node draws a box\n"
+                            % r.name).encode("utf-8")
+        elif r.kind in ("sound", "music"):
+            data[r.name] = silent_wav(1.0 if r.kind == "music" else 0.25)
+        elif r.kind == "plist":
+            with open(os.path.join(source_dir, r.extra or r.name), "rb") as f:
+                data[r.name] = f.read()
+        elif r.kind == "font":
+            src = os.path.join(font_dir or "", r.extra)
+            if not font_dir or not os.path.isfile(src):
+                skipped_fonts.append(r.name)
+                continue
+            w.copy(r.name, src)
+            continue
+        elif r.kind == "alias":
+            continue
+        w.write(r.name, data[r.name])
+    for r in rows:
+        if r.kind == "alias":
+            if r.extra in data:
+                w.write(r.name, data[r.extra])
+            else:
+                w.copy(r.name, w.path(r.extra))
+    if skipped_fonts:
+        log("assetgen: no DejaVu faces in %r; labels fall back to the engine's font for: %s"
+            % (font_dir, ", ".join(skipped_fonts)))
+    # Stale files of rows that were removed since the last run.
+    manifest = os.path.join(w.out, MANIFEST)
+    keep = set(w.written) | {LIST_FILE, MANIFEST}
+    if os.path.isfile(manifest):
+        with open(manifest, encoding="utf-8") as f:
+            for old in f.read().splitlines():
+                if old and old not in keep:
+                    try:
+                        os.remove(w.path(old))
+                    except (OSError, catalog.CatalogError):
+                        pass
+    with open(manifest, "w", encoding="utf-8") as f:
+        f.write("".join(n + "\n" for n in sorted(set(w.written))))
+    # Written last and always: it is the build's output stamp, so an
+    # interrupted run is redone next time and a finished one is not.
+    w.write(LIST_FILE, "".join(n + "\n" for n in sorted(pictures)).encode("utf-8"), always=True)
+    return len(rows)
+
+
+def main(argv=None):
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--catalog", required=True)
+    ap.add_argument("--source-dir", required=True, help="directory of files copied as is (plist rows)")
+    ap.add_argument("--out", required=True)
+    ap.add_argument("--font-dir", default="/usr/share/fonts/truetype/dejavu")
+    a = ap.parse_args(argv)
+    start = time.monotonic()
+    try:
+        rows = catalog.load(a.catalog)
+        n = generate(rows, a.source_dir, a.out, a.font_dir)
+    except (catalog.CatalogError, OSError) as e:
+        print("assetgen: error: %s" % e, file=sys.stderr)
+        return 1
+    print("assetgen: %d assets in %s (%.2f s)" % (n, a.out, time.monotonic() - start))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
