@@ -13,7 +13,7 @@ namespace {
 
 // A store of `keys` flushed keys in a fresh temporary directory.
 class StoreOnDisk {
-  public:
+public:
     explicit StoreOnDisk(int keys) {
         std::string tmpl =
             (std::filesystem::temp_directory_path() / "settingsbench-XXXXXX").string();
@@ -29,7 +29,7 @@ class StoreOnDisk {
     }
     engine::SettingsStore& store() { return *store_; }
 
-  private:
+private:
     std::string dir_;
     std::unique_ptr<engine::SettingsStore> store_;
 };
