@@ -28,6 +28,11 @@ void Harness::boot(float frameWidth, float frameHeight) {
     if (mkdtemp(tmpl.data())) writablePath_ = tmpl + "/";
     SettingsStore::destroyInstance();
     FileUtils::getInstance()->setWritablePath(writablePath_);
+    // The generated placeholder assets, so game screens find their pictures.
+    savedSearchPaths_ = FileUtils::getInstance()->getSearchPaths();
+#ifdef GAME_ASSET_DIR
+    FileUtils::getInstance()->setSearchPaths({GAME_ASSET_DIR});
+#endif
 
     clock_ = std::make_shared<ManualClock>(kStartEpoch);
     Clock::set(clock_);
@@ -54,6 +59,7 @@ void Harness::shutdown() {
     Director::getInstance()->reset();
     GameThreadQueue::get().drain();
     SettingsStore::destroyInstance();
+    FileUtils::getInstance()->setSearchPaths(savedSearchPaths_);
     Sound::get().setBackend(nullptr);
     sound_.reset();
     Clock::set(nullptr);

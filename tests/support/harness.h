@@ -99,6 +99,7 @@ private:
 
     bool booted_ = false;
     std::string writablePath_;
+    std::vector<std::string> savedSearchPaths_;
     std::shared_ptr<ManualClock> clock_;
     std::shared_ptr<RecordingSoundBackend> sound_;
     Renderer renderer_;
