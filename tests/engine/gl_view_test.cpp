@@ -16,7 +16,7 @@ struct Fit {
     ResolutionPolicy policy;
 };
 
-// The game's launch step (Part 1.101 step 7), in single precision.
+// The game's launch step, in single precision.
 Fit gameFit(float frameW, float frameH) {
     const float R = 1136.0f / 640.0f;
     const float F = frameW / frameH;
