@@ -1,0 +1,657 @@
+#include "bridge/android_jni.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <functional>
+#include <mutex>
+#include <utility>
+
+#include "bridge/bridge_globals.h"
+#include "bridge/demo_class.h"
+#include "bridge/in_app_products.h"
+#include "bridge/record_hooks.h"
+#include "bridge/system_ui.h"
+#include "bridge/world_packs.h"
+#include "core/globals.h"
+#include "core/timer_slots.h"
+#include "engine/director.h"
+#include "engine/file_utils.h"
+#include "engine/host_calls.h"
+#include "engine/log.h"
+#include "engine/settings_store.h"
+
+namespace {
+
+engine::SettingsStore* store() { return engine::SettingsStore::getInstance(); }
+
+void setFlag(const std::string& key, bool value) {
+    store()->setBoolForKey(key, value);
+    store()->flush();
+}
+
+// Everything the host reports is applied on the game thread, next frame.
+void onGameThread(std::function<void()> work) {
+    engine::GameThreadQueue::get().post(std::move(work));
+}
+
+// The C library's decimal reading: leading digits, 0 when there are none.
+int leadingNumber(const HostText& text) {
+    if (!text) return 0;
+    errno = 0;
+    long v = std::strtol(text->c_str(), nullptr, 10);
+    if (errno == ERANGE || v > INT_MAX) return v < 0 ? INT_MIN : INT_MAX;
+    if (v < INT_MIN) return INT_MIN;
+    return static_cast<int>(v);
+}
+
+const char* orEmpty(const HostText& t) { return t ? t->c_str() : ""; }
+
+// --- Reading records -------------------------------------------------------------
+
+const HostTextArray& element(const HostRecordArray& array, std::size_t i) {
+    static const HostTextArray kNone;
+    return i < array.size() ? array[i] : kNone;
+}
+
+// Reads record i into `into`. A field without a name is skipped; a missing
+// value reads as empty. laterWins: a repeated name takes the later value.
+template <class LogField>
+void readRecord(const HostRecordArray& names, const HostRecordArray& values, std::size_t i,
+                bool laterWins, FieldRecord& into, LogField logField) {
+    const HostTextArray& n = element(names, i);
+    const HostTextArray& v = element(values, i);
+    for (std::size_t j = 0; j < n.size(); ++j) {
+        if (!n[j]) continue;
+        std::string value = j < v.size() && v[j] ? *v[j] : std::string();
+        logField(*n[j], value);
+        if (laterWins)
+            into.insert_or_assign(*n[j], value);
+        else
+            into.emplace(*n[j], value);
+    }
+}
+
+void noFieldLog(const std::string&, const std::string&) {}
+
+// The signed-in player's own leaderboard record: created when missing, its
+// country kept in line with the account's.
+void ownPlayerCheck() {
+    const bridge::RecordHooks& hooks = bridge::recordHooks();
+    if (UserID.empty()) {
+        engine::log("Own-player check skipped: no account id yet");
+        return;
+    }
+    auto own = LBUserDetailsNew.find(UserID);
+    if (own == LBUserDetailsNew.end()) {
+        if (hooks.LBSaveUserFirstTime) hooks.LBSaveUserFirstTime();
+        return;
+    }
+    auto country = FBUserDetails.find("country");
+    if (country == FBUserDetails.end()) return;
+    auto filed = own->second.find("Country");
+    if (filed != own->second.end() && filed->second == country->second) return;
+    if (hooks.LBUpdateUser) hooks.LBUpdateUser(UserID, {"Country"}, {country->second});
+}
+
+void setDefaultTRMData() {
+    if (bridge::recordHooks().setDefaultTRMData) bridge::recordHooks().setDefaultTRMData();
+}
+
+void chatShort(const ChatLines& lines) {
+    if (bridge::recordHooks().LBChatShort) bridge::recordHooks().LBChatShort(lines);
+}
+
+// Adds the chat entries whose keys are new; returns the ones it added.
+ChatLines addChatEntries(const HostTextArray& ids, const HostRecordArray& names,
+                         const HostRecordArray& values, const char* lineFormat) {
+    ChatLines added;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (!ids[i]) break;
+        const HostTextArray& n = element(names, i);
+        const HostTextArray& v = element(values, i);
+        for (std::size_t j = 0; j < n.size(); ++j) {
+            if (!n[j] || LBTChatDetailsNew.count(*n[j])) continue;
+            std::pair<std::string, std::string> line(*ids[i], j < v.size() && v[j] ? *v[j] : "");
+            LBTChatDetailsNew.emplace(*n[j], line);
+            added.emplace(*n[j], line);
+            engine::log(lineFormat, n[j]->c_str(), line.first.c_str(), line.second.c_str());
+        }
+    }
+    return added;
+}
+
+// --- The lock that guards the search paths between the game thread and a
+// host thread asking whether a file exists.
+std::mutex& searchPathMutex() {
+    static std::mutex m;
+    return m;
+}
+std::string mountedFolder;  // guarded by searchPathMutex
+
+}  // namespace
+
+// --- Purchases ------------------------------------------------------------------
+
+void AndroidJNI_InAppPurchased(const HostText& text) {
+    if (!text) {
+        engine::log("Purchase report without a text ignored");
+        return;
+    }
+    onGameThread([text = *text] {
+        engine::log("%s ==> Purchased", text.c_str());
+        engine::log("%s", text.c_str());
+        static const std::pair<const char*, const char*> kStatus[] = {
+            {"purchaseFailed", "Purchase failed!"},
+            {"productRestored", "Product restored successfully!"},
+            {"purchaseSucceed", "Purchased successfully!"},
+            {"alreadyPurchased", "Product already purchased."},
+            {"productRestoreFailed", "No previously purchased items to restore."},
+        };
+        for (const auto& [word, message] : kStatus) {
+            if (text == word) {
+                bridge::showNativeMessage(message, "");
+                return;
+            }
+        }
+        if (!bridge::isKnownPurchaseText(text)) {
+            engine::log("Purchase report for an unknown product ignored: %s", text.c_str());
+            return;
+        }
+        if (text == bridge::kFullUnlockText) {
+            for (const char* suffix : {"d250", "d800", "d1500", "d15000", "d5000"}) {
+                setFlag(bridge::purchaseFlag(suffix), true);
+            }
+            setFlag(bridge::kRemoveAdsFlag, true);
+        }
+        setFlag(text, true);
+    });
+}
+
+void AndroidJNI_InAppPriceListCallback(const HostTextArray& ids, const HostTextArray& prices) {
+    onGameThread([ids, prices] {
+        if (ids.size() != prices.size()) {
+            engine::log("Price report with %zu ids and %zu prices: pairing the first %zu",
+                        ids.size(), prices.size(), std::min(ids.size(), prices.size()));
+        }
+        for (std::size_t i = 0; i < ids.size() && i < prices.size(); ++i) {
+            if (!ids[i] || !prices[i]) {
+                engine::log("Price report entry %zu without id or price skipped", i);
+                continue;
+            }
+            InAppIDList.push_back(*ids[i]);
+            InAppPriceList.push_back(*prices[i]);
+        }
+        engine::log("Billing CPP");
+    });
+}
+
+void AndroidJNI_IsSubscription(bool active) {
+    onGameThread([active] {
+        IsSubscriptionActive = active;
+        bool given = store()->getBoolForKey("SubscriptionRewardAdd");
+        engine::log("IsSubscriptionActive==%d", active ? 1 : 0);
+        engine::log("SubscriptionRewardAdd==%d", given ? 1 : 0);
+        if (!active) {
+            setFlag("SubscriptionRewardAdd", false);
+            return;
+        }
+        if (!given) SubscriptionRewardAdd();
+    });
+}
+
+// --- Videos and interstitials ----------------------------------------------------------
+
+void AndroidJNI_getReward() {
+    onGameThread([] {
+        if (!bridge::isRewardRequestPending()) {
+            engine::log("Video reward without a request ignored");
+            return;
+        }
+        bridge::clearRewardRequest();
+        std::string name = store()->getStringForKey("TempItem");
+        if (name.empty()) {
+            engine::log("Video reward without a reward name ignored");
+            return;
+        }
+        setFlag(name, true);
+    });
+}
+
+void AndroidJNI_videoFailCallback() {
+    onGameThread([] {
+        engine::log("Reward Video Fail Callback");
+        // The failed request is over; a stray reward report later pays nothing.
+        bridge::clearRewardRequest();
+    });
+}
+
+void AndroidJNI_isIntertialAdReadyToDisplay(bool ready) {
+    onGameThread([ready] { IsFullAdDisplayed = ready; });
+}
+
+void AndroidJNI_FullAdClosedCallback() {}
+
+void AndroidJNI_isAdLoadFirstTimeAtLevelFromService(bool value) {
+    onGameThread([value] {
+        setFlag("isAdLoadFirstTimeAtLevelFromService", value);
+        engine::log("is AdLoad FirstTime AtLevel From Service =====%u", value ? 1u : 0u);
+    });
+}
+
+void AndroidJNI_isRewardedVideoAdDisplayFromService(bool value) {
+    onGameThread([value] {
+        setFlag("IsRewardedVideoDisplayFromService", value);
+        engine::log("Reward Video Display From Service =====%u", value ? 1u : 0u);
+    });
+}
+
+void AndroidJNI_isAdColonyAdAvailable() {
+    onGameThread([] {
+        bridge::showNativeMessage("AdColony ad Available", "AdColony ad Available");
+        setFlag("isAdColonyAdAvailable", true);
+    });
+}
+
+void AndroidJNI_AdColonyVideoShown() {
+    onGameThread([] {
+        bridge::showNativeMessage("AdColony Video Compelte", "AdColony Video Compelte");
+        setFlag("isAdColonyAdAvailable", false);
+    });
+}
+
+// --- Account, remote values, system ---------------------------------------------------
+
+void AndroidJNI_SigninSetupDone() {
+    onGameThread([] { isSignInSetupDone = true; });
+}
+
+void AndroidJNI_SignInSuccessfully() {
+    onGameThread([] {
+        engine::log("SignIn");
+        isSignIn = true;
+        isSignIn_OutCalled = true;
+        isDataSyncFirstTime = true;
+    });
+}
+
+void AndroidJNI_SignOutSuccessfully() {
+    onGameThread([] {
+        engine::log("SignOut");
+        isSignIn = false;
+        isSignIn_OutCalled = true;
+        UserID.clear();
+    });
+}
+
+void AndroidJNI_SignInCancelOrDone() {
+    onGameThread([] {
+        engine::log("SignIn Cancel");
+        IsSignInRunning = false;
+    });
+}
+
+void AndroidJNI_GetSignedInAccountName(const HostText& name) {
+    if (!name) {
+        engine::log("Account name report without a name ignored");
+        return;
+    }
+    onGameThread([name = *name] {
+        SignedInAccountName = name;
+        UserID = name;
+    });
+}
+
+void AndroidJNI_RemoteFullAdInterval(const HostText& value) {
+    int n = leadingNumber(value);
+    onGameThread([n] {
+        if (n >= 2) FullAdShowCount = n;
+        engine::log("FullAdShowCount ===== %d", FullAdShowCount);
+    });
+}
+
+void AndroidJNI_RemoteCustomerExtraPatience(const HostText&) {}
+void AndroidJNI_RemoteLevelHardness(const HostText&) {}
+void AndroidJNI_RemoteTruckUnlockStar(const HostText&) {}
+void AndroidJNI_RemoteTruckUnlockDiamond(const HostText&) {}
+void AndroidJNI_CustomerEntryInterval(const HostText&) {}
+void AndroidJNI_EasyTruckUnlockStarBy(const HostText&) {}
+void AndroidJNI_UpdatePriceChange(const HostText&) {}
+
+void AndroidJNI_BannerAdShowFlag() {
+    onGameThread([] { BannerAdDisplay = true; });
+}
+
+void AndroidJNI_BannerAdHideFlag() {
+    onGameThread([] { BannerAdDisplay = false; });
+}
+
+void AndroidJNI_PauseView() {
+    onGameThread([] { engine::Director::getInstance()->pause(); });
+}
+
+void AndroidJNI_ResumeView() {
+    onGameThread([] { engine::Director::getInstance()->resume(); });
+}
+
+void AndroidJNI_GetCurrentVersion(const HostText& version) {
+    if (!version) {
+        engine::log("Version report without a text ignored");
+        return;
+    }
+    onGameThread([version = *version] { CurrentVersion = version; });
+}
+
+void AndroidJNI_IsUpdateCompulsory(bool compulsory) {
+    onGameThread([compulsory] { IsUpdateCompulsary = compulsory; });
+}
+
+bool AndroidJNI_isSoundFIleExist(const HostText& file) {
+    if (!file || !bridge::isSafeArchiveName(*file)) {
+        engine::log("File check for a name outside the game's folders refused");
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(searchPathMutex());
+    auto* files = engine::FileUtils::getInstance();
+    if (!mountedFolder.empty()) {
+        std::string inMount = engine::safeJoin(mountedFolder, *file);
+        if (!inMount.empty() && files->isFileExist(inMount)) return true;
+    }
+    return files->isFileExist(*file);
+}
+
+void AndroidJNI_getMoreAppImgPath(const HostText&) { engine::log("img Path"); }
+void AndroidJNI_getMoreAppBtnImgPath(const HostText&) {
+    engine::log("img Path getMoreAppBtnImgPath");
+}
+void AndroidJNI_getMoreAppExtras(const HostText&) { engine::log("img Path getMoreAppExtras"); }
+void AndroidJNI_CamaraCallback() {}
+void AndroidJNI_SingleGalleryCallback() {}
+void AndroidJNI_CamaraCloseCallback() {}
+void AndroidJNI_getMorePath() {}
+void AndroidJNI_isMoreAppShowFromService() {}
+void AndroidJNI_ScaleMyView() {}
+void AndroidJNI_FireBaseExitEventCall() {}
+void AndroidJNI_saveShareCallback() {}
+
+// --- Account details, leaderboard, teams, chat ------------------------------------------
+
+void AndroidJNI_FBUserDetails(const HostTextArray& names, const HostTextArray& values) {
+    onGameThread([names, values] {
+        engine::log("Facebook Login FBUserDetails 1.0");
+        FBUserDetails.clear();
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            std::string value = i < values.size() && values[i] ? *values[i] : std::string();
+            // The account's values are personal: the log shows only their length.
+            engine::log("Facebook Login FBUserDetails==%zu====Key===%s=====Value===(%zu chars)", i,
+                        orEmpty(names[i]), value.size());
+            if (names[i]) FBUserDetails.emplace(*names[i], value);
+        }
+        engine::log("Facebook Login FBUserDetails 1.1");
+        auto field = [](const char* name) { return FBUserDetails.find(name); };
+        if (auto id = field("id"); id != FBUserDetails.end()) UserID = id->second;
+        LBUserID = UserID.substr(0, UserID.find('.'));
+        if (auto n = field("name"); n != FBUserDetails.end()) {
+            FirstName = n->second;
+            LastName = n->second;
+        }
+        if (auto e = field("email"); e != FBUserDetails.end()) UserEmail = e->second;
+        if (auto c = field("country"); c != FBUserDetails.end()) UserCountry = c->second;
+        engine::log("Facebook Login FBUserDetails 1.2");
+    });
+}
+
+void AndroidJNI_LBUserDetails(const HostTextArray& ids, const HostRecordArray& names,
+                              const HostRecordArray& values) {
+    onGameThread([ids, names, values] {
+        engine::log("readLeaderboard LBUserDetails== Called 1.0");
+        engine::log("readLeaderboard LBUserDetails==lbusercount====%zu", ids.size());
+        isUserMAPUpdating = true;
+        LBUserDetailsNew.clear();
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            if (!ids[i]) break;
+            FieldRecord record;
+            readRecord(
+                names, values, i, false, record, [i](const std::string& k, const std::string& v) {
+                    engine::log("readLeaderboard LBUserDetails==%zu====Key===%s=====Value===%s", i,
+                                k.c_str(), v.c_str());
+                });
+            auto id = record.find("ID");
+            if (id == record.end()) continue;
+            std::string key = id->second;
+            LBUserDetailsNew.emplace(std::move(key), std::move(record));
+        }
+        ownPlayerCheck();
+        setDefaultTRMData();
+        isUserMAPUpdating = false;
+        engine::log("readLeaderboard LBUserDetails Size : %zu", LBUserDetailsNew.size());
+    });
+}
+
+void AndroidJNI_LBUserUpdateDetails(const HostTextArray& ids, const HostRecordArray& names,
+                                    const HostRecordArray& values) {
+    onGameThread([ids, names, values] {
+        isUserMAPUpdating = true;
+        engine::log("LBUser LBUserUpdateDetails== Called 1.0");
+        engine::log("LBUser LBUserUpdateDetails==lbusercount====%zu", ids.size());
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            if (!ids[i]) break;
+            FieldRecord record;
+            if (auto filed = LBUserDetailsNew.find(*ids[i]); filed != LBUserDetailsNew.end()) {
+                record = std::move(filed->second);
+                LBUserDetailsNew.erase(filed);
+            }
+            readRecord(names, values, i, true, record, noFieldLog);
+            if (auto id = record.find("ID"); id != record.end()) {
+                std::string key = id->second;
+                LBUserDetailsNew.insert_or_assign(std::move(key), std::move(record));
+            }
+            isMAPValueChange = true;
+        }
+        if (!IsLbDataFirstTimeFromListener) {
+            ownPlayerCheck();
+            setDefaultTRMData();
+            IsLbDataFirstTimeFromListener = true;
+        }
+        isUserMAPUpdating = false;
+    });
+}
+
+void AndroidJNI_LBTeamDetails(const HostTextArray& ids, const HostRecordArray& names,
+                              const HostRecordArray& values) {
+    onGameThread([ids, names, values] {
+        engine::log("readLeaderboard LBTeamDetails== Called 1.0");
+        engine::log("readLeaderboard LBTeamDetails==lbusercount====%zu", ids.size());
+        isTeamMAPUpdating = true;
+        LBTeamDetailsNew.clear();
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            FieldRecord record;
+            readRecord(names, values, i, false, record, noFieldLog);
+            auto id = record.find("TeamID");
+            if (id == record.end()) continue;
+            std::string key = id->second;
+            LBTeamDetailsNew.emplace(std::move(key), std::move(record));
+        }
+        isTeamMAPUpdating = false;
+        std::string step = store()->getStringForKey("MapValueUpdate");
+        engine::log("readLeaderboard TeamMapValue====%d",
+                    step.empty() ? 0 : store()->getIntegerForKey(step));
+        engine::log("readLeaderboard LBTeamDetails Size : %zu", LBTeamDetailsNew.size());
+    });
+}
+
+void AndroidJNI_LBTeamUpdateDetails(const HostTextArray& ids, const HostRecordArray& names,
+                                    const HostRecordArray& values) {
+    onGameThread([ids, names, values] {
+        isTeamMAPUpdating = true;
+        engine::log("LBTeam LBTeamUpdateDetails== Called 1.0");
+        engine::log("LBTeam LBTeamUpdateDetails==lbusercount====%zu", ids.size());
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            if (!ids[i]) break;
+            engine::log("LBTeam LBTeamUpdateDetails==rawStringDoc====%s", ids[i]->c_str());
+            engine::log("LBTeam LBTeamUpdateDetails==MapSize Before====%zu",
+                        LBTeamDetailsNew.size());
+            if (LBTeamDetailsNew.erase(*ids[i])) {
+                engine::log("LBTeam LBTeamUpdateDetails==removeMAP====%s", ids[i]->c_str());
+            }
+            engine::log("LBTeam LBTeamUpdateDetails==MapSize After====%zu",
+                        LBTeamDetailsNew.size());
+            // A team record is replaced whole: fields not sent are gone.
+            FieldRecord record;
+            readRecord(
+                names, values, i, false, record, [](const std::string& k, const std::string& v) {
+                    engine::log("LBTeam LBTeamUpdateDetails==rawStringF 1 ====%s", k.c_str());
+                    engine::log("LBTeam LBTeamUpdateDetails==rawStringV 1 ====%s", v.c_str());
+                });
+            auto id = record.find("TeamID");
+            engine::log("LBTeam LBTeamUpdateDetails==ID====%s",
+                        id == record.end() ? "" : id->second.c_str());
+            if (id != record.end()) {
+                std::string key = id->second;
+                LBTeamDetailsNew.insert_or_assign(std::move(key), std::move(record));
+            }
+            engine::log("LBTeam LBTeamUpdateDetails==MapSize After====%zu",
+                        LBTeamDetailsNew.size());
+            isMAPValueChange = true;
+        }
+        isTeamMAPUpdating = false;
+    });
+}
+
+void AndroidJNI_LBTeamRemoveDetails(const HostTextArray& ids) {
+    onGameThread([ids] {
+        isTeamMAPUpdating = true;
+        engine::log("LBTeam LBTeamRemoveDetails== Called 1.0");
+        engine::log("LBTeam LBTeamRemoveDetails==lbusercount====%zu", ids.size());
+        for (const HostText& id : ids) {
+            if (!id) break;
+            LBTeamDetailsNew.erase(*id);
+            isMAPValueChange = true;
+        }
+        isTeamMAPUpdating = false;
+    });
+}
+
+void AndroidJNI_LBChatDetails(const HostTextArray& ids, const HostRecordArray& names,
+                              const HostRecordArray& values) {
+    onGameThread([ids, names, values] {
+        engine::log("LBChat LBChatDetails== Called 1.0");
+        engine::log("LBChat LBChatDetails==lbusercount====%zu", ids.size());
+        ChatLines added = addChatEntries(ids, names, values,
+                                         "LBChat LBChatDetails==%s====Key===%s=====Value===%s");
+        if (!added.empty()) chatShort(LBTChatDetailsNew);
+        engine::log("LBChat LBChatDetails Size : %zu", LBTChatDetailsNew.size());
+        engine::log("LBChat LBChatDetails== Called 1.1");
+    });
+}
+
+void AndroidJNI_LBChatUpdateDetails(const HostTextArray& ids, const HostRecordArray& names,
+                                    const HostRecordArray& values) {
+    onGameThread([ids, names, values] {
+        engine::log("LBChat LBChatUpdateDetails== Called 1.0");
+        engine::log("LBChat LBChatDetails==lbusercount====%zu", ids.size());
+        ChatLines added = addChatEntries(
+            ids, names, values, "LBChat LBChatUpdateDetails==%s====Key===%s=====Value===%s");
+        if (!added.empty()) chatShort(added);
+        engine::log("LBChat LBChatUpdateDetails Size : %zu", LBTChatDetailsNew.size());
+        engine::log("LBChat LBChatUpdateDetails== Called 1.1");
+    });
+}
+
+void AndroidJNI_LBChatReadAllHeartReqest(const HostTextArray& ids, const HostRecordArray& names,
+                                         const HostRecordArray& values) {
+    onGameThread([ids, names, values] {
+        engine::log("LBChat LBChatReadAllHeartReqest== Called 1.0");
+        engine::log("LBChat LBChatReadAllHeartReqest==lbusercount====%zu", ids.size());
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            if (!ids[i]) break;
+            const HostTextArray& n = element(names, i);
+            const HostTextArray& v = element(values, i);
+            for (std::size_t j = 0; j < n.size(); ++j) {
+                if (!n[j]) continue;
+                std::string value = j < v.size() && v[j] ? *v[j] : std::string();
+                auto [it, inserted] =
+                    LBTChatHeartRequest.emplace(*n[j], std::make_pair(*ids[i], value));
+                if (inserted || it->second.second != value) {
+                    engine::log("LBChat LBChatReadAllHeartReqest==%s====Key===%s=====Value===%s",
+                                it->first.c_str(), it->second.first.c_str(),
+                                it->second.second.c_str());
+                }
+            }
+        }
+        engine::log("LBChat LBChatReadAllHeartReqest Size : %zu", LBTChatHeartRequest.size());
+        engine::log("LBChat LBChatReadAllHeartReqest== Called 1.1");
+    });
+}
+
+void AndroidJNI_LBDataUpdateSuccessCB() {
+    onGameThread([] {
+        if (bridge::recordHooks().LBDataUpdateSuccessCB)
+            bridge::recordHooks().LBDataUpdateSuccessCB();
+    });
+}
+
+void AndroidJNI_LBDataUpdateFailCB() {
+    onGameThread([] {
+        if (bridge::recordHooks().LBDataUpdateFailCB) bridge::recordHooks().LBDataUpdateFailCB();
+    });
+}
+
+// --- Downloads and expansion files ---------------------------------------------------
+
+int AndroidJNI_getDownloadPercentage(const HostText& percent) {
+    int n = leadingNumber(percent);
+    onGameThread([n] { DW_Percentage = n; });
+    return n;
+}
+
+void AndroidJNI_downloadFIleSuccess(const HostText& fileName) {
+    if (!fileName) {
+        engine::log("Download report without a file name ignored");
+        return;
+    }
+    onGameThread([name = *fileName] {
+        if (!bridge::isSafeArchiveName(name)) {
+            engine::log("Download report refused: \"%s\" is outside the writable path",
+                        name.c_str());
+            return;
+        }
+        engine::log("%s ==> Downloaded", name.c_str());
+        engine::log("FileName %s", name.c_str());
+        setFlag(name, true);
+        setFlag("isFileDownloadSuccess", true);
+    });
+}
+
+void AndroidJNI_DownloadFinishCallback() {
+    onGameThread([] { demoClass::setDownloadAllFinish(); });
+}
+
+void AndroidJNI_downLoadCancelCallback() {
+    onGameThread([] {
+        isDownloadCancel = true;
+        isDownloadStart = false;
+        setFlag("isFileDownloadSuccess", true);
+    });
+}
+
+void AndroidJNI_getMountFilePath(const HostText& folder) {
+    if (!folder || folder->empty()) {
+        engine::log("Expansion folder report without a folder ignored");
+        return;
+    }
+    std::string path = *folder + "/Vey";
+    {
+        std::lock_guard<std::mutex> lock(searchPathMutex());
+        mountedFolder = path;
+    }
+    onGameThread([path] {
+        {
+            std::lock_guard<std::mutex> lock(searchPathMutex());
+            engine::FileUtils::getInstance()->setSearchPaths({path});
+        }
+        engine::log("getMountFilePath  1: %s", path.c_str());
+        setFlag("isObbLoaded", true);
+        engine::log("getMountFilePath : %s", path.c_str());
+    });
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/globals.h"
+
+// What the record callbacks hand on to the online services. The online
+// services install these at start; until then each is a logged no-op.
+namespace bridge {
+
+struct RecordHooks {
+    std::function<void()> LBSaveUserFirstTime;
+    std::function<void(const std::string& user, const std::vector<std::string>& fields,
+                       const std::vector<std::string>& values)>
+        LBUpdateUser;
+    std::function<void()> setDefaultTRMData;
+    std::function<void(const ChatLines& lines)> LBChatShort;
+    std::function<void()> LBDataUpdateSuccessCB;
+    std::function<void()> LBDataUpdateFailCB;
+};
+
+// Game thread only.
+void setRecordHooks(RecordHooks hooks);
+const RecordHooks& recordHooks();
+
+}  // namespace bridge

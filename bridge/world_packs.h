@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+// World art packs: one archive per downloadable world, fetched by the host
+// into the writable path.
+namespace bridge {
+
+// "QorWorld%d.zip"; also the settings-store key that marks it downloaded.
+std::string packFileName(int world);
+// "IsQorFoodTruck%dDownloaded": the world's art is usable.
+std::string worldMarkKey(int world);
+// A name the host reports may only name a file inside the writable path.
+bool isSafeArchiveName(const std::string& name);
+
+}  // namespace bridge
+
+// Megabytes still to download (fills TruckDownloadSize on first use).
+float getTruckDownloadSize();

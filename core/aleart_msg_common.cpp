@@ -1,0 +1,127 @@
+#include "core/aleart_msg_common.h"
+
+#include <utility>
+
+#include "core/labels.h"
+#include "core/multi_language.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "core/tap_test.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/log.h"
+
+namespace {
+
+AleartShopOpener& shopOpener() {
+    static AleartShopOpener opener;
+    return opener;
+}
+
+const engine::Size kMessageBox(376, 122);
+
+}  // namespace
+
+void setAleartShopOpener(AleartShopOpener opener) { shopOpener() = std::move(opener); }
+
+engine::Scene* AleartMsgCommon::createScene() { return createPopupScene<AleartMsgCommon>(); }
+
+bool AleartMsgCommon::init() {
+    if (!PopupBase::init("AleartMsgCommon")) return false;
+    background = MSSprite::create("Complete_PopupBg.png");
+    background->setPosition(568, 320);
+    background->setOpacity(0);
+    addChild(background);
+    createPopup();
+    PopupEnter();
+    return true;
+}
+
+void AleartMsgCommon::createPopup() {
+    popupNode = engine::Layer::create();
+    addChild(popupNode);
+
+    panel = SC9Sprite::create("Sc9Pop_BG.png");
+    panel->setPosition(568, 351);
+    panel->setScale9PrefSize(engine::Size(474, 358), 0, 0, 0, 0);
+    popupNode->addChild(panel);
+
+    closeButton = MSSprite::create("UI_Com_Close.png");
+    closeButton->setPosition(772, 489);
+    popupNode->addChild(closeButton);
+
+    messageLabel =
+        createLabelTTF(popupNode, "Your energy already full.", "LatinotypeMediumDEMO.otf", 35,
+                       engine::Vec2(kMessageBox.width, kMessageBox.height), engine::Vec2(568, 378),
+                       engine::Color4B(113, 38, 174, 255), 0);
+
+    okButton = SC9Sprite::create("Sc9Pop_GreenBTN.png");
+    okButton->setPosition(568, 253);
+    okButton->setScale9PrefSize(engine::Size(187, 67), 0, 0, 0, 0);
+    popupNode->addChild(okButton);
+    AddButtonGlowEffect(okButton, "Sc9Pop_GreenBTN.png");
+    const engine::Size button = okButton->getContentSize();
+    if (engine::Label* ok = createLabelTTF(
+            okButton, "OK", "Bernhardt CG Bold Regular.otf", 40, engine::Vec2(145, 47),
+            engine::Vec2(button.width / 2, button.height / 2 - 2), engine::Color4B::WHITE, 0))
+        ok->enableOutline(engine::Color4B(3, 96, 14, 255), 2);
+}
+
+void AleartMsgCommon::PopupEnter() {
+    using namespace engine;
+    PopupIn_SFX();
+    PopupJellyEffect(panel, 0.1f);
+    PopupJellyEffect(messageLabel, 0.3f);
+    PopupJellyEffect(okButton, 0.4f);
+    PopupJellyEffect(closeButton, 0.5f);
+    // Taps wait for the entry to settle.
+    popupNode->runAction(DelayTime::create(0.5f));
+    background->setOpacity(0);
+    background->runAction(Sequence::create(DelayTime::create(0.1f), FadeTo::create(0.3f, 255)));
+}
+
+void AleartMsgCommon::SetTextName(const std::string& text, bool openShop, int shopArg) {
+    if (messageLabel) {
+        messageLabel->setString(MultiLanguage(text));
+        messageLabel->setOverflow(engine::LabelOverflow::NONE);
+        messageLabel->setDimensions(kMessageBox.width, kMessageBox.height);
+        messageLabel->setOverflow(engine::LabelOverflow::SHRINK);
+    }
+    openShop_ = openShop;
+    shopTab_ = shopArg != 0;
+}
+
+bool AleartMsgCommon::onTouchesBegan(engine::Touch*, engine::Event*) {
+    // While the inner layer animates (entry, or a button's sequence) taps
+    // are ignored; the touch is still claimed so nothing below gets it.
+    if (popupNode->getNumberOfRunningActions() > 0) return true;
+    if (isTapped(this, okButton, touchPoint_))
+        press(okButton, &AleartMsgCommon::okAction);
+    else if (isTapped(this, closeButton, touchPoint_))
+        press(closeButton, &AleartMsgCommon::closeAction);
+    return true;
+}
+
+void AleartMsgCommon::press(engine::Node* button, void (AleartMsgCommon::*action)()) {
+    using namespace engine;
+    TapEffect(button);
+    ButtonSound();
+    popupNode->runAction(Sequence::create(DelayTime::create(0.2f),
+                                          CallFunc::create([this, action] { (this->*action)(); }),
+                                          DelayTime::create(1.0f)));
+}
+
+void AleartMsgCommon::okAction() {
+    engine::Node* parent = getParent();
+    if (openShop_) {
+        if (shopOpener())
+            shopOpener()(parent, shopTab_ ? 1 : 0);
+        else
+            engine::log("AleartMsgCommon: no shop to open");
+    } else if (auto* owner = dynamic_cast<AleartMsgParent*>(parent)) {
+        owner->onAleartMsgOk();
+    }
+    PopupExitEffectCommon(this, background);
+}
+
+void AleartMsgCommon::closeAction() { PopupExitEffectCommon(this, background); }

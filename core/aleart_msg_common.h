@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/ms_sprite.h"
+#include "core/popup_base.h"
+#include "core/sc9_sprite.h"
+#include "engine/label.h"
+
+// A screen that can take the alert's OK as a step of its own: the lollipop
+// popup turns to its second page, the shop goes back to its first tab.
+class AleartMsgParent {
+public:
+    virtual ~AleartMsgParent() = default;
+    virtual void onAleartMsgOk() = 0;
+};
+
+// Opens the shop popup over parent on a tab (0 bundles and diamonds, 1
+// boosters). The shop installs it; without one, OK only closes the alert.
+using AleartShopOpener = std::function<void(engine::Node* parent, int tab)>;
+void setAleartShopOpener(AleartShopOpener opener);
+
+constexpr int kShopPopupTag = 1217;
+
+// The one-button message box: message, OK and close. Add it above the
+// content, then call SetTextName; it removes itself when closed.
+class AleartMsgCommon : public PopupBase {
+public:
+    ENGINE_CREATE_FUNC(AleartMsgCommon);
+    static engine::Scene* createScene();
+    bool init() override;
+    void update(float) override {}
+
+    void createPopup() override;
+    void PopupEnter() override;
+    // The message (translated) and what OK does: open the shop on its
+    // boosters tab (shopArg not 0) or its diamonds tab.
+    void SetTextName(const std::string& text, bool openShop, int shopArg);
+
+    bool onTouchesBegan(engine::Touch* touch, engine::Event* event) override;
+
+    MSSprite* background = nullptr;
+    engine::Layer* popupNode = nullptr;
+    SC9Sprite* panel = nullptr;
+    MSSprite* closeButton = nullptr;
+    engine::Label* messageLabel = nullptr;
+    SC9Sprite* okButton = nullptr;
+
+private:
+    void okAction();
+    void closeAction();
+    // Wait, act, then stay busy while the alert leaves.
+    void press(engine::Node* button, void (AleartMsgCommon::*action)());
+
+    bool openShop_ = false;
+    bool shopTab_ = false;
+};

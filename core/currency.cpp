@@ -1,0 +1,113 @@
+#include "core/currency.h"
+
+#include "core/globals.h"
+#include "core/store.h"
+#include "core/store_keys.h"
+#include "core/timer_slots.h"
+#include "online/data_save.h"
+
+namespace {
+
+void add(const char* key, int amount) { store::setInt(key, store::getInt(key) + amount); }
+
+void clampBelow(const char* key, int low) {
+    if (store::getInt(key) < low) store::setInt(key, low);
+}
+
+void countWhileSignedOut(const char* counter, int amount) {
+    if (!isSignIn) add(counter, amount);
+}
+
+void cloudSaveIf(bool save) {
+    if (isSignIn && save) DataSave::SaveGlobalData();
+}
+
+bool unlimitedHeartsRun() {
+    return getTimerStatus(kSlotUnlimitedHearts) || getTimerStatus(kSlotMembershipHearts) ||
+           getTimerStatus(kSlotChallengeHearts);
+}
+
+}  // namespace
+
+int getCoin() { return store::getInt(keys::kCoin); }
+
+void INCCoin(int amount, bool /*save*/) {
+    add(keys::kCoin, amount);
+    countWhileSignedOut(keys::kCoinSpentSignedOut, -amount);
+}
+
+void DECCoin(int amount, bool /*save*/) {
+    countWhileSignedOut(keys::kCoinSpentSignedOut, amount);
+    add(keys::kCoin, -amount);
+    clampBelow(keys::kCoin, 0);
+}
+
+int getDiamond() { return store::getInt(keys::kDiamond); }
+
+void INCDiamond(int amount, bool save) {
+    add(keys::kDiamond, amount);
+    countWhileSignedOut(keys::kDiamondSpentSignedOut, -amount);
+    cloudSaveIf(save);
+}
+
+void DECDiamond(int amount, bool save) {
+    countWhileSignedOut(keys::kDiamondSpentSignedOut, amount);
+    add(keys::kDiamond, -amount);
+    clampBelow(keys::kDiamond, 0);
+    cloudSaveIf(save);
+}
+
+int getHearts() { return store::getInt(keys::kHearts); }
+
+void INCHearts(int amount, bool save) {
+    add(keys::kHearts, amount);
+    // The whole amount is counted, before the cap.
+    countWhileSignedOut(keys::kHeartsSpentSignedOut, -amount);
+    if (getHearts() > kMaxHearts) store::setInt(keys::kHearts, kMaxHearts);
+    cloudSaveIf(save);
+}
+
+void DECHearts(int amount, bool save, bool force) {
+    if (!force && unlimitedHeartsRun()) return;
+    // The refill clock starts when the count leaves full.
+    if (getHearts() >= kMaxHearts) SaveTimeCommon(kSlotHeartRefill);
+    countWhileSignedOut(keys::kHeartsSpentSignedOut, amount);
+    add(keys::kHearts, -amount);
+    clampBelow(keys::kHearts, 0);
+    cloudSaveIf(save);
+}
+
+int getPurchaseCoin() { return store::getInt(keys::kCoinSpentSignedOut); }
+int getPurchaseDiamond() { return store::getInt(keys::kDiamondSpentSignedOut); }
+int getPurchaseHearts() { return store::getInt(keys::kHeartsSpentSignedOut); }
+
+void INCPurchaseCoin(int amount) { countWhileSignedOut(keys::kCoinSpentSignedOut, amount); }
+void INCPurchaseDiamond(int amount) { countWhileSignedOut(keys::kDiamondSpentSignedOut, amount); }
+void INCPurchaseHearts(int amount) { countWhileSignedOut(keys::kHeartsSpentSignedOut, amount); }
+void DECPurchaseCoin(int amount) { countWhileSignedOut(keys::kCoinSpentSignedOut, -amount); }
+void DECPurchaseDiamond(int amount) { countWhileSignedOut(keys::kDiamondSpentSignedOut, -amount); }
+void DECPurchaseHearts(int amount) { countWhileSignedOut(keys::kHeartsSpentSignedOut, -amount); }
+void ResetPurchaseCoin() { store::setInt(keys::kCoinSpentSignedOut, 0); }
+void ResetPurchaseDiamond() { store::setInt(keys::kDiamondSpentSignedOut, 0); }
+void ResetPurchaseHearts() { store::setInt(keys::kHeartsSpentSignedOut, 0); }
+
+int getCandyStorage() { return store::getInt(keys::kCandyStorage) * 5; }
+void INCCandyStorage(int amount) { add(keys::kCandyStorage, amount); }
+void DECCandyStorage(int amount) {
+    add(keys::kCandyStorage, -amount);
+    clampBelow(keys::kCandyStorage, 1);
+}
+int getCandyUpgradeDiamond() { return store::getInt(keys::kCandyStorage) * 50; }
+int getHowManyTimeUpgradeCandyStorage() { return store::getInt(keys::kCandyStorage); }
+
+void applySignedOutSpending() {
+    // A counter of 0 or below (more earned than spent) is left as it is.
+    if (getPurchaseCoin() > 0) {
+        DECCoin(getPurchaseCoin(), true);
+        ResetPurchaseCoin();
+    }
+    if (getPurchaseDiamond() > 0) {
+        DECDiamond(getPurchaseDiamond(), true);
+        ResetPurchaseDiamond();
+    }
+}

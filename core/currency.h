@@ -1,0 +1,43 @@
+#pragma once
+
+// Coins, diamonds and hearts, kept in the settings store. While signed out,
+// every change is also counted in a per-currency net-spending counter that
+// the cloud load deducts after its keep-the-larger merge.
+constexpr int kMaxHearts = 5;
+
+int getCoin();
+void INCCoin(int amount, bool save);  // save is not used: coins never start a cloud save
+void DECCoin(int amount, bool save);  // not below 0
+int getDiamond();
+void INCDiamond(int amount, bool save);
+void DECDiamond(int amount, bool save);  // not below 0
+int getHearts();
+void INCHearts(int amount, bool save);  // not above kMaxHearts
+// Does nothing while unlimited hearts run (timer slots 1, 5, 13) unless forced.
+void DECHearts(int amount, bool save, bool force);
+
+int getPurchaseCoin();
+int getPurchaseDiamond();
+int getPurchaseHearts();
+// These move a counter only while signed out.
+void INCPurchaseCoin(int amount);
+void INCPurchaseDiamond(int amount);
+void INCPurchaseHearts(int amount);
+void DECPurchaseCoin(int amount);
+void DECPurchaseDiamond(int amount);
+void DECPurchaseHearts(int amount);
+void ResetPurchaseCoin();
+void ResetPurchaseDiamond();
+void ResetPurchaseHearts();
+
+// Candy storage: capacity is the level x 5, the next upgrade costs level x 50
+// diamonds.
+int getCandyStorage();
+void INCCandyStorage(int amount);
+void DECCandyStorage(int amount);  // the level stays at least 1
+int getCandyUpgradeDiamond();
+int getHowManyTimeUpgradeCandyStorage();
+
+// Run right after the global-data document was merged: coins and diamonds
+// spent while signed out stay spent.
+void applySignedOutSpending();

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/application.h"
+
+// The game's application object: fits the screen, loads the volumes and runs
+// the splash scene; stamps the background time and tells the screens about a
+// long absence.
+class GameApp : public engine::Application {
+public:
+    GameApp() = default;
+    ~GameApp() override = default;
+
+    void initGLContextAttrs() override;
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+};
+
+// A return after more than this many whole seconds counts as coming back
+// from the background (the level in progress then pauses).
+constexpr int kBackgroundPauseSeconds = 3;
+
+// The native start entry the phone's glue calls when the library is loaded
+// (javaEnv is the host's JNI environment, unused here). Creates the one
+// GameApp; an earlier one is destroyed.
+void GameAppNativeStart(void* javaEnv);
+// The GameApp made by the start entry, or null.
+GameApp* GameAppNativeInstance();

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+// Bonus coins of a serving combo of that length.
+int getComboPrice(int comboLength);
+bool isAnyLogin();
+int getInAppQuantity();
+int getUserBaseCountry();
+void checkUserBaseCountry();
+void PrintDataForTesting();
+// Loads the leaderboard sheet once per process.
+void loadLeaderBoardTexturePack();
+// A test sign-in with a fixed profile; no screen calls it.
+void getAnyUserData(const std::string& id);

@@ -1,0 +1,49 @@
+#include "core/popup_base.h"
+
+#include "engine/director.h"
+
+namespace {
+const char* const kEnableTouchKey = "PopupBase.EnableTouch";
+}
+
+bool PopupBase::init(const char* gameClassName) {
+    if (!engine::Layer::init()) return false;
+    if (gameClassName && *gameClassName) setGameClassName(gameClassName);
+    listener_.reset(engine::EventListenerTouchOneByOne::create());
+    if (!listener_) return false;
+    listener_->setSwallowTouches(true);
+    listener_->onTouchBegan = [this](engine::Touch* t, engine::Event* e) {
+        touchPoint_ = convertTouchToNodeSpace(t);
+        return onTouchesBegan(t, e);
+    };
+    listener_->onTouchMoved = [this](engine::Touch* t, engine::Event* e) {
+        touchPoint_ = convertTouchToNodeSpace(t);
+        onTouchesMoved(t, e);
+    };
+    listener_->onTouchEnded = [this](engine::Touch* t, engine::Event* e) {
+        touchPoint_ = convertTouchToNodeSpace(t);
+        onTouchesEnded(t, e);
+    };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+        listener_.get(), this);
+    return true;
+}
+
+bool PopupBase::onTouchesBegan(engine::Touch*, engine::Event*) { return true; }
+void PopupBase::onTouchesMoved(engine::Touch*, engine::Event*) {}
+void PopupBase::onTouchesEnded(engine::Touch*, engine::Event*) {}
+
+void PopupBase::EnableTouch() {
+    if (listener_) listener_->setEnabled(true);
+}
+
+void PopupBase::DisableTouch() {
+    if (listener_) listener_->setEnabled(false);
+}
+
+void PopupBase::Touch_Method(float delay) {
+    DisableTouch();
+    scheduleOnce([this](float) { EnableTouch(); }, delay, kEnableTouchKey);
+}
+
+bool PopupBase::isTouchEnabled() const { return listener_ && listener_->isEnabled(); }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The game writes through to the settings store: every write is flushed at
+// once, so a killed process never loses a change the player already saw.
+namespace store {
+
+int32_t getInt(const std::string& key);
+bool getBool(const std::string& key);
+bool hasKey(const std::string& key);
+
+void setInt(const std::string& key, int32_t value);
+void setBool(const std::string& key, bool value);
+void flush();
+
+// Writes that must land together: staged without a flush, then made durable
+// by one flush (one transaction).
+void stageInt(const std::string& key, int32_t value);
+void stageBool(const std::string& key, bool value);
+
+}  // namespace store

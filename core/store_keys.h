@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+// Settings-store key names of the shared game services. They are on players'
+// devices and in their cloud documents: never rename one.
+namespace keys {
+
+inline std::string format(const char* pattern, int a) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, pattern, a);
+    return buf;
+}
+inline std::string format(const char* pattern, int a, int b) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, pattern, a, b);
+    return buf;
+}
+
+// Currencies and candy storage.
+constexpr const char* kCoin = "HGameCoin";
+constexpr const char* kDiamond = "HGameDiamond";
+constexpr const char* kHearts = "HGameHearts";
+constexpr const char* kCoinSpentSignedOut = "HGameCoinUpdateNew1";
+constexpr const char* kDiamondSpentSignedOut = "HGameDiamondUpdateNew1";
+constexpr const char* kHeartsSpentSignedOut = "HGameHeartsUpdateNew1";
+constexpr const char* kCandyStorage = "HCandyStorage";
+
+// Timer slots, formatted with the slot number.
+inline std::string timerShow(int slot) { return format("isTimerShow_%d", slot); }
+inline std::string timerYear(int slot) { return format("SaveTimerSavedYear%d", slot); }
+inline std::string timerMonth(int slot) { return format("SaveTimerSavedMonth%d", slot); }
+inline std::string timerDay(int slot) { return format("SaveTimerSavedMonthOfTheDay%d", slot); }
+inline std::string timerHour(int slot) { return format("SaveTimerSavedHour%d", slot); }
+inline std::string timerMin(int slot) { return format("SaveTimerSavedMin%d", slot); }
+inline std::string timerSec(int slot) { return format("SaveTimerSavedSec%d", slot); }
+inline std::string timerStamp(int slot) { return format("SaveTimerSavedTimeStamp%d", slot); }
+
+// The older energy keys the membership reward still writes (no year).
+constexpr const char* kEnergyTime = "EnergTime";
+constexpr const char* kEnergyMonth = "TimerSavedMonth";
+constexpr const char* kEnergyDay = "TimerSavedMonthOfTheDay";
+constexpr const char* kEnergyHour = "TimerSavedHour";
+constexpr const char* kEnergyMin = "TimerSavedMin";
+constexpr const char* kEnergySec = "TimerSavedSec";
+constexpr const char* kUnlimitedEnergyAvailable = "IsUnlimitedEnergyAvailable";
+constexpr const char* kEnergyTimerActive = "isEnergyTimerActive";
+constexpr const char* kSubscriptionRewardAdd = "SubscriptionRewardAdd";
+
+// Kitchen items and recipes (truck, item).
+inline std::string itemLevel(int truck, int item) { return format("ItemLevel_%d_%d", truck, item); }
+inline std::string itemUnlockAt(int truck, int item) {
+    return format("Item_%d_%d_Unlock_At", truck, item);
+}
+
+// Trucks, levels and keys.
+inline std::string truckStatus(int truck) { return format("HsetTruckStatus_%d", truck); }
+inline std::string truckLevels(int truck) { return format("TruckLevels_%d", truck); }
+inline std::string reachLevel(int truck) { return format("HsetReachLevel_%d", truck); }
+inline std::string truckSubLevels(int truck, int level) {
+    return format("TruckSubLevels_%d_%d", truck, level);
+}
+inline std::string levelKeyAnim(int truck, int level) {
+    return format("TruckLevelKeyAnim_%d_%d", truck, level);
+}
+inline std::string resLoaded(int truck) { return format("ResLoaded_%d", truck); }
+inline std::string truckInitOnce(int truck) { return format("Truck_%d_InitOnce", truck); }
+
+// The one-time migration of saves from the older level flow.
+constexpr const char* kOldFlowDone1 = "IsOldFlowUserDataDone1";
+constexpr const char* kOldFlowDone = "IsOldFlowUserDataDone";
+constexpr const char* kOldFlowTruck10 = "IsOldFlowUserTruck10";
+// Our own: the played-truck count of the migration's first run.
+constexpr const char* kOldFlowPlayedTrucks = "OldFlowPlayedTruckCount";
+inline std::string truckDataLoadDone(int position) {
+    return format("TruckDataLoadDone_%d", position);
+}
+
+// Boosters.
+inline std::string boosterCount(int id) { return format("BoosterCount_%d", id); }
+
+// Shared lookups.
+constexpr const char* kInAppQuantity = "InAppQuantity";
+constexpr const char* kUserCountryTier = "UserCountryTier";
+constexpr const char* kLeaderBoardResLoad = "IsLeaderBoardResLoad";
+
+}  // namespace keys

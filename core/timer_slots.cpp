@@ -1,0 +1,151 @@
+#include "core/timer_slots.h"
+
+#include <cstdint>
+#include <ctime>
+#include <limits>
+
+#include "core/boosters.h"
+#include "core/currency.h"
+#include "core/globals.h"
+#include "core/store.h"
+#include "core/store_keys.h"
+#include "engine/clock.h"
+
+namespace {
+
+// Stamps are stored as signed 32-bit seconds. Reading one back, take the
+// 64-bit moment nearest to the present with the same low 32 bits, so
+// differences stay right after 2038.
+int64_t unwrapStamp(int32_t stamp, int64_t now) {
+    const auto delta =
+        static_cast<int32_t>(static_cast<uint32_t>(stamp) - static_cast<uint32_t>(now));
+    return now + delta;
+}
+
+// A zeroed stamp, or a negative one while the present still fits in 32 bits
+// (so it cannot be a real cut stamp), is rebuilt from the stored local time.
+bool stampIsUnset(int32_t stamp, int64_t now) {
+    return stamp == 0 || (stamp < 0 && now <= std::numeric_limits<int32_t>::max());
+}
+
+void writeStamp(int slot, int64_t now) {
+    store::setInt(keys::timerStamp(slot), static_cast<int32_t>(now));
+}
+
+void writeLocalFieldsFromMonth(int slot, const std::tm& t) {
+    store::setInt(keys::timerMonth(slot), t.tm_mon);
+    store::setInt(keys::timerDay(slot), t.tm_mday);
+    store::setInt(keys::timerHour(slot), t.tm_hour);
+    store::setInt(keys::timerMin(slot), t.tm_min);
+    store::setInt(keys::timerSec(slot), t.tm_sec);
+}
+
+// The stored local time of the slot, in the present's daylight-saving state.
+int64_t rebuildFromFields(int slot, int64_t now) {
+    std::tm t = engine::localTime(now);
+    t.tm_year = store::getInt(keys::timerYear(slot));
+    t.tm_mon = store::getInt(keys::timerMonth(slot));
+    t.tm_mday = store::getInt(keys::timerDay(slot));
+    t.tm_hour = store::getInt(keys::timerHour(slot));
+    t.tm_min = store::getInt(keys::timerMin(slot));
+    t.tm_sec = store::getInt(keys::timerSec(slot));
+    return engine::makeTime(t);
+}
+
+}  // namespace
+
+void SaveTimeCommon(int slot) {
+    const int64_t now = engine::wallTime();
+    const std::tm t = engine::localTime(now);
+    store::setInt(keys::timerYear(slot), t.tm_year);
+    writeLocalFieldsFromMonth(slot, t);
+    writeStamp(slot, now);
+    setTimerStatus(slot, true);
+}
+
+double getSavedTimeCommon(int slot) {
+    const int64_t now = engine::wallTime();
+    const int32_t stored = store::getInt(keys::timerStamp(slot));
+    int64_t stamp;
+    if (stampIsUnset(stored, now)) {
+        stamp = rebuildFromFields(slot, now);
+        writeStamp(slot, stamp);
+        // Fields never written rebuild to 1899: treat like a stamp in the
+        // future, so the slot starts now.
+        if (stamp <= 0) stamp = std::numeric_limits<int64_t>::max();
+    } else {
+        stamp = unwrapStamp(stored, now);
+    }
+    if (stamp > now) {
+        SaveTimeCommon(slot);
+        return 0;
+    }
+    return static_cast<double>(now - stamp);
+}
+
+void setTimerStatus(int slot, bool on) {
+    if (!on) store::setInt(keys::timerStamp(slot), 0);
+    store::setBool(keys::timerShow(slot), on);
+}
+
+bool getTimerStatus(int slot) { return store::getBool(keys::timerShow(slot)); }
+
+float InitEnergyTimer() {
+    if (getHearts() > kMaxHearts - 1) return 0;
+    double elapsed = getSavedTimeCommon(kSlotHeartRefill);
+    const int granted = static_cast<int>(elapsed / kHeartRefillSeconds);
+    if (granted >= 1) {
+        INCHearts(granted, true);
+        // Restamp without the year field and without touching the running
+        // flag; the seconds beyond the whole hearts are dropped.
+        const int64_t now = engine::wallTime();
+        writeLocalFieldsFromMonth(kSlotHeartRefill, engine::localTime(now));
+        writeStamp(kSlotHeartRefill, now);
+        elapsed = getSavedTimeCommon(kSlotHeartRefill);
+    }
+    return static_cast<float>(kHeartRefillSeconds - elapsed);
+}
+
+void setEnergyTime(int seconds) {
+    const std::tm t = engine::localTime(engine::wallTime());
+    store::setInt(keys::kEnergyTime, seconds);
+    store::setInt(keys::kEnergyMonth, t.tm_mon);
+    store::setInt(keys::kEnergyDay, t.tm_mday);
+    store::setInt(keys::kEnergyHour, t.tm_hour);
+    store::setInt(keys::kEnergyMin, t.tm_min);
+    store::setInt(keys::kEnergySec, t.tm_sec);
+}
+
+int getEnergyTime() { return store::getInt(keys::kEnergyTime); }
+
+bool IsUnlimitedEnergy() { return store::getBool(keys::kUnlimitedEnergyAvailable); }
+
+int getEnergyShowTime(int limit) {
+    const int64_t now = engine::wallTime();
+    // The older keys hold no year: the grant is taken to be in this year.
+    std::tm t = engine::localTime(now);
+    t.tm_mon = store::getInt(keys::kEnergyMonth);
+    t.tm_mday = store::getInt(keys::kEnergyDay);
+    t.tm_hour = store::getInt(keys::kEnergyHour);
+    t.tm_min = store::getInt(keys::kEnergyMin);
+    t.tm_sec = store::getInt(keys::kEnergySec);
+    double elapsed = static_cast<double>(now - engine::makeTime(t));
+    if (elapsed < 0 || elapsed > getEnergyTime()) {
+        store::setInt(keys::kEnergyTime, 0);
+        store::setBool(keys::kEnergyTimerActive, false);
+        store::setBool(keys::kUnlimitedEnergyAvailable, false);
+        elapsed = 0;
+    }
+    store::flush();
+    const int left = limit - static_cast<int>(elapsed);
+    return left < 0 ? 0 : left;
+}
+
+void SubscriptionRewardAdd() {
+    INCDiamond(100, true);
+    setEnergyTime(UnlimitedEnergyTime);
+    SaveTimeCommon(kSlotMembershipHearts);
+    store::setBool(keys::kUnlimitedEnergyAvailable, true);
+    addBooster(kBoosterServeAll, 1);
+    store::setBool(keys::kSubscriptionRewardAdd, true);
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace engine {
+class Node;
+}
+
+// Tags and z-order of the loading overlay shown on the way to a world map.
+constexpr int kLoadingOverlayTag = 1237;
+constexpr int kLoadingOverlayZ = 1000;
+
+// Shows the world's map at once (world 1's for an unknown world, which also
+// leaves RunningWorld as it was).
+void RedirectToWorld(int world);
+// direct: a 1 s fade to the map; else the loading overlay on parent and the
+// map 2.2 s later.
+void RedirectToWorldWithTransition(int world, engine::Node* parent, bool direct);

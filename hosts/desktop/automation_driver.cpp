@@ -1,0 +1,215 @@
+#include "automation_driver.h"
+
+#include <cmath>
+
+#include "engine/clock.h"
+#include "engine/director.h"
+#include "engine/file_utils.h"
+#include "engine/node_query.h"
+#include "engine/scene.h"
+#include "engine/settings_store.h"
+
+namespace host {
+namespace {
+
+constexpr int kTouchId = 0;
+enum Phase { Began, Moved, Ended };
+
+int framesFor(float seconds) {
+    return int(std::lround(double(seconds) * AutomationDriver::kFramesPerSecond));
+}
+
+std::string formatSeconds(float s) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", double(s));
+    return buf;
+}
+
+std::string folder(const std::string& dir) {
+    if (dir.empty()) return "./";
+    return dir.back() == '/' ? dir : dir + "/";
+}
+
+engine::Node* firstVisible(const std::string& selector) {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    return scene ? engine::findNode(scene, selector, true) : nullptr;
+}
+
+}  // namespace
+
+AutomationDriver::AutomationDriver(DriverTarget& target, std::shared_ptr<engine::ManualClock> clock,
+                                   std::string shotsDir, std::ostream& out)
+    : target_(target), clock_(std::move(clock)), shotsDir_(folder(shotsDir)), out_(out) {}
+
+bool AutomationDriver::run(const ParsedScript& script, std::string& error) {
+    if (!script.ok) {
+        error = "script line " + std::to_string(script.errorLine) + ": " + script.error;
+        return false;
+    }
+    for (const ScriptCommand& cmd : script.commands) {
+        std::string why;
+        if (!runCommand(cmd, why)) {
+            error = "script line " + std::to_string(cmd.line) + ": " + why;
+            return false;
+        }
+        if (quit_) return true;
+        if (target_.isEnding()) {
+            error =
+                "script line " + std::to_string(cmd.line) + ": the game ended before the script";
+            return false;
+        }
+    }
+    return true;
+}
+
+void AutomationDriver::frame() {
+    target_.stepFrame();
+    ++frames_;
+    if (clock_ && frames_ % kFramesPerSecond == 0) clock_->advance(1);
+}
+
+void AutomationDriver::frames(float seconds) {
+    for (int i = framesFor(seconds); i > 0 && !target_.isEnding(); --i) frame();
+}
+
+void AutomationDriver::touch(int phase, float x, float y) {
+    engine::Director* d = engine::Director::getInstance();
+    const engine::Vec2 v = d->convertToUI(engine::Vec2(x, y));
+    if (phase == Began) d->queueTouchBegan(kTouchId, v.x, v.y);
+    if (phase == Moved) d->queueTouchMoved(kTouchId, v.x, v.y);
+    if (phase == Ended) d->queueTouchEnded(kTouchId, v.x, v.y);
+}
+
+bool AutomationDriver::waitFor(const ScriptCommand& cmd, bool present, std::string& error) {
+    const int limit = framesFor(cmd.seconds);
+    for (int i = 0;; ++i) {
+        if ((firstVisible(cmd.selector) != nullptr) == present) return true;
+        if (i >= limit || target_.isEnding()) break;
+        frame();
+    }
+    error = present ? "expect " + cmd.selector + ": no visible node matched within " +
+                          formatSeconds(cmd.seconds) + " s"
+                    : "expect-no " + cmd.selector + ": a visible node still matched after " +
+                          formatSeconds(cmd.seconds) + " s";
+    return false;
+}
+
+std::string AutomationDriver::shotPath(const std::string& name, const char* ext) const {
+    const std::string e = ext;
+    const bool hasExt =
+        name.size() > e.size() && name.compare(name.size() - e.size(), e.size(), e) == 0;
+    return shotsDir_ + name + (hasExt ? "" : e);
+}
+
+bool AutomationDriver::setting(const ScriptCommand& cmd, std::string& error) {
+    engine::SettingsStore* store = engine::SettingsStore::getInstance();
+    if (cmd.kind == ScriptCommand::Kind::SettingGet) {
+        if (store->hasKey(cmd.name))
+            out_ << cmd.name << "=" << store->getStringForKey(cmd.name) << "\n";
+        else
+            out_ << cmd.name << " is not set\n";
+        return true;
+    }
+    const std::string& v = cmd.text;
+    if (cmd.type == "int") store->setIntegerForKey(cmd.name, int32_t(std::stoll(v)));
+    if (cmd.type == "bool") store->setBoolForKey(cmd.name, v == "true" || v == "1");
+    if (cmd.type == "float") store->setFloatForKey(cmd.name, std::stof(v));
+    if (cmd.type == "double") store->setDoubleForKey(cmd.name, std::stod(v));
+    if (cmd.type == "string") store->setStringForKey(cmd.name, v);
+    if (!store->flush()) {
+        error = "setting set " + cmd.name + ": the store could not be written";
+        return false;
+    }
+    return true;
+}
+
+bool AutomationDriver::runCommand(const ScriptCommand& cmd, std::string& error) {
+    using Kind = ScriptCommand::Kind;
+    switch (cmd.kind) {
+        case Kind::Wait:
+            frames(cmd.seconds);
+            return true;
+        case Kind::Tap:
+            touch(Began, cmd.x, cmd.y);
+            frame();
+            touch(Ended, cmd.x, cmd.y);
+            frame();
+            return true;
+        case Kind::TapOn: {
+            engine::Node* node = firstVisible(cmd.selector);
+            if (!node) {
+                error = "tap-on " + cmd.selector + ": no visible node matches";
+                return false;
+            }
+            const engine::Rect box = engine::worldBoundingBox(node);
+            ScriptCommand tap = cmd;
+            tap.kind = Kind::Tap;
+            tap.x = box.origin.x + box.size.width / 2;
+            tap.y = box.origin.y + box.size.height / 2;
+            return runCommand(tap, error);
+        }
+        case Kind::Drag: {
+            const int steps = std::max(1, framesFor(cmd.seconds));
+            touch(Began, cmd.x, cmd.y);
+            frame();
+            for (int i = 1; i <= steps; ++i) {
+                const float t = float(i) / float(steps);
+                touch(Moved, cmd.x + (cmd.x2 - cmd.x) * t, cmd.y + (cmd.y2 - cmd.y) * t);
+                frame();
+            }
+            touch(Ended, cmd.x2, cmd.y2);
+            frame();
+            return true;
+        }
+        case Kind::Expect:
+            return waitFor(cmd, true, error);
+        case Kind::ExpectNo:
+            return waitFor(cmd, false, error);
+        case Kind::Screenshot: {
+            std::string why;
+            if (target_.screenshot(shotPath(cmd.name, ".png"), why)) return true;
+            error = "screenshot " + cmd.name + ": " + why;
+            return false;
+        }
+        case Kind::Dump: {
+            engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+            const std::string json = scene ? engine::dumpTreeJson(scene) : "null";
+            if (engine::FileUtils::getInstance()->writeStringToFile(json + "\n",
+                                                                    shotPath(cmd.name, ".json")))
+                return true;
+            error = "dump " + cmd.name + ": cannot write " + shotPath(cmd.name, ".json");
+            return false;
+        }
+        case Kind::ClockAdvance:
+        case Kind::ClockSet:
+            if (!clock_) {
+                error = "clock: the wall clock is not a manual one";
+                return false;
+            }
+            if (cmd.kind == Kind::ClockAdvance)
+                clock_->advance(cmd.clock);
+            else
+                clock_->setNow(cmd.clock);
+            return true;
+        case Kind::SettingGet:
+        case Kind::SettingSet:
+            return setting(cmd, error);
+        case Kind::Host: {
+            std::string why;
+            if (target_.hostCommand(cmd.text, why)) return true;
+            error = "host " + cmd.text + ": " + why;
+            return false;
+        }
+        case Kind::Background:
+            target_.enterBackground();
+            if (clock_) clock_->advance(std::llround(double(cmd.seconds)));
+            target_.enterForeground();
+            return true;
+        case Kind::Quit:
+            quit_ = true;
+            return true;
+    }
+    return true;
+}
+
+}  // namespace host

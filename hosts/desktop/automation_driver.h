@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "automation_script.h"
+
+namespace engine {
+class ManualClock;
+}
+
+namespace host {
+
+// What the driver needs from the program that runs the game: a frame, a
+// picture of it, the app's background/foreground handlers and the sandbox
+// host. Touches, node queries, settings and the clock go straight to the engine.
+class DriverTarget {
+public:
+    virtual ~DriverTarget() = default;
+    // One fixed 1/60 s frame of the game.
+    virtual void stepFrame() = 0;
+    virtual bool screenshot(const std::string& path, std::string& error) = 0;
+    virtual void enterBackground() = 0;
+    virtual void enterForeground() = 0;
+    virtual bool hostCommand(const std::string& line, std::string& error) = 0;
+    // The game (or the window) asked to stop.
+    virtual bool isEnding() const = 0;
+};
+
+// Runs a parsed script against a target, one command at a time. Simulated
+// time moves the manual wall clock with it, whole seconds at a time, so
+// wall-clock timers of the game see the waits.
+class AutomationDriver {
+public:
+    static constexpr int kFramesPerSecond = 60;
+
+    AutomationDriver(DriverTarget& target, std::shared_ptr<engine::ManualClock> clock,
+                     std::string shotsDir, std::ostream& out);
+
+    // True when the script ran to its end or a quit. Otherwise `error` is
+    // "script line N: what failed".
+    bool run(const ParsedScript& script, std::string& error);
+    bool runCommand(const ScriptCommand& cmd, std::string& error);
+
+    uint64_t framesRun() const { return frames_; }
+
+private:
+    void frame();
+    void frames(float seconds);
+    void touch(int phase, float x, float y);
+    bool waitFor(const ScriptCommand& cmd, bool present, std::string& error);
+    bool setting(const ScriptCommand& cmd, std::string& error);
+    std::string shotPath(const std::string& name, const char* ext) const;
+
+    DriverTarget& target_;
+    std::shared_ptr<engine::ManualClock> clock_;
+    std::string shotsDir_;
+    std::ostream& out_;
+    uint64_t frames_ = 0;
+    bool quit_ = false;
+};
+
+}  // namespace host

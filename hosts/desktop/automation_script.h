@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace host {
+
+// One line of an automation script, parsed but not run.
+struct ScriptCommand {
+    enum class Kind {
+        Wait,          // seconds
+        Tap,           // x, y (design coordinates)
+        TapOn,         // selector
+        Drag,          // x, y, x2, y2, seconds
+        Expect,        // selector, seconds
+        ExpectNo,      // selector, seconds
+        Screenshot,    // name
+        Dump,          // name
+        ClockAdvance,  // delta
+        ClockSet,      // epoch
+        SettingGet,    // key
+        SettingSet,    // key, type, value
+        Host,          // text (the rest of the line)
+        Background,    // seconds
+        Quit,
+    };
+    Kind kind = Kind::Quit;
+    int line = 0;
+    float x = 0, y = 0, x2 = 0, y2 = 0;
+    float seconds = 0;
+    int64_t clock = 0;
+    std::string selector;
+    std::string name;  // screenshot / dump name, setting key
+    std::string type;  // setting type: int | bool | float | double | string
+    std::string text;  // setting value, host line
+};
+
+struct ParsedScript {
+    std::vector<ScriptCommand> commands;
+    bool ok = true;
+    int errorLine = 0;
+    std::string error;
+};
+
+constexpr float kDefaultExpectSeconds = 5;
+
+// Parses a whole script: one command a line, '#' starts a comment line, blank
+// lines are skipped. Stops at the first bad line (ok false, its number and why)
+// so a typo late in a long script fails before anything runs.
+ParsedScript parseScript(const std::string& text);
+
+// A screenshot or dump name from a script becomes a file in the shots folder:
+// plain names only, never a path that leaves it.
+bool isSafeShotName(const std::string& name);
+
+}  // namespace host

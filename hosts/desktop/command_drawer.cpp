@@ -1,0 +1,398 @@
+#include "command_drawer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/gl_view.h"
+#include "engine/log.h"
+#include "engine/sprite_frame.h"
+
+namespace host {
+namespace {
+
+constexpr int kNameFontPixels = 11;
+// Text unused for this many frames is freed: labels that count down would
+// otherwise pile up one texture per value.
+constexpr uint64_t kTextKeepFrames = 3;
+
+SDL_Color toSdl(const engine::Color4B& c) { return SDL_Color{c.r, c.g, c.b, c.a}; }
+
+SDL_FPoint toWindow(const engine::GLView& view, const engine::Vec2& design) {
+    const engine::Vec2 p = view.convertDesignToView(design);
+    return SDL_FPoint{p.x, p.y};
+}
+
+std::string baseName(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string frameKey(const std::string& texture, int x, int y) {
+    return texture + "|" + std::to_string(x) + "," + std::to_string(y);
+}
+
+}  // namespace
+
+CommandDrawer::CommandDrawer(SDL_Renderer* renderer, std::string labelFont)
+    : renderer_(renderer), labelFont_(std::move(labelFont)) {}
+
+CommandDrawer::~CommandDrawer() {
+    for (auto& [key, p] : pictures_)
+        if (p.texture) SDL_DestroyTexture(p.texture);
+    for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
+    for (auto& [key, f] : fonts_)
+        if (f) TTF_CloseFont(f);
+}
+
+void CommandDrawer::setPlaceholderNames(std::unordered_set<std::string> names) {
+    placeholders_ = std::move(names);
+    frameCacheSize_ = SIZE_MAX;
+}
+
+const CommandDrawer::Picture& CommandDrawer::picture(const std::string& key) {
+    auto it = pictures_.find(key);
+    if (it != pictures_.end()) return it->second;
+    Picture p;
+    if (SDL_Surface* s = IMG_Load(key.c_str())) {
+        p.texture = SDL_CreateTextureFromSurface(renderer_, s);
+        p.w = s->w;
+        p.h = s->h;
+        SDL_FreeSurface(s);
+        if (p.texture) SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+    }
+    // A picture that does not load is remembered as missing, logged once.
+    if (!p.texture) engine::log("host: cannot load picture %s: %s", key.c_str(), IMG_GetError());
+    return pictures_.emplace(key, p).first->second;
+}
+
+TTF_Font* CommandDrawer::font(const std::string& file, int pixelSize, int outline) {
+    const auto key = std::make_tuple(file, pixelSize, outline);
+    auto it = fonts_.find(key);
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont(file.c_str(), pixelSize);
+    if (f) {
+        TTF_SetFontOutline(f, outline);
+    } else {
+        engine::log("host: cannot open font %s: %s", file.c_str(), TTF_GetError());
+    }
+    fonts_[key] = f;
+    return f;
+}
+
+const CommandDrawer::RenderedText* CommandDrawer::text(TTF_Font* f, const std::string& line,
+                                                       SDL_Color color) {
+    std::string key = std::to_string(reinterpret_cast<uintptr_t>(f)) + "|" +
+                      std::to_string(color.r) + "," + std::to_string(color.g) + "," +
+                      std::to_string(color.b) + "," + std::to_string(color.a) + "|" + line;
+    auto it = texts_.find(key);
+    if (it == texts_.end()) {
+        SDL_Color opaque = color;
+        opaque.a = 255;
+        SDL_Surface* s = TTF_RenderUTF8_Blended(f, line.c_str(), opaque);
+        if (!s) return nullptr;
+        RenderedText t;
+        t.texture = SDL_CreateTextureFromSurface(renderer_, s);
+        t.w = s->w;
+        t.h = s->h;
+        SDL_FreeSurface(s);
+        if (!t.texture) return nullptr;
+        SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureAlphaMod(t.texture, color.a);
+        it = texts_.emplace(std::move(key), t).first;
+    }
+    it->second.lastFrame = frame_;
+    return &it->second;
+}
+
+void CommandDrawer::draw(const std::vector<engine::DrawCommand>& commands,
+                         const engine::GLView& view) {
+    ++frame_;
+    clips_.clear();
+    applyClip();
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    refreshFrameNames();
+    for (const engine::DrawCommand& cmd : commands) {
+        switch (cmd.kind) {
+            case engine::DrawCommand::Kind::Mesh:
+                drawMesh(cmd.mesh, view);
+                break;
+            case engine::DrawCommand::Kind::Text:
+                drawText(cmd.text, view);
+                break;
+            case engine::DrawCommand::Kind::Clip:
+                if (cmd.clip.begin)
+                    beginClip(cmd.clip, view);
+                else
+                    endClip();
+                break;
+        }
+    }
+    clips_.clear();
+    applyClip();
+    dropStaleText();
+}
+
+void CommandDrawer::drawMesh(const engine::MeshCommand& mesh, const engine::GLView& view) {
+    if (mesh.vertices.empty() || mesh.indices.empty()) return;
+    if (!clips_.empty() && SDL_RectEmpty(&clips_.back())) return;
+    SDL_Texture* texture = nullptr;
+    float tw = 1, th = 1;
+    if (!mesh.texture.empty()) {
+        const Picture& p = picture(mesh.texture);
+        if (!p.texture) return;
+        texture = p.texture;
+        tw = float(p.w);
+        th = float(p.h);
+    }
+    vertices_.clear();
+    float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+    for (const engine::Vertex& v : mesh.vertices) {
+        SDL_Vertex out;
+        out.position = toWindow(view, v.pos);
+        out.color = toSdl(v.color);
+        out.tex_coord = SDL_FPoint{v.uv.x / tw, v.uv.y / th};
+        minX = std::min(minX, out.position.x);
+        minY = std::min(minY, out.position.y);
+        maxX = std::max(maxX, out.position.x);
+        maxY = std::max(maxY, out.position.y);
+        vertices_.push_back(out);
+    }
+    if (drawUprightQuad(mesh, texture)) {
+        if (texture && !placeholders_.empty())
+            labelPlaceholder(mesh, SDL_FRect{minX, minY, maxX - minX, maxY - minY});
+        return;
+    }
+    // Whole triangles only, spelled out: a triangle naming a vertex that does
+    // not exist is dropped.
+    triangles_.clear();
+    const std::size_t count = vertices_.size();
+    for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        const auto* tri = &mesh.indices[t];
+        if (tri[0] >= count || tri[1] >= count || tri[2] >= count) continue;
+        for (int k = 0; k < 3; ++k) triangles_.push_back(vertices_[tri[k]]);
+    }
+    if (texture) {  // a blit may have left its tint on the shared texture
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+    SDL_RenderGeometry(renderer_, texture, triangles_.data(), int(triangles_.size()), nullptr, 0);
+    if (texture && !placeholders_.empty())
+        labelPlaceholder(mesh, SDL_FRect{minX, minY, maxX - minX, maxY - minY});
+}
+
+bool CommandDrawer::drawUprightQuad(const engine::MeshCommand& mesh, SDL_Texture* texture) {
+    // Most of a screen is unrotated pictures and boxes: a blit or a filled
+    // rectangle is many times cheaper than rasterising two triangles,
+    // above all in the software renderer.
+    if (vertices_.size() != 4 || mesh.indices.size() != 6) return false;
+    const SDL_Vertex& first = vertices_[0];
+    auto same = [](float a, float b) { return std::fabs(a - b) < 0.01f; };
+    for (const SDL_Vertex& v : vertices_) {
+        if (v.color.r != first.color.r || v.color.g != first.color.g ||
+            v.color.b != first.color.b || v.color.a != first.color.a)
+            return false;
+    }
+    float left = INFINITY, right = -INFINITY, top = INFINITY, bottom = -INFINITY;
+    for (const SDL_Vertex& v : vertices_) {
+        left = std::min(left, v.position.x);
+        right = std::max(right, v.position.x);
+        top = std::min(top, v.position.y);
+        bottom = std::max(bottom, v.position.y);
+    }
+    // Each corner must sit on the box, and the texture must follow the
+    // screen's axes: u with x and v with y (upright or mirrored), or u with y
+    // and v with x (a quarter turn, as rotated sheet frames are stored).
+    // SDL's own shortcut for such rectangles draws quarter turns wrongly, so
+    // both cases are done here and only other shapes reach the rasteriser.
+    float uA = NAN, uB = NAN, vA = NAN, vB = NAN;  // upright: left/right, top/bottom
+    float uC = NAN, uD = NAN, vC = NAN, vD = NAN;  // turned: top/bottom, left/right
+    bool upright = true, turned = true;
+    auto claim = [&](float& slot, float value) {
+        if (std::isnan(slot)) slot = value;
+        return same(slot, value);
+    };
+    for (std::size_t i = 0; i < 4; ++i) {
+        const SDL_Vertex& v = vertices_[i];
+        const bool onLeft = same(v.position.x, left), onRight = same(v.position.x, right);
+        const bool onTop = same(v.position.y, top), onBottom = same(v.position.y, bottom);
+        if (onLeft == onRight || onTop == onBottom) return false;
+        const engine::Vec2& uv = mesh.vertices[i].uv;
+        upright = upright && claim(onLeft ? uA : uB, uv.x) && claim(onTop ? vA : vB, uv.y);
+        turned = turned && claim(onTop ? uC : uD, uv.x) && claim(onLeft ? vC : vD, uv.y);
+    }
+    if (!upright && !turned) return false;
+    const SDL_FRect box{left, top, right - left, bottom - top};
+    if (!texture) {
+        SDL_SetRenderDrawColor(renderer_, first.color.r, first.color.g, first.color.b,
+                               first.color.a);
+        SDL_RenderFillRectF(renderer_, &box);
+        return true;
+    }
+    // u0/u1 run along the picture's x, v0/v1 along its y, as seen on the screen.
+    const float u0 = upright ? uA : uC, u1 = upright ? uB : uD;
+    const float v0 = upright ? vA : vD, v1 = upright ? vB : vC;
+    const SDL_Rect src{int(std::lround(std::min(u0, u1))), int(std::lround(std::min(v0, v1))),
+                       int(std::lround(std::fabs(u1 - u0))), int(std::lround(std::fabs(v1 - v0)))};
+    if (src.w <= 0 || src.h <= 0) return true;
+    int flip = SDL_FLIP_NONE;
+    if (u0 > u1) flip |= SDL_FLIP_HORIZONTAL;
+    if (v0 > v1) flip |= SDL_FLIP_VERTICAL;
+    SDL_SetTextureColorMod(texture, first.color.r, first.color.g, first.color.b);
+    SDL_SetTextureAlphaMod(texture, first.color.a);
+    if (upright && flip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(renderer_, texture, &src, &box);
+    } else if (upright) {
+        SDL_RenderCopyExF(renderer_, texture, &src, &box, 0, nullptr, SDL_RendererFlip(flip));
+    } else {
+        // Drawn upright into the box's transpose, then turned a quarter
+        // clockwise about the centre: the picture's x runs down the screen and
+        // its y to the left, which is why v is read from right to left.
+        const float cx = left + box.w / 2, cy = top + box.h / 2;
+        const SDL_FRect dst{cx - box.h / 2, cy - box.w / 2, box.h, box.w};
+        SDL_RenderCopyExF(renderer_, texture, &src, &dst, 90, nullptr, SDL_RendererFlip(flip));
+    }
+    return true;
+}
+
+void CommandDrawer::refreshFrameNames() {
+    engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
+    if (cache->size() == frameCacheSize_) return;
+    frameCacheSize_ = cache->size();
+    frameNames_.clear();
+    for (const std::string& name : placeholders_) {
+        const engine::SpriteFrame* f = cache->getSpriteFrameByName(name);
+        if (!f || !f->getTexture()) continue;
+        const engine::Rect& r = f->getRect();
+        frameNames_[frameKey(f->getTexture()->getPath(), int(std::lround(r.origin.x)),
+                             int(std::lround(r.origin.y)))] = name;
+    }
+}
+
+std::string CommandDrawer::placeholderName(const engine::MeshCommand& mesh) {
+    const std::string base = baseName(mesh.texture);
+    if (placeholders_.count(base)) return base;
+    float u = INFINITY, v = INFINITY;
+    for (const engine::Vertex& vx : mesh.vertices) {
+        u = std::min(u, vx.uv.x);
+        v = std::min(v, vx.uv.y);
+    }
+    auto it = frameNames_.find(frameKey(mesh.texture, int(std::lround(u)), int(std::lround(v))));
+    return it == frameNames_.end() ? std::string() : it->second;
+}
+
+void CommandDrawer::labelPlaceholder(const engine::MeshCommand& mesh, const SDL_FRect& box) {
+    if (box.w < 24 || box.h < 10) return;
+    const std::string name = placeholderName(mesh);
+    if (name.empty()) return;
+    TTF_Font* f = font(labelFont_, kNameFontPixels, 0);
+    if (!f) return;
+    const RenderedText* t = text(f, name, SDL_Color{20, 20, 20, 255});
+    if (!t) return;
+    const float w = std::min(float(t->w), box.w - 4);
+    SDL_FRect dst{box.x + (box.w - w) / 2, box.y + (box.h - t->h) / 2, w, float(t->h)};
+    SDL_Rect src{0, 0, int(w), t->h};
+    SDL_FRect back{dst.x - 2, dst.y, dst.w + 4, dst.h};
+    SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 170);
+    SDL_RenderFillRectF(renderer_, &back);
+    SDL_RenderCopyF(renderer_, t->texture, &src, &dst);
+}
+
+void CommandDrawer::drawText(const engine::TextCommand& cmd, const engine::GLView& view) {
+    if (cmd.fontFile.empty() || cmd.lines.empty()) return;
+    if (!clips_.empty() && SDL_RectEmpty(&clips_.back())) return;
+    const engine::AffineTransform& m = cmd.toWorld;
+    // Glyphs are rasterised at their size on screen, so text stays sharp at any window size.
+    const float scale = std::sqrt(m.a * m.a + m.b * m.b) * view.getScaleX();
+    const int pixels = std::max(1, int(std::lround(cmd.fontSize * scale)));
+    const double angle = -std::atan2(m.b, m.a) * 180.0 / M_PI;
+    const int outline =
+        cmd.outlineWidth > 0 ? std::max(1, int(std::lround(cmd.outlineWidth * scale))) : 0;
+    TTF_Font* body = font(cmd.fontFile, pixels, 0);
+    if (!body) return;
+    TTF_Font* rim = outline ? font(cmd.fontFile, pixels, outline) : nullptr;
+    const int ascent = TTF_FontAscent(body);
+    const std::size_t n = std::min(cmd.lines.size(), cmd.lineOrigins.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        if (cmd.lines[i].empty()) continue;
+        const SDL_FPoint base = toWindow(view, m.apply(cmd.lineOrigins[i]));
+        if (cmd.shadow) {
+            const engine::Vec2 off(cmd.shadowOffset.x * view.getScaleX(),
+                                   -cmd.shadowOffset.y * view.getScaleY());
+            drawLine(body, cmd.lines[i], toSdl(cmd.shadowColor), {base.x + off.x, base.y + off.y},
+                     angle, ascent);
+        }
+        if (rim)
+            drawLine(rim, cmd.lines[i], toSdl(cmd.outlineColor),
+                     {base.x - float(outline), base.y - float(outline)}, angle, ascent);
+        drawLine(body, cmd.lines[i], toSdl(cmd.color), base, angle, ascent);
+    }
+}
+
+void CommandDrawer::drawLine(TTF_Font* f, const std::string& line, SDL_Color color,
+                             SDL_FPoint baseline, double angle, int ascent) {
+    if (color.a == 0) return;
+    const RenderedText* t = text(f, line, color);
+    if (!t) return;
+    // The rim font's surface starts `outline` pixels higher and further left,
+    // which the caller has already moved the baseline by.
+    const float top = baseline.y - float(ascent);
+    SDL_FRect dst{baseline.x, top, float(t->w), float(t->h)};
+    if (angle == 0) {
+        SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+    } else {
+        SDL_FPoint pivot{0, float(ascent)};
+        SDL_RenderCopyExF(renderer_, t->texture, nullptr, &dst, angle, &pivot, SDL_FLIP_NONE);
+    }
+}
+
+void CommandDrawer::beginClip(const engine::ClipCommand& clip, const engine::GLView& view) {
+    const engine::Rect& r = clip.worldRect;
+    const SDL_FPoint a = toWindow(view, r.origin);
+    const SDL_FPoint b =
+        toWindow(view, engine::Vec2(r.origin.x + r.size.width, r.origin.y + r.size.height));
+    SDL_Rect rect{int(std::floor(std::min(a.x, b.x))), int(std::floor(std::min(a.y, b.y))), 0, 0};
+    rect.w = int(std::ceil(std::max(a.x, b.x))) - rect.x;
+    rect.h = int(std::ceil(std::max(a.y, b.y))) - rect.y;
+    // Drawing only outside a rectangle has no SDL clip; such a clip draws everything.
+    if (clip.inverted) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        rect = SDL_Rect{0, 0, w, h};
+    }
+    if (!clips_.empty()) {
+        SDL_Rect both{0, 0, 0, 0};
+        if (!SDL_IntersectRect(&clips_.back(), &rect, &both)) both = SDL_Rect{0, 0, 0, 0};
+        rect = both;
+    }
+    clips_.push_back(rect);
+    applyClip();
+}
+
+void CommandDrawer::endClip() {
+    if (!clips_.empty()) clips_.pop_back();
+    applyClip();
+}
+
+void CommandDrawer::applyClip() {
+    if (clips_.empty() || SDL_RectEmpty(&clips_.back()))
+        SDL_RenderSetClipRect(renderer_, nullptr);  // empty clips skip drawing instead
+    else
+        SDL_RenderSetClipRect(renderer_, &clips_.back());
+}
+
+void CommandDrawer::dropStaleText() {
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (frame_ - it->second.lastFrame > kTextKeepFrames) {
+            SDL_DestroyTexture(it->second.texture);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace host

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace host {
+
+// The desktop program's command line.
+struct HostOptions {
+    std::string dataDir;    // writable path; "" = the per-user default
+    std::string assetsDir;  // "" = the build's asset dir, else ./assets beside the binary
+    std::string scriptFile;
+    std::string shotsDir = ".";
+    bool headless = false;
+    bool demo = false;  // the built-in demo scene instead of the game
+    bool help = false;
+    int width = 1136;
+    int height = 640;
+    std::optional<int64_t> clockStart;
+    std::optional<uint32_t> seed;
+};
+
+// False with a message on an unknown flag or a bad value.
+bool parseHostOptions(int argc, const char* const* argv, HostOptions& out, std::string& error);
+const char* hostUsage();
+
+// $XDG_DATA_HOME/foodtruck, else $HOME/.local/share/foodtruck, else ./foodtruck-data.
+std::string defaultDataDir();
+
+}  // namespace host

@@ -1,0 +1,54 @@
+// The desktop program: the game in a window, or headless under a script.
+#include <iostream>
+#include <memory>
+
+#include "demo_app.h"
+#include "desktop_host.h"
+#include "engine/application.h"
+#include "host_options.h"
+
+#if __has_include("core/game_app.h")
+#include "core/game_app.h"
+#define HOST_HAS_GAME_APP 1
+#endif
+
+namespace {
+
+// The game comes up the way the phone's glue brings it up: through its native
+// start entry, which owns the one GameApp.
+engine::Application* makeApp(bool demo, std::unique_ptr<engine::Application>& owned) {
+#ifdef HOST_HAS_GAME_APP
+    if (!demo) {
+        GameAppNativeStart(nullptr);
+        return GameAppNativeInstance();
+    }
+#else
+    (void)demo;
+#endif
+    owned = std::make_unique<host::DemoApp>();
+    return owned.get();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    host::HostOptions options;
+    std::string error;
+    if (!host::parseHostOptions(argc, argv, options, error)) {
+        std::cerr << error << "\n" << host::hostUsage();
+        return 2;
+    }
+    if (options.help) {
+        std::cout << host::hostUsage();
+        return 0;
+    }
+    std::unique_ptr<engine::Application> owned;
+    engine::Application* app = makeApp(options.demo, owned);
+    host::DesktopHost desktop(options);
+    if (!desktop.start(*app, error)) {
+        std::cerr << "foodtruck: " << error << "\n";
+        return 1;
+    }
+    if (!options.scriptFile.empty()) return desktop.runScript(std::cout, std::cerr);
+    return desktop.runInteractive();
+}

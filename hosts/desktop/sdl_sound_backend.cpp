@@ -1,0 +1,171 @@
+#include "sdl_sound_backend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/log.h"
+
+namespace host {
+namespace {
+
+int mixVolume(float v) { return int(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+
+}  // namespace
+
+bool SdlSoundBackend::open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+        Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        engine::log("host: no audio device (%s); the game runs silent", SDL_GetError());
+        return false;
+    }
+    Mix_AllocateChannels(32);
+    open_ = true;
+    return true;
+}
+
+SdlSoundBackend::~SdlSoundBackend() {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    if (music_) Mix_FreeMusic(music_);
+    for (auto& [path, c] : chunks_)
+        if (c) Mix_FreeChunk(c);
+    Mix_CloseAudio();
+}
+
+Mix_Chunk* SdlSoundBackend::chunk(const std::string& path) const {
+    if (!open_ || path.empty()) return nullptr;
+    auto it = chunks_.find(path);
+    if (it != chunks_.end()) return it->second;
+    // Closed here rather than by the loader, which leaks it when the bytes
+    // are not a sound it knows.
+    Mix_Chunk* c = nullptr;
+    if (SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb")) {
+        c = Mix_LoadWAV_RW(file, 0);
+        SDL_RWclose(file);
+    }
+    if (!c) engine::log("host: cannot decode sound %s: %s", path.c_str(), Mix_GetError());
+    chunks_[path] = c;
+    return c;
+}
+
+int SdlSoundBackend::channelOf(int id) const {
+    auto it = playing_.find(id);
+    if (it == playing_.end()) return -1;
+    const int ch = it->second.channel;
+    return Mix_Playing(ch) && Mix_GetChunk(ch) == it->second.chunk ? ch : -1;
+}
+
+int SdlSoundBackend::playEffect(const std::string&, const std::string& path, bool loop,
+                                float volume) {
+    Mix_Chunk* c = chunk(path);
+    if (!c) return 0;
+    const int ch = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+    if (ch < 0) return 0;
+    Mix_Volume(ch, mixVolume(volume));
+    // Forget ids whose channel has moved on, so the table stays small.
+    for (auto it = playing_.begin(); it != playing_.end();)
+        it = (it->second.channel == ch || channelOf(it->first) < 0) ? playing_.erase(it) : ++it;
+    const int id = nextId_++;
+    playing_[id] = Playing{ch, c};
+    return id;
+}
+
+void SdlSoundBackend::stopEffect(int id) {
+    if (int ch = channelOf(id); ch >= 0) Mix_HaltChannel(ch);
+    playing_.erase(id);
+}
+
+void SdlSoundBackend::pauseEffect(int id) {
+    if (int ch = channelOf(id); ch >= 0) Mix_Pause(ch);
+}
+
+void SdlSoundBackend::resumeEffect(int id) {
+    if (int ch = channelOf(id); ch >= 0) Mix_Resume(ch);
+}
+
+void SdlSoundBackend::setEffectVolume(int id, float volume) {
+    if (int ch = channelOf(id); ch >= 0) Mix_Volume(ch, mixVolume(volume));
+}
+
+void SdlSoundBackend::stopAllEffects() {
+    if (open_) Mix_HaltChannel(-1);
+    playing_.clear();
+}
+
+void SdlSoundBackend::pauseAllEffects() {
+    if (open_) Mix_Pause(-1);
+}
+
+void SdlSoundBackend::resumeAllEffects() {
+    if (open_) Mix_Resume(-1);
+}
+
+bool SdlSoundBackend::playMusic(const std::string&, const std::string& path, bool loop,
+                                float volume) {
+    if (!open_ || path.empty()) return false;
+    if (path != musicPath_ || !music_) {
+        Mix_HaltMusic();
+        if (music_) Mix_FreeMusic(music_);
+        music_ = Mix_LoadMUS_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
+        musicPath_ = path;
+        if (!music_) {
+            engine::log("host: cannot decode music %s: %s", path.c_str(), Mix_GetError());
+            return false;
+        }
+    }
+    Mix_VolumeMusic(mixVolume(volume));
+    return Mix_PlayMusic(music_, loop ? -1 : 1) == 0;
+}
+
+void SdlSoundBackend::stopMusic() {
+    if (open_) Mix_HaltMusic();
+}
+
+void SdlSoundBackend::pauseMusic() {
+    if (open_) Mix_PauseMusic();
+}
+
+void SdlSoundBackend::resumeMusic() {
+    if (open_) Mix_ResumeMusic();
+}
+
+bool SdlSoundBackend::isMusicPlaying() const {
+    return open_ && Mix_PlayingMusic() && !Mix_PausedMusic();
+}
+
+void SdlSoundBackend::setMusicVolume(float volume) {
+    if (open_) Mix_VolumeMusic(mixVolume(volume));
+}
+
+void SdlSoundBackend::preloadEffect(const std::string&, const std::string& path) { chunk(path); }
+
+void SdlSoundBackend::unloadEffect(const std::string&, const std::string& path) {
+    auto it = chunks_.find(path);
+    if (it == chunks_.end()) return;
+    for (auto p = playing_.begin(); p != playing_.end();) {
+        if (p->second.chunk == it->second) {
+            if (channelOf(p->first) >= 0) Mix_HaltChannel(p->second.channel);
+            p = playing_.erase(p);
+        } else {
+            ++p;
+        }
+    }
+    if (it->second) Mix_FreeChunk(it->second);
+    chunks_.erase(it);
+}
+
+void SdlSoundBackend::preloadMusic(const std::string&, const std::string&) {}
+
+float SdlSoundBackend::duration(const std::string&, const std::string& path) const {
+    Mix_Chunk* c = chunk(path);
+    if (!c) return 0;
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    if (!Mix_QuerySpec(&freq, &format, &channels) || freq <= 0) return 0;
+    const int bytes = SDL_AUDIO_BITSIZE(format) / 8 * channels;
+    return bytes > 0 ? float(c->alen) / float(bytes) / float(freq) : 0;
+}
+
+}  // namespace host

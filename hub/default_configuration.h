@@ -1,0 +1,11 @@
+#pragma once
+
+// The default configuration of the whole game, written before the title
+// screen shows. InitDefaultConfiguration runs at every splash and ends with
+// LoadCommonPlists, which does its work once per process (and again after a
+// whole-account restart clears LoadDefaultPlistOnce).
+void InitDefaultConfiguration();
+void LoadCommonPlists();
+
+// The level count of a truck (10, 20, 30 or 40); 0 outside 1..35.
+int defaultTruckLevels(int truck);

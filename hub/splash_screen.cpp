@@ -1,0 +1,38 @@
+#include "hub/splash_screen.h"
+
+#include "bridge/demo_class.h"
+#include "core/globals.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/director.h"
+#include "hub/default_configuration.h"
+#include "hub/game_registry.h"
+#include "hub/main_screen.h"
+
+engine::Scene* SplashScreen::createScene() {
+    engine::Scene* scene = engine::Scene::create();
+    if (SplashScreen* layer = SplashScreen::create()) scene->addChild(layer);
+    return scene;
+}
+
+bool SplashScreen::init() {
+    if (!engine::Layer::init()) return false;
+    setGameClassName("SplashScreen");
+    // Everything that later screens look up by number is known before any of them runs.
+    registerGameContent();
+    demoClass::VeyPromotion_HideMoreButton();
+    splashSprite = MSSprite::create("Splash.png");
+    splashSprite->setPosition(568, 320);
+    addChild(splashSprite, 0);
+    setPositionX(WidthAdjust);
+    scheduleOnce(&SplashScreen::RunMyScene, kConfigurationDelay);
+    return true;
+}
+
+void SplashScreen::RunMyScene(float) {
+    InitDefaultConfiguration();
+    runAction(engine::Sequence::create(
+        engine::DelayTime::create(kTitleDelay), engine::CallFunc::create([] {
+            engine::Director::getInstance()->replaceScene(MainScreen::createScene());
+        })));
+}

@@ -1,0 +1,268 @@
+#include <cstdio>
+
+#include "bridge/bridge_globals.h"
+#include "bridge/demo_class.h"
+#include "core/boosters.h"
+#include "core/currency.h"
+#include "core/globals.h"
+#include "core/lookups.h"
+#include "core/multi_language.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "core/store.h"
+#include "core/tap_test.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/director.h"
+#include "engine/log.h"
+#include "hub/hub_keys.h"
+#include "hub/hub_services.h"
+#include "hub/popup_dispatcher.h"
+#include "hub/ui_top_panel.h"
+#include "levelselect/desc_tag.h"
+
+namespace {
+
+constexpr int kShopPopup = 1217;
+constexpr int kTeamPopup = 1245;
+constexpr int kAvatarPopup = 1246;
+constexpr int kMailPopup = 1247;
+constexpr int kAlertPopup = 1222;
+constexpr int kNoConnectionPopup = 1248;
+constexpr int kWellnessLevel = 22;
+constexpr int kHintTapAnywhere = 2011;
+constexpr int kShortOnDiamondZ = 10000;
+constexpr int kTeamLoadingZ = 1000;
+
+void feedback(engine::Node* button) {
+    TapEffect(button);
+    ButtonSound();
+}
+
+}  // namespace
+
+bool UI_TopPanel::onTouchesBegan(engine::Touch* touch, engine::Event*) {
+    touchPoint = convertTouchToNodeSpace(touch);
+    return true;
+}
+
+void UI_TopPanel::onTouchesMoved(engine::Touch* touch, engine::Event*) {
+    touchPoint = convertTouchToNodeSpace(touch);
+}
+
+void UI_TopPanel::delayed(float before, std::function<void()> step, float after) {
+    using namespace engine;
+    buttonLayer->runAction(Sequence::create(
+        DelayTime::create(before), CallFunc::create(std::move(step)), DelayTime::create(after)));
+}
+
+bool UI_TopPanel::tapButton(MSSprite* button, bool checkHint) {
+    if (!button || !button->isVisible() || !isTapped(this, button, touchPoint)) return false;
+    return !checkHint || checkForHintTap(button->getIdentity());
+}
+
+void UI_TopPanel::showLockTag(MSSprite* button, int level) {
+    char text[32];
+    std::snprintf(text, sizeof text, MultiLanguage("Open at %d").c_str(), level);
+    const engine::Size size = button->getContentSize();
+    showDescriptionTag(button, text, {size.width / 2 - 15, size.height / 2 - 8}, 0.5f);
+}
+
+void UI_TopPanel::openShop(int tab) {
+    removeOpenPopups();
+    addPopup(this, kShopPopup, {tab, "", false, 0});
+}
+
+void UI_TopPanel::onTouchesEnded(engine::Touch* touch, engine::Event*) {
+    touchPoint = convertTouchToNodeSpace(touch);
+    if (isBusy()) return;
+
+    if (tapButton(candyButton, true)) {
+        if (candyButton->getOpacity() != kIdle)
+            return showLockTag(candyButton, getBoostUnlockLevel(kBoosterLollipop));
+        feedback(candyButton);
+        delayed(
+            0.25f,
+            [this] {
+                OpenPopup(1212, 0, "", false);
+                nextHintStep(0, nullptr);
+            },
+            0.2f);
+        return;
+    }
+    if (tapButton(happinessButton, true)) {
+        if (happinessButton->getOpacity() != kIdle)
+            return showLockTag(happinessButton, kWellnessLevel);
+        feedback(happinessButton);
+        delayed(
+            0.25f,
+            [this] {
+                OpenPopup(1213, 0, "", false);
+                nextHintStep(0, nullptr);
+            },
+            0.2f);
+        return;
+    }
+    if (tapButton(shopButton, true)) {
+        feedback(shopButton);
+        delayed(
+            0.25f,
+            [this] {
+                openShop(2);
+                nextHintStep(1, shopButton);
+            },
+            0.2f);
+        return;
+    }
+    if (isHintAvailable) {
+        if (HintIdentity == kHintTapAnywhere) nextHintStep(0, nullptr);
+        return;
+    }
+    if (tapButton(counterBars[1], false)) {
+        feedback(counterBars[1]);
+        delayed(
+            0.2f, [this] { openShop(0); }, 1.0f);
+    }
+    if (tapButton(counterBars[2], false)) {
+        if (getHearts() != 0) return;
+        feedback(counterBars[2]);
+        delayed(
+            0.2f,
+            [this] {
+                if (getHearts() > 4)
+                    OpenPopup(kAlertPopup, 0, MultiLanguage("Your energy already full."), false);
+                else
+                    OpenPopup(1221, 0, "", false);
+            },
+            1.0f);
+        return;
+    }
+    if (tapButton(dailyTaskButton, false)) {
+        if (dailyTaskButton->getOpacity() != kIdle)
+            return showLockTag(dailyTaskButton, kWellnessLevel);
+        feedback(dailyTaskButton);
+        delayed(
+            0.25f, [this] { OpenPopup(1214, 0, "", false); }, 0.2f);
+        return;
+    }
+
+    // The plain buttons: each opens its popup after a short wait.
+    struct Plain {
+        MSSprite* button;
+        int popup;  // 0: nothing
+    };
+    MSSprite* miniGame = miniGameParts.empty() ? nullptr : miniGameParts[0];
+    const Plain plain[] = {{spinButton, 1215},     {offerButton, 1216},   {watchAdButton, -1},
+                           {languageButton, 1219}, {settingButton, 1220}, {worldButton, 1227},
+                           {playBackButton, 0},    {miniGame, 1228}};
+    for (const Plain& p : plain) {
+        if (!tapButton(p.button, false)) continue;
+        if (p.button == miniGame && miniGame->getNumberOfRunningActions() > 0) continue;
+        feedback(p.button);
+        const int popup = p.popup;
+        if (popup < 0) {
+            delayed(
+                0.25f,
+                [this] {
+                    if (engine::Node* offer = hubServices().createShortOnDiamond())
+                        addChild(offer, kShortOnDiamondZ);
+                },
+                1.5f);
+        } else {
+            delayed(
+                0.25f,
+                [this, popup] {
+                    if (popup) OpenPopup(popup, 0, "", false);
+                },
+                0.2f);
+        }
+        return;
+    }
+
+    if (tapButton(downloadButton, false)) {
+        feedback(downloadButton);
+        if (isDownloadStart)
+            OpenPopup(1241, 0, "", false);
+        else
+            OpenPopup(1240, RunningWorld - 1, "", false);
+        return;
+    }
+    if (tapButton(teamButton, false) && teamButton->getNumberOfRunningActions() == 0)
+        return teamButtonTapped();
+    if (tapButton(avatarButton, false) && avatarButton->getNumberOfRunningActions() == 0)
+        return avatarButtonTapped();
+    if (tapButton(mailButton, false) && mailButton->getNumberOfRunningActions() == 0) {
+        loadLeaderBoardTexturePack();
+        feedback(mailButton);
+        buttonLayer->runAction(engine::DelayTime::create(0.5f));
+        delayed(
+            0, [this] { OpenPopup(kMailPopup, 0, "", false); }, 0);
+    }
+}
+
+void UI_TopPanel::openTeamScreen() {
+    removeOpenPopups();
+    addPopup(this, kTeamPopup, {});
+}
+
+void UI_TopPanel::teamButtonTapped() {
+    using namespace engine;
+    feedback(teamButton);
+    if (!demoClass::CheckInternetConnection()) return OpenPopup(kNoConnectionPopup, 0, "", false);
+    loadLeaderBoardTexturePack();
+    if (LBUserDetailsNew.count(UserID)) {
+        store::setBool(keys::kUserLeave, false);
+        buttonLayer->runAction(DelayTime::create(0.5f));
+        delayed(
+            0, [this] { openTeamScreen(); }, 0);
+        return;
+    }
+    hubServices().lbSetBothListener();
+    if (Node* spinner = hubServices().createTeamLoading())
+        addChild(spinner, kTeamLoadingZ, kTeamLoadingTag);
+    // Once a second until both record maps are rebuilt; a host that never
+    // answers ends the wait with the no-connection popup instead of locking the hub.
+    auto checks = std::make_shared<int>(0);
+    auto* loop = RepeatForever::create(Sequence::create(
+        DelayTime::create(1.0f), CallFunc::create([this, checks] {
+            const bool busy = isUserMAPUpdating || isTeamMAPUpdating;
+            const bool online = demoClass::CheckInternetConnection();
+            if (busy && online && ++*checks < kTeamWaitChecks) return;
+            buttonLayer->stopActionByTag(kTeamWaitActionTag);
+            if (busy) {
+                if (online) engine::log("Hub: the team records did not arrive; giving up the wait");
+                removeChildByTag(kTeamLoadingTag);
+                OpenPopup(kNoConnectionPopup, 0, "", false);
+                return;
+            }
+            store::setBool(keys::kUserLeave, false);
+            delayed(
+                4.0f,
+                [this] {
+                    removeChildByTag(kTeamLoadingTag);
+                    openTeamScreen();
+                },
+                0);
+        })));
+    loop->setTag(kTeamWaitActionTag);
+    buttonLayer->runAction(loop);
+}
+
+void UI_TopPanel::avatarButtonTapped() {
+    using namespace engine;
+    if (!LBUserDetailsNew.count(UserID)) {
+        OpenPopup(kAlertPopup, 0, MultiLanguage("Please sync your leaderboard progress properly!"),
+                  false);
+        return;
+    }
+    loadLeaderBoardTexturePack();
+    feedback(avatarButton);
+    buttonLayer->runAction(DelayTime::create(0.5f));
+    delayed(
+        0,
+        [this] {
+            removeOpenPopups();
+            addPopup(this, kAvatarPopup, {});
+        },
+        0);
+}

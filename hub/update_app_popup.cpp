@@ -1,0 +1,87 @@
+#include "hub/update_app_popup.h"
+
+#include "bridge/system_ui.h"
+#include "core/globals.h"
+#include "core/labels.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "core/tap_test.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+
+namespace {
+
+constexpr const char* kTitleFont = "Bernhardt CG Bold Regular.otf";
+constexpr const char* kTextFont = "LatinotypeMediumDEMO.otf";
+const engine::Color4B kWhite{255, 255, 255, 255};
+
+void addButtonLabel(SC9Sprite* button, const char* text, const engine::Color4B& outline) {
+    const engine::Size size = button->getContentSize();
+    engine::Label* label = createLabelTTF(button, text, kTitleFont, 45, {size.width - 20, 45},
+                                          {size.width / 2, size.height / 2 - 2}, kWhite, -8);
+    label->enableOutline(outline, 2);
+}
+
+}  // namespace
+
+engine::Scene* UpdateAppPopup::createScene() { return createPopupScene<UpdateAppPopup>(); }
+
+bool UpdateAppPopup::init() {
+    if (!PopupBase::init("UpdateAppPopup")) return false;
+    background = createTPSprite(this, "Complete_PopupBg.png", {IPAD_WIDTH / 2, IPAD_HEIGHT / 2}, 0);
+    createPopup();
+    return true;
+}
+
+void UpdateAppPopup::createPopup() {
+    contentLayer = engine::Layer::create();
+    addChild(contentLayer);
+    panel = createSC9Sprite(contentLayer, "Sc9Pop_BG.png", {568, 332}, 0);
+    panel->setScale9PrefSize({482, 376}, 0, 0, 0, 0);
+    titleBack = createSC9Sprite(contentLayer, "Sc9Pop_TitleBack.png", {568, 487}, 0);
+    const engine::Size back = titleBack->getContentSize();
+    if (back.width > 0 && back.height > 0) titleBack->setScale(312 / back.width, 85 / back.height);
+    engine::Label* title = createLabelTTF(titleBack, "Update", kTitleFont, 40, {220, 40},
+                                          {back.width / 2, back.height / 2}, kWhite, 0);
+    title->enableOutline({69, 0, 128, 255}, 2);
+    messageLabel = createLabelTTF(
+        contentLayer, "New Version Of The App Is Available, Please Update The App From Store!",
+        kTextFont, 35, {346, 156}, {568, 360}, {113, 38, 174, 255}, 0);
+    noButton = createSC9Sprite(contentLayer, "Sc9Pop_RedBTN.png", {449, 231}, 0);
+    noButton->setScale9PrefSize({123, 70}, 0, 0, 0, 0);
+    addButtonLabel(noButton, "No", {154, 0, 0, 255});
+    updateButton = createSC9Sprite(contentLayer, "Sc9Pop_GreenBTN.png", {640, 231}, 0);
+    updateButton->setScale9PrefSize({219, 70}, 0, 0, 0, 0);
+    addButtonLabel(updateButton, "Update", {0, 40, 0, 255});
+}
+
+void UpdateAppPopup::PopupEnter() {
+    using namespace engine;
+    PopupIn_SFX();
+    PopupJellyEffect(panel, 0.1f);
+    PopupJellyEffect(titleBack, 0.3f);
+    PopupJellyEffect(messageLabel, 0.4f);
+    PopupJellyEffect(noButton, 0.5f);
+    PopupJellyEffect(updateButton, 0.6f);
+    contentLayer->runAction(DelayTime::create(0.6f));
+    background->setOpacity(0);
+    background->runAction(Sequence::create(DelayTime::create(0.1f), FadeTo::create(0.3f, 255)));
+}
+
+void UpdateAppPopup::onTouchesEnded(engine::Touch*, engine::Event*) {
+    using namespace engine;
+    if (contentLayer->getNumberOfRunningActions() > 0) return;
+    if (isTapped(this, noButton, touchPoint_)) {
+        TapEffect(noButton);
+        ButtonSound();
+        contentLayer->runAction(Sequence::create(DelayTime::create(0.2f), CallFunc::create([this] {
+                                                     PopupExitEffectCommon(this, background);
+                                                 }),
+                                                 DelayTime::create(1.0f)));
+    } else if (isTapped(this, updateButton, touchPoint_)) {
+        TapEffect(updateButton);
+        ButtonSound();
+        contentLayer->runAction(Sequence::create(
+            DelayTime::create(0.2f), CallFunc::create([] { bridge::openLink(kStorePageUrl); })));
+    }
+}

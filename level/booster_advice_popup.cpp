@@ -1,0 +1,134 @@
+#include "level/booster_advice_popup.h"
+
+#include <string>
+
+#include "core/aleart_msg_common.h"
+#include "core/boosters.h"
+#include "core/currency.h"
+#include "core/labels.h"
+#include "core/multi_language.h"
+#include "core/popup_effects.h"
+#include "core/reward_fly.h"
+#include "core/sound.h"
+#include "core/tap_test.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/log.h"
+#include "level/glv.h"
+#include "level/level_select_link.h"
+
+using namespace engine;
+
+Scene* BoosterAdvicePopup::createScene() { return createPopupScene<BoosterAdvicePopup>(); }
+
+bool BoosterAdvicePopup::init() {
+    if (!PopupBase::init("BoosterAdvicePopup")) return false;
+    dim = MSSprite::create("Complete_PopupBg.png");
+    dim->setPosition(568, 320);
+    dim->setOpacity(0);
+    addChild(dim);
+    CHCreatePopup();
+    CHPopupEnter();
+    return true;
+}
+
+void BoosterAdvicePopup::CHCreatePopup() {
+    const int recommended = GLV::getInstance()->getRecomBoost();
+    booster = recommended == -1 ? kFallbackBooster : recommended;
+
+    popupLayer = Layer::create();
+    addChild(popupLayer);
+
+    panel = SC9Sprite::create("Sc9Pop_BG.png");
+    panel->setPosition(568, 351);
+    panel->setScale9PrefSize(Size(458, 342), 0, 0, 0, 0);
+    popupLayer->addChild(panel);
+
+    boosterPicture = MSSprite::create(getBoosterImage_UI(booster, true));
+    boosterPicture->setAnchorPoint(Vec2(0.5f, 0));
+    boosterPicture->setPosition(panel->getContentSize().width / 2, 230);
+    boosterPicture->setScale(0.55f);
+    panel->addChild(boosterPicture);
+
+    const std::string text = MultiLanguage("Finding level hard?") + " \n " +
+                             MultiLanguage("This booster might help. Try it now!");
+    textLabel = createLabelTTF(popupLayer, text, "LatinotypeMediumDEMO.otf", 50, Vec2(300, 150),
+                               Vec2(561.82f, 344.75f), Color4B(113, 46, 177, 255), 0);
+    textLabel->enableBold();
+
+    buyButton = SC9Sprite::create("Sc9Pop_GreenBTN.png");
+    buyButton->setScale9PrefSize(Size(187, 67), 0, 0, 0, 0);
+    buyButton->setPosition(568, 249);
+    popupLayer->addChild(buyButton);
+    diamondIcon = MSSprite::create("Qor_LCIconDiamond.png");
+    diamondIcon->setPosition(55, 35);
+    diamondIcon->setScale(0.7f);
+    buyButton->addChild(diamondIcon);
+    const Size button = buyButton->getContentSize();
+    priceLabel =
+        createLabelTTF(buyButton, std::to_string(kPrice), "Bernhardt CG Bold Regular.otf", 50,
+                       Vec2(145, 55), Vec2(125, button.height / 2 - 3), Color4B::WHITE, 0);
+    priceLabel->enableOutline(Color4B(3, 96, 14, 255), 2);
+    // An owned booster costs nothing; the label is fixed from here on.
+    if (getBoosterCount(booster) > 0) {
+        priceLabel->setString(MultiLanguage("Use"));
+        priceLabel->setPosition(button.width / 2, button.height / 2 - 3);
+        diamondIcon->setVisible(false);
+    }
+
+    closeButton = MSSprite::create("NSS_CloseBTN.png");
+    closeButton->setPosition(774, 487);
+    popupLayer->addChild(closeButton);
+}
+
+void BoosterAdvicePopup::CHPopupEnter() {
+    PopupIn_SFX();
+    PopupJellyEffect(panel, 0.1f);
+    PopupJellyEffect(textLabel, 0.2f);
+    PopupJellyEffect(buyButton, 0.3f);
+    PopupJellyEffect(closeButton, 0.4f);
+    popupLayer->runAction(DelayTime::create(0.4f));
+    dim->setOpacity(0);
+    dim->runAction(Sequence::create(DelayTime::create(0.1f), FadeTo::create(0.3f, 255)));
+}
+
+bool BoosterAdvicePopup::onTouchesBegan(Touch*, Event*) {
+    if (popupLayer->getNumberOfRunningActions() > 0) return true;
+    if (isTapped(this, buyButton, touchPoint_)) {
+        TapEffect(buyButton);
+        ButtonSound();
+        if (getBoosterCount(booster) >= 1) {
+            runThen(&BoosterAdvicePopup::takeIt);
+        } else if (getDiamond() < kPrice) {
+            engine::log("Insuffient diamond");
+            if (auto* alert = AleartMsgCommon::create()) {
+                addChild(alert, 100);
+                alert->SetTextName("You do not have enough diamond to purchase this Booster", true,
+                                   0);
+            }
+        } else {
+            DiamondDeductEffect(buyButton, this, kPrice, Vec2::ZERO);
+            addBooster(booster, 1);
+            runThen(&BoosterAdvicePopup::takeIt);
+        }
+    } else if (isTapped(this, closeButton, touchPoint_)) {
+        TapEffect(closeButton);
+        ButtonSound();
+        runThen(&BoosterAdvicePopup::close);
+    }
+    return true;
+}
+
+void BoosterAdvicePopup::runThen(void (BoosterAdvicePopup::*step)()) {
+    // The popup stays busy while it leaves, so a second tap does nothing.
+    popupLayer->runAction(Sequence::create(DelayTime::create(0.2f),
+                                           CallFunc::create([this, step] { (this->*step)(); }),
+                                           DelayTime::create(1.4f)));
+}
+
+void BoosterAdvicePopup::takeIt() {
+    callStartScreenBoostCallback(getParent());
+    close();
+}
+
+void BoosterAdvicePopup::close() { PopupExitEffectCommon(this, dim); }

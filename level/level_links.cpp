@@ -1,0 +1,43 @@
+#include "level/level_links.h"
+
+#include <string>
+
+#include "core/globals.h"
+#include "core/timer_slots.h"
+#include "engine/settings_store.h"
+
+bool IsBurnHintRunning = false;
+int BPE_TotalCustFlower = 0;
+int BPE_CustFlowerCount = 0;
+
+namespace eventlinks {
+namespace {
+constexpr int kCandyEvent = 9;
+constexpr int kCandyTimerSlot = 12;
+constexpr int kFlowerMilestones = 5;
+
+engine::SettingsStore* store() { return engine::SettingsStore::getInstance(); }
+}  // namespace
+
+// No league is stored yet: the tournament keeps its league in memory only.
+int tournamentLeague() { return 0; }
+
+bool candyEventActive() {
+    engine::SettingsStore* s = store();
+    return s && s->getBoolForKey("IsEvent" + std::to_string(kCandyEvent) + "_Activated") &&
+           getTimerStatus(kCandyTimerSlot);
+}
+
+bool candyEventStarted() {
+    engine::SettingsStore* s = store();
+    return s && s->getBoolForKey("MEventStarted");
+}
+
+bool flowerEventOpen() {
+    engine::SettingsStore* s = store();
+    if (!s || BPEventFlowerTarget.size() < kFlowerMilestones) return false;
+    return s->getBoolForKey("BPEventStarted") &&
+           s->getIntegerForKey("BPEventFlowerScore") < BPEventFlowerTarget[kFlowerMilestones - 1];
+}
+
+}  // namespace eventlinks

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+
+namespace engine {
+class Scene;
+}
+
+// Play replaces the scene with the chosen truck's own scene. The trucks come
+// after the level select, so each registers how its scene is made.
+using TruckSceneFactory = std::function<engine::Scene*()>;
+
+// A number outside 1..35 is refused with a log line.
+void registerTruckScene(int truck, TruckSceneFactory factory);
+void unregisterTruckScene(int truck);
+// The truck's new scene, or null (logged) when none is registered or the
+// factory gives none.
+engine::Scene* createTruckScene(int truck);

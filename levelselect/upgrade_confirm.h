@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/ms_sprite.h"
+#include "core/popup_base.h"
+#include "core/sc9_sprite.h"
+#include "engine/label.h"
+
+// Asks before a kitchen upgrade is bought: the item the level record names
+// (GLV::getUpgradeItem, set by the level select before it opens this), its
+// next level and the price. Buying refreshes the level select's kitchen tab;
+// too little money shows an alert whose OK opens the shop.
+class UpgradeConfirm : public PopupBase {
+public:
+    ENGINE_CREATE_FUNC(UpgradeConfirm);
+    static engine::Scene* createScene();
+    bool init() override;
+    void update(float) override {}
+
+    void createPopup() override;
+    void PopupEnter() override;
+    bool onTouchesBegan(engine::Touch* touch, engine::Event* event) override;
+
+    int getItem() const { return item; }
+    SC9Sprite* getBuyButton() const { return buyButton; }
+    MSSprite* getCloseButton() const { return closeButton; }
+    engine::Label* getPriceLabel() const { return priceLabel; }
+    engine::Layer* getPopupLayer() const { return popupLayer; }
+
+private:
+    void buyAction();
+    void closeAction();
+    void press(engine::Node* button, void (UpgradeConfirm::*action)());
+
+    int truck = 0;
+    int item = 0;
+    MSSprite* dim = nullptr;
+    engine::Layer* popupLayer = nullptr;
+    SC9Sprite* panel = nullptr;
+    MSSprite* picture = nullptr;
+    engine::Label* nameLabel = nullptr;
+    engine::Label* levelLabel = nullptr;
+    SC9Sprite* buyButton = nullptr;
+    engine::Label* priceLabel = nullptr;
+    MSSprite* closeButton = nullptr;
+};

@@ -1,0 +1,97 @@
+#include "popups/quit_popup.h"
+
+#include "core/globals.h"
+#include "core/labels.h"
+#include "core/multi_language.h"
+#include "core/popup_effects.h"
+#include "core/reward_fly.h"
+#include "core/sound.h"
+#include "core/tap_test.h"
+#include "core/world_redirect.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "results/pause_screen.h"
+#include "results/won_level.h"
+
+using namespace engine;
+
+namespace {
+constexpr const char* kFont = "Bernhardt CG Bold Regular.otf";
+const Color4B kPurple{113, 46, 177, 255};
+}  // namespace
+
+Scene* QuitPopup::createScene() { return createPopupScene<QuitPopup>(); }
+
+bool QuitPopup::init() {
+    if (!PopupBase::init("QuitPopup")) return false;
+    createPopup();
+    PopupEnter();
+    return true;
+}
+
+void QuitPopup::createPopup() {
+    dim = createTPSprite(this, "Complete_PopupBg.png", {568, 320}, 0);
+    dim->setOpacity(0);
+    popupLayer = Layer::create();
+    addChild(popupLayer, 1);
+    panel = createSC9Sprite(popupLayer, "Sc9Pop_BG.png", {568, 330}, 0);
+    panel->setScale9PrefSize({480, 320}, 0, 0, 0, 0);
+    textLabel = createLabelTTF(popupLayer, MultiLanguage("You will lose a life!"), kFont, 40,
+                               {420, 90}, {568, 400}, kPurple, 0);
+    heart = createTPSprite(
+        popupLayer, heartsAreUnlimited() ? "UITopPanelInifinityHeart.png" : "UITopPanelHeart.png",
+        {568, 320}, 1);
+    okButton = createSC9Sprite(popupLayer, "Sc9Pop_GreenBTN.png", {568, 225}, 1);
+    okButton->setScale9PrefSize({187, 67}, 0, 0, 0, 0);
+    createLabelTTF(okButton, MultiLanguage("OK"), kFont, 40, {160, 55}, {93, 31}, Color4B::WHITE,
+                   0);
+    closeButton = createTPSprite(popupLayer, "NSS_CloseBTN.png", {790, 475}, 1);
+}
+
+void QuitPopup::PopupEnter() {
+    PopupIn_SFX();
+    PopupJellyEffect(panel, 0.1f);
+    PopupJellyEffect(textLabel, 0.2f);
+    PopupJellyEffect(okButton, 0.3f);
+    PopupJellyEffect(closeButton, 0.4f);
+    popupLayer->runAction(DelayTime::create(kEntrySeconds));
+    dim->runAction(Sequence::create(DelayTime::create(0.1f), FadeTo::create(0.3f, 255)));
+}
+
+void QuitPopup::OkBTNAction() {
+    if (leaving) return;
+    leaving = true;
+    DisableTouch();
+    if (!heartsAreUnlimited()) HeartDeductEffect(heart, this, 1);
+    RedirectToWorldWithTransition(RunningWorld, this, false);
+}
+
+void QuitPopup::CloseBTNAction() {
+    if (leaving) return;
+    leaving = true;
+    DisableTouch();
+    runAction(Sequence::create(DelayTime::create(kTapDelay), CallFunc::create([this] {
+                                   Node* parent = getParent();
+                                   if (!parent) return;
+                                   // Untagged, like the quit popup it replaces.
+                                   if (PauseScreen* pause = PauseScreen::create())
+                                       parent->addChild(pause, kPauseScreenZ);
+                                   retain();
+                                   removeFromParent();
+                                   release();
+                               })));
+}
+
+bool QuitPopup::onTouchesBegan(Touch*, Event*) {
+    if (leaving || popupLayer->getNumberOfRunningActions() > 0) return true;
+    if (isTapped(this, okButton, touchPoint_)) {
+        TapEffect(okButton);
+        ButtonSound();
+        OkBTNAction();
+    } else if (isTapped(this, closeButton, touchPoint_)) {
+        TapEffect(closeButton);
+        ButtonSound();
+        CloseBTNAction();
+    }
+    return true;
+}

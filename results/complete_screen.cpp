@@ -1,0 +1,162 @@
+#include "results/complete_screen.h"
+
+#include <string>
+
+#include "bridge/demo_class.h"
+#include "bridge/more_game.h"
+#include "core/globals.h"
+#include "core/labels.h"
+#include "core/level_numbers.h"
+#include "core/multi_language.h"
+#include "core/popup_effects.h"
+#include "core/progress.h"
+#include "core/reward_fly.h"
+#include "core/sound.h"
+#include "core/store.h"
+#include "core/tap_test.h"
+#include "core/world_redirect.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "hub/hub_globals.h"
+#include "level/glv.h"
+#include "levelselect/level_rules.h"
+#include "online/data_save.h"
+#include "results/result_hooks.h"
+#include "results/won_level.h"
+
+using namespace engine;
+
+namespace {
+constexpr const char* kFont = "Bernhardt CG Bold Regular.otf";
+constexpr int kMoreGameFromLevel = 10;
+constexpr int kMoreGameZ = 100;
+constexpr int kParticleZ = 100;
+constexpr int kCDPanelZ = 50;
+const Color4B kPurple{113, 46, 177, 255};
+}  // namespace
+
+Scene* CompleteScreen::createScene() { return createPopupScene<CompleteScreen>(); }
+
+bool CompleteScreen::init() {
+    if (!PopupBase::init("CompleteScreen")) return false;
+    // The loading overlay tells the player they come from a won level.
+    LoadingTextStep = 2;
+    setMusicVolumeZero();
+    createPopup();
+    PopupEnter();
+    schedule([this](float) { pollVideoReward(); }, kRewardPollSeconds, "VideoReward");
+    return true;
+}
+
+void CompleteScreen::createPopup() {
+    if (popupLayer) return;
+    GLV* glv = GLV::getInstance();
+    const int truck = RunningTruck;
+    const int level = localLevelOf(truck, WhichLevel);
+    const bool keyBefore = isLevelKeyEarned(truck, level);
+    const WonLevelRecord record = storeWonLevel(truck, level, WhichSubLevel);
+    keyEarnedNow = record.keyEarned && !keyBefore;
+    earnedCoins = glv->getEarnCoin();
+
+    dim = createTPSprite(this, "Complete_PopupBg.png", {568, 320}, 0);
+    dim->setOpacity(0);
+    popupLayer = Layer::create();
+    addChild(popupLayer, 1);
+    panel = createSC9Sprite(popupLayer, "Sc9Pop_BG.png", {568, 330}, 0);
+    panel->setScale9PrefSize({560, 420}, 0, 0, 0, 0);
+    title = createLabelTTF(popupLayer, MultiLanguage("Level Complete"), kFont, 52, {500, 70},
+                           {568, 505}, kPurple, 0);
+    for (int i = 0; i < 3; ++i) {
+        const char* picture = i < WhichSubLevel ? "LS_Star.png" : "LS_StarEmpty.png";
+        stars[i] = createTPSprite(popupLayer, picture, {468.0f + 100 * i, 430}, 1);
+    }
+    createTPSprite(popupLayer, "Qor_LCIconCoin.png", {470, 350}, 1);
+    coinLabel = createLabelTTF(popupLayer, std::to_string(earnedCoins), kFont, 44, {220, 60},
+                               {580, 350}, kPurple, 0);
+    comboLabel =
+        createLabelTTF(popupLayer,
+                       MultiLanguage("Max Combo") + " " + std::to_string(glv->getMaxCombo()) +
+                           "  +" + std::to_string(glv->getComboCoin()),
+                       kFont, 32, {440, 50}, {568, 290}, kPurple, 0);
+    if (keyEarnedNow) {
+        keyIcon = createTPSprite(popupLayer, "Qor_TotalKeyIcon.png", {750, 430}, 1);
+        keyIcon->setName("LevelKey");
+    }
+    nextButton = createSC9Sprite(popupLayer, "Sc9Pop_GreenBTN.png", {660, 190}, 1);
+    nextButton->setScale9PrefSize({187, 67}, 0, 0, 0, 0);
+    createLabelTTF(nextButton, MultiLanguage("Next"), kFont, 40, {160, 55}, {93, 31},
+                   Color4B::WHITE, 0);
+    doubleButton = createSC9Sprite(popupLayer, "Sc9Pop_GreenBTN.png", {470, 190}, 1);
+    doubleButton->setScale9PrefSize({187, 67}, 0, 0, 0, 0);
+    createLabelTTF(doubleButton, MultiLanguage("2x Coins"), kFont, 36, {160, 55}, {93, 31},
+                   Color4B::WHITE, 0);
+
+    cdPanel = CommonCDPanel::create();
+    addChild(cdPanel, kCDPanelZ);
+
+    // Earned coins already hold the combo coins; they land once, 0.7 s on.
+    if (!rewarded && earnedCoins > 0)
+        CoinAddEffect(coinLabel, this, earnedCoins, Vec2::ZERO, true, true);
+    rewarded = true;
+}
+
+void CompleteScreen::PopupEnter() {
+    PopupIn_SFX();
+    playSound("level complete sparkle.mp3", false);
+    PopupJellyEffect(panel, 0.1f);
+    PopupJellyEffect(title, 0.2f);
+    for (std::size_t i = 0; i < stars.size(); ++i) PopupJellyEffect(stars[i], 0.2f + 0.1f * i);
+    PopupJellyEffect(nextButton, 0.4f);
+    PopupJellyEffect(doubleButton, 0.4f);
+    if (keyIcon) PopupJellyEffect(keyIcon, 0.5f);
+    popupLayer->runAction(DelayTime::create(kEntrySeconds));
+    dim->runAction(Sequence::create(DelayTime::create(0.1f), FadeTo::create(0.3f, 255)));
+    LevelCompleteParticle(this, kParticleZ);
+    if (getReachLevelGlobal() > kMoreGameFromLevel)
+        if (moreGame* strip = moreGame::create()) addChild(strip, kMoreGameZ);
+
+    bumpPlayedLevelCounters();
+    creditWonLevelEvents();
+    LevelResultHooks& hooks = levelResultHooks();
+    hooks.saveTruckData(RunningTruck);
+    hooks.updateLeaderboardUser(getReachLevelGlobal(), getReachTruck());
+    // The global document follows once the coins have landed.
+    scheduleOnce([](float) { DataSave::SaveGlobalData(); }, kRewardCreditDelay + 0.1f,
+                 "SaveGlobal");
+}
+
+void CompleteScreen::pollVideoReward() {
+    if (!store::getBool(kDoubleCoinsReward)) return;
+    store::setBool(kDoubleCoinsReward, false);
+    store::flush();
+    refreshAfterWatchAd();
+}
+
+void CompleteScreen::refreshAfterWatchAd() {
+    if (doubled || leaving) return;
+    doubled = true;
+    if (doubleButton) doubleButton->setVisible(false);
+    if (earnedCoins > 0) CoinAddEffect(doubleButton, this, earnedCoins, Vec2::ZERO, true, true);
+    if (coinLabel) coinLabel->setString(std::to_string(earnedCoins * 2));
+}
+
+void CompleteScreen::NextBTNAction() {
+    if (leaving) return;
+    leaving = true;
+    DisableTouch();
+    RedirectToWorldWithTransition(RunningWorld, this, false);
+}
+
+bool CompleteScreen::onTouchesBegan(Touch*, Event*) {
+    if (leaving || popupLayer->getNumberOfRunningActions() > 0) return true;
+    if (isTapped(this, nextButton, touchPoint_)) {
+        TapEffect(nextButton);
+        ButtonSound();
+        NextBTNAction();
+    } else if (!doubled && doubleButton->isVisible() && isTapped(this, doubleButton, touchPoint_)) {
+        TapEffect(doubleButton);
+        ButtonSound();
+        demoClass::showVideoAd(kDoubleCoinsReward);
+    }
+    return true;
+}

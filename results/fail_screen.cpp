@@ -1,0 +1,104 @@
+#include "results/fail_screen.h"
+
+#include <string>
+
+#include "bridge/more_game.h"
+#include "core/globals.h"
+#include "core/labels.h"
+#include "core/level_numbers.h"
+#include "core/multi_language.h"
+#include "core/popup_effects.h"
+#include "core/progress.h"
+#include "core/reward_fly.h"
+#include "core/sound.h"
+#include "core/store.h"
+#include "core/tap_test.h"
+#include "core/world_redirect.h"
+#include "engine/actions_interval.h"
+#include "level/glv.h"
+#include "results/won_level.h"
+
+using namespace engine;
+
+namespace {
+constexpr const char* kFont = "Bernhardt CG Bold Regular.otf";
+constexpr int kMoreGameFromLevel = 30;
+constexpr int kMoreGameZ = 100;
+const Color4B kPurple{113, 46, 177, 255};
+constexpr int kFailCounterSize = 50;
+
+bool inFailCounter(int n) { return n >= 0 && n < kFailCounterSize; }
+}  // namespace
+
+Scene* FailScreen::createScene() { return createPopupScene<FailScreen>(); }
+
+bool FailScreen::init() {
+    if (!PopupBase::init("FailScreen")) return false;
+    createPopup();
+    PopupEnter();
+    recordFail();
+    return true;
+}
+
+void FailScreen::recordFail() {
+    store::setBool(kLevelFailKey, true);
+    store::flush();
+    const int level = localLevelOf(RunningTruck, WhichLevel);
+    if (inFailCounter(RunningTruck) && inFailCounter(level) && inFailCounter(WhichSubLevel))
+        ++EventLevelFailCTR[RunningTruck][level][WhichSubLevel];
+    if (heartsAreUnlimited()) {
+        heart->setTexture("UITopPanelInifinityHeart.png");
+        return;
+    }
+    HeartDeductEffect(heart, this, 1);
+}
+
+void FailScreen::createPopup() {
+    dim = createTPSprite(this, "Complete_PopupBg.png", {568, 320}, 0);
+    dim->setOpacity(0);
+    popupLayer = Layer::create();
+    addChild(popupLayer, 1);
+    panel = createSC9Sprite(popupLayer, "Sc9Pop_BG.png", {568, 330}, 0);
+    panel->setScale9PrefSize({520, 380}, 0, 0, 0, 0);
+    title = createLabelTTF(popupLayer, MultiLanguage("Level Failed"), kFont, 52, {480, 70},
+                           {568, 490}, kPurple, 0);
+    const int target = LevelGoalValue.empty() ? 0 : LevelGoalValue[0];
+    goalLabel = createLabelTTF(
+        popupLayer,
+        std::to_string(GLV::getInstance()->getGoalArchieved()) + " / " + std::to_string(target),
+        kFont, 44, {300, 60}, {568, 400}, kPurple, 0);
+    heart = createTPSprite(popupLayer, "UITopPanelHeart.png", {568, 310}, 1);
+    homeButton = createSC9Sprite(popupLayer, "Sc9Pop_GreenBTN.png", {568, 200}, 1);
+    homeButton->setScale9PrefSize({187, 67}, 0, 0, 0, 0);
+    createLabelTTF(homeButton, MultiLanguage("Continue"), kFont, 36, {170, 55}, {93, 31},
+                   Color4B::WHITE, 0);
+}
+
+void FailScreen::PopupEnter() {
+    playSound("level fail.mp3", false);
+    PopupJellyEffect(panel, 0.1f);
+    PopupJellyEffect(title, 0.2f);
+    PopupJellyEffect(goalLabel, 0.3f);
+    PopupJellyEffect(homeButton, 0.4f);
+    popupLayer->runAction(DelayTime::create(kEntrySeconds));
+    dim->runAction(Sequence::create(DelayTime::create(0.1f), FadeTo::create(0.3f, 255)));
+    if (getReachLevelGlobal() > kMoreGameFromLevel)
+        if (moreGame* strip = moreGame::create()) addChild(strip, kMoreGameZ);
+}
+
+void FailScreen::HomeBTNAction() {
+    if (leaving) return;
+    leaving = true;
+    DisableTouch();
+    RedirectToWorldWithTransition(RunningWorld, this, false);
+}
+
+bool FailScreen::onTouchesBegan(Touch*, Event*) {
+    if (leaving || popupLayer->getNumberOfRunningActions() > 0) return true;
+    if (isTapped(this, homeButton, touchPoint_)) {
+        TapEffect(homeButton);
+        ButtonSound();
+        HomeBTNAction();
+    }
+    return true;
+}

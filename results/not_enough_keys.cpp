@@ -1,0 +1,93 @@
+#include "results/not_enough_keys.h"
+
+#include <string>
+#include <vector>
+
+#include "core/key_progress.h"
+#include "core/labels.h"
+#include "core/multi_language.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "core/tap_test.h"
+#include "core/worlds.h"
+#include "engine/actions_interval.h"
+#include "engine/log.h"
+
+using namespace engine;
+
+namespace {
+constexpr const char* kFont = "Bernhardt CG Bold Regular.otf";
+const Color4B kPurple{113, 46, 177, 255};
+constexpr int kWorlds = 10;
+constexpr float kEntrySeconds = 0.7f;
+
+int worldOf(int truck) {
+    for (int world = 1; world <= kWorlds; ++world) {
+        const std::vector<int> trucks = getWorldTruckList(world);
+        for (int t : trucks)
+            if (t == truck) return world;
+    }
+    return 0;
+}
+}  // namespace
+
+int keysTheGateCompares(int truck, bool lockedTruckTap) {
+    if (lockedTruckTap) return getRequiredKeyToUnlockTruck(truck);
+    const int world = worldOf(truck);
+    if (world == 0) {
+        engine::log("NotEnoughKeys: truck %d is in no world", truck);
+        return getRequiredKeyToUnlockTruck(truck);
+    }
+    return getRequiredKeysUptoWorld(world);
+}
+
+Scene* NotEnoughKeys::createScene() { return createPopupScene<NotEnoughKeys>(); }
+
+bool NotEnoughKeys::init() {
+    if (!PopupBase::init("NotEnoughKeys")) return false;
+    dim = createTPSprite(this, "Complete_PopupBg.png", {568, 320}, 0);
+    dim->setOpacity(0);
+    popupLayer = Layer::create();
+    addChild(popupLayer, 1);
+    panel = createSC9Sprite(popupLayer, "Sc9Pop_BG.png", {568, 330}, 0);
+    panel->setScale9PrefSize({500, 360}, 0, 0, 0, 0);
+    title = createLabelTTF(popupLayer, MultiLanguage("Not Enough Keys"), kFont, 48, {440, 70},
+                           {568, 475}, kPurple, 0);
+    keyIcon = createTPSprite(popupLayer, "Qor_TotalKeyIcon.png", {480, 380}, 1);
+    keysLabel = createLabelTTF(popupLayer, "", kFont, 46, {220, 60}, {600, 380}, kPurple, 0);
+    closeButton = createTPSprite(popupLayer, "NSS_CloseBTN.png", {800, 490}, 1);
+    return true;
+}
+
+void NotEnoughKeys::PopupEnter(int truck, int /*keysBefore*/, bool gift) {
+    keysHeld = getAllCollectedKeys();
+    keysNeeded = keysTheGateCompares(truck, gift);
+    keysLabel->setString(std::to_string(keysHeld) + " / " + std::to_string(keysNeeded));
+    PopupIn_SFX();
+    PopupJellyEffect(panel, 0.1f);
+    PopupJellyEffect(title, 0.2f);
+    PopupJellyEffect(keyIcon, 0.3f);
+    PopupJellyEffect(keysLabel, 0.3f);
+    PopupJellyEffect(closeButton, 0.4f);
+    if (gift) {
+        Label* text = createLabelTTF(popupLayer, MultiLanguage("Collect keys and get a free life!"),
+                                     kFont, 30, {420, 50}, {568, 300}, kPurple, 0);
+        MSSprite* heart = createTPSprite(popupLayer, "UITopPanelHeart.png", {568, 240}, 1);
+        giftPart = text;
+        PopupJellyEffect(text, 0.5f);
+        PopupJellyEffect(heart, 0.6f);
+    }
+    popupLayer->runAction(DelayTime::create(kEntrySeconds));
+    dim->runAction(Sequence::create(DelayTime::create(0.1f), FadeTo::create(0.3f, 255)));
+}
+
+bool NotEnoughKeys::onTouchesBegan(Touch*, Event*) {
+    if (leaving || popupLayer->getNumberOfRunningActions() > 0) return true;
+    if (isTapped(this, closeButton, touchPoint_)) {
+        leaving = true;
+        TapEffect(closeButton);
+        ButtonSound();
+        PopupExitEffectCommon(this, dim);
+    }
+    return true;
+}

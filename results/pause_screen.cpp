@@ -1,0 +1,145 @@
+#include "results/pause_screen.h"
+
+#include <cstdint>
+#include <string>
+
+#include "core/boosters.h"
+#include "core/globals.h"
+#include "core/labels.h"
+#include "core/multi_language.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "core/tap_test.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "level/boost_top_panel.h"
+#include "level/glv.h"
+#include "popups/quit_popup.h"
+
+using namespace engine;
+
+namespace {
+constexpr const char* kFont = "Bernhardt CG Bold Regular.otf";
+const Color4B kPurple{113, 46, 177, 255};
+constexpr uint8_t kChosenOpacity = 160;
+constexpr float kEntrySeconds = 0.5f;
+
+SC9Sprite* greenButton(Node* parent, const Vec2& pos, const std::string& text) {
+    SC9Sprite* button = createSC9Sprite(parent, "Sc9Pop_GreenBTN.png", pos, 1);
+    button->setScale9PrefSize({187, 67}, 0, 0, 0, 0);
+    createLabelTTF(button, text, kFont, 36, {170, 55}, {93, 31}, Color4B::WHITE, 0);
+    return button;
+}
+}  // namespace
+
+Scene* PauseScreen::createScene() { return createPopupScene<PauseScreen>(); }
+
+bool PauseScreen::init() {
+    if (!PopupBase::init("PauseScreen")) return false;
+    createPopup();
+    PopupEnter();
+    return true;
+}
+
+void PauseScreen::createPopup() {
+    dim = createTPSprite(this, "Complete_PopupBg.png", {568, 320}, 0);
+    dim->setOpacity(0);
+    popupLayer = Layer::create();
+    addChild(popupLayer, 1);
+    panel = createSC9Sprite(popupLayer, "Sc9Pop_BG.png", {568, 330}, 0);
+    panel->setScale9PrefSize({520, 380}, 0, 0, 0, 0);
+    title = createLabelTTF(popupLayer, MultiLanguage("Take a Break!"), kFont, 52, {480, 70},
+                           {568, 490}, kPurple, 0);
+    GLV* glv = GLV::getInstance();
+    for (std::size_t slot = 0; slot < kStartBoosters.size(); ++slot) {
+        const int id = kStartBoosters[slot];
+        MSSprite* button = createTPSprite(popupLayer, getBoosterImage_UI(id, false),
+                                          {448.0f + 120 * slot, 380}, 1);
+        // A booster the level already runs stays marked and cannot change.
+        if (glv->isBoosterEnable(id)) button->setOpacity(kChosenOpacity);
+        createLabelTTF(button, std::to_string(getBoosterCount(id)), kFont, 26, {60, 30},
+                       {button->getContentSize().width - 10, 10}, Color4B::WHITE, 0);
+        boosterButtons[slot] = button;
+    }
+    continueButton = greenButton(popupLayer, {660, 230}, MultiLanguage("Continue"));
+    exitButton = greenButton(popupLayer, {476, 230}, MultiLanguage("Exit"));
+}
+
+void PauseScreen::PopupEnter() {
+    PopupIn_SFX();
+    PopupJellyEffect(panel, 0.1f);
+    PopupJellyEffect(title, 0.2f);
+    for (MSSprite* button : boosterButtons) PopupJellyEffect(button, 0.3f);
+    PopupJellyEffect(continueButton, 0.4f);
+    PopupJellyEffect(exitButton, 0.4f);
+    popupLayer->runAction(DelayTime::create(kEntrySeconds));
+    dim->runAction(Sequence::create(DelayTime::create(0.1f), FadeTo::create(0.3f, 255)));
+}
+
+bool PauseScreen::ToggleBooster(int slot) {
+    if (leaving || slot < 0 || slot >= static_cast<int>(kStartBoosters.size())) return false;
+    const int id = kStartBoosters[slot];
+    if (GLV::getInstance()->isBoosterEnable(id)) return false;
+    if (!chosen[slot] && getBoosterCount(id) < 1) return false;
+    chosen[slot] = !chosen[slot];
+    boosterButtons[slot]->setOpacity(chosen[slot] ? kChosenOpacity : 255);
+    return true;
+}
+
+void PauseScreen::Continue() {
+    if (leaving) return;
+    leaving = true;
+    isAppComeFromBackground = false;
+    GLV* glv = GLV::getInstance();
+    for (std::size_t slot = 0; slot < kStartBoosters.size(); ++slot) {
+        const int id = kStartBoosters[slot];
+        // Spent only now, so a booster switched on and off again costs nothing.
+        if (!chosen[slot] || getBoosterCount(id) < 1) continue;
+        decBooster(id, 1);
+        glv->enableBooster(id);
+    }
+    // Leaving, it no longer blocks the bar from pausing again.
+    setTag(-1);
+    if (auto* bar = dynamic_cast<BoostTopPanel*>(getParent())) bar->ResumeAll();
+    DisableTouch();
+    PopupExitEffectCommon(this, dim);
+}
+
+void PauseScreen::Exit() {
+    if (leaving) return;
+    leaving = true;
+    isAppComeFromBackground = false;
+    DisableTouch();
+    runAction(Sequence::create(DelayTime::create(kExitDelay), CallFunc::create([this] {
+                                   Node* bar = getParent();
+                                   if (!bar) return;
+                                   if (QuitPopup* quit = QuitPopup::create())
+                                       bar->addChild(quit, kQuitPopupZ);
+                                   retain();
+                                   removeFromParent();
+                                   release();
+                               })));
+}
+
+bool PauseScreen::onTouchesBegan(Touch*, Event*) {
+    if (leaving || popupLayer->getNumberOfRunningActions() > 0) return true;
+    if (isTapped(this, continueButton, touchPoint_)) {
+        TapEffect(continueButton);
+        ButtonSound();
+        Continue();
+        return true;
+    }
+    if (isTapped(this, exitButton, touchPoint_)) {
+        TapEffect(exitButton);
+        ButtonSound();
+        Exit();
+        return true;
+    }
+    for (std::size_t slot = 0; slot < boosterButtons.size(); ++slot)
+        if (isTapped(this, boosterButtons[slot], touchPoint_)) {
+            isAppComeFromBackground = false;
+            ButtonSound();
+            ToggleBooster(static_cast<int>(slot));
+        }
+    return true;
+}

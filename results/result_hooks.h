@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+
+// What a won level hands to subsystems that are not in the game yet: the
+// events, the tournament, the daily tasks and the cloud documents the online
+// services do not write yet. Each owner installs its body here; until then
+// every default logs one line and changes nothing, so a won level never
+// waits on a missing subsystem.
+struct LevelResultHooks {
+    // Delivery box (event 3): 2 to 4 tickets into one bag below its target.
+    std::function<void()> deliveryBoxTickets;
+    // Signature dish (event 1, slot 7): one unfinished ingredient's units.
+    std::function<void()> signatureDishIngredient;
+    // Birthday event: the flowers served in the level.
+    std::function<void(int flowers)> birthdayScore;
+    // Candy event: the candies of one kind (1 to 5) served in the level.
+    std::function<void(int kind, int count)> candyItems;
+    // Tournament (event 2, slot 9): the level's score for the running league.
+    std::function<void(int tournament, int score)> tournamentScore;
+    // Roll the dice (event 7, slot 11): 1 to 3 tokens.
+    std::function<void()> rollDiceTokens;
+    // The truck document of the truck played, once read in this run.
+    std::function<void(int truck)> saveTruckData;
+    // The player's leaderboard record: the reached global level and truck.
+    std::function<void(int reachLevel, int reachTruck)> updateLeaderboardUser;
+};
+
+LevelResultHooks& levelResultHooks();
+void resetLevelResultHooks();

@@ -1,0 +1,199 @@
+#include "results/second_chance.h"
+
+#include <array>
+#include <string>
+
+#include "bridge/demo_class.h"
+#include "bridge/in_app_products.h"
+#include "core/aleart_msg_common.h"
+#include "core/boosters.h"
+#include "core/common_cd_panel.h"
+#include "core/currency.h"
+#include "core/globals.h"
+#include "core/labels.h"
+#include "core/multi_language.h"
+#include "core/popup_effects.h"
+#include "core/reward_fly.h"
+#include "core/sound.h"
+#include "core/store.h"
+#include "core/tap_test.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/log.h"
+#include "hub/hub_keys.h"
+#include "level/glv.h"
+#include "level/pa_top_panel.h"
+#include "results/fail_screen.h"
+
+using namespace engine;
+
+namespace {
+
+// reason, booster, store product, offer text
+constexpr std::array<SecondChanceOffer, 3> kOffers{{
+    {kFailTimeOver, kBoosterExtraTime, 26, "Get 10 more seconds and finish the level!"},
+    {kFailCustomersUsed, kBoosterExtraCustomer, 25, "Get 1 more customer and finish the level!"},
+    {kFailRestriction, kBoosterExtraChance, 27, "Get one more chance to make things right!"},
+}};
+
+constexpr const char* kFont = "Bernhardt CG Bold Regular.otf";
+constexpr int kCDPanelZ = 50;
+constexpr int kAlertZ = 100;
+constexpr int kFailScreenZ = 10000;
+const Color4B kPurple{113, 46, 177, 255};
+
+SC9Sprite* greenButton(Node* parent, const Vec2& pos, const std::string& text) {
+    SC9Sprite* button = createSC9Sprite(parent, "Sc9Pop_GreenBTN.png", pos, 1);
+    button->setScale9PrefSize({187, 67}, 0, 0, 0, 0);
+    createLabelTTF(button, text, kFont, 36, {170, 55}, {93, 31}, Color4B::WHITE, 0);
+    return button;
+}
+
+}  // namespace
+
+const SecondChanceOffer& secondChanceOfferFor(int failReason) {
+    for (const SecondChanceOffer& offer : kOffers)
+        if (offer.reason == failReason) return offer;
+    return kOffers[kFailRestriction];
+}
+
+Scene* SecondChance::createScene() { return createPopupScene<SecondChance>(); }
+
+bool SecondChance::init() {
+    if (!PopupBase::init("SecondChance")) return false;
+    offer = &secondChanceOfferFor(GLV::getInstance()->getFailReason());
+    createPopup();
+    PopupEnter();
+    schedule([this](float) { pollRewards(); }, kPollSeconds, "Rewards");
+    return true;
+}
+
+void SecondChance::createPopup() {
+    dim = createTPSprite(this, "Complete_PopupBg.png", {568, 320}, 0);
+    dim->setOpacity(0);
+    popupLayer = Layer::create();
+    addChild(popupLayer, 1);
+    panel = createSC9Sprite(popupLayer, "Sc9Pop_BG.png", {568, 330}, 0);
+    panel->setScale9PrefSize({560, 400}, 0, 0, 0, 0);
+    createTPSprite(popupLayer, getBoosterImage_UI(offer->booster, true), {568, 430}, 1);
+    textLabel = createLabelTTF(popupLayer, MultiLanguage(offer->text), kFont, 34, {460, 90},
+                               {568, 330}, kPurple, 0);
+
+    const bool owned = getBoosterCount(offer->booster) > 0;
+    continueButton =
+        greenButton(popupLayer, {568, 245},
+                    owned ? MultiLanguage("Use")
+                          : std::to_string(kContinueDiamonds) + " " + MultiLanguage("Diamonds"));
+    videoButton = greenButton(popupLayer, {420, 165}, MultiLanguage("Watch Video"));
+    buyButton = greenButton(popupLayer, {716, 165}, MultiLanguage("Buy"));
+    closeButton = createTPSprite(popupLayer, "NSS_CloseBTN.png", {830, 510}, 1);
+
+    if (CommonCDPanel* cd = CommonCDPanel::create()) addChild(cd, kCDPanelZ);
+}
+
+void SecondChance::PopupEnter() {
+    PopupIn_SFX();
+    PopupJellyEffect(panel, 0.1f);
+    PopupJellyEffect(textLabel, 0.2f);
+    PopupJellyEffect(continueButton, 0.3f);
+    PopupJellyEffect(videoButton, 0.3f);
+    PopupJellyEffect(buyButton, 0.3f);
+    PopupJellyEffect(closeButton, 0.4f);
+    popupLayer->runAction(DelayTime::create(kEntrySeconds));
+    dim->runAction(Sequence::create(DelayTime::create(0.1f), FadeTo::create(0.3f, 255)));
+}
+
+bool SecondChance::busy() const {
+    return done || (popupLayer && popupLayer->getNumberOfRunningActions() > 0);
+}
+
+void SecondChance::pollRewards() {
+    if (done) return;
+    if (store::getBool(kVideoReward)) {
+        store::setBool(kVideoReward, false);
+        store::setInt(keys::kSecondChanceVideoCounter,
+                      store::getInt(keys::kSecondChanceVideoCounter) + 1);
+        store::flush();
+        ContinueLevel();
+        return;
+    }
+    const std::string flag = bridge::inAppRequestText(offer->product);
+    if (flag.empty() || !demoClass::checkInApp(flag)) return;
+    updateInAppData();
+    store::setBool(flag, false);
+    store::flush();
+    ContinueLevel();
+}
+
+bool SecondChance::PayAndContinue() {
+    if (done) return false;
+    if (getBoosterCount(offer->booster) > 0) {
+        decBooster(offer->booster, 1);
+    } else if (getDiamond() >= kContinueDiamonds) {
+        DiamondDeductEffect(continueButton, this, kContinueDiamonds, Vec2::ZERO);
+    } else {
+        engine::log("SecondChance: not enough diamonds to continue");
+        if (AleartMsgCommon* alert = AleartMsgCommon::create()) {
+            addChild(alert, kAlertZ);
+            alert->SetTextName("You do not have enough diamond to continue", true, 0);
+        }
+        return false;
+    }
+    ContinueLevel();
+    return true;
+}
+
+void SecondChance::ContinueLevel() {
+    Node* truck = getParent();
+    if (!truck || done) return;
+    done = true;
+    const int reason = GLV::getInstance()->getFailReason();
+    if (LevelGoalValue.size() > 1) {
+        if (reason == kFailTimeOver) LevelGoalValue[1] += kExtraSeconds;
+        if (reason == kFailCustomersUsed) LevelGoalValue[1] += kExtraCustomers;
+    }
+    auto* controller = truck->getChildByTag<PATopPanel*>(kTagLevelController);
+    // Gone before the level goes on, so the level can end again.
+    retain();
+    removeFromParent();
+    if (controller) controller->ResumeAfterExtraChance();
+    release();
+}
+
+void SecondChance::Decline() {
+    Node* truck = getParent();
+    if (!truck || done) return;
+    done = true;
+    if (FailScreen* fail = FailScreen::create())
+        truck->addChild(fail, kFailScreenZ, kTagFailScreen);
+    retain();
+    removeFromParent();
+    release();
+}
+
+bool SecondChance::onTouchesBegan(Touch*, Event*) {
+    if (busy()) return true;
+    if (isTapped(this, continueButton, touchPoint_)) {
+        TapEffect(continueButton);
+        ButtonSound();
+        afterTap(&SecondChance::payFromTap);
+    } else if (isTapped(this, videoButton, touchPoint_)) {
+        TapEffect(videoButton);
+        ButtonSound();
+        demoClass::showVideoAd(kVideoReward);
+    } else if (isTapped(this, buyButton, touchPoint_)) {
+        TapEffect(buyButton);
+        ButtonSound();
+        demoClass::getInApp(offer->product);
+    } else if (isTapped(this, closeButton, touchPoint_)) {
+        TapEffect(closeButton);
+        ButtonSound();
+        afterTap(&SecondChance::Decline);
+    }
+    return true;
+}
+
+void SecondChance::afterTap(void (SecondChance::*action)()) {
+    popupLayer->runAction(Sequence::create(
+        DelayTime::create(kTapSeconds), CallFunc::create([this, action] { (this->*action)(); })));
+}

@@ -1,0 +1,69 @@
+#include "results/won_level.h"
+
+#include <array>
+
+#include "core/globals.h"
+#include "core/level_numbers.h"
+#include "core/progress.h"
+#include "core/store.h"
+#include "core/timer_slots.h"
+#include "hub/hub_keys.h"
+#include "hub/hub_services.h"
+#include "levelselect/level_rules.h"
+#include "results/result_hooks.h"
+
+namespace {
+
+constexpr std::array<const char*, 4> kPlayedLevelCounters{
+    keys::kFullAdCounter, keys::kPlayedLevelForOffer, keys::kPlayedLevelForMystery,
+    keys::kPlayedLevel};
+
+constexpr int kSignatureDishEvent = 1;
+constexpr int kTournamentEvent = 2;
+constexpr int kDeliveryBoxEvent = 3;
+constexpr int kRollDiceEvent = 7;
+constexpr int kCandyKinds = 5;
+
+bool eventOn(int event) { return hubServices().isEventActive(event, false); }
+
+}  // namespace
+
+WonLevelRecord storeWonLevel(int truck, int localLevel, int tier) {
+    WonLevelRecord record;
+    if (tier > getTruckSubLevel(truck, localLevel)) {
+        setTruckSubLevel(truck, globalLevelOf(truck, localLevel), tier);
+        record.tierRaised = true;
+    }
+    record.keyEarned = isLevelKeyEarned(truck, localLevel);
+    if (record.keyEarned) setReachLevel(truck, localLevel);
+    return record;
+}
+
+void bumpPlayedLevelCounters() {
+    for (const char* key : kPlayedLevelCounters) store::setInt(key, store::getInt(key) + 1);
+    store::flush();
+}
+
+void creditWonLevelEvents() {
+    LevelResultHooks& hooks = levelResultHooks();
+    if (eventOn(kDeliveryBoxEvent)) hooks.deliveryBoxTickets();
+    if (eventOn(kSignatureDishEvent) && getTimerStatus(kSlotSignatureDish))
+        hooks.signatureDishIngredient();
+    if (BPE_UserScoreCounter > 0) hooks.birthdayScore(BPE_UserScoreCounter);
+    BPE_UserScoreCounter = 0;
+    if (MEvent_UserScoreCounter > 0) {
+        for (int kind = 1; kind <= kCandyKinds; ++kind)
+            if (MEvent_UserItemCounter[kind] > 0)
+                hooks.candyItems(kind, MEvent_UserItemCounter[kind]);
+        // The per-kind counts stay: the event list flies them on the map.
+        MEvent_UserScoreCounter = 0;
+    }
+    if (eventOn(kTournamentEvent) && getTimerStatus(kSlotTournament))
+        hooks.tournamentScore(hubServices().whichTournamentStarted(), UserTRMScoreCount);
+    if (eventOn(kRollDiceEvent) && getTimerStatus(kSlotRollDice)) hooks.rollDiceTokens();
+}
+
+bool heartsAreUnlimited() {
+    return getTimerStatus(kSlotUnlimitedHearts) || getTimerStatus(kSlotMembershipHearts) ||
+           getTimerStatus(kSlotChallengeHearts);
+}

@@ -1,0 +1,16 @@
+package com.tindalworks.lanternvalesupperhousedeluxe;
+
+// The host bridge class: the native callbacks the library implements (the
+// ones the harness fires).
+public class AndroidJNI {
+    public static native void InAppPurchased(String text);
+    public static native void InAppPriceListCallback(String[] ids, String[] prices);
+    public static native void SignInCancelOrDone();
+    public static native void LBUserDetails(String[] ids, String[][] names, String[][] values);
+    public static native void LBChatUpdateDetails(String[] ids, String[][] names, String[][] values);
+    public static native int getDownloadPercentage(String percent);
+    public static native boolean isSoundFIleExist(String file);
+    public static native void downloadFIleSuccess(String file);
+
+    public static void rateThisApp() { AppActivity.record("rateThisApp"); }
+}

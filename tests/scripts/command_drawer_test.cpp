@@ -1,0 +1,124 @@
+// The desktop drawer on the software renderer: a picture lands where the
+// view maps it, the right way round, tinted, and inside its clip.
+#include "command_drawer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include "engine/gl_view.h"
+#include "engine/ref.h"
+#include "engine/render.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+constexpr uint32_t kRed = 0xffff0000, kBlue = 0xff0000ff;
+
+class DrawerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SDL_Init(0);
+        TTF_Init();
+        IMG_Init(IMG_INIT_PNG);
+        // An 8 x 8 picture: red on the left half, blue on the right.
+        SDL_Surface* pic = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+        for (int i = 0; i < 64; ++i)
+            static_cast<uint32_t*>(pic->pixels)[i] = i % 8 < 4 ? kRed : kBlue;
+        picture = dir.file("pic.png");
+        IMG_SavePNG(pic, picture.c_str());
+        SDL_FreeSurface(pic);
+        target = SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer = SDL_CreateSoftwareRenderer(target);
+        // Frame twice the design size: one design unit is two pixels.
+        view = engine::GLView::createWithRect("t", engine::Rect(0, 0, 200, 100));
+        view->retain();
+        view->setDesignResolutionSize(100, 50, engine::ResolutionPolicy::FIXED_HEIGHT);
+    }
+    void TearDown() override {
+        view->release();
+        engine::ReleasePool::drain();  // the view's creation reference
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(target);
+        IMG_Quit();
+        TTF_Quit();
+        SDL_Quit();
+    }
+
+    // Pixel at window (x, y), origin top-left.
+    uint32_t pixel(int x, int y) const {
+        return static_cast<const uint32_t*>(target->pixels)[y * target->pitch / 4 + x];
+    }
+
+    // A quad with the given corner UVs over design x 10..60, y 10..40; the top
+    // edge moved right by topShift makes it slanted.
+    engine::DrawCommand quad(const engine::Vec2 uv[4],
+                             engine::Color4B tint = engine::Color4B::WHITE, float topShift = 0) {
+        const engine::Vec2 corners[4] = {
+            {10, 10}, {60, 10}, {10 + topShift, 40}, {60 + topShift, 40}};
+        engine::Renderer r;
+        r.beginFrame();
+        r.addQuad(picture, corners, uv, tint);
+        r.endFrame();
+        return r.commands().front();
+    }
+
+    test_support::TempDir dir;
+    std::string picture;
+    SDL_Surface* target = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    engine::GLView* view = nullptr;
+};
+
+TEST_F(DrawerTest, PicturesKeepTheirOrientationOnEveryPath) {
+    // Corners bottom-left, bottom-right, top-left, top-right; pixel UVs.
+    const engine::Vec2 upright[4] = {{0, 8}, {8, 8}, {0, 0}, {8, 0}};
+    const engine::Vec2 mirrored[4] = {{8, 8}, {0, 8}, {8, 0}, {0, 0}};
+    // Quarter turns: u runs along the screen's y.
+    const engine::Vec2 turnedLeft[4] = {{0, 8}, {0, 0}, {8, 8}, {8, 0}};
+    const engine::Vec2 turnedRight[4] = {{8, 0}, {8, 8}, {0, 0}, {0, 8}};
+    struct Case {
+        const char* name;
+        const engine::Vec2* uv;
+        float topShift;  // non-zero: a slanted quad, drawn as triangles
+        uint32_t leftBottom, rightTop;
+    };
+    const Case cases[] = {
+        {"upright", upright, 0, kRed, kBlue},        {"mirrored", mirrored, 0, kBlue, kRed},
+        {"turned left", turnedLeft, 0, kRed, kBlue}, {"turned right", turnedRight, 0, kBlue, kRed},
+        {"slanted", upright, 5, kRed, kBlue},
+    };
+    for (const Case& c : cases) {
+        host::CommandDrawer drawer(renderer, "");
+        drawer.draw({quad(c.uv, engine::Color4B::WHITE, c.topShift)}, *view);
+        // Design (10..60, 10..40) is window x 20..120, y 20..80.
+        EXPECT_EQ(pixel(25, 75), c.leftBottom) << c.name;
+        EXPECT_EQ(pixel(115, 25), c.rightTop) << c.name;
+        EXPECT_EQ(pixel(15, 50), 0xff000000u) << c.name << ": outside the quad stays clear";
+        EXPECT_EQ(pixel(135, 50), 0xff000000u) << c.name << ": outside the quad stays clear";
+    }
+}
+
+TEST_F(DrawerTest, TintAndClipApply) {
+    const engine::Vec2 upright[4] = {{0, 8}, {8, 8}, {0, 0}, {8, 0}};
+    engine::DrawCommand begin;
+    begin.kind = engine::DrawCommand::Kind::Clip;
+    begin.clip.begin = true;
+    begin.clip.worldRect = engine::Rect(0, 0, 30, 50);  // keeps design x < 30
+    engine::DrawCommand end = begin;
+    end.clip.begin = false;
+    // A blue-only tint: the red half goes black, the blue half stays.
+    host::CommandDrawer drawer(renderer, "");
+    drawer.draw({quad(upright, engine::Color4B{0, 0, 255, 255})}, *view);
+    EXPECT_EQ(pixel(25, 75), 0xff000000u);
+    EXPECT_EQ(pixel(115, 25), kBlue);
+
+    SDL_RenderClear(renderer);
+    host::CommandDrawer clipped(renderer, "");
+    clipped.draw({begin, quad(upright), end}, *view);
+    EXPECT_EQ(pixel(25, 75), kRed);
+    EXPECT_EQ(pixel(100, 75), 0xff000000u) << "past the clip";
+}
+
+}  // namespace

@@ -1,0 +1,278 @@
+// The automation driver: how script lines read, how bad lines are reported,
+// and what running them does to a small scene on the engine (no SDL).
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "automation_driver.h"
+#include "automation_script.h"
+#include "engine/clock.h"
+#include "engine/director.h"
+#include "engine/event_dispatcher.h"
+#include "engine/file_utils.h"
+#include "engine/gl_view.h"
+#include "engine/layer_color.h"
+#include "engine/scene.h"
+#include "engine/settings_store.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using host::ScriptCommand;
+using Kind = ScriptCommand::Kind;
+
+ScriptCommand parseOne(const std::string& line) {
+    const host::ParsedScript s = host::parseScript(line);
+    EXPECT_TRUE(s.ok) << line << ": " << s.error;
+    EXPECT_EQ(s.commands.size(), 1u) << line;
+    return s.commands.empty() ? ScriptCommand{} : s.commands.front();
+}
+
+TEST(ScriptParse, LinesBecomeCommands) {
+    struct Case {
+        const char* line;
+        Kind kind;
+        const char* selector;
+        float seconds;
+    };
+    const Case cases[] = {
+        {"wait 1.5", Kind::Wait, "", 1.5f},
+        {"tap-on frame=Play.png", Kind::TapOn, "frame=Play.png", 0},
+        {"tap-on text=Play now", Kind::TapOn, "text=Play now", 0},
+        {"expect name=hub", Kind::Expect, "name=hub", host::kDefaultExpectSeconds},
+        {"expect name=hub 2", Kind::Expect, "name=hub", 2},
+        {"expect text=Level 5", Kind::Expect, "text=Level", 5},  // a trailing number is the timeout
+        {"expect \"text=Level 5\"", Kind::Expect, "text=Level 5", host::kDefaultExpectSeconds},
+        {"expect \"text=Level 5\" 0.5", Kind::Expect, "text=Level 5", 0.5f},
+        {"expect-no class=Popup/tag=3 1", Kind::ExpectNo, "class=Popup/tag=3", 1},
+        {"background 4", Kind::Background, "", 4},
+        {"  quit  ", Kind::Quit, "", 0},
+    };
+    for (const Case& c : cases) {
+        const ScriptCommand cmd = parseOne(c.line);
+        EXPECT_EQ(cmd.kind, c.kind) << c.line;
+        EXPECT_EQ(cmd.selector, c.selector) << c.line;
+        EXPECT_FLOAT_EQ(cmd.seconds, c.seconds) << c.line;
+    }
+}
+
+TEST(ScriptParse, ArgumentsOfTheOtherCommands) {
+    ScriptCommand c = parseOne("drag 10 20.5 -30 40 0.25");
+    EXPECT_EQ(c.kind, Kind::Drag);
+    EXPECT_FLOAT_EQ(c.x, 10);
+    EXPECT_FLOAT_EQ(c.y, 20.5f);
+    EXPECT_FLOAT_EQ(c.x2, -30);
+    EXPECT_FLOAT_EQ(c.y2, 40);
+    EXPECT_FLOAT_EQ(c.seconds, 0.25f);
+
+    c = parseOne("clock +3600");
+    EXPECT_EQ(c.kind, Kind::ClockAdvance);
+    EXPECT_EQ(c.clock, 3600);
+    c = parseOne("clock -60");
+    EXPECT_EQ(c.kind, Kind::ClockAdvance);
+    EXPECT_EQ(c.clock, -60);
+    c = parseOne("clock 4102444800");  // past 2038
+    EXPECT_EQ(c.kind, Kind::ClockSet);
+    EXPECT_EQ(c.clock, 4102444800);
+
+    c = parseOne("setting set PlayerName string Chef Anna");
+    EXPECT_EQ(c.kind, Kind::SettingSet);
+    EXPECT_EQ(c.name, "PlayerName");
+    EXPECT_EQ(c.type, "string");
+    EXPECT_EQ(c.text, "Chef Anna");
+    c = parseOne("setting get Coins");
+    EXPECT_EQ(c.kind, Kind::SettingGet);
+    EXPECT_EQ(c.name, "Coins");
+
+    c = parseOne("host purchase decline");
+    EXPECT_EQ(c.kind, Kind::Host);
+    EXPECT_EQ(c.text, "purchase decline");
+
+    EXPECT_EQ(parseOne("screenshot hub-1.png").name, "hub-1.png");
+}
+
+TEST(ScriptParse, CommentsAndBlankLinesKeepLineNumbers) {
+    const host::ParsedScript s = host::parseScript("# start\n\nwait 1\n   # indented\r\ntap 1 2\n");
+    ASSERT_TRUE(s.ok) << s.error;
+    ASSERT_EQ(s.commands.size(), 2u);
+    EXPECT_EQ(s.commands[0].line, 3);
+    EXPECT_EQ(s.commands[1].line, 5);
+}
+
+TEST(ScriptParse, BadLinesNameTheirLineAndWhy) {
+    struct Case {
+        const char* line;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"jump 3", "unknown command 'jump'"},
+        {"wait", "usage: wait SECONDS"},
+        {"wait soon", "not a number: 'soon'"},
+        {"wait -1", "must not be negative"},
+        {"wait nan", "not a number"},
+        {"tap 1", "usage: tap X Y"},
+        {"tap-on", "a selector is needed"},
+        {"tap-on tag=abc", "bad selector"},
+        {"expect \"text=open", "unclosed quote"},
+        {"screenshot ../outside", "bad file name"},
+        {"dump /etc/passwd", "bad file name"},
+        {"screenshot a b", "a single file name"},
+        {"clock tomorrow", "not a whole number"},
+        {"setting set Coins int lots", "not an int"},
+        {"setting set Coins int 99999999999", "not an int"},
+        {"setting set Music bool yes", "not a bool"},
+        {"setting set Volume real 1", "unknown type 'real'"},
+        {"setting drop Coins", "usage: setting get"},
+        {"host", "usage: host"},
+        {"quit now", "takes no arguments"},
+    };
+    for (const Case& c : cases) {
+        const host::ParsedScript s = host::parseScript(std::string("wait 1\n# x\n") + c.line);
+        EXPECT_FALSE(s.ok) << c.line;
+        EXPECT_EQ(s.errorLine, 3) << c.line;
+        EXPECT_NE(s.error.find(c.why), std::string::npos) << c.line << " -> " << s.error;
+    }
+}
+
+// Ticks the director like the host does and records the lifecycle calls.
+class FakeTarget : public host::DriverTarget {
+public:
+    void stepFrame() override {
+        ++frames;
+        engine::Director::getInstance()->tick(1.0f / 60.0f);
+    }
+    bool screenshot(const std::string& path, std::string&) override {
+        calls.push_back("shot " + path);
+        return true;
+    }
+    void enterBackground() override { calls.push_back("background"); }
+    void enterForeground() override { calls.push_back("foreground"); }
+    bool hostCommand(const std::string& line, std::string& error) override {
+        calls.push_back("host " + line);
+        error = "refused";
+        return false;
+    }
+    bool isEnding() const override { return false; }
+
+    int frames = 0;
+    std::vector<std::string> calls;
+};
+
+class DriverRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::FileUtils::getInstance()->setWritablePath(dir.path());
+        engine::SettingsStore::destroyInstance();
+        engine::Director* d = engine::Director::getInstance();
+        d->reset();
+        auto* view = engine::GLView::createWithRect("test", engine::Rect(0, 0, 2272, 1280));
+        view->setDesignResolutionSize(1136, 640, engine::ResolutionPolicy::FIXED_HEIGHT);
+        d->setOpenGLView(view);
+        scene = engine::Scene::create();
+        button = engine::LayerColor::create(engine::Color4B{255, 0, 0, 255}, 100, 50);
+        button->setName("button");
+        button->setPosition(200, 300);
+        scene->addChild(button);
+        auto* listener = engine::EventListenerTouchOneByOne::create();
+        listener->onTouchBegan = [this](engine::Touch* t, engine::Event*) {
+            touches.push_back(t->getLocation());
+            return true;
+        };
+        listener->onTouchEnded = [this](engine::Touch* t, engine::Event*) {
+            touches.push_back(t->getLocation());
+            button->setVisible(false);  // a tap closes it
+        };
+        d->getEventDispatcher()->addEventListenerWithFixedPriority(listener, 1);
+        d->runWithScene(scene);
+        d->tick(1.0f / 60.0f);
+    }
+    void TearDown() override {
+        engine::Director::getInstance()->reset();
+        engine::SettingsStore::destroyInstance();
+    }
+
+    bool run(const std::string& text, std::string& error) {
+        host::AutomationDriver driver(target, clock, dir.path(), out);
+        return driver.run(host::parseScript(text), error);
+    }
+
+    test_support::TempDir dir;
+    FakeTarget target;
+    std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>(1000);
+    std::ostringstream out;
+    engine::Scene* scene = nullptr;
+    engine::Node* button = nullptr;
+    std::vector<engine::Vec2> touches;
+};
+
+TEST_F(DriverRun, TapOnHitsTheCentreInDesignUnits) {
+    std::string error;
+    ASSERT_TRUE(run("tap-on name=button\nexpect-no name=button 0", error)) << error;
+    ASSERT_EQ(touches.size(), 2u);
+    EXPECT_NEAR(touches[0].x, 250, 0.01);
+    EXPECT_NEAR(touches[0].y, 325, 0.01);
+}
+
+TEST_F(DriverRun, FailedLinesReportTheirNumber) {
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"wait 0.1\nexpect name=missing 0.5",
+         "script line 2: expect name=missing: no visible node"},
+        {"expect-no name=button 0.1", "script line 1: expect-no name=button: a visible node still"},
+        {"\ntap-on name=nothing", "script line 2: tap-on name=nothing: no visible node matches"},
+        {"host online off", "script line 1: host online off: refused"},
+        {"wait 1\nwiat 2", "script line 2: unknown command 'wiat'"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(run(c.script, error)) << c.script;
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+    }
+}
+
+TEST_F(DriverRun, ExpectWaitsOnlyAsLongAsNeeded) {
+    scene->scheduleOnce([this](float) { button->setVisible(false); }, 0.5f, "hide");
+    std::string error;
+    ASSERT_TRUE(run("expect-no name=button 2", error)) << error;
+    EXPECT_GE(target.frames, 29);
+    EXPECT_LE(target.frames, 32);
+}
+
+TEST_F(DriverRun, SimulatedTimeMovesTheWallClock) {
+    std::string error;
+    ASSERT_TRUE(run("wait 2.5\nclock +100\nbackground 30", error)) << error;
+    EXPECT_EQ(target.frames, 150);
+    EXPECT_EQ(clock->now(), 1000 + 2 + 100 + 30);
+    EXPECT_EQ(target.calls, (std::vector<std::string>{"background", "foreground"}));
+    ASSERT_TRUE(run("clock 5000\nwait 1", error)) << error;
+    EXPECT_EQ(clock->now(), 5001);
+}
+
+TEST_F(DriverRun, SettingsAreWrittenThroughAndReadBack) {
+    std::string error;
+    ASSERT_TRUE(
+        run("setting set Coins int 250\nsetting set Name string Chef Anna\n"
+            "setting get Coins\nsetting get Name\nsetting get Nothing",
+            error))
+        << error;
+    EXPECT_EQ(out.str(), "Coins=250\nName=Chef Anna\nNothing is not set\n");
+    engine::SettingsStore::destroyInstance();  // reopen from disk: it was flushed
+    EXPECT_EQ(engine::SettingsStore::getInstance()->getIntegerForKey("Coins"), 250);
+}
+
+TEST_F(DriverRun, ShotsAndDumpsLandInTheShotsFolder) {
+    std::string error;
+    ASSERT_TRUE(run("screenshot first\ndump tree\nquit\nscreenshot never", error)) << error;
+    EXPECT_EQ(target.calls, (std::vector<std::string>{"shot " + dir.path() + "first.png"}));
+    std::ifstream json(dir.path() + "tree.json");
+    std::stringstream text;
+    text << json.rdbuf();
+    EXPECT_NE(text.str().find("\"name\":\"button\""), std::string::npos) << text.str();
+}
+
+}  // namespace

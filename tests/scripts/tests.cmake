@@ -1,0 +1,35 @@
+# The desktop host's automation driver: its parsing and running as unit tests,
+# and whole scripts run headless through the real program, each with a fresh
+# data folder. Screenshots stay in ${CMAKE_BINARY_DIR}/shots for a person to
+# look at; they are not compared.
+if(TARGET foodtruck)
+  set(SCRIPT_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+  add_executable(host_tests ${SCRIPT_DIR}/driver_test.cpp ${SCRIPT_DIR}/command_drawer_test.cpp
+                            ${SCRIPT_DIR}/sdl_sound_backend_test.cpp)
+  target_link_libraries(host_tests PRIVATE test_support desktop_host GTest::gtest_main)
+  gtest_discover_tests(host_tests DISCOVERY_TIMEOUT 60 PROPERTIES LABELS scripts)
+
+  # name, script, expected exit status, stderr pattern ("" for none), host flags
+  function(add_script_test name script status pattern)
+    # A list would split into separate arguments on the way to cmake -P.
+    string(REPLACE ";" "|" host_args "${ARGN}")
+    set(args -DHOST=$<TARGET_FILE:foodtruck> -DSCRIPT=${SCRIPT_DIR}/${script}
+             -DDATA=${CMAKE_BINARY_DIR}/script-data/${name}
+             -DSHOTS=${CMAKE_BINARY_DIR}/shots/${name} -DEXPECT_EXIT=${status}
+             "-DARGS=${host_args}")
+    if(pattern)
+      list(APPEND args "-DEXPECT_ERROR=${pattern}")
+    endif()
+    add_test(NAME scripts.${name} COMMAND ${CMAKE_COMMAND} ${args} -P ${SCRIPT_DIR}/run_script.cmake)
+    set_tests_properties(scripts.${name} PROPERTIES LABELS scripts TIMEOUT 120)
+  endfunction()
+
+  add_script_test(host_demo host_demo.txt 0 "" --demo --seed 7 --clock 1767225600)
+  add_script_test(must_fail must_fail.txt 1 "script line 7: expect text=Never shown" --demo)
+  if(EXISTS ${PROJECT_SOURCE_DIR}/core/game_app.h)
+    add_script_test(smoke smoke.txt 0 "" --seed 1 --clock 1767225600)
+    add_script_test(demo demo.txt 0 "" --seed 1)
+    add_script_test(hub_returning_player hub_returning_player.txt 0 "" --seed 1 --clock 1767225600)
+  endif()
+endif()

@@ -1,0 +1,19 @@
+#include "trucks/framework/cook_rules.h"
+
+#include "core/globals.h"
+#include "level/glv.h"
+
+int listAt(const std::vector<int>& list, int level, int fallback) {
+    if (level < 1 || level > static_cast<int>(list.size())) return fallback;
+    return list[level - 1];
+}
+
+float cookDuration(float itemSeconds) {
+    if (GLV::getInstance()->isBoosterEnable(kBoosterInstantCooking)) return 0.1f;
+    if (isHintAvailable) return 1.0f;
+    return itemSeconds;
+}
+
+bool burnAllowed() {
+    return !isHintAvailable && !GLV::getInstance()->isBoosterEnable(kBoosterNoBurning);
+}

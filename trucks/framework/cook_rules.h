@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "core/item.h"
+
+// Timing rules every kitchen shares.
+
+constexpr int kBoosterInstantCooking = 5003;
+constexpr int kBoosterNoBurning = 5004;
+
+// Entry (level - 1) of an item's per-level list; a level outside the list
+// (locked, never written, or a table shorter than the upgrades) gives the
+// fallback instead of reading past the table.
+int listAt(const std::vector<int>& list, int level, int fallback);
+
+// Seconds a station works: instant cooking wins over a showing tutorial
+// hint, which wins over the item's own time.
+float cookDuration(float itemSeconds);
+// Whether food left on a station may burn now. Asked again when the burn
+// is due, so switching on the no-burn booster mid-cook saves that food.
+bool burnAllowed();

@@ -1,0 +1,182 @@
+#include "trucks/framework/stations.h"
+
+#include "core/tap_test.h"
+#include "core/truck_config.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "trucks/framework/cook_rules.h"
+#include "trucks/framework/truck_layer.h"
+
+using namespace engine;
+
+bool isUsable(const MSSprite* s) { return s && s->isVisible() && s->getOpacity() == 255; }
+
+MSSprite* firstDish(const std::vector<MSSprite*>& dishes,
+                    const std::function<bool(MSSprite*)>& test) {
+    for (MSSprite* d : dishes)
+        if (d && d->getOpacity() == 255 && test(d)) return d;
+    return nullptr;
+}
+
+void lockSlotsAbove(const std::vector<MSSprite*>& slots, TruckConfig* cfg, int item,
+                    bool keepShown) {
+    const Item it = cfg->getItemDetails(item);
+    const int n = listAt(it.count, it.level, -1);
+    if (n < 0) return;
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        if (static_cast<int>(i) + 1 <= n || !slots[i]) continue;
+        slots[i]->setOpacity(254);
+        if (!keepShown) slots[i]->setVisible(false);
+    }
+}
+
+bool hasPart(MSSprite* dish, int tag) {
+    for (Node* child : dish->getChildren()) {
+        auto* part = dynamic_cast<MSSprite*>(child);
+        if (part && part->getTag() == tag && part->getActionStep() == 1) return true;
+    }
+    return false;
+}
+
+void applyRecipeRules(MSSprite* dish, const std::vector<RecipeRule>& rules) {
+    dish->setReceipe(-1);
+    dish->setIsItemReady(false);
+    for (const RecipeRule& rule : rules) {
+        bool fits = true;
+        for (int tag : rule.need) fits = fits && hasPart(dish, tag);
+        for (int tag : rule.without) fits = fits && !hasPart(dish, tag);
+        if (!fits) continue;
+        dish->setReceipe(rule.recipe);
+        dish->setIsItemReady(true);
+        return;
+    }
+}
+
+// --- SlotCooker --------------------------------------------------------------
+
+SlotCooker::SlotCooker(TruckLayer* layer, TruckConfig* cfg, int item, std::vector<MSSprite*> slots,
+                       bool fillEveryFreeSlot, Hooks hooks)
+    : layer(layer),
+      cfg(cfg),
+      item(item),
+      slots(std::move(slots)),
+      fillEvery(fillEveryFreeSlot),
+      hooks(std::move(hooks)) {}
+
+bool SlotCooker::isFree(const MSSprite* s) const {
+    return isUsable(s) && !s->getIsBurned() && !s->getIsItemReady() && !s->getIsBusy();
+}
+
+int SlotCooker::start() {
+    int started = 0;
+    for (MSSprite* s : slots) {
+        if (!isFree(s)) continue;
+        startSlot(s);
+        ++started;
+        if (!fillEvery) break;
+    }
+    return started;
+}
+
+void SlotCooker::startSlot(MSSprite* slot) {
+    slot->setIsBusy(true);
+    const Item it = cfg->getItemDetails(item);
+    const float t = cookDuration(float(listAt(it.time, it.level, 5)));
+    const int b = listAt(it.burnTime, it.level, 0);
+    const bool burning = burnAllowed() && b > 0;
+    if (hooks.onStart) hooks.onStart(slot, t, float(b), burning);
+    slot->runAction(
+        Sequence::create(DelayTime::create(t), CallFunc::create([this, slot, b, burning] {
+                             slot->setIsItemReady(true);
+                             slot->setIsBusy(false);
+                             if (hooks.onCooked) hooks.onCooked(slot, float(b), burning);
+                         }),
+                         DelayTime::create(float(b)), CallFunc::create([this, slot, burning] {
+                             // Asked again: the no-burn booster may have come on meanwhile.
+                             if (!burning || !burnAllowed()) return;
+                             slot->setIsBurned(true);
+                             if (hooks.onBurnt) hooks.onBurnt(slot);
+                         })));
+    layer->startItemProgress(slot, t, burning, b, false);
+}
+
+// --- PerSlotFiller -----------------------------------------------------------
+
+PerSlotFiller::PerSlotFiller(TruckLayer* layer, TruckConfig* cfg, int item,
+                             std::vector<MSSprite*> machines, std::vector<MSSprite*> dishes,
+                             Hooks hooks)
+    : layer(layer),
+      cfg(cfg),
+      item(item),
+      machines(std::move(machines)),
+      dishes(std::move(dishes)),
+      hooks(std::move(hooks)) {}
+
+bool PerSlotFiller::start() {
+    for (std::size_t k = 0; k < dishes.size() && k < machines.size(); ++k) {
+        MSSprite* dish = dishes[k];
+        MSSprite* machine = machines[k];
+        if (!dish || !machine || dish->getIsItemReady() || !isUsable(dish) || machine->getIsBusy())
+            continue;
+        machine->setIsBusy(true);
+        dish->setIsBusy(true);
+        const Item it = cfg->getItemDetails(item);
+        const float t = cookDuration(float(listAt(it.time, it.level, 5)));
+        const int slot = static_cast<int>(k);
+        if (hooks.onStart) hooks.onStart(slot, t);
+        machine->runAction(Sequence::create(DelayTime::create(t), CallFunc::create([this, slot] {
+                                                dishes[slot]->setIsBusy(false);
+                                                machines[slot]->setIsBusy(false);
+                                                if (hooks.onDone) hooks.onDone(slot);
+                                            })));
+        layer->startItemProgress(machine, t, false, 1, false);
+        return true;
+    }
+    return false;
+}
+
+// --- BatchMachine ------------------------------------------------------------
+
+BatchMachine::BatchMachine(TruckLayer* layer, TruckConfig* cfg, int item, MSSprite* machine,
+                           std::vector<MSSprite*> dishes, Hooks hooks)
+    : layer(layer),
+      cfg(cfg),
+      item(item),
+      machine(machine),
+      dishes(std::move(dishes)),
+      hooks(std::move(hooks)) {}
+
+bool BatchMachine::start() {
+    if (!machine || machine->getIsBusy()) return false;
+    bool anyEmpty = false;
+    for (MSSprite* d : dishes) anyEmpty = anyEmpty || (d && !d->getIsItemReady());
+    if (!anyEmpty) return false;
+    machine->setIsBusy(true);
+    const Item it = cfg->getItemDetails(item);
+    const float t = cookDuration(float(listAt(it.time, it.level, 5)));
+    if (hooks.onStart) hooks.onStart(t);
+    machine->runAction(Sequence::create(DelayTime::create(t), CallFunc::create([this] {
+                                            // Hidden dishes fill too: they wait unseen.
+                                            for (MSSprite* d : dishes)
+                                                if (d && !d->getIsItemReady() &&
+                                                    d->getActionStep() == 0 && hooks.fillDish)
+                                                    hooks.fillDish(d);
+                                            machine->setIsBusy(false);
+                                            if (hooks.onDone) hooks.onDone();
+                                        })));
+    layer->startItemProgress(machine, t, false, 1, false);
+    return true;
+}
+
+// --- ToppingSource -----------------------------------------------------------
+
+MSSprite* ToppingSource::add() const {
+    MSSprite* dish =
+        firstDish(dishes, [this](MSSprite* d) { return !d->getIsBusy() && accepts(d); });
+    if (!dish) {
+        showNoSpace(storage, 2, Vec2(0, 0));
+        return nullptr;
+    }
+    apply(dish);
+    return dish;
+}

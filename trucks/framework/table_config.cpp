@@ -1,0 +1,219 @@
+#include "trucks/framework/table_config.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/globals.h"
+#include "core/level_numbers.h"
+#include "core/progress.h"
+#include "core/store.h"
+#include "core/store_keys.h"
+#include "engine/log.h"
+
+TableTruckConfig::TableTruckConfig(const TruckTables& t)
+    : tables(t), levelBase(getLevelNumPref(t.truck)), truckNo(t.truck) {}
+
+int TableTruckConfig::lastItemId() const {
+    return tables.items.empty() ? -1 : tables.items.back().id;
+}
+
+int TableTruckConfig::lastRecipeId() const {
+    return tables.recipes.empty() ? kFirstRecipeId - 1 : tables.recipes.back().id;
+}
+
+void TableTruckConfig::setCommonConfig() {
+    const std::string once = keys::truckInitOnce(truckNo);
+    if (store::getBool(once)) return;
+    // Marked first, so a crash half-way never seeds twice over progress.
+    store::setBool(once, true);
+    setTruckLevels(truckNo, tables.levelCount);
+    for (int i = 1; i <= getTruckLevels(truckNo); ++i) {
+        setTruckSubLevel(truckNo, getLevelNumPref(truckNo) + i, 0);
+        setLevelKeyAnim(truckNo, i, 0);
+    }
+    for (const ItemRow& row : tables.items) setItemLevel(truckNo, row.id, -1);
+    for (const RecipeRow& row : tables.recipes) setItemLevel(truckNo, row.id, -1);
+    for (const ItemRow& row : tables.items) setItemUnlockLevel(truckNo, row.id, row.unlockLevel);
+    for (const RecipeRow& row : tables.recipes)
+        setItemUnlockLevel(truckNo, row.id, row.unlockLevel);
+    store::flush();
+    for (int i = 1; i <= getTruckLevels(truckNo); ++i) {
+        char key[64];
+        std::snprintf(key, sizeof key, "%s_%d_%d", "HUDTruckScore", truckNo, i);
+        store::setInt(key, 0);
+    }
+    store::flush();
+}
+
+void TableTruckConfig::everyInit() {
+    const int reach = getReachLevel(truckNo);
+    auto lift = [&](int id) {
+        if (reach >= getItemUnlockLevel(truckNo, id, 1) && getItemLevel(truckNo, id) < 1)
+            setItemLevel(truckNo, id, 1);
+    };
+    for (const ItemRow& row : tables.items) lift(row.id);
+    for (const RecipeRow& row : tables.recipes) lift(row.id);
+}
+
+void TableTruckConfig::setItemConfig() {
+    if (!cfgDone) {
+        cfgDone = true;
+        for (const ItemRow& row : tables.items) {
+            if (row.id < 0 || row.id >= kItemSlots) continue;
+            Item& item = items[row.id];
+            item.id = row.id;
+            item.name = row.internalName;
+            item.unlockLevel = row.unlockLevel;
+            item.level = getItemLevel(truckNo, row.id);
+            item.upgradeCost = row.upgradeCost;
+            item.price = row.price;
+            item.time = row.time;
+            item.burnTime = row.burnTime;
+            item.count = row.count;
+        }
+    }
+    updateItemLevel();
+}
+
+void TableTruckConfig::updateItemLevel() {
+    for (const ItemRow& row : tables.items)
+        if (row.id >= 0 && row.id < kItemSlots) items[row.id].level = getItemLevel(truckNo, row.id);
+}
+
+Item TableTruckConfig::getItemDetails(int id) {
+    if (id < 0 || id >= kItemSlots) return items[0];
+    return items[id];
+}
+
+const LevelRow* TableTruckConfig::findLevel(int globalLevel, int tier) const {
+    const int level = tableLevelOf(globalLevel);
+    for (const LevelRow& row : tables.levels)
+        if (row.globalLevel == level && row.tier == tier) return &row;
+    return nullptr;
+}
+
+const OrderRow* TableTruckConfig::findOrders(int globalLevel, int tier) const {
+    const int level = tableLevelOf(globalLevel);
+    for (const OrderRow& row : tables.orders)
+        if (row.globalLevel == level && row.tier == tier) return &row;
+    return nullptr;
+}
+
+void TableTruckConfig::generateOrders(int globalLevel, int tier) {
+    for (int i = 0; i < 50 && i < kCustOrderLists; ++i) CustOrder[i].clear();
+    const OrderRow* row = findOrders(globalLevel, tier);
+    if (!row) return;
+    const auto customers = parseCustomers(row->customers);
+    for (std::size_t i = 0; i < customers.size() && i < 50; ++i) CustOrder[i] = customers[i];
+}
+
+void TableTruckConfig::setLevelTarget(int globalLevel, int tier) {
+    LevelGoalType.clear();
+    LevelGoalValue.clear();
+    Multiplier = 0;
+    if (const LevelRow* row = findLevel(globalLevel, tier)) {
+        LevelGoalType = row->goalCodes;
+        LevelGoalValue = row->goalValues;
+        Multiplier = row->multiplier;
+        ICustSpawn = row->iCustSpawn;
+        CustWaitTime = row->custWaitTime;
+        NextCustTime = row->nextCustTime;
+        FCustSpawn = row->fCustSpawn;
+        TimeVariation = row->timeVariation;
+        return;
+    }
+    // No row: keep what the last level set, unless it could stall the level.
+    if (CustWaitTime <= 0) CustWaitTime = 20;
+    if (NextCustTime <= 0) NextCustTime = 3;
+    if (FCustSpawn <= 0) FCustSpawn = 2;
+    if (TimeVariation <= 0) TimeVariation = 0.1f;
+}
+
+int TableTruckConfig::perLevel(std::span<const int> table, int localLevel) const {
+    if (localLevel < 1 || localLevel > tables.levelCount ||
+        localLevel > static_cast<int>(table.size()))
+        return 0;
+    return table[localLevel - 1];
+}
+
+int TableTruckConfig::getKeyIndex(int n) { return perLevel(tables.keyIndex, n); }
+int TableTruckConfig::ExtraShiftIndex(int n) { return perLevel(tables.extraShift, n); }
+int TableTruckConfig::getHardLevelIndex(int n) { return perLevel(tables.hardLevel, n); }
+
+std::vector<int> TableTruckConfig::getKeyStations() {
+    return {tables.keyStations.begin(), tables.keyStations.end()};
+}
+
+const RecipeRow* TableTruckConfig::findRecipe(int recipe) const {
+    for (const RecipeRow& row : tables.recipes)
+        if (row.id == recipe) return &row;
+    return nullptr;
+}
+
+std::string TableTruckConfig::getItemName(int id) {
+    for (const ItemRow& row : tables.items)
+        if (row.id == id) return row.displayName;
+    if (const RecipeRow* row = findRecipe(id)) return row->displayName;
+    return "Item";
+}
+
+std::string TableTruckConfig::getImageNameT(int id, int) {
+    for (const ItemRow& row : tables.items)
+        if (row.id == id) return row.icon;
+    if (const RecipeRow* row = findRecipe(id)) return row->icon;
+    return "";
+}
+
+std::vector<int> TableTruckConfig::getIngredients(int recipe, bool withBase) {
+    const RecipeRow* row = findRecipe(recipe);
+    if (!row) return {};
+    std::vector<int> out = row->ingredients;
+    if (withBase && row->plate >= 0)
+        out.insert(out.begin() + std::min<std::size_t>(1, out.size()), row->plate);
+    return out;
+}
+
+void TableTruckConfig::CMNCfgOnLevelScreenT() {
+    setCommonConfig();
+    everyInit();
+    setItemConfig();
+    ItemStart = tables.items.empty() ? 0 : tables.items.front().id;
+    ItemEnd = lastItemId();
+    RecipeStart = tables.recipes.empty() ? kFirstRecipeId : tables.recipes.front().id;
+    RecipeEnd = lastRecipeId();
+}
+
+void TableTruckConfig::setupOnce() {
+    if (setupOnceDone) return;
+    setupOnceDone = true;
+    setCommonConfig();
+    everyInit();
+    setItemConfig();
+}
+
+std::vector<std::vector<int>> parseCustomers(std::string_view text) {
+    std::vector<std::vector<int>> out;
+    std::vector<int> customer;
+    int value = -1;
+    auto endDish = [&] {
+        if (value >= 0) customer.push_back(value);
+        value = -1;
+    };
+    for (char c : text) {
+        if (c >= '0' && c <= '9') {
+            value = (value < 0 ? 0 : value * 10) + (c - '0');
+        } else if (c == '+') {
+            endDish();
+        } else if (c == ';') {
+            endDish();
+            if (!customer.empty()) out.push_back(customer);
+            customer.clear();
+        } else if (c != ' ') {
+            engine::log("orders: unexpected '%c' in \"%.*s\"", c, int(text.size()), text.data());
+            return out;
+        }
+    }
+    endDish();
+    if (!customer.empty()) out.push_back(customer);
+    return out;
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/item.h"
+#include "core/truck_config.h"
+#include "trucks/framework/truck_tables.h"
+
+// The configuration operations every truck offers, once, driven by the
+// truck's tables. A truck's _Cfg class derives from it, keeps its singleton
+// and passes its tables; per-truck quirks are the virtual hooks below.
+class TableTruckConfig : public TruckConfig {
+public:
+    explicit TableTruckConfig(const TruckTables& tables);
+
+    void setCommonConfig() override;
+    void everyInit() override;
+    void setItemConfig() override;
+    void updateItemLevel() override;
+    Item getItemDetails(int id) override;
+    void generateOrders(int globalLevel, int tier) override;
+    void setLevelTarget(int globalLevel, int tier) override;
+    int getKeyIndex(int localLevel) override;
+    std::string getItemName(int id) override;
+    std::vector<int> getKeyStations() override;
+    std::string getImageNameT(int id, int kind) override;
+    std::vector<int> getIngredients(int recipe, bool withBase) override;
+    void CMNCfgOnLevelScreenT() override;
+    int ExtraShiftIndex(int localLevel) override;
+    int getHardLevelIndex(int localLevel) override;
+
+    void Init() { cfgDone = false; }
+    void setupOnce();
+
+    const TruckTables& getTables() const { return tables; }
+    const RecipeRow* findRecipe(int recipe) const;
+    const LevelRow* findLevel(int globalLevel, int tier) const;
+    const OrderRow* findOrders(int globalLevel, int tier) const;
+    int getLevelBase() const { return levelBase; }
+
+protected:
+    // Some trucks key their level tables by fixed global numbers, others by
+    // level base + local number; the tables hold global numbers either way.
+    virtual int tableLevelOf(int globalLevel) const { return globalLevel; }
+
+    const TruckTables& tables;
+    int levelBase = 0;
+    int truckNo = 0;
+    std::array<Item, kItemSlots> items{};
+    bool cfgDone = false;
+    bool setupOnceDone = false;
+
+private:
+    int perLevel(std::span<const int> table, int localLevel) const;
+    int lastItemId() const;
+    int lastRecipeId() const;
+};

@@ -1,0 +1,417 @@
+#include "trucks/framework/truck_layer.h"
+
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/popup_effects.h"
+#include "core/reward_fly.h"
+#include "core/sound.h"
+#include "core/store.h"
+#include "core/tap_test.h"
+#include "engine/actions_ease.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/director.h"
+#include "engine/event_dispatcher.h"
+#include "engine/progress_timer.h"
+#include "level/boost_top_panel.h"
+#include "level/glv.h"
+#include "level/pa_top_panel.h"
+#include "level/walkthrough.h"
+#include "trucks/framework/cook_rules.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kBarTimer = 1030;
+constexpr int kBarTop = 1010;
+constexpr int kBarFlame = 1020;
+constexpr float kDoubleTapTime = 0.4f;
+constexpr float kDoubleTapDistance = 50;
+const Vec2 kOffScreen(100000, 100000);
+const Vec2 kDustbin(1400, 54);
+
+bool thirdGoalIs(int code) { return LevelGoalType.size() > 2 && LevelGoalType[2] == code; }
+
+Vec2 worldPositionOf(Node* item) {
+    Node* parent = item->getParent();
+    return parent ? parent->convertToWorldSpace(item->getPosition()) : item->getPosition();
+}
+
+}  // namespace
+
+TruckLayer::~TruckLayer() {
+    unloadSound(soundNames);
+    unloadSound(getUICommonSoundList());
+}
+
+bool TruckLayer::initTruck() {
+    if (!Layer::init()) return false;
+    autoActionsStarted = false;
+    soundNames = truckSounds();
+    preloadSound(soundNames);
+    preloadSound(getUICommonSoundList());
+    runAction(Sequence::create(DelayTime::create(0.2f),
+                               CallFunc::create([] { playMusic("playarea music.mp3", true); })));
+    runConfigSetUps();
+
+    touchListener.reset(EventListenerTouchOneByOne::create());
+    touchListener->setSwallowTouches(false);
+    touchListener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchesBegan(t, e); };
+    touchListener->onTouchMoved = [this](Touch* t, Event* e) { onTouchesMoved(t, e); };
+    touchListener->onTouchEnded = [this](Touch* t, Event* e) { onTouchesEnded(t, e); };
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+        touchListener.get(), this);
+    touchListener->setEnabled(false);
+    scheduleOnce([this](float) { EnableTouch(); }, 1.0f, "EnableTouch");
+
+    topPanel = PATopPanel::create();
+    addChild(topPanel, 9, kTagLevelController);
+    boostPanel = BoostTopPanel::create();
+    addChild(boostPanel, 100, kTagBoosterBar);
+
+    playArea = Layer::create();
+    addChild(playArea, 10);
+    soundTimer = MSSprite::create();
+    soundTimer->setPosition(kOffScreen);
+    soundTimer->setAll(0, 0, false, false, false, 0, -1);
+    playArea->addChild(soundTimer, 3);
+    setupPlayArea();
+
+    std::vector<SpriteFrame*> frames;
+    for (int i = 1; i <= 10; ++i)
+        frames.push_back(getSpriteFrame("CommonProgressFire" + std::to_string(i) + ".png"));
+    fireAnimation = Animation::createWithSpriteFrames(frames, 0.03f);
+
+    if (!isIphone5) setScaleY(0.75f);
+    setPositionX(getPositionX() + WidthAdjust);
+    return true;
+}
+
+void TruckLayer::EnableTouch() {
+    if (touchListener) touchListener->setEnabled(true);
+}
+
+void TruckLayer::DisableTouch() {
+    if (touchListener) touchListener->setEnabled(false);
+}
+
+// --- Touches -------------------------------------------------------------
+
+bool TruckLayer::onTouchesBegan(Touch* touch, Event*) {
+    touchPoint = convertTouchToNodeSpace(touch);
+    if (tapCount == 0) {
+        IsDoubleTap = false;
+        firstTapPoint = touchPoint;
+        tapCount = 1;
+        unschedule("resetDoubleTap");
+        scheduleOnce([this](float) { resetDoubleTap(); }, kDoubleTapTime, "resetDoubleTap");
+    } else {
+        secondTapPoint = touchPoint;
+        if (firstTapPoint.distance(secondTapPoint) < kDoubleTapDistance) {
+            unschedule("resetDoubleTap");
+            IsDoubleTap = true;
+        }
+        tapCount = 0;
+    }
+    return true;
+}
+
+void TruckLayer::onTouchesMoved(Touch* touch, Event*) {
+    touchPoint = convertTouchToNodeSpace(touch);
+}
+
+void TruckLayer::onTouchesEnded(Touch* touch, Event*) {
+    touchPoint = convertTouchToNodeSpace(touch);
+    routeTap(touchPoint);
+}
+
+void TruckLayer::resetDoubleTap() {
+    unschedule("resetDoubleTap");
+    IsDoubleTap = false;
+    tapCount = 0;
+}
+
+void TruckLayer::setTapLists(std::vector<MSSprite*> direct,
+                             std::vector<std::vector<MSSprite*>> lists) {
+    directServe = std::move(direct);
+    tapLists = std::move(lists);
+}
+
+void TruckLayer::routeTap(const Vec2& point) {
+    const int i = IsDirectServeItemTapped(directServe, this, point, -1);
+    if (i >= 0 && directServe[i]) {
+        Sound_CommonTap();
+        TapEffect(directServe[i]);
+        startAction(directServe[i], false);
+        return;
+    }
+    for (const auto& list : tapLists)
+        for (MSSprite* s : list) {
+            if (!s || !isTapped(this, s, point) || !s->isVisible() || s->getOpacity() != 255 ||
+                !checkForHintTap(s->getIdentity()))
+                continue;
+            Sound_CommonTap();
+            TapEffect(tapEffectTarget(s));
+            startAction(s, false);
+            return;
+        }
+}
+
+// --- Progress bars ---------------------------------------------------------
+
+void TruckLayer::createProgressBars(int count, const std::vector<std::pair<int, Vec2>>& positions) {
+    progressBars.assign(count, nullptr);
+    for (int id = 0; id < count; ++id) {
+        Vec2 at = kOffScreen;
+        for (const auto& [identity, pos] : positions)
+            if (identity == id) at = pos;
+        MSSprite* bar = MSSprite::create("CommonProgressBack1.png");
+        bar->setPosition(at);
+        bar->setScale(0);
+        playArea->addChild(bar, 110);
+        const Vec2 centre(bar->getContentSize().width / 2, bar->getContentSize().height / 2);
+        ProgressTimer* timer =
+            ProgressTimer::create(MSSprite::create("CommonProgressFillNew1.png"));
+        timer->setType(ProgressTimer::Type::RADIAL);
+        timer->setMidpoint(Vec2(0.5f, 0.5f));
+        timer->setPercentage(0);
+        timer->setPosition(centre);
+        bar->addChild(timer, 1, kBarTimer);
+        MSSprite* top = MSSprite::create("CommonProgressTop1.png");
+        top->setPosition(centre);
+        bar->addChild(top, 10, kBarTop);
+        MSSprite* flame = MSSprite::create("CommonProgressFire1.png");
+        flame->setPosition(30, 49);
+        flame->setVisible(false);
+        bar->addChild(flame, -1, kBarFlame);
+        progressBars[id] = bar;
+    }
+}
+
+MSSprite* TruckLayer::getProgressBar(int identity) const {
+    if (identity < 0 || identity >= static_cast<int>(progressBars.size())) return nullptr;
+    return progressBars[identity];
+}
+
+void TruckLayer::startItemProgress(MSSprite* item, float duration, bool burns, int burnSeconds,
+                                   bool) {
+    MSSprite* bar = item ? getProgressBar(item->getIdentity()) : nullptr;
+    if (!bar) return;
+    bar->stopAllActions();
+    bar->setScale(0);
+    bar->runAction(EaseBackOut::create(ScaleTo::create(0.2f, 0.9f)));
+    if (auto* top = bar->getChildByTag<MSSprite*>(kBarTop))
+        top->setTexture("CommonProgressTop1.png");
+    bar->setTexture("CommonProgressBack1.png");
+    auto* timer = bar->getChildByTag<ProgressTimer*>(kBarTimer);
+    if (!timer) return;
+    timer->stopAllActions();
+    timer->setPercentage(0);
+    const bool noBurn = GLV::getInstance()->isBoosterEnable(kBoosterNoBurning);
+    if (burns && !noBurn) BurnEffectStopCommon(bar);
+    timer->setSprite(MSSprite::create("CommonProgressFillNew1.png"));
+    auto ready = [this, item, bar, timer, burns, burnSeconds] {
+        Sound_ItemPrepared();
+        bar->runAction(EaseBackIn::create(ScaleTo::create(0.1f, 0)));
+        if (!burns || GLV::getInstance()->isBoosterEnable(kBoosterNoBurning)) return;
+        BurnEffectCommon(bar);
+        bar->runAction(Sequence::create(DelayTime::create(0.1f),
+                                        EaseBackOut::create(ScaleTo::create(0.1f, 0.9f))));
+        if (auto* flame = bar->getChildByTag<MSSprite*>(kBarFlame)) {
+            flame->stopAllActions();
+            if (fireAnimation)
+                flame->runAction(RepeatForever::create(Animate::create(fireAnimation.get())));
+            flame->setVisible(true);
+        }
+        if (auto* top = bar->getChildByTag<MSSprite*>(kBarTop))
+            top->setTexture("CommonProgressTop2.png");
+        bar->setTexture("CommonProgressBack2.png");
+        timer->setSprite(MSSprite::create("CommonProgressFillNew2.png"));
+        timer->setPercentage(0);
+        timer->runAction(
+            Sequence::create(ProgressFromTo::create(float(burnSeconds), 0.0f, 100.0f),
+                             CallFunc::create([this, item, bar] { burnedStep(item, bar); })));
+    };
+    timer->runAction(
+        Sequence::create(ProgressFromTo::create(duration, 0.0f, 100.0f), CallFunc::create(ready)));
+}
+
+void TruckLayer::burnedStep(MSSprite* item, MSSprite* bar) {
+    auto* flame = bar->getChildByTag<MSSprite*>(kBarFlame);
+    if (flame) {
+        flame->stopAllActions();
+        flame->setVisible(false);
+    }
+    bar->stopAllActions();
+    if (!burnAllowed()) {
+        // The no-burn booster came on while the food waited: it stays ready.
+        BurnEffectStopCommon(bar);
+        bar->runAction(EaseBackIn::create(ScaleTo::create(0.2f, 0)));
+        return;
+    }
+    item->setIsBurned(true);
+    Sound_FoodBurn();
+    bar->runAction(Sequence::create(
+        EaseBackIn::create(ScaleTo::create(0.2f, 0)), CallFunc::create([this, item] {
+            if (thirdGoalIs(4) && topPanel)
+                topPanel->SpecialTargetFail(worldPositionOf(item), false);
+        })));
+}
+
+void TruckLayer::stopItemProgress(MSSprite* item) {
+    MSSprite* bar = item ? getProgressBar(item->getIdentity()) : nullptr;
+    if (!bar) return;
+    bar->stopAllActions();
+    bar->runAction(EaseBackIn::create(ScaleTo::create(0.2f, 0)));
+    if (Node* timer = bar->getChildByTag(kBarTimer)) timer->stopAllActions();
+    if (Node* flame = bar->getChildByTag(kBarFlame)) {
+        flame->stopAllActions();
+        flame->setVisible(false);
+    }
+}
+
+// --- Dustbin, hop, serving ---------------------------------------------------
+
+float TruckLayer::dustbinAction(MSSprite* item, int identity, int index) {
+    Node* parent = item->getParent();
+    Vec2 target = parent ? parent->convertToNodeSpace(kDustbin) : kDustbin;
+    const Size size = item->getContentSize();
+    if (item->isIgnoreAnchorPointForPosition()) target -= Vec2(size.width / 2, size.height / 2);
+    target.y += 15;
+    const int z = item->getLocalZOrder();
+    const float scale = item->getScaleX();
+    const Vec2 pos = item->getPosition();
+    Vec2 world = worldPositionOf(item);
+    if (item->isIgnoreAnchorPointForPosition() || item->getAnchorPoint() == Vec2(0, 0))
+        world += Vec2(size.width / 2, size.height / 2);
+    item->setLocalZOrder(100);
+    item->setGlobalZOrder(1);
+    item->runAction(Sequence::create(
+        Spawn::create(JumpTo::create(0.2f, target, 100, 1), ScaleTo::create(0.2f, 0.5f)),
+        Hide::create(), CallFunc::create([this, item, identity, index, z, scale, pos] {
+            item->setLocalZOrder(z);
+            item->setScale(scale);
+            item->setGlobalZOrder(0);
+            item->setPosition(pos);
+            resetItem(item, identity, index);
+        })));
+    soundTimer->stopAllActions();
+    soundTimer->runAction(Sequence::create(
+        DelayTime::create(0.1f), DelayTime::create(0.05f),
+        CallFunc::create([] { playSound("dustbin throw.mp3", false); }), DelayTime::create(0.05f)));
+    runAction(Sequence::create(DelayTime::create(0.4f), CallFunc::create([this, world] {
+                                   if (thirdGoalIs(2) && topPanel)
+                                       topPanel->SpecialTargetFail(world, false);
+                               })));
+    return 0.2f;
+}
+
+void TruckLayer::jumpEffectItem(MSSprite* item, float step) {
+    if (!item) return;
+    item->runAction(Sequence::create(ScaleTo::create(0.1f, 1.05f), ScaleTo::create(0.1f, 1.0f)));
+    float delay = 0;
+    for (Node* child : item->getChildren()) {
+        if (child->getNumberOfRunningActions() > 0 || child->getName() == "NotJump") continue;
+        delay += step;
+        child->runAction(
+            Sequence::create(DelayTime::create(delay), JumpBy::create(0.1f, Vec2(0, 0), 20, 1)));
+    }
+}
+
+void TruckLayer::serveOrThrow(MSSprite* dish, bool throwable) {
+    if (dish->getIsBusy()) {
+        IsDoubleTap = false;
+        return;
+    }
+    if (throwable && checkIsDoubleTap(dish) && dish->getActionStep() >= 1) {
+        dish->setIsBusy(true);
+        stopItemProgress(dish);
+        dustbinAction(dish, -1, -1);
+        return;
+    }
+    if (!topPanel || !topPanel->ServeCustomer(dish, this)) return;
+    IsDoubleTap = false;
+    tapCount = 0;
+    resetItem(dish, -1, -1);
+    const std::string sound = pickUpSound(dish);
+    if (!sound.empty()) playSound(sound, false);
+    nextHintStep(1, dish);
+    TapEffect(dish);
+}
+
+// --- Tutorials -------------------------------------------------------------------
+
+void TruckLayer::checkForHint() {
+    isHintAvailable = false;
+    SelectedHintActivity = -1;
+    hintStep = 0;
+    HintIdentity = -1;
+    for (const TutorialScript& script : tutorials()) {
+        const int id = script.recipe;
+        if (getItemLevel(truckNumber, id) < 1 ||
+            getItemUnlockLevel(truckNumber, id, 1) != WhichLevel || WhichSubLevel != 1)
+            continue;
+        const std::string key = "Level" + std::to_string(truckNumber) + "Hint" + std::to_string(id);
+        if (store::getInt(key) > 0) continue;
+        store::setInt(key, 1);
+        isHintAvailable = true;
+        SelectedHintActivity = id;
+        break;
+    }
+    if (isHintAvailable) {
+        if (!walkthrough) {
+            walkthrough = Walkthrough::create();
+            walkthrough->setPosition(kOffScreen);
+            addChild(walkthrough, kTruckTutorialZ, kTagWalkthrough);
+        }
+        nextHintStep(0, nullptr);
+    } else {
+        if (Node* overlay = getChildByTag(kTagWalkthrough)) {
+            overlay->removeFromParent();
+            IsWalkThroughCreated = false;
+        }
+        walkthrough = nullptr;
+        isHintAvailable = false;
+        SelectedHintActivity = -1;
+        if (topPanel) topPanel->PAHintOverCallback();
+    }
+    startAutoActions();
+}
+
+void TruckLayer::nextHintStep(int checkTap, MSSprite* tapped) {
+    if (!walkthrough || !getChildByTag(kTagWalkthrough)) return;
+    if (checkTap != 0 && (!tapped || tapped->getIdentity() != HintIdentity)) return;
+    walkthrough->setPosition(0, 0);
+    const int s = hintStep++;
+    HintIdentity = -1;
+    const TutorialScript* script = nullptr;
+    for (const TutorialScript& t : tutorials())
+        if (t.recipe == SelectedHintActivity) script = &t;
+    if (!script) return;
+    if (s >= static_cast<int>(script->rows.size())) {
+        walkthrough->HideHint();
+        checkForHint();
+        return;
+    }
+    showStep(script->rows[s]);
+}
+
+void TruckLayer::showStep(const TutorialRow& row) {
+    if (row.first == TutorialRow::First::HideOnly) {
+        walkthrough->HideHint();
+        return;
+    }
+    if (row.first == TutorialRow::First::SeatCustomer && topPanel)
+        topPanel->callGenerateCustDirect(row.seat);
+    HintIdentity = row.hintIdentity;
+    Vec2 target = kOffScreen;
+    if (MSSprite* s = row.target ? row.target() : nullptr) target = worldPositionOf(s);
+    target += Vec2(row.offsetX, row.offsetY);
+    const bool second = row.highlightSeat >= 0 && topPanel;
+    Vec2 secondPoint = kOffScreen;
+    if (second) secondPoint = topPanel->getPopupPOS(row.highlightSeat) + Vec2(WidthAdjust - 30, 0);
+    walkthrough->ShowHint(row.scaleX, row.scaleY, target, true, row.showMessage, row.showHand,
+                          false, false, false, row.showCircle, row.message, row.title, second,
+                          second ? 0.8f : 1.0f, second ? 1.2f : 1.0f, secondPoint);
+}

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/ms_sprite.h"
+#include "engine/animation.h"
+#include "engine/event.h"
+#include "engine/ref.h"
+#include "engine/scene.h"
+#include "level/truck_scene.h"
+#include "trucks/framework/kitchen_lines.h"
+
+class PATopPanel;
+class BoostTopPanel;
+class Walkthrough;
+
+// One row of a tutorial script. `first` runs before the step shows; a step
+// with hideOnly only hides the overlay (the script waits for a station).
+struct TutorialRow {
+    enum class First { None, SeatCustomer, HideOnly };
+    First first = First::None;
+    int seat = -1;  // SeatCustomer: the counter slot to fill
+    int hintIdentity = -1;
+    std::function<MSSprite*()> target;
+    float offsetX = 0, offsetY = 0;
+    float scaleX = 1, scaleY = 1;
+    bool showMessage = false, showHand = false, showCircle = false;
+    const char* message = "";
+    const char* title = "";
+    int highlightSeat = -1;  // order bubble to highlight as well, -1 none
+};
+
+struct TutorialScript {
+    int recipe;
+    std::vector<TutorialRow> rows;
+};
+
+// What every truck's gameplay layer shares: the start-up order, the touch
+// router with the double-tap rule, progress bars, the dustbin flight,
+// serving through the level controller and tutorials run from step tables.
+// A truck builds its kitchen in setupPlayArea and answers the hooks.
+class TruckLayer : public engine::Layer, public TruckScene {
+public:
+    ~TruckLayer() override;
+
+    // --- Hooks a truck implements ----------------------------------------
+    virtual void runConfigSetUps() = 0;  // set-ups and generateOrders of its _Cfg
+    virtual void setupPlayArea() = 0;
+    virtual void startAction(MSSprite* item, bool unused) = 0;
+    virtual void resetItem(MSSprite* item, int identity, int index) = 0;
+    virtual void startAutoActions() = 0;
+    // The sprite that shows the tap squash for a tapped station.
+    virtual MSSprite* tapEffectTarget(MSSprite* tapped) { return tapped; }
+    // The pick-up sound of a served dish ("" none).
+    virtual std::string pickUpSound(MSSprite*) const { return ""; }
+    // Tutorials in the order they are looked for.
+    virtual const std::vector<TutorialScript>& tutorials() const = 0;
+    // The truck's own sound files, preloaded and unloaded with the layer.
+    virtual std::vector<std::string> truckSounds() const { return {}; }
+
+    // --- TruckScene -------------------------------------------------------
+    void checkForHint() override;
+    int getTruckNumber() const override { return truckNumber; }
+
+    // --- Shared kitchen operations ----------------------------------------
+    void EnableTouch();
+    void DisableTouch();
+    bool onTouchesBegan(engine::Touch* touch, engine::Event* event);
+    void onTouchesMoved(engine::Touch* touch, engine::Event* event);
+    void onTouchesEnded(engine::Touch* touch, engine::Event* event);
+    void resetDoubleTap();
+    // Routes a tap at a point of this layer, as a touch end does.
+    void routeTap(const engine::Vec2& point);
+
+    void startItemProgress(MSSprite* item, float duration, bool burns, int burnSeconds, bool);
+    void stopItemProgress(MSSprite* item);
+    float dustbinAction(MSSprite* item, int identity, int index);
+    void jumpEffectItem(MSSprite* item, float step);
+    // Serve the dish, or throw it away on a double tap (when the line allows).
+    void serveOrThrow(MSSprite* dish, bool throwable);
+    void nextHintStep(int checkTap, MSSprite* tapped);
+
+    // --- For the level bot and tests --------------------------------------
+    const std::vector<KitchenLine>& getKitchenLines() const { return kitchenLines; }
+    // Every tap list in hit-test order (direct-serve lists first).
+    const std::vector<std::vector<MSSprite*>>& getTapLists() const { return tapLists; }
+    MSSprite* getProgressBar(int identity) const;
+    PATopPanel* getTopPanel() const { return topPanel; }
+    engine::Node* getPlayArea() const { return playArea; }
+    int getHintStep() const { return hintStep; }
+    bool isTouchEnabled() const { return touchListener && touchListener->isEnabled(); }
+    // The level controller has started the level (the tutorial check ran).
+    bool isLevelStarted() const { return autoActionsStarted; }
+
+protected:
+    explicit TruckLayer(int truck) : truckNumber(truck) {}
+    // The start-up order every truck follows; trucks call it from init.
+    bool initTruck();
+    // Bars for identities 0..count-1; those without a position stay off screen.
+    void createProgressBars(int count, const std::vector<std::pair<int, engine::Vec2>>& positions);
+    // Which lists the router tests, in order; the first list is served
+    // directly (the first ready dish of it, whichever of them is tapped).
+    void setTapLists(std::vector<MSSprite*> directServe, std::vector<std::vector<MSSprite*>> lists);
+
+    int truckNumber;
+    engine::Node* playArea = nullptr;
+    PATopPanel* topPanel = nullptr;
+    BoostTopPanel* boostPanel = nullptr;
+    Walkthrough* walkthrough = nullptr;
+    MSSprite* soundTimer = nullptr;
+    std::vector<MSSprite*> progressBars;
+    engine::RefPtr<engine::Animation> fireAnimation;
+    std::vector<KitchenLine> kitchenLines;
+    bool autoActionsStarted = false;
+    int hintStep = 0;
+
+private:
+    void showStep(const TutorialRow& row);
+    void burnedStep(MSSprite* item, MSSprite* bar);
+
+    engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener;
+    std::vector<MSSprite*> directServe;
+    std::vector<std::vector<MSSprite*>> tapLists;
+    std::vector<std::string> soundNames;
+    engine::Vec2 touchPoint, firstTapPoint, secondTapPoint;
+    int tapCount = 0;
+};
+
+// z-order and tag of the tutorial overlay in a truck layer.
+constexpr int kTruckTutorialZ = 10000;

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+// What a truck's configuration holds, as rows in the column order of the
+// truck's level design, so a table can be read side by side with it. A truck
+// fills one TruckTables and hands it to TableTruckConfig.
+
+// One kitchen item; the per-level lists are entry (upgrade level - 1).
+struct ItemRow {
+    int id;
+    const char* internalName;
+    const char* displayName;
+    const char* icon;
+    int unlockLevel;  // global level
+    std::vector<int> upgradeCost, price, time, burnTime, count;
+};
+
+// One dish customers order: its ingredients in the order they go on, and
+// the plate (base item) the dish is served on, -1 for none.
+struct RecipeRow {
+    int id;
+    const char* displayName;
+    const char* icon;
+    int unlockLevel;  // global level
+    std::vector<int> ingredients;
+    int plate;
+};
+
+// Goals and pacing of one tier of one level.
+struct LevelRow {
+    int globalLevel;
+    int tier;
+    std::vector<int> goalCodes;
+    std::vector<int> goalValues;
+    int multiplier;
+    int iCustSpawn;
+    float custWaitTime, nextCustTime, fCustSpawn, timeVariation;
+};
+
+// Scripted customers of one tier of one level: "504; 501; 504+501" lists
+// the customers in arrival order, a customer's dishes joined by '+'.
+struct OrderRow {
+    int globalLevel;
+    int tier;
+    const char* customers;
+};
+
+struct TruckTables {
+    int truck;
+    int levelCount;
+    std::span<const ItemRow> items;
+    std::span<const RecipeRow> recipes;
+    // Per local level 1..levelCount.
+    std::span<const int> keyIndex, extraShift, hardLevel;
+    std::span<const int> keyStations;  // global levels
+    std::span<const LevelRow> levels;
+    std::span<const OrderRow> orders;
+};
+
+// "504; 501+504" -> {{504}, {501, 504}}. Malformed text yields what parsed
+// before the fault (and a log line), never a crash.
+std::vector<std::vector<int>> parseCustomers(std::string_view text);

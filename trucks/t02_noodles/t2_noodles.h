@@ -1,0 +1,147 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "core/ms_sprite.h"
+#include "engine/particle_system.h"
+#include "engine/scene.h"
+#include "trucks/framework/stations.h"
+#include "trucks/framework/truck_layer.h"
+
+class T2_Cfg;
+
+// The noodles truck's kitchen: drink mixers with their glasses, a caramel
+// apple fryer with its plates, a noodle stove (pans, plates, sauce and egg)
+// and a bread oven (slots, plates, gravy, jam and chatani). Slot arrays use
+// the slot numbers 1 to 3; entry 0 stays empty.
+class T2_Noodles : public TruckLayer {
+public:
+    static engine::Scene* createScene();
+    static T2_Noodles* create();
+    bool init() override;
+    void update(float dt) override;
+
+    void preload();
+    void setUpDrink();
+    void drinkMixerProcess();
+    void setUpApple();
+    void appleDoughProcess();
+    void setupNoodles();
+    void noodlesStoveProcess();
+    void showNoodlesInUsePlate(MSSprite* pan);
+    void setUpBread();
+    void breadOvenProcess();
+    void showBreadInUsePlate(MSSprite* door);
+    void updateRecipe(MSSprite* dish, int stationIdentity);
+    void jumpEffectItemT2(MSSprite* item, float step) { jumpEffectItem(item, step); }
+
+    // TruckLayer
+    void runConfigSetUps() override;
+    void setupPlayArea() override;
+    void startAction(MSSprite* item, bool unused) override;
+    void resetItem(MSSprite* item, int identity, int index) override;
+    void startAutoActions() override;
+    MSSprite* tapEffectTarget(MSSprite* tapped) override;
+    std::string pickUpSound(MSSprite* dish) const override;
+    const std::vector<TutorialScript>& tutorials() const override { return scripts; }
+    std::vector<std::string> truckSounds() const override;
+
+    // Station sprites, for tests and the bot.
+    MSSprite* getMixer(int slot) const { return mixers[slot]; }
+    MSSprite* getGlass(int slot) const { return glasses[slot]; }
+    MSSprite* getFryer() const { return fryer; }
+    MSSprite* getApplePlate(int slot) const { return applePlateSlots[slot]; }
+    MSSprite* getNoodleStorage() const { return noodleStorage; }
+    MSSprite* getSauceStorage() const { return sauceStorage; }
+    MSSprite* getEggStorage() const { return eggStorage; }
+    MSSprite* getPan(int slot) const { return pans[slot].pan; }
+    MSSprite* getNoodlePlate(int slot) const { return noodlePlateSlots[slot].plate; }
+    MSSprite* getBreadStorage() const { return breadStorage; }
+    MSSprite* getGravyStorage() const { return gravyStorage; }
+    MSSprite* getJamStorage() const { return jamStorage; }
+    MSSprite* getChataniStorage() const { return chataniStorage; }
+    MSSprite* getOvenDoor(int slot) const { return ovenSlots[slot].door; }
+    MSSprite* getBreadPlate(int slot) const { return breadPlateSlots[slot].plate; }
+
+private:
+    T2_Noodles() : TruckLayer(2) {}
+    void buildTutorials();
+    void describeKitchen();
+    void resetSprite(MSSprite* s, float scale, const engine::Vec2& pos);
+    void addTopping(const ToppingSource& source, const char* sound, int recipeStation, bool hop);
+
+    T2_Cfg* cfg = nullptr;
+    int baseZ = 4;
+
+    // Drinks.
+    std::array<MSSprite*, 4> mixers{}, glasses{}, smoothies{}, pourCopies{}, liquids{}, streams{};
+    std::array<float, 4> mixerScale{0, 1.0f, 0.9f, 0.8f}, glassScale{0, 1.0f, 0.9f, 0.8f};
+    std::array<engine::Vec2, 4> mixerPos{}, glassPos{};
+    std::array<int, 4> drinkSoundIds{};
+    std::vector<MSSprite*> drinkPlates;
+    PerSlotFiller drinkLine;
+
+    // Caramel apples.
+    MSSprite* fryer = nullptr;
+    MSSprite* fryerApple = nullptr;
+    std::array<MSSprite*, 4> applePlateSlots{}, apples{};
+    std::array<float, 4> applePlateScale{0, 0.95f, 0.85f, 0.8f};
+    std::array<engine::Vec2, 4> applePlatePos{};
+    std::vector<MSSprite*> applePlates;
+    BatchMachine appleLine;
+
+    // Noodles.
+    struct Pan {
+        MSSprite* pan = nullptr;
+        MSSprite* noodles = nullptr;
+        MSSprite* burnt = nullptr;
+        engine::ParticleSystem* steam = nullptr;
+        engine::ParticleSystem* smoke = nullptr;
+    };
+    struct NoodlePlate {
+        MSSprite* plate = nullptr;
+        std::array<MSSprite*, 8> noodles{};
+        MSSprite* egg = nullptr;
+        std::array<MSSprite*, 5> sauce{};
+    };
+    MSSprite* noodleStorage = nullptr;
+    MSSprite* sauceStorage = nullptr;
+    MSSprite* eggStorage = nullptr;
+    std::array<Pan, 4> pans{};
+    std::array<float, 4> panScale{0, 1.0f, 0.9f, 0.8f}, noodlePlateScale{0, 1.0f, 0.9f, 0.8f};
+    std::array<engine::Vec2, 4> panPos{}, noodlePlatePos{};
+    std::array<int, 4> boilSoundIds{};
+    std::array<NoodlePlate, 4> noodlePlateSlots{};
+    std::vector<MSSprite*> noodlePlates;
+    SlotCooker stove;
+
+    // Bread.
+    struct OvenSlot {
+        MSSprite* door = nullptr;
+        MSSprite* light = nullptr;
+        MSSprite* loaf = nullptr;
+        MSSprite* readyLoaf = nullptr;
+        MSSprite* burntLoaf = nullptr;
+    };
+    struct BreadPlate {
+        MSSprite* plate = nullptr;
+        std::array<MSSprite*, 2> bread{};
+        MSSprite* gravy = nullptr;
+        MSSprite* chatani = nullptr;
+        std::array<MSSprite*, 2> jam{};
+    };
+    MSSprite* breadStorage = nullptr;
+    MSSprite* gravyStorage = nullptr;
+    MSSprite* chataniStorage = nullptr;
+    MSSprite* jamStorage = nullptr;
+    std::array<OvenSlot, 4> ovenSlots{};
+    std::array<float, 4> doorScale{0, 1.0f, 0.95f, 0.9f}, breadPlateScale{0, 1.0f, 0.9f, 0.8f};
+    std::array<engine::Vec2, 4> doorPos{}, breadPlatePos{};
+    std::array<int, 4> ovenRunSoundIds{};
+    std::array<BreadPlate, 4> breadPlateSlots{};
+    std::vector<MSSprite*> breadPlates;
+    SlotCooker oven;
+
+    std::vector<TutorialScript> scripts;
+};
