@@ -5,10 +5,10 @@
 // without them every picture is the empty placeholder, which changes the
 // loading cost but not the hub bar's logic.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
 #include <string>
 
 #include "core/globals.h"

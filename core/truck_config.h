@@ -9,7 +9,7 @@
 // a configuration class: it calls the dispatch functions (truck_dispatch.h),
 // which pick the configuration by truck number.
 class TruckConfig {
-  public:
+public:
     virtual ~TruckConfig() = default;
 
     // Once per install (guarded by "Truck_%d_InitOnce"): locks every item and

@@ -28,7 +28,7 @@ constexpr int64_t kStartTime = 1710072000;
 // The engine booted headless (fresh store, hand-moved clock), plus the
 // globals the title screen's common set-up would have filled.
 class CoreTest : public engine::testing::HarnessTest {
-  protected:
+protected:
     void SetUp() override {
         HarnessTest::SetUp();
         engine::clearLogRing();
@@ -67,7 +67,7 @@ class CoreTest : public engine::testing::HarnessTest {
 
 // Runs a test body in another time zone and restores the old one.
 class ScopedTimeZone {
-  public:
+public:
     explicit ScopedTimeZone(const char* tz) {
         if (const char* old = std::getenv("TZ")) old_ = old;
         setenv("TZ", tz, 1);
@@ -81,7 +81,7 @@ class ScopedTimeZone {
         tzset();
     }
 
-  private:
+private:
     std::optional<std::string> old_;
 };
 

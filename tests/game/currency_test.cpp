@@ -12,7 +12,7 @@ namespace {
 using coretest::CoreTest;
 
 class CurrencyTest : public CoreTest {
-  protected:
+protected:
     bool cloudSaved() { return engine::logContains("Save Global Data===>"); }
 };
 

@@ -16,7 +16,7 @@ namespace coretest {
 // A truck configuration whose tables a test writes; it records the order of
 // the operations the dispatch calls.
 class FakeTruckConfig : public TruckConfig {
-  public:
+public:
     explicit FakeTruckConfig(int truck) : truck(truck) {}
 
     int truck;
@@ -72,7 +72,7 @@ class FakeTruckConfig : public TruckConfig {
 
 // Registers fakes for the given trucks and owns them for the test.
 class FakeTrucks {
-  public:
+public:
     FakeTruckConfig& add(int truck) {
         auto& slot = fakes_[truck];
         slot = std::make_unique<FakeTruckConfig>(truck);
@@ -84,7 +84,7 @@ class FakeTrucks {
         for (auto& [truck, cfg] : fakes_) unregisterTruckConfig(truck);
     }
 
-  private:
+private:
     std::map<int, std::unique_ptr<FakeTruckConfig>> fakes_;
 };
 

@@ -12,7 +12,7 @@ using coretest::FakeTrucks;
 using coretest::makeItem;
 
 class ItemTest : public CoreTest {
-  protected:
+protected:
     void SetUp() override {
         CoreTest::SetUp();
         auto& cfg = trucks.add(4);

@@ -9,7 +9,7 @@ namespace {
 using coretest::CoreTest;
 
 class LookupsTest : public CoreTest {
-  protected:
+protected:
     void TearDown() override {
         FBUserDetails.clear();
         UserID.clear();

@@ -17,7 +17,7 @@ using coretest::makeItem;
 constexpr int kConfiguredTrucks = 5;
 
 class OldFlowMigrationTest : public CoreTest {
-  protected:
+protected:
     void SetUp() override {
         CoreTest::SetUp();
         for (int truck = 1; truck <= kConfiguredTrucks; ++truck) {

@@ -14,7 +14,7 @@ namespace {
 using coretest::CoreTest;
 
 class ProgressTest : public CoreTest {
-  protected:
+protected:
     void SetUp() override {
         CoreTest::SetUp();
         storeStandardLevelCounts();

@@ -9,7 +9,7 @@ namespace {
 using coretest::CoreTest;
 
 class WorldRedirectTest : public CoreTest {
-  protected:
+protected:
     void SetUp() override {
         CoreTest::SetUp();
         isNavigateToLevelScreen = false;
