@@ -41,7 +41,7 @@ class Generated(unittest.TestCase):
 
     def test_every_row_but_frames_has_its_file(self):
         for r in self.rows:
-            if r.kind in ("frame", "font"):
+            if r.kind in ("frame", "font", "download"):
                 continue
             self.assertTrue(os.path.isfile(os.path.join(ASSET_DIR, r.name)), r.name)
 

@@ -45,8 +45,12 @@ protected:
         setReachLevel(1, 10);
         RunningWorld = 1;
         LoadingTextStep = 0;
+        // A level is only played after the start-up defaults ran, so the
+        // loading overlay that ends it does not run them again.
+        LoadDefaultPlistOnce = true;
     }
     void TearDown() override {
+        LoadDefaultPlistOnce = false;
         resetLevelResultHooks();
         BarTest::TearDown();
     }

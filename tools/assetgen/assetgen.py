@@ -275,7 +275,7 @@ def generate(rows, source_dir, out, font_dir=None, log=print):
                 continue
             w.copy(r.name, src)
             continue
-        elif r.kind == "alias":
+        elif r.kind in ("alias", "download"):
             continue
         w.write(r.name, data[r.name])
     for r in rows:

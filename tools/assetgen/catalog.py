@@ -8,8 +8,10 @@ import os
 import re
 
 PICTURE_KINDS = ("png", "frame")
+# "download": a file the game only reads from the writable path once the
+# host has downloaded it (a player's photo); the build generates nothing.
 KINDS = ("png", "sheet", "frame", "font", "sound", "music", "particle",
-         "skeleton", "atlas", "plist", "alias")
+         "skeleton", "atlas", "plist", "alias", "download")
 
 
 class CatalogError(Exception):

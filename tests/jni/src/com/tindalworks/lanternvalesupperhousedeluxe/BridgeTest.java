@@ -43,7 +43,7 @@ public class BridgeTest {
         check("downloadAllTruck", "true", nativeRun("downloadAllTruck"));
         check("download list", "downloadAllFilesFromURL:[QorWorld3.zip, QorWorld5.zip]", lastCall());
         check("sound length", "2.500000", nativeRun("GetSoundDuration"));
-        check("sound file", "getTotalDuration:Sound/Tap.mp3", lastCall());
+        check("sound file", "getTotalDuration:ui tap.mp3", lastCall());
         int before = AppActivity.calls.size();
         check("missing method answers false", "false", nativeRun("isMemoryLow"));
         check("missing method calls nothing", before, AppActivity.calls.size());
