@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/utf8.h"
+
 namespace bridge {
 
 class JsonParser {
@@ -133,24 +135,6 @@ private:
         }
     }
 
-    static void utf8(std::string& out, unsigned cp) {
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (cp >> 18));
-            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
-    }
-
     bool hex4(unsigned& cp) {
         if (at_ + 4 > s_.size()) return fail("short \\u escape");
         cp = 0;
@@ -218,7 +202,7 @@ private:
                     } else if (cp >= 0xD800 && cp < 0xE000) {
                         return fail("lone surrogate");
                     }
-                    utf8(out, cp);
+                    engine::utf8::append(out, cp);
                     break;
                 }
                 default:

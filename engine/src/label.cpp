@@ -6,6 +6,7 @@
 
 #include "engine/file_utils.h"
 #include "engine/log.h"
+#include "engine/utf8.h"
 #include "font_metrics.h"
 
 namespace engine {
@@ -22,24 +23,8 @@ struct Glyph {
 // UTF-8 to code points; a malformed byte reads as U+FFFD and is skipped alone.
 std::vector<Glyph> decodeUtf8(const std::string& s) {
     std::vector<Glyph> out;
-    std::size_t i = 0;
-    while (i < s.size()) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-        char32_t cp = extra == 0 ? c : extra == 1 ? c & 0x1f : extra == 2 ? c & 0x0f : c & 0x07;
-        bool ok = extra >= 0 && i + std::size_t(extra) < s.size();
-        for (int k = 1; ok && k <= extra; ++k) {
-            unsigned char cc = static_cast<unsigned char>(s[i + std::size_t(k)]);
-            if ((cc & 0xc0) != 0x80) ok = false;
-            cp = (cp << 6) | (cc & 0x3f);
-        }
-        if (!ok) {
-            out.push_back({0xfffd, i, 0});
-            ++i;
-            continue;
-        }
-        out.push_back({cp, i, 0});
-        i += std::size_t(extra) + 1;
+    for (std::size_t i = 0, len = 0; i < s.size(); i += len) {
+        out.push_back({utf8::decode(s, i, len), i, 0});
     }
     return out;
 }

@@ -1,5 +1,7 @@
 #include "jni_strings.h"
 
+#include "engine/utf8.h"
+
 namespace jnihost {
 
 std::string utf16ToUtf8(const jchar* chars, jsize length) {
@@ -14,21 +16,7 @@ std::string utf16ToUtf8(const jchar* chars, jsize length) {
         } else if (cp >= 0xD800 && cp < 0xE000) {
             cp = 0xFFFD;  // a lone surrogate
         }
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (cp >> 18));
-            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
+        engine::utf8::append(out, cp);
     }
     return out;
 }
@@ -36,36 +24,9 @@ std::string utf16ToUtf8(const jchar* chars, jsize length) {
 std::u16string utf8ToUtf16(const std::string& text) {
     std::u16string out;
     out.reserve(text.size());
-    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t n = text.size();
-    for (std::size_t i = 0; i < n;) {
-        unsigned char c = s[i];
-        char32_t cp = 0xFFFD;
-        std::size_t len = 1;
-        if (c < 0x80) {
-            cp = c;
-        } else if ((c >> 5) == 0x6) {
-            len = 2;
-        } else if ((c >> 4) == 0xE) {
-            len = 3;
-        } else if ((c >> 3) == 0x1E) {
-            len = 4;
-        }
-        if (len > 1) {
-            bool ok = i + len <= n;
-            char32_t v = c & (0xFF >> (len + 1));
-            for (std::size_t k = 1; ok && k < len; ++k) {
-                ok = (s[i + k] & 0xC0) == 0x80;
-                v = (v << 6) | (s[i + k] & 0x3F);
-            }
-            static const char32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
-            if (ok && v >= kMin[len] && v <= 0x10FFFF && !(v >= 0xD800 && v < 0xE000)) {
-                cp = v;
-            } else {
-                len = 1;  // resynchronise on the next byte
-            }
-        }
-        i += len;
+    for (std::size_t i = 0, len = 0; i < n; i += len) {
+        char32_t cp = engine::utf8::decode(text, i, len);
         if (cp >= 0x10000) {
             cp -= 0x10000;
             out += static_cast<char16_t>(0xD800 + (cp >> 10));
