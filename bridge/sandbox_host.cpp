@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "bridge/android_jni.h"
@@ -148,6 +149,15 @@ bool readFile(const std::string& path, std::string& text, std::string& error) {
     ss << in.rdbuf();
     text = ss.str();
     return true;
+}
+
+// A config or record fixture read from disk; a parse error names the file.
+std::optional<Json> readJsonFile(const std::string& path, std::string& error) {
+    std::string text;
+    if (!readFile(path, text, error)) return std::nullopt;
+    auto json = Json::parse(text, error);
+    if (!json) error = path + ": " + error;
+    return json;
 }
 
 }  // namespace
@@ -664,14 +674,8 @@ bool SandboxHost::isDownloadRunning() const {
 // --- Config, records, commands ---------------------------------------------------
 
 bool SandboxHost::loadConfig(const std::string& path, std::string& error) {
-    std::string text;
-    if (!readFile(path, text, error)) return false;
-    auto json = Json::parse(text, error);
-    if (!json) {
-        error = path + ": " + error;
-        return false;
-    }
-    return applyConfig(*json, error);
+    auto json = readJsonFile(path, error);
+    return json && applyConfig(*json, error);
 }
 
 bool SandboxHost::applyConfig(const Json& c, std::string& error) {
@@ -717,14 +721,8 @@ bool SandboxHost::applyConfig(const Json& c, std::string& error) {
 }
 
 bool SandboxHost::loadRecords(const std::string& path, std::string& error) {
-    std::string text;
-    if (!readFile(path, text, error)) return false;
-    auto json = Json::parse(text, error);
-    if (!json) {
-        error = path + ": " + error;
-        return false;
-    }
-    return applyRecords(*json, error);
+    auto json = readJsonFile(path, error);
+    return json && applyRecords(*json, error);
 }
 
 bool SandboxHost::applyRecords(const Json& r, std::string& error) {

@@ -28,10 +28,7 @@ engine::Scene* AleartMsgCommon::createScene() { return createPopupScene<AleartMs
 
 bool AleartMsgCommon::init() {
     if (!PopupBase::init("AleartMsgCommon")) return false;
-    background = MSSprite::create("Complete_PopupBg.png");
-    background->setPosition(568, 320);
-    background->setOpacity(0);
-    addChild(background);
+    background = addPopupDim(this);
     createPopup();
     PopupEnter();
     return true;

@@ -1,5 +1,6 @@
 #include "core/popup_base.h"
 
+#include "core/ms_sprite.h"
 #include "engine/director.h"
 
 namespace {
@@ -47,3 +48,11 @@ void PopupBase::Touch_Method(float delay) {
 }
 
 bool PopupBase::isTouchEnabled() const { return listener_ && listener_->isEnabled(); }
+
+MSSprite* addPopupDim(engine::Node* popup) {
+    MSSprite* dim = MSSprite::create("Complete_PopupBg.png");
+    dim->setPosition(568, 320);
+    dim->setOpacity(0);
+    popup->addChild(dim);
+    return dim;
+}

@@ -3,6 +3,8 @@
 #include "engine/event.h"
 #include "engine/scene.h"
 
+class MSSprite;
+
 // The one shape of every screen and popup of the game: a layer with one
 // swallowing single-touch listener, its content built by createPopup and its
 // entry animation in PopupEnter. A subclass's init calls PopupBase::init
@@ -51,6 +53,10 @@ protected:
 private:
     engine::RefPtr<engine::EventListenerTouchOneByOne> listener_;
 };
+
+// The clear backdrop a popup fades in behind its panel: the full-screen dim
+// picture at the design centre, at z 0 of popup.
+MSSprite* addPopupDim(engine::Node* popup);
 
 // A scene holding one new layer of type T (null layer: an empty scene).
 template <class T>

@@ -23,10 +23,7 @@ Scene* BoosterAdvicePopup::createScene() { return createPopupScene<BoosterAdvice
 
 bool BoosterAdvicePopup::init() {
     if (!PopupBase::init("BoosterAdvicePopup")) return false;
-    dim = MSSprite::create("Complete_PopupBg.png");
-    dim->setPosition(568, 320);
-    dim->setOpacity(0);
-    addChild(dim);
+    dim = addPopupDim(this);
     CHCreatePopup();
     CHPopupEnter();
     return true;

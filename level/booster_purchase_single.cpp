@@ -45,10 +45,7 @@ Scene* BoosterPurchaseSingle::createScene() { return createPopupScene<BoosterPur
 
 bool BoosterPurchaseSingle::init() {
     if (!PopupBase::init("BoosterPurchaseSingle")) return false;
-    dim = MSSprite::create("Complete_PopupBg.png");
-    dim->setPosition(568, 320);
-    dim->setOpacity(0);
-    addChild(dim);
+    dim = addPopupDim(this);
     createPopup();
     PopupEnter();
     cdPanel = CommonCDPanel::create();

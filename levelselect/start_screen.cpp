@@ -114,10 +114,7 @@ bool StartScreen::init() {
         level = std::clamp(getReachLevelLocal(RunningTruck) + 1, 1, levels);
     chosenLevel = level;
 
-    dim = MSSprite::create("Complete_PopupBg.png");
-    dim->setPosition(568, 320);
-    dim->setOpacity(0);
-    addChild(dim);
+    dim = addPopupDim(this);
     createPopup();
     chooseLevel(chosenLevel);
     scrollLevelListTo(chosenLevel);

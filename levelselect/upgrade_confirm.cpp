@@ -29,10 +29,7 @@ bool UpgradeConfirm::init() {
     if (!PopupBase::init("UpgradeConfirm")) return false;
     truck = RunningTruck;
     item = GLV::getInstance()->getUpgradeItem();
-    dim = MSSprite::create("Complete_PopupBg.png");
-    dim->setPosition(568, 320);
-    dim->setOpacity(0);
-    addChild(dim);
+    dim = addPopupDim(this);
     createPopup();
     PopupEnter();
     return true;

@@ -21,6 +21,7 @@
 #include "level/glv.h"
 #include "levelselect/level_rules.h"
 #include "online/data_save.h"
+#include "results/popup_frame.h"
 #include "results/result_hooks.h"
 #include "results/won_level.h"
 
@@ -58,12 +59,10 @@ void CompleteScreen::createPopup() {
     keyEarnedNow = record.keyEarned && !keyBefore;
     earnedCoins = glv->getEarnCoin();
 
-    dim = createTPSprite(this, "Complete_PopupBg.png", {568, 320}, 0);
-    dim->setOpacity(0);
-    popupLayer = Layer::create();
-    addChild(popupLayer, 1);
-    panel = createSC9Sprite(popupLayer, "Sc9Pop_BG.png", {568, 330}, 0);
-    panel->setScale9PrefSize({560, 420}, 0, 0, 0, 0);
+    const PopupFrame frame = createPopupFrame(this, {560, 420});
+    dim = frame.dim;
+    popupLayer = frame.layer;
+    panel = frame.panel;
     title = createLabelTTF(popupLayer, MultiLanguage("Level Complete"), kFont, 52, {500, 70},
                            {568, 505}, kPurple, 0);
     for (int i = 0; i < 3; ++i) {
@@ -82,14 +81,8 @@ void CompleteScreen::createPopup() {
         keyIcon = createTPSprite(popupLayer, "Qor_TotalKeyIcon.png", {750, 430}, 1);
         keyIcon->setName("LevelKey");
     }
-    nextButton = createSC9Sprite(popupLayer, "Sc9Pop_GreenBTN.png", {660, 190}, 1);
-    nextButton->setScale9PrefSize({187, 67}, 0, 0, 0, 0);
-    createLabelTTF(nextButton, MultiLanguage("Next"), kFont, 40, {160, 55}, {93, 31},
-                   Color4B::WHITE, 0);
-    doubleButton = createSC9Sprite(popupLayer, "Sc9Pop_GreenBTN.png", {470, 190}, 1);
-    doubleButton->setScale9PrefSize({187, 67}, 0, 0, 0, 0);
-    createLabelTTF(doubleButton, MultiLanguage("2x Coins"), kFont, 36, {160, 55}, {93, 31},
-                   Color4B::WHITE, 0);
+    nextButton = createGreenButton(popupLayer, {660, 190}, MultiLanguage("Next"), 40, 160);
+    doubleButton = createGreenButton(popupLayer, {470, 190}, MultiLanguage("2x Coins"), 36, 160);
 
     cdPanel = CommonCDPanel::create();
     addChild(cdPanel, kCDPanelZ);
@@ -109,8 +102,7 @@ void CompleteScreen::PopupEnter() {
     PopupJellyEffect(nextButton, 0.4f);
     PopupJellyEffect(doubleButton, 0.4f);
     if (keyIcon) PopupJellyEffect(keyIcon, 0.5f);
-    popupLayer->runAction(DelayTime::create(kEntrySeconds));
-    dim->runAction(Sequence::create(DelayTime::create(0.1f), FadeTo::create(0.3f, 255)));
+    enterPopupFrame(popupLayer, dim, kEntrySeconds);
     LevelCompleteParticle(this, kParticleZ);
     if (getReachLevelGlobal() > kMoreGameFromLevel)
         if (moreGame* strip = moreGame::create()) addChild(strip, kMoreGameZ);

@@ -16,6 +16,7 @@
 #include "core/world_redirect.h"
 #include "engine/actions_interval.h"
 #include "level/glv.h"
+#include "results/popup_frame.h"
 #include "results/won_level.h"
 
 using namespace engine;
@@ -54,12 +55,10 @@ void FailScreen::recordFail() {
 }
 
 void FailScreen::createPopup() {
-    dim = createTPSprite(this, "Complete_PopupBg.png", {568, 320}, 0);
-    dim->setOpacity(0);
-    popupLayer = Layer::create();
-    addChild(popupLayer, 1);
-    panel = createSC9Sprite(popupLayer, "Sc9Pop_BG.png", {568, 330}, 0);
-    panel->setScale9PrefSize({520, 380}, 0, 0, 0, 0);
+    const PopupFrame frame = createPopupFrame(this, {520, 380});
+    dim = frame.dim;
+    popupLayer = frame.layer;
+    panel = frame.panel;
     title = createLabelTTF(popupLayer, MultiLanguage("Level Failed"), kFont, 52, {480, 70},
                            {568, 490}, kPurple, 0);
     const int target = LevelGoalValue.empty() ? 0 : LevelGoalValue[0];
@@ -68,10 +67,7 @@ void FailScreen::createPopup() {
         std::to_string(GLV::getInstance()->getGoalArchieved()) + " / " + std::to_string(target),
         kFont, 44, {300, 60}, {568, 400}, kPurple, 0);
     heart = createTPSprite(popupLayer, "UITopPanelHeart.png", {568, 310}, 1);
-    homeButton = createSC9Sprite(popupLayer, "Sc9Pop_GreenBTN.png", {568, 200}, 1);
-    homeButton->setScale9PrefSize({187, 67}, 0, 0, 0, 0);
-    createLabelTTF(homeButton, MultiLanguage("Continue"), kFont, 36, {170, 55}, {93, 31},
-                   Color4B::WHITE, 0);
+    homeButton = createGreenButton(popupLayer, {568, 200}, MultiLanguage("Continue"), 36, 170);
 }
 
 void FailScreen::PopupEnter() {
@@ -80,8 +76,7 @@ void FailScreen::PopupEnter() {
     PopupJellyEffect(title, 0.2f);
     PopupJellyEffect(goalLabel, 0.3f);
     PopupJellyEffect(homeButton, 0.4f);
-    popupLayer->runAction(DelayTime::create(kEntrySeconds));
-    dim->runAction(Sequence::create(DelayTime::create(0.1f), FadeTo::create(0.3f, 255)));
+    enterPopupFrame(popupLayer, dim, kEntrySeconds);
     if (getReachLevelGlobal() > kMoreGameFromLevel)
         if (moreGame* strip = moreGame::create()) addChild(strip, kMoreGameZ);
 }

@@ -12,6 +12,7 @@
 #include "core/worlds.h"
 #include "engine/actions_interval.h"
 #include "engine/log.h"
+#include "results/popup_frame.h"
 
 using namespace engine;
 
@@ -45,12 +46,10 @@ Scene* NotEnoughKeys::createScene() { return createPopupScene<NotEnoughKeys>(); 
 
 bool NotEnoughKeys::init() {
     if (!PopupBase::init("NotEnoughKeys")) return false;
-    dim = createTPSprite(this, "Complete_PopupBg.png", {568, 320}, 0);
-    dim->setOpacity(0);
-    popupLayer = Layer::create();
-    addChild(popupLayer, 1);
-    panel = createSC9Sprite(popupLayer, "Sc9Pop_BG.png", {568, 330}, 0);
-    panel->setScale9PrefSize({500, 360}, 0, 0, 0, 0);
+    const PopupFrame frame = createPopupFrame(this, {500, 360});
+    dim = frame.dim;
+    popupLayer = frame.layer;
+    panel = frame.panel;
     title = createLabelTTF(popupLayer, MultiLanguage("Not Enough Keys"), kFont, 48, {440, 70},
                            {568, 475}, kPurple, 0);
     keyIcon = createTPSprite(popupLayer, "Qor_TotalKeyIcon.png", {480, 380}, 1);
@@ -77,8 +76,7 @@ void NotEnoughKeys::PopupEnter(int truck, int /*keysBefore*/, bool gift) {
         PopupJellyEffect(text, 0.5f);
         PopupJellyEffect(heart, 0.6f);
     }
-    popupLayer->runAction(DelayTime::create(kEntrySeconds));
-    dim->runAction(Sequence::create(DelayTime::create(0.1f), FadeTo::create(0.3f, 255)));
+    enterPopupFrame(popupLayer, dim, kEntrySeconds);
 }
 
 bool NotEnoughKeys::onTouchesBegan(Touch*, Event*) {

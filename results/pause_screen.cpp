@@ -15,6 +15,7 @@
 #include "level/boost_top_panel.h"
 #include "level/glv.h"
 #include "popups/quit_popup.h"
+#include "results/popup_frame.h"
 
 using namespace engine;
 
@@ -23,13 +24,6 @@ constexpr const char* kFont = "Bernhardt CG Bold Regular.otf";
 const Color4B kPurple{113, 46, 177, 255};
 constexpr uint8_t kChosenOpacity = 160;
 constexpr float kEntrySeconds = 0.5f;
-
-SC9Sprite* greenButton(Node* parent, const Vec2& pos, const std::string& text) {
-    SC9Sprite* button = createSC9Sprite(parent, "Sc9Pop_GreenBTN.png", pos, 1);
-    button->setScale9PrefSize({187, 67}, 0, 0, 0, 0);
-    createLabelTTF(button, text, kFont, 36, {170, 55}, {93, 31}, Color4B::WHITE, 0);
-    return button;
-}
 }  // namespace
 
 Scene* PauseScreen::createScene() { return createPopupScene<PauseScreen>(); }
@@ -42,12 +36,10 @@ bool PauseScreen::init() {
 }
 
 void PauseScreen::createPopup() {
-    dim = createTPSprite(this, "Complete_PopupBg.png", {568, 320}, 0);
-    dim->setOpacity(0);
-    popupLayer = Layer::create();
-    addChild(popupLayer, 1);
-    panel = createSC9Sprite(popupLayer, "Sc9Pop_BG.png", {568, 330}, 0);
-    panel->setScale9PrefSize({520, 380}, 0, 0, 0, 0);
+    const PopupFrame frame = createPopupFrame(this, {520, 380});
+    dim = frame.dim;
+    popupLayer = frame.layer;
+    panel = frame.panel;
     title = createLabelTTF(popupLayer, MultiLanguage("Take a Break!"), kFont, 52, {480, 70},
                            {568, 490}, kPurple, 0);
     GLV* glv = GLV::getInstance();
@@ -61,8 +53,8 @@ void PauseScreen::createPopup() {
                        {button->getContentSize().width - 10, 10}, Color4B::WHITE, 0);
         boosterButtons[slot] = button;
     }
-    continueButton = greenButton(popupLayer, {660, 230}, MultiLanguage("Continue"));
-    exitButton = greenButton(popupLayer, {476, 230}, MultiLanguage("Exit"));
+    continueButton = createGreenButton(popupLayer, {660, 230}, MultiLanguage("Continue"), 36, 170);
+    exitButton = createGreenButton(popupLayer, {476, 230}, MultiLanguage("Exit"), 36, 170);
 }
 
 void PauseScreen::PopupEnter() {
@@ -72,8 +64,7 @@ void PauseScreen::PopupEnter() {
     for (MSSprite* button : boosterButtons) PopupJellyEffect(button, 0.3f);
     PopupJellyEffect(continueButton, 0.4f);
     PopupJellyEffect(exitButton, 0.4f);
-    popupLayer->runAction(DelayTime::create(kEntrySeconds));
-    dim->runAction(Sequence::create(DelayTime::create(0.1f), FadeTo::create(0.3f, 255)));
+    enterPopupFrame(popupLayer, dim, kEntrySeconds);
 }
 
 bool PauseScreen::ToggleBooster(int slot) {

@@ -8,6 +8,7 @@
 #include "core/tap_test.h"
 #include "core/worlds.h"
 #include "engine/actions_interval.h"
+#include "results/popup_frame.h"
 
 using namespace engine;
 
@@ -22,17 +23,12 @@ Scene* QorCongratsPopup::createScene() { return createPopupScene<QorCongratsPopu
 
 bool QorCongratsPopup::init() {
     if (!PopupBase::init("QorCongratsPopup")) return false;
-    dim = createTPSprite(this, "Complete_PopupBg.png", {568, 320}, 0);
-    dim->setOpacity(0);
-    popupLayer = Layer::create();
-    addChild(popupLayer, 1);
-    panel = createSC9Sprite(popupLayer, "Sc9Pop_BG.png", {568, 330}, 0);
-    panel->setScale9PrefSize({520, 340}, 0, 0, 0, 0);
+    const PopupFrame frame = createPopupFrame(this, {520, 340});
+    dim = frame.dim;
+    popupLayer = frame.layer;
+    panel = frame.panel;
     textLabel = createLabelTTF(popupLayer, "", kFont, 40, {460, 160}, {568, 370}, kPurple, 0);
-    okButton = createSC9Sprite(popupLayer, "Sc9Pop_GreenBTN.png", {568, 220}, 1);
-    okButton->setScale9PrefSize({187, 67}, 0, 0, 0, 0);
-    createLabelTTF(okButton, MultiLanguage("OK"), kFont, 40, {160, 55}, {93, 31}, Color4B::WHITE,
-                   0);
+    okButton = createGreenButton(popupLayer, {568, 220}, MultiLanguage("OK"), 40, 160);
     return true;
 }
 
@@ -45,8 +41,7 @@ void QorCongratsPopup::PopupEnter(int finished) {
     PopupJellyEffect(panel, 0.1f);
     PopupJellyEffect(textLabel, 0.2f);
     PopupJellyEffect(okButton, 0.3f);
-    popupLayer->runAction(DelayTime::create(kEntrySeconds));
-    dim->runAction(Sequence::create(DelayTime::create(0.1f), FadeTo::create(0.3f, 255)));
+    enterPopupFrame(popupLayer, dim, kEntrySeconds);
     LevelCompleteParticle(this, kParticleZ);
 }
 

@@ -24,6 +24,7 @@
 #include "level/glv.h"
 #include "level/pa_top_panel.h"
 #include "results/fail_screen.h"
+#include "results/popup_frame.h"
 
 using namespace engine;
 
@@ -41,13 +42,6 @@ constexpr int kCDPanelZ = 50;
 constexpr int kAlertZ = 100;
 constexpr int kFailScreenZ = 10000;
 const Color4B kPurple{113, 46, 177, 255};
-
-SC9Sprite* greenButton(Node* parent, const Vec2& pos, const std::string& text) {
-    SC9Sprite* button = createSC9Sprite(parent, "Sc9Pop_GreenBTN.png", pos, 1);
-    button->setScale9PrefSize({187, 67}, 0, 0, 0, 0);
-    createLabelTTF(button, text, kFont, 36, {170, 55}, {93, 31}, Color4B::WHITE, 0);
-    return button;
-}
 
 }  // namespace
 
@@ -69,23 +63,22 @@ bool SecondChance::init() {
 }
 
 void SecondChance::createPopup() {
-    dim = createTPSprite(this, "Complete_PopupBg.png", {568, 320}, 0);
-    dim->setOpacity(0);
-    popupLayer = Layer::create();
-    addChild(popupLayer, 1);
-    panel = createSC9Sprite(popupLayer, "Sc9Pop_BG.png", {568, 330}, 0);
-    panel->setScale9PrefSize({560, 400}, 0, 0, 0, 0);
+    const PopupFrame frame = createPopupFrame(this, {560, 400});
+    dim = frame.dim;
+    popupLayer = frame.layer;
+    panel = frame.panel;
     createTPSprite(popupLayer, getBoosterImage_UI(offer->booster, true), {568, 430}, 1);
     textLabel = createLabelTTF(popupLayer, MultiLanguage(offer->text), kFont, 34, {460, 90},
                                {568, 330}, kPurple, 0);
 
     const bool owned = getBoosterCount(offer->booster) > 0;
-    continueButton =
-        greenButton(popupLayer, {568, 245},
-                    owned ? MultiLanguage("Use")
-                          : std::to_string(kContinueDiamonds) + " " + MultiLanguage("Diamonds"));
-    videoButton = greenButton(popupLayer, {420, 165}, MultiLanguage("Watch Video"));
-    buyButton = greenButton(popupLayer, {716, 165}, MultiLanguage("Buy"));
+    continueButton = createGreenButton(
+        popupLayer, {568, 245},
+        owned ? MultiLanguage("Use")
+              : std::to_string(kContinueDiamonds) + " " + MultiLanguage("Diamonds"),
+        36, 170);
+    videoButton = createGreenButton(popupLayer, {420, 165}, MultiLanguage("Watch Video"), 36, 170);
+    buyButton = createGreenButton(popupLayer, {716, 165}, MultiLanguage("Buy"), 36, 170);
     closeButton = createTPSprite(popupLayer, "NSS_CloseBTN.png", {830, 510}, 1);
 
     if (CommonCDPanel* cd = CommonCDPanel::create()) addChild(cd, kCDPanelZ);
@@ -99,8 +92,7 @@ void SecondChance::PopupEnter() {
     PopupJellyEffect(videoButton, 0.3f);
     PopupJellyEffect(buyButton, 0.3f);
     PopupJellyEffect(closeButton, 0.4f);
-    popupLayer->runAction(DelayTime::create(kEntrySeconds));
-    dim->runAction(Sequence::create(DelayTime::create(0.1f), FadeTo::create(0.3f, 255)));
+    enterPopupFrame(popupLayer, dim, kEntrySeconds);
 }
 
 bool SecondChance::busy() const {

@@ -13,6 +13,7 @@
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "level/boost_top_panel.h"
+#include "results/popup_frame.h"
 
 using namespace engine;
 
@@ -43,14 +44,10 @@ bool TargetPopup::init() {
 }
 
 void TargetPopup::createPopup() {
-    MSSprite* back = createTPSprite(this, "Complete_PopupBg.png", {568, 320}, 0);
-    back->setOpacity(0);
-    dim = back;
-    popupLayer = Layer::create();
-    addChild(popupLayer, 1);
-    SC9Sprite* board = createSC9Sprite(popupLayer, "Sc9Pop_BG.png", {568, 330}, 0);
-    board->setScale9PrefSize({520, 340}, 0, 0, 0, 0);
-    panel = board;
+    const PopupFrame frame = createPopupFrame(this, {520, 340});
+    dim = frame.dim;
+    popupLayer = frame.layer;
+    panel = frame.panel;
     createLabelTTF(popupLayer, MultiLanguage("Goals"), kFont, 50, {400, 70}, {568, 460}, kPurple,
                    0);
     const std::size_t goals = std::min(LevelGoalType.size(), kMaxGoals);

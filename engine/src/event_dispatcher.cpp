@@ -285,11 +285,46 @@ void EventDispatcher::collect(EventListener::Type type, std::vector<EventListene
     for (EventListener* l : out) l->retain();
 }
 
+template <class Visit>
+void EventDispatcher::withListeners(EventListener::Type type, Visit&& visit) {
+    std::vector<EventListener*> order;
+    collect(type, order);
+    ++inDispatch_;
+    visit(order);
+    --inDispatch_;
+    for (EventListener* l : order) l->release();
+}
+
 namespace {
 bool deliverable(const EventListener* l) {
     if (!l->isRegistered() || !l->isEnabled() || l->isPaused()) return false;
     if (l->getAssociatedNode() && !l->getAssociatedNode()->isRunning()) return false;
     return true;
+}
+
+// Calls a copy: the handler may replace itself.
+template <class Handler, class... Args>
+void callIfSet(const Handler& handler, Args... args) {
+    if (handler) {
+        auto h = handler;
+        h(args...);
+    }
+}
+
+// Hands the event to each deliverable listener that wants it, with the
+// listener's node as the current target, until a handler stops it.
+template <class Listener, class Wants, class Deliver>
+void deliverInOrder(const std::vector<EventListener*>& order, Event* event, Wants wants,
+                    Deliver deliver) {
+    for (EventListener* l : order) {
+        auto* typed = static_cast<Listener*>(l);
+        if (!deliverable(l) || !wants(*typed)) continue;
+        RefPtr<Node> keepNode(typed->getAssociatedNode());
+        event->setCurrentTarget(typed->getAssociatedNode());
+        deliver(*typed);
+        event->setCurrentTarget(nullptr);
+        if (event->isStopped()) break;
+    }
 }
 }  // namespace
 
@@ -317,103 +352,75 @@ void EventDispatcher::dispatchCustomEvent(const std::string& eventName, void* us
 }
 
 void EventDispatcher::dispatchTouch(EventTouch* event) {
-    std::vector<EventListener*> order;
-    collect(EventListener::Type::TOUCH_ONE_BY_ONE, order);
-    ++inDispatch_;
-    const auto code = event->getEventCode();
-    for (Touch* touch : event->getTouches()) {
-        RefPtr<Touch> keepTouch(touch);
-        for (EventListener* l : order) {
-            if (!deliverable(l)) continue;
-            auto* tl = static_cast<EventListenerTouchOneByOne*>(l);
-            RefPtr<Node> keepNode(tl->node_);
-            event->setCurrentTarget(tl->node_);
-            bool claimed = false;
-            auto claimedIt = [&] {
-                return std::find(tl->claimed_.begin(), tl->claimed_.end(), touch);
-            };
-            switch (code) {
-                case EventTouch::EventCode::BEGAN:
-                    if (tl->onTouchBegan) {
-                        auto h = tl->onTouchBegan;
-                        claimed = h(touch, event);
-                        if (claimed && tl->registered_) tl->claimed_.push_back(touch);
-                    }
-                    break;
-                case EventTouch::EventCode::MOVED:
-                    if (claimedIt() != tl->claimed_.end()) {
-                        claimed = true;
-                        if (tl->onTouchMoved) {
-                            auto h = tl->onTouchMoved;
-                            h(touch, event);
+    auto deliver = [&](const std::vector<EventListener*>& order) {
+        const auto code = event->getEventCode();
+        for (Touch* touch : event->getTouches()) {
+            RefPtr<Touch> keepTouch(touch);
+            for (EventListener* l : order) {
+                if (!deliverable(l)) continue;
+                auto* tl = static_cast<EventListenerTouchOneByOne*>(l);
+                RefPtr<Node> keepNode(tl->node_);
+                event->setCurrentTarget(tl->node_);
+                bool claimed = false;
+                auto claimedIt = [&] {
+                    return std::find(tl->claimed_.begin(), tl->claimed_.end(), touch);
+                };
+                switch (code) {
+                    case EventTouch::EventCode::BEGAN:
+                        if (tl->onTouchBegan) {
+                            auto h = tl->onTouchBegan;
+                            claimed = h(touch, event);
+                            if (claimed && tl->registered_) tl->claimed_.push_back(touch);
                         }
-                    }
-                    break;
-                case EventTouch::EventCode::ENDED:
-                case EventTouch::EventCode::CANCELLED:
-                    if (claimedIt() != tl->claimed_.end()) {
-                        claimed = true;
-                        auto& handler = code == EventTouch::EventCode::ENDED ? tl->onTouchEnded
-                                                                             : tl->onTouchCancelled;
-                        if (handler) {
-                            // Copy: the handler may replace itself.
-                            auto h = handler;
-                            h(touch, event);
+                        break;
+                    case EventTouch::EventCode::MOVED:
+                        if (claimedIt() != tl->claimed_.end()) {
+                            claimed = true;
+                            callIfSet(tl->onTouchMoved, touch, event);
                         }
-                        auto it = claimedIt();
-                        if (it != tl->claimed_.end()) tl->claimed_.erase(it);
-                    }
-                    break;
+                        break;
+                    case EventTouch::EventCode::ENDED:
+                    case EventTouch::EventCode::CANCELLED:
+                        if (claimedIt() != tl->claimed_.end()) {
+                            claimed = true;
+                            callIfSet(code == EventTouch::EventCode::ENDED ? tl->onTouchEnded
+                                                                           : tl->onTouchCancelled,
+                                      touch, event);
+                            auto it = claimedIt();
+                            if (it != tl->claimed_.end()) tl->claimed_.erase(it);
+                        }
+                        break;
+                }
+                event->setCurrentTarget(nullptr);
+                if (event->isStopped()) break;
+                if (claimed && tl->registered_ && tl->swallow_) break;
             }
-            event->setCurrentTarget(nullptr);
             if (event->isStopped()) break;
-            if (claimed && tl->registered_ && tl->swallow_) break;
         }
-        if (event->isStopped()) break;
-    }
-    --inDispatch_;
-    for (EventListener* l : order) l->release();
+    };
+    withListeners(EventListener::Type::TOUCH_ONE_BY_ONE, deliver);
 }
 
 void EventDispatcher::dispatchKeyboard(EventKeyboard* event) {
-    std::vector<EventListener*> order;
-    collect(EventListener::Type::KEYBOARD, order);
-    ++inDispatch_;
-    for (EventListener* l : order) {
-        if (!deliverable(l)) continue;
-        auto* kl = static_cast<EventListenerKeyboard*>(l);
-        RefPtr<Node> keepNode(kl->node_);
-        event->setCurrentTarget(kl->node_);
-        auto& handler = event->isPressed() ? kl->onKeyPressed : kl->onKeyReleased;
-        if (handler) {
-            auto h = handler;
-            h(event->getKeyCode(), event);
-        }
-        event->setCurrentTarget(nullptr);
-        if (event->isStopped()) break;
-    }
-    --inDispatch_;
-    for (EventListener* l : order) l->release();
+    withListeners(EventListener::Type::KEYBOARD, [&](const std::vector<EventListener*>& order) {
+        deliverInOrder<EventListenerKeyboard>(
+            order, event, [](const EventListenerKeyboard&) { return true; },
+            [&](const EventListenerKeyboard& kl) {
+                callIfSet(event->isPressed() ? kl.onKeyPressed : kl.onKeyReleased,
+                          event->getKeyCode(), event);
+            });
+    });
 }
 
 void EventDispatcher::dispatchCustom(EventCustom* event) {
-    std::vector<EventListener*> order;
-    collect(EventListener::Type::CUSTOM, order);
-    ++inDispatch_;
-    for (EventListener* l : order) {
-        auto* cl = static_cast<EventListenerCustom*>(l);
-        if (!deliverable(l) || cl->getEventName() != event->getEventName()) continue;
-        RefPtr<Node> keepNode(cl->node_);
-        event->setCurrentTarget(cl->node_);
-        if (cl->onEvent) {
-            auto h = cl->onEvent;
-            h(event);
-        }
-        event->setCurrentTarget(nullptr);
-        if (event->isStopped()) break;
-    }
-    --inDispatch_;
-    for (EventListener* l : order) l->release();
+    withListeners(EventListener::Type::CUSTOM, [&](const std::vector<EventListener*>& order) {
+        deliverInOrder<EventListenerCustom>(
+            order, event,
+            [&](const EventListenerCustom& cl) {
+                return cl.getEventName() == event->getEventName();
+            },
+            [&](const EventListenerCustom& cl) { callIfSet(cl.onEvent, event); });
+    });
 }
 
 }  // namespace engine

@@ -236,6 +236,10 @@ void Scheduler::scheduleUpdateImpl(Callback callback, void* target, Ref* ref, in
         pendingUpdates_.push_back(u);
         return;
     }
+    insertUpdate(u);
+}
+
+void Scheduler::insertUpdate(UpdateRec* u) {
     auto pos = std::upper_bound(updates_.begin(), updates_.end(), u,
                                 [](const UpdateRec* a, const UpdateRec* b) {
                                     if (a->priority != b->priority)
@@ -411,13 +415,7 @@ void Scheduler::update(float dt) {
                     delete u;
                     continue;
                 }
-                auto pos = std::upper_bound(updates_.begin(), updates_.end(), u,
-                                            [](const UpdateRec* a, const UpdateRec* b) {
-                                                if (a->priority != b->priority)
-                                                    return a->priority < b->priority;
-                                                return a->seq < b->seq;
-                                            });
-                updates_.insert(pos, u);
+                insertUpdate(u);
             }
             pendingUpdates_.clear();
         }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "bridge/demo_class.h"
 #include "core/globals.h"
 #include "core/item.h"
 #include "core/popup_effects.h"
@@ -100,7 +101,9 @@ bool T2_Noodles::init() {
     return true;
 }
 
-void T2_Noodles::update(float) {}
+void T2_Noodles::update(float) {
+    if (BannerAdDisplay) demoClass::Hide_Banner();
+}
 
 std::vector<std::string> T2_Noodles::truckSounds() const {
     return {"drink pour_truck 2.mp3",        "noodles boil_truck 2.mp3",
@@ -313,13 +316,13 @@ void T2_Noodles::setupNoodles() {
             p.pan->addChild(e, 3);
         }
     }
-    lockSlotsAbove({pans[1].pan, pans[2].pan, pans[3].pan}, cfg, 1);
-    lockSlotsAbove(
-        {noodlePlateSlots[1].plate, noodlePlateSlots[2].plate, noodlePlateSlots[3].plate}, cfg, 4);
     for (int k = 1; k <= 3; ++k) {
         resetItem(pans[k].pan, -1, -1);
         resetItem(noodlePlateSlots[k].plate, -1, -1);
     }
+    lockSlotsAbove({pans[1].pan, pans[2].pan, pans[3].pan}, cfg, 1);
+    lockSlotsAbove(
+        {noodlePlateSlots[1].plate, noodlePlateSlots[2].plate, noodlePlateSlots[3].plate}, cfg, 4);
     noodlePlates = {noodleStorage,
                     sauceStorage,
                     eggStorage,

@@ -64,6 +64,10 @@ private:
     void unregister(EventListener* listener);
     // Builds the dispatch order of listeners of the type.
     void collect(EventListener::Type type, std::vector<EventListener*>& out);
+    // Runs `visit` over that order; the listeners stay retained and the
+    // dispatcher counts as dispatching until it returns.
+    template <class Visit>
+    void withListeners(EventListener::Type type, Visit&& visit);
     void computeNodeOrder();
     void dispatchTouch(EventTouch* event);
     void dispatchKeyboard(EventKeyboard* event);

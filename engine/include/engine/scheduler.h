@@ -101,6 +101,7 @@ private:
     void scheduleUpdateImpl(Callback callback, void* target, Ref* ref, int priority, bool paused);
     void killTimer(Entry* e, std::size_t index);
     void killUpdate(Entry* e);
+    void insertUpdate(UpdateRec* u);  // keeps updates_ sorted
     void maybeDropEntry(Entry* e);
     void sweep();
     void fireTimers(Entry* e, float dt);
