@@ -3,6 +3,7 @@
 #include "hub/loading_screen.h"
 #include "hub/main_screen.h"
 #include "hub_fixture.h"
+#include "levelselect/truck_scene_registry.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ TEST_F(HubTitleTest, NewestOpenWorldPicksTheHighestWorldWithItsFirstTruckOpen) {
 }
 
 TEST_F(HubTitleTest, NewPlayerWithoutTheFirstTruckStaysOnTheTitle) {
+    unregisterTruckScene(1);  // start-up registered the first truck
     MainScreen* title = showTitle();
     ASSERT_NE(title, nullptr);
     tapPlay(title);

@@ -1,0 +1,145 @@
+// The level bot: from a fresh install it plays every level and tier of a
+// truck in the order a player unlocks them, then again with every kitchen
+// item at its top level, then with the two cooking boosters switched on.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <numeric>
+#include <ostream>
+
+#include "bot/level_bot.h"
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/level_numbers.h"
+#include "core/progress.h"
+#include "core/truck_dispatch.h"
+#include "core/truck_registry.h"
+#include "core/truck_resources.h"
+#include "engine/log.h"
+#include "level/glv.h"
+#include "levelselect/truck_scene_registry.h"
+#include "trucks/framework/cook_rules.h"
+#include "trucks/framework/table_config.h"
+#include "trucks/t01_donut/t1_register.h"
+#include "trucks/t02_noodles/t2_register.h"
+
+namespace {
+
+struct BotTruck {
+    const char* name;
+    int truck;
+    void (*registerTruck)();
+};
+void PrintTo(const BotTruck& t, std::ostream* os) { *os << t.name; }
+
+const BotTruck kTrucks[] = {
+    {"Donut", 1, &registerDonutTruck},
+    {"Noodles", 2, &registerNoodlesTruck},
+};
+
+enum class Pass { FreshInstall, FullUpgrades, CookingBoosters };
+const char* passName(Pass p) {
+    return p == Pass::FreshInstall ? "fresh" : p == Pass::FullUpgrades ? "upgraded" : "boosters";
+}
+
+constexpr float kTutorialBound = 60;  // seconds for a tutorial to run through
+
+class TruckBot : public engine::testing::HarnessTest,
+                 public ::testing::WithParamInterface<BotTruck> {
+protected:
+    void freshInstall() {
+        shutdown();
+        HarnessTest::SetUp();
+        TruckSequence.resize(35);
+        std::iota(TruckSequence.begin(), TruckSequence.end(), 1);
+        WorldSequence.resize(10);
+        std::iota(WorldSequence.begin(), WorldSequence.end(), 1);
+        for (int t = 1; t <= kTruckCount; ++t) {
+            int count = t == 1 ? 10 : t == 2 ? 20 : 30;
+            for (int forty : {6, 7, 13, 15, 16, 23})
+                if (t == forty) count = 40;
+            setTruckLevels(t, count);
+        }
+        isIphone5 = true;
+        WidthAdjust = HeightAdjust = 0;
+        GetParam().registerTruck();
+        loadTruckResource(GetParam().truck);
+        // Finishing the truck before opened this one at its first level.
+        setTruckStatus(GetParam().truck, 1);
+        setReachLevel(GetParam().truck, 1);
+    }
+
+    // Every item and recipe that the player has reached, at its top level.
+    void upgradeEverything(int truck) {
+        auto* cfg = dynamic_cast<TableTruckConfig*>(findTruckConfig(truck));
+        ASSERT_NE(cfg, nullptr);
+        for (const ItemRow& row : cfg->getTables().items)
+            if (getItemLevel(truck, row.id) >= 1)
+                setItemLevel(truck, row.id, int(row.upgradeCost.size()));
+    }
+
+    std::vector<bot::LevelResult> run(Pass pass) {
+        freshInstall();
+        const int truck = GetParam().truck;
+        RunningTruck = truck;
+        std::vector<bot::LevelResult> results;
+        CMNCfgOnLevelScreen(truck, true);
+        const int base = getLevelNumPref(truck);
+        for (int local = 1; local <= getTruckLevels(truck); ++local)
+            for (int tier = 1; tier <= 3; ++tier) {
+                const int level = base + local;
+                RunningTruck = truck;
+                WhichLevel = level;
+                WhichSubLevel = tier;
+                CMNCfgOnLevelScreen(truck, true);
+                if (pass == Pass::FullUpgrades) {
+                    upgradeEverything(truck);
+                    CMNCfgOnLevelScreen(truck, false);
+                }
+                if (pass == Pass::CookingBoosters) {
+                    GLV::getInstance()->enableBooster(kBoosterInstantCooking);
+                    GLV::getInstance()->enableBooster(kBoosterNoBurning);
+                }
+                CMNSetLevelTarget(level, tier);
+                GLV::getInstance()->setFailReason(-1);
+                runScene(createTruckScene(truck));
+                auto* kitchen = dynamic_cast<TruckLayer*>(scene()->getChildren().at(0));
+                EXPECT_NE(kitchen, nullptr);
+                if (!kitchen) return results;
+                bot::LevelBot player(*this, kitchen);
+                bot::LevelResult r = player.play(level, tier, 400);
+                std::printf("[bot] %s %-8s level %2d tier %d: %s coins %4d time %5.1f s%s%s\n",
+                            GetParam().name, passName(pass), local, tier, r.won ? "won " : "LOST",
+                            r.coins, r.seconds, r.hadTutorial ? " (tutorial)" : "",
+                            r.why.empty() ? "" : (" - " + r.why).c_str());
+                EXPECT_TRUE(r.won) << "level " << local << " tier " << tier << ": " << r.why;
+                if (r.hadTutorial) {
+                    EXPECT_GT(r.tutorialSeconds, 0) << "the tutorial never closed";
+                    EXPECT_LT(r.tutorialSeconds, kTutorialBound);
+                }
+                if (r.won) bot::recordWin(truck, level, tier, r.coins);
+                // A player spends the coins between levels (the upgraded pass has nothing left to
+                // buy).
+                bot::buyUpgrades(truck);
+                results.push_back(r);
+            }
+        return results;
+    }
+};
+
+TEST_P(TruckBot, WinsEveryLevelFromAFreshInstall) {
+    const auto results = run(Pass::FreshInstall);
+    EXPECT_EQ(results.size(), std::size_t(3 * getTruckLevels(GetParam().truck)));
+    int tutorials = 0;
+    for (const auto& r : results) tutorials += r.hadTutorial;
+    EXPECT_GT(tutorials, 0);
+}
+
+TEST_P(TruckBot, WinsEveryLevelWithFullUpgrades) { run(Pass::FullUpgrades); }
+
+TEST_P(TruckBot, WinsEveryLevelWithTheCookingBoosters) { run(Pass::CookingBoosters); }
+
+INSTANTIATE_TEST_SUITE_P(Trucks, TruckBot, ::testing::ValuesIn(kTrucks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

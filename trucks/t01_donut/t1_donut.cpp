@@ -1,0 +1,305 @@
+#include "trucks/t01_donut/t1_donut.h"
+
+#include <string>
+
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "core/tap_test.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "trucks/t01_donut/t1_cfg.h"
+#include "trucks/t01_donut/t1_kitchen_parts.h"
+
+using namespace engine;
+using namespace t1parts;
+
+namespace {
+
+// Where the stations stand; entry 0 of a slot list stays empty. No two
+// tappable sprites overlap.
+const std::array<Vec2, 4> kFryerPos = {Vec2(), Vec2(470, 130), Vec2(470, 215), Vec2(470, 300)};
+const std::array<Vec2, 4> kPlatePos = {Vec2(), Vec2(640, 130), Vec2(640, 215), Vec2(640, 300)};
+const std::array<Vec2, 4> kMixerPos = {Vec2(), Vec2(100, 95), Vec2(140, 185), Vec2(180, 275)};
+const std::array<Vec2, 4> kGlassPos = {Vec2(), Vec2(200, 100), Vec2(235, 190), Vec2(270, 280)};
+const Vec2 kDoughPos(470, 45);
+const Vec2 kChocolatePos(805, 95);
+const Vec2 kSprinklesPos(805, 195);
+const Vec2 kCherryPos(805, 295);
+const Vec2 kIcePos(330, 55);
+constexpr int kBaseZ = 4;
+constexpr int kBarCount = 21;
+
+bool owned(int id) { return getItemLevel(1, id) > 0; }
+
+MSSprite* station(Node* parent, const std::string& picture, const Vec2& pos, int z, int index,
+                  int identity) {
+    MSSprite* s = createTPSprite(parent, picture, pos, z);
+    s->setAll(index, identity, false, false, false, 0, -1);
+    return s;
+}
+
+// A storage whose item is not owned yet stays out of play.
+MSSprite* storage(Node* parent, const std::string& picture, const Vec2& pos, int identity,
+                  bool available) {
+    MSSprite* s = station(parent, picture, pos, kBaseZ, 0, identity);
+    if (!available) {
+        s->setVisible(false);
+        s->setOpacity(254);
+    }
+    return s;
+}
+
+}  // namespace
+
+Scene* T1_Donut::createScene() {
+    Scene* scene = Scene::create();
+    if (T1_Donut* layer = create()) scene->addChild(layer);
+    return scene;
+}
+
+T1_Donut* T1_Donut::create() {
+    auto* layer = new (std::nothrow) T1_Donut();
+    if (layer && layer->init()) {
+        layer->autorelease();
+        return layer;
+    }
+    delete layer;
+    return nullptr;
+}
+
+bool T1_Donut::init() {
+    cfg = T1_Cfg::getInstance();
+    setGameClassName("T1_Donut");
+    return initTruck();
+}
+
+std::vector<std::string> T1_Donut::truckSounds() const {
+    return {"donut fry_truck 1.mp3", "drink pour_truck 2.mp3", "juice glass pick_truck 1.mp3",
+            "donut plate pick_truck 1.mp3"};
+}
+
+void T1_Donut::runConfigSetUps() {
+    cfg->setCommonConfig();
+    cfg->setItemConfig();
+    cfg->everyInit();
+    cfg->generateOrders(WhichLevel, WhichSubLevel);
+}
+
+void T1_Donut::setupPlayArea() {
+    createTPSprite(this, "T1_MainBg.png", Vec2(568, 320), 0);
+    createTPSprite(playArea, "T1_Counter.png", Vec2(568, 100), 1);
+    createProgressBars(kBarCount, {{kFryer, {410, 160}},
+                                   {kFryer + 1, {410, 245}},
+                                   {kFryer + 2, {410, 330}},
+                                   {kMixer, {60, 200}},
+                                   {kMixer + 1, {100, 290}},
+                                   {kMixer + 2, {140, 380}}});
+    setUpDonuts();
+    setUpJuice();
+    setTapLists({}, {plateRow, glassRow});
+    buildTutorials();
+    describeKitchen();
+}
+
+// --- Donuts --------------------------------------------------------------------
+
+void T1_Donut::setUpDonuts() {
+    createTPSprite(playArea, "T1_FryerBody.png", Vec2(470, 215), kBaseZ - 1);
+    doughStorage = storage(playArea, "T1_DoughStorage.png", kDoughPos, kDough, true);
+    chocolateStorage =
+        storage(playArea, "T1_ChocolateStorage.png", kChocolatePos, kChocolate, owned(4));
+    sprinklesStorage =
+        storage(playArea, "T1_SprinklesStorage.png", kSprinklesPos, kSprinkles, owned(5));
+    cherryStorage = storage(playArea, "T1_CherryStorage.png", kCherryPos, kCherry, owned(8));
+
+    for (int k = 1; k <= 3; ++k) {
+        FryerSlot& f = fryerSlots[k];
+        f.basket = station(playArea, "T1_FryerSlot.png", kFryerPos[k], kBaseZ, k, kFryer + k - 1);
+        f.raw = layerOn(f.basket, "T1_FryerDonutRaw.png", 1, kInFryer, false);
+        f.fried = layerOn(f.basket, "T1_FryerDonutFried.png", 2, kInFryer, false);
+        f.burnt = layerOn(f.basket, "T1_FryerDonutBurnt.png", 3, kBurntFood, false);
+
+        Plate& p = plates[k];
+        p.plate = station(playArea, "T1_DonutPlate.png", kPlatePos[k], kBaseZ, k, kPlate + k - 1);
+        p.donut = layerOn(p.plate, "T1_PlateDonut.png", 1, kDonutPart, false);
+        p.chocolate = layerOn(p.plate, "T1_PlateChocolate.png", 2, kChocolatePart, false);
+        p.sprinkles = layerOn(p.plate, "T1_PlateSprinkles.png", 3, kSprinklesPart, false);
+        p.cherry = layerOn(p.plate, "T1_PlateCherry.png", 4, kCherryPart, false);
+    }
+    lockSlotsAbove({fryerSlots[1].basket, fryerSlots[2].basket, fryerSlots[3].basket}, cfg, 0);
+    lockSlotsAbove({plates[1].plate, plates[2].plate, plates[3].plate}, cfg, 1);
+    plateRow = {doughStorage,         chocolateStorage,     sprinklesStorage,     cherryStorage,
+                fryerSlots[1].basket, fryerSlots[2].basket, fryerSlots[3].basket, plates[1].plate,
+                plates[2].plate,      plates[3].plate};
+
+    SlotCooker::Hooks hooks;
+    hooks.onStart = [this](MSSprite* basket, float t, float, bool) {
+        FryerSlot& f = fryerSlots[basket->getIndex()];
+        f.raw->stopAllActions();
+        f.raw->setOpacity(255);
+        f.raw->setVisible(true);
+        f.raw->runAction(Sequence::create(DelayTime::create(0.5f * t), FadeOut::create(0.5f * t)));
+        f.fried->stopAllActions();
+        f.fried->setOpacity(0);
+        f.fried->setVisible(true);
+        f.fried->runAction(FadeIn::create(t));
+        playSound("donut fry_truck 1.mp3", false);
+    };
+    hooks.onCooked = [this](MSSprite* basket, float b, bool burning) {
+        FryerSlot& f = fryerSlots[basket->getIndex()];
+        if (basket->getIndex() == 1) stationDone();
+        if (!burning) return;
+        f.burnt->stopAllActions();
+        f.burnt->setOpacity(0);
+        f.burnt->setVisible(true);
+        f.burnt->runAction(Sequence::create(DelayTime::create(0.5f * b), FadeIn::create(0.5f * b)));
+    };
+    fryer =
+        SlotCooker(this, cfg, 0, {fryerSlots[1].basket, fryerSlots[2].basket, fryerSlots[3].basket},
+                   false, hooks);
+}
+
+void T1_Donut::fryerProcess() {
+    if (fryer.start() == 0) {
+        showNoSpace(doughStorage, 2, Vec2(0, 0));
+        return;
+    }
+    jumpEffectItem(doughStorage, 0.05f);
+}
+
+void T1_Donut::plateDonut(MSSprite* basket) {
+    FryerSlot& f = fryerSlots[basket->getIndex()];
+    if (basket->getIsBusy()) {
+        IsDoubleTap = false;
+        showNoSpace(basket, 2, Vec2(0, 0));
+        return;
+    }
+    if (!basket->getIsItemReady()) return;
+    if (basket->getIsBurned()) {
+        if (!checkIsDoubleTap(basket)) return;
+        basket->setIsBusy(true);
+        stopItemProgress(basket);
+        f.fried->setVisible(false);
+        f.burnt->setOpacity(255);
+        dustbinAction(f.burnt, basket->getIdentity(), basket->getIndex());
+        return;
+    }
+    MSSprite* dish =
+        firstDish({plates[1].plate, plates[2].plate, plates[3].plate},
+                  [](MSSprite* d) { return d->getActionStep() == 0 && !d->getIsBusy(); });
+    if (!dish) {
+        showNoSpace(basket, 2, Vec2(0, 0));
+        return;
+    }
+    MSSprite* donut = plates[dish->getIndex()].donut;
+    present(donut);
+    donut->setScale(0.6f);
+    donut->runAction(ScaleTo::create(0.1f, 1));
+    TapEffect(dish);
+    playSound("extra item add.mp3", false);
+    dish->setActionStep(1);
+    updateRecipe(dish);
+    stopItemProgress(basket);
+    resetItem(basket, -1, -1);
+}
+
+// --- Juice -----------------------------------------------------------------------
+
+void T1_Donut::setUpJuice() {
+    if (!owned(502)) return;
+    iceStorage = storage(playArea, "T1_IceStorage.png", kIcePos, kIce, owned(7));
+    for (int k = 1; k <= 3; ++k) {
+        mixers[k] =
+            station(playArea, "T1_JuiceMixer.png", kMixerPos[k], kBaseZ - 1, k, kMixer + k - 1);
+        mixers[k]->setAnchorPoint(Vec2(0.5f, 0));
+        Glass& g = glasses[k];
+        g.glass = station(playArea, "T1_JuiceGlass.png", kGlassPos[k], kBaseZ, k, kGlass + k - 1);
+        g.glass->setAnchorPoint(Vec2(0.5f, 0));
+        g.juice = layerOn(g.glass, "T1_GlassJuice.png", 1, kJuicePart, false);
+        g.ice = layerOn(g.glass, "T1_GlassIce.png", 2, kIcePart, false);
+    }
+    lockSlotsAbove({mixers[1], mixers[2], mixers[3]}, cfg, 2);
+    lockSlotsAbove({glasses[1].glass, glasses[2].glass, glasses[3].glass}, cfg, 2);
+    glassRow = {iceStorage, glasses[1].glass, glasses[2].glass, glasses[3].glass};
+
+    PerSlotFiller::Hooks hooks;
+    hooks.onStart = [this](int i, float t) {
+        MSSprite* juice = glasses[i + 1].juice;
+        juice->stopAllActions();
+        juice->setScale(1, 0);
+        juice->setOpacity(255);
+        juice->setVisible(true);
+        juice->runAction(ScaleTo::create(t, 1));
+        playSound("drink pour_truck 2.mp3", false);
+    };
+    hooks.onDone = [this](int i) {
+        Glass& g = glasses[i + 1];
+        g.juice->setActionStep(1);
+        g.glass->setActionStep(1);
+        updateRecipe(g.glass);
+        resetItem(mixers[i + 1], -1, -1);
+        if (i == 0) stationDone();
+    };
+    juiceLine = PerSlotFiller(this, cfg, 2, {mixers[1], mixers[2], mixers[3]},
+                              {glasses[1].glass, glasses[2].glass, glasses[3].glass}, hooks);
+}
+
+void T1_Donut::juiceMixerProcess() {
+    if (!glassRow.empty())
+        while (juiceLine.start()) {
+        }
+}
+
+// --- Shared item operations ----------------------------------------------------
+
+void T1_Donut::updateRecipe(MSSprite* dish) {
+    const int id = dish->getIdentity();
+    if (id >= kPlate && id < kPlate + 3) return applyRecipeRules(dish, kDonutRules);
+    if (id >= kGlass && id < kGlass + 3) return applyRecipeRules(dish, kJuiceRules);
+    dish->setReceipe(-1);
+    dish->setIsItemReady(false);
+}
+
+void T1_Donut::resetItem(MSSprite* item, int identity, int index) {
+    if (identity == -1) identity = item->getIdentity();
+    if (index == -1) index = item->getIndex();
+    if (index < 1 || index > 3) return;
+    auto clear = [](MSSprite* s, const Vec2& pos) {
+        s->stopAllActions();
+        s->setVisible(true);
+        s->resetAll(false, false, false, 0, -1);
+        resetNode(s, false, true);
+        s->setScale(1);
+        s->setPosition(pos);
+    };
+    if (identity >= kFryer && identity < kFryer + 3) {
+        clear(fryerSlots[index].basket, kFryerPos[index]);
+    } else if (identity >= kPlate && identity < kPlate + 3) {
+        clear(plates[index].plate, kPlatePos[index]);
+    } else if (identity >= kMixer && identity < kMixer + 3 && mixers[index]) {
+        mixers[index]->stopAllActions();
+        mixers[index]->resetAll(false, false, false, 0, -1);
+    } else if (identity >= kGlass && identity < kGlass + 3 && glasses[index].glass) {
+        clear(glasses[index].glass, kGlassPos[index]);
+        // An emptied glass is filled again at once.
+        juiceMixerProcess();
+    }
+}
+
+void T1_Donut::startAutoActions() {
+    if (autoActionsStarted) return;
+    autoActionsStarted = true;
+    juiceMixerProcess();
+    for (auto [store, item] : {std::pair{chocolateStorage, 4}, std::pair{sprinklesStorage, 5},
+                               std::pair{cherryStorage, 8}, std::pair{iceStorage, 7}})
+        if (store && cfg->getItemDetails(item).level > 0) HintForItems(this, store);
+}
+
+std::string T1_Donut::pickUpSound(MSSprite* dish) const {
+    const int id = dish->getIdentity();
+    if (id >= kGlass && id < kGlass + 3) return "juice glass pick_truck 1.mp3";
+    if (id >= kPlate && id < kPlate + 3) return "donut plate pick_truck 1.mp3";
+    return "";
+}

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "core/ms_sprite.h"
+#include "engine/scene.h"
+#include "trucks/framework/stations.h"
+#include "trucks/framework/truck_layer.h"
+
+class T1_Cfg;
+
+// The donut truck's kitchen, the first one a player meets: a fryer fed from
+// the dough bowl, donut plates with chocolate, sprinkles and cherry on top,
+// and juice mixers that fill their glasses by themselves (ice on top). Slot
+// arrays use the slot numbers 1 to 3; entry 0 stays empty.
+class T1_Donut : public TruckLayer {
+public:
+    static engine::Scene* createScene();
+    static T1_Donut* create();
+    bool init() override;
+
+    // Station identities (the index is the slot number 1..3).
+    static constexpr int kDough = 4;
+    static constexpr int kFryer = 5;  // 5..7
+    static constexpr int kPlate = 8;  // 8..10
+    static constexpr int kChocolate = 11;
+    static constexpr int kSprinkles = 12;
+    static constexpr int kCherry = 13;
+    static constexpr int kMixer = 14;  // 14..16
+    static constexpr int kGlass = 17;  // 17..19
+    static constexpr int kIce = 20;
+    // Hint activities that are lessons, not recipes.
+    static constexpr int kCookAheadLesson = 1010;
+    static constexpr int kComboLesson = 1011;
+
+    // TruckLayer
+    void checkForHint() override;
+    void runConfigSetUps() override;
+    void setupPlayArea() override;
+    void startAction(MSSprite* item, bool unused) override;
+    void resetItem(MSSprite* item, int identity, int index) override;
+    void startAutoActions() override;
+    std::string pickUpSound(MSSprite* dish) const override;
+    const std::vector<TutorialScript>& tutorials() const override { return scripts; }
+    std::vector<std::string> truckSounds() const override;
+
+    // Station sprites, for tests, the bot and the road script.
+    MSSprite* getDoughStorage() const { return doughStorage; }
+    MSSprite* getFryerSlot(int slot) const { return fryerSlots[slot].basket; }
+    MSSprite* getPlate(int slot) const { return plates[slot].plate; }
+    MSSprite* getChocolateStorage() const { return chocolateStorage; }
+    MSSprite* getSprinklesStorage() const { return sprinklesStorage; }
+    MSSprite* getCherryStorage() const { return cherryStorage; }
+    MSSprite* getMixer(int slot) const { return mixers[slot]; }
+    MSSprite* getGlass(int slot) const { return glasses[slot].glass; }
+    MSSprite* getIceStorage() const { return iceStorage; }
+
+private:
+    T1_Donut() : TruckLayer(1) {}
+    void setUpDonuts();
+    void setUpJuice();
+    void buildTutorials();
+    void describeKitchen();
+    void fryerProcess();
+    void plateDonut(MSSprite* basket);
+    void juiceMixerProcess();
+    void addTopping(const ToppingSource& source, const char* sound);
+    void updateRecipe(MSSprite* dish);
+    // Advances a tutorial that waits (a hide-only step) for a station.
+    void stationDone();
+    void startComboLesson();
+    void endComboLesson();
+
+    T1_Cfg* cfg = nullptr;
+
+    struct FryerSlot {
+        MSSprite* basket = nullptr;
+        MSSprite* raw = nullptr;
+        MSSprite* fried = nullptr;
+        MSSprite* burnt = nullptr;
+    };
+    struct Plate {
+        MSSprite* plate = nullptr;
+        MSSprite* donut = nullptr;
+        MSSprite* chocolate = nullptr;
+        MSSprite* sprinkles = nullptr;
+        MSSprite* cherry = nullptr;
+    };
+    struct Glass {
+        MSSprite* glass = nullptr;
+        MSSprite* juice = nullptr;
+        MSSprite* ice = nullptr;
+    };
+    MSSprite* doughStorage = nullptr;
+    MSSprite* chocolateStorage = nullptr;
+    MSSprite* sprinklesStorage = nullptr;
+    MSSprite* cherryStorage = nullptr;
+    MSSprite* iceStorage = nullptr;
+    std::array<FryerSlot, 4> fryerSlots{};
+    std::array<Plate, 4> plates{};
+    std::array<MSSprite*, 4> mixers{};
+    std::array<Glass, 4> glasses{};
+    std::vector<MSSprite*> plateRow, glassRow;
+    SlotCooker fryer;
+    PerSlotFiller juiceLine;
+
+    std::vector<TutorialScript> scripts;
+};

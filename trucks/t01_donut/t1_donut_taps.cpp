@@ -1,0 +1,219 @@
+// What a tap does in the donut kitchen, its tutorials and how the level bot
+// reads it.
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/labels.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "core/store.h"
+#include "core/tap_test.h"
+#include "engine/actions_interval.h"
+#include "level/pa_top_panel.h"
+#include "level/walkthrough.h"
+#include "trucks/t01_donut/t1_donut.h"
+#include "trucks/t01_donut/t1_kitchen_parts.h"
+
+using namespace engine;
+using namespace t1parts;
+
+namespace {
+
+// The first truck's overlay lies under the level's own popups.
+constexpr int kTutorialZ = 99;
+constexpr float kComboLessonSeconds = 3.0f;
+const char* const kComboText = "ComboText1";
+const Vec2 kOffScreen(100000, 100000);
+
+MSSprite* part(MSSprite* dish, int tag) { return dish->getChildByTag<MSSprite*>(tag); }
+
+}  // namespace
+
+// --- Taps ------------------------------------------------------------------------
+
+void T1_Donut::addTopping(const ToppingSource& source, const char* sound) {
+    MSSprite* dish = source.add();
+    if (!dish) return;
+    TapEffect(dish);
+    jumpEffectItem(source.storage, 0.05f);
+    playSound(sound, false);
+    dish->setActionStep(dish->getActionStep() + 1);
+    updateRecipe(dish);
+    nextHintStep(1, source.storage);
+}
+
+void T1_Donut::startAction(MSSprite* item, bool) {
+    const int id = item->getIdentity();
+    const std::vector<MSSprite*> plateDishes = {plates[1].plate, plates[2].plate, plates[3].plate};
+    const std::vector<MSSprite*> glassDishes = {glasses[1].glass, glasses[2].glass,
+                                                glasses[3].glass};
+    // A topping lands on the first dish that has everything before it.
+    auto onStep = [](int step) {
+        return [step](MSSprite* d) { return d->getActionStep() == step; };
+    };
+    if (id == kDough) {
+        const bool wasFree = fryer.isFree(fryerSlots[1].basket) ||
+                             fryer.isFree(fryerSlots[2].basket) ||
+                             fryer.isFree(fryerSlots[3].basket);
+        fryerProcess();
+        if (wasFree) nextHintStep(1, item);
+    } else if (id >= kFryer && id < kFryer + 3) {
+        const bool ready = item->getIsItemReady() && !item->getIsBurned();
+        plateDonut(item);
+        if (ready && !item->getIsItemReady()) nextHintStep(1, item);
+    } else if ((id >= kPlate && id < kPlate + 3) || (id >= kGlass && id < kGlass + 3)) {
+        serveOrThrow(item, true);
+    } else if (id == kChocolate) {
+        addTopping(
+            {item, plateDishes, onStep(1), [](MSSprite* d) { present(part(d, kChocolatePart)); }},
+            "cream add.mp3");
+    } else if (id == kSprinkles) {
+        addTopping(
+            {item, plateDishes, onStep(2), [](MSSprite* d) { present(part(d, kSprinklesPart)); }},
+            "topping add.mp3");
+    } else if (id == kCherry) {
+        addTopping(
+            {item, plateDishes, onStep(3), [](MSSprite* d) { present(part(d, kCherryPart)); }},
+            "topping add.mp3");
+    } else if (id == kIce) {
+        addTopping({item, glassDishes,
+                    [](MSSprite* d) { return d->getActionStep() == 1 && d->getIsItemReady(); },
+                    [](MSSprite* d) { present(part(d, kIcePart)); }},
+                   "topping add.mp3");
+    }
+}
+
+// --- Tutorials -------------------------------------------------------------------
+
+void T1_Donut::stationDone() {
+    const TutorialScript* script = nullptr;
+    for (const TutorialScript& t : scripts)
+        if (t.recipe == SelectedHintActivity) script = &t;
+    const int shown = hintStep - 1;
+    if (!script || !isHintAvailable || shown < 0 || shown >= static_cast<int>(script->rows.size()))
+        return;
+    if (script->rows[shown].first == TutorialRow::First::HideOnly) nextHintStep(0, nullptr);
+}
+
+void T1_Donut::checkForHint() {
+    IsComboHintRunning = false;
+    isHintAvailable = false;
+    SelectedHintActivity = -1;
+    HintIdentity = -1;
+    hintStep = 0;
+    auto due = [](int activity) {
+        if (WhichSubLevel != 1) return false;
+        if (activity == kCookAheadLesson) return WhichLevel == 2;
+        if (activity == kComboLesson) return WhichLevel == 9;
+        return getItemLevel(1, activity) >= 1 && getItemUnlockLevel(1, activity, 1) == WhichLevel;
+    };
+    for (const TutorialScript& script : scripts) {
+        if (!due(script.recipe)) continue;
+        const std::string key = "Level1Hint" + std::to_string(script.recipe);
+        if (store::getInt(key) >= 1) continue;
+        store::setInt(key, 1);
+        store::flush();
+        isHintAvailable = true;
+        SelectedHintActivity = script.recipe;
+        break;
+    }
+    if (isHintAvailable) {
+        if (!walkthrough) {
+            walkthrough = Walkthrough::create();
+            walkthrough->setPosition(kOffScreen);
+            addChild(walkthrough, kTutorialZ, kTagWalkthrough);
+        }
+        nextHintStep(0, nullptr);
+        if (SelectedHintActivity == kComboLesson) startComboLesson();
+    } else {
+        if (Node* overlay = getChildByTag(kTagWalkthrough)) {
+            overlay->removeFromParent();
+            IsWalkThroughCreated = false;
+        }
+        walkthrough = nullptr;
+        removeChildByName(kComboText);
+        if (topPanel) topPanel->PAHintOverCallback();
+    }
+    startAutoActions();
+}
+
+// The combo lesson is a message only: it stays up (a tap does not close it)
+// for a few seconds, then the level goes on.
+void T1_Donut::startComboLesson() {
+    IsComboHintRunning = true;
+    Label* text = createLabelSystemFONT(this, "Combo x3!", kSystemFontName, 40, Vec2(400, 60),
+                                        Vec2(568, 440), Color4B(255, 230, 90, 255), 0);
+    if (text) {
+        text->setName(kComboText);
+        text->setLocalZOrder(kTutorialZ + 1);
+        text->runAction(RepeatForever::create(
+            Sequence::create(ScaleTo::create(0.4f, 1.1f), ScaleTo::create(0.4f, 1.0f))));
+    }
+    scheduleOnce([this](float) { endComboLesson(); }, kComboLessonSeconds, "comboLesson");
+}
+
+void T1_Donut::endComboLesson() {
+    IsComboHintRunning = false;
+    if (SelectedHintActivity == kComboLesson) nextHintStep(0, nullptr);
+}
+
+void T1_Donut::buildTutorials() {
+    using F = TutorialRow::First;
+    auto at = [](MSSprite* const* s) { return [s] { return *s; }; };
+    MSSprite* const* fryer1 = &fryerSlots[1].basket;
+    MSSprite* const* plate1 = &plates[1].plate;
+    MSSprite* const* glass1 = &glasses[1].glass;
+    const TutorialRow wait{F::HideOnly, -1, -1, {}, 0, 0, 1, 1, false, false, false, "", "", -1};
+    auto order = [&](const char* text, int identity, MSSprite* const* target) {
+        return TutorialRow{
+            F::SeatCustomer, 1, identity, at(target), 0, 0, 1, 1, true, true, true, text,
+            "Chef",          1};
+    };
+    auto tapOn = [&](int identity, MSSprite* const* target, const char* text) {
+        return TutorialRow{F::None, -1,           identity, at(target), 0,    0,      1,
+                           1,       text[0] != 0, true,     true,       text, "Chef", -1};
+    };
+    const TutorialRow fry =
+        tapOn(kFryer, fryer1, "The donut is fried: tap it to put it on a plate.");
+    const TutorialRow serve = tapOn(kPlate, plate1, "Tap the plate to serve the customer.");
+    const TutorialRow chocolate =
+        tapOn(kChocolate, &chocolateStorage, "Tap the chocolate to top the donut.");
+    const TutorialRow sprinkles = tapOn(kSprinkles, &sprinklesStorage, "Now the sprinkles!");
+    // clang-format off
+    // first, seat, HintIdentity, target, offset, scale, message, hand, circle, message, title, highlighted seat
+    scripts = {
+        {501, {order("Customer wants a Plain Donut. Tap the dough to fry one!", kDough, &doughStorage),
+               wait, fry, serve}},
+        {502, {order("Customer wants an Orange Juice. The mixer fills the glass: tap it to serve!", kGlass, glass1)}},
+        {kCookAheadLesson, {tapOn(kDough, &doughStorage, "Fry donuts before customers come, so nobody waits!"),
+                            wait, tapOn(kFryer, fryer1, "Put it on a plate: it is ready for the next customer.")}},
+        {503, {order("Customer wants a Chocolate Donut. Fry a donut first!", kDough, &doughStorage),
+               wait, fry, chocolate, serve}},
+        {504, {order("Customer wants a Sprinkle Donut. Fry a donut first!", kDough, &doughStorage),
+               wait, fry, chocolate, sprinkles, serve}},
+        {505, {order("Customer wants an Iced Juice. Tap the ice to put it in the juice!", kIce, &iceStorage),
+               tapOn(kGlass, glass1, "Tap the glass to serve it.")}},
+        {506, {order("Customer wants a Cherry Donut. Fry a donut first!", kDough, &doughStorage),
+               wait, fry, chocolate, sprinkles,
+               tapOn(kCherry, &cherryStorage, "A cherry on top!"), serve}},
+        {kComboLesson, {{F::None, -1, -1, {}, 0, 0, 1, 1, true, false, false,
+                         "Serve customers one after another, quickly, to make a Combo and earn more coins!", "Combo", -1}}},
+    };
+    // clang-format on
+}
+
+void T1_Donut::describeKitchen() {
+    kitchenLines.clear();
+    kitchenLines.push_back(
+        {{501, 503, 504, 506},
+         {plates[1].plate, plates[2].plate, plates[3].plate},
+         {{3, doughStorage, {fryerSlots[1].basket, fryerSlots[2].basket, fryerSlots[3].basket}},
+          {4, chocolateStorage, {}},
+          {5, sprinklesStorage, {}},
+          {8, cherryStorage, {}}},
+         true});
+    if (!glassRow.empty())
+        kitchenLines.push_back({{502, 505},
+                                {glasses[1].glass, glasses[2].glass, glasses[3].glass},
+                                {{6, nullptr, {}}, {7, iceStorage, {}}},
+                                true});
+}

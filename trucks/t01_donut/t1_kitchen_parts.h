@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/ms_sprite.h"
+#include "trucks/framework/stations.h"
+
+// What lies on a donut plate or a juice glass, and how the donut kitchen
+// tells its dishes apart.
+namespace t1parts {
+
+// Part tags of a dish's children (present when their action step is 1).
+constexpr int kDonutPart = 1021;
+constexpr int kChocolatePart = 1022;
+constexpr int kSprinklesPart = 1023;
+constexpr int kCherryPart = 1024;
+constexpr int kJuicePart = 1025;
+constexpr int kIcePart = 1026;
+// Fryer basket children; burnt food keeps the family's tag.
+constexpr int kInFryer = 1203;
+constexpr int kBurntFood = 1204;
+
+// Toppings go on in one order, so every donut is a step further along the
+// same chain: plain, chocolate, sprinkles, cherry.
+const std::vector<RecipeRule> kDonutRules = {
+    {506, {kDonutPart, kChocolatePart, kSprinklesPart, kCherryPart}, {}},
+    {504, {kDonutPart, kChocolatePart, kSprinklesPart}, {kCherryPart}},
+    {503, {kDonutPart, kChocolatePart}, {kSprinklesPart, kCherryPart}},
+    {501, {kDonutPart}, {kChocolatePart, kSprinklesPart, kCherryPart}},
+};
+const std::vector<RecipeRule> kJuiceRules = {
+    {505, {kJuicePart, kIcePart}, {}},
+    {502, {kJuicePart}, {kIcePart}},
+};
+
+// A hidden child centred on its parent.
+inline MSSprite* layerOn(MSSprite* parent, const std::string& picture, int z, int tag,
+                         bool visible) {
+    const engine::Size size = parent->getContentSize();
+    MSSprite* s = createTPSprite(parent, picture, engine::Vec2(size.width / 2, size.height / 2), z);
+    s->setTag(tag);
+    s->setVisible(visible);
+    return s;
+}
+
+// Marks a part present and shows it.
+inline void present(MSSprite* part) {
+    part->stopAllActions();
+    part->setOpacity(255);
+    part->setVisible(true);
+    part->setActionStep(1);
+}
+
+}  // namespace t1parts
