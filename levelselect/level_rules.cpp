@@ -73,7 +73,9 @@ int unlockNextTruckIfEarned(int truck) {
 }
 
 bool isLevelOpen(int truck, int level) {
-    return level >= 1 && level <= getTruckLevels(truck) && level <= getReachLevelLocal(truck) + 1;
+    // Level 1 is open on a truck that has no stored reach yet.
+    return level >= 1 && level <= getTruckLevels(truck) &&
+           level <= std::max(1, getReachLevelLocal(truck));
 }
 
 int nextTierOf(int truck, int level) {

@@ -111,7 +111,7 @@ bool StartScreen::init() {
     const int levels = std::max(1, getTruckLevels(RunningTruck));
     int level = localLevelOf(RunningTruck, WhichLevel);
     if (level < 1 || level > levels)
-        level = std::clamp(getReachLevelLocal(RunningTruck) + 1, 1, levels);
+        level = std::clamp(getReachLevelLocal(RunningTruck), 1, levels);
     chosenLevel = level;
 
     dim = addPopupDim(this);

@@ -35,7 +35,9 @@ WonLevelRecord storeWonLevel(int truck, int localLevel, int tier) {
         record.tierRaised = true;
     }
     record.keyEarned = isLevelKeyEarned(truck, localLevel);
-    if (record.keyEarned) setReachLevel(truck, localLevel);
+    // The reach is the highest level the player has reached (can play): a
+    // won level opens the next one (capped at the truck's last level).
+    if (record.keyEarned) setReachLevel(truck, localLevel + 1);
     return record;
 }
 

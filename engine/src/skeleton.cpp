@@ -1,6 +1,7 @@
 #include "engine/skeleton.h"
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "create_with.h"
@@ -218,7 +219,15 @@ void SkeletonAnimation::draw(Renderer& renderer, const AffineTransform& nodeToWo
     const Vec2 corners[4] = {nodeToWorld.apply({0, 0}), nodeToWorld.apply({w, 0}),
                              nodeToWorld.apply({0, h}), nodeToWorld.apply({w, h})};
     const Vec2 uvs[4] = {};
-    renderer.addQuad("", corners, uvs, Color4B(displayedColor_, displayedOpacity_));
+    // Without real art the box takes a colour of its own file's name, so two
+    // skeletons side by side can be told apart on screen.
+    const std::size_t hash = std::hash<std::string>{}(skeletonFile_);
+    auto channel = [&](int shift, uint8_t tint) {
+        return static_cast<uint8_t>((96 + ((hash >> shift) & 0x7f)) * tint / 255);
+    };
+    const Color4B color(channel(0, displayedColor_.r), channel(8, displayedColor_.g),
+                        channel(16, displayedColor_.b), displayedOpacity_);
+    renderer.addQuad("", corners, uvs, color);
 }
 
 }  // namespace engine

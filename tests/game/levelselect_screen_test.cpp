@@ -55,7 +55,7 @@ protected:
         truck2 = &fakes.add(2);
         truck2->levels = 20;
         truck2->keyIndex.assign(20, 0);
-        setReachLevel(2, 14);  // global 24: every start booster is open
+        setReachLevel(2, 15);  // global 25: every start booster is open
         RunningTruck = 2;
         WhichLevel = 0;
         store::setInt("HGameHearts", 1);
@@ -97,7 +97,7 @@ TEST_F(StartScreenTest, ListsLevelsWithTiersKeysAndLocks) {
     truck2->keyIndex[3] = 2;
     setTruckSubLevel(2, 14, 2);  // the fake marks level 4 hard
     open();
-    EXPECT_EQ(screen->getChosenLevel(), 15) << "one past the reached level";
+    EXPECT_EQ(screen->getChosenLevel(), 15) << "the reached level";
     EXPECT_EQ(screen->getLevelTitle()->getString(), "LEVEL 25-1");
     EXPECT_EQ(WhichLevel, 25);
     MSSprite* three = screen->getLevelButton(3);

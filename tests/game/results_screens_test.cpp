@@ -141,8 +141,8 @@ TEST_P(CompleteScreenStores, TierReachCoinsAndCountersOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, CompleteScreenStores,
                          ::testing::Values(WonCase{"FirstTierNoKey", 0, 1, 1, 2, false},
-                                           WonCase{"SecondTierEarnsKey", 1, 2, 2, 3, true},
-                                           WonCase{"ReplayNeverLowersTier", 3, 1, 3, 3, false}),
+                                           WonCase{"SecondTierEarnsKey", 1, 2, 2, 4, true},
+                                           WonCase{"ReplayNeverLowersTier", 3, 1, 3, 4, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Results, LeavingBeforeTheFlightLandsStillPaysOnce) {
