@@ -52,6 +52,10 @@ float CustLikePercValue = 30.0f;
 std::array<std::vector<int>, kCustOrderLists> CustOrder;
 
 std::vector<engine::Vec2> CustomerPOS;
+bool IsBurnHintRunning = false;
+bool IsBoosterUsedInPlayarea = false;
+int BPE_TotalCustFlower = 0;
+int BPE_CustFlowerCount = 0;
 bool isCustReady = false;
 bool isLikeCustomer = false;
 int DoubleTapItem = -1;

@@ -76,6 +76,14 @@ extern bool isCustReady;
 extern bool isLikeCustomer;
 extern int DoubleTapItem;
 extern std::vector<int> BPE_FlowerCust;
+// The flower customers of this level: how many get a flower and how many
+// have had one.
+extern int BPE_TotalCustFlower;
+extern int BPE_CustFlowerCount;
+// The first burn message of a truck is showing.
+extern bool IsBurnHintRunning;
+// Set on every booster use from the booster bar.
+extern bool IsBoosterUsedInPlayarea;
 extern int UserTRMScoreCount;
 extern int BPE_UserScoreCounter;
 extern int MEvent_UserScoreCounter;

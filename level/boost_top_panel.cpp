@@ -32,8 +32,6 @@
 
 using namespace engine;
 
-bool IsBoosterUsedInPlayarea = false;
-
 namespace {
 const Vec2 kPark{100000, 100000};
 constexpr const char* kCountFont = "LatinotypeMediumDEMO.otf";

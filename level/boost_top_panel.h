@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "core/globals.h"
 #include "core/ms_sprite.h"
 #include "engine/event.h"
 #include "engine/label.h"
@@ -10,10 +11,6 @@
 
 class PATopPanel;
 class Walkthrough;
-
-// Set on every booster use from the bar. Nothing in level play reads it yet;
-// it belongs with the other process-wide globals once they take it.
-extern bool IsBoosterUsedInPlayarea;
 
 // The in-level overlay every truck scene adds right after the level
 // controller (z-order 100, tag 1232): the pause button, the three in-level

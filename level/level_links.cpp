@@ -6,10 +6,6 @@
 #include "core/timer_slots.h"
 #include "engine/settings_store.h"
 
-bool IsBurnHintRunning = false;
-int BPE_TotalCustFlower = 0;
-int BPE_CustFlowerCount = 0;
-
 namespace eventlinks {
 namespace {
 constexpr int kCandyEvent = 9;

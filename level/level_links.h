@@ -1,16 +1,9 @@
 #pragma once
 
-// Level-play state shared beyond the level controller, and what level play
-// reads of the events and the tournament, kept in one place until those
-// subsystems exist; each reads the same stored state they will.
+// What level play reads of the events and the tournament, kept in one place
+// until those subsystems exist; each reads the same stored state they will.
 
-// The first burn message of a truck is showing.
-extern bool IsBurnHintRunning;
-
-// The flower customers of this level: how many get a flower and how many
-// have had one (the list itself is BPE_FlowerCust).
-extern int BPE_TotalCustFlower;
-extern int BPE_CustFlowerCount;
+#include "core/globals.h"
 
 namespace eventlinks {
 
