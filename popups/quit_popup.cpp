@@ -11,6 +11,7 @@
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "results/pause_screen.h"
+#include "results/popup_frame.h"
 #include "results/won_level.h"
 
 using namespace engine;
@@ -30,21 +31,16 @@ bool QuitPopup::init() {
 }
 
 void QuitPopup::createPopup() {
-    dim = createTPSprite(this, "Complete_PopupBg.png", {568, 320}, 0);
-    dim->setOpacity(0);
-    popupLayer = Layer::create();
-    addChild(popupLayer, 1);
-    panel = createSC9Sprite(popupLayer, "Sc9Pop_BG.png", {568, 330}, 0);
-    panel->setScale9PrefSize({480, 320}, 0, 0, 0, 0);
+    const PopupFrame frame = createPopupFrame(this, {480, 320});
+    dim = frame.dim;
+    popupLayer = frame.layer;
+    panel = frame.panel;
     textLabel = createLabelTTF(popupLayer, MultiLanguage("You will lose a life!"), kFont, 40,
                                {420, 90}, {568, 400}, kPurple, 0);
     heart = createTPSprite(
         popupLayer, heartsAreUnlimited() ? "UITopPanelInifinityHeart.png" : "UITopPanelHeart.png",
         {568, 320}, 1);
-    okButton = createSC9Sprite(popupLayer, "Sc9Pop_GreenBTN.png", {568, 225}, 1);
-    okButton->setScale9PrefSize({187, 67}, 0, 0, 0, 0);
-    createLabelTTF(okButton, MultiLanguage("OK"), kFont, 40, {160, 55}, {93, 31}, Color4B::WHITE,
-                   0);
+    okButton = createGreenButton(popupLayer, {568, 225}, MultiLanguage("OK"), 40, 160);
     closeButton = createTPSprite(popupLayer, "NSS_CloseBTN.png", {790, 475}, 1);
 }
 
@@ -54,8 +50,7 @@ void QuitPopup::PopupEnter() {
     PopupJellyEffect(textLabel, 0.2f);
     PopupJellyEffect(okButton, 0.3f);
     PopupJellyEffect(closeButton, 0.4f);
-    popupLayer->runAction(DelayTime::create(kEntrySeconds));
-    dim->runAction(Sequence::create(DelayTime::create(0.1f), FadeTo::create(0.3f, 255)));
+    enterPopupFrame(popupLayer, dim, kEntrySeconds);
 }
 
 void QuitPopup::OkBTNAction() {

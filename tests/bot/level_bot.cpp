@@ -13,6 +13,7 @@
 #include "level/pa_top_panel.h"
 #include "level/walkthrough.h"
 #include "levelselect/kitchen_upgrade.h"
+#include "results/won_level.h"
 #include "trucks/framework/stations.h"
 
 namespace bot {
@@ -53,10 +54,10 @@ int bestMatch(const std::vector<std::vector<int>>& dishes, std::vector<int> want
 }  // namespace
 
 void recordWin(int truck, int globalLevel, int tier, int coins) {
+    // The bot skips the complete screen's coin flight but stores the level
+    // by the same rule as that screen.
     INCCoin(coins, false);
-    const int local = localLevelOf(truck, globalLevel);
-    if (getTruckSubLevel(truck, local) < tier) setTruckSubLevel(truck, globalLevel, tier);
-    if (tier == 1) setReachLevel(truck, std::min(local + 1, getTruckLevels(truck)));
+    storeWonLevel(truck, localLevelOf(truck, globalLevel), tier);
 }
 
 void buyUpgrades(int truck) {
