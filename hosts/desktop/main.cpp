@@ -2,29 +2,21 @@
 #include <iostream>
 #include <memory>
 
+#include "core/game_app.h"
 #include "demo_app.h"
 #include "desktop_host.h"
 #include "engine/application.h"
 #include "host_options.h"
-
-#if __has_include("core/game_app.h")
-#include "core/game_app.h"
-#define HOST_HAS_GAME_APP 1
-#endif
 
 namespace {
 
 // The game comes up the way the phone's glue brings it up: through its native
 // start entry, which owns the one GameApp.
 engine::Application* makeApp(bool demo, std::unique_ptr<engine::Application>& owned) {
-#ifdef HOST_HAS_GAME_APP
     if (!demo) {
         GameAppNativeStart(nullptr);
         return GameAppNativeInstance();
     }
-#else
-    (void)demo;
-#endif
     owned = std::make_unique<host::DemoApp>();
     return owned.get();
 }

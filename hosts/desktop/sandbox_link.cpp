@@ -2,14 +2,10 @@
 
 #include <memory>
 
-#if __has_include("bridge/sandbox_host.h")
-#include "bridge/sandbox_host.h"
-#define HOST_HAS_SANDBOX 1
-#endif
+#include "sandbox/sandbox_host.h"
 
 namespace host {
 
-#ifdef HOST_HAS_SANDBOX
 namespace {
 std::shared_ptr<bridge::SandboxHost>& sandbox() {
     static std::shared_ptr<bridge::SandboxHost> s;
@@ -38,14 +34,5 @@ bool sandboxCommand(const std::string& line, std::string& error) {
     }
     return sandbox()->command(line, error);
 }
-#else
-void installSandboxHost() {}
-void startSandboxHost() {}
-void tickSandboxHost(float) {}
-bool sandboxCommand(const std::string&, std::string& error) {
-    error = "no sandbox host";
-    return false;
-}
-#endif
 
 }  // namespace host

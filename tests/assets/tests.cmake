@@ -12,8 +12,7 @@ if(TARGET game_assets)
   add_test(NAME assets.names_in_catalog
            COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/assetgen/check_names.py
                    --catalog ${ASSET_CATALOG} --root ${PROJECT_SOURCE_DIR}
-                   core bridge level trucks results levelselect worldmap hub online
-                   shop popups events eventgames teams hosts)
+                   game hosts)
   add_test(NAME assets.generator
            COMMAND ${Python3_EXECUTABLE} ${ASSET_TEST_DIR}/test_assetgen.py)
   add_test(NAME assets.generated

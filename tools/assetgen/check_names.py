@@ -7,7 +7,7 @@ for names ending in an asset extension. A literal with printf conversions
 conversion standing for a number (%d, %x) or any text (%s); absolute paths
 (system fonts of a host) are not assets and are skipped.
 
-  check_names.py --catalog assets/catalog.tsv --root . core level hosts ...
+  check_names.py --catalog assets/catalog.tsv --root . game hosts
 """
 
 import argparse

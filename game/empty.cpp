@@ -1,1 +1,0 @@
-// Placeholder translation unit while the game has no sources yet.

@@ -1,0 +1,822 @@
+#include "sandbox/sandbox_host.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "bridge/android_jni.h"
+#include "bridge/in_app_products.h"
+#include "bridge/world_packs.h"
+#include "engine/file_utils.h"
+#include "engine/log.h"
+#include "engine/settings_store.h"
+
+namespace bridge {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* S = "Ljava/lang/String;";
+
+// Every method a phone's host offers the game: class name, method, signature.
+struct MethodRow {
+    const char* cls;
+    const char* method;
+    std::string signature;
+};
+
+const std::vector<MethodRow>& catalogue() {
+    static const std::string s = S;
+    static const std::vector<MethodRow> rows = {
+        {"AppActivity", "showISInterstitialAd", "()V"},
+        {"AppActivity", "showInterstitialAd", "()V"},
+        {"AppActivity", "loadISInterstitialWhenNeeded", "()V"},
+        {"AppActivity", "loadInterstitialWhenNeeded", "()V"},
+        {"AppActivity", "setupISVideoAd", "()V"},
+        {"AppActivity", "loadRewardedAdWhenNeeded", "()V"},
+        {"AppActivity", "showISVideoAd", "()V"},
+        {"AppActivity", "showVideoAd", "()V"},
+        {"AppActivity", "isRewardInterstitialAvailable", "()Z"},
+        {"AppActivity", "isRewardVideoAvailable", "()Z"},
+        {"AppActivity", "isRewardVideoLoading", "()Z"},
+        {"AppActivity", "isInternetConnected", "()Z"},
+        {"AppActivity", "hideAd", "()V"},
+        {"AppActivity", "OpenSubscriptionStore", "(" + s + ")V"},
+        {"AppActivity", "signin", "()V"},
+        {"AppActivity", "signout", "()V"},
+        {"AppActivity", "showAlertDialog", "(" + s + ")V"},
+        {"AppActivity", "OpenEmailComposer", "()V"},
+        {"AppActivity", "newFacebookIntent", "(" + s + ")V"},
+        {"AppActivity", "downloadFilesFromURL", "(" + s + "I)V"},
+        {"AppActivity", "downloadAllFilesFromURL", "([" + s + ")V"},
+        {"AppActivity", "isDownloadAllRunning", "()Z"},
+        {"AppActivity", "isMemoryLowCheck", "()Z"},
+        {"AppActivity", "checkLowMemory", "()Z"},
+        {"AppActivity", "DeviceTouch", "(Z)V"},
+        {"AppActivity", "CheckInstalledAppVersion", "()Z"},
+        {"AppActivity", "call_multilang", "(" + s + ")V"},
+        {"AppActivity", "LBSetBothListner", "()V"},
+        {"AppActivity", "readLeaderboard", "()V"},
+        {"AppActivity", "readLeaderboardTeam", "()V"},
+        {"AppActivity", "LBSubmitScore", "(" + s + s + "[" + s + "[" + s + ")V"},
+        {"AppActivity", "LBSubmitTeam", "(" + s + s + "[" + s + "[" + s + ")V"},
+        {"AppActivity", "LBUpdateUser", "(" + s + "[" + s + "[" + s + ")V"},
+        {"AppActivity", "LBUpdateTeam", "(" + s + "[" + s + "[" + s + ")V"},
+        {"AppActivity", "LBRemoveTeam", "(" + s + ")V"},
+        {"AppActivity", "LBRemoveMemberFromTeam", "(" + s + s + ")V"},
+        {"AppActivity", "LBCopyTeamChatDoc", "(" + s + s + ")V"},
+        {"AppActivity", "LBStartTeamChatListner", "(" + s + ")V"},
+        {"AppActivity", "LBChatReadAllMsg", "(" + s + ")V"},
+        {"AppActivity", "LBChatSendMsg", "(" + s + s + "[" + s + "[" + s + ")V"},
+        {"AppActivity", "LBRemoveTeamChat", "(" + s + "[" + s + ")V"},
+        {"AppActivity", "LBChatRemoveKey", "(" + s + "[" + s + ")V"},
+        {"AppActivity", "LBChatUpdateKey", "(" + s + s + "[" + s + "[" + s + ")V"},
+        {"AppActivity", "LBChatReadAllHeartReqest", "(" + s + ")V"},
+        {"MediaManager", "getTotalDuration", "(" + s + ")F"},
+        {"AndroidJNI", "rateThisApp", "()V"},
+        {"AndroidJNI", "SaveImageAndroidJNI", "(" + s + ")V"},
+        {"AndroidJNI", "AndroidPurchaseInApp", "(" + s + ")V"},
+        {"EngineGLSurfaceView", "multitouchon", "()V"},
+        {"EngineGLSurfaceView", "multitouchoff", "()V"},
+        {"EngineActivity", "showInterstitialAd", "()V"},
+        {"EngineActivity", "showDialog", "(" + s + s + ")V"},
+        {"EngineActivity", "openURL", "(" + s + ")Z"},
+    };
+    return rows;
+}
+
+std::string shortClass(const std::string& cls) {
+    auto slash = cls.rfind('/');
+    return slash == std::string::npos ? cls : cls.substr(slash + 1);
+}
+
+// The record shape of the callbacks from records keyed by id.
+struct RecordShape {
+    HostTextArray ids;
+    HostRecordArray names, values;
+    void add(const std::string& id, const FieldRecord& record) {
+        ids.emplace_back(id);
+        HostTextArray n, v;
+        std::map<std::string, std::string> sorted(record.begin(), record.end());
+        for (const auto& [k, val] : sorted) {
+            n.emplace_back(k);
+            v.emplace_back(val);
+        }
+        names.push_back(std::move(n));
+        values.push_back(std::move(v));
+    }
+};
+
+std::string describe(const HostArg& a) {
+    switch (a.kind) {
+        case 'Z':
+            return a.value.b ? "true" : "false";
+        case 'I':
+            return std::to_string(a.value.i);
+        case 'F':
+            return std::to_string(a.value.f);
+        case 'S':
+            return a.value.s;
+        case 's': {
+            std::string out = "[";
+            for (std::size_t i = 0; i < a.texts.size(); ++i) out += (i ? "," : "") + a.texts[i];
+            return out + "]";
+        }
+        default: {
+            std::string out = "[";
+            for (std::size_t i = 0; i < a.ints.size(); ++i)
+                out += (i ? "," : "") + std::to_string(a.ints[i]);
+            return out + "]";
+        }
+    }
+}
+
+FieldRecord recordFromJson(const Json& object) {
+    FieldRecord r;
+    for (const auto& [k, v] : object.members()) r[k] = v.asText();
+    return r;
+}
+
+bool readFile(const std::string& path, std::string& text, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read " + path;
+        return false;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    text = ss.str();
+    return true;
+}
+
+// A config or record fixture read from disk; a parse error names the file.
+std::optional<Json> readJsonFile(const std::string& path, std::string& error) {
+    std::string text;
+    if (!readFile(path, text, error)) return std::nullopt;
+    auto json = Json::parse(text, error);
+    if (!json) error = path + ": " + error;
+    return json;
+}
+
+}  // namespace
+
+SandboxHost::SandboxHost() {
+    // Prices the way a store reports them: localised texts.
+    int cents = 99;
+    for (const char* suffix : kProductSuffixes) {
+        products_.emplace_back(productId(suffix), "$" + std::to_string(cents / 100) + "." +
+                                                      std::to_string(cents % 100));
+        cents += 100;
+    }
+    for (const auto& id : kMembershipIds) products_.emplace_back(id, "$4.99");
+}
+
+SandboxHost::~SandboxHost() = default;
+
+bool SandboxHost::hasMethod(const std::string& cls, const std::string& method,
+                            const std::string& signature) {
+    std::string c = shortClass(cls);
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (missing_.count(c + "." + method)) return false;
+    for (const auto& row : catalogue()) {
+        if (c == row.cls && method == row.method && signature == row.signature) return true;
+    }
+    return false;
+}
+
+engine::HostValue SandboxHost::call(const std::string& cls, const std::string& method,
+                                    const std::string& signature,
+                                    const std::vector<engine::HostValue>& flat) {
+    auto args = decodeHostArgs(signature, flat);
+    if (!args) {
+        engine::log("Sandbox host: %s.%s called with arguments that do not match %s",
+                    shortClass(cls).c_str(), method.c_str(), signature.c_str());
+        return {};
+    }
+    Request r{shortClass(cls), method, signature, {}};
+    for (const auto& a : *args) r.args.push_back(describe(a));
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        requests_.push_back(r);
+    }
+    engine::HostValue answer = answerCall(r.cls, method, *args);
+    switch (hostReturnKind(signature)) {
+        case 'Z':
+            answer.type = engine::HostValue::Type::Bool;
+            break;
+        case 'F':
+            answer.type = engine::HostValue::Type::Float;
+            break;
+        case 'I':
+            answer.type = engine::HostValue::Type::Int;
+            break;
+        default:
+            answer = {};
+    }
+    return answer;
+}
+
+void SandboxHost::later(Answer answer) {
+    answers_.emplace_back(frame_ + responseFrames_, std::move(answer));
+}
+
+engine::HostValue SandboxHost::answerCall(const std::string& cls, const std::string& m,
+                                          const std::vector<HostArg>& a) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    engine::HostValue out;
+    auto text = [&](std::size_t i) -> std::string { return i < a.size() ? a[i].value.s : ""; };
+    auto list = [&](std::size_t i) -> std::vector<std::string> {
+        return i < a.size() ? a[i].texts : std::vector<std::string>{};
+    };
+
+    if (m == "isInternetConnected")
+        out.b = online_;
+    else if (m == "isRewardVideoAvailable" || m == "isRewardInterstitialAvailable")
+        out.b = videoOutcome_ != "unavailable";
+    else if (m == "isRewardVideoLoading" || m == "isMemoryLowCheck" || m == "checkLowMemory")
+        out.b = false;
+    else if (m == "CheckInstalledAppVersion")
+        out.b = false;  // up to date
+    else if (m == "isDownloadAllRunning")
+        out.b = downloading_;
+    else if (m == "getTotalDuration")
+        out.f = 1.0f;
+    else if (m == "openURL")
+        out.b = true;
+    else if (m == "showVideoAd" || m == "showISVideoAd") {
+        std::string outcome = videoOutcome_;
+        later([outcome] {
+            if (outcome == "watched")
+                AndroidJNI_getReward();
+            else
+                AndroidJNI_videoFailCallback();
+        });
+    } else if (m == "showInterstitialAd" || m == "showISInterstitialAd") {
+        bool ready = interstitial_;
+        later([ready] {
+            AndroidJNI_isIntertialAdReadyToDisplay(ready);
+            if (ready) AndroidJNI_FullAdClosedCallback();
+        });
+    } else if (m == "OpenSubscriptionStore" || m == "AndroidPurchaseInApp") {
+        purchase(text(0));
+    } else if (m == "signin") {
+        queueSignIn();
+    } else if (m == "signout") {
+        signedIn_ = false;
+        later([] { AndroidJNI_SignOutSuccessfully(); });
+    } else if (m == "downloadFilesFromURL" || m == "downloadAllFilesFromURL") {
+        std::vector<std::string> files =
+            m == "downloadFilesFromURL" ? std::vector{text(0)} : list(0);
+        if (downloading_) {
+            download_.files.insert(download_.files.end(), files.begin(), files.end());
+        } else if (!files.empty()) {
+            download_ = Download{files};
+            downloading_ = true;
+        }
+    } else if (m == "LBSetBothListner" || m == "readLeaderboard" || m == "readLeaderboardTeam") {
+        if (m == "LBSetBothListner") listening_ = true;
+        if (m != "readLeaderboardTeam") {
+            RecordShape users;
+            for (const auto& [id, r] : users_) users.add(id, r);
+            later([users] { AndroidJNI_LBUserDetails(users.ids, users.names, users.values); });
+        }
+        if (m != "readLeaderboard") {
+            RecordShape teams;
+            for (const auto& [id, r] : teams_) teams.add(id, r);
+            later([teams] { AndroidJNI_LBTeamDetails(teams.ids, teams.names, teams.values); });
+        }
+    } else if (m == "LBSubmitScore" || m == "LBUpdateUser") {
+        bool submit = m == "LBSubmitScore";
+        writeUser(text(0), list(submit ? 2 : 1), list(submit ? 3 : 2), false);
+    } else if (m == "LBSubmitTeam" || m == "LBUpdateTeam") {
+        bool submit = m == "LBSubmitTeam";
+        writeTeam(text(0), list(submit ? 2 : 1), list(submit ? 3 : 2), false);
+    } else if (m == "LBRemoveTeam") {
+        std::string id = text(0);
+        teams_.erase(id);
+        chat_.erase(id);
+        bool echo = listening_;
+        later([id, echo] {
+            if (echo) AndroidJNI_LBTeamRemoveDetails({id});
+            AndroidJNI_LBDataUpdateSuccessCB();
+        });
+    } else if (m == "LBRemoveMemberFromTeam" || m == "LBCopyTeamChatDoc" ||
+               m == "LBRemoveTeamChat" || m == "LBChatRemoveKey" || m == "LBChatUpdateKey") {
+        if (m == "LBCopyTeamChatDoc") chat_[text(1)] = chat_[text(0)];
+        later([] { AndroidJNI_LBDataUpdateSuccessCB(); });
+    } else if (m == "LBChatReadAllMsg") {
+        RecordShape lines;
+        for (const auto& e : chat_[text(0)]) lines.add(e.sender, {{e.key, e.text}});
+        later([lines] { AndroidJNI_LBChatDetails(lines.ids, lines.names, lines.values); });
+    } else if (m == "LBChatSendMsg") {
+        char key[32];
+        std::snprintf(key, sizeof key, "sandbox%08d", ++chatSeq_);
+        std::vector<std::string> said = list(3);
+        ChatEntry e{key, text(1), said.empty() ? "" : said[0]};
+        chat_[text(0)].push_back(e);
+        later([e] {
+            AndroidJNI_LBChatUpdateDetails({e.sender}, {{e.key}}, {{e.text}});
+            AndroidJNI_LBDataUpdateSuccessCB();
+        });
+    } else if (m == "LBChatReadAllHeartReqest") {
+        RecordShape lines;
+        for (const auto& e : heartRequests_) lines.add(e.sender, {{e.key, e.text}});
+        later(
+            [lines] { AndroidJNI_LBChatReadAllHeartReqest(lines.ids, lines.names, lines.values); });
+    }
+    (void)cls;
+    return out;
+}
+
+void SandboxHost::purchase(const std::string& text) {
+    if (text.empty()) {
+        later([] { AndroidJNI_InAppPurchased(std::string("purchaseFailed")); });
+        return;
+    }
+    bool membership =
+        std::find(kMembershipIds.begin(), kMembershipIds.end(), text) != kMembershipIds.end();
+    if (purchaseOutcome_ == "pending") {
+        pending_.push_back(text);
+        savePending();
+        return;
+    }
+    bool confirmed = purchaseOutcome_ == "confirm";
+    if (membership) {
+        if (confirmed) membership_ = true;
+        later([confirmed] {
+            if (confirmed)
+                AndroidJNI_IsSubscription(true);
+            else
+                AndroidJNI_InAppPurchased(std::string("purchaseFailed"));
+        });
+        return;
+    }
+    deliverPurchase(text, confirmed);
+}
+
+void SandboxHost::deliverPurchase(const std::string& text, bool confirmed) {
+    int quantity = quantity_;
+    later([text, confirmed, quantity] {
+        if (!confirmed) {
+            AndroidJNI_InAppPurchased(std::string("purchaseFailed"));
+            return;
+        }
+        // A host writes the multiplier before it reports the purchase.
+        auto* store = engine::SettingsStore::getInstance();
+        store->setIntegerForKey(kInAppQuantityKey, quantity);
+        store->flush();
+        AndroidJNI_InAppPurchased(text);
+    });
+}
+
+void SandboxHost::savePending() {
+    if (stateFile_.empty()) return;
+    std::ofstream out(stateFile_, std::ios::trunc);
+    for (const auto& p : pending_) out << p << '\n';
+    if (!out) engine::log("Sandbox host: cannot write %s", stateFile_.c_str());
+}
+
+void SandboxHost::queueSignIn() {
+    if (!online_) {
+        later([] { AndroidJNI_SignInCancelOrDone(); });
+        return;
+    }
+    signedIn_ = true;
+    Account acc = account_;
+    later([acc] {
+        AndroidJNI_SignInSuccessfully();
+        AndroidJNI_GetSignedInAccountName(acc.id);
+        AndroidJNI_FBUserDetails({"id", "name", "email", "country"},
+                                 {acc.id, acc.name, acc.email, acc.country});
+        AndroidJNI_SignInCancelOrDone();
+    });
+}
+
+void SandboxHost::writeUser(const std::string& id, const std::vector<std::string>& names,
+                            const std::vector<std::string>& values, bool replace) {
+    if (id.empty()) {
+        later([] { AndroidJNI_LBDataUpdateFailCB(); });
+        return;
+    }
+    FieldRecord& r = users_[id];
+    if (replace) r.clear();
+    for (std::size_t i = 0; i < names.size() && i < values.size(); ++i) r[names[i]] = values[i];
+    r.emplace("ID", id);
+    RecordShape changed;
+    changed.add(id, r);
+    bool echo = listening_;
+    later([changed, echo] {
+        AndroidJNI_LBDataUpdateSuccessCB();
+        if (echo) AndroidJNI_LBUserUpdateDetails(changed.ids, changed.names, changed.values);
+    });
+}
+
+void SandboxHost::writeTeam(const std::string& id, const std::vector<std::string>& names,
+                            const std::vector<std::string>& values, bool replace) {
+    if (id.empty()) {
+        later([] { AndroidJNI_LBDataUpdateFailCB(); });
+        return;
+    }
+    FieldRecord& r = teams_[id];
+    if (replace) r.clear();
+    for (std::size_t i = 0; i < names.size() && i < values.size(); ++i) r[names[i]] = values[i];
+    r.emplace("TeamID", id);
+    RecordShape changed;
+    changed.add(id, r);
+    bool echo = listening_;
+    later([changed, echo] {
+        AndroidJNI_LBDataUpdateSuccessCB();
+        if (echo) AndroidJNI_LBTeamUpdateDetails(changed.ids, changed.names, changed.values);
+    });
+}
+
+void SandboxHost::start() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    HostTextArray ids, prices;
+    for (const auto& [id, price] : products_) {
+        ids.emplace_back(id);
+        prices.emplace_back(price);
+    }
+    std::string version = version_;
+    bool membership = membership_;
+    bool videoReady = videoOutcome_ != "unavailable";
+    later([ids, prices, version, membership, videoReady] {
+        auto* store = engine::SettingsStore::getInstance();
+        store->setBoolForKey("IsironsourceRewardLoaded", videoReady);
+        store->flush();
+        AndroidJNI_SigninSetupDone();
+        AndroidJNI_GetCurrentVersion(version);
+        AndroidJNI_IsUpdateCompulsory(false);
+        AndroidJNI_InAppPriceListCallback(ids, prices);
+        AndroidJNI_IsSubscription(membership);
+    });
+}
+
+void SandboxHost::tick(float) {
+    std::vector<Answer> due;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        ++frame_;
+        auto split = std::stable_partition(answers_.begin(), answers_.end(),
+                                           [&](const auto& a) { return a.first > frame_; });
+        for (auto it = split; it != answers_.end(); ++it) due.push_back(std::move(it->second));
+        answers_.erase(split, answers_.end());
+        if (downloading_) advanceDownload();
+    }
+    for (auto& answer : due) answer();
+}
+
+void SandboxHost::advanceDownload() {
+    Download& d = download_;
+    int total = static_cast<int>(d.files.size()) * downloadFrames_;
+    ++d.frame;
+    int done = static_cast<int>(d.index) * downloadFrames_ + d.frame;
+    int percent = total > 0 ? std::min(100, done * 100 / total) : 100;
+    if (percent != d.lastPercent) {
+        d.lastPercent = percent;
+        std::string text = std::to_string(percent);
+        answers_.emplace_back(frame_, [text] { AndroidJNI_getDownloadPercentage(text); });
+    }
+    if (d.frame < downloadFrames_) return;
+    std::string name = d.files[d.index];
+    if (deliverPack(name)) {
+        answers_.emplace_back(frame_, [name] { AndroidJNI_downloadFIleSuccess(name); });
+    }
+    d.frame = 0;
+    if (++d.index >= d.files.size()) {
+        downloading_ = false;
+        answers_.emplace_back(frame_, [] { AndroidJNI_DownloadFinishCallback(); });
+    }
+}
+
+// Copies the archive (and its unpacked folder, when the packs folder has one
+// named like the archive without ".zip") into the writable path.
+bool SandboxHost::deliverPack(const std::string& name) {
+    const std::string writable = engine::FileUtils::getInstance()->getWritablePath();
+    std::string source = packsFolder_.empty() ? "" : engine::safeJoin(packsFolder_, name);
+    std::string target = engine::safeJoin(writable, name);
+    if (source.empty() || target.empty()) {
+        engine::log("Sandbox host: pack \"%s\" refused (outside the packs or writable folder)",
+                    name.c_str());
+        return false;
+    }
+    std::error_code ec;
+    if (!fs::is_regular_file(source, ec)) {
+        engine::log("Sandbox host: pack %s not found in %s", name.c_str(), packsFolder_.c_str());
+        return false;
+    }
+    fs::copy_file(source, target, fs::copy_options::overwrite_existing, ec);
+    if (ec) {
+        engine::log("Sandbox host: cannot copy pack %s: %s", name.c_str(), ec.message().c_str());
+        return false;
+    }
+    std::string stem =
+        name.size() > 4 && name.ends_with(".zip") ? name.substr(0, name.size() - 4) : "";
+    std::string unpacked = stem.empty() ? "" : engine::safeJoin(packsFolder_, stem);
+    if (!unpacked.empty() && fs::is_directory(unpacked, ec)) {
+        for (const auto& entry : fs::directory_iterator(unpacked, ec)) {
+            if (!entry.is_regular_file()) continue;
+            fs::copy_file(entry.path(), fs::path(writable) / entry.path().filename(),
+                          fs::copy_options::overwrite_existing, ec);
+        }
+    }
+    return true;
+}
+
+// --- The command API -----------------------------------------------------------
+
+bool SandboxHost::setPurchaseOutcome(const std::string& outcome) {
+    if (outcome != "confirm" && outcome != "decline" && outcome != "pending") return false;
+    std::lock_guard<std::mutex> lock(mutex_);
+    purchaseOutcome_ = outcome;
+    return true;
+}
+
+bool SandboxHost::settlePendingPurchases(const std::string& outcome) {
+    if (outcome != "confirm" && outcome != "decline") return false;
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (const auto& text : pending_) deliverPurchase(text, outcome == "confirm");
+    pending_.clear();
+    savePending();
+    return true;
+}
+
+bool SandboxHost::setVideoOutcome(const std::string& outcome) {
+    if (outcome != "watched" && outcome != "skipped" && outcome != "unavailable") return false;
+    std::lock_guard<std::mutex> lock(mutex_);
+    videoOutcome_ = outcome;
+    bool ready = outcome != "unavailable";
+    later([ready] {
+        auto* store = engine::SettingsStore::getInstance();
+        store->setBoolForKey("IsironsourceRewardLoaded", ready);
+        store->flush();
+    });
+    return true;
+}
+
+void SandboxHost::setInterstitialAvailable(bool on) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    interstitial_ = on;
+}
+
+void SandboxHost::setOnline(bool on) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    online_ = on;
+}
+
+void SandboxHost::signIn() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    queueSignIn();
+}
+
+void SandboxHost::signOut() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    signedIn_ = false;
+    later([] { AndroidJNI_SignOutSuccessfully(); });
+}
+
+void SandboxHost::switchAccount(const std::string& id, const std::string& country) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (signedIn_) later([] { AndroidJNI_SignOutSuccessfully(); });
+    account_.id = id;
+    account_.name = id;
+    if (!country.empty()) account_.country = country;
+    queueSignIn();
+}
+
+void SandboxHost::setMembership(bool active) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    membership_ = active;
+    later([active] { AndroidJNI_IsSubscription(active); });
+}
+
+void SandboxHost::setQuantity(int quantity) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    quantity_ = quantity;
+}
+
+void SandboxHost::setPacksFolder(const std::string& folder) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    packsFolder_ = folder;
+}
+
+void SandboxHost::setDownloadFrames(int frames) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    downloadFrames_ = std::max(1, frames);
+}
+
+void SandboxHost::cancelDownload() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!downloading_) return;
+    downloading_ = false;
+    download_ = {};
+    later([] { AndroidJNI_downLoadCancelCallback(); });
+}
+
+void SandboxHost::setResponseFrames(int frames) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    responseFrames_ = std::max(1, frames);
+}
+
+void SandboxHost::setStateFile(const std::string& path) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stateFile_ = path;
+    pending_.clear();
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty()) pending_.push_back(line);
+    }
+}
+
+void SandboxHost::removeMethod(const std::string& classDotMethod) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    missing_.insert(classDotMethod);
+}
+
+void SandboxHost::restoreMethod(const std::string& classDotMethod) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    missing_.erase(classDotMethod);
+}
+
+std::vector<SandboxHost::Request> SandboxHost::requests() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return requests_;
+}
+
+void SandboxHost::clearRequests() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    requests_.clear();
+}
+
+std::size_t SandboxHost::countRequests(const std::string& method) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return std::count_if(requests_.begin(), requests_.end(),
+                         [&](const Request& r) { return r.method == method; });
+}
+
+std::vector<std::string> SandboxHost::pendingPurchases() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return pending_;
+}
+
+bool SandboxHost::isSignedIn() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return signedIn_;
+}
+
+bool SandboxHost::isDownloadRunning() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return downloading_;
+}
+
+// --- Config, records, commands ---------------------------------------------------
+
+bool SandboxHost::loadConfig(const std::string& path, std::string& error) {
+    auto json = readJsonFile(path, error);
+    return json && applyConfig(*json, error);
+}
+
+bool SandboxHost::applyConfig(const Json& c, std::string& error) {
+    if (!c.isObject()) {
+        error = "the config is not an object";
+        return false;
+    }
+    if (c.has("purchase") && !setPurchaseOutcome(c["purchase"].asString())) {
+        error = "purchase: confirm, decline or pending";
+        return false;
+    }
+    if (c.has("video") && !setVideoOutcome(c["video"].asString())) {
+        error = "video: watched, skipped or unavailable";
+        return false;
+    }
+    if (c.has("interstitial")) setInterstitialAvailable(c["interstitial"].asBool(true));
+    if (c.has("online")) setOnline(c["online"].asBool(true));
+    if (c.has("quantity")) setQuantity(c["quantity"].asInt(1));
+    if (c.has("frames")) setResponseFrames(c["frames"].asInt(1));
+    if (c.has("downloadFrames")) setDownloadFrames(c["downloadFrames"].asInt(30));
+    if (c.has("packs")) setPacksFolder(c["packs"].asString());
+    if (c.has("state")) setStateFile(c["state"].asString());
+    for (const Json& m : c["missing"].items()) removeMethod(m.asString());
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (c.has("membership")) membership_ = c["membership"].asBool();
+        if (c.has("version")) version_ = c["version"].asText();
+        const Json& acc = c["account"];
+        if (acc.has("id")) account_.id = acc["id"].asText();
+        if (acc.has("name")) account_.name = acc["name"].asText();
+        if (acc.has("email")) account_.email = acc["email"].asText();
+        if (acc.has("country")) account_.country = acc["country"].asText();
+        if (c["products"].isArray()) {
+            products_.clear();
+            for (const Json& p : c["products"].items())
+                products_.emplace_back(p["id"].asText(), p["price"].asText());
+        }
+    }
+    const Json& records = c["records"];
+    if (records.isString()) return loadRecords(records.asString(), error);
+    if (records.isObject()) return applyRecords(records, error);
+    return true;
+}
+
+bool SandboxHost::loadRecords(const std::string& path, std::string& error) {
+    auto json = readJsonFile(path, error);
+    return json && applyRecords(*json, error);
+}
+
+bool SandboxHost::applyRecords(const Json& r, std::string& error) {
+    if (!r.isObject()) {
+        error = "the record fixture is not an object";
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    users_.clear();
+    teams_.clear();
+    chat_.clear();
+    heartRequests_.clear();
+    for (const Json& u : r["users"].items()) {
+        FieldRecord rec = recordFromJson(u);
+        if (rec.count("ID")) users_[rec["ID"]] = rec;
+    }
+    for (const Json& t : r["teams"].items()) {
+        FieldRecord rec = recordFromJson(t);
+        if (rec.count("TeamID")) teams_[rec["TeamID"]] = rec;
+    }
+    auto entry = [](const Json& e) {
+        return ChatEntry{e["key"].asText(), e["sender"].asText(), e["text"].asText()};
+    };
+    for (const auto& [team, lines] : r["chat"].members()) {
+        for (const Json& e : lines.items()) chat_[team].push_back(entry(e));
+    }
+    for (const Json& e : r["heartRequests"].items()) heartRequests_.push_back(entry(e));
+    return true;
+}
+
+bool SandboxHost::command(const std::string& line, std::string& error) {
+    std::istringstream in(line);
+    std::vector<std::string> w;
+    for (std::string word; in >> word;) w.push_back(word);
+    if (!w.empty() && w[0] == "host") w.erase(w.begin());
+    auto onOff = [&](const std::string& v, bool& out) {
+        if (v != "on" && v != "off") return false;
+        out = v == "on";
+        return true;
+    };
+    auto number = [&](const std::string& v, int& out) {
+        try {
+            std::size_t used = 0;
+            out = std::stoi(v, &used);
+            return used == v.size();
+        } catch (...) {
+            return false;
+        }
+    };
+    error.clear();
+    const std::string verb = w.empty() ? "" : w[0];
+    const std::size_t n = w.size();
+    bool flag = false;
+    int value = 0;
+    if (verb == "start" && n == 1)
+        start();
+    else if (verb == "purchase" && n == 2 && setPurchaseOutcome(w[1])) {
+    } else if (verb == "purchase" && n == 3 && w[1] == "settle" && settlePendingPurchases(w[2])) {
+    } else if (verb == "video" && n == 2 && setVideoOutcome(w[1])) {
+    } else if (verb == "interstitial" && n == 2 && onOff(w[1], flag))
+        setInterstitialAvailable(flag);
+    else if (verb == "online" && n == 2 && onOff(w[1], flag))
+        setOnline(flag);
+    else if (verb == "signin" && n == 1)
+        signIn();
+    else if (verb == "signout" && n == 1)
+        signOut();
+    else if (verb == "account" && (n == 2 || n == 3))
+        switchAccount(w[1], n == 3 ? w[2] : "");
+    else if (verb == "membership" && n == 2 && onOff(w[1], flag))
+        setMembership(flag);
+    else if (verb == "quantity" && n == 2 && number(w[1], value))
+        setQuantity(value);
+    else if (verb == "packs" && n == 2)
+        setPacksFolder(w[1]);
+    else if (verb == "download" && n == 3 && w[1] == "frames" && number(w[2], value))
+        setDownloadFrames(value);
+    else if (verb == "download" && n == 2 && w[1] == "cancel")
+        cancelDownload();
+    else if (verb == "frames" && n == 2 && number(w[1], value))
+        setResponseFrames(value);
+    else if (verb == "missing" && n == 2)
+        removeMethod(w[1]);
+    else if (verb == "restore" && n == 2)
+        restoreMethod(w[1]);
+    else if (verb == "config" && n == 2)
+        return loadConfig(w[1], error);
+    else if (verb == "records" && n == 2)
+        return loadRecords(w[1], error);
+    else {
+        error = "unknown host command: " + line;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace bridge

@@ -1,0 +1,177 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "bridge/host_call.h"
+#include "core/globals.h"
+#include "engine/host_calls.h"
+#include "sandbox/json_reader.h"
+
+namespace bridge {
+
+// A host for the desktop and the tests: answers every host method the game
+// calls the way a phone's host would, a frame or more later, through the same
+// AndroidJNI callbacks. Drive it with tick() once per frame (before the
+// director's tick) and configure it with a JSON file or commands.
+//
+// Commands (command(); the desktop driver's "host ..." lines, the word "host"
+// may lead):
+//   start                               the launch reports (version, prices, membership)
+//   purchase confirm|decline|pending    outcome of the next purchases
+//   purchase settle confirm|decline     settles the pending purchases
+//   video watched|skipped|unavailable   outcome of rewarded videos
+//   interstitial on|off                 whether an interstitial is ready
+//   online on|off                       connectivity
+//   signin | signout                    host-side sign-in or sign-out
+//   account <id> [country]              account switch (signs out, then in as <id>)
+//   membership on|off                   reports the membership state
+//   quantity <n>                        the "InAppQuantity" a confirmed purchase writes
+//   packs <folder>                      where world-pack archives come from
+//   download frames <n> | download cancel
+//   frames <n>                          answer delay in frames (at least 1)
+//   missing <Class.method> | restore <Class.method>
+//   config <file.json> | records <file.json>
+//
+// Config file (every member optional):
+//   {"purchase": "confirm", "quantity": 1, "video": "watched", "interstitial": true,
+//    "online": true, "membership": false, "version": "1.0", "frames": 1,
+//    "downloadFrames": 30, "packs": "/path/to/packs", "state": "/path/store.txt",
+//    "account": {"id": "...", "name": "...", "email": "...", "country": "..."},
+//    "products": [{"id": "com....d250", "price": "$1.99"}],
+//    "missing": ["AppActivity.hideAd"], "records": {... or "file.json"}}
+// Record fixture (values are texts; numbers are turned into text):
+//   {"users": [{"ID": "p1", "Country": "IN", ...}], "teams": [{"TeamID": "t1", ...}],
+//    "chat": {"t1": [{"key": "0001", "sender": "p1", "text": "hello"}]},
+//    "heartRequests": [{"key": "...", "sender": "...", "text": "..."}]}
+// The pending-purchase state file holds one purchase text per line, so a
+// pending purchase survives a restart of the game.
+class SandboxHost : public engine::HostCalls {
+public:
+    struct Request {
+        std::string cls;  // the class name without its package
+        std::string method;
+        std::string signature;
+        std::vector<std::string> args;  // arrays as "[a,b]"
+    };
+
+    SandboxHost();
+    ~SandboxHost() override;
+
+    bool hasMethod(const std::string& cls, const std::string& method,
+                   const std::string& signature) override;
+    engine::HostValue call(const std::string& cls, const std::string& method,
+                           const std::string& signature,
+                           const std::vector<engine::HostValue>& args) override;
+
+    // What a host reports at launch.
+    void start();
+    // One frame: delivers the answers that are due and advances downloads.
+    void tick(float dt);
+    // Runs one command line; false with `error` set when it is not understood.
+    bool command(const std::string& line, std::string& error);
+
+    bool loadConfig(const std::string& path, std::string& error);
+    bool applyConfig(const Json& config, std::string& error);
+    bool loadRecords(const std::string& path, std::string& error);
+    bool applyRecords(const Json& records, std::string& error);
+
+    // The command API.
+    bool setPurchaseOutcome(const std::string& outcome);  // confirm, decline, pending
+    bool settlePendingPurchases(const std::string& outcome);
+    bool setVideoOutcome(const std::string& outcome);  // watched, skipped, unavailable
+    void setInterstitialAvailable(bool on);
+    void setOnline(bool on);
+    void signIn();
+    void signOut();
+    void switchAccount(const std::string& id, const std::string& country);
+    void setMembership(bool active);
+    void setQuantity(int quantity);
+    void setPacksFolder(const std::string& folder);
+    void setDownloadFrames(int frames);
+    void cancelDownload();
+    void setResponseFrames(int frames);
+    void setStateFile(const std::string& path);  // loads the pending purchases kept there
+    // "Class.method": the host lacks it until restored.
+    void removeMethod(const std::string& classDotMethod);
+    void restoreMethod(const std::string& classDotMethod);
+
+    // What the game asked for, oldest first.
+    std::vector<Request> requests() const;
+    void clearRequests();
+    std::size_t countRequests(const std::string& method) const;
+    std::vector<std::string> pendingPurchases() const;
+    bool isSignedIn() const;
+    bool isDownloadRunning() const;
+
+private:
+    struct Account {
+        std::string id = "sandbox.player.1";
+        std::string name = "Sandbox Chef";
+        std::string email = "chef@example.invalid";
+        std::string country = "IN";
+    };
+    struct ChatEntry {
+        std::string key, sender, text;
+    };
+    struct Download {
+        std::vector<std::string> files;
+        std::size_t index = 0;
+        int frame = 0;
+        int lastPercent = -1;
+    };
+
+    using Answer = std::function<void()>;
+    void later(Answer answer);  // guarded by mutex_
+    engine::HostValue answerCall(const std::string& cls, const std::string& method,
+                                 const std::vector<HostArg>& args);
+    void purchase(const std::string& text);
+    void deliverPurchase(const std::string& text, bool confirmed);
+    void savePending();
+    void queueSignIn();
+    void writeUser(const std::string& id, const std::vector<std::string>& names,
+                   const std::vector<std::string>& values, bool replace);
+    void writeTeam(const std::string& id, const std::vector<std::string>& names,
+                   const std::vector<std::string>& values, bool replace);
+    void advanceDownload();
+    bool deliverPack(const std::string& name);
+
+    mutable std::mutex mutex_;
+    std::vector<Request> requests_;
+    std::vector<std::pair<long, Answer>> answers_;
+    long frame_ = 0;
+    int responseFrames_ = 1;
+    std::set<std::string> missing_;
+
+    std::string purchaseOutcome_ = "confirm";
+    std::vector<std::string> pending_;
+    std::string stateFile_;
+    int quantity_ = 1;
+    std::vector<std::pair<std::string, std::string>> products_;
+    bool membership_ = false;
+
+    std::string videoOutcome_ = "watched";
+    bool interstitial_ = true;
+    bool online_ = true;
+    bool signedIn_ = false;
+    Account account_;
+    std::string version_ = "1.0";
+
+    std::string packsFolder_;
+    int downloadFrames_ = 30;
+    bool downloading_ = false;
+    Download download_;
+
+    bool listening_ = false;
+    std::map<std::string, FieldRecord> users_;
+    std::map<std::string, FieldRecord> teams_;
+    std::map<std::string, std::vector<ChatEntry>> chat_;
+    std::vector<ChatEntry> heartRequests_;
+    int chatSeq_ = 0;
+};
+
+}  // namespace bridge

@@ -1,0 +1,153 @@
+#include <filesystem>
+#include <fstream>
+
+#include "bridge/android_jni.h"
+#include "bridge/world_packs.h"
+#include "engine/file_utils.h"
+#include "engine/settings_store.h"
+#include "game/bridge/bridge_fixture.h"
+#include "support/temp_dir.h"
+
+namespace bridgetest {
+namespace {
+
+class Downloads : public BridgeTest {
+protected:
+    void SetUp() override {
+        BridgeTest::SetUp();
+        WorldSequence = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+        TruckNumberDownloadable = {0, 0, 1, 1, 1, 1, 1, 1, 1, 1};
+        TruckDownloadSize.clear();
+        for (int world = 3; world <= 10; ++world)
+            store()->setBoolForKey(bridge::packFileName(world), true);
+    }
+    void writePack(const std::string& name, const std::string& bytes) {
+        std::ofstream(packs.file(name), std::ios::binary) << bytes;
+    }
+    test_support::TempDir packs;
+};
+
+TEST_F(Downloads, OnlyMissingPacksAreAskedFor) {
+    EXPECT_FALSE(demoClass::downloadAllTruck(false));
+    EXPECT_EQ(sandbox->requests().size(), 0u);
+
+    store()->setBoolForKey("QorWorld3.zip", false);
+    store()->setBoolForKey("QorWorld5.zip", false);
+    EXPECT_TRUE(demoClass::downloadAllTruck(true));
+    EXPECT_EQ(sandbox->requests().size(), 0u);
+    EXPECT_TRUE(demoClass::downloadAllTruck(false));
+    ASSERT_EQ(sandbox->requests().size(), 1u);
+    EXPECT_EQ(sandbox->requests()[0].args,
+              std::vector<std::string>{"[QorWorld3.zip,QorWorld5.zip]"});
+}
+
+TEST_F(Downloads, SizeStillToDownloadFollowsThePlayOrder) {
+    WorldSequence = {1, 2, 4, 3, 5, 6, 7, 8, 9, 10};
+    for (int world = 1; world <= 10; ++world)
+        store()->setBoolForKey(bridge::worldMarkKey(world), world != 3);
+    EXPECT_FLOAT_EQ(getTruckDownloadSize(), 6.4f);  // world 3 sits at the fourth position
+    store()->setBoolForKey(bridge::worldMarkKey(3), true);
+    EXPECT_FLOAT_EQ(getTruckDownloadSize(), 0.0f);
+}
+
+TEST_F(Downloads, SandboxDeliversPacksWithProgressOverFrames) {
+    writePack("QorWorld3.zip", "pack three");
+    writePack("QorWorld5.zip", "pack five");
+    std::filesystem::create_directory(packs.file("QorWorld3"));
+    std::ofstream(packs.file("QorWorld3/W3_Map.png")) << "png";
+    sandbox->setPacksFolder(packs.path());
+    sandbox->setDownloadFrames(4);
+    store()->setBoolForKey("QorWorld3.zip", false);
+    store()->setBoolForKey("QorWorld5.zip", false);
+
+    ASSERT_TRUE(demoClass::downloadAllTruck(false));
+    isDownloadStart = true;
+    std::vector<int> seen;
+    for (int i = 0; i < 12 && isDownloadStart; ++i) {
+        frames(1);
+        if (seen.empty() || seen.back() != DW_Percentage) seen.push_back(DW_Percentage);
+        if (i == 0) {
+            EXPECT_TRUE(demoClass::isDownloadRunning());
+        }
+    }
+    EXPECT_FALSE(isDownloadStart);
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_EQ(seen.back(), 100);
+    EXPECT_GE(seen.size(), 4u);
+    EXPECT_TRUE(store()->getBoolForKey("QorWorld3.zip"));
+    EXPECT_TRUE(store()->getBoolForKey("QorWorld5.zip"));
+    EXPECT_TRUE(store()->getBoolForKey("isFileDownloadSuccess"));
+    const std::string writable = engine::FileUtils::getInstance()->getWritablePath();
+    EXPECT_TRUE(std::filesystem::exists(writable + "QorWorld5.zip"));
+    EXPECT_TRUE(std::filesystem::exists(writable + "W3_Map.png"));
+    EXPECT_FALSE(demoClass::isDownloadRunning());
+}
+
+TEST_F(Downloads, AMissingArchiveGetsNoKeyAndCancelEndsTheDownload) {
+    sandbox->setPacksFolder(packs.path());
+    sandbox->setDownloadFrames(2);
+    store()->setBoolForKey("QorWorld4.zip", false);
+    demoClass::DownloadFileFromURL("QorWorld4.zip", 4);
+    frames(4);
+    EXPECT_FALSE(store()->getBoolForKey("QorWorld4.zip"));
+
+    sandbox->setDownloadFrames(100);
+    isDownloadStart = true;
+    demoClass::DownloadFileFromURL("QorWorld4.zip", 4);
+    frames(1);
+    std::string error;
+    ASSERT_TRUE(sandbox->command("download cancel", error));
+    frames(1);
+    EXPECT_TRUE(isDownloadCancel);
+    EXPECT_FALSE(isDownloadStart);
+}
+
+TEST_F(Downloads, ArchiveNamesThatEscapeTheWritablePathAreRefused) {
+    for (const std::string name : {"../QorWorld3.zip", "/etc/QorWorld3.zip", "a/../../b.zip", ""}) {
+        SCOPED_TRACE(name);
+        engine::clearLogRing();
+        AndroidJNI_downloadFIleSuccess(name);
+        step(1);
+        EXPECT_FALSE(store()->hasKey(name));
+        EXPECT_TRUE(engine::logContains("outside the writable path"));
+    }
+    AndroidJNI_downloadFIleSuccess(std::string("Other.zip"));  // any file the host reports
+    step(1);
+    EXPECT_TRUE(store()->getBoolForKey("Other.zip"));
+
+    // The sandbox refuses to write such a name as well.
+    writePack("evil.zip", "x");
+    sandbox->setPacksFolder(packs.path() + "sub/");
+    sandbox->setDownloadFrames(1);
+    demoClass::DownloadFileFromURL("../evil.zip", 3);
+    frames(3);
+    EXPECT_FALSE(std::filesystem::exists(engine::FileUtils::getInstance()->getWritablePath() +
+                                         "../evil.zip"));
+}
+
+TEST_F(Downloads, ProgressReportsAnswerTheHost) {
+    for (auto [text, n] :
+         std::vector<std::pair<std::string, int>>{{"57", 57}, {"12%", 12}, {"done", 0}}) {
+        EXPECT_EQ(AndroidJNI_getDownloadPercentage(text), n);
+        step(1);
+        EXPECT_FLOAT_EQ(demoClass::getDownloadingPercentage(), static_cast<float>(n));
+    }
+}
+
+TEST_F(Downloads, ExpansionFolderBecomesTheOnlySearchPath) {
+    test_support::TempDir obb;
+    const auto searchPaths = engine::FileUtils::getInstance()->getSearchPaths();
+    std::filesystem::create_directory(obb.file("Vey"));
+    std::ofstream(obb.file("Vey/Tap.mp3")) << "mp3";
+    EXPECT_FALSE(AndroidJNI_isSoundFIleExist(std::string("Tap.mp3")));
+    AndroidJNI_getMountFilePath(obb.path().substr(0, obb.path().size() - 1));
+    EXPECT_TRUE(AndroidJNI_isSoundFIleExist(std::string("Tap.mp3")));  // answered at once
+    step(1);
+    EXPECT_EQ(engine::FileUtils::getInstance()->getSearchPaths().size(), 1u);
+    EXPECT_TRUE(store()->getBoolForKey("isObbLoaded"));
+    EXPECT_FALSE(AndroidJNI_isSoundFIleExist(std::string("../Vey/Tap.mp3")));
+    engine::FileUtils::getInstance()->setSearchPaths(searchPaths);
+}
+
+}  // namespace
+}  // namespace bridgetest

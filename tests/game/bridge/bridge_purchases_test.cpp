@@ -1,0 +1,155 @@
+#include "bridge/android_jni.h"
+#include "bridge/in_app_products.h"
+#include "engine/settings_store.h"
+#include "game/bridge/bridge_fixture.h"
+#include "support/temp_dir.h"
+
+namespace bridgetest {
+namespace {
+
+using bridge::purchaseFlag;
+
+TEST_F(BridgeTest, ConfirmedPurchaseSetsItsFlagAndTheQuantityAFrameLater) {
+    sandbox->setPurchaseOutcome("confirm");
+    store()->setIntegerForKey("InAppQuantity", 3);
+    demoClass::getInApp(2);
+    EXPECT_FALSE(demoClass::checkInApp(purchaseFlag("d800")));
+    frames(1);
+    EXPECT_TRUE(demoClass::checkInApp(purchaseFlag("d800")));
+    EXPECT_EQ(store()->getIntegerForKey("InAppQuantity"), 1);
+}
+
+TEST_F(BridgeTest, DeclinedPurchaseShowsTheFailureAndSetsNoFlag) {
+    sandbox->setPurchaseOutcome("decline");
+    demoClass::getInApp(2);
+    frames(2);
+    EXPECT_FALSE(demoClass::checkInApp(purchaseFlag("d800")));
+    EXPECT_FALSE(store()->getBoolForKey("purchaseFailed"));
+    EXPECT_EQ(messagesShown(), std::vector<std::string>{"Purchase failed!"});
+}
+
+TEST_F(BridgeTest, PendingPurchaseSurvivesARestartAndIsDeliveredWhenSettled) {
+    test_support::TempDir state;
+    const std::string stateFile = state.file("store.txt");
+    sandbox->setStateFile(stateFile);
+    sandbox->setPurchaseOutcome("pending");
+    demoClass::getInApp(30);
+    frames(3);
+    EXPECT_FALSE(demoClass::checkInApp(purchaseFlag("heartpopup1")));
+
+    // The game restarts: a new store session and a reopened settings store.
+    engine::SettingsStore::destroyInstance();
+    sandbox = std::make_shared<bridge::SandboxHost>();
+    engine::HostCalls::install(sandbox);
+    sandbox->setStateFile(stateFile);
+    sandbox->start();
+    frames(2);
+    EXPECT_EQ(sandbox->pendingPurchases(), std::vector<std::string>{purchaseFlag("heartpopup1")});
+    EXPECT_FALSE(demoClass::checkInApp(purchaseFlag("heartpopup1")));
+
+    ASSERT_TRUE(sandbox->settlePendingPurchases("confirm"));
+    frames(1);
+    EXPECT_TRUE(demoClass::checkInApp(purchaseFlag("heartpopup1")));
+    EXPECT_TRUE(sandbox->pendingPurchases().empty());
+}
+
+TEST_F(BridgeTest, OnlyReportsOfKnownProductsSetFlags) {
+    struct Case {
+        std::string report;
+        std::vector<std::string> flagsSet;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {purchaseFlag("d40000"), {purchaseFlag("d40000")}, ""},
+        {"NOcom.abc.game.ads", {"NOcom.abc.game.ads"}, ""},
+        {"com.abc.yourappname",
+         {purchaseFlag("d250"), purchaseFlag("d800"), purchaseFlag("d1500"), purchaseFlag("d15000"),
+          purchaseFlag("d5000"), "NOcom.abc.game.ads", "com.abc.yourappname"},
+         ""},
+        {"HGameDiamond", {}, ""},
+        {"YEScom.other.app.d250", {}, ""},
+        {"", {}, ""},
+        {"alreadyPurchased", {}, "Product already purchased."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.report);
+        engine::SettingsStore::destroyInstance();
+        sandbox->clearRequests();
+        std::size_t keysBefore = store()->size();
+        AndroidJNI_InAppPurchased(c.report);
+        step(1);
+        for (const auto& flag : c.flagsSet) EXPECT_TRUE(store()->getBoolForKey(flag)) << flag;
+        EXPECT_EQ(store()->size(), keysBefore + c.flagsSet.size());
+        EXPECT_EQ(messagesShown(), c.message.empty() ? std::vector<std::string>{}
+                                                     : std::vector<std::string>{c.message});
+        // Reset for the next case.
+        for (const auto& flag : c.flagsSet) store()->deleteValueForKey(flag);
+        store()->flush();
+    }
+    AndroidJNI_InAppPurchased(std::nullopt);
+    step(1);
+    EXPECT_TRUE(engine::logContains("Purchase report without a text ignored"));
+}
+
+TEST_F(BridgeTest, QuantityBelowOneCountsAsOne) {
+    EXPECT_EQ(bridge::getInAppQuantity(), 1);  // never written
+    for (auto [stored, used] : std::vector<std::pair<int, int>>{{-3, 1}, {0, 1}, {1, 1}, {4, 4}}) {
+        store()->setIntegerForKey("InAppQuantity", stored);
+        EXPECT_EQ(bridge::getInAppQuantity(), used) << stored;
+    }
+}
+
+TEST_F(BridgeTest, PriceReportsAppendOnlyMatchingPairs) {
+    AndroidJNI_InAppPriceListCallback({"a", "b", "c"}, {"$1", "$2"});
+    AndroidJNI_InAppPriceListCallback({"d", std::nullopt}, {"$4", "$5"});
+    AndroidJNI_InAppPriceListCallback({"e"}, {"$6", "$7"});
+    step(1);
+    EXPECT_EQ(InAppIDList, (std::vector<std::string>{"a", "b", "d", "e"}));
+    EXPECT_EQ(InAppPriceList, (std::vector<std::string>{"$1", "$2", "$4", "$6"}));
+}
+
+TEST_F(BridgeTest, TheSandboxStoreReportsItsPricesAtStart) {
+    sandbox->start();
+    frames(1);
+    ASSERT_EQ(InAppIDList.size(), InAppPriceList.size());
+    EXPECT_NE(std::find(InAppIDList.begin(), InAppIDList.end(), bridge::productId("d250")),
+              InAppIDList.end());
+    EXPECT_EQ(CurrentVersion, "1.0");
+    EXPECT_TRUE(isSignInSetupDone);
+}
+
+TEST_F(BridgeTest, OnePurchaseCountsOneCounterInListOrder) {
+    store()->setBoolForKey(purchaseFlag("offer1"), true);
+    store()->setBoolForKey(purchaseFlag("d800"), true);
+    updateInAppData();
+    updateInAppData();
+    EXPECT_EQ(store()->getIntegerForKey("d800"), 2);
+    EXPECT_EQ(store()->getIntegerForKey("offer1"), 0);
+
+    store()->setBoolForKey(purchaseFlag("offer1"), false);
+    store()->setBoolForKey(purchaseFlag("d800"), false);
+    store()->setBoolForKey(purchaseFlag("d40000"), true);
+    std::size_t keys = store()->size();
+    updateInAppData();
+    EXPECT_EQ(store()->size(), keys);  // a product without a counter counts nothing
+}
+
+TEST_F(BridgeTest, MembershipReportsFollowTheHost) {
+    AndroidJNI_IsSubscription(true);
+    step(1);
+    EXPECT_TRUE(IsSubscriptionActive);
+    EXPECT_TRUE(store()->getBoolForKey("SubscriptionRewardAdd"));
+    AndroidJNI_IsSubscription(false);
+    step(1);
+    EXPECT_FALSE(IsSubscriptionActive);
+    EXPECT_FALSE(store()->getBoolForKey("SubscriptionRewardAdd"));
+}
+
+TEST_F(BridgeTest, MembershipBoughtInTheSandboxStoreIsReportedActive) {
+    demoClass::OpenSubscription(bridge::kMembershipIds[1]);
+    frames(1);
+    EXPECT_TRUE(IsSubscriptionActive);
+}
+
+}  // namespace
+}  // namespace bridgetest

@@ -1,0 +1,147 @@
+#include "core/currency.h"
+
+#include <functional>
+
+#include "core/store.h"
+#include "core/store_keys.h"
+#include "core/timer_slots.h"
+#include "game/core/core_fixture.h"
+
+namespace {
+
+using coretest::CoreTest;
+
+class CurrencyTest : public CoreTest {
+protected:
+    bool cloudSaved() { return engine::logContains("Save Global Data===>"); }
+};
+
+struct ChangeCase {
+    const char* name;
+    const char* balanceKey;
+    const char* counterKey;
+    std::function<void(int, bool)> change;
+    int start;
+    int amount;
+    bool signedIn;
+    bool save;
+    int balanceAfter;
+    int counterAfter;
+    bool cloudSave;
+};
+
+TEST_F(CurrencyTest, ChangesMoveBalanceCounterAndCloudSave) {
+    const auto incCoin = [](int a, bool s) { INCCoin(a, s); };
+    const auto decCoin = [](int a, bool s) { DECCoin(a, s); };
+    const auto incDiamond = [](int a, bool s) { INCDiamond(a, s); };
+    const auto decDiamond = [](int a, bool s) { DECDiamond(a, s); };
+    const auto incHearts = [](int a, bool s) { INCHearts(a, s); };
+    const auto decHearts = [](int a, bool s) { DECHearts(a, s, false); };
+    const char* coin = keys::kCoin;
+    const char* dia = keys::kDiamond;
+    const char* hearts = keys::kHearts;
+    const char* coinCtr = keys::kCoinSpentSignedOut;
+    const char* diaCtr = keys::kDiamondSpentSignedOut;
+    const char* heartCtr = keys::kHeartsSpentSignedOut;
+    // clang-format off
+    const ChangeCase cases[] = {
+        // name                       balance counter  change      start amount in     save   after ctr  cloud
+        {"coin earned signed out",    coin, coinCtr,  incCoin,    100, 30,  false, true,  130, -30, false},
+        {"coin earned signed in",     coin, coinCtr,  incCoin,    100, 30,  true,  true,  130, 0,   false},
+        {"coin overspent clamps",     coin, coinCtr,  decCoin,    30,  50,  false, true,  0,   50,  false},
+        {"coin spent signed in",      coin, coinCtr,  decCoin,    80,  50,  true,  true,  30,  0,   false},
+        {"diamond won signed in",     dia,  diaCtr,   incDiamond, 5,   10,  true,  true,  15,  0,   true},
+        {"diamond won, no save",      dia,  diaCtr,   incDiamond, 5,   10,  true,  false, 15,  0,   false},
+        {"diamond won signed out",    dia,  diaCtr,   incDiamond, 5,   10,  false, true,  15,  -10, false},
+        {"diamond overspent clamps",  dia,  diaCtr,   decDiamond, 4,   9,   false, true,  0,   9,   false},
+        {"diamond spent signed in",   dia,  diaCtr,   decDiamond, 40,  9,   true,  true,  31,  0,   true},
+        {"hearts capped at five",     hearts, heartCtr, incHearts, 4,  3,   false, true,  5,   -3,  false},
+        {"hearts added signed in",    hearts, heartCtr, incHearts, 1,  2,   true,  true,  3,   0,   true},
+        {"heart lost clamps",         hearts, heartCtr, decHearts, 0,  1,   false, true,  0,   1,   false},
+        {"heart lost signed in",      hearts, heartCtr, decHearts, 3,  1,   true,  true,  2,   0,   true},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        store::setInt(c.balanceKey, c.start);
+        store::setInt(c.counterKey, 0);
+        isSignIn = c.signedIn;
+        getGlobalDataOnce = true;
+        engine::clearLogRing();
+        c.change(c.amount, c.save);
+        EXPECT_EQ(store::getInt(c.balanceKey), c.balanceAfter);
+        EXPECT_EQ(store::getInt(c.counterKey), c.counterAfter);
+        EXPECT_EQ(cloudSaved(), c.cloudSave);
+    }
+}
+
+TEST_F(CurrencyTest, UnlimitedHeartsKeepTheHeartUnlessForced) {
+    for (int slot : {kSlotUnlimitedHearts, kSlotMembershipHearts, kSlotChallengeHearts}) {
+        SCOPED_TRACE(slot);
+        store::setInt(keys::kHearts, 3);
+        ResetPurchaseHearts();
+        SaveTimeCommon(slot);
+        DECHearts(1, true, false);
+        EXPECT_EQ(getHearts(), 3);
+        EXPECT_EQ(getPurchaseHearts(), 0);
+        DECHearts(1, true, true);
+        EXPECT_EQ(getHearts(), 2);
+        setTimerStatus(slot, false);
+    }
+}
+
+TEST_F(CurrencyTest, LosingAHeartFromFullStartsTheRefillClock) {
+    store::setInt(keys::kHearts, 3);
+    DECHearts(1, true, false);
+    EXPECT_FALSE(getTimerStatus(kSlotHeartRefill));
+
+    store::setInt(keys::kHearts, 5);
+    DECHearts(1, true, false);
+    EXPECT_TRUE(getTimerStatus(kSlotHeartRefill));
+    EXPECT_EQ(store::getInt(keys::timerStamp(kSlotHeartRefill)),
+              static_cast<int32_t>(coretest::kStartTime));
+}
+
+TEST_F(CurrencyTest, PurchaseCountersMoveOnlyWhileSignedOut) {
+    isSignIn = true;
+    INCPurchaseCoin(20);
+    DECPurchaseDiamond(5);
+    EXPECT_EQ(getPurchaseCoin(), 0);
+    EXPECT_EQ(getPurchaseDiamond(), 0);
+
+    isSignIn = false;
+    INCPurchaseCoin(20);
+    DECPurchaseCoin(5);
+    INCPurchaseHearts(2);
+    EXPECT_EQ(getPurchaseCoin(), 15);
+    EXPECT_EQ(getPurchaseHearts(), 2);
+
+    isSignIn = true;
+    ResetPurchaseCoin();
+    EXPECT_EQ(getPurchaseCoin(), 0);
+}
+
+TEST_F(CurrencyTest, CloudLoadDeductsOnlyWhatWasSpentSignedOut) {
+    store::setInt(keys::kCoin, 500);
+    store::setInt(keys::kDiamond, 50);
+    store::setInt(keys::kCoinSpentSignedOut, -40);
+    store::setInt(keys::kDiamondSpentSignedOut, 12);
+    isSignIn = true;
+    applySignedOutSpending();
+    EXPECT_EQ(getCoin(), 500);
+    EXPECT_EQ(getPurchaseCoin(), -40);
+    EXPECT_EQ(getDiamond(), 38);
+    EXPECT_EQ(getPurchaseDiamond(), 0);
+}
+
+TEST_F(CurrencyTest, CandyStorageFollowsItsLevel) {
+    store::setInt(keys::kCandyStorage, 3);
+    EXPECT_EQ(getCandyStorage(), 15);
+    EXPECT_EQ(getCandyUpgradeDiamond(), 150);
+    INCCandyStorage(1);
+    EXPECT_EQ(getHowManyTimeUpgradeCandyStorage(), 4);
+    DECCandyStorage(9);
+    EXPECT_EQ(getHowManyTimeUpgradeCandyStorage(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,236 @@
+// The hub bar: what the reach level opens, the counters, the heart display
+// and the countdowns.
+#include "core/boosters.h"
+#include "core/currency.h"
+#include "core/key_progress.h"
+#include "core/timer_slots.h"
+#include "game/hub/hub_fixture.h"
+#include "hub/hub_formats.h"
+#include "hub/hub_keys.h"
+
+namespace {
+
+class HubBarTest : public hubtest::HubTest {
+protected:
+    // Puts the reach level at `level` (global) by unlocking the trucks up to its truck.
+    void reachLevel(int level) {
+        int truck = 1, before = 0;
+        while (before + getTruckLevels(truck) < level) before += getTruckLevels(truck++);
+        unlockUpTo(truck);
+        setReachLevel(truck, level - before);
+        ASSERT_EQ(getReachLevelGlobal(), level);
+    }
+    static std::string text(engine::Label* label) { return label->getString(); }
+};
+
+TEST(HubFormats, Countdowns) {
+    EXPECT_EQ(formatHoursMinutesSeconds(30), "00:00:30");
+    EXPECT_EQ(formatHoursMinutesSeconds(14399), "03:59:59");
+    EXPECT_EQ(formatMinutesSeconds(30), "00:30");
+    EXPECT_EQ(formatMinutesSeconds(1799), "29:59");
+    struct Clock {
+        int h, m, s;
+        const char* left;
+    };
+    for (const Clock& c :
+         {Clock{10, 0, 0, "14:00:00"}, Clock{10, 5, 30, "13:54:30"}, Clock{23, 59, 59, "00:00:01"}})
+        EXPECT_EQ(formatHoursMinutesSeconds(secondsToMidnight(c.h, c.m, c.s)), c.left);
+    struct Window {
+        int left;
+        const char* shown;
+    };
+    for (const Window& w : {Window{43110, "11:58:30"}, Window{70, "01:10"}, Window{5, "05"},
+                            Window{90000, "01d:01h"}, Window{0, ""}, Window{-3, ""}})
+        EXPECT_EQ(miniGameCountdown(w.left), w.shown) << w.left;
+}
+
+TEST_F(HubBarTest, ReachLevelGatesTheSideButtons) {
+    struct Case {
+        int reach;
+        bool wellnessOpen;
+        bool spinShown;
+        bool candyOpen;
+        bool teamEligible;
+    };
+    const Case cases[] = {
+        {10, false, false, false, false}, {11, false, false, false, true},
+        {12, false, false, false, true},  {13, false, false, true, true},
+        {21, false, false, true, true},   {22, true, false, true, true},
+        {25, true, false, true, true},    {26, true, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reach);
+        reachLevel(c.reach);
+        UI_TopPanel* bar = addHubBar();
+        EXPECT_EQ(bar->getButton("happiness")->getOpacity() == 255, c.wellnessOpen);
+        EXPECT_EQ(bar->getButton("dailyTask")->getOpacity() == 255, c.wellnessOpen);
+        EXPECT_EQ(bar->getButton("spin")->isVisible(), c.spinShown);
+        EXPECT_EQ(bar->getButton("candy")->getOpacity() == 255, c.candyOpen);
+        EXPECT_EQ(bar->getIsTeamEligible(), c.teamEligible);
+        bar->removeFromParent();
+    }
+}
+
+TEST_F(HubBarTest, CountersFollowTheWalletAndKeys) {
+    store::setInt(keys::kCoin, 200);
+    store::setInt(keys::kDiamond, 7);
+    UI_TopPanel* bar = addHubBar();
+    runFor(0.15f);
+    EXPECT_EQ(text(bar->getCounterLabel(0)), "200");
+    EXPECT_EQ(text(bar->getCounterLabel(1)), "7");
+    INCCoin(50, false);
+    runFor(0.15f);
+    EXPECT_EQ(text(bar->getCounterLabel(0)), "250");
+    setLevelKeyAnim(1, 1, 3);
+    setLevelKeyAnim(1, 2, 3);
+    bar->ChangeTotalKeyLabel();
+    EXPECT_EQ(text(bar->getTotalKeyLabel()), "2/" + std::to_string(getTotalKeys()));
+}
+
+TEST_F(HubBarTest, HeartDisplayFullRefillAndUnlimited) {
+    store::setInt(keys::kHearts, 5);
+    UI_TopPanel* bar = addHubBar();
+    runFor(0.15f);
+    EXPECT_EQ(text(bar->getCounterLabel(2)), "Full");
+    EXPECT_FALSE(bar->getCounterPlus(2)->isVisible());
+    EXPECT_EQ(bar->getCounterLabel(2)->getOpacity(), kSeenRunning);
+
+    store::setInt(keys::kHearts, 0);
+    SaveTimeCommon(kSlotHeartRefill);
+    clock().advance(100);
+    runFor(0.15f);
+    EXPECT_EQ(text(bar->getCounterLabel(2)), "28:20");
+    EXPECT_EQ(text(bar->getHeartCountLabel()), "0");
+    EXPECT_TRUE(bar->getCounterPlus(2)->isVisible());
+
+    SaveTimeCommon(kSlotMembershipHearts);
+    clock().advance(7170);
+    store::setInt(keys::kHearts, 3);
+    SaveTimeCommon(kSlotHeartRefill);
+    runFor(0.15f);
+    EXPECT_EQ(text(bar->getCounterLabel(2)), "00:00:30");
+    EXPECT_EQ(bar->getCounterIcon(2)->getTag(), kHeartIconUnlimited);
+    EXPECT_FALSE(bar->getHeartCountLabel()->isVisible());
+    clock().advance(30);
+    runFor(0.15f);
+    EXPECT_FALSE(getTimerStatus(kSlotMembershipHearts));
+    EXPECT_EQ(bar->getCounterIcon(2)->getTag(), kHeartIconNormal);
+    EXPECT_TRUE(bar->getHeartCountLabel()->isVisible());
+
+    SaveTimeCommon(kSlotChallengeHearts);
+    clock().advance(3570);
+    SaveTimeCommon(kSlotHeartRefill);
+    runFor(0.15f);
+    EXPECT_EQ(text(bar->getCounterLabel(2)), "00:30");
+}
+
+TEST_F(HubBarTest, OnlyTheUnlimitedHeartsTimerWithMoreTimeLeftSurvivesTheBuild) {
+    struct Case {
+        int membershipAgo, challengeAgo, unlimitedAgo;  // -1: not running
+        bool membership, challenge, unlimited;
+    };
+    const Case cases[] = {
+        {7000, -1, 100, false, false, true},  // 200 s against 1700 s
+        {100, -1, 100, true, false, false},
+        {5400, -1, 0, false, false, true},  // a tie stops the membership slot
+        {100, 100, -1, true, false, false},
+        {-1, 3000, 1000, false, false, true},
+    };
+    for (const Case& c : cases) {
+        const int ago[] = {c.membershipAgo, c.challengeAgo, c.unlimitedAgo};
+        const int slots[] = {kSlotMembershipHearts, kSlotChallengeHearts, kSlotUnlimitedHearts};
+        const int64_t now = clock().now();
+        for (int i = 0; i < 3; ++i) {
+            setTimerStatus(slots[i], false);
+            if (ago[i] < 0) continue;
+            clock().setNow(now - ago[i]);
+            SaveTimeCommon(slots[i]);
+        }
+        clock().setNow(now);
+        UI_TopPanel* bar = addHubBar();
+        EXPECT_EQ(getTimerStatus(kSlotMembershipHearts), c.membership);
+        EXPECT_EQ(getTimerStatus(kSlotChallengeHearts), c.challenge);
+        EXPECT_EQ(getTimerStatus(kSlotUnlimitedHearts), c.unlimited);
+        bar->removeFromParent();
+    }
+}
+
+TEST_F(HubBarTest, LollipopFactoryCountsDownThenOffersToCollect) {
+    reachLevel(13);
+    UI_TopPanel* bar = addHubBar();
+    EXPECT_EQ(text(bar->getCandyTimerLabel()), "Collect");
+    SaveTimeCommon(kSlotLollipopFactory);
+    runFor(0.25f);
+    EXPECT_EQ(text(bar->getCandyTimerLabel()), "04:00:00");
+    store::setInt(keys::kLollipopDecrease, 7200);
+    clock().advance(7200);
+    runFor(0.15f);
+    EXPECT_EQ(text(bar->getCandyTimerLabel()), "Collect");
+    EXPECT_FALSE(getTimerStatus(kSlotLollipopFactory));
+}
+
+TEST_F(HubBarTest, MiniGameWindowRunsTwelveHoursAndEndsTheEvent) {
+    UI_TopPanel* bar = addHubBar();  // the very first build opens a window
+    EXPECT_TRUE(bar->getIsMiniGameActive());
+    EXPECT_TRUE(store::getBool(keys::eventActivated(5)));
+    clock().advance(90);
+    runFor(1.05f);
+    EXPECT_EQ(text(bar->getMiniGameTimeLabel()), "11:58:30");
+    clock().advance(43200);
+    runFor(1.05f);
+    EXPECT_FALSE(bar->getIsMiniGameActive());
+    EXPECT_FALSE(store::getBool(keys::eventActivated(5)));
+    EXPECT_EQ(store::getInt(keys::kMiniGameTotal), 0);
+}
+
+TEST_F(HubBarTest, DownloadPanelCreepsToTenPercentWhileNoProgressIsReported) {
+    TruckNumberDownloadable.assign(10, 1);
+    UI_TopPanel* bar = addHubBar();
+    isDownloadStart = true;
+    runFor(1.05f);
+    EXPECT_EQ(bar->getDownloadPanel()->getOpacity(), kSeenRunning);
+    runFor(15.0f);
+    EXPECT_TRUE(bar->getDownloadPanel()->isVisible());
+    EXPECT_FLOAT_EQ(bar->getDownloadProgress()->getPercentage(), 10);
+    EXPECT_EQ(text(bar->getDownloadPercentLabel()), "10 %");
+    isDownloadCancel = true;
+    runFor(1.05f);
+    EXPECT_FALSE(isDownloadStart);
+    EXPECT_FALSE(bar->getDownloadPanel()->isVisible());
+}
+
+TEST_F(HubBarTest, APackCountsAsPresentOnlyWithItsArchive) {
+    RunningWorld = 3;
+    TruckNumberDownloadable.assign(10, 1);
+    UI_TopPanel* bar = addHubBar();
+    EXPECT_TRUE(bar->getButton("download")->isVisible());
+    store::setBool("QorWorld3.zip", true);
+    runFor(0.15f);
+    EXPECT_FALSE(bar->getButton("download")->isVisible());
+    EXPECT_FALSE(store::getBool("IsQorFoodTruck3Downloaded")) << "the archive is not there";
+    engine::FileUtils::getInstance()->writeStringToFile("zip", writablePath() + "/QorWorld3.zip");
+    runFor(0.15f);
+    EXPECT_TRUE(store::getBool("IsQorFoodTruck3Downloaded"));
+}
+
+TEST_F(HubBarTest, AvatarCheckWaitsWhileTheRecordMapsAreRebuilt) {
+    reachLevel(11);
+    isSignIn = true;
+    UserID = "me";
+    LBUserDetailsNew["me"] = {{"AvtarPic", "-1"}, {"TeamID", "0"}};
+    isUserMAPUpdating = true;
+    UI_TopPanel* bar = addHubBar();
+    runFor(0.5f);
+    EXPECT_TRUE(bar->getButton("avatar")->isVisible());
+    EXPECT_TRUE(bar->isScheduled("CheckUserActarIcon"));
+    EXPECT_TRUE(bar->isScheduled("CheckTeamIcon"));
+    isUserMAPUpdating = false;
+    runFor(0.25f);
+    EXPECT_FALSE(bar->isScheduled("CheckUserActarIcon"));
+    EXPECT_EQ(bar->getAvatarPicture()->getDisplayFrameName(), "FB_AvtarPIC0.png");
+    isSignIn = false;
+    runFor(0.15f);
+    EXPECT_FALSE(bar->getButton("team")->isVisible());
+}
+
+}  // namespace

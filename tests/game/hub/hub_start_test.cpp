@@ -1,0 +1,160 @@
+// Start-up: the default configuration on a first start, a second start and
+// a whole-account restart, and the splash timeline.
+#include "core/boosters.h"
+#include "core/currency.h"
+#include "core/timer_slots.h"
+#include "core/ui_keys.h"
+#include "engine/settings_store.h"
+#include "game/hub/hub_fixture.h"
+#include "hub/default_configuration.h"
+#include "hub/hub_keys.h"
+#include "hub/main_screen.h"
+#include "hub/splash_screen.h"
+
+namespace {
+
+using hubtest::HubTest;
+
+engine::SettingsStore* settings() { return engine::SettingsStore::getInstance(); }
+
+// A new process: the once-per-process flag is back at its start value.
+void startProcess() {
+    LoadDefaultPlistOnce = false;
+    InitDefaultConfiguration();
+}
+
+class HubStartTest : public HubTest {};
+
+TEST_F(HubStartTest, FirstStartWritesWalletBoostersAndDailyStamps) {
+    startProcess();
+    EXPECT_EQ(getCoin(), 200);
+    EXPECT_EQ(getDiamond(), 0);
+    EXPECT_EQ(getHearts(), 5);
+    for (int booster : {5000, 5001, 5002}) EXPECT_EQ(getBoosterCount(booster), 3) << booster;
+    EXPECT_TRUE(getTimerStatus(kSlotHeartRefill));
+    EXPECT_TRUE(store::getBool(keys::kIsFirstStart));
+    EXPECT_TRUE(store::getBool(keys::kIsFirstNewYear));
+    const int today = engine::localTime(engine::wallTime()).tm_mday;
+    EXPECT_EQ(store::getInt(keys::kChangeDailyReward), today);
+    EXPECT_EQ(store::getInt(keys::kPrevDaySaveDailyReward), today);
+    EXPECT_EQ(store::getInt(keys::kCandyStorage), 1);
+    EXPECT_EQ(store::getInt(keys::kOfferPopupCounter), 1);
+    EXPECT_TRUE(store::getBool(keys::kActiveDailyChallenge));
+    EXPECT_TRUE(store::getBool(keys::eventActivated(4)));
+}
+
+TEST_F(HubStartTest, EveryStartRowsAreRewrittenAndPlayerDataKept) {
+    startProcess();
+    // What a session of play changes.
+    store::setInt(keys::kCoin, 777);
+    store::setInt(keys::kLanguageID, 3);
+    addBooster(5000, 4);
+    struct Row {
+        const char* key;
+        int played;
+        int atStart;
+    };
+    const Row rows[] = {
+        {keys::kPlayedLevel, 9, 0},
+        {keys::kPlayedLevelForOffer, 6, 0},
+        {keys::kPlayedLevelForMystery, 16, 0},
+        {keys::kOfferOnce, 1, 0},
+        {keys::kUserCountryTier, 1, 2},
+        {keys::kInterstitialDisplayTime, 5, 900},
+        {keys::kSecondChanceVideoCounter, 3, 0},
+        {keys::kSpineIndex, 9, 1},
+        {keys::kSpineResetData, 999, 1000},
+    };
+    for (const Row& r : rows) store::setInt(r.key, r.played);
+    for (const char* key : {keys::kCheckNewVersion, keys::kReadAllOnce, keys::kAutoOpenMiniGame,
+                            keys::kIsLevelFail, keys::kAdLoadReqFirstTime})
+        store::setBool(key, true);
+
+    startProcess();
+    EXPECT_EQ(getCoin(), 777);
+    EXPECT_EQ(getBoosterCount(5000), 7);
+    EXPECT_EQ(LanguageID, 3);
+    for (const Row& r : rows) EXPECT_EQ(store::getInt(r.key), r.atStart) << r.key;
+    for (const char* key : {keys::kCheckNewVersion, keys::kReadAllOnce, keys::kAutoOpenMiniGame,
+                            keys::kIsLevelFail, keys::kAdLoadReqFirstTime})
+        EXPECT_FALSE(store::getBool(key)) << key;
+}
+
+TEST_F(HubStartTest, SecondCallInOneProcessChangesNothingButARestartRunsAgain) {
+    startProcess();
+    store::setInt(keys::kPlayedLevel, 5);
+    LoadCommonPlists();
+    EXPECT_EQ(store::getInt(keys::kPlayedLevel), 5);
+    // The whole-account restart clears the flag; the wallet stays.
+    store::setInt(keys::kCoin, 12);
+    LoadDefaultPlistOnce = false;
+    LoadCommonPlists();
+    EXPECT_EQ(store::getInt(keys::kPlayedLevel), 0);
+    EXPECT_EQ(getCoin(), 12);
+}
+
+TEST_F(HubStartTest, TruckProgressIsNormalised) {
+    setTruckStatus(1, 0);
+    setTruckStatus(4, 2);
+    setTruckStatus(5, 1);
+    store::setInt(keys::reachLevel(3), 0);
+    store::setInt(keys::reachLevel(5), 99);
+    startProcess();
+    EXPECT_EQ(getTruckStatus(1), 1);
+    EXPECT_EQ(getTruckStatus(4), 0);
+    EXPECT_EQ(getTruckStatus(5), 1);
+    EXPECT_EQ(getReachLevelLocal(3), 1);
+    EXPECT_EQ(getReachLevelLocal(5), 30);
+    const int counts[] = {10, 20, 30, 30, 30, 40, 40, 30, 30, 30, 30, 30, 40, 30, 40, 40, 30, 30,
+                          30, 30, 30, 30, 40, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30};
+    for (int truck = 1; truck <= 35; ++truck)
+        EXPECT_EQ(getTruckLevels(truck), counts[truck - 1]) << truck;
+    EXPECT_EQ(TruckNumberDownloadable, (std::vector<int>{0, 0, 1, 1, 1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(TruckSequence.size(), 35u);
+    EXPECT_FALSE(store::getBool(keys::truckDoc(7)));
+}
+
+TEST_F(HubStartTest, OldSavesRestartRunningTimersOnce) {
+    store::setBool(keys::kIsFirstStart, true);  // an earlier version's save
+    SaveTimeCommon(1);
+    SaveTimeCommon(3);
+    clock().advance(500);
+    startProcess();
+    EXPECT_EQ(getSavedTimeCommon(1), 0);
+    EXPECT_EQ(getSavedTimeCommon(3), 0);
+    EXPECT_FALSE(getTimerStatus(4));
+    EXPECT_EQ(getCoin(), 0) << "no first-start wallet for an existing save";
+    clock().advance(100);
+    startProcess();
+    EXPECT_EQ(getSavedTimeCommon(1), 100);
+}
+
+TEST_F(HubStartTest, SkeletonCacheMarksRecordedSinceLastSplashAreCleared) {
+    for (int n : {1000, 1001, 1002}) {
+        settings()->setStringForKey(std::to_string(n), "atlas" + std::to_string(n));
+        store::setBool(keys::spineDataFlag("atlas" + std::to_string(n)), true);
+    }
+    store::setBool(keys::spineDataFlag("atlas1003"), true);
+    store::setInt(keys::kSpineResetData, 1003);
+    startProcess();
+    for (int n : {1000, 1001, 1002})
+        EXPECT_FALSE(store::getBool(keys::spineDataFlag("atlas" + std::to_string(n))));
+    EXPECT_TRUE(store::getBool(keys::spineDataFlag("atlas1003")));
+    EXPECT_EQ(store::getInt(keys::kSpineResetData), 1000);
+}
+
+TEST_F(HubStartTest, SplashLoadsDefaultsAtOneAndAHalfAndShowsTheTitleAtTwo) {
+    runScene(SplashScreen::createScene());
+    runFor(1.4f);
+    EXPECT_FALSE(store::getBool(keys::kIsFirstStart));
+    runFor(0.2f);
+    EXPECT_TRUE(store::getBool(keys::kIsFirstStart));
+    EXPECT_NE(engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("UITopPanelBG.png"),
+              nullptr);
+    runFor(0.3f);
+    EXPECT_EQ(find("class=MainScreen"), nullptr);
+    runFor(0.15f);
+    EXPECT_NE(find("class=MainScreen"), nullptr);
+}
+
+}  // namespace

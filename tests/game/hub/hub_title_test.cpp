@@ -1,0 +1,123 @@
+// The title screen: where Play leads, and the sign-in look.
+#include "core/progress.h"
+#include "game/hub/hub_fixture.h"
+#include "hub/loading_screen.h"
+#include "hub/main_screen.h"
+#include "levelselect/truck_scene_registry.h"
+
+namespace {
+
+class HubTitleTest : public hubtest::HubTest {
+protected:
+    MainScreen* showTitle() {
+        runScene(MainScreen::createScene());
+        return dynamic_cast<MainScreen*>(find("class=MainScreen"));
+    }
+    void tapPlay(MainScreen* title) {
+        runFor(1.3f);  // Play shows after 1.2 s
+        ASSERT_TRUE(tap(title->getPlayButton()));
+    }
+    std::string sceneName() const { return scene() ? scene()->getName() : ""; }
+};
+
+TEST_F(HubTitleTest, NewestOpenWorldPicksTheHighestWorldWithItsFirstTruckOpen) {
+    struct Case {
+        std::vector<int> open;
+        int world;
+    };
+    const Case cases[] = {
+        {{}, 1},      {{5}, 2},   {{8}, 3},      {{8, 11}, 3},
+        {{12, 8}, 4}, {{33}, 10}, {{33, 5}, 10}, {{29, 26}, 9},
+    };
+    for (const Case& c : cases) {
+        for (int t = 2; t <= 35; ++t) setTruckStatus(t, 0);
+        for (int t : c.open) setTruckStatus(t, 1);
+        EXPECT_EQ(newestOpenWorld(), c.world);
+    }
+}
+
+TEST_F(HubTitleTest, NewPlayerWithoutTheFirstTruckStaysOnTheTitle) {
+    unregisterTruckScene(1);  // start-up registered the first truck
+    MainScreen* title = showTitle();
+    ASSERT_NE(title, nullptr);
+    tapPlay(title);
+    runFor(0.3f);
+    EXPECT_NE(title->getChildByTag(1237), nullptr) << "the overlay shows on the way";
+    EXPECT_EQ(WhichLevel, 1);
+    EXPECT_EQ(WhichSubLevel, 1);
+    runFor(3.1f);
+    EXPECT_NE(find("class=MainScreen"), nullptr);
+    EXPECT_EQ(title->getChildByTag(1237), nullptr);
+    EXPECT_TRUE(engine::logContains("truck 1 cannot be played yet"));
+}
+
+TEST_F(HubTitleTest, NewPlayerGoesIntoTheFirstTruckAfterThreePointTwoSeconds) {
+    registerTruckScene(1, [] {
+        engine::Scene* s = engine::Scene::create();
+        s->setName("Donut");
+        return s;
+    });
+    MainScreen* title = showTitle();
+    tapPlay(title);
+    runFor(3.1f);
+    EXPECT_NE(sceneName(), "Donut");
+    tap(title->getPlayButton());  // a second tap on the way does nothing
+    runFor(0.2f);
+    EXPECT_EQ(sceneName(), "Donut");
+}
+
+TEST_F(HubTitleTest, ReturningPlayerLandsOnTheNewestWorldAfterFourPointThreeSeconds) {
+    unlockUpTo(9);
+    setReachLevel(1, 10);
+    setTruckSubLevel(1, 1, 3);
+    MainScreen* title = showTitle();
+    tapPlay(title);
+    runFor(0.35f);
+    EXPECT_NE(find("class=LoadingScreen"), nullptr);
+    EXPECT_EQ(title->getChildByTag(1237), nullptr) << "this overlay has no tag";
+    runFor(3.9f);
+    EXPECT_NE(sceneName(), "TruckSelectionW3");
+    runFor(0.15f);
+    EXPECT_EQ(sceneName(), "TruckSelectionW3");
+    EXPECT_EQ(RunningWorld, 3);
+}
+
+TEST_F(HubTitleTest, SignInSwitchesTheCloudButtonOnceAndStartsOneSync) {
+    int syncs = 0;
+    hubServices().createSyncProgress = [&syncs]() -> engine::Node* {
+        ++syncs;
+        return engine::Layer::create();
+    };
+    MainScreen* title = showTitle();
+    runFor(1.1f);
+    isSignIn = true;
+    isDataSyncFirstTime = true;
+    UserID = "player-7";
+    runFor(0.5f);
+    isDataSyncFirstTime = true;  // a second report while the overlay is up
+    step(2);
+    EXPECT_EQ(syncs, 1);
+    EXPECT_EQ(title->getCloudLabel()->getOpacity(), MainScreen::kSignedInLook);
+    EXPECT_EQ(title->getAccountLabel()->getString(), "player-7");
+    EXPECT_TRUE(title->getAccountLabel()->isVisible());
+    isSignIn = false;
+    step(2);
+    EXPECT_EQ(title->getCloudLabel()->getString(), "Save Progress");
+    EXPECT_FALSE(title->getAccountLabel()->isVisible());
+}
+
+TEST_F(HubTitleTest, BackKeyOpensThenClosesTheQuitConfirmationAfterOneSecond) {
+    hubServices().createExitGame = [] {
+        return static_cast<engine::Node*>(engine::Layer::create());
+    };
+    MainScreen* title = showTitle();
+    pressBack();
+    EXPECT_EQ(title->getChildByTag(kTitleExitGameTag), nullptr);
+    runFor(1.0f);
+    pressBack();
+    EXPECT_NE(title->getChildByTag(kTitleExitGameTag), nullptr);
+    pressBack();
+    EXPECT_EQ(title->getChildByTag(kTitleExitGameTag), nullptr);
+}
+
+}  // namespace

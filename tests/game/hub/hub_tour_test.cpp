@@ -1,0 +1,115 @@
+// The hub's guided tours, walked by the player and a stand-in popup.
+#include "core/progress.h"
+#include "game/hub/hub_fixture.h"
+#include "hub/hub_keys.h"
+#include "hub/hub_tours.h"
+#include "level/walkthrough.h"
+
+namespace {
+
+class HubTourTest : public hubtest::HubTest {
+protected:
+    void SetUp() override {
+        HubTest::SetUp();
+        for (const PopupRow& row : popupRows()) registerStandIn(row.className);
+    }
+    UI_TopPanel* barAtReach(int truck, int local) {
+        unlockUpTo(truck);
+        setReachLevel(truck, local);
+        return addHubBar();
+    }
+    // The overlay lets taps through 0.25 s after it shows a step.
+    void tapOn(engine::Node* node) {
+        ASSERT_TRUE(tap(node));
+        runFor(0.8f);
+    }
+    void tapAnywhere() {
+        tapAt({568, 320});
+        runFor(0.4f);
+    }
+};
+
+TEST(HubTours, CandidatesInTheirOrder) {
+    // Reach 13 is the lollipop's unlock level, 22 the wellness tasks'.
+    EXPECT_EQ(tourCandidates({13, 2, false}), (std::vector<int>{5008}));
+    EXPECT_EQ(tourCandidates({22, 2, false}), (std::vector<int>{1010}));
+    EXPECT_EQ(tourCandidates({19, 2, false}), (std::vector<int>{5003}));
+    EXPECT_TRUE(tourCandidates({23, 2, false}).empty());
+}
+
+TEST_F(HubTourTest, WellnessTourFromFlightToTheLastReport) {
+    UI_TopPanel* bar = barAtReach(2, 12);  // global 22
+    ASSERT_TRUE(isHintAvailable);
+    EXPECT_EQ(SelectedHintActivity, 1010);
+    EXPECT_EQ(store::getInt(keys::uiScreenHint(1010)), 1);
+    ASSERT_NE(bar->getChildByTag(kHubTourTag), nullptr);
+
+    runFor(0.2f);
+    EXPECT_EQ(HintIdentity, -1) << "the picture is flying";
+    tapAt({568, 320});
+    EXPECT_EQ(bar->getHintStep(), 1) << "taps wait while the picture flies";
+    runFor(3.6f);
+    EXPECT_EQ(HintIdentity, 2011);
+
+    tapAnywhere();
+    EXPECT_EQ(HintIdentity, 2013);
+    tapAnywhere();  // only the wellness button answers now
+    EXPECT_EQ(HintIdentity, 2013);
+    tapOn(bar->getButton("happiness"));
+    EXPECT_NE(bar->getChildByTag(1213), nullptr);
+    EXPECT_EQ(HintIdentity, 2011);
+
+    tapAnywhere();
+    EXPECT_EQ(HintIdentity, 2014);
+    bar->nextHintStep(1, nullptr);  // a report without the element is ignored
+    EXPECT_EQ(HintIdentity, 2014);
+    bar->HintCallback(2014);  // the wellness popup reports its element
+    EXPECT_FALSE(isHintAvailable);
+    EXPECT_EQ(bar->getChildByTag(kHubTourTag), nullptr);
+    EXPECT_EQ(bar->getHintLayer(), nullptr);
+
+    bar->removeFromParent();
+    UI_TopPanel* again = addHubBar();
+    EXPECT_FALSE(isHintAvailable) << "each tour shows once";
+    EXPECT_EQ(again->getChildByTag(kHubTourTag), nullptr);
+}
+
+TEST_F(HubTourTest, BoosterTourOpensTruckTwoAtTheUnlockLevelAfterTheShopCloses) {
+    UI_TopPanel* bar = barAtReach(2, 9);  // global 19: instant cooking
+    ASSERT_EQ(SelectedHintActivity, 5003);
+    runFor(4.0f);
+    EXPECT_EQ(HintIdentity, 2015);
+    tapOn(bar->getButton("shop"));
+    ASSERT_NE(bar->getChildByTag(1217), nullptr);
+    EXPECT_EQ(extras.back().args.arg, 2);
+    EXPECT_EQ(HintIdentity, 2024);
+    bar->HintCallback(2024);
+    EXPECT_EQ(HintIdentity, 2017);
+    WhichLevel = 3;
+    bar->HintCallback(2017);
+    EXPECT_EQ(WhichLevel, 19);
+    EXPECT_EQ(WhichSubLevel, 1);
+    EXPECT_EQ(RunningTruck, 2);
+    EXPECT_EQ(HintIdentity, 2020);
+}
+
+TEST_F(HubTourTest, ATourWhosePopupIsGoneEndsInsteadOfLockingTheHub) {
+    UI_TopPanel* bar = barAtReach(2, 3);  // global 13: lollipops
+    ASSERT_EQ(SelectedHintActivity, 5008);
+    runFor(4.0f);
+    tapAnywhere();
+    ASSERT_EQ(HintIdentity, 2010);
+    tapOn(bar->getButton("candy"));
+    ASSERT_EQ(HintIdentity, 2012);
+    runFor(6.0f);
+    EXPECT_TRUE(isHintAvailable) << "the lollipop popup is still open";
+    bar->removeChildByTag(1212);
+    runFor(4.0f);
+    EXPECT_TRUE(isHintAvailable);
+    runFor(1.5f);
+    EXPECT_FALSE(isHintAvailable);
+    EXPECT_EQ(bar->getChildByTag(kHubTourTag), nullptr);
+    EXPECT_TRUE(engine::logContains("whose popup is gone"));
+}
+
+}  // namespace

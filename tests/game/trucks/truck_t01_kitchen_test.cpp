@@ -1,0 +1,249 @@
+// The donut kitchen on the fake clock: a new player's way into level 1, the
+// first tutorial played by taps, which lesson each level starts, cooking and
+// burning, the topping chain and the slots a fresh kitchen has.
+#include <gtest/gtest.h>
+
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/progress.h"
+#include "core/store.h"
+#include "core/truck_dispatch.h"
+#include "core/truck_resources.h"
+#include "game/core/core_vis_fixture.h"
+#include "game/hub/hub_fixture.h"
+#include "hub/main_screen.h"
+#include "level/cust_popup.h"
+#include "level/glv.h"
+#include "level/level_hints.h"
+#include "level/pa_top_panel.h"
+#include "trucks/framework/stations.h"
+#include "trucks/t01_donut/t1_cfg.h"
+#include "trucks/t01_donut/t1_donut.h"
+#include "trucks/t01_donut/t1_register.h"
+
+namespace {
+
+// Dishes the seated customers wait for.
+std::vector<int> waitingFor(PATopPanel* panel) {
+    std::vector<int> out;
+    for (int s = 0; s < PATopPanel::kSlots; ++s) {
+        CustPopup* b = panel->getCustPopup(s);
+        if (b && b->isOccupied && b->isOrderShown && !b->isDone)
+            for (int r : b->getActivityList()) out.push_back(r);
+    }
+    return out;
+}
+
+class DonutKitchenTest : public coretest::CoreVisTest {
+protected:
+    void SetUp() override {
+        CoreVisTest::SetUp();
+        storeStandardLevelCounts();
+        registerDonutTruck();
+        loadTruckResource(1);
+        RunningTruck = 1;
+        GLV::getInstance()->resetAll();
+        GLV::getInstance()->setFailReason(-1);
+        isIphone5 = true;
+        store::setInt(level_hints::introHintKey(1), 1);
+        for (int kind = 0; kind <= 7; ++kind) store::setInt(level_hints::goalHintKey(kind), 1);
+        T1_Cfg::getInstance()->Init();
+    }
+
+    // The kitchen of a level as the level select starts it; `lessonsSeen`
+    // marks every tutorial as already shown.
+    T1_Donut* build(int level, int tier, bool lessonsSeen = true) {
+        if (lessonsSeen)
+            for (int id : {501, 502, 503, 504, 505, 506, 1010, 1011})
+                store::setInt("Level1Hint" + std::to_string(id), 1);
+        setReachLevel(1, level);
+        CMNCfgOnLevelScreen(1, true);
+        WhichLevel = level;
+        WhichSubLevel = tier;
+        CMNSetLevelTarget(level, tier);
+        runScene(T1_Donut::createScene());
+        kitchen = dynamic_cast<T1_Donut*>(scene()->getChildren().at(0));
+        for (int i = 0; i < 30 * 60 && !(kitchen->isLevelStarted() && kitchen->isTouchEnabled());
+             ++i)
+            step();
+        return kitchen;
+    }
+
+    T1_Donut* kitchen = nullptr;
+};
+
+TEST_F(DonutKitchenTest, FirstTutorialIsPlayedByTapsUpToTheServe) {
+    build(1, 1, false);
+    engine::Node* overlay = kitchen->getChildByTag(kTagWalkthrough);
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->getLocalZOrder(), 99);
+    EXPECT_TRUE(isHintAvailable);
+    EXPECT_EQ(SelectedHintActivity, 501);
+    EXPECT_EQ(store::getInt("Level1Hint501"), 1);
+    EXPECT_EQ(waitingFor(kitchen->getTopPanel()), std::vector<int>{501});
+
+    // Only the hinted station takes a tap.
+    EXPECT_EQ(HintIdentity, T1_Donut::kDough);
+    tap(kitchen->getFryerSlot(1));
+    tap(kitchen->getDoughStorage());
+    EXPECT_TRUE(kitchen->getFryerSlot(1)->getIsBusy());
+    EXPECT_EQ(HintIdentity, -1) << "the lesson waits for the fryer";
+    runFor(1.1f);  // a cook lasts a second while a hint shows
+    EXPECT_EQ(HintIdentity, T1_Donut::kFryer);
+    tap(kitchen->getFryerSlot(1));
+    EXPECT_EQ(kitchen->getPlate(1)->getReceipe(), 501);
+    EXPECT_EQ(HintIdentity, T1_Donut::kPlate);
+    tap(kitchen->getPlate(1));
+    runFor(0.5f);
+    EXPECT_FALSE(isHintAvailable);
+    EXPECT_EQ(kitchen->getChildByTag(kTagWalkthrough), nullptr);
+    EXPECT_EQ(kitchen->getTopPanel()->getCustomersDone(), 1);
+}
+
+TEST_F(DonutKitchenTest, FirstLevelOverlayHidesWhilePaused) {
+    build(1, 1, false);
+    engine::Node* overlay = kitchen->getChildByTag(kTagWalkthrough);
+    ASSERT_NE(overlay, nullptr);
+    kitchen->getTopPanel()->PauseAllActivity();
+    EXPECT_FALSE(overlay->isVisible());
+    kitchen->getTopPanel()->ResumeAllActivity();
+    EXPECT_TRUE(overlay->isVisible());
+}
+
+TEST_F(DonutKitchenTest, EachLevelStartsItsOwnLessons) {
+    struct Case {
+        int level, tier;
+        std::vector<int> seen;  // lessons already shown
+        int lesson;             // -1: none
+    };
+    const Case cases[] = {
+        {1, 1, {}, 501},         {1, 2, {}, -1},  {2, 1, {}, 502}, {2, 1, {502}, 1010},
+        {2, 1, {502, 1010}, -1}, {3, 1, {}, 503}, {4, 1, {}, -1},  {5, 1, {}, 504},
+        {6, 1, {}, 505},         {7, 1, {}, -1},  {8, 1, {}, 506}, {9, 1, {}, 1011},
+        {9, 2, {}, -1},          {10, 1, {}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << " tier " << c.tier);
+        for (int id : {501, 502, 503, 504, 505, 506, 1010, 1011})
+            store::setInt("Level1Hint" + std::to_string(id), 0);
+        for (int id : c.seen) store::setInt("Level1Hint" + std::to_string(id), 1);
+        build(c.level, c.tier, false);
+        EXPECT_EQ(SelectedHintActivity, c.lesson);
+        EXPECT_EQ(kitchen->getChildByTag(kTagWalkthrough) != nullptr, c.lesson >= 0);
+        if (c.lesson >= 0) EXPECT_EQ(store::getInt("Level1Hint" + std::to_string(c.lesson)), 1);
+    }
+}
+
+TEST_F(DonutKitchenTest, ComboLessonHoldsTheOverlayThenLetsTheLevelGoOn) {
+    build(9, 1, false);
+    EXPECT_EQ(SelectedHintActivity, 1011);
+    EXPECT_TRUE(IsComboHintRunning);
+    EXPECT_NE(kitchen->getChildByName("ComboText1"), nullptr);
+    runFor(3.2f);
+    EXPECT_FALSE(IsComboHintRunning);
+    EXPECT_FALSE(isHintAvailable);
+    EXPECT_EQ(kitchen->getChildByName("ComboText1"), nullptr);
+    EXPECT_EQ(kitchen->getChildByTag(kTagWalkthrough), nullptr);
+}
+
+TEST_F(DonutKitchenTest, FryerCooksThenBurnsByItsUpgradeLevel) {
+    struct Case {
+        int upgrade;
+        float cook, burn;
+    };
+    for (Case c : {Case{1, 5, 14}, Case{3, 3, 18}}) {
+        SCOPED_TRACE(c.upgrade);
+        setItemLevel(1, 0, c.upgrade);
+        build(10, 2);
+        MSSprite* slot = kitchen->getFryerSlot(1);
+        ASSERT_TRUE(tap(kitchen->getDoughStorage()));
+        runFor(c.cook - 0.1f);
+        EXPECT_FALSE(slot->getIsItemReady());
+        runFor(0.2f);
+        EXPECT_TRUE(slot->getIsItemReady());
+        runFor(c.burn - 0.2f);
+        EXPECT_FALSE(slot->getIsBurned());
+        runFor(0.3f);
+        EXPECT_TRUE(slot->getIsBurned());
+        tap(slot);
+        EXPECT_EQ(kitchen->getPlate(1)->getActionStep(), 0) << "burnt food is not plated";
+    }
+}
+
+TEST_F(DonutKitchenTest, ToppingsBuildTheDonutChainAndIceGoesOnJuice) {
+    build(10, 2);
+    struct Step {
+        MSSprite* (T1_Donut::*storage)() const;
+        int plate1, plate2;  // recipes on plates 1 and 2 afterwards
+    };
+    tap(kitchen->getDoughStorage());
+    tap(kitchen->getDoughStorage());
+    runFor(5.1f);
+    tap(kitchen->getFryerSlot(1));
+    tap(kitchen->getFryerSlot(2));
+    const Step steps[] = {
+        {&T1_Donut::getSprinklesStorage, 501, 501},  // sprinkles need chocolate first
+        {&T1_Donut::getChocolateStorage, 503, 501}, {&T1_Donut::getSprinklesStorage, 504, 501},
+        {&T1_Donut::getChocolateStorage, 504, 503}, {&T1_Donut::getCherryStorage, 506, 503},
+        {&T1_Donut::getCherryStorage, 506, 503},  // nothing takes a second cherry
+    };
+    for (const Step& s : steps) {
+        tap((kitchen->*s.storage)());
+        step(30);
+        EXPECT_EQ(kitchen->getPlate(1)->getReceipe(), s.plate1);
+        EXPECT_EQ(kitchen->getPlate(2)->getReceipe(), s.plate2);
+    }
+
+    MSSprite* glass = kitchen->getGlass(1);
+    runFor(6.1f);
+    EXPECT_EQ(glass->getReceipe(), 502);
+    tap(kitchen->getIceStorage());
+    EXPECT_EQ(glass->getReceipe(), 505);
+    tap(kitchen->getIceStorage());
+    EXPECT_EQ(glass->getActionStep(), 2) << "one portion of ice";
+}
+
+TEST_F(DonutKitchenTest, AFreshKitchenHasTwoFryerSlotsAndNoJuiceYet) {
+    build(1, 2);
+    EXPECT_TRUE(isUsable(kitchen->getFryerSlot(2)));
+    EXPECT_FALSE(isUsable(kitchen->getFryerSlot(3)));
+    EXPECT_FALSE(isUsable(kitchen->getPlate(3)));
+    EXPECT_FALSE(isUsable(kitchen->getChocolateStorage()));
+    EXPECT_EQ(kitchen->getGlass(1), nullptr);
+    EXPECT_EQ(kitchen->getKitchenLines().size(), 1u);
+}
+
+TEST_F(DonutKitchenTest, CustomersNeverLoseTheirPatience) {
+    build(10, 1);
+    runFor(90);
+    PATopPanel* panel = kitchen->getTopPanel();
+    EXPECT_EQ(panel->getCustomersDone(), 0);
+    EXPECT_GE(waitingFor(panel).size(), 3u);
+    EXPECT_EQ(kitchen->getChildByTag(kTagResultPopup), nullptr);
+}
+
+// A fresh install: Play on the title goes straight into level 1 of the
+// donut truck, which welcomes the player and seats its first customer.
+class DonutNewPlayerTest : public hubtest::HubTest {};
+
+TEST_F(DonutNewPlayerTest, PlayGoesIntoLevelOneWithTheWelcomeAndCustomers) {
+    runScene(MainScreen::createScene());
+    auto* title = dynamic_cast<MainScreen*>(find("class=MainScreen"));
+    ASSERT_NE(title, nullptr);
+    runFor(1.3f);
+    ASSERT_TRUE(tap(title->getPlayButton()));
+    runFor(3.5f);
+    auto* kitchen = dynamic_cast<T1_Donut*>(scene()->getChildren().at(0));
+    ASSERT_NE(kitchen, nullptr);
+    EXPECT_EQ(WhichLevel, 1);
+    EXPECT_NE(find("text=Welcome Chef! Let's make Donuts."), nullptr);
+    for (int i = 0; i < 20 * 60 && !kitchen->isLevelStarted(); ++i) {
+        if (find("text=Welcome Chef! Let's make Donuts.")) tapAt(engine::Vec2(568, 320));
+        step(10);
+    }
+    ASSERT_TRUE(kitchen->isLevelStarted());
+    EXPECT_EQ(SelectedHintActivity, 501);
+    EXPECT_EQ(waitingFor(kitchen->getTopPanel()), std::vector<int>{501});
+}
+
+}  // namespace
