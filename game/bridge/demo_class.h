@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "hub/popup_ids.h"
+
 namespace engine {
 class Node;
 }
@@ -46,7 +48,7 @@ public:
     static void signOut();
     static bool CheckInternetConnection();
     static void ShowInternetMsg();
-    // Adds a no-connection popup to `parent` (z 10000, tag 1248).
+    // Adds a no-connection popup to `parent` (z 10000, tag kInternetErrorTag).
     static void ShowInternetMsg(engine::Node* parent);
 
     // --- Dialogs, mail, social, rating --------------------------------------
@@ -124,7 +126,7 @@ namespace bridge {
 constexpr int kAdWaitPopupTag = 524685;
 constexpr int kAdWaitPollTag = 353035;
 constexpr int kAdWaitTimeoutTag = 353036;
-constexpr int kInternetErrorTag = 1248;
+constexpr int kInternetErrorTag = popupTag(PopupId::InternetError);
 
 // Whether a reward request is waiting for the host's report (reset by the
 // report it receives): a reward is paid once, to the request that asked.

@@ -7,6 +7,7 @@
 #include "core/popup_base.h"
 #include "core/sc9_sprite.h"
 #include "engine/label.h"
+#include "hub/popup_ids.h"
 
 // A screen that can take the alert's OK as a step of its own: the lollipop
 // popup turns to its second page, the shop goes back to its first tab.
@@ -21,7 +22,7 @@ public:
 using AleartShopOpener = std::function<void(engine::Node* parent, int tab)>;
 void setAleartShopOpener(AleartShopOpener opener);
 
-constexpr int kShopPopupTag = 1217;
+constexpr int kShopPopupTag = popupTag(PopupId::Shop);
 
 // The one-button message box: message, OK and close. Add it above the
 // content, then call SetTextName; it removes itself when closed.

@@ -40,7 +40,8 @@ void registerHubPopups() { registerPopupClass("UpdateAppPopup", built<UpdateAppP
 void installHubBar() {
     MapServices& map = mapServices();
     map.createHubBar = []() -> engine::Node* { return UI_TopPanel::create(); };
-    map.openPopup = [](engine::Node* hub, int id, int truck, const std::string& text, bool flag) {
+    map.openPopup = [](engine::Node* hub, PopupId id, int truck, const std::string& text,
+                       bool flag) {
         if (UI_TopPanel* bar = asHubBar(hub)) bar->OpenPopup(id, truck, text, flag);
     };
     map.openTruck = [](engine::Node* hub, int truck) {

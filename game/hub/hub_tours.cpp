@@ -7,9 +7,11 @@
 #include "core/timer_slots.h"
 #include "hub/hub_keys.h"
 #include "hub/hub_services.h"
+#include "hub/popup_ids.h"
 
 namespace {
 
+using P = PopupId;
 using T = TourTarget;
 using H = HubButton;
 namespace k = tourkind;
@@ -34,42 +36,42 @@ const std::vector<TourStep> kTourSteps = {
     {1011, 1, 2011, T::HubPoint, kMessageAt, H::None, 0, nullptr, 0, 0.5f, 0.5f, k::kMessage, "Find tickets while playing!"},
     {1011, 2, 2011, T::HubPoint, kMessageAt, H::None, 0, nullptr, 0, 0.5f, 0.5f, k::kMessage, "Collect enough tickets to open Bag!"},
     {1011, 3, 2011, T::HubPoint, kMessageAt, H::None, 0, nullptr, 0, 0.5f, 0.5f, k::kMessage, "Keep finding tickets to open bags and earn rewards!"},
-    {1011, 4, 2035, T::Element, {280, 58}, H::None, 2035, "DeliveryBox_MainPopup", 1254, 1, 0.5f, k::kPoint, "Collect rewards!"},
+    {1011, 4, 2035, T::Element, {280, 58}, H::None, 2035, "DeliveryBox_MainPopup", popupTag(P::DeliveryBox), 1, 0.5f, k::kPoint, "Collect rewards!"},
     // Tournament.
     {1012, 0, 2029, T::Thumbnail, kOff, H::None, 0, nullptr, 502, 0.8f, 0.5f, k::kAnnounce, "Hi! it's Chef tournament, join it and earn rewards!"},
     {1012, 1, 2011, T::HubPoint, kMessageAt, H::None, 0, nullptr, 0, 0.5f, 0.5f, k::kMessage, "Serve customers to win The Tournament and earn prizes!"},
-    {1012, 2, 2036, T::Element, {568, 120}, H::None, 2036, "TRM_StartPopup", 1250, 1, 0.5f, k::kAnnounce, "join the tournament and stay at top of the leaderboard by playing more levels!"},
+    {1012, 2, 2036, T::Element, {568, 120}, H::None, 2036, "TRM_StartPopup", popupTag(P::TournamentStart), 1, 0.5f, k::kAnnounce, "join the tournament and stay at top of the leaderboard by playing more levels!"},
     {1012, 3, 2029, T::Thumbnail, kOff, H::None, 0, nullptr, 502, 0.8f, 0.5f, k::kAnnounce, "Now you can see your position in the leaderboard!"},
     // Signature-dish event.
     {1013, 0, 2030, T::Thumbnail, kOff, H::None, 0, nullptr, 501, 0.8f, 0.5f, k::kAnnounce, "Hi! it's Signature Dish Event!"},
     {1013, 1, 2011, T::HubPoint, kMessageAt, H::None, 0, nullptr, 0, 0.5f, 0.5f, k::kMessage, "Welcome to the Signature Dish event!"},
-    {1013, 2, 2037, T::Element, {568, 120}, H::None, 2037, "SignatureDish_Popup", 1253, 1, 0.5f, k::kAnnounce, "Complete all the steps and earn amazing rewards!"},
+    {1013, 2, 2037, T::Element, {568, 120}, H::None, 2037, "SignatureDish_Popup", popupTag(P::SignatureDish), 1, 0.5f, k::kAnnounce, "Complete all the steps and earn amazing rewards!"},
     {1013, 3, 2038, T::Hidden, {}, H::None, 0, nullptr, 0, 1, 1, k::kNone, ""},
-    {1013, 4, 2038, T::Element, {568, 120}, H::None, 2038, "SignatureDish_Popup", 1253, 0.6f, 0.6f, k::kPoint, ""},
-    {1013, 5, 2039, T::Element, {568, 120}, H::None, 2039, "SignatureDish_Popup", 1253, 0.6f, 0.6f, k::kPoint, ""},
+    {1013, 4, 2038, T::Element, {568, 120}, H::None, 2038, "SignatureDish_Popup", popupTag(P::SignatureDish), 0.6f, 0.6f, k::kPoint, ""},
+    {1013, 5, 2039, T::Element, {568, 120}, H::None, 2039, "SignatureDish_Popup", popupTag(P::SignatureDish), 0.6f, 0.6f, k::kPoint, ""},
     // Birthday event.
     {1014, 0, 2031, T::Thumbnail, kOff, H::None, 0, nullptr, 506, 0.8f, 0.5f, k::kAnnounce, "Hi! Birthday Event Unlocked!"},
     {1014, 1, 2011, T::HubPoint, kMessageAt, H::None, 0, nullptr, 0, 0.5f, 0.5f, k::kMessage, "Welcome to Birthday Event, Complete Cake and get amazing rewards!"},
-    {1014, 2, 2040, T::Element, {568, 120}, H::None, 2040, "BPE_StartPopup", 1255, 1, 0.5f, k::kAnnounce, "Start event and play as much as levels and get Card to Complete Cake!"},
+    {1014, 2, 2040, T::Element, {568, 120}, H::None, 2040, "BPE_StartPopup", popupTag(P::BirthdayEventStart), 1, 0.5f, k::kAnnounce, "Start event and play as much as levels and get Card to Complete Cake!"},
     {1014, 3, 2011, T::Hidden, {}, H::None, 0, nullptr, 0, 1, 1, k::kNone, ""},
-    {1014, 4, 2041, T::Element, {568, 120}, H::None, 2041, "BPE_PAPopup", 1256, 0.5f, 0.5f, k::kPoint, ""},
+    {1014, 4, 2041, T::Element, {568, 120}, H::None, 2041, "BPE_PAPopup", popupTag(P::BirthdayEventPlay), 0.5f, 0.5f, k::kPoint, ""},
     // Roll-the-dice event.
     {1015, 0, 2032, T::Thumbnail, kOff, H::None, 0, nullptr, 507, 0.8f, 0.5f, k::kAnnounce, "Hi! Roll The Dice Event Unlocked!"},
     {1015, 1, 2011, T::Hidden, {}, H::None, 0, nullptr, 0, 1, 1, k::kNone, ""},
     {1015, 2, 2011, T::HubPoint, kMessageAt, H::None, 0, nullptr, 0, 0.5f, 0.5f, k::kMessage, "You must have enough Whiskers to Roll The Dice, You can earn it by playing levels."},
-    {1015, 3, 2042, T::Element, {568, 120}, H::None, 2042, "RollDicePAPopup", 1258, 1, 0.5f, k::kAnnounce, "Now roll the dice and get amazing rewards."},
+    {1015, 3, 2042, T::Element, {568, 120}, H::None, 2042, "RollDicePAPopup", popupTag(P::RollDicePlay), 1, 0.5f, k::kAnnounce, "Now roll the dice and get amazing rewards."},
     // Pick-the-plate event.
     {1016, 0, 2033, T::Thumbnail, kOff, H::None, 0, nullptr, 508, 0.8f, 0.5f, k::kAnnounce, "Hi! New Event Unlocked!"},
-    {1016, 1, 2043, T::Element, {568, 130}, H::None, 2043, "PickPlate_StartPopup", 1259, 1, 0.5f, k::kAnnounce, "Start Playing The New Event! You Will Get One Free Play Everyday."},
+    {1016, 1, 2043, T::Element, {568, 130}, H::None, 2043, "PickPlate_StartPopup", popupTag(P::PickPlateStart), 1, 0.5f, k::kAnnounce, "Start Playing The New Event! You Will Get One Free Play Everyday."},
     {1016, 2, 2020, T::Hidden, {}, H::None, 0, nullptr, 0, 1, 1, k::kNone, ""},
     {1016, 3, 2011, T::HubPoint, kMessageAt, H::None, 0, nullptr, 0, 0.5f, 0.5f, k::kMessage, "Play until the jackpot level and earn amazing rewards. Stay away from empty plate to reach at jackpot level."},
-    {1016, 4, 2044, T::Element, {280, 195}, H::None, 2044, "PickPlate_PAPopup", 1260, 1, 0.8f, k::kAnnounce, "Pick Any One Plate And Earn Amazing Rewards!"},
+    {1016, 4, 2044, T::Element, {280, 195}, H::None, 2044, "PickPlate_PAPopup", popupTag(P::PickPlatePlay), 1, 0.8f, k::kAnnounce, "Pick Any One Plate And Earn Amazing Rewards!"},
     // Candy event.
     {1017, 0, 2034, T::Thumbnail, kOff, H::None, 0, nullptr, 509, 0.8f, 0.5f, k::kAnnounce, "Hi! Candy Event Unlocked!"},
-    {1017, 1, 2045, T::Element, {676, 216}, H::None, 2045, "MEvent_StartPopup", 1261, 1, 0.5f, k::kAnnounce, "Start Playing The New Event!"},
-    {1017, 2, 2046, T::Element, {39, 605}, H::None, 2046, "MEvent_PAPopup", 1262, 0.5f, 0.5f, k::kPoint, ""},
+    {1017, 1, 2045, T::Element, {676, 216}, H::None, 2045, "MEvent_StartPopup", popupTag(P::CandyEventStart), 1, 0.5f, k::kAnnounce, "Start Playing The New Event!"},
+    {1017, 2, 2046, T::Element, {39, 605}, H::None, 2046, "MEvent_PAPopup", popupTag(P::CandyEventPlay), 0.5f, 0.5f, k::kPoint, ""},
     {1017, 3, 2011, T::Hidden, {}, H::None, 0, nullptr, 0, 1, 1, k::kNone, ""},
-    {1017, 4, 2047, T::Element, {159, 452}, H::None, 2047, "MEvent_PAPopup", 1262, 1, 1, k::kAnnounce, "Tap On The Order And Make The Candy Box!"},
+    {1017, 4, 2047, T::Element, {159, 452}, H::None, 2047, "MEvent_PAPopup", popupTag(P::CandyEventPlay), 1, 1, k::kAnnounce, "Tap On The Order And Make The Candy Box!"},
     // Instant-cooking booster.
     {5003, 0, 2015, T::Button, {}, H::Shop, 0, nullptr, 0, 0.5f, 0.5f, k::kPoint, "Welcome", H::Shop},
     {5003, 1, 2024, T::HubPoint, {955, 345}, H::None, 0, nullptr, 0, 0.8f, 0.6f, k::kPoint, "Welcome"},

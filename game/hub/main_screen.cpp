@@ -326,7 +326,7 @@ bool MainScreen::onTouchesBegan(engine::Touch* touch, engine::Event* event) {
         TapEffect(settingButton);
         ButtonSound();
         later(
-            0.25f, [this] { addPopup(this, kTitleSettingTag, {}); }, 0.2f);
+            0.25f, [this] { addPopup(this, PopupId::Settings, {}); }, 0.2f);
     }
     return true;
 }

@@ -18,7 +18,6 @@ TitleRoute titleRoute();
 int newestOpenWorld();
 
 // Tags of what the title puts on its own layer.
-constexpr int kTitleSettingTag = 1220;
 constexpr int kTitleExitGameTag = 2020;
 constexpr int kSyncOverlayTag = 1238;
 constexpr int kSyncOverlayZ = 100000;

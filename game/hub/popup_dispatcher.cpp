@@ -28,12 +28,12 @@ bool isPopupClassRegistered(const std::string& className) {
     return classes().count(className) != 0;
 }
 
-engine::Node* addPopup(engine::Node* parent, int id, const PopupArgs& args) {
+engine::Node* addPopup(engine::Node* parent, PopupId id, const PopupArgs& args) {
     const PopupRow* row = findPopupRow(id);
     if (!row) return nullptr;
     auto it = classes().find(row->className);
     if (it == classes().end()) {
-        engine::log("Popups: %d (%s) is not in the game yet", id, row->className);
+        engine::log("Popups: %d (%s) is not in the game yet", popupTag(id), row->className);
         return nullptr;
     }
     if (!parent) return nullptr;
@@ -41,10 +41,10 @@ engine::Node* addPopup(engine::Node* parent, int id, const PopupArgs& args) {
     const PopupClass popupClass = it->second;
     engine::Node* popup = popupClass.make();
     if (!popup) {
-        engine::log("Popups: %d (%s) could not be made", id, row->className);
+        engine::log("Popups: %d (%s) could not be made", popupTag(id), row->className);
         return nullptr;
     }
-    parent->addChild(popup, kPopupZ, id);
+    parent->addChild(popup, kPopupZ, popupTag(id));
     if (popupClass.extra) popupClass.extra(popup, args);
     return popup;
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "hub/popup_ids.h"
+
 namespace engine {
 class Node;
 }
@@ -15,8 +17,6 @@ class Node;
 // line and opens nothing.
 
 constexpr int kPopupZ = 999;
-constexpr int kFirstPopupId = 1212;
-constexpr int kLastPopupId = 1263;
 
 enum class PopupBuild { Built, Create };  // allocation + init, or the class's create
 
@@ -32,7 +32,7 @@ enum class PopupExtra {
 };
 
 struct PopupRow {
-    int id;
+    PopupId id;
     const char* className;
     PopupBuild build;
     PopupExtra extra;
@@ -40,10 +40,10 @@ struct PopupRow {
 
 // Every id that has a popup, in id order.
 const std::vector<PopupRow>& popupRows();
-const PopupRow* findPopupRow(int id);
+const PopupRow* findPopupRow(PopupId id);
 
 // The arguments of OpenPopup, plus the value the hub works out for the extra
-// call (the diamonds of 1223, the keys before the truck of 1226).
+// call (the free diamonds, the keys before the truck of the keys-needed popup).
 struct PopupArgs {
     int arg = 0;
     std::string text;
@@ -65,4 +65,4 @@ bool isPopupClassRegistered(const std::string& className);
 // Makes popup `id`, adds it to parent at z 999 with the id as tag and makes
 // the extra call. Null (with one log line) when the id has no row, its class
 // is not registered yet or it could not be made.
-engine::Node* addPopup(engine::Node* parent, int id, const PopupArgs& args);
+engine::Node* addPopup(engine::Node* parent, PopupId id, const PopupArgs& args);

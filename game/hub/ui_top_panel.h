@@ -11,6 +11,7 @@
 #include "engine/progress_timer.h"
 #include "engine/ref.h"
 #include "engine/scene.h"
+#include "hub/popup_ids.h"
 
 class Walkthrough;
 struct TourStep;
@@ -74,7 +75,7 @@ public:
     void UnlockTruckTimeActivateMiniGamme();
 
     // Popups and trucks.
-    void OpenPopup(int id, int arg, const std::string& text, bool flag);
+    void OpenPopup(PopupId id, int arg, const std::string& text, bool flag);
     void OpenTruck(int truck);
     void autoOpenPopup(float = 0);
     // Removes the open popups of the id range (not the tour, loading or sync overlays).

@@ -23,12 +23,6 @@
 
 namespace {
 
-constexpr int kShopPopup = 1217;
-constexpr int kTeamPopup = 1245;
-constexpr int kAvatarPopup = 1246;
-constexpr int kMailPopup = 1247;
-constexpr int kAlertPopup = 1222;
-constexpr int kNoConnectionPopup = 1248;
 constexpr int kWellnessLevel = 22;
 constexpr int kHintTapAnywhere = 2011;
 constexpr int kShortOnDiamondZ = 10000;
@@ -70,7 +64,7 @@ void UI_TopPanel::showLockTag(MSSprite* button, int level) {
 
 void UI_TopPanel::openShop(int tab) {
     removeOpenPopups();
-    addPopup(this, kShopPopup, {tab, "", false, 0});
+    addPopup(this, PopupId::Shop, {tab, "", false, 0});
 }
 
 void UI_TopPanel::onTouchesEnded(engine::Touch* touch, engine::Event*) {
@@ -84,7 +78,7 @@ void UI_TopPanel::onTouchesEnded(engine::Touch* touch, engine::Event*) {
         delayed(
             0.25f,
             [this] {
-                OpenPopup(1212, 0, "", false);
+                OpenPopup(PopupId::Lollipop, 0, "", false);
                 nextHintStep(0, nullptr);
             },
             0.2f);
@@ -97,7 +91,7 @@ void UI_TopPanel::onTouchesEnded(engine::Touch* touch, engine::Event*) {
         delayed(
             0.25f,
             [this] {
-                OpenPopup(1213, 0, "", false);
+                OpenPopup(PopupId::HappinessGoal, 0, "", false);
                 nextHintStep(0, nullptr);
             },
             0.2f);
@@ -130,9 +124,9 @@ void UI_TopPanel::onTouchesEnded(engine::Touch* touch, engine::Event*) {
             0.2f,
             [this] {
                 if (getHearts() > 4)
-                    OpenPopup(kAlertPopup, 0, MultiLanguage("Your energy already full."), false);
+                    OpenPopup(PopupId::Alert, 0, MultiLanguage("Your energy already full."), false);
                 else
-                    OpenPopup(1221, 0, "", false);
+                    OpenPopup(PopupId::HeartShop, 0, "", false);
             },
             1.0f);
         return;
@@ -142,25 +136,36 @@ void UI_TopPanel::onTouchesEnded(engine::Touch* touch, engine::Event*) {
             return showLockTag(dailyTaskButton, kWellnessLevel);
         feedback(dailyTaskButton);
         delayed(
-            0.25f, [this] { OpenPopup(1214, 0, "", false); }, 0.2f);
+            0.25f, [this] { OpenPopup(PopupId::DailyChallenge, 0, "", false); }, 0.2f);
         return;
     }
 
-    // The plain buttons: each opens its popup after a short wait.
+    // The plain buttons: each opens its popup after a short wait; the video
+    // button offers diamonds instead and the back button only answers.
+    enum class Then { Popup, ShortOnDiamond, Nothing };
     struct Plain {
         MSSprite* button;
-        int popup;  // 0: nothing
+        Then then;
+        PopupId popup = PopupId::Lollipop;  // read for Then::Popup only
     };
     MSSprite* miniGame = miniGameParts.empty() ? nullptr : miniGameParts[0];
-    const Plain plain[] = {{spinButton, 1215},     {offerButton, 1216},   {watchAdButton, -1},
-                           {languageButton, 1219}, {settingButton, 1220}, {worldButton, 1227},
-                           {playBackButton, 0},    {miniGame, 1228}};
+    // clang-format off
+    const Plain plain[] = {
+        {spinButton,     Then::Popup,          PopupId::SpinWheel},
+        {offerButton,    Then::Popup,          PopupId::Offer},
+        {watchAdButton,  Then::ShortOnDiamond},
+        {languageButton, Then::Popup,          PopupId::LanguageSelection},
+        {settingButton,  Then::Popup,          PopupId::Settings},
+        {worldButton,    Then::Popup,          PopupId::WorldChooser},
+        {playBackButton, Then::Nothing},
+        {miniGame,       Then::Popup,          PopupId::MiniGameStart},
+    };
+    // clang-format on
     for (const Plain& p : plain) {
         if (!tapButton(p.button, false)) continue;
         if (p.button == miniGame && miniGame->getNumberOfRunningActions() > 0) continue;
         feedback(p.button);
-        const int popup = p.popup;
-        if (popup < 0) {
+        if (p.then == Then::ShortOnDiamond) {
             delayed(
                 0.25f,
                 [this] {
@@ -169,10 +174,12 @@ void UI_TopPanel::onTouchesEnded(engine::Touch* touch, engine::Event*) {
                 },
                 1.5f);
         } else {
+            const bool opens = p.then == Then::Popup;
+            const PopupId popup = p.popup;
             delayed(
                 0.25f,
-                [this, popup] {
-                    if (popup) OpenPopup(popup, 0, "", false);
+                [this, opens, popup] {
+                    if (opens) OpenPopup(popup, 0, "", false);
                 },
                 0.2f);
         }
@@ -182,9 +189,9 @@ void UI_TopPanel::onTouchesEnded(engine::Touch* touch, engine::Event*) {
     if (tapButton(downloadButton, false)) {
         feedback(downloadButton);
         if (isDownloadStart)
-            OpenPopup(1241, 0, "", false);
+            OpenPopup(PopupId::DownloadRunning, 0, "", false);
         else
-            OpenPopup(1240, RunningWorld - 1, "", false);
+            OpenPopup(PopupId::DownloadAsk, RunningWorld - 1, "", false);
         return;
     }
     if (tapButton(teamButton, false) && teamButton->getNumberOfRunningActions() == 0)
@@ -196,19 +203,20 @@ void UI_TopPanel::onTouchesEnded(engine::Touch* touch, engine::Event*) {
         feedback(mailButton);
         buttonLayer->runAction(engine::DelayTime::create(0.5f));
         delayed(
-            0, [this] { OpenPopup(kMailPopup, 0, "", false); }, 0);
+            0, [this] { OpenPopup(PopupId::MailBox, 0, "", false); }, 0);
     }
 }
 
 void UI_TopPanel::openTeamScreen() {
     removeOpenPopups();
-    addPopup(this, kTeamPopup, {});
+    addPopup(this, PopupId::Team, {});
 }
 
 void UI_TopPanel::teamButtonTapped() {
     using namespace engine;
     feedback(teamButton);
-    if (!demoClass::CheckInternetConnection()) return OpenPopup(kNoConnectionPopup, 0, "", false);
+    if (!demoClass::CheckInternetConnection())
+        return OpenPopup(PopupId::InternetError, 0, "", false);
     loadLeaderBoardTexturePack();
     if (LBUserDetailsNew.count(UserID)) {
         store::setBool(keys::kUserLeave, false);
@@ -232,7 +240,7 @@ void UI_TopPanel::teamButtonTapped() {
             if (busy) {
                 if (online) engine::log("Hub: the team records did not arrive; giving up the wait");
                 removeChildByTag(kTeamLoadingTag);
-                OpenPopup(kNoConnectionPopup, 0, "", false);
+                OpenPopup(PopupId::InternetError, 0, "", false);
                 return;
             }
             store::setBool(keys::kUserLeave, false);
@@ -251,8 +259,8 @@ void UI_TopPanel::teamButtonTapped() {
 void UI_TopPanel::avatarButtonTapped() {
     using namespace engine;
     if (!LBUserDetailsNew.count(UserID)) {
-        OpenPopup(kAlertPopup, 0, MultiLanguage("Please sync your leaderboard progress properly!"),
-                  false);
+        OpenPopup(PopupId::Alert, 0,
+                  MultiLanguage("Please sync your leaderboard progress properly!"), false);
         return;
     }
     loadLeaderBoardTexturePack();
@@ -262,7 +270,7 @@ void UI_TopPanel::avatarButtonTapped() {
         0,
         [this] {
             removeOpenPopups();
-            addPopup(this, kAvatarPopup, {});
+            addPopup(this, PopupId::Avatar, {});
         },
         0);
 }

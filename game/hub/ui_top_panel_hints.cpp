@@ -277,7 +277,7 @@ void UI_TopPanel::checkTourOrphan(float dt) {
     }
     for (engine::Node* child : getChildren()) {
         const int tag = child->getTag();
-        const bool popup = tag >= kFirstPopupId && tag <= kLastPopupId && tag != kHubTourTag;
+        const bool popup = isPopupTag(tag) && tag != kHubTourTag;
         if (popup || dynamic_cast<StartScreen*>(child)) {
             tourOrphanSeconds = 0;
             return;

@@ -26,15 +26,6 @@
 
 namespace {
 
-constexpr int kDownloadAskPopup = 1240;
-constexpr int kDownloadRunningPopup = 1241;
-constexpr int kUpdatePromptPopup = 1243;
-constexpr int kWelcomePopup = 1229;
-constexpr int kSpinWheelPopup = 1215;
-constexpr int kMiniGamePopup = 1228;
-constexpr int kOfferPopup = 1216;
-constexpr int kMysteryBoxPopup = 1239;
-constexpr int kRateUsPopup = 1225;
 constexpr int kSpinVideoYoungSeconds = 300;
 
 // The overlays in the id range that the clean-up never removes: the hub tour,
@@ -66,14 +57,14 @@ int truckOfTheMoment(int world) {
 }  // namespace
 
 void UI_TopPanel::removeOpenPopups() {
-    for (int tag = kFirstPopupId; tag < kLastPopupId; ++tag) {
+    for (int tag = popupTag(kFirstPopupId); tag < popupTag(kLastPopupId); ++tag) {
         if (std::find(std::begin(kKeptTags), std::end(kKeptTags), tag) != std::end(kKeptTags))
             continue;
         while (engine::Node* child = getChildByTag(tag)) removeChild(child, true);
     }
 }
 
-void UI_TopPanel::OpenPopup(int id, int arg, const std::string& text, bool flag) {
+void UI_TopPanel::OpenPopup(PopupId id, int arg, const std::string& text, bool flag) {
     removeOpenPopups();
     const PopupRow* row = findPopupRow(id);
     if (!row) return;
@@ -88,9 +79,9 @@ void UI_TopPanel::OpenPopup(int id, int arg, const std::string& text, bool flag)
 void UI_TopPanel::OpenTruck(int truck) {
     if (worldPackMissing()) {
         if (isDownloadStart)
-            addPopup(this, kDownloadRunningPopup, {});
+            addPopup(this, PopupId::DownloadRunning, {});
         else
-            addPopup(this, kDownloadAskPopup, {RunningWorld - 1, "", false, 0});
+            addPopup(this, PopupId::DownloadAsk, {RunningWorld - 1, "", false, 0});
         return;
     }
     RunningTruck = truck;
@@ -105,17 +96,17 @@ void UI_TopPanel::autoOpenPopup(float) {
     using namespace engine;
     if (isHintAvailable) return;
     if (!store::getBool(keys::kCheckNewVersion) && !demoClass::isNewVersionOfAppInstalled()) {
-        OpenPopup(kUpdatePromptPopup, 0, "", false);
+        OpenPopup(PopupId::UpdateApp, 0, "", false);
         store::setBool(keys::kCheckNewVersion, true);
         return;
     }
-    auto openLater = [this](int id) {
+    auto openLater = [this](PopupId id) {
         delayed(
             0.1f, [this, id] { OpenPopup(id, 0, "", false); }, 0.2f);
     };
     if (store::getBool(keys::kWelcomeScreenOpen)) {
         store::setBool(keys::kWelcomeScreenOpen, false);
-        openLater(kWelcomePopup);
+        openLater(PopupId::WelcomeReward);
         return;
     }
     if (store::getBool(keys::kSpinWheelSecondTime)) {
@@ -123,24 +114,24 @@ void UI_TopPanel::autoOpenPopup(float) {
             getSavedTimeCommon(kSlotSpinWheelVideo) < kSpinVideoYoungSeconds)
             store::setBool(keys::kSpinWheelSecondTime, false);
         else
-            openLater(kSpinWheelPopup);
+            openLater(PopupId::SpinWheel);
         return;
     }
     if (store::getBool(keys::kAutoOpenMiniGame)) {
         hubServices().setMiniGameHintRunning(false);
         store::setBool(keys::kAutoOpenMiniGame, false);
-        openLater(kMiniGamePopup);
+        openLater(PopupId::MiniGameStart);
         return;
     }
     if (TruckSequence.size() > 1 && getTruckStatus(TruckSequence[1]) == 1) {
         if (WhichLevel > 10 && store::getInt(keys::kPlayedLevelForOffer) > 4) {
             store::setInt(keys::kPlayedLevelForOffer, 0);
-            OpenPopup(kOfferPopup, 0, "", false);
+            OpenPopup(PopupId::Offer, 0, "", false);
             return;
         }
         if (store::getInt(keys::kPlayedLevelForMystery) > 14) {
             store::setInt(keys::kPlayedLevelForMystery, 0);
-            OpenPopup(kMysteryBoxPopup, 0, "", false);
+            OpenPopup(PopupId::MysteryBox, 0, "", false);
             return;
         }
         if (!store::getBool(keys::kDontAskAgainRateus) && store::getInt(keys::kPlayedLevel) > 7) {
@@ -149,7 +140,7 @@ void UI_TopPanel::autoOpenPopup(float) {
                 isRateusReview = true;
                 demoClass::InAppReviewOpen();
             } else {
-                OpenPopup(kRateUsPopup, 0, "", false);
+                OpenPopup(PopupId::RateUs, 0, "", false);
             }
             return;
         }

@@ -30,7 +30,6 @@ constexpr int kUnlimitedHeartsSeconds = 1800;
 constexpr int kLollipopFactorySeconds = 14400;
 constexpr int kMiniGameWindowSeconds = 43200;
 constexpr int kMiniGameEvent = 5;
-constexpr int kFreeDiamondsPopup = 1223;
 
 int labelNumber(engine::Label* label) { return std::atoi(label->getString().c_str()); }
 
@@ -72,7 +71,7 @@ void UI_TopPanel::update(float dt) {
     if (store::getBool(keys::kWatchAdDiamond)) {
         store::setBool(keys::kWatchAdDiamond, false);
         delayed(
-            0.1f, [this] { OpenPopup(kFreeDiamondsPopup, 0, "", false); }, 0);
+            0.1f, [this] { OpenPopup(PopupId::DiamondReward, 0, "", false); }, 0);
     }
     updateCandy();
     updateOffer();

@@ -5,6 +5,7 @@
 #include "core/popup_base.h"
 #include "core/sc9_sprite.h"
 #include "engine/label.h"
+#include "hub/popup_ids.h"
 
 // The in-level "Out Of Booster" popup the booster bar opens on an empty
 // serve-all or serve-one button (tag 1242 on the bar, level paused). Every
@@ -12,7 +13,7 @@
 class BoosterPurchaseSingle : public PopupBase {
 public:
     static constexpr int kPrice = 33;
-    static constexpr int kAlertTag = 1222;
+    static constexpr int kAlertTag = popupTag(PopupId::Alert);
 
     ENGINE_CREATE_FUNC(BoosterPurchaseSingle);
     static engine::Scene* createScene();

@@ -21,7 +21,7 @@ struct LevelSelectLinks {
     std::function<void(engine::Node* hubBar, int identity)> hintCallback;
     // The hub bar's total-key counter after a key was collected.
     std::function<void(engine::Node* hubBar)> changeTotalKeyLabel;
-    // The shop over the level select (z 99999, tag 1217) on a tab (1 boosters).
+    // The shop over the level select (z 99999, tag kShopOverLevelSelectTag) on a tab (1 boosters).
     std::function<void(engine::Node* levelSelect, int tab)> openShop;
     // The heart shop, when Play finds neither a heart nor unlimited hearts.
     std::function<void(engine::Node* levelSelect)> openHeartShop;

@@ -7,12 +7,13 @@
 #include "core/popup_base.h"
 #include "core/sc9_sprite.h"
 #include "engine/label.h"
+#include "hub/popup_ids.h"
 
 // Tags and z-orders of what the level select puts on itself.
 constexpr int kLevelSelectZ = 1000;  // on the hub bar
 constexpr int kBoosterAdviceZ = 1000;
 constexpr int kShopOverLevelSelectZ = 99999;
-constexpr int kShopOverLevelSelectTag = 1217;
+constexpr int kShopOverLevelSelectTag = popupTag(PopupId::Shop);
 constexpr int kFindJobZ = 10000;
 constexpr int kFindJobTag = 1235;
 constexpr int kLevelLoadingZ = 100000;

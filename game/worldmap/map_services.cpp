@@ -10,9 +10,9 @@ MapServices defaultServices() {
         engine::log("World map: no hub bar yet");
         return nullptr;
     };
-    s.openPopup = [](engine::Node*, int popupId, int truck, const std::string&, bool flag) {
-        engine::log("World map: popup %d for truck %d (flag %d) not available yet", popupId, truck,
-                    flag ? 1 : 0);
+    s.openPopup = [](engine::Node*, PopupId popupId, int truck, const std::string&, bool flag) {
+        engine::log("World map: popup %d for truck %d (flag %d) not available yet",
+                    popupTag(popupId), truck, flag ? 1 : 0);
     };
     s.openTruck = [](engine::Node*, int truck) {
         engine::log("World map: level select of truck %d not available yet", truck);

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "hub/popup_ids.h"
+
 namespace engine {
 class Node;
 }
@@ -14,8 +16,8 @@ class Node;
 struct MapServices {
     // Makes the hub bar that the map keeps at z 100; null leaves the map bare.
     std::function<engine::Node*()> createHubBar;
-    // The hub bar's popup dispatcher (keys-needed 1226, world chooser 1227).
-    std::function<void(engine::Node* hubBar, int popupId, int truck, const std::string& text,
+    // The hub bar's popup dispatcher (the keys-needed popup, the world chooser).
+    std::function<void(engine::Node* hubBar, PopupId popupId, int truck, const std::string& text,
                        bool flag)>
         openPopup;
     // Opens a truck's level select from the map.

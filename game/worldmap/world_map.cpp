@@ -333,7 +333,7 @@ void WorldMap::shopTapped(int slot) {
     const int truck = row().slots[slot].truck;
     if (shop->getOpacity() == 254) {
         if (mapServices().openPopup)
-            mapServices().openPopup(hubBar, kKeysNeededPopup, truck, "", true);
+            mapServices().openPopup(hubBar, PopupId::NotEnoughKeys, truck, "", true);
         return;
     }
     TapEffect(shop);
@@ -349,11 +349,11 @@ void WorldMap::nextArrowTapped() {
     MapServices& services = mapServices();
     if (getAllCollectedKeys() < getRequiredKeysUptoWorld(r.world)) {
         if (services.openPopup)
-            services.openPopup(hubBar, kKeysNeededPopup, r.lastTruck(), "", false);
+            services.openPopup(hubBar, PopupId::NotEnoughKeys, r.lastTruck(), "", false);
         return;
     }
     if (r.nextArrowAction == NextArrowAction::WorldChooser) {
-        if (services.openPopup) services.openPopup(hubBar, kWorldChooserPopup, 0, "", false);
+        if (services.openPopup) services.openPopup(hubBar, PopupId::WorldChooser, 0, "", false);
         return;
     }
     mapLayer->runAction(engine::Sequence::create(

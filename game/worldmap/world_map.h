@@ -17,8 +17,6 @@ class Touch;
 // Tags and z-orders the maps share with their callers.
 constexpr int kKeyPanelTag = 222;
 constexpr int kHubBarZ = 100;
-constexpr int kKeysNeededPopup = 1226;
-constexpr int kWorldChooserPopup = 1227;
 
 // The one world-map design (touch switching comes with PopupBase): the shops of a world's trucks
 // with locks, name boards and the key counter, arrows to the neighbouring worlds, the hub bar on

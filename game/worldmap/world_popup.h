@@ -17,7 +17,7 @@ constexpr int kWorldLockTag = 1010;
 
 // The world chooser: one picture button per world in a scrolling list, with
 // its name, the keys held against the keys its trucks need, and a lock while
-// the world's first truck is locked. The hub bar opens it (popup 1227).
+// the world's first truck is locked. The hub bar opens it (PopupId::WorldChooser).
 class WorldPopup : public PopupBase {
 public:
     ENGINE_CREATE_FUNC(WorldPopup);

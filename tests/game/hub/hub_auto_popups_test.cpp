@@ -22,8 +22,7 @@ protected:
         runFor(0.7f);
         int shown = 0;
         for (engine::Node* child : bar->getChildren())
-            if (child->getTag() >= kFirstPopupId && child->getTag() <= kLastPopupId &&
-                child->getTag() != kHubTourTag)
+            if (isPopupTag(child->getTag()) && child->getTag() != kHubTourTag)
                 shown = child->getTag();
         bar->removeFromParent();
         return shown;
@@ -38,14 +37,15 @@ TEST_F(HubAutoPopupTest, FirstMatchOrder) {
         int popup;
     };
     const Case cases[] = {
-        {"update prompt", [this] { host->updateAvailable = true; }, 1243},
+        {"update prompt", [this] { host->updateAvailable = true; }, popupTag(PopupId::UpdateApp)},
         {"prompt once per start, then welcome",
          [this] {
              host->updateAvailable = true;
              store::setBool(keys::kWelcomeScreenOpen, true);
          },
-         1229},
-        {"spin wheel", [] { store::setBool(keys::kSpinWheelSecondTime, true); }, 1215},
+         popupTag(PopupId::WelcomeReward)},
+        {"spin wheel", [] { store::setBool(keys::kSpinWheelSecondTime, true); },
+         popupTag(PopupId::SpinWheel)},
         {"mini game",
          [] {
              EXPECT_TRUE(store::getBool(keys::kSpinWheelSecondTime))
@@ -53,21 +53,21 @@ TEST_F(HubAutoPopupTest, FirstMatchOrder) {
              store::setBool(keys::kSpinWheelSecondTime, false);
              store::setBool(keys::kAutoOpenMiniGame, true);
          },
-         1228},
+         popupTag(PopupId::MiniGameStart)},
         {"offer after level 10",
          [] {
              WhichLevel = 11;
              store::setInt(keys::kPlayedLevelForOffer, 5);
          },
-         1216},
+         popupTag(PopupId::Offer)},
         {"no offer at level 10: mystery box",
          [] {
              WhichLevel = 10;
              store::setInt(keys::kPlayedLevelForOffer, 9);
              store::setInt(keys::kPlayedLevelForMystery, 15);
          },
-         1239},
-        {"rating", [] { store::setInt(keys::kPlayedLevel, 8); }, 1225},
+         popupTag(PopupId::MysteryBox)},
+        {"rating", [] { store::setInt(keys::kPlayedLevel, 8); }, popupTag(PopupId::RateUs)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -82,7 +82,7 @@ TEST_F(HubAutoPopupTest, ATourShowingOpensNothingNotEvenTheUpdatePrompt) {
     host->updateAvailable = true;
     setReachLevel(2, 3);  // global level 13 unlocks the lollipop tour
     EXPECT_EQ(decide(), 0);
-    EXPECT_EQ(decide(), 1243) << "the next build, without a tour, opens it";
+    EXPECT_EQ(decide(), popupTag(PopupId::UpdateApp)) << "the next build, without a tour, opens it";
 }
 
 TEST_F(HubAutoPopupTest, YoungSpinVideoClearsTheKeyAndOpensNothing) {

@@ -1,5 +1,8 @@
 // The popup dispatcher and truck opening.
+#include <optional>
+
 #include "core/key_progress.h"
+#include "core/world_redirect.h"
 #include "game/hub/hub_fixture.h"
 #include "hub/hub_keys.h"
 #include "levelselect/start_screen.h"
@@ -14,36 +17,36 @@ protected:
     static std::vector<int> popupTags(engine::Node* bar) {
         std::vector<int> tags;
         for (engine::Node* child : bar->getChildren())
-            if (child->getTag() >= kFirstPopupId && child->getTag() <= kLastPopupId)
-                tags.push_back(child->getTag());
+            if (isPopupTag(child->getTag())) tags.push_back(child->getTag());
         return tags;
     }
 };
 
 TEST(PopupTable, IdsClassesAndExtraCalls) {
     struct Expected {
-        int id;
+        PopupId id;
         const char* className;
         PopupExtra extra;
     };
     const Expected expected[] = {
-        {1212, "LollipopPopup", PopupExtra::CandyZOrder},
-        {1217, "ShopScreen", PopupExtra::ShopTab},
-        {1222, "AleartMsgCommon", PopupExtra::AlertText},
-        {1223, "DiamondRewardPopup", PopupExtra::FreeDiamonds},
-        {1226, "NotEnoughKeys", PopupExtra::KeysNeeded},
-        {1240, "DownloadAsk", PopupExtra::SelectedWorld},
-        {1243, "UpdateAppPopup", PopupExtra::None},
-        {1263, "DeleteCnfrm", PopupExtra::None},
+        {PopupId::Lollipop, "LollipopPopup", PopupExtra::CandyZOrder},
+        {PopupId::Shop, "ShopScreen", PopupExtra::ShopTab},
+        {PopupId::Alert, "AleartMsgCommon", PopupExtra::AlertText},
+        {PopupId::DiamondReward, "DiamondRewardPopup", PopupExtra::FreeDiamonds},
+        {PopupId::NotEnoughKeys, "NotEnoughKeys", PopupExtra::KeysNeeded},
+        {PopupId::DownloadAsk, "DownloadAsk", PopupExtra::SelectedWorld},
+        {PopupId::UpdateApp, "UpdateAppPopup", PopupExtra::None},
+        {PopupId::DeleteConfirm, "DeleteCnfrm", PopupExtra::None},
     };
     for (const Expected& e : expected) {
         const PopupRow* row = findPopupRow(e.id);
-        ASSERT_NE(row, nullptr) << e.id;
+        ASSERT_NE(row, nullptr) << e.className;
         EXPECT_STREQ(row->className, e.className);
-        EXPECT_EQ(row->extra, e.extra) << e.id;
+        EXPECT_EQ(row->extra, e.extra) << e.className;
     }
+    // Tags of the range that are not popups, and the two ends just outside it.
     for (int none : {1211, 1218, 1224, 1230, 1233, 1237, 1238, 1242, 1244, 1249, 1264})
-        EXPECT_EQ(findPopupRow(none), nullptr) << none;
+        EXPECT_EQ(findPopupRow(static_cast<PopupId>(none)), nullptr) << none;
     EXPECT_EQ(popupRows().size(), 38u);
 }
 
@@ -51,10 +54,10 @@ TEST_F(HubDispatcherTest, EveryIdOpensAtZ999WithItsTagAndExtraCall) {
     standInsForAll();
     UI_TopPanel* bar = addHubBar();
     for (const PopupRow& row : popupRows()) {
-        SCOPED_TRACE(row.id);
+        SCOPED_TRACE(row.className);
         extras.clear();
         bar->OpenPopup(row.id, 7, "hello", true);
-        engine::Node* popup = bar->getChildByTag(row.id);
+        engine::Node* popup = bar->getChildByTag(popupTag(row.id));
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->getLocalZOrder(), kPopupZ);
         ASSERT_EQ(extras.size(), 1u);
@@ -66,7 +69,8 @@ TEST_F(HubDispatcherTest, EveryIdOpensAtZ999WithItsTagAndExtraCall) {
         if (row.extra == PopupExtra::FreeDiamonds)
             EXPECT_TRUE(extras[0].args.derived == 2 || extras[0].args.derived == 3);
     }
-    EXPECT_EQ(bar->getButton("candy")->getGlobalZOrder(), 1) << "1212 lifted the lollipop counter";
+    EXPECT_EQ(bar->getButton("candy")->getGlobalZOrder(), 1)
+        << "the lollipop popup lifted the counter";
 }
 
 TEST_F(HubDispatcherTest, FreeDiamondsAreTwoOrThreeAboutHalfTheTime) {
@@ -75,7 +79,7 @@ TEST_F(HubDispatcherTest, FreeDiamondsAreTwoOrThreeAboutHalfTheTime) {
     int threes = 0;
     for (int i = 0; i < 200; ++i) {
         extras.clear();
-        bar->OpenPopup(1223, 0, "", false);
+        bar->OpenPopup(PopupId::DiamondReward, 0, "", false);
         threes += extras.at(0).args.derived == 3;
     }
     EXPECT_GT(threes, 70);
@@ -85,24 +89,31 @@ TEST_F(HubDispatcherTest, FreeDiamondsAreTwoOrThreeAboutHalfTheTime) {
 TEST_F(HubDispatcherTest, AnIdNotBuiltYetLogsAndOpensNothing) {
     UI_TopPanel* bar = addHubBar();
     engine::clearLogRing();
-    bar->OpenPopup(1215, 0, "", false);
-    EXPECT_EQ(bar->getChildByTag(1215), nullptr);
-    EXPECT_TRUE(engine::logContains("1215 (SpinWheel) is not in the game yet"));
-    bar->OpenPopup(1243, 0, "", false);
-    EXPECT_NE(bar->getChildByTag(1243), nullptr) << "the update prompt is built";
+    bar->OpenPopup(PopupId::SpinWheel, 0, "", false);
+    EXPECT_EQ(bar->getChildByTag(popupTag(PopupId::SpinWheel)), nullptr);
+    EXPECT_TRUE(
+        engine::logContains("1215 (SpinWheel) is not in the game yet"));  // the log names the tag
+    bar->OpenPopup(PopupId::UpdateApp, 0, "", false);
+    EXPECT_NE(bar->getChildByTag(popupTag(PopupId::UpdateApp)), nullptr)
+        << "the update prompt is built";
 }
 
 TEST_F(HubDispatcherTest, OpeningClosesThePopupsOfTheRangeButNotTheOverlays) {
     standInsForAll();
     UI_TopPanel* bar = addHubBar();
-    for (int kept : {1233, 1237, 1238}) bar->addChild(engine::Layer::create(), 999, kept);
-    bar->OpenPopup(1263, 0, "", false);
-    bar->OpenPopup(1213, 0, "", false);
-    bar->OpenPopup(1214, 0, "", false);
-    EXPECT_EQ(popupTags(bar), (std::vector<int>{1233, 1237, 1238, 1263, 1214}));
-    bar->OpenPopup(1263, 0, "", false);
-    bar->OpenPopup(1233, 0, "", false);  // no row: only the clean-up
-    EXPECT_EQ(popupTags(bar), (std::vector<int>{1233, 1237, 1238, 1263, 1263}));
+    for (int kept : {kHubTourTag, kLoadingOverlayTag, kHubSyncTag})
+        bar->addChild(engine::Layer::create(), 999, kept);
+    bar->OpenPopup(PopupId::DeleteConfirm, 0, "", false);
+    bar->OpenPopup(PopupId::HappinessGoal, 0, "", false);
+    bar->OpenPopup(PopupId::DailyChallenge, 0, "", false);
+    EXPECT_EQ(popupTags(bar), (std::vector<int>{kHubTourTag, kLoadingOverlayTag, kHubSyncTag,
+                                                popupTag(PopupId::DeleteConfirm),
+                                                popupTag(PopupId::DailyChallenge)}));
+    bar->OpenPopup(PopupId::DeleteConfirm, 0, "", false);
+    bar->OpenPopup(static_cast<PopupId>(kHubTourTag), 0, "", false);  // no row: only the clean-up
+    EXPECT_EQ(popupTags(bar), (std::vector<int>{kHubTourTag, kLoadingOverlayTag, kHubSyncTag,
+                                                popupTag(PopupId::DeleteConfirm),
+                                                popupTag(PopupId::DeleteConfirm)}));
 }
 
 TEST_F(HubDispatcherTest, OpenTruckGates) {
@@ -114,16 +125,16 @@ TEST_F(HubDispatcherTest, OpenTruckGates) {
         bool downloading;
         bool signedIn;
         bool docRead;
-        int popup;  // 0: none
+        std::optional<PopupId> popup;
         bool levelSelect;
         int docRequests;
     };
     const Case cases[] = {
-        {"built-in world", 1, false, false, false, false, 0, true, 0},
-        {"pack missing", 3, true, false, false, false, 1240, false, 0},
-        {"pack downloading", 3, true, true, false, false, 1241, false, 0},
-        {"signed in, doc unread", 1, false, false, true, false, 0, true, 1},
-        {"signed in, doc read", 1, false, false, true, true, 0, true, 0},
+        {"built-in world", 1, false, false, false, false, {}, true, 0},
+        {"pack missing", 3, true, false, false, false, PopupId::DownloadAsk, false, 0},
+        {"pack downloading", 3, true, true, false, false, PopupId::DownloadRunning, false, 0},
+        {"signed in, doc unread", 1, false, false, true, false, {}, true, 1},
+        {"signed in, doc read", 1, false, false, true, true, {}, true, 0},
     };
     int requests = 0;
     hubServices().getTruckData = [&requests](int) { ++requests; };
@@ -140,9 +151,9 @@ TEST_F(HubDispatcherTest, OpenTruckGates) {
         UI_TopPanel* bar = addHubBar();
         bar->OpenTruck(1);
         if (c.popup) {
-            ASSERT_NE(bar->getChildByTag(c.popup), nullptr);
+            ASSERT_NE(bar->getChildByTag(popupTag(*c.popup)), nullptr);
             EXPECT_EQ(RunningTruck, 9) << "the truck is not opened";
-            if (c.popup == 1240) EXPECT_EQ(extras.back().args.arg, c.world - 1);
+            if (c.popup == PopupId::DownloadAsk) EXPECT_EQ(extras.back().args.arg, c.world - 1);
         }
         bool levelSelect = false;
         for (engine::Node* child : bar->getChildren())

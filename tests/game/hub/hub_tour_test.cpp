@@ -56,7 +56,7 @@ TEST_F(HubTourTest, WellnessTourFromFlightToTheLastReport) {
     tapAnywhere();  // only the wellness button answers now
     EXPECT_EQ(HintIdentity, 2013);
     tapOn(bar->getButton("happiness"));
-    EXPECT_NE(bar->getChildByTag(1213), nullptr);
+    EXPECT_NE(bar->getChildByTag(popupTag(PopupId::HappinessGoal)), nullptr);
     EXPECT_EQ(HintIdentity, 2011);
 
     tapAnywhere();
@@ -80,7 +80,7 @@ TEST_F(HubTourTest, BoosterTourOpensTruckTwoAtTheUnlockLevelAfterTheShopCloses) 
     runFor(4.0f);
     EXPECT_EQ(HintIdentity, 2015);
     tapOn(bar->getButton("shop"));
-    ASSERT_NE(bar->getChildByTag(1217), nullptr);
+    ASSERT_NE(bar->getChildByTag(popupTag(PopupId::Shop)), nullptr);
     EXPECT_EQ(extras.back().args.arg, 2);
     EXPECT_EQ(HintIdentity, 2024);
     bar->HintCallback(2024);
@@ -103,7 +103,7 @@ TEST_F(HubTourTest, ATourWhosePopupIsGoneEndsInsteadOfLockingTheHub) {
     ASSERT_EQ(HintIdentity, 2012);
     runFor(6.0f);
     EXPECT_TRUE(isHintAvailable) << "the lollipop popup is still open";
-    bar->removeChildByTag(1212);
+    bar->removeChildByTag(popupTag(PopupId::Lollipop));
     runFor(4.0f);
     EXPECT_TRUE(isHintAvailable);
     runFor(1.5f);

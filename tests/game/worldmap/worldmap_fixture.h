@@ -11,6 +11,7 @@
 #include "engine/node_query.h"
 #include "engine/scene.h"
 #include "game/core/core_fixture.h"
+#include "hub/popup_ids.h"
 #include "worldmap/map_services.h"
 #include "worldmap/world_map.h"
 #include "worldmap/world_table.h"
@@ -18,7 +19,7 @@
 namespace maptest {
 
 struct PopupCall {
-    int id;
+    PopupId id;
     int truck;
     bool flag;
 };
@@ -43,7 +44,7 @@ protected:
             hub->setName("UITopPTag");
             return hub;
         };
-        s.openPopup = [this](engine::Node*, int id, int truck, const std::string&, bool flag) {
+        s.openPopup = [this](engine::Node*, PopupId id, int truck, const std::string&, bool flag) {
             popups.push_back({id, truck, flag});
         };
         s.openTruck = [this](engine::Node*, int truck) { openedTrucks.push_back(truck); };

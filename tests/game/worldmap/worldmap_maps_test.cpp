@@ -163,7 +163,7 @@ TEST_F(WorldMapTest, OverlappingTapGoesToTheShopOrTheArrowByWorld) {
         } else {
             EXPECT_TRUE(openedTrucks.empty());
             ASSERT_EQ(popups.size(), 1u);
-            EXPECT_EQ(popups[0].id, kKeysNeededPopup);
+            EXPECT_EQ(popups[0].id, PopupId::NotEnoughKeys);
             EXPECT_EQ(popups[0].truck, worldRow(world).lastTruck());
             EXPECT_FALSE(popups[0].flag);
         }
@@ -175,7 +175,7 @@ TEST_F(WorldMapTest, LockedShopAsksForKeysAndBusyMapsIgnoreTaps) {
     const engine::Vec2 falafel = centreOf(map->getShop(1));
     tapAt(falafel);
     ASSERT_EQ(popups.size(), 1u);
-    EXPECT_EQ(popups[0].id, kKeysNeededPopup);
+    EXPECT_EQ(popups[0].id, PopupId::NotEnoughKeys);
     EXPECT_EQ(popups[0].truck, 9);
     EXPECT_TRUE(popups[0].flag);
 
@@ -226,14 +226,14 @@ TEST_F(WorldMapTest, NextArrowNeedsTheWorldsKeys) {
         tapAt(centreOf(map->getNextWorldArrow()));  // a second tap while the change is due
         if (!c.enoughKeys) {
             ASSERT_EQ(popups.size(), 2u);
-            EXPECT_EQ(popups[0].id, kKeysNeededPopup);
+            EXPECT_EQ(popups[0].id, PopupId::NotEnoughKeys);
             EXPECT_EQ(popups[0].truck, row.lastTruck());
             EXPECT_FALSE(popups[0].flag);
             continue;
         }
         if (c.world == 10) {  // the last world offers the chooser at once
             ASSERT_FALSE(popups.empty());
-            EXPECT_EQ(popups[0].id, kWorldChooserPopup);
+            EXPECT_EQ(popups[0].id, PopupId::WorldChooser);
             EXPECT_EQ(popups[0].truck, 0);
             EXPECT_EQ(map->getChildByTag(kLoadingOverlayTag), nullptr);
             continue;
