@@ -10,6 +10,7 @@
 #include "core/multi_language.h"
 #include "core/popup_base.h"
 #include "core/popup_effects.h"
+#include "core/style.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/animation.h"
@@ -49,9 +50,9 @@ public:
 
         const engine::Vec2 at(spinner->getPositionX(),
                               spinner->getPositionY() + 0.8f * spinner->getContentSize().height);
-        description = createLabelTTF(this, MultiLanguage("Wait until ad is being shown"),
-                                     "Bernhardt CG Bold Regular.otf", 65, engine::Vec2(500, 63), at,
-                                     engine::Color4B::WHITE, 0);
+        description =
+            createLabelTTF(this, MultiLanguage("Wait until ad is being shown"), style::kTitleFont,
+                           65, engine::Vec2(500, 63), at, engine::Color4B::WHITE, 0);
         if (description) description->setVisible(false);
         return true;
     }

@@ -5,6 +5,7 @@
 #include "core/labels.h"
 #include "core/popup_effects.h"
 #include "core/sound.h"
+#include "core/style.h"
 #include "core/tap_test.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
@@ -14,8 +15,6 @@ using engine::Size;
 using engine::Vec2;
 
 namespace {
-constexpr const char* kTitleFont = "Bernhardt CG Bold Regular.otf";
-constexpr const char* kTextFont = "LatinotypeMediumDEMO.otf";
 constexpr const char* kOkPicture = "Sc9Pop_GreenBTN.png";
 }  // namespace
 
@@ -42,24 +41,24 @@ void QorInternetError::CreatePopup() {
     titleBack = createSC9Sprite(popupNode, "Sc9Pop_TitleBack.png", Vec2(568, 488), 0);
     const Size back = titleBack->getContentSize();
     if (back.width > 0 && back.height > 0) titleBack->setScale(312 / back.width, 85 / back.height);
-    if (auto* title = createLabelTTF(titleBack, "Advice", kTitleFont, 40, Vec2(220, 40),
+    if (auto* title = createLabelTTF(titleBack, "Advice", style::kTitleFont, 40, Vec2(220, 40),
                                      Vec2(back.width / 2, back.height / 2), Color4B::WHITE, 0)) {
         title->enableOutline(Color4B(69, 0, 128, 255), 2);
     }
 
     const Size p = panel->getContentSize();
-    messageLabel1 = createLabelTTF(panel, "Something went wrong, Please try again", kTextFont, 50,
-                                   Vec2(371, 89), Vec2(p.width / 2, p.height / 2 + 55),
-                                   Color4B(113, 0, 177, 255), 0);
+    messageLabel1 = createLabelTTF(
+        panel, "Something went wrong, Please try again", style::kTextFont, 50, Vec2(371, 89),
+        Vec2(p.width / 2, p.height / 2 + 55), Color4B(113, 0, 177, 255), 0);
     messageLabel2 =
-        createLabelTTF(panel, "or check internet", kTextFont, 50, Vec2(234, 64),
+        createLabelTTF(panel, "or check internet", style::kTextFont, 50, Vec2(234, 64),
                        Vec2(p.width / 2, p.height / 2 - 20), Color4B(113, 46, 177, 255), 0);
 
     okButton = createSC9Sprite(popupNode, kOkPicture, Vec2(568, 231), 0);
     okButton->setScale9PrefSize(Size(211, 73), 0, 0, 0, 0);
     AddButtonGlowEffect(okButton, kOkPicture);
     const Size b = okButton->getContentSize();
-    if (auto* ok = createLabelTTF(okButton, "Ok", kTitleFont, 55, Vec2(140, 55),
+    if (auto* ok = createLabelTTF(okButton, "Ok", style::kTitleFont, 55, Vec2(140, 55),
                                   Vec2(b.width / 2, b.height / 2 - 5), Color4B::WHITE, 0)) {
         ok->enableOutline(Color4B(0, 40, 0, 255), 2);
     }

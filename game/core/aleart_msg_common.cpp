@@ -6,6 +6,7 @@
 #include "core/multi_language.h"
 #include "core/popup_effects.h"
 #include "core/sound.h"
+#include "core/style.h"
 #include "core/tap_test.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
@@ -47,10 +48,9 @@ void AleartMsgCommon::createPopup() {
     closeButton->setPosition(772, 489);
     popupNode->addChild(closeButton);
 
-    messageLabel =
-        createLabelTTF(popupNode, "Your energy already full.", "LatinotypeMediumDEMO.otf", 35,
-                       engine::Vec2(kMessageBox.width, kMessageBox.height), engine::Vec2(568, 378),
-                       engine::Color4B(113, 38, 174, 255), 0);
+    messageLabel = createLabelTTF(popupNode, "Your energy already full.", style::kTextFont, 35,
+                                  engine::Vec2(kMessageBox.width, kMessageBox.height),
+                                  engine::Vec2(568, 378), engine::Color4B(113, 38, 174, 255), 0);
 
     okButton = SC9Sprite::create("Sc9Pop_GreenBTN.png");
     okButton->setPosition(568, 253);
@@ -59,7 +59,7 @@ void AleartMsgCommon::createPopup() {
     AddButtonGlowEffect(okButton, "Sc9Pop_GreenBTN.png");
     const engine::Size button = okButton->getContentSize();
     if (engine::Label* ok = createLabelTTF(
-            okButton, "OK", "Bernhardt CG Bold Regular.otf", 40, engine::Vec2(145, 47),
+            okButton, "OK", style::kTitleFont, 40, engine::Vec2(145, 47),
             engine::Vec2(button.width / 2, button.height / 2 - 2), engine::Color4B::WHITE, 0))
         ok->enableOutline(engine::Color4B(3, 96, 14, 255), 2);
 }

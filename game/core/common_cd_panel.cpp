@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "core/labels.h"
 #include "core/popup_base.h"
+#include "core/style.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 
@@ -36,9 +37,9 @@ Counter makeCounter(engine::Node* panel, const char* icon, float y, std::functio
     c.icon->setScale(1.2f);
     c.bar->addChild(c.icon, 1);
     const int shown = balance();
-    c.label = createLabelTTF(c.bar, std::to_string(shown), "LatinotypeMediumDEMO.otf", 33,
-                             engine::Vec2(115, 33), engine::Vec2(114, 28),
-                             engine::Color4B(151, 44, 147, 255), 0);
+    c.label =
+        createLabelTTF(c.bar, std::to_string(shown), style::kTextFont, 33, engine::Vec2(115, 33),
+                       engine::Vec2(114, 28), engine::Color4B(151, 44, 147, 255), 0);
     if (c.label) {
         c.label->setLocalZOrder(5);
         c.label->setTag(shown);

@@ -11,10 +11,7 @@
 
 namespace {
 
-constexpr int kKeyCollected = 1;  // states above this count
-constexpr int kKeyAllDone = 3;
-
-bool keyCollected(int truck, int level) { return getLevelKeyAnim(truck, level) > kKeyCollected; }
+bool keyCollected(int truck, int level) { return getLevelKeyAnim(truck, level) > kKeyEarned; }
 
 int worldLevels(int world) {
     int sum = 0;
@@ -87,7 +84,8 @@ void checkForAutoCollectedKeys() {
     for (int truck = 1; truck <= kTruckCount; ++truck) {
         const int levels = getTruckLevels(truck);
         if (getTruckCollectedKeys(truck) != levels) continue;
-        for (int level = 1; level <= levels; ++level) setLevelKeyAnim(truck, level, kKeyAllDone);
+        for (int level = 1; level <= levels; ++level)
+            setLevelKeyAnim(truck, level, kKeyAutoCollected);
         if (truck < kTruckCount) setTruckStatus(truck + 1, 1);
     }
     store::flush();

@@ -1,7 +1,15 @@
 #pragma once
 
-// One key per level; a key state above 1 counts as collected. Trucks unlock
-// in play order as the keys of all levels before them are collected.
+// One key per level; a key state above kKeyEarned counts as collected. Trucks
+// unlock in play order as the keys of all levels before them are collected.
+
+// Key states of a level, as stored under "TruckLevelKeyAnim_%d_%d".
+enum KeyState : int {
+    kKeyNotEarned = 0,
+    kKeyEarned = 1,
+    kKeyCollected = 2,
+    kKeyAutoCollected = 3,  // every key of the truck came at once
+};
 
 int getTotalKeys();
 int getRequiredKeyToUnlockTruck(int truck);
@@ -15,6 +23,6 @@ int getAllPrevWorldKey(int world);
 int getCollectedKeysUptoTruck(int truck);
 int getAllCollectedKeys();
 int getTruckCollectedKeys(int truck);
-// A truck whose every key is collected gets all its key states at 3 and
+// A truck whose every key is collected gets all its key states at kKeyAutoCollected and
 // unlocks the next truck.
 void checkForAutoCollectedKeys();

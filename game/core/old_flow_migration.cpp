@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "core/item.h"
+#include "core/key_progress.h"
 #include "core/level_numbers.h"
 #include "core/progress.h"
 #include "core/store.h"
@@ -14,7 +15,6 @@ namespace {
 
 constexpr int kPlayedReach = 3;        // a truck counts as played from this global reach on
 constexpr int kEleventhPosition = 10;  // re-locked once for players with fewer trucks
-constexpr int kAllKeysState = 3;
 
 std::function<bool()>& checkpoint() {
     static std::function<bool()> stop;
@@ -54,7 +54,7 @@ bool migratePosition(int position) {
     for (int k = 1; k <= levels; ++k)
         setTruckSubLevel(truck, globalLevelOf(truck, k), CMNGetKeyIndex(k, truck) + 1);
     if (stopHere()) return false;
-    for (int k = 1; k <= levels; ++k) setLevelKeyAnim(truck, k, kAllKeysState);
+    for (int k = 1; k <= levels; ++k) setLevelKeyAnim(truck, k, kKeyAutoCollected);
     if (stopHere()) return false;
     setTruckStatus(truck, 1);
     setReachLevel(truck, levels + 1);

@@ -74,7 +74,8 @@ const std::array<DefaultKey, 5> kFirstStartCounters = {{
 }};
 
 // First start: three of each of these boosters, in this order.
-constexpr std::array<int, 3> kFirstStartBoosters = {5002, 5000, 5001};
+constexpr std::array<int, 3> kFirstStartBoosters = {kBoosterExtraChance, kBoosterExtraCustomer,
+                                                    kBoosterExtraTime};
 
 // Every start.
 const std::array<DefaultKey, 13> kEveryStartRows = {{

@@ -12,6 +12,7 @@
 #include "core/sc9_sprite.h"
 #include "core/sound.h"
 #include "core/store.h"
+#include "core/style.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/director.h"
@@ -24,9 +25,6 @@
 #include "worldmap/world_maps.h"
 
 namespace {
-
-constexpr const char* kTipFont = "Bernhardt CG Bold Regular.otf";
-const engine::Color4B kWhite{255, 255, 255, 255};
 
 using MapFactory = engine::Scene* (*)();
 const std::array<MapFactory, 10> kWorldMaps = {
@@ -126,8 +124,8 @@ void LoadingScreen::build() {
     tips = loadingTips(WhichLevel, LoadingTextStep);
     LoadingTextStep = 1;
     const std::string& tip = tips[unsigned(Random::get().rand()) % tips.size()];
-    tipLabel = createLabelTTF(contentLayer, adviceText(tip), kTipFont, 33, {1100, 80}, {568, 120},
-                              kWhite, 0);
+    tipLabel = createLabelTTF(contentLayer, adviceText(tip), style::kTitleFont, 33, {1100, 80},
+                              {568, 120}, style::kWhite, 0);
     tipLabel->setAlignment(TextHAlign::Center, TextVAlign::Center);
 
     scheduleUpdate();

@@ -11,6 +11,7 @@
 #include "core/popup_effects.h"
 #include "core/progress.h"
 #include "core/sound.h"
+#include "core/style.h"
 #include "core/tap_test.h"
 #include "core/truck_dispatch.h"
 #include "core/truck_resources.h"
@@ -30,8 +31,6 @@
 
 namespace {
 
-constexpr const char* kFont = "LatinotypeMediumDEMO.otf";
-const engine::Color4B kWhite{255, 255, 255, 255};
 const engine::Color4B kCloudOutline{140, 7, 7, 255};
 
 // How a decoration comes in: pop (scale 2.5 then down while turning to 0),
@@ -250,8 +249,8 @@ void MainScreen::addButtons() {
     playButton->runAction(RepeatForever::create(
         Sequence::create(Repeat::create(bounce, 2), DelayTime::create(1.0f))));
     Size size = playButton->getContentSize();
-    Label* start = createLabelTTF(playButton, "Start", kFont, 90, {300, 90},
-                                  {size.width / 2, size.height / 2 + 3}, kWhite, 0);
+    Label* start = createLabelTTF(playButton, "Start", style::kTextFont, 90, {300, 90},
+                                  {size.width / 2, size.height / 2 + 3}, style::kWhite, 0);
     start->enableOutline({3, 96, 14, 255}, 2);
 
     cloudButton = createTPSprite(contentLayer, "MainScreen_GLoginBTN1.png",
@@ -261,27 +260,28 @@ void MainScreen::addButtons() {
     size = cloudButton->getContentSize();
     signInIcon = createTPSprite(cloudButton, "MS_GIcon.png", {45, size.height / 2 + 3}, 0);
     const Vec2 labelPos{size.width / 2 + 30, size.height / 2 + 3};
-    cloudLabel =
-        createLabelTTF(cloudButton, "Save Progress", kFont, 50, {175, 50}, labelPos, kWhite, -10);
+    cloudLabel = createLabelTTF(cloudButton, "Save Progress", style::kTextFont, 50, {175, 50},
+                                labelPos, style::kWhite, -10);
     cloudLabel->enableOutline(kCloudOutline, 2);
     cloudLabel->setOpacity(kSignedOutLook);
-    accountLabel = createLabelTTF(cloudButton, "", kFont, 50, {280, 50}, labelPos, kWhite, -10);
+    accountLabel = createLabelTTF(cloudButton, "", style::kTextFont, 50, {280, 50}, labelPos,
+                                  style::kWhite, -10);
     accountLabel->enableOutline(kCloudOutline, 2);
     accountLabel->setVisible(false);
 
     char version[64];
     std::snprintf(version, sizeof version, "v.%s", CurrentVersion.c_str());
-    Label* versionLabel =
-        createLabelTTF(this, version, kFont, 35, {100, 40},
-                       {WidthAdjust + 1049 - NotchPixel, float(IPAD_ADJUST) + 565}, kWhite, 0);
+    Label* versionLabel = createLabelTTF(
+        this, version, style::kTextFont, 35, {100, 40},
+        {WidthAdjust + 1049 - NotchPixel, float(IPAD_ADJUST) + 565}, style::kWhite, 0);
     versionLabel->setAnchorPoint({0.5f, 1});
     versionLabel->enableBold();
 
     supportButton = createTPSprite(contentLayer, "DiscordBTN.png",
                                    {80 - WidthAdjust + NotchPixel, float(IPAD_ADJUST) + 585}, 10);
     size = supportButton->getContentSize();
-    createLabelTTF(supportButton, "Live Support", kFont, 25, {150, 30}, {size.width / 2, -7},
-                   kWhite, 0);
+    createLabelTTF(supportButton, "Live Support", style::kTextFont, 25, {150, 30},
+                   {size.width / 2, -7}, style::kWhite, 0);
 
     settingButton = createTPSprite(contentLayer, "UITP_CommonButton.png",
                                    {WidthAdjust + 1054 - NotchPixel, float(IPAD_ADJUST) + 602}, 0);

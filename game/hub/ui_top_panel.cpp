@@ -8,11 +8,13 @@
 #include "core/boosters.h"
 #include "core/currency.h"
 #include "core/globals.h"
+#include "core/hint_ids.h"
 #include "core/key_progress.h"
 #include "core/labels.h"
 #include "core/multi_language.h"
 #include "core/progress.h"
 #include "core/store.h"
+#include "core/style.h"
 #include "core/timer_slots.h"
 #include "engine/actions_ease.h"
 #include "engine/actions_instant.h"
@@ -26,11 +28,6 @@
 #include "level/walkthrough.h"
 
 namespace {
-
-constexpr const char* kFont = "LatinotypeMediumDEMO.otf";
-const engine::Color4B kWhite{255, 255, 255, 255};
-const engine::Color4B kBlack{0, 0, 0, 255};
-const engine::Vec2 kParked{100000, 100000};
 
 // Coin, diamond and heart: bar position, icon, label position.
 struct CounterRow {
@@ -84,7 +81,7 @@ engine::RepeatForever* frameLoop(const char* pattern, int first, int last, float
 
 engine::Label* label(engine::Node* parent, const std::string& text, int size, engine::Vec2 box,
                      engine::Vec2 pos, const engine::Color4B& colour) {
-    return createLabelTTF(parent, text, kFont, size, box, pos, colour, 0);
+    return createLabelTTF(parent, text, style::kTextFont, size, box, pos, colour, 0);
 }
 
 std::string ratio(int a, int b) {
@@ -185,7 +182,7 @@ void UI_TopPanel::buildCounters() {
     char count[16];
     std::snprintf(count, sizeof count, "%d", getHearts());
     heartCountLabel = label(heartIcon, count, 36, {iconSize.width, iconSize.height},
-                            {iconSize.width / 2, iconSize.height / 2 - 3}, kWhite);
+                            {iconSize.width / 2, iconSize.height / 2 - 3}, style::kWhite);
     heartCountLabel->enableBold();
     counterPlusSigns[kHeart]->setVisible(getHearts() < 1);
 }
@@ -196,7 +193,7 @@ void UI_TopPanel::buildDownloadPanel() {
     downloadPanel->setVisible(false);
     const engine::Size panel = downloadPanel->getContentSize();
     downloadTitleLabel = label(downloadPanel, "Downloading", 22, {100, 18},
-                               {panel.width / 2, panel.height / 2 + 10}, kBlack);
+                               {panel.width / 2, panel.height / 2 + 10}, style::kBlack);
     downloadTitleLabel->setOverflow(engine::LabelOverflow::SHRINK);
     downloadBar = createTPSprite(downloadPanel, "TSDW_Back.png", {98, 10}, 1);
     downloadProgress = engine::ProgressTimer::create(MSSprite::create("TSDW_Fill.png"));
@@ -207,7 +204,7 @@ void UI_TopPanel::buildDownloadPanel() {
     downloadProgress->setPosition(centreOf(downloadBar));
     downloadBar->addChild(downloadProgress);
     downloadPercentLabel = createLabelSystemFONT(downloadBar, "0%", kSystemFontName, 20, {50, 20},
-                                                 centreOf(downloadBar), kBlack, 0);
+                                                 centreOf(downloadBar), style::kBlack, 0);
     updateDownloadProgress();
     schedule([this](float) { updateDownloadProgress(); }, 1.0f, "updateDownloadProgress");
 }
@@ -216,14 +213,14 @@ void UI_TopPanel::buildCandy() {
     candyButton =
         createTPSprite(buttonLayer, "UITP_Candy.png",
                        {WidthAdjust + 1090 - NotchPixel, HeightAdjust + IPAD_ADJUST + 456}, 0);
-    candyButton->setIdentity(2010);
+    candyButton->setIdentity(hint::kHubCandyButton);
     candyCountLabel =
         label(candyButton, ratio(getBoosterCount(kBoosterLollipop), getCandyStorage()), 20,
               {40, 20}, {22.5f, 16.5f}, {47, 173, 251, 255});
     candyTimerBack = createTPSprite(candyButton, "UITP_Timer.png",
                                     {candyButton->getContentSize().width / 2, 0}, 0);
     candyTimerLabel =
-        label(candyTimerBack, "04:00:00", 25, {80, 25}, centreOf(candyTimerBack), kWhite);
+        label(candyTimerBack, "04:00:00", 25, {80, 25}, centreOf(candyTimerBack), style::kWhite);
     candyTimerLabel->enableOutline({35, 86, 26, 255}, 2);
     if (getTimerStatus(kSlotLollipopFactory)) {
         candyTimerBack->setOpacity(kSeenRunning);
@@ -257,7 +254,7 @@ void UI_TopPanel::buildSideButtons() {
     };
 
     happinessButton = button("UITP_CommonButton.png", {x, top + 379});
-    happinessButton->setIdentity(2013);
+    happinessButton->setIdentity(hint::kHubHappinessButton);
     MSSprite* happyIcon = icon(happinessButton, "UITP_HappinessIcon1.png");
     happyIcon->runAction(frameLoop("UITP_HappinessIcon%d.png", 1, 26, 0.1f));
     if (reach < kWellnessReach)
@@ -280,12 +277,12 @@ void UI_TopPanel::buildSideButtons() {
                                    {spinButton->getContentSize().width / 2, 0}, 0);
     const engine::Size timer = spinTimerBack->getContentSize();
     spinLabel = label(spinTimerBack, "Free", int(timer.height + 3), {timer.width, timer.height + 2},
-                      centreOf(spinTimerBack), kWhite);
+                      centreOf(spinTimerBack), style::kWhite);
     spinLabel->enableBold();
     spinLabel->enableOutline({31, 86, 24, 255}, 2);
     if (reach <= kSpinReach) {
         spinButton->setVisible(false);
-        spinButton->setPosition(kParked);
+        spinButton->setPosition(style::kOffScreen);
     }
 
     offerButton = button("UITP_CommonButton.png",
@@ -295,12 +292,12 @@ void UI_TopPanel::buildSideButtons() {
                                     {offerButton->getContentSize().width / 2, 0}, 0);
     const engine::Size offer = offerButton->getContentSize();
     offerTimerLabel = label(offerButton, "23:23:23", 25, {80, 25},
-                            {offer.width / 2, offer.height / 2 - 1}, kWhite);
+                            {offer.width / 2, offer.height / 2 - 1}, style::kWhite);
     offerTimerLabel->enableOutline({205, 100, 25, 255}, 2);
-    if (!store::getBool(keys::kOfferOnce)) offerButton->setPosition(kParked);
+    if (!store::getBool(keys::kOfferOnce)) offerButton->setPosition(style::kOffScreen);
 
     shopButton = button("UITP_Shop.png", {x, top + 530});
-    shopButton->setIdentity(2015);
+    shopButton->setIdentity(hint::kHubShopButton);
     MSSprite* ray = icon(shopButton, "UITP_ShopRay.png");
     ray->setVisible(false);
     ray->runAction(turnForever(30, 360));
@@ -341,11 +338,12 @@ void UI_TopPanel::buildMiniGame() {
     miniGameParts.push_back(plate);
     char text[24];
     std::snprintf(text, sizeof text, "%.2dh:%.2dm", 12, 0);
-    miniGameTimeLabel = createLabel(plate, text, kFont, 48.71f, 19.37f, 50, Color3B::BLACK, 1);
+    miniGameTimeLabel =
+        createLabel(plate, text, style::kTextFont, 48.71f, 19.37f, 50, Color3B::BLACK, 1);
     miniGameTimeLabel->setHorizontalAlignment(TextHAlign::Center);
     miniGameTimeLabel->setDimensions(90, 25);
     miniGameTimeLabel->setOverflow(LabelOverflow::SHRINK);
-    miniGameTimeLabel->setTextColor(kBlack);
+    miniGameTimeLabel->setTextColor(style::kBlack);
     button->setVisible(false);
 
     HubServices& hub = hubServices();
@@ -363,7 +361,7 @@ void UI_TopPanel::buildMiniGame() {
     if (!TruckSequence.empty() && getReachLevelGlobal() <= kMiniGameReach)
         button->setVisible(false);
 
-    playBackButton = createTPSprite(buttonLayer, "UITP_PlayBack.png", kParked, 0);
+    playBackButton = createTPSprite(buttonLayer, "UITP_PlayBack.png", style::kOffScreen, 0);
     createTPSprite(playBackButton, "UITP_Play.png", centreOf(playBackButton), 0)
         ->runAction(wiggle());
 }

@@ -5,6 +5,7 @@
 #include "core/boosters.h"
 #include "core/currency.h"
 #include "core/globals.h"
+#include "core/hint_ids.h"
 #include "core/lookups.h"
 #include "core/multi_language.h"
 #include "core/popup_effects.h"
@@ -24,7 +25,6 @@
 namespace {
 
 constexpr int kWellnessLevel = 22;
-constexpr int kHintTapAnywhere = 2011;
 constexpr int kShortOnDiamondZ = 10000;
 constexpr int kTeamLoadingZ = 1000;
 
@@ -109,7 +109,7 @@ void UI_TopPanel::onTouchesEnded(engine::Touch* touch, engine::Event*) {
         return;
     }
     if (isHintAvailable) {
-        if (HintIdentity == kHintTapAnywhere) nextHintStep(0, nullptr);
+        if (HintIdentity == hint::kHubTapAnywhere) nextHintStep(0, nullptr);
         return;
     }
     if (tapButton(counterBars[1], false)) {

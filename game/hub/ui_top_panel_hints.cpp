@@ -2,9 +2,11 @@
 
 #include "core/boosters.h"
 #include "core/globals.h"
+#include "core/hint_ids.h"
 #include "core/ms_sprite.h"
 #include "core/progress.h"
 #include "core/store.h"
+#include "core/style.h"
 #include "engine/actions_ease.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
@@ -22,14 +24,12 @@
 namespace {
 
 constexpr int kWellnessTour = 1010;
-constexpr int kCollectButton = 2035;
-constexpr int kShopClose = 2017;
-constexpr int kCandyToLevelSelect = 2027;
-constexpr int kNoIdentity = -1;
-const engine::Vec2 kOffScreen{100000, 100000};
 const engine::Vec2 kThumbnailLift{0, 10};
 
-bool isBoosterToLevelSelectTour(int tour) { return tour == 5003 || tour == 5004 || tour == 5005; }
+bool isBoosterToLevelSelectTour(int tour) {
+    return tour == kBoosterInstantCooking || tour == kBoosterNoBurning ||
+           tour == kBoosterDoubleCoins;
+}
 
 engine::ScrollView* findScroll(engine::Node* node) {
     if (!node) return nullptr;
@@ -83,7 +83,7 @@ void UI_TopPanel::CheckForhint() {
     if (scroll) scroll->setTouchEnabled(true);
     isHintAvailable = false;
     hintStep = 0;
-    HintIdentity = kNoIdentity;
+    HintIdentity = hint::kNone;
     tourOrphanSeconds = 0;
 
     TourCandidateState state;
@@ -111,7 +111,7 @@ void UI_TopPanel::CheckForhint() {
         if (!hintLayer) {
             hintLayer = Walkthrough::create();
             if (hintLayer) {
-                hintLayer->setPosition(kOffScreen);
+                hintLayer->setPosition(style::kOffScreen);
                 addChild(hintLayer, kHubTourZ, kHubTourTag);
             }
         }
@@ -131,7 +131,7 @@ void UI_TopPanel::nextHintStep(int checkTap, MSSprite* tapped) {
     if (checkTap && (!tapped || tapped->getIdentity() != HintIdentity)) return;
     hintLayer->setPosition(0, 0);
     const int step = hintStep++;
-    HintIdentity = kNoIdentity;
+    HintIdentity = hint::kNone;
     tourOrphanSeconds = 0;
     const TourStep* row = findTourStep(SelectedHintActivity, step);
     if (!row) {
@@ -149,7 +149,7 @@ void UI_TopPanel::nextHintStep(int checkTap, MSSprite* tapped) {
                                         ? row->flightPicture
                                         : getBoosterImage_UI(SelectedHintActivity, true);
         MSSprite* to = hubButton(row->flightTo);
-        BoosterUnlockEffect(picture, to ? to->getPosition() : kOffScreen, 0.2f, 0.75f);
+        BoosterUnlockEffect(picture, to ? to->getPosition() : style::kOffScreen, 0.2f, 0.75f);
         hintLayer->HideHint();
         const TourStep* delayedRow = row;
         delayed(
@@ -166,17 +166,17 @@ engine::Vec2 UI_TopPanel::tourTarget(const TourStep& row) {
         case TourTarget::HubPoint: {
             engine::Vec2 point = row.point;
             // The shop's close button sits at the top of the screen.
-            if (row.identity == kShopClose) point.y += HeightAdjust + IPAD_ADJUST;
+            if (row.identity == hint::kShopClose) point.y += HeightAdjust + IPAD_ADJUST;
             return convertToWorldSpace(point);
         }
         case TourTarget::Button: {
             MSSprite* button = hubButton(row.button);
-            return button ? buttonWorld(button) : kOffScreen;
+            return button ? buttonWorld(button) : style::kOffScreen;
         }
         case TourTarget::Element: {
             engine::Node* popup = getChildByTag(row.popupTag);
             if (!popup || popup->getGameClassName() != row.popupClass) return row.point;
-            if (row.element == kCollectButton) hubServices().showCollectBTNForHint(popup);
+            if (row.element == hint::kDeliveryCollect) hubServices().showCollectBTNForHint(popup);
             engine::Node* element = findIdentity(popup, row.element);
             if (!element) return row.point;
             return element->getParent()->convertToWorldSpace(element->getPosition());
@@ -186,13 +186,13 @@ engine::Vec2 UI_TopPanel::tourTarget(const TourStep& row) {
             const engine::Vec2 lift =
                 row.target == TourTarget::Thumbnail ? kThumbnailLift : engine::Vec2{};
             engine::Node* thumbnail = findTag(getChildByName(kEventListName), row.popupTag);
-            if (!thumbnail) return kOffScreen + lift;
+            if (!thumbnail) return style::kOffScreen + lift;
             return thumbnail->getParent()->convertToWorldSpace(thumbnail->getPosition()) + lift;
         }
         case TourTarget::Hidden:
             break;
     }
-    return kOffScreen;
+    return style::kOffScreen;
 }
 
 void UI_TopPanel::showTourStep(const TourStep& row) {
@@ -207,12 +207,12 @@ void UI_TopPanel::showTourStep(const TourStep& row) {
     step.title = "Chef";
     step.secondHighlight = false;
     step.scaleX2 = step.scaleY2 = 1;
-    step.target2 = kOffScreen;
+    step.target2 = style::kOffScreen;
     hintLayer->ShowHint(step);
 }
 
 void UI_TopPanel::HintCallback(int) {
-    if (HintIdentity == kShopClose && isBoosterToLevelSelectTour(SelectedHintActivity)) {
+    if (HintIdentity == hint::kShopClose && isBoosterToLevelSelectTour(SelectedHintActivity)) {
         WhichSubLevel = 1;
         WhichLevel = getBoostUnlockLevel(SelectedHintActivity);
         RunningTruck = 2;
@@ -222,7 +222,7 @@ void UI_TopPanel::HintCallback(int) {
 }
 
 void UI_TopPanel::HintCallbackCandy(int) {
-    if (HintIdentity == kCandyToLevelSelect) {
+    if (HintIdentity == hint::kCandyToLevelSelect) {
         RunningTruck = 2;
         OpenTruck(2);
     }
@@ -254,16 +254,16 @@ void UI_TopPanel::BoosterUnlockEffect(const std::string& picture, engine::Vec2 t
 // a tap anywhere, the event list), so the step can always be answered.
 bool UI_TopPanel::tourAwaitsHub() const {
     switch (HintIdentity) {
-        case kNoIdentity:
-        case 2010:
-        case 2011:
-        case 2013:
-        case 2015:
+        case hint::kNone:
+        case hint::kHubCandyButton:
+        case hint::kHubTapAnywhere:
+        case hint::kHubHappinessButton:
+        case hint::kHubShopButton:
             return true;
         default:
             break;
     }
-    if (HintIdentity >= 2028 && HintIdentity <= 2034)
+    if (HintIdentity >= hint::kFirstThumbnail && HintIdentity <= hint::kLastThumbnail)
         return getChildByName(kEventListName) != nullptr;
     return false;
 }
@@ -293,7 +293,7 @@ void UI_TopPanel::checkTourOrphan(float dt) {
 void UI_TopPanel::endTour() {
     tourOrphanSeconds = 0;
     isHintAvailable = false;
-    HintIdentity = kNoIdentity;
+    HintIdentity = hint::kNone;
     if (hintLayer) {
         hintLayer->removeFromParent();
         IsWalkThroughCreated = false;

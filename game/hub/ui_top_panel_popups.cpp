@@ -43,13 +43,13 @@ bool worldPackMissing() {
 }
 
 // The truck the player is working on: the last unlocked truck of the world,
-// scanning back, that has a level whose key is not collected; 0 none.
+// scanning back, that has a level whose key is not yet auto-collected; 0 none.
 int truckOfTheMoment(int world) {
     const std::vector<int> trucks = getWorldTruckList(world);
     for (auto it = trucks.rbegin(); it != trucks.rend(); ++it) {
         if (getTruckStatus(*it) != 1) continue;
         for (int level = 1; level <= getTruckLevels(*it); ++level)
-            if (getLevelKeyAnim(*it, level) <= 2) return *it;
+            if (getLevelKeyAnim(*it, level) <= kKeyCollected) return *it;
     }
     return 0;
 }

@@ -5,20 +5,18 @@
 #include "core/labels.h"
 #include "core/popup_effects.h"
 #include "core/sound.h"
+#include "core/style.h"
 #include "core/tap_test.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 
 namespace {
 
-constexpr const char* kTitleFont = "Bernhardt CG Bold Regular.otf";
-constexpr const char* kTextFont = "LatinotypeMediumDEMO.otf";
-const engine::Color4B kWhite{255, 255, 255, 255};
-
 void addButtonLabel(SC9Sprite* button, const char* text, const engine::Color4B& outline) {
     const engine::Size size = button->getContentSize();
-    engine::Label* label = createLabelTTF(button, text, kTitleFont, 45, {size.width - 20, 45},
-                                          {size.width / 2, size.height / 2 - 2}, kWhite, -8);
+    engine::Label* label =
+        createLabelTTF(button, text, style::kTitleFont, 45, {size.width - 20, 45},
+                       {size.width / 2, size.height / 2 - 2}, style::kWhite, -8);
     label->enableOutline(outline, 2);
 }
 
@@ -41,12 +39,12 @@ void UpdateAppPopup::createPopup() {
     titleBack = createSC9Sprite(contentLayer, "Sc9Pop_TitleBack.png", {568, 487}, 0);
     const engine::Size back = titleBack->getContentSize();
     if (back.width > 0 && back.height > 0) titleBack->setScale(312 / back.width, 85 / back.height);
-    engine::Label* title = createLabelTTF(titleBack, "Update", kTitleFont, 40, {220, 40},
-                                          {back.width / 2, back.height / 2}, kWhite, 0);
+    engine::Label* title = createLabelTTF(titleBack, "Update", style::kTitleFont, 40, {220, 40},
+                                          {back.width / 2, back.height / 2}, style::kWhite, 0);
     title->enableOutline({69, 0, 128, 255}, 2);
     messageLabel = createLabelTTF(
         contentLayer, "New Version Of The App Is Available, Please Update The App From Store!",
-        kTextFont, 35, {346, 156}, {568, 360}, {113, 38, 174, 255}, 0);
+        style::kTextFont, 35, {346, 156}, {568, 360}, {113, 38, 174, 255}, 0);
     noButton = createSC9Sprite(contentLayer, "Sc9Pop_RedBTN.png", {449, 231}, 0);
     noButton->setScale9PrefSize({123, 70}, 0, 0, 0, 0);
     addButtonLabel(noButton, "No", {154, 0, 0, 255});

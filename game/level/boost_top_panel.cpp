@@ -7,12 +7,14 @@
 #include "bridge/demo_class.h"
 #include "core/boosters.h"
 #include "core/globals.h"
+#include "core/hint_ids.h"
 #include "core/labels.h"
 #include "core/level_numbers.h"
 #include "core/popup_effects.h"
 #include "core/progress.h"
 #include "core/sound.h"
 #include "core/store.h"
+#include "core/style.h"
 #include "core/tap_test.h"
 #include "core/timer_slots.h"
 #include "engine/actions_ease.h"
@@ -33,8 +35,6 @@
 using namespace engine;
 
 namespace {
-const Vec2 kPark{100000, 100000};
-constexpr const char* kCountFont = "LatinotypeMediumDEMO.otf";
 constexpr int kMarkParticleTag = 101;
 constexpr int kZPanel = 110;
 constexpr int kZPopup = 1000;
@@ -52,9 +52,9 @@ struct ButtonSlotRow {
     uint8_t emptyOpacity;
 };
 constexpr std::array<ButtonSlotRow, 3> kButtonSlots{{
-    {2010, false, nullptr, 1.0f, 150},
-    {2011, true, "+", 1.5f, 220},
-    {2012, true, "+", 1.5f, 220},
+    {hint::kBarLollipop, false, nullptr, 1.0f, 150},
+    {hint::kBarServeAll, true, "+", 1.5f, 220},
+    {hint::kBarMagicDish, true, "+", 1.5f, 220},
 }};
 
 std::string number(int n) { return std::to_string(n); }
@@ -94,7 +94,7 @@ bool BoostTopPanel::init() {
     panelLayer->addChild(pauseButton, 20);
     // The very first level of the game is played without a way out.
     if (getTruckIndex(RunningTruck) == 0 && getReachLevel(RunningTruck) < 1) {
-        pauseButton->setPosition(kPark);
+        pauseButton->setPosition(style::kOffScreen);
         pauseButton->setVisible(false);
     }
 
@@ -131,7 +131,7 @@ void BoostTopPanel::buildBoosterButtons() {
         button->setPosition(42 + 68 * i - WidthAdjust, 604);
         button->setIdentity(kButtonSlots[i].identity);
         panelLayer->addChild(button, 1, id);
-        Label* label = createLabelTTF(button, number(getBoosterCount(id)), kCountFont, 30,
+        Label* label = createLabelTTF(button, number(getBoosterCount(id)), style::kTextFont, 30,
                                       Vec2(22, 22), Vec2(24, 18), Color4B(152, 45, 152, 255), 0);
         label->enableBold();
         if (getBoostUnlockLevel(id) > reach) {
@@ -160,7 +160,7 @@ MSSprite* BoostTopPanel::buildEventIcon(const std::string& picture, float x, int
     icon->addChild(counter, 1);
     const Size counterSize = counter->getContentSize();
     label =
-        createLabelTTF(counter, number(score), kCountFont, 35, Vec2(40, 35),
+        createLabelTTF(counter, number(score), style::kTextFont, 35, Vec2(40, 35),
                        Vec2(counterSize.width / 2, counterSize.height / 2), Color4B(color, 255), 0);
     return icon;
 }
@@ -408,7 +408,7 @@ void BoostTopPanel::DisableTouch() { listener->setEnabled(false); }
 bool BoostTopPanel::onTouchesBegan(Touch* touch, Event*) {
     touchPoint = convertTouchToNodeSpace(touch);
     // A hint waiting for a tap anywhere moves on at the touch's beginning.
-    if (isHintAvailable && checkForHintTap(2013)) nextHintStep(0, nullptr);
+    if (isHintAvailable && checkForHintTap(hint::kLevelTapAnywhere)) nextHintStep(0, nullptr);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "core/boosters.h"
 #include "core/globals.h"
 #include "core/ms_sprite.h"
 #include "engine/event.h"
@@ -21,9 +22,11 @@ class Walkthrough;
 class BoostTopPanel : public engine::Layer {
 public:
     // The in-level booster of each button slot, left to right.
-    static constexpr std::array<int, 3> kButtonBoosters{5008, 5006, 5007};
+    static constexpr std::array<int, 3> kButtonBoosters{kBoosterLollipop, kBoosterServeAll,
+                                                        kBoosterMagicDish};
     // The start boosters that get a mark, in mark order.
-    static constexpr std::array<int, 3> kMarkBoosters{5003, 5004, 5005};
+    static constexpr std::array<int, 3> kMarkBoosters{kBoosterInstantCooking, kBoosterNoBurning,
+                                                      kBoosterDoubleCoins};
 
     ENGINE_CREATE_FUNC(BoostTopPanel);
     static engine::Scene* createScene();

@@ -10,6 +10,7 @@
 #include "core/popup_effects.h"
 #include "core/reward_fly.h"
 #include "core/sound.h"
+#include "core/style.h"
 #include "core/tap_test.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
@@ -49,7 +50,7 @@ void BoosterAdvicePopup::CHCreatePopup() {
 
     const std::string text = MultiLanguage("Finding level hard?") + " \n " +
                              MultiLanguage("This booster might help. Try it now!");
-    textLabel = createLabelTTF(popupLayer, text, "LatinotypeMediumDEMO.otf", 50, Vec2(300, 150),
+    textLabel = createLabelTTF(popupLayer, text, style::kTextFont, 50, Vec2(300, 150),
                                Vec2(561.82f, 344.75f), Color4B(113, 46, 177, 255), 0);
     textLabel->enableBold();
 
@@ -62,9 +63,8 @@ void BoosterAdvicePopup::CHCreatePopup() {
     diamondIcon->setScale(0.7f);
     buyButton->addChild(diamondIcon);
     const Size button = buyButton->getContentSize();
-    priceLabel =
-        createLabelTTF(buyButton, std::to_string(kPrice), "Bernhardt CG Bold Regular.otf", 50,
-                       Vec2(145, 55), Vec2(125, button.height / 2 - 3), Color4B::WHITE, 0);
+    priceLabel = createLabelTTF(buyButton, std::to_string(kPrice), style::kTitleFont, 50,
+                                Vec2(145, 55), Vec2(125, button.height / 2 - 3), Color4B::WHITE, 0);
     priceLabel->enableOutline(Color4B(3, 96, 14, 255), 2);
     // An owned booster costs nothing; the label is fixed from here on.
     if (getBoosterCount(booster) > 0) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/boosters.h"
 #include "core/ms_sprite.h"
 #include "core/popup_base.h"
 #include "core/sc9_sprite.h"
@@ -12,7 +13,7 @@
 class BoosterAdvicePopup : public PopupBase {
 public:
     static constexpr int kPrice = 35;
-    static constexpr int kFallbackBooster = 5004;
+    static constexpr int kFallbackBooster = kBoosterNoBurning;
 
     ENGINE_CREATE_FUNC(BoosterAdvicePopup);
     static engine::Scene* createScene();

@@ -12,6 +12,7 @@
 #include "core/popup_effects.h"
 #include "core/reward_fly.h"
 #include "core/sound.h"
+#include "core/style.h"
 #include "core/tap_test.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
@@ -20,9 +21,6 @@
 using namespace engine;
 
 namespace {
-const Vec2 kPark{100000, 100000};
-constexpr const char* kTitleFont = "Bernhardt CG Bold Regular.otf";
-constexpr const char* kTextFont = "LatinotypeMediumDEMO.otf";
 const Color4B kTextColor{113, 38, 174, 255};
 
 struct BoosterChoice {
@@ -31,9 +29,9 @@ struct BoosterChoice {
     const char* description;
 };
 constexpr std::array<BoosterChoice, 3> kChoices{{
-    {5008, "BoosPur_Candy.png", "Refill the customer's patience"},
-    {5007, "BoosPur_Magic.png", "Serve any one customer"},
-    {5006, "BoosPur_InstaServe.png", "Serve all the waiting customers at once"},
+    {kBoosterLollipop, "BoosPur_Candy.png", "Refill the customer's patience"},
+    {kBoosterMagicDish, "BoosPur_Magic.png", "Serve any one customer"},
+    {kBoosterServeAll, "BoosPur_InstaServe.png", "Serve all the waiting customers at once"},
 }};
 
 Vec2 centreOf(Node* node) {
@@ -74,7 +72,7 @@ void BoosterPurchaseSingle::createPopup() {
     titleBack->setScale9PrefSize(Size(312, 85), 0, 0, 0, 0);
     titleBack->setPosition(568, 548);
     popupLayer->addChild(titleBack);
-    Label* title = createLabelTTF(titleBack, "Out Of Booster", kTitleFont, 40, Vec2(250, 40),
+    Label* title = createLabelTTF(titleBack, "Out Of Booster", style::kTitleFont, 40, Vec2(250, 40),
                                   centreOf(titleBack) + Vec2(0, 5), Color4B::WHITE, 0);
     title->enableOutline(Color4B(68, 17, 127, 255), 3);
     StringConvertToUpperCase(title);
@@ -93,26 +91,26 @@ void BoosterPurchaseSingle::createPopup() {
     boosterPicture = MSSprite::create();
     boosterPicture->setPosition(centreOf(box));
     box->addChild(boosterPicture);
-    Label* quantityBack = createLabelTTF(box, "1X", kTitleFont, 50, Vec2(130, 50),
+    Label* quantityBack = createLabelTTF(box, "1X", style::kTitleFont, 50, Vec2(130, 50),
                                          Vec2(110.25f, 38.82f), Color4B::WHITE, 0);
     quantityBack->enableOutline(Color4B::WHITE, 6);
     quantityBack->setLocalZOrder(101);
-    Label* quantity = createLabelTTF(box, "1X", kTitleFont, 45, Vec2(130, 50),
+    Label* quantity = createLabelTTF(box, "1X", style::kTitleFont, 45, Vec2(130, 50),
                                      Vec2(110.25f, 38.82f), Color4B(255, 242, 64, 255), 0);
     quantity->enableOutline(Color4B(195, 58, 5, 255), 2);
     quantity->setLocalZOrder(101);
 
-    description = createLabelTTF(popupLayer, "Serve All Customer at once", kTextFont, 40,
+    description = createLabelTTF(popupLayer, "Serve All Customer at once", style::kTextFont, 40,
                                  Vec2(339, 79), Vec2(690, 305), kTextColor, -8);
 
-    gemsLabel = createLabelTTF(popupLayer, "Your Gems :", kTextFont, 45, Vec2(206, 45),
+    gemsLabel = createLabelTTF(popupLayer, "Your Gems :", style::kTextFont, 45, Vec2(206, 45),
                                Vec2(610, 141), kTextColor, 0);
     gemsLabel->setAnchorPoint(Vec2(1, 0.5f));
     gemsLabel->setAlignment(TextHAlign::Right, TextVAlign::Center);
     diamondIcon = MSSprite::create("BoosPur_Diamond.png");
     diamondIcon->setPosition(646, 141);
     popupLayer->addChild(diamondIcon);
-    balanceLabel = createLabelTTF(popupLayer, std::to_string(getDiamond()), kTextFont, 43,
+    balanceLabel = createLabelTTF(popupLayer, std::to_string(getDiamond()), style::kTextFont, 43,
                                   Vec2(188, 45), Vec2(682, 141), kTextColor, 0);
     balanceLabel->setAnchorPoint(Vec2(0, 0.5f));
     balanceLabel->setAlignment(TextHAlign::Left, TextVAlign::Center);
@@ -121,8 +119,9 @@ void BoosterPurchaseSingle::createPopup() {
     buyButton->setScale9PrefSize(Size(216, 74), 0, 0, 0, 0);
     buyButton->setPosition(690, 222);
     popupLayer->addChild(buyButton);
-    Label* price = createLabelTTF(buyButton, std::to_string(kPrice), kTitleFont, 48, Vec2(88, 48),
-                                  centreOf(buyButton) + Vec2(30, -2), Color4B::WHITE, 0);
+    Label* price =
+        createLabelTTF(buyButton, std::to_string(kPrice), style::kTitleFont, 48, Vec2(88, 48),
+                       centreOf(buyButton) + Vec2(30, -2), Color4B::WHITE, 0);
     price->enableOutline(Color4B(3, 96, 14, 255), 2);
     MSSprite* buttonDiamond = MSSprite::create("BoosPur_Diamond.png");
     buttonDiamond->setPosition(60, 36);
@@ -130,10 +129,10 @@ void BoosterPurchaseSingle::createPopup() {
 
     // The owned count is kept up to date but stays off screen.
     MSSprite* badge = MSSprite::create("BoosPur_Counter.png");
-    badge->setPosition(kPark);
+    badge->setPosition(style::kOffScreen);
     popupLayer->addChild(badge);
-    ownedLabel =
-        createLabelTTF(popupLayer, "0", kTextFont, 42, Vec2(60, 42), kPark, Color4B::WHITE, 0);
+    ownedLabel = createLabelTTF(popupLayer, "0", style::kTextFont, 42, Vec2(60, 42),
+                                style::kOffScreen, Color4B::WHITE, 0);
     ownedLabel->enableBold();
 }
 

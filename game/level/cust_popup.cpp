@@ -4,8 +4,11 @@
 #include <cmath>
 #include <new>
 
+#include "core/boosters.h"
 #include "core/globals.h"
+#include "core/goals.h"
 #include "core/sound.h"
+#include "core/style.h"
 #include "core/truck_dispatch.h"
 #include "engine/actions_ease.h"
 #include "engine/actions_instant.h"
@@ -20,20 +23,18 @@ using namespace engine;
 
 namespace {
 
-const Vec2 kOffScreen{100000, 100000};
 constexpr float kItemX = 50;
 constexpr uint8_t kLikeLost = 254;
 constexpr float kSadBelow = 30;
 constexpr float kAngryBelow = 15;
 // The first truck's levels never show impatience nor send anyone away.
 constexpr int kLastGentleLevel = 10;
-constexpr int kCoinGoal = 1;
 
 const char* const kShowItemKey = "showItem";
 const char* const kRestartKey = "startProgressAgain";
 
-bool coinGoalLevel() { return !LevelGoalType.empty() && LevelGoalType[0] == kCoinGoal; }
-int doubled(int v) { return GLV::getInstance()->isBoosterEnable(5005) ? v * 2 : v; }
+bool coinGoalLevel() { return !LevelGoalType.empty() && LevelGoalType[0] == kGoalCoins; }
+int doubled(int v) { return GLV::getInstance()->isBoosterEnable(kBoosterDoubleCoins) ? v * 2 : v; }
 
 }  // namespace
 
@@ -97,7 +98,7 @@ void CustPopup::createThinkingPopup() {
     const int itemZ[3] = {3, 2, 1};
     for (int i = 0; i < 3; ++i) {
         MSSprite* item = MSSprite::create("T1DN_R_Donut.png");
-        item->setPosition(kOffScreen);
+        item->setPosition(style::kOffScreen);
         item->setScale(0);
         item->setVisible(false);
         item->setReceipe(-1);
@@ -123,7 +124,7 @@ void CustPopup::createThinkingPopup() {
 
     likeMarker = MSSprite::create("Goal_Like.png");
     likeMarker->setVisible(false);
-    likeMarker->setPosition(kOffScreen);
+    likeMarker->setPosition(style::kOffScreen);
     progressBack->addChild(likeMarker, 10);
     if (isLikeCustomer) {
         placeLikeMarker();
@@ -353,7 +354,7 @@ void CustPopup::DeleteActivity(int recipe) {
             AdjustScale1(item, 40);
         }),
         EaseBackOut::create(ScaleTo::create(0.1f, 1.0f)), DelayTime::create(0.1f), Hide::create(),
-        Place::create(kOffScreen), CallFunc::create([this, item] {
+        Place::create(style::kOffScreen), CallFunc::create([this, item] {
             item->setScale(0);
             ArrangeItem();
         })));
@@ -420,7 +421,7 @@ void CustPopup::AddLikeToTarget(const Vec2& target) {
                                               if (tail) tail->stopSystem();
                                           })));
     likeMarker->setVisible(false);
-    likeMarker->setPosition(kOffScreen);
+    likeMarker->setPosition(style::kOffScreen);
 }
 
 void CustPopup::hidePopup() {

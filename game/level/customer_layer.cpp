@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/globals.h"
+#include "core/style.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/director.h"
@@ -28,7 +29,6 @@ constexpr int kTurnOrders[3][CustomerLayer::kCharacters] = {
     {3, 5, 4, 2, 0, 1},
 };
 
-const Vec2 kParking{100000, 100000};
 constexpr float kEntryX = -500;
 constexpr float kExitDistance = 1300;
 constexpr int kZWalkingIn = 3;
@@ -169,7 +169,7 @@ void CustomerLayer::createCharInAdvance() {
         characters[i] = ch;
         if (!ch) continue;
         ch->isActive = false;
-        ch->setPosition(kParking);
+        ch->setPosition(style::kOffScreen);
         customerHolder->addChild(ch, kZWalkingIn);
     }
     nextOrderPos = 0;
@@ -212,7 +212,7 @@ void CustomerLayer::createCustomer(int character, int seat, float walkDuration) 
     ch->stopAllActions();
     ch->ActivateChar();
     ch->setLocalZOrder(kZWalkingIn);
-    ch->setPosition(kParking);
+    ch->setPosition(style::kOffScreen);
     ch->setCharacterPlace(seat);
     ch->WalkAnimation(false);
     const Vec2 at = CustomerPOS[seat];

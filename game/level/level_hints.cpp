@@ -4,8 +4,11 @@
 
 #include "core/boosters.h"
 #include "core/globals.h"
+#include "core/goals.h"
+#include "core/hint_ids.h"
 #include "core/progress.h"
 #include "core/store.h"
+#include "core/style.h"
 #include "engine/log.h"
 #include "level/boost_top_panel.h"
 #include "level/pa_top_panel.h"
@@ -15,7 +18,6 @@ using namespace engine;
 namespace level_hints {
 
 namespace {
-const Vec2 kPark{100000, 100000};
 constexpr int kZHint = 1000;
 constexpr int kZTutorial = 10000;
 
@@ -31,17 +33,17 @@ constexpr std::array<const char*, 35> kWelcomeDish{
 };
 
 const std::array<GoalHintRow, 2> kGoalHints{{
-    {5, "Collect 'Likes' to beat the level.", true},
-    {6, "Serve Dishes to complete level", false},
+    {kGoalLikes, "Collect 'Likes' to beat the level.", true},
+    {kGoalDishes, "Serve Dishes to complete level", false},
 }};
 
 constexpr const char* kPatienceLow = "Customer will get angry when patience is low!";
 
 const std::vector<TutorialStepRow> kTutorialSteps{
-    {5008,
+    {kBoosterLollipop,
      0,
      {0},
-     kTapAnywhere,
+     hint::kLevelTapAnywhere,
      1.0f,
      1.0f,
      Spot::ScreenCentre,
@@ -51,10 +53,10 @@ const std::vector<TutorialStepRow> kTutorialSteps{
      0.9f,
      1.2f,
      Spot::Bubble0},
-    {5008,
+    {kBoosterLollipop,
      1,
      {},
-     2010,
+     hint::kBarLollipop,
      0.5f,
      0.5f,
      Spot::BoosterButton,
@@ -64,10 +66,10 @@ const std::vector<TutorialStepRow> kTutorialSteps{
      0.9f,
      1.2f,
      Spot::Bubble0},
-    {5007,
+    {kBoosterMagicDish,
      0,
      {0},
-     kTapAnywhere,
+     hint::kLevelTapAnywhere,
      1.0f,
      1.0f,
      Spot::ScreenCentre,
@@ -77,10 +79,10 @@ const std::vector<TutorialStepRow> kTutorialSteps{
      0.9f,
      1.2f,
      Spot::Bubble0},
-    {5007,
+    {kBoosterMagicDish,
      1,
      {},
-     2012,
+     hint::kBarMagicDish,
      0.5f,
      0.5f,
      Spot::BoosterButton,
@@ -90,10 +92,10 @@ const std::vector<TutorialStepRow> kTutorialSteps{
      1.0f,
      1.0f,
      Spot::Parked},
-    {5006,
+    {kBoosterServeAll,
      0,
      {0, 2},
-     kTapAnywhere,
+     hint::kLevelTapAnywhere,
      0.9f,
      1.2f,
      Spot::Bubble0,
@@ -103,10 +105,10 @@ const std::vector<TutorialStepRow> kTutorialSteps{
      0.9f,
      1.2f,
      Spot::Bubble2},
-    {5006,
+    {kBoosterServeAll,
      1,
      {},
-     2011,
+     hint::kBarServeAll,
      0.5f,
      0.5f,
      Spot::BoosterButton,
@@ -162,7 +164,7 @@ void BoostTopPanel::showLevelStartHint() {
         step.flags = hintFlags("1101111");
         step.message = welcomeMessage(RunningTruck);
         step.title = "Welcome";
-        step.target2 = kPark;
+        step.target2 = style::kOffScreen;
         hint->ShowHint(step);
         return;
     }
@@ -218,7 +220,7 @@ void BoostTopPanel::CheckForBoostHint() {
         if (!tutorialOverlay) {
             tutorialOverlay = Walkthrough::create();
             if (!tutorialOverlay) return;
-            tutorialOverlay->setPosition(kPark);
+            tutorialOverlay->setPosition(style::kOffScreen);
             addChild(tutorialOverlay, kZTutorial, kTagWalkthrough);
         }
         nextHintStep(0, nullptr);
@@ -277,7 +279,7 @@ void BoostTopPanel::nextHintStep(int checkTap, MSSprite* tapped) {
             case Spot::Parked:
                 break;
         }
-        return kPark;
+        return style::kOffScreen;
     };
     HintStep hint;
     hint.scaleX = row->scaleX;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/boosters.h"
+#include "core/hint_ids.h"
 #include "level/walkthrough.h"
 
 // The one-time hints of a level's start and the booster tutorials, as data.
@@ -34,7 +36,7 @@ struct TutorialStepRow {
     int booster;
     int step;
     std::vector<int> stagedSeats;  // customers brought in angry before the step
-    int hintIdentity;              // what must be tapped; 2013 is a tap anywhere
+    int hintIdentity;              // what must be tapped, or hint::kLevelTapAnywhere
     float scaleX, scaleY;
     Spot target;
     HintFlags flags;
@@ -45,9 +47,8 @@ struct TutorialStepRow {
 };
 
 // Boosters with a tutorial, in the order they are considered.
-constexpr std::array<int, 3> kTutorialBoosters{5008, 5007, 5006};
-// A tap anywhere moves such a step on.
-constexpr int kTapAnywhere = 2013;
+constexpr std::array<int, 3> kTutorialBoosters{kBoosterLollipop, kBoosterMagicDish,
+                                               kBoosterServeAll};
 
 // The row of a booster's tutorial step, or null once the tutorial is over.
 const TutorialStepRow* tutorialStep(int booster, int step);

@@ -1,5 +1,4 @@
-// The in-level boosters: serve everyone (5006), serve one (5007) and the
-// lollipop (5008).
+// The in-level boosters: serve everyone, serve one and the lollipop.
 #include "core/boosters.h"
 #include "core/globals.h"
 #include "core/sound.h"
@@ -54,19 +53,20 @@ void PATopPanel::useBooster(int boosterId, Node* button) {
                 sparkle->setOpacity(255);
                 sparkle->setScale(1);
             }
-            candy->runAction(Sequence::create(
-                Show::create(), CallFunc::create([sparkle] {
-                    if (sparkle) sparkle->resetSystem();
-                }),
-                MoveTo::create(0.6f, t), CallFunc::create([candy, sparkle] {
-                    candy->setScale(0.5f);
-                    if (sparkle) sparkle->setScale(2);
-                }),
-                MoveTo::create(0.7f, Vec2(t.x, t.y + 120)), DelayTime::create(0.1f),
-                CallFunc::create([sparkle] {
-                    if (sparkle) sparkle->stopSystem();
-                }),
-                FadeTo::create(0.45f, 0), DelayTime::create(0.25f), Place::create(kOffScreen)));
+            candy->runAction(Sequence::create(Show::create(), CallFunc::create([sparkle] {
+                                                  if (sparkle) sparkle->resetSystem();
+                                              }),
+                                              MoveTo::create(0.6f, t),
+                                              CallFunc::create([candy, sparkle] {
+                                                  candy->setScale(0.5f);
+                                                  if (sparkle) sparkle->setScale(2);
+                                              }),
+                                              MoveTo::create(0.7f, Vec2(t.x, t.y + 120)),
+                                              DelayTime::create(0.1f), CallFunc::create([sparkle] {
+                                                  if (sparkle) sparkle->stopSystem();
+                                              }),
+                                              FadeTo::create(0.45f, 0), DelayTime::create(0.25f),
+                                              Place::create(style::kOffScreen)));
             break;
         }
         playSound(kSingleSparkle, false);

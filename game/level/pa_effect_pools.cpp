@@ -39,7 +39,7 @@ namespace {
 
 Label* styledEffectLabel(const std::string& text, int size, const Color4B& color,
                          const Color4B& outline) {
-    Label* label = makeEffectLabel(text, kEffectFont, size);
+    Label* label = makeEffectLabel(text, style::kTitleFont, size);
     label->setTextColor(color);
     label->enableOutline(outline, 2);
     label->setScale(0.5f);
@@ -54,33 +54,33 @@ void PATopPanel::InitPart7() {
         MSSprite* praise = MSSprite::create("QorServeAppri_" + std::to_string(i + 1) + ".png");
         praise->setAnchorPoint(Vec2(0.5f, 0.3f));
         praise->setScale(0.35f);
-        praise->setPosition(kOffScreen);
+        praise->setPosition(style::kOffScreen);
         addChild(praise, 199);
         appreciationSprites[i] = praise;
 
         Label* praiseText =
             styledEffectLabel("", 40, Color4B(38, 252, 255, 255), Color4B(8, 82, 0, 255));
         praiseText->setVisible(false);
-        praiseText->setPosition(kOffScreen);
+        praiseText->setPosition(style::kOffScreen);
         addChild(praiseText, 199);
         appreciationLabels[i] = praiseText;
 
         Label* combo = styledEffectLabel("+0 " + comboWord, 40, Color4B(38, 252, 255, 255),
                                          Color4B(8, 82, 0, 255));
-        combo->setPosition(kOffScreen);
+        combo->setPosition(style::kOffScreen);
         addChild(combo, 200);
         comboTexts[i] = combo;
 
         MSSprite* coin = MSSprite::create("Goal_Coin.png");
         coin->setVisible(false);
-        coin->setPosition(kOffScreen);
+        coin->setPosition(style::kOffScreen);
         addChild(coin, 200);
         coinIcons[i] = coin;
     }
     for (int row = 0; row < 3; ++row) {
         for (MSSprite*& badge : comboBadges[row]) {
             badge = MSSprite::create("QorServeCombo_" + std::to_string(row + 3) + ".png");
-            badge->setPosition(kOffScreen);
+            badge->setPosition(style::kOffScreen);
             MSSprite* light = MSSprite::create("Qor_CMNServeComboLighting1.png");
             const Size s = badge->getContentSize();
             light->setPosition(s.width / 2, s.height / 2);
@@ -94,7 +94,7 @@ void PATopPanel::InitPart8() {
     for (MSSprite*& dish : dishIcons) {
         dish = MSSprite::create("Goal_Dish.png");
         dish->setVisible(false);
-        dish->setPosition(kOffScreen);
+        dish->setPosition(style::kOffScreen);
         addChild(dish, 200);
     }
 }
@@ -103,8 +103,8 @@ void PATopPanel::InitPart9() {
     for (MSSprite*& tips : tipsIcons) {
         tips = MSSprite::create("Qor_TipsIMG.png");
         tips->setVisible(false);
-        tips->setPosition(kOffScreen);
-        Label* amount = makeEffectLabel("+0", kEffectFont, 35);
+        tips->setPosition(style::kOffScreen);
+        Label* amount = makeEffectLabel("+0", style::kTitleFont, 35);
         amount->setTextColor(Color4B(94, 15, 116, 255));
         const Size s = tips->getContentSize();
         amount->setPosition(s.width / 2, s.height / 2);
@@ -123,7 +123,7 @@ void PATopPanel::InitPart10_1() {
         coin->setScale(0.6f);
         coin->setVisible(false);
         coin->setGlobalZOrder(25);
-        coin->setPosition(kOffScreen);
+        coin->setPosition(style::kOffScreen);
         const Size s = coin->getContentSize();
         const ValueMap* maps[2] = {&star, &circle};
         for (int t = 0; t < 2; ++t) {
@@ -142,11 +142,11 @@ void PATopPanel::InitPart10_1() {
 void PATopPanel::InitPart10_2() {
     const std::string coinsWord = MultiLanguage("Coins");
     for (Label*& text : coinTexts) {
-        Label* label = makeEffectLabel("+0 " + coinsWord, kPanelFont, 40);
+        Label* label = makeEffectLabel("+0 " + coinsWord, style::kTextFont, 40);
         label->setTextColor(Color4B(0, 255, 61, 255));
         label->enableOutline(Color4B(0, 18, 0, 255), 2);
         label->setScale(0.5f);
-        label->setPosition(kOffScreen);
+        label->setPosition(style::kOffScreen);
         addChild(label, 200);
         text = label;
     }
@@ -157,7 +157,7 @@ void PATopPanel::InitPart10_3() {
         MSSprite* candy = MSSprite::create("CandyUse.png");
         candy->setScale(0.9f);
         candy->setVisible(false);
-        candy->setPosition(kOffScreen);
+        candy->setPosition(style::kOffScreen);
         ParticleSystem* sparkle = stoppedParticle("Qor_CandyParticle1.plist");
         candyParticles[i] = sparkle;
         if (sparkle) {

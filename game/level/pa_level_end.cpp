@@ -2,6 +2,7 @@
 // second chance, and pausing and resuming all play.
 #include "core/globals.h"
 #include "core/sound.h"
+#include "core/style.h"
 #include "core/tap_test.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
@@ -23,7 +24,6 @@ namespace {
 const char* const kLevelDoneKey = "LevelDone";
 const char* const kClockKey = "Timer";
 const char* const kActivateTimerKey = "ActivateTimer";
-const Vec2 kNoSecondHighlight{100000, 100000};
 
 Walkthrough* addOverlay(Node* truck) {
     Walkthrough* overlay = Walkthrough::create();
@@ -90,7 +90,7 @@ void PATopPanel::SpecialTargetFail(const Vec2& position, bool hintOnly) {
         if (Walkthrough* overlay = addOverlay(truck))
             overlay->ShowHint(1, 1, position, true, true, true, false, false, false, true,
                               "Food Burn! Double Tap On Food For Move In Dustbin!", "Chef", false,
-                              1, 1, kNoSecondHighlight);
+                              1, 1, style::kOffScreen);
         return;
     }
     int reason = kFailRestriction;
@@ -120,7 +120,7 @@ void PATopPanel::SpecialTargetFail(const Vec2& position, bool hintOnly) {
         return;
     }
     overlay->ShowHint(0.8f, 1.0f, position, true, false, false, false, false, false, true,
-                      "Welcome", "Chef", false, 1, 1, kNoSecondHighlight);
+                      "Welcome", "Chef", false, 1, 1, style::kOffScreen);
     overlay->runAction(Sequence::create(DelayTime::create(4), CallFunc::create([overlay, truck] {
                                             overlay->HideHint();
                                             hideAllNoSpace(truck);
@@ -160,7 +160,7 @@ void PATopPanel::failOnLostCustomer(int slot) {
         return;
     }
     overlay->ShowHint(0.8f, 1.0f, p, true, false, false, false, false, false, true, "Welcome",
-                      "Chef", false, 1, 1, kNoSecondHighlight);
+                      "Chef", false, 1, 1, style::kOffScreen);
     overlay->runAction(Sequence::create(DelayTime::create(4),
                                         CallFunc::create([overlay, afterExplaining] {
                                             overlay->HideHint();

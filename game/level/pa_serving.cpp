@@ -1,6 +1,7 @@
 // Serving dishes, coins, tips, likes, combos and their flying effects.
 #include <algorithm>
 
+#include "core/boosters.h"
 #include "core/globals.h"
 #include "core/lookups.h"
 #include "core/multi_language.h"
@@ -40,7 +41,7 @@ auto firstIdle(const Pool& pool) -> typename Pool::value_type {
     return nullptr;
 }
 
-bool doubleCoins() { return GLV::getInstance()->isBoosterEnable(5005); }
+bool doubleCoins() { return GLV::getInstance()->isBoosterEnable(kBoosterDoubleCoins); }
 
 struct ComboStyle {
     Color4B text;
@@ -131,7 +132,7 @@ bool PATopPanel::ServeCustomer(MSSprite* dish, Node* host) {
                 Sequence::create(Spawn::create(EaseSineOut::create(JumpTo::create(0.5f, to, 50, 1)),
                                                ScaleTo::create(0.5f, 1.0f)),
                                  DelayTime::create(0.1f), FadeOut::create(0.1f), Hide::create(),
-                                 Place::create(kOffScreen)));
+                                 Place::create(style::kOffScreen)));
             break;
         }
     }
@@ -239,7 +240,7 @@ void PATopPanel::CoinCollect(const Vec2& from, int coins, int tips) {
                 0.65f, BezierConfig{from, from + Vec2(100, 100), g - Vec2(40, 40)})),
             EaseSineInOut::create(
                 BezierTo::create(0.45f, BezierConfig{g - Vec2(80, 40), g - Vec2(40, 20), g})),
-            Place::create(kOffScreen), Hide::create(), CallFunc::create([tails] {
+            Place::create(style::kOffScreen), Hide::create(), CallFunc::create([tails] {
                 for (ParticleSystem* tail : tails)
                     if (tail) tail->stopSystem();
             })));
@@ -272,7 +273,7 @@ void PATopPanel::DishCollect(const Vec2& from, int n) {
         icon->runAction(Sequence::create(
             Show::create(), ScaleTo::create(0.25f, 1.5f), ScaleTo::create(0.25f, 0.9f),
             EaseSineOut::create(BezierTo::create(d / kDishFlightSpeed, path)),
-            Place::create(kOffScreen), Hide::create()));
+            Place::create(style::kOffScreen), Hide::create()));
     }
     countDishGoalLater(d / kDishFlightSpeed + 0.5f, n);
 }
@@ -333,8 +334,8 @@ void PATopPanel::addCombo(const Vec2& from, const Vec2&) {
             text->runAction(Sequence::create(DelayTime::create(0.1f), Show::create(),
                                              EaseBounceOut::create(ScaleTo::create(0.3f, 1.0f)),
                                              MoveBy::create(1.0f, Vec2(0, 50)),
-                                             FadeOut::create(0.2f), Place::create(kOffScreen),
-                                             Hide::create()));
+                                             FadeOut::create(0.2f),
+                                             Place::create(style::kOffScreen), Hide::create()));
         }
     } else if (MSSprite* badge = firstIdle(comboBadges[comboCount - 3])) {
         badge->stopAllActions();
@@ -348,7 +349,7 @@ void PATopPanel::addCombo(const Vec2& from, const Vec2&) {
         badge->runAction(Sequence::create(DelayTime::create(0.1f), Show::create(),
                                           MoveBy::create(0.9f, Vec2(0, 30)),
                                           MoveBy::create(0.35f, Vec2(0, -6)), FadeOut::create(0.2f),
-                                          Place::create(kOffScreen), Hide::create()));
+                                          Place::create(style::kOffScreen), Hide::create()));
         if (Node* light = badge->getChildByTag(1010)) {
             light->stopAllActions();
             light->setScale(0, 1);
@@ -403,8 +404,8 @@ void PATopPanel::AddAppriciationText(const Vec2& point) {
     chosen->setVisible(false);
     chosen->setPosition(at);
     chosen->runAction(Sequence::create(DelayTime::create(0.1f), Show::create(),
-                                       MoveBy::create(2, Vec2(0, 35)), Place::create(kOffScreen),
-                                       Hide::create()));
+                                       MoveBy::create(2, Vec2(0, 35)),
+                                       Place::create(style::kOffScreen), Hide::create()));
     chosen->runAction(Sequence::create(DelayTime::create(1.2f), FadeTo::create(0.8f, 0)));
 }
 

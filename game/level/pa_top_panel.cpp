@@ -120,7 +120,8 @@ void PATopPanel::InitPart4() {
         goalBar->addChild(goalBarParticle, 1);
     }
 
-    goalLabel = makeLabel("1000/1000", kPanelFont, 21, Vec2(120, 21), Color4B(151, 44, 147, 255));
+    goalLabel =
+        makeLabel("1000/1000", style::kTextFont, 21, Vec2(120, 21), Color4B(151, 44, 147, 255));
     goalLabel->setPosition(back.width / 2, back.height + 8);
     goalBarBack->addChild(goalLabel, 10);
 
@@ -139,8 +140,8 @@ void PATopPanel::InitPart4() {
 }
 
 void PATopPanel::InitPart5() {
-    Label* caption =
-        makeLabel(MultiLanguage("Combo"), kPanelFont, 18, Vec2(60, 18), Color4B(152, 45, 152, 255));
+    Label* caption = makeLabel(MultiLanguage("Combo"), style::kTextFont, 18, Vec2(60, 18),
+                               Color4B(152, 45, 152, 255));
     if (LanguageID == 0) StringConvertToUpperCase(caption);
     caption->setPosition(443, 623);
     topPanel->addChild(caption, 10);
@@ -166,7 +167,7 @@ void PATopPanel::InitPart5() {
     comboDial->setPosition(391, 613);
     topPanel->addChild(comboDial, 22);
 
-    comboLabel = makeLabel("0", kPanelFont, 32, Vec2(32, 32), Color4B(255, 255, 255, 255));
+    comboLabel = makeLabel("0", style::kTextFont, 32, Vec2(32, 32), Color4B(255, 255, 255, 255));
     comboLabel->enableOutline(Color4B(140, 9, 223, 255), 2);
     comboLabel->setPosition(391, 613);
     topPanel->addChild(comboLabel, 22);
@@ -177,14 +178,15 @@ void PATopPanel::InitPart6() {
         limitIcon = MSSprite::create(getGoalImageName(goalKinds[1], false));
         limitIcon->setPosition(kLimitIconPos);
         topPanel->addChild(limitIcon, 20);
-        limitLabel = makeLabel("00", kPanelFont, 30, Vec2(35, 35), Color4B(152, 45, 152, 255));
+        limitLabel =
+            makeLabel("00", style::kTextFont, 30, Vec2(35, 35), Color4B(152, 45, 152, 255));
         limitLabel->enableBold();
         limitLabel->setPosition(772, 619);
         topPanel->addChild(limitLabel);
     }
     restrictionIcon = MSSprite::create("GoalIcon_Customer.png");
     restrictionIcon->setScale(0.78f);
-    restrictionIcon->setPosition(kOffScreen);
+    restrictionIcon->setPosition(style::kOffScreen);
     topPanel->addChild(restrictionIcon, 20);
     if (goalKinds.size() < 3) {
         panelBg->setTexture("PATPBG_2.png");
@@ -376,7 +378,7 @@ void PATopPanel::InitPart16() {
         for (ParticleSystem* p : pair) {
             if (!p) continue;
             p->stopSystem();
-            p->setPosition(kOffScreen);
+            p->setPosition(style::kOffScreen);
             addChild(p, 100);
         }
         if (pair[1]) pair[1]->setPositionType(ParticleSystem::PositionType::GROUPED);
@@ -400,7 +402,7 @@ void PATopPanel::InitPart12() {
             dish->setScale(1);
             dish->setVisible(false);
             dish->setGlobalZOrder(20);
-            dish->setPosition(kOffScreen);
+            dish->setPosition(style::kOffScreen);
             addChild(dish, 200);
             orderDishSprites[i].push_back(dish);
         }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/goals.h"
+#include "core/style.h"
 #include "engine/geometry.h"
 #include "engine/label.h"
 #include "engine/particle_system.h"
@@ -9,28 +11,15 @@
 // Shared pieces of the level controller's source files.
 namespace patop {
 
-constexpr int kGoalCustomers = 0;
-constexpr int kGoalCoins = 1;
-constexpr int kGoalNoDustbin = 2;
-constexpr int kGoalLoseNone = 3;
-constexpr int kGoalNoBurn = 4;
-constexpr int kGoalLikes = 5;
-constexpr int kGoalDishes = 6;
-constexpr int kGoalTime = 7;
-
 constexpr int kDefaultPrice = 5;
 constexpr int kComboMax = 5;
 constexpr float kComboWindow = 3.0f;
 constexpr int kResultZ = 10000;
 
-const engine::Vec2 kOffScreen{100000, 100000};
 const engine::Vec2 kPanelBgPos{563, 617};
 const engine::Vec2 kGoalIconPos{514, 617};
 const engine::Vec2 kLimitIconPos{734, 619};
 const engine::Vec2 kRestrictionIconPos{342, 617};
-
-constexpr const char* kPanelFont = "LatinotypeMediumDEMO.otf";
-constexpr const char* kEffectFont = "Bernhardt CG Bold Regular.otf";
 
 // A centred label in the panel's style (the system font outside English).
 engine::Label* makeLabel(const std::string& text, const std::string& font, int size,

@@ -1,8 +1,11 @@
 #include "level/walkthrough.h"
 
+#include "core/boosters.h"
 #include "core/globals.h"
+#include "core/hint_ids.h"
 #include "core/labels.h"
 #include "core/multi_language.h"
+#include "core/style.h"
 #include "engine/actions_ease.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
@@ -13,9 +16,6 @@
 using namespace engine;
 
 namespace {
-const Vec2 kPark{100000, 100000};
-constexpr const char* kFont = "Bernhardt CG Bold Regular.otf";
-constexpr const char* kPlainFont = "LatinotypeMediumDEMO.otf";
 const Color4B kOutline{66, 3, 145, 255};
 constexpr float kSecondPhaseDelay = 0.25f;
 constexpr float kTapLabelDelay = 2.0f;
@@ -26,14 +26,14 @@ constexpr float kSecondHoleDrop = 90;
 ProgressTimer* makeRing() {
     ProgressTimer* ring = ProgressTimer::create(MSSprite::create("HintCircle.png"));
     ring->setType(ProgressTimer::Type::RADIAL);
-    ring->setPosition(kPark);
+    ring->setPosition(style::kOffScreen);
     return ring;
 }
 
 MSSprite* makeStencil() {
     MSSprite* stencil = MSSprite::create("HintCircleClip.png");
     stencil->setOpacity(0);
-    stencil->setPosition(kPark);
+    stencil->setPosition(style::kOffScreen);
     return stencil;
 }
 
@@ -84,7 +84,7 @@ bool Walkthrough::init() {
     addChild(ring2, 10);
 
     hintPopup = MSSprite::create("HintPopup.png");
-    hintPopup->setPosition(kPark);
+    hintPopup->setPosition(style::kOffScreen);
     addChild(hintPopup, 10);
     const Size box = hintPopup->getContentSize();
 
@@ -95,21 +95,21 @@ bool Walkthrough::init() {
     chef->setAnimation(0, "Idle", false);
 
     messageLabel =
-        createLabelTTF(hintPopup, "Hint", kFont, 40, Vec2(350, 170),
+        createLabelTTF(hintPopup, "Hint", style::kTitleFont, 40, Vec2(350, 170),
                        Vec2(box.width / 2 + 60, box.height / 2), Color4B(26, 26, 26, 255), 0);
     // The title is kept for callers but parked: the box has no place for it.
-    titleLabel =
-        createLabelTTF(hintPopup, "Chef", kFont, 40, Vec2(120, 50), kPark, Color4B::WHITE, 0);
+    titleLabel = createLabelTTF(hintPopup, "Chef", style::kTitleFont, 40, Vec2(120, 50),
+                                style::kOffScreen, Color4B::WHITE, 0);
     titleLabel->enableOutline(kOutline, 3);
 
-    tapLabel = createLabelTTF(this, "Tap anywhere to continue", kFont, 50, Vec2(500, 50),
-                              Vec2(568, 100), Color4B::WHITE, 0);
+    tapLabel = createLabelTTF(this, "Tap anywhere to continue", style::kTitleFont, 50,
+                              Vec2(500, 50), Vec2(568, 100), Color4B::WHITE, 0);
     tapLabel->enableOutline(kOutline, 3);
     tapLabel->setVisible(false);
 
     hand = MSSprite::create("HintHand1.png");
     hand->setAnchorPoint(Vec2(0, 0.9f));
-    hand->setPosition(kPark);
+    hand->setPosition(style::kOffScreen);
     addChild(hand, 15);
     handGlow = MSSprite::create("HintHandGlow.png");
     handGlow->setPosition(5, 144);
@@ -228,14 +228,15 @@ void Walkthrough::secondPhase(bool showHand, Vec2 target, bool showTapLabel, boo
                                                  if (closeOnTap) tapToClose = true;
                                              })));
     } else {
-        tapLabel->setPosition(kPark);
+        tapLabel->setPosition(style::kOffScreen);
         tapLabel->setVisible(false);
     }
 
     // The start-booster hints point low on the screen; lift the box clear.
-    if (isHintAvailable && HintIdentity == 2020 &&
-        (SelectedHintActivity == 5003 || SelectedHintActivity == 5004 ||
-         SelectedHintActivity == 5005)) {
+    if (isHintAvailable && HintIdentity == hint::kLevelSelectTapAnywhere &&
+        (SelectedHintActivity == kBoosterInstantCooking ||
+         SelectedHintActivity == kBoosterNoBurning ||
+         SelectedHintActivity == kBoosterDoubleCoins)) {
         hintPopup->setPositionY(hintPopup->getPositionY() + 30);
     }
 
@@ -283,14 +284,14 @@ void Walkthrough::HideHint() {
     dimLayer->setOpacity(0);
     chef->setScale(1, 0);
     hand->stopAllActions();
-    hand->setPosition(kPark);
-    circleStencil1->setPosition(kPark);
-    circleStencil2->setPosition(kPark);
-    hintPopup->setPosition(kPark);
-    ring1->setPosition(kPark);
-    ring2->setPosition(kPark);
+    hand->setPosition(style::kOffScreen);
+    circleStencil1->setPosition(style::kOffScreen);
+    circleStencil2->setPosition(style::kOffScreen);
+    hintPopup->setPosition(style::kOffScreen);
+    ring1->setPosition(style::kOffScreen);
+    ring2->setPosition(style::kOffScreen);
     tapLabel->stopAllActions();
-    tapLabel->setPosition(kPark);
+    tapLabel->setPosition(style::kOffScreen);
     tapLabel->setVisible(false);
 }
 
@@ -304,16 +305,16 @@ void Walkthrough::IdleAnimation(float) {
 
 void Walkthrough::LikeHintCallBack() {
     MSSprite* panel = MSSprite::create("Qor_LikeHint.png");
-    panel->setPosition(kPark);
+    panel->setPosition(style::kOffScreen);
     addChild(panel, 10);
 
-    Label* title = createLabelTTF(panel, "Collect Likes", kPlainFont, 30, Vec2(250, 50),
+    Label* title = createLabelTTF(panel, "Collect Likes", style::kTextFont, 30, Vec2(250, 50),
                                   Vec2(350, 394), Color4B::WHITE, 0);
     title->enableBold();
-    createLabelTTF(panel, "Collect 'Likes' to beat the level.", kPlainFont, 50, Vec2(500, 50),
+    createLabelTTF(panel, "Collect 'Likes' to beat the level.", style::kTextFont, 50, Vec2(500, 50),
                    Vec2(335, -10), Color4B::WHITE, 0);
-    Label* tap = createLabelTTF(panel, "Tap anywhere to continue", kPlainFont, 50, Vec2(500, 50),
-                                Vec2(335, -80), Color4B::WHITE, 0);
+    Label* tap = createLabelTTF(panel, "Tap anywhere to continue", style::kTextFont, 50,
+                                Vec2(500, 50), Vec2(335, -80), Color4B::WHITE, 0);
     tap->setVisible(false);
     tap->runAction(Sequence::create(DelayTime::create(kTapLabelDelay), Show::create()));
 
@@ -325,7 +326,7 @@ void Walkthrough::LikeHintCallBack() {
     panel->runAction(
         Sequence::create(DelayTime::create(0.2f), EaseBackOut::create(ScaleTo::create(0.2f, 1))));
 
-    hintPopup->setPosition(kPark);
+    hintPopup->setPosition(style::kOffScreen);
     // Its timed show still runs, so closing by tap works as before.
     tapLabel->setOpacity(0);
 }

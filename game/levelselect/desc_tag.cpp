@@ -3,6 +3,7 @@
 #include "core/labels.h"
 #include "core/ms_sprite.h"
 #include "core/multi_language.h"
+#include "core/style.h"
 #include "engine/label.h"
 
 namespace {
@@ -21,7 +22,7 @@ void showDescriptionTag(engine::Node* parent, const std::string& text, const eng
         tag->setAnchorPoint(engine::Vec2(0.5f, 0));
         parent->addChild(tag, kTagZ, kTagName);
         const engine::Size size = tag->getContentSize();
-        if (engine::Label* label = createLabelTTF(tag, text, "LatinotypeMediumDEMO.otf", 30,
+        if (engine::Label* label = createLabelTTF(tag, text, style::kTextFont, 30,
                                                   engine::Vec2(size.width - 20, size.height - 16),
                                                   engine::Vec2(size.width / 2, size.height / 2 + 4),
                                                   engine::Color4B(113, 46, 177, 255), 0))

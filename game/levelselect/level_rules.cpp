@@ -7,6 +7,7 @@
 #include "core/boosters.h"
 #include "core/currency.h"
 #include "core/globals.h"
+#include "core/goals.h"
 #include "core/key_progress.h"
 #include "core/level_numbers.h"
 #include "core/progress.h"
@@ -25,10 +26,10 @@ constexpr int kExtraShiftFlag = 1;
 // Goal code -> the start booster that helps it, in the order a level's goals
 // are weighed: a burn restriction first, then coins, then customers or time.
 constexpr std::array<std::pair<int, int>, 4> kGoalBoosters{{
-    {4, kBoosterNoBurning},       // burn no food
-    {1, kBoosterDoubleCoins},     // coins
-    {0, kBoosterInstantCooking},  // customers
-    {7, kBoosterInstantCooking},  // time
+    {kGoalNoBurn, kBoosterNoBurning},
+    {kGoalCoins, kBoosterDoubleCoins},
+    {kGoalCustomers, kBoosterInstantCooking},
+    {kGoalTime, kBoosterInstantCooking},
 }};
 
 }  // namespace

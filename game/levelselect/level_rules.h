@@ -2,23 +2,19 @@
 
 #include <vector>
 
+#include "core/key_progress.h"
+
 // The rules of the level select, apart from its screen: which levels are open,
 // which tier comes next, when a key is earned and collected, when the next
 // truck unlocks, whether Play may start and what starting a level sets up.
 // Levels are local to the truck unless a name says global.
-
-// Key states of a level ("TruckLevelKeyAnim_%d_%d").
-constexpr int kKeyNotEarned = 0;
-constexpr int kKeyEarned = 1;
-constexpr int kKeyCollected = 2;
-constexpr int kKeyAutoCollected = 3;  // every key of the truck came at once
 
 constexpr int kTopTier = 3;
 
 // True while the chosen level is an extra-shift level.
 extern bool IsExtraShiftEnable;
 
-// A state above 1 counts, so keys collected all at once count too.
+// A state above kKeyEarned counts, so keys collected all at once count too.
 bool isLevelKeyCollected(int truck, int level);
 // The level's one key comes with finishing tier CMNGetKeyIndex + 1.
 bool isLevelKeyEarned(int truck, int level);

@@ -7,6 +7,8 @@
 
 #include "core/boosters.h"
 #include "core/globals.h"
+#include "core/goals.h"
+#include "core/hint_ids.h"
 #include "core/item.h"
 #include "core/labels.h"
 #include "core/level_numbers.h"
@@ -15,6 +17,7 @@
 #include "core/progress.h"
 #include "core/sound.h"
 #include "core/store.h"
+#include "core/style.h"
 #include "core/tap_test.h"
 #include "core/truck_dispatch.h"
 #include "core/world_redirect.h"
@@ -36,9 +39,6 @@ namespace {
 
 using engine::Vec2;
 
-constexpr const char* kFont = "LatinotypeMediumDEMO.otf";
-constexpr const char* kButtonFont = "Bernhardt CG Bold Regular.otf";
-const engine::Color4B kTextColour(113, 46, 177, 255);
 const engine::Color4B kButtonOutline(3, 96, 14, 255);
 
 // The start boosters and Play sit where the hub tour points.
@@ -56,7 +56,7 @@ constexpr float kListWindowBottom = 150;
 constexpr float kDragThreshold = 10;
 
 constexpr int kMaxGoalLines = 4;
-constexpr int kGoalsWithoutTarget[] = {2, 3, 4};
+constexpr int kGoalsWithoutTarget[] = {kGoalNoDustbin, kGoalLoseNone, kGoalNoBurn};
 constexpr float kPlayDelay = 0.2f;
 constexpr float kFindJobDelay = 0.3f;
 constexpr float kSceneSwapDelay = 1.0f;
@@ -87,7 +87,7 @@ int worldOfTruck(int truck) {
 engine::Label* buttonLabel(engine::Node* button, const std::string& text, int size) {
     const engine::Size box = button->getContentSize();
     engine::Label* label =
-        createLabelTTF(button, text, kButtonFont, size, Vec2(box.width - 30, box.height - 20),
+        createLabelTTF(button, text, style::kTitleFont, size, Vec2(box.width - 30, box.height - 20),
                        Vec2(box.width / 2, box.height / 2 - 2), engine::Color4B::WHITE, 0);
     if (label) label->enableOutline(kButtonOutline, 2);
     return label;
@@ -138,8 +138,8 @@ void StartScreen::createPopup() {
 
     panel = createSC9Sprite(popupLayer, "Sc9Pop_BG.png", Vec2(568, 330), 0);
     panel->setScale9PrefSize(engine::Size(1000, 560), 0, 0, 0, 0);
-    createLabelTTF(popupLayer, getTruckName(RunningTruck), kButtonFont, 44, Vec2(400, 50),
-                   Vec2(568, 585), kTextColour, 0);
+    createLabelTTF(popupLayer, getTruckName(RunningTruck), style::kTitleFont, 44, Vec2(400, 50),
+                   Vec2(568, 585), style::kPopupText, 0);
     closeButton = createTPSprite(popupLayer, "UI_Com_Close.png", Vec2(1045, 580), 5);
 
     const char* tabNames[] = {"LEVELS", "KITCHEN"};
@@ -160,16 +160,16 @@ void StartScreen::createPopup() {
     findJobButton->setScale9PrefSize(engine::Size(240, 60), 0, 0, 0, 0);
     buttonLabel(findJobButton, "Find Extra job", 26);
 
-    levelTitle = createLabelTTF(levelsPage, "LEVEL", kButtonFont, 40, Vec2(360, 50), Vec2(786, 470),
-                                kTextColour, 0);
+    levelTitle = createLabelTTF(levelsPage, "LEVEL", style::kTitleFont, 40, Vec2(360, 50),
+                                Vec2(786, 470), style::kPopupText, 0);
     for (int i = 0; i < kMaxGoalLines; ++i)
-        goalLabels.push_back(createLabelTTF(levelsPage, "", kFont, 30, Vec2(340, 36),
-                                            Vec2(786, 420 - 40.0f * i), kTextColour, 0));
+        goalLabels.push_back(createLabelTTF(levelsPage, "", style::kTextFont, 30, Vec2(340, 36),
+                                            Vec2(786, 420 - 40.0f * i), style::kPopupText, 0));
     levelKey = createTPSprite(levelsPage, "LS_Key.png", Vec2(960, 470), 3);
     buildBoosterSlots();
     playButton = createSC9Sprite(levelsPage, "Sc9Pop_GreenBTN.png", kPlayPosition, 3);
     playButton->setScale9PrefSize(engine::Size(220, 75), 0, 0, 0, 0);
-    playButton->setIdentity(kHintPlay);
+    playButton->setIdentity(hint::kLevelSelectPlay);
     buttonLabel(playButton, "PLAY", 40);
 
     kitchenPage = engine::Node::create();
@@ -187,8 +187,8 @@ void StartScreen::buildBoosterSlots() {
         sprite->setIndex(slot);
         const engine::Size size = sprite->getContentSize();
         if (engine::Label* count =
-                createLabelTTF(sprite, "0", kFont, 26, Vec2(36, 30), Vec2(size.width - 12, 14),
-                               engine::Color4B(152, 45, 152, 255), 0))
+                createLabelTTF(sprite, "0", style::kTextFont, 26, Vec2(36, 30),
+                               Vec2(size.width - 12, 14), engine::Color4B(152, 45, 152, 255), 0))
             count->setName("Count");
         MSSprite* tick =
             childSprite(sprite, "LS_BoosterTik.png", Vec2(size.width - 12, 14), "Tick");
@@ -209,11 +209,11 @@ void StartScreen::buildKitchenTab() {
         button->setScale(0.8f);
         itemButtons.push_back(button);
     }
-    itemName = createLabelTTF(kitchenPage, "", kButtonFont, 38, Vec2(360, 50), Vec2(786, 480),
-                              kTextColour, 0);
+    itemName = createLabelTTF(kitchenPage, "", style::kTitleFont, 38, Vec2(360, 50), Vec2(786, 480),
+                              style::kPopupText, 0);
     itemPicture = createTPSprite(kitchenPage, "EmptyDot.png", Vec2(786, 370), 2);
-    itemLevel =
-        createLabelTTF(kitchenPage, "", kFont, 32, Vec2(300, 40), Vec2(786, 270), kTextColour, 0);
+    itemLevel = createLabelTTF(kitchenPage, "", style::kTextFont, 32, Vec2(300, 40), Vec2(786, 270),
+                               style::kPopupText, 0);
     upgradeButton = createSC9Sprite(kitchenPage, "Sc9Pop_GreenBTN.png", Vec2(786, 160), 3);
     upgradeButton->setScale9PrefSize(engine::Size(220, 75), 0, 0, 0, 0);
     upgradePrice = buttonLabel(upgradeButton, "UPGRADE", 36);
@@ -231,7 +231,7 @@ void StartScreen::createLevelBTNs() {
         button->setIndex(level);
         button->setTag(level);
         const engine::Size size = button->getContentSize();
-        createLabelTTF(button, std::to_string(level), kButtonFont, 34, Vec2(60, 40),
+        createLabelTTF(button, std::to_string(level), style::kTitleFont, 34, Vec2(60, 40),
                        Vec2(size.width / 2, size.height / 2 + 6), engine::Color4B::WHITE, 0);
         for (int tier = 1; tier <= kTopTier; ++tier) {
             MSSprite* star = childSprite(button, "LS_StarEmpty.png",
@@ -614,8 +614,8 @@ bool StartScreen::tapKitchenItems() {
 
 void StartScreen::onTouchesEnded(engine::Touch*, engine::Event*) {
     if (starting || popupLayer->getNumberOfRunningActions() > 0) return;
-    if (isHintAvailable && HintIdentity == kHintTapAnywhere) {
-        reportHint(kHintTapAnywhere);
+    if (isHintAvailable && HintIdentity == hint::kLevelSelectTapAnywhere) {
+        reportHint(hint::kLevelSelectTapAnywhere);
         return;
     }
     if (dragged) return;
@@ -626,8 +626,8 @@ void StartScreen::onTouchesEnded(engine::Touch*, engine::Event*) {
                 tapBoosterSlot(slot);
                 return;
             }
-        if (isTapped(this, playButton, touchPoint_) && checkForHintTap(kHintPlay)) {
-            reportHint(kHintPlay);
+        if (isTapped(this, playButton, touchPoint_) && checkForHintTap(hint::kLevelSelectPlay)) {
+            reportHint(hint::kLevelSelectPlay);
             press(playButton, kPlayDelay, &StartScreen::PlayBTNAction);
             return;
         }

@@ -3,6 +3,8 @@
 #include <array>
 #include <vector>
 
+#include "core/boosters.h"
+#include "core/hint_ids.h"
 #include "core/ms_sprite.h"
 #include "core/popup_base.h"
 #include "core/sc9_sprite.h"
@@ -21,10 +23,6 @@ constexpr int kLevelLoadingTag = 1237;
 constexpr int kUpgradeConfirmZ = 10000;
 constexpr int kUpgradeConfirmTag = 1236;
 
-// Hub tour identities the level select reports.
-constexpr int kHintPlay = 2019;
-constexpr int kHintTapAnywhere = 2020;
-
 // A start booster marked chosen is drawn at 254 instead of 255.
 constexpr int kChosenOpacity = 254;
 
@@ -36,8 +34,10 @@ constexpr int kChosenOpacity = 254;
 class StartScreen : public PopupBase {
 public:
     // Start-booster slots, left to right, and the hub tour identity of each.
-    static constexpr std::array<int, 3> kStartBoosters{5004, 5003, 5005};
-    static constexpr std::array<int, 3> kStartBoosterHints{2021, 2025, 2023};
+    static constexpr std::array<int, 3> kStartBoosters{kBoosterNoBurning, kBoosterInstantCooking,
+                                                       kBoosterDoubleCoins};
+    static constexpr std::array<int, 3> kStartBoosterHints{
+        hint::kStartNoBurning, hint::kStartInstantCooking, hint::kStartDoubleCoins};
     static constexpr int kLevelsTab = 0;
     static constexpr int kKitchenTab = 1;
 

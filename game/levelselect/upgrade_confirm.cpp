@@ -9,6 +9,7 @@
 #include "core/multi_language.h"
 #include "core/popup_effects.h"
 #include "core/sound.h"
+#include "core/style.h"
 #include "core/tap_test.h"
 #include "core/truck_dispatch.h"
 #include "engine/actions_instant.h"
@@ -19,7 +20,6 @@
 
 namespace {
 using engine::Vec2;
-const engine::Color4B kTextColour(113, 46, 177, 255);
 constexpr int kAlertZ = 100;
 }  // namespace
 
@@ -40,16 +40,16 @@ void UpgradeConfirm::createPopup() {
     addChild(popupLayer);
     panel = createSC9Sprite(popupLayer, "Sc9Pop_BG.png", Vec2(568, 340), 0);
     panel->setScale9PrefSize(engine::Size(520, 380), 0, 0, 0, 0);
-    nameLabel = createLabelTTF(popupLayer, CMNGetItemName(item), "Bernhardt CG Bold Regular.otf",
-                               40, Vec2(400, 50), Vec2(568, 480), kTextColour, 0);
+    nameLabel = createLabelTTF(popupLayer, CMNGetItemName(item), style::kTitleFont, 40,
+                               Vec2(400, 50), Vec2(568, 480), style::kPopupText, 0);
     picture = createTPSprite(popupLayer, getItemImageName(item, 1), Vec2(568, 395), 1);
 
     const UpgradeQuote quote = quoteUpgrade(truck, item);
     char text[64];
     std::snprintf(text, sizeof text, "%s %d > %d", MultiLanguage("Level").c_str(), quote.level,
                   quote.level + 1);
-    levelLabel = createLabelTTF(popupLayer, text, "LatinotypeMediumDEMO.otf", 34, Vec2(360, 44),
-                                Vec2(568, 315), kTextColour, 0);
+    levelLabel = createLabelTTF(popupLayer, text, style::kTextFont, 34, Vec2(360, 44),
+                                Vec2(568, 315), style::kPopupText, 0);
 
     buyButton = createSC9Sprite(popupLayer, "Sc9Pop_GreenBTN.png", Vec2(568, 230), 2);
     buyButton->setScale9PrefSize(engine::Size(220, 70), 0, 0, 0, 0);
@@ -60,8 +60,8 @@ void UpgradeConfirm::createPopup() {
                    Vec2(45, box.height / 2), 1);
     priceLabel =
         createLabelTTF(buyButton, std::to_string(diamonds ? quote.diamondsNeeded : quote.coinPrice),
-                       "Bernhardt CG Bold Regular.otf", 40, Vec2(130, 50),
-                       Vec2(130, box.height / 2 - 3), engine::Color4B::WHITE, 0);
+                       style::kTitleFont, 40, Vec2(130, 50), Vec2(130, box.height / 2 - 3),
+                       engine::Color4B::WHITE, 0);
     if (priceLabel) priceLabel->enableOutline(engine::Color4B(3, 96, 14, 255), 2);
     closeButton = createTPSprite(popupLayer, "UI_Com_Close.png", Vec2(805, 505), 3);
 }

@@ -6,6 +6,7 @@
 #include "core/popup_effects.h"
 #include "core/reward_fly.h"
 #include "core/sound.h"
+#include "core/style.h"
 #include "core/tap_test.h"
 #include "core/world_redirect.h"
 #include "engine/actions_instant.h"
@@ -16,10 +17,7 @@
 
 using namespace engine;
 
-namespace {
-constexpr const char* kFont = "Bernhardt CG Bold Regular.otf";
-const Color4B kPurple{113, 46, 177, 255};
-}  // namespace
+namespace {}  // namespace
 
 Scene* QuitPopup::createScene() { return createPopupScene<QuitPopup>(); }
 
@@ -35,8 +33,8 @@ void QuitPopup::createPopup() {
     dim = frame.dim;
     popupLayer = frame.layer;
     panel = frame.panel;
-    textLabel = createLabelTTF(popupLayer, MultiLanguage("You will lose a life!"), kFont, 40,
-                               {420, 90}, {568, 400}, kPurple, 0);
+    textLabel = createLabelTTF(popupLayer, MultiLanguage("You will lose a life!"),
+                               style::kTitleFont, 40, {420, 90}, {568, 400}, style::kPopupText, 0);
     heart = createTPSprite(
         popupLayer, heartsAreUnlimited() ? "UITopPanelInifinityHeart.png" : "UITopPanelHeart.png",
         {568, 320}, 1);

@@ -13,6 +13,7 @@
 #include "core/reward_fly.h"
 #include "core/sound.h"
 #include "core/store.h"
+#include "core/style.h"
 #include "core/tap_test.h"
 #include "core/world_redirect.h"
 #include "engine/actions_instant.h"
@@ -28,12 +29,10 @@
 using namespace engine;
 
 namespace {
-constexpr const char* kFont = "Bernhardt CG Bold Regular.otf";
 constexpr int kMoreGameFromLevel = 10;
 constexpr int kMoreGameZ = 100;
 constexpr int kParticleZ = 100;
 constexpr int kCDPanelZ = 50;
-const Color4B kPurple{113, 46, 177, 255};
 }  // namespace
 
 Scene* CompleteScreen::createScene() { return createPopupScene<CompleteScreen>(); }
@@ -63,20 +62,20 @@ void CompleteScreen::createPopup() {
     dim = frame.dim;
     popupLayer = frame.layer;
     panel = frame.panel;
-    title = createLabelTTF(popupLayer, MultiLanguage("Level Complete"), kFont, 52, {500, 70},
-                           {568, 505}, kPurple, 0);
+    title = createLabelTTF(popupLayer, MultiLanguage("Level Complete"), style::kTitleFont, 52,
+                           {500, 70}, {568, 505}, style::kPopupText, 0);
     for (int i = 0; i < 3; ++i) {
         const char* picture = i < WhichSubLevel ? "LS_Star.png" : "LS_StarEmpty.png";
         stars[i] = createTPSprite(popupLayer, picture, {468.0f + 100 * i, 430}, 1);
     }
     createTPSprite(popupLayer, "Qor_LCIconCoin.png", {470, 350}, 1);
-    coinLabel = createLabelTTF(popupLayer, std::to_string(earnedCoins), kFont, 44, {220, 60},
-                               {580, 350}, kPurple, 0);
+    coinLabel = createLabelTTF(popupLayer, std::to_string(earnedCoins), style::kTitleFont, 44,
+                               {220, 60}, {580, 350}, style::kPopupText, 0);
     comboLabel =
         createLabelTTF(popupLayer,
                        MultiLanguage("Max Combo") + " " + std::to_string(glv->getMaxCombo()) +
                            "  +" + std::to_string(glv->getComboCoin()),
-                       kFont, 32, {440, 50}, {568, 290}, kPurple, 0);
+                       style::kTitleFont, 32, {440, 50}, {568, 290}, style::kPopupText, 0);
     if (keyEarnedNow) {
         keyIcon = createTPSprite(popupLayer, "Qor_TotalKeyIcon.png", {750, 430}, 1);
         keyIcon->setName("LevelKey");

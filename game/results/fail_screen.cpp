@@ -12,6 +12,7 @@
 #include "core/reward_fly.h"
 #include "core/sound.h"
 #include "core/store.h"
+#include "core/style.h"
 #include "core/tap_test.h"
 #include "core/world_redirect.h"
 #include "engine/actions_interval.h"
@@ -22,10 +23,8 @@
 using namespace engine;
 
 namespace {
-constexpr const char* kFont = "Bernhardt CG Bold Regular.otf";
 constexpr int kMoreGameFromLevel = 30;
 constexpr int kMoreGameZ = 100;
-const Color4B kPurple{113, 46, 177, 255};
 constexpr int kFailCounterSize = 50;
 
 bool inFailCounter(int n) { return n >= 0 && n < kFailCounterSize; }
@@ -59,13 +58,13 @@ void FailScreen::createPopup() {
     dim = frame.dim;
     popupLayer = frame.layer;
     panel = frame.panel;
-    title = createLabelTTF(popupLayer, MultiLanguage("Level Failed"), kFont, 52, {480, 70},
-                           {568, 490}, kPurple, 0);
+    title = createLabelTTF(popupLayer, MultiLanguage("Level Failed"), style::kTitleFont, 52,
+                           {480, 70}, {568, 490}, style::kPopupText, 0);
     const int target = LevelGoalValue.empty() ? 0 : LevelGoalValue[0];
     goalLabel = createLabelTTF(
         popupLayer,
         std::to_string(GLV::getInstance()->getGoalArchieved()) + " / " + std::to_string(target),
-        kFont, 44, {300, 60}, {568, 400}, kPurple, 0);
+        style::kTitleFont, 44, {300, 60}, {568, 400}, style::kPopupText, 0);
     heart = createTPSprite(popupLayer, "UITopPanelHeart.png", {568, 310}, 1);
     homeButton = createGreenButton(popupLayer, {568, 200}, MultiLanguage("Continue"), 36, 170);
 }

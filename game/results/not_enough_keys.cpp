@@ -8,6 +8,7 @@
 #include "core/multi_language.h"
 #include "core/popup_effects.h"
 #include "core/sound.h"
+#include "core/style.h"
 #include "core/tap_test.h"
 #include "core/worlds.h"
 #include "engine/actions_interval.h"
@@ -17,8 +18,6 @@
 using namespace engine;
 
 namespace {
-constexpr const char* kFont = "Bernhardt CG Bold Regular.otf";
-const Color4B kPurple{113, 46, 177, 255};
 constexpr int kWorlds = 10;
 constexpr float kEntrySeconds = 0.7f;
 
@@ -50,10 +49,11 @@ bool NotEnoughKeys::init() {
     dim = frame.dim;
     popupLayer = frame.layer;
     panel = frame.panel;
-    title = createLabelTTF(popupLayer, MultiLanguage("Not Enough Keys"), kFont, 48, {440, 70},
-                           {568, 475}, kPurple, 0);
+    title = createLabelTTF(popupLayer, MultiLanguage("Not Enough Keys"), style::kTitleFont, 48,
+                           {440, 70}, {568, 475}, style::kPopupText, 0);
     keyIcon = createTPSprite(popupLayer, "Qor_TotalKeyIcon.png", {480, 380}, 1);
-    keysLabel = createLabelTTF(popupLayer, "", kFont, 46, {220, 60}, {600, 380}, kPurple, 0);
+    keysLabel = createLabelTTF(popupLayer, "", style::kTitleFont, 46, {220, 60}, {600, 380},
+                               style::kPopupText, 0);
     closeButton = createTPSprite(popupLayer, "NSS_CloseBTN.png", {800, 490}, 1);
     return true;
 }
@@ -69,8 +69,9 @@ void NotEnoughKeys::PopupEnter(int truck, int /*keysBefore*/, bool gift) {
     PopupJellyEffect(keysLabel, 0.3f);
     PopupJellyEffect(closeButton, 0.4f);
     if (gift) {
-        Label* text = createLabelTTF(popupLayer, MultiLanguage("Collect keys and get a free life!"),
-                                     kFont, 30, {420, 50}, {568, 300}, kPurple, 0);
+        Label* text =
+            createLabelTTF(popupLayer, MultiLanguage("Collect keys and get a free life!"),
+                           style::kTitleFont, 30, {420, 50}, {568, 300}, style::kPopupText, 0);
         MSSprite* heart = createTPSprite(popupLayer, "UITopPanelHeart.png", {568, 240}, 1);
         giftPart = text;
         PopupJellyEffect(text, 0.5f);

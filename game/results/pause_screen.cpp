@@ -9,6 +9,7 @@
 #include "core/multi_language.h"
 #include "core/popup_effects.h"
 #include "core/sound.h"
+#include "core/style.h"
 #include "core/tap_test.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
@@ -20,8 +21,6 @@
 using namespace engine;
 
 namespace {
-constexpr const char* kFont = "Bernhardt CG Bold Regular.otf";
-const Color4B kPurple{113, 46, 177, 255};
 constexpr uint8_t kChosenOpacity = 160;
 constexpr float kEntrySeconds = 0.5f;
 }  // namespace
@@ -40,8 +39,8 @@ void PauseScreen::createPopup() {
     dim = frame.dim;
     popupLayer = frame.layer;
     panel = frame.panel;
-    title = createLabelTTF(popupLayer, MultiLanguage("Take a Break!"), kFont, 52, {480, 70},
-                           {568, 490}, kPurple, 0);
+    title = createLabelTTF(popupLayer, MultiLanguage("Take a Break!"), style::kTitleFont, 52,
+                           {480, 70}, {568, 490}, style::kPopupText, 0);
     GLV* glv = GLV::getInstance();
     for (std::size_t slot = 0; slot < kStartBoosters.size(); ++slot) {
         const int id = kStartBoosters[slot];
@@ -49,7 +48,7 @@ void PauseScreen::createPopup() {
                                           {448.0f + 120 * slot, 380}, 1);
         // A booster the level already runs stays marked and cannot change.
         if (glv->isBoosterEnable(id)) button->setOpacity(kChosenOpacity);
-        createLabelTTF(button, std::to_string(getBoosterCount(id)), kFont, 26, {60, 30},
+        createLabelTTF(button, std::to_string(getBoosterCount(id)), style::kTitleFont, 26, {60, 30},
                        {button->getContentSize().width - 10, 10}, Color4B::WHITE, 0);
         boosterButtons[slot] = button;
     }

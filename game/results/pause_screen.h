@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/boosters.h"
 #include "core/ms_sprite.h"
 #include "core/popup_base.h"
 #include "core/sc9_sprite.h"
@@ -13,7 +14,8 @@
 // through the bar, Exit asks to confirm leaving the level.
 class PauseScreen : public PopupBase {
 public:
-    static constexpr std::array<int, 3> kStartBoosters{5003, 5004, 5005};
+    static constexpr std::array<int, 3> kStartBoosters{kBoosterInstantCooking, kBoosterNoBurning,
+                                                       kBoosterDoubleCoins};
     static constexpr float kExitDelay = 0.3f;
     static constexpr int kQuitPopupZ = 1000;
 

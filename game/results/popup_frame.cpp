@@ -2,13 +2,12 @@
 
 #include "core/labels.h"
 #include "core/popup_base.h"
+#include "core/style.h"
 #include "engine/actions_interval.h"
 
 using namespace engine;
 
-namespace {
-constexpr const char* kFont = "Bernhardt CG Bold Regular.otf";
-}  // namespace
+namespace {}  // namespace
 
 PopupFrame createPopupFrame(Node* popup, const Size& panelSize) {
     PopupFrame frame;
@@ -29,6 +28,7 @@ SC9Sprite* createGreenButton(Node* parent, const Vec2& pos, const std::string& t
                              float captionWidth) {
     SC9Sprite* button = createSC9Sprite(parent, "Sc9Pop_GreenBTN.png", pos, 1);
     button->setScale9PrefSize({187, 67}, 0, 0, 0, 0);
-    createLabelTTF(button, text, kFont, fontSize, {captionWidth, 55}, {93, 31}, Color4B::WHITE, 0);
+    createLabelTTF(button, text, style::kTitleFont, fontSize, {captionWidth, 55}, {93, 31},
+                   Color4B::WHITE, 0);
     return button;
 }

@@ -5,6 +5,7 @@
 #include "core/popup_effects.h"
 #include "core/reward_fly.h"
 #include "core/sound.h"
+#include "core/style.h"
 #include "core/tap_test.h"
 #include "core/worlds.h"
 #include "engine/actions_interval.h"
@@ -13,8 +14,6 @@
 using namespace engine;
 
 namespace {
-constexpr const char* kFont = "Bernhardt CG Bold Regular.otf";
-const Color4B kPurple{113, 46, 177, 255};
 constexpr float kEntrySeconds = 0.5f;
 constexpr int kParticleZ = 100;
 }  // namespace
@@ -27,7 +26,8 @@ bool QorCongratsPopup::init() {
     dim = frame.dim;
     popupLayer = frame.layer;
     panel = frame.panel;
-    textLabel = createLabelTTF(popupLayer, "", kFont, 40, {460, 160}, {568, 370}, kPurple, 0);
+    textLabel = createLabelTTF(popupLayer, "", style::kTitleFont, 40, {460, 160}, {568, 370},
+                               style::kPopupText, 0);
     okButton = createGreenButton(popupLayer, {568, 220}, MultiLanguage("OK"), 40, 160);
     return true;
 }

@@ -16,6 +16,7 @@
 #include "core/reward_fly.h"
 #include "core/sound.h"
 #include "core/store.h"
+#include "core/style.h"
 #include "core/tap_test.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
@@ -37,11 +38,9 @@ constexpr std::array<SecondChanceOffer, 3> kOffers{{
     {kFailRestriction, kBoosterExtraChance, 27, "Get one more chance to make things right!"},
 }};
 
-constexpr const char* kFont = "Bernhardt CG Bold Regular.otf";
 constexpr int kCDPanelZ = 50;
 constexpr int kAlertZ = 100;
 constexpr int kFailScreenZ = 10000;
-const Color4B kPurple{113, 46, 177, 255};
 
 }  // namespace
 
@@ -68,8 +67,8 @@ void SecondChance::createPopup() {
     popupLayer = frame.layer;
     panel = frame.panel;
     createTPSprite(popupLayer, getBoosterImage_UI(offer->booster, true), {568, 430}, 1);
-    textLabel = createLabelTTF(popupLayer, MultiLanguage(offer->text), kFont, 34, {460, 90},
-                               {568, 330}, kPurple, 0);
+    textLabel = createLabelTTF(popupLayer, MultiLanguage(offer->text), style::kTitleFont, 34,
+                               {460, 90}, {568, 330}, style::kPopupText, 0);
 
     const bool owned = getBoosterCount(offer->booster) > 0;
     continueButton = createGreenButton(

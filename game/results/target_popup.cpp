@@ -10,6 +10,7 @@
 #include "core/popup_effects.h"
 #include "core/sc9_sprite.h"
 #include "core/sound.h"
+#include "core/style.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "level/boost_top_panel.h"
@@ -18,8 +19,6 @@
 using namespace engine;
 
 namespace {
-constexpr const char* kFont = "Bernhardt CG Bold Regular.otf";
-const Color4B kPurple{113, 46, 177, 255};
 // Goals come in (kind, value) pairs; the third kind alone is a restriction.
 constexpr std::size_t kMaxGoals = 3;
 }  // namespace
@@ -48,8 +47,8 @@ void TargetPopup::createPopup() {
     dim = frame.dim;
     popupLayer = frame.layer;
     panel = frame.panel;
-    createLabelTTF(popupLayer, MultiLanguage("Goals"), kFont, 50, {400, 70}, {568, 460}, kPurple,
-                   0);
+    createLabelTTF(popupLayer, MultiLanguage("Goals"), style::kTitleFont, 50, {400, 70}, {568, 460},
+                   style::kPopupText, 0);
     const std::size_t goals = std::min(LevelGoalType.size(), kMaxGoals);
     for (std::size_t i = 0; i < goals; ++i) {
         std::string text = MultiLanguage(getGoalName(LevelGoalType[i]));
@@ -57,8 +56,8 @@ void TargetPopup::createPopup() {
             text += " " + std::to_string(LevelGoalValue[i]);
         const float y = 390.0f - 60.0f * static_cast<float>(i);
         createTPSprite(popupLayer, getGoalImageName(LevelGoalType[i], false), {420, y}, 1);
-        goalLabels.push_back(
-            createLabelTTF(popupLayer, text, kFont, 36, {320, 50}, {600, y}, kPurple, 0));
+        goalLabels.push_back(createLabelTTF(popupLayer, text, style::kTitleFont, 36, {320, 50},
+                                            {600, y}, style::kPopupText, 0));
     }
 }
 

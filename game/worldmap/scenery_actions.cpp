@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/ms_sprite.h"
+#include "core/style.h"
 #include "engine/actions_ease.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
@@ -14,8 +15,6 @@
 namespace mapart {
 
 namespace {
-
-const engine::Vec2 kFarAway{100000, 100000};
 
 std::string numbered(const std::string& pattern, int n) {
     char buf[160];
@@ -218,7 +217,7 @@ engine::Node* ghost(engine::Node* parent, const GhostFlight& f) {
         else
             steps.push_back(MoveTo::create(leg.seconds, leg.to));
     }
-    steps.push_back(engine::Place::create(kFarAway));
+    steps.push_back(engine::Place::create(style::kOffScreen));
     steps.push_back(wait(2));
     forever(g, steps);
     return g;

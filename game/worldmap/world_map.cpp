@@ -10,6 +10,7 @@
 #include "core/popup_effects.h"
 #include "core/progress.h"
 #include "core/sound.h"
+#include "core/style.h"
 #include "core/tap_test.h"
 #include "core/world_redirect.h"
 #include "core/worlds.h"
@@ -29,9 +30,7 @@ namespace {
 
 constexpr float kArrowDelay = 0.3f;
 constexpr float kBoardRebuildDelay = 0.6f;
-const engine::Vec2 kFarAway{100000, 100000};
 const engine::Vec2 kBoardLightPos{79.5f, 47.5f};
-const engine::Color4B kWhite{255, 255, 255, 255};
 const engine::Color4B kBoardOutline{0, 83, 113, 255};
 
 std::string keyCount(int collected, int required) {
@@ -168,9 +167,9 @@ void WorldMap::CreateTruckNamePanel(int) {
             }
             const engine::Size size = board->getContentSize();
             engine::Label* label = createLabelTTF(
-                board, getTruckName(r.slots[i].truck), "Bernhardt CG Bold Regular.otf",
+                board, getTruckName(r.slots[i].truck), style::kTitleFont,
                 static_cast<int>(style.labelSize), {style.labelBox.width, style.labelBox.height},
-                {size.width * 0.5f, size.height * 0.5f + 7}, kWhite, 0);
+                {size.width * 0.5f, size.height * 0.5f + 7}, style::kWhite, 0);
             if (label) {
                 label->enableOutline(kBoardOutline, 2);
                 if (style.lineSpacing != 0) label->setLineSpacing(style.lineSpacing);
@@ -238,9 +237,9 @@ void WorldMap::CreateTruckKeyPanel(int truck) {
     }
     const int collected = getAllCollectedKeys();
     engine::Label* label = createLabelTTF(
-        panel, keyCount(collected, getRequiredKeyToUnlockTruck(truck)), "LatinotypeMediumDEMO.otf",
+        panel, keyCount(collected, getRequiredKeyToUnlockTruck(truck)), style::kTextFont,
         static_cast<int>(style.labelSize), {style.labelBox.width, style.labelBox.height},
-        {size.width * 0.5f + style.labelShiftX, size.height * 0.5f}, kWhite, 0);
+        {size.width * 0.5f + style.labelShiftX, size.height * 0.5f}, style::kWhite, 0);
     if (!label) return;
     label->enableBold();
     label->setTag(collected);
@@ -383,10 +382,10 @@ void WorldMap::activeTruckAnimation(int truck) {
 
     const int slot = r.slotOf(truck);
     MSSprite* overlay = MSSprite::create(slot >= 0 ? r.slots[slot].lockImage : "");
-    engine::Vec2 burst = kFarAway;
+    engine::Vec2 burst = style::kOffScreen;
     if (overlay) {
         if (r.overlayCorner) overlay->setIgnoreAnchorPointForPosition(true);
-        overlay->setPosition(kFarAway);
+        overlay->setPosition(style::kOffScreen);
         mapLayer->addChild(overlay, 12);
         if (slot >= 0) overlay->setPosition(r.slots[slot].overlayPos);
         overlay->runAction(

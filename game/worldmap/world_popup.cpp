@@ -11,6 +11,7 @@
 #include "core/progress.h"
 #include "core/sc9_sprite.h"
 #include "core/sound.h"
+#include "core/style.h"
 #include "core/tap_test.h"
 #include "core/world_redirect.h"
 #include "core/worlds.h"
@@ -46,9 +47,7 @@ const std::array<ChooserWorld, 10> kChooserWorlds = {{
 }};
 // clang-format on
 
-constexpr const char* kFont = "LatinotypeMediumDEMO.otf";
 constexpr float kRowHeight = 271;
-const engine::Color4B kWhite{255, 255, 255, 255};
 const engine::Color4B kRowOutline{0, 76, 57, 255};
 
 }  // namespace
@@ -92,8 +91,8 @@ void WorldPopup::createPopup() {
     if (titleSize.width > 0 && titleSize.height > 0)
         titleBack->setScale(370 / titleSize.width, 99 / titleSize.height);
     if (engine::Label* title =
-            createLabelTTF(titleBack, "world", kFont, 60, {275, 60},
-                           {titleSize.width / 2, titleSize.height / 2}, kWhite, 0)) {
+            createLabelTTF(titleBack, "world", style::kTextFont, 60, {275, 60},
+                           {titleSize.width / 2, titleSize.height / 2}, style::kWhite, 0)) {
         title->enableOutline({105, 21, 165, 255}, 3);
         StringConvertToUpperCase(title);
     }
@@ -145,16 +144,17 @@ void WorldPopup::createPopup() {
                           w.keysNeeded);
             const engine::Size iconSize = icon->getContentSize();
             if (engine::Label* label =
-                    createLabelTTF(icon, keys, kFont, 40, {95, 40},
-                                   {iconSize.width + 15, iconSize.height / 2}, kWhite, 0)) {
+                    createLabelTTF(icon, keys, style::kTextFont, 40, {95, 40},
+                                   {iconSize.width + 15, iconSize.height / 2}, style::kWhite, 0)) {
                 label->enableOutline(kRowOutline, 2);
                 label->setHorizontalAlignment(engine::TextHAlign::Left);
                 label->setAnchorPoint({0, 0.5f});
                 keyLabels.pushBack(label);
             }
         }
-        if (engine::Label* name = createLabelTTF(button, w.name, kFont, 40, {350, 40},
-                                                 {size.width / 2, size.height - 32}, kWhite, 0)) {
+        if (engine::Label* name =
+                createLabelTTF(button, w.name, style::kTextFont, 40, {350, 40},
+                               {size.width / 2, size.height - 32}, style::kWhite, 0)) {
             name->enableOutline(kRowOutline, 2);
             nameLabels.pushBack(name);
         }

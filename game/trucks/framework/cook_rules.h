@@ -2,12 +2,10 @@
 
 #include <vector>
 
+#include "core/boosters.h"
 #include "core/item.h"
 
 // Timing rules every kitchen shares.
-
-constexpr int kBoosterInstantCooking = 5003;
-constexpr int kBoosterNoBurning = 5004;
 
 // Entry (level - 1) of an item's per-level list; a level outside the list
 // (locked, never written, or a table shorter than the upgrades) gives the

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/globals.h"
+#include "core/key_progress.h"
 #include "core/level_numbers.h"
 #include "core/progress.h"
 #include "core/store.h"
@@ -29,7 +30,7 @@ void TableTruckConfig::setCommonConfig() {
     setTruckLevels(truckNo, tables.levelCount);
     for (int i = 1; i <= getTruckLevels(truckNo); ++i) {
         setTruckSubLevel(truckNo, getLevelNumPref(truckNo) + i, 0);
-        setLevelKeyAnim(truckNo, i, 0);
+        setLevelKeyAnim(truckNo, i, kKeyNotEarned);
     }
     for (const ItemRow& row : tables.items) setItemLevel(truckNo, row.id, -1);
     for (const RecipeRow& row : tables.recipes) setItemLevel(truckNo, row.id, -1);

@@ -6,6 +6,7 @@
 #include "core/reward_fly.h"
 #include "core/sound.h"
 #include "core/store.h"
+#include "core/style.h"
 #include "core/tap_test.h"
 #include "engine/actions_ease.h"
 #include "engine/actions_instant.h"
@@ -28,7 +29,6 @@ constexpr int kBarTop = 1010;
 constexpr int kBarFlame = 1020;
 constexpr float kDoubleTapTime = 0.4f;
 constexpr float kDoubleTapDistance = 50;
-const Vec2 kOffScreen(100000, 100000);
 const Vec2 kDustbin(1400, 54);
 
 bool thirdGoalIs(int code) { return LevelGoalType.size() > 2 && LevelGoalType[2] == code; }
@@ -73,7 +73,7 @@ bool TruckLayer::initTruck() {
     playArea = Layer::create();
     addChild(playArea, 10);
     soundTimer = MSSprite::create();
-    soundTimer->setPosition(kOffScreen);
+    soundTimer->setPosition(style::kOffScreen);
     soundTimer->setAll(0, 0, false, false, false, 0, -1);
     playArea->addChild(soundTimer, 3);
     setupPlayArea();
@@ -163,7 +163,7 @@ void TruckLayer::routeTap(const Vec2& point) {
 void TruckLayer::createProgressBars(int count, const std::vector<std::pair<int, Vec2>>& positions) {
     progressBars.assign(count, nullptr);
     for (int id = 0; id < count; ++id) {
-        Vec2 at = kOffScreen;
+        Vec2 at = style::kOffScreen;
         for (const auto& [identity, pos] : positions)
             if (identity == id) at = pos;
         MSSprite* bar = MSSprite::create("CommonProgressBack1.png");
@@ -362,7 +362,7 @@ void TruckLayer::checkForHint() {
     if (isHintAvailable) {
         if (!walkthrough) {
             walkthrough = Walkthrough::create();
-            walkthrough->setPosition(kOffScreen);
+            walkthrough->setPosition(style::kOffScreen);
             addChild(walkthrough, kTruckTutorialZ, kTagWalkthrough);
         }
         nextHintStep(0, nullptr);
@@ -405,11 +405,11 @@ void TruckLayer::showStep(const TutorialRow& row) {
     if (row.first == TutorialRow::First::SeatCustomer && topPanel)
         topPanel->callGenerateCustDirect(row.seat);
     HintIdentity = row.hintIdentity;
-    Vec2 target = kOffScreen;
+    Vec2 target = style::kOffScreen;
     if (MSSprite* s = row.target ? row.target() : nullptr) target = worldPositionOf(s);
     target += Vec2(row.offsetX, row.offsetY);
     const bool second = row.highlightSeat >= 0 && topPanel;
-    Vec2 secondPoint = kOffScreen;
+    Vec2 secondPoint = style::kOffScreen;
     if (second) secondPoint = topPanel->getPopupPOS(row.highlightSeat) + Vec2(WidthAdjust - 30, 0);
     walkthrough->ShowHint(row.scaleX, row.scaleY, target, true, row.showMessage, row.showHand,
                           false, false, false, row.showCircle, row.message, row.title, second,

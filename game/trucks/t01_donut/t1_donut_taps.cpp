@@ -6,6 +6,7 @@
 #include "core/popup_effects.h"
 #include "core/sound.h"
 #include "core/store.h"
+#include "core/style.h"
 #include "core/tap_test.h"
 #include "engine/actions_interval.h"
 #include "level/pa_top_panel.h"
@@ -22,7 +23,6 @@ namespace {
 constexpr int kTutorialZ = 99;
 constexpr float kComboLessonSeconds = 3.0f;
 const char* const kComboText = "ComboText1";
-const Vec2 kOffScreen(100000, 100000);
 
 MSSprite* part(MSSprite* dish, int tag) { return dish->getChildByTag<MSSprite*>(tag); }
 
@@ -119,7 +119,7 @@ void T1_Donut::checkForHint() {
     if (isHintAvailable) {
         if (!walkthrough) {
             walkthrough = Walkthrough::create();
-            walkthrough->setPosition(kOffScreen);
+            walkthrough->setPosition(style::kOffScreen);
             addChild(walkthrough, kTutorialZ, kTagWalkthrough);
         }
         nextHintStep(0, nullptr);

@@ -7,6 +7,7 @@
 #include "core/item.h"
 #include "core/popup_effects.h"
 #include "core/sound.h"
+#include "core/style.h"
 #include "core/tap_test.h"
 #include "engine/actions_ease.h"
 #include "engine/actions_instant.h"
@@ -34,8 +35,6 @@ constexpr int kInPan = 1203;
 constexpr int kBurnt = 1204;
 constexpr int kPanWater = 1209;
 constexpr int kKeep = 101;
-
-const Vec2 kOffScreen(100000, 100000);
 
 bool owned(int id) { return getItemLevel(RunningTruck, id) > 0; }
 

@@ -131,7 +131,7 @@ TEST_P(BoosterTutorialTest, StagesCustomersThenWaitsForTheButton) {
     EXPECT_EQ(store::getInt(boostHintKey(c.booster)), 1);
     EXPECT_TRUE(isHintAvailable);
     EXPECT_EQ(SelectedHintActivity, c.booster);
-    EXPECT_EQ(HintIdentity, level_hints::kTapAnywhere);
+    EXPECT_EQ(HintIdentity, hint::kLevelTapAnywhere);
     step(2);
     std::vector<float> patience;
     for (int seat : c.staged) {

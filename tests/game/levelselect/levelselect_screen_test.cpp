@@ -271,15 +271,16 @@ TEST_F(StartScreenTest, HubTourReportsTheAwaitedElements) {
     addBooster(kBoosterInstantCooking, 1);
     open();
     isHintAvailable = true;
-    HintIdentity = kHintTapAnywhere;
+    HintIdentity = hint::kLevelSelectTapAnywhere;
     tap(screen->getCloseButton());
     HintIdentity = 2025;
     tap(screen->getBoosterSlot(0));  // not the one pointed at
     tap(screen->getBoosterSlot(1));
     EXPECT_EQ(screen->getChosenBoosters(), std::vector<int>{kBoosterInstantCooking});
-    HintIdentity = kHintPlay;
+    HintIdentity = hint::kLevelSelectPlay;
     tap(screen->getPlayButton());
-    EXPECT_EQ(calls.hints, (std::vector<int>{kHintTapAnywhere, 2025, kHintPlay}));
+    EXPECT_EQ(calls.hints, (std::vector<int>{hint::kLevelSelectTapAnywhere,
+                                             hint::kStartInstantCooking, hint::kLevelSelectPlay}));
 }
 
 }  // namespace

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/geometry.h"
+
+// The looks every screen shares: where hidden nodes wait, the two fonts and
+// the popups' text colours.
+namespace style {
+
+// Far off every screen: a node parked here is never drawn or tapped.
+inline constexpr engine::Vec2 kOffScreen{100000, 100000};
+
+// Titles, buttons and numbers on them; body text and counters.
+inline constexpr const char* kTitleFont = "Bernhardt CG Bold Regular.otf";
+inline constexpr const char* kTextFont = "LatinotypeMediumDEMO.otf";
+
+// The purple of the popups' titles and texts, and plain white and black.
+inline constexpr engine::Color4B kPopupText{113, 46, 177, 255};
+inline constexpr engine::Color4B kWhite{255, 255, 255, 255};
+inline constexpr engine::Color4B kBlack{0, 0, 0, 255};
+
+}  // namespace style
