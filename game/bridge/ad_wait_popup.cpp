@@ -10,6 +10,7 @@
 #include "core/multi_language.h"
 #include "core/popup_base.h"
 #include "core/popup_effects.h"
+#include "core/store_keys.h"
 #include "core/style.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
@@ -108,7 +109,7 @@ void demoClass::showLoadingBeforeISReward() {
     };
     engine::Action* poll = engine::RepeatForever::create(engine::Sequence::create(
         engine::DelayTime::create(0.5f), engine::CallFunc::create([finish] {
-            if (engine::SettingsStore::getInstance()->getBoolForKey("IsironsourceRewardLoaded"))
+            if (engine::SettingsStore::getInstance()->getBoolForKey(keys::kIronSourceRewardLoaded))
                 finish(true);
         })));
     poll->setTag(bridge::kAdWaitPollTag);

@@ -14,6 +14,7 @@
 #include "bridge/system_ui.h"
 #include "bridge/world_packs.h"
 #include "core/globals.h"
+#include "core/store_keys.h"
 #include "core/timer_slots.h"
 #include "engine/director.h"
 #include "engine/file_utils.h"
@@ -189,11 +190,11 @@ void AndroidJNI_InAppPriceListCallback(const HostTextArray& ids, const HostTextA
 void AndroidJNI_IsSubscription(bool active) {
     onGameThread([active] {
         IsSubscriptionActive = active;
-        bool given = store()->getBoolForKey("SubscriptionRewardAdd");
+        bool given = store()->getBoolForKey(keys::kSubscriptionRewardAdd);
         engine::log("IsSubscriptionActive==%d", active ? 1 : 0);
         engine::log("SubscriptionRewardAdd==%d", given ? 1 : 0);
         if (!active) {
-            setFlag("SubscriptionRewardAdd", false);
+            setFlag(keys::kSubscriptionRewardAdd, false);
             return;
         }
         if (!given) SubscriptionRewardAdd();
@@ -209,7 +210,7 @@ void AndroidJNI_getReward() {
             return;
         }
         bridge::clearRewardRequest();
-        std::string name = store()->getStringForKey("TempItem");
+        std::string name = store()->getStringForKey(keys::kTempItem);
         if (name.empty()) {
             engine::log("Video reward without a reward name ignored");
             return;
@@ -234,14 +235,14 @@ void AndroidJNI_FullAdClosedCallback() {}
 
 void AndroidJNI_isAdLoadFirstTimeAtLevelFromService(bool value) {
     onGameThread([value] {
-        setFlag("isAdLoadFirstTimeAtLevelFromService", value);
+        setFlag(keys::kAdLoadFirstTimeAtLevelFromService, value);
         engine::log("is AdLoad FirstTime AtLevel From Service =====%u", value ? 1u : 0u);
     });
 }
 
 void AndroidJNI_isRewardedVideoAdDisplayFromService(bool value) {
     onGameThread([value] {
-        setFlag("IsRewardedVideoDisplayFromService", value);
+        setFlag(keys::kRewardedVideoDisplayFromService, value);
         engine::log("Reward Video Display From Service =====%u", value ? 1u : 0u);
     });
 }
@@ -249,14 +250,14 @@ void AndroidJNI_isRewardedVideoAdDisplayFromService(bool value) {
 void AndroidJNI_isAdColonyAdAvailable() {
     onGameThread([] {
         bridge::showNativeMessage("AdColony ad Available", "AdColony ad Available");
-        setFlag("isAdColonyAdAvailable", true);
+        setFlag(keys::kAdColonyAdAvailable, true);
     });
 }
 
 void AndroidJNI_AdColonyVideoShown() {
     onGameThread([] {
         bridge::showNativeMessage("AdColony Video Compelte", "AdColony Video Compelte");
-        setFlag("isAdColonyAdAvailable", false);
+        setFlag(keys::kAdColonyAdAvailable, false);
     });
 }
 
@@ -473,7 +474,7 @@ void AndroidJNI_LBTeamDetails(const HostTextArray& ids, const HostRecordArray& n
             LBTeamDetailsNew.emplace(std::move(key), std::move(record));
         }
         isTeamMAPUpdating = false;
-        std::string step = store()->getStringForKey("MapValueUpdate");
+        std::string step = store()->getStringForKey(keys::kMapValueUpdate);
         engine::log("readLeaderboard TeamMapValue====%d",
                     step.empty() ? 0 : store()->getIntegerForKey(step));
         engine::log("readLeaderboard LBTeamDetails Size : %zu", LBTeamDetailsNew.size());
@@ -619,7 +620,7 @@ void AndroidJNI_downloadFIleSuccess(const HostText& fileName) {
         engine::log("%s ==> Downloaded", name.c_str());
         engine::log("FileName %s", name.c_str());
         setFlag(name, true);
-        setFlag("isFileDownloadSuccess", true);
+        setFlag(keys::kFileDownloadSuccess, true);
     });
 }
 
@@ -631,7 +632,7 @@ void AndroidJNI_downLoadCancelCallback() {
     onGameThread([] {
         isDownloadCancel = true;
         isDownloadStart = false;
-        setFlag("isFileDownloadSuccess", true);
+        setFlag(keys::kFileDownloadSuccess, true);
     });
 }
 
@@ -651,7 +652,7 @@ void AndroidJNI_getMountFilePath(const HostText& folder) {
             engine::FileUtils::getInstance()->setSearchPaths({path});
         }
         engine::log("getMountFilePath  1: %s", path.c_str());
-        setFlag("isObbLoaded", true);
+        setFlag(keys::kObbLoaded, true);
         engine::log("getMountFilePath : %s", path.c_str());
     });
 }

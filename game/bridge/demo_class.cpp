@@ -9,6 +9,7 @@
 #include "bridge/system_ui.h"
 #include "bridge/world_packs.h"
 #include "core/globals.h"
+#include "core/store_keys.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
 
@@ -21,7 +22,7 @@ using bridge::kAppActivity;
 
 engine::SettingsStore* store() { return engine::SettingsStore::getInstance(); }
 
-bool onlyISAds() { return store()->getBoolForKey("IsOnlyISAds"); }
+bool onlyISAds() { return store()->getBoolForKey(keys::kOnlyISAds); }
 
 // The ad wrappers pick one of two methods by the host's network switch.
 void callAd(const char* isMethod, const char* defaultMethod) {
@@ -42,7 +43,7 @@ bool internetConnected() {
 bool rewardPending = false;
 
 void nameReward(const std::string& rewardName) {
-    store()->setStringForKey("TempItem", rewardName);
+    store()->setStringForKey(keys::kTempItem, rewardName);
     store()->flush();
     rewardPending = true;
 }
@@ -80,10 +81,12 @@ bool demoClass::isRewardVideoLoading() { return askHost(kAppActivity, "isRewardV
 
 void demoClass::Hide_BannerAfterAdPurchase() { callHost(kAppActivity, "hideAd", "()V"); }
 
-bool demoClass::isAdcolonyAdAvailable() { return store()->getBoolForKey("isAdColonyAdAvailable"); }
+bool demoClass::isAdcolonyAdAvailable() {
+    return store()->getBoolForKey(keys::kAdColonyAdAvailable);
+}
 
 void demoClass::Small_Ad_Succesfully_Loaded(bool loaded) {
-    store()->setBoolForKey("isSmallAdLoaded", loaded);
+    store()->setBoolForKey(keys::kSmallAdLoaded, loaded);
     store()->flush();
 }
 
@@ -186,7 +189,7 @@ float demoClass::getDownloadingPercentage() { return static_cast<float>(DW_Perce
 
 void demoClass::setDownloadAllFinish() {
     isDownloadStart = false;
-    store()->setBoolForKey("isFileDownloadSuccess", true);
+    store()->setBoolForKey(keys::kFileDownloadSuccess, true);
     store()->flush();
 }
 
@@ -231,7 +234,7 @@ float demoClass::GetSoundDuration(const std::string& file) {
 // --- Team write counter ----------------------------------------------------------
 
 void demoClass::setMapUpdateCount(const std::string& step) {
-    store()->setStringForKey("MapValueUpdate", step);
+    store()->setStringForKey(keys::kMapValueUpdate, step);
     store()->flush();
 }
 

@@ -1,5 +1,6 @@
 #include "bridge/in_app_products.h"
 
+#include "core/store_keys.h"
 #include "engine/settings_store.h"
 
 namespace bridge {
@@ -90,7 +91,7 @@ bool isKnownPurchaseText(const std::string& text) {
 }
 
 int getInAppQuantity() {
-    int q = engine::SettingsStore::getInstance()->getIntegerForKey(kInAppQuantityKey, 1);
+    int q = engine::SettingsStore::getInstance()->getIntegerForKey(keys::kInAppQuantity, 1);
     return q < 1 ? 1 : q;
 }
 

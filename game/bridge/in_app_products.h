@@ -13,7 +13,6 @@ constexpr const char* kRemoveAdsFlag = "NOcom.abc.game.ads";
 // Reported by the host when everything is unlocked at once.
 constexpr const char* kFullUnlockText = "com.abc.yourappname";
 // Multiplier of purchased goods, written by the host.
-constexpr const char* kInAppQuantityKey = "InAppQuantity";
 
 // The shop's three membership buttons, index 0 to 2.
 extern const std::array<std::string, 3> kMembershipIds;

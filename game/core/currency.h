@@ -4,6 +4,8 @@
 // every change is also counted in a per-currency net-spending counter that
 // the cloud load deducts after its keep-the-larger merge.
 constexpr int kMaxHearts = 5;
+// Missing coins can be made up with diamonds at this rate.
+constexpr int kCoinsPerDiamond = 20;
 
 int getCoin();
 void INCCoin(int amount, bool save);  // save is not used: coins never start a cloud save

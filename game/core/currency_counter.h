@@ -3,8 +3,8 @@
 #include "engine/node.h"
 
 // A node that shows the coin and diamond counters the reward fly effects aim
-// at: the currency counter panel ("CommonCDPanel") and the hub bar
-// ("UITopPTag") both implement it.
+// at: the currency counter panel and the hub bar (named as below) both
+// implement it.
 enum class CounterKind { Coin, Diamond };
 
 constexpr const char* kCounterPanelName = "CommonCDPanel";

@@ -9,7 +9,6 @@
 namespace {
 // Ids up to here are kitchen items; recipes (501 and up) are never clamped.
 constexpr int kLastKitchenItemId = 50;
-constexpr int kCoinsPerDiamond = 20;
 }  // namespace
 
 void setItemUnlockLevel(int truck, int item, int level) {

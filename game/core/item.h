@@ -29,5 +29,5 @@ void setItemLevel(int truck, int item, int level);
 // The stored level, lowered first to the item's top level when above it.
 int getItemLevel(int truck, int item);
 // Whether an owned kitchen item of the truck can go up a level; with
-// checkMoney, whether the player can pay for it now (20 coins per diamond).
+// checkMoney, whether the player can pay for it now (kCoinsPerDiamond coins per diamond).
 bool isUpgradeAvailable(int truck, bool checkMoney);

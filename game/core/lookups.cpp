@@ -22,8 +22,6 @@ int getComboPrice(int comboLength) {
 
 bool isAnyLogin() { return isSignIn; }
 
-int getInAppQuantity() { return store::getInt(keys::kInAppQuantity); }
-
 int getUserBaseCountry() { return store::getInt(keys::kUserCountryTier); }
 
 void checkUserBaseCountry() {}

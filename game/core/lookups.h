@@ -5,7 +5,6 @@
 // Bonus coins of a serving combo of that length.
 int getComboPrice(int comboLength);
 bool isAnyLogin();
-int getInAppQuantity();
 int getUserBaseCountry();
 void checkUserBaseCountry();
 void PrintDataForTesting();

@@ -3,8 +3,11 @@
 #include <cstdio>
 #include <string>
 
-// Settings-store key names of the shared game services. They are on players'
-// devices and in their cloud documents: never rename one.
+// Settings-store key names. They are on players' devices and in their cloud
+// documents: never rename one. Every stored key is named once: here when more
+// than one subsystem reads or writes it, otherwise in its subsystem's keys
+// header (hub/hub_keys.h, core/ui_keys.h), which includes this one. Code
+// outside these headers names no key in quotes.
 namespace keys {
 
 inline std::string format(const char* pattern, int a) {
@@ -66,6 +69,12 @@ inline std::string levelKeyAnim(int truck, int level) {
 }
 inline std::string resLoaded(int truck) { return format("ResLoaded_%d", truck); }
 inline std::string truckInitOnce(int truck) { return format("Truck_%d_InitOnce", truck); }
+inline std::string hudTruckScore(int truck, int level) {
+    return format("HUDTruckScore_%d_%d", truck, level);
+}
+// Set by a failed level, read and cleared by the next level select.
+constexpr const char* kIsLevelFail = "isLevelFail";
+constexpr const char* kTotalCombo = "TotalCombo";
 
 // The one-time migration of saves from the older level flow.
 constexpr const char* kOldFlowDone1 = "IsOldFlowUserDataDone1";
@@ -80,7 +89,26 @@ inline std::string truckDataLoadDone(int position) {
 // Boosters.
 inline std::string boosterCount(int id) { return format("BoosterCount_%d", id); }
 
-// Shared lookups.
+// Events: which runs, and the birthday (flower) and candy rounds.
+inline std::string eventActivated(int event) { return format("IsEvent%d_Activated", event); }
+constexpr const char* kBirthdayEventStarted = "BPEventStarted";
+constexpr const char* kBirthdayFlowerScore = "BPEventFlowerScore";
+constexpr const char* kCandyEventStarted = "MEventStarted";
+
+// The host bridge: what the host reports and what waits for its answer.
+constexpr const char* kOnlyISAds = "IsOnlyISAds";
+constexpr const char* kAdColonyAdAvailable = "isAdColonyAdAvailable";
+constexpr const char* kIronSourceRewardLoaded = "IsironsourceRewardLoaded";
+constexpr const char* kSmallAdLoaded = "isSmallAdLoaded";
+constexpr const char* kFileDownloadSuccess = "isFileDownloadSuccess";
+constexpr const char* kAdLoadFirstTimeAtLevelFromService = "isAdLoadFirstTimeAtLevelFromService";
+constexpr const char* kRewardedVideoDisplayFromService = "IsRewardedVideoDisplayFromService";
+constexpr const char* kObbLoaded = "isObbLoaded";
+constexpr const char* kTempItem = "TempItem";
+constexpr const char* kMapValueUpdate = "MapValueUpdate";
+
+// Shared lookups. The purchase quantity is read through
+// bridge::getInAppQuantity only (at least 1).
 constexpr const char* kInAppQuantity = "InAppQuantity";
 constexpr const char* kUserCountryTier = "UserCountryTier";
 constexpr const char* kLeaderBoardResLoad = "IsLeaderBoardResLoad";

@@ -17,7 +17,6 @@ constexpr const char* kIsSavedUserData = "isSavedUserData";
 constexpr const char* kGiveLoginReward = "GiveLoginReward";
 constexpr const char* kAutoVideoCoinOnce = "AutoVideoCoinOnce";
 constexpr const char* kAutoVideoDiamondOnce = "AutoVideoDiamondOnce";
-constexpr const char* kIsLevelFail = "isLevelFail";
 constexpr const char* kSpineIndex = "SpineIndex";
 constexpr const char* kAppOpenFirstTimeSpine = "IsAppOpenFirsTime_Spine";
 constexpr const char* kSpineResetData = "SpineResetData";
@@ -41,7 +40,6 @@ constexpr const char* kAllEventResLoad = "IsAllEventResLoad";
 constexpr const char* kInterstitialDisplayTime = "InterstialDisplayTime";
 constexpr const char* kSecondChanceVideoCounter = "SecondChanceVideoCompleteCounter";
 inline std::string truckDoc(int truck) { return format("TruckDoc_%d", truck); }
-inline std::string eventActivated(int event) { return format("IsEvent%d_Activated", event); }
 
 // Loading overlay: completed levels so far (never reset).
 constexpr const char* kFullAdCounter = "FullAdCTR";
@@ -59,7 +57,6 @@ constexpr const char* kMiniGameTotal = "MiniGame_Button_TotalSeconds";
 constexpr const char* kMiniGameEnableFirstTime = "IsMiniGameEnableFirstTime";
 constexpr const char* kMiniGameRewardLevels = "MiniGame_CompleteRewardLevels";
 constexpr const char* kUserLeave = "isUserLeave";
-constexpr const char* kBirthdayEventStarted = "BPEventStarted";
 
 // Hub tours: 1 once the tour of that id has been shown.
 inline std::string uiScreenHint(int tour) { return format("UIScreenHint%d", tour); }

@@ -114,8 +114,6 @@ const std::vector<TourStep> kTourSteps = {
 constexpr std::array<int, 6> kBoosterTours = {kBoosterLollipop,       kBoosterMagicDish,
                                               kBoosterNoBurning,      kBoosterDoubleCoins,
                                               kBoosterInstantCooking, kBoosterServeAll};
-constexpr int kWellnessTour = 1010;
-constexpr int kWellnessReach = 22;
 
 // Event tours: tour, event, the timer slot that must run (0 none).
 struct EventTour {
@@ -160,7 +158,7 @@ std::vector<int> tourCandidates(const TourCandidateState& state) {
     std::vector<int> tours;
     for (int booster : kBoosterTours)
         if (getBoostUnlockLevel(booster) == state.reach) tours.push_back(booster);
-    if (state.reach == kWellnessReach) tours.push_back(kWellnessTour);
+    if (state.reach == kWellnessLevel) tours.push_back(kWellnessTour);
     for (const EventTour& row : kEventTours)
         if (eventTourHolds(row, state)) tours.push_back(row.tour);
     return tours;

@@ -57,12 +57,17 @@ constexpr float kTourFlightSeconds = 3.35f;
 // The row of (tour, step), or null when the tour has no such step (it is over).
 const TourStep* findTourStep(int tour, int step);
 
+// The wellness tasks: their tour, and the global reach that opens their
+// buttons and starts the tour.
+constexpr int kWellnessTour = 1010;
+constexpr int kWellnessLevel = 22;
+
 // The tours in the order they are considered.
 struct TourCandidateState {
     int reach = 1;
     int reachTruck = 1;
     bool hintChosen = false;
 };
-// The booster tours whose unlock level is the reach, then 1010 at reach 22,
+// The booster tours whose unlock level is the reach, then the wellness tour at kWellnessLevel,
 // then the event tours whose event runs and opens from the reached truck.
 std::vector<int> tourCandidates(const TourCandidateState& state);

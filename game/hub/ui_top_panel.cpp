@@ -25,6 +25,7 @@
 #include "engine/sprite_frame.h"
 #include "hub/hub_keys.h"
 #include "hub/hub_services.h"
+#include "hub/hub_tours.h"
 #include "level/walkthrough.h"
 
 namespace {
@@ -43,7 +44,6 @@ const CounterRow kCounters[3] = {
 constexpr int kCoin = 0, kDiamond = 1, kHeart = 2;
 
 // The wellness and daily-task buttons open at this reach level.
-constexpr int kWellnessReach = 22;
 // The spin button shows above this reach, the mini game above the next.
 constexpr int kSpinReach = 25;
 constexpr int kMiniGameReach = 29;
@@ -151,7 +151,7 @@ bool UI_TopPanel::init() {
     schedule([this](float dt) { update(dt); }, 0.1f, "update");
     store::flush();
     checkInfiniteHeartStatus();
-    setName(kHubBarNodeName);
+    setName(kHubBarName);
     return true;
 }
 
@@ -257,7 +257,7 @@ void UI_TopPanel::buildSideButtons() {
     happinessButton->setIdentity(hint::kHubHappinessButton);
     MSSprite* happyIcon = icon(happinessButton, "UITP_HappinessIcon1.png");
     happyIcon->runAction(frameLoop("UITP_HappinessIcon%d.png", 1, 26, 0.1f));
-    if (reach < kWellnessReach)
+    if (reach < kWellnessLevel)
         disable(happinessButton, {happinessButton, happyIcon}, "QorUITP_HappinessDisable.png");
 
     dailyTaskButton = button("UITP_CommonButton.png", {x, top + 312});
@@ -267,7 +267,7 @@ void UI_TopPanel::buildSideButtons() {
     dailyTaskBadge->runAction(engine::RepeatForever::create(engine::Sequence::create(
         engine::ScaleTo::create(0.4f, 0.8f), engine::ScaleTo::create(0.4f, 1.0f))));
     dailyTaskBadge->setVisible(hubServices().isDailyChallangeComplete());
-    if (reach < kWellnessReach)
+    if (reach < kWellnessLevel)
         disable(dailyTaskButton, {dailyTaskButton, dailyIcon, dailyTaskBadge},
                 "QorUITP_DailyChallengeDisable.png");
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/currency_counter.h"
 #include "core/ms_sprite.h"
 #include "engine/clipping_node.h"
 #include "engine/event.h"
@@ -18,7 +19,6 @@ struct TourStep;
 enum class HubButton;
 
 // Tags and z-orders of what the hub bar holds.
-constexpr const char* kHubBarNodeName = "UITopPTag";
 constexpr const char* kEventListName = "AllEventScroll";
 constexpr int kLevelSelectOnHubZ = 1000;
 constexpr int kHubTourTag = 1233;

@@ -18,13 +18,13 @@
 #include "engine/log.h"
 #include "hub/hub_keys.h"
 #include "hub/hub_services.h"
+#include "hub/hub_tours.h"
 #include "hub/popup_dispatcher.h"
 #include "hub/ui_top_panel.h"
 #include "levelselect/desc_tag.h"
 
 namespace {
 
-constexpr int kWellnessLevel = 22;
 constexpr int kShortOnDiamondZ = 10000;
 constexpr int kTeamLoadingZ = 1000;
 

@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr int kWellnessTour = 1010;
 const engine::Vec2 kThumbnailLift{0, 10};
 
 bool isBoosterToLevelSelectTour(int tour) {

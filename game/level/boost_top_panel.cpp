@@ -14,6 +14,7 @@
 #include "core/progress.h"
 #include "core/sound.h"
 #include "core/store.h"
+#include "core/store_keys.h"
 #include "core/style.h"
 #include "core/tap_test.h"
 #include "core/timer_slots.h"
@@ -110,11 +111,13 @@ bool BoostTopPanel::init() {
 
     flowerIcon = buildEventIcon("BPE_FlowerScore.png", WidthAdjust + 950 - NotchPixel,
                                 BPE_UserScoreCounter, Color3B(93, 40, 116), flowerLabel);
-    flowerIcon->setVisible(getTimerStatus(kSlotBirthdayEvent) && store::getBool("BPEventStarted"));
+    flowerIcon->setVisible(getTimerStatus(kSlotBirthdayEvent) &&
+                           store::getBool(keys::kBirthdayEventStarted));
 
     candyIcon = buildEventIcon("MEvent_LevelPAIcon.png", WidthAdjust + 1020 - NotchPixel,
                                MEvent_UserScoreCounter, Color3B(14, 139, 22), candyLabel);
-    candyIcon->setVisible(getTimerStatus(kSlotCandyEvent) && store::getBool("MEventStarted"));
+    candyIcon->setVisible(getTimerStatus(kSlotCandyEvent) &&
+                          store::getBool(keys::kCandyEventStarted));
 
     createBoosterPanel();
     buildClosedBoard();

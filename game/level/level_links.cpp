@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/globals.h"
+#include "core/store_keys.h"
 #include "core/timer_slots.h"
 #include "engine/settings_store.h"
 
@@ -20,20 +21,21 @@ int tournamentLeague() { return 0; }
 
 bool candyEventActive() {
     engine::SettingsStore* s = store();
-    return s && s->getBoolForKey("IsEvent" + std::to_string(kCandyEvent) + "_Activated") &&
+    return s && s->getBoolForKey(keys::eventActivated(kCandyEvent)) &&
            getTimerStatus(kCandyTimerSlot);
 }
 
 bool candyEventStarted() {
     engine::SettingsStore* s = store();
-    return s && s->getBoolForKey("MEventStarted");
+    return s && s->getBoolForKey(keys::kCandyEventStarted);
 }
 
 bool flowerEventOpen() {
     engine::SettingsStore* s = store();
     if (!s || BPEventFlowerTarget.size() < kFlowerMilestones) return false;
-    return s->getBoolForKey("BPEventStarted") &&
-           s->getIntegerForKey("BPEventFlowerScore") < BPEventFlowerTarget[kFlowerMilestones - 1];
+    return s->getBoolForKey(keys::kBirthdayEventStarted) &&
+           s->getIntegerForKey(keys::kBirthdayFlowerScore) <
+               BPEventFlowerTarget[kFlowerMilestones - 1];
 }
 
 }  // namespace eventlinks

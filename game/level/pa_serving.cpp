@@ -6,6 +6,7 @@
 #include "core/lookups.h"
 #include "core/multi_language.h"
 #include "core/sound.h"
+#include "core/store_keys.h"
 #include "core/truck_dispatch.h"
 #include "engine/actions_ease.h"
 #include "engine/actions_instant.h"
@@ -317,7 +318,8 @@ void PATopPanel::addCombo(const Vec2& from, const Vec2&) {
     comboCoins += bonus;
     incDailyChallangeValue(kDailyComboCoins, bonus);
     if (SettingsStore* store = SettingsStore::getInstance()) {
-        store->setIntegerForKey("TotalCombo", store->getIntegerForKey("TotalCombo") + bonus);
+        store->setIntegerForKey(keys::kTotalCombo,
+                                store->getIntegerForKey(keys::kTotalCombo) + bonus);
         store->flush();
     }
 

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "core/currency.h"
+
 // Buying the next level of a kitchen item: a quote that checks, and a
 // purchase that applies only what the quote allowed, so a failed purchase
 // leaves coins, diamonds and the item as they were.
-
-// Missing coins can be made up with diamonds at this rate.
-constexpr int kCoinsPerDiamond = 20;
 
 struct UpgradeQuote {
     int level = 0;            // the item's level now (-1 or 0: not owned)

@@ -17,6 +17,7 @@
 #include "core/progress.h"
 #include "core/sound.h"
 #include "core/store.h"
+#include "core/store_keys.h"
 #include "core/style.h"
 #include "core/tap_test.h"
 #include "core/truck_dispatch.h"
@@ -344,12 +345,12 @@ void StartScreen::PopupEnter() {
 void StartScreen::PopupEntryEffect() {
     // A hint on screen keeps the flag for a later visit.
     if (isHintAvailable) return;
-    if (store::getBool("isLevelFail") && LevelGoalType.size() >= 3 &&
+    if (store::getBool(keys::kIsLevelFail) && LevelGoalType.size() >= 3 &&
         GLV::getInstance()->getRecomBoost() != -1) {
         if (engine::Node* advice = levelSelectLinks().createBoosterAdvicePopup())
             addChild(advice, kBoosterAdviceZ);
     }
-    store::setBool("isLevelFail", false);
+    store::setBool(keys::kIsLevelFail, false);
 }
 
 void StartScreen::CollectPendingKeys() {

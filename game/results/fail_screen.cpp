@@ -12,6 +12,7 @@
 #include "core/reward_fly.h"
 #include "core/sound.h"
 #include "core/store.h"
+#include "core/store_keys.h"
 #include "core/style.h"
 #include "core/tap_test.h"
 #include "core/world_redirect.h"
@@ -41,7 +42,7 @@ bool FailScreen::init() {
 }
 
 void FailScreen::recordFail() {
-    store::setBool(kLevelFailKey, true);
+    store::setBool(keys::kIsLevelFail, true);
     store::flush();
     const int level = localLevelOf(RunningTruck, WhichLevel);
     if (inFailCounter(RunningTruck) && inFailCounter(level) && inFailCounter(WhichSubLevel))

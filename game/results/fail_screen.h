@@ -11,7 +11,6 @@
 // world map through the loading overlay.
 class FailScreen : public PopupBase {
 public:
-    static constexpr const char* kLevelFailKey = "isLevelFail";
     static constexpr float kEntrySeconds = 0.5f;
 
     ENGINE_CREATE_FUNC(FailScreen);

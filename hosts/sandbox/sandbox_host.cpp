@@ -9,6 +9,7 @@
 #include "bridge/android_jni.h"
 #include "bridge/in_app_products.h"
 #include "bridge/world_packs.h"
+#include "core/store_keys.h"
 #include "engine/file_utils.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
@@ -365,7 +366,7 @@ void SandboxHost::deliverPurchase(const std::string& text, bool confirmed) {
         }
         // A host writes the multiplier before it reports the purchase.
         auto* store = engine::SettingsStore::getInstance();
-        store->setIntegerForKey(kInAppQuantityKey, quantity);
+        store->setIntegerForKey(keys::kInAppQuantity, quantity);
         store->flush();
         AndroidJNI_InAppPurchased(text);
     });
@@ -444,7 +445,7 @@ void SandboxHost::start() {
     bool videoReady = videoOutcome_ != "unavailable";
     later([ids, prices, version, membership, videoReady] {
         auto* store = engine::SettingsStore::getInstance();
-        store->setBoolForKey("IsironsourceRewardLoaded", videoReady);
+        store->setBoolForKey(keys::kIronSourceRewardLoaded, videoReady);
         store->flush();
         AndroidJNI_SigninSetupDone();
         AndroidJNI_GetCurrentVersion(version);
@@ -550,7 +551,7 @@ bool SandboxHost::setVideoOutcome(const std::string& outcome) {
     bool ready = outcome != "unavailable";
     later([ready] {
         auto* store = engine::SettingsStore::getInstance();
-        store->setBoolForKey("IsironsourceRewardLoaded", ready);
+        store->setBoolForKey(keys::kIronSourceRewardLoaded, ready);
         store->flush();
     });
     return true;

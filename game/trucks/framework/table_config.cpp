@@ -1,7 +1,6 @@
 #include "trucks/framework/table_config.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "core/globals.h"
 #include "core/key_progress.h"
@@ -39,9 +38,7 @@ void TableTruckConfig::setCommonConfig() {
         setItemUnlockLevel(truckNo, row.id, row.unlockLevel);
     store::flush();
     for (int i = 1; i <= getTruckLevels(truckNo); ++i) {
-        char key[64];
-        std::snprintf(key, sizeof key, "%s_%d_%d", "HUDTruckScore", truckNo, i);
-        store::setInt(key, 0);
+        store::setInt(keys::hudTruckScore(truckNo, i), 0);
     }
     store::flush();
 }

@@ -45,8 +45,7 @@ TEST_F(LookupsTest, LeaderboardSheetIsLoadedOncePerRun) {
     EXPECT_FALSE(engine::logContains("Qor_UILeaderboard_1.plist"));
 }
 
-TEST_F(LookupsTest, StoredQuantityAndCountry) {
-    EXPECT_EQ(getInAppQuantity(), 0);
+TEST_F(LookupsTest, StoredCountry) {
     store::setInt(keys::kUserCountryTier, 2);
     EXPECT_EQ(getUserBaseCountry(), 2);
 }

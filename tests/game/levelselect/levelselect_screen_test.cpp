@@ -7,6 +7,7 @@
 #include "core/item.h"
 #include "core/progress.h"
 #include "core/store.h"
+#include "core/store_keys.h"
 #include "engine/scene.h"
 #include "game/core/core_vis_fixture.h"
 #include "game/core/fake_truck_config.h"
@@ -213,7 +214,7 @@ TEST_F(StartScreenTest, EntryOffersBoosterAdviceAfterAFailedLevel) {
         for (engine::Node* child :
              std::vector<engine::Node*>(screen->getChildren().begin(), screen->getChildren().end()))
             if (child->getLocalZOrder() == kBoosterAdviceZ) child->removeFromParent();
-        store::setBool("isLevelFail", true);
+        store::setBool(keys::kIsLevelFail, true);
         isHintAvailable = c.hint;
         LevelGoalType.assign(c.goals, 0);
         GLV::getInstance()->setRecomBoost(c.recommended);
@@ -222,7 +223,7 @@ TEST_F(StartScreenTest, EntryOffersBoosterAdviceAfterAFailedLevel) {
         for (engine::Node* child : screen->getChildren())
             if (child->getLocalZOrder() == kBoosterAdviceZ) ++advice;
         EXPECT_EQ(advice, c.advice ? 1 : 0);
-        EXPECT_EQ(store::getBool("isLevelFail"), c.flagAfter);
+        EXPECT_EQ(store::getBool(keys::kIsLevelFail), c.flagAfter);
     }
 }
 

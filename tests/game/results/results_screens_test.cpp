@@ -7,6 +7,7 @@
 #include "core/currency.h"
 #include "core/key_progress.h"
 #include "core/store.h"
+#include "core/store_keys.h"
 #include "core/timer_slots.h"
 #include "core/world_redirect.h"
 #include "game/level/levelb_fixture.h"
@@ -262,7 +263,7 @@ TEST_P(DeclineOpensFail, HeartAndFailFlagThenTheWorldMap) {
         SaveTimeCommon(kSlotUnlimitedHearts);
         setTimerStatus(kSlotUnlimitedHearts, true);
     }
-    store::setBool(FailScreen::kLevelFailKey, false);
+    store::setBool(keys::kIsLevelFail, false);
     customerLevel(1000);
     panel->StartCustEntry();
     ASSERT_EQ(playToResult(), "SecondChance");
@@ -271,7 +272,7 @@ TEST_P(DeclineOpensFail, HeartAndFailFlagThenTheWorldMap) {
     ASSERT_NE(fail, nullptr);
     EXPECT_EQ(resultClass(), "");
     EXPECT_EQ(getHearts(), c.heartsAfter);
-    EXPECT_TRUE(store::getBool(FailScreen::kLevelFailKey));
+    EXPECT_TRUE(store::getBool(keys::kIsLevelFail));
     // The controller neither ends nor fails the level under the fail screen.
     panel->checkLevelDone();
     EXPECT_EQ(resultClass(), "");

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/currency_counter.h"
 #include "core/globals.h"
 #include "core/progress.h"
 #include "core/world_redirect.h"
@@ -41,7 +42,7 @@ protected:
         MapServices& s = mapServices();
         s.createHubBar = [] {
             engine::Node* hub = engine::Layer::create();
-            hub->setName("UITopPTag");
+            hub->setName(kHubBarName);
             return hub;
         };
         s.openPopup = [this](engine::Node*, PopupId id, int truck, const std::string&, bool flag) {
