@@ -5,11 +5,11 @@
 #include "hub/popup_dispatcher.h"
 #include "hub/ui_top_panel.h"
 #include "hub/update_app_popup.h"
-#include "levelselect/level_select_links.h"
+#include "levelselect/level_select_hooks.h"
 #include "results/results_registry.h"
 #include "trucks/t01_donut/t1_register.h"
 #include "trucks/t02_noodles/t2_register.h"
-#include "worldmap/map_services.h"
+#include "worldmap/map_hooks.h"
 #include "worldmap/world_popup.h"
 
 namespace {
@@ -38,7 +38,7 @@ UI_TopPanel* asHubBar(engine::Node* node) { return dynamic_cast<UI_TopPanel*>(no
 void registerHubPopups() { registerPopupClass("UpdateAppPopup", built<UpdateAppPopup>()); }
 
 void installHubBar() {
-    MapServices& map = mapServices();
+    MapHooks& map = mapHooks();
     map.createHubBar = []() -> engine::Node* { return UI_TopPanel::create(); };
     map.openPopup = [](engine::Node* hub, PopupId id, int truck, const std::string& text,
                        bool flag) {
@@ -54,7 +54,7 @@ void installHubBar() {
     map.unlockTruckTimeActivateMiniGamme = [](engine::Node* hub) {
         if (UI_TopPanel* bar = asHubBar(hub)) bar->UnlockTruckTimeActivateMiniGamme();
     };
-    LevelSelectLinks& links = levelSelectLinks();
+    LevelSelectHooks& links = levelSelectHooks();
     links.hintCallback = [](engine::Node* hub, int identity) {
         if (UI_TopPanel* bar = asHubBar(hub)) bar->HintCallback(identity);
     };

@@ -24,7 +24,7 @@
 #include "engine/random.h"
 #include "engine/skeleton.h"
 #include "hub/hub_globals.h"
-#include "hub/hub_services.h"
+#include "hub/hub_hooks.h"
 #include "hub/loading_screen.h"
 #include "hub/popup_dispatcher.h"
 #include "levelselect/truck_scene_registry.h"
@@ -307,7 +307,7 @@ bool MainScreen::onTouchesBegan(engine::Touch* touch, engine::Event* event) {
         TapEffect(supportButton);
         ButtonSound();
         later(0.2f, [this] {
-            if (engine::Node* support = hubServices().createSupportScreen()) addChild(support, 100);
+            if (engine::Node* support = hubHooks().createSupportScreen()) addChild(support, 100);
         });
     } else if (isTapped(this, playButton, point) && playButton->isVisible()) {
         TapEffect(playButton);
@@ -384,7 +384,7 @@ void MainScreen::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event
         removeChildByTag(kTitleExitGameTag);
         return;
     }
-    if (engine::Node* exitGame = hubServices().createExitGame())
+    if (engine::Node* exitGame = hubHooks().createExitGame())
         addChild(exitGame, 1000, kTitleExitGameTag);
 }
 
@@ -395,7 +395,7 @@ void MainScreen::update(float) {
     if (isSignIn && isDataSyncFirstTime) {
         isDataSyncFirstTime = false;
         if (!getChildByTag(kSyncOverlayTag))
-            if (engine::Node* sync = hubServices().createSyncProgress())
+            if (engine::Node* sync = hubHooks().createSyncProgress())
                 addChild(sync, kSyncOverlayZ, kSyncOverlayTag);
     }
     checkIsLogin();

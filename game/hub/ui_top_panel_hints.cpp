@@ -13,8 +13,8 @@
 #include "engine/log.h"
 #include "engine/node_query.h"
 #include "engine/scroll_view.h"
+#include "hub/hub_hooks.h"
 #include "hub/hub_keys.h"
-#include "hub/hub_services.h"
 #include "hub/hub_tours.h"
 #include "hub/popup_dispatcher.h"
 #include "hub/ui_top_panel.h"
@@ -175,7 +175,7 @@ engine::Vec2 UI_TopPanel::tourTarget(const TourStep& row) {
         case TourTarget::Element: {
             engine::Node* popup = getChildByTag(row.popupTag);
             if (!popup || popup->getGameClassName() != row.popupClass) return row.point;
-            if (row.element == hint::kDeliveryCollect) hubServices().showCollectBTNForHint(popup);
+            if (row.element == hint::kDeliveryCollect) hubHooks().showCollectBTNForHint(popup);
             engine::Node* element = findIdentity(popup, row.element);
             if (!element) return row.point;
             return element->getParent()->convertToWorldSpace(element->getPosition());

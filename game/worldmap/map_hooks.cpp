@@ -1,11 +1,11 @@
-#include "worldmap/map_services.h"
+#include "worldmap/map_hooks.h"
 
 #include "engine/log.h"
 
 namespace {
 
-MapServices defaultServices() {
-    MapServices s;
+MapHooks makeDefaults() {
+    MapHooks s;
     s.createHubBar = []() -> engine::Node* {
         engine::log("World map: no hub bar yet");
         return nullptr;
@@ -27,9 +27,9 @@ MapServices defaultServices() {
 
 }  // namespace
 
-MapServices& mapServices() {
-    static MapServices services = defaultServices();
-    return services;
+MapHooks& mapHooks() {
+    static MapHooks hooks = makeDefaults();
+    return hooks;
 }
 
-void resetMapServices() { mapServices() = defaultServices(); }
+void resetMapHooks() { mapHooks() = makeDefaults(); }
