@@ -7,13 +7,13 @@
 #include "core/labels.h"
 #include "core/multi_language.h"
 #include "core/popup_effects.h"
+#include "core/popup_frame.h"
 #include "core/sound.h"
 #include "core/style.h"
 #include "core/tap_test.h"
 #include "core/worlds.h"
 #include "engine/actions_interval.h"
 #include "engine/log.h"
-#include "results/popup_frame.h"
 
 using namespace engine;
 
@@ -54,7 +54,7 @@ bool NotEnoughKeys::init() {
     keyIcon = createTPSprite(popupLayer, "Qor_TotalKeyIcon.png", {480, 380}, 1);
     keysLabel = createLabelTTF(popupLayer, "", style::kTitleFont, 46, {220, 60}, {600, 380},
                                style::kPopupText, 0);
-    closeButton = createTPSprite(popupLayer, "NSS_CloseBTN.png", {800, 490}, 1);
+    closeButton = createCloseButton(popupLayer, {800, 490}, 1, CloseLook::Cross);
     return true;
 }
 

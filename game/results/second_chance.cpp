@@ -13,6 +13,7 @@
 #include "core/labels.h"
 #include "core/multi_language.h"
 #include "core/popup_effects.h"
+#include "core/popup_frame.h"
 #include "core/reward_fly.h"
 #include "core/sound.h"
 #include "core/store.h"
@@ -25,7 +26,6 @@
 #include "level/glv.h"
 #include "level/pa_top_panel.h"
 #include "results/fail_screen.h"
-#include "results/popup_frame.h"
 
 using namespace engine;
 
@@ -78,7 +78,7 @@ void SecondChance::createPopup() {
         36, 170);
     videoButton = createGreenButton(popupLayer, {420, 165}, MultiLanguage("Watch Video"), 36, 170);
     buyButton = createGreenButton(popupLayer, {716, 165}, MultiLanguage("Buy"), 36, 170);
-    closeButton = createTPSprite(popupLayer, "NSS_CloseBTN.png", {830, 510}, 1);
+    closeButton = createCloseButton(popupLayer, {830, 510}, 1, CloseLook::Cross);
 
     if (CommonCDPanel* cd = CommonCDPanel::create()) addChild(cd, kCDPanelZ);
 }
