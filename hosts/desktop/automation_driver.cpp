@@ -111,10 +111,10 @@ bool AutomationDriver::setting(const ScriptCommand& cmd, std::string& error) {
         return true;
     }
     const std::string& v = cmd.text;
-    if (cmd.type == "int") store->setIntegerForKey(cmd.name, int32_t(std::stoll(v)));
+    if (cmd.type == "int") store->setIntegerForKey(cmd.name, static_cast<int32_t>(cmd.number));
     if (cmd.type == "bool") store->setBoolForKey(cmd.name, v == "true" || v == "1");
-    if (cmd.type == "float") store->setFloatForKey(cmd.name, std::stof(v));
-    if (cmd.type == "double") store->setDoubleForKey(cmd.name, std::stod(v));
+    if (cmd.type == "float") store->setFloatForKey(cmd.name, static_cast<float>(cmd.number));
+    if (cmd.type == "double") store->setDoubleForKey(cmd.name, cmd.number);
     if (cmd.type == "string") store->setStringForKey(cmd.name, v);
     if (!store->flush()) {
         error = "setting set " + cmd.name + ": the store could not be written";

@@ -124,6 +124,11 @@ TEST(ScriptParse, BadLinesNameTheirLineAndWhy) {
         {"setting set Coins int 99999999999", "not an int"},
         {"setting set Music bool yes", "not a bool"},
         {"setting set Volume real 1", "unknown type 'real'"},
+        {"setting set k float 1e-40", "out of range for a float"},
+        {"setting set k float 1e39", "out of range for a float"},
+        {"setting set k double 1e999", "not a number"},
+        {"setting set k double 1e-400", "not a number"},
+        {"setting set k double nan", "not a number"},
         {"setting drop Coins", "usage: setting get"},
         {"host", "usage: host"},
         {"quit now", "takes no arguments"},
@@ -263,6 +268,19 @@ TEST_F(DriverRun, SettingsAreWrittenThroughAndReadBack) {
     EXPECT_EQ(out.str(), "Coins=250\nName=Chef Anna\nNothing is not set\n");
     engine::SettingsStore::destroyInstance();  // reopen from disk: it was flushed
     EXPECT_EQ(engine::SettingsStore::getInstance()->getIntegerForKey("Coins"), 250);
+}
+
+TEST_F(DriverRun, DoublesKeepTheirPrecisionAndRange) {
+    std::string error;
+    ASSERT_TRUE(
+        run("setting set Big double 1e300\nsetting set Pi double 3.141592653589793\n"
+            "setting set Half float 0.5",
+            error))
+        << error;
+    engine::SettingsStore* store = engine::SettingsStore::getInstance();
+    EXPECT_EQ(store->getDoubleForKey("Big"), 1e300);
+    EXPECT_EQ(store->getDoubleForKey("Pi"), 3.141592653589793);
+    EXPECT_EQ(store->getFloatForKey("Half"), 0.5f);
 }
 
 TEST_F(DriverRun, ShotsAndDumpsLandInTheShotsFolder) {
