@@ -169,7 +169,9 @@ TEST_F(ParticleTest, HostileNumbersAreHeldOrRefusedWithALogLine) {
         auto* s = ParticleSystem::create(dict);
         ASSERT_NE(s, nullptr) << c.key;
         EXPECT_LE(s->getTotalParticles(), 10000) << c.key;
-        if (c.logged) EXPECT_TRUE(engine::logContains(c.logged)) << c.key << " " << c.value;
+        if (c.logged) {
+            EXPECT_TRUE(engine::logContains(c.logged)) << c.key << " " << c.value;
+        }
         run(s, 0.2f);  // a tiny lifespan makes the rate huge: the room bounds it
         EXPECT_LE(s->getParticleCount(), s->getTotalParticles()) << c.key;
         for (const auto& p : s->getParticles()) EXPECT_LE(p.size, 4096.0f) << c.key;

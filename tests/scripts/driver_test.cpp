@@ -2,6 +2,7 @@
 // and what running them does to a small scene on the engine (no SDL).
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -291,6 +292,16 @@ TEST_F(DriverRun, ShotsAndDumpsLandInTheShotsFolder) {
     std::stringstream text;
     text << json.rdbuf();
     EXPECT_NE(text.str().find("\"name\":\"button\""), std::string::npos) << text.str();
+}
+
+TEST_F(DriverRun, AShotThroughALinkOutOfTheShotsFolderIsRefused) {
+    test_support::TempDir outside;
+    std::filesystem::create_symlink(outside.file("victim.png"), dir.file("evil.png"));
+    std::string error;
+    EXPECT_FALSE(run("screenshot evil", error));
+    EXPECT_NE(error.find("screenshot evil: refused: a symbolic link"), std::string::npos) << error;
+    EXPECT_TRUE(target.calls.empty());
+    EXPECT_FALSE(std::filesystem::exists(outside.file("victim.png")));
 }
 
 }  // namespace
