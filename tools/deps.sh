@@ -9,6 +9,7 @@ GAME_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   openjdk-17-jdk-headless python3 clang-format
+  clang-14 libclang-rt-14-dev
 )
 
 game_install_deps() {
@@ -25,11 +26,16 @@ game_install_deps() {
   fi
 }
 
-# game_build DIR [cmake options...]: configure once, then build.
+# game_build DIR [--target T --] [cmake options...]: configure once, then build
+# (everything, or only target T).
 game_build() {
   local dir=$1; shift
+  local target=()
+  if [ "${1:-}" = "--target" ]; then
+    target=(--target "$2"); shift 3
+  fi
   if [ ! -f "$dir/build.ninja" ]; then
     cmake -S . -B "$dir" -G Ninja "$@"
   fi
-  cmake --build "$dir" -j "$(nproc)"
+  cmake --build "$dir" -j "$(nproc)" "${target[@]}"
 }

@@ -1,7 +1,11 @@
 #include "engine/clock.h"
 
 #include <chrono>
+#include <cstdlib>
+#include <limits>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -28,7 +32,31 @@ ClockSlot& slot() {
     return s;
 }
 
+// localtime_r need not look at TZ again, so a changed zone needs tzset; the
+// hub bar asks for the local time many times a second, so tzset runs only
+// when TZ differs from the value it last saw.
+void tzsetIfChanged() {
+    static std::mutex mutex;
+    static bool done = false;
+    static std::optional<std::string> lastTz;
+    std::lock_guard<std::mutex> lock(mutex);
+    const char* tz = std::getenv("TZ");
+    std::optional<std::string> now = tz ? std::optional<std::string>(tz) : std::nullopt;
+    if (done && now == lastTz) return;
+    tzset();
+    done = true;
+    lastTz = std::move(now);
+}
+
 }  // namespace
+
+void ManualClock::advance(int64_t seconds) {
+    int64_t sum = 0;
+    if (__builtin_add_overflow(now_, seconds, &sum))
+        sum =
+            seconds > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+    now_ = sum;
+}
 
 Clock& Clock::get() {
     ClockSlot& s = slot();
@@ -46,8 +74,7 @@ void Clock::set(std::shared_ptr<Clock> clock) {
 int64_t wallTime() { return Clock::get().now(); }
 
 std::tm localTime(int64_t epochSeconds) {
-    // localtime_r need not look at TZ again; tzset makes a changed zone count.
-    tzset();
+    tzsetIfChanged();
     const std::time_t t = static_cast<std::time_t>(epochSeconds);
     std::tm out{};
     localtime_r(&t, &out);

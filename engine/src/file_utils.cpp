@@ -197,9 +197,24 @@ int64_t FileUtils::getFileSize(const std::string& name) const {
     return ec ? -1 : static_cast<int64_t>(size);
 }
 
+bool isFileReadableWhole(const std::string& path, const char* who) {
+    std::error_code ec;
+    const auto size = fs::file_size(path, ec);
+    if (ec) {
+        log("%s: cannot read %s: %s", who, path.c_str(), ec.message().c_str());
+        return false;
+    }
+    if (size > static_cast<std::uintmax_t>(kMaxWholeFileBytes)) {
+        log("%s: %s is %ju bytes, over the %lld a file may have; not read", who, path.c_str(), size,
+            static_cast<long long>(kMaxWholeFileBytes));
+        return false;
+    }
+    return true;
+}
+
 std::string FileUtils::getStringFromFile(const std::string& name) const {
     const std::string path = fullPathForFilename(name);
-    if (path.empty()) return "";
+    if (path.empty() || !isFileReadableWhole(path, "FileUtils")) return "";
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
@@ -242,6 +257,33 @@ std::string safeJoin(const std::string& dir, const std::string& relative) {
         out += parts[i];
     }
     return out;
+}
+
+std::string safeJoinForWrite(const std::string& dir, const std::string& relative) {
+    const std::string joined = safeJoin(dir, relative);
+    if (joined.empty()) return "";
+    std::error_code ec;
+    const fs::path root = fs::weakly_canonical(dir, ec);
+    if (ec) return "";
+    fs::path target = fs::weakly_canonical(joined, ec);
+    if (ec) return "";
+    // A dangling link at the end is not resolved above; a write would create
+    // its target, wherever it points.
+    fs::path link = joined;
+    for (int hops = 0; fs::is_symlink(fs::symlink_status(link, ec)) && hops < 40; ++hops) {
+        const fs::path to = fs::read_symlink(link, ec);
+        if (ec) return "";
+        link = to.is_absolute() ? to : link.parent_path() / to;
+        target = fs::weakly_canonical(link, ec);
+        if (ec) return "";
+    }
+    const auto [r, t] = std::mismatch(root.begin(), root.end(), target.begin(), target.end());
+    if (r != root.end() || t == target.end()) {
+        log("FileUtils: %s leads out of %s through a symbolic link; not written", joined.c_str(),
+            dir.c_str());
+        return "";
+    }
+    return joined;
 }
 
 }  // namespace engine

@@ -2,6 +2,9 @@
 
 #include <fstream>
 
+#include "engine/file_utils.h"
+#include "engine/log.h"
+
 namespace engine {
 namespace {
 
@@ -69,17 +72,35 @@ std::optional<ImageInfo> readImageInfoFromFile(const std::string& path) {
     if (!in) return std::nullopt;
     // A PNG's size is in its first 24 bytes; a JPEG's frame header may follow
     // large metadata segments, so read on in blocks until one is found.
+    // The search stops at kMaxHeaderBytes, and at once when the file starts as
+    // neither picture: a large file that is no picture is never read whole.
     std::vector<uint8_t> bytes;
     constexpr std::size_t kBlock = 64 * 1024;
-    while (in) {
+    while (in && bytes.size() < kMaxHeaderBytes) {
         std::size_t old = bytes.size();
         bytes.resize(old + kBlock);
         in.read(reinterpret_cast<char*>(bytes.data() + old), kBlock);
         bytes.resize(old + static_cast<std::size_t>(in.gcount()));
         if (auto info = readImageInfo(bytes)) return info;
         if (bytes.size() >= 24 && bytes[0] == 0x89) return std::nullopt;  // a broken PNG
+        if (bytes.size() >= 2 && (bytes[0] != 0xff || bytes[1] != 0xd8)) return std::nullopt;
     }
     return std::nullopt;
+}
+
+std::optional<ImageInfo> readLoadablePicture(const std::string& path, const char* who) {
+    if (!isFileReadableWhole(path, who)) return std::nullopt;
+    auto info = readImageInfoFromFile(path);
+    if (!info) {
+        log("%s: '%s' is not a PNG or JPEG picture", who, path.c_str());
+        return std::nullopt;
+    }
+    if (info->width > kMaxPictureSide || info->height > kMaxPictureSide) {
+        log("%s: '%s' is %d x %d pixels, over the %d a side may have; not loaded", who,
+            path.c_str(), info->width, info->height, kMaxPictureSide);
+        return std::nullopt;
+    }
+    return info;
 }
 
 }  // namespace engine

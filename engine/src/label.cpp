@@ -142,6 +142,7 @@ Label* Label::createWithTTF(const std::string& text, const std::string& fontFile
     label->dimensions_ = dimensions;
     label->hAlign_ = hAlign;
     label->vAlign_ = vAlign;
+    label->fontResolved_ = false;
     label->relayout();
     return label;
 }
@@ -170,12 +171,14 @@ void Label::setString(const std::string& text) {
 void Label::setFontFile(const std::string& fontFile) {
     fontFile_ = fontFile;
     system_ = false;
+    fontResolved_ = false;
     relayout();
 }
 
 void Label::setSystemFontName(const std::string& fontName) {
     systemFont_ = fontName;
     system_ = true;
+    fontResolved_ = false;
     relayout();
 }
 
@@ -238,7 +241,7 @@ void Label::disableEffect() {
     }
 }
 
-void Label::relayout() {
+void Label::resolveFont() {
     const std::string name = system_ ? systemFont_ : fontFile_;
     std::string path =
         name.empty() ? std::string() : FileUtils::getInstance()->fullPathForFilename(name);
@@ -249,6 +252,12 @@ void Label::relayout() {
         path = fallbackFont(bold_);
     }
     resolvedFont_ = path;
+    resolvedBold_ = bold_;
+    fontResolved_ = true;
+}
+
+void Label::relayout() {
+    if (!fontResolved_ || resolvedBold_ != bold_) resolveFont();
 
     const bool shrink = overflow_ == Overflow::SHRINK;
     // A shrinking label without a box height keeps one line per paragraph.

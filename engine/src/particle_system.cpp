@@ -24,12 +24,41 @@ Color4F varied(const Color4F& c, const Color4F& var) {
 // Particles alive at once are bounded by the 16-bit indices of one mesh.
 constexpr std::size_t kParticlesPerMesh = 65536 / 4;
 
+// What a particle file may ask for. Effects use tens to a few hundred
+// particles; a file asking for billions would exhaust memory.
+constexpr int kMaxParticles = 10000;
+// Any number in a particle file, in design units, degrees or seconds.
+constexpr double kMaxMagnitude = 1e6;
+// A particle's side in design units: a few screens.
+constexpr float kMaxParticleSize = 4096;
+
+// The numbers of a particle file, each checked: a value that is not a finite
+// number of a sane size keeps the default, with a log line naming the key.
 class Dict {
 public:
-    explicit Dict(const ValueMap& m) : m_(m) {}
+    Dict(const ValueMap& m, const std::string& name) : m_(m), name_(name) {}
     float num(const char* key, float def = 0) const {
-        auto it = m_.find(key);
-        return it == m_.end() ? def : it->second.asFloat();
+        const double v = raw(key, def);
+        if (std::abs(v) <= kMaxMagnitude) return static_cast<float>(v);
+        log("ParticleSystem: '%s' asks for %s %g; the default is kept", name_.c_str(), key, v);
+        return def;
+    }
+    // A whole number in [lo, hi]; a value outside is held to the range.
+    int count(const char* key, int def, int lo, int hi) const {
+        const double v = raw(key, def);
+        if (v < lo || v > hi) {
+            log("ParticleSystem: '%s' asks for %s %g; held to [%d, %d]", name_.c_str(), key, v, lo,
+                hi);
+            return v < lo ? lo : hi;
+        }
+        return static_cast<int>(v);
+    }
+    float size(const char* key, float def = 0) const {
+        const float v = num(key, def);
+        if (std::abs(v) <= kMaxParticleSize) return v;
+        log("ParticleSystem: '%s' asks for %s %g; held to %g", name_.c_str(), key,
+            static_cast<double>(v), static_cast<double>(kMaxParticleSize));
+        return std::copysign(kMaxParticleSize, v);
     }
     std::string str(const char* key) const {
         auto it = m_.find(key);
@@ -41,7 +70,18 @@ public:
     }
 
 private:
+    // The number under `key`; missing, NaN or infinite gives `def`.
+    double raw(const char* key, double def) const {
+        auto it = m_.find(key);
+        if (it == m_.end()) return def;
+        const double v = it->second.asDouble();
+        if (std::isfinite(v)) return v;
+        log("ParticleSystem: '%s' has an unusable %s; the default is kept", name_.c_str(), key);
+        return def;
+    }
+
     const ValueMap& m_;
+    const std::string& name_;
 };
 
 std::string directoryOf(const std::string& path) {
@@ -70,18 +110,17 @@ ParticleSystem* ParticleSystem::createWithTotalParticles(int total) {
 
 bool ParticleSystem::initWithTotalParticles(int total) {
     if (!Node::init()) return false;
-    totalParticles_ = std::max(0, total);
+    totalParticles_ = std::clamp(total, 0, kMaxParticles);
     particles_.reserve(static_cast<std::size_t>(totalParticles_));
     return true;
 }
 
 bool ParticleSystem::initWithDictionary(const ValueMap& dictionary, const std::string& name) {
-    const Dict d(dictionary);
-    if (!initWithTotalParticles(static_cast<int>(d.num("maxParticles")))) return false;
+    const Dict d(dictionary, name);
+    if (!initWithTotalParticles(d.count("maxParticles", 0, 0, kMaxParticles))) return false;
     fileName_ = name;
     duration_ = d.num("duration", kDurationInfinity);
-    mode_ =
-        static_cast<int>(d.num("emitterType")) == 1 ? EmitterMode::RADIUS : EmitterMode::GRAVITY;
+    mode_ = d.count("emitterType", 0, 0, 1) == 1 ? EmitterMode::RADIUS : EmitterMode::GRAVITY;
     angle_ = d.num("angle");
     angleVar_ = d.num("angleVariance");
     speed_ = d.num("speed");
@@ -99,10 +138,10 @@ bool ParticleSystem::initWithDictionary(const ValueMap& dictionary, const std::s
     rotatePerSecondVar_ = d.num("rotatePerSecondVariance");
     life_ = d.num("particleLifespan");
     lifeVar_ = d.num("particleLifespanVariance");
-    startSize_ = d.num("startParticleSize");
-    startSizeVar_ = d.num("startParticleSizeVariance");
-    endSize_ = d.num("finishParticleSize", kStartSizeEqualToEndSize);
-    endSizeVar_ = d.num("finishParticleSizeVariance");
+    startSize_ = d.size("startParticleSize");
+    startSizeVar_ = d.size("startParticleSizeVariance");
+    endSize_ = d.size("finishParticleSize", kStartSizeEqualToEndSize);
+    endSizeVar_ = d.size("finishParticleSizeVariance");
     startSpin_ = d.num("rotationStart");
     startSpinVar_ = d.num("rotationStartVariance");
     endSpin_ = d.num("rotationEnd");
@@ -112,8 +151,8 @@ bool ParticleSystem::initWithDictionary(const ValueMap& dictionary, const std::s
     endColor_ = d.color("finishColor", 1);
     endColorVar_ = d.color("finishColorVariance", 0);
     posVar_ = {d.num("sourcePositionVariancex"), d.num("sourcePositionVariancey")};
-    blendSrc_ = static_cast<int>(d.num("blendFuncSource", 1));
-    blendDst_ = static_cast<int>(d.num("blendFuncDestination", 0x0303));
+    blendSrc_ = d.count("blendFuncSource", 1, 0, 0xffff);
+    blendDst_ = d.count("blendFuncDestination", 0x0303, 0, 0xffff);
     emissionRate_ = life_ > 0 ? static_cast<float>(totalParticles_) / life_ : 0;
 
     // Designers save the texture next to the plist; look there first.
@@ -128,7 +167,7 @@ bool ParticleSystem::initWithDictionary(const ValueMap& dictionary, const std::s
 }
 
 void ParticleSystem::setTotalParticles(int total) {
-    totalParticles_ = std::max(0, total);
+    totalParticles_ = std::clamp(total, 0, kMaxParticles);
     if (particles_.size() > static_cast<std::size_t>(totalParticles_))
         particles_.resize(static_cast<std::size_t>(totalParticles_));
 }
@@ -259,7 +298,9 @@ void ParticleSystem::update(float dt) {
         const float interval = 1 / emissionRate_;
         const int room = totalParticles_ - getParticleCount();
         if (room > 0) emitCounter_ += dt;
-        const int count = std::min(room, static_cast<int>(emitCounter_ / interval));
+        // In double and held to the room left: a tiny lifespan makes the rate huge.
+        const double due = std::floor(static_cast<double>(emitCounter_) / interval);
+        const int count = due >= room ? room : due > 0 ? static_cast<int>(due) : 0;
         if (count > 0) {
             emit(count);
             emitCounter_ -= interval * static_cast<float>(count);

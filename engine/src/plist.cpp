@@ -147,6 +147,10 @@ Value parsePlist(const std::string& xml, const std::string& name) {
         log("Plist %s: missing or empty", name.c_str());
         return Value();
     }
+    if (xml.size() > static_cast<std::size_t>(kMaxWholeFileBytes)) {
+        log("Plist %s: %zu bytes, too large to read", name.c_str(), xml.size());
+        return Value();
+    }
     xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
     if (!ctxt) return Value();
     // No network, no external DTD or entities: a plist is just a tree of values.

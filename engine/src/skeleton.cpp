@@ -1,5 +1,6 @@
 #include "engine/skeleton.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -11,12 +12,22 @@
 namespace engine {
 namespace {
 
-// Passes completed by `e` at its current track time.
+// Passes completed by `e` at its current track time, counted in double and
+// held to the int range: an animation far shorter than a frame would
+// otherwise overflow the count.
 int completedPasses(const TrackEntry& e, int before) {
-    if (e.duration <= 0) return before + (e.loop || before == 0 ? 1 : 0);
+    constexpr int kMax = std::numeric_limits<int>::max();
+    if (!(e.duration > 0)) return before + ((e.loop || before == 0) && before < kMax ? 1 : 0);
     if (!e.loop) return e.trackTime >= e.duration ? 1 : 0;
-    return static_cast<int>(std::floor(e.trackTime / e.duration));
+    const double passes = std::floor(static_cast<double>(e.trackTime) / e.duration);
+    if (!(passes >= 0)) return before;
+    return passes >= kMax ? kMax : static_cast<int>(passes);
 }
+
+// Complete events one entry queues in one frame. A long frame over a short
+// loop reports every pass; a loop far shorter than a frame (a broken or
+// hostile description) must not queue millions of events a frame.
+constexpr int kMaxCompletesPerFrame = 16;
 
 }  // namespace
 
@@ -169,7 +180,8 @@ void SkeletonAnimation::advance(Track& t, float dt) {
         const int passesBefore = e->completedLoops;
         e->trackTime = std::min(end, switchAt);
         const int passes = completedPasses(*e, passesBefore);
-        for (int i = passesBefore; i < passes; ++i) queueEvent(EventKind::Complete, *e);
+        const int completes = std::min(passes - passesBefore, kMaxCompletesPerFrame);
+        for (int i = 0; i < completes; ++i) queueEvent(EventKind::Complete, *e);
         e->completedLoops = passes;
         if (n && end >= switchAt) {
             queueEvent(EventKind::End, *e);

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdio>
 
 #include "engine/file_utils.h"
@@ -7,11 +8,20 @@
 namespace engine {
 namespace {
 
+// An hour: far beyond any animation, small enough for a float's seconds.
+constexpr double kMaxDuration = 3600;
+// A skeleton's box side in design units: many screens wide at most.
+constexpr float kMaxSide = 100000;
+
 // "{w,h}" as property lists write sizes; anything else keeps `fallback`.
 Size parseSize(const std::string& text, Size fallback) {
     float w = 0, h = 0;
-    if (std::sscanf(text.c_str(), " { %f , %f }", &w, &h) == 2 && w >= 0 && h >= 0) return {w, h};
-    return fallback;
+    if (std::sscanf(text.c_str(), " { %f , %f }", &w, &h) != 2) return fallback;
+    if (!(w >= 0 && w <= kMaxSide && h >= 0 && h <= kMaxSide)) {
+        log("SkeletonAnimation: size '%s' is out of range; the default size stays", text.c_str());
+        return fallback;
+    }
+    return {w, h};
 }
 
 }  // namespace
@@ -21,8 +31,16 @@ SkeletonData SkeletonData::fromValueMap(const ValueMap& map) {
     if (auto it = map.find("size"); it != map.end())
         d.size = parseSize(it->second.asString(), d.size);
     if (auto it = map.find("animations"); it != map.end()) {
-        for (const auto& [name, duration] : it->second.asValueMap())
-            d.animations[name] = std::max(0.0f, duration.asFloat());
+        for (const auto& [name, value] : it->second.asValueMap()) {
+            const double duration = value.asDouble();
+            if (!std::isfinite(duration) || duration < 0 || duration > kMaxDuration) {
+                log("SkeletonAnimation: animation '%s' has an unusable duration; it plays as 0 s",
+                    name.c_str());
+                d.animations[name] = 0;
+                continue;
+            }
+            d.animations[name] = static_cast<float>(duration);
+        }
     }
     if (auto it = map.find("slots"); it != map.end()) {
         for (const Value& name : it->second.asValueVector()) d.slots.push_back(name.asString());

@@ -37,11 +37,8 @@ Texture2D* TextureCache::addImage(const std::string& name) {
         return nullptr;
     }
     if (auto it = textures_.find(path); it != textures_.end()) return it->second.get();
-    auto info = readImageInfoFromFile(path);
-    if (!info) {
-        log("TextureCache: '%s' is not a PNG or JPEG picture", path.c_str());
-        return nullptr;
-    }
+    const auto info = readLoadablePicture(path, "TextureCache");
+    if (!info) return nullptr;
     Texture2D* texture = Texture2D::create(path, info->width, info->height);
     if (!texture) return nullptr;
     textures_.emplace(path, texture);

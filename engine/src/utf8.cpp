@@ -39,4 +39,16 @@ char32_t decode(std::string_view s, std::size_t i, std::size_t& length) {
     return v;
 }
 
+std::string_view truncate(std::string_view s, std::size_t maxBytes) {
+    if (s.size() <= maxBytes) return s;
+    std::size_t end = 0;
+    while (end < s.size()) {
+        std::size_t length = 0;
+        decode(s, end, length);
+        if (end + length > maxBytes) break;
+        end += length;
+    }
+    return s.substr(0, end);
+}
+
 }  // namespace engine::utf8

@@ -1,5 +1,7 @@
 #include "engine/value.h"
 
+#include <limits>
+
 #include "number_text.h"
 
 namespace engine {
@@ -65,7 +67,15 @@ double Value::asDouble() const {
     }
 }
 
-float Value::asFloat() const { return static_cast<float>(asDouble()); }
+// A double beyond a float's range reads as infinity rather than being an
+// undefined conversion; readers of files then refuse it as not finite.
+float Value::asFloat() const {
+    const double d = asDouble();
+    constexpr double kMax = std::numeric_limits<float>::max();
+    if (d > kMax) return std::numeric_limits<float>::infinity();
+    if (d < -kMax) return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(d);
+}
 
 std::string Value::asString() const {
     switch (type_) {

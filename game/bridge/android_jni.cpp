@@ -21,6 +21,7 @@
 #include "engine/host_calls.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
+#include "engine/utf8.h"
 
 namespace {
 
@@ -48,6 +49,19 @@ int leadingNumber(const HostText& text) {
 
 const char* orEmpty(const HostText& t) { return t ? t->c_str() : ""; }
 
+// Texts other players wrote (names, chat lines, team names) reach labels:
+// each is cut to this many bytes before anything lays it out.
+constexpr std::size_t kMaxRecordTextBytes = 1024;
+
+std::string capped(const std::string& text) {
+    if (text.size() <= kMaxRecordTextBytes) return text;
+    engine::log("A %zu-byte text from the host is cut to %zu bytes", text.size(),
+                kMaxRecordTextBytes);
+    return std::string(engine::utf8::truncate(text, kMaxRecordTextBytes));
+}
+
+std::string capped(const HostText& text) { return text ? capped(*text) : std::string(); }
+
 // --- Reading records -------------------------------------------------------------
 
 const HostTextArray& element(const HostRecordArray& array, std::size_t i) {
@@ -64,12 +78,13 @@ void readRecord(const HostRecordArray& names, const HostRecordArray& values, std
     const HostTextArray& v = element(values, i);
     for (std::size_t j = 0; j < n.size(); ++j) {
         if (!n[j]) continue;
-        std::string value = j < v.size() && v[j] ? *v[j] : std::string();
-        logField(*n[j], value);
+        const std::string name = capped(n[j]);
+        std::string value = j < v.size() ? capped(v[j]) : std::string();
+        logField(name, value);
         if (laterWins)
-            into.insert_or_assign(*n[j], value);
+            into.insert_or_assign(name, value);
         else
-            into.emplace(*n[j], value);
+            into.emplace(name, value);
     }
 }
 
@@ -112,11 +127,15 @@ ChatLines addChatEntries(const HostTextArray& ids, const HostRecordArray& names,
         const HostTextArray& n = element(names, i);
         const HostTextArray& v = element(values, i);
         for (std::size_t j = 0; j < n.size(); ++j) {
-            if (!n[j] || LBTChatDetailsNew.count(*n[j])) continue;
-            std::pair<std::string, std::string> line(*ids[i], j < v.size() && v[j] ? *v[j] : "");
-            LBTChatDetailsNew.emplace(*n[j], line);
-            added.emplace(*n[j], line);
-            engine::log(lineFormat, n[j]->c_str(), line.first.c_str(), line.second.c_str());
+            if (!n[j]) continue;
+            const std::string key = capped(n[j]);
+            if (LBTChatDetailsNew.count(key)) continue;
+            std::pair<std::string, std::string> line(capped(ids[i]),
+                                                     j < v.size() ? capped(v[j]) : "");
+            LBTChatDetailsNew.emplace(key, line);
+            added.emplace(key, line);
+            // A chat line is another player's text: the log shows only its length.
+            engine::log(lineFormat, key.c_str(), line.first.c_str(), line.second.size());
         }
     }
     return added;
@@ -382,7 +401,7 @@ void AndroidJNI_FBUserDetails(const HostTextArray& names, const HostTextArray& v
         engine::log("Facebook Login FBUserDetails 1.0");
         FBUserDetails.clear();
         for (std::size_t i = 0; i < names.size(); ++i) {
-            std::string value = i < values.size() && values[i] ? *values[i] : std::string();
+            std::string value = i < values.size() ? capped(values[i]) : std::string();
             // The account's values are personal: the log shows only their length.
             engine::log("Facebook Login FBUserDetails==%zu====Key===%s=====Value===(%zu chars)", i,
                         orEmpty(names[i]), value.size());
@@ -414,8 +433,9 @@ void AndroidJNI_LBUserDetails(const HostTextArray& ids, const HostRecordArray& n
             FieldRecord record;
             readRecord(
                 names, values, i, false, record, [i](const std::string& k, const std::string& v) {
-                    engine::log("readLeaderboard LBUserDetails==%zu====Key===%s=====Value===%s", i,
-                                k.c_str(), v.c_str());
+                    engine::log(
+                        "readLeaderboard LBUserDetails==%zu====Key===%s=====Value===(%zu chars)", i,
+                        k.c_str(), v.size());
                 });
             auto id = record.find("ID");
             if (id == record.end()) continue;
@@ -502,7 +522,8 @@ void AndroidJNI_LBTeamUpdateDetails(const HostTextArray& ids, const HostRecordAr
             readRecord(
                 names, values, i, false, record, [](const std::string& k, const std::string& v) {
                     engine::log("LBTeam LBTeamUpdateDetails==rawStringF 1 ====%s", k.c_str());
-                    engine::log("LBTeam LBTeamUpdateDetails==rawStringV 1 ====%s", v.c_str());
+                    engine::log("LBTeam LBTeamUpdateDetails==rawStringV 1 ====(%zu chars)",
+                                v.size());
                 });
             auto id = record.find("TeamID");
             engine::log("LBTeam LBTeamUpdateDetails==ID====%s",
@@ -538,8 +559,8 @@ void AndroidJNI_LBChatDetails(const HostTextArray& ids, const HostRecordArray& n
     onGameThread([ids, names, values] {
         engine::log("LBChat LBChatDetails== Called 1.0");
         engine::log("LBChat LBChatDetails==lbusercount====%zu", ids.size());
-        ChatLines added = addChatEntries(ids, names, values,
-                                         "LBChat LBChatDetails==%s====Key===%s=====Value===%s");
+        ChatLines added = addChatEntries(
+            ids, names, values, "LBChat LBChatDetails==%s====Key===%s=====Value===(%zu chars)");
         if (!added.empty()) chatShort(LBTChatDetailsNew);
         engine::log("LBChat LBChatDetails Size : %zu", LBTChatDetailsNew.size());
         engine::log("LBChat LBChatDetails== Called 1.1");
@@ -551,8 +572,9 @@ void AndroidJNI_LBChatUpdateDetails(const HostTextArray& ids, const HostRecordAr
     onGameThread([ids, names, values] {
         engine::log("LBChat LBChatUpdateDetails== Called 1.0");
         engine::log("LBChat LBChatDetails==lbusercount====%zu", ids.size());
-        ChatLines added = addChatEntries(
-            ids, names, values, "LBChat LBChatUpdateDetails==%s====Key===%s=====Value===%s");
+        ChatLines added =
+            addChatEntries(ids, names, values,
+                           "LBChat LBChatUpdateDetails==%s====Key===%s=====Value===(%zu chars)");
         if (!added.empty()) chatShort(added);
         engine::log("LBChat LBChatUpdateDetails Size : %zu", LBTChatDetailsNew.size());
         engine::log("LBChat LBChatUpdateDetails== Called 1.1");
@@ -570,13 +592,13 @@ void AndroidJNI_LBChatReadAllHeartReqest(const HostTextArray& ids, const HostRec
             const HostTextArray& v = element(values, i);
             for (std::size_t j = 0; j < n.size(); ++j) {
                 if (!n[j]) continue;
-                std::string value = j < v.size() && v[j] ? *v[j] : std::string();
-                auto [it, inserted] =
-                    LBTChatHeartRequest.emplace(*n[j], std::make_pair(*ids[i], value));
+                std::string value = j < v.size() ? capped(v[j]) : std::string();
+                auto [it, inserted] = LBTChatHeartRequest.emplace(
+                    capped(n[j]), std::make_pair(capped(ids[i]), value));
                 if (inserted || it->second.second != value) {
-                    engine::log("LBChat LBChatReadAllHeartReqest==%s====Key===%s=====Value===%s",
-                                it->first.c_str(), it->second.first.c_str(),
-                                it->second.second.c_str());
+                    engine::log(
+                        "LBChat LBChatReadAllHeartReqest==%s====Key===%s=====Value===(%zu chars)",
+                        it->first.c_str(), it->second.first.c_str(), it->second.second.size());
                 }
             }
         }

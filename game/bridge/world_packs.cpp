@@ -25,6 +25,11 @@ bool isSafeArchiveName(const std::string& name) {
     return !engine::safeJoin("/writable", name).empty();
 }
 
+std::string packTargetPath(const std::string& name) {
+    if (!isSafeArchiveName(name)) return "";
+    return engine::safeJoinForWrite(engine::FileUtils::getInstance()->getWritablePath(), name);
+}
+
 }  // namespace bridge
 
 float getTruckDownloadSize() {

@@ -12,6 +12,9 @@ std::string packFileName(int world);
 std::string worldMarkKey(int world);
 // A name the host reports may only name a file inside the writable path.
 bool isSafeArchiveName(const std::string& name);
+// Where a delivered pack file named `name` is written in the writable path:
+// "" (logged) when the name leaves it, by ".." or through a symbolic link.
+std::string packTargetPath(const std::string& name);
 
 }  // namespace bridge
 

@@ -99,7 +99,8 @@ std::string AutomationDriver::shotPath(const std::string& name, const char* ext)
     const std::string e = ext;
     const bool hasExt =
         name.size() > e.size() && name.compare(name.size() - e.size(), e.size(), e) == 0;
-    return shotsDir_ + name + (hasExt ? "" : e);
+    // "" when a symbolic link planted in the shots folder would carry the write out of it.
+    return engine::safeJoinForWrite(shotsDir_, name + (hasExt ? "" : e));
 }
 
 bool AutomationDriver::setting(const ScriptCommand& cmd, std::string& error) {
@@ -112,10 +113,10 @@ bool AutomationDriver::setting(const ScriptCommand& cmd, std::string& error) {
         return true;
     }
     const std::string& v = cmd.text;
-    if (cmd.type == "int") store->setIntegerForKey(cmd.name, int32_t(std::stoll(v)));
+    if (cmd.type == "int") store->setIntegerForKey(cmd.name, static_cast<int32_t>(cmd.number));
     if (cmd.type == "bool") store->setBoolForKey(cmd.name, v == "true" || v == "1");
-    if (cmd.type == "float") store->setFloatForKey(cmd.name, std::stof(v));
-    if (cmd.type == "double") store->setDoubleForKey(cmd.name, std::stod(v));
+    if (cmd.type == "float") store->setFloatForKey(cmd.name, static_cast<float>(cmd.number));
+    if (cmd.type == "double") store->setDoubleForKey(cmd.name, cmd.number);
     if (cmd.type == "string") store->setStringForKey(cmd.name, v);
     if (!store->flush()) {
         error = "setting set " + cmd.name + ": the store could not be written";
@@ -178,18 +179,20 @@ bool AutomationDriver::runCommand(const ScriptCommand& cmd, std::string& error) 
         case Kind::ExpectNo:
             return waitFor(cmd, false, error);
         case Kind::Screenshot: {
-            std::string why;
-            if (target_.screenshot(shotPath(cmd.name, ".png"), why)) return true;
+            const std::string path = shotPath(cmd.name, ".png");
+            std::string why = "refused: a symbolic link leads out of the shots folder";
+            if (!path.empty() && target_.screenshot(path, why)) return true;
             error = "screenshot " + cmd.name + ": " + why;
             return false;
         }
         case Kind::Dump: {
             engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
             const std::string json = scene ? engine::dumpTreeJson(scene) : "null";
-            if (engine::FileUtils::getInstance()->writeStringToFile(json + "\n",
-                                                                    shotPath(cmd.name, ".json")))
+            const std::string path = shotPath(cmd.name, ".json");
+            if (!path.empty() &&
+                engine::FileUtils::getInstance()->writeStringToFile(json + "\n", path))
                 return true;
-            error = "dump " + cmd.name + ": cannot write " + shotPath(cmd.name, ".json");
+            error = "dump " + cmd.name + ": cannot write it in the shots folder";
             return false;
         }
         case Kind::ClockAdvance:

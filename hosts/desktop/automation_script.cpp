@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <sstream>
 
@@ -25,6 +26,23 @@ bool parseFloat(const std::string& s, float& out) {
     const char* last = s.data() + s.size();
     auto [p, ec] = std::from_chars(first, last, out);
     return ec == std::errc() && p == last && std::isfinite(out);
+}
+
+bool parseDouble(const std::string& s, double& out) {
+    if (s.empty()) return false;
+    const char* first = s.data();
+    if (*first == '+') ++first;
+    const char* last = s.data() + s.size();
+    auto [p, ec] = std::from_chars(first, last, out);
+    return ec == std::errc() && p == last && std::isfinite(out);
+}
+
+// A float setting takes a double that a float holds without going to
+// infinity or losing its precision to the subnormal range.
+bool fitsFloat(double d) {
+    const double a = std::fabs(d);
+    return a == 0 ||
+           (a >= std::numeric_limits<float>::min() && a <= std::numeric_limits<float>::max());
 }
 
 bool parseInt64(const std::string& s, int64_t& out) {
@@ -150,13 +168,13 @@ struct LineParser {
         cmd.kind = ScriptCommand::Kind::SettingSet;
         cmd.type = type;
         cmd.text = value;
-        float f = 0;
         int64_t i = 0;
         if (type == "string") return true;
         if (value.empty()) return fail("a value is needed");
         if (type == "int") {
             if (!parseInt64(value, i) || i < INT32_MIN || i > INT32_MAX)
                 return fail("not an int: '" + value + "'");
+            cmd.number = static_cast<double>(i);
             return true;
         }
         if (type == "bool") {
@@ -165,7 +183,9 @@ struct LineParser {
             return true;
         }
         if (type == "float" || type == "double") {
-            if (!parseFloat(value, f)) return fail("not a number: '" + value + "'");
+            if (!parseDouble(value, cmd.number)) return fail("not a number: '" + value + "'");
+            if (type == "float" && !fitsFloat(cmd.number))
+                return fail("out of range for a float: '" + value + "'");
             return true;
         }
         return fail("unknown type '" + type + "' (int, bool, float, double, string)");

@@ -31,6 +31,7 @@ struct ScriptCommand {
     float x = 0, y = 0, x2 = 0, y2 = 0;
     float seconds = 0;
     int64_t clock = 0;
+    double number = 0;  // setting value of an int, float or double, checked when parsed
     std::string selector;
     std::string name;  // screenshot / dump name, setting key
     std::string type;  // setting type: int | bool | float | double | string

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/gl_view.h"
+#include "engine/image_info.h"
 #include "engine/log.h"
 #include "engine/sprite_frame.h"
 
@@ -55,7 +56,9 @@ const CommandDrawer::Picture& CommandDrawer::picture(const std::string& key) {
     auto it = pictures_.find(key);
     if (it != pictures_.end()) return it->second;
     Picture p;
-    if (SDL_Surface* s = IMG_Load(key.c_str())) {
+    // Checked before decoding: SDL_image reads and decodes the file whole.
+    SDL_Surface* s = engine::readLoadablePicture(key, "host") ? IMG_Load(key.c_str()) : nullptr;
+    if (s) {
         p.texture = SDL_CreateTextureFromSurface(renderer_, s);
         p.w = s->w;
         p.h = s->h;

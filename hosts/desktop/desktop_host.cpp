@@ -113,7 +113,14 @@ bool DesktopHost::start(engine::Application& app, std::string& error) {
     director->setOpenGLView(
         engine::GLView::createWithRect(kGameName, engine::Rect(0, 0, float(w), float(h))));
     installSandboxHost();
-    if (!app.launch()) {
+    if (!options_.measureFile.empty()) meter_ = std::make_unique<FrameMeter>();
+    const FrameMeter::Sample launchStart = meter_ ? meter_->now() : FrameMeter::Sample{};
+    const bool launched = app.launch();
+    if (meter_) {
+        const FrameMeter::Sample t = meter_->now();
+        meter_->setLaunch({t.cpuNs - launchStart.cpuNs, t.wallNs - launchStart.wallNs});
+    }
+    if (!launched) {
         error = "the application did not launch";
         return false;
     }
@@ -157,6 +164,12 @@ void DesktopHost::loadPlaceholderNames(const std::string& assetsDir) {
 void DesktopHost::shutdown() {
     if (!sdlStarted_) return;
     sdlStarted_ = false;
+    if (meter_) {
+        std::string error;
+        if (!meter_->write(options_.measureFile, error)) engine::log("host: %s", error.c_str());
+        engine::log("host: %s", meter_->summaryLine().c_str());
+        meter_.reset();
+    }
     engine::SettingsStore::destroyInstance();  // flushes
     engine::Sound::get().setBackend(nullptr);
     sound_.reset();
@@ -183,10 +196,17 @@ void DesktopHost::requestQuit() {
     engine::Director::getInstance()->end();
 }
 
-void DesktopHost::stepFrame() {
-    if (window_) pumpEvents(false);
+// One frame's update; timed under --measure.
+void DesktopHost::tickFrame() {
+    if (meter_) meter_->begin();
     tickSandboxHost(kFrameSeconds);
     engine::Director::getInstance()->tick(kFrameSeconds);
+    if (meter_) meter_->end();
+}
+
+void DesktopHost::stepFrame() {
+    if (window_) pumpEvents(false);
+    tickFrame();
     if (window_) {
         drawFrame();
         SDL_RenderPresent(renderer_);
@@ -209,8 +229,7 @@ int DesktopHost::runInteractive() {
     while (!isEnding()) {
         if (window_) pumpEvents(true);
         if (isEnding()) break;
-        tickSandboxHost(kFrameSeconds);
-        engine::Director::getInstance()->tick(kFrameSeconds);
+        tickFrame();
         if (!window_) continue;  // headless without a script: as fast as it goes
         drawFrame();
         SDL_RenderPresent(renderer_);

@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "automation_driver.h"
+#include "frame_meter.h"
 #include "host_options.h"
 
 namespace engine {
@@ -53,6 +54,7 @@ private:
     void handleKey(const SDL_KeyboardEvent& e);
     void touch(int phase, int windowX, int windowY);
     void drawFrame();
+    void tickFrame();
     void requestQuit();
     void shutdown();
 
@@ -69,6 +71,7 @@ private:
     bool mouseDown_ = false;
     bool quitRequested_ = false;
     std::unordered_set<std::string> placeholderNames_;
+    std::unique_ptr<FrameMeter> meter_;  // with --measure
 };
 
 }  // namespace host

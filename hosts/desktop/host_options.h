@@ -12,6 +12,7 @@ struct HostOptions {
     std::string assetsDir;  // "" = the build's asset dir, else ./assets beside the binary
     std::string scriptFile;
     std::string shotsDir = ".";
+    std::string measureFile;  // --measure: every frame's update time is written here
     bool headless = false;
     bool demo = false;  // the built-in demo scene instead of the game
     bool help = false;

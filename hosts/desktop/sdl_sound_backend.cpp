@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/file_utils.h"
 #include "engine/log.h"
 
 namespace host {
@@ -40,8 +41,11 @@ Mix_Chunk* SdlSoundBackend::chunk(const std::string& path) const {
     if (it != chunks_.end()) return it->second;
     // Closed here rather than by the loader, which leaks it when the bytes
     // are not a sound it knows.
+    // An effect is decoded whole into memory: its file size is checked first.
     Mix_Chunk* c = nullptr;
-    if (SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb")) {
+    SDL_RWops* file =
+        engine::isFileReadableWhole(path, "host") ? SDL_RWFromFile(path.c_str(), "rb") : nullptr;
+    if (file) {
         c = Mix_LoadWAV_RW(file, 0);
         SDL_RWclose(file);
     }

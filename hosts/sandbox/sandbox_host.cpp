@@ -19,6 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// An answer or a pack waits at most an hour of frames, so frame sums stay small.
+constexpr int kMaxDelayFrames = 60 * 60 * 60;
+
 constexpr const char* S = "Ljava/lang/String;";
 
 // Every method a phone's host offers the game: class name, method, signature.
@@ -471,10 +474,12 @@ void SandboxHost::tick(float) {
 
 void SandboxHost::advanceDownload() {
     Download& d = download_;
-    int total = static_cast<int>(d.files.size()) * downloadFrames_;
+    // In 64 bits: many files times many frames a file overflows an int.
+    const int64_t total = static_cast<int64_t>(d.files.size()) * downloadFrames_;
     ++d.frame;
-    int done = static_cast<int>(d.index) * downloadFrames_ + d.frame;
-    int percent = total > 0 ? std::min(100, done * 100 / total) : 100;
+    const int64_t done = static_cast<int64_t>(d.index) * downloadFrames_ + d.frame;
+    const int percent =
+        total > 0 ? static_cast<int>(std::min<int64_t>(100, done * 100 / total)) : 100;
     if (percent != d.lastPercent) {
         d.lastPercent = percent;
         std::string text = std::to_string(percent);
@@ -495,9 +500,8 @@ void SandboxHost::advanceDownload() {
 // Copies the archive (and its unpacked folder, when the packs folder has one
 // named like the archive without ".zip") into the writable path.
 bool SandboxHost::deliverPack(const std::string& name) {
-    const std::string writable = engine::FileUtils::getInstance()->getWritablePath();
     std::string source = packsFolder_.empty() ? "" : engine::safeJoin(packsFolder_, name);
-    std::string target = engine::safeJoin(writable, name);
+    std::string target = packTargetPath(name);
     if (source.empty() || target.empty()) {
         engine::log("Sandbox host: pack \"%s\" refused (outside the packs or writable folder)",
                     name.c_str());
@@ -519,8 +523,9 @@ bool SandboxHost::deliverPack(const std::string& name) {
     if (!unpacked.empty() && fs::is_directory(unpacked, ec)) {
         for (const auto& entry : fs::directory_iterator(unpacked, ec)) {
             if (!entry.is_regular_file()) continue;
-            fs::copy_file(entry.path(), fs::path(writable) / entry.path().filename(),
-                          fs::copy_options::overwrite_existing, ec);
+            const std::string file = packTargetPath(entry.path().filename().string());
+            if (file.empty()) continue;
+            fs::copy_file(entry.path(), file, fs::copy_options::overwrite_existing, ec);
         }
     }
     return true;
@@ -605,7 +610,7 @@ void SandboxHost::setPacksFolder(const std::string& folder) {
 
 void SandboxHost::setDownloadFrames(int frames) {
     std::lock_guard<std::mutex> lock(mutex_);
-    downloadFrames_ = std::max(1, frames);
+    downloadFrames_ = std::clamp(frames, 1, kMaxDelayFrames);
 }
 
 void SandboxHost::cancelDownload() {
@@ -618,7 +623,7 @@ void SandboxHost::cancelDownload() {
 
 void SandboxHost::setResponseFrames(int frames) {
     std::lock_guard<std::mutex> lock(mutex_);
-    responseFrames_ = std::max(1, frames);
+    responseFrames_ = std::clamp(frames, 1, kMaxDelayFrames);
 }
 
 void SandboxHost::setStateFile(const std::string& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -142,8 +143,8 @@ private:
 
     mutable std::mutex mutex_;
     std::vector<Request> requests_;
-    std::vector<std::pair<long, Answer>> answers_;
-    long frame_ = 0;
+    std::vector<std::pair<int64_t, Answer>> answers_;
+    int64_t frame_ = 0;
     int responseFrames_ = 1;
     std::set<std::string> missing_;
 

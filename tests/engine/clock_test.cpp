@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -68,6 +69,29 @@ TEST(ClockTest, TimesAfter2038AreFine) {
     Clock::set(manual);
     EXPECT_EQ(engine::wallTime(), 4102444800);
     Clock::set(nullptr);
+}
+
+TEST(ClockTest, AdvanceSaturatesAtTheEndsOfTheRange) {
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+    ManualClock clock(kMax - 10);
+    clock.advance(kMax);
+    EXPECT_EQ(clock.now(), kMax);
+    clock.setNow(kMin + 10);
+    clock.advance(kMin);
+    EXPECT_EQ(clock.now(), kMin);
+    clock.advance(kMax);  // back from the bottom end without wrapping
+    EXPECT_EQ(clock.now(), -1);
+}
+
+TEST_F(ZoneTest, AChangedZoneCountsWithoutTzset) {
+    setenv("TZ", "UTC", 1);
+    EXPECT_EQ(engine::localTime(1710460800).tm_hour, 0);
+    setenv("TZ", "Europe/Berlin", 1);  // no tzset: the clock notices the change itself
+    EXPECT_EQ(engine::localTime(1710460800).tm_hour, 1);
+    unsetenv("TZ");
+    setenv("TZ", "UTC", 1);
+    EXPECT_EQ(engine::localTime(1710460800).tm_hour, 0);
 }
 
 TEST_F(ZoneTest, LocalMidnightInUtcAndBerlin) {

@@ -151,3 +151,42 @@ TEST(SafeJoinTest, KeepsNamesInsideTheDirectory) {
     }
     EXPECT_EQ(engine::safeJoin("/packs", std::string("a\0/../../x", 10)), "");
 }
+
+TEST_F(FileUtilsTest, AWriteThroughALinkOutOfItsFolderIsRefused) {
+    namespace fs = std::filesystem;
+    TempDir outside;
+    const std::string folder = dir.file("w/");
+    fs::create_directory_symlink(outside.path(), folder + "out");     // a folder outside
+    fs::create_symlink(outside.file("victim"), folder + "dangling");  // a file not yet there
+    writeFile(outside.file("existing"), "x");
+    fs::create_symlink(outside.file("existing"), folder + "existing");
+    fs::create_directory(folder + "in");
+    fs::create_symlink("in", folder + "inside");  // stays in the folder: fine
+    const std::string wdir = dir.file("w");
+    struct Case {
+        const char* name;
+        bool written;
+    };
+    const Case cases[] = {{"plain.zip", true},  {"in/a.png", true},  {"inside/a.png", true},
+                          {"out/a.png", false}, {"dangling", false}, {"existing", false},
+                          {"../x", false}};
+    for (const Case& c : cases) {
+        engine::clearLogRing();
+        const std::string path = engine::safeJoinForWrite(wdir, c.name);
+        EXPECT_EQ(!path.empty(), c.written) << c.name;
+        if (c.written) {
+            EXPECT_EQ(path, engine::safeJoin(wdir, c.name)) << c.name;
+        } else if (std::string(c.name) != "../x") {
+            EXPECT_TRUE(engine::logContains("through a symbolic link")) << c.name;
+        }
+    }
+}
+
+TEST_F(FileUtilsTest, AFileTooLargeToReadWholeIsRefusedWithALogLine) {
+    const std::string big = dir.file("a/huge.plist");
+    writeFile(big, "");
+    std::filesystem::resize_file(big, 300u * 1024 * 1024);  // sparse: nothing is written
+    EXPECT_EQ(files->getStringFromFile("huge.plist"), "");
+    EXPECT_TRUE(engine::logContains("over the 33554432 a file may have"));
+    EXPECT_TRUE(files->getValueMapFromFile("huge.plist").empty());
+}

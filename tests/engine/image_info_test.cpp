@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "engine/log.h"
 #include "picture_fixture.h"
+#include "support/temp_dir.h"
 
 using engine::ImageInfo;
 using engine::readImageInfo;
@@ -48,6 +53,41 @@ TEST(ImageInfo, RejectsWhatIsNotAPicture) {
     for (std::size_t i = 0; i < cases.size(); ++i)
         EXPECT_FALSE(readImageInfo(cases[i])) << "case " << i;
     EXPECT_FALSE(engine::readImageInfoFromFile("/nonexistent/picture.png"));
+}
+
+TEST(ImageInfo, HostilePictureFilesAreRefusedWithALogLine) {
+    namespace fs = std::filesystem;
+    test_support::TempDir dir;
+    auto write = [&](const std::string& name, const std::vector<uint8_t>& bytes,
+                     std::uintmax_t size) {
+        const std::string path = dir.file(name);
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        if (size > bytes.size()) fs::resize_file(path, size);  // sparse
+        return path;
+    };
+    constexpr std::uintmax_t k300MB = 300u * 1024 * 1024;
+    struct Case {
+        std::string path;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {write("zeros.png", {}, k300MB), "over the 33554432 a file may have"},
+        {write("big.png", picture_test::pngHeader(64, 64), k300MB), "a file may have"},
+        {write("wide.png", picture_test::pngHeader(100000, 16), 0), "100000 x 16 pixels"},
+        {write("text.png", {'h', 'e', 'l', 'l', 'o'}, 20u * 1024 * 1024), "is not a PNG or JPEG"},
+    };
+    engine::setLogToStderr(false);
+    for (const Case& c : cases) {
+        engine::clearLogRing();
+        EXPECT_FALSE(engine::readLoadablePicture(c.path, "test")) << c.path;
+        EXPECT_TRUE(engine::logContains(c.logged)) << c.path;
+    }
+    engine::setLogToStderr(true);
+    // Not a picture: the header search gives up at once instead of reading 20 MB.
+    EXPECT_FALSE(engine::readImageInfoFromFile(cases[3].path));
+    EXPECT_TRUE(
+        engine::readLoadablePicture(write("fine.png", picture_test::pngHeader(64, 32), 0), "test"));
 }
 
 }  // namespace

@@ -67,6 +67,20 @@ TEST_F(LabelTest, MissingAndSystemFontsFallBackToTheBundledFont) {
     EXPECT_EQ(custom->getContentSize().width, bold->getContentSize().width);
 }
 
+TEST_F(LabelTest, TheFontFileIsLookedUpWhenTheFontChangesNotTheText) {
+    Label* fallback = Label::createWithTTF("x", "missing.ttf", 30);
+    std::filesystem::create_directories(assets());
+    std::filesystem::copy_file(fallback->getResolvedFontFile(), assets() + "Own.ttf");
+    Label* label = Label::createWithTTF("Menu", "Own.ttf", 30);
+    ASSERT_EQ(label->getResolvedFontFile(), assets() + "Own.ttf");
+    // With the file gone, a text change would fall back if it looked again.
+    std::filesystem::rename(assets() + "Own.ttf", assets() + "Gone.ttf");
+    label->setString("Menu again");
+    EXPECT_EQ(label->getResolvedFontFile(), assets() + "Own.ttf");
+    label->setFontFile("Own.ttf");  // naming the font looks it up afresh
+    EXPECT_EQ(label->getResolvedFontFile(), fallback->getResolvedFontFile());
+}
+
 TEST_F(LabelTest, ShrinkLowersTheFontUntilTheTextFits) {
     struct Case {
         const char* text;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/file_utils.h"
@@ -142,6 +143,40 @@ TEST_F(ParticleTest, LoweringTheTotalCapsTheCount) {
     s->setTotalParticles(s->getTotalParticles() - 30);
     run(s, 0.9f);  // 18 would be out by now, none dead yet
     EXPECT_EQ(s->getParticleCount(), 10);
+}
+
+TEST_F(ParticleTest, HostileNumbersAreHeldOrRefusedWithALogLine) {
+    struct Case {
+        const char* key;
+        double value;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"maxParticles", 2e9, "asks for maxParticles"},
+        {"maxParticles", 5e7, "asks for maxParticles"},
+        {"maxParticles", -5, "asks for maxParticles"},
+        {"maxParticles", std::nan(""), "unusable maxParticles"},
+        {"emitterType", 1e300, "asks for emitterType"},
+        {"blendFuncSource", -3e9, "asks for blendFuncSource"},
+        {"speed", 1e30, "asks for speed"},
+        {"startParticleSize", 1e5, "asks for startParticleSize"},
+        {"particleLifespan", 1e-40, nullptr},
+    };
+    for (const Case& c : cases) {
+        engine::clearLogRing();
+        ValueMap dict = fallingDust();
+        dict[c.key] = Value(c.value);
+        auto* s = ParticleSystem::create(dict);
+        ASSERT_NE(s, nullptr) << c.key;
+        EXPECT_LE(s->getTotalParticles(), 10000) << c.key;
+        if (c.logged) {
+            EXPECT_TRUE(engine::logContains(c.logged)) << c.key << " " << c.value;
+        }
+        run(s, 0.2f);  // a tiny lifespan makes the rate huge: the room bounds it
+        EXPECT_LE(s->getParticleCount(), s->getTotalParticles()) << c.key;
+        for (const auto& p : s->getParticles()) EXPECT_LE(p.size, 4096.0f) << c.key;
+    }
+    EXPECT_EQ(ParticleSystem::createWithTotalParticles(2000000000)->getTotalParticles(), 10000);
 }
 
 TEST_F(ParticleTest, ReadsAPlistFileAndSurvivesAMissingOne) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -94,6 +96,40 @@ TEST_F(SkeletonTest, CompleteFiresAtEveryLoopEndAndTheLoopGoesOn) {
     EXPECT_EQ(completes, 4);
     ASSERT_NE(skeleton->getCurrent(0), nullptr);
     EXPECT_EQ(skeleton->getCurrent(0)->completedLoops, 4);
+}
+
+TEST_F(SkeletonTest, ALoopFarShorterThanAFrameQueuesABoundedNumberOfEvents) {
+    SkeletonData data = chefData();
+    data.animations["blink"] = 1e-30f;
+    auto* tiny = SkeletonAnimation::createWithData(data);
+    ASSERT_NE(tiny, nullptr);
+    int completes = 0;
+    tiny->setCompleteListener([&](const TrackEntry&) { ++completes; });
+    tiny->setAnimation(0, "blink", true);
+    for (int frame = 0; frame < 3; ++frame) tiny->update(1 / 60.0f);
+    EXPECT_LE(completes, 3 * 16);
+    EXPECT_GT(completes, 0);
+    ASSERT_NE(tiny->getCurrent(0), nullptr);
+    EXPECT_EQ(tiny->getCurrent(0)->completedLoops, std::numeric_limits<int>::max());
+}
+
+TEST(SkeletonDataTest, UnusableDurationsAndSizesAreRefusedWithALogLine) {
+    engine::setLogToStderr(false);
+    engine::clearLogRing();
+    engine::ValueMap animations{{"nan", engine::Value(std::nan(""))},
+                                {"negative", engine::Value(-2.0)},
+                                {"huge", engine::Value(1e30)},
+                                {"fine", engine::Value(0.5)}};
+    const SkeletonData d = SkeletonData::fromValueMap(
+        {{"size", engine::Value("{inf,80}")}, {"animations", engine::Value(animations)}});
+    engine::setLogToStderr(true);
+    EXPECT_EQ(d.animations.at("nan"), 0.0f);
+    EXPECT_EQ(d.animations.at("negative"), 0.0f);
+    EXPECT_EQ(d.animations.at("huge"), 0.0f);
+    EXPECT_EQ(d.animations.at("fine"), 0.5f);
+    EXPECT_EQ(d.size, SkeletonData().size);
+    EXPECT_TRUE(engine::logContains("animation 'huge' has an unusable duration"));
+    EXPECT_TRUE(engine::logContains("size '{inf,80}' is out of range"));
 }
 
 TEST_F(SkeletonTest, AddOnAnEmptyTrackWaitsItsDelay) {

@@ -44,4 +44,11 @@ TEST(Utf8, NoCodePointAppendsTheReplacement) {
     EXPECT_EQ(s, "\xEF\xBF\xBD\xEF\xBF\xBD");
 }
 
+TEST(Utf8, TruncateNeverCutsACodePoint) {
+    const std::string s = "a\xc3\xa9\xe2\x82\xac";  // a, é (2 bytes), € (3 bytes)
+    const std::size_t expected[] = {0, 1, 1, 3, 3, 3, 6, 6};
+    for (std::size_t max = 0; max < 8; ++max)
+        EXPECT_EQ(engine::utf8::truncate(s, max).size(), expected[max]) << max;
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using engine::Value;
 using engine::ValueMap;
 using engine::ValueVector;
@@ -43,6 +45,13 @@ TEST(ValueTest, LenientConversions) {
         EXPECT_EQ(c.v.asDouble(), c.asDouble);
         EXPECT_EQ(c.v.asString(), c.asString);
     }
+}
+
+TEST(ValueTest, DoublesBeyondAFloatReadAsInfinity) {
+    EXPECT_EQ(Value(1e300).asFloat(), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(Value("-1e39").asFloat(), -std::numeric_limits<float>::infinity());
+    EXPECT_EQ(Value(2.5).asFloat(), 2.5f);
+    EXPECT_EQ(Value(1e300).asInt(), std::numeric_limits<int>::max());
 }
 
 TEST(ValueTest, ContainersOfOtherTypesAreEmpty) {

@@ -2,6 +2,7 @@
 // and what running them does to a small scene on the engine (no SDL).
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -125,6 +126,11 @@ TEST(ScriptParse, BadLinesNameTheirLineAndWhy) {
         {"setting set Coins int 99999999999", "not an int"},
         {"setting set Music bool yes", "not a bool"},
         {"setting set Volume real 1", "unknown type 'real'"},
+        {"setting set k float 1e-40", "out of range for a float"},
+        {"setting set k float 1e39", "out of range for a float"},
+        {"setting set k double 1e999", "not a number"},
+        {"setting set k double 1e-400", "not a number"},
+        {"setting set k double nan", "not a number"},
         {"setting drop Coins", "usage: setting get"},
         {"host", "usage: host"},
         {"quit now", "takes no arguments"},
@@ -276,6 +282,19 @@ TEST_F(DriverRun, SettingsAreWrittenThroughAndReadBack) {
     EXPECT_EQ(engine::SettingsStore::getInstance()->getIntegerForKey("Coins"), 250);
 }
 
+TEST_F(DriverRun, DoublesKeepTheirPrecisionAndRange) {
+    std::string error;
+    ASSERT_TRUE(
+        run("setting set Big double 1e300\nsetting set Pi double 3.141592653589793\n"
+            "setting set Half float 0.5",
+            error))
+        << error;
+    engine::SettingsStore* store = engine::SettingsStore::getInstance();
+    EXPECT_EQ(store->getDoubleForKey("Big"), 1e300);
+    EXPECT_EQ(store->getDoubleForKey("Pi"), 3.141592653589793);
+    EXPECT_EQ(store->getFloatForKey("Half"), 0.5f);
+}
+
 TEST_F(DriverRun, ShotsAndDumpsLandInTheShotsFolder) {
     std::string error;
     ASSERT_TRUE(run("screenshot first\ndump tree\nquit\nscreenshot never", error)) << error;
@@ -284,6 +303,16 @@ TEST_F(DriverRun, ShotsAndDumpsLandInTheShotsFolder) {
     std::stringstream text;
     text << json.rdbuf();
     EXPECT_NE(text.str().find("\"name\":\"button\""), std::string::npos) << text.str();
+}
+
+TEST_F(DriverRun, AShotThroughALinkOutOfTheShotsFolderIsRefused) {
+    test_support::TempDir outside;
+    std::filesystem::create_symlink(outside.file("victim.png"), dir.file("evil.png"));
+    std::string error;
+    EXPECT_FALSE(run("screenshot evil", error));
+    EXPECT_NE(error.find("screenshot evil: refused: a symbolic link"), std::string::npos) << error;
+    EXPECT_TRUE(target.calls.empty());
+    EXPECT_FALSE(std::filesystem::exists(outside.file("victim.png")));
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ public:
     explicit ManualClock(int64_t start) : now_(start) {}
     int64_t now() const override { return now_; }
     void setNow(int64_t t) { now_ = t; }
-    void advance(int64_t seconds) { now_ += seconds; }
+    // Saturates at the ends of the 64-bit range instead of wrapping.
+    void advance(int64_t seconds);
 
 private:
     int64_t now_;

@@ -9,6 +9,14 @@
 
 namespace engine {
 
+// Largest file read whole into memory (plists, dictionaries, pictures, sound
+// effects). A larger file named by the game is refused with a log line.
+constexpr int64_t kMaxWholeFileBytes = 32 * 1024 * 1024;
+
+// True when `path` is a regular file of at most kMaxWholeFileBytes; otherwise
+// logs why, naming `who` (the reader that asked).
+bool isFileReadableWhole(const std::string& path, const char* who);
+
 // Files of the game: ordered search paths for read-only assets and one
 // writable path (downloads, settings.db). Relative names resolve against the
 // search paths in order, then the writable path.
@@ -35,7 +43,8 @@ public:
     std::vector<std::string> listFiles(const std::string& dir) const;
     int64_t getFileSize(const std::string& name) const;  // -1 when missing
 
-    std::string getStringFromFile(const std::string& name) const;  // "" when missing
+    // "" when missing or larger than kMaxWholeFileBytes (logged).
+    std::string getStringFromFile(const std::string& name) const;
     std::vector<uint8_t> getDataFromFile(const std::string& name) const;
     // Atomic: writes a temporary file, syncs, renames over the target. `path`
     // is used as given; its directory must exist.
@@ -63,5 +72,10 @@ private:
 // `dir` joined with a name that came from outside (a downloaded pack's file
 // list): "" when the name is empty, absolute, or climbs out of `dir` with "..".
 std::string safeJoin(const std::string& dir, const std::string& relative);
+
+// safeJoin for a file about to be written: also "" (with a log line) when a
+// symbolic link on the way, the file itself included, leads out of `dir`, so
+// a planted link cannot redirect the write.
+std::string safeJoinForWrite(const std::string& dir, const std::string& relative);
 
 }  // namespace engine

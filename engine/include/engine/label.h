@@ -119,6 +119,12 @@ private:
     bool bold_ = false;
     bool underline_ = false;
 
+    // The font file found for the font name, looked up when the name or the
+    // weight changes, not on every text change (a lookup is a file-system call).
+    void resolveFont();
+    bool fontResolved_ = false;
+    bool resolvedBold_ = false;
+
     // Layout results.
     std::string resolvedFont_;
     float renderingSize_ = 12;

@@ -18,4 +18,8 @@ void append(std::string& out, char32_t cp);
 // length 1, so decoding resynchronises on the next byte.
 char32_t decode(std::string_view s, std::size_t i, std::size_t& length);
 
+// The longest start of `s` of at most `maxBytes` bytes that does not cut a
+// code point in two.
+std::string_view truncate(std::string_view s, std::size_t maxBytes);
+
 }  // namespace engine::utf8

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "bridge/android_jni.h"
 #include "bridge/world_packs.h"
@@ -123,6 +124,41 @@ TEST_F(Downloads, ArchiveNamesThatEscapeTheWritablePathAreRefused) {
     frames(3);
     EXPECT_FALSE(std::filesystem::exists(engine::FileUtils::getInstance()->getWritablePath() +
                                          "../evil.zip"));
+}
+
+TEST_F(Downloads, APackIsNotWrittenThroughALinkOutOfTheWritablePath) {
+    test_support::TempDir outside;
+    writePack("QorWorld3.zip", "pack three");
+    std::filesystem::create_directory(packs.file("QorWorld3"));
+    std::ofstream(packs.file("QorWorld3/W3_Map.png")) << "png";
+    const std::string writable = engine::FileUtils::getInstance()->getWritablePath();
+    std::filesystem::create_symlink(outside.file("stolen.zip"), writable + "QorWorld3.zip");
+    std::filesystem::create_symlink(outside.file("stolen.png"), writable + "W3_Map.png");
+    sandbox->setPacksFolder(packs.path());
+    sandbox->setDownloadFrames(1);
+    store()->setBoolForKey("QorWorld3.zip", false);
+    engine::clearLogRing();
+    demoClass::DownloadFileFromURL("QorWorld3.zip", 3);
+    frames(4);
+    EXPECT_FALSE(std::filesystem::exists(outside.file("stolen.zip")));
+    EXPECT_FALSE(std::filesystem::exists(outside.file("stolen.png")));
+    EXPECT_TRUE(engine::logContains("through a symbolic link"));
+    EXPECT_FALSE(store()->getBoolForKey("QorWorld3.zip"));
+}
+
+TEST_F(Downloads, HugeFrameCountsDoNotOverflowTheProgress) {
+    writePack("QorWorld3.zip", "pack three");
+    writePack("QorWorld5.zip", "pack five");
+    sandbox->setPacksFolder(packs.path());
+    sandbox->setDownloadFrames(std::numeric_limits<int>::max());
+    std::string error;
+    ASSERT_TRUE(sandbox->command("frames 2147483647", error)) << error;
+    store()->setBoolForKey("QorWorld3.zip", false);
+    store()->setBoolForKey("QorWorld5.zip", false);
+    ASSERT_TRUE(demoClass::downloadAllTruck(false));
+    frames(3);  // under UBSan an overflow here stops the test
+    EXPECT_TRUE(demoClass::isDownloadRunning());
+    EXPECT_FALSE(store()->getBoolForKey("QorWorld3.zip"));
 }
 
 TEST_F(Downloads, ProgressReportsAnswerTheHost) {

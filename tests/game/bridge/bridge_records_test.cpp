@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "bridge/android_jni.h"
+#include "engine/log.h"
 #include "game/bridge/bridge_fixture.h"
 
 namespace bridgetest {
@@ -121,6 +122,25 @@ TEST_F(RecordCallbacks, ChatKeepsTheFirstLineOfAKeyAndHandsOnWhatIsNew) {
     AndroidJNI_LBChatReadAllHeartReqest({"p1"}, {{"h1"}}, {{"changed"}});
     step(1);
     EXPECT_EQ(LBTChatHeartRequest["h1"].second, "Requesting hearts....");
+}
+
+TEST_F(RecordCallbacks, LongTextsFromOtherPlayersAreCutAndLoggedByLengthOnly) {
+    // 'é' is two bytes: the cut must not split one.
+    std::string secret = "SECRET";
+    for (int i = 0; i < 500000; ++i) secret += "\xc3\xa9";
+    engine::clearLogRing();
+    AndroidJNI_LBChatDetails({"p1"}, {{"k1"}}, {{secret}});
+    AndroidJNI_LBUserDetails({"p9"}, {{"ID", "Name"}}, {{"p9", secret}});
+    AndroidJNI_LBChatReadAllHeartReqest({"p1"}, {{"h1"}}, {{secret}});
+    step(1);
+    const std::string& line = LBTChatDetailsNew["k1"].second;
+    EXPECT_LE(line.size(), 1024u);
+    EXPECT_GE(line.size(), 1023u);
+    EXPECT_EQ(line.size() % 2, 0u);  // "SECRET" and whole two-byte letters
+    EXPECT_EQ(LBUserDetailsNew["p9"]["Name"], line);
+    EXPECT_EQ(LBTChatHeartRequest["h1"].second, line);
+    EXPECT_TRUE(engine::logContains("A 1000006-byte text from the host is cut to 1024 bytes"));
+    EXPECT_FALSE(engine::logContains("SECRET"));
 }
 
 TEST_F(RecordCallbacks, AccountDetailsFillTheAccountTexts) {

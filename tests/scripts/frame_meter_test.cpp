@@ -1,0 +1,52 @@
+#include "frame_meter.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "host_options.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+TEST(FrameMeter, SummarisesEveryFrameAndWritesOneRowEach) {
+    host::FrameMeter meter;
+    for (int ms = 100; ms >= 1; --ms) meter.record({int64_t(ms) * 1000000, int64_t(ms) * 2000000});
+    const host::FrameMeter::Summary s = meter.summary();
+    EXPECT_EQ(s.frames, 100u);
+    EXPECT_DOUBLE_EQ(s.cpu.medianMs, 50);
+    EXPECT_DOUBLE_EQ(s.cpu.p99Ms, 99);
+    EXPECT_DOUBLE_EQ(s.cpu.maxMs, 100);
+    EXPECT_DOUBLE_EQ(s.wall.maxMs, 200);
+    EXPECT_DOUBLE_EQ(s.cpu.totalMs, 5050);
+    EXPECT_GT(s.peakRssKb, 0);
+
+    meter.begin();
+    meter.end();  // a real frame, timed
+    EXPECT_EQ(meter.frames().size(), 101u);
+    EXPECT_GE(meter.frames().back().wallNs, 0);
+
+    test_support::TempDir dir;
+    std::string error;
+    ASSERT_TRUE(meter.write(dir.file("frames.txt"), error)) << error;
+    std::ifstream in(dir.file("frames.txt"));
+    std::string line;
+    int rows = 0;
+    while (std::getline(in, line))
+        if (!line.empty() && line[0] != '#') ++rows;
+    EXPECT_EQ(rows, 101);
+}
+
+TEST(FrameMeter, TheMeasureFlagNamesTheFile) {
+    host::HostOptions options;
+    std::string error;
+    const char* argv[] = {"foodtruck", "--headless", "--measure", "out/frames.txt"};
+    ASSERT_TRUE(host::parseHostOptions(4, argv, options, error)) << error;
+    EXPECT_EQ(options.measureFile, "out/frames.txt");
+    const char* bare[] = {"foodtruck", "--measure"};
+    EXPECT_FALSE(host::parseHostOptions(2, bare, options, error));
+    EXPECT_NE(error.find("--measure needs a value"), std::string::npos);
+}
+
+}  // namespace
