@@ -31,6 +31,7 @@
 #include "levelselect/level_select_links.h"
 #include "levelselect/truck_scene_registry.h"
 #include "levelselect/upgrade_confirm.h"
+#include "online/data_save.h"
 
 namespace {
 
@@ -561,6 +562,10 @@ void StartScreen::startChosenLevel() {
 
 void StartScreen::CloseBTNAction() {
     levelSelectLinks().keyLabelChange();
+    // What the player changed here (upgrades, boosters) follows to the cloud.
+    DataSave::SaveGlobalData();
+    DataSave::SaveInAppData();
+    DataSave::SaveTruckData(RunningTruck);
     PopupExitEffectCommon(this, dim);
 }
 

@@ -113,6 +113,8 @@ bool DesktopHost::start(engine::Application& app, std::string& error) {
     director->setOpenGLView(
         engine::GLView::createWithRect(kWindowTitle, engine::Rect(0, 0, float(w), float(h))));
     installSandboxHost();
+    if (!options_.cloudFile.empty() && !setSandboxCloudFile(options_.cloudFile, error))
+        return false;
     if (!app.launch()) {
         error = "the application did not launch";
         return false;

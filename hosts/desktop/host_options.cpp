@@ -24,7 +24,8 @@ bool size(const std::string& s, int& w, int& h) {
 
 const char* hostUsage() {
     return "usage: foodtruck [--headless] [--data DIR] [--assets DIR] [--script FILE]\n"
-           "                 [--shots DIR] [--clock EPOCH] [--seed N] [--size WxH] [--demo]\n";
+           "                 [--shots DIR] [--clock EPOCH] [--seed N] [--size WxH] [--demo]\n"
+           "                 [--cloud FILE]\n";
 }
 
 bool parseHostOptions(int argc, const char* const* argv, HostOptions& out, std::string& error) {
@@ -56,6 +57,8 @@ bool parseHostOptions(int argc, const char* const* argv, HostOptions& out, std::
             out.scriptFile = value;
         } else if (flag == "--shots") {
             out.shotsDir = value;
+        } else if (flag == "--cloud") {
+            out.cloudFile = value;
         } else if (flag == "--clock") {
             int64_t t = 0;
             ok = number(value, t);

@@ -12,6 +12,7 @@ struct HostOptions {
     std::string assetsDir;  // "" = the build's asset dir, else ./assets beside the binary
     std::string scriptFile;
     std::string shotsDir = ".";
+    std::string cloudFile;  // the sandbox cloud's SQLite file; "" = in memory
     bool headless = false;
     bool demo = false;  // the built-in demo scene instead of the game
     bool help = false;
