@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 
 #include "core/multi_language.h"
 #include "core/progress.h"
@@ -99,15 +98,21 @@ void addTruck(std::map<std::string, ValueRange>& out, int truck) {
     }
 }
 
-int truckNumber(const std::string& text, const char* pattern) {
+// The truck of "<prefix><n><suffix>" with n written canonically (no sign,
+// no leading zero), 0 when the name has another shape or n is not a truck.
+int truckNumber(const std::string& text, const std::string& prefix, const std::string& suffix) {
+    if (text.size() <= prefix.size() + suffix.size() || !text.starts_with(prefix) ||
+        !text.ends_with(suffix))
+        return 0;
+    const std::string digits =
+        text.substr(prefix.size(), text.size() - prefix.size() - suffix.size());
+    if (digits.size() > 2 || digits[0] == '0') return 0;
     int truck = 0;
-    char tail = 0;
-    if (std::sscanf(text.c_str(), pattern, &truck, &tail) != 1) return 0;
-    // Only the canonical spelling: "TruckDoc_07" or "TruckDoc_7x" are not documents.
-    char canonical[48];
-    std::snprintf(canonical, sizeof canonical, pattern, truck);
-    if (text != canonical) return 0;
-    return truck >= 1 && truck <= kMaxTrucks ? truck : 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') return 0;
+        truck = truck * 10 + (c - '0');
+    }
+    return truck <= kMaxTrucks ? truck : 0;
 }
 
 }  // namespace
@@ -116,8 +121,8 @@ DocName parseDocName(const std::string& document) {
     if (document == keys::kGlobalDoc) return {DocKind::Global, 0};
     if (document == keys::kInAppDoc) return {DocKind::InApp, 0};
     if (document == keys::kShareInfoDoc) return {DocKind::ShareInfo, 0};
-    if (int t = truckNumber(document, "TruckDoc_%d%c")) return {DocKind::Truck, t};
-    if (int t = truckNumber(document, "Truck_%d_ScoreDoc%c")) return {DocKind::Score, t};
+    if (int t = truckNumber(document, "TruckDoc_", "")) return {DocKind::Truck, t};
+    if (int t = truckNumber(document, "Truck_", "_ScoreDoc")) return {DocKind::Score, t};
     return {};
 }
 
