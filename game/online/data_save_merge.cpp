@@ -205,6 +205,8 @@ void DataSave::readDataFailNoDocCallback(const std::string& account, const std::
     }
     claimLocalProgress();
     store::setBool(document, true);
+    // No purchase counters yet is no failure: nothing was bought on the account.
+    if (kind == cloud::DocKind::InApp) return;
     if (kind != cloud::DocKind::Global) {
         isDataRecoverFailNoDoc = true;
         return;

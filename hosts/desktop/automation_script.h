@@ -9,20 +9,21 @@ namespace host {
 // One line of an automation script, parsed but not run.
 struct ScriptCommand {
     enum class Kind {
-        Wait,          // seconds
-        Tap,           // x, y (design coordinates)
-        TapOn,         // selector
-        Drag,          // x, y, x2, y2, seconds
-        Expect,        // selector, seconds
-        ExpectNo,      // selector, seconds
-        Screenshot,    // name
-        Dump,          // name
-        ClockAdvance,  // delta
-        ClockSet,      // epoch
-        SettingGet,    // key
-        SettingSet,    // key, type, value
-        Host,          // text (the rest of the line)
-        Background,    // seconds
+        Wait,           // seconds
+        Tap,            // x, y (design coordinates)
+        TapOn,          // selector
+        Drag,           // x, y, x2, y2, seconds
+        Expect,         // selector, seconds
+        ExpectNo,       // selector, seconds
+        Screenshot,     // name
+        Dump,           // name
+        ClockAdvance,   // delta
+        ClockSet,       // epoch
+        SettingGet,     // key
+        SettingSet,     // key, type, value
+        SettingExpect,  // key, value ("unset": the key must be absent)
+        Host,           // text (the rest of the line)
+        Background,     // seconds
         Quit,
     };
     Kind kind = Kind::Quit;
