@@ -168,6 +168,20 @@ void afterGlobalData() {
     if (!store::getBool(keys::kInAppDoc)) DataSave::getInAppData();
 }
 
+// An own document the host delivered or found missing: it counts as read,
+// and the device's progress is the account's from now on. Unknown names
+// change nothing, not even a flag.
+cloud::DocKind acceptOwnDocument(const std::string& document) {
+    const cloud::DocKind kind = cloud::parseDocName(document).kind;
+    if (kind == cloud::DocKind::Unknown) {
+        engine::log("Cloud: a report for the unknown document \"%s\" ignored", document.c_str());
+        return kind;
+    }
+    claimLocalProgress();
+    store::setBool(document, true);
+    return kind;
+}
+
 }  // namespace
 
 void DataSave::getDataResult(const std::string& account, const std::string& document,
@@ -181,13 +195,8 @@ void DataSave::getDataResult(const std::string& account, const std::string& docu
         storePeerDocument(account, document, names, values);
         return;
     }
-    const cloud::DocKind kind = cloud::parseDocName(document).kind;
-    if (kind == cloud::DocKind::Unknown) {
-        engine::log("Cloud: unknown document \"%s\" ignored", document.c_str());
-        return;
-    }
-    claimLocalProgress();
-    store::setBool(document, true);
+    const cloud::DocKind kind = acceptOwnDocument(document);
+    if (kind == cloud::DocKind::Unknown) return;
     const bool global = kind == cloud::DocKind::Global;
     mergeOwnValues(document, names, values, global);
     if (global) afterGlobalData();
@@ -198,13 +207,8 @@ void DataSave::readDataFailNoDocCallback(const std::string& account, const std::
         engine::log("Cloud: a missing-document report for another account ignored");
         return;
     }
-    const cloud::DocKind kind = cloud::parseDocName(document).kind;
-    if (kind == cloud::DocKind::Unknown) {
-        engine::log("Cloud: missing-document report for unknown \"%s\" ignored", document.c_str());
-        return;
-    }
-    claimLocalProgress();
-    store::setBool(document, true);
+    const cloud::DocKind kind = acceptOwnDocument(document);
+    if (kind == cloud::DocKind::Unknown) return;
     // No purchase counters yet is no failure: nothing was bought on the account.
     if (kind == cloud::DocKind::InApp) return;
     if (kind != cloud::DocKind::Global) {

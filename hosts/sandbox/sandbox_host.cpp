@@ -839,6 +839,22 @@ bool SandboxHost::command(const std::string& line, std::string& error) {
 
 // --- The cloud documents ---------------------------------------------------------
 
+namespace {
+
+// One document as the host's read callback carries it.
+void deliverDocument(const std::string& account, const std::string& name,
+                     const SandboxCloud::Document& doc) {
+    HostTextArray keys;
+    std::vector<int> values;
+    for (const auto& [k, v] : doc) {
+        keys.emplace_back(k);
+        values.push_back(v);
+    }
+    AndroidJNI_readDataCallback(account, name, keys, values);
+}
+
+}  // namespace
+
 void SandboxHost::cloudLater(Answer answer) {
     if (cloudSilent_) return;
     answers_.emplace_back(frame_ + (cloudDelay_ > 0 ? cloudDelay_ : responseFrames_),
@@ -867,13 +883,7 @@ bool SandboxHost::answerCloud(const std::string& m, const std::vector<HostArg>& 
                     AndroidJNI_readDataCallbackNoDocFail(user, document);
                     return;
                 }
-                HostTextArray names;
-                std::vector<int> values;
-                for (const auto& [k, v] : *doc) {
-                    names.emplace_back(k);
-                    values.push_back(v);
-                }
-                AndroidJNI_readDataCallback(user, document, names, values);
+                deliverDocument(user, document, *doc);
             });
         }
         return true;
@@ -887,17 +897,10 @@ bool SandboxHost::answerCloud(const std::string& m, const std::vector<HostArg>& 
         const bool noDoc = cloudNoDoc_;
         cloudLater([this, user, noDoc] {
             if (noDoc) {
-                AndroidJNI_readDataCallbackNoDocFail(user, std::string("InAppData"));
+                AndroidJNI_readDataCallbackNoDocFail(user, std::string("TruckDoc_1"));
             } else {
-                for (const auto& [name, doc] : cloud_.readAll(user)) {
-                    HostTextArray names;
-                    std::vector<int> values;
-                    for (const auto& [k, v] : doc) {
-                        names.emplace_back(k);
-                        values.push_back(v);
-                    }
-                    AndroidJNI_readDataCallback(user, name, names, values);
-                }
+                for (const auto& [name, doc] : cloud_.readAll(user))
+                    deliverDocument(user, name, doc);
             }
             AndroidJNI_readDataAllDoneCallback();
         });

@@ -39,7 +39,8 @@ namespace bridge {
 //   config <file.json> | records <file.json>
 //   cloud file <path>                   the SQLite file the cloud documents live in
 //   cloud fail on|off                   cloud reads, writes and deletions fail
-//   cloud nodoc on|off                  every read finds no document
+//   cloud nodoc on|off                  every read finds no document (a whole-
+//                                       account read misses "TruckDoc_1")
 //   cloud silent on|off                 cloud calls get no answer at all
 //   cloud delay <n>                     cloud answers come n frames later
 //   (offline, "online off", fails every cloud call)
