@@ -212,5 +212,34 @@ TEST_F(Merge, ReadMarkersGoWithTheAccount) {
     EXPECT_NE(find("class=SplashScreen"), nullptr);
 }
 
+// The device's progress belongs to the account it was first merged with;
+// another account's sign-in never inherits it nor writes it to its cloud.
+TEST_F(Merge, AnotherAccountOnTheDeviceStartsFromANewPlayer) {
+    putCloud("acc.a", "GlobalData", {"HGameCoin"}, {5000});
+    signInAs("acc.a");
+    ASSERT_EQ(stored("HGameCoin"), 5000);
+    setTruckStatus(2, 1);
+    store::setInt("ItemLevel_1_2", 4);
+    store::setInt("HLanguageID", 2);
+    sandbox->clearRequests();
+    signInAs("acc.c");
+    EXPECT_EQ(UserID, "acc.c");
+    EXPECT_EQ(stored("HGameCoin"), 200);
+    EXPECT_EQ(getTruckStatus(2), 0);
+    EXPECT_EQ(getTruckStatus(1), 1);
+    EXPECT_FALSE(has("ItemLevel_1_2"));
+    EXPECT_EQ(stored("HLanguageID"), 2) << "the device's settings stay";
+    EXPECT_EQ(cloudValue("acc.c", "GlobalData", "HGameCoin"), 200) << "its first upload";
+    EXPECT_EQ(cloudValue("acc.a", "GlobalData", "HGameCoin"), 5000);
+    // The owner is kept as a digest, never as the id.
+    const std::string owner =
+        engine::SettingsStore::getInstance()->getStringForKey("CloudProgressOwner");
+    EXPECT_FALSE(owner.empty());
+    EXPECT_EQ(owner.find("acc"), std::string::npos);
+    // Back to acc.a: its own progress returns from its cloud.
+    signInAs("acc.a");
+    EXPECT_EQ(stored("HGameCoin"), 5000);
+}
+
 }  // namespace
 }  // namespace onlinetest
