@@ -73,20 +73,25 @@ TEST_F(Deletion, YesDeletesTheAccountResetsTheDeviceAndStartsOver) {
 }
 
 TEST_F(Deletion, AFailedOrUnansweredDeletionSaysSoAndKeepsEverything) {
-    for (const char* mode : {"fail", "silent"}) {
+    for (const std::string mode : {"fail", "silent", "no such host method"}) {
         SCOPED_TRACE(mode);
         engine::Node* parent = signedInWithProgress();
-        sandbox->setCloudSwitch(mode, true);
+        if (mode == "no such host method")
+            sandbox->removeMethod("AppActivity.deleteAllDocuments");
+        else
+            sandbox->setCloudSwitch(mode, true);
         DeleteCnfrm* popup = confirm(parent);
         step(1);
         ASSERT_TRUE(tap(popup->getYesButton()));
-        seconds(std::string(mode) == "fail" ? 0.2f : DataDelete::kTimeout + 0.5f);
+        seconds(mode == "silent" ? DataDelete::kTimeout + 0.5f : 0.2f);
         EXPECT_TRUE(shows("Data could not be deleted. Try Again!"));
         seconds(DataDelete::kMessageShows + 0.2f);
         EXPECT_EQ(find("class=DataDelete"), nullptr) << "never \"being deleted\" for ever";
         EXPECT_EQ(stored("HGameCoin"), 900);
         EXPECT_TRUE(sandbox->cloud().read("me", "GlobalData", {}).has_value());
-        sandbox->setCloudSwitch(mode, false);
+        sandbox->setCloudSwitch("fail", false);
+        sandbox->setCloudSwitch("silent", false);
+        sandbox->restoreMethod("AppActivity.deleteAllDocuments");
         parent->removeFromParent();
     }
 }
