@@ -7,6 +7,7 @@
 #include <mutex>
 #include <utility>
 
+#include "bridge/account_hooks.h"
 #include "bridge/bridge_globals.h"
 #include "bridge/demo_class.h"
 #include "bridge/in_app_products.h"
@@ -89,6 +90,14 @@ void readRecord(const HostRecordArray& names, const HostRecordArray& values, std
 }
 
 void noFieldLog(const std::string&, const std::string&) {}
+
+// A different account id is a different player: the cloud forgets what it
+// read for the previous one.
+void setUserID(const std::string& id) {
+    if (id == UserID) return;
+    UserID = id;
+    if (bridge::accountHooks().accountChanged) bridge::accountHooks().accountChanged();
+}
 
 // The signed-in player's own leaderboard record: created when missing, its
 // country kept in line with the account's.
@@ -301,6 +310,7 @@ void AndroidJNI_SignOutSuccessfully() {
         isSignIn = false;
         isSignIn_OutCalled = true;
         UserID.clear();
+        if (bridge::accountHooks().signedOut) bridge::accountHooks().signedOut();
     });
 }
 
@@ -318,7 +328,7 @@ void AndroidJNI_GetSignedInAccountName(const HostText& name) {
     }
     onGameThread([name = *name] {
         SignedInAccountName = name;
-        UserID = name;
+        setUserID(name);
     });
 }
 
@@ -409,7 +419,7 @@ void AndroidJNI_FBUserDetails(const HostTextArray& names, const HostTextArray& v
         }
         engine::log("Facebook Login FBUserDetails 1.1");
         auto field = [](const char* name) { return FBUserDetails.find(name); };
-        if (auto id = field("id"); id != FBUserDetails.end()) UserID = id->second;
+        if (auto id = field("id"); id != FBUserDetails.end()) setUserID(id->second);
         LBUserID = UserID.substr(0, UserID.find('.'));
         if (auto n = field("name"); n != FBUserDetails.end()) {
             FirstName = n->second;

@@ -37,4 +37,8 @@ public:
     virtual void CMNCfgOnLevelScreenT() = 0;
     virtual int ExtraShiftIndex(int localLevel) = 0;
     virtual int getHardLevelIndex(int localLevel) = 0;
+    // The last kitchen item id and the last dish id the truck has (its cloud
+    // document's ranges); -1 when the configuration does not know them.
+    virtual int getLastItemId() const { return -1; }
+    virtual int getLastRecipeId() const { return -1; }
 };

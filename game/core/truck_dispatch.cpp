@@ -159,3 +159,11 @@ bool CMNGetExtraShiftEnable(int truck, int levelIndex) {
 }
 
 int CMNGetGlobalReachLevelTruck(int /*unused*/) { return 1; }
+
+bool CMNGetDocumentRanges(int truck, int& lastItem, int& lastDish) {
+    TruckConfig* cfg = findTruckConfig(truck);
+    if (!cfg || cfg->getLastItemId() < 0 || cfg->getLastRecipeId() < 0) return false;
+    lastItem = cfg->getLastItemId();
+    lastDish = cfg->getLastRecipeId();
+    return true;
+}

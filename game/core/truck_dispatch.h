@@ -34,3 +34,6 @@ int CMNGetExtraShiftIndex(int localLevel, int levelBase);
 // played: every tier of every level of its key span is done.
 bool CMNGetExtraShiftEnable(int truck, int levelIndex);
 int CMNGetGlobalReachLevelTruck(int unused);
+// The truck's last item id and last dish id from its configuration; false
+// (nothing written) when no configuration knows them.
+bool CMNGetDocumentRanges(int truck, int& lastItem, int& lastDish);

@@ -156,6 +156,10 @@ void loadParticleTemplates() {
     DiamondTailPlistData = files->getValueMapFromFile("DiamondTailParticle.plist");
 }
 
+void writeStartBoosters() {
+    for (int booster : kFirstStartBoosters) addBooster(booster, 3);
+}
+
 void writeFirstStart() {
     settings()->setBoolForKey(keys::kIsFirstStart, true);
     settings()->flush();
@@ -169,7 +173,7 @@ void writeFirstStart() {
     settings()->setIntegerForKey(keys::kPrevDaySaveDailyReward, today);
     writeRows(kFirstStartCounters);
     settings()->flush();
-    for (int booster : kFirstStartBoosters) addBooster(booster, 3);
+    writeStartBoosters();
 }
 
 // Saves of earlier versions never had this flag: their running timers of
@@ -202,6 +206,13 @@ void normaliseTrucks() {
 }
 
 }  // namespace
+
+void writeNewPlayerWallet() {
+    writeRows(kFirstStartWallet);
+    settings()->setIntegerForKey(keys::kCandyStorage, 1);
+    settings()->flush();
+    writeStartBoosters();
+}
 
 int defaultTruckLevels(int truck) {
     if (truck < 1 || truck > kTruckCount) return 0;

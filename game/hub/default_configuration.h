@@ -9,3 +9,7 @@ void LoadCommonPlists();
 
 // The level count of a truck (10, 20, 30 or 40); 0 outside 1..35.
 int defaultTruckLevels(int truck);
+
+// A new player's wallet, candy storage and start boosters, written as on the
+// first start (the cloud's fresh start of a different account uses it).
+void writeNewPlayerWallet();

@@ -6,6 +6,7 @@
 #include "hub/ui_top_panel.h"
 #include "hub/update_app_popup.h"
 #include "levelselect/level_select_hooks.h"
+#include "online/cloud_account.h"
 #include "results/results_registry.h"
 #include "trucks/t01_donut/t1_register.h"
 #include "trucks/t02_noodles/t2_register.h"
@@ -70,4 +71,5 @@ void registerGameContent() {
     registerHubPopups();
     registerResultsPopups();
     registerExistingPopups();
+    registerOnlineContent();
 }

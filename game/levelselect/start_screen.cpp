@@ -36,6 +36,7 @@
 #include "levelselect/level_select_hooks.h"
 #include "levelselect/truck_scene_registry.h"
 #include "levelselect/upgrade_confirm.h"
+#include "online/data_save.h"
 
 namespace {
 
@@ -562,6 +563,10 @@ void StartScreen::startChosenLevel() {
 
 void StartScreen::CloseBTNAction() {
     levelSelectHooks().keyLabelChange();
+    // What the player changed here (upgrades, boosters) follows to the cloud.
+    DataSave::SaveGlobalData();
+    DataSave::SaveInAppData();
+    DataSave::SaveTruckData(RunningTruck);
     PopupExitEffectCommon(this, dim);
 }
 

@@ -1,12 +1,95 @@
 #pragma once
 
-// The cloud documents that mirror the settings store. Only what the shared
-// game services call is here so far; the online services fill in the rest.
+#include <string>
+#include <vector>
+
+// The cloud documents that mirror the settings store while the player is
+// signed in: their key lists, the writes and requests with their gates, the
+// host calls, and the merge of what the host delivers. Static operations
+// only; every merge runs on the game thread (the host's callbacks post it).
 class DataSave {
 public:
-    // Writes the global-data document when signed in and it was read once in
-    // this run; asks for it when it was never read; nothing when signed out.
+    DataSave() = delete;
+
+    // --- Key and value lists (no condition, no host call) -----------------
+    static std::vector<std::string> GlobalDataEntry();
+    static std::vector<int> GlobalDataValue();
+    static std::vector<std::string> Truck_DataEntry(int truck);
+    static std::vector<int> Truck_KeyValue(int truck);
+    static std::vector<std::string> getTruckScoresKey(int truck);
+    static std::vector<int> getTruckScoresValue(int truck);
+    // full: the 18 purchase flags ("YES" + product id); else the 18 suffixes.
+    static std::vector<std::string> InAppDataEntry(bool full);
+    static std::vector<std::string> ShareInfoEntry();
+
+    static std::string getTruckDocName(int truck);
+    static std::string getTruckScoreDocName(int truck);
+    static std::string getGlobalDocName();
+    static int getTotalNumberOfTrucks();
+    // "GlobalData", "InAppData", then the 35 truck documents.
+    static std::vector<std::string> getAllDocumentName();
+    static bool isTruckOpen(int truck);
+    static bool isTruckLoadedOnce(int truck);
+    static bool isTruckScoreLoadedOnce(int truck);
+
+    // --- Transport to the host (nothing when user or document is empty) ---
+    static void DataSaveOnServer(const std::string& user, const std::string& document,
+                                 const std::vector<std::string>& keys,
+                                 const std::vector<int>& values);
+    static void DataSaveOnServer(const std::string& user, const std::string& document,
+                                 const std::vector<std::string>& keys,
+                                 const std::vector<std::string>& values);
+    static void DataGetFromServer(const std::string& user, const std::string& document,
+                                  const std::vector<std::string>& keys);
+    static void UpdateScoreOnServer(const std::string& user, const std::string& document,
+                                    const std::string& key, int value);
+    static void UpdateDocumentOnServer(const std::string& user, const std::string& document,
+                                       const std::string& key, int value);
+    static void DataGetFromServerAll(const std::string& user);
+    static void DataSaveOnFromServerAll(const std::string& user);
+
+    // --- Document operations (nothing while signed out) ---------------------
+    // A write before the document was read in this run becomes a read request.
     static void SaveGlobalData();
-    // Asks the host for the global-data document when signed in.
     static void getGlobalData();
+    static void SaveTruckData(int truck);  // only once that truck's document was read
+    static void getTruckData(int truck);
+    static void SaveInAppData();  // a read request until "InAppData" was read
+    static void getInAppData();
+    static void SaveTruckScores(int truck);
+    static void SaveLevelScores(int truck, const std::string& key, int value);
+    static void GetTruckScores(const std::string& user, int truck);
+    static void SaveShareInfo();
+    static void GetShareInfo(const std::string& user);
+    static void SendEnergyTo(const std::string& user, int amount);
+    static void readAllData();
+    // Flushes the store first: the host pulls the values it writes.
+    static void writeAllData();
+    // Asks the host to delete every document of the account; the answer
+    // comes as AndroidJNI_deleteDataCallbackDone / Fail. False when signed
+    // out or the host cannot delete (nothing was asked).
+    static bool RemoveAllDataFromServer();
+    static void CheckEnergyRecieved(const std::string&) {}
+    static void DataGetFromServerDocument(const std::string&, const std::string&) {}
+    static void SaveUserData() {}
+
+    // --- Answers ----------------------------------------------------------
+    static void writeDataCallback();
+    static void writeDataFailCallback();
+    static void readDataFailCallback();
+    static void readDataAllDoneCalback();
+    // The merge of one delivered document.
+    static void getDataResult(const std::string& account, const std::string& document,
+                              const std::vector<std::string>& keys, const std::vector<int>& values);
+    // The host found no such document of that account.
+    static void readDataFailNoDocCallback(const std::string& account, const std::string& document);
+
+    // --- Account ------------------------------------------------------------
+    // Forgets what was read in this run: the next writes wait for new reads.
+    static void resetReadMarkers();
+    // The local progress back to a new player's (the documents' keys and the
+    // offline counters); the sign-in and the settings stay.
+    static void resetLocalProgress();
+    // Drops the account and starts the game over at the splash.
+    static void RestarGame();
 };

@@ -112,6 +112,13 @@ bool AutomationDriver::setting(const ScriptCommand& cmd, std::string& error) {
             out_ << cmd.name << " is not set\n";
         return true;
     }
+    if (cmd.kind == ScriptCommand::Kind::SettingExpect) {
+        const std::string now =
+            store->hasKey(cmd.name) ? store->getStringForKey(cmd.name) : "unset";
+        if (now == cmd.text) return true;
+        error = "setting " + cmd.name + " is " + now + ", expected " + cmd.text;
+        return false;
+    }
     const std::string& v = cmd.text;
     if (cmd.type == "int") store->setIntegerForKey(cmd.name, static_cast<int32_t>(cmd.number));
     if (cmd.type == "bool") store->setBoolForKey(cmd.name, v == "true" || v == "1");
@@ -208,6 +215,7 @@ bool AutomationDriver::runCommand(const ScriptCommand& cmd, std::string& error) 
             return true;
         case Kind::SettingGet:
         case Kind::SettingSet:
+        case Kind::SettingExpect:
             return setting(cmd, error);
         case Kind::Host: {
             std::string why;

@@ -163,6 +163,12 @@ struct LineParser {
             cmd.kind = ScriptCommand::Kind::SettingGet;
             return true;
         }
+        if (verb == "expect") {
+            if (tail.empty()) return fail("usage: setting expect KEY VALUE");
+            cmd.kind = ScriptCommand::Kind::SettingExpect;
+            cmd.text = tail;
+            return true;
+        }
         if (verb != "set") return fail("usage: setting get KEY | setting set KEY TYPE VALUE");
         auto [type, value] = firstWord(tail);
         cmd.kind = ScriptCommand::Kind::SettingSet;

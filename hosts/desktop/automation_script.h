@@ -23,6 +23,7 @@ struct ScriptCommand {
         SettingGet,    // key
         SettingSet,    // key, type, value
         Host,          // text (the rest of the line)
+        SettingExpect,  // key, value ("unset": the key must be absent)
         Background,    // seconds
         Quit,
     };

@@ -113,6 +113,8 @@ bool DesktopHost::start(engine::Application& app, std::string& error) {
     director->setOpenGLView(
         engine::GLView::createWithRect(kGameName, engine::Rect(0, 0, float(w), float(h))));
     installSandboxHost();
+    if (!options_.cloudFile.empty() && !setSandboxCloudFile(options_.cloudFile, error))
+        return false;
     if (!options_.measureFile.empty()) meter_ = std::make_unique<FrameMeter>();
     const FrameMeter::Sample launchStart = meter_ ? meter_->now() : FrameMeter::Sample{};
     const bool launched = app.launch();

@@ -35,4 +35,12 @@ bool sandboxCommand(const std::string& line, std::string& error) {
     return sandbox()->command(line, error);
 }
 
+bool setSandboxCloudFile(const std::string& path, std::string& error) {
+    if (!sandbox()) {
+        error = "no sandbox host";
+        return false;
+    }
+    return sandbox()->setCloudFile(path, error);
+}
+
 }  // namespace host

@@ -10,5 +10,7 @@ void installSandboxHost();
 void startSandboxHost();
 void tickSandboxHost(float dt);
 bool sandboxCommand(const std::string& line, std::string& error);
+// Where the sandbox keeps its cloud documents (shared by processes).
+bool setSandboxCloudFile(const std::string& path, std::string& error);
 
 }  // namespace host

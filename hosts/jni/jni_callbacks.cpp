@@ -4,12 +4,15 @@
 #include <jni.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "bridge/android_jni.h"
 #include "bridge/host_call.h"
 #include "engine/host_calls.h"
 #include "jni_host_calls.h"
 #include "jni_strings.h"
+#include "online/cloud_callbacks.h"
 
 #define BRIDGE_NATIVE(ret, name)     \
     extern "C" JNIEXPORT ret JNICALL \
@@ -18,6 +21,41 @@
 using jnihost::readRecordArray;
 using jnihost::readText;
 using jnihost::readTextArray;
+
+namespace {
+
+std::vector<int> readIntArray(JNIEnv* env, jintArray array) {
+    std::vector<int> out;
+    if (!array) return out;
+    const jsize n = env->GetArrayLength(array);
+    out.resize(static_cast<std::size_t>(n));
+    if (n > 0) env->GetIntArrayRegion(array, 0, n, reinterpret_cast<jint*>(out.data()));
+    return out;
+}
+
+// New local references for the host; null when the JVM is out of memory.
+jobjectArray newTextArray(JNIEnv* env, const std::vector<std::string>& texts) {
+    jclass stringClass = env->FindClass("java/lang/String");
+    if (!stringClass) return nullptr;
+    jobjectArray out = env->NewObjectArray(static_cast<jsize>(texts.size()), stringClass, nullptr);
+    env->DeleteLocalRef(stringClass);
+    for (std::size_t i = 0; out && i < texts.size(); ++i) {
+        jstring s = jnihost::newText(env, texts[i]);
+        env->SetObjectArrayElement(out, static_cast<jsize>(i), s);
+        env->DeleteLocalRef(s);
+    }
+    return out;
+}
+
+jintArray newIntArray(JNIEnv* env, const std::vector<int>& values) {
+    jintArray out = env->NewIntArray(static_cast<jsize>(values.size()));
+    if (out && !values.empty())
+        env->SetIntArrayRegion(out, 0, static_cast<jsize>(values.size()),
+                               reinterpret_cast<const jint*>(values.data()));
+    return out;
+}
+
+}  // namespace
 
 // A callback without arguments.
 #define BRIDGE_NONE(name) \
@@ -129,3 +167,55 @@ BRIDGE_TEXT(downloadFIleSuccess)
 BRIDGE_NONE(DownloadFinishCallback)
 BRIDGE_NONE(downLoadCancelCallback)
 BRIDGE_TEXT(getMountFilePath)
+
+// --- Cloud documents ---------------------------------------------------------------
+BRIDGE_NONE(LoadData)
+BRIDGE_NATIVE(void, readDataCallback)
+(JNIEnv* env, jclass, jstring account, jstring document, jobjectArray keys, jintArray values) {
+    AndroidJNI_readDataCallback(readText(env, account), readText(env, document),
+                                readTextArray(env, keys), readIntArray(env, values));
+}
+BRIDGE_NONE(readDataFailCallback)
+BRIDGE_NATIVE(void, readDataCallbackNoDocFail)
+(JNIEnv* env, jclass, jstring account, jstring document) {
+    AndroidJNI_readDataCallbackNoDocFail(readText(env, account), readText(env, document));
+}
+BRIDGE_NONE(readDataAllDoneCallback)
+BRIDGE_NONE(writeDataCallbackDone)
+BRIDGE_NONE(writeDataCallbackFail)
+BRIDGE_NONE(deleteDataCallbackDone)
+BRIDGE_NONE(deleteDataCallbackFail)
+BRIDGE_NATIVE(jobjectArray, getKeyName)(JNIEnv* env, jclass, jint truck) {
+    return newTextArray(env, AndroidJNI_getKeyName(truck));
+}
+BRIDGE_NATIVE(jintArray, getKeyValue)(JNIEnv* env, jclass, jint truck) {
+    return newIntArray(env, AndroidJNI_getKeyValue(truck));
+}
+BRIDGE_NATIVE(jobjectArray, getScoreKeyName)(JNIEnv* env, jclass, jint truck) {
+    return newTextArray(env, AndroidJNI_getScoreKeyName(truck));
+}
+BRIDGE_NATIVE(jintArray, getScoreKeyValue)(JNIEnv* env, jclass, jint truck) {
+    return newIntArray(env, AndroidJNI_getScoreKeyValue(truck));
+}
+BRIDGE_NATIVE(jobjectArray, getGlobalKeyName)(JNIEnv* env, jclass) {
+    return newTextArray(env, AndroidJNI_getGlobalKeyName());
+}
+BRIDGE_NATIVE(jintArray, getGlobalKeyValue)(JNIEnv* env, jclass) {
+    return newIntArray(env, AndroidJNI_getGlobalKeyValue());
+}
+BRIDGE_NATIVE(jboolean, checkTruckLoadedOnce)(JNIEnv*, jclass, jint truck) {
+    return AndroidJNI_checkTruckLoadedOnce(truck) ? JNI_TRUE : JNI_FALSE;
+}
+BRIDGE_NATIVE(jboolean, checkTruckScoreLoadedOnce)(JNIEnv*, jclass, jint truck) {
+    return AndroidJNI_checkTruckScoreLoadedOnce(truck) ? JNI_TRUE : JNI_FALSE;
+}
+BRIDGE_NATIVE(jstring, getTruckDocumentName)(JNIEnv* env, jclass, jint truck) {
+    return jnihost::newText(env, AndroidJNI_getTruckDocumentName(truck));
+}
+BRIDGE_NATIVE(jstring, getTruckScoreDocumentName)(JNIEnv* env, jclass, jint truck) {
+    return jnihost::newText(env, AndroidJNI_getTruckScoreDocumentName(truck));
+}
+BRIDGE_NATIVE(jstring, getGlobalDocumentName)(JNIEnv* env, jclass) {
+    return jnihost::newText(env, AndroidJNI_getGlobalDocumentName());
+}
+BRIDGE_NATIVE(jint, getTotalTrucksNum)(JNIEnv*, jclass) { return AndroidJNI_getTotalTrucksNum(); }

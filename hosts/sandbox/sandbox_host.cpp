@@ -1,6 +1,7 @@
 #include "sandbox/sandbox_host.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "engine/file_utils.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
+#include "online/cloud_callbacks.h"
 
 namespace bridge {
 namespace {
@@ -78,6 +80,14 @@ const std::vector<MethodRow>& catalogue() {
         {"AppActivity", "LBChatRemoveKey", "(" + s + "[" + s + ")V"},
         {"AppActivity", "LBChatUpdateKey", "(" + s + s + "[" + s + "[" + s + ")V"},
         {"AppActivity", "LBChatReadAllHeartReqest", "(" + s + ")V"},
+        {"AppActivity", "addDataToDocument", "(" + s + "[" + s + "[I)V"},
+        {"AppActivity", "addDataToDocument", "(" + s + s + "[" + s + "[" + s + ")V"},
+        {"AppActivity", "readDataFromDocument", "(" + s + s + "[" + s + ")V"},
+        {"AppActivity", "updateLevelScroe", "(" + s + s + s + "I)V"},
+        {"AppActivity", "updateDocument", "(" + s + s + s + "I)V"},
+        {"AppActivity", "readDataFromAllDocument", "(" + s + ")V"},
+        {"AppActivity", "addDataToDocumentAll", "(" + s + ")V"},
+        {"AppActivity", "deleteAllDocuments", "(" + s + ")V"},
         {"MediaManager", "getTotalDuration", "(" + s + ")F"},
         {"AndroidJNI", "rateThisApp", "()V"},
         {"AndroidJNI", "SaveImageAndroidJNI", "(" + s + ")V"},
@@ -235,6 +245,7 @@ engine::HostValue SandboxHost::answerCall(const std::string& cls, const std::str
         return i < a.size() ? a[i].texts : std::vector<std::string>{};
     };
 
+    if (answerCloud(m, a)) return out;
     if (m == "isInternetConnected")
         out.b = online_;
     else if (m == "isRewardVideoAvailable" || m == "isRewardInterstitialAvailable")
@@ -395,6 +406,7 @@ void SandboxHost::queueSignIn() {
         AndroidJNI_FBUserDetails({"id", "name", "email", "country"},
                                  {acc.id, acc.name, acc.email, acc.country});
         AndroidJNI_SignInCancelOrDone();
+        AndroidJNI_LoadData();
     });
 }
 
@@ -720,6 +732,7 @@ bool SandboxHost::applyConfig(const Json& c, std::string& error) {
                 products_.emplace_back(p["id"].asText(), p["price"].asText());
         }
     }
+    if (c.has("cloud") && !setCloudFile(c["cloud"].asString(), error)) return false;
     const Json& records = c["records"];
     if (records.isString()) return loadRecords(records.asString(), error);
     if (records.isObject()) return applyRecords(records, error);
@@ -814,7 +827,12 @@ bool SandboxHost::command(const std::string& line, std::string& error) {
         removeMethod(w[1]);
     else if (verb == "restore" && n == 2)
         restoreMethod(w[1]);
-    else if (verb == "config" && n == 2)
+    else if (verb == "cloud" && n == 3 && w[1] == "file")
+        return setCloudFile(w[2], error);
+    else if (verb == "cloud" && n == 3 && w[1] == "delay" && number(w[2], value))
+        setCloudDelay(value);
+    else if (verb == "cloud" && n == 3 && onOff(w[2], flag) && setCloudSwitch(w[1], flag)) {
+    } else if (verb == "config" && n == 2)
         return loadConfig(w[1], error);
     else if (verb == "records" && n == 2)
         return loadRecords(w[1], error);
@@ -823,6 +841,171 @@ bool SandboxHost::command(const std::string& line, std::string& error) {
         return false;
     }
     return true;
+}
+
+// --- The cloud documents ---------------------------------------------------------
+
+namespace {
+
+// One document as the host's read callback carries it.
+void deliverDocument(const std::string& account, const std::string& name,
+                     const SandboxCloud::Document& doc) {
+    HostTextArray keys;
+    std::vector<int> values;
+    for (const auto& [k, v] : doc) {
+        keys.emplace_back(k);
+        values.push_back(v);
+    }
+    AndroidJNI_readDataCallback(account, name, keys, values);
+}
+
+}  // namespace
+
+void SandboxHost::cloudLater(Answer answer) {
+    if (cloudSilent_) return;
+    answers_.emplace_back(frame_ + (cloudDelay_ > 0 ? cloudDelay_ : responseFrames_),
+                          std::move(answer));
+}
+
+// The cloud methods; false for any other method. Guarded by mutex_.
+bool SandboxHost::answerCloud(const std::string& m, const std::vector<HostArg>& a) {
+    auto text = [&](std::size_t i) -> std::string { return i < a.size() ? a[i].value.s : ""; };
+    auto list = [&](std::size_t i) -> std::vector<std::string> {
+        return i < a.size() ? a[i].texts : std::vector<std::string>{};
+    };
+    const bool reachable = online_ && signedIn_ && !cloudFail_;
+    const std::string own = account_.id;
+    if (m == "readDataFromDocument") {
+        const std::string user = text(0), document = text(1);
+        const std::vector<std::string> keys = list(2);
+        if (!reachable) {
+            cloudLater([] { AndroidJNI_readDataFailCallback(); });
+        } else if (cloudNoDoc_) {
+            cloudLater([user, document] { AndroidJNI_readDataCallbackNoDocFail(user, document); });
+        } else {
+            cloudLater([this, user, document, keys] {
+                auto doc = cloud_.read(user, document, keys);
+                if (!doc) {
+                    AndroidJNI_readDataCallbackNoDocFail(user, document);
+                    return;
+                }
+                deliverDocument(user, document, *doc);
+            });
+        }
+        return true;
+    }
+    if (m == "readDataFromAllDocument") {
+        const std::string user = text(0);
+        if (!reachable) {
+            cloudLater([] { AndroidJNI_readDataFailCallback(); });
+            return true;
+        }
+        const bool noDoc = cloudNoDoc_;
+        cloudLater([this, user, noDoc] {
+            if (noDoc) {
+                AndroidJNI_readDataCallbackNoDocFail(user, std::string("TruckDoc_1"));
+            } else {
+                for (const auto& [name, doc] : cloud_.readAll(user))
+                    deliverDocument(user, name, doc);
+            }
+            AndroidJNI_readDataAllDoneCallback();
+        });
+        return true;
+    }
+    if (m == "addDataToDocument") {
+        // The integer write names no account: the host writes for the one signed in.
+        const bool texts = a.size() == 4;
+        const std::string document = text(texts ? 1 : 0);
+        const std::vector<std::string> keys = list(texts ? 2 : 1);
+        std::vector<int> values;
+        if (texts) {
+            for (const std::string& v : list(3)) values.push_back(std::atoi(v.c_str()));
+        } else if (a.size() > 2) {
+            values = a[2].ints;
+        }
+        const std::string user = texts ? text(0) : own;
+        if (reachable)
+            cloudLater([this, user, document, keys, values] {
+                cloud_.write(user, document, keys, values);
+            });
+        return true;
+    }
+    if (m == "updateLevelScroe" || m == "updateDocument") {
+        const std::string user = text(0), document = text(1), key = text(2);
+        const int value = a.size() > 3 ? a[3].value.i : 0;
+        if (reachable)
+            cloudLater([this, user, document, key, value] {
+                cloud_.write(user, document, {key}, {value});
+            });
+        return true;
+    }
+    if (m == "addDataToDocumentAll") {
+        const std::string user = text(0);
+        if (!reachable || user != own) {
+            cloudLater([] { AndroidJNI_writeDataCallbackFail(); });
+            return true;
+        }
+        cloudLater([this, user] { cloudWriteAll(user); });
+        return true;
+    }
+    if (m == "deleteAllDocuments") {
+        const std::string user = text(0);
+        if (!reachable || user != own) {
+            cloudLater([] { AndroidJNI_deleteDataCallbackFail(); });
+            return true;
+        }
+        cloudLater([this, user] {
+            if (cloud_.remove(user))
+                AndroidJNI_deleteDataCallbackDone();
+            else
+                AndroidJNI_deleteDataCallbackFail();
+        });
+        return true;
+    }
+    return false;
+}
+
+// What a phone's host does for the whole-account write: pulls the document
+// names, keys and values through the game's getters and writes each.
+void SandboxHost::cloudWriteAll(const std::string& account) {
+    bool ok = cloud_.write(account, AndroidJNI_getGlobalDocumentName(),
+                           AndroidJNI_getGlobalKeyName(), AndroidJNI_getGlobalKeyValue());
+    const int trucks = AndroidJNI_getTotalTrucksNum();
+    for (int t = 1; ok && t <= trucks; ++t) {
+        if (!AndroidJNI_checkTruckLoadedOnce(t)) continue;
+        ok = cloud_.write(account, AndroidJNI_getTruckDocumentName(t), AndroidJNI_getKeyName(t),
+                          AndroidJNI_getKeyValue(t));
+        const std::vector<std::string> scoreKeys = AndroidJNI_getScoreKeyName(t);
+        if (ok && AndroidJNI_checkTruckScoreLoadedOnce(t) && !scoreKeys.empty())
+            ok = cloud_.write(account, AndroidJNI_getTruckScoreDocumentName(t), scoreKeys,
+                              AndroidJNI_getScoreKeyValue(t));
+    }
+    if (ok)
+        AndroidJNI_writeDataCallbackDone();
+    else
+        AndroidJNI_writeDataCallbackFail();
+}
+
+bool SandboxHost::setCloudFile(const std::string& path, std::string& error) {
+    return cloud_.open(path, error);
+}
+
+bool SandboxHost::setCloudSwitch(const std::string& name, bool on) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (name == "fail")
+        cloudFail_ = on;
+    else if (name == "nodoc")
+        cloudNoDoc_ = on;
+    else if (name == "silent")
+        cloudSilent_ = on;
+    else
+        return false;
+    return true;
+}
+
+void SandboxHost::setCloudDelay(int frames) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    cloudDelay_ = std::max(0, frames);
 }
 
 }  // namespace bridge

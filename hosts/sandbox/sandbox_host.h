@@ -12,6 +12,7 @@
 #include "core/globals.h"
 #include "engine/host_calls.h"
 #include "sandbox/json_reader.h"
+#include "sandbox/sandbox_cloud.h"
 
 namespace bridge {
 
@@ -37,6 +38,13 @@ namespace bridge {
 //   frames <n>                          answer delay in frames (at least 1)
 //   missing <Class.method> | restore <Class.method>
 //   config <file.json> | records <file.json>
+//   cloud file <path>                   the SQLite file the cloud documents live in
+//   cloud fail on|off                   cloud reads, writes and deletions fail
+//   cloud nodoc on|off                  every read finds no document (a whole-
+//                                       account read misses "TruckDoc_1")
+//   cloud silent on|off                 cloud calls get no answer at all
+//   cloud delay <n>                     cloud answers come n frames later
+//   (offline, "online off", fails every cloud call)
 //
 // Config file (every member optional):
 //   {"purchase": "confirm", "quantity": 1, "video": "watched", "interstitial": true,
@@ -44,7 +52,8 @@ namespace bridge {
 //    "downloadFrames": 30, "packs": "/path/to/packs", "state": "/path/store.txt",
 //    "account": {"id": "...", "name": "...", "email": "...", "country": "..."},
 //    "products": [{"id": "com....d250", "price": "$1.99"}],
-//    "missing": ["AppActivity.hideAd"], "records": {... or "file.json"}}
+//    "missing": ["AppActivity.hideAd"], "records": {... or "file.json"},
+//    "cloud": "/path/cloud.db"}
 // Record fixture (values are texts; numbers are turned into text):
 //   {"users": [{"ID": "p1", "Country": "IN", ...}], "teams": [{"TeamID": "t1", ...}],
 //    "chat": {"t1": [{"key": "0001", "sender": "p1", "text": "hello"}]},
@@ -100,6 +109,11 @@ public:
     // "Class.method": the host lacks it until restored.
     void removeMethod(const std::string& classDotMethod);
     void restoreMethod(const std::string& classDotMethod);
+    bool setCloudFile(const std::string& path, std::string& error);
+    // "fail", "nodoc" or "silent".
+    bool setCloudSwitch(const std::string& name, bool on);
+    void setCloudDelay(int frames);
+    SandboxCloud& cloud() { return cloud_; }
 
     // What the game asked for, oldest first.
     std::vector<Request> requests() const;
@@ -139,6 +153,9 @@ private:
     void writeTeam(const std::string& id, const std::vector<std::string>& names,
                    const std::vector<std::string>& values, bool replace);
     void advanceDownload();
+    bool answerCloud(const std::string& m, const std::vector<HostArg>& a);
+    void cloudLater(Answer answer);  // guarded by mutex_
+    void cloudWriteAll(const std::string& account);
     bool deliverPack(const std::string& name);
 
     mutable std::mutex mutex_;
@@ -173,6 +190,12 @@ private:
     std::map<std::string, std::vector<ChatEntry>> chat_;
     std::vector<ChatEntry> heartRequests_;
     int chatSeq_ = 0;
+
+    SandboxCloud cloud_;
+    bool cloudFail_ = false;
+    bool cloudNoDoc_ = false;
+    bool cloudSilent_ = false;
+    int cloudDelay_ = 0;  // 0: the usual answer delay
 };
 
 }  // namespace bridge

@@ -295,6 +295,16 @@ TEST_F(DriverRun, DoublesKeepTheirPrecisionAndRange) {
     EXPECT_EQ(store->getFloatForKey("Half"), 0.5f);
 }
 
+TEST_F(DriverRun, SettingExpectComparesTheStoredText) {
+    std::string error;
+    ASSERT_TRUE(run(
+        "setting set Coins int 250\nsetting expect Coins 250\nsetting expect Gone unset", error))
+        << error;
+    EXPECT_FALSE(run("setting expect Coins 9", error));
+    EXPECT_NE(error.find("setting Coins is 250, expected 9"), std::string::npos) << error;
+    EXPECT_FALSE(run("setting expect Coins", error));
+}
+
 TEST_F(DriverRun, ShotsAndDumpsLandInTheShotsFolder) {
     std::string error;
     ASSERT_TRUE(run("screenshot first\ndump tree\nquit\nscreenshot never", error)) << error;

@@ -33,5 +33,16 @@ if(TARGET foodtruck)
     add_script_test(hub_returning_player hub_returning_player.txt 0 "" --seed 1 --clock 1767225600)
     add_script_test(road_new_player road_new_player.txt 0 "" --seed 1 --clock 1767225600)
     add_script_test(world_maps world_maps.txt 0 "" --seed 1 --clock 1767225600)
+    # Two devices of one account, then a third: one process each, one cloud file.
+    set(devices ${SCRIPT_DIR}/cloud_device_a.txt ${SCRIPT_DIR}/cloud_device_b.txt
+                ${SCRIPT_DIR}/cloud_device_a_again.txt)
+    string(REPLACE ";" "|" devices "${devices}")
+    add_test(NAME scripts.cloud_two_devices
+             COMMAND ${CMAKE_COMMAND} -DHOST=$<TARGET_FILE:foodtruck> "-DSCRIPTS=${devices}"
+                     -DDATA=${CMAKE_BINARY_DIR}/script-data/cloud_two_devices
+                     -DSHOTS=${CMAKE_BINARY_DIR}/shots/cloud_two_devices
+                     -DCLOUD=${CMAKE_BINARY_DIR}/script-data/cloud_two_devices.db
+                     "-DARGS=--seed|1|--clock|1767225600" -P ${SCRIPT_DIR}/run_devices.cmake)
+    set_tests_properties(scripts.cloud_two_devices PROPERTIES LABELS scripts TIMEOUT 240)
   endif()
 endif()

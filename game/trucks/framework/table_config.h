@@ -30,6 +30,8 @@ public:
     void CMNCfgOnLevelScreenT() override;
     int ExtraShiftIndex(int localLevel) override;
     int getHardLevelIndex(int localLevel) override;
+    int getLastItemId() const override { return lastItemId(); }
+    int getLastRecipeId() const override { return lastRecipeId(); }
 
     void Init() { cfgDone = false; }
     void setupOnce();

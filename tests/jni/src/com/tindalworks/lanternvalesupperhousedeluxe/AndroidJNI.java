@@ -11,6 +11,14 @@ public class AndroidJNI {
     public static native int getDownloadPercentage(String percent);
     public static native boolean isSoundFIleExist(String file);
     public static native void downloadFIleSuccess(String file);
+    public static native void readDataCallback(String account, String document, String[] keys,
+                                               int[] values);
+    public static native void readDataCallbackNoDocFail(String account, String document);
+    public static native String[] getGlobalKeyName();
+    public static native int[] getGlobalKeyValue();
+    public static native String[] getKeyName(int truck);
+    public static native String getTruckDocumentName(int truck);
+    public static native int getTotalTrucksNum();
 
     public static void rateThisApp() { AppActivity.record("rateThisApp"); }
 }

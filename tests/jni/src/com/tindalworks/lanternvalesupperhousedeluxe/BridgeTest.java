@@ -96,6 +96,20 @@ public class BridgeTest {
         check("escaping archive refused", "false", nativeRead("bool:../QorWorld3.zip"));
         check("archive key", "true", nativeRead("bool:QorWorld4.zip"));
 
+        // The cloud documents: the getters answer at once, deliveries wait for the frame.
+        check("global keys", 51, AndroidJNI.getGlobalKeyName().length);
+        check("global values", 51, AndroidJNI.getGlobalKeyValue().length);
+        check("first global key", "HGameCoin", AndroidJNI.getGlobalKeyName()[0]);
+        check("truck key list", "Truck_1_InitOnce", AndroidJNI.getKeyName(1)[0]);
+        check("truck document", "TruckDoc_3", AndroidJNI.getTruckDocumentName(3));
+        check("trucks", 35, AndroidJNI.getTotalTrucksNum());
+        AndroidJNI.readDataCallback(null, "GlobalData", new String[] {"HGameCoin"}, new int[] {9});
+        AndroidJNI.readDataCallback("peer", "Truck_3_ScoreDoc",
+                                    new String[] {"HUDTruckScore_3_5", null}, new int[] {40});
+        AndroidJNI.readDataCallbackNoDocFail(null, null);
+        nativeDrain();
+        check("another account's score", "40", nativeRead("int:Peer_peer_HUDTruckScore_3_5"));
+
         if (failures > 0) {
             System.err.println(failures + " check(s) failed");
             System.exit(1);

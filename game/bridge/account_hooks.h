@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+
+// What the sign-in callbacks hand on to the cloud documents: the account
+// left, or the signed-in account id changed. The online services install
+// them at start; until then they do nothing. Game thread only.
+namespace bridge {
+
+struct AccountHooks {
+    std::function<void()> signedOut;
+    std::function<void()> accountChanged;
+};
+
+void setAccountHooks(AccountHooks hooks);
+const AccountHooks& accountHooks();
+
+}  // namespace bridge

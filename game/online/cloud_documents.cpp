@@ -1,0 +1,170 @@
+#include "online/cloud_documents.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/multi_language.h"
+#include "core/progress.h"
+#include "core/truck_dispatch.h"
+#include "core/ui_keys.h"
+#include "hub/default_configuration.h"
+#include "online/data_save.h"
+#include "online/online_keys.h"
+
+namespace cloud {
+namespace {
+
+constexpr int kFirstDish = 501;
+constexpr int kFallbackItems = 9;
+constexpr int kFallbackDishEnd = 507;
+constexpr int kFirstTableTruck = 2;
+
+// Per truck 2..35: kitchen item count and one past the last dish id.
+// clang-format off
+constexpr std::array<TruckRanges, 34> kTruckRanges = {{
+    {15, 508},  // truck 2
+    {14, 510},  // truck 3
+    {12, 510},  // truck 4
+    {10, 509},  // truck 5
+    {15, 511},  // truck 6
+    {14, 511},  // truck 7
+    {15, 511},  // truck 8
+    {14, 509},  // truck 9
+    {15, 512},  // truck 10
+    {13, 512},  // truck 11
+    {13, 512},  // truck 12
+    {16, 511},  // truck 13
+    {15, 510},  // truck 14
+    {17, 517},  // truck 15
+    {18, 514},  // truck 16
+    {16, 519},  // truck 17
+    {16, 519},  // truck 18
+    {15, 515},  // truck 19
+    {14, 509},  // truck 20
+    {13, 518},  // truck 21
+    {18, 510},  // truck 22
+    {17, 522},  // truck 23
+    {14, 511},  // truck 24
+    {15, 511},  // truck 25
+    {16, 511},  // truck 26
+    {17, 517},  // truck 27
+    {17, 514},  // truck 28
+    {17, 515},  // truck 29
+    {17, 517},  // truck 30
+    {17, 524},  // truck 31
+    {16, 511},  // truck 32
+    {15, 511},  // truck 33
+    {19, 515},  // truck 34
+    {16, 514},  // truck 35
+}};
+// clang-format on
+
+// Sound ranges of the values the documents carry.
+constexpr ValueRange kBalance{0, 1000000000};
+constexpr ValueRange kFlag{0, 1};
+constexpr ValueRange kBoosters{0, 100000};
+constexpr ValueRange kCandyStorage{1, 1000};
+constexpr ValueRange kLanguage{0, kLanguageCount - 1};
+constexpr ValueRange kItemLevel{-1, 100};
+constexpr ValueRange kTier{0, 10};
+constexpr ValueRange kCounter{0, 1000000};
+constexpr ValueRange kScore{0, 1000000000};
+constexpr int kMaxTrucks = 35;
+
+int levelBound(int truck) { return std::max(getTruckLevels(truck), defaultTruckLevels(truck)); }
+
+void addGlobal(std::map<std::string, ValueRange>& out) {
+    const std::vector<std::string> names = DataSave::GlobalDataEntry();
+    for (const std::string& key : names) out.emplace(key, kFlag);
+    out[keys::kCoin] = kBalance;
+    out[keys::kDiamond] = kBalance;
+    out[keys::kLanguageID] = kLanguage;
+    for (int id = 5000; id <= 5008; ++id) out[keys::boosterCount(id)] = kBoosters;
+    out[keys::kCandyStorage] = kCandyStorage;
+}
+
+void addTruck(std::map<std::string, ValueRange>& out, int truck) {
+    const int levels = levelBound(truck);
+    out.emplace(keys::truckInitOnce(truck), kFlag);
+    out.emplace(keys::reachLevel(truck), ValueRange{0, levels + 1});
+    const TruckRanges r = truckRanges(truck);
+    for (int dish = kFirstDish; dish < r.dishEnd; ++dish)
+        out.emplace(keys::itemLevel(truck, dish), kItemLevel);
+    for (int item = 0; item < r.items; ++item)
+        out.emplace(keys::itemLevel(truck, item), kItemLevel);
+    for (int level = 1; level <= levels; ++level) {
+        out.emplace(keys::truckSubLevels(truck, level), kTier);
+        out.emplace(keys::levelKeyAnim(truck, level), kTier);
+    }
+}
+
+// The truck of "<prefix><n><suffix>" with n written canonically (no sign,
+// no leading zero), 0 when the name has another shape or n is not a truck.
+int truckNumber(const std::string& text, const std::string& prefix, const std::string& suffix) {
+    if (text.size() <= prefix.size() + suffix.size() || !text.starts_with(prefix) ||
+        !text.ends_with(suffix))
+        return 0;
+    const std::string digits =
+        text.substr(prefix.size(), text.size() - prefix.size() - suffix.size());
+    if (digits.size() > 2 || digits[0] == '0') return 0;
+    int truck = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') return 0;
+        truck = truck * 10 + (c - '0');
+    }
+    return truck <= kMaxTrucks ? truck : 0;
+}
+
+}  // namespace
+
+DocName parseDocName(const std::string& document) {
+    if (document == keys::kGlobalDoc) return {DocKind::Global, 0};
+    if (document == keys::kInAppDoc) return {DocKind::InApp, 0};
+    if (document == keys::kShareInfoDoc) return {DocKind::ShareInfo, 0};
+    if (int t = truckNumber(document, "TruckDoc_", "")) return {DocKind::Truck, t};
+    if (int t = truckNumber(document, "Truck_", "_ScoreDoc")) return {DocKind::Score, t};
+    return {};
+}
+
+TruckRanges tableRanges(int truck) {
+    const unsigned index = static_cast<unsigned>(truck - kFirstTableTruck);
+    if (index < kTruckRanges.size()) return kTruckRanges[index];
+    return {kFallbackItems, kFallbackDishEnd};
+}
+
+TruckRanges truckRanges(int truck) {
+    int lastItem = 0, lastDish = 0;
+    if (CMNGetDocumentRanges(truck, lastItem, lastDish)) return {lastItem + 1, lastDish + 1};
+    return tableRanges(truck);
+}
+
+std::map<std::string, ValueRange> allowedKeys(const std::string& document) {
+    std::map<std::string, ValueRange> out;
+    const DocName name = parseDocName(document);
+    switch (name.kind) {
+        case DocKind::Global:
+            addGlobal(out);
+            break;
+        case DocKind::Truck:
+            addTruck(out, name.truck);
+            break;
+        case DocKind::Score:
+            for (int level = 1; level <= levelBound(name.truck); ++level)
+                out.emplace(keys::truckScore(name.truck, level), kScore);
+            break;
+        case DocKind::InApp:
+            for (const std::string& key : DataSave::InAppDataEntry(false))
+                out.emplace(key, kCounter);
+            break;
+        case DocKind::ShareInfo:
+            out.emplace(keys::kTopLevel, ValueRange{0, 100000});
+            out.emplace(keys::kReachTruck, ValueRange{0, kMaxTrucks});
+            out.emplace(keys::kReachTruckLevel, ValueRange{0, 100000});
+            break;
+        case DocKind::Unknown:
+            break;
+    }
+    return out;
+}
+
+}  // namespace cloud

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+// What a cloud document may carry: its kind, and for every key that belongs
+// to it the range a sound value lies in. The merge takes nothing else.
+namespace cloud {
+
+enum class DocKind { Global, Truck, Score, InApp, ShareInfo, Unknown };
+
+struct DocName {
+    DocKind kind = DocKind::Unknown;
+    int truck = 0;  // Truck and Score documents
+};
+// "GlobalData", "TruckDoc_7", "Truck_7_ScoreDoc", ... ; Unknown otherwise.
+DocName parseDocName(const std::string& document);
+
+// Kitchen items 0..items-1 and dish ids 501..dishEnd-1 of a truck's document.
+struct TruckRanges {
+    int items;
+    int dishEnd;
+};
+// From the truck's configuration when one is registered, else the document
+// table; truck 1 and numbers outside 2..35 get 9 items and dishes 501-506.
+TruckRanges truckRanges(int truck);
+TruckRanges tableRanges(int truck);
+
+struct ValueRange {
+    int low;
+    int high;
+    int clamp(int v) const { return v < low ? low : v > high ? high : v; }
+};
+// Every key the document may carry, with its range. A truck document allows
+// the level keys up to the larger of the stored and the default level count,
+// so a device that has not set the truck up yet still takes them.
+std::map<std::string, ValueRange> allowedKeys(const std::string& document);
+
+}  // namespace cloud

@@ -1,0 +1,15 @@
+#include "online/cloud_globals.h"
+
+bool isDataRecoverFail = false;
+bool isDataRecoverFailNoDoc = false;
+bool isDataReadAllDone = false;
+bool isWriteDataDone = false;
+bool isWriteDataFail = false;
+bool isDataDeleteDone = false;
+bool isDataDeleteFail = false;
+
+void clearCloudReports() {
+    isDataRecoverFail = isDataRecoverFailNoDoc = isDataReadAllDone = false;
+    isWriteDataDone = isWriteDataFail = false;
+    isDataDeleteDone = isDataDeleteFail = false;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "core/store_keys.h"
+#include "hub/hub_keys.h"
+
+// Settings-store keys and document names of the cloud documents. They are
+// on players' devices and in their cloud accounts: never rename one.
+namespace keys {
+
+constexpr const char* kGlobalDoc = "GlobalData";
+constexpr const char* kInAppDoc = "InAppData";
+constexpr const char* kShareInfoDoc = "User_Share_Info";
+constexpr const char* kEnergyDoc = "EnergyGET";
+inline std::string truckScoreDoc(int truck) { return format("Truck_%d_ScoreDoc", truck); }
+// truckDoc(n) ("TruckDoc_%d") lives with the start-up keys that reset it.
+
+// Keys that travel only in the documents.
+constexpr const char* kLoginRewardGiven = "HUDFBLoginReward_";
+constexpr const char* kTopLevel = "HUDTopLevel";
+constexpr const char* kReachTruck = "HUDReachTruck";
+constexpr const char* kReachTruckLevel = "HUDReachTruckLevel";
+inline std::string truckScore(int truck, int level) {
+    return format("HUDTruckScore_%d_%d", truck, level);
+}
+
+// Set on every delivered document; nothing reads it.
+constexpr const char* kLoadedDataFromDocument = "isLoadedDataFromDocument";
+// Our own: a digest of the account whose progress the device holds, so a
+// different account's documents never mix with it (never the id itself).
+constexpr const char* kProgressOwner = "CloudProgressOwner";
+// Our own: another account's values live under this prefix, then the
+// account id, "_" and the key.
+constexpr const char* kPeerPrefix = "Peer_";
+
+}  // namespace keys

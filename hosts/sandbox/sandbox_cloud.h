@@ -1,0 +1,48 @@
+#pragma once
+
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct sqlite3;
+
+namespace bridge {
+
+// The sandbox's cloud: documents kept per account in one SQLite file, so two
+// game processes playing two devices of one account share them. Each
+// document is a list of (key, integer) in the order first written; a later
+// write of a key replaces its value. Every call is one transaction; another
+// process holding the file is waited for a few seconds.
+class SandboxCloud {
+public:
+    using Entry = std::pair<std::string, int>;
+    using Document = std::vector<Entry>;
+
+    SandboxCloud();
+    ~SandboxCloud();
+    SandboxCloud(const SandboxCloud&) = delete;
+    SandboxCloud& operator=(const SandboxCloud&) = delete;
+
+    // Opens (or creates) the file; ":memory:" keeps it in this process only.
+    bool open(const std::string& path, std::string& error);
+
+    // The entries of the keys asked for that the document has (all when
+    // keys is empty); nullopt when the account has no such document.
+    std::optional<Document> read(const std::string& account, const std::string& document,
+                                 const std::vector<std::string>& keys);
+    // Every document of the account, by name.
+    std::vector<std::pair<std::string, Document>> readAll(const std::string& account);
+    bool write(const std::string& account, const std::string& document,
+               const std::vector<std::string>& keys, const std::vector<int>& values);
+    bool remove(const std::string& account);
+
+private:
+    bool exec(const char* sql);
+
+    std::mutex mutex_;
+    sqlite3* db_ = nullptr;
+};
+
+}  // namespace bridge

@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "core/currency.h"
+#include "game/online/online_fixture.h"
+#include "hub/splash_screen.h"
+
+namespace onlinetest {
+namespace {
+
+class Merge : public OnlineTest {
+protected:
+    void SetUp() override {
+        OnlineTest::SetUp();
+        isSignIn = true;
+        UserID = "me";
+    }
+    void deliver(const std::string& doc, const std::vector<std::string>& k,
+                 const std::vector<int>& v, const std::string& account = "me") {
+        DataSave::getDataResult(account, doc, k, v);
+    }
+};
+
+// One key of an own document: what was stored (nothing: absent), what came.
+struct MergeRow {
+    const char* name;
+    const char* document;
+    const char* key;
+    std::optional<int> stored;
+    int delivered;
+    std::optional<int> expected;  // nothing: still absent
+};
+
+class MergeTable : public Merge, public ::testing::WithParamInterface<MergeRow> {};
+
+TEST_P(MergeTable, KeepsTheLargerValue) {
+    const MergeRow& row = GetParam();
+    if (row.stored) store::setInt(row.key, *row.stored);
+    deliver(row.document, {row.key}, {row.delivered});
+    if (row.expected) {
+        EXPECT_EQ(stored(row.key), *row.expected);
+    } else {
+        EXPECT_FALSE(has(row.key));
+    }
+    EXPECT_TRUE(store::getBool(row.document)) << "the document counts as read";
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Rows, MergeTable, ::testing::Values(
+    MergeRow{"LargerStoredStays",   "GlobalData", "HGameCoin",          120, 80,  120},
+    MergeRow{"LargerDeliveredWins", "GlobalData", "HGameCoin",          80,  120, 120},
+    MergeRow{"EqualStays",          "GlobalData", "HGameCoin",          90,  90,  90},
+    MergeRow{"FlagStaysSet",        "GlobalData", "HsetTruckStatus_3",  1,   0,   1},
+    MergeRow{"UnlockArrives",       "GlobalData", "HsetTruckStatus_3",  0,   1,   1},
+    MergeRow{"ItemLevelNeverDrops", "TruckDoc_1", "ItemLevel_1_2",      3,   -1,  3},
+    MergeRow{"AbsentTakesMinusOne", "TruckDoc_1", "ItemLevel_1_2",      {},  -1,  -1},
+    MergeRow{"AbsentTakesAny",      "TruckDoc_2", "TruckSubLevels_2_4", {},  2,   2},
+    MergeRow{"HugeCoinsClamped",    "GlobalData", "HGameCoin",          5,   2147483647, 1000000000},
+    MergeRow{"NegativeCoinsClamped","GlobalData", "HGameCoin",          {},  -50, 0},
+    MergeRow{"ForgedStatusClamped", "GlobalData", "HsetTruckStatus_9",  0,   77,  1},
+    MergeRow{"CounterArrives",      "InAppData",  "d250",               1,   4,   4}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+TEST_F(Merge, TheAdsFlagTwiceMergesOnceAndHidesTheBanner) {
+    deliver("GlobalData", {"NOcom.abc.game.ads", "HGameCoin", "NOcom.abc.game.ads"}, {1, 10, 1});
+    EXPECT_TRUE(store::getBool("NOcom.abc.game.ads"));
+    EXPECT_EQ(asked("hideAd"), 1u);
+}
+
+// Offline spending comes off the cloud's balance once: merged = max(local, cloud - pending).
+TEST_F(Merge, OfflineSpendingIsSubtractedOnce) {
+    store::setInt("HGameCoin", 100);  // 130 synced, 30 spent signed out
+    store::setInt("HGameCoinUpdateNew1", 30);
+    store::setInt("HGameDiamond", 5);
+    store::setInt("HGameDiamondUpdateNew1", -20);  // 20 earned signed out
+    getGlobalDataOnce = true;
+    deliver("GlobalData", {"HGameCoin", "HGameDiamond"}, {50, 10});
+    EXPECT_EQ(stored("HGameCoin"), 100) << "another device's spending is not taken twice";
+    EXPECT_EQ(stored("HGameDiamond"), 30) << "the 20 earned signed out are kept";
+    EXPECT_EQ(getPurchaseCoin(), 0);
+    EXPECT_EQ(getPurchaseDiamond(), 0) << "reset whatever the sign";
+    EXPECT_EQ(asked("addDataToDocument"), 1u) << "the cloud learns the corrected balances";
+}
+
+TEST_F(Merge, TheLanguageStaysTheDevicesChoice) {
+    store::setInt("HLanguageID", 3);
+    deliver("GlobalData", {"HLanguageID"}, {5});
+    EXPECT_EQ(stored("HLanguageID"), 3);
+    EXPECT_EQ(LanguageID, 3);
+    engine::SettingsStore::getInstance()->deleteValueForKey("HLanguageID");
+    deliver("GlobalData", {"HLanguageID"}, {900});
+    EXPECT_EQ(stored("HLanguageID"), 31) << "clamped to the table";
+}
+
+TEST_F(Merge, OnlyGlobalDataMarksTheRunAsRead) {
+    isDataReadAllDone = true;
+    deliver("TruckDoc_1", {"HsetReachLevel_1"}, {4});
+    EXPECT_FALSE(getGlobalDataOnce);
+    EXPECT_FALSE(store::getBool("isReadAllOnc"));
+    deliver("GlobalData", {"HGameCoin"}, {1});
+    EXPECT_TRUE(getGlobalDataOnce);
+    EXPECT_TRUE(store::getBool("isReadAllOnc"));
+}
+
+TEST_F(Merge, ADocumentSetsOnlyItsOwnKeys) {
+    store::setInt("HGameCoin", 10);
+    engine::clearLogRing();
+    // Keys of another document, a purchase flag, a key of nobody, and a value without a key.
+    deliver("GlobalData",
+            {"TruckSubLevels_1_1", "YEScom.tindalworks.lanternvalesupperhousedeluxe.d250",
+             "HGameCoinUpdateNew1", "Whatever", "HGameCoin", "HGameDiamond"},
+            {3, 1, -999, 5, 40});
+    EXPECT_FALSE(has("TruckSubLevels_1_1"));
+    EXPECT_FALSE(store::getBool("YEScom.tindalworks.lanternvalesupperhousedeluxe.d250"));
+    EXPECT_FALSE(has("Whatever"));
+    EXPECT_EQ(stored("HGameCoin"), 40);
+    EXPECT_FALSE(has("HGameDiamond")) << "only the common prefix pairs";
+    EXPECT_EQ(logLines("changed nothing"), 1) << "logged once";
+    // A truck document carries only its own truck's keys.
+    deliver("TruckDoc_2", {"HsetReachLevel_1", "ItemLevel_2_99", "HsetReachLevel_2"}, {9, 4, 5});
+    EXPECT_FALSE(has("HsetReachLevel_1") && stored("HsetReachLevel_1") == 9);
+    EXPECT_FALSE(has("ItemLevel_2_99"));
+    EXPECT_EQ(stored("HsetReachLevel_2"), 5);
+    // Unknown and misspelt document names change nothing, not even a flag.
+    deliver("TruckDoc_07", {"HsetReachLevel_7"}, {3});
+    deliver("HGameCoin", {"HGameCoin"}, {999});
+    EXPECT_FALSE(has("TruckDoc_07"));
+    EXPECT_EQ(stored("HGameCoin"), 40);
+}
+
+TEST_F(Merge, AnotherAccountsDocumentsLiveInTheirOwnNamespace) {
+    store::setInt("HUDTruckScore_3_5", 7);
+    deliver("Truck_3_ScoreDoc", {"HUDTruckScore_3_5"}, {40}, "peer");
+    EXPECT_EQ(stored("Peer_peer_HUDTruckScore_3_5"), 40);
+    deliver("Truck_3_ScoreDoc", {"HUDTruckScore_3_5"}, {10}, "peer");
+    EXPECT_EQ(stored("Peer_peer_HUDTruckScore_3_5"), 10) << "overwritten on every delivery";
+    EXPECT_EQ(stored("HUDTruckScore_3_5"), 7);
+    // Its global or truck documents, and a hostile id, change nothing.
+    deliver("GlobalData", {"HGameCoin"}, {5000}, "peer");
+    deliver("TruckDoc_1", {"HsetReachLevel_1"}, {9}, "peer");
+    deliver("Truck_3_ScoreDoc", {"HUDTruckScore_3_5"}, {1}, "x\n_HGameCoin");
+    EXPECT_NE(stored("HGameCoin"), 5000);
+    EXPECT_FALSE(store::getBool("GlobalData"));
+    EXPECT_FALSE(store::getBool("Truck_3_ScoreDoc"));
+}
+
+TEST_F(Merge, MissingDocumentsOfTheOwnAccountOnly) {
+    store::setInt("HGameCoin", 77);
+    DataSave::readDataFailNoDocCallback("someone-else", "GlobalData");
+    EXPECT_FALSE(getGlobalDataOnce);
+    EXPECT_FALSE(store::getBool("GlobalData"));
+    EXPECT_EQ(asked("addDataToDocument"), 0u);
+    DataSave::readDataFailNoDocCallback("me", "GlobalData");
+    EXPECT_TRUE(getGlobalDataOnce);
+    EXPECT_FALSE(isDataRecoverFailNoDoc) << "a new account is not a failure";
+    ASSERT_EQ(asked("addDataToDocument"), 1u) << "the local values are the first upload";
+    DataSave::readDataFailNoDocCallback("me", "TruckDoc_4");
+    EXPECT_TRUE(store::getBool("TruckDoc_4"));
+    EXPECT_TRUE(isDataRecoverFailNoDoc);
+}
+
+TEST_F(Merge, DeliveriesMergeOnTheGameThread) {
+    store::setInt("HGameCoin", 10);
+    std::thread host([] {
+        AndroidJNI_readDataCallback(std::string("me"), std::string("GlobalData"),
+                                    {std::string("HGameCoin")}, {500});
+        AndroidJNI_readDataCallbackNoDocFail(std::string("me"), std::string("TruckDoc_3"));
+    });
+    host.join();
+    EXPECT_EQ(stored("HGameCoin"), 10) << "nothing changes on the host's thread";
+    step(1);
+    EXPECT_EQ(stored("HGameCoin"), 500);
+    EXPECT_TRUE(store::getBool("TruckDoc_3"));
+    // Null texts from the host are dropped before they are posted.
+    AndroidJNI_readDataCallback(std::nullopt, std::string("GlobalData"), {}, {});
+    AndroidJNI_readDataCallback(std::string("me"), std::string("GlobalData"),
+                                {std::nullopt, std::string("HGameDiamond")}, {3, 4});
+    step(1);
+    EXPECT_EQ(stored("HGameDiamond"), 4);
+}
+
+// Every read marker goes with the account, so A's progress never goes to B's cloud.
+TEST_F(Merge, ReadMarkersGoWithTheAccount) {
+    auto markersSet = [] {
+        getGlobalDataOnce = true;
+        for (const char* f : {"GlobalData", "InAppData", "TruckDoc_1", "isReadAllOnc"})
+            store::setBool(f, true);
+    };
+    auto markersClear = [] {
+        return !getGlobalDataOnce && !store::getBool("GlobalData") &&
+               !store::getBool("InAppData") && !store::getBool("TruckDoc_1") &&
+               !store::getBool("isReadAllOnc");
+    };
+    markersSet();
+    AndroidJNI_SignOutSuccessfully();
+    step(1);
+    EXPECT_TRUE(markersClear()) << "sign-out";
+    markersSet();
+    UserID = "me";
+    AndroidJNI_GetSignedInAccountName(std::string("other"));
+    step(1);
+    EXPECT_TRUE(markersClear()) << "a new account id";
+    markersSet();
+    isSignIn = true;
+    DataSave::RestarGame();
+    EXPECT_TRUE(markersClear()) << "the restart";
+    EXPECT_FALSE(isSignIn);
+    EXPECT_TRUE(UserID.empty());
+    step(2);
+    EXPECT_NE(find("class=SplashScreen"), nullptr);
+}
+
+// The device's progress belongs to the account it was first merged with;
+// another account's sign-in never inherits it nor writes it to its cloud.
+TEST_F(Merge, AnotherAccountOnTheDeviceStartsFromANewPlayer) {
+    putCloud("acc.a", "GlobalData", {"HGameCoin"}, {5000});
+    signInAs("acc.a");
+    ASSERT_EQ(stored("HGameCoin"), 5000);
+    setTruckStatus(2, 1);
+    store::setInt("ItemLevel_1_2", 4);
+    store::setInt("HLanguageID", 2);
+    sandbox->clearRequests();
+    signInAs("acc.c");
+    EXPECT_EQ(UserID, "acc.c");
+    EXPECT_EQ(stored("HGameCoin"), 200);
+    EXPECT_EQ(getTruckStatus(2), 0);
+    EXPECT_EQ(getTruckStatus(1), 1);
+    EXPECT_FALSE(has("ItemLevel_1_2"));
+    EXPECT_EQ(stored("HLanguageID"), 2) << "the device's settings stay";
+    EXPECT_EQ(cloudValue("acc.c", "GlobalData", "HGameCoin"), 200) << "its first upload";
+    EXPECT_EQ(cloudValue("acc.a", "GlobalData", "HGameCoin"), 5000);
+    // The owner is kept as a digest, never as the id.
+    const std::string owner =
+        engine::SettingsStore::getInstance()->getStringForKey("CloudProgressOwner");
+    EXPECT_FALSE(owner.empty());
+    EXPECT_EQ(owner.find("acc"), std::string::npos);
+    // Back to acc.a: its own progress returns from its cloud.
+    signInAs("acc.a");
+    EXPECT_EQ(stored("HGameCoin"), 5000);
+}
+
+}  // namespace
+}  // namespace onlinetest
