@@ -90,5 +90,4 @@ void checkForAutoCollectedKeys() {
         for (int level = 1; level <= levels; ++level) setLevelKeyAnim(truck, level, kKeyAllDone);
         if (truck < kTruckCount) setTruckStatus(truck + 1, 1);
     }
-    store::flush();
 }

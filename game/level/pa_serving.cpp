@@ -317,7 +317,6 @@ void PATopPanel::addCombo(const Vec2& from, const Vec2&) {
     incDailyChallangeValue(kDailyComboCoins, bonus);
     if (SettingsStore* store = SettingsStore::getInstance()) {
         store->setIntegerForKey("TotalCombo", store->getIntegerForKey("TotalCombo") + bonus);
-        store->flush();
     }
 
     const Vec2 at(from.x - WidthAdjust, from.y);

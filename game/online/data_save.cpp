@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "engine/log.h"
+#include "engine/settings_store.h"
 
 // Placeholder until the online services land: keeps the signed-in and
 // read-once conditions and logs where the host call will go.
@@ -11,6 +12,8 @@ void DataSave::SaveGlobalData() {
         getGlobalData();
         return;
     }
+    // The document mirrors the saved state: commit the frame's changes first.
+    engine::SettingsStore::getInstance()->flush();
     engine::log("Save Global Data===>");
 }
 
