@@ -7,6 +7,7 @@
 #include "engine/log.h"
 #include "engine/render.h"
 #include "engine/scene.h"
+#include "engine/settings_store.h"
 #include "engine/transition.h"
 
 namespace engine {
@@ -233,6 +234,8 @@ void Director::tick(float dt) {
     if (next_) setNextScene();
     // 7. Release pool.
     ReleasePool::drain();
+    // 8. The frame's settings changes, committed together.
+    SettingsStore::frameEnded();
     ++totalFrames_;
 }
 

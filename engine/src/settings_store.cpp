@@ -1,323 +1,211 @@
 #include "engine/settings_store.h"
 
-#include <sqlite3.h>
-#include <sys/stat.h>
-
-#include <cstdio>
-#include <unordered_set>
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/file_utils.h"
 #include "engine/log.h"
 #include "number_text.h"
+#include "settings_file.h"
 
 namespace engine {
 namespace {
 
 using Type = SettingsStore::Type;
+using settings_file::Change;
+using settings_file::Entry;
+using settings_file::Outcome;
+using settings_file::Rows;
 
-// The type names as they appear in the "type" column.
-struct TypeName {
-    Type type;
-    const char* name;
-};
-constexpr TypeName kTypeNames[] = {
-    {Type::Int, "int"},       {Type::Bool, "bool"},     {Type::Float, "float"},
-    {Type::Double, "double"}, {Type::String, "string"},
-};
-
-const char* typeName(Type t) {
-    for (const TypeName& tn : kTypeNames) {
-        if (tn.type == t) return tn.name;
-    }
-    return "";
-}
-
-bool typeFromName(const std::string& name, Type& out) {
-    for (const TypeName& tn : kTypeNames) {
-        if (name == tn.name) {
-            out = tn.type;
-            return true;
-        }
-    }
-    return false;
-}
-
-// One stored value. Int and Bool live in `i`, Float and Double in `d`.
-struct Entry {
-    Type type = Type::Int;
-    int64_t i = 0;
-    double d = 0;
-    std::string s;
-
-    bool operator==(const Entry& o) const {
-        return type == o.type && i == o.i && d == o.d && s == o.s;
-    }
-};
-
-bool pathExists(const std::string& path) {
-    struct stat st;
-    return ::lstat(path.c_str(), &st) == 0;
-}
-
-std::string columnText(sqlite3_stmt* st, int col) {
-    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
-    return p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(st, col))) : "";
-}
-
-// Error codes that mean the file itself is bad, so keeping it would fail
-// again on every start. Busy, full or out-of-memory are not the file's fault.
-bool meansUnreadableFile(int rc) {
-    switch (rc & 0xff) {
-        case SQLITE_NOTADB:
-        case SQLITE_CORRUPT:
-        case SQLITE_IOERR:
-        case SQLITE_CANTOPEN:
-        case SQLITE_FORMAT:
-            return true;
-        default:
-            return false;
-    }
-}
-
-struct OpenResult {
-    enum Kind { Ok, Unreadable, Unavailable } kind = Ok;
-    std::string reason;
-};
+// While the file cannot be written the frame commit retries it after this
+// many frames, doubling up to the cap (0.5 s to 30 s at 60 frames a second).
+constexpr int kFirstRetryFrames = 30;
+constexpr int kLastRetryFrames = 1800;
 
 }  // namespace
 
 struct SettingsStore::Impl {
     std::string path;
+
+    // Guards the values; never held while SQLite works, so reads and writes
+    // from either thread go on during a commit.
     mutable std::mutex mutex;
-    std::unordered_map<std::string, Entry> values;
-    // Keys changed or deleted since the last successful flush.
-    std::unordered_set<std::string> dirty;
+    Rows values;
+    // Keys changed since their last commit, with the serial of their last change.
+    std::unordered_map<std::string, uint64_t> dirty;
+    // For each changed key, its value in the file as last known (nullopt:
+    // not in the file). A change made while the file could not be written
+    // is kept only where the file still holds this value.
+    std::unordered_map<std::string, std::optional<Entry>> base;
+    uint64_t serial = 0;
 
-    sqlite3* db = nullptr;
-    sqlite3_stmt* begin = nullptr;
-    sqlite3_stmt* commit = nullptr;
-    sqlite3_stmt* rollback = nullptr;
-    sqlite3_stmt* upsert = nullptr;
-    sqlite3_stmt* remove = nullptr;
-    std::string lastError;
+    // Guards the connection and the retry state; taken before `mutex`.
+    std::mutex fileMutex;
+    settings_file::Connection file;
+    std::atomic<bool> writable{false};
+    bool everOpened = false;
+    int retryIn = 0;
+    int retryEvery = kFirstRetryFrames;
 
-    void close() {
-        for (sqlite3_stmt** st : {&begin, &commit, &rollback, &upsert, &remove}) {
-            sqlite3_finalize(*st);
-            *st = nullptr;
+    // Records a change of `key` (with `mutex` held).
+    void markChanged(const std::string& key, const std::optional<Entry>& before) {
+        if (!dirty.count(key)) base[key] = before;
+        dirty[key] = ++serial;
+    }
+
+    struct Merged {
+        std::size_t kept = 0;
+        std::size_t yielded = 0;
+    };
+
+    // Takes the file's rows as the truth for every key the game did not
+    // change; a change of the game stays only where the file still holds
+    // what the game last saw there.
+    Merged merge(const Rows& rows) {
+        std::lock_guard<std::mutex> lock(mutex);
+        Merged m;
+        for (auto it = values.begin(); it != values.end();) {
+            if (!dirty.count(it->first) && !rows.count(it->first))
+                it = values.erase(it);
+            else
+                ++it;
         }
-        if (db) sqlite3_close_v2(db);
-        db = nullptr;
-    }
-
-    OpenResult failure(int rc, const std::string& what) {
-        OpenResult r;
-        r.kind = meansUnreadableFile(rc) && pathExists(path) ? OpenResult::Unreadable
-                                                             : OpenResult::Unavailable;
-        // Our own schema findings carry their whole text in `what`.
-        r.reason = rc == SQLITE_FORMAT
-                       ? what
-                       : what + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
-        close();
-        values.clear();
-        return r;
-    }
-
-    OpenResult open() {
-        int rc =
-            sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        if (rc != SQLITE_OK) return failure(rc, "open");
-        sqlite3_extended_result_codes(db, 1);
-        sqlite3_busy_timeout(db, 1000);
-        // Check before writing anything, so a file moved aside is as it was found.
-        if (OpenResult r = checkSchema(); r.kind != OpenResult::Ok) return r;
-        // WAL + FULL: a committed flush survives the process being killed
-        // (and the machine losing power) at any moment.
-        rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr, nullptr,
-                          nullptr);
-        if (rc != SQLITE_OK) return failure(rc, "journal mode");
-        rc = sqlite3_exec(db,
-                          "CREATE TABLE IF NOT EXISTS settings("
-                          "key TEXT PRIMARY KEY, type TEXT NOT NULL, value) WITHOUT ROWID",
-                          nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK) return failure(rc, "create table");
-        if (OpenResult r = load(); r.kind != OpenResult::Ok) return r;
-        const char* sql[] = {
-            "BEGIN IMMEDIATE",
-            "COMMIT",
-            "ROLLBACK",
-            "INSERT INTO settings(key, type, value) VALUES(?1, ?2, ?3) "
-            "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
-            "DELETE FROM settings WHERE key = ?1",
-        };
-        sqlite3_stmt** targets[] = {&begin, &commit, &rollback, &upsert, &remove};
-        for (int k = 0; k < 5; ++k) {
-            rc = sqlite3_prepare_v3(db, sql[k], -1, SQLITE_PREPARE_PERSISTENT, targets[k], nullptr);
-            if (rc != SQLITE_OK) return failure(rc, "prepare");
-        }
-        return {};
-    }
-
-    // A file that opens but holds something else than our one table counts
-    // as unreadable: it is moved aside rather than written into. Reads only.
-    OpenResult checkSchema() {
-        sqlite3_stmt* st = nullptr;
-        int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr);
-        std::string check;
-        if (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) check = columnText(st, 0);
-        sqlite3_finalize(st);
-        if (rc != SQLITE_ROW) return failure(rc, "integrity check");
-        if (check != "ok") return failure(SQLITE_CORRUPT, "integrity check: " + check);
-
-        std::vector<std::string> columns;
-        rc = sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_info('settings')", -1, &st,
-                                nullptr);
-        while (rc == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
-            columns.push_back(columnText(st, 0));
-        }
-        sqlite3_finalize(st);
-        if (rc != SQLITE_OK) return failure(rc, "schema");
-        if (columns == std::vector<std::string>{"key", "type", "value"}) return {};
-        if (!columns.empty()) return failure(SQLITE_FORMAT, "wrong columns in table settings");
-
-        int tables = 0;
-        rc = sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &st, nullptr);
-        if (rc == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) tables = sqlite3_column_int(st, 0);
-        sqlite3_finalize(st);
-        if (rc != SQLITE_OK) return failure(rc, "schema");
-        if (tables > 0) return failure(SQLITE_FORMAT, "no table settings");
-        return {};  // a new, empty file
-    }
-
-    OpenResult load() {
-        sqlite3_stmt* st = nullptr;
-        int rc = sqlite3_prepare_v2(db, "SELECT key, type, value FROM settings", -1, &st, nullptr);
-        if (rc != SQLITE_OK) return failure(rc, "read");
-        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-            const std::string key = columnText(st, 0);
-            const std::string type = columnText(st, 1);
-            Entry e;
-            if (!typeFromName(type, e.type)) {
-                // Left in the file untouched; the game sees the key as missing.
-                log("Settings store: key \"%s\" has unknown type \"%s\"; ignored", key.c_str(),
-                    type.c_str());
+        for (auto it = dirty.begin(); it != dirty.end();) {
+            const std::string& key = it->first;
+            auto row = rows.find(key);
+            const std::optional<Entry> stored =
+                row == rows.end() ? std::nullopt : std::optional<Entry>(row->second);
+            if (stored == base[key]) {
+                ++m.kept;
+                ++it;
                 continue;
             }
-            switch (e.type) {
-                case Type::Int:
-                case Type::Bool:
-                    e.i = sqlite3_column_int64(st, 2);
-                    break;
-                case Type::Float:
-                case Type::Double:
-                    e.d = sqlite3_column_double(st, 2);
-                    break;
-                case Type::String:
-                    e.s = columnText(st, 2);
-                    break;
-            }
-            values[key] = std::move(e);
+            ++m.yielded;
+            if (stored)
+                values[key] = *stored;
+            else
+                values.erase(key);
+            base.erase(key);
+            it = dirty.erase(it);
         }
-        sqlite3_finalize(st);
-        if (rc != SQLITE_DONE) return failure(rc, "read");
-        return {};
+        for (const auto& [key, entry] : rows) {
+            if (!dirty.count(key)) values[key] = entry;
+        }
+        return m;
     }
 
-    // Renames the file and its journal files to "<path>.corrupt-<n>[-wal|-shm]".
-    bool moveAside(std::string& movedTo) {
-        int n = 1;
-        while (pathExists(path + ".corrupt-" + std::to_string(n))) ++n;
-        movedTo = path + ".corrupt-" + std::to_string(n);
-        if (std::rename(path.c_str(), movedTo.c_str()) != 0) return false;
-        for (const char* suffix : {"-wal", "-shm", "-journal"}) {
-            if (pathExists(path + suffix)) {
-                std::rename((path + suffix).c_str(), (movedTo + suffix).c_str());
-            }
-        }
-        return true;
-    }
-
-    void openOrStartFresh() {
-        OpenResult r = open();
-        if (r.kind == OpenResult::Unreadable) {
-            std::string movedTo;
-            if (moveAside(movedTo)) {
-                log("Settings store %s is unreadable (%s); moved it to %s and started empty",
-                    path.c_str(), r.reason.c_str(), movedTo.c_str());
-                r = open();
+    // Opens the file for writing (salvaging a corrupt one), else reads what
+    // it can and leaves it alone. With `fileMutex` held.
+    void connect() {
+        settings_file::finishInterruptedSalvage(path);
+        const bool retry = everOpened;
+        Rows rows;
+        Outcome o = file.open(path, rows);
+        if (o.kind == Outcome::Corrupt) {
+            std::string movedTo, error;
+            std::size_t rescued = 0;
+            if (settings_file::salvage(path, movedTo, rescued, error)) {
+                log("Settings store %s is corrupt (%s); kept the %zu row(s) SQLite could still "
+                    "read and moved the old file to %s",
+                    path.c_str(), o.reason.c_str(), rescued, movedTo.c_str());
+                o = file.open(path, rows);
             } else {
-                log("Settings store %s is unreadable (%s) and cannot be moved aside", path.c_str(),
-                    r.reason.c_str());
+                log("Settings store %s is corrupt (%s) and cannot be salvaged (%s); left as it is",
+                    path.c_str(), o.reason.c_str(), error.c_str());
             }
         }
-        if (r.kind != OpenResult::Ok) {
-            log("Settings store %s cannot be opened (%s); changes stay in memory", path.c_str(),
-                r.reason.c_str());
+        everOpened = true;
+        if (o.kind == Outcome::Ok) {
+            const Merged m = merge(rows);
+            writable = true;
+            retryEvery = kFirstRetryFrames;
+            if (retry) {
+                log("Settings store %s is writable again: %zu change(s) made meanwhile are kept, "
+                    "%zu gave way to the stored values",
+                    path.c_str(), m.kept, m.yielded);
+            }
+            return;
+        }
+        retryIn = retryEvery;
+        retryEvery = std::min(retryEvery * 2, kLastRetryFrames);
+        Rows readable;
+        if (settings_file::readOnly(path, readable).kind == Outcome::Ok) {
+            merge(readable);
+            log("Settings store %s cannot be written (%s); its progress is read, changes stay in "
+                "memory and it retries",
+                path.c_str(), o.reason.c_str());
+        } else {
+            log("Settings store %s cannot be opened (%s); the game runs on in memory and retries",
+                path.c_str(), o.reason.c_str());
         }
     }
 
-    bool step(sqlite3_stmt* st) {
-        const int rc = sqlite3_step(st);
-        if (rc != SQLITE_DONE && rc != SQLITE_ROW) lastError = sqlite3_errmsg(db);
-        sqlite3_reset(st);
-        sqlite3_clear_bindings(st);
-        return rc == SQLITE_DONE || rc == SQLITE_ROW;
-    }
-
-    bool writeKey(const std::string& key) {
-        auto it = values.find(key);
-        const int keyLen = static_cast<int>(key.size());
-        if (it == values.end()) {
-            sqlite3_bind_text(remove, 1, key.data(), keyLen, SQLITE_STATIC);
-            return step(remove);
+    // Commits every pending change in one transaction. With `fileMutex` held.
+    bool commit(bool atOnce) {
+        if (!writable) {
+            if (!atOnce && --retryIn > 0) return false;
+            connect();
+            if (!writable) return false;
         }
-        const Entry& e = it->second;
-        sqlite3_bind_text(upsert, 1, key.data(), keyLen, SQLITE_STATIC);
-        sqlite3_bind_text(upsert, 2, typeName(e.type), -1, SQLITE_STATIC);
-        switch (e.type) {
-            case Type::Int:
-            case Type::Bool:
-                sqlite3_bind_int64(upsert, 3, e.i);
-                break;
-            case Type::Float:
-            case Type::Double:
-                sqlite3_bind_double(upsert, 3, e.d);
-                break;
-            case Type::String:
-                sqlite3_bind_text(upsert, 3, e.s.data(), static_cast<int>(e.s.size()),
-                                  SQLITE_STATIC);
-                break;
+        std::vector<Change> changes;
+        std::vector<uint64_t> serials;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (dirty.empty()) return true;
+            for (const auto& [key, at] : dirty) {
+                auto it = values.find(key);
+                changes.push_back(
+                    {key, it == values.end() ? std::nullopt : std::optional<Entry>(it->second)});
+                serials.push_back(at);
+            }
         }
-        return step(upsert);
-    }
-
-    bool flush() {
-        if (dirty.empty()) return true;
-        if (!db) {
-            log("Settings store %s: not open, %zu change(s) kept in memory", path.c_str(),
-                dirty.size());
-            return false;
-        }
-        bool ok = step(begin);
-        for (auto it = dirty.begin(); ok && it != dirty.end(); ++it) ok = writeKey(*it);
-        ok = ok && step(commit);
-        if (!ok) {
+        std::string error;
+        if (!file.commit(changes, error)) {
             log("Settings store %s: flush failed (%s); %zu change(s) kept for the next flush",
-                path.c_str(), lastError.c_str(), dirty.size());
-            if (!sqlite3_get_autocommit(db)) step(rollback);
+                path.c_str(), error.c_str(), changes.size());
+            // Read the file again before the next try: another process may
+            // write it meanwhile, or it may be gone.
+            file.close();
+            writable = false;
+            retryIn = retryEvery;
             return false;
         }
-        dirty.clear();
+        std::lock_guard<std::mutex> lock(mutex);
+        for (std::size_t i = 0; i < changes.size(); ++i) {
+            auto it = dirty.find(changes[i].key);
+            if (it == dirty.end()) continue;
+            if (it->second == serials[i]) {
+                base.erase(it->first);
+                dirty.erase(it);
+            } else {
+                base[it->first] = changes[i].value;  // changed again meanwhile
+            }
+        }
         return true;
     }
 
     void set(const std::string& key, Entry e) {
         std::lock_guard<std::mutex> lock(mutex);
         auto it = values.find(key);
-        if (it != values.end() && it->second == e) return;  // nothing to write
+        std::optional<Entry> before;
+        if (it != values.end()) {
+            if (it->second == e) return;  // nothing to write
+            before = it->second;
+        }
+        markChanged(key, before);
         values[key] = std::move(e);
-        dirty.insert(key);
+    }
+
+    void remove(const std::string& key) {
+        std::lock_guard<std::mutex> lock(mutex);
+        auto it = values.find(key);
+        if (it == values.end()) return;
+        markChanged(key, it->second);
+        values.erase(it);
     }
 
     // Runs `read` on the key's entry, or answers `def` when the key is missing.
@@ -331,12 +219,14 @@ struct SettingsStore::Impl {
 
 SettingsStore::SettingsStore(const std::string& path) : impl_(std::make_unique<Impl>()) {
     impl_->path = path;
-    impl_->openOrStartFresh();
+    std::lock_guard<std::mutex> lock(impl_->fileMutex);
+    impl_->connect();
 }
 
 SettingsStore::~SettingsStore() {
     flush();
-    impl_->close();
+    std::lock_guard<std::mutex> lock(impl_->fileMutex);
+    impl_->file.close();
 }
 
 namespace {
@@ -358,6 +248,11 @@ SettingsStore* SettingsStore::getInstance() {
 void SettingsStore::destroyInstance() {
     std::lock_guard<std::mutex> lock(instanceMutex);
     instance.reset();
+}
+
+void SettingsStore::frameEnded() {
+    std::lock_guard<std::mutex> lock(instanceMutex);
+    if (instance) instance->commitFrame();
 }
 
 // Cross-type reads: bools are 1/0 and non-zero numbers are true; reals read as
@@ -467,14 +362,23 @@ bool SettingsStore::hasKey(const std::string& key) const {
     return impl_->values.count(key) > 0;
 }
 
-void SettingsStore::deleteValueForKey(const std::string& key) {
-    std::lock_guard<std::mutex> lock(impl_->mutex);
-    if (impl_->values.erase(key) > 0) impl_->dirty.insert(key);
-}
+void SettingsStore::deleteValueForKey(const std::string& key) { impl_->remove(key); }
 
 bool SettingsStore::flush() {
+    std::lock_guard<std::mutex> lock(impl_->fileMutex);
+    return impl_->commit(true);
+}
+
+bool SettingsStore::commitFrame() {
+    std::lock_guard<std::mutex> lock(impl_->fileMutex);
+    return impl_->commit(false);
+}
+
+bool SettingsStore::isWritable() const { return impl_->writable; }
+
+std::size_t SettingsStore::pendingChanges() const {
     std::lock_guard<std::mutex> lock(impl_->mutex);
-    return impl_->flush();
+    return impl_->dirty.size();
 }
 
 const std::string& SettingsStore::path() const { return impl_->path; }

@@ -28,7 +28,6 @@ void loadVolumes() {
         settings->setBoolForKey(keys::kFirstTimeMusicVolume, true);
         settings->setFloatForKey(keys::kSettingMusic, 1.0f);
         settings->setFloatForKey(keys::kSettingEffects, 1.0f);
-        settings->flush();
     }
     music = settings->getFloatForKey(keys::kSettingMusic);
     effects = settings->getFloatForKey(keys::kSettingEffects);
@@ -75,6 +74,8 @@ bool GameApp::applicationDidFinishLaunching() {
 void GameApp::applicationDidEnterBackground() {
     SaveTimeCommon(kSlotBackground);
     engine::Director::getInstance()->pause();
+    // The host may end a process in the background without another frame.
+    engine::SettingsStore::getInstance()->flush();
 }
 
 void GameApp::applicationWillEnterForeground() {

@@ -29,7 +29,6 @@ int getItemLevel(int truck, int item) {
         const int top = static_cast<int>(record.upgradeCost.size());
         if (top > 0 && store::getInt(keys::itemLevel(truck, item)) > top) {
             setItemLevel(truck, item, top);
-            store::flush();
         }
     }
     return store::getInt(keys::itemLevel(truck, item));

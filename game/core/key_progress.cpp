@@ -88,5 +88,4 @@ void checkForAutoCollectedKeys() {
             setLevelKeyAnim(truck, level, kKeyAutoCollected);
         if (truck < kTruckCount) setTruckStatus(truck + 1, 1);
     }
-    store::flush();
 }

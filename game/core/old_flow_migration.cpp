@@ -70,19 +70,18 @@ void openNextTruckAndFinish(int n) {
     const int size = static_cast<int>(TruckSequence.size());
     if (n > 0 && size > n) {
         const int next = TruckSequence[n];
-        store::stageInt(keys::truckStatus(next), 1);
+        store::setInt(keys::truckStatus(next), 1);
         int reach = getReachLevelLocal(next) < 1 ? 1 : getReachLevelLocal(next);
         if (reach > getTruckLevels(next)) reach = getTruckLevels(next);
-        store::stageInt(keys::reachLevel(next), reach);
+        store::setInt(keys::reachLevel(next), reach);
         if (n <= 9 && store::getBool(keys::kOldFlowDone) &&
             !store::getBool(keys::kOldFlowTruck10)) {
             if (size > kEleventhPosition)
-                store::stageInt(keys::truckStatus(TruckSequence[kEleventhPosition]), 0);
-            store::stageBool(keys::kOldFlowTruck10, true);
+                store::setInt(keys::truckStatus(TruckSequence[kEleventhPosition]), 0);
+            store::setBool(keys::kOldFlowTruck10, true);
         }
     }
-    store::stageBool(keys::kOldFlowDone1, true);
-    store::flush();
+    store::setBool(keys::kOldFlowDone1, true);
 }
 
 }  // namespace

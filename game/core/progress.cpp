@@ -42,7 +42,6 @@ int getLevelKeyAnim(int truck, int localLevel) {
 void setReachLevel(int truck, int localLevel) {
     if (getReachLevelLocal(truck) < localLevel) store::setInt(keys::reachLevel(truck), localLevel);
     clampReachToCount(truck);
-    store::flush();
 }
 
 int getReachLevelLocal(int truck) { return store::getInt(keys::reachLevel(truck)); }

@@ -12,19 +12,9 @@ int32_t getInt(const std::string& key) { return db().getIntegerForKey(key, 0); }
 bool getBool(const std::string& key) { return db().getBoolForKey(key, false); }
 bool hasKey(const std::string& key) { return db().hasKey(key); }
 
-void setInt(const std::string& key, int32_t value) {
-    db().setIntegerForKey(key, value);
-    db().flush();
-}
-
-void setBool(const std::string& key, bool value) {
-    db().setBoolForKey(key, value);
-    db().flush();
-}
+void setInt(const std::string& key, int32_t value) { db().setIntegerForKey(key, value); }
+void setBool(const std::string& key, bool value) { db().setBoolForKey(key, value); }
 
 void flush() { db().flush(); }
-
-void stageInt(const std::string& key, int32_t value) { db().setIntegerForKey(key, value); }
-void stageBool(const std::string& key, bool value) { db().setBoolForKey(key, value); }
 
 }  // namespace store

@@ -3,8 +3,9 @@
 #include <cstdint>
 #include <string>
 
-// The game writes through to the settings store: every write is flushed at
-// once, so a killed process never loses a change the player already saw.
+// The game's reads and writes of the settings store. A write is seen by
+// every read at once and made durable with the other writes of its frame at
+// the frame's end (one transaction), so a frame's changes land together.
 namespace store {
 
 int32_t getInt(const std::string& key);
@@ -13,11 +14,8 @@ bool hasKey(const std::string& key);
 
 void setInt(const std::string& key, int32_t value);
 void setBool(const std::string& key, bool value);
+// Commits at once, for the few places where something outside the game
+// must see the saved state now (background, a cloud write).
 void flush();
-
-// Writes that must land together: staged without a flush, then made durable
-// by one flush (one transaction).
-void stageInt(const std::string& key, int32_t value);
-void stageBool(const std::string& key, bool value);
 
 }  // namespace store

@@ -136,7 +136,6 @@ int getEnergyShowTime(int limit) {
         store::setBool(keys::kUnlimitedEnergyAvailable, false);
         elapsed = 0;
     }
-    store::flush();
     const int left = limit - static_cast<int>(elapsed);
     return left < 0 ? 0 : left;
 }

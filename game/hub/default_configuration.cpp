@@ -145,7 +145,6 @@ void resetSkeletonCache() {
         const std::string atlas = settings()->getStringForKey(std::to_string(n));
         settings()->setBoolForKey(keys::spineDataFlag(atlas), false);
     }
-    settings()->flush();
 }
 
 void loadParticleTemplates() {
@@ -160,30 +159,28 @@ void writeStartBoosters() {
     for (int booster : kFirstStartBoosters) addBooster(booster, 3);
 }
 
+// The first-start flag is written last: it and the keys it stands for land
+// in the frame's one commit.
 void writeFirstStart() {
-    settings()->setBoolForKey(keys::kIsFirstStart, true);
-    settings()->flush();
     demoClass::sendTruckDataStar("Qor_Truck_1", 0);
     LanguageID = 0;
     settings()->setIntegerForKey(keys::kLanguageID, 0);
-    settings()->flush();
     SaveTimeCommon(kSlotHeartRefill);
     const int today = engine::localTime(engine::wallTime()).tm_mday;
     settings()->setIntegerForKey(keys::kChangeDailyReward, today);
     settings()->setIntegerForKey(keys::kPrevDaySaveDailyReward, today);
     writeRows(kFirstStartCounters);
-    settings()->flush();
     writeStartBoosters();
+    settings()->setBoolForKey(keys::kIsFirstStart, true);
 }
 
 // Saves of earlier versions never had this flag: their running timers of
 // slots 1-4 restart from now, once.
 void restartTimersOnce() {
     if (settings()->getBoolForKey(keys::kIsFirstNewYear)) return;
-    settings()->setBoolForKey(keys::kIsFirstNewYear, true);
-    settings()->flush();
     for (int slot : {1, 2, 3, 4})
         if (getTimerStatus(slot)) SaveTimeCommon(slot);
+    settings()->setBoolForKey(keys::kIsFirstNewYear, true);
 }
 
 void fillSequences() {
@@ -201,7 +198,6 @@ void normaliseTrucks() {
         if (getTruckStatus(truck) != 1) setTruckStatus(truck, 0);
         setReachLevel(truck, 1);
     }
-    settings()->flush();
     setTruckStatus(1, 1);
 }
 
@@ -229,13 +225,11 @@ void InitDefaultConfiguration() {
     for (const char* sheet : kCommonSheets) framecache->addSpriteFramesWithFile(sheet);
     if (firstStart()) writeRows(kFirstStartWallet);
     writeRows(kSplashFlags);
-    settings()->flush();
     loadMultiLanguage();
     resetSkeletonCache();
     for (int truck = 1; truck <= kTruckCount; ++truck)
         settings()->setBoolForKey(keys::resLoaded(truck), false);
     writeRows(kSplashSkeletonAndAdRows);
-    settings()->flush();
     engine::FileUtils::getInstance()->setPopupNotify(false);
     loadParticleTemplates();
     LoadCommonPlists();
@@ -248,14 +242,11 @@ void LoadCommonPlists() {
     restartTimersOnce();
     LanguageID = loadLanguageID();
     writeRows(kEveryStartRows);
-    settings()->flush();
     for (int truck = 1; truck <= kTruckCount; ++truck)
         setTruckLevels(truck, defaultTruckLevels(truck));
     fillSequences();
     normaliseTrucks();
     hubHooks().createNewDailyChallange();
     checkOldFlowUserData();
-    settings()->flush();
     hubHooks().setEventActive(kLevelEvent, true);
-    settings()->flush();
 }

@@ -148,7 +148,6 @@ bool UI_TopPanel::init() {
     CheckForhint();
     scheduleOnce([this](float) { autoOpenPopup(); }, 0.3f, "autoOpenPopup");
     schedule([this](float dt) { update(dt); }, 0.1f, "update");
-    store::flush();
     checkInfiniteHeartStatus();
     setName(kHubBarName);
     return true;

@@ -321,7 +321,6 @@ void PATopPanel::addCombo(const Vec2& from, const Vec2&) {
     if (SettingsStore* store = SettingsStore::getInstance()) {
         store->setIntegerForKey(keys::kTotalCombo,
                                 store->getIntegerForKey(keys::kTotalCombo) + bonus);
-        store->flush();
     }
 
     const Vec2 at(from.x - WidthAdjust, from.y);

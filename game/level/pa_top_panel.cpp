@@ -71,7 +71,6 @@ bool PATopPanel::init() {
     createOrder();
     InitPart15();
     InitPart16();
-    if (SettingsStore* store = SettingsStore::getInstance()) store->flush();
     return true;
 }
 

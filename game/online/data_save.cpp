@@ -122,6 +122,8 @@ void DataSave::DataSaveOnServer(const std::string& user, const std::string& docu
                                 const std::vector<int>& values) {
     // The host writes under the account it is signed in to; the id only has to exist.
     if (user.empty() || document.empty()) return;
+    // The document mirrors the saved state: commit the frame's changes first.
+    store::flush();
     callHost(kAppActivity, "addDataToDocument", kSigIntWrite.c_str(),
              HostArgs().text(document).texts(keys).integers(values));
 }
@@ -130,6 +132,7 @@ void DataSave::DataSaveOnServer(const std::string& user, const std::string& docu
                                 const std::vector<std::string>& keys,
                                 const std::vector<std::string>& values) {
     if (user.empty() || document.empty()) return;
+    store::flush();
     callHost(kAppActivity, "addDataToDocument", kSigTextWrite.c_str(),
              HostArgs().text(user).text(document).texts(keys).texts(values));
 }
@@ -162,6 +165,7 @@ void DataSave::DataGetFromServerAll(const std::string& user) {
 
 void DataSave::DataSaveOnFromServerAll(const std::string& user) {
     if (user.empty()) return;
+    store::flush();  // the host pulls the saved state through the getters
     callHost(kAppActivity, "addDataToDocumentAll", kSig1.c_str(), HostArgs().text(user));
 }
 

@@ -119,7 +119,6 @@ void CompleteScreen::PopupEnter() {
 void CompleteScreen::pollVideoReward() {
     if (!store::getBool(kDoubleCoinsReward)) return;
     store::setBool(kDoubleCoinsReward, false);
-    store::flush();
     refreshAfterWatchAd();
 }
 

@@ -43,7 +43,6 @@ bool FailScreen::init() {
 
 void FailScreen::recordFail() {
     store::setBool(keys::kIsLevelFail, true);
-    store::flush();
     const int level = localLevelOf(RunningTruck, WhichLevel);
     if (inFailCounter(RunningTruck) && inFailCounter(level) && inFailCounter(WhichSubLevel))
         ++EventLevelFailCTR[RunningTruck][level][WhichSubLevel];

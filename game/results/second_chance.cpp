@@ -104,7 +104,6 @@ void SecondChance::pollRewards() {
         store::setBool(kVideoReward, false);
         store::setInt(keys::kSecondChanceVideoCounter,
                       store::getInt(keys::kSecondChanceVideoCounter) + 1);
-        store::flush();
         ContinueLevel();
         return;
     }
@@ -112,7 +111,6 @@ void SecondChance::pollRewards() {
     if (flag.empty() || !demoClass::checkInApp(flag)) return;
     updateInAppData();
     store::setBool(flag, false);
-    store::flush();
     ContinueLevel();
 }
 

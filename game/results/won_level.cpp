@@ -43,7 +43,6 @@ WonLevelRecord storeWonLevel(int truck, int localLevel, int tier) {
 
 void bumpPlayedLevelCounters() {
     for (const char* key : kPlayedLevelCounters) store::setInt(key, store::getInt(key) + 1);
-    store::flush();
 }
 
 void creditWonLevelEvents() {

@@ -15,8 +15,11 @@
 #include <functional>
 #include <random>
 
+#include "engine/director.h"
 #include "engine/file_utils.h"
+#include "engine/host_calls.h"
 #include "engine/log.h"
+#include "settings_files.h"
 #include "support/temp_dir.h"
 
 using engine::SettingsStore;
@@ -24,46 +27,10 @@ using test_support::TempDir;
 
 namespace {
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void writeFile(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-// Runs SQL on a database file with a connection of its own.
-void execSql(const std::string& path, const std::string& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    char* err = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err), SQLITE_OK) << (err ? err : "");
-    sqlite3_free(err);
-    sqlite3_close(db);
-}
-
-// Rows of a query as "a|b|c" lines.
-std::vector<std::string> querySql(const std::string& path, const std::string& sql) {
-    sqlite3* db = nullptr;
-    std::vector<std::string> rows;
-    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) return rows;
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            std::string row;
-            for (int c = 0; c < sqlite3_column_count(st); ++c) {
-                if (c) row += '|';
-                const auto* t = sqlite3_column_text(st, c);
-                row += t ? reinterpret_cast<const char*>(t) : "NULL";
-            }
-            rows.push_back(row);
-        }
-    }
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    return rows;
-}
+using settings_test::execSql;
+using settings_test::querySql;
+using settings_test::readFile;
+using settings_test::writeFile;
 
 class SettingsStoreTest : public ::testing::Test {
 protected:
@@ -214,7 +181,7 @@ TEST_F(SettingsStoreTest, FlushWritesOnlyChangedKeys) {
     ASSERT_TRUE(s.flush());
     // Someone else edits a row behind the store's back; a flush of another
     // key must not write the store's stale copy over it.
-    execSql(dbPath(), "UPDATE settings SET value = 99 WHERE key = 'untouched'");
+    ASSERT_EQ(execSql(dbPath(), "UPDATE settings SET value = 99 WHERE key = 'untouched'"), "");
     s.setIntegerForKey("changed", 2);
     ASSERT_TRUE(s.flush());
     EXPECT_EQ(querySql(dbPath(), "SELECT key, value FROM settings ORDER BY key"),
@@ -227,7 +194,7 @@ TEST_F(SettingsStoreTest, RowOfUnknownTypeIsSkippedAndKept) {
         s.setIntegerForKey("good", 5);
         ASSERT_TRUE(s.flush());
     }
-    execSql(dbPath(), "INSERT INTO settings VALUES('odd', 'blob', x'00ff')");
+    ASSERT_EQ(execSql(dbPath(), "INSERT INTO settings VALUES('odd', 'blob', x'00ff')"), "");
     {
         SettingsStore s(dbPath());
         EXPECT_TRUE(engine::logContains("\"odd\" has unknown type \"blob\""));
@@ -259,26 +226,12 @@ const BadFile kBadFiles[] = {
      [](const std::string& p) { execSql(p, "CREATE TABLE scores(name TEXT, points INT)"); }},
     {"settings table with wrong columns",
      [](const std::string& p) { execSql(p, "CREATE TABLE settings(name TEXT, data BLOB)"); }},
-    {"truncated database",
-     [](const std::string& p) {
-         {
-             SettingsStore s(p);
-             for (int i = 0; i < 2000; ++i) {
-                 s.setStringForKey("key" + std::to_string(i), std::string(100, 'v'));
-             }
-             s.flush();
-         }
-         execSql(p, "PRAGMA wal_checkpoint(TRUNCATE)");
-         std::string bytes = readFile(p);
-         writeFile(p, bytes.substr(0, bytes.size() / 2));
-     }},
-    {"directory in place of the file",
-     [](const std::string& p) { std::filesystem::create_directory(p); }},
 };
 
 }  // namespace
 
-TEST_F(SettingsStoreTest, UnreadableFileIsMovedAsideAndStoreStartsEmpty) {
+// Files with nothing of ours to read: moved aside whole, a fresh store starts.
+TEST_F(SettingsStoreTest, FileThatIsNoStoreIsMovedAsideAndStoreStartsEmpty) {
     for (const BadFile& bad : kBadFiles) {
         SCOPED_TRACE(bad.what);
         TempDir d;
@@ -288,7 +241,7 @@ TEST_F(SettingsStoreTest, UnreadableFileIsMovedAsideAndStoreStartsEmpty) {
         engine::clearLogRing();
         {
             SettingsStore s(path);
-            EXPECT_TRUE(engine::logContains("moved it to " + path + ".corrupt-1"));
+            EXPECT_TRUE(engine::logContains("moved the old file to " + path + ".corrupt-1"));
             EXPECT_EQ(s.size(), 0u);
             s.setIntegerForKey("fresh", 1);
             EXPECT_TRUE(s.flush());
@@ -372,25 +325,42 @@ TEST_F(SettingsStoreTest, InstanceLivesInWritablePath) {
 
 namespace {
 
-// Writes and flushes forever; after each flush reports the counter it stored.
-[[noreturn]] void writeUntilKilled(const std::string& path, int reportFd) {
-    SettingsStore s(path);
-    int32_t n = s.getIntegerForKey("counter");
+constexpr int kKeysPerFrame = 20;
+
+// Plays frames forever: each frame changes the counter and twenty more keys
+// from work run during the frame, and the director commits them at its end;
+// after each frame it reports the counter of the frame it finished.
+[[noreturn]] void playUntilKilled(const std::string& dir, int reportFd) {
+    engine::FileUtils::getInstance()->setWritablePath(dir);
+    SettingsStore::destroyInstance();
+    SettingsStore* s = SettingsStore::getInstance();
+    if (!s->isWritable()) _exit(3);
+    int32_t n = s->getIntegerForKey("counter");
+    engine::Director* director = engine::Director::getInstance();
     for (;;) {
         ++n;
-        s.setIntegerForKey("counter", n);
-        s.setStringForKey("text", "value " + std::to_string(n));
-        s.setIntegerForKey("slot_" + std::to_string(n % 16), n);
-        if (!s.flush()) _exit(3);
-        if (write(reportFd, &n, sizeof n) != sizeof n) _exit(4);
+        engine::GameThreadQueue::get().post([s, n] {
+            s->setIntegerForKey("counter", n);
+            for (int k = 0; k < kKeysPerFrame / 2; ++k)
+                s->setIntegerForKey("slot_" + std::to_string(k), n);
+        });
+        engine::GameThreadQueue::get().post([s, n] {
+            for (int k = kKeysPerFrame / 2; k < kKeysPerFrame; ++k)
+                s->setIntegerForKey("slot_" + std::to_string(k), n);
+            s->setStringForKey("text", "value " + std::to_string(n));
+        });
+        director->tick(1.0f / 60);
+        if (s->pendingChanges() != 0) _exit(4);
+        if (write(reportFd, &n, sizeof n) != sizeof n) _exit(5);
     }
 }
 
 }  // namespace
 
-// Crash test: a writer is killed at random moments; every value it reported
-// as flushed must be back, and each flush must have landed whole.
-TEST(SettingsStoreCrash, FlushedValuesSurviveSigkill) {
+// Crash test: a game is killed at random moments; what it stored is the
+// state at the end of the last frame it finished, or of the one in
+// progress, never a mix of two frames.
+TEST(SettingsStoreCrash, KilledGameKeepsWholeFrames) {
     TempDir dir;
     const std::string path = dir.file("settings.db");
     std::mt19937 delays(1234567);
@@ -403,7 +373,7 @@ TEST(SettingsStoreCrash, FlushedValuesSurviveSigkill) {
         ASSERT_GE(pid, 0);
         if (pid == 0) {
             close(fds[0]);
-            writeUntilKilled(path, fds[1]);
+            playUntilKilled(dir.path(), fds[1]);
         }
         close(fds[1]);
 
@@ -433,18 +403,41 @@ TEST(SettingsStoreCrash, FlushedValuesSurviveSigkill) {
         kill(pid, SIGKILL);
         int status = 0;
         waitpid(pid, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "writer exited with " << WEXITSTATUS(status);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the game exited with " << WEXITSTATUS(status);
         take(true);  // what it reported before dying
         close(fds[0]);
 
         SettingsStore s(path);
         const int32_t n = s.getIntegerForKey("counter");
-        EXPECT_GE(n, lastReported);
+        // At most the frame in progress is lost.
+        EXPECT_TRUE(n == lastReported || n == lastReported + 1)
+            << "stored " << n << " after frame " << lastReported;
         EXPECT_EQ(s.getStringForKey("text"), n ? "value " + std::to_string(n) : "");
-        if (n) {
-            EXPECT_EQ(s.getIntegerForKey("slot_" + std::to_string(n % 16)), n);
+        for (int k = 0; k < kKeysPerFrame; ++k) {
+            EXPECT_EQ(s.getIntegerForKey("slot_" + std::to_string(k)), n) << "slot " << k;
         }
-        lastReported = n;  // the next writer continues from what is stored
+        lastReported = n;  // the next game continues from what is stored
     }
     EXPECT_GT(lastReported, 0);
+}
+
+// Reads see a change at once; the file gets it at the end of the frame.
+TEST_F(SettingsStoreTest, DirectorCommitsTheFramesChangesAtItsEnd) {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::string oldWritable = files->getWritablePath();
+    SettingsStore::destroyInstance();
+    files->setWritablePath(dir.path());
+    SettingsStore* s = SettingsStore::getInstance();
+    s->setIntegerForKey("HGameCoin", 120);
+    s->setBoolForKey("isLevelFail", true);
+    s->deleteValueForKey("never there");
+    EXPECT_EQ(s->getIntegerForKey("HGameCoin"), 120);
+    EXPECT_EQ(s->pendingChanges(), 2u);
+    EXPECT_EQ(querySql(dbPath(), "SELECT key FROM settings"), std::vector<std::string>{});
+    engine::Director::getInstance()->tick(1.0f / 60);
+    EXPECT_EQ(s->pendingChanges(), 0u);
+    EXPECT_EQ(querySql(dbPath(), "SELECT key, value FROM settings ORDER BY key"),
+              (std::vector<std::string>{"HGameCoin|120", "isLevelFail|1"}));
+    SettingsStore::destroyInstance();
+    files->setWritablePath(oldWritable);
 }

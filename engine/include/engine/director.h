@@ -28,6 +28,7 @@ class Scene;
 //   5. actions (ActionManager::update; skipped while paused)
 //   6. the pending scene switch
 //   7. ReleasePool::drain()
+//   8. SettingsStore::frameEnded(): the frame's settings changes in one commit
 class Director {
 public:
     static Director* getInstance();

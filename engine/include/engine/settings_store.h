@@ -2,15 +2,22 @@
 
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <unordered_map>
 
 namespace engine {
 
 // The persistent key-value store of the game ("settings.db" in the writable
-// path). Reads come from memory; `flush` commits what changed since the last
-// flush in one durable SQLite transaction. Any string is a valid key.
+// path). Every change is kept in memory at once and reads see it at once;
+// the director commits all changes of a frame in one durable SQLite
+// transaction at the end of the frame (`frameEnded`), and `flush` commits at
+// once where something outside must see the saved state (background, exit,
+// a cloud write, a purchase acknowledgement). Any string is a valid key.
+//
+// A file SQLite reports as corrupt is salvaged: the rows it can still read
+// are copied into a new file and the old one is moved aside. Any other
+// trouble (no space, I/O, permissions, a read-only folder, a lock held by
+// another process) leaves the file as it is: its rows are read when they
+// can be, the game runs on in memory, and the store retries.
 //
 // Thread-safe: it is the one object the host's thread may write as well.
 class SettingsStore {
@@ -22,9 +29,11 @@ public:
     // Closes the instance (flushing it) so the next getInstance reopens it,
     // e.g. after the writable path changed in a test.
     static void destroyInstance();
+    // The director's end-of-frame step: commits the instance's changes of
+    // the frame (nothing when no instance was opened).
+    static void frameEnded();
 
-    // Opens `path` (created when missing). A corrupt or unreadable file is
-    // renamed to "<path>.corrupt-<n>" with a log line and a fresh store starts.
+    // Opens `path` (created when missing).
     explicit SettingsStore(const std::string& path);
     ~SettingsStore();
 
@@ -48,9 +57,17 @@ public:
 
     bool hasKey(const std::string& key) const;
     void deleteValueForKey(const std::string& key);
-    // Writes pending changes durably; returns false (and logs) on failure,
-    // keeping the changes pending for the next flush.
+    // Commits pending changes durably at once; returns false (and logs) when
+    // they are not durable, keeping them pending. A store that cannot be
+    // written tries to open its file again first.
     bool flush();
+    // The end-of-frame commit: as flush, but a store that cannot be written
+    // retries its file only every so many frames (doubling up to 30 s).
+    bool commitFrame();
+    // Whether the file is open for writing (false: running on in memory).
+    bool isWritable() const;
+    // Changes not yet committed.
+    std::size_t pendingChanges() const;
     const std::string& path() const;
     std::size_t size() const;
 

@@ -24,8 +24,6 @@ int TableTruckConfig::lastRecipeId() const {
 void TableTruckConfig::setCommonConfig() {
     const std::string once = keys::truckInitOnce(truckNo);
     if (store::getBool(once)) return;
-    // Marked first, so a crash half-way never seeds twice over progress.
-    store::setBool(once, true);
     setTruckLevels(truckNo, tables.levelCount);
     for (int i = 1; i <= getTruckLevels(truckNo); ++i) {
         setTruckSubLevel(truckNo, getLevelNumPref(truckNo) + i, 0);
@@ -36,11 +34,12 @@ void TableTruckConfig::setCommonConfig() {
     for (const ItemRow& row : tables.items) setItemUnlockLevel(truckNo, row.id, row.unlockLevel);
     for (const RecipeRow& row : tables.recipes)
         setItemUnlockLevel(truckNo, row.id, row.unlockLevel);
-    store::flush();
     for (int i = 1; i <= getTruckLevels(truckNo); ++i) {
         store::setInt(keys::hudTruckScore(truckNo, i), 0);
     }
-    store::flush();
+    // Marked last: the mark and the seed land in the frame's one commit, so
+    // a crash leaves either both or neither.
+    store::setBool(once, true);
 }
 
 void TableTruckConfig::everyInit() {

@@ -111,7 +111,6 @@ void T1_Donut::checkForHint() {
         const std::string key = "Level1Hint" + std::to_string(script.recipe);
         if (store::getInt(key) >= 1) continue;
         store::setInt(key, 1);
-        store::flush();
         isHintAvailable = true;
         SelectedHintActivity = script.recipe;
         break;

@@ -38,10 +38,10 @@ protected:
     void writeOldSave() {
         // Short trucks keep the many restarts quick.
         for (int truck = 1; truck <= kTruckCount; ++truck)
-            store::stageInt(keys::truckLevels(truck), 6);
-        for (int truck : {1, 11}) store::stageInt(keys::truckStatus(truck), 1);
-        store::stageInt(keys::reachLevel(1), 4);
-        store::stageBool(keys::kOldFlowDone, true);
+            store::setInt(keys::truckLevels(truck), 6);
+        for (int truck : {1, 11}) store::setInt(keys::truckStatus(truck), 1);
+        store::setInt(keys::reachLevel(1), 4);
+        store::setBool(keys::kOldFlowDone, true);
         store::flush();
     }
 

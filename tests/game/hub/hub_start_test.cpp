@@ -43,6 +43,24 @@ TEST_F(HubStartTest, FirstStartWritesWalletBoostersAndDailyStamps) {
     EXPECT_TRUE(store::getBool(keys::eventActivated(4)));
 }
 
+// The first start's keys and its flag reach the file in the frame's one
+// commit: a start cut short before it leaves a first start to do again.
+TEST_F(HubStartTest, FirstStartLandsWithItsFlagInOneCommit) {
+    ASSERT_TRUE(settings()->flush());
+    startProcess();
+    {
+        engine::SettingsStore onDisk(settings()->path());
+        EXPECT_FALSE(onDisk.hasKey(keys::kIsFirstStart));
+        EXPECT_FALSE(onDisk.hasKey(keys::kCoin));
+    }
+    engine::SettingsStore::frameEnded();
+    engine::SettingsStore onDisk(settings()->path());
+    EXPECT_TRUE(onDisk.getBoolForKey(keys::kIsFirstStart));
+    EXPECT_TRUE(onDisk.getBoolForKey(keys::kIsFirstNewYear));
+    EXPECT_EQ(onDisk.getIntegerForKey(keys::kCoin), 200);
+    EXPECT_EQ(onDisk.getIntegerForKey(keys::kCandyStorage), 1);
+}
+
 TEST_F(HubStartTest, EveryStartRowsAreRewrittenAndPlayerDataKept) {
     startProcess();
     // What a session of play changes.

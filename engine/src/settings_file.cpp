@@ -1,0 +1,278 @@
+#include "settings_file.h"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+
+#include "engine/log.h"
+#include "settings_sql.h"
+
+namespace engine::settings_file {
+namespace {
+
+// The type names as they appear in the "type" column.
+struct TypeName {
+    Type type;
+    const char* name;
+};
+constexpr TypeName kTypeNames[] = {
+    {Type::Int, "int"},       {Type::Bool, "bool"},     {Type::Float, "float"},
+    {Type::Double, "double"}, {Type::String, "string"},
+};
+
+const char* typeName(Type t) {
+    for (const TypeName& tn : kTypeNames) {
+        if (tn.type == t) return tn.name;
+    }
+    return "";
+}
+
+bool typeFromName(const std::string& name, Type& out) {
+    for (const TypeName& tn : kTypeNames) {
+        if (name == tn.name) {
+            out = tn.type;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool meansCorrupt(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+Outcome failure(sqlite3* db, int rc, const std::string& what) {
+    Outcome o;
+    o.kind = meansCorrupt(rc) ? Outcome::Corrupt : Outcome::Failed;
+    o.reason = what + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    o.code = rc;
+    return o;
+}
+
+Outcome notOurs(const std::string& why) { return {Outcome::Corrupt, why}; }
+
+// Whether the file holds our table (false for a new, empty file). A file
+// that holds something else, or a table without our columns, is not a store
+// to write into. Reads only, so a file moved aside is as it was found.
+Outcome checkSchema(sqlite3* db, bool& hasTable) {
+    hasTable = false;
+    std::string check;
+    int rc = sql::each(db, "PRAGMA quick_check", [&](sqlite3_stmt* st) {
+        if (check.empty()) check = sql::text(st, 0);
+    });
+    if (rc != SQLITE_OK) return failure(db, rc, "integrity check");
+    if (check != "ok") return {Outcome::Corrupt, "integrity check: " + check};
+
+    bool key = false, type = false, value = false;
+    int columns = 0;
+    rc = sql::each(db, "SELECT name FROM pragma_table_info('settings')", [&](sqlite3_stmt* st) {
+        const std::string name = sql::text(st, 0);
+        key = key || name == "key";
+        type = type || name == "type";
+        value = value || name == "value";
+        ++columns;
+    });
+    if (rc != SQLITE_OK) return failure(db, rc, "schema");
+    // Extra columns are someone else's business: the rows still read.
+    if (key && type && value) {
+        hasTable = true;
+        return {};
+    }
+    if (columns > 0) return notOurs("table settings lacks the key, type and value columns");
+
+    int tables = 0;
+    rc = sql::each(db, "SELECT count(*) FROM sqlite_master",
+                   [&](sqlite3_stmt* st) { tables = sqlite3_column_int(st, 0); });
+    if (rc != SQLITE_OK) return failure(db, rc, "schema");
+    if (tables > 0) return notOurs("no table settings");
+    return {};
+}
+
+Outcome load(sqlite3* db, Rows& rows) {
+    rows.clear();
+    const int rc = sql::each(db, "SELECT key, type, value FROM settings", [&](sqlite3_stmt* st) {
+        const std::string key = sql::text(st, 0);
+        const std::string type = sql::text(st, 1);
+        Entry e;
+        if (!typeFromName(type, e.type)) {
+            // Left in the file untouched; the game sees the key as missing.
+            log("Settings store: key \"%s\" has unknown type \"%s\"; ignored", key.c_str(),
+                type.c_str());
+            return;
+        }
+        switch (e.type) {
+            case Type::Int:
+            case Type::Bool:
+                e.i = sqlite3_column_int64(st, 2);
+                break;
+            case Type::Float:
+            case Type::Double:
+                e.d = sqlite3_column_double(st, 2);
+                break;
+            case Type::String:
+                e.s = sql::text(st, 2);
+                break;
+        }
+        rows[key] = std::move(e);
+    });
+    if (rc != SQLITE_OK) {
+        rows.clear();
+        return failure(db, rc, "read");
+    }
+    return {};
+}
+
+// Checks the schema and reads the rows over a connection just opened.
+Outcome checkAndLoad(sqlite3* db, Rows& rows) {
+    bool hasTable = false;
+    if (Outcome o = checkSchema(db, hasTable); o.kind != Outcome::Ok) return o;
+    if (!hasTable) {
+        rows.clear();
+        return {};
+    }
+    return load(db, rows);
+}
+
+bool fileHasBytes(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && st.st_size > 0;
+}
+
+Outcome readOnlyWith(const std::string& name, int flags, Rows& rows) {
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
+    Outcome o = rc == SQLITE_OK ? Outcome{} : failure(db, rc, "open");
+    if (rc == SQLITE_OK) {
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, kBusyWaitMs);
+        o = checkAndLoad(db, rows);
+    }
+    sqlite3_close_v2(db);
+    return o;
+}
+
+}  // namespace
+
+Outcome Connection::open(const std::string& path, Rows& rows) {
+    close();
+    int rc =
+        sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    Outcome o;
+    if (rc != SQLITE_OK) {
+        o = failure(db_, rc, "open");
+    } else {
+        sqlite3_extended_result_codes(db_, 1);
+        sqlite3_busy_timeout(db_, kBusyWaitMs);
+        o = checkAndLoad(db_, rows);
+    }
+    if (o.kind == Outcome::Ok && sqlite3_db_readonly(db_, "main") == 1) {
+        o = {Outcome::Failed, "the file is read-only"};
+    }
+    // WAL + FULL: a committed transaction survives the process being killed
+    // (and the machine losing power) at any moment.
+    if (o.kind == Outcome::Ok) {
+        rc = sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr,
+                          nullptr, nullptr);
+        if (rc != SQLITE_OK) o = failure(db_, rc, "journal mode");
+    }
+    if (o.kind == Outcome::Ok) {
+        rc = sqlite3_exec(db_,
+                          "CREATE TABLE IF NOT EXISTS settings("
+                          "key TEXT PRIMARY KEY, type TEXT NOT NULL, value) WITHOUT ROWID",
+                          nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) o = failure(db_, rc, "create table");
+    }
+    const char* statements[] = {
+        "BEGIN IMMEDIATE",
+        "COMMIT",
+        "ROLLBACK",
+        "INSERT INTO settings(key, type, value) VALUES(?1, ?2, ?3) "
+        "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+        "DELETE FROM settings WHERE key = ?1",
+    };
+    sqlite3_stmt** targets[] = {&begin_, &commit_, &rollback_, &upsert_, &remove_};
+    for (int k = 0; k < 5 && o.kind == Outcome::Ok; ++k) {
+        rc = sqlite3_prepare_v3(db_, statements[k], -1, SQLITE_PREPARE_PERSISTENT, targets[k],
+                                nullptr);
+        if (rc != SQLITE_OK) o = failure(db_, rc, "prepare");
+    }
+    if (o.kind != Outcome::Ok) {
+        rows.clear();
+        close();
+    }
+    return o;
+}
+
+void Connection::close() {
+    for (sqlite3_stmt** st : {&begin_, &commit_, &rollback_, &upsert_, &remove_}) {
+        sqlite3_finalize(*st);
+        *st = nullptr;
+    }
+    if (db_) sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+bool Connection::step(sqlite3_stmt* st, std::string& error) {
+    const int rc = sqlite3_step(st);
+    const bool ok = rc == SQLITE_DONE || rc == SQLITE_ROW;
+    if (!ok) error = sqlite3_errmsg(db_);
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    return ok;
+}
+
+bool Connection::write(const Change& change, std::string& error) {
+    const int keyLen = static_cast<int>(change.key.size());
+    if (!change.value) {
+        sqlite3_bind_text(remove_, 1, change.key.data(), keyLen, SQLITE_STATIC);
+        return step(remove_, error);
+    }
+    const Entry& e = *change.value;
+    sqlite3_bind_text(upsert_, 1, change.key.data(), keyLen, SQLITE_STATIC);
+    sqlite3_bind_text(upsert_, 2, typeName(e.type), -1, SQLITE_STATIC);
+    switch (e.type) {
+        case Type::Int:
+        case Type::Bool:
+            sqlite3_bind_int64(upsert_, 3, e.i);
+            break;
+        case Type::Float:
+        case Type::Double:
+            sqlite3_bind_double(upsert_, 3, e.d);
+            break;
+        case Type::String:
+            sqlite3_bind_text(upsert_, 3, e.s.data(), static_cast<int>(e.s.size()), SQLITE_STATIC);
+            break;
+    }
+    return step(upsert_, error);
+}
+
+bool Connection::commit(const std::vector<Change>& changes, std::string& error) {
+    if (!db_) {
+        error = "not open";
+        return false;
+    }
+    bool ok = step(begin_, error);
+    for (auto it = changes.begin(); ok && it != changes.end(); ++it) ok = write(*it, error);
+    ok = ok && step(commit_, error);
+    if (!ok && !sqlite3_get_autocommit(db_)) {
+        std::string ignored;
+        step(rollback_, ignored);
+    }
+    return ok;
+}
+
+Outcome readOnly(const std::string& path, Rows& rows) {
+    Outcome o = readOnlyWith(path, SQLITE_OPEN_READONLY, rows);
+    if (o.kind == Outcome::Ok) return o;
+    // A lock means someone writes the file now: its bytes may be half-way.
+    const int primary = o.code & 0xff;
+    const bool locked = primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+    if (locked || fileHasBytes(path + "-wal")) return o;
+    Outcome immutable = readOnlyWith(sql::fileUri(path) + "?mode=ro&immutable=1",
+                                     SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, rows);
+    return immutable.kind == Outcome::Ok ? immutable : o;
+}
+
+}  // namespace engine::settings_file

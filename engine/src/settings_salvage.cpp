@@ -1,0 +1,305 @@
+// Salvage of a corrupt settings file. A damaged page stops a plain scan of
+// the table at the first bad spot, but the rows on every sound page are
+// still reachable by seeking past it: the key space is searched in ranges,
+// each read upward from its start and downward from its end, and the part
+// between two bad spots is split in the middle until every sound page has
+// been read (or a fixed number of probes has been spent).
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "settings_file.h"
+#include "settings_sql.h"
+
+namespace engine::settings_file {
+namespace {
+
+constexpr int kMaxProbes = 4000;
+constexpr int kMaxDepth = 128;
+
+struct ValueFree {
+    void operator()(sqlite3_value* v) const { sqlite3_value_free(v); }
+};
+using Value = std::unique_ptr<sqlite3_value, ValueFree>;
+
+// A row as SQLite read it, copied as it stands (an unknown type included).
+struct RawRow {
+    Value type;
+    Value value;
+};
+using RawRows = std::map<std::string, RawRow>;
+
+// Keys still to read: after `lo` (from it when loIncluded; from the first key
+// when absent) and before `hi` (to the last key when absent).
+struct Range {
+    std::optional<std::string> lo;
+    bool loIncluded = false;
+    std::optional<std::string> hi;
+    int depth = 0;
+};
+
+// The byte string halfway between a and b (b absent: above every string),
+// read as base-256 fractions; nullopt when none lies strictly between.
+std::optional<std::string> midpoint(const std::string& a, const std::optional<std::string>& b) {
+    const std::size_t n = std::max(a.size(), b ? b->size() : 0) + 1;
+    auto digit = [](const std::string& s, std::size_t i) {
+        return i < s.size() ? static_cast<unsigned char>(s[i]) : 0;
+    };
+    std::vector<int> sum(n + 1, 0);
+    sum[0] = b ? 0 : 1;
+    for (std::size_t i = 0; i < n; ++i) sum[i + 1] = digit(a, i) + (b ? digit(*b, i) : 0);
+    for (std::size_t i = n; i > 0; --i) {
+        if (sum[i] >= 256) {
+            sum[i] -= 256;
+            ++sum[i - 1];
+        }
+    }
+    std::string mid;
+    int carry = sum[0] % 2;
+    for (std::size_t i = 1; i <= n; ++i) {
+        const int v = carry * 256 + sum[i];
+        mid += static_cast<char>(v / 2);
+        carry = v % 2;
+    }
+    while (!mid.empty() && mid.back() == '\0') mid.pop_back();
+    if (!(a < mid) || (b && !(mid < *b))) return std::nullopt;
+    return mid;
+}
+
+class Reader {
+public:
+    explicit Reader(sqlite3* db) : db_(db) {}
+
+    enum class Scan { Done, Stopped, Unusable };
+
+    // Reads the range's rows in one direction until its end (Done) or the
+    // first unreadable spot (Stopped). The query bounds only the start: a
+    // damaged key may sort far from where it lies, and SQLite ends a bounded
+    // scan at the first key past the bound, so the far end is checked here
+    // and only a run of keys past it ends the range. `last` is the last key
+    // read that a seek finds again, a sound place to cut the range; `seen`
+    // the last key read inside the range, a hint of where keys lie.
+    Scan scan(const Range& r, bool up, std::optional<std::string>& last,
+              std::optional<std::string>& seen) {
+        ++probes;
+        std::string query = "SELECT key, type, value FROM settings";
+        if (up && r.lo) query += r.loIncluded ? " WHERE key >= ?1" : " WHERE key > ?1";
+        if (!up && r.hi) query += " WHERE key < ?1";
+        query += up ? " ORDER BY key" : " ORDER BY key DESC";
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db_, query.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(st);
+            return Scan::Unusable;
+        }
+        const std::optional<std::string>& from = up ? r.lo : r.hi;
+        if (from) sqlite3_bind_text(st, 1, from->data(), int(from->size()), SQLITE_STATIC);
+        auto beyond = [&](const std::string& key) {
+            if (up) return r.hi && key >= *r.hi;
+            return r.lo && (key < *r.lo || (key == *r.lo && !r.loIncluded));
+        };
+        std::deque<std::string> recent;
+        std::size_t pastTheEnd = 0;
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            std::string key = sql::text(st, 0);
+            if (beyond(key)) {
+                if (++pastTheEnd >= kRunPastTheEnd) break;
+            } else {
+                pastTheEnd = 0;
+                recent.push_back(key);
+                if (recent.size() > kRecentKeys) recent.pop_front();
+            }
+            if (rows.count(key)) continue;
+            RawRow row{Value(sqlite3_value_dup(sqlite3_column_value(st, 1))),
+                       Value(sqlite3_value_dup(sqlite3_column_value(st, 2)))};
+            if (row.type && row.value) rows.emplace(std::move(key), std::move(row));
+        }
+        sqlite3_finalize(st);
+        if (rc == SQLITE_DONE || rc == SQLITE_ROW) return Scan::Done;
+        if (!recent.empty()) seen = recent.back();
+        if (rc == SQLITE_DONE) return Scan::Done;
+        for (auto it = recent.rbegin(); it != recent.rend(); ++it) {
+            if (seekFinds(*it)) {
+                last = *it;
+                break;
+            }
+        }
+        return Scan::Stopped;
+    }
+
+    RawRows rows;
+    int probes = 0;
+
+private:
+    static constexpr std::size_t kRecentKeys = 8;
+    static constexpr std::size_t kRunPastTheEnd = 8;
+
+    bool seekFinds(const std::string& key) {
+        ++probes;
+        sqlite3_stmt* st = nullptr;
+        bool found = false;
+        if (sqlite3_prepare_v2(db_, "SELECT 1 FROM settings WHERE key = ?1", -1, &st, nullptr) ==
+            SQLITE_OK) {
+            sqlite3_bind_text(st, 1, key.data(), int(key.size()), SQLITE_STATIC);
+            found = sqlite3_step(st) == SQLITE_ROW;
+        }
+        sqlite3_finalize(st);
+        return found;
+    }
+
+    sqlite3* db_;
+};
+
+RawRows readWhatRemains(const std::string& path) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        return {};
+    }
+    sqlite3_busy_timeout(db, kBusyWaitMs);
+    Reader reader(db);
+    std::deque<Range> queue(1);
+    while (!queue.empty() && reader.probes < kMaxProbes) {
+        Range r = std::move(queue.front());
+        queue.pop_front();
+        std::optional<std::string> up, upSeen;
+        const Reader::Scan first = reader.scan(r, true, up, upSeen);
+        if (first == Reader::Scan::Unusable) break;
+        if (first == Reader::Scan::Done) continue;
+        if (up) {
+            r.lo = up;
+            r.loIncluded = false;
+        }
+        std::optional<std::string> down, downSeen;
+        if (reader.scan(r, false, down, downSeen) != Reader::Scan::Stopped) continue;
+        if (down) r.hi = down;
+        if (r.depth >= kMaxDepth) continue;
+        // Split between the keys last seen from either side when there are
+        // such (the key space is far wider than the keys in it), else in
+        // the middle of the range.
+        const std::string lo = r.lo.value_or("");
+        std::optional<std::string> mid;
+        if (upSeen && downSeen && lo < *upSeen && *upSeen < *downSeen &&
+            (!r.hi || *downSeen < *r.hi))
+            mid = midpoint(*upSeen, downSeen);
+        else if (downSeen && lo < *downSeen && (!r.hi || *downSeen < *r.hi))
+            mid = midpoint(lo, downSeen);
+        else if (upSeen && lo < *upSeen && (!r.hi || *upSeen < *r.hi))
+            mid = midpoint(*upSeen, r.hi);
+        if (!mid) mid = midpoint(lo, r.hi);
+        if (!mid) continue;
+        Range left = r, right = r;
+        left.hi = mid;
+        right.lo = mid;
+        right.loIncluded = true;
+        ++left.depth;
+        ++right.depth;
+        queue.push_back(std::move(left));
+        queue.push_back(std::move(right));
+    }
+    sqlite3_close_v2(db);
+    return std::move(reader.rows);
+}
+
+bool pathExists(const std::string& path) {
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+// Makes renames in the file's folder durable.
+void syncFolder(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// Writes the rows to a new file in one durable transaction (rollback
+// journal, so the finished file is one file to rename).
+bool writeCopy(const std::string& file, const RawRows& rows, std::string& error) {
+    std::remove(file.c_str());
+    std::remove((file + "-journal").c_str());
+    sqlite3* db = nullptr;
+    int rc =
+        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_exec(db,
+                          "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL; BEGIN;"
+                          "CREATE TABLE settings(key TEXT PRIMARY KEY, type TEXT NOT NULL, value)"
+                          " WITHOUT ROWID",
+                          nullptr, nullptr, nullptr);
+    }
+    sqlite3_stmt* insert = nullptr;
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_prepare_v2(db, "INSERT OR IGNORE INTO settings VALUES(?1, ?2, ?3)", -1,
+                                &insert, nullptr);
+    }
+    for (auto it = rows.begin(); rc == SQLITE_OK && it != rows.end(); ++it) {
+        sqlite3_bind_text(insert, 1, it->first.data(), int(it->first.size()), SQLITE_STATIC);
+        sqlite3_bind_value(insert, 2, it->second.type.get());
+        sqlite3_bind_value(insert, 3, it->second.value.get());
+        rc = sqlite3_step(insert) == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(db);
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    sqlite3_close_v2(db);
+    if (rc != SQLITE_OK) std::remove(file.c_str());
+    return rc == SQLITE_OK;
+}
+
+// Renames the file and its journal files to "<path>.corrupt-<n>[-wal|-shm]".
+// The journal files go first: a log left beside another file would be
+// replayed into it.
+bool moveAside(const std::string& path, std::string& movedTo) {
+    int n = 1;
+    while (pathExists(path + ".corrupt-" + std::to_string(n))) ++n;
+    movedTo = path + ".corrupt-" + std::to_string(n);
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        if (pathExists(path + suffix)) {
+            std::rename((path + suffix).c_str(), (movedTo + suffix).c_str());
+        }
+    }
+    return std::rename(path.c_str(), movedTo.c_str()) == 0;
+}
+
+}  // namespace
+
+bool salvage(const std::string& path, std::string& movedTo, std::size_t& rescued,
+             std::string& error) {
+    const RawRows rows = readWhatRemains(path);
+    rescued = rows.size();
+    const std::string copy = path + ".salvage";
+    if (!writeCopy(copy, rows, error)) return false;
+    if (!moveAside(path, movedTo)) {
+        error = "cannot move it aside";
+        std::remove(copy.c_str());
+        return false;
+    }
+    if (std::rename(copy.c_str(), path.c_str()) != 0) {
+        error = "cannot put the salvaged copy in place";
+        return false;
+    }
+    syncFolder(path);
+    return true;
+}
+
+void finishInterruptedSalvage(const std::string& path) {
+    const std::string copy = path + ".salvage";
+    if (pathExists(path) || !pathExists(copy)) return;
+    if (std::rename(copy.c_str(), path.c_str()) == 0) syncFolder(path);
+}
+
+}  // namespace engine::settings_file

@@ -1,0 +1,383 @@
+// The settings store under faults at open: only a file SQLite reports as
+// corrupt is replaced (by what can still be read of it); no space, I/O,
+// permission and lock trouble leave the file alone and keep the progress.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <random>
+
+#include "engine/log.h"
+#include "engine/settings_store.h"
+#include "settings_files.h"
+#include "support/temp_dir.h"
+
+using engine::SettingsStore;
+using settings_test::execSql;
+using settings_test::querySql;
+using settings_test::readFile;
+using settings_test::writeFile;
+using test_support::TempDir;
+
+namespace {
+
+// A player's saved progress.
+void savePlayer(const std::string& path) {
+    SettingsStore s(path);
+    s.setIntegerForKey("HGameCoin", 500);
+    s.setIntegerForKey("TruckReachLevel_1", 7);
+    ASSERT_TRUE(s.flush());
+}
+
+// Frames until the store has its file again (at most `limit`).
+int framesUntilWritable(SettingsStore& s, int limit) {
+    int frames = 0;
+    while (!s.isWritable() && frames < limit) {
+        s.commitFrame();
+        ++frames;
+    }
+    return frames;
+}
+
+class SettingsStoreFaultTest : public ::testing::Test {
+protected:
+    void SetUp() override { engine::clearLogRing(); }
+    std::string path() const { return dir.file("settings.db"); }
+    bool movedAside() const { return std::filesystem::exists(path() + ".corrupt-1"); }
+    TempDir dir;
+};
+
+}  // namespace
+
+TEST_F(SettingsStoreFaultTest, ExtraColumnKeepsTheStoreInPlace) {
+    savePlayer(path());
+    ASSERT_EQ(execSql(path(), "ALTER TABLE settings ADD COLUMN note TEXT"), "");
+    {
+        SettingsStore s(path());
+        EXPECT_TRUE(s.isWritable());
+        EXPECT_EQ(s.getIntegerForKey("HGameCoin"), 500);
+        s.setIntegerForKey("HGameCoin", 600);
+        EXPECT_TRUE(s.flush());
+    }
+    EXPECT_FALSE(movedAside());
+    EXPECT_EQ(querySql(path(), "SELECT value FROM settings WHERE key = 'HGameCoin'"),
+              std::vector<std::string>{"600"});
+}
+
+TEST_F(SettingsStoreFaultTest, DirectoryInPlaceOfTheFileIsLeftAlone) {
+    std::filesystem::create_directory(path());
+    SettingsStore s(path());
+    EXPECT_FALSE(s.isWritable());
+    EXPECT_TRUE(engine::logContains("cannot be opened"));
+    s.setIntegerForKey("HGameCoin", 5);
+    EXPECT_EQ(s.getIntegerForKey("HGameCoin"), 5);
+    EXPECT_FALSE(s.flush());
+    EXPECT_TRUE(std::filesystem::is_directory(path()));
+    EXPECT_FALSE(movedAside());
+}
+
+// No space at start (a file size limit of 0 makes every growth fail, even
+// for root): the file stays, its progress is read, the game's changes wait
+// in memory, and the frame commit stores them once the space is back.
+TEST_F(SettingsStoreFaultTest, FullDiskAtStartKeepsTheProgress) {
+    savePlayer(path());
+    const std::string before = readFile(path());
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit none = old;
+    none.rlim_cur = 0;
+    auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &none), 0);
+    auto s = std::make_unique<SettingsStore>(path());
+    const bool writableWhenFull = s->isWritable();
+    s->setIntegerForKey("HGameCoin", 650);
+    s->setStringForKey("LastTruck", "Donut");
+    const bool flushedWhenFull = s->flush();
+    setrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(writableWhenFull);
+    EXPECT_FALSE(flushedWhenFull);
+    EXPECT_TRUE(engine::logContains("cannot be written"));
+    EXPECT_FALSE(movedAside());
+    EXPECT_EQ(readFile(path()), before);
+    EXPECT_EQ(s->getIntegerForKey("TruckReachLevel_1"), 7);
+    EXPECT_EQ(s->getIntegerForKey("HGameCoin"), 650);
+
+    EXPECT_LE(framesUntilWritable(*s, 1000), 200);
+    EXPECT_TRUE(engine::logContains("writable again: 2 change(s) made meanwhile are kept"));
+    EXPECT_EQ(s->pendingChanges(), 0u);
+    s.reset();
+    SettingsStore reopened(path());
+    EXPECT_EQ(reopened.getIntegerForKey("HGameCoin"), 650);
+    EXPECT_EQ(reopened.getIntegerForKey("TruckReachLevel_1"), 7);
+    EXPECT_EQ(reopened.getStringForKey("LastTruck"), "Donut");
+}
+
+namespace {
+
+// Runs `body` in a child process as an unprivileged user (root passes every
+// permission check); answers what the body reports, "" when all held.
+std::string runUnprivileged(const std::function<std::string()>& body) {
+    int fds[2];
+    if (pipe(fds) != 0) return "no pipe";
+    const pid_t pid = fork();
+    if (pid < 0) return "no fork";
+    if (pid == 0) {
+        close(fds[0]);
+        std::string report;
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            report = "cannot drop privileges";
+        else
+            report = body();
+        if (write(fds[1], report.data(), report.size()) < 0) _exit(2);
+        _exit(0);
+    }
+    close(fds[1]);
+    std::string report;
+    char buf[512];
+    ssize_t got;
+    while ((got = read(fds[0], buf, sizeof buf)) > 0) report.append(buf, std::size_t(got));
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) report += " (the child failed)";
+    return report;
+}
+
+struct PermissionCase {
+    const char* what;
+    mode_t folder;
+    mode_t file;
+    bool progressReadable;
+    const char* logLine;
+};
+
+const PermissionCase kPermissionCases[] = {
+    {"read-only folder", 0555, 0666, true, "cannot be written"},
+    {"read-only file", 0777, 0444, true, "cannot be written"},
+    {"unreadable file", 0777, 0000, false, "cannot be opened"},
+};
+
+}  // namespace
+
+// The file is never moved aside or changed; what can be read is read, and
+// the game's changes stay in memory.
+TEST_F(SettingsStoreFaultTest, PermissionTroubleKeepsTheProgress) {
+    for (const PermissionCase& c : kPermissionCases) {
+        SCOPED_TRACE(c.what);
+        TempDir d;
+        const std::string file = d.file("settings.db");
+        savePlayer(file);
+        const std::string before = readFile(file);
+        ASSERT_EQ(chmod(file.c_str(), c.file), 0);
+        ASSERT_EQ(chmod(d.path().c_str(), c.folder), 0);
+        const std::string report = runUnprivileged([&]() -> std::string {
+            engine::clearLogRing();
+            SettingsStore s(file);
+            std::string r;
+            if (s.isWritable()) r += "writable; ";
+            const int coins = s.getIntegerForKey("HGameCoin");
+            if (coins != (c.progressReadable ? 500 : 0))
+                r += "coins read as " + std::to_string(coins) + "; ";
+            if (!engine::logContains(c.logLine))
+                r += std::string("no log line '") + c.logLine + "'; ";
+            s.setIntegerForKey("HGameCoin", 900);
+            if (s.flush()) r += "a flush claimed to be durable; ";
+            if (s.getIntegerForKey("HGameCoin") != 900) r += "the change was lost in memory; ";
+            return r;
+        });
+        EXPECT_EQ(report, "");
+        chmod(d.path().c_str(), 0700);
+        chmod(file.c_str(), 0600);
+        EXPECT_EQ(readFile(file), before);
+        EXPECT_FALSE(std::filesystem::exists(file + ".corrupt-1"));
+    }
+}
+
+namespace {
+
+// A second connection, as another process holding the file.
+class OtherWriter {
+public:
+    explicit OtherWriter(const std::string& path) { sqlite3_open(path.c_str(), &db_); }
+    ~OtherWriter() { sqlite3_close(db_); }
+    std::string exec(const char* sql) {
+        char* err = nullptr;
+        std::string error;
+        if (sqlite3_exec(db_, sql, nullptr, nullptr, &err) != SQLITE_OK) error = err ? err : "?";
+        sqlite3_free(err);
+        return error;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+double secondsSince(std::chrono::steady_clock::time_point t) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
+}
+
+}  // namespace
+
+// Another process holds the file exclusively: nothing can be read, the
+// waits are short, and when the lock goes the stored progress wins over
+// what the game wrote meanwhile (a new player's start); keys the file
+// lacks are kept.
+TEST_F(SettingsStoreFaultTest, ExclusiveLockKeepsTheStoredProgress) {
+    savePlayer(path());
+    auto other = std::make_unique<OtherWriter>(path());
+    ASSERT_EQ(other->exec("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;"
+                          "UPDATE settings SET value = 500 WHERE key = 'HGameCoin'"),
+              "");
+    auto t = std::chrono::steady_clock::now();
+    SettingsStore s(path());
+    EXPECT_LT(secondsSince(t), 1.0);
+    EXPECT_FALSE(s.isWritable());
+    EXPECT_TRUE(engine::logContains("cannot be opened"));
+    s.setIntegerForKey("HGameCoin", 100);
+    s.setBoolForKey("isFirstStart", true);
+    t = std::chrono::steady_clock::now();
+    EXPECT_FALSE(s.flush());
+    EXPECT_LT(secondsSince(t), 1.0);
+
+    ASSERT_EQ(other->exec("COMMIT"), "");
+    other.reset();
+    EXPECT_TRUE(s.flush());
+    EXPECT_TRUE(engine::logContains("1 change(s) made meanwhile are kept, 1 gave way"));
+    EXPECT_EQ(s.getIntegerForKey("HGameCoin"), 500);
+    EXPECT_EQ(s.getIntegerForKey("TruckReachLevel_1"), 7);
+    EXPECT_FALSE(movedAside());
+    EXPECT_EQ(querySql(path(), "SELECT key, value FROM settings ORDER BY key"),
+              (std::vector<std::string>{"HGameCoin|500", "TruckReachLevel_1|7", "isFirstStart|1"}));
+}
+
+// Another process writes: the progress reads, a commit waits only a short
+// while, and a key the other process changed meanwhile keeps its newer value.
+TEST_F(SettingsStoreFaultTest, WriteLockDelaysTheCommitOnly) {
+    savePlayer(path());
+    SettingsStore s(path());
+    EXPECT_EQ(s.getIntegerForKey("HGameCoin"), 500);
+    OtherWriter other(path());
+    ASSERT_EQ(
+        other.exec("BEGIN IMMEDIATE; UPDATE settings SET value = 900 WHERE key = 'HGameCoin'"), "");
+    s.setIntegerForKey("HGameCoin", 550);
+    s.setIntegerForKey("TruckReachLevel_1", 8);
+    const auto t = std::chrono::steady_clock::now();
+    EXPECT_FALSE(s.commitFrame());
+    EXPECT_LT(secondsSince(t), 1.0);
+    EXPECT_EQ(s.getIntegerForKey("HGameCoin"), 550);
+    ASSERT_EQ(other.exec("COMMIT"), "");
+
+    EXPECT_LE(framesUntilWritable(s, 1000), 100);
+    EXPECT_EQ(s.getIntegerForKey("HGameCoin"), 900);
+    EXPECT_EQ(s.getIntegerForKey("TruckReachLevel_1"), 8);
+    EXPECT_EQ(querySql(path(), "SELECT key, value FROM settings ORDER BY key"),
+              (std::vector<std::string>{"HGameCoin|900", "TruckReachLevel_1|8"}));
+}
+
+namespace {
+
+// What SQLite still reads of a damaged file, key by key, on a copy.
+std::map<std::string, std::string> pointReads(const std::string& damaged,
+                                              const std::vector<std::string>& keys) {
+    TempDir probe;
+    const std::string copy = probe.file("probe.db");
+    writeFile(copy, readFile(damaged));
+    std::map<std::string, std::string> out;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db,
+                               "SELECT value FROM settings WHERE key = ?1 AND type = 'int' "
+                               "AND typeof(value) = 'integer'",
+                               -1, &st, nullptr) == SQLITE_OK) {
+            for (const std::string& key : keys) {
+                sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_STATIC);
+                if (sqlite3_step(st) == SQLITE_ROW)
+                    out[key] = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+                sqlite3_reset(st);
+            }
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return out;
+}
+
+struct Damage {
+    const char* what;
+    std::function<void(std::string& bytes, std::mt19937& rng)> apply;
+};
+
+const Damage kDamages[] = {
+    {"ten random bytes",
+     [](std::string& b, std::mt19937& rng) {
+         for (int i = 0; i < 10; ++i) b[rng() % b.size()] = static_cast<char>(rng() % 256);
+     }},
+    {"a zeroed page",
+     [](std::string& b, std::mt19937& rng) {
+         const std::size_t page = 4096, at = (1 + rng() % (b.size() / page - 1)) * page;
+         std::fill(b.begin() + long(at), b.begin() + long(at + page), '\0');
+     }},
+    {"cut in half", [](std::string& b, std::mt19937&) { b.resize(b.size() / 2); }},
+};
+
+}  // namespace
+
+// A damaged store keeps every key SQLite still reads; the damaged file is
+// kept beside it as it was.
+TEST_F(SettingsStoreFaultTest, CorruptStoreKeepsEveryRowSQLiteStillReads) {
+    constexpr int kKeys = 3002;
+    std::vector<std::string> keys;
+    for (int i = 0; i < kKeys; ++i)
+        keys.push_back("ItemLevel_" + std::to_string(i % 35) + "_" + std::to_string(i));
+    int salvaged = 0;
+    for (const Damage& damage : kDamages) {
+        for (unsigned seed = 1; seed <= 8; ++seed) {
+            SCOPED_TRACE(std::string(damage.what) + ", seed " + std::to_string(seed));
+            TempDir d;
+            const std::string file = d.file("settings.db");
+            {
+                SettingsStore s(file);
+                for (int i = 0; i < kKeys; ++i) s.setIntegerForKey(keys[i], i);
+                ASSERT_TRUE(s.flush());
+            }
+            std::string bytes = readFile(file);
+            std::mt19937 rng(seed);
+            damage.apply(bytes, rng);
+            writeFile(file, bytes);
+            const std::map<std::string, std::string> readable = pointReads(file, keys);
+
+            engine::clearLogRing();
+            SettingsStore s(file);
+            EXPECT_TRUE(s.isWritable());
+            if (engine::logContains("is corrupt")) {
+                ++salvaged;
+                EXPECT_EQ(readFile(file + ".corrupt-1"), bytes);
+            }
+            std::size_t lost = 0;
+            for (const auto& row : readable) lost += s.hasKey(row.first) ? 0 : 1;
+            EXPECT_EQ(lost, 0u) << "of " << readable.size() << " readable keys";
+        }
+    }
+    EXPECT_GE(salvaged, 12);
+}
+
+// A salvage cut short after the damaged file was moved aside leaves its
+// finished copy: the next start takes it.
+TEST_F(SettingsStoreFaultTest, InterruptedSalvageIsFinished) {
+    savePlayer(dir.file("copy.db"));
+    std::filesystem::rename(dir.file("copy.db"), path() + ".salvage");
+    SettingsStore s(path());
+    EXPECT_EQ(s.getIntegerForKey("HGameCoin"), 500);
+    EXPECT_FALSE(std::filesystem::exists(path() + ".salvage"));
+}
