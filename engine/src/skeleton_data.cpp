@@ -24,6 +24,7 @@ SkeletonData SkeletonData::fromValueMap(const ValueMap& map) {
         for (const auto& [name, duration] : it->second.asValueMap())
             d.animations[name] = std::max(0.0f, duration.asFloat());
     }
+    if (auto it = map.find("picture"); it != map.end()) d.picture = it->second.asString();
     if (auto it = map.find("slots"); it != map.end()) {
         for (const Value& name : it->second.asValueVector()) d.slots.push_back(name.asString());
     }
