@@ -23,6 +23,8 @@ struct ScriptCommand {
         SettingSet,    // key, type, value
         Host,          // text (the rest of the line)
         Background,    // seconds
+        Back,          // the phone's back key
+        CheckScreen,   // the screen check on what shows now
         Quit,
     };
     Kind kind = Kind::Quit;
