@@ -349,6 +349,13 @@ def draw_lock(cv, name, label, colour):
     ctx.fill()
 
 
+def draw_dim(cv, name, label, colour):
+    """A see-through darkening over something that is not open yet."""
+    rounded(cv.ctx, 0, 0, cv.w, cv.h, min(cv.w, cv.h) * 0.1)
+    cv.ctx.set_source_rgba(0.1, 0.1, 0.15, 0.5)
+    cv.ctx.fill()
+
+
 def draw_arrow(cv, name, label, colour):
     ctx, w, h = cv.ctx, cv.w, cv.h
     c = colour or (1.0, 0.75, 0.2)
@@ -668,7 +675,7 @@ DRAWINGS = {
     "box": draw_box, "background": draw_background, "backdrop": draw_backdrop,
     "kitchen": draw_kitchen, "counter": draw_counter, "strip": draw_strip, "panel": draw_panel,
     "bubble": draw_bubble, "button": draw_button, "bar": draw_bar, "icon": draw_icon,
-    "arrow": draw_arrow, "lock": draw_lock, "station": draw_station, "machine": draw_machine, "donut": draw_donut,
+    "arrow": draw_arrow, "lock": draw_lock, "dim": draw_dim, "station": draw_station, "machine": draw_machine, "donut": draw_donut,
     "glass": draw_glass, "bowl": draw_bowl, "bread": draw_bread, "apple": draw_apple,
     "topping": draw_topping, "figure": draw_figure, "glow": draw_glow, "shadow": draw_shadow,
     "ring": draw_ring, "hand": draw_hand, "tree": draw_tree, "water": draw_water,
@@ -685,7 +692,7 @@ def draw(looks, name, w, h):
         label = ""
     elif not label and look not in ("background", "backdrop", "kitchen", "counter", "strip",
                                     "glow", "shadow", "ring", "hand", "tree", "water", "land",
-                                    "bar", "topping", "blank", "panel", "bubble", "lock"):
+                                    "bar", "topping", "blank", "panel", "bubble", "lock", "dim"):
         label = readable(name)
     colour = parse_colour(row.colour) if row and row.colour else None
     cv = Canvas(w, h)
