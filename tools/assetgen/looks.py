@@ -108,6 +108,15 @@ def rounded(ctx, x, y, w, h, r):
     ctx.close_path()
 
 
+def outlined(ctx, fill, line, width):
+    """Fills the current path in `fill` and strokes its outline in `line`."""
+    ctx.set_source_rgb(*fill)
+    ctx.fill_preserve()
+    ctx.set_source_rgb(*line)
+    ctx.set_line_width(width)
+    ctx.stroke()
+
+
 def text(ctx, label, cx, cy, max_w, max_h, colour=(0.1, 0.1, 0.1), outline=None, bold=True):
     """Centred text, one or two lines, shrunk to fit max_w x max_h."""
     if not label or max_w < 4 or max_h < 4:
@@ -171,11 +180,7 @@ def draw_box(cv, name, label, colour):
     c = colour or hashed_colour(name)
     r = min(w, h) * 0.15
     rounded(ctx, 0.5, 0.5, w - 1, h - 1, r)
-    ctx.set_source_rgb(*c)
-    ctx.fill_preserve()
-    ctx.set_source_rgb(*shade(c, 0.55))
-    ctx.set_line_width(1)
-    ctx.stroke()
+    outlined(ctx, c, shade(c, 0.55), 1)
     text(ctx, label, w / 2, h / 2, w * 0.9, min(h * 0.5, 22), bold=False)
     cv.solid(r / 2, r / 2, w - r, h - r)
 
@@ -256,11 +261,7 @@ def draw_panel(cv, name, label, colour):
     c = colour or (0.98, 0.93, 0.8)
     r = min(w, h) * 0.12
     rounded(ctx, 2, 2, w - 4, h - 4, r)
-    ctx.set_source_rgb(*c)
-    ctx.fill_preserve()
-    ctx.set_source_rgb(*shade(c, 0.55))
-    ctx.set_line_width(3)
-    ctx.stroke()
+    outlined(ctx, c, shade(c, 0.55), 3)
     text(ctx, label, w / 2, h * 0.12, w * 0.6, h * 0.12)
     cv.solid(r, r, w - 2 * r, h - 2 * r)
 
@@ -274,11 +275,7 @@ def draw_bubble(cv, name, label, colour):
     ctx.line_to(w * 0.5, h - 2)
     ctx.line_to(w * 0.6, h - tail - 1)
     ctx.close_path()
-    ctx.set_source_rgb(1, 1, 1)
-    ctx.fill_preserve()
-    ctx.set_source_rgb(0.4, 0.4, 0.45)
-    ctx.set_line_width(2)
-    ctx.stroke()
+    outlined(ctx, 1, 1, 1, 0.4, 0.4, 0.45, 2)
 
 
 def draw_button(cv, name, label, colour):
@@ -310,11 +307,7 @@ def draw_bar(cv, name, label, colour):
     ctx, w, h = cv.ctx, cv.w, cv.h
     c = colour or (0.98, 0.95, 0.98)
     rounded(ctx, 2, h * 0.15, w - 4, h * 0.7, h * 0.35)
-    ctx.set_source_rgb(*c)
-    ctx.fill_preserve()
-    ctx.set_source_rgb(0.45, 0.25, 0.45)
-    ctx.set_line_width(2.5)
-    ctx.stroke()
+    outlined(ctx, c, 0.45, 0.25, 0.45, 2.5)
     cv.tap = True
 
 
@@ -323,11 +316,7 @@ def draw_icon(cv, name, label, colour):
     c = colour or hashed_colour(name)
     r = min(w, h) / 2 - 1.5
     ctx.arc(w / 2, h / 2, r, 0, 2 * math.pi)
-    ctx.set_source_rgb(*c)
-    ctx.fill_preserve()
-    ctx.set_source_rgb(*shade(c, 0.5))
-    ctx.set_line_width(max(1, r * 0.1))
-    ctx.stroke()
+    outlined(ctx, c, shade(c, 0.5), max(1, r * 0.1))
     text(ctx, label, w / 2, h / 2, r * 1.4, r * 1.1, colour=(1, 1, 1), outline=shade(c, 0.4))
     k = r * 0.7
     cv.solid(w / 2 - k, h / 2 - k, 2 * k, 2 * k)
@@ -356,6 +345,34 @@ def draw_dim(cv, name, label, colour):
     cv.ctx.fill()
 
 
+def draw_decor(cv, name, label, colour):
+    """Scenery without a look of its own: a soft see-through blob, so the map
+    reads as a place rather than a pile of boxes."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or hashed_colour(name, sat=(0.25, 0.45), val=(0.55, 0.75))
+    rounded(ctx, 2, 2, w - 4, h - 4, min(w, h) * 0.45)
+    ctx.set_source_rgba(*c, 0.6)
+    ctx.fill()
+
+
+def draw_fence(cv, name, label, colour):
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (0.55, 0.38, 0.2)
+    ctx.set_source_rgb(*c)
+    for y in (h * 0.35, h * 0.65):
+        ctx.rectangle(0, y, w, max(2, h * 0.07))
+    for x in range(4, w, max(8, w // 6)):
+        ctx.rectangle(x, h * 0.2, max(2, w * 0.04), h * 0.7)
+    ctx.fill()
+
+
+def draw_post(cv, name, label, colour):
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (0.5, 0.35, 0.2)
+    rounded(ctx, w * 0.38, 2, w * 0.24, h - 4, w * 0.1)
+    outlined(ctx, c, shade(c, 0.5), 2)
+
+
 def draw_arrow(cv, name, label, colour):
     ctx, w, h = cv.ctx, cv.w, cv.h
     c = colour or (1.0, 0.75, 0.2)
@@ -372,11 +389,7 @@ def draw_arrow(cv, name, label, colour):
     ctx.line_to(w * 0.5, h * 0.7)
     ctx.line_to(w * 0.1, h * 0.7)
     ctx.close_path()
-    ctx.set_source_rgb(*c)
-    ctx.fill_preserve()
-    ctx.set_source_rgb(*shade(c, 0.45))
-    ctx.set_line_width(2)
-    ctx.stroke()
+    outlined(ctx, c, shade(c, 0.45), 2)
     ctx.restore()
     cv.solid(w * 0.15, h * 0.32, w * 0.7, h * 0.36)
     cv.tap = True
@@ -422,14 +435,11 @@ def draw_donut(cv, name, label, colour):
     ctx.translate(cx, cy)
     ctx.scale(rx, ry)
     ctx.arc(0, 0, 1, 0, 2 * math.pi)
-    ctx.arc_negative(0, 0, 0.35, 2 * math.pi, 0)
+    ctx.new_sub_path()
+    ctx.arc(0, 0, 0.35, 0, 2 * math.pi)
     ctx.restore()
     ctx.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
-    ctx.set_source_rgb(*c)
-    ctx.fill_preserve()
-    ctx.set_source_rgb(*shade(c, 0.5))
-    ctx.set_line_width(1.5)
-    ctx.stroke()
+    outlined(ctx, c, shade(c, 0.5), 1.5)
     _dish_label(cv, label)
 
 
@@ -469,11 +479,7 @@ def draw_bowl(cv, name, label, colour):
     ctx.move_to(w * 0.06, h * 0.35)
     ctx.curve_to(w * 0.1, h * 0.85, w * 0.9, h * 0.85, w * 0.94, h * 0.35)
     ctx.close_path()
-    ctx.set_source_rgb(0.85, 0.25, 0.2)
-    ctx.fill_preserve()
-    ctx.set_source_rgb(0.45, 0.1, 0.1)
-    ctx.set_line_width(1.5)
-    ctx.stroke()
+    outlined(ctx, 0.85, 0.25, 0.2, 0.45, 0.1, 0.1, 1.5)
     _dish_label(cv, label)
 
 
@@ -481,11 +487,7 @@ def draw_bread(cv, name, label, colour):
     ctx, w, h = cv.ctx, cv.w, cv.h
     c = colour or (0.85, 0.65, 0.4)
     rounded(ctx, w * 0.08, h * 0.1, w * 0.84, h * 0.6, h * 0.25)
-    ctx.set_source_rgb(*c)
-    ctx.fill_preserve()
-    ctx.set_source_rgb(*shade(c, 0.5))
-    ctx.set_line_width(1.5)
-    ctx.stroke()
+    outlined(ctx, c, shade(c, 0.5), 1.5)
     _dish_label(cv, label)
 
 
@@ -494,11 +496,7 @@ def draw_apple(cv, name, label, colour):
     c = colour or (0.85, 0.15, 0.15)
     r = min(w, h * 1.2) * 0.36
     ctx.arc(w / 2, h * 0.42, r, 0, 2 * math.pi)
-    ctx.set_source_rgb(*c)
-    ctx.fill_preserve()
-    ctx.set_source_rgb(*shade(c, 0.5))
-    ctx.set_line_width(1.5)
-    ctx.stroke()
+    outlined(ctx, c, shade(c, 0.5), 1.5)
     ctx.save()
     ctx.translate(w * 0.58, h * 0.42 - r)
     ctx.scale(r * 0.35, r * 0.18)
@@ -532,11 +530,7 @@ def draw_figure(cv, name, label, colour):  # noqa: ARG001 (label unused)
     h = h * 0.75
     head = min(w * 0.28, h * 0.18)
     ctx.arc(w / 2, head + 2, head, 0, 2 * math.pi)
-    ctx.set_source_rgb(0.96, 0.8, 0.65)
-    ctx.fill_preserve()
-    ctx.set_source_rgb(0.3, 0.2, 0.15)
-    ctx.set_line_width(2)
-    ctx.stroke()
+    outlined(ctx, 0.96, 0.8, 0.65, 0.3, 0.2, 0.15, 2)
     top = head * 2 + 4
     ctx.move_to(w * 0.3, top)
     ctx.line_to(w * 0.7, top)
@@ -586,11 +580,7 @@ def draw_hand(cv, name, label, colour):
     ctx, w, h = cv.ctx, cv.w, cv.h
     rounded(ctx, w * 0.1, h * 0.02, w * 0.25, h * 0.55, w * 0.12)
     rounded(ctx, w * 0.1, h * 0.4, w * 0.8, h * 0.55, w * 0.25)
-    ctx.set_source_rgb(1, 0.85, 0.7)
-    ctx.fill_preserve()
-    ctx.set_source_rgb(0.35, 0.2, 0.1)
-    ctx.set_line_width(2)
-    ctx.stroke()
+    outlined(ctx, 1, 0.85, 0.7, 0.35, 0.2, 0.1, 2)
 
 
 def draw_tree(cv, name, label, colour):
@@ -600,11 +590,7 @@ def draw_tree(cv, name, label, colour):
     ctx.set_source_rgb(0.45, 0.3, 0.15)
     ctx.fill()
     ctx.arc(w / 2, h * 0.38, min(w * 0.45, h * 0.36), 0, 2 * math.pi)
-    ctx.set_source_rgb(*c)
-    ctx.fill_preserve()
-    ctx.set_source_rgb(*shade(c, 0.6))
-    ctx.set_line_width(2)
-    ctx.stroke()
+    outlined(ctx, c, shade(c, 0.6), 2)
 
 
 def draw_water(cv, name, label, colour):
@@ -648,11 +634,7 @@ def draw_shop(cv, name, label, colour):
     ctx.set_source_rgb(*shade(c, 0.7))
     ctx.fill()
     ctx.rectangle(w * 0.12, roof, w * 0.76, h - roof - 2)
-    ctx.set_source_rgb(*c)
-    ctx.fill_preserve()
-    ctx.set_source_rgb(*shade(c, 0.45))
-    ctx.set_line_width(2)
-    ctx.stroke()
+    outlined(ctx, c, shade(c, 0.45), 2)
     text(ctx, label, w / 2, (roof + h) / 2, w * 0.7, (h - roof) * 0.4, colour=(1, 1, 1),
          outline=(0.15, 0.15, 0.15))
     cv.solid(w * 0.12, roof, w * 0.76, h - roof - 2)
@@ -675,7 +657,8 @@ DRAWINGS = {
     "box": draw_box, "background": draw_background, "backdrop": draw_backdrop,
     "kitchen": draw_kitchen, "counter": draw_counter, "strip": draw_strip, "panel": draw_panel,
     "bubble": draw_bubble, "button": draw_button, "bar": draw_bar, "icon": draw_icon,
-    "arrow": draw_arrow, "lock": draw_lock, "dim": draw_dim, "station": draw_station, "machine": draw_machine, "donut": draw_donut,
+    "arrow": draw_arrow, "lock": draw_lock, "dim": draw_dim,
+    "decor": draw_decor, "fence": draw_fence, "post": draw_post, "station": draw_station, "machine": draw_machine, "donut": draw_donut,
     "glass": draw_glass, "bowl": draw_bowl, "bread": draw_bread, "apple": draw_apple,
     "topping": draw_topping, "figure": draw_figure, "glow": draw_glow, "shadow": draw_shadow,
     "ring": draw_ring, "hand": draw_hand, "tree": draw_tree, "water": draw_water,
@@ -692,7 +675,8 @@ def draw(looks, name, w, h):
         label = ""
     elif not label and look not in ("background", "backdrop", "kitchen", "counter", "strip",
                                     "glow", "shadow", "ring", "hand", "tree", "water", "land",
-                                    "bar", "topping", "blank", "panel", "bubble", "lock", "dim"):
+                                    "bar", "topping", "blank", "panel", "bubble", "lock", "dim", "decor",
+                                    "fence", "post"):
         label = readable(name)
     colour = parse_colour(row.colour) if row and row.colour else None
     cv = Canvas(w, h)
