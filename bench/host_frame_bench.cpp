@@ -117,9 +117,7 @@ void BM_HostFrameSoftware(benchmark::State& state) {
         SDL_Surface* surface =
             SDL_CreateRGBSurfaceWithFormat(0, 1136, 640, 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-        host::CommandDrawer drawer(renderer, "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
-        std::vector<std::string> names = placeholderNames();
-        drawer.setPlaceholderNames({names.begin(), names.end()});
+        host::CommandDrawer drawer(renderer);
         buildBusyScene(int(state.range(0)));
         engine::Director* d = engine::Director::getInstance();
         engine::Renderer commands;

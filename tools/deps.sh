@@ -8,7 +8,7 @@ GAME_PACKAGES=(
   libsqlite3-dev sqlite3 libxml2-dev libfreetype-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  openjdk-17-jdk-headless python3 clang-format
+  openjdk-17-jdk-headless python3 python3-cairo clang-format xvfb
   clang-14 libclang-rt-14-dev
 )
 

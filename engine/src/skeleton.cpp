@@ -54,6 +54,11 @@ bool SkeletonAnimation::initWithData(const SkeletonData& data, const std::string
     for (const std::string& name : data_.slots) slots_.push_back(SkeletonSlot{name, Color4F()});
     setAnchorPoint(Vec2::ANCHOR_MIDDLE);
     setContentSize(data_.size * scale_);
+    if (!data_.picture.empty()) {
+        picture_ = TextureCache::getInstance()->addImage(data_.picture);
+        if (!picture_)
+            log("SkeletonAnimation: no picture '%s'; drawn as a box", data_.picture.c_str());
+    }
     return true;
 }
 
@@ -230,6 +235,13 @@ void SkeletonAnimation::draw(Renderer& renderer, const AffineTransform& nodeToWo
     if (w <= 0 || h <= 0) return;
     const Vec2 corners[4] = {nodeToWorld.apply({0, 0}), nodeToWorld.apply({w, 0}),
                              nodeToWorld.apply({0, h}), nodeToWorld.apply({w, h})};
+    if (picture_) {
+        const float pw = float(picture_->getPixelsWide()), ph = float(picture_->getPixelsHigh());
+        const Vec2 pixels[4] = {{0, ph}, {pw, ph}, {0, 0}, {pw, 0}};  // rows run downwards
+        renderer.addQuad(picture_->getPath(), corners, pixels,
+                         Color4B(displayedColor_, displayedOpacity_));
+        return;
+    }
     const Vec2 uvs[4] = {};
     // Without real art the box takes a colour of its own file's name, so two
     // skeletons side by side can be told apart on screen.

@@ -42,6 +42,7 @@ SkeletonData SkeletonData::fromValueMap(const ValueMap& map) {
             d.animations[name] = static_cast<float>(duration);
         }
     }
+    if (auto it = map.find("picture"); it != map.end()) d.picture = it->second.asString();
     if (auto it = map.find("slots"); it != map.end()) {
         for (const Value& name : it->second.asValueVector()) d.slots.push_back(name.asString());
     }

@@ -112,10 +112,12 @@ void UI_TopPanel::onTouchesEnded(engine::Touch* touch, engine::Event*) {
         if (HintIdentity == hint::kHubTapAnywhere) nextHintStep(0, nullptr);
         return;
     }
+    // The diamond bar's tap is its own: the buttons below must not take it too.
     if (tapButton(counterBars[1], false)) {
         feedback(counterBars[1]);
         delayed(
             0.2f, [this] { openShop(0); }, 1.0f);
+        return;
     }
     if (tapButton(counterBars[2], false)) {
         if (getHearts() != 0) return;

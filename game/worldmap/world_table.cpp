@@ -21,7 +21,7 @@ const std::array<WorldRow, 10> kWorlds = {{
       {4, {900, 433}, 4, kMid, "TS_Candy_Shop.png", "TS_Candy_Gray.png", {768, 528}, {880, 478}, {900, 433}, decorateCottonCandy, nullptr}},
      {0, 1, 2, 3}, {0, 1, 2, 3},
      false, false, BurstAt::Overlay, true, true, 5, TapOrder::ShopsFirst, NextArrowAction::NextWorld,
-     {true, {1087, 335}, 0, 0.9f, 0.5f}, {false, {}, 0, 1, 0},
+     {true, {1000, 335}, 0, 0.9f, 0.5f}, {false, {}, 0, 1, 0},
      {36, {124, 36}, 0, 2, 11, "T1"}, {0.3f, {47, 42}, 35, {65, 35}, 15},
      "TS_Bg.png", 0, world1Scenery, nullptr},
     {2,

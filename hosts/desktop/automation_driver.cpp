@@ -26,6 +26,17 @@ std::string formatSeconds(float s) {
     return buf;
 }
 
+// The asset generator's list of pictures: tap targets and opaque parts.
+constexpr const char* kPictureTable = "pictures.tsv";
+// The hub's counters (bars, their icons, the key count) must show whole.
+std::vector<std::string> hubCounters() {
+    std::vector<std::string> out;
+    for (const char* picture : {"UITopPanelBG.png", "UITopPanelCoin.png", "UITopPanelDiamond.png",
+                                "UITopPanelHeart.png", "Qor_TotalKeyPanel.png"})
+        out.push_back(std::string("class=UI_TopPanel/frame=") + picture);
+    return out;
+}
+
 std::string folder(const std::string& dir) {
     if (dir.empty()) return "./";
     return dir.back() == '/' ? dir : dir + "/";
@@ -132,6 +143,29 @@ bool AutomationDriver::setting(const ScriptCommand& cmd, std::string& error) {
     return true;
 }
 
+bool AutomationDriver::checkScreen(std::string& error) {
+    if (!picturesLoaded_) {
+        picturesLoaded_ = true;
+        const std::string path =
+            engine::FileUtils::getInstance()->fullPathForFilename(kPictureTable);
+        if (path.empty() || !pictures_.loadFile(path))
+            out_ << "check-screen: no " << kPictureTable
+                 << " in the assets; tap targets and opaque pictures are unknown\n";
+    }
+    engine::ScreenCheckOptions options;
+    if (engine::GLView* view = engine::Director::getInstance()->getOpenGLView()) {
+        const engine::Size s = view->getDesignResolutionSize();
+        options.screen = engine::Rect(0, 0, s.width, s.height);
+    }
+    options.mustBeOnScreen = hubCounters();
+    const std::vector<std::string> faults =
+        engine::checkScreen(engine::Director::getInstance()->getRunningScene(), pictures_, options);
+    if (faults.empty()) return true;
+    error = "check-screen: " + std::to_string(faults.size()) + " fault(s)";
+    for (const std::string& f : faults) error += "\n  " + f;
+    return false;
+}
+
 bool AutomationDriver::runCommand(const ScriptCommand& cmd, std::string& error) {
     using Kind = ScriptCommand::Kind;
     switch (cmd.kind) {
@@ -228,6 +262,12 @@ bool AutomationDriver::runCommand(const ScriptCommand& cmd, std::string& error) 
             if (clock_) clock_->advance(std::llround(double(cmd.seconds)));
             target_.enterForeground();
             return true;
+        case Kind::Back:
+            engine::Director::getInstance()->queueBackKey();
+            frame();
+            return true;
+        case Kind::CheckScreen:
+            return checkScreen(error);
         case Kind::Quit:
             quit_ = true;
             return true;

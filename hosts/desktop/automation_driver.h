@@ -6,6 +6,7 @@
 #include <string>
 
 #include "automation_script.h"
+#include "engine/screen_check.h"
 
 namespace engine {
 class ManualClock;
@@ -53,6 +54,7 @@ private:
     bool waitFor(const ScriptCommand& cmd, bool present, std::string& error);
     bool setting(const ScriptCommand& cmd, std::string& error);
     std::string shotPath(const std::string& name, const char* ext) const;
+    bool checkScreen(std::string& error);
 
     DriverTarget& target_;
     std::shared_ptr<engine::ManualClock> clock_;
@@ -60,6 +62,8 @@ private:
     std::ostream& out_;
     uint64_t frames_ = 0;
     bool quit_ = false;
+    engine::PictureTable pictures_;  // read on the first check-screen
+    bool picturesLoaded_ = false;
 };
 
 }  // namespace host

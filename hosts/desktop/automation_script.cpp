@@ -239,6 +239,8 @@ const std::map<std::string, std::pair<Kind, std::function<bool(LineParser&)>>>& 
           }}},
         {"background",
          {Kind::Background, [](LineParser& p) { return p.seconds("background SECONDS"); }}},
+        {"back", {Kind::Back, [](LineParser& p) { return p.noArgs(); }}},
+        {"check-screen", {Kind::CheckScreen, [](LineParser& p) { return p.noArgs(); }}},
         {"quit", {Kind::Quit, [](LineParser& p) { return p.noArgs(); }}},
     };
     return table;

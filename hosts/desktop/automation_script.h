@@ -25,6 +25,8 @@ struct ScriptCommand {
         Host,          // text (the rest of the line)
         SettingExpect,  // key, value ("unset": the key must be absent)
         Background,    // seconds
+        Back,          // the phone's back key
+        CheckScreen,   // the screen check on what shows now
         Quit,
     };
     Kind kind = Kind::Quit;

@@ -13,7 +13,6 @@
 namespace host {
 namespace {
 
-constexpr int kNameFontPixels = 11;
 // Text unused for this many frames is freed: labels that count down would
 // otherwise pile up one texture per value.
 constexpr uint64_t kTextKeepFrames = 3;
@@ -25,19 +24,9 @@ SDL_FPoint toWindow(const engine::GLView& view, const engine::Vec2& design) {
     return SDL_FPoint{p.x, p.y};
 }
 
-std::string baseName(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::string frameKey(const std::string& texture, int x, int y) {
-    return texture + "|" + std::to_string(x) + "," + std::to_string(y);
-}
-
 }  // namespace
 
-CommandDrawer::CommandDrawer(SDL_Renderer* renderer, std::string labelFont)
-    : renderer_(renderer), labelFont_(std::move(labelFont)) {}
+CommandDrawer::CommandDrawer(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 CommandDrawer::~CommandDrawer() {
     for (auto& [key, p] : pictures_)
@@ -45,11 +34,6 @@ CommandDrawer::~CommandDrawer() {
     for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
     for (auto& [key, f] : fonts_)
         if (f) TTF_CloseFont(f);
-}
-
-void CommandDrawer::setPlaceholderNames(std::unordered_set<std::string> names) {
-    placeholders_ = std::move(names);
-    frameCacheSize_ = SIZE_MAX;
 }
 
 const CommandDrawer::Picture& CommandDrawer::picture(const std::string& key) {
@@ -117,7 +101,6 @@ void CommandDrawer::draw(const std::vector<engine::DrawCommand>& commands,
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    refreshFrameNames();
     for (const engine::DrawCommand& cmd : commands) {
         switch (cmd.kind) {
             case engine::DrawCommand::Kind::Mesh:
@@ -152,23 +135,14 @@ void CommandDrawer::drawMesh(const engine::MeshCommand& mesh, const engine::GLVi
         th = float(p.h);
     }
     vertices_.clear();
-    float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
     for (const engine::Vertex& v : mesh.vertices) {
         SDL_Vertex out;
         out.position = toWindow(view, v.pos);
         out.color = toSdl(v.color);
         out.tex_coord = SDL_FPoint{v.uv.x / tw, v.uv.y / th};
-        minX = std::min(minX, out.position.x);
-        minY = std::min(minY, out.position.y);
-        maxX = std::max(maxX, out.position.x);
-        maxY = std::max(maxY, out.position.y);
         vertices_.push_back(out);
     }
-    if (drawUprightQuad(mesh, texture)) {
-        if (texture && !placeholders_.empty())
-            labelPlaceholder(mesh, SDL_FRect{minX, minY, maxX - minX, maxY - minY});
-        return;
-    }
+    if (drawUprightQuad(mesh, texture)) return;
     // Whole triangles only, spelled out: a triangle naming a vertex that does
     // not exist is dropped.
     triangles_.clear();
@@ -183,8 +157,6 @@ void CommandDrawer::drawMesh(const engine::MeshCommand& mesh, const engine::GLVi
         SDL_SetTextureAlphaMod(texture, 255);
     }
     SDL_RenderGeometry(renderer_, texture, triangles_.data(), int(triangles_.size()), nullptr, 0);
-    if (texture && !placeholders_.empty())
-        labelPlaceholder(mesh, SDL_FRect{minX, minY, maxX - minX, maxY - minY});
 }
 
 bool CommandDrawer::drawUprightQuad(const engine::MeshCommand& mesh, SDL_Texture* texture) {
@@ -259,49 +231,6 @@ bool CommandDrawer::drawUprightQuad(const engine::MeshCommand& mesh, SDL_Texture
         SDL_RenderCopyExF(renderer_, texture, &src, &dst, 90, nullptr, SDL_RendererFlip(flip));
     }
     return true;
-}
-
-void CommandDrawer::refreshFrameNames() {
-    engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
-    if (cache->size() == frameCacheSize_) return;
-    frameCacheSize_ = cache->size();
-    frameNames_.clear();
-    for (const std::string& name : placeholders_) {
-        const engine::SpriteFrame* f = cache->getSpriteFrameByName(name);
-        if (!f || !f->getTexture()) continue;
-        const engine::Rect& r = f->getRect();
-        frameNames_[frameKey(f->getTexture()->getPath(), int(std::lround(r.origin.x)),
-                             int(std::lround(r.origin.y)))] = name;
-    }
-}
-
-std::string CommandDrawer::placeholderName(const engine::MeshCommand& mesh) {
-    const std::string base = baseName(mesh.texture);
-    if (placeholders_.count(base)) return base;
-    float u = INFINITY, v = INFINITY;
-    for (const engine::Vertex& vx : mesh.vertices) {
-        u = std::min(u, vx.uv.x);
-        v = std::min(v, vx.uv.y);
-    }
-    auto it = frameNames_.find(frameKey(mesh.texture, int(std::lround(u)), int(std::lround(v))));
-    return it == frameNames_.end() ? std::string() : it->second;
-}
-
-void CommandDrawer::labelPlaceholder(const engine::MeshCommand& mesh, const SDL_FRect& box) {
-    if (box.w < 24 || box.h < 10) return;
-    const std::string name = placeholderName(mesh);
-    if (name.empty()) return;
-    TTF_Font* f = font(labelFont_, kNameFontPixels, 0);
-    if (!f) return;
-    const RenderedText* t = text(f, name, SDL_Color{20, 20, 20, 255});
-    if (!t) return;
-    const float w = std::min(float(t->w), box.w - 4);
-    SDL_FRect dst{box.x + (box.w - w) / 2, box.y + (box.h - t->h) / 2, w, float(t->h)};
-    SDL_Rect src{0, 0, int(w), t->h};
-    SDL_FRect back{dst.x - 2, dst.y, dst.w + 4, dst.h};
-    SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 170);
-    SDL_RenderFillRectF(renderer_, &back);
-    SDL_RenderCopyF(renderer_, t->texture, &src, &dst);
 }
 
 void CommandDrawer::drawText(const engine::TextCommand& cmd, const engine::GLView& view) {

@@ -7,7 +7,6 @@
 #include <map>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/render.h"
@@ -20,19 +19,15 @@ namespace host {
 
 // Draws the engine's command list with an SDL_Renderer: meshes through
 // SDL_RenderGeometry, text through SDL_ttf from the font file the label
-// measured with, clips as clip rectangles. Pictures that are generated
-// placeholders get their name written inside, so a person can tell the boxes
-// apart. Textures, fonts and rendered text are cached; text not drawn for a
-// few frames is dropped.
+// measured with, clips as clip rectangles. Textures, fonts and rendered text
+// are cached; text not drawn for a few frames is dropped.
 class CommandDrawer {
 public:
-    CommandDrawer(SDL_Renderer* renderer, std::string labelFont);
+    explicit CommandDrawer(SDL_Renderer* renderer);
     ~CommandDrawer();
     CommandDrawer(const CommandDrawer&) = delete;
     CommandDrawer& operator=(const CommandDrawer&) = delete;
 
-    // Picture names (file or frame names) written inside their boxes.
-    void setPlaceholderNames(std::unordered_set<std::string> names);
     // Clears to black and draws the frame; the caller presents or reads it.
     void draw(const std::vector<engine::DrawCommand>& commands, const engine::GLView& view);
 
@@ -62,21 +57,13 @@ private:
     void beginClip(const engine::ClipCommand& clip, const engine::GLView& view);
     void endClip();
     void applyClip();
-    void labelPlaceholder(const engine::MeshCommand& mesh, const SDL_FRect& box);
-    std::string placeholderName(const engine::MeshCommand& mesh);
-    void refreshFrameNames();
     void dropStaleText();
 
     SDL_Renderer* renderer_;
-    std::string labelFont_;
     uint64_t frame_ = 0;
     std::unordered_map<std::string, Picture> pictures_;
     std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_;
     std::unordered_map<std::string, RenderedText> texts_;
-    std::unordered_set<std::string> placeholders_;
-    // "texture path|x,y" of a sheet frame's top-left pixel to the frame's name.
-    std::unordered_map<std::string, std::string> frameNames_;
-    std::size_t frameCacheSize_ = SIZE_MAX;
     // Clip rectangles in window pixels; an empty one hides everything.
     std::vector<SDL_Rect> clips_;
     std::vector<SDL_Vertex> vertices_;

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <unordered_set>
 
 #include "command_drawer.h"
 #include "core/game_app.h"
@@ -91,7 +90,6 @@ bool DesktopHost::start(engine::Application& app, std::string& error) {
     files->setSearchPaths({assets});
     files->setWritablePath(
         withSlash(options_.dataDir.empty() ? defaultDataDir() : options_.dataDir));
-    loadPlaceholderNames(assets);
 
     // A script owns the wall clock so its waits and "clock" lines are repeatable.
     if (!options_.scriptFile.empty()) {
@@ -149,18 +147,8 @@ bool DesktopHost::openDisplay(std::string& error) {
         error = std::string("cannot create a renderer: ") + SDL_GetError();
         return false;
     }
-    drawer_ = std::make_unique<CommandDrawer>(renderer_, HOST_LABEL_FONT);
-    drawer_->setPlaceholderNames(std::move(placeholderNames_));
+    drawer_ = std::make_unique<CommandDrawer>(renderer_);
     return true;
-}
-
-void DesktopHost::loadPlaceholderNames(const std::string& assetsDir) {
-    std::ifstream in(assetsDir + "placeholders.txt");
-    std::unordered_set<std::string> names;
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty()) names.insert(line);
-    // The drawer is made later; keep the names until then.
-    placeholderNames_ = std::move(names);
 }
 
 void DesktopHost::shutdown() {

@@ -5,7 +5,6 @@
 #include <memory>
 #include <ostream>
 #include <string>
-#include <unordered_set>
 
 #include "automation_driver.h"
 #include "frame_meter.h"
@@ -48,7 +47,6 @@ public:
 
 private:
     bool openDisplay(std::string& error);
-    void loadPlaceholderNames(const std::string& assetsDir);
     void pumpEvents(bool interactive);
     void handleWindowEvent(const SDL_WindowEvent& e);
     void handleKey(const SDL_KeyboardEvent& e);
@@ -70,7 +68,6 @@ private:
     bool background_ = false;
     bool mouseDown_ = false;
     bool quitRequested_ = false;
-    std::unordered_set<std::string> placeholderNames_;
     std::unique_ptr<FrameMeter> meter_;  // with --measure
 };
 

@@ -12,8 +12,10 @@ sys.dont_write_bytecode = True
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "tools", "assetgen"))
 import assetgen  # noqa: E402
+import cairo  # noqa: E402
 import catalog  # noqa: E402
 import check_names  # noqa: E402
+import looks  # noqa: E402
 
 SMALL = "\n".join([
     "# comment",
@@ -45,11 +47,14 @@ def rect(text):
 
 
 class Generate(unittest.TestCase):
-    def run_gen(self, text=SMALL):
+    def run_gen(self, text=SMALL, looks_text=None):
         tmp = tempfile.TemporaryDirectory()
         self.addCleanup(tmp.cleanup)
         src = os.path.join(tmp.name, "src")
         os.makedirs(src)
+        if looks_text is not None:
+            with open(os.path.join(src, "looks.tsv"), "w") as f:
+                f.write(looks_text)
         with open(os.path.join(src, "words.plist"), "wb") as f:
             f.write(plistlib.dumps({"Play": ["Play", "Jouer"]}))
         out = os.path.join(tmp.name, "out")
@@ -84,7 +89,7 @@ class Generate(unittest.TestCase):
                 apart = a[0] + a[2] <= b[0] or b[0] + b[2] <= a[0] or \
                     a[1] + a[3] <= b[1] or b[1] + b[3] <= a[1]
                 self.assertTrue(apart, (a, b))
-        # Frames are not written as loose files; the host labels them by name.
+        # Frames are not written as loose files.
         self.assertFalse(os.path.exists(os.path.join(out, "A.png")))
         with open(os.path.join(out, "placeholders.txt")) as f:
             self.assertEqual(f.read().split("\n")[:-1],
@@ -100,7 +105,8 @@ class Generate(unittest.TestCase):
         with open(os.path.join(out, "hero.skel"), "rb") as f:
             skel = plistlib.load(f)
         self.assertEqual(skel, {"size": "{80,120}", "animations": {"Idle": 1.5, "Walk": 0.5},
-                                "slots": ["head", "arm_left"]})
+                                "slots": ["head", "arm_left"], "picture": "hero.skel.png"})
+        self.assertEqual(ihdr(os.path.join(out, "hero.skel.png")), (80, 120))
         self.assertTrue(os.path.isfile(os.path.join(out, "hero.atlas")))
         with open(os.path.join(out, "Tail.plist"), "rb") as f:
             p = plistlib.load(f)
@@ -112,6 +118,51 @@ class Generate(unittest.TestCase):
         self.assertEqual(struct.unpack("<I", wav[4:8])[0], len(wav) - 8)
         with open(os.path.join(out, "Words.plist"), "rb") as f:
             self.assertEqual(plistlib.load(f), {"Play": ["Play", "Jouer"]})
+
+    def test_looks_give_tap_targets_shades_and_see_through_kitchens(self):
+        out = self.run_gen(looks_text="\n".join([
+            "# pattern, look, label, colour",
+            "Panel Big.png\tkitchen",
+            "A.png\tbutton\tGo\t#43a047",
+            "B.png\tbackdrop",
+            "*.png\tbox",
+            "",
+        ]))
+        with open(os.path.join(out, "pictures.tsv")) as f:
+            rows = {line.split("\t")[0]: line.rstrip("\n").split("\t")[1:] for line in f}
+        self.assertEqual(sorted(rows), ["A.png", "B.png", "C.png", "EmptyDot.png",
+                                        "Panel Big.png", "hero.skel"])
+        self.assertEqual(rows["A.png"][:2], ["tap", "30 20"])
+        self.assertEqual(rows["B.png"], ["modal", "12 40", "-"])
+        self.assertEqual(rows["C.png"][0], "-")
+        self.assertEqual(rows["EmptyDot.png"], ["-", "2 2", "0 0 2 2"])
+        # The kitchen is opaque at its counter and walls, open in the middle,
+        # and its rectangles say so.
+        kitchen = cairo.ImageSurface.create_from_png(os.path.join(out, "Panel Big.png"))
+        data, stride = kitchen.get_data(), kitchen.get_stride()
+
+        def alpha(x, y):
+            return data[y * stride + x * 4 + 3]
+        self.assertEqual(alpha(35, 20), 0)
+        self.assertEqual(alpha(35, 43), 255)
+        rects = [rect(r) for r in rows["Panel Big.png"][2].split(";")]
+        self.assertFalse(any(x <= 35 < x + w and y <= 20 < y + h for x, y, w, h in rects))
+        self.assertTrue(any(x <= 35 < x + w and y <= 43 < y + h for x, y, w, h in rects))
+
+    def test_unknown_look_is_reported_with_its_line(self):
+        with self.assertRaisesRegex(looks.LooksError, r"looks.tsv:2: unknown look 'sparkly'"):
+            looks.parse("A.png\tbox\nB.png\tsparkly\n")
+        with self.assertRaisesRegex(looks.LooksError, r":1: colour 'red'"):
+            looks.parse("A.png\tbox\t\tred\n")
+
+    def test_readable_names(self):
+        for name, want in [("T1DN_R_ChocoDonut.png", "Choco Donut"),
+                           ("T2_NoodlesStorage0.png", "Noodles Storage 0"),
+                           ("UITP_Shop.png", "Shop"),
+                           ("TSW10BurgerShop1.png", "Burger Shop 1"),
+                           ("MainScreen_PlayBTN.png", "Play BTN"),
+                           ("john.skel", "john")]:
+            self.assertEqual(looks.readable(name), want, name)
 
     def test_same_catalog_gives_the_same_bytes(self):
         a, b = self.run_gen(), self.run_gen()

@@ -78,6 +78,18 @@ class Generated(unittest.TestCase):
         pictures = sorted(r.name for r in self.rows if r.kind in catalog.PICTURE_KINDS)
         self.assertEqual(listed, pictures)
 
+    def test_picture_table_lists_every_picture_and_skeleton(self):
+        with open(os.path.join(ASSET_DIR, "pictures.tsv"), encoding="utf-8") as f:
+            rows = [line.rstrip("\n").split("\t") for line in f]
+        self.assertTrue(all(len(r) == 4 for r in rows))
+        want = sorted(r.name for r in self.rows
+                      if r.kind in catalog.PICTURE_KINDS or r.kind == "skeleton")
+        self.assertEqual(sorted(r[0] for r in rows), want)
+        looks = {r[0]: r[1] for r in rows}
+        # The hub's bars and buttons take taps; a popup's shade takes them all.
+        self.assertEqual((looks["UITopPanelBG.png"], looks["UITP_Shop.png"]), ("tap", "tap"))
+        self.assertEqual(looks["Complete_PopupBg.png"], "modal")
+
     def test_particles_skeletons_and_sounds_read_back(self):
         for r in self.kind["particle"]:
             p = load_plist(r.name)

@@ -14,9 +14,9 @@ if(TARGET game_assets)
                    --catalog ${ASSET_CATALOG} --root ${PROJECT_SOURCE_DIR}
                    game hosts)
   add_test(NAME assets.generator
-           COMMAND ${Python3_EXECUTABLE} ${ASSET_TEST_DIR}/test_assetgen.py)
+           COMMAND ${GAME_ASSET_PYTHON} ${ASSET_TEST_DIR}/test_assetgen.py)
   add_test(NAME assets.generated
-           COMMAND ${Python3_EXECUTABLE} ${ASSET_TEST_DIR}/test_generated.py
+           COMMAND ${GAME_ASSET_PYTHON} ${ASSET_TEST_DIR}/test_generated.py
                    ${ASSET_CATALOG} ${GAME_ASSET_DIR})
   set_tests_properties(assets.names_in_catalog assets.generator assets.generated
                        PROPERTIES LABELS assets)

@@ -16,6 +16,7 @@
 #include "core/truck_registry.h"
 #include "core/truck_resources.h"
 #include "engine/log.h"
+#include "engine/screen_check.h"
 #include "level/glv.h"
 #include "levelselect/truck_scene_registry.h"
 #include "trucks/framework/cook_rules.h"
@@ -24,6 +25,17 @@
 #include "trucks/t02_noodles/t2_register.h"
 
 namespace {
+
+// The screen check on what the bot sees: a fault fails the level's test.
+void expectScreenPasses(engine::Node* scene, const std::string& when) {
+    static const engine::PictureTable pictures = [] {
+        engine::PictureTable table;
+        table.loadFile(std::string(GAME_ASSET_DIR) + "/pictures.tsv");
+        return table;
+    }();
+    for (const std::string& fault : engine::checkScreen(scene, pictures))
+        ADD_FAILURE() << when << ": " << fault;
+}
 
 struct BotTruck {
     const char* name;
@@ -106,8 +118,14 @@ protected:
                 auto* kitchen = dynamic_cast<TruckLayer*>(scene()->getChildren().at(0));
                 EXPECT_NE(kitchen, nullptr);
                 if (!kitchen) return results;
+                const std::string where =
+                    "level " + std::to_string(local) + " tier " + std::to_string(tier);
+                runFor(1);
+                expectScreenPasses(scene(), where + " after a second");
                 bot::LevelBot player(*this, kitchen);
                 bot::LevelResult r = player.play(level, tier, 400);
+                runFor(2);  // the result screen settles: its counters land, coins fly off
+                expectScreenPasses(scene(), where + ", its result screen");
                 std::printf("[bot] %s %-8s level %2d tier %d: %s coins %4d time %5.1f s%s%s\n",
                             GetParam().name, passName(pass), local, tier, r.won ? "won " : "LOST",
                             r.coins, r.seconds, r.hadTutorial ? " (tutorial)" : "",

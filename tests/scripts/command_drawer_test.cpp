@@ -90,7 +90,7 @@ TEST_F(DrawerTest, PicturesKeepTheirOrientationOnEveryPath) {
         {"slanted", upright, 5, kRed, kBlue},
     };
     for (const Case& c : cases) {
-        host::CommandDrawer drawer(renderer, "");
+        host::CommandDrawer drawer(renderer);
         drawer.draw({quad(c.uv, engine::Color4B::WHITE, c.topShift)}, *view);
         // Design (10..60, 10..40) is window x 20..120, y 20..80.
         EXPECT_EQ(pixel(25, 75), c.leftBottom) << c.name;
@@ -109,13 +109,13 @@ TEST_F(DrawerTest, TintAndClipApply) {
     engine::DrawCommand end = begin;
     end.clip.begin = false;
     // A blue-only tint: the red half goes black, the blue half stays.
-    host::CommandDrawer drawer(renderer, "");
+    host::CommandDrawer drawer(renderer);
     drawer.draw({quad(upright, engine::Color4B{0, 0, 255, 255})}, *view);
     EXPECT_EQ(pixel(25, 75), 0xff000000u);
     EXPECT_EQ(pixel(115, 25), kBlue);
 
     SDL_RenderClear(renderer);
-    host::CommandDrawer clipped(renderer, "");
+    host::CommandDrawer clipped(renderer);
     clipped.draw({begin, quad(upright), end}, *view);
     EXPECT_EQ(pixel(25, 75), kRed);
     EXPECT_EQ(pixel(100, 75), 0xff000000u) << "past the clip";

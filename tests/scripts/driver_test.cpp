@@ -14,6 +14,7 @@
 #include "engine/event_dispatcher.h"
 #include "engine/file_utils.h"
 #include "engine/gl_view.h"
+#include "engine/label.h"
 #include "engine/layer_color.h"
 #include "engine/scene.h"
 #include "engine/settings_store.h"
@@ -50,6 +51,8 @@ TEST(ScriptParse, LinesBecomeCommands) {
         {"expect-no class=Popup/tag=3 1", Kind::ExpectNo, "class=Popup/tag=3", 1},
         {"background 4", Kind::Background, "", 4},
         {"  quit  ", Kind::Quit, "", 0},
+        {"back", Kind::Back, "", 0},
+        {"check-screen", Kind::CheckScreen, "", 0},
     };
     for (const Case& c : cases) {
         const ScriptCommand cmd = parseOne(c.line);
@@ -134,6 +137,8 @@ TEST(ScriptParse, BadLinesNameTheirLineAndWhy) {
         {"setting drop Coins", "usage: setting get"},
         {"host", "usage: host"},
         {"quit now", "takes no arguments"},
+        {"back twice", "takes no arguments"},
+        {"check-screen all", "takes no arguments"},
     };
     for (const Case& c : cases) {
         const host::ParsedScript s = host::parseScript(std::string("wait 1\n# x\n") + c.line);
@@ -250,6 +255,33 @@ TEST_F(DriverRun, FailedLinesReportTheirNumber) {
         EXPECT_FALSE(run(c.script, error)) << c.script;
         EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
     }
+}
+
+TEST_F(DriverRun, BackSendsThePhonesBackKey) {
+    std::vector<engine::EventKeyboard::KeyCode> keys;
+    auto* listener = engine::EventListenerKeyboard::create();
+    listener->onKeyReleased = [&keys](engine::EventKeyboard::KeyCode key, engine::Event*) {
+        keys.push_back(key);
+    };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(
+        listener, 1);
+    std::string error;
+    ASSERT_TRUE(run("back", error)) << error;
+    EXPECT_EQ(keys,
+              (std::vector<engine::EventKeyboard::KeyCode>{engine::EventKeyboard::KeyCode::BACK}));
+}
+
+TEST_F(DriverRun, CheckScreenFailsNamingWhatCoversALabel) {
+    std::string error;
+    ASSERT_TRUE(run("check-screen", error)) << error;
+    auto* label = engine::Label::createWithSystemFont("Coins 10", "", 20, engine::Size(80, 20));
+    label->setPosition(250, 325);
+    scene->addChild(label, -1);  // drawn under the opaque red button
+    EXPECT_FALSE(run("wait 0.1\ncheck-screen", error));
+    EXPECT_EQ(error.rfind("script line 2: check-screen: 1 fault(s)", 0), 0u) << error;
+    EXPECT_NE(error.find("text=\"Coins 10\" at (250,325) is covered by LayerColor name=button"),
+              std::string::npos)
+        << error;
 }
 
 TEST_F(DriverRun, ExpectWaitsOnlyAsLongAsNeeded) {

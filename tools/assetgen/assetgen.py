@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes the game's placeholder assets from assets/catalog.tsv.
 
-Standard library only, deterministic (same catalog, same bytes) and quick:
-pictures are solid boxes, so their PNG rows repeat and compress at once.
+Pictures are drawn with Cairo (Debian's python3-cairo) in the look
+assets/looks.tsv gives them; the rest is the standard library. Deterministic
+(same catalog, same bytes).
 
   assetgen.py --catalog assets/catalog.tsv --source-dir assets --out build/assets
               [--font-dir /usr/share/fonts/truetype/dejavu]
@@ -11,6 +12,7 @@ pictures are solid boxes, so their PNG rows repeat and compress at once.
 import argparse
 import colorsys
 import hashlib
+import io
 import os
 import plistlib
 import shutil
@@ -23,9 +25,21 @@ sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import catalog  # noqa: E402
 
+try:
+    import cairo  # noqa: E402
+except ImportError:
+    sys.exit("assetgen: error: the pictures are drawn with Cairo: install Debian's python3-cairo "
+             "(tools/deps.sh does) and run the generator with the system's python3")
+import looks  # noqa: E402
+
 SHEET_PADDING = 2
 MANIFEST = ".assetgen-manifest"
 LIST_FILE = "placeholders.txt"
+# One picture a line: name, "tap" when the game taps it ("modal" for a popup's
+# shade, which takes every tap), its size, its opaque
+# rectangles ("x y w h;...", top-left origin) or "-"; the screen check reads it.
+PICTURE_FILE = "pictures.tsv"
+LOOKS_FILE = "looks.tsv"
 
 
 # --- pictures -------------------------------------------------------------
@@ -43,37 +57,21 @@ def colours(name):
     return fill, border
 
 
-def box_rows(name, w, h):
-    """The two distinct pixel rows of a box (edge row, middle row), RGBA."""
-    fill, border = colours(name)
-    if w < 3 or h < 3:
-        return fill * w, fill * w  # too small for a border
-    return border * w, border + fill * (w - 2) + border
+def surface_png(surface):
+    out = io.BytesIO()
+    surface.write_to_png(out)
+    return out.getvalue()
 
 
-def box_row_at(edge, middle, y, h):
-    return edge if y == 0 or y == h - 1 else middle
+def picture_png(looks_table, name, w, h):
+    """A picture's PNG bytes and its line of pictures.tsv."""
+    cv = looks.draw(looks_table, name, w, h)
+    return surface_png(cv.surface), picture_line(name, cv)
 
 
-def png_bytes(w, h, scanlines):
-    """scanlines: the raw bytes of all rows, each already prefixed with its
-    filter byte (0)."""
-    def chunk(tag, data):
-        body = tag + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-    ihdr = struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0)  # 8-bit RGBA
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", ihdr) +
-            chunk(b"IDAT", zlib.compress(scanlines, 6)) + chunk(b"IEND", b""))
-
-
-def box_png(name, w, h):
-    edge, middle = box_rows(name, w, h)
-    e, m = b"\x00" + edge, b"\x00" + middle
-    if h < 3:
-        raw = m * h
-    else:
-        raw = e + m * (h - 2) + e
-    return png_bytes(w, h, raw)
+def picture_line(name, cv):
+    rects = ";".join("%d %d %d %d" % r for r in cv.opaque)
+    return "%s\t%s\t%d %d\t%s\n" % (name, "modal" if cv.modal else "tap" if cv.tap else "-", cv.w, cv.h, rects or "-")
 
 
 def pack(frames):
@@ -98,18 +96,21 @@ def pack(frames):
     return pos, width, y + shelf
 
 
-def sheet_files(sheet, frames):
+def sheet_files(sheet, frames, looks_table):
     texture = catalog.sheet_texture(sheet)
     pos, W, H = pack(frames)
-    stride = W * 4
-    pixels = bytearray(stride * H)
+    atlas = cairo.ImageSurface(cairo.FORMAT_ARGB32, W, H)
+    ctx = cairo.Context(atlas)
+    ctx.set_operator(cairo.OPERATOR_SOURCE)
+    lines = []
     for r in frames:
         x, y = pos[r.name]
-        edge, middle = box_rows(r.name, r.w, r.h)
-        for dy in range(r.h):
-            o = (y + dy) * stride + x * 4
-            pixels[o:o + r.w * 4] = box_row_at(edge, middle, dy, r.h)
-    raw = b"".join(b"\x00" + pixels[y * stride:(y + 1) * stride] for y in range(H))
+        cv = looks.draw(looks_table, r.name, r.w, r.h)
+        ctx.set_source_surface(cv.surface, x, y)
+        ctx.rectangle(x, y, r.w, r.h)
+        ctx.fill()
+        lines.append(picture_line(r.name, cv))
+    atlas.flush()
     frame_dict = {}
     for r in frames:
         x, y = pos[r.name]
@@ -129,7 +130,7 @@ def sheet_files(sheet, frames):
             "textureFileName": texture,
         },
     }
-    return texture, png_bytes(W, H, raw), plist_bytes(plist)
+    return texture, surface_png(atlas), plist_bytes(plist), lines
 
 
 # --- other kinds ------------------------------------------------------------
@@ -175,7 +176,7 @@ def particle_plist(row):
     })
 
 
-def skeleton_plist(row, where):
+def skeleton_plist(row, where, picture=None):
     animations = {}
     for item in filter(None, (s.strip() for s in row.extra.split(","))):
         anim, _, secs = item.partition("=")
@@ -186,7 +187,10 @@ def skeleton_plist(row, where):
     if not animations:
         animations["animation"] = 1.0
     slots = [s.strip() for s in row.slots.split(",") if s.strip()] or ["body"]
-    return plist_bytes({"size": "{%d,%d}" % (row.w, row.h), "animations": animations, "slots": slots})
+    data = {"size": "{%d,%d}" % (row.w, row.h), "animations": animations, "slots": slots}
+    if picture:
+        data["picture"] = picture
+    return plist_bytes(data)
 
 
 def silent_wav(seconds=0.25, rate=8000):
@@ -240,26 +244,36 @@ def generate(rows, source_dir, out, font_dir=None, log=print):
     for r in rows:
         if r.kind == "frame":
             frames_of.setdefault(r.extra, []).append(r)
+    looks_table = looks.load(os.path.join(source_dir, LOOKS_FILE))
     pictures = []
+    picture_lines = []
     data = {}  # generated bytes by name, for aliases
     skipped_fonts = []
     for r in rows:
         where = "catalog:%d" % r.line
         if r.kind == "png":
-            data[r.name] = box_png(r.name, r.w, r.h)
+            data[r.name], line = picture_png(looks_table, r.name, r.w, r.h)
+            picture_lines.append(line)
             pictures.append(r.name)
         elif r.kind == "frame":
             pictures.append(r.name)
             continue
         elif r.kind == "sheet":
-            texture, png, plist = sheet_files(r, frames_of.get(r.name, []))
+            texture, png, plist, lines = sheet_files(r, frames_of.get(r.name, []), looks_table)
+            picture_lines.extend(lines)
             w.write(texture, png)
             data[texture] = png
             data[r.name] = plist
         elif r.kind == "particle":
             data[r.name] = particle_plist(r)
         elif r.kind == "skeleton":
-            data[r.name] = skeleton_plist(r, where)
+            # Drawn by the skeleton node over its bounding size; the screen
+            # check knows it under the skeleton's own name.
+            figure = r.name + ".png"
+            png, line = picture_png(looks_table, r.name, r.w, r.h)
+            w.write(figure, png)
+            picture_lines.append(line)
+            data[r.name] = skeleton_plist(r, where, figure)
         elif r.kind == "atlas":
             data[r.name] = ("# placeholder atlas of %s; the skeleton node draws a box\n"
                             % r.name).encode("utf-8")
@@ -289,6 +303,7 @@ def generate(rows, source_dir, out, font_dir=None, log=print):
             % (font_dir, ", ".join(skipped_fonts)))
     # Stale files of rows that were removed since the last run.
     manifest = os.path.join(w.out, MANIFEST)
+    w.write(PICTURE_FILE, "".join(sorted(picture_lines)).encode("utf-8"))
     keep = set(w.written) | {LIST_FILE, MANIFEST}
     if os.path.isfile(manifest):
         with open(manifest, encoding="utf-8") as f:
@@ -317,7 +332,7 @@ def main(argv=None):
     try:
         rows = catalog.load(a.catalog)
         n = generate(rows, a.source_dir, a.out, a.font_dir)
-    except (catalog.CatalogError, OSError) as e:
+    except (catalog.CatalogError, looks.LooksError, OSError) as e:
         print("assetgen: error: %s" % e, file=sys.stderr)
         return 1
     print("assetgen: %d assets in %s (%.2f s)" % (n, a.out, time.monotonic() - start))

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/node.h"
+#include "engine/texture.h"
 #include "engine/value.h"
 
 namespace engine {
@@ -17,12 +18,15 @@ namespace engine {
 //   size        string "{w,h}"   bounding size at scale 1 (default {100,100})
 //   animations  dict             animation name -> duration in seconds (real)
 //   slots       array            slot names, in draw order
+//   picture     string           optional: a picture drawn over the bounding
+//                                size instead of the flat box
 //
 // The atlas file is kept by name only; its contents are not read.
 struct SkeletonData {
     Size size{100, 100};
     std::map<std::string, float> animations;
     std::vector<std::string> slots;
+    std::string picture;
 
     // Reads the format above; false (with a log line) for a missing or empty file.
     static bool load(const std::string& file, SkeletonData& out);
@@ -53,9 +57,9 @@ struct SkeletonSlot {
 };
 
 // A skeletal animation node driven by the data above. It plays its tracks in
-// its per-frame update (scheduled when it enters the scene) and draws as a
-// flat box of its bounding size. Listeners fire during the update after the
-// change they report; they receive a copy of the entry.
+// its per-frame update (scheduled when it enters the scene) and draws its
+// data's picture over its bounding size, or a flat box when it has none. Listeners fire during the
+// update after the change they report; they receive a copy of the entry.
 class SkeletonAnimation : public Node {
 public:
     using Listener = std::function<void(const TrackEntry& entry)>;
@@ -122,6 +126,7 @@ private:
     void dispatchEvents();
 
     SkeletonData data_;
+    RefPtr<Texture2D> picture_;
     std::string skeletonFile_;
     std::string atlasFile_;
     float scale_ = 1;

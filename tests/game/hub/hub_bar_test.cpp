@@ -1,5 +1,7 @@
 // The hub bar: what the reach level opens, the counters, the heart display
 // and the countdowns.
+#include <map>
+
 #include "core/boosters.h"
 #include "core/currency.h"
 #include "core/key_progress.h"
@@ -69,6 +71,61 @@ TEST_F(HubBarTest, ReachLevelGatesTheSideButtons) {
         EXPECT_EQ(bar->getIsTeamEligible(), c.teamEligible);
         bar->removeFromParent();
     }
+}
+
+// Every popup class stands in with a counter, each hub button is tapped at
+// its centre on a fresh bar, and exactly one popup opens.
+TEST_F(HubBarTest, EachButtonOpensExactlyOnePopup) {
+    std::map<std::string, int> opened;
+    for (const PopupRow& row : popupRows()) {
+        const std::string name = row.className;
+        registerPopupClass(name, {[name, &opened]() -> engine::Node* {
+                                      ++opened[name];
+                                      return engine::Layer::create();
+                                  },
+                                  {}});
+    }
+    // The bar's own pictures, at their sizes: the counter bars overlap nothing.
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("QorCommon_UI_1.plist");
+    reachLevel(26);
+    TruckNumberDownloadable[0] = 1;  // world 1's pack not downloaded: the button shows
+    RunningWorld = 1;
+    const char* buttons[] = {"shop",  "setting",   "language",  "world",   "spin",
+                             "candy", "happiness", "dailyTask", "download"};
+    for (const char* name : buttons) {
+        SCOPED_TRACE(name);
+        opened.clear();
+        UI_TopPanel* bar = addHubBar();
+        runFor(1.5f);  // the automatic popups of a new bar come and go
+        opened.clear();
+        ASSERT_TRUE(bar->getButton(name)->isVisible());
+        tap(bar->getButton(name));
+        runFor(2);
+        int total = 0;
+        for (const auto& [cls, n] : opened) total += n;
+        EXPECT_EQ(total, 1);
+        bar->removeFromParent();
+        step();
+    }
+    // The diamond bar opens the shop and nothing else, even with a button
+    // under it (as Settings lay under the once screen-wide bar).
+    opened.clear();
+    UI_TopPanel* bar = addHubBar();
+    runFor(1.5f);
+    opened.clear();
+    std::vector<engine::Node*> bars = findAll("frame=UITopPanelBG.png");
+    ASSERT_EQ(bars.size(), 3u);
+    engine::Node* diamond = *std::max_element(bars.begin(), bars.end(), [](auto* a, auto* b) {
+        return a->getPositionX() < b->getPositionX();
+    });
+    const engine::Rect box = engine::worldBoundingBox(diamond);
+    engine::Node* setting = bar->getButton("setting");
+    setting->setPosition(setting->getParent()->convertToNodeSpace(box.center()));
+    tap(diamond);
+    runFor(2);
+    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened.count("Setting"), 0u);
+    bar->removeFromParent();
 }
 
 TEST_F(HubBarTest, CountersFollowTheWalletAndKeys) {

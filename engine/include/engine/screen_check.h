@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/geometry.h"
+
+namespace engine {
+
+class Node;
+
+// What the screen check knows of a picture: whether the game takes taps on
+// it, and where it is opaque (rectangles in the picture's pixels, top-left
+// origin, as an image is stored).
+struct PictureInfo {
+    bool tapTarget = false;
+    // A popup's full-screen shade: nothing drawn under it is checked.
+    bool modal = false;
+    Size size;
+    std::vector<Rect> opaque;
+};
+
+// The pictures of an asset set by name (file or sheet-frame name).
+class PictureTable {
+public:
+    // Reads "name TAB tap|modal|- TAB w h TAB x y w h;x y w h|-" lines (the asset
+    // generator's pictures.tsv). False when the file cannot be read; a bad line
+    // is skipped with a log line.
+    bool loadFile(const std::string& path);
+    void add(const std::string& name, PictureInfo info) { pictures_[name] = std::move(info); }
+    const PictureInfo* find(const std::string& name) const;
+    bool empty() const { return pictures_.empty(); }
+
+private:
+    std::unordered_map<std::string, PictureInfo> pictures_;
+};
+
+struct ScreenCheckOptions {
+    Rect screen{0, 0, 1136, 640};
+    // Selectors whose visible matches must lie wholly on the screen.
+    std::vector<std::string> mustBeOnScreen;
+};
+
+// Whether a person can use what the scene shows, as drawn (from the topmost
+// popup shade up, when one shows):
+// - each visible tap target (a picture the table marks, or a Button) whose
+//   centre is on the screen is the topmost tap target at that centre;
+// - each visible label with text that shows at all lies wholly on the
+//   screen (one wholly off it is parked there), and no opaque picture
+//   (an opaque part of a picture, a skeleton's box, an opaque colour layer)
+//   drawn above it covers its centre;
+// - each visible match of options.mustBeOnScreen lies on the screen.
+// Returns one line per fault, naming the screen, the node and what covers
+// it; empty when the screen passes.
+std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,
+                                     const ScreenCheckOptions& options = {});
+
+// The game classes of root's children joined by "+": the name a fault gives
+// the screen.
+std::string screenName(Node* root);
+
+}  // namespace engine

@@ -1,0 +1,231 @@
+#include "engine/screen_check.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "engine/log.h"
+#include "engine/node.h"
+#include "engine/node_query.h"
+
+namespace engine {
+namespace {
+
+// A label this close to the edge still reads.
+constexpr float kEdgeSlack = 1.0f;
+// Pictures this opaque hide what is under them.
+constexpr int kOpaqueFrom = 200;
+
+struct Drawn {
+    Node* node;
+    std::size_t order;
+};
+
+// Visible nodes in the order they are drawn: children with local z < 0, the
+// node, the others; then stably by global z, as the renderer sorts.
+void collectDrawn(Node* node, std::vector<Drawn>& out) {
+    if (!node->isVisible()) return;
+    node->sortAllChildren();
+    const auto& children = node->getChildren();
+    std::size_t i = 0;
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
+        collectDrawn(children[i], out);
+    out.push_back({node, out.size()});
+    for (; i < children.size(); ++i) collectDrawn(children[i], out);
+}
+
+bool isAncestor(const Node* a, const Node* b) {
+    for (const Node* n = b->getParent(); n; n = n->getParent())
+        if (n == a) return true;
+    return false;
+}
+
+bool related(const Node* a, const Node* b) { return isAncestor(a, b) || isAncestor(b, a); }
+
+std::string fmt(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.0f", double(v));
+    return buf;
+}
+
+std::string at(const Vec2& p) { return "(" + fmt(p.x) + "," + fmt(p.y) + ")"; }
+
+std::string describe(const Node* n) {
+    std::string out = n->getGameClassName().empty() ? n->getClassName() : n->getGameClassName();
+    const std::string frame = n->getDisplayFrameName();
+    const std::string text = n->getDisplayText();
+    if (!frame.empty()) out += " frame=" + frame;
+    if (!text.empty()) out += " text=\"" + text + "\"";
+    if (!n->getName().empty()) out += " name=" + n->getName();
+    if (n->getTag() != -1) out += " tag=" + std::to_string(n->getTag());
+    return out;
+}
+
+bool hasText(const Node* n) {
+    if (std::string(n->getClassName()) != "Label") return false;
+    const std::string t = n->getDisplayText();
+    return t.find_first_not_of(" \t\n") != std::string::npos;
+}
+
+bool inside(const Rect& box, const Rect& screen) {
+    return box.getMinX() >= screen.getMinX() - kEdgeSlack &&
+           box.getMaxX() <= screen.getMaxX() + kEdgeSlack &&
+           box.getMinY() >= screen.getMinY() - kEdgeSlack &&
+           box.getMaxY() <= screen.getMaxY() + kEdgeSlack;
+}
+
+const PictureInfo* infoOf(const Node* n, const PictureTable& pictures) {
+    const std::string cls = n->getClassName();
+    if (cls != "Sprite" && cls != "SkeletonAnimation") return nullptr;
+    return pictures.find(n->getDisplayFrameName());
+}
+
+// A popup's full-screen shade: it takes every tap, and what is drawn under
+// it is not meant to be used while it shows, even while it fades in.
+bool isModal(const Node* n, const PictureTable& pictures) {
+    const PictureInfo* info = infoOf(n, pictures);
+    if (!info || !info->modal) return false;
+    for (const Node* p = n; p; p = p->getParent())
+        if (!p->isVisible()) return false;
+    return true;
+}
+
+bool isTapTarget(const Node* n, const PictureTable& pictures) {
+    if (std::string(n->getClassName()) == "Button") return true;
+    const PictureInfo* info = infoOf(n, pictures);
+    return info && info->tapTarget;
+}
+
+// Whether n draws an opaque colour over world point p.
+bool opaqueAt(const Node* n, const Vec2& p, const PictureTable& pictures) {
+    if (n->getDisplayedOpacity() < kOpaqueFrom) return false;
+    const std::string cls = n->getClassName();
+    const Size s = n->getContentSize();
+    const PictureInfo* info = infoOf(n, pictures);
+    // A colour layer, and a skeleton without a picture, draw a solid box.
+    if (cls == "LayerColor" || (cls == "SkeletonAnimation" && !info))
+        return worldBoundingBox(n).containsPoint(p);
+    if (!info || info->opaque.empty() || s.width <= 0 || s.height <= 0) return false;
+    const float kx = info->size.width > 0 ? s.width / info->size.width : 1;
+    const float ky = info->size.height > 0 ? s.height / info->size.height : 1;
+    const AffineTransform toWorld = n->getNodeToWorldTransform();
+    for (const Rect& r : info->opaque) {
+        // Stored top-down; the node's y runs up.
+        const Rect local(r.origin.x * kx, s.height - (r.origin.y + r.size.height) * ky,
+                         r.size.width * kx, r.size.height * ky);
+        if (toWorld.applyToRect(local).containsPoint(p)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool PictureTable::loadFile(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) return false;
+    int lineNo = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++lineNo;
+        if (line.empty()) continue;
+        std::vector<std::string> cols;
+        std::stringstream split(line);
+        for (std::string col; std::getline(split, col, '\t');) cols.push_back(col);
+        PictureInfo info;
+        float w = 0, h = 0;
+        if (cols.size() != 4 || std::sscanf(cols[2].c_str(), "%f %f", &w, &h) != 2) {
+            log("screen check: %s:%d is not 'name, tap, size, opaque rects'", path.c_str(), lineNo);
+            continue;
+        }
+        info.tapTarget = cols[1] == "tap";
+        info.modal = cols[1] == "modal";
+        info.size = Size(w, h);
+        std::stringstream rects(cols[3] == "-" ? std::string() : cols[3]);
+        for (std::string r; std::getline(rects, r, ';');) {
+            float x = 0, y = 0, rw = 0, rh = 0;
+            if (std::sscanf(r.c_str(), "%f %f %f %f", &x, &y, &rw, &rh) == 4)
+                info.opaque.emplace_back(x, y, rw, rh);
+        }
+        pictures_[cols[0]] = std::move(info);
+    }
+    return true;
+}
+
+const PictureInfo* PictureTable::find(const std::string& name) const {
+    const auto it = pictures_.find(name);
+    return it == pictures_.end() ? nullptr : &it->second;
+}
+
+std::string screenName(Node* root) {
+    std::string out;
+    if (!root) return "no screen";
+    for (Node* child : root->getChildren()) {
+        const std::string& name = child->getGameClassName();
+        if (name.empty()) continue;
+        if (!out.empty()) out += "+";
+        out += name;
+    }
+    return out.empty() ? root->getClassName() : out;
+}
+
+std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,
+                                     const ScreenCheckOptions& options) {
+    std::vector<std::string> faults;
+    if (!root) return faults;
+    std::vector<Drawn> drawn;
+    collectDrawn(root, drawn);
+    std::stable_sort(drawn.begin(), drawn.end(), [](const Drawn& a, const Drawn& b) {
+        return a.node->getGlobalZOrder() < b.node->getGlobalZOrder();
+    });
+    const std::string screen = "screen " + screenName(root) + ": ";
+    const Rect& view = options.screen;
+    std::size_t first = 0;
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+        if (isModal(drawn[i].node, pictures)) first = i;
+
+    for (std::size_t i = first; i < drawn.size(); ++i) {
+        Node* n = drawn[i].node;
+        if (!isNodeVisible(n)) continue;
+        const Rect box = worldBoundingBox(n);
+        const Vec2 centre = box.center();
+        if (isTapTarget(n, pictures) && view.containsPoint(centre)) {
+            for (std::size_t j = i + 1; j < drawn.size(); ++j) {
+                Node* above = drawn[j].node;
+                if (related(n, above) || !isTapTarget(above, pictures) || !isNodeVisible(above))
+                    continue;
+                if (!worldBoundingBox(above).containsPoint(centre)) continue;
+                faults.push_back(screen + describe(n) + ": its centre " + at(centre) +
+                                 " is under " + describe(above) + ", which takes the tap");
+                break;
+            }
+        }
+        // A label wholly off the screen is parked there, the game's way of
+        // putting it away; one cut by an edge is a fault.
+        if (!hasText(n) || !view.intersectsRect(box)) continue;
+        if (!inside(box, view)) {
+            faults.push_back(screen + describe(n) + " lies off the screen (" + fmt(box.getMinX()) +
+                             ".." + fmt(box.getMaxX()) + " x " + fmt(box.getMinY()) + ".." +
+                             fmt(box.getMaxY()) + ")");
+            continue;
+        }
+        for (std::size_t j = i + 1; j < drawn.size(); ++j) {
+            Node* above = drawn[j].node;
+            if (isAncestor(above, n) || !isNodeVisible(above)) continue;
+            if (!opaqueAt(above, centre, pictures)) continue;
+            faults.push_back(screen + describe(n) + " at " + at(centre) + " is covered by " +
+                             describe(above) + ", an opaque picture drawn above it");
+            break;
+        }
+    }
+    for (const std::string& selector : options.mustBeOnScreen)
+        for (Node* n : findNodes(root, selector, true)) {
+            const Rect box = worldBoundingBox(n);
+            if (inside(box, view)) continue;
+            faults.push_back(screen + describe(n) + " (" + selector + ") lies off the screen (" +
+                             fmt(box.getMinX()) + ".." + fmt(box.getMaxX()) + " x " +
+                             fmt(box.getMinY()) + ".." + fmt(box.getMaxY()) + ")");
+        }
+    return faults;
+}
+
+}  // namespace engine

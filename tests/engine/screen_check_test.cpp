@@ -1,0 +1,171 @@
+#include "engine/screen_check.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/label.h"
+#include "engine/layer_color.h"
+#include "engine/scene.h"
+#include "engine/sprite.h"
+#include "picture_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+// A small screen: a panel, a button, a label, made from pictures whose tap
+// and opaque parts the table gives, as the asset generator's pictures.tsv does.
+class ScreenCheckTest : public picture_test::PictureTest {
+protected:
+    void SetUp() override {
+        PictureTest::SetUp();
+        writePng(assets() + "Panel.png", 400, 300);
+        writePng(assets() + "Button.png", 100, 50);
+        writePng(assets() + "Shade.png", 1136, 640);
+        writePng(assets() + "Counter.png", 300, 100);
+        pictures.add("Panel.png", {false, false, Size(400, 300), {Rect(10, 10, 380, 280)}});
+        pictures.add("Button.png", {true, false, Size(100, 50), {Rect(5, 5, 90, 40)}});
+        pictures.add("Shade.png", {false, true, Size(1136, 640), {}});
+        // Opaque only in its lower half (stored top-down: rows 50..100).
+        pictures.add("Counter.png", {false, false, Size(300, 100), {Rect(0, 50, 300, 50)}});
+        root = Scene::create();
+        root->retain();
+        screen = Layer::create();
+        screen->setGameClassName("TestScreen");
+        root->addChild(screen);
+    }
+    void TearDown() override {
+        root->release();
+        PictureTest::TearDown();
+    }
+    Sprite* picture(const char* name, Vec2 at, int z = 0, Node* parent = nullptr) {
+        Sprite* s = Sprite::create(name);
+        s->setPosition(at);
+        (parent ? parent : screen)->addChild(s, z);
+        return s;
+    }
+    Label* label(const char* text, Vec2 at, int z = 0, Node* parent = nullptr) {
+        Label* l = Label::createWithSystemFont(text, "", 20, Size(120, 30));
+        l->setPosition(at);
+        (parent ? parent : screen)->addChild(l, z);
+        return l;
+    }
+    std::vector<std::string> check(ScreenCheckOptions options = {}) {
+        return checkScreen(root, pictures, options);
+    }
+    static std::string joined(const std::vector<std::string>& faults) {
+        std::string out;
+        for (const std::string& f : faults) out += f + "\n";
+        return out;
+    }
+
+    PictureTable pictures;
+    Scene* root = nullptr;
+    Layer* screen = nullptr;
+};
+
+TEST_F(ScreenCheckTest, APanelWithItsButtonAndTextAbovePasses) {
+    Sprite* panel = picture("Panel.png", {568, 320});
+    label("Level 1", {200, 250}, 1, panel);
+    Sprite* play = picture("Button.png", {200, 60}, 1, panel);
+    label("Play", {50, 25}, 1, play);
+    // A picture drawn over the label only where it is see-through.
+    picture("Counter.png", {568, 400}, 2);
+    label("Goals", {568, 420}, 1);
+    EXPECT_EQ(joined(check()), "");
+}
+
+TEST_F(ScreenCheckTest, ALabelUnderAnOpaquePictureFailsNamingBoth) {
+    label("Customer wants a Donut", {568, 320});
+    picture("Panel.png", {600, 300}, 5);
+    const auto faults = check();
+    ASSERT_EQ(faults.size(), 1u) << joined(faults);
+    EXPECT_NE(faults[0].find("screen TestScreen"), std::string::npos) << faults[0];
+    EXPECT_NE(faults[0].find("text=\"Customer wants a Donut\""), std::string::npos) << faults[0];
+    EXPECT_NE(faults[0].find("covered by Sprite frame=Panel.png"), std::string::npos) << faults[0];
+    // The opaque colour layer and the box of a skeleton without a picture cover too.
+    screen->removeAllChildrenWithCleanup(true);
+    label("Coins", {100, 100});
+    screen->addChild(LayerColor::create(Color4B(0, 0, 0, 255), 300, 300), 3);
+    EXPECT_EQ(check().size(), 1u);
+    screen->removeAllChildrenWithCleanup(true);
+    label("Coins", {100, 100});
+    screen->addChild(LayerColor::create(Color4B(0, 0, 0, 120), 300, 300), 3);
+    EXPECT_EQ(joined(check()), "") << "a see-through shade hides nothing";
+}
+
+TEST_F(ScreenCheckTest, AButtonUnderAnotherButtonFailsNamingWhatTakesTheTap) {
+    Sprite* under = picture("Button.png", {300, 300});
+    under->setName("settings");
+    Sprite* over = picture("Button.png", {320, 310}, 1);
+    over->setName("diamondBar");
+    const auto faults = check();
+    ASSERT_EQ(faults.size(), 1u) << joined(faults);
+    EXPECT_NE(faults[0].find("name=settings: its centre (300,300)"), std::string::npos)
+        << faults[0];
+    EXPECT_NE(faults[0].find("under Sprite frame=Button.png name=diamondBar"), std::string::npos)
+        << faults[0];
+    // Apart, both are reachable; an icon on a button is part of it.
+    over->setPosition(600, 300);
+    picture("Button.png", {50, 25}, 1, under);
+    EXPECT_EQ(joined(check()), "");
+}
+
+TEST_F(ScreenCheckTest, LabelsMustLieWhollyOnTheScreenUnlessParkedOffIt) {
+    label("Heart 5", {20, 600});        // cut by the left edge
+    label("Parked", {100000, 100000});  // put away by the game
+    Label* hidden = label("Hidden", {-30, 320});
+    hidden->setVisible(false);
+    const auto faults = check();
+    ASSERT_EQ(faults.size(), 1u) << joined(faults);
+    EXPECT_NE(faults[0].find("text=\"Heart 5\" lies off the screen (-40..80"), std::string::npos)
+        << faults[0];
+}
+
+TEST_F(ScreenCheckTest, NothingUnderAPopupShadeIsChecked) {
+    label("Level text", {568, 320});
+    picture("Button.png", {300, 300});
+    picture("Button.png", {310, 300}, 1);
+    Node* popup = Layer::create();
+    screen->addChild(popup, 10);
+    Sprite* shade = picture("Shade.png", {568, 320}, 0, popup);
+    shade->setOpacity(0);  // fading in: it takes the taps already
+    Sprite* panel = picture("Panel.png", {568, 320}, 1, popup);
+    label("Next", {200, 50}, 1, panel);
+    EXPECT_EQ(joined(check()), "");
+    shade->setVisible(false);
+    EXPECT_EQ(check().size(), 2u) << "the level's label and button show again";
+}
+
+TEST_F(ScreenCheckTest, CountersThatMustShowAreOnTheScreen) {
+    Sprite* bar = picture("Button.png", {30, 600});
+    bar->setName("heartBar");
+    ScreenCheckOptions options;
+    options.mustBeOnScreen = {"name=heartBar"};
+    const auto faults = check(options);
+    ASSERT_EQ(faults.size(), 1u) << joined(faults);
+    EXPECT_NE(faults[0].find("(name=heartBar) lies off the screen"), std::string::npos)
+        << faults[0];
+    bar->setPosition(100, 600);
+    EXPECT_EQ(joined(check(options)), "");
+}
+
+TEST_F(ScreenCheckTest, PictureTableReadsTheGeneratorsLinesAndSkipsBadOnes) {
+    picture_test::writeText(writable() + "pictures.tsv",
+                            "A.png\ttap\t100 50\t5 5 90 40\n"
+                            "B.png\tmodal\t1136 640\t-\n"
+                            "C.png\t-\t60 60\t0 0 60 30;0 30 30 30\n"
+                            "broken line\n");
+    PictureTable table;
+    ASSERT_TRUE(table.loadFile(writable() + "pictures.tsv"));
+    ASSERT_TRUE(table.find("A.png"));
+    EXPECT_TRUE(table.find("A.png")->tapTarget);
+    EXPECT_EQ(table.find("A.png")->opaque.size(), 1u);
+    EXPECT_TRUE(table.find("B.png")->modal);
+    EXPECT_TRUE(table.find("B.png")->opaque.empty());
+    EXPECT_EQ(table.find("C.png")->opaque.size(), 2u);
+    EXPECT_EQ(table.find("C.png")->size, Size(60, 60));
+    EXPECT_EQ(table.find("broken line"), nullptr);
+    EXPECT_FALSE(PictureTable().loadFile(writable() + "missing.tsv"));
+}
+
+}  // namespace

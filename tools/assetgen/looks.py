@@ -1,0 +1,690 @@
+"""How each placeholder picture looks: assets/looks.tsv and the Cairo drawings.
+
+A picture gets the look of the first looks.tsv row whose pattern matches its
+name; each look is one drawing function below. A drawing also says where the
+picture is opaque (a list of rectangles in the picture's pixels, top-left
+origin) and whether the game treats it as something to tap, which the screen
+check reads from pictures.tsv.
+"""
+
+import colorsys
+import fnmatch
+import hashlib
+import math
+import re
+
+import cairo
+
+FONT = "DejaVu Sans"
+
+
+class LooksError(Exception):
+    pass
+
+
+class Look:
+    __slots__ = ("pattern", "look", "label", "colour", "line")
+
+    def __init__(self, pattern, look, label, colour, line):
+        self.pattern, self.look, self.label, self.colour, self.line = pattern, look, label, colour, line
+
+
+def parse(text, path="looks.tsv"):
+    rows = []
+    for lineno, raw in enumerate(text.splitlines(), 1):
+        if not raw.strip() or raw.lstrip().startswith("#"):
+            continue
+        cols = raw.rstrip("\r\n").split("\t") + ["", "", ""]
+        pattern, look, label, colour = (c.strip() for c in cols[:4])
+        where = "%s:%d" % (path, lineno)
+        if look not in DRAWINGS:
+            raise LooksError("%s: unknown look %r (one of %s)" % (where, look, ", ".join(sorted(DRAWINGS))))
+        if colour and not re.fullmatch(r"#[0-9a-fA-F]{6}", colour):
+            raise LooksError("%s: colour %r is not #rrggbb" % (where, colour))
+        rows.append(Look(pattern, look, label, colour, lineno))
+    return rows
+
+
+def load(path):
+    try:
+        with open(path, encoding="utf-8") as f:
+            return parse(f.read(), path)
+    except FileNotFoundError:
+        return []
+
+
+def match(looks, name):
+    for row in looks:
+        if fnmatch.fnmatchcase(name, row.pattern):
+            return row
+    return None
+
+
+# --- names and colours ---------------------------------------------------------
+
+_PREFIX = re.compile(r"^(?:QorUITP|UITP|UITopPanel|Qor|TSW\d+|TS\d*|T\d+[A-Z]*|CMN|PATP|LS|MS|MG|DW|FB|BPE|CH)(?=[A-Z_]|$)")
+
+
+def readable(name):
+    """A short name from a file name: "T1DN_R_ChocoDonut.png" -> "Choco Donut"."""
+    stem = name.rsplit(".", 1)[0]
+    parts = [p for p in stem.split("_") if p]
+    words = ""
+    for part in reversed(parts):
+        p = _PREFIX.sub("", part)
+        if re.search(r"[A-Za-z]{2}", p):
+            words = p
+            break
+    if not words:
+        words = stem
+    words = re.sub(r"(?<=[a-z])(?=[A-Z])|(?<=[A-Za-z])(?=[0-9])|(?<=[0-9])(?=[A-Za-z])", " ", words)
+    return words.strip()
+
+
+def hashed_colour(name, sat=(0.35, 0.65), val=(0.75, 0.95)):
+    d = hashlib.md5(name.encode("utf-8")).digest()
+    r, g, b = colorsys.hsv_to_rgb(d[0] / 255.0, sat[0] + d[1] / 255.0 * (sat[1] - sat[0]),
+                                  val[0] + d[2] / 255.0 * (val[1] - val[0]))
+    return r, g, b
+
+
+def parse_colour(text):
+    return tuple(int(text[i:i + 2], 16) / 255.0 for i in (1, 3, 5))
+
+
+def shade(c, k):
+    return tuple(max(0.0, min(1.0, v * k)) for v in c)
+
+
+# --- drawing helpers -------------------------------------------------------------
+
+def rounded(ctx, x, y, w, h, r):
+    r = max(0.0, min(r, w / 2, h / 2))
+    ctx.new_sub_path()
+    ctx.arc(x + w - r, y + r, r, -math.pi / 2, 0)
+    ctx.arc(x + w - r, y + h - r, r, 0, math.pi / 2)
+    ctx.arc(x + r, y + h - r, r, math.pi / 2, math.pi)
+    ctx.arc(x + r, y + r, r, math.pi, 3 * math.pi / 2)
+    ctx.close_path()
+
+
+def outlined(ctx, fill, line, width):
+    """Fills the current path in `fill` and strokes its outline in `line`."""
+    ctx.set_source_rgb(*fill)
+    ctx.fill_preserve()
+    ctx.set_source_rgb(*line)
+    ctx.set_line_width(width)
+    ctx.stroke()
+
+
+def text(ctx, label, cx, cy, max_w, max_h, colour=(0.1, 0.1, 0.1), outline=None, bold=True):
+    """Centred text, one or two lines, shrunk to fit max_w x max_h."""
+    if not label or max_w < 4 or max_h < 4:
+        return
+    ctx.select_font_face(FONT, cairo.FONT_SLANT_NORMAL,
+                         cairo.FONT_WEIGHT_BOLD if bold else cairo.FONT_WEIGHT_NORMAL)
+    words = label.split()
+    options = [[label]]
+    if len(words) > 1:
+        best = min(range(1, len(words)),
+                   key=lambda i: abs(len(" ".join(words[:i])) - len(" ".join(words[i:]))))
+        options.append([" ".join(words[:best]), " ".join(words[best:])])
+    chosen, size = None, 0
+    for lines in options:
+        ctx.set_font_size(100)
+        widest = max(ctx.text_extents(line).x_advance for line in lines) or 1
+        s = min(100 * max_w / widest, max_h / (1.15 * len(lines)), 64)
+        if s > size:
+            chosen, size = lines, s
+    size = max(size, 5)
+    ctx.set_font_size(size)
+    asc, desc = ctx.font_extents()[:2]
+    step = size * 1.1
+    top = cy - step * len(chosen) / 2
+    for i, line in enumerate(chosen):
+        ext = ctx.text_extents(line)
+        x = cx - ext.x_advance / 2
+        y = top + i * step + (step + asc - desc) / 2
+        ctx.move_to(x, y)
+        ctx.text_path(line)
+        if outline:
+            ctx.set_source_rgb(*outline)
+            ctx.set_line_width(max(1.0, size / 7))
+            ctx.stroke_preserve()
+        ctx.set_source_rgb(*colour)
+        ctx.fill()
+
+
+class Canvas:
+    """One picture being drawn: the context plus what the screen check needs."""
+
+    def __init__(self, w, h):
+        self.w, self.h = w, h
+        self.surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, w, h)
+        self.ctx = cairo.Context(self.surface)
+        self.opaque = []  # (x, y, w, h), top-left origin
+        self.tap = False
+        self.modal = False
+
+    def solid(self, x=0, y=0, w=None, h=None):
+        w = self.w - x if w is None else w
+        h = self.h - y if h is None else h
+        if w > 0 and h > 0:
+            self.opaque.append((int(x), int(y), int(round(w)), int(round(h))))
+
+
+# --- the looks ------------------------------------------------------------------
+
+def draw_box(cv, name, label, colour):
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or hashed_colour(name)
+    r = min(w, h) * 0.15
+    rounded(ctx, 0.5, 0.5, w - 1, h - 1, r)
+    outlined(ctx, c, shade(c, 0.55), 1)
+    text(ctx, label, w / 2, h / 2, w * 0.9, min(h * 0.5, 22), bold=False)
+    cv.solid(r / 2, r / 2, w - r, h - r)
+
+
+def draw_background(cv, name, label, colour):
+    """Dimmed: dark, low-contrast, so whatever stands on it reads."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    base = colour or hashed_colour(name, sat=(0.2, 0.4), val=(0.3, 0.42))
+    g = cairo.LinearGradient(0, 0, 0, h)
+    g.add_color_stop_rgb(0, *shade(base, 1.15))
+    g.add_color_stop_rgb(1, *shade(base, 0.75))
+    ctx.set_source(g)
+    ctx.paint()
+    if label:
+        text(ctx, label, w / 2, h * 0.2, w * 0.7, h * 0.18, colour=(1, 0.9, 0.55), outline=(0.3, 0.15, 0.05))
+    cv.solid()
+
+
+def draw_backdrop(cv, name, label, colour):
+    """A popup's full-screen shade: see-through, never opaque."""
+    cv.ctx.set_source_rgba(0, 0, 0, 0.45)
+    cv.ctx.paint()
+    cv.modal = True
+
+
+def draw_kitchen(cv, name, label, colour):
+    """A kitchen drawn above the level: walls at the sides and the counter at
+    the bottom; open where the customers stand and the goals show."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    wood = colour or (0.55, 0.36, 0.2)
+    wall = int(w * 0.03)
+    counter = int(h * 0.28)
+    ctx.set_source_rgb(*shade(wood, 0.8))
+    for x in (0, w - wall):
+        ctx.rectangle(x, 0, wall, h)
+        ctx.fill()
+        cv.solid(x, 0, wall, h)
+    g = cairo.LinearGradient(0, h - counter, 0, h)
+    g.add_color_stop_rgb(0, *shade(wood, 1.2))
+    g.add_color_stop_rgb(1, *shade(wood, 0.8))
+    ctx.set_source(g)
+    ctx.rectangle(0, h - counter, w, counter)
+    ctx.fill()
+    ctx.set_source_rgb(*shade(wood, 0.5))
+    ctx.rectangle(0, h - counter, w, 4)
+    ctx.fill()
+    cv.solid(0, h - counter, w, counter)
+
+
+def draw_counter(cv, name, label, colour):
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    wood = colour or (0.6, 0.4, 0.24)
+    g = cairo.LinearGradient(0, 0, 0, h)
+    g.add_color_stop_rgb(0, *shade(wood, 1.2))
+    g.add_color_stop_rgb(1, *shade(wood, 0.75))
+    ctx.set_source(g)
+    ctx.paint()
+    ctx.set_source_rgb(*shade(wood, 0.5))
+    ctx.rectangle(0, 0, w, max(2, h * 0.04))
+    ctx.fill()
+    cv.solid()
+
+
+def draw_strip(cv, name, label, colour):
+    """A bar across the screen (the level's top panel): translucent, so the
+    goals and counters drawn on it stand out."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (0.2, 0.25, 0.4)
+    ctx.set_source_rgba(*c, 0.75)
+    ctx.paint()
+    ctx.set_source_rgba(*shade(c, 0.6), 0.9)
+    ctx.rectangle(0, h - 3, w, 3)
+    ctx.fill()
+
+
+def draw_panel(cv, name, label, colour):
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (0.98, 0.93, 0.8)
+    r = min(w, h) * 0.12
+    rounded(ctx, 2, 2, w - 4, h - 4, r)
+    outlined(ctx, c, shade(c, 0.55), 3)
+    text(ctx, label, w / 2, h * 0.12, w * 0.6, h * 0.12)
+    cv.solid(r, r, w - 2 * r, h - 2 * r)
+
+
+def draw_bubble(cv, name, label, colour):
+    """A customer's order bubble: white, with a tail at the bottom."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    tail = h * 0.18
+    rounded(ctx, 2, 2, w - 4, h - tail - 2, min(w, h) * 0.25)
+    ctx.move_to(w * 0.4, h - tail - 1)
+    ctx.line_to(w * 0.5, h - 2)
+    ctx.line_to(w * 0.6, h - tail - 1)
+    ctx.close_path()
+    outlined(ctx, 1, 1, 1, 0.4, 0.4, 0.45, 2)
+
+
+def draw_button(cv, name, label, colour):
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or hashed_colour(name, sat=(0.5, 0.7), val=(0.8, 0.95))
+    r = min(w, h) * 0.3
+    rounded(ctx, 1, 2, w - 2, h - 3, r)
+    ctx.set_source_rgb(*shade(c, 0.5))
+    ctx.fill()
+    rounded(ctx, 1, 1, w - 2, h - 5, r)
+    g = cairo.LinearGradient(0, 0, 0, h)
+    g.add_color_stop_rgb(0, *shade(c, 1.2))
+    g.add_color_stop_rgb(1, *shade(c, 0.85))
+    ctx.set_source(g)
+    ctx.fill_preserve()
+    ctx.set_source_rgb(*shade(c, 0.45))
+    ctx.set_line_width(max(1.5, min(w, h) * 0.04))
+    ctx.stroke()
+    rounded(ctx, w * 0.12, h * 0.12, w * 0.76, h * 0.22, h * 0.1)
+    ctx.set_source_rgba(1, 1, 1, 0.35)
+    ctx.fill()
+    text(ctx, label, w / 2, h / 2 - 1, w * 0.8, h * 0.55, colour=(1, 1, 1), outline=shade(c, 0.35))
+    cv.solid(r / 2, r / 2, w - r, h - r)
+    cv.tap = True
+
+
+def draw_bar(cv, name, label, colour):
+    """A counter's bar on the hub: a pill the icon, amount and plus sit on."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (0.98, 0.95, 0.98)
+    rounded(ctx, 2, h * 0.15, w - 4, h * 0.7, h * 0.35)
+    outlined(ctx, c, 0.45, 0.25, 0.45, 2.5)
+    cv.tap = True
+
+
+def draw_icon(cv, name, label, colour):
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or hashed_colour(name)
+    r = min(w, h) / 2 - 1.5
+    ctx.arc(w / 2, h / 2, r, 0, 2 * math.pi)
+    outlined(ctx, c, shade(c, 0.5), max(1, r * 0.1))
+    text(ctx, label, w / 2, h / 2, r * 1.4, r * 1.1, colour=(1, 1, 1), outline=shade(c, 0.4))
+    k = r * 0.7
+    cv.solid(w / 2 - k, h / 2 - k, 2 * k, 2 * k)
+
+
+def draw_lock(cv, name, label, colour):
+    """A locked feature's cover: a see-through grey disk with a padlock, so
+    what it covers still reads."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    r = min(w, h) / 2 - 1
+    ctx.arc(w / 2, h / 2, r, 0, 2 * math.pi)
+    ctx.set_source_rgba(0.4, 0.4, 0.45, 0.55)
+    ctx.fill()
+    ctx.set_source_rgb(0.95, 0.95, 0.95)
+    ctx.set_line_width(max(1.5, r * 0.12))
+    ctx.arc(w / 2, h * 0.42, r * 0.25, math.pi, 0)
+    ctx.stroke()
+    ctx.rectangle(w / 2 - r * 0.35, h * 0.42, r * 0.7, r * 0.5)
+    ctx.fill()
+
+
+def draw_dim(cv, name, label, colour):
+    """A see-through darkening over something that is not open yet."""
+    rounded(cv.ctx, 0, 0, cv.w, cv.h, min(cv.w, cv.h) * 0.1)
+    cv.ctx.set_source_rgba(0.1, 0.1, 0.15, 0.5)
+    cv.ctx.fill()
+
+
+def draw_decor(cv, name, label, colour):
+    """Scenery without a look of its own: a soft see-through blob, so the map
+    reads as a place rather than a pile of boxes."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or hashed_colour(name, sat=(0.25, 0.45), val=(0.55, 0.75))
+    rounded(ctx, 2, 2, w - 4, h - 4, min(w, h) * 0.45)
+    ctx.set_source_rgba(*c, 0.6)
+    ctx.fill()
+
+
+def draw_fence(cv, name, label, colour):
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (0.55, 0.38, 0.2)
+    ctx.set_source_rgb(*c)
+    for y in (h * 0.35, h * 0.65):
+        ctx.rectangle(0, y, w, max(2, h * 0.07))
+    for x in range(4, w, max(8, w // 6)):
+        ctx.rectangle(x, h * 0.2, max(2, w * 0.04), h * 0.7)
+    ctx.fill()
+
+
+def draw_post(cv, name, label, colour):
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (0.5, 0.35, 0.2)
+    rounded(ctx, w * 0.38, 2, w * 0.24, h - 4, w * 0.1)
+    outlined(ctx, c, shade(c, 0.5), 2)
+
+
+def draw_arrow(cv, name, label, colour):
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (1.0, 0.75, 0.2)
+    left = label.strip() == "<"
+    ctx.save()
+    if left:
+        ctx.translate(w, 0)
+        ctx.scale(-1, 1)
+    ctx.move_to(w * 0.1, h * 0.3)
+    ctx.line_to(w * 0.5, h * 0.3)
+    ctx.line_to(w * 0.5, h * 0.08)
+    ctx.line_to(w * 0.95, h * 0.5)
+    ctx.line_to(w * 0.5, h * 0.92)
+    ctx.line_to(w * 0.5, h * 0.7)
+    ctx.line_to(w * 0.1, h * 0.7)
+    ctx.close_path()
+    outlined(ctx, c, shade(c, 0.45), 2)
+    ctx.restore()
+    cv.solid(w * 0.15, h * 0.32, w * 0.7, h * 0.36)
+    cv.tap = True
+
+
+def draw_station(cv, name, label, colour):
+    """A kitchen station: a steel box with its name on a plate."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or hashed_colour(name, sat=(0.15, 0.35), val=(0.65, 0.85))
+    r = min(w, h) * 0.15
+    rounded(ctx, 1, 1, w - 2, h - 2, r)
+    g = cairo.LinearGradient(0, 0, 0, h)
+    g.add_color_stop_rgb(0, *shade(c, 1.15))
+    g.add_color_stop_rgb(1, *shade(c, 0.8))
+    ctx.set_source(g)
+    ctx.fill_preserve()
+    ctx.set_source_rgb(*shade(c, 0.4))
+    ctx.set_line_width(2)
+    ctx.stroke()
+    text(ctx, label, w / 2, h * 0.8 if h > 80 else h / 2, w * 0.86, min(h * 0.4, 20), colour=(1, 1, 1),
+         outline=(0.15, 0.15, 0.15))
+    cv.solid(r / 2, r / 2, w - r, h - r)
+    cv.tap = True
+
+
+def draw_machine(cv, name, label, colour):
+    """A station's body that is not tapped itself (a fryer's frame)."""
+    draw_station(cv, name, label, colour)
+    cv.tap = False
+
+
+def _dish_label(cv, label):
+    text(cv.ctx, label, cv.w / 2, cv.h * 0.82, cv.w * 0.98, max(cv.h * 0.3, 6), colour=(1, 1, 1),
+         outline=(0.1, 0.1, 0.1))
+
+
+def draw_donut(cv, name, label, colour):
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (0.85, 0.6, 0.3)
+    cx, cy = w / 2, h * 0.42
+    rx, ry = w * 0.45, h * 0.36
+    ctx.save()
+    ctx.translate(cx, cy)
+    ctx.scale(rx, ry)
+    ctx.arc(0, 0, 1, 0, 2 * math.pi)
+    ctx.new_sub_path()
+    ctx.arc(0, 0, 0.35, 0, 2 * math.pi)
+    ctx.restore()
+    ctx.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
+    outlined(ctx, c, shade(c, 0.5), 1.5)
+    _dish_label(cv, label)
+
+
+def draw_glass(cv, name, label, colour):
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (1.0, 0.6, 0.1)
+    ctx.move_to(w * 0.2, h * 0.05)
+    ctx.line_to(w * 0.8, h * 0.05)
+    ctx.line_to(w * 0.7, h * 0.8)
+    ctx.line_to(w * 0.3, h * 0.8)
+    ctx.close_path()
+    ctx.set_source_rgba(0.85, 0.95, 1, 0.6)
+    ctx.fill_preserve()
+    ctx.set_source_rgb(0.3, 0.4, 0.5)
+    ctx.set_line_width(1.5)
+    ctx.stroke()
+    ctx.move_to(w * 0.24, h * 0.25)
+    ctx.line_to(w * 0.76, h * 0.25)
+    ctx.line_to(w * 0.69, h * 0.77)
+    ctx.line_to(w * 0.31, h * 0.77)
+    ctx.close_path()
+    ctx.set_source_rgb(*c)
+    ctx.fill()
+    _dish_label(cv, label)
+
+
+def draw_bowl(cv, name, label, colour):
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (0.95, 0.8, 0.35)
+    ctx.save()
+    ctx.translate(w / 2, h * 0.35)
+    ctx.scale(w * 0.42, h * 0.18)
+    ctx.arc(0, 0, 1, 0, 2 * math.pi)
+    ctx.restore()
+    ctx.set_source_rgb(*c)
+    ctx.fill()
+    ctx.move_to(w * 0.06, h * 0.35)
+    ctx.curve_to(w * 0.1, h * 0.85, w * 0.9, h * 0.85, w * 0.94, h * 0.35)
+    ctx.close_path()
+    outlined(ctx, 0.85, 0.25, 0.2, 0.45, 0.1, 0.1, 1.5)
+    _dish_label(cv, label)
+
+
+def draw_bread(cv, name, label, colour):
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (0.85, 0.65, 0.4)
+    rounded(ctx, w * 0.08, h * 0.1, w * 0.84, h * 0.6, h * 0.25)
+    outlined(ctx, c, shade(c, 0.5), 1.5)
+    _dish_label(cv, label)
+
+
+def draw_apple(cv, name, label, colour):
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (0.85, 0.15, 0.15)
+    r = min(w, h * 1.2) * 0.36
+    ctx.arc(w / 2, h * 0.42, r, 0, 2 * math.pi)
+    outlined(ctx, c, shade(c, 0.5), 1.5)
+    ctx.save()
+    ctx.translate(w * 0.58, h * 0.42 - r)
+    ctx.scale(r * 0.35, r * 0.18)
+    ctx.arc(0, 0, 1, 0, 2 * math.pi)
+    ctx.restore()
+    ctx.set_source_rgb(0.2, 0.6, 0.2)
+    ctx.fill()
+    _dish_label(cv, label)
+
+
+def draw_topping(cv, name, label, colour):
+    """A topping laid on a dish: a flat smear of its colour."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or hashed_colour(name)
+    ctx.save()
+    ctx.translate(w / 2, h / 2)
+    ctx.scale(w * 0.48, h * 0.45)
+    ctx.arc(0, 0, 1, 0, 2 * math.pi)
+    ctx.restore()
+    ctx.set_source_rgb(*c)
+    ctx.fill()
+
+
+def draw_figure(cv, name, label, colour):  # noqa: ARG001 (label unused)
+    """A person: head and body, open around them."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or hashed_colour(name)
+    # The upper part stays open: a customer's box reaches up under the
+    # level's top panel.
+    ctx.translate(0, h * 0.25)
+    h = h * 0.75
+    head = min(w * 0.28, h * 0.18)
+    ctx.arc(w / 2, head + 2, head, 0, 2 * math.pi)
+    outlined(ctx, 0.96, 0.8, 0.65, 0.3, 0.2, 0.15, 2)
+    top = head * 2 + 4
+    ctx.move_to(w * 0.3, top)
+    ctx.line_to(w * 0.7, top)
+    ctx.line_to(w * 0.85, h - 2)
+    ctx.line_to(w * 0.15, h - 2)
+    ctx.close_path()
+    ctx.set_source_rgb(*c)
+    ctx.fill_preserve()
+    ctx.set_source_rgb(*shade(c, 0.5))
+    ctx.stroke()
+    # No name on it: the game mirrors figures to face the other way.
+    cv.solid(w * 0.3, cv.h * 0.25 + top, w * 0.4, h - top - 2)
+
+
+def draw_glow(cv, name, label, colour):
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (1, 0.95, 0.6)
+    g = cairo.RadialGradient(w / 2, h / 2, 0, w / 2, h / 2, min(w, h) / 2)
+    g.add_color_stop_rgba(0, *c, 0.55)
+    g.add_color_stop_rgba(1, *c, 0)
+    ctx.set_source(g)
+    ctx.paint()
+
+
+def draw_shadow(cv, name, label, colour):
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    ctx.save()
+    ctx.translate(w / 2, h / 2)
+    ctx.scale(w / 2 - 1, h / 4)
+    ctx.arc(0, 0, 1, 0, 2 * math.pi)
+    ctx.restore()
+    ctx.set_source_rgba(0, 0, 0, 0.3)
+    ctx.fill()
+
+
+def draw_ring(cv, name, label, colour):
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (1, 0.9, 0.2)
+    ctx.arc(w / 2, h / 2, min(w, h) / 2 - 4, 0, 2 * math.pi)
+    ctx.set_source_rgb(*c)
+    ctx.set_line_width(6)
+    ctx.stroke()
+
+
+def draw_hand(cv, name, label, colour):
+    """The tutorial's pointing hand: a finger pointing up-left."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    rounded(ctx, w * 0.1, h * 0.02, w * 0.25, h * 0.55, w * 0.12)
+    rounded(ctx, w * 0.1, h * 0.4, w * 0.8, h * 0.55, w * 0.25)
+    outlined(ctx, 1, 0.85, 0.7, 0.35, 0.2, 0.1, 2)
+
+
+def draw_tree(cv, name, label, colour):
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (0.2, 0.55, 0.25)
+    ctx.rectangle(w * 0.42, h * 0.55, w * 0.16, h * 0.45)
+    ctx.set_source_rgb(0.45, 0.3, 0.15)
+    ctx.fill()
+    ctx.arc(w / 2, h * 0.38, min(w * 0.45, h * 0.36), 0, 2 * math.pi)
+    outlined(ctx, c, shade(c, 0.6), 2)
+
+
+def draw_water(cv, name, label, colour):
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (0.25, 0.55, 0.85)
+    ctx.set_source_rgba(*c, 0.55)
+    ctx.paint()
+    ctx.set_source_rgba(1, 1, 1, 0.4)
+    ctx.set_line_width(2)
+    for y in range(8, h, 16):
+        ctx.move_to(0, y)
+        for x in range(0, w + 20, 20):
+            ctx.curve_to(x + 5, y - 4, x + 15, y + 4, x + 20, y)
+        ctx.stroke()
+
+
+def draw_land(cv, name, label, colour):
+    """A world map's ground: green hills over the lower part, sky open."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (0.35, 0.6, 0.3)
+    top = h * 0.45
+    ctx.move_to(0, h)
+    ctx.line_to(0, top + h * 0.05)
+    ctx.curve_to(w * 0.3, top - h * 0.05, w * 0.6, top + h * 0.08, w, top)
+    ctx.line_to(w, h)
+    ctx.close_path()
+    ctx.set_source_rgba(*c, 0.9)
+    ctx.fill()
+
+
+def draw_shop(cv, name, label, colour):
+    """A truck's shop on a world map: a little house with its name."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    grey = name.endswith(("Gray.png", "Disable.png"))
+    c = (0.6, 0.6, 0.6) if grey else (colour or hashed_colour(name, sat=(0.4, 0.6), val=(0.8, 0.95)))
+    roof = h * 0.35
+    ctx.move_to(w * 0.05, roof)
+    ctx.line_to(w / 2, 2)
+    ctx.line_to(w * 0.95, roof)
+    ctx.close_path()
+    ctx.set_source_rgb(*shade(c, 0.7))
+    ctx.fill()
+    ctx.rectangle(w * 0.12, roof, w * 0.76, h - roof - 2)
+    outlined(ctx, c, shade(c, 0.45), 2)
+    text(ctx, label, w / 2, (roof + h) / 2, w * 0.7, (h - roof) * 0.4, colour=(1, 1, 1),
+         outline=(0.15, 0.15, 0.15))
+    cv.solid(w * 0.12, roof, w * 0.76, h - roof - 2)
+    cv.tap = True
+
+
+def draw_words(cv, name, label, colour):
+    """A picture of words (a title, a praise): the text alone."""
+    c = colour or (1, 0.85, 0.2)
+    text(cv.ctx, label, cv.w / 2, cv.h / 2, cv.w * 0.95, cv.h * 0.8, colour=c, outline=(0.35, 0.1, 0.1))
+
+
+def draw_blank(cv, name, label, colour):
+    """Drawn as nothing: a stencil or a fallback texture."""
+    cv.ctx.set_source_rgb(*(colour or (1, 1, 1)))
+    cv.ctx.paint()
+
+
+DRAWINGS = {
+    "box": draw_box, "background": draw_background, "backdrop": draw_backdrop,
+    "kitchen": draw_kitchen, "counter": draw_counter, "strip": draw_strip, "panel": draw_panel,
+    "bubble": draw_bubble, "button": draw_button, "bar": draw_bar, "icon": draw_icon,
+    "arrow": draw_arrow, "lock": draw_lock, "dim": draw_dim,
+    "decor": draw_decor, "fence": draw_fence, "post": draw_post, "station": draw_station, "machine": draw_machine, "donut": draw_donut,
+    "glass": draw_glass, "bowl": draw_bowl, "bread": draw_bread, "apple": draw_apple,
+    "topping": draw_topping, "figure": draw_figure, "glow": draw_glow, "shadow": draw_shadow,
+    "ring": draw_ring, "hand": draw_hand, "tree": draw_tree, "water": draw_water,
+    "land": draw_land, "shop": draw_shop, "words": draw_words, "blank": draw_blank,
+}
+
+
+def draw(looks, name, w, h):
+    """The picture of a name: (cairo surface, opaque rects, tap target)."""
+    row = match(looks, name)
+    look = row.look if row else "box"
+    label = row.label if row else ""
+    if label == "-":
+        label = ""
+    elif not label and look not in ("background", "backdrop", "kitchen", "counter", "strip",
+                                    "glow", "shadow", "ring", "hand", "tree", "water", "land",
+                                    "bar", "topping", "blank", "panel", "bubble", "lock", "dim", "decor",
+                                    "fence", "post"):
+        label = readable(name)
+    colour = parse_colour(row.colour) if row and row.colour else None
+    cv = Canvas(w, h)
+    if w >= 3 and h >= 3:
+        DRAWINGS[look](cv, name, label, colour)
+    else:
+        cv.ctx.set_source_rgb(*(colour or (1, 1, 1)))
+        cv.ctx.paint()
+        cv.solid()
+    cv.surface.flush()
+    return cv

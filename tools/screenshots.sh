@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Regenerates the README's pictures of the road (docs/screenshots/*.png):
+# builds the game as ./play does, runs the road scripts in a window (under
+# Xvfb when there is no display and xvfb-run is installed; headless
+# otherwise) and copies the chosen screenshots into docs/screenshots/.
+#
+#   tools/screenshots.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source tools/deps.sh
+game_install_deps
+game_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_BUILD_TESTS=OFF -DGAME_BUILD_BENCH=OFF
+
+host=build/hosts/desktop/foodtruck
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+run() {  # script name: runs tests/scripts/NAME.txt into $work/NAME
+  local args=(--script "tests/scripts/$1.txt" --shots "$work/$1" --data "$work/data-$1"
+              --seed 1 --clock 1767225600)
+  if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+    "$host" "${args[@]}"
+  elif command -v xvfb-run >/dev/null; then
+    xvfb-run -a -s "-screen 0 1280x800x24" "$host" "${args[@]}"
+  else
+    "$host" --headless "${args[@]}"
+  fi >"$work/$1.log" 2>&1 || { cat "$work/$1.log"; echo "$1 failed" >&2; exit 1; }
+}
+
+run road_new_player
+run road_noodles
+
+out=docs/screenshots
+mkdir -p "$out"
+# picture in docs  <- screenshot of a road script
+while read -r name shot; do
+  cp "$work/$shot.png" "$out/$name.png"
+done <<'EOF'
+title road_new_player/road-02-title
+donut-level-1 road_new_player/road-05-tutorial
+noodles-level-1 road_noodles/noodles-04-first-order
+level-complete road_new_player/road-08-level-won
+world-map road_new_player/road-10-world1-map
+level-select road_new_player/road-11-level-select
+EOF
+echo "Screenshots written to $(pwd)/$out"
