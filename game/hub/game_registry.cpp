@@ -6,6 +6,7 @@
 #include "hub/ui_top_panel.h"
 #include "hub/update_app_popup.h"
 #include "levelselect/level_select_links.h"
+#include "popups/popups_registry.h"
 #include "results/results_registry.h"
 #include "trucks/t01_donut/t1_register.h"
 #include "trucks/t02_noodles/t2_register.h"
@@ -69,4 +70,5 @@ void registerGameContent() {
     registerHubPopups();
     registerResultsPopups();
     registerExistingPopups();
+    registerRewardPopups();
 }

@@ -85,9 +85,9 @@ TEST_F(HubDispatcherTest, FreeDiamondsAreTwoOrThreeAboutHalfTheTime) {
 TEST_F(HubDispatcherTest, AnIdNotBuiltYetLogsAndOpensNothing) {
     UI_TopPanel* bar = addHubBar();
     engine::clearLogRing();
-    bar->OpenPopup(1215, 0, "", false);
-    EXPECT_EQ(bar->getChildByTag(1215), nullptr);
-    EXPECT_TRUE(engine::logContains("1215 (SpinWheel) is not in the game yet"));
+    bar->OpenPopup(1221, 0, "", false);
+    EXPECT_EQ(bar->getChildByTag(1221), nullptr);
+    EXPECT_TRUE(engine::logContains("1221 (HeartShop) is not in the game yet"));
     bar->OpenPopup(1243, 0, "", false);
     EXPECT_NE(bar->getChildByTag(1243), nullptr) << "the update prompt is built";
 }
