@@ -55,7 +55,10 @@ std::vector<int> allTypes() {
 // day of the month is then taken as the same date.
 bool isNewDate(const char* dayNumberKey, const char* monthDayKey, int64_t today, int monthDay) {
     if (store::hasKey(dayNumberKey)) return store::getInt(dayNumberKey) != today;
-    return store::getInt(monthDayKey) != monthDay;
+    if (store::getInt(monthDayKey) != monthDay) return true;
+    // From now on the whole date counts.
+    store::setInt(dayNumberKey, static_cast<int32_t>(today));
+    return false;
 }
 
 void recordDate(const char* dayNumberKey, const char* monthDayKey, int64_t today, int monthDay) {
