@@ -153,7 +153,7 @@ void Setting::createPopup() {
     languageButton = iconButton(c, {206, 92}, {679, 323}, "STP_LangIcon.png", {40, 46}, "Language",
                                 40, {120, 60}, {134, 49}, kMoreOutline);
     downloadButton = iconButton(
-        c, kDownloadSize, {491, 227}, "STP_DowndIcon.png", {38, 46}, "Download All", 45, {166, 60},
+        c, kDownloadSize, {491, 227}, "STP_DowndIcon.png", {38, 46}, "Download All", 45, {166, 40},
         {kDownloadSize.width / 2 + 20, kDownloadSize.height / 2 + 10}, kMoreOutline);
     downloadCaption = dynamic_cast<Label*>(downloadButton->getChildByName("caption"));
     char size[32];

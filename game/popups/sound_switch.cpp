@@ -39,6 +39,7 @@ SoundSwitch SoundSwitch::build(Node* parent, const Vec2& pos, SoundChannel chann
     SoundSwitch s;
     s.channel_ = channel;
     s.track_ = createTPSprite(parent, kOnTrack, pos, 2);
+    s.track_->setName(channel == SoundChannel::Music ? "MusicSwitch" : "SoundSwitch");
     s.knob_ = createTPSprite(s.track_, kKnob, {0, 0}, 2);
     s.caption_ = createLabelTTF(s.track_, "ON", "Bernhardt CG Bold Regular.otf", 32, {60, 32},
                                 {0, 0}, Color4B::WHITE, 0);

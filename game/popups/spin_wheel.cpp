@@ -28,6 +28,7 @@ constexpr int kDiamondReward = 2627;
 const Color4B kCountColour{113, 46, 177, 255};
 const Vec2 kButtonRow{568, 42};
 const Vec2 kTimerPos{568, 116};
+constexpr float kRimPictureHeight = 80;
 
 // clang-format off
 const std::array<SpinWheel::Segment, SpinWheel::kSegments> kWheel = {{
@@ -96,7 +97,9 @@ void SpinWheel::createSpin() {
     for (int i = 0; i < kSegments; ++i) {
         const Segment& s = kWheel[i];
         MSSprite* icon = createTPSprite(wheel, getBoosterImage_UI(s.reward, true), centre, 1);
-        icon->setScale(0.2f);
+        // A fifth of the wheel art's reward pictures: 80 points, whatever the picture's size.
+        const float height = icon->getContentSize().height;
+        icon->setScale(height > 0 ? kRimPictureHeight / height : 0.2f);
         icon->setAnchorPoint({0.5f, anchorYFor(s.reward)});
         icon->setRotation(kSegmentAngle * i);
         Label* count = Label::createWithTTF(std::to_string(s.count), kPopupTitleFont, 20);
@@ -108,7 +111,8 @@ void SpinWheel::createSpin() {
     }
     createTPSprite(layer, "QorSpin_Top.png", {571, 339}, 3);
     pointer = createTPSprite(layer, "QorSpin_Arrow.png", {572, 532}, 5);
-    lights = createTPSprite(layer, "QorNewSpin2_Light1.png", {570, 339}, 4);
+    // The ring of lights shows around the wheel's rim, beneath it.
+    lights = createTPSprite(layer, "QorNewSpin2_Light1.png", {570, 339}, 1);
     lights->runAction(RepeatForever::create(Sequence::create(
         DelayTime::create(0.2f),
         CallFunc::create([this] { lights->setTexture("QorNewSpin2_Light2.png"); }),
@@ -159,6 +163,7 @@ void SpinWheel::createCollectLayer() {
     countLabel = createLabelTTF(collectLayer, "X0", kPopupTitleFont, 50, {200, 60}, {568, 230},
                                 {255, 242, 64, 255}, 0);
     countLabel->enableOutline({190, 0, 0, 255}, 3);
+    collectLayer->reorderChild(countLabel, 3);
     collectButton = addTextButton(collectLayer, "Sc9Pop_GreenBTN.png", {216, 74}, {568, 120},
                                   "Collect", 40, kGreenOutline);
     collectButton->setVisible(false);
