@@ -104,6 +104,7 @@ void HappinessGoal::TimerPopup() {
     timerPanel->setScale9PrefSize({489, 373}, 0, 0, 0, 0);
     timerText =
         createLabelTTF(timerLayer, "", kPopupTextFont, 36, {400, 90}, {568, 430}, kPopupViolet, 0);
+    timerLayer->reorderChild(timerText, 3);
     clockPanel = createTPSprite(timerLayer, "HG_Clock_TimePanel.png", {568, 270}, 2);
     const Size c = clockPanel->getContentSize();
     createTPSprite(clockPanel, "HG_Clock.png", {50, c.height / 2}, 1);

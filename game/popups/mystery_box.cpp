@@ -123,6 +123,7 @@ void MysteryBox::createCollectLayer() {
                                   {583, 570}, Color4B::WHITE, 0);
     title->enableOutline(kPopupViolet, 2);
     StringConvertToUpperCase(title);
+    collectLayer->reorderChild(title, 3);
     collectTitle = title;
     auto card = [this](const std::string& picture, int amount, float turn) {
         MSSprite* c = createTPSprite(collectLayer, "MysteryGiftReward.png", {578, 396}, 2);

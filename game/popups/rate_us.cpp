@@ -44,10 +44,10 @@ void RateUS::createPopup() {
     const Size s = innerPanel->getContentSize();
     Label* question =
         createLabelTTF(innerPanel, "Do you like the game?", kPopupTextFont, 36, {380, 40},
-                       {s.width / 2 + 50, s.height - 30}, Color4B::WHITE, 0);
+                       {s.width / 2 + 50, s.height - 24}, Color4B::WHITE, 0);
     question->enableOutline({0, 60, 120, 255}, 2);
     createLabelTTF(innerPanel, "Good rating will encourage us to give you more awesome content!",
-                   kPopupTextFont, 36, {380, 70}, {s.width / 2 + 50, s.height - 85}, kPopupViolet,
+                   kPopupTextFont, 36, {380, 44}, {s.width / 2 + 50, s.height - 62}, kPopupViolet,
                    0);
     for (int i = 0; i < 5; ++i)
         createTPSprite(innerPanel, "RateUs_Star.png", {187.0f + 67 * i, 107}, 1);

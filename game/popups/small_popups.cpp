@@ -44,6 +44,7 @@ void QorWelComeReward::CH1CreatePopup() {
     smallHeart = createTPSprite(layer, "Qor_WR_HeartSmall.png", {622, 278}, 2);
     hourLabel =
         createLabelTTF(layer, "1 Hour", kPopupTextFont, 38, {130, 37}, {540, 278}, kPopupViolet, 0);
+    layer->reorderChild(hourLabel, 3);
     titleBack = addTitlePlate(layer, {568, 501}, {346, 95}, "Welcome Reward", kPopupTextFont, 55,
                               kDarkVioletOutline);
     okButton =
