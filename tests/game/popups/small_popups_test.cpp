@@ -210,6 +210,25 @@ TEST_F(SmallPopupsTest, TheTitlesButtonsOpenSettingsSupportAndTheExitConfirmatio
     EXPECT_EQ(title->getChildByTag(kTitleExitGameTag), nullptr);
 }
 
+TEST_F(SmallPopupsTest, JoinOpensTheChatGroupAndYesEndsTheGame) {
+    SupportScreen* support = open<SupportScreen>();
+    tap(support->getJoinButton());
+    runFor(0.3f);
+    EXPECT_NE(find("class=SupportScreen"), nullptr) << "taps wait for the entry";
+    settle(0.5f);
+    ASSERT_TRUE(tap(support->getJoinButton()));
+    runFor(0.3f);
+    EXPECT_EQ(find("class=SupportScreen"), nullptr);
+    EXPECT_EQ(host->count("openURL"), 1);
+
+    ExitGame* exitGame = open<ExitGame>();
+    ASSERT_TRUE(tap(exitGame->getYesButton()));
+    tap(exitGame->getNoButton());
+    runFor(0.3f);
+    EXPECT_TRUE(director()->isEnding());
+    EXPECT_NE(find("class=ExitGame"), nullptr) << "No came during Yes's wait";
+}
+
 TEST_F(SmallPopupsTest, WelcomeOkClosesWithoutGrantingMore) {
     QorWelComeReward* welcome = open<QorWelComeReward>();
     tap(welcome->getOkButton());
