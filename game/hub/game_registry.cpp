@@ -7,6 +7,7 @@
 #include "hub/update_app_popup.h"
 #include "levelselect/level_select_hooks.h"
 #include "online/cloud_account.h"
+#include "popups/popups_registry.h"
 #include "results/results_registry.h"
 #include "trucks/t01_donut/t1_register.h"
 #include "trucks/t02_noodles/t2_register.h"
@@ -72,4 +73,5 @@ void registerGameContent() {
     registerResultsPopups();
     registerExistingPopups();
     registerOnlineContent();
+    registerRewardPopups();
 }

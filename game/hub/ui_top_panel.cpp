@@ -264,7 +264,7 @@ void UI_TopPanel::buildSideButtons() {
                                     {dailyTaskButton->getContentSize().width - 18, 18}, 0);
     dailyTaskBadge->runAction(engine::RepeatForever::create(engine::Sequence::create(
         engine::ScaleTo::create(0.4f, 0.8f), engine::ScaleTo::create(0.4f, 1.0f))));
-    dailyTaskBadge->setVisible(hubHooks().isDailyChallangeComplete());
+    refreshDailyTaskBadge();
     if (reach < kWellnessLevel)
         disable(dailyTaskButton, {dailyTaskButton, dailyIcon, dailyTaskBadge},
                 "QorUITP_DailyChallengeDisable.png");
@@ -565,4 +565,8 @@ MSSprite* UI_TopPanel::getButton(const std::string& which) const {
     for (const Named& n : all)
         if (which == n.name) return n.button;
     return nullptr;
+}
+
+void UI_TopPanel::refreshDailyTaskBadge() {
+    if (dailyTaskBadge) dailyTaskBadge->setVisible(hubServices().isDailyChallangeComplete());
 }

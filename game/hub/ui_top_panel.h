@@ -93,6 +93,8 @@ public:
     engine::Layer* getButtonLayer() const { return buttonLayer; }
     bool isBusy() const;
     MSSprite* getButton(const std::string& which) const;
+    // The daily-task mark shows exactly while a reached task waits to be claimed.
+    void refreshDailyTaskBadge();
     engine::Label* getCounterLabel(int i) const { return counterLabels.at(i); }
     MSSprite* getCounterBar(int i) const { return counterBars.at(i); }
     MSSprite* getCounterIcon(int i) const { return counterIcons.at(i); }

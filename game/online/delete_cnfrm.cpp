@@ -6,7 +6,7 @@
 #include "core/sound.h"
 #include "core/tap_test.h"
 #include "online/data_delete.h"
-#include "results/popup_frame.h"
+#include "core/popup_frame.h"
 
 using namespace engine;
 

@@ -1,17 +1,22 @@
 #pragma once
 
+#include <array>
+
 #include "core/ms_sprite.h"
 #include "core/popup_base.h"
 #include "core/sc9_sprite.h"
 #include "engine/label.h"
 
-// "Quit level?": the confirmation the pause screen opens (z 1000 on the
-// booster bar). For now it holds only what the level needs: OK costs a heart
-// (none while unlimited hearts run) and goes back to the world map through
-// the loading overlay; the close button brings back a pause screen.
+// "Really Want to quit!": the confirmation the pause screen opens (z 1000 on
+// the booster bar). OK costs a heart (none while unlimited hearts run),
+// shows the loading overlay and, 3 s later, the world map of the running
+// world (world 1's when that is not a world); the close button brings back a
+// pause screen.
 class QuitPopup : public PopupBase {
 public:
-    static constexpr float kTapDelay = 0.3f;
+    static constexpr float kCloseDelay = 0.3f;
+    static constexpr float kOkDelay = 0.2f;
+    static constexpr float kOverlaySeconds = 3.0f;
     static constexpr float kEntrySeconds = 0.6f;
     static constexpr int kPauseScreenZ = 1000;
 
@@ -31,13 +36,24 @@ public:
 
     SC9Sprite* getOkButton() const { return okButton; }
     MSSprite* getCloseButton() const { return closeButton; }
+    engine::Label* getTitle() const { return title; }
+    MSSprite* getHeart() const { return heart; }
+    MSSprite* getBrokenHeart() const { return brokenHeart; }
+    engine::Label* getWarning() const { return warning; }
 
 private:
+    void breakHeart();
+
     MSSprite* dim = nullptr;
     engine::Layer* popupLayer = nullptr;
     SC9Sprite* panel = nullptr;
-    engine::Label* textLabel = nullptr;
+    SC9Sprite* titleBack = nullptr;
+    engine::Label* title = nullptr;
     MSSprite* heart = nullptr;
+    MSSprite* brokenHeart = nullptr;
+    std::array<MSSprite*, 6> pieces{};
+    engine::Label* question = nullptr;
+    engine::Label* warning = nullptr;
     SC9Sprite* okButton = nullptr;
     MSSprite* closeButton = nullptr;
     bool leaving = false;

@@ -52,6 +52,10 @@ void PauseScreen::createPopup() {
                        {button->getContentSize().width - 10, 10}, Color4B::WHITE, 0);
         boosterButtons[slot] = button;
     }
+    for (auto [text, x] : {std::pair{"Music", 392.0f}, std::pair{"Sound", 604.0f}})
+        createLabelTTF(popupLayer, text, kFont, 30, {100, 36}, {x, 300}, kPurple, 0);
+    musicSwitch = SoundSwitch::build(popupLayer, {490, 300}, SoundChannel::Music);
+    soundSwitch = SoundSwitch::build(popupLayer, {702, 300}, SoundChannel::Effects);
     continueButton = createGreenButton(popupLayer, {660, 230}, MultiLanguage("Continue"), 36, 170);
     exitButton = createGreenButton(popupLayer, {476, 230}, MultiLanguage("Exit"), 36, 170);
 }
@@ -123,6 +127,16 @@ bool PauseScreen::onTouchesBegan(Touch*, Event*) {
         TapEffect(exitButton);
         ButtonSound();
         Exit();
+        return true;
+    }
+    if (isTapped(this, musicSwitch.track(), touchPoint_)) {
+        ButtonSound();
+        musicSwitch.toggle();
+        return true;
+    }
+    if (isTapped(this, soundSwitch.track(), touchPoint_)) {
+        // The tap sound only plays once the sound is back on.
+        if (soundSwitch.toggle()) ButtonSound();
         return true;
     }
     for (std::size_t slot = 0; slot < boosterButtons.size(); ++slot)

@@ -7,6 +7,7 @@
 #include "core/popup_base.h"
 #include "core/sc9_sprite.h"
 #include "engine/label.h"
+#include "popups/sound_switch.h"
 
 // "Take a Break!": the in-level pause popup (z 1000, tag 1242 on the booster
 // bar, which paused the level before adding it). The start boosters the
@@ -41,6 +42,8 @@ public:
     SC9Sprite* getContinueButton() const { return continueButton; }
     SC9Sprite* getExitButton() const { return exitButton; }
     MSSprite* getBoosterButton(int slot) const { return boosterButtons[slot]; }
+    MSSprite* getMusicSwitch() const { return musicSwitch.track(); }
+    MSSprite* getSoundSwitch() const { return soundSwitch.track(); }
 
 private:
     MSSprite* dim = nullptr;
@@ -51,5 +54,7 @@ private:
     std::array<bool, 3> chosen{};
     SC9Sprite* continueButton = nullptr;
     SC9Sprite* exitButton = nullptr;
+    SoundSwitch musicSwitch;
+    SoundSwitch soundSwitch;
     bool leaving = false;
 };

@@ -2,6 +2,7 @@
 # exit status and, for scripts that must fail, the error line.
 #   -DHOST=... -DSCRIPT=... -DDATA=... -DSHOTS=... -DARGS="--demo|--seed|1"
 #   -DEXPECT_EXIT=0|1 -DEXPECT_ERROR=regex (matched against stderr)
+#   -DEXPECT_OUTPUT=regex (matched against stdout; "|" in it stands for ";")
 string(REPLACE "|" ";" ARGS "${ARGS}")
 file(REMOVE_RECURSE ${DATA})
 file(MAKE_DIRECTORY ${DATA} ${SHOTS})
@@ -17,4 +18,7 @@ if(NOT "${status}" STREQUAL "${EXPECT_EXIT}")
 endif()
 if(DEFINED EXPECT_ERROR AND NOT err MATCHES "${EXPECT_ERROR}")
   message(FATAL_ERROR "stderr does not match '${EXPECT_ERROR}'")
+endif()
+if(DEFINED EXPECT_OUTPUT AND NOT out MATCHES "${EXPECT_OUTPUT}")
+  message(FATAL_ERROR "stdout does not match '${EXPECT_OUTPUT}'")
 endif()

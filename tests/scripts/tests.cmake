@@ -10,16 +10,21 @@ if(TARGET foodtruck)
   target_link_libraries(host_tests PRIVATE test_support desktop_host GTest::gtest_main)
   gtest_discover_tests(host_tests DISCOVERY_TIMEOUT 60 PROPERTIES LABELS scripts)
 
-  # name, script, expected exit status, stderr pattern ("" for none), host flags
+  # name, script, expected exit status, stderr pattern ("" for none), host flags,
+  # and optionally OUTPUT <regex> that stdout must match
   function(add_script_test name script status pattern)
+    cmake_parse_arguments(PARSE_ARGV 4 S "" "OUTPUT" "")
     # A list would split into separate arguments on the way to cmake -P.
-    string(REPLACE ";" "|" host_args "${ARGN}")
+    string(REPLACE ";" "|" host_args "${S_UNPARSED_ARGUMENTS}")
     set(args -DHOST=$<TARGET_FILE:foodtruck> -DSCRIPT=${SCRIPT_DIR}/${script}
              -DDATA=${CMAKE_BINARY_DIR}/script-data/${name}
              -DSHOTS=${CMAKE_BINARY_DIR}/shots/${name} -DEXPECT_EXIT=${status}
              "-DARGS=${host_args}")
     if(pattern)
       list(APPEND args "-DEXPECT_ERROR=${pattern}")
+    endif()
+    if(S_OUTPUT)
+      list(APPEND args "-DEXPECT_OUTPUT=${S_OUTPUT}")
     endif()
     add_test(NAME scripts.${name} COMMAND ${CMAKE_COMMAND} ${args} -P ${SCRIPT_DIR}/run_script.cmake)
     set_tests_properties(scripts.${name} PROPERTIES LABELS scripts TIMEOUT 120)
@@ -45,5 +50,9 @@ if(TARGET foodtruck)
                      -DCLOUD=${CMAKE_BINARY_DIR}/script-data/cloud_two_devices.db
                      "-DARGS=--seed|1|--clock|1767225600" -P ${SCRIPT_DIR}/run_devices.cmake)
     set_tests_properties(scripts.cloud_two_devices PROPERTIES LABELS scripts TIMEOUT 240)
+    # Music stored off, French stored, one task's 100 coins, and the wheel's
+    # booster credited once with the free spin spent by Collect, not before.
+    add_script_test(rewards_popups rewards_popups.txt 0 "" --seed 1 --clock 1767225600
+      OUTPUT "Setting_music=0\nHLanguageID=1\nHGameCoin=1000\nHGameCoin=1100\n.*IsSpinAvailable=true\nBoosterCount_5006 is not set\nBoosterCount_5006=1\nHGameDiamond=20\nIsSpinAvailable=false")
   endif()
 endif()

@@ -38,7 +38,8 @@ TEST_F(HubStartTest, FirstStartWritesWalletBoostersAndDailyStamps) {
     EXPECT_EQ(store::getInt(keys::kChangeDailyReward), today);
     EXPECT_EQ(store::getInt(keys::kPrevDaySaveDailyReward), today);
     EXPECT_EQ(store::getInt(keys::kCandyStorage), 1);
-    EXPECT_EQ(store::getInt(keys::kOfferPopupCounter), 1);
+    // The first start writes 1; its daily reset then moves it on.
+    EXPECT_EQ(store::getInt(keys::kOfferPopupCounter), 2);
     EXPECT_TRUE(store::getBool(keys::kActiveDailyChallenge));
     EXPECT_TRUE(store::getBool(keys::eventActivated(4)));
 }

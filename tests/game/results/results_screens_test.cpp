@@ -341,7 +341,7 @@ TEST_F(Results, PauseExitAsksToQuitAndCloseComesBack) {
     INCHearts(kMaxHearts, true);
     childOf<QuitPopup>(bar)->OkBTNAction();
     EXPECT_EQ(getHearts(), kMaxHearts - 1);
-    runFor(2.5f);
+    runFor(QuitPopup::kOkDelay + QuitPopup::kOverlaySeconds + 0.1f);
     EXPECT_TRUE(onWorldMap());
 }
 

@@ -1,0 +1,109 @@
+#include "popups/diamond_reward_popup.h"
+
+#include "bridge/demo_class.h"
+#include "core/common_cd_panel.h"
+#include "core/labels.h"
+#include "core/popup_effects.h"
+#include "core/reward_fly.h"
+#include "core/sound.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "popups/popup_parts.h"
+#include "popups/reward_keys.h"
+
+using namespace engine;
+
+bool DiamondRewardPopup::init() {
+    if (!PopupBase::init("DiamondRewardPopup")) return false;
+    // A video watched for an earlier reward popup pays nothing here.
+    discardStaleRewardFlag(keys::kDiamondRewardVideo);
+    counters = CommonCDPanel::create();
+    addChild(counters, 50);
+    return true;
+}
+
+void DiamondRewardPopup::createPopup(bool diamond, int value) {
+    isDiamond = diamond;
+    amount = value;
+    const PopupShell shell = createPopupShell(this, {478, 372}, {568, 335});
+    dim = shell.dim;
+    layer = shell.layer;
+    panel = shell.panel;
+    titleBack = addTitlePlate(layer, {568, 506}, {312, 84}, "reward", kPopupTitleFont, 47,
+                              kDarkVioletOutline);
+    message = createLabelTTF(layer, "Please collect the Reward", kPopupTextFont, 40, {400, 44},
+                             {568, 440}, kPopupViolet, 0);
+    picture = createTPSprite(layer, isDiamond ? "DR_diamond.png" : "SOD_Coin.png", {568, 349}, 1);
+    const Size s = picture->getContentSize();
+    const std::string text = "X" + std::to_string(amount);
+    Label* back = createLabelTTF(picture, text, kPopupTitleFont, 40, {100, 44}, {s.width, 10},
+                                 Color4B::WHITE, 0);
+    back->enableOutline(Color4B::WHITE, 5);
+    Label* front = createLabelTTF(picture, text, kPopupTitleFont, 34, {100, 44}, {s.width, 10},
+                                  {255, 242, 64, 255}, 0);
+    front->enableOutline({190, 0, 0, 255}, 2);
+    claimButton = addTextButton(layer, "Sc9Pop_GreenBTN.png", {191, 68}, {463, 229}, "Claim", 40,
+                                kGreenOutline);
+    videoButton = addTextButton(layer, "Sc9Pop_BlueBTN.png", {186, 67}, {667, 229},
+                                "Claim And Watch", 30, kBlueOutline);
+    Label* caption = buttonCaption(videoButton);
+    caption->setDimensions(130, 56);
+    caption->setPosition(75, 33);
+    MSSprite* icon = createTPSprite(videoButton, "DR_AdIcon.png", {160, 33}, 1);
+    auto* wob =
+        Sequence::create(Spawn::create(ScaleTo::create(0.1f, 1.1f), RotateTo::create(0.1f, -10)),
+                         Spawn::create(ScaleTo::create(0.1f, 1.0f), RotateTo::create(0.1f, 0)));
+    icon->runAction(
+        RepeatForever::create(Sequence::create(Repeat::create(wob, 2), DelayTime::create(2.0f))));
+    scheduleUpdate();
+}
+
+void DiamondRewardPopup::PopupEnter(bool diamond, int value) {
+    createPopup(diamond, value);
+    PopupJellyEffect(panel, 0.1f);
+    PopupJellyEffect(titleBack, 0.3f);
+    PopupJellyEffect(picture, 0.4f);
+    PopupJellyEffect(message, 0.5f);
+    PopupJellyEffect(claimButton, 0.6f);
+    PopupJellyEffect(videoButton, 0.6f);
+    layer->runAction(DelayTime::create(0.7f));
+    dim->setOpacity(0);
+    dim->runAction(Sequence::create(DelayTime::create(0.1f), FadeTo::create(0.3f, 255)));
+}
+
+void DiamondRewardPopup::credit() {
+    if (!isDiamond) {
+        CoinAddEffectNew(picture, this, amount, counters->getCoinEndPosi(), true, true);
+        return;
+    }
+    DiamondAddEffectNew(picture, this, memberDiamonds(amount), counters->getDiamondEndPosi(), true,
+                        true);
+}
+
+void DiamondRewardPopup::update(float) {
+    if (leaving || !layer || !takeRewardFlag(keys::kDiamondRewardVideo)) return;
+    credit();
+    layer->runAction(DelayTime::create(0.8f));
+}
+
+bool DiamondRewardPopup::onTouchesBegan(Touch* touch, Event* event) {
+    PopupBase::onTouchesBegan(touch, event);
+    if (leaving || !layer || isBusy(layer)) return true;
+    if (hits(this, claimButton, touchPoint_)) {
+        TapEffect(claimButton);
+        ButtonSound();
+        leaving = true;
+        layer->runAction(DelayTime::create(0.4f));
+        credit();
+        runThen(this, 1.5f, [this] {
+            layer->runAction(DelayTime::create(1.0f));
+            PopupExitEffectCommon(this, dim);
+        });
+    } else if (hits(this, videoButton, touchPoint_)) {
+        TapEffect(videoButton);
+        ButtonSound();
+        layer->runAction(DelayTime::create(1.3f));
+        demoClass::showVideoAd(keys::kDiamondRewardVideo);
+    }
+    return true;
+}

@@ -1,0 +1,217 @@
+#include "popups/mystery_box.h"
+
+#include <array>
+
+#include "bridge/demo_class.h"
+#include "core/boosters.h"
+#include "core/common_cd_panel.h"
+#include "core/labels.h"
+#include "core/popup_effects.h"
+#include "core/reward_fly.h"
+#include "core/sound.h"
+#include "engine/actions_ease.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/random.h"
+#include "popups/popup_parts.h"
+#include "popups/reward_keys.h"
+
+using namespace engine;
+
+namespace {
+// clang-format off
+constexpr std::array<MysteryBox::Contents, 5> kDraws = {{
+    {5, 250}, {10, 150}, {5, 150}, {10, 200}, {10, 200},
+}};
+// clang-format on
+const Color4B kYellow{255, 242, 64, 255};
+const Color4B kRedOutline{194, 56, 20, 255};
+}  // namespace
+
+MysteryBox::Contents MysteryBox::contentsFor(int r) {
+    return kDraws[static_cast<std::size_t>(((r % 5) + 5) % 5)];
+}
+
+MysteryBox::Contents MysteryBox::drawContents() { return contentsFor(Random::get().rand() % 5); }
+
+bool MysteryBox::init() {
+    if (!PopupBase::init("MysteryBox")) return false;
+    discardStaleRewardFlag(keys::kMysteryBoxVideo);
+    contents = drawContents();
+    createPopup();
+    PopupEnter();
+    createCollectLayer();
+    counters = CommonCDPanel::create();
+    addChild(counters, 1);
+    schedule([this](float dt) { update(dt); }, 0.5f, "MysteryVideo");
+    return true;
+}
+
+void MysteryBox::createPopup() {
+    const PopupShell shell = createPopupShell(this, {553, 611}, {566, 313});
+    dim = shell.dim;
+    layer = shell.layer;
+    panel = shell.panel;
+    titleBack = addTitlePlate(layer, {568, 568}, {370, 99}, "mystery box", kPopupTitleFont, 50,
+                              kDarkVioletOutline);
+    message = createLabelTTF(layer, "You got a gift from customer, open it now!", kPopupTextFont,
+                             65, {350, 70}, {568, 480}, kPopupViolet, 0);
+    boxPanel = createTPSprite(layer, "MysteryBackPenal.png", {568, 294}, 1);
+    MSSprite* strip = createTPSprite(boxPanel, "Zul_MysteryBoxRewBack.png", {209, 21}, 1);
+    gift = createTPSprite(boxPanel, "MysteryGiftBack.png", {209, 21}, 2);
+    gift->setAnchorPoint({0.5f, 0});
+    lid = createTPSprite(gift, "MysteryGiftTop.png",
+                         {gift->getContentSize().width / 2, gift->getContentSize().height}, 1);
+    lid->setName("GiftTop");
+    gift->runAction(RepeatForever::create(
+        Sequence::create(ScaleTo::create(0.2f, 1.075f, 0.97f), ScaleTo::create(0.2f, 0.97f, 1.075f),
+                         ScaleTo::create(0.2f, 1.0f), DelayTime::create(0.25f))));
+    const Size s = strip->getContentSize();
+    MSSprite* d = createTPSprite(strip, getBoosterImage_UI(2627, false), {40, s.height / 2}, 1);
+    d->setScale(0.9f);
+    MSSprite* c =
+        createTPSprite(strip, getBoosterImage_UI(2626, false), {s.width / 2 + 10, s.height / 2}, 1);
+    c->setScale(0.5f);
+    auto amount = [&](int value, float x) {
+        Label* l = createLabelTTF(strip, "X" + std::to_string(value), kPopupTitleFont, 35,
+                                  {100, 40}, {x, s.height / 2}, kYellow, 0);
+        l->enableOutline(kRedOutline, 3);
+        l->setAnchorPoint({0, 0.5f});
+        l->setHorizontalAlignment(TextHAlign::Left);
+    };
+    amount(contents.diamonds, 70);
+    amount(contents.coins, s.width / 2 + 40);
+    claimButton = addTextButton(layer, "Sc9Pop_GreenBTN.png", {286, 83}, {568, 94}, "Claim", 50,
+                                kGreenOutline);
+    Label* caption = buttonCaption(claimButton);
+    caption->setDimensions(160, 60);
+    caption->setPosition(110, 41);
+    MSSprite* video = createTPSprite(claimButton, "MGS_VideoBtn_Ad.png", {223, 41}, 1);
+    auto* wob =
+        Sequence::create(Spawn::create(ScaleTo::create(0.1f, 1.1f), RotateTo::create(0.1f, -10)),
+                         Spawn::create(ScaleTo::create(0.1f, 1.0f), RotateTo::create(0.1f, 0)));
+    video->runAction(
+        RepeatForever::create(Sequence::create(Repeat::create(wob, 2), DelayTime::create(0.5f))));
+    closeButton = createTPSprite(layer, "NSS_CloseBTN.png", {799, 579}, 5);
+}
+
+void MysteryBox::PopupEnter() {
+    PopupIn_SFX();
+    PopupJellyEffect(panel, 0.1f);
+    PopupJellyEffect(titleBack, 0.3f);
+    PopupJellyEffect(message, 0.4f);
+    PopupJellyEffect(boxPanel, 0.5f);
+    PopupJellyEffect(claimButton, 0.6f);
+    PopupJellyEffect(closeButton, 0.7f);
+    layer->runAction(DelayTime::create(0.7f));
+    dim->setOpacity(0);
+    dim->runAction(Sequence::create(DelayTime::create(0.1f), FadeTo::create(0.3f, 255),
+                                    CallFunc::create([this] {
+                                        LevelCompleteParticle(this, 100);
+                                        playSound("OFFER POPUP SPARKLE.mp3", false);
+                                    })));
+}
+
+void MysteryBox::createCollectLayer() {
+    collectLayer = Layer::create();
+    layer->addChild(collectLayer, 100);
+    collectDim = addPopupDim(collectLayer);
+    MSSprite* rays = createTPSprite(collectLayer, "Gift_IconRays.png", {568, 417}, 1);
+    rays->runAction(RepeatForever::create(
+        Sequence::create(ScaleTo::create(1, 1.15f), ScaleTo::create(1, 1.0f))));
+    Label* title = createLabelTTF(collectLayer, "rewards!", kPopupTitleFont, 70, {383, 73},
+                                  {583, 570}, Color4B::WHITE, 0);
+    title->enableOutline(kPopupViolet, 2);
+    StringConvertToUpperCase(title);
+    collectLayer->reorderChild(title, 3);
+    collectTitle = title;
+    auto card = [this](const std::string& picture, int amount, float turn) {
+        MSSprite* c = createTPSprite(collectLayer, "MysteryGiftReward.png", {578, 396}, 2);
+        c->setRotation(turn);
+        const Size s = c->getContentSize();
+        MSSprite* p = createTPSprite(c, picture, {s.width / 2, s.height / 2 + 20}, 1);
+        p->setScale(0.45f);
+        createLabelTTF(c, "X" + std::to_string(amount), kPopupTextFont, 30, {144, 34},
+                       {s.width / 2, 80}, kPopupViolet, 0);
+        return c;
+    };
+    diamondCard = card("NMysteryDiamondBig.png", contents.diamonds, 10);
+    coinCard = card(getBoosterImage_UI(2626, true), contents.coins, -10);
+    collectButton = addTextButton(collectLayer, "Sc9Pop_GreenBTN.png", {216, 74}, {568, 153},
+                                  "Collect", 40, kGreenOutline);
+    collectButton->setOpacity(254);
+    collectLayer->setScale(0);
+}
+
+bool MysteryBox::isOpened() const { return collectLayer->getScale() == 1; }
+
+void MysteryBox::openBox() {
+    gift->stopAllActions();
+    gift->setScale(1);
+    lid->setPosition(kParked);
+    collectLayer->setScale(1);
+    collectDim->setOpacity(0);
+    collectDim->runAction(Sequence::create(DelayTime::create(0.5f), FadeTo::create(1.0f, 255)));
+    auto pop = [](Node* n, float delay) {
+        n->setScale(0);
+        n->runAction(Sequence::create(DelayTime::create(delay),
+                                      EaseBackOut::create(ScaleTo::create(0.2f, 1))));
+    };
+    pop(collectTitle, 0.3f);
+    pop(diamondCard, 0.5f);
+    pop(coinCard, 0.5f);
+    diamondCard->runAction(Sequence::create(
+        DelayTime::create(1.0f),
+        Spawn::create(RotateTo::create(0.25f, -5), MoveTo::create(0.25f, Vec2{475, 396}))));
+    coinCard->runAction(Sequence::create(
+        DelayTime::create(1.0f),
+        Spawn::create(RotateTo::create(0.25f, 12), MoveTo::create(0.25f, Vec2{664, 382}))));
+    collectButton->setOpacity(255);
+    pop(collectButton, 0.9f);
+    collectButton->runAction(
+        Sequence::create(DelayTime::create(1.1f), CallFunc::create([this] {
+                             collectButton->runAction(RepeatForever::create(Sequence::create(
+                                 ScaleTo::create(0.2f, 1.1f), ScaleTo::create(0.2f, 1.0f))));
+                         })));
+}
+
+void MysteryBox::update(float) {
+    if (isOpened() || !takeRewardFlag(keys::kMysteryBoxVideo)) return;
+    openBox();
+}
+
+void MysteryBox::collect() {
+    collected = true;
+    TapEffect(collectButton);
+    ButtonSound();
+    CoinAddEffectNew(coinCard, this, contents.coins, counters->getCoinEndPosi(), true, true);
+    DiamondAddEffectNew(diamondCard, this, memberDiamonds(contents.diamonds),
+                        counters->getDiamondEndPosi(), true, true);
+    runThen(
+        layer, 2.0f,
+        [this] {
+            collectLayer->setPosition(kParked);
+            PopupExitEffectCommon(this, dim);
+        },
+        1.4f);
+}
+
+bool MysteryBox::onTouchesBegan(Touch* touch, Event* event) {
+    PopupBase::onTouchesBegan(touch, event);
+    if (collected || isBusy(layer)) return true;
+    if (!isOpened()) {
+        if (hits(this, closeButton, touchPoint_)) {
+            TapEffect(closeButton);
+            ButtonSound();
+            closeWithExit(layer, this, dim, 0.2f, 1.0f);
+        } else if (hits(this, claimButton, touchPoint_)) {
+            layer->runAction(DelayTime::create(1.0f));
+            TapEffect(claimButton);
+            ButtonSound();
+            demoClass::showVideoAd(keys::kMysteryBoxVideo);
+        }
+        return true;
+    }
+    if (hits(this, collectButton, touchPoint_) && collectButton->getScale() > 0.5f) collect();
+    return true;
+}

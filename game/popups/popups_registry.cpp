@@ -1,0 +1,51 @@
+#include "popups/popups_registry.h"
+
+#include "hub/hub_services.h"
+#include "hub/popup_dispatcher.h"
+#include "levelselect/level_select_links.h"
+#include "popups/daily_challange.h"
+#include "popups/diamond_reward_popup.h"
+#include "popups/happiness_goal.h"
+#include "popups/language_selection.h"
+#include "popups/mystery_box.h"
+#include "popups/rate_us.h"
+#include "popups/setting.h"
+#include "popups/small_popups.h"
+#include "popups/spin_wheel.h"
+
+namespace {
+
+template <class T>
+PopupClass built() {
+    return {[]() -> engine::Node* { return T::create(); }, {}};
+}
+
+}  // namespace
+
+void registerRewardPopups() {
+    registerPopupClass("HappinessGoal", built<HappinessGoal>());
+    registerPopupClass("DailyChallange", built<DailyChallange>());
+    registerPopupClass("SpinWheel", built<SpinWheel>());
+    registerPopupClass("LanguageSelection", built<LanguageSelection>());
+    registerPopupClass("Setting", built<Setting>());
+    registerPopupClass("DiamondRewardPopup",
+                       {[]() -> engine::Node* { return DiamondRewardPopup::create(); },
+                        [](engine::Node* popup, const PopupArgs& args) {
+                            static_cast<DiamondRewardPopup*>(popup)->PopupEnter(true, args.derived);
+                        }});
+    registerPopupClass("RateUS", built<RateUS>());
+    registerPopupClass("QorWelComeReward", built<QorWelComeReward>());
+    registerPopupClass("MysteryBox", built<MysteryBox>());
+
+    HubServices& hub = hubServices();
+    hub.createNewDailyChallange = [] { CreateNewDailyChallange(); };
+    // Every build of the hub bar asks this, so a day that began while the
+    // game kept running is renewed on the next map.
+    hub.isDailyChallangeComplete = [] {
+        checkDailyRollover();
+        return isDailyChallangeComplete();
+    };
+    hub.createSupportScreen = []() -> engine::Node* { return SupportScreen::create(); };
+    hub.createExitGame = []() -> engine::Node* { return ExitGame::create(); };
+    levelSelectLinks().createFindJob = []() -> engine::Node* { return FindJob::create(); };
+}

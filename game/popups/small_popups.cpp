@@ -1,0 +1,250 @@
+#include "popups/small_popups.h"
+
+#include "bridge/system_ui.h"
+#include "core/labels.h"
+#include "core/popup_effects.h"
+#include "core/reward_fly.h"
+#include "core/sound.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/director.h"
+#include "engine/log.h"
+#include "levelselect/start_screen.h"
+#include "popups/popup_links.h"
+#include "popups/popup_parts.h"
+
+using namespace engine;
+
+namespace {
+const Color4B kRedOutline{174, 0, 0, 255};
+const Color4B kNoOutline{0, 74, 122, 255};
+
+void fadeInDim(Node* dim, float wait, float seconds) {
+    dim->setOpacity(0);
+    dim->runAction(Sequence::create(DelayTime::create(wait), FadeTo::create(seconds, 255)));
+}
+}  // namespace
+
+// --- Welcome reward ------------------------------------------------------------
+
+bool QorWelComeReward::init() {
+    if (!PopupBase::init("QorWelComeReward")) return false;
+    CH1CreatePopup();
+    CH1PopupEnter();
+    return true;
+}
+
+void QorWelComeReward::CH1CreatePopup() {
+    const PopupShell shell = createPopupShell(this, {525, 408}, {568, 326});
+    dim = shell.dim;
+    layer = shell.layer;
+    panel = shell.panel;
+    back = createTPSprite(layer, "Qor_WR_BackPopup.png", {568, 353}, 1);
+    heart = createTPSprite(layer, "Qor_WR_Heart.png", {568, 366}, 2);
+    smallHeart = createTPSprite(layer, "Qor_WR_HeartSmall.png", {622, 278}, 2);
+    hourLabel =
+        createLabelTTF(layer, "1 Hour", kPopupTextFont, 38, {130, 37}, {540, 278}, kPopupViolet, 0);
+    layer->reorderChild(hourLabel, 3);
+    titleBack = addTitlePlate(layer, {568, 501}, {346, 95}, "Welcome Reward", kPopupTextFont, 55,
+                              kDarkVioletOutline);
+    okButton =
+        addTextButton(layer, "Sc9Pop_GreenBTN.png", {229, 72}, {568, 212}, "OK", 45, kGreenOutline);
+}
+
+void QorWelComeReward::CH1PopupEnter() {
+    PopupIn_SFX();
+    PopupJellyEffect(panel, 0.1f);
+    PopupJellyEffect(titleBack, 0.2f);
+    PopupJellyEffect(back, 0.3f);
+    for (Node* n :
+         {static_cast<Node*>(heart), static_cast<Node*>(smallHeart), static_cast<Node*>(hourLabel)})
+        PopupJellyEffect(n, 0.4f);
+    PopupJellyEffect(okButton, 0.5f);
+    layer->runAction(DelayTime::create(0.5f));
+    fadeInDim(dim, 0.1f, 0.3f);
+}
+
+bool QorWelComeReward::onTouchesBegan(Touch* touch, Event* event) {
+    PopupBase::onTouchesBegan(touch, event);
+    if (isBusy(layer) || !hits(this, okButton, touchPoint_)) return true;
+    TapEffect(okButton);
+    ButtonSound();
+    // The hour already runs: the heart only flies to the counter.
+    ItemAddEffect(heart, this, "CH1_UITopPanelHeart.png", 1, {302, 616}, false);
+    runThen(
+        layer, 0.9f, [this] { CHPopupExit(dim, nullptr, this); }, 1.0f);
+    return true;
+}
+
+// --- Exit confirmation -----------------------------------------------------------
+
+Scene* ExitGame::createScene() { return createPopupScene<ExitGame>(); }
+
+bool ExitGame::init() {
+    if (!PopupBase::init("ExitGame")) return false;
+    createPopup();
+    return true;
+}
+
+void ExitGame::createPopup() {
+    const PopupShell shell = createPopupShell(this, {462, 346}, {568, 360});
+    dim = shell.dim;
+    layer = shell.layer;
+    Label* title = nullptr;
+    addTitlePlate(layer, {568, 505}, {312, 85}, "exit game", kPopupTitleFont, 47,
+                  {105, 21, 165, 255}, &title);
+    createLabelTTF(layer, "Sure You Wanna Quit?", kPopupTextFont, 40, {346, 106}, {568, 387},
+                   kPopupViolet, 0);
+    noButton =
+        addTextButton(layer, "Sc9Pop_BlueBTN.png", {170, 60}, {662, 278}, "No", 45, kNoOutline);
+    yesButton =
+        addTextButton(layer, "Sc9Pop_RedBTN.png", {170, 60}, {474, 278}, "Yes", 45, kRedOutline);
+}
+
+bool ExitGame::onTouchesBegan(Touch* touch, Event* event) {
+    PopupBase::onTouchesBegan(touch, event);
+    return true;
+}
+
+void ExitGame::onTouchesEnded(Touch* touch, Event* event) {
+    PopupBase::onTouchesEnded(touch, event);
+    if (isBusy(layer)) return;
+    if (hits(this, noButton, touchPoint_)) {
+        TapEffect(noButton);
+        ButtonSound();
+        runThen(
+            layer, 0.2f, [this] { PopupExitEffectCommon(this, dim); }, 0.6f);
+    } else if (hits(this, yesButton, touchPoint_)) {
+        TapEffect(yesButton);
+        ButtonSound();
+        // Every setting was flushed when it was written: nothing to save.
+        runThen(
+            layer, 0.2f, [] { Director::getInstance()->end(); }, 1.0f);
+    }
+}
+
+// --- Level-key notice ------------------------------------------------------------
+
+Scene* FindJob::createScene() { return createPopupScene<FindJob>(); }
+
+bool FindJob::init() {
+    if (!PopupBase::init("FindJob")) return false;
+    createPopup();
+    PopupEnter();
+    return true;
+}
+
+void FindJob::createPopup() {
+    const PopupShell shell = createPopupShell(this, {474, 358}, {568, 350});
+    dim = shell.dim;
+    layer = shell.layer;
+    panel = shell.panel;
+    message = createLabelTTF(layer, "Please Collect Previous Level Key Or Play Extra Levels!",
+                             kPopupTextFont, 35, {376, 122}, {568, 378}, kPopupViolet, 0);
+    goButton = addTextButton(layer, "Sc9Pop_GreenBTN.png", {229, 72}, {568, 255}, "Go To Level", 30,
+                             {0, 96, 0, 255});
+    Label* caption = buttonCaption(goButton);
+    caption->setDimensions(180, 40);
+}
+
+void FindJob::PopupEnter() {
+    PopupIn_SFX();
+    PopupJellyEffect(panel, 0.1f);
+    PopupJellyEffect(message, 0.3f);
+    PopupJellyEffect(goButton, 0.4f);
+    layer->runAction(DelayTime::create(0.4f));
+    fadeInDim(dim, 0.1f, 0.3f);
+}
+
+void FindJob::SetTextName(const std::string& text) {
+    message->setString(text);
+    message->setOverflow(Label::Overflow::NONE);
+    message->setDimensions(376, 122);
+    message->setOverflow(Label::Overflow::SHRINK);
+}
+
+bool FindJob::onTouchesBegan(Touch* touch, Event* event) {
+    PopupBase::onTouchesBegan(touch, event);
+    if (isBusy(layer) || !hits(this, goButton, touchPoint_)) return true;
+    TapEffect(goButton);
+    ButtonSound();
+    runThen(
+        layer, 0.2f,
+        [this] {
+            if (auto* levelSelect = dynamic_cast<StartScreen*>(getParent()))
+                levelSelect->FindLatestLevel();
+            else
+                engine::log("FindJob: not over a level select; staying");
+        },
+        0.4f);
+    return true;
+}
+
+// --- Support ---------------------------------------------------------------------
+
+bool SupportScreen::init() {
+    if (!PopupBase::init("SupportScreen")) return false;
+    createPopup();
+    PopupEnter();
+    return true;
+}
+
+void SupportScreen::createPopup() {
+    const PopupShell shell = createPopupShell(this, {458, 352}, {568, 350});
+    dim = shell.dim;
+    layer = shell.layer;
+    panel = shell.panel;
+    layer->setScale(1.1f);
+    // A backdrop behind the message.
+    header = createTPSprite(layer, "Discordheader.png", {571, 391}, 0);
+    message = createLabelTTF(
+        layer,
+        "Hey! Now You Can Communicate With Us Directly By Joining Our Chat Group. Where You Can "
+        "Give Your Ideas And Suggestions To Improve The Game. Let's Create The Best Game Together!",
+        kPopupTextFont, 25, {320, 130}, {567, 389}, {163, 58, 152, 255}, -6);
+    titleBack = addTitlePlate(layer, {568, 499}, {312, 85}, "Support", kPopupTitleFont, 40,
+                              kDarkVioletOutline);
+    closeButton = createTPSprite(layer, "NSS_CloseBTN.png", {776, 482}, 5);
+    joinButton = addTextButton(layer, "Sc9Pop_GreenBTN.png", {229, 72}, {580, 248}, "Join", 60,
+                               kGreenOutline);
+    link = createLabelTTF(layer, links::kChatGroup, kPopupTextFont, 30, {350, 50}, {565, 305},
+                          {0, 148, 32, 255}, -8);
+}
+
+void SupportScreen::PopupEnter() {
+    layer->runAction(DelayTime::create(0.5f));
+    PopupIn_SFX();
+    PopupJellyEffect(panel, 0.1f);
+    PopupJellyEffect(header, 0.1f);
+    PopupJellyEffect(titleBack, 0.3f);
+    PopupJellyEffect(joinButton, 0.5f);
+    PopupJellyEffect(message, 0.6f);
+    PopupJellyEffect(link, 0.7f);
+    PopupJellyEffect(closeButton, 0.8f);
+    fadeInDim(dim, 0.2f, 0.4f);
+}
+
+bool SupportScreen::onTouchesBegan(Touch* touch, Event* event) {
+    PopupBase::onTouchesBegan(touch, event);
+    return true;
+}
+
+void SupportScreen::onTouchesEnded(Touch* touch, Event* event) {
+    PopupBase::onTouchesEnded(touch, event);
+    if (isBusy(layer)) return;
+    if (hits(this, closeButton, touchPoint_)) {
+        TapEffect(closeButton);
+        ButtonSound();
+        closeWithExit(layer, this, dim, 0.2f, 1.0f);
+    } else if (hits(this, joinButton, touchPoint_)) {
+        TapEffect(joinButton);
+        ButtonSound();
+        runThen(
+            layer, 0.2f,
+            [this] {
+                bridge::openLink(links::kChatGroup);
+                removeNow(this);
+            },
+            1.0f);
+    }
+}

@@ -1,0 +1,355 @@
+#include "popups/spin_wheel.h"
+
+#include <cstdio>
+
+#include "bridge/demo_class.h"
+#include "core/boosters.h"
+#include "core/labels.h"
+#include "core/multi_language.h"
+#include "core/popup_effects.h"
+#include "core/reward_fly.h"
+#include "core/sound.h"
+#include "core/store.h"
+#include "core/timer_slots.h"
+#include "engine/actions_ease.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/log.h"
+#include "engine/random.h"
+#include "hub/hub_keys.h"
+#include "popups/daily_tasks.h"
+#include "popups/popup_parts.h"
+#include "popups/reward_keys.h"
+
+using namespace engine;
+
+namespace {
+constexpr int kDiamondReward = 2627;
+const Color4B kCountColour{113, 46, 177, 255};
+const Vec2 kButtonRow{568, 42};
+const Vec2 kTimerPos{568, 116};
+constexpr float kRimPictureHeight = 80;
+
+// clang-format off
+const std::array<SpinWheel::Segment, SpinWheel::kSegments> kWheel = {{
+    {kDiamondReward, 5}, {5000, 2}, {5005, 1}, {5003, 1}, {kDiamondReward, 3},
+    {5006, 1},           {5001, 1}, {5004, 2}, {5006, 1}, {5001, 2},
+}};
+// clang-format on
+
+float anchorYFor(int reward) {
+    if (reward == kDiamondReward) return -2.2f;
+    if (reward == 5000) return -3.0f;
+    return -1.85f;
+}
+
+void wobbleForever(Node* icon, float rest) {
+    auto* once =
+        Sequence::create(Spawn::create(ScaleTo::create(0.1f, 1.1f), RotateTo::create(0.1f, -10)),
+                         Spawn::create(ScaleTo::create(0.1f, 1.0f), RotateTo::create(0.1f, 0)));
+    icon->runAction(
+        RepeatForever::create(Sequence::create(Repeat::create(once, 2), DelayTime::create(rest))));
+}
+
+}  // namespace
+
+const std::array<SpinWheel::Segment, SpinWheel::kSegments>& SpinWheel::segments() { return kWheel; }
+
+int SpinWheel::segmentForRotation(float rotation) {
+    const int r = ((static_cast<int>(rotation) % 360) + 360) % 360;
+    engine::log("Rotation %d", r);
+    if (r == 0) return 0;
+    if (r % 36 == 0) return kSegments - r / 36;
+    return 9;
+}
+
+bool SpinWheel::init() {
+    if (!PopupBase::init("SpinWheel")) return false;
+    checkDailyRollover();
+    discardStaleRewardFlag(keys::kSpinVideo);
+    dim = addPopupDim(this);
+    layer = Layer::create();
+    layer->setScale(0.92f);
+    addChild(layer, 1);
+    ZulCreatePopup();
+    createSpin();
+    ZulPopupEnter();
+    return true;
+}
+
+void SpinWheel::ZulCreatePopup() {
+    anchor = createTPSprite(layer, "QorSpin_BackPart.png", {568, 337}, 0);
+    anchor->setOpacity(0);
+    header = createTPSprite(layer, "QorSpin_Header.png", {570, 618}, 6);
+    const Size h = header->getContentSize();
+    Label* title =
+        createLabelTTF(header, "LUCKY SPIN!", kPopupTextFont, 50, {h.width - 40, h.height - 20},
+                       {h.width / 2, h.height / 2}, Color4B::WHITE, 0);
+    title->enableOutline(kDarkVioletOutline, 2);
+    closeButton = createTPSprite(layer, "UI_Com_Close.png", {1081, 584}, 6);
+}
+
+void SpinWheel::createSpin() {
+    backPart = createTPSprite(layer, "QorSpin_BackPart.png", {571, 275}, 1);
+    wheel = createTPSprite(layer, "QorSpin_Wheel.png", {571, 339}, 2);
+    const Size w = wheel->getContentSize();
+    const Vec2 centre{w.width / 2, w.height / 2};
+    for (int i = 0; i < kSegments; ++i) {
+        const Segment& s = kWheel[i];
+        MSSprite* icon = createTPSprite(wheel, getBoosterImage_UI(s.reward, true), centre, 1);
+        // A fifth of the wheel art's reward pictures: 80 points, whatever the picture's size.
+        const float height = icon->getContentSize().height;
+        icon->setScale(height > 0 ? kRimPictureHeight / height : 0.2f);
+        icon->setAnchorPoint({0.5f, anchorYFor(s.reward)});
+        icon->setRotation(kSegmentAngle * i);
+        Label* count = Label::createWithTTF(std::to_string(s.count), kPopupTitleFont, 20);
+        count->setTextColor(kCountColour);
+        count->setAnchorPoint({0.5f, -1.5f});
+        count->setPosition(centre);
+        count->setRotation(kSegmentAngle * i);
+        wheel->addChild(count, 2);
+    }
+    createTPSprite(layer, "QorSpin_Top.png", {571, 339}, 3);
+    pointer = createTPSprite(layer, "QorSpin_Arrow.png", {572, 532}, 5);
+    // The ring of lights shows around the wheel's rim, beneath it.
+    lights = createTPSprite(layer, "QorNewSpin2_Light1.png", {570, 339}, 1);
+    lights->runAction(RepeatForever::create(Sequence::create(
+        DelayTime::create(0.2f),
+        CallFunc::create([this] { lights->setTexture("QorNewSpin2_Light2.png"); }),
+        DelayTime::create(0.2f),
+        CallFunc::create([this] { lights->setTexture("QorNewSpin2_Light1.png"); }))));
+
+    spinButton = addTextButton(layer, "Sc9Pop_GreenBTN.png", {214, 75}, kButtonRow, "Spin", 40,
+                               kGreenOutline);
+    videoButton = addTextButton(layer, "Sc9Pop_BlueBTN.png", {325, 74}, kButtonRow,
+                                "Watch Ad To Free Spin", 40, kBlueOutline);
+    Label* caption = buttonCaption(videoButton);
+    caption->setDimensions(240, 56);
+    caption->setPosition(190, 37);
+    MSSprite* adIcon = createTPSprite(videoButton, "QorSpinAdIcon.png", {38, 37}, 1);
+    wobbleForever(adIcon, 2.0f);
+    timerButton = createTPSprite(layer, "QorSpinTimerBTN.png", kTimerPos, 3);
+    const Size t = timerButton->getContentSize();
+    createTPSprite(timerButton, "QorSpinTimerIcon.png", {30, t.height / 2}, 1);
+    timerLabel =
+        createLabelTTF(timerButton, "05:00", kPopupTextFont, 40, {t.width - 70, t.height - 12},
+                       {t.width / 2 + 25, t.height / 2}, kCountColour, 0);
+    timerButton->setVisible(false);
+    createCollectLayer();
+
+    if (store::getBool(keys::kIsSpinAvailable)) {
+        videoButton->setPosition(kParked);
+        timerButton->setPosition(kParked);
+        spinKind = kFreeSpin;
+    } else {
+        spinButton->setPosition(kParked);
+        spinKind = kVideoSpin;
+        if (getTimerStatus(kSlotSpinWheelVideo))
+            DisableVideoBTN();
+        else
+            EnableVideoBTN();
+    }
+}
+
+void SpinWheel::createCollectLayer() {
+    collectLayer = Layer::create();
+    addChild(collectLayer, 10);
+    collectDim = addPopupDim(collectLayer);
+    MSSprite* rays = createTPSprite(collectLayer, "Gift_IconRays.png", {568, 360}, 1);
+    rays->runAction(RepeatForever::create(
+        Sequence::create(ScaleTo::create(1, 1.15f), ScaleTo::create(1, 1.0f))));
+    rewardPicture =
+        createTPSprite(collectLayer, getBoosterImage_UI(kDiamondReward, true), {568, 360}, 2);
+    countLabel = createLabelTTF(collectLayer, "X0", kPopupTitleFont, 50, {200, 60}, {568, 230},
+                                {255, 242, 64, 255}, 0);
+    countLabel->enableOutline({190, 0, 0, 255}, 3);
+    collectLayer->reorderChild(countLabel, 3);
+    collectButton = addTextButton(collectLayer, "Sc9Pop_GreenBTN.png", {216, 74}, {568, 120},
+                                  "Collect", 40, kGreenOutline);
+    collectButton->setVisible(false);
+    collectLayer->setScale(0);
+}
+
+bool SpinWheel::isCollectShown() const { return collectLayer->getScale() != 0; }
+
+void SpinWheel::ZulPopupEnter() {
+    PopupIn_SFX();
+    PopupJellyEffect(anchor, 0.1f);
+    PopupJellyEffect(header, 0.3f);
+    for (Node* n : {static_cast<Node*>(backPart), static_cast<Node*>(wheel),
+                    static_cast<Node*>(pointer), static_cast<Node*>(lights)})
+        PopupJellyEffect(n, 0.4f);
+    PopupJellyEffect(spinButton, 0.5f);
+    PopupJellyEffect(closeButton, 0.6f);
+    PopupJellyEffect(videoButton, 0.6f);
+    PopupJellyEffect(timerButton, 0.6f);
+    scheduleUpdate();
+    layer->runAction(DelayTime::create(0.6f));
+    dim->setOpacity(0);
+    dim->runAction(Sequence::create(DelayTime::create(0.1f), FadeTo::create(0.3f, 255)));
+}
+
+void SpinWheel::EnableVideoBTN() {
+    videoButton->setVisible(true);
+    videoButton->setOpacity(255);
+    timerButton->setVisible(false);
+}
+
+void SpinWheel::DisableVideoBTN() {
+    videoButton->setVisible(false);
+    timerButton->setVisible(true);
+}
+
+void SpinWheel::spin() {
+    Random& random = Random::get();
+    drawnIndex = random.uniformInt(0, kSegments - 1);
+    const int turns = random.uniformInt(10, 15);
+    targetAngle = turns * 360.0f + kSegmentAngle * drawnIndex;
+    spinning = true;
+    // Back swing, up to upright, then the remaining turns to the segment.
+    const float forward = (turns - 1) * 360.0f + kSegmentAngle * drawnIndex;
+    wheel->setRotation(0);
+    wheel->runAction(Sequence::create(
+        EaseInOut::create(RotateBy::create(1.0f, -180), 2), CallFunc::create([this] {
+            runThen(this, 0.5f, [] { playSound("wheel spin.mp3", false); });
+        }),
+        EaseExponentialIn::create(RotateBy::create(1.0f, 180)),
+        EaseExponentialOut::create(RotateBy::create(6.0f, forward)),
+        CallFunc::create([this, forward] { wheel->setRotation(forward); }), DelayTime::create(0.3f),
+        CallFunc::create([this] { ShowCollectLayer(); }), DelayTime::create(1.0f),
+        CallFunc::create([this] { spinning = false; })));
+}
+
+void SpinWheel::ShowCollectLayer() {
+    drawnIndex = segmentForRotation(wheel->getRotation());
+    const Segment& s = kWheel[drawnIndex];
+    collectLayer->setScale(1);
+    collectDim->setOpacity(0);
+    collectDim->runAction(
+        Sequence::create(DelayTime::create(0.5f), FadeTo::create(1.0f, 255),
+                         CallFunc::create([this] { spinButton->setOpacity(255); })));
+    collectButton->setVisible(true);
+    collectButton->setOpacity(255);
+    rewardPicture->setTexture(getBoosterImage_UI(s.reward, true));
+    countLabel->setString("X" + std::to_string(s.count));
+    rewardPicture->setScale(0);
+    rewardPicture->runAction(
+        Sequence::create(DelayTime::create(0.5f), EaseBackOut::create(ScaleTo::create(0.2f, 1))));
+    collectButton->setScale(0);
+    collectButton->runAction(
+        Sequence::create(DelayTime::create(0.9f), EaseBackOut::create(ScaleTo::create(0.2f, 1))));
+    collectButton->runAction(
+        Sequence::create(DelayTime::create(1.0f), CallFunc::create([this] {
+                             collectButton->runAction(RepeatForever::create(Sequence::create(
+                                 ScaleTo::create(0.2f, 1.1f), ScaleTo::create(0.2f, 1.0f))));
+                         })));
+}
+
+void SpinWheel::collectReward() {
+    TapEffect(collectButton);
+    ButtonSound();
+    const Segment s = kWheel[drawnIndex];
+    const int kind = spinKind;
+    // The free spin is spent now, with its reward.
+    if (kind == kFreeSpin) store::setBool(keys::kIsSpinAvailable, false);
+    collectLayer->runAction(Sequence::create(
+        DelayTime::create(0.3f), CallFunc::create([this, s] {
+            collectButton->setVisible(false);
+            if (s.reward == kDiamondReward) {
+                DiamondAddEffect(rewardPicture, this, s.count, {0, 0}, true, true);
+            } else {
+                ItemAddEffect(rewardPicture, this, getBoosterImage_UI(s.reward, false), s.count,
+                              {0, 0}, false);
+                addBooster(s.reward, s.count);
+            }
+        }),
+        DelayTime::create(0.5f), CallFunc::create([this, kind] {
+            HideCollectLayer();
+            if (kind == kVideoSpin) {
+                DisableVideoBTN();
+                SaveTimeCommon(kSlotSpinWheelVideo);
+            } else {
+                EnableVideoBTN();
+            }
+            closeButton->setVisible(true);
+            if (kind == kFreeSpin) {
+                spinButton->setPosition(kParked);
+                videoButton->setPosition(568, 54);
+                timerButton->setPosition(568, 54);
+                spinKind = kVideoSpin;
+            }
+        })));
+}
+
+void SpinWheel::HideCollectLayer() {
+    collectButton->stopAllActions();
+    collectButton->setOpacity(254);
+    collectDim->runAction(FadeTo::create(0.2f, 0));
+    collectLayer->runAction(EaseBounceOut::create(ScaleTo::create(0.5f, 0)));
+}
+
+void SpinWheel::videoReady() {
+    setTimerStatus(kSlotSpinWheelVideo, false);
+    spinButton->setPosition(kParked);
+    spinKind = kVideoSpin;
+    if (videoButton->getPosition() == kParked) videoButton->setPosition(568, 54);
+    EnableVideoBTN();
+}
+
+void SpinWheel::update(float) {
+    if (timerButton->isVisible()) {
+        const double elapsed = getSavedTimeCommon(kSlotSpinWheelVideo);
+        if (elapsed < kVideoWaitSeconds) {
+            const int remaining = kVideoWaitSeconds - static_cast<int>(elapsed);
+            char text[96];
+            std::snprintf(text, sizeof text, "%s %.2d:%.2d",
+                          MultiLanguage("Ad Will Be Available In").c_str(), remaining / 60,
+                          remaining % 60);
+            timerLabel->setString(text);
+        } else {
+            videoReady();
+        }
+    }
+    if (spinKind == kVideoSpin && !spinning && takeRewardFlag(keys::kSpinVideo)) {
+        layer->runAction(DelayTime::create(1.0f));
+        closeButton->setVisible(false);
+        videoButton->setVisible(false);
+        videoButton->setOpacity(254);
+        spin();
+    }
+}
+
+bool SpinWheel::onTouchesBegan(Touch* touch, Event* event) {
+    PopupBase::onTouchesBegan(touch, event);
+    if (isBusy(layer)) return true;
+    if (isCollectShown()) {
+        if (hits(this, collectButton, touchPoint_) && collectButton->getOpacity() == 255 &&
+            collectButton->getScale() > 0.5f && !isBusy(collectLayer) && !spinning)
+            collectReward();
+        return true;
+    }
+    if (hits(this, videoButton, touchPoint_) && videoButton->getOpacity() == 255) {
+        TapEffect(videoButton);
+        ButtonSound();
+        demoClass::showVideoAd(keys::kSpinVideo);
+    }
+    if (hits(this, spinButton, touchPoint_) && spinButton->getOpacity() == 255 && !spinning) {
+        TapEffect(spinButton);
+        ButtonSound();
+        spinButton->setOpacity(254);
+        closeButton->setVisible(false);
+        spin();
+    }
+    if (hits(this, closeButton, touchPoint_)) {
+        TapEffect(closeButton);
+        ButtonSound();
+        runThen(
+            layer, 0.2f,
+            [this] {
+                store::setBool(keys::kSpinWheelSecondTime, false);
+                PopupExit(dim, nullptr, this);
+            },
+            0.4f);
+    }
+    return true;
+}

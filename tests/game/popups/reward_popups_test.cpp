@@ -1,0 +1,296 @@
+#include <set>
+
+#include "core/boosters.h"
+#include "core/currency.h"
+#include "core/multi_language.h"
+#include "core/progress.h"
+#include "core/store.h"
+#include "core/timer_slots.h"
+#include "engine/log.h"
+#include "hub/hub_keys.h"
+#include "popups/daily_challange.h"
+#include "popups/diamond_reward_popup.h"
+#include "popups/gift_popup.h"
+#include "popups/mystery_box.h"
+#include "popups/reward_keys.h"
+#include "popups/spin_wheel.h"
+#include "popups_fixture.h"
+
+namespace popupstest {
+namespace {
+
+class RewardPopupsTest : public PopupsTest {
+protected:
+    // What a spin wheel segment's reward is worth in the player's stock.
+    static int stockOf(int reward) {
+        return reward == 2627 ? getDiamond() : getBoosterCount(reward);
+    }
+    // Global reach level 12 and more: truck 1's ten levels and truck 2 open.
+    static void reachGlobalLevel(int level) {
+        setReachLevel(1, std::min(level, 10));
+        if (level > 10) {
+            setTruckStatus(2, 1);
+            setReachLevel(2, level - 10);
+        }
+    }
+};
+
+// --- Spin wheel -------------------------------------------------------------------
+
+TEST_F(RewardPopupsTest, TheSegmentUnderThePointerFollowsTheWheelsAngle) {
+    struct Case {
+        float rotation;
+        int segment;
+    };
+    for (const Case& c : {Case{0, 0}, Case{36, 9}, Case{72, 8}, Case{180, 5}, Case{324, 1},
+                          Case{360, 0}, Case{3600 + 36 * 3, 7}, Case{45, 9}, Case{359.9f, 9}})
+        EXPECT_EQ(SpinWheel::segmentForRotation(c.rotation), c.segment) << c.rotation;
+    // A spin that drew index d rests at 36 d degrees (mod 360): segment (10 - d) mod 10.
+    for (int d = 0; d < SpinWheel::kSegments; ++d)
+        EXPECT_EQ(SpinWheel::segmentForRotation(11 * 360.0f + 36.0f * d), (10 - d) % 10) << d;
+}
+
+TEST_F(RewardPopupsTest, TheWheelHoldsItsTenRewards) {
+    const auto& s = SpinWheel::segments();
+    EXPECT_EQ(s[0].reward, 2627);
+    EXPECT_EQ(s[0].count, 5);
+    EXPECT_EQ(s[4].reward, 2627);
+    EXPECT_EQ(s[4].count, 3);
+    EXPECT_EQ(s[5].reward, s[8].reward);
+    EXPECT_EQ(s[6].reward, 5001);
+    EXPECT_EQ(s[9].count, 2);
+}
+
+TEST_F(RewardPopupsTest, TheFreeSpinIsSpentWhenItsRewardIsCollectedAndPaysOnce) {
+    store::setBool(keys::kIsSpinAvailable, true);
+    SpinWheel* wheel = open<SpinWheel>();
+    settle(0.8f);
+    EXPECT_EQ(wheel->getSpinKind(), SpinWheel::kFreeSpin);
+    ASSERT_TRUE(tap(wheel->getSpinButton()));
+    runFor(10.0f);
+    ASSERT_TRUE(wheel->isCollectShown());
+    EXPECT_TRUE(store::getBool(keys::kIsSpinAvailable)) << "the result alone spends nothing";
+    const SpinWheel::Segment won = SpinWheel::segments()[wheel->getDrawnIndex()];
+    const int before = stockOf(won.reward);
+    ASSERT_TRUE(tap(wheel->getCollectButton()));
+    tap(wheel->getCollectButton());
+    runFor(2.0f);
+    EXPECT_EQ(stockOf(won.reward), before + won.count);
+    EXPECT_FALSE(store::getBool(keys::kIsSpinAvailable));
+    EXPECT_FALSE(wheel->isCollectShown());
+    EXPECT_EQ(wheel->getSpinKind(), SpinWheel::kVideoSpin);
+    EXPECT_TRUE(wheel->getVideoButton()->isVisible());
+}
+
+TEST_F(RewardPopupsTest, AVideoSpinStartsTheWaitAndTheWaitEndsAfter300Seconds) {
+    store::setBool(keys::kIsSpinAvailable, false);
+    SpinWheel* wheel = open<SpinWheel>();
+    settle(0.8f);
+    EXPECT_TRUE(wheel->getVideoButton()->isVisible());
+    store::setBool(keys::kSpinVideo, true);
+    runFor(10.5f);
+    ASSERT_TRUE(wheel->isCollectShown());
+    EXPECT_FALSE(store::getBool(keys::kSpinVideo));
+    tap(wheel->getCollectButton());
+    runFor(2.0f);
+    EXPECT_TRUE(getTimerStatus(kSlotSpinWheelVideo));
+    EXPECT_TRUE(wheel->getTimerButton()->isVisible());
+    step();
+    EXPECT_NE(wheel->getTimerLabel()->getString().find("05:00"), std::string::npos);
+    clock().advance(300);
+    step();
+    EXPECT_FALSE(getTimerStatus(kSlotSpinWheelVideo));
+    EXPECT_TRUE(wheel->getVideoButton()->isVisible());
+}
+
+TEST_F(RewardPopupsTest, ASpinVideoWatchedForAClosedWheelSpinsNothingLater) {
+    store::setBool(keys::kIsSpinAvailable, false);
+    store::setBool(keys::kSpinVideo, true);
+    SpinWheel* wheel = open<SpinWheel>();
+    runFor(12.0f);
+    EXPECT_FALSE(wheel->isCollectShown());
+    EXPECT_FALSE(store::getBool(keys::kSpinVideo));
+    EXPECT_TRUE(engine::logContains("Reward flag SpinVideo was left by an earlier popup"));
+}
+
+// --- Mystery box ----------------------------------------------------------------
+
+TEST_F(RewardPopupsTest, TheMysteryBoxDrawsOneOfFourPairs) {
+    struct Case {
+        int r, diamonds, coins;
+    };
+    for (const Case& c :
+         {Case{0, 5, 250}, Case{1, 10, 150}, Case{2, 5, 150}, Case{3, 10, 200}, Case{4, 10, 200}}) {
+        const MysteryBox::Contents got = MysteryBox::contentsFor(c.r);
+        EXPECT_EQ(got.diamonds, c.diamonds) << c.r;
+        EXPECT_EQ(got.coins, c.coins) << c.r;
+    }
+}
+
+struct MemberCase {
+    bool member;
+    int diamondFactor;
+};
+class MysteryBoxMembers : public RewardPopupsTest,
+                          public ::testing::WithParamInterface<MemberCase> {};
+
+TEST_P(MysteryBoxMembers, MembersGetDoubleDiamondsAndNeverDoubleCoins) {
+    IsSubscriptionActive = GetParam().member;
+    MysteryBox* box = open<MysteryBox>();
+    settle(1.0f);
+    const MysteryBox::Contents contents = box->getContents();
+    const int coins = getCoin();
+    const int diamonds = getDiamond();
+    store::setBool(keys::kMysteryBoxVideo, true);
+    runFor(0.6f);
+    ASSERT_TRUE(box->isOpened());
+    runFor(1.5f);
+    ASSERT_TRUE(tap(box->getCollectButton()));
+    runFor(1.0f);
+    EXPECT_EQ(getCoin(), coins + contents.coins);
+    EXPECT_EQ(getDiamond(), diamonds + contents.diamonds * GetParam().diamondFactor);
+    char message[128];
+    std::snprintf(message, sizeof message, "You got extra %d Diamonds", contents.diamonds);
+    EXPECT_EQ(engine::logContains(message), GetParam().member);
+}
+INSTANTIATE_TEST_SUITE_P(Membership, MysteryBoxMembers,
+                         ::testing::Values(MemberCase{false, 1}, MemberCase{true, 2}));
+
+TEST_F(RewardPopupsTest, ABoxClosedWithoutTheVideoPaysNothingAndTheCollectWaitsForIt) {
+    MysteryBox* box = open<MysteryBox>();
+    settle(1.0f);
+    const int coins = getCoin();
+    tap(box->getClaimButton());
+    runFor(1.1f);
+    EXPECT_FALSE(box->isOpened()) << "no video, no box";
+    store::setBool(keys::kMysteryBoxVideo, true);
+    runFor(0.6f);
+    ASSERT_TRUE(box->isOpened());
+    tap(box->getCollectButton());  // not popped up yet
+    runFor(0.2f);
+    EXPECT_EQ(getCoin(), coins);
+}
+
+// --- Reward claim popup ----------------------------------------------------------
+
+TEST_F(RewardPopupsTest, TheClaimPaysDoubleDiamondsToMembersButCoinsOnce) {
+    IsSubscriptionActive = true;
+    auto* diamonds = DiamondRewardPopup::create();
+    add(diamonds);
+    diamonds->PopupEnter(true, 3);
+    auto* coins = DiamondRewardPopup::create();
+    add(coins);
+    coins->PopupEnter(false, 100);
+    settle(1.0f);
+    const int d = getDiamond();
+    const int c = getCoin();
+    diamonds->credit();
+    coins->credit();
+    runFor(1.0f);
+    EXPECT_EQ(getDiamond(), d + 6);
+    EXPECT_EQ(getCoin(), c + 100);
+}
+
+TEST_F(RewardPopupsTest, AWatchedVideoPaysAgainButALeftoverFlagDoesNot) {
+    store::setBool(keys::kDiamondRewardVideo, true);
+    auto* popup = DiamondRewardPopup::create();
+    add(popup);
+    popup->PopupEnter(true, 2);
+    settle(1.0f);
+    EXPECT_EQ(getDiamond(), 0) << "left by an earlier popup";
+    store::setBool(keys::kDiamondRewardVideo, true);
+    runFor(1.0f);
+    EXPECT_EQ(getDiamond(), 2);
+    tap(popup->getClaimButton());
+    tap(popup->getClaimButton());
+    runFor(3.0f);
+    EXPECT_EQ(getDiamond(), 4);
+}
+
+// --- Gift box --------------------------------------------------------------------
+
+TEST_F(RewardPopupsTest, BeforeLevel12TheGiftIsAlwaysExtraCustomers) {
+    reachGlobalLevel(11);
+    for (int i = 0; i < 40; ++i) EXPECT_EQ(GiftPopup::drawBooster(), 5000);
+    reachGlobalLevel(12);
+    std::set<int> seen;
+    for (int i = 0; i < 300; ++i) seen.insert(GiftPopup::drawBooster());
+    EXPECT_EQ(seen, (std::set<int>(GiftPopup::kBoosters.begin(), GiftPopup::kBoosters.end())));
+}
+
+TEST_F(RewardPopupsTest, ATruckGiftCreditsItsFourRewardsOnceAfterItOpened) {
+    reachGlobalLevel(5);
+    INCHearts(kMaxHearts, true);
+    DECHearts(3, true, true);
+    auto* gift = GiftPopup::create();
+    add(gift);
+    gift->PopupEnter(GiftPopup::kNewTruckGift, false);
+    runFor(2.0f);
+    tap(gift->getCollectButton());  // not shown yet
+    EXPECT_EQ(getBoosterCount(5000), 0);
+    runFor(3.0f);
+    ASSERT_TRUE(tap(gift->getCollectButton()));
+    tap(gift->getCollectButton());
+    runFor(1.0f);
+    EXPECT_EQ(getBoosterCount(5000), GiftPopup::kBoosterCount);
+    EXPECT_EQ(getDiamond(), GiftPopup::kDiamonds);
+    EXPECT_EQ(getHearts(), kMaxHearts);
+    EXPECT_TRUE(getTimerStatus(kSlotUnlimitedHearts));
+}
+
+// --- Daily task popup -------------------------------------------------------------
+
+class DailyPopupTest : public RewardPopupsTest {
+protected:
+    void SetUp() override {
+        RewardPopupsTest::SetUp();
+        for (int slot = 0; slot < 3; ++slot) store::setInt(keys::dailyTaskSlot(slot), slot);
+    }
+};
+
+TEST_F(DailyPopupTest, ClaimingTheThirdTaskPaysAndOpensTheGift) {
+    store::setBool(keys::dailyTaskClaimed(0), true);
+    store::setBool(keys::dailyTaskClaimed(1), true);
+    incDailyChallangeValue(0, 73);
+    incDailyChallangeValue(1, 3000);
+    incDailyChallangeValue(2, 3);
+    DailyChallange* popup = open<DailyChallange>();
+    settle();
+    EXPECT_EQ(popup->getClaimedCount(), 2);
+    const int coins = getCoin();
+    ASSERT_TRUE(tap(popup->getClaimButton(2)));
+    tap(popup->getClaimButton(2));
+    runFor(1.5f);
+    EXPECT_EQ(getCoin(), coins + kDailyTaskReward);
+    EXPECT_TRUE(isDailyTaskClaimed(2));
+    EXPECT_NE(find("class=GiftPopup"), nullptr);
+}
+
+TEST_F(DailyPopupTest, TheDiamondRefreshIsOncePerDayThenVideosOnly) {
+    INCDiamond(12, false);
+    DailyChallange* popup = open<DailyChallange>();
+    settle();
+    EXPECT_FALSE(popup->showsVideoMark(0));
+    ASSERT_TRUE(tap(popup->getRefreshButton(0)));
+    EXPECT_EQ(getDiamond(), 7);
+    EXPECT_NE(dailyTaskSlotType(0), 0);
+    for (int row = 0; row < 3; ++row) EXPECT_TRUE(popup->showsVideoMark(row));
+    runFor(1.0f);
+    const int before = dailyTaskSlotType(1);
+    ASSERT_TRUE(tap(popup->getRefreshButton(1)));
+    runFor(0.5f);
+    EXPECT_EQ(dailyTaskSlotType(1), before) << "waits for the video";
+    store::setBool(keys::kDailyRefreshVideo, true);
+    step();
+    EXPECT_NE(dailyTaskSlotType(1), before);
+    EXPECT_EQ(getDiamond(), 7);
+}
+
+TEST_F(DailyPopupTest, TheCountdownRunsToLocalMidnight) {
+    EXPECT_EQ(DailyChallange::countdownText(at(2026, 3, 10, 23, 59, 59)), "00:00:01");
+    EXPECT_EQ(DailyChallange::countdownText(at(2026, 3, 10, 0, 0, 0)), "24:00:00");
+    EXPECT_EQ(DailyChallange::countdownText(at(2026, 3, 10, 10, 0, 0)), "14:00:00");
+}
+
+}  // namespace
+}  // namespace popupstest

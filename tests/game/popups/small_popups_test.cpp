@@ -1,0 +1,257 @@
+#include "popups/small_popups.h"
+
+#include "bridge/bridge_globals.h"
+#include "core/currency.h"
+#include "core/multi_language.h"
+#include "core/sound.h"
+#include "core/store.h"
+#include "core/timer_slots.h"
+#include "core/ui_keys.h"
+#include "engine/director.h"
+#include "engine/log.h"
+#include "hub/hub_keys.h"
+#include "hub/main_screen.h"
+#include "levelselect/level_rules.h"
+#include "popups/language_selection.h"
+#include "popups/quit_popup.h"
+#include "popups/rate_us.h"
+#include "popups/reward_keys.h"
+#include "popups/setting.h"
+#include "popups_fixture.h"
+#include "results/pause_screen.h"
+#include "worldmap/world_map.h"
+
+namespace popupstest {
+namespace {
+
+class SmallPopupsTest : public PopupsTest {
+protected:
+    float storedVolume(const char* key) const {
+        return engine::SettingsStore::getInstance()->getFloatForKey(key);
+    }
+    bool onWorldMap() const {
+        for (engine::Node* child : scene()->getChildren())
+            if (dynamic_cast<WorldMap*>(child)) return true;
+        return false;
+    }
+};
+
+// --- Sound switches -------------------------------------------------------------
+
+TEST_F(SmallPopupsTest, TheSettingsSwitchesStoreTheChoiceAndDriveTheSoundService) {
+    playMusic("stage_selectionmusic.mp3", true);
+    ASSERT_NE(MusicId, 0);
+    Setting* popup = open<Setting>();
+    settle();
+    ASSERT_TRUE(tap(popup->getMusicSwitch()));
+    EXPECT_EQ(storedVolume(keys::kSettingMusic), 0.0f);
+    EXPECT_EQ(music, 0.0f);
+    EXPECT_FLOAT_EQ(sound().effectVolume(MusicId), kSilentVolume);
+    runFor(0.4f);
+    tap(popup->getMusicSwitch());
+    EXPECT_EQ(storedVolume(keys::kSettingMusic), 1.0f);
+    EXPECT_FLOAT_EQ(sound().effectVolume(MusicId), 1.0f);
+    runFor(0.4f);
+
+    sound().clearRequests();
+    ASSERT_TRUE(tap(popup->getSoundSwitch()));
+    EXPECT_EQ(storedVolume(keys::kSettingEffects), 0.0f);
+    const int id = playSound("common tap.mp3", false);
+    EXPECT_FLOAT_EQ(sound().effectVolume(id), kSilentVolume);
+    runFor(0.4f);
+    sound().clearRequests();
+    tap(popup->getSoundSwitch());
+    EXPECT_EQ(storedVolume(keys::kSettingEffects), 1.0f);
+    bool tapSound = false;
+    for (const std::string& r : sound().requests())
+        tapSound = tapSound || r.find("playEffect ui tap.mp3") != std::string::npos;
+    EXPECT_TRUE(tapSound) << "the tap sounds once the sound is back on";
+}
+
+TEST_F(SmallPopupsTest, ThePauseScreensSwitchesAreTheSameSwitches) {
+    auto* pause = PauseScreen::create();
+    add(pause);
+    settle(1.0f);
+    ASSERT_TRUE(tap(pause->getMusicSwitch()));
+    EXPECT_EQ(storedVolume(keys::kSettingMusic), 0.0f);
+    EXPECT_FLOAT_EQ(getMusicVolume(), kSilentVolume);
+    ASSERT_TRUE(tap(pause->getSoundSwitch()));
+    EXPECT_EQ(storedVolume(keys::kSettingEffects), 0.0f);
+    EXPECT_FLOAT_EQ(getEffectVolume(), kSilentVolume);
+}
+
+// --- Settings: tabs and sign-in ----------------------------------------------------
+
+TEST_F(SmallPopupsTest, APendingSignInTimesOutAndCloseAlwaysWorks) {
+    Setting* popup = open<Setting>();
+    settle();
+    IsSignInRunning = true;
+    tap(popup->getTab(Setting::kSocialTab));
+    EXPECT_EQ(popup->getCurrentTab(), Setting::kSettingsTab) << "taps wait for the sign-in";
+    runFor(Setting::kSignInTimeoutSeconds + 0.5f);
+    EXPECT_FALSE(IsSignInRunning);
+    EXPECT_TRUE(engine::logContains("no sign-in answer"));
+    tap(popup->getTab(Setting::kSocialTab));
+    EXPECT_EQ(popup->getCurrentTab(), Setting::kSocialTab);
+    runFor(0.3f);
+
+    IsSignInRunning = true;
+    ASSERT_TRUE(tap(popup->getCloseButton()));
+    runFor(1.5f);
+    EXPECT_EQ(find("class=Setting"), nullptr);
+}
+
+TEST_F(SmallPopupsTest, TheSupportTabOpensTheRatingAndSupportPopupsAboveItself) {
+    Setting* popup = open<Setting>();
+    settle();
+    tap(popup->getTab(Setting::kSupportTab));
+    runFor(0.3f);
+    ASSERT_TRUE(tap(popup->getSupportButton(0)));
+    runFor(0.3f);
+    EXPECT_NE(popup->getChildByTag(Setting::kRateTag), nullptr);
+    popup->removeChildByTag(Setting::kRateTag);
+    runFor(0.3f);
+    ASSERT_TRUE(tap(popup->getSupportButton(2)));
+    runFor(0.5f);
+    EXPECT_NE(find("class=Setting/class=SupportScreen"), nullptr);
+}
+
+// --- Language --------------------------------------------------------------------
+
+TEST_F(SmallPopupsTest, OkStoresTheLanguageAndTheTitleSpeaksIt) {
+    ASSERT_TRUE(loadMultiLanguage());
+    LanguageSelection* chooser = open<LanguageSelection>();
+    settle();
+    EXPECT_EQ(chooser->getSelectedLanguage(), 0);
+    chooser->selectTile(1);
+    ASSERT_TRUE(tap(chooser->getOkButton()));
+    runFor(0.8f);
+    EXPECT_EQ(LanguageID, 1);
+    EXPECT_EQ(store::getInt(keys::kLanguageID), 1);
+    EXPECT_NE(find("class=MainScreen"), nullptr);
+    EXPECT_EQ(MultiLanguage("Yes"), "Oui");
+}
+
+TEST_F(SmallPopupsTest, CloseKeepsTheLanguage) {
+    LanguageSelection* chooser = open<LanguageSelection>();
+    settle();
+    chooser->selectTile(3);
+    tap(chooser->getCloseButton());
+    runFor(1.5f);
+    EXPECT_EQ(LanguageID, 0);
+    EXPECT_EQ(store::getInt(keys::kLanguageID), 0);
+}
+
+// --- Level quit ------------------------------------------------------------------
+
+TEST_F(SmallPopupsTest, QuitWithAnUnknownWorldFallsBackToWorldOne) {
+    RunningWorld = 42;
+    INCHearts(kMaxHearts, true);
+    QuitPopup* quit = open<QuitPopup>();
+    settle(1.0f);
+    ASSERT_TRUE(tap(quit->getOkButton()));
+    tap(quit->getOkButton());
+    EXPECT_EQ(getHearts(), kMaxHearts - 1);
+    runFor(QuitPopup::kOkDelay + QuitPopup::kOverlaySeconds + 0.2f);
+    EXPECT_TRUE(onWorldMap());
+    EXPECT_TRUE(engine::logContains("world 42 is not a world"));
+}
+
+TEST_F(SmallPopupsTest, QuitShowsTheLevelAndKeepsHeartsWhileTheyAreUnlimited) {
+    WhichLevel = 12;
+    WhichSubLevel = 2;
+    SaveTimeCommon(kSlotChallengeHearts);
+    INCHearts(3, true);
+    const int hearts = getHearts();
+    QuitPopup* quit = open<QuitPopup>();
+    EXPECT_EQ(quit->getTitle()->getString(), "LEVEL 12-2");
+    EXPECT_FALSE(quit->getWarning()->isVisible());
+    settle(1.0f);
+    quit->OkBTNAction();
+    EXPECT_EQ(getHearts(), hearts);
+    EXPECT_FALSE(quit->getBrokenHeart()->isVisible());
+    IsExtraShiftEnable = true;
+    QuitPopup* extra = open<QuitPopup>();
+    IsExtraShiftEnable = false;
+    EXPECT_EQ(extra->getTitle()->getString(), "LEVEL 12");
+}
+
+// --- Rating, exit, welcome, level-key notice --------------------------------------
+
+TEST_F(SmallPopupsTest, TheRatingBoxTogglesTheAutomaticPrompt) {
+    store::setBool(keys::kDontAskAgainRateus, true);
+    RateUS* rate = open<RateUS>();
+    EXPECT_FALSE(rate->getTick()->isVisible()) << "it opens unticked";
+    settle();
+    tap(rate->getCheckStrip());
+    EXPECT_TRUE(store::getBool(keys::kDontAskAgainRateus));
+    tap(rate->getCheckStrip());
+    EXPECT_FALSE(store::getBool(keys::kDontAskAgainRateus));
+    tap(rate->getComplainButton());
+    EXPECT_FALSE(store::getBool(keys::kValidForAutoShare)) << "no 5 Star before";
+}
+
+TEST_F(SmallPopupsTest, TheTitlesButtonsOpenSettingsSupportAndTheExitConfirmation) {
+    MainScreen* title = MainScreen::create();
+    add(title);
+    runFor(2.5f);
+    ASSERT_TRUE(tap(title->getSettingButton()));
+    runFor(0.6f);
+    EXPECT_NE(dynamic_cast<Setting*>(title->getChildByTag(kTitleSettingTag)), nullptr);
+    title->removeChildByTag(kTitleSettingTag);
+    ASSERT_TRUE(tap(title->getSupportButton()));
+    runFor(0.4f);
+    EXPECT_NE(find("class=MainScreen/class=SupportScreen"), nullptr);
+    pressBack();
+    auto* exitGame = dynamic_cast<ExitGame*>(title->getChildByTag(kTitleExitGameTag));
+    ASSERT_NE(exitGame, nullptr);
+    ASSERT_TRUE(tap(exitGame->getNoButton()));
+    runFor(1.0f);
+    EXPECT_EQ(title->getChildByTag(kTitleExitGameTag), nullptr);
+}
+
+TEST_F(SmallPopupsTest, JoinOpensTheChatGroupAndYesEndsTheGame) {
+    SupportScreen* support = open<SupportScreen>();
+    tap(support->getJoinButton());
+    runFor(0.3f);
+    EXPECT_NE(find("class=SupportScreen"), nullptr) << "taps wait for the entry";
+    settle(0.5f);
+    ASSERT_TRUE(tap(support->getJoinButton()));
+    runFor(0.3f);
+    EXPECT_EQ(find("class=SupportScreen"), nullptr);
+    EXPECT_EQ(host->count("openURL"), 1);
+
+    ExitGame* exitGame = open<ExitGame>();
+    ASSERT_TRUE(tap(exitGame->getYesButton()));
+    tap(exitGame->getNoButton());
+    runFor(0.3f);
+    EXPECT_TRUE(director()->isEnding());
+    EXPECT_NE(find("class=ExitGame"), nullptr) << "No came during Yes's wait";
+}
+
+TEST_F(SmallPopupsTest, WelcomeOkClosesWithoutGrantingMore) {
+    QorWelComeReward* welcome = open<QorWelComeReward>();
+    tap(welcome->getOkButton());
+    runFor(0.2f);
+    EXPECT_NE(find("class=QorWelComeReward"), nullptr) << "taps wait for the entry";
+    settle(0.5f);
+    const int hearts = getHearts();
+    ASSERT_TRUE(tap(welcome->getOkButton()));
+    runFor(1.5f);
+    EXPECT_EQ(find("class=QorWelComeReward"), nullptr);
+    EXPECT_EQ(getHearts(), hearts);
+}
+
+TEST_F(SmallPopupsTest, TheLevelKeyNoticeShrinksALongMessage) {
+    FindJob* notice = open<FindJob>();
+    notice->SetTextName(std::string(400, 'x'));
+    EXPECT_EQ(notice->getMessage()->getDimensions().width, 376);
+    settle(0.5f);
+    ASSERT_TRUE(tap(notice->getGoButton()));
+    runFor(0.7f);
+    EXPECT_TRUE(engine::logContains("not over a level select"));
+    EXPECT_NE(find("class=FindJob"), nullptr) << "the notice never removes itself";
+}
+
+}  // namespace
+}  // namespace popupstest
