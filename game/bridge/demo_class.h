@@ -130,4 +130,6 @@ constexpr int kInternetErrorTag = 1248;
 // report it receives): a reward is paid once, to the request that asked.
 bool isRewardRequestPending();
 void clearRewardRequest();
+// A video the game starts under the reward name "TempItem" already holds.
+void expectRewardForTempItem();
 }  // namespace bridge

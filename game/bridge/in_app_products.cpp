@@ -89,11 +89,6 @@ bool isKnownPurchaseText(const std::string& text) {
     return false;
 }
 
-int getInAppQuantity() {
-    int q = engine::SettingsStore::getInstance()->getIntegerForKey(kInAppQuantityKey, 1);
-    return q < 1 ? 1 : q;
-}
-
 }  // namespace bridge
 
 void updateInAppData() {

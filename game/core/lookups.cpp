@@ -22,7 +22,12 @@ int getComboPrice(int comboLength) {
 
 bool isAnyLogin() { return isSignIn; }
 
-int getInAppQuantity() { return store::getInt(keys::kInAppQuantity); }
+// The multiplier of purchased goods the host writes; a missing or bad value
+// counts as 1, so a purchase never credits nothing.
+int getInAppQuantity() {
+    int q = store::getInt(keys::kInAppQuantity);
+    return q < 1 ? 1 : q;
+}
 
 int getUserBaseCountry() { return store::getInt(keys::kUserCountryTier); }
 

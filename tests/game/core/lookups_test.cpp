@@ -46,7 +46,7 @@ TEST_F(LookupsTest, LeaderboardSheetIsLoadedOncePerRun) {
 }
 
 TEST_F(LookupsTest, StoredQuantityAndCountry) {
-    EXPECT_EQ(getInAppQuantity(), 0);
+    EXPECT_EQ(getInAppQuantity(), 1);  // never written: one of each good
     store::setInt(keys::kUserCountryTier, 2);
     EXPECT_EQ(getUserBaseCountry(), 2);
 }
