@@ -36,6 +36,7 @@ namespace {
 const Vec2 kPark{100000, 100000};
 constexpr const char* kCountFont = "LatinotypeMediumDEMO.otf";
 constexpr int kMarkParticleTag = 101;
+constexpr int kPauseOpenActionTag = 102;  // the short wait between the pause tap and its screen
 constexpr int kZPanel = 110;
 constexpr int kZPopup = 1000;
 constexpr int kZGoalPopup = 10000;
@@ -423,8 +424,10 @@ void BoostTopPanel::onTouchesEnded(Touch* touch, Event*) {
         TapEffect(pauseButton);
         ButtonSound();
         if (PATopPanel* controller = findLevelController()) controller->HideServeDish();
-        runAction(Sequence::create(DelayTime::create(0.3f),
-                                   CallFunc::create([this] { openPauseScreen(); })));
+        Action* open = Sequence::create(DelayTime::create(0.3f),
+                                        CallFunc::create([this] { openPauseScreen(); }));
+        open->setTag(kPauseOpenActionTag);
+        runAction(open);
         return;
     }
     tryBoosterButtons(touchPoint);
@@ -462,12 +465,17 @@ bool BoostTopPanel::tryBoosterButtons(const Vec2& point) {
 }
 
 void BoostTopPanel::openPauseScreen() {
+    // A return from the background may have paused the level meanwhile.
+    if (getChildByTag(kTagPauseScreen)) return;
     if (PATopPanel* controller = findLevelController()) controller->PauseAllActivity();
     if (PauseScreen* screen = PauseScreen::create()) addChild(screen, kZPopup, kTagPauseScreen);
 }
 
 void BoostTopPanel::update(float) {
     if (!isHintAvailable && isAppComeFromBackground && !getChildByTag(kTagPauseScreen)) {
+        // This screen stands for a pause tapped just before: that one must
+        // not open a second screen once the player continues.
+        stopActionByTag(kPauseOpenActionTag);
         if (levelController) {
             levelController->HideServeDish();
             levelController->PauseAllActivity();
