@@ -537,6 +537,11 @@ void StartScreen::PlayBTNAction() {
 }
 
 void StartScreen::startChosenLevel() {
+    // Check first, then take: a truck that cannot be played costs nothing.
+    if (!hasTruckScene(RunningTruck)) {
+        engine::log("Play: truck %d is not in the game yet", RunningTruck);
+        return;
+    }
     starting = true;
     isNavigateToLevelScreen = false;
     if (LoadingScreen* loading = LoadingScreen::create())

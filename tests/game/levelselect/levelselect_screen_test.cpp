@@ -9,6 +9,7 @@
 #include "core/progress.h"
 #include "core/store.h"
 #include "core/store_keys.h"
+#include "core/timer_slots.h"
 #include "engine/scene.h"
 #include "game/core/core_vis_fixture.h"
 #include "game/core/fake_truck_config.h"
@@ -145,6 +146,33 @@ TEST_F(StartScreenTest, PlayWithoutHeartsOpensTheHeartShop) {
     runFor(0.5f);
     EXPECT_EQ(calls.heartShops, 1);
     EXPECT_EQ(screen->getChildByTag(kLevelLoadingTag), nullptr);
+}
+
+TEST_F(StartScreenTest, PlayWithoutHeartsSaysWhenTheNextHeartComes) {
+    resetLevelSelectLinks();  // no heart shop in the game
+    store::setInt("HGameHearts", 0);
+    SaveTimeCommon(kSlotHeartRefill);
+    clock().advance(600);
+    open();
+    tap(screen->getPlayButton());
+    runFor(0.5f);
+    EXPECT_NE(find("class=AleartMsgCommon"), nullptr) << dumpTree();
+    EXPECT_NE(find("text=You have no hearts left. Next heart in 20:00"), nullptr) << dumpTree();
+    EXPECT_EQ(screen->getChildByTag(kLevelLoadingTag), nullptr);
+}
+
+TEST_F(StartScreenTest, PlayOnATruckWithoutAScenePaysNothing) {
+    unregisterTruckScene(2);
+    addBooster(kBoosterNoBurning, 1);
+    open();
+    tap(screen->getBoosterSlot(0));
+    ASSERT_EQ(screen->getChosenBoosters(), std::vector<int>{kBoosterNoBurning});
+    tap(screen->getPlayButton());
+    runFor(1.5f);
+    EXPECT_EQ(getBoosterCount(kBoosterNoBurning), 1);
+    EXPECT_FALSE(GLV::getInstance()->isBoosterEnable(kBoosterNoBurning));
+    EXPECT_EQ(screen->getChildByTag(kLevelLoadingTag), nullptr);
+    EXPECT_TRUE(engine::logContains("truck 2 is not in the game yet"));
 }
 
 TEST_F(StartScreenTest, PlayStartsTheChosenLevelWithTheChosenBoosters) {
