@@ -1,3 +1,4 @@
+#include <atomic>
 #include <thread>
 
 #include "bridge/android_jni.h"
@@ -43,6 +44,29 @@ TEST_F(BridgeTest, PurchaseReportedWhileNoFrameRunsIsOnDiskAtOnce) {
     step(1);
     EXPECT_TRUE(demoClass::checkInApp(bridge::purchaseFlag("heartpopup1")));
     EXPECT_TRUE(demoClass::checkInAppFull());
+}
+
+// The host reports purchases while the game runs its frames and its screens
+// poll and clear the flags: the store is shared, nothing else is.
+TEST_F(BridgeTest, PurchasesReportedDuringFramesReachTheGame) {
+    const std::string flag = bridge::purchaseFlag("d250");
+    std::atomic<bool> done{false};
+    std::thread host([&] {
+        for (int i = 0; i < 50; ++i) AndroidJNI_InAppPurchased(flag);
+        done = true;
+    });
+    int credited = 0;
+    for (int frame = 0; frame < 400 && (!done || demoClass::checkInApp(flag)); ++frame) {
+        step(1);
+        if (!demoClass::checkInApp(flag)) continue;
+        store()->setBoolForKey(flag, false);  // the screen credits and clears
+        store()->flush();
+        ++credited;
+    }
+    host.join();
+    step(1);
+    EXPECT_GE(credited, 1);
+    EXPECT_TRUE(engine::logContains("==> Purchased"));
 }
 
 TEST_F(BridgeTest, UnknownPurchaseReportFromTheHostThreadWritesNothing) {
