@@ -98,14 +98,17 @@ void demoClass::showLoadingBeforeISReward() {
     applyGlobalZOrderToChildren(popup);
 
     // The poll and the time-out are actions of the scene; whichever ends the
-    // wait stops the other.
-    popup->retain();
-    auto finish = [scene, popup](bool showVideo) {
-        popup->removeFromParent();
+    // wait stops the other. They hold the popup, so a scene change during the
+    // wait lets it go with the scene's actions.
+    engine::RefPtr<AdWaitSpinner> held(popup);
+    auto finish = [scene, held](bool showVideo) {
+        held->removeFromParent();
         scene->stopActionByTag(bridge::kAdWaitPollTag);
         scene->stopActionByTag(bridge::kAdWaitTimeoutTag);
-        popup->release();
-        if (showVideo) bridge::callHost(kAppActivity, "showISVideoAd", "()V");
+        if (!showVideo) return;
+        // The game asked for this video: its reward is paid like any other.
+        bridge::expectRewardForTempItem();
+        bridge::callHost(kAppActivity, "showISVideoAd", "()V");
     };
     engine::Action* poll = engine::RepeatForever::create(engine::Sequence::create(
         engine::DelayTime::create(0.5f), engine::CallFunc::create([finish] {

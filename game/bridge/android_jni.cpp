@@ -167,6 +167,19 @@ void AndroidJNI_InAppPurchased(const HostText& text) {
         engine::log("Purchase report without a text ignored");
         return;
     }
+    // A bought product is written and committed here, on the host's thread
+    // (the store locks): the game may be paused behind the store screen and
+    // killed before its next frame, and the goods must not be lost then.
+    if (bridge::isKnownPurchaseText(*text)) {
+        if (*text == bridge::kFullUnlockText) {
+            for (const char* suffix : {"d250", "d800", "d1500", "d15000", "d5000"}) {
+                store()->setBoolForKey(bridge::purchaseFlag(suffix), true);
+            }
+            store()->setBoolForKey(bridge::kRemoveAdsFlag, true);
+        }
+        store()->setBoolForKey(*text, true);
+        store()->flush();
+    }
     onGameThread([text = *text] {
         engine::log("%s ==> Purchased", text.c_str());
         engine::log("%s", text.c_str());
@@ -185,15 +198,7 @@ void AndroidJNI_InAppPurchased(const HostText& text) {
         }
         if (!bridge::isKnownPurchaseText(text)) {
             engine::log("Purchase report for an unknown product ignored: %s", text.c_str());
-            return;
         }
-        if (text == bridge::kFullUnlockText) {
-            for (const char* suffix : {"d250", "d800", "d1500", "d15000", "d5000"}) {
-                setFlag(bridge::purchaseFlag(suffix), true);
-            }
-            setFlag(bridge::kRemoveAdsFlag, true);
-        }
-        setFlag(text, true);
     });
 }
 
@@ -377,12 +382,20 @@ void AndroidJNI_IsUpdateCompulsory(bool compulsory) {
 }
 
 bool AndroidJNI_isSoundFIleExist(const HostText& file) {
-    if (!file || !bridge::isSafeArchiveName(*file)) {
-        engine::log("File check for a name outside the game's folders refused");
+    if (!file || file->empty() || file->find('\0') != std::string::npos) {
+        engine::log("File check without a usable name refused");
         return false;
     }
     std::lock_guard<std::mutex> lock(searchPathMutex());
     auto* files = engine::FileUtils::getInstance();
+    // The host may name a file by its full path (a downloaded or expansion
+    // file); only a relative name is looked up in the game's folders, and it
+    // must stay inside them.
+    if (file->front() == '/') return files->isFileExist(*file);
+    if (!bridge::isSafeArchiveName(*file)) {
+        engine::log("File check for a name outside the game's folders refused");
+        return false;
+    }
     if (!mountedFolder.empty()) {
         std::string inMount = engine::safeJoin(mountedFolder, *file);
         if (!inMount.empty() && files->isFileExist(inMount)) return true;

@@ -53,6 +53,7 @@ void nameReward(const std::string& rewardName) {
 namespace bridge {
 bool isRewardRequestPending() { return rewardPending; }
 void clearRewardRequest() { rewardPending = false; }
+void expectRewardForTempItem() { rewardPending = true; }
 }  // namespace bridge
 
 // --- Ads -------------------------------------------------------------------

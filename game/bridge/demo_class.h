@@ -132,4 +132,6 @@ constexpr int kInternetErrorTag = popupTag(PopupId::InternetError);
 // report it receives): a reward is paid once, to the request that asked.
 bool isRewardRequestPending();
 void clearRewardRequest();
+// A video the game starts under the reward name "TempItem" already holds.
+void expectRewardForTempItem();
 }  // namespace bridge

@@ -1,5 +1,9 @@
 #include "core/currency.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "core/globals.h"
 #include "core/store.h"
 #include "core/store_keys.h"
@@ -8,13 +12,22 @@
 
 namespace {
 
-void add(const char* key, int amount) { store::setInt(key, store::getInt(key) + amount); }
+// Balances and counters saturate at the int range: a huge reward or a
+// corrupt stored value never wraps a balance round to its other sign.
+int saturate(int64_t v) {
+    return static_cast<int>(
+        std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+void add(const char* key, int64_t amount) {
+    store::setInt(key, saturate(int64_t{store::getInt(key)} + amount));
+}
 
 void clampBelow(const char* key, int low) {
     if (store::getInt(key) < low) store::setInt(key, low);
 }
 
-void countWhileSignedOut(const char* counter, int amount) {
+void countWhileSignedOut(const char* counter, int64_t amount) {
     if (!isSignIn) add(counter, amount);
 }
 
@@ -33,12 +46,12 @@ int getCoin() { return store::getInt(keys::kCoin); }
 
 void INCCoin(int amount, bool /*save*/) {
     add(keys::kCoin, amount);
-    countWhileSignedOut(keys::kCoinSpentSignedOut, -amount);
+    countWhileSignedOut(keys::kCoinSpentSignedOut, -int64_t{amount});
 }
 
 void DECCoin(int amount, bool /*save*/) {
     countWhileSignedOut(keys::kCoinSpentSignedOut, amount);
-    add(keys::kCoin, -amount);
+    add(keys::kCoin, -int64_t{amount});
     clampBelow(keys::kCoin, 0);
 }
 
@@ -46,13 +59,13 @@ int getDiamond() { return store::getInt(keys::kDiamond); }
 
 void INCDiamond(int amount, bool save) {
     add(keys::kDiamond, amount);
-    countWhileSignedOut(keys::kDiamondSpentSignedOut, -amount);
+    countWhileSignedOut(keys::kDiamondSpentSignedOut, -int64_t{amount});
     cloudSaveIf(save);
 }
 
 void DECDiamond(int amount, bool save) {
     countWhileSignedOut(keys::kDiamondSpentSignedOut, amount);
-    add(keys::kDiamond, -amount);
+    add(keys::kDiamond, -int64_t{amount});
     clampBelow(keys::kDiamond, 0);
     cloudSaveIf(save);
 }
@@ -62,7 +75,7 @@ int getHearts() { return store::getInt(keys::kHearts); }
 void INCHearts(int amount, bool save) {
     add(keys::kHearts, amount);
     // The whole amount is counted, before the cap.
-    countWhileSignedOut(keys::kHeartsSpentSignedOut, -amount);
+    countWhileSignedOut(keys::kHeartsSpentSignedOut, -int64_t{amount});
     if (getHearts() > kMaxHearts) store::setInt(keys::kHearts, kMaxHearts);
     cloudSaveIf(save);
 }
@@ -72,7 +85,7 @@ void DECHearts(int amount, bool save, bool force) {
     // The refill clock starts when the count leaves full.
     if (getHearts() >= kMaxHearts) SaveTimeCommon(kSlotHeartRefill);
     countWhileSignedOut(keys::kHeartsSpentSignedOut, amount);
-    add(keys::kHearts, -amount);
+    add(keys::kHearts, -int64_t{amount});
     clampBelow(keys::kHearts, 0);
     cloudSaveIf(save);
 }
@@ -84,20 +97,26 @@ int getPurchaseHearts() { return store::getInt(keys::kHeartsSpentSignedOut); }
 void INCPurchaseCoin(int amount) { countWhileSignedOut(keys::kCoinSpentSignedOut, amount); }
 void INCPurchaseDiamond(int amount) { countWhileSignedOut(keys::kDiamondSpentSignedOut, amount); }
 void INCPurchaseHearts(int amount) { countWhileSignedOut(keys::kHeartsSpentSignedOut, amount); }
-void DECPurchaseCoin(int amount) { countWhileSignedOut(keys::kCoinSpentSignedOut, -amount); }
-void DECPurchaseDiamond(int amount) { countWhileSignedOut(keys::kDiamondSpentSignedOut, -amount); }
-void DECPurchaseHearts(int amount) { countWhileSignedOut(keys::kHeartsSpentSignedOut, -amount); }
+void DECPurchaseCoin(int amount) {
+    countWhileSignedOut(keys::kCoinSpentSignedOut, -int64_t{amount});
+}
+void DECPurchaseDiamond(int amount) {
+    countWhileSignedOut(keys::kDiamondSpentSignedOut, -int64_t{amount});
+}
+void DECPurchaseHearts(int amount) {
+    countWhileSignedOut(keys::kHeartsSpentSignedOut, -int64_t{amount});
+}
 void ResetPurchaseCoin() { store::setInt(keys::kCoinSpentSignedOut, 0); }
 void ResetPurchaseDiamond() { store::setInt(keys::kDiamondSpentSignedOut, 0); }
 void ResetPurchaseHearts() { store::setInt(keys::kHeartsSpentSignedOut, 0); }
 
-int getCandyStorage() { return store::getInt(keys::kCandyStorage) * 5; }
+int getCandyStorage() { return saturate(int64_t{store::getInt(keys::kCandyStorage)} * 5); }
 void INCCandyStorage(int amount) { add(keys::kCandyStorage, amount); }
 void DECCandyStorage(int amount) {
-    add(keys::kCandyStorage, -amount);
+    add(keys::kCandyStorage, -int64_t{amount});
     clampBelow(keys::kCandyStorage, 1);
 }
-int getCandyUpgradeDiamond() { return store::getInt(keys::kCandyStorage) * 50; }
+int getCandyUpgradeDiamond() { return saturate(int64_t{store::getInt(keys::kCandyStorage)} * 50); }
 int getHowManyTimeUpgradeCandyStorage() { return store::getInt(keys::kCandyStorage); }
 
 void applySignedOutSpending() {

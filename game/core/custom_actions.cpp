@@ -31,9 +31,11 @@ SoundAction* SoundAction::reverse() const { return create(file_, duration_, loop
 
 // --- Skeleton animation steps ------------------------------------------------------
 
-AddAnimationAction* AddAnimationAction::create(engine::SkeletonAnimation* skeleton,
-                                               const std::string& name, bool loop) {
-    auto* action = new (std::nothrow) AddAnimationAction();
+namespace {
+
+template <class Step>
+Step* createStep(engine::SkeletonAnimation* skeleton, const std::string& name, bool loop) {
+    auto* action = new (std::nothrow) Step();
     if (action && action->initWithDuration(0) && action->initWithAniamtion(skeleton, name, loop)) {
         action->autorelease();
         return action;
@@ -42,12 +44,19 @@ AddAnimationAction* AddAnimationAction::create(engine::SkeletonAnimation* skelet
     return nullptr;
 }
 
-bool AddAnimationAction::initWithAniamtion(engine::SkeletonAnimation* skeleton,
-                                           const std::string& name, bool loop) {
+}  // namespace
+
+bool SkeletonAnimationStep::initWithAniamtion(engine::SkeletonAnimation* skeleton,
+                                              const std::string& name, bool loop) {
     skeleton_ = skeleton;
     name_ = name;
     loop_ = loop;
     return true;
+}
+
+AddAnimationAction* AddAnimationAction::create(engine::SkeletonAnimation* skeleton,
+                                               const std::string& name, bool loop) {
+    return createStep<AddAnimationAction>(skeleton, name, loop);
 }
 
 void AddAnimationAction::update(float) {
@@ -56,21 +65,7 @@ void AddAnimationAction::update(float) {
 
 SetAnimationAction* SetAnimationAction::create(engine::SkeletonAnimation* skeleton,
                                                const std::string& name, bool loop) {
-    auto* action = new (std::nothrow) SetAnimationAction();
-    if (action && action->initWithDuration(0) && action->initWithAniamtion(skeleton, name, loop)) {
-        action->autorelease();
-        return action;
-    }
-    delete action;
-    return nullptr;
-}
-
-bool SetAnimationAction::initWithAniamtion(engine::SkeletonAnimation* skeleton,
-                                           const std::string& name, bool loop) {
-    skeleton_ = skeleton;
-    name_ = name;
-    loop_ = loop;
-    return true;
+    return createStep<SetAnimationAction>(skeleton, name, loop);
 }
 
 void SetAnimationAction::update(float) {

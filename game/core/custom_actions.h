@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/action.h"
+#include "engine/ref.h"
 #include "engine/skeleton.h"
 
 // Steps the kitchens put into action sequences where the engine has no
@@ -32,35 +33,34 @@ private:
 
 // Queue (Add) or set at once (Set, from the setup pose) an animation on track
 // 0 of the given skeleton; the action's own target is not used. They take no
-// time and cannot be copied or reversed (clone and reverse give null).
-class AddAnimationAction : public engine::ActionInterval {
+// time and cannot be copied or reversed (clone and reverse give null). The
+// skeleton is retained: it may be removed from the scene before the step.
+class SkeletonAnimationStep : public engine::ActionInterval {
 public:
-    static AddAnimationAction* create(engine::SkeletonAnimation* skeleton, const std::string& name,
-                                      bool loop);
     bool initWithAniamtion(engine::SkeletonAnimation* skeleton, const std::string& name, bool loop);
-    void update(float t) override;
-    AddAnimationAction* clone() const override { return nullptr; }
-    AddAnimationAction* reverse() const override { return nullptr; }
 
-private:
-    engine::SkeletonAnimation* skeleton_ = nullptr;  // not owned
-    std::string name_;                               // a copy: callers pass temporaries
+protected:
+    engine::RefPtr<engine::SkeletonAnimation> skeleton_;
+    std::string name_;  // a copy: callers pass temporaries
     bool loop_ = false;
 };
 
-class SetAnimationAction : public engine::ActionInterval {
+class AddAnimationAction : public SkeletonAnimationStep {
+public:
+    static AddAnimationAction* create(engine::SkeletonAnimation* skeleton, const std::string& name,
+                                      bool loop);
+    void update(float t) override;
+    AddAnimationAction* clone() const override { return nullptr; }
+    AddAnimationAction* reverse() const override { return nullptr; }
+};
+
+class SetAnimationAction : public SkeletonAnimationStep {
 public:
     static SetAnimationAction* create(engine::SkeletonAnimation* skeleton, const std::string& name,
                                       bool loop);
-    bool initWithAniamtion(engine::SkeletonAnimation* skeleton, const std::string& name, bool loop);
     void update(float t) override;
     SetAnimationAction* clone() const override { return nullptr; }
     SetAnimationAction* reverse() const override { return nullptr; }
-
-private:
-    engine::SkeletonAnimation* skeleton_ = nullptr;  // not owned
-    std::string name_;
-    bool loop_ = false;
 };
 
 // Set the target's tag, global z-order or local z-order when the step starts.

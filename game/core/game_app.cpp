@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "bridge/host_call.h"
 #include "core/globals.h"
 #include "core/screen_metrics.h"
 #include "core/sound.h"
@@ -83,6 +84,15 @@ void GameApp::applicationWillEnterForeground() {
     if (getSavedTimeCommon(kSlotBackground) > kBackgroundPauseSeconds)
         isAppComeFromBackground = true;
     setTimerStatus(kSlotBackground, false);
+}
+
+void GameApp::ShowFullScreenAd() {
+    bridge::callHost(bridge::kEngineActivity, "showInterstitialAd", "()V");
+}
+
+void GameApp::PurchaseInApp(const std::string& id) {
+    bridge::callHost(bridge::kAndroidJNI, "AndroidPurchaseInApp", "(Ljava/lang/String;)V",
+                     bridge::HostArgs().text(id));
 }
 
 void GameAppNativeStart(void* /*javaEnv*/) {

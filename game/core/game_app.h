@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/application.h"
 
 // The game's own name, as the window and the README give it.
@@ -17,6 +19,11 @@ public:
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
+
+    // Two host requests the application object offers after the engine's own
+    // handlers; no screen calls them.
+    virtual void ShowFullScreenAd();                    // the activity's interstitial
+    virtual void PurchaseInApp(const std::string& id);  // the host's store, by product id
 };
 
 // A return after more than this many whole seconds counts as coming back

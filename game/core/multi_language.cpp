@@ -51,3 +51,10 @@ int loadLanguageID() {
     engine::log("HLanguageID %d is not a language; using English", stored);
     return 0;
 }
+
+std::string MultiLanguageWithNumber(const std::string& text, int n) {
+    std::string out = MultiLanguage(text);
+    const std::size_t at = out.find("%d");
+    if (at != std::string::npos) out.replace(at, 2, std::to_string(n));
+    return out;
+}

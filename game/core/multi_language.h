@@ -18,6 +18,11 @@ bool loadMultiLanguage();
 // The text in LanguageID's language; the text itself when there is none.
 std::string MultiLanguage(const std::string& text);
 
+// The translated text with its first "%d" replaced by n. A translation is
+// outside text: it is never used as a format, so a stray "%s" or "%n" in the
+// dictionary shows as written.
+std::string MultiLanguageWithNumber(const std::string& text, int n);
+
 // Stores the choice (not LanguageID: the chooser applies it on restart).
 void SetMultilanguage(int id);
 int GetMultilanguage();

@@ -13,6 +13,7 @@
 #include "core/sound.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
+#include "engine/director.h"
 #include "engine/particle_system.h"
 #include "engine/random.h"
 
@@ -24,21 +25,32 @@ namespace {
 // --- The delayed credit ------------------------------------------------------
 
 // Carries a credit as a child of the effect's layer: it fires after the delay,
-// or when the layer leaves the scene earlier, whichever comes first, once.
+// or when the layer leaves the scene earlier, whichever comes first, once. On
+// a layer that is not in the scene the delay runs on the director's clock (the
+// layer's own actions would wait for it to enter), and a layer dropped before
+// then pays as it goes: a credit never outlives its layer unpaid.
 class PendingCredit : public Node {
 public:
-    static PendingCredit* create(std::function<void()> credit) {
-        return engine::makeAutoreleased<PendingCredit>(std::move(credit));
+    static PendingCredit* create(std::function<void()> credit, bool layerRunning) {
+        return engine::makeAutoreleased<PendingCredit>(std::move(credit), layerRunning);
     }
-    bool init(std::function<void()> credit) {
+    bool init(std::function<void()> credit, bool layerRunning) {
         if (!Node::init()) return false;
         credit_ = std::move(credit);
         setName(kPendingCreditName);
-        runAction(engine::Sequence::create(engine::DelayTime::create(kRewardCreditDelay),
-                                           engine::CallFunc::create([this] { apply(); }),
-                                           engine::RemoveSelf::create()));
+        if (layerRunning) {
+            runAction(engine::Sequence::create(engine::DelayTime::create(kRewardCreditDelay),
+                                               engine::CallFunc::create([this] { apply(); }),
+                                               engine::RemoveSelf::create()));
+        } else {
+            offSceneTimer_ = true;
+            director()->getScheduler()->schedule([this](float) { apply(); },
+                                                 static_cast<void*>(this), 0, 0, kRewardCreditDelay,
+                                                 false, kPendingCreditName);
+        }
         return true;
     }
+    ~PendingCredit() override { apply(); }
     void onExit() override {
         apply();
         Node::onExit();
@@ -49,13 +61,19 @@ public:
     }
 
 private:
+    static engine::Director* director() { return engine::Director::getInstance(); }
     void apply() {
+        if (offSceneTimer_) {
+            offSceneTimer_ = false;
+            director()->getScheduler()->unschedule(kPendingCreditName, static_cast<void*>(this));
+        }
         if (!credit_) return;
         auto credit = std::move(credit_);
         credit_ = nullptr;
         credit();
     }
     std::function<void()> credit_;
+    bool offSceneTimer_ = false;
 };
 
 void creditLater(Node* layer, std::function<void()> credit) {
@@ -63,7 +81,8 @@ void creditLater(Node* layer, std::function<void()> credit) {
         credit();  // nothing to wait on: the player keeps the reward
         return;
     }
-    if (auto* pending = PendingCredit::create(std::move(credit))) layer->addChild(pending);
+    if (auto* pending = PendingCredit::create(std::move(credit), layer->isRunning()))
+        layer->addChild(pending);
 }
 
 // --- Where things are -----------------------------------------------------------

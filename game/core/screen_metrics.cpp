@@ -1,8 +1,19 @@
 #include "core/screen_metrics.h"
 
+#include <cmath>
+
 #include "core/globals.h"
+#include "engine/log.h"
 
 ScreenFit computeScreenFit(float frameWidth, float frameHeight) {
+    // A view that reports no size yet (or a broken one) would make every
+    // position infinite: the design fit stands in until a real frame.
+    if (!(frameWidth > 0) || !(frameHeight > 0) || !std::isfinite(frameWidth) ||
+        !std::isfinite(frameHeight)) {
+        engine::log("Frame of %g x %g refused: the screen keeps the design fit", frameWidth,
+                    frameHeight);
+        return ScreenFit{};
+    }
     // Single precision on purpose: the layouts were tuned on these numbers.
     const float ratio = kDesignWidth / kDesignHeight;
     const float frame = frameWidth / frameHeight;

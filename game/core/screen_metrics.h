@@ -17,6 +17,7 @@ struct ScreenFit {
 constexpr float kDesignWidth = 1136;
 constexpr float kDesignHeight = 640;
 
+// A frame without a positive, finite size gets the design fit (and a log line).
 ScreenFit computeScreenFit(float frameWidth, float frameHeight);
 
 // Writes the screen-metric globals and sets the view's design resolution.

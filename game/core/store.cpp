@@ -11,9 +11,17 @@ engine::SettingsStore& db() { return *engine::SettingsStore::getInstance(); }
 int32_t getInt(const std::string& key) { return db().getIntegerForKey(key, 0); }
 bool getBool(const std::string& key) { return db().getBoolForKey(key, false); }
 bool hasKey(const std::string& key) { return db().hasKey(key); }
+int64_t getSeconds(const std::string& key) {
+    return static_cast<int64_t>(db().getDoubleForKey(key, 0));
+}
 
 void setInt(const std::string& key, int32_t value) { db().setIntegerForKey(key, value); }
 void setBool(const std::string& key, bool value) { db().setBoolForKey(key, value); }
+
+void setSeconds(const std::string& key, int64_t value) {
+    db().setDoubleForKey(key, static_cast<double>(value));
+    db().flush();
+}
 
 void flush() { db().flush(); }
 

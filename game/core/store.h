@@ -11,9 +11,13 @@ namespace store {
 int32_t getInt(const std::string& key);
 bool getBool(const std::string& key);
 bool hasKey(const std::string& key);
+// Whole seconds wider than 32 bits (moments since 1970), kept as a real, which
+// holds every count of seconds exactly; a key stored as an int reads as well.
+int64_t getSeconds(const std::string& key);
 
 void setInt(const std::string& key, int32_t value);
 void setBool(const std::string& key, bool value);
+void setSeconds(const std::string& key, int64_t value);
 // Commits at once, for the few places where something outside the game
 // must see the saved state now (background, a cloud write).
 void flush();

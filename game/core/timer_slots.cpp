@@ -13,24 +13,11 @@
 
 namespace {
 
-// Stamps are stored as signed 32-bit seconds. Reading one back, take the
-// 64-bit moment nearest to the present with the same low 32 bits, so
-// differences stay right after 2038.
-int64_t unwrapStamp(int32_t stamp, int64_t now) {
-    const auto delta =
-        static_cast<int32_t>(static_cast<uint32_t>(stamp) - static_cast<uint32_t>(now));
-    return now + delta;
-}
+// Stamps are whole seconds since 1970 in 64 bits, so they stay right after
+// 2038. A zeroed or negative stamp is rebuilt from the stored local time.
+bool stampIsUnset(int64_t stamp) { return stamp <= 0; }
 
-// A zeroed stamp, or a negative one while the present still fits in 32 bits
-// (so it cannot be a real cut stamp), is rebuilt from the stored local time.
-bool stampIsUnset(int32_t stamp, int64_t now) {
-    return stamp == 0 || (stamp < 0 && now <= std::numeric_limits<int32_t>::max());
-}
-
-void writeStamp(int slot, int64_t now) {
-    store::setInt(keys::timerStamp(slot), static_cast<int32_t>(now));
-}
+void writeStamp(int slot, int64_t now) { store::setSeconds(keys::timerStamp(slot), now); }
 
 void writeLocalFieldsFromMonth(int slot, const std::tm& t) {
     store::setInt(keys::timerMonth(slot), t.tm_mon);
@@ -65,16 +52,13 @@ void SaveTimeCommon(int slot) {
 
 double getSavedTimeCommon(int slot) {
     const int64_t now = engine::wallTime();
-    const int32_t stored = store::getInt(keys::timerStamp(slot));
-    int64_t stamp;
-    if (stampIsUnset(stored, now)) {
+    int64_t stamp = store::getSeconds(keys::timerStamp(slot));
+    if (stampIsUnset(stamp)) {
         stamp = rebuildFromFields(slot, now);
         writeStamp(slot, stamp);
         // Fields never written rebuild to 1899: treat like a stamp in the
         // future, so the slot starts now.
         if (stamp <= 0) stamp = std::numeric_limits<int64_t>::max();
-    } else {
-        stamp = unwrapStamp(stored, now);
     }
     if (stamp > now) {
         SaveTimeCommon(slot);
@@ -84,7 +68,7 @@ double getSavedTimeCommon(int slot) {
 }
 
 void setTimerStatus(int slot, bool on) {
-    if (!on) store::setInt(keys::timerStamp(slot), 0);
+    if (!on) store::setSeconds(keys::timerStamp(slot), 0);
     store::setBool(keys::timerShow(slot), on);
 }
 

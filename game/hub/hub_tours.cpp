@@ -10,6 +10,8 @@
 #include "hub/hub_hooks.h"
 #include "hub/hub_keys.h"
 #include "hub/popup_ids.h"
+#include "hub/hub_services.h"
+#include "hub/popup_dispatcher.h"
 
 namespace {
 
@@ -147,6 +149,32 @@ bool eventTourHolds(const EventTour& row, const TourCandidateState& state) {
 }
 
 }  // namespace
+
+// The popup class a hub button opens when a tour step points at it.
+const char* popupClassOfButton(HubButton button) {
+    switch (button) {
+        case HubButton::Candy:
+            return "LollipopPopup";
+        case HubButton::Happiness:
+            return "HappinessGoal";
+        case HubButton::Shop:
+            return "ShopScreen";
+        case HubButton::None:
+            break;
+    }
+    return nullptr;
+}
+
+bool tourPopupsInGame(int tour) {
+    for (const TourStep& row : kTourSteps) {
+        if (row.tour != tour) continue;
+        const char* opened =
+            row.target == TourTarget::Button ? popupClassOfButton(row.button) : nullptr;
+        for (const char* cls : {opened, row.popupClass})
+            if (cls && !isPopupClassRegistered(cls)) return false;
+    }
+    return true;
+}
 
 const TourStep* findTourStep(int tour, int step) {
     for (const TourStep& row : kTourSteps)

@@ -54,6 +54,11 @@ struct TourStep {
 
 constexpr float kTourFlightSeconds = 3.35f;
 
+// Whether every popup the tour leads into (a button it has tapped, an
+// element it waits for) is in the game: a tour never waits on a popup that
+// cannot open.
+bool tourPopupsInGame(int tour);
+
 // The row of (tour, step), or null when the tour has no such step (it is over).
 const TourStep* findTourStep(int tour, int step);
 

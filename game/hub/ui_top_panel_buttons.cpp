@@ -56,8 +56,7 @@ bool UI_TopPanel::tapButton(MSSprite* button, bool checkHint) {
 }
 
 void UI_TopPanel::showLockTag(MSSprite* button, int level) {
-    char text[32];
-    std::snprintf(text, sizeof text, MultiLanguage("Open at %d").c_str(), level);
+    const std::string text = MultiLanguageWithNumber("Open at %d", level);
     const engine::Size size = button->getContentSize();
     showDescriptionTag(button, text, {size.width / 2 - 15, size.height / 2 - 8}, 0.5f);
 }

@@ -92,6 +92,11 @@ void UI_TopPanel::CheckForhint() {
     bool picked = false;
     for (int tour : tourCandidates(state)) {
         if (store::getInt(keys::uiScreenHint(tour)) >= 1) continue;
+        // Kept for a later visit, once what it shows is in the game.
+        if (!tourPopupsInGame(tour)) {
+            engine::log("Tour %d skipped: a popup it needs is not in the game yet", tour);
+            continue;
+        }
         store::setInt(keys::uiScreenHint(tour), 1);
         isHintAvailable = true;
         SelectedHintActivity = tour;

@@ -143,9 +143,11 @@ void UI_TopPanel::updateHeartDisplay() {
     } else if (getTimerStatus(kSlotUnlimitedHearts)) {
         showUnlimitedHearts(kSlotUnlimitedHearts, kUnlimitedHeartsSeconds, false);
     } else if (hearts > 4) {
+        // Also when an unlimited run ends on a full count: its countdown goes.
+        const std::string full = MultiLanguage("Full");
+        if (heartLabel->getString() != full) heartLabel->setString(full);
         if (labelNumber(heartCountLabel) != hearts) {
             heartCountLabel->setString(number(hearts));
-            heartLabel->setString(MultiLanguage("Full"));
             counterPlusSigns[kHeart]->setVisible(false);
             pulse(heartCountLabel);
         }

@@ -37,6 +37,7 @@ using namespace engine;
 
 namespace {
 constexpr int kMarkParticleTag = 101;
+constexpr int kPauseOpenActionTag = 102;  // the short wait between the pause tap and its screen
 constexpr int kZPanel = 110;
 constexpr int kZPopup = 1000;
 constexpr int kZGoalPopup = 10000;
@@ -426,8 +427,10 @@ void BoostTopPanel::onTouchesEnded(Touch* touch, Event*) {
         TapEffect(pauseButton);
         ButtonSound();
         if (PATopPanel* controller = findLevelController()) controller->HideServeDish();
-        runAction(Sequence::create(DelayTime::create(0.3f),
-                                   CallFunc::create([this] { openPauseScreen(); })));
+        Action* open = Sequence::create(DelayTime::create(0.3f),
+                                        CallFunc::create([this] { openPauseScreen(); }));
+        open->setTag(kPauseOpenActionTag);
+        runAction(open);
         return;
     }
     tryBoosterButtons(touchPoint);
@@ -465,12 +468,17 @@ bool BoostTopPanel::tryBoosterButtons(const Vec2& point) {
 }
 
 void BoostTopPanel::openPauseScreen() {
+    // A return from the background may have paused the level meanwhile.
+    if (getChildByTag(kTagPauseScreen)) return;
     if (PATopPanel* controller = findLevelController()) controller->PauseAllActivity();
     if (PauseScreen* screen = PauseScreen::create()) addChild(screen, kZPopup, kTagPauseScreen);
 }
 
 void BoostTopPanel::update(float) {
     if (!isHintAvailable && isAppComeFromBackground && !getChildByTag(kTagPauseScreen)) {
+        // This screen stands for a pause tapped just before: that one must
+        // not open a second screen once the player continues.
+        stopActionByTag(kPauseOpenActionTag);
         if (levelController) {
             levelController->HideServeDish();
             levelController->PauseAllActivity();

@@ -67,6 +67,8 @@ void PATopPanel::writeResults(int reason) {
 }
 
 void PATopPanel::LevelDone() {
+    // A failure being explained brings its own offer.
+    if (failPending) return;
     writeResults(limitKind() == kGoalTime ? kFailTimeOver : kFailCustomersUsed);
     Node* truck = getParent();
     if (!truck || truck->getChildByTag(kTagResultPopup)) return;
@@ -93,6 +95,10 @@ void PATopPanel::SpecialTargetFail(const Vec2& position, bool hintOnly) {
                               1, 1, style::kOffScreen);
         return;
     }
+    // One failure at a time: a second report (the same frame, or while the
+    // first is explained) changes nothing. The continue clears it.
+    if (failPending) return;
+    failPending = true;
     int reason = kFailRestriction;
     if (limitKind() == kGoalTime) reason = timeOver ? kFailTimeOver : kFailRestriction;
     if (limitKind() == kGoalCustomers)
@@ -124,7 +130,8 @@ void PATopPanel::SpecialTargetFail(const Vec2& position, bool hintOnly) {
     overlay->runAction(Sequence::create(DelayTime::create(4), CallFunc::create([overlay, truck] {
                                             overlay->HideHint();
                                             hideAllNoSpace(truck);
-                                            addSecondChance(truck);
+                                            if (!truck->getChildByTag(kTagResultPopup))
+                                                addSecondChance(truck);
                                         }),
                                         RemoveSelf::create()));
 }

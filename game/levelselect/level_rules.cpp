@@ -115,9 +115,12 @@ bool canStartLevel() {
            getTimerStatus(kSlotMembershipHearts) || getTimerStatus(kSlotChallengeHearts);
 }
 
-int recommendBooster(const std::vector<int>& goalTypes) {
-    for (const auto& [goal, booster] : kGoalBoosters)
+int recommendBooster(const std::vector<int>& goalTypes, int reachGlobal) {
+    for (const auto& [goal, booster] : kGoalBoosters) {
+        // A booster the player cannot use yet is never offered.
+        if (getBoostUnlockLevel(booster) > reachGlobal) continue;
         if (std::find(goalTypes.begin(), goalTypes.end(), goal) != goalTypes.end()) return booster;
+    }
     return -1;
 }
 

@@ -47,8 +47,9 @@ int firstLevelWithoutKey(int truck);
 
 // A heart, or unlimited hearts running (timer slots 1, 5, 13).
 bool canStartLevel();
-// The start booster that helps the level's goals most, or -1.
-int recommendBooster(const std::vector<int>& goalTypes);
+// The start booster that helps the level's goals most among those open at
+// the reached global level, or -1.
+int recommendBooster(const std::vector<int>& goalTypes, int reachGlobal);
 
 // WhichLevel and WhichSubLevel for the choice, each chosen start booster
 // taken from stock and handed to the level record, then the truck's

@@ -1,5 +1,11 @@
 #include "levelselect/level_select_hooks.h"
 
+#include <algorithm>
+#include <cstdio>
+
+#include "core/aleart_msg_common.h"
+#include "core/multi_language.h"
+#include "core/timer_slots.h"
 #include "engine/director.h"
 #include "engine/log.h"
 #include "engine/scene.h"
@@ -8,6 +14,23 @@
 #include "worldmap/world_map.h"
 
 namespace {
+
+constexpr int kNoHeartsAlertZ = 100;
+
+// Until a heart shop is in the game, Play without a heart says why and when
+// the next heart comes.
+void showNoHeartsMessage(engine::Node* levelSelect) {
+    if (!levelSelect) return;
+    AleartMsgCommon* alert = AleartMsgCommon::create();
+    if (!alert) return;
+    levelSelect->addChild(alert, kNoHeartsAlertZ);
+    const int seconds = std::max(0, static_cast<int>(InitEnergyTimer()));
+    char clock[16];
+    std::snprintf(clock, sizeof clock, "%02d:%02d", seconds / 60, seconds % 60);
+    alert->SetTextName(MultiLanguage("You have no hearts left.") + " " +
+                           MultiLanguage("Next heart in") + " " + clock,
+                       false, 0);
+}
 
 LevelSelectHooks makeDefaults() {
     LevelSelectHooks links;
@@ -35,7 +58,7 @@ LevelSelectHooks makeDefaults() {
     links.openShop = [](engine::Node*, int tab) {
         engine::log("LevelSelect: no shop to open on tab %d", tab);
     };
-    links.openHeartShop = [](engine::Node*) { engine::log("LevelSelect: no heart shop to open"); };
+    links.openHeartShop = showNoHeartsMessage;
     links.showQorCongratsPopup = [](engine::Node* levelSelect, int truck) {
         if (!levelSelect) return;
         if (QorCongratsPopup* popup = QorCongratsPopup::create()) {

@@ -66,12 +66,6 @@ constexpr float kSceneSwapDelay = 1.0f;
 constexpr float kEntryTime = 0.5f;
 const Vec2 kKeyCounterPoint(140, 606);
 
-std::string format(const char* pattern, int a) {
-    char text[64];
-    std::snprintf(text, sizeof text, pattern, a);
-    return text;
-}
-
 std::string goalLine(int type, int value) {
     const std::string name = MultiLanguage(getGoalName(type));
     for (int bare : kGoalsWithoutTarget)
@@ -112,9 +106,11 @@ bool StartScreen::init() {
     // Fresh item ranges and a clean level record for this visit.
     CMNCfgOnLevelScreen(RunningTruck, true);
     const int levels = std::max(1, getTruckLevels(RunningTruck));
-    int level = localLevelOf(RunningTruck, WhichLevel);
-    if (level < 1 || level > levels)
-        level = std::clamp(getReachLevelLocal(RunningTruck), 1, levels);
+    // The newest open level, at its next tier. Only a tour that leads the
+    // player to a given level opens on the level it chose.
+    int level = std::clamp(getReachLevelLocal(RunningTruck), 1, levels);
+    const int asked = localLevelOf(RunningTruck, WhichLevel);
+    if (isHintAvailable && asked >= 1 && asked <= levels) level = asked;
     chosenLevel = level;
 
     dim = addPopupDim(this);
@@ -327,7 +323,7 @@ void StartScreen::RefreshLevelRightSide() {
     if (levelKey)
         levelKey->setVisible(CMNGetKeyIndex(chosenLevel, RunningTruck) == chosenTier - 1 &&
                              !isLevelKeyCollected(RunningTruck, chosenLevel));
-    GLV::getInstance()->setRecomBoost(recommendBooster(LevelGoalType));
+    GLV::getInstance()->setRecomBoost(recommendBooster(LevelGoalType, getReachLevelGlobal()));
 }
 
 void StartScreen::PopupEnter() {
@@ -420,7 +416,8 @@ void StartScreen::toggleBoosterSlot(int slot) {
 void StartScreen::BoostCallback() {
     const int id = GLV::getInstance()->getRecomBoost();
     for (int slot = 0; slot < 3; ++slot)
-        if (kStartBoosters[slot] == id) toggleBoosterSlot(slot);
+        if (kStartBoosters[slot] == id && boosterSlots[slot]->getName() != "Lock")
+            toggleBoosterSlot(slot);
 }
 
 void StartScreen::tapBoosterSlot(int slot) {
@@ -431,7 +428,7 @@ void StartScreen::tapBoosterSlot(int slot) {
         const engine::Size size = sprite->getContentSize();
         showDescriptionTag(
             sprite,
-            format(MultiLanguage("Open at %d").c_str(), getBoostUnlockLevel(kStartBoosters[slot])),
+            MultiLanguageWithNumber("Open at %d", getBoostUnlockLevel(kStartBoosters[slot])),
             Vec2(size.width / 2, size.height - 8), 0.5f);
         return;
     }
@@ -542,6 +539,11 @@ void StartScreen::PlayBTNAction() {
 }
 
 void StartScreen::startChosenLevel() {
+    // Check first, then take: a truck that cannot be played costs nothing.
+    if (!hasTruckScene(RunningTruck)) {
+        engine::log("Play: truck %d is not in the game yet", RunningTruck);
+        return;
+    }
     starting = true;
     isNavigateToLevelScreen = false;
     if (LoadingScreen* loading = LoadingScreen::create())

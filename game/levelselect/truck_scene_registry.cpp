@@ -29,6 +29,8 @@ void unregisterTruckScene(int truck) {
     if (knownTruck(truck)) factories()[truck] = nullptr;
 }
 
+bool hasTruckScene(int truck) { return knownTruck(truck) && factories()[truck] != nullptr; }
+
 engine::Scene* createTruckScene(int truck) {
     if (!knownTruck(truck) || !factories()[truck]) {
         engine::log("createTruckScene: no scene registered for truck %d", truck);

@@ -13,6 +13,8 @@ using TruckSceneFactory = std::function<engine::Scene*()>;
 // A number outside 1..35 is refused with a log line.
 void registerTruckScene(int truck, TruckSceneFactory factory);
 void unregisterTruckScene(int truck);
+// Whether a scene factory is registered for the truck.
+bool hasTruckScene(int truck);
 // The truck's new scene, or null (logged) when none is registered or the
 // factory gives none.
 engine::Scene* createTruckScene(int truck);

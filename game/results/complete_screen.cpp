@@ -23,6 +23,7 @@
 #include "level/glv.h"
 #include "levelselect/level_rules.h"
 #include "online/data_save.h"
+#include "popups/daily_challange.h"
 #include "results/result_hooks.h"
 #include "results/won_level.h"
 
@@ -33,6 +34,7 @@ constexpr int kMoreGameFromLevel = 10;
 constexpr int kMoreGameZ = 100;
 constexpr int kParticleZ = 100;
 constexpr int kCDPanelZ = 50;
+constexpr int kDailyCoinsEarned = 1;  // the daily task "earn coins"
 }  // namespace
 
 Scene* CompleteScreen::createScene() { return createPopupScene<CompleteScreen>(); }
@@ -87,8 +89,10 @@ void CompleteScreen::createPopup() {
     addChild(cdPanel, kCDPanelZ);
 
     // Earned coins already hold the combo coins; they land once, 0.7 s on.
-    if (!rewarded && earnedCoins > 0)
-        CoinAddEffect(coinLabel, this, earnedCoins, Vec2::ZERO, true, true);
+    if (!rewarded) {
+        if (earnedCoins > 0) CoinAddEffect(coinLabel, this, earnedCoins, Vec2::ZERO, true, true);
+        incDailyChallangeValue(kDailyCoinsEarned, earnedCoins);
+    }
     rewarded = true;
 }
 
@@ -127,6 +131,7 @@ void CompleteScreen::refreshAfterWatchAd() {
     doubled = true;
     if (doubleButton) doubleButton->setVisible(false);
     if (earnedCoins > 0) CoinAddEffect(doubleButton, this, earnedCoins, Vec2::ZERO, true, true);
+    incDailyChallangeValue(kDailyCoinsEarned, earnedCoins);
     if (coinLabel) coinLabel->setString(std::to_string(earnedCoins * 2));
 }
 

@@ -182,6 +182,10 @@ TEST_F(Downloads, ExpansionFolderBecomesTheOnlySearchPath) {
     EXPECT_EQ(engine::FileUtils::getInstance()->getSearchPaths().size(), 1u);
     EXPECT_TRUE(store()->getBoolForKey("isObbLoaded"));
     EXPECT_FALSE(AndroidJNI_isSoundFIleExist(std::string("../Vey/Tap.mp3")));
+    // The host may name the file by its full path.
+    EXPECT_TRUE(AndroidJNI_isSoundFIleExist(obb.file("Vey/Tap.mp3")));
+    EXPECT_FALSE(AndroidJNI_isSoundFIleExist(obb.file("Vey/None.mp3")));
+    EXPECT_FALSE(AndroidJNI_isSoundFIleExist(std::string("")));
     engine::FileUtils::getInstance()->setSearchPaths(searchPaths);
 }
 

@@ -117,4 +117,26 @@ public:
     engine::HostValue answer = engine::HostValue::ofBool(true);
 };
 
+// The online services' side of the record callbacks, as seen by a test.
+class RecordCallbacks : public BridgeTest {
+protected:
+    void SetUp() override {
+        BridgeTest::SetUp();
+        bridge::RecordHooks h;
+        h.LBSaveUserFirstTime = [this] { firstTimeSaves++; };
+        h.LBUpdateUser = [this](const std::string& user, const std::vector<std::string>& f,
+                                const std::vector<std::string>& v) {
+            userUpdates.push_back(user + ":" + f.at(0) + "=" + v.at(0));
+        };
+        h.setDefaultTRMData = [this] { busyDuringTournamentSetUp = isUserMAPUpdating; };
+        h.LBChatShort = [this](const ChatLines& lines) { chatHandedOn.push_back(lines); };
+        bridge::setRecordHooks(h);
+    }
+
+    int firstTimeSaves = 0;
+    std::vector<std::string> userUpdates;
+    bool busyDuringTournamentSetUp = false;
+    std::vector<ChatLines> chatHandedOn;
+};
+
 }  // namespace bridgetest

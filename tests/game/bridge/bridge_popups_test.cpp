@@ -173,5 +173,18 @@ TEST_F(BridgeTest, AdWaitPopupEndsWhenTheVideoIsLoadedOrAfterTenSeconds) {
     EXPECT_EQ(sandbox->countRequests("showISVideoAd"), 0u);
 }
 
+TEST_F(BridgeTest, AdWaitPopupGoesWithItsSceneWhenTheSceneChanges) {
+    sandbox->setVideoOutcome("unavailable");
+    frames(1);
+    demoClass::showLoadingBeforeISReward();
+    engine::RefPtr<engine::Node> popup(scene()->getChildByTag(bridge::kAdWaitPopupTag));
+    ASSERT_TRUE(popup);
+    runScene(engine::Scene::create());
+    runFor(1.0f);
+    EXPECT_EQ(popup->getReferenceCount(), 1u);  // only this test holds it now
+    runFor(10.0f);
+    EXPECT_EQ(sandbox->countRequests("showISVideoAd"), 0u);
+}
+
 }  // namespace
 }  // namespace bridgetest

@@ -1,5 +1,6 @@
 #include "bridge/android_jni.h"
 #include "bridge/in_app_products.h"
+#include "core/lookups.h"
 #include "engine/settings_store.h"
 #include "game/bridge/bridge_fixture.h"
 #include "support/temp_dir.h"
@@ -92,10 +93,10 @@ TEST_F(BridgeTest, OnlyReportsOfKnownProductsSetFlags) {
 }
 
 TEST_F(BridgeTest, QuantityBelowOneCountsAsOne) {
-    EXPECT_EQ(bridge::getInAppQuantity(), 1);  // never written
+    EXPECT_EQ(getInAppQuantity(), 1);  // never written
     for (auto [stored, used] : std::vector<std::pair<int, int>>{{-3, 1}, {0, 1}, {1, 1}, {4, 4}}) {
         store()->setIntegerForKey("InAppQuantity", stored);
-        EXPECT_EQ(bridge::getInAppQuantity(), used) << stored;
+        EXPECT_EQ(getInAppQuantity(), used) << stored;
     }
 }
 

@@ -1,48 +1,9 @@
-#include <thread>
-
 #include "bridge/android_jni.h"
 #include "engine/log.h"
 #include "game/bridge/bridge_fixture.h"
 
 namespace bridgetest {
 namespace {
-
-// The online services' side of the record callbacks, as seen by a test.
-class RecordCallbacks : public BridgeTest {
-protected:
-    void SetUp() override {
-        BridgeTest::SetUp();
-        bridge::RecordHooks h;
-        h.LBSaveUserFirstTime = [this] { firstTimeSaves++; };
-        h.LBUpdateUser = [this](const std::string& user, const std::vector<std::string>& f,
-                                const std::vector<std::string>& v) {
-            userUpdates.push_back(user + ":" + f.at(0) + "=" + v.at(0));
-        };
-        h.setDefaultTRMData = [this] { busyDuringTournamentSetUp = isUserMAPUpdating; };
-        h.LBChatShort = [this](const ChatLines& lines) { chatHandedOn.push_back(lines); };
-        bridge::recordHooks() = h;
-    }
-
-    int firstTimeSaves = 0;
-    std::vector<std::string> userUpdates;
-    bool busyDuringTournamentSetUp = false;
-    std::vector<ChatLines> chatHandedOn;
-};
-
-TEST_F(RecordCallbacks, PlayerListFromAnotherThreadIsAppliedOnTheNextFrame) {
-    std::thread host([] {
-        AndroidJNI_LBUserDetails({"p1", "p2", std::nullopt, "p4"},
-                                 {{"ID", "Name", "Name"}, {"Name"}, {"ID"}, {"ID"}},
-                                 {{"p1", "Ann", "Later"}, {"NoId"}, {"p3"}, {"p4"}});
-    });
-    host.join();
-    EXPECT_TRUE(LBUserDetailsNew.empty());  // nothing before the frame
-    step(1);
-    ASSERT_EQ(LBUserDetailsNew.size(), 1u);            // p2 has no ID; the missing id ends the list
-    EXPECT_EQ(LBUserDetailsNew["p1"]["Name"], "Ann");  // the first value of a name stays
-    EXPECT_TRUE(busyDuringTournamentSetUp);
-    EXPECT_FALSE(isUserMAPUpdating);
-}
 
 TEST_F(RecordCallbacks, OwnPlayerCheck) {
     struct Case {

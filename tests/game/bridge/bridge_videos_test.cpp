@@ -55,6 +55,26 @@ TEST_F(BridgeTest, ARewardGoesToTheRequestThatAskedForIt) {
     EXPECT_FALSE(demoClass::isItemUnlock("MysteryBoxVideo"));
 }
 
+TEST_F(BridgeTest, VideoStartedAfterTheWaitingPopupIsPaidOnce) {
+    sandbox->setVideoOutcome("watched");
+    demoClass::showVideoAd("SpinVideo");  // an earlier video, paid and cleared
+    frames(1);
+    store()->setBoolForKey("SpinVideo", false);
+
+    sandbox->setVideoOutcome("unavailable");  // none loaded yet: the popup waits
+    demoClass::showLoadingBeforeISReward();
+    store()->setBoolForKey("IsironsourceRewardLoaded", true);
+    runFor(0.55f);
+    ASSERT_EQ(sandbox->countRequests("showISVideoAd"), 1u);
+    AndroidJNI_getReward();  // the player watched it
+    step(1);
+    EXPECT_TRUE(demoClass::isItemUnlock("SpinVideo"));
+    store()->setBoolForKey("SpinVideo", false);
+    AndroidJNI_getReward();  // a repeated report pays nothing more
+    step(1);
+    EXPECT_FALSE(demoClass::isItemUnlock("SpinVideo"));
+}
+
 TEST_F(BridgeTest, InterstitialReportIsStored) {
     for (bool ready : {true, false}) {
         sandbox->setInterstitialAvailable(ready);

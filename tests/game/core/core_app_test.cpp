@@ -1,4 +1,7 @@
 #include <cmath>
+#include <limits>
+#include <utility>
+#include <vector>
 
 #include "core/game_app.h"
 #include "core/screen_metrics.h"
@@ -9,6 +12,7 @@
 #include "engine/director.h"
 #include "engine/gl_view.h"
 #include "engine/texture.h"
+#include "game/bridge/bridge_fixture.h"
 #include "game/core/core_vis_fixture.h"
 
 namespace {
@@ -40,6 +44,22 @@ TEST(ScreenFit, FramesOfEveryShape) {
         EXPECT_NEAR(fit.widthAdjust, c.widthAdjust, 0.01f);
         EXPECT_NEAR(fit.heightAdjust, c.heightAdjust, 0.01f);
         EXPECT_EQ(fit.policy, c.policy);
+        EXPECT_EQ(fit.designHeight, 640);
+    }
+}
+
+TEST(ScreenFit, FramesWithoutASizeGetTheDesignFit) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (auto [w, h] : std::vector<std::pair<float, float>>{
+             {1136, 0}, {0, 0}, {0, 640}, {-5, 640}, {1136, -1}, {inf, 640}, {1136, nan}}) {
+        SCOPED_TRACE(testing::Message() << w << "x" << h);
+        const ScreenFit fit = computeScreenFit(w, h);
+        EXPECT_EQ(fit.width, 1136);
+        EXPECT_EQ(fit.height, 640);
+        EXPECT_EQ(fit.widthAdjust, 0);
+        EXPECT_EQ(fit.heightAdjust, 0);
+        EXPECT_EQ(fit.designWidth, 1136);
         EXPECT_EQ(fit.designHeight, 640);
     }
 }
@@ -151,6 +171,23 @@ TEST_F(GameAppTest, OnlyAnAbsenceOfMoreThanThreeSecondsCounts) {
         EXPECT_EQ(isAppComeFromBackground, c.counts);
         EXPECT_FALSE(getTimerStatus(kSlotBackground));
     }
+}
+
+TEST_F(GameAppTest, HostRequestsOfTheApplicationObject) {
+    auto host = std::make_shared<bridgetest::RecordingHost>();
+    engine::HostCalls::install(host);
+    app.ShowFullScreenAd();
+    app.PurchaseInApp("YEScom.tindalworks.lanternvalesupperhousedeluxe.d250");
+    engine::HostCalls::install(nullptr);
+    ASSERT_EQ(host->calls.size(), 2u);
+    EXPECT_EQ(host->calls[0].cls, bridge::kEngineActivity);
+    EXPECT_EQ(host->calls[0].method, "showInterstitialAd");
+    EXPECT_EQ(host->calls[0].signature, "()V");
+    EXPECT_EQ(host->calls[1].cls, bridge::kAndroidJNI);
+    EXPECT_EQ(host->calls[1].method, "AndroidPurchaseInApp");
+    EXPECT_EQ(host->calls[1].signature, "(Ljava/lang/String;)V");
+    ASSERT_EQ(host->calls[1].args.size(), 1u);
+    EXPECT_EQ(host->calls[1].args[0].s, "YEScom.tindalworks.lanternvalesupperhousedeluxe.d250");
 }
 
 TEST(GameAppNative, StartEntryReplacesTheEarlierApp) {

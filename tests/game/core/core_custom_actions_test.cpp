@@ -98,6 +98,22 @@ TEST_F(CustomActionsTest, AnimationStepsKeepTheirOwnCopyOfTheName) {
     EXPECT_EQ(AddAnimationAction::create(s, "Idle", false)->clone(), nullptr);
 }
 
+TEST_F(CustomActionsTest, AnimationStepsOutliveASkeletonRemovedBeforeThem) {
+    for (bool set : {false, true}) {
+        SCOPED_TRACE(set ? "SetAnimationAction" : "AddAnimationAction");
+        engine::SkeletonAnimation* s = skeleton();
+        engine::Node* n = node();
+        engine::FiniteTimeAction* animate = set ? static_cast<engine::FiniteTimeAction*>(
+                                                      SetAnimationAction::create(s, "Walk", true))
+                                                : AddAnimationAction::create(s, "Walk", true);
+        n->runAction(engine::Sequence::create(engine::DelayTime::create(0.1f), animate));
+        step();  // the release pool lets go: only the scene holds the skeleton now
+        s->removeFromParent();
+        runFor(0.2f);  // the step reaches a skeleton no longer in the scene
+        EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
+    }
+}
+
 TEST_F(CustomActionsTest, SlotsAndDurations) {
     engine::SkeletonAnimation* s = skeleton();
     HideSlotSubStr(s, "arm");

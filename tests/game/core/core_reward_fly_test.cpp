@@ -128,6 +128,28 @@ TEST_F(RewardFlyTest, SceneChangeBeforeTheDelayStillCredits) {
     EXPECT_EQ(getCoin(), 40);
 }
 
+// A screen that credits from its set-up and is dropped before it is shown
+// (or is only kept off-scene) still pays: the credit never waits on a layer
+// that does not run.
+TEST_F(RewardFlyTest, LayerThatNeverEntersTheSceneStillCredits) {
+    for (const Reward& r : kRewards) {
+        SCOPED_TRACE(r.name);
+        const int before = r.balance();
+        {
+            engine::RefPtr<engine::Layer> offScene(engine::Layer::create());
+            r.give(button(offScene.get()), offScene.get(), 2);
+            runFor(1.0f);
+            EXPECT_EQ(r.balance(), before + 2);  // kept off-scene: paid on its delay
+        }
+        const int kept = r.balance();
+        r.give(nullptr, engine::Layer::create(), 3);  // dropped at the frame's end
+        step();
+        EXPECT_EQ(r.balance(), kept + 3);
+        runFor(1.0f);
+        EXPECT_EQ(r.balance(), kept + 3);
+    }
+}
+
 TEST_F(RewardFlyTest, ItemDestinations) {
     IPAD_ADJUST = 107;  // makes the adjustment visible
     engine::Layer* withPanel = addLayer();

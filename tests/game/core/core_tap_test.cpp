@@ -40,6 +40,19 @@ TEST_F(TapTest, HitTestIncludesEdgesAndNeedsBothNodes) {
     EXPECT_FALSE(isTapped(nullptr, a, Vec2(100, 100)));
 }
 
+// A node not in any tree has its box in world space: the tap is taken
+// from the space into the world and tested there.
+TEST_F(TapTest, ParentlessTargetIsTestedInWorldSpace) {
+    engine::RefPtr<MSSprite> loose(MSSprite::create());
+    loose->setContentSize(engine::Size(100, 100));
+    loose->setPosition(300, 100);
+    ASSERT_EQ(loose->getParent(), nullptr);
+    EXPECT_TRUE(isTapped(layer, loose.get(), Vec2(200, 100)));   // world (250, 100)
+    EXPECT_TRUE(isTapped(layer, loose.get(), Vec2(300, 150)));   // world corner (350, 150)
+    EXPECT_FALSE(isTapped(layer, loose.get(), Vec2(320, 100)));  // world (370, 100)
+    EXPECT_FALSE(isTapped(layer, loose.get(), Vec2(160, 100)));  // world (210, 100)
+}
+
 TEST_F(TapTest, DirectServePickers) {
     // Three plates side by side; the middle one is ready.
     MSSprite* left = item(100, 5);

@@ -1,6 +1,7 @@
 #include "core/currency.h"
 
 #include <functional>
+#include <limits>
 
 #include "core/store.h"
 #include "core/store_keys.h"
@@ -43,6 +44,7 @@ TEST_F(CurrencyTest, ChangesMoveBalanceCounterAndCloudSave) {
     const char* coinCtr = keys::kCoinSpentSignedOut;
     const char* diaCtr = keys::kDiamondSpentSignedOut;
     const char* heartCtr = keys::kHeartsSpentSignedOut;
+    constexpr int kMax = std::numeric_limits<int>::max();
     // clang-format off
     const ChangeCase cases[] = {
         // name                       balance counter  change      start amount in     save   after ctr  cloud
@@ -59,6 +61,10 @@ TEST_F(CurrencyTest, ChangesMoveBalanceCounterAndCloudSave) {
         {"hearts added signed in",    hearts, heartCtr, incHearts, 1,  2,   true,  true,  3,   0,   true},
         {"heart lost clamps",         hearts, heartCtr, decHearts, 0,  1,   false, true,  0,   1,   false},
         {"heart lost signed in",      hearts, heartCtr, decHearts, 3,  1,   true,  true,  2,   0,   true},
+        {"coin sum saturates",        coin, coinCtr,  incCoin,    kMax - 5, 30, false, true, kMax, -30, false},
+        {"diamond sum saturates",     dia,  diaCtr,   incDiamond, kMax, kMax, true, false, kMax, 0,  false},
+        {"huge spend counted whole",  coin, coinCtr,  decCoin,    7,   kMax, false, true, 0,   kMax, false},
+        {"huge win counted whole",    dia,  diaCtr,   incDiamond, 0,   kMax, false, false, kMax, -kMax, false},
     };
     // clang-format on
     for (const auto& c : cases) {
@@ -142,6 +148,12 @@ TEST_F(CurrencyTest, CandyStorageFollowsItsLevel) {
     EXPECT_EQ(getHowManyTimeUpgradeCandyStorage(), 4);
     DECCandyStorage(9);
     EXPECT_EQ(getHowManyTimeUpgradeCandyStorage(), 1);
+    // A corrupt or huge stored level saturates instead of wrapping negative.
+    store::setInt(keys::kCandyStorage, std::numeric_limits<int>::max() / 5 + 1);
+    EXPECT_EQ(getCandyStorage(), std::numeric_limits<int>::max());
+    EXPECT_EQ(getCandyUpgradeDiamond(), std::numeric_limits<int>::max());
+    INCCandyStorage(std::numeric_limits<int>::max());
+    EXPECT_EQ(getHowManyTimeUpgradeCandyStorage(), std::numeric_limits<int>::max());
 }
 
 }  // namespace

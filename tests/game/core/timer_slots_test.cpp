@@ -1,5 +1,8 @@
 #include "core/timer_slots.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "core/boosters.h"
 #include "core/currency.h"
 #include "core/store.h"
@@ -83,18 +86,52 @@ TEST_F(TimerSlotsTest, NeverStampedSlotStartsAtFirstQuery) {
     }
 }
 
-TEST_F(TimerSlotsTest, StampsAreStoredAsThirtyTwoBitSecondsAndLocalFields) {
+TEST_F(TimerSlotsTest, StampsAreStoredAsSixtyFourBitSecondsAndLocalFields) {
     ScopedTimeZone zone(kUtc);
     clock().setNow(localMoment(2039, 1, 2, 3, 4, 5));
     SaveTimeCommon(3);
-    EXPECT_EQ(store::getInt(keys::timerStamp(3)), static_cast<int32_t>(clock().now()));
-    EXPECT_LT(store::getInt(keys::timerStamp(3)), 0);
+    EXPECT_EQ(store::getSeconds(keys::timerStamp(3)), clock().now());
+    EXPECT_GT(clock().now(), int64_t{std::numeric_limits<int32_t>::max()});
     EXPECT_EQ(store::getInt(keys::timerYear(3)), 139);
     EXPECT_EQ(store::getInt(keys::timerMonth(3)), 0);
     EXPECT_EQ(store::getInt(keys::timerDay(3)), 2);
     EXPECT_EQ(store::getInt(keys::timerSec(3)), 5);
     clock().advance(-10);
     EXPECT_EQ(getSavedTimeCommon(3), 0);
+}
+
+// Seconds are counted in 64 bits: across 2038, over more than 68 years, and
+// for the heart refill late in the century.
+TEST_F(TimerSlotsTest, ElapsedTimeIsRightAcross2038AndOverAnyGap) {
+    ScopedTimeZone zone(kUtc);
+    struct Case {
+        const char* name;
+        int64_t stamped;
+        int64_t elapsed;
+    };
+    const int64_t y2038 = int64_t{std::numeric_limits<int32_t>::max()};
+    const Case cases[] = {
+        {"across the 32-bit end", y2038 - 100, 250},
+        {"2026 to 2100", localMoment(2026, 12, 27, 18, 0, 0),
+         localMoment(2100, 12, 27, 18, 0, 0) - localMoment(2026, 12, 27, 18, 0, 0)},
+        {"in 2100", localMoment(2100, 3, 1, 0, 0, 0), 90},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clock().setNow(c.stamped);
+        SaveTimeCommon(10);
+        EXPECT_EQ(store::getSeconds(keys::timerStamp(10)), c.stamped);
+        clock().advance(c.elapsed);
+        EXPECT_EQ(getSavedTimeCommon(10), static_cast<double>(c.elapsed));
+    }
+
+    clock().setNow(localMoment(2100, 6, 1, 12, 0, 0));
+    store::setInt(keys::kHearts, 1);
+    SaveTimeCommon(kSlotHeartRefill);
+    clock().advance(2 * kHeartRefillSeconds + 60);
+    EXPECT_EQ(InitEnergyTimer(), kHeartRefillSeconds);
+    EXPECT_EQ(getHearts(), 3);
+    EXPECT_EQ(store::getSeconds(keys::timerStamp(kSlotHeartRefill)), clock().now());
 }
 
 struct RefillCase {

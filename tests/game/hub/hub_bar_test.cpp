@@ -181,6 +181,26 @@ TEST_F(HubBarTest, HeartDisplayFullRefillAndUnlimited) {
     EXPECT_EQ(text(bar->getCounterLabel(2)), "00:30");
 }
 
+TEST_F(HubBarTest, UnlimitedHeartsEndingOnAFullCountShowFull) {
+    for (int slot : {kSlotUnlimitedHearts, kSlotChallengeHearts}) {
+        SCOPED_TRACE(slot);
+        store::setInt(keys::kHearts, 5);
+        UI_TopPanel* bar = addHubBar();
+        SaveTimeCommon(slot);
+        const int length = slot == kSlotUnlimitedHearts ? 1800 : 3600;
+        clock().advance(length - 20);
+        runFor(0.15f);
+        EXPECT_EQ(text(bar->getCounterLabel(2)), "00:20");
+        clock().advance(21);
+        runFor(0.15f);
+        EXPECT_FALSE(getTimerStatus(slot));
+        EXPECT_EQ(text(bar->getCounterLabel(2)), "Full");
+        EXPECT_TRUE(bar->getHeartCountLabel()->isVisible());
+        bar->removeFromParent();
+        step();
+    }
+}
+
 TEST_F(HubBarTest, OnlyTheUnlimitedHeartsTimerWithMoreTimeLeftSurvivesTheBuild) {
     struct Case {
         int membershipAgo, challengeAgo, unlimitedAgo;  // -1: not running

@@ -37,6 +37,25 @@ TEST(HubTours, CandidatesInTheirOrder) {
     EXPECT_TRUE(tourCandidates({23, 2, false}).empty());
 }
 
+// Noodles level 5 unlocks the no-burn booster, whose tour starts in the shop.
+// Without a shop in the game the tour waits for a later visit and the hub
+// stays free; it runs once the shop is there.
+TEST_F(HubTourTest, ATourIntoAPopupNotInTheGameWaitsForALaterVisit) {
+    unregisterPopupClass("ShopScreen");
+    UI_TopPanel* bar = barAtReach(2, 5);  // global 15
+    EXPECT_FALSE(isHintAvailable);
+    EXPECT_EQ(bar->getChildByTag(kHubTourTag), nullptr);
+    EXPECT_EQ(store::getInt(keys::uiScreenHint(5004)), 0);
+    EXPECT_TRUE(engine::logContains("Tour 5004 skipped"));
+    bar->removeFromParent();
+    step();
+
+    registerStandIn("ShopScreen");
+    addHubBar();
+    EXPECT_TRUE(isHintAvailable);
+    EXPECT_EQ(SelectedHintActivity, 5004);
+}
+
 TEST_F(HubTourTest, WellnessTourFromFlightToTheLastReport) {
     UI_TopPanel* bar = barAtReach(2, 12);  // global 22
     ASSERT_TRUE(isHintAvailable);

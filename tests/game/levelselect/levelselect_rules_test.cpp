@@ -104,6 +104,32 @@ TEST_F(LevelRulesTest, PlayNeedsAHeartOrUnlimitedHearts) {
     }
 }
 
+// The first goal whose booster is open at the reached level wins; a locked
+// booster is passed over (unlocks: 5003 at 19, 5004 at 15, 5005 at 24).
+TEST(RecommendBooster, OnlyOpenBoostersAreRecommended) {
+    struct Case {
+        std::vector<int> goals;
+        int reach;
+        int booster;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {{1, 0, 4}, 7,  -1},                      // everything still locked
+        {{1, 0, 4}, 15, kBoosterNoBurning},
+        {{1, 0, 4}, 19, kBoosterNoBurning},
+        {{1, 0},    19, kBoosterInstantCooking},  // coins' booster locked: customers'
+        {{1, 0},    24, kBoosterDoubleCoins},
+        {{7, 4},    14, -1},
+        {{7, 4},    60, kBoosterNoBurning},
+        {{5, 6},    60, -1},                      // likes and dishes have none
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "reach " << c.reach << " goals " << c.goals.size());
+        EXPECT_EQ(recommendBooster(c.goals, c.reach), c.booster);
+    }
+}
+
 TEST_F(LevelRulesTest, ReChoosingALevelAsksForThePreviousKey) {
     collectAll(1, 10);
     // Level 3 of truck 2 needs level 2's key and 12 keys in the whole game.

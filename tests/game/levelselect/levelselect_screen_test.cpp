@@ -5,9 +5,11 @@
 #include "core/boosters.h"
 #include "core/currency.h"
 #include "core/item.h"
+#include "core/multi_language.h"
 #include "core/progress.h"
 #include "core/store.h"
 #include "core/store_keys.h"
+#include "core/timer_slots.h"
 #include "engine/scene.h"
 #include "game/core/core_vis_fixture.h"
 #include "game/core/fake_truck_config.h"
@@ -146,6 +148,33 @@ TEST_F(StartScreenTest, PlayWithoutHeartsOpensTheHeartShop) {
     EXPECT_EQ(screen->getChildByTag(kLevelLoadingTag), nullptr);
 }
 
+TEST_F(StartScreenTest, PlayWithoutHeartsSaysWhenTheNextHeartComes) {
+    resetLevelSelectLinks();  // no heart shop in the game
+    store::setInt("HGameHearts", 0);
+    SaveTimeCommon(kSlotHeartRefill);
+    clock().advance(600);
+    open();
+    tap(screen->getPlayButton());
+    runFor(0.5f);
+    EXPECT_NE(find("class=AleartMsgCommon"), nullptr) << dumpTree();
+    EXPECT_NE(find("text=You have no hearts left. Next heart in 20:00"), nullptr) << dumpTree();
+    EXPECT_EQ(screen->getChildByTag(kLevelLoadingTag), nullptr);
+}
+
+TEST_F(StartScreenTest, PlayOnATruckWithoutAScenePaysNothing) {
+    unregisterTruckScene(2);
+    addBooster(kBoosterNoBurning, 1);
+    open();
+    tap(screen->getBoosterSlot(0));
+    ASSERT_EQ(screen->getChosenBoosters(), std::vector<int>{kBoosterNoBurning});
+    tap(screen->getPlayButton());
+    runFor(1.5f);
+    EXPECT_EQ(getBoosterCount(kBoosterNoBurning), 1);
+    EXPECT_FALSE(GLV::getInstance()->isBoosterEnable(kBoosterNoBurning));
+    EXPECT_EQ(screen->getChildByTag(kLevelLoadingTag), nullptr);
+    EXPECT_TRUE(engine::logContains("truck 2 is not in the game yet"));
+}
+
 TEST_F(StartScreenTest, PlayStartsTheChosenLevelWithTheChosenBoosters) {
     engine::Scene* truckScene = nullptr;
     registerTruckScene(2, [&truckScene] { return truckScene = engine::Scene::create(); });
@@ -194,6 +223,25 @@ TEST_F(StartScreenTest, BoostCallbackTogglesTheRecommendedSlot) {
     screen->BoostCallback();
     EXPECT_EQ(calls.shopTabs, std::vector<int>{1});
     EXPECT_EQ(screen->getBoosterSlot(2)->getOpacity(), 255);
+}
+
+TEST_F(StartScreenTest, LockedBoostersAreNeverChosenAndTheirTagIsPlainText) {
+    store::setInt(keys::reachLevel(2), 2);  // global 12: every start booster is locked
+    addBooster(kBoosterNoBurning, 2);
+    LanguageID = 1;
+    // A translation is outside text: its conversions must show as written.
+    towerPositions["Open at %d"] =
+        engine::ValueVector{engine::Value("Open at %d"), engine::Value("%s%s%n ouvert %d")};
+    open();
+    EXPECT_EQ(GLV::getInstance()->getRecomBoost(), -1);
+    GLV::getInstance()->setRecomBoost(kBoosterNoBurning);  // as a stale record would
+    screen->BoostCallback();
+    EXPECT_TRUE(screen->getChosenBoosters().empty());
+    EXPECT_EQ(screen->getBoosterSlot(0)->getName(), "Lock");
+    tap(screen->getBoosterSlot(0));
+    EXPECT_NE(find("text=%s%s%n ouvert 15"), nullptr) << dumpTree();
+    EXPECT_TRUE(screen->getChosenBoosters().empty());
+    LanguageID = 0;
 }
 
 TEST_F(StartScreenTest, EntryOffersBoosterAdviceAfterAFailedLevel) {
@@ -251,6 +299,34 @@ TEST_F(StartScreenTest, UpgradeConfirmBuysTheItemTheLevelSelectNamed) {
     EXPECT_EQ(getItemLevel(2, 1), 2);
     EXPECT_EQ(screen->getUpgradePriceLabel()->getString(), "200");
     EXPECT_EQ(screen->getChildByTag(kUpgradeConfirmTag), nullptr);
+}
+
+// Whatever level was played last (or the start value after a relaunch), the
+// screen opens on the newest open level (15 here) at its next tier.
+TEST_F(StartScreenTest, OpensOnTheNewestOpenLevelAndTier) {
+    struct Case {
+        const char* name;
+        int whichLevel;  // global
+        int reachedTiers;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"after all tiers of level 4", 14, 0, "LEVEL 25-1"},
+        {"after a relaunch", 1, 0, "LEVEL 25-1"},
+        {"the newest level part played", 25, 1, "LEVEL 25-2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setTruckSubLevel(2, 14, 3);
+        setTruckSubLevel(2, 25, c.reachedTiers);
+        WhichLevel = c.whichLevel;
+        WhichSubLevel = 3;
+        open();
+        EXPECT_EQ(screen->getChosenLevel(), 15);
+        EXPECT_EQ(screen->getLevelTitle()->getString(), c.title);
+        map->removeFromParent();
+        step();
+    }
 }
 
 TEST_F(StartScreenTest, FindLatestLevelGoesToTheFirstLevelWithoutItsKey) {

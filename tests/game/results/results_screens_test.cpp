@@ -158,6 +158,27 @@ TEST_F(Results, LeavingBeforeTheFlightLandsStillPaysOnce) {
     EXPECT_EQ(getCoin(), coinsBefore + 40);
 }
 
+// The earned coins already hold the combo coins: they land once, and the
+// daily task "earn coins" counts them, and again when the video doubles them.
+TEST_F(Results, CoinsLandOnceAndCountForTheDailyTaskAlsoWhenDoubled) {
+    const std::string dailyCoins = "DailyChallange_2_Count_";
+    store::setInt(dailyCoins, 5);
+    const int coinsBefore = getCoin();
+    customerLevel(1);
+    GLV::getInstance()->setEarnCoin(120);
+    GLV::getInstance()->setComboCoin(30);
+    auto* screen = CompleteScreen::create();
+    truck->addChild(screen, 10000, kTagResultPopup);
+    runFor(1.0f);
+    EXPECT_EQ(getCoin(), coinsBefore + 120);
+    EXPECT_EQ(store::getInt(dailyCoins), 5 + 120);
+
+    store::setBool(CompleteScreen::kDoubleCoinsReward, true);  // the video was watched
+    runFor(1.5f);
+    EXPECT_EQ(getCoin(), coinsBefore + 240);
+    EXPECT_EQ(store::getInt(dailyCoins), 5 + 240);
+}
+
 TEST_F(Results, WonLevelCreditsTheLevelsEventCountersAndClearsThem) {
     int flowers = -1, candies = 0;
     resultHooks().birthdayScore = [&](int n) { flowers = n; };
@@ -318,6 +339,28 @@ TEST_F(Results, PauseContinueResumesWithTheBoostersSwitchedOn) {
     EXPECT_FALSE(barPaused());
     runFor(1.0f);
     EXPECT_EQ(childOf<PauseScreen>(bar), nullptr);
+}
+
+// The app comes back from the background between the pause tap and the
+// pause screen it asked for: one pause screen, and Continue leaves none.
+TEST_F(Results, BackgroundReturnRightAfterAPauseTapOpensOnePauseScreen) {
+    buildBar(plainLevel());
+    startLevel();
+    ASSERT_TRUE(tap(bar->getPauseButton()));
+    runFor(0.1f);
+    isAppComeFromBackground = true;
+    runFor(0.4f);
+    int screens = 0;
+    for (engine::Node* child : bar->getChildren())
+        if (dynamic_cast<PauseScreen*>(child)) ++screens;
+    EXPECT_EQ(screens, 1);
+    PauseScreen* pause = childOf<PauseScreen>(bar);
+    ASSERT_NE(pause, nullptr);
+    runFor(0.6f);  // the screen's entrance
+    ASSERT_TRUE(tap(pause->getContinueButton()));
+    runFor(1.0f);
+    EXPECT_EQ(childOf<PauseScreen>(bar), nullptr);
+    EXPECT_FALSE(barPaused());
 }
 
 TEST_F(Results, PauseExitAsksToQuitAndCloseComesBack) {

@@ -337,3 +337,48 @@ TEST_F(WorldMapTest, SceneNamesAndLockPictures) {
 }
 
 }  // namespace
+
+namespace {
+
+// World 10's night sky: nineteen stars, hidden at first; the larger ones
+// fade in and out, the smaller ones blink four to seven times in a row.
+TEST_F(WorldMapTest, WorldTenStarsTwinkleByTheirSize) {
+    progressTo(33, 0);
+    WorldMap* map = enter(10);
+    ASSERT_NE(map, nullptr);
+    struct Star {
+        engine::Node* node;
+        bool large;
+        bool lit = false;
+        int visibilityChanges = 0;
+        bool wasVisible = true;
+    };
+    std::vector<Star> stars;
+    for (engine::Node* child : map->getMapLayer()->getChildren()) {
+        if (child->getDisplayFrameName() != "TSW7Star.png") continue;
+        EXPECT_EQ(child->getOpacity(), 0);
+        EXPECT_GE(child->getScale(), 0.2f);
+        EXPECT_LT(child->getScale(), 0.6f);
+        stars.push_back({child, child->getScale() > 0.4f});
+    }
+    ASSERT_EQ(stars.size(), 19u);
+    for (int frame = 0; frame < 60 * 4; ++frame) {
+        step();
+        for (Star& s : stars) {
+            if (s.node->getOpacity() > 0 && s.node->isVisible()) s.lit = true;
+            if (s.node->isVisible() != s.wasVisible) ++s.visibilityChanges;
+            s.wasVisible = s.node->isVisible();
+        }
+    }
+    for (const Star& s : stars) {
+        SCOPED_TRACE(testing::Message()
+                     << "star at " << s.node->getPositionX() << "," << s.node->getPositionY());
+        EXPECT_TRUE(s.lit);
+        if (s.large)
+            EXPECT_EQ(s.visibilityChanges, 0) << "a large star fades, it never blinks";
+        else
+            EXPECT_GE(s.visibilityChanges, 7) << "a small star blinks at least four times";
+    }
+}
+
+}  // namespace

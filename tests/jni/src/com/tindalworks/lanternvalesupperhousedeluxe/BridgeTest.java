@@ -58,14 +58,16 @@ public class BridgeTest {
         check("int array", "true", nativeRun("intArray"));
         check("int array call", "addDataToDocument:GlobalData,[a, b],[7, -1]", lastCall());
 
-        // The host calling back: nothing changes until the game thread drains.
+        // The host calling back: a bought product is stored at once (the game
+        // may be killed before its next frame); the rest waits for the drain.
         AndroidJNI.InAppPurchased("YES" + pkg + ".d800");
         AndroidJNI.InAppPurchased(null);
-        check("not before the frame", "false", nativeRead("bool:YES" + pkg + ".d800"));
+        check("purchase stored at once", "true", nativeRead("bool:YES" + pkg + ".d800"));
         nativeDrain();
         check("purchase flag", "true", nativeRead("bool:YES" + pkg + ".d800"));
         AndroidJNI.InAppPriceListCallback(new String[] {"a", "b", "c"}, new String[] {"$1", "$2"});
         AndroidJNI.SignInCancelOrDone();
+        check("prices not before the frame", "", nativeRead("prices"));
         nativeDrain();
         check("prices pair what matches", "a=$1;b=$2;", nativeRead("prices"));
         check("sign-in over", "false", nativeRead("IsSignInRunning"));
