@@ -7,8 +7,7 @@
 #include "hub/update_app_popup.h"
 #include "levelselect/level_select_links.h"
 #include "results/results_registry.h"
-#include "trucks/t01_donut/t1_register.h"
-#include "trucks/t02_noodles/t2_register.h"
+#include "trucks/built_trucks.h"
 #include "worldmap/map_services.h"
 #include "worldmap/world_popup.h"
 
@@ -63,8 +62,7 @@ void installHubBar() {
 }
 
 void registerGameContent() {
-    registerDonutTruck();
-    registerNoodlesTruck();
+    registerBuiltTrucks();
     installHubBar();
     registerHubPopups();
     registerResultsPopups();

@@ -14,8 +14,8 @@
 #include "core/store.h"
 #include "core/truck_dispatch.h"
 #include "game/core/core_fixture.h"
+#include "trucks/built_trucks.h"
 #include "trucks/t01_donut/t1_cfg.h"
-#include "trucks/t01_donut/t1_register.h"
 
 namespace {
 

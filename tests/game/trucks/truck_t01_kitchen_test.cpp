@@ -16,10 +16,10 @@
 #include "level/glv.h"
 #include "level/level_hints.h"
 #include "level/pa_top_panel.h"
+#include "trucks/built_trucks.h"
 #include "trucks/framework/stations.h"
 #include "trucks/t01_donut/t1_cfg.h"
 #include "trucks/t01_donut/t1_donut.h"
-#include "trucks/t01_donut/t1_register.h"
 
 namespace {
 

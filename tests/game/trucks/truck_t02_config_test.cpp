@@ -13,8 +13,8 @@
 #include "core/store.h"
 #include "core/truck_dispatch.h"
 #include "game/core/core_fixture.h"
+#include "trucks/built_trucks.h"
 #include "trucks/t02_noodles/t2_cfg.h"
-#include "trucks/t02_noodles/t2_register.h"
 
 namespace {
 
