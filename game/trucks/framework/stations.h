@@ -5,6 +5,7 @@
 
 #include "core/ms_sprite.h"
 
+class StockBuffer;
 class TruckConfig;
 class TruckLayer;
 
@@ -22,7 +23,7 @@ MSSprite* firstDish(const std::vector<MSSprite*>& dishes,
 // (opacity 254; hidden unless keepShown). No count for the level: all stay.
 void lockSlotsAbove(const std::vector<MSSprite*>& slots, TruckConfig* cfg, int item,
                     bool keepShown = false);
-// Whether some child with the part tag is present (action step 1).
+// Whether some child with the part tag is present (partCount above 0).
 bool hasPart(MSSprite* dish, int tag);
 
 // A dish is recipe `recipe` when every `need` part is present and no
@@ -51,6 +52,9 @@ public:
     bool isFree(const MSSprite* slot) const;
     // Starts the first free slot, or every free one; returns how many started.
     int start();
+    // The storage side, a tap on the storage that feeds it: starts what is
+    // free and hops the storage, or shows no space when nothing is free.
+    int feed(MSSprite* storage);
     const std::vector<MSSprite*>& getSlots() const { return slots; }
 
 private:
@@ -85,6 +89,18 @@ private:
     Hooks hooks;
 };
 
+// What a batch machine does beyond filling every empty dish of its row.
+struct BatchOptions {
+    // Fill only usable holders; by default hidden ones fill too and wait unseen.
+    bool openHoldersOnly = false;
+    // Run with no free holder; what finds no holder is lost.
+    bool runWhenFull = false;
+    // A batch makes the item's count at its upgrade level, not one per holder.
+    bool countByLevel = false;
+    // The batch goes into this stock instead of the holders.
+    StockBuffer* stock = nullptr;
+};
+
 // One machine whose batch fills every empty dish of its row at once.
 class BatchMachine {
 public:
@@ -95,16 +111,25 @@ public:
     };
     BatchMachine() = default;
     BatchMachine(TruckLayer* layer, TruckConfig* cfg, int item, MSSprite* machine,
-                 std::vector<MSSprite*> dishes, Hooks hooks);
+                 std::vector<MSSprite*> dishes, Hooks hooks, BatchOptions options = {});
     bool start();
+    // Portions of the last batch that found no holder (a machine that runs
+    // when full makes a whole row, or its count).
+    int getLostLastBatch() const { return lost; }
 
 private:
+    bool takes(MSSprite* dish) const;
+    int freeHolders() const;
+    int batchSize() const;
+
     TruckLayer* layer = nullptr;
     TruckConfig* cfg = nullptr;
     int item = -1;
     MSSprite* machine = nullptr;
     std::vector<MSSprite*> dishes;
     Hooks hooks;
+    BatchOptions options;
+    int lost = 0;
 };
 
 // A storage that puts a topping on the first dish that can take it.

@@ -18,6 +18,7 @@
 #include "level/pa_top_panel.h"
 #include "level/walkthrough.h"
 #include "trucks/framework/cook_rules.h"
+#include "trucks/framework/stations.h"
 
 using namespace engine;
 
@@ -51,8 +52,9 @@ bool TruckLayer::initTruck() {
     soundNames = truckSounds();
     preloadSound(soundNames);
     preloadSound(getUICommonSoundList());
+    const std::string music = params.music;
     runAction(Sequence::create(DelayTime::create(0.2f),
-                               CallFunc::create([] { playMusic("playarea music.mp3", true); })));
+                               CallFunc::create([music] { playMusic(music, true); })));
     runConfigSetUps();
 
     touchListener.reset(EventListenerTouchOneByOne::create());
@@ -138,17 +140,50 @@ void TruckLayer::setTapLists(std::vector<MSSprite*> direct,
     tapLists = std::move(lists);
 }
 
+void TruckLayer::setHitRect(MSSprite* sprite, const Rect& rect) {
+    for (auto& [s, r] : hitRects)
+        if (s == sprite) {
+            r = rect;
+            return;
+        }
+    hitRects.emplace_back(sprite, rect);
+}
+
+bool TruckLayer::hits(MSSprite* sprite, const Vec2& point) {
+    if (!isTapped(this, sprite, point)) return false;
+    for (const auto& [s, r] : hitRects)
+        if (s == sprite)
+            return r.containsPoint(sprite->convertToNodeSpace(convertToWorldSpace(point)));
+    return true;
+}
+
+// While a hint shows, a tap on the direct-serve row serves the hinted dish
+// when it is ready, else nothing; otherwise the first ready one.
+MSSprite* TruckLayer::directServeTarget(const Vec2& point) {
+    if (!isHintAvailable) {
+        const int i = IsDirectServeItemTapped(directServe, this, point, -1);
+        return i >= 0 ? directServe[i] : nullptr;
+    }
+    bool onRow = false;
+    for (MSSprite* s : directServe) onRow = onRow || (s && isUsable(s) && hits(s, point));
+    if (!onRow) return nullptr;
+    for (MSSprite* s : directServe)
+        if (s && s->getIdentity() == HintIdentity && isUsable(s) && s->getIsItemReady() &&
+            !s->getIsBusy())
+            return s;
+    return nullptr;
+}
+
 void TruckLayer::routeTap(const Vec2& point) {
-    const int i = IsDirectServeItemTapped(directServe, this, point, -1);
-    if (i >= 0 && directServe[i]) {
+    if (MSSprite* dish = directServeTarget(point)) {
         Sound_CommonTap();
-        TapEffect(directServe[i]);
-        startAction(directServe[i], false);
+        TapEffect(dish);
+        startAction(dish, false);
         return;
     }
     for (const auto& list : tapLists)
         for (MSSprite* s : list) {
-            if (!s || !isTapped(this, s, point) || !s->isVisible() || s->getOpacity() != 255 ||
+            if (!s || !s->isVisible() || s->getOpacity() != 255 || !hits(s, point) ||
                 !checkForHintTap(s->getIdentity()))
                 continue;
             Sound_CommonTap();
@@ -212,7 +247,7 @@ void TruckLayer::startItemProgress(MSSprite* item, float duration, bool burns, i
     if (burns && !noBurn) BurnEffectStopCommon(bar);
     timer->setSprite(MSSprite::create("CommonProgressFillNew1.png"));
     auto ready = [this, item, bar, timer, burns, burnSeconds] {
-        Sound_ItemPrepared();
+        if (params.readyBell) Sound_ItemPrepared();
         bar->runAction(EaseBackIn::create(ScaleTo::create(0.1f, 0)));
         if (!burns || GLV::getInstance()->isBoosterEnable(kBoosterNoBurning)) return;
         BurnEffectCommon(bar);
@@ -297,9 +332,10 @@ float TruckLayer::dustbinAction(MSSprite* item, int identity, int index) {
             resetItem(item, identity, index);
         })));
     soundTimer->stopAllActions();
-    soundTimer->runAction(Sequence::create(
-        DelayTime::create(0.1f), DelayTime::create(0.05f),
-        CallFunc::create([] { playSound("dustbin throw.mp3", false); }), DelayTime::create(0.05f)));
+    const std::string sound = params.dustbinSound;
+    soundTimer->runAction(Sequence::create(DelayTime::create(0.1f), DelayTime::create(0.05f),
+                                           CallFunc::create([sound] { playSound(sound, false); }),
+                                           DelayTime::create(0.05f)));
     runAction(Sequence::create(DelayTime::create(0.4f), CallFunc::create([this, world] {
                                    if (thirdGoalIs(2) && topPanel)
                                        topPanel->SpecialTargetFail(world, false);
@@ -342,30 +378,42 @@ void TruckLayer::serveOrThrow(MSSprite* dish, bool throwable) {
 
 // --- Tutorials -------------------------------------------------------------------
 
+const TutorialScript* TruckLayer::runningScript() const {
+    for (const TutorialScript& t : tutorials())
+        if (t.recipe == SelectedHintActivity) return &t;
+    return nullptr;
+}
+
 void TruckLayer::checkForHint() {
+    IsComboHintRunning = false;
     isHintAvailable = false;
     SelectedHintActivity = -1;
     hintStep = 0;
     HintIdentity = -1;
+    auto taught = [this](int recipe) {
+        return WhichSubLevel == 1 && getItemLevel(truckNumber, recipe) >= 1 &&
+               getItemUnlockLevel(truckNumber, recipe, 1) == WhichLevel;
+    };
     for (const TutorialScript& script : tutorials()) {
-        const int id = script.recipe;
-        if (getItemLevel(truckNumber, id) < 1 ||
-            getItemUnlockLevel(truckNumber, id, 1) != WhichLevel || WhichSubLevel != 1)
-            continue;
-        const std::string key = "Level" + std::to_string(truckNumber) + "Hint" + std::to_string(id);
+        if (!(script.due ? script.due() : taught(script.recipe))) continue;
+        const std::string key =
+            "Level" + std::to_string(truckNumber) + "Hint" + std::to_string(script.recipe);
         if (store::getInt(key) > 0) continue;
         store::setInt(key, 1);
+        store::flush();
         isHintAvailable = true;
-        SelectedHintActivity = id;
+        SelectedHintActivity = script.recipe;
         break;
     }
     if (isHintAvailable) {
         if (!walkthrough) {
             walkthrough = Walkthrough::create();
             walkthrough->setPosition(kOffScreen);
-            addChild(walkthrough, kTruckTutorialZ, kTagWalkthrough);
+            addChild(walkthrough, params.tutorialZ, kTagWalkthrough);
         }
         nextHintStep(0, nullptr);
+        const TutorialScript* script = runningScript();
+        if (script && script->onStart) script->onStart();
     } else {
         if (Node* overlay = getChildByTag(kTagWalkthrough)) {
             overlay->removeFromParent();
@@ -379,15 +427,21 @@ void TruckLayer::checkForHint() {
     startAutoActions();
 }
 
+void TruckLayer::stationDone() {
+    const TutorialScript* script = runningScript();
+    const int shown = hintStep - 1;
+    if (!script || !isHintAvailable || shown < 0 || shown >= static_cast<int>(script->rows.size()))
+        return;
+    if (script->rows[shown].first == TutorialRow::First::HideOnly) nextHintStep(0, nullptr);
+}
+
 void TruckLayer::nextHintStep(int checkTap, MSSprite* tapped) {
     if (!walkthrough || !getChildByTag(kTagWalkthrough)) return;
     if (checkTap != 0 && (!tapped || tapped->getIdentity() != HintIdentity)) return;
     walkthrough->setPosition(0, 0);
     const int s = hintStep++;
     HintIdentity = -1;
-    const TutorialScript* script = nullptr;
-    for (const TutorialScript& t : tutorials())
-        if (t.recipe == SelectedHintActivity) script = &t;
+    const TutorialScript* script = runningScript();
     if (!script) return;
     if (s >= static_cast<int>(script->rows.size())) {
         walkthrough->HideHint();

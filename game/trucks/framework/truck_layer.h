@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "core/ms_sprite.h"
 #include "engine/animation.h"
 #include "engine/event.h"
+#include "engine/geometry.h"
 #include "engine/ref.h"
 #include "engine/scene.h"
 #include "level/truck_scene.h"
@@ -33,8 +35,21 @@ struct TutorialRow {
 };
 
 struct TutorialScript {
-    int recipe;
+    int recipe;  // the hint activity: a recipe, or a lesson number
     std::vector<TutorialRow> rows;
+    // When the lesson is due; empty: a recipe's, on tier 1 of its unlock
+    // level once it is owned.
+    std::function<bool()> due;
+    // Runs when the lesson starts, after its first step shows.
+    std::function<void()> onStart;
+};
+
+// What differs between kitchens around the shared start-up and flights.
+struct SceneParams {
+    const char* music = "playarea music.mp3";
+    const char* dustbinSound = "dustbin throw.mp3";
+    int tutorialZ = 10000;  // the overlay's z in the layer
+    bool readyBell = true;  // the bell when a station's food is ready
 };
 
 // What every truck's gameplay layer shares: the start-up order, the touch
@@ -62,6 +77,8 @@ public:
 
     // --- TruckScene -------------------------------------------------------
     void checkForHint() override;
+    // Advances a lesson that waits for a station (a hide-only step).
+    void stationDone();
     int getTruckNumber() const override { return truckNumber; }
 
     // --- Shared kitchen operations ----------------------------------------
@@ -73,6 +90,11 @@ public:
     void resetDoubleTap();
     // Routes a tap at a point of this layer, as a touch end does.
     void routeTap(const engine::Vec2& point);
+    // Only taps inside the rectangle (in the sprite's own space) hit it; for
+    // sprites whose picture is larger than what a player sees as the station.
+    void setHitRect(MSSprite* sprite, const engine::Rect& rect);
+    // Whether the point of this layer hits the sprite (its hit rectangle if any).
+    bool hits(MSSprite* sprite, const engine::Vec2& point);
 
     void startItemProgress(MSSprite* item, float duration, bool burns, int burnSeconds, bool);
     void stopItemProgress(MSSprite* item);
@@ -95,7 +117,7 @@ public:
     bool isLevelStarted() const { return autoActionsStarted; }
 
 protected:
-    explicit TruckLayer(int truck) : truckNumber(truck) {}
+    explicit TruckLayer(int truck, SceneParams params = {}) : truckNumber(truck), params(params) {}
     // The start-up order every truck follows; trucks call it from init.
     bool initTruck();
     // Bars for identities 0..count-1; those without a position stay off screen.
@@ -105,6 +127,7 @@ protected:
     void setTapLists(std::vector<MSSprite*> directServe, std::vector<std::vector<MSSprite*>> lists);
 
     int truckNumber;
+    SceneParams params;
     engine::Node* playArea = nullptr;
     PATopPanel* topPanel = nullptr;
     BoostTopPanel* boostPanel = nullptr;
@@ -118,15 +141,39 @@ protected:
 
 private:
     void showStep(const TutorialRow& row);
+    const TutorialScript* runningScript() const;
+    MSSprite* directServeTarget(const engine::Vec2& point);
     void burnedStep(MSSprite* item, MSSprite* bar);
 
     engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener;
     std::vector<MSSprite*> directServe;
     std::vector<std::vector<MSSprite*>> tapLists;
+    std::vector<std::pair<MSSprite*, engine::Rect>> hitRects;
     std::vector<std::string> soundNames;
     engine::Vec2 touchPoint, firstTapPoint, secondTapPoint;
     int tapCount = 0;
 };
 
-// z-order and tag of the tutorial overlay in a truck layer.
-constexpr int kTruckTutorialZ = 10000;
+// The scene and factory every truck layer has: createScene() puts a new
+// layer into a new scene; create() builds it by init().
+template <class Kitchen>
+class KitchenScene : public TruckLayer {
+public:
+    static engine::Scene* createScene() {
+        engine::Scene* scene = engine::Scene::create();
+        if (Kitchen* layer = create()) scene->addChild(layer);
+        return scene;
+    }
+    static Kitchen* create() {
+        auto* layer = new (std::nothrow) Kitchen();
+        if (layer && layer->init()) {
+            layer->autorelease();
+            return layer;
+        }
+        delete layer;
+        return nullptr;
+    }
+
+protected:
+    using TruckLayer::TruckLayer;
+};

@@ -13,6 +13,7 @@
 #include "engine/actions_interval.h"
 #include "level/pa_top_panel.h"
 #include "trucks/framework/cook_rules.h"
+#include "trucks/framework/kitchen_parts.h"
 #include "trucks/t02_noodles/t2_cfg.h"
 
 using namespace engine;
@@ -37,34 +38,13 @@ constexpr int kKeep = 101;
 
 const Vec2 kOffScreen(100000, 100000);
 
-bool owned(int id) { return getItemLevel(RunningTruck, id) > 0; }
-
 Vec2 centreOf(Node* n) {
     return Vec2(n->getContentSize().width / 2, n->getContentSize().height / 2);
 }
 
 MSSprite* slotSprite(Node* parent, const std::string& picture, const Vec2& pos, float scale, int z,
                      int index, int identity) {
-    MSSprite* s = createTPSprite(parent, picture, pos, z);
-    s->setScale(scale);
-    s->setAll(index, identity, false, false, false, 0, -1);
-    return s;
-}
-
-// A child centred on its parent.
-MSSprite* layerOn(MSSprite* parent, const std::string& picture, int z = 0, int tag = -1,
-                  bool visible = true) {
-    MSSprite* s = createTPSprite(parent, picture, centreOf(parent), z);
-    if (tag >= 0) s->setTag(tag);
-    s->setVisible(visible);
-    return s;
-}
-
-void present(MSSprite* part) {
-    part->stopAllActions();
-    part->setOpacity(255);
-    part->setVisible(true);
-    part->setActionStep(part->getActionStep() + 1);
+    return stationSprite(parent, picture, pos, z, index, identity, scale);
 }
 
 // Which recipe a dish holds, by the line that fed it.
@@ -77,22 +57,6 @@ const std::vector<RecipeRule> kBreadRules = {{506, {kBread, kGravy, kJam, kChata
                                              {504, {kBread, kGravy}, {kJam, kChatani}}};
 
 }  // namespace
-
-Scene* T2_Noodles::createScene() {
-    Scene* scene = Scene::create();
-    if (T2_Noodles* layer = create()) scene->addChild(layer);
-    return scene;
-}
-
-T2_Noodles* T2_Noodles::create() {
-    auto* layer = new (std::nothrow) T2_Noodles();
-    if (layer && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
 
 bool T2_Noodles::init() {
     cfg = T2_Cfg::getInstance();
@@ -149,7 +113,7 @@ void T2_Noodles::setupPlayArea() {
 // --- Drinks --------------------------------------------------------------------
 
 void T2_Noodles::setUpDrink() {
-    if (!owned(501)) return;
+    if (!owned(2, 501)) return;
     mixerPos = {Vec2(), Vec2(114, 118), Vec2(160, 207), Vec2(202, 289)};
     glassPos = {Vec2(), Vec2(201, 123), Vec2(237, 212), Vec2(271, 293)};
     for (int k = 3; k >= 1; --k) {
@@ -224,7 +188,7 @@ void T2_Noodles::drinkMixerProcess() {
 // --- Caramel apples ------------------------------------------------------------
 
 void T2_Noodles::setUpApple() {
-    if (!owned(507)) return;
+    if (!owned(2, 507)) return;
     fryer = slotSprite(playArea, "T2_AppleDoughPart0.png", Vec2(168, 77), 1, baseZ - 1, 0, 10);
     layerOn(fryer, "T2_AppleDoughPart1.png", 1);
     fryerApple = createTPSprite(fryer, "T2_AppleInDoughAnim1.png", Vec2(154, 71), 0);
@@ -251,7 +215,7 @@ void T2_Noodles::setUpApple() {
         TapEffect(plate);
         MSSprite* apple = apples[plate->getIndex()];
         apple->setScale(1, 0);
-        present(apple);
+        showPart(apple);
         apple->runAction(
             Sequence::create(ScaleTo::create(0.1f, 0.9f, 1.1f), ScaleTo::create(0.1f, 1)));
         plate->setActionStep(plate->getActionStep() + 1);
@@ -280,10 +244,7 @@ void T2_Noodles::setupNoodles() {
     layerOn(sauceStorage, "T2_NoodlesSauceStorage1.png");
     eggStorage = slotSprite(playArea, "T2_NoodlesEggStorage0.png", Vec2(525, 53), 1, baseZ, 0, 15);
     layerOn(eggStorage, "T2_NoodlesEggStorage1.png");
-    if (cfg->getItemDetails(14).level < 1) {
-        eggStorage->setVisible(false);
-        eggStorage->setOpacity(254);
-    }
+    if (cfg->getItemDetails(14).level < 1) lockStation(eggStorage);
 
     noodlePlatePos = {Vec2(), Vec2(429, 161), Vec2(444, 249), Vec2(456, 330)};
     for (int k = 3; k >= 1; --k) {
@@ -362,69 +323,52 @@ void T2_Noodles::setupNoodles() {
         if (p.smoke) p.smoke->resetSystem();
     };
     stove = SlotCooker(this, cfg, 1, {pans[1].pan, pans[2].pan, pans[3].pan}, true, hooks);
-}
 
-void T2_Noodles::noodlesStoveProcess() {
-    if (!noodleStorage) return;
-    if (stove.start() == 0) {
-        showNoSpace(noodleStorage, 2, Vec2(0, 0));
-        return;
-    }
-    jumpEffectItemT2(noodleStorage, 0.05f);
-}
-
-void T2_Noodles::showNoodlesInUsePlate(MSSprite* pan) {
-    Pan& p = pans[pan->getIndex()];
-    if (pan->getIsBusy()) {
-        IsDoubleTap = false;
-        showNoSpace(pan, 2, Vec2(0, 0));
-        return;
-    }
-    if (!pan->getIsItemReady()) return;
-    if (pan->getIsBurned()) {
-        if (!checkIsDoubleTap(pan)) return;
-        pan->setIsBusy(true);
-        stopItemProgress(pan);
+    Plating::Params plating;
+    plating.targets = {noodlePlateSlots[1].plate, noodlePlateSlots[2].plate,
+                       noodlePlateSlots[3].plate};
+    plating.accepts = [this](MSSprite* plate) {
+        return plate->getActionStep() == 0 &&
+               noodlePlateSlots[plate->getIndex()].noodles[0]->getActionStep() == 0;
+    };
+    plating.show = [this](MSSprite* plate, MSSprite*) {
+        NoodlePlate& slot = noodlePlateSlots[plate->getIndex()];
+        const Size size = plate->getContentSize();
+        for (int i = 2; i < 8; ++i) {
+            MSSprite* l = slot.noodles[i];
+            showPart(l);
+            l->setVisible(false);
+            l->setPosition(size.width / 2, size.height);
+            l->runAction(
+                Sequence::create(DelayTime::create(0.05f * (i - 1)), Show::create(),
+                                 MoveTo::create(0.1f, Vec2(size.width / 2, size.height / 2))));
+        }
+        for (int i = 0; i < 2; ++i) {
+            MSSprite* l = slot.noodles[i];
+            showPart(l);
+            l->setVisible(false);
+            l->setPosition(size.width / 2, size.height / 2);
+            l->runAction(Sequence::create(DelayTime::create(0.35f), Show::create()));
+        }
+    };
+    plating.burntFood = [this](MSSprite* pan) {
+        Pan& p = pans[pan->getIndex()];
         p.noodles->setVisible(false);
         p.burnt->setVisible(true);
         p.burnt->setOpacity(255);
-        dustbinAction(p.burnt, pan->getIdentity(), pan->getIndex());
-        return;
-    }
-    NoodlePlate* slot = nullptr;
-    for (int k = 1; k <= 3 && !slot; ++k) {
-        NoodlePlate& c = noodlePlateSlots[k];
-        if (c.plate->getOpacity() == 255 && c.plate->getActionStep() == 0 &&
-            c.noodles[0]->getActionStep() == 0)
-            slot = &c;
-    }
-    if (!slot) {
-        showNoSpace(pan, 2, Vec2(0, 0));
-        return;
-    }
-    const Size size = slot->plate->getContentSize();
-    for (int i = 2; i < 8; ++i) {
-        MSSprite* l = slot->noodles[i];
-        present(l);
-        l->setVisible(false);
-        l->setPosition(size.width / 2, size.height);
-        l->runAction(Sequence::create(DelayTime::create(0.05f * (i - 1)), Show::create(),
-                                      MoveTo::create(0.1f, Vec2(size.width / 2, size.height / 2))));
-    }
-    for (int i = 0; i < 2; ++i) {
-        MSSprite* l = slot->noodles[i];
-        present(l);
-        l->setVisible(false);
-        l->setPosition(size.width / 2, size.height / 2);
-        l->runAction(Sequence::create(DelayTime::create(0.35f), Show::create()));
-    }
-    TapEffect(slot->plate);
-    playSound("extra item add.mp3", false);
-    slot->plate->setActionStep(slot->plate->getActionStep() + 1);
-    updateRecipe(slot->plate, pan->getIdentity());
-    stopItemProgress(pan);
-    resetItem(pan, -1, -1);
+        return p.burnt;
+    };
+    plating.plated = [this](MSSprite* plate, MSSprite* pan) {
+        updateRecipe(plate, pan->getIdentity());
+    };
+    stovePlating = Plating(this, plating);
 }
+
+void T2_Noodles::noodlesStoveProcess() {
+    if (noodleStorage) stove.feed(noodleStorage);
+}
+
+void T2_Noodles::showNoodlesInUsePlate(MSSprite* pan) { stovePlating.tap(pan); }
 
 // --- Bread -----------------------------------------------------------------------
 
@@ -436,16 +380,10 @@ void T2_Noodles::setUpBread() {
     chataniStorage =
         slotSprite(playArea, "T2_BreadGreenChatani0.png", Vec2(818, 342), 1, baseZ, 0, 25);
     layerOn(chataniStorage, "T2_BreadGreenChatani1.png");
-    if (cfg->getItemDetails(13).level <= 0) {
-        chataniStorage->setVisible(false);
-        chataniStorage->setOpacity(254);
-    }
+    if (cfg->getItemDetails(13).level <= 0) lockStation(chataniStorage);
     jamStorage = slotSprite(playArea, "T2_BreadJamStorage0.png", Vec2(841, 262), 1, baseZ, 0, 26);
     layerOn(jamStorage, "T2_BreadJamStorage1.png");
-    if (cfg->getItemDetails(12).level <= 0) {
-        jamStorage->setVisible(false);
-        jamStorage->setOpacity(254);
-    }
+    if (cfg->getItemDetails(12).level <= 0) lockStation(jamStorage);
 
     breadPlatePos = {Vec2(), Vec2(737, 152), Vec2(716, 245), Vec2(701, 328)};
     for (int k = 3; k >= 1; --k) {
@@ -534,61 +472,40 @@ void T2_Noodles::setUpBread() {
     };
     oven = SlotCooker(this, cfg, 0, {ovenSlots[1].door, ovenSlots[2].door, ovenSlots[3].door},
                       false, hooks);
-}
 
-void T2_Noodles::breadOvenProcess() {
-    if (!breadStorage) return;
-    for (int k = 1; k <= 3; ++k)
-        if (oven.isFree(ovenSlots[k].door)) {
-            jumpEffectItemT2(breadStorage, 0.05f);
-            oven.start();
-            return;
+    Plating::Params plating;
+    plating.targets = {breadPlateSlots[1].plate, breadPlateSlots[2].plate,
+                       breadPlateSlots[3].plate};
+    plating.accepts = [this](MSSprite* plate) {
+        return plate->getActionStep() == 0 &&
+               breadPlateSlots[plate->getIndex()].bread[0]->getActionStep() == 0;
+    };
+    plating.show = [this](MSSprite* plate, MSSprite*) {
+        const Size size = plate->getContentSize();
+        for (MSSprite* l : breadPlateSlots[plate->getIndex()].bread) {
+            showPart(l);
+            l->setPosition(size.width / 2, size.height / 2 + 20);
+            l->runAction(MoveTo::create(0.1f, Vec2(size.width / 2, size.height / 2)));
         }
-    showNoSpace(breadStorage, 2, Vec2(0, 0));
-}
-
-void T2_Noodles::showBreadInUsePlate(MSSprite* door) {
-    OvenSlot& s = ovenSlots[door->getIndex()];
-    if (door->getIsBusy()) {
-        IsDoubleTap = false;
-        showNoSpace(door, 2, Vec2(0, 0));
-        return;
-    }
-    if (!door->getIsItemReady()) return;
-    if (door->getIsBurned()) {
-        if (!checkIsDoubleTap(door)) return;
-        door->setIsBusy(true);
-        stopItemProgress(door);
+    };
+    plating.burntFood = [this](MSSprite* door) {
+        OvenSlot& s = ovenSlots[door->getIndex()];
         s.readyLoaf->setVisible(false);
         s.burntLoaf->setVisible(true);
         s.burntLoaf->setOpacity(255);
-        dustbinAction(s.burntLoaf, door->getIdentity(), door->getIndex());
-        return;
-    }
-    BreadPlate* slot = nullptr;
-    for (int k = 1; k <= 3 && !slot; ++k) {
-        BreadPlate& c = breadPlateSlots[k];
-        if (c.plate->getOpacity() == 255 && c.plate->getActionStep() == 0 &&
-            c.bread[0]->getActionStep() == 0)
-            slot = &c;
-    }
-    if (!slot) {
-        showNoSpace(door, 2, Vec2(0, 0));
-        return;
-    }
-    const Size size = slot->plate->getContentSize();
-    for (MSSprite* l : slot->bread) {
-        present(l);
-        l->setPosition(size.width / 2, size.height / 2 + 20);
-        l->runAction(MoveTo::create(0.1f, Vec2(size.width / 2, size.height / 2)));
-    }
-    TapEffect(slot->plate);
-    playSound("extra item add.mp3", false);
-    slot->plate->setActionStep(slot->plate->getActionStep() + 1);
-    updateRecipe(slot->plate, door->getIdentity());
-    stopItemProgress(door);
-    resetItem(door, -1, -1);
+        return s.burntLoaf;
+    };
+    plating.plated = [this](MSSprite* plate, MSSprite* door) {
+        updateRecipe(plate, door->getIdentity());
+    };
+    ovenPlating = Plating(this, plating);
 }
+
+void T2_Noodles::breadOvenProcess() {
+    if (breadStorage) oven.feed(breadStorage);
+}
+
+void T2_Noodles::showBreadInUsePlate(MSSprite* door) { ovenPlating.tap(door); }
 
 // --- Shared item operations ---------------------------------------------------------
 
@@ -668,11 +585,11 @@ void T2_Noodles::resetItem(MSSprite* item, int identity, int index) {
 void T2_Noodles::startAutoActions() {
     if (autoActionsStarted) return;
     autoActionsStarted = true;
-    if (owned(507)) appleDoughProcess();
-    if (owned(501))
+    if (owned(2, 507)) appleDoughProcess();
+    if (owned(2, 501))
         for (int i = 0; i < 3; ++i) drinkMixerProcess();
     if (eggStorage && cfg->getItemDetails(14).level > 0) HintForItems(this, eggStorage);
-    if (fryer && owned(507)) HintForItems(this, fryer);
+    if (fryer && owned(2, 507)) HintForItems(this, fryer);
     if (jamStorage && cfg->getItemDetails(12).level > 0) HintForItems(this, jamStorage);
     if (chataniStorage && cfg->getItemDetails(13).level > 0) HintForItems(this, chataniStorage);
 }

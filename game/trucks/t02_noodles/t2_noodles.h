@@ -6,6 +6,7 @@
 #include "core/ms_sprite.h"
 #include "engine/particle_system.h"
 #include "engine/scene.h"
+#include "trucks/framework/plating.h"
 #include "trucks/framework/stations.h"
 #include "trucks/framework/truck_layer.h"
 
@@ -15,10 +16,8 @@ class T2_Cfg;
 // apple fryer with its plates, a noodle stove (pans, plates, sauce and egg)
 // and a bread oven (slots, plates, gravy, jam and chatani). Slot arrays use
 // the slot numbers 1 to 3; entry 0 stays empty.
-class T2_Noodles : public TruckLayer {
+class T2_Noodles : public KitchenScene<T2_Noodles> {
 public:
-    static engine::Scene* createScene();
-    static T2_Noodles* create();
     bool init() override;
     void update(float dt) override;
 
@@ -65,7 +64,8 @@ public:
     MSSprite* getBreadPlate(int slot) const { return breadPlateSlots[slot].plate; }
 
 private:
-    T2_Noodles() : TruckLayer(2) {}
+    friend class KitchenScene<T2_Noodles>;
+    T2_Noodles() : KitchenScene(2) {}
     void buildTutorials();
     void describeKitchen();
     void resetSprite(MSSprite* s, float scale, const engine::Vec2& pos);
@@ -115,6 +115,7 @@ private:
     std::array<NoodlePlate, 4> noodlePlateSlots{};
     std::vector<MSSprite*> noodlePlates;
     SlotCooker stove;
+    Plating stovePlating;
 
     // Bread.
     struct OvenSlot {
@@ -142,6 +143,7 @@ private:
     std::array<BreadPlate, 4> breadPlateSlots{};
     std::vector<MSSprite*> breadPlates;
     SlotCooker oven;
+    Plating ovenPlating;
 
     std::vector<TutorialScript> scripts;
 };

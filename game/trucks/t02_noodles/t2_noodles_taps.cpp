@@ -5,38 +5,42 @@
 #include "core/sound.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
+#include "trucks/framework/topping_rules.h"
 #include "trucks/t02_noodles/t2_noodles.h"
 
 using namespace engine;
 
 namespace {
 
+constexpr int kNoodles = 1012;
 constexpr int kSauce = 1013;
 constexpr int kEgg = 1014;
+constexpr int kBread = 1015;
 constexpr int kGravy = 1016;
 constexpr int kChatani = 1017;
 constexpr int kJam = 1018;
 constexpr int kNoodleLine = 17;
 constexpr int kBreadLine = 27;
 
-// The first child with the tag, or null.
-MSSprite* part(MSSprite* dish, int tag) { return dish->getChildByTag<MSSprite*>(tag); }
+// Each topping needs the ones before it on the dish.
+const ToppingRule kSauceRule{kSauce, {kNoodles}, {}, 1};
+const ToppingRule kEggRule{kEgg, {kNoodles, kSauce}, {}, 1};
+const ToppingRule kGravyRule{kGravy, {kBread}, {}, 1};
+const ToppingRule kJamRule{kJam, {kBread, kGravy}, {}, 1};
+const ToppingRule kChataniRule{kChatani, {kBread, kGravy, kJam}, {}, 1};
 
-void showPart(MSSprite* p) {
-    p->stopAllActions();
-    p->setOpacity(255);
-    p->setVisible(true);
-    p->setActionStep(p->getActionStep() + 1);
+auto accepts(const ToppingRule& rule) {
+    return [&rule](MSSprite* d) { return rule.accepts(d); };
 }
 
+// Every child with the tag shows, popping up from half size.
 void showAll(MSSprite* dish, int tag) {
+    addPart(dish, tag);
     for (Node* child : dish->getChildren())
-        if (child->getTag() == tag)
-            if (auto* p = dynamic_cast<MSSprite*>(child)) {
-                showPart(p);
-                p->setScale(0.5f);
-                p->runAction(ScaleTo::create(0.1f, 1));
-            }
+        if (child->getTag() == tag) {
+            child->setScale(0.5f);
+            child->runAction(ScaleTo::create(0.1f, 1));
+        }
 }
 
 }  // namespace
@@ -65,19 +69,10 @@ void T2_Noodles::startAction(MSSprite* item, bool) {
         noodlesStoveProcess();
         nextHintStep(1, item);
     } else if (id == 15) {
-        addTopping({item, noodleDishes,
-                    [](MSSprite* d) {
-                        return d->getActionStep() >= 2 && part(d, kEgg)->getActionStep() == 0;
-                    },
-                    [](MSSprite* d) { showPart(part(d, kEgg)); }},
+        addTopping({item, noodleDishes, accepts(kEggRule), [](MSSprite* d) { addPart(d, kEgg); }},
                    "topping add.mp3", kNoodleLine, true);
     } else if (id == 16) {
-        ToppingSource sauce{item, noodleDishes,
-                            [](MSSprite* d) {
-                                return d->getActionStep() >= 1 &&
-                                       part(d, kSauce)->getActionStep() == 0;
-                            },
-                            [this](MSSprite* d) {
+        ToppingSource sauce{item, noodleDishes, accepts(kSauceRule), [this](MSSprite* d) {
                                 nextHintStep(0, nullptr);
                                 showAll(d, kSauce);
                             }};
@@ -90,12 +85,8 @@ void T2_Noodles::startAction(MSSprite* item, bool) {
         nextHintStep(1, item);
     } else if (id == 24) {
         MSSprite* dish = ToppingSource{
-            item, breadDishes,
-            [](MSSprite* d) {
-                return d->getActionStep() == 1 && part(d, kGravy)->getActionStep() == 0;
-            },
-            [](MSSprite* d) {
-                showPart(part(d, kGravy));
+            item, breadDishes, accepts(kGravyRule), [](MSSprite* d) {
+                addPart(d, kGravy);
             }}.add();
         if (!dish) return;
         TapEffect(dish);
@@ -106,18 +97,11 @@ void T2_Noodles::startAction(MSSprite* item, bool) {
         dish->setActionStep(dish->getActionStep() + 1);
         updateRecipe(dish, kBreadLine);
     } else if (id == 25) {
-        addTopping({item, breadDishes,
-                    [](MSSprite* d) {
-                        return d->getActionStep() >= 3 && part(d, kChatani)->getActionStep() == 0;
-                    },
-                    [](MSSprite* d) { showAll(d, kChatani); }},
-                   "topping add.mp3", kBreadLine, true);
+        addTopping(
+            {item, breadDishes, accepts(kChataniRule), [](MSSprite* d) { showAll(d, kChatani); }},
+            "topping add.mp3", kBreadLine, true);
     } else if (id == 26) {
-        addTopping({item, breadDishes,
-                    [](MSSprite* d) {
-                        return d->getActionStep() >= 2 && part(d, kJam)->getActionStep() == 0;
-                    },
-                    [](MSSprite* d) { showAll(d, kJam); }},
+        addTopping({item, breadDishes, accepts(kJamRule), [](MSSprite* d) { showAll(d, kJam); }},
                    "cream add.mp3", kBreadLine, true);
     } else if (id >= 27 && id <= 29) {
         showBreadInUsePlate(item);

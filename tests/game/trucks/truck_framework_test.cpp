@@ -1,0 +1,246 @@
+// The shared kitchen pieces on a small fixture kitchen: one cooker slot, a
+// row of dishes, a stock, a batch machine and a tappable sprite, with an item
+// table of its own, so each rule is tested once for every truck.
+#include <gtest/gtest.h>
+
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/tap_test.h"
+#include "game/core/core_vis_fixture.h"
+#include "trucks/framework/plating.h"
+#include "trucks/framework/stations.h"
+#include "trucks/framework/stock_buffer.h"
+#include "trucks/framework/table_config.h"
+#include "trucks/framework/topping_rules.h"
+#include "trucks/framework/truck_layer.h"
+
+namespace {
+
+constexpr int kTruck = 35;  // not built: nothing else writes its items
+constexpr int kPartA = 1101, kPartB = 1102, kBase = 1103;
+
+const ItemRow kItems[] = {
+    {0, "Machine", "Machine", "", 1, {0, 10, 20}, {}, {2, 2, 2}, {}, {1, 2, 3}},
+};
+const TruckTables kTables{kTruck, 1, kItems, {}, {}, {}, {}, {}, {}, {}};
+
+class FixtureConfig : public TableTruckConfig {
+public:
+    FixtureConfig() : TableTruckConfig(kTables) {}
+};
+
+MSSprite* box(engine::Node* parent, int identity, const engine::Vec2& at) {
+    MSSprite* s = MSSprite::create();
+    s->setContentSize(engine::Size(100, 100));
+    s->setPosition(at);
+    s->setAll(1, identity, false, false, false, 0, -1);
+    parent->addChild(s);
+    return s;
+}
+
+MSSprite* withParts(MSSprite* dish) {
+    for (int tag : {kPartA, kPartB, kBase}) {
+        MSSprite* part = MSSprite::create();
+        part->setTag(tag);
+        part->setVisible(false);
+        dish->addChild(part);
+    }
+    return dish;
+}
+
+class FixtureKitchen : public KitchenScene<FixtureKitchen> {
+public:
+    bool init() override {
+        if (!engine::Layer::init()) return false;
+        soundTimer = box(this, -1, engine::Vec2(-500, -500));
+        slot = box(this, 1, engine::Vec2(100, 100));
+        for (int i = 0; i < 2; ++i)
+            dishes.push_back(withParts(box(this, 2 + i, engine::Vec2(250 + 150 * i, 100))));
+        station = box(this, 9, engine::Vec2(300, 400));
+        setupPlayArea();
+        return true;
+    }
+    void runConfigSetUps() override {}
+    void setupPlayArea() override { setTapLists({}, {{station}}); }
+    void startAction(MSSprite* item, bool) override { tapped.push_back(item->getIdentity()); }
+    void resetItem(MSSprite* item, int identity, int) override {
+        resets.push_back(identity == -1 ? item->getIdentity() : identity);
+        item->setVisible(true);
+        item->resetAll(false, false, false, 0, -1);
+    }
+    void startAutoActions() override {}
+    const std::vector<TutorialScript>& tutorials() const override { return scripts; }
+
+    MSSprite* slot = nullptr;
+    MSSprite* station = nullptr;
+    std::vector<MSSprite*> dishes;
+    std::vector<int> tapped, resets;
+    std::vector<TutorialScript> scripts;
+
+private:
+    friend class KitchenScene<FixtureKitchen>;
+    FixtureKitchen() : KitchenScene(kTruck) {}
+};
+
+class TruckFrameworkTest : public coretest::CoreVisTest {
+protected:
+    void SetUp() override {
+        CoreVisTest::SetUp();
+        setItemLevel(kTruck, 0, 2);
+        cfg.setItemConfig();
+        runScene(FixtureKitchen::createScene());
+        kitchen = dynamic_cast<FixtureKitchen*>(scene()->getChildren().at(0));
+        ASSERT_NE(kitchen, nullptr);
+    }
+    FixtureConfig cfg;
+    FixtureKitchen* kitchen = nullptr;
+};
+
+TEST_F(TruckFrameworkTest, StockBufferFillsTheCountOfItsLevelIntoEmptyPlacesOnly) {
+    std::vector<MSSprite*> places;
+    for (int i = 0; i < 4; ++i) places.push_back(box(kitchen, 20 + i, engine::Vec2(0, 0)));
+    places[0]->setIsItemReady(true);  // already holds a portion
+    int shown = 0;
+    StockBuffer stock(&cfg, 0, places, {[&](MSSprite*) { ++shown; }, {}});
+
+    EXPECT_EQ(stock.fill(), 2);  // count 2 at upgrade level 2
+    EXPECT_EQ(shown, 2);
+    EXPECT_TRUE(places[1]->getIsItemReady());
+    EXPECT_TRUE(places[2]->getIsItemReady());
+    EXPECT_FALSE(places[3]->getIsItemReady());
+    EXPECT_EQ(stock.stocked(), 3);
+
+    EXPECT_EQ(stock.fill(), 1);  // only one empty place is left
+    EXPECT_EQ(stock.fill(), 0);
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(stock.take());
+    EXPECT_FALSE(stock.take());
+    EXPECT_TRUE(stock.isEmpty());
+}
+
+TEST_F(TruckFrameworkTest, ToppingRulesReadNeedsExclusionsAndCounts) {
+    const ToppingRule a{kPartA, {}, {kPartB}, 1};  // one family ...
+    const ToppingRule b{kPartB, {}, {kPartA}, 1};  // ... or the other
+    const ToppingRule twice{kBase, {}, {}, 2};
+    const ToppingRule afterBase{kPartA, {kBase}, {}, 1};
+    MSSprite* dish = kitchen->dishes[0];
+
+    EXPECT_FALSE(afterBase.accepts(dish));  // needs the base first
+    EXPECT_TRUE(a.accepts(dish));
+    EXPECT_TRUE(b.accepts(dish));
+    addPart(dish, kPartA);
+    EXPECT_EQ(partCount(dish, kPartA), 1);
+    EXPECT_FALSE(b.accepts(dish));  // the exclusive topping refuses the second family
+    EXPECT_FALSE(a.accepts(dish));  // at most one
+
+    EXPECT_TRUE(twice.accepts(dish));
+    addPart(dish, kBase);
+    EXPECT_TRUE(twice.accepts(dish));
+    addPart(dish, kBase);
+    EXPECT_FALSE(twice.accepts(dish));
+    const std::vector<ToppingRule> rules{a, b};
+    EXPECT_EQ(findToppingRule(rules, kPartB), &rules[1]);
+    EXPECT_EQ(findToppingRule(rules, kBase), nullptr);
+}
+
+TEST_F(TruckFrameworkTest, LossyBatchWithNoFreeDishLosesItsOutput) {
+    for (MSSprite* d : kitchen->dishes) d->setIsItemReady(true);
+    int filled = 0;
+    BatchMachine::Hooks hooks;
+    hooks.fillDish = [&](MSSprite*) { ++filled; };
+    BatchMachine strict(kitchen, &cfg, 0, kitchen->slot, kitchen->dishes, hooks);
+    EXPECT_FALSE(strict.start());  // without the option it waits for a free dish
+
+    BatchOptions lossy;
+    lossy.runWhenFull = true;
+    BatchMachine machine(kitchen, &cfg, 0, kitchen->slot, kitchen->dishes, hooks, lossy);
+    ASSERT_TRUE(machine.start());
+    runFor(2.5f);
+    EXPECT_EQ(filled, 0);
+    EXPECT_EQ(machine.getLostLastBatch(), 2);
+    EXPECT_FALSE(kitchen->slot->getIsBusy());
+
+    // With one dish free, one portion lands and the other is lost.
+    kitchen->dishes[1]->setIsItemReady(false);
+    ASSERT_TRUE(machine.start());
+    runFor(2.5f);
+    EXPECT_EQ(filled, 1);
+    EXPECT_EQ(machine.getLostLastBatch(), 1);
+}
+
+TEST_F(TruckFrameworkTest, BatchIntoAStockMakesTheCountOfItsLevel) {
+    std::vector<MSSprite*> places;
+    for (int i = 0; i < 3; ++i) places.push_back(box(kitchen, 20 + i, engine::Vec2(0, 0)));
+    StockBuffer stock(&cfg, 0, places, {});
+    BatchOptions options;
+    options.countByLevel = true;
+    options.stock = &stock;
+    BatchMachine machine(kitchen, &cfg, 0, kitchen->slot, {}, {}, options);
+    ASSERT_TRUE(machine.start());
+    runFor(2.5f);
+    EXPECT_EQ(stock.stocked(), 2);
+}
+
+TEST_F(TruckFrameworkTest, HitRectangleRefusesATapOutsideIt) {
+    const engine::Vec2 centre = kitchen->station->getPosition();
+    kitchen->routeTap(centre + engine::Vec2(30, 0));
+    EXPECT_EQ(kitchen->tapped, std::vector<int>{9});  // the whole picture hits
+
+    // Only the left half of the picture is the station.
+    kitchen->setHitRect(kitchen->station, engine::Rect(0, 0, 50, 100));
+    kitchen->tapped.clear();
+    kitchen->routeTap(centre + engine::Vec2(30, 0));
+    EXPECT_TRUE(kitchen->tapped.empty());
+    kitchen->routeTap(centre + engine::Vec2(-30, 0));
+    EXPECT_EQ(kitchen->tapped, std::vector<int>{9});
+}
+
+TEST_F(TruckFrameworkTest, PlatingMovesCookedFoodOntoTheFirstFreeDish) {
+    Plating::Params p;
+    p.targets = kitchen->dishes;
+    p.show = [](MSSprite* dish, MSSprite*) { addPart(dish, kBase); };
+    int plated = 0;
+    p.plated = [&](MSSprite*, MSSprite*) { ++plated; };
+    Plating plating(kitchen, p);
+    MSSprite* slot = kitchen->slot;
+
+    EXPECT_EQ(plating.tap(slot), Plating::Result::NotReady);
+    slot->setIsBusy(true);
+    EXPECT_EQ(plating.tap(slot), Plating::Result::Busy);
+    slot->setIsBusy(false);
+
+    kitchen->dishes[0]->setActionStep(1);  // holds food already
+    slot->setIsItemReady(true);
+    EXPECT_EQ(plating.tap(slot), Plating::Result::Plated);
+    EXPECT_EQ(kitchen->dishes[1]->getActionStep(), 1);
+    EXPECT_EQ(partCount(kitchen->dishes[1], kBase), 1);
+    EXPECT_EQ(plated, 1);
+    EXPECT_EQ(kitchen->resets, std::vector<int>{1});  // the slot is reset
+    EXPECT_FALSE(slot->getIsItemReady());
+
+    slot->setIsItemReady(true);  // no free dish now
+    EXPECT_EQ(plating.tap(slot), Plating::Result::NoTarget);
+    EXPECT_TRUE(slot->getIsItemReady());
+
+    // Burnt food stays on a single tap and flies to the dustbin on a double tap.
+    slot->setIsBurned(true);
+    IsDoubleTap = false;
+    EXPECT_EQ(plating.tap(slot), Plating::Result::KeptBurnt);
+    IsDoubleTap = true;
+    EXPECT_EQ(plating.tap(slot), Plating::Result::Thrown);
+    EXPECT_TRUE(slot->getIsBusy());
+    runFor(0.5f);
+    EXPECT_EQ(kitchen->resets.back(), 1);
+    EXPECT_FALSE(slot->getIsBusy());
+}
+
+TEST_F(TruckFrameworkTest, PlatingSeveralPortionsFillsThatManyDishes) {
+    Plating::Params p;
+    p.targets = kitchen->dishes;
+    p.portions = 2;
+    Plating plating(kitchen, p);
+    kitchen->slot->setIsItemReady(true);
+    EXPECT_EQ(plating.tap(kitchen->slot), Plating::Result::Plated);
+    for (MSSprite* d : kitchen->dishes) EXPECT_EQ(d->getActionStep(), 1);
+}
+
+}  // namespace
