@@ -7,11 +7,13 @@
 #include "core/sound.h"
 #include "core/store.h"
 #include "core/tap_test.h"
+#include "core/truck_registry.h"
 #include "engine/actions_ease.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/director.h"
 #include "engine/event_dispatcher.h"
+#include "engine/log.h"
 #include "engine/progress_timer.h"
 #include "level/boost_top_panel.h"
 #include "level/glv.h"
@@ -88,6 +90,20 @@ bool TruckLayer::initTruck() {
     if (!isIphone5) setScaleY(0.75f);
     setPositionX(getPositionX() + WidthAdjust);
     return true;
+}
+
+void TruckLayer::runConfigSetUps() {
+    TruckConfig* cfg = findTruckConfig(truckNumber);
+    if (!cfg) {
+        engine::log("truck %d: no configuration registered", truckNumber);
+        return;
+    }
+    cfg->setCommonConfig();
+    // Unlocking by reach comes before the item table is read, so an item the
+    // player has just reached is not read at its old (locked) level.
+    cfg->everyInit();
+    cfg->setItemConfig();
+    cfg->generateOrders(WhichLevel, WhichSubLevel);
 }
 
 void TruckLayer::EnableTouch() {

@@ -61,7 +61,9 @@ public:
     ~TruckLayer() override;
 
     // --- Hooks a truck implements ----------------------------------------
-    virtual void runConfigSetUps() = 0;  // set-ups and generateOrders of its _Cfg
+    // The configuration's set-ups and the level's orders; every truck runs
+    // the same ones, so only a test kitchen without a configuration overrides it.
+    virtual void runConfigSetUps();
     virtual void setupPlayArea() = 0;
     virtual void startAction(MSSprite* item, bool unused) = 0;
     virtual void resetItem(MSSprite* item, int identity, int index) = 0;

@@ -58,13 +58,6 @@ std::vector<std::string> T1_Donut::truckSounds() const {
             "donut plate pick_truck 1.mp3"};
 }
 
-void T1_Donut::runConfigSetUps() {
-    cfg->setCommonConfig();
-    cfg->setItemConfig();
-    cfg->everyInit();
-    cfg->generateOrders(WhichLevel, WhichSubLevel);
-}
-
 void T1_Donut::setupPlayArea() {
     createTPSprite(this, "T1_MainBg.png", Vec2(568, 320), 0);
     createTPSprite(playArea, "T1_Counter.png", Vec2(568, 100), 1);

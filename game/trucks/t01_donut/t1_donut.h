@@ -35,7 +35,6 @@ public:
     static constexpr int kComboLesson = 1011;
 
     // TruckLayer
-    void runConfigSetUps() override;
     void setupPlayArea() override;
     void startAction(MSSprite* item, bool unused) override;
     void resetItem(MSSprite* item, int identity, int index) override;

@@ -15,21 +15,13 @@
 #include "trucks/framework/cook_rules.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/t02_noodles/t2_cfg.h"
+#include "trucks/t02_noodles/t2_kitchen_parts.h"
 
 using namespace engine;
+using namespace t2parts;
 
 namespace {
 
-// Part tags: what lies on a glass or plate.
-constexpr int kSmoothie = 1010;
-constexpr int kApple = 1011;
-constexpr int kNoodles = 1012;
-constexpr int kSauce = 1013;
-constexpr int kEgg = 1014;
-constexpr int kBread = 1015;
-constexpr int kGravy = 1016;
-constexpr int kChatani = 1017;
-constexpr int kJam = 1018;
 // Pan and loaf children.
 constexpr int kInPan = 1203;
 constexpr int kBurnt = 1204;
@@ -77,13 +69,6 @@ std::vector<std::string> T2_Noodles::truckSounds() const {
 }
 
 void T2_Noodles::preload() { preloadSound(truckSounds()); }
-
-void T2_Noodles::runConfigSetUps() {
-    cfg->setCommonConfig();
-    cfg->setItemConfig();
-    cfg->everyInit();
-    cfg->generateOrders(WhichLevel, WhichSubLevel);
-}
 
 void T2_Noodles::setupPlayArea() {
     baseZ = 4;

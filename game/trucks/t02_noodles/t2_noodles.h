@@ -36,7 +36,6 @@ public:
     void jumpEffectItemT2(MSSprite* item, float step) { jumpEffectItem(item, step); }
 
     // TruckLayer
-    void runConfigSetUps() override;
     void setupPlayArea() override;
     void startAction(MSSprite* item, bool unused) override;
     void resetItem(MSSprite* item, int identity, int index) override;

@@ -6,19 +6,14 @@
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "trucks/framework/topping_rules.h"
+#include "trucks/t02_noodles/t2_kitchen_parts.h"
 #include "trucks/t02_noodles/t2_noodles.h"
 
 using namespace engine;
+using namespace t2parts;
 
 namespace {
 
-constexpr int kNoodles = 1012;
-constexpr int kSauce = 1013;
-constexpr int kEgg = 1014;
-constexpr int kBread = 1015;
-constexpr int kGravy = 1016;
-constexpr int kChatani = 1017;
-constexpr int kJam = 1018;
 constexpr int kNoodleLine = 17;
 constexpr int kBreadLine = 27;
 

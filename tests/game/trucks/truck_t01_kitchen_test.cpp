@@ -72,6 +72,20 @@ protected:
     T1_Donut* kitchen = nullptr;
 };
 
+// Entering a level straight from a won one (no level screen between) reads
+// the item a player has just reached at its new level.
+TEST_F(DonutKitchenTest, EnteringALevelReadsAFreshlyReachedItemAtItsNewLevel) {
+    for (int id : {501, 502, 503, 504, 505, 506, 1010, 1011})
+        store::setInt("Level1Hint" + std::to_string(id), 1);
+    setReachLevel(1, 3);
+    WhichLevel = 3;
+    WhichSubLevel = 1;
+    CMNSetLevelTarget(3, 1);
+    runScene(T1_Donut::createScene());
+    EXPECT_EQ(getItemLevel(1, 4), 1);
+    EXPECT_EQ(T1_Cfg::getInstance()->getItemDetails(4).level, 1);
+}
+
 TEST_F(DonutKitchenTest, FirstTutorialIsPlayedByTapsUpToTheServe) {
     build(1, 1, false);
     engine::Node* overlay = kitchen->getChildByTag(kTagWalkthrough);
