@@ -106,6 +106,27 @@ void TruckLayer::runConfigSetUps() {
     cfg->generateOrders(WhichLevel, WhichSubLevel);
 }
 
+void TruckLayer::startAction(MSSprite* item, bool) {
+    const Station* station = stations.find(item->getIdentity());
+    if (station && station->tap) station->tap(item);
+}
+
+void TruckLayer::resetItem(MSSprite* item, int identity, int) {
+    stations.reset(stations.sprite(identity == -1 ? item->getIdentity() : identity));
+}
+
+std::string TruckLayer::pickUpSound(MSSprite* dish) const {
+    const Station* station = stations.find(dish->getIdentity());
+    return station ? station->pickUpSound : "";
+}
+
+void TruckLayer::updateRecipe(MSSprite* dish) {
+    const Station* station = stations.find(dish->getIdentity());
+    if (station && station->rules) return applyRecipeRules(dish, *station->rules);
+    dish->setReceipe(-1);
+    dish->setIsItemReady(false);
+}
+
 void TruckLayer::EnableTouch() {
     if (touchListener) touchListener->setEnabled(true);
 }

@@ -13,6 +13,7 @@
 #include "engine/scene.h"
 #include "level/truck_scene.h"
 #include "trucks/framework/kitchen_lines.h"
+#include "trucks/framework/station_registry.h"
 
 class PATopPanel;
 class BoostTopPanel;
@@ -65,13 +66,16 @@ public:
     // the same ones, so only a test kitchen without a configuration overrides it.
     virtual void runConfigSetUps();
     virtual void setupPlayArea() = 0;
-    virtual void startAction(MSSprite* item, bool unused) = 0;
-    virtual void resetItem(MSSprite* item, int identity, int index) = 0;
+    // A tap on a station: by default what its registered station does.
+    virtual void startAction(MSSprite* item, bool unused);
+    // Clears the slot with the identity (-1: the item's own) after its food
+    // left: by default its registered station's reset.
+    virtual void resetItem(MSSprite* item, int identity, int index);
     virtual void startAutoActions() = 0;
     // The sprite that shows the tap squash for a tapped station.
     virtual MSSprite* tapEffectTarget(MSSprite* tapped) { return tapped; }
-    // The pick-up sound of a served dish ("" none).
-    virtual std::string pickUpSound(MSSprite*) const { return ""; }
+    // The pick-up sound of a served dish ("" none): its station's.
+    virtual std::string pickUpSound(MSSprite* dish) const;
     // Tutorials in the order they are looked for.
     virtual const std::vector<TutorialScript>& tutorials() const = 0;
     // The truck's own sound files, preloaded and unloaded with the layer.
@@ -106,8 +110,13 @@ public:
     void serveOrThrow(MSSprite* dish, bool throwable);
     void nextHintStep(int checkTap, MSSprite* tapped);
 
+    // A dish's recipe (and ready flag) by its station's recipe rules; a dish
+    // of no station holds nothing.
+    void updateRecipe(MSSprite* dish);
+
     // --- For the level bot and tests --------------------------------------
     const std::vector<KitchenLine>& getKitchenLines() const { return kitchenLines; }
+    const StationRegistry& getStations() const { return stations; }
     // Every tap list in hit-test order (direct-serve lists first).
     const std::vector<std::vector<MSSprite*>>& getTapLists() const { return tapLists; }
     MSSprite* getProgressBar(int identity) const;
@@ -138,6 +147,7 @@ protected:
     std::vector<MSSprite*> progressBars;
     engine::RefPtr<engine::Animation> fireAnimation;
     std::vector<KitchenLine> kitchenLines;
+    StationRegistry stations;
     bool autoActionsStarted = false;
     int hintStep = 0;
 

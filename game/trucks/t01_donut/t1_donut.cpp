@@ -69,6 +69,7 @@ void T1_Donut::setupPlayArea() {
                                    {kMixer + 2, {140, 380}}});
     setUpDonuts();
     setUpJuice();
+    registerStations();
     setTapLists({}, {plateRow, glassRow});
     buildTutorials();
     describeKitchen();
@@ -198,42 +199,6 @@ void T1_Donut::juiceMixerProcess() {
         }
 }
 
-// --- Shared item operations ----------------------------------------------------
-
-void T1_Donut::updateRecipe(MSSprite* dish) {
-    const int id = dish->getIdentity();
-    if (id >= kPlate && id < kPlate + 3) return applyRecipeRules(dish, kDonutRules);
-    if (id >= kGlass && id < kGlass + 3) return applyRecipeRules(dish, kJuiceRules);
-    dish->setReceipe(-1);
-    dish->setIsItemReady(false);
-}
-
-void T1_Donut::resetItem(MSSprite* item, int identity, int index) {
-    if (identity == -1) identity = item->getIdentity();
-    if (index == -1) index = item->getIndex();
-    if (index < 1 || index > 3) return;
-    auto clear = [](MSSprite* s, const Vec2& pos) {
-        s->stopAllActions();
-        s->setVisible(true);
-        s->resetAll(false, false, false, 0, -1);
-        resetNode(s, false, true);
-        s->setScale(1);
-        s->setPosition(pos);
-    };
-    if (identity >= kFryer && identity < kFryer + 3) {
-        clear(fryerSlots[index].basket, kFryerPos[index]);
-    } else if (identity >= kPlate && identity < kPlate + 3) {
-        clear(plates[index].plate, kPlatePos[index]);
-    } else if (identity >= kMixer && identity < kMixer + 3 && mixers[index]) {
-        mixers[index]->stopAllActions();
-        mixers[index]->resetAll(false, false, false, 0, -1);
-    } else if (identity >= kGlass && identity < kGlass + 3 && glasses[index].glass) {
-        clear(glasses[index].glass, kGlassPos[index]);
-        // An emptied glass is filled again at once.
-        juiceMixerProcess();
-    }
-}
-
 void T1_Donut::startAutoActions() {
     if (autoActionsStarted) return;
     autoActionsStarted = true;
@@ -241,11 +206,4 @@ void T1_Donut::startAutoActions() {
     for (auto [store, item] : {std::pair{chocolateStorage, 4}, std::pair{sprinklesStorage, 5},
                                std::pair{cherryStorage, 8}, std::pair{iceStorage, 7}})
         if (store && cfg->getItemDetails(item).level > 0) HintForItems(this, store);
-}
-
-std::string T1_Donut::pickUpSound(MSSprite* dish) const {
-    const int id = dish->getIdentity();
-    if (id >= kGlass && id < kGlass + 3) return "juice glass pick_truck 1.mp3";
-    if (id >= kPlate && id < kPlate + 3) return "donut plate pick_truck 1.mp3";
-    return "";
 }

@@ -36,10 +36,7 @@ public:
 
     // TruckLayer
     void setupPlayArea() override;
-    void startAction(MSSprite* item, bool unused) override;
-    void resetItem(MSSprite* item, int identity, int index) override;
     void startAutoActions() override;
-    std::string pickUpSound(MSSprite* dish) const override;
     const std::vector<TutorialScript>& tutorials() const override { return scripts; }
     std::vector<std::string> truckSounds() const override;
 
@@ -63,11 +60,11 @@ private:
     void setUpJuice();
     void buildTutorials();
     void describeKitchen();
+    void registerStations();
     void fryerProcess();
     void juiceMixerProcess();
     void addTopping(MSSprite* storage, const std::vector<MSSprite*>& dishes,
                     const ToppingRule& rule, const char* sound);
-    void updateRecipe(MSSprite* dish);
     void startComboLesson();
     void endComboLesson();
 

@@ -39,32 +39,56 @@ void T1_Donut::addTopping(MSSprite* storage, const std::vector<MSSprite*>& dishe
     nextHintStep(1, storage);
 }
 
-void T1_Donut::startAction(MSSprite* item, bool) {
-    const int id = item->getIdentity();
+void T1_Donut::registerStations() {
+    using R = StationRole;
+    stations.clear();
     const std::vector<MSSprite*> plateDishes = {plates[1].plate, plates[2].plate, plates[3].plate};
     const std::vector<MSSprite*> glassDishes = {glasses[1].glass, glasses[2].glass,
                                                 glasses[3].glass};
-    if (id == kDough) {
-        const bool wasFree = fryer.isFree(fryerSlots[1].basket) ||
-                             fryer.isFree(fryerSlots[2].basket) ||
-                             fryer.isFree(fryerSlots[3].basket);
+    Station dough{R::Storage, {doughStorage}};
+    dough.feeds = kFryer;
+    dough.tap = [this](MSSprite* item) {
+        bool wasFree = false;
+        for (MSSprite* s : fryer.getSlots()) wasFree = wasFree || fryer.isFree(s);
         fryerProcess();
         if (wasFree) nextHintStep(1, item);
-    } else if (id >= kFryer && id < kFryer + 3) {
+    };
+    stations.add(dough);
+    Station baskets{R::Cooker, fryer.getSlots(), 0};
+    baskets.tap = [this](MSSprite* item) {
         const bool ready = item->getIsItemReady() && !item->getIsBurned();
         fryerPlating.tap(item);
         if (ready && !item->getIsItemReady()) nextHintStep(1, item);
-    } else if ((id >= kPlate && id < kPlate + 3) || (id >= kGlass && id < kGlass + 3)) {
-        serveOrThrow(item, true);
-    } else if (id == kChocolate) {
-        addTopping(item, plateDishes, kDonutToppings[0], "cream add.mp3");
-    } else if (id == kSprinkles) {
-        addTopping(item, plateDishes, kDonutToppings[1], "topping add.mp3");
-    } else if (id == kCherry) {
-        addTopping(item, plateDishes, kDonutToppings[2], "topping add.mp3");
-    } else if (id == kIce) {
-        addTopping(item, glassDishes, kIceTopping, "topping add.mp3");
-    }
+    };
+    stations.add(baskets);
+    Station plateRow{R::Dish, plateDishes, 1};
+    plateRow.tap = [this](MSSprite* item) { serveOrThrow(item, true); };
+    plateRow.pickUpSound = "donut plate pick_truck 1.mp3";
+    plateRow.rules = &kDonutRules;
+    stations.add(plateRow);
+    auto topping = [&](MSSprite* storage, std::vector<MSSprite*> dishes, const ToppingRule& rule,
+                       const char* sound) {
+        Station s{R::Topping, {storage}};
+        s.tap = [this, dishes, &rule, sound](MSSprite* item) {
+            addTopping(item, dishes, rule, sound);
+        };
+        stations.add(s);
+    };
+    topping(chocolateStorage, plateDishes, kDonutToppings[0], "cream add.mp3");
+    topping(sprinklesStorage, plateDishes, kDonutToppings[1], "topping add.mp3");
+    topping(cherryStorage, plateDishes, kDonutToppings[2], "topping add.mp3");
+    if (glassRow.empty()) return;
+    Station mixerRow{R::Machine, {mixers[1], mixers[2], mixers[3]}, 2};
+    mixerRow.reset = SlotReset::StateOnly;
+    stations.add(mixerRow);
+    Station glassLine{R::Dish, glassDishes, 2};
+    glassLine.tap = [this](MSSprite* item) { serveOrThrow(item, true); };
+    glassLine.pickUpSound = "juice glass pick_truck 1.mp3";
+    glassLine.rules = &kJuiceRules;
+    // An emptied glass is filled again at once.
+    glassLine.afterReset = [this](MSSprite*) { juiceMixerProcess(); };
+    stations.add(glassLine);
+    topping(iceStorage, glassDishes, kIceTopping, "topping add.mp3");
 }
 
 // --- Tutorials -------------------------------------------------------------------

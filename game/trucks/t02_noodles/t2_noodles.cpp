@@ -39,15 +39,6 @@ MSSprite* slotSprite(Node* parent, const std::string& picture, const Vec2& pos, 
     return stationSprite(parent, picture, pos, z, index, identity, scale);
 }
 
-// Which recipe a dish holds, by the line that fed it.
-const std::vector<RecipeRule> kDrinkRules = {{501, {kSmoothie}, {}}};
-const std::vector<RecipeRule> kAppleRules = {{507, {kApple}, {}}};
-const std::vector<RecipeRule> kNoodleRules = {{503, {kNoodles, kSauce, kEgg}, {}},
-                                              {502, {kNoodles, kSauce}, {kEgg}}};
-const std::vector<RecipeRule> kBreadRules = {{506, {kBread, kGravy, kJam, kChatani}, {}},
-                                             {505, {kBread, kGravy, kJam}, {kChatani}},
-                                             {504, {kBread, kGravy}, {kJam, kChatani}}};
-
 }  // namespace
 
 bool T2_Noodles::init() {
@@ -72,6 +63,7 @@ void T2_Noodles::preload() { preloadSound(truckSounds()); }
 
 void T2_Noodles::setupPlayArea() {
     baseZ = 4;
+    stations.clear();
     createTPSprite(this, "T2_MainBg.png", Vec2(568, 320), 0);
     createTPSprite(playArea, "T2_BGBase1.png", Vec2(568, 320), 3);
     createTPSprite(playArea, "T2_BGBase2.png", Vec2(568, 320), 4);
@@ -132,6 +124,7 @@ void T2_Noodles::setUpDrink() {
     lockSlotsAbove({mixers[1], mixers[2], mixers[3]}, cfg, 2);
     lockSlotsAbove({glasses[1], glasses[2], glasses[3]}, cfg, 2);
     drinkPlates = {glasses[1], glasses[2], glasses[3]};
+    registerDrinkStations();
 
     PerSlotFiller::Hooks hooks;
     hooks.onStart = [this](int i, float t) {
@@ -160,7 +153,7 @@ void T2_Noodles::setUpDrink() {
                                                ScaleTo::create(0.1f, 1.1f * g, 0.8f * g),
                                                ScaleTo::create(0.1f, g)));
         glasses[k]->setActionStep(glasses[k]->getActionStep() + 1);
-        updateRecipe(glasses[k], mixers[k]->getIdentity());
+        updateRecipe(glasses[k]);
         resetItem(mixers[k], -1, -1);
     };
     drinkLine = PerSlotFiller(this, cfg, 2, {mixers[1], mixers[2], mixers[3]}, drinkPlates, hooks);
@@ -188,6 +181,7 @@ void T2_Noodles::setUpApple() {
     }
     lockSlotsAbove({applePlateSlots[1], applePlateSlots[2], applePlateSlots[3]}, cfg, 7);
     applePlates = {applePlateSlots[1], applePlateSlots[2], applePlateSlots[3]};
+    registerAppleStations();
 
     BatchMachine::Hooks hooks;
     hooks.onStart = [this](float t) {
@@ -204,7 +198,7 @@ void T2_Noodles::setUpApple() {
         apple->runAction(
             Sequence::create(ScaleTo::create(0.1f, 0.9f, 1.1f), ScaleTo::create(0.1f, 1)));
         plate->setActionStep(plate->getActionStep() + 1);
-        updateRecipe(plate, 10);
+        updateRecipe(plate);
     };
     hooks.onDone = [this] { resetItem(fryer, -1, -1); };
     appleLine = BatchMachine(this, cfg, 7, fryer, applePlates, hooks);
@@ -262,6 +256,7 @@ void T2_Noodles::setupNoodles() {
             p.pan->addChild(e, 3);
         }
     }
+    registerNoodleStations();
     for (int k = 1; k <= 3; ++k) {
         resetItem(pans[k].pan, -1, -1);
         resetItem(noodlePlateSlots[k].plate, -1, -1);
@@ -343,9 +338,7 @@ void T2_Noodles::setupNoodles() {
         p.burnt->setOpacity(255);
         return p.burnt;
     };
-    plating.plated = [this](MSSprite* plate, MSSprite* pan) {
-        updateRecipe(plate, pan->getIdentity());
-    };
+    plating.plated = [this](MSSprite* plate, MSSprite* pan) { updateRecipe(plate); };
     stovePlating = Plating(this, plating);
 }
 
@@ -381,10 +374,7 @@ void T2_Noodles::setUpBread() {
         p.jam[0] = layerOn(p.plate, "T2_BreadUsePlateJam1.png", 2, kJam, false);
         p.jam[1] = layerOn(p.plate, "T2_BreadUsePlateJam2.png", 2, kJam, false);
         p.chatani = layerOn(p.plate, "T2_BreadUsePlateChatani.png", 3, kChatani, false);
-        resetItem(p.plate, -1, -1);
     }
-    lockSlotsAbove({breadPlateSlots[1].plate, breadPlateSlots[2].plate, breadPlateSlots[3].plate},
-                   cfg, 3);
 
     createTPSprite(playArea, "T2_BreadOvenPart0.png", Vec2(1028, 182), baseZ - 1);
     doorPos = {Vec2(), Vec2(1048, 233), Vec2(1024, 139), Vec2(1004, 52)};
@@ -397,17 +387,24 @@ void T2_Noodles::setUpBread() {
         s.loaf->setVisible(false);
         s.readyLoaf = layerOn(s.loaf, "T2_BreadOvenBreadReady.png", 0, kInPan, false);
         s.burntLoaf = layerOn(s.loaf, "T2_BreadOvenBreadBurn.png", 0, kBurnt, false);
-        resetItem(s.door, -1, -1);
     }
-    lockSlotsAbove({ovenSlots[1].door, ovenSlots[2].door, ovenSlots[3].door}, cfg, 0, true);
-    for (int k = 1; k <= 3; ++k)
-        if (ovenSlots[k].door->getOpacity() == 254)
-            ovenSlots[k].door->setTexture("T2_BreadOvenDoor_CloseLock.png");
 
     createTPSprite(playArea, "T2_BGBase2UP.png", Vec2(934, 100), baseZ + 3);
     breadStorage = slotSprite(playArea, "T2_BreadStorage0.png", Vec2(819, 53), 1, baseZ - 1, 0, 23);
     layerOn(breadStorage, "T2_BreadStorage1.png", 1)->setName("NotJump");
     layerOn(breadStorage, "T2_BreadStorage2.png");
+
+    registerBreadStations();
+    for (int k = 1; k <= 3; ++k) {
+        resetItem(breadPlateSlots[k].plate, -1, -1);
+        resetItem(ovenSlots[k].door, -1, -1);
+    }
+    lockSlotsAbove({breadPlateSlots[1].plate, breadPlateSlots[2].plate, breadPlateSlots[3].plate},
+                   cfg, 3);
+    lockSlotsAbove({ovenSlots[1].door, ovenSlots[2].door, ovenSlots[3].door}, cfg, 0, true);
+    for (int k = 1; k <= 3; ++k)
+        if (ovenSlots[k].door->getOpacity() == 254)
+            ovenSlots[k].door->setTexture("T2_BreadOvenDoor_CloseLock.png");
 
     breadPlates = {ovenSlots[1].door,
                    ovenSlots[2].door,
@@ -480,9 +477,7 @@ void T2_Noodles::setUpBread() {
         s.burntLoaf->setOpacity(255);
         return s.burntLoaf;
     };
-    plating.plated = [this](MSSprite* plate, MSSprite* door) {
-        updateRecipe(plate, door->getIdentity());
-    };
+    plating.plated = [this](MSSprite* plate, MSSprite* door) { updateRecipe(plate); };
     ovenPlating = Plating(this, plating);
 }
 
@@ -493,79 +488,6 @@ void T2_Noodles::breadOvenProcess() {
 void T2_Noodles::showBreadInUsePlate(MSSprite* door) { ovenPlating.tap(door); }
 
 // --- Shared item operations ---------------------------------------------------------
-
-void T2_Noodles::updateRecipe(MSSprite* dish, int station) {
-    if (station >= 4 && station <= 6) return applyRecipeRules(dish, kDrinkRules);
-    if (station == 10) return applyRecipeRules(dish, kAppleRules);
-    if (station >= 17 && station <= 19) return applyRecipeRules(dish, kNoodleRules);
-    if (station >= 27 && station <= 29) return applyRecipeRules(dish, kBreadRules);
-    dish->setReceipe(-1);
-    dish->setIsItemReady(false);
-}
-
-void T2_Noodles::resetSprite(MSSprite* s, float scale, const Vec2& pos) {
-    s->stopAllActions();
-    s->setVisible(true);
-    s->resetAll(false, false, false, 0, -1);
-    resetNode(s, false, true);
-    s->setScale(scale);
-    s->setPosition(pos);
-}
-
-void T2_Noodles::resetItem(MSSprite* item, int identity, int index) {
-    if (identity == -1) identity = item->getIdentity();
-    if (index == -1) index = item->getIndex();
-    if (index < 0 || index > 3) return;
-    if (identity >= 4 && identity <= 6 && mixers[index]) {
-        MSSprite* m = mixers[index];
-        m->stopAllActions();
-        m->setVisible(true);
-        m->setScale(mixerScale[index]);
-        m->setPosition(mixerPos[index]);
-        m->resetAll(false, false, false, 0, -1);
-        liquids[index]->stopAllActions();
-        liquids[index]->setVisible(false);
-        streams[index]->setVisible(false);
-    } else if (identity >= 7 && identity <= 9 && glasses[index]) {
-        resetSprite(glasses[index], glassScale[index], glassPos[index]);
-        pourCopies[index]->setVisible(false);
-        drinkMixerProcess();
-    } else if (identity == 10 && fryer) {
-        fryer->stopAllActions();
-        fryer->setVisible(true);
-        fryer->setScale(1);
-        fryer->resetAll(false, false, false, 0, -1);
-        fryerApple->stopAllActions();
-        fryerApple->setVisible(false);
-        fryerApple->setScale(1);
-    } else if (identity >= 11 && identity <= 13 && applePlateSlots[index]) {
-        resetSprite(applePlateSlots[index], applePlateScale[index], applePlatePos[index]);
-        appleDoughProcess();
-    } else if (identity >= 17 && identity <= 19 && pans[index].pan) {
-        Pan& p = pans[index];
-        resetSprite(p.pan, panScale[index], panPos[index]);
-        p.noodles->setPosition(centreOf(p.pan) + Vec2(0, 5));
-        p.burnt->setOpacity(0);
-    } else if (identity >= 20 && identity <= 22 && noodlePlateSlots[index].plate) {
-        resetSprite(noodlePlateSlots[index].plate, noodlePlateScale[index], noodlePlatePos[index]);
-    } else if (identity >= 27 && identity <= 29 && ovenSlots[index].door) {
-        OvenSlot& s = ovenSlots[index];
-        s.door->stopAllActions();
-        s.door->setTexture("T2_BreadOvenDoor_Open.png");
-        s.door->setScale(doorScale[index]);
-        s.door->resetAll(false, false, false, 0, -1);
-        for (MSSprite* l : {s.loaf, s.readyLoaf, s.burntLoaf}) {
-            l->stopAllActions();
-            l->setVisible(false);
-            l->setOpacity(0);
-        }
-        s.light->setVisible(false);
-        s.door->setPosition(doorPos[index]);
-    } else if (identity >= 30 && identity <= 32 && breadPlateSlots[index].plate) {
-        resetSprite(breadPlateSlots[index].plate, breadPlateScale[index], breadPlatePos[index]);
-        breadPlateSlots[index].gravy->setScale(1.15f);
-    }
-}
 
 void T2_Noodles::startAutoActions() {
     if (autoActionsStarted) return;
@@ -583,13 +505,4 @@ MSSprite* T2_Noodles::tapEffectTarget(MSSprite* tapped) {
     const int id = tapped->getIdentity();
     if (id >= 27 && id <= 29) return ovenSlots[tapped->getIndex()].loaf;
     return tapped;
-}
-
-std::string T2_Noodles::pickUpSound(MSSprite* dish) const {
-    const int id = dish->getIdentity();
-    if (id >= 7 && id <= 9) return "juice glass pick_truck 1.mp3";
-    if (id >= 11 && id <= 13) return "donut plate pick_truck 1.mp3";
-    if (id >= 20 && id <= 22) return "noodles plate pick_truck 2.mp3";
-    if (id >= 30 && id <= 32) return "oven plate pick_truck 2.mp3";
-    return "";
 }

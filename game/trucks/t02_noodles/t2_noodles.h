@@ -32,16 +32,12 @@ public:
     void setUpBread();
     void breadOvenProcess();
     void showBreadInUsePlate(MSSprite* door);
-    void updateRecipe(MSSprite* dish, int stationIdentity);
     void jumpEffectItemT2(MSSprite* item, float step) { jumpEffectItem(item, step); }
 
     // TruckLayer
     void setupPlayArea() override;
-    void startAction(MSSprite* item, bool unused) override;
-    void resetItem(MSSprite* item, int identity, int index) override;
     void startAutoActions() override;
     MSSprite* tapEffectTarget(MSSprite* tapped) override;
-    std::string pickUpSound(MSSprite* dish) const override;
     const std::vector<TutorialScript>& tutorials() const override { return scripts; }
     std::vector<std::string> truckSounds() const override;
 
@@ -67,8 +63,13 @@ private:
     T2_Noodles() : KitchenScene(2) {}
     void buildTutorials();
     void describeKitchen();
-    void resetSprite(MSSprite* s, float scale, const engine::Vec2& pos);
-    void addTopping(const ToppingSource& source, const char* sound, int recipeStation, bool hop);
+    void addTopping(const ToppingSource& source, const char* sound);
+    Station dishStation(std::vector<MSSprite*> dishes, int item, bool throwable, const char* sound,
+                        const std::vector<RecipeRule>& rules);
+    void registerDrinkStations();
+    void registerAppleStations();
+    void registerNoodleStations();
+    void registerBreadStations();
 
     T2_Cfg* cfg = nullptr;
     int baseZ = 4;

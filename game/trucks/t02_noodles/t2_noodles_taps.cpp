@@ -1,5 +1,5 @@
-// What a tap does in the noodles kitchen: the dispatcher, the toppings and
-// the two first-level tutorials.
+// What a tap does in the noodles kitchen: its stations, the toppings and the
+// two first-level tutorials.
 #include "core/globals.h"
 #include "core/popup_effects.h"
 #include "core/sound.h"
@@ -13,16 +13,6 @@ using namespace engine;
 using namespace t2parts;
 
 namespace {
-
-constexpr int kNoodleLine = 17;
-constexpr int kBreadLine = 27;
-
-// Each topping needs the ones before it on the dish.
-const ToppingRule kSauceRule{kSauce, {kNoodles}, {}, 1};
-const ToppingRule kEggRule{kEgg, {kNoodles, kSauce}, {}, 1};
-const ToppingRule kGravyRule{kGravy, {kBread}, {}, 1};
-const ToppingRule kJamRule{kJam, {kBread, kGravy}, {}, 1};
-const ToppingRule kChataniRule{kChatani, {kBread, kGravy, kJam}, {}, 1};
 
 auto accepts(const ToppingRule& rule) {
     return [&rule](MSSprite* d) { return rule.accepts(d); };
@@ -40,47 +30,112 @@ void showAll(MSSprite* dish, int tag) {
 
 }  // namespace
 
-void T2_Noodles::addTopping(const ToppingSource& source, const char* sound, int line, bool hop) {
+void T2_Noodles::addTopping(const ToppingSource& source, const char* sound) {
     MSSprite* dish = source.add();
     if (!dish) return;
     TapEffect(dish);
-    if (hop) jumpEffectItemT2(source.storage, 0.05f);
+    jumpEffectItem(source.storage, 0.05f);
     playSound(sound, false);
     dish->setActionStep(dish->getActionStep() + 1);
-    updateRecipe(dish, line);
+    updateRecipe(dish);
 }
 
-void T2_Noodles::startAction(MSSprite* item, bool) {
-    const int id = item->getIdentity();
-    const std::vector<MSSprite*> noodleDishes = {getNoodlePlate(1), getNoodlePlate(2),
-                                                 getNoodlePlate(3)};
-    const std::vector<MSSprite*> breadDishes = {getBreadPlate(1), getBreadPlate(2),
-                                                getBreadPlate(3)};
-    if (id >= 7 && id <= 9) {
-        serveOrThrow(item, false);
-    } else if ((id >= 11 && id <= 13) || (id >= 20 && id <= 22) || (id >= 30 && id <= 32)) {
-        serveOrThrow(item, true);
-    } else if (id == 14) {
+Station T2_Noodles::dishStation(std::vector<MSSprite*> dishes, int item, bool throwable,
+                                const char* sound, const std::vector<RecipeRule>& rules) {
+    Station s{StationRole::Dish, std::move(dishes), item};
+    s.tap = [this, throwable](MSSprite* dish) { serveOrThrow(dish, throwable); };
+    s.throwable = throwable;
+    s.pickUpSound = sound;
+    s.rules = &rules;
+    return s;
+}
+
+void T2_Noodles::registerDrinkStations() {
+    Station machines{StationRole::Machine, {mixers[1], mixers[2], mixers[3]}, 2};
+    machines.reset = SlotReset::NoChildren;
+    machines.afterReset = [this](MSSprite* m) {
+        liquids[m->getIndex()]->stopAllActions();
+        liquids[m->getIndex()]->setVisible(false);
+        streams[m->getIndex()]->setVisible(false);
+    };
+    stations.add(machines);
+    Station glassRow =
+        dishStation(drinkPlates, 2, false, "juice glass pick_truck 1.mp3", kDrinkRules);
+    glassRow.afterReset = [this](MSSprite* glass) {
+        pourCopies[glass->getIndex()]->setVisible(false);
+        drinkMixerProcess();
+    };
+    stations.add(glassRow);
+}
+
+void T2_Noodles::registerAppleStations() {
+    Station machine{StationRole::Machine, {fryer}, 7};
+    machine.reset = SlotReset::NoChildren;
+    machine.afterReset = [this](MSSprite*) {
+        fryerApple->stopAllActions();
+        fryerApple->setVisible(false);
+        fryerApple->setScale(1);
+    };
+    stations.add(machine);
+    Station plateRow =
+        dishStation(applePlates, 7, true, "donut plate pick_truck 1.mp3", kAppleRules);
+    plateRow.afterReset = [this](MSSprite*) { appleDoughProcess(); };
+    stations.add(plateRow);
+}
+
+void T2_Noodles::registerNoodleStations() {
+    const std::vector<MSSprite*> dishes = {getNoodlePlate(1), getNoodlePlate(2), getNoodlePlate(3)};
+    Station storage{StationRole::Storage, {noodleStorage}};
+    storage.feeds = 17;
+    storage.tap = [this](MSSprite* item) {
         noodlesStoveProcess();
         nextHintStep(1, item);
-    } else if (id == 15) {
-        addTopping({item, noodleDishes, accepts(kEggRule), [](MSSprite* d) { addPart(d, kEgg); }},
-                   "topping add.mp3", kNoodleLine, true);
-    } else if (id == 16) {
-        ToppingSource sauce{item, noodleDishes, accepts(kSauceRule), [this](MSSprite* d) {
-                                nextHintStep(0, nullptr);
-                                showAll(d, kSauce);
-                            }};
-        addTopping(sauce, "cream add.mp3", kNoodleLine, true);
-    } else if (id >= 17 && id <= 19) {
-        showNoodlesInUsePlate(item);
+    };
+    stations.add(storage);
+    Station egg{StationRole::Topping, {eggStorage}};
+    egg.tap = [this, dishes](MSSprite* item) {
+        addTopping({item, dishes, accepts(kEggRule), [](MSSprite* d) { addPart(d, kEgg); }},
+                   "topping add.mp3");
+    };
+    stations.add(egg);
+    Station sauce{StationRole::Topping, {sauceStorage}};
+    sauce.tap = [this, dishes](MSSprite* item) {
+        addTopping({item, dishes, accepts(kSauceRule),
+                    [this](MSSprite* d) {
+                        nextHintStep(0, nullptr);
+                        showAll(d, kSauce);
+                    }},
+                   "cream add.mp3");
+    };
+    stations.add(sauce);
+    Station stoveRow{StationRole::Cooker, {getPan(1), getPan(2), getPan(3)}, 1};
+    stoveRow.tap = [this](MSSprite* pan) {
+        showNoodlesInUsePlate(pan);
         nextHintStep(0, nullptr);
-    } else if (id == 23) {
+    };
+    stoveRow.afterReset = [this](MSSprite* pan) {
+        Pan& p = pans[pan->getIndex()];
+        const Size size = pan->getContentSize();
+        p.noodles->setPosition(Vec2(size.width / 2, size.height / 2 + 5));
+        p.burnt->setOpacity(0);
+    };
+    stations.add(stoveRow);
+    stations.add(dishStation(dishes, 4, true, "noodles plate pick_truck 2.mp3", kNoodleRules));
+}
+
+void T2_Noodles::registerBreadStations() {
+    const std::vector<MSSprite*> dishes = {getBreadPlate(1), getBreadPlate(2), getBreadPlate(3)};
+    Station storage{StationRole::Storage, {breadStorage}};
+    storage.feeds = 27;
+    storage.tap = [this](MSSprite* item) {
         breadOvenProcess();
         nextHintStep(1, item);
-    } else if (id == 24) {
+    };
+    stations.add(storage);
+    Station gravy{StationRole::Topping, {gravyStorage}};
+    gravy.tap = [this, dishes](MSSprite* item) {
         MSSprite* dish = ToppingSource{
-            item, breadDishes, accepts(kGravyRule), [](MSSprite* d) {
+            item, dishes, accepts(kGravyRule), [](MSSprite* d) {
                 addPart(d, kGravy);
             }}.add();
         if (!dish) return;
@@ -90,18 +145,43 @@ void T2_Noodles::startAction(MSSprite* item, bool) {
                                          ScaleTo::create(0.1f, 1.0f)));
         playSound("extra item add.mp3", false);
         dish->setActionStep(dish->getActionStep() + 1);
-        updateRecipe(dish, kBreadLine);
-    } else if (id == 25) {
-        addTopping(
-            {item, breadDishes, accepts(kChataniRule), [](MSSprite* d) { showAll(d, kChatani); }},
-            "topping add.mp3", kBreadLine, true);
-    } else if (id == 26) {
-        addTopping({item, breadDishes, accepts(kJamRule), [](MSSprite* d) { showAll(d, kJam); }},
-                   "cream add.mp3", kBreadLine, true);
-    } else if (id >= 27 && id <= 29) {
-        showBreadInUsePlate(item);
-        nextHintStep(1, item);
-    }
+        updateRecipe(dish);
+    };
+    stations.add(gravy);
+    Station chatani{StationRole::Topping, {chataniStorage}};
+    chatani.tap = [this, dishes](MSSprite* item) {
+        addTopping({item, dishes, accepts(kChataniRule), [](MSSprite* d) { showAll(d, kChatani); }},
+                   "topping add.mp3");
+    };
+    stations.add(chatani);
+    Station jam{StationRole::Topping, {jamStorage}};
+    jam.tap = [this, dishes](MSSprite* item) {
+        addTopping({item, dishes, accepts(kJamRule), [](MSSprite* d) { showAll(d, kJam); }},
+                   "cream add.mp3");
+    };
+    stations.add(jam);
+    Station ovenRow{StationRole::Cooker, {getOvenDoor(1), getOvenDoor(2), getOvenDoor(3)}, 0};
+    ovenRow.tap = [this](MSSprite* door) {
+        showBreadInUsePlate(door);
+        nextHintStep(1, door);
+    };
+    ovenRow.reset = SlotReset::NoChildren;
+    ovenRow.afterReset = [this](MSSprite* door) {
+        OvenSlot& s = ovenSlots[door->getIndex()];
+        door->setTexture("T2_BreadOvenDoor_Open.png");
+        for (MSSprite* l : {s.loaf, s.readyLoaf, s.burntLoaf}) {
+            l->stopAllActions();
+            l->setVisible(false);
+            l->setOpacity(0);
+        }
+        s.light->setVisible(false);
+    };
+    stations.add(ovenRow);
+    Station plateRow = dishStation(dishes, 3, true, "oven plate pick_truck 2.mp3", kBreadRules);
+    plateRow.afterReset = [this](MSSprite* plate) {
+        breadPlateSlots[plate->getIndex()].gravy->setScale(1.15f);
+    };
+    stations.add(plateRow);
 }
 
 void T2_Noodles::buildTutorials() {

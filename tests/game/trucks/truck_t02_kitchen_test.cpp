@@ -162,37 +162,37 @@ TEST_F(NoodlesKitchenTest, ToppingGoesToTheFirstPlateThatQualifies) {
 TEST_F(NoodlesKitchenTest, EveryDishFollowsItsRecipeRule) {
     build();
     struct Case {
-        int station;
+        int dish;  // the identity of the dish's station
         std::vector<int> parts;
         int recipe;
     };
     const Case cases[] = {
-        {4, {1010}, 501},
-        {4, {}, -1},
-        {10, {1011}, 507},
-        {17, {1012}, -1},
-        {17, {1012, 1013}, 502},
-        {17, {1012, 1013, 1014}, 503},
-        {17, {1012, 1014}, -1},
-        {27, {1015}, -1},
-        {27, {1015, 1016}, 504},
-        {27, {1015, 1016, 1018}, 505},
-        {27, {1015, 1016, 1018, 1017}, 506},
-        {27, {1015, 1016, 1017}, -1},  // chatani without jam
-        {27, {1012, 1013}, -1},        // noodle parts on the bread line
+        {7, {1010}, 501},
+        {7, {}, -1},
+        {11, {1011}, 507},
+        {20, {1012}, -1},
+        {20, {1012, 1013}, 502},
+        {20, {1012, 1013, 1014}, 503},
+        {20, {1012, 1014}, -1},
+        {30, {1015}, -1},
+        {30, {1015, 1016}, 504},
+        {30, {1015, 1016, 1018}, 505},
+        {30, {1015, 1016, 1018, 1017}, 506},
+        {30, {1015, 1016, 1017}, -1},  // chatani without jam
+        {30, {1012, 1013}, -1},        // noodle parts on a bread plate
         {33, {1015, 1016}, -1},        // no such station
     };
     for (const Case& c : cases) {
         MSSprite* dish = MSSprite::create();
+        dish->setAll(1, c.dish, false, false, false, 0, -1);
         for (int tag : {1010, 1011, 1012, 1013, 1014, 1015, 1016, 1017, 1018}) {
             MSSprite* part = MSSprite::create();
             part->setTag(tag);
             part->setActionStep(std::count(c.parts.begin(), c.parts.end(), tag) ? 1 : 0);
             dish->addChild(part);
         }
-        kitchen->updateRecipe(dish, c.station);
-        EXPECT_EQ(dish->getReceipe(), c.recipe)
-            << c.station << " with " << c.parts.size() << " parts";
+        kitchen->updateRecipe(dish);
+        EXPECT_EQ(dish->getReceipe(), c.recipe) << c.dish << " with " << c.parts.size() << " parts";
         EXPECT_EQ(dish->getIsItemReady(), c.recipe != -1);
     }
 }
