@@ -32,6 +32,8 @@ struct Station {
     const char* pickUpSound = "";
     bool throwable = true;
     const std::vector<RecipeRule>* rules = nullptr;
+    // A machine fills these dishes by itself (no taps make them).
+    bool selfFilling = false;
     // Storages: the station (its first sprite's identity) that a tap starts.
     int feeds = -1;
 };

@@ -85,6 +85,7 @@ void T1_Donut::registerStations() {
     glassLine.tap = [this](MSSprite* item) { serveOrThrow(item, true); };
     glassLine.pickUpSound = "juice glass pick_truck 1.mp3";
     glassLine.rules = &kJuiceRules;
+    glassLine.selfFilling = true;
     // An emptied glass is filled again at once.
     glassLine.afterReset = [this](MSSprite*) { juiceMixerProcess(); };
     stations.add(glassLine);

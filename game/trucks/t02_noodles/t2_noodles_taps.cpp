@@ -61,6 +61,7 @@ void T2_Noodles::registerDrinkStations() {
     stations.add(machines);
     Station glassRow =
         dishStation(drinkPlates, 2, false, "juice glass pick_truck 1.mp3", kDrinkRules);
+    glassRow.selfFilling = true;
     glassRow.afterReset = [this](MSSprite* glass) {
         pourCopies[glass->getIndex()]->setVisible(false);
         drinkMixerProcess();
@@ -79,6 +80,7 @@ void T2_Noodles::registerAppleStations() {
     stations.add(machine);
     Station plateRow =
         dishStation(applePlates, 7, true, "donut plate pick_truck 1.mp3", kAppleRules);
+    plateRow.selfFilling = true;
     plateRow.afterReset = [this](MSSprite*) { appleDoughProcess(); };
     stations.add(plateRow);
 }
