@@ -25,9 +25,9 @@ struct Station {
     StationRole role = StationRole::Storage;
     std::vector<MSSprite*> slots;  // its sprites; null entries are not built
     int item = -1;                 // the upgrade item that sets its time and slot count
-    std::function<void(MSSprite*)> tap;
+    std::function<void(MSSprite*)> tap{};
     SlotReset reset = SlotReset::Full;
-    std::function<void(MSSprite*)> afterReset;  // what the kitchen adds (a refill, a picture)
+    std::function<void(MSSprite*)> afterReset{};  // what the kitchen adds (a refill, a picture)
     // Dishes.
     const char* pickUpSound = "";
     bool throwable = true;

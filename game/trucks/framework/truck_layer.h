@@ -40,9 +40,9 @@ struct TutorialScript {
     std::vector<TutorialRow> rows;
     // When the lesson is due; empty: a recipe's, on tier 1 of its unlock
     // level once it is owned.
-    std::function<bool()> due;
+    std::function<bool()> due{};
     // Runs when the lesson starts, after its first step shows.
-    std::function<void()> onStart;
+    std::function<void()> onStart{};
 };
 
 // What differs between kitchens around the shared start-up and flights.

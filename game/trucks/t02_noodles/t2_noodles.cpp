@@ -338,7 +338,7 @@ void T2_Noodles::setupNoodles() {
         p.burnt->setOpacity(255);
         return p.burnt;
     };
-    plating.plated = [this](MSSprite* plate, MSSprite* pan) { updateRecipe(plate); };
+    plating.plated = [this](MSSprite* plate, MSSprite*) { updateRecipe(plate); };
     stovePlating = Plating(this, plating);
 }
 
@@ -477,7 +477,7 @@ void T2_Noodles::setUpBread() {
         s.burntLoaf->setOpacity(255);
         return s.burntLoaf;
     };
-    plating.plated = [this](MSSprite* plate, MSSprite* door) { updateRecipe(plate); };
+    plating.plated = [this](MSSprite* plate, MSSprite*) { updateRecipe(plate); };
     ovenPlating = Plating(this, plating);
 }
 

@@ -209,15 +209,21 @@ TEST_P(TruckConfigVerifier, EveryOrderListHonoursItsShape) {
         EXPECT_EQ(split[3], s.three);
         EXPECT_EQ(dishes, s.dishes);
         EXPECT_EQ(seen, s.recipes);
-        for (int r : design.taught)
-            if (tier == 1 && design.unlock.at(r) == level)
+        for (int r : design.taught) {
+            if (tier == 1 && design.unlock.at(r) == level) {
                 EXPECT_EQ(CustOrder[0], std::vector<int>{r}) << "its tutorial seats that customer";
+            }
+        }
 
         cfg->setLevelTarget(level, tier);
         ASSERT_GE(LevelGoalValue.size(), 2u);
         EXPECT_EQ(LevelGoalValue[1], customers);
-        if (LevelGoalType[0] == 6) EXPECT_LE(LevelGoalValue[0], dishes);
-        if (LevelGoalType[0] == 5) EXPECT_LE(LevelGoalValue[0], customers);
+        if (LevelGoalType[0] == 6) {
+            EXPECT_LE(LevelGoalValue[0], dishes);
+        }
+        if (LevelGoalType[0] == 5) {
+            EXPECT_LE(LevelGoalValue[0], customers);
+        }
     }
 }
 

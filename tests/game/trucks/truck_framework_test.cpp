@@ -5,6 +5,8 @@
 
 #include "core/globals.h"
 #include "core/item.h"
+#include "core/level_numbers.h"
+#include "core/progress.h"
 #include "core/tap_test.h"
 #include "game/core/core_vis_fixture.h"
 #include "trucks/framework/plating.h"
@@ -22,11 +24,30 @@ constexpr int kPartA = 1101, kPartB = 1102, kBase = 1103;
 const ItemRow kItems[] = {
     {0, "Machine", "Machine", "", 1, {0, 10, 20}, {}, {2, 2, 2}, {}, {1, 2, 3}},
 };
-const TruckTables kTables{kTruck, 1, kItems, {}, {}, {}, {}, {}, {}, {}};
+const TruckTables kTables{kTruck, 1, kItems, {}, {}, {}, {}, {}, {}, {}, {}};
+
+// The same kitchen with every switch turned: level numbers written as the
+// truck's own, no unknown-id name, empty records for ids no row holds.
+const RecipeRow kRecipes[] = {{501, "Dish", "", 2, {0}, -1}};
+const int kOwnStations[] = {1, 3};
+const LevelRow kOwnLevels[] = {{1, 1, {1, 0}, {10, 3}, 0, 0, 20, 4, 2, 0.1f}};
+const OrderRow kOwnOrders[] = {{1, 1, "501; 501"}};
+const TruckTables kOwnTables{
+    kTruck,
+    3,
+    kItems,
+    kRecipes,
+    {},
+    {},
+    {},
+    kOwnStations,
+    kOwnLevels,
+    kOwnOrders,
+    {LevelKey::Own, LevelKey::Own, LevelKey::Own, "", ItemFallback::Empty, ItemFallback::Empty}};
 
 class FixtureConfig : public TableTruckConfig {
 public:
-    FixtureConfig() : TableTruckConfig(kTables) {}
+    explicit FixtureConfig(const TruckTables& tables = kTables) : TableTruckConfig(tables) {}
 };
 
 MSSprite* box(engine::Node* parent, int identity, const engine::Vec2& at) {
@@ -95,6 +116,43 @@ protected:
     FixtureConfig cfg;
     FixtureKitchen* kitchen = nullptr;
 };
+
+TEST_F(TruckFrameworkTest, SwitchesReadOwnLevelsAgainstTheBaseOfNow) {
+    storeStandardLevelCounts();
+    FixtureConfig own(kOwnTables);
+    const int base = getLevelNumPref(kTruck);
+    ASSERT_GT(base, 0);
+    EXPECT_EQ(own.getKeyStations(), (std::vector<int>{base + 1, base + 3}));
+    own.setLevelTarget(base + 1, 1);
+    EXPECT_EQ(LevelGoalValue, (std::vector<int>{10, 3}));
+    own.generateOrders(base + 1, 1);
+    EXPECT_EQ(CustOrder[0], std::vector<int>{501});
+    own.setCommonConfig();
+    EXPECT_EQ(getItemUnlockLevel(kTruck, 501, 1), base + 2);
+
+    // The base is read when needed: a truck before this one gets more levels.
+    setTruckLevels(1, getTruckLevels(1) + 5);
+    EXPECT_EQ(own.getLevelBase(), base + 5);
+    EXPECT_EQ(own.getKeyStations(), (std::vector<int>{base + 6, base + 8}));
+    own.setLevelTarget(base + 6, 1);
+    EXPECT_EQ(LevelGoalValue, (std::vector<int>{10, 3}));
+}
+
+TEST_F(TruckFrameworkTest, SwitchesForIdsNoRowHolds) {
+    FixtureConfig own(kOwnTables);
+    own.setItemConfig();
+    struct Case {
+        FixtureConfig* cfg;
+        int id;
+        const char* name;  // of the record getItemDetails gives
+    };
+    for (const Case& c : {Case{&cfg, 5, ""}, Case{&cfg, 25, "Machine"}, Case{&cfg, -1, "Machine"},
+                          Case{&own, 5, ""}, Case{&own, 25, ""}, Case{&own, 0, "Machine"}})
+        EXPECT_EQ(c.cfg->getItemDetails(c.id).name, c.name) << c.id;
+    EXPECT_EQ(cfg.getItemName(7), "Item");
+    EXPECT_EQ(own.getItemName(7), "");
+    EXPECT_EQ(own.getItemName(501), "Dish");
+}
 
 TEST_F(TruckFrameworkTest, StockBufferFillsTheCountOfItsLevelIntoEmptyPlacesOnly) {
     std::vector<MSSprite*> places;

@@ -235,7 +235,9 @@ TEST_P(KitchenContract, LockedSlotsAreNeverUsed) {
         runFor(8);
         for (const Fed& fed : fedCookers())
             for (MSSprite* slot : kitchen->getStations().find(fed.slot)->slots) {
-                if (slot && slot->getOpacity() == 254) EXPECT_FALSE(slot->getIsBusy());
+                if (slot && slot->getOpacity() == 254) {
+                    EXPECT_FALSE(slot->getIsBusy());
+                }
                 if (slot && slot->getOpacity() == 255) tap(slot);
             }
         runFor(0.5f);
@@ -262,7 +264,9 @@ TEST_P(KitchenContract, ADoubleTapThrowsAThrowableDishOnly) {
         doubleTap(dish);
         runFor(0.5f);
         EXPECT_EQ(dustbinSounds() - before, dishes->throwable ? 1 : 0);
-        if (dishes->throwable) EXPECT_EQ(dish->getActionStep(), 0);
+        if (dishes->throwable) {
+            EXPECT_EQ(dish->getActionStep(), 0);
+        }
     }
 }
 
@@ -327,8 +331,9 @@ TEST_P(KitchenContract, ResetsLeaveASlotEmpty) {
             // What a refill started at once (a glass the mixer fills) is not left over.
             if (s.reset == SlotReset::Full && !slot->getIsBusy())
                 for (engine::Node* child : slot->getChildren())
-                    if (auto* part = dynamic_cast<MSSprite*>(child))
+                    if (auto* part = dynamic_cast<MSSprite*>(child)) {
                         EXPECT_EQ(part->getActionStep(), 0) << "part " << part->getTag();
+                    }
         }
     }
 }
