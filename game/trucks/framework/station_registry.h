@@ -36,6 +36,8 @@ struct Station {
     bool selfFilling = false;
     // Storages: the station (its first sprite's identity) that a tap starts.
     int feeds = -1;
+    // Cookers and machines: the scale their progress bar pops up to.
+    float barScale = 0.9f;
 };
 
 class StationRegistry {

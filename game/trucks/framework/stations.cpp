@@ -88,7 +88,7 @@ int SlotCooker::feed(MSSprite* storage) {
 void SlotCooker::startSlot(MSSprite* slot) {
     slot->setIsBusy(true);
     const Item it = cfg->getItemDetails(item);
-    const float t = cookDuration(float(listAt(it.time, it.level, 5)));
+    const float t = cookDuration(float(listAt(it.time, it.level, 5)), hintCook);
     const int b = listAt(it.burnTime, it.level, 0);
     const bool burning = burnAllowed() && b > 0;
     if (hooks.onStart) hooks.onStart(slot, t, float(b), burning);
@@ -128,7 +128,7 @@ bool PerSlotFiller::start() {
         machine->setIsBusy(true);
         dish->setIsBusy(true);
         const Item it = cfg->getItemDetails(item);
-        const float t = cookDuration(float(listAt(it.time, it.level, 5)));
+        const float t = cookDuration(float(listAt(it.time, it.level, 5)), hintCook);
         const int slot = static_cast<int>(k);
         if (hooks.onStart) hooks.onStart(slot, t);
         machine->runAction(Sequence::create(DelayTime::create(t), CallFunc::create([this, slot] {
@@ -182,7 +182,7 @@ bool BatchMachine::start() {
     if (freeHolders() == 0 && !options.runWhenFull) return false;
     machine->setIsBusy(true);
     const Item it = cfg->getItemDetails(item);
-    const float t = cookDuration(float(listAt(it.time, it.level, 5)));
+    const float t = cookDuration(float(listAt(it.time, it.level, 5)), hintCook);
     if (hooks.onStart) hooks.onStart(t);
     machine->runAction(Sequence::create(DelayTime::create(t), CallFunc::create([this] {
                                             int made = batchSize();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/ms_sprite.h"
+#include "trucks/framework/cook_rules.h"
 
 class StockBuffer;
 class TruckConfig;
@@ -56,6 +57,7 @@ public:
     // free and hops the storage, or shows no space when nothing is free.
     int feed(MSSprite* storage);
     const std::vector<MSSprite*>& getSlots() const { return slots; }
+    HintCook hintCook = HintCook::OneSecond;  // its time while a lesson shows
 
 private:
     void startSlot(MSSprite* slot);
@@ -80,6 +82,7 @@ public:
                   std::vector<MSSprite*> dishes, Hooks hooks);
     // Starts the first free pair; false when none is free.
     bool start();
+    HintCook hintCook = HintCook::OneSecond;
 
 private:
     TruckLayer* layer = nullptr;
@@ -113,6 +116,7 @@ public:
     BatchMachine(TruckLayer* layer, TruckConfig* cfg, int item, MSSprite* machine,
                  std::vector<MSSprite*> dishes, Hooks hooks, BatchOptions options = {});
     bool start();
+    HintCook hintCook = HintCook::OneSecond;
     // Portions of the last batch that found no holder (a machine that runs
     // when full makes a whole row, or its count).
     int getLostLastBatch() const { return lost; }

@@ -127,6 +127,27 @@ void TruckLayer::updateRecipe(MSSprite* dish) {
     dish->setIsItemReady(false);
 }
 
+void TruckLayer::addNamedAnimation(const std::string& name, const std::vector<std::string>& frames,
+                                   float delay) {
+    std::vector<SpriteFrame*> list;
+    for (const std::string& f : frames) list.push_back(getSpriteFrame(f));
+    namedAnimations.emplace_back(name, Animation::createWithSpriteFrames(list, delay));
+    if (isRunning())
+        AnimationCache::getInstance()->addAnimation(namedAnimations.back().second.get(), name);
+}
+
+void TruckLayer::onEnter() {
+    Layer::onEnter();
+    for (const auto& [name, animation] : namedAnimations)
+        AnimationCache::getInstance()->addAnimation(animation.get(), name);
+}
+
+void TruckLayer::onExit() {
+    for (const auto& [name, animation] : namedAnimations)
+        AnimationCache::getInstance()->removeAnimation(name);
+    Layer::onExit();
+}
+
 void TruckLayer::EnableTouch() {
     if (touchListener) touchListener->setEnabled(true);
 }
@@ -272,7 +293,9 @@ void TruckLayer::startItemProgress(MSSprite* item, float duration, bool burns, i
     if (!bar) return;
     bar->stopAllActions();
     bar->setScale(0);
-    bar->runAction(EaseBackOut::create(ScaleTo::create(0.2f, 0.9f)));
+    const Station* station = stations.find(item->getIdentity());
+    const float pop = station ? station->barScale : 0.9f;
+    bar->runAction(EaseBackOut::create(ScaleTo::create(0.2f, pop)));
     if (auto* top = bar->getChildByTag<MSSprite*>(kBarTop))
         top->setTexture("CommonProgressTop1.png");
     bar->setTexture("CommonProgressBack1.png");
@@ -283,13 +306,13 @@ void TruckLayer::startItemProgress(MSSprite* item, float duration, bool burns, i
     const bool noBurn = GLV::getInstance()->isBoosterEnable(kBoosterNoBurning);
     if (burns && !noBurn) BurnEffectStopCommon(bar);
     timer->setSprite(MSSprite::create("CommonProgressFillNew1.png"));
-    auto ready = [this, item, bar, timer, burns, burnSeconds] {
+    auto ready = [this, item, bar, timer, burns, burnSeconds, pop] {
         if (params.readyBell) Sound_ItemPrepared();
         bar->runAction(EaseBackIn::create(ScaleTo::create(0.1f, 0)));
         if (!burns || GLV::getInstance()->isBoosterEnable(kBoosterNoBurning)) return;
         BurnEffectCommon(bar);
         bar->runAction(Sequence::create(DelayTime::create(0.1f),
-                                        EaseBackOut::create(ScaleTo::create(0.1f, 0.9f))));
+                                        EaseBackOut::create(ScaleTo::create(0.1f, pop))));
         if (auto* flame = bar->getChildByTag<MSSprite*>(kBarFlame)) {
             flame->stopAllActions();
             if (fireAnimation)
@@ -502,7 +525,8 @@ void TruckLayer::showStep(const TutorialRow& row) {
     const bool second = row.highlightSeat >= 0 && topPanel;
     Vec2 secondPoint = kOffScreen;
     if (second) secondPoint = topPanel->getPopupPOS(row.highlightSeat) + Vec2(WidthAdjust - 30, 0);
-    walkthrough->ShowHint(row.scaleX, row.scaleY, target, true, row.showMessage, row.showHand,
-                          false, false, false, row.showCircle, row.message, row.title, second,
-                          second ? 0.8f : 1.0f, second ? 1.2f : 1.0f, secondPoint);
+    walkthrough->ShowHint(row.scaleX, row.scaleY, target, row.dim, row.showMessage, row.showHand,
+                          row.popupAtTarget, row.showTapLabel, row.closeOnTap, row.showCircle,
+                          row.message, row.title, second, second ? row.secondScaleX : 1.0f,
+                          second ? row.secondScaleY : 1.0f, secondPoint);
 }

@@ -33,6 +33,10 @@ struct TutorialRow {
     const char* message = "";
     const char* title = "";
     int highlightSeat = -1;  // order bubble to highlight as well, -1 none
+    // The rest of what the overlay can show; most lessons keep these.
+    bool dim = true;
+    bool popupAtTarget = false, showTapLabel = false, closeOnTap = false;
+    float secondScaleX = 0.8f, secondScaleY = 1.2f;  // the highlighted seat's ring
 };
 
 struct TutorialScript {
@@ -88,6 +92,12 @@ public:
     int getTruckNumber() const override { return truckNumber; }
 
     // --- Shared kitchen operations ----------------------------------------
+    void onEnter() override;
+    void onExit() override;
+    // A frame animation the kitchen's actions find by name in the animation
+    // cache while the kitchen is on screen (added on entry, removed on exit).
+    void addNamedAnimation(const std::string& name, const std::vector<std::string>& frames,
+                           float delay);
     void EnableTouch();
     void DisableTouch();
     bool onTouchesBegan(engine::Touch* touch, engine::Event* event);
@@ -161,6 +171,7 @@ private:
     std::vector<MSSprite*> directServe;
     std::vector<std::vector<MSSprite*>> tapLists;
     std::vector<std::pair<MSSprite*, engine::Rect>> hitRects;
+    std::vector<std::pair<std::string, engine::RefPtr<engine::Animation>>> namedAnimations;
     std::vector<std::string> soundNames;
     engine::Vec2 touchPoint, firstTapPoint, secondTapPoint;
     int tapCount = 0;

@@ -8,7 +8,9 @@
 #include "core/level_numbers.h"
 #include "core/progress.h"
 #include "core/tap_test.h"
+#include "engine/animation.h"
 #include "game/core/core_vis_fixture.h"
+#include "trucks/framework/cook_rules.h"
 #include "trucks/framework/plating.h"
 #include "trucks/framework/stations.h"
 #include "trucks/framework/stock_buffer.h"
@@ -152,6 +154,22 @@ TEST_F(TruckFrameworkTest, SwitchesForIdsNoRowHolds) {
     EXPECT_EQ(cfg.getItemName(7), "Item");
     EXPECT_EQ(own.getItemName(7), "");
     EXPECT_EQ(own.getItemName(501), "Dish");
+}
+
+TEST_F(TruckFrameworkTest, AHintCooksForOneSecondOrHalfTheItemsTime) {
+    isHintAvailable = true;
+    EXPECT_FLOAT_EQ(cookDuration(6), 1.0f);
+    EXPECT_FLOAT_EQ(cookDuration(6, HintCook::HalfItemTime), 3.0f);
+    isHintAvailable = false;
+    EXPECT_FLOAT_EQ(cookDuration(6, HintCook::HalfItemTime), 6.0f);
+}
+
+TEST_F(TruckFrameworkTest, NamedAnimationsLiveWhileTheKitchenIsOnScreen) {
+    auto* cache = engine::AnimationCache::getInstance();
+    kitchen->addNamedAnimation("FixtureSteam", {"CommonProgressFire1.png"}, 0.1f);
+    EXPECT_NE(cache->getAnimation("FixtureSteam"), nullptr);  // added at once while running
+    runScene(engine::Scene::create());
+    EXPECT_EQ(cache->getAnimation("FixtureSteam"), nullptr);
 }
 
 TEST_F(TruckFrameworkTest, StockBufferFillsTheCountOfItsLevelIntoEmptyPlacesOnly) {
