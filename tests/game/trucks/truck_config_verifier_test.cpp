@@ -209,9 +209,12 @@ TEST_P(TruckConfigVerifier, EveryOrderListHonoursItsShape) {
         EXPECT_EQ(split[3], s.three);
         EXPECT_EQ(dishes, s.dishes);
         EXPECT_EQ(seen, s.recipes);
+        // Each dish taught here is ordered alone by the next of the first
+        // customers, in the order of the lessons: its tutorial seats them.
+        int seat = 0;
         for (int r : design.taught) {
             if (tier == 1 && design.unlock.at(r) == level) {
-                EXPECT_EQ(CustOrder[0], std::vector<int>{r}) << "its tutorial seats that customer";
+                EXPECT_EQ(CustOrder[seat++], std::vector<int>{r}) << "taught " << r;
             }
         }
 
