@@ -7,6 +7,7 @@
 #include "core/ms_sprite.h"
 #include "engine/geometry.h"
 #include "trucks/framework/stations.h"
+#include "trucks/framework/topping_rules.h"
 
 // What each station of a kitchen is, by the identity of its sprites: its
 // role, what a tap does, how a slot is reset and what a served dish sounds
@@ -36,6 +37,11 @@ struct Station {
     bool selfFilling = false;
     // Storages: the station (its first sprite's identity) that a tap starts.
     int feeds = -1;
+    // Cookers and toppings: the dishes they put food on, and the part it adds
+    // (a topping's part is its rule's).
+    std::vector<MSSprite*> targets{};
+    int part = -1;
+    const ToppingRule* topping = nullptr;
     // Cookers and machines: the scale their progress bar pops up to.
     float barScale = 0.9f;
 };

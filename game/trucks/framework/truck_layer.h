@@ -12,7 +12,6 @@
 #include "engine/ref.h"
 #include "engine/scene.h"
 #include "level/truck_scene.h"
-#include "trucks/framework/kitchen_lines.h"
 #include "trucks/framework/station_registry.h"
 
 class PATopPanel;
@@ -125,7 +124,6 @@ public:
     void updateRecipe(MSSprite* dish);
 
     // --- For the level bot and tests --------------------------------------
-    const std::vector<KitchenLine>& getKitchenLines() const { return kitchenLines; }
     const StationRegistry& getStations() const { return stations; }
     // Every tap list in hit-test order (direct-serve lists first).
     const std::vector<std::vector<MSSprite*>>& getTapLists() const { return tapLists; }
@@ -156,7 +154,6 @@ protected:
     MSSprite* soundTimer = nullptr;
     std::vector<MSSprite*> progressBars;
     engine::RefPtr<engine::Animation> fireAnimation;
-    std::vector<KitchenLine> kitchenLines;
     StationRegistry stations;
     bool autoActionsStarted = false;
     int hintStep = 0;

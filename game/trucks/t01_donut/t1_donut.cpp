@@ -72,7 +72,6 @@ void T1_Donut::setupPlayArea() {
     registerStations();
     setTapLists({}, {plateRow, glassRow});
     buildTutorials();
-    describeKitchen();
 }
 
 // --- Donuts --------------------------------------------------------------------

@@ -59,7 +59,6 @@ private:
     void setUpDonuts();
     void setUpJuice();
     void buildTutorials();
-    void describeKitchen();
     void registerStations();
     void fryerProcess();
     void juiceMixerProcess();

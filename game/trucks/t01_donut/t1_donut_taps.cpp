@@ -55,6 +55,8 @@ void T1_Donut::registerStations() {
     };
     stations.add(dough);
     Station baskets{R::Cooker, fryer.getSlots(), 0};
+    baskets.targets = plateDishes;
+    baskets.part = kDonutPart;
     baskets.tap = [this](MSSprite* item) {
         const bool ready = item->getIsItemReady() && !item->getIsBurned();
         fryerPlating.tap(item);
@@ -69,6 +71,9 @@ void T1_Donut::registerStations() {
     auto topping = [&](MSSprite* storage, std::vector<MSSprite*> dishes, const ToppingRule& rule,
                        const char* sound) {
         Station s{R::Topping, {storage}};
+        s.targets = dishes;
+        s.topping = &rule;
+        s.part = rule.part;
         s.tap = [this, dishes, &rule, sound](MSSprite* item) {
             addTopping(item, dishes, rule, sound);
         };
@@ -163,21 +168,4 @@ void T1_Donut::buildTutorials() {
                        onLevel(9), [this] { startComboLesson(); }},
     };
     // clang-format on
-}
-
-void T1_Donut::describeKitchen() {
-    kitchenLines.clear();
-    kitchenLines.push_back(
-        {{501, 503, 504, 506},
-         {plates[1].plate, plates[2].plate, plates[3].plate},
-         {{3, doughStorage, {fryerSlots[1].basket, fryerSlots[2].basket, fryerSlots[3].basket}},
-          {4, chocolateStorage, {}},
-          {5, sprinklesStorage, {}},
-          {8, cherryStorage, {}}},
-         true});
-    if (!glassRow.empty())
-        kitchenLines.push_back({{502, 505},
-                                {glasses[1].glass, glasses[2].glass, glasses[3].glass},
-                                {{6, nullptr, {}}, {7, iceStorage, {}}},
-                                true});
 }

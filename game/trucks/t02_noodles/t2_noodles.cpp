@@ -84,7 +84,6 @@ void T2_Noodles::setupPlayArea() {
     setUpBread();
     setTapLists(drinkPlates, {applePlates, noodlePlates, breadPlates});
     buildTutorials();
-    describeKitchen();
 }
 
 // --- Drinks --------------------------------------------------------------------

@@ -50,6 +50,15 @@ Station T2_Noodles::dishStation(std::vector<MSSprite*> dishes, int item, bool th
     return s;
 }
 
+Station T2_Noodles::toppingStation(MSSprite* storage, std::vector<MSSprite*> dishes,
+                                   const ToppingRule& rule) {
+    Station s{StationRole::Topping, {storage}};
+    s.targets = std::move(dishes);
+    s.topping = &rule;
+    s.part = rule.part;
+    return s;
+}
+
 void T2_Noodles::registerDrinkStations() {
     Station machines{StationRole::Machine, {mixers[1], mixers[2], mixers[3]}, 2};
     machines.reset = SlotReset::NoChildren;
@@ -94,13 +103,13 @@ void T2_Noodles::registerNoodleStations() {
         nextHintStep(1, item);
     };
     stations.add(storage);
-    Station egg{StationRole::Topping, {eggStorage}};
+    Station egg = toppingStation(eggStorage, dishes, kEggRule);
     egg.tap = [this, dishes](MSSprite* item) {
         addTopping({item, dishes, accepts(kEggRule), [](MSSprite* d) { addPart(d, kEgg); }},
                    "topping add.mp3");
     };
     stations.add(egg);
-    Station sauce{StationRole::Topping, {sauceStorage}};
+    Station sauce = toppingStation(sauceStorage, dishes, kSauceRule);
     sauce.tap = [this, dishes](MSSprite* item) {
         addTopping({item, dishes, accepts(kSauceRule),
                     [this](MSSprite* d) {
@@ -111,6 +120,8 @@ void T2_Noodles::registerNoodleStations() {
     };
     stations.add(sauce);
     Station stoveRow{StationRole::Cooker, {getPan(1), getPan(2), getPan(3)}, 1};
+    stoveRow.targets = dishes;
+    stoveRow.part = kNoodles;
     stoveRow.tap = [this](MSSprite* pan) {
         showNoodlesInUsePlate(pan);
         nextHintStep(0, nullptr);
@@ -134,7 +145,7 @@ void T2_Noodles::registerBreadStations() {
         nextHintStep(1, item);
     };
     stations.add(storage);
-    Station gravy{StationRole::Topping, {gravyStorage}};
+    Station gravy = toppingStation(gravyStorage, dishes, kGravyRule);
     gravy.tap = [this, dishes](MSSprite* item) {
         MSSprite* dish = ToppingSource{
             item, dishes, accepts(kGravyRule), [](MSSprite* d) {
@@ -150,19 +161,21 @@ void T2_Noodles::registerBreadStations() {
         updateRecipe(dish);
     };
     stations.add(gravy);
-    Station chatani{StationRole::Topping, {chataniStorage}};
+    Station chatani = toppingStation(chataniStorage, dishes, kChataniRule);
     chatani.tap = [this, dishes](MSSprite* item) {
         addTopping({item, dishes, accepts(kChataniRule), [](MSSprite* d) { showAll(d, kChatani); }},
                    "topping add.mp3");
     };
     stations.add(chatani);
-    Station jam{StationRole::Topping, {jamStorage}};
+    Station jam = toppingStation(jamStorage, dishes, kJamRule);
     jam.tap = [this, dishes](MSSprite* item) {
         addTopping({item, dishes, accepts(kJamRule), [](MSSprite* d) { showAll(d, kJam); }},
                    "cream add.mp3");
     };
     stations.add(jam);
     Station ovenRow{StationRole::Cooker, {getOvenDoor(1), getOvenDoor(2), getOvenDoor(3)}, 0};
+    ovenRow.targets = dishes;
+    ovenRow.part = kBread;
     ovenRow.tap = [this](MSSprite* door) {
         showBreadInUsePlate(door);
         nextHintStep(1, door);
@@ -215,26 +228,4 @@ void T2_Noodles::buildTutorials() {
         }},
     };
     // clang-format on
-}
-
-void T2_Noodles::describeKitchen() {
-    kitchenLines.clear();
-    if (!drinkPlates.empty()) kitchenLines.push_back({{501}, drinkPlates, {}, false});
-    if (!applePlates.empty()) kitchenLines.push_back({{507}, applePlates, {}, true});
-    if (noodleStorage)
-        kitchenLines.push_back({{502, 503},
-                                {getNoodlePlate(1), getNoodlePlate(2), getNoodlePlate(3)},
-                                {{10, noodleStorage, {getPan(1), getPan(2), getPan(3)}},
-                                 {6, sauceStorage, {}},
-                                 {14, eggStorage, {}}},
-                                true});
-    if (breadStorage)
-        kitchenLines.push_back(
-            {{504, 505, 506},
-             {getBreadPlate(1), getBreadPlate(2), getBreadPlate(3)},
-             {{9, breadStorage, {getOvenDoor(1), getOvenDoor(2), getOvenDoor(3)}},
-              {5, gravyStorage, {}},
-              {12, jamStorage, {}},
-              {13, chataniStorage, {}}},
-             true});
 }

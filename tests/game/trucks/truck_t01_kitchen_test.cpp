@@ -203,7 +203,7 @@ TEST_F(DonutKitchenTest, AFreshKitchenHasTwoFryerSlotsAndNoJuiceYet) {
     EXPECT_FALSE(isUsable(kitchen->getPlate(3)));
     EXPECT_FALSE(isUsable(kitchen->getChocolateStorage()));
     EXPECT_EQ(kitchen->getGlass(1), nullptr);
-    EXPECT_EQ(kitchen->getKitchenLines().size(), 1u);
+    EXPECT_EQ(kitchen->getStations().find(T1_Donut::kGlass), nullptr);
 }
 
 TEST_F(DonutKitchenTest, CustomersNeverLoseTheirPatience) {
