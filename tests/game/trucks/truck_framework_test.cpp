@@ -85,6 +85,8 @@ public:
     }
     void runConfigSetUps() override {}
     void setupPlayArea() override { setTapLists({}, {{station}}); }
+    // The dishes as a direct-serve row: a tap on any serves a ready one.
+    void serveDirectly() { setTapLists(dishes, {{station}}); }
     void startAction(MSSprite* item, bool) override { tapped.push_back(item->getIdentity()); }
     void resetItem(MSSprite* item, int identity, int) override {
         resets.push_back(identity == -1 ? item->getIdentity() : identity);
@@ -268,6 +270,29 @@ TEST_F(TruckFrameworkTest, HitRectangleRefusesATapOutsideIt) {
     EXPECT_TRUE(kitchen->tapped.empty());
     kitchen->routeTap(centre + engine::Vec2(-30, 0));
     EXPECT_EQ(kitchen->tapped, std::vector<int>{9});
+}
+
+TEST_F(TruckFrameworkTest, WhileAHintShowsADirectServeTapServesOnlyTheHintedDish) {
+    kitchen->serveDirectly();
+    MSSprite* hinted = kitchen->dishes[0];
+    MSSprite* other = kitchen->dishes[1];
+    other->setIsItemReady(true);
+    const engine::Vec2 onOther = other->getPosition();
+
+    kitchen->routeTap(onOther);  // no hint: the first ready one
+    EXPECT_EQ(kitchen->tapped, std::vector<int>{other->getIdentity()});
+
+    kitchen->tapped.clear();
+    isHintAvailable = true;
+    HintIdentity = hinted->getIdentity();
+    kitchen->routeTap(onOther);  // the hinted dish is not ready: nothing
+    EXPECT_TRUE(kitchen->tapped.empty());
+    hinted->setIsItemReady(true);
+    kitchen->routeTap(onOther);
+    EXPECT_EQ(kitchen->tapped, std::vector<int>{hinted->getIdentity()});
+    kitchen->tapped.clear();
+    kitchen->routeTap(engine::Vec2(-400, -400));  // off the row
+    EXPECT_TRUE(kitchen->tapped.empty());
 }
 
 TEST_F(TruckFrameworkTest, PlatingMovesCookedFoodOntoTheFirstFreeDish) {
