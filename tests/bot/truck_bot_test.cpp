@@ -17,14 +17,12 @@
 #include "core/truck_registry.h"
 #include "core/truck_resources.h"
 #include "engine/log.h"
+#include "game/trucks/built_truck_param.h"
 #include "level/glv.h"
 #include "levelselect/truck_scene_registry.h"
 #include "trucks/built_trucks.h"
 #include "trucks/framework/cook_rules.h"
 #include "trucks/framework/table_config.h"
-
-// Test names read "…/Donut": gtest prints the parameter by its name.
-void PrintTo(const BuiltTruck& t, std::ostream* os) { *os << t.name; }
 
 namespace {
 
@@ -141,6 +139,6 @@ TEST_P(TruckBot, WinsEveryLevelWithFullUpgrades) { run(Pass::FullUpgrades); }
 TEST_P(TruckBot, WinsEveryLevelWithTheCookingBoosters) { run(Pass::CookingBoosters); }
 
 INSTANTIATE_TEST_SUITE_P(Trucks, TruckBot, ::testing::ValuesIn(builtTrucks()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         trucktest::builtTruckName);
 
 }  // namespace

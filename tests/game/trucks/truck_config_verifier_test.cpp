@@ -21,12 +21,14 @@
 #include "core/truck_dispatch.h"
 #include "core/truck_registry.h"
 #include "game/core/core_fixture.h"
+#include "game/trucks/built_truck_param.h"
+#include "game/trucks/orders_text.h"
 #include "trucks/built_trucks.h"
 #include "trucks/framework/table_config.h"
 
-void PrintTo(const BuiltTruck& t, std::ostream* os) { *os << t.name; }
-
 namespace {
+
+using trucktest::ordersText;
 
 std::vector<int> csv(const std::string& text) {
     std::vector<int> out;
@@ -124,16 +126,6 @@ struct Design {
         return d;
     }
 };
-
-std::string ordersText() {
-    std::string got;
-    for (int i = 0; i < 50 && !CustOrder[i].empty(); ++i) {
-        if (i) got += "; ";
-        for (std::size_t k = 0; k < CustOrder[i].size(); ++k)
-            got += (k ? "+" : "") + std::to_string(CustOrder[i][k]);
-    }
-    return got;
-}
 
 class TruckConfigVerifier : public coretest::CoreTest,
                             public ::testing::WithParamInterface<BuiltTruck> {
@@ -300,6 +292,6 @@ TEST_P(TruckConfigVerifier, UnlockingByReachAndSeedingOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Trucks, TruckConfigVerifier, ::testing::ValuesIn(builtTrucks()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         trucktest::builtTruckName);
 
 }  // namespace

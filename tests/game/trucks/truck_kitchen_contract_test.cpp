@@ -18,6 +18,7 @@
 #include "core/truck_registry.h"
 #include "core/truck_resources.h"
 #include "game/core/core_vis_fixture.h"
+#include "game/trucks/built_truck_param.h"
 #include "level/glv.h"
 #include "level/level_hints.h"
 #include "levelselect/truck_scene_registry.h"
@@ -26,8 +27,6 @@
 #include "trucks/framework/station_registry.h"
 #include "trucks/framework/table_config.h"
 #include "trucks/framework/truck_layer.h"
-
-void PrintTo(const BuiltTruck& t, std::ostream* os);
 
 namespace {
 
@@ -339,6 +338,6 @@ TEST_P(KitchenContract, ResetsLeaveASlotEmpty) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Trucks, KitchenContract, ::testing::ValuesIn(builtTrucks()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         trucktest::builtTruckName);
 
 }  // namespace

@@ -9,20 +9,13 @@
 #include "core/progress.h"
 #include "core/truck_dispatch.h"
 #include "game/core/core_fixture.h"
+#include "game/trucks/orders_text.h"
 #include "trucks/built_trucks.h"
 #include "trucks/t01_donut/t1_cfg.h"
 
 namespace {
 
-std::string ordersText() {
-    std::string got;
-    for (int i = 0; i < 50 && !CustOrder[i].empty(); ++i) {
-        if (i) got += "; ";
-        for (std::size_t k = 0; k < CustOrder[i].size(); ++k)
-            got += (k ? "+" : "") + std::to_string(CustOrder[i][k]);
-    }
-    return got;
-}
+using trucktest::ordersText;
 
 class DonutConfigTest : public coretest::CoreTest {
 protected:
