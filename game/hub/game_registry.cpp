@@ -9,8 +9,7 @@
 #include "online/cloud_account.h"
 #include "popups/popups_registry.h"
 #include "results/results_registry.h"
-#include "trucks/t01_donut/t1_register.h"
-#include "trucks/t02_noodles/t2_register.h"
+#include "trucks/built_trucks.h"
 #include "worldmap/map_hooks.h"
 #include "worldmap/world_popup.h"
 
@@ -66,8 +65,7 @@ void installHubBar() {
 }
 
 void registerGameContent() {
-    registerDonutTruck();
-    registerNoodlesTruck();
+    registerBuiltTrucks();
     installHubBar();
     registerHubPopups();
     registerResultsPopups();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 #include "core/currency.h"
 #include "core/globals.h"
@@ -18,37 +19,123 @@
 
 namespace bot {
 
+// One dish row and what feeds it.
+struct Row {
+    const Station* dishes = nullptr;
+    std::vector<const Station*> cookers, toppings;
+    std::vector<const RecipeRule*> rules;
+};
+
 namespace {
 
 constexpr float kFrame = engine::testing::Harness::kFrame;
 
 bool tappable(const MSSprite* s) { return isUsable(s) && !s->getIsBusy(); }
 
-// A line's ingredients of a recipe, in the order they go on.
-std::vector<int> stepsOf(int recipe) { return getIngredients(recipe, false); }
-
-// Whether a dish holding the first `have` ingredients of `from` can still
-// become `recipe`.
-bool prefixOf(const std::vector<int>& have, int recipe) {
-    const std::vector<int> r = stepsOf(recipe);
-    if (have.size() > r.size()) return false;
-    return std::equal(have.begin(), have.end(), r.begin());
+// What lies on a dish, as a player sees it: each part and how many portions.
+using Parts = std::map<int, int>;
+Parts partsOn(MSSprite* dish) {
+    Parts parts;
+    for (engine::Node* child : dish->getChildren()) {
+        auto* part = dynamic_cast<MSSprite*>(child);
+        if (part && part->getTag() >= 0 && part->getActionStep() > 0)
+            parts[part->getTag()] = std::max(parts[part->getTag()], part->getActionStep());
+    }
+    return parts;
+}
+int countOf(const Parts& parts, int tag) {
+    const auto it = parts.find(tag);
+    return it == parts.end() ? 0 : it->second;
+}
+bool acceptsParts(const ToppingRule& rule, const Parts& parts) {
+    if (countOf(parts, rule.part) >= rule.atMost) return false;
+    for (int tag : rule.needs)
+        if (countOf(parts, tag) == 0) return false;
+    for (int tag : rule.excludes)
+        if (countOf(parts, tag) > 0) return false;
+    return true;
 }
 
-// The most dishes (by ingredients already on them) that can be matched to
-// different wanted recipes; every dish in `dishes` is an ingredient list.
-int bestMatch(const std::vector<std::vector<int>>& dishes, std::vector<int> wanted,
+// Whether a dish holding `parts` can still become the rule's recipe by
+// toppings alone, in an order their rules allow.
+bool canBecome(const Parts& parts, const RecipeRule& rule, const Row& row) {
+    for (int tag : rule.without)
+        if (countOf(parts, tag) > 0) return false;
+    Parts sim = parts;
+    for (bool added = true; added;) {
+        added = false;
+        for (int tag : rule.need) {
+            if (countOf(sim, tag) > 0) continue;
+            for (const Station* t : row.toppings)
+                if (t->topping && t->part == tag && acceptsParts(*t->topping, sim)) {
+                    sim[tag] = 1;
+                    added = true;
+                }
+        }
+    }
+    for (int tag : rule.need)
+        if (countOf(sim, tag) == 0) return false;
+    return true;
+}
+
+const RecipeRule* ruleOf(const Row& row, int recipe) {
+    for (const RecipeRule* r : row.rules)
+        if (r->recipe == recipe) return r;
+    return nullptr;
+}
+
+int portions(const Parts& parts) {
+    int n = 0;
+    for (const auto& [tag, count] : parts) n += count;
+    return n;
+}
+
+// The most dishes (weighted by what is already on them) that can be matched
+// to different wanted recipes; leaving a dish unmatched costs.
+int bestMatch(const std::vector<Parts>& dishes, std::vector<int> wanted, const Row& row,
               std::size_t i = 0) {
     if (i == dishes.size()) return 0;
-    int best = bestMatch(dishes, wanted, i + 1) - 1000;  // leaving a dish unmatched costs
+    int best = bestMatch(dishes, wanted, row, i + 1) - 1000;
     for (std::size_t w = 0; w < wanted.size(); ++w) {
-        if (wanted[w] < 0 || !prefixOf(dishes[i], wanted[w])) continue;
+        const RecipeRule* rule = wanted[w] < 0 ? nullptr : ruleOf(row, wanted[w]);
+        if (!rule || !canBecome(dishes[i], *rule, row)) continue;
         const int r = wanted[w];
         wanted[w] = -1;
-        best = std::max(best, int(dishes[i].size()) + bestMatch(dishes, wanted, i + 1));
+        best = std::max(best, portions(dishes[i]) + bestMatch(dishes, wanted, row, i + 1));
         wanted[w] = r;
     }
     return best;
+}
+
+bool holds(const std::vector<MSSprite*>& list, const MSSprite* s) {
+    return s && std::find(list.begin(), list.end(), s) != list.end();
+}
+
+std::vector<Row> rowsOf(const StationRegistry& stations) {
+    std::vector<Row> rows;
+    for (const Station& d : stations.all()) {
+        if (d.role != StationRole::Dish || d.slots.empty()) continue;
+        Row row;
+        row.dishes = &d;
+        if (d.rules)
+            for (const RecipeRule& r : *d.rules) row.rules.push_back(&r);
+        for (const Station& s : stations.all()) {
+            if (!holds(s.targets, d.slots[0])) continue;
+            if (s.role == StationRole::Cooker) row.cookers.push_back(&s);
+            if (s.role == StationRole::Topping) row.toppings.push_back(&s);
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// The storage whose tap starts the cooker, or null.
+MSSprite* storageOf(const StationRegistry& stations, const Station& cooker) {
+    for (const Station& s : stations.all())
+        if (s.role == StationRole::Storage && !cooker.slots.empty() && cooker.slots[0] &&
+            s.feeds == cooker.slots[0]->getIdentity())
+            return s.slots.at(0);
+    return nullptr;
 }
 
 }  // namespace
@@ -110,111 +197,97 @@ bool LevelBot::followTutorial() {
     }
     // The overlay swallows taps for a moment after each step shows.
     if (HintIdentity < 0 || clock - hintSince < 0.35f) return false;
-    for (const KitchenLine& line : kitchen->getKitchenLines()) {
-        std::vector<MSSprite*> all = line.dishes;
-        for (const LineStep& st : line.steps) {
-            all.push_back(st.source);
-            all.insert(all.end(), st.cookers.begin(), st.cookers.end());
-        }
-        for (MSSprite* s : all)
-            if (s && s->getIdentity() == HintIdentity && isUsable(s)) {
-                tapSprite(s);
-                hintSince = clock;  // give the step time to change
-                return true;
-            }
-    }
-    return false;
+    MSSprite* s = kitchen->getStations().sprite(HintIdentity);
+    if (!s || !isUsable(s)) return false;
+    tapSprite(s);
+    hintSince = clock;  // give the step time to change
+    return true;
 }
 
-bool LevelBot::actOnLine(const KitchenLine& line, const std::vector<int>& waiting,
-                         const std::vector<int>& planned) {
+bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted) {
+    const Station& station = *row.dishes;
     // Serve what somebody waits for.
-    for (MSSprite* d : line.dishes) {
+    for (MSSprite* d : station.slots) {
         if (!tappable(d) || !d->getIsItemReady()) continue;
-        if (std::find(waiting.begin(), waiting.end(), d->getReceipe()) == waiting.end()) continue;
+        if (std::find(wanted.begin(), wanted.end(), d->getReceipe()) == wanted.end()) continue;
         return tapSprite(d);
     }
-    if (line.steps.empty()) return false;
 
-    // Dishes of this line wanted now or soon, and what lies on its dishes.
+    // The orders on screen this row can make, and what lies on its dishes.
     std::vector<int> need;
-    for (int r : planned)
-        if (std::find(line.recipes.begin(), line.recipes.end(), r) != line.recipes.end())
-            need.push_back(r);
-    auto contents = [&](MSSprite* d) {
-        std::vector<int> have;
-        for (int k = 0; k < d->getActionStep() && k < int(line.steps.size()); ++k)
-            have.push_back(line.steps[k].item);
-        return have;
-    };
-    std::vector<std::vector<int>> onDishes;
+    for (int r : wanted)
+        if (ruleOf(row, r)) need.push_back(r);
+    std::vector<Parts> onDishes;
     std::vector<MSSprite*> used;
     int freeDishes = 0;
-    for (MSSprite* d : line.dishes) {
+    for (MSSprite* d : station.slots) {
         if (!isUsable(d)) continue;
-        if (d->getActionStep() == 0) {
+        if (d->getActionStep() == 0 && !d->getIsBusy()) {
             ++freeDishes;
             continue;
         }
-        onDishes.push_back(contents(d));
+        onDishes.push_back(partsOn(d));
         used.push_back(d);
     }
-    const int now = bestMatch(onDishes, need);
+    const int now = bestMatch(onDishes, need, row);
+    const bool careful = noBurn || noDustbin;
 
-    // Burnt food goes to the dustbin (unless the dustbin is off limits).
-    for (const LineStep& st : line.steps)
-        for (MSSprite* c : st.cookers)
+    for (const Station* cooker : row.cookers) {
+        // Burnt food goes to the dustbin (unless the dustbin is off limits).
+        for (MSSprite* c : cooker->slots)
             if (isUsable(c) && c->getIsBurned() && !c->getIsBusy() && !noDustbin)
                 return doubleTap(c);
-
-    // Cooked food goes onto a free dish before it can burn.
-    for (const LineStep& st : line.steps)
-        for (MSSprite* c : st.cookers)
+        // Cooked food goes onto a free dish before it can burn.
+        for (MSSprite* c : cooker->slots)
             if (freeDishes > 0 && isUsable(c) && c->getIsItemReady() && !c->getIsBurned() &&
                 !c->getIsBusy())
                 return tapSprite(c);
+    }
 
     // A topping where it brings a wanted dish closer: it lands on the first
-    // dish holding exactly the steps before it.
-    for (std::size_t k = 1; k < line.steps.size(); ++k) {
-        MSSprite* src = line.steps[k].source;
-        if (!tappable(src) || !line.steps[k].cookers.empty()) continue;
+    // dish its rule accepts.
+    for (const Station* t : row.toppings) {
+        MSSprite* storage = t->slots.at(0);
+        if (!tappable(storage) || !t->topping) continue;
         MSSprite* target = nullptr;
-        for (MSSprite* d : line.dishes)
-            if (isUsable(d) && !d->getIsBusy() && d->getActionStep() == int(k)) {
+        for (MSSprite* d : t->targets)
+            if (isUsable(d) && !d->getIsBusy() && t->topping->accepts(d)) {
                 target = d;
                 break;
             }
         if (!target) continue;
-        std::vector<std::vector<int>> after = onDishes;
+        std::vector<Parts> after = onDishes;
         for (std::size_t i = 0; i < used.size(); ++i)
-            if (used[i] == target) after[i].push_back(line.steps[k].item);
-        if (bestMatch(after, need) > now) return tapSprite(src);
+            if (used[i] == target) after[i][t->part] += 1;
+        if (bestMatch(after, need, row) > now) return tapSprite(storage);
     }
 
-    // Start cooking the base when dishes will be wanted that nothing covers.
-    const LineStep& base = line.steps[0];
-    int pending = 0, freeCookers = 0;
-    for (MSSprite* c : base.cookers) {
-        if (!isUsable(c)) continue;
-        if (c->getIsBusy() || c->getIsItemReady())
-            ++pending;
-        else
-            ++freeCookers;
-    }
-    const int uncovered = int(need.size()) - std::min(need.size(), onDishes.size()) - pending;
-    if (uncovered > 0 && freeCookers > 0 && tappable(base.source)) {
-        // Never more food than free dishes to take it, or it burns.
-        const bool fillsAll = base.cookers.size() > 1;
-        const int starts = fillsAll ? freeCookers : 1;
-        if (freeDishes - pending >= (noBurn ? starts : 1)) return tapSprite(base.source);
+    // Cook ahead, but never more than the free dishes can take.
+    for (const Station* cooker : row.cookers) {
+        MSSprite* storage = storageOf(kitchen->getStations(), *cooker);
+        if (!tappable(storage)) continue;
+        int pending = 0, freeSlots = 0;
+        for (MSSprite* c : cooker->slots) {
+            if (!isUsable(c)) continue;
+            if (c->getIsBusy() || c->getIsItemReady())
+                ++pending;
+            else
+                ++freeSlots;
+        }
+        if (freeSlots > 0 && freeDishes - pending >= (careful ? freeSlots : 1))
+            return tapSprite(storage);
     }
 
-    // A finished dish nobody wants blocks the line: throw it away.
-    if (freeDishes == 0 && line.throwable && !noDustbin)
-        for (MSSprite* d : line.dishes)
-            if (tappable(d) && d->getActionStep() > 0 && bestMatch({contents(d)}, need) <= 0)
-                return doubleTap(d);
+    // A full row whose dishes cannot make an order on screen blocks it: the
+    // dish that can make none of them goes.
+    if (freeDishes == 0 && station.throwable && !noDustbin && bestMatch(onDishes, need, row) < 0 &&
+        !need.empty())
+        for (std::size_t i = 0; i < used.size(); ++i) {
+            if (!tappable(used[i])) continue;
+            bool useful = false;
+            for (int r : need) useful = useful || canBecome(onDishes[i], *ruleOf(row, r), row);
+            if (!useful) return doubleTap(used[i]);
+        }
     return false;
 }
 
@@ -240,24 +313,12 @@ bool LevelBot::closeMessages() {
     return false;
 }
 
-// Dishes of the customers due next: the script is known, so a good cook
-// starts on them before they sit down.
-std::vector<int> LevelBot::upcomingDishes(int customers) const {
-    std::vector<int> out;
-    const int next = kitchen->getTopPanel()->getNextOrderIndex();
-    for (int i = next; i < next + customers && i < kCustOrderLists; ++i)
-        for (int r : CustOrder[i]) out.push_back(r);
-    return out;
-}
-
 bool LevelBot::act() {
     if (closeMessages()) return true;
     if (isHintAvailable && kitchen->getChildByTag(kTagWalkthrough)) return followTutorial();
-    const std::vector<int> waiting = wantedDishes();
-    std::vector<int> planned = waiting;
-    for (int r : upcomingDishes(2)) planned.push_back(r);
-    for (const KitchenLine& line : kitchen->getKitchenLines())
-        if (actOnLine(line, waiting, planned)) return true;
+    const std::vector<int> wanted = wantedDishes();
+    for (const Row& row : rowsOf(kitchen->getStations()))
+        if (actOnRow(row, wanted)) return true;
     return false;
 }
 

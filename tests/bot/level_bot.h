@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "support/harness.h"
+#include "trucks/framework/station_registry.h"
 #include "trucks/framework/truck_layer.h"
 
 namespace bot {
+
+struct Row;  // a dish row and the stations that feed it (level_bot.cpp)
 
 struct LevelResult {
     int globalLevel = 0;
@@ -21,10 +24,16 @@ struct LevelResult {
 };
 
 // Plays one level of a truck scene by real taps at the sprites' centres,
-// planning every waiting customer's dishes from the kitchen's line data. It
-// plates cooked food while a plate is free, adds toppings only where they
-// lead to a wanted dish, serves, throws burnt or stray food away (never on a
-// no-dustbin level) and follows a running tutorial's hinted sprite only.
+// seeing what a player sees: the orders on screen and what lies on each
+// dish. It plans from the kitchen's station registry, for every truck alike:
+// the recipe rules say which parts make a dish, the topping rules which part
+// may go on next, the cookers which part they plate and where. It matches the
+// orders on screen, as sets, against the dishes; serves what is wanted, adds
+// a topping only where it brings a wanted dish closer, plates cooked food
+// while a dish is free, cooks ahead no more than the free dishes hold, throws
+// burnt food or a dish that blocks a full row away (never on a no-dustbin
+// level), waits for what fills itself, and follows a running tutorial's
+// hinted sprite only.
 class LevelBot {
 public:
     LevelBot(engine::testing::Harness& harness, TruckLayer* kitchen)
@@ -38,9 +47,7 @@ private:
     bool tapSprite(MSSprite* s);
     bool doubleTap(MSSprite* s);
     std::vector<int> wantedDishes() const;
-    std::vector<int> upcomingDishes(int customers) const;
-    bool actOnLine(const KitchenLine& line, const std::vector<int>& waiting,
-                   const std::vector<int>& planned);
+    bool actOnRow(const Row& row, const std::vector<int>& wanted);
 
     engine::testing::Harness& h;
     TruckLayer* kitchen;

@@ -1,9 +1,30 @@
-# The level bot: one CTest target per registered truck, label "bot".
+# The level bot: one CTest entry per built truck and pass, label "bot", so
+# `ctest -j` spreads them. The truck list is game/trucks/built_trucks.inc.
+# Under the sanitizers only the fresh-install pass runs (it is slow there);
+# an optimised build without sanitizers (./test --bot) runs all three.
 file(GLOB BOT_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
 add_executable(truck_bot ${BOT_SOURCES})
 target_include_directories(truck_bot PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
 target_link_libraries(truck_bot PRIVATE test_support game)
-foreach(truck Donut Noodles)
-  add_test(NAME bot.${truck} COMMAND truck_bot --gtest_filter=Trucks/TruckBot.*/${truck})
-  set_tests_properties(bot.${truck} PROPERTIES LABELS bot TIMEOUT 1800)
+
+set(BUILT_TRUCKS_FILE ${PROJECT_SOURCE_DIR}/game/trucks/built_trucks.inc)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${BUILT_TRUCKS_FILE})
+file(STRINGS ${BUILT_TRUCKS_FILE} BUILT_TRUCK_LINES REGEX "^BUILT_TRUCK\\(")
+
+if(GAME_SANITIZE OR GAME_TSAN)
+  set(BOT_PASSES fresh)
+else()
+  set(BOT_PASSES fresh upgraded boosters)
+endif()
+set(BOT_TEST_fresh WinsEveryLevelFromAFreshInstall)
+set(BOT_TEST_upgraded WinsEveryLevelWithFullUpgrades)
+set(BOT_TEST_boosters WinsEveryLevelWithTheCookingBoosters)
+
+foreach(line ${BUILT_TRUCK_LINES})
+  string(REGEX REPLACE "^BUILT_TRUCK\\( *[0-9]+ *, *([A-Za-z0-9_]+) *,.*$" "\\1" truck "${line}")
+  foreach(pass ${BOT_PASSES})
+    add_test(NAME bot.${truck}.${pass}
+             COMMAND truck_bot --gtest_filter=Trucks/TruckBot.${BOT_TEST_${pass}}/${truck})
+    set_tests_properties(bot.${truck}.${pass} PROPERTIES LABELS bot TIMEOUT 1800)
+  endforeach()
 endforeach()

@@ -3,6 +3,7 @@
 // item at its top level, then with the two cooking boosters switched on.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <numeric>
 #include <ostream>
@@ -17,12 +18,12 @@
 #include "core/truck_resources.h"
 #include "engine/log.h"
 #include "engine/screen_check.h"
+#include "game/trucks/built_truck_param.h"
 #include "level/glv.h"
 #include "levelselect/truck_scene_registry.h"
+#include "trucks/built_trucks.h"
 #include "trucks/framework/cook_rules.h"
 #include "trucks/framework/table_config.h"
-#include "trucks/t01_donut/t1_register.h"
-#include "trucks/t02_noodles/t2_register.h"
 
 namespace {
 
@@ -37,18 +38,6 @@ void expectScreenPasses(engine::Node* scene, const std::string& when) {
         ADD_FAILURE() << when << ": " << fault;
 }
 
-struct BotTruck {
-    const char* name;
-    int truck;
-    void (*registerTruck)();
-};
-void PrintTo(const BotTruck& t, std::ostream* os) { *os << t.name; }
-
-const BotTruck kTrucks[] = {
-    {"Donut", 1, &registerDonutTruck},
-    {"Noodles", 2, &registerNoodlesTruck},
-};
-
 enum class Pass { FreshInstall, FullUpgrades, CookingBoosters };
 const char* passName(Pass p) {
     return p == Pass::FreshInstall ? "fresh" : p == Pass::FullUpgrades ? "upgraded" : "boosters";
@@ -57,7 +46,7 @@ const char* passName(Pass p) {
 constexpr float kTutorialBound = 60;  // seconds for a tutorial to run through
 
 class TruckBot : public engine::testing::HarnessTest,
-                 public ::testing::WithParamInterface<BotTruck> {
+                 public ::testing::WithParamInterface<BuiltTruck> {
 protected:
     void freshInstall() {
         shutdown();
@@ -75,10 +64,10 @@ protected:
         isIphone5 = true;
         WidthAdjust = HeightAdjust = 0;
         GetParam().registerTruck();
-        loadTruckResource(GetParam().truck);
+        loadTruckResource(GetParam().number);
         // Finishing the truck before opened this one at its first level.
-        setTruckStatus(GetParam().truck, 1);
-        setReachLevel(GetParam().truck, 1);
+        setTruckStatus(GetParam().number, 1);
+        setReachLevel(GetParam().number, 1);
     }
 
     // Every item and recipe that the player has reached, at its top level.
@@ -91,8 +80,18 @@ protected:
     }
 
     std::vector<bot::LevelResult> run(Pass pass) {
+        const auto started = std::chrono::steady_clock::now();
+        std::vector<bot::LevelResult> results = playAll(pass);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+        // The bot's budget (docs/performance.md) is kept per truck and pass.
+        std::printf("[bot] %s %s: %zu level-tiers in %.1f s\n", GetParam().name, passName(pass),
+                    results.size(), took.count());
+        return results;
+    }
+
+    std::vector<bot::LevelResult> playAll(Pass pass) {
         freshInstall();
-        const int truck = GetParam().truck;
+        const int truck = GetParam().number;
         RunningTruck = truck;
         std::vector<bot::LevelResult> results;
         CMNCfgOnLevelScreen(truck, true);
@@ -147,7 +146,7 @@ protected:
 
 TEST_P(TruckBot, WinsEveryLevelFromAFreshInstall) {
     const auto results = run(Pass::FreshInstall);
-    EXPECT_EQ(results.size(), std::size_t(3 * getTruckLevels(GetParam().truck)));
+    EXPECT_EQ(results.size(), std::size_t(3 * getTruckLevels(GetParam().number)));
     int tutorials = 0;
     for (const auto& r : results) tutorials += r.hadTutorial;
     EXPECT_GT(tutorials, 0);
@@ -157,7 +156,7 @@ TEST_P(TruckBot, WinsEveryLevelWithFullUpgrades) { run(Pass::FullUpgrades); }
 
 TEST_P(TruckBot, WinsEveryLevelWithTheCookingBoosters) { run(Pass::CookingBoosters); }
 
-INSTANTIATE_TEST_SUITE_P(Trucks, TruckBot, ::testing::ValuesIn(kTrucks),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Trucks, TruckBot, ::testing::ValuesIn(builtTrucks()),
+                         trucktest::builtTruckName);
 
 }  // namespace

@@ -1,149 +1,245 @@
 #!/usr/bin/env python3
-"""Writes a truck's scripted customer lists from the shape of each level.
+"""Writes a truck's scripted customer lists from its order data file.
 
 Where a level fixes only the shape of a row (customer count, how many
 customers order one, two or three dishes, which dishes appear) this tool draws
-the lists with a fixed seed; rows written out in full are copied as they are.
-Its output is committed: the game never draws orders while it runs.
+the lists with the file's fixed seed; rows the design gives in full are read
+as they stand. Its output is committed: the game never draws orders while it
+runs.
 
-    python3 tools/ordergen/ordergen.py noodles > trucks/t02_noodles/t2_orders.inc
+    python3 tools/ordergen/ordergen.py game/trucks/t02_noodles/t2_orders.txt \\
+        > game/trucks/t02_noodles/t2_orders.inc
+    python3 tools/ordergen/ordergen.py --check DATA INC   # exit 1 when INC is stale
+
+The data file (one per truck, beside the truck), '#' starts a comment:
+
+    seed N
+    price RECIPE COINS          coin rows lean on the dearer dishes
+    unlock RECIPE GLOBAL-LEVEL  nothing is ordered before it unlocks
+    taught RECIPE               ordered alone, first, on tier 1 of its unlock
+                                level (several on one level: in this order)
+    shape GLOBAL TIER CUSTOMERS ONE TWO THREE GOAL DISHES [OPTION...]
+        CUSTOMERS orders are written: ONE of one dish, TWO of two, THREE of
+        three; every dish of DISHES (comma separated) at least once.
+        come=N      only the first N customers come (the goal counts them);
+                    default: all of them
+        target=N    the level's dish target: the customers who come must
+                    carry at least N dishes
+    apart A B                   no customer ordering A is followed by one
+                                ordering B (A B may be equal)
+    given GLOBAL TIER CUSTOMERS written in full, e.g. "504; 501+504"
 """
+import os
 import random
 import sys
 
-# Noodles truck (truck 2). Dish prices at upgrade level 1, for coin rows.
-NOODLES = {
-    "seed": 20260202,
-    "prices": {501: 5, 502: 8, 503: 10, 504: 8, 505: 10, 506: 12, 507: 5},
-    # recipe -> global level at which it unlocks
-    "unlock": {501: 11, 502: 12, 503: 17, 504: 11, 505: 14, 506: 19, 507: 22},
-    # dishes with a tutorial: ordered alone by the first customer of tier 1
-    # of their unlock level, so the tutorial can finish
-    "taught": [504, 502],
-    # global, tier, customers, one, two, three, main goal code, dish set
-    "shapes": """
-11 1 5 5 0 0 1 501,504
-11 2 8 7 1 0 1 501,504
-11 3 8 6 2 0 1 501,504
-12 1 7 6 1 0 1 501,502,504
-12 2 8 4 4 0 1 501,502,504
-12 3 8 4 4 0 6 501,504
-13 1 7 4 3 0 6 501,502,504
-13 2 12 6 6 0 6 501,502,504
-13 3 9 3 5 1 6 501,502,504
-14 1 9 6 3 0 1 501,502,504
-14 2 10 5 5 0 1 501,502,504,505
-14 3 10 6 4 0 1 501,502,504
-15 1 9 6 3 0 6 501,502,504,505
-15 2 10 6 4 0 6 501,502,504,505
-15 3 11 2 9 0 6 501,502,504,505
-16 1 9 6 3 0 6 501,502,504,505
-16 2 9 3 6 0 1 501,502,504,505
-16 3 12 5 6 1 1 501,502,504,505
-17 1 8 4 4 0 1 501,502,503,504,505
-17 2 12 5 6 1 1 501,502,503,504,505
-17 3 14 4 9 1 1 501,502,503,504,505
-18 1 11 6 5 0 6 501,502,503,504,505
-18 2 12 3 7 2 6 501,502,503,504,505
-18 3 12 1 10 1 6 501,502,503,504,505
-19 1 11 1 9 1 5 501,502,503,504,505
-19 2 13 2 9 2 5 501,502,503,504,505,506
-19 3 14 0 12 2 5 501,502,503,504,505
-20 1 12 1 11 0 5 501,502,503,504,505,506
-20 2 14 1 12 1 5 501,502,503,504,505,506
-20 3 14 0 12 2 6 501,502,503,504,505,506
-21 1 10 2 8 0 1 501,503,504,505,506
-21 2 13 2 9 2 1 501,502,503,504,505,506
-21 3 14 0 12 2 1 501,502,503,504,505,506
-22 1 14 0 12 2 1 501,502,503,505,506
-22 2 12 0 10 2 6 501,502,503,504,505,506,507
-22 3 12 0 11 1 6 501,502,503,504,505,506
-23 1 12 1 11 0 5 501,502,503,504,505,506,507
-23 2 15 0 13 2 5 501,502,503,504,505,506,507
-23 3 15 0 12 3 5 501,502,503,504,505,506,507
-24 1 14 1 12 1 1 501,502,503,504,505,506,507
-24 2 14 0 12 2 1 501,502,503,504,505,506,507
-24 3 15 0 12 3 1 501,502,503,504,505,506,507
-25 1 16 0 14 2 6 501,502,503,504,505,506,507
-25 2 16 0 12 4 6 501,502,503,504,505,506,507
-25 3 16 0 12 4 5 501,502,503,504,505,506,507
-26 1 14 1 11 2 1 501,502,503,504,505,506,507
-26 2 15 0 12 3 1 501,502,503,504,505,506,507
-26 3 15 0 10 5 1 501,502,503,504,505,506,507
-27 1 15 0 13 2 5 501,502,503,504,505,506,507
-27 2 16 0 12 4 5 501,502,503,504,505,506,507
-27 3 16 0 11 5 5 501,502,503,504,505,506,507
-28 1 14 0 11 3 1 501,502,503,504,505,506,507
-28 2 14 0 9 5 1 501,502,503,504,505,506,507
-28 3 16 0 12 4 5 501,502,503,504,505,506,507
-29 1 17 0 10 7 1 501,502,503,504,505,506,507
-29 2 16 0 8 8 6 501,502,503,504,505,506,507
-29 3 18 0 10 8 1 501,502,503,504,505,506,507
-30 1 14 0 8 6 1 501,502,503,504,505,506,507
-30 2 15 0 9 6 1 501,502,503,504,505,506,507
-30 3 17 0 11 6 1 501,502,503,504,505,506,507
-""",
-    "given": {
-        (11, 1): "504; 501; 504; 501; 504",
-        (11, 2): "504; 501; 504; 504+501; 501; 504; 501; 504",
-        (11, 3): "504; 504+504; 501; 501; 504; 504+501; 501; 504",
-        (17, 3): "502+503; 505+501; 503; 505+501; 502+501; 505; 504+505+501; 503+505; "
-                 "505+501; 503; 504+501; 502+501; 505+501; 503",
-        (29, 3): "504+502+501; 507+507; 505+503+501; 502+503+507; 505+506; 504+501; "
-                 "503+501; 505+506+501; 502+507; 506+501; 505+503+507; 507+507; "
-                 "506+502+507; 505+506; 505+503+501; 502+501; 501+501; 506+503+507",
-    },
-}
 
-TRUCKS = {"noodles": NOODLES}
+class DataError(Exception):
+    """A fault in a data file, reported as FILE:LINE: what is wrong."""
 
 
-def draw_row(rng, truck, level, tier, n, one, two, three, goal, dishes):
-    sizes = [1] * one + [2] * two + [3] * three
-    assert len(sizes) == n
+REDRAWS = 2000  # tries to meet the adjacency and target rules before giving up
+
+
+def parse_int(text, what, where):
+    try:
+        return int(text)
+    except ValueError:
+        raise DataError("%s: %s must be a number, not %r" % (where, what, text)) from None
+
+
+def parse_customers(text, where):
+    customers = []
+    for part in text.split(";"):
+        dishes = [d.strip() for d in part.split("+")]
+        if not all(dishes):
+            raise DataError("%s: an empty dish in %r" % (where, text))
+        customers.append([parse_int(d, "a dish", where) for d in dishes])
+    return customers
+
+
+def load(path):
+    try:
+        with open(path, encoding="utf-8") as f:
+            lines = f.read().split("\n")
+    except OSError as e:
+        raise DataError("%s: cannot read it (%s)" % (path, e.strerror)) from None
+    truck = {"seed": None, "prices": {}, "unlock": {}, "taught": [], "shapes": [],
+             "apart": [], "given": {}}
+    for number, raw in enumerate(lines, 1):
+        where = "%s:%d" % (path, number)
+        line = raw.split("#", 1)[0].strip()
+        if not line:
+            continue
+        word, *rest = line.split()
+        if word == "seed" and len(rest) == 1:
+            truck["seed"] = parse_int(rest[0], "the seed", where)
+        elif word == "price" and len(rest) == 2:
+            truck["prices"][parse_int(rest[0], "the recipe", where)] = parse_int(
+                rest[1], "the price", where)
+        elif word == "unlock" and len(rest) == 2:
+            truck["unlock"][parse_int(rest[0], "the recipe", where)] = parse_int(
+                rest[1], "the level", where)
+        elif word == "taught" and len(rest) == 1:
+            truck["taught"].append(parse_int(rest[0], "the recipe", where))
+        elif word == "apart" and len(rest) == 2:
+            truck["apart"].append(tuple(parse_int(r, "a recipe", where) for r in rest))
+        elif word == "given" and len(rest) >= 3:
+            key = (parse_int(rest[0], "the level", where), parse_int(rest[1], "the tier", where))
+            truck["given"][key] = (" ".join(rest[2:]), where)
+            parse_customers(" ".join(rest[2:]), where)
+        elif word == "shape" and len(rest) >= 8:
+            truck["shapes"].append(parse_shape(rest, where))
+        else:
+            raise DataError("%s: cannot read %r (see the list of lines in %s)"
+                            % (where, raw.strip(), __file__))
+    if truck["seed"] is None:
+        raise DataError("%s: no seed line" % path)
+    check(truck, path)
+    return truck
+
+
+def parse_shape(fields, where):
+    names = ["level", "tier", "customers", "one", "two", "three", "goal"]
+    shape = {n: parse_int(v, "the " + n, where) for n, v in zip(names, fields[:7])}
+    shape["dishes"] = [parse_int(d, "a dish", where) for d in fields[7].split(",")]
+    shape["come"] = shape["customers"]
+    shape["target"] = None
+    shape["where"] = where
+    for option in fields[8:]:
+        name, _, value = option.partition("=")
+        if name not in ("come", "target") or not value:
+            raise DataError("%s: unknown option %r (come=N or target=N)" % (where, option))
+        shape[name] = parse_int(value, name, where)
+    if shape["one"] + shape["two"] + shape["three"] != shape["customers"]:
+        raise DataError("%s: %d + %d + %d customers by size is not the %d customers"
+                        % (where, shape["one"], shape["two"], shape["three"],
+                           shape["customers"]))
+    if not 0 < shape["come"] <= shape["customers"]:
+        raise DataError("%s: come=%d must be 1 to the %d customers scripted"
+                        % (where, shape["come"], shape["customers"]))
+    return shape
+
+
+def check(truck, path):
+    for r in truck["taught"]:
+        if r not in truck["unlock"]:
+            raise DataError("%s: taught %d has no unlock line" % (path, r))
+    for s in truck["shapes"]:
+        for r in s["dishes"]:
+            if r not in truck["unlock"] or r not in truck["prices"]:
+                raise DataError("%s: dish %d needs an unlock and a price line" % (s["where"], r))
+            if truck["unlock"][r] > s["level"]:
+                raise DataError("%s: dish %d unlocks at level %d, after level %d"
+                                % (s["where"], r, truck["unlock"][r], s["level"]))
+        size = s["one"] + 2 * s["two"] + 3 * s["three"]
+        if len(s["dishes"]) > size:
+            raise DataError("%s: %d dishes cannot all appear in %d portions"
+                            % (s["where"], len(s["dishes"]), size))
+
+
+def taught_here(truck, shape):
+    """The taught dishes this row's first customers order alone, in order."""
+    if shape["tier"] != 1:
+        return []
+    return [r for r in truck["taught"]
+            if truck["unlock"][r] == shape["level"] and r in shape["dishes"]]
+
+
+def draw_row(rng, truck, shape):
+    sizes = [1] * shape["one"] + [2] * shape["two"] + [3] * shape["three"]
+    dishes = shape["dishes"]
     rng.shuffle(sizes)
-    first = None
-    for recipe in truck["taught"]:
-        if tier == 1 and truck["unlock"][recipe] == level and recipe in dishes:
-            first = recipe
-    if first is not None:
-        # the taught dish comes alone, first
+    firsts = taught_here(truck, shape)
+    if len(firsts) > shape["one"]:
+        raise DataError("%s: %d taught dishes need as many one-dish customers"
+                        % (shape["where"], len(firsts)))
+    for _ in firsts:  # each taught dish comes alone, first
         sizes.remove(1)
-        sizes.insert(0, 1)
+    sizes[:0] = [1] * len(firsts)
     slots = [(c, k) for c, size in enumerate(sizes) for k in range(size)]
     order = [[None] * size for size in sizes]
-    if first is not None:
-        order[0][0] = first
-        slots.remove((0, 0))
+    for c, recipe in enumerate(firsts):
+        order[c][0] = recipe
+        slots.remove((c, 0))
     # every dish of the set appears at least once
     rng.shuffle(slots)
     for recipe in dishes:
-        if first == recipe:
+        if recipe in firsts:
             continue
         c, k = slots.pop()
         order[c][k] = recipe
     # coin rows lean on the dearer dishes
-    weights = [truck["prices"][r] ** 2 if goal == 1 else 1 for r in dishes]
+    weights = [truck["prices"][r] ** 2 if shape["goal"] == 1 else 1 for r in dishes]
     for c, k in slots:
         order[c][k] = rng.choices(dishes, weights)[0]
+    return order
+
+
+def faults(truck, shape, order):
+    """What a drawn row breaks: the adjacency rules and the dish target."""
+    out = []
+    for c in range(1, len(order)):
+        for a, b in truck["apart"]:
+            if a in order[c - 1] and b in order[c]:
+                out.append("customer %d orders %d right after one ordering %d" % (c + 1, b, a))
+    carried = sum(len(o) for o in order[:shape["come"]])
+    if shape["target"] is not None and carried < shape["target"]:
+        out.append("the %d customers who come carry %d dishes, under the target %d"
+                   % (shape["come"], carried, shape["target"]))
+    return out
+
+
+def text_of(order):
     return "; ".join("+".join(str(r) for r in customer) for customer in order)
 
 
-def main(name):
-    truck = TRUCKS[name]
+def generate(path):
+    truck = load(path)
     rng = random.Random(truck["seed"])
-    print("// Written by tools/ordergen/ordergen.py " + name + "; do not edit by hand.")
-    print("// global level, tier, customers in arrival order (dishes joined by '+')")
-    for line in truck["shapes"].split("\n"):
-        if not line.strip():
-            continue
-        f = line.split()
-        level, tier, n, one, two, three, goal = map(int, f[:7])
-        dishes = [int(x) for x in f[7].split(",")]
-        row = draw_row(rng, truck, level, tier, n, one, two, three, goal, dishes)
-        row = truck["given"].get((level, tier), row)
-        print('{%d, %d, "%s"},' % (level, tier, row))
+    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+    named = os.path.relpath(os.path.abspath(path), os.path.abspath(root))
+    out = ["// Written by tools/ordergen/ordergen.py " + named + "; do not edit by hand.",
+           "// global level, tier, customers in arrival order (dishes joined by '+')"]
+    for shape in truck["shapes"]:
+        order = draw_row(rng, truck, shape)
+        tries = 1
+        while faults(truck, shape, order) and tries < REDRAWS:
+            order = draw_row(rng, truck, shape)
+            tries += 1
+        key = (shape["level"], shape["tier"])
+        if key in truck["given"]:
+            text, where = truck["given"][key]
+            order = parse_customers(text, where)
+        else:
+            where = shape["where"]
+        broken = faults(truck, shape, order)
+        if broken:
+            raise DataError("%s: level %d tier %d: %s" % (where, key[0], key[1], broken[0]))
+        row = truck["given"][key][0] if key in truck["given"] else text_of(order)
+        out.append('{%d, %d, "%s"},' % (key[0], key[1], row))
+    return "\n".join(out) + "\n"
+
+
+def main(argv):
+    try:
+        if len(argv) == 3 and argv[0] == "--check":
+            with open(argv[2], encoding="utf-8") as f:
+                if f.read() != generate(argv[1]):
+                    print("%s is not what %s gives: run tools/ordergen/ordergen.py %s > %s"
+                          % (argv[2], argv[1], argv[1], argv[2]), file=sys.stderr)
+                    return 1
+            return 0
+        if len(argv) != 1:
+            print("usage: ordergen.py DATA > INC, or ordergen.py --check DATA INC",
+                  file=sys.stderr)
+            return 2
+        sys.stdout.write(generate(argv[0]))
+        return 0
+    except (DataError, OSError) as e:
+        print("ordergen: %s" % e, file=sys.stderr)
+        return 1
 
 
 if __name__ == "__main__":
-    main(sys.argv[1] if len(sys.argv) > 1 else "noodles")
+    sys.exit(main(sys.argv[1:]))

@@ -8,9 +8,9 @@ int listAt(const std::vector<int>& list, int level, int fallback) {
     return list[level - 1];
 }
 
-float cookDuration(float itemSeconds) {
+float cookDuration(float itemSeconds, HintCook whileHint) {
     if (GLV::getInstance()->isBoosterEnable(kBoosterInstantCooking)) return 0.1f;
-    if (isHintAvailable) return 1.0f;
+    if (isHintAvailable) return whileHint == HintCook::HalfItemTime ? 0.5f * itemSeconds : 1.0f;
     return itemSeconds;
 }
 

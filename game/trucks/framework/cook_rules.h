@@ -12,9 +12,15 @@
 // fallback instead of reading past the table.
 int listAt(const std::vector<int>& list, int level, int fallback);
 
+// How long a station works while a tutorial hint shows.
+enum class HintCook {
+    OneSecond,     // a lesson does not wait for the food
+    HalfItemTime,  // the food still takes a while to show the cooking
+};
+
 // Seconds a station works: instant cooking wins over a showing tutorial
 // hint, which wins over the item's own time.
-float cookDuration(float itemSeconds);
+float cookDuration(float itemSeconds, HintCook whileHint = HintCook::OneSecond);
 // Whether food left on a station may burn now. Asked again when the burn
 // is due, so switching on the no-burn booster mid-cook saves that food.
 bool burnAllowed();

@@ -1,10 +1,14 @@
 #include "trucks/framework/stations.h"
 
+#include <algorithm>
+
 #include "core/tap_test.h"
 #include "core/truck_config.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "trucks/framework/cook_rules.h"
+#include "trucks/framework/stock_buffer.h"
+#include "trucks/framework/topping_rules.h"
 #include "trucks/framework/truck_layer.h"
 
 using namespace engine;
@@ -30,13 +34,7 @@ void lockSlotsAbove(const std::vector<MSSprite*>& slots, TruckConfig* cfg, int i
     }
 }
 
-bool hasPart(MSSprite* dish, int tag) {
-    for (Node* child : dish->getChildren()) {
-        auto* part = dynamic_cast<MSSprite*>(child);
-        if (part && part->getTag() == tag && part->getActionStep() == 1) return true;
-    }
-    return false;
-}
+bool hasPart(MSSprite* dish, int tag) { return partCount(dish, tag) > 0; }
 
 void applyRecipeRules(MSSprite* dish, const std::vector<RecipeRule>& rules) {
     dish->setReceipe(-1);
@@ -78,10 +76,19 @@ int SlotCooker::start() {
     return started;
 }
 
+int SlotCooker::feed(MSSprite* storage) {
+    const int started = start();
+    if (started == 0)
+        showNoSpace(storage, 2, Vec2(0, 0));
+    else
+        layer->jumpEffectItem(storage, 0.05f);
+    return started;
+}
+
 void SlotCooker::startSlot(MSSprite* slot) {
     slot->setIsBusy(true);
     const Item it = cfg->getItemDetails(item);
-    const float t = cookDuration(float(listAt(it.time, it.level, 5)));
+    const float t = cookDuration(float(listAt(it.time, it.level, 5)), hintCook);
     const int b = listAt(it.burnTime, it.level, 0);
     const bool burning = burnAllowed() && b > 0;
     if (hooks.onStart) hooks.onStart(slot, t, float(b), burning);
@@ -121,7 +128,7 @@ bool PerSlotFiller::start() {
         machine->setIsBusy(true);
         dish->setIsBusy(true);
         const Item it = cfg->getItemDetails(item);
-        const float t = cookDuration(float(listAt(it.time, it.level, 5)));
+        const float t = cookDuration(float(listAt(it.time, it.level, 5)), hintCook);
         const int slot = static_cast<int>(k);
         if (hooks.onStart) hooks.onStart(slot, t);
         machine->runAction(Sequence::create(DelayTime::create(t), CallFunc::create([this, slot] {
@@ -138,29 +145,57 @@ bool PerSlotFiller::start() {
 // --- BatchMachine ------------------------------------------------------------
 
 BatchMachine::BatchMachine(TruckLayer* layer, TruckConfig* cfg, int item, MSSprite* machine,
-                           std::vector<MSSprite*> dishes, Hooks hooks)
+                           std::vector<MSSprite*> dishes, Hooks hooks, BatchOptions options)
     : layer(layer),
       cfg(cfg),
       item(item),
       machine(machine),
       dishes(std::move(dishes)),
-      hooks(std::move(hooks)) {}
+      hooks(std::move(hooks)),
+      options(options) {}
+
+bool BatchMachine::takes(MSSprite* d) const {
+    if (!d || d->getIsItemReady() || d->getActionStep() != 0) return false;
+    return !options.openHoldersOnly || isUsable(d);
+}
+
+int BatchMachine::freeHolders() const {
+    if (options.stock) {
+        int n = 0;
+        for (MSSprite* p : options.stock->getPlaces()) n += isUsable(p) && !p->getIsItemReady();
+        return n;
+    }
+    int n = 0;
+    for (MSSprite* d : dishes) n += takes(d);
+    return n;
+}
+
+int BatchMachine::batchSize() const {
+    if (!options.countByLevel)
+        return int(options.stock ? options.stock->getPlaces().size() : dishes.size());
+    const Item it = cfg->getItemDetails(item);
+    return listAt(it.count, it.level, 1);
+}
 
 bool BatchMachine::start() {
     if (!machine || machine->getIsBusy()) return false;
-    bool anyEmpty = false;
-    for (MSSprite* d : dishes) anyEmpty = anyEmpty || (d && !d->getIsItemReady());
-    if (!anyEmpty) return false;
+    if (freeHolders() == 0 && !options.runWhenFull) return false;
     machine->setIsBusy(true);
     const Item it = cfg->getItemDetails(item);
-    const float t = cookDuration(float(listAt(it.time, it.level, 5)));
+    const float t = cookDuration(float(listAt(it.time, it.level, 5)), hintCook);
     if (hooks.onStart) hooks.onStart(t);
     machine->runAction(Sequence::create(DelayTime::create(t), CallFunc::create([this] {
-                                            // Hidden dishes fill too: they wait unseen.
-                                            for (MSSprite* d : dishes)
-                                                if (d && !d->getIsItemReady() &&
-                                                    d->getActionStep() == 0 && hooks.fillDish)
-                                                    hooks.fillDish(d);
+                                            int made = batchSize();
+                                            if (options.stock) {
+                                                made -= options.stock->fill(made);
+                                            } else {
+                                                for (MSSprite* d : dishes) {
+                                                    if (made <= 0 || !takes(d)) continue;
+                                                    if (hooks.fillDish) hooks.fillDish(d);
+                                                    --made;
+                                                }
+                                            }
+                                            lost = options.runWhenFull ? std::max(made, 0) : 0;
                                             machine->setIsBusy(false);
                                             if (hooks.onDone) hooks.onDone();
                                         })));

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "core/ms_sprite.h"
+#include "trucks/framework/cook_rules.h"
 
+class StockBuffer;
 class TruckConfig;
 class TruckLayer;
 
@@ -22,7 +24,7 @@ MSSprite* firstDish(const std::vector<MSSprite*>& dishes,
 // (opacity 254; hidden unless keepShown). No count for the level: all stay.
 void lockSlotsAbove(const std::vector<MSSprite*>& slots, TruckConfig* cfg, int item,
                     bool keepShown = false);
-// Whether some child with the part tag is present (action step 1).
+// Whether some child with the part tag is present (partCount above 0).
 bool hasPart(MSSprite* dish, int tag);
 
 // A dish is recipe `recipe` when every `need` part is present and no
@@ -51,7 +53,11 @@ public:
     bool isFree(const MSSprite* slot) const;
     // Starts the first free slot, or every free one; returns how many started.
     int start();
+    // The storage side, a tap on the storage that feeds it: starts what is
+    // free and hops the storage, or shows no space when nothing is free.
+    int feed(MSSprite* storage);
     const std::vector<MSSprite*>& getSlots() const { return slots; }
+    HintCook hintCook = HintCook::OneSecond;  // its time while a lesson shows
 
 private:
     void startSlot(MSSprite* slot);
@@ -76,6 +82,7 @@ public:
                   std::vector<MSSprite*> dishes, Hooks hooks);
     // Starts the first free pair; false when none is free.
     bool start();
+    HintCook hintCook = HintCook::OneSecond;
 
 private:
     TruckLayer* layer = nullptr;
@@ -83,6 +90,18 @@ private:
     int item = -1;
     std::vector<MSSprite*> machines, dishes;
     Hooks hooks;
+};
+
+// What a batch machine does beyond filling every empty dish of its row.
+struct BatchOptions {
+    // Fill only usable holders; by default hidden ones fill too and wait unseen.
+    bool openHoldersOnly = false;
+    // Run with no free holder; what finds no holder is lost.
+    bool runWhenFull = false;
+    // A batch makes the item's count at its upgrade level, not one per holder.
+    bool countByLevel = false;
+    // The batch goes into this stock instead of the holders.
+    StockBuffer* stock = nullptr;
 };
 
 // One machine whose batch fills every empty dish of its row at once.
@@ -95,16 +114,26 @@ public:
     };
     BatchMachine() = default;
     BatchMachine(TruckLayer* layer, TruckConfig* cfg, int item, MSSprite* machine,
-                 std::vector<MSSprite*> dishes, Hooks hooks);
+                 std::vector<MSSprite*> dishes, Hooks hooks, BatchOptions options = {});
     bool start();
+    HintCook hintCook = HintCook::OneSecond;
+    // Portions of the last batch that found no holder (a machine that runs
+    // when full makes a whole row, or its count).
+    int getLostLastBatch() const { return lost; }
 
 private:
+    bool takes(MSSprite* dish) const;
+    int freeHolders() const;
+    int batchSize() const;
+
     TruckLayer* layer = nullptr;
     TruckConfig* cfg = nullptr;
     int item = -1;
     MSSprite* machine = nullptr;
     std::vector<MSSprite*> dishes;
     Hooks hooks;
+    BatchOptions options;
+    int lost = 0;
 };
 
 // A storage that puts a topping on the first dish that can take it.

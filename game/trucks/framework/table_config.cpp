@@ -10,8 +10,18 @@
 #include "core/store_keys.h"
 #include "engine/log.h"
 
-TableTruckConfig::TableTruckConfig(const TruckTables& t)
-    : tables(t), levelBase(getLevelNumPref(t.truck)), truckNo(t.truck) {}
+TableTruckConfig::TableTruckConfig(const TruckTables& t) : tables(t), truckNo(t.truck) {}
+
+int TableTruckConfig::getLevelBase() const { return getLevelNumPref(truckNo); }
+
+int TableTruckConfig::globalOf(int written, LevelKey key) const {
+    return key == LevelKey::Own ? getLevelBase() + written : written;
+}
+
+int TableTruckConfig::tableLevelOf(int globalLevel) const {
+    return tables.switches.levelTables == LevelKey::Own ? globalLevel - getLevelBase()
+                                                        : globalLevel;
+}
 
 int TableTruckConfig::lastItemId() const {
     return tables.items.empty() ? -1 : tables.items.back().id;
@@ -31,9 +41,11 @@ void TableTruckConfig::setCommonConfig() {
     }
     for (const ItemRow& row : tables.items) setItemLevel(truckNo, row.id, -1);
     for (const RecipeRow& row : tables.recipes) setItemLevel(truckNo, row.id, -1);
-    for (const ItemRow& row : tables.items) setItemUnlockLevel(truckNo, row.id, row.unlockLevel);
+    const LevelKey unlock = tables.switches.unlockLevels;
+    for (const ItemRow& row : tables.items)
+        setItemUnlockLevel(truckNo, row.id, globalOf(row.unlockLevel, unlock));
     for (const RecipeRow& row : tables.recipes)
-        setItemUnlockLevel(truckNo, row.id, row.unlockLevel);
+        setItemUnlockLevel(truckNo, row.id, globalOf(row.unlockLevel, unlock));
     for (int i = 1; i <= getTruckLevels(truckNo); ++i) {
         store::setInt(keys::hudTruckScore(truckNo, i), 0);
     }
@@ -60,7 +72,7 @@ void TableTruckConfig::setItemConfig() {
             Item& item = items[row.id];
             item.id = row.id;
             item.name = row.internalName;
-            item.unlockLevel = row.unlockLevel;
+            item.unlockLevel = globalOf(row.unlockLevel, tables.switches.unlockLevels);
             item.level = getItemLevel(truckNo, row.id);
             item.upgradeCost = row.upgradeCost;
             item.price = row.price;
@@ -78,7 +90,10 @@ void TableTruckConfig::updateItemLevel() {
 }
 
 Item TableTruckConfig::getItemDetails(int id) {
-    if (id < 0 || id >= kItemSlots) return items[0];
+    const TruckSwitches& s = tables.switches;
+    if (id < 0 || id >= kItemSlots)
+        return s.outsideKitchen == ItemFallback::FirstRecord ? items[0] : Item{};
+    if (id > lastItemId()) return s.pastLastItem == ItemFallback::FirstRecord ? items[0] : Item{};
     return items[id];
 }
 
@@ -138,7 +153,10 @@ int TableTruckConfig::ExtraShiftIndex(int n) { return perLevel(tables.extraShift
 int TableTruckConfig::getHardLevelIndex(int n) { return perLevel(tables.hardLevel, n); }
 
 std::vector<int> TableTruckConfig::getKeyStations() {
-    return {tables.keyStations.begin(), tables.keyStations.end()};
+    std::vector<int> out;
+    for (int level : tables.keyStations)
+        out.push_back(globalOf(level, tables.switches.keyStations));
+    return out;
 }
 
 const RecipeRow* TableTruckConfig::findRecipe(int recipe) const {
@@ -151,7 +169,7 @@ std::string TableTruckConfig::getItemName(int id) {
     for (const ItemRow& row : tables.items)
         if (row.id == id) return row.displayName;
     if (const RecipeRow* row = findRecipe(id)) return row->displayName;
-    return "Item";
+    return tables.switches.unknownName;
 }
 
 std::string TableTruckConfig::getImageNameT(int id, int) {

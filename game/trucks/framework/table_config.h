@@ -40,15 +40,16 @@ public:
     const RecipeRow* findRecipe(int recipe) const;
     const LevelRow* findLevel(int globalLevel, int tier) const;
     const OrderRow* findOrders(int globalLevel, int tier) const;
-    int getLevelBase() const { return levelBase; }
+    // The truck's level base, as the level counts stand now.
+    int getLevelBase() const;
 
 protected:
-    // Some trucks key their level tables by fixed global numbers, others by
-    // level base + local number; the tables hold global numbers either way.
-    virtual int tableLevelOf(int globalLevel) const { return globalLevel; }
+    // A level number as the truck's tables write it (TruckSwitches).
+    int tableLevelOf(int globalLevel) const;
+    // A global level from a number written as `key` says.
+    int globalOf(int written, LevelKey key) const;
 
     const TruckTables& tables;
-    int levelBase = 0;
     int truckNo = 0;
     std::array<Item, kItemSlots> items{};
     bool cfgDone = false;

@@ -8,17 +8,20 @@
 #include "core/store.h"
 #include "core/style.h"
 #include "core/tap_test.h"
+#include "core/truck_registry.h"
 #include "engine/actions_ease.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/director.h"
 #include "engine/event_dispatcher.h"
+#include "engine/log.h"
 #include "engine/progress_timer.h"
 #include "level/boost_top_panel.h"
 #include "level/glv.h"
 #include "level/pa_top_panel.h"
 #include "level/walkthrough.h"
 #include "trucks/framework/cook_rules.h"
+#include "trucks/framework/stations.h"
 
 using namespace engine;
 
@@ -51,8 +54,9 @@ bool TruckLayer::initTruck() {
     soundNames = truckSounds();
     preloadSound(soundNames);
     preloadSound(getUICommonSoundList());
+    const std::string music = params.music;
     runAction(Sequence::create(DelayTime::create(0.2f),
-                               CallFunc::create([] { playMusic("playarea music.mp3", true); })));
+                               CallFunc::create([music] { playMusic(music, true); })));
     runConfigSetUps();
 
     touchListener.reset(EventListenerTouchOneByOne::create());
@@ -86,6 +90,62 @@ bool TruckLayer::initTruck() {
     if (!isIphone5) setScaleY(0.75f);
     setPositionX(getPositionX() + WidthAdjust);
     return true;
+}
+
+void TruckLayer::runConfigSetUps() {
+    TruckConfig* cfg = findTruckConfig(truckNumber);
+    if (!cfg) {
+        engine::log("truck %d: no configuration registered", truckNumber);
+        return;
+    }
+    cfg->setCommonConfig();
+    // Unlocking by reach comes before the item table is read, so an item the
+    // player has just reached is not read at its old (locked) level.
+    cfg->everyInit();
+    cfg->setItemConfig();
+    cfg->generateOrders(WhichLevel, WhichSubLevel);
+}
+
+void TruckLayer::startAction(MSSprite* item, bool) {
+    const Station* station = stations.find(item->getIdentity());
+    if (station && station->tap) station->tap(item);
+}
+
+void TruckLayer::resetItem(MSSprite* item, int identity, int) {
+    stations.reset(stations.sprite(identity == -1 ? item->getIdentity() : identity));
+}
+
+std::string TruckLayer::pickUpSound(MSSprite* dish) const {
+    const Station* station = stations.find(dish->getIdentity());
+    return station ? station->pickUpSound : "";
+}
+
+void TruckLayer::updateRecipe(MSSprite* dish) {
+    const Station* station = stations.find(dish->getIdentity());
+    if (station && station->rules) return applyRecipeRules(dish, *station->rules);
+    dish->setReceipe(-1);
+    dish->setIsItemReady(false);
+}
+
+void TruckLayer::addNamedAnimation(const std::string& name, const std::vector<std::string>& frames,
+                                   float delay) {
+    std::vector<SpriteFrame*> list;
+    for (const std::string& f : frames) list.push_back(getSpriteFrame(f));
+    namedAnimations.emplace_back(name, Animation::createWithSpriteFrames(list, delay));
+    if (isRunning())
+        AnimationCache::getInstance()->addAnimation(namedAnimations.back().second.get(), name);
+}
+
+void TruckLayer::onEnter() {
+    Layer::onEnter();
+    for (const auto& [name, animation] : namedAnimations)
+        AnimationCache::getInstance()->addAnimation(animation.get(), name);
+}
+
+void TruckLayer::onExit() {
+    for (const auto& [name, animation] : namedAnimations)
+        AnimationCache::getInstance()->removeAnimation(name);
+    Layer::onExit();
 }
 
 void TruckLayer::EnableTouch() {
@@ -138,17 +198,50 @@ void TruckLayer::setTapLists(std::vector<MSSprite*> direct,
     tapLists = std::move(lists);
 }
 
+void TruckLayer::setHitRect(MSSprite* sprite, const Rect& rect) {
+    for (auto& [s, r] : hitRects)
+        if (s == sprite) {
+            r = rect;
+            return;
+        }
+    hitRects.emplace_back(sprite, rect);
+}
+
+bool TruckLayer::hits(MSSprite* sprite, const Vec2& point) {
+    if (!isTapped(this, sprite, point)) return false;
+    for (const auto& [s, r] : hitRects)
+        if (s == sprite)
+            return r.containsPoint(sprite->convertToNodeSpace(convertToWorldSpace(point)));
+    return true;
+}
+
+// While a hint shows, a tap on the direct-serve row serves the hinted dish
+// when it is ready, else nothing; otherwise the first ready one.
+MSSprite* TruckLayer::directServeTarget(const Vec2& point) {
+    if (!isHintAvailable) {
+        const int i = IsDirectServeItemTapped(directServe, this, point, -1);
+        return i >= 0 ? directServe[i] : nullptr;
+    }
+    bool onRow = false;
+    for (MSSprite* s : directServe) onRow = onRow || (s && isUsable(s) && hits(s, point));
+    if (!onRow) return nullptr;
+    for (MSSprite* s : directServe)
+        if (s && s->getIdentity() == HintIdentity && isUsable(s) && s->getIsItemReady() &&
+            !s->getIsBusy())
+            return s;
+    return nullptr;
+}
+
 void TruckLayer::routeTap(const Vec2& point) {
-    const int i = IsDirectServeItemTapped(directServe, this, point, -1);
-    if (i >= 0 && directServe[i]) {
+    if (MSSprite* dish = directServeTarget(point)) {
         Sound_CommonTap();
-        TapEffect(directServe[i]);
-        startAction(directServe[i], false);
+        TapEffect(dish);
+        startAction(dish, false);
         return;
     }
     for (const auto& list : tapLists)
         for (MSSprite* s : list) {
-            if (!s || !isTapped(this, s, point) || !s->isVisible() || s->getOpacity() != 255 ||
+            if (!s || !s->isVisible() || s->getOpacity() != 255 || !hits(s, point) ||
                 !checkForHintTap(s->getIdentity()))
                 continue;
             Sound_CommonTap();
@@ -200,7 +293,9 @@ void TruckLayer::startItemProgress(MSSprite* item, float duration, bool burns, i
     if (!bar) return;
     bar->stopAllActions();
     bar->setScale(0);
-    bar->runAction(EaseBackOut::create(ScaleTo::create(0.2f, 0.9f)));
+    const Station* station = stations.find(item->getIdentity());
+    const float pop = station ? station->barScale : 0.9f;
+    bar->runAction(EaseBackOut::create(ScaleTo::create(0.2f, pop)));
     if (auto* top = bar->getChildByTag<MSSprite*>(kBarTop))
         top->setTexture("CommonProgressTop1.png");
     bar->setTexture("CommonProgressBack1.png");
@@ -211,13 +306,13 @@ void TruckLayer::startItemProgress(MSSprite* item, float duration, bool burns, i
     const bool noBurn = GLV::getInstance()->isBoosterEnable(kBoosterNoBurning);
     if (burns && !noBurn) BurnEffectStopCommon(bar);
     timer->setSprite(MSSprite::create("CommonProgressFillNew1.png"));
-    auto ready = [this, item, bar, timer, burns, burnSeconds] {
-        Sound_ItemPrepared();
+    auto ready = [this, item, bar, timer, burns, burnSeconds, pop] {
+        if (params.readyBell) Sound_ItemPrepared();
         bar->runAction(EaseBackIn::create(ScaleTo::create(0.1f, 0)));
         if (!burns || GLV::getInstance()->isBoosterEnable(kBoosterNoBurning)) return;
         BurnEffectCommon(bar);
         bar->runAction(Sequence::create(DelayTime::create(0.1f),
-                                        EaseBackOut::create(ScaleTo::create(0.1f, 0.9f))));
+                                        EaseBackOut::create(ScaleTo::create(0.1f, pop))));
         if (auto* flame = bar->getChildByTag<MSSprite*>(kBarFlame)) {
             flame->stopAllActions();
             if (fireAnimation)
@@ -297,9 +392,10 @@ float TruckLayer::dustbinAction(MSSprite* item, int identity, int index) {
             resetItem(item, identity, index);
         })));
     soundTimer->stopAllActions();
-    soundTimer->runAction(Sequence::create(
-        DelayTime::create(0.1f), DelayTime::create(0.05f),
-        CallFunc::create([] { playSound("dustbin throw.mp3", false); }), DelayTime::create(0.05f)));
+    const std::string sound = params.dustbinSound;
+    soundTimer->runAction(Sequence::create(DelayTime::create(0.1f), DelayTime::create(0.05f),
+                                           CallFunc::create([sound] { playSound(sound, false); }),
+                                           DelayTime::create(0.05f)));
     runAction(Sequence::create(DelayTime::create(0.4f), CallFunc::create([this, world] {
                                    if (thirdGoalIs(2) && topPanel)
                                        topPanel->SpecialTargetFail(world, false);
@@ -342,30 +438,42 @@ void TruckLayer::serveOrThrow(MSSprite* dish, bool throwable) {
 
 // --- Tutorials -------------------------------------------------------------------
 
+const TutorialScript* TruckLayer::runningScript() const {
+    for (const TutorialScript& t : tutorials())
+        if (t.recipe == SelectedHintActivity) return &t;
+    return nullptr;
+}
+
 void TruckLayer::checkForHint() {
+    IsComboHintRunning = false;
     isHintAvailable = false;
     SelectedHintActivity = -1;
     hintStep = 0;
     HintIdentity = -1;
+    auto taught = [this](int recipe) {
+        return WhichSubLevel == 1 && getItemLevel(truckNumber, recipe) >= 1 &&
+               getItemUnlockLevel(truckNumber, recipe, 1) == WhichLevel;
+    };
     for (const TutorialScript& script : tutorials()) {
-        const int id = script.recipe;
-        if (getItemLevel(truckNumber, id) < 1 ||
-            getItemUnlockLevel(truckNumber, id, 1) != WhichLevel || WhichSubLevel != 1)
-            continue;
-        const std::string key = "Level" + std::to_string(truckNumber) + "Hint" + std::to_string(id);
+        if (!(script.due ? script.due() : taught(script.recipe))) continue;
+        const std::string key =
+            "Level" + std::to_string(truckNumber) + "Hint" + std::to_string(script.recipe);
         if (store::getInt(key) > 0) continue;
         store::setInt(key, 1);
+        store::flush();
         isHintAvailable = true;
-        SelectedHintActivity = id;
+        SelectedHintActivity = script.recipe;
         break;
     }
     if (isHintAvailable) {
         if (!walkthrough) {
             walkthrough = Walkthrough::create();
             walkthrough->setPosition(style::kOffScreen);
-            addChild(walkthrough, kTruckTutorialZ, kTagWalkthrough);
+            addChild(walkthrough, params.tutorialZ, kTagWalkthrough);
         }
         nextHintStep(0, nullptr);
+        const TutorialScript* script = runningScript();
+        if (script && script->onStart) script->onStart();
     } else {
         if (Node* overlay = getChildByTag(kTagWalkthrough)) {
             overlay->removeFromParent();
@@ -379,15 +487,21 @@ void TruckLayer::checkForHint() {
     startAutoActions();
 }
 
+void TruckLayer::stationDone() {
+    const TutorialScript* script = runningScript();
+    const int shown = hintStep - 1;
+    if (!script || !isHintAvailable || shown < 0 || shown >= static_cast<int>(script->rows.size()))
+        return;
+    if (script->rows[shown].first == TutorialRow::First::HideOnly) nextHintStep(0, nullptr);
+}
+
 void TruckLayer::nextHintStep(int checkTap, MSSprite* tapped) {
     if (!walkthrough || !getChildByTag(kTagWalkthrough)) return;
     if (checkTap != 0 && (!tapped || tapped->getIdentity() != HintIdentity)) return;
     walkthrough->setPosition(0, 0);
     const int s = hintStep++;
     HintIdentity = -1;
-    const TutorialScript* script = nullptr;
-    for (const TutorialScript& t : tutorials())
-        if (t.recipe == SelectedHintActivity) script = &t;
+    const TutorialScript* script = runningScript();
     if (!script) return;
     if (s >= static_cast<int>(script->rows.size())) {
         walkthrough->HideHint();
@@ -411,7 +525,8 @@ void TruckLayer::showStep(const TutorialRow& row) {
     const bool second = row.highlightSeat >= 0 && topPanel;
     Vec2 secondPoint = style::kOffScreen;
     if (second) secondPoint = topPanel->getPopupPOS(row.highlightSeat) + Vec2(WidthAdjust - 30, 0);
-    walkthrough->ShowHint(row.scaleX, row.scaleY, target, true, row.showMessage, row.showHand,
-                          false, false, false, row.showCircle, row.message, row.title, second,
-                          second ? 0.8f : 1.0f, second ? 1.2f : 1.0f, secondPoint);
+    walkthrough->ShowHint(row.scaleX, row.scaleY, target, row.dim, row.showMessage, row.showHand,
+                          row.popupAtTarget, row.showTapLabel, row.closeOnTap, row.showCircle,
+                          row.message, row.title, second, second ? row.secondScaleX : 1.0f,
+                          second ? row.secondScaleY : 1.0f, secondPoint);
 }

@@ -1,16 +1,18 @@
 #pragma once
 
 #include <functional>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "core/ms_sprite.h"
 #include "engine/animation.h"
 #include "engine/event.h"
+#include "engine/geometry.h"
 #include "engine/ref.h"
 #include "engine/scene.h"
 #include "level/truck_scene.h"
-#include "trucks/framework/kitchen_lines.h"
+#include "trucks/framework/station_registry.h"
 
 class PATopPanel;
 class BoostTopPanel;
@@ -30,11 +32,28 @@ struct TutorialRow {
     const char* message = "";
     const char* title = "";
     int highlightSeat = -1;  // order bubble to highlight as well, -1 none
+    // The rest of what the overlay can show; most lessons keep these.
+    bool dim = true;
+    bool popupAtTarget = false, showTapLabel = false, closeOnTap = false;
+    float secondScaleX = 0.8f, secondScaleY = 1.2f;  // the highlighted seat's ring
 };
 
 struct TutorialScript {
-    int recipe;
+    int recipe;  // the hint activity: a recipe, or a lesson number
     std::vector<TutorialRow> rows;
+    // When the lesson is due; empty: a recipe's, on tier 1 of its unlock
+    // level once it is owned.
+    std::function<bool()> due{};
+    // Runs when the lesson starts, after its first step shows.
+    std::function<void()> onStart{};
+};
+
+// What differs between kitchens around the shared start-up and flights.
+struct SceneParams {
+    const char* music = "playarea music.mp3";
+    const char* dustbinSound = "dustbin throw.mp3";
+    int tutorialZ = 10000;  // the overlay's z in the layer
+    bool readyBell = true;  // the bell when a station's food is ready
 };
 
 // What every truck's gameplay layer shares: the start-up order, the touch
@@ -46,15 +65,20 @@ public:
     ~TruckLayer() override;
 
     // --- Hooks a truck implements ----------------------------------------
-    virtual void runConfigSetUps() = 0;  // set-ups and generateOrders of its _Cfg
+    // The configuration's set-ups and the level's orders; every truck runs
+    // the same ones, so only a test kitchen without a configuration overrides it.
+    virtual void runConfigSetUps();
     virtual void setupPlayArea() = 0;
-    virtual void startAction(MSSprite* item, bool unused) = 0;
-    virtual void resetItem(MSSprite* item, int identity, int index) = 0;
+    // A tap on a station: by default what its registered station does.
+    virtual void startAction(MSSprite* item, bool unused);
+    // Clears the slot with the identity (-1: the item's own) after its food
+    // left: by default its registered station's reset.
+    virtual void resetItem(MSSprite* item, int identity, int index);
     virtual void startAutoActions() = 0;
     // The sprite that shows the tap squash for a tapped station.
     virtual MSSprite* tapEffectTarget(MSSprite* tapped) { return tapped; }
-    // The pick-up sound of a served dish ("" none).
-    virtual std::string pickUpSound(MSSprite*) const { return ""; }
+    // The pick-up sound of a served dish ("" none): its station's.
+    virtual std::string pickUpSound(MSSprite* dish) const;
     // Tutorials in the order they are looked for.
     virtual const std::vector<TutorialScript>& tutorials() const = 0;
     // The truck's own sound files, preloaded and unloaded with the layer.
@@ -62,9 +86,17 @@ public:
 
     // --- TruckScene -------------------------------------------------------
     void checkForHint() override;
+    // Advances a lesson that waits for a station (a hide-only step).
+    void stationDone();
     int getTruckNumber() const override { return truckNumber; }
 
     // --- Shared kitchen operations ----------------------------------------
+    void onEnter() override;
+    void onExit() override;
+    // A frame animation the kitchen's actions find by name in the animation
+    // cache while the kitchen is on screen (added on entry, removed on exit).
+    void addNamedAnimation(const std::string& name, const std::vector<std::string>& frames,
+                           float delay);
     void EnableTouch();
     void DisableTouch();
     bool onTouchesBegan(engine::Touch* touch, engine::Event* event);
@@ -73,6 +105,11 @@ public:
     void resetDoubleTap();
     // Routes a tap at a point of this layer, as a touch end does.
     void routeTap(const engine::Vec2& point);
+    // Only taps inside the rectangle (in the sprite's own space) hit it; for
+    // sprites whose picture is larger than what a player sees as the station.
+    void setHitRect(MSSprite* sprite, const engine::Rect& rect);
+    // Whether the point of this layer hits the sprite (its hit rectangle if any).
+    bool hits(MSSprite* sprite, const engine::Vec2& point);
 
     void startItemProgress(MSSprite* item, float duration, bool burns, int burnSeconds, bool);
     void stopItemProgress(MSSprite* item);
@@ -82,8 +119,12 @@ public:
     void serveOrThrow(MSSprite* dish, bool throwable);
     void nextHintStep(int checkTap, MSSprite* tapped);
 
+    // A dish's recipe (and ready flag) by its station's recipe rules; a dish
+    // of no station holds nothing.
+    void updateRecipe(MSSprite* dish);
+
     // --- For the level bot and tests --------------------------------------
-    const std::vector<KitchenLine>& getKitchenLines() const { return kitchenLines; }
+    const StationRegistry& getStations() const { return stations; }
     // Every tap list in hit-test order (direct-serve lists first).
     const std::vector<std::vector<MSSprite*>>& getTapLists() const { return tapLists; }
     MSSprite* getProgressBar(int identity) const;
@@ -95,7 +136,7 @@ public:
     bool isLevelStarted() const { return autoActionsStarted; }
 
 protected:
-    explicit TruckLayer(int truck) : truckNumber(truck) {}
+    explicit TruckLayer(int truck, SceneParams params = {}) : truckNumber(truck), params(params) {}
     // The start-up order every truck follows; trucks call it from init.
     bool initTruck();
     // Bars for identities 0..count-1; those without a position stay off screen.
@@ -105,6 +146,7 @@ protected:
     void setTapLists(std::vector<MSSprite*> directServe, std::vector<std::vector<MSSprite*>> lists);
 
     int truckNumber;
+    SceneParams params;
     engine::Node* playArea = nullptr;
     PATopPanel* topPanel = nullptr;
     BoostTopPanel* boostPanel = nullptr;
@@ -112,21 +154,46 @@ protected:
     MSSprite* soundTimer = nullptr;
     std::vector<MSSprite*> progressBars;
     engine::RefPtr<engine::Animation> fireAnimation;
-    std::vector<KitchenLine> kitchenLines;
+    StationRegistry stations;
     bool autoActionsStarted = false;
     int hintStep = 0;
 
 private:
     void showStep(const TutorialRow& row);
+    const TutorialScript* runningScript() const;
+    MSSprite* directServeTarget(const engine::Vec2& point);
     void burnedStep(MSSprite* item, MSSprite* bar);
 
     engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener;
     std::vector<MSSprite*> directServe;
     std::vector<std::vector<MSSprite*>> tapLists;
+    std::vector<std::pair<MSSprite*, engine::Rect>> hitRects;
+    std::vector<std::pair<std::string, engine::RefPtr<engine::Animation>>> namedAnimations;
     std::vector<std::string> soundNames;
     engine::Vec2 touchPoint, firstTapPoint, secondTapPoint;
     int tapCount = 0;
 };
 
-// z-order and tag of the tutorial overlay in a truck layer.
-constexpr int kTruckTutorialZ = 10000;
+// The scene and factory every truck layer has: createScene() puts a new
+// layer into a new scene; create() builds it by init().
+template <class Kitchen>
+class KitchenScene : public TruckLayer {
+public:
+    static engine::Scene* createScene() {
+        engine::Scene* scene = engine::Scene::create();
+        if (Kitchen* layer = create()) scene->addChild(layer);
+        return scene;
+    }
+    static Kitchen* create() {
+        auto* layer = new (std::nothrow) Kitchen();
+        if (layer && layer->init()) {
+            layer->autorelease();
+            return layer;
+        }
+        delete layer;
+        return nullptr;
+    }
+
+protected:
+    using TruckLayer::TruckLayer;
+};

@@ -49,6 +49,27 @@ struct OrderRow {
     const char* customers;
 };
 
+// How a truck's tables write level numbers: fixed global numbers, or the
+// truck's own level (global = level base + own). The base is read when a
+// number is needed, never kept from when the configuration was made.
+enum class LevelKey { Global, Own };
+
+// What an item lookup gives for an id no row holds.
+enum class ItemFallback {
+    Empty,        // an empty Item
+    FirstRecord,  // the truck's record 0
+};
+
+// The per-truck switches of the shared configuration, as table values.
+struct TruckSwitches {
+    LevelKey unlockLevels = LevelKey::Global;  // items' and recipes' unlock levels
+    LevelKey keyStations = LevelKey::Global;
+    LevelKey levelTables = LevelKey::Global;                  // levels and orders rows
+    const char* unknownName = "Item";                         // getItemName of an id no row holds
+    ItemFallback pastLastItem = ItemFallback::Empty;          // an id above the last item row
+    ItemFallback outsideKitchen = ItemFallback::FirstRecord;  // an id outside the item slots
+};
+
 struct TruckTables {
     int truck;
     int levelCount;
@@ -59,6 +80,7 @@ struct TruckTables {
     std::span<const int> keyStations;  // global levels
     std::span<const LevelRow> levels;
     std::span<const OrderRow> orders;
+    TruckSwitches switches;
 };
 
 // "504; 501+504" -> {{504}, {501, 504}}. Malformed text yields what parsed

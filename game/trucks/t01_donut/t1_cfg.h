@@ -14,9 +14,6 @@ public:
     static T1_Cfg* m_pInstance;
     static T1_Cfg* getInstance();
 
-    // Ids past the last kitchen item read record 0, as every caller of the
-    // first truck expects (the family's default is only past the 20 slots).
-    Item getItemDetails(int id) override;
     // Kind 2 asks for a recipe's large picture; items have none.
     std::string getImageNameT(int id, int kind) override;
 

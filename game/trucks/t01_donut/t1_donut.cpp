@@ -9,6 +9,7 @@
 #include "core/tap_test.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
+#include "trucks/framework/kitchen_parts.h"
 #include "trucks/t01_donut/t1_cfg.h"
 #include "trucks/t01_donut/t1_kitchen_parts.h"
 
@@ -31,43 +32,20 @@ const Vec2 kIcePos(330, 55);
 constexpr int kBaseZ = 4;
 constexpr int kBarCount = 21;
 
-bool owned(int id) { return getItemLevel(1, id) > 0; }
-
 MSSprite* station(Node* parent, const std::string& picture, const Vec2& pos, int z, int index,
                   int identity) {
-    MSSprite* s = createTPSprite(parent, picture, pos, z);
-    s->setAll(index, identity, false, false, false, 0, -1);
-    return s;
+    return stationSprite(parent, picture, pos, z, index, identity);
 }
 
 // A storage whose item is not owned yet stays out of play.
 MSSprite* storage(Node* parent, const std::string& picture, const Vec2& pos, int identity,
                   bool available) {
     MSSprite* s = station(parent, picture, pos, kBaseZ, 0, identity);
-    if (!available) {
-        s->setVisible(false);
-        s->setOpacity(254);
-    }
+    if (!available) lockStation(s);
     return s;
 }
 
 }  // namespace
-
-Scene* T1_Donut::createScene() {
-    Scene* scene = Scene::create();
-    if (T1_Donut* layer = create()) scene->addChild(layer);
-    return scene;
-}
-
-T1_Donut* T1_Donut::create() {
-    auto* layer = new (std::nothrow) T1_Donut();
-    if (layer && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
 
 bool T1_Donut::init() {
     cfg = T1_Cfg::getInstance();
@@ -78,13 +56,6 @@ bool T1_Donut::init() {
 std::vector<std::string> T1_Donut::truckSounds() const {
     return {"donut fry_truck 1.mp3", "drink pour_truck 2.mp3", "juice glass pick_truck 1.mp3",
             "donut plate pick_truck 1.mp3"};
-}
-
-void T1_Donut::runConfigSetUps() {
-    cfg->setCommonConfig();
-    cfg->setItemConfig();
-    cfg->everyInit();
-    cfg->generateOrders(WhichLevel, WhichSubLevel);
 }
 
 void T1_Donut::setupPlayArea() {
@@ -98,9 +69,9 @@ void T1_Donut::setupPlayArea() {
                                    {kMixer + 2, {140, 380}}});
     setUpDonuts();
     setUpJuice();
+    registerStations();
     setTapLists({}, {plateRow, glassRow});
     buildTutorials();
-    describeKitchen();
 }
 
 // --- Donuts --------------------------------------------------------------------
@@ -109,10 +80,10 @@ void T1_Donut::setUpDonuts() {
     createTPSprite(playArea, "T1_FryerBody.png", Vec2(470, 215), kBaseZ - 1);
     doughStorage = storage(playArea, "T1_DoughStorage.png", kDoughPos, kDough, true);
     chocolateStorage =
-        storage(playArea, "T1_ChocolateStorage.png", kChocolatePos, kChocolate, owned(4));
+        storage(playArea, "T1_ChocolateStorage.png", kChocolatePos, kChocolate, owned(1, 4));
     sprinklesStorage =
-        storage(playArea, "T1_SprinklesStorage.png", kSprinklesPos, kSprinkles, owned(5));
-    cherryStorage = storage(playArea, "T1_CherryStorage.png", kCherryPos, kCherry, owned(8));
+        storage(playArea, "T1_SprinklesStorage.png", kSprinklesPos, kSprinkles, owned(1, 5));
+    cherryStorage = storage(playArea, "T1_CherryStorage.png", kCherryPos, kCherry, owned(1, 8));
 
     for (int k = 1; k <= 3; ++k) {
         FryerSlot& f = fryerSlots[k];
@@ -159,57 +130,32 @@ void T1_Donut::setUpDonuts() {
     fryer =
         SlotCooker(this, cfg, 0, {fryerSlots[1].basket, fryerSlots[2].basket, fryerSlots[3].basket},
                    false, hooks);
-}
 
-void T1_Donut::fryerProcess() {
-    if (fryer.start() == 0) {
-        showNoSpace(doughStorage, 2, Vec2(0, 0));
-        return;
-    }
-    jumpEffectItem(doughStorage, 0.05f);
-}
-
-void T1_Donut::plateDonut(MSSprite* basket) {
-    FryerSlot& f = fryerSlots[basket->getIndex()];
-    if (basket->getIsBusy()) {
-        IsDoubleTap = false;
-        showNoSpace(basket, 2, Vec2(0, 0));
-        return;
-    }
-    if (!basket->getIsItemReady()) return;
-    if (basket->getIsBurned()) {
-        if (!checkIsDoubleTap(basket)) return;
-        basket->setIsBusy(true);
-        stopItemProgress(basket);
+    Plating::Params plating;
+    plating.targets = {plates[1].plate, plates[2].plate, plates[3].plate};
+    plating.show = [this](MSSprite* dish, MSSprite*) {
+        MSSprite* donut = plates[dish->getIndex()].donut;
+        showPart(donut);
+        donut->setScale(0.6f);
+        donut->runAction(ScaleTo::create(0.1f, 1));
+    };
+    plating.burntFood = [this](MSSprite* basket) {
+        FryerSlot& f = fryerSlots[basket->getIndex()];
         f.fried->setVisible(false);
         f.burnt->setOpacity(255);
-        dustbinAction(f.burnt, basket->getIdentity(), basket->getIndex());
-        return;
-    }
-    MSSprite* dish =
-        firstDish({plates[1].plate, plates[2].plate, plates[3].plate},
-                  [](MSSprite* d) { return d->getActionStep() == 0 && !d->getIsBusy(); });
-    if (!dish) {
-        showNoSpace(basket, 2, Vec2(0, 0));
-        return;
-    }
-    MSSprite* donut = plates[dish->getIndex()].donut;
-    present(donut);
-    donut->setScale(0.6f);
-    donut->runAction(ScaleTo::create(0.1f, 1));
-    TapEffect(dish);
-    playSound("extra item add.mp3", false);
-    dish->setActionStep(1);
-    updateRecipe(dish);
-    stopItemProgress(basket);
-    resetItem(basket, -1, -1);
+        return f.burnt;
+    };
+    plating.plated = [this](MSSprite* dish, MSSprite*) { updateRecipe(dish); };
+    fryerPlating = Plating(this, plating);
 }
+
+void T1_Donut::fryerProcess() { fryer.feed(doughStorage); }
 
 // --- Juice -----------------------------------------------------------------------
 
 void T1_Donut::setUpJuice() {
-    if (!owned(502)) return;
-    iceStorage = storage(playArea, "T1_IceStorage.png", kIcePos, kIce, owned(7));
+    if (!owned(1, 502)) return;
+    iceStorage = storage(playArea, "T1_IceStorage.png", kIcePos, kIce, owned(1, 7));
     for (int k = 1; k <= 3; ++k) {
         mixers[k] =
             station(playArea, "T1_JuiceMixer.png", kMixerPos[k], kBaseZ - 1, k, kMixer + k - 1);
@@ -252,42 +198,6 @@ void T1_Donut::juiceMixerProcess() {
         }
 }
 
-// --- Shared item operations ----------------------------------------------------
-
-void T1_Donut::updateRecipe(MSSprite* dish) {
-    const int id = dish->getIdentity();
-    if (id >= kPlate && id < kPlate + 3) return applyRecipeRules(dish, kDonutRules);
-    if (id >= kGlass && id < kGlass + 3) return applyRecipeRules(dish, kJuiceRules);
-    dish->setReceipe(-1);
-    dish->setIsItemReady(false);
-}
-
-void T1_Donut::resetItem(MSSprite* item, int identity, int index) {
-    if (identity == -1) identity = item->getIdentity();
-    if (index == -1) index = item->getIndex();
-    if (index < 1 || index > 3) return;
-    auto clear = [](MSSprite* s, const Vec2& pos) {
-        s->stopAllActions();
-        s->setVisible(true);
-        s->resetAll(false, false, false, 0, -1);
-        resetNode(s, false, true);
-        s->setScale(1);
-        s->setPosition(pos);
-    };
-    if (identity >= kFryer && identity < kFryer + 3) {
-        clear(fryerSlots[index].basket, kFryerPos[index]);
-    } else if (identity >= kPlate && identity < kPlate + 3) {
-        clear(plates[index].plate, kPlatePos[index]);
-    } else if (identity >= kMixer && identity < kMixer + 3 && mixers[index]) {
-        mixers[index]->stopAllActions();
-        mixers[index]->resetAll(false, false, false, 0, -1);
-    } else if (identity >= kGlass && identity < kGlass + 3 && glasses[index].glass) {
-        clear(glasses[index].glass, kGlassPos[index]);
-        // An emptied glass is filled again at once.
-        juiceMixerProcess();
-    }
-}
-
 void T1_Donut::startAutoActions() {
     if (autoActionsStarted) return;
     autoActionsStarted = true;
@@ -295,11 +205,4 @@ void T1_Donut::startAutoActions() {
     for (auto [store, item] : {std::pair{chocolateStorage, 4}, std::pair{sprinklesStorage, 5},
                                std::pair{cherryStorage, 8}, std::pair{iceStorage, 7}})
         if (store && cfg->getItemDetails(item).level > 0) HintForItems(this, store);
-}
-
-std::string T1_Donut::pickUpSound(MSSprite* dish) const {
-    const int id = dish->getIdentity();
-    if (id >= kGlass && id < kGlass + 3) return "juice glass pick_truck 1.mp3";
-    if (id >= kPlate && id < kPlate + 3) return "donut plate pick_truck 1.mp3";
-    return "";
 }

@@ -5,7 +5,9 @@
 
 #include "core/ms_sprite.h"
 #include "engine/scene.h"
+#include "trucks/framework/plating.h"
 #include "trucks/framework/stations.h"
+#include "trucks/framework/topping_rules.h"
 #include "trucks/framework/truck_layer.h"
 
 class T1_Cfg;
@@ -14,10 +16,8 @@ class T1_Cfg;
 // the dough bowl, donut plates with chocolate, sprinkles and cherry on top,
 // and juice mixers that fill their glasses by themselves (ice on top). Slot
 // arrays use the slot numbers 1 to 3; entry 0 stays empty.
-class T1_Donut : public TruckLayer {
+class T1_Donut : public KitchenScene<T1_Donut> {
 public:
-    static engine::Scene* createScene();
-    static T1_Donut* create();
     bool init() override;
 
     // Station identities (the index is the slot number 1..3).
@@ -35,13 +35,8 @@ public:
     static constexpr int kComboLesson = 1011;
 
     // TruckLayer
-    void checkForHint() override;
-    void runConfigSetUps() override;
     void setupPlayArea() override;
-    void startAction(MSSprite* item, bool unused) override;
-    void resetItem(MSSprite* item, int identity, int index) override;
     void startAutoActions() override;
-    std::string pickUpSound(MSSprite* dish) const override;
     const std::vector<TutorialScript>& tutorials() const override { return scripts; }
     std::vector<std::string> truckSounds() const override;
 
@@ -57,18 +52,18 @@ public:
     MSSprite* getIceStorage() const { return iceStorage; }
 
 private:
-    T1_Donut() : TruckLayer(1) {}
+    friend class KitchenScene<T1_Donut>;
+    T1_Donut() : KitchenScene(1, {.tutorialZ = kTutorialZ}) {}
+    // The first truck's overlay lies under the level's own popups.
+    static constexpr int kTutorialZ = 99;
     void setUpDonuts();
     void setUpJuice();
     void buildTutorials();
-    void describeKitchen();
+    void registerStations();
     void fryerProcess();
-    void plateDonut(MSSprite* basket);
     void juiceMixerProcess();
-    void addTopping(const ToppingSource& source, const char* sound);
-    void updateRecipe(MSSprite* dish);
-    // Advances a tutorial that waits (a hide-only step) for a station.
-    void stationDone();
+    void addTopping(MSSprite* storage, const std::vector<MSSprite*>& dishes,
+                    const ToppingRule& rule, const char* sound);
     void startComboLesson();
     void endComboLesson();
 
@@ -103,6 +98,7 @@ private:
     std::array<Glass, 4> glasses{};
     std::vector<MSSprite*> plateRow, glassRow;
     SlotCooker fryer;
+    Plating fryerPlating;
     PerSlotFiller juiceLine;
 
     std::vector<TutorialScript> scripts;

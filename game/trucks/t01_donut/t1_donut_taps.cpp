@@ -11,6 +11,7 @@
 #include "engine/actions_interval.h"
 #include "level/pa_top_panel.h"
 #include "level/walkthrough.h"
+#include "trucks/framework/topping_rules.h"
 #include "trucks/t01_donut/t1_donut.h"
 #include "trucks/t01_donut/t1_kitchen_parts.h"
 
@@ -19,121 +20,85 @@ using namespace t1parts;
 
 namespace {
 
-// The first truck's overlay lies under the level's own popups.
-constexpr int kTutorialZ = 99;
 constexpr float kComboLessonSeconds = 3.0f;
 const char* const kComboText = "ComboText1";
-
-MSSprite* part(MSSprite* dish, int tag) { return dish->getChildByTag<MSSprite*>(tag); }
-
 }  // namespace
 
 // --- Taps ------------------------------------------------------------------------
 
-void T1_Donut::addTopping(const ToppingSource& source, const char* sound) {
+void T1_Donut::addTopping(MSSprite* storage, const std::vector<MSSprite*>& dishes,
+                          const ToppingRule& rule, const char* sound) {
+    const ToppingSource source{storage, dishes, [&rule](MSSprite* d) { return rule.accepts(d); },
+                               [&rule](MSSprite* d) { addPart(d, rule.part); }};
     MSSprite* dish = source.add();
     if (!dish) return;
     TapEffect(dish);
-    jumpEffectItem(source.storage, 0.05f);
+    jumpEffectItem(storage, 0.05f);
     playSound(sound, false);
     dish->setActionStep(dish->getActionStep() + 1);
     updateRecipe(dish);
-    nextHintStep(1, source.storage);
+    nextHintStep(1, storage);
 }
 
-void T1_Donut::startAction(MSSprite* item, bool) {
-    const int id = item->getIdentity();
+void T1_Donut::registerStations() {
+    using R = StationRole;
+    stations.clear();
     const std::vector<MSSprite*> plateDishes = {plates[1].plate, plates[2].plate, plates[3].plate};
     const std::vector<MSSprite*> glassDishes = {glasses[1].glass, glasses[2].glass,
                                                 glasses[3].glass};
-    // A topping lands on the first dish that has everything before it.
-    auto onStep = [](int step) {
-        return [step](MSSprite* d) { return d->getActionStep() == step; };
-    };
-    if (id == kDough) {
-        const bool wasFree = fryer.isFree(fryerSlots[1].basket) ||
-                             fryer.isFree(fryerSlots[2].basket) ||
-                             fryer.isFree(fryerSlots[3].basket);
+    Station dough{R::Storage, {doughStorage}};
+    dough.feeds = kFryer;
+    dough.tap = [this](MSSprite* item) {
+        bool wasFree = false;
+        for (MSSprite* s : fryer.getSlots()) wasFree = wasFree || fryer.isFree(s);
         fryerProcess();
         if (wasFree) nextHintStep(1, item);
-    } else if (id >= kFryer && id < kFryer + 3) {
+    };
+    stations.add(dough);
+    Station baskets{R::Cooker, fryer.getSlots(), 0};
+    baskets.targets = plateDishes;
+    baskets.part = kDonutPart;
+    baskets.tap = [this](MSSprite* item) {
         const bool ready = item->getIsItemReady() && !item->getIsBurned();
-        plateDonut(item);
+        fryerPlating.tap(item);
         if (ready && !item->getIsItemReady()) nextHintStep(1, item);
-    } else if ((id >= kPlate && id < kPlate + 3) || (id >= kGlass && id < kGlass + 3)) {
-        serveOrThrow(item, true);
-    } else if (id == kChocolate) {
-        addTopping(
-            {item, plateDishes, onStep(1), [](MSSprite* d) { present(part(d, kChocolatePart)); }},
-            "cream add.mp3");
-    } else if (id == kSprinkles) {
-        addTopping(
-            {item, plateDishes, onStep(2), [](MSSprite* d) { present(part(d, kSprinklesPart)); }},
-            "topping add.mp3");
-    } else if (id == kCherry) {
-        addTopping(
-            {item, plateDishes, onStep(3), [](MSSprite* d) { present(part(d, kCherryPart)); }},
-            "topping add.mp3");
-    } else if (id == kIce) {
-        addTopping({item, glassDishes,
-                    [](MSSprite* d) { return d->getActionStep() == 1 && d->getIsItemReady(); },
-                    [](MSSprite* d) { present(part(d, kIcePart)); }},
-                   "topping add.mp3");
-    }
+    };
+    stations.add(baskets);
+    Station plateRow{R::Dish, plateDishes, 1};
+    plateRow.tap = [this](MSSprite* item) { serveOrThrow(item, true); };
+    plateRow.pickUpSound = "donut plate pick_truck 1.mp3";
+    plateRow.rules = &kDonutRules;
+    stations.add(plateRow);
+    auto topping = [&](MSSprite* storage, std::vector<MSSprite*> dishes, const ToppingRule& rule,
+                       const char* sound) {
+        Station s{R::Topping, {storage}};
+        s.targets = dishes;
+        s.topping = &rule;
+        s.part = rule.part;
+        s.tap = [this, dishes, &rule, sound](MSSprite* item) {
+            addTopping(item, dishes, rule, sound);
+        };
+        stations.add(s);
+    };
+    topping(chocolateStorage, plateDishes, kDonutToppings[0], "cream add.mp3");
+    topping(sprinklesStorage, plateDishes, kDonutToppings[1], "topping add.mp3");
+    topping(cherryStorage, plateDishes, kDonutToppings[2], "topping add.mp3");
+    if (glassRow.empty()) return;
+    Station mixerRow{R::Machine, {mixers[1], mixers[2], mixers[3]}, 2};
+    mixerRow.reset = SlotReset::StateOnly;
+    stations.add(mixerRow);
+    Station glassLine{R::Dish, glassDishes, 2};
+    glassLine.tap = [this](MSSprite* item) { serveOrThrow(item, true); };
+    glassLine.pickUpSound = "juice glass pick_truck 1.mp3";
+    glassLine.rules = &kJuiceRules;
+    glassLine.selfFilling = true;
+    // An emptied glass is filled again at once.
+    glassLine.afterReset = [this](MSSprite*) { juiceMixerProcess(); };
+    stations.add(glassLine);
+    topping(iceStorage, glassDishes, kIceTopping, "topping add.mp3");
 }
 
 // --- Tutorials -------------------------------------------------------------------
-
-void T1_Donut::stationDone() {
-    const TutorialScript* script = nullptr;
-    for (const TutorialScript& t : scripts)
-        if (t.recipe == SelectedHintActivity) script = &t;
-    const int shown = hintStep - 1;
-    if (!script || !isHintAvailable || shown < 0 || shown >= static_cast<int>(script->rows.size()))
-        return;
-    if (script->rows[shown].first == TutorialRow::First::HideOnly) nextHintStep(0, nullptr);
-}
-
-void T1_Donut::checkForHint() {
-    IsComboHintRunning = false;
-    isHintAvailable = false;
-    SelectedHintActivity = -1;
-    HintIdentity = -1;
-    hintStep = 0;
-    auto due = [](int activity) {
-        if (WhichSubLevel != 1) return false;
-        if (activity == kCookAheadLesson) return WhichLevel == 2;
-        if (activity == kComboLesson) return WhichLevel == 9;
-        return getItemLevel(1, activity) >= 1 && getItemUnlockLevel(1, activity, 1) == WhichLevel;
-    };
-    for (const TutorialScript& script : scripts) {
-        if (!due(script.recipe)) continue;
-        const std::string key = "Level1Hint" + std::to_string(script.recipe);
-        if (store::getInt(key) >= 1) continue;
-        store::setInt(key, 1);
-        isHintAvailable = true;
-        SelectedHintActivity = script.recipe;
-        break;
-    }
-    if (isHintAvailable) {
-        if (!walkthrough) {
-            walkthrough = Walkthrough::create();
-            walkthrough->setPosition(style::kOffScreen);
-            addChild(walkthrough, kTutorialZ, kTagWalkthrough);
-        }
-        nextHintStep(0, nullptr);
-        if (SelectedHintActivity == kComboLesson) startComboLesson();
-    } else {
-        if (Node* overlay = getChildByTag(kTagWalkthrough)) {
-            overlay->removeFromParent();
-            IsWalkThroughCreated = false;
-        }
-        walkthrough = nullptr;
-        removeChildByName(kComboText);
-        if (topPanel) topPanel->PAHintOverCallback();
-    }
-    startAutoActions();
-}
 
 // The combo lesson is a message only: it stays up (a tap does not close it)
 // for a few seconds, then the level goes on.
@@ -152,6 +117,7 @@ void T1_Donut::startComboLesson() {
 
 void T1_Donut::endComboLesson() {
     IsComboHintRunning = false;
+    removeChildByName(kComboText);
     if (SelectedHintActivity == kComboLesson) nextHintStep(0, nullptr);
 }
 
@@ -177,6 +143,9 @@ void T1_Donut::buildTutorials() {
     const TutorialRow chocolate =
         tapOn(kChocolate, &chocolateStorage, "Tap the chocolate to top the donut.");
     const TutorialRow sprinkles = tapOn(kSprinkles, &sprinklesStorage, "Now the sprinkles!");
+    auto onLevel = [](int level) {
+        return [level] { return WhichSubLevel == 1 && WhichLevel == level; };
+    };
     // clang-format off
     // first, seat, HintIdentity, target, offset, scale, message, hand, circle, message, title, highlighted seat
     scripts = {
@@ -184,7 +153,8 @@ void T1_Donut::buildTutorials() {
                wait, fry, serve}},
         {502, {order("Customer wants an Orange Juice. The mixer fills the glass: tap it to serve!", kGlass, glass1)}},
         {kCookAheadLesson, {tapOn(kDough, &doughStorage, "Fry donuts before customers come, so nobody waits!"),
-                            wait, tapOn(kFryer, fryer1, "Put it on a plate: it is ready for the next customer.")}},
+                            wait, tapOn(kFryer, fryer1, "Put it on a plate: it is ready for the next customer.")},
+                           onLevel(2)},
         {503, {order("Customer wants a Chocolate Donut. Fry a donut first!", kDough, &doughStorage),
                wait, fry, chocolate, serve}},
         {504, {order("Customer wants a Sprinkle Donut. Fry a donut first!", kDough, &doughStorage),
@@ -195,24 +165,8 @@ void T1_Donut::buildTutorials() {
                wait, fry, chocolate, sprinkles,
                tapOn(kCherry, &cherryStorage, "A cherry on top!"), serve}},
         {kComboLesson, {{F::None, -1, -1, {}, 0, 0, 1, 1, true, false, false,
-                         "Serve customers one after another, quickly, to make a Combo and earn more coins!", "Combo", -1}}},
+                         "Serve customers one after another, quickly, to make a Combo and earn more coins!", "Combo", -1}},
+                       onLevel(9), [this] { startComboLesson(); }},
     };
     // clang-format on
-}
-
-void T1_Donut::describeKitchen() {
-    kitchenLines.clear();
-    kitchenLines.push_back(
-        {{501, 503, 504, 506},
-         {plates[1].plate, plates[2].plate, plates[3].plate},
-         {{3, doughStorage, {fryerSlots[1].basket, fryerSlots[2].basket, fryerSlots[3].basket}},
-          {4, chocolateStorage, {}},
-          {5, sprinklesStorage, {}},
-          {8, cherryStorage, {}}},
-         true});
-    if (!glassRow.empty())
-        kitchenLines.push_back({{502, 505},
-                                {glasses[1].glass, glasses[2].glass, glasses[3].glass},
-                                {{6, nullptr, {}}, {7, iceStorage, {}}},
-                                true});
 }

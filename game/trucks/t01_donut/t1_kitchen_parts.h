@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "core/ms_sprite.h"
 #include "trucks/framework/stations.h"
+#include "trucks/framework/topping_rules.h"
 
 // What lies on a donut plate or a juice glass, and how the donut kitchen
 // tells its dishes apart.
@@ -34,22 +34,13 @@ const std::vector<RecipeRule> kJuiceRules = {
     {502, {kJuicePart}, {kIcePart}},
 };
 
-// A hidden child centred on its parent.
-inline MSSprite* layerOn(MSSprite* parent, const std::string& picture, int z, int tag,
-                         bool visible) {
-    const engine::Size size = parent->getContentSize();
-    MSSprite* s = createTPSprite(parent, picture, engine::Vec2(size.width / 2, size.height / 2), z);
-    s->setTag(tag);
-    s->setVisible(visible);
-    return s;
-}
-
-// Marks a part present and shows it.
-inline void present(MSSprite* part) {
-    part->stopAllActions();
-    part->setOpacity(255);
-    part->setVisible(true);
-    part->setActionStep(1);
-}
+// Toppings by the same chain: each needs the ones before it.
+const std::vector<ToppingRule> kDonutToppings = {
+    {kChocolatePart, {kDonutPart}, {}, 1},
+    {kSprinklesPart, {kDonutPart, kChocolatePart}, {}, 1},
+    {kCherryPart, {kDonutPart, kChocolatePart, kSprinklesPart}, {}, 1},
+};
+// Ice goes on a full glass only.
+const ToppingRule kIceTopping = {kIcePart, {kJuicePart}, {}, 1};
 
 }  // namespace t1parts

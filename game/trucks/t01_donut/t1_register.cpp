@@ -1,7 +1,6 @@
-#include "trucks/t01_donut/t1_register.h"
-
 #include "core/truck_registry.h"
 #include "levelselect/truck_scene_registry.h"
+#include "trucks/built_trucks.h"
 #include "trucks/t01_donut/t1_cfg.h"
 #include "trucks/t01_donut/t1_donut.h"
 

@@ -82,8 +82,11 @@ const OrderRow kOrders[] = {
 };
 // clang-format on
 
-const TruckTables kTables{1,      10,    kItems,       kRecipes, kKeys,
-                          kExtra, kHard, kKeyStations, kLevels,  kOrders};
+// Ids past the last kitchen item read record 0, as every caller of the first
+// truck expects.
+const TruckSwitches kSwitches{.pastLastItem = ItemFallback::FirstRecord};
+const TruckTables kTables{1,     10,           kItems,  kRecipes, kKeys,    kExtra,
+                          kHard, kKeyStations, kLevels, kOrders,  kSwitches};
 
 }  // namespace
 

@@ -14,29 +14,21 @@
 #include "engine/actions_interval.h"
 #include "level/pa_top_panel.h"
 #include "trucks/framework/cook_rules.h"
+#include "trucks/framework/kitchen_parts.h"
 #include "trucks/t02_noodles/t2_cfg.h"
+#include "trucks/t02_noodles/t2_kitchen_parts.h"
 
 using namespace engine;
+using namespace t2parts;
 
 namespace {
 
-// Part tags: what lies on a glass or plate.
-constexpr int kSmoothie = 1010;
-constexpr int kApple = 1011;
-constexpr int kNoodles = 1012;
-constexpr int kSauce = 1013;
-constexpr int kEgg = 1014;
-constexpr int kBread = 1015;
-constexpr int kGravy = 1016;
-constexpr int kChatani = 1017;
-constexpr int kJam = 1018;
 // Pan and loaf children.
 constexpr int kInPan = 1203;
 constexpr int kBurnt = 1204;
 constexpr int kPanWater = 1209;
 constexpr int kKeep = 101;
 
-bool owned(int id) { return getItemLevel(RunningTruck, id) > 0; }
 
 Vec2 centreOf(Node* n) {
     return Vec2(n->getContentSize().width / 2, n->getContentSize().height / 2);
@@ -44,54 +36,10 @@ Vec2 centreOf(Node* n) {
 
 MSSprite* slotSprite(Node* parent, const std::string& picture, const Vec2& pos, float scale, int z,
                      int index, int identity) {
-    MSSprite* s = createTPSprite(parent, picture, pos, z);
-    s->setScale(scale);
-    s->setAll(index, identity, false, false, false, 0, -1);
-    return s;
+    return stationSprite(parent, picture, pos, z, index, identity, scale);
 }
-
-// A child centred on its parent.
-MSSprite* layerOn(MSSprite* parent, const std::string& picture, int z = 0, int tag = -1,
-                  bool visible = true) {
-    MSSprite* s = createTPSprite(parent, picture, centreOf(parent), z);
-    if (tag >= 0) s->setTag(tag);
-    s->setVisible(visible);
-    return s;
-}
-
-void present(MSSprite* part) {
-    part->stopAllActions();
-    part->setOpacity(255);
-    part->setVisible(true);
-    part->setActionStep(part->getActionStep() + 1);
-}
-
-// Which recipe a dish holds, by the line that fed it.
-const std::vector<RecipeRule> kDrinkRules = {{501, {kSmoothie}, {}}};
-const std::vector<RecipeRule> kAppleRules = {{507, {kApple}, {}}};
-const std::vector<RecipeRule> kNoodleRules = {{503, {kNoodles, kSauce, kEgg}, {}},
-                                              {502, {kNoodles, kSauce}, {kEgg}}};
-const std::vector<RecipeRule> kBreadRules = {{506, {kBread, kGravy, kJam, kChatani}, {}},
-                                             {505, {kBread, kGravy, kJam}, {kChatani}},
-                                             {504, {kBread, kGravy}, {kJam, kChatani}}};
 
 }  // namespace
-
-Scene* T2_Noodles::createScene() {
-    Scene* scene = Scene::create();
-    if (T2_Noodles* layer = create()) scene->addChild(layer);
-    return scene;
-}
-
-T2_Noodles* T2_Noodles::create() {
-    auto* layer = new (std::nothrow) T2_Noodles();
-    if (layer && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
 
 bool T2_Noodles::init() {
     cfg = T2_Cfg::getInstance();
@@ -113,15 +61,9 @@ std::vector<std::string> T2_Noodles::truckSounds() const {
 
 void T2_Noodles::preload() { preloadSound(truckSounds()); }
 
-void T2_Noodles::runConfigSetUps() {
-    cfg->setCommonConfig();
-    cfg->setItemConfig();
-    cfg->everyInit();
-    cfg->generateOrders(WhichLevel, WhichSubLevel);
-}
-
 void T2_Noodles::setupPlayArea() {
     baseZ = 4;
+    stations.clear();
     createTPSprite(this, "T2_MainBg.png", Vec2(568, 320), 0);
     createTPSprite(playArea, "T2_BGBase1.png", Vec2(568, 320), 3);
     createTPSprite(playArea, "T2_BGBase2.png", Vec2(568, 320), 4);
@@ -142,13 +84,12 @@ void T2_Noodles::setupPlayArea() {
     setUpBread();
     setTapLists(drinkPlates, {applePlates, noodlePlates, breadPlates});
     buildTutorials();
-    describeKitchen();
 }
 
 // --- Drinks --------------------------------------------------------------------
 
 void T2_Noodles::setUpDrink() {
-    if (!owned(501)) return;
+    if (!owned(2, 501)) return;
     mixerPos = {Vec2(), Vec2(114, 118), Vec2(160, 207), Vec2(202, 289)};
     glassPos = {Vec2(), Vec2(201, 123), Vec2(237, 212), Vec2(271, 293)};
     for (int k = 3; k >= 1; --k) {
@@ -182,6 +123,7 @@ void T2_Noodles::setUpDrink() {
     lockSlotsAbove({mixers[1], mixers[2], mixers[3]}, cfg, 2);
     lockSlotsAbove({glasses[1], glasses[2], glasses[3]}, cfg, 2);
     drinkPlates = {glasses[1], glasses[2], glasses[3]};
+    registerDrinkStations();
 
     PerSlotFiller::Hooks hooks;
     hooks.onStart = [this](int i, float t) {
@@ -210,7 +152,7 @@ void T2_Noodles::setUpDrink() {
                                                ScaleTo::create(0.1f, 1.1f * g, 0.8f * g),
                                                ScaleTo::create(0.1f, g)));
         glasses[k]->setActionStep(glasses[k]->getActionStep() + 1);
-        updateRecipe(glasses[k], mixers[k]->getIdentity());
+        updateRecipe(glasses[k]);
         resetItem(mixers[k], -1, -1);
     };
     drinkLine = PerSlotFiller(this, cfg, 2, {mixers[1], mixers[2], mixers[3]}, drinkPlates, hooks);
@@ -223,7 +165,7 @@ void T2_Noodles::drinkMixerProcess() {
 // --- Caramel apples ------------------------------------------------------------
 
 void T2_Noodles::setUpApple() {
-    if (!owned(507)) return;
+    if (!owned(2, 507)) return;
     fryer = slotSprite(playArea, "T2_AppleDoughPart0.png", Vec2(168, 77), 1, baseZ - 1, 0, 10);
     layerOn(fryer, "T2_AppleDoughPart1.png", 1);
     fryerApple = createTPSprite(fryer, "T2_AppleInDoughAnim1.png", Vec2(154, 71), 0);
@@ -238,6 +180,7 @@ void T2_Noodles::setUpApple() {
     }
     lockSlotsAbove({applePlateSlots[1], applePlateSlots[2], applePlateSlots[3]}, cfg, 7);
     applePlates = {applePlateSlots[1], applePlateSlots[2], applePlateSlots[3]};
+    registerAppleStations();
 
     BatchMachine::Hooks hooks;
     hooks.onStart = [this](float t) {
@@ -250,11 +193,11 @@ void T2_Noodles::setUpApple() {
         TapEffect(plate);
         MSSprite* apple = apples[plate->getIndex()];
         apple->setScale(1, 0);
-        present(apple);
+        showPart(apple);
         apple->runAction(
             Sequence::create(ScaleTo::create(0.1f, 0.9f, 1.1f), ScaleTo::create(0.1f, 1)));
         plate->setActionStep(plate->getActionStep() + 1);
-        updateRecipe(plate, 10);
+        updateRecipe(plate);
     };
     hooks.onDone = [this] { resetItem(fryer, -1, -1); };
     appleLine = BatchMachine(this, cfg, 7, fryer, applePlates, hooks);
@@ -279,10 +222,7 @@ void T2_Noodles::setupNoodles() {
     layerOn(sauceStorage, "T2_NoodlesSauceStorage1.png");
     eggStorage = slotSprite(playArea, "T2_NoodlesEggStorage0.png", Vec2(525, 53), 1, baseZ, 0, 15);
     layerOn(eggStorage, "T2_NoodlesEggStorage1.png");
-    if (cfg->getItemDetails(14).level < 1) {
-        eggStorage->setVisible(false);
-        eggStorage->setOpacity(254);
-    }
+    if (cfg->getItemDetails(14).level < 1) lockStation(eggStorage);
 
     noodlePlatePos = {Vec2(), Vec2(429, 161), Vec2(444, 249), Vec2(456, 330)};
     for (int k = 3; k >= 1; --k) {
@@ -315,6 +255,7 @@ void T2_Noodles::setupNoodles() {
             p.pan->addChild(e, 3);
         }
     }
+    registerNoodleStations();
     for (int k = 1; k <= 3; ++k) {
         resetItem(pans[k].pan, -1, -1);
         resetItem(noodlePlateSlots[k].plate, -1, -1);
@@ -361,69 +302,50 @@ void T2_Noodles::setupNoodles() {
         if (p.smoke) p.smoke->resetSystem();
     };
     stove = SlotCooker(this, cfg, 1, {pans[1].pan, pans[2].pan, pans[3].pan}, true, hooks);
-}
 
-void T2_Noodles::noodlesStoveProcess() {
-    if (!noodleStorage) return;
-    if (stove.start() == 0) {
-        showNoSpace(noodleStorage, 2, Vec2(0, 0));
-        return;
-    }
-    jumpEffectItemT2(noodleStorage, 0.05f);
-}
-
-void T2_Noodles::showNoodlesInUsePlate(MSSprite* pan) {
-    Pan& p = pans[pan->getIndex()];
-    if (pan->getIsBusy()) {
-        IsDoubleTap = false;
-        showNoSpace(pan, 2, Vec2(0, 0));
-        return;
-    }
-    if (!pan->getIsItemReady()) return;
-    if (pan->getIsBurned()) {
-        if (!checkIsDoubleTap(pan)) return;
-        pan->setIsBusy(true);
-        stopItemProgress(pan);
+    Plating::Params plating;
+    plating.targets = {noodlePlateSlots[1].plate, noodlePlateSlots[2].plate,
+                       noodlePlateSlots[3].plate};
+    plating.accepts = [this](MSSprite* plate) {
+        return plate->getActionStep() == 0 &&
+               noodlePlateSlots[plate->getIndex()].noodles[0]->getActionStep() == 0;
+    };
+    plating.show = [this](MSSprite* plate, MSSprite*) {
+        NoodlePlate& slot = noodlePlateSlots[plate->getIndex()];
+        const Size size = plate->getContentSize();
+        for (int i = 2; i < 8; ++i) {
+            MSSprite* l = slot.noodles[i];
+            showPart(l);
+            l->setVisible(false);
+            l->setPosition(size.width / 2, size.height);
+            l->runAction(
+                Sequence::create(DelayTime::create(0.05f * (i - 1)), Show::create(),
+                                 MoveTo::create(0.1f, Vec2(size.width / 2, size.height / 2))));
+        }
+        for (int i = 0; i < 2; ++i) {
+            MSSprite* l = slot.noodles[i];
+            showPart(l);
+            l->setVisible(false);
+            l->setPosition(size.width / 2, size.height / 2);
+            l->runAction(Sequence::create(DelayTime::create(0.35f), Show::create()));
+        }
+    };
+    plating.burntFood = [this](MSSprite* pan) {
+        Pan& p = pans[pan->getIndex()];
         p.noodles->setVisible(false);
         p.burnt->setVisible(true);
         p.burnt->setOpacity(255);
-        dustbinAction(p.burnt, pan->getIdentity(), pan->getIndex());
-        return;
-    }
-    NoodlePlate* slot = nullptr;
-    for (int k = 1; k <= 3 && !slot; ++k) {
-        NoodlePlate& c = noodlePlateSlots[k];
-        if (c.plate->getOpacity() == 255 && c.plate->getActionStep() == 0 &&
-            c.noodles[0]->getActionStep() == 0)
-            slot = &c;
-    }
-    if (!slot) {
-        showNoSpace(pan, 2, Vec2(0, 0));
-        return;
-    }
-    const Size size = slot->plate->getContentSize();
-    for (int i = 2; i < 8; ++i) {
-        MSSprite* l = slot->noodles[i];
-        present(l);
-        l->setVisible(false);
-        l->setPosition(size.width / 2, size.height);
-        l->runAction(Sequence::create(DelayTime::create(0.05f * (i - 1)), Show::create(),
-                                      MoveTo::create(0.1f, Vec2(size.width / 2, size.height / 2))));
-    }
-    for (int i = 0; i < 2; ++i) {
-        MSSprite* l = slot->noodles[i];
-        present(l);
-        l->setVisible(false);
-        l->setPosition(size.width / 2, size.height / 2);
-        l->runAction(Sequence::create(DelayTime::create(0.35f), Show::create()));
-    }
-    TapEffect(slot->plate);
-    playSound("extra item add.mp3", false);
-    slot->plate->setActionStep(slot->plate->getActionStep() + 1);
-    updateRecipe(slot->plate, pan->getIdentity());
-    stopItemProgress(pan);
-    resetItem(pan, -1, -1);
+        return p.burnt;
+    };
+    plating.plated = [this](MSSprite* plate, MSSprite*) { updateRecipe(plate); };
+    stovePlating = Plating(this, plating);
 }
+
+void T2_Noodles::noodlesStoveProcess() {
+    if (noodleStorage) stove.feed(noodleStorage);
+}
+
+void T2_Noodles::showNoodlesInUsePlate(MSSprite* pan) { stovePlating.tap(pan); }
 
 // --- Bread -----------------------------------------------------------------------
 
@@ -435,16 +357,10 @@ void T2_Noodles::setUpBread() {
     chataniStorage =
         slotSprite(playArea, "T2_BreadGreenChatani0.png", Vec2(818, 342), 1, baseZ, 0, 25);
     layerOn(chataniStorage, "T2_BreadGreenChatani1.png");
-    if (cfg->getItemDetails(13).level <= 0) {
-        chataniStorage->setVisible(false);
-        chataniStorage->setOpacity(254);
-    }
+    if (cfg->getItemDetails(13).level <= 0) lockStation(chataniStorage);
     jamStorage = slotSprite(playArea, "T2_BreadJamStorage0.png", Vec2(841, 262), 1, baseZ, 0, 26);
     layerOn(jamStorage, "T2_BreadJamStorage1.png");
-    if (cfg->getItemDetails(12).level <= 0) {
-        jamStorage->setVisible(false);
-        jamStorage->setOpacity(254);
-    }
+    if (cfg->getItemDetails(12).level <= 0) lockStation(jamStorage);
 
     breadPlatePos = {Vec2(), Vec2(737, 152), Vec2(716, 245), Vec2(701, 328)};
     for (int k = 3; k >= 1; --k) {
@@ -457,10 +373,7 @@ void T2_Noodles::setUpBread() {
         p.jam[0] = layerOn(p.plate, "T2_BreadUsePlateJam1.png", 2, kJam, false);
         p.jam[1] = layerOn(p.plate, "T2_BreadUsePlateJam2.png", 2, kJam, false);
         p.chatani = layerOn(p.plate, "T2_BreadUsePlateChatani.png", 3, kChatani, false);
-        resetItem(p.plate, -1, -1);
     }
-    lockSlotsAbove({breadPlateSlots[1].plate, breadPlateSlots[2].plate, breadPlateSlots[3].plate},
-                   cfg, 3);
 
     createTPSprite(playArea, "T2_BreadOvenPart0.png", Vec2(1028, 182), baseZ - 1);
     doorPos = {Vec2(), Vec2(1048, 233), Vec2(1024, 139), Vec2(1004, 52)};
@@ -473,17 +386,24 @@ void T2_Noodles::setUpBread() {
         s.loaf->setVisible(false);
         s.readyLoaf = layerOn(s.loaf, "T2_BreadOvenBreadReady.png", 0, kInPan, false);
         s.burntLoaf = layerOn(s.loaf, "T2_BreadOvenBreadBurn.png", 0, kBurnt, false);
-        resetItem(s.door, -1, -1);
     }
-    lockSlotsAbove({ovenSlots[1].door, ovenSlots[2].door, ovenSlots[3].door}, cfg, 0, true);
-    for (int k = 1; k <= 3; ++k)
-        if (ovenSlots[k].door->getOpacity() == 254)
-            ovenSlots[k].door->setTexture("T2_BreadOvenDoor_CloseLock.png");
 
     createTPSprite(playArea, "T2_BGBase2UP.png", Vec2(934, 100), baseZ + 3);
     breadStorage = slotSprite(playArea, "T2_BreadStorage0.png", Vec2(819, 53), 1, baseZ - 1, 0, 23);
     layerOn(breadStorage, "T2_BreadStorage1.png", 1)->setName("NotJump");
     layerOn(breadStorage, "T2_BreadStorage2.png");
+
+    registerBreadStations();
+    for (int k = 1; k <= 3; ++k) {
+        resetItem(breadPlateSlots[k].plate, -1, -1);
+        resetItem(ovenSlots[k].door, -1, -1);
+    }
+    lockSlotsAbove({breadPlateSlots[1].plate, breadPlateSlots[2].plate, breadPlateSlots[3].plate},
+                   cfg, 3);
+    lockSlotsAbove({ovenSlots[1].door, ovenSlots[2].door, ovenSlots[3].door}, cfg, 0, true);
+    for (int k = 1; k <= 3; ++k)
+        if (ovenSlots[k].door->getOpacity() == 254)
+            ovenSlots[k].door->setTexture("T2_BreadOvenDoor_CloseLock.png");
 
     breadPlates = {ovenSlots[1].door,
                    ovenSlots[2].door,
@@ -533,145 +453,49 @@ void T2_Noodles::setUpBread() {
     };
     oven = SlotCooker(this, cfg, 0, {ovenSlots[1].door, ovenSlots[2].door, ovenSlots[3].door},
                       false, hooks);
-}
 
-void T2_Noodles::breadOvenProcess() {
-    if (!breadStorage) return;
-    for (int k = 1; k <= 3; ++k)
-        if (oven.isFree(ovenSlots[k].door)) {
-            jumpEffectItemT2(breadStorage, 0.05f);
-            oven.start();
-            return;
+    Plating::Params plating;
+    plating.targets = {breadPlateSlots[1].plate, breadPlateSlots[2].plate,
+                       breadPlateSlots[3].plate};
+    plating.accepts = [this](MSSprite* plate) {
+        return plate->getActionStep() == 0 &&
+               breadPlateSlots[plate->getIndex()].bread[0]->getActionStep() == 0;
+    };
+    plating.show = [this](MSSprite* plate, MSSprite*) {
+        const Size size = plate->getContentSize();
+        for (MSSprite* l : breadPlateSlots[plate->getIndex()].bread) {
+            showPart(l);
+            l->setPosition(size.width / 2, size.height / 2 + 20);
+            l->runAction(MoveTo::create(0.1f, Vec2(size.width / 2, size.height / 2)));
         }
-    showNoSpace(breadStorage, 2, Vec2(0, 0));
-}
-
-void T2_Noodles::showBreadInUsePlate(MSSprite* door) {
-    OvenSlot& s = ovenSlots[door->getIndex()];
-    if (door->getIsBusy()) {
-        IsDoubleTap = false;
-        showNoSpace(door, 2, Vec2(0, 0));
-        return;
-    }
-    if (!door->getIsItemReady()) return;
-    if (door->getIsBurned()) {
-        if (!checkIsDoubleTap(door)) return;
-        door->setIsBusy(true);
-        stopItemProgress(door);
+    };
+    plating.burntFood = [this](MSSprite* door) {
+        OvenSlot& s = ovenSlots[door->getIndex()];
         s.readyLoaf->setVisible(false);
         s.burntLoaf->setVisible(true);
         s.burntLoaf->setOpacity(255);
-        dustbinAction(s.burntLoaf, door->getIdentity(), door->getIndex());
-        return;
-    }
-    BreadPlate* slot = nullptr;
-    for (int k = 1; k <= 3 && !slot; ++k) {
-        BreadPlate& c = breadPlateSlots[k];
-        if (c.plate->getOpacity() == 255 && c.plate->getActionStep() == 0 &&
-            c.bread[0]->getActionStep() == 0)
-            slot = &c;
-    }
-    if (!slot) {
-        showNoSpace(door, 2, Vec2(0, 0));
-        return;
-    }
-    const Size size = slot->plate->getContentSize();
-    for (MSSprite* l : slot->bread) {
-        present(l);
-        l->setPosition(size.width / 2, size.height / 2 + 20);
-        l->runAction(MoveTo::create(0.1f, Vec2(size.width / 2, size.height / 2)));
-    }
-    TapEffect(slot->plate);
-    playSound("extra item add.mp3", false);
-    slot->plate->setActionStep(slot->plate->getActionStep() + 1);
-    updateRecipe(slot->plate, door->getIdentity());
-    stopItemProgress(door);
-    resetItem(door, -1, -1);
+        return s.burntLoaf;
+    };
+    plating.plated = [this](MSSprite* plate, MSSprite*) { updateRecipe(plate); };
+    ovenPlating = Plating(this, plating);
 }
+
+void T2_Noodles::breadOvenProcess() {
+    if (breadStorage) oven.feed(breadStorage);
+}
+
+void T2_Noodles::showBreadInUsePlate(MSSprite* door) { ovenPlating.tap(door); }
 
 // --- Shared item operations ---------------------------------------------------------
-
-void T2_Noodles::updateRecipe(MSSprite* dish, int station) {
-    if (station >= 4 && station <= 6) return applyRecipeRules(dish, kDrinkRules);
-    if (station == 10) return applyRecipeRules(dish, kAppleRules);
-    if (station >= 17 && station <= 19) return applyRecipeRules(dish, kNoodleRules);
-    if (station >= 27 && station <= 29) return applyRecipeRules(dish, kBreadRules);
-    dish->setReceipe(-1);
-    dish->setIsItemReady(false);
-}
-
-void T2_Noodles::resetSprite(MSSprite* s, float scale, const Vec2& pos) {
-    s->stopAllActions();
-    s->setVisible(true);
-    s->resetAll(false, false, false, 0, -1);
-    resetNode(s, false, true);
-    s->setScale(scale);
-    s->setPosition(pos);
-}
-
-void T2_Noodles::resetItem(MSSprite* item, int identity, int index) {
-    if (identity == -1) identity = item->getIdentity();
-    if (index == -1) index = item->getIndex();
-    if (index < 0 || index > 3) return;
-    if (identity >= 4 && identity <= 6 && mixers[index]) {
-        MSSprite* m = mixers[index];
-        m->stopAllActions();
-        m->setVisible(true);
-        m->setScale(mixerScale[index]);
-        m->setPosition(mixerPos[index]);
-        m->resetAll(false, false, false, 0, -1);
-        liquids[index]->stopAllActions();
-        liquids[index]->setVisible(false);
-        streams[index]->setVisible(false);
-    } else if (identity >= 7 && identity <= 9 && glasses[index]) {
-        resetSprite(glasses[index], glassScale[index], glassPos[index]);
-        pourCopies[index]->setVisible(false);
-        drinkMixerProcess();
-    } else if (identity == 10 && fryer) {
-        fryer->stopAllActions();
-        fryer->setVisible(true);
-        fryer->setScale(1);
-        fryer->resetAll(false, false, false, 0, -1);
-        fryerApple->stopAllActions();
-        fryerApple->setVisible(false);
-        fryerApple->setScale(1);
-    } else if (identity >= 11 && identity <= 13 && applePlateSlots[index]) {
-        resetSprite(applePlateSlots[index], applePlateScale[index], applePlatePos[index]);
-        appleDoughProcess();
-    } else if (identity >= 17 && identity <= 19 && pans[index].pan) {
-        Pan& p = pans[index];
-        resetSprite(p.pan, panScale[index], panPos[index]);
-        p.noodles->setPosition(centreOf(p.pan) + Vec2(0, 5));
-        p.burnt->setOpacity(0);
-    } else if (identity >= 20 && identity <= 22 && noodlePlateSlots[index].plate) {
-        resetSprite(noodlePlateSlots[index].plate, noodlePlateScale[index], noodlePlatePos[index]);
-    } else if (identity >= 27 && identity <= 29 && ovenSlots[index].door) {
-        OvenSlot& s = ovenSlots[index];
-        s.door->stopAllActions();
-        s.door->setTexture("T2_BreadOvenDoor_Open.png");
-        s.door->setScale(doorScale[index]);
-        s.door->resetAll(false, false, false, 0, -1);
-        for (MSSprite* l : {s.loaf, s.readyLoaf, s.burntLoaf}) {
-            l->stopAllActions();
-            l->setVisible(false);
-            l->setOpacity(0);
-        }
-        s.light->setVisible(false);
-        s.door->setPosition(doorPos[index]);
-    } else if (identity >= 30 && identity <= 32 && breadPlateSlots[index].plate) {
-        resetSprite(breadPlateSlots[index].plate, breadPlateScale[index], breadPlatePos[index]);
-        breadPlateSlots[index].gravy->setScale(1.15f);
-    }
-}
 
 void T2_Noodles::startAutoActions() {
     if (autoActionsStarted) return;
     autoActionsStarted = true;
-    if (owned(507)) appleDoughProcess();
-    if (owned(501))
+    if (owned(2, 507)) appleDoughProcess();
+    if (owned(2, 501))
         for (int i = 0; i < 3; ++i) drinkMixerProcess();
     if (eggStorage && cfg->getItemDetails(14).level > 0) HintForItems(this, eggStorage);
-    if (fryer && owned(507)) HintForItems(this, fryer);
+    if (fryer && owned(2, 507)) HintForItems(this, fryer);
     if (jamStorage && cfg->getItemDetails(12).level > 0) HintForItems(this, jamStorage);
     if (chataniStorage && cfg->getItemDetails(13).level > 0) HintForItems(this, chataniStorage);
 }
@@ -680,13 +504,4 @@ MSSprite* T2_Noodles::tapEffectTarget(MSSprite* tapped) {
     const int id = tapped->getIdentity();
     if (id >= 27 && id <= 29) return ovenSlots[tapped->getIndex()].loaf;
     return tapped;
-}
-
-std::string T2_Noodles::pickUpSound(MSSprite* dish) const {
-    const int id = dish->getIdentity();
-    if (id >= 7 && id <= 9) return "juice glass pick_truck 1.mp3";
-    if (id >= 11 && id <= 13) return "donut plate pick_truck 1.mp3";
-    if (id >= 20 && id <= 22) return "noodles plate pick_truck 2.mp3";
-    if (id >= 30 && id <= 32) return "oven plate pick_truck 2.mp3";
-    return "";
 }

@@ -6,6 +6,7 @@
 #include "core/ms_sprite.h"
 #include "engine/particle_system.h"
 #include "engine/scene.h"
+#include "trucks/framework/plating.h"
 #include "trucks/framework/stations.h"
 #include "trucks/framework/truck_layer.h"
 
@@ -15,10 +16,8 @@ class T2_Cfg;
 // apple fryer with its plates, a noodle stove (pans, plates, sauce and egg)
 // and a bread oven (slots, plates, gravy, jam and chatani). Slot arrays use
 // the slot numbers 1 to 3; entry 0 stays empty.
-class T2_Noodles : public TruckLayer {
+class T2_Noodles : public KitchenScene<T2_Noodles> {
 public:
-    static engine::Scene* createScene();
-    static T2_Noodles* create();
     bool init() override;
     void update(float dt) override;
 
@@ -33,17 +32,12 @@ public:
     void setUpBread();
     void breadOvenProcess();
     void showBreadInUsePlate(MSSprite* door);
-    void updateRecipe(MSSprite* dish, int stationIdentity);
     void jumpEffectItemT2(MSSprite* item, float step) { jumpEffectItem(item, step); }
 
     // TruckLayer
-    void runConfigSetUps() override;
     void setupPlayArea() override;
-    void startAction(MSSprite* item, bool unused) override;
-    void resetItem(MSSprite* item, int identity, int index) override;
     void startAutoActions() override;
     MSSprite* tapEffectTarget(MSSprite* tapped) override;
-    std::string pickUpSound(MSSprite* dish) const override;
     const std::vector<TutorialScript>& tutorials() const override { return scripts; }
     std::vector<std::string> truckSounds() const override;
 
@@ -65,11 +59,18 @@ public:
     MSSprite* getBreadPlate(int slot) const { return breadPlateSlots[slot].plate; }
 
 private:
-    T2_Noodles() : TruckLayer(2) {}
+    friend class KitchenScene<T2_Noodles>;
+    T2_Noodles() : KitchenScene(2) {}
     void buildTutorials();
-    void describeKitchen();
-    void resetSprite(MSSprite* s, float scale, const engine::Vec2& pos);
-    void addTopping(const ToppingSource& source, const char* sound, int recipeStation, bool hop);
+    void addTopping(const ToppingSource& source, const char* sound);
+    Station dishStation(std::vector<MSSprite*> dishes, int item, bool throwable, const char* sound,
+                        const std::vector<RecipeRule>& rules);
+    Station toppingStation(MSSprite* storage, std::vector<MSSprite*> dishes,
+                           const ToppingRule& rule);
+    void registerDrinkStations();
+    void registerAppleStations();
+    void registerNoodleStations();
+    void registerBreadStations();
 
     T2_Cfg* cfg = nullptr;
     int baseZ = 4;
@@ -115,6 +116,7 @@ private:
     std::array<NoodlePlate, 4> noodlePlateSlots{};
     std::vector<MSSprite*> noodlePlates;
     SlotCooker stove;
+    Plating stovePlating;
 
     // Bread.
     struct OvenSlot {
@@ -142,6 +144,7 @@ private:
     std::array<BreadPlate, 4> breadPlateSlots{};
     std::vector<MSSprite*> breadPlates;
     SlotCooker oven;
+    Plating ovenPlating;
 
     std::vector<TutorialScript> scripts;
 };

@@ -1,101 +1,155 @@
-// What a tap does in the noodles kitchen: the dispatcher, the toppings and
-// the two first-level tutorials.
+// What a tap does in the noodles kitchen: its stations, the toppings and the
+// two first-level tutorials.
 #include "core/globals.h"
 #include "core/popup_effects.h"
 #include "core/sound.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
+#include "trucks/framework/topping_rules.h"
+#include "trucks/t02_noodles/t2_kitchen_parts.h"
 #include "trucks/t02_noodles/t2_noodles.h"
 
 using namespace engine;
+using namespace t2parts;
 
 namespace {
 
-constexpr int kSauce = 1013;
-constexpr int kEgg = 1014;
-constexpr int kGravy = 1016;
-constexpr int kChatani = 1017;
-constexpr int kJam = 1018;
-constexpr int kNoodleLine = 17;
-constexpr int kBreadLine = 27;
-
-// The first child with the tag, or null.
-MSSprite* part(MSSprite* dish, int tag) { return dish->getChildByTag<MSSprite*>(tag); }
-
-void showPart(MSSprite* p) {
-    p->stopAllActions();
-    p->setOpacity(255);
-    p->setVisible(true);
-    p->setActionStep(p->getActionStep() + 1);
+auto accepts(const ToppingRule& rule) {
+    return [&rule](MSSprite* d) { return rule.accepts(d); };
 }
 
+// Every child with the tag shows, popping up from half size.
 void showAll(MSSprite* dish, int tag) {
+    addPart(dish, tag);
     for (Node* child : dish->getChildren())
-        if (child->getTag() == tag)
-            if (auto* p = dynamic_cast<MSSprite*>(child)) {
-                showPart(p);
-                p->setScale(0.5f);
-                p->runAction(ScaleTo::create(0.1f, 1));
-            }
+        if (child->getTag() == tag) {
+            child->setScale(0.5f);
+            child->runAction(ScaleTo::create(0.1f, 1));
+        }
 }
 
 }  // namespace
 
-void T2_Noodles::addTopping(const ToppingSource& source, const char* sound, int line, bool hop) {
+void T2_Noodles::addTopping(const ToppingSource& source, const char* sound) {
     MSSprite* dish = source.add();
     if (!dish) return;
     TapEffect(dish);
-    if (hop) jumpEffectItemT2(source.storage, 0.05f);
+    jumpEffectItem(source.storage, 0.05f);
     playSound(sound, false);
     dish->setActionStep(dish->getActionStep() + 1);
-    updateRecipe(dish, line);
+    updateRecipe(dish);
 }
 
-void T2_Noodles::startAction(MSSprite* item, bool) {
-    const int id = item->getIdentity();
-    const std::vector<MSSprite*> noodleDishes = {getNoodlePlate(1), getNoodlePlate(2),
-                                                 getNoodlePlate(3)};
-    const std::vector<MSSprite*> breadDishes = {getBreadPlate(1), getBreadPlate(2),
-                                                getBreadPlate(3)};
-    if (id >= 7 && id <= 9) {
-        serveOrThrow(item, false);
-    } else if ((id >= 11 && id <= 13) || (id >= 20 && id <= 22) || (id >= 30 && id <= 32)) {
-        serveOrThrow(item, true);
-    } else if (id == 14) {
+Station T2_Noodles::dishStation(std::vector<MSSprite*> dishes, int item, bool throwable,
+                                const char* sound, const std::vector<RecipeRule>& rules) {
+    Station s{StationRole::Dish, std::move(dishes), item};
+    s.tap = [this, throwable](MSSprite* dish) { serveOrThrow(dish, throwable); };
+    s.throwable = throwable;
+    s.pickUpSound = sound;
+    s.rules = &rules;
+    return s;
+}
+
+Station T2_Noodles::toppingStation(MSSprite* storage, std::vector<MSSprite*> dishes,
+                                   const ToppingRule& rule) {
+    Station s{StationRole::Topping, {storage}};
+    s.targets = std::move(dishes);
+    s.topping = &rule;
+    s.part = rule.part;
+    return s;
+}
+
+void T2_Noodles::registerDrinkStations() {
+    Station machines{StationRole::Machine, {mixers[1], mixers[2], mixers[3]}, 2};
+    machines.reset = SlotReset::NoChildren;
+    machines.afterReset = [this](MSSprite* m) {
+        liquids[m->getIndex()]->stopAllActions();
+        liquids[m->getIndex()]->setVisible(false);
+        streams[m->getIndex()]->setVisible(false);
+    };
+    stations.add(machines);
+    Station glassRow =
+        dishStation(drinkPlates, 2, false, "juice glass pick_truck 1.mp3", kDrinkRules);
+    glassRow.selfFilling = true;
+    glassRow.afterReset = [this](MSSprite* glass) {
+        pourCopies[glass->getIndex()]->setVisible(false);
+        drinkMixerProcess();
+    };
+    stations.add(glassRow);
+}
+
+void T2_Noodles::registerAppleStations() {
+    Station machine{StationRole::Machine, {fryer}, 7};
+    machine.reset = SlotReset::NoChildren;
+    machine.afterReset = [this](MSSprite*) {
+        fryerApple->stopAllActions();
+        fryerApple->setVisible(false);
+        fryerApple->setScale(1);
+    };
+    stations.add(machine);
+    Station plateRow =
+        dishStation(applePlates, 7, true, "donut plate pick_truck 1.mp3", kAppleRules);
+    plateRow.selfFilling = true;
+    plateRow.afterReset = [this](MSSprite*) { appleDoughProcess(); };
+    stations.add(plateRow);
+}
+
+void T2_Noodles::registerNoodleStations() {
+    const std::vector<MSSprite*> dishes = {getNoodlePlate(1), getNoodlePlate(2), getNoodlePlate(3)};
+    Station storage{StationRole::Storage, {noodleStorage}};
+    storage.feeds = 17;
+    storage.tap = [this](MSSprite* item) {
         noodlesStoveProcess();
         nextHintStep(1, item);
-    } else if (id == 15) {
-        addTopping({item, noodleDishes,
-                    [](MSSprite* d) {
-                        return d->getActionStep() >= 2 && part(d, kEgg)->getActionStep() == 0;
-                    },
-                    [](MSSprite* d) { showPart(part(d, kEgg)); }},
-                   "topping add.mp3", kNoodleLine, true);
-    } else if (id == 16) {
-        ToppingSource sauce{item, noodleDishes,
-                            [](MSSprite* d) {
-                                return d->getActionStep() >= 1 &&
-                                       part(d, kSauce)->getActionStep() == 0;
-                            },
-                            [this](MSSprite* d) {
-                                nextHintStep(0, nullptr);
-                                showAll(d, kSauce);
-                            }};
-        addTopping(sauce, "cream add.mp3", kNoodleLine, true);
-    } else if (id >= 17 && id <= 19) {
-        showNoodlesInUsePlate(item);
+    };
+    stations.add(storage);
+    Station egg = toppingStation(eggStorage, dishes, kEggRule);
+    egg.tap = [this, dishes](MSSprite* item) {
+        addTopping({item, dishes, accepts(kEggRule), [](MSSprite* d) { addPart(d, kEgg); }},
+                   "topping add.mp3");
+    };
+    stations.add(egg);
+    Station sauce = toppingStation(sauceStorage, dishes, kSauceRule);
+    sauce.tap = [this, dishes](MSSprite* item) {
+        addTopping({item, dishes, accepts(kSauceRule),
+                    [this](MSSprite* d) {
+                        nextHintStep(0, nullptr);
+                        showAll(d, kSauce);
+                    }},
+                   "cream add.mp3");
+    };
+    stations.add(sauce);
+    Station stoveRow{StationRole::Cooker, {getPan(1), getPan(2), getPan(3)}, 1};
+    stoveRow.targets = dishes;
+    stoveRow.part = kNoodles;
+    stoveRow.tap = [this](MSSprite* pan) {
+        showNoodlesInUsePlate(pan);
         nextHintStep(0, nullptr);
-    } else if (id == 23) {
+    };
+    stoveRow.afterReset = [this](MSSprite* pan) {
+        Pan& p = pans[pan->getIndex()];
+        const Size size = pan->getContentSize();
+        p.noodles->setPosition(Vec2(size.width / 2, size.height / 2 + 5));
+        p.burnt->setOpacity(0);
+    };
+    stations.add(stoveRow);
+    stations.add(dishStation(dishes, 4, true, "noodles plate pick_truck 2.mp3", kNoodleRules));
+}
+
+void T2_Noodles::registerBreadStations() {
+    const std::vector<MSSprite*> dishes = {getBreadPlate(1), getBreadPlate(2), getBreadPlate(3)};
+    Station storage{StationRole::Storage, {breadStorage}};
+    storage.feeds = 27;
+    storage.tap = [this](MSSprite* item) {
         breadOvenProcess();
         nextHintStep(1, item);
-    } else if (id == 24) {
+    };
+    stations.add(storage);
+    Station gravy = toppingStation(gravyStorage, dishes, kGravyRule);
+    gravy.tap = [this, dishes](MSSprite* item) {
         MSSprite* dish = ToppingSource{
-            item, breadDishes,
-            [](MSSprite* d) {
-                return d->getActionStep() == 1 && part(d, kGravy)->getActionStep() == 0;
-            },
-            [](MSSprite* d) {
-                showPart(part(d, kGravy));
+            item, dishes, accepts(kGravyRule), [](MSSprite* d) {
+                addPart(d, kGravy);
             }}.add();
         if (!dish) return;
         TapEffect(dish);
@@ -104,25 +158,45 @@ void T2_Noodles::startAction(MSSprite* item, bool) {
                                          ScaleTo::create(0.1f, 1.0f)));
         playSound("extra item add.mp3", false);
         dish->setActionStep(dish->getActionStep() + 1);
-        updateRecipe(dish, kBreadLine);
-    } else if (id == 25) {
-        addTopping({item, breadDishes,
-                    [](MSSprite* d) {
-                        return d->getActionStep() >= 3 && part(d, kChatani)->getActionStep() == 0;
-                    },
-                    [](MSSprite* d) { showAll(d, kChatani); }},
-                   "topping add.mp3", kBreadLine, true);
-    } else if (id == 26) {
-        addTopping({item, breadDishes,
-                    [](MSSprite* d) {
-                        return d->getActionStep() >= 2 && part(d, kJam)->getActionStep() == 0;
-                    },
-                    [](MSSprite* d) { showAll(d, kJam); }},
-                   "cream add.mp3", kBreadLine, true);
-    } else if (id >= 27 && id <= 29) {
-        showBreadInUsePlate(item);
-        nextHintStep(1, item);
-    }
+        updateRecipe(dish);
+    };
+    stations.add(gravy);
+    Station chatani = toppingStation(chataniStorage, dishes, kChataniRule);
+    chatani.tap = [this, dishes](MSSprite* item) {
+        addTopping({item, dishes, accepts(kChataniRule), [](MSSprite* d) { showAll(d, kChatani); }},
+                   "topping add.mp3");
+    };
+    stations.add(chatani);
+    Station jam = toppingStation(jamStorage, dishes, kJamRule);
+    jam.tap = [this, dishes](MSSprite* item) {
+        addTopping({item, dishes, accepts(kJamRule), [](MSSprite* d) { showAll(d, kJam); }},
+                   "cream add.mp3");
+    };
+    stations.add(jam);
+    Station ovenRow{StationRole::Cooker, {getOvenDoor(1), getOvenDoor(2), getOvenDoor(3)}, 0};
+    ovenRow.targets = dishes;
+    ovenRow.part = kBread;
+    ovenRow.tap = [this](MSSprite* door) {
+        showBreadInUsePlate(door);
+        nextHintStep(1, door);
+    };
+    ovenRow.reset = SlotReset::NoChildren;
+    ovenRow.afterReset = [this](MSSprite* door) {
+        OvenSlot& s = ovenSlots[door->getIndex()];
+        door->setTexture("T2_BreadOvenDoor_Open.png");
+        for (MSSprite* l : {s.loaf, s.readyLoaf, s.burntLoaf}) {
+            l->stopAllActions();
+            l->setVisible(false);
+            l->setOpacity(0);
+        }
+        s.light->setVisible(false);
+    };
+    stations.add(ovenRow);
+    Station plateRow = dishStation(dishes, 3, true, "oven plate pick_truck 2.mp3", kBreadRules);
+    plateRow.afterReset = [this](MSSprite* plate) {
+        breadPlateSlots[plate->getIndex()].gravy->setScale(1.15f);
+    };
+    stations.add(plateRow);
 }
 
 void T2_Noodles::buildTutorials() {
@@ -154,26 +228,4 @@ void T2_Noodles::buildTutorials() {
         }},
     };
     // clang-format on
-}
-
-void T2_Noodles::describeKitchen() {
-    kitchenLines.clear();
-    if (!drinkPlates.empty()) kitchenLines.push_back({{501}, drinkPlates, {}, false});
-    if (!applePlates.empty()) kitchenLines.push_back({{507}, applePlates, {}, true});
-    if (noodleStorage)
-        kitchenLines.push_back({{502, 503},
-                                {getNoodlePlate(1), getNoodlePlate(2), getNoodlePlate(3)},
-                                {{10, noodleStorage, {getPan(1), getPan(2), getPan(3)}},
-                                 {6, sauceStorage, {}},
-                                 {14, eggStorage, {}}},
-                                true});
-    if (breadStorage)
-        kitchenLines.push_back(
-            {{504, 505, 506},
-             {getBreadPlate(1), getBreadPlate(2), getBreadPlate(3)},
-             {{9, breadStorage, {getOvenDoor(1), getOvenDoor(2), getOvenDoor(3)}},
-              {5, gravyStorage, {}},
-              {12, jamStorage, {}},
-              {13, chataniStorage, {}}},
-             true});
 }

@@ -1,7 +1,6 @@
-#include "trucks/t02_noodles/t2_register.h"
-
 #include "core/truck_registry.h"
 #include "levelselect/truck_scene_registry.h"
+#include "trucks/built_trucks.h"
 #include "trucks/t02_noodles/t2_cfg.h"
 #include "trucks/t02_noodles/t2_noodles.h"
 

@@ -112,8 +112,8 @@ const OrderRow kOrders[] = {
 };
 // clang-format on
 
-const TruckTables kTables{2,      20,    kItems,       kRecipes, kKeys,
-                          kExtra, kHard, kKeyStations, kLevels,  kOrders};
+const TruckTables kTables{2,     20,           kItems,  kRecipes, kKeys, kExtra,
+                          kHard, kKeyStations, kLevels, kOrders,  {}};
 
 }  // namespace
 

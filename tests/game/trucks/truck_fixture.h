@@ -12,9 +12,9 @@
 #include "level/glv.h"
 #include "level/level_hints.h"
 #include "level/pa_top_panel.h"
+#include "trucks/built_trucks.h"
 #include "trucks/t02_noodles/t2_cfg.h"
 #include "trucks/t02_noodles/t2_noodles.h"
-#include "trucks/t02_noodles/t2_register.h"
 
 namespace trucktest {
 

@@ -1,6 +1,7 @@
 // The donut kitchen on the fake clock: a new player's way into level 1, the
-// first tutorial played by taps, which lesson each level starts, cooking and
-// burning, the topping chain and the slots a fresh kitchen has.
+// first tutorial played by taps, which lesson each level starts, the topping
+// chain and the slots a fresh kitchen has. Cooking and burning by upgrade
+// level are in the kitchen contract test, for every truck.
 #include <gtest/gtest.h>
 
 #include "core/globals.h"
@@ -16,10 +17,10 @@
 #include "level/glv.h"
 #include "level/level_hints.h"
 #include "level/pa_top_panel.h"
+#include "trucks/built_trucks.h"
 #include "trucks/framework/stations.h"
 #include "trucks/t01_donut/t1_cfg.h"
 #include "trucks/t01_donut/t1_donut.h"
-#include "trucks/t01_donut/t1_register.h"
 
 namespace {
 
@@ -71,6 +72,20 @@ protected:
 
     T1_Donut* kitchen = nullptr;
 };
+
+// Entering a level straight from a won one (no level screen between) reads
+// the item a player has just reached at its new level.
+TEST_F(DonutKitchenTest, EnteringALevelReadsAFreshlyReachedItemAtItsNewLevel) {
+    for (int id : {501, 502, 503, 504, 505, 506, 1010, 1011})
+        store::setInt("Level1Hint" + std::to_string(id), 1);
+    setReachLevel(1, 3);
+    WhichLevel = 3;
+    WhichSubLevel = 1;
+    CMNSetLevelTarget(3, 1);
+    runScene(T1_Donut::createScene());
+    EXPECT_EQ(getItemLevel(1, 4), 1);
+    EXPECT_EQ(T1_Cfg::getInstance()->getItemDetails(4).level, 1);
+}
 
 TEST_F(DonutKitchenTest, FirstTutorialIsPlayedByTapsUpToTheServe) {
     build(1, 1, false);
@@ -130,7 +145,9 @@ TEST_F(DonutKitchenTest, EachLevelStartsItsOwnLessons) {
         build(c.level, c.tier, false);
         EXPECT_EQ(SelectedHintActivity, c.lesson);
         EXPECT_EQ(kitchen->getChildByTag(kTagWalkthrough) != nullptr, c.lesson >= 0);
-        if (c.lesson >= 0) EXPECT_EQ(store::getInt("Level1Hint" + std::to_string(c.lesson)), 1);
+        if (c.lesson >= 0) {
+            EXPECT_EQ(store::getInt("Level1Hint" + std::to_string(c.lesson)), 1);
+        }
     }
 }
 
@@ -144,30 +161,6 @@ TEST_F(DonutKitchenTest, ComboLessonHoldsTheOverlayThenLetsTheLevelGoOn) {
     EXPECT_FALSE(isHintAvailable);
     EXPECT_EQ(kitchen->getChildByName("ComboText1"), nullptr);
     EXPECT_EQ(kitchen->getChildByTag(kTagWalkthrough), nullptr);
-}
-
-TEST_F(DonutKitchenTest, FryerCooksThenBurnsByItsUpgradeLevel) {
-    struct Case {
-        int upgrade;
-        float cook, burn;
-    };
-    for (Case c : {Case{1, 5, 14}, Case{3, 3, 18}}) {
-        SCOPED_TRACE(c.upgrade);
-        setItemLevel(1, 0, c.upgrade);
-        build(10, 2);
-        MSSprite* slot = kitchen->getFryerSlot(1);
-        ASSERT_TRUE(tap(kitchen->getDoughStorage()));
-        runFor(c.cook - 0.1f);
-        EXPECT_FALSE(slot->getIsItemReady());
-        runFor(0.2f);
-        EXPECT_TRUE(slot->getIsItemReady());
-        runFor(c.burn - 0.2f);
-        EXPECT_FALSE(slot->getIsBurned());
-        runFor(0.3f);
-        EXPECT_TRUE(slot->getIsBurned());
-        tap(slot);
-        EXPECT_EQ(kitchen->getPlate(1)->getActionStep(), 0) << "burnt food is not plated";
-    }
 }
 
 TEST_F(DonutKitchenTest, ToppingsBuildTheDonutChainAndIceGoesOnJuice) {
@@ -210,7 +203,7 @@ TEST_F(DonutKitchenTest, AFreshKitchenHasTwoFryerSlotsAndNoJuiceYet) {
     EXPECT_FALSE(isUsable(kitchen->getPlate(3)));
     EXPECT_FALSE(isUsable(kitchen->getChocolateStorage()));
     EXPECT_EQ(kitchen->getGlass(1), nullptr);
-    EXPECT_EQ(kitchen->getKitchenLines().size(), 1u);
+    EXPECT_EQ(kitchen->getStations().find(T1_Donut::kGlass), nullptr);
 }
 
 TEST_F(DonutKitchenTest, CustomersNeverLoseTheirPatience) {

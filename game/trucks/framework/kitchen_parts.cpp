@@ -1,0 +1,33 @@
+#include "trucks/framework/kitchen_parts.h"
+
+#include "core/item.h"
+
+bool owned(int truck, int id) { return getItemLevel(truck, id) > 0; }
+
+MSSprite* layerOn(MSSprite* parent, const std::string& picture, int z, int tag, bool visible) {
+    const engine::Size size = parent->getContentSize();
+    MSSprite* s = createTPSprite(parent, picture, engine::Vec2(size.width / 2, size.height / 2), z);
+    if (tag >= 0) s->setTag(tag);
+    s->setVisible(visible);
+    return s;
+}
+
+void showPart(MSSprite* part) {
+    part->stopAllActions();
+    part->setOpacity(255);
+    part->setVisible(true);
+    part->setActionStep(part->getActionStep() + 1);
+}
+
+MSSprite* stationSprite(engine::Node* parent, const std::string& picture, const engine::Vec2& pos,
+                        int z, int index, int identity, float scale) {
+    MSSprite* s = createTPSprite(parent, picture, pos, z);
+    s->setScale(scale);
+    s->setAll(index, identity, false, false, false, 0, -1);
+    return s;
+}
+
+void lockStation(MSSprite* s) {
+    s->setVisible(false);
+    s->setOpacity(254);
+}

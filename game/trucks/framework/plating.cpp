@@ -1,0 +1,49 @@
+#include "trucks/framework/plating.h"
+
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "core/tap_test.h"
+#include "trucks/framework/stations.h"
+#include "trucks/framework/truck_layer.h"
+
+Plating::Plating(TruckLayer* layer, Params params) : layer(layer), p(std::move(params)) {
+    if (!p.accepts)
+        p.accepts = [](MSSprite* t) { return t->getActionStep() == 0 && !t->getIsBusy(); };
+}
+
+MSSprite* Plating::firstTarget() const { return firstDish(p.targets, p.accepts); }
+
+Plating::Result Plating::tap(MSSprite* slot) {
+    if (slot->getIsBusy()) {
+        IsDoubleTap = false;
+        showNoSpace(slot, 2, engine::Vec2(0, 0));
+        return Result::Busy;
+    }
+    if (!slot->getIsItemReady()) return Result::NotReady;
+    if (slot->getIsBurned()) {
+        if (!checkIsDoubleTap(slot)) return Result::KeptBurnt;
+        slot->setIsBusy(true);
+        layer->stopItemProgress(slot);
+        MSSprite* food = p.burntFood ? p.burntFood(slot) : slot;
+        layer->dustbinAction(food, slot->getIdentity(), slot->getIndex());
+        return Result::Thrown;
+    }
+    int moved = 0;
+    for (int n = 0; n < p.portions; ++n) {
+        MSSprite* target = firstTarget();
+        if (!target) break;
+        if (p.show) p.show(target, slot);
+        TapEffect(target);
+        if (n == 0) playSound(p.sound, false);
+        target->setActionStep(target->getActionStep() + 1);
+        if (p.plated) p.plated(target, slot);
+        ++moved;
+    }
+    if (moved == 0) {
+        showNoSpace(slot, 2, engine::Vec2(0, 0));
+        return Result::NoTarget;
+    }
+    layer->stopItemProgress(slot);
+    layer->resetItem(slot, -1, -1);
+    return Result::Plated;
+}

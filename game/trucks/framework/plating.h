@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "core/ms_sprite.h"
+
+class TruckLayer;
+
+// Moves cooked food from a cooker slot onto the first free target that
+// accepts it: a dish of a row, or the places of a holding storage. The rules
+// are the same in every kitchen: a busy slot refuses (no-space feedback), a
+// raw one ignores the tap, burnt food goes to the dustbin on a double tap;
+// on a move the parts show, the target's step counts up, its recipe is
+// worked out, the slot's bar stops and the slot is reset.
+class Plating {
+public:
+    struct Params {
+        std::vector<MSSprite*> targets;
+        // Whether a target takes the food; default: usable, idle and empty
+        // (step 0). A dish that needs a part first tests for it here.
+        std::function<bool(MSSprite* target)> accepts;
+        // Shows the food on the target (marks its parts present).
+        std::function<void(MSSprite* target, MSSprite* slot)> show;
+        // The sprite that flies to the dustbin for burnt food, made ready to
+        // fly (shown, the cooked look hidden); null: the slot itself.
+        std::function<MSSprite*(MSSprite* slot)> burntFood;
+        // After the move: the target's recipe (and anything the truck adds).
+        std::function<void(MSSprite* target, MSSprite* slot)> plated;
+        int portions = 1;  // targets filled by one move (a pan of several portions)
+        const char* sound = "extra item add.mp3";
+    };
+    enum class Result { Busy, NotReady, Thrown, KeptBurnt, NoTarget, Plated };
+
+    Plating() = default;
+    Plating(TruckLayer* layer, Params params);
+
+    // The tap on a cooker slot.
+    Result tap(MSSprite* slot);
+    // The first free target, or null.
+    MSSprite* firstTarget() const;
+
+private:
+    TruckLayer* layer = nullptr;
+    Params p;
+};

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "core/ms_sprite.h"
+#include "engine/geometry.h"
+#include "trucks/framework/stations.h"
+#include "trucks/framework/topping_rules.h"
+
+// What each station of a kitchen is, by the identity of its sprites: its
+// role, what a tap does, how a slot is reset and what a served dish sounds
+// like. The tap dispatch, the resets, the pick-up sounds, the tests and the
+// level bot read it instead of identity ranges.
+enum class StationRole { Storage, Cooker, Machine, Dish, Topping };
+
+// How much a reset puts back, beyond the hook.
+enum class SlotReset {
+    Full,        // stop, show, clear the state and the children, back to its home
+    NoChildren,  // stop, show, clear the state, back to its home
+    StateOnly,   // stop and clear the state
+};
+
+struct Station {
+    StationRole role = StationRole::Storage;
+    std::vector<MSSprite*> slots;  // its sprites; null entries are not built
+    int item = -1;                 // the upgrade item that sets its time and slot count
+    std::function<void(MSSprite*)> tap{};
+    SlotReset reset = SlotReset::Full;
+    std::function<void(MSSprite*)> afterReset{};  // what the kitchen adds (a refill, a picture)
+    // Dishes.
+    const char* pickUpSound = "";
+    bool throwable = true;
+    const std::vector<RecipeRule>* rules = nullptr;
+    // A machine fills these dishes by itself (no taps make them).
+    bool selfFilling = false;
+    // Storages: the station (its first sprite's identity) that a tap starts.
+    int feeds = -1;
+    // Cookers and toppings: the dishes they put food on, and the part it adds
+    // (a topping's part is its rule's).
+    std::vector<MSSprite*> targets{};
+    int part = -1;
+    const ToppingRule* topping = nullptr;
+    // Cookers and machines: the scale their progress bar pops up to.
+    float barScale = 0.9f;
+};
+
+class StationRegistry {
+public:
+    // Adds a station and records each slot's home (position and scale) as it
+    // stands now, so resets bring it back.
+    void add(Station station);
+    void clear();
+    // The station of a sprite identity, or null.
+    const Station* find(int identity) const;
+    // The sprite with this identity, or null.
+    MSSprite* sprite(int identity) const;
+    const std::vector<Station>& all() const { return stations; }
+    // The slot back to its recorded home, as the station's reset says.
+    void reset(MSSprite* slot) const;
+
+private:
+    struct Home {
+        engine::Vec2 position;
+        float scale = 1;
+    };
+    std::vector<Station> stations;
+    std::map<int, std::pair<int, MSSprite*>> byIdentity;  // identity -> station index, sprite
+    std::map<const MSSprite*, Home> homes;
+};

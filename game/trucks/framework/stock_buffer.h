@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "core/ms_sprite.h"
+
+class TruckConfig;
+
+// A storage that holds ready portions in places (a tray of cooked patties, a
+// rack of buns): a producer fills its empty places, a tap takes one. How many
+// places one fill covers follows the item's count at its upgrade level.
+// A place is full while its ready flag is set.
+class StockBuffer {
+public:
+    struct Hooks {
+        std::function<void(MSSprite* place)> show;   // a portion appears
+        std::function<void(MSSprite* place)> clear;  // a portion was taken
+    };
+    StockBuffer() = default;
+    StockBuffer(TruckConfig* cfg, int item, std::vector<MSSprite*> places, Hooks hooks);
+
+    // Fills empty usable places, as many as the item's count at its level
+    // (every empty one when the item has no count); returns how many.
+    int fill();
+    // Fills at most n empty usable places; returns how many.
+    int fill(int n);
+    // Takes the portion of the last full place; false when none is full.
+    bool take();
+    int stocked() const;
+    bool isEmpty() const { return stocked() == 0; }
+    const std::vector<MSSprite*>& getPlaces() const { return places; }
+
+private:
+    TruckConfig* cfg = nullptr;
+    int item = -1;
+    std::vector<MSSprite*> places;
+    Hooks hooks;
+};

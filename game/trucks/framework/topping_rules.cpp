@@ -1,0 +1,36 @@
+#include "trucks/framework/topping_rules.h"
+
+#include <algorithm>
+
+#include "trucks/framework/kitchen_parts.h"
+
+int partCount(MSSprite* dish, int tag) {
+    int n = 0;
+    for (engine::Node* child : dish->getChildren()) {
+        auto* part = dynamic_cast<MSSprite*>(child);
+        if (part && part->getTag() == tag) n = std::max(n, part->getActionStep());
+    }
+    return n;
+}
+
+void addPart(MSSprite* dish, int tag) {
+    for (engine::Node* child : dish->getChildren()) {
+        auto* part = dynamic_cast<MSSprite*>(child);
+        if (part && part->getTag() == tag) showPart(part);
+    }
+}
+
+bool ToppingRule::accepts(MSSprite* dish) const {
+    if (partCount(dish, part) >= atMost) return false;
+    for (int tag : needs)
+        if (partCount(dish, tag) == 0) return false;
+    for (int tag : excludes)
+        if (partCount(dish, tag) > 0) return false;
+    return true;
+}
+
+const ToppingRule* findToppingRule(const std::vector<ToppingRule>& rules, int part) {
+    for (const ToppingRule& r : rules)
+        if (r.part == part) return &r;
+    return nullptr;
+}

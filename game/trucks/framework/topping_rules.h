@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "core/ms_sprite.h"
+
+// Which dishes a topping goes on, as data a kitchen and the level bot both
+// read. Parts are the tags of a dish's children; a part's count is the
+// highest action step among the children with its tag (0: absent).
+struct ToppingRule {
+    int part;
+    std::vector<int> needs;     // on the dish first (a fixed order); empty: any order
+    std::vector<int> excludes;  // a dish holding any of these refuses it (another family)
+    int atMost = 1;             // portions of it one dish takes
+
+    bool accepts(MSSprite* dish) const;
+};
+
+int partCount(MSSprite* dish, int tag);
+// Adds a portion of the part: every child with its tag shows and counts up.
+void addPart(MSSprite* dish, int tag);
+// The rule for the part, or null.
+const ToppingRule* findToppingRule(const std::vector<ToppingRule>& rules, int part);

@@ -1,5 +1,0 @@
-#pragma once
-
-// Makes the donut truck known to the truck dispatch and to the level
-// select; start-up calls it once (calling it again is harmless).
-void registerDonutTruck();

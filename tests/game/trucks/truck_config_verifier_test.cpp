@@ -1,0 +1,297 @@
+// Every built truck's configuration against an independent copy of its level
+// design, tests/data/tNN_<name>_levels.txt: goals and pacing, order shapes,
+// rows given in full, per-level tables, unlocking by reach, seeding, and what
+// lies outside the truck's levels. A truck's exceptions to the family's rules
+// are lines of its data file, each with its reason.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <ostream>
+#include <set>
+#include <sstream>
+
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/level_numbers.h"
+#include "core/progress.h"
+#include "core/store.h"
+#include "core/truck_dispatch.h"
+#include "core/truck_registry.h"
+#include "game/core/core_fixture.h"
+#include "game/trucks/built_truck_param.h"
+#include "game/trucks/orders_text.h"
+#include "trucks/built_trucks.h"
+#include "trucks/framework/table_config.h"
+
+namespace {
+
+using trucktest::ordersText;
+
+std::vector<int> csv(const std::string& text) {
+    std::vector<int> out;
+    std::stringstream in(text);
+    for (std::string part; std::getline(in, part, ',');) out.push_back(std::stoi(part));
+    return out;
+}
+
+// The design file. Lines: "goals", "shape", "full" (the rest of the line is
+// the customers), per-level lists ("keys", "extra", "hard", "stations"),
+// "unlock", "taught", and exceptions: "never-goal CODE REASON...".
+struct Design {
+    struct Goals {
+        std::vector<int> codes, values;
+        int multiplier, icust;
+        float wait, next, first, variation;
+    };
+    struct Shape {
+        int customers, one, two, three, dishes;
+        std::set<int> recipes;
+    };
+    std::map<std::pair<int, int>, Goals> goals;
+    std::map<std::pair<int, int>, Shape> shapes;
+    std::map<std::pair<int, int>, std::string> full;
+    std::map<std::string, std::vector<int>> perLevel;
+    std::map<int, int> unlock;
+    std::vector<int> taught;
+    std::map<int, std::string> neverGoal;  // goal code -> why the truck never sets it
+    std::vector<std::string> faults;
+
+    static std::string fileOf(const BuiltTruck& t) {
+        std::string name = t.name;
+        for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
+        char file[96];
+        std::snprintf(file, sizeof file, "t%02d_%s_levels.txt", t.number, name.c_str());
+        return file;
+    }
+
+    static Design load(const std::string& path) {
+        Design d;
+        std::ifstream file(path);
+        if (!file.good()) d.faults.push_back("cannot read " + path);
+        int lineNo = 0;
+        for (std::string line; std::getline(file, line);) {
+            ++lineNo;
+            if (line.empty() || line[0] == '#') continue;
+            std::istringstream in(line);
+            std::string kind;
+            in >> kind;
+            int level = 0, tier = 0;
+            if (kind == "goals") {
+                std::string codes, values;
+                Goals g;
+                in >> level >> tier >> codes >> values >> g.multiplier >> g.icust >> g.wait >>
+                    g.next >> g.first >> g.variation;
+                g.codes = csv(codes);
+                g.values = csv(values);
+                d.goals[{level, tier}] = g;
+            } else if (kind == "shape") {
+                std::string recipes;
+                Shape s;
+                in >> level >> tier >> s.customers >> s.one >> s.two >> s.three >> s.dishes >>
+                    recipes;
+                for (int r : csv(recipes)) s.recipes.insert(r);
+                d.shapes[{level, tier}] = s;
+            } else if (kind == "full") {
+                in >> level >> tier;
+                std::string rest;
+                std::getline(in, rest);
+                d.full[{level, tier}] = rest.substr(rest.find_first_not_of(' '));
+            } else if (kind == "unlock") {
+                int recipe;
+                in >> recipe >> level;
+                d.unlock[recipe] = level;
+            } else if (kind == "taught") {
+                int recipe;
+                in >> recipe;
+                d.taught.push_back(recipe);
+            } else if (kind == "never-goal") {
+                int code;
+                in >> code;
+                std::string reason;
+                std::getline(in, reason);
+                if (reason.find_first_not_of(' ') == std::string::npos)
+                    d.faults.push_back("line " + std::to_string(lineNo) +
+                                       ": an exception without its reason");
+                d.neverGoal[code] = reason;
+            } else {
+                for (int v; in >> v;) d.perLevel[kind].push_back(v);
+            }
+            if (in.fail() && !in.eof())
+                d.faults.push_back("line " + std::to_string(lineNo) + ": cannot read \"" + line +
+                                   "\"");
+        }
+        return d;
+    }
+};
+
+class TruckConfigVerifier : public coretest::CoreTest,
+                            public ::testing::WithParamInterface<BuiltTruck> {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        storeStandardLevelCounts();
+        GetParam().registerTruck();
+        cfg = dynamic_cast<TableTruckConfig*>(findTruckConfig(truck));
+        ASSERT_NE(cfg, nullptr);
+        cfg->Init();
+        design = Design::load(std::string(TEST_DATA_DIR) + "/" + Design::fileOf(GetParam()));
+        ASSERT_TRUE(design.faults.empty()) << design.faults.front();
+        levels = getTruckLevels(truck);
+        base = getLevelNumPref(truck);
+    }
+    const int truck = GetParam().number;
+    TableTruckConfig* cfg = nullptr;
+    Design design;
+    int levels = 0, base = 0;
+};
+
+TEST_P(TruckConfigVerifier, EveryGoalRowMatchesTheDesign) {
+    ASSERT_EQ(design.goals.size(), std::size_t(3 * levels));
+    for (const auto& [key, g] : design.goals) {
+        SCOPED_TRACE(testing::Message() << "level " << key.first << " tier " << key.second);
+        cfg->setLevelTarget(key.first, key.second);
+        EXPECT_EQ(LevelGoalType, g.codes);
+        EXPECT_EQ(LevelGoalValue, g.values);
+        EXPECT_EQ(Multiplier, g.multiplier);
+        EXPECT_EQ(ICustSpawn, g.icust);
+        EXPECT_FLOAT_EQ(CustWaitTime, g.wait);
+        EXPECT_FLOAT_EQ(NextCustTime, g.next);
+        EXPECT_FLOAT_EQ(FCustSpawn, g.first);
+        EXPECT_FLOAT_EQ(TimeVariation, g.variation);
+        // Dish and like rows pay ten per unit; coin rows pay nothing extra.
+        ASSERT_FALSE(LevelGoalType.empty());
+        EXPECT_EQ(Multiplier, LevelGoalType[0] == 1 ? 0 : 10);
+        for (int code : LevelGoalType)
+            EXPECT_EQ(design.neverGoal.count(code), 0u)
+                << "goal " << code << ":" << design.neverGoal[code];
+    }
+}
+
+TEST_P(TruckConfigVerifier, EveryOrderListHonoursItsShape) {
+    ASSERT_EQ(design.shapes.size(), std::size_t(3 * levels));
+    for (const auto& [key, s] : design.shapes) {
+        const auto [level, tier] = key;
+        SCOPED_TRACE(testing::Message() << "level " << level << " tier " << tier);
+        cfg->generateOrders(level, tier);
+        int customers = 0, dishes = 0;
+        int split[4] = {};
+        std::set<int> seen;
+        for (int i = 0; i < 50; ++i) {
+            const auto& order = CustOrder[i];
+            if (order.empty()) {
+                EXPECT_GE(i, s.customers) << "a gap in the script";
+                continue;
+            }
+            ++customers;
+            dishes += int(order.size());
+            ASSERT_LE(order.size(), 3u);
+            ++split[order.size()];
+            for (int r : order) {
+                seen.insert(r);
+                ASSERT_TRUE(design.unlock.count(r)) << r;
+                EXPECT_GE(level, design.unlock.at(r)) << r << " ordered before it unlocks";
+            }
+        }
+        EXPECT_EQ(customers, s.customers);
+        EXPECT_EQ(split[1], s.one);
+        EXPECT_EQ(split[2], s.two);
+        EXPECT_EQ(split[3], s.three);
+        EXPECT_EQ(dishes, s.dishes);
+        EXPECT_EQ(seen, s.recipes);
+        // Each dish taught here is ordered alone by the next of the first
+        // customers, in the order of the lessons: its tutorial seats them.
+        int seat = 0;
+        for (int r : design.taught) {
+            if (tier == 1 && design.unlock.at(r) == level) {
+                EXPECT_EQ(CustOrder[seat++], std::vector<int>{r}) << "taught " << r;
+            }
+        }
+
+        cfg->setLevelTarget(level, tier);
+        ASSERT_GE(LevelGoalValue.size(), 2u);
+        EXPECT_EQ(LevelGoalValue[1], customers);
+        if (LevelGoalType[0] == 6) {
+            EXPECT_LE(LevelGoalValue[0], dishes);
+        }
+        if (LevelGoalType[0] == 5) {
+            EXPECT_LE(LevelGoalValue[0], customers);
+        }
+    }
+}
+
+TEST_P(TruckConfigVerifier, RowsGivenInFullAreKept) {
+    for (const auto& [key, text] : design.full) {
+        SCOPED_TRACE(text);
+        cfg->generateOrders(key.first, key.second);
+        EXPECT_EQ(ordersText(), text);
+    }
+}
+
+// Outside its levels and tiers a truck scripts nothing and sets no goal; the
+// pacing keeps what the last level set unless it could stall the level.
+TEST_P(TruckConfigVerifier, OutsideItsLevelsNothingIsScripted) {
+    struct Case {
+        int level, tier;
+    };
+    for (Case c :
+         {Case{base, 1}, Case{base + levels + 1, 1}, Case{base + 1, 0}, Case{base + 1, 4}}) {
+        SCOPED_TRACE(testing::Message() << c.level << "/" << c.tier);
+        cfg->generateOrders(base + 1, 1);
+        CustWaitTime = 0;
+        NextCustTime = -1;
+        FCustSpawn = 7;
+        cfg->generateOrders(c.level, c.tier);
+        cfg->setLevelTarget(c.level, c.tier);
+        for (const auto& order : CustOrder) EXPECT_TRUE(order.empty());
+        EXPECT_TRUE(LevelGoalType.empty());
+        EXPECT_TRUE(LevelGoalValue.empty());
+        EXPECT_EQ(Multiplier, 0);
+        EXPECT_FLOAT_EQ(CustWaitTime, 20);
+        EXPECT_FLOAT_EQ(NextCustTime, 3);
+        EXPECT_FLOAT_EQ(FCustSpawn, 7);
+    }
+}
+
+TEST_P(TruckConfigVerifier, PerLevelTablesThroughTheDispatch) {
+    for (const char* kind : {"keys", "extra", "hard"})
+        ASSERT_EQ(design.perLevel[kind].size(), std::size_t(levels)) << kind;
+    for (int n = 0; n <= levels + 1; ++n) {
+        const bool in = n >= 1 && n <= levels;
+        EXPECT_EQ(CMNGetKeyIndex(n, truck), in ? design.perLevel["keys"][n - 1] : 0) << n;
+        EXPECT_EQ(CMNGetHardLevelIndex(n, truck), in ? design.perLevel["hard"][n - 1] : 0) << n;
+        EXPECT_EQ(cfg->ExtraShiftIndex(n), in ? design.perLevel["extra"][n - 1] : 0) << n;
+    }
+    EXPECT_EQ(CMNGetKeyStations(truck), design.perLevel["stations"]);
+}
+
+// Each step of reach owns exactly the recipes unlocked by then; an upgrade
+// and the scores survive a second seeding.
+TEST_P(TruckConfigVerifier, UnlockingByReachAndSeedingOnce) {
+    RunningTruck = truck;
+    setReachLevel(truck, 1);
+    CMNCfgOnLevelScreen(truck, false);
+    setItemLevel(truck, 0, 2);
+    for (int reach = 1; reach <= levels; ++reach) {
+        setReachLevel(truck, reach);
+        cfg->everyInit();
+        for (const auto& [recipe, unlock] : design.unlock)
+            EXPECT_EQ(getItemLevel(truck, recipe) >= 1, unlock <= base + reach)
+                << "recipe " << recipe << " at reach " << reach;
+    }
+    EXPECT_EQ(getItemLevel(truck, 0), 2) << "an upgrade is kept";
+
+    const std::string score = "HUDTruckScore_" + std::to_string(truck) + "_3";
+    store::setInt(score, 77);
+    cfg->setCommonConfig();
+    EXPECT_EQ(getItemLevel(truck, 0), 2);
+    EXPECT_EQ(store::getInt(score), 77);
+    EXPECT_EQ(getTruckLevels(truck), levels);
+}
+
+INSTANTIATE_TEST_SUITE_P(Trucks, TruckConfigVerifier, ::testing::ValuesIn(builtTrucks()),
+                         trucktest::builtTruckName);
+
+}  // namespace

@@ -1,0 +1,347 @@
+// The shared kitchen pieces on a small fixture kitchen: one cooker slot, a
+// row of dishes, a stock, a batch machine and a tappable sprite, with an item
+// table of its own, so each rule is tested once for every truck.
+#include <gtest/gtest.h>
+
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/level_numbers.h"
+#include "core/progress.h"
+#include "core/tap_test.h"
+#include "engine/animation.h"
+#include "game/core/core_vis_fixture.h"
+#include "trucks/framework/cook_rules.h"
+#include "trucks/framework/plating.h"
+#include "trucks/framework/stations.h"
+#include "trucks/framework/stock_buffer.h"
+#include "trucks/framework/table_config.h"
+#include "trucks/framework/topping_rules.h"
+#include "trucks/framework/truck_layer.h"
+
+namespace {
+
+constexpr int kTruck = 35;  // not built: nothing else writes its items
+constexpr int kPartA = 1101, kPartB = 1102, kBase = 1103;
+
+const ItemRow kItems[] = {
+    {0, "Machine", "Machine", "", 1, {0, 10, 20}, {}, {2, 2, 2}, {}, {1, 2, 3}},
+};
+const TruckTables kTables{kTruck, 1, kItems, {}, {}, {}, {}, {}, {}, {}, {}};
+
+// The same kitchen with every switch turned: level numbers written as the
+// truck's own, no unknown-id name, empty records for ids no row holds.
+const RecipeRow kRecipes[] = {{501, "Dish", "", 2, {0}, -1}};
+const int kOwnStations[] = {1, 3};
+const LevelRow kOwnLevels[] = {{1, 1, {1, 0}, {10, 3}, 0, 0, 20, 4, 2, 0.1f}};
+const OrderRow kOwnOrders[] = {{1, 1, "501; 501"}};
+const TruckTables kOwnTables{
+    kTruck,
+    3,
+    kItems,
+    kRecipes,
+    {},
+    {},
+    {},
+    kOwnStations,
+    kOwnLevels,
+    kOwnOrders,
+    {LevelKey::Own, LevelKey::Own, LevelKey::Own, "", ItemFallback::Empty, ItemFallback::Empty}};
+
+class FixtureConfig : public TableTruckConfig {
+public:
+    explicit FixtureConfig(const TruckTables& tables = kTables) : TableTruckConfig(tables) {}
+};
+
+MSSprite* box(engine::Node* parent, int identity, const engine::Vec2& at) {
+    MSSprite* s = MSSprite::create();
+    s->setContentSize(engine::Size(100, 100));
+    s->setPosition(at);
+    s->setAll(1, identity, false, false, false, 0, -1);
+    parent->addChild(s);
+    return s;
+}
+
+MSSprite* withParts(MSSprite* dish) {
+    for (int tag : {kPartA, kPartB, kBase}) {
+        MSSprite* part = MSSprite::create();
+        part->setTag(tag);
+        part->setVisible(false);
+        dish->addChild(part);
+    }
+    return dish;
+}
+
+class FixtureKitchen : public KitchenScene<FixtureKitchen> {
+public:
+    bool init() override {
+        if (!engine::Layer::init()) return false;
+        soundTimer = box(this, -1, engine::Vec2(-500, -500));
+        slot = box(this, 1, engine::Vec2(100, 100));
+        for (int i = 0; i < 2; ++i)
+            dishes.push_back(withParts(box(this, 2 + i, engine::Vec2(250 + 150 * i, 100))));
+        station = box(this, 9, engine::Vec2(300, 400));
+        setupPlayArea();
+        return true;
+    }
+    void runConfigSetUps() override {}
+    void setupPlayArea() override { setTapLists({}, {{station}}); }
+    // The dishes as a direct-serve row: a tap on any serves a ready one.
+    void serveDirectly() { setTapLists(dishes, {{station}}); }
+    void startAction(MSSprite* item, bool) override { tapped.push_back(item->getIdentity()); }
+    void resetItem(MSSprite* item, int identity, int) override {
+        resets.push_back(identity == -1 ? item->getIdentity() : identity);
+        item->setVisible(true);
+        item->resetAll(false, false, false, 0, -1);
+    }
+    void startAutoActions() override {}
+    const std::vector<TutorialScript>& tutorials() const override { return scripts; }
+
+    MSSprite* slot = nullptr;
+    MSSprite* station = nullptr;
+    std::vector<MSSprite*> dishes;
+    std::vector<int> tapped, resets;
+    std::vector<TutorialScript> scripts;
+
+private:
+    friend class KitchenScene<FixtureKitchen>;
+    FixtureKitchen() : KitchenScene(kTruck) {}
+};
+
+class TruckFrameworkTest : public coretest::CoreVisTest {
+protected:
+    void SetUp() override {
+        CoreVisTest::SetUp();
+        setItemLevel(kTruck, 0, 2);
+        cfg.setItemConfig();
+        runScene(FixtureKitchen::createScene());
+        kitchen = dynamic_cast<FixtureKitchen*>(scene()->getChildren().at(0));
+        ASSERT_NE(kitchen, nullptr);
+    }
+    FixtureConfig cfg;
+    FixtureKitchen* kitchen = nullptr;
+};
+
+TEST_F(TruckFrameworkTest, SwitchesReadOwnLevelsAgainstTheBaseOfNow) {
+    storeStandardLevelCounts();
+    FixtureConfig own(kOwnTables);
+    const int base = getLevelNumPref(kTruck);
+    ASSERT_GT(base, 0);
+    EXPECT_EQ(own.getKeyStations(), (std::vector<int>{base + 1, base + 3}));
+    own.setLevelTarget(base + 1, 1);
+    EXPECT_EQ(LevelGoalValue, (std::vector<int>{10, 3}));
+    own.generateOrders(base + 1, 1);
+    EXPECT_EQ(CustOrder[0], std::vector<int>{501});
+    own.setCommonConfig();
+    EXPECT_EQ(getItemUnlockLevel(kTruck, 501, 1), base + 2);
+
+    // The base is read when needed: a truck before this one gets more levels.
+    setTruckLevels(1, getTruckLevels(1) + 5);
+    EXPECT_EQ(own.getLevelBase(), base + 5);
+    EXPECT_EQ(own.getKeyStations(), (std::vector<int>{base + 6, base + 8}));
+    own.setLevelTarget(base + 6, 1);
+    EXPECT_EQ(LevelGoalValue, (std::vector<int>{10, 3}));
+}
+
+TEST_F(TruckFrameworkTest, SwitchesForIdsNoRowHolds) {
+    FixtureConfig own(kOwnTables);
+    own.setItemConfig();
+    struct Case {
+        FixtureConfig* cfg;
+        int id;
+        const char* name;  // of the record getItemDetails gives
+    };
+    for (const Case& c : {Case{&cfg, 5, ""}, Case{&cfg, 25, "Machine"}, Case{&cfg, -1, "Machine"},
+                          Case{&own, 5, ""}, Case{&own, 25, ""}, Case{&own, 0, "Machine"}})
+        EXPECT_EQ(c.cfg->getItemDetails(c.id).name, c.name) << c.id;
+    EXPECT_EQ(cfg.getItemName(7), "Item");
+    EXPECT_EQ(own.getItemName(7), "");
+    EXPECT_EQ(own.getItemName(501), "Dish");
+}
+
+TEST_F(TruckFrameworkTest, AHintCooksForOneSecondOrHalfTheItemsTime) {
+    isHintAvailable = true;
+    EXPECT_FLOAT_EQ(cookDuration(6), 1.0f);
+    EXPECT_FLOAT_EQ(cookDuration(6, HintCook::HalfItemTime), 3.0f);
+    isHintAvailable = false;
+    EXPECT_FLOAT_EQ(cookDuration(6, HintCook::HalfItemTime), 6.0f);
+}
+
+TEST_F(TruckFrameworkTest, NamedAnimationsLiveWhileTheKitchenIsOnScreen) {
+    auto* cache = engine::AnimationCache::getInstance();
+    kitchen->addNamedAnimation("FixtureSteam", {"CommonProgressFire1.png"}, 0.1f);
+    EXPECT_NE(cache->getAnimation("FixtureSteam"), nullptr);  // added at once while running
+    runScene(engine::Scene::create());
+    EXPECT_EQ(cache->getAnimation("FixtureSteam"), nullptr);
+}
+
+TEST_F(TruckFrameworkTest, StockBufferFillsTheCountOfItsLevelIntoEmptyPlacesOnly) {
+    std::vector<MSSprite*> places;
+    for (int i = 0; i < 4; ++i) places.push_back(box(kitchen, 20 + i, engine::Vec2(0, 0)));
+    places[0]->setIsItemReady(true);  // already holds a portion
+    int shown = 0;
+    StockBuffer stock(&cfg, 0, places, {[&](MSSprite*) { ++shown; }, {}});
+
+    EXPECT_EQ(stock.fill(), 2);  // count 2 at upgrade level 2
+    EXPECT_EQ(shown, 2);
+    EXPECT_TRUE(places[1]->getIsItemReady());
+    EXPECT_TRUE(places[2]->getIsItemReady());
+    EXPECT_FALSE(places[3]->getIsItemReady());
+    EXPECT_EQ(stock.stocked(), 3);
+
+    EXPECT_EQ(stock.fill(), 1);  // only one empty place is left
+    EXPECT_EQ(stock.fill(), 0);
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(stock.take());
+    EXPECT_FALSE(stock.take());
+    EXPECT_TRUE(stock.isEmpty());
+}
+
+TEST_F(TruckFrameworkTest, ToppingRulesReadNeedsExclusionsAndCounts) {
+    const ToppingRule a{kPartA, {}, {kPartB}, 1};  // one family ...
+    const ToppingRule b{kPartB, {}, {kPartA}, 1};  // ... or the other
+    const ToppingRule twice{kBase, {}, {}, 2};
+    const ToppingRule afterBase{kPartA, {kBase}, {}, 1};
+    MSSprite* dish = kitchen->dishes[0];
+
+    EXPECT_FALSE(afterBase.accepts(dish));  // needs the base first
+    EXPECT_TRUE(a.accepts(dish));
+    EXPECT_TRUE(b.accepts(dish));
+    addPart(dish, kPartA);
+    EXPECT_EQ(partCount(dish, kPartA), 1);
+    EXPECT_FALSE(b.accepts(dish));  // the exclusive topping refuses the second family
+    EXPECT_FALSE(a.accepts(dish));  // at most one
+
+    EXPECT_TRUE(twice.accepts(dish));
+    addPart(dish, kBase);
+    EXPECT_TRUE(twice.accepts(dish));
+    addPart(dish, kBase);
+    EXPECT_FALSE(twice.accepts(dish));
+    const std::vector<ToppingRule> rules{a, b};
+    EXPECT_EQ(findToppingRule(rules, kPartB), &rules[1]);
+    EXPECT_EQ(findToppingRule(rules, kBase), nullptr);
+}
+
+TEST_F(TruckFrameworkTest, LossyBatchWithNoFreeDishLosesItsOutput) {
+    for (MSSprite* d : kitchen->dishes) d->setIsItemReady(true);
+    int filled = 0;
+    BatchMachine::Hooks hooks;
+    hooks.fillDish = [&](MSSprite*) { ++filled; };
+    BatchMachine strict(kitchen, &cfg, 0, kitchen->slot, kitchen->dishes, hooks);
+    EXPECT_FALSE(strict.start());  // without the option it waits for a free dish
+
+    BatchOptions lossy;
+    lossy.runWhenFull = true;
+    BatchMachine machine(kitchen, &cfg, 0, kitchen->slot, kitchen->dishes, hooks, lossy);
+    ASSERT_TRUE(machine.start());
+    runFor(2.5f);
+    EXPECT_EQ(filled, 0);
+    EXPECT_EQ(machine.getLostLastBatch(), 2);
+    EXPECT_FALSE(kitchen->slot->getIsBusy());
+
+    // With one dish free, one portion lands and the other is lost.
+    kitchen->dishes[1]->setIsItemReady(false);
+    ASSERT_TRUE(machine.start());
+    runFor(2.5f);
+    EXPECT_EQ(filled, 1);
+    EXPECT_EQ(machine.getLostLastBatch(), 1);
+}
+
+TEST_F(TruckFrameworkTest, BatchIntoAStockMakesTheCountOfItsLevel) {
+    std::vector<MSSprite*> places;
+    for (int i = 0; i < 3; ++i) places.push_back(box(kitchen, 20 + i, engine::Vec2(0, 0)));
+    StockBuffer stock(&cfg, 0, places, {});
+    BatchOptions options;
+    options.countByLevel = true;
+    options.stock = &stock;
+    BatchMachine machine(kitchen, &cfg, 0, kitchen->slot, {}, {}, options);
+    ASSERT_TRUE(machine.start());
+    runFor(2.5f);
+    EXPECT_EQ(stock.stocked(), 2);
+}
+
+TEST_F(TruckFrameworkTest, HitRectangleRefusesATapOutsideIt) {
+    const engine::Vec2 centre = kitchen->station->getPosition();
+    kitchen->routeTap(centre + engine::Vec2(30, 0));
+    EXPECT_EQ(kitchen->tapped, std::vector<int>{9});  // the whole picture hits
+
+    // Only the left half of the picture is the station.
+    kitchen->setHitRect(kitchen->station, engine::Rect(0, 0, 50, 100));
+    kitchen->tapped.clear();
+    kitchen->routeTap(centre + engine::Vec2(30, 0));
+    EXPECT_TRUE(kitchen->tapped.empty());
+    kitchen->routeTap(centre + engine::Vec2(-30, 0));
+    EXPECT_EQ(kitchen->tapped, std::vector<int>{9});
+}
+
+TEST_F(TruckFrameworkTest, WhileAHintShowsADirectServeTapServesOnlyTheHintedDish) {
+    kitchen->serveDirectly();
+    MSSprite* hinted = kitchen->dishes[0];
+    MSSprite* other = kitchen->dishes[1];
+    other->setIsItemReady(true);
+    const engine::Vec2 onOther = other->getPosition();
+
+    kitchen->routeTap(onOther);  // no hint: the first ready one
+    EXPECT_EQ(kitchen->tapped, std::vector<int>{other->getIdentity()});
+
+    kitchen->tapped.clear();
+    isHintAvailable = true;
+    HintIdentity = hinted->getIdentity();
+    kitchen->routeTap(onOther);  // the hinted dish is not ready: nothing
+    EXPECT_TRUE(kitchen->tapped.empty());
+    hinted->setIsItemReady(true);
+    kitchen->routeTap(onOther);
+    EXPECT_EQ(kitchen->tapped, std::vector<int>{hinted->getIdentity()});
+    kitchen->tapped.clear();
+    kitchen->routeTap(engine::Vec2(-400, -400));  // off the row
+    EXPECT_TRUE(kitchen->tapped.empty());
+}
+
+TEST_F(TruckFrameworkTest, PlatingMovesCookedFoodOntoTheFirstFreeDish) {
+    Plating::Params p;
+    p.targets = kitchen->dishes;
+    p.show = [](MSSprite* dish, MSSprite*) { addPart(dish, kBase); };
+    int plated = 0;
+    p.plated = [&](MSSprite*, MSSprite*) { ++plated; };
+    Plating plating(kitchen, p);
+    MSSprite* slot = kitchen->slot;
+
+    EXPECT_EQ(plating.tap(slot), Plating::Result::NotReady);
+    slot->setIsBusy(true);
+    EXPECT_EQ(plating.tap(slot), Plating::Result::Busy);
+    slot->setIsBusy(false);
+
+    kitchen->dishes[0]->setActionStep(1);  // holds food already
+    slot->setIsItemReady(true);
+    EXPECT_EQ(plating.tap(slot), Plating::Result::Plated);
+    EXPECT_EQ(kitchen->dishes[1]->getActionStep(), 1);
+    EXPECT_EQ(partCount(kitchen->dishes[1], kBase), 1);
+    EXPECT_EQ(plated, 1);
+    EXPECT_EQ(kitchen->resets, std::vector<int>{1});  // the slot is reset
+    EXPECT_FALSE(slot->getIsItemReady());
+
+    slot->setIsItemReady(true);  // no free dish now
+    EXPECT_EQ(plating.tap(slot), Plating::Result::NoTarget);
+    EXPECT_TRUE(slot->getIsItemReady());
+
+    // Burnt food stays on a single tap and flies to the dustbin on a double tap.
+    slot->setIsBurned(true);
+    IsDoubleTap = false;
+    EXPECT_EQ(plating.tap(slot), Plating::Result::KeptBurnt);
+    IsDoubleTap = true;
+    EXPECT_EQ(plating.tap(slot), Plating::Result::Thrown);
+    EXPECT_TRUE(slot->getIsBusy());
+    runFor(0.5f);
+    EXPECT_EQ(kitchen->resets.back(), 1);
+    EXPECT_FALSE(slot->getIsBusy());
+}
+
+TEST_F(TruckFrameworkTest, PlatingSeveralPortionsFillsThatManyDishes) {
+    Plating::Params p;
+    p.targets = kitchen->dishes;
+    p.portions = 2;
+    Plating plating(kitchen, p);
+    kitchen->slot->setIsItemReady(true);
+    EXPECT_EQ(plating.tap(kitchen->slot), Plating::Result::Plated);
+    for (MSSprite* d : kitchen->dishes) EXPECT_EQ(d->getActionStep(), 1);
+}
+
+}  // namespace

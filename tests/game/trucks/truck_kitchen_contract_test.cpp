@@ -1,0 +1,343 @@
+// What every built truck's kitchen keeps, read from its station registry:
+// cook and burn times by upgrade level, the hint and booster rules, locked
+// slots, which dishes may be thrown away, the dustbin and burn goals' timing,
+// a rule for every recipe, and resets that leave a slot empty. Each truck's
+// own kitchen test keeps only what is its own.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <set>
+
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/level_numbers.h"
+#include "core/progress.h"
+#include "core/store.h"
+#include "core/truck_dispatch.h"
+#include "core/truck_registry.h"
+#include "core/truck_resources.h"
+#include "game/core/core_vis_fixture.h"
+#include "game/trucks/built_truck_param.h"
+#include "level/glv.h"
+#include "level/level_hints.h"
+#include "levelselect/truck_scene_registry.h"
+#include "trucks/built_trucks.h"
+#include "trucks/framework/cook_rules.h"
+#include "trucks/framework/station_registry.h"
+#include "trucks/framework/table_config.h"
+#include "trucks/framework/truck_layer.h"
+
+namespace {
+
+class KitchenContract : public coretest::CoreVisTest,
+                        public ::testing::WithParamInterface<BuiltTruck> {
+protected:
+    void SetUp() override {
+        CoreVisTest::SetUp();
+        storeStandardLevelCounts();
+        GetParam().registerTruck();
+        loadTruckResource(truck);
+        RunningTruck = truck;
+        isIphone5 = true;
+        levels = getTruckLevels(truck);
+        setReachLevel(truck, levels);
+        store::setInt(level_hints::introHintKey(truck), 1);
+        for (int kind = 0; kind <= 7; ++kind) store::setInt(level_hints::goalHintKey(kind), 1);
+        cfg = dynamic_cast<TableTruckConfig*>(findTruckConfig(truck));
+        ASSERT_NE(cfg, nullptr);
+        cfg->Init();
+        CMNCfgOnLevelScreen(truck, true);
+    }
+
+    // The kitchen of the truck's last level, tier 3 (no lessons), as the
+    // level select starts it.
+    TruckLayer* build() {
+        GLV::getInstance()->setFailReason(-1);
+        WhichLevel = getLevelNumPref(truck) + levels;
+        WhichSubLevel = 3;
+        CMNCfgOnLevelScreen(truck, false);
+        CMNSetLevelTarget(WhichLevel, WhichSubLevel);
+        runScene(createTruckScene(truck));
+        kitchen = dynamic_cast<TruckLayer*>(scene()->getChildren().at(0));
+        EXPECT_NE(kitchen, nullptr);
+        for (int i = 0; i < 30 * 60 && !(kitchen->isLevelStarted() && kitchen->isTouchEnabled());
+             ++i)
+            step();
+        runFor(0.5f);
+        return kitchen;
+    }
+
+    std::vector<const Station*> stationsOf(StationRole role) const {
+        std::vector<const Station*> out;
+        for (const Station& s : kitchen->getStations().all())
+            if (s.role == role) out.push_back(&s);
+        return out;
+    }
+    // Each cooker with the storage that starts it, by identity (a rebuilt
+    // kitchen has new sprites).
+    struct Fed {
+        int storage, slot, item;
+    };
+    std::vector<Fed> fedCookers() const {
+        std::vector<Fed> out;
+        for (const Station* store : stationsOf(StationRole::Storage)) {
+            const Station* cooker = kitchen->getStations().find(store->feeds);
+            if (cooker && cooker->role == StationRole::Cooker)
+                out.push_back({store->slots.at(0)->getIdentity(), store->feeds, cooker->item});
+        }
+        return out;
+    }
+    MSSprite* sprite(int identity) const { return kitchen->getStations().sprite(identity); }
+    int topLevel(int item) const {
+        for (const ItemRow& row : cfg->getTables().items)
+            if (row.id == item) return int(row.upgradeCost.size());
+        return 1;
+    }
+    float cookSeconds(int item) {
+        return float(listAt(cfg->getItemDetails(item).time, getItemLevel(truck, item), 5));
+    }
+    float burnSeconds(int item) {
+        return float(listAt(cfg->getItemDetails(item).burnTime, getItemLevel(truck, item), 0));
+    }
+    int dustbinSounds() {
+        int n = 0;
+        for (const std::string& r : sound().requests())
+            n += r.find("dustbin throw") != std::string::npos;
+        return n;
+    }
+    void doubleTap(engine::Node* n) {
+        runFor(0.5f);
+        tap(n);
+        tap(n);
+    }
+
+    const int truck = GetParam().number;
+    int levels = 0;
+    TableTruckConfig* cfg = nullptr;
+    TruckLayer* kitchen = nullptr;
+};
+
+TEST_P(KitchenContract, CookersCookThenBurnByTheirUpgradeLevel) {
+    build();
+    const auto cookers = fedCookers();
+    ASSERT_FALSE(cookers.empty());
+    for (const Fed& fed : cookers)
+        for (bool top : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << "cooker " << fed.slot << (top ? " at its top level" : " at level 1"));
+            setItemLevel(truck, fed.item, top ? topLevel(fed.item) : 1);
+            build();
+            MSSprite* slot = sprite(fed.slot);
+            const float cook = cookSeconds(fed.item), burn = burnSeconds(fed.item);
+            ASSERT_GT(burn, 0);
+            ASSERT_TRUE(tap(sprite(fed.storage)));
+            EXPECT_TRUE(slot->getIsBusy());
+            runFor(cook - 0.1f);
+            EXPECT_FALSE(slot->getIsItemReady());
+            runFor(0.2f);
+            EXPECT_TRUE(slot->getIsItemReady());
+            EXPECT_FALSE(slot->getIsBusy());
+            runFor(burn - 0.2f);
+            EXPECT_FALSE(slot->getIsBurned());
+            runFor(0.3f);
+            EXPECT_TRUE(slot->getIsBurned());
+            tap(slot);  // burnt food is never plated by a single tap
+            EXPECT_TRUE(slot->getIsBurned());
+            EXPECT_TRUE(slot->getIsItemReady());
+        }
+}
+
+TEST_P(KitchenContract, HintsAndBoostersSetTheCookTime) {
+    struct Case {
+        const char* name;
+        bool hint;
+        std::vector<int> boosters;
+        float cook;  // 0: the item's own time
+        bool burns;
+    };
+    const Case cases[] = {
+        {"plain", false, {}, 0, true},
+        {"hint", true, {}, 1, false},
+        {"instant", false, {kBoosterInstantCooking}, 0.1f, true},
+        {"instant wins over hint", true, {kBoosterInstantCooking}, 0.1f, false},
+        {"no burning", false, {kBoosterNoBurning}, 0, false},
+    };
+    build();
+    const auto cookers = fedCookers();
+    for (std::size_t k = 0; k < cookers.size(); ++k)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "cooker " << k << ": " << c.name);
+            GLV::getInstance()->resetAll();
+            for (int b : c.boosters) GLV::getInstance()->enableBooster(b);
+            build();
+            const Fed fed = cookers[k];
+            MSSprite* storage = sprite(fed.storage);
+            MSSprite* slot = sprite(fed.slot);
+            const float cook = c.cook > 0 ? c.cook : cookSeconds(fed.item);
+            isHintAvailable = c.hint;
+            HintIdentity = c.hint ? storage->getIdentity() : -1;
+            ASSERT_TRUE(tap(storage));
+            runFor(cook - 0.05f);
+            EXPECT_FALSE(slot->getIsItemReady());
+            runFor(0.1f);
+            EXPECT_TRUE(slot->getIsItemReady());
+            isHintAvailable = false;
+            HintIdentity = -1;
+            runFor(burnSeconds(fed.item) + 1);
+            EXPECT_EQ(slot->getIsBurned(), c.burns);
+        }
+    GLV::getInstance()->resetAll();
+}
+
+TEST_P(KitchenContract, NoBurnBoosterSwitchedOnWhileFoodWaitsSavesIt) {
+    build();
+    for (const Fed& fed : fedCookers()) {
+        SCOPED_TRACE(fed.slot);
+        GLV::getInstance()->resetAll();
+        build();
+        MSSprite* slot = sprite(fed.slot);
+        tap(sprite(fed.storage));
+        runFor(cookSeconds(fed.item) + 0.5f * burnSeconds(fed.item));
+        ASSERT_TRUE(slot->getIsItemReady());
+        GLV::getInstance()->enableBooster(kBoosterNoBurning);
+        runFor(burnSeconds(fed.item));
+        EXPECT_FALSE(slot->getIsBurned());
+    }
+    GLV::getInstance()->resetAll();
+}
+
+// A slot above its item's count is locked (opacity 254) and never used:
+// cookers never start it, plating never fills it. (A batch machine may fill
+// its locked holders too: they wait unseen.)
+TEST_P(KitchenContract, LockedSlotsAreNeverUsed) {
+    build();
+    std::set<int> items;
+    for (const Station& s : kitchen->getStations().all())
+        if (s.item >= 0 && !cfg->getItemDetails(s.item).count.empty()) items.insert(s.item);
+    for (int item : items) setItemLevel(truck, item, 1);
+    build();
+    for (const Station& s : kitchen->getStations().all()) {
+        if (s.item < 0 || !items.count(s.item)) continue;
+        const int count = listAt(cfg->getItemDetails(s.item).count, 1, 3);
+        for (std::size_t k = 0; k < s.slots.size(); ++k) {
+            if (!s.slots[k]) continue;
+            SCOPED_TRACE(testing::Message() << "slot " << s.slots[k]->getIdentity());
+            EXPECT_EQ(s.slots[k]->getOpacity() == 254, int(k) + 1 > count);
+        }
+    }
+    // Cook and plate a few rounds on every cooker.
+    for (int round = 0; round < 3; ++round) {
+        for (const Fed& fed : fedCookers()) tap(sprite(fed.storage));
+        runFor(0.5f);
+        for (const Fed& fed : fedCookers()) tap(sprite(fed.storage));
+        runFor(8);
+        for (const Fed& fed : fedCookers())
+            for (MSSprite* slot : kitchen->getStations().find(fed.slot)->slots) {
+                if (slot && slot->getOpacity() == 254) {
+                    EXPECT_FALSE(slot->getIsBusy());
+                }
+                if (slot && slot->getOpacity() == 255) tap(slot);
+            }
+        runFor(0.5f);
+    }
+    for (const Station* dishes : stationsOf(StationRole::Dish))
+        for (MSSprite* d : dishes->slots)
+            if (d && d->getOpacity() == 254 && !dishes->selfFilling) {
+                EXPECT_EQ(d->getActionStep(), 0) << d->getIdentity();
+                EXPECT_FALSE(d->getIsBusy()) << d->getIdentity();
+            }
+}
+
+TEST_P(KitchenContract, ADoubleTapThrowsAThrowableDishOnly) {
+    build();
+    runFor(10);  // machines have filled what they fill
+    for (const Station* dishes : stationsOf(StationRole::Dish)) {
+        MSSprite* dish = dishes->slots.at(0);
+        SCOPED_TRACE(dish->getIdentity());
+        // Something nobody can be served.
+        dish->setActionStep(std::max(dish->getActionStep(), 1));
+        dish->setReceipe(-1);
+        dish->setIsItemReady(false);
+        const int before = dustbinSounds();
+        doubleTap(dish);
+        runFor(0.5f);
+        EXPECT_EQ(dustbinSounds() - before, dishes->throwable ? 1 : 0);
+        if (dishes->throwable) {
+            EXPECT_EQ(dish->getActionStep(), 0);
+        }
+    }
+}
+
+TEST_P(KitchenContract, ThrowingBurntFoodFailsTheNoDustbinGoalAfterTheFlight) {
+    build();
+    const Fed fed = fedCookers().at(0);
+    LevelGoalType = {6, 0, 2};
+    tap(sprite(fed.storage));
+    runFor(cookSeconds(fed.item) + burnSeconds(fed.item) + 0.5f);
+    MSSprite* slot = sprite(fed.slot);
+    ASSERT_TRUE(slot->getIsBurned());
+    EXPECT_EQ(GLV::getInstance()->getFailReason(), -1) << "burning is allowed here";
+    doubleTap(slot);
+    runFor(0.3f);
+    EXPECT_EQ(GLV::getInstance()->getFailReason(), -1);
+    runFor(0.2f);
+    EXPECT_EQ(GLV::getInstance()->getFailReason(), kFailRestriction);
+    EXPECT_FALSE(slot->getIsBurned()) << "the slot is empty again";
+}
+
+TEST_P(KitchenContract, BurntFoodFailsTheNoBurnGoalJustAfterBurning) {
+    build();
+    const Fed fed = fedCookers().at(0);
+    LevelGoalType = {6, 0, 4};
+    tap(sprite(fed.storage));
+    runFor(cookSeconds(fed.item) + burnSeconds(fed.item) - 0.1f);
+    EXPECT_EQ(GLV::getInstance()->getFailReason(), -1);
+    runFor(0.2f);
+    ASSERT_TRUE(sprite(fed.slot)->getIsBurned());
+    EXPECT_EQ(GLV::getInstance()->getFailReason(), -1);
+    runFor(0.2f);
+    EXPECT_EQ(GLV::getInstance()->getFailReason(), kFailRestriction);
+}
+
+TEST_P(KitchenContract, EveryRecipeHasARule) {
+    build();
+    std::set<int> made;
+    for (const Station* dishes : stationsOf(StationRole::Dish)) {
+        ASSERT_NE(dishes->rules, nullptr) << dishes->slots[0]->getIdentity();
+        for (const RecipeRule& rule : *dishes->rules) made.insert(rule.recipe);
+    }
+    for (const RecipeRow& r : cfg->getTables().recipes) EXPECT_TRUE(made.count(r.id)) << r.id;
+}
+
+TEST_P(KitchenContract, ResetsLeaveASlotEmpty) {
+    build();
+    for (const Station& s : kitchen->getStations().all()) {
+        if (s.role == StationRole::Storage || s.role == StationRole::Topping) continue;
+        for (MSSprite* slot : s.slots) {
+            if (!slot || slot->getOpacity() != 255) continue;
+            SCOPED_TRACE(slot->getIdentity());
+            slot->setActionStep(2);
+            slot->setIsItemReady(true);
+            slot->setIsBurned(true);
+            slot->setReceipe(501);
+            kitchen->resetItem(slot, -1, -1);
+            EXPECT_EQ(slot->getActionStep(), 0);
+            EXPECT_FALSE(slot->getIsItemReady());
+            EXPECT_FALSE(slot->getIsBurned());
+            EXPECT_EQ(slot->getReceipe(), -1);
+            EXPECT_TRUE(slot->isVisible());
+            // What a refill started at once (a glass the mixer fills) is not left over.
+            if (s.reset == SlotReset::Full && !slot->getIsBusy())
+                for (engine::Node* child : slot->getChildren())
+                    if (auto* part = dynamic_cast<MSSprite*>(child)) {
+                        EXPECT_EQ(part->getActionStep(), 0) << "part " << part->getTag();
+                    }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Trucks, KitchenContract, ::testing::ValuesIn(builtTrucks()),
+                         trucktest::builtTruckName);
+
+}  // namespace

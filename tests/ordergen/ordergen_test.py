@@ -1,0 +1,115 @@
+#!/usr/bin/env python3
+"""The order tool's rules on small data files, and its messages for faulty ones."""
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+TOOL = os.environ.get("ORDERGEN") or os.path.join(
+    os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "ordergen", "ordergen.py")
+
+HEAD = """seed 7
+price 501 5
+price 502 8
+price 503 3
+unlock 501 1
+unlock 502 1
+unlock 503 2
+"""
+
+
+def run(text):
+    with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as f:
+        f.write(text)
+    try:
+        p = subprocess.run([sys.executable, TOOL, f.name], capture_output=True, text=True)
+        return p.returncode, p.stdout, p.stderr, f.name
+    finally:
+        os.unlink(f.name)
+
+
+def rows(stdout):
+    """{(level, tier): [[dishes of customer 1], ...]} from the tool's output."""
+    out = {}
+    for line in stdout.splitlines():
+        if not line.startswith("{"):
+            continue
+        level, tier, text = line[1:-2].split(", ", 2)
+        out[(int(level), int(tier))] = [[int(d) for d in c.split("+")]
+                                        for c in text.strip('"').split("; ")]
+    return out
+
+
+class Rules(unittest.TestCase):
+    def test_shape_counts_split_and_dish_set(self):
+        code, out, err, _ = run(HEAD + "shape 2 2 6 3 2 1 6 501,502,503\n")
+        self.assertEqual(code, 0, err)
+        order = rows(out)[(2, 2)]
+        self.assertEqual(len(order), 6)
+        self.assertEqual(sorted(len(c) for c in order), [1, 1, 1, 2, 2, 3])
+        self.assertEqual({d for c in order for d in c}, {501, 502, 503})
+
+    def test_several_taught_dishes_come_alone_first_in_order(self):
+        code, out, err, _ = run(HEAD + "taught 502\ntaught 501\n"
+                                "shape 1 1 5 3 2 0 1 501,502\n")
+        self.assertEqual(code, 0, err)
+        self.assertEqual(rows(out)[(1, 1)][:2], [[502], [501]])
+
+    def test_apart_keeps_a_dish_from_following_another(self):
+        code, out, err, _ = run(HEAD + "apart 501 501\nshape 2 1 8 8 0 0 6 501,502,503\n")
+        self.assertEqual(code, 0, err)
+        order = rows(out)[(2, 1)]
+        for before, after in zip(order, order[1:]):
+            self.assertFalse(501 in before and 501 in after, order)
+
+    def test_target_is_reachable_with_the_customers_who_come(self):
+        code, out, err, _ = run(HEAD + "shape 2 1 8 4 2 2 6 501,502 come=4 target=8\n")
+        self.assertEqual(code, 0, err)
+        self.assertGreaterEqual(sum(len(c) for c in rows(out)[(2, 1)][:4]), 8)
+
+    def test_given_rows_are_read_not_drawn(self):
+        code, out, err, _ = run(HEAD + "shape 1 1 2 1 1 0 1 501,502\ngiven 1 1 502; 501+502\n")
+        self.assertEqual(code, 0, err)
+        self.assertEqual(rows(out)[(1, 1)], [[502], [501, 502]])
+
+    def test_same_data_same_lists(self):
+        text = HEAD + "shape 2 3 7 3 3 1 1 501,502,503\n"
+        self.assertEqual(rows(run(text)[1]), rows(run(text)[1]))
+
+
+class Messages(unittest.TestCase):
+    CASES = [
+        ("shape 1 1 3 1 1 0 1 501", ":8: 1 + 1 + 0 customers by size is not the 3 customers"),
+        ("shape 1 1 2 2 0 0 1 503", ":8: dish 503 unlocks at level 2, after level 1"),
+        ("shape 1 1 2 2 0 0 1 504", ":8: dish 504 needs an unlock and a price line"),
+        ("shape 1 1 2 2 0 0 1 501 speed=3", ":8: unknown option 'speed=3'"),
+        ("shape 1 1 2 2 0 0 1 501 come=5", ":8: come=5 must be 1 to the 2 customers scripted"),
+        ("shape 1 x 2 2 0 0 1 501", ":8: the tier must be a number, not 'x'"),
+        ("shape 1 1 2 2 0 0 6 501 target=9", ":8: level 1 tier 1: the 2 customers who come "
+                                             "carry 2 dishes, under the target 9"),
+        ("apart 501 502\nshape 1 1 2 2 0 0 1 501\ngiven 1 1 501; 502",
+         ":10: level 1 tier 1: customer 2 orders 502 right after one ordering 501"),
+        ("given 1 1 501;; 502", ":8: an empty dish in '501;; 502'"),
+        ("sauce 3", ":8: cannot read 'sauce 3'"),
+    ]
+
+    def test_faults_give_a_clear_line_and_no_trace(self):
+        for line, message in self.CASES:
+            with self.subTest(line=line):
+                code, out, err, name = run(HEAD + line + "\n")
+                self.assertEqual(code, 1)
+                self.assertEqual(out, "")
+                self.assertIn(name + message, err)
+                self.assertNotIn("Traceback", err)
+
+    def test_a_missing_file_is_named(self):
+        p = subprocess.run([sys.executable, TOOL, "/nonexistent/orders.txt"],
+                           capture_output=True, text=True)
+        self.assertEqual(p.returncode, 1)
+        self.assertIn("/nonexistent/orders.txt: cannot read it", p.stderr)
+        self.assertNotIn("Traceback", p.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()
