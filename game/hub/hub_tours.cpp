@@ -10,7 +10,7 @@
 #include "hub/hub_hooks.h"
 #include "hub/hub_keys.h"
 #include "hub/popup_ids.h"
-#include "hub/hub_services.h"
+#include "hub/hub_hooks.h"
 #include "hub/popup_dispatcher.h"
 
 namespace {

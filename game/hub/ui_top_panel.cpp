@@ -568,5 +568,5 @@ MSSprite* UI_TopPanel::getButton(const std::string& which) const {
 }
 
 void UI_TopPanel::refreshDailyTaskBadge() {
-    if (dailyTaskBadge) dailyTaskBadge->setVisible(hubServices().isDailyChallangeComplete());
+    if (dailyTaskBadge) dailyTaskBadge->setVisible(hubHooks().isDailyChallangeComplete());
 }

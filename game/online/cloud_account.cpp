@@ -4,7 +4,7 @@
 #include "bridge/demo_class.h"
 #include "core/aleart_msg_common.h"
 #include "core/globals.h"
-#include "hub/hub_services.h"
+#include "hub/hub_hooks.h"
 #include "hub/popup_dispatcher.h"
 #include "online/data_save.h"
 #include "online/delete_cnfrm.h"
@@ -44,11 +44,11 @@ void registerOnlineContent() {
         .signedOut = [] { DataSave::resetReadMarkers(); },
         .accountChanged = [] { DataSave::resetReadMarkers(); },
     });
-    HubServices& hub = hubServices();
+    HubHooks& hub = hubHooks();
     hub.getTruckDocName = [](int truck) { return DataSave::getTruckDocName(truck); };
     hub.getTruckData = [](int truck) { DataSave::getTruckData(truck); };
     hub.createSyncProgress = []() -> engine::Node* { return SyncProgress::create(); };
-    levelResultHooks().saveTruckData = [](int truck) { DataSave::SaveTruckData(truck); };
+    resultHooks().saveTruckData = [](int truck) { DataSave::SaveTruckData(truck); };
     registerPopupClass("DeleteCnfrm",
                        {[]() -> engine::Node* { return DeleteCnfrm::create(); }, {}});
 }

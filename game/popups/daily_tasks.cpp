@@ -62,8 +62,8 @@ bool isNewDate(const char* dayNumberKey, const char* monthDayKey, int64_t today,
 }
 
 void recordDate(const char* dayNumberKey, const char* monthDayKey, int64_t today, int monthDay) {
-    store::stageInt(monthDayKey, monthDay);
-    store::stageInt(dayNumberKey, static_cast<int32_t>(today));
+    store::setInt(monthDayKey, monthDay);
+    store::setInt(dayNumberKey, static_cast<int32_t>(today));
     store::flush();
 }
 
@@ -90,8 +90,8 @@ void drawDay() {
     std::vector<int> list = allTypes();
     shuffleLoop(list);
     for (int slot = 0; slot < kDailyTaskSlots; ++slot) {
-        store::stageBool(keys::dailyTaskClaimed(slot), false);
-        store::stageInt(keys::dailyTaskSlot(slot), list[slot]);
+        store::setBool(keys::dailyTaskClaimed(slot), false);
+        store::setInt(keys::dailyTaskSlot(slot), list[slot]);
     }
     store::flush();
 }
@@ -151,9 +151,9 @@ bool isDailyChallangeComplete() {
 }
 
 void resetAllDailyChallange() {
-    store::stageBool(keys::kDailyRefreshByDiamond, false);
+    store::setBool(keys::kDailyRefreshByDiamond, false);
     for (int type = 0; type < kDailyTaskTypes; ++type)
-        store::stageInt(keys::dailyTaskCount(type), 0);
+        store::setInt(keys::dailyTaskCount(type), 0);
     store::flush();
 }
 
@@ -184,8 +184,8 @@ void CreateNewHappinessGoal() {
     std::vector<int> list = allTypes();
     shuffleLoop(list);
     for (int slot = 0; slot < kDailyTaskSlots; ++slot) {
-        store::stageBool(keys::wellnessDone(slot), false);
-        store::stageInt(keys::wellnessSlot(slot), list[slot]);
+        store::setBool(keys::wellnessDone(slot), false);
+        store::setInt(keys::wellnessSlot(slot), list[slot]);
     }
     store::flush();
 }

@@ -1,8 +1,8 @@
 #include "popups/popups_registry.h"
 
-#include "hub/hub_services.h"
+#include "hub/hub_hooks.h"
 #include "hub/popup_dispatcher.h"
-#include "levelselect/level_select_links.h"
+#include "levelselect/level_select_hooks.h"
 #include "popups/daily_challange.h"
 #include "popups/diamond_reward_popup.h"
 #include "popups/happiness_goal.h"
@@ -37,7 +37,7 @@ void registerRewardPopups() {
     registerPopupClass("QorWelComeReward", built<QorWelComeReward>());
     registerPopupClass("MysteryBox", built<MysteryBox>());
 
-    HubServices& hub = hubServices();
+    HubHooks& hub = hubHooks();
     hub.createNewDailyChallange = [] { CreateNewDailyChallange(); };
     // Every build of the hub bar asks this, so a day that began while the
     // game kept running is renewed on the next map.
@@ -47,5 +47,5 @@ void registerRewardPopups() {
     };
     hub.createSupportScreen = []() -> engine::Node* { return SupportScreen::create(); };
     hub.createExitGame = []() -> engine::Node* { return ExitGame::create(); };
-    levelSelectLinks().createFindJob = []() -> engine::Node* { return FindJob::create(); };
+    levelSelectHooks().createFindJob = []() -> engine::Node* { return FindJob::create(); };
 }

@@ -17,7 +17,7 @@
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/log.h"
-#include "hub/hub_services.h"
+#include "hub/hub_hooks.h"
 #include "online/data_save.h"
 #include "popups/language_selection.h"
 #include "popups/popup_links.h"
@@ -318,7 +318,7 @@ bool Setting::settingsTap() {
         } else {
             runThen(this, 0.2f, [this] {
                 if (getChildByTag(kSyncTag)) return;
-                if (Node* sync = hubServices().createSyncProgress())
+                if (Node* sync = hubHooks().createSyncProgress())
                     addChild(sync, 100000, kSyncTag);
             });
         }

@@ -53,7 +53,7 @@ void PauseScreen::createPopup() {
         boosterButtons[slot] = button;
     }
     for (auto [text, x] : {std::pair{"Music", 392.0f}, std::pair{"Sound", 604.0f}})
-        createLabelTTF(popupLayer, text, kFont, 30, {100, 36}, {x, 300}, kPurple, 0);
+        createLabelTTF(popupLayer, text, style::kTitleFont, 30, {100, 36}, {x, 300}, style::kPopupText, 0);
     musicSwitch = SoundSwitch::build(popupLayer, {490, 300}, SoundChannel::Music);
     soundSwitch = SoundSwitch::build(popupLayer, {702, 300}, SoundChannel::Effects);
     continueButton = createGreenButton(popupLayer, {660, 230}, MultiLanguage("Continue"), 36, 170);

@@ -149,7 +149,7 @@ TEST_F(StartScreenTest, PlayWithoutHeartsOpensTheHeartShop) {
 }
 
 TEST_F(StartScreenTest, PlayWithoutHeartsSaysWhenTheNextHeartComes) {
-    resetLevelSelectLinks();  // no heart shop in the game
+    resetLevelSelectHooks();  // no heart shop in the game
     store::setInt("HGameHearts", 0);
     SaveTimeCommon(kSlotHeartRefill);
     clock().advance(600);

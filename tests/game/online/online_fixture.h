@@ -16,7 +16,7 @@
 #include "game/core/core_fixture.h"
 #include "hub/game_registry.h"
 #include "hub/hub_globals.h"
-#include "hub/hub_services.h"
+#include "hub/hub_hooks.h"
 #include "hub/popup_dispatcher.h"
 #include "levelselect/level_select_hooks.h"
 #include "levelselect/truck_scene_registry.h"
@@ -26,7 +26,7 @@
 #include "online/online_keys.h"
 #include "results/result_hooks.h"
 #include "sandbox/sandbox_host.h"
-#include "worldmap/map_services.h"
+#include "worldmap/map_hooks.h"
 
 namespace onlinetest {
 
@@ -51,10 +51,10 @@ protected:
         for (const PopupRow& row : popupRows()) unregisterPopupClass(row.className);
         for (int truck = 1; truck <= 35; ++truck) unregisterTruckScene(truck);
         bridge::setAccountHooks({});
-        resetMapServices();
+        resetMapHooks();
         resetLevelSelectHooks();
-        resetHubServices();
-        resetLevelResultHooks();
+        resetHubHooks();
+        resetResultHooks();
         resetShared();
         CoreTest::TearDown();
     }
