@@ -33,6 +33,9 @@ std::string inAppRequestText(int n);
 // the remove-ads flag or the full unlock).
 bool isKnownPurchaseText(const std::string& text);
 
+// The purchase multiplier; anything below 1 counts as 1.
+int getInAppQuantity();
+
 }  // namespace bridge
 
 // Counts one purchase: the first set purchase flag of the counted products

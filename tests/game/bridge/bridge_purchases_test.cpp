@@ -93,10 +93,10 @@ TEST_F(BridgeTest, OnlyReportsOfKnownProductsSetFlags) {
 }
 
 TEST_F(BridgeTest, QuantityBelowOneCountsAsOne) {
-    EXPECT_EQ(getInAppQuantity(), 1);  // never written
+    EXPECT_EQ(bridge::getInAppQuantity(), 1);  // never written
     for (auto [stored, used] : std::vector<std::pair<int, int>>{{-3, 1}, {0, 1}, {1, 1}, {4, 4}}) {
         store()->setIntegerForKey("InAppQuantity", stored);
-        EXPECT_EQ(getInAppQuantity(), used) << stored;
+        EXPECT_EQ(bridge::getInAppQuantity(), used) << stored;
     }
 }
 

@@ -21,7 +21,7 @@ protected:
     }
     bool opened(int id) const { return bar->getChildByTag(id) != nullptr; }
     void closeAll() {
-        for (const PopupRow& row : popupRows()) bar->removeChildByTag(row.id);
+        for (const PopupRow& row : popupRows()) bar->removeChildByTag(popupTag(row.id));
     }
 
     UI_TopPanel* bar = nullptr;
@@ -87,7 +87,8 @@ TEST_F(HubButtonsTest, RulesInTheirOrder) {
         SCOPED_TRACE(other);
         ASSERT_TRUE(tap(bar->getButton(other)));
         runFor(0.6f);
-        for (const PopupRow& row : popupRows()) EXPECT_FALSE(opened(row.id)) << row.id;
+        for (const PopupRow& row : popupRows())
+            EXPECT_FALSE(opened(popupTag(row.id))) << popupTag(row.id);
     }
     isHintAvailable = false;
     HintIdentity = -1;

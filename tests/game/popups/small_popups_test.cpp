@@ -197,8 +197,8 @@ TEST_F(SmallPopupsTest, TheTitlesButtonsOpenSettingsSupportAndTheExitConfirmatio
     runFor(2.5f);
     ASSERT_TRUE(tap(title->getSettingButton()));
     runFor(0.6f);
-    EXPECT_NE(dynamic_cast<Setting*>(title->getChildByTag(kTitleSettingTag)), nullptr);
-    title->removeChildByTag(kTitleSettingTag);
+    EXPECT_NE(dynamic_cast<Setting*>(title->getChildByTag(popupTag(PopupId::Settings))), nullptr);
+    title->removeChildByTag(popupTag(PopupId::Settings));
     ASSERT_TRUE(tap(title->getSupportButton()));
     runFor(0.4f);
     EXPECT_NE(find("class=MainScreen/class=SupportScreen"), nullptr);

@@ -6,8 +6,8 @@
 #include "core/store_keys.h"
 #include "engine/settings_store.h"
 #include "game/core/core_fixture.h"
+#include "trucks/built_trucks.h"
 #include "trucks/t01_donut/t1_cfg.h"
-#include "trucks/t01_donut/t1_register.h"
 
 namespace {
 
