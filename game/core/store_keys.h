@@ -29,6 +29,11 @@ constexpr const char* kCoinSpentSignedOut = "HGameCoinUpdateNew1";
 constexpr const char* kDiamondSpentSignedOut = "HGameDiamondUpdateNew1";
 constexpr const char* kHeartsSpentSignedOut = "HGameHeartsUpdateNew1";
 constexpr const char* kCandyStorage = "HCandyStorage";
+// Won amounts still flying to their counter (paid at the next start when
+// the process ends before they land).
+constexpr const char* kOwedCoins = "OwedFlyingCoins";
+constexpr const char* kOwedDiamonds = "OwedFlyingDiamonds";
+constexpr const char* kOwedHearts = "OwedFlyingHearts";
 
 // Timer slots, formatted with the slot number.
 inline std::string timerShow(int slot) { return format("isTimerShow_%d", slot); }

@@ -3,9 +3,12 @@
 #include <utility>
 #include <vector>
 
+#include "core/currency.h"
 #include "core/game_app.h"
 #include "core/screen_metrics.h"
 #include "core/sound.h"
+#include "core/store.h"
+#include "core/store_keys.h"
 #include "core/texture_key.h"
 #include "core/timer_slots.h"
 #include "core/ui_keys.h"
@@ -152,6 +155,23 @@ TEST_F(GameAppTest, StoredTextureKeyWinsAndAMalformedOneFallsBack) {
     EXPECT_EQ(engine::TextureCache::getInstance()->getEncryptionKey(),
               *parseTextureSheetKey(kDefaultTextureSheetKey));
     EXPECT_TRUE(engine::logContains("TextureSheetKey"));
+}
+
+// A run that ended while won coins, diamonds or hearts were flying owed
+// them: the next launch pays them.
+TEST_F(GameAppTest, LaunchPaysWhatTheLastRunStillOwed) {
+    store::setInt(keys::kCoin, 100);
+    store::setInt(keys::kDiamond, 5);
+    store::setInt(keys::kHearts, 1);
+    store::setInt(keys::kOwedCoins, 40);
+    store::setInt(keys::kOwedDiamonds, 3);
+    store::setInt(keys::kOwedHearts, 2);
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    EXPECT_EQ(getCoin(), 140);
+    EXPECT_EQ(getDiamond(), 8);
+    EXPECT_EQ(getHearts(), 3);
+    for (const char* owed : {keys::kOwedCoins, keys::kOwedDiamonds, keys::kOwedHearts})
+        EXPECT_EQ(store::getInt(owed), 0) << owed;
 }
 
 TEST_F(GameAppTest, OnlyAnAbsenceOfMoreThanThreeSecondsCounts) {
