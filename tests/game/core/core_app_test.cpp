@@ -3,11 +3,13 @@
 #include "core/game_app.h"
 #include "core/screen_metrics.h"
 #include "core/sound.h"
+#include "core/store_keys.h"
 #include "core/texture_key.h"
 #include "core/timer_slots.h"
 #include "core/ui_keys.h"
 #include "engine/director.h"
 #include "engine/gl_view.h"
+#include "engine/settings_store.h"
 #include "engine/texture.h"
 #include "game/core/core_vis_fixture.h"
 
@@ -151,6 +153,16 @@ TEST_F(GameAppTest, OnlyAnAbsenceOfMoreThanThreeSecondsCounts) {
         EXPECT_EQ(isAppComeFromBackground, c.counts);
         EXPECT_FALSE(getTimerStatus(kSlotBackground));
     }
+}
+
+// The host may end the process in the background without another frame:
+// what the frame changed so far is committed on the way there.
+TEST_F(GameAppTest, BackgroundCommitsTheFramesChanges) {
+    store()->setIntegerForKey(keys::kCoin, 345);
+    app.applicationDidEnterBackground();
+    EXPECT_EQ(store()->pendingChanges(), 0u);
+    engine::SettingsStore onDisk(store()->path());
+    EXPECT_EQ(onDisk.getIntegerForKey(keys::kCoin), 345);
 }
 
 TEST(GameAppNative, StartEntryReplacesTheEarlierApp) {
