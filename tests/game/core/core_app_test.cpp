@@ -14,6 +14,7 @@
 #include "core/ui_keys.h"
 #include "engine/director.h"
 #include "engine/gl_view.h"
+#include "engine/settings_store.h"
 #include "engine/texture.h"
 #include "game/bridge/bridge_fixture.h"
 #include "game/core/core_vis_fixture.h"
@@ -208,6 +209,16 @@ TEST_F(GameAppTest, HostRequestsOfTheApplicationObject) {
     EXPECT_EQ(host->calls[1].signature, "(Ljava/lang/String;)V");
     ASSERT_EQ(host->calls[1].args.size(), 1u);
     EXPECT_EQ(host->calls[1].args[0].s, "YEScom.tindalworks.lanternvalesupperhousedeluxe.d250");
+}
+
+// The host may end the process in the background without another frame:
+// what the frame changed so far is committed on the way there.
+TEST_F(GameAppTest, BackgroundCommitsTheFramesChanges) {
+    store()->setIntegerForKey(keys::kCoin, 345);
+    app.applicationDidEnterBackground();
+    EXPECT_EQ(store()->pendingChanges(), 0u);
+    engine::SettingsStore onDisk(store()->path());
+    EXPECT_EQ(onDisk.getIntegerForKey(keys::kCoin), 345);
 }
 
 TEST(GameAppNative, StartEntryReplacesTheEarlierApp) {
