@@ -1,6 +1,7 @@
 #include "popups/small_popups.h"
 
 #include "bridge/bridge_globals.h"
+#include "bridge/world_packs.h"
 #include "core/currency.h"
 #include "core/multi_language.h"
 #include "core/sound.h"
@@ -287,6 +288,39 @@ TEST_F(PopupsTest, TheMysteryBoxAndTheDailyRefreshDropLeftoverVideoFlags) {
     EXPECT_FALSE(box->isOpened());
     EXPECT_FALSE(store::getBool(keys::kMysteryBoxVideo));
     EXPECT_FALSE(store::getBool(keys::kDailyRefreshVideo));
+}
+
+}  // namespace
+}  // namespace popupstest
+
+namespace popupstest {
+namespace {
+
+TEST_F(PopupsTest, DownloadAllCreepsToTwentyFollowsTheHostAndGoesGrayWhenDone) {
+    Setting* nothingMissing = open<Setting>();
+    EXPECT_EQ(nothingMissing->getDownloadButton()->getOpacity(), Setting::kNothingLeft);
+    nothingMissing->removeFromParent();
+
+    TruckNumberDownloadable[2] = 1;
+    Setting* popup = open<Setting>();
+    settle();
+    EXPECT_EQ(popup->getDownloadButton()->getOpacity(), Setting::kReady);
+    ASSERT_TRUE(tap(popup->getDownloadButton()));
+    EXPECT_TRUE(isDownloadStart);
+    EXPECT_EQ(popup->getDownloadButton()->getOpacity(), Setting::kDownloading);
+    EXPECT_EQ(popup->getProgressBar()->getPercentage(), 5);
+    runFor(20.0f);
+    EXPECT_EQ(popup->getProgressBar()->getPercentage(), 20) << "waits there for the host";
+    DW_Percentage = 35;
+    runFor(1.0f);
+    EXPECT_EQ(popup->getProgressBar()->getPercentage(), 35);
+    // The host reports the pack stored and the download over.
+    store::setBool(bridge::packFileName(WorldSequence[2]), true);
+    isDownloadStart = false;
+    runFor(1.0f);
+    EXPECT_EQ(popup->getDownloadButton()->getOpacity(), Setting::kReady);
+    runFor(3.0f);
+    EXPECT_EQ(popup->getDownloadButton()->getOpacity(), Setting::kNothingLeft);
 }
 
 }  // namespace
