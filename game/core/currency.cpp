@@ -154,7 +154,7 @@ void owe(Owed kind, int amount) {
 void payOwed(Owed kind, int amount, bool save) {
     const char* key = owedKey(kind);
     // Staged: the balance's own write below commits both together.
-    store::stageInt(key, std::max(0, store::getInt(key) - std::max(0, amount)));
+    store::setInt(key, std::max(0, store::getInt(key) - std::max(0, amount)));
     switch (kind) {
         case Owed::Coins:
             INCCoin(amount, save);

@@ -262,7 +262,7 @@ TEST_F(SmallPopupsTest, TheLevelKeyNoticeShrinksALongMessage) {
 namespace popupstest {
 namespace {
 
-class HubOpensTest : public PopupsTest, public ::testing::WithParamInterface<int> {};
+class HubOpensTest : public PopupsTest, public ::testing::WithParamInterface<PopupId> {};
 
 // Every hub id of these popups opens its popup on the hub bar, which then
 // plays its entry and stays up.
@@ -272,12 +272,16 @@ TEST_P(HubOpensTest, TheHubBarOpensThePopupOfTheId) {
     bar->removeOpenPopups();
     bar->OpenPopup(GetParam(), 0, "", false);
     runFor(2.0f);
-    engine::Node* popup = bar->getChildByTag(GetParam());
+    engine::Node* popup = bar->getChildByTag(popupTag(GetParam()));
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getGameClassName(), findPopupRow(GetParam())->className);
 }
 INSTANTIATE_TEST_SUITE_P(Ids, HubOpensTest,
-                         ::testing::Values(1213, 1214, 1215, 1219, 1220, 1223, 1225, 1229, 1239));
+                         ::testing::Values(PopupId::HappinessGoal, PopupId::DailyChallenge,
+                                           PopupId::SpinWheel, PopupId::LanguageSelection,
+                                           PopupId::Settings, PopupId::DiamondReward,
+                                           PopupId::RateUs, PopupId::WelcomeReward,
+                                           PopupId::MysteryBox));
 
 TEST_F(PopupsTest, TheMysteryBoxAndTheDailyRefreshDropLeftoverVideoFlags) {
     store::setBool(keys::kMysteryBoxVideo, true);
