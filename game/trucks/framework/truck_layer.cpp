@@ -460,7 +460,6 @@ void TruckLayer::checkForHint() {
             "Level" + std::to_string(truckNumber) + "Hint" + std::to_string(script.recipe);
         if (store::getInt(key) > 0) continue;
         store::setInt(key, 1);
-        store::flush();
         isHintAvailable = true;
         SelectedHintActivity = script.recipe;
         break;
