@@ -20,8 +20,8 @@
 #include "engine/settings_store.h"
 #include "engine/sprite_frame.h"
 #include "hub/hub_globals.h"
+#include "hub/hub_hooks.h"
 #include "hub/hub_keys.h"
-#include "hub/hub_services.h"
 
 engine::SpriteFrameCache* framecache = nullptr;
 bool LoadDefaultPlistOnce = false;

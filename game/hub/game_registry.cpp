@@ -5,11 +5,11 @@
 #include "hub/popup_dispatcher.h"
 #include "hub/ui_top_panel.h"
 #include "hub/update_app_popup.h"
-#include "levelselect/level_select_links.h"
+#include "levelselect/level_select_hooks.h"
 #include "results/results_registry.h"
 #include "trucks/t01_donut/t1_register.h"
 #include "trucks/t02_noodles/t2_register.h"
-#include "worldmap/map_services.h"
+#include "worldmap/map_hooks.h"
 #include "worldmap/world_popup.h"
 
 namespace {

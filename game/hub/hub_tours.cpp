@@ -7,8 +7,8 @@
 #include "core/store.h"
 #include "core/style.h"
 #include "core/timer_slots.h"
+#include "hub/hub_hooks.h"
 #include "hub/hub_keys.h"
-#include "hub/hub_services.h"
 #include "hub/popup_ids.h"
 
 namespace {

@@ -24,7 +24,7 @@
 #include "engine/random.h"
 #include "engine/skeleton.h"
 #include "hub/hub_globals.h"
-#include "hub/hub_services.h"
+#include "hub/hub_hooks.h"
 #include "hub/loading_screen.h"
 #include "hub/popup_dispatcher.h"
 #include "levelselect/truck_scene_registry.h"

@@ -23,8 +23,8 @@
 #include "engine/director.h"
 #include "engine/file_utils.h"
 #include "engine/sprite_frame.h"
+#include "hub/hub_hooks.h"
 #include "hub/hub_keys.h"
-#include "hub/hub_services.h"
 #include "hub/hub_tours.h"
 #include "level/walkthrough.h"
 

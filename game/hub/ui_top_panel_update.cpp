@@ -17,8 +17,8 @@
 #include "engine/file_utils.h"
 #include "engine/log.h"
 #include "hub/hub_formats.h"
+#include "hub/hub_hooks.h"
 #include "hub/hub_keys.h"
-#include "hub/hub_services.h"
 #include "hub/ui_top_panel.h"
 
 namespace {

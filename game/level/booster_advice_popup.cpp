@@ -15,8 +15,8 @@
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/log.h"
+#include "level/booster_advice_hooks.h"
 #include "level/glv.h"
-#include "level/level_select_link.h"
 
 using namespace engine;
 

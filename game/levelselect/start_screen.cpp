@@ -32,7 +32,7 @@
 #include "levelselect/desc_tag.h"
 #include "levelselect/kitchen_upgrade.h"
 #include "levelselect/level_rules.h"
-#include "levelselect/level_select_links.h"
+#include "levelselect/level_select_hooks.h"
 #include "levelselect/truck_scene_registry.h"
 #include "levelselect/upgrade_confirm.h"
 

@@ -7,8 +7,8 @@
 #include "core/progress.h"
 #include "core/store.h"
 #include "core/timer_slots.h"
+#include "hub/hub_hooks.h"
 #include "hub/hub_keys.h"
-#include "hub/hub_services.h"
 #include "levelselect/level_rules.h"
 #include "results/result_hooks.h"
 

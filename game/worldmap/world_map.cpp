@@ -22,7 +22,7 @@
 #include "engine/label.h"
 #include "engine/log.h"
 #include "engine/particle_system.h"
-#include "worldmap/map_services.h"
+#include "worldmap/map_hooks.h"
 #include "worldmap/scenery_actions.h"
 #include "worldmap/world_table.h"
 

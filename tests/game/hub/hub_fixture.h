@@ -15,12 +15,12 @@
 #include "game/core/core_fixture.h"
 #include "hub/game_registry.h"
 #include "hub/hub_globals.h"
-#include "hub/hub_services.h"
+#include "hub/hub_hooks.h"
 #include "hub/popup_dispatcher.h"
 #include "hub/ui_top_panel.h"
-#include "levelselect/level_select_links.h"
+#include "levelselect/level_select_hooks.h"
 #include "levelselect/truck_scene_registry.h"
-#include "worldmap/map_services.h"
+#include "worldmap/map_hooks.h"
 
 namespace hubtest {
 

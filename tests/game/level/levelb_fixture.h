@@ -13,8 +13,8 @@
 #include "engine/file_utils.h"
 #include "game/level/level_fixture.h"
 #include "level/boost_top_panel.h"
+#include "level/booster_advice_hooks.h"
 #include "level/level_hints.h"
-#include "level/level_select_link.h"
 #include "level/walkthrough.h"
 #include "results/target_popup.h"
 

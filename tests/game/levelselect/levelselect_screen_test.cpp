@@ -14,7 +14,7 @@
 #include "hub/hub_globals.h"
 #include "level/glv.h"
 #include "levelselect/level_rules.h"
-#include "levelselect/level_select_links.h"
+#include "levelselect/level_select_hooks.h"
 #include "levelselect/start_screen.h"
 #include "levelselect/truck_scene_registry.h"
 #include "levelselect/upgrade_confirm.h"

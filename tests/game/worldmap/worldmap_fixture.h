@@ -13,7 +13,7 @@
 #include "engine/scene.h"
 #include "game/core/core_fixture.h"
 #include "hub/popup_ids.h"
-#include "worldmap/map_services.h"
+#include "worldmap/map_hooks.h"
 #include "worldmap/world_map.h"
 #include "worldmap/world_table.h"
 

@@ -1,4 +1,4 @@
-#include "worldmap/map_services.h"
+#include "worldmap/map_hooks.h"
 
 #include "engine/log.h"
 

@@ -1,4 +1,4 @@
-#include "hub/hub_services.h"
+#include "hub/hub_hooks.h"
 
 #include <array>
 

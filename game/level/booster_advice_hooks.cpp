@@ -1,4 +1,4 @@
-#include "level/level_select_link.h"
+#include "level/booster_advice_hooks.h"
 
 #include <utility>
 

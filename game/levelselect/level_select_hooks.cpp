@@ -1,4 +1,4 @@
-#include "levelselect/level_select_links.h"
+#include "levelselect/level_select_hooks.h"
 
 #include "engine/director.h"
 #include "engine/log.h"
