@@ -1,17 +1,12 @@
 #include "bridge/record_hooks.h"
 
 namespace bridge {
-namespace {
 
-RecordHooks& hooks() {
-    static RecordHooks h;
-    return h;
+RecordHooks& recordHooks() {
+    static RecordHooks hooks;
+    return hooks;
 }
 
-}  // namespace
-
-void setRecordHooks(RecordHooks h) { hooks() = std::move(h); }
-
-const RecordHooks& recordHooks() { return hooks(); }
+void resetRecordHooks() { recordHooks() = RecordHooks{}; }
 
 }  // namespace bridge

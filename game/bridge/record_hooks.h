@@ -21,8 +21,8 @@ struct RecordHooks {
     std::function<void()> LBDataUpdateFailCB;
 };
 
-// Game thread only.
-void setRecordHooks(RecordHooks hooks);
-const RecordHooks& recordHooks();
+// Game thread only. By default every hook is empty and the callbacks only log.
+RecordHooks& recordHooks();
+void resetRecordHooks();
 
 }  // namespace bridge

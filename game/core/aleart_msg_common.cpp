@@ -14,16 +14,16 @@
 
 namespace {
 
-AleartShopOpener& shopOpener() {
-    static AleartShopOpener opener;
-    return opener;
-}
-
 const engine::Size kMessageBox(376, 122);
 
 }  // namespace
 
-void setAleartShopOpener(AleartShopOpener opener) { shopOpener() = std::move(opener); }
+AlertHooks& alertHooks() {
+    static AlertHooks hooks;
+    return hooks;
+}
+
+void resetAlertHooks() { alertHooks() = AlertHooks{}; }
 
 engine::Scene* AleartMsgCommon::createScene() { return createPopupScene<AleartMsgCommon>(); }
 
@@ -111,8 +111,8 @@ void AleartMsgCommon::press(engine::Node* button, void (AleartMsgCommon::*action
 void AleartMsgCommon::okAction() {
     engine::Node* parent = getParent();
     if (openShop_) {
-        if (shopOpener())
-            shopOpener()(parent, shopTab_ ? 1 : 0);
+        if (alertHooks().openShop)
+            alertHooks().openShop(parent, shopTab_ ? 1 : 0);
         else
             engine::log("AleartMsgCommon: no shop to open");
     } else if (auto* owner = dynamic_cast<AleartMsgParent*>(parent)) {

@@ -17,10 +17,14 @@ public:
     virtual void onAleartMsgOk() = 0;
 };
 
-// Opens the shop popup over parent on a tab (0 bundles and diamonds, 1
-// boosters). The shop installs it; without one, OK only closes the alert.
-using AleartShopOpener = std::function<void(engine::Node* parent, int tab)>;
-void setAleartShopOpener(AleartShopOpener opener);
+// What the alert asks of the shop, which comes later. The shop installs it;
+// by default it is empty and OK only closes the alert.
+struct AlertHooks {
+    // Opens the shop popup over parent on a tab (0 bundles and diamonds, 1 boosters).
+    std::function<void(engine::Node* parent, int tab)> openShop;
+};
+AlertHooks& alertHooks();
+void resetAlertHooks();
 
 constexpr int kShopPopupTag = popupTag(PopupId::Shop);
 

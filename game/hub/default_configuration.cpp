@@ -193,7 +193,7 @@ void fillSequences() {
 
 void normaliseTrucks() {
     for (int truck = 1; truck <= kTruckCount; ++truck) {
-        settings()->setBoolForKey(hubServices().getTruckDocName(truck), false);
+        settings()->setBoolForKey(hubHooks().getTruckDocName(truck), false);
         if (getTruckStatus(truck) != 1) setTruckStatus(truck, 0);
         setReachLevel(truck, 1);
     }
@@ -242,9 +242,9 @@ void LoadCommonPlists() {
         setTruckLevels(truck, defaultTruckLevels(truck));
     fillSequences();
     normaliseTrucks();
-    hubServices().createNewDailyChallange();
+    hubHooks().createNewDailyChallange();
     checkOldFlowUserData();
     settings()->flush();
-    hubServices().setEventActive(kLevelEvent, true);
+    hubHooks().setEventActive(kLevelEvent, true);
     settings()->flush();
 }

@@ -38,7 +38,7 @@ UI_TopPanel* asHubBar(engine::Node* node) { return dynamic_cast<UI_TopPanel*>(no
 void registerHubPopups() { registerPopupClass("UpdateAppPopup", built<UpdateAppPopup>()); }
 
 void installHubBar() {
-    MapServices& map = mapServices();
+    MapHooks& map = mapHooks();
     map.createHubBar = []() -> engine::Node* { return UI_TopPanel::create(); };
     map.openPopup = [](engine::Node* hub, PopupId id, int truck, const std::string& text,
                        bool flag) {
@@ -54,7 +54,7 @@ void installHubBar() {
     map.unlockTruckTimeActivateMiniGamme = [](engine::Node* hub) {
         if (UI_TopPanel* bar = asHubBar(hub)) bar->UnlockTruckTimeActivateMiniGamme();
     };
-    LevelSelectLinks& links = levelSelectLinks();
+    LevelSelectHooks& links = levelSelectHooks();
     links.hintCallback = [](engine::Node* hub, int identity) {
         if (UI_TopPanel* bar = asHubBar(hub)) bar->HintCallback(identity);
     };

@@ -18,8 +18,8 @@ engine::Node* none(const char* what) {
     return nullptr;
 }
 
-HubServices makeDefaults() {
-    HubServices s;
+HubHooks makeDefaults() {
+    HubHooks s;
     s.createNewDailyChallange = [] { engine::log("Hub: daily reset not available yet"); };
     s.isDailyChallangeComplete = [] { return false; };
     s.createSupportScreen = [] { return none("support screen"); };
@@ -51,12 +51,12 @@ HubServices makeDefaults() {
 
 }  // namespace
 
-HubServices& hubServices() {
-    static HubServices services = makeDefaults();
-    return services;
+HubHooks& hubHooks() {
+    static HubHooks hooks = makeDefaults();
+    return hooks;
 }
 
-void resetHubServices() {
+void resetHubHooks() {
     miniGameHintRunning = false;
-    hubServices() = makeDefaults();
+    hubHooks() = makeDefaults();
 }

@@ -11,7 +11,7 @@ class Node;
 // them (online services, shop, rewards, events, event games, teams). Each of
 // those installs its own bodies at start-up; until then the defaults below
 // keep the stored state those subsystems will read and otherwise log one line.
-struct HubServices {
+struct HubHooks {
     // --- Rewards and small popups ------------------------------------------
     // The daily reset run at every start.
     std::function<void()> createNewDailyChallange;
@@ -52,5 +52,5 @@ struct HubServices {
     std::function<engine::Node*()> createShortOnDiamond;
 };
 
-HubServices& hubServices();
-void resetHubServices();
+HubHooks& hubHooks();
+void resetHubHooks();

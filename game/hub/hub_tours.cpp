@@ -132,7 +132,7 @@ constexpr std::array<EventTour, 7> kEventTours = {{
 }};
 
 bool eventTourHolds(const EventTour& row, const TourCandidateState& state) {
-    HubServices& hub = hubServices();
+    HubHooks& hub = hubHooks();
     if (state.hintChosen || !hub.isEventActive(row.event, false)) return false;
     if (row.slot && !getTimerStatus(row.slot)) return false;
     if (state.reachTruck != hub.getEventUnlockTruckNum(row.event)) return false;

@@ -307,7 +307,7 @@ bool MainScreen::onTouchesBegan(engine::Touch* touch, engine::Event* event) {
         TapEffect(supportButton);
         ButtonSound();
         later(0.2f, [this] {
-            if (engine::Node* support = hubServices().createSupportScreen()) addChild(support, 100);
+            if (engine::Node* support = hubHooks().createSupportScreen()) addChild(support, 100);
         });
     } else if (isTapped(this, playButton, point) && playButton->isVisible()) {
         TapEffect(playButton);
@@ -384,7 +384,7 @@ void MainScreen::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event
         removeChildByTag(kTitleExitGameTag);
         return;
     }
-    if (engine::Node* exitGame = hubServices().createExitGame())
+    if (engine::Node* exitGame = hubHooks().createExitGame())
         addChild(exitGame, 1000, kTitleExitGameTag);
 }
 
@@ -395,7 +395,7 @@ void MainScreen::update(float) {
     if (isSignIn && isDataSyncFirstTime) {
         isDataSyncFirstTime = false;
         if (!getChildByTag(kSyncOverlayTag))
-            if (engine::Node* sync = hubServices().createSyncProgress())
+            if (engine::Node* sync = hubHooks().createSyncProgress())
                 addChild(sync, kSyncOverlayZ, kSyncOverlayTag);
     }
     checkIsLogin();

@@ -143,8 +143,7 @@ bool UI_TopPanel::init() {
     buildTeamRow();
     buildKeysAndDownload();
 
-    if (engine::Node* events = hubServices().createEventList())
-        addChild(events, 10, kEventListName);
+    if (engine::Node* events = hubHooks().createEventList()) addChild(events, 10, kEventListName);
 
     CheckForhint();
     scheduleOnce([this](float) { autoOpenPopup(); }, 0.3f, "autoOpenPopup");
@@ -266,7 +265,7 @@ void UI_TopPanel::buildSideButtons() {
                                     {dailyTaskButton->getContentSize().width - 18, 18}, 0);
     dailyTaskBadge->runAction(engine::RepeatForever::create(engine::Sequence::create(
         engine::ScaleTo::create(0.4f, 0.8f), engine::ScaleTo::create(0.4f, 1.0f))));
-    dailyTaskBadge->setVisible(hubServices().isDailyChallangeComplete());
+    dailyTaskBadge->setVisible(hubHooks().isDailyChallangeComplete());
     if (reach < kWellnessLevel)
         disable(dailyTaskButton, {dailyTaskButton, dailyIcon, dailyTaskBadge},
                 "QorUITP_DailyChallengeDisable.png");
@@ -346,7 +345,7 @@ void UI_TopPanel::buildMiniGame() {
     miniGameTimeLabel->setTextColor(style::kBlack);
     button->setVisible(false);
 
-    HubServices& hub = hubServices();
+    HubHooks& hub = hubHooks();
     if (store::getInt(keys::kMiniGameTotal) > 0) ActiveMinigame();
     hub.setMiniGameHintRunning(true);
     if (hub.getCompleteRewardLevel() > 4) {
@@ -388,8 +387,8 @@ void UI_TopPanel::buildTeamRow() {
     avatarPicture->setScale(0.3f);
 
     if (reach >= kTeamReach + 1) {
-        hubServices().lbChatReadAllHeartReqest();
-        hubServices().checkMailBox();
+        hubHooks().lbChatReadAllHeartReqest();
+        hubHooks().checkMailBox();
     }
     mailButton =
         createTPSprite(buttonLayer, "FB_UI_MailBTN.png", {WidthAdjust + 930 - NotchPixel, y}, 1001);
@@ -398,7 +397,7 @@ void UI_TopPanel::buildTeamRow() {
     mailBadge->setScale(0.8f);
     mailBadge->setVisible(!MailData.empty());
     mailButton->runAction(Sequence::create(DelayTime::create(1.0f),
-                                           CallFunc::create([] { hubServices().checkMailBox(); })));
+                                           CallFunc::create([] { hubHooks().checkMailBox(); })));
     MSSprite* badge = mailBadge;
     mailBadge->runAction(RepeatForever::create(Sequence::create(
         ScaleTo::create(0.2f, 1.1f), ScaleTo::create(0.2f, 1.0f), DelayTime::create(0.5f),

@@ -169,7 +169,7 @@ void UI_TopPanel::onTouchesEnded(engine::Touch* touch, engine::Event*) {
             delayed(
                 0.25f,
                 [this] {
-                    if (engine::Node* offer = hubServices().createShortOnDiamond())
+                    if (engine::Node* offer = hubHooks().createShortOnDiamond())
                         addChild(offer, kShortOnDiamondZ);
                 },
                 1.5f);
@@ -225,8 +225,8 @@ void UI_TopPanel::teamButtonTapped() {
             0, [this] { openTeamScreen(); }, 0);
         return;
     }
-    hubServices().lbSetBothListener();
-    if (Node* spinner = hubServices().createTeamLoading())
+    hubHooks().lbSetBothListener();
+    if (Node* spinner = hubHooks().createTeamLoading())
         addChild(spinner, kTeamLoadingZ, kTeamLoadingTag);
     // Once a second until both record maps are rebuilt; a host that never
     // answers ends the wait with the no-connection popup instead of locking the hub.

@@ -175,7 +175,7 @@ engine::Vec2 UI_TopPanel::tourTarget(const TourStep& row) {
         case TourTarget::Element: {
             engine::Node* popup = getChildByTag(row.popupTag);
             if (!popup || popup->getGameClassName() != row.popupClass) return row.point;
-            if (row.element == hint::kDeliveryCollect) hubServices().showCollectBTNForHint(popup);
+            if (row.element == hint::kDeliveryCollect) hubHooks().showCollectBTNForHint(popup);
             engine::Node* element = findIdentity(popup, row.element);
             if (!element) return row.point;
             return element->getParent()->convertToWorldSpace(element->getPosition());

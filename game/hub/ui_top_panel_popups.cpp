@@ -86,7 +86,7 @@ void UI_TopPanel::OpenTruck(int truck) {
     }
     RunningTruck = truck;
     if (!loadTruckResource(RunningTruck)) return;
-    HubServices& hub = hubServices();
+    HubHooks& hub = hubHooks();
     if (isSignIn && !store::getBool(hub.getTruckDocName(RunningTruck)))
         hub.getTruckData(RunningTruck);
     if (StartScreen* levelSelect = StartScreen::create()) addChild(levelSelect, kLevelSelectOnHubZ);
@@ -118,7 +118,7 @@ void UI_TopPanel::autoOpenPopup(float) {
         return;
     }
     if (store::getBool(keys::kAutoOpenMiniGame)) {
-        hubServices().setMiniGameHintRunning(false);
+        hubHooks().setMiniGameHintRunning(false);
         store::setBool(keys::kAutoOpenMiniGame, false);
         openLater(PopupId::MiniGameStart);
         return;

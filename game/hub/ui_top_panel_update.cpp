@@ -56,7 +56,7 @@ void UI_TopPanel::update(float dt) {
     if (isSignIn && isDataSyncFirstTime) {
         isDataSyncFirstTime = false;
         if (!getChildByTag(kHubSyncTag))
-            if (engine::Node* sync = hubServices().createSyncProgress())
+            if (engine::Node* sync = hubHooks().createSyncProgress())
                 addChild(sync, kHubSyncZ, kHubSyncTag);
     }
     updatePackFlags();
@@ -274,7 +274,7 @@ void UI_TopPanel::checkInfiniteHeartStatus() {
 void UI_TopPanel::ActiveMinigame() {
     isMiniGameActive = true;
     miniGameParts[0]->setVisible(true);
-    hubServices().setEventActive(kMiniGameEvent, true);
+    hubHooks().setEventActive(kMiniGameEvent, true);
     if (store::getInt(keys::kMiniGameTotal) < 1) {
         store::setInt(keys::kMiniGameStart, monthClockSeconds());
         store::setInt(keys::kMiniGameTotal, kMiniGameWindowSeconds);
@@ -287,7 +287,7 @@ void UI_TopPanel::DeActiveMiniGame() {
     miniGameTimeLabel->setString(formatHoursMinutesSeconds(0));
     store::setInt(keys::kMiniGameTotal, 0);
     miniGameParts[0]->setVisible(false);
-    hubServices().setEventActive(kMiniGameEvent, false);
+    hubHooks().setEventActive(kMiniGameEvent, false);
 }
 
 void UI_TopPanel::StartTimer(float) {

@@ -1,7 +1,5 @@
 #include "level/booster_advice_hooks.h"
 
-#include <utility>
-
 #include "engine/log.h"
 #include "levelselect/start_screen.h"
 
@@ -14,18 +12,18 @@ bool boostLevelSelect(engine::Node* parent) {
     return true;
 }
 
-StartScreenBoostCallback& hook() {
-    static StartScreenBoostCallback callback = boostLevelSelect;
-    return callback;
-}
+BoosterAdviceHooks defaults() { return {boostLevelSelect}; }
 }  // namespace
 
-void setStartScreenBoostCallback(StartScreenBoostCallback callback) {
-    hook() = callback ? std::move(callback) : StartScreenBoostCallback(boostLevelSelect);
+BoosterAdviceHooks& boosterAdviceHooks() {
+    static BoosterAdviceHooks hooks = defaults();
+    return hooks;
 }
 
-bool callStartScreenBoostCallback(engine::Node* parent) {
-    if (hook()(parent)) return true;
+void resetBoosterAdviceHooks() { boosterAdviceHooks() = defaults(); }
+
+bool handAdvisedBooster(engine::Node* parent) {
+    if (boosterAdviceHooks().handBooster && boosterAdviceHooks().handBooster(parent)) return true;
     engine::log("BoosterAdvicePopup: no level select to take the booster");
     return false;
 }

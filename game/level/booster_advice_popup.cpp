@@ -124,7 +124,7 @@ void BoosterAdvicePopup::runThen(void (BoosterAdvicePopup::*step)()) {
 }
 
 void BoosterAdvicePopup::takeIt() {
-    callStartScreenBoostCallback(getParent());
+    handAdvisedBooster(getParent());
     close();
 }
 

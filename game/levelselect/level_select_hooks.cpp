@@ -9,8 +9,8 @@
 
 namespace {
 
-LevelSelectLinks makeDefaults() {
-    LevelSelectLinks links;
+LevelSelectHooks makeDefaults() {
+    LevelSelectHooks links;
     links.activeTruckAnimation = [](engine::Node* map, int truck) {
         if (auto* worldMap = dynamic_cast<WorldMap*>(map))
             worldMap->activeTruckAnimation(truck);
@@ -53,9 +53,9 @@ LevelSelectLinks makeDefaults() {
 
 }  // namespace
 
-LevelSelectLinks& levelSelectLinks() {
-    static LevelSelectLinks links = makeDefaults();
+LevelSelectHooks& levelSelectHooks() {
+    static LevelSelectHooks links = makeDefaults();
     return links;
 }
 
-void resetLevelSelectLinks() { levelSelectLinks() = makeDefaults(); }
+void resetLevelSelectHooks() { levelSelectHooks() = makeDefaults(); }

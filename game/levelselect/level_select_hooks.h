@@ -11,7 +11,7 @@ class Node;
 // and the booster advice. Whoever builds one installs its body here; until
 // then the defaults log one line and do nothing (the creators give null).
 // The truck-finished popup and the booster advice are built in by default.
-struct LevelSelectLinks {
+struct LevelSelectHooks {
     // The unlock celebration of a new truck on the map the level select
     // stands on (its grandparent); the default asks a WorldMap.
     std::function<void(engine::Node* map, int truck)> activeTruckAnimation;
@@ -34,5 +34,5 @@ struct LevelSelectLinks {
 };
 
 // The hooks in use; reset restores the logging defaults.
-LevelSelectLinks& levelSelectLinks();
-void resetLevelSelectLinks();
+LevelSelectHooks& levelSelectHooks();
+void resetLevelSelectHooks();

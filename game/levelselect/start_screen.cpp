@@ -347,7 +347,7 @@ void StartScreen::PopupEntryEffect() {
     if (isHintAvailable) return;
     if (store::getBool(keys::kIsLevelFail) && LevelGoalType.size() >= 3 &&
         GLV::getInstance()->getRecomBoost() != -1) {
-        if (engine::Node* advice = levelSelectLinks().createBoosterAdvicePopup())
+        if (engine::Node* advice = levelSelectHooks().createBoosterAdvicePopup())
             addChild(advice, kBoosterAdviceZ);
     }
     store::setBool(keys::kIsLevelFail, false);
@@ -371,11 +371,11 @@ void StartScreen::CollectPendingKeys() {
     }
     Node* bar = hubBar();
     runAction(Sequence::create(DelayTime::create(0.6f), CallFunc::create([bar] {
-                                   levelSelectLinks().changeTotalKeyLabel(bar);
+                                   levelSelectHooks().changeTotalKeyLabel(bar);
                                })));
     if (const int unlocked = unlockNextTruckIfEarned(truck))
-        levelSelectLinks().activeTruckAnimation(bar ? bar->getParent() : nullptr, unlocked);
-    if (isTruckKeysComplete(truck)) levelSelectLinks().showQorCongratsPopup(this, truck);
+        levelSelectHooks().activeTruckAnimation(bar ? bar->getParent() : nullptr, unlocked);
+    if (isTruckKeysComplete(truck)) levelSelectHooks().showQorCongratsPopup(this, truck);
     RefreshLevelRightSide();
 }
 
@@ -402,7 +402,7 @@ void StartScreen::toggleBoosterSlot(int slot) {
     MSSprite* sprite = boosterSlots[slot];
     const int id = kStartBoosters[slot];
     if (getBoosterCount(id) < 1) {
-        levelSelectLinks().openShop(this, 1);
+        levelSelectHooks().openShop(this, 1);
         return;
     }
     auto it = std::find(chosenBoosters.begin(), chosenBoosters.end(), id);
@@ -440,7 +440,7 @@ void StartScreen::tapBoosterSlot(int slot) {
 
 void StartScreen::reportHint(int identity) {
     if (isHintAvailable && HintIdentity == identity)
-        levelSelectLinks().hintCallback(hubBar(), identity);
+        levelSelectHooks().hintCallback(hubBar(), identity);
 }
 
 void StartScreen::EnableTab(int tab) {
@@ -505,7 +505,7 @@ void StartScreen::LevelThumbPressed(int level) {
 
 void StartScreen::openFindJob() {
     if (getChildByTag(kFindJobTag)) return;
-    if (engine::Node* notice = levelSelectLinks().createFindJob())
+    if (engine::Node* notice = levelSelectHooks().createFindJob())
         addChild(notice, kFindJobZ, kFindJobTag);
 }
 
@@ -534,7 +534,7 @@ void StartScreen::FindLatestLevel() {
 void StartScreen::PlayBTNAction() {
     if (starting) return;
     if (!canStartLevel()) {
-        levelSelectLinks().openHeartShop(this);
+        levelSelectHooks().openHeartShop(this);
         return;
     }
     startChosenLevel();
@@ -561,7 +561,7 @@ void StartScreen::startChosenLevel() {
 }
 
 void StartScreen::CloseBTNAction() {
-    levelSelectLinks().keyLabelChange();
+    levelSelectHooks().keyLabelChange();
     PopupExitEffectCommon(this, dim);
 }
 

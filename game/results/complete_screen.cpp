@@ -108,7 +108,7 @@ void CompleteScreen::PopupEnter() {
 
     bumpPlayedLevelCounters();
     creditWonLevelEvents();
-    LevelResultHooks& hooks = levelResultHooks();
+    ResultHooks& hooks = resultHooks();
     hooks.saveTruckData(RunningTruck);
     hooks.updateLeaderboardUser(getReachLevelGlobal(), getReachTruck());
     // The global document follows once the coins have landed.

@@ -4,8 +4,8 @@
 
 namespace {
 
-LevelResultHooks makeDefaults() {
-    LevelResultHooks h;
+ResultHooks makeDefaults() {
+    ResultHooks h;
     h.deliveryBoxTickets = [] { engine::log("LevelResults: no delivery box event yet"); };
     h.signatureDishIngredient = [] { engine::log("LevelResults: no signature dish event yet"); };
     h.birthdayScore = [](int flowers) {
@@ -29,9 +29,9 @@ LevelResultHooks makeDefaults() {
 
 }  // namespace
 
-LevelResultHooks& levelResultHooks() {
-    static LevelResultHooks hooks = makeDefaults();
+ResultHooks& resultHooks() {
+    static ResultHooks hooks = makeDefaults();
     return hooks;
 }
 
-void resetLevelResultHooks() { levelResultHooks() = makeDefaults(); }
+void resetResultHooks() { resultHooks() = makeDefaults(); }

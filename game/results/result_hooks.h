@@ -7,7 +7,7 @@
 // services do not write yet. Each owner installs its body here; until then
 // every default logs one line and changes nothing, so a won level never
 // waits on a missing subsystem.
-struct LevelResultHooks {
+struct ResultHooks {
     // Delivery box (event 3): 2 to 4 tickets into one bag below its target.
     std::function<void()> deliveryBoxTickets;
     // Signature dish (event 1, slot 7): one unfinished ingredient's units.
@@ -26,5 +26,5 @@ struct LevelResultHooks {
     std::function<void(int reachLevel, int reachTruck)> updateLeaderboardUser;
 };
 
-LevelResultHooks& levelResultHooks();
-void resetLevelResultHooks();
+ResultHooks& resultHooks();
+void resetResultHooks();

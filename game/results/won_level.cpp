@@ -24,7 +24,7 @@ constexpr int kDeliveryBoxEvent = 3;
 constexpr int kRollDiceEvent = 7;
 constexpr int kCandyKinds = 5;
 
-bool eventOn(int event) { return hubServices().isEventActive(event, false); }
+bool eventOn(int event) { return hubHooks().isEventActive(event, false); }
 
 }  // namespace
 
@@ -47,7 +47,7 @@ void bumpPlayedLevelCounters() {
 }
 
 void creditWonLevelEvents() {
-    LevelResultHooks& hooks = levelResultHooks();
+    ResultHooks& hooks = resultHooks();
     if (eventOn(kDeliveryBoxEvent)) hooks.deliveryBoxTickets();
     if (eventOn(kSignatureDishEvent) && getTimerStatus(kSlotSignatureDish))
         hooks.signatureDishIngredient();
@@ -61,7 +61,7 @@ void creditWonLevelEvents() {
         MEvent_UserScoreCounter = 0;
     }
     if (eventOn(kTournamentEvent) && getTimerStatus(kSlotTournament))
-        hooks.tournamentScore(hubServices().whichTournamentStarted(), UserTRMScoreCount);
+        hooks.tournamentScore(hubHooks().whichTournamentStarted(), UserTRMScoreCount);
     if (eventOn(kRollDiceEvent) && getTimerStatus(kSlotRollDice)) hooks.rollDiceTokens();
 }
 

@@ -4,8 +4,8 @@
 
 namespace {
 
-MapServices defaultServices() {
-    MapServices s;
+MapHooks makeDefaults() {
+    MapHooks s;
     s.createHubBar = []() -> engine::Node* {
         engine::log("World map: no hub bar yet");
         return nullptr;
@@ -27,9 +27,9 @@ MapServices defaultServices() {
 
 }  // namespace
 
-MapServices& mapServices() {
-    static MapServices services = defaultServices();
-    return services;
+MapHooks& mapHooks() {
+    static MapHooks hooks = makeDefaults();
+    return hooks;
 }
 
-void resetMapServices() { mapServices() = defaultServices(); }
+void resetMapHooks() { mapHooks() = makeDefaults(); }

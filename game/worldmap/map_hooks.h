@@ -13,7 +13,7 @@ class Node;
 // bar and the gift box come later than the maps, so the maps reach them only
 // through these hooks; whoever builds the hub bar installs its own bodies.
 // The defaults log one line and do nothing.
-struct MapServices {
+struct MapHooks {
     // Makes the hub bar that the map keeps at z 100; null leaves the map bare.
     std::function<engine::Node*()> createHubBar;
     // The hub bar's popup dispatcher (the keys-needed popup, the world chooser).
@@ -31,5 +31,5 @@ struct MapServices {
 };
 
 // The hooks every map uses; reset restores the logging defaults.
-MapServices& mapServices();
-void resetMapServices();
+MapHooks& mapHooks();
+void resetMapHooks();

@@ -71,7 +71,7 @@ bool WorldMap::init() {
     CreateTruckNamePanel(getReachTruck());
     CreateTruckKeyPanel(getReachTruck() + 1);
 
-    hubBar = mapServices().createHubBar ? mapServices().createHubBar() : nullptr;
+    hubBar = mapHooks().createHubBar ? mapHooks().createHubBar() : nullptr;
     if (hubBar) addChild(hubBar, kHubBarZ);
 
     if (!isIphone5) setScaleY(0.75f);
@@ -297,7 +297,7 @@ void WorldMap::onTouchesEnded(engine::Touch*, engine::Event*) {
     touchLocation = touchPoint_;
     if (isHintAvailable) return;
     if (mapLayer && mapLayer->getNumberOfRunningActions() > 0) return;  // a world change is due
-    if (hubBar && mapServices().hubBusy && mapServices().hubBusy(hubBar)) return;
+    if (hubBar && mapHooks().hubBusy && mapHooks().hubBusy(hubBar)) return;
     if (row().tapOrder == TapOrder::ShopsFirst) {
         if (!tapShops()) tapArrows();
     } else {
@@ -331,21 +331,21 @@ void WorldMap::shopTapped(int slot) {
     MSSprite* shop = shopSprites[slot];
     const int truck = row().slots[slot].truck;
     if (shop->getOpacity() == 254) {
-        if (mapServices().openPopup)
-            mapServices().openPopup(hubBar, PopupId::NotEnoughKeys, truck, "", true);
+        if (mapHooks().openPopup)
+            mapHooks().openPopup(hubBar, PopupId::NotEnoughKeys, truck, "", true);
         return;
     }
     TapEffect(shop);
     ButtonSound();
     RunningTruck = truck;
-    if (mapServices().openTruck) mapServices().openTruck(hubBar, truck);
+    if (mapHooks().openTruck) mapHooks().openTruck(hubBar, truck);
 }
 
 void WorldMap::nextArrowTapped() {
     TapEffect(nextWorldArrow);
     ButtonSound();
     const WorldRow& r = row();
-    MapServices& services = mapServices();
+    MapHooks& services = mapHooks();
     if (getAllCollectedKeys() < getRequiredKeysUptoWorld(r.world)) {
         if (services.openPopup)
             services.openPopup(hubBar, PopupId::NotEnoughKeys, r.lastTruck(), "", false);
@@ -375,8 +375,8 @@ void WorldMap::prevArrowTapped() {
 void WorldMap::activeTruckAnimation(int truck) {
     if (!mapLayer) return;
     const WorldRow& r = row();
-    if (hubBar && mapServices().unlockTruckTimeActivateMiniGamme)
-        mapServices().unlockTruckTimeActivateMiniGamme(hubBar);
+    if (hubBar && mapHooks().unlockTruckTimeActivateMiniGamme)
+        mapHooks().unlockTruckTimeActivateMiniGamme(hubBar);
     setDispatching(false);
     celebrating_ = true;
 
@@ -404,7 +404,7 @@ void WorldMap::activeTruckAnimation(int truck) {
     auto finish = [this, gift] {
         setDispatching(true);
         celebrating_ = false;
-        if (gift && mapServices().openGiftBox) mapServices().openGiftBox(this);
+        if (gift && mapHooks().openGiftBox) mapHooks().openGiftBox(this);
     };
     if (auto* sparks = engine::ParticleSystem::create("UnlockEffect.plist")) {
         sparks->setPosition(burst);

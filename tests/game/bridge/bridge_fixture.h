@@ -34,7 +34,7 @@ protected:
     void TearDown() override {
         engine::GameThreadQueue::get().drain();
         engine::HostCalls::install(nullptr);
-        bridge::setRecordHooks({});
+        bridge::resetRecordHooks();
         resetState();
         HarnessTest::TearDown();
     }

@@ -340,7 +340,7 @@ TEST_F(BridgeTest, WriteCounterCountsConfirmedWritesOfTheNamedStep) {
         std::string step = store->getStringForKey("MapValueUpdate");
         store->setIntegerForKey(step, store->getIntegerForKey(step) + 1);
     };
-    bridge::setRecordHooks(hooks);
+    bridge::recordHooks() = hooks;
     demoClass::setMapUpdateCount("JoinTeam");
     bridge::callHost(bridge::kAppActivity, "LBUpdateTeam",
                      ("(" + S + "[" + S + "[" + S + ")V").c_str(),

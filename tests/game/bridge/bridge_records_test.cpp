@@ -19,7 +19,7 @@ protected:
         };
         h.setDefaultTRMData = [this] { busyDuringTournamentSetUp = isUserMAPUpdating; };
         h.LBChatShort = [this](const ChatLines& lines) { chatHandedOn.push_back(lines); };
-        bridge::setRecordHooks(h);
+        bridge::recordHooks() = h;
     }
 
     int firstTimeSaves = 0;

@@ -17,13 +17,13 @@ class AlertTest : public CoreVisTest {
 protected:
     void SetUp() override {
         CoreVisTest::SetUp();
-        setAleartShopOpener([this](engine::Node* parent, int tab) {
+        alertHooks().openShop = [this](engine::Node* parent, int tab) {
             shopTabs.push_back(tab);
             shopParent = parent;
-        });
+        };
     }
     void TearDown() override {
-        setAleartShopOpener(nullptr);
+        resetAlertHooks();
         CoreVisTest::TearDown();
     }
     AleartMsgCommon* open(engine::Node* parent, bool openShop, int shopArg) {

@@ -11,9 +11,7 @@ protected:
     void SetUp() override {
         HubTest::SetUp();
         for (const PopupRow& row : popupRows()) registerStandIn(row.className);
-        mapServices().openTruck = [this](engine::Node*, int truck) {
-            openedTrucks.push_back(truck);
-        };
+        mapHooks().openTruck = [this](engine::Node*, int truck) { openedTrucks.push_back(truck); };
         unlockUpTo(2);
     }
     // The popup of the id range the hub bar shows after its decision, or 0.

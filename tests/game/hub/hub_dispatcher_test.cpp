@@ -137,7 +137,7 @@ TEST_F(HubDispatcherTest, OpenTruckGates) {
         {"signed in, doc read", 1, false, false, true, true, {}, true, 0},
     };
     int requests = 0;
-    hubServices().getTruckData = [&requests](int) { ++requests; };
+    hubHooks().getTruckData = [&requests](int) { ++requests; };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RunningWorld = c.world;

@@ -66,9 +66,9 @@ protected:
         engine::HostCalls::install(nullptr);
         for (const PopupRow& row : popupRows()) unregisterPopupClass(row.className);
         for (int truck = 1; truck <= 35; ++truck) unregisterTruckScene(truck);
-        resetMapServices();
-        resetLevelSelectLinks();
-        resetHubServices();
+        resetMapHooks();
+        resetLevelSelectHooks();
+        resetHubHooks();
         resetShared();
         CoreTest::TearDown();
     }

@@ -84,7 +84,7 @@ TEST_F(HubTitleTest, ReturningPlayerLandsOnTheNewestWorldAfterFourPointThreeSeco
 
 TEST_F(HubTitleTest, SignInSwitchesTheCloudButtonOnceAndStartsOneSync) {
     int syncs = 0;
-    hubServices().createSyncProgress = [&syncs]() -> engine::Node* {
+    hubHooks().createSyncProgress = [&syncs]() -> engine::Node* {
         ++syncs;
         return engine::Layer::create();
     };
@@ -107,9 +107,7 @@ TEST_F(HubTitleTest, SignInSwitchesTheCloudButtonOnceAndStartsOneSync) {
 }
 
 TEST_F(HubTitleTest, BackKeyOpensThenClosesTheQuitConfirmationAfterOneSecond) {
-    hubServices().createExitGame = [] {
-        return static_cast<engine::Node*>(engine::Layer::create());
-    };
+    hubHooks().createExitGame = [] { return static_cast<engine::Node*>(engine::Layer::create()); };
     MainScreen* title = showTitle();
     pressBack();
     EXPECT_EQ(title->getChildByTag(kTitleExitGameTag), nullptr);

@@ -56,7 +56,7 @@ protected:
             store::setInt(level_hints::boostHintKey(booster), 1);
     }
     void TearDown() override {
-        setStartScreenBoostCallback(nullptr);
+        resetBoosterAdviceHooks();
         LevelTest::TearDown();
         engine::FileUtils::getInstance()->setSearchPaths(savedSearchPaths);
     }

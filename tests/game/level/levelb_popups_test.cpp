@@ -37,10 +37,10 @@ TEST_P(AdvicePopupTest, UsesOrBuysTheRecommendedBooster) {
     setCount(offered, c.owned);
     setDiamonds(c.diamonds);
     std::vector<engine::Node*> handed;
-    setStartScreenBoostCallback([&handed](engine::Node* parent) {
+    boosterAdviceHooks().handBooster = [&handed](engine::Node* parent) {
         handed.push_back(parent);
         return true;
-    });
+    };
 
     engine::Node* levelSelect = add(engine::Layer::create());
     auto* popup = BoosterAdvicePopup::create();

@@ -34,8 +34,8 @@ class StartScreenTest : public coretest::CoreVisTest {
 protected:
     void SetUp() override {
         CoreVisTest::SetUp();
-        resetLevelSelectLinks();
-        auto& links = levelSelectLinks();
+        resetLevelSelectHooks();
+        auto& links = levelSelectHooks();
         links.hintCallback = [this](engine::Node*, int id) { calls.hints.push_back(id); };
         links.changeTotalKeyLabel = [this](engine::Node*) { ++calls.keyLabels; };
         links.activeTruckAnimation = [this](engine::Node* m, int truck) {
@@ -68,7 +68,7 @@ protected:
     }
     void TearDown() override {
         unregisterTruckScene(2);
-        resetLevelSelectLinks();
+        resetLevelSelectHooks();
         isHintAvailable = false;
         LoadDefaultPlistOnce = false;
         CoreVisTest::TearDown();

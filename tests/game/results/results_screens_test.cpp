@@ -37,7 +37,7 @@ class Results : public levelbtest::BarTest {
 protected:
     void SetUp() override {
         BarTest::SetUp();
-        resetLevelResultHooks();
+        resetResultHooks();
         auto& cfg = trucks.add(kTruck);
         cfg.recipes = {{kDonut, {0}}};
         cfg.keyIndex = {0, 0, 1};  // level 3's key comes with its second tier
@@ -52,7 +52,7 @@ protected:
     }
     void TearDown() override {
         LoadDefaultPlistOnce = false;
-        resetLevelResultHooks();
+        resetResultHooks();
         BarTest::TearDown();
     }
 
@@ -160,8 +160,8 @@ TEST_F(Results, LeavingBeforeTheFlightLandsStillPaysOnce) {
 
 TEST_F(Results, WonLevelCreditsTheLevelsEventCountersAndClearsThem) {
     int flowers = -1, candies = 0;
-    levelResultHooks().birthdayScore = [&](int n) { flowers = n; };
-    levelResultHooks().candyItems = [&](int, int n) { candies += n; };
+    resultHooks().birthdayScore = [&](int n) { flowers = n; };
+    resultHooks().candyItems = [&](int, int n) { candies += n; };
     customerLevel(1);
     for (int& count : MEvent_UserItemCounter) count = 0;
     BPE_UserScoreCounter = 3;

@@ -39,7 +39,7 @@ protected:
         isIphone5 = true;  // no vertical squeeze, so design points hit what they show
         WidthAdjust = 0;
         isHintAvailable = false;
-        MapServices& s = mapServices();
+        MapHooks& s = mapHooks();
         s.createHubBar = [] {
             engine::Node* hub = engine::Layer::create();
             hub->setName(kHubBarName);
@@ -53,7 +53,7 @@ protected:
         s.openGiftBox = [this](engine::Node*) { ++gifts; };
     }
     void TearDown() override {
-        resetMapServices();
+        resetMapHooks();
         isHintAvailable = false;
         engine::FileUtils::getInstance()->setSearchPaths(savedSearchPaths_);
         CoreTest::TearDown();
