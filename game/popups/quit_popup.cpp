@@ -4,6 +4,7 @@
 #include "core/labels.h"
 #include "core/multi_language.h"
 #include "core/popup_effects.h"
+#include "core/popup_frame.h"
 #include "core/reward_fly.h"
 #include "core/sound.h"
 #include "core/style.h"
@@ -12,7 +13,6 @@
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "results/pause_screen.h"
-#include "results/popup_frame.h"
 #include "results/won_level.h"
 
 using namespace engine;

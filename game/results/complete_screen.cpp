@@ -9,6 +9,7 @@
 #include "core/level_numbers.h"
 #include "core/multi_language.h"
 #include "core/popup_effects.h"
+#include "core/popup_frame.h"
 #include "core/progress.h"
 #include "core/reward_fly.h"
 #include "core/sound.h"
@@ -22,7 +23,6 @@
 #include "level/glv.h"
 #include "levelselect/level_rules.h"
 #include "online/data_save.h"
-#include "results/popup_frame.h"
 #include "results/result_hooks.h"
 #include "results/won_level.h"
 

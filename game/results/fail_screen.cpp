@@ -8,6 +8,7 @@
 #include "core/level_numbers.h"
 #include "core/multi_language.h"
 #include "core/popup_effects.h"
+#include "core/popup_frame.h"
 #include "core/progress.h"
 #include "core/reward_fly.h"
 #include "core/sound.h"
@@ -18,7 +19,6 @@
 #include "core/world_redirect.h"
 #include "engine/actions_interval.h"
 #include "level/glv.h"
-#include "results/popup_frame.h"
 #include "results/won_level.h"
 
 using namespace engine;

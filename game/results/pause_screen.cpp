@@ -8,6 +8,7 @@
 #include "core/labels.h"
 #include "core/multi_language.h"
 #include "core/popup_effects.h"
+#include "core/popup_frame.h"
 #include "core/sound.h"
 #include "core/style.h"
 #include "core/tap_test.h"
@@ -16,7 +17,6 @@
 #include "level/boost_top_panel.h"
 #include "level/glv.h"
 #include "popups/quit_popup.h"
-#include "results/popup_frame.h"
 
 using namespace engine;
 

@@ -3,13 +3,13 @@
 #include "core/labels.h"
 #include "core/multi_language.h"
 #include "core/popup_effects.h"
+#include "core/popup_frame.h"
 #include "core/reward_fly.h"
 #include "core/sound.h"
 #include "core/style.h"
 #include "core/tap_test.h"
 #include "core/worlds.h"
 #include "engine/actions_interval.h"
-#include "results/popup_frame.h"
 
 using namespace engine;
 

@@ -13,6 +13,7 @@
 #include "core/labels.h"
 #include "core/multi_language.h"
 #include "core/popup_effects.h"
+#include "core/popup_frame.h"
 #include "core/reward_fly.h"
 #include "core/sound.h"
 #include "core/store.h"
@@ -25,7 +26,6 @@
 #include "level/glv.h"
 #include "level/pa_top_panel.h"
 #include "results/fail_screen.h"
-#include "results/popup_frame.h"
 
 using namespace engine;
 

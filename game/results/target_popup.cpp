@@ -8,13 +8,13 @@
 #include "core/ms_sprite.h"
 #include "core/multi_language.h"
 #include "core/popup_effects.h"
+#include "core/popup_frame.h"
 #include "core/sc9_sprite.h"
 #include "core/sound.h"
 #include "core/style.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "level/boost_top_panel.h"
-#include "results/popup_frame.h"
 
 using namespace engine;
 

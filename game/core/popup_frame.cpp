@@ -1,4 +1,4 @@
-#include "results/popup_frame.h"
+#include "core/popup_frame.h"
 
 #include "core/labels.h"
 #include "core/popup_base.h"
