@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/labels.h"
 #include "core/popup_effects.h"
+#include "core/popup_frame.h"
 #include "core/sound.h"
 #include "core/style.h"
 #include "core/tap_test.h"
@@ -35,16 +36,8 @@ void QorInternetError::CreatePopup() {
     popupNode = engine::Layer::create();
     addChild(popupNode, 1);
 
-    panel = createSC9Sprite(popupNode, "Sc9Pop_BG.png", Vec2(568, 331), 0);
-    panel->setScale9PrefSize(Size(472, 366), 0, 0, 0, 0);
-
-    titleBack = createSC9Sprite(popupNode, "Sc9Pop_TitleBack.png", Vec2(568, 488), 0);
-    const Size back = titleBack->getContentSize();
-    if (back.width > 0 && back.height > 0) titleBack->setScale(312 / back.width, 85 / back.height);
-    if (auto* title = createLabelTTF(titleBack, "Advice", style::kTitleFont, 40, Vec2(220, 40),
-                                     Vec2(back.width / 2, back.height / 2), Color4B::WHITE, 0)) {
-        title->enableOutline(Color4B(69, 0, 128, 255), 2);
-    }
+    panel = createPopupPanel(popupNode, Vec2(568, 331), Size(472, 366));
+    titleBack = createTitleBack(popupNode, Vec2(568, 488), Size(312, 85), "Advice").back;
 
     const Size p = panel->getContentSize();
     messageLabel1 = createLabelTTF(
@@ -54,8 +47,7 @@ void QorInternetError::CreatePopup() {
         createLabelTTF(panel, "or check internet", style::kTextFont, 50, Vec2(234, 64),
                        Vec2(p.width / 2, p.height / 2 - 20), Color4B(113, 46, 177, 255), 0);
 
-    okButton = createSC9Sprite(popupNode, kOkPicture, Vec2(568, 231), 0);
-    okButton->setScale9PrefSize(Size(211, 73), 0, 0, 0, 0);
+    okButton = createPopupButton(popupNode, ButtonColour::Green, Vec2(568, 231), Size(211, 73));
     AddButtonGlowEffect(okButton, kOkPicture);
     const Size b = okButton->getContentSize();
     if (auto* ok = createLabelTTF(okButton, "Ok", style::kTitleFont, 55, Vec2(140, 55),

@@ -5,6 +5,7 @@
 #include "core/labels.h"
 #include "core/multi_language.h"
 #include "core/popup_effects.h"
+#include "core/popup_frame.h"
 #include "core/sound.h"
 #include "core/style.h"
 #include "core/tap_test.h"
@@ -39,23 +40,15 @@ void AleartMsgCommon::createPopup() {
     popupNode = engine::Layer::create();
     addChild(popupNode);
 
-    panel = SC9Sprite::create("Sc9Pop_BG.png");
-    panel->setPosition(568, 351);
-    panel->setScale9PrefSize(engine::Size(474, 358), 0, 0, 0, 0);
-    popupNode->addChild(panel);
-
-    closeButton = MSSprite::create("UI_Com_Close.png");
-    closeButton->setPosition(772, 489);
-    popupNode->addChild(closeButton);
+    panel = createPopupPanel(popupNode, engine::Vec2(568, 351), engine::Size(474, 358));
+    closeButton = createCloseButton(popupNode, engine::Vec2(772, 489));
 
     messageLabel = createLabelTTF(popupNode, "Your energy already full.", style::kTextFont, 35,
                                   engine::Vec2(kMessageBox.width, kMessageBox.height),
                                   engine::Vec2(568, 378), engine::Color4B(113, 38, 174, 255), 0);
 
-    okButton = SC9Sprite::create("Sc9Pop_GreenBTN.png");
-    okButton->setPosition(568, 253);
-    okButton->setScale9PrefSize(engine::Size(187, 67), 0, 0, 0, 0);
-    popupNode->addChild(okButton);
+    okButton = createPopupButton(popupNode, ButtonColour::Green, engine::Vec2(568, 253),
+                                 engine::Size(187, 67));
     AddButtonGlowEffect(okButton, "Sc9Pop_GreenBTN.png");
     const engine::Size button = okButton->getContentSize();
     if (engine::Label* ok = createLabelTTF(

@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/labels.h"
 #include "core/popup_effects.h"
+#include "core/popup_frame.h"
 #include "core/sound.h"
 #include "core/style.h"
 #include "core/tap_test.h"
@@ -34,22 +35,14 @@ bool UpdateAppPopup::init() {
 void UpdateAppPopup::createPopup() {
     contentLayer = engine::Layer::create();
     addChild(contentLayer);
-    panel = createSC9Sprite(contentLayer, "Sc9Pop_BG.png", {568, 332}, 0);
-    panel->setScale9PrefSize({482, 376}, 0, 0, 0, 0);
-    titleBack = createSC9Sprite(contentLayer, "Sc9Pop_TitleBack.png", {568, 487}, 0);
-    const engine::Size back = titleBack->getContentSize();
-    if (back.width > 0 && back.height > 0) titleBack->setScale(312 / back.width, 85 / back.height);
-    engine::Label* title = createLabelTTF(titleBack, "Update", style::kTitleFont, 40, {220, 40},
-                                          {back.width / 2, back.height / 2}, style::kWhite, 0);
-    title->enableOutline({69, 0, 128, 255}, 2);
+    panel = createPopupPanel(contentLayer, {568, 332}, {482, 376});
+    titleBack = createTitleBack(contentLayer, {568, 487}, {312, 85}, "Update").back;
     messageLabel = createLabelTTF(
         contentLayer, "New Version Of The App Is Available, Please Update The App From Store!",
         style::kTextFont, 35, {346, 156}, {568, 360}, {113, 38, 174, 255}, 0);
-    noButton = createSC9Sprite(contentLayer, "Sc9Pop_RedBTN.png", {449, 231}, 0);
-    noButton->setScale9PrefSize({123, 70}, 0, 0, 0, 0);
+    noButton = createPopupButton(contentLayer, ButtonColour::Red, {449, 231}, {123, 70});
     addButtonLabel(noButton, "No", {154, 0, 0, 255});
-    updateButton = createSC9Sprite(contentLayer, "Sc9Pop_GreenBTN.png", {640, 231}, 0);
-    updateButton->setScale9PrefSize({219, 70}, 0, 0, 0, 0);
+    updateButton = createPopupButton(contentLayer, ButtonColour::Green, {640, 231}, {219, 70});
     addButtonLabel(updateButton, "Update", {0, 40, 0, 255});
 }
 

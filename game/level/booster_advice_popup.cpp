@@ -8,6 +8,7 @@
 #include "core/labels.h"
 #include "core/multi_language.h"
 #include "core/popup_effects.h"
+#include "core/popup_frame.h"
 #include "core/reward_fly.h"
 #include "core/sound.h"
 #include "core/style.h"
@@ -37,10 +38,7 @@ void BoosterAdvicePopup::CHCreatePopup() {
     popupLayer = Layer::create();
     addChild(popupLayer);
 
-    panel = SC9Sprite::create("Sc9Pop_BG.png");
-    panel->setPosition(568, 351);
-    panel->setScale9PrefSize(Size(458, 342), 0, 0, 0, 0);
-    popupLayer->addChild(panel);
+    panel = createPopupPanel(popupLayer, Vec2(568, 351), Size(458, 342));
 
     boosterPicture = MSSprite::create(getBoosterImage_UI(booster, true));
     boosterPicture->setAnchorPoint(Vec2(0.5f, 0));
@@ -54,10 +52,7 @@ void BoosterAdvicePopup::CHCreatePopup() {
                                Vec2(561.82f, 344.75f), Color4B(113, 46, 177, 255), 0);
     textLabel->enableBold();
 
-    buyButton = SC9Sprite::create("Sc9Pop_GreenBTN.png");
-    buyButton->setScale9PrefSize(Size(187, 67), 0, 0, 0, 0);
-    buyButton->setPosition(568, 249);
-    popupLayer->addChild(buyButton);
+    buyButton = createPopupButton(popupLayer, ButtonColour::Green, Vec2(568, 249), Size(187, 67));
     diamondIcon = MSSprite::create("Qor_LCIconDiamond.png");
     diamondIcon->setPosition(55, 35);
     diamondIcon->setScale(0.7f);
@@ -73,9 +68,7 @@ void BoosterAdvicePopup::CHCreatePopup() {
         diamondIcon->setVisible(false);
     }
 
-    closeButton = MSSprite::create("NSS_CloseBTN.png");
-    closeButton->setPosition(774, 487);
-    popupLayer->addChild(closeButton);
+    closeButton = createCloseButton(popupLayer, Vec2(774, 487), 0, CloseLook::Cross);
 }
 
 void BoosterAdvicePopup::CHPopupEnter() {

@@ -10,6 +10,7 @@
 #include "core/labels.h"
 #include "core/multi_language.h"
 #include "core/popup_effects.h"
+#include "core/popup_frame.h"
 #include "core/reward_fly.h"
 #include "core/sound.h"
 #include "core/style.h"
@@ -55,10 +56,7 @@ void BoosterPurchaseSingle::createPopup() {
     popupLayer = Layer::create();
     addChild(popupLayer);
 
-    panel = SC9Sprite::create("Sc9Pop_BG.png");
-    panel->setPosition(570, 327);
-    panel->setScale9PrefSize(Size(711, 515), 0, 0, 0, 0);
-    popupLayer->addChild(panel);
+    panel = createPopupPanel(popupLayer, Vec2(570, 327), Size(711, 515));
     SC9Sprite* upper = SC9Sprite::create("Sc9Pop_Common_UpPart.png");
     upper->setScale9PrefSize(Size(711, 515), 0, 0, 0, 0);
     upper->setPosition(centreOf(panel));
@@ -77,9 +75,7 @@ void BoosterPurchaseSingle::createPopup() {
     title->enableOutline(Color4B(68, 17, 127, 255), 3);
     StringConvertToUpperCase(title);
 
-    closeButton = MSSprite::create("UI_Com_Close.png");
-    closeButton->setPosition(896, 545);
-    popupLayer->addChild(closeButton);
+    closeButton = createCloseButton(popupLayer, Vec2(896, 545));
 
     character = MSSprite::create("BoosPur_Character.png");
     character->setPosition(383, 357);
@@ -115,10 +111,7 @@ void BoosterPurchaseSingle::createPopup() {
     balanceLabel->setAnchorPoint(Vec2(0, 0.5f));
     balanceLabel->setAlignment(TextHAlign::Left, TextVAlign::Center);
 
-    buyButton = SC9Sprite::create("Sc9Pop_GreenBTN.png");
-    buyButton->setScale9PrefSize(Size(216, 74), 0, 0, 0, 0);
-    buyButton->setPosition(690, 222);
-    popupLayer->addChild(buyButton);
+    buyButton = createPopupButton(popupLayer, ButtonColour::Green, Vec2(690, 222), Size(216, 74));
     Label* price =
         createLabelTTF(buyButton, std::to_string(kPrice), style::kTitleFont, 48, Vec2(88, 48),
                        centreOf(buyButton) + Vec2(30, -2), Color4B::WHITE, 0);

@@ -14,6 +14,7 @@
 #include "core/level_numbers.h"
 #include "core/multi_language.h"
 #include "core/popup_effects.h"
+#include "core/popup_frame.h"
 #include "core/progress.h"
 #include "core/sound.h"
 #include "core/store.h"
@@ -137,11 +138,10 @@ void StartScreen::createPopup() {
     popupLayer = engine::Layer::create();
     addChild(popupLayer);
 
-    panel = createSC9Sprite(popupLayer, "Sc9Pop_BG.png", Vec2(568, 330), 0);
-    panel->setScale9PrefSize(engine::Size(1000, 560), 0, 0, 0, 0);
+    panel = createPopupPanel(popupLayer, Vec2(568, 330), engine::Size(1000, 560));
     createLabelTTF(popupLayer, getTruckName(RunningTruck), style::kTitleFont, 44, Vec2(400, 50),
                    Vec2(568, 585), style::kPopupText, 0);
-    closeButton = createTPSprite(popupLayer, "UI_Com_Close.png", Vec2(1045, 580), 5);
+    closeButton = createCloseButton(popupLayer, Vec2(1045, 580), 5);
 
     const char* tabNames[] = {"LEVELS", "KITCHEN"};
     for (int tab = 0; tab < 2; ++tab) {

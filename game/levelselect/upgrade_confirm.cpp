@@ -8,6 +8,7 @@
 #include "core/labels.h"
 #include "core/multi_language.h"
 #include "core/popup_effects.h"
+#include "core/popup_frame.h"
 #include "core/sound.h"
 #include "core/style.h"
 #include "core/tap_test.h"
@@ -38,8 +39,7 @@ bool UpgradeConfirm::init() {
 void UpgradeConfirm::createPopup() {
     popupLayer = engine::Layer::create();
     addChild(popupLayer);
-    panel = createSC9Sprite(popupLayer, "Sc9Pop_BG.png", Vec2(568, 340), 0);
-    panel->setScale9PrefSize(engine::Size(520, 380), 0, 0, 0, 0);
+    panel = createPopupPanel(popupLayer, Vec2(568, 340), engine::Size(520, 380));
     nameLabel = createLabelTTF(popupLayer, CMNGetItemName(item), style::kTitleFont, 40,
                                Vec2(400, 50), Vec2(568, 480), style::kPopupText, 0);
     picture = createTPSprite(popupLayer, getItemImageName(item, 1), Vec2(568, 395), 1);
@@ -51,8 +51,8 @@ void UpgradeConfirm::createPopup() {
     levelLabel = createLabelTTF(popupLayer, text, style::kTextFont, 34, Vec2(360, 44),
                                 Vec2(568, 315), style::kPopupText, 0);
 
-    buyButton = createSC9Sprite(popupLayer, "Sc9Pop_GreenBTN.png", Vec2(568, 230), 2);
-    buyButton->setScale9PrefSize(engine::Size(220, 70), 0, 0, 0, 0);
+    buyButton = createPopupButton(popupLayer, ButtonColour::Green, Vec2(568, 230),
+                                  engine::Size(220, 70), 2);
     const engine::Size box = buyButton->getContentSize();
     // A coin shortfall is paid in diamonds, so the button names what it takes.
     const bool diamonds = quote.diamondsNeeded > 0;
@@ -63,7 +63,7 @@ void UpgradeConfirm::createPopup() {
                        style::kTitleFont, 40, Vec2(130, 50), Vec2(130, box.height / 2 - 3),
                        engine::Color4B::WHITE, 0);
     if (priceLabel) priceLabel->enableOutline(engine::Color4B(3, 96, 14, 255), 2);
-    closeButton = createTPSprite(popupLayer, "UI_Com_Close.png", Vec2(805, 505), 3);
+    closeButton = createCloseButton(popupLayer, Vec2(805, 505), 3);
 }
 
 void UpgradeConfirm::PopupEnter() {

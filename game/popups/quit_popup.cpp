@@ -39,7 +39,7 @@ void QuitPopup::createPopup() {
         popupLayer, heartsAreUnlimited() ? "UITopPanelInifinityHeart.png" : "UITopPanelHeart.png",
         {568, 320}, 1);
     okButton = createGreenButton(popupLayer, {568, 225}, MultiLanguage("OK"), 40, 160);
-    closeButton = createTPSprite(popupLayer, "NSS_CloseBTN.png", {790, 475}, 1);
+    closeButton = createCloseButton(popupLayer, {790, 475}, 1, CloseLook::Cross);
 }
 
 void QuitPopup::PopupEnter() {

@@ -54,7 +54,7 @@ bool NotEnoughKeys::init() {
     keyIcon = createTPSprite(popupLayer, "Qor_TotalKeyIcon.png", {480, 380}, 1);
     keysLabel = createLabelTTF(popupLayer, "", style::kTitleFont, 46, {220, 60}, {600, 380},
                                style::kPopupText, 0);
-    closeButton = createTPSprite(popupLayer, "NSS_CloseBTN.png", {800, 490}, 1);
+    closeButton = createCloseButton(popupLayer, {800, 490}, 1, CloseLook::Cross);
     return true;
 }
 

@@ -78,7 +78,7 @@ void SecondChance::createPopup() {
         36, 170);
     videoButton = createGreenButton(popupLayer, {420, 165}, MultiLanguage("Watch Video"), 36, 170);
     buyButton = createGreenButton(popupLayer, {716, 165}, MultiLanguage("Buy"), 36, 170);
-    closeButton = createTPSprite(popupLayer, "NSS_CloseBTN.png", {830, 510}, 1);
+    closeButton = createCloseButton(popupLayer, {830, 510}, 1, CloseLook::Cross);
 
     if (CommonCDPanel* cd = CommonCDPanel::create()) addChild(cd, kCDPanelZ);
 }

@@ -8,6 +8,7 @@
 #include "core/labels.h"
 #include "core/ms_sprite.h"
 #include "core/popup_effects.h"
+#include "core/popup_frame.h"
 #include "core/progress.h"
 #include "core/sc9_sprite.h"
 #include "core/sound.h"
@@ -79,23 +80,12 @@ void WorldPopup::createPopup() {
     contentLayer = engine::Layer::create();
     addChild(contentLayer);
 
-    panel = SC9Sprite::create("Sc9Pop_BG.png");
-    panel->setPosition({570, 320});
-    panel->setScale9PrefSize({868, 607}, 0, 0, 0, 0);
-    contentLayer->addChild(panel);
-
-    titleBack = SC9Sprite::create("Sc9Pop_TitleBack.png");
-    titleBack->setPosition({568, 580});
-    contentLayer->addChild(titleBack);
-    const engine::Size titleSize = titleBack->getContentSize();
-    if (titleSize.width > 0 && titleSize.height > 0)
-        titleBack->setScale(370 / titleSize.width, 99 / titleSize.height);
-    if (engine::Label* title =
-            createLabelTTF(titleBack, "world", style::kTextFont, 60, {275, 60},
-                           {titleSize.width / 2, titleSize.height / 2}, style::kWhite, 0)) {
-        title->enableOutline({105, 21, 165, 255}, 3);
-        StringConvertToUpperCase(title);
-    }
+    panel = createPopupPanel(contentLayer, {570, 320}, {868, 607});
+    const PopupTitle title =
+        createTitleBack(contentLayer, {568, 580}, {370, 99}, "world",
+                        {style::kTextFont, 60, {275, 60}, {105, 21, 165, 255}, 3});
+    titleBack = title.back;
+    if (title.label) StringConvertToUpperCase(title.label);
 
     worldScroll = engine::ScrollView::create();
     worldScroll->setContentSize({762, 460});
@@ -160,9 +150,7 @@ void WorldPopup::createPopup() {
         }
     }
 
-    closeButton = MSSprite::create("UI_Com_Close.png");
-    closeButton->setPosition({967, 573});
-    contentLayer->addChild(closeButton);
+    closeButton = createCloseButton(contentLayer, {967, 573});
 }
 
 void WorldPopup::PopupEnter() {
