@@ -2,6 +2,9 @@
 
 #include "engine/application.h"
 
+// The game's own name, as the window and the README give it.
+constexpr const char* kGameName = "Lantern Vale Supper House";
+
 // The game's application object: fits the screen, loads the volumes and runs
 // the splash scene; stamps the background time and tells the screens about a
 // long absence.

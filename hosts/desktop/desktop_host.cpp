@@ -10,6 +10,7 @@
 #include <unordered_set>
 
 #include "command_drawer.h"
+#include "core/game_app.h"
 #include "engine/application.h"
 #include "engine/clock.h"
 #include "engine/director.h"
@@ -28,7 +29,6 @@ namespace host {
 namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
-constexpr const char* kWindowTitle = "Food Truck Chef";
 enum Phase { Began, Moved, Ended };
 
 bool isDirectory(const std::string& path) {
@@ -111,7 +111,7 @@ bool DesktopHost::start(engine::Application& app, std::string& error) {
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     engine::Director* director = engine::Director::getInstance();
     director->setOpenGLView(
-        engine::GLView::createWithRect(kWindowTitle, engine::Rect(0, 0, float(w), float(h))));
+        engine::GLView::createWithRect(kGameName, engine::Rect(0, 0, float(w), float(h))));
     installSandboxHost();
     if (!app.launch()) {
         error = "the application did not launch";
@@ -127,7 +127,7 @@ bool DesktopHost::openDisplay(std::string& error) {
                                                   SDL_PIXELFORMAT_ARGB8888);
         if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
     } else {
-        window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+        window_ = SDL_CreateWindow(kGameName, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    options_.width, options_.height,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (window_) {
