@@ -5,6 +5,7 @@
 #include "engine/clock.h"
 #include "engine/director.h"
 #include "engine/file_utils.h"
+#include "engine/gl_view.h"
 #include "engine/node_query.h"
 #include "engine/scene.h"
 #include "engine/settings_store.h"
@@ -135,6 +136,17 @@ bool AutomationDriver::runCommand(const ScriptCommand& cmd, std::string& error) 
             touch(Ended, cmd.x, cmd.y);
             frame();
             return true;
+        case Kind::TapPixel: {
+            // A screenshot's pixel is a view pixel: origin top left, frame size.
+            const engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
+            const engine::Vec2 design =
+                view ? view->convertViewToDesign({cmd.x, cmd.y}) : engine::Vec2(cmd.x, cmd.y);
+            ScriptCommand tap = cmd;
+            tap.kind = Kind::Tap;
+            tap.x = design.x;
+            tap.y = design.y;
+            return runCommand(tap, error);
+        }
         case Kind::TapOn: {
             engine::Node* node = firstVisible(cmd.selector);
             if (!node) {

@@ -185,6 +185,11 @@ const std::map<std::string, std::pair<Kind, std::function<bool(LineParser&)>>>& 
           [](LineParser& p) {
               return p.numbers("tap X Y", {&p.cmd.x, &p.cmd.y});
           }}},
+        {"tap-px",
+         {Kind::TapPixel,
+          [](LineParser& p) {
+              return p.numbers("tap-px X Y", {&p.cmd.x, &p.cmd.y});
+          }}},
         {"tap-on", {Kind::TapOn, [](LineParser& p) { return p.plainSelector(); }}},
         {"drag",
          {Kind::Drag,

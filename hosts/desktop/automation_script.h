@@ -11,6 +11,7 @@ struct ScriptCommand {
     enum class Kind {
         Wait,          // seconds
         Tap,           // x, y (design coordinates)
+        TapPixel,      // x, y (screenshot pixels, origin top left)
         TapOn,         // selector
         Drag,          // x, y, x2, y2, seconds
         Expect,        // selector, seconds

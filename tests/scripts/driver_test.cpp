@@ -113,6 +113,7 @@ TEST(ScriptParse, BadLinesNameTheirLineAndWhy) {
         {"wait -1", "must not be negative"},
         {"wait nan", "not a number"},
         {"tap 1", "usage: tap X Y"},
+        {"tap-px 1", "usage: tap-px X Y"},
         {"tap-on", "a selector is needed"},
         {"tap-on tag=abc", "bad selector"},
         {"expect \"text=open", "unclosed quote"},
@@ -210,6 +211,16 @@ protected:
 TEST_F(DriverRun, TapOnHitsTheCentreInDesignUnits) {
     std::string error;
     ASSERT_TRUE(run("tap-on name=button\nexpect-no name=button 0", error)) << error;
+    ASSERT_EQ(touches.size(), 2u);
+    EXPECT_NEAR(touches[0].x, 250, 0.01);
+    EXPECT_NEAR(touches[0].y, 325, 0.01);
+}
+
+TEST_F(DriverRun, TapPixelTakesAScreenshotPointWithTheOriginTopLeft) {
+    // The frame is twice the design size: the button's centre (250, 325) in
+    // design units is pixel (500, 1280 - 650) from the top left.
+    std::string error;
+    ASSERT_TRUE(run("tap-px 500 630\nexpect-no name=button 0", error)) << error;
     ASSERT_EQ(touches.size(), 2u);
     EXPECT_NEAR(touches[0].x, 250, 0.01);
     EXPECT_NEAR(touches[0].y, 325, 0.01);
