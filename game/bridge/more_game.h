@@ -17,7 +17,6 @@ public:
     static engine::Scene* createScene();
 
     bool init() override;
-    void update(float) override {}
     void MoreGameHolderPressed(engine::Ref* sender, engine::TouchEventType type);
 
     // Store links by list position, the icon of each, and the top-to-bottom order.

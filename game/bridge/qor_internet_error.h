@@ -15,7 +15,6 @@ public:
     static engine::Scene* createScene();
 
     bool init() override;
-    void update(float) override {}
     void CreatePopup();
     void PopupEnter() override;
 

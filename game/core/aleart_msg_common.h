@@ -35,7 +35,6 @@ public:
     ENGINE_CREATE_FUNC(AleartMsgCommon);
     static engine::Scene* createScene();
     bool init() override;
-    void update(float) override {}
 
     void createPopup() override;
     void PopupEnter() override;

@@ -20,7 +20,6 @@ public:
     int getIDD() const { return loop_; }
 
     void startWithTarget(engine::Node* target) override;
-    void update(float) override {}
     void stop() override;
     SoundAction* clone() const override;
     SoundAction* reverse() const override;
@@ -71,7 +70,6 @@ public:
     bool init(unsigned value);
     const unsigned& getFileName() const { return value_; }
     void startWithTarget(engine::Node* target) override;
-    void update(float) override {}
     TagChangeAction* clone() const override { return create(value_); }
     TagChangeAction* reverse() const override { return create(value_); }
 
@@ -85,7 +83,6 @@ public:
     bool init(unsigned value);
     const unsigned& getFileName() const { return value_; }
     void startWithTarget(engine::Node* target) override;
-    void update(float) override {}
     ZorderGlobalAction* clone() const override { return create(value_); }
     ZorderGlobalAction* reverse() const override { return create(value_); }
 
@@ -99,7 +96,6 @@ public:
     bool init(unsigned value);
     const unsigned& getFileName() const { return value_; }
     void startWithTarget(engine::Node* target) override;
-    void update(float) override {}
     ZorderLocalAction* clone() const override { return create(value_); }
     ZorderLocalAction* reverse() const override { return create(value_); }
 

@@ -10,8 +10,11 @@
 #include "engine/geometry.h"
 #include "engine/value.h"
 
-// Every process-wide global of the game, defined in globals.cpp with its
-// starting value, so nothing depends on the order in which files initialise.
+// The process-wide globals that several subsystems share, defined in
+// globals.cpp with their starting values, so nothing depends on the order in
+// which files initialise. A global that one subsystem owns is declared beside
+// it instead (hub/hub_globals.h, bridge/bridge_globals.h, and a few flags of
+// core and levelselect next to the code that sets them).
 
 // --- Screen metrics (written once at launch) --------------------------------
 extern float IPAD_WIDTH;

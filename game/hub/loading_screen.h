@@ -26,7 +26,6 @@ public:
     ENGINE_CREATE_FUNC(LoadingScreen);
     static engine::Scene* createScene();
     bool init() override;
-    void update(float) override {}
     bool onTouchesBegan(engine::Touch* touch, engine::Event* event) override;
 
     // Empty on the interstitial path.

@@ -13,7 +13,6 @@ public:
     ENGINE_CREATE_FUNC(UpdateAppPopup);
     static engine::Scene* createScene();
     bool init() override;
-    void update(float) override {}
     void createPopup() override;
     void PopupEnter() override;
     void onTouchesEnded(engine::Touch* touch, engine::Event* event) override;

@@ -18,7 +18,6 @@ public:
     ENGINE_CREATE_FUNC(BoosterAdvicePopup);
     static engine::Scene* createScene();
     bool init() override;
-    void update(float) override {}
 
     void CHCreatePopup();
     void CHPopupEnter();

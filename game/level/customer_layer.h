@@ -12,7 +12,6 @@ public:
     static Character* createWithScene(int index);
     bool initWithScene(int index);
 
-    void update(float dt) override {}
     bool onTouchesBegan(engine::Touch* touch, engine::Event* event);
     void onTouchesMoved(engine::Touch* touch, engine::Event* event);
     void onTouchesEnded(engine::Touch* touch, engine::Event* event);
@@ -50,7 +49,6 @@ public:
     static engine::Scene* createScene();
     bool init() override;
 
-    void update(float dt) override {}
     bool onTouchesBegan(engine::Touch* touch, engine::Event* event);
     void onTouchesMoved(engine::Touch* touch, engine::Event* event);
     void onTouchesEnded(engine::Touch* touch, engine::Event* event);

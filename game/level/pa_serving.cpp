@@ -81,7 +81,8 @@ std::vector<PATopPanel::Waiting> PATopPanel::rankedWaiting(bool (*accept)(const 
     for (int slot = 0; slot < kSlots; ++slot)
         if (isWaiting(slot) && (!accept || accept(*custPopups[slot])))
             out.push_back({slot, custPopups[slot]->getCutomerRemainingTime()});
-    // The exchange sort of the original ranking: swaps only on strictly less.
+    // An exchange sort that swaps only on strictly less, so equal patience keeps
+    // slot order.
     for (std::size_t i = 0; i < out.size(); ++i)
         for (std::size_t j = i + 1; j < out.size(); ++j)
             if (out[j].patience < out[i].patience) std::swap(out[i], out[j]);

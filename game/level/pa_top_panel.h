@@ -39,7 +39,6 @@ public:
     ENGINE_CREATE_FUNC(PATopPanel);
     static engine::Scene* createScene();
     bool init() override;
-    void update(float dt) override {}
     bool onTouchesBegan(engine::Touch* touch, engine::Event* event);
     void onTouchesMoved(engine::Touch* touch, engine::Event* event);
     void onTouchesEnded(engine::Touch* touch, engine::Event* event);

@@ -51,7 +51,6 @@ public:
     ENGINE_CREATE_FUNC(Walkthrough);
     static engine::Scene* createScene();
     bool init() override;
-    void update(float) override {}
 
     void ShowHint(float scaleX, float scaleY, engine::Vec2 target, bool dim, bool showPopup,
                   bool showHand, bool popupAtTarget, bool showTapLabel, bool closeOnTap,

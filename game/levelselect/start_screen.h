@@ -44,7 +44,6 @@ public:
     ENGINE_CREATE_FUNC(StartScreen);
     static engine::Scene* createScene();
     bool init() override;
-    void update(float) override {}
 
     void createPopup() override;
     // The entry animation; PopupEntryEffect runs at its end.

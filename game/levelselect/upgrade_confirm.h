@@ -14,7 +14,6 @@ public:
     ENGINE_CREATE_FUNC(UpgradeConfirm);
     static engine::Scene* createScene();
     bool init() override;
-    void update(float) override {}
 
     void createPopup() override;
     void PopupEnter() override;

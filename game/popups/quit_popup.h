@@ -18,7 +18,6 @@ public:
     ENGINE_CREATE_FUNC(QuitPopup);
     static engine::Scene* createScene();
     bool init() override;
-    void update(float) override {}
 
     void createPopup() override;
     void PopupEnter() override;

@@ -16,7 +16,6 @@ public:
     ENGINE_CREATE_FUNC(FailScreen);
     static engine::Scene* createScene();
     bool init() override;
-    void update(float) override {}
 
     void createPopup() override;
     void PopupEnter() override;

@@ -18,7 +18,6 @@ public:
     ENGINE_CREATE_FUNC(NotEnoughKeys);
     static engine::Scene* createScene();
     bool init() override;
-    void update(float) override {}
 
     // keysBefore is what the hub passes (the keys before the truck, less
     // one); the numbers shown come from the gate itself, so they always

@@ -22,7 +22,6 @@ public:
     ENGINE_CREATE_FUNC(PauseScreen);
     static engine::Scene* createScene();
     bool init() override;
-    void update(float) override {}
 
     void createPopup() override;
     void PopupEnter() override;

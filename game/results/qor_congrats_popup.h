@@ -14,7 +14,6 @@ public:
     ENGINE_CREATE_FUNC(QorCongratsPopup);
     static engine::Scene* createScene();
     bool init() override;
-    void update(float) override {}
 
     void PopupEnter(int truck);
 

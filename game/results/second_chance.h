@@ -32,7 +32,6 @@ public:
     ENGINE_CREATE_FUNC(SecondChance);
     static engine::Scene* createScene();
     bool init() override;
-    void update(float) override {}
 
     void createPopup() override;
     void PopupEnter() override;

@@ -20,7 +20,6 @@ public:
     ENGINE_CREATE_FUNC(TargetPopup);
     static engine::Scene* createScene();
     bool init() override;
-    void update(float) override {}
 
     void createPopup() override;
     void PopupEnter() override;

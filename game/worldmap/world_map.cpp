@@ -79,8 +79,6 @@ bool WorldMap::init() {
     return true;
 }
 
-void WorldMap::update(float) {}
-
 void WorldMap::onExit() {
     // A celebration cut short must not leave the whole game deaf to touches.
     if (celebrating_) setDispatching(true);

@@ -24,7 +24,6 @@ constexpr int kHubBarZ = 100;
 class WorldMap : public PopupBase {
 public:
     bool init() override;
-    void update(float dt) override;
 
     void onExit() override;
 

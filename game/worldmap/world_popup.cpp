@@ -74,8 +74,6 @@ bool WorldPopup::init() {
     return true;
 }
 
-void WorldPopup::update(float) {}
-
 void WorldPopup::createPopup() {
     contentLayer = engine::Layer::create();
     addChild(contentLayer);

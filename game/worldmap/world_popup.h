@@ -25,7 +25,6 @@ public:
     static engine::Scene* createScene();
 
     bool init() override;
-    void update(float dt) override;
     void createPopup() override;
     void PopupEnter() override;
     bool onTouchesBegan(engine::Touch* touch, engine::Event* event) override;

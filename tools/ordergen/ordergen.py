@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes a truck's scripted customer lists from the shape of each level.
 
-Where the level design fixes only the shape of a row (customer count, how many
+Where a level fixes only the shape of a row (customer count, how many
 customers order one, two or three dishes, which dishes appear) this tool draws
 the lists with a fixed seed; rows written out in full are copied as they are.
 Its output is committed: the game never draws orders while it runs.

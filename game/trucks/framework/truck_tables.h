@@ -5,7 +5,8 @@
 #include <vector>
 
 // What a truck's configuration holds, as rows in the column order of the
-// truck's level design, so a table can be read side by side with it. A truck
+// truck's level data (tests/data/tNN_*_levels.txt), so the two read side by
+// side. A truck
 // fills one TruckTables and hands it to TableTruckConfig.
 
 // One kitchen item; the per-level lists are entry (upgrade level - 1).

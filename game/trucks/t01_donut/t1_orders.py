@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Writes the donut truck's scripted customers with the family's order tool.
 
-The shapes below are the donut truck's level design; tools/ordergen draws the
+The shapes below are the donut truck's levels; tools/ordergen draws the
 lists from them with a fixed seed and keeps its rules. Its output is committed:
 
-    python3 trucks/t01_donut/t1_orders.py > trucks/t01_donut/t1_orders.inc
+    python3 game/trucks/t01_donut/t1_orders.py > game/trucks/t01_donut/t1_orders.inc
 """
 import os
 import sys

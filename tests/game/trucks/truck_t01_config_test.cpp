@@ -1,5 +1,5 @@
 // The donut truck's configuration against an independent copy of its level
-// design (tests/data/t01_donut_levels.txt), plus the facts its callers rely
+// tables (tests/data/t01_donut_levels.txt), plus the facts its callers rely
 // on: fixed global levels 1 to 10 and being the fallback of the dispatch.
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ std::vector<int> csv(const std::string& text) {
     return out;
 }
 
-// The design file as rows of words, by their first word; "full" rows keep
+// The level data file as rows of words, by their first word; "full" rows keep
 // the rest of the line as one word.
 using Rows = std::vector<std::vector<std::string>>;
 std::map<std::string, Rows> loadDesign() {

@@ -1,5 +1,5 @@
 // The noodles truck's configuration against an independent copy of its level
-// design (tests/data/t02_noodles_levels.txt), plus its item rules.
+// tables (tests/data/t02_noodles_levels.txt), plus its item rules.
 #include <gtest/gtest.h>
 
 #include <fstream>
