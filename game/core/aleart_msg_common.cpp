@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/hooks.h"
 #include "core/labels.h"
 #include "core/multi_language.h"
 #include "core/popup_effects.h"
@@ -19,12 +20,9 @@ const engine::Size kMessageBox(376, 122);
 
 }  // namespace
 
-AlertHooks& alertHooks() {
-    static AlertHooks hooks;
-    return hooks;
-}
+AlertHooks& alertHooks() { return hooksOf<AlertHooks, emptyHooks<AlertHooks>>(); }
 
-void resetAlertHooks() { alertHooks() = AlertHooks{}; }
+void resetAlertHooks() { resetHooksOf<AlertHooks, emptyHooks<AlertHooks>>(); }
 
 engine::Scene* AleartMsgCommon::createScene() { return createPopupScene<AleartMsgCommon>(); }
 

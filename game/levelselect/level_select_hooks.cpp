@@ -1,5 +1,6 @@
 #include "levelselect/level_select_hooks.h"
 
+#include "core/hooks.h"
 #include "engine/director.h"
 #include "engine/log.h"
 #include "engine/scene.h"
@@ -53,9 +54,6 @@ LevelSelectHooks makeDefaults() {
 
 }  // namespace
 
-LevelSelectHooks& levelSelectHooks() {
-    static LevelSelectHooks links = makeDefaults();
-    return links;
-}
+LevelSelectHooks& levelSelectHooks() { return hooksOf<LevelSelectHooks, makeDefaults>(); }
 
-void resetLevelSelectHooks() { levelSelectHooks() = makeDefaults(); }
+void resetLevelSelectHooks() { resetHooksOf<LevelSelectHooks, makeDefaults>(); }
