@@ -1,4 +1,5 @@
 // The hub's guided tours, walked by the player and a stand-in popup.
+#include "core/boosters.h"
 #include "core/hint_ids.h"
 #include "core/progress.h"
 #include "game/hub/hub_fixture.h"
@@ -32,9 +33,9 @@ protected:
 
 TEST(HubTours, CandidatesInTheirOrder) {
     // Reach 13 is the lollipop's unlock level, 22 the wellness tasks'.
-    EXPECT_EQ(tourCandidates({13, 2, false}), (std::vector<int>{5008}));
+    EXPECT_EQ(tourCandidates({13, 2, false}), (std::vector<int>{kBoosterLollipop}));
     EXPECT_EQ(tourCandidates({22, 2, false}), (std::vector<int>{1010}));
-    EXPECT_EQ(tourCandidates({19, 2, false}), (std::vector<int>{5003}));
+    EXPECT_EQ(tourCandidates({19, 2, false}), (std::vector<int>{kBoosterInstantCooking}));
     EXPECT_TRUE(tourCandidates({23, 2, false}).empty());
 }
 
@@ -77,7 +78,7 @@ TEST_F(HubTourTest, WellnessTourFromFlightToTheLastReport) {
 
 TEST_F(HubTourTest, BoosterTourOpensTruckTwoAtTheUnlockLevelAfterTheShopCloses) {
     UI_TopPanel* bar = barAtReach(2, 9);  // global 19: instant cooking
-    ASSERT_EQ(SelectedHintActivity, 5003);
+    ASSERT_EQ(SelectedHintActivity, kBoosterInstantCooking);
     runFor(4.0f);
     EXPECT_EQ(HintIdentity, hint::kHubShopButton);
     tapOn(bar->getButton("shop"));
@@ -96,7 +97,7 @@ TEST_F(HubTourTest, BoosterTourOpensTruckTwoAtTheUnlockLevelAfterTheShopCloses) 
 
 TEST_F(HubTourTest, ATourWhosePopupIsGoneEndsInsteadOfLockingTheHub) {
     UI_TopPanel* bar = barAtReach(2, 3);  // global 13: lollipops
-    ASSERT_EQ(SelectedHintActivity, 5008);
+    ASSERT_EQ(SelectedHintActivity, kBoosterLollipop);
     runFor(4.0f);
     tapAnywhere();
     ASSERT_EQ(HintIdentity, hint::kHubCandyButton);

@@ -149,8 +149,8 @@ TEST_F(LevelRulesTest, KitchenUpgradeChecksThenPays) {
         {"coins pay", 1, 1000, 0, true, 100, 0, 2},
         {"diamonds cover 399 missing coins", 1, 501, 19, true, 0, 0, 2},
         {"too little of both", 1, 501, 18, false, 501, 18, 1},
-        {"top level", 3, 5000, 50, false, 5000, 50, 3},
-        {"not owned", -1, 5000, 50, false, 5000, 50, -1},
+        {"top level", 3, kBoosterExtraCustomer, 50, false, kBoosterExtraCustomer, 50, 3},
+        {"not owned", -1, kBoosterExtraCustomer, 50, false, kBoosterExtraCustomer, 50, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
