@@ -6,6 +6,6 @@
 void incDailyChallangeValue(int taskType, int n) {
     if (taskType < 0 || taskType > 7) return;
     // The stored keys count tasks from 1.
-    const std::string key = keys::format("DailyChallange_%d_Count_", taskType + 1);
+    const std::string key = keys::dailyChallengeCount(taskType + 1);
     store::setInt(key, store::getInt(key) + n);
 }

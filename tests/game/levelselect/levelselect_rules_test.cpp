@@ -7,6 +7,7 @@
 #include "core/item.h"
 #include "core/progress.h"
 #include "core/store.h"
+#include "core/store_keys.h"
 #include "core/timer_slots.h"
 #include "game/core/core_fixture.h"
 #include "game/core/fake_truck_config.h"
@@ -157,12 +158,12 @@ TEST_F(LevelRulesTest, KitchenUpgradeChecksThenPays) {
         setItemLevel(2, 1, c.level);
         store::setInt("HGameCoin", c.coins);
         store::setInt("HGameDiamond", c.diamonds);
-        const int taskBefore = store::getInt("DailyChallange_7_Count_");
+        const int taskBefore = store::getInt(keys::dailyChallengeCount(7));
         EXPECT_EQ(buyKitchenUpgrade(2, 1), c.bought);
         EXPECT_EQ(getCoin(), c.coinsAfter);
         EXPECT_EQ(getDiamond(), c.diamondsAfter);
         EXPECT_EQ(getItemLevel(2, 1), c.levelAfter);
-        EXPECT_EQ(store::getInt("DailyChallange_7_Count_") - taskBefore, c.bought ? 900 : 0);
+        EXPECT_EQ(store::getInt(keys::dailyChallengeCount(7)) - taskBefore, c.bought ? 900 : 0);
     }
 }
 
