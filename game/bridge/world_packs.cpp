@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/globals.h"
+#include "core/store_keys.h"
 #include "engine/file_utils.h"
 #include "engine/settings_store.h"
 
@@ -14,11 +15,7 @@ std::string packFileName(int world) {
     return buf;
 }
 
-std::string worldMarkKey(int world) {
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "IsQorFoodTruck%dDownloaded", world);
-    return buf;
-}
+std::string worldMarkKey(int world) { return keys::worldPackDownloaded(world); }
 
 bool isSafeArchiveName(const std::string& name) {
     if (name.find('\0') != std::string::npos || name.find('\\') != std::string::npos) return false;

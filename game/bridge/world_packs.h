@@ -8,7 +8,7 @@ namespace bridge {
 
 // "QorWorld%d.zip"; also the settings-store key that marks it downloaded.
 std::string packFileName(int world);
-// "IsQorFoodTruck%dDownloaded": the world's art is usable.
+// keys::worldPackDownloaded: the world's art is usable.
 std::string worldMarkKey(int world);
 // A name the host reports may only name a file inside the writable path.
 bool isSafeArchiveName(const std::string& name);

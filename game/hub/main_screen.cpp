@@ -251,7 +251,7 @@ void MainScreen::addButtons() {
     Size size = playButton->getContentSize();
     Label* start = createLabelTTF(playButton, "Start", style::kTextFont, 90, {300, 90},
                                   {size.width / 2, size.height / 2 + 3}, style::kWhite, 0);
-    start->enableOutline({3, 96, 14, 255}, 2);
+    start->enableOutline(style::kGreenButtonOutline, 2);
 
     cloudButton = createTPSprite(contentLayer, "MainScreen_GLoginBTN1.png",
                                  playButton->getPosition() - Vec2(0, 150), 10);

@@ -1,6 +1,6 @@
 #include "bridge/android_jni.h"
 #include "bridge/in_app_products.h"
-#include "core/lookups.h"
+#include "core/store_keys.h"
 #include "engine/settings_store.h"
 #include "game/bridge/bridge_fixture.h"
 #include "support/temp_dir.h"
@@ -12,12 +12,12 @@ using bridge::purchaseFlag;
 
 TEST_F(BridgeTest, ConfirmedPurchaseSetsItsFlagAndTheQuantityAFrameLater) {
     sandbox->setPurchaseOutcome("confirm");
-    store()->setIntegerForKey("InAppQuantity", 3);
+    store()->setIntegerForKey(keys::kInAppQuantity, 3);
     demoClass::getInApp(2);
     EXPECT_FALSE(demoClass::checkInApp(purchaseFlag("d800")));
     frames(1);
     EXPECT_TRUE(demoClass::checkInApp(purchaseFlag("d800")));
-    EXPECT_EQ(store()->getIntegerForKey("InAppQuantity"), 1);
+    EXPECT_EQ(store()->getIntegerForKey(keys::kInAppQuantity), 1);
 }
 
 TEST_F(BridgeTest, DeclinedPurchaseShowsTheFailureAndSetsNoFlag) {
@@ -95,7 +95,7 @@ TEST_F(BridgeTest, OnlyReportsOfKnownProductsSetFlags) {
 TEST_F(BridgeTest, QuantityBelowOneCountsAsOne) {
     EXPECT_EQ(bridge::getInAppQuantity(), 1);  // never written
     for (auto [stored, used] : std::vector<std::pair<int, int>>{{-3, 1}, {0, 1}, {1, 1}, {4, 4}}) {
-        store()->setIntegerForKey("InAppQuantity", stored);
+        store()->setIntegerForKey(keys::kInAppQuantity, stored);
         EXPECT_EQ(bridge::getInAppQuantity(), used) << stored;
     }
 }

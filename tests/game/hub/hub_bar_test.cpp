@@ -5,6 +5,7 @@
 #include "core/boosters.h"
 #include "core/currency.h"
 #include "core/key_progress.h"
+#include "core/store_keys.h"
 #include "core/timer_slots.h"
 #include "game/hub/hub_fixture.h"
 #include "hub/hub_formats.h"
@@ -284,10 +285,10 @@ TEST_F(HubBarTest, APackCountsAsPresentOnlyWithItsArchive) {
     store::setBool("QorWorld3.zip", true);
     runFor(0.15f);
     EXPECT_FALSE(bar->getButton("download")->isVisible());
-    EXPECT_FALSE(store::getBool("IsQorFoodTruck3Downloaded")) << "the archive is not there";
+    EXPECT_FALSE(store::getBool(keys::worldPackDownloaded(3))) << "the archive is not there";
     engine::FileUtils::getInstance()->writeStringToFile("zip", writablePath() + "/QorWorld3.zip");
     runFor(0.15f);
-    EXPECT_TRUE(store::getBool("IsQorFoodTruck3Downloaded"));
+    EXPECT_TRUE(store::getBool(keys::worldPackDownloaded(3)));
 }
 
 TEST_F(HubBarTest, AvatarCheckWaitsWhileTheRecordMapsAreRebuilt) {
