@@ -29,10 +29,6 @@ using namespace patop;
 
 namespace {
 const char* const kLevelDoneCheckKey = "checkLevelDone";
-constexpr int kDailyCustomers = 0;
-constexpr int kDailyDishes = 4;
-constexpr int kDailyComboCoins = 5;
-constexpr int kDailyTips = 7;
 constexpr int kAngry = 3;
 constexpr float kDishFlightSpeed = 300;
 
