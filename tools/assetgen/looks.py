@@ -245,11 +245,11 @@ def draw_counter(cv, name, label, colour):
 
 
 def draw_strip(cv, name, label, colour):
-    """A bar across the screen (the level's top panel): translucent, so the
-    goals and counters drawn on it stand out."""
+    """A bar across the screen (the level's top panel): light and a little
+    see-through, so the dark goals and counters drawn on it stand out."""
     ctx, w, h = cv.ctx, cv.w, cv.h
-    c = colour or (0.2, 0.25, 0.4)
-    ctx.set_source_rgba(*c, 0.75)
+    c = colour or (0.97, 0.93, 0.86)
+    ctx.set_source_rgba(*c, 0.85)
     ctx.paint()
     ctx.set_source_rgba(*shade(c, 0.6), 0.9)
     ctx.rectangle(0, h - 3, w, 3)
@@ -275,7 +275,7 @@ def draw_bubble(cv, name, label, colour):
     ctx.line_to(w * 0.5, h - 2)
     ctx.line_to(w * 0.6, h - tail - 1)
     ctx.close_path()
-    outlined(ctx, 1, 1, 1, 0.4, 0.4, 0.45, 2)
+    outlined(ctx, (1, 1, 1), (0.4, 0.4, 0.45), 2)
 
 
 def draw_button(cv, name, label, colour):
@@ -307,7 +307,7 @@ def draw_bar(cv, name, label, colour):
     ctx, w, h = cv.ctx, cv.w, cv.h
     c = colour or (0.98, 0.95, 0.98)
     rounded(ctx, 2, h * 0.15, w - 4, h * 0.7, h * 0.35)
-    outlined(ctx, c, 0.45, 0.25, 0.45, 2.5)
+    outlined(ctx, c, (0.45, 0.25, 0.45), 2.5)
     cv.tap = True
 
 
@@ -479,7 +479,7 @@ def draw_bowl(cv, name, label, colour):
     ctx.move_to(w * 0.06, h * 0.35)
     ctx.curve_to(w * 0.1, h * 0.85, w * 0.9, h * 0.85, w * 0.94, h * 0.35)
     ctx.close_path()
-    outlined(ctx, 0.85, 0.25, 0.2, 0.45, 0.1, 0.1, 1.5)
+    outlined(ctx, (0.85, 0.25, 0.2), (0.45, 0.1, 0.1), 1.5)
     _dish_label(cv, label)
 
 
@@ -530,7 +530,7 @@ def draw_figure(cv, name, label, colour):  # noqa: ARG001 (label unused)
     h = h * 0.75
     head = min(w * 0.28, h * 0.18)
     ctx.arc(w / 2, head + 2, head, 0, 2 * math.pi)
-    outlined(ctx, 0.96, 0.8, 0.65, 0.3, 0.2, 0.15, 2)
+    outlined(ctx, (0.96, 0.8, 0.65), (0.3, 0.2, 0.15), 2)
     top = head * 2 + 4
     ctx.move_to(w * 0.3, top)
     ctx.line_to(w * 0.7, top)
@@ -580,7 +580,7 @@ def draw_hand(cv, name, label, colour):
     ctx, w, h = cv.ctx, cv.w, cv.h
     rounded(ctx, w * 0.1, h * 0.02, w * 0.25, h * 0.55, w * 0.12)
     rounded(ctx, w * 0.1, h * 0.4, w * 0.8, h * 0.55, w * 0.25)
-    outlined(ctx, 1, 0.85, 0.7, 0.35, 0.2, 0.1, 2)
+    outlined(ctx, (1, 0.85, 0.7), (0.35, 0.2, 0.1), 2)
 
 
 def draw_tree(cv, name, label, colour):
