@@ -149,6 +149,15 @@ class Generate(unittest.TestCase):
         self.assertFalse(any(x <= 35 < x + w and y <= 20 < y + h for x, y, w, h in rects))
         self.assertTrue(any(x <= 35 < x + w and y <= 43 < y + h for x, y, w, h in rects))
 
+    def test_every_look_draws_at_small_and_large_sizes(self):
+        for look in sorted(looks.DRAWINGS):
+            for w, h in ((3, 3), (40, 30), (300, 120)):
+                table = looks.parse("*\t%s\tA Label\t#336699\n" % look)
+                cv = looks.draw(table, "X_%s.png" % look, w, h)
+                self.assertEqual((cv.surface.get_width(), cv.surface.get_height()), (w, h), look)
+                for x, y, rw, rh in cv.opaque:
+                    self.assertTrue(0 <= x and 0 <= y and x + rw <= w and y + rh <= h, (look, w, h))
+
     def test_unknown_look_is_reported_with_its_line(self):
         with self.assertRaisesRegex(looks.LooksError, r"looks.tsv:2: unknown look 'sparkly'"):
             looks.parse("A.png\tbox\nB.png\tsparkly\n")

@@ -13,6 +13,7 @@
 #include "core/item.h"
 #include "core/level_numbers.h"
 #include "core/progress.h"
+#include "core/sprite_sheets.h"
 #include "core/truck_dispatch.h"
 #include "core/truck_registry.h"
 #include "core/truck_resources.h"
@@ -63,6 +64,11 @@ protected:
         }
         isIphone5 = true;
         WidthAdjust = HeightAdjust = 0;
+        // The common sheets start-up loads (the hub bar's counters the result
+        // screens show, popup parts, level play), as a player's game has them.
+        for (const char* sheet :
+             {"QorCommon_UI_1.plist", "QorCommon_UI_2.plist", "QorCommon_UI_3.plist"})
+            addSpriteFramesFromSheet(sheet);
         GetParam().registerTruck();
         loadTruckResource(GetParam().number);
         // Finishing the truck before opened this one at its first level.
