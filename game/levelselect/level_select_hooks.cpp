@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include "core/aleart_msg_common.h"
+#include "core/hooks.h"
 #include "core/multi_language.h"
 #include "core/timer_slots.h"
-#include "core/hooks.h"
 #include "engine/director.h"
 #include "engine/log.h"
 #include "engine/scene.h"

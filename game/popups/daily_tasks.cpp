@@ -149,8 +149,7 @@ bool isDailyChallangeComplete() {
 
 void resetAllDailyChallange() {
     store::setBool(keys::kDailyRefreshByDiamond, false);
-    for (int type = 0; type < kDailyTaskTypes; ++type)
-        store::setInt(keys::dailyTaskCount(type), 0);
+    for (int type = 0; type < kDailyTaskTypes; ++type) store::setInt(keys::dailyTaskCount(type), 0);
 }
 
 int64_t localDayNumber(int64_t epochSeconds) {

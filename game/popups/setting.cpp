@@ -318,8 +318,7 @@ bool Setting::settingsTap() {
         } else {
             runThen(this, 0.2f, [this] {
                 if (getChildByTag(kSyncTag)) return;
-                if (Node* sync = hubHooks().createSyncProgress())
-                    addChild(sync, 100000, kSyncTag);
+                if (Node* sync = hubHooks().createSyncProgress()) addChild(sync, 100000, kSyncTag);
             });
         }
     } else if (hits(this, downloadButton, touchPoint_) && downloadButton->getOpacity() == kReady) {
