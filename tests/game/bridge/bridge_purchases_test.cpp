@@ -63,10 +63,8 @@ TEST_F(BridgeTest, OnlyReportsOfKnownProductsSetFlags) {
     const std::vector<Case> cases = {
         {purchaseFlag("d40000"), {purchaseFlag("d40000")}, ""},
         {"NOcom.abc.game.ads", {"NOcom.abc.game.ads"}, ""},
-        {"com.abc.yourappname",
-         {purchaseFlag("d250"), purchaseFlag("d800"), purchaseFlag("d1500"), purchaseFlag("d15000"),
-          purchaseFlag("d5000"), "NOcom.abc.game.ads", "com.abc.yourappname"},
-         ""},
+        // The catch-all unlock text names no product and credits nothing.
+        {"com.abc.yourappname", {}, ""},
         {"HGameDiamond", {}, ""},
         {"YEScom.other.app.d250", {}, ""},
         {"", {}, ""},
