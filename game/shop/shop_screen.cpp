@@ -203,8 +203,10 @@ void ShopScreen::DiamondShopCreate() {
         picture->setName("RewardIcon");
         text(page, std::to_string(p.diamonds), 28, {130, 30}, at + Vec2(0, -10));
         if (i == 4) text(page, "Most Popular", 20, {130, 24}, at + Vec2(0, 82));
-        packButtons_.push_back(greenButton(page, at + Vec2(0, -65), {130, 50}, shop::priceText(p),
-                                           kClosedTag + int(i)));
+        SC9Sprite* buy = greenButton(page, at + Vec2(0, -65), {130, 50}, shop::priceText(p),
+                                     kClosedTag + int(i));
+        buy->setName("BuyPack" + std::to_string(i));
+        packButtons_.push_back(buy);
     }
 }
 
@@ -325,8 +327,8 @@ void ShopScreen::SubscriptionCreate() {
                                      kClosedTag + int(i));
         memberButtons_.push_back(buy);
     }
-    privacy_ = text(page, "Privacy Policy", 24, {220, 30}, {420, 80}, style::kWhite);
-    terms_ = text(page, "Terms of Use", 24, {220, 30}, {716, 80}, style::kWhite);
+    privacy_ = text(page, "Privacy Policy", 24, {220, 30}, {420, 80}, style::kPopupText);
+    terms_ = text(page, "Terms of Use", 24, {220, 30}, {716, 80}, style::kPopupText);
 }
 
 // --- Tabs, entrance ------------------------------------------------------------------
