@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/store_keys.h"
+#include "hub/hub_keys.h"
 
 // Stored keys of the shop and its offers.
 namespace keys {
@@ -11,12 +11,13 @@ constexpr const char* kWatchAdFreeDiamond = "WatchAdFreeDiamond";
 constexpr const char* kWatchAdFreeBooster = "WatchAdFreeBooster";
 constexpr const char* kWatchAdFree2xReward = "WatchAdFree2xReward";
 constexpr const char* kVideoForHeart = "VideoForHeart";
-// The Free page's daily calendar: days of the streak claimed, whether today's
-// reward can still be claimed, and the local day number it was last advanced on.
-constexpr const char* kCurrentAccessDay = "CurrentAccessDay";
-constexpr const char* kActiveDailyChallenge = "ActiveDailyChallenge";
+// The local day number the Free page's calendar last advanced on (its streak
+// and today's claim are "CurrentAccessDay" and "ActiveDailyChallenge").
 constexpr const char* kDailyRewardDayNumber = "ShopDailyRewardDayNumber";
-// A daily reward claimed and not yet credited (the day card's index + 1; 0 none).
-constexpr const char* kPendingDailyClaim = "ShopPendingDailyClaim";
 
+}  // namespace keys
+
+namespace keys {
+// The lollipop factory's speed-up video.
+constexpr const char* kLollipopSpeedUpVideo = "LollipopSpeedUpMakingVideo";
 }  // namespace keys

@@ -4,6 +4,7 @@
 #include "hub/hub_hooks.h"
 #include "hub/popup_dispatcher.h"
 #include "levelselect/level_select_hooks.h"
+#include "shop/offer_popups.h"
 #include "shop/shop_popups.h"
 #include "shop/shop_screen.h"
 
@@ -29,6 +30,9 @@ void registerShopContent() {
                                           static_cast<ShopScreen*>(popup)->PopupEnter(args.arg);
                                       }});
     registerPopupClass("HeartShop", {[]() -> engine::Node* { return HeartShop::create(); }, {}});
+    registerPopupClass("OfferPopup", {[]() -> engine::Node* { return OfferPopup::create(); }, {}});
+    registerPopupClass("LollipopPopup",
+                       {[]() -> engine::Node* { return LollipopPopup::create(); }, {}});
 
     LevelSelectHooks& levelSelect = levelSelectHooks();
     levelSelect.openShop = [](engine::Node* screen, int tab) {
