@@ -221,11 +221,10 @@ void AndroidJNI_IsSubscription(bool active) {
         bool given = store()->getBoolForKey(keys::kSubscriptionRewardAdd);
         engine::log("IsSubscriptionActive==%d", active ? 1 : 0);
         engine::log("SubscriptionRewardAdd==%d", given ? 1 : 0);
-        if (!active) {
-            setFlag(keys::kSubscriptionRewardAdd, false);
-            return;
-        }
-        if (!given) SubscriptionRewardAdd();
+        // The day's reward stays given when the membership lapses: inactive,
+        // then active again on the same date pays once. The daily reset on a
+        // new date clears the mark.
+        if (active && !given) SubscriptionRewardAdd();
     });
 }
 

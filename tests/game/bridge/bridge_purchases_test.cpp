@@ -138,10 +138,15 @@ TEST_F(BridgeTest, MembershipReportsFollowTheHost) {
     step(1);
     EXPECT_TRUE(IsSubscriptionActive);
     EXPECT_TRUE(store()->getBoolForKey("SubscriptionRewardAdd"));
+    const int diamonds = store()->getIntegerForKey("HGameDiamond");
     AndroidJNI_IsSubscription(false);
     step(1);
     EXPECT_FALSE(IsSubscriptionActive);
-    EXPECT_FALSE(store()->getBoolForKey("SubscriptionRewardAdd"));
+    // Inactive, then active again on the same date: the day's reward is paid once.
+    AndroidJNI_IsSubscription(true);
+    step(1);
+    EXPECT_TRUE(IsSubscriptionActive);
+    EXPECT_EQ(store()->getIntegerForKey("HGameDiamond"), diamonds);
 }
 
 TEST_F(BridgeTest, MembershipBoughtInTheSandboxStoreIsReportedActive) {
