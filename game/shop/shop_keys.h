@@ -11,6 +11,8 @@ constexpr const char* kWatchAdFreeDiamond = "WatchAdFreeDiamond";
 constexpr const char* kWatchAdFreeBooster = "WatchAdFreeBooster";
 constexpr const char* kWatchAdFree2xReward = "WatchAdFree2xReward";
 constexpr const char* kVideoForHeart = "VideoForHeart";
+constexpr const char* kShortOnDiamondVideo = "ShortOnDiamondVideo";
+constexpr const char* kAutoWatchVideo = "ShortOnAutoWatchAd1";
 // The local day number the Free page's calendar last advanced on (its streak
 // and today's claim are "CurrentAccessDay" and "ActiveDailyChallenge").
 constexpr const char* kDailyRewardDayNumber = "ShopDailyRewardDayNumber";

@@ -28,8 +28,6 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kShortOnDiamondVideo = "ShortOnDiamondVideo";
-
 Label* say(Node* parent, const std::string& s, int size, const Vec2& box, const Vec2& pos) {
     return createLabelTTF(parent, s, style::kTextFont, size, box, pos, style::kPopupText, 0);
 }
@@ -85,7 +83,7 @@ bool SubscriptionPopup::onTouchesBegan(Touch* touch, Event* event) {
 bool ShortOnDiamond::init() {
     if (!PopupBase::init("ShortOnDiamond")) return false;
     // A video watched for an earlier offer pays nothing here.
-    discardStaleRewardFlag(kShortOnDiamondVideo);
+    discardStaleRewardFlag(keys::kShortOnDiamondVideo);
     amount_ = Random::get().uniformInt(2, 3);
     const PopupShell shell = createPopupShell(this, {520, 420}, {568, 300});
     dim_ = shell.dim;
@@ -107,7 +105,7 @@ bool ShortOnDiamond::init() {
 }
 
 void ShortOnDiamond::update(float) {
-    if (leaving_ || !takeRewardFlag(kShortOnDiamondVideo)) return;
+    if (leaving_ || !takeRewardFlag(keys::kShortOnDiamondVideo)) return;
     leaving_ = true;
     const int amount = amount_;
     runThen(layer_, 0.1f, [this, amount] {
@@ -136,7 +134,7 @@ bool ShortOnDiamond::onTouchesBegan(Touch* touch, Event* event) {
         TapEffect(video_);
         ButtonSound();
         layer_->runAction(DelayTime::create(1.3f));
-        demoClass::showVideoAd(kShortOnDiamondVideo);
+        demoClass::showVideoAd(keys::kShortOnDiamondVideo);
     }
     return true;
 }
@@ -249,6 +247,92 @@ bool HeartShop::onTouchesBegan(Touch* touch, Event* event) {
         TapEffect(buy_);
         layer_->runAction(DelayTime::create(1.0f));
         demoClass::getInApp(shop::findProduct("heartpopup1")->number);
+    }
+    return true;
+}
+
+// --- ShortOnAutoWatchAd ------------------------------------------------------------------
+
+namespace {
+constexpr int kAutoVideoStartTag = 7301;
+}  // namespace
+
+bool ShortOnAutoWatchAd::init() {
+    if (!PopupBase::init("ShortOnAutoWatchAd")) return false;
+    // A video watched for an earlier offer pays nothing here.
+    discardStaleRewardFlag(keys::kAutoWatchVideo);
+    counters_ = CommonCDPanel::create();
+    addChild(counters_, 50);
+    return true;
+}
+
+void ShortOnAutoWatchAd::PopupEnter(bool diamonds) {
+    diamonds_ = diamonds;
+    amount_ = diamonds ? 3 : 500;
+    const PopupShell shell = createPopupShell(this, {535, 500}, {568, 310});
+    dim_ = shell.dim;
+    layer_ = shell.layer;
+    addTitlePlate(layer_, {568, 540}, {312, 84}, "Free Pack", kPopupTitleFont, 40,
+                  kDarkVioletOutline);
+    item_ = createTPSprite(layer_, diamonds ? "DR_diamond.png" : "SOD_Coin.png", {568, 430}, 1);
+    say(item_, "X" + std::to_string(amount_), 40, {142, 50}, {item_->getContentSize().width, 10});
+    say(layer_,
+        MultiLanguage("Watch a recommended ad to get") + " " + std::to_string(amount_) + " " +
+            MultiLanguage(diamonds ? "Diamond for FREE!" : "Coin for FREE!"),
+        30, {420, 70}, {568, 320});
+    createPopupButton(layer_, ButtonColour::Green, {568, 215}, {339, 98}, 1);
+    countdownLabel_ = say(layer_, "", 28, {300, 40}, {568, 215});
+    countdownLabel_->setLocalZOrder(2);
+    countdownLabel_->setTextColor({255, 255, 255, 255});
+    noThanks_ = say(layer_, "No Thanks", 32, {300, 44}, {568, 110});
+    close_ = createCloseButton(layer_, {800, 530}, 2);
+    enter(layer_, dim_, shell.panel);
+    countdownLabel_->setString(MultiLanguage("Ad start in") + " " + std::to_string(countdown_));
+    auto* countdown = Sequence::create(
+        DelayTime::create(0.8f),
+        Repeat::create(
+            Sequence::create(DelayTime::create(1.0f), CallFunc::create([this] { tick(); })), 5),
+        nullptr);
+    countdownLabel_->runAction(countdown);
+    auto* start =
+        Sequence::create(DelayTime::create(kVideoStartSeconds),
+                         CallFunc::create([] { demoClass::showVideoAd(keys::kAutoWatchVideo); }));
+    start->setTag(kAutoVideoStartTag);
+    dim_->runAction(start);
+    schedule([this](float dt) { update(dt); }, 0.25f, "ShortOnAutoWatchAd::update");
+}
+
+void ShortOnAutoWatchAd::tick() {
+    if (countdown_ > 0) --countdown_;
+    countdownLabel_->setString(MultiLanguage("Ad start in") + " " + std::to_string(countdown_));
+}
+
+void ShortOnAutoWatchAd::update(float) {
+    if (leaving_ || !takeRewardFlag(keys::kAutoWatchVideo)) return;
+    leaving_ = true;
+    dim_->stopActionByTag(kAutoVideoStartTag);
+    store::setBool(diamonds_ ? keys::kAutoVideoDiamondOnce : keys::kAutoVideoCoinOnce, true);
+    store::flush();
+    runThen(layer_, 0.1f, [this] {
+        if (diamonds_)
+            DiamondAddEffectNew(item_, this, memberDiamonds(amount_),
+                                counters_->getDiamondEndPosi(), true, true);
+        else
+            CoinAddEffectNew(item_, this, amount_, counters_->getCoinEndPosi(), true, true);
+        runThen(layer_, 1.8f, [this] { removeNow(this); });
+    });
+}
+
+bool ShortOnAutoWatchAd::onTouchesBegan(Touch* touch, Event* event) {
+    PopupBase::onTouchesBegan(touch, event);
+    if (!layer_ || leaving_ || isBusy(layer_)) return true;
+    if (hits(this, close_, touchPoint_) || hits(this, noThanks_, touchPoint_)) {
+        leaving_ = true;
+        countdownLabel_->stopAllActions();
+        // Declining cancels the video that would start by itself.
+        dim_->stopActionByTag(kAutoVideoStartTag);
+        ButtonSound();
+        closeWithExit(layer_, this, dim_, 0.2f, 1.0f);
     }
     return true;
 }

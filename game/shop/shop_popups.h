@@ -77,3 +77,33 @@ private:
     engine::Label* caption_ = nullptr;
     engine::Label* countdown_ = nullptr;
 };
+
+// A small free pack (3 diamonds or 500 coins) for a video that starts by
+// itself after a 5 s countdown unless the player declines first.
+class ShortOnAutoWatchAd : public PopupBase {
+public:
+    ENGINE_CREATE_FUNC(ShortOnAutoWatchAd);
+    bool init() override;
+    void PopupEnter(bool diamonds);
+    void update(float dt) override;
+    bool onTouchesBegan(engine::Touch* touch, engine::Event* event) override;
+
+    static constexpr float kVideoStartSeconds = 5.8f;
+    int amount() const { return amount_; }
+    int countdownValue() const { return countdown_; }
+    engine::Label* noThanks() const { return noThanks_; }
+
+private:
+    void tick();
+    bool diamonds_ = true;
+    bool leaving_ = false;
+    int amount_ = 3;
+    int countdown_ = 5;
+    CommonCDPanel* counters_ = nullptr;
+    MSSprite* dim_ = nullptr;
+    engine::Layer* layer_ = nullptr;
+    MSSprite* item_ = nullptr;
+    MSSprite* close_ = nullptr;
+    engine::Label* countdownLabel_ = nullptr;
+    engine::Label* noThanks_ = nullptr;
+};

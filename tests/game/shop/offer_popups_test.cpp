@@ -6,6 +6,7 @@
 #include "game/shop/shop_fixture.h"
 #include "hub/hub_keys.h"
 #include "shop/shop_keys.h"
+#include "shop/shop_popups.h"
 
 namespace shoptest {
 namespace {
@@ -91,6 +92,36 @@ TEST_F(LollipopTest, StorageUpgradeCostsLevelTimesFiftyDiamonds) {
     ASSERT_TRUE(tap(popup->upgradeButton()));  // 150 needed
     EXPECT_EQ(getDiamond(), 20);
     EXPECT_EQ(getCandyStorage(), 15);
+}
+
+}  // namespace
+}  // namespace shoptest
+
+namespace shoptest {
+namespace {
+
+TEST_F(ShopTest, AutoWatchAdStartsItsVideoAfterTheCountdownAndPaysOnce) {
+    auto* popup = open<ShortOnAutoWatchAd>();
+    popup->PopupEnter(true);
+    sandbox->setVideoOutcome("watched");
+    for (int i = 0; i < 60 * 5; ++i) frames(1);
+    EXPECT_EQ(popup->countdownValue(), 1);
+    EXPECT_EQ(getDiamond(), 0);
+    for (int i = 0; i < 60 * 4; ++i) frames(1);
+    EXPECT_EQ(getDiamond(), 3);
+    EXPECT_TRUE(store::getBool(keys::kAutoVideoDiamondOnce));
+    EXPECT_EQ(find("class=ShortOnAutoWatchAd"), nullptr);
+}
+
+TEST_F(ShopTest, DecliningTheAutoWatchAdCancelsItsVideo) {
+    auto* popup = open<ShortOnAutoWatchAd>();
+    popup->PopupEnter(false);
+    runFor(5.5f);
+    ASSERT_TRUE(tap(popup->noThanks()));
+    sandbox->setVideoOutcome("watched");
+    for (int i = 0; i < 60 * 3; ++i) frames(1);
+    EXPECT_EQ(getCoin(), 0);
+    EXPECT_EQ(engine::SettingsStore::getInstance()->getStringForKey(keys::kTempItem), "");
 }
 
 }  // namespace
