@@ -153,17 +153,23 @@ bool HeartShop::init() {
     createTPSprite(layer_, "HPInfinityHeart.png", {400, 330}, 1);
     say(layer_, MultiLanguage("Energy Will Be Restored Every") + " 30 " + MultiLanguage("Minutes."),
         24, {360, 28}, {400, 265});
-    video_ = addTextButton(layer_, "Sc9Pop_BlueBTN.png", {250, 70}, {400, 190}, "+1 Energy", 32,
+    video_ = addTextButton(layer_, "Sc9Pop_BlueBTN.png", {280, 70}, {400, 190}, "+1 Energy", 32,
                            kBlueOutline);
-    createTPSprite(video_, "MGS_VideoBtn_Ad.png", {225, 35}, 1);
-    refill_ = addTextButton(layer_, "Sc9Pop_GreenBTN.png", {330, 70}, {400, 100},
+    // Captions keep clear of the icons at the buttons' right ends.
+    buttonCaption(video_)->setDimensions(200, 56);
+    buttonCaption(video_)->setPosition(110, 35);
+    createTPSprite(video_, "MGS_VideoBtn_Ad.png", {245, 35}, 1);
+    refill_ = addTextButton(layer_, "Sc9Pop_GreenBTN.png", {360, 70}, {400, 100},
                             MultiLanguage("Full Energy") + "  100", 30, kGreenOutline);
-    createTPSprite(refill_, "Shop_BoosterDiamond.png", {305, 35}, 1)->setScale(0.6f);
+    buttonCaption(refill_)->setDimensions(280, 56);
+    buttonCaption(refill_)->setPosition(160, 35);
+    createTPSprite(refill_, "Shop_BoosterDiamond.png", {325, 35}, 1)->setScale(0.6f);
     // The store offer: unlimited hearts, a refill, diamonds and boosters.
     createPopupPanel(layer_, {800, 290}, {300, 380}, 0);
     createTPSprite(layer_, "HPInfinityHeart.png", {760, 410}, 1);
     say(layer_, "30 Min", 28, {100, 32}, {860, 410});
-    say(layer_, "X100", 28, {140, 32}, {800, 340})->setLocalZOrder(1);
+    createTPSprite(layer_, "Shop_BoosterDiamond.png", {750, 340}, 1);
+    say(layer_, "X100", 28, {120, 32}, {830, 340})->setLocalZOrder(1);
     say(layer_, "+12 " + MultiLanguage("Boosters"), 26, {240, 30}, {800, 290})->setLocalZOrder(1);
     const shop::Product* offer = shop::findProduct("heartpopup1");
     buy_ = addTextButton(layer_, "Sc9Pop_GreenBTN.png", {214, 70}, {800, 170},
