@@ -143,6 +143,7 @@ bool ShortOnDiamond::onTouchesBegan(Touch* touch, Event* event) {
 
 bool HeartShop::init() {
     if (!PopupBase::init("HeartShop")) return false;
+    discardStaleRewardFlag(keys::kVideoForHeart);
     const PopupShell shell = createPopupShell(this, {868, 560}, {568, 300});
     dim_ = shell.dim;
     layer_ = shell.layer;

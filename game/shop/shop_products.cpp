@@ -69,12 +69,15 @@ int lollipopRoom() {
     return std::min(20, getCandyStorage() - getBoosterCount(kBoosterLollipop));
 }
 
-std::string priceText(const Product& product) {
-    const std::string id = bridge::productId(product.suffix);
-    std::string price = product.defaultPrice;
+std::string storePrice(const std::string& productId, const std::string& fallback) {
+    std::string price = fallback;
     for (std::size_t i = 0; i < InAppIDList.size() && i < InAppPriceList.size(); ++i)
-        if (InAppIDList[i] == id) price = InAppPriceList[i];
+        if (InAppIDList[i] == productId) price = InAppPriceList[i];
     return price;
+}
+
+std::string priceText(const Product& product) {
+    return storePrice(bridge::productId(product.suffix), product.defaultPrice);
 }
 
 }  // namespace shop

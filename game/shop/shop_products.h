@@ -54,5 +54,7 @@ int lollipopRoom();
 // The price text of a product: the store's reported text (a later report of
 // the same id wins), else the default.
 std::string priceText(const Product& product);
+// The same for any store id (memberships have no row of their own).
+std::string storePrice(const std::string& productId, const std::string& fallback);
 
 }  // namespace shop

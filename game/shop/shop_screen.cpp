@@ -96,13 +96,6 @@ const char* const kMemberBenefits[] = {
 };
 // clang-format on
 
-std::string storePriceOr(const std::string& id, const std::string& fallback) {
-    std::string price = fallback;
-    for (std::size_t i = 0; i < InAppIDList.size() && i < InAppPriceList.size(); ++i)
-        if (InAppIDList[i] == id) price = InAppPriceList[i];
-    return price;
-}
-
 Label* text(Node* parent, const std::string& s, int size, const Vec2& box, const Vec2& pos,
             const Color4B& colour = kCardText) {
     return createLabelTTF(parent, s, style::kTextFont, size, box, pos, colour, 0);
@@ -126,6 +119,10 @@ ShopScreen::~ShopScreen() = default;
 
 bool ShopScreen::init() {
     if (!PopupBase::init("ShopScreen")) return false;
+    // Videos watched for an earlier shop pay nothing here.
+    for (const char* flag : {keys::kWatchAdFreeCoin, keys::kWatchAdFreeDiamond,
+                             keys::kWatchAdFreeBooster, keys::kWatchAdFree2xReward})
+        discardStaleRewardFlag(flag);
     dim_ = addPopupDim(this);
     dim_->setOpacity(0);
     createPopup();
@@ -322,9 +319,10 @@ void ShopScreen::SubscriptionCreate() {
         createPopupPanel(page, at, {240, 150});
         text(page, kMemberships[i].title, 30, {200, 34}, at + Vec2(0, 45));
         // The store's own price where it reported one, else the fixed text.
-        SC9Sprite* buy = greenButton(page, at + Vec2(0, -25), {200, 60},
-                                     storePriceOr(bridge::kMembershipIds[i], kMemberships[i].price),
-                                     kClosedTag + int(i));
+        SC9Sprite* buy =
+            greenButton(page, at + Vec2(0, -25), {200, 60},
+                        shop::storePrice(bridge::kMembershipIds[i], kMemberships[i].price),
+                        kClosedTag + int(i));
         memberButtons_.push_back(buy);
     }
     privacy_ = text(page, "Privacy Policy", 24, {220, 30}, {420, 80}, style::kPopupText);

@@ -6,6 +6,7 @@
 #include "core/timer_slots.h"
 #include "game/shop/shop_fixture.h"
 #include "hub/ui_top_panel.h"
+#include "popups/popup_parts.h"
 #include "shop/shop_keys.h"
 #include "shop/shop_popups.h"
 
@@ -41,6 +42,31 @@ TEST_F(ShopScreenTest, HubOpensTheShopOnTheAskedTabAndEveryTabShowsItsPage) {
         for (int other = 0; other < ShopScreen::kTabs; ++other)
             EXPECT_EQ(shop->page(other)->getPosition() == style::kOffScreen, other != tab);
     }
+}
+
+std::vector<std::string> captions(const std::vector<SC9Sprite*>& buttons) {
+    std::vector<std::string> out;
+    for (SC9Sprite* b : buttons) out.push_back(buttonCaption(b)->getString());
+    return out;
+}
+
+TEST_F(ShopScreenTest, PagesShowTheirTablesWithStorePricesWhereReported) {
+    InAppIDList = {bridge::productId("d5000"), bridge::kMembershipIds[1]};
+    InAppPriceList = {"4,49 EUR", "9,99 EUR"};
+    ShopScreen* shop = openFromHub(0);
+    ASSERT_NE(shop, nullptr);
+    using V = std::vector<std::string>;
+    EXPECT_EQ(captions(shop->bundleButtons()),
+              (V{"$ 1.99", "$ 6.99", "$ 14.99", "$ 24.99", "$ 49.99", "$ 99.99"}));
+    EXPECT_EQ(captions(shop->packButtons()),
+              (V{"$ 0.99", "$ 1.99", "$ 2.99", "$ 12.99", "4,49 EUR", "$ 24.99", "$ 99.99"}));
+    EXPECT_EQ(captions(shop->membershipButtons()), (V{"INR 70", "9,99 EUR", "INR 1649.99"}));
+    EXPECT_EQ(captions(shop->boosterButtons()),
+              (V{"150", "150", "150", "100", "100", "100", "100", "100"}));
+    // A player at global level 1 sees the late boosters locked (opacity 150).
+    std::vector<int> opacity;
+    for (SC9Sprite* b : shop->boosterButtons()) opacity.push_back(b->getOpacity());
+    EXPECT_EQ(opacity, (std::vector<int>{255, 255, 255, 150, 150, 150, 150, 150}));
 }
 
 TEST_F(ShopScreenTest, ConfirmedPackIsCreditedOnceByItsProductAndDeclinedNothing) {
@@ -116,6 +142,16 @@ TEST_F(ShopScreenTest, VideoRewardsPayOnceAndMembersGetDoubleDiamonds) {
     // A flag no request of this shop asked for is not paid again.
     runFor(2);
     EXPECT_EQ(getDiamond(), 5);
+}
+
+TEST_F(ShopScreenTest, AVideoWatchedForAnEarlierShopPaysNothing) {
+    store::setBool(keys::kWatchAdFreeDiamond, true);
+    store::setBool(keys::kWatchAdFreeCoin, true);
+    ShopScreen* shop = openFromHub(2);
+    ASSERT_NE(shop, nullptr);
+    runFor(2);
+    EXPECT_EQ(getDiamond(), 0);
+    EXPECT_EQ(getCoin(), 0);
 }
 
 TEST_F(ShopScreenTest, LevelSelectOpensTheShopAsItsChildOnTheBoostersTab) {
