@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "hub/hub_keys.h"
 
 // Stored keys of the shop and its offers.
@@ -22,4 +24,11 @@ constexpr const char* kDailyRewardDayNumber = "ShopDailyRewardDayNumber";
 namespace keys {
 // The lollipop factory's speed-up video.
 constexpr const char* kLollipopSpeedUpVideo = "LollipopSpeedUpMakingVideo";
+}  // namespace keys
+
+namespace keys {
+// True once the free first pack of a booster card (index 3 to 7) was taken.
+inline std::string boosterFreeCollect(int card) {
+    return "BoosterFreeCollect" + std::to_string(card);
+}
 }  // namespace keys

@@ -222,20 +222,57 @@ void ShopScreen::BoosterShopCreate() {
         boosterLabels_.push_back(text(page, "", 22, {200, 26}, at + Vec2(0, -15)));
         SC9Sprite* buy = greenButton(page, at + Vec2(0, -70), {170, 56}, std::to_string(b.price),
                                      kClosedTag + int(i));
-        createTPSprite(buy, "Shop_BoosterDiamond.png", {28, 28}, 1)->setScale(0.6f);
+        MSSprite* diamond = createTPSprite(buy, "Shop_BoosterDiamond.png", {28, 28}, 1);
+        diamond->setScale(0.6f);
+        diamond->setName("Diamond");
         boosterButtons_.push_back(buy);
     }
     refreshBoosterLabels();
 }
 
+namespace {
+
+constexpr int kFirstFreeCard = 3;
+constexpr int kFreeWaitingOpacity = 254;
+constexpr int kLockedOpacity = 253;
+
+bool freePackWaiting(int card) {
+    return card >= kFirstFreeCard && !store::getBool(keys::boosterFreeCollect(card));
+}
+
+// The hub tour's hint that lets a booster card's buy button take the tap.
+int hintOfBooster(int id) {
+    switch (id) {
+        case kBoosterMagicDish:
+            return hint::kShopServeOne;
+        case kBoosterNoBurning:
+            return hint::kShopNoBurning;
+        case kBoosterDoubleCoins:
+            return hint::kShopDoubleCoins;
+        case kBoosterInstantCooking:
+            return hint::kShopInstantCooking;
+        case kBoosterServeAll:
+            return hint::kShopServeAll;
+        default:
+            return -1;
+    }
+}
+
+}  // namespace
+
 void ShopScreen::refreshBoosterLabels() {
     for (std::size_t i = 0; i < boosterLabels_.size(); ++i) {
         const int id = kBoosterCards[i].id;
-        const bool locked = getReachLevelGlobal() < getBoostUnlockLevel(id);
+        const bool below = getReachLevelGlobal() < getBoostUnlockLevel(id);
         boosterLabels_[i]->setString(
-            locked ? MultiLanguage("Unlock At") + " " + std::to_string(getBoostUnlockLevel(id))
-                   : MultiLanguage("You have") + " " + std::to_string(getBoosterCount(id)));
-        boosterButtons_[i]->setOpacity(locked ? 150 : 255);
+            below ? MultiLanguage("Unlock At") + " " + std::to_string(getBoostUnlockLevel(id))
+                  : MultiLanguage("You have") + " " + std::to_string(getBoosterCount(id)));
+        // The later boosters' first pack is free; it is locked until the booster unlocks.
+        const bool free = freePackWaiting(int(i));
+        boosterButtons_[i]->setOpacity(free ? (below ? kLockedOpacity : kFreeWaitingOpacity) : 255);
+        buttonCaption(boosterButtons_[i])
+            ->setString(free ? MultiLanguage("Free") : std::to_string(kBoosterCards[i].price));
+        if (Node* icon = boosterButtons_[i]->getChildByName("Diamond")) icon->setVisible(!free);
     }
 }
 
@@ -511,10 +548,22 @@ void ShopScreen::tapBoosters() {
 void ShopScreen::buyBooster(int card) {
     const BoosterCard& b = kBoosterCards[card];
     SC9Sprite* button = boosterButtons_[card];
-    if (button->getOpacity() != 255) return;  // locked
+    if (button->getOpacity() == kLockedOpacity) return;
+    if (isHintAvailable) {
+        // The hub tour lets only its own booster's button take the tap.
+        if (HintIdentity != hintOfBooster(b.id)) return;
+        if (auto* hub = dynamic_cast<UI_TopPanel*>(getParent())) hub->HintCallback(b.id);
+    }
     TapEffect(button);
     ButtonSound();
-    layer_->runAction(DelayTime::create(0.5f));
+    layer_->runAction(DelayTime::create(0.4f));
+    if (freePackWaiting(card)) {
+        store::setBool(keys::boosterFreeCollect(card), true);
+        addBooster(b.id, b.pack);
+        store::flush();
+        refreshBoosterLabels();
+        return;
+    }
     if (getDiamond() < b.price) {
         if (Node* offer = ShortOnDiamond::create()) addChild(offer, 10000);
         return;

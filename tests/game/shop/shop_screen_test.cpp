@@ -1,6 +1,8 @@
 #include "shop/shop_screen.h"
 
 #include "bridge/demo_class.h"
+#include "core/hint_ids.h"
+#include "core/progress.h"
 #include "core/store_keys.h"
 #include "core/style.h"
 #include "core/timer_slots.h"
@@ -61,12 +63,44 @@ TEST_F(ShopScreenTest, PagesShowTheirTablesWithStorePricesWhereReported) {
     EXPECT_EQ(captions(shop->packButtons()),
               (V{"$ 0.99", "$ 1.99", "$ 2.99", "$ 12.99", "4,49 EUR", "$ 24.99", "$ 99.99"}));
     EXPECT_EQ(captions(shop->membershipButtons()), (V{"INR 70", "9,99 EUR", "INR 1649.99"}));
+    // The later boosters' first pack is free, locked below their unlock level.
     EXPECT_EQ(captions(shop->boosterButtons()),
-              (V{"150", "150", "150", "100", "100", "100", "100", "100"}));
-    // A player at global level 1 sees the late boosters locked (opacity 150).
+              (V{"150", "150", "150", "Free", "Free", "Free", "Free", "Free"}));
     std::vector<int> opacity;
     for (SC9Sprite* b : shop->boosterButtons()) opacity.push_back(b->getOpacity());
-    EXPECT_EQ(opacity, (std::vector<int>{255, 255, 255, 150, 150, 150, 150, 150}));
+    EXPECT_EQ(opacity, (std::vector<int>{255, 255, 255, 253, 253, 253, 253, 253}));
+}
+
+TEST_F(ShopScreenTest, FreeFirstPackIsTakenOnceThenSoldForDiamonds) {
+    unlockUpTo(2);
+    setReachLevel(2, 30);
+    INCDiamond(100, false);
+    ShopScreen* shop = openFromHub(1);
+    ASSERT_NE(shop, nullptr);
+    SC9Sprite* noBurn = shop->boosterButtons()[4];
+    EXPECT_EQ(noBurn->getOpacity(), 254);
+    ASSERT_TRUE(tap(noBurn));
+    EXPECT_EQ(getBoosterCount(kBoosterNoBurning), 3);
+    EXPECT_EQ(getDiamond(), 100);
+    EXPECT_EQ(buttonCaption(noBurn)->getString(), "100");
+    runFor(0.5f);
+    ASSERT_TRUE(tap(noBurn));
+    EXPECT_EQ(getBoosterCount(kBoosterNoBurning), 6);
+    EXPECT_EQ(getDiamond(), 0);
+}
+
+TEST_F(ShopScreenTest, DuringTheHubTourOnlyTheHintedBoosterTakesTheTap) {
+    unlockUpTo(2);
+    setReachLevel(2, 30);
+    ShopScreen* shop = openFromHub(1);
+    ASSERT_NE(shop, nullptr);
+    isHintAvailable = true;
+    HintIdentity = hint::kShopNoBurning;
+    ASSERT_TRUE(tap(shop->boosterButtons()[3]));  // instant cooking: not hinted
+    EXPECT_EQ(getBoosterCount(kBoosterInstantCooking), 0);
+    ASSERT_TRUE(tap(shop->boosterButtons()[4]));
+    EXPECT_EQ(getBoosterCount(kBoosterNoBurning), 3);
+    isHintAvailable = false;
 }
 
 TEST_F(ShopScreenTest, ConfirmedPackIsCreditedOnceByItsProductAndDeclinedNothing) {
