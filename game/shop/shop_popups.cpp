@@ -55,7 +55,13 @@ bool SubscriptionPopup::init() {
     for (int i = 0; i < 5; ++i)
         say(layer_, std::to_string(i + 1) + ". " + MultiLanguage(benefits[i]), 28, {600, 32},
             {568, 430 - 40.0f * i});
-    week_ = addTextButton(layer_, "Sc9Pop_GreenBTN.png", {300, 70}, {568, 160}, "Start Free Trial",
+    // The store's weekly price where it reported one, else the built-in text.
+    say(layer_,
+        MultiLanguage("3 Days free trial") + ", " +
+            shop::storePrice(bridge::kMembershipIds[0], "INR 70") + " " +
+            MultiLanguage("per week. Cancel anytime."),
+        26, {600, 60}, {568, 205});
+    week_ = addTextButton(layer_, "Sc9Pop_GreenBTN.png", {300, 70}, {568, 135}, "Start Free Trial",
                           30, kGreenOutline);
     close_ = createCloseButton(layer_, {930, 505}, 2);
     enter(layer_, dim_, shell.panel);
