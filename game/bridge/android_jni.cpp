@@ -170,13 +170,8 @@ void AndroidJNI_InAppPurchased(const HostText& text) {
     // A bought product is written and committed here, on the host's thread
     // (the store locks): the game may be paused behind the store screen and
     // killed before its next frame, and the goods must not be lost then.
-    if (bridge::isKnownPurchaseText(*text)) {
-        if (*text == bridge::kFullUnlockText) {
-            for (const char* suffix : {"d250", "d800", "d1500", "d15000", "d5000"}) {
-                store()->setBoolForKey(bridge::purchaseFlag(suffix), true);
-            }
-            store()->setBoolForKey(bridge::kRemoveAdsFlag, true);
-        }
+    // The catch-all unlock text names no product: it credits nothing.
+    if (bridge::isKnownPurchaseText(*text) && *text != bridge::kFullUnlockText) {
         store()->setBoolForKey(*text, true);
         store()->flush();
     }
@@ -226,11 +221,10 @@ void AndroidJNI_IsSubscription(bool active) {
         bool given = store()->getBoolForKey(keys::kSubscriptionRewardAdd);
         engine::log("IsSubscriptionActive==%d", active ? 1 : 0);
         engine::log("SubscriptionRewardAdd==%d", given ? 1 : 0);
-        if (!active) {
-            setFlag(keys::kSubscriptionRewardAdd, false);
-            return;
-        }
-        if (!given) SubscriptionRewardAdd();
+        // The day's reward stays given when the membership lapses: inactive,
+        // then active again on the same date pays once. The daily reset on a
+        // new date clears the mark.
+        if (active && !given) SubscriptionRewardAdd();
     });
 }
 

@@ -9,6 +9,7 @@
 #include "online/cloud_account.h"
 #include "popups/popups_registry.h"
 #include "results/results_registry.h"
+#include "shop/shop_registry.h"
 #include "trucks/built_trucks.h"
 #include "worldmap/map_hooks.h"
 #include "worldmap/world_popup.h"
@@ -72,4 +73,5 @@ void registerGameContent() {
     registerExistingPopups();
     registerOnlineContent();
     registerRewardPopups();
+    registerShopContent();
 }

@@ -177,14 +177,19 @@ std::optional<Json> readJsonFile(const std::string& path, std::string& error) {
 }  // namespace
 
 SandboxHost::SandboxHost() {
-    // Prices the way a store reports them: localised texts.
+    // Prices the way a store reports them: localised texts, in euros, so a
+    // screen showing its built-in dollar texts is told apart from one that
+    // shows the store's.
+    auto euros = [](int cents) {
+        return std::to_string(cents / 100) + "," + (cents % 100 < 10 ? "0" : "") +
+               std::to_string(cents % 100) + " \u20ac";
+    };
     int cents = 99;
     for (const char* suffix : kProductSuffixes) {
-        products_.emplace_back(productId(suffix), "$" + std::to_string(cents / 100) + "." +
-                                                      std::to_string(cents % 100));
+        products_.emplace_back(productId(suffix), euros(cents));
         cents += 100;
     }
-    for (const auto& id : kMembershipIds) products_.emplace_back(id, "$4.99");
+    for (const auto& id : kMembershipIds) products_.emplace_back(id, euros(499));
 }
 
 SandboxHost::~SandboxHost() = default;

@@ -39,6 +39,11 @@ if(TARGET foodtruck)
     add_script_test(road_new_player road_new_player.txt 0 "" --seed 1 --clock 1767225600)
     add_script_test(road_noodles road_noodles.txt 0 "" --seed 1 --clock 1767225600)
     add_script_test(world_maps world_maps.txt 0 "" --seed 1 --clock 1767225600)
+    # The heart shop, the lollipop popup and the offer from the hub bar.
+    add_script_test(shop_popups shop_popups.txt 0 "" --seed 1 --clock 1767225600)
+    # Every page of the shop from the hub bar, and a diamond pack bought once.
+    add_script_test(shop_pages shop_pages.txt 0 "" --seed 1 --clock 1767225600
+      OUTPUT "HGameDiamond=270\nYEScom.tindalworks.lanternvalesupperhousedeluxe.d250=false\n.*HGameDiamond=270")
     # Two devices of one account, then a third: one process each, one cloud file.
     set(devices ${SCRIPT_DIR}/cloud_device_a.txt ${SCRIPT_DIR}/cloud_device_b.txt
                 ${SCRIPT_DIR}/cloud_device_a_again.txt)

@@ -63,10 +63,8 @@ TEST_F(BridgeTest, OnlyReportsOfKnownProductsSetFlags) {
     const std::vector<Case> cases = {
         {purchaseFlag("d40000"), {purchaseFlag("d40000")}, ""},
         {"NOcom.abc.game.ads", {"NOcom.abc.game.ads"}, ""},
-        {"com.abc.yourappname",
-         {purchaseFlag("d250"), purchaseFlag("d800"), purchaseFlag("d1500"), purchaseFlag("d15000"),
-          purchaseFlag("d5000"), "NOcom.abc.game.ads", "com.abc.yourappname"},
-         ""},
+        // The catch-all unlock text names no product and credits nothing.
+        {"com.abc.yourappname", {}, ""},
         {"HGameDiamond", {}, ""},
         {"YEScom.other.app.d250", {}, ""},
         {"", {}, ""},
@@ -140,10 +138,15 @@ TEST_F(BridgeTest, MembershipReportsFollowTheHost) {
     step(1);
     EXPECT_TRUE(IsSubscriptionActive);
     EXPECT_TRUE(store()->getBoolForKey("SubscriptionRewardAdd"));
+    const int diamonds = store()->getIntegerForKey("HGameDiamond");
     AndroidJNI_IsSubscription(false);
     step(1);
     EXPECT_FALSE(IsSubscriptionActive);
-    EXPECT_FALSE(store()->getBoolForKey("SubscriptionRewardAdd"));
+    // Inactive, then active again on the same date: the day's reward is paid once.
+    AndroidJNI_IsSubscription(true);
+    step(1);
+    EXPECT_TRUE(IsSubscriptionActive);
+    EXPECT_EQ(store()->getIntegerForKey("HGameDiamond"), diamonds);
 }
 
 TEST_F(BridgeTest, MembershipBoughtInTheSandboxStoreIsReportedActive) {
