@@ -21,8 +21,12 @@ The data file (one per truck, beside the truck), '#' starts a comment:
     shape GLOBAL TIER CUSTOMERS ONE TWO THREE GOAL DISHES [OPTION...]
         CUSTOMERS orders are written: ONE of one dish, TWO of two, THREE of
         three; every dish of DISHES (comma separated) at least once.
-        come=N      only the first N customers come (the goal counts them);
-                    default: all of them
+        come=N      N customers come (the goal counts them); fewer than the
+                    script: lists past N are never reached; more: the
+                    script starts again from its first list. Default: all
+        time=S      a time row: customers keep coming for S seconds, the
+                    script repeating (no come=, and no customer count to
+                    check a target against)
         target=N    the level's dish target: the customers who come must
                     carry at least N dishes
     apart A B                   no customer ordering A is followed by one
@@ -105,19 +109,29 @@ def parse_shape(fields, where):
     shape["dishes"] = [parse_int(d, "a dish", where) for d in fields[7].split(",")]
     shape["come"] = shape["customers"]
     shape["target"] = None
+    shape["time"] = None
     shape["where"] = where
     for option in fields[8:]:
         name, _, value = option.partition("=")
-        if name not in ("come", "target") or not value:
-            raise DataError("%s: unknown option %r (come=N or target=N)" % (where, option))
+        if name not in ("come", "target", "time") or not value:
+            raise DataError("%s: unknown option %r (come=N, target=N or time=S)"
+                            % (where, option))
         shape[name] = parse_int(value, name, where)
+        if name == "come":
+            shape["counted"] = True
     if shape["one"] + shape["two"] + shape["three"] != shape["customers"]:
         raise DataError("%s: %d + %d + %d customers by size is not the %d customers"
                         % (where, shape["one"], shape["two"], shape["three"],
                            shape["customers"]))
-    if not 0 < shape["come"] <= shape["customers"]:
-        raise DataError("%s: come=%d must be 1 to the %d customers scripted"
-                        % (where, shape["come"], shape["customers"]))
+    if shape["come"] < 1:
+        raise DataError("%s: come=%d: at least one customer must come" % (where, shape["come"]))
+    if shape["time"] is not None:
+        if shape["time"] < 1:
+            raise DataError("%s: time=%d must be a positive number of seconds"
+                            % (where, shape["time"]))
+        if shape.get("counted") or shape["target"] is not None:
+            raise DataError("%s: a time row has no customer count (no come= or target=)"
+                            % where)
     return shape
 
 
@@ -183,7 +197,8 @@ def faults(truck, shape, order):
         for a, b in truck["apart"]:
             if a in order[c - 1] and b in order[c]:
                 out.append("customer %d orders %d right after one ordering %d" % (c + 1, b, a))
-    carried = sum(len(o) for o in order[:shape["come"]])
+    # the customers who come, the script starting again when it runs out
+    carried = sum(len(order[c % len(order)]) for c in range(shape["come"]))
     if shape["target"] is not None and carried < shape["target"]:
         out.append("the %d customers who come carry %d dishes, under the target %d"
                    % (shape["come"], carried, shape["target"]))
