@@ -15,6 +15,8 @@ The data file (one per truck, beside the truck), '#' starts a comment:
 
     seed N
     price RECIPE COINS          coin rows lean on the dearer dishes
+    lean N                      how hard: a dish is drawn with weight price^N
+                                on coin rows (default 2)
     unlock RECIPE GLOBAL-LEVEL  nothing is ordered before it unlocks
     taught RECIPE               ordered alone, first, on tier 1 of its unlock
                                 level (several on one level: in this order)
@@ -68,7 +70,7 @@ def load(path):
             lines = f.read().split("\n")
     except OSError as e:
         raise DataError("%s: cannot read it (%s)" % (path, e.strerror)) from None
-    truck = {"seed": None, "prices": {}, "unlock": {}, "taught": [], "shapes": [],
+    truck = {"seed": None, "lean": 2, "prices": {}, "unlock": {}, "taught": [], "shapes": [],
              "apart": [], "given": {}}
     for number, raw in enumerate(lines, 1):
         where = "%s:%d" % (path, number)
@@ -78,6 +80,8 @@ def load(path):
         word, *rest = line.split()
         if word == "seed" and len(rest) == 1:
             truck["seed"] = parse_int(rest[0], "the seed", where)
+        elif word == "lean" and len(rest) == 1:
+            truck["lean"] = parse_int(rest[0], "the lean", where)
         elif word == "price" and len(rest) == 2:
             truck["prices"][parse_int(rest[0], "the recipe", where)] = parse_int(
                 rest[1], "the price", where)
@@ -184,7 +188,7 @@ def draw_row(rng, truck, shape):
         c, k = slots.pop()
         order[c][k] = recipe
     # coin rows lean on the dearer dishes
-    weights = [truck["prices"][r] ** 2 if shape["goal"] == 1 else 1 for r in dishes]
+    weights = [truck["prices"][r] ** truck["lean"] if shape["goal"] == 1 else 1 for r in dishes]
     for c, k in slots:
         order[c][k] = rng.choices(dishes, weights)[0]
     return order

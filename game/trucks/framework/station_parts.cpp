@@ -1,5 +1,7 @@
 #include "trucks/framework/station_parts.h"
 
+#include <algorithm>
+
 #include "trucks/framework/truck_layer.h"
 
 Station dishRow(TruckLayer* layer, std::vector<MSSprite*> dishes, int item, bool throwable,
@@ -20,4 +22,16 @@ Station toppingRow(MSSprite* storage, std::vector<MSSprite*> dishes, const Toppi
     s.topping = &rule;
     s.part = rule.part;
     return s;
+}
+
+std::vector<int> ruleItems(const Station& dishes, const RecipeRule& rule) {
+    std::vector<int> items;
+    for (int tag : rule.need) {
+        int item = -1;
+        for (const auto& [part, id] : dishes.partItems)
+            if (part == tag) item = id;
+        items.push_back(item);
+    }
+    std::sort(items.begin(), items.end());
+    return items;
 }

@@ -14,5 +14,8 @@ class TruckLayer;
 Station dishRow(TruckLayer* layer, std::vector<MSSprite*> dishes, int item, bool throwable,
                 const char* pickUpSound, const std::vector<RecipeRule>& rules,
                 const std::vector<std::pair<int, int>>& partItems = {});
+// The items a recipe rule's needed parts are, by the row's part-item map, in
+// ascending order; a part the map does not name counts as item -1.
+std::vector<int> ruleItems(const Station& dishes, const RecipeRule& rule);
 // A topping storage that puts its rule's part on the first dish that takes it.
 Station toppingRow(MSSprite* storage, std::vector<MSSprite*> dishes, const ToppingRule& rule);
