@@ -80,6 +80,13 @@ class Rules(unittest.TestCase):
         self.assertEqual(code, 1)
         self.assertRegex(err, "the 7 customers who come carry (9|10) dishes, under the target 11")
 
+    def test_lean_sets_how_hard_coin_rows_lean_on_dear_dishes(self):
+        # 8 coins against 5, to the power 20: the cheap dish comes only
+        # because every dish of the set comes once.
+        code, out, err, _ = run(HEAD + "lean 20\nshape 2 1 20 20 0 0 1 501,502\n")
+        self.assertEqual(code, 0, err)
+        self.assertEqual(sum(c == [501] for c in rows(out)[(2, 1)]), 1)
+
     def test_time_rows_keep_their_script(self):
         code, out, err, _ = run(HEAD + "shape 2 2 4 2 2 0 1 501,502 time=75\n")
         self.assertEqual(code, 0, err)

@@ -209,6 +209,15 @@ def faults(truck, shape, order):
     return out
 
 
+def draw_until_sound(rng, truck, shape):
+    order = draw_row(rng, truck, shape)
+    tries = 1
+    while faults(truck, shape, order) and tries < REDRAWS:
+        order = draw_row(rng, truck, shape)
+        tries += 1
+    return order
+
+
 def text_of(order):
     return "; ".join("+".join(str(r) for r in customer) for customer in order)
 
@@ -221,11 +230,7 @@ def generate(path):
     out = ["// Written by tools/ordergen/ordergen.py " + named + "; do not edit by hand.",
            "// global level, tier, customers in arrival order (dishes joined by '+')"]
     for shape in truck["shapes"]:
-        order = draw_row(rng, truck, shape)
-        tries = 1
-        while faults(truck, shape, order) and tries < REDRAWS:
-            order = draw_row(rng, truck, shape)
-            tries += 1
+        order = draw_until_sound(rng, truck, shape)
         key = (shape["level"], shape["tier"])
         if key in truck["given"]:
             text, where = truck["given"][key]
