@@ -335,9 +335,6 @@ void T3_Sushi::showCrabInUsePlate(MSSprite* slot) { panPlating.tap(slot); }
 void T3_Sushi::setUpSoup() {
     if (!owned(3, 505)) return;
     soupPot = stationSprite(playArea, "T3_SoupPot0.png", Vec2(508, 63), baseZ + 3, 0, 13);
-    MSSprite* swing = layerOn(soupPot, "T3_SoupPot2.png", 1);
-    swing->runAction(
-        RepeatForever::create(Sequence::create(RotateTo::create(1, -30), RotateTo::create(1, 0))));
     const std::array<Vec2, 4> pos{Vec2(), Vec2(499, 178), Vec2(505, 253), Vec2(512, 323)};
     const std::array<float, 4> scale{0, 1.0f, 0.9f, 0.8f};
     for (int k = 1; k <= 3; ++k) {
