@@ -14,6 +14,7 @@
 #include "core/level_numbers.h"
 #include "core/progress.h"
 #include "core/sprite_sheets.h"
+#include "core/store.h"
 #include "core/truck_dispatch.h"
 #include "core/truck_registry.h"
 #include "core/truck_resources.h"
@@ -95,6 +96,17 @@ protected:
         return results;
     }
 
+    std::vector<int> lessons;  // the hint activity of each tutorial the kitchen has
+
+    // How many of the kitchen's tutorials have run (each marks its key).
+    int lessonsSeen() const {
+        int n = 0;
+        for (int activity : lessons)
+            n += store::getInt("Level" + std::to_string(GetParam().number) + "Hint" +
+                               std::to_string(activity)) > 0;
+        return n;
+    }
+
     std::vector<bot::LevelResult> playAll(Pass pass) {
         freshInstall();
         const int truck = GetParam().number;
@@ -123,6 +135,8 @@ protected:
                 auto* kitchen = dynamic_cast<TruckLayer*>(scene()->getChildren().at(0));
                 EXPECT_NE(kitchen, nullptr);
                 if (!kitchen) return results;
+                lessons.clear();
+                for (const TutorialScript& t : kitchen->tutorials()) lessons.push_back(t.recipe);
                 const std::string where =
                     "level " + std::to_string(local) + " tier " + std::to_string(tier);
                 runFor(1);
@@ -155,7 +169,9 @@ TEST_P(TruckBot, WinsEveryLevelFromAFreshInstall) {
     EXPECT_EQ(results.size(), std::size_t(3 * getTruckLevels(GetParam().number)));
     int tutorials = 0;
     for (const auto& r : results) tutorials += r.hadTutorial;
+    // Every lesson of the truck is seen on the way.
     EXPECT_GT(tutorials, 0);
+    EXPECT_EQ(lessonsSeen(), int(lessons.size()));
 }
 
 TEST_P(TruckBot, WinsEveryLevelWithFullUpgrades) { run(Pass::FullUpgrades); }
