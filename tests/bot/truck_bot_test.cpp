@@ -1,6 +1,8 @@
 // The level bot: from a fresh install it plays every level and tier of a
 // truck in the order a player unlocks them, then again with every kitchen
-// item at its top level, then with the two cooking boosters switched on.
+// item at its top level, then with the three start boosters a player can
+// choose switched on (instant cooking, no burning, double coins): instant
+// cooking serves each customer on arrival and so earns few combo coins.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -128,6 +130,7 @@ protected:
                 if (pass == Pass::CookingBoosters) {
                     GLV::getInstance()->enableBooster(kBoosterInstantCooking);
                     GLV::getInstance()->enableBooster(kBoosterNoBurning);
+                    GLV::getInstance()->enableBooster(kBoosterDoubleCoins);
                 }
                 CMNSetLevelTarget(level, tier);
                 GLV::getInstance()->setFailReason(-1);
