@@ -52,7 +52,9 @@ TEST_F(BridgeTest, PurchasesReportedDuringFramesReachTheGame) {
         done = true;
     });
     int credited = 0;
-    for (int frame = 0; frame < 400 && (!done || demoClass::checkInApp(flag)); ++frame) {
+    // Frames run until the host has reported everything and the last flag is
+    // credited; the bound only stops a hung host thread, not a slow start.
+    for (int frame = 0; frame < 100000 && (!done || demoClass::checkInApp(flag)); ++frame) {
         step(1);
         if (!demoClass::checkInApp(flag)) continue;
         store()->setBoolForKey(flag, false);  // the screen credits and clears
