@@ -646,7 +646,7 @@ void AndroidJNI_LBDataUpdateFailCB() {
 // --- Downloads and expansion files ---------------------------------------------------
 
 int AndroidJNI_getDownloadPercentage(const HostText& percent) {
-    int n = leadingNumber(percent);
+    const int n = bridge::parsePercent(percent ? *percent : std::string());
     onGameThread([n] { DW_Percentage = n; });
     return n;
 }
@@ -656,16 +656,14 @@ void AndroidJNI_downloadFIleSuccess(const HostText& fileName) {
         engine::log("Download report without a file name ignored");
         return;
     }
-    onGameThread([name = *fileName] {
-        if (!bridge::isSafeArchiveName(name)) {
-            engine::log("Download report refused: \"%s\" is outside the writable path",
-                        name.c_str());
+    onGameThread([name = capped(*fileName)] {
+        const int world = bridge::packWorldOf(name);
+        if (world == 0) {
+            engine::log("Download report refused: a %zu-byte name that is no world's pack",
+                        name.size());
             return;
         }
-        engine::log("%s ==> Downloaded", name.c_str());
-        engine::log("FileName %s", name.c_str());
-        setFlag(name, true);
-        setFlag(keys::kFileDownloadSuccess, true);
+        if (!bridge::installPack(world)) bridge::failDownload();
     });
 }
 
@@ -674,11 +672,7 @@ void AndroidJNI_DownloadFinishCallback() {
 }
 
 void AndroidJNI_downLoadCancelCallback() {
-    onGameThread([] {
-        isDownloadCancel = true;
-        isDownloadStart = false;
-        setFlag(keys::kFileDownloadSuccess, true);
-    });
+    onGameThread([] { bridge::cancelDownload(); });
 }
 
 void AndroidJNI_getMountFilePath(const HostText& folder) {

@@ -479,7 +479,7 @@ void SandboxHost::tick(float) {
                                            [&](const auto& a) { return a.first > frame_; });
         for (auto it = split; it != answers_.end(); ++it) due.push_back(std::move(it->second));
         answers_.erase(split, answers_.end());
-        if (downloading_) advanceDownload();
+        if (downloading_ && !downloadStalled_) advanceDownload();
     }
     for (auto& answer : due) answer();
 }
@@ -509,8 +509,8 @@ void SandboxHost::advanceDownload() {
     }
 }
 
-// Copies the archive (and its unpacked folder, when the packs folder has one
-// named like the archive without ".zip") into the writable path.
+// Copies the archive into the writable path, as a phone's download manager
+// does; the game unpacks it when the host reports the file.
 bool SandboxHost::deliverPack(const std::string& name) {
     std::string source = packsFolder_.empty() ? "" : engine::safeJoin(packsFolder_, name);
     std::string target = packTargetPath(name);
@@ -528,17 +528,6 @@ bool SandboxHost::deliverPack(const std::string& name) {
     if (ec) {
         engine::log("Sandbox host: cannot copy pack %s: %s", name.c_str(), ec.message().c_str());
         return false;
-    }
-    std::string stem =
-        name.size() > 4 && name.ends_with(".zip") ? name.substr(0, name.size() - 4) : "";
-    std::string unpacked = stem.empty() ? "" : engine::safeJoin(packsFolder_, stem);
-    if (!unpacked.empty() && fs::is_directory(unpacked, ec)) {
-        for (const auto& entry : fs::directory_iterator(unpacked, ec)) {
-            if (!entry.is_regular_file()) continue;
-            const std::string file = packTargetPath(entry.path().filename().string());
-            if (file.empty()) continue;
-            fs::copy_file(entry.path(), file, fs::copy_options::overwrite_existing, ec);
-        }
     }
     return true;
 }
@@ -623,6 +612,11 @@ void SandboxHost::setPacksFolder(const std::string& folder) {
 void SandboxHost::setDownloadFrames(int frames) {
     std::lock_guard<std::mutex> lock(mutex_);
     downloadFrames_ = std::clamp(frames, 1, kMaxDelayFrames);
+}
+
+void SandboxHost::setDownloadStalled(bool stalled) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    downloadStalled_ = stalled;
 }
 
 void SandboxHost::cancelDownload() {
@@ -821,6 +815,8 @@ bool SandboxHost::command(const std::string& line, std::string& error) {
         setDownloadFrames(value);
     else if (verb == "download" && n == 2 && w[1] == "cancel")
         cancelDownload();
+    else if (verb == "download" && n == 2 && (w[1] == "stall" || w[1] == "resume"))
+        setDownloadStalled(w[1] == "stall");
     else if (verb == "frames" && n == 2 && number(w[1], value))
         setResponseFrames(value);
     else if (verb == "missing" && n == 2)

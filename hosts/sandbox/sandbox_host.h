@@ -35,6 +35,7 @@ namespace bridge {
 //   quantity <n>                        the "InAppQuantity" a confirmed purchase writes
 //   packs <folder>                      where world-pack archives come from
 //   download frames <n> | download cancel
+//   download stall | download resume     the host goes silent (no progress)
 //   frames <n>                          answer delay in frames (at least 1)
 //   missing <Class.method> | restore <Class.method>
 //   config <file.json> | records <file.json>
@@ -104,6 +105,7 @@ public:
     void setPacksFolder(const std::string& folder);
     void setDownloadFrames(int frames);
     void cancelDownload();
+    void setDownloadStalled(bool stalled);
     void setResponseFrames(int frames);
     void setStateFile(const std::string& path);  // loads the pending purchases kept there
     // "Class.method": the host lacks it until restored.
@@ -182,6 +184,7 @@ private:
     std::string packsFolder_;
     int downloadFrames_ = 30;
     bool downloading_ = false;
+    bool downloadStalled_ = false;
     Download download_;
 
     bool listening_ = false;
