@@ -306,6 +306,8 @@ void AndroidJNI_SignInSuccessfully() {
         isSignIn = true;
         isSignIn_OutCalled = true;
         isDataSyncFirstTime = true;
+        // The host's account is the Google one: the sign-in popup may close.
+        isGoogleSignInDone = true;
     });
 }
 
@@ -314,6 +316,7 @@ void AndroidJNI_SignOutSuccessfully() {
         engine::log("SignOut");
         isSignIn = false;
         isSignIn_OutCalled = true;
+        isGoogleSignInDone = false;
         UserID.clear();
         if (bridge::accountHooks().signedOut) bridge::accountHooks().signedOut();
     });

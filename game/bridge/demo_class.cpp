@@ -131,6 +131,10 @@ void demoClass::signOut() {
     callHost(kAppActivity, "signout", "()V");
 }
 
+void demoClass::GoogleSignIN() { signIn(); }
+
+void demoClass::GoogleSignOUT() { signOut(); }
+
 bool demoClass::CheckInternetConnection() { return internetConnected(); }
 
 void demoClass::ShowInternetMsg() {

@@ -43,7 +43,8 @@ std::string worldMarkKey(int world) {
 
 int packWorldOf(const std::string& fileName) {
     for (std::size_t i = 0; i < WorldSequence.size(); ++i)
-        if (isDownloadable(i) && fileName == packFileName(WorldSequence[i])) return WorldSequence[i];
+        if (isDownloadable(i) && fileName == packFileName(WorldSequence[i]))
+            return WorldSequence[i];
     return 0;
 }
 

@@ -8,6 +8,7 @@
 #include "hub/popup_dispatcher.h"
 #include "online/data_save.h"
 #include "online/delete_cnfrm.h"
+#include "online/login_helper.h"
 #include "online/sync_progress.h"
 #include "results/result_hooks.h"
 
@@ -17,8 +18,8 @@ constexpr int kAlertZ = 100;
 
 namespace cloudAccount {
 
-void SignIn() { demoClass::signIn(); }
-void SignOut() { demoClass::signOut(); }
+void SignIn() { LoginHelper::getInstance()->Login(); }
+void SignOut() { signOutFromButton(); }
 bool isSignedIn() { return isSignIn; }
 void SaveOnSettingsOpen() { DataSave::SaveGlobalData(); }
 
