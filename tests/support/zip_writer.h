@@ -23,9 +23,7 @@ public:
         entries_.push_back(std::move(e));
         return *this;
     }
-    ZipWriter& file(const std::string& name, const std::string& data) {
-        return add({name, data});
-    }
+    ZipWriter& file(const std::string& name, const std::string& data) { return add({name, data}); }
 
     std::string bytes() const {
         std::string out, central;
@@ -62,9 +60,7 @@ public:
         return out;
     }
 
-    void save(const std::string& path) const {
-        std::ofstream(path, std::ios::binary) << bytes();
-    }
+    void save(const std::string& path) const { std::ofstream(path, std::ios::binary) << bytes(); }
 
 private:
     static void u16(std::string& s, std::uint32_t v) {
