@@ -12,6 +12,7 @@
 #include "bridge/demo_class.h"
 #include "bridge/in_app_products.h"
 #include "bridge/record_hooks.h"
+#include "bridge/record_text.h"
 #include "bridge/system_ui.h"
 #include "bridge/world_packs.h"
 #include "core/globals.h"
@@ -51,14 +52,16 @@ int leadingNumber(const HostText& text) {
 const char* orEmpty(const HostText& t) { return t ? t->c_str() : ""; }
 
 // Texts other players wrote (names, chat lines, team names) reach labels:
-// each is cut to this many bytes before anything lays it out.
-constexpr std::size_t kMaxRecordTextBytes = 1024;
-
+// each is cut to bridge::kMaxRecordTextBytes and made valid UTF-8 first.
 std::string capped(const std::string& text) {
-    if (text.size() <= kMaxRecordTextBytes) return text;
-    engine::log("A %zu-byte text from the host is cut to %zu bytes", text.size(),
-                kMaxRecordTextBytes);
-    return std::string(engine::utf8::truncate(text, kMaxRecordTextBytes));
+    using bridge::kMaxRecordTextBytes;
+    if (text.size() > kMaxRecordTextBytes)
+        engine::log("A %zu-byte text from the host is cut to %zu bytes", text.size(),
+                    kMaxRecordTextBytes);
+    std::string clean = bridge::cleanRecordText(text);
+    if (text.size() <= kMaxRecordTextBytes && clean != text)
+        engine::log("A %zu-byte text from the host had malformed or control bytes", text.size());
+    return clean;
 }
 
 std::string capped(const HostText& text) { return text ? capped(*text) : std::string(); }

@@ -5,8 +5,9 @@
 
 // The cloud documents that mirror the settings store while the player is
 // signed in: their key lists, the writes and requests with their gates, the
-// host calls, and the merge of what the host delivers. Static operations
-// only; every merge runs on the game thread (the host's callbacks post it).
+// host calls, and the merge of what the host delivers; and the leaderboard
+// and team records (data_save_records.cpp). Static operations only; every
+// merge runs on the game thread (the host's callbacks post it).
 class DataSave {
 public:
     DataSave() = delete;
@@ -92,4 +93,35 @@ public:
     static void resetLocalProgress();
     // Drops the account and starts the game over at the splash.
     static void RestarGame();
+
+    // --- Leaderboard and team records ---------------------------------------
+    // The first ten user-record field names, "ID" to "AvtarFrame".
+    static std::vector<std::string> LBDataEntry();
+    // The signed-in player's first user record, from the login profile.
+    static void LBSaveUserFirstTime();
+    static void LBDataSaveOnServer(const std::string& id, const std::string& id2,
+                                   const std::vector<std::string>& names,
+                                   const std::vector<std::string>& values);
+    // Any player's known record; the change comes back through the listener.
+    static void LBUpdateUser(const std::string& user, const std::vector<std::string>& names,
+                             const std::vector<std::string>& values);
+    // The eight league fields as "0" on the own record that has none.
+    static void setDefaultTRMData();
+    // Signed in and past global level 10 only.
+    static void LBSetBothListener();
+    static void LBgetAllData();
+    static void LBgetAllTeam();
+    // A host write's result: a success advances the step that was awaited
+    // when that write was sent ("MapValueUpdate" then), never a later one.
+    static void LBDataUpdateSuccessCB();
+    static void LBDataUpdateFailCB();
+    static void LBUserUpdateSuccessCB();
+    static void LBUserUpdateFailCB();
 };
+
+// The Apple account's id and e-mail, kept in the settings store.
+std::string getAppleUserID();
+std::string getAppleEmailID();
+void setAppleUserID(const std::string& id);
+void setAppleUserEmailID(const std::string& email);
+void saveLBUserProfilePic(const std::string&);

@@ -34,4 +34,8 @@ constexpr const char* kProgressOwner = "CloudProgressOwner";
 // account id, "_" and the key.
 constexpr const char* kPeerPrefix = "Peer_";
 
+// The leaderboard records' own keys.
+constexpr const char* kAppleUserID = "AppleUserID";
+constexpr const char* kAppleUserEmail = "AppleUserEmail";
+
 }  // namespace keys

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "bridge/host_call.h"
+
+// Record writes to the host and the team step each belongs to. The host
+// answers each write once, in order; the answer advances the step that was
+// awaited ("MapValueUpdate") when the write was sent.
+namespace records {
+
+// Sends one write; false when the host lacks the method (no answer comes).
+bool sendWrite(const char* method, const char* signature, const bridge::HostArgs& args);
+// The step of the oldest write still awaiting its answer, taken off the
+// list; false when no write is awaited.
+bool takeAnsweredStep(std::string& step);
+// Forgets the writes still awaiting an answer (sign-out, tests).
+void forgetPendingWrites();
+
+}  // namespace records
