@@ -200,3 +200,73 @@ TEST_F(Records, HostileRecordsChangeNothingTheyShouldNot) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Records, TheSandboxKeepsRecordsInTheCloudFile) {
+    test_support::TempDir dir;
+    std::string error;
+    ASSERT_TRUE(sandbox->setCloudFile(dir.file("cloud.db"), error)) << error;
+    reachTeams();
+    signInAs("p.one");
+    DataSave::LBSetBothListener();
+    frames(8);
+    ASSERT_TRUE(LBUserDetailsNew.count("p.one"));
+
+    // Another device on the same file sees the record and its chat.
+    bridge::SandboxHost other;
+    ASSERT_TRUE(other.setCloudFile(dir.file("cloud.db"), error)) << error;
+    auto record = other.cloud().record("user", "p.one");
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->at("ReachLevel"), "11");
+    const std::string first = other.cloud().addChat("t1", "p.one", "hello");
+    const std::string second = other.cloud().addChat("t1", "p.two", "hi");
+    EXPECT_LT(first, second) << "chat keys sort in the order of writing";
+    const auto lines = sandbox->cloud().chat("t1");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1].text, "hi");
+}
+
+TEST_F(Records, InjectedAndHostileRecordsReachTheMapsHeld) {
+    reachTeams();
+    signInAs("p.one");
+    DataSave::LBSetBothListener();
+    frames(8);
+    std::string error;
+    ASSERT_TRUE(sandbox->command("record user p.two ReachLevel=abc TeamID=t1", error)) << error;
+    ASSERT_TRUE(sandbox->command("records hostile t1", error)) << error;
+    ASSERT_TRUE(sandbox->command("chat t1 p.two hello %s%n", error)) << error;
+    frames(3);
+    ASSERT_TRUE(LBUserDetailsNew.count("p.two"));
+    EXPECT_EQ(bridge::recordNumber(LBUserDetailsNew["p.two"], "ReachLevel", 0, 100000), 0);
+    ASSERT_TRUE(LBTeamDetailsNew.count("t1"));
+    const FieldRecord& team = LBTeamDetailsNew["t1"];
+    EXPECT_LE(team.at("Leader").size(), bridge::kMaxRecordTextBytes);
+    EXPECT_EQ(bridge::recordNumber(team, "Member", 0, int(kMaxTeamMembers)), 50);
+    EXPECT_EQ(getTeamMember(team), (std::vector<std::string>{"hostile.member.0"}));
+    EXPECT_EQ(getTeamRequests(team), (std::vector<std::string>{"%n", "../x"}));
+    const FieldRecord& hostile = LBUserDetailsNew["hostile.member.0"];
+    EXPECT_LE(hostile.at("DisplayName").size(), bridge::kMaxRecordTextBytes);
+    EXPECT_EQ(bridge::recordNumber(hostile, "ReachLevel", 0, 100000), 0);
+    // Other players' records start no write of the game's.
+    for (const auto& args : argsOf("LBUpdateUser")) EXPECT_EQ(args[0], "p.one");
+}
+
+TEST_F(Records, AFailedWriteAdvancesNoStep) {
+    reachTeams();
+    signInAs("p.one");
+    LBUserDetailsNew["p.one"] = {{"ID", "p.one"}};
+    std::string error;
+    ASSERT_TRUE(sandbox->command("records fail on", error)) << error;
+    demoClass::setMapUpdateCount("UpdateTeam1");
+    DataSave::LBUpdateUser("p.one", {"AvtarPic"}, {"2"});
+    frames(3);
+    EXPECT_EQ(demoClass::isMapUpdateCount("UpdateTeam1"), 0);
+    EXPECT_TRUE(engine::logContains("LBDataUpdateFailCB"));
+    ASSERT_TRUE(sandbox->command("records fail off", error)) << error;
+    DataSave::LBUpdateUser("p.one", {"AvtarPic"}, {"2"});
+    frames(3);
+    EXPECT_EQ(demoClass::isMapUpdateCount("UpdateTeam1"), 1);
+}
+
+}  // namespace
