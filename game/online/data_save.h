@@ -117,7 +117,29 @@ public:
     static void LBDataUpdateFailCB();
     static void LBUserUpdateSuccessCB();
     static void LBUserUpdateFailCB();
+
+    // --- Team operations (data_save_teams.cpp); signed in only, never waiting
+    // The 12 team fields in table order; values[0] is the creator's id.
+    static void LBCreateTeam(const std::vector<std::string>& values);
+    static void LBJoinTeam(const std::string& team, const std::string& user);
+    static void LBUpdateTeam(const std::string& team, const std::vector<std::string>& names,
+                             const std::vector<std::string>& values);
+    static void LBRemoveMemberFromTeam(const std::string& team, const std::string& user);
+    static void LBRemoveTeam(const std::string& team);
+    static void LBRemoveTeamRunTime(const std::string& team);
+    // Re-creates a team whose leader left under values[0] with these members.
+    static void LBCreateTeamRunTime(const std::vector<std::string>& values,
+                                    const std::vector<std::string>& members);
+
+    // --- Team chat senders (data_save_teams.cpp) --------------------------------
+    static void LBStartTeamChatListner(const std::string& team);
+    static void LBChatSendMsg(const std::string& team, const std::string& text,
+                              const std::string& sender);
+    static void LBCopyTeamChatDoc(const std::string& oldTeam, const std::string& newTeam);
 };
+
+// The team is known and has room: its "Member" count is below 50.
+bool IsFBTeamAvailable(const std::string& team);
 
 // The Apple account's id and e-mail, kept in the settings store.
 std::string getAppleUserID();

@@ -37,5 +37,7 @@ constexpr const char* kPeerPrefix = "Peer_";
 // The leaderboard records' own keys.
 constexpr const char* kAppleUserID = "AppleUserID";
 constexpr const char* kAppleUserEmail = "AppleUserEmail";
+constexpr const char* kTeamChatListner = "TeamChatListner";
+constexpr const char* kIsUserLeave = "isUserLeave";
 
 }  // namespace keys

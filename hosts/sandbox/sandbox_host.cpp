@@ -318,8 +318,22 @@ engine::HostValue SandboxHost::answerCall(const std::string& cls, const std::str
             if (echo) AndroidJNI_LBTeamRemoveDetails({id});
             AndroidJNI_LBDataUpdateSuccessCB();
         });
-    } else if (m == "LBRemoveMemberFromTeam" || m == "LBCopyTeamChatDoc" ||
-               m == "LBRemoveTeamChat" || m == "LBChatRemoveKey" || m == "LBChatUpdateKey") {
+    } else if (m == "LBRemoveMemberFromTeam") {
+        // The member's entry leaves the team record; the listeners see it.
+        RecordShape changed;
+        if (auto team = cloud_.record("team", text(0)); team && team->erase(text(1))) {
+            std::vector<std::string> names, values;
+            for (const auto& [k, v] : *team) names.push_back(k), values.push_back(v);
+            cloud_.putRecord("team", text(0), names, values, true);
+            changed.add(text(0), *team);
+        }
+        const bool echo = listening_ && !changed.ids.empty();
+        later([changed, echo] {
+            AndroidJNI_LBDataUpdateSuccessCB();
+            if (echo) AndroidJNI_LBTeamUpdateDetails(changed.ids, changed.names, changed.values);
+        });
+    } else if (m == "LBCopyTeamChatDoc" || m == "LBRemoveTeamChat" || m == "LBChatRemoveKey" ||
+               m == "LBChatUpdateKey") {
         if (m == "LBCopyTeamChatDoc") cloud_.copyChat(text(0), text(1));
         later([] { AndroidJNI_LBDataUpdateSuccessCB(); });
     } else if (m == "LBChatReadAllMsg") {
