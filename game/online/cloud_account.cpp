@@ -60,8 +60,10 @@ void registerOnlineContent() {
     recordsIn.setDefaultTRMData = [] { DataSave::setDefaultTRMData(); };
     recordsIn.LBDataUpdateSuccessCB = [] { DataSave::LBDataUpdateSuccessCB(); };
     recordsIn.LBDataUpdateFailCB = [] { DataSave::LBDataUpdateFailCB(); };
+    recordsIn.LBChatShort = [](const ChatLines& lines) { DataSave::LBChatShort(lines); };
     HubHooks& hub = hubHooks();
     hub.lbSetBothListener = [] { DataSave::LBSetBothListener(); };
+    hub.lbChatReadAllHeartReqest = [] { DataSave::LBChatReadAllHeartReqest(); };
     hub.getTruckDocName = [](int truck) { return DataSave::getTruckDocName(truck); };
     hub.getTruckData = [](int truck) { DataSave::getTruckData(truck); };
     hub.createSyncProgress = []() -> engine::Node* { return SyncProgress::create(); };

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/globals.h"
+
 // The cloud documents that mirror the settings store while the player is
 // signed in: their key lists, the writes and requests with their gates, the
 // host calls, and the merge of what the host delivers; and the leaderboard
@@ -136,7 +138,28 @@ public:
     static void LBChatSendMsg(const std::string& team, const std::string& text,
                               const std::string& sender);
     static void LBCopyTeamChatDoc(const std::string& oldTeam, const std::string& newTeam);
+    static void LBChatReadAllMsg(const std::string& team);
+    // A batch of new lines for the chat display (LBTChatTemp, IsChatUpdateInBox).
+    static void LBChatShort(ChatLines lines);
+    static void LBChatUpdateKey(const std::string& team, const std::string& entry,
+                                const std::vector<std::string>& names,
+                                const std::vector<std::string>& values);
+    // The host takes the team id and one array: the entry id, then the keys.
+    static void LBChatRemoveKey(const std::string& team, const std::string& entry,
+                                const std::vector<std::string>& names);
+    static void LBRemoveTeamChat(const std::string& team);
+    static void LBChatReadAllHeartReqest();
 };
+
+// The chat display's batch is waiting; the chat listener was started in this
+// process for the team named by "TeamChatListner".
+extern bool IsChatUpdateInBox;
+extern bool IsLBChatListner;
+
+// The team a heart-gift line ("Heart Sent(..){..}[team]") was sent from,
+// when it may be accepted: both brackets there, the team is the player's
+// own, and the sender is one of its members; else "" (logged).
+std::string heartGiftTeam(const std::string& sender, const std::string& text);
 
 // The team is known and has room: its "Member" count is below 50.
 bool IsFBTeamAvailable(const std::string& team);

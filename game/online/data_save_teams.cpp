@@ -1,13 +1,19 @@
+#include <algorithm>
+
 #include "bridge/host_call.h"
 #include "bridge/record_text.h"
 #include "core/globals.h"
 #include "core/lookups.h"
+#include "core/progress.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
 #include "online/data_save.h"
 #include "online/online_keys.h"
 #include "online/record_fields.h"
 #include "online/record_writes.h"
+
+bool IsChatUpdateInBox = false;
+bool IsLBChatListner = false;
 
 using bridge::HostArgs;
 using bridge::kAppActivity;
@@ -21,9 +27,6 @@ constexpr const char* kIdNamesValues =
 constexpr const char* kIdId = "(Ljava/lang/String;Ljava/lang/String;)V";
 constexpr const char* kId = "(Ljava/lang/String;)V";
 constexpr std::size_t kTeamFields = 12;
-
-// The chat listener asked for in this process, for the team last stored.
-bool IsLBChatListner = false;
 
 engine::SettingsStore* db() { return engine::SettingsStore::getInstance(); }
 
@@ -159,4 +162,78 @@ void DataSave::LBCopyTeamChatDoc(const std::string& oldTeam, const std::string& 
     if (LBTeamDetailsNew.count(oldTeam))
         LBChatSendMsg(oldTeam, "has become the new leader....", newTeam);
     records::sendWrite("LBCopyTeamChatDoc", kIdId, HostArgs().text(oldTeam).text(newTeam));
+}
+
+void DataSave::LBChatReadAllMsg(const std::string& team) {
+    if (!isAnyLogin()) return;
+    LBTChatDetailsNew.clear();
+    bridge::callHost(kAppActivity, "LBChatReadAllMsg", kId, HostArgs().text(team));
+    LBStartTeamChatListner(team);
+}
+
+void DataSave::LBChatShort(ChatLines lines) {
+    if (lines.empty()) return;
+    LBTChatTemp = std::move(lines);
+    IsChatUpdateInBox = true;
+    engine::log("LBChat LBChatMap===%zu", LBTChatTemp.size());
+    engine::log("LBChat LBTChatDetailsNew===%zu", LBTChatDetailsNew.size());
+}
+
+void DataSave::LBChatUpdateKey(const std::string& team, const std::string& entry,
+                               const std::vector<std::string>& names,
+                               const std::vector<std::string>& values) {
+    records::sendWrite("LBChatUpdateKey", kIdIdNamesValues,
+                       HostArgs().text(team).text(entry).texts(names).texts(values));
+}
+
+void DataSave::LBChatRemoveKey(const std::string& team, const std::string& entry,
+                               const std::vector<std::string>& names) {
+    std::vector<std::string> entryAndKeys = {entry};
+    entryAndKeys.insert(entryAndKeys.end(), names.begin(), names.end());
+    records::sendWrite("LBChatRemoveKey", "(Ljava/lang/String;[Ljava/lang/String;)V",
+                       HostArgs().text(team).texts(entryAndKeys));
+}
+
+void DataSave::LBRemoveTeamChat(const std::string& team) {
+    if (!isAnyLogin()) return;
+    std::vector<std::string> members;
+    if (auto it = LBTeamDetailsNew.find(team); it != LBTeamDetailsNew.end())
+        members = getTeamMember(it->second);
+    records::sendWrite("LBRemoveTeamChat", "(Ljava/lang/String;[Ljava/lang/String;)V",
+                       HostArgs().text(team).texts(members));
+}
+
+void DataSave::LBChatReadAllHeartReqest() {
+    if (!isAnyLogin() || getReachLevelGlobal() <= 10 || !LBUserDetailsNew.count(UserID)) return;
+    bridge::callHost(kAppActivity, "LBChatReadAllHeartReqest", kId, HostArgs().text(UserID));
+}
+
+std::string heartGiftTeam(const std::string& sender, const std::string& text) {
+    const std::size_t open = text.rfind('[');
+    const std::size_t close = text.rfind(']');
+    if (open == std::string::npos || close == std::string::npos || close < open) {
+        engine::log("A heart gift without its team brackets is refused");
+        return "";
+    }
+    const std::string team = text.substr(open + 1, close - open - 1);
+    auto own = LBUserDetailsNew.find(UserID);
+    const std::string ownTeam =
+        own == LBUserDetailsNew.end() || !own->second.count(enum_LBUserDetail[7])
+            ? ""
+            : own->second.at(enum_LBUserDetail[7]);
+    if (team.empty() || team == "0" || team != ownTeam) {
+        engine::log("A heart gift from another team is refused");
+        return "";
+    }
+    auto record = LBTeamDetailsNew.find(team);
+    if (record == LBTeamDetailsNew.end()) {
+        engine::log("A heart gift from an unknown team is refused");
+        return "";
+    }
+    const std::vector<std::string> members = getTeamMember(record->second);
+    if (std::find(members.begin(), members.end(), sender) == members.end()) {
+        engine::log("A heart gift from a player outside the team is refused");
+        return "";
+    }
+    return team;
 }

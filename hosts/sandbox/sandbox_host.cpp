@@ -335,6 +335,11 @@ engine::HostValue SandboxHost::answerCall(const std::string& cls, const std::str
     } else if (m == "LBCopyTeamChatDoc" || m == "LBRemoveTeamChat" || m == "LBChatRemoveKey" ||
                m == "LBChatUpdateKey") {
         if (m == "LBCopyTeamChatDoc") cloud_.copyChat(text(0), text(1));
+        if (m == "LBChatUpdateKey") {
+            const std::vector<std::string> keys = list(2), texts = list(3);
+            for (std::size_t i = 0; i < keys.size() && i < texts.size(); ++i)
+                cloud_.putChat(text(0), {keys[i], text(1), texts[i]});
+        }
         later([] { AndroidJNI_LBDataUpdateSuccessCB(); });
     } else if (m == "LBChatReadAllMsg") {
         RecordShape lines;

@@ -136,3 +136,53 @@ TEST_F(Teams, AvailabilityAndRefusedOperations) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Teams, TheChatListenerStartsOncePerTeamAndBatchesReachTheDisplay) {
+    ASSERT_EQ(step("CreateTeam", [] { DataSave::LBCreateTeam(teamValues("p.one", "One")); }), 2);
+    ASSERT_EQ(step("JoinTeam", [] { DataSave::LBJoinTeam("p.one", "p.two"); }), 3);
+    DataSave::LBChatSendMsg("p.one", "hello", "p.one");
+    DataSave::LBChatSendMsg("p.one", "again", "p.one");
+    EXPECT_EQ(asked("LBStartTeamChatListner"), 1u);
+    EXPECT_EQ(argsOf("LBChatSendMsg").back(),
+              (std::vector<std::string>{"p.one", "p.one", "[p.one]", "[again]"}));
+    DataSave::LBChatSendMsg("other", "hi", "p.one");
+    EXPECT_EQ(asked("LBStartTeamChatListner"), 2u);
+    EXPECT_EQ(engine::SettingsStore::getInstance()->getStringForKey("TeamChatListner"), "other");
+    frames(3);
+
+    IsChatUpdateInBox = false;
+    DataSave::LBChatReadAllMsg("p.one");
+    frames(3);
+    EXPECT_TRUE(IsChatUpdateInBox);
+    ASSERT_EQ(LBTChatTemp.size(), 3u);  // joined, hello, again in key order
+    EXPECT_EQ(LBTChatTemp.begin()->second.second, "joined the team....");
+    EXPECT_EQ(LBTChatTemp.rbegin()->second.second, "again");
+}
+
+TEST_F(Teams, AHeartGiftCountsOnlyFromAMemberOfTheOwnTeam) {
+    ASSERT_EQ(step("CreateTeam", [] { DataSave::LBCreateTeam(teamValues("p.one", "One")); }), 2);
+    ASSERT_EQ(step("JoinTeam", [] { DataSave::LBJoinTeam("p.one", "p.two"); }), 3);
+    LBTeamDetailsNew["t9"] = {{"TeamID", "t9"}};
+    LBUserDetailsNew["p.three"] = {{"ID", "p.three"}};
+    struct Case {
+        const char* sender;
+        const char* text;
+        const char* team;
+    };
+    const Case cases[] = {
+        {"p.two", "Heart Sent(a){b}[p.one]", "p.one"},
+        {"p.one", "Heart Sent(a){b}[p.one]", "p.one"},
+        {"p.two", "Heart Sent(a){b}p.one]", ""},
+        {"p.two", "Heart Sent(a){b}[p.one", ""},
+        {"p.two", "Heart Sent(a){b}]p.one[", ""},
+        {"p.two", "Heart Sent(a){b}[t9]", ""},
+        {"p.three", "Heart Sent(a){b}[p.one]", ""},
+        {"p.two", "Heart Sent(a){b}[]", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(heartGiftTeam(c.sender, c.text), c.team) << c.sender << " " << c.text;
+}
+
+}  // namespace
