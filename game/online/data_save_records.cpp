@@ -15,14 +15,11 @@
 
 using bridge::HostArgs;
 using bridge::kAppActivity;
+using namespace records;
 
 namespace {
 
 constexpr int kTeamsFromLevel = 11;  // the online team features open here
-constexpr const char* kIdIdNamesValues =
-    "(Ljava/lang/String;Ljava/lang/String;[Ljava/lang/String;[Ljava/lang/String;)V";
-constexpr const char* kIdNamesValues =
-    "(Ljava/lang/String;[Ljava/lang/String;[Ljava/lang/String;)V";
 
 engine::SettingsStore* db() { return engine::SettingsStore::getInstance(); }
 

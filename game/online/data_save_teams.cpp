@@ -17,15 +17,10 @@ bool IsLBChatListner = false;
 
 using bridge::HostArgs;
 using bridge::kAppActivity;
+using namespace records;
 
 namespace {
 
-constexpr const char* kIdIdNamesValues =
-    "(Ljava/lang/String;Ljava/lang/String;[Ljava/lang/String;[Ljava/lang/String;)V";
-constexpr const char* kIdNamesValues =
-    "(Ljava/lang/String;[Ljava/lang/String;[Ljava/lang/String;)V";
-constexpr const char* kIdId = "(Ljava/lang/String;Ljava/lang/String;)V";
-constexpr const char* kId = "(Ljava/lang/String;)V";
 constexpr std::size_t kTeamFields = 12;
 
 engine::SettingsStore* db() { return engine::SettingsStore::getInstance(); }
@@ -190,8 +185,7 @@ void DataSave::LBChatRemoveKey(const std::string& team, const std::string& entry
                                const std::vector<std::string>& names) {
     std::vector<std::string> entryAndKeys = {entry};
     entryAndKeys.insert(entryAndKeys.end(), names.begin(), names.end());
-    records::sendWrite("LBChatRemoveKey", "(Ljava/lang/String;[Ljava/lang/String;)V",
-                       HostArgs().text(team).texts(entryAndKeys));
+    records::sendWrite("LBChatRemoveKey", kIdList, HostArgs().text(team).texts(entryAndKeys));
 }
 
 void DataSave::LBRemoveTeamChat(const std::string& team) {
@@ -199,8 +193,7 @@ void DataSave::LBRemoveTeamChat(const std::string& team) {
     std::vector<std::string> members;
     if (auto it = LBTeamDetailsNew.find(team); it != LBTeamDetailsNew.end())
         members = getTeamMember(it->second);
-    records::sendWrite("LBRemoveTeamChat", "(Ljava/lang/String;[Ljava/lang/String;)V",
-                       HostArgs().text(team).texts(members));
+    records::sendWrite("LBRemoveTeamChat", kIdList, HostArgs().text(team).texts(members));
 }
 
 void DataSave::LBChatReadAllHeartReqest() {
