@@ -8,12 +8,11 @@
 #include "downloads/download_confirmation_popup.h"
 #include "downloads/download_popup.h"
 #include "downloads/download_running.h"
-#include "engine/director.h"
 #include "engine/file_utils.h"
-#include "engine/screen_check.h"
 #include "game/hub/hub_fixture.h"
 #include "hub/popup_ids.h"
 #include "sandbox/sandbox_host.h"
+#include "support/screen_usable.h"
 #include "support/zip_writer.h"
 
 namespace {
@@ -67,17 +66,7 @@ protected:
         ASSERT_NE(progress(), nullptr);
     }
 
-    // A person can use what shows: buttons reachable, texts uncovered.
-    void expectUsable() {
-        static const engine::PictureTable pictures = [] {
-            engine::PictureTable table;
-            table.loadFile(std::string(GAME_ASSET_DIR) + "/pictures.tsv");
-            return table;
-        }();
-        for (const std::string& fault : engine::checkScreen(
-                 engine::Director::getInstance()->getRunningScene(), pictures))
-            ADD_FAILURE() << fault;
-    }
+    void expectUsable() { test_support::expectScreenUsable(); }
 
     std::shared_ptr<bridge::SandboxHost> sandbox;
     UI_TopPanel* bar = nullptr;

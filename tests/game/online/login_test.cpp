@@ -7,6 +7,7 @@
 #include "online/gsignin_popup.h"
 #include "online/login_helper.h"
 #include "online/login_option.h"
+#include "support/screen_usable.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ TEST_F(Login, WithoutAConnectionLoginOnlyShowsTheMessage) {
 
 TEST_F(Login, GoogleInvitationClosesOnceSignedIn) {
     GSignInPopup* popup = open<GSignInPopup>();
+    test_support::expectScreenUsable();
     ASSERT_TRUE(tap(popup->getGoogleButton()));
     EXPECT_FALSE(popup->isTouchEnabled()) << "taps pause for half a second";
     runFor(0.3f);
@@ -101,6 +103,7 @@ TEST_F(Login, LoginOptionSignsInWithEitherButton) {
                           Case{"Apple", &LoginOption::getAppleButton}}) {
         SCOPED_TRACE(c.which);
         LoginOption* popup = open<LoginOption>();
+        test_support::expectScreenUsable();
         ASSERT_TRUE(tap((popup->*c.button)()));
         frames(6);
         EXPECT_TRUE(isSignIn);
