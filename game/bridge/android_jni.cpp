@@ -12,6 +12,7 @@
 #include "bridge/demo_class.h"
 #include "bridge/in_app_products.h"
 #include "bridge/record_hooks.h"
+#include "bridge/record_text.h"
 #include "bridge/system_ui.h"
 #include "bridge/world_packs.h"
 #include "core/globals.h"
@@ -51,14 +52,16 @@ int leadingNumber(const HostText& text) {
 const char* orEmpty(const HostText& t) { return t ? t->c_str() : ""; }
 
 // Texts other players wrote (names, chat lines, team names) reach labels:
-// each is cut to this many bytes before anything lays it out.
-constexpr std::size_t kMaxRecordTextBytes = 1024;
-
+// each is cut to bridge::kMaxRecordTextBytes and made valid UTF-8 first.
 std::string capped(const std::string& text) {
-    if (text.size() <= kMaxRecordTextBytes) return text;
-    engine::log("A %zu-byte text from the host is cut to %zu bytes", text.size(),
-                kMaxRecordTextBytes);
-    return std::string(engine::utf8::truncate(text, kMaxRecordTextBytes));
+    using bridge::kMaxRecordTextBytes;
+    if (text.size() > kMaxRecordTextBytes)
+        engine::log("A %zu-byte text from the host is cut to %zu bytes", text.size(),
+                    kMaxRecordTextBytes);
+    std::string clean = bridge::cleanRecordText(text);
+    if (text.size() <= kMaxRecordTextBytes && clean != text)
+        engine::log("A %zu-byte text from the host had malformed or control bytes", text.size());
+    return clean;
 }
 
 std::string capped(const HostText& text) { return text ? capped(*text) : std::string(); }
@@ -300,6 +303,8 @@ void AndroidJNI_SignInSuccessfully() {
         isSignIn = true;
         isSignIn_OutCalled = true;
         isDataSyncFirstTime = true;
+        // The host's account is the Google one: the sign-in popup may close.
+        isGoogleSignInDone = true;
     });
 }
 
@@ -308,6 +313,7 @@ void AndroidJNI_SignOutSuccessfully() {
         engine::log("SignOut");
         isSignIn = false;
         isSignIn_OutCalled = true;
+        isGoogleSignInDone = false;
         UserID.clear();
         if (bridge::accountHooks().signedOut) bridge::accountHooks().signedOut();
     });
@@ -640,7 +646,7 @@ void AndroidJNI_LBDataUpdateFailCB() {
 // --- Downloads and expansion files ---------------------------------------------------
 
 int AndroidJNI_getDownloadPercentage(const HostText& percent) {
-    int n = leadingNumber(percent);
+    const int n = bridge::parsePercent(percent ? *percent : std::string());
     onGameThread([n] { DW_Percentage = n; });
     return n;
 }
@@ -650,16 +656,14 @@ void AndroidJNI_downloadFIleSuccess(const HostText& fileName) {
         engine::log("Download report without a file name ignored");
         return;
     }
-    onGameThread([name = *fileName] {
-        if (!bridge::isSafeArchiveName(name)) {
-            engine::log("Download report refused: \"%s\" is outside the writable path",
-                        name.c_str());
+    onGameThread([name = capped(*fileName)] {
+        const int world = bridge::packWorldOf(name);
+        if (world == 0) {
+            engine::log("Download report refused: a %zu-byte name that is no world's pack",
+                        name.size());
             return;
         }
-        engine::log("%s ==> Downloaded", name.c_str());
-        engine::log("FileName %s", name.c_str());
-        setFlag(name, true);
-        setFlag(keys::kFileDownloadSuccess, true);
+        if (!bridge::installPack(world)) bridge::failDownload();
     });
 }
 
@@ -668,11 +672,7 @@ void AndroidJNI_DownloadFinishCallback() {
 }
 
 void AndroidJNI_downLoadCancelCallback() {
-    onGameThread([] {
-        isDownloadCancel = true;
-        isDownloadStart = false;
-        setFlag(keys::kFileDownloadSuccess, true);
-    });
+    onGameThread([] { bridge::cancelDownload(); });
 }
 
 void AndroidJNI_getMountFilePath(const HostText& folder) {

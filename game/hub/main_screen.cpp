@@ -28,6 +28,7 @@
 #include "hub/loading_screen.h"
 #include "hub/popup_dispatcher.h"
 #include "levelselect/truck_scene_registry.h"
+#include "online/login_helper.h"
 
 namespace {
 
@@ -318,9 +319,9 @@ bool MainScreen::onTouchesBegan(engine::Touch* touch, engine::Event* event) {
         ButtonSound();
         later(0.3f, [] {
             if (isSignIn)
-                demoClass::signOut();
+                signOutFromButton();
             else
-                demoClass::signIn();
+                LoginHelper::getInstance()->Login();
         });
     } else if (isTapped(this, settingButton, point) && settingButton->isVisible()) {
         TapEffect(settingButton);

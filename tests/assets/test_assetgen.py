@@ -175,7 +175,10 @@ class Generate(unittest.TestCase):
 
     def test_same_catalog_gives_the_same_bytes(self):
         a, b = self.run_gen(), self.run_gen()
-        for name in sorted(os.listdir(a)):
+        names = sorted(os.path.relpath(os.path.join(d, f), a)
+                       for d, _, files in os.walk(a) for f in files)
+        self.assertIn(os.path.join("packs", "QorWorld3.zip"), names)
+        for name in names:
             with open(os.path.join(a, name), "rb") as fa, open(os.path.join(b, name), "rb") as fb:
                 self.assertEqual(fa.read(), fb.read(), name)
 

@@ -45,6 +45,8 @@ if(TARGET foodtruck)
     # Every page of the shop from the hub bar, and a diamond pack bought once.
     add_script_test(shop_pages shop_pages.txt 0 "" --seed 1 --clock 1767225600
       OUTPUT "HGameDiamond=270\nYEScom.tindalworks.lanternvalesupperhousedeluxe.d250=false\n.*HGameDiamond=270")
+    add_script_test(world_pack world_pack.txt 0 "" --seed 1 --clock 1767225600
+      OUTPUT "QorWorld3.zip=true\nIsQorFoodTruck3Downloaded=true")
     # Two devices of one account, then a third: one process each, one cloud file.
     set(devices ${SCRIPT_DIR}/cloud_device_a.txt ${SCRIPT_DIR}/cloud_device_b.txt
                 ${SCRIPT_DIR}/cloud_device_a_again.txt)
