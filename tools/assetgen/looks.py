@@ -678,6 +678,10 @@ def draw(looks, name, w, h):
                                     "bar", "topping", "blank", "panel", "bubble", "lock", "dim", "decor",
                                     "fence", "post"):
         label = readable(name)
+    if "#" in label:
+        # One row for a numbered family: "#" stands for the name's last number.
+        numbers = re.findall(r"\d+", name.rsplit(".", 1)[0])
+        label = label.replace("#", numbers[-1] if numbers else "")
     colour = parse_colour(row.colour) if row and row.colour else None
     cv = Canvas(w, h)
     if w >= 3 and h >= 3:
