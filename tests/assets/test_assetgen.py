@@ -164,6 +164,22 @@ class Generate(unittest.TestCase):
         with self.assertRaisesRegex(looks.LooksError, r":1: colour 'red'"):
             looks.parse("A.png\tbox\t\tred\n")
 
+    def test_labels_follow_the_first_matching_row(self):
+        table = looks.parse("\n".join([
+            "Sc9Pop_*BTN.png\tbutton\t-",
+            "MultiName1_0.png\twords\tEnglish",
+            "MultiName1_*.png\twords\tLanguage #",
+            "*Panel.png\tpanel",
+            "*Icon*.png\ticon",
+        ]))
+        for name, want in [("Sc9Pop_BlueBTN.png", ("button", "")),
+                           ("MultiName1_0.png", ("words", "English")),
+                           ("MultiName1_17.png", ("words", "Language 17")),
+                           ("DCTaskPanel.png", ("panel", "")),
+                           ("STP_LangIcon.png", ("icon", "Lang Icon")),
+                           ("Sc9Pop_Common_InnerBox.png", ("box", "Inner Box"))]:
+            self.assertEqual(looks.look_and_label(table, name)[1:], want, name)
+
     def test_readable_names(self):
         for name, want in [("T1DN_R_ChocoDonut.png", "Choco Donut"),
                            ("T2_NoodlesStorage0.png", "Noodles Storage 0"),

@@ -666,8 +666,8 @@ DRAWINGS = {
 }
 
 
-def draw(looks, name, w, h):
-    """The picture of a name: (cairo surface, opaque rects, tap target)."""
+def look_and_label(looks, name):
+    """The look a name is drawn in and the text drawn on it."""
     row = match(looks, name)
     look = row.look if row else "box"
     label = row.label if row else ""
@@ -678,6 +678,16 @@ def draw(looks, name, w, h):
                                     "bar", "topping", "blank", "panel", "bubble", "lock", "dim", "decor",
                                     "fence", "post"):
         label = readable(name)
+    if "#" in label:
+        # One row for a numbered family: "#" stands for the name's last number.
+        numbers = re.findall(r"\d+", name.rsplit(".", 1)[0])
+        label = label.replace("#", numbers[-1] if numbers else "")
+    return row, look, label
+
+
+def draw(looks, name, w, h):
+    """The picture of a name: (cairo surface, opaque rects, tap target)."""
+    row, look, label = look_and_label(looks, name)
     colour = parse_colour(row.colour) if row and row.colour else None
     cv = Canvas(w, h)
     if w >= 3 and h >= 3:
