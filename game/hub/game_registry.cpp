@@ -2,6 +2,7 @@
 
 #include "bridge/qor_internet_error.h"
 #include "core/aleart_msg_common.h"
+#include "events/events_content.h"
 #include "hub/popup_dispatcher.h"
 #include "hub/ui_top_panel.h"
 #include "hub/update_app_popup.h"
@@ -72,4 +73,5 @@ void registerGameContent() {
     registerExistingPopups();
     registerOnlineContent();
     registerRewardPopups();
+    registerEventsContent();
 }

@@ -1,0 +1,38 @@
+#include "events/events_content.h"
+
+#include "events/birthday_event.h"
+#include "events/candy_event.h"
+#include "events/delivery_box.h"
+#include "events/event_registry.h"
+#include "events/signature_dish.h"
+#include "hub/hub_hooks.h"
+#include "results/result_hooks.h"
+
+namespace {
+
+void installHubHooks() {
+    HubHooks& hub = hubHooks();
+    hub.setEventActive = [](int event, bool on) { setEventActive(event, on); };
+    hub.isEventActive = [](int event, bool withTimer) { return isEventActive(event, withTimer); };
+    hub.getEventUnlockTruckNum = [](int event) { return GetEventUnlockTruckNum(event); };
+}
+
+void installResultHooks() {
+    ResultHooks& results = resultHooks();
+    results.deliveryBoxTickets = [] { addWonLevelTickets(); };
+    results.signatureDishIngredient = [] { addWonLevelIngredient(); };
+    results.birthdayScore = [](int flowers) { BPEventSetScore(flowers); };
+    results.candyItems = [](int kind, int count) { MEventINCItemValue(kind, count); };
+}
+
+}  // namespace
+
+void registerEventsContent() {
+    // The targets are constants: filled at start, so a reward credited before
+    // the first map (a level resumed after a restart) finds them.
+    fillDeliveryTargets();
+    fillSignatureDishTargets();
+    fillBirthdayTargets();
+    installHubHooks();
+    installResultHooks();
+}
