@@ -1,11 +1,14 @@
 #include "events/events_content.h"
 
+#include "events/all_event_list.h"
 #include "events/birthday_event.h"
 #include "events/candy_event.h"
 #include "events/delivery_box.h"
+#include "events/delivery_box_board.h"
 #include "events/event_registry.h"
 #include "events/signature_dish.h"
 #include "hub/hub_hooks.h"
+#include "hub/popup_dispatcher.h"
 #include "results/result_hooks.h"
 
 namespace {
@@ -15,6 +18,11 @@ void installHubHooks() {
     hub.setEventActive = [](int event, bool on) { setEventActive(event, on); };
     hub.isEventActive = [](int event, bool withTimer) { return isEventActive(event, withTimer); };
     hub.getEventUnlockTruckNum = [](int event) { return GetEventUnlockTruckNum(event); };
+    hub.createEventList = []() -> engine::Node* { return AllEventListPopup::create(); };
+    hub.showCollectBTNForHint = [](engine::Node* popup) {
+        if (auto* board = dynamic_cast<DeliveryBox_MainPopup*>(popup))
+            board->showCollectBTNForHint();
+    };
 }
 
 void installResultHooks() {
@@ -34,5 +42,7 @@ void registerEventsContent() {
     fillSignatureDishTargets();
     fillBirthdayTargets();
     installHubHooks();
+    registerPopupClass("DeliveryBox_MainPopup",
+                       {[]() -> engine::Node* { return DeliveryBox_MainPopup::create(); }, {}});
     installResultHooks();
 }
