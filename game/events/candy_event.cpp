@@ -43,14 +43,14 @@ void MEventResetValues() {
     store::setBool(keys::kCandyEventStarted, false);
 }
 
-void activateMEvent() {
-    openTimedEvent(events::kCandy, [] {
-        MEventResetValues();
-        store::setInt(keys::kCandyTotalOrders, kCandyFirstTarget);
-        for (int kind = 1; kind <= kCandyKinds; ++kind)
-            if (MEventGetItemValue(kind) <= 0) MEventINCItemValue(kind, 2);
-    });
+void MEventNewPeriodValues() {
+    MEventResetValues();
+    store::setInt(keys::kCandyTotalOrders, kCandyFirstTarget);
+    for (int kind = 1; kind <= kCandyKinds; ++kind)
+        if (MEventGetItemValue(kind) <= 0) MEventINCItemValue(kind, 2);
 }
+
+void activateMEvent() { openTimedEvent(events::kCandy, MEventNewPeriodValues); }
 
 bool MEventStartedByPlayer() { return store::getBool(keys::kCandyEventStarted); }
 void MEventStart() { store::setBool(keys::kCandyEventStarted, true); }

@@ -17,6 +17,9 @@ int MEventGetOrdersServed();
 int MEventGetTotalOrder();
 void MEventINCOrdersServed();
 void MEventResetValues();
+// A new period's values: none served, target 10, not started, every empty
+// kind topped up to 2.
+void MEventNewPeriodValues();
 void activateMEvent();
 bool MEventStartedByPlayer();
 void MEventStart();
