@@ -173,9 +173,10 @@ Button* AllEventListPopup::rowButton(int event) const {
 
 void AllEventListPopup::update(float) {
     for (const events::TimedEvent& t : events::kTimedEvents) {
-        if (!getTimerStatus(t.slot)) continue;
-        const bool on = checkTimedEventRun(t.event);
         Button* row = rowButton(t.event);
+        if (!row && !getTimerStatus(t.slot)) continue;
+        // A run ended elsewhere (its board, a switch) shows as finished too.
+        const bool on = getTimerStatus(t.slot) && checkTimedEventRun(t.event);
         Node* plate = row ? row->getChildByName("Timer") : nullptr;
         auto* label = plate ? dynamic_cast<Label*>(plate->getChildByTag(kCountdownTag)) : nullptr;
         if (!on) {

@@ -2,6 +2,7 @@
 
 #include "events/all_event_list.h"
 #include "events/birthday_event.h"
+#include "events/candy_board.h"
 #include "events/candy_event.h"
 #include "events/delivery_box.h"
 #include "events/delivery_box_board.h"
@@ -44,5 +45,9 @@ void registerEventsContent() {
     installHubHooks();
     registerPopupClass("DeliveryBox_MainPopup",
                        {[]() -> engine::Node* { return DeliveryBox_MainPopup::create(); }, {}});
+    registerPopupClass("MEvent_StartPopup",
+                       {[]() -> engine::Node* { return MEvent_StartPopup::create(); }, {}});
+    registerPopupClass("MEvent_PAPopup",
+                       {[]() -> engine::Node* { return MEvent_PAPopup::create(); }, {}});
     installResultHooks();
 }

@@ -66,6 +66,8 @@ if(TARGET foodtruck)
                      "-DEXPECT_OUTPUT=DeliveryBox3Score=202\n.*HGameDiamond is not set\n.*HGameDiamond=5\n.*HGameDiamond=5\nDeliveryBox1Score=199\nDeliveryBox2Score=198\nDeliveryBox3Score=0\n"
                      -P ${SCRIPT_DIR}/run_restarts.cmake)
     set_tests_properties(scripts.events_delivery PROPERTIES LABELS scripts TIMEOUT 240)
+    # The candy event started and ended by the sandbox switch on the script's clock.
+    add_script_test(events_candy events_candy.txt 0 "" --seed 1 --clock 1767225600)
     add_script_test(rewards_popups rewards_popups.txt 0 "" --seed 1 --clock 1767225600
       OUTPUT "Setting_music=0\nHLanguageID=1\nHGameCoin=1000\nHGameCoin=1100\n.*IsSpinAvailable=true\nBoosterCount_5006 is not set\nBoosterCount_5006=1\nHGameDiamond=20\nIsSpinAvailable=false")
   endif()
