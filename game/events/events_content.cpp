@@ -1,6 +1,7 @@
 #include "events/events_content.h"
 
 #include "events/all_event_list.h"
+#include "events/birthday_board.h"
 #include "events/birthday_event.h"
 #include "events/candy_board.h"
 #include "events/candy_event.h"
@@ -45,6 +46,10 @@ void registerEventsContent() {
     installHubHooks();
     registerPopupClass("DeliveryBox_MainPopup",
                        {[]() -> engine::Node* { return DeliveryBox_MainPopup::create(); }, {}});
+    registerPopupClass("BPE_StartPopup",
+                       {[]() -> engine::Node* { return BPE_StartPopup::create(); }, {}});
+    registerPopupClass("BPE_PAPopup",
+                       {[]() -> engine::Node* { return BPE_PAPopup::create(); }, {}});
     registerPopupClass("MEvent_StartPopup",
                        {[]() -> engine::Node* { return MEvent_StartPopup::create(); }, {}});
     registerPopupClass("MEvent_PAPopup",
