@@ -9,6 +9,7 @@
 #include "events/delivery_box_board.h"
 #include "events/event_registry.h"
 #include "events/signature_dish.h"
+#include "events/signature_dish_board.h"
 #include "hub/hub_hooks.h"
 #include "hub/popup_dispatcher.h"
 #include "results/result_hooks.h"
@@ -50,6 +51,8 @@ void registerEventsContent() {
                        {[]() -> engine::Node* { return BPE_StartPopup::create(); }, {}});
     registerPopupClass("BPE_PAPopup",
                        {[]() -> engine::Node* { return BPE_PAPopup::create(); }, {}});
+    registerPopupClass("SignatureDish_Popup",
+                       {[]() -> engine::Node* { return SignatureDish_Popup::create(); }, {}});
     registerPopupClass("MEvent_StartPopup",
                        {[]() -> engine::Node* { return MEvent_StartPopup::create(); }, {}});
     registerPopupClass("MEvent_PAPopup",

@@ -68,6 +68,7 @@ if(TARGET foodtruck)
     set_tests_properties(scripts.events_delivery PROPERTIES LABELS scripts TIMEOUT 240)
     # The candy event started and ended by the sandbox switch on the script's clock.
     add_script_test(events_candy events_candy.txt 0 "" --seed 1 --clock 1767225600)
+    add_script_test(events_signature events_signature.txt 0 "" --seed 1 --clock 1767225600)
     # The birthday event: Start, the first box taken (5 diamonds credited with
     # it), the gift box's Collect pays nothing more.
     add_script_test(events_birthday events_birthday.txt 0 "" --seed 1 --clock 1767225600

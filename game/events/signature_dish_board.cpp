@@ -1,0 +1,199 @@
+#include "events/signature_dish_board.h"
+
+#include <cstdio>
+#include <string>
+
+#include "core/labels.h"
+#include "core/multi_language.h"
+#include "core/popup_effects.h"
+#include "core/popup_frame.h"
+#include "core/sound.h"
+#include "core/tap_test.h"
+#include "core/timer_slots.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "events/event_gift_box.h"
+#include "events/event_registry.h"
+#include "popups/popup_parts.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr std::array<Vec2, kSignatureIngredients> kCards{
+    {{267, 372}, {471, 372}, {267, 154}, {471, 154}}};
+const Vec2 kPlate{772, 440};
+
+std::string numbered(const char* pattern, int n) {
+    char name[48];
+    std::snprintf(name, sizeof name, pattern, n);
+    return name;
+}
+
+}  // namespace
+
+bool SignatureDish_Popup::init() {
+    if (!PopupBase::init("SignatureDish_Popup")) return false;
+    backdrop = addPopupDim(this);
+    play = Layer::create();
+    addChild(play, 1);
+    createPopup();
+    PopupEnter();
+    schedule([this](float dt) { update(dt); }, 0.25f, "DishCountdown");
+    return true;
+}
+
+void SignatureDish_Popup::createPopup() {
+    createPopupPanel(play, {568, 314}, {912, 580});
+    addTitlePlate(play, {568, 314 + 290 - 20}, {312, 85}, "Signature Dish", kPopupTextFont, 50,
+                  kDarkVioletOutline);
+    close = createTPSprite(play, "UI_Com_CloseNew.png", {975, 563}, 5);
+    MSSprite* timer = createTPSprite(play, "SDE_TimerBack.png", {568, 512}, 2);
+    const Size t = timer->getContentSize();
+    createTPSprite(timer, "SDE_TimerIcon.png", {0, t.height / 2}, 1);
+    time = createLabelTTF(timer, "00:00", kPopupTitleFont, 25, {t.width - 30, 30},
+                          {t.width / 2 + 10, t.height / 2}, {113, 47, 177, 255}, 0);
+    for (int n = 1; n <= kSignatureIngredients; ++n) {
+        MSSprite* back = createTPSprite(play, "SDE_IngredientBack.png", kCards[n - 1], 2);
+        const Size s = back->getContentSize();
+        createTPSprite(back, numbered("SDE_Ingredients1_%d.png", n),
+                       {s.width / 2, s.height / 2 + 15}, 1);
+        MSSprite* progress =
+            createTPSprite(back, "SDE_IngredientProgressBack.png", {s.width / 2, 20}, 2);
+        const Size p = progress->getContentSize();
+        if (Sprite* fill = Sprite::create("SDE_IngredientProgress.png")) {
+            bars[n - 1] = ProgressTimer::create(fill);
+            bars[n - 1]->setType(ProgressTimer::Type::BAR);
+            bars[n - 1]->setMidpoint({0, 0.5f});
+            bars[n - 1]->setBarChangeRate({1, 0});
+            bars[n - 1]->setPosition(p.width / 2, p.height / 2);
+            progress->addChild(bars[n - 1], 1);
+        }
+        counters[n - 1] = createLabelTTF(progress, "", kPopupTextFont, 30, {p.width - 10, p.height},
+                                         {p.width / 2, p.height / 2}, kPopupViolet, 0);
+        counters[n - 1]->setLocalZOrder(2);
+        ticks[n - 1] =
+            createTPSprite(back, "FB_BS_RightMark.png", {s.width - 20, s.height - 20}, 3);
+        cards[n - 1] = back;
+        showCard(n);
+    }
+    createTPSprite(play, "SDE_PlateBase.png", {780, 320}, 1);
+    createTPSprite(play, "SDE_IngrediantPlate0.png", kPlate, 2);
+    for (int layer = 1; layer <= 5; ++layer) {
+        plateLayers[layer - 1] =
+            createTPSprite(play, numbered("SDE_IngrediantPlate%d.png", layer), kPlate, 2 + layer);
+        const int owner = layer == 5 ? 4 : layer;
+        plateLayers[layer - 1]->setVisible(sdeIngredientPlaced(owner));
+    }
+    cook = addTextButton(play, "Sc9Pop_GrayBTN.png", {290, 80}, {772, 109}, "Cook", 45,
+                         {84, 84, 96, 255});
+    cook->setOpacity(250);
+    showCook();
+    if (sdeDishCooked() || !getTimerStatus(kSlotSignatureDish))
+        time->setString(MultiLanguage("Finished"));
+}
+
+void SignatureDish_Popup::showCard(int n) {
+    const int value = getSDEIngredientValue(n), total = sdeIngredientTotal(n);
+    char text[32];
+    std::snprintf(text, sizeof text, "%d/%d", value, total);
+    counters[n - 1]->setString(text);
+    if (bars[n - 1])
+        bars[n - 1]->setPercentage(total > 0 && value > 0 ? 100.0f * value / total : 0);
+    const bool placed = sdeIngredientPlaced(n);
+    ticks[n - 1]->setVisible(placed);
+    cards[n - 1]->setOpacity(placed ? 150 : 255);
+}
+
+void SignatureDish_Popup::showCook() {
+    if (!sdeAllPlaced()) return;
+    cook->setSpriteFrame(getSpriteFrame("Sc9Pop_GreenBTN.png"));
+    cook->setContentSize({290, 80});
+    cook->setOpacity(255);
+    cook->stopAllActions();
+    cook->runAction(RepeatForever::create(
+        Sequence::create(ScaleTo::create(0.3f, 1.1f), ScaleTo::create(0.3f, 1.0f))));
+    if (sdeDishCooked()) cook->setVisible(false);
+}
+
+void SignatureDish_Popup::PopupEnter() {
+    NEW_popupEnter(play, backdrop);
+    // The entry fades every part in: the dimmed looks come back after it.
+    backdrop->runAction(Sequence::create(DelayTime::create(0.35f), CallFunc::create([this] {
+                                             for (int n = 1; n <= kSignatureIngredients; ++n)
+                                                 showCard(n);
+                                             if (!sdeAllPlaced()) cook->setOpacity(250);
+                                         })));
+}
+
+void SignatureDish_Popup::update(float) {
+    if (!getTimerStatus(kSlotSignatureDish)) return;
+    if (checkTimedEventRun(events::kSignatureDish)) {
+        const int64_t r = timedEventSecondsLeft(events::kSignatureDish);
+        char text[32];
+        std::snprintf(text, sizeof text, "%dd %dh", int(r / 86400), int((r / 3600) % 24));
+        time->setString(text);
+    } else {
+        time->setString(MultiLanguage("Finished"));
+    }
+}
+
+bool SignatureDish_Popup::onTouchesBegan(Touch* touch, Event* event) {
+    PopupBase::onTouchesBegan(touch, event);
+    if (isBusy(backdrop) || isBusy(play)) return true;
+    if (isTapped(this, close, touchPoint_) && close->getNumberOfRunningActions() == 0 &&
+        checkForHintTap(close->getIdentity())) {
+        ButtonSound();
+        TapEffect(close);
+        runThen(play, 0.2f, [this] { removeNow(this); });
+        return true;
+    }
+    if (cook->isVisible() && sdeAllPlaced() && !sdeDishCooked() &&
+        isTapped(this, cook, touchPoint_)) {
+        ButtonSound();
+        TapEffect(cook);
+        cookDish();
+        return true;
+    }
+    for (int n = 1; n <= kSignatureIngredients; ++n) {
+        if (cards[n - 1]->getOpacity() != 255 || !isTapped(this, cards[n - 1], touchPoint_))
+            continue;
+        ButtonSound();
+        TapEffect(cards[n - 1]);
+        if (sdeIngredientFull(n) && !sdeIngredientPlaced(n)) placeIngredient(n);
+        return true;
+    }
+    return true;
+}
+
+void SignatureDish_Popup::placeIngredient(int n) {
+    // Placed and its gift box credited in this frame's commit.
+    sdePlaceIngredient(n);
+    const GiftList gifts = drawEventGiftBox(2, GiftOpener::SignatureDish);
+    creditGifts(gifts);
+    for (int layer = 1; layer <= 5; ++layer) {
+        if ((layer == 5 ? 4 : layer) != n) continue;
+        MSSprite* s = plateLayers[layer - 1];
+        s->setVisible(true);
+        s->setScale(0);
+        s->runAction(Sequence::create(DelayTime::create(layer == 5 ? 0.1f : 0),
+                                      ScaleTo::create(0.1f, 1.2f), ScaleTo::create(0.1f, 1.0f)));
+    }
+    showCard(n);
+    showCook();
+    runThen(
+        backdrop, 0.5f, [this, gifts] { openEventGiftBox(this, gifts); }, 2.0f);
+}
+
+void SignatureDish_Popup::cookDish() {
+    sdeCookDish();
+    const GiftList gifts = drawEventGiftBox(3, GiftOpener::SignatureDish);
+    creditGifts(gifts);
+    runThen(
+        backdrop, 0.2f,
+        [this, gifts] {
+            cook->setVisible(false);
+            openEventGiftBox(this, gifts);
+        },
+        2.0f);
+}

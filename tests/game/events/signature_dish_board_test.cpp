@@ -1,0 +1,46 @@
+#include "events/signature_dish_board.h"
+
+#include <gtest/gtest.h>
+
+#include "core/currency.h"
+#include "core/timer_slots.h"
+#include "events/event_keys.h"
+#include "events/signature_dish.h"
+#include "game/events/events_fixture.h"
+
+namespace {
+
+using eventstest::EventsTest;
+
+// Placing a full ingredient and cooking record their step and credit their
+// gift box in the tap; a board torn down before the box shows loses nothing.
+TEST_F(EventsTest, SignatureDishPlacesAndCooksWithTheirGiftsInTheTap) {
+    reachTruck(4);
+    activateSDishEvent();
+    for (int n = 1; n <= 3; ++n) sdePlaceIngredient(n);
+    store::setInt(keys::sdeIngredientValue(4), 300);
+    auto* board = SignatureDish_Popup::create();
+    add(board);
+    runFor(1.0f);
+    EXPECT_EQ(board->timeLabel()->getString(), "6d 0h");
+    EXPECT_LT(board->getCookButton()->getOpacity(), 255) << "not all placed yet";
+    const int diamonds = getDiamond();
+    ASSERT_TRUE(tap(board->card(4)));
+    EXPECT_TRUE(sdeIngredientPlaced(4));
+    EXPECT_EQ(getDiamond(), diamonds + 5);
+    EXPECT_EQ(board->getCookButton()->getOpacity(), 255);
+    runFor(3.0f);
+    EXPECT_NE(find("class=SignatureDish_GiftPopup"), nullptr);
+    find("class=SignatureDish_GiftPopup")->removeFromParent();
+
+    ASSERT_TRUE(tap(board->getCookButton()));
+    EXPECT_TRUE(sdeDishCooked());
+    EXPECT_EQ(getDiamond(), diamonds + 10);
+    board->removeFromParent();
+    runFor(1.0f);
+    EXPECT_EQ(getDiamond(), diamonds + 10);
+    // The next update of the event list ends the run.
+    EXPECT_FALSE(checkTimedEventRun(events::kSignatureDish));
+}
+
+}  // namespace
