@@ -13,6 +13,7 @@
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/random.h"
+#include "events/event_chef.h"
 #include "events/event_gift_box.h"
 #include "events/event_registry.h"
 #include "hub/popup_ids.h"
@@ -223,16 +224,7 @@ void MEvent_StartPopup::createPopup() {
     createLabelTTF(content, "Candy Event", kPopupTitleFont, 50, {260, 45}, {568, 578},
                    {72, 28, 17, 255}, 0);
     close = createTPSprite(content, "UI_Com_CloseNew.png", {978, 555}, 5);
-    chef = SkeletonAnimation::createWithFile("Main Character.skel", "Main Character.atlas", 1);
-    if (chef) {
-        chef->setPosition(752, 185);
-        chef->setScale(-1.1f, 1.1f);
-        content->addChild(chef, 2);
-        HideSlot(chef, "Ch-back");
-        HideSlot(chef, "Ch-back1");
-        charRandomAnim();
-        schedule([this](float) { charRandomAnim(); }, 1.0f, "ChefIdle");
-    }
+    chef = addEventChef(content, {752, 185}, -1.1f, 1.1f, 2);
     createLabelTTF(content, "Win levels to prepare and get exciting rewards!", kPopupTextFont, 35,
                    {270, 130}, {430, 360}, {222, 187, 214, 255}, 0);
     createTPSprite(content, "MEventStartTrolly.png", {768, 180}, 1);
@@ -243,17 +235,6 @@ void MEvent_StartPopup::createPopup() {
     play = addTextButton(content, "Sc9Pop_GreenBTN.png", {285, 85}, {571, 103}, "Play", 50,
                          {13, 94, 16, 255});
     play->setIdentity(kPlayIdentity);
-}
-
-void MEvent_StartPopup::charRandomAnim() {
-    if (!chef || chef->getNumberOfRunningActions() > 0) return;
-    const bool random2 = Random::get().rand() % 3 == 1;
-    const char* first = random2 ? "Random2" : "Idle";
-    const char* second = random2 ? "Idle" : "Idle_EB";
-    chef->setAnimation(1, first, false);
-    chef->addAnimation(1, second, false);
-    chef->runAction(
-        DelayTime::create(GetAnimationDuration(chef, first) + GetAnimationDuration(chef, second)));
 }
 
 void MEvent_StartPopup::update(float) {

@@ -61,8 +61,6 @@ public:
     engine::Label* timeLabel() const { return time; }
 
 private:
-    void charRandomAnim();
-
     MSSprite* dim = nullptr;
     engine::Layer* content = nullptr;
     MSSprite* close = nullptr;

@@ -16,6 +16,7 @@
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/random.h"
+#include "events/event_chef.h"
 #include "events/event_registry.h"
 #include "events/signature_dish.h"
 #include "hub/ui_top_panel.h"
@@ -102,16 +103,7 @@ void DeliveryBox_MainPopup::createPopup() {
                                   {b.width / 2, b.height - 45}, Color4B::WHITE, 0);
     title->enableOutline(kDarkVioletOutline, 2);
 
-    chef = SkeletonAnimation::createWithFile("Main Character.skel", "Main Character.atlas", 1);
-    if (chef) {
-        chef->setPosition(210, 90);
-        chef->setScale(1.1f);
-        container->addChild(chef, 1);
-        HideSlot(chef, "Ch-back");
-        HideSlot(chef, "Ch-back1");
-        charRandomAnim();
-        schedule([this](float) { charRandomAnim(); }, 1.0f, "ChefIdle");
-    }
+    chef = addEventChef(container, {210, 90}, 1.1f, 1.1f, 1);
     createTPSprite(container, "DeliveryBE_CharacterTable.png", {218, 8}, 2);
     close = createTPSprite(container, "UI_Com_CloseNew.png", {1022, 543}, 5);
     MSSprite* desc = createTPSprite(container, "DeliveryBE_Desc.png", {299, 485}, 2);
@@ -163,17 +155,6 @@ void DeliveryBox_MainPopup::createPopup() {
 }
 
 void DeliveryBox_MainPopup::PopupEnter() { NEW_popupEnter(container, dim); }
-
-void DeliveryBox_MainPopup::charRandomAnim() {
-    if (!chef || chef->getNumberOfRunningActions() > 0) return;
-    const bool random2 = Random::get().rand() % 3 == 1;
-    const char* first = random2 ? "Random2" : "Idle";
-    const char* second = random2 ? "Idle" : "Idle_EB";
-    chef->setAnimation(1, first, false);
-    chef->addAnimation(1, second, false);
-    chef->runAction(
-        DelayTime::create(GetAnimationDuration(chef, first) + GetAnimationDuration(chef, second)));
-}
 
 void DeliveryBox_MainPopup::showCollectBTNForHint() {
     collect[0]->setVisible(true);

@@ -35,7 +35,6 @@ public:
     MSSprite* getCloseButton() const { return close; }
 
 private:
-    void charRandomAnim();
     void collectBag(int bag);
     void showBag(int bag);
 
