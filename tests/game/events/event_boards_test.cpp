@@ -9,8 +9,11 @@
 #include "events/delivery_box_board.h"
 #include "events/event_gift_box.h"
 #include "events/event_keys.h"
+#include "events/event_runs.h"
 #include "events/signature_dish.h"
 #include "game/events/events_fixture.h"
+#include "hub/hub_keys.h"
+#include "hub/popup_ids.h"
 #include "hub/ui_top_panel.h"
 
 namespace {
@@ -153,6 +156,35 @@ TEST_F(EventsTest, GiftBoxCollectOnlyFlies) {
     runFor(2.0f);
     EXPECT_EQ(getDiamond(), diamonds);
     EXPECT_EQ(getBoosterCount(5000), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A finished run's row tells the player so; a row whose reward still waits
+// opens its board after the run.
+TEST_F(EventsTest, EventRowsOpenTheirPopupOrSayTheRunIsOver) {
+    for (int tour = 1011; tour <= 1017; ++tour) store::setInt(keys::uiScreenHint(tour), 1);
+    reachTruck(9);
+    UI_TopPanel* bar = addHubBar();
+    runFor(0.5f);
+    auto* list = dynamic_cast<AllEventListPopup*>(bar->getChildByName(kEventListName));
+    ASSERT_NE(list, nullptr);
+    list->EventThumbPressed(list->rowButton(events::kCandy), engine::TouchEventType::ENDED);
+    runFor(0.5f);
+    EXPECT_NE(bar->getChildByTag(popupTag(PopupId::CandyEventStart)), nullptr);
+
+    endEventRun(events::kCandy);
+    list->EventThumbPressed(list->rowButton(events::kCandy), engine::TouchEventType::ENDED);
+    runFor(0.5f);
+    EXPECT_NE(bar->getChildByTag(popupTag(PopupId::Alert)), nullptr);
+
+    setTimerStatus(kSlotSignatureDish, false);
+    store::setInt(keys::sdeIngredientValue(2), 300);
+    list->EventThumbPressed(list->rowButton(events::kSignatureDish), engine::TouchEventType::ENDED);
+    runFor(0.5f);
+    EXPECT_NE(bar->getChildByTag(popupTag(PopupId::SignatureDish)), nullptr);
 }
 
 }  // namespace
