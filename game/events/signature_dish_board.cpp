@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/globals.h"
 #include "core/labels.h"
 #include "core/multi_language.h"
 #include "core/popup_effects.h"
@@ -14,6 +15,8 @@
 #include "engine/actions_interval.h"
 #include "events/event_gift_box.h"
 #include "events/event_registry.h"
+#include "events/signature_dish_info.h"
+#include "hub/ui_top_panel.h"
 #include "popups/popup_parts.h"
 
 using namespace engine;
@@ -23,6 +26,7 @@ namespace {
 constexpr std::array<Vec2, kSignatureIngredients> kCards{
     {{267, 372}, {471, 372}, {267, 154}, {471, 154}}};
 const Vec2 kPlate{772, 440};
+constexpr int kInfoIdentity = 2039;
 
 std::string numbered(const char* pattern, int n) {
     char name[48];
@@ -48,6 +52,8 @@ void SignatureDish_Popup::createPopup() {
     addTitlePlate(play, {568, 314 + 290 - 20}, {312, 85}, "Signature Dish", kPopupTextFont, 50,
                   kDarkVioletOutline);
     close = createTPSprite(play, "UI_Com_CloseNew.png", {975, 563}, 5);
+    info = createTPSprite(play, "SDE_PopupHint.png", {197, 526}, 5);
+    info->setIdentity(kInfoIdentity);
     MSSprite* timer = createTPSprite(play, "SDE_TimerBack.png", {568, 512}, 2);
     const Size t = timer->getContentSize();
     createTPSprite(timer, "SDE_TimerIcon.png", {0, t.height / 2}, 1);
@@ -146,6 +152,18 @@ bool SignatureDish_Popup::onTouchesBegan(Touch* touch, Event* event) {
         ButtonSound();
         TapEffect(close);
         runThen(play, 0.2f, [this] { removeNow(this); });
+        return true;
+    }
+    if (isTapped(this, info, touchPoint_) && info->getNumberOfRunningActions() == 0 &&
+        checkForHintTap(kInfoIdentity)) {
+        ButtonSound();
+        TapEffect(info);
+        backdrop->runAction(DelayTime::create(0.5f));
+        if (isHintAvailable && HintIdentity == kInfoIdentity)
+            if (auto* hub = dynamic_cast<UI_TopPanel*>(getParent()))
+                hub->HintCallback(kInfoIdentity);
+        if (SignatureDish_InfoPopup* popup = SignatureDish_InfoPopup::create())
+            addChild(popup, 1000);
         return true;
     }
     if (cook->isVisible() && sdeAllPlaced() && !sdeDishCooked() &&

@@ -24,6 +24,7 @@ public:
 
     MSSprite* card(int ingredient) const { return cards[ingredient - 1]; }
     SC9Sprite* getCookButton() const { return cook; }
+    MSSprite* getInfoButton() const { return info; }
     engine::Label* timeLabel() const { return time; }
 
 private:
@@ -35,6 +36,7 @@ private:
     MSSprite* backdrop = nullptr;
     engine::Layer* play = nullptr;
     MSSprite* close = nullptr;
+    MSSprite* info = nullptr;
     engine::Label* time = nullptr;
     std::array<MSSprite*, kSignatureIngredients> cards{};
     std::array<engine::Label*, kSignatureIngredients> counters{};

@@ -6,6 +6,7 @@
 #include "core/timer_slots.h"
 #include "events/event_keys.h"
 #include "events/signature_dish.h"
+#include "events/signature_dish_info.h"
 #include "game/events/events_fixture.h"
 
 namespace {
@@ -41,6 +42,30 @@ TEST_F(EventsTest, SignatureDishPlacesAndCooksWithTheirGiftsInTheTap) {
     EXPECT_EQ(getDiamond(), diamonds + 10);
     // The next update of the event list ends the run.
     EXPECT_FALSE(checkTimedEventRun(events::kSignatureDish));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EventsTest, InfoPopupMarksTheEventsRunningNow) {
+    setEventActive(events::kDeliveryBox, true);
+    reachTruck(4);
+    activateSDishEvent();
+    auto* board = SignatureDish_Popup::create();
+    add(board);
+    runFor(1.0f);
+    ASSERT_TRUE(tap(board->getInfoButton()));
+    runFor(1.0f);
+    auto* info = dynamic_cast<SignatureDish_InfoPopup*>(find("class=SignatureDish_InfoPopup"));
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->cardLive(0)) << "delivery box";
+    EXPECT_TRUE(info->cardLive(1)) << "signature dish runs";
+    EXPECT_FALSE(info->cardLive(3)) << "the level event never";
+    EXPECT_FALSE(info->cardLive(4)) << "tournament off";
+    ASSERT_TRUE(tap(info->getCloseButton()));
+    runFor(1.0f);
+    EXPECT_EQ(find("class=SignatureDish_InfoPopup"), nullptr);
 }
 
 }  // namespace
