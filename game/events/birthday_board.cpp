@@ -22,6 +22,7 @@ using namespace engine;
 namespace {
 
 constexpr int kStartIdentity = 2040;
+constexpr int kInfoIdentity = 2041;
 constexpr std::array<float, kBirthdayBoxes> kBoxY{89, 183, 277, 370, 462};
 constexpr std::array<float, kBirthdayBoxes> kBarStops{10, 30, 52, 75, 100};
 
@@ -69,6 +70,8 @@ void BPE_PAPopup::createPopup() {
     createTPSprite(content, "BPE_PAPopup.png", {568, 320}, 0);
     createTPSprite(content, "BPE_PAPopup_title.png", {568, 580}, 1);
     close = createTPSprite(content, "UI_Com_CloseNew.png", {1045, 590}, 5);
+    info = createTPSprite(content, "BPE_PAInfoBTN.png", {36, 607}, 5);
+    info->setIdentity(kInfoIdentity);
     createTPSprite(content, "BPE_PAGiftBox_Table.png", {531, 24}, 1);
     createTPSprite(content, "BPE_PAPlantBase.png", {511, 271}, 1);
     for (int piece = 0; piece < kCakePieces; ++piece) {
@@ -108,6 +111,16 @@ void BPE_PAPopup::createPopup() {
         boxes[box]->setAnchorPoint({0.5f, 0});
     }
     targetDoneBoxEffect();
+    hint = EventHintLayer::create({"BPE_HintPic%d.png",
+                                   "BPE_HintArraw%d.png",
+                                   {"Serve Customers", "Complete Cake", "Win Amazing Rewards"},
+                                   false});
+    if (hint) addChild(hint, 100);
+    // The tour's tap-anywhere step over the board moves on by itself.
+    runThen(this, 0.5f, [this] {
+        if (isHintAvailable && checkForHintTap(2011))
+            if (UI_TopPanel* hub = hubOf(this)) hub->nextHintStep(0, nullptr);
+    });
 }
 
 void BPE_PAPopup::PopupEnter() { NEW_popupEnter(content, dim); }
@@ -129,6 +142,19 @@ void BPE_PAPopup::targetDoneBoxEffect() {
 void BPE_PAPopup::onTouchesEnded(Touch* touch, Event* event) {
     PopupBase::onTouchesEnded(touch, event);
     if (isBusy(content)) return;
+    if (hintShowing()) {
+        hint->hideHint(content);
+        return;
+    }
+    if (isTapped(this, info, touchPoint_) && info->getNumberOfRunningActions() == 0 &&
+        checkForHintTap(kInfoIdentity)) {
+        ButtonSound();
+        TapEffect(info);
+        if (isHintAvailable && HintIdentity == kInfoIdentity)
+            if (UI_TopPanel* hub = hubOf(this)) hub->HintCallback(kInfoIdentity);
+        if (hint) hint->showHint(content);
+        return;
+    }
     if (isTapped(this, close, touchPoint_) && close->getNumberOfRunningActions() == 0 &&
         checkForHintTap(close->getIdentity())) {
         ButtonSound();

@@ -9,6 +9,7 @@
 #include "engine/progress_timer.h"
 #include "events/birthday_event.h"
 #include "events/event_gifts.h"
+#include "events/event_hint_layer.h"
 
 // The birthday board (popup 1256): the flower score on a bar with five
 // milestones, one gift box each, taken in order, and a cake that grows with
@@ -28,6 +29,8 @@ public:
     bool boxReady(int box) const { return boxes[box]->getTag() == kReadyTag; }
     MSSprite* cakePiece(int piece) const { return cake[piece]; }
     engine::ProgressTimer* progressBar() const { return bar; }
+    MSSprite* getInfoButton() const { return info; }
+    bool hintShowing() const { return hint && hint->showing(); }
 
 private:
     static constexpr int kReadyTag = 10;
@@ -37,6 +40,8 @@ private:
     MSSprite* dim = nullptr;
     engine::Layer* content = nullptr;
     MSSprite* close = nullptr;
+    MSSprite* info = nullptr;
+    EventHintLayer* hint = nullptr;
     engine::ProgressTimer* bar = nullptr;
     std::array<MSSprite*, kBirthdayBoxes> boxes{};
     std::array<MSSprite*, kCakePieces> cake{};

@@ -25,6 +25,7 @@ using namespace engine;
 namespace {
 
 constexpr int kOrderBoxIdentity = 2047;
+constexpr int kInfoIdentity = 2046;
 constexpr int kPlayIdentity = 2045;
 constexpr int kTapAnywhereIdentity = 2011;
 const Vec2 kBoxHome{568, 84};
@@ -61,6 +62,8 @@ bool MEvent_PAPopup::init() {
 
 void MEvent_PAPopup::createPopup() {
     close = createTPSprite(content, "UI_Com_CloseNew.png", {1100, 605}, 10);
+    info = createTPSprite(content, "RDE_InfoBTN.png", {39, 605}, 5);
+    info->setIdentity(kInfoIdentity);
     MSSprite* plate = createTPSprite(content, "MEventScoreBack.png", {47, 105}, 1);
     score = createLabelTTF(plate, "", kPopupTextFont, 30, {90, 30},
                            {plate->getContentSize().width / 2, plate->getContentSize().height / 2},
@@ -104,6 +107,11 @@ void MEvent_PAPopup::createPopup() {
     boxes[0]->setIdentity(kOrderBoxIdentity);
     createTPSprite(content, "MEventBoxTable.png", {568, 10}, 9);
     candyBox = createTPSprite(content, "MEventBoxPart0.png", kBoxHome, 10);
+    hint = EventHintLayer::create({"MEvent_HintPic%d.png",
+                                   "MEvent_HintArraw%d.png",
+                                   {"Serve Customers", "Make Candy Box", "Win Amazing Rewards"},
+                                   true});
+    if (hint) addChild(hint, 100);
     refreshScore();
     runThen(content, 0.1f, [this] { advanceTour(this); });
 }
@@ -143,12 +151,25 @@ void MEvent_PAPopup::generateOrders(int slot) {
 void MEvent_PAPopup::onTouchesEnded(Touch* touch, Event* event) {
     PopupBase::onTouchesEnded(touch, event);
     if (isBusy(content)) return;
+    if (hintShowing()) {
+        if (isHintAvailable && checkForHintTap(kTapAnywhereIdentity)) advanceTour(this);
+        hint->hideHint(content);
+        return;
+    }
     if (isHintAvailable && checkForHintTap(kTapAnywhereIdentity)) return advanceTour(this);
     if (isTapped(this, close, touchPoint_) && close->getNumberOfRunningActions() == 0 &&
         checkForHintTap(close->getIdentity())) {
         ButtonSound();
         TapEffect(close);
         NEW_popupExit(content, background, this);
+        return;
+    }
+    if (info->isVisible() && checkForHintTap(kInfoIdentity) && isTapped(this, info, touchPoint_)) {
+        ButtonSound();
+        TapEffect(info);
+        if (isHintAvailable && HintIdentity == kInfoIdentity)
+            if (UI_TopPanel* hub = hubOf(this)) hub->HintCallback(kInfoIdentity);
+        if (hint) hint->showHint(content);
         return;
     }
     for (int slot = 0; slot < kOrderSlots; ++slot) {

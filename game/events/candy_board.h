@@ -9,6 +9,7 @@
 #include "engine/progress_timer.h"
 #include "engine/skeleton.h"
 #include "events/candy_event.h"
+#include "events/event_hint_layer.h"
 
 // The candy board (popup 1262): the candies held, three orders and the
 // served orders against the target. Tapping an order whose kinds are all held
@@ -28,6 +29,8 @@ public:
     engine::Label* scoreLabel() const { return score; }
     engine::Label* countLabel(int kind) const { return counts[kind - 1]; }
     MSSprite* getCloseButton() const { return close; }
+    MSSprite* getInfoButton() const { return info; }
+    bool hintShowing() const { return hint && hint->showing(); }
 
 private:
     void OrderItemCollectEffect(int slot);
@@ -36,6 +39,8 @@ private:
     engine::Layer* content = nullptr;
     MSSprite* background = nullptr;
     MSSprite* close = nullptr;
+    MSSprite* info = nullptr;
+    EventHintLayer* hint = nullptr;
     engine::Label* score = nullptr;
     engine::ProgressTimer* bar = nullptr;
     std::array<MSSprite*, kCandyKinds> tableCandies{};

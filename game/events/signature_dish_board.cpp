@@ -27,6 +27,11 @@ constexpr std::array<Vec2, kSignatureIngredients> kCards{
     {{267, 372}, {471, 372}, {267, 154}, {471, 154}}};
 const Vec2 kPlate{772, 440};
 constexpr int kInfoIdentity = 2039;
+constexpr int kWelcomeStartIdentity = 2037;
+constexpr int kWelcomeCloseIdentity = 2038;
+constexpr int kTapAnywhereIdentity = 2011;
+
+UI_TopPanel* hubOf(Node* node) { return dynamic_cast<UI_TopPanel*>(node->getParent()); }
 
 std::string numbered(const char* pattern, int n) {
     char name[48];
@@ -97,6 +102,76 @@ void SignatureDish_Popup::createPopup() {
     showCook();
     if (sdeDishCooked() || !getTimerStatus(kSlotSignatureDish))
         time->setString(MultiLanguage("Finished"));
+    createHintLayer();
+}
+
+void SignatureDish_Popup::createHintLayer() {
+    welcome = Layer::create();
+    addChild(welcome, 10);
+    createTPSprite(welcome, "Complete_PopupBg.png", {568, 320}, 0)->setOpacity(250);
+    welcomeClose = createTPSprite(welcome, "UI_Com_CloseNew.png", {1080, 590}, 2);
+    welcomeClose->setIdentity(kWelcomeCloseIdentity);
+    welcomeHeader = createTPSprite(welcome, "SDE_HintHeader1.png", {568, 525}, 1);
+    const Size h = welcomeHeader->getContentSize();
+    welcomeTitle =
+        createLabelTTF(welcomeHeader, "Welcome to signature dish", kPopupTextFont, 35,
+                       {h.width - 20, 40}, {h.width / 2, h.height / 2}, Color4B::WHITE, 0);
+    const char* const captions[4] = {"Complete Levels", "Gather Ingredients", "Create Dishes",
+                                     "Collect Rewards"};
+    const float xs[4] = {233, 457, 682, 905};
+    for (int i = 0; i < 4; ++i) {
+        MSSprite* step =
+            createTPSprite(welcome, numbered("SDE_HintSteps%d.png", i), {xs[i], 328}, 1);
+        createLabelTTF(step, captions[i], kPopupTextFont, 25, {200, 30},
+                       {step->getContentSize().width / 2, -20}, Color4B::WHITE, 0);
+    }
+    welcomeStart = addTextButton(welcome, "Sc9Pop_GreenBTN.png", {225, 75}, {568, 120}, "Start", 50,
+                                 {20, 86, 0, 255});
+    welcomeStart->setIdentity(kWelcomeStartIdentity);
+    welcomeDesc = createLabelTTF(welcome,
+                                 "Gather Ingredients by completing levels and special events, and "
+                                 "receive sizzling reward at the end!",
+                                 kPopupTitleFont, 35, {1000, 70}, {568, 120}, Color4B::WHITE, 0);
+    welcomeDesc->setVisible(false);
+    welcome->setScale(isHintAvailable ? 1.0f : 0.0f);
+    welcome->setVisible(isHintAvailable);
+}
+
+void SignatureDish_Popup::showHintDesc() {
+    welcomeStart->setVisible(false);
+    welcomeDesc->setVisible(true);
+    welcomeHeader->setSpriteFrame(getSpriteFrame("SDE_HintHeader2.png"));
+    welcomeTitle->setString(MultiLanguage("Signature Dish"));
+}
+
+bool SignatureDish_Popup::welcomeTap() {
+    if (welcomeStart->isVisible() && welcomeStart->getNumberOfRunningActions() == 0 &&
+        checkForHintTap(kWelcomeStartIdentity) && isTapped(this, welcomeStart, touchPoint_)) {
+        ButtonSound();
+        TapEffect(welcomeStart);
+        backdrop->runAction(DelayTime::create(0.5f));
+        showHintDesc();
+        if (isHintAvailable && HintIdentity == kWelcomeStartIdentity)
+            if (UI_TopPanel* hub = hubOf(this)) {
+                hub->HintCallback(kWelcomeStartIdentity);
+                runThen(backdrop, 1.0f, [this] {
+                    if (UI_TopPanel* bar = hubOf(this)) bar->nextHintStep(0, nullptr);
+                });
+            }
+        return true;
+    }
+    if (welcomeClose->getNumberOfRunningActions() == 0 && checkForHintTap(kWelcomeCloseIdentity) &&
+        isTapped(this, welcomeClose, touchPoint_)) {
+        ButtonSound();
+        TapEffect(welcomeClose);
+        backdrop->runAction(DelayTime::create(0.5f));
+        welcome->stopAllActions();
+        welcome->setScale(0);
+        welcome->setVisible(false);
+        if (isHintAvailable && HintIdentity == kWelcomeCloseIdentity)
+            if (UI_TopPanel* hub = hubOf(this)) hub->HintCallback(kWelcomeCloseIdentity);
+    }
+    return true;
 }
 
 void SignatureDish_Popup::showCard(int n) {
@@ -147,6 +222,11 @@ void SignatureDish_Popup::update(float) {
 bool SignatureDish_Popup::onTouchesBegan(Touch* touch, Event* event) {
     PopupBase::onTouchesBegan(touch, event);
     if (isBusy(backdrop) || isBusy(play)) return true;
+    if (isHintAvailable && checkForHintTap(kTapAnywhereIdentity)) {
+        if (UI_TopPanel* hub = hubOf(this)) hub->nextHintStep(0, nullptr);
+        return true;
+    }
+    if (welcomeShowing()) return welcomeTap();
     if (isTapped(this, close, touchPoint_) && close->getNumberOfRunningActions() == 0 &&
         checkForHintTap(close->getIdentity())) {
         ButtonSound();

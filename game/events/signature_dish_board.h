@@ -25,6 +25,9 @@ public:
     MSSprite* card(int ingredient) const { return cards[ingredient - 1]; }
     SC9Sprite* getCookButton() const { return cook; }
     MSSprite* getInfoButton() const { return info; }
+    bool welcomeShowing() const { return welcome && welcome->isVisible(); }
+    SC9Sprite* getWelcomeStart() const { return welcomeStart; }
+    MSSprite* getWelcomeClose() const { return welcomeClose; }
     engine::Label* timeLabel() const { return time; }
 
 private:
@@ -32,6 +35,9 @@ private:
     void showCook();
     void placeIngredient(int ingredient);
     void cookDish();
+    void createHintLayer();
+    void showHintDesc();
+    bool welcomeTap();
 
     MSSprite* backdrop = nullptr;
     engine::Layer* play = nullptr;
@@ -44,4 +50,10 @@ private:
     std::array<MSSprite*, kSignatureIngredients> ticks{};
     std::array<MSSprite*, 5> plateLayers{};
     SC9Sprite* cook = nullptr;
+    engine::Layer* welcome = nullptr;
+    MSSprite* welcomeClose = nullptr;
+    SC9Sprite* welcomeStart = nullptr;
+    engine::Label* welcomeTitle = nullptr;
+    engine::Label* welcomeDesc = nullptr;
+    MSSprite* welcomeHeader = nullptr;
 };

@@ -69,6 +69,8 @@ if(TARGET foodtruck)
     # The candy event started and ended by the sandbox switch on the script's clock.
     add_script_test(events_candy events_candy.txt 0 "" --seed 1 --clock 1767225600)
     add_script_test(events_signature events_signature.txt 0 "" --seed 1 --clock 1767225600)
+    add_script_test(events_delivery_tour events_delivery_tour.txt 0 "" --seed 1 --clock 1767225600
+      OUTPUT "DeliveryBox1Score=0\nUIScreenHint1011=1\n")
     # The birthday event: Start, the first box taken (5 diamonds credited with
     # it), the gift box's Collect pays nothing more.
     add_script_test(events_birthday events_birthday.txt 0 "" --seed 1 --clock 1767225600

@@ -4,6 +4,7 @@
 
 #include "core/currency.h"
 #include "core/timer_slots.h"
+#include "events/birthday_board.h"
 #include "events/candy_event.h"
 #include "events/event_keys.h"
 #include "game/events/events_fixture.h"
@@ -69,6 +70,35 @@ TEST_F(EventsTest, CandyStartPopupCountsDownAndPlayStartsThePlayer) {
     runFor(0.5f);
     EXPECT_NE(find("class=MEvent_PAPopup"), nullptr);
     EXPECT_EQ(find("class=MEvent_StartPopup"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The info buttons show the explanation overlay; its next tap only hides it.
+TEST_F(EventsTest, BoardInfoOverlaysShowAndHide) {
+    reachTruck(9);
+    activateMEvent();
+    auto* candy = MEvent_PAPopup::create();
+    add(candy);
+    runFor(0.5f);
+    ASSERT_TRUE(tap(candy->getInfoButton()));
+    EXPECT_TRUE(candy->hintShowing());
+    runFor(2.5f);
+    tapAt({568, 320});
+    EXPECT_FALSE(candy->hintShowing());
+    EXPECT_EQ(MEventGetOrdersServed(), 0);
+    candy->removeFromParent();
+
+    auto* birthday = BPE_PAPopup::create();
+    add(birthday);
+    runFor(1.0f);
+    ASSERT_TRUE(tap(birthday->getInfoButton()));
+    EXPECT_TRUE(birthday->hintShowing());
+    runFor(2.5f);
+    tapAt({568, 320});
+    EXPECT_FALSE(birthday->hintShowing());
 }
 
 }  // namespace

@@ -69,3 +69,32 @@ TEST_F(EventsTest, InfoPopupMarksTheEventsRunningNow) {
 }
 
 }  // namespace
+
+namespace {
+
+// The welcome layer shows only during the tour; its Start shows the text and
+// its close hides it.
+TEST_F(EventsTest, SignatureDishWelcomeLayerFollowsTheTour) {
+    reachTruck(4);
+    activateSDishEvent();
+    auto* plain = SignatureDish_Popup::create();
+    add(plain);
+    runFor(1.0f);
+    EXPECT_FALSE(plain->welcomeShowing());
+    plain->removeFromParent();
+
+    isHintAvailable = true;
+    HintIdentity = 2037;
+    auto* board = SignatureDish_Popup::create();
+    add(board);
+    runFor(1.0f);
+    ASSERT_TRUE(board->welcomeShowing());
+    ASSERT_TRUE(tap(board->getWelcomeStart()));
+    EXPECT_FALSE(board->getWelcomeStart()->isVisible());
+    runFor(1.6f);
+    HintIdentity = 2038;
+    ASSERT_TRUE(tap(board->getWelcomeClose()));
+    EXPECT_FALSE(board->welcomeShowing());
+}
+
+}  // namespace
