@@ -12,6 +12,7 @@
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "events/event_gift_box.h"
+#include "events/event_popup_parts.h"
 #include "events/event_registry.h"
 #include "hub/popup_ids.h"
 #include "hub/ui_top_panel.h"
@@ -52,15 +53,13 @@ const char* boxPicture(int box, bool open) {
     return open ? "BPE_PAGiftBox2_1.png" : "BPE_PAGiftBox2_0.png";
 }
 
-UI_TopPanel* hubOf(Node* node) { return dynamic_cast<UI_TopPanel*>(node->getParent()); }
+UI_TopPanel* hubOf(Node* node) { return eventHubOf(node); }
 
 }  // namespace
 
 bool BPE_PAPopup::init() {
     if (!PopupBase::init("BPE_PAPopup")) return false;
-    dim = addPopupDim(this);
-    content = Layer::create();
-    addChild(content, 1);
+    content = addEventPopupFrame(this, &dim);
     createPopup();
     PopupEnter();
     return true;
@@ -155,13 +154,7 @@ void BPE_PAPopup::onTouchesEnded(Touch* touch, Event* event) {
         if (hint) hint->showHint(content);
         return;
     }
-    if (isTapped(this, close, touchPoint_) && close->getNumberOfRunningActions() == 0 &&
-        checkForHintTap(close->getIdentity())) {
-        ButtonSound();
-        TapEffect(close);
-        NEW_popupExit(content, dim, this);
-        return;
-    }
+    if (eventCloseTapped(this, close, touchPoint_, content, dim)) return;
     const int due = birthdayDueBox();
     if (due < 0 || !boxReady(due) || !checkForHintTap(boxes[due]->getIdentity()) ||
         !isTapped(this, boxes[due], touchPoint_))
@@ -246,17 +239,8 @@ void BPE_StartPopup::update(float) {
 void BPE_StartPopup::onTouchesEnded(Touch* touch, Event* event) {
     PopupBase::onTouchesEnded(touch, event);
     if (isBusy(content)) return;
-    if (isHintAvailable && checkForHintTap(2011)) {
-        if (UI_TopPanel* hub = hubOf(this)) hub->nextHintStep(0, nullptr);
-        return;
-    }
-    if (isTapped(this, close, touchPoint_) && close->getNumberOfRunningActions() == 0 &&
-        checkForHintTap(close->getIdentity())) {
-        ButtonSound();
-        TapEffect(close);
-        NEW_popupExit(content, dim, this);
-        return;
-    }
+    if (eventTourTapAnywhere(this)) return;
+    if (eventCloseTapped(this, close, touchPoint_, content, dim)) return;
     if (!checkForHintTap(kStartIdentity) || !isTapped(this, start, touchPoint_)) return;
     ButtonSound();
     TapEffect(start);

@@ -15,6 +15,7 @@
 #include "engine/random.h"
 #include "events/event_chef.h"
 #include "events/event_gift_box.h"
+#include "events/event_popup_parts.h"
 #include "events/event_registry.h"
 #include "hub/popup_ids.h"
 #include "hub/ui_top_panel.h"
@@ -43,7 +44,7 @@ std::string numbered(const char* pattern, int n) {
     return name;
 }
 
-UI_TopPanel* hubOf(Node* node) { return dynamic_cast<UI_TopPanel*>(node->getParent()); }
+UI_TopPanel* hubOf(Node* node) { return eventHubOf(node); }
 
 void advanceTour(Node* popup) {
     if (UI_TopPanel* hub = hubOf(popup)) hub->nextHintStep(0, nullptr);
@@ -157,13 +158,7 @@ void MEvent_PAPopup::onTouchesEnded(Touch* touch, Event* event) {
         return;
     }
     if (isHintAvailable && checkForHintTap(kTapAnywhereIdentity)) return advanceTour(this);
-    if (isTapped(this, close, touchPoint_) && close->getNumberOfRunningActions() == 0 &&
-        checkForHintTap(close->getIdentity())) {
-        ButtonSound();
-        TapEffect(close);
-        NEW_popupExit(content, background, this);
-        return;
-    }
+    if (eventCloseTapped(this, close, touchPoint_, content, background)) return;
     if (info->isVisible() && checkForHintTap(kInfoIdentity) && isTapped(this, info, touchPoint_)) {
         ButtonSound();
         TapEffect(info);
@@ -231,9 +226,7 @@ void MEvent_PAPopup::OrderItemCollectEffect(int slot) {
 
 bool MEvent_StartPopup::init() {
     if (!PopupBase::init("MEvent_StartPopup")) return false;
-    dim = addPopupDim(this);
-    content = Layer::create();
-    addChild(content, 1);
+    content = addEventPopupFrame(this, &dim);
     createPopup();
     if (!isHintAvailable) NEW_popupEnter(content, dim);
     scheduleUpdate();
@@ -267,12 +260,7 @@ void MEvent_StartPopup::update(float) {
 void MEvent_StartPopup::onTouchesEnded(Touch* touch, Event* event) {
     PopupBase::onTouchesEnded(touch, event);
     if (isBusy(content)) return;
-    if (isTapped(this, close, touchPoint_) && checkForHintTap(close->getIdentity())) {
-        ButtonSound();
-        TapEffect(close);
-        NEW_popupExit(content, dim, this);
-        return;
-    }
+    if (eventCloseTapped(this, close, touchPoint_, content, dim)) return;
     if (!play->isVisible() || !checkForHintTap(kPlayIdentity) || !isTapped(this, play, touchPoint_))
         return;
     ButtonSound();

@@ -17,6 +17,7 @@
 #include "engine/actions_interval.h"
 #include "engine/random.h"
 #include "events/event_chef.h"
+#include "events/event_popup_parts.h"
 #include "events/event_registry.h"
 #include "events/signature_dish.h"
 #include "hub/ui_top_panel.h"
@@ -27,7 +28,6 @@ using namespace engine;
 namespace {
 
 constexpr int kCollectIdentity = 2035;
-constexpr int kTapAnywhereIdentity = 2011;
 const Vec2 kOpenSpot{578, 120};
 
 struct BagPlace {
@@ -63,7 +63,7 @@ std::string progressText(int bag) {
     return text;
 }
 
-UI_TopPanel* hubOf(Node* node) { return dynamic_cast<UI_TopPanel*>(node->getParent()); }
+UI_TopPanel* hubOf(Node* node) { return eventHubOf(node); }
 
 }  // namespace
 
@@ -87,9 +87,7 @@ GiftList drawDeliveryBagGifts(int bag) {
 
 bool DeliveryBox_MainPopup::init() {
     if (!PopupBase::init("DeliveryBox_MainPopup")) return false;
-    dim = addPopupDim(this);
-    container = Layer::create();
-    addChild(container, 1);
+    container = addEventPopupFrame(this, &dim);
     createPopup();
     PopupEnter();
     return true;
@@ -164,17 +162,8 @@ void DeliveryBox_MainPopup::showCollectBTNForHint() {
 void DeliveryBox_MainPopup::onTouchesEnded(Touch* touch, Event* event) {
     PopupBase::onTouchesEnded(touch, event);
     if (isBusy(container)) return;
-    if (isHintAvailable && checkForHintTap(kTapAnywhereIdentity)) {
-        if (UI_TopPanel* hub = hubOf(this)) hub->nextHintStep(0, nullptr);
-        return;
-    }
-    if (isTapped(this, close, touchPoint_) && close->getNumberOfRunningActions() == 0 &&
-        checkForHintTap(close->getIdentity())) {
-        ButtonSound();
-        TapEffect(close);
-        NEW_popupExit(container, dim, this);
-        return;
-    }
+    if (eventTourTapAnywhere(this)) return;
+    if (eventCloseTapped(this, close, touchPoint_, container, dim)) return;
     for (int bag = 1; bag <= kDeliveryBags; ++bag) {
         SC9Sprite* button = collect[bag - 1];
         if (!button->isVisible() || button->getNumberOfRunningActions() > 0 ||

@@ -12,6 +12,7 @@
 #include "engine/actions_interval.h"
 #include "engine/random.h"
 #include "events/delivery_box.h"
+#include "events/event_popup_parts.h"
 #include "events/event_registry.h"
 #include "events/signature_dish.h"
 #include "popups/popup_parts.h"
@@ -82,9 +83,7 @@ void creditGifts(const GiftList& gifts) {
 
 bool SignatureDish_GiftPopup::init() {
     if (!PopupBase::init("SignatureDish_GiftPopup")) return false;
-    dim = addPopupDim(this);
-    layer = Layer::create();
-    addChild(layer, 1);
+    layer = addEventPopupFrame(this, &dim);
     counters = CommonCDPanel::create();
     addChild(counters, 50, 1212);
     return true;
