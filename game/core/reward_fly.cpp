@@ -354,6 +354,18 @@ void diamondIn(Node* from, Node* layer, double amount, Vec2 to, bool sound, bool
 
 }  // namespace
 
+void CoinFlyEffect(Node* from, Node* layer, Vec2 to, bool sound) {
+    if (sound) Sound_CoinAdd();
+    flyIn(layer, "BGoal_Coin.png", inLayer(from, layer),
+          searchOr(layer, CounterKind::Coin, to, coinDefault()), kCoinFlyNew);
+}
+
+void DiamondFlyEffect(Node* from, Node* layer, Vec2 to, bool sound) {
+    if (sound) Sound_CoinAdd();
+    flyIn(layer, "UITopPanelDiamond.png", inLayer(from, layer),
+          searchOr(layer, CounterKind::Diamond, to, diamondDefault()), kDiamondFlyNew);
+}
+
 void CoinAddEffect(Node* from, Node* layer, double amount, Vec2 to, bool sound, bool) {
     coinIn(from, layer, amount, to, sound, kCoinFly);
 }

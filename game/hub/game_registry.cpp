@@ -3,6 +3,7 @@
 #include "bridge/qor_internet_error.h"
 #include "core/aleart_msg_common.h"
 #include "downloads/download_registry.h"
+#include "events/events_content.h"
 #include "hub/popup_dispatcher.h"
 #include "hub/ui_top_panel.h"
 #include "hub/update_app_popup.h"
@@ -76,4 +77,5 @@ void registerGameContent() {
     registerPackDownloads();
     registerRewardPopups();
     registerShopContent();
+    registerEventsContent();
 }

@@ -14,6 +14,7 @@
 #include "engine/file_utils.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
+#include "events/event_runs.h"
 #include "online/cloud_callbacks.h"
 
 namespace bridge {
@@ -859,6 +860,12 @@ bool SandboxHost::command(const std::string& line, std::string& error) {
     else if (verb == "cloud" && n == 3 && w[1] == "delay" && number(w[2], value))
         setCloudDelay(value);
     else if (verb == "cloud" && n == 3 && onOff(w[2], flag) && setCloudSwitch(w[1], flag)) {
+    } else if (verb == "event" && n == 3 && w[1] == "start" && number(w[2], value) &&
+               startEventRun(value)) {
+    } else if (verb == "event" && n == 3 && w[1] == "end" && number(w[2], value) &&
+               endEventRun(value)) {
+    } else if (verb == "event" && n == 2 && w[1] == "won-level") {
+        creditEventsAsWonLevel();
     } else if (verb == "config" && n == 2)
         return loadConfig(w[1], error);
     else if (verb == "records" && n == 3 && w[1] == "fail" && onOff(w[2], flag))

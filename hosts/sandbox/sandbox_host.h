@@ -50,6 +50,8 @@ namespace bridge {
 //                                       account read misses "TruckDoc_1")
 //   cloud silent on|off                 cloud calls get no answer at all
 //   cloud delay <n>                     cloud answers come n frames later
+//   event start|end <id>                starts an event's run on the clock / ends it
+//   event won-level                     the events' credit of a won level
 //   (offline, "online off", fails every cloud call)
 //
 // Config file (every member optional):
