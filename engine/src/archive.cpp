@@ -14,6 +14,7 @@
 
 #include "engine/file_utils.h"
 #include "engine/log.h"
+#include "write_all.h"
 
 namespace fs = std::filesystem;
 
@@ -45,19 +46,6 @@ struct Fd {
         if (fd >= 0) ::close(fd);
     }
 };
-
-bool writeAll(int fd, const char* data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
 
 // Reads one entry's bytes into `path`, counting them against both caps.
 bool stageEntry(struct archive* a, const std::string& path, const ArchiveLimits& limits,
@@ -189,8 +177,7 @@ bool stageArchive(const std::string& archivePath, const std::string& staging,
 }
 
 // Checks what was staged, then renames each file over its place in the target.
-bool moveIntoPlace(const std::string& staging, const std::string& target,
-                   ArchiveResult& result) {
+bool moveIntoPlace(const std::string& staging, const std::string& target, ArchiveResult& result) {
     std::vector<std::pair<std::string, std::string>> moves;
     for (const std::string& name : result.files) {
         std::error_code ec;
@@ -245,8 +232,8 @@ std::string normaliseEntryName(const std::string& name) {
 ArchiveResult extractArchive(const std::string& archivePath, const std::string& targetDir,
                              const std::string& stagingDir, const ArchiveLimits& limits) {
     ArchiveResult result;
-    const std::string target = targetDir.empty() || targetDir.back() == '/' ? targetDir
-                                                                             : targetDir + '/';
+    const std::string target =
+        targetDir.empty() || targetDir.back() == '/' ? targetDir : targetDir + '/';
     // Without a trailing slash, so a link planted as the folder is removed
     // itself and never followed into where it points.
     std::string folder = stagingDir;
