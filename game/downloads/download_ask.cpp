@@ -29,8 +29,8 @@ SC9Sprite* worldButton(Node* parent, const char* picture, const Vec2& pos, const
     SC9Sprite* b = createSC9Sprite(parent, picture, pos, 10);
     b->setScale9PrefSize(size, 0, 0, 0, 0);
     createTPSprite(b, icon, {31, 40}, 1);
-    Label* l = createLabelTTF(b, caption, style::kTitleFont, fontSize, box, captionPos,
-                              Color4B::WHITE, 0);
+    Label* l =
+        createLabelTTF(b, caption, style::kTitleFont, fontSize, box, captionPos, Color4B::WHITE, 0);
     l->enableOutline(outline, 2);
     return b;
 }
@@ -67,8 +67,8 @@ void DownloadAsk::CreatePopup() {
     allWorldButton =
         worldButton(this, "Sc9Pop_GreenBTN.png", {696, 270}, {237, 81}, "DW_IconAllWorld.png",
                     "All World", {138, 38}, {158, 36}, 36, kAllOutline);
-    createLabelTTF(this, downloadSizeText("Size", packSizeOf(selectedWorld)), style::kTextFont,
-                   30, {165, 30}, {445, 201}, kText, 0)
+    createLabelTTF(this, downloadSizeText("Size", packSizeOf(selectedWorld)), style::kTextFont, 30,
+                   {165, 30}, {445, 201}, kText, 0)
         ->setLocalZOrder(3);
     createLabelTTF(this, downloadSizeText("Size", allWorlds), style::kTextFont, 30, {165, 30},
                    {696, 201}, kText, 0)

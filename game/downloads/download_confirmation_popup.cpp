@@ -63,12 +63,12 @@ void DownloadConfirmation_Popup::Create_PlayArea() {
                                   {rs.width / 2, rs.height / 2}, Color4B::WHITE, 0);
     title->enableOutline(kTitleOutline, 3);
     StringConvertToUpperCase(title);
-    yesButton = answerButton(playArea, "Sc9Pop_GreenBTN.png", {689, 222}, {213, 74}, "Yes",
-                             kYesOutline);
+    yesButton =
+        answerButton(playArea, "Sc9Pop_GreenBTN.png", {689, 222}, {213, 74}, "Yes", kYesOutline);
     noButton =
         answerButton(playArea, "Sc9Pop_BlueBTN.png", {453, 222}, {222, 74}, "No", kNoOutline);
-    createLabelTTF(playArea, MultiLanguage("Are You Sure You Want To Download?"),
-                   style::kTextFont, 45, {480, 93}, {568, 318}, kText, -6)
+    createLabelTTF(playArea, MultiLanguage("Are You Sure You Want To Download?"), style::kTextFont,
+                   45, {480, 93}, {568, 318}, kText, -6)
         ->setLocalZOrder(2);
     sizeLabel = createLabelTTF(playArea, downloadSizeText("Download Size", packSizeOf(worldIndex)),
                                style::kTextFont, 36, {353, 36}, {568, 392}, kText, 0);

@@ -66,25 +66,26 @@ bool DownloadPopup::init() {
     std::vector<FiniteTimeAction*> showDots;
     std::vector<Label*> dots;
     for (int k = 1; k <= 3; ++k) {
-        Label* dot = createLabelTTF(
-            panel, ".", style::kTextFont, 40, {40, 40},
-            {wait->getPositionX() + wait->getContentSize().width + 10.0f * k, wait->getPositionY() + 2},
-            kWait, 0);
+        Label* dot =
+            createLabelTTF(panel, ".", style::kTextFont, 40, {40, 40},
+                           {wait->getPositionX() + wait->getContentSize().width + 10.0f * k,
+                            wait->getPositionY() + 2},
+                           kWait, 0);
         dot->setAnchorPoint({0.1f, 0.5f});
         dot->setAlignment(TextHAlign::Left, TextVAlign::Bottom);
         dot->setVisible(false);
         onTop(dot);
         dots.push_back(dot);
     }
-    runAction(RepeatForever::create(Sequence::create(
-        CallFunc::create([dots] {
-            for (std::size_t k = 0; k < dots.size(); ++k)
-                dots[k]->runAction(
-                    Sequence::create(DelayTime::create(kDotWaits[k]), Show::create()));
-        }),
-        DelayTime::create(2.0f), CallFunc::create([dots] {
-            for (Label* dot : dots) dot->setVisible(false);
-        }))));
+    runAction(RepeatForever::create(
+        Sequence::create(CallFunc::create([dots] {
+                             for (std::size_t k = 0; k < dots.size(); ++k)
+                                 dots[k]->runAction(Sequence::create(
+                                     DelayTime::create(kDotWaits[k]), Show::create()));
+                         }),
+                         DelayTime::create(2.0f), CallFunc::create([dots] {
+                             for (Label* dot : dots) dot->setVisible(false);
+                         }))));
     scheduleUpdate();
     setScale(0);
     runAction(Sequence::create(DelayTime::create(0.3f), ScaleTo::create(0, 1.0f)));

@@ -60,8 +60,7 @@ bool DownloadRunning::onTouchesBegan(Touch* touch, Event* event) {
         TapEffect(okButton);
         ButtonSound();
         popupLayer->runAction(Sequence::create(
-            DelayTime::create(0.3f),
-            CallFunc::create([this] { PopupExitEffectCommon(this, dim); }),
+            DelayTime::create(0.3f), CallFunc::create([this] { PopupExitEffectCommon(this, dim); }),
             DelayTime::create(1.0f)));
     }
     return true;

@@ -48,7 +48,8 @@ protected:
     void expectUntouched() {
         EXPECT_EQ(filesIn(target()), std::vector<std::string>{"settings.db"});
         EXPECT_EQ(readFile(target() + "settings.db"), "store");
-        EXPECT_EQ(filesIn(root.path()), (std::vector<std::string>{"pack.zip", "writable/settings.db"}));
+        EXPECT_EQ(filesIn(root.path()),
+                  (std::vector<std::string>{"pack.zip", "writable/settings.db"}));
     }
     test_support::TempDir root;
     engine::ArchiveLimits limits;
@@ -105,12 +106,10 @@ TEST_F(Archive, CountAndSizeCapsHold) {
     limits.maxEntries = 3;
     EXPECT_TRUE(extract(ZipWriter().file("a.png", "1").file("b.png", "2").file("c.png", "3")).ok);
     fs::remove_all(target()), SetUp();
-    EXPECT_FALSE(extract(ZipWriter()
-                             .file("a.png", "1")
-                             .file("b.png", "2")
-                             .file("c.png", "3")
-                             .file("d.png", "4"))
-                     .ok);
+    EXPECT_FALSE(
+        extract(
+            ZipWriter().file("a.png", "1").file("b.png", "2").file("c.png", "3").file("d.png", "4"))
+            .ok);
     expectUntouched();
 
     limits.maxEntries = 100;
@@ -126,13 +125,11 @@ TEST_F(Archive, CountAndSizeCapsHold) {
 
 TEST_F(Archive, BrokenOrEmptyArchivesAndDuplicatesAreRefused) {
     std::ofstream(root.file("pack.zip")) << "not a zip at all";
-    EXPECT_FALSE(
-        engine::extractArchive(root.file("pack.zip"), target(), staging(), limits).ok);
+    EXPECT_FALSE(engine::extractArchive(root.file("pack.zip"), target(), staging(), limits).ok);
     expectUntouched();
     std::string cut = ZipWriter().file("a.png", std::string(500, 'x')).bytes();
     std::ofstream(root.file("pack.zip"), std::ios::binary) << cut.substr(0, 200);
-    EXPECT_FALSE(
-        engine::extractArchive(root.file("pack.zip"), target(), staging(), limits).ok);
+    EXPECT_FALSE(engine::extractArchive(root.file("pack.zip"), target(), staging(), limits).ok);
     expectUntouched();
     EXPECT_FALSE(extract(ZipWriter()).ok);
     expectUntouched();
@@ -156,10 +153,18 @@ TEST_F(Archive, ALinkPlantedInTheTargetIsNotWrittenThrough) {
 
 TEST(ArchiveNames, AreNormalisedOrRefused) {
     const std::pair<const char*, const char*> cases[] = {
-        {"a.png", "a.png"},          {"./a.png", "a.png"},    {"a//b/./c.png", "a/b/c.png"},
-        {"../a.png", ""},            {"a/../b.png", ""},      {"/a.png", ""},
-        {"a\\b.png", ""},            {"", ""},                {".", ""},
-        {"C:a.png", ""},             {"a/\x7f.png", ""},      {"..a.png", "..a.png"},
+        {"a.png", "a.png"},
+        {"./a.png", "a.png"},
+        {"a//b/./c.png", "a/b/c.png"},
+        {"../a.png", ""},
+        {"a/../b.png", ""},
+        {"/a.png", ""},
+        {"a\\b.png", ""},
+        {"", ""},
+        {".", ""},
+        {"C:a.png", ""},
+        {"a/\x7f.png", ""},
+        {"..a.png", "..a.png"},
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(engine::normaliseEntryName(in), out) << in;
 }

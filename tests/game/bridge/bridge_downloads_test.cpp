@@ -168,8 +168,8 @@ TEST_F(Downloads, AMissingArchiveGetsNoKeyAndCancelEndsTheDownload) {
 TEST_F(Downloads, OnlyTheNamesOfDownloadableWorldsPacksAreAccepted) {
     for (const std::string name :
          {"../QorWorld3.zip", "/etc/QorWorld3.zip", "a/../../b.zip", "", "Other.zip",
-          "QorWorld03.zip", "qorworld3.zip", "QorWorld3.zip.png", "QorWorld1.zip",
-          "QorWorld11.zip", "QorWorld%s%n.zip", " QorWorld3.zip"}) {
+          "QorWorld03.zip", "qorworld3.zip", "QorWorld3.zip.png", "QorWorld1.zip", "QorWorld11.zip",
+          "QorWorld%s%n.zip", " QorWorld3.zip"}) {
         SCOPED_TRACE(name);
         engine::clearLogRing();
         AndroidJNI_downloadFIleSuccess(name);
@@ -227,15 +227,14 @@ TEST_F(Downloads, HugeFrameCountsDoNotOverflowTheProgress) {
 }
 
 TEST_F(Downloads, ProgressReportsAnswerTheHost) {
-    for (auto [text, n] :
-         std::vector<std::pair<std::string, int>>{{"57", 57},
-                                                  {"12%", 12},
-                                                  {"done", 0},
-                                                  {" 42", 42},
-                                                  {"250", 100},
-                                                  {"-5", 0},
-                                                  {"99999999999999999999999", 100},
-                                                  {"", 0}}) {
+    for (auto [text, n] : std::vector<std::pair<std::string, int>>{{"57", 57},
+                                                                   {"12%", 12},
+                                                                   {"done", 0},
+                                                                   {" 42", 42},
+                                                                   {"250", 100},
+                                                                   {"-5", 0},
+                                                                   {"99999999999999999999999", 100},
+                                                                   {"", 0}}) {
         EXPECT_EQ(AndroidJNI_getDownloadPercentage(text), n);
         step(1);
         EXPECT_FLOAT_EQ(demoClass::getDownloadingPercentage(), static_cast<float>(n));
