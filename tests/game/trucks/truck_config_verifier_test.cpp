@@ -39,7 +39,9 @@ std::vector<int> csv(const std::string& text) {
 
 // The design file. Lines: "goals", "shape", "full" (the rest of the line is
 // the customers), per-level lists ("keys", "extra", "hard", "stations"),
-// "unlock", "taught", and exceptions: "never-goal CODE REASON...".
+// "unlock", "taught", and exceptions: "never-goal CODE REASON...",
+// "more-customers GLOBAL TIER TARGET REASON..." (a customer target above the
+// script: the script starts again from its first order).
 struct Design {
     struct Goals {
         std::vector<int> codes, values;
@@ -56,7 +58,8 @@ struct Design {
     std::map<std::string, std::vector<int>> perLevel;
     std::map<int, int> unlock;
     std::vector<int> taught;
-    std::map<int, std::string> neverGoal;  // goal code -> why the truck never sets it
+    std::map<int, std::string> neverGoal;              // goal code -> why the truck never sets it
+    std::map<std::pair<int, int>, int> moreCustomers;  // level, tier -> customer target
     std::vector<std::string> faults;
 
     static std::string fileOf(const BuiltTruck& t) {
@@ -107,6 +110,15 @@ struct Design {
                 int recipe;
                 in >> recipe;
                 d.taught.push_back(recipe);
+            } else if (kind == "more-customers") {
+                int target = 0;
+                in >> level >> tier >> target;
+                std::string reason;
+                std::getline(in, reason);
+                if (reason.find_first_not_of(' ') == std::string::npos)
+                    d.faults.push_back("line " + std::to_string(lineNo) +
+                                       ": an exception without its reason");
+                d.moreCustomers[{level, tier}] = target;
             } else if (kind == "never-goal") {
                 int code;
                 in >> code;
@@ -212,7 +224,11 @@ TEST_P(TruckConfigVerifier, EveryOrderListHonoursItsShape) {
 
         cfg->setLevelTarget(level, tier);
         ASSERT_GE(LevelGoalValue.size(), 2u);
-        EXPECT_EQ(LevelGoalValue[1], customers);
+        // A time level (second code 7) runs its script round until time is up.
+        if (LevelGoalType[1] == 7) continue;
+        const auto more = design.moreCustomers.find(key);
+        EXPECT_EQ(LevelGoalValue[1], more == design.moreCustomers.end() ? customers : more->second);
+        if (more != design.moreCustomers.end()) continue;
         if (LevelGoalType[0] == 6) {
             EXPECT_LE(LevelGoalValue[0], dishes);
         }
