@@ -161,13 +161,9 @@ void T9_Falafel::setupDrink() {
         layerOn(glass, "T9FF_DrinkGlass3.png", 1, kPotion);
         drinkFills[j] = layerOn(glass, "T9FF_DrinkINGlass.png", 1, -1, false);
         layerOn(glass, "T9FF_DrinkGlass4.png", 1, kKeep);
-        MSSprite* wobble = layerOn(glass, "T9FF_DrinkGlass5.png", 1, kWobble);
-        wobble->setAnchorPoint(Vec2(0.32f, 0.38f));
-        const float p = wobblePause;
-        wobble->runAction(RepeatForever::create(Sequence::create(
-            DelayTime::create(j * 0.05f), MoveBy::create(0.2f, Vec2(3, 3)), DelayTime::create(p),
-            MoveBy::create(0.2f, Vec2(0, -3)), DelayTime::create(p),
-            MoveBy::create(0.2f, Vec2(-3, 0)), DelayTime::create(p))));
+        MSSprite* wobblePart = layerOn(glass, "T9FF_DrinkGlass5.png", 1, kWobble);
+        wobblePart->setAnchorPoint(Vec2(0.32f, 0.38f));
+        wobble(wobblePart, j * 0.05f);
         drinkMachines[j] = machine;
         drinkGlasses[j] = glass;
     }
@@ -322,18 +318,9 @@ void T9_Falafel::setupFalafel() {
     lockSlotsAbove({fryers.begin(), fryers.end()}, cfg, 1);
     lockSlotsAbove({falafelPlates.begin(), falafelPlates.end()}, cfg, 4);
 
-    falafelStorage = stationSprite(playArea, "T9FF_FalafelRaw1.png", Vec2(468, 62), 5, 0, 23);
-    falafelStorage->setIsItemReady(true);
-    layers(falafelStorage, "T9FF_FalafelRaw", 2, 9, kKeep, true);
-    cucumberSauceStorage =
-        stationSprite(playArea, "T9FF_FalafelSauce1.png", Vec2(557, 173), 12, 0, 24);
-    cucumberSauceStorage->setIsItemReady(true);
-    layers(cucumberSauceStorage, "T9FF_FalafelSauce", 2, 6, kKeep, true);
-    if (cfg->getItemDetails(10).level < 1) lockStation(cucumberSauceStorage);
-    cucumberStorage = stationSprite(playArea, "T9FF_FalafelVeg1.png", Vec2(562, 299), 11, 0, 25);
-    cucumberStorage->setIsItemReady(true);
-    layerOn(cucumberStorage, "T9FF_FalafelVeg2.png", 1, kKeep);
-    if (cfg->getItemDetails(13).level < 1) lockStation(cucumberStorage);
+    falafelStorage = storageSprite("T9FF_FalafelRaw", 9, Vec2(468, 62), 5, 23, -1);
+    cucumberSauceStorage = storageSprite("T9FF_FalafelSauce", 6, Vec2(557, 173), 12, 24, 10);
+    cucumberStorage = storageSprite("T9FF_FalafelVeg", 2, Vec2(562, 299), 11, 25, 13);
 
     falafelSprites = {falafelStorage,   fryers[0], cucumberSauceStorage,
                       falafelPlates[0], fryers[1], cucumberStorage,
@@ -366,9 +353,7 @@ void T9_Falafel::setupFalafel() {
     };
     fryerLine = SlotCooker(this, cfg, 1, {fryers.begin(), fryers.end()}, false, hooks);
 
-    Plating::Params plating;
-    plating.targets = {falafelPlates.begin(), falafelPlates.end()};
-    plating.show = [](MSSprite* plate, MSSprite*) {
+    fryerPlating = platingOnto(falafelPlates, [](MSSprite* plate, MSSprite*) {
         float d = 0;
         forChildren(plate, kFalafel, [&d](Node* c) {
             auto* part = dynamic_cast<MSSprite*>(c);
@@ -378,11 +363,7 @@ void T9_Falafel::setupFalafel() {
                                              ScaleTo::create(0.1f, 1)));
             d += 0.015f;
         });
-    };
-    plating.burntFood = burntFood;
-    plating.plated = [this](MSSprite* plate, MSSprite*) { updateRecipe(plate); };
-    plating.sound = "";
-    fryerPlating = Plating(this, plating);
+    });
     registerFalafelStations();
 }
 
@@ -420,17 +401,9 @@ void T9_Falafel::setupBread() {
     lockSlotsAbove({toasters.begin(), toasters.end()}, cfg, 0);
     lockSlotsAbove({breadPlates.begin(), breadPlates.end()}, cfg, 3);
 
-    breadStorage = stationSprite(playArea, "T9FF_BreadRaw1.png", Vec2(1033, 28), 14, 0, 14);
-    breadStorage->setIsItemReady(true);
-    layers(breadStorage, "T9FF_BreadRaw", 2, 6, kKeep, true);
-    redSauceStorage = stationSprite(playArea, "T9FF_BreadSauce1.png", Vec2(743, 65), 14, 0, 15);
-    redSauceStorage->setIsItemReady(true);
-    layers(redSauceStorage, "T9FF_BreadSauce", 2, 4, kKeep, true);
-    if (cfg->getItemDetails(7).level < 1) lockStation(redSauceStorage);
-    cheeseStorage = stationSprite(playArea, "T9FF_BreadCheese1.png", Vec2(878, 67), 14, 0, 16);
-    cheeseStorage->setIsItemReady(true);
-    layers(cheeseStorage, "T9FF_BreadCheese", 2, 4, kKeep, true);
-    if (cfg->getItemDetails(12).level < 1) lockStation(cheeseStorage);
+    breadStorage = storageSprite("T9FF_BreadRaw", 6, Vec2(1033, 28), 14, 14, -1);
+    redSauceStorage = storageSprite("T9FF_BreadSauce", 4, Vec2(743, 65), 14, 15, 7);
+    cheeseStorage = storageSprite("T9FF_BreadCheese", 4, Vec2(878, 67), 14, 16, 12);
 
     breadSprites = {breadStorage,    toasters[0],    toasters[1],    toasters[2],   cheeseStorage,
                     redSauceStorage, breadPlates[0], breadPlates[1], breadPlates[2]};
@@ -479,9 +452,7 @@ void T9_Falafel::setupBread() {
     hooks.onBurnt = [](MSSprite* toaster) { toaster->stopActionByTag(kPulse); };
     toasterLine = SlotCooker(this, cfg, 0, {toasters.begin(), toasters.end()}, false, hooks);
 
-    Plating::Params plating;
-    plating.targets = {breadPlates.begin(), breadPlates.end()};
-    plating.show = [](MSSprite* plate, MSSprite*) {
+    toasterPlating = platingOnto(breadPlates, [](MSSprite* plate, MSSprite*) {
         const Vec2 home = centreOf(plate);
         forChildren(plate, kToast, [home](Node* c) {
             auto* part = dynamic_cast<MSSprite*>(c);
@@ -491,15 +462,41 @@ void T9_Falafel::setupBread() {
             part->runAction(ScaleTo::create(0.1f, 1));
             part->runAction(EaseBackOut::create(MoveTo::create(0.2f, home)));
         });
-    };
-    plating.burntFood = burntFood;
-    plating.plated = [this](MSSprite* plate, MSSprite*) { updateRecipe(plate); };
-    plating.sound = "";
-    toasterPlating = Plating(this, plating);
+    });
     registerBreadStations();
 }
 
 // --- Shared ------------------------------------------------------------------------
+
+// Cooked food goes onto the first empty plate of the row; burnt food flies
+// to the dustbin as its burnt picture.
+Plating T9_Falafel::platingOnto(const std::array<MSSprite*, 3>& plates,
+                                std::function<void(MSSprite*, MSSprite*)> show) {
+    Plating::Params plating;
+    plating.targets = {plates.begin(), plates.end()};
+    plating.show = std::move(show);
+    plating.burntFood = burntFood;
+    plating.plated = [this](MSSprite* plate, MSSprite*) { updateRecipe(plate); };
+    plating.sound = "";
+    return Plating(this, plating);
+}
+
+MSSprite* T9_Falafel::storageSprite(const char* stem, int last, const Vec2& at, int z, int identity,
+                                    int lockItem) {
+    MSSprite* s = stationSprite(playArea, numbered(stem, 1), at, z, 0, identity);
+    s->setIsItemReady(true);
+    layers(s, stem, 2, last, kKeep, true);
+    if (lockItem >= 0 && cfg->getItemDetails(lockItem).level < 1) lockStation(s);
+    return s;
+}
+
+void T9_Falafel::wobble(Node* part, float delay) {
+    const float p = wobblePause;
+    part->runAction(RepeatForever::create(Sequence::create(
+        DelayTime::create(delay), MoveBy::create(0.2f, Vec2(3, 3)), DelayTime::create(p),
+        MoveBy::create(0.2f, Vec2(0, -3)), DelayTime::create(p), MoveBy::create(0.2f, Vec2(-3, 0)),
+        DelayTime::create(p))));
+}
 
 void T9_Falafel::startAutoActions() {
     if (autoActionsStarted) return;

@@ -100,15 +100,11 @@ void T9_Falafel::registerDrinkStations() {
         MSSprite* fill = drinkFills[glass->getIndex()];
         fill->stopAllActions();
         fill->setVisible(false);
-        const float p = wobblePause;
         for (Node* c : glass->getChildren()) {
             if (c->getTag() == kPotion) c->setVisible(true);
             if (c->getTag() != 1022) continue;
             c->setVisible(true);
-            c->runAction(RepeatForever::create(
-                Sequence::create(MoveBy::create(0.2f, Vec2(3, 3)), DelayTime::create(p),
-                                 MoveBy::create(0.2f, Vec2(0, -3)), DelayTime::create(p),
-                                 MoveBy::create(0.2f, Vec2(-3, 0)), DelayTime::create(p))));
+            wobble(c, 0);
         }
         DrinkAction();
     };
