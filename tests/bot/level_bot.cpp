@@ -23,6 +23,8 @@ namespace bot {
 struct Row {
     const Station* dishes = nullptr;
     std::vector<const Station*> cookers, toppings;
+    // Machines a tap starts that fill the row's free dishes by themselves.
+    std::vector<const Station*> starters;
     std::vector<const RecipeRule*> rules;
 };
 
@@ -123,6 +125,7 @@ std::vector<Row> rowsOf(const StationRegistry& stations) {
             if (!holds(s.targets, d.slots[0])) continue;
             if (s.role == StationRole::Cooker) row.cookers.push_back(&s);
             if (s.role == StationRole::Topping) row.toppings.push_back(&s);
+            if (s.role == StationRole::Machine && s.tap) row.starters.push_back(&s);
         }
         rows.push_back(row);
     }
@@ -243,6 +246,10 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted) {
                 !c->getIsBusy())
                 return tapSprite(c);
     }
+
+    // A machine the player starts fills the free dishes: start it while one is.
+    for (const Station* m : row.starters)
+        if (freeDishes > 0 && tappable(m->slots.at(0))) return tapSprite(m->slots.at(0));
 
     // A topping where it brings a wanted dish closer: it lands on the first
     // dish its rule accepts.

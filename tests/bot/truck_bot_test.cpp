@@ -11,6 +11,7 @@
 #include <ostream>
 
 #include "bot/level_bot.h"
+#include "core/currency.h"
 #include "core/globals.h"
 #include "core/item.h"
 #include "core/level_numbers.h"
@@ -77,6 +78,21 @@ protected:
         // Finishing the truck before opened this one at its first level.
         setTruckStatus(GetParam().number, 1);
         setReachLevel(GetParam().number, 1);
+        INCCoin(coinsBroughtIn(GetParam().number), false);
+    }
+
+    // A player who opens a later truck brings coins from the trucks before
+    // it: as many as one upgrade of every item of its kitchen costs (the
+    // later trucks' upgrades cost thousands, more than their first levels
+    // pay). The first truck starts with nothing.
+    static int coinsBroughtIn(int truck) {
+        if (getLevelNumPref(truck) == 0) return 0;
+        auto* cfg = dynamic_cast<TableTruckConfig*>(findTruckConfig(truck));
+        int coins = 0;
+        if (cfg)
+            for (const ItemRow& row : cfg->getTables().items)
+                if (row.upgradeCost.size() > 1) coins += row.upgradeCost[1];
+        return coins;
     }
 
     // Every item and recipe that the player has reached, at its top level.

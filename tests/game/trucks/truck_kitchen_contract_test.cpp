@@ -252,7 +252,8 @@ TEST_P(KitchenContract, LockedSlotsAreNeverUsed) {
 
 TEST_P(KitchenContract, ADoubleTapThrowsAThrowableDishOnly) {
     build();
-    runFor(10);  // machines have filled what they fill
+    LevelGoalType = {6, 0};  // the dustbin is allowed here, whatever the last level says
+    runFor(10);              // machines have filled what they fill
     for (const Station* dishes : stationsOf(StationRole::Dish)) {
         MSSprite* dish = dishes->slots.at(0);
         SCOPED_TRACE(dish->getIdentity());
