@@ -45,10 +45,6 @@ Action* frameLoop(const char* stem, int from, int to) {
     return RepeatForever::create(Animate::create(Animation::createWithSpriteFrames(frames, 0.1f)));
 }
 
-Vec2 centreOf(Node* n) {
-    return Vec2(n->getContentSize().width / 2, n->getContentSize().height / 2);
-}
-
 // The numbered layers of a sprite, each centred on it with a tag.
 void layers(MSSprite* parent, const char* stem, int from, int to, int tag, bool visible,
             int z = 1) {
