@@ -94,6 +94,26 @@ void readRecord(const HostRecordArray& names, const HostRecordArray& values, std
 
 void noFieldLog(const std::string&, const std::string&) {}
 
+// Rebuilds a record map from a full list the host sends: each record is
+// filed under the value of its id field, one without it is left out. With
+// stopAtMissingId a list entry without an id ends the list.
+template <class LogField>
+void fillRecordMap(std::unordered_map<std::string, FieldRecord>& map, const HostTextArray& ids,
+                   const HostRecordArray& names, const HostRecordArray& values, const char* idField,
+                   bool stopAtMissingId, LogField logField) {
+    map.clear();
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (stopAtMissingId && !ids[i]) break;
+        FieldRecord record;
+        readRecord(names, values, i, false, record,
+                   [&](const std::string& k, const std::string& v) { logField(i, k, v); });
+        auto id = record.find(idField);
+        if (id == record.end()) continue;
+        std::string key = id->second;
+        map.emplace(std::move(key), std::move(record));
+    }
+}
+
 // A different account id is a different player: the cloud forgets what it
 // read for the previous one.
 void setUserID(const std::string& id) {
@@ -450,21 +470,13 @@ void AndroidJNI_LBUserDetails(const HostTextArray& ids, const HostRecordArray& n
         engine::log("readLeaderboard LBUserDetails== Called 1.0");
         engine::log("readLeaderboard LBUserDetails==lbusercount====%zu", ids.size());
         isUserMAPUpdating = true;
-        LBUserDetailsNew.clear();
-        for (std::size_t i = 0; i < ids.size(); ++i) {
-            if (!ids[i]) break;
-            FieldRecord record;
-            readRecord(
-                names, values, i, false, record, [i](const std::string& k, const std::string& v) {
-                    engine::log(
-                        "readLeaderboard LBUserDetails==%zu====Key===%s=====Value===(%zu chars)", i,
-                        k.c_str(), v.size());
-                });
-            auto id = record.find("ID");
-            if (id == record.end()) continue;
-            std::string key = id->second;
-            LBUserDetailsNew.emplace(std::move(key), std::move(record));
-        }
+        fillRecordMap(LBUserDetailsNew, ids, names, values, "ID", true,
+                      [](std::size_t i, const std::string& k, const std::string& v) {
+                          engine::log(
+                              "readLeaderboard LBUserDetails==%zu====Key===%s====="
+                              "Value===(%zu chars)",
+                              i, k.c_str(), v.size());
+                      });
         ownPlayerCheck();
         setDefaultTRMData();
         isUserMAPUpdating = false;
@@ -507,15 +519,8 @@ void AndroidJNI_LBTeamDetails(const HostTextArray& ids, const HostRecordArray& n
         engine::log("readLeaderboard LBTeamDetails== Called 1.0");
         engine::log("readLeaderboard LBTeamDetails==lbusercount====%zu", ids.size());
         isTeamMAPUpdating = true;
-        LBTeamDetailsNew.clear();
-        for (std::size_t i = 0; i < ids.size(); ++i) {
-            FieldRecord record;
-            readRecord(names, values, i, false, record, noFieldLog);
-            auto id = record.find("TeamID");
-            if (id == record.end()) continue;
-            std::string key = id->second;
-            LBTeamDetailsNew.emplace(std::move(key), std::move(record));
-        }
+        fillRecordMap(LBTeamDetailsNew, ids, names, values, "TeamID", false,
+                      [](std::size_t, const std::string&, const std::string&) {});
         isTeamMAPUpdating = false;
         std::string step = store()->getStringForKey(keys::kMapValueUpdate);
         engine::log("readLeaderboard TeamMapValue====%d",
