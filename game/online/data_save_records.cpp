@@ -1,4 +1,5 @@
 #include <deque>
+#include <map>
 
 #include "bridge/bridge_globals.h"
 #include "bridge/host_call.h"
@@ -28,6 +29,11 @@ std::deque<std::string>& pendingSteps() {
     return steps;
 }
 
+std::map<std::string, int>& failures() {
+    static std::map<std::string, int> counts;
+    return counts;
+}
+
 bool teamsOpen() { return isAnyLogin() && getReachLevelGlobal() >= kTeamsFromLevel; }
 
 std::string profileField(const char* name) {
@@ -53,7 +59,21 @@ bool takeAnsweredStep(std::string& step) {
     return true;
 }
 
-void forgetPendingWrites() { pendingSteps().clear(); }
+void forgetPendingWrites() {
+    pendingSteps().clear();
+    failures().clear();
+}
+
+void noteFailedWrite(const std::string& step) {
+    if (!step.empty()) ++failures()[step];
+}
+
+int failedWrites(const std::string& step) {
+    auto it = failures().find(step);
+    return it == failures().end() ? 0 : it->second;
+}
+
+void clearFailedWrites(const std::string& step) { failures().erase(step); }
 
 }  // namespace records
 
@@ -127,7 +147,7 @@ void DataSave::LBDataUpdateSuccessCB() {
 
 void DataSave::LBDataUpdateFailCB() {
     std::string step;
-    records::takeAnsweredStep(step);
+    if (records::takeAnsweredStep(step)) records::noteFailedWrite(step);
     engine::log("readLeaderboard LBDataUpdateFailCB");
 }
 

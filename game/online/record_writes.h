@@ -26,4 +26,10 @@ bool takeAnsweredStep(std::string& step);
 // Forgets the writes still awaiting an answer (sign-out, tests).
 void forgetPendingWrites();
 
+// Failed answers, counted for the step their write was sent under, so a
+// waiting screen can stop at once instead of waiting for its time-out.
+void noteFailedWrite(const std::string& step);
+int failedWrites(const std::string& step);
+void clearFailedWrites(const std::string& step);
+
 }  // namespace records

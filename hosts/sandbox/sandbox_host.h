@@ -44,6 +44,7 @@ namespace bridge {
 //   chat <team> <sender> <text...>      another player's chat line
 //   records hostile <team>              a hostile team, member and chat line
 //   records fail on|off                 record writes answer with failure
+//   records silent on|off               record writes get no answer at all
 //   cloud file <path>                   the SQLite file the cloud documents live in
 //   cloud fail on|off                   cloud reads, writes and deletions fail
 //   cloud nodoc on|off                  every read finds no document (a whole-
@@ -115,6 +116,7 @@ public:
     void cancelDownload();
     void setDownloadStalled(bool stalled);
     void setRecordsFail(bool fail);
+    void setRecordsSilent(bool silent);
     void injectRecord(const std::string& kind, const std::string& id,
                       const std::vector<std::string>& names,
                       const std::vector<std::string>& values);
@@ -207,6 +209,7 @@ private:
     // Users, teams and chats live in the cloud file (cloud_).
     std::vector<ChatEntry> heartRequests_;
     bool recordsFail_ = false;
+    bool recordsSilent_ = false;
 
     SandboxCloud cloud_;
     bool cloudFail_ = false;
