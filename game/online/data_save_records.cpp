@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <deque>
 #include <map>
 
@@ -62,6 +63,15 @@ bool takeAnsweredStep(std::string& step) {
 void forgetPendingWrites() {
     pendingSteps().clear();
     failures().clear();
+}
+
+void forgetPendingWritesOf(const std::string& step) {
+    auto& steps = pendingSteps();
+    const auto before = steps.size();
+    steps.erase(std::remove(steps.begin(), steps.end(), step), steps.end());
+    if (steps.size() != before)
+        engine::log("%zu unanswered writes of %s taken as lost", before - steps.size(),
+                    step.c_str());
 }
 
 void noteFailedWrite(const std::string& step) {

@@ -13,6 +13,8 @@ void TeamList::create(Node* parent, const Vec2& centre, const Size& size, int z)
     view_->setDirection(ScrollView::Direction::VERTICAL);
     view_->setBounceEnabled(true);
     view_->setScrollBarEnabled(false);
+    // The popup under it tests the taps on the rows.
+    view_->setSwallowTouches(false);
     view_->setClippingEnabled(true);
     view_->setAnchorPoint({0.5f, 0.5f});
     view_->setPosition(centre);

@@ -35,6 +35,7 @@ TeamStep::State TeamStep::poll(float dt) {
     }
     if (elapsed_ >= kTimeoutSeconds) {
         engine::log("Team step %s: no answer in %.0f s", step_.c_str(), kTimeoutSeconds);
+        records::forgetPendingWritesOf(step_);
         cancel();
         return State::Failed;
     }
