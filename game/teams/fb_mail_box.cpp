@@ -30,6 +30,7 @@ namespace {
 
 constexpr float kSpinnerSeconds = 2.0f;
 constexpr float kRebuildAfter = 0.6f;
+constexpr long long kFirstDatedKey = 1000000000;  // September 2001
 
 bool heartsFull() {
     return getHearts() > FB_MailBox::kMaxHeartsToAccept || getTimerStatus(kSlotUnlimitedHearts) ||
@@ -94,7 +95,8 @@ void FB_MailBox::AddItemIntoScroll() {
                      24, {300, 56}, {250, 50});
         char* end = nullptr;
         const long long seconds = std::strtoll(mail.key.c_str() + (mail.key[0] == 'c'), &end, 10);
-        if (seconds > 0) {
+        // Keys that read as a send time get its date; other keys show none.
+        if (seconds >= kFirstDatedKey) {
             const std::time_t t = static_cast<std::time_t>(seconds);
             std::tm local{};
             localtime_r(&t, &local);

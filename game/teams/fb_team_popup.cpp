@@ -239,6 +239,7 @@ void FB_TeamPopup::buildChatPage() {
     chatField->setPlaceholderFontColor(Color4B{140, 79, 186, 255});
     chatField->setMaxLength(50);
     chatField->setDelegate(this);
+    chatField->setName("ChatField");
     page->addChild(chatField, 2);
     sendButton = teamui::button(page, "Sc9Pop_GreenBTN.png", {895, 83}, {170, 66},
                                 MultiLanguage("Send"), 32);
@@ -322,13 +323,13 @@ void FB_TeamPopup::addRequestRow(const std::string& key, const std::string& send
     row->setName(key);
     teamui::rowBack(row, own ? "FB_ChatHeartReqBackR.png" : "FB_ChatHeartReqBackL.png")
         ->setScale9PrefSize({w - 60, 108}, 0, 0, 0, 0);
-    teamui::text(row, nameOf(sender), 20, {200, 22}, {150, 92});
-    teamui::text(row, MultiLanguage("Requesting hearts"), 26, {220, 28}, {w / 2 - 40, 92},
+    teamui::text(row, nameOf(sender), 20, {150, 22}, {120, 62});
+    teamui::text(row, MultiLanguage("Requesting hearts"), 26, {220, 28}, {w / 2 + 10, 88},
                  style::kPopupText);
-    teamui::text(row, MultiLanguage("Heart received."), 22, {200, 25}, {w / 2 - 40, 62});
+    teamui::text(row, MultiLanguage("Heart received."), 22, {200, 25}, {w / 2 + 10, 58});
     RequestRow request;
     request.requester = sender;
-    request.counter = teamui::text(row, "0/5", 26, {100, 28}, {w / 2 - 40, 30});
+    request.counter = teamui::text(row, "0/5", 26, {100, 28}, {w / 2 + 10, 28});
     SC9Sprite* action =
         teamui::button(row, own ? "FB_ChatHeartReqInfo.png" : "FB_ChatHeartReqSend.png",
                        {w - 90, 50}, {120, 56}, MultiLanguage(own ? "Info" : "Send"), 26);

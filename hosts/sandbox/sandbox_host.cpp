@@ -908,6 +908,11 @@ bool SandboxHost::command(const std::string& line, std::string& error) {
             values.push_back(w[i].substr(eq + 1));
         }
         injectRecord(w[1], w[2], names, values);
+    } else if (verb == "chat-heart" && n == 4) {
+        if (!giveHeart(w[1], w[2], w[3])) {
+            error = "no heart request of " + w[3] + " in the chat of " + w[1];
+            return false;
+        }
     } else if (verb == "chat" && n >= 4) {
         std::string said;
         for (std::size_t i = 3; i < n; ++i) said += (i > 3 ? " " : "") + w[i];
@@ -958,6 +963,19 @@ void SandboxHost::injectChat(const std::string& team, const std::string& sender,
     const std::string key = cloud_.addChat(team, sender, text);
     if (key.empty() || !listening_) return;
     later([key, sender, text] { AndroidJNI_LBChatUpdateDetails({sender}, {{key}}, {{text}}); });
+}
+
+bool SandboxHost::giveHeart(const std::string& team, const std::string& sender,
+                            const std::string& requester) {
+    std::string key;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (const auto& e : cloud_.chat(team))
+            if (e.sender == requester && e.text == "Requesting hearts....") key = e.key;
+    }
+    if (key.empty()) return false;
+    injectChat(team, sender, "Heart Sent(" + requester + "){" + key + "}[" + team + "]");
+    return true;
 }
 
 // What a hostile player could put in the records: bad numbers, 500 members,

@@ -42,6 +42,8 @@ namespace bridge {
 //   record user|team <id> <field>=<value>...  another player's record (pushed to
 //                                       the listeners)
 //   chat <team> <sender> <text...>      another player's chat line
+//   chat-heart <team> <sender> <requester>  sender's heart for the requester's
+//                                       latest heart request in that chat
 //   records hostile <team>              a hostile team, member and chat line
 //   records fail on|off                 record writes answer with failure
 //   records silent on|off               record writes get no answer at all
@@ -122,6 +124,9 @@ public:
                       const std::vector<std::string>& values);
     void injectChat(const std::string& team, const std::string& sender, const std::string& text);
     void injectHostileRecords(const std::string& team);
+    // False when the requester has no heart request in the team's chat.
+    bool giveHeart(const std::string& team, const std::string& sender,
+                   const std::string& requester);
     void setResponseFrames(int frames);
     void setStateFile(const std::string& path);  // loads the pending purchases kept there
     // "Class.method": the host lacks it until restored.
