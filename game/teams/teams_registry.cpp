@@ -2,6 +2,7 @@
 
 #include "hub/hub_hooks.h"
 #include "hub/popup_dispatcher.h"
+#include "teams/fb_avtar.h"
 #include "teams/fb_loading.h"
 #include "teams/fb_mail_box.h"
 #include "teams/fb_team_popup.h"
@@ -19,6 +20,7 @@ PopupClass built() {
 void registerTeamsContent() {
     registerPopupClass("FB_TeamPopup", built<FB_TeamPopup>());
     registerPopupClass("FB_MailBox", built<FB_MailBox>());
+    registerPopupClass("FB_Avtar", built<FB_Avtar>());
     HubHooks& hub = hubHooks();
     hub.checkMailBox = [] { teams::CheckMailBox(); };
     hub.createTeamLoading = []() -> engine::Node* {
