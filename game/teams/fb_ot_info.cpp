@@ -16,6 +16,8 @@
 #include "engine/actions_interval.h"
 #include "online/data_save.h"
 #include "online/record_fields.h"
+#include "teams/fb_change_team.h"
+#include "teams/fb_find_team.h"
 #include "teams/fb_loading.h"
 #include "teams/fb_team_popup.h"
 #include "teams/team_toast.h"
@@ -105,8 +107,11 @@ void FB_OTInfo::join() {
     const std::string own = teams::teamIdOf(UserID);
     if (own.empty()) return;
     if (own != "0") {
-        showTeamMSG(this, MultiLanguage("To join a new team, first leave your current team."));
-        return lock();
+        if (FB_ChangeTeam* change = FB_ChangeTeam::create()) {
+            addChild(change, FB_TeamPopup::kDialogZ);
+            change->PopupEnter(team_);
+        }
+        return;
     }
     const std::string id = teams::fieldOf(team_, teamField(0));
     if (teams::fieldOf(team_, teamField(6)) == "Public") {
@@ -144,12 +149,15 @@ void FB_OTInfo::update(float dt) {
 }
 
 void FB_OTInfo::teamJoinCallBack() {
-    layer->runAction(Sequence::create(DelayTime::create(0.2f), CallFunc::create([this] {
-                                          if (auto* hub = dynamic_cast<FB_TeamPopup*>(getParent()))
-                                              hub->MemberJoinTeam();
-                                          removeFromParent();
-                                      }),
-                                      nullptr));
+    layer->runAction(
+        Sequence::create(DelayTime::create(0.2f), CallFunc::create([this] {
+                             if (auto* search = dynamic_cast<FB_FindTeam*>(getParent()))
+                                 search->JoinTeamCallBack();
+                             else if (auto* hub = dynamic_cast<FB_TeamPopup*>(getParent()))
+                                 hub->MemberJoinTeam();
+                             removeFromParent();
+                         }),
+                         nullptr));
 }
 
 void FB_OTInfo::onTouchesEnded(Touch* touch, Event* event) {

@@ -22,10 +22,13 @@
 #include "engine/log.h"
 #include "online/data_save.h"
 #include "online/record_fields.h"
+#include "teams/fb_badge_selection.h"
+#include "teams/fb_find_team.h"
 #include "teams/fb_loading.h"
 #include "teams/fb_lt_cnfrm.h"
 #include "teams/fb_mail_box.h"
 #include "teams/fb_ot_info.h"
+#include "teams/fb_team_benefit.h"
 #include "teams/team_toast.h"
 #include "teams/team_widgets.h"
 #include "teams/teams_keys.h"
@@ -88,6 +91,7 @@ void FB_TeamPopup::createPopup() {
     headerBadge = createTPSprite(layer, badgePicture(500), {300, 520}, 1);
     headerBadge->setScale(0.8f);
     headerName = teamui::text(layer, MultiLanguage("Team Name"), 30, {170, 35}, {300, 585});
+    benefitButton = createTPSprite(layer, "FB_T_BenefitExlamation.png", {370, 520}, 2);
     for (int t = 0; t < kTabCount; ++t) {
         MSSprite* b = createTPSprite(layer, "FB_T_LeftThumbDisable.png",
                                      {kTabX, kTabTopY - kTabStep * kTabSlot[t]}, 1);
@@ -126,7 +130,13 @@ void FB_TeamPopup::buildPages() {
     membersCount = teamui::text(pages[kMyTeam], "0/50", 28, {140, 40}, {860, 90});
     topTeamList.create(pages[kTopTeam], {690, 330}, {585, 480});
     topPlayerList.create(pages[kTopPlayer], {690, 330}, {585, 480});
-    teamsList.create(pages[kTeams], {690, 330}, {585, 480});
+    teamsList.create(pages[kTeams], {690, 360}, {585, 420});
+    searchButton = teamui::button(pages[kTeams], "Sc9Pop_GreenBTN.png", {691, 85}, {240, 70},
+                                  MultiLanguage("Search"), 32);
+    noTeams =
+        teamui::text(pages[kTeams], MultiLanguage("No teams are available create your own..."), 25,
+                     {480, 80}, {690, 360});
+    noTeams->setVisible(false);
     EnableMainTAB(isTabShown(kChat) ? kChat : kCreateTeam);
     rebuildPage(tab_);
 }
@@ -547,9 +557,10 @@ void FB_TeamPopup::buildEligibleTeams() {
     rebuild[kTeams] = false;
     const float w = teamsList.width();
     int shown = 0;
+    const int level = getReachLevelGlobal();
     for (const FieldRecord& t : rankings.teams) {
         if (shown >= kMaxRankRows) break;
-        if (t.count(UserID)) continue;
+        if (!teams::isEligibleTeam(t, level)) continue;
         ++shown;
         Node* row = teamui::row(w, 80);
         teamui::rowBack(row, "FB_FT_Panel.png");
@@ -565,11 +576,14 @@ void FB_TeamPopup::buildEligibleTeams() {
         teamsList.onTap(join, [this, join, t] {
             ButtonSound();
             TapEffect(join);
+            if (t.count(UserID)) return showTeamMSG(this, MultiLanguage("This is your team."));
             openTeam(t);
         });
         teamsList.add(row);
     }
     teamsList.layout(false);
+    noTeams->setVisible(shown == 0);
+    searchButton->setVisible(shown > 0);
 }
 
 void FB_TeamPopup::openTeam(const FieldRecord& team) {
@@ -607,6 +621,10 @@ void FB_TeamPopup::buildCreatePage() {
     createLabelTTF(page, "Required Level:", style::kTitleFont, 28, {190, 34}, {530, 260},
                    style::kPopupText, 0);
     teamui::text(page, std::to_string(getReachLevelGlobal()), 28, {120, 34}, {760, 260});
+    badgeSprite = createTPSprite(page, "FB_TeamBadge0.png", {900, 300}, 1);
+    badgeSprite->setScale(0.8f);
+    badgeButton = teamui::button(page, "Sc9Pop_GreenBTN.png", {900, 210}, {125, 50},
+                                 MultiLanguage("Change"), 26);
     createButton =
         teamui::button(page, "Sc9Pop_GreenBTN.png", {691, 110}, {260, 75},
                        MultiLanguage("Create") + "  " + std::to_string(teams::kTeamPrice), 30);
@@ -619,6 +637,12 @@ void FB_TeamPopup::resetTeamDetail() {
     descField->setText("");
     privateType = false;
     typeLabel->setString("Public");
+    BadgeSelectCallBack(0);
+}
+
+void FB_TeamPopup::BadgeSelectCallBack(int badge) {
+    teamBadgeId = badge;
+    if (badgeSprite) badgeSprite->setSpriteFrame(getSpriteFrame(badgePicture(badge)));
 }
 
 void FB_TeamPopup::createTeamTapped() {
@@ -635,8 +659,8 @@ void FB_TeamPopup::createTeamTapped() {
     if (name.size() < 3)
         return showTeamMSG(this, MultiLanguage("Team name must be at-least 3 characters!"));
     std::string refusal;
-    if (!createFlow.start(teams::newTeamValues(name, descField->getText(), privateType, 0),
-                          refusal))
+    if (!createFlow.start(
+            teams::newTeamValues(name, descField->getText(), privateType, teamBadgeId), refusal))
         return showTeamMSG(this, MultiLanguage(refusal));
     creating = true;
     FB_Loading::showOn(this, FB_Loading::kTagTeamWrite);
@@ -679,6 +703,15 @@ void FB_TeamPopup::onTouchesEnded(Touch* touch, Event* event) {
         NEW_popupExit(layer, dim, this);
         return;
     }
+    if (tapped(benefitButton)) {
+        ButtonSound();
+        TapEffect(benefitButton);
+        if (FB_TeamBenefit* benefit = FB_TeamBenefit::create()) {
+            addChild(benefit, kDialogZ);
+            benefit->PopupEnter();
+        }
+        return;
+    }
     for (int t = 0; t < kTabCount; ++t) {
         if (t == tab_ || !tapped(tabButtons[t])) continue;
         if (!online()) return;
@@ -712,7 +745,15 @@ void FB_TeamPopup::onTouchesEnded(Touch* touch, Event* event) {
             topTeamList.tap(this, touchPoint_);
             return;
         case kTeams:
-            teamsList.tap(this, touchPoint_);
+            if (teamsList.tap(this, touchPoint_)) return;
+            if (tapped(searchButton)) {
+                ButtonSound();
+                TapEffect(searchButton);
+                if (FB_FindTeam* search = FB_FindTeam::create()) {
+                    addChild(search, kDialogZ);
+                    search->PopupEnter();
+                }
+            }
             return;
         case kCreateTeam:
             if (tapped(typeButton)) {
@@ -720,6 +761,13 @@ void FB_TeamPopup::onTouchesEnded(Touch* touch, Event* event) {
                 TapEffect(typeButton);
                 privateType = !privateType;
                 typeLabel->setString(MultiLanguage(privateType ? "Private" : "Public"));
+            } else if (tapped(badgeButton)) {
+                ButtonSound();
+                TapEffect(badgeButton);
+                if (FB_BadgeSelection* picker = FB_BadgeSelection::create()) {
+                    addChild(picker, kDialogZ);
+                    picker->PopupEnter(teamBadgeId);
+                }
             } else if (tapped(createButton)) {
                 createTeamTapped();
             }

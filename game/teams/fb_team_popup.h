@@ -44,6 +44,8 @@ public:
     void MemberLeaveTeam();
     // The chat list rebuilt from every line received, in key order.
     void ChatReset();
+    // The badge chosen for the team being created.
+    void BadgeSelectCallBack(int badge);
 
 private:
     struct RequestRow {
@@ -111,6 +113,12 @@ private:
     TeamList topTeamList;
     TeamList topPlayerList;
     TeamList teamsList;
+    SC9Sprite* searchButton = nullptr;
+    engine::Label* noTeams = nullptr;
+    MSSprite* benefitButton = nullptr;
+    SC9Sprite* badgeButton = nullptr;
+    MSSprite* badgeSprite = nullptr;
+    int teamBadgeId = 0;
 
     engine::EditBox* nameField = nullptr;
     engine::EditBox* descField = nullptr;

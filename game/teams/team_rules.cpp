@@ -116,6 +116,11 @@ std::vector<FieldRecord> searchTeams(const std::string& text, const std::string&
     return found;
 }
 
+bool isEligibleTeam(const FieldRecord& team, int level) {
+    return numberOf(team, teamField(3)) < int(kMaxTeamMembers) &&
+           level >= numberOf(team, teamField(8));
+}
+
 LeavePlan planLeaveRepair(const std::string& team, const std::string& leaver) {
     LeavePlan plan;
     auto it = LBTeamDetailsNew.find(team);

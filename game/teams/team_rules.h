@@ -53,6 +53,10 @@ Rankings rankTeamsAndPlayers();
 // byte), that user is not a member of, most members first.
 std::vector<FieldRecord> searchTeams(const std::string& text, const std::string& user);
 
+// A team the player at level may join: fewer than 50 members and a
+// required level of at most level.
+bool isEligibleTeam(const FieldRecord& team, int level);
+
 // --- Leaving a team ---------------------------------------------------------
 // What settles a team once the player's removal went through.
 enum class Repair {

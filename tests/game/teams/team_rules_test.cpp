@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "core/globals.h"
 #include "game/core/core_fixture.h"
 #include "online/record_fields.h"
@@ -116,6 +118,15 @@ TEST_F(TeamRules, SearchMatchesNamesAndSkipsTheOwnTeam) {
     LBTeamDetailsNew["x.3"]["TeamName"] = "abc too";
     EXPECT_EQ(names(teams::searchTeams("abc", UserID)),
               (std::vector<std::string>{"abc too", "Abcd", "xabcx"}));
+}
+
+TEST_F(TeamRules, EligibleTeamsHaveRoomAndAReachableLevel) {
+    const std::vector<std::tuple<std::string, std::string, bool>> cases = {
+        {"49", "20", true}, {"50", "20", false}, {"10", "21", false}, {"10", "x", true}};
+    for (const auto& [members, required, eligible] : cases) {
+        FieldRecord t = {{"Member", members}, {"RequiredLevel", required}};
+        EXPECT_EQ(teams::isEligibleTeam(t, 20), eligible) << members << " " << required;
+    }
 }
 
 TEST_F(TeamRules, LeaveRepairPlans) {

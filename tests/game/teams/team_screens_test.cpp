@@ -6,6 +6,7 @@
 #include "core/currency.h"
 #include "core/store.h"
 #include "core/timer_slots.h"
+#include "engine/edit_box.h"
 #include "engine/label.h"
 #include "game/teams/teams_fixture.h"
 #include "teams/fb_loading.h"
@@ -188,6 +189,61 @@ TEST_F(TeamScreens, AcceptingAJoinRequestRespectsTheCap) {
     frames(10);
     EXPECT_EQ(teams::teamIdOf("ask.4"), "p.one");
     EXPECT_EQ(LBTeamDetailsNew["p.one"]["TeamRequest"], "0");
+}
+
+TEST_F(TeamScreens, ChangingTeamLeavesThenJoins) {
+    user("baker.3", 25, "baker.3");
+    team("baker.3", {"baker.3"});
+    command("record team baker.3 TeamName=Bakers");
+    joinCooks();
+    FB_TeamPopup* hub = openHub();
+    ASSERT_TRUE(tap("text=Top Team"));
+    frames(4);
+    ASSERT_TRUE(tap("text=Bakers"));
+    frames(40);
+    ASSERT_TRUE(tap("class=FB_OTInfo/text=Join"));
+    frames(40);
+    ASSERT_NE(find("class=FB_ChangeTeam"), nullptr);
+    ASSERT_TRUE(tap("class=FB_ChangeTeam/text=Yes"));
+    frames(90);
+    EXPECT_EQ(find("class=FB_ChangeTeam"), nullptr);
+    EXPECT_EQ(find("class=FB_OTInfo"), nullptr);
+    EXPECT_EQ(teams::teamIdOf("p.one"), "baker.3");
+    EXPECT_EQ(LBTeamDetailsNew["lead.1"]["Member"], "2");
+    EXPECT_EQ(hub->currentTab(), FB_TeamPopup::kMyTeam);
+}
+
+TEST_F(TeamScreens, SearchAndBadgePicker) {
+    command("record user p.one TeamID=0");
+    frames(2);
+    FB_TeamPopup* hub = openHub();
+    ASSERT_TRUE(tap("text=Teams"));
+    frames(4);
+    ASSERT_TRUE(tap("text=Search"));
+    frames(40);
+    ASSERT_TRUE(tap("name=SearchField"));
+    engine::EditBox::getFocused()->insertText("te");
+    tap("class=FB_FindTeam/text=Search");
+    frames(2);
+    EXPECT_TRUE(shows("Please Enter at-least 3 Character."));
+    engine::EditBox::getFocused()->insertText("amlead");
+    frames(130);
+    tap("class=FB_FindTeam/text=Search");
+    frames(2);
+    EXPECT_NE(find("class=FB_FindTeam/text=Teamlead.1"), nullptr);
+    tapAt({871, 527});  // the close button
+    frames(60);
+    // The badge chosen in the picker goes on the create form.
+    ASSERT_TRUE(tap("text=Create Team"));
+    frames(4);
+    ASSERT_TRUE(tap("text=Change"));
+    frames(40);
+    ASSERT_TRUE(tap("frame=FB_TeamBadge17.png"));
+    tap("class=FB_BadgeSelection/text=Ok");
+    frames(40);
+    EXPECT_EQ(find("class=FB_BadgeSelection"), nullptr);
+    EXPECT_NE(find("class=FB_TeamPopup/frame=FB_TeamBadge17.png"), nullptr);
+    (void)hub;
 }
 
 TEST_F(TeamScreens, MailboxAcceptGivesOneHeartEvenWhenClosedAtOnce) {
