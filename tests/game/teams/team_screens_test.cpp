@@ -139,6 +139,29 @@ TEST_F(TeamScreens, JoiningFromAnotherTeamsPanel) {
     EXPECT_TRUE(shows("3/50"));
 }
 
+TEST_F(TeamScreens, APrivateRequestNamesItsOwnStep) {
+    user("baker.3", 25, "baker.3");
+    team("baker.3", {"baker.3"}, "Private");
+    command("record team baker.3 TeamRequest=ask.9,");
+    command("record user p.one TeamID=0 ReachLevel=20");
+    frames(2);
+    openHub();
+    ASSERT_TRUE(tap("text=Top Team"));
+    frames(4);
+    ASSERT_TRUE(tap("text=Teambaker.3"));
+    frames(40);
+    store::setInt("JoinTeam", 0);
+    ASSERT_TRUE(tap("class=FB_OTInfo/text=Join"));
+    EXPECT_EQ(engine::SettingsStore::getInstance()->getStringForKey("MapValueUpdate"),
+              "TeamRequestWrite");
+    frames(6);
+    EXPECT_TRUE(shows("Requesting"));
+    EXPECT_EQ(LBTeamDetailsNew["baker.3"]["TeamRequest"], "ask.9,p.one,");
+    // Its answer counted for its own step, never for a join.
+    EXPECT_EQ(store::getInt("JoinTeam"), 0);
+    EXPECT_EQ(store::getInt("TeamRequestWrite"), 1);
+}
+
 TEST_F(TeamScreens, SilentLeaveEndsWithAMessage) {
     joinCooks();
     FB_TeamPopup* hub = openHub();
