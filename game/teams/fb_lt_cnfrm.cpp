@@ -10,6 +10,7 @@
 #include "core/store.h"
 #include "core/tap_test.h"
 #include "teams/fb_loading.h"
+#include "teams/fb_mt_info.h"
 #include "teams/fb_team_popup.h"
 #include "teams/team_toast.h"
 #include "teams/team_widgets.h"
@@ -80,12 +81,17 @@ void FB_LTCnfrm::finish(bool failed) {
     leaving = false;
     removeChildByTag(FB_Loading::kTagTeamWrite);
     auto* hub = dynamic_cast<FB_TeamPopup*>(getParent());
+    if (!hub && getParent()) hub = dynamic_cast<FB_TeamPopup*>(getParent()->getParent());
     // A failed removal leaves the player in the team: the dialog stays.
     if (failed && isUserMemberOfTeam(UserID)) {
         showTeamMSG(this, MultiLanguage(kTeamStepFailedText));
         return;
     }
-    if (failed && hub) showTeamMSG(hub, MultiLanguage(kTeamStepFailedText));
-    if (hub) hub->MemberLeaveTeam();
+    Node* shown = hub ? static_cast<Node*>(hub) : getParent();
+    if (failed && shown) showTeamMSG(shown, MultiLanguage(kTeamStepFailedText));
+    if (auto* panel = dynamic_cast<FB_MTInfo*>(getParent()))
+        panel->removeMemberFromTeam();
+    else if (hub)
+        hub->MemberLeaveTeam();
     removeFromParent();
 }

@@ -25,8 +25,8 @@
 #include "teams/fb_badge_selection.h"
 #include "teams/fb_find_team.h"
 #include "teams/fb_loading.h"
-#include "teams/fb_lt_cnfrm.h"
 #include "teams/fb_mail_box.h"
+#include "teams/fb_mt_info.h"
 #include "teams/fb_ot_info.h"
 #include "teams/fb_team_benefit.h"
 #include "teams/team_toast.h"
@@ -125,8 +125,8 @@ void FB_TeamPopup::buildPages() {
     buildChatPage();
     buildCreatePage();
     memberList.create(pages[kMyTeam], kListCentre, kListSize);
-    leaveButton = teamui::button(pages[kMyTeam], "Sc9Pop_RedBTN.png", {620, 90}, {200, 66},
-                                 MultiLanguage("Leave"), 32);
+    aboutButton = teamui::button(pages[kMyTeam], "Sc9Pop_GreenBTN.png", {620, 90}, {200, 66},
+                                 MultiLanguage("About"), 32);
     membersCount = teamui::text(pages[kMyTeam], "0/50", 28, {140, 40}, {860, 90});
     topTeamList.create(pages[kTopTeam], {690, 330}, {585, 480});
     topPlayerList.create(pages[kTopPlayer], {690, 330}, {585, 480});
@@ -586,6 +586,15 @@ void FB_TeamPopup::buildEligibleTeams() {
     searchButton->setVisible(shown > 0);
 }
 
+void FB_TeamPopup::openOwnTeam() {
+    auto it = LBTeamDetailsNew.find(teams::teamIdOf(UserID));
+    if (it == LBTeamDetailsNew.end()) return;
+    if (FB_MTInfo* info = FB_MTInfo::create()) {
+        addChild(info, kDialogZ);
+        info->PopupEnter(it->second);
+    }
+}
+
 void FB_TeamPopup::openTeam(const FieldRecord& team) {
     if (FB_OTInfo* info = FB_OTInfo::create()) {
         addChild(info, kDialogZ);
@@ -703,6 +712,12 @@ void FB_TeamPopup::onTouchesEnded(Touch* touch, Event* event) {
         NEW_popupExit(layer, dim, this);
         return;
     }
+    if (tapped(headerBadge) && isTabShown(kMyTeam)) {
+        ButtonSound();
+        TapEffect(headerBadge);
+        openOwnTeam();
+        return;
+    }
     if (tapped(benefitButton)) {
         ButtonSound();
         TapEffect(benefitButton);
@@ -730,15 +745,10 @@ void FB_TeamPopup::onTouchesEnded(Touch* touch, Event* event) {
             if (tapped(sendButton)) return sendChat();
             return;
         case kMyTeam:
-            if (tapped(leaveButton)) {
+            if (tapped(aboutButton)) {
                 ButtonSound();
-                TapEffect(leaveButton);
-                const std::string team = teams::teamIdOf(UserID);
-                if (!LBTeamDetailsNew.count(team)) return;
-                if (FB_LTCnfrm* confirm = FB_LTCnfrm::create()) {
-                    addChild(confirm, kDialogZ);
-                    confirm->PopupEnter(team);
-                }
+                TapEffect(aboutButton);
+                openOwnTeam();
             }
             return;
         case kTopTeam:

@@ -80,6 +80,7 @@ private:
     void sendHeart(const std::string& requester, const std::string& key);
     void createTeamTapped();
     void openTeam(const FieldRecord& team);
+    void openOwnTeam();
     void updateCountdown();
     // True when online and a member; otherwise shows why.
     bool onlineMember();
@@ -109,7 +110,7 @@ private:
 
     TeamList memberList;
     engine::Label* membersCount = nullptr;
-    SC9Sprite* leaveButton = nullptr;
+    SC9Sprite* aboutButton = nullptr;
     TeamList topTeamList;
     TeamList topPlayerList;
     TeamList teamsList;

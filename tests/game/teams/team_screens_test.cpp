@@ -168,7 +168,10 @@ TEST_F(TeamScreens, SilentLeaveEndsWithAMessage) {
     ASSERT_TRUE(tap("text=My Team"));
     frames(4);
     command("records silent on");
-    ASSERT_TRUE(tap("text=Leave"));
+    ASSERT_TRUE(tap("text=About"));
+    frames(40);
+    EXPECT_TRUE(shows("3/50"));
+    ASSERT_TRUE(tap("class=FB_MTInfo/text=Leave"));
     frames(40);
     ASSERT_TRUE(tap("class=FB_LTCnfrm/text=Yes"));
     frames(4);
@@ -183,6 +186,7 @@ TEST_F(TeamScreens, SilentLeaveEndsWithAMessage) {
     ASSERT_TRUE(tap("class=FB_LTCnfrm/text=Yes"));
     frames(60);
     EXPECT_EQ(find("class=FB_LTCnfrm"), nullptr);
+    EXPECT_EQ(find("class=FB_MTInfo"), nullptr);
     EXPECT_EQ(teams::teamIdOf("p.one"), "0");
     EXPECT_EQ(hub->currentTab(), FB_TeamPopup::kTeams);
     EXPECT_EQ(LBTeamDetailsNew["lead.1"]["Member"], "2");
