@@ -68,8 +68,8 @@ void FB_OTInfo::PopupEnter(const FieldRecord& team) {
     const std::string leader = teams::fieldOf(team, teamField(0));
     for (const std::string& m : members) {
         Node* row = teamui::row(memberList.width(), 40);
-        std::string shown =
-            bridge::cleanRecordText(teams::fieldOf(LBUserDetailsNew[m], enum_LBUserDetail[1]), 40);
+        std::string shown = bridge::cleanRecordText(
+            teams::fieldOf(teams::userRecordOf(m), enum_LBUserDetail[1]), 40);
         if (m == leader) shown += " (" + MultiLanguage("Leader") + ")";
         teamui::text(row, shown, 22, {500, 30}, {memberList.width() / 2, 20});
         memberList.add(row, 2);

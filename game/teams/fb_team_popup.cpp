@@ -392,7 +392,7 @@ void FB_TeamPopup::addJoinRequests() {
         row->setName("TCPJoinReq");
         teamui::rowBack(row, "FB_PrivateTeamJoinReqBox.png")
             ->setScale9PrefSize({420, 94}, 0, 0, 0, 0);
-        const FieldRecord& who = LBUserDetailsNew[id];
+        const FieldRecord& who = teams::userRecordOf(id);
         teamui::text(row,
                      bridge::cleanRecordText(teams::fieldOf(who, userField(1)), 40) + "(lv." +
                          std::to_string(teams::numberOf(who, userField(5))) + ")",
@@ -494,7 +494,7 @@ void FB_TeamPopup::buildMyTeam() {
     std::sort(members.begin(), members.end());
     std::vector<int> levels;
     for (const std::string& m : members)
-        levels.push_back(teams::numberOf(LBUserDetailsNew[m], userField(5)));
+        levels.push_back(teams::numberOf(teams::userRecordOf(m), userField(5)));
     teams::exchangeSortDescending(levels, members);
     const float w = memberList.width();
     for (std::size_t i = 0; i < members.size(); ++i) {
@@ -504,12 +504,46 @@ void FB_TeamPopup::buildMyTeam() {
         std::string name = bridge::cleanRecordText(nameOf(members[i]), 40);
         if (members[i] == team) name += " (" + MultiLanguage("Leader") + ")";
         teamui::text(row, name, 24, {300, 30}, {240, 40});
+        const bool removable = team == UserID && members.size() > 1 && members[i] != UserID;
         teamui::text(row, MultiLanguage("Levels") + " " + std::to_string(levels[i]), 24, {140, 30},
-                     {w - 90, 40});
+                     {removable ? w - 230 : w - 90, 40});
+        if (removable) {
+            const std::string member = members[i];
+            SC9Sprite* remove = teamui::button(row, "FB_FT_JoinBTN.png", {w - 80, 40}, {120, 56},
+                                               MultiLanguage("Remove"), 26);
+            remove->setName(member);
+            memberList.onTap(remove, [this, remove, member] {
+                ButtonSound();
+                TapEffect(remove);
+                removeMember(member);
+            });
+        }
         memberList.add(row);
     }
     memberList.layout(false);
     membersCount->setString(std::to_string(members.size()) + "/" + std::to_string(kMaxTeamMembers));
+}
+
+void FB_TeamPopup::removeMember(const std::string& member) {
+    if (!demoClass::CheckInternetConnection())
+        return showTeamMSG(this, MultiLanguage("Please Check Your Internet Connection!"));
+    if (!LBTeamDetailsNew.count(UserID)) return;
+    if (teams::teamIdOf(member) != UserID)
+        return showTeamMSG(this, MultiLanguage("Please refresh data,Member has already left!"));
+    // The count and score are rewritten too, so the team's room stays right.
+    const teams::LeavePlan plan = teams::planLeaveRepair(UserID, member);
+    DataSave::LBRemoveMemberFromTeam(UserID, member);
+    if (plan.repair == teams::Repair::UpdateTeam) {
+        if (auto it = LBTeamDetailsNew.find(UserID); it != LBTeamDetailsNew.end())
+            it->second[teamField(3)] = plan.values[0];
+        DataSave::LBUpdateTeam(UserID, plan.names, plan.values);
+    }
+    FB_Loading::showOn(this, FB_Loading::kTagHub);
+    dim->runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([this] {
+                                        buildMyTeam();
+                                        removeChildByTag(FB_Loading::kTagHub);
+                                    }),
+                                    nullptr));
 }
 
 namespace {
@@ -745,6 +779,7 @@ void FB_TeamPopup::onTouchesEnded(Touch* touch, Event* event) {
             if (tapped(sendButton)) return sendChat();
             return;
         case kMyTeam:
+            if (memberList.tap(this, touchPoint_)) return;
             if (tapped(aboutButton)) {
                 ButtonSound();
                 TapEffect(aboutButton);

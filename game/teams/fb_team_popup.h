@@ -61,6 +61,8 @@ private:
     void buildCreatePage();
     void rebuildPage(int tab);
     void buildMyTeam();
+    // The leader removes a member (no confirmation).
+    void removeMember(const std::string& member);
     void buildTopTeams();
     void buildTopPlayers();
     void buildEligibleTeams();

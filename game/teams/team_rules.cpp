@@ -57,6 +57,12 @@ bool isUserMemberOfTeam(const std::string& user) {
 
 namespace teams {
 
+const FieldRecord& userRecordOf(const std::string& user) {
+    static const FieldRecord none;
+    auto it = LBUserDetailsNew.find(user);
+    return it == LBUserDetailsNew.end() ? none : it->second;
+}
+
 std::string fieldOf(const FieldRecord& record, const std::string& field) {
     auto it = record.find(field);
     return it == record.end() ? std::string() : it->second;

@@ -18,6 +18,8 @@ namespace teams {
 
 // The user's "TeamID", "" without a record or field.
 std::string teamIdOf(const std::string& user);
+// The user's record, an empty one when there is none (the map is not grown).
+const FieldRecord& userRecordOf(const std::string& user);
 // A record's field, "" when missing.
 std::string fieldOf(const FieldRecord& record, const std::string& field);
 // A record's number: leading digits, 0 when none, held to the int range.

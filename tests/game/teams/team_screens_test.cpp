@@ -192,6 +192,23 @@ TEST_F(TeamScreens, SilentLeaveEndsWithAMessage) {
     EXPECT_EQ(LBTeamDetailsNew["lead.1"]["Member"], "2");
 }
 
+TEST_F(TeamScreens, TheLeaderRemovesAMember) {
+    command("record user p.one TeamID=p.one");
+    user("mate.5", 12, "p.one");
+    team("p.one", {"p.one", "mate.5"});
+    FB_TeamPopup* hub = openHub();
+    ASSERT_TRUE(tap("text=My Team"));
+    frames(4);
+    ASSERT_EQ(findAll("text=Remove").size(), 1u);  // not on the leader's own row
+    tap("text=Remove");
+    frames(90);
+    EXPECT_EQ(teams::teamIdOf("mate.5"), "0");
+    EXPECT_FALSE(LBTeamDetailsNew["p.one"].count("mate.5"));
+    EXPECT_EQ(LBTeamDetailsNew["p.one"]["Member"], "1");
+    EXPECT_TRUE(shows("1/50"));
+    EXPECT_EQ(hub->currentTab(), FB_TeamPopup::kMyTeam);
+}
+
 TEST_F(TeamScreens, AcceptingAJoinRequestRespectsTheCap) {
     command("record user p.one TeamID=p.one");
     user("ask.3", 9, "0");
