@@ -58,9 +58,9 @@ constexpr const char* kNotMember = "Please refresh data, you are not a member!";
 const std::string& teamField(int i) { return enum_TeamDetail[i]; }
 const std::string& userField(int i) { return enum_LBUserDetail[i]; }
 
+// Another player's name as shown: cleaned and short.
 std::string nameOf(const std::string& user) {
-    auto it = LBUserDetailsNew.find(user);
-    return it == LBUserDetailsNew.end() ? std::string() : teams::fieldOf(it->second, userField(1));
+    return bridge::cleanRecordText(teams::fieldOf(teams::userRecordOf(user), userField(1)), 40);
 }
 
 std::string badgePicture(int badge) { return "FB_TeamBadge" + std::to_string(badge) + ".png"; }
@@ -578,10 +578,20 @@ void FB_TeamPopup::buildTopPlayers() {
     topPlayerList.clear();
     for (std::size_t i = 0; i < rankings.players.size() && int(i) < kMaxRankRows; ++i) {
         const FieldRecord& p = rankings.players[i];
-        topPlayerList.add(
+        Node* row =
             rankRow(topPlayerList.width(), int(i) + 1, teams::fieldOf(p, userField(1)),
                     MultiLanguage("Levels") + " " + std::to_string(rankings.playerLevels[i]),
-                    teams::fieldOf(p, userField(0)) == UserID));
+                    teams::fieldOf(p, userField(0)) == UserID);
+        // A player's row opens that player's team, as it is when tapped.
+        const std::string team = teams::fieldOf(p, userField(7));
+        if (teams::fieldOf(p, userField(0)) != UserID)
+            topPlayerList.onTap(row, [this, team] {
+                auto it = LBTeamDetailsNew.find(team);
+                if (it == LBTeamDetailsNew.end()) return;
+                ButtonSound();
+                openTeam(it->second);
+            });
+        topPlayerList.add(row);
     }
     topPlayerList.layout(false);
 }
@@ -788,6 +798,9 @@ void FB_TeamPopup::onTouchesEnded(Touch* touch, Event* event) {
             return;
         case kTopTeam:
             topTeamList.tap(this, touchPoint_);
+            return;
+        case kTopPlayer:
+            topPlayerList.tap(this, touchPoint_);
             return;
         case kTeams:
             if (teamsList.tap(this, touchPoint_)) return;

@@ -317,6 +317,46 @@ TEST_F(TeamScreens, MailboxAcceptGivesOneHeartEvenWhenClosedAtOnce) {
     EXPECT_TRUE(marked);
 }
 
+TEST_F(TeamScreens, APlayersRowOpensThatPlayersTeam) {
+    command("record user p.one TeamID=0 DisplayName=One");
+    frames(2);
+    openHub();
+    ASSERT_TRUE(tap("text=Top Player"));
+    frames(4);
+    tap("text=One");  // the own row does nothing
+    frames(40);
+    EXPECT_EQ(find("class=FB_OTInfo"), nullptr);
+    ASSERT_TRUE(tap("text=Nmate.2"));
+    frames(40);
+    EXPECT_NE(find("class=FB_OTInfo/text=Teamlead.1"), nullptr);
+}
+
+TEST_F(TeamScreens, HostileRecordsBreakNoScreen) {
+    joinCooks();
+    command("records hostile lead.1");
+    command("chat lead.1 stranger.9 Heart Sent(p.one){k}[lead.1]");  // not a member
+    command("chat lead.1 mate.2 Leader has left the team....%n%s");
+    frames(4);
+    FB_TeamPopup* hub = openHub();
+    for (const char* tab : {"My Team", "Top Team", "Top Player", "Chat"}) {
+        ASSERT_TRUE(tap(std::string("text=") + tab)) << tab;
+        frames(10);
+    }
+    EXPECT_EQ(hub->currentTab(), FB_TeamPopup::kChat);
+    // No row text longer than the cap; the forged departure stays a bubble.
+    for (engine::Node* n : findAll("class=Label"))
+        if (auto* l = dynamic_cast<engine::Label*>(n)) EXPECT_LE(l->getString().size(), 200u);
+    EXPECT_TRUE(shows("Leader has left the team....%n%s")) << [this] {
+        std::string all;
+        for (const auto& [k, line] : LBTChatDetailsNew)
+            all += k + ":" + line.second.substr(0, 40) + "\n";
+        return all;
+    }();
+    add(FB_MailBox::create(), 10000);
+    frames(150);
+    EXPECT_TRUE(shows("Your Mail Box is empty"));
+}
+
 TEST_F(TeamScreens, MailboxRefusesWhenHeartsAreFull) {
     joinCooks();
     command("chat lead.1 mate.2 " + teams::heartAnswerText("p.one", "k", "lead.1"));
