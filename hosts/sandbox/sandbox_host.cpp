@@ -107,6 +107,15 @@ std::string shortClass(const std::string& cls) {
     return slash == std::string::npos ? cls : cls.substr(slash + 1);
 }
 
+// The record writes: each is answered with success or failure.
+bool isRecordWrite(const std::string& m) {
+    static const std::set<std::string> writes = {
+        "LBSubmitScore",   "LBSubmitTeam",           "LBUpdateUser",      "LBUpdateTeam",
+        "LBRemoveTeam",    "LBRemoveMemberFromTeam", "LBCopyTeamChatDoc", "LBRemoveTeamChat",
+        "LBChatRemoveKey", "LBChatUpdateKey",        "LBChatSendMsg"};
+    return writes.count(m) > 0;
+}
+
 // The record shape of the callbacks from records keyed by id.
 struct RecordShape {
     HostTextArray ids;
@@ -253,6 +262,11 @@ engine::HostValue SandboxHost::answerCall(const std::string& cls, const std::str
     };
 
     if (answerCloud(m, a)) return out;
+    if (isRecordWrite(m) && (recordsSilent_ || recordsFail_)) {
+        // A lost write gets no answer at all; a refused one its failure.
+        if (!recordsSilent_) later([] { AndroidJNI_LBDataUpdateFailCB(); });
+        return out;
+    }
     if (m == "isInternetConnected")
         out.b = online_;
     else if (m == "isRewardVideoAvailable" || m == "isRewardInterstitialAvailable")
@@ -363,6 +377,12 @@ engine::HostValue SandboxHost::answerCall(const std::string& cls, const std::str
     } else if (m == "LBChatReadAllHeartReqest") {
         RecordShape lines;
         for (const auto& e : heartRequests_) lines.add(e.sender, FieldRecord{{e.key, e.text}});
+        // The heart answers naming the requester in every team's chat.
+        const std::string wanted = "Heart Sent(" + text(0) + ")";
+        for (const auto& [team, record] : cloud_.records("team"))
+            for (const auto& e : cloud_.chat(team))
+                if (e.text.compare(0, wanted.size(), wanted) == 0)
+                    lines.add(e.sender, FieldRecord{{e.key, e.text}});
         later(
             [lines] { AndroidJNI_LBChatReadAllHeartReqest(lines.ids, lines.names, lines.values); });
     }
@@ -870,6 +890,8 @@ bool SandboxHost::command(const std::string& line, std::string& error) {
         return loadConfig(w[1], error);
     else if (verb == "records" && n == 3 && w[1] == "fail" && onOff(w[2], flag))
         setRecordsFail(flag);
+    else if (verb == "records" && n == 3 && w[1] == "silent" && onOff(w[2], flag))
+        setRecordsSilent(flag);
     else if (verb == "records" && n == 3 && w[1] == "hostile")
         injectHostileRecords(w[2]);
     else if (verb == "records" && n == 2)
@@ -886,6 +908,11 @@ bool SandboxHost::command(const std::string& line, std::string& error) {
             values.push_back(w[i].substr(eq + 1));
         }
         injectRecord(w[1], w[2], names, values);
+    } else if (verb == "chat-heart" && n == 4) {
+        if (!giveHeart(w[1], w[2], w[3])) {
+            error = "no heart request of " + w[3] + " in the chat of " + w[1];
+            return false;
+        }
     } else if (verb == "chat" && n >= 4) {
         std::string said;
         for (std::size_t i = 3; i < n; ++i) said += (i > 3 ? " " : "") + w[i];
@@ -902,6 +929,11 @@ bool SandboxHost::command(const std::string& line, std::string& error) {
 void SandboxHost::setRecordsFail(bool fail) {
     std::lock_guard<std::mutex> lock(mutex_);
     recordsFail_ = fail;
+}
+
+void SandboxHost::setRecordsSilent(bool silent) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    recordsSilent_ = silent;
 }
 
 void SandboxHost::injectRecord(const std::string& kind, const std::string& id,
@@ -931,6 +963,19 @@ void SandboxHost::injectChat(const std::string& team, const std::string& sender,
     const std::string key = cloud_.addChat(team, sender, text);
     if (key.empty() || !listening_) return;
     later([key, sender, text] { AndroidJNI_LBChatUpdateDetails({sender}, {{key}}, {{text}}); });
+}
+
+bool SandboxHost::giveHeart(const std::string& team, const std::string& sender,
+                            const std::string& requester) {
+    std::string key;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (const auto& e : cloud_.chat(team))
+            if (e.sender == requester && e.text == "Requesting hearts....") key = e.key;
+    }
+    if (key.empty()) return false;
+    injectChat(team, sender, "Heart Sent(" + requester + "){" + key + "}[" + team + "]");
+    return true;
 }
 
 // What a hostile player could put in the records: bad numbers, 500 members,

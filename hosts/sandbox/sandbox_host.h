@@ -42,8 +42,11 @@ namespace bridge {
 //   record user|team <id> <field>=<value>...  another player's record (pushed to
 //                                       the listeners)
 //   chat <team> <sender> <text...>      another player's chat line
+//   chat-heart <team> <sender> <requester>  sender's heart for the requester's
+//                                       latest heart request in that chat
 //   records hostile <team>              a hostile team, member and chat line
 //   records fail on|off                 record writes answer with failure
+//   records silent on|off               record writes get no answer at all
 //   cloud file <path>                   the SQLite file the cloud documents live in
 //   cloud fail on|off                   cloud reads, writes and deletions fail
 //   cloud nodoc on|off                  every read finds no document (a whole-
@@ -115,11 +118,15 @@ public:
     void cancelDownload();
     void setDownloadStalled(bool stalled);
     void setRecordsFail(bool fail);
+    void setRecordsSilent(bool silent);
     void injectRecord(const std::string& kind, const std::string& id,
                       const std::vector<std::string>& names,
                       const std::vector<std::string>& values);
     void injectChat(const std::string& team, const std::string& sender, const std::string& text);
     void injectHostileRecords(const std::string& team);
+    // False when the requester has no heart request in the team's chat.
+    bool giveHeart(const std::string& team, const std::string& sender,
+                   const std::string& requester);
     void setResponseFrames(int frames);
     void setStateFile(const std::string& path);  // loads the pending purchases kept there
     // "Class.method": the host lacks it until restored.
@@ -207,6 +214,7 @@ private:
     // Users, teams and chats live in the cloud file (cloud_).
     std::vector<ChatEntry> heartRequests_;
     bool recordsFail_ = false;
+    bool recordsSilent_ = false;
 
     SandboxCloud cloud_;
     bool cloudFail_ = false;

@@ -46,6 +46,10 @@ if(TARGET foodtruck)
     # Every page of the shop from the hub bar, and a diamond pack bought once.
     add_script_test(shop_pages shop_pages.txt 0 "" --seed 1 --clock 1767225600
       OUTPUT "HGameDiamond=270\nYEScom.tindalworks.lanternvalesupperhousedeluxe.d250=false\n.*HGameDiamond=270")
+    # The team hub on the record fixture: join (also with failing writes), chat,
+    # a heart request answered through the mailbox.
+    add_script_test(teams teams.txt 0 "" --seed 1 --clock 1767225600
+      --records ${CMAKE_SOURCE_DIR}/tests/data/teams_records.json)
     add_script_test(world_pack world_pack.txt 0 "" --seed 1 --clock 1767225600
       OUTPUT "QorWorld3.zip=true\nIsQorFoodTruck3Downloaded=true")
     # Two devices of one account, then a third: one process each, one cloud file.
