@@ -1,0 +1,68 @@
+#include "trucks/t04_cottoncandy/t4_cotton_candy.h"
+
+#include "bridge/demo_class.h"
+#include "core/globals.h"
+#include "core/tap_test.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/t04_cottoncandy/t4_cfg.h"
+
+using namespace engine;
+
+bool T4_CottonCandy::init() {
+    cfg = T4_Cfg::getInstance();
+    if (!initTruck()) return false;
+    scheduleUpdate();
+    return true;
+}
+
+void T4_CottonCandy::update(float) {
+    if (BannerAdDisplay) demoClass::Hide_Banner();
+}
+
+std::vector<std::string> T4_CottonCandy::truckSounds() const {
+    return {"mixer run_truck 1.mp3",   "cottoncandy machine_truck 4.mp3",
+            "liquid pour_truck 4.mp3", "cake cut_truck 4.mp3",
+            "cake roll_truck 4.mp3",   "juice glass pick_truck 1.mp3"};
+}
+
+void T4_CottonCandy::setupPlayArea() {
+    stations.clear();
+    setupDecorations();
+    createProgressBars(26, {{7, {82, 175}},
+                            {8, {136, 269}},
+                            {9, {175, 341}},
+                            {13, {904, 42}},
+                            {20, {1037, 181}},
+                            {21, {1003, 260}},
+                            {22, {969, 335}}});
+    // A mixer's bar never shows a flame.
+    for (int identity : {7, 8, 9})
+        if (Node* flame = getProgressBar(identity)->getChildByTag(1020)) flame->setOpacity(0);
+    setUpMilkShake();
+    setUpCottonCandy();
+    setUpIceCream();
+    // The shake station first: a mixer wins over a plate its picture reaches.
+    setTapLists({}, {milkshakeTapSprites, iceCreamTapSprites, candyTapSprites});
+    buildTutorials();
+}
+
+void T4_CottonCandy::setLayerHitRect(MSSprite* sprite, const Rect& inLayer) {
+    // The layer rectangle is made from the unscaled picture; the sprite's own
+    // space is where the router tests it.
+    const float sx = sprite->getScaleX(), sy = sprite->getScaleY();
+    const Size size = sprite->getContentSize();
+    const Vec2 anchor = sprite->getAnchorPoint();
+    const Vec2 at = sprite->getPosition();
+    const Vec2 origin((inLayer.origin.x - at.x) / sx + anchor.x * size.width,
+                      (inLayer.origin.y - at.y) / sy + anchor.y * size.height);
+    setHitRect(sprite, Rect(origin.x, origin.y, inLayer.size.width / sx, inLayer.size.height / sy));
+}
+
+void T4_CottonCandy::startAutoActions() {
+    if (autoActionsStarted) return;
+    autoActionsStarted = true;
+    const std::pair<int, MSSprite*> unlocked[] = {
+        {4, strawberryStorage}, {9, strawStorage}, {10, stickStorage}, {5, creamStorage}};
+    for (const auto& [item, sprite] : unlocked)
+        if (sprite && cfg->getItemDetails(item).level > 0) HintForItems(this, sprite);
+}
