@@ -165,6 +165,25 @@ TEST_F(CottonCandyKitchenTest, OnlyShakeToppingsWaitForABusyStorage) {
     EXPECT_EQ(kitchen->getRollPlate(0)->getReceipe(), 507);
 }
 
+// A plate flying to the dustbin is busy: a topping tapped meanwhile does not
+// land on it and vanish with it.
+TEST_F(CottonCandyKitchenTest, APlateOnItsWayToTheDustbinTakesNoTopping) {
+    build();  // its customers want no plain shake
+    pourShakes(1);
+    MSSprite* plate = kitchen->getShakePlate(0);
+    ASSERT_EQ(plate->getReceipe(), 501);
+    runFor(0.5f);
+    tap(plate);
+    tap(plate);
+    ASSERT_TRUE(plate->getIsBusy());
+    tap(kitchen->getStrawberryStorage());
+    EXPECT_EQ(plate->getActionStep(), 1) << "no strawberry on the flying plate";
+    runFor(0.5f);
+    EXPECT_EQ(plate->getActionStep(), 0);
+    EXPECT_FALSE(plate->getIsBusy());
+    EXPECT_EQ(plate->getReceipe(), -1);
+}
+
 TEST_F(CottonCandyKitchenTest, TheCandyLessonWaitsForTheSpinWithNothingTappable) {
     store::setInt("Level4Hint505", 0);
     build(68, 1);
