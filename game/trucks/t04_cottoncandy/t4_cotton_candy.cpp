@@ -8,6 +8,12 @@
 
 using namespace engine;
 
+namespace {
+
+constexpr int kBarFlame = 1020;  // the flame child of a station's progress bar
+
+}  // namespace
+
 bool T4_CottonCandy::init() {
     cfg = T4_Cfg::getInstance();
     if (!initTruck()) return false;
@@ -37,7 +43,7 @@ void T4_CottonCandy::setupPlayArea() {
                             {22, {969, 335}}});
     // A mixer's bar never shows a flame.
     for (int identity : {7, 8, 9})
-        if (Node* flame = getProgressBar(identity)->getChildByTag(1020)) flame->setOpacity(0);
+        if (Node* flame = getProgressBar(identity)->getChildByTag(kBarFlame)) flame->setOpacity(0);
     setUpMilkShake();
     setUpCottonCandy();
     setUpIceCream();
