@@ -52,18 +52,6 @@ void T4_CottonCandy::setupPlayArea() {
     buildTutorials();
 }
 
-void T4_CottonCandy::setLayerHitRect(MSSprite* sprite, const Rect& inLayer) {
-    // The layer rectangle is made from the unscaled picture; the sprite's own
-    // space is where the router tests it.
-    const float sx = sprite->getScaleX(), sy = sprite->getScaleY();
-    const Size size = sprite->getContentSize();
-    const Vec2 anchor = sprite->getAnchorPoint();
-    const Vec2 at = sprite->getPosition();
-    const Vec2 origin((inLayer.origin.x - at.x) / sx + anchor.x * size.width,
-                      (inLayer.origin.y - at.y) / sy + anchor.y * size.height);
-    setHitRect(sprite, Rect(origin.x, origin.y, inLayer.size.width / sx, inLayer.size.height / sy));
-}
-
 void T4_CottonCandy::startAutoActions() {
     if (autoActionsStarted) return;
     autoActionsStarted = true;

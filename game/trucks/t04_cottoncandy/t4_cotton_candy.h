@@ -67,8 +67,6 @@ private:
     void panCooked(MSSprite* pan, float b, bool burning);
     void startSpin(float t);
     void fillCandyPlate(MSSprite* plate);
-    // Hit rectangles in the layer's space, turned into the sprite's own.
-    void setLayerHitRect(MSSprite* sprite, const engine::Rect& inLayer);
 
     T4_Cfg* cfg = nullptr;
 

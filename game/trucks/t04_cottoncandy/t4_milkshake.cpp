@@ -6,6 +6,7 @@
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/skeleton.h"
+#include "trucks/framework/hit_rects.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/t04_cottoncandy/t4_cfg.h"
 #include "trucks/t04_cottoncandy/t4_cotton_candy.h"
@@ -49,13 +50,6 @@ MSSprite* pivotPart(MSSprite* plate, const std::string& picture, const Vec2& anc
     s->setIgnoreAnchorPointForPosition(true);
     s->setPosition(Vec2(0, 0));
     return s;
-}
-
-Rect pictureRect(MSSprite* s, float left, float bottom, float width, float height) {
-    const Size size = s->getContentSize();
-    const Vec2 at = s->getPosition();
-    return Rect(at.x - left * size.width, at.y - bottom * size.height, width * size.width,
-                height * size.height);
 }
 
 }  // namespace
@@ -137,11 +131,12 @@ void T4_CottonCandy::setUpMilkShake() {
     // A mixer is hit in its lower left (its handle and top are not the
     // station), a plate in most of its picture.
     for (MSSprite* m : mixers) {
-        setLayerHitRect(m, pictureRect(m, 0.5f, m->getAnchorPoint().y, 0.65f, 0.8f));
+        setHitRect(m,
+                   ownRectOf(m, pictureRectInParent(m, 0.5f, m->getAnchorPoint().y, 0.65f, 0.8f)));
         milkshakeTapSprites.push_back(m);
     }
     for (MSSprite* p : shakePlates) {
-        setLayerHitRect(p, pictureRect(p, 0.5f, 0.5f, 0.9f, 0.85f));
+        setHitRect(p, ownRectOf(p, pictureRectInParent(p, 0.5f, 0.5f, 0.9f, 0.85f)));
         milkshakeTapSprites.push_back(p);
     }
     milkshakeTapSprites.insert(milkshakeTapSprites.end(),
