@@ -41,7 +41,8 @@ std::vector<int> csv(const std::string& text) {
 // the customers), per-level lists ("keys", "extra", "hard", "stations"),
 // "unlock", "taught", and exceptions, each with its reason: "never-goal CODE
 // REASON...", "customers GLOBAL TIER COUNT REASON..." (a count of customers
-// who come that is not the script's length).
+// who come that is not the script's length), "multiplier GLOBAL TIER VALUE
+// REASON..." (a row whose Multiplier is not the family's).
 struct Design {
     struct Goals {
         std::vector<int> codes, values;
@@ -60,6 +61,7 @@ struct Design {
     std::vector<int> taught;
     std::map<int, std::string> neverGoal;     // goal code -> why the truck never sets it
     std::map<std::pair<int, int>, int> come;  // customers who come, where not the script's length
+    std::map<std::pair<int, int>, int> multiplier;  // where not the family's 0 or 10
     std::vector<std::string> faults;
 
     static std::string fileOf(const BuiltTruck& t) {
@@ -110,7 +112,7 @@ struct Design {
                 int recipe;
                 in >> recipe;
                 d.taught.push_back(recipe);
-            } else if (kind == "never-goal" || kind == "customers") {
+            } else if (kind == "never-goal" || kind == "customers" || kind == "multiplier") {
                 int code = 0, count = 0;
                 if (kind == "never-goal")
                     in >> code;
@@ -123,8 +125,10 @@ struct Design {
                                        ": an exception without its reason");
                 if (kind == "never-goal")
                     d.neverGoal[code] = reason;
-                else
+                else if (kind == "customers")
                     d.come[{level, tier}] = count;
+                else
+                    d.multiplier[{level, tier}] = count;
             } else {
                 for (int v; in >> v;) d.perLevel[kind].push_back(v);
             }
@@ -172,7 +176,13 @@ TEST_P(TruckConfigVerifier, EveryGoalRowMatchesTheDesign) {
         EXPECT_FLOAT_EQ(TimeVariation, g.variation);
         // Dish and like rows pay ten per unit; coin rows pay nothing extra.
         ASSERT_FALSE(LevelGoalType.empty());
-        EXPECT_EQ(Multiplier, LevelGoalType[0] == 1 ? 0 : 10);
+        const auto own = design.multiplier.find(key);
+        EXPECT_EQ(Multiplier, own != design.multiplier.end() ? own->second
+                              : LevelGoalType[0] == 1        ? 0
+                                                             : 10);
+        if (own != design.multiplier.end())
+            EXPECT_NE(own->second, LevelGoalType[0] == 1 ? 0 : 10)
+                << "an exception for a multiplier that is the family's";
         for (int code : LevelGoalType)
             EXPECT_EQ(design.neverGoal.count(code), 0u)
                 << "goal " << code << ":" << design.neverGoal[code];

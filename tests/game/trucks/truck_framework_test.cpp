@@ -11,6 +11,7 @@
 #include "engine/animation.h"
 #include "game/core/core_vis_fixture.h"
 #include "trucks/framework/cook_rules.h"
+#include "trucks/framework/hit_rects.h"
 #include "trucks/framework/plating.h"
 #include "trucks/framework/station_parts.h"
 #include "trucks/framework/stations.h"
@@ -273,6 +274,32 @@ TEST_F(TruckFrameworkTest, HitRectangleRefusesATapOutsideIt) {
     EXPECT_TRUE(kitchen->tapped.empty());
     kitchen->routeTap(centre + engine::Vec2(-30, 0));
     EXPECT_EQ(kitchen->tapped, std::vector<int>{9});
+}
+
+// A kitchen writes a station's hit area in its parent, from the unscaled
+// picture (the lower left 65 % by 80 % of a mixer); the router tests it in
+// the sprite's own space, whatever its scale and anchor.
+TEST_F(TruckFrameworkTest, AHitRectWrittenInTheParentFollowsScaleAndAnchor) {
+    MSSprite* s = kitchen->station;  // 100 x 100 at (300, 400)
+    s->setScale(0.9f);
+    s->setAnchorPoint(engine::Vec2(0.5f, 0.35f));
+    const engine::Rect inParent = pictureRectInParent(s, 0.5f, 0.35f, 0.65f, 0.8f);
+    EXPECT_FLOAT_EQ(inParent.getMinX(), 250);
+    EXPECT_FLOAT_EQ(inParent.getMaxY(), 445);
+    kitchen->setHitRect(s, ownRectOf(s, inParent));
+    struct Case {
+        engine::Vec2 at;
+        bool hit;
+    };
+    for (const Case& c : {Case{{270, 400}, true}, Case{{310, 380}, true},
+                          Case{{325, 380}, false},     // in the picture, right of the area
+                          Case{{270, 450}, false}}) {  // in the picture, above it
+        kitchen->tapped.clear();
+        kitchen->routeTap(c.at);
+        EXPECT_EQ(kitchen->tapped.size(), c.hit ? 1u : 0u) << c.at.x << ", " << c.at.y;
+    }
+    s->setScale(0);
+    EXPECT_FLOAT_EQ(ownRectOf(s, inParent).size.width, 0) << "scaled away: hit nowhere";
 }
 
 TEST_F(TruckFrameworkTest, WhileAHintShowsADirectServeTapServesOnlyTheHintedDish) {
