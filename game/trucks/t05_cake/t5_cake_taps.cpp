@@ -21,6 +21,7 @@ void T5_Cake::registerDrinkStations() {
     stations.add(pot);
     Station glasses = dishRow(this, drinkTapSprites, 1, false, "", kDrinkRules, kDrinkItems);
     glasses.selfFilling = true;
+    glasses.barScale = 1.0f;  // the pour's bar
     glasses.afterReset = [this](MSSprite* glass) {
         MSSprite* liquid = glassLiquids[glass->getIndex()];
         liquid->stopAllActions();
@@ -36,7 +37,10 @@ void T5_Cake::registerPopcornStations() {
     // The raw popcorn starts the machine, which fills every free bucket.
     Station raw{StationRole::Storage, {rawPopcorn}};
     raw.feeds = 8;
-    raw.tap = [this](MSSprite*) { startPopcorn(); };
+    raw.tap = [this](MSSprite*) {
+        TapEffect(popcornScoop);  // the scoop beside it is part of the storage
+        startPopcorn();
+    };
     stations.add(raw);
     Station machine{StationRole::Machine, {popcornMachine}, 6};
     machine.targets = buckets;
