@@ -37,16 +37,6 @@ std::string numbered(const char* stem, int n, const char* tail = ".png") {
     return stem + std::to_string(n) + tail;
 }
 
-Node* skeleton(Node* parent, const char* name, const Vec2& at, float scale, int z) {
-    auto* s = SkeletonAnimation::createWithFile(std::string(name) + ".skel",
-                                                std::string(name) + ".atlas", 1.0f);
-    s->setPosition(at);
-    s->setScale(scale);
-    s->setAnimation(0, "animation", true);
-    parent->addChild(s, z);
-    return s;
-}
-
 // The glass's spoon stirs and the drink rises, both over the pour time T.
 void pourLook(MSSprite* spoon, MSSprite* liquid, float t) {
     using K = TimelineStep::Kind;
@@ -131,35 +121,6 @@ void T5_Cake::setupPlayArea() {
     buildTutorials();
 }
 
-// Scenery behind the stations; nothing here is tapped.
-void T5_Cake::setupDecorations() {
-    Node* p = playArea;
-    for (const Vec2& at : {Vec2(1035, 777), Vec2(1084, 738)}) {
-        MSSprite* web = createTPSprite(p, "T5_DecoSWeb0.png", at, 1);
-        web->setAnchorPoint(Vec2(0.5f, 1));
-        web->runAction(RepeatForever::create(
-            Sequence::create(RotateTo::create(0.8f, -2), RotateTo::create(0.8f, 0))));
-    }
-    skeleton(p, "Tree3", Vec2(1126, 248), 1, 2)->setScaleX(-1);
-    skeleton(p, "Tree3", Vec2(15, 253), 1, 2);
-    MSSprite* cloth = createTPSprite(p, "T5_DCloth0.png", Vec2(50, 655), 2);
-    std::vector<SpriteFrame*> frames;
-    for (int n = 0; n <= 15; ++n) frames.push_back(getSpriteFrame(numbered("T5_DCloth", n)));
-    cloth->runAction(
-        RepeatForever::create(Animate::create(Animation::createWithSpriteFrames(frames, 0.2f))));
-    createTPSprite(p, "T5_DecoSkull0.png", Vec2(1220, 268), 2);
-    MSSprite* ghost = createTPSprite(p, "T5_Boo.png", Vec2(-86, 339), 2);
-    Random& rnd = Random::get();
-    for (const Vec2& at : {Vec2(125, 415), Vec2(156, 321), Vec2(215, 256), Vec2(284, 325)}) {
-        MSSprite* glow = createTPSprite(ghost, "T5_BooGlow.png", at, 1);
-        glow->runAction(RepeatForever::create(
-            Sequence::create(FadeOut::create(float(rnd.uniformReal(0.2, 0.3))),
-                             DelayTime::create(float(rnd.uniformReal(0.1, 0.2))),
-                             FadeIn::create(float(rnd.uniformReal(0.2, 0.3))),
-                             DelayTime::create(float(rnd.uniformReal(0.5, 0.8))))));
-    }
-}
-
 // --- Monster drink ---------------------------------------------------------------
 
 void T5_Cake::setupMonsterDrink() {
@@ -231,14 +192,14 @@ void T5_Cake::setupPopCorn() {
     for (int n = 1; n <= 24; ++n)
         layerOn(popcornMachine, numbered("T5C_PopCorn", n), 1, kRaw, false);
     MSSprite* lid = layerOn(popcornMachine, "T5C_PopMachine4.png", 1, kLid);
-    skeleton(lid, "Eyes", centreOf(lid), 1, 2);
+    loopingSkeleton(lid, "Eyes", centreOf(lid), 1, 2);
     for (int i = 0; i < 3; ++i) {
         MSSprite* bucket = stationSprite(playArea, "T5C_PopCornPlate1.png", kBucketAt[i], 9 - i, i,
                                          10 + i, kBucketScale[i]);
         layerOn(bucket, "T5C_PopCornPlate2.png", 1, kKeep);
         for (int n = 4; n <= 11; ++n)
             layerOn(bucket, numbered("T5C_PopCornPlate", n), 1, kPopcorn, false);
-        skeleton(bucket, "Eyes", centreOf(bucket) + Vec2(0, -15), 0.65f, 2);
+        loopingSkeleton(bucket, "Eyes", centreOf(bucket) + Vec2(0, -15), 0.65f, 2);
         popcornBuckets[i] = bucket;
     }
     rawPopcorn = stationSprite(playArea, "T5C_PopCornRaw1.png", Vec2(127, 64), 2, 0, 9);
@@ -359,7 +320,7 @@ void T5_Cake::setupCake() {
         layerOn(plate, "T5C_CakePlate5.png", 3, kPlateTrim, false);
         for (int n = 6; n <= 11; ++n)
             layerOn(plate, numbered("T5C_CakePlate", n), 3, kCandy, false);
-        plateSpiders[i] = skeleton(plate, "Spider", centreOf(plate), 1, 4);
+        plateSpiders[i] = loopingSkeleton(plate, "Spider", centreOf(plate), 1, 4);
         plateSpiders[i]->setVisible(false);
         cakePlates[i] = plate;
     }
@@ -379,7 +340,7 @@ void T5_Cake::setupCake() {
     creamBowl = storage("T5C_CakeCream", 4, Vec2(565, 69), 13, 18, 4);
     candyBowl = storage("T5C_CandyBowl", 3, Vec2(415, 70), 13, 19, 5);
     whipBowl = storage("T5C_WhipCream", 3, Vec2(713, 73), 13, 20, 7);
-    skeleton(whipBowl, "Spider", centreOf(whipBowl), 0.8f, 1);
+    loopingSkeleton(whipBowl, "Spider", centreOf(whipBowl), 0.8f, 1);
 
     cakeTapSprites = {ovenSlots[0],  ovenSlots[1],  ovenSlots[2],  ovenSlots[3],
                       cakePlates[0], cakePlates[1], cakePlates[2], cakePlates[3],
