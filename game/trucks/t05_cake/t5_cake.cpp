@@ -12,6 +12,7 @@
 #include "engine/actions_ease.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
+#include "engine/animation.h"
 #include "engine/random.h"
 #include "engine/skeleton.h"
 #include "trucks/framework/cook_rules.h"
@@ -126,7 +127,28 @@ void T5_Cake::setupPlayArea() {
 void T5_Cake::setupMonsterDrink() {
     if (!owned(5, 501)) return;
     drinkPot = stationSprite(playArea, "T5C_MDMachine1.png", Vec2(194, 348), 7, 0, 4);
-    layerOn(drinkPot, "T5C_MDMachine2.png", 1, kKeep);
+    for (int n = 2; n <= 17; ++n) {
+        MSSprite* part = layerOn(drinkPot, numbered("T5C_MDMachine", n), 1, kKeep);
+        if (n == 8) {  // the brew bubbling in the pot
+            std::vector<SpriteFrame*> frames;
+            for (int f = 0; f <= 15; ++f)
+                frames.push_back(getSpriteFrame(numbered("T5C_MDFrame", f)));
+            part->runAction(RepeatForever::create(
+                Animate::create(Animation::createWithSpriteFrames(frames, 0.1f))));
+        } else if (n == 12) {  // a bubble that swells, rises and fades
+            Random& rnd = Random::get();
+            const Vec2 home = part->getPosition();
+            const float rise = float(rnd.uniformReal(0.3, 0.4));
+            part->setAnchorPoint(Vec2(0.43f, 0.52f));
+            part->setScale(0);
+            part->runAction(RepeatForever::create(Sequence::create(
+                EaseBackOut::create(ScaleTo::create(float(rnd.uniformReal(0.5, 0.6)), 1)),
+                Spawn::create(FadeOut::create(float(rnd.uniformReal(0.3, 0.4))),
+                              MoveTo::create(rise, home + Vec2(0, -20))),
+                DelayTime::create(float(rnd.uniformReal(2, 2.5))), ScaleTo::create(0, 0),
+                MoveTo::create(0, home), FadeIn::create(0))));
+        }
+    }
     if (ParticleSystem* bubbles = ParticleSystem::create("QorMDBubble.plist")) {
         bubbles->setPosition(centreOf(drinkPot) + Vec2(0, 20));
         drinkPot->addChild(bubbles, 1);
@@ -183,6 +205,7 @@ void T5_Cake::setupPopCorn() {
     if (!owned(5, 502)) return;
     popcornMachine = stationSprite(playArea, "T5C_PopMachine1.png", Vec2(273, 23), 10, 0, 8);
     layerOn(popcornMachine, "T5C_PopMachine2.png", 1, kKeep);
+    layerOn(popcornMachine, "T5C_PopMachine3.png", 1, kKeep);
     popcornParticles = ParticleSystem::create("QorPopupCorn.plist");
     if (popcornParticles) {
         popcornParticles->setPosition(centreOf(popcornMachine) + Vec2(0, 20));
@@ -196,7 +219,7 @@ void T5_Cake::setupPopCorn() {
     for (int i = 0; i < 3; ++i) {
         MSSprite* bucket = stationSprite(playArea, "T5C_PopCornPlate1.png", kBucketAt[i], 9 - i, i,
                                          10 + i, kBucketScale[i]);
-        layerOn(bucket, "T5C_PopCornPlate2.png", 1, kKeep);
+        for (int n : {2, 3, 12}) layerOn(bucket, numbered("T5C_PopCornPlate", n), 1, kKeep);
         for (int n = 4; n <= 11; ++n)
             layerOn(bucket, numbered("T5C_PopCornPlate", n), 1, kPopcorn, false);
         loopingSkeleton(bucket, "Eyes", centreOf(bucket) + Vec2(0, -15), 0.65f, 2);
@@ -204,7 +227,9 @@ void T5_Cake::setupPopCorn() {
     }
     rawPopcorn = stationSprite(playArea, "T5C_PopCornRaw1.png", Vec2(127, 64), 2, 0, 9);
     rawPopcorn->setIsItemReady(true);
-    layerOn(rawPopcorn, "T5C_PopCornRaw2.png", 1, kKeep);
+    for (int n = 2; n <= 5; ++n) layerOn(rawPopcorn, numbered("T5C_PopCornRaw", n), 1, kKeep);
+    // The scoop's other parts lie on the storage.
+    for (int n = 2; n <= 3; ++n) layerOn(rawPopcorn, numbered("T5C_PopRawSpoon", n), 1, kKeep);
     popcornScoop = createTPSprite(playArea, "T5C_PopRawSpoon1.png", Vec2(131, 93), 6);
     popcornTapSprites = {popcornBuckets[0], popcornBuckets[1], popcornBuckets[2], rawPopcorn};
     registerPopcornStations();
@@ -327,6 +352,11 @@ void T5_Cake::setupCake() {
     createTPSprite(lowerOven, "T5C_CakeOvenBase2.png", centreOf(lowerOven), 4);
     createTPSprite(upperOven, "T5C_CakeOvenBase4.png", centreOf(upperOven), 4);
     createTPSprite(playArea, "T5C_OvenStone.png", Vec2(933, 248), 4);
+    // The rope hangs over the upper oven once it is there.
+    if (ovens >= 3)
+        createTPSprite(playArea, "T5C_OvenRop.png", Vec2(925, 312), 6);
+    else
+        createTPSprite(playArea, "T5C_OvenRop.png", Vec2(940, 228), 4);
 
     auto storage = [this](const char* stem, int last, const Vec2& at, int z, int identity,
                           int item) {
@@ -338,7 +368,7 @@ void T5_Cake::setupCake() {
     };
     rawCake = storage("T5C_CakeRaw", 5, Vec2(939, 54), 2, 17, -1);
     creamBowl = storage("T5C_CakeCream", 4, Vec2(565, 69), 13, 18, 4);
-    candyBowl = storage("T5C_CandyBowl", 3, Vec2(415, 70), 13, 19, 5);
+    candyBowl = storage("T5C_CandyBowl", 11, Vec2(415, 70), 13, 19, 5);
     whipBowl = storage("T5C_WhipCream", 3, Vec2(713, 73), 13, 20, 7);
     loopingSkeleton(whipBowl, "Spider", centreOf(whipBowl), 0.8f, 1);
 
