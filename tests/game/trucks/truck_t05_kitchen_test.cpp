@@ -5,6 +5,7 @@
 // keeps is in truck_kitchen_contract_test.cpp.
 #include <gtest/gtest.h>
 
+#include "core/boosters.h"
 #include "core/globals.h"
 #include "core/item.h"
 #include "core/progress.h"
@@ -114,6 +115,34 @@ TEST_F(CakeKitchenTest, OnePopcornBatchFillsEveryFreeBucket) {
     EXPECT_EQ(kitchen->getBucket(2)->getActionStep(), 0);
     tap(kitchen->getRawPopcorn());  // every bucket full: nothing starts
     EXPECT_FALSE(kitchen->getPopcornMachine()->getIsBusy());
+}
+
+// While a lesson shows the popcorn still takes half its time; instant
+// cooking wins over that.
+TEST_F(CakeKitchenTest, APopcornBatchDuringALessonTakesHalfItsTime) {
+    struct Case {
+        bool instant;
+        float seconds;
+    };
+    setItemLevel(5, 6, 1);  // 6 s a batch
+    for (const Case& c : {Case{false, 3}, Case{true, 0.1f}}) {
+        SCOPED_TRACE(c.instant);
+        GLV::getInstance()->resetAll();
+        if (c.instant) GLV::getInstance()->enableBooster(kBoosterInstantCooking);
+        build();
+        isHintAvailable = true;
+        HintIdentity = 9;
+        tap(kitchen->getRawPopcorn());
+        ASSERT_TRUE(kitchen->getPopcornMachine()->getIsBusy());
+        runFor(c.seconds - 0.05f);
+        EXPECT_TRUE(kitchen->getPopcornMachine()->getIsBusy());
+        runFor(0.1f);
+        EXPECT_FALSE(kitchen->getPopcornMachine()->getIsBusy());
+        EXPECT_EQ(kitchen->getBucket(0)->getReceipe(), 502);
+        isHintAvailable = false;
+        HintIdentity = -1;
+    }
+    GLV::getInstance()->resetAll();
 }
 
 TEST_F(CakeKitchenTest, TheOvenUpgradeOpensItsPlaces) {
