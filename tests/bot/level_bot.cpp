@@ -23,8 +23,14 @@ namespace bot {
 struct Row {
     const Station* dishes = nullptr;
     std::vector<const Station*> cookers, toppings;
-    // Machines a tap starts that fill the row's free dishes by themselves.
-    std::vector<const Station*> starters;
+    // What a tap starts to fill the row's free dishes by themselves: a
+    // machine's own sprite, or a storage that feeds the machine; the tap
+    // waits while that machine runs.
+    struct Starter {
+        MSSprite* button;
+        MSSprite* machine;
+    };
+    std::vector<Starter> starters;
     std::vector<const RecipeRule*> rules;
 };
 
@@ -125,7 +131,14 @@ std::vector<Row> rowsOf(const StationRegistry& stations) {
             if (!holds(s.targets, d.slots[0])) continue;
             if (s.role == StationRole::Cooker) row.cookers.push_back(&s);
             if (s.role == StationRole::Topping) row.toppings.push_back(&s);
-            if (s.role == StationRole::Machine && s.tap) row.starters.push_back(&s);
+            if (s.role == StationRole::Machine && s.tap && !s.slots.empty())
+                row.starters.push_back({s.slots[0], s.slots[0]});
+        }
+        for (const Station& s : stations.all()) {
+            const Station* fed = s.role == StationRole::Storage ? stations.find(s.feeds) : nullptr;
+            if (fed && fed->role == StationRole::Machine && holds(fed->targets, d.slots[0]) &&
+                !s.slots.empty())
+                row.starters.push_back({s.slots[0], stations.sprite(s.feeds)});
         }
         rows.push_back(row);
     }
@@ -248,8 +261,9 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted) {
     }
 
     // A machine the player starts fills the free dishes: start it while one is.
-    for (const Station* m : row.starters)
-        if (freeDishes > 0 && tappable(m->slots.at(0))) return tapSprite(m->slots.at(0));
+    for (const Row::Starter& m : row.starters)
+        if (freeDishes > 0 && tappable(m.button) && m.machine && !m.machine->getIsBusy())
+            return tapSprite(m.button);
 
     // A topping where it brings a wanted dish closer: it lands on the first
     // dish its rule accepts.

@@ -1,6 +1,7 @@
 #include "trucks/framework/kitchen_parts.h"
 
 #include "core/item.h"
+#include "engine/skeleton.h"
 
 bool owned(int truck, int id) { return getItemLevel(truck, id) > 0; }
 
@@ -34,4 +35,14 @@ MSSprite* stationSprite(engine::Node* parent, const std::string& picture, const 
 void lockStation(MSSprite* s) {
     s->setVisible(false);
     s->setOpacity(254);
+}
+
+engine::Node* loopingSkeleton(engine::Node* parent, const std::string& name, const engine::Vec2& at,
+                              float scale, int z) {
+    auto* s = engine::SkeletonAnimation::createWithFile(name + ".skel", name + ".atlas", 1.0f);
+    s->setPosition(at);
+    s->setScale(scale);
+    s->setAnimation(0, "animation", true);
+    parent->addChild(s, z);
+    return s;
 }

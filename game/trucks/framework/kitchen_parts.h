@@ -20,3 +20,6 @@ MSSprite* stationSprite(engine::Node* parent, const std::string& picture, const 
                         int z, int index, int identity, float scale = 1);
 // Keeps a storage whose item is not owned out of play (hidden, opacity 254).
 void lockStation(MSSprite* s);
+// A skeleton child from NAME.skel and NAME.atlas looping its "animation".
+engine::Node* loopingSkeleton(engine::Node* parent, const std::string& name, const engine::Vec2& at,
+                              float scale, int z);

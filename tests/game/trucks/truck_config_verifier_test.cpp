@@ -174,7 +174,8 @@ TEST_P(TruckConfigVerifier, EveryGoalRowMatchesTheDesign) {
         EXPECT_FLOAT_EQ(NextCustTime, g.next);
         EXPECT_FLOAT_EQ(FCustSpawn, g.first);
         EXPECT_FLOAT_EQ(TimeVariation, g.variation);
-        // Dish and like rows pay ten per unit; coin rows pay nothing extra.
+        // Dish and like rows pay ten per unit; coin rows pay nothing extra
+        // (a coin row's counter never reads it, so some carry 10 all the same).
         ASSERT_FALSE(LevelGoalType.empty());
         const auto own = design.multiplier.find(key);
         EXPECT_EQ(Multiplier, own != design.multiplier.end() ? own->second
