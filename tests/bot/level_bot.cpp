@@ -23,6 +23,7 @@ namespace bot {
 struct Row {
     const Station* dishes = nullptr;
     std::vector<const Station*> cookers, toppings;
+    std::vector<const Station*> machines;  // started by a tap, they fill the row's free dishes
     std::vector<const RecipeRule*> rules;
 };
 
@@ -123,6 +124,7 @@ std::vector<Row> rowsOf(const StationRegistry& stations) {
             if (!holds(s.targets, d.slots[0])) continue;
             if (s.role == StationRole::Cooker) row.cookers.push_back(&s);
             if (s.role == StationRole::Topping) row.toppings.push_back(&s);
+            if (s.role == StationRole::Machine && s.tap) row.machines.push_back(&s);
         }
         rows.push_back(row);
     }
@@ -243,6 +245,14 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted) {
                 !c->getIsBusy())
                 return tapSprite(c);
     }
+
+    // A machine that fills the free dishes at a tap runs while more of its
+    // dishes are wanted than are ready.
+    int ready = 0;
+    for (MSSprite* d : station.slots) ready += isUsable(d) && d->getIsItemReady();
+    for (const Station* m : row.machines)
+        if (freeDishes > 0 && int(need.size()) > ready && tappable(m->slots.at(0)))
+            return tapSprite(m->slots.at(0));
 
     // A topping where it brings a wanted dish closer: it lands on the first
     // dish its rule accepts.

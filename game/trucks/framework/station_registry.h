@@ -38,7 +38,8 @@ struct Station {
     // Storages: the station (its first sprite's identity) that a tap starts.
     int feeds = -1;
     // Cookers and toppings: the dishes they put food on, and the part it adds
-    // (a topping's part is its rule's).
+    // (a topping's part is its rule's). A machine with a tap and targets is
+    // started by that tap and fills those dishes.
     std::vector<MSSprite*> targets{};
     int part = -1;
     const ToppingRule* topping = nullptr;

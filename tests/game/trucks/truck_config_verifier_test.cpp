@@ -39,7 +39,10 @@ std::vector<int> csv(const std::string& text) {
 
 // The design file. Lines: "goals", "shape", "full" (the rest of the line is
 // the customers), per-level lists ("keys", "extra", "hard", "stations"),
-// "unlock", "taught", and exceptions: "never-goal CODE REASON...".
+// "unlock", "taught", and exceptions, each with its reason: "never-goal CODE
+// REASON...", "multiplier LEVEL TIER VALUE REASON..." (a row that pays
+// otherwise than its main goal says) and "customers LEVEL TIER COUNT
+// REASON..." (a customer target that differs from its script).
 struct Design {
     struct Goals {
         std::vector<int> codes, values;
@@ -57,6 +60,7 @@ struct Design {
     std::map<int, int> unlock;
     std::vector<int> taught;
     std::map<int, std::string> neverGoal;  // goal code -> why the truck never sets it
+    std::map<std::pair<int, int>, int> multiplier, customers;  // exceptions by level and tier
     std::vector<std::string> faults;
 
     static std::string fileOf(const BuiltTruck& t) {
@@ -116,6 +120,15 @@ struct Design {
                     d.faults.push_back("line " + std::to_string(lineNo) +
                                        ": an exception without its reason");
                 d.neverGoal[code] = reason;
+            } else if (kind == "multiplier" || kind == "customers") {
+                int value = 0;
+                in >> level >> tier >> value;
+                std::string reason;
+                std::getline(in, reason);
+                if (reason.find_first_not_of(' ') == std::string::npos)
+                    d.faults.push_back("line " + std::to_string(lineNo) +
+                                       ": an exception without its reason");
+                (kind == "multiplier" ? d.multiplier : d.customers)[{level, tier}] = value;
             } else {
                 for (int v; in >> v;) d.perLevel[kind].push_back(v);
             }
@@ -163,7 +176,10 @@ TEST_P(TruckConfigVerifier, EveryGoalRowMatchesTheDesign) {
         EXPECT_FLOAT_EQ(TimeVariation, g.variation);
         // Dish and like rows pay ten per unit; coin rows pay nothing extra.
         ASSERT_FALSE(LevelGoalType.empty());
-        EXPECT_EQ(Multiplier, LevelGoalType[0] == 1 ? 0 : 10);
+        const auto paid = design.multiplier.find(key);
+        EXPECT_EQ(Multiplier, paid != design.multiplier.end() ? paid->second
+                              : LevelGoalType[0] == 1         ? 0
+                                                              : 10);
         for (int code : LevelGoalType)
             EXPECT_EQ(design.neverGoal.count(code), 0u)
                 << "goal " << code << ":" << design.neverGoal[code];
@@ -210,14 +226,19 @@ TEST_P(TruckConfigVerifier, EveryOrderListHonoursItsShape) {
             }
         }
 
+        // A customer level seats as many as its script holds (a time level
+        // runs the script again until the time is up).
         cfg->setLevelTarget(level, tier);
         ASSERT_GE(LevelGoalValue.size(), 2u);
-        EXPECT_EQ(LevelGoalValue[1], customers);
+        if (LevelGoalType[1] != 0) continue;
+        const auto seated = design.customers.find(key);
+        const int come = seated != design.customers.end() ? seated->second : customers;
+        EXPECT_EQ(LevelGoalValue[1], come);
         if (LevelGoalType[0] == 6) {
             EXPECT_LE(LevelGoalValue[0], dishes);
         }
         if (LevelGoalType[0] == 5) {
-            EXPECT_LE(LevelGoalValue[0], customers);
+            EXPECT_LE(LevelGoalValue[0], come);
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <ostream>
 #include <set>
 
@@ -102,8 +103,10 @@ protected:
     }
     int dustbinSounds() {
         int n = 0;
-        for (const std::string& r : sound().requests())
+        for (std::string r : sound().requests()) {
+            for (char& c : r) c = char(std::tolower(static_cast<unsigned char>(c)));
             n += r.find("dustbin throw") != std::string::npos;
+        }
         return n;
     }
     void doubleTap(engine::Node* n) {
@@ -251,7 +254,8 @@ TEST_P(KitchenContract, LockedSlotsAreNeverUsed) {
 
 TEST_P(KitchenContract, ADoubleTapThrowsAThrowableDishOnly) {
     build();
-    runFor(10);  // machines have filled what they fill
+    LevelGoalType = {1, 0};  // the dustbin is allowed here, whatever the last level says
+    runFor(10);              // machines have filled what they fill
     for (const Station* dishes : stationsOf(StationRole::Dish)) {
         MSSprite* dish = dishes->slots.at(0);
         SCOPED_TRACE(dish->getIdentity());
