@@ -38,6 +38,7 @@ if(TARGET foodtruck)
     add_script_test(hub_returning_player hub_returning_player.txt 0 "" --seed 1 --clock 1767225600)
     add_script_test(road_new_player road_new_player.txt 0 "" --seed 1 --clock 1767225600)
     add_script_test(road_noodles road_noodles.txt 0 "" --seed 1 --clock 1767225600)
+    add_script_test(road_burger road_burger.txt 0 "" --seed 1 --clock 1767225600)
     add_script_test(world_maps world_maps.txt 0 "" --seed 1 --clock 1767225600)
     # Two devices of one account, then a third: one process each, one cloud file.
     set(devices ${SCRIPT_DIR}/cloud_device_a.txt ${SCRIPT_DIR}/cloud_device_b.txt
