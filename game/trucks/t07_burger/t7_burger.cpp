@@ -15,7 +15,6 @@
 #include "engine/animation.h"
 #include "engine/particle_system.h"
 #include "engine/random.h"
-#include "engine/texture.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/t07_burger/t7_cfg.h"
 #include "trucks/t07_burger/t7_kitchen_parts.h"
@@ -89,8 +88,6 @@ T7_Burger::T7_Burger()
 bool T7_Burger::init() {
     cfg = T7_Cfg::getInstance();
     if (!initTruck()) return false;
-    for (int i = 0; i <= 15; ++i)
-        TextureCache::getInstance()->addImage(numbered("T7B_SoupFrame", i));
     scheduleUpdate();
     return true;
 }
