@@ -1,10 +1,12 @@
-// The settings store is written and flushed after every change the player
-// makes, and read every frame: both must stay cheap as the save grows.
+// The settings store is written during frames and committed once at each
+// frame's end, flushed at once where the host must see the saved state, and
+// read every frame: all must stay cheap as the save grows.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/log.h"
 #include "engine/settings_store.h"
@@ -44,6 +46,44 @@ void BM_SetAndFlushOneKey(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SetAndFlushOneKey)->Arg(10)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// One frame that writes keys, committed at the frame's end: one key, twenty
+// keys spread over the table ("Key_0" to "Key_19" sort across ten pages of
+// the 1,000-key store), and twenty neighbours ("Key_100" to "Key_119").
+void frameWrites(benchmark::State& state, int first, int count) {
+    StoreOnDisk disk(1000);
+    engine::SettingsStore& s = disk.store();
+    std::vector<std::string> keys;
+    for (int k = first; k < first + count; ++k) keys.push_back("Key_" + std::to_string(k));
+    int32_t v = 0;
+    for (auto _ : state) {
+        ++v;
+        for (const std::string& key : keys) s.setIntegerForKey(key, v);
+        if (!s.commitFrame()) state.SkipWithError("commit failed");
+    }
+}
+void BM_FrameOneWrite(benchmark::State& state) { frameWrites(state, 7, 1); }
+void BM_FrameTwentyWritesSpread(benchmark::State& state) { frameWrites(state, 0, 20); }
+void BM_FrameTwentyWritesNeighbours(benchmark::State& state) { frameWrites(state, 100, 20); }
+BENCHMARK(BM_FrameOneWrite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameTwentyWritesSpread)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameTwentyWritesNeighbours)->Unit(benchmark::kMicrosecond);
+
+// The same burst as each write flushed on its own, as the game wrote before
+// the frame commit.
+void BM_TwentyWritesFlushedEach(benchmark::State& state) {
+    StoreOnDisk disk(1000);
+    engine::SettingsStore& s = disk.store();
+    int32_t v = 0;
+    for (auto _ : state) {
+        ++v;
+        for (int k = 0; k < 20; ++k) {
+            s.setIntegerForKey("Key_" + std::to_string(k), v);
+            if (!s.flush()) state.SkipWithError("flush failed");
+        }
+    }
+}
+BENCHMARK(BM_TwentyWritesFlushedEach)->Unit(benchmark::kMicrosecond);
 
 void BM_ReadKey(benchmark::State& state) {
     StoreOnDisk disk(static_cast<int>(state.range(0)));

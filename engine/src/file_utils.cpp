@@ -12,6 +12,7 @@
 #include <iterator>
 
 #include "engine/log.h"
+#include "write_all.h"
 
 namespace fs = std::filesystem;
 
@@ -39,19 +40,6 @@ std::string absolute(const std::string& path) {
     std::error_code ec;
     fs::path p = fs::absolute(path, ec);
     return ec ? path : p.lexically_normal().string();
-}
-
-bool writeAll(int fd, const char* data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
 }
 
 // The file replaces `path` whole or not at all, even if the process dies

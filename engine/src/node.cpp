@@ -57,6 +57,11 @@ void Node::setScale(float sx, float sy) {
 void Node::setScaleX(float sx) { scaleX_ = sx; }
 void Node::setScaleY(float sy) { scaleY_ = sy; }
 void Node::setRotation(float degrees) { rotation_ = degrees; }
+void Node::setRotation3D(const Vec3& degrees) {
+    rotationX_ = degrees.x;
+    rotationY_ = degrees.y;
+    rotation_ = degrees.z;
+}
 void Node::setSkewX(float degrees) { skewX_ = degrees; }
 void Node::setSkewY(float degrees) { skewY_ = degrees; }
 
@@ -322,6 +327,15 @@ AffineTransform Node::getNodeToParentTransform() const {
     t.b = s * scaleX_;
     t.c = -s * scaleY_;
     t.d = c * scaleY_;
+    if (rotationX_ != 0 || rotationY_ != 0) {
+        // Rz * Ry * Rx applied to the node's x and y axes, seen from the front.
+        const float ax = degreesToRadians(rotationX_), ay = degreesToRadians(rotationY_);
+        const float cx = std::cos(ax), sx = std::sin(ax), cy = std::cos(ay), sy = std::sin(ay);
+        t.a = c * cy * scaleX_;
+        t.b = s * cy * scaleX_;
+        t.c = (c * sy * sx - s * cx) * scaleY_;
+        t.d = (s * sy * sx + c * cx) * scaleY_;
+    }
     t.tx = x;
     t.ty = y;
     if (skewX_ != 0 || skewY_ != 0) {

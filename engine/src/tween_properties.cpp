@@ -70,3 +70,14 @@ FadeOut* FadeOut::clone() const { return create(duration_); }
 FadeTo* FadeOut::reverse() const { return FadeIn::create(duration_); }
 
 }  // namespace engine
+
+namespace engine {
+
+Vec3 Rotation3DProperty::read(const Node& node) { return node.getRotation3D(); }
+void Rotation3DProperty::write(Node& node, const Value& v) { node.setRotation3D(v); }
+bool Rotation3DProperty::invert(const Value& d, Value& out) {
+    out = {-d.x, -d.y, -d.z};
+    return true;
+}
+
+}  // namespace engine

@@ -12,6 +12,7 @@
 #include "bridge/demo_class.h"
 #include "bridge/in_app_products.h"
 #include "bridge/record_hooks.h"
+#include "bridge/record_text.h"
 #include "bridge/system_ui.h"
 #include "bridge/world_packs.h"
 #include "core/globals.h"
@@ -51,14 +52,16 @@ int leadingNumber(const HostText& text) {
 const char* orEmpty(const HostText& t) { return t ? t->c_str() : ""; }
 
 // Texts other players wrote (names, chat lines, team names) reach labels:
-// each is cut to this many bytes before anything lays it out.
-constexpr std::size_t kMaxRecordTextBytes = 1024;
-
+// each is cut to bridge::kMaxRecordTextBytes and made valid UTF-8 first.
 std::string capped(const std::string& text) {
-    if (text.size() <= kMaxRecordTextBytes) return text;
-    engine::log("A %zu-byte text from the host is cut to %zu bytes", text.size(),
-                kMaxRecordTextBytes);
-    return std::string(engine::utf8::truncate(text, kMaxRecordTextBytes));
+    using bridge::kMaxRecordTextBytes;
+    if (text.size() > kMaxRecordTextBytes)
+        engine::log("A %zu-byte text from the host is cut to %zu bytes", text.size(),
+                    kMaxRecordTextBytes);
+    std::string clean = bridge::cleanRecordText(text);
+    if (text.size() <= kMaxRecordTextBytes && clean != text)
+        engine::log("A %zu-byte text from the host had malformed or control bytes", text.size());
+    return clean;
 }
 
 std::string capped(const HostText& text) { return text ? capped(*text) : std::string(); }
@@ -90,6 +93,26 @@ void readRecord(const HostRecordArray& names, const HostRecordArray& values, std
 }
 
 void noFieldLog(const std::string&, const std::string&) {}
+
+// Rebuilds a record map from a full list the host sends: each record is
+// filed under the value of its id field, one without it is left out. With
+// stopAtMissingId a list entry without an id ends the list.
+template <class LogField>
+void fillRecordMap(std::unordered_map<std::string, FieldRecord>& map, const HostTextArray& ids,
+                   const HostRecordArray& names, const HostRecordArray& values, const char* idField,
+                   bool stopAtMissingId, LogField logField) {
+    map.clear();
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (stopAtMissingId && !ids[i]) break;
+        FieldRecord record;
+        readRecord(names, values, i, false, record,
+                   [&](const std::string& k, const std::string& v) { logField(i, k, v); });
+        auto id = record.find(idField);
+        if (id == record.end()) continue;
+        std::string key = id->second;
+        map.emplace(std::move(key), std::move(record));
+    }
+}
 
 // A different account id is a different player: the cloud forgets what it
 // read for the previous one.
@@ -170,13 +193,8 @@ void AndroidJNI_InAppPurchased(const HostText& text) {
     // A bought product is written and committed here, on the host's thread
     // (the store locks): the game may be paused behind the store screen and
     // killed before its next frame, and the goods must not be lost then.
-    if (bridge::isKnownPurchaseText(*text)) {
-        if (*text == bridge::kFullUnlockText) {
-            for (const char* suffix : {"d250", "d800", "d1500", "d15000", "d5000"}) {
-                store()->setBoolForKey(bridge::purchaseFlag(suffix), true);
-            }
-            store()->setBoolForKey(bridge::kRemoveAdsFlag, true);
-        }
+    // The catch-all unlock text names no product: it credits nothing.
+    if (bridge::isKnownPurchaseText(*text) && *text != bridge::kFullUnlockText) {
         store()->setBoolForKey(*text, true);
         store()->flush();
     }
@@ -226,11 +244,10 @@ void AndroidJNI_IsSubscription(bool active) {
         bool given = store()->getBoolForKey(keys::kSubscriptionRewardAdd);
         engine::log("IsSubscriptionActive==%d", active ? 1 : 0);
         engine::log("SubscriptionRewardAdd==%d", given ? 1 : 0);
-        if (!active) {
-            setFlag(keys::kSubscriptionRewardAdd, false);
-            return;
-        }
-        if (!given) SubscriptionRewardAdd();
+        // The day's reward stays given when the membership lapses: inactive,
+        // then active again on the same date pays once. The daily reset on a
+        // new date clears the mark.
+        if (active && !given) SubscriptionRewardAdd();
     });
 }
 
@@ -306,6 +323,8 @@ void AndroidJNI_SignInSuccessfully() {
         isSignIn = true;
         isSignIn_OutCalled = true;
         isDataSyncFirstTime = true;
+        // The host's account is the Google one: the sign-in popup may close.
+        isGoogleSignInDone = true;
     });
 }
 
@@ -314,6 +333,7 @@ void AndroidJNI_SignOutSuccessfully() {
         engine::log("SignOut");
         isSignIn = false;
         isSignIn_OutCalled = true;
+        isGoogleSignInDone = false;
         UserID.clear();
         if (bridge::accountHooks().signedOut) bridge::accountHooks().signedOut();
     });
@@ -450,21 +470,13 @@ void AndroidJNI_LBUserDetails(const HostTextArray& ids, const HostRecordArray& n
         engine::log("readLeaderboard LBUserDetails== Called 1.0");
         engine::log("readLeaderboard LBUserDetails==lbusercount====%zu", ids.size());
         isUserMAPUpdating = true;
-        LBUserDetailsNew.clear();
-        for (std::size_t i = 0; i < ids.size(); ++i) {
-            if (!ids[i]) break;
-            FieldRecord record;
-            readRecord(
-                names, values, i, false, record, [i](const std::string& k, const std::string& v) {
-                    engine::log(
-                        "readLeaderboard LBUserDetails==%zu====Key===%s=====Value===(%zu chars)", i,
-                        k.c_str(), v.size());
-                });
-            auto id = record.find("ID");
-            if (id == record.end()) continue;
-            std::string key = id->second;
-            LBUserDetailsNew.emplace(std::move(key), std::move(record));
-        }
+        fillRecordMap(LBUserDetailsNew, ids, names, values, "ID", true,
+                      [](std::size_t i, const std::string& k, const std::string& v) {
+                          engine::log(
+                              "readLeaderboard LBUserDetails==%zu====Key===%s====="
+                              "Value===(%zu chars)",
+                              i, k.c_str(), v.size());
+                      });
         ownPlayerCheck();
         setDefaultTRMData();
         isUserMAPUpdating = false;
@@ -507,15 +519,8 @@ void AndroidJNI_LBTeamDetails(const HostTextArray& ids, const HostRecordArray& n
         engine::log("readLeaderboard LBTeamDetails== Called 1.0");
         engine::log("readLeaderboard LBTeamDetails==lbusercount====%zu", ids.size());
         isTeamMAPUpdating = true;
-        LBTeamDetailsNew.clear();
-        for (std::size_t i = 0; i < ids.size(); ++i) {
-            FieldRecord record;
-            readRecord(names, values, i, false, record, noFieldLog);
-            auto id = record.find("TeamID");
-            if (id == record.end()) continue;
-            std::string key = id->second;
-            LBTeamDetailsNew.emplace(std::move(key), std::move(record));
-        }
+        fillRecordMap(LBTeamDetailsNew, ids, names, values, "TeamID", false,
+                      [](std::size_t, const std::string&, const std::string&) {});
         isTeamMAPUpdating = false;
         std::string step = store()->getStringForKey(keys::kMapValueUpdate);
         engine::log("readLeaderboard TeamMapValue====%d",
@@ -646,7 +651,7 @@ void AndroidJNI_LBDataUpdateFailCB() {
 // --- Downloads and expansion files ---------------------------------------------------
 
 int AndroidJNI_getDownloadPercentage(const HostText& percent) {
-    int n = leadingNumber(percent);
+    const int n = bridge::parsePercent(percent ? *percent : std::string());
     onGameThread([n] { DW_Percentage = n; });
     return n;
 }
@@ -656,16 +661,14 @@ void AndroidJNI_downloadFIleSuccess(const HostText& fileName) {
         engine::log("Download report without a file name ignored");
         return;
     }
-    onGameThread([name = *fileName] {
-        if (!bridge::isSafeArchiveName(name)) {
-            engine::log("Download report refused: \"%s\" is outside the writable path",
-                        name.c_str());
+    onGameThread([name = capped(*fileName)] {
+        const int world = bridge::packWorldOf(name);
+        if (world == 0) {
+            engine::log("Download report refused: a %zu-byte name that is no world's pack",
+                        name.size());
             return;
         }
-        engine::log("%s ==> Downloaded", name.c_str());
-        engine::log("FileName %s", name.c_str());
-        setFlag(name, true);
-        setFlag(keys::kFileDownloadSuccess, true);
+        if (!bridge::installPack(world)) bridge::failDownload();
     });
 }
 
@@ -674,11 +677,7 @@ void AndroidJNI_DownloadFinishCallback() {
 }
 
 void AndroidJNI_downLoadCancelCallback() {
-    onGameThread([] {
-        isDownloadCancel = true;
-        isDownloadStart = false;
-        setFlag(keys::kFileDownloadSuccess, true);
-    });
+    onGameThread([] { bridge::cancelDownload(); });
 }
 
 void AndroidJNI_getMountFilePath(const HostText& folder) {

@@ -131,6 +131,10 @@ void demoClass::signOut() {
     callHost(kAppActivity, "signout", "()V");
 }
 
+void demoClass::GoogleSignIN() { signIn(); }
+
+void demoClass::GoogleSignOUT() { signOut(); }
+
 bool demoClass::CheckInternetConnection() { return internetConnected(); }
 
 void demoClass::ShowInternetMsg() {
@@ -170,9 +174,8 @@ bool demoClass::downloadAllTruck(bool checkOnly) {
     if (WorldSequence.empty()) return false;
     std::vector<std::string> missing;
     for (std::size_t i = 0; i < WorldSequence.size(); ++i) {
+        if (bridge::isWorldPackPresent(i)) continue;
         std::string name = bridge::packFileName(WorldSequence[i]);
-        bool downloadable = i < TruckNumberDownloadable.size() && TruckNumberDownloadable[i] == 1;
-        if (store()->getBoolForKey(name) || !downloadable) continue;
         engine::log("StrDownloadFileName==%s", name.c_str());
         missing.push_back(std::move(name));
     }
@@ -188,11 +191,9 @@ bool demoClass::isDownloadRunning() { return askHost(kAppActivity, "isDownloadAl
 
 float demoClass::getDownloadingPercentage() { return static_cast<float>(DW_Percentage); }
 
-void demoClass::setDownloadAllFinish() {
-    isDownloadStart = false;
-    store()->setBoolForKey(keys::kFileDownloadSuccess, true);
-    store()->flush();
-}
+// Each pack reports its own success once it is unpacked; the end of the
+// queue only ends the download.
+void demoClass::setDownloadAllFinish() { isDownloadStart = false; }
 
 // --- Device ------------------------------------------------------------------
 

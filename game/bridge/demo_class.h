@@ -96,8 +96,9 @@ public:
     static void VeyPromotion_ShowHomeScreenPopup(bool) {}
     static void MoreAppBTNOnClickListener(bool) {}
     static void SilentSignIn() {}
-    static void GoogleSignIN() {}
-    static void GoogleSignOUT() {}
+    // The sign-in popups' Google buttons: the host's sign-in and sign-out.
+    static void GoogleSignIN();
+    static void GoogleSignOUT();
     static void submitScore(int, const std::string&) {}
     static void showLeaderboard(const std::string&) {}
     static void getInAppFull() {}

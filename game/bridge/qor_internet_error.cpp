@@ -43,9 +43,8 @@ void QorInternetError::CreatePopup() {
     messageLabel1 = createLabelTTF(
         panel, "Something went wrong, Please try again", style::kTextFont, 50, Vec2(371, 89),
         Vec2(p.width / 2, p.height / 2 + 55), Color4B(113, 0, 177, 255), 0);
-    messageLabel2 =
-        createLabelTTF(panel, "or check internet", style::kTextFont, 50, Vec2(234, 64),
-                       Vec2(p.width / 2, p.height / 2 - 20), Color4B(113, 46, 177, 255), 0);
+    messageLabel2 = createLabelTTF(panel, "or check internet", style::kTextFont, 50, Vec2(234, 64),
+                                   Vec2(p.width / 2, p.height / 2 - 20), style::kPopupText, 0);
 
     okButton = createPopupButton(popupNode, ButtonColour::Green, Vec2(568, 231), Size(211, 73));
     AddButtonGlowEffect(okButton, kOkPicture);

@@ -1,12 +1,11 @@
 #include "bridge/record_hooks.h"
 
+#include "core/hooks.h"
+
 namespace bridge {
 
-RecordHooks& recordHooks() {
-    static RecordHooks hooks;
-    return hooks;
-}
+RecordHooks& recordHooks() { return hooksOf<RecordHooks, emptyHooks<RecordHooks>>(); }
 
-void resetRecordHooks() { recordHooks() = RecordHooks{}; }
+void resetRecordHooks() { resetHooksOf<RecordHooks, emptyHooks<RecordHooks>>(); }
 
 }  // namespace bridge

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/hooks.h"
 #include "core/labels.h"
 #include "core/multi_language.h"
 #include "core/popup_effects.h"
@@ -19,12 +20,9 @@ const engine::Size kMessageBox(376, 122);
 
 }  // namespace
 
-AlertHooks& alertHooks() {
-    static AlertHooks hooks;
-    return hooks;
-}
+AlertHooks& alertHooks() { return hooksOf<AlertHooks, emptyHooks<AlertHooks>>(); }
 
-void resetAlertHooks() { alertHooks() = AlertHooks{}; }
+void resetAlertHooks() { resetHooksOf<AlertHooks, emptyHooks<AlertHooks>>(); }
 
 engine::Scene* AleartMsgCommon::createScene() { return createPopupScene<AleartMsgCommon>(); }
 
@@ -45,7 +43,7 @@ void AleartMsgCommon::createPopup() {
 
     messageLabel = createLabelTTF(popupNode, "Your energy already full.", style::kTextFont, 35,
                                   engine::Vec2(kMessageBox.width, kMessageBox.height),
-                                  engine::Vec2(568, 378), engine::Color4B(113, 38, 174, 255), 0);
+                                  engine::Vec2(568, 378), style::kPopupMessage, 0);
 
     okButton = createPopupButton(popupNode, ButtonColour::Green, engine::Vec2(568, 253),
                                  engine::Size(187, 67));
@@ -54,7 +52,7 @@ void AleartMsgCommon::createPopup() {
     if (engine::Label* ok = createLabelTTF(
             okButton, "OK", style::kTitleFont, 40, engine::Vec2(145, 47),
             engine::Vec2(button.width / 2, button.height / 2 - 2), engine::Color4B::WHITE, 0))
-        ok->enableOutline(engine::Color4B(3, 96, 14, 255), 2);
+        ok->enableOutline(style::kGreenButtonOutline, 2);
 }
 
 void AleartMsgCommon::PopupEnter() {

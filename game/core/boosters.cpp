@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kDailyTaskBoostersUsed = 3;
-
 struct BoosterRow {
     int id;
     int unlockLevel;
@@ -64,7 +62,7 @@ void addBooster(int id, int n) {
 
 void decBooster(int id, int n) {
     if (getBoosterCount(id) < 1) return;
-    incDailyChallangeValue(kDailyTaskBoostersUsed, 1);
+    incDailyChallangeValue(kDailyBoostersUsed, 1);
     store::setInt(keys::boosterCount(id), getBoosterCount(id) - n);
 }
 

@@ -130,3 +130,47 @@ void applySignedOutSpending() {
         ResetPurchaseDiamond();
     }
 }
+
+namespace {
+
+const char* owedKey(Owed kind) {
+    switch (kind) {
+        case Owed::Coins:
+            return keys::kOwedCoins;
+        case Owed::Diamonds:
+            return keys::kOwedDiamonds;
+        case Owed::Hearts:
+            break;
+    }
+    return keys::kOwedHearts;
+}
+
+}  // namespace
+
+void owe(Owed kind, int amount) {
+    if (amount > 0) add(owedKey(kind), amount);
+}
+
+void payOwed(Owed kind, int amount, bool save) {
+    const char* key = owedKey(kind);
+    // Staged: the balance's own write below commits both together.
+    store::setInt(key, std::max(0, store::getInt(key) - std::max(0, amount)));
+    switch (kind) {
+        case Owed::Coins:
+            INCCoin(amount, save);
+            break;
+        case Owed::Diamonds:
+            INCDiamond(amount, save);
+            break;
+        case Owed::Hearts:
+            INCHearts(amount, save);
+            break;
+    }
+}
+
+void payAllOwed() {
+    for (Owed kind : {Owed::Coins, Owed::Diamonds, Owed::Hearts}) {
+        const int owed = store::getInt(owedKey(kind));
+        if (owed > 0) payOwed(kind, owed, false);
+    }
+}

@@ -40,6 +40,15 @@ void DECCandyStorage(int amount);  // the level stays at least 1
 int getCandyUpgradeDiamond();
 int getHowManyTimeUpgradeCandyStorage();
 
+// A won amount on its way to its counter. It is written as owed at once, so
+// a process killed during the flight still pays it: payOwed lands it
+// (balance and owed change in one commit), payAllOwed at start-up pays what
+// an ended run still owed.
+enum class Owed { Coins, Diamonds, Hearts };
+void owe(Owed kind, int amount);
+void payOwed(Owed kind, int amount, bool save);
+void payAllOwed();
+
 // Run right after the global-data document was merged: coins and diamonds
 // spent while signed out stay spent.
 void applySignedOutSpending();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "bridge/host_call.h"
+#include "core/currency.h"
 #include "core/globals.h"
 #include "core/screen_metrics.h"
 #include "core/sound.h"
@@ -68,6 +69,8 @@ bool GameApp::applicationDidFinishLaunching() {
     director->setAnimationInterval(1.0f / 60.0f);
     applyScreenFit(computeScreenFit(frame.width, frame.height), view);
     loadVolumes();
+    // Rewards still flying when the last run ended land now.
+    payAllOwed();
     director->runWithScene(SplashScreen::createScene());
     return true;
 }

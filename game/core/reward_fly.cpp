@@ -76,13 +76,15 @@ private:
     bool offSceneTimer_ = false;
 };
 
-void creditLater(Node* layer, std::function<void()> credit) {
-    if (!layer) {
-        credit();  // nothing to wait on: the player keeps the reward
-        return;
-    }
-    if (auto* pending = PendingCredit::create(std::move(credit), layer->isRunning()))
+void creditLater(Node* layer, Owed kind, int amount, bool save) {
+    // Owed on disk from now: only the flight lives in memory.
+    owe(kind, amount);
+    auto pay = [kind, amount, save] { payOwed(kind, amount, save); };
+    PendingCredit* pending = layer ? PendingCredit::create(pay, layer->isRunning()) : nullptr;
+    if (pending)
         layer->addChild(pending);
+    else
+        pay();  // nothing to wait on: the player keeps the reward
 }
 
 // --- Where things are -----------------------------------------------------------
@@ -335,7 +337,7 @@ namespace {
 
 void coinIn(Node* from, Node* layer, double amount, Vec2 to, bool sound, const FlyStyle& style) {
     const int coins = whole(amount);
-    creditLater(layer, [coins] { INCCoin(coins, false); });
+    creditLater(layer, Owed::Coins, coins, false);
     if (sound) Sound_CoinAdd();
     flyIn(layer, "BGoal_Coin.png", inLayer(from, layer),
           searchOr(layer, CounterKind::Coin, to, coinDefault()), style);
@@ -344,13 +346,25 @@ void coinIn(Node* from, Node* layer, double amount, Vec2 to, bool sound, const F
 void diamondIn(Node* from, Node* layer, double amount, Vec2 to, bool sound, bool save,
                const FlyStyle& style) {
     const int diamonds = whole(amount);
-    creditLater(layer, [diamonds, save] { INCDiamond(diamonds, save); });
+    creditLater(layer, Owed::Diamonds, diamonds, save);
     if (sound) Sound_CoinAdd();
     flyIn(layer, "UITopPanelDiamond.png", inLayer(from, layer),
           searchOr(layer, CounterKind::Diamond, to, diamondDefault()), style);
 }
 
 }  // namespace
+
+void CoinFlyEffect(Node* from, Node* layer, Vec2 to, bool sound) {
+    if (sound) Sound_CoinAdd();
+    flyIn(layer, "BGoal_Coin.png", inLayer(from, layer),
+          searchOr(layer, CounterKind::Coin, to, coinDefault()), kCoinFlyNew);
+}
+
+void DiamondFlyEffect(Node* from, Node* layer, Vec2 to, bool sound) {
+    if (sound) Sound_CoinAdd();
+    flyIn(layer, "UITopPanelDiamond.png", inLayer(from, layer),
+          searchOr(layer, CounterKind::Diamond, to, diamondDefault()), kDiamondFlyNew);
+}
 
 void CoinAddEffect(Node* from, Node* layer, double amount, Vec2 to, bool sound, bool) {
     coinIn(from, layer, amount, to, sound, kCoinFly);
@@ -370,7 +384,7 @@ void DiamondAddEffectNew(Node* from, Node* layer, double amount, Vec2 to, bool s
 
 void HeartAddEffect(Node* from, Node* layer, double amount, Vec2 to, bool sound, bool save) {
     const int hearts = whole(amount);
-    creditLater(layer, [hearts, save] { INCHearts(hearts, save); });
+    creditLater(layer, Owed::Hearts, hearts, save);
     if (sound) Sound_CoinAdd();
     flyIn(layer, "UITopPanelHeart.png", inLayer(from, layer),
           given(to) ? adjusted(to) : heartDefault(), kHeartFly);

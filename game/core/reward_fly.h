@@ -25,6 +25,9 @@ void DiamondAddEffect(engine::Node* from, engine::Node* layer, double amount, en
                       bool sound, bool save);
 void DiamondAddEffectNew(engine::Node* from, engine::Node* layer, double amount, engine::Vec2 to,
                          bool sound, bool save);
+// The flights alone, for rewards credited already.
+void CoinFlyEffect(engine::Node* from, engine::Node* layer, engine::Vec2 to, bool sound);
+void DiamondFlyEffect(engine::Node* from, engine::Node* layer, engine::Vec2 to, bool sound);
 void HeartAddEffect(engine::Node* from, engine::Node* layer, double amount, engine::Vec2 to,
                     bool sound, bool save);
 

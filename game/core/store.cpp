@@ -20,7 +20,6 @@ void setBool(const std::string& key, bool value) { db().setBoolForKey(key, value
 
 void setSeconds(const std::string& key, int64_t value) {
     db().setDoubleForKey(key, static_cast<double>(value));
-    db().flush();
 }
 
 void flush() { db().flush(); }

@@ -7,7 +7,9 @@
 // documents: never rename one. Every stored key is named once: here when more
 // than one subsystem reads or writes it, otherwise in its subsystem's keys
 // header (hub/hub_keys.h, core/ui_keys.h), which includes this one. Code
-// outside these headers names no key in quotes.
+// outside these headers names no key in quotes; the names of video rewards
+// and products, which the host also sets as flags, are named once beside the
+// screen that asks for them.
 namespace keys {
 
 inline std::string format(const char* pattern, int a) {
@@ -29,6 +31,11 @@ constexpr const char* kCoinSpentSignedOut = "HGameCoinUpdateNew1";
 constexpr const char* kDiamondSpentSignedOut = "HGameDiamondUpdateNew1";
 constexpr const char* kHeartsSpentSignedOut = "HGameHeartsUpdateNew1";
 constexpr const char* kCandyStorage = "HCandyStorage";
+// Won amounts still flying to their counter (paid at the next start when
+// the process ends before they land).
+constexpr const char* kOwedCoins = "OwedFlyingCoins";
+constexpr const char* kOwedDiamonds = "OwedFlyingDiamonds";
+constexpr const char* kOwedHearts = "OwedFlyingHearts";
 
 // Timer slots, formatted with the slot number.
 inline std::string timerShow(int slot) { return format("isTimerShow_%d", slot); }
@@ -88,6 +95,22 @@ inline std::string truckDataLoadDone(int position) {
 
 // Boosters.
 inline std::string boosterCount(int id) { return format("BoosterCount_%d", id); }
+
+// Level play's hints: 1 once the truck's welcome, the goal kind's hint or
+// the booster's tutorial has shown.
+inline std::string truckIntroHint(int truck) { return format("TruckIntroHint%d", truck); }
+inline std::string goalHint(int kind) { return format("GoalHint%d", kind); }
+inline std::string boostHint(int booster) { return format("BoostHint%d", booster); }
+
+// The daily tasks' counters, task types counted from 1.
+inline std::string dailyChallengeCount(int task) {
+    return format("DailyChallange_%d_Count_", task);
+}
+
+// A downloaded world's art is usable.
+inline std::string worldPackDownloaded(int world) {
+    return format("IsQorFoodTruck%dDownloaded", world);
+}
 
 // Events: which runs, and the birthday (flower) and candy rounds.
 inline std::string eventActivated(int event) { return format("IsEvent%d_Activated", event); }

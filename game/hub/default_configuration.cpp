@@ -206,7 +206,6 @@ void normaliseTrucks() {
 void writeNewPlayerWallet() {
     writeRows(kFirstStartWallet);
     settings()->setIntegerForKey(keys::kCandyStorage, 1);
-    settings()->flush();
     writeStartBoosters();
 }
 

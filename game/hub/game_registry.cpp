@@ -2,6 +2,8 @@
 
 #include "bridge/qor_internet_error.h"
 #include "core/aleart_msg_common.h"
+#include "downloads/download_registry.h"
+#include "events/events_content.h"
 #include "hub/popup_dispatcher.h"
 #include "hub/ui_top_panel.h"
 #include "hub/update_app_popup.h"
@@ -9,6 +11,7 @@
 #include "online/cloud_account.h"
 #include "popups/popups_registry.h"
 #include "results/results_registry.h"
+#include "shop/shop_registry.h"
 #include "trucks/built_trucks.h"
 #include "worldmap/map_hooks.h"
 #include "worldmap/world_popup.h"
@@ -71,5 +74,8 @@ void registerGameContent() {
     registerResultsPopups();
     registerExistingPopups();
     registerOnlineContent();
+    registerPackDownloads();
     registerRewardPopups();
+    registerShopContent();
+    registerEventsContent();
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/hooks.h"
 #include "core/store.h"
 #include "engine/log.h"
 #include "hub/hub_keys.h"
@@ -51,12 +52,9 @@ HubHooks makeDefaults() {
 
 }  // namespace
 
-HubHooks& hubHooks() {
-    static HubHooks hooks = makeDefaults();
-    return hooks;
-}
+HubHooks& hubHooks() { return hooksOf<HubHooks, makeDefaults>(); }
 
 void resetHubHooks() {
     miniGameHintRunning = false;
-    hubHooks() = makeDefaults();
+    resetHooksOf<HubHooks, makeDefaults>();
 }

@@ -9,9 +9,8 @@
 #include "core/timer_slots.h"
 #include "hub/hub_hooks.h"
 #include "hub/hub_keys.h"
-#include "hub/popup_ids.h"
-#include "hub/hub_hooks.h"
 #include "hub/popup_dispatcher.h"
+#include "hub/popup_ids.h"
 
 namespace {
 

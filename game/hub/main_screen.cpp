@@ -28,6 +28,7 @@
 #include "hub/loading_screen.h"
 #include "hub/popup_dispatcher.h"
 #include "levelselect/truck_scene_registry.h"
+#include "online/login_helper.h"
 
 namespace {
 
@@ -251,7 +252,7 @@ void MainScreen::addButtons() {
     Size size = playButton->getContentSize();
     Label* start = createLabelTTF(playButton, "Start", style::kTextFont, 90, {300, 90},
                                   {size.width / 2, size.height / 2 + 3}, style::kWhite, 0);
-    start->enableOutline({3, 96, 14, 255}, 2);
+    start->enableOutline(style::kGreenButtonOutline, 2);
 
     cloudButton = createTPSprite(contentLayer, "MainScreen_GLoginBTN1.png",
                                  playButton->getPosition() - Vec2(0, 150), 10);
@@ -318,9 +319,9 @@ bool MainScreen::onTouchesBegan(engine::Touch* touch, engine::Event* event) {
         ButtonSound();
         later(0.3f, [] {
             if (isSignIn)
-                demoClass::signOut();
+                signOutFromButton();
             else
-                demoClass::signIn();
+                LoginHelper::getInstance()->Login();
         });
     } else if (isTapped(this, settingButton, point) && settingButton->isVisible()) {
         TapEffect(settingButton);

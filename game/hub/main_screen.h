@@ -6,6 +6,7 @@
 #include "engine/label.h"
 #include "engine/ref.h"
 #include "engine/scene.h"
+#include "hub/popup_ids.h"
 
 // Where Play on the title screen leads.
 struct TitleRoute {
@@ -19,7 +20,7 @@ int newestOpenWorld();
 
 // Tags of what the title puts on its own layer.
 constexpr int kTitleExitGameTag = 2020;
-constexpr int kSyncOverlayTag = 1238;
+constexpr int kSyncOverlayTag = popupTag(PopupId::SyncProgress);
 constexpr int kSyncOverlayZ = 100000;
 
 // The title screen: Play, the cloud-save button, support, settings and the

@@ -22,6 +22,7 @@ enum class PopupId : int {
     WorldChooser          = 1227,
     MiniGameStart         = 1228,
     WelcomeReward         = 1229,
+    SyncProgress          = 1238,  // the sync overlay, opened by the title, the hub bar and the settings
     MysteryBox            = 1239,
     DownloadAsk           = 1240,
     DownloadRunning       = 1241,

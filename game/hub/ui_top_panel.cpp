@@ -422,11 +422,7 @@ void UI_TopPanel::buildKeysAndDownload() {
         createTPSprite(downloadButton, "DW_DownloadBTN3.png", centreOf(downloadButton), 0);
     arrow->runAction(frameLoop("DW_DownloadBTN%d.png", 3, 4, 0.3f));
     createTPSprite(downloadButton, "DW_DownloadBTN2.png", centreOf(downloadButton), 0);
-    const std::size_t index = std::size_t(RunningWorld - 1);
-    if (RunningWorld >= 1 && index < WorldSequence.size() &&
-        index < TruckNumberDownloadable.size() &&
-        !store::getBool(bridge::worldMarkKey(WorldSequence[index])) &&
-        TruckNumberDownloadable[index] == 1)
+    if (RunningWorld >= 1 && !bridge::isWorldPackPresent(std::size_t(RunningWorld - 1)))
         downloadButton->setVisible(true);
 }
 

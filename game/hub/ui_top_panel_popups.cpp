@@ -34,12 +34,7 @@ constexpr int kKeptTags[] = {kHubTourTag, kLoadingOverlayTag, kHubSyncTag};
 
 // Whether the world on screen needs its pack before a truck can open.
 bool worldPackMissing() {
-    const std::size_t index = std::size_t(RunningWorld - 1);
-    if (RunningWorld < 1 || index >= WorldSequence.size() ||
-        index >= TruckNumberDownloadable.size())
-        return false;
-    return !store::getBool(bridge::worldMarkKey(WorldSequence[index])) &&
-           TruckNumberDownloadable[index] == 1;
+    return RunningWorld >= 1 && !bridge::isWorldPackPresent(std::size_t(RunningWorld - 1));
 }
 
 // The truck the player is working on: the last unlocked truck of the world,

@@ -14,7 +14,6 @@
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/clock.h"
-#include "engine/file_utils.h"
 #include "engine/log.h"
 #include "hub/hub_formats.h"
 #include "hub/hub_hooks.h"
@@ -79,13 +78,11 @@ void UI_TopPanel::update(float dt) {
     checkTourOrphan(dt);
 }
 
-// A world's pack counts as present only when its archive really is there.
+// The archive's key is set only once its pack is unpacked and checked; the
+// world's own mark follows it on the world's map.
 void UI_TopPanel::updatePackFlags() {
-    const std::string archive = bridge::packFileName(RunningWorld);
-    if (!store::getBool(archive)) return;
+    if (!store::getBool(bridge::packFileName(RunningWorld))) return;
     downloadButton->setVisible(false);
-    auto* files = engine::FileUtils::getInstance();
-    if (!files->isFileExist(files->getWritablePath() + archive)) return;
     const std::size_t index = std::size_t(RunningWorld - 1);
     if (RunningWorld < 1 || index >= WorldSequence.size()) return;
     const std::string mark = bridge::worldMarkKey(WorldSequence[index]);

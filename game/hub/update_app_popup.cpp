@@ -39,7 +39,7 @@ void UpdateAppPopup::createPopup() {
     titleBack = createTitleBack(contentLayer, {568, 487}, {312, 85}, "Update").back;
     messageLabel = createLabelTTF(
         contentLayer, "New Version Of The App Is Available, Please Update The App From Store!",
-        style::kTextFont, 35, {346, 156}, {568, 360}, {113, 38, 174, 255}, 0);
+        style::kTextFont, 35, {346, 156}, {568, 360}, style::kPopupMessage, 0);
     noButton = createPopupButton(contentLayer, ButtonColour::Red, {449, 231}, {123, 70});
     addButtonLabel(noButton, "No", {154, 0, 0, 255});
     updateButton = createPopupButton(contentLayer, ButtonColour::Green, {640, 231}, {219, 70});

@@ -112,13 +112,11 @@ bool BoostTopPanel::init() {
 
     flowerIcon = buildEventIcon("BPE_FlowerScore.png", WidthAdjust + 950 - NotchPixel,
                                 BPE_UserScoreCounter, Color3B(93, 40, 116), flowerLabel);
-    flowerIcon->setVisible(getTimerStatus(kSlotBirthdayEvent) &&
-                           store::getBool(keys::kBirthdayEventStarted));
+    flowerIcon->setVisible(eventlinks::flowerCounterShown());
 
     candyIcon = buildEventIcon("MEvent_LevelPAIcon.png", WidthAdjust + 1020 - NotchPixel,
                                MEvent_UserScoreCounter, Color3B(14, 139, 22), candyLabel);
-    candyIcon->setVisible(getTimerStatus(kSlotCandyEvent) &&
-                          store::getBool(keys::kCandyEventStarted));
+    candyIcon->setVisible(eventlinks::candyCounterShown());
 
     createBoosterPanel();
     buildClosedBoard();

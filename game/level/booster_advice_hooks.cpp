@@ -1,5 +1,6 @@
 #include "level/booster_advice_hooks.h"
 
+#include "core/hooks.h"
 #include "engine/log.h"
 #include "levelselect/start_screen.h"
 
@@ -15,12 +16,9 @@ bool boostLevelSelect(engine::Node* parent) {
 BoosterAdviceHooks defaults() { return {boostLevelSelect}; }
 }  // namespace
 
-BoosterAdviceHooks& boosterAdviceHooks() {
-    static BoosterAdviceHooks hooks = defaults();
-    return hooks;
-}
+BoosterAdviceHooks& boosterAdviceHooks() { return hooksOf<BoosterAdviceHooks, defaults>(); }
 
-void resetBoosterAdviceHooks() { boosterAdviceHooks() = defaults(); }
+void resetBoosterAdviceHooks() { resetHooksOf<BoosterAdviceHooks, defaults>(); }
 
 bool handAdvisedBooster(engine::Node* parent) {
     if (boosterAdviceHooks().handBooster && boosterAdviceHooks().handBooster(parent)) return true;

@@ -49,7 +49,7 @@ void BoosterAdvicePopup::CHCreatePopup() {
     const std::string text = MultiLanguage("Finding level hard?") + " \n " +
                              MultiLanguage("This booster might help. Try it now!");
     textLabel = createLabelTTF(popupLayer, text, style::kTextFont, 50, Vec2(300, 150),
-                               Vec2(561.82f, 344.75f), Color4B(113, 46, 177, 255), 0);
+                               Vec2(561.82f, 344.75f), style::kPopupText, 0);
     textLabel->enableBold();
 
     buyButton = createPopupButton(popupLayer, ButtonColour::Green, Vec2(568, 249), Size(187, 67));
@@ -60,7 +60,7 @@ void BoosterAdvicePopup::CHCreatePopup() {
     const Size button = buyButton->getContentSize();
     priceLabel = createLabelTTF(buyButton, std::to_string(kPrice), style::kTitleFont, 50,
                                 Vec2(145, 55), Vec2(125, button.height / 2 - 3), Color4B::WHITE, 0);
-    priceLabel->enableOutline(Color4B(3, 96, 14, 255), 2);
+    priceLabel->enableOutline(style::kGreenButtonOutline, 2);
     // An owned booster costs nothing; the label is fixed from here on.
     if (getBoosterCount(booster) > 0) {
         priceLabel->setString(MultiLanguage("Use"));

@@ -22,7 +22,6 @@
 using namespace engine;
 
 namespace {
-const Color4B kTextColor{113, 38, 174, 255};
 
 struct BoosterChoice {
     int id;
@@ -97,17 +96,17 @@ void BoosterPurchaseSingle::createPopup() {
     quantity->setLocalZOrder(101);
 
     description = createLabelTTF(popupLayer, "Serve All Customer at once", style::kTextFont, 40,
-                                 Vec2(339, 79), Vec2(690, 305), kTextColor, -8);
+                                 Vec2(339, 79), Vec2(690, 305), style::kPopupMessage, -8);
 
     gemsLabel = createLabelTTF(popupLayer, "Your Gems :", style::kTextFont, 45, Vec2(206, 45),
-                               Vec2(610, 141), kTextColor, 0);
+                               Vec2(610, 141), style::kPopupMessage, 0);
     gemsLabel->setAnchorPoint(Vec2(1, 0.5f));
     gemsLabel->setAlignment(TextHAlign::Right, TextVAlign::Center);
     diamondIcon = MSSprite::create("BoosPur_Diamond.png");
     diamondIcon->setPosition(646, 141);
     popupLayer->addChild(diamondIcon);
     balanceLabel = createLabelTTF(popupLayer, std::to_string(getDiamond()), style::kTextFont, 43,
-                                  Vec2(188, 45), Vec2(682, 141), kTextColor, 0);
+                                  Vec2(188, 45), Vec2(682, 141), style::kPopupMessage, 0);
     balanceLabel->setAnchorPoint(Vec2(0, 0.5f));
     balanceLabel->setAlignment(TextHAlign::Left, TextVAlign::Center);
 
@@ -115,7 +114,7 @@ void BoosterPurchaseSingle::createPopup() {
     Label* price =
         createLabelTTF(buyButton, std::to_string(kPrice), style::kTitleFont, 48, Vec2(88, 48),
                        centreOf(buyButton) + Vec2(30, -2), Color4B::WHITE, 0);
-    price->enableOutline(Color4B(3, 96, 14, 255), 2);
+    price->enableOutline(style::kGreenButtonOutline, 2);
     MSSprite* buttonDiamond = MSSprite::create("BoosPur_Diamond.png");
     buttonDiamond->setPosition(60, 36);
     buyButton->addChild(buttonDiamond);

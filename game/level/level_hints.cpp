@@ -8,6 +8,7 @@
 #include "core/hint_ids.h"
 #include "core/progress.h"
 #include "core/store.h"
+#include "core/store_keys.h"
 #include "core/style.h"
 #include "engine/log.h"
 #include "level/boost_top_panel.h"
@@ -52,12 +53,11 @@ const std::vector<TutorialStepRow> kTutorialSteps{
 };
 // clang-format on
 
-std::string keyOf(const char* name, int n) { return name + std::to_string(n); }
 }  // namespace
 
-std::string introHintKey(int truck) { return keyOf("TruckIntroHint", truck); }
-std::string goalHintKey(int kind) { return keyOf("GoalHint", kind); }
-std::string boostHintKey(int booster) { return keyOf("BoostHint", booster); }
+std::string introHintKey(int truck) { return keys::truckIntroHint(truck); }
+std::string goalHintKey(int kind) { return keys::goalHint(kind); }
+std::string boostHintKey(int booster) { return keys::boostHint(booster); }
 
 std::string welcomeMessage(int truck) {
     if (truck < 1 || truck > int(kWelcomeDish.size())) return "";

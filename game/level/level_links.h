@@ -1,7 +1,6 @@
 #pragma once
 
-// What level play reads of the events and the tournament, kept in one place
-// until those subsystems exist; each reads the same stored state they will.
+// What level play reads of the events and the tournament, in one place.
 
 #include "core/globals.h"
 
@@ -15,5 +14,9 @@ bool candyEventActive();
 bool candyEventStarted();
 // The birthday event wants flower customers in this level.
 bool flowerEventOpen();
+// The booster bar's flower and candy counters show (the run's slot and the
+// player's start).
+bool flowerCounterShown();
+bool candyCounterShown();
 
 }  // namespace eventlinks

@@ -15,7 +15,6 @@ using namespace patop;
 
 namespace {
 const char* const kLevelDoneCheckKey = "checkLevelDone";
-constexpr int kDailyLollipops = 2;
 constexpr float kLollipopBelow = 97;
 const Vec2 kLollipopStart{42, 604};
 const char* const kSingleSparkle = "SINGLE  CUSTOMER BOOSTER SPARKLE.mp3";

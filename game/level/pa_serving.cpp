@@ -7,6 +7,7 @@
 #include "core/multi_language.h"
 #include "core/sound.h"
 #include "core/store_keys.h"
+#include "core/style.h"
 #include "core/truck_dispatch.h"
 #include "engine/actions_ease.h"
 #include "engine/actions_instant.h"
@@ -28,10 +29,6 @@ using namespace patop;
 
 namespace {
 const char* const kLevelDoneCheckKey = "checkLevelDone";
-constexpr int kDailyCustomers = 0;
-constexpr int kDailyDishes = 4;
-constexpr int kDailyComboCoins = 5;
-constexpr int kDailyTips = 7;
 constexpr int kAngry = 3;
 constexpr float kDishFlightSpeed = 300;
 
@@ -332,7 +329,7 @@ void PATopPanel::addCombo(const Vec2& from, const Vec2&) {
             text->setScale(0.5f, 0);
             text->setOpacity(255);
             text->setTextColor(style.text);
-            text->enableOutline(Color4B(255, 255, 255, 255), 2);
+            text->enableOutline(style::kWhite, 2);
             text->runAction(Sequence::create(DelayTime::create(0.1f), Show::create(),
                                              EaseBounceOut::create(ScaleTo::create(0.3f, 1.0f)),
                                              MoveBy::create(1.0f, Vec2(0, 50)),
@@ -394,7 +391,7 @@ void PATopPanel::AddAppriciationText(const Vec2& point) {
         const int n = Random::get().uniformInt(1, 10);
         label->setString(MultiLanguage(kCompliments[n - 1].text));
         label->setTextColor(kCompliments[n - 1].color);
-        label->enableOutline(Color4B(255, 255, 255, 255), 2);
+        label->enableOutline(style::kWhite, 2);
         label->setScale(1);
         chosen = label;
     } else {

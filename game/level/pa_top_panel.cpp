@@ -8,6 +8,7 @@
 #include "core/multi_language.h"
 #include "core/progress.h"
 #include "core/sound.h"
+#include "core/style.h"
 #include "core/truck_dispatch.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
@@ -166,7 +167,7 @@ void PATopPanel::InitPart5() {
     comboDial->setPosition(391, 613);
     topPanel->addChild(comboDial, 22);
 
-    comboLabel = makeLabel("0", style::kTextFont, 32, Vec2(32, 32), Color4B(255, 255, 255, 255));
+    comboLabel = makeLabel("0", style::kTextFont, 32, Vec2(32, 32), style::kWhite);
     comboLabel->enableOutline(Color4B(140, 9, 223, 255), 2);
     comboLabel->setPosition(391, 613);
     topPanel->addChild(comboLabel, 22);

@@ -22,10 +22,9 @@ void showDescriptionTag(engine::Node* parent, const std::string& text, const eng
         tag->setAnchorPoint(engine::Vec2(0.5f, 0));
         parent->addChild(tag, kTagZ, kTagName);
         const engine::Size size = tag->getContentSize();
-        if (engine::Label* label = createLabelTTF(tag, text, style::kTextFont, 30,
-                                                  engine::Vec2(size.width - 20, size.height - 16),
-                                                  engine::Vec2(size.width / 2, size.height / 2 + 4),
-                                                  engine::Color4B(113, 46, 177, 255), 0))
+        if (engine::Label* label = createLabelTTF(
+                tag, text, style::kTextFont, 30, engine::Vec2(size.width - 20, size.height - 16),
+                engine::Vec2(size.width / 2, size.height / 2 + 4), style::kPopupText, 0))
             label->setName(kTextName);
     } else if (auto* label = dynamic_cast<engine::Label*>(tag->getChildByName(kTextName))) {
         label->setString(MultiLanguage(text));

@@ -10,9 +10,7 @@
 #include "engine/log.h"
 #include "popups/daily_challange.h"
 
-namespace {
-constexpr int kUpgradeCoinsTask = 6;
-}
+namespace {}
 
 UpgradeQuote quoteUpgrade(int truck, int item) {
     UpgradeQuote quote;
@@ -47,7 +45,7 @@ bool buyKitchenUpgrade(int truck, int item) {
         DECCoin(quote.coinPrice, true);
     }
     setItemLevel(truck, item, quote.level + 1);
-    incDailyChallangeValue(kUpgradeCoinsTask, quote.coinPrice);
+    incDailyChallangeValue(kDailyUpgradeCoins, quote.coinPrice);
     CMNUpdateItemLevel();
     return true;
 }

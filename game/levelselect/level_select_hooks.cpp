@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/aleart_msg_common.h"
+#include "core/hooks.h"
 #include "core/multi_language.h"
 #include "core/timer_slots.h"
 #include "engine/director.h"
@@ -76,9 +77,6 @@ LevelSelectHooks makeDefaults() {
 
 }  // namespace
 
-LevelSelectHooks& levelSelectHooks() {
-    static LevelSelectHooks links = makeDefaults();
-    return links;
-}
+LevelSelectHooks& levelSelectHooks() { return hooksOf<LevelSelectHooks, makeDefaults>(); }
 
-void resetLevelSelectHooks() { levelSelectHooks() = makeDefaults(); }
+void resetLevelSelectHooks() { resetHooksOf<LevelSelectHooks, makeDefaults>(); }

@@ -42,8 +42,6 @@ namespace {
 
 using engine::Vec2;
 
-const engine::Color4B kButtonOutline(3, 96, 14, 255);
-
 // The start boosters and Play sit where the hub tour points.
 constexpr std::array<float, 3> kBoosterSlotX{697, 785, 877};
 constexpr float kBoosterSlotY = 191;
@@ -86,7 +84,7 @@ engine::Label* buttonLabel(engine::Node* button, const std::string& text, int si
     engine::Label* label =
         createLabelTTF(button, text, style::kTitleFont, size, Vec2(box.width - 30, box.height - 20),
                        Vec2(box.width / 2, box.height / 2 - 2), engine::Color4B::WHITE, 0);
-    if (label) label->enableOutline(kButtonOutline, 2);
+    if (label) label->enableOutline(style::kGreenButtonOutline, 2);
     return label;
 }
 

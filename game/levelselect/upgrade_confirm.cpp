@@ -62,7 +62,7 @@ void UpgradeConfirm::createPopup() {
         createLabelTTF(buyButton, std::to_string(diamonds ? quote.diamondsNeeded : quote.coinPrice),
                        style::kTitleFont, 40, Vec2(130, 50), Vec2(130, box.height / 2 - 3),
                        engine::Color4B::WHITE, 0);
-    if (priceLabel) priceLabel->enableOutline(engine::Color4B(3, 96, 14, 255), 2);
+    if (priceLabel) priceLabel->enableOutline(style::kGreenButtonOutline, 2);
     closeButton = createCloseButton(popupLayer, Vec2(805, 505), 3);
 }
 

@@ -2,12 +2,15 @@
 
 #include "bridge/account_hooks.h"
 #include "bridge/demo_class.h"
+#include "bridge/record_hooks.h"
 #include "core/aleart_msg_common.h"
 #include "core/globals.h"
 #include "hub/hub_hooks.h"
 #include "hub/popup_dispatcher.h"
 #include "online/data_save.h"
 #include "online/delete_cnfrm.h"
+#include "online/login_helper.h"
+#include "online/record_writes.h"
 #include "online/sync_progress.h"
 #include "results/result_hooks.h"
 
@@ -17,8 +20,8 @@ constexpr int kAlertZ = 100;
 
 namespace cloudAccount {
 
-void SignIn() { demoClass::signIn(); }
-void SignOut() { demoClass::signOut(); }
+void SignIn() { LoginHelper::getInstance()->Login(); }
+void SignOut() { signOutFromButton(); }
 bool isSignedIn() { return isSignIn; }
 void SaveOnSettingsOpen() { DataSave::SaveGlobalData(); }
 
@@ -41,10 +44,26 @@ void OpenDeleteConfirm(engine::Node* parent) {
 
 void registerOnlineContent() {
     bridge::setAccountHooks({
-        .signedOut = [] { DataSave::resetReadMarkers(); },
+        .signedOut =
+            [] {
+                DataSave::resetReadMarkers();
+                records::forgetPendingWrites();
+            },
         .accountChanged = [] { DataSave::resetReadMarkers(); },
     });
+    bridge::RecordHooks& recordsIn = bridge::recordHooks();
+    recordsIn.LBSaveUserFirstTime = [] { DataSave::LBSaveUserFirstTime(); };
+    recordsIn.LBUpdateUser = [](const std::string& user, const std::vector<std::string>& names,
+                                const std::vector<std::string>& values) {
+        DataSave::LBUpdateUser(user, names, values);
+    };
+    recordsIn.setDefaultTRMData = [] { DataSave::setDefaultTRMData(); };
+    recordsIn.LBDataUpdateSuccessCB = [] { DataSave::LBDataUpdateSuccessCB(); };
+    recordsIn.LBDataUpdateFailCB = [] { DataSave::LBDataUpdateFailCB(); };
+    recordsIn.LBChatShort = [](const ChatLines& lines) { DataSave::LBChatShort(lines); };
     HubHooks& hub = hubHooks();
+    hub.lbSetBothListener = [] { DataSave::LBSetBothListener(); };
+    hub.lbChatReadAllHeartReqest = [] { DataSave::LBChatReadAllHeartReqest(); };
     hub.getTruckDocName = [](int truck) { return DataSave::getTruckDocName(truck); };
     hub.getTruckData = [](int truck) { DataSave::getTruckData(truck); };
     hub.createSyncProgress = []() -> engine::Node* { return SyncProgress::create(); };

@@ -8,10 +8,11 @@ class Node;
 // settings popup's account, sync and delete buttons).
 namespace cloudAccount {
 
-// Asks the host to sign in; the account arrives through the sign-in
-// callbacks, then "GlobalData" is read and merged.
+// LoginHelper's sign-in: the host signs in; the account arrives through the
+// sign-in callbacks, then "GlobalData" is read and merged.
 void SignIn();
-// Asks the host to sign out; the read markers are forgotten when it reports.
+// A sign-out button (signOutFromButton): the host signs out; the read
+// markers are forgotten when it reports.
 void SignOut();
 bool isSignedIn();
 // The settings popup opened: "GlobalData" is written (or first read).

@@ -3,10 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "core/globals.h"
+
 // The cloud documents that mirror the settings store while the player is
 // signed in: their key lists, the writes and requests with their gates, the
-// host calls, and the merge of what the host delivers. Static operations
-// only; every merge runs on the game thread (the host's callbacks post it).
+// host calls, and the merge of what the host delivers; and the leaderboard
+// and team records (data_save_records.cpp). Static operations only; every
+// merge runs on the game thread (the host's callbacks post it).
 class DataSave {
 public:
     DataSave() = delete;
@@ -92,4 +95,78 @@ public:
     static void resetLocalProgress();
     // Drops the account and starts the game over at the splash.
     static void RestarGame();
+
+    // --- Leaderboard and team records ---------------------------------------
+    // The first ten user-record field names, "ID" to "AvtarFrame".
+    static std::vector<std::string> LBDataEntry();
+    // The signed-in player's first user record, from the login profile.
+    static void LBSaveUserFirstTime();
+    static void LBDataSaveOnServer(const std::string& id, const std::string& id2,
+                                   const std::vector<std::string>& names,
+                                   const std::vector<std::string>& values);
+    // Any player's known record; the change comes back through the listener.
+    static void LBUpdateUser(const std::string& user, const std::vector<std::string>& names,
+                             const std::vector<std::string>& values);
+    // The eight league fields as "0" on the own record that has none.
+    static void setDefaultTRMData();
+    // Signed in and past global level 10 only.
+    static void LBSetBothListener();
+    static void LBgetAllData();
+    static void LBgetAllTeam();
+    // A host write's result: a success advances the step that was awaited
+    // when that write was sent ("MapValueUpdate" then), never a later one.
+    static void LBDataUpdateSuccessCB();
+    static void LBDataUpdateFailCB();
+    static void LBUserUpdateSuccessCB();
+    static void LBUserUpdateFailCB();
+
+    // --- Team operations (data_save_teams.cpp); signed in only, never waiting
+    // The 12 team fields in table order; values[0] is the creator's id.
+    static void LBCreateTeam(const std::vector<std::string>& values);
+    static void LBJoinTeam(const std::string& team, const std::string& user);
+    static void LBUpdateTeam(const std::string& team, const std::vector<std::string>& names,
+                             const std::vector<std::string>& values);
+    static void LBRemoveMemberFromTeam(const std::string& team, const std::string& user);
+    static void LBRemoveTeam(const std::string& team);
+    static void LBRemoveTeamRunTime(const std::string& team);
+    // Re-creates a team whose leader left under values[0] with these members.
+    static void LBCreateTeamRunTime(const std::vector<std::string>& values,
+                                    const std::vector<std::string>& members);
+
+    // --- Team chat senders (data_save_teams.cpp) --------------------------------
+    static void LBStartTeamChatListner(const std::string& team);
+    static void LBChatSendMsg(const std::string& team, const std::string& text,
+                              const std::string& sender);
+    static void LBCopyTeamChatDoc(const std::string& oldTeam, const std::string& newTeam);
+    static void LBChatReadAllMsg(const std::string& team);
+    // A batch of new lines for the chat display (LBTChatTemp, IsChatUpdateInBox).
+    static void LBChatShort(ChatLines lines);
+    static void LBChatUpdateKey(const std::string& team, const std::string& entry,
+                                const std::vector<std::string>& names,
+                                const std::vector<std::string>& values);
+    // The host takes the team id and one array: the entry id, then the keys.
+    static void LBChatRemoveKey(const std::string& team, const std::string& entry,
+                                const std::vector<std::string>& names);
+    static void LBRemoveTeamChat(const std::string& team);
+    static void LBChatReadAllHeartReqest();
 };
+
+// The chat display's batch is waiting; the chat listener was started in this
+// process for the team named by "TeamChatListner".
+extern bool IsChatUpdateInBox;
+extern bool IsLBChatListner;
+
+// The team a heart-gift line ("Heart Sent(..){..}[team]") was sent from,
+// when it may be accepted: both brackets there, the team is the player's
+// own, and the sender is one of its members; else "" (logged).
+std::string heartGiftTeam(const std::string& sender, const std::string& text);
+
+// The team is known and has room: its "Member" count is below 50.
+bool IsFBTeamAvailable(const std::string& team);
+
+// The Apple account's id and e-mail, kept in the settings store.
+std::string getAppleUserID();
+std::string getAppleEmailID();
+void setAppleUserID(const std::string& id);
+void setAppleUserEmailID(const std::string& email);
+void saveLBUserProfilePic(const std::string&);

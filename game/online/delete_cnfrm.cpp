@@ -3,10 +3,10 @@
 #include "core/labels.h"
 #include "core/multi_language.h"
 #include "core/popup_effects.h"
+#include "core/popup_frame.h"
 #include "core/sound.h"
 #include "core/tap_test.h"
 #include "online/data_delete.h"
-#include "core/popup_frame.h"
 
 using namespace engine;
 

@@ -4,13 +4,14 @@
 #include "core/popup_base.h"
 #include "core/sc9_sprite.h"
 #include "engine/label.h"
+#include "hub/popup_ids.h"
 
 // "Are You Sure?": the confirmation before the account's saved data is
 // deleted. Yes replaces it at once with the deletion notice on the same
 // parent; No and the close button fade it away and change nothing.
 class DeleteCnfrm : public PopupBase {
 public:
-    static constexpr int kTag = 1263;
+    static constexpr int kTag = popupTag(PopupId::DeleteConfirm);
     static constexpr int kZ = 999;
     static constexpr int kNoticeZ = 100000;
 

@@ -34,4 +34,10 @@ constexpr const char* kProgressOwner = "CloudProgressOwner";
 // account id, "_" and the key.
 constexpr const char* kPeerPrefix = "Peer_";
 
+// The leaderboard records' own keys.
+constexpr const char* kAppleUserID = "AppleUserID";
+constexpr const char* kAppleUserEmail = "AppleUserEmail";
+constexpr const char* kTeamChatListner = "TeamChatListner";
+constexpr const char* kIsUserLeave = "isUserLeave";
+
 }  // namespace keys

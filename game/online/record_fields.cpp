@@ -1,5 +1,9 @@
 #include "online/record_fields.h"
 
+#include <algorithm>
+#include <set>
+
+#include "bridge/record_text.h"
 #include "core/globals.h"
 #include "engine/log.h"
 
@@ -25,4 +29,51 @@ std::string getStringForEnum(int table, int index) {
         default:
             return "";
     }
+}
+
+namespace {
+bool isTeamField(const std::string& key) {
+    return std::find(enum_TeamDetail.begin(), enum_TeamDetail.end(), key) != enum_TeamDetail.end();
+}
+}  // namespace
+
+std::vector<std::string> getTeamMember(FieldRecord team) {
+    std::vector<std::string> members;
+    std::size_t dropped = 0;
+    for (const auto& [key, name] : team) {
+        if (isTeamField(key)) continue;
+        if (!bridge::isValidRecordId(key) || !LBUserDetailsNew.count(key) ||
+            members.size() >= kMaxTeamMembers) {
+            ++dropped;
+            continue;
+        }
+        members.push_back(key);
+    }
+    if (dropped > 0)
+        engine::log("Team record: %zu member entries left out (no user record, bad id or over %zu)",
+                    dropped, kMaxTeamMembers);
+    return members;
+}
+
+std::vector<std::string> getTeamRequests(const FieldRecord& team) {
+    std::vector<std::string> ids;
+    auto it = team.find(enum_TeamDetail[11]);
+    if (it == team.end()) return ids;
+    std::set<std::string> seen;
+    const std::string& text = it->second;
+    std::size_t bad = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find(',', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string id = text.substr(start, end - start);
+        start = end + 1;
+        if (id.empty()) continue;
+        if (!bridge::isValidRecordId(id) || ids.size() >= kMaxTeamMembers) {
+            ++bad;
+            continue;
+        }
+        if (seen.insert(id).second) ids.push_back(id);
+    }
+    if (bad > 0) engine::log("Team requests: %zu entries left out", bad);
+    return ids;
 }

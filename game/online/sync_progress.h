@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/popup_base.h"
+#include "hub/popup_ids.h"
 #include "online/cloud_notice.h"
 
 // The account sync overlay: waits for "GlobalData", reads the whole account
@@ -9,7 +10,7 @@
 // and touches come back on every way out, also when it is removed early.
 class SyncProgress : public PopupBase {
 public:
-    static constexpr int kTag = 1238;
+    static constexpr int kTag = popupTag(PopupId::SyncProgress);
     static constexpr int kZ = 100000;
     // Step 0 gives up on "GlobalData" after this many seconds.
     static constexpr int kGlobalDataWait = 7;

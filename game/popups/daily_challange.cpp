@@ -149,8 +149,10 @@ void DailyChallange::DailyChallengeSetInPopup(int row, int type) {
     back->addChild(bar, 1);
     char progress[32];
     std::snprintf(progress, sizeof progress, "%d/%d", value, task.target);
+    // The count reads over the fill, not under it.
     createLabelTTF(back, progress, kPopupTextFont, 20, {s.width - 10, s.height},
-                   {s.width / 2, s.height / 2}, Color4B::WHITE, 0);
+                   {s.width / 2, s.height / 2}, Color4B::WHITE, 0)
+        ->setLocalZOrder(2);
 
     if (value < task.target) return;
     r.claim->setTag(kClaimableTag);

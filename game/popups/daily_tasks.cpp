@@ -64,7 +64,6 @@ bool isNewDate(const char* dayNumberKey, const char* monthDayKey, int64_t today,
 void recordDate(const char* dayNumberKey, const char* monthDayKey, int64_t today, int monthDay) {
     store::setInt(monthDayKey, monthDay);
     store::setInt(dayNumberKey, static_cast<int32_t>(today));
-    store::flush();
 }
 
 void renewDay() {
@@ -93,7 +92,6 @@ void drawDay() {
         store::setBool(keys::dailyTaskClaimed(slot), false);
         store::setInt(keys::dailyTaskSlot(slot), list[slot]);
     }
-    store::flush();
 }
 
 // atStart: the start-up run, which also offers the spin wheel again on a
@@ -113,7 +111,6 @@ void runDailyReset(bool atStart) {
         recordDate(keys::kChangeDailyDayNumber, keys::kChangeDailyChallenge, today, monthDay);
         drawDay();
     }
-    store::flush();
 }
 
 }  // namespace
@@ -152,9 +149,7 @@ bool isDailyChallangeComplete() {
 
 void resetAllDailyChallange() {
     store::setBool(keys::kDailyRefreshByDiamond, false);
-    for (int type = 0; type < kDailyTaskTypes; ++type)
-        store::setInt(keys::dailyTaskCount(type), 0);
-    store::flush();
+    for (int type = 0; type < kDailyTaskTypes; ++type) store::setInt(keys::dailyTaskCount(type), 0);
 }
 
 int64_t localDayNumber(int64_t epochSeconds) {
@@ -187,7 +182,6 @@ void CreateNewHappinessGoal() {
         store::setBool(keys::wellnessDone(slot), false);
         store::setInt(keys::wellnessSlot(slot), list[slot]);
     }
-    store::flush();
 }
 
 bool isHappinessGoalAvailable() {

@@ -7,6 +7,18 @@
 // counters and the once-a-day reset that renews every daily thing of the
 // game. All state is in the settings store; game thread only.
 
+// The daily task types: the counters gameplay adds to.
+enum DailyTaskType : int {
+    kDailyCustomers = 0,
+    kDailyCoinsEarned = 1,
+    kDailyLollipops = 2,
+    kDailyBoostersUsed = 3,
+    kDailyDishes = 4,
+    kDailyComboCoins = 5,
+    kDailyUpgradeCoins = 6,
+    kDailyTips = 7,
+};
+
 constexpr int kDailyTaskTypes = 8;
 constexpr int kDailyTaskSlots = 3;
 constexpr int kDailyTaskReward = 100;      // coins per claimed task

@@ -18,12 +18,12 @@
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/random.h"
+#include "popups/gift_box_parts.h"
 #include "popups/popup_parts.h"
 
 using namespace engine;
 
 namespace {
-const Vec2 kItemStart{571, 377};
 constexpr float kTruckLabelScale = 2.78f;
 constexpr float kGiftLabelScale = 1.82f;
 }  // namespace
@@ -47,51 +47,19 @@ int GiftPopup::drawBooster() {
 void GiftPopup::createGift(int type) {
     giftType = type;
     booster = drawBooster();
-    Label* t = createLabelTTF(layer, "reward!", kPopupTitleFont, 65, {500, 80}, {568, 600},
-                              Color4B::WHITE, 0);
-    t->enableOutline(kPopupViolet, 2);
-    StringConvertToUpperCase(t);
-    title = t;
-    for (int part = 0; part < 3; ++part) {
-        char name[32];
-        std::snprintf(name, sizeof name, "Gift_Box%d.png", part + 1);
-        boxParts[part] = createTPSprite(layer, name, {568, 195}, part == 0 ? 1 : 5);
-        boxParts[part]->setAnchorPoint({0.5f, 0});
-    }
-    MSSprite* rays = createTPSprite(
-        boxParts[0], "Gift_IconRays.png",
-        {boxParts[0]->getContentSize().width / 2, boxParts[0]->getContentSize().height / 2}, -1);
-    rays->runAction(RepeatForever::create(
-        Sequence::create(ScaleTo::create(1, 1.15f), ScaleTo::create(1, 1.0f))));
+    const GiftBoxParts box = buildGiftBox(layer);
+    title = box.title;
+    boxParts = box.parts;
 
-    struct Item {
-        std::string picture;
-        std::string text;
-        float textX;
-    };
     char minutes[32];
     std::snprintf(minutes, sizeof minutes, "%d %s", kHeartMinutes, MultiLanguage("Min").c_str());
-    std::vector<Item> list = {
-        {getBoosterImage_UI(booster, true), "X" + std::to_string(kBoosterCount), 30}};
-    if (type == kNewTruckGift) {
-        list.push_back({getBoosterImage_UI(2627, true), "X" + std::to_string(kDiamonds), 30});
-        list.push_back({"CommonBigInfinity.png", minutes, 90});
-    }
     const float labelScale = type == kNewTruckGift ? kTruckLabelScale : kGiftLabelScale;
-    for (const Item& item : list) {
-        MSSprite* sprite = createTPSprite(layer, item.picture, kItemStart, 2);
-        const Size s = sprite->getContentSize();
-        Label* back = createLabelTTF(sprite, item.text, kPopupTitleFont, 42, {160, 50},
-                                     {s.width + item.textX, s.height / 2}, Color4B::WHITE, 0);
-        back->enableOutline(Color4B::WHITE, 6);
-        back->setScale(labelScale);
-        Label* front = createLabelTTF(sprite, item.text, kPopupTitleFont, 33, {160, 50},
-                                      {s.width + item.textX, s.height / 2}, {255, 242, 64, 255}, 0);
-        front->enableOutline({190, 0, 0, 255}, 2);
-        front->setScale(labelScale);
-        sprite->setScale(0);
-        sprite->setVisible(false);
-        items.push_back(sprite);
+    items.push_back(addGiftItem(layer, getBoosterImage_UI(booster, true),
+                                "X" + std::to_string(kBoosterCount), 30, labelScale));
+    if (type == kNewTruckGift) {
+        items.push_back(addGiftItem(layer, getBoosterImage_UI(2627, true),
+                                    "X" + std::to_string(kDiamonds), 30, labelScale));
+        items.push_back(addGiftItem(layer, "CommonBigInfinity.png", minutes, 90, labelScale));
     }
     char card[48];
     std::snprintf(card, sizeof card, "New_Qor_GTruckCard%d.png", RunningTruck);
@@ -124,53 +92,24 @@ void GiftPopup::PopupEnter(int type, bool) {
                                     })));
 }
 
-namespace {
-
-void squash(Node* part) {
-    auto* once =
-        Sequence::create(ScaleTo::create(0.2f, 1.2f, 0.9f), ScaleTo::create(0.2f, 0.9f, 1.2f));
-    part->runAction(Sequence::create(Repeat::create(once, 3), ScaleTo::create(0.2f, 1.0f)));
-}
-
-void throwLid(Node* lid) {
-    lid->runAction(Sequence::create(
-        DelayTime::create(1.0f),
-        Spawn::create(JumpBy::create(0.5f, {300, 300}, 100, 1), RotateBy::create(0.3f, 50)),
-        Hide::create()));
-}
-
-void rise(Node* item, float scale, const Vec2& to) {
-    item->setVisible(true);
-    item->runAction(Spawn::create(ScaleTo::create(0.4f, scale), MoveTo::create(0.4f, to)));
-}
-
-}  // namespace
-
 void GiftPopup::GiftOpenAction() {
-    for (MSSprite* part : boxParts) squash(part);
-    throwLid(boxParts[2]);
-    runThen(this, 1.0f, [this] { rise(items[0], 0.55f, {571, 490}); });
-    auto* pulse = Sequence::create(ScaleTo::create(0.1f, 1.1f), ScaleTo::create(0.1f, 1.0f));
-    collect->runAction(RepeatForever::create(
-        Sequence::create(DelayTime::create(1.75f), Repeat::create(pulse, 2))));
+    shakeGiftBox({title, boxParts});
+    runThen(this, 1.0f, [this] { riseGiftItem(items[0], 0.55f, {571, 490}); });
+    pulseCollect(collect, 1.1f);
 }
 
 void GiftPopup::GiftOpenForTruck() {
-    for (MSSprite* part : boxParts) {
-        squash(part);
+    shakeGiftBox({title, boxParts});
+    for (MSSprite* part : boxParts)
         part->runAction(Sequence::create(DelayTime::create(1.4f), FadeOut::create(0.3f)));
-    }
-    throwLid(boxParts[2]);
     runThen(this, 1.0f, [this] {
         const std::array<Vec2, 3> spots{Vec2{776, 522}, Vec2{571, 522}, Vec2{341, 522}};
-        for (std::size_t i = 0; i < items.size(); ++i) rise(items[i], 0.38f, spots[i]);
+        for (std::size_t i = 0; i < items.size(); ++i) riseGiftItem(items[i], 0.38f, spots[i]);
         truckCard->runAction(
             Spawn::create(ScaleTo::create(0.4f, 1.0f), JumpBy::create(0.4f, {0, 0}, 50, 1)));
     });
     collect->setPosition(568, 94);
-    auto* pulse = Sequence::create(ScaleTo::create(0.1f, 0.9f), ScaleTo::create(0.1f, 1.0f));
-    collect->runAction(RepeatForever::create(
-        Sequence::create(DelayTime::create(1.75f), Repeat::create(pulse, 2))));
+    pulseCollect(collect, 0.9f);
 }
 
 bool GiftPopup::onTouchesBegan(Touch* touch, Event* event) {

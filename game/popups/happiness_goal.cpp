@@ -176,7 +176,7 @@ void HappinessGoal::completeTask(int row) {
     store::setBool(keys::wellnessDone(row), true);
     layer->runAction(DelayTime::create(0.5f));
     CoinAddEffectNew(rows[row].coin, this, kWellnessReward, counters->getCoinEndPosi(), true, true);
-    incDailyChallangeValue(1, kWellnessReward);
+    incDailyChallangeValue(kDailyCoinsEarned, kWellnessReward);
     hideTimer();
     showDone(row);
 }

@@ -19,6 +19,7 @@
 #include "engine/log.h"
 #include "hub/hub_hooks.h"
 #include "online/data_save.h"
+#include "online/login_helper.h"
 #include "popups/language_selection.h"
 #include "popups/popup_links.h"
 #include "popups/popup_parts.h"
@@ -314,12 +315,11 @@ bool Setting::settingsTap() {
         tapped(syncIcon);
         layer->runAction(DelayTime::create(0.25f));
         if (!isAnyLogin()) {
-            demoClass::signIn();
+            LoginHelper::getInstance()->Login();
         } else {
             runThen(this, 0.2f, [this] {
                 if (getChildByTag(kSyncTag)) return;
-                if (Node* sync = hubHooks().createSyncProgress())
-                    addChild(sync, 100000, kSyncTag);
+                if (Node* sync = hubHooks().createSyncProgress()) addChild(sync, 100000, kSyncTag);
             });
         }
     } else if (hits(this, downloadButton, touchPoint_) && downloadButton->getOpacity() == kReady) {
@@ -335,9 +335,9 @@ bool Setting::settingsTap() {
     } else if (hits(this, signInButton, touchPoint_)) {
         tapped(signInButton);
         if (isSignIn)
-            demoClass::signOut();
+            signOutFromButton();
         else
-            demoClass::signIn();
+            LoginHelper::getInstance()->Login();
     } else if (linkTap(privacy, links::kPrivacyPolicy) || linkTap(terms, links::kTermsOfService)) {
     } else if (hits(this, musicSwitch.track(), touchPoint_)) {
         TapEffect(musicSwitch.track());

@@ -7,6 +7,7 @@
 #include "core/sc9_sprite.h"
 #include "engine/label.h"
 #include "engine/progress_timer.h"
+#include "hub/popup_ids.h"
 #include "popups/sound_switch.h"
 
 // "setting" (hub popup 1220, and the title's settings button): three tabs.
@@ -23,8 +24,8 @@ public:
     static constexpr uint8_t kDownloading = 254;
     static constexpr uint8_t kNothingLeft = 250;
     static constexpr int kLanguageTag = 101221;
-    static constexpr int kRateTag = 1225;
-    static constexpr int kSyncTag = 1238;
+    static constexpr int kRateTag = popupTag(PopupId::RateUs);
+    static constexpr int kSyncTag = popupTag(PopupId::SyncProgress);
     static constexpr int kNoticeTag = 121212;
     // A sign-in the host never answers stops blocking the popup after this.
     static constexpr float kSignInTimeoutSeconds = 30;

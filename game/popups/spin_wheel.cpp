@@ -310,7 +310,8 @@ void SpinWheel::update(float) {
             videoReady();
         }
     }
-    if (spinKind == kVideoSpin && !spinning && takeRewardFlag(keys::kSpinVideo)) {
+    if (spinKind == kVideoSpin && !spinning && !isCollectShown() &&
+        takeRewardFlag(keys::kSpinVideo)) {
         layer->runAction(DelayTime::create(1.0f));
         closeButton->setVisible(false);
         videoButton->setVisible(false);

@@ -34,7 +34,6 @@ constexpr int kMoreGameFromLevel = 10;
 constexpr int kMoreGameZ = 100;
 constexpr int kParticleZ = 100;
 constexpr int kCDPanelZ = 50;
-constexpr int kDailyCoinsEarned = 1;  // the daily task "earn coins"
 }  // namespace
 
 Scene* CompleteScreen::createScene() { return createPopupScene<CompleteScreen>(); }

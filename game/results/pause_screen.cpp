@@ -52,8 +52,9 @@ void PauseScreen::createPopup() {
                        {button->getContentSize().width - 10, 10}, Color4B::WHITE, 0);
         boosterButtons[slot] = button;
     }
-    for (auto [text, x] : {std::pair{"Music", 392.0f}, std::pair{"Sound", 604.0f}})
-        createLabelTTF(popupLayer, text, style::kTitleFont, 30, {100, 36}, {x, 300}, style::kPopupText, 0);
+    for (auto [text, x] : {std::pair{"Music", 382.0f}, std::pair{"Sound", 594.0f}})
+        createLabelTTF(popupLayer, text, style::kTitleFont, 30, {90, 36}, {x, 300},
+                       style::kPopupText, 0);
     musicSwitch = SoundSwitch::build(popupLayer, {490, 300}, SoundChannel::Music);
     soundSwitch = SoundSwitch::build(popupLayer, {702, 300}, SoundChannel::Effects);
     continueButton = createGreenButton(popupLayer, {660, 230}, MultiLanguage("Continue"), 36, 170);

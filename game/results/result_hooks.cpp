@@ -1,5 +1,6 @@
 #include "results/result_hooks.h"
 
+#include "core/hooks.h"
 #include "engine/log.h"
 
 namespace {
@@ -29,9 +30,6 @@ ResultHooks makeDefaults() {
 
 }  // namespace
 
-ResultHooks& resultHooks() {
-    static ResultHooks hooks = makeDefaults();
-    return hooks;
-}
+ResultHooks& resultHooks() { return hooksOf<ResultHooks, makeDefaults>(); }
 
-void resetResultHooks() { resultHooks() = makeDefaults(); }
+void resetResultHooks() { resetHooksOf<ResultHooks, makeDefaults>(); }

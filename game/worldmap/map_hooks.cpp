@@ -1,5 +1,6 @@
 #include "worldmap/map_hooks.h"
 
+#include "core/hooks.h"
 #include "engine/log.h"
 
 namespace {
@@ -27,9 +28,6 @@ MapHooks makeDefaults() {
 
 }  // namespace
 
-MapHooks& mapHooks() {
-    static MapHooks hooks = makeDefaults();
-    return hooks;
-}
+MapHooks& mapHooks() { return hooksOf<MapHooks, makeDefaults>(); }
 
-void resetMapHooks() { mapHooks() = makeDefaults(); }
+void resetMapHooks() { resetHooksOf<MapHooks, makeDefaults>(); }

@@ -9,24 +9,24 @@ namespace host {
 // One line of an automation script, parsed but not run.
 struct ScriptCommand {
     enum class Kind {
-        Wait,          // seconds
-        Tap,           // x, y (design coordinates)
-        TapPixel,      // x, y (screenshot pixels, origin top left)
-        TapOn,         // selector
-        Drag,          // x, y, x2, y2, seconds
-        Expect,        // selector, seconds
-        ExpectNo,      // selector, seconds
-        Screenshot,    // name
-        Dump,          // name
-        ClockAdvance,  // delta
-        ClockSet,      // epoch
-        SettingGet,    // key
-        SettingSet,    // key, type, value
-        Host,          // text (the rest of the line)
+        Wait,           // seconds
+        Tap,            // x, y (design coordinates)
+        TapPixel,       // x, y (screenshot pixels, origin top left)
+        TapOn,          // selector
+        Drag,           // x, y, x2, y2, seconds
+        Expect,         // selector, seconds
+        ExpectNo,       // selector, seconds
+        Screenshot,     // name
+        Dump,           // name
+        ClockAdvance,   // delta
+        ClockSet,       // epoch
+        SettingGet,     // key
+        SettingSet,     // key, type, value
+        Host,           // text (the rest of the line)
         SettingExpect,  // key, value ("unset": the key must be absent)
-        Background,    // seconds
-        Back,          // the phone's back key
-        CheckScreen,   // the screen check on what shows now
+        Background,     // seconds
+        Back,           // the phone's back key
+        CheckScreen,    // the screen check on what shows now
         Quit,
     };
     Kind kind = Kind::Quit;

@@ -111,6 +111,9 @@ bool DesktopHost::start(engine::Application& app, std::string& error) {
     director->setOpenGLView(
         engine::GLView::createWithRect(kGameName, engine::Rect(0, 0, float(w), float(h))));
     installSandboxHost();
+    // The generated world packs are what the sandbox serves for downloads.
+    const std::string packs = withSlash(chooseAssetsDir(options_.assetsDir)) + "packs/";
+    if (isDirectory(packs)) setSandboxPacksFolder(packs);
     if (!options_.cloudFile.empty() && !setSandboxCloudFile(options_.cloudFile, error))
         return false;
     if (!options_.measureFile.empty()) meter_ = std::make_unique<FrameMeter>();

@@ -19,6 +19,10 @@ void installSandboxHost() {
     engine::HostCalls::install(sandbox());
 }
 
+void setSandboxPacksFolder(const std::string& folder) {
+    if (sandbox()) sandbox()->setPacksFolder(folder);
+}
+
 void startSandboxHost() {
     if (sandbox()) sandbox()->start();
 }

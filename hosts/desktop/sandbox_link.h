@@ -12,5 +12,7 @@ void tickSandboxHost(float dt);
 bool sandboxCommand(const std::string& line, std::string& error);
 // Where the sandbox keeps its cloud documents (shared by processes).
 bool setSandboxCloudFile(const std::string& path, std::string& error);
+// Where the sandbox's downloads come from (the build's world packs).
+void setSandboxPacksFolder(const std::string& folder);
 
 }  // namespace host

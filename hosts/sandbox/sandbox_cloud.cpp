@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 
 #include "engine/log.h"
@@ -75,6 +76,13 @@ bool SandboxCloud::open(const std::string& path, std::string& error) {
               "NULL, key TEXT NOT NULL, position INTEGER NOT NULL, value INTEGER NOT NULL, "
               "PRIMARY KEY(account, document, key))")) {
         error = "cannot set up the cloud file " + path;
+        return false;
+    }
+    if (!exec("CREATE TABLE IF NOT EXISTS records(kind TEXT NOT NULL, id TEXT NOT NULL, "
+              "field TEXT NOT NULL, value TEXT NOT NULL, PRIMARY KEY(kind, id, field))") ||
+        !exec("CREATE TABLE IF NOT EXISTS chats(team TEXT NOT NULL, key TEXT NOT NULL, "
+              "sender TEXT NOT NULL, text TEXT NOT NULL, PRIMARY KEY(team, key))")) {
+        error = "cannot set up the records of " + path;
         return false;
     }
     return true;
@@ -153,6 +161,123 @@ bool SandboxCloud::remove(const std::string& account) {
     if (!del) return false;
     del.text(1, account);
     return del.step() == SQLITE_DONE;
+}
+
+std::vector<std::pair<std::string, SandboxCloud::Fields>> SandboxCloud::records(
+    const std::string& kind) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::vector<std::pair<std::string, Fields>> out;
+    Statement q(db_, "SELECT id, field, value FROM records WHERE kind = ?1 ORDER BY id, field");
+    if (!q) return out;
+    q.text(1, kind);
+    while (q.step() == SQLITE_ROW) {
+        std::string id = q.columnText(0);
+        if (out.empty() || out.back().first != id) out.emplace_back(id, Fields{});
+        out.back().second[q.columnText(1)] = q.columnText(2);
+    }
+    return out;
+}
+
+std::optional<SandboxCloud::Fields> SandboxCloud::record(const std::string& kind,
+                                                         const std::string& id) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    Statement q(db_, "SELECT field, value FROM records WHERE kind = ?1 AND id = ?2");
+    if (!q) return std::nullopt;
+    q.text(1, kind).text(2, id);
+    Fields fields;
+    while (q.step() == SQLITE_ROW) fields[q.columnText(0)] = q.columnText(1);
+    if (fields.empty()) return std::nullopt;
+    return fields;
+}
+
+bool SandboxCloud::putRecord(const std::string& kind, const std::string& id,
+                             const std::vector<std::string>& names,
+                             const std::vector<std::string>& values, bool replace) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!exec("BEGIN IMMEDIATE")) return false;
+    bool ok = true;
+    if (replace) {
+        Statement del(db_, "DELETE FROM records WHERE kind = ?1 AND id = ?2");
+        ok = del && del.text(1, kind).text(2, id).step() == SQLITE_DONE;
+    }
+    Statement put(db_,
+                  "INSERT INTO records(kind, id, field, value) VALUES(?1, ?2, ?3, ?4) "
+                  "ON CONFLICT(kind, id, field) DO UPDATE SET value = excluded.value");
+    ok = ok && put;
+    const std::size_t n = std::min(names.size(), values.size());
+    for (std::size_t i = 0; ok && i < n; ++i) {
+        put.text(1, kind).text(2, id).text(3, names[i]).text(4, values[i]);
+        ok = put.step() == SQLITE_DONE;
+        put.reset();
+    }
+    exec(ok ? "COMMIT" : "ROLLBACK");
+    return ok;
+}
+
+bool SandboxCloud::removeRecord(const std::string& kind, const std::string& id) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    Statement del(db_, "DELETE FROM records WHERE kind = ?1 AND id = ?2");
+    return del && del.text(1, kind).text(2, id).step() == SQLITE_DONE;
+}
+
+bool SandboxCloud::clearRecords() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return exec("DELETE FROM records") && exec("DELETE FROM chats");
+}
+
+std::vector<SandboxCloud::ChatLine> SandboxCloud::chat(const std::string& team) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::vector<ChatLine> out;
+    Statement q(db_, "SELECT key, sender, text FROM chats WHERE team = ?1 ORDER BY key");
+    if (!q) return out;
+    q.text(1, team);
+    while (q.step() == SQLITE_ROW)
+        out.push_back({q.columnText(0), q.columnText(1), q.columnText(2)});
+    return out;
+}
+
+std::string SandboxCloud::addChat(const std::string& team, const std::string& sender,
+                                  const std::string& text) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!exec("BEGIN IMMEDIATE")) return "";
+    // Keys are "c" and ten digits: text order is the order of writing.
+    Statement count(db_, "SELECT COUNT(*) FROM chats WHERE team = ?1 AND key GLOB 'c[0-9]*'");
+    Statement put(db_, "INSERT INTO chats(team, key, sender, text) VALUES(?1, ?2, ?3, ?4)");
+    std::string key;
+    bool ok = count && put && count.text(1, team).step() == SQLITE_ROW;
+    if (ok) {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "c%010d", count.columnInt(0) + 1);
+        key = buf;
+        ok = put.text(1, team).text(2, key).text(3, sender).text(4, text).step() == SQLITE_DONE;
+    }
+    exec(ok ? "COMMIT" : "ROLLBACK");
+    return ok ? key : "";
+}
+
+bool SandboxCloud::putChat(const std::string& team, const ChatLine& line) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    Statement put(db_,
+                  "INSERT INTO chats(team, key, sender, text) VALUES(?1, ?2, ?3, ?4) "
+                  "ON CONFLICT(team, key) DO UPDATE SET sender = excluded.sender, "
+                  "text = excluded.text");
+    return put &&
+           put.text(1, team).text(2, line.key).text(3, line.sender).text(4, line.text).step() ==
+               SQLITE_DONE;
+}
+
+bool SandboxCloud::copyChat(const std::string& from, const std::string& to) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    Statement copy(db_,
+                   "INSERT OR REPLACE INTO chats(team, key, sender, text) "
+                   "SELECT ?2, key, sender, text FROM chats WHERE team = ?1");
+    return copy && copy.text(1, from).text(2, to).step() == SQLITE_DONE;
+}
+
+bool SandboxCloud::removeChat(const std::string& team) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    Statement del(db_, "DELETE FROM chats WHERE team = ?1");
+    return del && del.text(1, team).step() == SQLITE_DONE;
 }
 
 }  // namespace bridge

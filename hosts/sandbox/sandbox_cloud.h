@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -37,6 +38,31 @@ public:
     bool write(const std::string& account, const std::string& document,
                const std::vector<std::string>& keys, const std::vector<int>& values);
     bool remove(const std::string& account);
+
+    // The records service: user and team records (kind "user" or "team")
+    // and each team's chat, in the same file.
+    using Fields = std::map<std::string, std::string>;
+    struct ChatLine {
+        std::string key, sender, text;
+    };
+    std::vector<std::pair<std::string, Fields>> records(const std::string& kind);
+    std::optional<Fields> record(const std::string& kind, const std::string& id);
+    // Sets the named fields (all others dropped first when replace).
+    bool putRecord(const std::string& kind, const std::string& id,
+                   const std::vector<std::string>& names, const std::vector<std::string>& values,
+                   bool replace);
+    bool removeRecord(const std::string& kind, const std::string& id);
+    // Every record and chat line gone (a new fixture).
+    bool clearRecords();
+    // A team's chat in key order.
+    std::vector<ChatLine> chat(const std::string& team);
+    // Appends a line under the next key of the team's chat, which sorts
+    // after every earlier one; the key it used.
+    std::string addChat(const std::string& team, const std::string& sender,
+                        const std::string& text);
+    bool putChat(const std::string& team, const ChatLine& line);
+    bool copyChat(const std::string& from, const std::string& to);
+    bool removeChat(const std::string& team);
 
 private:
     bool exec(const char* sql);

@@ -14,6 +14,7 @@
 #include "engine/file_utils.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
+#include "events/event_runs.h"
 #include "online/cloud_callbacks.h"
 
 namespace bridge {
@@ -110,7 +111,8 @@ std::string shortClass(const std::string& cls) {
 struct RecordShape {
     HostTextArray ids;
     HostRecordArray names, values;
-    void add(const std::string& id, const FieldRecord& record) {
+    template <class Record>
+    void add(const std::string& id, const Record& record) {
         ids.emplace_back(id);
         HostTextArray n, v;
         std::map<std::string, std::string> sorted(record.begin(), record.end());
@@ -177,14 +179,19 @@ std::optional<Json> readJsonFile(const std::string& path, std::string& error) {
 }  // namespace
 
 SandboxHost::SandboxHost() {
-    // Prices the way a store reports them: localised texts.
+    // Prices the way a store reports them: localised texts, in euros, so a
+    // screen showing its built-in dollar texts is told apart from one that
+    // shows the store's.
+    auto euros = [](int cents) {
+        return std::to_string(cents / 100) + "," + (cents % 100 < 10 ? "0" : "") +
+               std::to_string(cents % 100) + " \u20ac";
+    };
     int cents = 99;
     for (const char* suffix : kProductSuffixes) {
-        products_.emplace_back(productId(suffix), "$" + std::to_string(cents / 100) + "." +
-                                                      std::to_string(cents % 100));
+        products_.emplace_back(productId(suffix), euros(cents));
         cents += 100;
     }
-    for (const auto& id : kMembershipIds) products_.emplace_back(id, "$4.99");
+    for (const auto& id : kMembershipIds) products_.emplace_back(id, euros(499));
 }
 
 SandboxHost::~SandboxHost() = default;
@@ -294,12 +301,12 @@ engine::HostValue SandboxHost::answerCall(const std::string& cls, const std::str
         if (m == "LBSetBothListner") listening_ = true;
         if (m != "readLeaderboardTeam") {
             RecordShape users;
-            for (const auto& [id, r] : users_) users.add(id, r);
+            for (const auto& [id, r] : cloud_.records("user")) users.add(id, r);
             later([users] { AndroidJNI_LBUserDetails(users.ids, users.names, users.values); });
         }
         if (m != "readLeaderboard") {
             RecordShape teams;
-            for (const auto& [id, r] : teams_) teams.add(id, r);
+            for (const auto& [id, r] : cloud_.records("team")) teams.add(id, r);
             later([teams] { AndroidJNI_LBTeamDetails(teams.ids, teams.names, teams.values); });
         }
     } else if (m == "LBSubmitScore" || m == "LBUpdateUser") {
@@ -310,34 +317,52 @@ engine::HostValue SandboxHost::answerCall(const std::string& cls, const std::str
         writeTeam(text(0), list(submit ? 2 : 1), list(submit ? 3 : 2), false);
     } else if (m == "LBRemoveTeam") {
         std::string id = text(0);
-        teams_.erase(id);
-        chat_.erase(id);
+        cloud_.removeRecord("team", id);
+        cloud_.removeChat(id);
         bool echo = listening_;
         later([id, echo] {
             if (echo) AndroidJNI_LBTeamRemoveDetails({id});
             AndroidJNI_LBDataUpdateSuccessCB();
         });
-    } else if (m == "LBRemoveMemberFromTeam" || m == "LBCopyTeamChatDoc" ||
-               m == "LBRemoveTeamChat" || m == "LBChatRemoveKey" || m == "LBChatUpdateKey") {
-        if (m == "LBCopyTeamChatDoc") chat_[text(1)] = chat_[text(0)];
+    } else if (m == "LBRemoveMemberFromTeam") {
+        // The member's entry leaves the team record; the listeners see it.
+        RecordShape changed;
+        if (auto team = cloud_.record("team", text(0)); team && team->erase(text(1))) {
+            std::vector<std::string> names, values;
+            for (const auto& [k, v] : *team) names.push_back(k), values.push_back(v);
+            cloud_.putRecord("team", text(0), names, values, true);
+            changed.add(text(0), *team);
+        }
+        const bool echo = listening_ && !changed.ids.empty();
+        later([changed, echo] {
+            AndroidJNI_LBDataUpdateSuccessCB();
+            if (echo) AndroidJNI_LBTeamUpdateDetails(changed.ids, changed.names, changed.values);
+        });
+    } else if (m == "LBCopyTeamChatDoc" || m == "LBRemoveTeamChat" || m == "LBChatRemoveKey" ||
+               m == "LBChatUpdateKey") {
+        if (m == "LBCopyTeamChatDoc") cloud_.copyChat(text(0), text(1));
+        if (m == "LBChatUpdateKey") {
+            const std::vector<std::string> keys = list(2), texts = list(3);
+            for (std::size_t i = 0; i < keys.size() && i < texts.size(); ++i)
+                cloud_.putChat(text(0), {keys[i], text(1), texts[i]});
+        }
         later([] { AndroidJNI_LBDataUpdateSuccessCB(); });
     } else if (m == "LBChatReadAllMsg") {
         RecordShape lines;
-        for (const auto& e : chat_[text(0)]) lines.add(e.sender, {{e.key, e.text}});
+        for (const auto& e : cloud_.chat(text(0)))
+            lines.add(e.sender, FieldRecord{{e.key, e.text}});
         later([lines] { AndroidJNI_LBChatDetails(lines.ids, lines.names, lines.values); });
     } else if (m == "LBChatSendMsg") {
-        char key[32];
-        std::snprintf(key, sizeof key, "sandbox%08d", ++chatSeq_);
         std::vector<std::string> said = list(3);
-        ChatEntry e{key, text(1), said.empty() ? "" : said[0]};
-        chat_[text(0)].push_back(e);
+        ChatEntry e{"", text(1), said.empty() ? "" : said[0]};
+        e.key = cloud_.addChat(text(0), e.sender, e.text);
         later([e] {
             AndroidJNI_LBChatUpdateDetails({e.sender}, {{e.key}}, {{e.text}});
             AndroidJNI_LBDataUpdateSuccessCB();
         });
     } else if (m == "LBChatReadAllHeartReqest") {
         RecordShape lines;
-        for (const auto& e : heartRequests_) lines.add(e.sender, {{e.key, e.text}});
+        for (const auto& e : heartRequests_) lines.add(e.sender, FieldRecord{{e.key, e.text}});
         later(
             [lines] { AndroidJNI_LBChatReadAllHeartReqest(lines.ids, lines.names, lines.values); });
     }
@@ -412,39 +437,43 @@ void SandboxHost::queueSignIn() {
 
 void SandboxHost::writeUser(const std::string& id, const std::vector<std::string>& names,
                             const std::vector<std::string>& values, bool replace) {
-    if (id.empty()) {
-        later([] { AndroidJNI_LBDataUpdateFailCB(); });
-        return;
-    }
-    FieldRecord& r = users_[id];
-    if (replace) r.clear();
-    for (std::size_t i = 0; i < names.size() && i < values.size(); ++i) r[names[i]] = values[i];
-    r.emplace("ID", id);
-    RecordShape changed;
-    changed.add(id, r);
-    bool echo = listening_;
-    later([changed, echo] {
-        AndroidJNI_LBDataUpdateSuccessCB();
-        if (echo) AndroidJNI_LBUserUpdateDetails(changed.ids, changed.names, changed.values);
-    });
+    writeRecord("user", "ID", id, names, values, replace);
 }
 
 void SandboxHost::writeTeam(const std::string& id, const std::vector<std::string>& names,
                             const std::vector<std::string>& values, bool replace) {
-    if (id.empty()) {
+    writeRecord("team", "TeamID", id, names, values, replace);
+}
+
+// One write of the records service: stored in the cloud file, answered with
+// success (or failure) and echoed to the listeners as an update.
+void SandboxHost::writeRecord(const std::string& kind, const char* idField, const std::string& id,
+                              std::vector<std::string> names, std::vector<std::string> values,
+                              bool replace) {
+    bool ok = !id.empty() && !recordsFail_;
+    if (ok) {
+        auto existing = cloud_.record(kind, id);
+        if (replace || !existing || !existing->count(idField)) {
+            names.emplace_back(idField);
+            values.emplace_back(id);
+        }
+        ok = cloud_.putRecord(kind, id, names, values, replace);
+    }
+    if (!ok) {
         later([] { AndroidJNI_LBDataUpdateFailCB(); });
         return;
     }
-    FieldRecord& r = teams_[id];
-    if (replace) r.clear();
-    for (std::size_t i = 0; i < names.size() && i < values.size(); ++i) r[names[i]] = values[i];
-    r.emplace("TeamID", id);
     RecordShape changed;
-    changed.add(id, r);
-    bool echo = listening_;
-    later([changed, echo] {
+    if (auto stored = cloud_.record(kind, id)) changed.add(id, *stored);
+    const bool echo = listening_;
+    const bool user = kind == "user";
+    later([changed, echo, user] {
         AndroidJNI_LBDataUpdateSuccessCB();
-        if (echo) AndroidJNI_LBTeamUpdateDetails(changed.ids, changed.names, changed.values);
+        if (!echo) return;
+        if (user)
+            AndroidJNI_LBUserUpdateDetails(changed.ids, changed.names, changed.values);
+        else
+            AndroidJNI_LBTeamUpdateDetails(changed.ids, changed.names, changed.values);
     });
 }
 
@@ -479,7 +508,7 @@ void SandboxHost::tick(float) {
                                            [&](const auto& a) { return a.first > frame_; });
         for (auto it = split; it != answers_.end(); ++it) due.push_back(std::move(it->second));
         answers_.erase(split, answers_.end());
-        if (downloading_) advanceDownload();
+        if (downloading_ && !downloadStalled_) advanceDownload();
     }
     for (auto& answer : due) answer();
 }
@@ -509,8 +538,8 @@ void SandboxHost::advanceDownload() {
     }
 }
 
-// Copies the archive (and its unpacked folder, when the packs folder has one
-// named like the archive without ".zip") into the writable path.
+// Copies the archive into the writable path, as a phone's download manager
+// does; the game unpacks it when the host reports the file.
 bool SandboxHost::deliverPack(const std::string& name) {
     std::string source = packsFolder_.empty() ? "" : engine::safeJoin(packsFolder_, name);
     std::string target = packTargetPath(name);
@@ -528,17 +557,6 @@ bool SandboxHost::deliverPack(const std::string& name) {
     if (ec) {
         engine::log("Sandbox host: cannot copy pack %s: %s", name.c_str(), ec.message().c_str());
         return false;
-    }
-    std::string stem =
-        name.size() > 4 && name.ends_with(".zip") ? name.substr(0, name.size() - 4) : "";
-    std::string unpacked = stem.empty() ? "" : engine::safeJoin(packsFolder_, stem);
-    if (!unpacked.empty() && fs::is_directory(unpacked, ec)) {
-        for (const auto& entry : fs::directory_iterator(unpacked, ec)) {
-            if (!entry.is_regular_file()) continue;
-            const std::string file = packTargetPath(entry.path().filename().string());
-            if (file.empty()) continue;
-            fs::copy_file(entry.path(), file, fs::copy_options::overwrite_existing, ec);
-        }
     }
     return true;
 }
@@ -623,6 +641,11 @@ void SandboxHost::setPacksFolder(const std::string& folder) {
 void SandboxHost::setDownloadFrames(int frames) {
     std::lock_guard<std::mutex> lock(mutex_);
     downloadFrames_ = std::clamp(frames, 1, kMaxDelayFrames);
+}
+
+void SandboxHost::setDownloadStalled(bool stalled) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    downloadStalled_ = stalled;
 }
 
 void SandboxHost::cancelDownload() {
@@ -750,23 +773,26 @@ bool SandboxHost::applyRecords(const Json& r, std::string& error) {
         return false;
     }
     std::lock_guard<std::mutex> lock(mutex_);
-    users_.clear();
-    teams_.clear();
-    chat_.clear();
+    cloud_.clearRecords();
     heartRequests_.clear();
-    for (const Json& u : r["users"].items()) {
-        FieldRecord rec = recordFromJson(u);
-        if (rec.count("ID")) users_[rec["ID"]] = rec;
-    }
-    for (const Json& t : r["teams"].items()) {
-        FieldRecord rec = recordFromJson(t);
-        if (rec.count("TeamID")) teams_[rec["TeamID"]] = rec;
-    }
+    auto put = [&](const char* kind, const char* idField, const Json& object) {
+        FieldRecord rec = recordFromJson(object);
+        auto id = rec.find(idField);
+        if (id == rec.end()) return;
+        std::vector<std::string> names, values;
+        for (const auto& [k, v] : rec) names.push_back(k), values.push_back(v);
+        cloud_.putRecord(kind, id->second, names, values, true);
+    };
+    for (const Json& u : r["users"].items()) put("user", "ID", u);
+    for (const Json& t : r["teams"].items()) put("team", "TeamID", t);
     auto entry = [](const Json& e) {
         return ChatEntry{e["key"].asText(), e["sender"].asText(), e["text"].asText()};
     };
     for (const auto& [team, lines] : r["chat"].members()) {
-        for (const Json& e : lines.items()) chat_[team].push_back(entry(e));
+        for (const Json& e : lines.items()) {
+            const ChatEntry c = entry(e);
+            cloud_.putChat(team, {c.key, c.sender, c.text});
+        }
     }
     for (const Json& e : r["heartRequests"].items()) heartRequests_.push_back(entry(e));
     return true;
@@ -821,6 +847,8 @@ bool SandboxHost::command(const std::string& line, std::string& error) {
         setDownloadFrames(value);
     else if (verb == "download" && n == 2 && w[1] == "cancel")
         cancelDownload();
+    else if (verb == "download" && n == 2 && (w[1] == "stall" || w[1] == "resume"))
+        setDownloadStalled(w[1] == "stall");
     else if (verb == "frames" && n == 2 && number(w[1], value))
         setResponseFrames(value);
     else if (verb == "missing" && n == 2)
@@ -832,15 +860,98 @@ bool SandboxHost::command(const std::string& line, std::string& error) {
     else if (verb == "cloud" && n == 3 && w[1] == "delay" && number(w[2], value))
         setCloudDelay(value);
     else if (verb == "cloud" && n == 3 && onOff(w[2], flag) && setCloudSwitch(w[1], flag)) {
+    } else if (verb == "event" && n == 3 && w[1] == "start" && number(w[2], value) &&
+               startEventRun(value)) {
+    } else if (verb == "event" && n == 3 && w[1] == "end" && number(w[2], value) &&
+               endEventRun(value)) {
+    } else if (verb == "event" && n == 2 && w[1] == "won-level") {
+        creditEventsAsWonLevel();
     } else if (verb == "config" && n == 2)
         return loadConfig(w[1], error);
+    else if (verb == "records" && n == 3 && w[1] == "fail" && onOff(w[2], flag))
+        setRecordsFail(flag);
+    else if (verb == "records" && n == 3 && w[1] == "hostile")
+        injectHostileRecords(w[2]);
     else if (verb == "records" && n == 2)
         return loadRecords(w[1], error);
-    else {
+    else if (verb == "record" && n >= 4 && (w[1] == "user" || w[1] == "team")) {
+        std::vector<std::string> names, values;
+        for (std::size_t i = 3; i < n; ++i) {
+            const std::size_t eq = w[i].find('=');
+            if (eq == std::string::npos || eq == 0) {
+                error = "a record field is name=value: " + w[i];
+                return false;
+            }
+            names.push_back(w[i].substr(0, eq));
+            values.push_back(w[i].substr(eq + 1));
+        }
+        injectRecord(w[1], w[2], names, values);
+    } else if (verb == "chat" && n >= 4) {
+        std::string said;
+        for (std::size_t i = 3; i < n; ++i) said += (i > 3 ? " " : "") + w[i];
+        injectChat(w[1], w[2], said);
+    } else {
         error = "unknown host command: " + line;
         return false;
     }
     return true;
+}
+
+// --- Other players' records ------------------------------------------------------
+
+void SandboxHost::setRecordsFail(bool fail) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    recordsFail_ = fail;
+}
+
+void SandboxHost::injectRecord(const std::string& kind, const std::string& id,
+                               const std::vector<std::string>& names,
+                               const std::vector<std::string>& values) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const std::string table = kind == "user" ? "user" : "team";
+    const bool user = table == "user";
+    std::vector<std::string> n = names, v = values;
+    n.emplace_back(user ? "ID" : "TeamID");  // a record names itself
+    v.emplace_back(id);
+    cloud_.putRecord(table, id, n, v, false);
+    if (!listening_) return;
+    RecordShape changed;
+    if (auto stored = cloud_.record(table, id)) changed.add(id, *stored);
+    later([changed, user] {
+        if (user)
+            AndroidJNI_LBUserUpdateDetails(changed.ids, changed.names, changed.values);
+        else
+            AndroidJNI_LBTeamUpdateDetails(changed.ids, changed.names, changed.values);
+    });
+}
+
+void SandboxHost::injectChat(const std::string& team, const std::string& sender,
+                             const std::string& text) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const std::string key = cloud_.addChat(team, sender, text);
+    if (key.empty() || !listening_) return;
+    later([key, sender, text] { AndroidJNI_LBChatUpdateDetails({sender}, {{key}}, {{text}}); });
+}
+
+// What a hostile player could put in the records: bad numbers, 500 members,
+// forged requests and heart lines, a 1 MB name, invalid UTF-8.
+void SandboxHost::injectHostileRecords(const std::string& team) {
+    std::vector<std::string> names = {"Leader",      "TeamName",  "Member",
+                                      "TeamRequest", "TeamScore", "RequiredLevel"};
+    std::vector<std::string> values = {std::string(1 << 20, 'L'), "Team\xff\xfe%s%n",
+                                       "99999999999999999999",    ",,bad id,%n,../x,",
+                                       "-99999999999999999999",   "abc"};
+    for (int i = 0; i < 500; ++i) {
+        names.push_back("hostile.member." + std::to_string(i));
+        values.push_back("\xc3(");
+    }
+    injectRecord("team", team, names, values);
+    injectRecord("user", "hostile.member.0",
+                 {"ID", "DisplayName", "ReachLevel", "TeamID", "AvtarPic"},
+                 {"hostile.member.0", std::string(1 << 20, 'N'), "-1e99", team, "%n%n%n"});
+    injectChat(team, "hostile.member.0", "[HeartRequest" + std::string(1 << 16, 'x'));
+    std::lock_guard<std::mutex> lock(mutex_);
+    heartRequests_.push_back({"forged", "someone.else", "HeartRequest]" + team + "["});
 }
 
 // --- The cloud documents ---------------------------------------------------------

@@ -35,15 +35,23 @@ namespace bridge {
 //   quantity <n>                        the "InAppQuantity" a confirmed purchase writes
 //   packs <folder>                      where world-pack archives come from
 //   download frames <n> | download cancel
+//   download stall | download resume     the host goes silent (no progress)
 //   frames <n>                          answer delay in frames (at least 1)
 //   missing <Class.method> | restore <Class.method>
 //   config <file.json> | records <file.json>
+//   record user|team <id> <field>=<value>...  another player's record (pushed to
+//                                       the listeners)
+//   chat <team> <sender> <text...>      another player's chat line
+//   records hostile <team>              a hostile team, member and chat line
+//   records fail on|off                 record writes answer with failure
 //   cloud file <path>                   the SQLite file the cloud documents live in
 //   cloud fail on|off                   cloud reads, writes and deletions fail
 //   cloud nodoc on|off                  every read finds no document (a whole-
 //                                       account read misses "TruckDoc_1")
 //   cloud silent on|off                 cloud calls get no answer at all
 //   cloud delay <n>                     cloud answers come n frames later
+//   event start|end <id>                starts an event's run on the clock / ends it
+//   event won-level                     the events' credit of a won level
 //   (offline, "online off", fails every cloud call)
 //
 // Config file (every member optional):
@@ -57,6 +65,7 @@ namespace bridge {
 // Record fixture (values are texts; numbers are turned into text):
 //   {"users": [{"ID": "p1", "Country": "IN", ...}], "teams": [{"TeamID": "t1", ...}],
 //    "chat": {"t1": [{"key": "0001", "sender": "p1", "text": "hello"}]},
+//   (users, teams and chats are kept in the cloud file, beside the documents)
 //    "heartRequests": [{"key": "...", "sender": "...", "text": "..."}]}
 // The pending-purchase state file holds one purchase text per line, so a
 // pending purchase survives a restart of the game.
@@ -104,6 +113,13 @@ public:
     void setPacksFolder(const std::string& folder);
     void setDownloadFrames(int frames);
     void cancelDownload();
+    void setDownloadStalled(bool stalled);
+    void setRecordsFail(bool fail);
+    void injectRecord(const std::string& kind, const std::string& id,
+                      const std::vector<std::string>& names,
+                      const std::vector<std::string>& values);
+    void injectChat(const std::string& team, const std::string& sender, const std::string& text);
+    void injectHostileRecords(const std::string& team);
     void setResponseFrames(int frames);
     void setStateFile(const std::string& path);  // loads the pending purchases kept there
     // "Class.method": the host lacks it until restored.
@@ -152,6 +168,8 @@ private:
                    const std::vector<std::string>& values, bool replace);
     void writeTeam(const std::string& id, const std::vector<std::string>& names,
                    const std::vector<std::string>& values, bool replace);
+    void writeRecord(const std::string& kind, const char* idField, const std::string& id,
+                     std::vector<std::string> names, std::vector<std::string> values, bool replace);
     void advanceDownload();
     bool answerCloud(const std::string& m, const std::vector<HostArg>& a);
     void cloudLater(Answer answer);  // guarded by mutex_
@@ -182,14 +200,13 @@ private:
     std::string packsFolder_;
     int downloadFrames_ = 30;
     bool downloading_ = false;
+    bool downloadStalled_ = false;
     Download download_;
 
     bool listening_ = false;
-    std::map<std::string, FieldRecord> users_;
-    std::map<std::string, FieldRecord> teams_;
-    std::map<std::string, std::vector<ChatEntry>> chat_;
+    // Users, teams and chats live in the cloud file (cloud_).
     std::vector<ChatEntry> heartRequests_;
-    int chatSeq_ = 0;
+    bool recordsFail_ = false;
 
     SandboxCloud cloud_;
     bool cloudFail_ = false;

@@ -149,11 +149,36 @@ class Generate(unittest.TestCase):
         self.assertFalse(any(x <= 35 < x + w and y <= 20 < y + h for x, y, w, h in rects))
         self.assertTrue(any(x <= 35 < x + w and y <= 43 < y + h for x, y, w, h in rects))
 
+    def test_every_look_draws_at_small_and_large_sizes(self):
+        for look in sorted(looks.DRAWINGS):
+            for w, h in ((3, 3), (40, 30), (300, 120)):
+                table = looks.parse("*\t%s\tA Label\t#336699\n" % look)
+                cv = looks.draw(table, "X_%s.png" % look, w, h)
+                self.assertEqual((cv.surface.get_width(), cv.surface.get_height()), (w, h), look)
+                for x, y, rw, rh in cv.opaque:
+                    self.assertTrue(0 <= x and 0 <= y and x + rw <= w and y + rh <= h, (look, w, h))
+
     def test_unknown_look_is_reported_with_its_line(self):
         with self.assertRaisesRegex(looks.LooksError, r"looks.tsv:2: unknown look 'sparkly'"):
             looks.parse("A.png\tbox\nB.png\tsparkly\n")
         with self.assertRaisesRegex(looks.LooksError, r":1: colour 'red'"):
             looks.parse("A.png\tbox\t\tred\n")
+
+    def test_labels_follow_the_first_matching_row(self):
+        table = looks.parse("\n".join([
+            "Sc9Pop_*BTN.png\tbutton\t-",
+            "MultiName1_0.png\twords\tEnglish",
+            "MultiName1_*.png\twords\tLanguage #",
+            "*Panel.png\tpanel",
+            "*Icon*.png\ticon",
+        ]))
+        for name, want in [("Sc9Pop_BlueBTN.png", ("button", "")),
+                           ("MultiName1_0.png", ("words", "English")),
+                           ("MultiName1_17.png", ("words", "Language 17")),
+                           ("DCTaskPanel.png", ("panel", "")),
+                           ("STP_LangIcon.png", ("icon", "Lang Icon")),
+                           ("Sc9Pop_Common_InnerBox.png", ("box", "Inner Box"))]:
+            self.assertEqual(looks.look_and_label(table, name)[1:], want, name)
 
     def test_readable_names(self):
         for name, want in [("T1DN_R_ChocoDonut.png", "Choco Donut"),
@@ -166,7 +191,10 @@ class Generate(unittest.TestCase):
 
     def test_same_catalog_gives_the_same_bytes(self):
         a, b = self.run_gen(), self.run_gen()
-        for name in sorted(os.listdir(a)):
+        names = sorted(os.path.relpath(os.path.join(d, f), a)
+                       for d, _, files in os.walk(a) for f in files)
+        self.assertIn(os.path.join("packs", "QorWorld3.zip"), names)
+        for name in names:
             with open(os.path.join(a, name), "rb") as fa, open(os.path.join(b, name), "rb") as fb:
                 self.assertEqual(fa.read(), fb.read(), name)
 

@@ -23,7 +23,8 @@ namespace bot {
 struct Row {
     const Station* dishes = nullptr;
     std::vector<const Station*> cookers, toppings;
-    std::vector<const Station*> machines;  // started by a tap, they fill the row's free dishes
+    // Machines a tap starts that fill the row's free dishes by themselves.
+    std::vector<const Station*> starters;
     std::vector<const RecipeRule*> rules;
 };
 
@@ -124,7 +125,7 @@ std::vector<Row> rowsOf(const StationRegistry& stations) {
             if (!holds(s.targets, d.slots[0])) continue;
             if (s.role == StationRole::Cooker) row.cookers.push_back(&s);
             if (s.role == StationRole::Topping) row.toppings.push_back(&s);
-            if (s.role == StationRole::Machine && s.tap) row.machines.push_back(&s);
+            if (s.role == StationRole::Machine && s.tap) row.starters.push_back(&s);
         }
         rows.push_back(row);
     }
@@ -246,11 +247,11 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted) {
                 return tapSprite(c);
     }
 
-    // A machine that fills the free dishes at a tap runs while more of its
-    // dishes are wanted than are ready.
+    // A machine the player starts fills the free dishes: start it while more of
+    // its dishes are wanted than are ready.
     int ready = 0;
     for (MSSprite* d : station.slots) ready += isUsable(d) && d->getIsItemReady();
-    for (const Station* m : row.machines)
+    for (const Station* m : row.starters)
         if (freeDishes > 0 && int(need.size()) > ready && tappable(m->slots.at(0)))
             return tapSprite(m->slots.at(0));
 

@@ -1,6 +1,8 @@
 // The level bot: from a fresh install it plays every level and tier of a
 // truck in the order a player unlocks them, then again with every kitchen
-// item at its top level, then with the two cooking boosters switched on.
+// item at its top level, then with the three start boosters a player can
+// choose switched on (instant cooking, no burning, double coins): instant
+// cooking serves each customer on arrival and so earns few combo coins.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,10 +11,13 @@
 #include <ostream>
 
 #include "bot/level_bot.h"
+#include "core/currency.h"
 #include "core/globals.h"
 #include "core/item.h"
 #include "core/level_numbers.h"
 #include "core/progress.h"
+#include "core/sprite_sheets.h"
+#include "core/store.h"
 #include "core/truck_dispatch.h"
 #include "core/truck_registry.h"
 #include "core/truck_resources.h"
@@ -63,11 +68,31 @@ protected:
         }
         isIphone5 = true;
         WidthAdjust = HeightAdjust = 0;
+        // The common sheets start-up loads (the hub bar's counters the result
+        // screens show, popup parts, level play), as a player's game has them.
+        for (const char* sheet :
+             {"QorCommon_UI_1.plist", "QorCommon_UI_2.plist", "QorCommon_UI_3.plist"})
+            addSpriteFramesFromSheet(sheet);
         GetParam().registerTruck();
         loadTruckResource(GetParam().number);
         // Finishing the truck before opened this one at its first level.
         setTruckStatus(GetParam().number, 1);
         setReachLevel(GetParam().number, 1);
+        INCCoin(coinsBroughtIn(GetParam().number), false);
+    }
+
+    // A player who opens a later truck brings coins from the trucks before
+    // it: as many as one upgrade of every item of its kitchen costs (the
+    // later trucks' upgrades cost thousands, more than their first levels
+    // pay). The first truck starts with nothing.
+    static int coinsBroughtIn(int truck) {
+        if (getLevelNumPref(truck) == 0) return 0;
+        auto* cfg = dynamic_cast<TableTruckConfig*>(findTruckConfig(truck));
+        int coins = 0;
+        if (cfg)
+            for (const ItemRow& row : cfg->getTables().items)
+                if (row.upgradeCost.size() > 1) coins += row.upgradeCost[1];
+        return coins;
     }
 
     // Every item and recipe that the player has reached, at its top level.
@@ -87,6 +112,17 @@ protected:
         std::printf("[bot] %s %s: %zu level-tiers in %.1f s\n", GetParam().name, passName(pass),
                     results.size(), took.count());
         return results;
+    }
+
+    std::vector<int> lessons;  // the hint activity of each tutorial the kitchen has
+
+    // How many of the kitchen's tutorials have run (each marks its key).
+    int lessonsSeen() const {
+        int n = 0;
+        for (int activity : lessons)
+            n += store::getInt("Level" + std::to_string(GetParam().number) + "Hint" +
+                               std::to_string(activity)) > 0;
+        return n;
     }
 
     std::vector<bot::LevelResult> playAll(Pass pass) {
@@ -110,6 +146,7 @@ protected:
                 if (pass == Pass::CookingBoosters) {
                     GLV::getInstance()->enableBooster(kBoosterInstantCooking);
                     GLV::getInstance()->enableBooster(kBoosterNoBurning);
+                    GLV::getInstance()->enableBooster(kBoosterDoubleCoins);
                 }
                 CMNSetLevelTarget(level, tier);
                 GLV::getInstance()->setFailReason(-1);
@@ -117,6 +154,8 @@ protected:
                 auto* kitchen = dynamic_cast<TruckLayer*>(scene()->getChildren().at(0));
                 EXPECT_NE(kitchen, nullptr);
                 if (!kitchen) return results;
+                lessons.clear();
+                for (const TutorialScript& t : kitchen->tutorials()) lessons.push_back(t.recipe);
                 const std::string where =
                     "level " + std::to_string(local) + " tier " + std::to_string(tier);
                 runFor(1);
@@ -149,7 +188,9 @@ TEST_P(TruckBot, WinsEveryLevelFromAFreshInstall) {
     EXPECT_EQ(results.size(), std::size_t(3 * getTruckLevels(GetParam().number)));
     int tutorials = 0;
     for (const auto& r : results) tutorials += r.hadTutorial;
+    // Every lesson of the truck is seen on the way.
     EXPECT_GT(tutorials, 0);
+    EXPECT_EQ(lessonsSeen(), int(lessons.size()));
 }
 
 TEST_P(TruckBot, WinsEveryLevelWithFullUpgrades) { run(Pass::FullUpgrades); }

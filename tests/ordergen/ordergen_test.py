@@ -68,6 +68,30 @@ class Rules(unittest.TestCase):
         self.assertEqual(code, 0, err)
         self.assertGreaterEqual(sum(len(c) for c in rows(out)[(2, 1)][:4]), 8)
 
+    def test_more_customers_than_the_script_repeat_it_towards_the_target(self):
+        # Two one-dish lists and one of two dishes: seven customers carry 9,
+        # or 10 when the two-dish list comes first (lists 0, 1, 2, 0, 1, 2, 0).
+        code, out, err, _ = run(HEAD + "shape 2 1 3 2 1 0 6 501,502 come=7 target=9\n")
+        self.assertEqual(code, 0, err)
+        order = rows(out)[(2, 1)]
+        self.assertEqual(len(order), 3)
+        self.assertGreaterEqual(sum(len(order[c % 3]) for c in range(7)), 9)
+        code, _, err, name = run(HEAD + "shape 2 1 3 2 1 0 6 501,502 come=7 target=11\n")
+        self.assertEqual(code, 1)
+        self.assertRegex(err, "the 7 customers who come carry (9|10) dishes, under the target 11")
+
+    def test_lean_sets_how_hard_coin_rows_lean_on_dear_dishes(self):
+        # 8 coins against 5, to the power 20: the cheap dish comes only
+        # because every dish of the set comes once.
+        code, out, err, _ = run(HEAD + "lean 20\nshape 2 1 20 20 0 0 1 501,502\n")
+        self.assertEqual(code, 0, err)
+        self.assertEqual(sum(c == [501] for c in rows(out)[(2, 1)]), 1)
+
+    def test_time_rows_keep_their_script(self):
+        code, out, err, _ = run(HEAD + "shape 2 2 4 2 2 0 1 501,502 time=75\n")
+        self.assertEqual(code, 0, err)
+        self.assertEqual(sorted(len(c) for c in rows(out)[(2, 2)]), [1, 1, 2, 2])
+
     def test_given_rows_are_read_not_drawn(self):
         code, out, err, _ = run(HEAD + "shape 1 1 2 1 1 0 1 501,502\ngiven 1 1 502; 501+502\n")
         self.assertEqual(code, 0, err)
@@ -84,7 +108,10 @@ class Messages(unittest.TestCase):
         ("shape 1 1 2 2 0 0 1 503", ":8: dish 503 unlocks at level 2, after level 1"),
         ("shape 1 1 2 2 0 0 1 504", ":8: dish 504 needs an unlock and a price line"),
         ("shape 1 1 2 2 0 0 1 501 speed=3", ":8: unknown option 'speed=3'"),
-        ("shape 1 1 2 2 0 0 1 501 come=5", ":8: come=5 must be 1 to the 2 customers scripted"),
+        ("shape 1 1 2 2 0 0 1 501 come=0", ":8: come=0: at least one customer must come"),
+        ("shape 1 1 2 2 0 0 1 501 time=75 come=3",
+         ":8: a time row has no customer count (no come= or target=)"),
+        ("shape 1 1 2 2 0 0 1 501 time=0", ":8: time=0 must be a positive number of seconds"),
         ("shape 1 x 2 2 0 0 1 501", ":8: the tier must be a number, not 'x'"),
         ("shape 1 1 2 2 0 0 6 501 target=9", ":8: level 1 tier 1: the 2 customers who come "
                                              "carry 2 dishes, under the target 9"),

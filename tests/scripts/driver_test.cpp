@@ -219,12 +219,20 @@ protected:
     std::vector<engine::Vec2> touches;
 };
 
-TEST_F(DriverRun, TapOnHitsTheCentreInDesignUnits) {
-    std::string error;
-    ASSERT_TRUE(run("tap-on name=button\nexpect-no name=button 0", error)) << error;
-    ASSERT_EQ(touches.size(), 2u);
-    EXPECT_NEAR(touches[0].x, 250, 0.01);
-    EXPECT_NEAR(touches[0].y, 325, 0.01);
+TEST_F(DriverRun, TapsHitTheCentreInDesignUnits) {
+    // The frame is twice the design size: the button's centre (250, 325) in
+    // design units (origin bottom left) is pixel (500, 1280 - 650) of a
+    // screenshot (origin top left).
+    for (const char* tap : {"tap-on name=button", "tap 250 325", "tap-px 500 630"}) {
+        SCOPED_TRACE(tap);
+        button->setVisible(true);
+        touches.clear();
+        std::string error;
+        ASSERT_TRUE(run(std::string(tap) + "\nexpect-no name=button 0", error)) << error;
+        ASSERT_EQ(touches.size(), 2u);
+        EXPECT_NEAR(touches[0].x, 250, 0.01);
+        EXPECT_NEAR(touches[0].y, 325, 0.01);
+    }
 }
 
 TEST_F(DriverRun, TapPixelTakesAScreenshotPointWithTheOriginTopLeft) {

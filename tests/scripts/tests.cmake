@@ -38,8 +38,17 @@ if(TARGET foodtruck)
     add_script_test(hub_returning_player hub_returning_player.txt 0 "" --seed 1 --clock 1767225600)
     add_script_test(road_new_player road_new_player.txt 0 "" --seed 1 --clock 1767225600)
     add_script_test(road_noodles road_noodles.txt 0 "" --seed 1 --clock 1767225600)
+    add_script_test(road_sushi road_sushi.txt 0 "" --seed 1 --clock 1767225600)
     add_script_test(road_burger road_burger.txt 0 "" --seed 1 --clock 1767225600)
+    add_script_test(road_falafel road_falafel.txt 0 "" --seed 1 --clock 1767225600)
     add_script_test(world_maps world_maps.txt 0 "" --seed 1 --clock 1767225600)
+    # The heart shop, the lollipop popup and the offer from the hub bar.
+    add_script_test(shop_popups shop_popups.txt 0 "" --seed 1 --clock 1767225600)
+    # Every page of the shop from the hub bar, and a diamond pack bought once.
+    add_script_test(shop_pages shop_pages.txt 0 "" --seed 1 --clock 1767225600
+      OUTPUT "HGameDiamond=270\nYEScom.tindalworks.lanternvalesupperhousedeluxe.d250=false\n.*HGameDiamond=270")
+    add_script_test(world_pack world_pack.txt 0 "" --seed 1 --clock 1767225600
+      OUTPUT "QorWorld3.zip=true\nIsQorFoodTruck3Downloaded=true")
     # Two devices of one account, then a third: one process each, one cloud file.
     set(devices ${SCRIPT_DIR}/cloud_device_a.txt ${SCRIPT_DIR}/cloud_device_b.txt
                 ${SCRIPT_DIR}/cloud_device_a_again.txt)
@@ -53,6 +62,29 @@ if(TARGET foodtruck)
     set_tests_properties(scripts.cloud_two_devices PROPERTIES LABELS scripts TIMEOUT 240)
     # Music stored off, French stored, one task's 100 coins, and the wheel's
     # booster credited once with the free spin spent by Collect, not before.
+    # The delivery-box event over three starts of one device: a won level
+    # fills a bag, the game ends; the board collects it once (coins stay 0,
+    # 5 diamonds), the game ends during the opening; the bag stays empty.
+    set(restarts ${SCRIPT_DIR}/events_delivery_win.txt ${SCRIPT_DIR}/events_delivery_collect.txt
+                 ${SCRIPT_DIR}/events_delivery_again.txt)
+    string(REPLACE ";" "|" restarts "${restarts}")
+    add_test(NAME scripts.events_delivery
+             COMMAND ${CMAKE_COMMAND} -DHOST=$<TARGET_FILE:foodtruck> "-DSCRIPTS=${restarts}"
+                     -DDATA=${CMAKE_BINARY_DIR}/script-data/events_delivery
+                     -DSHOTS=${CMAKE_BINARY_DIR}/shots/events_delivery
+                     "-DARGS=--seed|1|--clock|1767225600"
+                     "-DEXPECT_OUTPUT=DeliveryBox3Score=202\n.*HGameDiamond is not set\n.*HGameDiamond=5\n.*HGameDiamond=5\nDeliveryBox1Score=199\nDeliveryBox2Score=198\nDeliveryBox3Score=0\n"
+                     -P ${SCRIPT_DIR}/run_restarts.cmake)
+    set_tests_properties(scripts.events_delivery PROPERTIES LABELS scripts TIMEOUT 240)
+    # The candy event started and ended by the sandbox switch on the script's clock.
+    add_script_test(events_candy events_candy.txt 0 "" --seed 1 --clock 1767225600)
+    add_script_test(events_signature events_signature.txt 0 "" --seed 1 --clock 1767225600)
+    add_script_test(events_delivery_tour events_delivery_tour.txt 0 "" --seed 1 --clock 1767225600
+      OUTPUT "DeliveryBox1Score=0\nUIScreenHint1011=1\n")
+    # The birthday event: Start, the first box taken (5 diamonds credited with
+    # it), the gift box's Collect pays nothing more.
+    add_script_test(events_birthday events_birthday.txt 0 "" --seed 1 --clock 1767225600
+      OUTPUT "HGameDiamond=5\nHGameDiamond=5\n")
     add_script_test(rewards_popups rewards_popups.txt 0 "" --seed 1 --clock 1767225600
       OUTPUT "Setting_music=0\nHLanguageID=1\nHGameCoin=1000\nHGameCoin=1100\n.*IsSpinAvailable=true\nBoosterCount_5006 is not set\nBoosterCount_5006=1\nHGameDiamond=20\nIsSpinAvailable=false")
   endif()

@@ -18,7 +18,9 @@ import plistlib
 import shutil
 import struct
 import sys
+import re
 import time
+import zipfile
 import zlib
 
 sys.dont_write_bytecode = True  # keep the source tree clean
@@ -35,6 +37,10 @@ import looks  # noqa: E402
 SHEET_PADDING = 2
 MANIFEST = ".assetgen-manifest"
 LIST_FILE = "placeholders.txt"
+# The worlds whose art is a separate download: each gets a small pack archive
+# "packs/QorWorld<n>.zip" holding its map backgrounds, for the download tests.
+PACK_WORLDS = range(3, 11)
+PACK_FIXED_TIME = (2020, 1, 1, 0, 0, 0)  # same bytes on every run
 # One picture a line: name, "tap" when the game taps it ("modal" for a popup's
 # shade, which takes every tap), its size, its opaque
 # rectangles ("x y w h;...", top-left origin) or "-"; the screen check reads it.
@@ -237,6 +243,20 @@ class Writer:
             self.write(name, f.read())
 
 
+def write_packs(w, rows, data):
+    for world in PACK_WORLDS:
+        members = sorted(r.name for r in rows
+                         if r.name in data and re.match(r"^TSW%dBG\d*\.png$" % world, r.name))
+        buf = io.BytesIO()
+        with zipfile.ZipFile(buf, "w", zipfile.ZIP_DEFLATED) as z:
+            for name in members:
+                info = zipfile.ZipInfo(name, PACK_FIXED_TIME)
+                info.compress_type = zipfile.ZIP_DEFLATED
+                info.external_attr = 0o100644 << 16
+                z.writestr(info, data[name])
+        w.write("packs/QorWorld%d.zip" % world, buf.getvalue())
+
+
 def generate(rows, source_dir, out, font_dir=None, log=print):
     w = Writer(out)
     os.makedirs(w.out, exist_ok=True)
@@ -301,6 +321,7 @@ def generate(rows, source_dir, out, font_dir=None, log=print):
     if skipped_fonts:
         log("assetgen: no DejaVu faces in %r; labels fall back to the engine's font for: %s"
             % (font_dir, ", ".join(skipped_fonts)))
+    write_packs(w, rows, data)
     # Stale files of rows that were removed since the last run.
     manifest = os.path.join(w.out, MANIFEST)
     w.write(PICTURE_FILE, "".join(sorted(picture_lines)).encode("utf-8"))

@@ -117,6 +117,19 @@ def outlined(ctx, fill, line, width):
     ctx.stroke()
 
 
+def raised(ctx, c, h, shades, line, width):
+    """Fills the current path with a top-down gradient of `c` (shades at the
+    top and bottom) and strokes its outline in a darker `c`."""
+    g = cairo.LinearGradient(0, 0, 0, h)
+    g.add_color_stop_rgb(0, *shade(c, shades[0]))
+    g.add_color_stop_rgb(1, *shade(c, shades[1]))
+    ctx.set_source(g)
+    ctx.fill_preserve()
+    ctx.set_source_rgb(*shade(c, line))
+    ctx.set_line_width(width)
+    ctx.stroke()
+
+
 def text(ctx, label, cx, cy, max_w, max_h, colour=(0.1, 0.1, 0.1), outline=None, bold=True):
     """Centred text, one or two lines, shrunk to fit max_w x max_h."""
     if not label or max_w < 4 or max_h < 4:
@@ -245,11 +258,11 @@ def draw_counter(cv, name, label, colour):
 
 
 def draw_strip(cv, name, label, colour):
-    """A bar across the screen (the level's top panel): translucent, so the
-    goals and counters drawn on it stand out."""
+    """A bar across the screen (the level's top panel): light and a little
+    see-through, so the dark goals and counters drawn on it stand out."""
     ctx, w, h = cv.ctx, cv.w, cv.h
-    c = colour or (0.2, 0.25, 0.4)
-    ctx.set_source_rgba(*c, 0.75)
+    c = colour or (0.97, 0.93, 0.86)
+    ctx.set_source_rgba(*c, 0.85)
     ctx.paint()
     ctx.set_source_rgba(*shade(c, 0.6), 0.9)
     ctx.rectangle(0, h - 3, w, 3)
@@ -286,14 +299,7 @@ def draw_button(cv, name, label, colour):
     ctx.set_source_rgb(*shade(c, 0.5))
     ctx.fill()
     rounded(ctx, 1, 1, w - 2, h - 5, r)
-    g = cairo.LinearGradient(0, 0, 0, h)
-    g.add_color_stop_rgb(0, *shade(c, 1.2))
-    g.add_color_stop_rgb(1, *shade(c, 0.85))
-    ctx.set_source(g)
-    ctx.fill_preserve()
-    ctx.set_source_rgb(*shade(c, 0.45))
-    ctx.set_line_width(max(1.5, min(w, h) * 0.04))
-    ctx.stroke()
+    raised(ctx, c, h, (1.2, 0.85), 0.45, max(1.5, min(w, h) * 0.04))
     rounded(ctx, w * 0.12, h * 0.12, w * 0.76, h * 0.22, h * 0.1)
     ctx.set_source_rgba(1, 1, 1, 0.35)
     ctx.fill()
@@ -308,6 +314,7 @@ def draw_bar(cv, name, label, colour):
     c = colour or (0.98, 0.95, 0.98)
     rounded(ctx, 2, h * 0.15, w - 4, h * 0.7, h * 0.35)
     outlined(ctx, c, (0.45, 0.25, 0.45), 2.5)
+    cv.solid(h * 0.35, h * 0.15, w - h * 0.7, h * 0.7)
     cv.tap = True
 
 
@@ -401,14 +408,7 @@ def draw_station(cv, name, label, colour):
     c = colour or hashed_colour(name, sat=(0.15, 0.35), val=(0.65, 0.85))
     r = min(w, h) * 0.15
     rounded(ctx, 1, 1, w - 2, h - 2, r)
-    g = cairo.LinearGradient(0, 0, 0, h)
-    g.add_color_stop_rgb(0, *shade(c, 1.15))
-    g.add_color_stop_rgb(1, *shade(c, 0.8))
-    ctx.set_source(g)
-    ctx.fill_preserve()
-    ctx.set_source_rgb(*shade(c, 0.4))
-    ctx.set_line_width(2)
-    ctx.stroke()
+    raised(ctx, c, h, (1.15, 0.8), 0.4, 2)
     text(ctx, label, w / 2, h * 0.8 if h > 80 else h / 2, w * 0.86, min(h * 0.4, 20), colour=(1, 1, 1),
          outline=(0.15, 0.15, 0.15))
     cv.solid(r / 2, r / 2, w - r, h - r)
@@ -666,8 +666,8 @@ DRAWINGS = {
 }
 
 
-def draw(looks, name, w, h):
-    """The picture of a name: (cairo surface, opaque rects, tap target)."""
+def look_and_label(looks, name):
+    """The look a name is drawn in and the text drawn on it."""
     row = match(looks, name)
     look = row.look if row else "box"
     label = row.label if row else ""
@@ -678,6 +678,16 @@ def draw(looks, name, w, h):
                                     "bar", "topping", "blank", "panel", "bubble", "lock", "dim", "decor",
                                     "fence", "post"):
         label = readable(name)
+    if "#" in label:
+        # One row for a numbered family: "#" stands for the name's last number.
+        numbers = re.findall(r"\d+", name.rsplit(".", 1)[0])
+        label = label.replace("#", numbers[-1] if numbers else "")
+    return row, look, label
+
+
+def draw(looks, name, w, h):
+    """The picture of a name: (cairo surface, opaque rects, tap target)."""
+    row, look, label = look_and_label(looks, name)
     colour = parse_colour(row.colour) if row and row.colour else None
     cv = Canvas(w, h)
     if w >= 3 and h >= 3:

@@ -15,14 +15,20 @@ The data file (one per truck, beside the truck), '#' starts a comment:
 
     seed N
     price RECIPE COINS          coin rows lean on the dearer dishes
+    lean N                      how hard: a dish is drawn with weight price^N
+                                on coin rows (default 2)
     unlock RECIPE GLOBAL-LEVEL  nothing is ordered before it unlocks
     taught RECIPE               ordered alone, first, on tier 1 of its unlock
                                 level (several on one level: in this order)
     shape GLOBAL TIER CUSTOMERS ONE TWO THREE GOAL DISHES [OPTION...]
         CUSTOMERS orders are written: ONE of one dish, TWO of two, THREE of
         three; every dish of DISHES (comma separated) at least once.
-        come=N      only the first N customers come (the goal counts them);
-                    default: all of them
+        come=N      N customers come (the goal counts them); fewer than the
+                    script: lists past N are never reached; more: the
+                    script starts again from its first list. Default: all
+        time=S      a time row: customers keep coming for S seconds, the
+                    script repeating (no come=, and no customer count to
+                    check a target against)
         target=N    the level's dish target: the customers who come must
                     carry at least N dishes
     apart A B                   no customer ordering A is followed by one
@@ -64,7 +70,7 @@ def load(path):
             lines = f.read().split("\n")
     except OSError as e:
         raise DataError("%s: cannot read it (%s)" % (path, e.strerror)) from None
-    truck = {"seed": None, "prices": {}, "unlock": {}, "taught": [], "shapes": [],
+    truck = {"seed": None, "lean": 2, "prices": {}, "unlock": {}, "taught": [], "shapes": [],
              "apart": [], "given": {}}
     for number, raw in enumerate(lines, 1):
         where = "%s:%d" % (path, number)
@@ -74,6 +80,8 @@ def load(path):
         word, *rest = line.split()
         if word == "seed" and len(rest) == 1:
             truck["seed"] = parse_int(rest[0], "the seed", where)
+        elif word == "lean" and len(rest) == 1:
+            truck["lean"] = parse_int(rest[0], "the lean", where)
         elif word == "price" and len(rest) == 2:
             truck["prices"][parse_int(rest[0], "the recipe", where)] = parse_int(
                 rest[1], "the price", where)
@@ -105,19 +113,29 @@ def parse_shape(fields, where):
     shape["dishes"] = [parse_int(d, "a dish", where) for d in fields[7].split(",")]
     shape["come"] = shape["customers"]
     shape["target"] = None
+    shape["time"] = None
     shape["where"] = where
     for option in fields[8:]:
         name, _, value = option.partition("=")
-        if name not in ("come", "target") or not value:
-            raise DataError("%s: unknown option %r (come=N or target=N)" % (where, option))
+        if name not in ("come", "target", "time") or not value:
+            raise DataError("%s: unknown option %r (come=N, target=N or time=S)"
+                            % (where, option))
         shape[name] = parse_int(value, name, where)
+        if name == "come":
+            shape["counted"] = True
     if shape["one"] + shape["two"] + shape["three"] != shape["customers"]:
         raise DataError("%s: %d + %d + %d customers by size is not the %d customers"
                         % (where, shape["one"], shape["two"], shape["three"],
                            shape["customers"]))
-    if not 0 < shape["come"] <= shape["customers"]:
-        raise DataError("%s: come=%d must be 1 to the %d customers scripted"
-                        % (where, shape["come"], shape["customers"]))
+    if shape["come"] < 1:
+        raise DataError("%s: come=%d: at least one customer must come" % (where, shape["come"]))
+    if shape["time"] is not None:
+        if shape["time"] < 1:
+            raise DataError("%s: time=%d must be a positive number of seconds"
+                            % (where, shape["time"]))
+        if shape.get("counted") or shape["target"] is not None:
+            raise DataError("%s: a time row has no customer count (no come= or target=)"
+                            % where)
     return shape
 
 
@@ -170,7 +188,7 @@ def draw_row(rng, truck, shape):
         c, k = slots.pop()
         order[c][k] = recipe
     # coin rows lean on the dearer dishes
-    weights = [truck["prices"][r] ** 2 if shape["goal"] == 1 else 1 for r in dishes]
+    weights = [truck["prices"][r] ** truck["lean"] if shape["goal"] == 1 else 1 for r in dishes]
     for c, k in slots:
         order[c][k] = rng.choices(dishes, weights)[0]
     return order
@@ -183,11 +201,21 @@ def faults(truck, shape, order):
         for a, b in truck["apart"]:
             if a in order[c - 1] and b in order[c]:
                 out.append("customer %d orders %d right after one ordering %d" % (c + 1, b, a))
-    carried = sum(len(o) for o in order[:shape["come"]])
+    # the customers who come, the script starting again when it runs out
+    carried = sum(len(order[c % len(order)]) for c in range(shape["come"]))
     if shape["target"] is not None and carried < shape["target"]:
         out.append("the %d customers who come carry %d dishes, under the target %d"
                    % (shape["come"], carried, shape["target"]))
     return out
+
+
+def draw_until_sound(rng, truck, shape):
+    order = draw_row(rng, truck, shape)
+    tries = 1
+    while faults(truck, shape, order) and tries < REDRAWS:
+        order = draw_row(rng, truck, shape)
+        tries += 1
+    return order
 
 
 def text_of(order):
@@ -202,11 +230,7 @@ def generate(path):
     out = ["// Written by tools/ordergen/ordergen.py " + named + "; do not edit by hand.",
            "// global level, tier, customers in arrival order (dishes joined by '+')"]
     for shape in truck["shapes"]:
-        order = draw_row(rng, truck, shape)
-        tries = 1
-        while faults(truck, shape, order) and tries < REDRAWS:
-            order = draw_row(rng, truck, shape)
-            tries += 1
+        order = draw_until_sound(rng, truck, shape)
         key = (shape["level"], shape["tier"])
         if key in truck["given"]:
             text, where = truck["given"][key]

@@ -49,6 +49,20 @@ struct RotationProperty {
 };
 
 // 0-255, blended as a float and rounded when written.
+struct Rotation3DProperty {
+    using Value = Vec3;
+    static Value make(const Vec3& degrees) { return degrees; }
+    static Value read(const Node& node);
+    static void write(Node& node, const Value& v);
+    static Value by(const Value& from, const Value& d) {
+        return {from.x + d.x, from.y + d.y, from.z + d.z};
+    }
+    static bool invert(const Value& d, Value& out);
+};
+inline Vec3 tweenLerp(const Vec3& a, const Vec3& c, float t) {
+    return {a.x + (c.x - a.x) * t, a.y + (c.y - a.y) * t, a.z + (c.z - a.z) * t};
+}
+
 struct OpacityProperty {
     using Value = float;
     static Value make(float opacity) { return opacity; }
@@ -86,6 +100,9 @@ using ScaleTo = Tween<ScaleProperty, TweenMode::To>;
 using ScaleBy = Tween<ScaleProperty, TweenMode::By>;
 using RotateTo = Tween<RotationProperty, TweenMode::To>;
 using RotateBy = Tween<RotationProperty, TweenMode::By>;
+// RotateTo3D::create(d, Vec3(x, y, z)): a turn about the three axes.
+using RotateTo3D = Tween<Rotation3DProperty, TweenMode::To>;
+using RotateBy3D = Tween<Rotation3DProperty, TweenMode::By>;
 using FadeTo = Tween<OpacityProperty, TweenMode::To>;
 // TintTo::create(d, Color3B) or (d, r, g, b); TintBy takes channel offsets.
 using TintTo = Tween<ColorProperty, TweenMode::To>;

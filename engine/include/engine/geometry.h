@@ -5,6 +5,14 @@
 
 namespace engine {
 
+// Angles about the x, y and z axes, in degrees (a node's 3D rotation).
+struct Vec3 {
+    float x = 0, y = 0, z = 0;
+    constexpr Vec3() = default;
+    constexpr Vec3(float x_, float y_, float z_) : x(x_), y(y_), z(z_) {}
+    constexpr bool operator==(const Vec3& o) const = default;
+};
+
 struct Vec2 {
     float x = 0, y = 0;
     constexpr Vec2() = default;

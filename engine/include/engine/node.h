@@ -69,6 +69,11 @@ public:
     // Degrees, clockwise.
     virtual void setRotation(float degrees);
     float getRotation() const { return rotation_; }
+    // A turn about the three axes, drawn in the plane as its projection (a
+    // turn about x shortens the node's height, about y its width, about z
+    // turns it). Sets the plane rotation to the z angle.
+    void setRotation3D(const Vec3& degrees);
+    Vec3 getRotation3D() const { return Vec3(rotationX_, rotationY_, rotation_); }
     virtual void setSkewX(float degrees);
     virtual void setSkewY(float degrees);
     float getSkewX() const { return skewX_; }
@@ -251,6 +256,7 @@ protected:
     bool ignoreAnchor_ = false;
     float scaleX_ = 1, scaleY_ = 1;
     float rotation_ = 0;
+    float rotationX_ = 0, rotationY_ = 0;
     float skewX_ = 0, skewY_ = 0;
     bool visible_ = true;
     uint8_t opacity_ = 255;

@@ -4,6 +4,10 @@
 
 bool owned(int truck, int id) { return getItemLevel(truck, id) > 0; }
 
+engine::Vec2 centreOf(engine::Node* n) {
+    return engine::Vec2(n->getContentSize().width / 2, n->getContentSize().height / 2);
+}
+
 MSSprite* layerOn(MSSprite* parent, const std::string& picture, int z, int tag, bool visible) {
     const engine::Size size = parent->getContentSize();
     MSSprite* s = createTPSprite(parent, picture, engine::Vec2(size.width / 2, size.height / 2), z);

@@ -8,6 +8,8 @@
 
 // Whether the player owns a kitchen item or recipe of the truck (level 1+).
 bool owned(int truck, int id);
+// The centre of a node in its own space.
+engine::Vec2 centreOf(engine::Node* n);
 // A child centred on its parent, with a part tag (-1 none).
 MSSprite* layerOn(MSSprite* parent, const std::string& picture, int z = 0, int tag = -1,
                   bool visible = true);

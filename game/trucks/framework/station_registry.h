@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "core/ms_sprite.h"
@@ -33,6 +34,9 @@ struct Station {
     const char* pickUpSound = "";
     bool throwable = true;
     const std::vector<RecipeRule>* rules = nullptr;
+    // Which upgrade item each part tag of its dishes is (a recipe's rule
+    // needs the parts of exactly the recipe's ingredients).
+    std::vector<std::pair<int, int>> partItems{};
     // A machine fills these dishes by itself (no taps make them).
     bool selfFilling = false;
     // Storages: the station (its first sprite's identity) that a tap starts.

@@ -203,6 +203,8 @@ bool BatchMachine::start() {
     return true;
 }
 
+bool BatchMachine::refill() { return layer && layer->isLevelStarted() && start(); }
+
 // --- ToppingSource -----------------------------------------------------------
 
 MSSprite* ToppingSource::add() const {

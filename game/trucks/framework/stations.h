@@ -116,6 +116,10 @@ public:
     BatchMachine(TruckLayer* layer, TruckConfig* cfg, int item, MSSprite* machine,
                  std::vector<MSSprite*> dishes, Hooks hooks, BatchOptions options = {});
     bool start();
+    // A holder of an automatic line was emptied: the next batch, but only
+    // once the kitchen's auto actions have started (an empty holder before
+    // the level starts, or during a reset at set-up, starts nothing).
+    bool refill();
     HintCook hintCook = HintCook::OneSecond;
     // Portions of the last batch that found no holder (a machine that runs
     // when full makes a whole row, or its count).

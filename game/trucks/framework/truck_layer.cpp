@@ -194,7 +194,12 @@ void TruckLayer::resetDoubleTap() {
 
 void TruckLayer::setTapLists(std::vector<MSSprite*> direct,
                              std::vector<std::vector<MSSprite*>> lists) {
-    directServe = std::move(direct);
+    setServeRows({std::move(direct)}, std::move(lists));
+}
+
+void TruckLayer::setServeRows(std::vector<std::vector<MSSprite*>> directRows,
+                              std::vector<std::vector<MSSprite*>> lists) {
+    directServe = std::move(directRows);
     tapLists = std::move(lists);
 }
 
@@ -218,14 +223,20 @@ bool TruckLayer::hits(MSSprite* sprite, const Vec2& point) {
 // While a hint shows, a tap on the direct-serve row serves the hinted dish
 // when it is ready, else nothing; otherwise the first ready one.
 MSSprite* TruckLayer::directServeTarget(const Vec2& point) {
+    for (const std::vector<MSSprite*>& row : directServe)
+        if (MSSprite* dish = directServeTarget(row, point)) return dish;
+    return nullptr;
+}
+
+MSSprite* TruckLayer::directServeTarget(const std::vector<MSSprite*>& row, const Vec2& point) {
     if (!isHintAvailable) {
-        const int i = IsDirectServeItemTapped(directServe, this, point, -1);
-        return i >= 0 ? directServe[i] : nullptr;
+        const int i = IsDirectServeItemTapped(row, this, point, -1);
+        return i >= 0 ? row[i] : nullptr;
     }
     bool onRow = false;
-    for (MSSprite* s : directServe) onRow = onRow || (s && isUsable(s) && hits(s, point));
+    for (MSSprite* s : row) onRow = onRow || (s && isUsable(s) && hits(s, point));
     if (!onRow) return nullptr;
-    for (MSSprite* s : directServe)
+    for (MSSprite* s : row)
         if (s && s->getIdentity() == HintIdentity && isUsable(s) && s->getIsItemReady() &&
             !s->getIsBusy())
             return s;
@@ -436,6 +447,17 @@ void TruckLayer::serveOrThrow(MSSprite* dish, bool throwable) {
     TapEffect(dish);
 }
 
+MSSprite* TruckLayer::addTopping(const ToppingSource& source, const char* sound) {
+    MSSprite* dish = source.add();
+    if (!dish) return nullptr;
+    TapEffect(dish);
+    jumpEffectItem(source.storage, 0.05f);
+    playSound(sound, false);
+    dish->setActionStep(dish->getActionStep() + 1);
+    updateRecipe(dish);
+    return dish;
+}
+
 // --- Tutorials -------------------------------------------------------------------
 
 const TutorialScript* TruckLayer::runningScript() const {
@@ -460,7 +482,6 @@ void TruckLayer::checkForHint() {
             "Level" + std::to_string(truckNumber) + "Hint" + std::to_string(script.recipe);
         if (store::getInt(key) > 0) continue;
         store::setInt(key, 1);
-        store::flush();
         isHintAvailable = true;
         SelectedHintActivity = script.recipe;
         break;

@@ -13,6 +13,7 @@
 #include "engine/scene.h"
 #include "level/truck_scene.h"
 #include "trucks/framework/station_registry.h"
+#include "trucks/framework/stations.h"
 
 class PATopPanel;
 class BoostTopPanel;
@@ -118,6 +119,10 @@ public:
     // Serve the dish, or throw it away on a double tap (when the line allows).
     void serveOrThrow(MSSprite* dish, bool throwable);
     void nextHintStep(int checkTap, MSSprite* tapped);
+    // A topping storage's tap: the part goes on the first dish that takes
+    // it, with the dish's squash, the storage's hop and the sound; the dish
+    // counts the step and works out its recipe. Returns the dish, or null.
+    MSSprite* addTopping(const ToppingSource& source, const char* sound);
 
     // A dish's recipe (and ready flag) by its station's recipe rules; a dish
     // of no station holds nothing.
@@ -144,6 +149,10 @@ protected:
     // Which lists the router tests, in order; the first list is served
     // directly (the first ready dish of it, whichever of them is tapped).
     void setTapLists(std::vector<MSSprite*> directServe, std::vector<std::vector<MSSprite*>> lists);
+    // The same with several direct-serve rows (a soup row and a sushi row),
+    // each served by its own first ready dish.
+    void setServeRows(std::vector<std::vector<MSSprite*>> directRows,
+                      std::vector<std::vector<MSSprite*>> lists);
 
     int truckNumber;
     SceneParams params;
@@ -162,10 +171,11 @@ private:
     void showStep(const TutorialRow& row);
     const TutorialScript* runningScript() const;
     MSSprite* directServeTarget(const engine::Vec2& point);
+    MSSprite* directServeTarget(const std::vector<MSSprite*>& row, const engine::Vec2& point);
     void burnedStep(MSSprite* item, MSSprite* bar);
 
     engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener;
-    std::vector<MSSprite*> directServe;
+    std::vector<std::vector<MSSprite*>> directServe;  // rows served directly, in hit-test order
     std::vector<std::vector<MSSprite*>> tapLists;
     std::vector<std::pair<MSSprite*, engine::Rect>> hitRects;
     std::vector<std::pair<std::string, engine::RefPtr<engine::Animation>>> namedAnimations;

@@ -29,11 +29,6 @@ constexpr int kBurnt = 1204;
 constexpr int kPanWater = 1209;
 constexpr int kKeep = 101;
 
-
-Vec2 centreOf(Node* n) {
-    return Vec2(n->getContentSize().width / 2, n->getContentSize().height / 2);
-}
-
 MSSprite* slotSprite(Node* parent, const std::string& picture, const Vec2& pos, float scale, int z,
                      int index, int identity) {
     return stationSprite(parent, picture, pos, z, index, identity, scale);

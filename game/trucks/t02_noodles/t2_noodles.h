@@ -62,11 +62,6 @@ private:
     friend class KitchenScene<T2_Noodles>;
     T2_Noodles() : KitchenScene(2) {}
     void buildTutorials();
-    void addTopping(const ToppingSource& source, const char* sound);
-    Station dishStation(std::vector<MSSprite*> dishes, int item, bool throwable, const char* sound,
-                        const std::vector<RecipeRule>& rules);
-    Station toppingStation(MSSprite* storage, std::vector<MSSprite*> dishes,
-                           const ToppingRule& rule);
     void registerDrinkStations();
     void registerAppleStations();
     void registerNoodleStations();

@@ -5,6 +5,7 @@
 #include "core/sound.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
+#include "trucks/framework/station_parts.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t02_noodles/t2_kitchen_parts.h"
 #include "trucks/t02_noodles/t2_noodles.h"
@@ -30,35 +31,6 @@ void showAll(MSSprite* dish, int tag) {
 
 }  // namespace
 
-void T2_Noodles::addTopping(const ToppingSource& source, const char* sound) {
-    MSSprite* dish = source.add();
-    if (!dish) return;
-    TapEffect(dish);
-    jumpEffectItem(source.storage, 0.05f);
-    playSound(sound, false);
-    dish->setActionStep(dish->getActionStep() + 1);
-    updateRecipe(dish);
-}
-
-Station T2_Noodles::dishStation(std::vector<MSSprite*> dishes, int item, bool throwable,
-                                const char* sound, const std::vector<RecipeRule>& rules) {
-    Station s{StationRole::Dish, std::move(dishes), item};
-    s.tap = [this, throwable](MSSprite* dish) { serveOrThrow(dish, throwable); };
-    s.throwable = throwable;
-    s.pickUpSound = sound;
-    s.rules = &rules;
-    return s;
-}
-
-Station T2_Noodles::toppingStation(MSSprite* storage, std::vector<MSSprite*> dishes,
-                                   const ToppingRule& rule) {
-    Station s{StationRole::Topping, {storage}};
-    s.targets = std::move(dishes);
-    s.topping = &rule;
-    s.part = rule.part;
-    return s;
-}
-
 void T2_Noodles::registerDrinkStations() {
     Station machines{StationRole::Machine, {mixers[1], mixers[2], mixers[3]}, 2};
     machines.reset = SlotReset::NoChildren;
@@ -69,7 +41,7 @@ void T2_Noodles::registerDrinkStations() {
     };
     stations.add(machines);
     Station glassRow =
-        dishStation(drinkPlates, 2, false, "juice glass pick_truck 1.mp3", kDrinkRules);
+        dishRow(this, drinkPlates, 2, false, "juice glass pick_truck 1.mp3", kDrinkRules);
     glassRow.selfFilling = true;
     glassRow.afterReset = [this](MSSprite* glass) {
         pourCopies[glass->getIndex()]->setVisible(false);
@@ -88,7 +60,7 @@ void T2_Noodles::registerAppleStations() {
     };
     stations.add(machine);
     Station plateRow =
-        dishStation(applePlates, 7, true, "donut plate pick_truck 1.mp3", kAppleRules);
+        dishRow(this, applePlates, 7, true, "donut plate pick_truck 1.mp3", kAppleRules);
     plateRow.selfFilling = true;
     plateRow.afterReset = [this](MSSprite*) { appleDoughProcess(); };
     stations.add(plateRow);
@@ -103,13 +75,13 @@ void T2_Noodles::registerNoodleStations() {
         nextHintStep(1, item);
     };
     stations.add(storage);
-    Station egg = toppingStation(eggStorage, dishes, kEggRule);
+    Station egg = toppingRow(eggStorage, dishes, kEggRule);
     egg.tap = [this, dishes](MSSprite* item) {
         addTopping({item, dishes, accepts(kEggRule), [](MSSprite* d) { addPart(d, kEgg); }},
                    "topping add.mp3");
     };
     stations.add(egg);
-    Station sauce = toppingStation(sauceStorage, dishes, kSauceRule);
+    Station sauce = toppingRow(sauceStorage, dishes, kSauceRule);
     sauce.tap = [this, dishes](MSSprite* item) {
         addTopping({item, dishes, accepts(kSauceRule),
                     [this](MSSprite* d) {
@@ -133,7 +105,7 @@ void T2_Noodles::registerNoodleStations() {
         p.burnt->setOpacity(0);
     };
     stations.add(stoveRow);
-    stations.add(dishStation(dishes, 4, true, "noodles plate pick_truck 2.mp3", kNoodleRules));
+    stations.add(dishRow(this, dishes, 4, true, "noodles plate pick_truck 2.mp3", kNoodleRules));
 }
 
 void T2_Noodles::registerBreadStations() {
@@ -145,7 +117,7 @@ void T2_Noodles::registerBreadStations() {
         nextHintStep(1, item);
     };
     stations.add(storage);
-    Station gravy = toppingStation(gravyStorage, dishes, kGravyRule);
+    Station gravy = toppingRow(gravyStorage, dishes, kGravyRule);
     gravy.tap = [this, dishes](MSSprite* item) {
         MSSprite* dish = ToppingSource{
             item, dishes, accepts(kGravyRule), [](MSSprite* d) {
@@ -161,13 +133,13 @@ void T2_Noodles::registerBreadStations() {
         updateRecipe(dish);
     };
     stations.add(gravy);
-    Station chatani = toppingStation(chataniStorage, dishes, kChataniRule);
+    Station chatani = toppingRow(chataniStorage, dishes, kChataniRule);
     chatani.tap = [this, dishes](MSSprite* item) {
         addTopping({item, dishes, accepts(kChataniRule), [](MSSprite* d) { showAll(d, kChatani); }},
                    "topping add.mp3");
     };
     stations.add(chatani);
-    Station jam = toppingStation(jamStorage, dishes, kJamRule);
+    Station jam = toppingRow(jamStorage, dishes, kJamRule);
     jam.tap = [this, dishes](MSSprite* item) {
         addTopping({item, dishes, accepts(kJamRule), [](MSSprite* d) { showAll(d, kJam); }},
                    "cream add.mp3");
@@ -192,7 +164,7 @@ void T2_Noodles::registerBreadStations() {
         s.light->setVisible(false);
     };
     stations.add(ovenRow);
-    Station plateRow = dishStation(dishes, 3, true, "oven plate pick_truck 2.mp3", kBreadRules);
+    Station plateRow = dishRow(this, dishes, 3, true, "oven plate pick_truck 2.mp3", kBreadRules);
     plateRow.afterReset = [this](MSSprite* plate) {
         breadPlateSlots[plate->getIndex()].gravy->setScale(1.15f);
     };

@@ -36,10 +36,6 @@ constexpr int kFire = 1212;
 
 std::string numbered(const char* stem, int n) { return stem + std::to_string(n) + ".png"; }
 
-Vec2 centreOf(Node* n) {
-    return Vec2(n->getContentSize().width / 2, n->getContentSize().height / 2);
-}
-
 // The tacos pieces' small wobble while they fry.
 ActionInterval* jitter(float wait) {
     return RepeatForever::create(

@@ -8,6 +8,7 @@
 #include "engine/settings_store.h"
 #include "game/bridge/bridge_fixture.h"
 #include "support/temp_dir.h"
+#include "support/zip_writer.h"
 
 namespace bridgetest {
 namespace {
@@ -25,6 +26,10 @@ protected:
     void writePack(const std::string& name, const std::string& bytes) {
         std::ofstream(packs.file(name), std::ios::binary) << bytes;
     }
+    void writePack(const std::string& name, const test_support::ZipWriter& zip) {
+        zip.save(packs.file(name));
+    }
+    std::string writable() const { return engine::FileUtils::getInstance()->getWritablePath(); }
     test_support::TempDir packs;
 };
 
@@ -44,6 +49,8 @@ TEST_F(Downloads, OnlyMissingPacksAreAskedFor) {
 
 TEST_F(Downloads, SizeStillToDownloadFollowsThePlayOrder) {
     WorldSequence = {1, 2, 4, 3, 5, 6, 7, 8, 9, 10};
+    for (int world = 3; world <= 10; ++world)
+        store()->setBoolForKey(bridge::packFileName(world), false);
     for (int world = 1; world <= 10; ++world)
         store()->setBoolForKey(bridge::worldMarkKey(world), world != 3);
     EXPECT_FLOAT_EQ(getTruckDownloadSize(), 6.4f);  // world 3 sits at the fourth position
@@ -52,10 +59,8 @@ TEST_F(Downloads, SizeStillToDownloadFollowsThePlayOrder) {
 }
 
 TEST_F(Downloads, SandboxDeliversPacksWithProgressOverFrames) {
-    writePack("QorWorld3.zip", "pack three");
-    writePack("QorWorld5.zip", "pack five");
-    std::filesystem::create_directory(packs.file("QorWorld3"));
-    std::ofstream(packs.file("QorWorld3/W3_Map.png")) << "png";
+    writePack("QorWorld3.zip", test_support::ZipWriter().file("W3_Map.png", "png"));
+    writePack("QorWorld5.zip", test_support::ZipWriter().file("maps/W5_Map.png", "png5"));
     sandbox->setPacksFolder(packs.path());
     sandbox->setDownloadFrames(4);
     store()->setBoolForKey("QorWorld3.zip", false);
@@ -78,10 +83,65 @@ TEST_F(Downloads, SandboxDeliversPacksWithProgressOverFrames) {
     EXPECT_TRUE(store()->getBoolForKey("QorWorld3.zip"));
     EXPECT_TRUE(store()->getBoolForKey("QorWorld5.zip"));
     EXPECT_TRUE(store()->getBoolForKey("isFileDownloadSuccess"));
-    const std::string writable = engine::FileUtils::getInstance()->getWritablePath();
-    EXPECT_TRUE(std::filesystem::exists(writable + "QorWorld5.zip"));
-    EXPECT_TRUE(std::filesystem::exists(writable + "W3_Map.png"));
+    EXPECT_TRUE(std::filesystem::exists(writable() + "W3_Map.png"));
+    EXPECT_TRUE(std::filesystem::exists(writable() + "maps/W5_Map.png"));
+    EXPECT_FALSE(std::filesystem::exists(writable() + ".pack-staging"));
     EXPECT_FALSE(demoClass::isDownloadRunning());
+    // Both count as present at once, before the hub bar has seen their worlds.
+    EXPECT_TRUE(bridge::isWorldPackPresent(2));
+    EXPECT_TRUE(bridge::isWorldPackPresent(4));
+    EXPECT_FALSE(demoClass::downloadAllTruck(true));
+}
+
+TEST_F(Downloads, TheBuildsPackArchivesInstall) {
+    sandbox->setPacksFolder(std::string(GAME_ASSET_DIR) + "/packs/");
+    sandbox->setDownloadFrames(1);
+    for (int world = 3; world <= 10; ++world) {
+        SCOPED_TRACE(world);
+        store()->setBoolForKey(bridge::packFileName(world), false);
+        demoClass::DownloadFileFromURL(bridge::packFileName(world), world);
+        frames(3);
+        EXPECT_TRUE(store()->getBoolForKey(bridge::packFileName(world)));
+    }
+    EXPECT_TRUE(std::filesystem::exists(writable() + "TSW3BG.png"));
+    EXPECT_TRUE(std::filesystem::exists(writable() + "TSW10BG2.png"));
+}
+
+TEST_F(Downloads, AHostileArchiveIsRefusedWithNothingWrittenAndAMessage) {
+    struct Case {
+        const char* what;
+        test_support::ZipWriter zip;
+    };
+    using Z = test_support::ZipWriter;
+    const Case cases[] = {
+        {"zip slip", Z().file("ok.png", "x").file("../../escape.png", "x")},
+        {"symbolic link", Z().file("ok.png", "x").add({"link.png", "/etc/passwd", 0120777})},
+        {"2 GB claimed", Z().file("ok.png", "x").add({"big.png", "x", 0100644, 2ull << 30})},
+        {"over the store", Z().file("ok.png", "x").file("settings.db", "evil")},
+        {"not an archive", Z()},
+    };
+    sandbox->setPacksFolder(packs.path());
+    sandbox->setDownloadFrames(1);
+    store()->setBoolForKey("QorWorld3.zip", false);
+    store()->flush();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writePack("QorWorld3.zip", c.zip);
+        isDownloadCancel = false;
+        sandbox->clearRequests();
+        demoClass::DownloadFileFromURL("QorWorld3.zip", 3);
+        frames(3);
+        EXPECT_FALSE(store()->getBoolForKey("QorWorld3.zip"));
+        EXPECT_FALSE(store()->getBoolForKey("isFileDownloadSuccess"));
+        EXPECT_TRUE(isDownloadCancel);
+        EXPECT_EQ(sandbox->countRequests("showDialog"), 1u);
+        EXPECT_FALSE(std::filesystem::exists(writable() + "ok.png"));
+        EXPECT_FALSE(std::filesystem::exists(writable() + ".pack-staging"));
+        EXPECT_FALSE(bridge::isWorldPackPresent(2));
+    }
+    EXPECT_FALSE(std::filesystem::exists(writable() + "../escape.png"));
+    EXPECT_FALSE(std::filesystem::exists(writable() + "../../escape.png"));
+    EXPECT_TRUE(store()->hasKey("QorWorld3.zip"));  // the store itself was not replaced
 }
 
 TEST_F(Downloads, AMissingArchiveGetsNoKeyAndCancelEndsTheDownload) {
@@ -94,6 +154,7 @@ TEST_F(Downloads, AMissingArchiveGetsNoKeyAndCancelEndsTheDownload) {
 
     sandbox->setDownloadFrames(100);
     isDownloadStart = true;
+    store()->setBoolForKey("isFileDownloadSuccess", true);
     demoClass::DownloadFileFromURL("QorWorld4.zip", 4);
     frames(1);
     std::string error;
@@ -101,20 +162,22 @@ TEST_F(Downloads, AMissingArchiveGetsNoKeyAndCancelEndsTheDownload) {
     frames(1);
     EXPECT_TRUE(isDownloadCancel);
     EXPECT_FALSE(isDownloadStart);
+    EXPECT_FALSE(store()->getBoolForKey("isFileDownloadSuccess"));  // a cancel is no success
 }
 
-TEST_F(Downloads, ArchiveNamesThatEscapeTheWritablePathAreRefused) {
-    for (const std::string name : {"../QorWorld3.zip", "/etc/QorWorld3.zip", "a/../../b.zip", ""}) {
+TEST_F(Downloads, OnlyTheNamesOfDownloadableWorldsPacksAreAccepted) {
+    for (const std::string name :
+         {"../QorWorld3.zip", "/etc/QorWorld3.zip", "a/../../b.zip", "", "Other.zip",
+          "QorWorld03.zip", "qorworld3.zip", "QorWorld3.zip.png", "QorWorld1.zip", "QorWorld11.zip",
+          "QorWorld%s%n.zip", " QorWorld3.zip"}) {
         SCOPED_TRACE(name);
         engine::clearLogRing();
         AndroidJNI_downloadFIleSuccess(name);
         step(1);
         EXPECT_FALSE(store()->hasKey(name));
-        EXPECT_TRUE(engine::logContains("outside the writable path"));
+        EXPECT_TRUE(engine::logContains("no world's pack"));
     }
-    AndroidJNI_downloadFIleSuccess(std::string("Other.zip"));  // any file the host reports
-    step(1);
-    EXPECT_TRUE(store()->getBoolForKey("Other.zip"));
+    EXPECT_FALSE(store()->getBoolForKey("isFileDownloadSuccess"));
 
     // The sandbox refuses to write such a name as well.
     writePack("evil.zip", "x");
@@ -122,18 +185,14 @@ TEST_F(Downloads, ArchiveNamesThatEscapeTheWritablePathAreRefused) {
     sandbox->setDownloadFrames(1);
     demoClass::DownloadFileFromURL("../evil.zip", 3);
     frames(3);
-    EXPECT_FALSE(std::filesystem::exists(engine::FileUtils::getInstance()->getWritablePath() +
-                                         "../evil.zip"));
+    EXPECT_FALSE(std::filesystem::exists(writable() + "../evil.zip"));
 }
 
 TEST_F(Downloads, APackIsNotWrittenThroughALinkOutOfTheWritablePath) {
     test_support::TempDir outside;
-    writePack("QorWorld3.zip", "pack three");
-    std::filesystem::create_directory(packs.file("QorWorld3"));
-    std::ofstream(packs.file("QorWorld3/W3_Map.png")) << "png";
-    const std::string writable = engine::FileUtils::getInstance()->getWritablePath();
-    std::filesystem::create_symlink(outside.file("stolen.zip"), writable + "QorWorld3.zip");
-    std::filesystem::create_symlink(outside.file("stolen.png"), writable + "W3_Map.png");
+    writePack("QorWorld3.zip", test_support::ZipWriter().file("W3_Map.png", "png"));
+    std::filesystem::create_symlink(outside.file("stolen.zip"), writable() + "QorWorld3.zip");
+    std::filesystem::create_symlink(outside.file("stolen.png"), writable() + "W3_Map.png");
     sandbox->setPacksFolder(packs.path());
     sandbox->setDownloadFrames(1);
     store()->setBoolForKey("QorWorld3.zip", false);
@@ -141,8 +200,14 @@ TEST_F(Downloads, APackIsNotWrittenThroughALinkOutOfTheWritablePath) {
     demoClass::DownloadFileFromURL("QorWorld3.zip", 3);
     frames(4);
     EXPECT_FALSE(std::filesystem::exists(outside.file("stolen.zip")));
-    EXPECT_FALSE(std::filesystem::exists(outside.file("stolen.png")));
     EXPECT_TRUE(engine::logContains("through a symbolic link"));
+    EXPECT_FALSE(store()->getBoolForKey("QorWorld3.zip"));
+
+    // With the archive delivered, the planted picture link still stops it.
+    std::filesystem::remove(writable() + "QorWorld3.zip");
+    demoClass::DownloadFileFromURL("QorWorld3.zip", 3);
+    frames(4);
+    EXPECT_FALSE(std::filesystem::exists(outside.file("stolen.png")));
     EXPECT_FALSE(store()->getBoolForKey("QorWorld3.zip"));
 }
 
@@ -162,8 +227,14 @@ TEST_F(Downloads, HugeFrameCountsDoNotOverflowTheProgress) {
 }
 
 TEST_F(Downloads, ProgressReportsAnswerTheHost) {
-    for (auto [text, n] :
-         std::vector<std::pair<std::string, int>>{{"57", 57}, {"12%", 12}, {"done", 0}}) {
+    for (auto [text, n] : std::vector<std::pair<std::string, int>>{{"57", 57},
+                                                                   {"12%", 12},
+                                                                   {"done", 0},
+                                                                   {" 42", 42},
+                                                                   {"250", 100},
+                                                                   {"-5", 0},
+                                                                   {"99999999999999999999999", 100},
+                                                                   {"", 0}}) {
         EXPECT_EQ(AndroidJNI_getDownloadPercentage(text), n);
         step(1);
         EXPECT_FLOAT_EQ(demoClass::getDownloadingPercentage(), static_cast<float>(n));

@@ -1,6 +1,6 @@
 #include "bridge/android_jni.h"
 #include "bridge/in_app_products.h"
-#include "core/lookups.h"
+#include "core/store_keys.h"
 #include "engine/settings_store.h"
 #include "game/bridge/bridge_fixture.h"
 #include "support/temp_dir.h"
@@ -12,12 +12,12 @@ using bridge::purchaseFlag;
 
 TEST_F(BridgeTest, ConfirmedPurchaseSetsItsFlagAndTheQuantityAFrameLater) {
     sandbox->setPurchaseOutcome("confirm");
-    store()->setIntegerForKey("InAppQuantity", 3);
+    store()->setIntegerForKey(keys::kInAppQuantity, 3);
     demoClass::getInApp(2);
     EXPECT_FALSE(demoClass::checkInApp(purchaseFlag("d800")));
     frames(1);
     EXPECT_TRUE(demoClass::checkInApp(purchaseFlag("d800")));
-    EXPECT_EQ(store()->getIntegerForKey("InAppQuantity"), 1);
+    EXPECT_EQ(store()->getIntegerForKey(keys::kInAppQuantity), 1);
 }
 
 TEST_F(BridgeTest, DeclinedPurchaseShowsTheFailureAndSetsNoFlag) {
@@ -63,10 +63,8 @@ TEST_F(BridgeTest, OnlyReportsOfKnownProductsSetFlags) {
     const std::vector<Case> cases = {
         {purchaseFlag("d40000"), {purchaseFlag("d40000")}, ""},
         {"NOcom.abc.game.ads", {"NOcom.abc.game.ads"}, ""},
-        {"com.abc.yourappname",
-         {purchaseFlag("d250"), purchaseFlag("d800"), purchaseFlag("d1500"), purchaseFlag("d15000"),
-          purchaseFlag("d5000"), "NOcom.abc.game.ads", "com.abc.yourappname"},
-         ""},
+        // The catch-all unlock text names no product and credits nothing.
+        {"com.abc.yourappname", {}, ""},
         {"HGameDiamond", {}, ""},
         {"YEScom.other.app.d250", {}, ""},
         {"", {}, ""},
@@ -95,7 +93,7 @@ TEST_F(BridgeTest, OnlyReportsOfKnownProductsSetFlags) {
 TEST_F(BridgeTest, QuantityBelowOneCountsAsOne) {
     EXPECT_EQ(bridge::getInAppQuantity(), 1);  // never written
     for (auto [stored, used] : std::vector<std::pair<int, int>>{{-3, 1}, {0, 1}, {1, 1}, {4, 4}}) {
-        store()->setIntegerForKey("InAppQuantity", stored);
+        store()->setIntegerForKey(keys::kInAppQuantity, stored);
         EXPECT_EQ(bridge::getInAppQuantity(), used) << stored;
     }
 }
@@ -140,10 +138,15 @@ TEST_F(BridgeTest, MembershipReportsFollowTheHost) {
     step(1);
     EXPECT_TRUE(IsSubscriptionActive);
     EXPECT_TRUE(store()->getBoolForKey("SubscriptionRewardAdd"));
+    const int diamonds = store()->getIntegerForKey("HGameDiamond");
     AndroidJNI_IsSubscription(false);
     step(1);
     EXPECT_FALSE(IsSubscriptionActive);
-    EXPECT_FALSE(store()->getBoolForKey("SubscriptionRewardAdd"));
+    // Inactive, then active again on the same date: the day's reward is paid once.
+    AndroidJNI_IsSubscription(true);
+    step(1);
+    EXPECT_TRUE(IsSubscriptionActive);
+    EXPECT_EQ(store()->getIntegerForKey("HGameDiamond"), diamonds);
 }
 
 TEST_F(BridgeTest, MembershipBoughtInTheSandboxStoreIsReportedActive) {

@@ -38,7 +38,7 @@ TEST_F(BoostersTest, CandiesNeverStayAboveTheStorage) {
 }
 
 TEST_F(BoostersTest, UsingCountsTowardsTheDailyTaskOnlyWhenOwned) {
-    const std::string dailyKey = "DailyChallange_4_Count_";
+    const std::string dailyKey = keys::dailyChallengeCount(4);
     decBooster(5003, 1);
     EXPECT_EQ(getBoosterCount(5003), 0);
     EXPECT_EQ(store::getInt(dailyKey), 0);

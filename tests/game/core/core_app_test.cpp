@@ -3,14 +3,18 @@
 #include <utility>
 #include <vector>
 
+#include "core/currency.h"
 #include "core/game_app.h"
 #include "core/screen_metrics.h"
 #include "core/sound.h"
+#include "core/store.h"
+#include "core/store_keys.h"
 #include "core/texture_key.h"
 #include "core/timer_slots.h"
 #include "core/ui_keys.h"
 #include "engine/director.h"
 #include "engine/gl_view.h"
+#include "engine/settings_store.h"
 #include "engine/texture.h"
 #include "game/bridge/bridge_fixture.h"
 #include "game/core/core_vis_fixture.h"
@@ -154,6 +158,23 @@ TEST_F(GameAppTest, StoredTextureKeyWinsAndAMalformedOneFallsBack) {
     EXPECT_TRUE(engine::logContains("TextureSheetKey"));
 }
 
+// A run that ended while won coins, diamonds or hearts were flying owed
+// them: the next launch pays them.
+TEST_F(GameAppTest, LaunchPaysWhatTheLastRunStillOwed) {
+    store::setInt(keys::kCoin, 100);
+    store::setInt(keys::kDiamond, 5);
+    store::setInt(keys::kHearts, 1);
+    store::setInt(keys::kOwedCoins, 40);
+    store::setInt(keys::kOwedDiamonds, 3);
+    store::setInt(keys::kOwedHearts, 2);
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    EXPECT_EQ(getCoin(), 140);
+    EXPECT_EQ(getDiamond(), 8);
+    EXPECT_EQ(getHearts(), 3);
+    for (const char* owed : {keys::kOwedCoins, keys::kOwedDiamonds, keys::kOwedHearts})
+        EXPECT_EQ(store::getInt(owed), 0) << owed;
+}
+
 TEST_F(GameAppTest, OnlyAnAbsenceOfMoreThanThreeSecondsCounts) {
     struct Case {
         int seconds;
@@ -188,6 +209,16 @@ TEST_F(GameAppTest, HostRequestsOfTheApplicationObject) {
     EXPECT_EQ(host->calls[1].signature, "(Ljava/lang/String;)V");
     ASSERT_EQ(host->calls[1].args.size(), 1u);
     EXPECT_EQ(host->calls[1].args[0].s, "YEScom.tindalworks.lanternvalesupperhousedeluxe.d250");
+}
+
+// The host may end the process in the background without another frame:
+// what the frame changed so far is committed on the way there.
+TEST_F(GameAppTest, BackgroundCommitsTheFramesChanges) {
+    store()->setIntegerForKey(keys::kCoin, 345);
+    app.applicationDidEnterBackground();
+    EXPECT_EQ(store()->pendingChanges(), 0u);
+    engine::SettingsStore onDisk(store()->path());
+    EXPECT_EQ(onDisk.getIntegerForKey(keys::kCoin), 345);
 }
 
 TEST(GameAppNative, StartEntryReplacesTheEarlierApp) {

@@ -9,6 +9,7 @@
 #include "core/store_keys.h"
 #include "core/timer_slots.h"
 #include "engine/particle_system.h"
+#include "engine/settings_store.h"
 #include "game/core/core_vis_fixture.h"
 
 namespace {
@@ -147,6 +148,30 @@ TEST_F(RewardFlyTest, LayerThatNeverEntersTheSceneStillCredits) {
         EXPECT_EQ(r.balance(), kept + 3);
         runFor(1.0f);
         EXPECT_EQ(r.balance(), kept + 3);
+    }
+}
+
+// While the icons fly, the won amount is already on disk as owed (what a
+// relaunch reads); when it lands, balance and owed change in one commit.
+TEST_F(RewardFlyTest, ACreditInFlightIsOwedOnDisk) {
+    const char* owedKeys[] = {keys::kOwedCoins, keys::kOwedCoins, keys::kOwedDiamonds,
+                              keys::kOwedDiamonds, keys::kOwedHearts};
+    int i = 0;
+    for (const Reward& r : kRewards) {
+        SCOPED_TRACE(r.name);
+        const char* owed = owedKeys[i++];
+        const int before = r.balance();
+        engine::Layer* layer = addLayer();
+        r.give(button(layer), layer, 2);
+        step();
+        {
+            engine::SettingsStore onDisk(engine::SettingsStore::getInstance()->path());
+            EXPECT_EQ(onDisk.getIntegerForKey(owed), 2);
+        }
+        runFor(1.0f);
+        engine::SettingsStore onDisk(engine::SettingsStore::getInstance()->path());
+        EXPECT_EQ(onDisk.getIntegerForKey(owed), 0);
+        EXPECT_EQ(r.balance(), before + 2);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <sstream>
 
+#include "core/boosters.h"
 #include "core/item.h"
 #include "core/progress.h"
 #include "game/core/core_fixture.h"
@@ -103,7 +104,7 @@ TEST_F(TruckDispatchTest, ItemIdsOutsideTheTableAreNotForwarded) {
 
 TEST_F(TruckDispatchTest, LevelScreenOfAnUnknownTruckOnlyResetsTheLevelRecord) {
     truckOne();
-    GLV::getInstance()->setRecomBoost(5003);
+    GLV::getInstance()->setRecomBoost(kBoosterInstantCooking);
     CMNCfgOnLevelScreen(40, true);
     EXPECT_EQ(GLV::getInstance()->getRecomBoost(), -1);
     EXPECT_EQ(ItemStart, -1);
@@ -187,7 +188,7 @@ TEST_F(ExtraShiftTest, IndexAsksTheWorldsTruckThatHoldsTheLevel) {
     };
     // clang-format off
     const Case cases[] = {
-        {5,  90,  5005},  // truck 5, its level 5
+        {5,  90,  kBoosterDoubleCoins},  // truck 5, its level 5
         {5,  120, 6005},  // truck 6 starts after 120
         {40, 160, 7040},
         {5,  200, 1005},  // past the world: truck 1, same local level

@@ -2,13 +2,16 @@
 // and the countdowns.
 #include <map>
 
+#include "bridge/android_jni.h"
 #include "core/boosters.h"
 #include "core/currency.h"
 #include "core/key_progress.h"
+#include "core/store_keys.h"
 #include "core/timer_slots.h"
 #include "game/hub/hub_fixture.h"
 #include "hub/hub_formats.h"
 #include "hub/hub_keys.h"
+#include "support/zip_writer.h"
 
 namespace {
 
@@ -276,18 +279,21 @@ TEST_F(HubBarTest, DownloadPanelCreepsToTenPercentWhileNoProgressIsReported) {
     EXPECT_FALSE(bar->getDownloadPanel()->isVisible());
 }
 
-TEST_F(HubBarTest, APackCountsAsPresentOnlyWithItsArchive) {
+TEST_F(HubBarTest, APackCountsAsPresentOnlyOnceItIsUnpacked) {
     RunningWorld = 3;
+    WorldSequence = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     TruckNumberDownloadable.assign(10, 1);
     UI_TopPanel* bar = addHubBar();
     EXPECT_TRUE(bar->getButton("download")->isVisible());
-    store::setBool("QorWorld3.zip", true);
+    AndroidJNI_downloadFIleSuccess(std::string("QorWorld3.zip"));  // no archive delivered
+    runFor(0.15f);
+    EXPECT_TRUE(bar->getButton("download")->isVisible());
+    EXPECT_FALSE(store::getBool("IsQorFoodTruck3Downloaded")) << "the archive is not there";
+    test_support::ZipWriter().file("TSW3BG.png", "png").save(writablePath() + "/QorWorld3.zip");
+    AndroidJNI_downloadFIleSuccess(std::string("QorWorld3.zip"));
     runFor(0.15f);
     EXPECT_FALSE(bar->getButton("download")->isVisible());
-    EXPECT_FALSE(store::getBool("IsQorFoodTruck3Downloaded")) << "the archive is not there";
-    engine::FileUtils::getInstance()->writeStringToFile("zip", writablePath() + "/QorWorld3.zip");
-    runFor(0.15f);
-    EXPECT_TRUE(store::getBool("IsQorFoodTruck3Downloaded"));
+    EXPECT_TRUE(store::getBool(keys::worldPackDownloaded(3)));
 }
 
 TEST_F(HubBarTest, AvatarCheckWaitsWhileTheRecordMapsAreRebuilt) {

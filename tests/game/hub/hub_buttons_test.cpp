@@ -14,6 +14,8 @@ protected:
         HubTest::SetUp();
         for (const PopupRow& row : popupRows()) registerStandIn(row.className);
         unlockUpTo(6);  // reach 60: every side button open
+        // The events that open at these trucks have shown their tours.
+        for (int tour = 1011; tour <= 1017; ++tour) store::setInt(keys::uiScreenHint(tour), 1);
         setReachLevel(6, 10);
         store::setInt("HGameHearts", 3);
         bar = addHubBar();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bridge/bridge_globals.h"
+#include "core/aleart_msg_common.h"
 #include "core/globals.h"
 #include "core/store.h"
 #include "engine/host_calls.h"
@@ -69,6 +70,7 @@ protected:
         resetMapHooks();
         resetLevelSelectHooks();
         resetHubHooks();
+        resetAlertHooks();
         resetShared();
         CoreTest::TearDown();
     }

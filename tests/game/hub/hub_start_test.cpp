@@ -30,7 +30,8 @@ TEST_F(HubStartTest, FirstStartWritesWalletBoostersAndDailyStamps) {
     EXPECT_EQ(getCoin(), 200);
     EXPECT_EQ(getDiamond(), 0);
     EXPECT_EQ(getHearts(), 5);
-    for (int booster : {5000, 5001, 5002}) EXPECT_EQ(getBoosterCount(booster), 3) << booster;
+    for (int booster : {kBoosterExtraCustomer, kBoosterExtraTime, kBoosterExtraChance})
+        EXPECT_EQ(getBoosterCount(booster), 3) << booster;
     EXPECT_TRUE(getTimerStatus(kSlotHeartRefill));
     EXPECT_TRUE(store::getBool(keys::kIsFirstStart));
     EXPECT_TRUE(store::getBool(keys::kIsFirstNewYear));
@@ -67,7 +68,7 @@ TEST_F(HubStartTest, EveryStartRowsAreRewrittenAndPlayerDataKept) {
     // What a session of play changes.
     store::setInt(keys::kCoin, 777);
     store::setInt(keys::kLanguageID, 3);
-    addBooster(5000, 4);
+    addBooster(kBoosterExtraCustomer, 4);
     struct Row {
         const char* key;
         int played;
@@ -91,7 +92,7 @@ TEST_F(HubStartTest, EveryStartRowsAreRewrittenAndPlayerDataKept) {
 
     startProcess();
     EXPECT_EQ(getCoin(), 777);
-    EXPECT_EQ(getBoosterCount(5000), 7);
+    EXPECT_EQ(getBoosterCount(kBoosterExtraCustomer), 7);
     EXPECT_EQ(LanguageID, 3);
     for (const Row& r : rows) EXPECT_EQ(store::getInt(r.key), r.atStart) << r.key;
     for (const char* key : {keys::kCheckNewVersion, keys::kReadAllOnce, keys::kAutoOpenMiniGame,

@@ -1,4 +1,6 @@
 // The hub's guided tours, walked by the player and a stand-in popup.
+#include "core/boosters.h"
+#include "core/hint_ids.h"
 #include "core/progress.h"
 #include "game/hub/hub_fixture.h"
 #include "hub/hub_keys.h"
@@ -31,9 +33,9 @@ protected:
 
 TEST(HubTours, CandidatesInTheirOrder) {
     // Reach 13 is the lollipop's unlock level, 22 the wellness tasks'.
-    EXPECT_EQ(tourCandidates({13, 2, false}), (std::vector<int>{5008}));
+    EXPECT_EQ(tourCandidates({13, 2, false}), (std::vector<int>{kBoosterLollipop}));
     EXPECT_EQ(tourCandidates({22, 2, false}), (std::vector<int>{1010}));
-    EXPECT_EQ(tourCandidates({19, 2, false}), (std::vector<int>{5003}));
+    EXPECT_EQ(tourCandidates({19, 2, false}), (std::vector<int>{kBoosterInstantCooking}));
     EXPECT_TRUE(tourCandidates({23, 2, false}).empty());
 }
 
@@ -68,21 +70,21 @@ TEST_F(HubTourTest, WellnessTourFromFlightToTheLastReport) {
     tapAt({568, 320});
     EXPECT_EQ(bar->getHintStep(), 1) << "taps wait while the picture flies";
     runFor(3.6f);
-    EXPECT_EQ(HintIdentity, 2011);
+    EXPECT_EQ(HintIdentity, hint::kHubTapAnywhere);
 
     tapAnywhere();
-    EXPECT_EQ(HintIdentity, 2013);
+    EXPECT_EQ(HintIdentity, hint::kHubHappinessButton);
     tapAnywhere();  // only the wellness button answers now
-    EXPECT_EQ(HintIdentity, 2013);
+    EXPECT_EQ(HintIdentity, hint::kHubHappinessButton);
     tapOn(bar->getButton("happiness"));
     EXPECT_NE(bar->getChildByTag(popupTag(PopupId::HappinessGoal)), nullptr);
-    EXPECT_EQ(HintIdentity, 2011);
+    EXPECT_EQ(HintIdentity, hint::kHubTapAnywhere);
 
     tapAnywhere();
-    EXPECT_EQ(HintIdentity, 2014);
+    EXPECT_EQ(HintIdentity, hint::kHubWellnessTask);
     bar->nextHintStep(1, nullptr);  // a report without the element is ignored
-    EXPECT_EQ(HintIdentity, 2014);
-    bar->HintCallback(2014);  // the wellness popup reports its element
+    EXPECT_EQ(HintIdentity, hint::kHubWellnessTask);
+    bar->HintCallback(hint::kHubWellnessTask);  // the wellness popup reports its element
     EXPECT_FALSE(isHintAvailable);
     EXPECT_EQ(bar->getChildByTag(kHubTourTag), nullptr);
     EXPECT_EQ(bar->getHintLayer(), nullptr);
@@ -95,31 +97,31 @@ TEST_F(HubTourTest, WellnessTourFromFlightToTheLastReport) {
 
 TEST_F(HubTourTest, BoosterTourOpensTruckTwoAtTheUnlockLevelAfterTheShopCloses) {
     UI_TopPanel* bar = barAtReach(2, 9);  // global 19: instant cooking
-    ASSERT_EQ(SelectedHintActivity, 5003);
+    ASSERT_EQ(SelectedHintActivity, kBoosterInstantCooking);
     runFor(4.0f);
-    EXPECT_EQ(HintIdentity, 2015);
+    EXPECT_EQ(HintIdentity, hint::kHubShopButton);
     tapOn(bar->getButton("shop"));
     ASSERT_NE(bar->getChildByTag(popupTag(PopupId::Shop)), nullptr);
     EXPECT_EQ(extras.back().args.arg, 2);
-    EXPECT_EQ(HintIdentity, 2024);
-    bar->HintCallback(2024);
-    EXPECT_EQ(HintIdentity, 2017);
+    EXPECT_EQ(HintIdentity, hint::kShopInstantCooking);
+    bar->HintCallback(hint::kShopInstantCooking);
+    EXPECT_EQ(HintIdentity, hint::kShopClose);
     WhichLevel = 3;
-    bar->HintCallback(2017);
+    bar->HintCallback(hint::kShopClose);
     EXPECT_EQ(WhichLevel, 19);
     EXPECT_EQ(WhichSubLevel, 1);
     EXPECT_EQ(RunningTruck, 2);
-    EXPECT_EQ(HintIdentity, 2020);
+    EXPECT_EQ(HintIdentity, hint::kLevelSelectTapAnywhere);
 }
 
 TEST_F(HubTourTest, ATourWhosePopupIsGoneEndsInsteadOfLockingTheHub) {
     UI_TopPanel* bar = barAtReach(2, 3);  // global 13: lollipops
-    ASSERT_EQ(SelectedHintActivity, 5008);
+    ASSERT_EQ(SelectedHintActivity, kBoosterLollipop);
     runFor(4.0f);
     tapAnywhere();
-    ASSERT_EQ(HintIdentity, 2010);
+    ASSERT_EQ(HintIdentity, hint::kHubCandyButton);
     tapOn(bar->getButton("candy"));
-    ASSERT_EQ(HintIdentity, 2012);
+    ASSERT_EQ(HintIdentity, hint::kHubLollipopPopup);
     runFor(6.0f);
     EXPECT_TRUE(isHintAvailable) << "the lollipop popup is still open";
     bar->removeChildByTag(popupTag(PopupId::Lollipop));

@@ -58,7 +58,7 @@ TEST_F(LevelPlay, CoinsTipsAndComboCountAtTheirTimes) {
 }
 
 TEST_F(LevelPlay, DoubleCoinsDoublesPriceTipsAndCombo) {
-    GLV::getInstance()->enableBooster(5005);
+    GLV::getInstance()->enableBooster(kBoosterDoubleCoins);
     build({{1, 0}, {100, 5}, {{kDonut, kCake, kPie}}, 5, 97, 20});
     seatNow(0);
     for (int r : {kDonut, kCake, kPie}) ASSERT_TRUE(panel->ServeCustomer(dish(r), truck));
@@ -167,40 +167,40 @@ TEST_F(LevelPlay, BoostersServeAndRefillByPatience) {
     seatNow(2);
     runFor(1);  // below the lollipop's 97 %
     INCCandyStorage(1);
-    addBooster(5007, 1);
-    addBooster(5008, 2);
-    addBooster(5006, 1);
+    addBooster(kBoosterMagicDish, 1);
+    addBooster(kBoosterLollipop, 2);
+    addBooster(kBoosterServeAll, 1);
 
-    panel->useBooster(5007, nullptr);  // the customer at slot 0 waited longest
+    panel->useBooster(kBoosterMagicDish, nullptr);  // the customer at slot 0 waited longest
     EXPECT_TRUE(bubble(0)->isDone);
     EXPECT_FALSE(bubble(1)->isDone);
-    EXPECT_EQ(getBoosterCount(5007), 0);
+    EXPECT_EQ(getBoosterCount(kBoosterMagicDish), 0);
 
-    panel->useBooster(5008, nullptr);  // slot 1 is now the least patient
+    panel->useBooster(kBoosterLollipop, nullptr);  // slot 1 is now the least patient
     EXPECT_TRUE(bubble(1)->isCandyRunning);
-    panel->useBooster(5008, nullptr);  // the next one: slot 2
+    panel->useBooster(kBoosterLollipop, nullptr);  // the next one: slot 2
     EXPECT_TRUE(bubble(2)->isCandyRunning);
-    EXPECT_EQ(getBoosterCount(5008), 0);
+    EXPECT_EQ(getBoosterCount(kBoosterLollipop), 0);
     runFor(1.1f);
     EXPECT_FALSE(bubble(1)->isCandyRunning);
 
-    panel->useBooster(5006, nullptr);
+    panel->useBooster(kBoosterServeAll, nullptr);
     EXPECT_TRUE(bubble(1)->isDone);
     EXPECT_TRUE(bubble(2)->isDone);
-    EXPECT_EQ(getBoosterCount(5006), 0);
+    EXPECT_EQ(getBoosterCount(kBoosterServeAll), 0);
     EXPECT_EQ(panel->getTotalDishServed(), 4);
 }
 
 TEST_F(LevelPlay, BoostersWithoutATargetSpendNothing) {
     build({{1, 0}, {100, 9}, {{kDonut}}, 5, 97, 20});
     INCCandyStorage(1);
-    addBooster(5008, 1);
-    addBooster(5006, 1);
-    panel->useBooster(5006, nullptr);
+    addBooster(kBoosterLollipop, 1);
+    addBooster(kBoosterServeAll, 1);
+    panel->useBooster(kBoosterServeAll, nullptr);
     seatNow(0);  // full patience: above the lollipop's 97 %
-    panel->useBooster(5008, nullptr);
-    EXPECT_EQ(getBoosterCount(5006), 1);
-    EXPECT_EQ(getBoosterCount(5008), 1);
+    panel->useBooster(kBoosterLollipop, nullptr);
+    EXPECT_EQ(getBoosterCount(kBoosterServeAll), 1);
+    EXPECT_EQ(getBoosterCount(kBoosterLollipop), 1);
     EXPECT_FALSE(bubble(0)->isCandyRunning);
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/boosters.h"
 #include "level/glv.h"
 
 namespace {
@@ -14,15 +15,15 @@ TEST(LevelRecord, ResetKeepsCoinsReasonAndUpgrade) {
     glv.setMaxCombo(5);
     glv.setComboCoin(30);
     glv.setGoalArchieved(9);
-    glv.enableBooster(5003);
-    glv.setRecomBoost(5006);
+    glv.enableBooster(kBoosterInstantCooking);
+    glv.setRecomBoost(kBoosterServeAll);
     glv.resetAll();
     EXPECT_EQ(glv.getMaxCombo(), 1);
     EXPECT_EQ(glv.getComboCoin(), 0);
     EXPECT_EQ(glv.getGoalArchieved(), 0);
     EXPECT_EQ(glv.getRecomBoost(), -1);
     EXPECT_TRUE(glv.getEnableBoosters().empty());
-    EXPECT_FALSE(glv.isBoosterEnable(5003));
+    EXPECT_FALSE(glv.isBoosterEnable(kBoosterInstantCooking));
     EXPECT_EQ(glv.getEarnCoin(), 77);
     EXPECT_EQ(glv.getFailReason(), 2);
     EXPECT_EQ(glv.getUpgradeItem(), 4);
@@ -36,8 +37,12 @@ TEST(LevelRecord, EnableBoosterFlagsOnlyPlayBoosters) {
         bool on;
     };
     const Case cases[] = {
-        {{5001}, 5001, false}, {{5004, 5004}, 5004, true}, {{5003}, 5003, true},
-        {{5005}, 5005, true},  {{5003}, 5005, false},      {{5008}, 5008, false},
+        {{kBoosterExtraTime}, kBoosterExtraTime, false},
+        {{kBoosterNoBurning, kBoosterNoBurning}, kBoosterNoBurning, true},
+        {{kBoosterInstantCooking}, kBoosterInstantCooking, true},
+        {{kBoosterDoubleCoins}, kBoosterDoubleCoins, true},
+        {{kBoosterInstantCooking}, kBoosterDoubleCoins, false},
+        {{kBoosterLollipop}, kBoosterLollipop, false},
     };
     for (const Case& c : cases) {
         GLV& glv = *GLV::getInstance();
@@ -51,10 +56,10 @@ TEST(LevelRecord, EnableBoosterFlagsOnlyPlayBoosters) {
 TEST(LevelRecord, ResetBoostersKeepsTheFlags) {
     GLV& glv = *GLV::getInstance();
     glv.resetAll();
-    glv.enableBooster(5003);
+    glv.enableBooster(kBoosterInstantCooking);
     glv.resetBoosters();
     EXPECT_TRUE(glv.getEnableBoosters().empty());
-    EXPECT_TRUE(glv.isBoosterEnable(5003));
+    EXPECT_TRUE(glv.isBoosterEnable(kBoosterInstantCooking));
 }
 
 }  // namespace

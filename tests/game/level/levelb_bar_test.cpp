@@ -18,7 +18,8 @@ struct EntryCase {
     const char* name;
     std::vector<int> enabled;
     std::vector<float> iconX;
-    std::map<int, float> markY;  // mark index (5003, 5004, 5005) -> y; others stay hidden
+    std::map<int, float> markY;  // mark index (kBoosterInstantCooking, kBoosterNoBurning,
+                                 // kBoosterDoubleCoins) -> y; others stay hidden
     float popupDelay;
 };
 
@@ -66,12 +67,17 @@ TEST_P(BarEntryTest, IconsMarksAndGoalPopupTiming) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BarEntryTest,
-    ::testing::Values(EntryCase{"two", {5005, 5003}, {493, 643}, {{2, 540}, {0, 486}}, 4.66f},
+    ::testing::Values(EntryCase{"two",
+                                {kBoosterDoubleCoins, kBoosterInstantCooking},
+                                {493, 643},
+                                {{2, 540}, {0, 486}},
+                                4.66f},
                       EntryCase{"none", {}, {}, {}, 0.2f},
-                      EntryCase{"one", {5004}, {568}, {{1, 540}}, 4.58f},
+                      EntryCase{"one", {kBoosterNoBurning}, {568}, {{1, 540}}, 4.58f},
                       // A repeated mark keeps its place; nothing asks for a fourth.
                       EntryCase{"repeat and fourth",
-                                {5003, 5004, 5003, 5005},
+                                {kBoosterInstantCooking, kBoosterNoBurning, kBoosterInstantCooking,
+                                 kBoosterDoubleCoins},
                                 {418, 568, 718, 868},
                                 {{0, 540}, {1, 486}, {2, 427}},
                                 4.82f}),

@@ -164,14 +164,14 @@ TEST_P(BoosterTutorialTest, StagesCustomersThenWaitsForTheButton) {
     EXPECT_TRUE(engine::logContains("HintCheck CheckForBoostHint"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BoosterTutorialTest,
-                         ::testing::Values(TutorialCase{"lollipop", 13, 5008, 2, {0}, 0},
-                                           TutorialCase{"no_lollipop", 13, 5008, 0, {}, 0},
-                                           TutorialCase{
-                                               "lollipop_past_its_level", 15, 5008, 2, {}, 0},
-                                           TutorialCase{"serve_one", 14, 5007, 1, {0}, 2},
-                                           TutorialCase{"serve_all", 20, 5006, 1, {0, 2}, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BoosterTutorialTest,
+    ::testing::Values(TutorialCase{"lollipop", 13, kBoosterLollipop, 2, {0}, 0},
+                      TutorialCase{"no_lollipop", 13, kBoosterLollipop, 0, {}, 0},
+                      TutorialCase{"lollipop_past_its_level", 15, kBoosterLollipop, 2, {}, 0},
+                      TutorialCase{"serve_one", 14, kBoosterMagicDish, 1, {0}, 2},
+                      TutorialCase{"serve_all", 20, kBoosterServeAll, 1, {0, 2}, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LevelHintTables, WelcomeTextsCoverTheTrucksOnly) {
     EXPECT_EQ(level_hints::welcomeMessage(1), "Welcome Chef! Let's make Donuts.");

@@ -33,7 +33,7 @@ class AdvicePopupTest : public BarTest, public ::testing::WithParamInterface<Adv
 TEST_P(AdvicePopupTest, UsesOrBuysTheRecommendedBooster) {
     const AdviceCase& c = GetParam();
     GLV::getInstance()->setRecomBoost(c.recommended);
-    const int offered = c.recommended == -1 ? 5004 : c.recommended;
+    const int offered = c.recommended == -1 ? kBoosterNoBurning : c.recommended;
     setCount(offered, c.owned);
     setDiamonds(c.diamonds);
     std::vector<engine::Node*> handed;
@@ -67,12 +67,15 @@ TEST_P(AdvicePopupTest, UsesOrBuysTheRecommendedBooster) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AdvicePopupTest,
-    ::testing::Values(
-        AdviceCase{"owned", 5003, 2, 0, 1, 5003, true, false, 0, 2, true},
-        AdviceCase{"too_few_diamonds", 5005, 0, 34, 1, 5005, false, true, 34, 0, false},
-        // The second tap falls into the leaving sequence.
-        AdviceCase{"bought", 5005, 0, 35, 2, 5005, false, false, 0, 1, true},
-        AdviceCase{"nothing_recommended", -1, 1, 0, 1, 5004, true, false, 0, 1, true}),
+    ::testing::Values(AdviceCase{"owned", kBoosterInstantCooking, 2, 0, 1, kBoosterInstantCooking,
+                                 true, false, 0, 2, true},
+                      AdviceCase{"too_few_diamonds", kBoosterDoubleCoins, 0, 34, 1,
+                                 kBoosterDoubleCoins, false, true, 34, 0, false},
+                      // The second tap falls into the leaving sequence.
+                      AdviceCase{"bought", kBoosterDoubleCoins, 0, 35, 2, kBoosterDoubleCoins,
+                                 false, false, 0, 1, true},
+                      AdviceCase{"nothing_recommended", -1, 1, 0, 1, kBoosterNoBurning, true, false,
+                                 0, 1, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct PurchaseCase {
@@ -89,7 +92,7 @@ class PurchasePopupTest : public BarTest, public ::testing::WithParamInterface<P
 TEST_P(PurchasePopupTest, BuysForDiamondsAndResumesOnClose) {
     const PurchaseCase& c = GetParam();
     setReach(20);
-    setCount(5006, 0);
+    setCount(kBoosterServeAll, 0);
     setDiamonds(c.diamonds);
     buildBar(plainLevel());
     startLevel();
@@ -104,7 +107,7 @@ TEST_P(PurchasePopupTest, BuysForDiamondsAndResumesOnClose) {
         runFor(0.5f);
     }
     EXPECT_EQ(getDiamond(), c.diamondsAfter);
-    EXPECT_EQ(getBoosterCount(5006), c.bought);
+    EXPECT_EQ(getBoosterCount(kBoosterServeAll), c.bought);
     EXPECT_EQ(popup->getBalanceLabel()->getString(), std::to_string(c.diamondsAfter));
     auto* alert = popup->getChildByTag<AleartMsgCommon*>(BoosterPurchaseSingle::kAlertTag);
     ASSERT_EQ(alert != nullptr, c.alert);

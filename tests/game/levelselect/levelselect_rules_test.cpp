@@ -7,6 +7,7 @@
 #include "core/item.h"
 #include "core/progress.h"
 #include "core/store.h"
+#include "core/store_keys.h"
 #include "core/timer_slots.h"
 #include "game/core/core_fixture.h"
 #include "game/core/fake_truck_config.h"
@@ -175,20 +176,20 @@ TEST_F(LevelRulesTest, KitchenUpgradeChecksThenPays) {
         {"coins pay", 1, 1000, 0, true, 100, 0, 2},
         {"diamonds cover 399 missing coins", 1, 501, 19, true, 0, 0, 2},
         {"too little of both", 1, 501, 18, false, 501, 18, 1},
-        {"top level", 3, 5000, 50, false, 5000, 50, 3},
-        {"not owned", -1, 5000, 50, false, 5000, 50, -1},
+        {"top level", 3, kBoosterExtraCustomer, 50, false, kBoosterExtraCustomer, 50, 3},
+        {"not owned", -1, kBoosterExtraCustomer, 50, false, kBoosterExtraCustomer, 50, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         setItemLevel(2, 1, c.level);
         store::setInt("HGameCoin", c.coins);
         store::setInt("HGameDiamond", c.diamonds);
-        const int taskBefore = store::getInt("DailyChallange_7_Count_");
+        const int taskBefore = store::getInt(keys::dailyChallengeCount(7));
         EXPECT_EQ(buyKitchenUpgrade(2, 1), c.bought);
         EXPECT_EQ(getCoin(), c.coinsAfter);
         EXPECT_EQ(getDiamond(), c.diamondsAfter);
         EXPECT_EQ(getItemLevel(2, 1), c.levelAfter);
-        EXPECT_EQ(store::getInt("DailyChallange_7_Count_") - taskBefore, c.bought ? 900 : 0);
+        EXPECT_EQ(store::getInt(keys::dailyChallengeCount(7)) - taskBefore, c.bought ? 900 : 0);
     }
 }
 

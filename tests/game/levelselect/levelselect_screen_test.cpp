@@ -350,7 +350,7 @@ TEST_F(StartScreenTest, HubTourReportsTheAwaitedElements) {
     isHintAvailable = true;
     HintIdentity = hint::kLevelSelectTapAnywhere;
     tap(screen->getCloseButton());
-    HintIdentity = 2025;
+    HintIdentity = hint::kStartInstantCooking;
     tap(screen->getBoosterSlot(0));  // not the one pointed at
     tap(screen->getBoosterSlot(1));
     EXPECT_EQ(screen->getChosenBoosters(), std::vector<int>{kBoosterInstantCooking});

@@ -1,6 +1,7 @@
 #include "popups/small_popups.h"
 
 #include "bridge/bridge_globals.h"
+#include "bridge/world_packs.h"
 #include "core/currency.h"
 #include "core/multi_language.h"
 #include "core/sound.h"
@@ -12,7 +13,9 @@
 #include "hub/hub_keys.h"
 #include "hub/main_screen.h"
 #include "levelselect/level_rules.h"
+#include "popups/daily_challange.h"
 #include "popups/language_selection.h"
+#include "popups/mystery_box.h"
 #include "popups/quit_popup.h"
 #include "popups/rate_us.h"
 #include "popups/reward_keys.h"
@@ -251,6 +254,77 @@ TEST_F(SmallPopupsTest, TheLevelKeyNoticeShrinksALongMessage) {
     runFor(0.7f);
     EXPECT_TRUE(engine::logContains("not over a level select"));
     EXPECT_NE(find("class=FindJob"), nullptr) << "the notice never removes itself";
+}
+
+}  // namespace
+}  // namespace popupstest
+
+namespace popupstest {
+namespace {
+
+class HubOpensTest : public PopupsTest, public ::testing::WithParamInterface<PopupId> {};
+
+// Every hub id of these popups opens its popup on the hub bar, which then
+// plays its entry and stays up.
+TEST_P(HubOpensTest, TheHubBarOpensThePopupOfTheId) {
+    UI_TopPanel* bar = addHubBar();
+    runFor(1.0f);
+    bar->removeOpenPopups();
+    bar->OpenPopup(GetParam(), 0, "", false);
+    runFor(2.0f);
+    engine::Node* popup = bar->getChildByTag(popupTag(GetParam()));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getGameClassName(), findPopupRow(GetParam())->className);
+}
+INSTANTIATE_TEST_SUITE_P(Ids, HubOpensTest,
+                         ::testing::Values(PopupId::HappinessGoal, PopupId::DailyChallenge,
+                                           PopupId::SpinWheel, PopupId::LanguageSelection,
+                                           PopupId::Settings, PopupId::DiamondReward,
+                                           PopupId::RateUs, PopupId::WelcomeReward,
+                                           PopupId::MysteryBox));
+
+TEST_F(PopupsTest, TheMysteryBoxAndTheDailyRefreshDropLeftoverVideoFlags) {
+    store::setBool(keys::kMysteryBoxVideo, true);
+    store::setBool(keys::kDailyRefreshVideo, true);
+    MysteryBox* box = open<MysteryBox>();
+    open<DailyChallange>();
+    runFor(1.0f);
+    EXPECT_FALSE(box->isOpened());
+    EXPECT_FALSE(store::getBool(keys::kMysteryBoxVideo));
+    EXPECT_FALSE(store::getBool(keys::kDailyRefreshVideo));
+}
+
+}  // namespace
+}  // namespace popupstest
+
+namespace popupstest {
+namespace {
+
+TEST_F(PopupsTest, DownloadAllCreepsToTwentyFollowsTheHostAndGoesGrayWhenDone) {
+    Setting* nothingMissing = open<Setting>();
+    EXPECT_EQ(nothingMissing->getDownloadButton()->getOpacity(), Setting::kNothingLeft);
+    nothingMissing->removeFromParent();
+
+    TruckNumberDownloadable[2] = 1;
+    Setting* popup = open<Setting>();
+    settle();
+    EXPECT_EQ(popup->getDownloadButton()->getOpacity(), Setting::kReady);
+    ASSERT_TRUE(tap(popup->getDownloadButton()));
+    EXPECT_TRUE(isDownloadStart);
+    EXPECT_EQ(popup->getDownloadButton()->getOpacity(), Setting::kDownloading);
+    EXPECT_EQ(popup->getProgressBar()->getPercentage(), 5);
+    runFor(20.0f);
+    EXPECT_EQ(popup->getProgressBar()->getPercentage(), 20) << "waits there for the host";
+    DW_Percentage = 35;
+    runFor(1.0f);
+    EXPECT_EQ(popup->getProgressBar()->getPercentage(), 35);
+    // The host reports the pack stored and the download over.
+    store::setBool(bridge::packFileName(WorldSequence[2]), true);
+    isDownloadStart = false;
+    runFor(1.0f);
+    EXPECT_EQ(popup->getDownloadButton()->getOpacity(), Setting::kReady);
+    runFor(3.0f);
+    EXPECT_EQ(popup->getDownloadButton()->getOpacity(), Setting::kNothingLeft);
 }
 
 }  // namespace

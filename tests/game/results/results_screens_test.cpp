@@ -328,8 +328,8 @@ TEST_F(Results, PauseContinueResumesWithTheBoostersSwitchedOn) {
     ASSERT_NE(pause, nullptr);
     isAppComeFromBackground = true;
     runFor(0.6f);
-    EXPECT_TRUE(pause->ToggleBooster(0));   // 5003, owned
-    EXPECT_FALSE(pause->ToggleBooster(1));  // 5004, none owned
+    EXPECT_TRUE(pause->ToggleBooster(0));   // kBoosterInstantCooking, owned
+    EXPECT_FALSE(pause->ToggleBooster(1));  // kBoosterNoBurning, none owned
     ASSERT_TRUE(tap(pause->getContinueButton()));
     EXPECT_FALSE(isAppComeFromBackground);
     EXPECT_TRUE(GLV::getInstance()->isBoosterEnable(kBoosterInstantCooking));

@@ -40,9 +40,9 @@ std::vector<int> csv(const std::string& text) {
 // The design file. Lines: "goals", "shape", "full" (the rest of the line is
 // the customers), per-level lists ("keys", "extra", "hard", "stations"),
 // "unlock", "taught", and exceptions, each with its reason: "never-goal CODE
-// REASON...", "multiplier LEVEL TIER VALUE REASON..." (a row that pays
-// otherwise than its main goal says) and "customers LEVEL TIER COUNT
-// REASON..." (a customer target that differs from its script).
+// REASON...", "multiplier GLOBAL TIER VALUE REASON..." (a row that pays
+// otherwise than its main goal says) and "customers GLOBAL TIER COUNT
+// REASON..." (a count of customers who come that is not the script's length).
 struct Design {
     struct Goals {
         std::vector<int> codes, values;
@@ -59,8 +59,9 @@ struct Design {
     std::map<std::string, std::vector<int>> perLevel;
     std::map<int, int> unlock;
     std::vector<int> taught;
-    std::map<int, std::string> neverGoal;  // goal code -> why the truck never sets it
-    std::map<std::pair<int, int>, int> multiplier, customers;  // exceptions by level and tier
+    std::map<int, std::string> neverGoal;     // goal code -> why the truck never sets it
+    std::map<std::pair<int, int>, int> come;  // customers who come, where not the script's length
+    std::map<std::pair<int, int>, int> multiplier;  // pay per unit, where not the main goal's
     std::vector<std::string> faults;
 
     static std::string fileOf(const BuiltTruck& t) {
@@ -111,24 +112,21 @@ struct Design {
                 int recipe;
                 in >> recipe;
                 d.taught.push_back(recipe);
-            } else if (kind == "never-goal") {
-                int code;
-                in >> code;
+            } else if (kind == "never-goal" || kind == "customers" || kind == "multiplier") {
+                int code = 0, count = 0;
+                if (kind == "never-goal")
+                    in >> code;
+                else
+                    in >> level >> tier >> count;
                 std::string reason;
                 std::getline(in, reason);
                 if (reason.find_first_not_of(' ') == std::string::npos)
                     d.faults.push_back("line " + std::to_string(lineNo) +
                                        ": an exception without its reason");
-                d.neverGoal[code] = reason;
-            } else if (kind == "multiplier" || kind == "customers") {
-                int value = 0;
-                in >> level >> tier >> value;
-                std::string reason;
-                std::getline(in, reason);
-                if (reason.find_first_not_of(' ') == std::string::npos)
-                    d.faults.push_back("line " + std::to_string(lineNo) +
-                                       ": an exception without its reason");
-                (kind == "multiplier" ? d.multiplier : d.customers)[{level, tier}] = value;
+                if (kind == "never-goal")
+                    d.neverGoal[code] = reason;
+                else
+                    (kind == "customers" ? d.come : d.multiplier)[{level, tier}] = count;
             } else {
                 for (int v; in >> v;) d.perLevel[kind].push_back(v);
             }
@@ -226,21 +224,34 @@ TEST_P(TruckConfigVerifier, EveryOrderListHonoursItsShape) {
             }
         }
 
-        // A customer level seats as many as its script holds (a time level
-        // runs the script again until the time is up).
         cfg->setLevelTarget(level, tier);
         ASSERT_GE(LevelGoalValue.size(), 2u);
-        if (LevelGoalType[1] != 0) continue;
-        const auto seated = design.customers.find(key);
-        const int come = seated != design.customers.end() ? seated->second : customers;
+        ASSERT_GE(LevelGoalType.size(), 2u);
+        if (LevelGoalType[1] == 7) {
+            // A time row: customers keep coming while the time lasts.
+            EXPECT_GT(LevelGoalValue[1], 0) << "a time row without its seconds";
+            EXPECT_EQ(design.come.count(key), 0u) << "a time row has no customer count";
+            continue;
+        }
+        const auto exception = design.come.find(key);
+        const int come = exception == design.come.end() ? customers : exception->second;
+        if (exception != design.come.end())
+            EXPECT_NE(come, customers) << "an exception for a count that is the script's";
         EXPECT_EQ(LevelGoalValue[1], come);
+        // The customers who come, the script starting again when it runs out.
+        int carried = 0;
+        for (int c = 0; customers > 0 && c < come; ++c)
+            carried += int(CustOrder[c % customers].size());
         if (LevelGoalType[0] == 6) {
-            EXPECT_LE(LevelGoalValue[0], dishes);
+            EXPECT_LE(LevelGoalValue[0], carried);
         }
         if (LevelGoalType[0] == 5) {
             EXPECT_LE(LevelGoalValue[0], come);
         }
     }
+    for (const auto& [key, count] : design.come)
+        EXPECT_TRUE(design.shapes.count(key))
+            << "an exception for no level: " << key.first << "/" << key.second << " " << count;
 }
 
 TEST_P(TruckConfigVerifier, RowsGivenInFullAreKept) {

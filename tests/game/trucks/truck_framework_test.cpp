@@ -12,6 +12,7 @@
 #include "game/core/core_vis_fixture.h"
 #include "trucks/framework/cook_rules.h"
 #include "trucks/framework/plating.h"
+#include "trucks/framework/station_parts.h"
 #include "trucks/framework/stations.h"
 #include "trucks/framework/stock_buffer.h"
 #include "trucks/framework/table_config.h"
@@ -87,13 +88,15 @@ public:
     void setupPlayArea() override { setTapLists({}, {{station}}); }
     // The dishes as a direct-serve row: a tap on any serves a ready one.
     void serveDirectly() { setTapLists(dishes, {{station}}); }
+    // Each dish a direct-serve row of its own.
+    void serveInTwoRows() { setServeRows({{dishes[0]}, {dishes[1]}}, {{station}}); }
     void startAction(MSSprite* item, bool) override { tapped.push_back(item->getIdentity()); }
     void resetItem(MSSprite* item, int identity, int) override {
         resets.push_back(identity == -1 ? item->getIdentity() : identity);
         item->setVisible(true);
         item->resetAll(false, false, false, 0, -1);
     }
-    void startAutoActions() override {}
+    void startAutoActions() override { autoActionsStarted = true; }
     const std::vector<TutorialScript>& tutorials() const override { return scripts; }
 
     MSSprite* slot = nullptr;
@@ -342,6 +345,88 @@ TEST_F(TruckFrameworkTest, PlatingSeveralPortionsFillsThatManyDishes) {
     kitchen->slot->setIsItemReady(true);
     EXPECT_EQ(plating.tap(kitchen->slot), Plating::Result::Plated);
     for (MSSprite* d : kitchen->dishes) EXPECT_EQ(d->getActionStep(), 1);
+}
+
+// A hotdog's bun and pesto: each needs the sausage first, either may come
+// first, and the parts present name the recipe.
+TEST_F(TruckFrameworkTest, ToppingRulesLetADishTakeABunPestoOrBothInEitherOrder) {
+    const ToppingRule bun{kPartA, {kBase}, {}, 1};
+    const ToppingRule pesto{kPartB, {kBase}, {}, 1};
+    const std::vector<RecipeRule> rules = {{504, {kBase, kPartA, kPartB}, {}},
+                                           {502, {kBase, kPartA}, {kPartB}},
+                                           {503, {kBase, kPartB}, {kPartA}},
+                                           {501, {kBase}, {kPartA, kPartB}}};
+    struct Case {
+        std::vector<const ToppingRule*> added;
+        int recipe;
+    };
+    for (const Case& c : {Case{{}, 501}, Case{{&bun}, 502}, Case{{&pesto}, 503},
+                          Case{{&bun, &pesto}, 504}, Case{{&pesto, &bun}, 504}}) {
+        MSSprite* dish = withParts(box(kitchen, 40, engine::Vec2(0, 0)));
+        EXPECT_FALSE(bun.accepts(dish));  // nothing before the sausage
+        EXPECT_FALSE(pesto.accepts(dish));
+        addPart(dish, kBase);
+        for (const ToppingRule* r : c.added) {
+            ASSERT_TRUE(r->accepts(dish));
+            addPart(dish, r->part);
+            EXPECT_FALSE(r->accepts(dish));  // one portion each
+        }
+        applyRecipeRules(dish, rules);
+        EXPECT_EQ(dish->getReceipe(), c.recipe);
+        EXPECT_TRUE(dish->getIsItemReady());
+    }
+}
+
+TEST_F(TruckFrameworkTest, APartItemMapNamesTheItemsOfEachRule) {
+    const std::vector<RecipeRule> rules = {{502, {kPartA, kBase}, {kPartB}}, {503, {kPartB}, {}}};
+    Station row = dishRow(kitchen, kitchen->dishes, 0, true, "", rules, {{kBase, 5}, {kPartA, 8}});
+    EXPECT_EQ(ruleItems(row, rules[0]), (std::vector<int>{5, 8}));  // sorted, whatever the order
+    EXPECT_EQ(ruleItems(row, rules[1]), std::vector<int>{-1});      // a part the map does not name
+    EXPECT_EQ(row.rules, &rules);
+    EXPECT_TRUE(row.throwable);
+}
+
+// An automatic line fills hidden holders too (they wait unseen) and is asked
+// again when a holder empties, but only once the level's auto actions ran.
+TEST_F(TruckFrameworkTest, AutoBatchFillsHiddenHoldersAndRefillsOnlyOnceAutoActionsStarted) {
+    MSSprite* hidden = kitchen->dishes[1];
+    hidden->setOpacity(254);
+    hidden->setVisible(false);
+    std::vector<MSSprite*> filled;
+    BatchMachine::Hooks hooks;
+    hooks.fillDish = [&](MSSprite* d) {
+        filled.push_back(d);
+        d->setActionStep(1);
+        d->setIsItemReady(true);
+    };
+    BatchMachine line(kitchen, &cfg, 0, kitchen->slot, kitchen->dishes, hooks);
+
+    EXPECT_FALSE(line.refill());  // the level has not started
+    EXPECT_FALSE(kitchen->slot->getIsBusy());
+    kitchen->startAutoActions();
+    ASSERT_TRUE(line.refill());
+    runFor(2.5f);
+    EXPECT_EQ(filled, kitchen->dishes);  // the hidden holder filled as well
+
+    EXPECT_FALSE(line.refill());  // every holder full: nothing to make
+    kitchen->dishes[0]->resetAll(false, false, false, 0, -1);
+    ASSERT_TRUE(line.refill());
+    EXPECT_FALSE(line.refill());  // busy with that batch
+    runFor(2.5f);
+    EXPECT_EQ(filled.size(), 3u);
+    EXPECT_EQ(filled.back(), kitchen->dishes[0]);
+}
+
+TEST_F(TruckFrameworkTest, EachDirectServeRowServesItsOwnFirstReadyDish) {
+    kitchen->serveInTwoRows();
+    kitchen->dishes[0]->setIsItemReady(true);
+    kitchen->routeTap(kitchen->dishes[1]->getPosition());  // its row holds nothing ready
+    EXPECT_TRUE(kitchen->tapped.empty());
+    kitchen->dishes[1]->setIsItemReady(true);
+    kitchen->routeTap(kitchen->dishes[1]->getPosition());
+    EXPECT_EQ(kitchen->tapped, std::vector<int>{kitchen->dishes[1]->getIdentity()});
+    kitchen->routeTap(kitchen->dishes[0]->getPosition());
+    EXPECT_EQ(kitchen->tapped.back(), kitchen->dishes[0]->getIdentity());
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "levelselect/truck_scene_registry.h"
 #include "trucks/built_trucks.h"
 #include "trucks/framework/cook_rules.h"
+#include "trucks/framework/station_parts.h"
 #include "trucks/framework/station_registry.h"
 #include "trucks/framework/table_config.h"
 #include "trucks/framework/truck_layer.h"
@@ -254,7 +255,7 @@ TEST_P(KitchenContract, LockedSlotsAreNeverUsed) {
 
 TEST_P(KitchenContract, ADoubleTapThrowsAThrowableDishOnly) {
     build();
-    LevelGoalType = {1, 0};  // the dustbin is allowed here, whatever the last level says
+    LevelGoalType = {6, 0};  // the dustbin is allowed here, whatever the last level says
     runFor(10);              // machines have filled what they fill
     for (const Station* dishes : stationsOf(StationRole::Dish)) {
         MSSprite* dish = dishes->slots.at(0);
@@ -312,6 +313,16 @@ TEST_P(KitchenContract, EveryRecipeHasARule) {
         for (const RecipeRule& rule : *dishes->rules) made.insert(rule.recipe);
     }
     for (const RecipeRow& r : cfg->getTables().recipes) EXPECT_TRUE(made.count(r.id)) << r.id;
+    // Where a row names the item of each part, a rule needs the parts of
+    // exactly its recipe's ingredients.
+    for (const Station* dishes : stationsOf(StationRole::Dish)) {
+        if (dishes->partItems.empty()) continue;
+        for (const RecipeRule& rule : *dishes->rules) {
+            std::vector<int> want = cfg->getIngredients(rule.recipe, false);
+            std::sort(want.begin(), want.end());
+            EXPECT_EQ(ruleItems(*dishes, rule), want) << "recipe " << rule.recipe;
+        }
+    }
 }
 
 TEST_P(KitchenContract, ResetsLeaveASlotEmpty) {

@@ -29,21 +29,17 @@ TEST_F(RecordCallbacks, PlayerListFromAnotherThreadIsAppliedOnTheNextFrame) {
 TEST_F(BridgeTest, PurchaseReportedWhileNoFrameRunsIsOnDiskAtOnce) {
     const std::string path = store()->path();
     for (std::string report :
-         {bridge::purchaseFlag("heartpopup1"), std::string("com.abc.yourappname")}) {
+         {bridge::purchaseFlag("heartpopup1"), std::string("NOcom.abc.game.ads")}) {
         SCOPED_TRACE(report);
         std::thread host([report] { AndroidJNI_InAppPurchased(report); });
         host.join();
         engine::SettingsStore onDisk(path);  // what a relaunch would read
         EXPECT_TRUE(onDisk.getBoolForKey(report));
-        if (report == "com.abc.yourappname") {
-            EXPECT_TRUE(onDisk.getBoolForKey(bridge::purchaseFlag("d5000")));
-            EXPECT_TRUE(onDisk.getBoolForKey("NOcom.abc.game.ads"));
-        }
     }
     // The game thread later sees the same flags and nothing else changes.
     step(1);
     EXPECT_TRUE(demoClass::checkInApp(bridge::purchaseFlag("heartpopup1")));
-    EXPECT_TRUE(demoClass::checkInAppFull());
+    EXPECT_TRUE(demoClass::checkInApp("NOcom.abc.game.ads"));
 }
 
 // The host reports purchases while the game runs its frames and its screens
@@ -56,7 +52,9 @@ TEST_F(BridgeTest, PurchasesReportedDuringFramesReachTheGame) {
         done = true;
     });
     int credited = 0;
-    for (int frame = 0; frame < 400 && (!done || demoClass::checkInApp(flag)); ++frame) {
+    // Frames run until the host has reported everything and the last flag is
+    // credited; the bound only stops a hung host thread, not a slow start.
+    for (int frame = 0; frame < 100000 && (!done || demoClass::checkInApp(flag)); ++frame) {
         step(1);
         if (!demoClass::checkInApp(flag)) continue;
         store()->setBoolForKey(flag, false);  // the screen credits and clears

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// The nine events: their activity flags, whether they run now, their icons,
+// the truck they open from, the rule by which the timed ones open when the
+// player reaches a new truck, and the lengths of their runs.
+namespace events {
+
+constexpr int kSignatureDish = 1;
+constexpr int kTournament = 2;
+constexpr int kDeliveryBox = 3;
+constexpr int kLevelEvent = 4;
+constexpr int kMiniGame = 5;
+constexpr int kBirthday = 6;
+constexpr int kRollDice = 7;
+constexpr int kPickPlate = 8;
+constexpr int kCandy = 9;
+constexpr int kEventCount = 9;
+
+// Run lengths of the timed events, in seconds.
+constexpr int64_t kSignatureDishRun = 518400;
+constexpr int64_t kTournamentRun = 1728000;
+constexpr int64_t kBirthdayRun = 2160000;
+constexpr int64_t kRollDiceRun = 1728000;
+constexpr int64_t kCandyRun = 518400;
+
+// One timed event: its id, timer slot, run length in seconds and the key of
+// the last newest truck its opener saw (null for the tournament, opened by
+// the calendar).
+struct TimedEvent {
+    int event;
+    int slot;
+    int64_t runSeconds;
+    const char* truckKey;
+};
+// The timed events in the order the event list counts them down; null for
+// an event that is not timed.
+const TimedEvent* timedEvent(int event);
+extern const TimedEvent kTimedEvents[5];
+
+// The openers of the event games, installed by their subsystem; empty until then.
+struct EventOpeners {
+    std::function<void()> activateTournament;
+    std::function<void()> activateRDEvent;
+    std::function<void()> activatePPEvent;
+};
+EventOpeners& eventOpeners();
+void resetEventOpeners();
+
+}  // namespace events
+
+void setEventActive(int event, bool on);
+bool isEventActive(int event, bool withRunningState);
+std::string GetEventIconImage(int event);
+int GetEventUnlockTruckNum(int event);
+
+// The shared opening rule of events 1, 6, 7 and 9: with the slot stopped and
+// the newest truck at least the unlock truck, a newest truck other than the
+// one last seen runs reset, stamps the slot and switches the flag on. The
+// newest truck is recorded in every case. True when the event opened.
+bool openTimedEvent(int event, const std::function<void()>& reset);
+
+// Fill an empty target table; a table holding entries is left alone.
+void fillDeliveryTargets();
+void fillSignatureDishTargets();
+void fillBirthdayTargets();
+
+// A running timed event whose time is over, or whose own end holds, is ended
+// by switching its slot off. True while it still runs after the check.
+bool checkTimedEventRun(int event);
+// Seconds left of a running timed event (0 when over or stopped).
+int64_t timedEventSecondsLeft(int event);
+// "%.2d:%.2d" (hours, minutes) below a day, else "%dd %dh".
+std::string eventTimeText(int64_t secondsLeft);
+
+// Every opener, in the event list's order.
+void runEventOpeners();

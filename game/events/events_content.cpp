@@ -1,0 +1,61 @@
+#include "events/events_content.h"
+
+#include "events/all_event_list.h"
+#include "events/birthday_board.h"
+#include "events/birthday_event.h"
+#include "events/candy_board.h"
+#include "events/candy_event.h"
+#include "events/delivery_box.h"
+#include "events/delivery_box_board.h"
+#include "events/event_registry.h"
+#include "events/signature_dish.h"
+#include "events/signature_dish_board.h"
+#include "hub/hub_hooks.h"
+#include "hub/popup_dispatcher.h"
+#include "results/result_hooks.h"
+
+namespace {
+
+void installHubHooks() {
+    HubHooks& hub = hubHooks();
+    hub.setEventActive = [](int event, bool on) { setEventActive(event, on); };
+    hub.isEventActive = [](int event, bool withTimer) { return isEventActive(event, withTimer); };
+    hub.getEventUnlockTruckNum = [](int event) { return GetEventUnlockTruckNum(event); };
+    hub.createEventList = []() -> engine::Node* { return AllEventListPopup::create(); };
+    hub.showCollectBTNForHint = [](engine::Node* popup) {
+        if (auto* board = dynamic_cast<DeliveryBox_MainPopup*>(popup))
+            board->showCollectBTNForHint();
+    };
+}
+
+void installResultHooks() {
+    ResultHooks& results = resultHooks();
+    results.deliveryBoxTickets = [] { addWonLevelTickets(); };
+    results.signatureDishIngredient = [] { addWonLevelIngredient(); };
+    results.birthdayScore = [](int flowers) { BPEventSetScore(flowers); };
+    results.candyItems = [](int kind, int count) { MEventINCItemValue(kind, count); };
+}
+
+}  // namespace
+
+void registerEventsContent() {
+    // The targets are constants: filled at start, so a reward credited before
+    // the first map (a level resumed after a restart) finds them.
+    fillDeliveryTargets();
+    fillSignatureDishTargets();
+    fillBirthdayTargets();
+    installHubHooks();
+    registerPopupClass("DeliveryBox_MainPopup",
+                       {[]() -> engine::Node* { return DeliveryBox_MainPopup::create(); }, {}});
+    registerPopupClass("BPE_StartPopup",
+                       {[]() -> engine::Node* { return BPE_StartPopup::create(); }, {}});
+    registerPopupClass("BPE_PAPopup",
+                       {[]() -> engine::Node* { return BPE_PAPopup::create(); }, {}});
+    registerPopupClass("SignatureDish_Popup",
+                       {[]() -> engine::Node* { return SignatureDish_Popup::create(); }, {}});
+    registerPopupClass("MEvent_StartPopup",
+                       {[]() -> engine::Node* { return MEvent_StartPopup::create(); }, {}});
+    registerPopupClass("MEvent_PAPopup",
+                       {[]() -> engine::Node* { return MEvent_PAPopup::create(); }, {}});
+    installResultHooks();
+}

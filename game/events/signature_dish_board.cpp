@@ -1,0 +1,297 @@
+#include "events/signature_dish_board.h"
+
+#include <cstdio>
+#include <string>
+
+#include "core/globals.h"
+#include "core/labels.h"
+#include "core/multi_language.h"
+#include "core/popup_effects.h"
+#include "core/popup_frame.h"
+#include "core/sound.h"
+#include "core/tap_test.h"
+#include "core/timer_slots.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "events/event_gift_box.h"
+#include "events/event_registry.h"
+#include "events/signature_dish_info.h"
+#include "hub/ui_top_panel.h"
+#include "popups/popup_parts.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr std::array<Vec2, kSignatureIngredients> kCards{
+    {{267, 372}, {471, 372}, {267, 154}, {471, 154}}};
+const Vec2 kPlate{772, 440};
+constexpr int kInfoIdentity = 2039;
+constexpr int kWelcomeStartIdentity = 2037;
+constexpr int kWelcomeCloseIdentity = 2038;
+constexpr int kTapAnywhereIdentity = 2011;
+
+UI_TopPanel* hubOf(Node* node) { return dynamic_cast<UI_TopPanel*>(node->getParent()); }
+
+std::string numbered(const char* pattern, int n) {
+    char name[48];
+    std::snprintf(name, sizeof name, pattern, n);
+    return name;
+}
+
+}  // namespace
+
+bool SignatureDish_Popup::init() {
+    if (!PopupBase::init("SignatureDish_Popup")) return false;
+    backdrop = addPopupDim(this);
+    play = Layer::create();
+    addChild(play, 1);
+    createPopup();
+    PopupEnter();
+    schedule([this](float dt) { update(dt); }, 0.25f, "DishCountdown");
+    return true;
+}
+
+void SignatureDish_Popup::createPopup() {
+    createPopupPanel(play, {568, 314}, {912, 580});
+    addTitlePlate(play, {568, 314 + 290 - 20}, {312, 85}, "Signature Dish", kPopupTextFont, 50,
+                  kDarkVioletOutline);
+    close = createTPSprite(play, "UI_Com_CloseNew.png", {975, 563}, 5);
+    info = createTPSprite(play, "SDE_PopupHint.png", {197, 526}, 5);
+    info->setIdentity(kInfoIdentity);
+    MSSprite* timer = createTPSprite(play, "SDE_TimerBack.png", {568, 512}, 2);
+    const Size t = timer->getContentSize();
+    createTPSprite(timer, "SDE_TimerIcon.png", {0, t.height / 2}, 1);
+    time = createLabelTTF(timer, "00:00", kPopupTitleFont, 25, {t.width - 30, 30},
+                          {t.width / 2 + 10, t.height / 2}, {113, 47, 177, 255}, 0);
+    for (int n = 1; n <= kSignatureIngredients; ++n) {
+        MSSprite* back = createTPSprite(play, "SDE_IngredientBack.png", kCards[n - 1], 2);
+        const Size s = back->getContentSize();
+        createTPSprite(back, numbered("SDE_Ingredients1_%d.png", n),
+                       {s.width / 2, s.height / 2 + 15}, 1);
+        MSSprite* progress =
+            createTPSprite(back, "SDE_IngredientProgressBack.png", {s.width / 2, 20}, 2);
+        const Size p = progress->getContentSize();
+        if (Sprite* fill = Sprite::create("SDE_IngredientProgress.png")) {
+            bars[n - 1] = ProgressTimer::create(fill);
+            bars[n - 1]->setType(ProgressTimer::Type::BAR);
+            bars[n - 1]->setMidpoint({0, 0.5f});
+            bars[n - 1]->setBarChangeRate({1, 0});
+            bars[n - 1]->setPosition(p.width / 2, p.height / 2);
+            progress->addChild(bars[n - 1], 1);
+        }
+        counters[n - 1] = createLabelTTF(progress, "", kPopupTextFont, 30, {p.width - 10, p.height},
+                                         {p.width / 2, p.height / 2}, kPopupViolet, 0);
+        counters[n - 1]->setLocalZOrder(2);
+        ticks[n - 1] =
+            createTPSprite(back, "FB_BS_RightMark.png", {s.width - 20, s.height - 20}, 3);
+        cards[n - 1] = back;
+        showCard(n);
+    }
+    createTPSprite(play, "SDE_PlateBase.png", {780, 320}, 1);
+    createTPSprite(play, "SDE_IngrediantPlate0.png", kPlate, 2);
+    for (int layer = 1; layer <= 5; ++layer) {
+        plateLayers[layer - 1] =
+            createTPSprite(play, numbered("SDE_IngrediantPlate%d.png", layer), kPlate, 2 + layer);
+        const int owner = layer == 5 ? 4 : layer;
+        plateLayers[layer - 1]->setVisible(sdeIngredientPlaced(owner));
+    }
+    cook = addTextButton(play, "Sc9Pop_GrayBTN.png", {290, 80}, {772, 109}, "Cook", 45,
+                         {84, 84, 96, 255});
+    cook->setOpacity(250);
+    showCook();
+    if (sdeDishCooked() || !getTimerStatus(kSlotSignatureDish))
+        time->setString(MultiLanguage("Finished"));
+    createHintLayer();
+}
+
+void SignatureDish_Popup::createHintLayer() {
+    welcome = Layer::create();
+    addChild(welcome, 10);
+    createTPSprite(welcome, "Complete_PopupBg.png", {568, 320}, 0)->setOpacity(250);
+    welcomeClose = createTPSprite(welcome, "UI_Com_CloseNew.png", {1080, 590}, 2);
+    welcomeClose->setIdentity(kWelcomeCloseIdentity);
+    welcomeHeader = createTPSprite(welcome, "SDE_HintHeader1.png", {568, 525}, 1);
+    const Size h = welcomeHeader->getContentSize();
+    welcomeTitle =
+        createLabelTTF(welcomeHeader, "Welcome to signature dish", kPopupTextFont, 35,
+                       {h.width - 20, 40}, {h.width / 2, h.height / 2}, Color4B::WHITE, 0);
+    const char* const captions[4] = {"Complete Levels", "Gather Ingredients", "Create Dishes",
+                                     "Collect Rewards"};
+    const float xs[4] = {233, 457, 682, 905};
+    for (int i = 0; i < 4; ++i) {
+        MSSprite* step =
+            createTPSprite(welcome, numbered("SDE_HintSteps%d.png", i), {xs[i], 328}, 1);
+        createLabelTTF(step, captions[i], kPopupTextFont, 25, {200, 30},
+                       {step->getContentSize().width / 2, -20}, Color4B::WHITE, 0);
+    }
+    welcomeStart = addTextButton(welcome, "Sc9Pop_GreenBTN.png", {225, 75}, {568, 120}, "Start", 50,
+                                 {20, 86, 0, 255});
+    welcomeStart->setIdentity(kWelcomeStartIdentity);
+    welcomeDesc = createLabelTTF(welcome,
+                                 "Gather Ingredients by completing levels and special events, and "
+                                 "receive sizzling reward at the end!",
+                                 kPopupTitleFont, 35, {1000, 70}, {568, 120}, Color4B::WHITE, 0);
+    welcomeDesc->setVisible(false);
+    welcome->setScale(isHintAvailable ? 1.0f : 0.0f);
+    welcome->setVisible(isHintAvailable);
+}
+
+void SignatureDish_Popup::showHintDesc() {
+    welcomeStart->setVisible(false);
+    welcomeDesc->setVisible(true);
+    welcomeHeader->setSpriteFrame(getSpriteFrame("SDE_HintHeader2.png"));
+    welcomeTitle->setString(MultiLanguage("Signature Dish"));
+}
+
+bool SignatureDish_Popup::welcomeTap() {
+    if (welcomeStart->isVisible() && welcomeStart->getNumberOfRunningActions() == 0 &&
+        checkForHintTap(kWelcomeStartIdentity) && isTapped(this, welcomeStart, touchPoint_)) {
+        ButtonSound();
+        TapEffect(welcomeStart);
+        backdrop->runAction(DelayTime::create(0.5f));
+        showHintDesc();
+        if (isHintAvailable && HintIdentity == kWelcomeStartIdentity)
+            if (UI_TopPanel* hub = hubOf(this)) {
+                hub->HintCallback(kWelcomeStartIdentity);
+                runThen(backdrop, 1.0f, [this] {
+                    if (UI_TopPanel* bar = hubOf(this)) bar->nextHintStep(0, nullptr);
+                });
+            }
+        return true;
+    }
+    if (welcomeClose->getNumberOfRunningActions() == 0 && checkForHintTap(kWelcomeCloseIdentity) &&
+        isTapped(this, welcomeClose, touchPoint_)) {
+        ButtonSound();
+        TapEffect(welcomeClose);
+        backdrop->runAction(DelayTime::create(0.5f));
+        welcome->stopAllActions();
+        welcome->setScale(0);
+        welcome->setVisible(false);
+        if (isHintAvailable && HintIdentity == kWelcomeCloseIdentity)
+            if (UI_TopPanel* hub = hubOf(this)) hub->HintCallback(kWelcomeCloseIdentity);
+    }
+    return true;
+}
+
+void SignatureDish_Popup::showCard(int n) {
+    const int value = getSDEIngredientValue(n), total = sdeIngredientTotal(n);
+    char text[32];
+    std::snprintf(text, sizeof text, "%d/%d", value, total);
+    counters[n - 1]->setString(text);
+    if (bars[n - 1])
+        bars[n - 1]->setPercentage(total > 0 && value > 0 ? 100.0f * value / total : 0);
+    const bool placed = sdeIngredientPlaced(n);
+    ticks[n - 1]->setVisible(placed);
+    cards[n - 1]->setOpacity(placed ? 150 : 255);
+}
+
+void SignatureDish_Popup::showCook() {
+    if (!sdeAllPlaced()) return;
+    cook->setSpriteFrame(getSpriteFrame("Sc9Pop_GreenBTN.png"));
+    cook->setContentSize({290, 80});
+    cook->setOpacity(255);
+    cook->stopAllActions();
+    cook->runAction(RepeatForever::create(
+        Sequence::create(ScaleTo::create(0.3f, 1.1f), ScaleTo::create(0.3f, 1.0f))));
+    if (sdeDishCooked()) cook->setVisible(false);
+}
+
+void SignatureDish_Popup::PopupEnter() {
+    NEW_popupEnter(play, backdrop);
+    // The entry fades every part in: the dimmed looks come back after it.
+    backdrop->runAction(Sequence::create(DelayTime::create(0.35f), CallFunc::create([this] {
+                                             for (int n = 1; n <= kSignatureIngredients; ++n)
+                                                 showCard(n);
+                                             if (!sdeAllPlaced()) cook->setOpacity(250);
+                                         })));
+}
+
+void SignatureDish_Popup::update(float) {
+    if (!getTimerStatus(kSlotSignatureDish)) return;
+    if (checkTimedEventRun(events::kSignatureDish)) {
+        const int64_t r = timedEventSecondsLeft(events::kSignatureDish);
+        char text[32];
+        std::snprintf(text, sizeof text, "%dd %dh", int(r / 86400), int((r / 3600) % 24));
+        time->setString(text);
+    } else {
+        time->setString(MultiLanguage("Finished"));
+    }
+}
+
+bool SignatureDish_Popup::onTouchesBegan(Touch* touch, Event* event) {
+    PopupBase::onTouchesBegan(touch, event);
+    if (isBusy(backdrop) || isBusy(play)) return true;
+    if (isHintAvailable && checkForHintTap(kTapAnywhereIdentity)) {
+        if (UI_TopPanel* hub = hubOf(this)) hub->nextHintStep(0, nullptr);
+        return true;
+    }
+    if (welcomeShowing()) return welcomeTap();
+    if (isTapped(this, close, touchPoint_) && close->getNumberOfRunningActions() == 0 &&
+        checkForHintTap(close->getIdentity())) {
+        ButtonSound();
+        TapEffect(close);
+        runThen(play, 0.2f, [this] { removeNow(this); });
+        return true;
+    }
+    if (isTapped(this, info, touchPoint_) && info->getNumberOfRunningActions() == 0 &&
+        checkForHintTap(kInfoIdentity)) {
+        ButtonSound();
+        TapEffect(info);
+        backdrop->runAction(DelayTime::create(0.5f));
+        if (isHintAvailable && HintIdentity == kInfoIdentity)
+            if (auto* hub = dynamic_cast<UI_TopPanel*>(getParent()))
+                hub->HintCallback(kInfoIdentity);
+        if (SignatureDish_InfoPopup* popup = SignatureDish_InfoPopup::create())
+            addChild(popup, 1000);
+        return true;
+    }
+    if (cook->isVisible() && sdeAllPlaced() && !sdeDishCooked() &&
+        isTapped(this, cook, touchPoint_)) {
+        ButtonSound();
+        TapEffect(cook);
+        cookDish();
+        return true;
+    }
+    for (int n = 1; n <= kSignatureIngredients; ++n) {
+        if (cards[n - 1]->getOpacity() != 255 || !isTapped(this, cards[n - 1], touchPoint_))
+            continue;
+        ButtonSound();
+        TapEffect(cards[n - 1]);
+        if (sdeIngredientFull(n) && !sdeIngredientPlaced(n)) placeIngredient(n);
+        return true;
+    }
+    return true;
+}
+
+void SignatureDish_Popup::placeIngredient(int n) {
+    // Placed and its gift box credited in this frame's commit.
+    sdePlaceIngredient(n);
+    const GiftList gifts = drawEventGiftBox(2, GiftOpener::SignatureDish);
+    creditGifts(gifts);
+    for (int layer = 1; layer <= 5; ++layer) {
+        if ((layer == 5 ? 4 : layer) != n) continue;
+        MSSprite* s = plateLayers[layer - 1];
+        s->setVisible(true);
+        s->setScale(0);
+        s->runAction(Sequence::create(DelayTime::create(layer == 5 ? 0.1f : 0),
+                                      ScaleTo::create(0.1f, 1.2f), ScaleTo::create(0.1f, 1.0f)));
+    }
+    showCard(n);
+    showCook();
+    runThen(
+        backdrop, 0.5f, [this, gifts] { openEventGiftBox(this, gifts); }, 2.0f);
+}
+
+void SignatureDish_Popup::cookDish() {
+    sdeCookDish();
+    const GiftList gifts = drawEventGiftBox(3, GiftOpener::SignatureDish);
+    creditGifts(gifts);
+    runThen(
+        backdrop, 0.2f,
+        [this, gifts] {
+            cook->setVisible(false);
+            openEventGiftBox(this, gifts);
+        },
+        2.0f);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "core/ms_sprite.h"
+#include "core/sc9_sprite.h"
+#include "engine/geometry.h"
+#include "engine/scene.h"
+
+// The gift box both gift popups open: the title, the three box parts with
+// the rays behind them, the rewards that rise out of it and Collect's pulse.
+struct GiftBoxParts {
+    engine::Node* title = nullptr;
+    std::array<MSSprite*, 3> parts{};  // the third is the lid
+};
+GiftBoxParts buildGiftBox(engine::Node* layer);
+
+// One reward picture with its count label drawn twice (white under yellow),
+// hidden at the box's mouth until it rises.
+MSSprite* addGiftItem(engine::Node* layer, const std::string& picture, const std::string& text,
+                      float textX, float labelScale);
+
+// Each part squashes three times; the lid jumps away after 1 s.
+void shakeGiftBox(const GiftBoxParts& box);
+void riseGiftItem(engine::Node* item, float scale, const engine::Vec2& to);
+// Collect pulses twice every 1.75 s, to pulseScale and back.
+void pulseCollect(engine::Node* collect, float pulseScale);

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "core/ms_sprite.h"
+#include "core/popup_base.h"
+#include "core/sc9_sprite.h"
+#include "engine/label.h"
+
+class CommonCDPanel;
+
+// The limited-time offer (hub popup 1216): one of two packs by the day
+// ("OfferPopupCounter"), with a countdown to local midnight.
+class OfferPopup : public PopupBase {
+public:
+    ENGINE_CREATE_FUNC(OfferPopup);
+    bool init() override;
+    void update(float dt) override;
+    bool onTouchesBegan(engine::Touch* touch, engine::Event* event) override;
+    // Seconds left until the next local midnight of `now`.
+    static int secondsToMidnight(int64_t now);
+
+    int packNumber() const { return pack_; }
+    SC9Sprite* buyButton() const { return buy_; }
+    MSSprite* closeButton() const { return close_; }
+    engine::Label* countdown() const { return countdown_; }
+
+private:
+    void close();
+    int pack_ = 1;
+    bool closing_ = false;
+    CommonCDPanel* counters_ = nullptr;
+    MSSprite* dim_ = nullptr;
+    engine::Layer* layer_ = nullptr;
+    SC9Sprite* buy_ = nullptr;
+    MSSprite* close_ = nullptr;
+    engine::Label* countdown_ = nullptr;
+};
+
+// The lollipop popup (hub popup 1212): the factory (5 lollipops per 4 hours,
+// a video cuts 2 hours) and the storage upgrade for diamonds.
+class LollipopPopup : public PopupBase {
+public:
+    ENGINE_CREATE_FUNC(LollipopPopup);
+    bool init() override;
+    void update(float dt) override;
+    bool onTouchesBegan(engine::Touch* touch, engine::Event* event) override;
+    void WhichPopup(int tab);
+    // Collects one batch (what fits) and starts the next, in one step.
+    void TimerStart();
+
+    static constexpr int kBatch = 5;
+    static constexpr int kBatchSeconds = 14400;
+    static constexpr int kSpeedUpSeconds = 7200;
+    SC9Sprite* collectButton() const { return collect_; }
+    SC9Sprite* speedUpButton() const { return speedUp_; }
+    SC9Sprite* upgradeButton() const { return upgrade_; }
+    SC9Sprite* tabButton(int tab) const { return tabs_[tab]; }
+    MSSprite* closeButton() const { return close_; }
+
+private:
+    void refresh();
+    void close();
+    bool closing_ = false;
+    MSSprite* dim_ = nullptr;
+    engine::Layer* layer_ = nullptr;
+    engine::Node* pages_[2] = {};
+    SC9Sprite* tabs_[2] = {};
+    SC9Sprite* collect_ = nullptr;
+    SC9Sprite* speedUp_ = nullptr;
+    SC9Sprite* upgrade_ = nullptr;
+    MSSprite* close_ = nullptr;
+    engine::Label* countdown_ = nullptr;
+    engine::Label* counts_[2] = {};
+    engine::Label* capacity_ = nullptr;
+};
+
+// Over the lollipop popup when a finished batch does not fit whole: collecting
+// fills the storage and the rest of the batch is lost.
+class LollipopNowStore : public PopupBase {
+public:
+    ENGINE_CREATE_FUNC(LollipopNowStore);
+    bool init() override;
+    bool onTouchesBegan(engine::Touch* touch, engine::Event* event) override;
+    SC9Sprite* collectButton() const { return collect_; }
+
+private:
+    bool leaving_ = false;
+    MSSprite* dim_ = nullptr;
+    engine::Layer* layer_ = nullptr;
+    SC9Sprite* collect_ = nullptr;
+    MSSprite* close_ = nullptr;
+};

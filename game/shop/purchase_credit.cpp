@@ -1,0 +1,79 @@
+#include "shop/purchase_credit.h"
+
+#include <algorithm>
+
+#include "bridge/demo_class.h"
+#include "bridge/in_app_products.h"
+#include "core/boosters.h"
+#include "core/currency.h"
+#include "core/store.h"
+#include "core/timer_slots.h"
+#include "engine/log.h"
+#include "online/data_save.h"
+
+namespace shop {
+
+namespace {
+
+const Product* firstSet(std::initializer_list<ProductGroup> groups) {
+    for (ProductGroup group : groups)
+        for (const Product* p : productsOf(group))
+            if (store::getBool(bridge::purchaseFlag(p->suffix))) return p;
+    return nullptr;
+}
+
+bool isCounted(const char* suffix) {
+    return std::any_of(bridge::kCountedSuffixes.begin(), bridge::kCountedSuffixes.end(),
+                       [suffix](const char* s) { return std::string(s) == suffix; });
+}
+
+bool removesAds(const Product& p) {
+    return p.group == ProductGroup::Pack || p.group == ProductGroup::Bundle;
+}
+
+}  // namespace
+
+bool hasPurchase(std::initializer_list<ProductGroup> groups) { return firstSet(groups) != nullptr; }
+
+std::optional<Credit> creditNextPurchase(std::initializer_list<ProductGroup> groups) {
+    const Product* p = firstSet(groups);
+    if (!p) return std::nullopt;
+    Credit c;
+    c.product = p;
+    c.quantity = purchaseQuantity();
+    c.diamonds = scaledAmount(p->diamonds, c.quantity, getDiamond());
+    c.coins = scaledAmount(p->coins, c.quantity, getCoin());
+    if (c.diamonds > 0) INCDiamond(c.diamonds, false);
+    if (c.coins > 0) INCCoin(c.coins, false);
+    for (const BoosterGoods& b : p->boosters) {
+        const int n = scaledAmount(b.count, c.quantity, getBoosterCount(b.id));
+        addBooster(b.id, n);
+        c.boosters.push_back({b.id, n});
+    }
+    if (p->lollipopCap > 0) {
+        c.lollipops = std::max(0, std::min(p->lollipopCap, lollipopRoom()));
+        if (c.lollipops > 0) addBooster(kBoosterLollipop, c.lollipops);
+    }
+    if (p->fullHearts) {
+        c.hearts = std::max(0, kMaxHearts - getHearts());
+        if (c.hearts > 0) INCHearts(c.hearts, false);
+    }
+    if (p->unlimitedHearts) SaveTimeCommon(kSlotUnlimitedHearts);
+    if (isCounted(p->suffix)) store::setInt(p->suffix, store::getInt(p->suffix) + 1);
+    if (removesAds(*p) && !store::getBool(bridge::kRemoveAdsFlag)) {
+        store::setBool(bridge::kRemoveAdsFlag, true);
+        c.adsRemovedNow = true;
+    }
+    store::setBool(bridge::purchaseFlag(p->suffix), false);
+    // One commit: the goods never land without the flag cleared, nor the reverse.
+    store::flush();
+    engine::log("Purchase of %s credited (quantity %d)", p->suffix, c.quantity);
+    if (c.adsRemovedNow) {
+        demoClass::Hide_Banner();
+        demoClass::Hide_BannerAfterAdPurchase();
+    }
+    DataSave::SaveGlobalData();
+    return c;
+}
+
+}  // namespace shop

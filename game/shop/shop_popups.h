@@ -1,0 +1,109 @@
+#pragma once
+
+#include "core/ms_sprite.h"
+#include "core/popup_base.h"
+#include "core/sc9_sprite.h"
+#include "engine/label.h"
+
+class CommonCDPanel;
+
+// The shop's smaller popups, each a PopupBase on the shared popup frame.
+
+// The membership popup shown over the shop the first time its Member tab opens.
+class SubscriptionPopup : public PopupBase {
+public:
+    ENGINE_CREATE_FUNC(SubscriptionPopup);
+    bool init() override;
+    bool onTouchesBegan(engine::Touch* touch, engine::Event* event) override;
+    SC9Sprite* weekButton() const { return week_; }
+    MSSprite* closeButton() const { return close_; }
+
+private:
+    MSSprite* dim_ = nullptr;
+    engine::Layer* layer_ = nullptr;
+    SC9Sprite* week_ = nullptr;
+    MSSprite* close_ = nullptr;
+};
+
+// "Free Pack": 2 or 3 diamonds for a rewarded video; the reward popup pays them.
+class ShortOnDiamond : public PopupBase {
+public:
+    ENGINE_CREATE_FUNC(ShortOnDiamond);
+    bool init() override;
+    void update(float dt) override;
+    bool onTouchesBegan(engine::Touch* touch, engine::Event* event) override;
+    int amount() const { return amount_; }
+    SC9Sprite* videoButton() const { return video_; }
+    engine::Label* noThanks() const { return noThanks_; }
+
+private:
+    void leave();
+    int amount_ = 2;
+    bool leaving_ = false;
+    MSSprite* dim_ = nullptr;
+    engine::Layer* layer_ = nullptr;
+    SC9Sprite* video_ = nullptr;
+    MSSprite* close_ = nullptr;
+    engine::Label* noThanks_ = nullptr;
+};
+
+// Hearts without waiting: one for a video, a full refill for 100 diamonds, or
+// the heart offer bought in the store (hub popup 1221, and over the level
+// select when Play finds no heart).
+class HeartShop : public PopupBase {
+public:
+    ENGINE_CREATE_FUNC(HeartShop);
+    bool init() override;
+    void update(float dt) override;
+    bool onTouchesBegan(engine::Touch* touch, engine::Event* event) override;
+
+    static constexpr int kRefillPrice = 100;
+    SC9Sprite* videoButton() const { return video_; }
+    SC9Sprite* refillButton() const { return refill_; }
+    SC9Sprite* buyButton() const { return buy_; }
+    MSSprite* closeButton() const { return close_; }
+    engine::Label* caption() const { return caption_; }
+
+private:
+    void close(float wait);
+    bool closing_ = false;
+    CommonCDPanel* counters_ = nullptr;
+    MSSprite* dim_ = nullptr;
+    engine::Layer* layer_ = nullptr;
+    SC9Sprite* video_ = nullptr;
+    SC9Sprite* refill_ = nullptr;
+    SC9Sprite* buy_ = nullptr;
+    MSSprite* close_ = nullptr;
+    engine::Label* caption_ = nullptr;
+    engine::Label* countdown_ = nullptr;
+};
+
+// A small free pack (3 diamonds or 500 coins) for a video that starts by
+// itself after a 5 s countdown unless the player declines first.
+class ShortOnAutoWatchAd : public PopupBase {
+public:
+    ENGINE_CREATE_FUNC(ShortOnAutoWatchAd);
+    bool init() override;
+    void PopupEnter(bool diamonds);
+    void update(float dt) override;
+    bool onTouchesBegan(engine::Touch* touch, engine::Event* event) override;
+
+    static constexpr float kVideoStartSeconds = 5.8f;
+    int amount() const { return amount_; }
+    int countdownValue() const { return countdown_; }
+    engine::Label* noThanks() const { return noThanks_; }
+
+private:
+    void tick();
+    bool diamonds_ = true;
+    bool leaving_ = false;
+    int amount_ = 3;
+    int countdown_ = 5;
+    CommonCDPanel* counters_ = nullptr;
+    MSSprite* dim_ = nullptr;
+    engine::Layer* layer_ = nullptr;
+    MSSprite* item_ = nullptr;
+    MSSprite* close_ = nullptr;
+    engine::Label* countdownLabel_ = nullptr;
+    engine::Label* noThanks_ = nullptr;
+};

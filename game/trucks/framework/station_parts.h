@@ -1,0 +1,21 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "trucks/framework/station_registry.h"
+
+class TruckLayer;
+
+// Stations as most kitchens register them.
+
+// A row of dishes: a tap serves the dish (or throws it on a double tap when
+// throwable); its recipe rules and the item each part is.
+Station dishRow(TruckLayer* layer, std::vector<MSSprite*> dishes, int item, bool throwable,
+                const char* pickUpSound, const std::vector<RecipeRule>& rules,
+                const std::vector<std::pair<int, int>>& partItems = {});
+// The items a recipe rule's needed parts are, by the row's part-item map, in
+// ascending order; a part the map does not name counts as item -1.
+std::vector<int> ruleItems(const Station& dishes, const RecipeRule& rule);
+// A topping storage that puts its rule's part on the first dish that takes it.
+Station toppingRow(MSSprite* storage, std::vector<MSSprite*> dishes, const ToppingRule& rule);

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "trucks/framework/stations.h"
+#include "trucks/framework/topping_rules.h"
+
+// What lies on a sushi-truck plate: the part tags of a plate's children, the
+// recipe each line's plates make, where the toppings go and which item each
+// part is.
+namespace t3parts {
+
+constexpr int kSausage = 1010;
+constexpr int kBun = 1011;
+constexpr int kPesto = 1012;
+constexpr int kSoup = 1013;
+constexpr int kSushi = 1014;
+constexpr int kCrab = 1015;
+constexpr int kLettuce = 1016;
+constexpr int kCrabPesto = 1017;
+
+// Which recipe a plate holds, by its line.
+inline const std::vector<RecipeRule> kSausageRules = {{504, {kSausage, kBun, kPesto}, {}},
+                                                      {502, {kSausage, kBun}, {kPesto}},
+                                                      {503, {kSausage, kPesto}, {kBun}},
+                                                      {501, {kSausage}, {kBun, kPesto}}};
+inline const std::vector<RecipeRule> kSoupRules = {{505, {kSoup}, {}}};
+inline const std::vector<RecipeRule> kSushiRules = {{506, {kSushi}, {}}};
+inline const std::vector<RecipeRule> kCrabRules = {{509, {kCrab, kCrabPesto, kLettuce}, {}},
+                                                   {508, {kCrab, kCrabPesto}, {kLettuce}},
+                                                   {507, {kCrab}, {kCrabPesto, kLettuce}}};
+
+// A hotdog takes a bun, pesto or both, in either order, once it has its
+// sausage; a crab takes its pesto topping first, then the lettuce.
+inline const ToppingRule kBunRule{kBun, {kSausage}, {}, 1};
+inline const ToppingRule kPestoRule{kPesto, {kSausage}, {}, 1};
+inline const ToppingRule kCrabPestoRule{kCrabPesto, {kCrab}, {}, 1};
+inline const ToppingRule kLettuceRule{kLettuce, {kCrab, kCrabPesto}, {}, 1};
+
+// Part tag -> the item it is (the truck's item table).
+inline const std::vector<std::pair<int, int>> kSausageItems = {
+    {kSausage, 5}, {kBun, 8}, {kPesto, 11}};
+inline const std::vector<std::pair<int, int>> kSoupItems = {{kSoup, 13}};
+inline const std::vector<std::pair<int, int>> kSushiItems = {{kSushi, 12}};
+inline const std::vector<std::pair<int, int>> kCrabItems = {
+    {kCrab, 6}, {kCrabPesto, 7}, {kLettuce, 10}};
+
+}  // namespace t3parts

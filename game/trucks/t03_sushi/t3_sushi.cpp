@@ -1,0 +1,445 @@
+#include "trucks/t03_sushi/t3_sushi.h"
+
+#include <string>
+
+#include "bridge/demo_class.h"
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "core/tap_test.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "trucks/framework/cook_rules.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/t03_sushi/t3_cfg.h"
+#include "trucks/t03_sushi/t3_kitchen_parts.h"
+
+using namespace engine;
+using namespace t3parts;
+
+namespace {
+
+// Children of a grill's or a pan's food holder, and the pictures a reset keeps.
+constexpr int kRaw = 1202;
+constexpr int kCooked = 1203;
+constexpr int kBurnt = 1204;
+constexpr int kKeep = 101;
+
+// A steam and a burn-smoke emitter on a cooking slot, stopped.
+void addSmokes(MSSprite* slot, ParticleSystem*& steam, ParticleSystem*& smoke) {
+    steam = ParticleSystem::create(SteamPlistData);
+    smoke = ParticleSystem::create(BurnPlistData);
+    int z = 2;
+    for (ParticleSystem* e : {steam, smoke}) {
+        if (!e) continue;
+        e->stopSystem();
+        e->setPosition(centreOf(slot) + Vec2(0, -5));
+        slot->addChild(e, z++);
+    }
+}
+
+// The cooked look fades out and the burnt look in over the burn time.
+void fadeToBurnt(MSSprite* cooked, MSSprite* burnt, float b) {
+    cooked->setOpacity(255);
+    cooked->runAction(Sequence::create(DelayTime::create(0.5f * b), FadeOut::create(0.5f * b)));
+    burnt->stopAllActions();
+    burnt->setOpacity(0);
+    burnt->setVisible(true);
+    burnt->runAction(Sequence::create(DelayTime::create(0.5f * b), FadeIn::create(0.5f * b)));
+}
+
+// The cooked look fades in over the cook time.
+void fadeInCooked(MSSprite* cooked, float t) {
+    cooked->stopAllActions();
+    cooked->setScale(1);
+    cooked->setOpacity(0);
+    cooked->setVisible(true);
+    cooked->runAction(FadeIn::create(t));
+}
+
+}  // namespace
+
+bool T3_Sushi::init() {
+    cfg = T3_Cfg::getInstance();
+    if (!initTruck()) return false;
+    scheduleUpdate();
+    return true;
+}
+
+void T3_Sushi::update(float) {
+    if (BannerAdDisplay) demoClass::Hide_Banner();
+}
+
+std::vector<std::string> T3_Sushi::truckSounds() const {
+    return {"bbq_truck 3.mp3",
+            "liquid boil_truck 3.mp3",
+            "sushi roll_truck 3.mp3",
+            "crab fry_truck 3.mp3",
+            "donut plate pick_truck 1.mp3",
+            "oven plate pick_truck 2.mp3",
+            "noodles plate pick_truck 2.mp3"};
+}
+
+void T3_Sushi::preload() { preloadSound(truckSounds()); }
+
+void T3_Sushi::setupPlayArea() {
+    baseZ = 4;
+    stations.clear();
+    buildDecoration();
+    createProgressBars(30, {{7, {94, 159}},
+                            {8, {137, 244}},
+                            {9, {177, 319}},
+                            {13, {444, 106}},
+                            {17, {599, 43}},
+                            {24, {934, 162}},
+                            {25, {898, 248}},
+                            {26, {863, 328}}});
+    setupSousage();
+    setUpCrab();
+    setUpSoup();
+    setUpSushi();
+    setServeRows({soupPlateList, sushiPlateList}, {sausageTouchList, crabTouchList});
+    buildTutorials();
+}
+
+// The kitchen's backdrop, counter and still decoration, behind every station.
+void T3_Sushi::buildDecoration() {
+    createTPSprite(this, "T3_MainBg1.png", Vec2(568, 320), 0);
+    createTPSprite(this, "T3_MainBg3.png", Vec2(568, 416), 1);
+    createTPSprite(this, "T3_MainBgCandle.png", Vec2(561, 628), 1);
+    createTPSprite(playArea, "T3_BGBaseSideTable.png", Vec2(-5, 333), 0);
+    createTPSprite(playArea, "T3_BGBaseSideTable.png", Vec2(1137, 333), 0)->setFlippedX(true);
+    createTPSprite(playArea, "T3_BaseDecorLeftPumpkin.png", Vec2(-100, 346), 0);
+    createTPSprite(playArea, "T3_BaseDecorRightPumpkin.png", Vec2(1220, 322), 0);
+    createTPSprite(playArea, "T3_BaseDecorMenuBoard.png", Vec2(-3, 391), 0);
+    createTPSprite(playArea, "T3_BaseDecorRightCloth.png", Vec2(1172, 183), 0);
+    createTPSprite(playArea, "T3_BGBase1.png", Vec2(568, 320), baseZ);
+}
+
+// --- Sausage grill -------------------------------------------------------------
+
+void T3_Sushi::setupSousage() {
+    if (!owned(3, 501)) return;
+    sausageStorage =
+        stationSprite(playArea, "T3_SousageRawStorage1.png", Vec2(102, 44), baseZ + 3, 0, 4);
+    bunStorage =
+        stationSprite(playArea, "T3_SousageBunStorage0.png", Vec2(233, 55), baseZ + 3, 0, 5);
+    if (cfg->getItemDetails(8).level < 1) lockStation(bunStorage);
+    pestoStorage =
+        stationSprite(playArea, "T3_SousageSauceStorage0.png", Vec2(362, 58), baseZ + 3, 0, 6);
+    if (cfg->getItemDetails(11).level < 1) lockStation(pestoStorage);
+
+    const std::array<Vec2, 4> grillPos{Vec2(), Vec2(162, 153), Vec2(202, 236), Vec2(237, 312)};
+    const std::array<Vec2, 4> platePos{Vec2(), Vec2(339, 162), Vec2(364, 246), Vec2(385, 323)};
+    const std::array<float, 4> scale{0, 1.0f, 0.9f, 0.8f};
+    for (int k = 1; k <= 3; ++k) {
+        Grill& g = grills[k];
+        g.grill = stationSprite(playArea, "T3_SousageGrill0.png", grillPos[k], baseZ + 3 - k, k,
+                                6 + k, scale[k]);
+        g.food = layerOn(g.grill, "T3_SousageInGrillShadow.png", 1, -1, false);
+        layerOn(g.food, "T3_SousageInGrillRaw.png", 0, kRaw);
+        g.cooked = layerOn(g.food, "T3_SousageInGrillReady.png", 0, kCooked, false);
+        g.burnt = layerOn(g.food, "T3_SousageInGrillBurn.png", 0, kBurnt, false);
+        addSmokes(g.grill, g.steam, g.smoke);
+
+        SausagePlate& p = sausagePlates[k];
+        p.plate = stationSprite(playArea, "T2_SousagePlate0.png", platePos[k], baseZ + 3 - k, k,
+                                9 + k, scale[k]);
+        p.bun[0] = layerOn(p.plate, "T2_SousagePlate2.png", 0, kBun, false);
+        p.bun[1] = layerOn(p.plate, "T2_SousagePlate3.png", 1, kBun, false);
+        p.sausage = layerOn(p.plate, "T2_SousagePlate4.png", 0, kSausage, false);
+        p.pesto = layerOn(p.plate, "T2_SousagePlate5.png", 1, kPesto, false);
+    }
+    sausagePlateList = {sausagePlates[1].plate, sausagePlates[2].plate, sausagePlates[3].plate};
+    registerSausageStations();
+    for (int k = 1; k <= 3; ++k) {
+        resetItem(grills[k].grill, -1, -1);
+        resetItem(sausagePlates[k].plate, -1, -1);
+    }
+    lockSlotsAbove({grills[1].grill, grills[2].grill, grills[3].grill}, cfg, 0);
+    lockSlotsAbove(sausagePlateList, cfg, 3);
+    sausageTouchList = {sausagePlateList[0], sausagePlateList[1], sausagePlateList[2],
+                        grills[1].grill,     grills[2].grill,     grills[3].grill,
+                        sausageStorage,      bunStorage,          pestoStorage};
+
+    SlotCooker::Hooks hooks;
+    hooks.onStart = [this](MSSprite* slot, float t, float, bool) {
+        Grill& g = grills[slot->getIndex()];
+        TapEffect(slot);
+        if (g.steam) g.steam->resetSystem();
+        const Vec2 rest = centreOf(slot) + Vec2(-10, 15);
+        g.food->stopAllActions();
+        g.food->setPosition(rest + Vec2(0, 30));
+        g.food->setVisible(true);
+        g.food->runAction(RepeatForever::create(
+            Sequence::create(ScaleTo::create(0.15f, 1.05f, 1.03f), ScaleTo::create(0.15f, 1))));
+        g.food->runAction(MoveTo::create(0.1f, rest));
+        fadeInCooked(g.cooked, t);
+        grillSoundIds[slot->getIndex()] = playSound("bbq_truck 3.mp3", false);
+    };
+    hooks.onCooked = [this](MSSprite* slot, float b, bool burning) {
+        Grill& g = grills[slot->getIndex()];
+        stopEffect(grillSoundIds[slot->getIndex()]);
+        nextHintStep(0, nullptr);
+        if (burning) fadeToBurnt(g.cooked, g.burnt, b);
+    };
+    hooks.onBurnt = [this](MSSprite* slot) {
+        Grill& g = grills[slot->getIndex()];
+        if (g.steam) g.steam->stopSystem();
+        if (g.smoke) g.smoke->resetSystem();
+    };
+    grill =
+        SlotCooker(this, cfg, 0, {grills[1].grill, grills[2].grill, grills[3].grill}, false, hooks);
+
+    Plating::Params plating;
+    plating.targets = sausagePlateList;
+    plating.accepts = [](MSSprite* plate) {
+        return plate->getActionStep() == 0 && partCount(plate, kSausage) == 0;
+    };
+    plating.show = [this](MSSprite* plate, MSSprite*) {
+        MSSprite* sausage = sausagePlates[plate->getIndex()].sausage;
+        // Without a bun the sausage rests 20 below the plate's centre.
+        const Vec2 rest = centreOf(plate) + Vec2(0, -20);
+        showPart(sausage);
+        sausage->setPosition(rest + Vec2(-30, 50));
+        sausage->runAction(MoveTo::create(0.1f, rest));
+    };
+    plating.burntFood = [this](MSSprite* slot) {
+        Grill& g = grills[slot->getIndex()];
+        g.cooked->setVisible(false);
+        g.burnt->setVisible(true);
+        g.burnt->setOpacity(255);
+        return g.food;
+    };
+    plating.plated = [this](MSSprite* plate, MSSprite*) { updateRecipe(plate); };
+    grillPlating = Plating(this, plating);
+}
+
+void T3_Sushi::sousageGrillProcess() {
+    if (sausageStorage) grill.feed(sausageStorage);
+}
+
+void T3_Sushi::showSousageInUsePlate(MSSprite* slot) { grillPlating.tap(slot); }
+
+// --- Crab pan --------------------------------------------------------------------
+
+void T3_Sushi::setUpCrab() {
+    if (!owned(3, 507)) return;
+    crabStorage =
+        stationSprite(playArea, "T3_CrabRawStorage0.png", Vec2(1053, 24), baseZ + 3, 0, 21);
+    lettuceStorage =
+        stationSprite(playArea, "T3_CrabVegStorage0.png", Vec2(938, 39), baseZ + 3, 0, 22);
+    if (cfg->getItemDetails(10).level < 1) lockStation(lettuceStorage);
+    crabPestoStorage =
+        stationSprite(playArea, "T3_CrabChataniPlate0.png", Vec2(828, 36), baseZ + 3, 0, 23);
+    if (cfg->getItemDetails(7).level < 1) lockStation(crabPestoStorage);
+
+    const std::array<Vec2, 4> panPos{Vec2(), Vec2(1004, 161), Vec2(959, 247), Vec2(919, 328)};
+    const std::array<float, 4> panScale{0, 1.0f, 0.9f, 0.85f};
+    const std::array<Vec2, 4> platePos{Vec2(), Vec2(839, 146), Vec2(808, 238), Vec2(783, 320)};
+    const std::array<float, 4> plateScale{0, 1.0f, 0.9f, 0.8f};
+    for (int k = 1; k <= 3; ++k) {
+        Pan& p = pans[k];
+        p.pan = stationSprite(playArea, "T3_CrabPan0.png", panPos[k], baseZ + 3 - k, k, 23 + k,
+                              panScale[k]);
+        p.crab = layerOn(p.pan, "T3_CrabInPanRaw2.png", 1, kRaw, false);
+        p.fried = layerOn(p.crab, "T3_CrabInPanReady2.png", 0, kCooked, false);
+        p.burnt = layerOn(p.crab, "T3_CrabInPanBurn.png", 0, kBurnt, false);
+        addSmokes(p.pan, p.steam, p.smoke);
+
+        CrabPlate& c = crabPlates[k];
+        c.plate = stationSprite(playArea, "T3_CrabPlate0.png", platePos[k], baseZ + 3 - k, k,
+                                26 + k, plateScale[k]);
+        c.lettuce = layerOn(c.plate, "T3_CrabPlate1.png", 0, kLettuce, false);
+        c.crab = layerOn(c.plate, "T3_CrabPlate2.png", 1, kCrab, false);
+        c.pesto = layerOn(c.plate, "T3_CrabPlate3.png", 2, kCrabPesto, false);
+    }
+    crabPlateList = {crabPlates[1].plate, crabPlates[2].plate, crabPlates[3].plate};
+    registerCrabStations();
+    for (int k = 1; k <= 3; ++k) {
+        resetItem(pans[k].pan, -1, -1);
+        resetItem(crabPlates[k].plate, -1, -1);
+    }
+    lockSlotsAbove({pans[1].pan, pans[2].pan, pans[3].pan}, cfg, 1);
+    lockSlotsAbove(crabPlateList, cfg, 4);
+    crabTouchList = {crabPlateList[0], crabPlateList[1], crabPlateList[2], pans[1].pan, pans[2].pan,
+                     pans[3].pan,      crabPestoStorage, lettuceStorage,   crabStorage};
+
+    SlotCooker::Hooks hooks;
+    hooks.onStart = [this](MSSprite* slot, float t, float, bool) {
+        Pan& p = pans[slot->getIndex()];
+        const Vec2 c = centreOf(slot);
+        p.crab->stopAllActions();
+        p.crab->setOpacity(255);
+        p.crab->setPosition(c);
+        p.crab->setVisible(false);
+        fadeInCooked(p.fried, t);
+        // The crab drops in once the spoon from the storage reaches the pan.
+        const int k = slot->getIndex();
+        p.crab->runAction(
+            Sequence::create(DelayTime::create(0.05f * t), CallFunc::create([this, k] {
+                                 Pan& q = pans[k];
+                                 panSoundIds[k] = playSound("crab fry_truck 3.mp3", false);
+                                 q.crab->setVisible(true);
+                                 if (q.steam) q.steam->resetSystem();
+                             }),
+                             nullptr));
+        p.crab->runAction(RepeatForever::create(
+            Sequence::create(MoveTo::create(0.1f, c + Vec2(1, 1)), MoveTo::create(0.1f, c),
+                             MoveTo::create(0.1f, c + Vec2(0, 1)), MoveTo::create(0.1f, c))));
+    };
+    hooks.onCooked = [this](MSSprite* slot, float b, bool burning) {
+        Pan& p = pans[slot->getIndex()];
+        stopEffect(panSoundIds[slot->getIndex()]);
+        nextHintStep(0, nullptr);
+        if (burning) fadeToBurnt(p.fried, p.burnt, b);
+    };
+    hooks.onBurnt = [this](MSSprite* slot) {
+        Pan& p = pans[slot->getIndex()];
+        if (p.steam) p.steam->stopSystem();
+        if (p.smoke) p.smoke->resetSystem();
+    };
+    pan = SlotCooker(this, cfg, 1, {pans[1].pan, pans[2].pan, pans[3].pan}, false, hooks);
+
+    Plating::Params plating;
+    plating.targets = crabPlateList;
+    plating.accepts = [](MSSprite* plate) {
+        return plate->getActionStep() == 0 && partCount(plate, kCrab) == 0;
+    };
+    plating.show = [this](MSSprite* plate, MSSprite*) {
+        MSSprite* crab = crabPlates[plate->getIndex()].crab;
+        showPart(crab);
+        crab->setPosition(centreOf(plate) + Vec2(30, 50));
+        crab->runAction(MoveTo::create(0.1f, centreOf(plate)));
+    };
+    plating.burntFood = [this](MSSprite* slot) {
+        Pan& p = pans[slot->getIndex()];
+        p.fried->setVisible(false);
+        p.burnt->setVisible(true);
+        p.burnt->setOpacity(255);
+        return p.crab;
+    };
+    plating.plated = [this](MSSprite* plate, MSSprite*) { updateRecipe(plate); };
+    panPlating = Plating(this, plating);
+}
+
+void T3_Sushi::crabPanProcess() {
+    if (crabStorage) pan.feed(crabStorage);
+}
+
+void T3_Sushi::showCrabInUsePlate(MSSprite* slot) { panPlating.tap(slot); }
+
+// --- Soup pot and sushi maker ------------------------------------------------------
+
+void T3_Sushi::setUpSoup() {
+    if (!owned(3, 505)) return;
+    soupPot = stationSprite(playArea, "T3_SoupPot0.png", Vec2(508, 63), baseZ + 3, 0, 13);
+    const std::array<Vec2, 4> pos{Vec2(), Vec2(499, 178), Vec2(505, 253), Vec2(512, 323)};
+    const std::array<float, 4> scale{0, 1.0f, 0.9f, 0.8f};
+    for (int k = 1; k <= 3; ++k) {
+        MSSprite* plate = stationSprite(playArea, "T3_SoupUsePlate0.png", pos[k], baseZ + 3 - k, k,
+                                        13 + k, scale[k]);
+        layerOn(plate, "T3_SoupUsePlate10.png", 0, kSoup, false);
+        soupPlates[k] = plate;
+    }
+    soupPlateList = {soupPlates[1], soupPlates[2], soupPlates[3]};
+    registerSoupStations();
+    for (int k = 1; k <= 3; ++k) resetItem(soupPlates[k], -1, -1);
+    lockSlotsAbove(soupPlateList, cfg, 2);
+
+    BatchMachine::Hooks hooks;
+    hooks.onStart = [this](float t) {
+        const int id = playSound("liquid boil_truck 3.mp3", false);
+        soupPot->runAction(
+            Sequence::create(DelayTime::create(t), CallFunc::create([id] { stopEffect(id); })));
+    };
+    hooks.fillDish = [this](MSSprite* plate) {
+        TapEffect(plate);
+        addPart(plate, kSoup);
+        for (Node* child : plate->getChildren())
+            if (child->getTag() == kSoup) {
+                child->setScale(0.5f);
+                child->runAction(ScaleTo::create(0.15f, 1));
+            }
+        plate->setActionStep(plate->getActionStep() + 1);
+        updateRecipe(plate);
+    };
+    hooks.onDone = [this] {
+        playSound("extra item add.mp3", false);
+        resetItem(soupPot, -1, -1);
+    };
+    soupLine = BatchMachine(this, cfg, 2, soupPot, soupPlateList, hooks);
+}
+
+void T3_Sushi::soupPotProcess() {
+    if (soupPot) soupLine.start();
+}
+
+void T3_Sushi::setUpSushi() {
+    if (!owned(3, 506)) return;
+    createTPSprite(playArea, "T3_SushiStorageBase.png", Vec2(678, 6), baseZ);
+    sushiMaker = stationSprite(playArea, "T3_SushiStorageAnim1.png", Vec2(674, 64), baseZ, 0, 17);
+    const std::array<Vec2, 4> pos{Vec2(), Vec2(657, 173), Vec2(648, 250), Vec2(642, 318)};
+    const std::array<float, 4> scale{0, 1.0f, 0.9f, 0.8f};
+    for (int k = 1; k <= 3; ++k) {
+        MSSprite* plate = stationSprite(playArea, "T3_SushiPlate0.png", pos[k], baseZ + 3 - k, k,
+                                        17 + k, scale[k]);
+        layerOn(plate, "T3_SushiPlate2.png", 0, -1, false);
+        layerOn(plate, "T3_SushiPlate3.png", 0, kSushi, false);
+        layerOn(plate, "T3_SushiPlate_MeatAnim1.png", 0, kSushi, false);
+        sushiPlates[k] = plate;
+    }
+    sushiPlateList = {sushiPlates[1], sushiPlates[2], sushiPlates[3]};
+    registerSushiStations();
+    for (int k = 1; k <= 3; ++k) resetItem(sushiPlates[k], -1, -1);
+    lockSlotsAbove(sushiPlateList, cfg, 9);
+
+    BatchMachine::Hooks hooks;
+    hooks.onStart = [this](float t) {
+        sushiRollSoundId = playSound("sushi roll_truck 3.mp3", true);
+        // The rolling sound lasts as long as the maker's roll, 17/36 of the batch.
+        sushiMaker->runAction(
+            Sequence::create(DelayTime::create(t * 17 / 36),
+                             CallFunc::create([this] { stopEffect(sushiRollSoundId); })));
+    };
+    hooks.fillDish = [this](MSSprite* plate) {
+        TapEffect(plate);
+        const Vec2 c = centreOf(plate);
+        for (Node* child : plate->getChildren()) {
+            auto* part = dynamic_cast<MSSprite*>(child);
+            if (!part || part->getTag() == kKeep) continue;
+            if (part->getTag() != kSushi) {  // the sushi's underlay shows as it lands
+                part->runAction(Sequence::create(DelayTime::create(0.15f), Show::create()));
+                continue;
+            }
+            showPart(part);
+            part->setPosition(c + Vec2(0, 40));
+            part->runAction(MoveTo::create(0.15f, c));
+        }
+        plate->setActionStep(plate->getActionStep() + 1);
+        updateRecipe(plate);
+    };
+    hooks.onDone = [this] {
+        playSound("extra item add.mp3", false);
+        resetItem(sushiMaker, -1, -1);
+    };
+    sushiLine = BatchMachine(this, cfg, 9, sushiMaker, sushiPlateList, hooks);
+}
+
+void T3_Sushi::sushiProcess() {
+    if (sushiMaker) sushiLine.start();
+}
+
+// --- Shared item operations -------------------------------------------------------
+
+void T3_Sushi::startAutoActions() {
+    if (autoActionsStarted) return;
+    autoActionsStarted = true;
+    if (owned(3, 505)) soupPotProcess();
+    if (owned(3, 506)) sushiProcess();
+    const std::pair<int, MSSprite*> highlights[] = {
+        {7, crabPestoStorage}, {10, lettuceStorage}, {8, bunStorage}, {11, pestoStorage}};
+    for (const auto& [item, storage] : highlights)
+        if (storage && cfg->getItemDetails(item).level >= 1) HintForItems(this, storage);
+}

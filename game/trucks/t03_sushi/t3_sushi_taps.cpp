@@ -1,0 +1,190 @@
+// What a tap does in the sushi kitchen: its stations, the toppings and the
+// first level's lesson.
+#include "core/globals.h"
+#include "core/popup_effects.h"
+#include "core/tap_test.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/framework/topping_rules.h"
+#include "trucks/t03_sushi/t3_kitchen_parts.h"
+#include "trucks/t03_sushi/t3_sushi.h"
+
+using namespace engine;
+using namespace t3parts;
+
+namespace {
+
+auto accepts(const ToppingRule& rule) {
+    return [&rule](MSSprite* d) { return rule.accepts(d); };
+}
+
+// Every child with the tag shows, growing from nothing.
+void growAll(MSSprite* dish, int tag, float seconds) {
+    addPart(dish, tag);
+    for (Node* child : dish->getChildren())
+        if (child->getTag() == tag) {
+            child->setScale(0);
+            child->runAction(ScaleTo::create(seconds, 1));
+        }
+}
+
+// A cooker's food holder goes back to the slot's centre, hidden, its burnt
+// look clear.
+void emptyHolder(MSSprite* holder, MSSprite* burnt, const Vec2& at) {
+    holder->stopAllActions();
+    holder->setVisible(false);
+    resetNode(holder, false, true);
+    holder->setScale(1);
+    holder->setOpacity(255);
+    holder->setPosition(at);
+    burnt->setOpacity(0);
+}
+
+void stopSmokes(ParticleSystem* steam, ParticleSystem* smoke) {
+    for (ParticleSystem* e : {steam, smoke})
+        if (e) e->stopSystem();
+}
+
+}  // namespace
+
+void T3_Sushi::registerSausageStations() {
+    const std::vector<MSSprite*> dishes = sausagePlateList;
+    Station storage{StationRole::Storage, {sausageStorage}};
+    storage.feeds = 7;
+    storage.tap = [this](MSSprite* item) {
+        sousageGrillProcess();
+        nextHintStep(1, item);
+    };
+    stations.add(storage);
+    Station bun = toppingRow(bunStorage, dishes, kBunRule);
+    bun.tap = [this, dishes](MSSprite* item) {
+        addTopping({item, dishes, accepts(kBunRule),
+                    [this](MSSprite* d) {
+                        SausagePlate& p = sausagePlates[d->getIndex()];
+                        const Vec2 c = centreOf(d);
+                        addPart(d, kBun);
+                        p.bun[0]->setPosition(c + Vec2(0, 40));
+                        p.bun[1]->setPosition(c + Vec2(0, 60));
+                        for (MSSprite* half : p.bun) half->runAction(MoveTo::create(0.1f, c));
+                        p.sausage->setPosition(c);  // on the bun it rests at the centre
+                    }},
+                   "extra item add.mp3");
+    };
+    stations.add(bun);
+    Station pesto = toppingRow(pestoStorage, dishes, kPestoRule);
+    pesto.tap = [this, dishes](MSSprite* item) {
+        addTopping(
+            {item, dishes, accepts(kPestoRule), [](MSSprite* d) { growAll(d, kPesto, 0.5f); }},
+            "cream add.mp3");
+    };
+    stations.add(pesto);
+    Station grillRow{StationRole::Cooker, {getGrill(1), getGrill(2), getGrill(3)}, 0};
+    grillRow.targets = dishes;
+    grillRow.part = kSausage;
+    grillRow.tap = [this](MSSprite* slot) {
+        showSousageInUsePlate(slot);
+        nextHintStep(0, nullptr);
+    };
+    grillRow.reset = SlotReset::NoChildren;
+    grillRow.afterReset = [this](MSSprite* slot) {
+        Grill& g = grills[slot->getIndex()];
+        stopSmokes(g.steam, g.smoke);
+        emptyHolder(g.food, g.burnt, centreOf(slot) + Vec2(-10, 15));
+    };
+    stations.add(grillRow);
+    stations.add(dishRow(this, dishes, 3, true, "donut plate pick_truck 1.mp3", kSausageRules,
+                         kSausageItems));
+}
+
+void T3_Sushi::registerCrabStations() {
+    const std::vector<MSSprite*> dishes = crabPlateList;
+    Station storage{StationRole::Storage, {crabStorage}};
+    storage.feeds = 24;
+    storage.tap = [this](MSSprite* item) {
+        crabPanProcess();
+        nextHintStep(1, item);
+    };
+    stations.add(storage);
+    Station topping = toppingRow(crabPestoStorage, dishes, kCrabPestoRule);
+    topping.tap = [this, dishes](MSSprite* item) {
+        addTopping({item, dishes, accepts(kCrabPestoRule),
+                    [](MSSprite* d) { growAll(d, kCrabPesto, 0.3f); }},
+                   "cream add.mp3");
+    };
+    stations.add(topping);
+    Station lettuce = toppingRow(lettuceStorage, dishes, kLettuceRule);
+    lettuce.tap = [this, dishes](MSSprite* item) {
+        addTopping(
+            {item, dishes, accepts(kLettuceRule), [](MSSprite* d) { growAll(d, kLettuce, 0.4f); }},
+            "extra item add.mp3");
+    };
+    stations.add(lettuce);
+    Station panRow{StationRole::Cooker, {getPan(1), getPan(2), getPan(3)}, 1};
+    panRow.targets = dishes;
+    panRow.part = kCrab;
+    panRow.tap = [this](MSSprite* slot) {
+        showCrabInUsePlate(slot);
+        nextHintStep(0, nullptr);
+    };
+    panRow.reset = SlotReset::NoChildren;
+    panRow.afterReset = [this](MSSprite* slot) {
+        Pan& p = pans[slot->getIndex()];
+        stopSmokes(p.steam, p.smoke);
+        emptyHolder(p.crab, p.burnt, centreOf(slot));
+    };
+    stations.add(panRow);
+    stations.add(
+        dishRow(this, dishes, 4, true, "oven plate pick_truck 2.mp3", kCrabRules, kCrabItems));
+}
+
+void T3_Sushi::registerSoupStations() {
+    Station pot{StationRole::Machine, {soupPot}, 2};
+    pot.reset = SlotReset::StateOnly;
+    stations.add(pot);
+    Station plates = dishRow(this, soupPlateList, 2, false, "", kSoupRules, kSoupItems);
+    plates.selfFilling = true;
+    plates.afterReset = [this](MSSprite*) { soupLine.refill(); };
+    stations.add(plates);
+}
+
+void T3_Sushi::registerSushiStations() {
+    Station maker{StationRole::Machine, {sushiMaker}, 9};
+    maker.reset = SlotReset::NoChildren;
+    maker.afterReset = [](MSSprite* m) { m->setTexture("T3_SushiStorageAnim1.png"); };
+    stations.add(maker);
+    Station plates = dishRow(this, sushiPlateList, 9, false, "noodles plate pick_truck 2.mp3",
+                             kSushiRules, kSushiItems);
+    plates.selfFilling = true;
+    plates.afterReset = [this](MSSprite*) { sushiLine.refill(); };
+    stations.add(plates);
+}
+
+void T3_Sushi::buildTutorials() {
+    using F = TutorialRow::First;
+    auto at = [](MSSprite* const* s) { return [s] { return *s; }; };
+    MSSprite* const* grill1 = &grills[1].grill;
+    MSSprite* const* sausagePlate1 = &sausagePlates[1].plate;
+    MSSprite* const* pan1 = &pans[1].pan;
+    MSSprite* const* crabPlate1 = &crabPlates[1].plate;
+    MSSprite* const* soupPlate1 = &soupPlates[1];
+    const char* sausage = "Customer wants a tangy sausage. Let's get cooking!";
+    const char* crab = "Customer wants a Crispy Crab Fry. Let's get cooking!";
+    // clang-format off
+    // first, seat, HintIdentity, target, offset, scale, message, hand, circle, message, title, highlighted seat
+    scripts = {
+        {501, {
+            {F::SeatCustomer, 0, 4, at(&sausageStorage), 0, 0, 0.8f, 0.8f, true, true, true, sausage, "Chef", 0},
+            {F::None, -1, -1, at(grill1), -20, 0, 0.8f, 0.8f, false, false, false, "Welcome", "Chef", -1},
+            {F::None, -1, 7, at(grill1), -20, 0, 0.8f, 0.8f, false, true, true, "Welcome", "Chef", -1},
+            {F::None, -1, 10, at(sausagePlate1), 0, 0, 0.8f, 0.8f, false, true, true, "", "", 0},
+            {F::SeatCustomer, 3, 21, at(&crabStorage), 0, 0, 0.8f, 0.8f, true, true, true, crab, "Chef", 3},
+            {F::None, -1, -1, at(pan1), 0, 0, 0.8f, 0.8f, false, false, false, "Welcome", "Chef", -1},
+            {F::None, -1, 24, at(pan1), 0, 0, 0.8f, 0.8f, false, true, true, "Welcome", "Chef", -1},
+            {F::None, -1, 27, at(crabPlate1), 0, 0, 0.8f, 0.8f, false, true, true, "", "", 3},
+            {F::SeatCustomer, 2, 14, at(soupPlate1), 0, 15, 0.8f, 0.8f, false, true, true, "", "", 2},
+        }},
+    };
+    // clang-format on
+}

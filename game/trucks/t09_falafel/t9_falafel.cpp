@@ -1,0 +1,509 @@
+#include "trucks/t09_falafel/t9_falafel.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "bridge/demo_class.h"
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "core/style.h"
+#include "core/tap_test.h"
+#include "engine/actions_ease.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/random.h"
+#include "engine/skeleton.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/t09_falafel/t9_cfg.h"
+#include "trucks/t09_falafel/t9_kitchen_parts.h"
+
+using namespace engine;
+using namespace t9parts;
+
+namespace {
+
+// Machine children: the food as it goes in, cooked and burnt.
+constexpr int kRaw = 1202;
+constexpr int kCooked = 1203;
+constexpr int kBurnt = 1204;
+constexpr int kKeep = 101;
+// Glass and roll-maker children.
+constexpr int kSpout = 1021;
+constexpr int kWobble = 1022;
+constexpr int kRolling = 1018;
+constexpr int kGlow = 1019;
+constexpr int kPulse = 7;  // the action tag of a toaster's pulse
+
+std::string numbered(const char* stem, int n) { return stem + std::to_string(n) + ".png"; }
+
+// A frame loop over stem<from>.png .. stem<to>.png, 0.1 s a frame, for ever.
+Action* frameLoop(const char* stem, int from, int to) {
+    std::vector<SpriteFrame*> frames;
+    for (int n = from; n <= to; ++n) frames.push_back(getSpriteFrame(numbered(stem, n)));
+    return RepeatForever::create(Animate::create(Animation::createWithSpriteFrames(frames, 0.1f)));
+}
+
+// The numbered layers of a sprite, each centred on it with a tag.
+void layers(MSSprite* parent, const char* stem, int from, int to, int tag, bool visible,
+            int z = 1) {
+    for (int n = from; n <= to; ++n) layerOn(parent, numbered(stem, n), z, tag, visible);
+}
+
+template <class F>
+void forChildren(Node* parent, int tag, F f) {
+    for (Node* child : parent->getChildren())
+        if (child->getTag() == tag) f(child);
+}
+
+// Fades the cooked food out and the burnt food in over the burn time.
+void fadeToBurnt(MSSprite* machine, float b) {
+    forChildren(machine, kCooked, [b](Node* c) {
+        c->setOpacity(255);
+        c->setVisible(true);
+        c->runAction(Sequence::create(DelayTime::create(0.5f * b), FadeOut::create(0.5f * b)));
+    });
+    forChildren(machine, kBurnt, [b](Node* c) {
+        c->stopAllActions();
+        c->setOpacity(0);
+        c->setVisible(true);
+        c->runAction(Sequence::create(DelayTime::create(0.5f * b), FadeIn::create(0.5f * b)));
+    });
+}
+
+// The burnt picture that flies to the dustbin: the first one, shown alone.
+MSSprite* burntFood(MSSprite* machine) {
+    MSSprite* first = nullptr;
+    forChildren(machine, kBurnt, [&first](Node* c) {
+        c->setVisible(false);
+        if (!first) first = dynamic_cast<MSSprite*>(c);
+    });
+    if (!first) return machine;
+    first->setOpacity(255);
+    first->setVisible(true);
+    return first;
+}
+
+}  // namespace
+
+bool T9_Falafel::init() {
+    cfg = T9_Cfg::getInstance();
+    if (!initTruck()) return false;
+    scheduleUpdate();
+    return true;
+}
+
+void T9_Falafel::update(float) {
+    if (BannerAdDisplay) demoClass::Hide_Banner();
+}
+
+std::vector<std::string> T9_Falafel::truckSounds() const {
+    return {"drink pour_truck 2.mp3", "stick bake_truck 9.mp3",  "crab fry_truck 3.mp3",
+            "cream add.mp3",          "extra item add.mp3",      "toaster run_truck 9.mp3",
+            "pick 4_common.mp3",      "pick 3_common.mp3",       "pick 1_common.mp3",
+            "pick 2_common.mp3",      "DUSTBIN THROW_COMMON.mp3"};
+}
+
+void T9_Falafel::setupPlayArea() {
+    stations.clear();
+    createTPSprite(this, "T9FF_BG.png", Vec2(568, 320), 0);
+    createTPSprite(playArea, "T9_DecorBase0.png", Vec2(-90, 363), 1);
+    createTPSprite(playArea, "T9_DecorBase1.png", Vec2(1146, 363), 1);
+    createTPSprite(playArea, "T9FF_Base1.png", Vec2(568, 120), 1);
+    createTPSprite(playArea, "T9FF_Base2.png", Vec2(577, 232), 4);
+    setupDecorations();
+    createProgressBars(32, {{4, {135, 308}},
+                            {8, {305, 145}},
+                            {9, {214, 145}},
+                            {10, {123, 145}},
+                            {17, {958, 216}},
+                            {18, {921, 282}},
+                            {19, {889, 347}},
+                            {26, {381, 230}},
+                            {27, {392, 303}},
+                            {28, {403, 366}}});
+    setupDrink();
+    setupRollcream();
+    setupFalafel();
+    setupBread();
+    setTapLists(drinkGlassList, {rollSprites, falafelSprites, breadSprites});
+    buildTutorials();
+}
+
+// --- Witch potion -------------------------------------------------------------
+
+void T9_Falafel::setupDrink() {
+    if (!owned(9, 507)) return;
+    drinkBase = createTPSprite(playArea, "T9FF_DMBase1.png", Vec2(223, 123), 2);
+    for (int i = 2; i <= 5; ++i) {
+        MSSprite* part = layerOn(drinkBase, numbered("T9FF_DMBase", i), 10, kKeep);
+        if (i == 3) {
+            part->setPosition(Vec2(59, 114));
+            part->runAction(frameLoop("T9FF_DrinkFrame", 0, 30));
+        }
+    }
+    wobblePause = (Random::get().rand() % 2 == 0) ? 2.0f : 3.0f;
+    const Vec2 machineAt[3] = {Vec2(243, 108), Vec2(144, 108), Vec2(54, 108)};
+    const Vec2 glassAt[3] = {Vec2(275, 73), Vec2(177, 73), Vec2(85, 73)};
+    for (int j = 0; j < 3; ++j) {
+        MSSprite* machine =
+            stationSprite(drinkBase, "T9FF_DrinkMachine1.png", machineAt[j], 5, j, 8 + j);
+        layerOn(machine, "T9FF_DrinkMachine2.png", 1, kSpout);
+        layerOn(machine, "T9FF_DrinkMachine3.png", 1, kKeep);
+        MSSprite* glass =
+            stationSprite(drinkBase, "T9FF_DrinkGlass1.png", glassAt[j], 2, j, 11 + j);
+        layerOn(glass, "T9FF_DrinkGlass2.png", 1, kKeep);
+        layerOn(glass, "T9FF_DrinkGlass3.png", 1, kPotion);
+        drinkFills[j] = layerOn(glass, "T9FF_DrinkINGlass.png", 1, -1, false);
+        layerOn(glass, "T9FF_DrinkGlass4.png", 1, kKeep);
+        MSSprite* wobblePart = layerOn(glass, "T9FF_DrinkGlass5.png", 1, kWobble);
+        wobblePart->setAnchorPoint(Vec2(0.32f, 0.38f));
+        wobble(wobblePart, j * 0.05f);
+        drinkMachines[j] = machine;
+        drinkGlasses[j] = glass;
+    }
+    lockSlotsAbove({drinkMachines.begin(), drinkMachines.end()}, cfg, 2);
+    lockSlotsAbove({drinkGlasses.begin(), drinkGlasses.end()}, cfg, 2);
+    drinkGlassList = {drinkGlasses.begin(), drinkGlasses.end()};
+    registerDrinkStations();
+
+    PerSlotFiller::Hooks hooks;
+    hooks.onStart = [this](int j, float t) {
+        playSound("drink pour_truck 2.mp3", false);
+        forChildren(drinkMachines[j], kSpout, [t](Node* spout) {
+            spout->stopAllActions();
+            spout->setRotation(0);
+            spout->runAction(Sequence::create(RotateTo::create(0.01f, -60), DelayTime::create(t),
+                                              RotateTo::create(0.01f, 0)));
+        });
+        MSSprite* fill = drinkFills[j];
+        const Vec2 full = centreOf(drinkGlasses[j]);
+        fill->stopAllActions();
+        fill->setPosition(full + Vec2(4, -40));
+        fill->setVisible(true);
+        fill->runAction(MoveTo::create(t, full));
+    };
+    hooks.onDone = [this](int j) {
+        forChildren(drinkGlasses[j], kPotion, [](Node* c) {
+            if (auto* s = dynamic_cast<MSSprite*>(c)) s->setActionStep(1);
+        });
+        updateRecipe(drinkGlasses[j]);
+    };
+    drinkLine = PerSlotFiller(this, cfg, 2, {drinkMachines.begin(), drinkMachines.end()},
+                              drinkGlassList, hooks);
+}
+
+void T9_Falafel::DrinkAction() {
+    if (!drinkGlassList.empty()) drinkLine.start();
+}
+
+// --- Mummy rolls -------------------------------------------------------------
+
+void T9_Falafel::setupRollcream() {
+    if (!owned(9, 508)) return;
+    rollMaker = stationSprite(playArea, "T9FF_CreamRollM1.png", Vec2(206, 308), 5, 0, 4);
+    createTPSprite(playArea, "T9FF_CRDecor.png", Vec2(161, 238), 5);
+    layers(rollMaker, "T9FF_CreamRollM", 2, 4, kRolling, false);
+    layerOn(rollMaker, "T9FF_CreamRollM5.png", 1, kGlow, false);
+    layerOn(rollMaker, "T9FF_CreamRollM6.png", 1, kKeep);
+    const Vec2 plateAt[3] = {Vec2(233, 175), Vec2(309, 202), Vec2(346, 278)};
+    for (int j = 0; j < 3; ++j) {
+        MSSprite* plate =
+            stationSprite(playArea, "T9FF_CreamRollPlate1.png", plateAt[j], 9 - j, j, 5 + j, 0.94f);
+        plate->setAnchorPoint(Vec2(0.5f, 0));
+        layerOn(plate, "T9FF_CreamRollPlate2.png", 1, kKeep);
+        layerOn(plate, "T9FF_CreamRollPlate3.png", 1, kRoll, false);
+        layers(plate, "T9FF_CreamRollPlate", 4, 5, kRollDecor, false);
+        layerOn(plate, "T9FF_CreamRollPlate6.png", 1, kRoll, false);
+        layers(plate, "T9FF_CreamRollPlate", 7, 8, kRollDecor, false);
+        layerOn(plate, "T9FF_CreamRollPlate9.png", 1, kKeep);
+        rollPlates[j] = plate;
+    }
+    lockSlotsAbove({rollPlates.begin(), rollPlates.end()}, cfg, 8);
+    rollSprites = {rollMaker, rollPlates[0], rollPlates[1], rollPlates[2]};
+    registerRollStations();
+}
+
+void T9_Falafel::rollMakerTap(MSSprite* maker) {
+    if (maker->getIsBusy()) return;
+    maker->setIsBusy(true);
+    nextHintStep(0, nullptr);
+    const Item it = cfg->getItemDetails(8);
+    const float t = cookDuration(float(listAt(it.time, it.level, 7)), HintCook::HalfItemTime);
+    playSound("stick bake_truck 9.mp3", false);
+    float k = 0;
+    for (Node* child : maker->getChildren()) {
+        const Vec2 home = centreOf(maker);
+        if (child->getTag() == kRolling) {
+            child->stopAllActions();
+            child->setVisible(false);
+            child->setPosition(home + Vec2(0, 30));
+            child->runAction(Sequence::create(DelayTime::create(k), Show::create(),
+                                              MoveTo::create(0.1f * t, home),
+                                              DelayTime::create(0.9f * t), Hide::create()));
+            k += 0.03f;
+        } else if (child->getTag() == kGlow) {
+            child->stopAllActions();
+            child->setOpacity(150);
+            child->setVisible(true);
+            child->runAction(RepeatForever::create(
+                Sequence::create(FadeTo::create(0.25f, 40 + Random::get().rand() % 11),
+                                 FadeTo::create(0.25f, 140 + Random::get().rand() % 21))));
+            child->runAction(Sequence::create(DelayTime::create(t), Hide::create()));
+        }
+    }
+    maker->runAction(
+        Sequence::create(DelayTime::create(t), CallFunc::create([this] { rollStep(); })));
+    startItemProgress(maker, t, false, 1, true);
+}
+
+// Every free roll plate gets a roll; with none free the run makes nothing.
+void T9_Falafel::rollStep() {
+    rollMaker->setIsBusy(false);
+    nextHintStep(0, nullptr);
+    for (MSSprite* plate : rollPlates) {
+        if (plate->getIsItemReady() || plate->getOpacity() != 255) continue;
+        plate->setActionStep(1);
+        TapEffect(plate);
+        const Vec2 home = centreOf(plate);
+        for (int tag : {kRoll, kRollDecor})
+            forChildren(plate, tag, [home, tag](Node* c) {
+                auto* part = dynamic_cast<MSSprite*>(c);
+                part->stopAllActions();
+                part->setActionStep(1);
+                part->setPosition(home + Vec2(0, 30));
+                part->setVisible(true);
+                if (tag == kRoll)
+                    part->runAction(MoveTo::create(0.12f, home));
+                else
+                    part->runAction(
+                        Sequence::create(MoveTo::create(0.12f, home), RotateBy::create(0.7f, 720)));
+            });
+        updateRecipe(plate);
+    }
+}
+
+// --- Falafel -------------------------------------------------------------------
+
+void T9_Falafel::setupFalafel() {
+    if (!owned(9, 504)) return;
+    const Vec2 fryerAt[3] = {Vec2(430, 170), Vec2(444, 255), Vec2(452, 328)};
+    const float fryerScale[3] = {1.0f, 0.88f, 0.79f};
+    const Vec2 plateAt[3] = {Vec2(695, 175), Vec2(681, 259), Vec2(670, 333)};
+    const float plateScale[3] = {1.0f, 0.88f, 0.77f};
+    for (int i = 0; i < 3; ++i) {
+        MSSprite* fryer = stationSprite(playArea, "T9FF_FalafelPan1.png", fryerAt[i], 12 - i, i,
+                                        26 + i, fryerScale[i]);
+        MSSprite* oil = createTPSprite(fryer, "T9FF_OilFrame0.png", centreOf(fryer), 1);
+        oil->setTag(1209);
+        oil->setScale(0.95f);
+        oil->runAction(frameLoop("T9FF_OilFrame", 0, 15));
+        for (int n = 2; n <= 13; ++n)
+            layerOn(fryer, numbered("T9FF_FalafelPan", n), n + 1, kRaw + (n - 2) / 4, false);
+        layerOn(fryer, "T9FF_FalafelPan14.png", 15, kKeep);
+        fryers[i] = fryer;
+
+        MSSprite* plate = stationSprite(playArea, "T9FF_FalafelPlate1.png", plateAt[i], 12 - i, i,
+                                        29 + i, plateScale[i]);
+        layerOn(plate, "T9FF_FalafelPlate2.png", 1, kCucumber, false);
+        layers(plate, "T9FF_FalafelPlate", 3, 6, kFalafel, false);
+        layerOn(plate, "T9FF_FalafelPlate7.png", 1, kCucumberSauce, false);
+        falafelPlates[i] = plate;
+    }
+    lockSlotsAbove({fryers.begin(), fryers.end()}, cfg, 1);
+    lockSlotsAbove({falafelPlates.begin(), falafelPlates.end()}, cfg, 4);
+
+    falafelStorage = storageSprite("T9FF_FalafelRaw", 9, Vec2(468, 62), 5, 23, -1);
+    cucumberSauceStorage = storageSprite("T9FF_FalafelSauce", 6, Vec2(557, 173), 12, 24, 10);
+    cucumberStorage = storageSprite("T9FF_FalafelVeg", 2, Vec2(562, 299), 11, 25, 13);
+
+    falafelSprites = {falafelStorage,   fryers[0], cucumberSauceStorage,
+                      falafelPlates[0], fryers[1], cucumberStorage,
+                      falafelPlates[1], fryers[2], falafelPlates[2]};
+
+    SlotCooker::Hooks hooks;
+    hooks.onStart = [this](MSSprite* fryer, float t, float, bool) {
+        playSound("crab fry_truck 3.mp3", false);
+        float k = 0;
+        for (Node* c : fryer->getChildren()) {
+            if (c->getTag() == kRaw) {
+                c->stopAllActions();
+                c->setOpacity(255);
+                c->setVisible(true);
+                c->setScale(0);
+                c->runAction(FadeOut::create(t));
+                c->runAction(Sequence::create(DelayTime::create(k * 0.03f), ScaleTo::create(0, 1)));
+            } else if (c->getTag() == kCooked) {
+                c->stopAllActions();
+                c->setOpacity(0);
+                c->setVisible(true);
+                c->runAction(FadeIn::create(t));
+            }
+            k += 1;
+        }
+    };
+    hooks.onCooked = [this](MSSprite* fryer, float b, bool burning) {
+        nextHintStep(0, nullptr);
+        if (burning) fadeToBurnt(fryer, b);
+    };
+    fryerLine = SlotCooker(this, cfg, 1, {fryers.begin(), fryers.end()}, false, hooks);
+
+    fryerPlating = platingOnto(falafelPlates, [](MSSprite* plate, MSSprite*) {
+        float d = 0;
+        forChildren(plate, kFalafel, [&d](Node* c) {
+            auto* part = dynamic_cast<MSSprite*>(c);
+            showPart(part);
+            part->setScale(0);
+            part->runAction(Sequence::create(DelayTime::create(d), ScaleTo::create(0, 1.2f),
+                                             ScaleTo::create(0.1f, 1)));
+            d += 0.015f;
+        });
+    });
+    registerFalafelStations();
+}
+
+// --- Spooky slices -----------------------------------------------------------------
+
+void T9_Falafel::setupBread() {
+    if (!owned(9, 501)) return;
+    const Vec2 toasterAt[3] = {Vec2(1014, 180), Vec2(972, 255), Vec2(937, 325)};
+    const float toasterScale[3] = {1.0f, 0.93f, 0.87f};
+    const Vec2 plateAt[3] = {Vec2(856, 170), Vec2(823, 255), Vec2(798, 332)};
+    const float plateScale[3] = {1.0f, 0.89f, 0.83f};
+    for (int i = 0; i < 3; ++i) {
+        MSSprite* toaster = stationSprite(playArea, "T9FF_Toaster1.png", toasterAt[i], 12 - i, i,
+                                          17 + i, toasterScale[i]);
+        layerOn(toaster, "T9FF_Toaster2.png", 3, kKeep)->setName("Switch");
+        layerOn(toaster, "T9FF_Toaster3.png", 1, kRaw, false);
+        layerOn(toaster, "T9FF_Toaster4.png", 1, kCooked, false);
+        layerOn(toaster, "T9FF_Toaster5.png", 1, kBurnt, false);
+        layerOn(toaster, "T9FF_Toaster6.png", 1, kKeep);
+        auto* eye = SkeletonAnimation::createWithFile("TosterEye.skel", "TosterEye.atlas", 1.0f);
+        eye->setPosition(Vec2(103.02f, 13.67f));
+        toaster->addChild(eye, 1);
+        eye->runAction(Sequence::create(DelayTime::create(i * 0.2f), CallFunc::create([eye] {
+                                            eye->setAnimation(1, "animation", true);
+                                        })));
+        toasters[i] = toaster;
+
+        MSSprite* plate = stationSprite(playArea, "T9FF_BreadPlate1.png", plateAt[i], 12 - i, i,
+                                        20 + i, plateScale[i]);
+        layerOn(plate, "T9FF_BreadPlate2.png", 1, kCheese, false);
+        layerOn(plate, "T9FF_BreadPlate3.png", 1, kToast, false);
+        layerOn(plate, "T9FF_BreadPlate4.png", 1, kRedSauce, false);
+        breadPlates[i] = plate;
+    }
+    lockSlotsAbove({toasters.begin(), toasters.end()}, cfg, 0);
+    lockSlotsAbove({breadPlates.begin(), breadPlates.end()}, cfg, 3);
+
+    breadStorage = storageSprite("T9FF_BreadRaw", 6, Vec2(1033, 28), 14, 14, -1);
+    redSauceStorage = storageSprite("T9FF_BreadSauce", 4, Vec2(743, 65), 14, 15, 7);
+    cheeseStorage = storageSprite("T9FF_BreadCheese", 4, Vec2(878, 67), 14, 16, 12);
+
+    breadSprites = {breadStorage,    toasters[0],    toasters[1],    toasters[2],   cheeseStorage,
+                    redSauceStorage, breadPlates[0], breadPlates[1], breadPlates[2]};
+
+    SlotCooker::Hooks hooks;
+    hooks.onStart = [this](MSSprite* toaster, float t, float, bool) {
+        playSound("toaster run_truck 9.mp3", false);
+        const float s = toaster->getScaleX();
+        Action* pulse =
+            Sequence::create(DelayTime::create(0.3f),
+                             Repeat::create(Sequence::create(ScaleTo::create(0.1f, s * 0.99f),
+                                                             ScaleTo::create(0.1f, s * 1.01f)),
+                                            4294967295u));
+        pulse->setTag(kPulse);
+        toaster->runAction(pulse);
+        if (Node* lever = toaster->getChildByName("Switch")) {
+            const Vec2 home = lever->getPosition();
+            lever->runAction(Sequence::create(MoveTo::create(0.1f, home + Vec2(-6, -18)),
+                                              DelayTime::create(t), MoveTo::create(0.1f, home)));
+        }
+        const Vec2 home = centreOf(toaster);
+        forChildren(toaster, kRaw, [t, home](Node* c) {
+            c->stopAllActions();
+            c->setOpacity(255);
+            c->setVisible(true);
+            c->setPosition(home + Vec2(18, 50));
+            c->runAction(FadeOut::create(t));
+            c->runAction(EaseBackOut::create(MoveTo::create(0.1f, home)));
+        });
+        forChildren(toaster, kCooked, [t, home](Node* c) {
+            c->stopAllActions();
+            c->setOpacity(0);
+            c->setVisible(true);
+            c->setPosition(home);
+            c->runAction(FadeIn::create(t));
+        });
+    };
+    hooks.onCooked = [this](MSSprite* toaster, float b, bool burning) {
+        nextHintStep(0, nullptr);
+        if (!burning) {
+            toaster->stopActionByTag(kPulse);
+            return;
+        }
+        fadeToBurnt(toaster, b);
+    };
+    hooks.onBurnt = [](MSSprite* toaster) { toaster->stopActionByTag(kPulse); };
+    toasterLine = SlotCooker(this, cfg, 0, {toasters.begin(), toasters.end()}, false, hooks);
+
+    toasterPlating = platingOnto(breadPlates, [](MSSprite* plate, MSSprite*) {
+        const Vec2 home = centreOf(plate);
+        forChildren(plate, kToast, [home](Node* c) {
+            auto* part = dynamic_cast<MSSprite*>(c);
+            showPart(part);
+            part->setPosition(home + Vec2(0, 25));
+            part->setScale(1.2f);
+            part->runAction(ScaleTo::create(0.1f, 1));
+            part->runAction(EaseBackOut::create(MoveTo::create(0.2f, home)));
+        });
+    });
+    registerBreadStations();
+}
+
+// --- Shared ------------------------------------------------------------------------
+
+// Cooked food goes onto the first empty plate of the row; burnt food flies
+// to the dustbin as its burnt picture.
+Plating T9_Falafel::platingOnto(const std::array<MSSprite*, 3>& plates,
+                                std::function<void(MSSprite*, MSSprite*)> show) {
+    Plating::Params plating;
+    plating.targets = {plates.begin(), plates.end()};
+    plating.show = std::move(show);
+    plating.burntFood = burntFood;
+    plating.plated = [this](MSSprite* plate, MSSprite*) { updateRecipe(plate); };
+    plating.sound = "";
+    return Plating(this, plating);
+}
+
+MSSprite* T9_Falafel::storageSprite(const char* stem, int last, const Vec2& at, int z, int identity,
+                                    int lockItem) {
+    MSSprite* s = stationSprite(playArea, numbered(stem, 1), at, z, 0, identity);
+    s->setIsItemReady(true);
+    layers(s, stem, 2, last, kKeep, true);
+    if (lockItem >= 0 && cfg->getItemDetails(lockItem).level < 1) lockStation(s);
+    return s;
+}
+
+void T9_Falafel::wobble(Node* part, float delay) {
+    const float p = wobblePause;
+    part->runAction(RepeatForever::create(Sequence::create(
+        DelayTime::create(delay), MoveBy::create(0.2f, Vec2(3, 3)), DelayTime::create(p),
+        MoveBy::create(0.2f, Vec2(0, -3)), DelayTime::create(p), MoveBy::create(0.2f, Vec2(-3, 0)),
+        DelayTime::create(p))));
+}
+
+void T9_Falafel::startAutoActions() {
+    if (autoActionsStarted) return;
+    autoActionsStarted = true;
+    if (owned(9, 507))
+        for (int j = 0; j < 3; ++j) DrinkAction();
+    const std::pair<int, MSSprite*> unlocked[] = {{7, redSauceStorage},
+                                                  {10, cucumberSauceStorage},
+                                                  {13, cucumberStorage},
+                                                  {12, cheeseStorage},
+                                                  {8, rollMaker}};
+    for (const auto& [item, sprite] : unlocked)
+        if (sprite && cfg->getItemDetails(item).level > 0) HintForItems(this, sprite);
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "core/ms_sprite.h"
+#include "engine/geometry.h"
+#include "trucks/framework/plating.h"
+#include "trucks/framework/stations.h"
+#include "trucks/framework/truck_layer.h"
+
+class T9_Cfg;
+
+// The falafel truck's spooky kitchen: witch-potion machines with their
+// glasses, a roll maker with its plates, falafel fryers with plates and two
+// toppings, and toasters with plates and two toppings. Rows are indexed 0..2.
+class T9_Falafel : public KitchenScene<T9_Falafel> {
+public:
+    bool init() override;
+    void update(float dt) override;
+
+    void setupDrink();
+    void setupRollcream();
+    void setupFalafel();
+    void setupBread();
+    void setupDecorations();
+    // Fills the first empty glass whose machine is idle.
+    void DrinkAction();
+
+    // TruckLayer
+    void setupPlayArea() override;
+    void startAutoActions() override;
+    const std::vector<TutorialScript>& tutorials() const override { return scripts; }
+    std::vector<std::string> truckSounds() const override;
+
+    // Station sprites, for tests.
+    MSSprite* getRollMaker() const { return rollMaker; }
+    MSSprite* getRollPlate(int i) const { return rollPlates[i]; }
+    MSSprite* getGlass(int i) const { return drinkGlasses[i]; }
+    MSSprite* getToaster(int i) const { return toasters[i]; }
+    MSSprite* getBreadPlate(int i) const { return breadPlates[i]; }
+    MSSprite* getFryer(int i) const { return fryers[i]; }
+    MSSprite* getFalafelPlate(int i) const { return falafelPlates[i]; }
+
+private:
+    friend class KitchenScene<T9_Falafel>;
+    T9_Falafel() : KitchenScene(9) {}
+    void buildTutorials();
+    void registerRollStations();
+    void registerDrinkStations();
+    void registerFalafelStations();
+    void registerBreadStations();
+    void rollMakerTap(MSSprite* maker);
+    void rollStep();
+    void toppingTap(MSSprite* storage, const std::array<MSSprite*, 3>& plates,
+                    const ToppingRule& rule, const char* sound);
+    Station cookerStation(const std::array<MSSprite*, 3>& slots, int item,
+                          const std::array<MSSprite*, 3>& plates, int part, Plating* plating);
+    Station dishStation(const std::array<MSSprite*, 3>& dishes, int item, bool throwable,
+                        const char* sound, const std::vector<RecipeRule>& rules);
+    Plating platingOnto(const std::array<MSSprite*, 3>& plates,
+                        std::function<void(MSSprite*, MSSprite*)> show);
+    // A storage of the kitchen: its picture and layers stem1..stem<last>; it is
+    // locked while lockItem (-1 none) is not owned.
+    MSSprite* storageSprite(const char* stem, int last, const engine::Vec2& at, int z, int identity,
+                            int lockItem);
+    // The glass part that wobbles, after a first wait.
+    void wobble(engine::Node* part, float delay);
+    Station toppingStation(MSSprite* storage, const std::array<MSSprite*, 3>& plates,
+                           const ToppingRule& rule, const char* sound);
+
+    T9_Cfg* cfg = nullptr;
+
+    // Mummy rolls.
+    MSSprite* rollMaker = nullptr;
+    std::array<MSSprite*, 3> rollPlates{};
+    std::vector<MSSprite*> rollSprites;
+
+    // Witch potion.
+    MSSprite* drinkBase = nullptr;
+    std::array<MSSprite*, 3> drinkMachines{}, drinkGlasses{}, drinkFills{};
+    std::vector<MSSprite*> drinkGlassList;
+    float wobblePause = 2;
+    PerSlotFiller drinkLine;
+
+    // Falafel.
+    std::array<MSSprite*, 3> fryers{}, falafelPlates{};
+    MSSprite* falafelStorage = nullptr;
+    MSSprite* cucumberSauceStorage = nullptr;
+    MSSprite* cucumberStorage = nullptr;
+    std::vector<MSSprite*> falafelSprites;
+    SlotCooker fryerLine;
+    Plating fryerPlating;
+
+    // Spooky slices.
+    std::array<MSSprite*, 3> toasters{}, breadPlates{};
+    MSSprite* breadStorage = nullptr;
+    MSSprite* redSauceStorage = nullptr;
+    MSSprite* cheeseStorage = nullptr;
+    std::vector<MSSprite*> breadSprites;
+    SlotCooker toasterLine;
+    Plating toasterPlating;
+
+    std::vector<TutorialScript> scripts;
+};

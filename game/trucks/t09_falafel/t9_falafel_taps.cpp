@@ -1,0 +1,182 @@
+// What a tap does in the falafel kitchen: its stations as the registry holds
+// them, the toppings, and the two first-level tutorials.
+#include "core/globals.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "core/tap_test.h"
+#include "engine/actions_interval.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/topping_rules.h"
+#include "trucks/t09_falafel/t9_falafel.h"
+#include "trucks/t09_falafel/t9_kitchen_parts.h"
+
+using namespace engine;
+using namespace t9parts;
+
+namespace {
+
+std::vector<MSSprite*> listOf(const std::array<MSSprite*, 3>& a) { return {a.begin(), a.end()}; }
+
+}  // namespace
+
+void T9_Falafel::toppingTap(MSSprite* storage, const std::array<MSSprite*, 3>& plates,
+                            const ToppingRule& rule, const char* sound) {
+    if (storage->getIsBusy()) {
+        IsDoubleTap = false;
+        return;
+    }
+    const ToppingSource source{storage, listOf(plates),
+                               [&rule](MSSprite* d) { return rule.accepts(d); },
+                               [&rule](MSSprite* d) {
+                                   TapEffect(d);
+                                   addPart(d, rule.part);
+                               }};
+    MSSprite* plate = source.add();
+    if (!plate) return;
+    playSound(sound, false);
+    plate->setActionStep(plate->getActionStep() + 1);
+    updateRecipe(plate);
+    JumpAllChild(storage, 0.01f);
+}
+
+Station T9_Falafel::dishStation(const std::array<MSSprite*, 3>& dishes, int item, bool throwable,
+                                const char* sound, const std::vector<RecipeRule>& rules) {
+    Station s{StationRole::Dish, listOf(dishes), item};
+    s.tap = [this, throwable](MSSprite* dish) { serveOrThrow(dish, throwable); };
+    s.throwable = throwable;
+    s.pickUpSound = sound;
+    s.rules = &rules;
+    return s;
+}
+
+Station T9_Falafel::toppingStation(MSSprite* storage, const std::array<MSSprite*, 3>& plates,
+                                   const ToppingRule& rule, const char* sound) {
+    Station s{StationRole::Topping, {storage}};
+    s.targets = listOf(plates);
+    s.topping = &rule;
+    s.part = rule.part;
+    s.tap = [this, plates, &rule, sound](MSSprite* item) { toppingTap(item, plates, rule, sound); };
+    return s;
+}
+
+Station T9_Falafel::cookerStation(const std::array<MSSprite*, 3>& slots, int item,
+                                  const std::array<MSSprite*, 3>& plates, int part,
+                                  Plating* plating) {
+    Station s{StationRole::Cooker, listOf(slots), item};
+    s.targets = listOf(plates);
+    s.part = part;
+    s.barScale = 1.0f;
+    s.tap = [this, plating](MSSprite* machine) {
+        if (plating->tap(machine) != Plating::Result::Busy) nextHintStep(1, machine);
+    };
+    return s;
+}
+
+void T9_Falafel::registerRollStations() {
+    Station maker{StationRole::Machine, {rollMaker}, 8};
+    maker.targets = listOf(rollPlates);
+    maker.barScale = 1.0f;
+    maker.tap = [this](MSSprite* m) { rollMakerTap(m); };
+    stations.add(maker);
+    Station plates = dishStation(rollPlates, 8, false, "pick 3_common.mp3", kRollRules);
+    // A tap on any roll plate serves the first ready roll.
+    plates.tap = [this](MSSprite* tapped) {
+        for (MSSprite* p : rollPlates)
+            if (p->isVisible() && p->getOpacity() == 255 && !p->getIsBusy() && p->getIsItemReady())
+                return serveOrThrow(p, false);
+        serveOrThrow(tapped, false);
+    };
+    stations.add(plates);
+}
+
+void T9_Falafel::registerDrinkStations() {
+    Station machines{StationRole::Machine, listOf(drinkMachines), 2};
+    machines.barScale = 1.0f;
+    machines.reset = SlotReset::NoChildren;
+    stations.add(machines);
+    Station glasses = dishStation(drinkGlasses, 2, false, "pick 4_common.mp3", kPotionRules);
+    glasses.selfFilling = true;
+    glasses.afterReset = [this](MSSprite* glass) {
+        MSSprite* fill = drinkFills[glass->getIndex()];
+        fill->stopAllActions();
+        fill->setVisible(false);
+        for (Node* c : glass->getChildren()) {
+            if (c->getTag() == kPotion) c->setVisible(true);
+            if (c->getTag() != 1022) continue;
+            c->setVisible(true);
+            wobble(c, 0);
+        }
+        DrinkAction();
+    };
+    stations.add(glasses);
+}
+
+void T9_Falafel::registerFalafelStations() {
+    Station storage{StationRole::Storage, {falafelStorage}};
+    storage.feeds = 26;
+    storage.tap = [this](MSSprite* item) {
+        if (fryerLine.feed(item) > 0) nextHintStep(1, item);
+    };
+    stations.add(storage);
+    stations.add(
+        toppingStation(cucumberSauceStorage, falafelPlates, kCucumberSauceRule, "cream add.mp3"));
+    stations.add(
+        toppingStation(cucumberStorage, falafelPlates, kCucumberRule, "extra item add.mp3"));
+    Station cookers = cookerStation(fryers, 1, falafelPlates, kFalafel, &fryerPlating);
+    cookers.afterReset = [](MSSprite* fryer) {
+        if (Node* oil = fryer->getChildByTag(1209)) oil->setScale(0.95f);
+    };
+    stations.add(cookers);
+    stations.add(dishStation(falafelPlates, 4, true, "pick 1_common.mp3", kFalafelRules));
+}
+
+void T9_Falafel::registerBreadStations() {
+    Station storage{StationRole::Storage, {breadStorage}};
+    storage.feeds = 17;
+    storage.tap = [this](MSSprite* item) {
+        if (toasterLine.feed(item) > 0) nextHintStep(1, item);
+    };
+    stations.add(storage);
+    stations.add(toppingStation(redSauceStorage, breadPlates, kRedSauceRule, "cream add.mp3"));
+    stations.add(toppingStation(cheeseStorage, breadPlates, kCheeseRule, "extra item add.mp3"));
+    stations.add(cookerStation(toasters, 0, breadPlates, kToast, &toasterPlating));
+    stations.add(dishStation(breadPlates, 3, true, "pick 2_common.mp3", kBreadRules));
+}
+
+void T9_Falafel::buildTutorials() {
+    using F = TutorialRow::First;
+    auto at = [](MSSprite* const* s) { return [s] { return *s; }; };
+    MSSprite* const* toaster0 = &toasters[0];
+    MSSprite* const* fryer0 = &fryers[0];
+    MSSprite* const* breadPlate0 = &breadPlates[0];
+    MSSprite* const* falafelPlate0 = &falafelPlates[0];
+    MSSprite* const* glass0 = &drinkGlasses[0];
+    MSSprite* const* roll0 = &rollPlates[0];
+    const float rollLift =
+        rollPlates[0] ? 0.5f * rollPlates[0]->getContentSize().height * rollPlates[0]->getScaleY()
+                      : 0;
+    const char* slice = "Customer wants a Spooky Slice. Let's get cooking!";
+    const char* falafel = "Customer wants a Falafel. Let's get cooking!";
+    const char* roll = "Customer wants a Mummy Cream. Let's get cooking!";
+    // clang-format off
+    // first, seat, HintIdentity, target, offset, scale, message, hand, circle, message, title, highlighted seat
+    scripts = {
+        {504, {
+            {F::SeatCustomer, 3, 14, at(&breadStorage), 0, 0, 0.8f, 0.8f, true, true, true, slice, "Chef", 3},
+            {F::None, -1, -1, at(toaster0), 0, 0, 0.8f, 0.8f, false, false, false, "Welcome", "Chef", -1},
+            {F::None, -1, 17, at(toaster0), 0, 0, 0.8f, 0.8f, false, true, true, "Welcome", "Chef", -1},
+            {F::None, -1, 20, at(breadPlate0), 0, 0, 0.8f, 0.8f, false, true, true, "", "", 3},
+            {F::SeatCustomer, 0, 23, at(&falafelStorage), 0, 0, 0.8f, 0.8f, true, true, true, falafel, "Chef", 0},
+            {F::None, -1, -1, at(fryer0), 0, 20, 0.8f, 0.8f, false, false, false, "Welcome", "Chef", -1},
+            {F::None, -1, 26, at(fryer0), 0, 20, 0.8f, 0.8f, false, true, true, "Welcome", "Chef", -1},
+            {F::None, -1, 29, at(falafelPlate0), 0, 0, 0.8f, 0.8f, false, true, true, "", "", 0},
+            {F::None, -1, 11, at(glass0), 0, 0, 0.8f, 0.8f, false, true, true, "", "", 0},
+        }},
+        {508, {
+            {F::SeatCustomer, 1, 4, at(&rollMaker), 0, 0, 0.8f, 0.8f, true, true, true, roll, "Chef", 1},
+            {F::None, -1, -1, at(&rollMaker), 0, 0, 0.8f, 0.8f, false, false, false, "Welcome", "Chef", -1},
+            {F::None, -1, 5, at(roll0), 0, rollLift, 0.8f, 0.8f, false, true, true, "", "", 1},
+        }},
+    };
+    // clang-format on
+}

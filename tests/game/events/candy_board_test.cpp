@@ -1,0 +1,104 @@
+#include "events/candy_board.h"
+
+#include <gtest/gtest.h>
+
+#include "core/currency.h"
+#include "core/timer_slots.h"
+#include "events/birthday_board.h"
+#include "events/candy_event.h"
+#include "events/event_keys.h"
+#include "game/events/events_fixture.h"
+#include "hub/hub_keys.h"
+#include "hub/ui_top_panel.h"
+
+namespace {
+
+using eventstest::EventsTest;
+
+// The order, its candies and the gift box at the target land in the tap's
+// frame; the board torn down at once (the game killed) keeps all of it.
+TEST_F(EventsTest, CandyBoardCountsTheOrderAndGrantsTheBoxInTheTap) {
+    reachTruck(9);
+    activateMEvent();
+    store::setInt(keys::kCandyOrdersServed, 9);
+    for (int kind = 1; kind <= kCandyKinds; ++kind) store::setInt(keys::candyItemValue(kind), 3);
+    auto* board = MEvent_PAPopup::create();
+    add(board);
+    runFor(0.5f);
+    EXPECT_EQ(board->scoreLabel()->getString(), "9/10");
+    const int row = board->orderRow(0);
+    const int diamonds = getDiamond();
+    ASSERT_TRUE(tap(board->orderBox(0)));
+    EXPECT_EQ(MEventGetOrdersServed(), 10);
+    EXPECT_EQ(MEventGetTotalOrder(), 20);
+    for (int item : candyOrderRow(row)) EXPECT_EQ(MEventGetItemValue(item + 1), 2);
+    EXPECT_EQ(getDiamond(), diamonds + 5) << "the gift box is credited with the order";
+    runFor(2.5f);
+    EXPECT_EQ(board->scoreLabel()->getString(), "10/20");
+    EXPECT_NE(find("class=SignatureDish_GiftPopup"), nullptr);
+    board->removeFromParent();
+    runFor(1.0f);
+    EXPECT_EQ(getDiamond(), diamonds + 5);
+}
+
+TEST_F(EventsTest, CandyOrderWithAMissingKindChangesNothing) {
+    reachTruck(9);
+    activateMEvent();
+    for (int kind = 1; kind <= kCandyKinds; ++kind) store::setInt(keys::candyItemValue(kind), 0);
+    auto* board = MEvent_PAPopup::create();
+    add(board);
+    runFor(0.5f);
+    ASSERT_TRUE(tap(board->orderBox(1)));
+    runFor(0.5f);
+    EXPECT_EQ(MEventGetOrdersServed(), 0);
+    EXPECT_EQ(board->scoreLabel()->getString(), "0/10");
+}
+
+TEST_F(EventsTest, CandyStartPopupCountsDownAndPlayStartsThePlayer) {
+    reachTruck(9);
+    activateMEvent();
+    for (int tour = 1011; tour <= 1017; ++tour) store::setInt(keys::uiScreenHint(tour), 1);
+    UI_TopPanel* bar = addHubBar();
+    runFor(0.5f);
+    bar->OpenPopup(PopupId::CandyEventStart, 0, "", false);
+    runFor(1.0f);
+    auto* start = dynamic_cast<MEvent_StartPopup*>(find("class=MEvent_StartPopup"));
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->timeLabel()->getString(), "6d 0h");
+    ASSERT_TRUE(tap(start->getPlayButton()));
+    EXPECT_TRUE(MEventStartedByPlayer());
+    runFor(0.5f);
+    EXPECT_NE(find("class=MEvent_PAPopup"), nullptr);
+    EXPECT_EQ(find("class=MEvent_StartPopup"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The info buttons show the explanation overlay; its next tap only hides it.
+TEST_F(EventsTest, BoardInfoOverlaysShowAndHide) {
+    reachTruck(9);
+    activateMEvent();
+    auto* candy = MEvent_PAPopup::create();
+    add(candy);
+    runFor(0.5f);
+    ASSERT_TRUE(tap(candy->getInfoButton()));
+    EXPECT_TRUE(candy->hintShowing());
+    runFor(2.5f);
+    tapAt({568, 320});
+    EXPECT_FALSE(candy->hintShowing());
+    EXPECT_EQ(MEventGetOrdersServed(), 0);
+    candy->removeFromParent();
+
+    auto* birthday = BPE_PAPopup::create();
+    add(birthday);
+    runFor(1.0f);
+    ASSERT_TRUE(tap(birthday->getInfoButton()));
+    EXPECT_TRUE(birthday->hintShowing());
+    runFor(2.5f);
+    tapAt({568, 320});
+    EXPECT_FALSE(birthday->hintShowing());
+}
+
+}  // namespace

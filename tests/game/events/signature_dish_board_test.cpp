@@ -1,0 +1,100 @@
+#include "events/signature_dish_board.h"
+
+#include <gtest/gtest.h>
+
+#include "core/currency.h"
+#include "core/timer_slots.h"
+#include "events/event_keys.h"
+#include "events/signature_dish.h"
+#include "events/signature_dish_info.h"
+#include "game/events/events_fixture.h"
+
+namespace {
+
+using eventstest::EventsTest;
+
+// Placing a full ingredient and cooking record their step and credit their
+// gift box in the tap; a board torn down before the box shows loses nothing.
+TEST_F(EventsTest, SignatureDishPlacesAndCooksWithTheirGiftsInTheTap) {
+    reachTruck(4);
+    activateSDishEvent();
+    for (int n = 1; n <= 3; ++n) sdePlaceIngredient(n);
+    store::setInt(keys::sdeIngredientValue(4), 300);
+    auto* board = SignatureDish_Popup::create();
+    add(board);
+    runFor(1.0f);
+    EXPECT_EQ(board->timeLabel()->getString(), "6d 0h");
+    EXPECT_LT(board->getCookButton()->getOpacity(), 255) << "not all placed yet";
+    const int diamonds = getDiamond();
+    ASSERT_TRUE(tap(board->card(4)));
+    EXPECT_TRUE(sdeIngredientPlaced(4));
+    EXPECT_EQ(getDiamond(), diamonds + 5);
+    EXPECT_EQ(board->getCookButton()->getOpacity(), 255);
+    runFor(3.0f);
+    EXPECT_NE(find("class=SignatureDish_GiftPopup"), nullptr);
+    find("class=SignatureDish_GiftPopup")->removeFromParent();
+
+    ASSERT_TRUE(tap(board->getCookButton()));
+    EXPECT_TRUE(sdeDishCooked());
+    EXPECT_EQ(getDiamond(), diamonds + 10);
+    board->removeFromParent();
+    runFor(1.0f);
+    EXPECT_EQ(getDiamond(), diamonds + 10);
+    // The next update of the event list ends the run.
+    EXPECT_FALSE(checkTimedEventRun(events::kSignatureDish));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EventsTest, InfoPopupMarksTheEventsRunningNow) {
+    setEventActive(events::kDeliveryBox, true);
+    reachTruck(4);
+    activateSDishEvent();
+    auto* board = SignatureDish_Popup::create();
+    add(board);
+    runFor(1.0f);
+    ASSERT_TRUE(tap(board->getInfoButton()));
+    runFor(1.0f);
+    auto* info = dynamic_cast<SignatureDish_InfoPopup*>(find("class=SignatureDish_InfoPopup"));
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->cardLive(0)) << "delivery box";
+    EXPECT_TRUE(info->cardLive(1)) << "signature dish runs";
+    EXPECT_FALSE(info->cardLive(3)) << "the level event never";
+    EXPECT_FALSE(info->cardLive(4)) << "tournament off";
+    ASSERT_TRUE(tap(info->getCloseButton()));
+    runFor(1.0f);
+    EXPECT_EQ(find("class=SignatureDish_InfoPopup"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The welcome layer shows only during the tour; its Start shows the text and
+// its close hides it.
+TEST_F(EventsTest, SignatureDishWelcomeLayerFollowsTheTour) {
+    reachTruck(4);
+    activateSDishEvent();
+    auto* plain = SignatureDish_Popup::create();
+    add(plain);
+    runFor(1.0f);
+    EXPECT_FALSE(plain->welcomeShowing());
+    plain->removeFromParent();
+
+    isHintAvailable = true;
+    HintIdentity = 2037;
+    auto* board = SignatureDish_Popup::create();
+    add(board);
+    runFor(1.0f);
+    ASSERT_TRUE(board->welcomeShowing());
+    ASSERT_TRUE(tap(board->getWelcomeStart()));
+    EXPECT_FALSE(board->getWelcomeStart()->isVisible());
+    runFor(1.6f);
+    HintIdentity = 2038;
+    ASSERT_TRUE(tap(board->getWelcomeClose()));
+    EXPECT_FALSE(board->welcomeShowing());
+}
+
+}  // namespace

@@ -1,0 +1,275 @@
+#include "shop/shop_screen.h"
+
+#include "bridge/demo_class.h"
+#include "core/hint_ids.h"
+#include "core/progress.h"
+#include "core/store_keys.h"
+#include "core/style.h"
+#include "core/timer_slots.h"
+#include "game/shop/shop_fixture.h"
+#include "hub/ui_top_panel.h"
+#include "popups/popup_parts.h"
+#include "shop/shop_keys.h"
+#include "shop/shop_popups.h"
+
+namespace shoptest {
+namespace {
+
+class ShopScreenTest : public ShopTest {
+protected:
+    void SetUp() override {
+        ShopTest::SetUp();
+        SubscriptionSubPopOpen = true;  // no membership popup over the pages
+        ShopCloseAdPopupCounter = 0;
+    }
+    ShopScreen* openFromHub(int tab) {
+        bar = addHubBar();
+        settle();
+        bar->OpenPopup(PopupId::Shop, tab, "", false);
+        settle();
+        return dynamic_cast<ShopScreen*>(bar->getChildByTag(popupTag(PopupId::Shop)));
+    }
+    UI_TopPanel* bar = nullptr;
+};
+
+TEST_F(ShopScreenTest, HubOpensTheShopOnTheAskedTabAndEveryTabShowsItsPage) {
+    ShopScreen* shop = openFromHub(2);
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->getLocalZOrder(), kPopupZ);
+    EXPECT_EQ(shop->shownTab(), 2);
+    for (int tab : {0, 1, 3, 2}) {
+        ASSERT_TRUE(tap(shop->tabButton(tab)));
+        settle(0.5f);
+        EXPECT_EQ(shop->shownTab(), tab);
+        for (int other = 0; other < ShopScreen::kTabs; ++other)
+            EXPECT_EQ(shop->page(other)->getPosition() == style::kOffScreen, other != tab);
+    }
+}
+
+std::vector<std::string> captions(const std::vector<SC9Sprite*>& buttons) {
+    std::vector<std::string> out;
+    for (SC9Sprite* b : buttons) out.push_back(buttonCaption(b)->getString());
+    return out;
+}
+
+TEST_F(ShopScreenTest, PagesShowTheirTablesWithStorePricesWhereReported) {
+    InAppIDList = {bridge::productId("d5000"), bridge::kMembershipIds[1]};
+    InAppPriceList = {"4,49 EUR", "9,99 EUR"};
+    ShopScreen* shop = openFromHub(0);
+    ASSERT_NE(shop, nullptr);
+    using V = std::vector<std::string>;
+    EXPECT_EQ(captions(shop->bundleButtons()),
+              (V{"$ 1.99", "$ 6.99", "$ 14.99", "$ 24.99", "$ 49.99", "$ 99.99"}));
+    EXPECT_EQ(captions(shop->packButtons()),
+              (V{"$ 0.99", "$ 1.99", "$ 2.99", "$ 12.99", "4,49 EUR", "$ 24.99", "$ 99.99"}));
+    EXPECT_EQ(captions(shop->membershipButtons()), (V{"INR 70", "9,99 EUR", "INR 1649.99"}));
+    // The later boosters' first pack is free, locked below their unlock level.
+    EXPECT_EQ(captions(shop->boosterButtons()),
+              (V{"150", "150", "150", "Free", "Free", "Free", "Free", "Free"}));
+    std::vector<int> opacity;
+    for (SC9Sprite* b : shop->boosterButtons()) opacity.push_back(b->getOpacity());
+    EXPECT_EQ(opacity, (std::vector<int>{255, 255, 255, 253, 253, 253, 253, 253}));
+}
+
+TEST_F(ShopScreenTest, FreeFirstPackIsTakenOnceThenSoldForDiamonds) {
+    unlockUpTo(2);
+    setReachLevel(2, 30);
+    INCDiamond(100, false);
+    ShopScreen* shop = openFromHub(1);
+    ASSERT_NE(shop, nullptr);
+    SC9Sprite* noBurn = shop->boosterButtons()[4];
+    EXPECT_EQ(noBurn->getOpacity(), 254);
+    ASSERT_TRUE(tap(noBurn));
+    EXPECT_EQ(getBoosterCount(kBoosterNoBurning), 3);
+    EXPECT_EQ(getDiamond(), 100);
+    EXPECT_EQ(buttonCaption(noBurn)->getString(), "100");
+    runFor(0.5f);
+    ASSERT_TRUE(tap(noBurn));
+    EXPECT_EQ(getBoosterCount(kBoosterNoBurning), 6);
+    EXPECT_EQ(getDiamond(), 0);
+}
+
+TEST_F(ShopScreenTest, DuringTheHubTourOnlyTheHintedBoosterTakesTheTap) {
+    unlockUpTo(2);
+    setReachLevel(2, 30);
+    ShopScreen* shop = openFromHub(1);
+    ASSERT_NE(shop, nullptr);
+    isHintAvailable = true;
+    HintIdentity = hint::kShopNoBurning;
+    ASSERT_TRUE(tap(shop->boosterButtons()[3]));  // instant cooking: not hinted
+    EXPECT_EQ(getBoosterCount(kBoosterInstantCooking), 0);
+    ASSERT_TRUE(tap(shop->boosterButtons()[4]));
+    EXPECT_EQ(getBoosterCount(kBoosterNoBurning), 3);
+    isHintAvailable = false;
+}
+
+TEST_F(ShopScreenTest, ConfirmedPackIsCreditedOnceByItsProductAndDeclinedNothing) {
+    ShopScreen* shop = openFromHub(0);
+    ASSERT_NE(shop, nullptr);
+    store::setInt(keys::kInAppQuantity, 1);
+    sandbox->setPurchaseOutcome("confirm");
+    ASSERT_TRUE(tap(shop->packButtons()[4]));  // d5000
+    for (int i = 0; i < 60; ++i) frames(1);
+    EXPECT_EQ(getDiamond(), 5000);
+    EXPECT_TRUE(store::getBool(bridge::kRemoveAdsFlag));
+    EXPECT_EQ(store::getInt("d5000"), 1);
+    runFor(3);
+    sandbox->setPurchaseOutcome("decline");
+    ASSERT_TRUE(tap(shop->packButtons()[0]));
+    for (int i = 0; i < 60; ++i) frames(1);
+    EXPECT_EQ(getDiamond(), 5000);
+}
+
+TEST_F(ShopScreenTest, TwoPurchasesInsideOneTickBothCredit) {
+    ShopScreen* shop = openFromHub(0);
+    ASSERT_NE(shop, nullptr);
+    store::setBool(flag("d250"), true);
+    store::setBool(flag("offer1"), true);
+    runFor(1.0f);
+    EXPECT_EQ(getDiamond(), 350);
+    EXPECT_EQ(getBoosterCount(kBoosterInstantCooking), 1);
+}
+
+TEST_F(ShopScreenTest, BoosterCardsSellForDiamondsOnlyWithEnoughDiamonds) {
+    ShopScreen* shop = openFromHub(1);
+    ASSERT_NE(shop, nullptr);
+    INCDiamond(200, false);
+    ASSERT_TRUE(tap(shop->boosterButtons()[0]));  // 3 extra customers for 150
+    EXPECT_EQ(getDiamond(), 50);
+    EXPECT_EQ(getBoosterCount(kBoosterExtraCustomer), 3);
+    runFor(1);
+    ASSERT_TRUE(tap(shop->boosterButtons()[1]));  // 150 more than held
+    EXPECT_EQ(getDiamond(), 50);
+    EXPECT_EQ(getBoosterCount(kBoosterExtraTime), 0);
+    runFor(1);
+    EXPECT_NE(find("class=ShortOnDiamond"), nullptr);
+}
+
+TEST_F(ShopScreenTest, DailyClaimIsCreditedAtTheTapAndDoubledOnlyForItsOwnVideo) {
+    store::setBool(keys::kActiveDailyChallenge, true);
+    ShopScreen* shop = openFromHub(2);
+    ASSERT_NE(shop, nullptr);
+    ASSERT_TRUE(shop->dayClaimButton()->isVisible());
+    ASSERT_TRUE(tap(shop->dayClaimButton()));
+    EXPECT_EQ(getDiamond(), 3);  // nothing is lost if the game ends now
+    EXPECT_TRUE(shop->isClaimOverlayOpen());
+    runFor(1.2f);
+    sandbox->setVideoOutcome("watched");
+    ASSERT_TRUE(tap(shop->doubleRewardButton()));
+    for (int i = 0; i < 40; ++i) frames(1);
+    EXPECT_EQ(getDiamond(), 6);
+    EXPECT_FALSE(shop->isClaimOverlayOpen());
+    // A late double-reward flag with no claim open pays nothing.
+    store::setBool(keys::kWatchAdFree2xReward, true);
+    runFor(1);
+    EXPECT_EQ(getDiamond(), 6);
+    EXPECT_FALSE(shop->dayClaimButton()->isVisible());
+}
+
+TEST_F(ShopScreenTest, VideoRewardsPayOnceAndMembersGetDoubleDiamonds) {
+    ShopScreen* shop = openFromHub(2);
+    ASSERT_NE(shop, nullptr);
+    sandbox->setVideoOutcome("watched");
+    ASSERT_TRUE(tap(shop->videoButtons()[1]));
+    for (int i = 0; i < 60; ++i) frames(1);
+    EXPECT_EQ(getDiamond(), 5);
+    // A flag no request of this shop asked for is not paid again.
+    runFor(2);
+    EXPECT_EQ(getDiamond(), 5);
+}
+
+TEST_F(ShopScreenTest, AVideoWatchedForAnEarlierShopPaysNothing) {
+    store::setBool(keys::kWatchAdFreeDiamond, true);
+    store::setBool(keys::kWatchAdFreeCoin, true);
+    ShopScreen* shop = openFromHub(2);
+    ASSERT_NE(shop, nullptr);
+    runFor(2);
+    EXPECT_EQ(getDiamond(), 0);
+    EXPECT_EQ(getCoin(), 0);
+}
+
+TEST_F(ShopScreenTest, LevelSelectOpensTheShopAsItsChildOnTheBoostersTab) {
+    engine::Node* levelSelect = engine::Layer::create();
+    add(levelSelect);
+    levelSelectHooks().openShop(levelSelect, 1);
+    auto* shop = dynamic_cast<ShopScreen*>(levelSelect->getChildByTag(popupTag(PopupId::Shop)));
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->getLocalZOrder(), 99999);
+    EXPECT_EQ(shop->shownTab(), 1);
+}
+
+TEST_F(ShopScreenTest, ClosingFromTheHubLeavesTheFreePackOffer) {
+    ShopScreen* shop = openFromHub(0);
+    ASSERT_NE(shop, nullptr);
+    ASSERT_TRUE(tap(shop->closeButton()));
+    runFor(1);
+    EXPECT_EQ(bar->getChildByTag(popupTag(PopupId::Shop)), nullptr);
+    EXPECT_NE(find("class=ShortOnDiamond"), nullptr);
+    EXPECT_EQ(ShopCloseAdPopupCounter, 1);
+}
+
+// --- Heart shop ------------------------------------------------------------------------
+
+class HeartShopTest : public ShopTest {
+protected:
+    HeartShop* openShop() {
+        HeartShop* shop = open<HeartShop>();
+        settle();
+        return shop;
+    }
+};
+
+TEST_F(HeartShopTest, RefillTakesDiamondsOnlyWhenItGivesHearts) {
+    store::setInt(keys::kHearts, 3);
+    INCDiamond(150, false);
+    HeartShop* shop = openShop();
+    ASSERT_TRUE(tap(shop->refillButton()));
+    EXPECT_EQ(getHearts(), 5);
+    EXPECT_EQ(getDiamond(), 50);
+    runFor(2.5f);
+    EXPECT_EQ(shop->refillButton()->getOpacity(), 150);
+    ASSERT_TRUE(tap(shop->refillButton()));  // full: nothing is taken
+    EXPECT_EQ(getDiamond(), 50);
+}
+
+TEST_F(HeartShopTest, VideoButtonComesBackAfterTheHeartsWereFull) {
+    store::setInt(keys::kHearts, 5);
+    HeartShop* shop = openShop();
+    step(2);
+    EXPECT_EQ(shop->videoButton()->getOpacity(), 150);
+    DECHearts(1, false, true);
+    step(2);
+    EXPECT_EQ(shop->videoButton()->getOpacity(), 255);
+    sandbox->setVideoOutcome("watched");
+    ASSERT_TRUE(tap(shop->videoButton()));
+    for (int i = 0; i < 10; ++i) frames(1);
+    EXPECT_EQ(getHearts(), 5);
+}
+
+TEST_F(HeartShopTest, StoreOfferCreditsOnceAndCloses) {
+    store::setInt(keys::kHearts, 0);
+    HeartShop* shop = openShop();
+    sandbox->setPurchaseOutcome("confirm");
+    ASSERT_TRUE(tap(shop->buyButton()));
+    for (int i = 0; i < 10; ++i) frames(1);
+    EXPECT_EQ(getDiamond(), 100);
+    EXPECT_EQ(getHearts(), 5);
+    EXPECT_EQ(getBoosterCount(kBoosterServeAll), 3);
+    EXPECT_TRUE(getTimerStatus(kSlotUnlimitedHearts));
+    EXPECT_FALSE(store::getBool(bridge::kRemoveAdsFlag));
+    runFor(4);
+    EXPECT_EQ(find("class=HeartShop"), nullptr);
+    EXPECT_EQ(getDiamond(), 100);
+}
+
+TEST_F(HeartShopTest, PlayWithoutHeartsOpensItOverTheLevelSelect) {
+    engine::Node* levelSelect = engine::Layer::create();
+    add(levelSelect);
+    levelSelectHooks().openHeartShop(levelSelect);
+    engine::Node* shop = levelSelect->getChildByTag(popupTag(PopupId::HeartShop));
+    ASSERT_NE(dynamic_cast<HeartShop*>(shop), nullptr);
+    EXPECT_EQ(shop->getLocalZOrder(), 10000);
+}
+
+}  // namespace
+}  // namespace shoptest

@@ -1,0 +1,123 @@
+// The sushi kitchen's own rules on the fake clock: a hotdog's bun and pesto
+// in either order, the crab's lettuce after its pesto topping, and the soup
+// and sushi lines that fill their plates by themselves, hidden ones too.
+// What every kitchen keeps is in truck_kitchen_contract_test.cpp.
+#include <gtest/gtest.h>
+
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/progress.h"
+#include "core/store.h"
+#include "core/truck_dispatch.h"
+#include "core/truck_resources.h"
+#include "game/core/core_vis_fixture.h"
+#include "level/glv.h"
+#include "level/level_hints.h"
+#include "trucks/built_trucks.h"
+#include "trucks/t03_sushi/t3_cfg.h"
+#include "trucks/t03_sushi/t3_sushi.h"
+
+namespace {
+
+// The sushi kitchen of its last level, tier 3 (everything owned, no lesson).
+class SushiKitchenTest : public coretest::CoreVisTest {
+protected:
+    void SetUp() override {
+        CoreVisTest::SetUp();
+        storeStandardLevelCounts();
+        registerSushiTruck();
+        loadTruckResource(3);
+        RunningTruck = 3;
+        GLV::getInstance()->resetAll();
+        GLV::getInstance()->setFailReason(-1);
+        isIphone5 = true;
+        setReachLevel(3, 30);
+        store::setInt("Level3Hint501", 1);
+        store::setInt(level_hints::introHintKey(3), 1);
+        for (int kind = 0; kind <= 7; ++kind) store::setInt(level_hints::goalHintKey(kind), 1);
+        T3_Cfg::getInstance()->Init();
+        CMNCfgOnLevelScreen(3, true);
+    }
+
+    T3_Sushi* build() {
+        WhichLevel = 60;
+        WhichSubLevel = 3;
+        CMNSetLevelTarget(60, 3);
+        runScene(T3_Sushi::createScene());
+        kitchen = dynamic_cast<T3_Sushi*>(scene()->getChildren().at(0));
+        for (int i = 0; i < 30 * 60 && !(kitchen->isLevelStarted() && kitchen->isTouchEnabled());
+             ++i)
+            step();
+        runFor(0.5f);
+        return kitchen;
+    }
+
+    T3_Sushi* kitchen = nullptr;
+};
+
+TEST_F(SushiKitchenTest, AHotdogTakesBunAndPestoInEitherOrder) {
+    setItemLevel(3, 0, 3);  // three grills
+    setItemLevel(3, 3, 3);  // three plates
+    build();
+    tap(kitchen->getSausageStorage());
+    tap(kitchen->getSausageStorage());
+    runFor(4);
+    tap(kitchen->getGrill(1));
+    tap(kitchen->getGrill(2));
+    MSSprite* first = kitchen->getSausagePlate(1);
+    MSSprite* second = kitchen->getSausagePlate(2);
+    EXPECT_EQ(first->getReceipe(), 501);
+    EXPECT_EQ(second->getReceipe(), 501);
+
+    tap(kitchen->getBunStorage());  // the first plate with a sausage and no bun
+    EXPECT_EQ(first->getReceipe(), 502);
+    runFor(0.5f);
+    tap(kitchen->getPestoStorage());
+    EXPECT_EQ(first->getReceipe(), 504);
+    runFor(0.5f);
+    tap(kitchen->getPestoStorage());  // the first plate is done: the second
+    EXPECT_EQ(second->getReceipe(), 503);
+    runFor(0.5f);
+    tap(kitchen->getBunStorage());
+    EXPECT_EQ(second->getReceipe(), 504);
+    runFor(0.5f);
+    tap(kitchen->getBunStorage());  // no plate wants one: nothing changes
+    EXPECT_EQ(kitchen->getSausagePlate(3)->getActionStep(), 0);
+}
+
+TEST_F(SushiKitchenTest, LettuceWaitsForTheCrabsPestoTopping) {
+    build();
+    tap(kitchen->getCrabStorage());
+    runFor(6);
+    tap(kitchen->getPan(1));
+    MSSprite* plate = kitchen->getCrabPlate(1);
+    ASSERT_EQ(plate->getReceipe(), 507);
+    tap(kitchen->getLettuceStorage());
+    EXPECT_EQ(plate->getReceipe(), 507);  // no lettuce before the topping
+    runFor(0.5f);
+    tap(kitchen->getCrabPestoStorage());
+    EXPECT_EQ(plate->getReceipe(), 508);
+    runFor(0.5f);
+    tap(kitchen->getLettuceStorage());
+    EXPECT_EQ(plate->getReceipe(), 509);
+}
+
+TEST_F(SushiKitchenTest, SoupAndSushiFillEveryPlateHiddenOnesToo) {
+    setItemLevel(3, 2, 1);  // one soup plate shows
+    build();
+    runFor(7);  // the first batches, started with the level
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_EQ(kitchen->getSoupPlate(k)->getReceipe(), 505) << k;
+        EXPECT_EQ(kitchen->getSushiPlate(k)->getReceipe(), 506) << k;
+    }
+    EXPECT_FALSE(kitchen->getSoupPlate(2)->isVisible());
+    EXPECT_FALSE(kitchen->getSoupPot()->getIsBusy());  // every plate full: the pot rests
+
+    // Emptying a plate asks for the next batch, which refills that plate.
+    kitchen->resetItem(kitchen->getSoupPlate(1), -1, -1);
+    EXPECT_TRUE(kitchen->getSoupPot()->getIsBusy());
+    runFor(7);
+    EXPECT_EQ(kitchen->getSoupPlate(1)->getReceipe(), 505);
+}
+
+}  // namespace

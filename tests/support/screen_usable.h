@@ -1,0 +1,27 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/director.h"
+#include "engine/screen_check.h"
+
+namespace test_support {
+
+// Fails the test for each fault the screen check finds on the running scene:
+// a person can reach every button and read every text.
+inline void expectScreenUsable() {
+    static const engine::PictureTable pictures = [] {
+        engine::PictureTable table;
+#ifdef GAME_ASSET_DIR
+        table.loadFile(std::string(GAME_ASSET_DIR) + "/pictures.tsv");
+#endif
+        return table;
+    }();
+    for (const std::string& fault :
+         engine::checkScreen(engine::Director::getInstance()->getRunningScene(), pictures))
+        ADD_FAILURE() << fault;
+}
+
+}  // namespace test_support
