@@ -135,6 +135,7 @@ void T7_Burger::registerLine(Line& line, int cookerItem, int plateItem, int base
 
     Station storage{StationRole::Storage, {line.storage}};
     storage.feeds = line.cookers[0]->getIdentity();
+    storage.startsOneSlot = true;
     storage.tap = [this, &line](MSSprite* s) {
         if (line.cooker.feed(s) > 0) nextHintStep(1, s);
     };
