@@ -33,6 +33,7 @@ namespace {
 constexpr float kFrame = engine::testing::Harness::kFrame;
 constexpr float kPatienceToSpare = 30;  // percent of the bar; angry below 15
 constexpr int kComboRunEnd = 5;         // the longest run that pays
+constexpr float kMessageLookEvery = 0.25f;
 
 bool tappable(const MSSprite* s) { return isUsable(s) && !s->getIsBusy(); }
 
@@ -352,6 +353,9 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
 // A message the level shows before it starts (welcome, a new goal) waits for
 // a tap anywhere.
 bool LevelBot::closeMessages() {
+    // The scene walk is the bot's dearest step: it looks a few times a second.
+    if (clock < nextMessageLook) return false;
+    nextMessageLook = clock + kMessageLookEvery;
     std::vector<engine::Node*> nodes{kitchen};
     while (!nodes.empty()) {
         engine::Node* n = nodes.back();

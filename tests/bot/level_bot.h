@@ -57,6 +57,7 @@ private:
     int lastHint = -2;
     float hintSince = 0;
     float messageSince = 0;
+    float nextMessageLook = 0;
     bool noDustbin = false;
     bool noBurn = false;
 };
