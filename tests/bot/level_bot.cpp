@@ -37,6 +37,9 @@ struct Row {
 namespace {
 
 constexpr float kFrame = engine::testing::Harness::kFrame;
+constexpr float kPatienceToSpare = 30;  // percent of the bar; angry below 15
+constexpr int kComboRunEnd = 5;         // the longest run that pays
+constexpr float kMessageLookEvery = 0.25f;
 
 bool tappable(const MSSprite* s) { return isUsable(s) && !s->getIsBusy(); }
 
@@ -146,11 +149,11 @@ std::vector<Row> rowsOf(const StationRegistry& stations) {
 }
 
 // The storage whose tap starts the cooker, or null.
-MSSprite* storageOf(const StationRegistry& stations, const Station& cooker) {
+const Station* storageOf(const StationRegistry& stations, const Station& cooker) {
     for (const Station& s : stations.all())
         if (s.role == StationRole::Storage && !cooker.slots.empty() && cooker.slots[0] &&
             s.feeds == cooker.slots[0]->getIdentity())
-            return s.slots.at(0);
+            return &s;
     return nullptr;
 }
 
@@ -220,10 +223,52 @@ bool LevelBot::followTutorial() {
     return true;
 }
 
-bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted) {
+// On a coin level three to five serves in a row, each within the combo
+// window of the last, pay a bonus. So ready dishes wait for company while no
+// run is on, fewer than three wanted dishes are ready and every customer who
+// wants one still has patience to spare.
+bool LevelBot::holdServes(const std::vector<Row>& rows, std::vector<int> wanted) const {
+    if (LevelGoalType.empty() || LevelGoalType[0] != 1) return false;
+    PATopPanel* panel = kitchen->getTopPanel();
+    // A serve after the fifth of a run starts a new one.
+    const int run = panel->getComboCount();
+    if (run > 0 && run < kComboRunEnd) return false;
+    std::vector<int> ready;
+    for (const Row& row : rows)
+        for (MSSprite* d : row.dishes->slots) {
+            if (!tappable(d) || !d->getIsItemReady()) continue;
+            const auto w = std::find(wanted.begin(), wanted.end(), d->getReceipe());
+            if (w == wanted.end()) continue;
+            ready.push_back(*w);
+            wanted.erase(w);
+        }
+    if (ready.size() >= 3) return false;
+    for (int s = 0; s < PATopPanel::kSlots; ++s) {
+        CustPopup* b = panel->getCustPopup(s);
+        if (!b || !b->isOccupied || !b->isOrderShown || b->isDone) continue;
+        if (b->getCustPercentage() >= kPatienceToSpare) continue;
+        for (int r : b->getActivityList())
+            if (std::find(ready.begin(), ready.end(), r) != ready.end()) return false;
+    }
+    return true;
+}
+
+bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hold) {
     const Station& station = *row.dishes;
-    // Serve what somebody waits for.
+    // Serve what somebody waits for; a dish held for a run waits only while
+    // its row has room for the other orders it makes.
+    int taken = 0, free = 0, orders = 0;
     for (MSSprite* d : station.slots) {
+        if (!isUsable(d)) continue;
+        if (d->getActionStep() == 0 && !d->getIsBusy())
+            ++free;
+        else
+            ++taken;
+    }
+    for (int r : wanted) orders += ruleOf(row, r) != nullptr;
+    const bool blocked = free == 0 && orders > taken;
+    for (MSSprite* d : station.slots) {
+        if (hold && !blocked) break;
         if (!tappable(d) || !d->getIsItemReady()) continue;
         if (std::find(wanted.begin(), wanted.end(), d->getReceipe()) == wanted.end()) continue;
         return tapSprite(d);
@@ -260,9 +305,13 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted) {
                 return tapSprite(c);
     }
 
-    // A machine the player starts fills the free dishes: start it while one is.
+    // A machine the player starts fills the free dishes: start it while it is
+    // idle and more of its dishes are wanted than are ready.
+    int ready = 0;
+    for (MSSprite* d : station.slots) ready += isUsable(d) && d->getIsItemReady();
     for (const Row::Starter& m : row.starters)
-        if (freeDishes > 0 && tappable(m.button) && m.machine && !m.machine->getIsBusy())
+        if (freeDishes > 0 && int(need.size()) > ready && tappable(m.button) && m.machine &&
+            !m.machine->getIsBusy())
             return tapSprite(m.button);
 
     // A topping where it brings a wanted dish closer: it lands on the first
@@ -285,7 +334,8 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted) {
 
     // Cook ahead, but never more than the free dishes can take.
     for (const Station* cooker : row.cookers) {
-        MSSprite* storage = storageOf(kitchen->getStations(), *cooker);
+        const Station* feeder = storageOf(kitchen->getStations(), *cooker);
+        MSSprite* storage = feeder ? feeder->slots.at(0) : nullptr;
         if (!tappable(storage)) continue;
         int pending = 0, freeSlots = 0;
         for (MSSprite* c : cooker->slots) {
@@ -295,7 +345,9 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted) {
             else
                 ++freeSlots;
         }
-        if (freeSlots > 0 && freeDishes - pending >= (careful ? freeSlots : 1))
+        // Where nothing may burn, every slot a tap starts needs its dish.
+        const int started = feeder->startsOneSlot ? 1 : freeSlots;
+        if (freeSlots > 0 && freeDishes - pending >= (careful ? started : 1))
             return tapSprite(storage);
     }
 
@@ -315,6 +367,9 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted) {
 // A message the level shows before it starts (welcome, a new goal) waits for
 // a tap anywhere.
 bool LevelBot::closeMessages() {
+    // The scene walk is the bot's dearest step: it looks a few times a second.
+    if (clock < nextMessageLook) return false;
+    nextMessageLook = clock + kMessageLookEvery;
     std::vector<engine::Node*> nodes{kitchen};
     while (!nodes.empty()) {
         engine::Node* n = nodes.back();
@@ -338,8 +393,10 @@ bool LevelBot::act() {
     if (closeMessages()) return true;
     if (isHintAvailable && kitchen->getChildByTag(kTagWalkthrough)) return followTutorial();
     const std::vector<int> wanted = wantedDishes();
-    for (const Row& row : rowsOf(kitchen->getStations()))
-        if (actOnRow(row, wanted)) return true;
+    const std::vector<Row> rows = rowsOf(kitchen->getStations());
+    const bool hold = holdServes(rows, wanted);
+    for (const Row& row : rows)
+        if (actOnRow(row, wanted, hold)) return true;
     return false;
 }
 

@@ -40,9 +40,9 @@ std::vector<int> csv(const std::string& text) {
 // The design file. Lines: "goals", "shape", "full" (the rest of the line is
 // the customers), per-level lists ("keys", "extra", "hard", "stations"),
 // "unlock", "taught", and exceptions, each with its reason: "never-goal CODE
-// REASON...", "customers GLOBAL TIER COUNT REASON..." (a count of customers
-// who come that is not the script's length), "multiplier GLOBAL TIER VALUE
-// REASON..." (a row whose Multiplier is not the family's).
+// REASON...", "multiplier GLOBAL TIER VALUE REASON..." (a row that pays
+// otherwise than its main goal says) and "customers GLOBAL TIER COUNT
+// REASON..." (a count of customers who come that is not the script's length).
 struct Design {
     struct Goals {
         std::vector<int> codes, values;
@@ -61,7 +61,7 @@ struct Design {
     std::vector<int> taught;
     std::map<int, std::string> neverGoal;     // goal code -> why the truck never sets it
     std::map<std::pair<int, int>, int> come;  // customers who come, where not the script's length
-    std::map<std::pair<int, int>, int> multiplier;  // where not the family's 0 or 10
+    std::map<std::pair<int, int>, int> multiplier;  // pay per unit, where not the main goal's
     std::vector<std::string> faults;
 
     static std::string fileOf(const BuiltTruck& t) {
@@ -125,10 +125,8 @@ struct Design {
                                        ": an exception without its reason");
                 if (kind == "never-goal")
                     d.neverGoal[code] = reason;
-                else if (kind == "customers")
-                    d.come[{level, tier}] = count;
                 else
-                    d.multiplier[{level, tier}] = count;
+                    (kind == "customers" ? d.come : d.multiplier)[{level, tier}] = count;
             } else {
                 for (int v; in >> v;) d.perLevel[kind].push_back(v);
             }
