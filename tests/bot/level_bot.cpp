@@ -6,6 +6,7 @@
 
 #include "core/currency.h"
 #include "core/globals.h"
+#include "core/goals.h"
 #include "core/level_numbers.h"
 #include "core/progress.h"
 #include "core/truck_dispatch.h"
@@ -37,7 +38,7 @@ struct Row {
 namespace {
 
 constexpr float kFrame = engine::testing::Harness::kFrame;
-constexpr float kPatienceToSpare = 30;  // percent of the bar; angry below 15
+constexpr float kPatienceToSpare = 40;  // percent of the bar; angry below 15
 constexpr int kComboRunEnd = 5;         // the longest run that pays
 constexpr float kMessageLookEvery = 0.25f;
 
@@ -226,9 +227,12 @@ bool LevelBot::followTutorial() {
 // On a coin level three to five serves in a row, each within the combo
 // window of the last, pay a bonus. So ready dishes wait for company while no
 // run is on, fewer than three wanted dishes are ready and every customer who
-// wants one still has patience to spare.
+// wants one still has patience to spare. On a level against the clock the
+// customers keep coming while it runs, so every serve goes out at once there.
 bool LevelBot::holdServes(const std::vector<Row>& rows, std::vector<int> wanted) const {
-    if (LevelGoalType.empty() || LevelGoalType[0] != 1) return false;
+    if (LevelGoalType.empty() || LevelGoalType[0] != kGoalCoins) return false;
+    if (std::find(LevelGoalType.begin(), LevelGoalType.end(), kGoalTime) != LevelGoalType.end())
+        return false;
     PATopPanel* panel = kitchen->getTopPanel();
     // A serve after the fifth of a run starts a new one.
     const int run = panel->getComboCount();
