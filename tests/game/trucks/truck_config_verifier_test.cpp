@@ -5,6 +5,7 @@
 // are lines of its data file, each with its reason.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <fstream>
@@ -39,9 +40,12 @@ std::vector<int> csv(const std::string& text) {
 
 // The design file. Lines: "goals", "shape", "full" (the rest of the line is
 // the customers), per-level lists ("keys", "extra", "hard", "stations"),
-// "unlock", "taught", and exceptions, each with its reason: "never-goal CODE
-// REASON...", "customers GLOBAL TIER COUNT REASON..." (a count of customers
-// who come that is not the script's length).
+// "unlock", "taught", the rules inside one customer's list ("grouped": equal
+// dishes stand together; "last RECIPE": it comes last in a list it shares),
+// and exceptions, each with its reason: "never-goal CODE REASON...",
+// "customers GLOBAL TIER COUNT REASON..." (a count of customers who come that
+// is not the script's length), "multiplier GLOBAL TIER REASON..." (a row whose
+// multiplier is not the family's, where it has no effect).
 struct Design {
     struct Goals {
         std::vector<int> codes, values;
@@ -60,7 +64,24 @@ struct Design {
     std::vector<int> taught;
     std::map<int, std::string> neverGoal;     // goal code -> why the truck never sets it
     std::map<std::pair<int, int>, int> come;  // customers who come, where not the script's length
+    std::set<std::pair<int, int>> ownMultiplier;  // rows whose multiplier is not the family's
+    bool grouped = false;
+    std::vector<int> last;
     std::vector<std::string> faults;
+
+    // What one customer's list breaks of the list rules ("" nothing).
+    std::string listFault(const std::vector<int>& order) const {
+        std::ostringstream out;
+        for (std::size_t i = 0; grouped && i < order.size(); ++i)
+            for (std::size_t j = i + 2; j < order.size(); ++j)
+                if (order[j] == order[i] && order[j - 1] != order[i])
+                    out << "the " << order[i] << "s do not stand together; ";
+        for (int r : last)
+            if (order.size() > 1 && order.back() != r &&
+                std::find(order.begin(), order.end(), r) != order.end())
+                out << r << " is not last; ";
+        return out.str();
+    }
 
     static std::string fileOf(const BuiltTruck& t) {
         std::string name = t.name;
@@ -110,12 +131,20 @@ struct Design {
                 int recipe;
                 in >> recipe;
                 d.taught.push_back(recipe);
-            } else if (kind == "never-goal" || kind == "customers") {
+            } else if (kind == "grouped") {
+                d.grouped = true;
+            } else if (kind == "last") {
+                int recipe;
+                in >> recipe;
+                d.last.push_back(recipe);
+            } else if (kind == "never-goal" || kind == "customers" || kind == "multiplier") {
                 int code = 0, count = 0;
                 if (kind == "never-goal")
                     in >> code;
-                else
+                else if (kind == "customers")
                     in >> level >> tier >> count;
+                else
+                    in >> level >> tier;
                 std::string reason;
                 std::getline(in, reason);
                 if (reason.find_first_not_of(' ') == std::string::npos)
@@ -123,8 +152,10 @@ struct Design {
                                        ": an exception without its reason");
                 if (kind == "never-goal")
                     d.neverGoal[code] = reason;
-                else
+                else if (kind == "customers")
                     d.come[{level, tier}] = count;
+                else
+                    d.ownMultiplier.insert({level, tier});
             } else {
                 for (int v; in >> v;) d.perLevel[kind].push_back(v);
             }
@@ -135,6 +166,22 @@ struct Design {
         return d;
     }
 };
+
+// The list rules refuse a list that breaks them, and pass one that keeps them.
+TEST(TruckConfigDesign, ListRulesRefuseABrokenList) {
+    Design d;
+    d.grouped = true;
+    d.last = {501};
+    struct Case {
+        std::vector<int> order;
+        std::string fault;
+    };
+    for (const Case& c : {Case{{506, 506, 501}, ""}, Case{{501}, ""}, Case{{501, 501}, ""},
+                          Case{{506, 508, 506}, "the 506s do not stand together; "},
+                          Case{{501, 506}, "501 is not last; "},
+                          Case{{501, 506, 501}, "the 501s do not stand together; "}})
+        EXPECT_EQ(d.listFault(c.order), c.fault) << ::testing::PrintToString(c.order);
+}
 
 class TruckConfigVerifier : public coretest::CoreTest,
                             public ::testing::WithParamInterface<BuiltTruck> {
@@ -172,7 +219,7 @@ TEST_P(TruckConfigVerifier, EveryGoalRowMatchesTheDesign) {
         EXPECT_FLOAT_EQ(TimeVariation, g.variation);
         // Dish and like rows pay ten per unit; coin rows pay nothing extra.
         ASSERT_FALSE(LevelGoalType.empty());
-        EXPECT_EQ(Multiplier, LevelGoalType[0] == 1 ? 0 : 10);
+        if (!design.ownMultiplier.count(key)) EXPECT_EQ(Multiplier, LevelGoalType[0] == 1 ? 0 : 10);
         for (int code : LevelGoalType)
             EXPECT_EQ(design.neverGoal.count(code), 0u)
                 << "goal " << code << ":" << design.neverGoal[code];
@@ -198,6 +245,7 @@ TEST_P(TruckConfigVerifier, EveryOrderListHonoursItsShape) {
             dishes += int(order.size());
             ASSERT_LE(order.size(), 3u);
             ++split[order.size()];
+            EXPECT_EQ(design.listFault(order), "") << "customer " << i + 1;
             for (int r : order) {
                 seen.insert(r);
                 ASSERT_TRUE(design.unlock.count(r)) << r;

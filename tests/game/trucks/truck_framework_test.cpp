@@ -161,6 +161,19 @@ TEST_F(TruckFrameworkTest, SwitchesForIdsNoRowHolds) {
     EXPECT_EQ(own.getItemName(501), "Dish");
 }
 
+// Slots drawn at different depths pop their bars to their own scale; a
+// slot the list does not reach, or a station without one, uses barScale.
+TEST_F(TruckFrameworkTest, BarScalesByTheSlotsDepth) {
+    MSSprite* back = box(kitchen, 4, engine::Vec2(500, 100));
+    Station s{StationRole::Cooker, {kitchen->slot, back, kitchen->station}};
+    s.barScale = 0.7f;
+    EXPECT_FLOAT_EQ(s.barScaleOf(back), 0.7f);
+    s.barScales = {1.0f, 0.8f};
+    EXPECT_FLOAT_EQ(s.barScaleOf(kitchen->slot), 1.0f);
+    EXPECT_FLOAT_EQ(s.barScaleOf(back), 0.8f);
+    EXPECT_FLOAT_EQ(s.barScaleOf(kitchen->station), 0.7f);
+}
+
 TEST_F(TruckFrameworkTest, AHintCooksForOneSecondOrHalfTheItemsTime) {
     isHintAvailable = true;
     EXPECT_FLOAT_EQ(cookDuration(6), 1.0f);
