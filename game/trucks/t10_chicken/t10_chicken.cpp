@@ -384,8 +384,11 @@ void T10_Chicken::setupOctopus() {
         updateRecipe(plate);
     };
     hooks.onDone = [this] {
+        // A short bake can end inside a tap's squash: stopping it there would
+        // leave the oven squashed, and the next squash would grow from that.
         sausageOven->stopAllActions();
         sausageOven->setPosition(Vec2(567, 84));
+        sausageOven->setScale(1.0f);
         for (Node* c : sausageOven->getChildren()) {
             if (c->getTag() == kOvenPulse) {
                 c->stopAllActions();

@@ -5,6 +5,7 @@
 // truck_kitchen_contract_test.cpp.
 #include <gtest/gtest.h>
 
+#include "core/boosters.h"
 #include "core/globals.h"
 #include "core/item.h"
 #include "core/progress.h"
@@ -134,6 +135,22 @@ TEST_F(ChickenKitchenTest, OneBakeFillsEveryFreeOpenSausagePlate) {
     EXPECT_FALSE(oven->getIsBusy());
     EXPECT_EQ(kitchen->getSausagePlate(0)->getReceipe(), 511);
     EXPECT_EQ(kitchen->getSausagePlate(1)->getActionStep(), 1);
+}
+
+// A bake shorter than a tap's squash ends with the oven at its own size,
+// however often it is tapped: a squash stopped half-way must not stay, or
+// the oven grows over its plates and takes their taps.
+TEST_F(ChickenKitchenTest, AnInstantBakeLeavesTheOvenAtItsOwnSize) {
+    GLV::getInstance()->enableBooster(kBoosterInstantCooking);
+    build();
+    MSSprite* oven = kitchen->getSausageOven();
+    for (int round = 0; round < 4; ++round) {
+        tap(oven);
+        runFor(0.5f);
+        EXPECT_FLOAT_EQ(oven->getScaleX(), 1.0f) << round;
+        EXPECT_FLOAT_EQ(oven->getScaleY(), 1.0f) << round;
+    }
+    GLV::getInstance()->resetAll();
 }
 
 TEST_F(ChickenKitchenTest, GrillBarsPopToTheDepthOfTheirSlot) {
