@@ -15,6 +15,7 @@
 #include "engine/animation.h"
 #include "engine/random.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
 #include "trucks/t10_chicken/t10_cfg.h"
 #include "trucks/t10_chicken/t10_kitchen_parts.h"
 
@@ -35,21 +36,6 @@ constexpr int kOvenLight = 1017;
 constexpr int kOvenFlame = 1018;
 constexpr int kOvenPulse = 1016;
 constexpr int kPulse = 7;  // the action tag of a cooking pulse
-
-std::string numbered(const char* stem, int n) { return stem + std::to_string(n) + ".png"; }
-
-// A frame loop over stem<from>.png .. stem<to>.png, 0.1 s a frame, for ever.
-Action* frameLoop(const char* stem, int from, int to) {
-    std::vector<SpriteFrame*> frames;
-    for (int n = from; n <= to; ++n) frames.push_back(getSpriteFrame(numbered(stem, n)));
-    return RepeatForever::create(Animate::create(Animation::createWithSpriteFrames(frames, 0.1f)));
-}
-
-template <class F>
-void forChildren(Node* parent, int tag, F f) {
-    for (Node* child : parent->getChildren())
-        if (child->getTag() == tag) f(child);
-}
 
 MSSprite* childPart(MSSprite* parent, int tag) { return parent->getChildByTag<MSSprite*>(tag); }
 
@@ -87,34 +73,6 @@ void emitter(MSSprite* slot, const ValueMap& data, const Vec2& at, int z, int ta
     p->stopSystem();
     p->setPosition(at);
     slot->addChild(p, z, tag);
-}
-
-// Fades the cooked food out and the burnt food in over the burn time.
-void fadeToBurnt(MSSprite* slot, float b) {
-    forChildren(slot, kCooked, [b](Node* c) {
-        c->setOpacity(255);
-        c->setVisible(true);
-        c->runAction(Sequence::create(DelayTime::create(0.5f * b), FadeOut::create(0.5f * b)));
-    });
-    forChildren(slot, kBurnt, [b](Node* c) {
-        c->stopAllActions();
-        c->setOpacity(0);
-        c->setVisible(true);
-        c->runAction(Sequence::create(DelayTime::create(0.5f * b), FadeIn::create(0.5f * b)));
-    });
-}
-
-// The burnt picture that flies to the dustbin: the first one, shown alone.
-MSSprite* burntFood(MSSprite* slot) {
-    MSSprite* first = nullptr;
-    forChildren(slot, kBurnt, [&first](Node* c) {
-        c->setVisible(false);
-        if (!first) first = dynamic_cast<MSSprite*>(c);
-    });
-    if (!first) return slot;
-    first->setOpacity(255);
-    first->setVisible(true);
-    return first;
 }
 
 // A chicken oven at rest: its door closed, its light and flame off.
@@ -276,9 +234,9 @@ void T10_Chicken::setupBread() {
     lockSlotsAbove({grillSlots.begin(), grillSlots.end()}, cfg, 1);
     lockSlotsAbove({toastPlates.begin(), toastPlates.end()}, cfg, 4);
 
-    breadStorage = storageSprite("T10C_BreadRaw", 7, Vec2(412, 38), 2, 8, -1);
-    pumpkinSauceStorage = storageSprite("T10C_BreadEgg", 6, Vec2(274, 8), 15, 9, 10);
-    tomatoStorage = storageSprite("T10C_BreadTomato", 7, Vec2(130, 7), 14, 10, 12);
+    breadStorage = storageSprite(playArea, cfg, "T10C_BreadRaw", 7, Vec2(412, 38), 2, 8, -1);
+    pumpkinSauceStorage = storageSprite(playArea, cfg, "T10C_BreadEgg", 6, Vec2(274, 8), 15, 9, 10);
+    tomatoStorage = storageSprite(playArea, cfg, "T10C_BreadTomato", 7, Vec2(130, 7), 14, 10, 12);
     toastTapList = {breadStorage,   pumpkinSauceStorage, tomatoStorage,
                     grillSlots[0],  toastPlates[0],      grillSlots[1],
                     toastPlates[1], grillSlots[2],       toastPlates[2]};
@@ -309,7 +267,7 @@ void T10_Chicken::setupBread() {
     };
     hooks.onCooked = [this](MSSprite* grill, float b, bool burning) {
         nextHintStep(0, nullptr);
-        if (burning) fadeToBurnt(grill, b);
+        if (burning) fadeToBurnt(grill, kCooked, kBurnt, b);
     };
     hooks.onBurnt = [](MSSprite* grill) {
         restart(grill, kSmoke);
@@ -363,7 +321,7 @@ void T10_Chicken::setupOctopus() {
         sausagePlates[i] = plate;
     }
     lockSlotsAbove({sausagePlates.begin(), sausagePlates.end()}, cfg, 7);
-    sauceStorage = storageSprite("T10C_OctoSauce", 4, Vec2(726, 167), 14, 27, 14);
+    sauceStorage = storageSprite(playArea, cfg, "T10C_OctoSauce", 4, Vec2(726, 167), 14, 27, 14);
     sausageTapList = {sausageOven, sausagePlates[0], sausagePlates[1], sausagePlates[2],
                       sauceStorage};
 
@@ -489,9 +447,9 @@ void T10_Chicken::setupChicken() {
     lockSlotsAbove({chickenOvens.begin(), chickenOvens.end()}, cfg, 0);
     lockSlotsAbove({chickenPlates.begin(), chickenPlates.end()}, cfg, 2);
     createTPSprite(playArea, "T10_OvenBase.png", Vec2(923, 226), 1);
-    rawChickenStorage = storageSprite("T10C_CRaw", 5, Vec2(800, 60), 1, 17, -1);
-    lemonStorage = storageSprite("T10C_CLemon", 9, Vec2(715, 258), 13, 18, 8);
-    cherryStorage = storageSprite("T10C_CEye", 12, Vec2(701, 346), 12, 19, 11);
+    rawChickenStorage = storageSprite(playArea, cfg, "T10C_CRaw", 5, Vec2(800, 60), 1, 17, -1);
+    lemonStorage = storageSprite(playArea, cfg, "T10C_CLemon", 9, Vec2(715, 258), 13, 18, 8);
+    cherryStorage = storageSprite(playArea, cfg, "T10C_CEye", 12, Vec2(701, 346), 12, 19, 11);
     chickenTapList = {rawChickenStorage, chickenOvens[0],  chickenPlates[0],
                       chickenOvens[1],   chickenPlates[1], lemonStorage,
                       cherryStorage,     chickenOvens[2],  chickenPlates[2]};
@@ -538,7 +496,7 @@ void T10_Chicken::setupChicken() {
             light->setTexture("T10C_ChiOven7_1.png");
             light->setVisible(true);
         }
-        fadeToBurnt(oven, b);
+        fadeToBurnt(oven, kCooked, kBurnt, b);
     };
     hooks.onBurnt = [](MSSprite* oven) { ovenAtRest(oven); };
     ovenLine = SlotCooker(this, cfg, 0, {chickenOvens.begin(), chickenOvens.end()}, false, hooks);
@@ -564,19 +522,10 @@ Plating T10_Chicken::platingOnto(const std::array<MSSprite*, 3>& plates, int par
             w += 0.015f;
         });
     };
-    plating.burntFood = burntFood;
+    plating.burntFood = [](MSSprite* slot) { return burntPiece(slot, kBurnt); };
     plating.plated = [this](MSSprite* plate, MSSprite*) { updateRecipe(plate); };
     plating.sound = "";
     return Plating(this, plating);
-}
-
-MSSprite* T10_Chicken::storageSprite(const char* stem, int last, const Vec2& at, int z,
-                                     int identity, int lockItem) {
-    MSSprite* s = stationSprite(playArea, numbered(stem, 1), at, z, 0, identity);
-    s->setIsItemReady(true);
-    for (int n = 2; n <= last; ++n) layerOn(s, numbered(stem, n), 1, kKeep);
-    if (lockItem >= 0 && cfg->getItemDetails(lockItem).level < 1) lockStation(s);
-    return s;
 }
 
 void T10_Chicken::startAutoActions() {

@@ -11,7 +11,6 @@
 #include "trucks/framework/truck_layer.h"
 
 class T10_Cfg;
-struct ToppingRule;
 
 // The chicken truck's kitchen: a mojito maker that fills its three glasses
 // by itself, a toast grill with plates and two toppings, a sausage oven with
@@ -55,19 +54,7 @@ private:
     void registerSausageStations();
     void registerChickenStations();
     void sausageStart(float t);
-    void toppingTap(MSSprite* storage, const std::array<MSSprite*, 3>& plates,
-                    const ToppingRule& rule, const char* sound, bool hop);
-    Station cookerStation(const std::array<MSSprite*, 3>& slots, int item,
-                          const std::array<MSSprite*, 3>& plates, int part, Plating* plating);
-    Station dishStation(const std::array<MSSprite*, 3>& dishes, int item, const char* sound,
-                        const std::vector<RecipeRule>& rules);
-    Station toppingStation(MSSprite* storage, const std::array<MSSprite*, 3>& plates,
-                           const ToppingRule& rule, const char* sound, bool hop);
     Plating platingOnto(const std::array<MSSprite*, 3>& plates, int part);
-    // A storage of the kitchen: its picture and layers stem2..stem<last>; it
-    // is locked while lockItem (-1 none) is not owned.
-    MSSprite* storageSprite(const char* stem, int last, const engine::Vec2& at, int z, int identity,
-                            int lockItem);
 
     T10_Cfg* cfg = nullptr;
 

@@ -5,6 +5,7 @@
 #include "core/sound.h"
 #include "core/tap_test.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/station_parts.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t10_chicken/t10_chicken.h"
 #include "trucks/t10_chicken/t10_kitchen_parts.h"
@@ -18,72 +19,11 @@ std::vector<MSSprite*> listOf(const std::array<MSSprite*, 3>& a) { return {a.beg
 
 }  // namespace
 
-// The topping goes on the first plate holding its base and not yet it; the
-// plate counts the step and works out its dish. The sauce does not hop its
-// storage.
-void T10_Chicken::toppingTap(MSSprite* storage, const std::array<MSSprite*, 3>& plates,
-                             const ToppingRule& rule, const char* sound, bool hop) {
-    if (storage->getIsBusy()) {
-        IsDoubleTap = false;
-        return;
-    }
-    const ToppingSource source{storage, listOf(plates),
-                               [&rule](MSSprite* d) { return rule.accepts(d); },
-                               [&rule](MSSprite* d) {
-                                   TapEffect(d);
-                                   addPart(d, rule.part);
-                               }};
-    MSSprite* plate = source.add();
-    if (!plate) return;
-    playSound(sound, false);
-    plate->setActionStep(plate->getActionStep() + 1);
-    updateRecipe(plate);
-    if (hop) JumpAllChild(storage, 0.01f);
-}
-
-Station T10_Chicken::dishStation(const std::array<MSSprite*, 3>& dishes, int item,
-                                 const char* sound, const std::vector<RecipeRule>& rules) {
-    Station s{StationRole::Dish, listOf(dishes), item};
-    s.tap = [this](MSSprite* dish) { serveOrThrow(dish, true); };
-    s.pickUpSound = sound;
-    s.rules = &rules;
-    return s;
-}
-
-Station T10_Chicken::toppingStation(MSSprite* storage, const std::array<MSSprite*, 3>& plates,
-                                    const ToppingRule& rule, const char* sound, bool hop) {
-    Station s{StationRole::Topping, {storage}};
-    s.targets = listOf(plates);
-    s.topping = &rule;
-    s.part = rule.part;
-    s.tap = [this, plates, &rule, sound, hop](MSSprite* item) {
-        toppingTap(item, plates, rule, sound, hop);
-    };
-    return s;
-}
-
-Station T10_Chicken::cookerStation(const std::array<MSSprite*, 3>& slots, int item,
-                                   const std::array<MSSprite*, 3>& plates, int part,
-                                   Plating* plating) {
-    Station s{StationRole::Cooker, listOf(slots), item};
-    s.targets = listOf(plates);
-    s.part = part;
-    s.barScale = 1.0f;
-    s.tap = [this, plating](MSSprite* slot) {
-        if (plating->tap(slot) != Plating::Result::Busy) nextHintStep(1, slot);
-    };
-    return s;
-}
-
 void T10_Chicken::registerDrinkStations() {
     Station maker{StationRole::Machine, {mojitoMaker}, 3};
     maker.targets = listOf(mojitoGlasses);
     stations.add(maker);
-    Station glasses{StationRole::Dish, drinkTapList, 3};
-    glasses.tap = [this](MSSprite* glass) { serveOrThrow(glass, false); };
-    glasses.throwable = false;
-    glasses.pickUpSound = "pick 4_common.mp3";
-    glasses.rules = &kMojitoRules;
+    Station glasses = dishRow(this, drinkTapList, 3, false, "pick 4_common.mp3", kMojitoRules);
     glasses.selfFilling = true;
     glasses.barScale = 1.0f;
     stations.add(glasses);
@@ -96,17 +36,15 @@ void T10_Chicken::registerBreadStations() {
         if (grillLine.feed(item) > 0) nextHintStep(1, item);
     };
     stations.add(storage);
+    stations.add(toppingTapRow(this, pumpkinSauceStorage, listOf(toastPlates), kPumpkinSauceRule,
+                               "cream add.mp3"));
     stations.add(
-        toppingStation(pumpkinSauceStorage, toastPlates, kPumpkinSauceRule, "cream add.mp3", true));
-    stations.add(
-        toppingStation(tomatoStorage, toastPlates, kTomatoRule, "extra item add.mp3", true));
-    Station grills = cookerStation(grillSlots, 1, toastPlates, kToast, &grillPlating);
+        toppingTapRow(this, tomatoStorage, listOf(toastPlates), kTomatoRule, "extra item add.mp3"));
+    Station grills =
+        cookerRow(this, listOf(grillSlots), 1, listOf(toastPlates), kToast, &grillPlating);
     grills.barScales = {1.0f, 0.9f, 0.8f};
-    grills.afterReset = [](MSSprite* grill) {
-        for (Node* c : grill->getChildren()) c->stopActionByTag(7);
-    };
     stations.add(grills);
-    stations.add(dishStation(toastPlates, 4, "pick 1_common.mp3", kToastRules));
+    stations.add(dishRow(this, listOf(toastPlates), 4, true, "pick 1_common.mp3", kToastRules));
 }
 
 void T10_Chicken::registerSausageStations() {
@@ -118,8 +56,10 @@ void T10_Chicken::registerSausageStations() {
         if (!m->getIsBusy()) sausageLine.start();
     };
     stations.add(oven);
-    stations.add(dishStation(sausagePlates, 7, "pick 3_common.mp3", kSausageRules));
-    stations.add(toppingStation(sauceStorage, sausagePlates, kSauceRule, "cream add.mp3", false));
+    stations.add(dishRow(this, listOf(sausagePlates), 7, true, "pick 3_common.mp3", kSausageRules));
+    // The sauce pours without a hop of its bottles.
+    stations.add(toppingTapRow(this, sauceStorage, listOf(sausagePlates), kSauceRule,
+                               "cream add.mp3", false));
 }
 
 void T10_Chicken::registerChickenStations() {
@@ -129,7 +69,9 @@ void T10_Chicken::registerChickenStations() {
         if (ovenLine.feed(item) > 0) nextHintStep(1, item);
     };
     stations.add(storage);
-    Station ovens = cookerStation(chickenOvens, 0, chickenPlates, kChicken, &ovenPlating);
+    Station ovens =
+        cookerRow(this, listOf(chickenOvens), 0, listOf(chickenPlates), kChicken, &ovenPlating);
+    ovens.barScale = 1.0f;
     ovens.afterReset = [](MSSprite* oven) {
         oven->setScale(1.0f);
         if (auto* door = dynamic_cast<MSSprite*>(oven->getChildByName("Door")))
@@ -138,11 +80,11 @@ void T10_Chicken::registerChickenStations() {
             light->setTexture("T10C_ChiOven7.png");
     };
     stations.add(ovens);
-    stations.add(dishStation(chickenPlates, 2, "pick 2_common.mp3", kChickenRules));
+    stations.add(dishRow(this, listOf(chickenPlates), 2, true, "pick 2_common.mp3", kChickenRules));
     stations.add(
-        toppingStation(lemonStorage, chickenPlates, kLemonRule, "extra item add.mp3", true));
-    stations.add(
-        toppingStation(cherryStorage, chickenPlates, kCherryRule, "extra item add.mp3", true));
+        toppingTapRow(this, lemonStorage, listOf(chickenPlates), kLemonRule, "extra item add.mp3"));
+    stations.add(toppingTapRow(this, cherryStorage, listOf(chickenPlates), kCherryRule,
+                               "extra item add.mp3"));
 }
 
 void T10_Chicken::buildTutorials() {

@@ -11,7 +11,9 @@
 #include "engine/animation.h"
 #include "game/core/core_vis_fixture.h"
 #include "trucks/framework/cook_rules.h"
+#include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/plating.h"
+#include "trucks/framework/slot_looks.h"
 #include "trucks/framework/station_parts.h"
 #include "trucks/framework/stations.h"
 #include "trucks/framework/stock_buffer.h"
@@ -172,6 +174,40 @@ TEST_F(TruckFrameworkTest, BarScalesByTheSlotsDepth) {
     EXPECT_FLOAT_EQ(s.barScaleOf(kitchen->slot), 1.0f);
     EXPECT_FLOAT_EQ(s.barScaleOf(back), 0.8f);
     EXPECT_FLOAT_EQ(s.barScaleOf(kitchen->station), 0.7f);
+}
+
+// The burn look: cooked pieces fade out and burnt ones in over the second
+// half of the burn time; the first burnt piece flies alone.
+TEST_F(TruckFrameworkTest, BurntPiecesFadeInAndTheFirstFliesAlone) {
+    constexpr int kCooked = 1203, kBurnt = 1204;
+    MSSprite* slot = kitchen->slot;
+    MSSprite* cooked = layerOn(slot, "EmptyDot.png", 1, kCooked);
+    MSSprite* burnt[2] = {layerOn(slot, "EmptyDot.png", 1, kBurnt, false),
+                          layerOn(slot, "EmptyDot.png", 1, kBurnt, false)};
+    fadeToBurnt(slot, kCooked, kBurnt, 2);
+    runFor(0.9f);
+    EXPECT_EQ(cooked->getOpacity(), 255);
+    EXPECT_EQ(burnt[0]->getOpacity(), 0);
+    runFor(1.2f);
+    EXPECT_EQ(cooked->getOpacity(), 0);
+    EXPECT_EQ(burnt[1]->getOpacity(), 255);
+    EXPECT_EQ(burntPiece(slot, kBurnt), burnt[0]);
+    EXPECT_TRUE(burnt[0]->isVisible());
+    EXPECT_FALSE(burnt[1]->isVisible());
+    EXPECT_EQ(burntPiece(kitchen->station, kBurnt), kitchen->station) << "no burnt piece";
+}
+
+TEST_F(TruckFrameworkTest, AStorageIsReadyAndLockedWhileItsItemIsNotOwned) {
+    MSSprite* open = storageSprite(kitchen, &cfg, "Fixture", 3, engine::Vec2(10, 10), 1, 40, 0);
+    EXPECT_TRUE(open->getIsItemReady());
+    EXPECT_EQ(open->getIdentity(), 40);
+    EXPECT_EQ(open->getChildrenCount(), 2);
+    EXPECT_EQ(open->getOpacity(), 255);
+    setItemLevel(kTruck, 0, -1);
+    cfg.setItemConfig();
+    MSSprite* locked = storageSprite(kitchen, &cfg, "Fixture", 1, engine::Vec2(10, 10), 1, 41, 0);
+    EXPECT_EQ(locked->getOpacity(), 254);
+    EXPECT_FALSE(locked->isVisible());
 }
 
 TEST_F(TruckFrameworkTest, AHintCooksForOneSecondOrHalfTheItemsTime) {
