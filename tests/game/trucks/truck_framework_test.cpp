@@ -210,6 +210,49 @@ TEST_F(TruckFrameworkTest, AStorageIsReadyAndLockedWhileItsItemIsNotOwned) {
     EXPECT_FALSE(locked->isVisible());
 }
 
+// A tapped topping row: the part lands on the first dish holding the base,
+// once; a busy storage only ends a pending double tap.
+TEST_F(TruckFrameworkTest, AToppingTapRowTopsTheFirstDishItsRuleTakes) {
+    const ToppingRule onBase{kPartA, {kBase}, {}, 1};
+    MSSprite* storage = kitchen->station;
+    storage->setIsItemReady(true);
+    Station row = toppingTapRow(kitchen, storage, kitchen->dishes, onBase, "extra item add.mp3");
+    EXPECT_EQ(row.role, StationRole::Topping);
+    EXPECT_EQ(row.part, kPartA);
+    MSSprite* bare = kitchen->dishes[0];
+    MSSprite* based = kitchen->dishes[1];
+    addPart(based, kBase);
+    based->setActionStep(1);
+    row.tap(storage);
+    EXPECT_EQ(partCount(based, kPartA), 1);
+    EXPECT_EQ(based->getActionStep(), 2);
+    EXPECT_EQ(partCount(bare, kPartA), 0);
+    row.tap(storage);  // one portion only: nothing changes
+    EXPECT_EQ(based->getActionStep(), 2);
+    storage->setIsBusy(true);
+    IsDoubleTap = true;
+    row.tap(storage);
+    EXPECT_FALSE(IsDoubleTap);
+}
+
+// A cooker row moves ready food through its plating and resets the slot;
+// raw food stays where it is.
+TEST_F(TruckFrameworkTest, ACookerRowPlatesReadyFood) {
+    Plating::Params params;
+    params.targets = kitchen->dishes;
+    params.show = [](MSSprite* dish, MSSprite*) { addPart(dish, kBase); };
+    Plating plating(kitchen, params);
+    Station row = cookerRow(kitchen, {kitchen->slot}, 0, kitchen->dishes, kBase, &plating);
+    EXPECT_EQ(row.role, StationRole::Cooker);
+    EXPECT_EQ(row.targets, kitchen->dishes);
+    row.tap(kitchen->slot);
+    EXPECT_EQ(partCount(kitchen->dishes[0], kBase), 0) << "nothing cooked yet";
+    kitchen->slot->setIsItemReady(true);
+    row.tap(kitchen->slot);
+    EXPECT_EQ(partCount(kitchen->dishes[0], kBase), 1);
+    EXPECT_EQ(kitchen->resets, std::vector<int>{1});
+}
+
 TEST_F(TruckFrameworkTest, AHintCooksForOneSecondOrHalfTheItemsTime) {
     isHintAvailable = true;
     EXPECT_FLOAT_EQ(cookDuration(6), 1.0f);
