@@ -49,8 +49,11 @@ struct Station {
     std::vector<MSSprite*> targets{};
     int part = -1;
     const ToppingRule* topping = nullptr;
-    // Cookers and machines: the scale their progress bar pops up to.
+    // Cookers and machines: the scale their progress bar pops up to, or
+    // each slot's where the slots are drawn at different depths.
     float barScale = 0.9f;
+    std::vector<float> barScales{};
+    float barScaleOf(const MSSprite* slot) const;
 };
 
 class StationRegistry {

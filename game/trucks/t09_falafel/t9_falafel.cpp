@@ -16,6 +16,7 @@
 #include "engine/random.h"
 #include "engine/skeleton.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
 #include "trucks/t09_falafel/t9_cfg.h"
 #include "trucks/t09_falafel/t9_kitchen_parts.h"
 
@@ -36,53 +37,10 @@ constexpr int kRolling = 1018;
 constexpr int kGlow = 1019;
 constexpr int kPulse = 7;  // the action tag of a toaster's pulse
 
-std::string numbered(const char* stem, int n) { return stem + std::to_string(n) + ".png"; }
-
-// A frame loop over stem<from>.png .. stem<to>.png, 0.1 s a frame, for ever.
-Action* frameLoop(const char* stem, int from, int to) {
-    std::vector<SpriteFrame*> frames;
-    for (int n = from; n <= to; ++n) frames.push_back(getSpriteFrame(numbered(stem, n)));
-    return RepeatForever::create(Animate::create(Animation::createWithSpriteFrames(frames, 0.1f)));
-}
-
 // The numbered layers of a sprite, each centred on it with a tag.
 void layers(MSSprite* parent, const char* stem, int from, int to, int tag, bool visible,
             int z = 1) {
     for (int n = from; n <= to; ++n) layerOn(parent, numbered(stem, n), z, tag, visible);
-}
-
-template <class F>
-void forChildren(Node* parent, int tag, F f) {
-    for (Node* child : parent->getChildren())
-        if (child->getTag() == tag) f(child);
-}
-
-// Fades the cooked food out and the burnt food in over the burn time.
-void fadeToBurnt(MSSprite* machine, float b) {
-    forChildren(machine, kCooked, [b](Node* c) {
-        c->setOpacity(255);
-        c->setVisible(true);
-        c->runAction(Sequence::create(DelayTime::create(0.5f * b), FadeOut::create(0.5f * b)));
-    });
-    forChildren(machine, kBurnt, [b](Node* c) {
-        c->stopAllActions();
-        c->setOpacity(0);
-        c->setVisible(true);
-        c->runAction(Sequence::create(DelayTime::create(0.5f * b), FadeIn::create(0.5f * b)));
-    });
-}
-
-// The burnt picture that flies to the dustbin: the first one, shown alone.
-MSSprite* burntFood(MSSprite* machine) {
-    MSSprite* first = nullptr;
-    forChildren(machine, kBurnt, [&first](Node* c) {
-        c->setVisible(false);
-        if (!first) first = dynamic_cast<MSSprite*>(c);
-    });
-    if (!first) return machine;
-    first->setOpacity(255);
-    first->setVisible(true);
-    return first;
 }
 
 }  // namespace
@@ -314,9 +272,11 @@ void T9_Falafel::setupFalafel() {
     lockSlotsAbove({fryers.begin(), fryers.end()}, cfg, 1);
     lockSlotsAbove({falafelPlates.begin(), falafelPlates.end()}, cfg, 4);
 
-    falafelStorage = storageSprite("T9FF_FalafelRaw", 9, Vec2(468, 62), 5, 23, -1);
-    cucumberSauceStorage = storageSprite("T9FF_FalafelSauce", 6, Vec2(557, 173), 12, 24, 10);
-    cucumberStorage = storageSprite("T9FF_FalafelVeg", 2, Vec2(562, 299), 11, 25, 13);
+    falafelStorage = storageSprite(playArea, cfg, "T9FF_FalafelRaw", 9, Vec2(468, 62), 5, 23, -1);
+    cucumberSauceStorage =
+        storageSprite(playArea, cfg, "T9FF_FalafelSauce", 6, Vec2(557, 173), 12, 24, 10);
+    cucumberStorage =
+        storageSprite(playArea, cfg, "T9FF_FalafelVeg", 2, Vec2(562, 299), 11, 25, 13);
 
     falafelSprites = {falafelStorage,   fryers[0], cucumberSauceStorage,
                       falafelPlates[0], fryers[1], cucumberStorage,
@@ -345,7 +305,7 @@ void T9_Falafel::setupFalafel() {
     };
     hooks.onCooked = [this](MSSprite* fryer, float b, bool burning) {
         nextHintStep(0, nullptr);
-        if (burning) fadeToBurnt(fryer, b);
+        if (burning) fadeToBurnt(fryer, kCooked, kBurnt, b);
     };
     fryerLine = SlotCooker(this, cfg, 1, {fryers.begin(), fryers.end()}, false, hooks);
 
@@ -397,9 +357,9 @@ void T9_Falafel::setupBread() {
     lockSlotsAbove({toasters.begin(), toasters.end()}, cfg, 0);
     lockSlotsAbove({breadPlates.begin(), breadPlates.end()}, cfg, 3);
 
-    breadStorage = storageSprite("T9FF_BreadRaw", 6, Vec2(1033, 28), 14, 14, -1);
-    redSauceStorage = storageSprite("T9FF_BreadSauce", 4, Vec2(743, 65), 14, 15, 7);
-    cheeseStorage = storageSprite("T9FF_BreadCheese", 4, Vec2(878, 67), 14, 16, 12);
+    breadStorage = storageSprite(playArea, cfg, "T9FF_BreadRaw", 6, Vec2(1033, 28), 14, 14, -1);
+    redSauceStorage = storageSprite(playArea, cfg, "T9FF_BreadSauce", 4, Vec2(743, 65), 14, 15, 7);
+    cheeseStorage = storageSprite(playArea, cfg, "T9FF_BreadCheese", 4, Vec2(878, 67), 14, 16, 12);
 
     breadSprites = {breadStorage,    toasters[0],    toasters[1],    toasters[2],   cheeseStorage,
                     redSauceStorage, breadPlates[0], breadPlates[1], breadPlates[2]};
@@ -443,7 +403,7 @@ void T9_Falafel::setupBread() {
             toaster->stopActionByTag(kPulse);
             return;
         }
-        fadeToBurnt(toaster, b);
+        fadeToBurnt(toaster, kCooked, kBurnt, b);
     };
     hooks.onBurnt = [](MSSprite* toaster) { toaster->stopActionByTag(kPulse); };
     toasterLine = SlotCooker(this, cfg, 0, {toasters.begin(), toasters.end()}, false, hooks);
@@ -471,19 +431,10 @@ Plating T9_Falafel::platingOnto(const std::array<MSSprite*, 3>& plates,
     Plating::Params plating;
     plating.targets = {plates.begin(), plates.end()};
     plating.show = std::move(show);
-    plating.burntFood = burntFood;
+    plating.burntFood = [](MSSprite* slot) { return burntPiece(slot, kBurnt); };
     plating.plated = [this](MSSprite* plate, MSSprite*) { updateRecipe(plate); };
     plating.sound = "";
     return Plating(this, plating);
-}
-
-MSSprite* T9_Falafel::storageSprite(const char* stem, int last, const Vec2& at, int z, int identity,
-                                    int lockItem) {
-    MSSprite* s = stationSprite(playArea, numbered(stem, 1), at, z, 0, identity);
-    s->setIsItemReady(true);
-    layers(s, stem, 2, last, kKeep, true);
-    if (lockItem >= 0 && cfg->getItemDetails(lockItem).level < 1) lockStation(s);
-    return s;
 }
 
 void T9_Falafel::wobble(Node* part, float delay) {

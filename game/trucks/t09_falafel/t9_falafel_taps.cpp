@@ -6,6 +6,7 @@
 #include "core/tap_test.h"
 #include "engine/actions_interval.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/station_parts.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t09_falafel/t9_falafel.h"
 #include "trucks/t09_falafel/t9_kitchen_parts.h"
@@ -19,66 +20,13 @@ std::vector<MSSprite*> listOf(const std::array<MSSprite*, 3>& a) { return {a.beg
 
 }  // namespace
 
-void T9_Falafel::toppingTap(MSSprite* storage, const std::array<MSSprite*, 3>& plates,
-                            const ToppingRule& rule, const char* sound) {
-    if (storage->getIsBusy()) {
-        IsDoubleTap = false;
-        return;
-    }
-    const ToppingSource source{storage, listOf(plates),
-                               [&rule](MSSprite* d) { return rule.accepts(d); },
-                               [&rule](MSSprite* d) {
-                                   TapEffect(d);
-                                   addPart(d, rule.part);
-                               }};
-    MSSprite* plate = source.add();
-    if (!plate) return;
-    playSound(sound, false);
-    plate->setActionStep(plate->getActionStep() + 1);
-    updateRecipe(plate);
-    JumpAllChild(storage, 0.01f);
-}
-
-Station T9_Falafel::dishStation(const std::array<MSSprite*, 3>& dishes, int item, bool throwable,
-                                const char* sound, const std::vector<RecipeRule>& rules) {
-    Station s{StationRole::Dish, listOf(dishes), item};
-    s.tap = [this, throwable](MSSprite* dish) { serveOrThrow(dish, throwable); };
-    s.throwable = throwable;
-    s.pickUpSound = sound;
-    s.rules = &rules;
-    return s;
-}
-
-Station T9_Falafel::toppingStation(MSSprite* storage, const std::array<MSSprite*, 3>& plates,
-                                   const ToppingRule& rule, const char* sound) {
-    Station s{StationRole::Topping, {storage}};
-    s.targets = listOf(plates);
-    s.topping = &rule;
-    s.part = rule.part;
-    s.tap = [this, plates, &rule, sound](MSSprite* item) { toppingTap(item, plates, rule, sound); };
-    return s;
-}
-
-Station T9_Falafel::cookerStation(const std::array<MSSprite*, 3>& slots, int item,
-                                  const std::array<MSSprite*, 3>& plates, int part,
-                                  Plating* plating) {
-    Station s{StationRole::Cooker, listOf(slots), item};
-    s.targets = listOf(plates);
-    s.part = part;
-    s.barScale = 1.0f;
-    s.tap = [this, plating](MSSprite* machine) {
-        if (plating->tap(machine) != Plating::Result::Busy) nextHintStep(1, machine);
-    };
-    return s;
-}
-
 void T9_Falafel::registerRollStations() {
     Station maker{StationRole::Machine, {rollMaker}, 8};
     maker.targets = listOf(rollPlates);
     maker.barScale = 1.0f;
     maker.tap = [this](MSSprite* m) { rollMakerTap(m); };
     stations.add(maker);
-    Station plates = dishStation(rollPlates, 8, false, "pick 3_common.mp3", kRollRules);
+    Station plates = dishRow(this, listOf(rollPlates), 8, false, "pick 3_common.mp3", kRollRules);
     // A tap on any roll plate serves the first ready roll.
     plates.tap = [this](MSSprite* tapped) {
         for (MSSprite* p : rollPlates)
@@ -94,7 +42,8 @@ void T9_Falafel::registerDrinkStations() {
     machines.barScale = 1.0f;
     machines.reset = SlotReset::NoChildren;
     stations.add(machines);
-    Station glasses = dishStation(drinkGlasses, 2, false, "pick 4_common.mp3", kPotionRules);
+    Station glasses =
+        dishRow(this, listOf(drinkGlasses), 2, false, "pick 4_common.mp3", kPotionRules);
     glasses.selfFilling = true;
     glasses.afterReset = [this](MSSprite* glass) {
         MSSprite* fill = drinkFills[glass->getIndex()];
@@ -118,16 +67,18 @@ void T9_Falafel::registerFalafelStations() {
         if (fryerLine.feed(item) > 0) nextHintStep(1, item);
     };
     stations.add(storage);
-    stations.add(
-        toppingStation(cucumberSauceStorage, falafelPlates, kCucumberSauceRule, "cream add.mp3"));
-    stations.add(
-        toppingStation(cucumberStorage, falafelPlates, kCucumberRule, "extra item add.mp3"));
-    Station cookers = cookerStation(fryers, 1, falafelPlates, kFalafel, &fryerPlating);
+    stations.add(toppingTapRow(this, cucumberSauceStorage, listOf(falafelPlates),
+                               kCucumberSauceRule, "cream add.mp3"));
+    stations.add(toppingTapRow(this, cucumberStorage, listOf(falafelPlates), kCucumberRule,
+                               "extra item add.mp3"));
+    Station cookers =
+        cookerRow(this, listOf(fryers), 1, listOf(falafelPlates), kFalafel, &fryerPlating);
+    cookers.barScale = 1.0f;
     cookers.afterReset = [](MSSprite* fryer) {
         if (Node* oil = fryer->getChildByTag(1209)) oil->setScale(0.95f);
     };
     stations.add(cookers);
-    stations.add(dishStation(falafelPlates, 4, true, "pick 1_common.mp3", kFalafelRules));
+    stations.add(dishRow(this, listOf(falafelPlates), 4, true, "pick 1_common.mp3", kFalafelRules));
 }
 
 void T9_Falafel::registerBreadStations() {
@@ -137,10 +88,15 @@ void T9_Falafel::registerBreadStations() {
         if (toasterLine.feed(item) > 0) nextHintStep(1, item);
     };
     stations.add(storage);
-    stations.add(toppingStation(redSauceStorage, breadPlates, kRedSauceRule, "cream add.mp3"));
-    stations.add(toppingStation(cheeseStorage, breadPlates, kCheeseRule, "extra item add.mp3"));
-    stations.add(cookerStation(toasters, 0, breadPlates, kToast, &toasterPlating));
-    stations.add(dishStation(breadPlates, 3, true, "pick 2_common.mp3", kBreadRules));
+    stations.add(
+        toppingTapRow(this, redSauceStorage, listOf(breadPlates), kRedSauceRule, "cream add.mp3"));
+    stations.add(
+        toppingTapRow(this, cheeseStorage, listOf(breadPlates), kCheeseRule, "extra item add.mp3"));
+    Station toasterRow =
+        cookerRow(this, listOf(toasters), 0, listOf(breadPlates), kToast, &toasterPlating);
+    toasterRow.barScale = 1.0f;
+    stations.add(toasterRow);
+    stations.add(dishRow(this, listOf(breadPlates), 3, true, "pick 2_common.mp3", kBreadRules));
 }
 
 void T9_Falafel::buildTutorials() {

@@ -12,7 +12,9 @@
 #include "game/core/core_vis_fixture.h"
 #include "trucks/framework/cook_rules.h"
 #include "trucks/framework/hit_rects.h"
+#include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/plating.h"
+#include "trucks/framework/slot_looks.h"
 #include "trucks/framework/station_parts.h"
 #include "trucks/framework/stations.h"
 #include "trucks/framework/stock_buffer.h"
@@ -160,6 +162,96 @@ TEST_F(TruckFrameworkTest, SwitchesForIdsNoRowHolds) {
     EXPECT_EQ(cfg.getItemName(7), "Item");
     EXPECT_EQ(own.getItemName(7), "");
     EXPECT_EQ(own.getItemName(501), "Dish");
+}
+
+// Slots drawn at different depths pop their bars to their own scale; a
+// slot the list does not reach, or a station without one, uses barScale.
+TEST_F(TruckFrameworkTest, BarScalesByTheSlotsDepth) {
+    MSSprite* back = box(kitchen, 4, engine::Vec2(500, 100));
+    Station s{StationRole::Cooker, {kitchen->slot, back, kitchen->station}};
+    s.barScale = 0.7f;
+    EXPECT_FLOAT_EQ(s.barScaleOf(back), 0.7f);
+    s.barScales = {1.0f, 0.8f};
+    EXPECT_FLOAT_EQ(s.barScaleOf(kitchen->slot), 1.0f);
+    EXPECT_FLOAT_EQ(s.barScaleOf(back), 0.8f);
+    EXPECT_FLOAT_EQ(s.barScaleOf(kitchen->station), 0.7f);
+}
+
+// The burn look: cooked pieces fade out and burnt ones in over the second
+// half of the burn time; the first burnt piece flies alone.
+TEST_F(TruckFrameworkTest, BurntPiecesFadeInAndTheFirstFliesAlone) {
+    constexpr int kCooked = 1203, kBurnt = 1204;
+    MSSprite* slot = kitchen->slot;
+    MSSprite* cooked = layerOn(slot, "EmptyDot.png", 1, kCooked);
+    MSSprite* burnt[2] = {layerOn(slot, "EmptyDot.png", 1, kBurnt, false),
+                          layerOn(slot, "EmptyDot.png", 1, kBurnt, false)};
+    fadeToBurnt(slot, kCooked, kBurnt, 2);
+    runFor(0.9f);
+    EXPECT_EQ(cooked->getOpacity(), 255);
+    EXPECT_EQ(burnt[0]->getOpacity(), 0);
+    runFor(1.2f);
+    EXPECT_EQ(cooked->getOpacity(), 0);
+    EXPECT_EQ(burnt[1]->getOpacity(), 255);
+    EXPECT_EQ(burntPiece(slot, kBurnt), burnt[0]);
+    EXPECT_TRUE(burnt[0]->isVisible());
+    EXPECT_FALSE(burnt[1]->isVisible());
+    EXPECT_EQ(burntPiece(kitchen->station, kBurnt), kitchen->station) << "no burnt piece";
+}
+
+TEST_F(TruckFrameworkTest, AStorageIsReadyAndLockedWhileItsItemIsNotOwned) {
+    MSSprite* open = storageSprite(kitchen, &cfg, "Fixture", 3, engine::Vec2(10, 10), 1, 40, 0);
+    EXPECT_TRUE(open->getIsItemReady());
+    EXPECT_EQ(open->getIdentity(), 40);
+    EXPECT_EQ(open->getChildrenCount(), 2);
+    EXPECT_EQ(open->getOpacity(), 255);
+    setItemLevel(kTruck, 0, -1);
+    cfg.setItemConfig();
+    MSSprite* locked = storageSprite(kitchen, &cfg, "Fixture", 1, engine::Vec2(10, 10), 1, 41, 0);
+    EXPECT_EQ(locked->getOpacity(), 254);
+    EXPECT_FALSE(locked->isVisible());
+}
+
+// A tapped topping row: the part lands on the first dish holding the base,
+// once; a busy storage only ends a pending double tap.
+TEST_F(TruckFrameworkTest, AToppingTapRowTopsTheFirstDishItsRuleTakes) {
+    const ToppingRule onBase{kPartA, {kBase}, {}, 1};
+    MSSprite* storage = kitchen->station;
+    storage->setIsItemReady(true);
+    Station row = toppingTapRow(kitchen, storage, kitchen->dishes, onBase, "extra item add.mp3");
+    EXPECT_EQ(row.role, StationRole::Topping);
+    EXPECT_EQ(row.part, kPartA);
+    MSSprite* bare = kitchen->dishes[0];
+    MSSprite* based = kitchen->dishes[1];
+    addPart(based, kBase);
+    based->setActionStep(1);
+    row.tap(storage);
+    EXPECT_EQ(partCount(based, kPartA), 1);
+    EXPECT_EQ(based->getActionStep(), 2);
+    EXPECT_EQ(partCount(bare, kPartA), 0);
+    row.tap(storage);  // one portion only: nothing changes
+    EXPECT_EQ(based->getActionStep(), 2);
+    storage->setIsBusy(true);
+    IsDoubleTap = true;
+    row.tap(storage);
+    EXPECT_FALSE(IsDoubleTap);
+}
+
+// A cooker row moves ready food through its plating and resets the slot;
+// raw food stays where it is.
+TEST_F(TruckFrameworkTest, ACookerRowPlatesReadyFood) {
+    Plating::Params params;
+    params.targets = kitchen->dishes;
+    params.show = [](MSSprite* dish, MSSprite*) { addPart(dish, kBase); };
+    Plating plating(kitchen, params);
+    Station row = cookerRow(kitchen, {kitchen->slot}, 0, kitchen->dishes, kBase, &plating);
+    EXPECT_EQ(row.role, StationRole::Cooker);
+    EXPECT_EQ(row.targets, kitchen->dishes);
+    row.tap(kitchen->slot);
+    EXPECT_EQ(partCount(kitchen->dishes[0], kBase), 0) << "nothing cooked yet";
+    kitchen->slot->setIsItemReady(true);
+    row.tap(kitchen->slot);
+    EXPECT_EQ(partCount(kitchen->dishes[0], kBase), 1);
+    EXPECT_EQ(kitchen->resets, std::vector<int>{1});
 }
 
 TEST_F(TruckFrameworkTest, AHintCooksForOneSecondOrHalfTheItemsTime) {

@@ -60,6 +60,9 @@ protected:
         WhichSubLevel = 3;
         CMNCfgOnLevelScreen(truck, false);
         CMNSetLevelTarget(WhichLevel, WhichSubLevel);
+        // Customers outwait every case: a level whose rule is to lose no
+        // customer must not end while a slot is still burning.
+        CustWaitTime = 1000;
         runScene(createTruckScene(truck));
         kitchen = dynamic_cast<TruckLayer*>(scene()->getChildren().at(0));
         EXPECT_NE(kitchen, nullptr);
