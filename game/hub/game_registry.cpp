@@ -12,6 +12,7 @@
 #include "popups/popups_registry.h"
 #include "results/results_registry.h"
 #include "shop/shop_registry.h"
+#include "tournament/tournament_content.h"
 #include "trucks/built_trucks.h"
 #include "worldmap/map_hooks.h"
 #include "worldmap/world_popup.h"
@@ -78,4 +79,5 @@ void registerGameContent() {
     registerRewardPopups();
     registerShopContent();
     registerEventsContent();
+    registerTournamentContent();
 }

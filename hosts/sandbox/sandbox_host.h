@@ -44,6 +44,9 @@ namespace bridge {
 //   chat <team> <sender> <text...>      another player's chat line
 //   records hostile <team>              a hostile team, member and chat line
 //   records fail on|off                 record writes answer with failure
+//   records delay <n>                   record writes answer n frames later
+//   league seed <league> <group> <score>...  other players in a tournament group
+//   league end <id> <reach>             another player's season end
 //   cloud file <path>                   the SQLite file the cloud documents live in
 //   cloud fail on|off                   cloud reads, writes and deletions fail
 //   cloud nodoc on|off                  every read finds no document (a whole-
@@ -66,7 +69,8 @@ namespace bridge {
 //   {"users": [{"ID": "p1", "Country": "IN", ...}], "teams": [{"TeamID": "t1", ...}],
 //    "chat": {"t1": [{"key": "0001", "sender": "p1", "text": "hello"}]},
 //   (users, teams and chats are kept in the cloud file, beside the documents)
-//    "heartRequests": [{"key": "...", "sender": "...", "text": "..."}]}
+//    "heartRequests": [{"key": "...", "sender": "...", "text": "..."}],
+//    "leagues": [{"league": 1, "group": 1, "scores": [500, 300, 300]}]}
 // The pending-purchase state file holds one purchase text per line, so a
 // pending purchase survives a restart of the game.
 class SandboxHost : public engine::HostCalls {
@@ -115,6 +119,8 @@ public:
     void cancelDownload();
     void setDownloadStalled(bool stalled);
     void setRecordsFail(bool fail);
+    void setRecordsDelay(int frames);
+    void endOtherSeason(const std::string& id, int newReach);
     void injectRecord(const std::string& kind, const std::string& id,
                       const std::vector<std::string>& names,
                       const std::vector<std::string>& values);
@@ -170,6 +176,7 @@ private:
                    const std::vector<std::string>& values, bool replace);
     void writeRecord(const std::string& kind, const char* idField, const std::string& id,
                      std::vector<std::string> names, std::vector<std::string> values, bool replace);
+    void seedLeagueGroup(int league, int group, const std::vector<int>& scores);
     void advanceDownload();
     bool answerCloud(const std::string& m, const std::vector<HostArg>& a);
     void cloudLater(Answer answer);  // guarded by mutex_
@@ -207,6 +214,7 @@ private:
     // Users, teams and chats live in the cloud file (cloud_).
     std::vector<ChatEntry> heartRequests_;
     bool recordsFail_ = false;
+    int recordsDelay_ = 0;  // 0: the usual answer delay
 
     SandboxCloud cloud_;
     bool cloudFail_ = false;
