@@ -8,6 +8,7 @@
 #include "hub/ui_top_panel.h"
 #include "hub/update_app_popup.h"
 #include "levelselect/level_select_hooks.h"
+#include "minigames/minigames_content.h"
 #include "online/cloud_account.h"
 #include "popups/popups_registry.h"
 #include "results/results_registry.h"
@@ -80,4 +81,5 @@ void registerGameContent() {
     registerShopContent();
     registerEventsContent();
     registerTournamentContent();
+    registerMiniGamesContent();
 }
