@@ -6,7 +6,11 @@
 #include "hub/popup_dispatcher.h"
 #include "minigames/minigame_progress.h"
 #include "minigames/minigame_start_popup.h"
+#include "minigames/pick_plate_play_area.h"
+#include "minigames/pick_plate_start_popup.h"
 #include "minigames/pick_plate_state.h"
+#include "minigames/roll_dice_board.h"
+#include "minigames/roll_dice_start_popup.h"
 #include "minigames/roll_dice_state.h"
 #include "results/result_hooks.h"
 
@@ -21,6 +25,10 @@ PopupClass built() {
 
 void registerMiniGamesContent() {
     registerPopupClass("MiniGame_StartPopup", built<MiniGame_StartPopup>());
+    registerPopupClass("PickPlate_StartPopup", built<PickPlate_StartPopup>());
+    registerPopupClass("PickPlate_PAPopup", built<PickPlate_PAPopup>());
+    registerPopupClass("RollDiceStartPopup", built<RollDiceStartPopup>());
+    registerPopupClass("RollDicePAPopup", built<RollDicePAPopup>());
     HubHooks& hub = hubHooks();
     hub.getCompleteRewardLevel = [] { return getCompleteRewardLevel(); };
     hub.setMiniGameHintRunning = [](bool on) { isMiniGameHintRunning = on; };
