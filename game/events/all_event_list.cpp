@@ -230,6 +230,13 @@ void AllEventListPopup::EventThumbPressed(Ref* sender, TouchEventType type) {
             if (BPEventStartedByPlayer()) return openFromHub(popupTag(PopupId::BirthdayEventPlay));
             hintStep();
             return openFromHub(popupTag(PopupId::BirthdayEventStart));
+        case events::kRollDice:
+            if (!getTimerStatus(kSlotRollDice)) return alert(kFinishedAlert);
+            hintStep();
+            return openFromHub(popupTag(PopupId::RollDicePlay));
+        case events::kPickPlate:
+            hintStep();
+            return openFromHub(popupTag(PopupId::PickPlateStart));
         case events::kTournament: {
             const events::EventOpeners& games = events::eventOpeners();
             if (!games.tournamentEntry) return;

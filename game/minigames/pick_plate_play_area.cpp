@@ -74,6 +74,7 @@ void PickPlate_PAPopup::createPopup() {
         Label* counter = createLabelTTF(rewardBox->getInnerContainer(), "", style::kTitleFont, 35,
                                         {55, 33}, at + Vec2(15, -20), style::kWhite, 0);
         counter->enableOutline({30, 67, 0, 255}, 2);
+        counter->setLocalZOrder(2);
         counter->setVisible(false);
         boxSlots.push_back(slot);
         boxCounters.push_back(counter);
@@ -191,10 +192,17 @@ void PickPlate_PAPopup::resetPlates(bool continueRun) {
     const float half = current->getContentSize().width / 2;
     arrows[0]->setPosition(current->getPosition() + Vec2(half, 0));
     arrows[1]->setPosition(current->getPosition() - Vec2(half, 0));
+    const float percent = level <= 8 ? 100.0f : std::max(0.0f, 100 - 2.5f * level);
     if (level <= 8)
         ladder->jumpToBottom();
     else
-        ladder->scrollToPercentVertical(std::max(0.0f, 100 - 2.5f * level), 1.0f, true);
+        ladder->scrollToPercentVertical(percent, 1.0f, true);
+    // Thumbs outside the ladder's window are hidden, so none shows past its panel.
+    const float bottom = (1 - percent / 100) * (kLadderInner - 375);
+    for (MSSprite* thumb : thumbs) {
+        const float y = thumb->getPositionY();
+        thumb->setVisible(y >= bottom && y <= bottom + 375);
+    }
 }
 
 void PickPlate_PAPopup::plateOpenEffect(int picked) {

@@ -58,6 +58,7 @@ std::vector<MSSprite*> addRewardList(Node* parent, const Vec2& at) {
             createLabelTTF(list->getInnerContainer(), "X" + std::to_string(gifts[i].count),
                            style::kTitleFont, 35, {55, 33}, p + Vec2(15, -20), style::kWhite, 0);
         count->enableOutline({30, 67, 0, 255}, 2);
+        count->setLocalZOrder(2);
         pictures.push_back(picture);
     }
     list->jumpToTop();

@@ -59,7 +59,8 @@ std::string RollDicePAPopup::GetRewardImg(int code) {
 bool RollDicePAPopup::init() {
     if (!PopupBase::init("RollDicePAPopup")) return false;
     valueSet();
-    centre = createTPSprite(this, "EmptyDot.png", {568, 320}, 0);
+    // The full-screen shade under the board: what lies below takes no taps.
+    centre = addPopupDim(this);
     layer = Layer::create();
     addChild(layer, 1);
     createPopup();

@@ -5,7 +5,9 @@
 #include "core/progress.h"
 #include "core/timer_slots.h"
 #include "engine/clock.h"
+#include "engine/log.h"
 #include "events/event_registry.h"
+#include "hub/hub_hooks.h"
 #include "hub/popup_ids.h"
 #include "tournament/tournament_ranking.h"
 #include "tournament/tournament_state.h"
@@ -25,8 +27,11 @@ std::pair<int, std::string> tournamentEntryChoice() {
     if (!demoClass::CheckInternetConnection())
         return {0, "Please Check Your Internet Connection And Try Again..!"};
     if (hasPendingTournamentPrizes()) return {popupTag(PopupId::TournamentChampion), ""};
-    if (!LBUserDetailsNew.count(UserID))
+    if (!LBUserDetailsNew.count(UserID)) {
+        // Asks for the records, so that a later tap finds them.
+        hubHooks().lbSetBothListener();
         return {0, "Please sync your leaderboard progress properly!"};
+    }
     checkTournamentWindow();
     shortTRMMAP();
     if (IsTournamentCompleted && UserTRMRank >= 1 && UserTRMRank <= 6 && GetUserTRMRunning() > 0) {
@@ -34,6 +39,11 @@ std::pair<int, std::string> tournamentEntryChoice() {
         // The prizes are kept before anything else can end the season.
         storeTournamentPrizes();
         return {popupTag(PopupId::TournamentChampion), ""};
+    }
+    if (GetUserTRMRunning() < 1 && WhichTournamentReach < 1 && getTimerStatus(kSlotTournament)) {
+        // A record made after the window opened: league 1, as for any new player.
+        activateTournament();
+        WhichTournamentReach = 1;
     }
     if (GetUserTRMRunning() < 1) {
         if (getTimerStatus(kSlotTournament) && WhichTournamentReach >= 1 &&

@@ -109,6 +109,8 @@ void activateTournament() {
     // A season left from an ended window ends now, whether or not a new
     // window opened in the meantime.
     if (tournamentSeasonEndDue()) IsTournamentCompleted = true;
+    // A new player (a record made even after the window opened) plays in
+    // league 1, so the open window can be joined.
     const FieldRecord* own = ownRecord();
     const std::string reach = getStringForEnum(1, kFieldLeagueReach);
     if (own && own->count(reach) && own->at(reach) == "0")

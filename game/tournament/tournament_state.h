@@ -45,8 +45,8 @@ int GetTRMScore(int league);
 // Players of the user map in that group of league WhichTournamentReach.
 int GetTRMGroupMember(int group);
 
-// Opens the window on days 1 to 20, notices a window that ended while the slot
-// was off, and places a new player in league 1.
+// Opens the window on days 1 to 20, notices a season whose window has ended,
+// and places a new player in league 1 (also while a window is open).
 void activateTournament();
 // Sends a won level's score. Sends made before the host reports back start
 // from the last sent total, so none is lost.

@@ -252,7 +252,7 @@ void TRM_Leaderboard::buildRows() {
         auto name = record.find(getStringForEnum(1, 1));
         Label* label = createLabelSystemFONT(
             row, bridge::cleanRecordText(name == record.end() ? "" : name->second, 64), "", 30,
-            {150, 30}, {135, rs.height / 2}, style::kWhite, 0);
+            {150, 30}, {135, rs.height / 2}, style::kPopupText, 0);
         label->setAnchorPoint({0, 0.5f});
         label->setHorizontalAlignment(TextHAlign::Left);
         MSSprite* box = createTPSprite(row, own ? "TRMLB_Panel2_1.png" : "TRMLB_Panel1_1.png",

@@ -16,8 +16,9 @@
 using namespace engine;
 
 namespace {
-constexpr float kLeagueStep = 146;
-constexpr float kFirstLeagueY = 92;
+// The five leagues fit the 585-high view, so every name is on the screen.
+constexpr float kLeagueStep = 117;
+constexpr float kFirstLeagueY = 70;
 }  // namespace
 
 bool TRM_LeagueScroll::init() {
@@ -37,7 +38,7 @@ void TRM_LeagueScroll::createPopup() {
     scroll = ScrollView::create();
     scroll->setDirection(ScrollView::Direction::VERTICAL);
     scroll->setContentSize({150, 585});
-    scroll->setInnerContainerSize({150, kLeagueStep * kLeagueCount});
+    scroll->setInnerContainerSize({150, 585});
     scroll->setBounceEnabled(true);
     scroll->setScrollBarEnabled(false);
     scroll->setClippingEnabled(true);
@@ -57,7 +58,8 @@ void TRM_LeagueScroll::createPopup() {
         const Vec2 at{75, kFirstLeagueY + kLeagueStep * i};
         button->setPosition(at);
         inner->addChild(button, 1, i);
-        createLabelTTF(button, leagueName(i + 1), style::kTextFont, 30, {140, 30},
+        // Narrower than the ladder's panel, so the names stay on a 1136-wide screen.
+        createLabelTTF(button, leagueName(i + 1), style::kTextFont, 30, {106, 30},
                        {button->getContentSize().width / 2, -13}, style::kWhite, 0);
         if (WhichTournamentStarted == i + 1) glow->setPosition(at);
     }

@@ -870,7 +870,12 @@ bool SandboxHost::command(const std::string& line, std::string& error) {
                startEventRun(value)) {
     } else if (verb == "event" && n == 3 && w[1] == "end" && number(w[2], value) &&
                endEventRun(value)) {
-    } else if (verb == "event" && n == 2 && w[1] == "won-level") {
+    } else if (verb == "event" && (n == 2 || n == 3) && w[1] == "won-level") {
+        // With points: the tournament score the level earned.
+        if (n == 3 && !number(w[2], UserTRMScoreCount)) {
+            error = "event won-level [points]: " + line;
+            return false;
+        }
         creditEventsAsWonLevel();
     } else if (verb == "config" && n == 2)
         return loadConfig(w[1], error);

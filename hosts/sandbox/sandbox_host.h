@@ -54,7 +54,8 @@ namespace bridge {
 //   cloud silent on|off                 cloud calls get no answer at all
 //   cloud delay <n>                     cloud answers come n frames later
 //   event start|end <id>                starts an event's run on the clock / ends it
-//   event won-level                     the events' credit of a won level
+//   event won-level [points]            the events' credit of a won level (with
+//                                       the tournament points it earned)
 //   (offline, "online off", fails every cloud call)
 //
 // Config file (every member optional):

@@ -53,6 +53,21 @@ TEST_F(TournamentTest, NotEligibleBelowTruckFiveOrSignedOut) {
     }
 }
 
+// A record that got its league fields after the window opened is placed in
+// league 1 at once, so the open window can be joined.
+TEST_F(TournamentTest, ARecordMadeInAnOpenWindowCanJoinIt) {
+    isSignIn = true;
+    activateTournament();
+    ASSERT_TRUE(getTimerStatus(kSlotTournament)) << "the window opened before the record came";
+    signInAs(kMe);
+    DataSave::LBSetBothListener();
+    frames(20);
+    ASSERT_EQ(ownField("LeagueReach"), "0");
+    activateTournament();
+    frames(6);
+    EXPECT_EQ(ownField("LeagueReach"), "1");
+}
+
 // Two won levels before the host reports the first score back: the second
 // send builds on the first, so no points are lost.
 TEST_F(TournamentTest, ScoreSendsBeforeTheAnswerDoNotStartFromTheSameValue) {
