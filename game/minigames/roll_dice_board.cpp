@@ -18,8 +18,10 @@
 #include "engine/progress_timer.h"
 #include "engine/random.h"
 #include "engine/skeleton.h"
+#include "events/delivery_box.h"
 #include "events/event_popup_parts.h"
 #include "events/event_registry.h"
+#include "events/signature_dish.h"
 #include "hub/ui_top_panel.h"
 #include "minigames/roll_dice_state.h"
 #include "popups/popup_parts.h"
@@ -49,6 +51,36 @@ constexpr int kBlankTag = 100;
 constexpr Vec2 kLanding[2] = {{455, 240}, {697, 244}};
 
 int random(int lo, int hi) { return Random::get().uniformInt(lo, hi); }
+
+int pickOne(const std::vector<int>& from) {
+    return from[std::size_t(random(0, int(from.size()) - 1))];
+}
+
+// A surprise square: one chance in four of an unfinished signature-dish
+// ingredient 3 or 4 while that event runs, then of a delivery card for an
+// unfilled bag, else a reward of the table.
+Gift surpriseGift() {
+    if (isEventActive(events::kSignatureDish, false) && getTimerStatus(kSlotSignatureDish) &&
+        random(0, 3) == 1 && SDishTotalIngredient.size() >= 4) {
+        std::vector<int> open;
+        for (int i = 3; i <= 4; ++i)
+            if (getSDEIngredientValue(i) < SDishTotalIngredient[i - 1]) open.push_back(i);
+        if (!open.empty()) {
+            const int i = pickOne(open);
+            return {12 + i, getSDEIngredientEarnable(i)};
+        }
+    }
+    if (isEventActive(events::kDeliveryBox, false) && random(0, 3) == 1 &&
+        DBTargetScore.size() >= 4) {
+        std::vector<int> open;
+        for (int b = 1; b <= 4; ++b)
+            if (DeliveryBoxScoreGet(b) < DBTargetScore[b - 1]) open.push_back(b);
+        if (!open.empty()) return {16 + pickOne(open), random(2, 4)};
+    }
+    const int index = random(0, kRollDiceRewards - 1);
+    return {index < int(RDEventRewardList.size()) ? RDEventRewardList[index] : 1,
+            index < int(RDEventRewardValue.size()) ? RDEventRewardValue[index] : 1};
+}
 
 }  // namespace
 
@@ -247,9 +279,8 @@ void RollDicePAPopup::RewardCollectEffect(int square) {
     RD_SetRewardCollected(square);
     playSound("COIN ADD SPARKLE.mp3", false);
     if (tag == kSurpriseTag) {
-        const int index = random(0, kRollDiceRewards - 1);
-        const int code = index < int(RDEventRewardList.size()) ? RDEventRewardList[index] : 1;
-        const int value = index < int(RDEventRewardValue.size()) ? RDEventRewardValue[index] : 1;
+        const Gift gift = surpriseGift();
+        const int code = gift.code, value = gift.count;
         sprite->setTexture(DBGetGiftImage(code));
         labels[square - 1]->setString(std::to_string(value));
         labels[square - 1]->setVisible(true);
@@ -268,6 +299,14 @@ void RollDicePAPopup::RewardCollectEffect(int square) {
 
 void RollDicePAPopup::checkRDKeysCollected() {
     if (rollDiceKeysCollected() < 4) return;
+    // The running events put their own rewards into slots 2 and 4.
+    if (isEventActive(events::kSignatureDish, false) && getTimerStatus(kSlotSignatureDish)) {
+        const int i = 3 + random(0, 1);
+        chest[1] = {12 + i, getSDEIngredientEarnable(i)};
+    }
+    if (isEventActive(events::kDeliveryBox, false)) chest[3] = {17 + random(0, 3), random(2, 4)};
+    for (std::size_t i = 0; i < chest.size() && i < chestSlots.size(); ++i)
+        chestSlots[i]->setTexture(DBGetGiftImage(chest[i].code));
     runThen(layer, 2.0f, [this] { chestLayer->setVisible(true); });
 }
 
