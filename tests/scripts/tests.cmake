@@ -92,6 +92,13 @@ if(TARGET foodtruck)
     # it), the gift box's Collect pays nothing more.
     add_script_test(events_birthday events_birthday.txt 0 "" --seed 1 --clock 1767225600
       OUTPUT "HGameDiamond=5\nHGameDiamond=5\n")
+    # The tournament on the sandbox leaderboard: joined, a won level's score on
+    # the board, the month's end: the season ends and place 1's prizes come once.
+    add_script_test(event_games_tournament event_games_tournament.txt 0 "" --seed 1 --clock 1767225600
+      OUTPUT "BoosterCount_5003=0\nBoosterCount_5003=1\n")
+    # The food carnival lost on time, pick the plate claimed, one roll of the dice.
+    add_script_test(event_games_play event_games_play.txt 0 "" --seed 1 --clock 1767225600
+      OUTPUT "RDPlayerPos=[0-9]+\n")
     add_script_test(rewards_popups rewards_popups.txt 0 "" --seed 1 --clock 1767225600
       OUTPUT "Setting_music=0\nHLanguageID=1\nHGameCoin=1000\nHGameCoin=1100\n.*IsSpinAvailable=true\nBoosterCount_5006 is not set\nBoosterCount_5006=1\nHGameDiamond=20\nIsSpinAvailable=false")
   endif()
