@@ -88,6 +88,9 @@ TEST_F(HubDispatcherTest, FreeDiamondsAreTwoOrThreeAboutHalfTheTime) {
 
 TEST_F(HubDispatcherTest, AnIdNotBuiltYetLogsAndOpensNothing) {
     UI_TopPanel* bar = addHubBar();
+    // Every popup of the table is built now: take one class out to stand for
+    // an id whose popup is not in the game.
+    unregisterPopupClass("FB_MailBox");
     engine::clearLogRing();
     bar->OpenPopup(PopupId::MailBox, 0, "", false);
     EXPECT_EQ(bar->getChildByTag(popupTag(PopupId::MailBox)), nullptr);
