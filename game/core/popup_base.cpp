@@ -1,6 +1,9 @@
 #include "core/popup_base.h"
 
 #include "core/ms_sprite.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "core/tap_test.h"
 #include "engine/director.h"
 
 namespace {
@@ -55,4 +58,13 @@ MSSprite* addPopupDim(engine::Node* popup) {
     dim->setOpacity(0);
     popup->addChild(dim);
     return dim;
+}
+
+bool PopupBase::buttonTapped(engine::Node* button) {
+    if (!button || !button->isVisible() || button->getNumberOfRunningActions() > 0 ||
+        !isTapped(this, button, touchPoint_))
+        return false;
+    ButtonSound();
+    TapEffect(button);
+    return true;
 }

@@ -47,6 +47,10 @@ public:
     engine::EventListenerTouchOneByOne* getTouchListener() const { return listener_.get(); }
 
 protected:
+    // True when the last touch lies on button and the button is shown and at
+    // rest; the tap then sounds and bounces the button, as every button of the game does.
+    bool buttonTapped(engine::Node* button);
+
     // Set at every touch: the touch point in the popup's space.
     engine::Vec2 touchPoint_;
 

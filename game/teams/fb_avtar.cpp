@@ -89,25 +89,17 @@ void FB_Avtar::save() {
 void FB_Avtar::onTouchesEnded(Touch* touch, Event* event) {
     PopupBase::onTouchesEnded(touch, event);
     if (layer->getNumberOfRunningActions() > 0 || dim->getNumberOfRunningActions() > 0) return;
-    auto tapped = [&](Node* b) {
-        return isTapped(this, b, touchPoint_) && b->getNumberOfRunningActions() == 0;
-    };
-    if (tapped(closeButton)) {
-        ButtonSound();
-        TapEffect(closeButton);
+    if (buttonTapped(closeButton)) {
         NEW_popupExit(layer, dim, this);
         return;
     }
-    if (tapped(continueButton)) {
-        ButtonSound();
-        TapEffect(continueButton);
+    if (buttonTapped(continueButton)) {
         return save();
     }
     const std::pair<SC9Sprite*, int> steps[] = {
         {avatarPrev, -1}, {avatarNext, 1}, {framePrev, -1}, {frameNext, 1}};
     for (const auto& [button, step] : steps) {
-        if (!tapped(button)) continue;
-        TapEffect(button);
+        if (!buttonTapped(button)) continue;
         if (button == avatarPrev || button == avatarNext)
             avatar_ = (avatar_ + step + kAvatars) % kAvatars;
         else

@@ -72,18 +72,11 @@ void FB_BadgeSelection::PopupEnter(int badge) {
 
 void FB_BadgeSelection::onTouchesEnded(Touch* touch, Event* event) {
     PopupBase::onTouchesEnded(touch, event);
-    auto tapped = [&](Node* b) {
-        return isTapped(this, b, touchPoint_) && b->getNumberOfRunningActions() == 0;
-    };
-    if (tapped(closeButton)) {
-        ButtonSound();
-        TapEffect(closeButton);
+    if (buttonTapped(closeButton)) {
         NEW_popupExit(layer, dim, this);
         return;
     }
-    if (tapped(okButton)) {
-        ButtonSound();
-        TapEffect(okButton);
+    if (buttonTapped(okButton)) {
         if (auto* hub = dynamic_cast<FB_TeamPopup*>(getParent())) hub->BadgeSelectCallBack(badge_);
         NEW_popupExit(layer, dim, this);
         return;

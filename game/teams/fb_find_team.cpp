@@ -91,15 +91,11 @@ void FB_FindTeam::JoinTeamCallBack() {
 void FB_FindTeam::onTouchesEnded(Touch* touch, Event* event) {
     PopupBase::onTouchesEnded(touch, event);
     if (layer->getNumberOfRunningActions() > 0) return;
-    if (isTapped(this, closeButton, touchPoint_)) {
-        ButtonSound();
-        TapEffect(closeButton);
+    if (buttonTapped(closeButton)) {
         NEW_popupExit(layer, dim, this);
         return;
     }
-    if (isTapped(this, searchButton, touchPoint_)) {
-        ButtonSound();
-        TapEffect(searchButton);
+    if (buttonTapped(searchButton)) {
         if (field->getText().size() < kMinSearch)
             return showTeamMSG(this, MultiLanguage("Please Enter at-least 3 Character."));
         return AddData();

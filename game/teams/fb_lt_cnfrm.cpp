@@ -52,19 +52,11 @@ void FB_LTCnfrm::PopupEnter(const std::string& team) {
 void FB_LTCnfrm::onTouchesEnded(Touch* touch, Event* event) {
     PopupBase::onTouchesEnded(touch, event);
     if (leaving || layer->getNumberOfRunningActions() > 0) return;
-    auto tapped = [&](Node* b) {
-        return isTapped(this, b, touchPoint_) && b->getNumberOfRunningActions() == 0;
-    };
-    if (tapped(closeButton) || tapped(noButton)) {
-        Node* b = tapped(closeButton) ? static_cast<Node*>(closeButton) : noButton;
-        ButtonSound();
-        TapEffect(b);
+    if (buttonTapped(closeButton) || buttonTapped(noButton)) {
         NEW_popupExit(layer, dim, this);
         return;
     }
-    if (!tapped(yesButton)) return;
-    ButtonSound();
-    TapEffect(yesButton);
+    if (!buttonTapped(yesButton)) return;
     if (!demoClass::CheckInternetConnection()) return demoClass::ShowInternetMsg(this);
     if (!leave.start(teamId)) return;
     leaving = true;

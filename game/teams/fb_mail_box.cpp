@@ -146,9 +146,7 @@ bool FB_MailBox::AcceptPressed(std::size_t row) {
 
 void FB_MailBox::onTouchesEnded(Touch* touch, Event* event) {
     PopupBase::onTouchesEnded(touch, event);
-    if (isTapped(this, closeButton, touchPoint_) && closeButton->getNumberOfRunningActions() == 0) {
-        ButtonSound();
-        TapEffect(closeButton);
+    if (buttonTapped(closeButton)) {
         NEW_popupExit(layer, dim, this);
         return;
     }

@@ -75,18 +75,11 @@ void FB_MTInfo::PopupEnter(FieldRecord team) {
 void FB_MTInfo::onTouchesEnded(Touch* touch, Event* event) {
     PopupBase::onTouchesEnded(touch, event);
     if (layer->getNumberOfRunningActions() > 0) return;
-    auto tapped = [&](Node* b) {
-        return isTapped(this, b, touchPoint_) && b->getNumberOfRunningActions() == 0;
-    };
-    if (tapped(closeButton)) {
-        ButtonSound();
-        TapEffect(closeButton);
+    if (buttonTapped(closeButton)) {
         NEW_popupExit(layer, dim, this);
         return;
     }
-    if (tapped(leaveButton)) {
-        ButtonSound();
-        TapEffect(leaveButton);
+    if (buttonTapped(leaveButton)) {
         if (!teamRecord.count(teamField(0))) return;
         if (FB_LTCnfrm* confirm = FB_LTCnfrm::create()) {
             addChild(confirm, FB_TeamPopup::kDialogZ);

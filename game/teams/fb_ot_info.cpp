@@ -163,9 +163,7 @@ void FB_OTInfo::teamJoinCallBack() {
 void FB_OTInfo::onTouchesEnded(Touch* touch, Event* event) {
     PopupBase::onTouchesEnded(touch, event);
     if (layer->getNumberOfRunningActions() > 0) return;
-    if (isTapped(this, closeButton, touchPoint_)) {
-        ButtonSound();
-        TapEffect(closeButton);
+    if (buttonTapped(closeButton)) {
         NEW_popupExit(layer, dim, this);
         return;
     }

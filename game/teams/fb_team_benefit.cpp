@@ -43,9 +43,7 @@ void FB_TeamBenefit::PopupEnter() { NEW_popupEnter(layer, dim); }
 void FB_TeamBenefit::onTouchesEnded(Touch* touch, Event* event) {
     PopupBase::onTouchesEnded(touch, event);
     if (layer->getNumberOfRunningActions() > 0) return;
-    if (isTapped(this, closeButton, touchPoint_) && closeButton->getNumberOfRunningActions() == 0) {
-        ButtonSound();
-        TapEffect(closeButton);
+    if (buttonTapped(closeButton)) {
         NEW_popupExit(layer, dim, this);
     }
 }

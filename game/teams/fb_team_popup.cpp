@@ -431,8 +431,6 @@ void FB_TeamPopup::answerJoinRequest(const std::string& id, bool accept) {
 }
 
 void FB_TeamPopup::askForHeart() {
-    ButtonSound();
-    TapEffect(askButton);
     if (!onlineMember()) return;
     SaveTimeCommon(kSlotTeamHeartRequest);
     DataSave::LBChatSendMsg(teams::teamIdOf(UserID), chattext::kHeartRequest, UserID);
@@ -440,8 +438,6 @@ void FB_TeamPopup::askForHeart() {
 }
 
 void FB_TeamPopup::sendChat() {
-    ButtonSound();
-    TapEffect(sendButton);
     if (!onlineMember()) return;
     const std::string message = chatField->getText();
     if (message.empty())
@@ -699,8 +695,6 @@ void FB_TeamPopup::BadgeSelectCallBack(int badge) {
 }
 
 void FB_TeamPopup::createTeamTapped() {
-    ButtonSound();
-    TapEffect(createButton);
     layer->runAction(DelayTime::create(1.0f));
     if (!online()) return;
     if (isUserMemberOfTeam(UserID))
@@ -746,25 +740,15 @@ void FB_TeamPopup::onTouchesEnded(Touch* touch, Event* event) {
         skipNextTouchEnd = false;
         return;
     }
-    auto tapped = [&](Node* b) {
-        return b && b->isVisible() && isTapped(this, b, touchPoint_) &&
-               b->getNumberOfRunningActions() == 0;
-    };
-    if (tapped(closeButton)) {
-        ButtonSound();
-        TapEffect(closeButton);
+    if (buttonTapped(closeButton)) {
         NEW_popupExit(layer, dim, this);
         return;
     }
-    if (tapped(headerBadge) && isTabShown(kMyTeam)) {
-        ButtonSound();
-        TapEffect(headerBadge);
+    if (isTabShown(kMyTeam) && buttonTapped(headerBadge)) {
         openOwnTeam();
         return;
     }
-    if (tapped(benefitButton)) {
-        ButtonSound();
-        TapEffect(benefitButton);
+    if (buttonTapped(benefitButton)) {
         if (FB_TeamBenefit* benefit = FB_TeamBenefit::create()) {
             addChild(benefit, kDialogZ);
             benefit->PopupEnter();
@@ -772,10 +756,8 @@ void FB_TeamPopup::onTouchesEnded(Touch* touch, Event* event) {
         return;
     }
     for (int t = 0; t < kTabCount; ++t) {
-        if (t == tab_ || !tapped(tabButtons[t])) continue;
+        if (t == tab_ || !buttonTapped(tabButtons[t])) continue;
         if (!online()) return;
-        ButtonSound();
-        TapEffect(tabButtons[t]);
         if (!rankingsReady) ShotMAP();
         if (tab_ == kCreateTeam) resetTeamDetail();
         EnableMainTAB(t);
@@ -785,14 +767,12 @@ void FB_TeamPopup::onTouchesEnded(Touch* touch, Event* event) {
     switch (tab_) {
         case kChat:
             if (chatList.tap(this, touchPoint_)) return;
-            if (tapped(askButton)) return askForHeart();
-            if (tapped(sendButton)) return sendChat();
+            if (buttonTapped(askButton)) return askForHeart();
+            if (buttonTapped(sendButton)) return sendChat();
             return;
         case kMyTeam:
             if (memberList.tap(this, touchPoint_)) return;
-            if (tapped(aboutButton)) {
-                ButtonSound();
-                TapEffect(aboutButton);
+            if (buttonTapped(aboutButton)) {
                 openOwnTeam();
             }
             return;
@@ -804,9 +784,7 @@ void FB_TeamPopup::onTouchesEnded(Touch* touch, Event* event) {
             return;
         case kTeams:
             if (teamsList.tap(this, touchPoint_)) return;
-            if (tapped(searchButton)) {
-                ButtonSound();
-                TapEffect(searchButton);
+            if (buttonTapped(searchButton)) {
                 if (FB_FindTeam* search = FB_FindTeam::create()) {
                     addChild(search, kDialogZ);
                     search->PopupEnter();
@@ -814,19 +792,15 @@ void FB_TeamPopup::onTouchesEnded(Touch* touch, Event* event) {
             }
             return;
         case kCreateTeam:
-            if (tapped(typeButton)) {
-                ButtonSound();
-                TapEffect(typeButton);
+            if (buttonTapped(typeButton)) {
                 privateType = !privateType;
                 typeLabel->setString(MultiLanguage(privateType ? "Private" : "Public"));
-            } else if (tapped(badgeButton)) {
-                ButtonSound();
-                TapEffect(badgeButton);
+            } else if (buttonTapped(badgeButton)) {
                 if (FB_BadgeSelection* picker = FB_BadgeSelection::create()) {
                     addChild(picker, kDialogZ);
                     picker->PopupEnter(teamBadgeId);
                 }
-            } else if (tapped(createButton)) {
+            } else if (buttonTapped(createButton)) {
                 createTeamTapped();
             }
             return;
