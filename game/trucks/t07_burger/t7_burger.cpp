@@ -76,6 +76,22 @@ void stopParticle(Node* s, int tag) {
     if (auto* p = dynamic_cast<ParticleSystem*>(s->getChildByTag(tag))) p->stopSystem();
 }
 
+struct ToppingSpot {
+    const char* stem;
+    Vec2 at;
+    int identity, item, layers;
+};
+
+// A topping storage: its picture in layers, always ready, locked until its
+// item is bought.
+MSSprite* toppingStation(Node* playArea, const ToppingSpot& t) {
+    MSSprite* s = stationSprite(playArea, numbered(t.stem, 1), t.at, 12, 0, t.identity);
+    s->setIsItemReady(true);
+    for (int a = 2; a <= t.layers; ++a) layerOn(s, numbered(t.stem, a), 1, kKeep);
+    if (T7_Cfg::getInstance()->getItemDetails(t.item).level < 1) lockStation(s);
+    return s;
+}
+
 }  // namespace
 
 T7_Burger::T7_Burger()
@@ -215,21 +231,9 @@ void T7_Burger::setupTacos() {
     l.storage->setAnchorPoint(Vec2(0.5f, 0));
     l.storage->setIsItemReady(true);
     for (int a = 2; a <= 10; ++a) layerOn(l.storage, numbered("T7MB_TacosRaw", a), 1, kKeep);
-    struct Topping {
-        const char* stem;
-        Vec2 at;
-        int identity, item, layers;
-    };
-    const Topping toppings[2] = {{"T7MB_TacosMozzarella", Vec2(354, 62), 19, 7, 7},
-                                 {"T7MB_TacosSauce", Vec2(510, 70), 20, 10, 7}};
-    for (int k = 0; k < 2; ++k) {
-        const Topping& t = toppings[k];
-        MSSprite* s = stationSprite(playArea, numbered(t.stem, 1), t.at, 12, 0, t.identity);
-        s->setIsItemReady(true);
-        for (int a = 2; a <= t.layers; ++a) layerOn(s, numbered(t.stem, a), 1, kKeep);
-        if (cfg->getItemDetails(t.item).level < 1) lockStation(s);
-        l.toppings[k] = s;
-    }
+    const ToppingSpot toppings[2] = {{"T7MB_TacosMozzarella", Vec2(354, 62), 19, 7, 7},
+                                     {"T7MB_TacosSauce", Vec2(510, 70), 20, 10, 7}};
+    for (int k = 0; k < 2; ++k) l.toppings[k] = toppingStation(playArea, toppings[k]);
     tacosSprites = {l.toppings[1], l.toppings[0], l.storage,   l.cookers[0], l.cookers[1],
                     l.cookers[2],  l.plates[0],   l.plates[1], l.plates[2]};
 
@@ -346,21 +350,9 @@ void T7_Burger::setupBurger() {
     l.storage = stationSprite(playArea, "T7MB_BurgerRaw1.png", Vec2(785, 26), 12, 0, 27);
     l.storage->setIsItemReady(true);
     for (int a = 2; a <= 7; ++a) layerOn(l.storage, numbered("T7MB_BurgerRaw", a), 1, kKeep);
-    struct Topping {
-        const char* stem;
-        Vec2 at;
-        int identity, item, layers;
-    };
-    const Topping toppings[2] = {{"T7MB_BCabbag", Vec2(565, 190), 28, 8, 3},
-                                 {"T7MB_BCheese", Vec2(569, 306), 29, 11, 7}};
-    for (int k = 0; k < 2; ++k) {
-        const Topping& t = toppings[k];
-        MSSprite* s = stationSprite(playArea, numbered(t.stem, 1), t.at, 12, 0, t.identity);
-        s->setIsItemReady(true);
-        for (int a = 2; a <= t.layers; ++a) layerOn(s, numbered(t.stem, a), 1, kKeep);
-        if (cfg->getItemDetails(t.item).level < 1) lockStation(s);
-        l.toppings[k] = s;
-    }
+    const ToppingSpot toppings[2] = {{"T7MB_BCabbag", Vec2(565, 190), 28, 8, 3},
+                                     {"T7MB_BCheese", Vec2(569, 306), 29, 11, 7}};
+    for (int k = 0; k < 2; ++k) l.toppings[k] = toppingStation(playArea, toppings[k]);
     burgerSprites = {l.cookers[0], l.cookers[1], l.cookers[2],  l.plates[0],  l.plates[1],
                      l.plates[2],  l.storage,    l.toppings[0], l.toppings[1]};
 
