@@ -1,13 +1,11 @@
 #include "teams/team_list.h"
 
-#include "core/sc9_sprite.h"
 #include "core/tap_test.h"
 
 using namespace engine;
 
 void TeamList::create(Node* parent, const Vec2& centre, const Size& size, int z) {
-    SC9Sprite* frame = createSC9Sprite(parent, "Sc9Pop_LBScrollClip.png", centre, z);
-    frame->setScale9PrefSize({size.width + 8, size.height + 8}, 0, 0, 0, 0);
+    // The scroll view clips its rows itself: no stencil picture is drawn.
     view_ = ScrollView::create();
     view_->setContentSize(size);
     view_->setDirection(ScrollView::Direction::VERTICAL);
