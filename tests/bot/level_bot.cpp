@@ -16,6 +16,7 @@
 #include "levelselect/kitchen_upgrade.h"
 #include "results/won_level.h"
 #include "trucks/framework/stations.h"
+#include "trucks/framework/stock_buffer.h"
 
 namespace bot {
 
@@ -255,7 +256,7 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted) {
     // dish its rule accepts.
     for (const Station* t : row.toppings) {
         MSSprite* storage = t->slots.at(0);
-        if (!tappable(storage) || !t->topping) continue;
+        if (!tappable(storage) || !t->topping || (t->stock && t->stock->isEmpty())) continue;
         MSSprite* target = nullptr;
         for (MSSprite* d : t->targets)
             if (isUsable(d) && !d->getIsBusy() && t->topping->accepts(d)) {
@@ -267,6 +268,20 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted) {
         for (std::size_t i = 0; i < used.size(); ++i)
             if (used[i] == target) after[i][t->part] += 1;
         if (bestMatch(after, need, row) > now) return tapSprite(storage);
+    }
+
+    // A topping that comes from a stock: keep the stock's machine cooking
+    // while the stock has room and an order on screen needs that part.
+    for (const Station* t : row.toppings) {
+        if (!t->stock || t->stock->stocked() >= t->stock->capacity()) continue;
+        bool needed = false;
+        for (int r : need)
+            for (int tag : ruleOf(row, r)->need) needed = needed || tag == t->part;
+        if (!needed) continue;
+        for (const Station& m : kitchen->getStations().all())
+            if (m.role == StationRole::Machine && m.stock == t->stock && m.tap &&
+                tappable(m.slots.at(0)))
+                return tapSprite(m.slots.at(0));
     }
 
     // Cook ahead, but never more than the free dishes can take.

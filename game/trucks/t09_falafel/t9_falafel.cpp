@@ -36,55 +36,6 @@ constexpr int kRolling = 1018;
 constexpr int kGlow = 1019;
 constexpr int kPulse = 7;  // the action tag of a toaster's pulse
 
-std::string numbered(const char* stem, int n) { return stem + std::to_string(n) + ".png"; }
-
-// A frame loop over stem<from>.png .. stem<to>.png, 0.1 s a frame, for ever.
-Action* frameLoop(const char* stem, int from, int to) {
-    std::vector<SpriteFrame*> frames;
-    for (int n = from; n <= to; ++n) frames.push_back(getSpriteFrame(numbered(stem, n)));
-    return RepeatForever::create(Animate::create(Animation::createWithSpriteFrames(frames, 0.1f)));
-}
-
-// The numbered layers of a sprite, each centred on it with a tag.
-void layers(MSSprite* parent, const char* stem, int from, int to, int tag, bool visible,
-            int z = 1) {
-    for (int n = from; n <= to; ++n) layerOn(parent, numbered(stem, n), z, tag, visible);
-}
-
-template <class F>
-void forChildren(Node* parent, int tag, F f) {
-    for (Node* child : parent->getChildren())
-        if (child->getTag() == tag) f(child);
-}
-
-// Fades the cooked food out and the burnt food in over the burn time.
-void fadeToBurnt(MSSprite* machine, float b) {
-    forChildren(machine, kCooked, [b](Node* c) {
-        c->setOpacity(255);
-        c->setVisible(true);
-        c->runAction(Sequence::create(DelayTime::create(0.5f * b), FadeOut::create(0.5f * b)));
-    });
-    forChildren(machine, kBurnt, [b](Node* c) {
-        c->stopAllActions();
-        c->setOpacity(0);
-        c->setVisible(true);
-        c->runAction(Sequence::create(DelayTime::create(0.5f * b), FadeIn::create(0.5f * b)));
-    });
-}
-
-// The burnt picture that flies to the dustbin: the first one, shown alone.
-MSSprite* burntFood(MSSprite* machine) {
-    MSSprite* first = nullptr;
-    forChildren(machine, kBurnt, [&first](Node* c) {
-        c->setVisible(false);
-        if (!first) first = dynamic_cast<MSSprite*>(c);
-    });
-    if (!first) return machine;
-    first->setOpacity(255);
-    first->setVisible(true);
-    return first;
-}
-
 }  // namespace
 
 bool T9_Falafel::init() {
@@ -137,10 +88,10 @@ void T9_Falafel::setupDrink() {
     if (!owned(9, 507)) return;
     drinkBase = createTPSprite(playArea, "T9FF_DMBase1.png", Vec2(223, 123), 2);
     for (int i = 2; i <= 5; ++i) {
-        MSSprite* part = layerOn(drinkBase, numbered("T9FF_DMBase", i), 10, kKeep);
+        MSSprite* part = layerOn(drinkBase, pictureNumbered("T9FF_DMBase", i), 10, kKeep);
         if (i == 3) {
             part->setPosition(Vec2(59, 114));
-            part->runAction(frameLoop("T9FF_DrinkFrame", 0, 30));
+            part->runAction(frameLoopOf("T9FF_DrinkFrame", 0, 30));
         }
     }
     wobblePause = (Random::get().rand() % 2 == 0) ? 2.0f : 3.0f;
@@ -171,7 +122,7 @@ void T9_Falafel::setupDrink() {
     PerSlotFiller::Hooks hooks;
     hooks.onStart = [this](int j, float t) {
         playSound("drink pour_truck 2.mp3", false);
-        forChildren(drinkMachines[j], kSpout, [t](Node* spout) {
+        eachChildTagged(drinkMachines[j], kSpout, [t](Node* spout) {
             spout->stopAllActions();
             spout->setRotation(0);
             spout->runAction(Sequence::create(RotateTo::create(0.01f, -60), DelayTime::create(t),
@@ -185,7 +136,7 @@ void T9_Falafel::setupDrink() {
         fill->runAction(MoveTo::create(t, full));
     };
     hooks.onDone = [this](int j) {
-        forChildren(drinkGlasses[j], kPotion, [](Node* c) {
+        eachChildTagged(drinkGlasses[j], kPotion, [](Node* c) {
             if (auto* s = dynamic_cast<MSSprite*>(c)) s->setActionStep(1);
         });
         updateRecipe(drinkGlasses[j]);
@@ -204,7 +155,7 @@ void T9_Falafel::setupRollcream() {
     if (!owned(9, 508)) return;
     rollMaker = stationSprite(playArea, "T9FF_CreamRollM1.png", Vec2(206, 308), 5, 0, 4);
     createTPSprite(playArea, "T9FF_CRDecor.png", Vec2(161, 238), 5);
-    layers(rollMaker, "T9FF_CreamRollM", 2, 4, kRolling, false);
+    addLayers(rollMaker, "T9FF_CreamRollM", 2, 4, kRolling, false);
     layerOn(rollMaker, "T9FF_CreamRollM5.png", 1, kGlow, false);
     layerOn(rollMaker, "T9FF_CreamRollM6.png", 1, kKeep);
     const Vec2 plateAt[3] = {Vec2(233, 175), Vec2(309, 202), Vec2(346, 278)};
@@ -214,9 +165,9 @@ void T9_Falafel::setupRollcream() {
         plate->setAnchorPoint(Vec2(0.5f, 0));
         layerOn(plate, "T9FF_CreamRollPlate2.png", 1, kKeep);
         layerOn(plate, "T9FF_CreamRollPlate3.png", 1, kRoll, false);
-        layers(plate, "T9FF_CreamRollPlate", 4, 5, kRollDecor, false);
+        addLayers(plate, "T9FF_CreamRollPlate", 4, 5, kRollDecor, false);
         layerOn(plate, "T9FF_CreamRollPlate6.png", 1, kRoll, false);
-        layers(plate, "T9FF_CreamRollPlate", 7, 8, kRollDecor, false);
+        addLayers(plate, "T9FF_CreamRollPlate", 7, 8, kRollDecor, false);
         layerOn(plate, "T9FF_CreamRollPlate9.png", 1, kKeep);
         rollPlates[j] = plate;
     }
@@ -268,7 +219,7 @@ void T9_Falafel::rollStep() {
         TapEffect(plate);
         const Vec2 home = centreOf(plate);
         for (int tag : {kRoll, kRollDecor})
-            forChildren(plate, tag, [home, tag](Node* c) {
+            eachChildTagged(plate, tag, [home, tag](Node* c) {
                 auto* part = dynamic_cast<MSSprite*>(c);
                 part->stopAllActions();
                 part->setActionStep(1);
@@ -298,16 +249,16 @@ void T9_Falafel::setupFalafel() {
         MSSprite* oil = createTPSprite(fryer, "T9FF_OilFrame0.png", centreOf(fryer), 1);
         oil->setTag(1209);
         oil->setScale(0.95f);
-        oil->runAction(frameLoop("T9FF_OilFrame", 0, 15));
+        oil->runAction(frameLoopOf("T9FF_OilFrame", 0, 15));
         for (int n = 2; n <= 13; ++n)
-            layerOn(fryer, numbered("T9FF_FalafelPan", n), n + 1, kRaw + (n - 2) / 4, false);
+            layerOn(fryer, pictureNumbered("T9FF_FalafelPan", n), n + 1, kRaw + (n - 2) / 4, false);
         layerOn(fryer, "T9FF_FalafelPan14.png", 15, kKeep);
         fryers[i] = fryer;
 
         MSSprite* plate = stationSprite(playArea, "T9FF_FalafelPlate1.png", plateAt[i], 12 - i, i,
                                         29 + i, plateScale[i]);
         layerOn(plate, "T9FF_FalafelPlate2.png", 1, kCucumber, false);
-        layers(plate, "T9FF_FalafelPlate", 3, 6, kFalafel, false);
+        addLayers(plate, "T9FF_FalafelPlate", 3, 6, kFalafel, false);
         layerOn(plate, "T9FF_FalafelPlate7.png", 1, kCucumberSauce, false);
         falafelPlates[i] = plate;
     }
@@ -345,13 +296,13 @@ void T9_Falafel::setupFalafel() {
     };
     hooks.onCooked = [this](MSSprite* fryer, float b, bool burning) {
         nextHintStep(0, nullptr);
-        if (burning) fadeToBurnt(fryer, b);
+        if (burning) fadeCookedToBurnt(fryer, b, kCooked, kBurnt);
     };
     fryerLine = SlotCooker(this, cfg, 1, {fryers.begin(), fryers.end()}, false, hooks);
 
     fryerPlating = platingOnto(falafelPlates, [](MSSprite* plate, MSSprite*) {
         float d = 0;
-        forChildren(plate, kFalafel, [&d](Node* c) {
+        eachChildTagged(plate, kFalafel, [&d](Node* c) {
             auto* part = dynamic_cast<MSSprite*>(c);
             showPart(part);
             part->setScale(0);
@@ -421,7 +372,7 @@ void T9_Falafel::setupBread() {
                                               DelayTime::create(t), MoveTo::create(0.1f, home)));
         }
         const Vec2 home = centreOf(toaster);
-        forChildren(toaster, kRaw, [t, home](Node* c) {
+        eachChildTagged(toaster, kRaw, [t, home](Node* c) {
             c->stopAllActions();
             c->setOpacity(255);
             c->setVisible(true);
@@ -429,7 +380,7 @@ void T9_Falafel::setupBread() {
             c->runAction(FadeOut::create(t));
             c->runAction(EaseBackOut::create(MoveTo::create(0.1f, home)));
         });
-        forChildren(toaster, kCooked, [t, home](Node* c) {
+        eachChildTagged(toaster, kCooked, [t, home](Node* c) {
             c->stopAllActions();
             c->setOpacity(0);
             c->setVisible(true);
@@ -443,14 +394,14 @@ void T9_Falafel::setupBread() {
             toaster->stopActionByTag(kPulse);
             return;
         }
-        fadeToBurnt(toaster, b);
+        fadeCookedToBurnt(toaster, b, kCooked, kBurnt);
     };
     hooks.onBurnt = [](MSSprite* toaster) { toaster->stopActionByTag(kPulse); };
     toasterLine = SlotCooker(this, cfg, 0, {toasters.begin(), toasters.end()}, false, hooks);
 
     toasterPlating = platingOnto(breadPlates, [](MSSprite* plate, MSSprite*) {
         const Vec2 home = centreOf(plate);
-        forChildren(plate, kToast, [home](Node* c) {
+        eachChildTagged(plate, kToast, [home](Node* c) {
             auto* part = dynamic_cast<MSSprite*>(c);
             showPart(part);
             part->setPosition(home + Vec2(0, 25));
@@ -471,7 +422,7 @@ Plating T9_Falafel::platingOnto(const std::array<MSSprite*, 3>& plates,
     Plating::Params plating;
     plating.targets = {plates.begin(), plates.end()};
     plating.show = std::move(show);
-    plating.burntFood = burntFood;
+    plating.burntFood = [](MSSprite* slot) { return burntPictureOf(slot, kBurnt); };
     plating.plated = [this](MSSprite* plate, MSSprite*) { updateRecipe(plate); };
     plating.sound = "";
     return Plating(this, plating);
@@ -479,9 +430,9 @@ Plating T9_Falafel::platingOnto(const std::array<MSSprite*, 3>& plates,
 
 MSSprite* T9_Falafel::storageSprite(const char* stem, int last, const Vec2& at, int z, int identity,
                                     int lockItem) {
-    MSSprite* s = stationSprite(playArea, numbered(stem, 1), at, z, 0, identity);
+    MSSprite* s = stationSprite(playArea, pictureNumbered(stem, 1), at, z, 0, identity);
     s->setIsItemReady(true);
-    layers(s, stem, 2, last, kKeep, true);
+    addLayers(s, stem, 2, last, kKeep, true);
     if (lockItem >= 0 && cfg->getItemDetails(lockItem).level < 1) lockStation(s);
     return s;
 }

@@ -41,7 +41,8 @@ std::vector<int> csv(const std::string& text) {
 // the customers), per-level lists ("keys", "extra", "hard", "stations"),
 // "unlock", "taught", and exceptions, each with its reason: "never-goal CODE
 // REASON...", "customers GLOBAL TIER COUNT REASON..." (a count of customers
-// who come that is not the script's length).
+// who come that is not the script's length), "coin-multiplier GLOBAL TIER
+// REASON..." (a coin row that carries a multiplier, which coin goals never read).
 struct Design {
     struct Goals {
         std::vector<int> codes, values;
@@ -60,6 +61,7 @@ struct Design {
     std::vector<int> taught;
     std::map<int, std::string> neverGoal;     // goal code -> why the truck never sets it
     std::map<std::pair<int, int>, int> come;  // customers who come, where not the script's length
+    std::set<std::pair<int, int>> coinMultiplier;  // coin rows that carry one all the same
     std::vector<std::string> faults;
 
     static std::string fileOf(const BuiltTruck& t) {
@@ -110,12 +112,14 @@ struct Design {
                 int recipe;
                 in >> recipe;
                 d.taught.push_back(recipe);
-            } else if (kind == "never-goal" || kind == "customers") {
+            } else if (kind == "never-goal" || kind == "customers" || kind == "coin-multiplier") {
                 int code = 0, count = 0;
                 if (kind == "never-goal")
                     in >> code;
-                else
+                else if (kind == "customers")
                     in >> level >> tier >> count;
+                else
+                    in >> level >> tier;
                 std::string reason;
                 std::getline(in, reason);
                 if (reason.find_first_not_of(' ') == std::string::npos)
@@ -123,8 +127,10 @@ struct Design {
                                        ": an exception without its reason");
                 if (kind == "never-goal")
                     d.neverGoal[code] = reason;
-                else
+                else if (kind == "customers")
                     d.come[{level, tier}] = count;
+                else
+                    d.coinMultiplier.insert({level, tier});
             } else {
                 for (int v; in >> v;) d.perLevel[kind].push_back(v);
             }
@@ -172,7 +178,12 @@ TEST_P(TruckConfigVerifier, EveryGoalRowMatchesTheDesign) {
         EXPECT_FLOAT_EQ(TimeVariation, g.variation);
         // Dish and like rows pay ten per unit; coin rows pay nothing extra.
         ASSERT_FALSE(LevelGoalType.empty());
-        EXPECT_EQ(Multiplier, LevelGoalType[0] == 1 ? 0 : 10);
+        const bool kept = design.coinMultiplier.count(key) > 0;
+        EXPECT_EQ(Multiplier, LevelGoalType[0] == 1 && !kept ? 0 : 10);
+        if (kept) {
+            EXPECT_EQ(LevelGoalType[0], 1)
+                << "a coin-multiplier exception on a row of another goal";
+        }
         for (int code : LevelGoalType)
             EXPECT_EQ(design.neverGoal.count(code), 0u)
                 << "goal " << code << ":" << design.neverGoal[code];

@@ -248,6 +248,23 @@ TEST_F(TruckFrameworkTest, LossyBatchWithNoFreeDishLosesItsOutput) {
     EXPECT_EQ(machine.getLostLastBatch(), 1);
 }
 
+// A portion appears when it is made: an empty place may be hidden and
+// still fills; a locked one never does.
+TEST_F(TruckFrameworkTest, StockFillsHiddenEmptyPlacesButNeverALockedOne) {
+    std::vector<MSSprite*> places;
+    for (int i = 0; i < 3; ++i) {
+        places.push_back(box(kitchen, 20 + i, engine::Vec2(0, 0)));
+        places.back()->setVisible(false);
+    }
+    places[1]->setOpacity(254);
+    StockBuffer stock(&cfg, 0, places, {[](MSSprite* p) { p->setVisible(true); }, {}});
+    EXPECT_EQ(stock.capacity(), 2);
+    EXPECT_EQ(stock.fill(3), 2);
+    EXPECT_TRUE(places[0]->isVisible());
+    EXPECT_FALSE(places[1]->getIsItemReady());
+    EXPECT_TRUE(places[2]->getIsItemReady());
+}
+
 TEST_F(TruckFrameworkTest, BatchIntoAStockMakesTheCountOfItsLevel) {
     std::vector<MSSprite*> places;
     for (int i = 0; i < 3; ++i) places.push_back(box(kitchen, 20 + i, engine::Vec2(0, 0)));
