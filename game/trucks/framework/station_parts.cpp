@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/tap_test.h"
+#include "trucks/framework/plating.h"
 #include "trucks/framework/truck_layer.h"
 
 Station dishRow(TruckLayer* layer, std::vector<MSSprite*> dishes, int item, bool throwable,
@@ -21,6 +23,42 @@ Station toppingRow(MSSprite* storage, std::vector<MSSprite*> dishes, const Toppi
     s.targets = std::move(dishes);
     s.topping = &rule;
     s.part = rule.part;
+    return s;
+}
+
+Station toppingTapRow(TruckLayer* layer, MSSprite* storage, std::vector<MSSprite*> dishes,
+                      const ToppingRule& rule, const char* sound) {
+    Station s = toppingRow(storage, dishes, rule);
+    s.tap = [layer, dishes, &rule, sound](MSSprite* item) {
+        if (item->getIsBusy()) {
+            IsDoubleTap = false;
+            return;
+        }
+        layer->addTopping({item, dishes, [&rule](MSSprite* d) { return rule.accepts(d); },
+                           [&rule](MSSprite* d) { addPart(d, rule.part); }},
+                          sound);
+    };
+    return s;
+}
+
+Station feedingStorage(TruckLayer* layer, MSSprite* storage, int feeds, SlotCooker* line) {
+    Station s{StationRole::Storage, {storage}};
+    s.feeds = feeds;
+    s.tap = [layer, line](MSSprite* item) {
+        if (line->feed(item) > 0) layer->nextHintStep(1, item);
+    };
+    return s;
+}
+
+Station cookerRow(TruckLayer* layer, std::vector<MSSprite*> slots, int item,
+                  std::vector<MSSprite*> targets, int part, Plating* plating) {
+    Station s{StationRole::Cooker, std::move(slots), item};
+    s.targets = std::move(targets);
+    s.part = part;
+    s.barScale = 1.0f;
+    s.tap = [layer, plating](MSSprite* slot) {
+        if (plating->tap(slot) != Plating::Result::Busy) layer->nextHintStep(1, slot);
+    };
     return s;
 }
 

@@ -63,10 +63,6 @@ private:
     void registerFishStations();
     void registerJuiceStations();
     void registerCookieStations();
-    Station toppingStation(MSSprite* storage, const std::array<MSSprite*, 3>& plates,
-                           const ToppingRule& rule, const char* sound);
-    Station cookerStation(const std::array<MSSprite*, 3>& slots, int item,
-                          const std::array<MSSprite*, 3>& plates, int part, Plating* plating);
     Plating platingOnto(const std::array<MSSprite*, 3>& plates, int part);
     // A storage: its picture stem1 and layers stem2..stem<last>; locked while
     // lockItem (-1 none) is not owned.

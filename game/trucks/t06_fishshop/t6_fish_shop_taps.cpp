@@ -17,57 +17,22 @@ std::vector<MSSprite*> listOf(const std::array<MSSprite*, 3>& a) { return {a.beg
 
 }  // namespace
 
-Station T6_FishShop::toppingStation(MSSprite* storage, const std::array<MSSprite*, 3>& plates,
-                                    const ToppingRule& rule, const char* sound) {
-    Station s = toppingRow(storage, listOf(plates), rule);
-    s.tap = [this, plates, &rule, sound](MSSprite* item) {
-        if (item->getIsBusy()) {
-            IsDoubleTap = false;
-            return;
-        }
-        addTopping({item, listOf(plates), [&rule](MSSprite* d) { return rule.accepts(d); },
-                    [&rule](MSSprite* d) { addPart(d, rule.part); }},
-                   sound);
-    };
-    return s;
-}
-
-Station T6_FishShop::cookerStation(const std::array<MSSprite*, 3>& slots, int item,
-                                   const std::array<MSSprite*, 3>& plates, int part,
-                                   Plating* plating) {
-    Station s{StationRole::Cooker, listOf(slots), item};
-    s.targets = listOf(plates);
-    s.part = part;
-    s.barScale = 1.0f;
-    s.tap = [this, plating](MSSprite* slot) {
-        if (plating->tap(slot) != Plating::Result::Busy) nextHintStep(1, slot);
-    };
-    return s;
-}
-
 void T6_FishShop::registerSandwichStations() {
-    Station storage{StationRole::Storage, {breadStorage}};
-    storage.feeds = 7;
-    storage.tap = [this](MSSprite* item) {
-        if (ovenLine.feed(item) > 0) nextHintStep(1, item);
-    };
-    stations.add(storage);
-    stations.add(toppingStation(salmonStorage, sandwichPlates, kSalmonRule, "extra item add.mp3"));
-    stations.add(toppingStation(cheeseStorage, sandwichPlates, kCheeseRule, "extra item add.mp3"));
-    stations.add(cookerStation(ovenSlots, 0, sandwichPlates, kBread, &ovenPlating));
+    stations.add(feedingStorage(this, breadStorage, 7, &ovenLine));
+    stations.add(toppingTapRow(this, salmonStorage, listOf(sandwichPlates), kSalmonRule,
+                               "extra item add.mp3"));
+    stations.add(toppingTapRow(this, cheeseStorage, listOf(sandwichPlates), kCheeseRule,
+                               "extra item add.mp3"));
+    stations.add(
+        cookerRow(this, listOf(ovenSlots), 0, listOf(sandwichPlates), kBread, &ovenPlating));
     stations.add(dishRow(this, listOf(sandwichPlates), 3, true, "pick 1_common.mp3", kSandwichRules,
                          {{kBread, 5}, {kSalmon, 7}, {kCheese, 12}}));
 }
 
 void T6_FishShop::registerFishStations() {
-    Station storage{StationRole::Storage, {fishStorage}};
-    storage.feeds = 17;
-    storage.tap = [this](MSSprite* item) {
-        if (grillLine.feed(item) > 0) nextHintStep(1, item);
-    };
-    stations.add(storage);
-    stations.add(
-        toppingStation(vegetableStorage, sizzlerPlates, kVegetableRule, "extra item add.mp3"));
+    stations.add(feedingStorage(this, fishStorage, 17, &grillLine));
+    stations.add(toppingTapRow(this, vegetableStorage, listOf(sizzlerPlates), kVegetableRule,
+                               "extra item add.mp3"));
     if (riceStorage) {
         // Rice comes from the portions the rice maker cooked; none cooked, none given.
         Station rice = toppingRow(riceStorage, listOf(sizzlerPlates), kRiceRule);
@@ -93,7 +58,8 @@ void T6_FishShop::registerFishStations() {
         maker.tap = [this](MSSprite*) { RiceMachineAction(); };
         stations.add(maker);
     }
-    stations.add(cookerStation(grillerSlots, 1, sizzlerPlates, kFish, &grillPlating));
+    stations.add(
+        cookerRow(this, listOf(grillerSlots), 1, listOf(sizzlerPlates), kFish, &grillPlating));
     stations.add(dishRow(this, listOf(sizzlerPlates), 4, true, "pick 2_common.mp3", kSizzlerRules,
                          {{kFish, 6}, {kRice, 8}, {kVegetables, 10}}));
 }

@@ -55,8 +55,6 @@ private:
     void rollStep();
     void toppingTap(MSSprite* storage, const std::array<MSSprite*, 3>& plates,
                     const ToppingRule& rule, const char* sound);
-    Station cookerStation(const std::array<MSSprite*, 3>& slots, int item,
-                          const std::array<MSSprite*, 3>& plates, int part, Plating* plating);
     Station dishStation(const std::array<MSSprite*, 3>& dishes, int item, bool throwable,
                         const char* sound, const std::vector<RecipeRule>& rules);
     Plating platingOnto(const std::array<MSSprite*, 3>& plates,

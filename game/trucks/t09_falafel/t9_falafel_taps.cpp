@@ -6,6 +6,7 @@
 #include "core/tap_test.h"
 #include "engine/actions_interval.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/station_parts.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t09_falafel/t9_falafel.h"
 #include "trucks/t09_falafel/t9_kitchen_parts.h"
@@ -59,19 +60,6 @@ Station T9_Falafel::toppingStation(MSSprite* storage, const std::array<MSSprite*
     return s;
 }
 
-Station T9_Falafel::cookerStation(const std::array<MSSprite*, 3>& slots, int item,
-                                  const std::array<MSSprite*, 3>& plates, int part,
-                                  Plating* plating) {
-    Station s{StationRole::Cooker, listOf(slots), item};
-    s.targets = listOf(plates);
-    s.part = part;
-    s.barScale = 1.0f;
-    s.tap = [this, plating](MSSprite* machine) {
-        if (plating->tap(machine) != Plating::Result::Busy) nextHintStep(1, machine);
-    };
-    return s;
-}
-
 void T9_Falafel::registerRollStations() {
     Station maker{StationRole::Machine, {rollMaker}, 8};
     maker.targets = listOf(rollPlates);
@@ -112,17 +100,13 @@ void T9_Falafel::registerDrinkStations() {
 }
 
 void T9_Falafel::registerFalafelStations() {
-    Station storage{StationRole::Storage, {falafelStorage}};
-    storage.feeds = 26;
-    storage.tap = [this](MSSprite* item) {
-        if (fryerLine.feed(item) > 0) nextHintStep(1, item);
-    };
-    stations.add(storage);
+    stations.add(feedingStorage(this, falafelStorage, 26, &fryerLine));
     stations.add(
         toppingStation(cucumberSauceStorage, falafelPlates, kCucumberSauceRule, "cream add.mp3"));
     stations.add(
         toppingStation(cucumberStorage, falafelPlates, kCucumberRule, "extra item add.mp3"));
-    Station cookers = cookerStation(fryers, 1, falafelPlates, kFalafel, &fryerPlating);
+    Station cookers =
+        cookerRow(this, listOf(fryers), 1, listOf(falafelPlates), kFalafel, &fryerPlating);
     cookers.afterReset = [](MSSprite* fryer) {
         if (Node* oil = fryer->getChildByTag(1209)) oil->setScale(0.95f);
     };
@@ -131,15 +115,11 @@ void T9_Falafel::registerFalafelStations() {
 }
 
 void T9_Falafel::registerBreadStations() {
-    Station storage{StationRole::Storage, {breadStorage}};
-    storage.feeds = 17;
-    storage.tap = [this](MSSprite* item) {
-        if (toasterLine.feed(item) > 0) nextHintStep(1, item);
-    };
-    stations.add(storage);
+    stations.add(feedingStorage(this, breadStorage, 17, &toasterLine));
     stations.add(toppingStation(redSauceStorage, breadPlates, kRedSauceRule, "cream add.mp3"));
     stations.add(toppingStation(cheeseStorage, breadPlates, kCheeseRule, "extra item add.mp3"));
-    stations.add(cookerStation(toasters, 0, breadPlates, kToast, &toasterPlating));
+    stations.add(
+        cookerRow(this, listOf(toasters), 0, listOf(breadPlates), kToast, &toasterPlating));
     stations.add(dishStation(breadPlates, 3, true, "pick 2_common.mp3", kBreadRules));
 }
 
