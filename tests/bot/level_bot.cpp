@@ -316,11 +316,13 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted) {
 // A message the level shows before it starts (welcome, a new goal) waits for
 // a tap anywhere.
 bool LevelBot::closeMessages() {
+    // The kitchen's play area holds stations only: no message is looked for there.
     std::vector<engine::Node*> nodes{kitchen};
     while (!nodes.empty()) {
         engine::Node* n = nodes.back();
         nodes.pop_back();
-        for (engine::Node* c : n->getChildren()) nodes.push_back(c);
+        for (engine::Node* c : n->getChildren())
+            if (c != kitchen->getPlayArea()) nodes.push_back(c);
         auto* w = dynamic_cast<Walkthrough*>(n);
         if (!w || !w->isVisible() || !w->isTapToClose() ||
             w == kitchen->getChildByTag(kTagWalkthrough))

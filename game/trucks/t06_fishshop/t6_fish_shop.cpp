@@ -255,13 +255,14 @@ void T6_FishShop::setupFish() {
     createTPSprite(playArea, "T6_FishGrill1.png", Vec2(852, 237), 6);
     flicker(createTPSprite(playArea, "T6_FishGrill2_1.png", Vec2(852, 237), 6), 0, 255, 0.25f);
     const Vec2 grillAt[3] = {Vec2(867, 186), Vec2(844, 266), Vec2(822, 328)};
+    const char* const kCovers[3] = {"T6_FishGrill3_1.png", "T6_FishGrill4_1.png",
+                                    "T6_FishGrill5_1.png"};
     const float grillScale[3] = {1.0f, 0.9f, 0.8f};
     const Vec2 plateAt[3] = {Vec2(725, 162), Vec2(705, 252), Vec2(688, 330)};
     const float plateScale[3] = {1.0f, 0.9f, 0.8f};
     for (int k = 0; k < 3; ++k) {
         // A locked griller slot shows its cover instead.
-        grillerCovers[k] = createTPSprite(
-            playArea, "T6_FishGrill" + std::to_string(k + 3) + "_1.png", grillAt[k], 6);
+        grillerCovers[k] = createTPSprite(playArea, kCovers[k], grillAt[k], 6);
         grillerCovers[k]->setScale(grillScale[k]);
         MSSprite* slot = stationSprite(playArea, "T6_FishGrill6.png", grillAt[k], 9 - k, k, 17 + k,
                                        grillScale[k]);
