@@ -55,6 +55,7 @@ void T6_FishShop::registerFishStations() {
         Station maker{StationRole::Machine, {riceMaker}, 14};
         maker.stock = &riceStock;
         maker.reset = SlotReset::StateOnly;
+        maker.barScale = 1.0f;
         maker.tap = [this](MSSprite*) { RiceMachineAction(); };
         stations.add(maker);
     }
@@ -67,6 +68,7 @@ void T6_FishShop::registerFishStations() {
 void T6_FishShop::registerJuiceStations() {
     Station machine{StationRole::Machine, {juiceMachine}, 2};
     machine.reset = SlotReset::StateOnly;
+    machine.barScale = 1.0f;
     stations.add(machine);
     Station glasses = dishRow(this, listOf(juiceGlasses), 2, false, "pick 4_common.mp3",
                               kJuiceRules, {{kJuice, 9}});
