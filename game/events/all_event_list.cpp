@@ -104,7 +104,8 @@ void AllEventListPopup::createPopup() {
         fillSignatureDishTargets();
         rows_.push_back(events::kSignatureDish);
     }
-    // The tournament row belongs to the tournament, which lists itself once built.
+    const events::EventOpeners& games = events::eventOpeners();
+    if (games.tournamentListed && games.tournamentListed()) rows_.push_back(events::kTournament);
     if (isEventActive(events::kBirthday, false)) {
         fillBirthdayTargets();
         rows_.push_back(events::kBirthday);
@@ -229,6 +230,22 @@ void AllEventListPopup::EventThumbPressed(Ref* sender, TouchEventType type) {
             if (BPEventStartedByPlayer()) return openFromHub(popupTag(PopupId::BirthdayEventPlay));
             hintStep();
             return openFromHub(popupTag(PopupId::BirthdayEventStart));
+        case events::kRollDice:
+            if (!getTimerStatus(kSlotRollDice)) return alert(kFinishedAlert);
+            hintStep();
+            return openFromHub(popupTag(PopupId::RollDicePlay));
+        case events::kPickPlate:
+            hintStep();
+            return openFromHub(popupTag(PopupId::PickPlateStart));
+        case events::kTournament: {
+            const events::EventOpeners& games = events::eventOpeners();
+            if (!games.tournamentEntry) return;
+            const auto [popup, message] = games.tournamentEntry();
+            if (!message.empty()) return alert(message.c_str());
+            if (popup == 0) return;
+            if (popup != popupTag(PopupId::TournamentChampion)) hintStep();
+            return openFromHub(popup);
+        }
         case events::kCandy:
             if (!getTimerStatus(kSlotCandyEvent)) return alert(kFinishedAlert);
             if (!MEventStartedByPlayer() || isHintAvailable) {

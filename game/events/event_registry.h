@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 // The nine events: their activity flags, whether they run now, their icons,
 // the truck they open from, the rule by which the timed ones open when the
@@ -46,6 +47,10 @@ struct EventOpeners {
     std::function<void()> activateTournament;
     std::function<void()> activateRDEvent;
     std::function<void()> activatePPEvent;
+    // The tournament's row: whether it is listed, and what a tap opens (a
+    // popup id) or says (an alert text; both empty: nothing).
+    std::function<bool()> tournamentListed;
+    std::function<std::pair<int, std::string>()> tournamentEntry;
 };
 EventOpeners& eventOpeners();
 void resetEventOpeners();

@@ -8,10 +8,13 @@
 #include "hub/ui_top_panel.h"
 #include "hub/update_app_popup.h"
 #include "levelselect/level_select_hooks.h"
+#include "minigames/minigames_content.h"
 #include "online/cloud_account.h"
 #include "popups/popups_registry.h"
 #include "results/results_registry.h"
 #include "shop/shop_registry.h"
+#include "teams/teams_registry.h"
+#include "tournament/tournament_content.h"
 #include "trucks/built_trucks.h"
 #include "worldmap/map_hooks.h"
 #include "worldmap/world_popup.h"
@@ -78,4 +81,7 @@ void registerGameContent() {
     registerRewardPopups();
     registerShopContent();
     registerEventsContent();
+    registerTeamsContent();
+    registerTournamentContent();
+    registerMiniGamesContent();
 }

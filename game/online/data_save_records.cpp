@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <deque>
+#include <map>
 
 #include "bridge/bridge_globals.h"
 #include "bridge/host_call.h"
@@ -28,6 +30,11 @@ std::deque<std::string>& pendingSteps() {
     return steps;
 }
 
+std::map<std::string, int>& failures() {
+    static std::map<std::string, int> counts;
+    return counts;
+}
+
 bool teamsOpen() { return isAnyLogin() && getReachLevelGlobal() >= kTeamsFromLevel; }
 
 std::string profileField(const char* name) {
@@ -53,7 +60,30 @@ bool takeAnsweredStep(std::string& step) {
     return true;
 }
 
-void forgetPendingWrites() { pendingSteps().clear(); }
+void forgetPendingWrites() {
+    pendingSteps().clear();
+    failures().clear();
+}
+
+void forgetPendingWritesOf(const std::string& step) {
+    auto& steps = pendingSteps();
+    const auto before = steps.size();
+    steps.erase(std::remove(steps.begin(), steps.end(), step), steps.end());
+    if (steps.size() != before)
+        engine::log("%zu unanswered writes of %s taken as lost", before - steps.size(),
+                    step.c_str());
+}
+
+void noteFailedWrite(const std::string& step) {
+    if (!step.empty()) ++failures()[step];
+}
+
+int failedWrites(const std::string& step) {
+    auto it = failures().find(step);
+    return it == failures().end() ? 0 : it->second;
+}
+
+void clearFailedWrites(const std::string& step) { failures().erase(step); }
 
 }  // namespace records
 
@@ -127,7 +157,7 @@ void DataSave::LBDataUpdateSuccessCB() {
 
 void DataSave::LBDataUpdateFailCB() {
     std::string step;
-    records::takeAnsweredStep(step);
+    if (records::takeAnsweredStep(step)) records::noteFailedWrite(step);
     engine::log("readLeaderboard LBDataUpdateFailCB");
 }
 

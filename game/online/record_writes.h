@@ -26,4 +26,14 @@ bool takeAnsweredStep(std::string& step);
 // Forgets the writes still awaiting an answer (sign-out, tests).
 void forgetPendingWrites();
 
+// Drops the writes of step still awaiting an answer (a step that timed out:
+// its writes are taken as lost, so later answers count for later writes).
+void forgetPendingWritesOf(const std::string& step);
+
+// Failed answers, counted for the step their write was sent under, so a
+// waiting screen can stop at once instead of waiting for its time-out.
+void noteFailedWrite(const std::string& step);
+int failedWrites(const std::string& step);
+void clearFailedWrites(const std::string& step);
+
 }  // namespace records

@@ -4,6 +4,7 @@
 
 #include "engine/clock.h"
 #include "engine/director.h"
+#include "engine/edit_box.h"
 #include "engine/file_utils.h"
 #include "engine/gl_view.h"
 #include "engine/node_query.h"
@@ -268,6 +269,16 @@ bool AutomationDriver::runCommand(const ScriptCommand& cmd, std::string& error) 
             return true;
         case Kind::CheckScreen:
             return checkScreen(error);
+        case Kind::Type: {
+            engine::EditBox* box = engine::EditBox::getFocused();
+            if (!box) {
+                error = "type: no text field has the focus";
+                return false;
+            }
+            box->insertText(cmd.text);
+            frame();
+            return true;
+        }
         case Kind::Quit:
             quit_ = true;
             return true;

@@ -241,6 +241,12 @@ const std::map<std::string, std::pair<Kind, std::function<bool(LineParser&)>>>& 
          {Kind::Background, [](LineParser& p) { return p.seconds("background SECONDS"); }}},
         {"back", {Kind::Back, [](LineParser& p) { return p.noArgs(); }}},
         {"check-screen", {Kind::CheckScreen, [](LineParser& p) { return p.noArgs(); }}},
+        {"type",
+         {Kind::Type,
+          [](LineParser& p) {
+              p.cmd.text = p.args;
+              return p.args.empty() ? p.fail("usage: type TEXT") : true;
+          }}},
         {"quit", {Kind::Quit, [](LineParser& p) { return p.noArgs(); }}},
     };
     return table;

@@ -27,6 +27,7 @@ struct ScriptCommand {
         Background,     // seconds
         Back,           // the phone's back key
         CheckScreen,    // the screen check on what shows now
+        Type,           // text typed into the focused text field
         Quit,
     };
     Kind kind = Kind::Quit;

@@ -142,7 +142,7 @@ void CommandDrawer::drawMesh(const engine::MeshCommand& mesh, const engine::GLVi
         out.tex_coord = SDL_FPoint{v.uv.x / tw, v.uv.y / th};
         vertices_.push_back(out);
     }
-    if (drawUprightQuad(mesh, texture)) return;
+    if (drawUprightQuads(mesh, texture)) return;
     // Whole triangles only, spelled out: a triangle naming a vertex that does
     // not exist is dropped.
     triangles_.clear();
@@ -159,20 +159,42 @@ void CommandDrawer::drawMesh(const engine::MeshCommand& mesh, const engine::GLVi
     SDL_RenderGeometry(renderer_, texture, triangles_.data(), int(triangles_.size()), nullptr, 0);
 }
 
-bool CommandDrawer::drawUprightQuad(const engine::MeshCommand& mesh, SDL_Texture* texture) {
-    // Most of a screen is unrotated pictures and boxes: a blit or a filled
-    // rectangle is many times cheaper than rasterising two triangles,
-    // above all in the software renderer.
-    if (vertices_.size() != 4 || mesh.indices.size() != 6) return false;
-    const SDL_Vertex& first = vertices_[0];
+bool CommandDrawer::drawUprightQuads(const engine::MeshCommand& mesh, SDL_Texture* texture) {
+    // Most of a screen is unrotated pictures, boxes and nine-slice grids:
+    // blits and filled rectangles are many times cheaper than rasterising
+    // triangles, above all in the software renderer, and a grid of blits on
+    // whole pixels meets edge to edge where the rasteriser leaves gaps.
+    if (mesh.indices.size() % 6 != 0) return false;
+    quads_.clear();
+    for (std::size_t t = 0; t < mesh.indices.size(); t += 6) {
+        UprightQuad q;
+        if (!uprightQuad(mesh, &mesh.indices[t], q)) return false;
+        quads_.push_back(q);
+    }
+    for (const UprightQuad& q : quads_) drawQuad(q, texture);
+    return true;
+}
+
+bool CommandDrawer::uprightQuad(const engine::MeshCommand& mesh, const uint16_t* tri,
+                                UprightQuad& out) const {
+    // Two triangles over four distinct corners of one rectangle.
+    std::size_t ids[4];
+    std::size_t n = 0;
+    for (int k = 0; k < 6; ++k) {
+        if (tri[k] >= vertices_.size()) return false;
+        if (std::find(ids, ids + n, tri[k]) != ids + n) continue;
+        if (n == 4) return false;
+        ids[n++] = tri[k];
+    }
+    if (n != 4) return false;
+    const SDL_Vertex& first = vertices_[ids[0]];
     auto same = [](float a, float b) { return std::fabs(a - b) < 0.01f; };
-    for (const SDL_Vertex& v : vertices_) {
+    float left = INFINITY, right = -INFINITY, top = INFINITY, bottom = -INFINITY;
+    for (std::size_t id : ids) {
+        const SDL_Vertex& v = vertices_[id];
         if (v.color.r != first.color.r || v.color.g != first.color.g ||
             v.color.b != first.color.b || v.color.a != first.color.a)
             return false;
-    }
-    float left = INFINITY, right = -INFINITY, top = INFINITY, bottom = -INFINITY;
-    for (const SDL_Vertex& v : vertices_) {
         left = std::min(left, v.position.x);
         right = std::max(right, v.position.x);
         top = std::min(top, v.position.y);
@@ -190,47 +212,59 @@ bool CommandDrawer::drawUprightQuad(const engine::MeshCommand& mesh, SDL_Texture
         if (std::isnan(slot)) slot = value;
         return same(slot, value);
     };
-    for (std::size_t i = 0; i < 4; ++i) {
-        const SDL_Vertex& v = vertices_[i];
+    for (std::size_t id : ids) {
+        const SDL_Vertex& v = vertices_[id];
         const bool onLeft = same(v.position.x, left), onRight = same(v.position.x, right);
         const bool onTop = same(v.position.y, top), onBottom = same(v.position.y, bottom);
         if (onLeft == onRight || onTop == onBottom) return false;
-        const engine::Vec2& uv = mesh.vertices[i].uv;
+        const engine::Vec2& uv = mesh.vertices[id].uv;
         upright = upright && claim(onLeft ? uA : uB, uv.x) && claim(onTop ? vA : vB, uv.y);
         turned = turned && claim(onTop ? uC : uD, uv.x) && claim(onLeft ? vC : vD, uv.y);
     }
     if (!upright && !turned) return false;
-    const SDL_FRect box{left, top, right - left, bottom - top};
-    if (!texture) {
-        SDL_SetRenderDrawColor(renderer_, first.color.r, first.color.g, first.color.b,
-                               first.color.a);
-        SDL_RenderFillRectF(renderer_, &box);
-        return true;
-    }
+    // Edges go to whole pixels one by one, so boxes that share an edge share
+    // its pixel column and neither leave a gap nor overlap.
+    const int l = int(std::lround(left)), r = int(std::lround(right));
+    const int tp = int(std::lround(top)), b = int(std::lround(bottom));
+    out.box = SDL_Rect{l, tp, r - l, b - tp};
+    out.color = first.color;
+    out.upright = upright;
     // u0/u1 run along the picture's x, v0/v1 along its y, as seen on the screen.
-    const float u0 = upright ? uA : uC, u1 = upright ? uB : uD;
-    const float v0 = upright ? vA : vD, v1 = upright ? vB : vC;
-    const SDL_Rect src{int(std::lround(std::min(u0, u1))), int(std::lround(std::min(v0, v1))),
-                       int(std::lround(std::fabs(u1 - u0))), int(std::lround(std::fabs(v1 - v0)))};
-    if (src.w <= 0 || src.h <= 0) return true;
+    out.u0 = upright ? uA : uC;
+    out.u1 = upright ? uB : uD;
+    out.v0 = upright ? vA : vD;
+    out.v1 = upright ? vB : vC;
+    return true;
+}
+
+void CommandDrawer::drawQuad(const UprightQuad& q, SDL_Texture* texture) {
+    if (q.box.w <= 0 || q.box.h <= 0) return;
+    if (!texture) {
+        SDL_SetRenderDrawColor(renderer_, q.color.r, q.color.g, q.color.b, q.color.a);
+        SDL_RenderFillRect(renderer_, &q.box);
+        return;
+    }
+    const SDL_Rect src{
+        int(std::lround(std::min(q.u0, q.u1))), int(std::lround(std::min(q.v0, q.v1))),
+        int(std::lround(std::fabs(q.u1 - q.u0))), int(std::lround(std::fabs(q.v1 - q.v0)))};
+    if (src.w <= 0 || src.h <= 0) return;
     int flip = SDL_FLIP_NONE;
-    if (u0 > u1) flip |= SDL_FLIP_HORIZONTAL;
-    if (v0 > v1) flip |= SDL_FLIP_VERTICAL;
-    SDL_SetTextureColorMod(texture, first.color.r, first.color.g, first.color.b);
-    SDL_SetTextureAlphaMod(texture, first.color.a);
-    if (upright && flip == SDL_FLIP_NONE) {
-        SDL_RenderCopyF(renderer_, texture, &src, &box);
-    } else if (upright) {
-        SDL_RenderCopyExF(renderer_, texture, &src, &box, 0, nullptr, SDL_RendererFlip(flip));
+    if (q.u0 > q.u1) flip |= SDL_FLIP_HORIZONTAL;
+    if (q.v0 > q.v1) flip |= SDL_FLIP_VERTICAL;
+    SDL_SetTextureColorMod(texture, q.color.r, q.color.g, q.color.b);
+    SDL_SetTextureAlphaMod(texture, q.color.a);
+    if (q.upright && flip == SDL_FLIP_NONE) {
+        SDL_RenderCopy(renderer_, texture, &src, &q.box);
+    } else if (q.upright) {
+        SDL_RenderCopyEx(renderer_, texture, &src, &q.box, 0, nullptr, SDL_RendererFlip(flip));
     } else {
         // Drawn upright into the box's transpose, then turned a quarter
         // clockwise about the centre: the picture's x runs down the screen and
         // its y to the left, which is why v is read from right to left.
-        const float cx = left + box.w / 2, cy = top + box.h / 2;
-        const SDL_FRect dst{cx - box.h / 2, cy - box.w / 2, box.h, box.w};
+        const float cx = q.box.x + q.box.w / 2.f, cy = q.box.y + q.box.h / 2.f;
+        const SDL_FRect dst{cx - q.box.h / 2.f, cy - q.box.w / 2.f, float(q.box.h), float(q.box.w)};
         SDL_RenderCopyExF(renderer_, texture, &src, &dst, 90, nullptr, SDL_RendererFlip(flip));
     }
-    return true;
 }
 
 void CommandDrawer::drawText(const engine::TextCommand& cmd, const engine::GLView& view) {

@@ -49,8 +49,19 @@ private:
     // A cached texture of one line (white glyphs are not used: the colour is baked in).
     const RenderedText* text(TTF_Font* f, const std::string& line, SDL_Color color);
     void drawMesh(const engine::MeshCommand& mesh, const engine::GLView& view);
-    // The common case of a rectangle on the screen's axes; false when the mesh is another shape.
-    bool drawUprightQuad(const engine::MeshCommand& mesh, SDL_Texture* texture);
+    // A rectangle on the screen's axes, in whole window pixels, and the
+    // picture's part that fills it.
+    struct UprightQuad {
+        SDL_Rect box{};
+        SDL_Color color{};
+        bool upright = true;  // false: the picture is turned a quarter
+        float u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+    };
+    // The common case of rectangles on the screen's axes (one picture, a
+    // nine-slice grid); false when any pair of triangles is another shape.
+    bool drawUprightQuads(const engine::MeshCommand& mesh, SDL_Texture* texture);
+    bool uprightQuad(const engine::MeshCommand& mesh, const uint16_t* tri, UprightQuad& out) const;
+    void drawQuad(const UprightQuad& q, SDL_Texture* texture);
     void drawText(const engine::TextCommand& text, const engine::GLView& view);
     void drawLine(TTF_Font* f, const std::string& line, SDL_Color color, SDL_FPoint baseline,
                   double angle, int ascent);
@@ -68,6 +79,7 @@ private:
     std::vector<SDL_Rect> clips_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<SDL_Vertex> triangles_;
+    std::vector<UprightQuad> quads_;
 };
 
 }  // namespace host

@@ -116,6 +116,8 @@ bool DesktopHost::start(engine::Application& app, std::string& error) {
     if (isDirectory(packs)) setSandboxPacksFolder(packs);
     if (!options_.cloudFile.empty() && !setSandboxCloudFile(options_.cloudFile, error))
         return false;
+    if (!options_.recordsFile.empty() && !sandboxCommand("records " + options_.recordsFile, error))
+        return false;
     if (!options_.measureFile.empty()) meter_ = std::make_unique<FrameMeter>();
     const FrameMeter::Sample launchStart = meter_ ? meter_->now() : FrameMeter::Sample{};
     const bool launched = app.launch();

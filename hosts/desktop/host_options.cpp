@@ -25,7 +25,7 @@ bool size(const std::string& s, int& w, int& h) {
 const char* hostUsage() {
     return "usage: foodtruck [--headless] [--data DIR] [--assets DIR] [--script FILE]\n"
            "                 [--shots DIR] [--clock EPOCH] [--seed N] [--size WxH] [--demo]\n"
-           "                 [--measure FILE] [--cloud FILE]\n";
+           "                 [--measure FILE] [--cloud FILE] [--records FILE]\n";
 }
 
 bool parseHostOptions(int argc, const char* const* argv, HostOptions& out, std::string& error) {
@@ -61,6 +61,8 @@ bool parseHostOptions(int argc, const char* const* argv, HostOptions& out, std::
             out.measureFile = value;
         } else if (flag == "--cloud") {
             out.cloudFile = value;
+        } else if (flag == "--records") {
+            out.recordsFile = value;
         } else if (flag == "--clock") {
             int64_t t = 0;
             ok = number(value, t);

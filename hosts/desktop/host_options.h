@@ -13,6 +13,7 @@ struct HostOptions {
     std::string scriptFile;
     std::string shotsDir = ".";
     std::string measureFile;  // --measure: every frame's update time is written here
+    std::string recordsFile;  // the sandbox's record fixture (users, teams, chat); "" = none
     std::string cloudFile;    // the sandbox cloud's SQLite file; "" = in memory
     bool headless = false;
     bool demo = false;  // the built-in demo scene instead of the game

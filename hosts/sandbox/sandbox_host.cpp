@@ -107,6 +107,15 @@ std::string shortClass(const std::string& cls) {
     return slash == std::string::npos ? cls : cls.substr(slash + 1);
 }
 
+// The record writes: each is answered with success or failure.
+bool isRecordWrite(const std::string& m) {
+    static const std::set<std::string> writes = {
+        "LBSubmitScore",   "LBSubmitTeam",           "LBUpdateUser",      "LBUpdateTeam",
+        "LBRemoveTeam",    "LBRemoveMemberFromTeam", "LBCopyTeamChatDoc", "LBRemoveTeamChat",
+        "LBChatRemoveKey", "LBChatUpdateKey",        "LBChatSendMsg"};
+    return writes.count(m) > 0;
+}
+
 // The record shape of the callbacks from records keyed by id.
 struct RecordShape {
     HostTextArray ids;
@@ -253,6 +262,11 @@ engine::HostValue SandboxHost::answerCall(const std::string& cls, const std::str
     };
 
     if (answerCloud(m, a)) return out;
+    if (isRecordWrite(m) && (recordsSilent_ || recordsFail_)) {
+        // A lost write gets no answer at all; a refused one its failure.
+        if (!recordsSilent_) later([] { AndroidJNI_LBDataUpdateFailCB(); });
+        return out;
+    }
     if (m == "isInternetConnected")
         out.b = online_;
     else if (m == "isRewardVideoAvailable" || m == "isRewardInterstitialAvailable")
@@ -363,6 +377,12 @@ engine::HostValue SandboxHost::answerCall(const std::string& cls, const std::str
     } else if (m == "LBChatReadAllHeartReqest") {
         RecordShape lines;
         for (const auto& e : heartRequests_) lines.add(e.sender, FieldRecord{{e.key, e.text}});
+        // The heart answers naming the requester in every team's chat.
+        const std::string wanted = "Heart Sent(" + text(0) + ")";
+        for (const auto& [team, record] : cloud_.records("team"))
+            for (const auto& e : cloud_.chat(team))
+                if (e.text.compare(0, wanted.size(), wanted) == 0)
+                    lines.add(e.sender, FieldRecord{{e.key, e.text}});
         later(
             [lines] { AndroidJNI_LBChatReadAllHeartReqest(lines.ids, lines.names, lines.values); });
     }
@@ -467,7 +487,8 @@ void SandboxHost::writeRecord(const std::string& kind, const char* idField, cons
     if (auto stored = cloud_.record(kind, id)) changed.add(id, *stored);
     const bool echo = listening_;
     const bool user = kind == "user";
-    later([changed, echo, user] {
+    const int delay = recordsDelay_ > 0 ? recordsDelay_ : responseFrames_;
+    answers_.emplace_back(frame_ + delay, [changed, echo, user] {
         AndroidJNI_LBDataUpdateSuccessCB();
         if (!echo) return;
         if (user)
@@ -795,6 +816,11 @@ bool SandboxHost::applyRecords(const Json& r, std::string& error) {
         }
     }
     for (const Json& e : r["heartRequests"].items()) heartRequests_.push_back(entry(e));
+    for (const Json& g : r["leagues"].items()) {
+        std::vector<int> scores;
+        for (const Json& v : g["scores"].items()) scores.push_back(int(v.asNumber()));
+        seedLeagueGroup(int(g["league"].asNumber()), int(g["group"].asNumber()), scores);
+    }
     return true;
 }
 
@@ -864,12 +890,34 @@ bool SandboxHost::command(const std::string& line, std::string& error) {
                startEventRun(value)) {
     } else if (verb == "event" && n == 3 && w[1] == "end" && number(w[2], value) &&
                endEventRun(value)) {
-    } else if (verb == "event" && n == 2 && w[1] == "won-level") {
+    } else if (verb == "event" && (n == 2 || n == 3) && w[1] == "won-level") {
+        // With points: the tournament score the level earned.
+        if (n == 3 && !number(w[2], UserTRMScoreCount)) {
+            error = "event won-level [points]: " + line;
+            return false;
+        }
         creditEventsAsWonLevel();
     } else if (verb == "config" && n == 2)
         return loadConfig(w[1], error);
     else if (verb == "records" && n == 3 && w[1] == "fail" && onOff(w[2], flag))
         setRecordsFail(flag);
+    else if (verb == "records" && n == 3 && w[1] == "silent" && onOff(w[2], flag))
+        setRecordsSilent(flag);
+    else if (verb == "records" && n == 3 && w[1] == "delay" && number(w[2], value))
+        setRecordsDelay(value);
+    else if (verb == "league" && n >= 4 && w[1] == "seed") {
+        int league = 0, group = 0;
+        std::vector<int> scores;
+        bool ok = number(w[2], league) && number(w[3], group);
+        for (std::size_t i = 4; ok && i < n; ++i) ok = number(w[i], value), scores.push_back(value);
+        if (!ok) {
+            error = "league seed <league> <group> <score>...: " + line;
+            return false;
+        }
+        std::lock_guard<std::mutex> lock(mutex_);
+        seedLeagueGroup(league, group, scores);
+    } else if (verb == "league" && n == 4 && w[1] == "end" && number(w[3], value))
+        endOtherSeason(w[2], value);
     else if (verb == "records" && n == 3 && w[1] == "hostile")
         injectHostileRecords(w[2]);
     else if (verb == "records" && n == 2)
@@ -886,6 +934,11 @@ bool SandboxHost::command(const std::string& line, std::string& error) {
             values.push_back(w[i].substr(eq + 1));
         }
         injectRecord(w[1], w[2], names, values);
+    } else if (verb == "chat-heart" && n == 4) {
+        if (!giveHeart(w[1], w[2], w[3])) {
+            error = "no heart request of " + w[3] + " in the chat of " + w[1];
+            return false;
+        }
     } else if (verb == "chat" && n >= 4) {
         std::string said;
         for (std::size_t i = 3; i < n; ++i) said += (i > 3 ? " " : "") + w[i];
@@ -899,9 +952,51 @@ bool SandboxHost::command(const std::string& line, std::string& error) {
 
 // --- Other players' records ------------------------------------------------------
 
+void SandboxHost::setRecordsDelay(int frames) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    recordsDelay_ = frames > 0 ? frames : 0;
+}
+
+// Players "league<L>.group<G>.<k>" playing in that group, one per score, in
+// the order given (equal scores make ties). Guarded by mutex_.
+void SandboxHost::seedLeagueGroup(int league, int group, const std::vector<int>& scores) {
+    for (std::size_t k = 0; k < scores.size(); ++k) {
+        const std::string id = "league" + std::to_string(league) + ".group" +
+                               std::to_string(group) + "." + std::to_string(k + 1);
+        std::vector<std::string> names = {"ID", "DisplayName", "LeagueGroup", "LeagueRunning",
+                                          "LeagueReach"};
+        std::vector<std::string> values = {id,
+                                           "Chef " + std::to_string(league) + "-" +
+                                               std::to_string(group) + "-" + std::to_string(k + 1),
+                                           std::to_string(group), std::to_string(league),
+                                           std::to_string(league)};
+        for (int l = 1; l <= 5; ++l) {
+            names.push_back("League" + std::to_string(l) + "Score");
+            values.push_back(l == league ? std::to_string(scores[k]) : "0");
+        }
+        cloud_.putRecord("user", id, names, values, true);
+    }
+}
+
+// Another player's season end: out of the group, in the new league.
+void SandboxHost::endOtherSeason(const std::string& id, int newReach) {
+    std::vector<std::string> names = {"LeagueGroup", "LeagueRunning", "LeagueReach"};
+    std::vector<std::string> values = {"0", "0", std::to_string(newReach)};
+    for (int l = 1; l <= 5; ++l) {
+        names.push_back("League" + std::to_string(l) + "Score");
+        values.push_back("0");
+    }
+    injectRecord("user", id, names, values);
+}
+
 void SandboxHost::setRecordsFail(bool fail) {
     std::lock_guard<std::mutex> lock(mutex_);
     recordsFail_ = fail;
+}
+
+void SandboxHost::setRecordsSilent(bool silent) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    recordsSilent_ = silent;
 }
 
 void SandboxHost::injectRecord(const std::string& kind, const std::string& id,
@@ -931,6 +1026,19 @@ void SandboxHost::injectChat(const std::string& team, const std::string& sender,
     const std::string key = cloud_.addChat(team, sender, text);
     if (key.empty() || !listening_) return;
     later([key, sender, text] { AndroidJNI_LBChatUpdateDetails({sender}, {{key}}, {{text}}); });
+}
+
+bool SandboxHost::giveHeart(const std::string& team, const std::string& sender,
+                            const std::string& requester) {
+    std::string key;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (const auto& e : cloud_.chat(team))
+            if (e.sender == requester && e.text == "Requesting hearts....") key = e.key;
+    }
+    if (key.empty()) return false;
+    injectChat(team, sender, "Heart Sent(" + requester + "){" + key + "}[" + team + "]");
+    return true;
 }
 
 // What a hostile player could put in the records: bad numbers, 500 members,

@@ -42,8 +42,14 @@ namespace bridge {
 //   record user|team <id> <field>=<value>...  another player's record (pushed to
 //                                       the listeners)
 //   chat <team> <sender> <text...>      another player's chat line
+//   chat-heart <team> <sender> <requester>  sender's heart for the requester's
+//                                       latest heart request in that chat
 //   records hostile <team>              a hostile team, member and chat line
 //   records fail on|off                 record writes answer with failure
+//   records silent on|off               record writes get no answer at all
+//   records delay <n>                   record writes answer n frames later
+//   league seed <league> <group> <score>...  other players in a tournament group
+//   league end <id> <reach>             another player's season end
 //   cloud file <path>                   the SQLite file the cloud documents live in
 //   cloud fail on|off                   cloud reads, writes and deletions fail
 //   cloud nodoc on|off                  every read finds no document (a whole-
@@ -51,7 +57,8 @@ namespace bridge {
 //   cloud silent on|off                 cloud calls get no answer at all
 //   cloud delay <n>                     cloud answers come n frames later
 //   event start|end <id>                starts an event's run on the clock / ends it
-//   event won-level                     the events' credit of a won level
+//   event won-level [points]            the events' credit of a won level (with
+//                                       the tournament points it earned)
 //   (offline, "online off", fails every cloud call)
 //
 // Config file (every member optional):
@@ -66,7 +73,8 @@ namespace bridge {
 //   {"users": [{"ID": "p1", "Country": "IN", ...}], "teams": [{"TeamID": "t1", ...}],
 //    "chat": {"t1": [{"key": "0001", "sender": "p1", "text": "hello"}]},
 //   (users, teams and chats are kept in the cloud file, beside the documents)
-//    "heartRequests": [{"key": "...", "sender": "...", "text": "..."}]}
+//    "heartRequests": [{"key": "...", "sender": "...", "text": "..."}],
+//    "leagues": [{"league": 1, "group": 1, "scores": [500, 300, 300]}]}
 // The pending-purchase state file holds one purchase text per line, so a
 // pending purchase survives a restart of the game.
 class SandboxHost : public engine::HostCalls {
@@ -115,11 +123,17 @@ public:
     void cancelDownload();
     void setDownloadStalled(bool stalled);
     void setRecordsFail(bool fail);
+    void setRecordsSilent(bool silent);
+    void setRecordsDelay(int frames);
+    void endOtherSeason(const std::string& id, int newReach);
     void injectRecord(const std::string& kind, const std::string& id,
                       const std::vector<std::string>& names,
                       const std::vector<std::string>& values);
     void injectChat(const std::string& team, const std::string& sender, const std::string& text);
     void injectHostileRecords(const std::string& team);
+    // False when the requester has no heart request in the team's chat.
+    bool giveHeart(const std::string& team, const std::string& sender,
+                   const std::string& requester);
     void setResponseFrames(int frames);
     void setStateFile(const std::string& path);  // loads the pending purchases kept there
     // "Class.method": the host lacks it until restored.
@@ -170,6 +184,7 @@ private:
                    const std::vector<std::string>& values, bool replace);
     void writeRecord(const std::string& kind, const char* idField, const std::string& id,
                      std::vector<std::string> names, std::vector<std::string> values, bool replace);
+    void seedLeagueGroup(int league, int group, const std::vector<int>& scores);
     void advanceDownload();
     bool answerCloud(const std::string& m, const std::vector<HostArg>& a);
     void cloudLater(Answer answer);  // guarded by mutex_
@@ -207,6 +222,8 @@ private:
     // Users, teams and chats live in the cloud file (cloud_).
     std::vector<ChatEntry> heartRequests_;
     bool recordsFail_ = false;
+    bool recordsSilent_ = false;
+    int recordsDelay_ = 0;  // 0: the usual answer delay
 
     SandboxCloud cloud_;
     bool cloudFail_ = false;

@@ -6,6 +6,7 @@
 
 #include "core/currency.h"
 #include "core/globals.h"
+#include "core/goals.h"
 #include "core/level_numbers.h"
 #include "core/progress.h"
 #include "core/truck_dispatch.h"
@@ -24,14 +25,24 @@ namespace bot {
 struct Row {
     const Station* dishes = nullptr;
     std::vector<const Station*> cookers, toppings;
-    // Machines a tap starts that fill the row's free dishes by themselves.
-    std::vector<const Station*> starters;
+    // What a tap starts to fill the row's free dishes by themselves: a
+    // machine's own sprite, or a storage that feeds the machine; the tap
+    // waits while that machine runs.
+    struct Starter {
+        MSSprite* button;
+        MSSprite* machine;
+    };
+    std::vector<Starter> starters;
     std::vector<const RecipeRule*> rules;
 };
 
 namespace {
 
 constexpr float kFrame = engine::testing::Harness::kFrame;
+constexpr float kPatienceToSpare = 40;  // percent of the bar; angry below 15
+constexpr int kComboRunStart = 3;       // the shortest run that pays
+constexpr int kComboRunEnd = 5;         // the longest run that pays
+constexpr float kMessageLookEvery = 0.25f;
 
 bool tappable(const MSSprite* s) { return isUsable(s) && !s->getIsBusy(); }
 
@@ -126,7 +137,14 @@ std::vector<Row> rowsOf(const StationRegistry& stations) {
             if (!holds(s.targets, d.slots[0])) continue;
             if (s.role == StationRole::Cooker) row.cookers.push_back(&s);
             if (s.role == StationRole::Topping) row.toppings.push_back(&s);
-            if (s.role == StationRole::Machine && s.tap) row.starters.push_back(&s);
+            if (s.role == StationRole::Machine && s.tap && !s.slots.empty())
+                row.starters.push_back({s.slots[0], s.slots[0]});
+        }
+        for (const Station& s : stations.all()) {
+            const Station* fed = s.role == StationRole::Storage ? stations.find(s.feeds) : nullptr;
+            if (fed && fed->role == StationRole::Machine && holds(fed->targets, d.slots[0]) &&
+                !s.slots.empty())
+                row.starters.push_back({s.slots[0], stations.sprite(s.feeds)});
         }
         rows.push_back(row);
     }
@@ -134,11 +152,11 @@ std::vector<Row> rowsOf(const StationRegistry& stations) {
 }
 
 // The storage whose tap starts the cooker, or null.
-MSSprite* storageOf(const StationRegistry& stations, const Station& cooker) {
+const Station* storageOf(const StationRegistry& stations, const Station& cooker) {
     for (const Station& s : stations.all())
         if (s.role == StationRole::Storage && !cooker.slots.empty() && cooker.slots[0] &&
             s.feeds == cooker.slots[0]->getIdentity())
-            return s.slots.at(0);
+            return &s;
     return nullptr;
 }
 
@@ -208,10 +226,66 @@ bool LevelBot::followTutorial() {
     return true;
 }
 
-bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted) {
+// On a coin level three to five serves in a row, each within the combo
+// window of the last, pay a bonus. So ready dishes wait for company while no
+// run is on, fewer than three wanted dishes are ready and every customer who
+// wants one still has patience to spare, and company can still come: once the
+// last customer has ordered, fewer than three orders make no run. On a level
+// against the clock the customers keep coming while it runs, so every serve
+// goes out at once there.
+bool LevelBot::holdServes(const std::vector<Row>& rows, std::vector<int> wanted) const {
+    if (LevelGoalType.empty() || LevelGoalType[0] != kGoalCoins) return false;
+    if (std::find(LevelGoalType.begin(), LevelGoalType.end(), kGoalTime) != LevelGoalType.end())
+        return false;
+    PATopPanel* panel = kitchen->getTopPanel();
+    // A serve after the fifth of a run starts a new one.
+    const int run = panel->getComboCount();
+    if (run > 0 && run < kComboRunEnd) return false;
+    // Once every customer has come and shown the order, a run needs its
+    // orders on screen.
+    bool allCame = LevelGoalType.size() > 1 && LevelGoalType[1] == kGoalCustomers &&
+                   panel->getSpawnedCount() >= panel->getLevelLimit();
+    for (int s = 0; s < PATopPanel::kSlots; ++s) {
+        CustPopup* b = panel->getCustPopup(s);
+        if (b && b->isOccupied && !b->isOrderShown) allCame = false;
+    }
+    if (allCame && int(wanted.size()) < kComboRunStart) return false;
+    std::vector<int> ready;
+    for (const Row& row : rows)
+        for (MSSprite* d : row.dishes->slots) {
+            if (!tappable(d) || !d->getIsItemReady()) continue;
+            const auto w = std::find(wanted.begin(), wanted.end(), d->getReceipe());
+            if (w == wanted.end()) continue;
+            ready.push_back(*w);
+            wanted.erase(w);
+        }
+    if (int(ready.size()) >= kComboRunStart) return false;
+    for (int s = 0; s < PATopPanel::kSlots; ++s) {
+        CustPopup* b = panel->getCustPopup(s);
+        if (!b || !b->isOccupied || !b->isOrderShown || b->isDone) continue;
+        if (b->getCustPercentage() >= kPatienceToSpare) continue;
+        for (int r : b->getActivityList())
+            if (std::find(ready.begin(), ready.end(), r) != ready.end()) return false;
+    }
+    return true;
+}
+
+bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hold) {
     const Station& station = *row.dishes;
-    // Serve what somebody waits for.
+    // Serve what somebody waits for; a dish held for a run waits only while
+    // its row has room for the other orders it makes.
+    int taken = 0, free = 0, orders = 0;
     for (MSSprite* d : station.slots) {
+        if (!isUsable(d)) continue;
+        if (d->getActionStep() == 0 && !d->getIsBusy())
+            ++free;
+        else
+            ++taken;
+    }
+    for (int r : wanted) orders += ruleOf(row, r) != nullptr;
+    const bool blocked = free == 0 && orders > taken;
+    for (MSSprite* d : station.slots) {
+        if (hold && !blocked) break;
         if (!tappable(d) || !d->getIsItemReady()) continue;
         if (std::find(wanted.begin(), wanted.end(), d->getReceipe()) == wanted.end()) continue;
         return tapSprite(d);
@@ -248,9 +322,14 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted) {
                 return tapSprite(c);
     }
 
-    // A machine the player starts fills the free dishes: start it while one is.
-    for (const Station* m : row.starters)
-        if (freeDishes > 0 && tappable(m->slots.at(0))) return tapSprite(m->slots.at(0));
+    // A machine the player starts fills the free dishes: start it while it is
+    // idle and more of its dishes are wanted than are ready.
+    int ready = 0;
+    for (MSSprite* d : station.slots) ready += isUsable(d) && d->getIsItemReady();
+    for (const Row::Starter& m : row.starters)
+        if (freeDishes > 0 && int(need.size()) > ready && tappable(m.button) && m.machine &&
+            !m.machine->getIsBusy())
+            return tapSprite(m.button);
 
     // A topping where it brings a wanted dish closer: it lands on the first
     // dish its rule accepts.
@@ -286,7 +365,8 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted) {
 
     // Cook ahead, but never more than the free dishes can take.
     for (const Station* cooker : row.cookers) {
-        MSSprite* storage = storageOf(kitchen->getStations(), *cooker);
+        const Station* feeder = storageOf(kitchen->getStations(), *cooker);
+        MSSprite* storage = feeder ? feeder->slots.at(0) : nullptr;
         if (!tappable(storage)) continue;
         int pending = 0, freeSlots = 0;
         for (MSSprite* c : cooker->slots) {
@@ -296,7 +376,9 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted) {
             else
                 ++freeSlots;
         }
-        if (freeSlots > 0 && freeDishes - pending >= (careful ? freeSlots : 1))
+        // Where nothing may burn, every slot a tap starts needs its dish.
+        const int started = feeder->startsOneSlot ? 1 : freeSlots;
+        if (freeSlots > 0 && freeDishes - pending >= (careful ? started : 1))
             return tapSprite(storage);
     }
 
@@ -316,7 +398,10 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted) {
 // A message the level shows before it starts (welcome, a new goal) waits for
 // a tap anywhere.
 bool LevelBot::closeMessages() {
-    // The kitchen's play area holds stations only: no message is looked for there.
+    // The scene walk is the bot's dearest step: it looks a few times a second,
+    // and skips the kitchen's play area, which holds stations only.
+    if (clock < nextMessageLook) return false;
+    nextMessageLook = clock + kMessageLookEvery;
     std::vector<engine::Node*> nodes{kitchen};
     while (!nodes.empty()) {
         engine::Node* n = nodes.back();
@@ -341,8 +426,10 @@ bool LevelBot::act() {
     if (closeMessages()) return true;
     if (isHintAvailable && kitchen->getChildByTag(kTagWalkthrough)) return followTutorial();
     const std::vector<int> wanted = wantedDishes();
-    for (const Row& row : rowsOf(kitchen->getStations()))
-        if (actOnRow(row, wanted)) return true;
+    const std::vector<Row> rows = rowsOf(kitchen->getStations());
+    const bool hold = holdServes(rows, wanted);
+    for (const Row& row : rows)
+        if (actOnRow(row, wanted, hold)) return true;
     return false;
 }
 

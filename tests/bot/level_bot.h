@@ -28,12 +28,14 @@ struct LevelResult {
 // dish. It plans from the kitchen's station registry, for every truck alike:
 // the recipe rules say which parts make a dish, the topping rules which part
 // may go on next, the cookers which part they plate and where. It matches the
-// orders on screen, as sets, against the dishes; serves what is wanted, adds
+// orders on screen, as sets, against the dishes; serves what is wanted (on a
+// coin level it gathers ready dishes for a combo while that costs nothing), adds
 // a topping only where it brings a wanted dish closer (one from a stock only
 // while the stock holds a portion, starting the stock's machine when an order
-// needs it), plates cooked food while a dish is free, cooks ahead no more than the free dishes
-// hold, throws burnt food or a dish that blocks a full row away (never on a no-dustbin level),
-// waits for what fills itself, and follows a running tutorial's hinted sprite only.
+// needs it), plates cooked food while a dish is free, cooks ahead no more than
+// the free dishes hold, throws burnt food or a dish that blocks a full row away
+// (never on a no-dustbin level), waits for what fills itself, and follows a
+// running tutorial's hinted sprite only.
 class LevelBot {
 public:
     LevelBot(engine::testing::Harness& harness, TruckLayer* kitchen)
@@ -47,7 +49,8 @@ private:
     bool tapSprite(MSSprite* s);
     bool doubleTap(MSSprite* s);
     std::vector<int> wantedDishes() const;
-    bool actOnRow(const Row& row, const std::vector<int>& wanted);
+    bool holdServes(const std::vector<Row>& rows, std::vector<int> wanted) const;
+    bool actOnRow(const Row& row, const std::vector<int>& wanted, bool hold);
 
     engine::testing::Harness& h;
     TruckLayer* kitchen;
@@ -55,6 +58,7 @@ private:
     int lastHint = -2;
     float hintSince = 0;
     float messageSince = 0;
+    float nextMessageLook = 0;
     bool noDustbin = false;
     bool noBurn = false;
 };

@@ -63,6 +63,16 @@ class Rules(unittest.TestCase):
         for before, after in zip(order, order[1:]):
             self.assertFalse(501 in before and 501 in after, order)
 
+    def test_list_rules_keep_equal_dishes_together_and_a_last_dish_on_top(self):
+        code, out, err, _ = run(HEAD + "grouped\nlast 501\nshape 2 1 12 0 0 12 1 501,502,503\n")
+        self.assertEqual(code, 0, err)
+        for customer in rows(out)[(2, 1)]:
+            for d in set(customer):
+                at = [i for i, x in enumerate(customer) if x == d]
+                self.assertEqual(at[-1] - at[0] + 1, len(at), customer)
+            if 501 in customer:
+                self.assertEqual(customer[-1], 501, customer)
+
     def test_target_is_reachable_with_the_customers_who_come(self):
         code, out, err, _ = run(HEAD + "shape 2 1 8 4 2 2 6 501,502 come=4 target=8\n")
         self.assertEqual(code, 0, err)
@@ -117,6 +127,10 @@ class Messages(unittest.TestCase):
                                              "carry 2 dishes, under the target 9"),
         ("apart 501 502\nshape 1 1 2 2 0 0 1 501\ngiven 1 1 501; 502",
          ":10: level 1 tier 1: customer 2 orders 502 right after one ordering 501"),
+        ("grouped\nshape 1 1 1 0 0 1 1 501,502\ngiven 1 1 501+502+501",
+         ":10: level 1 tier 1: customer 1 orders 501+502+501: the 501s do not stand together"),
+        ("last 501\nshape 1 1 1 0 1 0 1 501,502\ngiven 1 1 501+502",
+         ":10: level 1 tier 1: customer 1 orders 501+502: 501 is not last"),
         ("given 1 1 501;; 502", ":8: an empty dish in '501;; 502'"),
         ("sauce 3", ":8: cannot read 'sauce 3'"),
     ]

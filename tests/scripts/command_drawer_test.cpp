@@ -121,4 +121,36 @@ TEST_F(DrawerTest, TintAndClipApply) {
     EXPECT_EQ(pixel(100, 75), 0xff000000u) << "past the clip";
 }
 
+TEST_F(DrawerTest, AGridOfSlicesLeavesNoSeams) {
+    // A three-by-three grid with edges between pixels, as a stretched
+    // nine-slice box gives: every pixel inside is the picture, none is the
+    // background showing through between two slices.
+    engine::MeshCommand mesh;
+    mesh.texture = picture;
+    const float xs[4] = {10.3f, 13.7f, 51.45f, 60.2f}, ys[4] = {10.2f, 14.6f, 33.35f, 40.1f};
+    const float us[4] = {0, 1, 3, 4}, vs[4] = {8, 6, 2, 0};  // the red half only
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 4; ++col)
+            mesh.vertices.push_back(engine::Vertex{engine::Vec2(xs[col], ys[row]),
+                                                   engine::Vec2(us[col], vs[row]),
+                                                   engine::Color4B::WHITE});
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            const uint16_t bl = uint16_t(row * 4 + col), br = uint16_t(bl + 1);
+            const uint16_t tl = uint16_t(bl + 4), tr = uint16_t(tl + 1);
+            mesh.indices.insert(mesh.indices.end(), {bl, br, tl, br, tr, tl});
+        }
+    engine::DrawCommand cmd;
+    cmd.kind = engine::DrawCommand::Kind::Mesh;
+    cmd.mesh = mesh;
+    host::CommandDrawer drawer(renderer);
+    drawer.draw({cmd}, *view);
+    int holes = 0;
+    for (int y = 22; y < 79; ++y)
+        for (int x = 22; x < 119; ++x) holes += pixel(x, y) != kRed;
+    EXPECT_EQ(holes, 0);
+    EXPECT_EQ(pixel(19, 50), 0xff000000u) << "left of the box stays clear";
+    EXPECT_EQ(pixel(122, 50), 0xff000000u) << "right of the box stays clear";
+}
+
 }  // namespace

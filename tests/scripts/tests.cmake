@@ -39,14 +39,22 @@ if(TARGET foodtruck)
     add_script_test(road_new_player road_new_player.txt 0 "" --seed 1 --clock 1767225600)
     add_script_test(road_noodles road_noodles.txt 0 "" --seed 1 --clock 1767225600)
     add_script_test(road_sushi road_sushi.txt 0 "" --seed 1 --clock 1767225600)
+    add_script_test(road_cottoncandy road_cottoncandy.txt 0 "" --seed 1 --clock 1767225600)
+    add_script_test(road_cake road_cake.txt 0 "" --seed 1 --clock 1767225600)
+    add_script_test(road_burger road_burger.txt 0 "" --seed 1 --clock 1767225600)
     add_script_test(road_falafel road_falafel.txt 0 "" --seed 1 --clock 1767225600)
     add_script_test(road_fishshop road_fishshop.txt 0 "" --seed 1 --clock 1767225600)
+    add_script_test(road_chicken road_chicken.txt 0 "" --seed 1 --clock 1767225600)
     add_script_test(world_maps world_maps.txt 0 "" --seed 1 --clock 1767225600)
     # The heart shop, the lollipop popup and the offer from the hub bar.
     add_script_test(shop_popups shop_popups.txt 0 "" --seed 1 --clock 1767225600)
     # Every page of the shop from the hub bar, and a diamond pack bought once.
     add_script_test(shop_pages shop_pages.txt 0 "" --seed 1 --clock 1767225600
       OUTPUT "HGameDiamond=270\nYEScom.tindalworks.lanternvalesupperhousedeluxe.d250=false\n.*HGameDiamond=270")
+    # The team hub on the record fixture: join (also with failing writes), chat,
+    # a heart request answered through the mailbox.
+    add_script_test(teams teams.txt 0 "" --seed 1 --clock 1767225600
+      --records ${CMAKE_SOURCE_DIR}/tests/data/teams_records.json)
     add_script_test(world_pack world_pack.txt 0 "" --seed 1 --clock 1767225600
       OUTPUT "QorWorld3.zip=true\nIsQorFoodTruck3Downloaded=true")
     # Two devices of one account, then a third: one process each, one cloud file.
@@ -85,6 +93,13 @@ if(TARGET foodtruck)
     # it), the gift box's Collect pays nothing more.
     add_script_test(events_birthday events_birthday.txt 0 "" --seed 1 --clock 1767225600
       OUTPUT "HGameDiamond=5\nHGameDiamond=5\n")
+    # The tournament on the sandbox leaderboard: joined, a won level's score on
+    # the board, the month's end: the season ends and place 1's prizes come once.
+    add_script_test(event_games_tournament event_games_tournament.txt 0 "" --seed 1 --clock 1767225600
+      OUTPUT "BoosterCount_5003=0\nBoosterCount_5003=1\n")
+    # The food carnival lost on time, pick the plate claimed, one roll of the dice.
+    add_script_test(event_games_play event_games_play.txt 0 "" --seed 1 --clock 1767225600
+      OUTPUT "RDPlayerPos=[0-9]+\n")
     add_script_test(rewards_popups rewards_popups.txt 0 "" --seed 1 --clock 1767225600
       OUTPUT "Setting_music=0\nHLanguageID=1\nHGameCoin=1000\nHGameCoin=1100\n.*IsSpinAvailable=true\nBoosterCount_5006 is not set\nBoosterCount_5006=1\nHGameDiamond=20\nIsSpinAvailable=false")
   endif()

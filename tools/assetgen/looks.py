@@ -214,7 +214,7 @@ def draw_background(cv, name, label, colour):
 
 def draw_backdrop(cv, name, label, colour):
     """A popup's full-screen shade: see-through, never opaque."""
-    cv.ctx.set_source_rgba(0, 0, 0, 0.45)
+    cv.ctx.set_source_rgba(0, 0, 0, 0.7)
     cv.ctx.paint()
     cv.modal = True
 

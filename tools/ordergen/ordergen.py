@@ -33,6 +33,10 @@ The data file (one per truck, beside the truck), '#' starts a comment:
                     carry at least N dishes
     apart A B                   no customer ordering A is followed by one
                                 ordering B (A B may be equal)
+    grouped                     within a customer's list equal dishes stand
+                                next to each other
+    last RECIPE                 within a list it shares with other dishes,
+                                RECIPE comes last (the top of the bubble)
     given GLOBAL TIER CUSTOMERS written in full, e.g. "504; 501+504"
 """
 import os
@@ -71,7 +75,7 @@ def load(path):
     except OSError as e:
         raise DataError("%s: cannot read it (%s)" % (path, e.strerror)) from None
     truck = {"seed": None, "lean": 2, "prices": {}, "unlock": {}, "taught": [], "shapes": [],
-             "apart": [], "given": {}}
+             "apart": [], "given": {}, "grouped": False, "last": []}
     for number, raw in enumerate(lines, 1):
         where = "%s:%d" % (path, number)
         line = raw.split("#", 1)[0].strip()
@@ -90,6 +94,10 @@ def load(path):
                 rest[1], "the level", where)
         elif word == "taught" and len(rest) == 1:
             truck["taught"].append(parse_int(rest[0], "the recipe", where))
+        elif word == "grouped" and not rest:
+            truck["grouped"] = True
+        elif word == "last" and len(rest) == 1:
+            truck["last"].append(parse_int(rest[0], "the recipe", where))
         elif word == "apart" and len(rest) == 2:
             truck["apart"].append(tuple(parse_int(r, "a recipe", where) for r in rest))
         elif word == "given" and len(rest) >= 3:
@@ -191,12 +199,40 @@ def draw_row(rng, truck, shape):
     weights = [truck["prices"][r] ** truck["lean"] if shape["goal"] == 1 else 1 for r in dishes]
     for c, k in slots:
         order[c][k] = rng.choices(dishes, weights)[0]
-    return order
+    return [arranged(truck, customer) for customer in order]
+
+
+def arranged(truck, customer):
+    """A customer's list in the order the list rules ask: equal dishes
+    together (in the order they first appear), the 'last' dishes at the end."""
+    out = list(customer)
+    if truck["grouped"]:
+        firsts = list(dict.fromkeys(out))
+        out = [r for r in firsts for _ in range(out.count(r))]
+    for r in truck["last"]:
+        out = [d for d in out if d != r] + [d for d in out if d == r]
+    return out
+
+
+def list_faults(truck, customer):
+    """What one customer's list breaks of the list rules."""
+    out = []
+    if truck["grouped"]:
+        for r in set(customer):
+            at = [i for i, d in enumerate(customer) if d == r]
+            if at[-1] - at[0] + 1 != len(at):
+                out.append("%s: the %ds do not stand together" % ("+".join(map(str, customer)), r))
+    for r in truck["last"]:
+        if r in customer and customer[-1] != r:
+            out.append("%s: %d is not last" % ("+".join(map(str, customer)), r))
+    return out
 
 
 def faults(truck, shape, order):
-    """What a drawn row breaks: the adjacency rules and the dish target."""
+    """What a row breaks: the list and adjacency rules and the dish target."""
     out = []
+    for c, customer in enumerate(order):
+        out += ["customer %d orders %s" % (c + 1, f) for f in list_faults(truck, customer)]
     for c in range(1, len(order)):
         for a, b in truck["apart"]:
             if a in order[c - 1] and b in order[c]:

@@ -1,10 +1,7 @@
 #include "trucks/framework/kitchen_parts.h"
 
 #include "core/item.h"
-#include "engine/actions_interval.h"
-#include "engine/animation.h"
-
-using namespace engine;
+#include "engine/skeleton.h"
 
 bool owned(int truck, int id) { return getItemLevel(truck, id) > 0; }
 
@@ -40,40 +37,12 @@ void lockStation(MSSprite* s) {
     s->setOpacity(254);
 }
 
-std::string pictureNumbered(const char* stem, int n) { return stem + std::to_string(n) + ".png"; }
-
-void addLayers(MSSprite* parent, const char* stem, int from, int to, int tag, bool visible, int z) {
-    for (int n = from; n <= to; ++n) layerOn(parent, pictureNumbered(stem, n), z, tag, visible);
-}
-
-Action* frameLoopOf(const char* stem, int from, int to, float delay) {
-    std::vector<SpriteFrame*> frames;
-    for (int n = from; n <= to; ++n) frames.push_back(getSpriteFrame(pictureNumbered(stem, n)));
-    return RepeatForever::create(Animate::create(Animation::createWithSpriteFrames(frames, delay)));
-}
-
-void fadeCookedToBurnt(MSSprite* slot, float b, int cookedTag, int burntTag) {
-    eachChildTagged(slot, cookedTag, [b](Node* c) {
-        c->setOpacity(255);
-        c->setVisible(true);
-        c->runAction(Sequence::create(DelayTime::create(0.5f * b), FadeOut::create(0.5f * b)));
-    });
-    eachChildTagged(slot, burntTag, [b](Node* c) {
-        c->stopAllActions();
-        c->setOpacity(0);
-        c->setVisible(true);
-        c->runAction(Sequence::create(DelayTime::create(0.5f * b), FadeIn::create(0.5f * b)));
-    });
-}
-
-MSSprite* burntPictureOf(MSSprite* slot, int burntTag) {
-    MSSprite* first = nullptr;
-    eachChildTagged(slot, burntTag, [&first](Node* c) {
-        c->setVisible(false);
-        if (!first) first = dynamic_cast<MSSprite*>(c);
-    });
-    if (!first) return slot;
-    first->setOpacity(255);
-    first->setVisible(true);
-    return first;
+engine::Node* loopingSkeleton(engine::Node* parent, const std::string& name, const engine::Vec2& at,
+                              float scale, int z) {
+    auto* s = engine::SkeletonAnimation::createWithFile(name + ".skel", name + ".atlas", 1.0f);
+    s->setPosition(at);
+    s->setScale(scale);
+    s->setAnimation(0, "animation", true);
+    parent->addChild(s, z);
+    return s;
 }

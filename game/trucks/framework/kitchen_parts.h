@@ -1,10 +1,8 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "core/ms_sprite.h"
-#include "engine/action.h"
 
 // Small helpers for building a kitchen's sprites, the same in every truck.
 
@@ -22,23 +20,6 @@ MSSprite* stationSprite(engine::Node* parent, const std::string& picture, const 
                         int z, int index, int identity, float scale = 1);
 // Keeps a storage whose item is not owned out of play (hidden, opacity 254).
 void lockStation(MSSprite* s);
-
-// "stem<n>.png".
-std::string pictureNumbered(const char* stem, int n);
-// The layers stem<from>.png .. stem<to>.png, each centred on the parent with the tag.
-void addLayers(MSSprite* parent, const char* stem, int from, int to, int tag, bool visible,
-               int z = 1);
-// A frame loop over stem<from>.png .. stem<to>.png, for ever.
-engine::Action* frameLoopOf(const char* stem, int from, int to, float delay = 0.1f);
-// Calls f on every child with the tag.
-template <class F>
-void eachChildTagged(engine::Node* parent, int tag, F f) {
-    for (engine::Node* child : parent->getChildren())
-        if (child->getTag() == tag) f(child);
-}
-// A cooker slot's food over its burn time: the cooked picture fades out and
-// the burnt one in, each over the second half.
-void fadeCookedToBurnt(MSSprite* slot, float burnSeconds, int cookedTag, int burntTag);
-// The burnt picture that flies to the dustbin (the first, shown alone), or
-// the slot itself when it has none.
-MSSprite* burntPictureOf(MSSprite* slot, int burntTag);
+// A skeleton child from NAME.skel and NAME.atlas looping its "animation".
+engine::Node* loopingSkeleton(engine::Node* parent, const std::string& name, const engine::Vec2& at,
+                              float scale, int z);

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "core/globals.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
 #include "core/tap_test.h"
 #include "trucks/framework/plating.h"
+#include "trucks/framework/topping_rules.h"
 #include "trucks/framework/truck_layer.h"
 
 Station dishRow(TruckLayer* layer, std::vector<MSSprite*> dishes, int item, bool throwable,
@@ -26,38 +30,11 @@ Station toppingRow(MSSprite* storage, std::vector<MSSprite*> dishes, const Toppi
     return s;
 }
 
-Station toppingTapRow(TruckLayer* layer, MSSprite* storage, std::vector<MSSprite*> dishes,
-                      const ToppingRule& rule, const char* sound) {
-    Station s = toppingRow(storage, dishes, rule);
-    s.tap = [layer, dishes, &rule, sound](MSSprite* item) {
-        if (item->getIsBusy()) {
-            IsDoubleTap = false;
-            return;
-        }
-        layer->addTopping({item, dishes, [&rule](MSSprite* d) { return rule.accepts(d); },
-                           [&rule](MSSprite* d) { addPart(d, rule.part); }},
-                          sound);
-    };
-    return s;
-}
-
 Station feedingStorage(TruckLayer* layer, MSSprite* storage, int feeds, SlotCooker* line) {
     Station s{StationRole::Storage, {storage}};
     s.feeds = feeds;
     s.tap = [layer, line](MSSprite* item) {
         if (line->feed(item) > 0) layer->nextHintStep(1, item);
-    };
-    return s;
-}
-
-Station cookerRow(TruckLayer* layer, std::vector<MSSprite*> slots, int item,
-                  std::vector<MSSprite*> targets, int part, Plating* plating) {
-    Station s{StationRole::Cooker, std::move(slots), item};
-    s.targets = std::move(targets);
-    s.part = part;
-    s.barScale = 1.0f;
-    s.tap = [layer, plating](MSSprite* slot) {
-        if (plating->tap(slot) != Plating::Result::Busy) layer->nextHintStep(1, slot);
     };
     return s;
 }
@@ -72,4 +49,38 @@ std::vector<int> ruleItems(const Station& dishes, const RecipeRule& rule) {
     }
     std::sort(items.begin(), items.end());
     return items;
+}
+
+Station toppingTapRow(TruckLayer* layer, MSSprite* storage, std::vector<MSSprite*> dishes,
+                      const ToppingRule& rule, const char* sound, bool hop) {
+    Station s = toppingRow(storage, dishes, rule);
+    s.tap = [layer, dishes, &rule, sound, hop](MSSprite* item) {
+        if (item->getIsBusy()) {
+            IsDoubleTap = false;
+            return;
+        }
+        const ToppingSource source{item, dishes, [&rule](MSSprite* d) { return rule.accepts(d); },
+                                   [&rule](MSSprite* d) {
+                                       TapEffect(d);
+                                       addPart(d, rule.part);
+                                   }};
+        MSSprite* dish = source.add();
+        if (!dish) return;
+        playSound(sound, false);
+        dish->setActionStep(dish->getActionStep() + 1);
+        layer->updateRecipe(dish);
+        if (hop) JumpAllChild(item, 0.01f);
+    };
+    return s;
+}
+
+Station cookerRow(TruckLayer* layer, std::vector<MSSprite*> slots, int item,
+                  std::vector<MSSprite*> plates, int part, Plating* plating) {
+    Station s{StationRole::Cooker, std::move(slots), item};
+    s.targets = std::move(plates);
+    s.part = part;
+    s.tap = [layer, plating](MSSprite* slot) {
+        if (plating->tap(slot) != Plating::Result::Busy) layer->nextHintStep(1, slot);
+    };
+    return s;
 }

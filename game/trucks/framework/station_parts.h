@@ -21,14 +21,15 @@ Station dishRow(TruckLayer* layer, std::vector<MSSprite*> dishes, int item, bool
 std::vector<int> ruleItems(const Station& dishes, const RecipeRule& rule);
 // A topping storage that puts its rule's part on the first dish that takes it.
 Station toppingRow(MSSprite* storage, std::vector<MSSprite*> dishes, const ToppingRule& rule);
-// The same with its tap: the layer's addTopping with the sound; a busy
-// storage only clears the double tap.
+// A topping storage whose tap puts the part on the first dish its rule
+// takes, with the dish's squash and the sound; the dish counts the step and
+// works out its recipe, and the storage's children hop unless `hop` is off.
 Station toppingTapRow(TruckLayer* layer, MSSprite* storage, std::vector<MSSprite*> dishes,
-                      const ToppingRule& rule, const char* sound);
+                      const ToppingRule& rule, const char* sound, bool hop = true);
+// Cooker slots whose food the plating moves onto `plates`; every tap the
+// slot takes (it is not busy) may move a waiting lesson on.
+Station cookerRow(TruckLayer* layer, std::vector<MSSprite*> slots, int item,
+                  std::vector<MSSprite*> plates, int part, Plating* plating);
 // A storage whose tap starts the cooker line (the first slot's identity is
 // `feeds`); a tap that starts one moves a running lesson on.
 Station feedingStorage(TruckLayer* layer, MSSprite* storage, int feeds, SlotCooker* line);
-// Cooker slots whose tap plates onto the targets (or throws burnt food); a
-// tap that is not refused as busy moves a running lesson on.
-Station cookerRow(TruckLayer* layer, std::vector<MSSprite*> slots, int item,
-                  std::vector<MSSprite*> targets, int part, Plating* plating);

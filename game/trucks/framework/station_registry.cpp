@@ -3,6 +3,12 @@
 #include "core/tap_test.h"
 #include "engine/log.h"
 
+float Station::barScaleOf(const MSSprite* slot) const {
+    for (std::size_t i = 0; i < slots.size() && i < barScales.size(); ++i)
+        if (slots[i] == slot) return barScales[i];
+    return barScale;
+}
+
 void StationRegistry::add(Station station) {
     const int index = static_cast<int>(stations.size());
     for (MSSprite* s : station.slots) {

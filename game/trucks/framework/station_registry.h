@@ -40,18 +40,24 @@ struct Station {
     std::vector<std::pair<int, int>> partItems{};
     // A machine fills these dishes by itself (no taps make them).
     bool selfFilling = false;
-    // Storages: the station (its first sprite's identity) that a tap starts.
+    // Storages: the station (its first sprite's identity) that a tap starts,
+    // and whether a tap starts one of its slots (else every free one).
     int feeds = -1;
+    bool startsOneSlot = false;
     // Cookers and toppings: the dishes they put food on, and the part it adds
-    // (a topping's part is its rule's).
+    // (a topping's part is its rule's). A machine with a tap and targets is
+    // started by that tap and fills those dishes.
     std::vector<MSSprite*> targets{};
     int part = -1;
     const ToppingRule* topping = nullptr;
     // Toppings: the stock their portions come from (a tap adds nothing while
     // it is empty); machines: the stock a batch fills.
     const StockBuffer* stock = nullptr;
-    // Cookers and machines: the scale their progress bar pops up to.
+    // Cookers and machines: the scale their progress bar pops up to, or
+    // each slot's where the slots are drawn at different depths.
     float barScale = 0.9f;
+    std::vector<float> barScales{};
+    float barScaleOf(const MSSprite* slot) const;
 };
 
 class StationRegistry {

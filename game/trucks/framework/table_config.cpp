@@ -27,6 +27,10 @@ int TableTruckConfig::lastItemId() const {
     return tables.items.empty() ? -1 : tables.items.back().id;
 }
 
+int TableTruckConfig::kitchenEnd() const {
+    return tables.switches.lastKitchenItem >= 0 ? tables.switches.lastKitchenItem : lastItemId();
+}
+
 int TableTruckConfig::lastRecipeId() const {
     return tables.recipes.empty() ? kFirstRecipeId - 1 : tables.recipes.back().id;
 }
@@ -39,7 +43,8 @@ void TableTruckConfig::setCommonConfig() {
         setTruckSubLevel(truckNo, getLevelNumPref(truckNo) + i, 0);
         setLevelKeyAnim(truckNo, i, kKeyNotEarned);
     }
-    for (const ItemRow& row : tables.items) setItemLevel(truckNo, row.id, -1);
+    for (const ItemRow& row : tables.items)
+        if (row.id <= kitchenEnd()) setItemLevel(truckNo, row.id, -1);
     for (const RecipeRow& row : tables.recipes) setItemLevel(truckNo, row.id, -1);
     const LevelKey unlock = tables.switches.unlockLevels;
     for (const ItemRow& row : tables.items)
@@ -60,7 +65,8 @@ void TableTruckConfig::everyInit() {
         if (reach >= getItemUnlockLevel(truckNo, id, 1) && getItemLevel(truckNo, id) < 1)
             setItemLevel(truckNo, id, 1);
     };
-    for (const ItemRow& row : tables.items) lift(row.id);
+    for (const ItemRow& row : tables.items)
+        if (row.id <= kitchenEnd()) lift(row.id);
     for (const RecipeRow& row : tables.recipes) lift(row.id);
 }
 
@@ -196,7 +202,7 @@ void TableTruckConfig::CMNCfgOnLevelScreenT() {
     everyInit();
     setItemConfig();
     ItemStart = tables.items.empty() ? 0 : tables.items.front().id;
-    ItemEnd = lastItemId();
+    ItemEnd = kitchenEnd();
     RecipeStart = tables.recipes.empty() ? kFirstRecipeId : tables.recipes.front().id;
     RecipeEnd = lastRecipeId();
 }

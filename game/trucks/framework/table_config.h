@@ -30,7 +30,7 @@ public:
     void CMNCfgOnLevelScreenT() override;
     int ExtraShiftIndex(int localLevel) override;
     int getHardLevelIndex(int localLevel) override;
-    int getLastItemId() const override { return lastItemId(); }
+    int getLastItemId() const override { return kitchenEnd(); }
     int getLastRecipeId() const override { return lastRecipeId(); }
 
     void Init() { cfgDone = false; }
@@ -58,5 +58,6 @@ protected:
 private:
     int perLevel(std::span<const int> table, int localLevel) const;
     int lastItemId() const;
+    int kitchenEnd() const;
     int lastRecipeId() const;
 };

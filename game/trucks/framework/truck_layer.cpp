@@ -305,7 +305,7 @@ void TruckLayer::startItemProgress(MSSprite* item, float duration, bool burns, i
     bar->stopAllActions();
     bar->setScale(0);
     const Station* station = stations.find(item->getIdentity());
-    const float pop = station ? station->barScale : 0.9f;
+    const float pop = station ? station->barScaleOf(item) : 0.9f;
     bar->runAction(EaseBackOut::create(ScaleTo::create(0.2f, pop)));
     if (auto* top = bar->getChildByTag<MSSprite*>(kBarTop))
         top->setTexture("CommonProgressTop1.png");

@@ -68,6 +68,10 @@ struct TruckSwitches {
     const char* unknownName = "Item";                         // getItemName of an id no row holds
     ItemFallback pastLastItem = ItemFallback::Empty;          // an id above the last item row
     ItemFallback outsideKitchen = ItemFallback::FirstRecord;  // an id outside the item slots
+    // The last id of the kitchen range (-1: the last item row). Rows past it
+    // are plate items a dish is served in: their records are read, but they
+    // are not seeded, not unlocked by reach and not listed for upgrades.
+    int lastKitchenItem = -1;
 };
 
 struct TruckTables {

@@ -15,6 +15,7 @@
 #include "engine/random.h"
 #include "engine/skeleton.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
 #include "trucks/t06_fishshop/t6_cfg.h"
 #include "trucks/t06_fishshop/t6_kitchen_parts.h"
 
@@ -121,26 +122,25 @@ void T6_FishShop::setupDecorations() {
     const Vec2 panelAt[5] = {Vec2(568, 320), Vec2(887, 13), Vec2(568, 215), Vec2(317, 272),
                              Vec2(317, 272)};
     for (int n = 1; n <= 5; ++n)
-        createTPSprite(playArea, pictureNumbered("T6_Base", n), panelAt[n - 1], n == 5 ? 8 : n);
+        createTPSprite(playArea, numbered("T6_Base", n), panelAt[n - 1], n == 5 ? 8 : n);
     for (bool mirrored : {false, true}) {
         const float lampX = mirrored ? 116 : 1020;
         const float skullX = mirrored ? 1098 : 37;
         for (int n = 1; n <= 2; ++n) {
-            MSSprite* lamp =
-                createTPSprite(playArea, pictureNumbered("T6_Light", n), Vec2(lampX, 495), 4);
+            MSSprite* lamp = createTPSprite(playArea, numbered("T6_Light", n), Vec2(lampX, 495), 4);
             lamp->setFlippedX(mirrored);
             flicker(lamp, 40, 255, 0.3f);
         }
         for (int n = 1; n <= 3; ++n) {
             MSSprite* skull =
-                createTPSprite(playArea, pictureNumbered("T6_Skull", n), Vec2(skullX, 503), 4);
+                createTPSprite(playArea, numbered("T6_Skull", n), Vec2(skullX, 503), 4);
             skull->setFlippedX(mirrored);
             if (n == 2) flicker(skull, 100, 255, 0.3f);
         }
         MSSprite* torch =
             createTPSprite(playArea, "T6_FireAni1.png", Vec2(mirrored ? 1098 : 35, 526), 4);
         torch->setFlippedX(mirrored);
-        torch->runAction(frameLoopOf("T6_FireAni", 1, 15));
+        torch->runAction(frameLoop("T6_FireAni", 1, 15));
     }
 }
 
@@ -230,7 +230,7 @@ void T6_FishShop::setupCookie() {
 void T6_FishShop::fillCookiePlate(MSSprite* plate) {
     plate->setActionStep(1);
     TapEffect(plate);
-    eachChildTagged(plate, kCookie, [plate](Node* c) {
+    forChildren(plate, kCookie, [plate](Node* c) {
         auto* cookie = dynamic_cast<MSSprite*>(c);
         const Vec2 home = centreOf(plate);
         cookie->stopAllActions();
@@ -278,8 +278,7 @@ void T6_FishShop::setupFish() {
                                         plateScale[k]);
         layerOn(plate, "T6_FishPlate2.png", 1, kRice, false);
         for (int n = 3; n <= 6; ++n) {
-            MSSprite* piece =
-                layerOn(plate, pictureNumbered("T6_FishPlate", n), 1, kVegetables, false);
+            MSSprite* piece = layerOn(plate, numbered("T6_FishPlate", n), 1, kVegetables, false);
             if (n == 3) piece->setName("NotJump");
         }
         layerOn(plate, "T6_FishPlate7.png", 1, kFish, false);
@@ -289,12 +288,12 @@ void T6_FishShop::setupFish() {
     lockSlotsAbove({sizzlerPlates.begin(), sizzlerPlates.end()}, cfg, 4);
     for (int k = 0; k < 3; ++k) grillerCovers[k]->setVisible(grillerSlots[k]->getOpacity() != 255);
 
-    vegetableStorage = storageSprite("T6_FishVeggi", 10, Vec2(572, 309), 9, 14, 10);
+    vegetableStorage = storageSprite(playArea, cfg, "T6_FishVeggi", 10, Vec2(572, 309), 9, 14, 10);
     if (owned(6, 508)) {
-        riceStorage = storageSprite("T6_FishRice", 2, Vec2(575, 219), 9, 15, 14);
+        riceStorage = storageSprite(playArea, cfg, "T6_FishRice", 2, Vec2(575, 219), 9, 15, 14);
         for (int k = 0; k < 3; ++k) {
-            MSSprite* portion = layerOn(riceStorage, pictureNumbered("T6_FishRice", 3 + k),
-                                        k == 0 ? 2 : 1, -1, false);
+            MSSprite* portion =
+                layerOn(riceStorage, numbered("T6_FishRice", 3 + k), k == 0 ? 2 : 1, -1, false);
             portion->setAll(k, 23 + k, false, false, false, 0, -1);
             ricePortions[k] = portion;
         }
@@ -303,13 +302,13 @@ void T6_FishShop::setupFish() {
         riceMaker->setIsItemReady(true);
         for (int n = 2; n <= 8; ++n) {
             if (n == 7) continue;
-            MSSprite* part = layerOn(riceMaker, pictureNumbered("T6_FishRiceStove", n), 1, kKeep);
+            MSSprite* part = layerOn(riceMaker, numbered("T6_FishRiceStove", n), 1, kKeep);
             if (n == 2 || n == 6) flicker(part, 100, 255, 0.4f);
         }
         layerOn(riceMaker, "T6_FishRiceStove7.png", 6, kLid, false)->setName("TopCap");
         MSSprite* boil = createTPSprite(riceMaker, "T6_FishRiceStove5_1.png", Vec2(15, 80), 1);
         boil->setTag(kKeep);
-        boil->runAction(frameLoopOf("T6_FishRiceStove5_", 1, 16));
+        boil->runAction(frameLoop("T6_FishRiceStove5_", 1, 16));
         particles(riceMaker, SteamPlistData, Vec2(75, 108), 0.7f, kSteam, true);
         if (cfg->getItemDetails(14).level < 1) {
             lockStation(riceStorage);
@@ -346,7 +345,7 @@ void T6_FishShop::setupFish() {
         options.stock = &riceStock;
         riceLine = BatchMachine(this, cfg, 14, riceMaker, {}, hooks, options);
     }
-    fishStorage = storageSprite("T6_FishRaw", 6, Vec2(886, 66), 9, 13, -1);
+    fishStorage = storageSprite(playArea, cfg, "T6_FishRaw", 6, Vec2(886, 66), 9, 13, -1);
     fishTapSprites = {sizzlerPlates[0], sizzlerPlates[1], sizzlerPlates[2], fishStorage,
                       vegetableStorage, riceStorage,      grillerSlots[0],  grillerSlots[1],
                       grillerSlots[2],  riceMaker};
@@ -378,7 +377,7 @@ void T6_FishShop::setupFish() {
     };
     hooks.onCooked = [this](MSSprite* slot, float b, bool burning) {
         nextHintStep(0, nullptr);
-        if (burning) fadeCookedToBurnt(slot, b, kCooked, kBurnt);
+        if (burning) fadeToBurnt(slot, kCooked, kBurnt, b);
     };
     hooks.onBurnt = [](MSSprite* slot) {
         restartParticles(slot, kSmoke);
@@ -398,7 +397,7 @@ void T6_FishShop::RiceMachineAction() {
 void T6_FishShop::setupJuice() {
     if (!owned(6, 505)) return;
     juiceMachine = stationSprite(playArea, "T6_JCMC1.png", Vec2(127, 82), 1, 0, 30);
-    for (int n = 2; n <= 23; ++n) layerOn(juiceMachine, pictureNumbered("T6_JCMC", n), 1, kKeep);
+    for (int n = 2; n <= 23; ++n) layerOn(juiceMachine, numbered("T6_JCMC", n), 1, kKeep);
     if (ParticleSystem* bubbles = ParticleSystem::create("WaterBubble1.plist")) {
         bubbles->setPosition(Vec2(74, 37));
         juiceMachine->addChild(bubbles, 1);
@@ -409,8 +408,8 @@ void T6_FishShop::setupJuice() {
         MSSprite* glass =
             stationSprite(playArea, "T6_JCGlass1.png", glassHomes[k], 9 - k, k, 31 + k);
         layerOn(glass, "T6_JCGlass2.png", 1, kJuiceLook, false);
-        addLayers(glass, "T6_JCGlass", 3, 4, kJuice, false);
-        addLayers(glass, "T6_JCGlass", 5, 9, kKeep, true);
+        for (int n = 3; n <= 9; ++n)
+            layerOn(glass, numbered("T6_JCGlass", n), 1, n <= 4 ? kJuice : kKeep, n > 4);
         juiceGlasses[k] = glass;
     }
     lockSlotsAbove({juiceGlasses.begin(), juiceGlasses.end()}, cfg, 2);
@@ -438,8 +437,8 @@ void T6_FishShop::setupJuice() {
 
 void T6_FishShop::fillGlass(MSSprite* glass) {
     glass->setActionStep(1);
-    eachChildTagged(glass, kJuice, [](Node* c) { dynamic_cast<MSSprite*>(c)->setActionStep(1); });
-    eachChildTagged(glass, kJuiceLook, [](Node* c) { c->setVisible(true); });
+    forChildren(glass, kJuice, [](Node* c) { dynamic_cast<MSSprite*>(c)->setActionStep(1); });
+    forChildren(glass, kJuiceLook, [](Node* c) { c->setVisible(true); });
     const Vec2 home = glassHomes[glass->getIndex()];
     glass->stopAllActions();
     glass->setPosition(home - Vec2(0, 20));
@@ -467,10 +466,9 @@ void T6_FishShop::setupSandwich() {
         layerOn(slot, "T6_SWMachine4.png", 1, kCooked, false);
         layerOn(slot, "T6_SWMachine5.png", 1, kBurnt, false);
         for (int n : {6, 10})
-            layerOn(slot, pictureNumbered("T6_SWMachine", n), 1, kDoorClosed, false)
-                ->setName("DoorClose");
+            layerOn(slot, numbered("T6_SWMachine", n), 1, kDoorClosed, false)->setName("DoorClose");
         for (int n : {7, 9})
-            layerOn(slot, pictureNumbered("T6_SWMachine", n), 1, kKeep)->setName("DoorOpen");
+            layerOn(slot, numbered("T6_SWMachine", n), 1, kKeep)->setName("DoorOpen");
         layerOn(slot, "T6_SWMachine8.png", 1, kKeep);
         particles(slot, SteamPlistData, Vec2(100, 75), 0.55f, kSteam, false);
         particles(slot, BurnPlistData, Vec2(100, 75), 0.55f, kSmoke, false);
@@ -485,9 +483,9 @@ void T6_FishShop::setupSandwich() {
     }
     lockSlotsAbove({ovenSlots.begin(), ovenSlots.end()}, cfg, 0);
     lockSlotsAbove({sandwichPlates.begin(), sandwichPlates.end()}, cfg, 3);
-    breadStorage = storageSprite("T6_SWBreadRaw", 5, Vec2(269, 145), 9, 4, -1);
-    cheeseStorage = storageSprite("T6_SWCheese", 8, Vec2(329, 321), 6, 5, 12);
-    salmonStorage = storageSprite("T6_SWSalmon", 7, Vec2(301, 241), 7, 6, 7);
+    breadStorage = storageSprite(playArea, cfg, "T6_SWBreadRaw", 5, Vec2(269, 145), 9, 4, -1);
+    cheeseStorage = storageSprite(playArea, cfg, "T6_SWCheese", 8, Vec2(329, 321), 6, 5, 12);
+    salmonStorage = storageSprite(playArea, cfg, "T6_SWSalmon", 7, Vec2(301, 241), 7, 6, 7);
     sandwichTapSprites = {sandwichPlates[0], sandwichPlates[1], sandwichPlates[2],
                           breadStorage,      salmonStorage,     cheeseStorage,
                           ovenSlots[0],      ovenSlots[1],      ovenSlots[2]};
@@ -519,7 +517,7 @@ void T6_FishShop::setupSandwich() {
     hooks.onCooked = [this](MSSprite* slot, float b, bool burning) {
         nextHintStep(0, nullptr);
         playSound("oven door_truck 2.mp3", false);
-        if (burning) fadeCookedToBurnt(slot, b, kCooked, kBurnt);
+        if (burning) fadeToBurnt(slot, kCooked, kBurnt, b);
     };
     hooks.onBurnt = [](MSSprite* slot) {
         for (Node* c : slot->getChildren()) {
@@ -543,23 +541,14 @@ Plating T6_FishShop::platingOnto(const std::array<MSSprite*, 3>& plates, int par
     plating.targets = {plates.begin(), plates.end()};
     plating.show = [part](MSSprite* plate, MSSprite*) {
         float delay = 0;
-        eachChildTagged(plate, part, [&delay](Node* c) {
+        forChildren(plate, part, [&delay](Node* c) {
             dropPart(dynamic_cast<MSSprite*>(c), 50, delay, 0.07f);
             delay += 0.03f;
         });
     };
-    plating.burntFood = [](MSSprite* slot) { return burntPictureOf(slot, kBurnt); };
+    plating.burntFood = [](MSSprite* slot) { return burntPiece(slot, kBurnt); };
     plating.plated = [this](MSSprite* plate, MSSprite*) { updateRecipe(plate); };
     return Plating(this, plating);
-}
-
-MSSprite* T6_FishShop::storageSprite(const char* stem, int last, const Vec2& at, int z,
-                                     int identity, int lockItem) {
-    MSSprite* s = stationSprite(playArea, pictureNumbered(stem, 1), at, z, 0, identity);
-    s->setIsItemReady(true);
-    addLayers(s, stem, 2, last, kKeep, true);
-    if (lockItem >= 0 && cfg->getItemDetails(lockItem).level < 1) lockStation(s);
-    return s;
 }
 
 void T6_FishShop::startAutoActions() {

@@ -64,10 +64,6 @@ private:
     void registerJuiceStations();
     void registerCookieStations();
     Plating platingOnto(const std::array<MSSprite*, 3>& plates, int part);
-    // A storage: its picture stem1 and layers stem2..stem<last>; locked while
-    // lockItem (-1 none) is not owned.
-    MSSprite* storageSprite(const char* stem, int last, const engine::Vec2& at, int z, int identity,
-                            int lockItem);
     void fillGlass(MSSprite* glass);
     void fillCookiePlate(MSSprite* plate);
 

@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/tap_test.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
 #include "trucks/framework/station_parts.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t06_fishshop/t6_fish_shop.h"
@@ -23,8 +24,10 @@ void T6_FishShop::registerSandwichStations() {
                                "extra item add.mp3"));
     stations.add(toppingTapRow(this, cheeseStorage, listOf(sandwichPlates), kCheeseRule,
                                "extra item add.mp3"));
-    stations.add(
-        cookerRow(this, listOf(ovenSlots), 0, listOf(sandwichPlates), kBread, &ovenPlating));
+    Station ovens =
+        cookerRow(this, listOf(ovenSlots), 0, listOf(sandwichPlates), kBread, &ovenPlating);
+    ovens.barScale = 1.0f;
+    stations.add(ovens);
     stations.add(dishRow(this, listOf(sandwichPlates), 3, true, "pick 1_common.mp3", kSandwichRules,
                          {{kBread, 5}, {kSalmon, 7}, {kCheese, 12}}));
 }
@@ -59,8 +62,10 @@ void T6_FishShop::registerFishStations() {
         maker.tap = [this](MSSprite*) { RiceMachineAction(); };
         stations.add(maker);
     }
-    stations.add(
-        cookerRow(this, listOf(grillerSlots), 1, listOf(sizzlerPlates), kFish, &grillPlating));
+    Station grills =
+        cookerRow(this, listOf(grillerSlots), 1, listOf(sizzlerPlates), kFish, &grillPlating);
+    grills.barScale = 1.0f;
+    stations.add(grills);
     stations.add(dishRow(this, listOf(sizzlerPlates), 4, true, "pick 2_common.mp3", kSizzlerRules,
                          {{kFish, 6}, {kRice, 8}, {kVegetables, 10}}));
 }
@@ -75,9 +80,8 @@ void T6_FishShop::registerJuiceStations() {
     glasses.selfFilling = true;
     glasses.reset = SlotReset::NoChildren;
     glasses.afterReset = [this](MSSprite* glass) {
-        eachChildTagged(glass, kJuice,
-                        [](Node* c) { dynamic_cast<MSSprite*>(c)->setActionStep(0); });
-        eachChildTagged(glass, kJuiceLook, [](Node* c) { c->setVisible(false); });
+        forChildren(glass, kJuice, [](Node* c) { dynamic_cast<MSSprite*>(c)->setActionStep(0); });
+        forChildren(glass, kJuiceLook, [](Node* c) { c->setVisible(false); });
         juiceLine.refill();
     };
     stations.add(glasses);

@@ -16,6 +16,7 @@
 #include "engine/random.h"
 #include "engine/skeleton.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
 #include "trucks/t09_falafel/t9_cfg.h"
 #include "trucks/t09_falafel/t9_kitchen_parts.h"
 
@@ -35,6 +36,12 @@ constexpr int kWobble = 1022;
 constexpr int kRolling = 1018;
 constexpr int kGlow = 1019;
 constexpr int kPulse = 7;  // the action tag of a toaster's pulse
+
+// The numbered layers of a sprite, each centred on it with a tag.
+void layers(MSSprite* parent, const char* stem, int from, int to, int tag, bool visible,
+            int z = 1) {
+    for (int n = from; n <= to; ++n) layerOn(parent, numbered(stem, n), z, tag, visible);
+}
 
 }  // namespace
 
@@ -88,10 +95,10 @@ void T9_Falafel::setupDrink() {
     if (!owned(9, 507)) return;
     drinkBase = createTPSprite(playArea, "T9FF_DMBase1.png", Vec2(223, 123), 2);
     for (int i = 2; i <= 5; ++i) {
-        MSSprite* part = layerOn(drinkBase, pictureNumbered("T9FF_DMBase", i), 10, kKeep);
+        MSSprite* part = layerOn(drinkBase, numbered("T9FF_DMBase", i), 10, kKeep);
         if (i == 3) {
             part->setPosition(Vec2(59, 114));
-            part->runAction(frameLoopOf("T9FF_DrinkFrame", 0, 30));
+            part->runAction(frameLoop("T9FF_DrinkFrame", 0, 30));
         }
     }
     wobblePause = (Random::get().rand() % 2 == 0) ? 2.0f : 3.0f;
@@ -122,7 +129,7 @@ void T9_Falafel::setupDrink() {
     PerSlotFiller::Hooks hooks;
     hooks.onStart = [this](int j, float t) {
         playSound("drink pour_truck 2.mp3", false);
-        eachChildTagged(drinkMachines[j], kSpout, [t](Node* spout) {
+        forChildren(drinkMachines[j], kSpout, [t](Node* spout) {
             spout->stopAllActions();
             spout->setRotation(0);
             spout->runAction(Sequence::create(RotateTo::create(0.01f, -60), DelayTime::create(t),
@@ -136,7 +143,7 @@ void T9_Falafel::setupDrink() {
         fill->runAction(MoveTo::create(t, full));
     };
     hooks.onDone = [this](int j) {
-        eachChildTagged(drinkGlasses[j], kPotion, [](Node* c) {
+        forChildren(drinkGlasses[j], kPotion, [](Node* c) {
             if (auto* s = dynamic_cast<MSSprite*>(c)) s->setActionStep(1);
         });
         updateRecipe(drinkGlasses[j]);
@@ -155,7 +162,7 @@ void T9_Falafel::setupRollcream() {
     if (!owned(9, 508)) return;
     rollMaker = stationSprite(playArea, "T9FF_CreamRollM1.png", Vec2(206, 308), 5, 0, 4);
     createTPSprite(playArea, "T9FF_CRDecor.png", Vec2(161, 238), 5);
-    addLayers(rollMaker, "T9FF_CreamRollM", 2, 4, kRolling, false);
+    layers(rollMaker, "T9FF_CreamRollM", 2, 4, kRolling, false);
     layerOn(rollMaker, "T9FF_CreamRollM5.png", 1, kGlow, false);
     layerOn(rollMaker, "T9FF_CreamRollM6.png", 1, kKeep);
     const Vec2 plateAt[3] = {Vec2(233, 175), Vec2(309, 202), Vec2(346, 278)};
@@ -165,9 +172,9 @@ void T9_Falafel::setupRollcream() {
         plate->setAnchorPoint(Vec2(0.5f, 0));
         layerOn(plate, "T9FF_CreamRollPlate2.png", 1, kKeep);
         layerOn(plate, "T9FF_CreamRollPlate3.png", 1, kRoll, false);
-        addLayers(plate, "T9FF_CreamRollPlate", 4, 5, kRollDecor, false);
+        layers(plate, "T9FF_CreamRollPlate", 4, 5, kRollDecor, false);
         layerOn(plate, "T9FF_CreamRollPlate6.png", 1, kRoll, false);
-        addLayers(plate, "T9FF_CreamRollPlate", 7, 8, kRollDecor, false);
+        layers(plate, "T9FF_CreamRollPlate", 7, 8, kRollDecor, false);
         layerOn(plate, "T9FF_CreamRollPlate9.png", 1, kKeep);
         rollPlates[j] = plate;
     }
@@ -219,7 +226,7 @@ void T9_Falafel::rollStep() {
         TapEffect(plate);
         const Vec2 home = centreOf(plate);
         for (int tag : {kRoll, kRollDecor})
-            eachChildTagged(plate, tag, [home, tag](Node* c) {
+            forChildren(plate, tag, [home, tag](Node* c) {
                 auto* part = dynamic_cast<MSSprite*>(c);
                 part->stopAllActions();
                 part->setActionStep(1);
@@ -249,25 +256,27 @@ void T9_Falafel::setupFalafel() {
         MSSprite* oil = createTPSprite(fryer, "T9FF_OilFrame0.png", centreOf(fryer), 1);
         oil->setTag(1209);
         oil->setScale(0.95f);
-        oil->runAction(frameLoopOf("T9FF_OilFrame", 0, 15));
+        oil->runAction(frameLoop("T9FF_OilFrame", 0, 15));
         for (int n = 2; n <= 13; ++n)
-            layerOn(fryer, pictureNumbered("T9FF_FalafelPan", n), n + 1, kRaw + (n - 2) / 4, false);
+            layerOn(fryer, numbered("T9FF_FalafelPan", n), n + 1, kRaw + (n - 2) / 4, false);
         layerOn(fryer, "T9FF_FalafelPan14.png", 15, kKeep);
         fryers[i] = fryer;
 
         MSSprite* plate = stationSprite(playArea, "T9FF_FalafelPlate1.png", plateAt[i], 12 - i, i,
                                         29 + i, plateScale[i]);
         layerOn(plate, "T9FF_FalafelPlate2.png", 1, kCucumber, false);
-        addLayers(plate, "T9FF_FalafelPlate", 3, 6, kFalafel, false);
+        layers(plate, "T9FF_FalafelPlate", 3, 6, kFalafel, false);
         layerOn(plate, "T9FF_FalafelPlate7.png", 1, kCucumberSauce, false);
         falafelPlates[i] = plate;
     }
     lockSlotsAbove({fryers.begin(), fryers.end()}, cfg, 1);
     lockSlotsAbove({falafelPlates.begin(), falafelPlates.end()}, cfg, 4);
 
-    falafelStorage = storageSprite("T9FF_FalafelRaw", 9, Vec2(468, 62), 5, 23, -1);
-    cucumberSauceStorage = storageSprite("T9FF_FalafelSauce", 6, Vec2(557, 173), 12, 24, 10);
-    cucumberStorage = storageSprite("T9FF_FalafelVeg", 2, Vec2(562, 299), 11, 25, 13);
+    falafelStorage = storageSprite(playArea, cfg, "T9FF_FalafelRaw", 9, Vec2(468, 62), 5, 23, -1);
+    cucumberSauceStorage =
+        storageSprite(playArea, cfg, "T9FF_FalafelSauce", 6, Vec2(557, 173), 12, 24, 10);
+    cucumberStorage =
+        storageSprite(playArea, cfg, "T9FF_FalafelVeg", 2, Vec2(562, 299), 11, 25, 13);
 
     falafelSprites = {falafelStorage,   fryers[0], cucumberSauceStorage,
                       falafelPlates[0], fryers[1], cucumberStorage,
@@ -296,13 +305,13 @@ void T9_Falafel::setupFalafel() {
     };
     hooks.onCooked = [this](MSSprite* fryer, float b, bool burning) {
         nextHintStep(0, nullptr);
-        if (burning) fadeCookedToBurnt(fryer, b, kCooked, kBurnt);
+        if (burning) fadeToBurnt(fryer, kCooked, kBurnt, b);
     };
     fryerLine = SlotCooker(this, cfg, 1, {fryers.begin(), fryers.end()}, false, hooks);
 
     fryerPlating = platingOnto(falafelPlates, [](MSSprite* plate, MSSprite*) {
         float d = 0;
-        eachChildTagged(plate, kFalafel, [&d](Node* c) {
+        forChildren(plate, kFalafel, [&d](Node* c) {
             auto* part = dynamic_cast<MSSprite*>(c);
             showPart(part);
             part->setScale(0);
@@ -348,9 +357,9 @@ void T9_Falafel::setupBread() {
     lockSlotsAbove({toasters.begin(), toasters.end()}, cfg, 0);
     lockSlotsAbove({breadPlates.begin(), breadPlates.end()}, cfg, 3);
 
-    breadStorage = storageSprite("T9FF_BreadRaw", 6, Vec2(1033, 28), 14, 14, -1);
-    redSauceStorage = storageSprite("T9FF_BreadSauce", 4, Vec2(743, 65), 14, 15, 7);
-    cheeseStorage = storageSprite("T9FF_BreadCheese", 4, Vec2(878, 67), 14, 16, 12);
+    breadStorage = storageSprite(playArea, cfg, "T9FF_BreadRaw", 6, Vec2(1033, 28), 14, 14, -1);
+    redSauceStorage = storageSprite(playArea, cfg, "T9FF_BreadSauce", 4, Vec2(743, 65), 14, 15, 7);
+    cheeseStorage = storageSprite(playArea, cfg, "T9FF_BreadCheese", 4, Vec2(878, 67), 14, 16, 12);
 
     breadSprites = {breadStorage,    toasters[0],    toasters[1],    toasters[2],   cheeseStorage,
                     redSauceStorage, breadPlates[0], breadPlates[1], breadPlates[2]};
@@ -372,7 +381,7 @@ void T9_Falafel::setupBread() {
                                               DelayTime::create(t), MoveTo::create(0.1f, home)));
         }
         const Vec2 home = centreOf(toaster);
-        eachChildTagged(toaster, kRaw, [t, home](Node* c) {
+        forChildren(toaster, kRaw, [t, home](Node* c) {
             c->stopAllActions();
             c->setOpacity(255);
             c->setVisible(true);
@@ -380,7 +389,7 @@ void T9_Falafel::setupBread() {
             c->runAction(FadeOut::create(t));
             c->runAction(EaseBackOut::create(MoveTo::create(0.1f, home)));
         });
-        eachChildTagged(toaster, kCooked, [t, home](Node* c) {
+        forChildren(toaster, kCooked, [t, home](Node* c) {
             c->stopAllActions();
             c->setOpacity(0);
             c->setVisible(true);
@@ -394,14 +403,14 @@ void T9_Falafel::setupBread() {
             toaster->stopActionByTag(kPulse);
             return;
         }
-        fadeCookedToBurnt(toaster, b, kCooked, kBurnt);
+        fadeToBurnt(toaster, kCooked, kBurnt, b);
     };
     hooks.onBurnt = [](MSSprite* toaster) { toaster->stopActionByTag(kPulse); };
     toasterLine = SlotCooker(this, cfg, 0, {toasters.begin(), toasters.end()}, false, hooks);
 
     toasterPlating = platingOnto(breadPlates, [](MSSprite* plate, MSSprite*) {
         const Vec2 home = centreOf(plate);
-        eachChildTagged(plate, kToast, [home](Node* c) {
+        forChildren(plate, kToast, [home](Node* c) {
             auto* part = dynamic_cast<MSSprite*>(c);
             showPart(part);
             part->setPosition(home + Vec2(0, 25));
@@ -422,19 +431,10 @@ Plating T9_Falafel::platingOnto(const std::array<MSSprite*, 3>& plates,
     Plating::Params plating;
     plating.targets = {plates.begin(), plates.end()};
     plating.show = std::move(show);
-    plating.burntFood = [](MSSprite* slot) { return burntPictureOf(slot, kBurnt); };
+    plating.burntFood = [](MSSprite* slot) { return burntPiece(slot, kBurnt); };
     plating.plated = [this](MSSprite* plate, MSSprite*) { updateRecipe(plate); };
     plating.sound = "";
     return Plating(this, plating);
-}
-
-MSSprite* T9_Falafel::storageSprite(const char* stem, int last, const Vec2& at, int z, int identity,
-                                    int lockItem) {
-    MSSprite* s = stationSprite(playArea, pictureNumbered(stem, 1), at, z, 0, identity);
-    s->setIsItemReady(true);
-    addLayers(s, stem, 2, last, kKeep, true);
-    if (lockItem >= 0 && cfg->getItemDetails(lockItem).level < 1) lockStation(s);
-    return s;
 }
 
 void T9_Falafel::wobble(Node* part, float delay) {

@@ -53,20 +53,10 @@ private:
     void registerBreadStations();
     void rollMakerTap(MSSprite* maker);
     void rollStep();
-    void toppingTap(MSSprite* storage, const std::array<MSSprite*, 3>& plates,
-                    const ToppingRule& rule, const char* sound);
-    Station dishStation(const std::array<MSSprite*, 3>& dishes, int item, bool throwable,
-                        const char* sound, const std::vector<RecipeRule>& rules);
     Plating platingOnto(const std::array<MSSprite*, 3>& plates,
                         std::function<void(MSSprite*, MSSprite*)> show);
-    // A storage of the kitchen: its picture and layers stem1..stem<last>; it is
-    // locked while lockItem (-1 none) is not owned.
-    MSSprite* storageSprite(const char* stem, int last, const engine::Vec2& at, int z, int identity,
-                            int lockItem);
     // The glass part that wobbles, after a first wait.
     void wobble(engine::Node* part, float delay);
-    Station toppingStation(MSSprite* storage, const std::array<MSSprite*, 3>& plates,
-                           const ToppingRule& rule, const char* sound);
 
     T9_Cfg* cfg = nullptr;
 

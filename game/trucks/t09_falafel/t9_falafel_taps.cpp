@@ -20,53 +20,13 @@ std::vector<MSSprite*> listOf(const std::array<MSSprite*, 3>& a) { return {a.beg
 
 }  // namespace
 
-void T9_Falafel::toppingTap(MSSprite* storage, const std::array<MSSprite*, 3>& plates,
-                            const ToppingRule& rule, const char* sound) {
-    if (storage->getIsBusy()) {
-        IsDoubleTap = false;
-        return;
-    }
-    const ToppingSource source{storage, listOf(plates),
-                               [&rule](MSSprite* d) { return rule.accepts(d); },
-                               [&rule](MSSprite* d) {
-                                   TapEffect(d);
-                                   addPart(d, rule.part);
-                               }};
-    MSSprite* plate = source.add();
-    if (!plate) return;
-    playSound(sound, false);
-    plate->setActionStep(plate->getActionStep() + 1);
-    updateRecipe(plate);
-    JumpAllChild(storage, 0.01f);
-}
-
-Station T9_Falafel::dishStation(const std::array<MSSprite*, 3>& dishes, int item, bool throwable,
-                                const char* sound, const std::vector<RecipeRule>& rules) {
-    Station s{StationRole::Dish, listOf(dishes), item};
-    s.tap = [this, throwable](MSSprite* dish) { serveOrThrow(dish, throwable); };
-    s.throwable = throwable;
-    s.pickUpSound = sound;
-    s.rules = &rules;
-    return s;
-}
-
-Station T9_Falafel::toppingStation(MSSprite* storage, const std::array<MSSprite*, 3>& plates,
-                                   const ToppingRule& rule, const char* sound) {
-    Station s{StationRole::Topping, {storage}};
-    s.targets = listOf(plates);
-    s.topping = &rule;
-    s.part = rule.part;
-    s.tap = [this, plates, &rule, sound](MSSprite* item) { toppingTap(item, plates, rule, sound); };
-    return s;
-}
-
 void T9_Falafel::registerRollStations() {
     Station maker{StationRole::Machine, {rollMaker}, 8};
     maker.targets = listOf(rollPlates);
     maker.barScale = 1.0f;
     maker.tap = [this](MSSprite* m) { rollMakerTap(m); };
     stations.add(maker);
-    Station plates = dishStation(rollPlates, 8, false, "pick 3_common.mp3", kRollRules);
+    Station plates = dishRow(this, listOf(rollPlates), 8, false, "pick 3_common.mp3", kRollRules);
     // A tap on any roll plate serves the first ready roll.
     plates.tap = [this](MSSprite* tapped) {
         for (MSSprite* p : rollPlates)
@@ -82,7 +42,8 @@ void T9_Falafel::registerDrinkStations() {
     machines.barScale = 1.0f;
     machines.reset = SlotReset::NoChildren;
     stations.add(machines);
-    Station glasses = dishStation(drinkGlasses, 2, false, "pick 4_common.mp3", kPotionRules);
+    Station glasses =
+        dishRow(this, listOf(drinkGlasses), 2, false, "pick 4_common.mp3", kPotionRules);
     glasses.selfFilling = true;
     glasses.afterReset = [this](MSSprite* glass) {
         MSSprite* fill = drinkFills[glass->getIndex()];
@@ -101,26 +62,31 @@ void T9_Falafel::registerDrinkStations() {
 
 void T9_Falafel::registerFalafelStations() {
     stations.add(feedingStorage(this, falafelStorage, 26, &fryerLine));
-    stations.add(
-        toppingStation(cucumberSauceStorage, falafelPlates, kCucumberSauceRule, "cream add.mp3"));
-    stations.add(
-        toppingStation(cucumberStorage, falafelPlates, kCucumberRule, "extra item add.mp3"));
+    stations.add(toppingTapRow(this, cucumberSauceStorage, listOf(falafelPlates),
+                               kCucumberSauceRule, "cream add.mp3"));
+    stations.add(toppingTapRow(this, cucumberStorage, listOf(falafelPlates), kCucumberRule,
+                               "extra item add.mp3"));
     Station cookers =
         cookerRow(this, listOf(fryers), 1, listOf(falafelPlates), kFalafel, &fryerPlating);
+    cookers.barScale = 1.0f;
     cookers.afterReset = [](MSSprite* fryer) {
         if (Node* oil = fryer->getChildByTag(1209)) oil->setScale(0.95f);
     };
     stations.add(cookers);
-    stations.add(dishStation(falafelPlates, 4, true, "pick 1_common.mp3", kFalafelRules));
+    stations.add(dishRow(this, listOf(falafelPlates), 4, true, "pick 1_common.mp3", kFalafelRules));
 }
 
 void T9_Falafel::registerBreadStations() {
     stations.add(feedingStorage(this, breadStorage, 17, &toasterLine));
-    stations.add(toppingStation(redSauceStorage, breadPlates, kRedSauceRule, "cream add.mp3"));
-    stations.add(toppingStation(cheeseStorage, breadPlates, kCheeseRule, "extra item add.mp3"));
     stations.add(
-        cookerRow(this, listOf(toasters), 0, listOf(breadPlates), kToast, &toasterPlating));
-    stations.add(dishStation(breadPlates, 3, true, "pick 2_common.mp3", kBreadRules));
+        toppingTapRow(this, redSauceStorage, listOf(breadPlates), kRedSauceRule, "cream add.mp3"));
+    stations.add(
+        toppingTapRow(this, cheeseStorage, listOf(breadPlates), kCheeseRule, "extra item add.mp3"));
+    Station toasterRow =
+        cookerRow(this, listOf(toasters), 0, listOf(breadPlates), kToast, &toasterPlating);
+    toasterRow.barScale = 1.0f;
+    stations.add(toasterRow);
+    stations.add(dishRow(this, listOf(breadPlates), 3, true, "pick 2_common.mp3", kBreadRules));
 }
 
 void T9_Falafel::buildTutorials() {

@@ -28,7 +28,8 @@ TEST_F(EventsTest, EventListRunsOpenersAndListsTheEventsOn) {
     runFor(0.5f);
     auto* list = dynamic_cast<AllEventListPopup*>(bar->getChildByName(kEventListName));
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->rows(), (std::vector<int>{3, 1, 6, 9}));
+    // Roll the dice (truck 7) and pick the plate (truck 8) open with the others.
+    EXPECT_EQ(list->rows(), (std::vector<int>{3, 1, 6, 7, 8, 9}));
     EXPECT_TRUE(getTimerStatus(kSlotCandyEvent));
     // A run that ends while the map is open is finished within 0.25 s.
     advance(events::kCandyRun);

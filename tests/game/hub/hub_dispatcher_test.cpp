@@ -88,11 +88,14 @@ TEST_F(HubDispatcherTest, FreeDiamondsAreTwoOrThreeAboutHalfTheTime) {
 
 TEST_F(HubDispatcherTest, AnIdNotBuiltYetLogsAndOpensNothing) {
     UI_TopPanel* bar = addHubBar();
+    // Every popup of the table is built now: take one class out to stand for
+    // an id whose popup is not in the game.
+    unregisterPopupClass("FB_MailBox");
     engine::clearLogRing();
-    bar->OpenPopup(PopupId::TournamentStart, 0, "", false);
-    EXPECT_EQ(bar->getChildByTag(popupTag(PopupId::TournamentStart)), nullptr);
-    EXPECT_TRUE(engine::logContains(
-        "1250 (TRM_StartPopup) is not in the game yet"));  // the log names the tag
+    bar->OpenPopup(PopupId::MailBox, 0, "", false);
+    EXPECT_EQ(bar->getChildByTag(popupTag(PopupId::MailBox)), nullptr);
+    EXPECT_TRUE(
+        engine::logContains("1247 (FB_MailBox) is not in the game yet"));  // the log names the tag
     bar->OpenPopup(PopupId::UpdateApp, 0, "", false);
     EXPECT_NE(bar->getChildByTag(popupTag(PopupId::UpdateApp)), nullptr)
         << "the update prompt is built";

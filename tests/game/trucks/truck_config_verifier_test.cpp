@@ -5,6 +5,7 @@
 // are lines of its data file, each with its reason.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <fstream>
@@ -39,10 +40,12 @@ std::vector<int> csv(const std::string& text) {
 
 // The design file. Lines: "goals", "shape", "full" (the rest of the line is
 // the customers), per-level lists ("keys", "extra", "hard", "stations"),
-// "unlock", "taught", and exceptions, each with its reason: "never-goal CODE
-// REASON...", "customers GLOBAL TIER COUNT REASON..." (a count of customers
-// who come that is not the script's length), "coin-multiplier GLOBAL TIER
-// REASON..." (a coin row that carries a multiplier, which coin goals never read).
+// "unlock", "taught", the rules inside one customer's list ("grouped": equal
+// dishes stand together; "last RECIPE": it comes last in a list it shares),
+// and exceptions, each with its reason: "never-goal CODE REASON...",
+// "multiplier GLOBAL TIER VALUE REASON..." (a row that pays otherwise than its
+// main goal says) and "customers GLOBAL TIER COUNT REASON..." (a count of
+// customers who come that is not the script's length).
 struct Design {
     struct Goals {
         std::vector<int> codes, values;
@@ -61,8 +64,24 @@ struct Design {
     std::vector<int> taught;
     std::map<int, std::string> neverGoal;     // goal code -> why the truck never sets it
     std::map<std::pair<int, int>, int> come;  // customers who come, where not the script's length
-    std::set<std::pair<int, int>> coinMultiplier;  // coin rows that carry one all the same
+    std::map<std::pair<int, int>, int> multiplier;  // pay per unit, where not the main goal's
+    bool grouped = false;
+    std::vector<int> last;
     std::vector<std::string> faults;
+
+    // What one customer's list breaks of the list rules ("" nothing).
+    std::string listFault(const std::vector<int>& order) const {
+        std::ostringstream out;
+        for (std::size_t i = 0; grouped && i < order.size(); ++i)
+            for (std::size_t j = i + 2; j < order.size(); ++j)
+                if (order[j] == order[i] && order[j - 1] != order[i])
+                    out << "the " << order[i] << "s do not stand together; ";
+        for (int r : last)
+            if (order.size() > 1 && order.back() != r &&
+                std::find(order.begin(), order.end(), r) != order.end())
+                out << r << " is not last; ";
+        return out.str();
+    }
 
     static std::string fileOf(const BuiltTruck& t) {
         std::string name = t.name;
@@ -112,14 +131,18 @@ struct Design {
                 int recipe;
                 in >> recipe;
                 d.taught.push_back(recipe);
-            } else if (kind == "never-goal" || kind == "customers" || kind == "coin-multiplier") {
+            } else if (kind == "grouped") {
+                d.grouped = true;
+            } else if (kind == "last") {
+                int recipe;
+                in >> recipe;
+                d.last.push_back(recipe);
+            } else if (kind == "never-goal" || kind == "customers" || kind == "multiplier") {
                 int code = 0, count = 0;
                 if (kind == "never-goal")
                     in >> code;
-                else if (kind == "customers")
-                    in >> level >> tier >> count;
                 else
-                    in >> level >> tier;
+                    in >> level >> tier >> count;
                 std::string reason;
                 std::getline(in, reason);
                 if (reason.find_first_not_of(' ') == std::string::npos)
@@ -127,10 +150,8 @@ struct Design {
                                        ": an exception without its reason");
                 if (kind == "never-goal")
                     d.neverGoal[code] = reason;
-                else if (kind == "customers")
-                    d.come[{level, tier}] = count;
                 else
-                    d.coinMultiplier.insert({level, tier});
+                    (kind == "customers" ? d.come : d.multiplier)[{level, tier}] = count;
             } else {
                 for (int v; in >> v;) d.perLevel[kind].push_back(v);
             }
@@ -141,6 +162,22 @@ struct Design {
         return d;
     }
 };
+
+// The list rules refuse a list that breaks them, and pass one that keeps them.
+TEST(TruckConfigDesign, ListRulesRefuseABrokenList) {
+    Design d;
+    d.grouped = true;
+    d.last = {501};
+    struct Case {
+        std::vector<int> order;
+        std::string fault;
+    };
+    for (const Case& c : {Case{{506, 506, 501}, ""}, Case{{501}, ""}, Case{{501, 501}, ""},
+                          Case{{506, 508, 506}, "the 506s do not stand together; "},
+                          Case{{501, 506}, "501 is not last; "},
+                          Case{{501, 506, 501}, "the 501s do not stand together; "}})
+        EXPECT_EQ(d.listFault(c.order), c.fault) << ::testing::PrintToString(c.order);
+}
 
 class TruckConfigVerifier : public coretest::CoreTest,
                             public ::testing::WithParamInterface<BuiltTruck> {
@@ -176,14 +213,16 @@ TEST_P(TruckConfigVerifier, EveryGoalRowMatchesTheDesign) {
         EXPECT_FLOAT_EQ(NextCustTime, g.next);
         EXPECT_FLOAT_EQ(FCustSpawn, g.first);
         EXPECT_FLOAT_EQ(TimeVariation, g.variation);
-        // Dish and like rows pay ten per unit; coin rows pay nothing extra.
+        // Dish and like rows pay ten per unit; coin rows pay nothing extra
+        // (a coin row's counter never reads it, so some carry 10 all the same).
         ASSERT_FALSE(LevelGoalType.empty());
-        const bool kept = design.coinMultiplier.count(key) > 0;
-        EXPECT_EQ(Multiplier, LevelGoalType[0] == 1 && !kept ? 0 : 10);
-        if (kept) {
-            EXPECT_EQ(LevelGoalType[0], 1)
-                << "a coin-multiplier exception on a row of another goal";
-        }
+        const auto own = design.multiplier.find(key);
+        EXPECT_EQ(Multiplier, own != design.multiplier.end() ? own->second
+                              : LevelGoalType[0] == 1        ? 0
+                                                             : 10);
+        if (own != design.multiplier.end())
+            EXPECT_NE(own->second, LevelGoalType[0] == 1 ? 0 : 10)
+                << "an exception for a multiplier that is the family's";
         for (int code : LevelGoalType)
             EXPECT_EQ(design.neverGoal.count(code), 0u)
                 << "goal " << code << ":" << design.neverGoal[code];
@@ -209,6 +248,7 @@ TEST_P(TruckConfigVerifier, EveryOrderListHonoursItsShape) {
             dishes += int(order.size());
             ASSERT_LE(order.size(), 3u);
             ++split[order.size()];
+            EXPECT_EQ(design.listFault(order), "") << "customer " << i + 1;
             for (int r : order) {
                 seen.insert(r);
                 ASSERT_TRUE(design.unlock.count(r)) << r;

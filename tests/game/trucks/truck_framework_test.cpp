@@ -11,7 +11,10 @@
 #include "engine/animation.h"
 #include "game/core/core_vis_fixture.h"
 #include "trucks/framework/cook_rules.h"
+#include "trucks/framework/hit_rects.h"
+#include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/plating.h"
+#include "trucks/framework/slot_looks.h"
 #include "trucks/framework/station_parts.h"
 #include "trucks/framework/stations.h"
 #include "trucks/framework/stock_buffer.h"
@@ -161,6 +164,112 @@ TEST_F(TruckFrameworkTest, SwitchesForIdsNoRowHolds) {
     EXPECT_EQ(own.getItemName(501), "Dish");
 }
 
+// Slots drawn at different depths pop their bars to their own scale; a
+// slot the list does not reach, or a station without one, uses barScale.
+TEST_F(TruckFrameworkTest, BarScalesByTheSlotsDepth) {
+    MSSprite* back = box(kitchen, 4, engine::Vec2(500, 100));
+    Station s{StationRole::Cooker, {kitchen->slot, back, kitchen->station}};
+    s.barScale = 0.7f;
+    EXPECT_FLOAT_EQ(s.barScaleOf(back), 0.7f);
+    s.barScales = {1.0f, 0.8f};
+    EXPECT_FLOAT_EQ(s.barScaleOf(kitchen->slot), 1.0f);
+    EXPECT_FLOAT_EQ(s.barScaleOf(back), 0.8f);
+    EXPECT_FLOAT_EQ(s.barScaleOf(kitchen->station), 0.7f);
+}
+
+// The burn look: cooked pieces fade out and burnt ones in over the second
+// half of the burn time; the first burnt piece flies alone.
+TEST_F(TruckFrameworkTest, BurntPiecesFadeInAndTheFirstFliesAlone) {
+    constexpr int kCooked = 1203, kBurnt = 1204;
+    MSSprite* slot = kitchen->slot;
+    MSSprite* cooked = layerOn(slot, "EmptyDot.png", 1, kCooked);
+    MSSprite* burnt[2] = {layerOn(slot, "EmptyDot.png", 1, kBurnt, false),
+                          layerOn(slot, "EmptyDot.png", 1, kBurnt, false)};
+    fadeToBurnt(slot, kCooked, kBurnt, 2);
+    runFor(0.9f);
+    EXPECT_EQ(cooked->getOpacity(), 255);
+    EXPECT_EQ(burnt[0]->getOpacity(), 0);
+    runFor(1.2f);
+    EXPECT_EQ(cooked->getOpacity(), 0);
+    EXPECT_EQ(burnt[1]->getOpacity(), 255);
+    EXPECT_EQ(burntPiece(slot, kBurnt), burnt[0]);
+    EXPECT_TRUE(burnt[0]->isVisible());
+    EXPECT_FALSE(burnt[1]->isVisible());
+    EXPECT_EQ(burntPiece(kitchen->station, kBurnt), kitchen->station) << "no burnt piece";
+}
+
+TEST_F(TruckFrameworkTest, AStorageIsReadyAndLockedWhileItsItemIsNotOwned) {
+    MSSprite* open = storageSprite(kitchen, &cfg, "Fixture", 3, engine::Vec2(10, 10), 1, 40, 0);
+    EXPECT_TRUE(open->getIsItemReady());
+    EXPECT_EQ(open->getIdentity(), 40);
+    EXPECT_EQ(open->getChildrenCount(), 2);
+    EXPECT_EQ(open->getOpacity(), 255);
+    setItemLevel(kTruck, 0, -1);
+    cfg.setItemConfig();
+    MSSprite* locked = storageSprite(kitchen, &cfg, "Fixture", 1, engine::Vec2(10, 10), 1, 41, 0);
+    EXPECT_EQ(locked->getOpacity(), 254);
+    EXPECT_FALSE(locked->isVisible());
+}
+
+// A tapped topping row: the part lands on the first dish holding the base,
+// once; a busy storage only ends a pending double tap.
+TEST_F(TruckFrameworkTest, AToppingTapRowTopsTheFirstDishItsRuleTakes) {
+    const ToppingRule onBase{kPartA, {kBase}, {}, 1};
+    MSSprite* storage = kitchen->station;
+    storage->setIsItemReady(true);
+    Station row = toppingTapRow(kitchen, storage, kitchen->dishes, onBase, "extra item add.mp3");
+    EXPECT_EQ(row.role, StationRole::Topping);
+    EXPECT_EQ(row.part, kPartA);
+    MSSprite* bare = kitchen->dishes[0];
+    MSSprite* based = kitchen->dishes[1];
+    addPart(based, kBase);
+    based->setActionStep(1);
+    row.tap(storage);
+    EXPECT_EQ(partCount(based, kPartA), 1);
+    EXPECT_EQ(based->getActionStep(), 2);
+    EXPECT_EQ(partCount(bare, kPartA), 0);
+    row.tap(storage);  // one portion only: nothing changes
+    EXPECT_EQ(based->getActionStep(), 2);
+    storage->setIsBusy(true);
+    IsDoubleTap = true;
+    row.tap(storage);
+    EXPECT_FALSE(IsDoubleTap);
+}
+
+// A cooker row moves ready food through its plating and resets the slot;
+// raw food stays where it is.
+TEST_F(TruckFrameworkTest, ACookerRowPlatesReadyFood) {
+    Plating::Params params;
+    params.targets = kitchen->dishes;
+    params.show = [](MSSprite* dish, MSSprite*) { addPart(dish, kBase); };
+    Plating plating(kitchen, params);
+    Station row = cookerRow(kitchen, {kitchen->slot}, 0, kitchen->dishes, kBase, &plating);
+    EXPECT_EQ(row.role, StationRole::Cooker);
+    EXPECT_EQ(row.targets, kitchen->dishes);
+    row.tap(kitchen->slot);
+    EXPECT_EQ(partCount(kitchen->dishes[0], kBase), 0) << "nothing cooked yet";
+    kitchen->slot->setIsItemReady(true);
+    row.tap(kitchen->slot);
+    EXPECT_EQ(partCount(kitchen->dishes[0], kBase), 1);
+    EXPECT_EQ(kitchen->resets, std::vector<int>{1});
+}
+
+// A feeding storage starts its cooker line while a slot is free, and starts
+// nothing more once the line is full.
+TEST_F(TruckFrameworkTest, AFeedingStorageStartsItsLineWhileASlotIsFree) {
+    int started = 0;
+    SlotCooker line(kitchen, &cfg, 0, {kitchen->slot}, false,
+                    {[&started](MSSprite*, float, float, bool) { ++started; }, {}, {}});
+    Station storage = feedingStorage(kitchen, kitchen->station, 1, &line);
+    EXPECT_EQ(storage.role, StationRole::Storage);
+    EXPECT_EQ(storage.feeds, 1);
+    storage.tap(kitchen->station);
+    EXPECT_EQ(started, 1);
+    EXPECT_FALSE(line.isFree(kitchen->slot));
+    storage.tap(kitchen->station);
+    EXPECT_EQ(started, 1) << "the only slot is cooking";
+}
+
 TEST_F(TruckFrameworkTest, AHintCooksForOneSecondOrHalfTheItemsTime) {
     isHintAvailable = true;
     EXPECT_FLOAT_EQ(cookDuration(6), 1.0f);
@@ -290,6 +399,32 @@ TEST_F(TruckFrameworkTest, HitRectangleRefusesATapOutsideIt) {
     EXPECT_TRUE(kitchen->tapped.empty());
     kitchen->routeTap(centre + engine::Vec2(-30, 0));
     EXPECT_EQ(kitchen->tapped, std::vector<int>{9});
+}
+
+// A kitchen writes a station's hit area in its parent, from the unscaled
+// picture (the lower left 65 % by 80 % of a mixer); the router tests it in
+// the sprite's own space, whatever its scale and anchor.
+TEST_F(TruckFrameworkTest, AHitRectWrittenInTheParentFollowsScaleAndAnchor) {
+    MSSprite* s = kitchen->station;  // 100 x 100 at (300, 400)
+    s->setScale(0.9f);
+    s->setAnchorPoint(engine::Vec2(0.5f, 0.35f));
+    const engine::Rect inParent = pictureRectInParent(s, 0.5f, 0.35f, 0.65f, 0.8f);
+    EXPECT_FLOAT_EQ(inParent.getMinX(), 250);
+    EXPECT_FLOAT_EQ(inParent.getMaxY(), 445);
+    kitchen->setHitRect(s, ownRectOf(s, inParent));
+    struct Case {
+        engine::Vec2 at;
+        bool hit;
+    };
+    for (const Case& c : {Case{{270, 400}, true}, Case{{310, 380}, true},
+                          Case{{325, 380}, false},     // in the picture, right of the area
+                          Case{{270, 450}, false}}) {  // in the picture, above it
+        kitchen->tapped.clear();
+        kitchen->routeTap(c.at);
+        EXPECT_EQ(kitchen->tapped.size(), c.hit ? 1u : 0u) << c.at.x << ", " << c.at.y;
+    }
+    s->setScale(0);
+    EXPECT_FLOAT_EQ(ownRectOf(s, inParent).size.width, 0) << "scaled away: hit nowhere";
 }
 
 TEST_F(TruckFrameworkTest, WhileAHintShowsADirectServeTapServesOnlyTheHintedDish) {

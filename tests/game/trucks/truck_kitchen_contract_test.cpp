@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <ostream>
 #include <set>
 
@@ -59,6 +60,9 @@ protected:
         WhichSubLevel = 3;
         CMNCfgOnLevelScreen(truck, false);
         CMNSetLevelTarget(WhichLevel, WhichSubLevel);
+        // Customers outwait every case: a level whose rule is to lose no
+        // customer must not end while a slot is still burning.
+        CustWaitTime = 1000;
         runScene(createTruckScene(truck));
         kitchen = dynamic_cast<TruckLayer*>(scene()->getChildren().at(0));
         EXPECT_NE(kitchen, nullptr);
@@ -103,8 +107,10 @@ protected:
     }
     int dustbinSounds() {
         int n = 0;
-        for (const std::string& r : sound().requests())
+        for (std::string r : sound().requests()) {
+            for (char& c : r) c = char(std::tolower(static_cast<unsigned char>(c)));
             n += r.find("dustbin throw") != std::string::npos;
+        }
         return n;
     }
     void doubleTap(engine::Node* n) {
@@ -147,6 +153,31 @@ TEST_P(KitchenContract, CookersCookThenBurnByTheirUpgradeLevel) {
             EXPECT_TRUE(slot->getIsBurned());
             EXPECT_TRUE(slot->getIsItemReady());
         }
+}
+
+// A storage that says a tap starts one slot of its cooker starts one, with
+// more free (the bot lets such a tap share the free dishes); any other starts
+// at least one.
+TEST_P(KitchenContract, AStorageTapStartsTheSlotsItSays) {
+    build();
+    for (const Fed& fed : fedCookers()) setItemLevel(truck, fed.item, topLevel(fed.item));
+    build();
+    for (const Station* store : stationsOf(StationRole::Storage)) {
+        const Station* cooker = kitchen->getStations().find(store->feeds);
+        if (!cooker || cooker->role != StationRole::Cooker) continue;
+        SCOPED_TRACE(testing::Message() << "storage feeding " << store->feeds);
+        int usable = 0;
+        for (MSSprite* s : cooker->slots) usable += isUsable(s);
+        ASSERT_TRUE(tap(store->slots.at(0)));
+        int busy = 0;
+        for (MSSprite* s : cooker->slots) busy += isUsable(s) && s->getIsBusy();
+        if (store->startsOneSlot) {
+            EXPECT_GT(usable, 1) << "one slot of one proves nothing";
+            EXPECT_EQ(busy, 1);
+        } else {
+            EXPECT_GE(busy, 1);
+        }
+    }
 }
 
 TEST_P(KitchenContract, HintsAndBoostersSetTheCookTime) {

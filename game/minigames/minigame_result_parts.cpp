@@ -1,0 +1,34 @@
+#include "minigames/minigame_result_parts.h"
+
+#include "core/globals.h"
+#include "core/popup_effects.h"
+#include "core/store.h"
+#include "core/tap_test.h"
+#include "core/world_redirect.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "hub/hub_keys.h"
+#include "hub/loading_screen.h"
+
+using namespace engine;
+
+bool miniGameButtonHit(Node* popup, MSSprite* dim, Node* button, const Vec2& point) {
+    if (dim->getNumberOfRunningActions() > 0 || !button) return false;
+    return isTapped(popup, button, point) && button->getNumberOfRunningActions() == 0;
+}
+
+void leaveMiniGame(Node* popup, MSSprite* dim) {
+    // Asked at the tap: the loading overlay may open the map by itself first.
+    store::setBool(keys::kAutoOpenMiniGame, true);
+    store::flush();
+    dim->runAction(Sequence::create(
+        DelayTime::create(0.2f), CallFunc::create([popup] {
+            isNavigateToLevelScreen = true;
+            if (LoadingScreen* overlay = LoadingScreen::create())
+                popup->addChild(overlay, kLoadingOverlayZ, kLoadingOverlayTag);
+        }),
+        DelayTime::create(4.0f),
+        CallFunc::create([] { MiniGameCompleteTimeReplaceToLevelScreen(); }), nullptr));
+}
+
+void MiniGameCompleteTimeReplaceToLevelScreen() { RedirectToWorld(RunningWorld); }

@@ -1,0 +1,378 @@
+#include "minigames/roll_dice_board.h"
+
+#include <cstdio>
+
+#include "core/common_cd_panel.h"
+#include "core/globals.h"
+#include "core/labels.h"
+#include "core/popup_effects.h"
+#include "core/popup_frame.h"
+#include "core/reward_fly.h"
+#include "core/sound.h"
+#include "core/style.h"
+#include "core/tap_test.h"
+#include "core/timer_slots.h"
+#include "engine/actions_ease.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/progress_timer.h"
+#include "engine/random.h"
+#include "engine/skeleton.h"
+#include "events/delivery_box.h"
+#include "events/event_popup_parts.h"
+#include "events/event_registry.h"
+#include "events/signature_dish.h"
+#include "hub/ui_top_panel.h"
+#include "minigames/roll_dice_state.h"
+#include "popups/popup_parts.h"
+
+using namespace engine;
+
+namespace {
+
+// clang-format off
+constexpr Vec2 kSquares[kRollDiceSquares] = {
+    {633, 480}, {689, 434}, {746, 406}, {803, 359}, {860, 320}, {919, 281},
+    {862, 246}, {804, 207}, {748, 177}, {689, 130}, {633, 90},  {577, 53},
+    {517, 94},  {459, 132}, {402, 178}, {343, 207}, {287, 246}, {230, 284},
+    {289, 328}, {345, 361}, {403, 411}, {460, 440}, {519, 477}, {576, 515},
+};
+constexpr const char* kRewardImages[12] = {
+    "RDEReward_ExtraCustomer.png", "RDEReward_ExtraTime.png", "RDEReward_ExtraChance.png",
+    "RDEReward_InstaCook.png",     "RDEReward_NoBurn.png",    "RDEReward_DoubleCoin.png",
+    "RDEReward_InstaServe.png",    "RDEReward_MagicServe.png", "RDEReward_Candy.png",
+    "RDEReward_InfinityHeart.png", "RDEReward_Diamond.png",   "RDEReward_Coin.png"};
+constexpr Vec2 kChestTargets[5] = {{891, 350}, {751, 435}, {571, 522}, {391, 435}, {251, 350}};
+// clang-format on
+constexpr int kRollIdentity = 2042;
+constexpr int kKeyTag = 1515;
+constexpr int kSurpriseTag = 2020;
+constexpr int kBlankTag = 100;
+constexpr Vec2 kLanding[2] = {{455, 240}, {697, 244}};
+
+int random(int lo, int hi) { return Random::get().uniformInt(lo, hi); }
+
+int pickOne(const std::vector<int>& from) {
+    return from[std::size_t(random(0, int(from.size()) - 1))];
+}
+
+// A surprise square: one chance in four of an unfinished signature-dish
+// ingredient 3 or 4 while that event runs, then of a delivery card for an
+// unfilled bag, else a reward of the table.
+Gift surpriseGift() {
+    if (isEventActive(events::kSignatureDish, false) && getTimerStatus(kSlotSignatureDish) &&
+        random(0, 3) == 1 && SDishTotalIngredient.size() >= 4) {
+        std::vector<int> open;
+        for (int i = 3; i <= 4; ++i)
+            if (getSDEIngredientValue(i) < SDishTotalIngredient[i - 1]) open.push_back(i);
+        if (!open.empty()) {
+            const int i = pickOne(open);
+            return {12 + i, getSDEIngredientEarnable(i)};
+        }
+    }
+    if (isEventActive(events::kDeliveryBox, false) && random(0, 3) == 1 &&
+        DBTargetScore.size() >= 4) {
+        std::vector<int> open;
+        for (int b = 1; b <= 4; ++b)
+            if (DeliveryBoxScoreGet(b) < DBTargetScore[b - 1]) open.push_back(b);
+        if (!open.empty()) return {16 + pickOne(open), random(2, 4)};
+    }
+    const int index = random(0, kRollDiceRewards - 1);
+    return {index < int(RDEventRewardList.size()) ? RDEventRewardList[index] : 1,
+            index < int(RDEventRewardValue.size()) ? RDEventRewardValue[index] : 1};
+}
+
+}  // namespace
+
+std::string RollDicePAPopup::GetRewardImg(int code) {
+    return code >= 1 && code <= 12 ? kRewardImages[code - 1] : "UITopPanelDiamond.png";
+}
+
+bool RollDicePAPopup::init() {
+    if (!PopupBase::init("RollDicePAPopup")) return false;
+    valueSet();
+    // The full-screen shade under the board: what lies below takes no taps.
+    centre = addPopupDim(this);
+    layer = Layer::create();
+    addChild(layer, 1);
+    createPopup();
+    if (auto* counters = CommonCDPanel::create()) addChild(counters, 50);
+    return true;
+}
+
+void RollDicePAPopup::valueSet() { RD_SETRandomRewards(); }
+
+void RollDicePAPopup::createPopup() {
+    createTPSprite(layer, "RDE_PABG.png", {568, 320}, 0);
+    back = createTPSprite(layer, "RDE_BackBTN.png", {80, 59}, 10);
+    info = createTPSprite(layer, "RDE_InfoBTN.png", {250, 582}, 10);
+    roll = addTextButton(layer, "Sc9Pop_GreenBTN.png", {220, 80}, {990, 59}, "Roll", 50,
+                         {13, 94, 16, 255});
+    roll->setLocalZOrder(10);
+    roll->setIdentity(kRollIdentity);
+    roll->setOpacity(RD_GetEarnToken() < kRollDiceRollPrice ? 150 : 255);
+    MSSprite* panel = createTPSprite(layer, "RDE_TokenInfo.png", {990, 59 + 40}, 10);
+    panel->setAnchorPoint({0.5f, 0});
+    const Size ps = panel->getContentSize();
+    createTPSprite(panel, "RDE_TokenIcon.png", {10, ps.height / 2}, 1);
+    tokens = createLabelTTF(panel, "", style::kTitleFont, 40, {125, 40},
+                            {ps.width / 2 + 10, ps.height / 2}, {94, 87, 21, 255}, 0);
+    createTPSprite(layer, "RDE_MiddleKeyBox1_Close.png", {561, 352}, 1);
+    MSSprite* keys = createTPSprite(layer, "RDE_MiddleKeyBoxPanel.png", {589, 237}, 2);
+    createTPSprite(keys, "RDEReward_Key.png", {39, 39}, 1);
+    MSSprite* barBack = createTPSprite(keys, "RDE_MiddleKeyBoxPanelPrgBack.png", {138, 40}, 1);
+    const Size bs = barBack->getContentSize();
+    if (auto* bar = ProgressTimer::create(MSSprite::create("RDE_MiddleKeyBoxPanelPrg.png"))) {
+        bar->setType(ProgressTimer::Type::BAR);
+        bar->setMidpoint({0, 0.5f});
+        bar->setBarChangeRate({1, 0});
+        bar->setPosition({bs.width / 2, bs.height / 2});
+        barBack->addChild(bar, 0);
+        keyBar = bar;
+    }
+    keyLabel = createLabelTTF(barBack, "", style::kTextFont, 30, {50, 30},
+                              {bs.width / 2, bs.height / 2}, style::kWhite, 0);
+    keyLabel->enableOutline({13, 94, 16, 255}, 2);
+    marker = createTPSprite(layer, "RDE_PlayerTag.png", kSquares[RD_GETPlayerPos() - 1], 20);
+    marker->setAnchorPoint({0.5f, 0});
+    createTPSprite(marker, "FB_AvtarPIC0.png",
+                   {marker->getContentSize().width / 2, marker->getContentSize().height / 2 + 3}, 1)
+        ->setScale(0.37f);
+    SetupRewards(false);
+    for (int d = 0; d < 2; ++d) {
+        diceSprites[d] = createTPSprite(layer, "RDE_DiceAnim1.png", kLanding[d], 10);
+        diceSprites[d]->setScale(0.6f);
+        diceSprites[d]->setVisible(false);
+    }
+    // The chest: five rewards, drawn once for this visit.
+    chestLayer = Layer::create();
+    chestLayer->setVisible(false);
+    addChild(chestLayer, 100);
+    createTPSprite(chestLayer, "Complete_PopupBg.png", {568, 320}, 0)->setOpacity(220);
+    if (auto* box = SkeletonAnimation::createWithFile("EventChest.skel", "EventChest.atlas")) {
+        box->setPosition({568, 100});
+        chestLayer->addChild(box, 1);
+    }
+    const int picks[5] = {random(0, 1), random(0, 1) + 2, random(0, 1) + 4, random(0, 1) + 6, 8};
+    for (int i = 0; i < 5; ++i) {
+        const int index = picks[i];
+        const int code = index < int(RDEventRewardList.size()) ? RDEventRewardList[index] : 9;
+        const int amount = index < int(RDEventRewardValue.size()) ? RDEventRewardValue[index] : 1;
+        chest.push_back({code, amount});
+        MSSprite* slot = createTPSprite(chestLayer, DBGetGiftImage(code), kChestTargets[i], 10);
+        chestSlots.push_back(slot);
+    }
+    collect = addTextButton(chestLayer, "Sc9Pop_GreenBTN.png", {220, 80}, {568, 70}, "Collect", 50,
+                            {3, 96, 14, 255});
+    // The rules overlay.
+    hint = Layer::create();
+    hint->setVisible(false);
+    addChild(hint, 100);
+    createTPSprite(hint, "Complete_PopupBg.png", {568, 320}, 0)->setOpacity(220);
+    const char* captions[4] = {"Complete Any Level", "Earn Whisker", "Roll The Dice",
+                               "Win Amazing Rewards"};
+    const Vec2 targets[4] = {{221, 187}, {403, 510}, {867, 494}, {897, 157}};
+    for (int i = 0; i < 4; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "RDE_HintPic%d.png", i);
+        MSSprite* pic = createTPSprite(hint, name, targets[i], 1);
+        createLabelTTF(pic, captions[i], style::kTitleFont, 40, {280, 40},
+                       {pic->getContentSize().width / 2, -30}, {253, 255, 53, 255}, 0)
+            ->enableOutline({255, 0, 0, 255}, 1);
+    }
+    createLabelTTF(hint, "Tap To Continue", style::kTitleFont, 40, {300, 40}, {568, 50},
+                   {253, 255, 53, 255}, 0)
+        ->enableOutline({255, 0, 0, 255}, 2);
+    refreshKeys();
+    if (isHintAvailable) showHint();
+    checkRDKeysCollected();
+}
+
+void RollDicePAPopup::refreshKeys() {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d/%d", RD_GetEarnToken(), kRollDiceRollPrice);
+    tokens->setString(text);
+    const int keys = rollDiceKeysCollected();
+    std::snprintf(text, sizeof text, "%d/%d", keys, 4);
+    keyLabel->setString(text);
+    if (auto* bar = dynamic_cast<ProgressTimer*>(keyBar)) bar->setPercentage(keys * 25.0f);
+}
+
+void RollDicePAPopup::SetupRewards(bool animate) {
+    for (int s = 1; s <= kRollDiceSquares; ++s) {
+        if (squares[s - 1]) squares[s - 1]->removeFromParent();
+        const int index = rollDiceRewardIndex(s);
+        std::string picture = "EmptyDot.png";
+        int tag = kBlankTag;
+        if (index >= 0) {
+            const RollDiceSquare kind = rollDiceSquareKind(s);
+            if (kind == RollDiceSquare::Key) {
+                picture = "RDEReward_Key.png";
+                tag = kKeyTag;
+            } else if (kind == RollDiceSquare::Surprise) {
+                picture = "RDEReward_Surprize.png";
+                tag = kSurpriseTag;
+            } else if (index < int(RDEventRewardList.size())) {
+                tag = RDEventRewardList[index];
+                picture = GetRewardImg(tag);
+            }
+        }
+        MSSprite* sprite = createTPSprite(layer, picture, kSquares[s - 1], 5);
+        sprite->setTag(tag);
+        if (animate) {
+            sprite->setScale(0);
+            sprite->runAction(ScaleTo::create(0.5f, 1));
+        }
+        const int amount =
+            index >= 0 && index < int(RDEventRewardValue.size()) ? RDEventRewardValue[index] : 0;
+        Label* label =
+            createLabelTTF(sprite, std::to_string(amount), style::kTextFont, 35, {65, 35},
+                           {sprite->getContentSize().width / 2, 5}, style::kWhite, 0);
+        label->enableOutline({1, 0, 112, 255}, 2);
+        label->setTag(3030);
+        label->setVisible(s % 3 != 0);
+        labels[s - 1] = label;
+        sprite->setVisible(!RD_GetIsRewardCollected(s));
+        squares[s - 1] = sprite;
+    }
+    marker->setPosition(kSquares[RD_GETPlayerPos() - 1]);
+    marker->setTag(RD_GETPlayerPos());
+}
+
+void RollDicePAPopup::DiceEffect() {
+    dice = {random(1, 6), random(1, 6)};
+    const int from = marker->getTag();
+    const int target = rollDiceTarget(from, dice[0] + dice[1]);
+    RD_INCPlayerPos(dice[0] + dice[1]);
+    for (int d = 0; d < 2; ++d) {
+        char face[32];
+        std::snprintf(face, sizeof face, "RDE_DiceAnim%d.png", dice[d]);
+        diceSprites[d]->setTexture(face);
+        diceSprites[d]->setVisible(true);
+    }
+    playSound("OFFER POPUP SPARKLE.mp3", false);
+    const std::vector<int> path = rollDicePath(from, target);
+    const float walkSeconds = 0.25f * float(path.size());
+    marker->setTag(target);
+    layer->runAction(
+        Sequence::create(DelayTime::create(3), CallFunc::create([this, path] {
+                             for (MSSprite* d : diceSprites) d->setVisible(false);
+                             std::vector<FiniteTimeAction*> walk;
+                             for (int s : path)
+                                 walk.push_back(MoveTo::create(0.25f, kSquares[s - 1]));
+                             marker->runAction(Sequence::create(walk));
+                         }),
+                         DelayTime::create(walkSeconds),
+                         CallFunc::create([this] { RewardCollectEffect(RD_GETPlayerPos()); }),
+                         DelayTime::create(0.8f), nullptr));
+}
+
+void RollDicePAPopup::RewardCollectEffect(int square) {
+    if (RD_GetEarnToken() >= kRollDiceRollPrice)
+        roll->runAction(
+            Sequence::create(DelayTime::create(0.5f), FadeTo::create(0.02f, 255), nullptr));
+    if (square < 1 || square > kRollDiceSquares || !squares[square - 1]->isVisible()) return;
+    MSSprite* sprite = squares[square - 1];
+    const int tag = sprite->getTag();
+    const int amount = labels[square - 1] ? std::atoi(labels[square - 1]->getString().c_str()) : 0;
+    // Collected before it is granted: a square pays once.
+    RD_SetRewardCollected(square);
+    playSound("COIN ADD SPARKLE.mp3", false);
+    if (tag == kSurpriseTag) {
+        const Gift gift = surpriseGift();
+        const int code = gift.code, value = gift.count;
+        sprite->setTexture(DBGetGiftImage(code));
+        labels[square - 1]->setString(std::to_string(value));
+        labels[square - 1]->setVisible(true);
+        DBAddGifts(code, value, sprite, this, true);
+        sprite->runAction(Sequence::create(DelayTime::create(0.5f), Hide::create(), nullptr));
+    } else if (tag == kKeyTag) {
+        sprite->setVisible(false);
+        refreshKeys();
+    } else if (tag != kBlankTag) {
+        sprite->setVisible(false);
+        DBAddGifts(tag, amount, sprite, this, true);
+    }
+    refreshKeys();
+    checkRDKeysCollected();
+}
+
+void RollDicePAPopup::checkRDKeysCollected() {
+    if (rollDiceKeysCollected() < 4) return;
+    // The running events put their own rewards into slots 2 and 4.
+    if (isEventActive(events::kSignatureDish, false) && getTimerStatus(kSlotSignatureDish)) {
+        const int i = 3 + random(0, 1);
+        chest[1] = {12 + i, getSDEIngredientEarnable(i)};
+    }
+    if (isEventActive(events::kDeliveryBox, false)) chest[3] = {17 + random(0, 3), random(2, 4)};
+    for (std::size_t i = 0; i < chest.size() && i < chestSlots.size(); ++i)
+        chestSlots[i]->setTexture(DBGetGiftImage(chest[i].code));
+    runThen(layer, 2.0f, [this] { chestLayer->setVisible(true); });
+}
+
+bool RollDicePAPopup::chestShown() const { return chestLayer && chestLayer->isVisible(); }
+
+void RollDicePAPopup::collectChest() {
+    collect->setVisible(false);
+    for (std::size_t i = 0; i < chest.size(); ++i)
+        DBAddGifts(chest[i].code, chest[i].count, chestSlots[i], this, true);
+    RDEventResetValues();
+    valueSet();
+    runThen(layer, 2.0f, [this] {
+        SetupRewards(true);
+        refreshKeys();
+        chestLayer->setVisible(false);
+        collect->setVisible(true);
+    });
+}
+
+void RollDicePAPopup::showHint() {
+    layer->runAction(DelayTime::create(0.5f));
+    hint->setVisible(true);
+}
+
+void RollDicePAPopup::hideHint() {
+    layer->runAction(DelayTime::create(0.5f));
+    hint->setVisible(false);
+}
+
+void RollDicePAPopup::onTouchesEnded(Touch* touch, Event* event) {
+    PopupBase::onTouchesEnded(touch, event);
+    if (isBusy(layer)) return;
+    if (hint->isVisible()) {
+        eventTourTapAnywhere(this);
+        hideHint();
+        return;
+    }
+    if (eventTourTapAnywhere(this)) return;
+    if (chestLayer->isVisible()) {
+        if (hits(this, collect, touchPoint_) && checkForHintTap(collect->getIdentity())) {
+            ButtonSound();
+            collectChest();
+        }
+        return;
+    }
+    if (hits(this, back, touchPoint_) && back->getNumberOfRunningActions() == 0 &&
+        checkForHintTap(back->getIdentity())) {
+        ButtonSound();
+        TapEffect(back);
+        NEW_popupExit(layer, centre, this);
+        return;
+    }
+    if (hits(this, info, touchPoint_) && info->getNumberOfRunningActions() == 0) {
+        ButtonSound();
+        TapEffect(info);
+        showHint();
+        return;
+    }
+    if (!hits(this, roll, touchPoint_) || !checkForHintTap(kRollIdentity)) return;
+    ButtonSound();
+    TapEffect(roll);
+    if (roll->getOpacity() != 255 || RD_GetEarnToken() < kRollDiceRollPrice) return showHint();
+    if (isHintAvailable && HintIdentity == kRollIdentity)
+        if (UI_TopPanel* hub = eventHubOf(this)) hub->HintCallback(kRollIdentity);
+    RD_DECEarnToken();
+    refreshKeys();
+    roll->setOpacity(150);
+    DiceEffect();
+}

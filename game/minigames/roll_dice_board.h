@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "core/ms_sprite.h"
+#include "core/popup_base.h"
+#include "core/sc9_sprite.h"
+#include "engine/label.h"
+#include "events/event_gifts.h"
+
+// The roll-the-dice board: a ring of 24 squares, a Roll button that costs 10
+// tokens, two dice, the player's marker, the key counter and, once the four
+// keys are collected, a chest of five rewards that resets the board.
+class RollDicePAPopup : public PopupBase {
+public:
+    ENGINE_CREATE_FUNC(RollDicePAPopup);
+    bool init() override;
+    void createPopup() override;
+    void valueSet();
+    void SetupRewards(bool animate);
+    void DiceEffect();
+    void RewardCollectEffect(int square);
+    void checkRDKeysCollected();
+    void onTouchesEnded(engine::Touch* touch, engine::Event* event) override;
+
+    static std::string GetRewardImg(int giftCode);
+
+    SC9Sprite* getRollButton() const { return roll; }
+    SC9Sprite* getCollectButton() const { return collect; }
+    MSSprite* getBackButton() const { return back; }
+    MSSprite* squareSprite(int square) const { return squares[square - 1]; }
+    bool chestShown() const;
+    const GiftList& chestRewards() const { return chest; }
+    // The dice of the last roll (for a test to follow the walk).
+    std::array<int, 2> lastRoll() const { return dice; }
+
+private:
+    void showHint();
+    void hideHint();
+    void refreshKeys();
+    void collectChest();
+
+    MSSprite* centre = nullptr;
+    engine::Layer* layer = nullptr;
+    MSSprite* back = nullptr;
+    MSSprite* info = nullptr;
+    SC9Sprite* roll = nullptr;
+    engine::Label* tokens = nullptr;
+    engine::Label* keyLabel = nullptr;
+    engine::Node* keyBar = nullptr;
+    MSSprite* marker = nullptr;
+    std::array<MSSprite*, 2> diceSprites{};
+    std::array<int, 2> dice{};
+    std::array<MSSprite*, 24> squares{};
+    std::array<engine::Label*, 24> labels{};
+    engine::Layer* hint = nullptr;
+    engine::Layer* chestLayer = nullptr;
+    SC9Sprite* collect = nullptr;
+    std::vector<MSSprite*> chestSlots;
+    GiftList chest;
+};

@@ -1,0 +1,41 @@
+#include "minigames/roll_dice_start_popup.h"
+
+#include "core/labels.h"
+#include "core/popup_frame.h"
+#include "core/style.h"
+#include "events/event_popup_parts.h"
+#include "minigames/roll_dice_state.h"
+#include "popups/popup_parts.h"
+
+using namespace engine;
+
+bool RollDiceStartPopup::init() {
+    if (!PopupBase::init("RollDiceStartPopup")) return false;
+    layer = addEventPopupFrame(this, &dim);
+    createPopup();
+    return true;
+}
+
+void RollDiceStartPopup::createPopup() {
+    createPopupPanel(layer, {568, 318}, {510, 450});
+    close = createTPSprite(layer, "UI_Com_CloseNew.png", {804, 509}, 2);
+    MSSprite* desc = createTPSprite(layer, "RDE_StartPopupDescBack.png", {568, 326}, 1);
+    const float w = desc->getContentSize().width;
+    createLabelTTF(desc, "You have enough Whiskers to roll the Dice.", style::kTextFont, 35,
+                   {300, 70}, {w / 2, 126}, style::kWhite, 0);
+    createLabelTTF(desc, "Let's Roll", style::kTextFont, 50, {375, 50}, {w / 2, 40}, style::kWhite,
+                   0);
+    MSSprite* panel = createTPSprite(layer, "RDE_TokenInfo.png", {568, 461}, 1);
+    const Size ps = panel->getContentSize();
+    createTPSprite(panel, "RDE_TokenIcon.png", {15, ps.height / 2 + 2}, 1);
+    createLabelTTF(panel, std::to_string(RD_GetEarnToken()), style::kTextFont, 40, {125, 40},
+                   {ps.width / 2 + 10, ps.height / 2}, {94, 87, 21, 255}, 0);
+    addTextButton(layer, "Sc9Pop_GreenBTN.png", {182, 70}, {568, 187}, "Roll", 50,
+                  {13, 94, 16, 255});
+}
+
+void RollDiceStartPopup::onTouchesEnded(Touch* touch, Event* event) {
+    PopupBase::onTouchesEnded(touch, event);
+    if (isBusy(layer)) return;
+    eventCloseTapped(this, close, touchPoint_, layer, dim);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/ms_sprite.h"
+#include "core/popup_base.h"
+
+// How many tokens (Whiskers) the player holds, and an invitation to roll.
+// Only the close button acts: the board opens from the event list.
+class RollDiceStartPopup : public PopupBase {
+public:
+    ENGINE_CREATE_FUNC(RollDiceStartPopup);
+    static engine::Scene* createScene() { return createPopupScene<RollDiceStartPopup>(); }
+    bool init() override;
+    void createPopup() override;
+    void onTouchesEnded(engine::Touch* touch, engine::Event* event) override;
+
+    MSSprite* getCloseButton() const { return close; }
+
+private:
+    MSSprite* dim = nullptr;
+    engine::Layer* layer = nullptr;
+    MSSprite* close = nullptr;
+};

@@ -1,0 +1,92 @@
+#include "teams/fb_badge_selection.h"
+
+#include "core/multi_language.h"
+#include "core/popup_effects.h"
+#include "core/popup_frame.h"
+#include "core/sound.h"
+#include "core/tap_test.h"
+#include "teams/fb_team_popup.h"
+#include "teams/team_widgets.h"
+
+using namespace engine;
+
+namespace {
+constexpr int kPerRow = 6;
+constexpr float kBadgeScale = 0.55f;
+const Vec2 kTickOffset{10, -25};
+}  // namespace
+
+bool FB_BadgeSelection::init() {
+    if (!PopupBase::init("FB_BadgeSelection")) return false;
+    const PopupFrame frame = createPopupFrame(this, {670, 560});
+    dim = frame.dim;
+    dim->setOpacity(255);
+    layer = frame.layer;
+    frame.panel->setPosition(570, 312);
+    TitleLook look;
+    look.font = style::kTextFont;
+    createTitleBack(layer, {570, 572}, {312, 85}, MultiLanguage("Team Badge"), look);
+    closeButton = createCloseButton(layer, {863, 559}, 3);
+    grid.create(layer, {569, 330}, {572, 371});
+    const float w = grid.width();
+    for (int row = 0; row * kPerRow < kBadges; ++row) {
+        Node* line = teamui::row(w, 80);
+        for (int c = 0; c < kPerRow && row * kPerRow + c < kBadges; ++c) {
+            const int n = row * kPerRow + c;
+            MSSprite* b = createTPSprite(line, "FB_TeamBadge" + std::to_string(n) + ".png",
+                                         {50.f + 94 * c, 40}, 1);
+            b->setScale(kBadgeScale);
+            b->setTag(n);
+            badges.push_back(b);
+            grid.onTap(b, [this, n] {
+                if (n == badge_) return;
+                TapEffect(badges[n]);
+                mark(n);
+            });
+        }
+        grid.add(line, 4);
+    }
+    grid.layout(false);
+    tick = createTPSprite(badges[0]->getParent(), "FB_BS_RightMark.png",
+                          badges[0]->getPosition() + kTickOffset, 3);
+    okButton =
+        teamui::button(layer, "Sc9Pop_GreenBTN.png", {570, 96}, {185, 70}, MultiLanguage("Ok"), 40);
+    return true;
+}
+
+void FB_BadgeSelection::mark(int badge) {
+    badge_ = badge;
+    if (badge < 0 || badge >= kBadges) return;
+    MSSprite* b = badges[badge];
+    tick->retain();
+    tick->removeFromParent();
+    b->getParent()->addChild(tick, 3);
+    tick->release();
+    tick->setPosition(b->getPosition() + kTickOffset);
+}
+
+void FB_BadgeSelection::PopupEnter(int badge) {
+    mark(badge);
+    NEW_popupEnter(layer, dim);
+}
+
+void FB_BadgeSelection::onTouchesEnded(Touch* touch, Event* event) {
+    PopupBase::onTouchesEnded(touch, event);
+    auto tapped = [&](Node* b) {
+        return isTapped(this, b, touchPoint_) && b->getNumberOfRunningActions() == 0;
+    };
+    if (tapped(closeButton)) {
+        ButtonSound();
+        TapEffect(closeButton);
+        NEW_popupExit(layer, dim, this);
+        return;
+    }
+    if (tapped(okButton)) {
+        ButtonSound();
+        TapEffect(okButton);
+        if (auto* hub = dynamic_cast<FB_TeamPopup*>(getParent())) hub->BadgeSelectCallBack(badge_);
+        NEW_popupExit(layer, dim, this);
+        return;
+    }
+    grid.tap(this, touchPoint_);
+}

@@ -1,0 +1,111 @@
+#include "teams/fb_change_team.h"
+
+#include "bridge/demo_class.h"
+#include "bridge/record_text.h"
+#include "core/labels.h"
+#include "core/multi_language.h"
+#include "core/popup_effects.h"
+#include "core/popup_frame.h"
+#include "core/sound.h"
+#include "core/store.h"
+#include "core/tap_test.h"
+#include "online/record_fields.h"
+#include "teams/fb_loading.h"
+#include "teams/fb_ot_info.h"
+#include "teams/team_rules.h"
+#include "teams/team_toast.h"
+#include "teams/team_widgets.h"
+#include "teams/teams_keys.h"
+
+using namespace engine;
+
+bool FB_ChangeTeam::init() {
+    if (!PopupBase::init("FB_ChangeTeam")) return false;
+    for (const char* step :
+         {keys::kStepRemoveMemberChange, keys::kStepRemoveTeam1, keys::kStepCreateNewTeam1,
+          keys::kStepCreateNewTeam2, keys::kStepUpdateTeam1, keys::kStepUpdateTeam2,
+          keys::kStepRemoveTeam2, keys::kStepJoinTeamChange})
+        store::setInt(step, 0);
+    const PopupFrame frame = createPopupFrame(this, {500, 410});
+    dim = frame.dim;
+    dim->setOpacity(255);
+    layer = frame.layer;
+    frame.panel->setPosition(576, 310);
+    TitleLook look;
+    look.font = style::kTextFont;
+    createTitleBack(layer, {576, 495}, {312, 85}, MultiLanguage("Change Team"), look);
+    closeButton = createCloseButton(layer, {798, 490}, 3);
+    createLabelTTF(layer, "Join a new team?", style::kTextFont, 30, {310, 40}, {576, 420},
+                   style::kPopupText, 0);
+    yesButton = teamui::button(layer, "Sc9Pop_GreenBTN.png", {682, 175}, {185, 70},
+                               MultiLanguage("Yes"), 40);
+    noButton =
+        teamui::button(layer, "Sc9Pop_BlueBTN.png", {467, 175}, {185, 70}, MultiLanguage("No"), 40);
+    scheduleUpdate();
+    return true;
+}
+
+void FB_ChangeTeam::PopupEnter(const FieldRecord& newTeam) {
+    newTeamRecord = newTeam;
+    const std::string current = teams::teamIdOf(UserID);
+    std::string currentName = "MyTeamName";
+    if (auto it = LBTeamDetailsNew.find(current); it != LBTeamDetailsNew.end()) {
+        teamId = current;
+        currentName = teams::fieldOf(it->second, enum_TeamDetail[2]);
+    }
+    teamui::text(layer, bridge::cleanRecordText(currentName, 40), 26, {200, 30}, {462, 300});
+    createTPSprite(layer, "FB_CHT_Arrow.png", {575, 300}, 1);
+    teamui::text(layer, bridge::cleanRecordText(teams::fieldOf(newTeam, enum_TeamDetail[2]), 40),
+                 26, {200, 30}, {687, 300});
+    NEW_popupEnter(layer, dim);
+}
+
+void FB_ChangeTeam::onTouchesEnded(Touch* touch, Event* event) {
+    PopupBase::onTouchesEnded(touch, event);
+    if (phase != 0 || layer->getNumberOfRunningActions() > 0) return;
+    if (isTapped(this, closeButton, touchPoint_) || isTapped(this, noButton, touchPoint_)) {
+        ButtonSound();
+        NEW_popupExit(layer, dim, this);
+        return;
+    }
+    if (!isTapped(this, yesButton, touchPoint_)) return;
+    ButtonSound();
+    TapEffect(yesButton);
+    if (!demoClass::CheckInternetConnection()) return demoClass::ShowInternetMsg(this);
+    if (teams::fieldOf(newTeamRecord, enum_TeamDetail[6]) != "Public")
+        return showTeamMSG(this,
+                           MultiLanguage("To join private team , first leave your current team."));
+    // A current team missing from the records: nothing to leave, join at once.
+    FB_Loading::showOn(this, FB_Loading::kTagTeamWrite);
+    phase = leave.start(teamId) ? 1 : 2;
+    if (phase == 2) {
+        std::string refusal;
+        if (!join.start(teams::fieldOf(newTeamRecord, enum_TeamDetail[0]), refusal)) done(true);
+    }
+}
+
+void FB_ChangeTeam::update(float dt) {
+    if (phase == 1) {
+        const FlowResult r = leave.update(dt);
+        if (r == FlowResult::Failed) return done(true);
+        if (r == FlowResult::Done) {
+            phase = 2;
+            std::string refusal;
+            if (!join.start(teams::fieldOf(newTeamRecord, enum_TeamDetail[0]), refusal)) {
+                showTeamMSG(getParent(), MultiLanguage(refusal));
+                done(false);
+            }
+        }
+    } else if (phase == 2) {
+        const FlowResult r = join.update(dt);
+        if (r != FlowResult::Running) done(r == FlowResult::Failed);
+    }
+}
+
+void FB_ChangeTeam::done(bool failed) {
+    phase = 0;
+    removeChildByTag(FB_Loading::kTagTeamWrite);
+    if (failed) showTeamMSG(getParent(), MultiLanguage(kTeamStepFailedText));
+    if (auto* panel = dynamic_cast<FB_OTInfo*>(getParent())) panel->teamJoinCallBack();
+    removeFromParent();
+}

@@ -1,0 +1,108 @@
+#include "teams/fb_find_team.h"
+
+#include "bridge/record_text.h"
+#include "core/labels.h"
+#include "core/multi_language.h"
+#include "core/popup_effects.h"
+#include "core/popup_frame.h"
+#include "core/sound.h"
+#include "core/tap_test.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "online/record_fields.h"
+#include "teams/fb_ot_info.h"
+#include "teams/fb_team_popup.h"
+#include "teams/team_rules.h"
+#include "teams/team_toast.h"
+#include "teams/team_widgets.h"
+
+using namespace engine;
+
+namespace {
+constexpr std::size_t kMinSearch = 3;
+}
+
+bool FB_FindTeam::init() {
+    if (!PopupBase::init("FB_FindTeam")) return false;
+    const PopupFrame frame = createPopupFrame(this, {670, 515});
+    dim = frame.dim;
+    dim->setOpacity(255);
+    layer = frame.layer;
+    frame.panel->setPosition(568, 300);
+    TitleLook look;
+    look.font = style::kTextFont;
+    createTitleBack(layer, {568, 537}, {312, 85}, MultiLanguage("Find Team"), look);
+    closeButton = createCloseButton(layer, {871, 527}, 3);
+    createSC9Sprite(layer, "FB_CT_TNameBG.png", {550, 469}, 1)
+        ->setScale9PrefSize({260, 56}, 0, 0, 0, 0);
+    field = EditBox::create({250, 50});
+    field->setPosition({550, 469});
+    field->setMaxLength(20);
+    field->setFontColor(style::kPopupText);
+    field->setPlaceHolder(MultiLanguage("Enter Name..."));
+    field->setDelegate(this);
+    field->setName("SearchField");
+    layer->addChild(field, 2);
+    searchButton = teamui::button(layer, "Sc9Pop_GreenBTN.png", {757, 470}, {165, 63},
+                                  MultiLanguage("Search"), 32);
+    list.create(layer, {569, 240}, {573, 320});
+    return true;
+}
+
+void FB_FindTeam::PopupEnter() { NEW_popupEnter(layer, dim); }
+
+void FB_FindTeam::AddData() {
+    found = teams::searchTeams(field->getText(), UserID);
+    list.clear();
+    const float w = list.width();
+    for (const FieldRecord& t : found) {
+        Node* row = teamui::row(w, 80);
+        teamui::rowBack(row, "FB_FT_Panel.png");
+        teamui::text(row, bridge::cleanRecordText(teams::fieldOf(t, enum_TeamDetail[2]), 40), 24,
+                     {240, 30}, {150, 40});
+        teamui::text(row,
+                     std::to_string(teams::numberOf(t, enum_TeamDetail[3])) + "/" +
+                         std::to_string(kMaxTeamMembers),
+                     24, {90, 30}, {340, 40});
+        SC9Sprite* join = teamui::button(row, "FB_FT_JoinBTN.png", {w - 80, 40}, {120, 56},
+                                         MultiLanguage("Join"), 28);
+        list.onTap(join, [this, join, t] {
+            ButtonSound();
+            TapEffect(join);
+            if (FB_OTInfo* info = FB_OTInfo::create()) {
+                addChild(info, FB_TeamPopup::kDialogZ);
+                info->PopupEnter(t);
+            }
+        });
+        list.add(row);
+    }
+    list.layout(false);
+}
+
+void FB_FindTeam::JoinTeamCallBack() {
+    layer->runAction(Sequence::create(DelayTime::create(0.2f), CallFunc::create([this] {
+                                          if (auto* hub = dynamic_cast<FB_TeamPopup*>(getParent()))
+                                              hub->MemberJoinTeam();
+                                          removeFromParent();
+                                      }),
+                                      nullptr));
+}
+
+void FB_FindTeam::onTouchesEnded(Touch* touch, Event* event) {
+    PopupBase::onTouchesEnded(touch, event);
+    if (layer->getNumberOfRunningActions() > 0) return;
+    if (isTapped(this, closeButton, touchPoint_)) {
+        ButtonSound();
+        TapEffect(closeButton);
+        NEW_popupExit(layer, dim, this);
+        return;
+    }
+    if (isTapped(this, searchButton, touchPoint_)) {
+        ButtonSound();
+        TapEffect(searchButton);
+        if (field->getText().size() < kMinSearch)
+            return showTeamMSG(this, MultiLanguage("Please Enter at-least 3 Character."));
+        return AddData();
+    }
+    list.tap(this, touchPoint_);
+}

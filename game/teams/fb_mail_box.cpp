@@ -1,0 +1,156 @@
+#include "teams/fb_mail_box.h"
+
+#include <ctime>
+
+#include "bridge/demo_class.h"
+#include "bridge/record_text.h"
+#include "core/currency.h"
+#include "core/globals.h"
+#include "core/labels.h"
+#include "core/multi_language.h"
+#include "core/popup_effects.h"
+#include "core/popup_frame.h"
+#include "core/reward_fly.h"
+#include "core/sound.h"
+#include "core/tap_test.h"
+#include "core/timer_slots.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/log.h"
+#include "online/data_save.h"
+#include "teams/fb_loading.h"
+#include "teams/team_rules.h"
+#include "teams/team_toast.h"
+#include "teams/team_widgets.h"
+#include "teams/teams_keys.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kSpinnerSeconds = 2.0f;
+constexpr float kRebuildAfter = 0.6f;
+constexpr long long kFirstDatedKey = 1000000000;  // September 2001
+
+bool heartsFull() {
+    return getHearts() > FB_MailBox::kMaxHeartsToAccept || getTimerStatus(kSlotUnlimitedHearts) ||
+           getTimerStatus(kSlotMembershipHearts) || getTimerStatus(kSlotChallengeHearts);
+}
+
+std::string senderName(const std::string& sender) {
+    auto it = LBUserDetailsNew.find(sender);
+    if (it == LBUserDetailsNew.end()) return "Wrenna";
+    auto name = it->second.find(enum_LBUserDetail[1]);
+    return name == it->second.end() ? "Wrenna" : bridge::cleanRecordText(name->second, 40);
+}
+
+}  // namespace
+
+bool FB_MailBox::init() {
+    if (!PopupBase::init("FB_MailBox")) return false;
+    DataSave::LBChatReadAllHeartReqest();
+    const PopupFrame frame = createPopupFrame(this, {670, 520});
+    dim = frame.dim;
+    dim->setOpacity(255);
+    layer = frame.layer;
+    frame.panel->setPosition(570, 298);
+    TitleLook look;
+    look.font = style::kTextFont;
+    createTitleBack(layer, {570, 538}, {312, 85}, MultiLanguage("Mail Box"), look);
+    closeButton = createCloseButton(layer, {863, 538}, 3);
+    list.create(layer, {568, 291}, {575, 418});
+    if (!LBTChatHeartRequest.empty()) {
+        AddItemIntoScroll();
+    } else {
+        FB_Loading::showOn(this, FB_Loading::kTagTeamWrite);
+        dim->runAction(Sequence::create(DelayTime::create(kSpinnerSeconds),
+                                        CallFunc::create([this] {
+                                            removeChildByTag(FB_Loading::kTagTeamWrite);
+                                            AddItemIntoScroll();
+                                        }),
+                                        nullptr));
+    }
+    return true;
+}
+
+void FB_MailBox::AddItemIntoScroll() {
+    teams::CheckMailBox();
+    list.clear();
+    const float w = list.width();
+    if (MailData.empty()) {
+        Node* row = teamui::row(w, 60);
+        teamui::text(row, MultiLanguage("Your Mail Box is empty"), 30, {500, 35}, {w / 2, 30});
+        list.add(row, 180);
+        list.layout(false);
+        return;
+    }
+    for (std::size_t i = 0; i < MailData.size(); ++i) {
+        const MailSTR& mail = MailData[i];
+        Node* row = teamui::row(w, 90);
+        teamui::rowBack(row, "FB_MS_Panel.png");
+        createTPSprite(row, "FB_MS_HeartIMG.png", {48, 45}, 1);
+        teamui::text(row,
+                     MultiLanguage("Your Teammate") + " " + senderName(mail.senderId) + " " +
+                         MultiLanguage("sent you Heart."),
+                     24, {300, 56}, {250, 50});
+        char* end = nullptr;
+        const long long seconds = std::strtoll(mail.key.c_str() + (mail.key[0] == 'c'), &end, 10);
+        // Keys that read as a send time get its date; other keys show none.
+        if (seconds >= kFirstDatedKey) {
+            const std::time_t t = static_cast<std::time_t>(seconds);
+            std::tm local{};
+            localtime_r(&t, &local);
+            teamui::text(row,
+                         std::to_string(local.tm_mday) + "-" + std::to_string(local.tm_mon + 1) +
+                             "-" + std::to_string(local.tm_year + 1900),
+                         18, {100, 20}, {440, 16});
+        }
+        SC9Sprite* accept = teamui::button(row, "FB_MS_AcceptBTN.png", {w - 70, 48}, {110, 52},
+                                           MultiLanguage("Accept"), 26);
+        list.onTap(accept, [this, accept, i] {
+            if (!teamui::isEnabled(accept)) return;
+            TapEffect(accept);
+            if (AcceptPressed(i)) teamui::setEnabled(accept, false);
+        });
+        list.add(row);
+    }
+    list.layout(false);
+}
+
+bool FB_MailBox::AcceptPressed(std::size_t row) {
+    if (!demoClass::CheckInternetConnection()) {
+        demoClass::ShowInternetMsg(this);
+        return false;
+    }
+    if (row >= MailData.size()) return false;
+    const MailSTR mail = MailData[row];
+    auto line = LBTChatHeartRequest.find(mail.key);
+    // Accepted already (a second tap, or another mailbox): nothing more.
+    if (line == LBTChatHeartRequest.end() || line->second.second != mail.text) return false;
+    if (heartsFull()) {
+        showTeamMSG(this, MultiLanguage("Your heart is full"));
+        return false;
+    }
+    engine::log("Needed String : %s", mail.text.c_str());
+    teams::HeartAnswer answer;
+    if (!teams::readHeartAnswer(mail.text, answer)) return false;
+    const std::string accepted = mail.text + chattext::kHeartAccept;
+    line->second.second = accepted;
+    DataSave::LBChatUpdateKey(answer.team, mail.senderId, {mail.key}, {accepted});
+    // Owed on disk now, paid when it lands or when the mailbox goes first.
+    HeartAddEffect(closeButton, this, 1, Vec2::ZERO, true, true);
+    layer->runAction(Sequence::create(DelayTime::create(kRebuildAfter),
+                                      CallFunc::create([this] { AddItemIntoScroll(); }), nullptr));
+    return true;
+}
+
+void FB_MailBox::onTouchesEnded(Touch* touch, Event* event) {
+    PopupBase::onTouchesEnded(touch, event);
+    if (isTapped(this, closeButton, touchPoint_) && closeButton->getNumberOfRunningActions() == 0) {
+        ButtonSound();
+        TapEffect(closeButton);
+        NEW_popupExit(layer, dim, this);
+        return;
+    }
+    list.tap(this, touchPoint_);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/globals.h"
+#include "core/popup_base.h"
+#include "engine/label.h"
+#include "teams/team_flows.h"
+#include "teams/team_list.h"
+
+class MSSprite;
+class SC9Sprite;
+
+// Another team's panel: its badge, name, description, numbers and members,
+// and Join (a public team is joined at once, a private one gets a request).
+class FB_OTInfo : public PopupBase {
+public:
+    ENGINE_CREATE_FUNC(FB_OTInfo);
+    bool init() override;
+    void PopupEnter(const FieldRecord& team);
+    void update(float dt) override;
+    void onTouchesEnded(engine::Touch* touch, engine::Event* event) override;
+    // The join went through: the hub shows the new team, the panel goes.
+    void teamJoinCallBack();
+    const std::string& joinState() const { return joinState_; }
+
+private:
+    void join();
+    void setJoinState(const std::string& state);
+    void lock();
+
+    MSSprite* dim = nullptr;
+    engine::Layer* layer = nullptr;
+    MSSprite* closeButton = nullptr;
+    SC9Sprite* joinButton = nullptr;
+    TeamList memberList;
+    FieldRecord team_;
+    std::string joinState_ = "Join";
+    JoinFlow joinFlow{"JoinTeam"};
+    bool joining = false;
+};

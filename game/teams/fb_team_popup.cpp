@@ -1,0 +1,863 @@
+#include "teams/fb_team_popup.h"
+
+#include <algorithm>
+
+#include "bridge/bridge_globals.h"
+#include "bridge/demo_class.h"
+#include "bridge/record_text.h"
+#include "core/currency.h"
+#include "core/globals.h"
+#include "core/labels.h"
+#include "core/multi_language.h"
+#include "core/popup_effects.h"
+#include "core/popup_frame.h"
+#include "core/progress.h"
+#include "core/reward_fly.h"
+#include "core/sound.h"
+#include "core/store.h"
+#include "core/tap_test.h"
+#include "core/timer_slots.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/log.h"
+#include "online/data_save.h"
+#include "online/record_fields.h"
+#include "teams/fb_badge_selection.h"
+#include "teams/fb_find_team.h"
+#include "teams/fb_loading.h"
+#include "teams/fb_mail_box.h"
+#include "teams/fb_mt_info.h"
+#include "teams/fb_ot_info.h"
+#include "teams/fb_team_benefit.h"
+#include "teams/team_toast.h"
+#include "teams/team_widgets.h"
+#include "teams/teams_keys.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kTabNames[] = {"Chat",       "My Team",     "Top Team",
+                                     "Top Player", "Create Team", "Teams"};
+// The four tab slots from the top; Create Team and Teams take the slots of
+// Chat and My Team.
+constexpr float kTabX = 300;
+constexpr float kTabTopY = 430;
+constexpr float kTabStep = 80;
+constexpr int kTabSlot[] = {0, 1, 2, 3, 0, 1};
+const Vec2 kListCentre{690, 350};
+const Size kListSize{585, 400};
+const Size kChatListSize{585, 420};
+const Vec2 kChatListCentre{690, 370};
+constexpr int kMaxRankRows = 100;
+constexpr int kMaxChatRows = 100;
+constexpr int kHeartGiftCoins = 500;
+constexpr int kMailRefreshTag = 1515;
+constexpr const char* kNotMember = "Please refresh data, you are not a member!";
+
+const std::string& teamField(int i) { return enum_TeamDetail[i]; }
+const std::string& userField(int i) { return enum_LBUserDetail[i]; }
+
+// Another player's name as shown: cleaned and short.
+std::string nameOf(const std::string& user) {
+    return bridge::cleanRecordText(teams::fieldOf(teams::userRecordOf(user), userField(1)), 40);
+}
+
+std::string badgePicture(int badge) { return "FB_TeamBadge" + std::to_string(badge) + ".png"; }
+
+bool busy() { return isUserMAPUpdating || isTeamMAPUpdating; }
+
+}  // namespace
+
+bool FB_TeamPopup::init() {
+    if (!PopupBase::init("FB_TeamPopup")) return false;
+    store::setInt(keys::kStepCreateTeam, 0);
+    rankingsReady = false;
+    isMAPValueChange = false;
+    createPopup();
+    PopupEnter();
+    const std::string team = teams::teamIdOf(UserID);
+    if (!team.empty() && LBTeamDetailsNew.count(team)) DataSave::LBChatReadAllMsg(team);
+    return true;
+}
+
+void FB_TeamPopup::createPopup() {
+    const PopupFrame frame = createPopupFrame(this, {940, 620});
+    dim = frame.dim;
+    layer = frame.layer;
+    frame.panel->setPosition(566, 312);
+    createSC9Sprite(layer, "Sc9Pop_LBScrollBorder.png", {691, 312}, 0)
+        ->setScale9PrefSize({615, 560}, 0, 0, 0, 0);
+    headerBadge = createTPSprite(layer, badgePicture(500), {300, 520}, 1);
+    headerBadge->setScale(0.8f);
+    headerName = teamui::text(layer, MultiLanguage("Team Name"), 30, {170, 35}, {300, 585});
+    benefitButton = createTPSprite(layer, "FB_T_BenefitExlamation.png", {370, 520}, 2);
+    for (int t = 0; t < kTabCount; ++t) {
+        MSSprite* b = createTPSprite(layer, "FB_T_LeftThumbDisable.png",
+                                     {kTabX, kTabTopY - kTabStep * kTabSlot[t]}, 1);
+        const Size s = b->getContentSize();
+        tabLabels[t] = createLabelTTF(b, kTabNames[t], style::kTextFont, 30, {s.width - 20, 32},
+                                      {s.width / 2, s.height / 2}, style::kWhite, 0);
+        tabButtons[t] = b;
+        rebuild[t] = true;
+    }
+    closeButton = createCloseButton(layer, {1020, 600}, 5);
+    Layer* pagesLayer = Layer::create();
+    layer->addChild(pagesLayer, 2);
+    for (int t = 0; t < kTabCount; ++t) {
+        pages[t] = Layer::create();
+        pagesLayer->addChild(pages[t], 0, t);
+        pages[t]->setPosition(style::kOffScreen);
+    }
+    FB_Loading::showOn(this, FB_Loading::kTagHub);
+    dim->runAction(Sequence::create(DelayTime::create(0.4f), CallFunc::create([this] {
+                                        buildPages();
+                                        removeChildByTag(FB_Loading::kTagHub);
+                                        scheduleUpdate();
+                                    }),
+                                    nullptr));
+}
+
+void FB_TeamPopup::PopupEnter() { NEW_popupEnter(layer, dim); }
+
+void FB_TeamPopup::buildPages() {
+    ShotMAP();
+    buildChatPage();
+    buildCreatePage();
+    memberList.create(pages[kMyTeam], kListCentre, kListSize);
+    aboutButton = teamui::button(pages[kMyTeam], "Sc9Pop_GreenBTN.png", {620, 90}, {200, 66},
+                                 MultiLanguage("About"), 32);
+    membersCount = teamui::text(pages[kMyTeam], "0/50", 28, {140, 40}, {860, 90});
+    topTeamList.create(pages[kTopTeam], {690, 330}, {585, 480});
+    topPlayerList.create(pages[kTopPlayer], {690, 330}, {585, 480});
+    teamsList.create(pages[kTeams], {690, 360}, {585, 420});
+    searchButton = teamui::button(pages[kTeams], "Sc9Pop_GreenBTN.png", {691, 85}, {240, 70},
+                                  MultiLanguage("Search"), 32);
+    noTeams =
+        teamui::text(pages[kTeams], MultiLanguage("No teams are available create your own..."), 25,
+                     {480, 80}, {690, 360});
+    noTeams->setVisible(false);
+    EnableMainTAB(isTabShown(kChat) ? kChat : kCreateTeam);
+    rebuildPage(tab_);
+}
+
+bool FB_TeamPopup::isTabShown(int tab) const {
+    return tab >= 0 && tab < kTabCount && tabButtons[tab] && tabButtons[tab]->isVisible();
+}
+
+void FB_TeamPopup::EnableMainTAB(int tab) {
+    tab_ = tab;
+    for (int t = 0; t < kTabCount; ++t) {
+        const bool on = t == tab;
+        tabButtons[t]->setSpriteFrame(
+            getSpriteFrame(on ? "FB_T_LeftThumbEnable.png" : "FB_T_LeftThumbDisable.png"));
+        tabLabels[t]->setTextColor(on ? style::kPopupText : style::kWhite);
+        pages[t]->setPosition(on ? Vec2::ZERO : style::kOffScreen);
+    }
+}
+
+// --- Rankings and membership -----------------------------------------------------
+
+void FB_TeamPopup::ShotMAP() {
+    rankings = teams::rankTeamsAndPlayers();
+    auto own = LBUserDetailsNew.find(UserID);
+    if (own != LBUserDetailsNew.end() && own->second.count(userField(7))) {
+        const std::string team = own->second.at(userField(7));
+        const bool member = team != "0";
+        tabButtons[kChat]->setVisible(member);
+        tabButtons[kMyTeam]->setVisible(member);
+        tabButtons[kCreateTeam]->setVisible(!member);
+        tabButtons[kTeams]->setVisible(!member);
+        if (!member) {
+            headerName->setVisible(false);
+            headerBadge->setSpriteFrame(getSpriteFrame(badgePicture(500)));
+        } else if (auto it = LBTeamDetailsNew.find(team); it != LBTeamDetailsNew.end()) {
+            if (it->second.count(teamField(5)))
+                headerBadge->setSpriteFrame(
+                    getSpriteFrame(badgePicture(teams::numberOf(it->second, teamField(5)))));
+            if (it->second.count(teamField(2))) {
+                headerName->setVisible(true);
+                headerName->setString(bridge::cleanRecordText(it->second.at(teamField(2)), 60));
+            }
+        }
+    }
+    rankingsReady = true;
+}
+
+void FB_TeamPopup::MemberJoinTeam() {
+    ShotMAP();
+    resetTeamDetail();
+    buildMyTeam();
+    EnableMainTAB(kMyTeam);
+    rebuild[kChat] = true;
+    store::setBool(keys::kIsUserLeave, true);
+}
+
+void FB_TeamPopup::MemberLeaveTeam() {
+    ShotMAP();
+    resetTeamDetail();
+    buildEligibleTeams();
+    EnableMainTAB(kTeams);
+    rebuild[kChat] = rebuild[kMyTeam] = true;
+}
+
+void FB_TeamPopup::rebuildPage(int tab) {
+    switch (tab) {
+        case kChat:
+            if (store::getBool(keys::kIsUserLeave)) {
+                store::setBool(keys::kIsUserLeave, false);
+                const std::string team = teams::teamIdOf(UserID);
+                if (LBTeamDetailsNew.count(team)) DataSave::LBChatReadAllMsg(team);
+            }
+            ChatReset();
+            break;
+        case kMyTeam:
+            buildMyTeam();
+            break;
+        case kTopTeam:
+            buildTopTeams();
+            break;
+        case kTopPlayer:
+            buildTopPlayers();
+            break;
+        case kTeams:
+            buildEligibleTeams();
+            break;
+        default:
+            break;
+    }
+    rebuild[tab] = false;
+}
+
+// --- The chat ----------------------------------------------------------------------
+
+void FB_TeamPopup::buildChatPage() {
+    Layer* page = pages[kChat];
+    chatList.create(page, kChatListCentre, kChatListSize);
+    askButton = teamui::button(page, "Sc9Pop_GreenBTN.png", {480, 83}, {190, 66},
+                               MultiLanguage("Ask For Heart"), 24);
+    countdownButton =
+        teamui::button(page, "Sc9Pop_GrayBTN.png", {480, 83}, {190, 66}, "00:00:00", 30);
+    countdownButton->setPosition(style::kOffScreen);
+    countdownLabel = teamui::captionOf(countdownButton);
+    createSC9Sprite(page, "FB_Chat_TNameBG.png", {690, 83}, 1)
+        ->setScale9PrefSize({210, 56}, 0, 0, 0, 0);
+    chatField = EditBox::create({200, 50});
+    chatField->setPosition({690, 83});
+    chatField->setPlaceHolder(MultiLanguage("Type Here..."));
+    chatField->setFontColor(style::kPopupText);
+    chatField->setPlaceholderFontColor(Color4B{140, 79, 186, 255});
+    chatField->setMaxLength(50);
+    chatField->setDelegate(this);
+    chatField->setName("ChatField");
+    page->addChild(chatField, 2);
+    sendButton = teamui::button(page, "Sc9Pop_GreenBTN.png", {895, 83}, {170, 66},
+                                MultiLanguage("Send"), 32);
+}
+
+void FB_TeamPopup::ChatReset() {
+    chatList.clear();
+    heartAnswerSeen = false;
+    std::map<std::string, RequestRow> requests;
+    // The newest lines only; answers to requests older than them change nothing.
+    auto first = LBTChatDetailsNew.begin();
+    if (LBTChatDetailsNew.size() > std::size_t(kMaxChatRows))
+        std::advance(first, LBTChatDetailsNew.size() - kMaxChatRows);
+    for (auto it = first; it != LBTChatDetailsNew.end(); ++it)
+        addChatLine(it->first, it->second.first, it->second.second, requests);
+    addJoinRequests();
+    chatList.layout(true);
+    if (heartAnswerSeen) {
+        DataSave::LBChatReadAllHeartReqest();
+        Node* page = pages[kChat];
+        if (!page->getActionByTag(kMailRefreshTag)) {
+            engine::log("Exclaimation Show");
+            Action* refresh = Sequence::create(
+                DelayTime::create(1.0f), CallFunc::create([] { teams::CheckMailBox(); }), nullptr);
+            refresh->setTag(kMailRefreshTag);
+            page->runAction(refresh);
+        }
+    }
+}
+
+void FB_TeamPopup::addChatLine(const std::string& key, const std::string& sender,
+                               const std::string& text,
+                               std::map<std::string, RequestRow>& requests) {
+    using K = teams::ChatKind;
+    const K kind = teams::classifyChat(text);
+    if (kind == K::HeartAnswer) {
+        teams::HeartAnswer answer;
+        teams::readHeartAnswer(text, answer);
+        applyHeartAnswer(sender, answer, requests);
+        return;
+    }
+    if (kind == K::HeartRequest) return addRequestRow(key, sender, requests);
+    const float w = chatList.width();
+    if (kind == K::Left || kind == K::LeaderLeft) {
+        // A departure takes the member's heart requests with it.
+        for (auto it = requests.begin(); it != requests.end();) {
+            if (it->second.requester != sender) {
+                ++it;
+                continue;
+            }
+            for (Node* row : chatList.rows())
+                if (row->getName() == it->first) row->setVisible(false);
+            it = requests.erase(it);
+        }
+    }
+    const std::string shown = teams::chatShownText(kind, text, nameOf(sender));
+    if (kind != K::Text) {
+        Node* row = teamui::row(w, 34);
+        row->setName("ChatBox");
+        teamui::text(row, shown, 22, {w - 40, 30}, {w / 2, 17}, Color4B{77, 18, 38, 255});
+        chatList.add(row);
+        return;
+    }
+    const bool own = sender == UserID;
+    Node* row = teamui::row(w, 74);
+    row->setName("ChatBox");
+    SC9Sprite* bubble = createSC9Sprite(row, own ? "FB_TMChatBoxR1.png" : "FB_TMChatBoxL1.png",
+                                        {own ? w - 200 : 200.f, 37}, 0);
+    bubble->setScale9PrefSize({360, 72}, 0, 0, 0, 0);
+    teamui::text(row, nameOf(sender), 18, {320, 20}, {own ? w - 200 : 200.f, 58});
+    Label* said = teamui::text(row, shown, 22, {330, 40}, {own ? w - 200 : 200.f, 28});
+    said->setAlignment(TextHAlign::Left, TextVAlign::Center);
+    chatList.add(row);
+}
+
+void FB_TeamPopup::addRequestRow(const std::string& key, const std::string& sender,
+                                 std::map<std::string, RequestRow>& requests) {
+    const float w = chatList.width();
+    const bool own = sender == UserID;
+    Node* row = teamui::row(w, 110);
+    row->setName(key);
+    teamui::rowBack(row, own ? "FB_ChatHeartReqBackR.png" : "FB_ChatHeartReqBackL.png")
+        ->setScale9PrefSize({w - 60, 108}, 0, 0, 0, 0);
+    teamui::text(row, nameOf(sender), 20, {150, 22}, {120, 62});
+    teamui::text(row, MultiLanguage("Requesting hearts"), 26, {220, 28}, {w / 2 + 10, 88},
+                 style::kPopupText);
+    teamui::text(row, MultiLanguage("Heart received."), 22, {200, 25}, {w / 2 + 10, 58});
+    RequestRow request;
+    request.requester = sender;
+    request.counter = teamui::text(row, "0/5", 26, {100, 28}, {w / 2 + 10, 28});
+    SC9Sprite* action =
+        teamui::button(row, own ? "FB_ChatHeartReqInfo.png" : "FB_ChatHeartReqSend.png",
+                       {w - 90, 50}, {120, 56}, MultiLanguage(own ? "Info" : "Send"), 26);
+    if (own) {
+        chatList.onTap(action, [this] {
+            ButtonSound();
+            if (!online()) return;
+            if (FB_MailBox* mail = FB_MailBox::create()) addChild(mail, 10000);
+        });
+    } else {
+        request.send = action;
+        request.sendLabel = teamui::captionOf(action);
+        chatList.onTap(action, [this, action, sender, key] {
+            if (!teamui::isEnabled(action)) return;
+            ButtonSound();
+            TapEffect(action);
+            sendHeart(sender, key);
+        });
+    }
+    requests[key] = request;
+    chatList.add(row);
+}
+
+void FB_TeamPopup::applyHeartAnswer(const std::string& sender, const teams::HeartAnswer& answer,
+                                    std::map<std::string, RequestRow>& requests) {
+    heartAnswerSeen = true;
+    auto it = requests.find(answer.requestKey);
+    if (it == requests.end() || it->second.requester != answer.requester) return;
+    RequestRow& r = it->second;
+    if (r.hearts < teams::kHeartRequestMax) ++r.hearts;
+    r.counter->setString(std::to_string(r.hearts) + "/" + std::to_string(teams::kHeartRequestMax));
+    if (!r.send) return;
+    if (sender == UserID) {
+        r.sendLabel->setString(MultiLanguage("Sent"));
+    } else if (r.hearts < teams::kHeartRequestMax ||
+               r.sendLabel->getString() == MultiLanguage("Sent")) {
+        return;
+    } else {
+        r.sendLabel->setString(MultiLanguage("Full"));
+    }
+    teamui::setEnabled(r.send, false);
+}
+
+void FB_TeamPopup::addJoinRequests() {
+    auto own = LBTeamDetailsNew.find(UserID);
+    if (own == LBTeamDetailsNew.end()) return;
+    const float w = chatList.width();
+    for (const std::string& id : teams::shownTeamRequests(own->second)) {
+        Node* row = teamui::row(w, 96);
+        row->setName("TCPJoinReq");
+        teamui::rowBack(row, "FB_PrivateTeamJoinReqBox.png")
+            ->setScale9PrefSize({420, 94}, 0, 0, 0, 0);
+        const FieldRecord& who = teams::userRecordOf(id);
+        teamui::text(row,
+                     bridge::cleanRecordText(teams::fieldOf(who, userField(1)), 40) + "(lv." +
+                         std::to_string(teams::numberOf(who, userField(5))) + ")",
+                     22, {260, 24}, {w / 2, 78});
+        teamui::text(row, MultiLanguage("want's to join the team, approve?"), 20, {300, 22},
+                     {w / 2, 54});
+        SC9Sprite* yes = teamui::button(row, "FB_PrivateTeamJoinReqBox_Yes.png", {w / 2 + 80, 24},
+                                        {110, 40}, MultiLanguage("Yes"), 24);
+        SC9Sprite* no = teamui::button(row, "FB_PrivateTeamJoinReqBox_No.png", {w / 2 - 80, 24},
+                                       {110, 40}, MultiLanguage("No"), 24);
+        chatList.onTap(yes, [this, id] { answerJoinRequest(id, true); });
+        chatList.onTap(no, [this, id] { answerJoinRequest(id, false); });
+        chatList.add(row);
+    }
+}
+
+void FB_TeamPopup::answerJoinRequest(const std::string& id, bool accept) {
+    ButtonSound();
+    if (!online()) return;
+    auto own = LBTeamDetailsNew.find(UserID);
+    if (own == LBTeamDetailsNew.end()) return;
+    const std::string left = teams::teamRequestWithout(teams::shownTeamRequests(own->second), id);
+    if (accept && LBUserDetailsNew.count(id)) {
+        if (teams::teamIdOf(id) != "0") {
+            showTeamMSG(this, nameOf(id) + " " + MultiLanguage("has already joined another team."));
+        } else if (!IsFBTeamAvailable(UserID)) {
+            showTeamMSG(this, MultiLanguage("This Team is Full!"));
+        } else {
+            DataSave::LBJoinTeam(UserID, id);
+        }
+    }
+    own->second[teamField(11)] = left;
+    demoClass::setMapUpdateCount(keys::kStepTeamRequest);
+    DataSave::LBUpdateTeam(UserID, {teamField(11)}, {left});
+    ChatReset();
+}
+
+void FB_TeamPopup::askForHeart() {
+    ButtonSound();
+    TapEffect(askButton);
+    if (!onlineMember()) return;
+    SaveTimeCommon(kSlotTeamHeartRequest);
+    DataSave::LBChatSendMsg(teams::teamIdOf(UserID), chattext::kHeartRequest, UserID);
+    updateCountdown();
+}
+
+void FB_TeamPopup::sendChat() {
+    ButtonSound();
+    TapEffect(sendButton);
+    if (!onlineMember()) return;
+    const std::string message = chatField->getText();
+    if (message.empty())
+        return showTeamMSG(this, MultiLanguage("Please type proper message to send!"));
+    const std::string team = teams::teamIdOf(UserID);
+    if (!LBTeamDetailsNew.count(team)) return;
+    DataSave::LBChatSendMsg(team, message, UserID);
+    chatField->setText("");
+}
+
+void FB_TeamPopup::sendHeart(const std::string& requester, const std::string& key) {
+    if (!online()) return;
+    if (getHearts() < 1)
+        return showTeamMSG(this, MultiLanguage("You don't have enough heart to send."));
+    const std::string team = teams::teamIdOf(UserID);
+    DataSave::LBChatSendMsg(team, teams::heartAnswerText(requester, key, team), UserID);
+    showTeamMSG(this, MultiLanguage("Congratulation! you got 500 coins for help."));
+    CoinAddEffect(askButton, this, kHeartGiftCoins, Vec2::ZERO, true, true);
+    DECHearts(1, true, true);
+}
+
+void FB_TeamPopup::updateCountdown() {
+    if (!askButton) return;
+    if (!getTimerStatus(kSlotTeamHeartRequest)) return;
+    const double elapsed = getSavedTimeCommon(kSlotTeamHeartRequest);
+    if (elapsed < teams::kHeartRequestCooldown) {
+        countdownLabel->setString(teams::heartCountdownText(elapsed));
+        if (countdownButton->getPosition() == style::kOffScreen) {
+            countdownButton->setPosition(askButton->getPosition());
+            askButton->setPosition(style::kOffScreen);
+        }
+    } else {
+        setTimerStatus(kSlotTeamHeartRequest, false);
+        if (askButton->getPosition() == style::kOffScreen) {
+            askButton->setPosition(countdownButton->getPosition());
+            countdownButton->setPosition(style::kOffScreen);
+        }
+    }
+}
+
+// --- My Team, rankings, joinable teams ---------------------------------------------------
+
+void FB_TeamPopup::buildMyTeam() {
+    memberList.clear();
+    rebuild[kMyTeam] = false;
+    std::vector<std::string> members;
+    const std::string team = teams::teamIdOf(UserID);
+    auto it = team.empty() || team == "0" ? LBTeamDetailsNew.end() : LBTeamDetailsNew.find(team);
+    if (it != LBTeamDetailsNew.end()) members = getTeamMember(it->second);
+    std::sort(members.begin(), members.end());
+    std::vector<int> levels;
+    for (const std::string& m : members)
+        levels.push_back(teams::numberOf(teams::userRecordOf(m), userField(5)));
+    teams::exchangeSortDescending(levels, members);
+    const float w = memberList.width();
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        Node* row = teamui::row(w, 80);
+        teamui::rowBack(row, members[i] == UserID ? "FB_TP_UserPanel.png" : "FB_TP_MTPanel.png");
+        teamui::text(row, std::to_string(i + 1), 28, {50, 32}, {40, 40});
+        std::string name = bridge::cleanRecordText(nameOf(members[i]), 40);
+        if (members[i] == team) name += " (" + MultiLanguage("Leader") + ")";
+        teamui::text(row, name, 24, {300, 30}, {240, 40});
+        const bool removable = team == UserID && members.size() > 1 && members[i] != UserID;
+        teamui::text(row, MultiLanguage("Levels") + " " + std::to_string(levels[i]), 24, {140, 30},
+                     {removable ? w - 230 : w - 90, 40});
+        if (removable) {
+            const std::string member = members[i];
+            SC9Sprite* remove = teamui::button(row, "FB_FT_JoinBTN.png", {w - 80, 40}, {120, 56},
+                                               MultiLanguage("Remove"), 26);
+            remove->setName(member);
+            memberList.onTap(remove, [this, remove, member] {
+                ButtonSound();
+                TapEffect(remove);
+                removeMember(member);
+            });
+        }
+        memberList.add(row);
+    }
+    memberList.layout(false);
+    membersCount->setString(std::to_string(members.size()) + "/" + std::to_string(kMaxTeamMembers));
+}
+
+void FB_TeamPopup::removeMember(const std::string& member) {
+    if (!demoClass::CheckInternetConnection())
+        return showTeamMSG(this, MultiLanguage("Please Check Your Internet Connection!"));
+    if (!LBTeamDetailsNew.count(UserID)) return;
+    if (teams::teamIdOf(member) != UserID)
+        return showTeamMSG(this, MultiLanguage("Please refresh data,Member has already left!"));
+    // The count and score are rewritten too, so the team's room stays right.
+    const teams::LeavePlan plan = teams::planLeaveRepair(UserID, member);
+    DataSave::LBRemoveMemberFromTeam(UserID, member);
+    if (plan.repair == teams::Repair::UpdateTeam) {
+        if (auto it = LBTeamDetailsNew.find(UserID); it != LBTeamDetailsNew.end())
+            it->second[teamField(3)] = plan.values[0];
+        DataSave::LBUpdateTeam(UserID, plan.names, plan.values);
+    }
+    FB_Loading::showOn(this, FB_Loading::kTagHub);
+    dim->runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([this] {
+                                        buildMyTeam();
+                                        removeChildByTag(FB_Loading::kTagHub);
+                                    }),
+                                    nullptr));
+}
+
+namespace {
+
+// One ranked row: rank, name, value.
+Node* rankRow(float w, int rank, const std::string& name, const std::string& value, bool own) {
+    Node* row = teamui::row(w, 80);
+    teamui::rowBack(row, own ? "FB_TP_UserPanel.png" : "FB_TP_MTPanel.png");
+    teamui::text(row, std::to_string(rank), 28, {50, 32}, {40, 40});
+    teamui::text(row, bridge::cleanRecordText(name, 40), 24, {280, 30}, {230, 40});
+    teamui::text(row, value, 24, {150, 30}, {w - 100, 40});
+    return row;
+}
+
+}  // namespace
+
+void FB_TeamPopup::buildTopTeams() {
+    topTeamList.clear();
+    const std::string own = teams::teamIdOf(UserID);
+    for (std::size_t i = 0; i < rankings.teams.size() && int(i) < kMaxRankRows; ++i) {
+        const FieldRecord& t = rankings.teams[i];
+        Node* row =
+            rankRow(topTeamList.width(), int(i) + 1, teams::fieldOf(t, teamField(2)),
+                    std::to_string(rankings.teamScores[i]), teams::fieldOf(t, teamField(0)) == own);
+        topTeamList.onTap(row, [this, t] { openTeam(t); });
+        topTeamList.add(row);
+    }
+    topTeamList.layout(false);
+}
+
+void FB_TeamPopup::buildTopPlayers() {
+    topPlayerList.clear();
+    for (std::size_t i = 0; i < rankings.players.size() && int(i) < kMaxRankRows; ++i) {
+        const FieldRecord& p = rankings.players[i];
+        Node* row =
+            rankRow(topPlayerList.width(), int(i) + 1, teams::fieldOf(p, userField(1)),
+                    MultiLanguage("Levels") + " " + std::to_string(rankings.playerLevels[i]),
+                    teams::fieldOf(p, userField(0)) == UserID);
+        // A player's row opens that player's team, as it is when tapped.
+        const std::string team = teams::fieldOf(p, userField(7));
+        if (teams::fieldOf(p, userField(0)) != UserID)
+            topPlayerList.onTap(row, [this, team] {
+                auto it = LBTeamDetailsNew.find(team);
+                if (it == LBTeamDetailsNew.end()) return;
+                ButtonSound();
+                openTeam(it->second);
+            });
+        topPlayerList.add(row);
+    }
+    topPlayerList.layout(false);
+}
+
+void FB_TeamPopup::buildEligibleTeams() {
+    teamsList.clear();
+    rebuild[kTeams] = false;
+    const float w = teamsList.width();
+    int shown = 0;
+    const int level = getReachLevelGlobal();
+    for (const FieldRecord& t : rankings.teams) {
+        if (shown >= kMaxRankRows) break;
+        if (!teams::isEligibleTeam(t, level)) continue;
+        ++shown;
+        Node* row = teamui::row(w, 80);
+        teamui::rowBack(row, "FB_FT_Panel.png");
+        teamui::text(row, bridge::cleanRecordText(teams::fieldOf(t, teamField(2)), 40), 24,
+                     {240, 30}, {150, 40});
+        teamui::text(row,
+                     std::to_string(teams::numberOf(t, teamField(3))) + "/" +
+                         std::to_string(kMaxTeamMembers),
+                     24, {90, 30}, {340, 40});
+        SC9Sprite* join = teamui::button(row, "FB_FT_JoinBTN.png", {w - 80, 40}, {120, 56},
+                                         MultiLanguage("Join"), 28);
+        join->setName(teams::fieldOf(t, teamField(0)));
+        teamsList.onTap(join, [this, join, t] {
+            ButtonSound();
+            TapEffect(join);
+            if (t.count(UserID)) return showTeamMSG(this, MultiLanguage("This is your team."));
+            openTeam(t);
+        });
+        teamsList.add(row);
+    }
+    teamsList.layout(false);
+    noTeams->setVisible(shown == 0);
+    searchButton->setVisible(shown > 0);
+}
+
+void FB_TeamPopup::openOwnTeam() {
+    auto it = LBTeamDetailsNew.find(teams::teamIdOf(UserID));
+    if (it == LBTeamDetailsNew.end()) return;
+    if (FB_MTInfo* info = FB_MTInfo::create()) {
+        addChild(info, kDialogZ);
+        info->PopupEnter(it->second);
+    }
+}
+
+void FB_TeamPopup::openTeam(const FieldRecord& team) {
+    if (FB_OTInfo* info = FB_OTInfo::create()) {
+        addChild(info, kDialogZ);
+        info->PopupEnter(team);
+    }
+}
+
+// --- Create Team -----------------------------------------------------------------
+
+void FB_TeamPopup::buildCreatePage() {
+    Layer* page = pages[kCreateTeam];
+    auto field = [page, this](float y, const char* caption, const char* placeholder, int max) {
+        createLabelTTF(page, caption, style::kTitleFont, 30, {190, 34}, {530, y}, style::kPopupText,
+                       0);
+        createSC9Sprite(page, "FB_CT_TNameBG.png", {760, y}, 1)
+            ->setScale9PrefSize({300, 56}, 0, 0, 0, 0);
+        EditBox* box = EditBox::create({290, 50});
+        box->setPosition({760, y});
+        box->setPlaceHolder(MultiLanguage(placeholder));
+        box->setFontColor(style::kPopupText);
+        box->setMaxLength(max);
+        box->setDelegate(this);
+        page->addChild(box, 2);
+        return box;
+    };
+    nameField = field(500, "Team Name:", "Enter Name...", 20);
+    descField = field(420, "Description:", "Enter Description...", 30);
+    createLabelTTF(page, "Team Type:", style::kTitleFont, 30, {190, 34}, {530, 340},
+                   style::kPopupText, 0);
+    typeButton = teamui::button(page, "Sc9Pop_BlueBTN.png", {760, 340}, {200, 60},
+                                MultiLanguage("Public"), 28);
+    typeLabel = teamui::captionOf(typeButton);
+    createLabelTTF(page, "Required Level:", style::kTitleFont, 28, {190, 34}, {530, 260},
+                   style::kPopupText, 0);
+    teamui::text(page, std::to_string(getReachLevelGlobal()), 28, {120, 34}, {760, 260});
+    badgeSprite = createTPSprite(page, "FB_TeamBadge0.png", {900, 300}, 1);
+    badgeSprite->setScale(0.8f);
+    badgeButton = teamui::button(page, "Sc9Pop_GreenBTN.png", {900, 210}, {125, 50},
+                                 MultiLanguage("Change"), 26);
+    createButton =
+        teamui::button(page, "Sc9Pop_GreenBTN.png", {691, 110}, {260, 75},
+                       MultiLanguage("Create") + "  " + std::to_string(teams::kTeamPrice), 30);
+    rebuild[kCreateTeam] = false;
+}
+
+void FB_TeamPopup::resetTeamDetail() {
+    if (!nameField) return;
+    nameField->setText("");
+    descField->setText("");
+    privateType = false;
+    typeLabel->setString("Public");
+    BadgeSelectCallBack(0);
+}
+
+void FB_TeamPopup::BadgeSelectCallBack(int badge) {
+    teamBadgeId = badge;
+    if (badgeSprite) badgeSprite->setSpriteFrame(getSpriteFrame(badgePicture(badge)));
+}
+
+void FB_TeamPopup::createTeamTapped() {
+    ButtonSound();
+    TapEffect(createButton);
+    layer->runAction(DelayTime::create(1.0f));
+    if (!online()) return;
+    if (isUserMemberOfTeam(UserID))
+        return showTeamMSG(
+            this,
+            MultiLanguage(
+                "You are already member of another team please leave it Or Refresh Data Properly"));
+    const std::string name = nameField->getText();
+    if (name.size() < 3)
+        return showTeamMSG(this, MultiLanguage("Team name must be at-least 3 characters!"));
+    std::string refusal;
+    if (!createFlow.start(
+            teams::newTeamValues(name, descField->getText(), privateType, teamBadgeId), refusal))
+        return showTeamMSG(this, MultiLanguage(refusal));
+    creating = true;
+    FB_Loading::showOn(this, FB_Loading::kTagTeamWrite);
+}
+
+// --- Touches and frames ------------------------------------------------------------
+
+bool FB_TeamPopup::online() {
+    if (demoClass::CheckInternetConnection()) return true;
+    demoClass::ShowInternetMsg(this);
+    return false;
+}
+
+bool FB_TeamPopup::onlineMember() {
+    if (!online()) return false;
+    if (isUserMemberOfTeam(UserID)) return true;
+    showTeamMSG(this, MultiLanguage(kNotMember));
+    return false;
+}
+
+void FB_TeamPopup::editBoxReturn(EditBox*) {
+    engine::log("EditBox Touch editBoxReturn");
+    skipNextTouchEnd = true;
+}
+
+void FB_TeamPopup::onTouchesEnded(Touch* touch, Event* event) {
+    PopupBase::onTouchesEnded(touch, event);
+    if (dim->getNumberOfRunningActions() > 0 || layer->getNumberOfRunningActions() > 0) return;
+    if (skipNextTouchEnd) {
+        skipNextTouchEnd = false;
+        return;
+    }
+    auto tapped = [&](Node* b) {
+        return b && b->isVisible() && isTapped(this, b, touchPoint_) &&
+               b->getNumberOfRunningActions() == 0;
+    };
+    if (tapped(closeButton)) {
+        ButtonSound();
+        TapEffect(closeButton);
+        NEW_popupExit(layer, dim, this);
+        return;
+    }
+    if (tapped(headerBadge) && isTabShown(kMyTeam)) {
+        ButtonSound();
+        TapEffect(headerBadge);
+        openOwnTeam();
+        return;
+    }
+    if (tapped(benefitButton)) {
+        ButtonSound();
+        TapEffect(benefitButton);
+        if (FB_TeamBenefit* benefit = FB_TeamBenefit::create()) {
+            addChild(benefit, kDialogZ);
+            benefit->PopupEnter();
+        }
+        return;
+    }
+    for (int t = 0; t < kTabCount; ++t) {
+        if (t == tab_ || !tapped(tabButtons[t])) continue;
+        if (!online()) return;
+        ButtonSound();
+        TapEffect(tabButtons[t]);
+        if (!rankingsReady) ShotMAP();
+        if (tab_ == kCreateTeam) resetTeamDetail();
+        EnableMainTAB(t);
+        if (rebuild[t]) rebuildPage(t);
+        return;
+    }
+    switch (tab_) {
+        case kChat:
+            if (chatList.tap(this, touchPoint_)) return;
+            if (tapped(askButton)) return askForHeart();
+            if (tapped(sendButton)) return sendChat();
+            return;
+        case kMyTeam:
+            if (memberList.tap(this, touchPoint_)) return;
+            if (tapped(aboutButton)) {
+                ButtonSound();
+                TapEffect(aboutButton);
+                openOwnTeam();
+            }
+            return;
+        case kTopTeam:
+            topTeamList.tap(this, touchPoint_);
+            return;
+        case kTopPlayer:
+            topPlayerList.tap(this, touchPoint_);
+            return;
+        case kTeams:
+            if (teamsList.tap(this, touchPoint_)) return;
+            if (tapped(searchButton)) {
+                ButtonSound();
+                TapEffect(searchButton);
+                if (FB_FindTeam* search = FB_FindTeam::create()) {
+                    addChild(search, kDialogZ);
+                    search->PopupEnter();
+                }
+            }
+            return;
+        case kCreateTeam:
+            if (tapped(typeButton)) {
+                ButtonSound();
+                TapEffect(typeButton);
+                privateType = !privateType;
+                typeLabel->setString(MultiLanguage(privateType ? "Private" : "Public"));
+            } else if (tapped(badgeButton)) {
+                ButtonSound();
+                TapEffect(badgeButton);
+                if (FB_BadgeSelection* picker = FB_BadgeSelection::create()) {
+                    addChild(picker, kDialogZ);
+                    picker->PopupEnter(teamBadgeId);
+                }
+            } else if (tapped(createButton)) {
+                createTeamTapped();
+            }
+            return;
+        default:
+            return;
+    }
+}
+
+void FB_TeamPopup::update(float dt) {
+    if (creating) {
+        const FlowResult r = createFlow.update(dt);
+        if (r != FlowResult::Running) {
+            creating = false;
+            removeChildByTag(FB_Loading::kTagTeamWrite);
+            if (r == FlowResult::Done)
+                layer->runAction(Sequence::create(DelayTime::create(0.02f),
+                                                  CallFunc::create([this] { MemberJoinTeam(); }),
+                                                  nullptr));
+            else
+                showTeamMSG(this, MultiLanguage(kTeamStepFailedText));
+        }
+    }
+    updateCountdown();
+    if (busy()) return;
+    if (IsChatUpdateInBox) {
+        IsChatUpdateInBox = false;
+        ChatReset();
+    }
+    if (isMAPValueChange) {
+        isMAPValueChange = false;
+        rankingsReady = false;
+        rebuild.fill(true);
+    }
+}

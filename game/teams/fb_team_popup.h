@@ -1,0 +1,134 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/popup_base.h"
+#include "engine/edit_box.h"
+#include "engine/label.h"
+#include "teams/team_flows.h"
+#include "teams/team_list.h"
+#include "teams/team_rules.h"
+
+class MSSprite;
+class SC9Sprite;
+
+// The team hub: one popup with six tabs (Chat, My Team, Top Team, Top
+// Player, Create Team, Teams), the tabs a player sees chosen by membership.
+// It reads the record maps on the game thread only (the host's callbacks are
+// posted there) and polls the chat, its create step and the heart-request
+// cooldown every frame.
+class FB_TeamPopup : public PopupBase, public engine::EditBoxDelegate {
+public:
+    enum Tab { kChat = 0, kMyTeam, kTopTeam, kTopPlayer, kCreateTeam, kTeams, kTabCount };
+    static constexpr int kDialogZ = 100;
+
+    ENGINE_CREATE_FUNC(FB_TeamPopup);
+    static engine::Scene* createScene() { return createPopupScene<FB_TeamPopup>(); }
+    bool init() override;
+    void createPopup() override;
+    void PopupEnter() override;
+    void update(float dt) override;
+    void onTouchesEnded(engine::Touch* touch, engine::Event* event) override;
+    void editBoxReturn(engine::EditBox* box) override;
+
+    void EnableMainTAB(int tab);
+    int currentTab() const { return tab_; }
+    bool isTabShown(int tab) const;
+    // Rankings and, from the own record, the tabs shown and the header.
+    void ShotMAP();
+    // After the player joined or created a team / left one.
+    void MemberJoinTeam();
+    void MemberLeaveTeam();
+    // The chat list rebuilt from every line received, in key order.
+    void ChatReset();
+    // The badge chosen for the team being created.
+    void BadgeSelectCallBack(int badge);
+
+private:
+    struct RequestRow {
+        std::string requester;
+        int hearts = 0;
+        engine::Label* counter = nullptr;
+        SC9Sprite* send = nullptr;
+        engine::Label* sendLabel = nullptr;
+    };
+
+    void buildPages();
+    void buildChatPage();
+    void buildCreatePage();
+    void rebuildPage(int tab);
+    void buildMyTeam();
+    // The leader removes a member (no confirmation).
+    void removeMember(const std::string& member);
+    void buildTopTeams();
+    void buildTopPlayers();
+    void buildEligibleTeams();
+    void resetTeamDetail();
+
+    void addChatLine(const std::string& key, const std::string& sender, const std::string& text,
+                     std::map<std::string, RequestRow>& requests);
+    void addRequestRow(const std::string& key, const std::string& sender,
+                       std::map<std::string, RequestRow>& requests);
+    void applyHeartAnswer(const std::string& sender, const teams::HeartAnswer& answer,
+                          std::map<std::string, RequestRow>& requests);
+    void addJoinRequests();
+    void answerJoinRequest(const std::string& id, bool accept);
+
+    void askForHeart();
+    void sendChat();
+    void sendHeart(const std::string& requester, const std::string& key);
+    void createTeamTapped();
+    void openTeam(const FieldRecord& team);
+    void openOwnTeam();
+    void updateCountdown();
+    // True when online and a member; otherwise shows why.
+    bool onlineMember();
+    bool online();
+
+    MSSprite* dim = nullptr;
+    engine::Layer* layer = nullptr;
+    MSSprite* closeButton = nullptr;
+    MSSprite* headerBadge = nullptr;
+    engine::Label* headerName = nullptr;
+    std::array<MSSprite*, kTabCount> tabButtons{};
+    std::array<engine::Label*, kTabCount> tabLabels{};
+    std::array<engine::Layer*, kTabCount> pages{};
+    std::array<bool, kTabCount> rebuild{};
+    int tab_ = -1;
+    bool rankingsReady = false;
+    bool skipNextTouchEnd = false;
+    teams::Rankings rankings;
+
+    TeamList chatList;
+    engine::EditBox* chatField = nullptr;
+    SC9Sprite* sendButton = nullptr;
+    SC9Sprite* askButton = nullptr;
+    SC9Sprite* countdownButton = nullptr;
+    engine::Label* countdownLabel = nullptr;
+    bool heartAnswerSeen = false;
+
+    TeamList memberList;
+    engine::Label* membersCount = nullptr;
+    SC9Sprite* aboutButton = nullptr;
+    TeamList topTeamList;
+    TeamList topPlayerList;
+    TeamList teamsList;
+    SC9Sprite* searchButton = nullptr;
+    engine::Label* noTeams = nullptr;
+    MSSprite* benefitButton = nullptr;
+    SC9Sprite* badgeButton = nullptr;
+    MSSprite* badgeSprite = nullptr;
+    int teamBadgeId = 0;
+
+    engine::EditBox* nameField = nullptr;
+    engine::EditBox* descField = nullptr;
+    SC9Sprite* typeButton = nullptr;
+    engine::Label* typeLabel = nullptr;
+    bool privateType = false;
+    SC9Sprite* createButton = nullptr;
+    CreateTeamFlow createFlow;
+    bool creating = false;
+};

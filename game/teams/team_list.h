@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/geometry.h"
+#include "engine/node.h"
+#include "engine/scroll_view.h"
+
+// A list of the team screens: rows stacked from the top of a vertical
+// scroll view inside its frame, and the tap targets on them.
+class TeamList {
+public:
+    // Adds the frame and the view to parent, centred at centre.
+    void create(engine::Node* parent, const engine::Vec2& centre, const engine::Size& size,
+                int z = 1);
+    void clear();
+    // A row of its own content size, stacked under the previous one.
+    void add(engine::Node* row, float gapAbove = 6);
+    // Places the rows; the newest on screen when toBottom.
+    void layout(bool toBottom);
+    // A tap on target (inside the list) runs act.
+    void onTap(engine::Node* target, std::function<void()> act);
+    // Runs the act of the target under point (in space's coordinates) when
+    // the point lies in the visible list; true when one ran.
+    bool tap(engine::Node* space, const engine::Vec2& point);
+
+    engine::ScrollView* view() const { return view_; }
+    const std::vector<engine::Node*>& rows() const { return rows_; }
+    float width() const;
+
+private:
+    struct Target {
+        engine::Node* node;
+        std::function<void()> act;
+    };
+    engine::ScrollView* view_ = nullptr;
+    std::vector<engine::Node*> rows_;
+    std::vector<float> gaps_;
+    std::vector<Target> targets_;
+};

@@ -1,0 +1,55 @@
+#include "tournament/tournament_entry.h"
+
+#include "bridge/demo_class.h"
+#include "core/globals.h"
+#include "core/progress.h"
+#include "core/timer_slots.h"
+#include "engine/clock.h"
+#include "engine/log.h"
+#include "events/event_registry.h"
+#include "hub/hub_hooks.h"
+#include "hub/popup_ids.h"
+#include "tournament/tournament_ranking.h"
+#include "tournament/tournament_state.h"
+
+bool tournamentListed() {
+    if (!isSignIn || getReachTruck() < kTournamentReachTruck) return false;
+    if (hasPendingTournamentPrizes() || tournamentSeasonEndDue()) return true;
+    if (GetUserTRMReach() < 1 && !isEventActive(events::kTournament, false)) return false;
+    const int day = engine::localTime(engine::wallTime()).tm_mday;
+    if (day < 1 || day > kTournamentLastOpenDay) return false;
+    shortTRMMAP();
+    return true;
+}
+
+std::pair<int, std::string> tournamentEntryChoice() {
+    if (!isSignIn) return {0, "Please sign in to participate in tournament."};
+    if (!demoClass::CheckInternetConnection())
+        return {0, "Please Check Your Internet Connection And Try Again..!"};
+    if (hasPendingTournamentPrizes()) return {popupTag(PopupId::TournamentChampion), ""};
+    if (!LBUserDetailsNew.count(UserID)) {
+        // Asks for the records, so that a later tap finds them.
+        hubHooks().lbSetBothListener();
+        return {0, "Please sync your leaderboard progress properly!"};
+    }
+    checkTournamentWindow();
+    shortTRMMAP();
+    if (IsTournamentCompleted && UserTRMRank >= 1 && UserTRMRank <= 6 && GetUserTRMRunning() > 0) {
+        IsTournamentCompleted = false;
+        // The prizes are kept before anything else can end the season.
+        storeTournamentPrizes();
+        return {popupTag(PopupId::TournamentChampion), ""};
+    }
+    if (GetUserTRMRunning() < 1 && WhichTournamentReach < 1 && getTimerStatus(kSlotTournament)) {
+        // A record made after the window opened: league 1, as for any new player.
+        activateTournament();
+        WhichTournamentReach = 1;
+    }
+    if (GetUserTRMRunning() < 1) {
+        if (getTimerStatus(kSlotTournament) && WhichTournamentReach >= 1 &&
+            WhichTournamentReach <= kLeagueCount)
+            return {popupTag(PopupId::TournamentStart), ""};
+        return {0, "Tournament is finished try again next time."};
+    }
+    return {popupTag(PopupId::TournamentLeaderboard), ""};
+}

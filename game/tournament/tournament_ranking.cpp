@@ -1,0 +1,181 @@
+#include "tournament/tournament_ranking.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <numeric>
+
+#include "core/globals.h"
+#include "core/store.h"
+#include "core/timer_slots.h"
+#include "engine/log.h"
+#include "engine/random.h"
+#include "events/event_registry.h"
+#include "events/signature_dish.h"
+#include "online/data_save.h"
+#include "online/record_fields.h"
+#include "tournament/tournament_keys.h"
+#include "tournament/tournament_state.h"
+
+namespace {
+
+constexpr int kPrizePlaces = 6;
+constexpr int kSeasonEnded = -1;
+
+struct PlacePrizes {
+    std::vector<int> codes, amounts;
+};
+// clang-format off
+const PlacePrizes kBasePrizes[kPrizePlaces] = {
+    {{5, 4, 7, 8, 1, 2, 10}, {1, 1, 1, 1, 1, 1, 30}},
+    {{9, 5, 4, 10},          {1, 1, 1, 30}},
+    {{9, 5, 10},             {1, 1, 30}},
+    {{9},                    {1}},
+    {{9},                    {1}},
+    {{9},                    {1}},
+};
+// clang-format on
+
+void setPrize(int place, int position, int code, int amount) {
+    auto& codes = TRMGiftList[place - 1];
+    auto& amounts = TRMGiftListReward[place - 1];
+    if (position < 1 || position > int(codes.size())) return;
+    codes[position - 1] = code;
+    amounts[position - 1] = amount;
+}
+
+void rebuildPrizeTables() {
+    for (int p = 0; p < int(TRMGiftList.size()); ++p) {
+        TRMGiftList[p].clear();
+        TRMGiftListReward[p].clear();
+    }
+    for (int p = 0; p < kPrizePlaces; ++p) {
+        TRMGiftList[p] = kBasePrizes[p].codes;
+        TRMGiftListReward[p] = kBasePrizes[p].amounts;
+    }
+    if (isEventActive(events::kSignatureDish, false) && getTimerStatus(kSlotSignatureDish)) {
+        setPrize(1, 3, 13, getSDEIngredientEarnable(1));
+        setPrize(2, 2, 14, getSDEIngredientEarnable(2));
+        setPrize(3, 1, 15, getSDEIngredientEarnable(3));
+    }
+    if (isEventActive(events::kDeliveryBox, false) && engine::Random::get().uniformInt(0, 3) == 1) {
+        setPrize(1, 2, 18, 3);
+        setPrize(2, 2, 20, 2);
+    }
+}
+
+}  // namespace
+
+void shortTRMMAP() {
+    WhichTournamentGroup = GetUserTRMGroup();
+    WhichTournamentStarted = GetUserTRMRunning();
+    WhichTournamentReach = GetUserTRMReach();
+    if (tournamentSeasonEndDue()) IsTournamentCompleted = true;
+    if (WhichTournamentStarted < 1 || WhichTournamentGroup < 1) return;
+
+    struct Member {
+        std::string id;
+        int score;
+    };
+    std::vector<Member> members;
+    const std::string running = getStringForEnum(1, kFieldLeagueRunning);
+    const std::string group = getStringForEnum(1, kFieldLeagueGroup);
+    const std::string score = leagueScoreField(WhichTournamentStarted);
+    for (const auto& [key, record] : LBUserDetailsNew) {
+        if (!record.count(running) || !record.count(group)) continue;
+        if (recordLeagueValue(record, running) != WhichTournamentStarted ||
+            recordLeagueValue(record, group) != WhichTournamentGroup)
+            continue;
+        auto id = record.find(getStringForEnum(1, 0));
+        members.push_back(
+            {id == record.end() ? std::string() : id->second, recordLeagueValue(record, score)});
+    }
+    std::sort(members.begin(), members.end(), [](const Member& a, const Member& b) {
+        return a.score != b.score ? a.score > b.score : a.id < b.id;
+    });
+
+    UserTRMIDLocal.clear();
+    UserTRMScore.clear();
+    UserTRMMAPLocal.clear();
+    for (const Member& m : members) {
+        UserTRMIDLocal.push_back(m.id);
+        UserTRMScore.push_back(m.score);
+        auto it = LBUserDetailsNew.find(m.id);
+        if (it != LBUserDetailsNew.end()) UserTRMMAPLocal.push_back(it->second);
+    }
+    // A player not in the list has no place: an old place must not count.
+    UserTRMRank = 0;
+    for (std::size_t i = 0; i < UserTRMMAPLocal.size(); ++i) {
+        auto id = UserTRMMAPLocal[i].find(getStringForEnum(1, 0));
+        if (id != UserTRMMAPLocal[i].end() && id->second == UserID) {
+            UserTRMRank = int(i) + 1;
+            break;
+        }
+    }
+    rebuildPrizeTables();
+}
+
+int tournamentNewLeague(int reach, int rank, int members) {
+    if (rank < 1 || members < 1 || rank > members) return reach;
+    const int placing = int(float(rank) / float(members) * 100.0f);
+    if (reach <= kLeagueCount - 1 && placing <= 20) return reach + 1;
+    if (reach >= 2 && placing >= 80) return reach - 1;
+    return reach;
+}
+
+GiftList tournamentPrizesOf(int place) {
+    GiftList prizes;
+    if (place < 1 || place > kPrizePlaces) return prizes;
+    const auto& codes = TRMGiftList[place - 1];
+    const auto& amounts = TRMGiftListReward[place - 1];
+    for (std::size_t i = 0; i < codes.size() && i < amounts.size(); ++i)
+        prizes.push_back({codes[i], amounts[i]});
+    return prizes;
+}
+
+void storeTournamentPrizes() {
+    if (WhichTournamentStarted < 1 || hasPendingTournamentPrizes()) return;
+    if (store::getInt(keys::kTRMSeasonMonth) == kSeasonEnded) return;
+    const GiftList prizes = tournamentPrizesOf(UserTRMRank);
+    for (std::size_t i = 0; i < prizes.size(); ++i) {
+        store::setInt(keys::trmPrizeCode(int(i)), prizes[i].code);
+        store::setInt(keys::trmPrizeAmount(int(i)), prizes[i].count);
+    }
+    store::setInt(keys::kTRMPrizeCount, int(prizes.size()));
+    store::flush();
+}
+
+GiftList pendingTournamentPrizes() {
+    GiftList prizes;
+    const int n = std::clamp(store::getInt(keys::kTRMPrizeCount), 0, 10);
+    for (int i = 0; i < n; ++i)
+        prizes.push_back(
+            {store::getInt(keys::trmPrizeCode(i)), store::getInt(keys::trmPrizeAmount(i))});
+    return prizes;
+}
+
+bool hasPendingTournamentPrizes() { return store::getInt(keys::kTRMPrizeCount) > 0; }
+
+GiftList takePendingTournamentPrizes() {
+    const GiftList prizes = pendingTournamentPrizes();
+    store::setInt(keys::kTRMPrizeCount, 0);
+    store::flush();
+    return prizes;
+}
+
+void completeTournament() {
+    if (WhichTournamentStarted < 1) return;
+    storeTournamentPrizes();
+    const int reach =
+        tournamentNewLeague(WhichTournamentReach, UserTRMRank, int(UserTRMMAPLocal.size()));
+    std::vector<std::string> names;
+    for (int i = kFieldLeagueGroup; i <= kFieldFirstLeagueScore + kLeagueCount - 1; ++i)
+        names.push_back(getStringForEnum(1, i));
+    std::vector<std::string> values(names.size(), "0");
+    values[2] = std::to_string(std::clamp(reach, 1, kLeagueCount));
+    DataSave::LBUpdateUser(UserID, names, values);
+    store::setInt(keys::kTRMSeasonMonth, kSeasonEnded);
+    store::flush();
+    WhichTournamentReach = WhichTournamentStarted = WhichTournamentGroup = 0;
+    IsTournamentCompleted = false;
+    resetTournamentSends();
+}

@@ -1,0 +1,77 @@
+#include "tournament/trm_league_scroll.h"
+
+#include <cstdio>
+
+#include "core/labels.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "core/style.h"
+#include "core/tap_test.h"
+#include "engine/actions_interval.h"
+#include "engine/button.h"
+#include "popups/popup_parts.h"
+#include "tournament/tournament_state.h"
+#include "tournament/trm_info_popup.h"
+
+using namespace engine;
+
+namespace {
+// The five leagues fit the 585-high view, so every name is on the screen.
+constexpr float kLeagueStep = 117;
+constexpr float kFirstLeagueY = 70;
+}  // namespace
+
+bool TRM_LeagueScroll::init() {
+    if (!PopupBase::init("TRM_LeagueScroll")) return false;
+    getTouchListener()->setSwallowTouches(false);
+    layer = Layer::create();
+    addChild(layer, 1);
+    createPopup();
+    return true;
+}
+
+void TRM_LeagueScroll::createPopup() {
+    const Vec2 panelPos{1078, 316};
+    MSSprite* panel = createTPSprite(layer, "TRMLeagueListPanel.png", panelPos, 0);
+    info = createTPSprite(panel, "TRMLeagueListInfoBTN.png",
+                          {-10, panel->getContentSize().height - 10}, 1);
+    scroll = ScrollView::create();
+    scroll->setDirection(ScrollView::Direction::VERTICAL);
+    scroll->setContentSize({150, 585});
+    scroll->setInnerContainerSize({150, 585});
+    scroll->setBounceEnabled(true);
+    scroll->setScrollBarEnabled(false);
+    scroll->setClippingEnabled(true);
+    scroll->setPosition({panelPos.x - 75, panelPos.y - 292.5f});
+    layer->addChild(scroll, 1);
+    Node* inner = scroll->getInnerContainer();
+    glow = createTPSprite(inner, "TRMLeagueListGlow.png", {75, kFirstLeagueY}, 0);
+    createTPSprite(glow, "TRMLeagueListRays.png",
+                   {glow->getContentSize().width / 2, glow->getContentSize().height / 2}, 0);
+    glow->runAction(RepeatForever::create(
+        Sequence::create(FadeTo::create(0.5f, 150), FadeTo::create(0.5f, 255))));
+    for (int i = 0; i < kLeagueCount; ++i) {
+        char picture[40];
+        std::snprintf(picture, sizeof picture, "TRMLeagueList_Icon%d.png", i);
+        Button* button = Button::create(picture);
+        if (!button) continue;
+        const Vec2 at{75, kFirstLeagueY + kLeagueStep * i};
+        button->setPosition(at);
+        inner->addChild(button, 1, i);
+        // Narrower than the ladder's panel, so the names stay on a 1136-wide screen.
+        createLabelTTF(button, leagueName(i + 1), style::kTextFont, 30, {106, 30},
+                       {button->getContentSize().width / 2, -13}, style::kWhite, 0);
+        if (WhichTournamentStarted == i + 1) glow->setPosition(at);
+    }
+    scroll->scrollToBottom(0.5f, true);
+}
+
+void TRM_LeagueScroll::onTouchesEnded(Touch* touch, Event* event) {
+    PopupBase::onTouchesEnded(touch, event);
+    if (isBusy(layer) || !isTapped(this, info, touchPoint_) ||
+        info->getNumberOfRunningActions() > 0)
+        return;
+    ButtonSound();
+    TapEffect(info);
+    if (auto* rules = TRM_InfoPopup2::create()) addChild(rules, 10000);
+}

@@ -1,0 +1,56 @@
+#include "trucks/framework/slot_looks.h"
+
+#include <vector>
+
+#include "core/item.h"
+#include "core/tap_test.h"
+#include "core/truck_config.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/animation.h"
+#include "trucks/framework/kitchen_parts.h"
+
+using namespace engine;
+
+std::string numbered(const char* stem, int n) { return stem + std::to_string(n) + ".png"; }
+
+Action* frameLoop(const char* stem, int from, int to, float delay) {
+    std::vector<SpriteFrame*> frames;
+    for (int n = from; n <= to; ++n) frames.push_back(getSpriteFrame(numbered(stem, n)));
+    return RepeatForever::create(Animate::create(Animation::createWithSpriteFrames(frames, delay)));
+}
+
+void fadeToBurnt(MSSprite* slot, int cookedTag, int burntTag, float b) {
+    forChildren(slot, cookedTag, [b](Node* c) {
+        c->setOpacity(255);
+        c->setVisible(true);
+        c->runAction(Sequence::create(DelayTime::create(0.5f * b), FadeOut::create(0.5f * b)));
+    });
+    forChildren(slot, burntTag, [b](Node* c) {
+        c->stopAllActions();
+        c->setOpacity(0);
+        c->setVisible(true);
+        c->runAction(Sequence::create(DelayTime::create(0.5f * b), FadeIn::create(0.5f * b)));
+    });
+}
+
+MSSprite* burntPiece(MSSprite* slot, int burntTag) {
+    MSSprite* first = nullptr;
+    forChildren(slot, burntTag, [&first](Node* c) {
+        c->setVisible(false);
+        if (!first) first = dynamic_cast<MSSprite*>(c);
+    });
+    if (!first) return slot;
+    first->setOpacity(255);
+    first->setVisible(true);
+    return first;
+}
+
+MSSprite* storageSprite(Node* parent, TruckConfig* cfg, const char* stem, int last, const Vec2& at,
+                        int z, int identity, int lockItem) {
+    MSSprite* s = stationSprite(parent, numbered(stem, 1), at, z, 0, identity);
+    s->setIsItemReady(true);
+    for (int n = 2; n <= last; ++n) layerOn(s, numbered(stem, n), 1, kTagResetShowAgain);
+    if (lockItem >= 0 && cfg->getItemDetails(lockItem).level < 1) lockStation(s);
+    return s;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "core/ms_sprite.h"
+#include "engine/action.h"
+#include "engine/geometry.h"
+#include "engine/node.h"
+
+class TruckConfig;
+
+// Looks that kitchens give their slots and sheets, the same in every truck.
+
+// "stem<n>.png".
+std::string numbered(const char* stem, int n);
+// A frame loop over stem<from>.png .. stem<to>.png, `delay` a frame, for ever.
+engine::Action* frameLoop(const char* stem, int from, int to, float delay = 0.1f);
+
+template <class F>
+void forChildren(engine::Node* parent, int tag, F f) {
+    for (engine::Node* child : parent->getChildren())
+        if (child->getTag() == tag) f(child);
+}
+
+// Over the burn time the slot's cooked pieces fade out in its second half
+// while its burnt pieces fade in.
+void fadeToBurnt(MSSprite* slot, int cookedTag, int burntTag, float burnSeconds);
+// The burnt piece that flies to the dustbin: the first one, shown alone (the
+// others hidden); the slot itself when it has none.
+MSSprite* burntPiece(MSSprite* slot, int burntTag);
+// A ready storage: its picture stem1.png with the layers stem2..stem<last>
+// centred on it; locked while the item lockItem (-1: none) is not owned.
+MSSprite* storageSprite(engine::Node* parent, TruckConfig* cfg, const char* stem, int last,
+                        const engine::Vec2& at, int z, int identity, int lockItem);

@@ -1,0 +1,168 @@
+// The cotton candy machine: a tap starts one spin of the machine's cook
+// time; when it ends every free candy plate gets a candy at once. With no
+// plate free the spin still runs and its candy is lost. Candy never burns.
+#include "core/sound.h"
+#include "engine/actions_ease.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/skeleton.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/t04_cottoncandy/t4_cfg.h"
+#include "trucks/t04_cottoncandy/t4_cotton_candy.h"
+#include "trucks/t04_cottoncandy/t4_kitchen_parts.h"
+
+using namespace engine;
+using namespace t4parts;
+
+namespace {
+
+constexpr int kBaseZ = 5;
+constexpr int kFrames = 21;
+const Vec2 kPlateAt[3] = {Vec2(665, 15), Vec2(568, 10), Vec2(479, 15)};
+
+Animation* framesOf(const char* stem, float delay) {
+    std::vector<SpriteFrame*> frames;
+    for (int n = 1; n <= kFrames; ++n)
+        frames.push_back(getSpriteFrame(stem + std::to_string(n) + ".png"));
+    return Animation::createWithSpriteFrames(frames, delay);
+}
+
+SkeletonAnimation* loopingEye(Node* parent, const char* stem, const Vec2& at, int z) {
+    auto* s = SkeletonAnimation::createWithFile(std::string(stem) + ".skel",
+                                                std::string(stem) + ".atlas", 1.0f);
+    s->setPosition(at);
+    parent->addChild(s, z);
+    s->setAnimation(0, "animation", true);
+    return s;
+}
+
+MSSprite* candyPart(MSSprite* plate, const std::string& picture, const Vec2& anchor) {
+    MSSprite* s = layerOn(plate, picture, 0, kCandy, false);
+    s->setAnchorPoint(anchor);
+    s->setIgnoreAnchorPointForPosition(true);
+    s->setPosition(Vec2(0, 0));
+    return s;
+}
+
+}  // namespace
+
+void T4_CottonCandy::setUpCottonCandy() {
+    if (!owned(4, 505)) return;
+    candySpinAnimation = framesOf("T4_CottonCandyMachineAnim", 0.02f);
+    candyGrowAnimation = framesOf("T4_CandyMachine_CandyAnim", 0.08f);
+    createTPSprite(playArea, "T4_CottonCandyMachineTable.png", Vec2(840, 8), kBaseZ);
+    candyMachine =
+        stationSprite(playArea, "T4_CottonCandyMachine1.png", Vec2(845, 73), kBaseZ + 4, 0, 13);
+    layerOn(candyMachine, "T4_CottonCandyMachine2.png", 1, kKeep);
+    candySpin = layerOn(candyMachine, "T4_CottonCandyMachineAnim1.png", 0, -1, false);
+    candyStick = layerOn(candyMachine, "T4_CottonCandyMachineCandyStick.png", 3, -1, false);
+    candyGrow = layerOn(candyStick, "T4_CandyMachine_CandyAnim1.png", -1);
+    loopingEye(candyMachine, "T4_SPCottonCandyMachineEye", Vec2(63, 23), 2);
+    loopingEye(candyMachine, "T4_SPCandyMachine_TailLeg", Vec2(87, 65), -1);
+
+    for (int k = 0; k < 3; ++k) {
+        MSSprite* holder = createTPSprite(playArea, "T4_BGBase22.png", kPlateAt[k], kBaseZ + 1);
+        holder->setAnchorPoint(Vec2(0.5f, 0));
+        MSSprite* plate = stationSprite(playArea, "T4_CottonCandyPlate0.png", kPlateAt[k],
+                                        kBaseZ + 1, k + 1, 14 + k);
+        plate->setAnchorPoint(Vec2(0.5f, 0));
+        layerOn(plate, "T4_CottonCandyPlate1.png", 0, kCandy, false);
+        candyPart(plate, "T4_CottonCandyPlate2.png", Vec2(0.5f, 0.53f))->setName("puff");
+        candyPart(plate, "T4_CottonCandyPlate3.png", Vec2(0.3f, 0.77f))->setName("left");
+        candyPart(plate, "T4_CottonCandyPlate4.png", Vec2(0.42f, 0.77f))->setName("right");
+        loopingEye(plate, "T4_SPCottonCandyPlateEye", Vec2(42, 85), 0)->setName("eye");
+        candyHolders[k] = holder;
+        candyPlates[k] = plate;
+    }
+    registerCandyStations();
+    resetItem(candyMachine, -1, -1);
+    for (MSSprite* p : candyPlates) resetItem(p, -1, -1);
+    lockSlotsAbove({candyHolders.begin(), candyHolders.end()}, cfg, 8);
+    lockSlotsAbove({candyPlates.begin(), candyPlates.end()}, cfg, 8);
+    candyPlates[0]->setRotation(10);
+    candyPlates[2]->setRotation(-10);
+    candyTapSprites = {candyMachine, candyPlates[0], candyPlates[1], candyPlates[2]};
+
+    BatchMachine::Hooks hooks;
+    hooks.onStart = [this](float t) { startSpin(t); };
+    hooks.fillDish = [this](MSSprite* plate) { fillCandyPlate(plate); };
+    hooks.onDone = [this] {
+        stopEffect(candySoundId);
+        candySoundId = -1;
+        nextHintStep(0, nullptr);
+        resetItem(candyMachine, -1, -1);
+    };
+    BatchOptions options;
+    options.openHoldersOnly = true;  // a locked plate is never filled
+    options.runWhenFull = true;      // a spin with no free plate loses its candy
+    candyLine = BatchMachine(this, cfg, 8, candyMachine, {candyPlates.begin(), candyPlates.end()},
+                             hooks, options);
+}
+
+void T4_CottonCandy::cottonCandyProcess() {
+    if (!candyMachine || !isUsable(candyMachine) || candyMachine->getIsBurned() ||
+        candyMachine->getIsItemReady() || candyMachine->getIsBusy())
+        return;
+    candyLine.start();
+}
+
+void T4_CottonCandy::startSpin(float t) {
+    for (MSSprite* s : {candySpin, candyStick, candyGrow}) {
+        s->stopAllActions();
+        s->setVisible(true);
+        s->setRotation(0);
+    }
+    // The candy grows over nine tenths of the spin, whatever its length.
+    candyGrowAnimation->setDelayPerUnit(0.9f * t / kFrames);
+    const Vec2 c = centreOf(candyMachine);
+    candyStick->setPosition(c);
+    candySpin->runAction(RepeatForever::create(Animate::create(candySpinAnimation.get())));
+    candyGrow->runAction(Animate::create(candyGrowAnimation.get()));
+    candyStick->runAction(Sequence::create(
+        Spawn::create(RotateTo::create(0.9f * t, 70), MoveTo::create(0.9f * t, c + Vec2(-20, 20))),
+        Spawn::create(RotateTo::create(0.05f * t, 10), JumpBy::create(0.1f * t, Vec2(0, 0), 50, 1)),
+        Hide::create()));
+    candySoundId = playSound("cottoncandy machine_truck 4.mp3", false);
+}
+
+void T4_CottonCandy::fillCandyPlate(MSSprite* plate) {
+    plate->setScale(0);
+    plate->setVisible(true);
+    addPart(plate, kCandy);
+    plate->runAction(EaseBackInOut::create(ScaleTo::create(0.2f, 1.0f)));
+    if (Node* puff = plate->getChildByName("puff"))
+        puff->runAction(RepeatForever::create(Sequence::create(
+            ScaleTo::create(0.1f, 1, 1.1f), ScaleTo::create(0.1f, 1), DelayTime::create(3))));
+    const std::pair<const char*, float> swings[] = {{"left", 10}, {"right", -10}};
+    for (const auto& [name, angle] : swings)
+        if (Node* part = plate->getChildByName(name))
+            part->runAction(RepeatForever::create(Sequence::create(
+                RotateTo::create(0.1f, angle), RotateTo::create(0.1f, 0), DelayTime::create(2))));
+    if (Node* eye = plate->getChildByName("eye")) eye->setVisible(true);
+    plate->setActionStep(plate->getActionStep() + 1);
+    updateRecipe(plate);
+}
+
+void T4_CottonCandy::registerCandyStations() {
+    Station machine{StationRole::Machine, {candyMachine}, 8};
+    machine.targets = {candyPlates.begin(), candyPlates.end()};
+    machine.tap = [this](MSSprite* m) {
+        cottonCandyProcess();
+        nextHintStep(1, m);
+    };
+    machine.afterReset = [this](MSSprite*) {
+        candySpin->setSpriteFrame("T4_CottonCandyMachineAnim1.png");
+        candyStick->setRotation(0);
+        candyGrow->stopAllActions();
+        candyGrow->setSpriteFrame("T4_CandyMachine_CandyAnim1.png");
+    };
+    stations.add(machine);
+    // Candy plates are only served, never thrown away.
+    Station plates = dishRow(this, {candyPlates.begin(), candyPlates.end()}, 8, false, "",
+                             kCandyRules, kCandyItems);
+    plates.afterReset = [](MSSprite* plate) {
+        if (Node* eye = plate->getChildByName("eye")) eye->setVisible(false);
+    };
+    stations.add(plates);
+}

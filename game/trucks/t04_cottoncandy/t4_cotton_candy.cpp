@@ -1,0 +1,62 @@
+#include "trucks/t04_cottoncandy/t4_cotton_candy.h"
+
+#include "bridge/demo_class.h"
+#include "core/globals.h"
+#include "core/tap_test.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/t04_cottoncandy/t4_cfg.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kBarFlame = 1020;  // the flame child of a station's progress bar
+
+}  // namespace
+
+bool T4_CottonCandy::init() {
+    cfg = T4_Cfg::getInstance();
+    if (!initTruck()) return false;
+    scheduleUpdate();
+    return true;
+}
+
+void T4_CottonCandy::update(float) {
+    if (BannerAdDisplay) demoClass::Hide_Banner();
+}
+
+std::vector<std::string> T4_CottonCandy::truckSounds() const {
+    return {"mixer run_truck 1.mp3",   "cottoncandy machine_truck 4.mp3",
+            "liquid pour_truck 4.mp3", "cake cut_truck 4.mp3",
+            "cake roll_truck 4.mp3",   "juice glass pick_truck 1.mp3"};
+}
+
+void T4_CottonCandy::setupPlayArea() {
+    stations.clear();
+    setupDecorations();
+    createProgressBars(26, {{7, {82, 175}},
+                            {8, {136, 269}},
+                            {9, {175, 341}},
+                            {13, {904, 42}},
+                            {20, {1037, 181}},
+                            {21, {1003, 260}},
+                            {22, {969, 335}}});
+    // A mixer's bar never shows a flame.
+    for (int identity : {7, 8, 9})
+        if (Node* flame = getProgressBar(identity)->getChildByTag(kBarFlame)) flame->setOpacity(0);
+    setUpMilkShake();
+    setUpCottonCandy();
+    setUpIceCream();
+    // The shake station first: a mixer wins over a plate its picture reaches.
+    setTapLists({}, {milkshakeTapSprites, iceCreamTapSprites, candyTapSprites});
+    buildTutorials();
+}
+
+void T4_CottonCandy::startAutoActions() {
+    if (autoActionsStarted) return;
+    autoActionsStarted = true;
+    const std::pair<int, MSSprite*> unlocked[] = {
+        {4, strawberryStorage}, {9, strawStorage}, {10, stickStorage}, {5, creamStorage}};
+    for (const auto& [item, sprite] : unlocked)
+        if (sprite && cfg->getItemDetails(item).level > 0) HintForItems(this, sprite);
+}

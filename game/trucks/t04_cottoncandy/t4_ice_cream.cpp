@@ -1,0 +1,325 @@
+// The ice-cream station: the storage starts the first free pan, which pours,
+// stirs and rolls its ice cream in phases that are fixed fractions of the
+// cook time; ready rolls go onto the first free roll plate, and rolls left
+// too long burn in the pan.
+#include "core/globals.h"
+#include "core/sound.h"
+#include "core/tap_test.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/t04_cottoncandy/t4_cfg.h"
+#include "trucks/t04_cottoncandy/t4_cotton_candy.h"
+#include "trucks/t04_cottoncandy/t4_kitchen_parts.h"
+
+using namespace engine;
+using namespace t4parts;
+
+namespace {
+
+constexpr int kBaseZ = 5;
+constexpr int kPieces = 26;
+const Vec2 kPanCentre(99, 63);
+const float kPanScale[3] = {1.0f, 0.93f, 0.9f};
+const Vec2 kPanAt[3] = {Vec2(961, 149), Vec2(923, 233), Vec2(892, 308)};
+const float kPlateScale[3] = {1.0f, 0.95f, 0.95f};
+const Vec2 kPlateAt[3] = {Vec2(800, 186), Vec2(775, 268), Vec2(759, 349)};
+const Vec2 kStirCentre[2] = {Vec2(104, 83), Vec2(99, 83)};
+const Vec2 kRollPath[4] = {Vec2(116, 39), Vec2(75, 70), Vec2(141, 58), Vec2(100, 85)};
+
+std::string numbered(const char* stem, int n) { return stem + std::to_string(n) + ".png"; }
+
+MSSprite* panPart(MSSprite* pan, const std::string& picture, const Vec2& at, int z, int tag,
+                  const char* name = nullptr) {
+    MSSprite* s = createTPSprite(pan, picture, at, z);
+    if (tag >= 0) s->setTag(tag);
+    if (name) s->setName(name);
+    s->setVisible(false);
+    return s;
+}
+
+template <class F>
+void forTagged(Node* parent, int tag, F f) {
+    for (Node* child : parent->getChildren())
+        if (child->getTag() == tag)
+            if (auto* s = dynamic_cast<MSSprite*>(child)) f(s);
+}
+
+MSSprite* named(Node* parent, const char* name) {
+    return dynamic_cast<MSSprite*>(parent->getChildByName(name));
+}
+
+// A spoon bobs and circles while the ice cream is stirred.
+void stir(Node* spoon, const Vec2& centre, bool pauseFirst) {
+    spoon->setPosition(centre);
+    auto* up = MoveBy::create(0.04f, Vec2(0, 15));
+    auto* down = MoveBy::create(0.04f, Vec2(0, -15));
+    Action* bob = pauseFirst ? RepeatForever::create(Sequence::create(
+                                   DelayTime::create(0.04f), up, DelayTime::create(0.04f), down))
+                             : RepeatForever::create(Sequence::create(
+                                   up, DelayTime::create(0.04f), down, DelayTime::create(0.04f)));
+    spoon->runAction(bob);
+    spoon->runAction(RepeatForever::create(Sequence::create(
+        MoveTo::create(0.5f, centre + Vec2(-25, -10)), MoveTo::create(1.0f, centre + Vec2(25, 10)),
+        MoveTo::create(0.5f, centre))));
+}
+
+}  // namespace
+
+void T4_CottonCandy::setUpIceCream() {
+    if (!owned(4, 506)) return;
+    createTPSprite(playArea, "T4_IceCreamStorage0.png", Vec2(992, 40), 3);
+    iceCreamStorage =
+        stationSprite(playArea, "T4_IceCreamStorage1.png", Vec2(992, 40), kBaseZ + 1, 0, 17);
+    layerOn(iceCreamStorage, "T4_IceCreamStorage2.png", -1);
+    layerOn(iceCreamStorage, "T4_IceCreamStorage3.png", -1);
+
+    stickStorage =
+        stationSprite(playArea, "T4_IceCream_StickStorage0.png", Vec2(629, 320), kBaseZ, 0, 19);
+    for (int n = 1; n <= 3; ++n) layerOn(stickStorage, numbered("T4_IceCream_StickStorage", n));
+    if (cfg->getItemDetails(10).level < 1) lockStation(stickStorage);
+
+    creamStorage = stationSprite(playArea, "T4_IceCream_ChocoCreamStorage0.png", Vec2(639, 209),
+                                 kBaseZ, 0, 18);
+    MSSprite* rocker = layerOn(creamStorage, "T4_IceCream_ChocoCreamStorage1.png");
+    rocker->setAnchorPoint(Vec2(0.28f, 0.46f));
+    rocker->setIgnoreAnchorPointForPosition(true);
+    rocker->setPosition(Vec2(0, 0));
+    rocker->setRotation(-5);
+    rocker->runAction(RepeatForever::create(
+        Sequence::create(RotateTo::create(0.5f, 5), RotateTo::create(0.5f, -5))));
+    layerOn(rocker, "T4_IceCream_ChocoCreamStorage2.png");
+    layerOn(rocker, "T4_IceCream_ChocoCreamStorage3.png");
+    if (cfg->getItemDetails(5).level < 1) lockStation(creamStorage);
+
+    for (int k = 0; k < 3; ++k) {
+        MSSprite* plate = stationSprite(playArea, "T4_IceCreamPlate0.png", kPlateAt[k],
+                                        kBaseZ + 2 - k, k + 1, 23 + k, kPlateScale[k]);
+        layerOn(plate, "T4_IceCreamPlate1.png", 0, kKeep);
+        layerOn(plate, "T4_IceCreamPlate2.png", 3, kKeep);
+        const int rollZ[4] = {1, 1, 1, 2};
+        for (int n = 3; n <= 6; ++n)
+            layerOn(plate, numbered("T4_IceCreamPlate", n), rollZ[n - 3], kRoll, false);
+        const int creamZ[3] = {1, 2, 2};
+        for (int n = 7; n <= 9; ++n)
+            layerOn(plate, numbered("T4_IceCreamPlate", n), creamZ[n - 7], kCream, false)
+                ->setName(n == 9 ? "dollop" : "");
+        MSSprite* stick = layerOn(plate, "T4_IceCreamPlate10.png", 0, kStick, false);
+        stick->setAnchorPoint(Vec2(0.55f, 0.5f));
+        stick->setIgnoreAnchorPointForPosition(true);
+        stick->setPosition(Vec2(0, 0));
+        rollPlates[k] = plate;
+    }
+
+    for (int k = 2; k >= 0; --k) {
+        MSSprite* pan = stationSprite(playArea, "T4_IceCreamPan0.png", kPanAt[k], kBaseZ - 1, k + 1,
+                                      20 + k, kPanScale[k]);
+        layerOn(pan, "T4_IceCreamPan1.png", 0, kKeep);
+        layerOn(pan, "T4_IceCreamPan2.png", 0, kKeep);
+        panPart(pan, "T4_IceCreamPanSpoon.png", kPanCentre, 3, -1, "spoon1")->setRotation(245);
+        panPart(pan, "T4_IceCreamPanSpoon.png", kPanCentre, 3, -1, "spoon2")->setRotation(245);
+        panPart(pan, "T4_IceCreamPanSpoon.png", kPanCentre, 3, -1, "spoon3")
+            ->setAnchorPoint(Vec2(0.3f, 0.74f));
+        panPart(pan, "T4_IceCreamLiquidInPan.png", kPanCentre, 0, kInPan, "liquid");
+        panPart(pan, "T4_IceCreamOreoInPan.png", kPanCentre, 0, kInPan, "oreo");
+        panPart(pan, "T4_IceCreamMixInPan.png", kPanCentre, 1, kInPan, "mix");
+        panPart(pan, "T4_IceCreamRollInPan.png", Vec2(100, 85), 2, kPanRoll, "roll2");
+        panPart(pan, "T4_IceCreamRollInPan.png", Vec2(75, 70), 2, kPanRoll, "roll1");
+        panPart(pan, "T4_IceCreamInPanBurn.png", kPanCentre, 1, kBurnt);
+        for (int n = 1; n <= kPieces; ++n)
+            panPart(pan, numbered("T4_IceCreamPanPiece", n), kPanCentre, 0, kInPan, "piece");
+        const Vec2 sheetAt[2] = {Vec2(91, 50), Vec2(113, 75)};
+        for (int j = 0; j < 2; ++j) {
+            auto* sheet =
+                ProgressTimer::create(MSSprite::create(numbered("T4_IceCreamInPanReady", j + 1)));
+            sheet->setType(ProgressTimer::Type::BAR);
+            sheet->setMidpoint(Vec2(0.5f, 1.0f));
+            sheet->setBarChangeRate(Vec2(0, 1));
+            sheet->setRotation(305);
+            sheet->setPercentage(100);
+            sheet->setPosition(sheetAt[j]);
+            sheet->setVisible(false);
+            pan->addChild(sheet, 1, kPanRoll);
+            panSheets[k][j] = sheet;
+        }
+        const Size size = pan->getContentSize();
+        MSSprite* bottle = panPart(pan, "T4_IceCreamPanBottle.png",
+                                   Vec2(0.72f * size.width, 0.95f * size.height), 4, -1, "bottle");
+        bottle->setRotation(-50);
+        MSSprite* stream = createTPSprite(bottle, "T4_IceCreamPanBottleLiquid.png", Vec2(5, 38), 0);
+        stream->setAnchorPoint(Vec2(0.9f, 1.0f));
+        stream->setRotation(45);
+        stream->setName("stream");
+        pans[k] = pan;
+    }
+    registerIceCreamStations();
+    for (MSSprite* p : rollPlates) resetItem(p, -1, -1);
+    for (int k = 2; k >= 0; --k) resetItem(pans[k], -1, -1);
+    lockSlotsAbove({rollPlates.begin(), rollPlates.end()}, cfg, 3);
+    lockSlotsAbove({pans.begin(), pans.end()}, cfg, 1);
+    iceCreamTapSprites = {iceCreamStorage, creamStorage,  stickStorage,  pans[0],      pans[1],
+                          pans[2],         rollPlates[2], rollPlates[1], rollPlates[0]};
+
+    SlotCooker::Hooks hooks;
+    hooks.onStart = [this](MSSprite* pan, float t, float, bool) { startPan(pan, t); };
+    hooks.onCooked = [this](MSSprite* pan, float b, bool burning) { panCooked(pan, b, burning); };
+    hooks.onBurnt = [](MSSprite* pan) {
+        forTagged(pan, kPanRoll, [](MSSprite* roll) { roll->setVisible(false); });
+    };
+    panLine = SlotCooker(this, cfg, 1, {pans.begin(), pans.end()}, false, hooks);
+
+    Plating::Params plating;
+    plating.targets = {rollPlates.begin(), rollPlates.end()};
+    plating.accepts = [](MSSprite* plate) {
+        return plate->getActionStep() == 0 && !plate->getIsBusy() && partCount(plate, kRoll) == 0;
+    };
+    plating.show = [](MSSprite* plate, MSSprite*) {
+        const Vec2 c = centreOf(plate);
+        float delay = 0;
+        forTagged(plate, kRoll, [&](MSSprite* part) {
+            part->stopAllActions();
+            part->setVisible(false);
+            part->setOpacity(255);
+            part->setActionStep(1);
+            part->setPosition(c + Vec2(20, 30));
+            part->runAction(Sequence::create(DelayTime::create(delay), Show::create(),
+                                             MoveTo::create(0.1f, c)));
+            delay += 0.05f;
+        });
+    };
+    plating.burntFood = [](MSSprite* pan) {
+        MSSprite* first = nullptr;
+        forTagged(pan, kBurnt, [&first](MSSprite* b) {
+            b->setVisible(false);
+            if (!first) first = b;
+        });
+        if (!first) return pan;
+        first->stopAllActions();
+        first->setOpacity(255);
+        first->setVisible(true);
+        return first;
+    };
+    plating.plated = [this](MSSprite* plate, MSSprite*) { updateRecipe(plate); };
+    panPlating = Plating(this, plating);
+}
+
+void T4_CottonCandy::startPan(MSSprite* pan, float t) {
+    const int k = pan->getIndex() - 1;
+    const Size size = pan->getContentSize();
+    MSSprite* bottle = named(pan, "bottle");
+    MSSprite* stream = bottle ? named(bottle, "stream") : nullptr;
+    MSSprite* liquid = named(pan, "liquid");
+    MSSprite* oreo = named(pan, "oreo");
+    MSSprite* mix = named(pan, "mix");
+    MSSprite* spoons[3] = {named(pan, "spoon1"), named(pan, "spoon2"), named(pan, "spoon3")};
+    MSSprite* rolls[2] = {named(pan, "roll1"), named(pan, "roll2")};
+    std::vector<MSSprite*> pieces;
+    for (Node* c : pan->getChildren())
+        if (c->getName() == "piece") pieces.push_back(static_cast<MSSprite*>(c));
+
+    // At the tap: the bottle tips in, the spoons start moving unseen.
+    bottle->stopAllActions();
+    bottle->setPosition(Vec2(0.72f * size.width, 0.95f * size.height));
+    bottle->setRotation(-40);
+    stream->setVisible(false);
+    bottle->setVisible(true);
+    bottle->runAction(RotateTo::create(0.05f * t, -50));
+    liquid->stopAllActions();
+    liquid->setScale(0);
+    liquid->setVisible(true);
+    for (int j = 0; j < 2; ++j) {
+        spoons[j]->stopAllActions();
+        stir(spoons[j], kStirCentre[j], j == 1);
+    }
+    mix->setOpacity(0);
+    mix->setVisible(true);
+    for (MSSprite* p : pieces) {
+        p->stopAllActions();
+        p->setOpacity(0);
+        p->setVisible(true);
+    }
+
+    auto at = [pan](float when, std::function<void()> f) {
+        pan->runAction(Sequence::create(DelayTime::create(when), CallFunc::create(std::move(f))));
+    };
+    at(0.05f * t, [this, k, stream, liquid, t] {
+        stream->setVisible(true);
+        panSoundIds[k] = playSound("liquid pour_truck 4.mp3", false);
+        liquid->runAction(ScaleTo::create(0.1f * t, 1.0f));
+    });
+    at(0.15f * t, [bottle, oreo, spoons] {
+        bottle->setVisible(false);
+        oreo->setVisible(true);
+        spoons[0]->setVisible(true);
+        spoons[1]->setVisible(true);
+    });
+    mix->runAction(Sequence::create(DelayTime::create(0.3f * t), FadeIn::create(0.3f * t)));
+    // The pieces fade in together, spread out only on a very long cook.
+    const float first = 0.4f * t;
+    const float spread = first > 13 ? 13 / first : 0;
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        pieces[i]->runAction(Sequence::create(DelayTime::create(first + float(i) * spread),
+                                              FadeIn::create(0.1f * t)));
+    at(0.6f * t, [this, k, liquid, oreo, mix, pieces, spoons, rolls, t] {
+        stopEffect(panSoundIds[k]);
+        panSoundIds[k] = playSound("cake roll_truck 4.mp3", false);
+        for (MSSprite* s : {liquid, oreo, mix}) s->setVisible(false);
+        for (MSSprite* p : pieces) {
+            p->stopAllActions();
+            p->setVisible(false);
+        }
+        for (int j = 0; j < 2; ++j) {
+            spoons[j]->stopAllActions();
+            spoons[j]->setVisible(false);
+        }
+        for (ProgressTimer* sheet : panSheets[k]) {
+            sheet->stopAllActions();
+            sheet->setPercentage(100);
+            sheet->setVisible(true);
+        }
+        rolls[0]->stopAllActions();
+        rolls[0]->setOpacity(255);
+        rolls[0]->setPosition(kRollPath[0]);
+        rolls[0]->setScale(0.5f);
+        rolls[0]->setVisible(true);
+        rolls[0]->runAction(
+            Spawn::create(MoveTo::create(0.1f * t, kRollPath[1]), ScaleTo::create(0.1f * t, 1.0f)));
+        panSheets[k][0]->runAction(ProgressFromTo::create(0.1f * t, 100.0f, 0.0f));
+        spoons[2]->stopAllActions();
+        spoons[2]->setPosition(kRollPath[0]);
+        spoons[2]->setVisible(true);
+        spoons[2]->runAction(
+            Sequence::create(MoveTo::create(0.1f * t, kRollPath[1]), Place::create(kRollPath[2]),
+                             MoveTo::create(0.1f * t, kRollPath[3]), Hide::create()));
+        rolls[1]->stopAllActions();
+        rolls[1]->setOpacity(255);
+        rolls[1]->setPosition(kRollPath[2]);
+        rolls[1]->setScale(0.5f);
+    });
+    at(0.7f * t, [this, k, rolls, t] {
+        stopEffect(panSoundIds[k]);
+        panSheets[k][1]->runAction(ProgressFromTo::create(0.1f * t, 100.0f, 0.0f));
+        rolls[1]->setVisible(true);
+        rolls[1]->runAction(
+            Spawn::create(MoveTo::create(0.1f * t, kRollPath[3]), ScaleTo::create(0.1f * t, 1.0f)));
+    });
+    at(0.75f * t, [this, k] { panSoundIds[k] = playSound("cake roll_truck 4.mp3", false); });
+    at(0.8f * t, [this, k] { stopEffect(panSoundIds[k]); });
+}
+
+void T4_CottonCandy::panCooked(MSSprite* pan, float b, bool burning) {
+    nextHintStep(0, nullptr);
+    if (!burning) return;
+    // In the second half of the burn time the rolls fade out and the burnt
+    // food fades in.
+    forTagged(pan, kPanRoll, [b](MSSprite* roll) {
+        roll->runAction(Sequence::create(DelayTime::create(0.5f * b), FadeOut::create(0.5f * b)));
+    });
+    forTagged(pan, kBurnt, [b](MSSprite* burnt) {
+        burnt->stopAllActions();
+        burnt->setOpacity(0);
+        burnt->setScale(1);
+        burnt->setVisible(true);
+        burnt->runAction(Sequence::create(DelayTime::create(0.5f * b), FadeIn::create(0.5f * b)));
+    });
+}

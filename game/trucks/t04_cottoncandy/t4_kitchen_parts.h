@@ -1,0 +1,55 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "trucks/framework/stations.h"
+#include "trucks/framework/topping_rules.h"
+
+// What lies on a cotton-candy-truck dish: the part tags of its children, the
+// recipes each row makes and where the toppings go.
+namespace t4parts {
+
+// Shake plates.
+constexpr int kShake = 1010;
+constexpr int kStrawberry = 1011;
+constexpr int kStraw = 1012;
+// Candy plates.
+constexpr int kCandy = 1013;
+// Roll plates.
+constexpr int kRoll = 1014;
+constexpr int kCream = 1015;
+constexpr int kStick = 1016;
+
+// Station children: a container's own layers, what cooks in a pan, the
+// cooked rolls and the burnt food.
+constexpr int kKeep = 101;
+constexpr int kInPan = 1202;
+constexpr int kPanRoll = 1203;
+constexpr int kBurnt = 1204;
+
+// The base alone, with the first topping, the second or both.
+inline const std::vector<RecipeRule> kShakeRules = {{504, {kShake, kStrawberry, kStraw}, {}},
+                                                    {502, {kShake, kStrawberry}, {kStraw}},
+                                                    {503, {kShake, kStraw}, {kStrawberry}},
+                                                    {501, {kShake}, {kStrawberry, kStraw}}};
+inline const std::vector<RecipeRule> kRollRules = {{509, {kRoll, kCream, kStick}, {}},
+                                                   {507, {kRoll, kCream}, {kStick}},
+                                                   {508, {kRoll, kStick}, {kCream}},
+                                                   {506, {kRoll}, {kCream, kStick}}};
+inline const std::vector<RecipeRule> kCandyRules = {{505, {kCandy}, {}}};
+
+// Which kitchen item each part is (milk, strawberry, straw; ice-cream,
+// cream, stick; the candy).
+inline const std::vector<std::pair<int, int>> kShakeItems = {
+    {kShake, 6}, {kStrawberry, 4}, {kStraw, 9}};
+inline const std::vector<std::pair<int, int>> kRollItems = {{kRoll, 7}, {kCream, 5}, {kStick, 10}};
+inline const std::vector<std::pair<int, int>> kCandyItems = {{kCandy, 11}};
+
+// Each topping needs only the base, so both go on in either order.
+inline const ToppingRule kStrawberryRule{kStrawberry, {kShake}, {}, 1};
+inline const ToppingRule kStrawRule{kStraw, {kShake}, {}, 1};
+inline const ToppingRule kCreamRule{kCream, {kRoll}, {}, 1};
+inline const ToppingRule kStickRule{kStick, {kRoll}, {}, 1};
+
+}  // namespace t4parts

@@ -1,0 +1,232 @@
+// The shake station: the storage starts a shake in the first free mixer, a
+// ready mixer pours onto the first free shake plate, and a shake left too
+// long burns in its mixer.
+#include "core/globals.h"
+#include "core/sound.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/skeleton.h"
+#include "trucks/framework/hit_rects.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/t04_cottoncandy/t4_cfg.h"
+#include "trucks/t04_cottoncandy/t4_cotton_candy.h"
+#include "trucks/t04_cottoncandy/t4_kitchen_parts.h"
+
+using namespace engine;
+using namespace t4parts;
+
+namespace {
+
+constexpr int kBaseZ = 5;
+constexpr int kWobble = 1010;  // the action tag of a mixer's wobble
+const float kMixerScale[3] = {1.0f, 0.95f, 0.9f};
+const Vec2 kMixerAt[3] = {Vec2(160, 150), Vec2(194, 230), Vec2(228, 303)};
+const float kPlateScale[3] = {1.0f, 0.9f, 0.8f};
+const Vec2 kPlateAt[3] = {Vec2(352, 181), Vec2(375, 265), Vec2(396, 342)};
+
+std::string numbered(const char* stem, int n) { return stem + std::to_string(n) + ".png"; }
+
+Animation* framesOf(const char* stem, int from, int to, float delay) {
+    std::vector<SpriteFrame*> frames;
+    for (int n = from; n <= to; ++n) frames.push_back(getSpriteFrame(numbered(stem, n)));
+    return Animation::createWithSpriteFrames(frames, delay);
+}
+
+SkeletonAnimation* eye(Node* parent, const char* stem, const Vec2& at, int z, float rotation) {
+    auto* s = SkeletonAnimation::createWithFile(std::string(stem) + ".skel",
+                                                std::string(stem) + ".atlas", 1.0f);
+    s->setPosition(at);
+    s->setRotation(rotation);
+    parent->addChild(s, z);
+    return s;
+}
+
+// A part whose lower-left corner is its plate's; its anchor is only the
+// pivot of its animations.
+MSSprite* pivotPart(MSSprite* plate, const std::string& picture, const Vec2& anchor, int z,
+                    int tag) {
+    MSSprite* s = layerOn(plate, picture, z, tag, false);
+    s->setAnchorPoint(anchor);
+    s->setIgnoreAnchorPointForPosition(true);
+    s->setPosition(Vec2(0, 0));
+    return s;
+}
+
+}  // namespace
+
+void T4_CottonCandy::setUpMilkShake() {
+    if (!owned(4, 501)) return;
+    shakeStorage =
+        stationSprite(playArea, "T4_MilkShakeStorage0.png", Vec2(158, 60), kBaseZ - 2, 0, 4);
+    layerOn(shakeStorage, "T4_MilkShakeStorage1.png", 1);
+    layerOn(shakeStorage, "T4_MilkShakeStorage2.png", 1);
+    eye(shakeStorage, "T4_SPMilkShake_StoreEye", Vec2(69, 9), 1, 0)
+        ->setAnimation(0, "animation", true);
+    for (int n = 3; n <= 6; ++n)
+        layerOn(shakeStorage, numbered("T4_MilkShakeStorage", n), 0)->setName(n > 3 ? "hop" : "");
+
+    strawberryStorage =
+        stationSprite(playArea, "T4_MilkShake_BerryTopping0.png", Vec2(499, 211), kBaseZ, 0, 5);
+    layerOn(strawberryStorage, "T4_MilkShake_BerryTopping1.png", 0);
+    layerOn(strawberryStorage, "T4_MilkShake_BerryTopping2.png", 1);
+    for (int n = 3; n <= 7; ++n)
+        layerOn(strawberryStorage, numbered("T4_MilkShake_BerryTopping", n), 0);
+    if (cfg->getItemDetails(4).level < 1) lockStation(strawberryStorage);
+
+    strawStorage = stationSprite(playArea, "T4_MilkShakeStick0.png", Vec2(509, 333), kBaseZ, 0, 6);
+    for (int n = 1; n <= 3; ++n) layerOn(strawStorage, numbered("T4_MilkShakeStick", n), 0);
+    eye(strawStorage, "T4_SPMilkshakeStick_StoreEye", Vec2(70, 30), 1, 10)
+        ->setAnimation(0, "animation", true);
+    if (cfg->getItemDetails(9).level < 1) lockStation(strawStorage);
+
+    berryIntro = framesOf("T4_MilkShakeBerryAnim", 1, 35, 0.08f);
+    berryLoop = framesOf("T4_MilkShakeBerryAnim", 21, 35, 0.08f);
+
+    for (int k = 0; k < 3; ++k) {
+        MSSprite* mixer = stationSprite(playArea, "T4_MilkShakeMixerPart0.png", kMixerAt[k],
+                                        kBaseZ + 2 - k, k + 1, 7 + k, kMixerScale[k]);
+        mixer->setAnchorPoint(Vec2(0.5f, 0.35f));
+        layerOn(mixer, "T4_MilkShakeMixerPart1.png", 0, kKeep);
+        layerOn(mixer, "T4_MilkShakeMixerPart2.png", 0, kKeep);
+        layerOn(mixer, "T4_MilkShakeMixerPart3.png", 2, kKeep);
+        mixerBerries[k] = createTPSprite(mixer, "T4_MilkShakeBerryAnim1.png", Vec2(60, 73), 0);
+        mixerBerries[k]->setTag(kKeep);
+        auto* liquid = ProgressTimer::create(MSSprite::create("T4_MilkShakeMixerPart4.png"));
+        liquid->setType(ProgressTimer::Type::BAR);
+        liquid->setIgnoreAnchorPointForPosition(true);
+        liquid->setPosition(Vec2(0, 0));
+        liquid->setMidpoint(Vec2(0.47f, 0));
+        liquid->setBarChangeRate(Vec2(0, 1));
+        liquid->setPercentage(0);
+        liquid->setVisible(false);
+        mixer->addChild(liquid, 0);
+        mixerLiquids[k] = liquid;
+        layerOn(mixer, "T4_MilkShakeMixerLiquidBurn.png", 0, kBurnt, false);
+        SkeletonAnimation* e = eye(mixer, "T4_SPMilkShake_MixerEye", Vec2(66, 103), 3, -35);
+        e->runAction(Sequence::create(DelayTime::create(0.5f * float(k + 1)), CallFunc::create([e] {
+                                          e->setAnimation(0, "animation", true);
+                                      })));
+        mixers[k] = mixer;
+    }
+
+    for (int k = 0; k < 3; ++k) {
+        MSSprite* plate = stationSprite(playArea, "T4_MilkShakePlate0.png", kPlateAt[k],
+                                        kBaseZ + 2 - k, k + 1, 10 + k, kPlateScale[k]);
+        layerOn(plate, "T4_MilkShakePlate1.png", 0, kKeep);
+        layerOn(plate, "T4_MilkShakePlate2.png", 2, kKeep);
+        layerOn(plate, "T4_MilkShakePlate3.png", 0, kShake, false);
+        layerOn(plate, "T4_MilkShakePlate4.png", 0, kShake, false)->setName("slide");
+        pivotPart(plate, "T4_MilkShakePlate5.png", Vec2(0.34f, 0.66f), 2, kShake)->setName("grow");
+        layerOn(plate, "T4_MilkShakePlate6.png", 1, kStrawberry, false);
+        pivotPart(plate, "T4_MilkShakePlate7.png", Vec2(0.56f, 0.69f), 0, kStraw);
+        pivotPart(plate, "T4_MilkShakePlate8.png", Vec2(0.56f, 0.69f), 2, kStraw);
+        shakePlates[k] = plate;
+    }
+    registerShakeStations();
+    for (MSSprite* s : mixers) resetItem(s, -1, -1);
+    for (MSSprite* s : shakePlates) resetItem(s, -1, -1);
+    lockSlotsAbove({mixers.begin(), mixers.end()}, cfg, 0);
+    lockSlotsAbove({shakePlates.begin(), shakePlates.end()}, cfg, 2);
+
+    // A mixer is hit in its lower left (its handle and top are not the
+    // station), a plate in most of its picture.
+    for (MSSprite* m : mixers) {
+        setHitRect(m,
+                   ownRectOf(m, pictureRectInParent(m, 0.5f, m->getAnchorPoint().y, 0.65f, 0.8f)));
+        milkshakeTapSprites.push_back(m);
+    }
+    for (MSSprite* p : shakePlates) {
+        setHitRect(p, ownRectOf(p, pictureRectInParent(p, 0.5f, 0.5f, 0.9f, 0.85f)));
+        milkshakeTapSprites.push_back(p);
+    }
+    milkshakeTapSprites.insert(milkshakeTapSprites.end(),
+                               {strawberryStorage, strawStorage, shakeStorage});
+
+    SlotCooker::Hooks hooks;
+    hooks.onStart = [this](MSSprite* mixer, float t, float, bool) { startMixer(mixer, t); };
+    hooks.onCooked = [this](MSSprite* mixer, float b, bool burning) {
+        mixerCooked(mixer, b, burning);
+    };
+    hooks.onBurnt = [this](MSSprite* mixer) {
+        const int k = mixer->getIndex() - 1;
+        mixer->stopActionByTag(kWobble);
+        mixer->setScale(kMixerScale[k]);
+        mixerLiquids[k]->setPercentage(0);
+    };
+    mixerLine = SlotCooker(this, cfg, 0, {mixers.begin(), mixers.end()}, false, hooks);
+
+    Plating::Params plating;
+    plating.targets = {shakePlates.begin(), shakePlates.end()};
+    plating.accepts = [](MSSprite* plate) {
+        return plate->getActionStep() == 0 && !plate->getIsBusy() && partCount(plate, kShake) == 0;
+    };
+    plating.show = [](MSSprite* plate, MSSprite*) {
+        addPart(plate, kShake);
+        const Vec2 c = centreOf(plate);
+        if (Node* slide = plate->getChildByName("slide")) {
+            slide->setPosition(c + Vec2(0, 30));
+            slide->runAction(MoveTo::create(0.1f, c));
+        }
+        if (Node* grow = plate->getChildByName("grow")) {
+            grow->setScaleY(0);
+            grow->runAction(Sequence::create(DelayTime::create(0.1f), ScaleTo::create(2.0f, 1.0f)));
+        }
+    };
+    plating.burntFood = [](MSSprite* mixer) {
+        Node* burnt = mixer->getChildByTag(kBurnt);
+        if (!burnt) return mixer;
+        burnt->stopAllActions();
+        burnt->setOpacity(255);
+        burnt->setVisible(true);
+        return static_cast<MSSprite*>(burnt);
+    };
+    plating.plated = [this](MSSprite* plate, MSSprite*) { updateRecipe(plate); };
+    plating.sound = "extra item add_VFT.mp3";
+    mixerPlating = Plating(this, plating);
+}
+
+void T4_CottonCandy::startMixer(MSSprite* mixer, float t) {
+    const int k = mixer->getIndex() - 1;
+    const float s = kMixerScale[k];
+    Action* wobble = RepeatForever::create(Sequence::create(
+        ScaleTo::create(0.05f, s - 0.01f, s + 0.02f), ScaleTo::create(0.05f, s + 0.01f, s - 0.02f),
+        ScaleTo::create(0.05f, s, s)));
+    wobble->setTag(kWobble);
+    mixer->runAction(wobble);
+    MSSprite* berry = mixerBerries[k];
+    berry->stopAllActions();
+    Animation* loop = berryLoop.get();
+    berry->runAction(
+        Sequence::create(Animate::create(berryIntro.get()), CallFunc::create([berry, loop] {
+                             berry->runAction(RepeatForever::create(Animate::create(loop)));
+                         })));
+    ProgressTimer* liquid = mixerLiquids[k];
+    liquid->stopAllActions();
+    liquid->setVisible(true);
+    liquid->setPercentage(0);
+    liquid->runAction(ProgressFromTo::create(t, 0.0f, 100.0f));
+    mixerSoundIds[k] = playSound("mixer run_truck 1.mp3", true);
+}
+
+void T4_CottonCandy::mixerCooked(MSSprite* mixer, float b, bool burning) {
+    const int k = mixer->getIndex() - 1;
+    nextHintStep(0, nullptr);
+    stopEffect(mixerSoundIds[k]);
+    mixerSoundIds[k] = -1;
+    mixerBerries[k]->stopAllActions();
+    mixerBerries[k]->setSpriteFrame("T4_MilkShakeBerryAnim1.png");
+    if (!burning) {
+        mixer->stopActionByTag(kWobble);
+        mixer->setScale(kMixerScale[k]);
+        return;
+    }
+    // The burnt liquid shows through in the second half of the burn time;
+    // the mixer wobbles on until the shake burns.
+    if (Node* burnt = mixer->getChildByTag(kBurnt)) {
+        burnt->stopAllActions();
+        burnt->setOpacity(0);
+        burnt->setScale(1);
+        burnt->setVisible(true);
+        burnt->runAction(Sequence::create(DelayTime::create(0.5f * b), FadeIn::create(0.5f * b)));
+    }
+}

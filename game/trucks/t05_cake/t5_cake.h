@@ -1,0 +1,101 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/ms_sprite.h"
+#include "engine/geometry.h"
+#include "engine/particle_system.h"
+#include "trucks/framework/plating.h"
+#include "trucks/framework/stations.h"
+#include "trucks/framework/truck_layer.h"
+
+class T5_Cfg;
+
+// The cake truck's haunted kitchen: a monster drink pot that fills its
+// glasses by itself, a popcorn machine started from the raw popcorn, and a
+// four-place cake oven with plates and three toppings (cream, and candy or
+// whip cream). Rows are indexed from 0.
+class T5_Cake : public KitchenScene<T5_Cake> {
+public:
+    bool init() override;
+    void update(float dt) override;
+
+    void setupMonsterDrink();
+    void setupPopCorn();
+    void setupCake();
+    void setupDecorations();
+    // Pours into every glass that can take a drink.
+    void DrinkAction();
+
+    // TruckLayer
+    void setupPlayArea() override;
+    void startAutoActions() override;
+    const std::vector<TutorialScript>& tutorials() const override { return scripts; }
+    std::vector<std::string> truckSounds() const override;
+
+    // Station sprites, for tests.
+    MSSprite* getGlass(int i) const { return drinkGlasses[i]; }
+    MSSprite* getBucket(int i) const { return popcornBuckets[i]; }
+    MSSprite* getPopcornMachine() const { return popcornMachine; }
+    MSSprite* getRawPopcorn() const { return rawPopcorn; }
+    MSSprite* getOvenSlot(int i) const { return ovenSlots[i]; }
+    MSSprite* getOvenDoor(int i) const { return ovenDoors[i]; }
+    MSSprite* getOvenLight(int i) const { return ovenLights[i]; }
+    MSSprite* getUpperOven() const { return upperOven; }
+    MSSprite* getCakePlate(int i) const { return cakePlates[i]; }
+    MSSprite* getRawCake() const { return rawCake; }
+    MSSprite* getCreamBowl() const { return creamBowl; }
+    MSSprite* getCandyBowl() const { return candyBowl; }
+    MSSprite* getWhipBowl() const { return whipBowl; }
+
+private:
+    friend class KitchenScene<T5_Cake>;
+    T5_Cake() : KitchenScene(5) {}
+    void buildTutorials();
+    void registerDrinkStations();
+    void registerPopcornStations();
+    void registerCakeStations();
+    void startPopcorn();
+    void popcornDone();
+    void toppingTap(MSSprite* bowl, const ToppingRule& rule);
+    void resetOvenSlot(MSSprite* slot);
+    void resetCakePlate(MSSprite* plate);
+    void bakeStarted(MSSprite* slot, float t, float v, bool burning);
+    void baked(MSSprite* slot, float v, bool burning);
+    void burnt(MSSprite* slot);
+
+    T5_Cfg* cfg = nullptr;
+
+    // Monster drink.
+    MSSprite* drinkPot = nullptr;
+    std::array<MSSprite*, 3> drinkGlasses{}, glassLiquids{}, glassSpoons{};
+    std::vector<MSSprite*> drinkTapSprites;
+    SlotCooker drinkLine;
+
+    // Popcorn.
+    MSSprite* popcornMachine = nullptr;
+    MSSprite* rawPopcorn = nullptr;
+    MSSprite* popcornScoop = nullptr;
+    engine::ParticleSystem* popcornParticles = nullptr;
+    std::array<MSSprite*, 3> popcornBuckets{};
+    std::vector<MSSprite*> popcornTapSprites;
+    BatchMachine popcornLine;
+
+    // Cakes.
+    MSSprite* lowerOven = nullptr;
+    MSSprite* upperOven = nullptr;
+    std::array<MSSprite*, 4> ovenTrays{}, ovenInners{}, ovenLights{}, ovenDoors{}, ovenGlows{},
+        ovenSlots{}, cakePlates{};
+    std::array<engine::Node*, 4> plateSpiders{};
+    MSSprite* rawCake = nullptr;
+    MSSprite* creamBowl = nullptr;
+    MSSprite* candyBowl = nullptr;
+    MSSprite* whipBowl = nullptr;
+    std::vector<MSSprite*> cakeTapSprites;
+    SlotCooker oven;
+    Plating ovenPlating;
+
+    std::vector<TutorialScript> scripts;
+};

@@ -1,0 +1,494 @@
+#include "trucks/t07_burger/t7_burger.h"
+
+#include <string>
+
+#include "bridge/demo_class.h"
+#include "core/custom_actions.h"
+#include "core/globals.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "core/style.h"
+#include "core/tap_test.h"
+#include "engine/actions_ease.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/animation.h"
+#include "engine/particle_system.h"
+#include "engine/random.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/t07_burger/t7_cfg.h"
+#include "trucks/t07_burger/t7_kitchen_parts.h"
+
+using namespace engine;
+using namespace t7parts;
+
+namespace {
+
+// Cooker children.
+constexpr int kKeep = 101;
+constexpr int kRaw = 1202;
+constexpr int kCooked = 1203;
+constexpr int kBurnt = 1204;
+constexpr int kSteam = 1205;
+constexpr int kSmoke = 1206;
+constexpr int kGlow = 1018;
+constexpr int kFire = 1212;
+
+std::string numbered(const char* stem, int n) { return stem + std::to_string(n) + ".png"; }
+
+// The tacos pieces' small wobble while they fry.
+ActionInterval* jitter(float wait) {
+    return RepeatForever::create(
+        Sequence::create(DelayTime::create(wait), MoveBy::create(0.2f, Vec2(1, 1)),
+                         MoveBy::create(0.3f, Vec2(0, -1)), MoveBy::create(0.3f, Vec2(-1, 1)),
+                         MoveBy::create(0.2f, Vec2(1, -1)), MoveBy::create(0.3f, Vec2(-1, 0)),
+                         MoveBy::create(0.2f, Vec2(1, 1)), MoveBy::create(0.2f, Vec2(-1, -1))));
+}
+
+// A patty's slow breathing on the grill.
+ActionInterval* pulse() {
+    return RepeatForever::create(
+        Sequence::create(ScaleTo::create(0.2f, 0.99f), ScaleTo::create(0.2f, 1)));
+}
+
+ParticleSystem* particleOn(Node* parent, const std::string& file, const Vec2& at, int z, int tag,
+                           bool running) {
+    ParticleSystem* p = ParticleSystem::create(file);
+    if (!p) return nullptr;
+    p->setPosition(at);
+    if (!running) p->stopSystem();
+    parent->addChild(p, z, tag);
+    return p;
+}
+
+std::vector<MSSprite*> childrenTagged(MSSprite* s, int tag) {
+    std::vector<MSSprite*> out;
+    for (Node* c : s->getChildren())
+        if (auto* m = dynamic_cast<MSSprite*>(c); m && m->getTag() == tag) out.push_back(m);
+    return out;
+}
+
+void restartParticle(Node* s, int tag) {
+    if (auto* p = dynamic_cast<ParticleSystem*>(s->getChildByTag(tag))) p->resetSystem();
+}
+
+void stopParticle(Node* s, int tag) {
+    if (auto* p = dynamic_cast<ParticleSystem*>(s->getChildByTag(tag))) p->stopSystem();
+}
+
+}  // namespace
+
+T7_Burger::T7_Burger()
+    : KitchenScene(7, SceneParams{"playarea music.mp3", "DUSTBIN THROW_COMMON.mp3"}) {}
+
+bool T7_Burger::init() {
+    cfg = T7_Cfg::getInstance();
+    if (!initTruck()) return false;
+    scheduleUpdate();
+    return true;
+}
+
+void T7_Burger::update(float) {
+    if (BannerAdDisplay) demoClass::Hide_Banner();
+}
+
+std::vector<std::string> T7_Burger::truckSounds() const {
+    return {"drink pour_truck 2.mp3",  "extra item add.mp3", "impact fry_truck 7.mp3",
+            "extra item add.mp3",      "cream add.mp3",      "bbq_truck 3.mp3",
+            "liquid boil_truck 3.mp3", "pick 4_common.mp3",  "pick 3_common.mp3",
+            "pick 1_common.mp3",       "pick 2_common.mp3",  "DUSTBIN THROW_COMMON.mp3"};
+}
+
+void T7_Burger::setupPlayArea() {
+    stations.clear();
+    createTPSprite(this, "T7_MainBG.png", Vec2(568, 320), 0);
+    createTPSprite(playArea, "T7_BasePart1.png", Vec2(548, 320), 1);
+    createTPSprite(playArea, "T7_BasePart2.png", Vec2(568, 178), 4);
+    buildDecorations();
+    createProgressBars(30, {{4, {124, 427}},
+                            {8, {1089, 145}},
+                            {12, {329, 203}},
+                            {13, {353, 283}},
+                            {14, {372, 354}},
+                            {21, {793, 188}},
+                            {22, {781, 262}},
+                            {23, {770, 335}}});
+    setupJuice();
+    setupTacos();
+    setupBurger();
+    setupSoup();
+    MSSprite* dustbin = createTPSprite(playArea, "T7_Dustbin1.png", style::kOffScreen, 6);
+    dustbin->setAll(0, 0, false, false, false, 0, -1);
+    setTapLists(juiceGlassList, {tacosSprites, burgerSprites, soupSprites});
+    buildTutorials();
+}
+
+void T7_Burger::buildDecorations() {
+    MSSprite* left = createTPSprite(playArea, "T7_LDecorPumkin0.png", Vec2(-121, 382), 200);
+    for (int i = 1; i <= 5; ++i) layerOn(left, numbered("T7_LDecorPumkin", i), 1, kKeep);
+    createTPSprite(playArea, "T7_RDecorPumkin.png", Vec2(1105, 432), 2);
+    MSSprite* right = createTPSprite(playArea, "T7_RDecorMBall1.png", Vec2(1185, 479), 2);
+    for (int i = 2; i <= 19; ++i) layerOn(right, numbered("T7_RDecorMBall", i), 1, kKeep);
+}
+
+// --- Juice -----------------------------------------------------------------------
+
+void T7_Burger::setupJuice() {
+    if (!owned(7, 510)) return;
+    juicePot = stationSprite(playArea, "T7MB_JuicePot1.png", Vec2(174, 301), 7, 0, 4);
+    juicePot->setAnchorPoint(Vec2(0.5f, 0));
+    for (int i = 2; i <= 5; ++i) {
+        layerOn(juicePot, numbered("T7MB_JuicePot", i), 1, kKeep);
+        if (i == 2) particleOn(juicePot, "T7_JuiceSmoke.plist", Vec2(80, 126), 1, kKeep, true);
+    }
+    const Vec2 homes[3] = {Vec2(175, 238), Vec2(145, 184), Vec2(111, 131)};
+    for (int i = 0; i < 3; ++i) {
+        MSSprite* glass =
+            stationSprite(playArea, "T7MB_JuiceGlass1.png", homes[i], 8 + i, i, 5 + i, 0);
+        glass->setAnchorPoint(Vec2(0.5f, 0));
+        for (int a = 2; a <= 7; ++a)
+            layerOn(glass, numbered("T7MB_JuiceGlass", a), 1, a == 2 ? kJuice : kKeep, a != 2);
+        juiceGlasses[i] = glass;
+    }
+    juiceGlassList = {juiceGlasses[2], juiceGlasses[1], juiceGlasses[0]};
+
+    BatchMachine::Hooks hooks;
+    hooks.onStart = [this](float t) {
+        runAction(SoundAction::create("drink pour_truck 2.mp3", t, 0));
+    };
+    hooks.fillDish = [this](MSSprite* glass) {
+        glass->setActionStep(1);
+        glass->setVisible(true);
+        glass->runAction(Sequence::create(DelayTime::create(0.03f * glass->getIndex()),
+                                          EaseBackOut::create(ScaleTo::create(0.1f, 1.0f))));
+        addPart(glass, kJuice);
+        updateRecipe(glass);
+    };
+    BatchOptions options;
+    options.openHoldersOnly = true;
+    juicer = BatchMachine(this, cfg, 2, juicePot,
+                          {juiceGlasses[0], juiceGlasses[1], juiceGlasses[2]}, hooks, options);
+    registerJuice();
+    lockSlotsAbove({juiceGlasses[0], juiceGlasses[1], juiceGlasses[2]}, cfg, 2);
+    scheduleOnce([this](float) { JuiceAction(); }, 1.0f, "JuiceAction");
+}
+
+void T7_Burger::JuiceAction() {
+    if (juicePot) juicer.start();
+}
+
+// --- Tacos -----------------------------------------------------------------------
+
+void T7_Burger::setupTacos() {
+    if (!owned(7, 506)) return;
+    Line& l = tacos;
+    l.cookerScale = {1.0f, 0.93f, 0.86f};
+    l.plateScale = {1.0f, 0.93f, 0.85f};
+    const Vec2 panAt[3] = {Vec2(269, 184), Vec2(295, 262), Vec2(320, 334)};
+    const Vec2 plateAt[3] = {Vec2(419, 175), Vec2(435, 267), Vec2(447, 349)};
+    for (int i = 0; i < 3; ++i) {
+        MSSprite* pan = stationSprite(playArea, "T7MB_TacosPan1.png", panAt[i], 11 - i, i, 12 + i,
+                                      l.cookerScale[i]);
+        for (int a = 2; a <= 33; ++a) {
+            const int tag = a <= 16 ? kRaw : a <= 31 ? kCooked : a == 32 ? kBurnt : kKeep;
+            layerOn(pan, numbered("T7MB_TacosPan", a), a == 33 ? 2 : 1, tag, tag == kKeep);
+        }
+        particleOn(pan, "T7_TacosSteam.plist", Vec2(55, 53), 5, kSteam, false);
+        particleOn(pan, "T7_TacosBurn.plist", Vec2(55, 53), 5, kSmoke, false);
+        l.cookers[i] = pan;
+    }
+    for (int j = 0; j < 3; ++j) {
+        MSSprite* plate = stationSprite(playArea, "T7MB_TacosPlate1.png", plateAt[j], 11 - j, j,
+                                        15 + j, l.plateScale[j]);
+        for (int a = 2; a <= 11; ++a) {
+            const int tag = a == 6 || a == 7 ? kMozzarella
+                            : a == 11        ? kSauce
+                            : a == 10        ? kKeep
+                                             : kTacos;
+            layerOn(plate, numbered("T7MB_TacosPlate", a), 1, tag, tag == kKeep);
+        }
+        l.plates[j] = plate;
+    }
+    MSSprite* stand = createTPSprite(playArea, "T7MB_TacosRawStand1.png", Vec2(184, -92), 2);
+    stand->setAnchorPoint(Vec2(0.5f, 0));
+    l.storage = stationSprite(playArea, "T7MB_TacosRaw1.png", Vec2(184, -92), 2, 0, 18);
+    l.storage->setAnchorPoint(Vec2(0.5f, 0));
+    l.storage->setIsItemReady(true);
+    for (int a = 2; a <= 10; ++a) layerOn(l.storage, numbered("T7MB_TacosRaw", a), 1, kKeep);
+    struct Topping {
+        const char* stem;
+        Vec2 at;
+        int identity, item, layers;
+    };
+    const Topping toppings[2] = {{"T7MB_TacosMozzarella", Vec2(354, 62), 19, 7, 7},
+                                 {"T7MB_TacosSauce", Vec2(510, 70), 20, 10, 7}};
+    for (int k = 0; k < 2; ++k) {
+        const Topping& t = toppings[k];
+        MSSprite* s = stationSprite(playArea, numbered(t.stem, 1), t.at, 12, 0, t.identity);
+        s->setIsItemReady(true);
+        for (int a = 2; a <= t.layers; ++a) layerOn(s, numbered(t.stem, a), 1, kKeep);
+        if (cfg->getItemDetails(t.item).level < 1) lockStation(s);
+        l.toppings[k] = s;
+    }
+    tacosSprites = {l.toppings[1], l.toppings[0], l.storage,   l.cookers[0], l.cookers[1],
+                    l.cookers[2],  l.plates[0],   l.plates[1], l.plates[2]};
+
+    SlotCooker::Hooks hooks;
+    hooks.onStart = [this](MSSprite* pan, float t, float, bool) {
+        runAction(SoundAction::create("impact fry_truck 7.mp3", t, 0));
+        const Vec2 c = centreOf(pan);
+        float x = 0;
+        for (MSSprite* raw : childrenTagged(pan, kRaw)) {
+            raw->stopAllActions();
+            raw->setOpacity(255);
+            raw->setScale(1);
+            raw->setPosition(c + Vec2(0, 20));
+            raw->runAction(FadeOut::create(t));
+            raw->runAction(
+                Sequence::create(DelayTime::create(x), Show::create(), MoveTo::create(0.2f, c)));
+            raw->runAction(jitter(x));
+            x += 0.03f;
+        }
+        float z = 0;
+        for (MSSprite* cooked : childrenTagged(pan, kCooked)) {
+            cooked->stopAllActions();
+            cooked->setOpacity(0);
+            cooked->setVisible(true);
+            cooked->setScale(1);
+            cooked->runAction(FadeIn::create(t));
+            cooked->runAction(MoveTo::create(0.2f, c));
+            cooked->runAction(jitter(z));
+            z += 0.03f;
+        }
+        pan->runAction(Sequence::create(DelayTime::create(0.3f * t),
+                                        CallFunc::create([pan] { restartParticle(pan, kSteam); })));
+    };
+    hooks.onCooked = [this](MSSprite* pan, float b, bool burning) {
+        nextHintStep(0, nullptr);
+        if (!burning) return;
+        const Vec2 c = centreOf(pan);
+        float s = 0;
+        for (MSSprite* cooked : childrenTagged(pan, kCooked)) {
+            cooked->stopAllActions();
+            cooked->setPosition(c);
+            cooked->setOpacity(255);
+            cooked->setVisible(true);
+            cooked->runAction(jitter(s));
+            cooked->runAction(
+                Sequence::create(DelayTime::create(0.5f * b), FadeOut::create(0.5f * b)));
+            s += 0.03f;
+        }
+        for (MSSprite* burnt : childrenTagged(pan, kBurnt)) {
+            burnt->stopAllActions();
+            burnt->setPosition(c);
+            burnt->setOpacity(0);
+            burnt->setVisible(true);
+            burnt->runAction(jitter(0));
+            burnt->runAction(
+                Sequence::create(DelayTime::create(0.5f * b), FadeIn::create(0.5f * b)));
+        }
+    };
+    hooks.onBurnt = [](MSSprite* pan) {
+        restartParticle(pan, kSmoke);
+        stopParticle(pan, kSteam);
+    };
+    l.cooker = SlotCooker(this, cfg, 1, {l.cookers[0], l.cookers[1], l.cookers[2]}, false, hooks);
+    registerLine(l, 1, 4, kTacos, "pick 1_common.mp3", "extra item add.mp3");
+}
+
+// --- Burgers ---------------------------------------------------------------------
+
+void T7_Burger::flicker(MSSprite* glow) {
+    auto& rnd = Random::get();
+    const float t1 = float(rnd.uniformReal(0.1, 0.2));
+    const float t2 = float(rnd.uniformReal(0.1, 0.2));
+    const float t3 = float(rnd.uniformReal(0.1, 0.2));
+    glow->stopAllActions();
+    glow->setVisible(true);
+    glow->runAction(RepeatForever::create(
+        Sequence::create(FadeTo::create(t1, float(70 + rnd.rand() % 11)),
+                         FadeTo::create(t2, float(245 + rnd.rand() % 11)), DelayTime::create(t3))));
+}
+
+void T7_Burger::setupBurger() {
+    if (!owned(7, 502)) return;
+    Line& l = burger;
+    l.cookerScale = {1.0f, 0.93f, 0.86f};
+    l.plateScale = {1.0f, 1.0f, 1.0f};
+    const Vec2 grillAt[3] = {Vec2(868, 166), Vec2(842, 246), Vec2(820, 320)};
+    const Vec2 plateAt[3] = {Vec2(713, 166), Vec2(698, 252), Vec2(685, 338)};
+    for (int i = 0; i < 3; ++i) {
+        MSSprite* grill = stationSprite(playArea, "T7MB_BurgerGrill0.png", grillAt[i], 11 - i, i,
+                                        21 + i, l.cookerScale[i]);
+        layerOn(grill, "T7MB_BurgerGrill1.png", 3, kKeep);
+        flicker(layerOn(grill, "T7MB_BurgerGrillEffect.png", 1, kGlow));
+        particleOn(grill, "T7_GrillFire.plist", Vec2(96, 53), 1, kFire, true);
+        layerOn(grill, "T7MB_BurgerGrill2.png", 3, kRaw, false);
+        layerOn(grill, "T7MB_BurgerGrill3.png", 3, kCooked, false);
+        layerOn(grill, "T7MB_BurgerGrill4.png", 3, kBurnt, false);
+        particleOn(grill, "T7_TacosSteam.plist", Vec2(95, 57), 5, kSteam, false);
+        particleOn(grill, "T7_TacosBurn.plist", Vec2(95, 57), 5, kSmoke, false);
+        l.cookers[i] = grill;
+    }
+    for (int j = 0; j < 3; ++j) {
+        MSSprite* plate = stationSprite(playArea, "T7MB_BurgerPlate0.png", plateAt[j], 11 - j, j,
+                                        24 + j, l.plateScale[j]);
+        for (int a = 1; a <= 7; ++a) {
+            const int tag = a == 1             ? kKeep
+                            : a == 3 || a == 6 ? kCabbage
+                            : a == 5           ? kCheese
+                                               : kBurger;
+            layerOn(plate, numbered("T7MB_BurgerPlate", a), 1, tag, tag == kKeep);
+        }
+        l.plates[j] = plate;
+    }
+    createTPSprite(playArea, "T7MB_BurgerRawStand.png", Vec2(785, 26), 5);
+    l.storage = stationSprite(playArea, "T7MB_BurgerRaw1.png", Vec2(785, 26), 12, 0, 27);
+    l.storage->setIsItemReady(true);
+    for (int a = 2; a <= 7; ++a) layerOn(l.storage, numbered("T7MB_BurgerRaw", a), 1, kKeep);
+    struct Topping {
+        const char* stem;
+        Vec2 at;
+        int identity, item, layers;
+    };
+    const Topping toppings[2] = {{"T7MB_BCabbag", Vec2(565, 190), 28, 8, 3},
+                                 {"T7MB_BCheese", Vec2(569, 306), 29, 11, 7}};
+    for (int k = 0; k < 2; ++k) {
+        const Topping& t = toppings[k];
+        MSSprite* s = stationSprite(playArea, numbered(t.stem, 1), t.at, 12, 0, t.identity);
+        s->setIsItemReady(true);
+        for (int a = 2; a <= t.layers; ++a) layerOn(s, numbered(t.stem, a), 1, kKeep);
+        if (cfg->getItemDetails(t.item).level < 1) lockStation(s);
+        l.toppings[k] = s;
+    }
+    burgerSprites = {l.cookers[0], l.cookers[1], l.cookers[2],  l.plates[0],  l.plates[1],
+                     l.plates[2],  l.storage,    l.toppings[0], l.toppings[1]};
+
+    SlotCooker::Hooks hooks;
+    hooks.onStart = [this](MSSprite* grill, float t, float, bool) {
+        runAction(SoundAction::create("bbq_truck 3.mp3", t, 0));
+        restartParticle(grill, kSteam);
+        const Vec2 c = centreOf(grill);
+        for (MSSprite* raw : childrenTagged(grill, kRaw)) {
+            raw->stopAllActions();
+            raw->setRotation(80);
+            raw->setOpacity(255);
+            raw->setVisible(true);
+            raw->setScale(1);
+            raw->setPosition(c + Vec2(20, 50));
+            raw->runAction(Spawn::create(MoveTo::create(0.2f, c), RotateTo::create(0.2f, 0)));
+            raw->runAction(pulse());
+            raw->runAction(
+                Sequence::create(DelayTime::create(0.4f * t),
+                                 Spawn::create(MoveTo::create(0.05f * t, c + Vec2(0, 70)),
+                                               RotateTo::create(0.05f * t, 80)),
+                                 Hide::create()));
+        }
+        for (MSSprite* cooked : childrenTagged(grill, kCooked)) {
+            cooked->stopAllActions();
+            cooked->setRotation(280);
+            cooked->setOpacity(255);
+            cooked->setVisible(false);
+            cooked->setScale(1);
+            cooked->setPosition(c + Vec2(0, 70));
+            cooked->runAction(pulse());
+            cooked->runAction(Sequence::create(
+                DelayTime::create(0.45f * t), Show::create(),
+                Spawn::create(MoveTo::create(0.05f * t, c), RotateTo::create(0.05f * t, 0))));
+        }
+    };
+    hooks.onCooked = [this](MSSprite* grill, float b, bool burning) {
+        nextHintStep(0, nullptr);
+        if (!burning) return;
+        const Vec2 c = centreOf(grill);
+        for (int tag : {kCooked, kBurnt})
+            for (MSSprite* p : childrenTagged(grill, tag)) {
+                p->stopAllActions();
+                p->setPosition(c);
+                p->setRotation(0);
+                p->setOpacity(tag == kCooked ? 255 : 0);
+                p->setScale(1);
+                p->setVisible(true);
+                p->runAction(pulse());
+                p->runAction(Sequence::create(
+                    DelayTime::create(0.5f * b),
+                    tag == kCooked ? static_cast<FiniteTimeAction*>(FadeOut::create(0.5f * b))
+                                   : FadeIn::create(0.5f * b)));
+            }
+    };
+    hooks.onBurnt = [](MSSprite* grill) {
+        restartParticle(grill, kSmoke);
+        stopParticle(grill, kSteam);
+    };
+    l.cooker = SlotCooker(this, cfg, 0, {l.cookers[0], l.cookers[1], l.cookers[2]}, false, hooks);
+    registerLine(l, 0, 3, kBurger, "pick 2_common.mp3", "");
+}
+
+// --- Soup ------------------------------------------------------------------------
+
+void T7_Burger::setupSoup() {
+    if (!owned(7, 501)) return;
+    createTPSprite(playArea, "T7MB_SoupStand.png", Vec2(1006, 15), 13);
+    soupPot = stationSprite(playArea, "T7MB_SoupPot1.png", Vec2(1024, 74), 13, 0, 8);
+    soupPot->setIsItemReady(true);
+    for (int a = 2; a <= 4; ++a) {
+        MSSprite* art = layerOn(soupPot, numbered("T7MB_SoupPot", a), 3, kKeep);
+        if (a != 2) continue;
+        art->setPosition(Vec2(34, 82));
+        std::vector<SpriteFrame*> frames;
+        for (int f = 0; f <= 15; ++f)
+            frames.push_back(getSpriteFrame(numbered("T7B_SoupFrame", f)));
+        art->runAction(RepeatForever::create(
+            Animate::create(Animation::createWithSpriteFrames(frames, 0.1f))));
+    }
+    if (ParticleSystem* steam = ParticleSystem::create(SteamPlistData)) {
+        steam->setPosition(Vec2(83, 128));
+        steam->setScaleX(0.85f);
+        soupPot->addChild(steam, 5, kKeep);
+    }
+    const Vec2 homes[3] = {Vec2(1016, 124), Vec2(975, 205), Vec2(935, 282)};
+    for (int j = 0; j < 3; ++j) {
+        MSSprite* bowl =
+            stationSprite(playArea, "T7MB_SoupBowl1.png", homes[j], 12 - j, j, 9 + j, 0);
+        bowl->setAnchorPoint(Vec2(0.5f, 0));
+        for (int a = 2; a <= 7; ++a)
+            layerOn(bowl, numbered("T7MB_SoupBowl", a), 1, a == 3 ? kSoup : kKeep, a != 3);
+        soupBowls[j] = bowl;
+    }
+    soupSprites = {soupPot, soupBowls[0], soupBowls[1], soupBowls[2]};
+
+    BatchMachine::Hooks hooks;
+    hooks.onStart = [this](float t) {
+        runAction(SoundAction::create("liquid boil_truck 3.mp3", t, 0));
+    };
+    hooks.fillDish = [this](MSSprite* bowl) {
+        bowl->setActionStep(1);
+        bowl->setVisible(true);
+        bowl->runAction(Sequence::create(
+            DelayTime::create(0.03f * bowl->getIndex()),
+            EaseBackOut::create(ScaleTo::create(0.1f, soupBowlScales[bowl->getIndex()]))));
+        addPart(bowl, kSoup);
+        updateRecipe(bowl);
+    };
+    BatchOptions options;
+    options.openHoldersOnly = true;
+    soupMaker = BatchMachine(this, cfg, 9, soupPot, {soupBowls[0], soupBowls[1], soupBowls[2]},
+                             hooks, options);
+    soupMaker.hintCook = HintCook::HalfItemTime;
+    registerSoup();
+    lockSlotsAbove({soupBowls[0], soupBowls[1], soupBowls[2]}, cfg, 9);
+}
+
+// --- Level start -------------------------------------------------------------------
+
+void T7_Burger::startAutoActions() {
+    if (autoActionsStarted) return;
+    autoActionsStarted = true;
+    if (owned(7, 510)) JuiceAction();
+    const std::pair<int, MSSprite*> highlights[] = {{8, burger.toppings[0]},
+                                                    {11, burger.toppings[1]},
+                                                    {10, tacos.toppings[1]},
+                                                    {7, tacos.toppings[0]}};
+    for (const auto& [item, storage] : highlights)
+        if (storage && cfg->getItemDetails(item).level > 0) HintForItems(this, storage);
+}

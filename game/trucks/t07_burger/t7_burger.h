@@ -1,0 +1,88 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "core/ms_sprite.h"
+#include "engine/geometry.h"
+#include "engine/scene.h"
+#include "trucks/framework/plating.h"
+#include "trucks/framework/stations.h"
+#include "trucks/framework/truck_layer.h"
+
+class T7_Cfg;
+
+// The burger truck's kitchen: a juicer that fills its glasses by itself, a
+// tacos line (raw tacos, pans, plates, mozzarella and sauce), a grill line
+// (raw patties, grills, plates, cabbage and cheese) and a soup pot that
+// fills its bowls when tapped. Slot arrays use the slot numbers 0 to 2.
+class T7_Burger : public KitchenScene<T7_Burger> {
+public:
+    bool init() override;
+    void update(float dt) override;
+
+    void setupJuice();
+    void setupTacos();
+    void setupBurger();
+    void setupSoup();
+    void JuiceAction();
+
+    // TruckLayer
+    void setupPlayArea() override;
+    void startAutoActions() override;
+    const std::vector<TutorialScript>& tutorials() const override { return scripts; }
+    std::vector<std::string> truckSounds() const override;
+
+    // A cooking line: a raw storage, its cookers, their plates and two
+    // toppings (the tacos line and the grill line are built alike).
+    struct Line {
+        MSSprite* storage = nullptr;
+        std::array<MSSprite*, 3> cookers{}, plates{};
+        std::array<MSSprite*, 2> toppings{};
+        std::array<float, 3> cookerScale{}, plateScale{};
+        SlotCooker cooker;
+        Plating plating;
+    };
+
+    // Station sprites, for tests.
+    MSSprite* getJuicePot() const { return juicePot; }
+    MSSprite* getJuiceGlass(int slot) const { return juiceGlasses[slot]; }
+    MSSprite* getSoupPot() const { return soupPot; }
+    MSSprite* getSoupBowl(int slot) const { return soupBowls[slot]; }
+    const Line& getTacos() const { return tacos; }
+    const Line& getBurger() const { return burger; }
+
+private:
+    friend class KitchenScene<T7_Burger>;
+    T7_Burger();
+    void buildDecorations();
+    void buildTutorials();
+    void registerJuice();
+    void registerSoup();
+    // The stations of a line: its storage, cookers, plates and toppings.
+    void registerLine(Line& line, int cookerItem, int plateItem, int basePart, const char* pickUp,
+                      const char* platingSound);
+    void addTopping(const Line& line, MSSprite* storage, const ToppingRule& rule);
+    void flicker(MSSprite* glow);
+
+    T7_Cfg* cfg = nullptr;
+
+    // Juice.
+    MSSprite* juicePot = nullptr;
+    std::array<MSSprite*, 3> juiceGlasses{};
+    std::vector<MSSprite*> juiceGlassList;
+    BatchMachine juicer;
+
+    // Tacos and burgers.
+    Line tacos, burger;
+    std::vector<MSSprite*> tacosSprites, burgerSprites;
+
+    // Soup.
+    MSSprite* soupPot = nullptr;
+    std::array<MSSprite*, 3> soupBowls{};
+    std::array<float, 3> soupBowlScales{1.0f, 0.95f, 0.9f};
+    std::vector<MSSprite*> soupSprites;
+    BatchMachine soupMaker;
+
+    std::vector<TutorialScript> scripts;
+};

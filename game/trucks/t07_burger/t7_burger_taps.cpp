@@ -1,0 +1,242 @@
+// What a tap does in the burger kitchen: its stations, the toppings and the
+// burger and tacos tutorials.
+#include "core/globals.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "core/tap_test.h"
+#include "engine/actions_ease.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/particle_system.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/topping_rules.h"
+#include "trucks/t07_burger/t7_burger.h"
+#include "trucks/t07_burger/t7_cfg.h"
+#include "trucks/t07_burger/t7_kitchen_parts.h"
+
+using namespace engine;
+using namespace t7parts;
+
+namespace {
+
+constexpr int kBurnt = 1204;
+constexpr int kGlow = 1018;
+constexpr int kFire = 1212;
+
+// How a topping's pictures land on a plate: where they start above it,
+// whether they grow from nothing, how long the move takes and the delay
+// between pictures.
+struct Landing {
+    int part;
+    float fromY;
+    bool grows;
+    float move, step;
+    const char* sound;
+};
+const Landing kLandings[] = {
+    {kMozzarella, 80, false, 0.15f, 0.1f, "cream add.mp3"},
+    {kSauce, 80, true, 0.15f, 0.08f, "extra item add.mp3"},
+    {kCabbage, 20, true, 0.1f, 0, "extra item add.mp3"},
+    {kCheese, 80, true, 0.15f, 0.08f, "extra item add.mp3"},
+};
+
+const Landing& landingOf(int part) {
+    for (const Landing& l : kLandings)
+        if (l.part == part) return l;
+    return kLandings[0];
+}
+
+void land(MSSprite* plate, const Landing& l) {
+    const Vec2 c(plate->getContentSize().width / 2, plate->getContentSize().height / 2);
+    float v = 0.1f;
+    for (Node* child : plate->getChildren()) {
+        auto* pic = dynamic_cast<MSSprite*>(child);
+        if (!pic || pic->getTag() != l.part || pic->getActionStep() != 0) continue;
+        showPart(pic);
+        pic->setPosition(c + Vec2(0, l.fromY));
+        if (l.part == kCabbage) {
+            pic->setScale(0);
+            pic->runAction(Spawn::create(EaseBackOut::create(ScaleTo::create(0.18f, 1)),
+                                         MoveTo::create(l.move, c)));
+            continue;
+        }
+        if (l.grows) {
+            pic->setScale(0);
+            pic->runAction(Sequence::create(
+                DelayTime::create(v),
+                Spawn::create(ScaleTo::create(0.08f, 1), MoveTo::create(l.move, c))));
+        } else {
+            pic->setVisible(false);
+            pic->runAction(
+                Sequence::create(DelayTime::create(v), Show::create(), MoveTo::create(l.move, c)));
+        }
+        v += l.step;
+    }
+}
+
+}  // namespace
+
+void T7_Burger::addTopping(const Line& line, MSSprite* storage, const ToppingRule& rule) {
+    if (storage->getIsBusy()) {
+        IsDoubleTap = false;
+        return;
+    }
+    const std::vector<MSSprite*> plates(line.plates.begin(), line.plates.end());
+    const Landing& landing = landingOf(rule.part);
+    MSSprite* plate = ToppingSource{
+        storage, plates, [&rule](MSSprite* d) { return rule.accepts(d); },
+        [this, storage, &landing](MSSprite* d) {
+            TapEffect(d);
+            if (landing.part == kCabbage) nextHintStep(1, storage);
+            land(d, landing);
+        }}.add();
+    if (!plate) return;
+    plate->setActionStep(plate->getActionStep() + 1);
+    updateRecipe(plate);
+    playSound(landing.sound, false);
+    jumpEffectItem(storage, 0.02f);
+}
+
+void T7_Burger::registerLine(Line& line, int cookerItem, int plateItem, int basePart,
+                             const char* pickUp, const char* platingSound) {
+    const std::vector<MSSprite*> plates(line.plates.begin(), line.plates.end());
+    const std::vector<MSSprite*> cookers(line.cookers.begin(), line.cookers.end());
+
+    Plating::Params plating;
+    plating.targets = plates;
+    plating.sound = platingSound;
+    plating.show = [basePart](MSSprite* plate, MSSprite*) {
+        const Vec2 c(plate->getContentSize().width / 2, plate->getContentSize().height / 2);
+        float x = 0;
+        for (Node* child : plate->getChildren()) {
+            auto* pic = dynamic_cast<MSSprite*>(child);
+            if (!pic || pic->getTag() != basePart || pic->getActionStep() != 0) continue;
+            showPart(pic);
+            pic->setPosition(c + Vec2(0, 60));
+            pic->runAction(Sequence::create(DelayTime::create(x), MoveTo::create(0.1f, c)));
+            x += 0.03f;
+        }
+    };
+    plating.burntFood = [](MSSprite* slot) {
+        MSSprite* first = nullptr;
+        for (Node* child : slot->getChildren())
+            if (auto* pic = dynamic_cast<MSSprite*>(child); pic && pic->getTag() == kBurnt) {
+                pic->setVisible(false);
+                if (!first) first = pic;
+            }
+        if (!first) return slot;
+        first->stopAllActions();
+        first->setOpacity(255);
+        first->setVisible(true);
+        return first;
+    };
+    plating.plated = [this](MSSprite* plate, MSSprite*) { updateRecipe(plate); };
+    line.plating = Plating(this, plating);
+
+    Station storage{StationRole::Storage, {line.storage}};
+    storage.feeds = line.cookers[0]->getIdentity();
+    storage.startsOneSlot = true;
+    storage.tap = [this, &line](MSSprite* s) {
+        if (line.cooker.feed(s) > 0) nextHintStep(1, s);
+    };
+    stations.add(storage);
+
+    Station cookerRow{StationRole::Cooker, cookers, cookerItem};
+    cookerRow.targets = plates;
+    cookerRow.part = basePart;
+    cookerRow.barScale = 1.0f;
+    cookerRow.tap = [this, &line](MSSprite* slot) {
+        if (line.plating.tap(slot) != Plating::Result::Busy) nextHintStep(1, slot);
+    };
+    if (basePart == kBurger)
+        cookerRow.afterReset = [this](MSSprite* grill) {
+            if (auto* fire = dynamic_cast<ParticleSystem*>(grill->getChildByTag(kFire)))
+                fire->resetSystem();
+            if (auto* glow = grill->getChildByTag<MSSprite*>(kGlow)) flicker(glow);
+        };
+    stations.add(cookerRow);
+
+    Station plateRow{StationRole::Dish, plates, plateItem};
+    plateRow.rules = basePart == kBurger ? &kBurgerRules : &kTacosRules;
+    plateRow.tap = [this](MSSprite* d) { serveOrThrow(d, true); };
+    plateRow.afterReset = [pickUp](MSSprite*) { playSound(pickUp, false); };
+    stations.add(plateRow);
+
+    const ToppingRule* rules[2] = {basePart == kBurger ? &kCabbageRule : &kMozzarellaRule,
+                                   basePart == kBurger ? &kCheeseRule : &kSauceRule};
+    for (int k = 0; k < 2; ++k) {
+        const ToppingRule& rule = *rules[k];
+        Station topping{StationRole::Topping, {line.toppings[k]}};
+        topping.targets = plates;
+        topping.topping = &rule;
+        topping.part = rule.part;
+        topping.tap = [this, &line, &rule](MSSprite* s) { addTopping(line, s, rule); };
+        stations.add(topping);
+    }
+    lockSlotsAbove(cookers, cfg, cookerItem);
+    lockSlotsAbove(plates, cfg, plateItem);
+}
+
+void T7_Burger::registerJuice() {
+    Station machine{StationRole::Machine, {juicePot}, 2};
+    machine.reset = SlotReset::StateOnly;
+    machine.barScale = 1.0f;
+    stations.add(machine);
+    Station glasses{StationRole::Dish, {juiceGlasses[0], juiceGlasses[1], juiceGlasses[2]}, 2};
+    glasses.rules = &kJuiceRules;
+    glasses.throwable = false;
+    glasses.selfFilling = true;
+    glasses.tap = [this](MSSprite* d) { serveOrThrow(d, false); };
+    glasses.afterReset = [this](MSSprite*) {
+        playSound("pick 4_common.mp3", false);
+        JuiceAction();
+    };
+    stations.add(glasses);
+}
+
+void T7_Burger::registerSoup() {
+    const std::vector<MSSprite*> bowls = {soupBowls[0], soupBowls[1], soupBowls[2]};
+    Station pot{StationRole::Machine, {soupPot}, 9};
+    pot.reset = SlotReset::StateOnly;
+    pot.barScale = 1.0f;
+    pot.targets = bowls;
+    pot.tap = [this](MSSprite*) { soupMaker.start(); };
+    stations.add(pot);
+    Station bowlRow{StationRole::Dish, bowls, 9};
+    bowlRow.rules = &kSoupRules;
+    bowlRow.throwable = false;
+    bowlRow.tap = [this](MSSprite* d) { serveOrThrow(d, false); };
+    bowlRow.afterReset = [](MSSprite*) { playSound("pick 3_common.mp3", false); };
+    stations.add(bowlRow);
+}
+
+void T7_Burger::buildTutorials() {
+    using F = TutorialRow::First;
+    auto at = [](MSSprite* s) { return [s] { return s; }; };
+    scripts.clear();
+    if (burger.storage) {
+        MSSprite* glass0 = juiceGlasses[0];
+        const float glassUp = glass0 ? glass0->getContentSize().height / 2 : 0;
+        // clang-format off
+        // first, seat, HintIdentity, target, offset, scale, message, hand, circle, message, title, highlighted seat
+        scripts.push_back({502, {
+            {F::SeatCustomer, 0, 27, at(burger.storage), 0, 0, 0.8f, 0.8f, true, true, true, "Customer wants a Burger. Let's get cooking!", "Chef", 0},
+            {F::None, -1, -1, at(burger.cookers[0]), 0, 0, 1, 1, false, false, false, "Welcome", "Chef", -1},
+            {F::None, -1, 21, at(burger.cookers[0]), 0, 0, 1, 1, false, true, true, "Welcome", "Chef", -1},
+            {F::None, -1, 24, at(burger.plates[0]), 0, 0, 0.8f, 0.8f, false, true, true, "", "", 0},
+            {F::SeatCustomer, 1, 5, at(glass0), 0, glassUp, 0.8f, 0.8f, true, true, true, "Customer wants a Drink!", "Chef", 1},
+        }});
+        // clang-format on
+    }
+    if (tacos.storage) {
+        const float rawUp = tacos.storage->getContentSize().height - 10;
+        // clang-format off
+        scripts.push_back({506, {
+            {F::SeatCustomer, 3, 18, at(tacos.storage), 0, rawUp, 0.8f, 0.8f, true, true, true, "Customer wants a Tacos. Let's get cooking!", "Chef", 3},
+            {F::None, -1, -1, at(tacos.cookers[0]), 0, -20, 1, 1, false, false, false, "Welcome", "Chef", -1},
+            {F::None, -1, 12, at(tacos.cookers[0]), 0, 0, 1, 1, false, true, true, "Welcome", "Chef", -1},
+            {F::None, -1, 15, at(tacos.plates[0]), 0, 0, 0.8f, 0.8f, false, true, true, "", "", 3},
+        }});
+        // clang-format on
+    }
+}

@@ -1,0 +1,542 @@
+#include "trucks/t10_chicken/t10_chicken.h"
+
+#include <string>
+
+#include "bridge/demo_class.h"
+#include "core/custom_actions.h"
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "core/tap_test.h"
+#include "engine/actions_ease.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/animation.h"
+#include "engine/random.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/t10_chicken/t10_cfg.h"
+#include "trucks/t10_chicken/t10_kitchen_parts.h"
+
+using namespace engine;
+using namespace t10parts;
+
+namespace {
+
+// Cooker children: the food as it goes in, cooked and burnt.
+constexpr int kRaw = 1202;
+constexpr int kCooked = 1203;
+constexpr int kBurnt = 1204;
+constexpr int kSteam = 1205;
+constexpr int kSmoke = 1206;
+constexpr int kKeep = 101;
+// Chicken oven and sausage oven parts.
+constexpr int kOvenLight = 1017;
+constexpr int kOvenFlame = 1018;
+constexpr int kOvenPulse = 1016;
+constexpr int kPulse = 7;  // the action tag of a cooking pulse
+
+MSSprite* childPart(MSSprite* parent, int tag) { return parent->getChildByTag<MSSprite*>(tag); }
+
+// Forever, between two opacities drawn once, each fade as long as drawn once.
+void flickerBetween(Node* n, int lowFrom, int lowTo, int highFrom, int highTo, float minTime,
+                    float maxTime) {
+    Random& rnd = Random::get();
+    const int low = rnd.uniformInt(lowFrom, lowTo);
+    const float down = float(rnd.uniformReal(minTime, maxTime));
+    const int high = rnd.uniformInt(highFrom, highTo);
+    const float up = float(rnd.uniformReal(minTime, maxTime));
+    n->runAction(RepeatForever::create(
+        Sequence::create(FadeTo::create(down, low), FadeTo::create(up, high))));
+}
+
+// The cooking pulse of a piece: 0.99 and 1.01 for ever.
+void pulse(Node* n) {
+    Action* a = RepeatForever::create(
+        Sequence::create(ScaleTo::create(0.1f, 0.99f), ScaleTo::create(0.1f, 1.01f)));
+    a->setTag(kPulse);
+    n->runAction(a);
+}
+
+void restart(Node* parent, int tag) {
+    if (auto* p = dynamic_cast<ParticleSystem*>(parent->getChildByTag(tag))) p->resetSystem();
+}
+void halt(Node* parent, int tag) {
+    if (auto* p = dynamic_cast<ParticleSystem*>(parent->getChildByTag(tag))) p->stopSystem();
+}
+
+// A stopped particle system on a slot.
+void emitter(MSSprite* slot, const ValueMap& data, const Vec2& at, int z, int tag) {
+    ParticleSystem* p = ParticleSystem::create(data);
+    if (!p) return;
+    p->stopSystem();
+    p->setPosition(at);
+    slot->addChild(p, z, tag);
+}
+
+// A chicken oven at rest: its door closed, its light and flame off.
+void ovenAtRest(MSSprite* oven) {
+    oven->setScale(1.0f);
+    if (auto* door = dynamic_cast<MSSprite*>(oven->getChildByName("Door")))
+        door->setTexture("T10C_ChiOven6.png");
+    for (int tag : {kOvenFlame, kOvenLight})
+        if (MSSprite* part = childPart(oven, tag)) {
+            part->stopAllActions();
+            part->setVisible(false);
+        }
+    if (MSSprite* light = childPart(oven, kOvenLight)) light->setTexture("T10C_ChiOven7.png");
+}
+
+}  // namespace
+
+bool T10_Chicken::init() {
+    cfg = T10_Cfg::getInstance();
+    if (!initTruck()) return false;
+    scheduleUpdate();
+    return true;
+}
+
+void T10_Chicken::update(float) {
+    if (BannerAdDisplay) demoClass::Hide_Banner();
+}
+
+std::vector<std::string> T10_Chicken::truckSounds() const {
+    return {"bbq_truck 3.mp3",        "cream add.mp3",           "extra item add.mp3",
+            "stick bake_truck 9.mp3", "oven door_truck 2.mp3",   "oven run_truck 2.mp3",
+            "pick 4_common.mp3",      "pick 1_common.mp3",       "pick 3_common.mp3",
+            "pick 2_common.mp3",      "DUSTBIN THROW_COMMON.mp3"};
+}
+
+void T10_Chicken::setupPlayArea() {
+    stations.clear();
+    createTPSprite(this, "T10_MainBG.png", Vec2(568, 480), 0);
+    createTPSprite(playArea, "T10_BasePart0.png", Vec2(568, 320), 1);
+    createTPSprite(playArea, "T10_BasePart1.png", Vec2(568, 138), 5);
+    setupDecorations();
+    MSSprite* dustbin = createTPSprite(playArea, "T10_Dustbin1.png", Vec2(100000, 100000), 3);
+    dustbin->setAll(0, 0, false, false, false, 0, -1);
+    createProgressBars(31, {{5, {197, 273}},
+                            {6, {144, 216}},
+                            {7, {84, 160}},
+                            {11, {347, 194}},
+                            {12, {375, 281}},
+                            {13, {401, 356}},
+                            {20, {1070, 93}},
+                            {21, {1070, 202}},
+                            {22, {1070, 314}},
+                            {26, {568, 128}}});
+    setupDrink();
+    setupBread();
+    setupOctopus();
+    setupChicken();
+    setTapLists(drinkTapList, {toastTapList, sausageTapList, chickenTapList});
+    buildTutorials();
+}
+
+// --- Mojitos -------------------------------------------------------------------
+
+void T10_Chicken::setupDrink() {
+    if (!owned(10, 501)) return;
+    mojitoMaker = stationSprite(playArea, "T10C_DrinkJug1.png", Vec2(167, 375), 6, 0, 4);
+    for (int n = 2; n <= 8; ++n) {
+        MSSprite* part = layerOn(mojitoMaker, numbered("T10C_DrinkJug", n), 1, kKeep);
+        if (n == 3 || n == 4 || n == 6) {
+            // Bubbles: a new small offset every half second.
+            const Vec2 home = part->getPosition();
+            part->runAction(RepeatForever::create(Sequence::create(
+                DelayTime::create(0.5f), CallFunc::create([part, home] {
+                    Random& rnd = Random::get();
+                    part->runAction(MoveTo::create(
+                        1.0f,
+                        home + Vec2(float(rnd.uniformInt(-2, 2)), float(rnd.uniformInt(-2, 2)))));
+                }))));
+        } else if (n == 5) {
+            part->runAction(frameLoop("T10RC_DrinkFrame", 0, 15));
+        }
+    }
+    const Vec2 glassAt[3] = {Vec2(193, 227), Vec2(138, 172), Vec2(79, 121)};
+    for (int i = 0; i < 3; ++i) {
+        MSSprite* glass = stationSprite(playArea, "T10C_DrinkGlass1.png", glassAt[i], 7, i, 5 + i);
+        glass->setAnchorPoint(Vec2(0.5f, 0));
+        for (int n = 2; n <= 7; ++n)
+            layerOn(glass, numbered("T10C_DrinkGlass", n), 1, n == 5 ? kKeep : kMojito, n == 5);
+        // An empty glass is not seen; it pops in when the maker has filled it.
+        glass->setScale(0);
+        mojitoGlasses[i] = glass;
+    }
+    lockSlotsAbove({mojitoGlasses.begin(), mojitoGlasses.end()}, cfg, 3);
+    drinkTapList = {mojitoGlasses.begin(), mojitoGlasses.end()};
+    registerDrinkStations();
+
+    PerSlotFiller::Hooks hooks;
+    hooks.onDone = [this](int i) {
+        MSSprite* glass = mojitoGlasses[i];
+        glass->stopAllActions();
+        glass->setIsItemReady(true);
+        glass->setActionStep(1);
+        glass->runAction(Sequence::create(DelayTime::create(0.02f * i),
+                                          EaseBackOut::create(ScaleTo::create(0.05f, 1.0f))));
+        forChildren(glass, kMojito, [](Node* c) {
+            if (auto* s = dynamic_cast<MSSprite*>(c)) {
+                s->setVisible(true);
+                s->setActionStep(1);
+            }
+        });
+        updateRecipe(glass);
+    };
+    // Each glass is its own machine: the maker pours into every empty one.
+    drinkLine = PerSlotFiller(this, cfg, 3, drinkTapList, drinkTapList, hooks);
+    schedule([this](float) { DrinkAction(); }, 1.0f, "DrinkAction");
+}
+
+void T10_Chicken::DrinkAction() {
+    while (!drinkTapList.empty() && drinkLine.start()) {
+    }
+}
+
+// --- Toast ---------------------------------------------------------------------
+
+void T10_Chicken::setupBread() {
+    if (!owned(10, 502)) return;
+    const Vec2 grillAt[3] = {Vec2(406, 159), Vec2(425, 245), Vec2(440, 320)};
+    const float grillScale[3] = {1.0f, 0.9f, 0.8f};
+    const Vec2 plateAt[3] = {Vec2(269, 167), Vec2(303, 254), Vec2(333, 336)};
+    const float plateScale[3] = {1.0f, 0.9f, 0.84f};
+    for (int i = 0; i < 3; ++i) {
+        MSSprite* grill = stationSprite(playArea, "T10C_Griller1.png", grillAt[i], 12 - i, i,
+                                        11 + i, grillScale[i]);
+        layerOn(grill, "T10C_Griller2.png", 1, kKeep);
+        MSSprite* light = layerOn(grill, "T10C_GrillLight.png", 1, kKeep);
+        flickerBetween(light, 80, 100, 200, 220, 0.3f, 0.4f);
+        // The grill's own fire burns all level long; a reset leaves it running.
+        if (ParticleSystem* fire = ParticleSystem::create("T10BreadGrillFire.plist")) {
+            fire->setPosition(Vec2(75, 30));
+            grill->addChild(fire, 1, kTagResetKeepShown);
+        }
+        emitter(grill, SteamPlistData, Vec2(75, 45), 10, kSteam);
+        emitter(grill, BurnPlistData, Vec2(75, 45), 10, kSmoke);
+        layerOn(grill, "T10C_Griller3.png", 4, kKeep);
+        layerOn(grill, "T10C_Griller4.png", 5, kRaw, false);
+        layerOn(grill, "T10C_Griller5.png", 6, kCooked, false);
+        layerOn(grill, "T10C_Griller6.png", 7, kBurnt, false);
+        grillSlots[i] = grill;
+
+        MSSprite* plate = stationSprite(playArea, "T10C_BreadPlate1.png", plateAt[i], 12 - i, i,
+                                        14 + i, plateScale[i]);
+        layerOn(plate, "T10C_BreadPlate2.png", 1, kKeep);
+        layerOn(plate, "T10C_BreadPlate3.png", 1, kToast, false);
+        layerOn(plate, "T10C_BreadPlate4.png", 1, kPumpkinSauce, false);
+        layerOn(plate, "T10C_BreadPlate5.png", 1, kTomato, false);
+        layerOn(plate, "T10C_BreadPlate6.png", 1, kTomato, false);
+        toastPlates[i] = plate;
+    }
+    lockSlotsAbove({grillSlots.begin(), grillSlots.end()}, cfg, 1);
+    lockSlotsAbove({toastPlates.begin(), toastPlates.end()}, cfg, 4);
+
+    breadStorage = storageSprite(playArea, cfg, "T10C_BreadRaw", 7, Vec2(412, 38), 2, 8, -1);
+    pumpkinSauceStorage = storageSprite(playArea, cfg, "T10C_BreadEgg", 6, Vec2(274, 8), 15, 9, 10);
+    tomatoStorage = storageSprite(playArea, cfg, "T10C_BreadTomato", 7, Vec2(130, 7), 14, 10, 12);
+    toastTapList = {breadStorage,   pumpkinSauceStorage, tomatoStorage,
+                    grillSlots[0],  toastPlates[0],      grillSlots[1],
+                    toastPlates[1], grillSlots[2],       toastPlates[2]};
+
+    SlotCooker::Hooks hooks;
+    hooks.onStart = [this](MSSprite* grill, float t, float, bool) {
+        runAction(SoundAction::create("bbq_truck 3.mp3", t, 0));
+        restart(grill, kSteam);
+        const Vec2 home = centreOf(grill);
+        forChildren(grill, kRaw, [t, home](Node* c) {
+            c->stopAllActions();
+            c->setOpacity(255);
+            c->setVisible(true);
+            c->setScale(1);
+            c->setPosition(home + Vec2(0, 13));
+            c->runAction(FadeOut::create(t));
+            c->runAction(MoveTo::create(0.002f, home));
+            pulse(c);
+        });
+        forChildren(grill, kCooked, [t, home](Node* c) {
+            c->stopAllActions();
+            c->setOpacity(0);
+            c->setVisible(true);
+            c->setPosition(home);
+            c->runAction(FadeIn::create(t));
+            pulse(c);
+        });
+    };
+    hooks.onCooked = [this](MSSprite* grill, float b, bool burning) {
+        nextHintStep(0, nullptr);
+        if (burning) fadeToBurnt(grill, kCooked, kBurnt, b);
+    };
+    hooks.onBurnt = [](MSSprite* grill) {
+        restart(grill, kSmoke);
+        halt(grill, kSteam);
+    };
+    grillLine = SlotCooker(this, cfg, 1, {grillSlots.begin(), grillSlots.end()}, false, hooks);
+    grillPlating = platingOnto(toastPlates, kToast);
+    registerBreadStations();
+}
+
+// --- Sausage bites -------------------------------------------------------------
+
+void T10_Chicken::setupOctopus() {
+    if (!owned(10, 510)) return;
+    sausageOven = stationSprite(playArea, "T10C_OctoOven1.png", Vec2(567, 84), 16, 0, 26);
+    sausageOvenFront = createTPSprite(playArea, "T10C_OctoOven5.png", Vec2(567, 84), 16);
+    for (int k = 0; k < 2; ++k) {
+        MSSprite* eye = createTPSprite(sausageOvenFront, "T10RC_EyeFlame0.png",
+                                       k == 0 ? Vec2(35, 124) : Vec2(176, 124), 0);
+        if (k == 1) eye->setScaleX(-1);
+        eye->runAction(frameLoop("T10RC_EyeFlame", 0, 15));
+    }
+    ovenFireRight = ParticleSystem::create("T10SausageOvenFire.plist");
+    ovenFireLeft = ParticleSystem::create("T10SausageOvenFire.plist");
+    if (ovenFireRight && ovenFireLeft) {
+        ovenFireRight->setPosition(Vec2(182, 112));
+        ovenFireLeft->setPosition(Vec2(29, 112));
+        ovenFireLeft->setScaleX(-1);
+        for (ParticleSystem* fire : {ovenFireRight, ovenFireLeft}) {
+            fire->stopSystem();
+            sausageOvenFront->addChild(fire, -1);
+        }
+    }
+    layerOn(sausageOven, "T10C_OctoOven2.png", 1, kOvenPulse);
+    const Vec2 centre = centreOf(sausageOven);
+    for (int tag : {kRaw, kCooked})
+        for (float dy : {12.0f, -11.0f}) {
+            MSSprite* s = layerOn(
+                sausageOven, tag == kRaw ? "T10C_OctoOven3.png" : "T10C_OctoOven4.png", 1, tag);
+            s->setPosition(centre + Vec2(0, dy));
+            s->setScale(0);
+        }
+
+    const Vec2 plateAt[3] = {Vec2(567, 193), Vec2(569, 270), Vec2(568, 340)};
+    const float plateScale[3] = {1.0f, 0.96f, 0.93f};
+    for (int i = 0; i < 3; ++i) {
+        MSSprite* plate = stationSprite(playArea, "T10C_OctoPlate1.png", plateAt[i], 15 - i, i,
+                                        28 + i, plateScale[i]);
+        layerOn(plate, "T10C_OctoPlate2.png", 1, kSausage, false);
+        layerOn(plate, "T10C_OctoPlate3.png", 1, kSauce, false);
+        sausagePlates[i] = plate;
+    }
+    lockSlotsAbove({sausagePlates.begin(), sausagePlates.end()}, cfg, 7);
+    sauceStorage = storageSprite(playArea, cfg, "T10C_OctoSauce", 4, Vec2(726, 167), 14, 27, 14);
+    sausageTapList = {sausageOven, sausagePlates[0], sausagePlates[1], sausagePlates[2],
+                      sauceStorage};
+
+    BatchMachine::Hooks hooks;
+    hooks.onStart = [this](float t) { sausageStart(t); };
+    hooks.fillDish = [this](MSSprite* plate) {
+        const Vec2 home = centreOf(plate);
+        forChildren(plate, kSausage, [plate, home](Node* c) {
+            auto* part = dynamic_cast<MSSprite*>(c);
+            TapEffect(plate);
+            part->stopAllActions();
+            part->setActionStep(1);
+            part->setPosition(home + Vec2(0, 30));
+            part->setVisible(true);
+            part->runAction(MoveTo::create(0.12f, home));
+        });
+        plate->setActionStep(1);
+        updateRecipe(plate);
+    };
+    hooks.onDone = [this] {
+        // A short bake can end inside a tap's squash: stopping it there would
+        // leave the oven squashed, and the next squash would grow from that.
+        sausageOven->stopAllActions();
+        sausageOven->setPosition(Vec2(567, 84));
+        sausageOven->setScale(1.0f);
+        for (Node* c : sausageOven->getChildren()) {
+            if (c->getTag() == kOvenPulse) {
+                c->stopAllActions();
+                c->setScale(1);
+            } else if (c->getTag() == kRaw || c->getTag() == kCooked) {
+                c->stopAllActions();
+                c->setScale(0);
+            }
+        }
+    };
+    BatchOptions options;
+    options.openHoldersOnly = true;
+    options.runWhenFull = true;
+    sausageLine = BatchMachine(this, cfg, 7, sausageOven,
+                               {sausagePlates.begin(), sausagePlates.end()}, hooks, options);
+    sausageLine.hintCook = HintCook::HalfItemTime;
+    registerSausageStations();
+}
+
+// The bake's look: the oven and its front bob, the fires burn, the raw
+// sausages grow and fade into cooked ones.
+void T10_Chicken::sausageStart(float t) {
+    nextHintStep(0, nullptr);
+    runAction(SoundAction::create("stick bake_truck 9.mp3", t, 0));
+    float d = 0;
+    auto wobble = [] {
+        return Repeat::create(
+            Sequence::create(ScaleTo::create(0.2f, 0.995f), ScaleTo::create(0.2f, 1.05f)),
+            4294967295u);
+    };
+    for (Node* c : sausageOven->getChildren()) {
+        if (c->getTag() == kOvenPulse) {
+            c->runAction(
+                Sequence::create(DelayTime::create(0.1f * t), ScaleTo::create(0.05f * t, 1.1f),
+                                 DelayTime::create(0.4f * t), ScaleTo::create(0.05f * t, 1.0f)));
+        } else if (c->getTag() == kRaw) {
+            c->stopAllActions();
+            c->setScale(0);
+            c->setOpacity(255);
+            c->runAction(FadeOut::create(t));
+            c->runAction(Sequence::create(DelayTime::create(d),
+                                          EaseBackOut::create(ScaleTo::create(0.2f * t, 1.0f))));
+            c->runAction(Sequence::create(DelayTime::create(0.2f * t + d), wobble()));
+            d += 0.03f;
+        } else if (c->getTag() == kCooked) {
+            c->stopAllActions();
+            c->setScale(1);
+            c->setOpacity(0);
+            c->runAction(FadeIn::create(t));
+            c->runAction(Sequence::create(DelayTime::create(0.2f * t + d), wobble()));
+        }
+    }
+    for (ParticleSystem* fire : {ovenFireRight, ovenFireLeft})
+        if (fire) fire->resetSystem();
+    sausageOvenFront->stopAllActions();
+    sausageOvenFront->runAction(
+        Sequence::create(MoveTo::create(0.1f * t, Vec2(567, 74)), DelayTime::create(0.6f * t),
+                         MoveTo::create(0.1f * t, Vec2(567, 84)), CallFunc::create([this] {
+                             for (ParticleSystem* fire : {ovenFireRight, ovenFireLeft})
+                                 if (fire) fire->stopSystem();
+                         })));
+    sausageOven->runAction(Sequence::create(MoveTo::create(0.1f * t, Vec2(567, 94)),
+                                            DelayTime::create(0.6f * t),
+                                            MoveTo::create(0.1f * t, Vec2(567, 84))));
+}
+
+// --- Roasted chicken -----------------------------------------------------------
+
+void T10_Chicken::setupChicken() {
+    if (!owned(10, 506)) return;
+    const Vec2 ovenAt[3] = {Vec2(996, 78), Vec2(992, 197), Vec2(988, 316)};
+    const Vec2 plateAt[3] = {Vec2(865, 164), Vec2(842, 255), Vec2(818, 335)};
+    const float plateScale[3] = {1.0f, 0.91f, 0.85f};
+    const int ovenZ[3] = {1, 2, 6};
+    for (int i = 0; i < 3; ++i) {
+        MSSprite* oven =
+            stationSprite(playArea, "T10C_ChiOven1.png", ovenAt[i], ovenZ[i], i, 20 + i);
+        layerOn(oven, "T10C_ChiOven2.png", 1, kKeep);
+        layerOn(oven, "T10C_ChiOven3.png", 1, kRaw, false);
+        layerOn(oven, "T10C_ChiOven4.png", 1, kCooked, false);
+        layerOn(oven, "T10C_ChiOven5.png", 1, kBurnt, false);
+        layerOn(oven, "T10C_ChiOvenEffect.png", 2, kOvenFlame, false);
+        layerOn(oven, "T10C_ChiOven6.png", 2, kKeep)->setName("Door");
+        layerOn(oven, "T10C_ChiOven7.png", 2, kOvenLight, false);
+        layerOn(oven, "T10C_ChiOven8.png", 1, kKeep);
+        chickenOvens[i] = oven;
+
+        MSSprite* plate = stationSprite(playArea, "T10C_CPlate1.png", plateAt[i], 12 - i, i, 23 + i,
+                                        plateScale[i]);
+        for (int n = 2; n <= 9; ++n)
+            layerOn(plate, numbered("T10C_CPlate", n), 1,
+                    n <= 5   ? kLemon
+                    : n == 6 ? kChicken
+                             : kCherry,
+                    false);
+        chickenPlates[i] = plate;
+    }
+    lockSlotsAbove({chickenOvens.begin(), chickenOvens.end()}, cfg, 0);
+    lockSlotsAbove({chickenPlates.begin(), chickenPlates.end()}, cfg, 2);
+    createTPSprite(playArea, "T10_OvenBase.png", Vec2(923, 226), 1);
+    rawChickenStorage = storageSprite(playArea, cfg, "T10C_CRaw", 5, Vec2(800, 60), 1, 17, -1);
+    lemonStorage = storageSprite(playArea, cfg, "T10C_CLemon", 9, Vec2(715, 258), 13, 18, 8);
+    cherryStorage = storageSprite(playArea, cfg, "T10C_CEye", 12, Vec2(701, 346), 12, 19, 11);
+    chickenTapList = {rawChickenStorage, chickenOvens[0],  chickenPlates[0],
+                      chickenOvens[1],   chickenPlates[1], lemonStorage,
+                      cherryStorage,     chickenOvens[2],  chickenPlates[2]};
+
+    SlotCooker::Hooks hooks;
+    hooks.onStart = [this](MSSprite* oven, float t, float, bool) {
+        playSound("oven door_truck 2.mp3", false);
+        runAction(SoundAction::create("oven run_truck 2.mp3", t, 0));
+        if (MSSprite* flame = childPart(oven, kOvenFlame)) {
+            flame->stopAllActions();
+            flame->setVisible(true);
+            Random& rnd = Random::get();
+            const int a = rnd.uniformInt(100, 120), b = rnd.uniformInt(230, 240);
+            flame->runAction(RepeatForever::create(
+                Sequence::create(FadeTo::create(0.1f, a), FadeTo::create(0.1f, b))));
+        }
+        if (MSSprite* light = childPart(oven, kOvenLight)) {
+            light->stopAllActions();
+            light->setTexture("T10C_ChiOven7.png");
+            light->setVisible(true);
+        }
+        if (auto* door = dynamic_cast<MSSprite*>(oven->getChildByName("Door")))
+            door->setTexture("T10C_ChiOven6_1.png");
+        forChildren(oven, kRaw, [t](Node* c) {
+            c->stopAllActions();
+            c->setVisible(true);
+            c->setOpacity(255);
+            c->setScale(1);
+            c->runAction(FadeOut::create(t));
+        });
+        forChildren(oven, kCooked, [t](Node* c) {
+            c->stopAllActions();
+            c->setVisible(true);
+            c->setOpacity(0);
+            c->setScale(1);
+            c->runAction(FadeIn::create(t));
+        });
+    };
+    hooks.onCooked = [this](MSSprite* oven, float b, bool burning) {
+        nextHintStep(0, nullptr);
+        if (!burning) return ovenAtRest(oven);
+        if (MSSprite* light = childPart(oven, kOvenLight)) {
+            light->stopAllActions();
+            light->setTexture("T10C_ChiOven7_1.png");
+            light->setVisible(true);
+        }
+        fadeToBurnt(oven, kCooked, kBurnt, b);
+    };
+    hooks.onBurnt = [](MSSprite* oven) { ovenAtRest(oven); };
+    ovenLine = SlotCooker(this, cfg, 0, {chickenOvens.begin(), chickenOvens.end()}, false, hooks);
+    ovenPlating = platingOnto(chickenPlates, kChicken);
+    registerChickenStations();
+}
+
+// --- Shared --------------------------------------------------------------------
+
+// Cooked food goes onto the first empty plate of the row, each base piece
+// popping in after the one before; burnt food flies as its burnt picture.
+Plating T10_Chicken::platingOnto(const std::array<MSSprite*, 3>& plates, int part) {
+    Plating::Params plating;
+    plating.targets = {plates.begin(), plates.end()};
+    plating.show = [part](MSSprite* plate, MSSprite*) {
+        float w = 0;
+        forChildren(plate, part, [&w](Node* c) {
+            auto* piece = dynamic_cast<MSSprite*>(c);
+            showPart(piece);
+            piece->setScale(0);
+            piece->runAction(Sequence::create(DelayTime::create(w), ScaleTo::create(0, 1.2f),
+                                              ScaleTo::create(0.1f, 1)));
+            w += 0.015f;
+        });
+    };
+    plating.burntFood = [](MSSprite* slot) { return burntPiece(slot, kBurnt); };
+    plating.plated = [this](MSSprite* plate, MSSprite*) { updateRecipe(plate); };
+    plating.sound = "";
+    return Plating(this, plating);
+}
+
+void T10_Chicken::startAutoActions() {
+    if (autoActionsStarted) return;
+    autoActionsStarted = true;
+    if (owned(10, 501)) DrinkAction();
+    const std::pair<int, MSSprite*> toppings[] = {{10, pumpkinSauceStorage},
+                                                  {12, tomatoStorage},
+                                                  {14, sauceStorage},
+                                                  {8, lemonStorage},
+                                                  {11, cherryStorage}};
+    for (const auto& [item, storage] : toppings)
+        if (storage && cfg->getItemDetails(item).level > 0) HintForItems(this, storage);
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "core/ms_sprite.h"
+#include "engine/geometry.h"
+#include "engine/particle_system.h"
+#include "trucks/framework/plating.h"
+#include "trucks/framework/stations.h"
+#include "trucks/framework/truck_layer.h"
+
+class T10_Cfg;
+
+// The chicken truck's kitchen: a mojito maker that fills its three glasses
+// by itself, a toast grill with plates and two toppings, a sausage oven with
+// plates and a sauce, and chicken ovens with plates and two toppings. Rows
+// are indexed 0..2.
+class T10_Chicken : public KitchenScene<T10_Chicken> {
+public:
+    bool init() override;
+    void update(float dt) override;
+
+    void setupDrink();
+    void setupBread();
+    void setupOctopus();
+    void setupChicken();
+    void setupDecorations();
+    // One step of the mojito maker: every empty open glass starts to fill.
+    void DrinkAction();
+
+    // TruckLayer
+    void setupPlayArea() override;
+    void startAutoActions() override;
+    const std::vector<TutorialScript>& tutorials() const override { return scripts; }
+    std::vector<std::string> truckSounds() const override;
+
+    // Station sprites, for tests.
+    MSSprite* getGlass(int i) const { return mojitoGlasses[i]; }
+    MSSprite* getGrill(int i) const { return grillSlots[i]; }
+    MSSprite* getToastPlate(int i) const { return toastPlates[i]; }
+    MSSprite* getChickenOven(int i) const { return chickenOvens[i]; }
+    MSSprite* getChickenPlate(int i) const { return chickenPlates[i]; }
+    MSSprite* getSausageOven() const { return sausageOven; }
+    MSSprite* getSausagePlate(int i) const { return sausagePlates[i]; }
+    MSSprite* getSausageOvenFront() const { return sausageOvenFront; }
+
+private:
+    friend class KitchenScene<T10_Chicken>;
+    T10_Chicken() : KitchenScene(10) {}
+    void buildTutorials();
+    void registerDrinkStations();
+    void registerBreadStations();
+    void registerSausageStations();
+    void registerChickenStations();
+    void sausageStart(float t);
+    Plating platingOnto(const std::array<MSSprite*, 3>& plates, int part);
+
+    T10_Cfg* cfg = nullptr;
+
+    // Mojitos.
+    MSSprite* mojitoMaker = nullptr;
+    std::array<MSSprite*, 3> mojitoGlasses{};
+    std::vector<MSSprite*> drinkTapList;
+    PerSlotFiller drinkLine;
+
+    // Toast.
+    std::array<MSSprite*, 3> grillSlots{}, toastPlates{};
+    MSSprite* breadStorage = nullptr;
+    MSSprite* pumpkinSauceStorage = nullptr;
+    MSSprite* tomatoStorage = nullptr;
+    std::vector<MSSprite*> toastTapList;
+    SlotCooker grillLine;
+    Plating grillPlating;
+
+    // Sausage bites.
+    MSSprite* sausageOven = nullptr;
+    MSSprite* sausageOvenFront = nullptr;
+    std::array<MSSprite*, 3> sausagePlates{};
+    MSSprite* sauceStorage = nullptr;
+    engine::ParticleSystem* ovenFireRight = nullptr;
+    engine::ParticleSystem* ovenFireLeft = nullptr;
+    std::vector<MSSprite*> sausageTapList;
+    BatchMachine sausageLine;
+
+    // Roasted chicken.
+    std::array<MSSprite*, 3> chickenOvens{}, chickenPlates{};
+    MSSprite* rawChickenStorage = nullptr;
+    MSSprite* lemonStorage = nullptr;
+    MSSprite* cherryStorage = nullptr;
+    std::vector<MSSprite*> chickenTapList;
+    SlotCooker ovenLine;
+    Plating ovenPlating;
+
+    std::vector<TutorialScript> scripts;
+};

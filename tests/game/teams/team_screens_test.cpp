@@ -1,0 +1,373 @@
+// The team screens on the sandbox's records service: the hub's chat and
+// heart requests, joining from another team's panel, leaving, join requests
+// and the mailbox, with failing and silent writes.
+#include <gtest/gtest.h>
+
+#include "core/currency.h"
+#include "core/store.h"
+#include "core/timer_slots.h"
+#include "engine/edit_box.h"
+#include "engine/label.h"
+#include "game/teams/teams_fixture.h"
+#include "teams/fb_loading.h"
+#include "teams/fb_mail_box.h"
+#include "teams/fb_ot_info.h"
+#include "teams/fb_team_popup.h"
+#include "teams/team_rules.h"
+
+namespace {
+
+class TeamScreens : public teamstest::TeamsTest {
+protected:
+    void SetUp() override {
+        TeamsTest::SetUp();
+        user("lead.1", 40, "lead.1");
+        user("mate.2", 30, "lead.1");
+        team("lead.1", {"lead.1", "mate.2"});
+        runScene(engine::Scene::create());
+    }
+    // The player as a member of lead.1.
+    void joinCooks() {
+        command("record user p.one TeamID=lead.1");
+        command("record team lead.1 p.one=One Member=3");
+        frames(2);
+    }
+    FB_TeamPopup* openHub() {
+        FB_TeamPopup* hub = FB_TeamPopup::create();
+        add(hub, 999);
+        frames(40);
+        return hub;
+    }
+    bool shows(const std::string& text) { return find("text=" + text) != nullptr; }
+    // The Send of a heart-request row (the chat bar's own Send is lower).
+    engine::Node* rowSend() {
+        engine::Node* best = nullptr;
+        for (engine::Node* n : findAll("text=Send"))
+            if (!best || n->convertToWorldSpace({0, 0}).y > best->convertToWorldSpace({0, 0}).y)
+                best = n;
+        return best;
+    }
+    int veils() { return int(findAll("class=FB_Loading").size()); }
+};
+
+TEST_F(TeamScreens, ChatLinesShowInKeyOrderAndHeartRequestsCountToFive) {
+    joinCooks();
+    command("chat lead.1 mate.2 first");
+    command("chat lead.1 lead.1 second");
+    FB_TeamPopup* hub = openHub();
+    ASSERT_EQ(hub->currentTab(), FB_TeamPopup::kChat);
+    EXPECT_TRUE(hub->isTabShown(FB_TeamPopup::kMyTeam));
+    EXPECT_FALSE(hub->isTabShown(FB_TeamPopup::kCreateTeam));
+    engine::Node* first = find("text=first");
+    engine::Node* second = find("text=second");
+    ASSERT_TRUE(first && second);
+    EXPECT_GT(first->convertToWorldSpace({0, 0}).y, second->convertToWorldSpace({0, 0}).y);
+    // A typed line that looks like a departure stays a bubble.
+    command("chat lead.1 mate.2 I left the team....");
+    frames(4);
+    EXPECT_TRUE(shows("I left the team...."));
+
+    // Asking starts the day-long cooldown and posts the request.
+    tap("text=Ask For Heart");
+    frames(4);
+    EXPECT_TRUE(getTimerStatus(kSlotTeamHeartRequest));
+    clock().advance(1);
+    frames(2);
+    EXPECT_TRUE(shows("23:59:59"));
+    EXPECT_TRUE(shows("0/5"));
+    std::string key;
+    for (const auto& [k, line] : LBTChatDetailsNew)
+        if (line.second == "Requesting hearts....") key = k;
+    ASSERT_FALSE(key.empty());
+    // Six answers fill the request to 5/5 and no further.
+    for (int i = 0; i < 6; ++i)
+        command("chat lead.1 mate.2 " + teams::heartAnswerText("p.one", key, "lead.1"));
+    frames(6);
+    EXPECT_TRUE(shows("5/5"));
+    EXPECT_FALSE(shows("6/5"));
+    EXPECT_TRUE(shows("Info"));
+}
+
+TEST_F(TeamScreens, SendingAHeartAndTheFullRequest) {
+    joinCooks();
+    command("chat lead.1 mate.2 Requesting hearts....");
+    FB_TeamPopup* hub = openHub();
+    ASSERT_EQ(hub->currentTab(), FB_TeamPopup::kChat);
+    INCHearts(3 - getHearts(), true);
+    const int coins = getCoin();
+    ASSERT_TRUE(tap(rowSend()));
+    frames(90);
+    EXPECT_EQ(getHearts(), 2);
+    EXPECT_EQ(getCoin(), coins + 500);
+    EXPECT_TRUE(shows("1/5"));
+    EXPECT_TRUE(shows("Sent"));
+    // With no heart to give the request stays open.
+    DECHearts(getHearts(), true, true);
+    command("chat lead.1 lead.1 Requesting hearts....");
+    frames(4);
+    ASSERT_TRUE(tap(rowSend()));
+    frames(2);
+    EXPECT_TRUE(shows("You don't have enough heart to send."));
+}
+
+TEST_F(TeamScreens, JoiningFromAnotherTeamsPanel) {
+    command("record user p.one TeamID=0 ReachLevel=20");
+    frames(2);
+    FB_TeamPopup* hub = openHub();
+    ASSERT_EQ(hub->currentTab(), FB_TeamPopup::kCreateTeam);
+    // Writes failing: a message, the spinner gone, still outside the team.
+    command("records fail on");
+    ASSERT_TRUE(tap("text=Teams"));
+    frames(4);
+    ASSERT_TRUE(tap("text=Join"));
+    frames(40);
+    auto* panel = dynamic_cast<FB_OTInfo*>(find("class=FB_OTInfo"));
+    ASSERT_NE(panel, nullptr);
+    tap(find("class=FB_OTInfo/text=Join"));
+    frames(10);
+    EXPECT_EQ(veils(), 0);
+    EXPECT_TRUE(shows("The team server did not answer. Please try again!"));
+    EXPECT_EQ(teams::teamIdOf("p.one"), "0");
+    // Writes answering: joined, the hub shows the team.
+    command("records fail off");
+    frames(150);
+    tap(find("class=FB_OTInfo/text=Join"));
+    frames(60);
+    EXPECT_EQ(find("class=FB_OTInfo"), nullptr);
+    EXPECT_EQ(teams::teamIdOf("p.one"), "lead.1");
+    EXPECT_EQ(hub->currentTab(), FB_TeamPopup::kMyTeam);
+    EXPECT_TRUE(shows("3/50"));
+}
+
+TEST_F(TeamScreens, APrivateRequestNamesItsOwnStep) {
+    user("baker.3", 25, "baker.3");
+    team("baker.3", {"baker.3"}, "Private");
+    command("record team baker.3 TeamRequest=ask.9,");
+    command("record user p.one TeamID=0 ReachLevel=20");
+    frames(2);
+    openHub();
+    ASSERT_TRUE(tap("text=Top Team"));
+    frames(4);
+    ASSERT_TRUE(tap("text=Teambaker.3"));
+    frames(40);
+    store::setInt("JoinTeam", 0);
+    ASSERT_TRUE(tap("class=FB_OTInfo/text=Join"));
+    EXPECT_EQ(engine::SettingsStore::getInstance()->getStringForKey("MapValueUpdate"),
+              "TeamRequestWrite");
+    frames(6);
+    EXPECT_TRUE(shows("Requesting"));
+    EXPECT_EQ(LBTeamDetailsNew["baker.3"]["TeamRequest"], "ask.9,p.one,");
+    // Its answer counted for its own step, never for a join.
+    EXPECT_EQ(store::getInt("JoinTeam"), 0);
+    EXPECT_EQ(store::getInt("TeamRequestWrite"), 1);
+}
+
+TEST_F(TeamScreens, SilentLeaveEndsWithAMessage) {
+    joinCooks();
+    FB_TeamPopup* hub = openHub();
+    ASSERT_TRUE(tap("text=My Team"));
+    frames(4);
+    command("records silent on");
+    ASSERT_TRUE(tap("text=About"));
+    frames(40);
+    EXPECT_TRUE(shows("3/50"));
+    ASSERT_TRUE(tap("class=FB_MTInfo/text=Leave"));
+    frames(40);
+    ASSERT_TRUE(tap("class=FB_LTCnfrm/text=Yes"));
+    frames(4);
+    EXPECT_EQ(veils(), 1);
+    frames(int(TeamStep::kTimeoutSeconds * 60) + 10);
+    EXPECT_EQ(veils(), 0);
+    EXPECT_TRUE(shows("The team server did not answer. Please try again!"));
+    EXPECT_NE(find("class=FB_LTCnfrm"), nullptr);
+    // Answered: the player leaves and the hub shows the teams to join.
+    command("records silent off");
+    frames(150);
+    ASSERT_TRUE(tap("class=FB_LTCnfrm/text=Yes"));
+    frames(60);
+    EXPECT_EQ(find("class=FB_LTCnfrm"), nullptr);
+    EXPECT_EQ(find("class=FB_MTInfo"), nullptr);
+    EXPECT_EQ(teams::teamIdOf("p.one"), "0");
+    EXPECT_EQ(hub->currentTab(), FB_TeamPopup::kTeams);
+    EXPECT_EQ(LBTeamDetailsNew["lead.1"]["Member"], "2");
+}
+
+TEST_F(TeamScreens, TheLeaderRemovesAMember) {
+    command("record user p.one TeamID=p.one");
+    user("mate.5", 12, "p.one");
+    team("p.one", {"p.one", "mate.5"});
+    FB_TeamPopup* hub = openHub();
+    ASSERT_TRUE(tap("text=My Team"));
+    frames(4);
+    ASSERT_EQ(findAll("text=Remove").size(), 1u);  // not on the leader's own row
+    tap("text=Remove");
+    frames(90);
+    EXPECT_EQ(teams::teamIdOf("mate.5"), "0");
+    EXPECT_FALSE(LBTeamDetailsNew["p.one"].count("mate.5"));
+    EXPECT_EQ(LBTeamDetailsNew["p.one"]["Member"], "1");
+    EXPECT_TRUE(shows("1/50"));
+    EXPECT_EQ(hub->currentTab(), FB_TeamPopup::kMyTeam);
+}
+
+TEST_F(TeamScreens, AcceptingAJoinRequestRespectsTheCap) {
+    command("record user p.one TeamID=p.one");
+    user("ask.3", 9, "0");
+    user("ask.4", 9, "0");
+    std::string line =
+        "record team p.one Leader=One TeamName=Mine Member=50 TeamType=Private "
+        "TeamRequest=ask.3,ask.4, p.one=One";
+    command(line);
+    frames(2);
+    openHub();
+    ASSERT_EQ(findAll("text=Yes").size(), 2u);
+    tap(findAll("text=Yes").front());
+    frames(4);
+    EXPECT_TRUE(shows("This Team is Full!"));
+    EXPECT_EQ(teams::teamIdOf("ask.3"), "0");
+    EXPECT_EQ(LBTeamDetailsNew["p.one"]["TeamRequest"], "ask.4,");
+    // Room again: the next request joins.
+    command("record team p.one Member=10");
+    frames(4);
+    ASSERT_EQ(findAll("text=Yes").size(), 1u);
+    tap("text=Yes");
+    frames(10);
+    EXPECT_EQ(teams::teamIdOf("ask.4"), "p.one");
+    EXPECT_EQ(LBTeamDetailsNew["p.one"]["TeamRequest"], "0");
+}
+
+TEST_F(TeamScreens, ChangingTeamLeavesThenJoins) {
+    user("baker.3", 25, "baker.3");
+    team("baker.3", {"baker.3"});
+    command("record team baker.3 TeamName=Bakers");
+    joinCooks();
+    FB_TeamPopup* hub = openHub();
+    ASSERT_TRUE(tap("text=Top Team"));
+    frames(4);
+    ASSERT_TRUE(tap("text=Bakers"));
+    frames(40);
+    ASSERT_TRUE(tap("class=FB_OTInfo/text=Join"));
+    frames(40);
+    ASSERT_NE(find("class=FB_ChangeTeam"), nullptr);
+    ASSERT_TRUE(tap("class=FB_ChangeTeam/text=Yes"));
+    frames(90);
+    EXPECT_EQ(find("class=FB_ChangeTeam"), nullptr);
+    EXPECT_EQ(find("class=FB_OTInfo"), nullptr);
+    EXPECT_EQ(teams::teamIdOf("p.one"), "baker.3");
+    EXPECT_EQ(LBTeamDetailsNew["lead.1"]["Member"], "2");
+    EXPECT_EQ(hub->currentTab(), FB_TeamPopup::kMyTeam);
+}
+
+TEST_F(TeamScreens, SearchAndBadgePicker) {
+    command("record user p.one TeamID=0");
+    frames(2);
+    FB_TeamPopup* hub = openHub();
+    ASSERT_TRUE(tap("text=Teams"));
+    frames(4);
+    ASSERT_TRUE(tap("text=Search"));
+    frames(40);
+    ASSERT_TRUE(tap("name=SearchField"));
+    engine::EditBox::getFocused()->insertText("te");
+    tap("class=FB_FindTeam/text=Search");
+    frames(2);
+    EXPECT_TRUE(shows("Please Enter at-least 3 Character."));
+    engine::EditBox::getFocused()->insertText("amlead");
+    frames(130);
+    tap("class=FB_FindTeam/text=Search");
+    frames(2);
+    EXPECT_NE(find("class=FB_FindTeam/text=Teamlead.1"), nullptr);
+    tapAt({871, 527});  // the close button
+    frames(60);
+    // The badge chosen in the picker goes on the create form.
+    ASSERT_TRUE(tap("text=Create Team"));
+    frames(4);
+    ASSERT_TRUE(tap("text=Change"));
+    frames(40);
+    ASSERT_TRUE(tap("frame=FB_TeamBadge17.png"));
+    tap("class=FB_BadgeSelection/text=Ok");
+    frames(40);
+    EXPECT_EQ(find("class=FB_BadgeSelection"), nullptr);
+    EXPECT_NE(find("class=FB_TeamPopup/frame=FB_TeamBadge17.png"), nullptr);
+    (void)hub;
+}
+
+TEST_F(TeamScreens, MailboxAcceptGivesOneHeartEvenWhenClosedAtOnce) {
+    joinCooks();
+    const std::string gift = teams::heartAnswerText("p.one", "c0000000001", "lead.1");
+    command("chat lead.1 mate.2 " + gift);
+    frames(2);
+    INCHearts(2 - getHearts(), true);
+    auto* mail = FB_MailBox::create();
+    add(mail, 10000);
+    frames(150);
+    ASSERT_TRUE(shows("Accept"));
+    engine::Node* accept = find("text=Accept");
+    tap(accept);
+    tap(accept);  // a double tap
+    mail->removeFromParent();
+    frames(60);
+    EXPECT_EQ(getHearts(), 3);
+    // Marked on the service: a new mailbox lists nothing.
+    auto* again = FB_MailBox::create();
+    add(again, 10000);
+    frames(150);
+    EXPECT_TRUE(shows("Your Mail Box is empty"));
+    bool marked = false;
+    for (const auto& e : sandbox->cloud().chat("lead.1"))
+        if (e.text == gift + "Heart Accept") marked = true;
+    EXPECT_TRUE(marked);
+}
+
+TEST_F(TeamScreens, APlayersRowOpensThatPlayersTeam) {
+    command("record user p.one TeamID=0 DisplayName=One");
+    frames(2);
+    openHub();
+    ASSERT_TRUE(tap("text=Top Player"));
+    frames(4);
+    tap("text=One");  // the own row does nothing
+    frames(40);
+    EXPECT_EQ(find("class=FB_OTInfo"), nullptr);
+    ASSERT_TRUE(tap("text=Nmate.2"));
+    frames(40);
+    EXPECT_NE(find("class=FB_OTInfo/text=Teamlead.1"), nullptr);
+}
+
+TEST_F(TeamScreens, HostileRecordsBreakNoScreen) {
+    joinCooks();
+    command("records hostile lead.1");
+    command("chat lead.1 stranger.9 Heart Sent(p.one){k}[lead.1]");  // not a member
+    command("chat lead.1 mate.2 Leader has left the team....%n%s");
+    frames(4);
+    FB_TeamPopup* hub = openHub();
+    for (const char* tab : {"My Team", "Top Team", "Top Player", "Chat"}) {
+        ASSERT_TRUE(tap(std::string("text=") + tab)) << tab;
+        frames(10);
+    }
+    EXPECT_EQ(hub->currentTab(), FB_TeamPopup::kChat);
+    // No row text longer than the cap; the forged departure stays a bubble.
+    for (engine::Node* n : findAll("class=Label"))
+        if (auto* l = dynamic_cast<engine::Label*>(n)) EXPECT_LE(l->getString().size(), 200u);
+    EXPECT_TRUE(shows("Leader has left the team....%n%s")) << [this] {
+        std::string all;
+        for (const auto& [k, line] : LBTChatDetailsNew)
+            all += k + ":" + line.second.substr(0, 40) + "\n";
+        return all;
+    }();
+    add(FB_MailBox::create(), 10000);
+    frames(150);
+    EXPECT_TRUE(shows("Your Mail Box is empty"));
+}
+
+TEST_F(TeamScreens, MailboxRefusesWhenHeartsAreFull) {
+    joinCooks();
+    command("chat lead.1 mate.2 " + teams::heartAnswerText("p.one", "k", "lead.1"));
+    frames(2);
+    INCHearts(5 - getHearts(), true);
+    add(FB_MailBox::create(), 10000);
+    frames(150);
+    tap("text=Accept");
+    frames(2);
+    EXPECT_TRUE(shows("Your heart is full"));
+    EXPECT_EQ(getHearts(), 5);
+}
+
+}  // namespace

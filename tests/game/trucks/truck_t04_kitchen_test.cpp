@@ -1,0 +1,203 @@
+// The cotton candy kitchen's own rules on the fake clock: mixers hit only
+// where a player sees them, the candy spin that fills every free plate at
+// once and loses its candy when none is free, toppings in either order and
+// which storages wait while busy, and the candy lesson's waiting step. What
+// every kitchen keeps is in truck_kitchen_contract_test.cpp.
+#include <gtest/gtest.h>
+
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/progress.h"
+#include "core/store.h"
+#include "core/truck_dispatch.h"
+#include "core/truck_resources.h"
+#include "game/core/core_vis_fixture.h"
+#include "level/glv.h"
+#include "level/level_hints.h"
+#include "trucks/built_trucks.h"
+#include "trucks/t04_cottoncandy/t4_cfg.h"
+#include "trucks/t04_cottoncandy/t4_cotton_candy.h"
+
+namespace {
+
+class CottonCandyKitchenTest : public coretest::CoreVisTest {
+protected:
+    void SetUp() override {
+        CoreVisTest::SetUp();
+        storeStandardLevelCounts();
+        registerCottonCandyTruck();
+        loadTruckResource(4);
+        RunningTruck = 4;
+        GLV::getInstance()->resetAll();
+        GLV::getInstance()->setFailReason(-1);
+        isIphone5 = true;
+        setReachLevel(4, 30);
+        store::setInt("Level4Hint501", 1);
+        store::setInt("Level4Hint505", 1);
+        store::setInt(level_hints::introHintKey(4), 1);
+        for (int kind = 0; kind <= 7; ++kind) store::setInt(level_hints::goalHintKey(kind), 1);
+        T4_Cfg::getInstance()->Init();
+        CMNCfgOnLevelScreen(4, true);
+    }
+
+    T4_CottonCandy* build(int level = 90, int tier = 3) {
+        WhichLevel = level;
+        WhichSubLevel = tier;
+        CMNSetLevelTarget(level, tier);
+        runScene(T4_CottonCandy::createScene());
+        kitchen = dynamic_cast<T4_CottonCandy*>(scene()->getChildren().at(0));
+        for (int i = 0; i < 30 * 60 && !(kitchen->isLevelStarted() && kitchen->isTouchEnabled());
+             ++i)
+            step();
+        runFor(3);  // the unlock highlights are over
+        return kitchen;
+    }
+
+    // A shake poured onto each of the first n plates.
+    void pourShakes(int n) {
+        for (int k = 0; k < n; ++k) tap(kitchen->getShakeStorage());
+        runFor(5.1f);
+        for (int k = 0; k < n; ++k) tap(kitchen->getMixer(k));
+        runFor(0.5f);
+    }
+
+    T4_CottonCandy* kitchen = nullptr;
+};
+
+// The mixer's picture reaches over its handle and lid; only its lower left
+// 65 % by 80 % is the station.
+TEST_F(CottonCandyKitchenTest, AMixerIsHitOnlyInItsLowerLeft) {
+    build();
+    MSSprite* mixer = kitchen->getMixer(0);
+    tap(kitchen->getShakeStorage());
+    runFor(5.1f);
+    ASSERT_TRUE(mixer->getIsItemReady());
+    const engine::Size size = mixer->getContentSize();
+    // The picture's lower-left corner in the layer (scale 1, anchor (0.5, 0.35)).
+    const engine::Vec2 corner =
+        mixer->getPosition() - engine::Vec2(0.5f * size.width, 0.35f * size.height);
+    auto at = [&](float fx, float fy) {
+        return corner + engine::Vec2(fx * size.width, fy * size.height);
+    };
+    EXPECT_FALSE(kitchen->hits(mixer, at(0.8f, 0.3f))) << "its right 35 %";
+    EXPECT_FALSE(kitchen->hits(mixer, at(0.3f, 0.9f))) << "its top 20 %";
+    kitchen->routeTap(at(0.8f, 0.3f));
+    kitchen->routeTap(at(0.3f, 0.9f));
+    EXPECT_TRUE(mixer->getIsItemReady()) << "taps outside the station leave the shake in it";
+    EXPECT_TRUE(kitchen->hits(mixer, at(0.3f, 0.3f)));
+    kitchen->routeTap(at(0.3f, 0.3f));
+    EXPECT_FALSE(mixer->getIsItemReady());
+    EXPECT_EQ(kitchen->getShakePlate(0)->getReceipe(), 501);
+}
+
+TEST_F(CottonCandyKitchenTest, OneSpinFillsEveryFreeCandyPlateAndLosesWhatFindsNone) {
+    setItemLevel(4, 8, 3);  // three plates, 3 s a spin
+    build();
+    MSSprite* machine = kitchen->getCandyMachine();
+    tap(machine);
+    EXPECT_TRUE(machine->getIsBusy());
+    runFor(2.9f);
+    EXPECT_EQ(kitchen->getCandyPlate(0)->getActionStep(), 0);
+    runFor(0.2f);
+    EXPECT_FALSE(machine->getIsBusy());
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(kitchen->getCandyPlate(k)->getReceipe(), 505) << k;
+    EXPECT_EQ(kitchen->getLostCandies(), 0);
+
+    kitchen->resetItem(kitchen->getCandyPlate(1), -1, -1);  // plates 1 and 3 stay full
+    tap(machine);
+    runFor(3.1f);
+    EXPECT_EQ(kitchen->getCandyPlate(1)->getReceipe(), 505);
+    EXPECT_EQ(kitchen->getCandyPlate(1)->getActionStep(), 1);
+
+    tap(machine);  // every plate full: the spin still runs, its candy is lost
+    EXPECT_TRUE(machine->getIsBusy());
+    runFor(3.1f);
+    EXPECT_EQ(kitchen->getLostCandies(), 3);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(kitchen->getCandyPlate(k)->getActionStep(), 1) << k;
+    runFor(30);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_TRUE(kitchen->getCandyPlate(k)->getIsItemReady()) << "candy never burns";
+        EXPECT_FALSE(kitchen->getCandyPlate(k)->getIsBurned());
+    }
+}
+
+TEST_F(CottonCandyKitchenTest, ShakeToppingsGoOnInEitherOrder) {
+    setItemLevel(4, 0, 2);  // two mixers, 4 s a shake
+    setItemLevel(4, 2, 2);  // two plates
+    build();
+    pourShakes(2);
+    MSSprite* first = kitchen->getShakePlate(0);
+    MSSprite* second = kitchen->getShakePlate(1);
+    ASSERT_EQ(first->getReceipe(), 501);
+    ASSERT_EQ(second->getReceipe(), 501);
+    tap(kitchen->getStrawStorage());
+    EXPECT_EQ(first->getReceipe(), 503);
+    tap(kitchen->getStrawberryStorage());
+    EXPECT_EQ(first->getReceipe(), 504);
+    tap(kitchen->getStrawberryStorage());  // the next plate with a shake and no strawberry
+    EXPECT_EQ(second->getReceipe(), 502);
+    tap(kitchen->getStrawStorage());
+    EXPECT_EQ(second->getReceipe(), 504);
+    tap(kitchen->getStrawberryStorage());  // no plate takes a third
+    EXPECT_EQ(first->getActionStep(), 3);
+    EXPECT_EQ(second->getActionStep(), 3);
+    // A cream or a stick with no roll on any plate does nothing.
+    tap(kitchen->getCreamStorage());
+    tap(kitchen->getStickStorage());
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(kitchen->getRollPlate(k)->getActionStep(), 0) << k;
+}
+
+// A shake topping waits while its storage is busy; a roll topping does not
+// look at its storage's busy flag.
+TEST_F(CottonCandyKitchenTest, OnlyShakeToppingsWaitForABusyStorage) {
+    build();
+    pourShakes(1);
+    tap(kitchen->getIceCreamStorage());
+    runFor(5.1f);
+    tap(kitchen->getPan(0));
+    runFor(0.5f);
+    ASSERT_EQ(kitchen->getRollPlate(0)->getReceipe(), 506);
+    kitchen->getStrawberryStorage()->setIsBusy(true);
+    kitchen->getCreamStorage()->setIsBusy(true);
+    tap(kitchen->getStrawberryStorage());
+    tap(kitchen->getCreamStorage());
+    EXPECT_EQ(kitchen->getShakePlate(0)->getReceipe(), 501);
+    EXPECT_EQ(kitchen->getRollPlate(0)->getReceipe(), 507);
+}
+
+// A plate flying to the dustbin is busy: a topping tapped meanwhile does not
+// land on it and vanish with it.
+TEST_F(CottonCandyKitchenTest, APlateOnItsWayToTheDustbinTakesNoTopping) {
+    build();  // its customers want no plain shake
+    pourShakes(1);
+    MSSprite* plate = kitchen->getShakePlate(0);
+    ASSERT_EQ(plate->getReceipe(), 501);
+    runFor(0.5f);
+    tap(plate);
+    tap(plate);
+    ASSERT_TRUE(plate->getIsBusy());
+    tap(kitchen->getStrawberryStorage());
+    EXPECT_EQ(plate->getActionStep(), 1) << "no strawberry on the flying plate";
+    runFor(0.5f);
+    EXPECT_EQ(plate->getActionStep(), 0);
+    EXPECT_FALSE(plate->getIsBusy());
+    EXPECT_EQ(plate->getReceipe(), -1);
+}
+
+TEST_F(CottonCandyKitchenTest, TheCandyLessonWaitsForTheSpinWithNothingTappable) {
+    store::setInt("Level4Hint505", 0);
+    build(68, 1);
+    ASSERT_TRUE(isHintAvailable);
+    ASSERT_EQ(SelectedHintActivity, 505);
+    EXPECT_EQ(HintIdentity, 13);
+    runFor(0.5f);
+    tap(kitchen->getCandyMachine());
+    EXPECT_EQ(HintIdentity, -1);
+    tap(kitchen->getShakeStorage());
+    EXPECT_FALSE(kitchen->getMixer(0)->getIsBusy()) << "nothing takes a tap while it waits";
+    runFor(1.1f);  // a spin lasts a second while the lesson shows
+    EXPECT_EQ(kitchen->getCandyPlate(0)->getReceipe(), 505);
+    EXPECT_EQ(HintIdentity, 14);
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+// The cake truck's own configuration facts, beyond what the shared verifier
+// (truck_config_verifier_test.cpp) checks against its design file: the
+// popcorn bucket outside the kitchen range, ingredients with their plate,
+// names and icons, its first kitchen and its slot counts.
+#include <gtest/gtest.h>
+
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/progress.h"
+#include "core/truck_dispatch.h"
+#include "game/core/core_fixture.h"
+#include "trucks/built_trucks.h"
+#include "trucks/t05_cake/t5_cfg.h"
+
+namespace {
+
+class CakeConfigTest : public coretest::CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        storeStandardLevelCounts();
+        registerCakeTruck();
+        cfg = T5_Cfg::getInstance();
+        cfg->Init();
+    }
+    T5_Cfg* cfg = nullptr;
+};
+
+TEST_F(CakeConfigTest, ThePopcornBucketIsAPlateOutsideTheKitchenRange) {
+    RunningTruck = 5;
+    cfg->setCommonConfig();
+    for (int id : {0, 9, 501, 508}) EXPECT_EQ(getItemLevel(5, id), -1) << id;
+    EXPECT_EQ(getItemLevel(5, 10), 0) << "never seeded";
+    EXPECT_EQ(getItemUnlockLevel(5, 10, 1), 105);
+    setReachLevel(5, 15);  // global 105: everything else unlocks
+    CMNCfgOnLevelScreen(5, false);
+    EXPECT_EQ(ItemStart, 0);
+    EXPECT_EQ(ItemEnd, 9);
+    EXPECT_EQ(RecipeStart, 501);
+    EXPECT_EQ(RecipeEnd, 508);
+    for (int id = 0; id <= 9; ++id) EXPECT_GE(getItemLevel(5, id), 1) << id;
+    EXPECT_EQ(getItemLevel(5, 10), 0) << "never unlocked by reach";
+    EXPECT_EQ(cfg->getItemDetails(10).id, 10);
+    EXPECT_EQ(cfg->getItemDetails(10).unlockLevel, 105);
+    EXPECT_TRUE(cfg->getItemDetails(10).count.empty());
+    EXPECT_EQ(cfg->getItemDetails(11).id, 0) << "an empty record";
+}
+
+TEST_F(CakeConfigTest, IngredientsNamesAndIcons) {
+    struct Case {
+        int recipe;
+        bool withPlate;
+        std::vector<int> want;
+    };
+    for (const Case& c : {Case{502, true, {8, 10}}, Case{501, true, {9}}, Case{503, true, {3, 2}},
+                          Case{508, false, {3, 4, 7}}, Case{509, false, {}}})
+        EXPECT_EQ(cfg->getIngredients(c.recipe, c.withPlate), c.want) << c.recipe;
+    EXPECT_EQ(cfg->getItemName(10), "Popcorn Bucket");
+    EXPECT_EQ(cfg->getItemName(11), "Item");
+    EXPECT_EQ(cfg->getItemName(508), "Cake With Cream And WhipCream");
+    EXPECT_EQ(cfg->getImageNameT(509, 0), "");
+    EXPECT_EQ(cfg->getImageNameT(0, 0), "T5C_M_COven.png");
+}
+
+TEST_F(CakeConfigTest, FirstKitchenPricesAndSlotCounts) {
+    RunningTruck = 5;
+    setReachLevel(5, 1);  // global 91
+    CMNCfgOnLevelScreen(5, false);
+    for (int id : {0, 1, 2, 3, 9, 501, 503}) EXPECT_EQ(getItemLevel(5, id), 1) << id;
+    for (int id : {4, 5, 6, 7, 8, 502, 504, 505, 506, 507, 508})
+        EXPECT_EQ(getItemLevel(5, id), -1) << id;
+    cfg->setItemConfig();
+    EXPECT_EQ(getActivityCoin(501), 8);
+    EXPECT_EQ(getActivityCoin(503), 5);
+    EXPECT_EQ(cfg->getItemDetails(0).count, (std::vector<int>{2, 3, 4}));
+    EXPECT_EQ(cfg->getItemDetails(2).count, (std::vector<int>{2, 3, 4}));
+    EXPECT_EQ(cfg->getKeyStations(), (std::vector<int>{100, 110, 120}));
+}
+
+TEST_F(CakeConfigTest, LevelEighteenTierOneWantsMoreCustomersThanItsScript) {
+    cfg->generateOrders(108, 1);
+    EXPECT_EQ(CustOrder[0], (std::vector<int>{507, 501}));
+    EXPECT_FALSE(CustOrder[10].empty());
+    EXPECT_TRUE(CustOrder[11].empty());
+    cfg->setLevelTarget(108, 1);
+    EXPECT_EQ(LevelGoalValue, (std::vector<int>{810, 16}));
+}
+
+}  // namespace

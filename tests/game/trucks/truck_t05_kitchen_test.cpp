@@ -1,0 +1,186 @@
+// The cake kitchen's own rules on the fake clock: candy and whip cream that
+// never share a cake, a drink pot that fills every free glass at once, a
+// popcorn batch started from the raw popcorn that fills every free bucket,
+// the oven places its upgrade opens, and the cake lesson. What every kitchen
+// keeps is in truck_kitchen_contract_test.cpp.
+#include <gtest/gtest.h>
+
+#include "core/boosters.h"
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/progress.h"
+#include "core/store.h"
+#include "core/truck_dispatch.h"
+#include "core/truck_resources.h"
+#include "game/core/core_vis_fixture.h"
+#include "level/glv.h"
+#include "level/level_hints.h"
+#include "trucks/built_trucks.h"
+#include "trucks/t05_cake/t5_cake.h"
+#include "trucks/t05_cake/t5_cfg.h"
+
+namespace {
+
+class CakeKitchenTest : public coretest::CoreVisTest {
+protected:
+    void SetUp() override {
+        CoreVisTest::SetUp();
+        storeStandardLevelCounts();
+        registerCakeTruck();
+        loadTruckResource(5);
+        RunningTruck = 5;
+        GLV::getInstance()->resetAll();
+        GLV::getInstance()->setFailReason(-1);
+        isIphone5 = true;
+        setReachLevel(5, 30);
+        store::setInt(level_hints::introHintKey(5), 1);
+        for (int kind = 0; kind <= 7; ++kind) store::setInt(level_hints::goalHintKey(kind), 1);
+        T5_Cfg::getInstance()->Init();
+        CMNCfgOnLevelScreen(5, true);
+    }
+
+    T5_Cake* build(int level = 119, int tier = 1) {
+        WhichLevel = level;
+        WhichSubLevel = tier;
+        CMNSetLevelTarget(level, tier);
+        runScene(T5_Cake::createScene());
+        kitchen = dynamic_cast<T5_Cake*>(scene()->getChildren().at(0));
+        for (int i = 0; i < 30 * 60 && !(kitchen->isLevelStarted() && kitchen->isTouchEnabled());
+             ++i)
+            step();
+        runFor(3);  // the unlock highlights are over
+        return kitchen;
+    }
+    // A baked cake on each of the first `n` plates.
+    void cakesOnPlates(int n) {
+        for (int k = 0; k < n; ++k) tap(kitchen->getRawCake());
+        runFor(7.1f);
+        for (int k = 0; k < n; ++k) tap(kitchen->getOvenSlot(k));
+        runFor(0.5f);
+    }
+
+    T5_Cake* kitchen = nullptr;
+};
+
+TEST_F(CakeKitchenTest, CandyAndWhipCreamNeverShareACake) {
+    build();
+    cakesOnPlates(2);
+    MSSprite* first = kitchen->getCakePlate(0);
+    MSSprite* second = kitchen->getCakePlate(1);
+    ASSERT_EQ(first->getReceipe(), 503);
+    ASSERT_EQ(second->getReceipe(), 503);
+    tap(kitchen->getCandyBowl());
+    runFor(0.5f);
+    EXPECT_EQ(first->getReceipe(), 505);
+    tap(kitchen->getWhipBowl());  // the candied cake refuses it: the next one takes it
+    runFor(0.5f);
+    EXPECT_EQ(first->getReceipe(), 505);
+    EXPECT_EQ(second->getReceipe(), 506);
+    tap(kitchen->getCandyBowl());  // no plate can take more candy
+    EXPECT_EQ(second->getReceipe(), 506);
+    EXPECT_EQ(second->getActionStep(), 2);
+    tap(kitchen->getCreamBowl());  // cream goes with either
+    tap(kitchen->getCreamBowl());
+    runFor(0.5f);
+    EXPECT_EQ(first->getReceipe(), 507);
+    EXPECT_EQ(second->getReceipe(), 508);
+    EXPECT_EQ(first->getActionStep(), 3);
+}
+
+TEST_F(CakeKitchenTest, TheDrinkPotFillsEveryFreeGlassAtOnce) {
+    setItemLevel(5, 1, 2);  // two glasses, 5 s a pour
+    build();
+    EXPECT_FALSE(kitchen->getGlass(2)->isVisible());
+    EXPECT_EQ(kitchen->getGlass(2)->getOpacity(), 254);
+    runFor(2.1f);  // the pour that started with the level is over
+    for (int i : {0, 1}) EXPECT_EQ(kitchen->getGlass(i)->getReceipe(), 501) << i;
+    MSSprite* glass = kitchen->getGlass(0);
+    kitchen->resetItem(glass, -1, -1);
+    EXPECT_TRUE(glass->getIsBusy()) << "the pot pours again at once";
+    EXPECT_FALSE(kitchen->getGlass(1)->getIsBusy()) << "a full glass is never poured again";
+    runFor(5.1f);
+    EXPECT_EQ(glass->getReceipe(), 501);
+    EXPECT_FALSE(kitchen->getGlass(2)->getIsBusy());
+}
+
+TEST_F(CakeKitchenTest, OnePopcornBatchFillsEveryFreeBucket) {
+    setItemLevel(5, 6, 2);  // two buckets, 4 s a batch
+    build();
+    EXPECT_EQ(kitchen->getBucket(2)->getOpacity(), 254);
+    tap(kitchen->getRawPopcorn());
+    EXPECT_TRUE(kitchen->getPopcornMachine()->getIsBusy());
+    runFor(4.1f);
+    EXPECT_FALSE(kitchen->getPopcornMachine()->getIsBusy());
+    for (int i : {0, 1}) EXPECT_EQ(kitchen->getBucket(i)->getReceipe(), 502) << i;
+    EXPECT_EQ(kitchen->getBucket(2)->getActionStep(), 0);
+    tap(kitchen->getRawPopcorn());  // every bucket full: nothing starts
+    EXPECT_FALSE(kitchen->getPopcornMachine()->getIsBusy());
+}
+
+// While a lesson shows the popcorn still takes half its time; instant
+// cooking wins over that.
+TEST_F(CakeKitchenTest, APopcornBatchDuringALessonTakesHalfItsTime) {
+    struct Case {
+        bool instant;
+        float seconds;
+    };
+    setItemLevel(5, 6, 1);  // 6 s a batch
+    for (const Case& c : {Case{false, 3}, Case{true, 0.1f}}) {
+        SCOPED_TRACE(c.instant);
+        GLV::getInstance()->resetAll();
+        if (c.instant) GLV::getInstance()->enableBooster(kBoosterInstantCooking);
+        build();
+        isHintAvailable = true;
+        HintIdentity = 9;
+        tap(kitchen->getRawPopcorn());
+        ASSERT_TRUE(kitchen->getPopcornMachine()->getIsBusy());
+        runFor(c.seconds - 0.05f);
+        EXPECT_TRUE(kitchen->getPopcornMachine()->getIsBusy());
+        runFor(0.1f);
+        EXPECT_FALSE(kitchen->getPopcornMachine()->getIsBusy());
+        EXPECT_EQ(kitchen->getBucket(0)->getReceipe(), 502);
+        isHintAvailable = false;
+        HintIdentity = -1;
+    }
+    GLV::getInstance()->resetAll();
+}
+
+TEST_F(CakeKitchenTest, TheOvenUpgradeOpensItsPlaces) {
+    struct Case {
+        int level;
+        int places;
+        bool upper;
+    };
+    for (const Case& c : {Case{1, 2, false}, Case{2, 3, true}, Case{3, 4, true}}) {
+        SCOPED_TRACE(c.level);
+        setItemLevel(5, 0, c.level);
+        build();
+        EXPECT_EQ(kitchen->getUpperOven()->isVisible(), c.upper);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(kitchen->getOvenSlot(i)->isVisible(), i < c.places) << i;
+            EXPECT_EQ(kitchen->getOvenDoor(i)->isVisible(), i < c.places) << i;
+        }
+    }
+}
+
+TEST_F(CakeKitchenTest, TheCakeLessonRunsOnTheFirstLevel) {
+    store::setInt("Level5Hint503", 0);
+    build(91, 1);
+    ASSERT_TRUE(isHintAvailable);
+    EXPECT_EQ(HintIdentity, 17);
+    tap(kitchen->getOvenSlot(0));  // not the hinted station: nothing happens
+    EXPECT_EQ(HintIdentity, 17);
+    tap(kitchen->getRawCake());
+    runFor(0.5f);
+    EXPECT_EQ(HintIdentity, -1) << "the cake bakes";
+    runFor(0.7f);
+    EXPECT_EQ(HintIdentity, 13);
+    EXPECT_FALSE(kitchen->getOvenSlot(0)->getIsBurned());
+    tap(kitchen->getOvenSlot(0));
+    runFor(0.5f);
+    EXPECT_EQ(kitchen->getCakePlate(0)->getReceipe(), 503);
+    EXPECT_EQ(HintIdentity, 21);
+    EXPECT_EQ(store::getInt("Level5Hint503"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,198 @@
+// The burger truck's own facts, beyond the shared verifier and the kitchen
+// contract: its ingredients, names and pictures, fixed global unlock levels,
+// the recipe rules of its plates, its soup pot, the dustbin sound it
+// preloads and its burger tutorial's juice step with an upgraded juicer.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/level_numbers.h"
+#include "core/progress.h"
+#include "core/store.h"
+#include "core/truck_dispatch.h"
+#include "core/truck_resources.h"
+#include "game/core/core_vis_fixture.h"
+#include "level/glv.h"
+#include "level/level_hints.h"
+#include "trucks/built_trucks.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/t07_burger/t7_burger.h"
+#include "trucks/t07_burger/t7_cfg.h"
+
+namespace {
+
+class BurgerTest : public coretest::CoreVisTest {
+protected:
+    void SetUp() override {
+        CoreVisTest::SetUp();
+        storeStandardLevelCounts();
+        registerBurgerTruck();
+        loadTruckResource(7);
+        RunningTruck = 7;
+        GLV::getInstance()->resetAll();
+        GLV::getInstance()->setFailReason(-1);
+        isIphone5 = true;
+        store::setInt(level_hints::introHintKey(7), 1);
+        for (int kind = 0; kind <= 7; ++kind) store::setInt(level_hints::goalHintKey(kind), 1);
+        cfg = T7_Cfg::getInstance();
+        cfg->Init();
+    }
+
+    // The kitchen of a level as the level select starts it (reach: that level).
+    T7_Burger* build(int local, int tier) {
+        setReachLevel(7, std::max(local, getReachLevel(7) - 160));
+        WhichLevel = 160 + local;
+        WhichSubLevel = tier;
+        CMNCfgOnLevelScreen(7, true);
+        for (const auto& [item, level] : upgrades) setItemLevel(7, item, level);
+        CMNCfgOnLevelScreen(7, false);
+        CMNSetLevelTarget(WhichLevel, tier);
+        runScene(T7_Burger::createScene());
+        kitchen = dynamic_cast<T7_Burger*>(scene()->getChildren().at(0));
+        for (int i = 0; i < 30 * 60 && !(kitchen->isLevelStarted() && kitchen->isTouchEnabled());
+             ++i)
+            step();
+        runFor(0.5f);
+        return kitchen;
+    }
+
+    // Waits for the tutorial to hint at the identity, then taps that sprite.
+    bool tapWhenHinted(int identity) {
+        for (int i = 0; i < 60 * 30 && HintIdentity != identity; ++i) step();
+        if (HintIdentity != identity) return false;
+        runFor(0.5f);
+        return tap(kitchen->getStations().sprite(identity));
+    }
+
+    T7_Cfg* cfg = nullptr;
+    T7_Burger* kitchen = nullptr;
+    std::vector<std::pair<int, int>> upgrades;
+};
+
+TEST_F(BurgerTest, IngredientsNamesAndPictures) {
+    EXPECT_EQ(cfg->getIngredients(505, false), (std::vector<int>{5, 11, 8}));
+    EXPECT_EQ(cfg->getIngredients(505, true), (std::vector<int>{5, 3, 11, 8}));
+    EXPECT_EQ(cfg->getIngredients(501, true), (std::vector<int>{12}));
+    EXPECT_TRUE(cfg->getIngredients(511, false).empty());
+    EXPECT_EQ(cfg->getItemName(14), "Item");
+    EXPECT_EQ(cfg->getItemName(509), "Tacos With Mozzarella And Sauce");
+    EXPECT_EQ(cfg->getImageNameT(14, 0), "");
+    // The picture does not depend on the kind asked for.
+    EXPECT_EQ(cfg->getImageNameT(502, 2), "T7MB_R_Burger.png");
+    EXPECT_EQ(cfg->getImageNameT(3, 2), "T7MB_M_BPlate.png");
+}
+
+// Unlock levels are fixed global numbers: a different level base (fewer
+// levels before the truck) moves nothing.
+TEST_F(BurgerTest, UnlockLevelsAreFixedGlobalNumbers) {
+    setTruckLevels(6, 30);
+    ASSERT_EQ(getLevelNumPref(7), 150);
+    RunningTruck = 7;
+    setReachLevel(7, 11);  // global 161
+    CMNCfgOnLevelScreen(7, false);
+    EXPECT_EQ(getItemUnlockLevel(7, 5, 1), 161);
+    EXPECT_EQ(getItemUnlockLevel(7, 501, 1), 180);
+    for (int id : {0, 2, 3, 5, 13, 502, 510}) EXPECT_EQ(getItemLevel(7, id), 1) << id;
+    for (int id : {1, 4, 6, 7, 8, 9, 10, 11, 12, 501, 503, 504, 505, 506, 507, 508, 509})
+        EXPECT_EQ(getItemLevel(7, id), -1) << id;
+    EXPECT_EQ(getActivityCoin(502), 6);
+    EXPECT_EQ(getActivityCoin(510), 7);
+}
+
+TEST_F(BurgerTest, PlatesNameTheirDishByTheLayersOnThem) {
+    build(40, 3);
+    struct Case {
+        int dish;
+        std::vector<int> parts;
+        int recipe;
+    };
+    const Case cases[] = {
+        {5, {1016}, 510},
+        {9, {1017}, 501},
+        {15, {1012}, -1},
+        {15, {1010, 1012}, 508},
+        {15, {1010}, 506},
+        {15, {1010, 1011}, 507},
+        {15, {1010, 1011, 1012}, 509},
+        {24, {1014}, -1},
+        {24, {1013}, 502},
+        {24, {1013, 1014}, 504},
+        {24, {1013, 1015}, 503},
+        {24, {1013, 1014, 1015}, 505},
+    };
+    for (const Case& c : cases) {
+        MSSprite* dish = kitchen->getStations().sprite(c.dish);
+        ASSERT_NE(dish, nullptr) << c.dish;
+        kitchen->resetItem(dish, -1, -1);
+        for (int tag : c.parts) addPart(dish, tag);
+        kitchen->updateRecipe(dish);
+        EXPECT_EQ(dish->getReceipe(), c.recipe) << c.dish;
+        EXPECT_EQ(dish->getIsItemReady(), c.recipe >= 0) << c.dish;
+    }
+}
+
+TEST_F(BurgerTest, SoupPotFillsEveryFreeBowlAtOnce) {
+    upgrades = {{9, 3}};
+    build(40, 3);
+    ASSERT_TRUE(tap(kitchen->getSoupPot()));
+    EXPECT_TRUE(kitchen->getSoupPot()->getIsBusy());
+    runFor(3.2f);  // the pot's time at upgrade level 3
+    for (int j = 0; j < 3; ++j) EXPECT_EQ(kitchen->getSoupBowl(j)->getReceipe(), 501) << j;
+    tap(kitchen->getSoupPot());  // nothing is free
+    EXPECT_FALSE(kitchen->getSoupPot()->getIsBusy());
+}
+
+// The dustbin plays the sound the kitchen preloaded.
+TEST_F(BurgerTest, TheDustbinPlaysItsPreloadedSound) {
+    build(40, 1);  // a level that allows the dustbin
+    const auto sounds = kitchen->truckSounds();
+    MSSprite* plate = kitchen->getBurger().plates[0];
+    tap(kitchen->getBurger().storage);
+    runFor(7.2f);  // the grill's time at upgrade level 1
+    tap(kitchen->getBurger().cookers[0]);
+    ASSERT_EQ(plate->getActionStep(), 1);
+    plate->setReceipe(-1);  // nobody can be served it
+    plate->setIsItemReady(false);
+    sound().clearRequests();
+    runFor(0.5f);
+    tap(plate);
+    tap(plate);
+    runFor(0.5f);
+    EXPECT_EQ(plate->getActionStep(), 0);
+    auto played = [this](const std::string& name) {
+        const std::string request = "playEffect " + name + " ";
+        for (const std::string& r : sound().requests())
+            if (r.rfind(request, 0) == 0) return true;
+        return false;
+    };
+    EXPECT_TRUE(played("DUSTBIN THROW_COMMON.mp3"));
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "DUSTBIN THROW_COMMON.mp3"), sounds.end());
+    EXPECT_FALSE(played("dustbin throw.mp3"));
+}
+
+// With the juicer upgraded before level 1 every glass fills; the tutorial's
+// last step hints at glass 0, and a tap there serves that glass (not the
+// first ready one of the row), which ends the tutorial.
+TEST_F(BurgerTest, TheBurgerTutorialServesTheHintedGlass) {
+    setReachLevel(7, 1);
+    upgrades = {{2, 3}};
+    build(1, 1);
+    ASSERT_TRUE(isHintAvailable);
+    ASSERT_EQ(SelectedHintActivity, 502);
+    ASSERT_TRUE(tapWhenHinted(27));
+    ASSERT_TRUE(tapWhenHinted(21));
+    ASSERT_TRUE(tapWhenHinted(24));
+    for (int i = 0; i < 60 * 30 && HintIdentity != 5; ++i) step();
+    ASSERT_EQ(HintIdentity, 5);
+    runFor(2);
+    for (int g = 0; g < 3; ++g) ASSERT_TRUE(kitchen->getJuiceGlass(g)->getIsItemReady()) << g;
+    runFor(0.5f);
+    ASSERT_TRUE(tap(kitchen->getJuiceGlass(0)));
+    for (int i = 0; i < 60 * 5 && isHintAvailable; ++i) step();
+    EXPECT_FALSE(isHintAvailable) << "the tutorial closes";
+    EXPECT_TRUE(kitchen->getJuiceGlass(2)->getIsItemReady()) << "glass 2 was not served";
+}
+
+}  // namespace

@@ -1,0 +1,211 @@
+// The chicken kitchen's own rules on the fake clock: the mojito maker that
+// pours into every empty glass at once, toppings in either order, the
+// sausage oven that fills every free plate, the grill bars' depth and the
+// two first-level lessons. What every kitchen keeps is in
+// truck_kitchen_contract_test.cpp.
+#include <gtest/gtest.h>
+
+#include "core/boosters.h"
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/progress.h"
+#include "core/store.h"
+#include "core/truck_dispatch.h"
+#include "core/truck_resources.h"
+#include "game/core/core_vis_fixture.h"
+#include "level/cust_popup.h"
+#include "level/glv.h"
+#include "level/level_hints.h"
+#include "level/pa_top_panel.h"
+#include "trucks/built_trucks.h"
+#include "trucks/t10_chicken/t10_cfg.h"
+#include "trucks/t10_chicken/t10_chicken.h"
+
+namespace {
+
+class ChickenKitchenTest : public coretest::CoreVisTest {
+protected:
+    void SetUp() override {
+        CoreVisTest::SetUp();
+        storeStandardLevelCounts();
+        registerChickenTruck();
+        loadTruckResource(10);
+        RunningTruck = 10;
+        GLV::getInstance()->resetAll();
+        GLV::getInstance()->setFailReason(-1);
+        isIphone5 = true;
+        store::setInt(level_hints::introHintKey(10), 1);
+        for (int kind = 0; kind <= 7; ++kind) store::setInt(level_hints::goalHintKey(kind), 1);
+        T10_Cfg::getInstance()->Init();
+        setReachLevel(10, 30);
+        CMNCfgOnLevelScreen(10, true);
+    }
+
+    // The kitchen of a level as the level select starts it; `lessonsSeen`
+    // marks both lessons as already shown.
+    T10_Chicken* build(int level = 290, int tier = 3, bool lessonsSeen = true) {
+        if (lessonsSeen)
+            for (int id : {502, 506}) store::setInt("Level10Hint" + std::to_string(id), 1);
+        WhichLevel = level;
+        WhichSubLevel = tier;
+        CMNSetLevelTarget(level, tier);
+        runScene(T10_Chicken::createScene());
+        kitchen = dynamic_cast<T10_Chicken*>(scene()->getChildren().at(0));
+        for (int i = 0; i < 30 * 60 && !(kitchen->isLevelStarted() && kitchen->isTouchEnabled());
+             ++i)
+            step();
+        return kitchen;
+    }
+    MSSprite* station(int identity) { return kitchen->getStations().sprite(identity); }
+
+    T10_Chicken* kitchen = nullptr;
+};
+
+TEST_F(ChickenKitchenTest, TheMojitoMakerPoursIntoEveryEmptyOpenGlassAtOnce) {
+    setItemLevel(10, 3, 2);  // two glasses, 5 s a fill
+    build();
+    runFor(6);
+    for (int i : {0, 1}) {
+        EXPECT_EQ(kitchen->getGlass(i)->getReceipe(), 501) << i;
+        EXPECT_FLOAT_EQ(kitchen->getGlass(i)->getScaleX(), 1.0f) << i;
+    }
+    MSSprite* locked = kitchen->getGlass(2);
+    EXPECT_EQ(locked->getOpacity(), 254);
+    EXPECT_FALSE(locked->isVisible());
+    EXPECT_FALSE(locked->getIsBusy());
+
+    // Both glasses empty: the next poll starts both, and they pop in together.
+    for (int i : {0, 1}) kitchen->resetItem(kitchen->getGlass(i), -1, -1);
+    EXPECT_FLOAT_EQ(kitchen->getGlass(0)->getScaleX(), 0.0f) << "an empty glass is not seen";
+    runFor(1.05f);
+    for (int i : {0, 1}) EXPECT_TRUE(kitchen->getGlass(i)->getIsBusy()) << i;
+    runFor(5.1f);
+    for (int i : {0, 1}) EXPECT_EQ(kitchen->getGlass(i)->getReceipe(), 501) << i;
+    EXPECT_FALSE(locked->getIsBusy());
+}
+
+// Pumpkin sauce and tomato make the same dish in either order; a topping
+// skips a plate that has it already.
+TEST_F(ChickenKitchenTest, ToastToppingsInEitherOrder) {
+    setItemLevel(10, 1, 2);  // two grill slots, 5 s
+    setItemLevel(10, 4, 2);  // two toast plates
+    build();
+    tap(station(8));
+    tap(station(8));
+    runFor(5.1f);
+    tap(kitchen->getGrill(0));
+    tap(kitchen->getGrill(1));
+    MSSprite* first = kitchen->getToastPlate(0);
+    MSSprite* second = kitchen->getToastPlate(1);
+    ASSERT_EQ(first->getReceipe(), 502);
+    ASSERT_EQ(second->getReceipe(), 502);
+    struct Step {
+        int storage;
+        int firstWants, secondWants;
+    };
+    for (const Step& s :
+         {Step{10, 504, 502}, Step{9, 505, 502}, Step{9, 505, 503}, Step{10, 505, 505}}) {
+        tap(station(s.storage));
+        runFor(0.3f);
+        EXPECT_EQ(first->getReceipe(), s.firstWants) << s.storage;
+        EXPECT_EQ(second->getReceipe(), s.secondWants) << s.storage;
+    }
+    EXPECT_EQ(first->getActionStep(), 3);
+}
+
+TEST_F(ChickenKitchenTest, OneBakeFillsEveryFreeOpenSausagePlate) {
+    setItemLevel(10, 7, 2);  // two plates, 5 s a bake
+    build();
+    MSSprite* oven = kitchen->getSausageOven();
+    EXPECT_EQ(kitchen->getSausagePlate(2)->getOpacity(), 254);
+    tap(oven);
+    EXPECT_TRUE(oven->getIsBusy());
+    runFor(5.1f);
+    EXPECT_FALSE(oven->getIsBusy());
+    EXPECT_EQ(oven->getPosition(), engine::Vec2(567, 84));
+    for (int i : {0, 1}) EXPECT_EQ(kitchen->getSausagePlate(i)->getReceipe(), 510) << i;
+    EXPECT_EQ(kitchen->getSausagePlate(2)->getActionStep(), 0);
+    tap(station(27));  // sauce
+    runFor(0.3f);
+    EXPECT_EQ(kitchen->getSausagePlate(0)->getReceipe(), 511);
+    // Every plate full: the oven still bakes, and changes nothing.
+    tap(oven);
+    EXPECT_TRUE(oven->getIsBusy());
+    runFor(5.1f);
+    EXPECT_FALSE(oven->getIsBusy());
+    EXPECT_EQ(kitchen->getSausagePlate(0)->getReceipe(), 511);
+    EXPECT_EQ(kitchen->getSausagePlate(1)->getActionStep(), 1);
+}
+
+// A bake shorter than a tap's squash ends with the oven at its own size,
+// however often it is tapped: a squash stopped half-way must not stay, or
+// the oven grows over its plates and takes their taps.
+TEST_F(ChickenKitchenTest, AnInstantBakeLeavesTheOvenAtItsOwnSize) {
+    GLV::getInstance()->enableBooster(kBoosterInstantCooking);
+    build();
+    MSSprite* oven = kitchen->getSausageOven();
+    for (int round = 0; round < 4; ++round) {
+        tap(oven);
+        runFor(0.5f);
+        EXPECT_FLOAT_EQ(oven->getScaleX(), 1.0f) << round;
+        EXPECT_FLOAT_EQ(oven->getScaleY(), 1.0f) << round;
+    }
+    GLV::getInstance()->resetAll();
+}
+
+TEST_F(ChickenKitchenTest, GrillBarsPopToTheDepthOfTheirSlot) {
+    setItemLevel(10, 1, 3);
+    build();
+    for (int i = 0; i < 3; ++i) tap(station(8));
+    runFor(0.4f);
+    const float want[3] = {1.0f, 0.9f, 0.8f};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(kitchen->getProgressBar(11 + i)->getScale(), want[i], 1e-3) << i;
+}
+
+// The chicken lesson of the first level, played by taps: raw chicken, the
+// oven's second, the plate, then a mojito for a second customer.
+TEST_F(ChickenKitchenTest, TheChickenLessonEndsWithAMojito) {
+    build(261, 1, false);
+    ASSERT_TRUE(isHintAvailable);
+    EXPECT_EQ(SelectedHintActivity, 506);
+    EXPECT_EQ(store::getInt("Level10Hint506"), 1);
+    EXPECT_EQ(HintIdentity, 17);
+    tap(kitchen->getGlass(0));  // not the hinted station: nothing happens
+    tap(station(17));
+    EXPECT_TRUE(kitchen->getChickenOven(0)->getIsBusy());
+    EXPECT_EQ(HintIdentity, -1) << "the lesson waits for the oven";
+    runFor(1.1f);
+    EXPECT_EQ(HintIdentity, 20);
+    EXPECT_FALSE(kitchen->getChickenOven(0)->getIsBurned());
+    tap(kitchen->getChickenOven(0));
+    EXPECT_EQ(kitchen->getChickenPlate(0)->getReceipe(), 506);
+    EXPECT_EQ(HintIdentity, 23);
+    tap(kitchen->getChickenPlate(0));
+    EXPECT_EQ(HintIdentity, 5);
+    CustPopup* second = kitchen->getTopPanel()->getCustPopup(1);
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->isOccupied);
+    runFor(1.5f);  // the glass fills in a second while the lesson shows
+    ASSERT_EQ(kitchen->getGlass(0)->getReceipe(), 501);
+    tap(kitchen->getGlass(0));
+    runFor(0.5f);
+    EXPECT_FALSE(isHintAvailable);
+    EXPECT_EQ(kitchen->getChildByTag(kTagWalkthrough), nullptr);
+}
+
+TEST_F(ChickenKitchenTest, EachLessonOnTheFirstTierOfItsLevel) {
+    struct Case {
+        int level, tier, lesson;
+    };
+    for (const Case& c :
+         {Case{261, 1, 506}, Case{262, 1, 502}, Case{262, 2, -1}, Case{263, 1, -1}}) {
+        SCOPED_TRACE(testing::Message() << c.level << "/" << c.tier);
+        for (int id : {502, 506}) store::setInt("Level10Hint" + std::to_string(id), 0);
+        build(c.level, c.tier, false);
+        EXPECT_EQ(SelectedHintActivity, c.lesson);
+        if (c.lesson > 0) EXPECT_EQ(HintIdentity, c.lesson == 506 ? 17 : 8);
+    }
+}
+
+}  // namespace
