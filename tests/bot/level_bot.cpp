@@ -17,6 +17,7 @@
 #include "levelselect/kitchen_upgrade.h"
 #include "results/won_level.h"
 #include "trucks/framework/stations.h"
+#include "trucks/framework/stock_buffer.h"
 
 namespace bot {
 
@@ -39,6 +40,7 @@ namespace {
 
 constexpr float kFrame = engine::testing::Harness::kFrame;
 constexpr float kPatienceToSpare = 40;  // percent of the bar; angry below 15
+constexpr int kComboRunStart = 3;       // the shortest run that pays
 constexpr int kComboRunEnd = 5;         // the longest run that pays
 constexpr float kMessageLookEvery = 0.25f;
 
@@ -227,8 +229,10 @@ bool LevelBot::followTutorial() {
 // On a coin level three to five serves in a row, each within the combo
 // window of the last, pay a bonus. So ready dishes wait for company while no
 // run is on, fewer than three wanted dishes are ready and every customer who
-// wants one still has patience to spare. On a level against the clock the
-// customers keep coming while it runs, so every serve goes out at once there.
+// wants one still has patience to spare, and company can still come: once the
+// last customer has ordered, fewer than three orders make no run. On a level
+// against the clock the customers keep coming while it runs, so every serve
+// goes out at once there.
 bool LevelBot::holdServes(const std::vector<Row>& rows, std::vector<int> wanted) const {
     if (LevelGoalType.empty() || LevelGoalType[0] != kGoalCoins) return false;
     if (std::find(LevelGoalType.begin(), LevelGoalType.end(), kGoalTime) != LevelGoalType.end())
@@ -237,6 +241,15 @@ bool LevelBot::holdServes(const std::vector<Row>& rows, std::vector<int> wanted)
     // A serve after the fifth of a run starts a new one.
     const int run = panel->getComboCount();
     if (run > 0 && run < kComboRunEnd) return false;
+    // Once every customer has come and shown the order, a run needs its
+    // orders on screen.
+    bool allCame = LevelGoalType.size() > 1 && LevelGoalType[1] == kGoalCustomers &&
+                   panel->getSpawnedCount() >= panel->getLevelLimit();
+    for (int s = 0; s < PATopPanel::kSlots; ++s) {
+        CustPopup* b = panel->getCustPopup(s);
+        if (b && b->isOccupied && !b->isOrderShown) allCame = false;
+    }
+    if (allCame && int(wanted.size()) < kComboRunStart) return false;
     std::vector<int> ready;
     for (const Row& row : rows)
         for (MSSprite* d : row.dishes->slots) {
@@ -246,7 +259,7 @@ bool LevelBot::holdServes(const std::vector<Row>& rows, std::vector<int> wanted)
             ready.push_back(*w);
             wanted.erase(w);
         }
-    if (ready.size() >= 3) return false;
+    if (int(ready.size()) >= kComboRunStart) return false;
     for (int s = 0; s < PATopPanel::kSlots; ++s) {
         CustPopup* b = panel->getCustPopup(s);
         if (!b || !b->isOccupied || !b->isOrderShown || b->isDone) continue;
@@ -322,7 +335,7 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
     // dish its rule accepts.
     for (const Station* t : row.toppings) {
         MSSprite* storage = t->slots.at(0);
-        if (!tappable(storage) || !t->topping) continue;
+        if (!tappable(storage) || !t->topping || (t->stock && t->stock->isEmpty())) continue;
         MSSprite* target = nullptr;
         for (MSSprite* d : t->targets)
             if (isUsable(d) && !d->getIsBusy() && t->topping->accepts(d)) {
@@ -334,6 +347,20 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
         for (std::size_t i = 0; i < used.size(); ++i)
             if (used[i] == target) after[i][t->part] += 1;
         if (bestMatch(after, need, row) > now) return tapSprite(storage);
+    }
+
+    // A topping that comes from a stock: keep the stock's machine cooking
+    // while the stock has room and an order on screen needs that part.
+    for (const Station* t : row.toppings) {
+        if (!t->stock || t->stock->stocked() >= t->stock->capacity()) continue;
+        bool needed = false;
+        for (int r : need)
+            for (int tag : ruleOf(row, r)->need) needed = needed || tag == t->part;
+        if (!needed) continue;
+        for (const Station& m : kitchen->getStations().all())
+            if (m.role == StationRole::Machine && m.stock == t->stock && m.tap &&
+                tappable(m.slots.at(0)))
+                return tapSprite(m.slots.at(0));
     }
 
     // Cook ahead, but never more than the free dishes can take.
@@ -371,14 +398,16 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
 // A message the level shows before it starts (welcome, a new goal) waits for
 // a tap anywhere.
 bool LevelBot::closeMessages() {
-    // The scene walk is the bot's dearest step: it looks a few times a second.
+    // The scene walk is the bot's dearest step: it looks a few times a second,
+    // and skips the kitchen's play area, which holds stations only.
     if (clock < nextMessageLook) return false;
     nextMessageLook = clock + kMessageLookEvery;
     std::vector<engine::Node*> nodes{kitchen};
     while (!nodes.empty()) {
         engine::Node* n = nodes.back();
         nodes.pop_back();
-        for (engine::Node* c : n->getChildren()) nodes.push_back(c);
+        for (engine::Node* c : n->getChildren())
+            if (c != kitchen->getPlayArea()) nodes.push_back(c);
         auto* w = dynamic_cast<Walkthrough*>(n);
         if (!w || !w->isVisible() || !w->isTapToClose() ||
             w == kitchen->getChildByTag(kTagWalkthrough))

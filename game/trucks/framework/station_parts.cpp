@@ -30,6 +30,15 @@ Station toppingRow(MSSprite* storage, std::vector<MSSprite*> dishes, const Toppi
     return s;
 }
 
+Station feedingStorage(TruckLayer* layer, MSSprite* storage, int feeds, SlotCooker* line) {
+    Station s{StationRole::Storage, {storage}};
+    s.feeds = feeds;
+    s.tap = [layer, line](MSSprite* item) {
+        if (line->feed(item) > 0) layer->nextHintStep(1, item);
+    };
+    return s;
+}
+
 std::vector<int> ruleItems(const Station& dishes, const RecipeRule& rule) {
     std::vector<int> items;
     for (int tag : rule.need) {

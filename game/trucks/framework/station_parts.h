@@ -6,6 +6,7 @@
 #include "trucks/framework/station_registry.h"
 
 class Plating;
+class SlotCooker;
 class TruckLayer;
 
 // Stations as most kitchens register them.
@@ -29,3 +30,6 @@ Station toppingTapRow(TruckLayer* layer, MSSprite* storage, std::vector<MSSprite
 // slot takes (it is not busy) may move a waiting lesson on.
 Station cookerRow(TruckLayer* layer, std::vector<MSSprite*> slots, int item,
                   std::vector<MSSprite*> plates, int part, Plating* plating);
+// A storage whose tap starts the cooker line (the first slot's identity is
+// `feeds`); a tap that starts one moves a running lesson on.
+Station feedingStorage(TruckLayer* layer, MSSprite* storage, int feeds, SlotCooker* line);

@@ -162,7 +162,8 @@ bool BatchMachine::takes(MSSprite* d) const {
 int BatchMachine::freeHolders() const {
     if (options.stock) {
         int n = 0;
-        for (MSSprite* p : options.stock->getPlaces()) n += isUsable(p) && !p->getIsItemReady();
+        for (MSSprite* p : options.stock->getPlaces())
+            n += options.stock->isOpen(p) && !p->getIsItemReady();
         return n;
     }
     int n = 0;

@@ -16,7 +16,7 @@ int StockBuffer::fill(int n) {
     int filled = 0;
     for (MSSprite* p : places) {
         if (filled >= n) break;
-        if (!isUsable(p) || p->getIsItemReady()) continue;
+        if (!isOpen(p) || p->getIsItemReady()) continue;
         p->setIsItemReady(true);
         p->setActionStep(1);
         if (hooks.show) hooks.show(p);
@@ -35,6 +35,16 @@ bool StockBuffer::take() {
         return true;
     }
     return false;
+}
+
+bool StockBuffer::isOpen(const MSSprite* place) const {
+    return place && place->getOpacity() == 255;
+}
+
+int StockBuffer::capacity() const {
+    int n = 0;
+    for (const MSSprite* p : places) n += isOpen(p);
+    return n;
 }
 
 int StockBuffer::stocked() const {

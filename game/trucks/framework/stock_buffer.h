@@ -10,7 +10,9 @@ class TruckConfig;
 // A storage that holds ready portions in places (a tray of cooked patties, a
 // rack of buns): a producer fills its empty places, a tap takes one. How many
 // places one fill covers follows the item's count at its upgrade level.
-// A place is full while its ready flag is set.
+// A place is full while its ready flag is set; a place may be hidden while
+// empty (the portion appears when it is made), only a locked one (opacity
+// 254) never fills.
 class StockBuffer {
 public:
     struct Hooks {
@@ -20,11 +22,15 @@ public:
     StockBuffer() = default;
     StockBuffer(TruckConfig* cfg, int item, std::vector<MSSprite*> places, Hooks hooks);
 
-    // Fills empty usable places, as many as the item's count at its level
+    // Fills empty open places, as many as the item's count at its level
     // (every empty one when the item has no count); returns how many.
     int fill();
-    // Fills at most n empty usable places; returns how many.
+    // Fills at most n empty open places; returns how many.
     int fill(int n);
+    // Not locked: a place that can hold a portion.
+    bool isOpen(const MSSprite* place) const;
+    // Open places, full or empty.
+    int capacity() const;
     // Takes the portion of the last full place; false when none is full.
     bool take();
     int stocked() const;

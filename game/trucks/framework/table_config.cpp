@@ -138,6 +138,9 @@ void TableTruckConfig::setLevelTarget(int globalLevel, int tier) {
         NextCustTime = row->nextCustTime;
         FCustSpawn = row->fCustSpawn;
         TimeVariation = row->timeVariation;
+        // A dish or like goal pays ten per serving even where its row carries none.
+        const int main = LevelGoalType.empty() ? -1 : LevelGoalType[0];
+        if ((main == 5 || main == 6) && Multiplier <= 0) Multiplier = 10;
         return;
     }
     // No row: keep what the last level set, unless it could stall the level.

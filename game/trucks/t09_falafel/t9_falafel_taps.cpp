@@ -61,12 +61,7 @@ void T9_Falafel::registerDrinkStations() {
 }
 
 void T9_Falafel::registerFalafelStations() {
-    Station storage{StationRole::Storage, {falafelStorage}};
-    storage.feeds = 26;
-    storage.tap = [this](MSSprite* item) {
-        if (fryerLine.feed(item) > 0) nextHintStep(1, item);
-    };
-    stations.add(storage);
+    stations.add(feedingStorage(this, falafelStorage, 26, &fryerLine));
     stations.add(toppingTapRow(this, cucumberSauceStorage, listOf(falafelPlates),
                                kCucumberSauceRule, "cream add.mp3"));
     stations.add(toppingTapRow(this, cucumberStorage, listOf(falafelPlates), kCucumberRule,
@@ -82,12 +77,7 @@ void T9_Falafel::registerFalafelStations() {
 }
 
 void T9_Falafel::registerBreadStations() {
-    Station storage{StationRole::Storage, {breadStorage}};
-    storage.feeds = 17;
-    storage.tap = [this](MSSprite* item) {
-        if (toasterLine.feed(item) > 0) nextHintStep(1, item);
-    };
-    stations.add(storage);
+    stations.add(feedingStorage(this, breadStorage, 17, &toasterLine));
     stations.add(
         toppingTapRow(this, redSauceStorage, listOf(breadPlates), kRedSauceRule, "cream add.mp3"));
     stations.add(

@@ -30,12 +30,7 @@ void T10_Chicken::registerDrinkStations() {
 }
 
 void T10_Chicken::registerBreadStations() {
-    Station storage{StationRole::Storage, {breadStorage}};
-    storage.feeds = 11;
-    storage.tap = [this](MSSprite* item) {
-        if (grillLine.feed(item) > 0) nextHintStep(1, item);
-    };
-    stations.add(storage);
+    stations.add(feedingStorage(this, breadStorage, 11, &grillLine));
     stations.add(toppingTapRow(this, pumpkinSauceStorage, listOf(toastPlates), kPumpkinSauceRule,
                                "cream add.mp3"));
     stations.add(
@@ -63,12 +58,7 @@ void T10_Chicken::registerSausageStations() {
 }
 
 void T10_Chicken::registerChickenStations() {
-    Station storage{StationRole::Storage, {rawChickenStorage}};
-    storage.feeds = 20;
-    storage.tap = [this](MSSprite* item) {
-        if (ovenLine.feed(item) > 0) nextHintStep(1, item);
-    };
-    stations.add(storage);
+    stations.add(feedingStorage(this, rawChickenStorage, 20, &ovenLine));
     Station ovens =
         cookerRow(this, listOf(chickenOvens), 0, listOf(chickenPlates), kChicken, &ovenPlating);
     ovens.barScale = 1.0f;

@@ -254,6 +254,22 @@ TEST_F(TruckFrameworkTest, ACookerRowPlatesReadyFood) {
     EXPECT_EQ(kitchen->resets, std::vector<int>{1});
 }
 
+// A feeding storage starts its cooker line while a slot is free, and starts
+// nothing more once the line is full.
+TEST_F(TruckFrameworkTest, AFeedingStorageStartsItsLineWhileASlotIsFree) {
+    int started = 0;
+    SlotCooker line(kitchen, &cfg, 0, {kitchen->slot}, false,
+                    {[&started](MSSprite*, float, float, bool) { ++started; }, {}, {}});
+    Station storage = feedingStorage(kitchen, kitchen->station, 1, &line);
+    EXPECT_EQ(storage.role, StationRole::Storage);
+    EXPECT_EQ(storage.feeds, 1);
+    storage.tap(kitchen->station);
+    EXPECT_EQ(started, 1);
+    EXPECT_FALSE(line.isFree(kitchen->slot));
+    storage.tap(kitchen->station);
+    EXPECT_EQ(started, 1) << "the only slot is cooking";
+}
+
 TEST_F(TruckFrameworkTest, AHintCooksForOneSecondOrHalfTheItemsTime) {
     isHintAvailable = true;
     EXPECT_FLOAT_EQ(cookDuration(6), 1.0f);
@@ -339,6 +355,23 @@ TEST_F(TruckFrameworkTest, LossyBatchWithNoFreeDishLosesItsOutput) {
     runFor(2.5f);
     EXPECT_EQ(filled, 1);
     EXPECT_EQ(machine.getLostLastBatch(), 1);
+}
+
+// A portion appears when it is made: an empty place may be hidden and
+// still fills; a locked one never does.
+TEST_F(TruckFrameworkTest, StockFillsHiddenEmptyPlacesButNeverALockedOne) {
+    std::vector<MSSprite*> places;
+    for (int i = 0; i < 3; ++i) {
+        places.push_back(box(kitchen, 20 + i, engine::Vec2(0, 0)));
+        places.back()->setVisible(false);
+    }
+    places[1]->setOpacity(254);
+    StockBuffer stock(&cfg, 0, places, {[](MSSprite* p) { p->setVisible(true); }, {}});
+    EXPECT_EQ(stock.capacity(), 2);
+    EXPECT_EQ(stock.fill(3), 2);
+    EXPECT_TRUE(places[0]->isVisible());
+    EXPECT_FALSE(places[1]->getIsItemReady());
+    EXPECT_TRUE(places[2]->getIsItemReady());
 }
 
 TEST_F(TruckFrameworkTest, BatchIntoAStockMakesTheCountOfItsLevel) {

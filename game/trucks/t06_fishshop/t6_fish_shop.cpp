@@ -1,0 +1,562 @@
+#include "trucks/t06_fishshop/t6_fish_shop.h"
+
+#include <string>
+
+#include "bridge/demo_class.h"
+#include "core/custom_actions.h"
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "core/tap_test.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/particle_system.h"
+#include "engine/random.h"
+#include "engine/skeleton.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/t06_fishshop/t6_cfg.h"
+#include "trucks/t06_fishshop/t6_kitchen_parts.h"
+
+using namespace engine;
+using namespace t6parts;
+
+namespace {
+
+// Cooker children: the food as it goes in, cooked and burnt, and the smoke.
+constexpr int kRaw = 1202;
+constexpr int kCooked = 1203;
+constexpr int kBurnt = 1204;
+constexpr int kSteam = 1205;
+constexpr int kSmoke = 1206;
+constexpr int kDoorClosed = 1207;
+constexpr int kHeat = 1208;
+constexpr int kKeep = 101;
+constexpr int kLid = 1019;  // the rice maker's lid while it cooks
+constexpr int kPulse = 7;   // the action tag of the juice machine's pulse
+
+// Opacity goes to a value drawn from [low, high] every `every` seconds.
+void flicker(Node* n, int low, int high, float every) {
+    n->runAction(RepeatForever::create(
+        Sequence::create(DelayTime::create(every), CallFunc::create([n, low, high, every] {
+                             const int to = Random::get().uniformInt(low, high);
+                             n->runAction(FadeTo::create(every, static_cast<unsigned char>(to)));
+                         }))));
+}
+
+ParticleSystem* particles(Node* parent, const ValueMap& data, const Vec2& at, float scale, int tag,
+                          bool running) {
+    ParticleSystem* p = ParticleSystem::create(data);
+    if (!p) return nullptr;
+    p->setPosition(at);
+    p->setScale(scale);
+    parent->addChild(p, 5, tag);
+    if (!running) p->stopSystem();
+    return p;
+}
+
+void restartParticles(Node* slot, int tag) {
+    if (auto* p = dynamic_cast<ParticleSystem*>(slot->getChildByTag(tag))) p->resetSystem();
+}
+
+void stopParticles(Node* slot, int tag) {
+    if (auto* p = dynamic_cast<ParticleSystem*>(slot->getChildByTag(tag))) p->stopSystem();
+}
+
+// A part drops onto its plate from `lift` above, after `delay`.
+void dropPart(MSSprite* part, float lift, float delay, float time) {
+    const Vec2 home = centreOf(part->getParent());
+    showPart(part);
+    part->setScale(1);
+    part->setPosition(home + Vec2(0, lift));
+    part->runAction(Sequence::create(DelayTime::create(delay), MoveTo::create(time, home)));
+}
+
+}  // namespace
+
+bool T6_FishShop::init() {
+    cfg = T6_Cfg::getInstance();
+    if (!initTruck()) return false;
+    scheduleUpdate();
+    return true;
+}
+
+void T6_FishShop::update(float) {
+    if (BannerAdDisplay) demoClass::Hide_Banner();
+}
+
+std::vector<std::string> T6_FishShop::truckSounds() const {
+    return {"dustbin throw.mp3",       "oven run_truck 2.mp3",   "oven door_truck 2.mp3",
+            "extra item add.mp3",      "cream add.mp3",          "pick 1_common.mp3",
+            "pick 2_common.mp3",       "pick 3_common.mp3",      "pick 4_common.mp3",
+            "oven door 2_truck 6.mp3", "oven run 2_truck 6.mp3", "liquid boil_truck 3.mp3",
+            "bbq_truck 3.mp3"};
+}
+
+void T6_FishShop::setupPlayArea() {
+    stations.clear();
+    setupDecorations();
+    createProgressBars(34, {{7, {76, 242}},
+                            {8, {123, 314}},
+                            {9, {165, 384}},
+                            {16, {512, 93}},
+                            {17, {903, 205}},
+                            {18, {879, 281}},
+                            {19, {854, 347}},
+                            {26, {1095, 115}},
+                            {30, {57, 91}}});
+    setupCookie();
+    setupFish();
+    setupJuice();
+    setupSandwich();
+    // Juice glasses and cookie plates serve their first full one, whichever is tapped.
+    std::vector<MSSprite*> cookieRow;
+    if (cookieOven) cookieRow = {cookiePlates.begin(), cookiePlates.end()};
+    setServeRows({juiceTapSprites, cookieRow}, {fishTapSprites, sandwichTapSprites, {cookieOven}});
+    buildTutorials();
+}
+
+void T6_FishShop::setupDecorations() {
+    createTPSprite(this, "T6_BG.png", Vec2(568, 320), 0);
+    const Vec2 panelAt[5] = {Vec2(568, 320), Vec2(887, 13), Vec2(568, 215), Vec2(317, 272),
+                             Vec2(317, 272)};
+    for (int n = 1; n <= 5; ++n)
+        createTPSprite(playArea, numbered("T6_Base", n), panelAt[n - 1], n == 5 ? 8 : n);
+    for (bool mirrored : {false, true}) {
+        const float lampX = mirrored ? 116 : 1020;
+        const float skullX = mirrored ? 1098 : 37;
+        for (int n = 1; n <= 2; ++n) {
+            MSSprite* lamp = createTPSprite(playArea, numbered("T6_Light", n), Vec2(lampX, 495), 4);
+            lamp->setFlippedX(mirrored);
+            flicker(lamp, 40, 255, 0.3f);
+        }
+        for (int n = 1; n <= 3; ++n) {
+            MSSprite* skull =
+                createTPSprite(playArea, numbered("T6_Skull", n), Vec2(skullX, 503), 4);
+            skull->setFlippedX(mirrored);
+            if (n == 2) flicker(skull, 100, 255, 0.3f);
+        }
+        MSSprite* torch =
+            createTPSprite(playArea, "T6_FireAni1.png", Vec2(mirrored ? 1098 : 35, 526), 4);
+        torch->setFlippedX(mirrored);
+        torch->runAction(frameLoop("T6_FireAni", 1, 15));
+    }
+}
+
+// --- Spider cookies ------------------------------------------------------------
+
+void T6_FishShop::setupCookie() {
+    if (!owned(6, 506)) return;
+    cookieOven = stationSprite(playArea, "T6_Oven1.png", Vec2(1037, 76), 9, 0, 26);
+    layerOn(cookieOven, "T6_Oven2.png", 1, kCookie, false);
+    layerOn(cookieOven, "T6_Oven3.png", 1, kKeep)->setName("Open");
+    layerOn(cookieOven, "T6_Oven4.png", 1, kDoorClosed, false)->setName("Close");
+    particles(cookieOven, SteamPlistData, Vec2(98, 35), 0.5f, kSteam, false);
+    cookieOvenGlow = createTPSprite(cookieOven, "T6_OvenEffect.png", Vec2(32, 12), 1);
+    cookieOvenGlow->setTag(kLid);
+    cookieOvenGlow->setVisible(false);
+
+    const Vec2 plateAt[3] = {Vec2(1006, 188), Vec2(973, 265), Vec2(937, 330)};
+    const float plateScale[3] = {1.0f, 0.95f, 0.9f};
+    for (int k = 0; k < 3; ++k) {
+        MSSprite* plate = stationSprite(playArea, "T6_JellyPlate1.png", plateAt[k], 8 - k, k,
+                                        27 + k, plateScale[k]);
+        layerOn(plate, "T6_JellyPlate2.png", 1, kKeep);
+        MSSprite* cookie = layerOn(plate, "T6_JellyPlate3.png", 1, kCookie, false);
+        auto* spider = SkeletonAnimation::createWithFile("T6Spider.skel", "T6Spider.atlas", 1.0f);
+        spider->setPosition(Vec2(72, 29));
+        cookie->addChild(spider, 1);
+        spider->setAnimation(1, "animation", false);
+        spider->addAnimation(1, "animation", true, 0);
+        cookiePlates[k] = plate;
+    }
+    lockSlotsAbove({cookiePlates.begin(), cookiePlates.end()}, cfg, 11);
+    cookieTapSprites = {cookieOven, cookiePlates[0], cookiePlates[1], cookiePlates[2]};
+
+    BatchMachine::Hooks hooks;
+    hooks.onStart = [this](float t) {
+        nextHintStep(0, nullptr);
+        runAction(SoundAction::create("oven run 2_truck 6.mp3", t, 0));
+        playSound("oven door 2_truck 6.mp3", false);
+        for (Node* c : cookieOven->getChildren()) {
+            if (c->getTag() == kCookie) {
+                c->stopAllActions();
+                c->setScale(0);
+                c->setVisible(true);
+                c->runAction(ScaleTo::create(0.2f, 1));
+            } else if (c->getName() == "Open" || c->getName() == "Close") {
+                c->stopAllActions();
+                const bool open = c->getName() == "Open";
+                c->runAction(Sequence::create(
+                    DelayTime::create(0.2f),
+                    open ? static_cast<FiniteTimeAction*>(Hide::create()) : Show::create()));
+            }
+        }
+        restartParticles(cookieOven, kSteam);
+        cookieOvenGlow->stopAllActions();
+        cookieOvenGlow->setVisible(true);
+        cookieOvenGlow->runAction(RepeatForever::create(
+            Sequence::create(FadeTo::create(0.5f, 60), FadeTo::create(0.5f, 255))));
+    };
+    hooks.fillDish = [this](MSSprite* plate) { fillCookiePlate(plate); };
+    hooks.onDone = [this] {
+        playSound("oven door 2_truck 6.mp3", false);
+        nextHintStep(0, nullptr);
+        cookieOvenGlow->stopAllActions();
+        cookieOvenGlow->setVisible(false);
+        cookieOven->setScale(1);
+        cookieOven->setRotation(0);
+        for (Node* c : cookieOven->getChildren()) {
+            if (c->getTag() == kCookie) {
+                c->stopAllActions();
+                c->setScale(0);
+                c->setVisible(false);
+            } else if (c->getName() == "Open" || c->getName() == "Close") {
+                c->stopAllActions();
+                c->setVisible(c->getName() == "Open");
+            }
+        }
+        stopParticles(cookieOven, kSteam);
+    };
+    BatchOptions options;
+    options.openHoldersOnly = true;
+    options.runWhenFull = true;  // a batch with every plate full bakes for nothing
+    cookieLine = BatchMachine(this, cfg, 11, cookieOven, {cookiePlates.begin(), cookiePlates.end()},
+                              hooks, options);
+    registerCookieStations();
+}
+
+void T6_FishShop::fillCookiePlate(MSSprite* plate) {
+    plate->setActionStep(1);
+    TapEffect(plate);
+    forChildren(plate, kCookie, [plate](Node* c) {
+        auto* cookie = dynamic_cast<MSSprite*>(c);
+        const Vec2 home = centreOf(plate);
+        cookie->stopAllActions();
+        cookie->setActionStep(1);
+        cookie->setScale(1);
+        cookie->setPosition(home + Vec2(0, 30));
+        cookie->setVisible(true);
+        cookie->runAction(Sequence::create(CallFunc::create([cookie] { TapEffect(cookie); }),
+                                           MoveTo::create(0.12f, home)));
+    });
+    updateRecipe(plate);
+}
+
+void T6_FishShop::CookieAction() {
+    if (cookieOven) cookieLine.start();
+}
+
+// --- Sizzlers ------------------------------------------------------------------
+
+void T6_FishShop::setupFish() {
+    if (!owned(6, 507)) return;
+    createTPSprite(playArea, "T6_FishGrill1.png", Vec2(852, 237), 6);
+    flicker(createTPSprite(playArea, "T6_FishGrill2_1.png", Vec2(852, 237), 6), 0, 255, 0.25f);
+    const Vec2 grillAt[3] = {Vec2(867, 186), Vec2(844, 266), Vec2(822, 328)};
+    const char* const kCovers[3] = {"T6_FishGrill3_1.png", "T6_FishGrill4_1.png",
+                                    "T6_FishGrill5_1.png"};
+    const float grillScale[3] = {1.0f, 0.9f, 0.8f};
+    const Vec2 plateAt[3] = {Vec2(725, 162), Vec2(705, 252), Vec2(688, 330)};
+    const float plateScale[3] = {1.0f, 0.9f, 0.8f};
+    for (int k = 0; k < 3; ++k) {
+        // A locked griller slot shows its cover instead.
+        grillerCovers[k] = createTPSprite(playArea, kCovers[k], grillAt[k], 6);
+        grillerCovers[k]->setScale(grillScale[k]);
+        MSSprite* slot = stationSprite(playArea, "T6_FishGrill6.png", grillAt[k], 9 - k, k, 17 + k,
+                                       grillScale[k]);
+        layerOn(slot, "T6_FishGrill7.png", 1, kRaw, false);
+        layerOn(slot, "T6_FishGrill8.png", 1, kCooked, false);
+        layerOn(slot, "T6_FishGrill9.png", 1, kBurnt, false);
+        const Vec2 smokeAt = centreOf(slot) - Vec2(0, 10);
+        particles(slot, SteamPlistData, smokeAt, 0.9f, kSteam, false);
+        particles(slot, BurnPlistData, smokeAt, 0.9f, kSmoke, false);
+        grillerSlots[k] = slot;
+
+        MSSprite* plate = stationSprite(playArea, "T6_FishPlate1.png", plateAt[k], 9 - k, k, 20 + k,
+                                        plateScale[k]);
+        layerOn(plate, "T6_FishPlate2.png", 1, kRice, false);
+        for (int n = 3; n <= 6; ++n) {
+            MSSprite* piece = layerOn(plate, numbered("T6_FishPlate", n), 1, kVegetables, false);
+            if (n == 3) piece->setName("NotJump");
+        }
+        layerOn(plate, "T6_FishPlate7.png", 1, kFish, false);
+        sizzlerPlates[k] = plate;
+    }
+    lockSlotsAbove({grillerSlots.begin(), grillerSlots.end()}, cfg, 1);
+    lockSlotsAbove({sizzlerPlates.begin(), sizzlerPlates.end()}, cfg, 4);
+    for (int k = 0; k < 3; ++k) grillerCovers[k]->setVisible(grillerSlots[k]->getOpacity() != 255);
+
+    vegetableStorage = storageSprite(playArea, cfg, "T6_FishVeggi", 10, Vec2(572, 309), 9, 14, 10);
+    if (owned(6, 508)) {
+        riceStorage = storageSprite(playArea, cfg, "T6_FishRice", 2, Vec2(575, 219), 9, 15, 14);
+        for (int k = 0; k < 3; ++k) {
+            MSSprite* portion =
+                layerOn(riceStorage, numbered("T6_FishRice", 3 + k), k == 0 ? 2 : 1, -1, false);
+            portion->setAll(k, 23 + k, false, false, false, 0, -1);
+            ricePortions[k] = portion;
+        }
+        lockSlotsAbove({ricePortions.begin(), ricePortions.end()}, cfg, 14);
+        riceMaker = stationSprite(playArea, "T6_FishRiceStove1.png", Vec2(571, 86), 2, 0, 16);
+        riceMaker->setIsItemReady(true);
+        for (int n = 2; n <= 8; ++n) {
+            if (n == 7) continue;
+            MSSprite* part = layerOn(riceMaker, numbered("T6_FishRiceStove", n), 1, kKeep);
+            if (n == 2 || n == 6) flicker(part, 100, 255, 0.4f);
+        }
+        layerOn(riceMaker, "T6_FishRiceStove7.png", 6, kLid, false)->setName("TopCap");
+        MSSprite* boil = createTPSprite(riceMaker, "T6_FishRiceStove5_1.png", Vec2(15, 80), 1);
+        boil->setTag(kKeep);
+        boil->runAction(frameLoop("T6_FishRiceStove5_", 1, 16));
+        particles(riceMaker, SteamPlistData, Vec2(75, 108), 0.7f, kSteam, true);
+        if (cfg->getItemDetails(14).level < 1) {
+            lockStation(riceStorage);
+            lockStation(riceMaker);
+        }
+        StockBuffer::Hooks portionLook;
+        portionLook.show = [this](MSSprite* portion) {
+            TapEffect(riceStorage);
+            const Vec2 home = centreOf(riceStorage);
+            portion->stopAllActions();
+            portion->setScale(0);
+            portion->setPosition(home + Vec2(0, 30));
+            portion->setVisible(true);
+            portion->runAction(Sequence::create(DelayTime::create(0.05f), ScaleTo::create(0, 1),
+                                                MoveTo::create(0.15f, home)));
+        };
+        portionLook.clear = [](MSSprite* portion) { portion->setVisible(false); };
+        riceStock = StockBuffer(cfg, 14, {ricePortions.begin(), ricePortions.end()}, portionLook);
+        BatchMachine::Hooks hooks;
+        hooks.onStart = [this](float t) {
+            nextHintStep(0, nullptr);
+            runAction(SoundAction::create("liquid boil_truck 3.mp3", t, 0));
+            TapEffect(riceMaker);
+            if (Node* lid = riceMaker->getChildByName("TopCap")) lid->setVisible(true);
+        };
+        hooks.onDone = [this] {
+            nextHintStep(0, nullptr);
+            if (Node* lid = riceMaker->getChildByName("TopCap")) lid->setVisible(false);
+            riceMaker->setScale(1);
+            riceMaker->setRotation(0);
+        };
+        BatchOptions options;
+        options.runWhenFull = true;  // a batch with every portion full cooks for nothing
+        options.stock = &riceStock;
+        riceLine = BatchMachine(this, cfg, 14, riceMaker, {}, hooks, options);
+    }
+    fishStorage = storageSprite(playArea, cfg, "T6_FishRaw", 6, Vec2(886, 66), 9, 13, -1);
+    fishTapSprites = {sizzlerPlates[0], sizzlerPlates[1], sizzlerPlates[2], fishStorage,
+                      vegetableStorage, riceStorage,      grillerSlots[0],  grillerSlots[1],
+                      grillerSlots[2],  riceMaker};
+
+    SlotCooker::Hooks hooks;
+    hooks.onStart = [this](MSSprite* slot, float t, float, bool) {
+        runAction(SoundAction::create("bbq_truck 3.mp3", t, 0));
+        restartParticles(slot, kSteam);
+        for (Node* c : slot->getChildren()) {
+            if (c->getTag() != kRaw && c->getTag() != kCooked) continue;
+            const bool raw = c->getTag() == kRaw;
+            c->stopAllActions();
+            c->setOpacity(raw ? 255 : 0);
+            c->setVisible(true);
+            c->setScale(1);
+            c->setRotation(raw ? 25 : 0);
+            c->runAction(raw ? static_cast<FiniteTimeAction*>(FadeOut::create(t))
+                             : FadeIn::create(t));
+            if (raw) c->runAction(RotateTo::create(0.1f, 0));
+            // The fish sizzles while it grills.
+            c->runAction(RepeatForever::create(Sequence::create(
+                DelayTime::create(0.2f), CallFunc::create([c] {
+                    const float s = 0.96f + 0.04f * float(Random::get().uniformReal(0, 1));
+                    const int a = Random::get().uniformInt(-1, 1);
+                    c->runAction(
+                        Spawn::create(ScaleTo::create(0.2f, s), RotateTo::create(0.2f, float(a))));
+                }))));
+        }
+    };
+    hooks.onCooked = [this](MSSprite* slot, float b, bool burning) {
+        nextHintStep(0, nullptr);
+        if (burning) fadeToBurnt(slot, kCooked, kBurnt, b);
+    };
+    hooks.onBurnt = [](MSSprite* slot) {
+        restartParticles(slot, kSmoke);
+        stopParticles(slot, kSteam);
+    };
+    grillLine = SlotCooker(this, cfg, 1, {grillerSlots.begin(), grillerSlots.end()}, false, hooks);
+    grillPlating = platingOnto(sizzlerPlates, kFish);
+    registerFishStations();
+}
+
+void T6_FishShop::RiceMachineAction() {
+    if (riceMaker) riceLine.start();
+}
+
+// --- Juice -----------------------------------------------------------------------
+
+void T6_FishShop::setupJuice() {
+    if (!owned(6, 505)) return;
+    juiceMachine = stationSprite(playArea, "T6_JCMC1.png", Vec2(127, 82), 1, 0, 30);
+    for (int n = 2; n <= 23; ++n) layerOn(juiceMachine, numbered("T6_JCMC", n), 1, kKeep);
+    if (ParticleSystem* bubbles = ParticleSystem::create("WaterBubble1.plist")) {
+        bubbles->setPosition(Vec2(74, 37));
+        juiceMachine->addChild(bubbles, 1);
+    }
+    glassHomes = {Vec2(248, 47), Vec2(330, 47), Vec2(415, 47)};
+    for (int k = 0; k < 3; ++k) {
+        // An empty glass stands empty; its juice shows when the machine fills it.
+        MSSprite* glass =
+            stationSprite(playArea, "T6_JCGlass1.png", glassHomes[k], 9 - k, k, 31 + k);
+        layerOn(glass, "T6_JCGlass2.png", 1, kJuiceLook, false);
+        for (int n = 3; n <= 9; ++n)
+            layerOn(glass, numbered("T6_JCGlass", n), 1, n <= 4 ? kJuice : kKeep, n > 4);
+        juiceGlasses[k] = glass;
+    }
+    lockSlotsAbove({juiceGlasses.begin(), juiceGlasses.end()}, cfg, 2);
+    juiceTapSprites = {juiceGlasses.begin(), juiceGlasses.end()};
+
+    BatchMachine::Hooks hooks;
+    hooks.onStart = [this](float) {
+        TapEffect(juiceMachine);
+        Action* pulse = RepeatForever::create(
+            Sequence::create(ScaleTo::create(0.1f, 0.99f), ScaleTo::create(0.1f, 1.0f)));
+        pulse->setTag(kPulse);
+        juiceMachine->runAction(pulse);
+    };
+    hooks.fillDish = [this](MSSprite* glass) { fillGlass(glass); };
+    hooks.onDone = [this] {
+        juiceMachine->stopActionByTag(kPulse);
+        juiceMachine->setScale(1);
+        juiceMachine->setRotation(0);
+    };
+    BatchOptions options;
+    options.openHoldersOnly = true;
+    juiceLine = BatchMachine(this, cfg, 2, juiceMachine, juiceTapSprites, hooks, options);
+    registerJuiceStations();
+}
+
+void T6_FishShop::fillGlass(MSSprite* glass) {
+    glass->setActionStep(1);
+    forChildren(glass, kJuice, [](Node* c) { dynamic_cast<MSSprite*>(c)->setActionStep(1); });
+    forChildren(glass, kJuiceLook, [](Node* c) { c->setVisible(true); });
+    const Vec2 home = glassHomes[glass->getIndex()];
+    glass->stopAllActions();
+    glass->setPosition(home - Vec2(0, 20));
+    glass->runAction(JumpTo::create(0.2f, home, 30, 1));
+    updateRecipe(glass);
+}
+
+void T6_FishShop::JuiceAction() {
+    if (juiceMachine) juiceLine.start();
+}
+
+// --- Sandwiches --------------------------------------------------------------------
+
+void T6_FishShop::setupSandwich() {
+    if (!owned(6, 501)) return;
+    const Vec2 ovenAt[3] = {Vec2(114, 177), Vec2(160, 252), Vec2(202, 323)};
+    const float ovenScale[3] = {1.0f, 0.93f, 0.88f};
+    const Vec2 plateAt[3] = {Vec2(421, 166), Vec2(440, 257), Vec2(454, 332)};
+    const float plateScale[3] = {1.0f, 0.9f, 0.85f};
+    for (int k = 0; k < 3; ++k) {
+        MSSprite* slot =
+            stationSprite(playArea, "T6_SWMachine1.png", ovenAt[k], 9 - k, k, 7 + k, ovenScale[k]);
+        layerOn(slot, "T6_SWMachine2.png", 1, kHeat, false)->setName("Fire");
+        layerOn(slot, "T6_SWMachine3.png", 1, kRaw, false);
+        layerOn(slot, "T6_SWMachine4.png", 1, kCooked, false);
+        layerOn(slot, "T6_SWMachine5.png", 1, kBurnt, false);
+        for (int n : {6, 10})
+            layerOn(slot, numbered("T6_SWMachine", n), 1, kDoorClosed, false)->setName("DoorClose");
+        for (int n : {7, 9})
+            layerOn(slot, numbered("T6_SWMachine", n), 1, kKeep)->setName("DoorOpen");
+        layerOn(slot, "T6_SWMachine8.png", 1, kKeep);
+        particles(slot, SteamPlistData, Vec2(100, 75), 0.55f, kSteam, false);
+        particles(slot, BurnPlistData, Vec2(100, 75), 0.55f, kSmoke, false);
+        ovenSlots[k] = slot;
+
+        MSSprite* plate =
+            stationSprite(playArea, "T6_SWPlate1.png", plateAt[k], 9 - k, k, 10 + k, plateScale[k]);
+        layerOn(plate, "T6_SWPlate2.png", 1, kBread, false);
+        layerOn(plate, "T6_SWPlate3.png", 1, kSalmon, false);
+        layerOn(plate, "T6_SWPlate4.png", 1, kCheese, false);
+        sandwichPlates[k] = plate;
+    }
+    lockSlotsAbove({ovenSlots.begin(), ovenSlots.end()}, cfg, 0);
+    lockSlotsAbove({sandwichPlates.begin(), sandwichPlates.end()}, cfg, 3);
+    breadStorage = storageSprite(playArea, cfg, "T6_SWBreadRaw", 5, Vec2(269, 145), 9, 4, -1);
+    cheeseStorage = storageSprite(playArea, cfg, "T6_SWCheese", 8, Vec2(329, 321), 6, 5, 12);
+    salmonStorage = storageSprite(playArea, cfg, "T6_SWSalmon", 7, Vec2(301, 241), 7, 6, 7);
+    sandwichTapSprites = {sandwichPlates[0], sandwichPlates[1], sandwichPlates[2],
+                          breadStorage,      salmonStorage,     cheeseStorage,
+                          ovenSlots[0],      ovenSlots[1],      ovenSlots[2]};
+
+    SlotCooker::Hooks hooks;
+    hooks.onStart = [this](MSSprite* slot, float t, float, bool) {
+        runAction(SoundAction::create("oven run_truck 2.mp3", t, 0));
+        restartParticles(slot, kSteam);
+        TapEffect(slot);
+        for (Node* c : slot->getChildren()) {
+            if (c->getName() == "DoorOpen") c->setVisible(false);
+            if (c->getName() == "DoorClose") c->setVisible(true);
+            if (c->getName() == "Fire") {
+                c->stopAllActions();
+                c->setVisible(true);
+                c->runAction(RepeatForever::create(
+                    Sequence::create(FadeTo::create(0.7f, 255), FadeTo::create(0.7f, 120))));
+            }
+            if (c->getTag() == kRaw || c->getTag() == kCooked) {
+                const bool raw = c->getTag() == kRaw;
+                c->stopAllActions();
+                c->setOpacity(raw ? 255 : 0);
+                c->setVisible(true);
+                c->runAction(raw ? static_cast<FiniteTimeAction*>(FadeOut::create(t))
+                                 : FadeIn::create(t));
+            }
+        }
+    };
+    hooks.onCooked = [this](MSSprite* slot, float b, bool burning) {
+        nextHintStep(0, nullptr);
+        playSound("oven door_truck 2.mp3", false);
+        if (burning) fadeToBurnt(slot, kCooked, kBurnt, b);
+    };
+    hooks.onBurnt = [](MSSprite* slot) {
+        for (Node* c : slot->getChildren()) {
+            if (c->getName() == "DoorOpen") c->setVisible(true);
+            if (c->getName() == "DoorClose" || c->getName() == "Fire") c->setVisible(false);
+        }
+        restartParticles(slot, kSmoke);
+        stopParticles(slot, kSteam);
+    };
+    ovenLine = SlotCooker(this, cfg, 0, {ovenSlots.begin(), ovenSlots.end()}, false, hooks);
+    ovenPlating = platingOnto(sandwichPlates, kBread);
+    registerSandwichStations();
+}
+
+// --- Shared ------------------------------------------------------------------------
+
+// Cooked food drops onto the first empty plate of the row; burnt food flies
+// to the dustbin as its burnt picture.
+Plating T6_FishShop::platingOnto(const std::array<MSSprite*, 3>& plates, int part) {
+    Plating::Params plating;
+    plating.targets = {plates.begin(), plates.end()};
+    plating.show = [part](MSSprite* plate, MSSprite*) {
+        float delay = 0;
+        forChildren(plate, part, [&delay](Node* c) {
+            dropPart(dynamic_cast<MSSprite*>(c), 50, delay, 0.07f);
+            delay += 0.03f;
+        });
+    };
+    plating.burntFood = [](MSSprite* slot) { return burntPiece(slot, kBurnt); };
+    plating.plated = [this](MSSprite* plate, MSSprite*) { updateRecipe(plate); };
+    return Plating(this, plating);
+}
+
+void T6_FishShop::startAutoActions() {
+    if (autoActionsStarted) return;
+    autoActionsStarted = true;
+    if (owned(6, 505)) JuiceAction();
+    const std::pair<int, MSSprite*> unlocked[] = {
+        {7, salmonStorage}, {12, cheeseStorage}, {10, vegetableStorage}};
+    for (const auto& [item, sprite] : unlocked)
+        if (sprite && cfg->getItemDetails(item).level > 0) HintForItems(this, sprite);
+}

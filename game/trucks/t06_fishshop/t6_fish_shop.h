@@ -1,0 +1,108 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/ms_sprite.h"
+#include "engine/geometry.h"
+#include "trucks/framework/plating.h"
+#include "trucks/framework/stations.h"
+#include "trucks/framework/stock_buffer.h"
+#include "trucks/framework/truck_layer.h"
+
+class T6_Cfg;
+
+// The fish shop's torch-lit kitchen: a sandwich oven with bread, salmon and
+// cheese, a fish griller with vegetables and a rice maker that cooks rice
+// portions into a stock, a juice machine that fills its glasses by itself and
+// a cookie oven whose batch fills every free cookie plate. Rows are 0..2.
+class T6_FishShop : public KitchenScene<T6_FishShop> {
+public:
+    bool init() override;
+    void update(float dt) override;
+
+    void setupDecorations();
+    void setupCookie();
+    void setupFish();
+    void setupJuice();
+    void setupSandwich();
+    // One batch of rice into the empty portions; nothing while it cooks.
+    void RiceMachineAction();
+    // One run of the juice machine while a glass is free.
+    void JuiceAction();
+    // One batch of cookies for the free cookie plates; nothing while it bakes.
+    void CookieAction();
+
+    // TruckLayer
+    void setupPlayArea() override;
+    void startAutoActions() override;
+    const std::vector<TutorialScript>& tutorials() const override { return scripts; }
+    std::vector<std::string> truckSounds() const override;
+
+    // Station sprites, for tests.
+    MSSprite* getOvenSlot(int i) const { return ovenSlots[i]; }
+    MSSprite* getSandwichPlate(int i) const { return sandwichPlates[i]; }
+    MSSprite* getGrillerSlot(int i) const { return grillerSlots[i]; }
+    MSSprite* getGrillerCover(int i) const { return grillerCovers[i]; }
+    MSSprite* getSizzlerPlate(int i) const { return sizzlerPlates[i]; }
+    MSSprite* getRicePortion(int i) const { return ricePortions[i]; }
+    MSSprite* getCookiePlate(int i) const { return cookiePlates[i]; }
+    MSSprite* getJuiceGlass(int i) const { return juiceGlasses[i]; }
+    MSSprite* getRiceMaker() const { return riceMaker; }
+    MSSprite* getCookieOven() const { return cookieOven; }
+    MSSprite* getJuiceMachine() const { return juiceMachine; }
+    const StockBuffer& getRiceStock() const { return riceStock; }
+
+private:
+    friend class KitchenScene<T6_FishShop>;
+    T6_FishShop() : KitchenScene(6) {}
+    void buildTutorials();
+    void registerSandwichStations();
+    void registerFishStations();
+    void registerJuiceStations();
+    void registerCookieStations();
+    Plating platingOnto(const std::array<MSSprite*, 3>& plates, int part);
+    void fillGlass(MSSprite* glass);
+    void fillCookiePlate(MSSprite* plate);
+
+    T6_Cfg* cfg = nullptr;
+
+    // Sandwiches.
+    std::array<MSSprite*, 3> ovenSlots{}, sandwichPlates{};
+    MSSprite* breadStorage = nullptr;
+    MSSprite* cheeseStorage = nullptr;
+    MSSprite* salmonStorage = nullptr;
+    std::vector<MSSprite*> sandwichTapSprites;
+    SlotCooker ovenLine;
+    Plating ovenPlating;
+
+    // Sizzlers.
+    std::array<MSSprite*, 3> grillerSlots{}, grillerCovers{}, sizzlerPlates{}, ricePortions{};
+    MSSprite* fishStorage = nullptr;
+    MSSprite* vegetableStorage = nullptr;
+    MSSprite* riceStorage = nullptr;
+    MSSprite* riceMaker = nullptr;
+    std::vector<MSSprite*> fishTapSprites;
+    SlotCooker grillLine;
+    Plating grillPlating;
+    StockBuffer riceStock;
+    BatchMachine riceLine;
+
+    // Juice.
+    MSSprite* juiceMachine = nullptr;
+    std::array<MSSprite*, 3> juiceGlasses{};
+    std::array<engine::Vec2, 3> glassHomes{};
+    std::vector<MSSprite*> juiceTapSprites;
+    BatchMachine juiceLine;
+
+    // Spider cookies.
+    MSSprite* cookieOven = nullptr;
+    MSSprite* cookieOvenGlow = nullptr;
+    std::array<MSSprite*, 3> cookiePlates{};
+    std::vector<MSSprite*> cookieTapSprites;
+    BatchMachine cookieLine;
+
+    std::vector<TutorialScript> scripts;
+};

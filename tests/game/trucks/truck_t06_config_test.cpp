@@ -1,0 +1,94 @@
+// The fish shop's own configuration facts, beyond what the shared verifier
+// (truck_config_verifier_test.cpp) checks against its design file:
+// ingredients with their plate, names and icons, its first kitchen, prices.
+#include <gtest/gtest.h>
+
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/progress.h"
+#include "core/truck_dispatch.h"
+#include "game/core/core_fixture.h"
+#include "trucks/built_trucks.h"
+#include "trucks/t06_fishshop/t6_cfg.h"
+
+namespace {
+
+class FishShopConfigTest : public coretest::CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        storeStandardLevelCounts();
+        registerFishShopTruck();
+        cfg = T6_Cfg::getInstance();
+        cfg->Init();
+        RunningTruck = 6;
+    }
+    T6_Cfg* cfg = nullptr;
+};
+
+TEST_F(FishShopConfigTest, IngredientsNamesAndIcons) {
+    struct Case {
+        int recipe;
+        bool withPlate;
+        std::vector<int> want;
+    };
+    for (const Case& c : {Case{510, true, {6, 4, 8, 10}}, Case{510, false, {6, 8, 10}},
+                          Case{504, true, {5, 3, 7, 12}}, Case{506, true, {13}},
+                          Case{505, false, {9}}, Case{511, false, {}}})
+        EXPECT_EQ(cfg->getIngredients(c.recipe, c.withPlate), c.want) << c.recipe;
+    EXPECT_EQ(cfg->getItemName(14), "Rice Maker");
+    EXPECT_EQ(cfg->getItemName(8), "Rice");
+    EXPECT_EQ(cfg->getItemName(15), "Item");
+    EXPECT_EQ(cfg->getItemName(502), "Sandwich With Salmon");
+    EXPECT_EQ(cfg->getImageNameT(8, 0), "T6_M_FishRice.png");
+    EXPECT_EQ(cfg->getImageNameT(502, 0), "T6_R_SandwichSavlon.png");
+    EXPECT_EQ(cfg->getImageNameT(15, 0), "");
+}
+
+TEST_F(FishShopConfigTest, FirstKitchenAndEverythingByLevelTwenty) {
+    setReachLevel(6, 1);  // global 121
+    CMNCfgOnLevelScreen(6, false);
+    EXPECT_EQ(ItemStart, 0);
+    EXPECT_EQ(ItemEnd, 14);
+    EXPECT_EQ(RecipeStart, 501);
+    EXPECT_EQ(RecipeEnd, 510);
+    for (int id : {0, 2, 3, 5, 9, 501, 505}) EXPECT_EQ(getItemLevel(6, id), 1) << id;
+    for (int id : {1, 4, 6, 7, 8, 10, 11, 12, 13, 14, 502, 506, 507, 508, 510})
+        EXPECT_EQ(getItemLevel(6, id), -1) << id;
+    cfg->setItemConfig();
+    EXPECT_EQ(getActivityCoin(501), 6);
+    EXPECT_EQ(getActivityCoin(505), 7);
+
+    setReachLevel(6, 20);  // global 140
+    cfg->everyInit();
+    cfg->setItemConfig();
+    for (int id = 0; id <= 14; ++id) EXPECT_GE(getItemLevel(6, id), 1) << id;
+    for (int id = 501; id <= 510; ++id) EXPECT_GE(getItemLevel(6, id), 1) << id;
+    EXPECT_EQ(getActivityCoin(510), 11);
+}
+
+// A like goal pays ten per serving even where its row carries none.
+TEST_F(FishShopConfigTest, ALikeRowWithoutMultiplierStillPaysTen) {
+    cfg->setLevelTarget(148, 1);
+    EXPECT_EQ(LevelGoalType, (std::vector<int>{5, 0, 2}));
+    EXPECT_EQ(Multiplier, 10);
+    cfg->setLevelTarget(121, 1);  // a coin row carries none
+    EXPECT_EQ(Multiplier, 0);
+}
+
+// Level 2 tier 3 loses no customer: every dish it orders is owned on level 2.
+TEST_F(FishShopConfigTest, LevelTwoTierThreeOrdersOnlyOwnedDishes) {
+    setReachLevel(6, 2);
+    CMNCfgOnLevelScreen(6, false);
+    cfg->setLevelTarget(122, 3);
+    ASSERT_EQ(LevelGoalType, (std::vector<int>{1, 0, 3}));
+    cfg->generateOrders(122, 3);
+    int customers = 0;
+    for (const auto& order : CustOrder) {
+        customers += !order.empty();
+        for (int r : order) EXPECT_GE(getItemLevel(6, r), 1) << r;
+    }
+    EXPECT_EQ(customers, LevelGoalValue[1]);
+}
+
+}  // namespace

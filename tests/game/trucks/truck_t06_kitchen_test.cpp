@@ -1,0 +1,178 @@
+// The fish shop's own rules on the fake clock: rice from the rice maker's
+// stock, the juice machine and the cookie oven that fill every free holder
+// in one run, toppings in any order and the griller's covers. What every
+// kitchen keeps is in truck_kitchen_contract_test.cpp.
+#include <gtest/gtest.h>
+
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/progress.h"
+#include "core/store.h"
+#include "core/truck_dispatch.h"
+#include "core/truck_resources.h"
+#include "game/core/core_vis_fixture.h"
+#include "level/glv.h"
+#include "level/level_hints.h"
+#include "trucks/built_trucks.h"
+#include "trucks/t06_fishshop/t6_cfg.h"
+#include "trucks/t06_fishshop/t6_fish_shop.h"
+
+namespace {
+
+class FishShopKitchenTest : public coretest::CoreVisTest {
+protected:
+    void SetUp() override {
+        CoreVisTest::SetUp();
+        storeStandardLevelCounts();
+        registerFishShopTruck();
+        loadTruckResource(6);
+        RunningTruck = 6;
+        GLV::getInstance()->resetAll();
+        GLV::getInstance()->setFailReason(-1);
+        isIphone5 = true;
+        setReachLevel(6, 40);
+        for (int lesson : {501, 506, 507, 508})
+            store::setInt("Level6Hint" + std::to_string(lesson), 1);
+        store::setInt(level_hints::introHintKey(6), 1);
+        for (int kind = 0; kind <= 7; ++kind) store::setInt(level_hints::goalHintKey(kind), 1);
+        T6_Cfg::getInstance()->Init();
+        CMNCfgOnLevelScreen(6, true);
+    }
+
+    // Level 40 tier 2 (a customer row without a burn or dustbin goal).
+    T6_FishShop* build() {
+        WhichLevel = 159;
+        WhichSubLevel = 2;
+        CMNSetLevelTarget(WhichLevel, WhichSubLevel);
+        runScene(T6_FishShop::createScene());
+        kitchen = dynamic_cast<T6_FishShop*>(scene()->getChildren().at(0));
+        for (int i = 0; i < 30 * 60 && !(kitchen->isLevelStarted() && kitchen->isTouchEnabled());
+             ++i)
+            step();
+        runFor(3);  // the unlock highlights are over
+        return kitchen;
+    }
+    MSSprite* station(int identity) { return kitchen->getStations().sprite(identity); }
+    // Grills fish and moves it to the first free sizzler plate.
+    void grillOntoPlate() {
+        tap(station(13));
+        runFor(7.1f);
+        tap(kitchen->getGrillerSlot(0));
+        runFor(0.5f);
+    }
+
+    T6_FishShop* kitchen = nullptr;
+};
+
+TEST_F(FishShopKitchenTest, RiceComesOnlyFromCookedPortionsOfTheOpenPlaces) {
+    setItemLevel(6, 14, 2);  // two portions, 4 s a batch; the third place is locked
+    setItemLevel(6, 4, 3);
+    build();
+    EXPECT_EQ(kitchen->getRicePortion(2)->getOpacity(), 254);
+    MSSprite* plate = kitchen->getSizzlerPlate(0);
+    grillOntoPlate();
+    ASSERT_EQ(plate->getReceipe(), 507);
+
+    tap(station(15));  // nothing cooked yet: refused
+    EXPECT_EQ(plate->getReceipe(), 507);
+    tap(kitchen->getRiceMaker());
+    EXPECT_TRUE(kitchen->getRiceMaker()->getIsBusy());
+    tap(kitchen->getRiceMaker());  // one batch at a time
+    runFor(4.1f);
+    EXPECT_FALSE(kitchen->getRiceMaker()->getIsBusy());
+    EXPECT_EQ(kitchen->getRiceStock().stocked(), 2);
+    EXPECT_TRUE(kitchen->getRicePortion(0)->isVisible());
+    EXPECT_FALSE(kitchen->getRicePortion(2)->getIsItemReady());
+
+    tap(station(15));
+    EXPECT_EQ(plate->getReceipe(), 508);
+    EXPECT_EQ(kitchen->getRiceStock().stocked(), 1);
+    tap(station(15));  // rice needs fish first: the other plates are empty
+    EXPECT_EQ(kitchen->getRiceStock().stocked(), 1);
+
+    // A batch while a portion is still full fills only the empty one.
+    tap(kitchen->getRiceMaker());
+    runFor(4.1f);
+    EXPECT_EQ(kitchen->getRiceStock().stocked(), 2);
+}
+
+TEST_F(FishShopKitchenTest, ToppingsInAnyOrderMakeTheSameDish) {
+    build();
+    MSSprite* sizzler = kitchen->getSizzlerPlate(0);
+    tap(station(14));  // vegetables need fish first
+    EXPECT_EQ(sizzler->getActionStep(), 0);
+    tap(kitchen->getRiceMaker());
+    grillOntoPlate();
+    tap(station(14));
+    EXPECT_EQ(sizzler->getReceipe(), 509);
+    tap(station(15));
+    EXPECT_EQ(sizzler->getReceipe(), 510);
+    EXPECT_EQ(sizzler->getActionStep(), 3);
+
+    MSSprite* sandwich = kitchen->getSandwichPlate(0);
+    tap(station(4));
+    runFor(7.1f);
+    tap(kitchen->getOvenSlot(0));
+    runFor(0.5f);
+    EXPECT_EQ(sandwich->getReceipe(), 501);
+    tap(station(5));  // cheese
+    EXPECT_EQ(sandwich->getReceipe(), 503);
+    tap(station(5));  // one portion of it
+    EXPECT_EQ(sandwich->getActionStep(), 2);
+    tap(station(6));  // salmon
+    EXPECT_EQ(sandwich->getReceipe(), 504);
+}
+
+TEST_F(FishShopKitchenTest, OneJuiceRunFillsEveryFreeGlassAndAnEmptiedGlassRefills) {
+    setItemLevel(6, 2, 2);  // two glasses, 5 s a run
+    build();
+    runFor(2.5f);  // the run that started with the level
+    MSSprite* g0 = kitchen->getJuiceGlass(0);
+    MSSprite* g1 = kitchen->getJuiceGlass(1);
+    EXPECT_EQ(g0->getReceipe(), 505);
+    EXPECT_EQ(g1->getReceipe(), 505);
+    EXPECT_EQ(kitchen->getJuiceGlass(2)->getOpacity(), 254);
+    EXPECT_FALSE(kitchen->getJuiceGlass(2)->getIsItemReady());
+
+    kitchen->resetItem(g1, -1, -1);
+    EXPECT_TRUE(kitchen->getJuiceMachine()->getIsBusy()) << "an emptied glass starts a run";
+    kitchen->resetItem(g0, -1, -1);  // a second empty glass joins the same run
+    runFor(5.1f);
+    EXPECT_EQ(g0->getReceipe(), 505);
+    EXPECT_EQ(g1->getReceipe(), 505);
+    EXPECT_FALSE(kitchen->getJuiceMachine()->getIsBusy());
+    EXPECT_FALSE(kitchen->getJuiceGlass(2)->getIsItemReady());
+}
+
+TEST_F(FishShopKitchenTest, ACookieBatchFillsTheFreeOpenPlatesOnly) {
+    setItemLevel(6, 11, 2);  // two plates, 5 s a batch; the third is locked
+    build();
+    MSSprite* oven = kitchen->getCookieOven();
+    MSSprite* locked = kitchen->getCookiePlate(2);
+    EXPECT_EQ(locked->getOpacity(), 254);
+    tap(oven);
+    EXPECT_TRUE(oven->getIsBusy());
+    runFor(5.1f);
+    for (int k : {0, 1}) EXPECT_EQ(kitchen->getCookiePlate(k)->getReceipe(), 506) << k;
+    EXPECT_EQ(locked->getActionStep(), 0);
+    kitchen->resetItem(kitchen->getCookiePlate(0), -1, -1);
+    tap(oven);
+    runFor(5.1f);
+    for (int k : {0, 1}) {
+        EXPECT_EQ(kitchen->getCookiePlate(k)->getReceipe(), 506) << k;
+        EXPECT_EQ(kitchen->getCookiePlate(k)->getActionStep(), 1) << k;
+    }
+    EXPECT_EQ(locked->getActionStep(), 0);
+}
+
+TEST_F(FishShopKitchenTest, ALockedGrillerSlotShowsItsCover) {
+    setItemLevel(6, 1, 1);
+    build();
+    EXPECT_FALSE(kitchen->getGrillerCover(0)->isVisible());
+    for (int k : {1, 2}) {
+        EXPECT_TRUE(kitchen->getGrillerCover(k)->isVisible()) << k;
+        EXPECT_EQ(kitchen->getGrillerSlot(k)->getOpacity(), 254) << k;
+    }
+}
+
+}  // namespace
