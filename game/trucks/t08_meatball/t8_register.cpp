@@ -4,9 +4,6 @@
 #include "trucks/t08_meatball/t8_cfg.h"
 #include "trucks/t08_meatball/t8_meatball.h"
 
-// Declared by the built list once the truck is on it.
-void registerMeatballTruck();
-
 void registerMeatballTruck() {
     registerTruckConfig(8, [] { return static_cast<TruckConfig*>(T8_Cfg::getInstance()); });
     registerTruckScene(8, [] { return T8_Meatball::createScene(); });

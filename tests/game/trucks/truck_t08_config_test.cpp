@@ -13,8 +13,6 @@
 #include "trucks/built_trucks.h"
 #include "trucks/t08_meatball/t8_cfg.h"
 
-void registerMeatballTruck();
-
 namespace {
 
 class MeatballConfigTest : public coretest::CoreTest {

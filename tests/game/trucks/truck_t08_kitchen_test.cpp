@@ -15,13 +15,12 @@
 #include "game/core/core_vis_fixture.h"
 #include "level/glv.h"
 #include "level/level_hints.h"
+#include "trucks/built_trucks.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t08_meatball/t8_cfg.h"
 #include "trucks/t08_meatball/t8_kitchen_parts.h"
 #include "trucks/t08_meatball/t8_meatball.h"
-
-void registerMeatballTruck();
 
 namespace {
 
