@@ -1,0 +1,498 @@
+#include "trucks/t08_meatball/t8_meatball.h"
+
+#include <string>
+
+#include "bridge/demo_class.h"
+#include "core/custom_actions.h"
+#include "core/globals.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "core/style.h"
+#include "core/tap_test.h"
+#include "engine/actions_ease.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/animation.h"
+#include "engine/particle_system.h"
+#include "engine/random.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/t08_meatball/t8_cfg.h"
+#include "trucks/t08_meatball/t8_kitchen_parts.h"
+
+using namespace engine;
+using namespace t8parts;
+
+namespace {
+
+// Pan children.
+constexpr int kKeep = 101;
+constexpr int kRawLayer = 1016;
+constexpr int kCookedLayer = 1017;
+constexpr int kBurntLayer = 1018;
+constexpr int kBase = 1019;
+constexpr int kRaw = 1202;
+constexpr int kCooked = 1203;
+constexpr int kBurnt = 1204;
+constexpr int kSteam = 1205;
+constexpr int kSmoke = 1206;
+
+std::string numbered(const char* stem, int n) { return stem + std::to_string(n) + ".png"; }
+
+std::vector<MSSprite*> childrenTagged(MSSprite* s, int tag) {
+    std::vector<MSSprite*> out;
+    for (Node* c : s->getChildren())
+        if (auto* m = dynamic_cast<MSSprite*>(c); m && m->getTag() == tag) out.push_back(m);
+    return out;
+}
+
+void particlesOn(MSSprite* pan, const Vec2& steamAt, const Vec2& smokeAt) {
+    const struct {
+        const ValueMap* data;
+        Vec2 at;
+        int tag;
+    } systems[] = {{&SteamPlistData, steamAt, kSteam}, {&BurnPlistData, smokeAt, kSmoke}};
+    for (const auto& s : systems) {
+        ParticleSystem* p = ParticleSystem::create(*s.data);
+        if (!p) continue;
+        p->setPosition(s.at);
+        p->setPosVar(p->getPosVar() + Vec2(-20, 0));
+        p->stopSystem();
+        pan->addChild(p, 50, s.tag);
+    }
+}
+
+void restartParticle(Node* s, int tag) {
+    if (auto* p = dynamic_cast<ParticleSystem*>(s->getChildByTag(tag))) p->resetSystem();
+}
+
+void stopParticle(Node* s, int tag) {
+    if (auto* p = dynamic_cast<ParticleSystem*>(s->getChildByTag(tag))) p->stopSystem();
+}
+
+// A meatball's simmer: a small shake and a wobble, each step's length drawn
+// once.
+void simmer(MSSprite* piece) {
+    auto& rnd = Random::get();
+    const float d = rnd.rand() % 2 ? 2.0f : 1.0f;
+    const float move = float(rnd.uniformReal(0.4, 0.7));
+    const float turn = float(rnd.uniformReal(0.2, 0.3));
+    piece->runAction(RepeatForever::create(Sequence::create(MoveBy::create(move, Vec2(d, d)),
+                                                            MoveBy::create(move, Vec2(-d, 0)),
+                                                            MoveBy::create(move, Vec2(0, -d)))));
+    piece->runAction(RepeatForever::create(
+        Sequence::create(RotateBy::create(turn, 2), RotateBy::create(turn, -2))));
+}
+
+// One fading look: stop, start at an opacity, show, wait, fade.
+void fadeLook(MSSprite* p, float from, float wait, float fade, bool in) {
+    p->stopAllActions();
+    p->setOpacity(from);
+    p->setPosition(centreOf(p->getParent()));
+    p->setRotation(0);
+    p->setScale(1);
+    p->setVisible(true);
+    FiniteTimeAction* f =
+        in ? static_cast<FiniteTimeAction*>(FadeIn::create(fade)) : FadeOut::create(fade);
+    p->runAction(Sequence::create(DelayTime::create(wait), f));
+}
+
+struct StorageSpot {
+    const char* stem;
+    Vec2 at;
+    int z, identity, item, layers;
+};
+
+// A storage: its picture in layers, always ready, locked until its item is
+// bought.
+MSSprite* storageStation(Node* playArea, const StorageSpot& t) {
+    MSSprite* s = stationSprite(playArea, numbered(t.stem, 1), t.at, t.z, 0, t.identity);
+    s->setIsItemReady(true);
+    for (int a = 2; a <= t.layers; ++a) layerOn(s, numbered(t.stem, a), 1, kKeep);
+    if (T8_Cfg::getInstance()->getItemDetails(t.item).level < 1) lockStation(s);
+    return s;
+}
+
+}  // namespace
+
+T8_Meatball::T8_Meatball()
+    : KitchenScene(8, SceneParams{"playarea music.mp3", "dustbin throw.mp3"}) {}
+
+bool T8_Meatball::init() {
+    cfg = T8_Cfg::getInstance();
+    if (!initTruck()) return false;
+    scheduleUpdate();
+    return true;
+}
+
+void T8_Meatball::update(float) {
+    if (BannerAdDisplay) demoClass::Hide_Banner();
+}
+
+std::vector<std::string> T8_Meatball::truckSounds() const {
+    return {"dustbin throw.mp3",    "drink pour_truck 2.mp3", "extra item add.mp3",
+            "crab fry_truck 3.mp3", "cream add.mp3",          "noodles boil_truck 2.mp3",
+            "deep fry_truck 1.mp3", "pick 4_common.mp3",      "pick 2_common.mp3",
+            "pick 1_common.mp3",    "pick 3_common.mp3"};
+}
+
+void T8_Meatball::setupPlayArea() {
+    stations.clear();
+    createTPSprite(this, "T8MBBG.png", Vec2(568, 320), 0);
+    for (int i = 1; i <= 3; ++i)
+        createTPSprite(playArea, numbered("T8MBBase", i), Vec2(568, 320), i);
+    buildDecorations();
+    MSSprite* dustbin = createTPSprite(playArea, "T8Dustbin.png", style::kOffScreen, 1);
+    dustbin->setAll(0, 0, false, false, false, 0, 0);
+    createProgressBars(31, {{4, {1102, 173}},
+                            {11, {853, 168}},
+                            {12, {827, 248}},
+                            {13, {805, 327}},
+                            {17, {36, 57}},
+                            {25, {274, 154}},
+                            {26, {303, 240}},
+                            {27, {327, 326}}});
+    setupJuice();
+    setupMeatball();
+    setupPastry();
+    setupPumpkin();
+    setTapLists(juiceGlassList, {meatballSprites, pumpkinSprites, pastrySprites});
+    buildTutorials();
+}
+
+// The lamp and the candles flicker a little, 2 to 4 small swings a cycle.
+void T8_Meatball::buildDecorations() {
+    auto placed = [this](Node* parent, const std::string& art, const Vec2& at, int z) {
+        MSSprite* s = MSSprite::create(art);
+        s->setIgnoreAnchorPointForPosition(true);
+        s->setPosition(at);
+        parent->addChild(s, z);
+        return s;
+    };
+    auto flicker = [](MSSprite* s, float first, float pair) {
+        const int n = 2 + int(Random::get().rand() % 3);
+        std::vector<FiniteTimeAction*> steps;
+        steps.push_back(EaseSineInOut::create(RotateTo::create(0.2f, first)));
+        steps.push_back(EaseSineInOut::create(RotateTo::create(0.2f, 0)));
+        for (int i = 0; i < n; ++i) {
+            steps.push_back(EaseSineInOut::create(RotateTo::create(0.2f, pair)));
+            steps.push_back(EaseSineInOut::create(RotateTo::create(0.2f, 0)));
+        }
+        s->runAction(RepeatForever::create(Sequence::create(steps)));
+    };
+    placed(playArea, "T8MBLDTree1.png", Vec2(-150, 94), 0);
+    MSSprite* lamp = placed(playArea, "T8MBLDLamp1.png", Vec2(-68, 419), 0);
+    lamp->setAnchorPoint(Vec2(0, 1));
+    lamp->runAction(
+        RepeatForever::create(Sequence::create(EaseSineInOut::create(RotateTo::create(2, 5)),
+                                               EaseSineInOut::create(RotateTo::create(2, -5)))));
+    MSSprite* flame = placed(lamp, "T8MBLDLamp2.png", Vec2(0, 0), 1);
+    flame->setAnchorPoint(Vec2(0.45f, 0.15f));
+    flicker(flame, -5, -3);
+    placed(lamp, "T8MBLDLamp3.png", Vec2(0, 0), 1);
+    placed(playArea, "T8MBLDKoffin1.png", Vec2(-149, 41), 2);
+    placed(playArea, "T8MBRDBase.png", Vec2(988, 51), 2);
+    placed(playArea, "T8MBLDTree1.png", Vec2(989, 93), 2)->setFlippedX(true);
+    placed(playArea, "T8MBRDCross.png", Vec2(988, 51), 3);
+    placed(playArea, "T8MBRDPumpkin.png", Vec2(988, 51), 3);
+    placed(playArea, "T8MBRDCandle1.png", Vec2(1121, 361), 3);
+    MSSprite* candle = placed(playArea, "T8MBRDCandle2.png", Vec2(1121, 361), 3);
+    candle->setAnchorPoint(Vec2(0.45f, 0.45f));
+    flicker(candle, 5, 3);
+    placed(playArea, "T8MBRDCandle21.png", Vec2(1079, 216), 4);
+    MSSprite* candle2 = placed(playArea, "T8MBRDCandle22.png", Vec2(1079, 216), 4);
+    candle2->setAnchorPoint(Vec2(0.48f, 0.5f));
+    flicker(candle2, 5, 3);
+}
+
+// --- Juice -----------------------------------------------------------------------
+
+void T8_Meatball::setupJuice() {
+    if (!owned(8, 509)) return;
+    juicer = stationSprite(playArea, "T8MBJuicer1.png", Vec2(935, -17), 2, 0, 4);
+    juicer->setIgnoreAnchorPointForPosition(true);
+    layerOn(juicer, "T8MBJuicer2.png", 1, kKeep);
+    MSSprite* idle = layerOn(juicer, "T8MBJuicer3.png", 1, kKeep);
+    idle->setFlippedX(true);
+    std::vector<SpriteFrame*> frames{getSpriteFrame("T8MBJuicer3.png")};
+    for (int f = 1; f <= 15; ++f)
+        frames.push_back(getSpriteFrame("T8MBJuicer3_" + std::to_string(f) + ".png"));
+    idle->runAction(
+        RepeatForever::create(Animate::create(Animation::createWithSpriteFrames(frames, 0.1f))));
+    const Vec2 homes[3] = {Vec2(1030, 256), Vec2(988, 291), Vec2(948, 329)};
+    for (int i = 0; i < 3; ++i) {
+        // An empty glass stands at scale 0: out of sight, yet open to a pour.
+        MSSprite* glass =
+            stationSprite(playArea, "T8MBJuiceGlass1.png", homes[i], 9 - i, i, 5 + i, 0);
+        layerOn(glass, "T8MBJuiceGlass2.png", 1, kJuice, false);
+        layerOn(glass, "T8MBJuiceGlass3.png", 1, kKeep);
+        layerOn(glass, "T8MBJuiceGlass4.png", 1, kKeep);
+        juiceGlasses[i] = glass;
+    }
+    juiceGlassList = {juiceGlasses[0], juiceGlasses[1], juiceGlasses[2]};
+
+    BatchMachine::Hooks hooks;
+    hooks.onStart = [this](float t) {
+        runAction(SoundAction::create("drink pour_truck 2.mp3", t, 0));
+    };
+    hooks.fillDish = [this](MSSprite* glass) {
+        glass->setActionStep(1);
+        glass->setVisible(true);
+        glass->setScale(1.1f, 0.95f);
+        glass->runAction(EaseBackOut::create(ScaleTo::create(0.1f, 1.0f)));
+        addPart(glass, kJuice);
+        updateRecipe(glass);
+    };
+    BatchOptions options;
+    options.openHoldersOnly = true;
+    juiceMaker = BatchMachine(this, cfg, 3, juicer,
+                              {juiceGlasses[0], juiceGlasses[1], juiceGlasses[2]}, hooks, options);
+    registerJuice();
+    lockSlotsAbove({juiceGlasses[0], juiceGlasses[1], juiceGlasses[2]}, cfg, 3);
+}
+
+void T8_Meatball::JuiceAction() {
+    if (juicer) juiceMaker.refill();
+}
+
+// --- Meatballs -------------------------------------------------------------------
+
+void T8_Meatball::setupMeatball() {
+    if (!owned(8, 501)) return;
+    Line& l = meatball;
+    const StorageSpot storages[3] = {{"MBRaw", Vec2(843, 59), 10, 8, 6, 3},
+                                     {"MBCabbage", Vec2(778, 182), 5, 9, 9, 3},
+                                     {"MBRice", Vec2(740, 302), 5, 10, 12, 4}};
+    l.storage = storageStation(playArea, storages[0]);
+    l.toppings = {{storageStation(playArea, storages[1]), &kBroccoliRule, 9, "extra item add.mp3"},
+                  {storageStation(playArea, storages[2]), &kRiceRule, 12, "cream add.mp3"}};
+    const Vec2 panAt[3] = {Vec2(901, 170), Vec2(864, 261), Vec2(834, 341)};
+    const float panScale[3] = {1, 0.88f, 0.78f};
+    for (int i = 0; i < 3; ++i) {
+        MSSprite* pan =
+            stationSprite(playArea, "MBPan1.png", panAt[i], 9 - i, i, 11 + i, panScale[i]);
+        for (int n = 2; n <= 17; ++n) {
+            const int tag = n == 2    ? kRawLayer
+                            : n <= 6  ? kRaw
+                            : n == 7  ? kCookedLayer
+                            : n <= 11 ? kCooked
+                            : n == 12 ? kBurntLayer
+                            : n <= 16 ? kBurnt
+                                      : kKeep;
+            layerOn(pan, numbered("MBPan", n), n + 1, tag, tag == kKeep);
+        }
+        particlesOn(pan, Vec2(68, 53), Vec2(73, 52));
+        l.pans[i] = pan;
+    }
+    const Vec2 plateAt[3] = {Vec2(644, 156), Vec2(635, 240), Vec2(628, 315)};
+    const float plateScale[3] = {1, 0.9f, 0.81f};
+    for (int j = 0; j < 3; ++j) {
+        MSSprite* plate =
+            stationSprite(playArea, "MBPalate1.png", plateAt[j], 9 - j, j, 14 + j, plateScale[j]);
+        const int tags[4] = {kBroccoli, kRice, kMeatball, kKeep};
+        for (int k = 2; k <= 5; ++k)
+            layerOn(plate, numbered("MBPalate", k), 1, tags[k - 2], tags[k - 2] == kKeep);
+        l.plates[j] = plate;
+    }
+    meatballSprites = {
+        l.plates[0], l.plates[1],           l.plates[2],          l.pans[0], l.pans[1], l.pans[2],
+        l.storage,   l.toppings[0].storage, l.toppings[1].storage};
+
+    SlotCooker::Hooks hooks;
+    hooks.onStart = [this](MSSprite* pan, float t, float, bool) {
+        runAction(SoundAction::create("crab fry_truck 3.mp3", t, 0));
+        restartParticle(pan, kSteam);
+        for (MSSprite* p : childrenTagged(pan, kRawLayer)) {
+            fadeLook(p, 255, 0.6f * t, 0.4f * t, false);
+            p->runAction(ScaleTo::create(0.8f * t, 0.7f));
+        }
+        for (MSSprite* p : childrenTagged(pan, kCookedLayer)) {
+            fadeLook(p, 0, 0, 0.8f * t, true);
+            p->runAction(ScaleTo::create(0.8f * t, 0.7f));
+        }
+        for (MSSprite* p : childrenTagged(pan, kRaw)) {
+            fadeLook(p, 255, 0.6f * t, 0.4f * t, false);
+            simmer(p);
+        }
+        for (MSSprite* p : childrenTagged(pan, kCooked)) {
+            fadeLook(p, 0, 0, 0.8f * t, true);
+            simmer(p);
+        }
+    };
+    hooks.onCooked = [this](MSSprite* pan, float b, bool burning) {
+        nextHintStep(0, nullptr);
+        if (!burning) return;
+        for (MSSprite* p : childrenTagged(pan, kCooked)) {
+            fadeLook(p, 255, 0.7f * b, 0.3f * b, false);
+            simmer(p);
+        }
+        for (MSSprite* p : childrenTagged(pan, kCookedLayer)) p->setOpacity(0);
+        for (MSSprite* p : childrenTagged(pan, kBurnt)) {
+            fadeLook(p, 0, 0.5f * b, 0.5f * b, true);
+            simmer(p);
+        }
+        for (MSSprite* p : childrenTagged(pan, kBurntLayer))
+            fadeLook(p, 0, 0.5f * b, 0.5f * b, true);
+    };
+    hooks.onBurnt = [](MSSprite* pan) {
+        restartParticle(pan, kSmoke);
+        stopParticle(pan, kSteam);
+    };
+    l.cooker = SlotCooker(this, cfg, 1, {l.pans[0], l.pans[1], l.pans[2]}, false, hooks);
+    registerLine(l, 1, 4, kMeatball, &kMeatballRules, {{kMeatball, 6}, {kRice, 12}, {kBroccoli, 9}},
+                 "pick 2_common.mp3");
+}
+
+// --- Pastry ----------------------------------------------------------------------
+
+void T8_Meatball::setupPastry() {
+    if (!owned(8, 510)) return;
+    pastryPan = stationSprite(playArea, "MBPastryPan1.png", Vec2(109, 44), 1, 0, 17);
+    const int panTags[6] = {kKeep, kBase, kRaw, kCooked, kBurnt, kKeep};
+    for (int n = 2; n <= 7; ++n)
+        layerOn(pastryPan, numbered("MBPastryPan", n), 1, panTags[n - 2], panTags[n - 2] == kKeep);
+    particlesOn(pastryPan, Vec2(81, 88), Vec2(81, 88));
+    const Vec2 plateAt[3] = {Vec2(107, 161), Vec2(153, 244), Vec2(194, 317)};
+    const float plateScale[3] = {1, 0.9f, 0.8f};
+    for (int j = 0; j < 3; ++j) {
+        MSSprite* plate = stationSprite(playArea, "MBPastryPlate1.png", plateAt[j], 9 - j, j,
+                                        18 + j, plateScale[j]);
+        layerOn(plate, "MBPastryPlate2.png", 1, kPastry, false);
+        layerOn(plate, "MBPastryPlate3.png", 1, kKeep);
+        pastryPlates[j] = plate;
+    }
+    pastrySprites = {pastryPlates[0], pastryPlates[1], pastryPlates[2], pastryPan};
+
+    BatchMachine::Hooks hooks;
+    hooks.onStart = [this](float t) {
+        runAction(SoundAction::create("deep fry_truck 1.mp3", t, 0));
+        restartParticle(pastryPan, kSteam);
+        for (MSSprite* p : childrenTagged(pastryPan, kBase)) {
+            p->stopAllActions();
+            p->setOpacity(255);
+            p->setVisible(true);
+            p->setScale(0.5f);
+            p->runAction(ScaleTo::create(0.1f * t, 1));
+        }
+        for (MSSprite* p : childrenTagged(pastryPan, kRaw)) {
+            fadeLook(p, 0, 0.1f * t, 0.1f * t, true);
+            p->runAction(Sequence::create(DelayTime::create(0.6f * t), FadeOut::create(0.4f * t)));
+        }
+        for (MSSprite* p : childrenTagged(pastryPan, kCooked))
+            fadeLook(p, 0, 0.2f * t, 0.6f * t, true);
+    };
+    hooks.fillDish = [this](MSSprite* plate) {
+        TapEffect(plate);
+        addPart(plate, kPastry);
+        for (MSSprite* p : childrenTagged(plate, kPastry)) {
+            p->setScale(0);
+            p->runAction(EaseBackOut::create(ScaleTo::create(0.3f, 1)));
+        }
+        playSound("extra item add.mp3", false);
+        plate->setActionStep(plate->getActionStep() + 1);
+        updateRecipe(plate);
+    };
+    hooks.onDone = [this] {
+        nextHintStep(0, nullptr);
+        stopItemProgress(pastryPan);
+        resetItem(pastryPan, -1, -1);
+    };
+    BatchOptions options;
+    options.openHoldersOnly = true;
+    options.runWhenFull = true;
+    pastryMaker = BatchMachine(this, cfg, 10, pastryPan,
+                               {pastryPlates[0], pastryPlates[1], pastryPlates[2]}, hooks, options);
+    registerPastry();
+    lockSlotsAbove({pastryPlates[0], pastryPlates[1], pastryPlates[2]}, cfg, 10);
+}
+
+// --- Pumpkins --------------------------------------------------------------------
+
+void T8_Meatball::setupPumpkin() {
+    if (!owned(8, 505)) return;
+    Line& l = pumpkin;
+    l.storage = storageStation(playArea, {"MBPPRaw", Vec2(277, 45), 1, 21, 0, 4});
+    const Vec2 panAt[3] = {Vec2(238, 147), Vec2(271, 237), Vec2(303, 318)};
+    const float scale[3] = {1, 0.9f, 0.8f};
+    for (int i = 0; i < 3; ++i) {
+        MSSprite* pan =
+            stationSprite(playArea, "MBPPPan1.png", panAt[i], 9 - i, i, 25 + i, scale[i]);
+        const int tags[5] = {kBase, kRaw, kCooked, kBurnt, kKeep};
+        for (int n = 2; n <= 6; ++n)
+            layerOn(pan, numbered("MBPPPan", n), n + 1, tags[n - 2], tags[n - 2] == kKeep);
+        particlesOn(pan, Vec2(57, 84), Vec2(57, 84));
+        l.pans[i] = pan;
+    }
+    const StorageSpot storages[3] = {{"MBPPBread", Vec2(356, 154), 9, 22, 7, 3},
+                                     {"MBPPBean", Vec2(375, 235), 8, 23, 8, 3},
+                                     {"MBPPSausage", Vec2(398, 336), 7, 24, 11, 2}};
+    l.toppings = {{storageStation(playArea, storages[0]), &kBreadRule, 7, "extra item add.mp3"},
+                  {storageStation(playArea, storages[1]), &kBeansRule, 8, "extra item add.mp3"},
+                  {storageStation(playArea, storages[2]), &kSausageRule, 11, "extra item add.mp3"}};
+    const Vec2 plateAt[3] = {Vec2(490, 152), Vec2(498, 243), Vec2(506, 324)};
+    for (int j = 0; j < 3; ++j) {
+        MSSprite* plate =
+            stationSprite(playArea, "MBPPPlate1.png", plateAt[j], 9 - j, j, 28 + j, scale[j]);
+        const int tags[6] = {kBeans, kKeep, kPumpkin, kKeep, kBread, kSausage};
+        for (int k = 2; k <= 7; ++k)
+            layerOn(plate, numbered("MBPPPlate", k), 1, tags[k - 2], tags[k - 2] == kKeep);
+        l.plates[j] = plate;
+    }
+    pumpkinSprites = {l.plates[0],
+                      l.plates[1],
+                      l.plates[2],
+                      l.pans[0],
+                      l.pans[1],
+                      l.pans[2],
+                      l.toppings[0].storage,
+                      l.toppings[1].storage,
+                      l.toppings[2].storage,
+                      l.storage};
+
+    SlotCooker::Hooks hooks;
+    hooks.onStart = [this](MSSprite* pan, float t, float, bool) {
+        runAction(SoundAction::create("noodles boil_truck 2.mp3", t, 0));
+        restartParticle(pan, kSteam);
+        for (MSSprite* p : childrenTagged(pan, kBase)) {
+            p->stopAllActions();
+            p->setOpacity(255);
+            p->setVisible(true);
+            p->setScale(0.5f);
+            p->runAction(ScaleTo::create(0.1f * t, 1));
+        }
+        for (MSSprite* p : childrenTagged(pan, kRaw)) {
+            fadeLook(p, 0, 0.1f * t, 0.1f * t, true);
+            p->runAction(Sequence::create(DelayTime::create(0.6f * t), FadeOut::create(0.4f * t)));
+        }
+        for (MSSprite* p : childrenTagged(pan, kCooked)) fadeLook(p, 0, 0.2f * t, 0.6f * t, true);
+    };
+    hooks.onCooked = [this](MSSprite* pan, float b, bool burning) {
+        nextHintStep(0, nullptr);
+        if (!burning) return;
+        for (MSSprite* p : childrenTagged(pan, kCooked))
+            fadeLook(p, 255, 0.7f * b, 0.3f * b, false);
+        for (MSSprite* p : childrenTagged(pan, kBurnt)) fadeLook(p, 0, 0.5f * b, 0.5f * b, true);
+    };
+    hooks.onBurnt = [](MSSprite* pan) {
+        restartParticle(pan, kSmoke);
+        stopParticle(pan, kSteam);
+    };
+    l.cooker = SlotCooker(this, cfg, 2, {l.pans[0], l.pans[1], l.pans[2]}, false, hooks);
+    registerLine(l, 2, 5, kPumpkin, &kPumpkinRules,
+                 {{kPumpkin, 0}, {kBread, 7}, {kBeans, 8}, {kSausage, 11}}, "pick 1_common.mp3");
+}
+
+// --- Level start -------------------------------------------------------------------
+
+void T8_Meatball::startAutoActions() {
+    if (autoActionsStarted) return;
+    autoActionsStarted = true;
+    if (owned(8, 509)) JuiceAction();
+    MSSprite* beans = pumpkin.toppings.size() > 2 ? pumpkin.toppings[1].storage : nullptr;
+    MSSprite* sausage = pumpkin.toppings.size() > 2 ? pumpkin.toppings[2].storage : nullptr;
+    MSSprite* broccoli = meatball.toppings.size() > 1 ? meatball.toppings[0].storage : nullptr;
+    MSSprite* rice = meatball.toppings.size() > 1 ? meatball.toppings[1].storage : nullptr;
+    const std::pair<int, MSSprite*> highlights[] = {
+        {8, beans}, {11, sausage}, {9, broccoli}, {12, rice}};
+    for (const auto& [item, storage] : highlights)
+        if (storage && cfg->getItemDetails(item).level > 0) HintForItems(this, storage);
+}

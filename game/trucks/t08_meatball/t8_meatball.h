@@ -1,0 +1,96 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "core/ms_sprite.h"
+#include "engine/geometry.h"
+#include "engine/scene.h"
+#include "trucks/framework/plating.h"
+#include "trucks/framework/stations.h"
+#include "trucks/framework/topping_rules.h"
+#include "trucks/framework/truck_layer.h"
+
+class T8_Cfg;
+
+// The meatball truck's kitchen: a juicer that fills its glasses by itself, a
+// meatball line (raw meatballs, pans, plates, broccoli and rice), a pastry pan
+// that fills every free pastry plate when tapped, and a pumpkin line (pumpkin
+// storage, pans, plates, bread, beans and sausage). Slot arrays use the slot
+// numbers 0 to 2.
+class T8_Meatball : public KitchenScene<T8_Meatball> {
+public:
+    bool init() override;
+    void update(float dt) override;
+
+    void setupJuice();
+    void setupMeatball();
+    void setupPastry();
+    void setupPumpkin();
+    void JuiceAction();
+
+    // TruckLayer
+    void setupPlayArea() override;
+    void startAutoActions() override;
+    const std::vector<TutorialScript>& tutorials() const override { return scripts; }
+    std::vector<std::string> truckSounds() const override;
+
+    // A topping storage of a line and the rule of where its part goes.
+    struct Topping {
+        MSSprite* storage = nullptr;
+        const ToppingRule* rule = nullptr;
+        int item = -1;
+        const char* sound = "extra item add.mp3";
+    };
+    // A cooking line: a raw storage, its pans, their plates and toppings
+    // (the meatball line and the pumpkin line are built alike).
+    struct Line {
+        MSSprite* storage = nullptr;
+        std::array<MSSprite*, 3> pans{}, plates{};
+        std::vector<Topping> toppings;
+        SlotCooker cooker;
+        Plating plating;
+    };
+
+    // Station sprites, for tests.
+    MSSprite* getJuicer() const { return juicer; }
+    MSSprite* getJuiceGlass(int slot) const { return juiceGlasses[slot]; }
+    MSSprite* getPastryPan() const { return pastryPan; }
+    MSSprite* getPastryPlate(int slot) const { return pastryPlates[slot]; }
+    const Line& getMeatball() const { return meatball; }
+    const Line& getPumpkin() const { return pumpkin; }
+    int getLostPastries() const { return pastryMaker.getLostLastBatch(); }
+
+private:
+    friend class KitchenScene<T8_Meatball>;
+    T8_Meatball();
+    void buildDecorations();
+    void buildTutorials();
+    void registerJuice();
+    void registerPastry();
+    // The stations of a line: its storage, pans, plates and toppings.
+    void registerLine(Line& line, int panItem, int plateItem, int basePart,
+                      const std::vector<RecipeRule>* rules,
+                      std::vector<std::pair<int, int>> partItems, const char* pickUp);
+    void addTopping(const Line& line, const Topping& topping);
+
+    T8_Cfg* cfg = nullptr;
+
+    // Juice.
+    MSSprite* juicer = nullptr;
+    std::array<MSSprite*, 3> juiceGlasses{};
+    std::vector<MSSprite*> juiceGlassList;
+    BatchMachine juiceMaker;
+
+    // Meatballs and pumpkins.
+    Line meatball, pumpkin;
+    std::vector<MSSprite*> meatballSprites, pumpkinSprites;
+
+    // Pastry.
+    MSSprite* pastryPan = nullptr;
+    std::array<MSSprite*, 3> pastryPlates{};
+    std::vector<MSSprite*> pastrySprites;
+    BatchMachine pastryMaker;
+
+    std::vector<TutorialScript> scripts;
+};

@@ -1,0 +1,202 @@
+// What a tap does in the meatball kitchen: its stations, the toppings and the
+// pumpkin bread, meatball and pastry tutorials.
+#include "core/globals.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "core/tap_test.h"
+#include "engine/actions_ease.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/topping_rules.h"
+#include "trucks/t08_meatball/t8_cfg.h"
+#include "trucks/t08_meatball/t8_kitchen_parts.h"
+#include "trucks/t08_meatball/t8_meatball.h"
+
+using namespace engine;
+using namespace t8parts;
+
+namespace {
+
+constexpr int kBurnt = 1204;
+
+// Pops a plate's newly shown parts of one tag in from nothing.
+void popIn(MSSprite* plate, int tag, float step) {
+    float wait = 0;
+    for (Node* child : plate->getChildren()) {
+        auto* pic = dynamic_cast<MSSprite*>(child);
+        if (!pic || pic->getTag() != tag) continue;
+        pic->stopAllActions();
+        pic->setScale(0);
+        pic->runAction(Sequence::create(DelayTime::create(wait),
+                                        EaseBackOut::create(ScaleTo::create(0.3f, 1))));
+        wait += step;
+    }
+}
+
+}  // namespace
+
+void T8_Meatball::addTopping(const Line& line, const Topping& topping) {
+    MSSprite* storage = topping.storage;
+    if (storage->getIsBusy()) {
+        IsDoubleTap = false;
+        return;
+    }
+    const std::vector<MSSprite*> plates(line.plates.begin(), line.plates.end());
+    const ToppingRule& rule = *topping.rule;
+    MSSprite* plate = ToppingSource{
+        storage, plates, [&rule](MSSprite* d) { return rule.accepts(d); },
+        [this, storage, &rule](MSSprite* d) {
+            addPart(d, rule.part);
+            if (rule.part == kBread) nextHintStep(1, storage);
+            TapEffect(d);
+        }}.add();
+    if (!plate) return;
+    plate->setActionStep(plate->getActionStep() + 1);
+    updateRecipe(plate);
+    playSound(topping.sound, false);
+    nextHintStep(1, storage);
+    jumpEffectItem(storage, 0.02f);
+}
+
+void T8_Meatball::registerLine(Line& line, int panItem, int plateItem, int basePart,
+                               const std::vector<RecipeRule>* rules,
+                               std::vector<std::pair<int, int>> partItems, const char* pickUp) {
+    const std::vector<MSSprite*> plates(line.plates.begin(), line.plates.end());
+    const std::vector<MSSprite*> pans(line.pans.begin(), line.pans.end());
+
+    Plating::Params plating;
+    plating.targets = plates;
+    plating.show = [basePart](MSSprite* plate, MSSprite*) {
+        TapEffect(plate);
+        addPart(plate, basePart);
+        popIn(plate, basePart, 0);
+    };
+    plating.burntFood = [](MSSprite* pan) {
+        MSSprite* first = nullptr;
+        for (Node* child : pan->getChildren())
+            if (auto* pic = dynamic_cast<MSSprite*>(child); pic && pic->getTag() == kBurnt) {
+                pic->setVisible(false);
+                if (!first) first = pic;
+            }
+        if (!first) return pan;
+        first->stopAllActions();
+        first->setOpacity(255);
+        first->setVisible(true);
+        return first;
+    };
+    plating.plated = [this](MSSprite* plate, MSSprite*) { updateRecipe(plate); };
+    line.plating = Plating(this, plating);
+
+    Station storage{StationRole::Storage, {line.storage}};
+    storage.feeds = line.pans[0]->getIdentity();
+    storage.startsOneSlot = true;
+    storage.tap = [this, &line](MSSprite* s) {
+        if (line.cooker.feed(s) > 0) nextHintStep(1, s);
+    };
+    stations.add(storage);
+
+    Station panRow{StationRole::Cooker, pans, panItem};
+    panRow.targets = plates;
+    panRow.part = basePart;
+    panRow.barScale = 1.0f;
+    panRow.tap = [this, &line](MSSprite* pan) {
+        if (line.plating.tap(pan) == Plating::Result::Plated) nextHintStep(1, pan);
+    };
+    stations.add(panRow);
+
+    Station plateRow{StationRole::Dish, plates, plateItem};
+    plateRow.rules = rules;
+    plateRow.partItems = std::move(partItems);
+    plateRow.tap = [this](MSSprite* d) { serveOrThrow(d, true); };
+    plateRow.afterReset = [pickUp](MSSprite*) { playSound(pickUp, false); };
+    stations.add(plateRow);
+
+    for (const Topping& t : line.toppings) {
+        Station topping{StationRole::Topping, {t.storage}};
+        topping.targets = plates;
+        topping.topping = t.rule;
+        topping.part = t.rule->part;
+        topping.tap = [this, &line, &t](MSSprite*) { addTopping(line, t); };
+        stations.add(topping);
+    }
+    lockSlotsAbove(pans, cfg, panItem);
+    lockSlotsAbove(plates, cfg, plateItem);
+}
+
+void T8_Meatball::registerJuice() {
+    Station machine{StationRole::Machine, {juicer}, 3};
+    machine.reset = SlotReset::StateOnly;
+    machine.barScale = 1.0f;
+    stations.add(machine);
+    Station glasses{StationRole::Dish, {juiceGlasses[0], juiceGlasses[1], juiceGlasses[2]}, 3};
+    glasses.rules = &kJuiceRules;
+    glasses.partItems = {{kJuice, 14}};
+    glasses.throwable = false;
+    glasses.selfFilling = true;
+    glasses.tap = [this](MSSprite* d) { serveOrThrow(d, false); };
+    glasses.afterReset = [this](MSSprite*) {
+        playSound("pick 4_common.mp3", false);
+        JuiceAction();
+    };
+    stations.add(glasses);
+}
+
+void T8_Meatball::registerPastry() {
+    const std::vector<MSSprite*> plates = {pastryPlates[0], pastryPlates[1], pastryPlates[2]};
+    Station pan{StationRole::Machine, {pastryPan}, 10};
+    pan.reset = SlotReset::StateOnly;
+    pan.barScale = 1.0f;
+    pan.targets = plates;
+    pan.tap = [this](MSSprite* s) {
+        if (!pastryMaker.start())
+            showNoSpace(s, 2, Vec2(0, 0));
+        else
+            nextHintStep(0, nullptr);
+    };
+    stations.add(pan);
+    Station plateRow{StationRole::Dish, plates, 10};
+    plateRow.rules = &kPastryRules;
+    plateRow.partItems = {{kPastry, 13}};
+    plateRow.tap = [this](MSSprite* d) { serveOrThrow(d, true); };
+    plateRow.afterReset = [](MSSprite*) { playSound("pick 3_common.mp3", false); };
+    stations.add(plateRow);
+}
+
+void T8_Meatball::buildTutorials() {
+    using F = TutorialRow::First;
+    auto at = [](MSSprite* s) { return [s] { return s; }; };
+    scripts.clear();
+    if (pumpkin.storage) {
+        // clang-format off
+        // first, seat, HintIdentity, target, offset, scale, message, hand, circle, message, title, highlighted seat
+        scripts.push_back({505, {
+            {F::SeatCustomer, 0, 21, at(pumpkin.storage), 0, 0, 0.8f, 0.8f, true, true, true, "Customer wants a Pumpkin Bread. Let's get cooking!", "Chef", 0},
+            {F::None, -1, -1, at(pumpkin.pans[0]), 0, 0, 0.8f, 0.8f, false, false, false, "Welcome", "Chef", -1},
+            {F::None, -1, 25, at(pumpkin.pans[0]), 0, 0, 0.8f, 0.8f, false, true, true, "Welcome", "Chef", -1},
+            {F::None, -1, 22, at(pumpkin.toppings[0].storage), 0, 0, 0.8f, 0.8f, false, true, true, "Welcome", "Chef", -1},
+            {F::None, -1, 28, at(pumpkin.plates[0]), 0, 0, 0.8f, 0.8f, false, true, true, "", "", 0},
+            {F::SeatCustomer, 2, 5, at(juiceGlasses[0]), 0, 0, 0.8f, 0.8f, false, true, true, "", "", 2},
+        }});
+        // clang-format on
+    }
+    if (meatball.storage) {
+        // clang-format off
+        scripts.push_back({501, {
+            {F::SeatCustomer, 3, 8, at(meatball.storage), 0, 30, 0.8f, 0.8f, true, true, true, "Customer wants a Meatball. Let's get cooking!", "Chef", 3},
+            {F::None, -1, -1, at(meatball.pans[0]), 0, 0, 0.7f, 0.7f, false, false, false, "Welcome", "Chef", -1},
+            {F::None, -1, 11, at(meatball.pans[0]), 0, 0, 0.7f, 0.7f, false, true, true, "Welcome", "Chef", -1},
+            {F::None, -1, 14, at(meatball.plates[0]), 0, 0, 0.8f, 0.8f, false, true, true, "", "", 3},
+        }});
+        // clang-format on
+    }
+    if (pastryPan) {
+        // clang-format off
+        scripts.push_back({510, {
+            {F::SeatCustomer, 0, 17, at(pastryPan), 0, 0, 0.8f, 0.8f, true, true, true, "Customer wants a Pastry. Let's get cooking!", "Chef", 0},
+            {F::None, -1, -1, at(pastryPan), 0, 0, 0.8f, 0.8f, false, false, false, "Welcome", "Chef", -1},
+            {F::None, -1, 18, at(pastryPlates[0]), 0, 0, 0.8f, 0.8f, false, true, true, "", "", 0},
+        }});
+        // clang-format on
+    }
+}

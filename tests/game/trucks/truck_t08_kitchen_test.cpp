@@ -1,0 +1,153 @@
+// The meatball kitchen's own facts, beyond the shared kitchen contract: the
+// recipe rules of its plates and glasses, where a topping goes, and the
+// pastry pan that fills every free plate and loses what finds none.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/level_numbers.h"
+#include "core/progress.h"
+#include "core/store.h"
+#include "core/truck_dispatch.h"
+#include "core/truck_resources.h"
+#include "game/core/core_vis_fixture.h"
+#include "level/glv.h"
+#include "level/level_hints.h"
+#include "trucks/built_trucks.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/topping_rules.h"
+#include "trucks/t08_meatball/t8_cfg.h"
+#include "trucks/t08_meatball/t8_kitchen_parts.h"
+#include "trucks/t08_meatball/t8_meatball.h"
+
+namespace {
+
+using namespace t8parts;
+
+class MeatballKitchenTest : public coretest::CoreVisTest {
+protected:
+    void SetUp() override {
+        CoreVisTest::SetUp();
+        storeStandardLevelCounts();
+        registerMeatballTruck();
+        loadTruckResource(8);
+        RunningTruck = 8;
+        GLV::getInstance()->resetAll();
+        GLV::getInstance()->setFailReason(-1);
+        isIphone5 = true;
+        store::setInt(level_hints::introHintKey(8), 1);
+        for (int kind = 0; kind <= 7; ++kind) store::setInt(level_hints::goalHintKey(kind), 1);
+        cfg = T8_Cfg::getInstance();
+        cfg->Init();
+    }
+
+    // The kitchen of a level as the level select starts it (reach: that level).
+    T8_Meatball* build(int local, int tier) {
+        setReachLevel(8, std::max(local, getReachLevel(8) - 200));
+        WhichLevel = 200 + local;
+        WhichSubLevel = tier;
+        CMNCfgOnLevelScreen(8, true);
+        for (const auto& [item, level] : upgrades) setItemLevel(8, item, level);
+        CMNCfgOnLevelScreen(8, false);
+        CMNSetLevelTarget(WhichLevel, tier);
+        runScene(T8_Meatball::createScene());
+        kitchen = dynamic_cast<T8_Meatball*>(scene()->getChildren().at(0));
+        for (int i = 0; i < 30 * 60 && !(kitchen->isLevelStarted() && kitchen->isTouchEnabled());
+             ++i)
+            step();
+        runFor(3);  // the unlock highlights are over
+        return kitchen;
+    }
+
+    T8_Cfg* cfg = nullptr;
+    T8_Meatball* kitchen = nullptr;
+    std::vector<std::pair<int, int>> upgrades;
+};
+
+TEST_F(MeatballKitchenTest, PlatesNameTheirDishByThePartsOnThem) {
+    build(30, 3);
+    struct Case {
+        int dish;
+        std::vector<int> parts;
+        int recipe;
+    };
+    const Case cases[] = {
+        {5, {kJuice}, 509},
+        {18, {kPastry}, 510},
+        {14, {kRice}, -1},
+        {14, {kMeatball}, 501},
+        {14, {kMeatball, kBroccoli}, 502},
+        {14, {kMeatball, kRice}, 503},
+        {14, {kMeatball, kRice, kBroccoli}, 504},
+        {28, {kPumpkin}, -1},
+        {28, {kPumpkin, kBeans, kSausage}, -1},
+        {28, {kPumpkin, kBread}, 505},
+        {28, {kPumpkin, kBread, kBeans}, 506},
+        {28, {kPumpkin, kBread, kSausage}, 507},
+        {28, {kPumpkin, kSausage, kBread, kBeans}, 508},
+    };
+    for (const Case& c : cases) {
+        MSSprite* dish = kitchen->getStations().sprite(c.dish);
+        ASSERT_NE(dish, nullptr) << c.dish;
+        kitchen->resetItem(dish, -1, -1);
+        for (int tag : c.parts) addPart(dish, tag);
+        kitchen->updateRecipe(dish);
+        EXPECT_EQ(dish->getReceipe(), c.recipe) << c.dish;
+        EXPECT_EQ(dish->getIsItemReady(), c.recipe >= 0) << c.dish;
+    }
+}
+
+// A topping goes on the first plate that holds the base and lacks it; a plate
+// without its meatball never takes one.
+TEST_F(MeatballKitchenTest, ToppingsGoOnTheFirstPlateThatHoldsTheBase) {
+    upgrades = {{4, 3}};
+    build(30, 3);
+    const auto& line = kitchen->getMeatball();
+    kitchen->resetItem(line.plates[0], -1, -1);
+    addPart(line.plates[0], kMeatball);
+    addPart(line.plates[0], kRice);
+    line.plates[0]->setActionStep(2);
+    addPart(line.plates[1], kMeatball);
+    line.plates[1]->setActionStep(1);
+    runFor(0.5f);
+    ASSERT_TRUE(tap(line.toppings[1].storage));  // rice
+    EXPECT_EQ(partCount(line.plates[1], kRice), 1);
+    EXPECT_EQ(partCount(line.plates[0], kRice), 1);
+    EXPECT_EQ(partCount(line.plates[2], kRice), 0) << "plate 2 has no meatball";
+    kitchen->updateRecipe(line.plates[1]);
+    EXPECT_EQ(line.plates[1]->getReceipe(), 503);
+}
+
+// One batch fills every free pastry plate; a batch with none free is lost.
+TEST_F(MeatballKitchenTest, ThePastryPanFillsEveryFreePlateAndLosesTheRest) {
+    upgrades = {{10, 3}};
+    build(30, 3);
+    MSSprite* pan = kitchen->getPastryPan();
+    ASSERT_NE(pan, nullptr);
+    ASSERT_TRUE(tap(pan));
+    EXPECT_TRUE(pan->getIsBusy());
+    runFor(3.2f);  // the pan's time at upgrade level 3
+    for (int j = 0; j < 3; ++j) EXPECT_EQ(kitchen->getPastryPlate(j)->getReceipe(), 510) << j;
+    EXPECT_FALSE(pan->getIsBusy());
+    EXPECT_EQ(kitchen->getLostPastries(), 0);
+    runFor(0.5f);
+    ASSERT_TRUE(tap(pan));
+    runFor(3.2f);
+    EXPECT_EQ(kitchen->getLostPastries(), 3);
+    for (int j = 0; j < 3; ++j) EXPECT_EQ(partCount(kitchen->getPastryPlate(j), kPastry), 1) << j;
+}
+
+// The juicer pours by itself and fills every usable glass at once.
+TEST_F(MeatballKitchenTest, OnePourFillsEveryFreeGlass) {
+    upgrades = {{3, 2}};
+    build(30, 3);
+    runFor(2.5f);  // the first pour began as the level started: 5 s at upgrade level 2
+    EXPECT_EQ(kitchen->getJuiceGlass(0)->getReceipe(), 509);
+    EXPECT_EQ(kitchen->getJuiceGlass(1)->getReceipe(), 509);
+    EXPECT_EQ(kitchen->getJuiceGlass(2)->getReceipe(), -1) << "glass 2 is locked";
+    EXPECT_EQ(kitchen->getJuiceGlass(2)->getOpacity(), 254);
+}
+
+}  // namespace
