@@ -9,6 +9,8 @@
 #include "engine/actions_interval.h"
 #include "engine/particle_system.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/station_parts.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t07_burger/t7_burger.h"
 #include "trucks/t07_burger/t7_cfg.h"
@@ -118,36 +120,20 @@ void T7_Burger::registerLine(Line& line, int cookerItem, int plateItem, int base
         }
     };
     plating.burntFood = [](MSSprite* slot) {
-        MSSprite* first = nullptr;
-        for (Node* child : slot->getChildren())
-            if (auto* pic = dynamic_cast<MSSprite*>(child); pic && pic->getTag() == kBurnt) {
-                pic->setVisible(false);
-                if (!first) first = pic;
-            }
-        if (!first) return slot;
-        first->stopAllActions();
-        first->setOpacity(255);
-        first->setVisible(true);
-        return first;
+        MSSprite* burnt = burntPiece(slot, kBurnt);
+        if (burnt != slot) burnt->stopAllActions();
+        return burnt;
     };
     plating.plated = [this](MSSprite* plate, MSSprite*) { updateRecipe(plate); };
     line.plating = Plating(this, plating);
 
-    Station storage{StationRole::Storage, {line.storage}};
-    storage.feeds = line.cookers[0]->getIdentity();
+    Station storage =
+        feedingStorage(this, line.storage, line.cookers[0]->getIdentity(), &line.cooker);
     storage.startsOneSlot = true;
-    storage.tap = [this, &line](MSSprite* s) {
-        if (line.cooker.feed(s) > 0) nextHintStep(1, s);
-    };
     stations.add(storage);
 
-    Station cookerRow{StationRole::Cooker, cookers, cookerItem};
-    cookerRow.targets = plates;
-    cookerRow.part = basePart;
+    Station cookerRow = ::cookerRow(this, cookers, cookerItem, plates, basePart, &line.plating);
     cookerRow.barScale = 1.0f;
-    cookerRow.tap = [this, &line](MSSprite* slot) {
-        if (line.plating.tap(slot) != Plating::Result::Busy) nextHintStep(1, slot);
-    };
     if (basePart == kBurger)
         cookerRow.afterReset = [this](MSSprite* grill) {
             if (auto* fire = dynamic_cast<ParticleSystem*>(grill->getChildByTag(kFire)))

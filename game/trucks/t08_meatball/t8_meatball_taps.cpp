@@ -8,6 +8,8 @@
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/station_parts.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t08_meatball/t8_cfg.h"
 #include "trucks/t08_meatball/t8_kitchen_parts.h"
@@ -73,27 +75,15 @@ void T8_Meatball::registerLine(Line& line, int panItem, int plateItem, int baseP
         popIn(plate, basePart, 0);
     };
     plating.burntFood = [](MSSprite* pan) {
-        MSSprite* first = nullptr;
-        for (Node* child : pan->getChildren())
-            if (auto* pic = dynamic_cast<MSSprite*>(child); pic && pic->getTag() == kBurnt) {
-                pic->setVisible(false);
-                if (!first) first = pic;
-            }
-        if (!first) return pan;
-        first->stopAllActions();
-        first->setOpacity(255);
-        first->setVisible(true);
-        return first;
+        MSSprite* burnt = burntPiece(pan, kBurnt);
+        if (burnt != pan) burnt->stopAllActions();
+        return burnt;
     };
     plating.plated = [this](MSSprite* plate, MSSprite*) { updateRecipe(plate); };
     line.plating = Plating(this, plating);
 
-    Station storage{StationRole::Storage, {line.storage}};
-    storage.feeds = line.pans[0]->getIdentity();
+    Station storage = feedingStorage(this, line.storage, line.pans[0]->getIdentity(), &line.cooker);
     storage.startsOneSlot = true;
-    storage.tap = [this, &line](MSSprite* s) {
-        if (line.cooker.feed(s) > 0) nextHintStep(1, s);
-    };
     stations.add(storage);
 
     Station panRow{StationRole::Cooker, pans, panItem};
