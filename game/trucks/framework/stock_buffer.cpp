@@ -26,8 +26,9 @@ int StockBuffer::fill(int n) {
 }
 
 bool StockBuffer::take() {
-    for (auto it = places.rbegin(); it != places.rend(); ++it) {
-        MSSprite* p = *it;
+    const int n = static_cast<int>(places.size());
+    for (int k = 0; k < n; ++k) {
+        MSSprite* p = places[takeFirst ? k : n - 1 - k];
         if (!p || !p->getIsItemReady()) continue;
         p->setIsItemReady(false);
         p->setActionStep(0);

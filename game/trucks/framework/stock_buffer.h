@@ -31,11 +31,14 @@ public:
     bool isOpen(const MSSprite* place) const;
     // Open places, full or empty.
     int capacity() const;
-    // Takes the portion of the last full place; false when none is full.
+    // Takes the portion of the last full place (the first with takeFirst);
+    // false when none is full.
     bool take();
     int stocked() const;
     bool isEmpty() const { return stocked() == 0; }
     const std::vector<MSSprite*>& getPlaces() const { return places; }
+    // Taps take from the first full place (a row emptied from its front).
+    bool takeFirst = false;
 
 private:
     TruckConfig* cfg = nullptr;

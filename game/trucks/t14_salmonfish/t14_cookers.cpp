@@ -1,0 +1,389 @@
+// The salmon kitchen's cooking lines: chicken pans with their nasi kandar
+// plates, salmon grillers with their plates, and the fryer that fries into
+// the fries boxes.
+#include "core/custom_actions.h"
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "engine/actions_ease.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/random.h"
+#include "trucks/framework/cook_timeline.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/t14_salmonfish/t14_cfg.h"
+#include "trucks/t14_salmonfish/t14_kitchen_parts.h"
+#include "trucks/t14_salmonfish/t14_looks.h"
+#include "trucks/t14_salmonfish/t14_salmon_fish.h"
+
+using namespace engine;
+using namespace t14parts;
+using namespace t14looks;
+
+namespace {
+
+constexpr int kPanOil = 1022;
+constexpr int kGlow = 1208;
+const float kFishScales[3] = {1.0f, 0.95f, 0.9f};
+
+// A storage picture with its parts laid over it; the named ones stay still
+// when the storage hops.
+MSSprite* storage(Node* parent, const char* stem, int parts, const Vec2& at, int z, int identity,
+                  std::initializer_list<int> still, int tag = -1, int partZ = 0) {
+    MSSprite* s = stationSprite(parent, numbered(stem, 0), at, z, 0, identity);
+    for (int k = 1; k <= parts; ++k) {
+        MSSprite* part = MSSprite::create(numbered(stem, k));
+        part->setIgnoreAnchorPointForPosition(true);
+        part->setPosition(Vec2(0, 0));
+        s->addChild(part, partZ, tag);
+        for (int n : still)
+            if (n == k) part->setName("NotJump");
+    }
+    return s;
+}
+
+}  // namespace
+
+// --- Nasi kandar -----------------------------------------------------------------
+
+void QorT14_SalmonFish::setUpNasiKandar() {
+    if (!owned(14, 505)) return;
+    rawChicken = storage(playArea, "QorT14_ChickenRaw", 3, Vec2(893, 67), 2, 4, {3});
+    chickenDip = storage(playArea, "QorT14_ChickenDip", 2, Vec2(767, 47), 3, 6, {}, -1, 1);
+    if (cfg->getItemDetails(12).level < 1) lockStation(chickenDip);
+    chickenRice = storage(playArea, "QorT14_ChickenRice", 2, Vec2(637, 48), 3, 5, {});
+    if (cfg->getItemDetails(8).level < 1) lockStation(chickenRice);
+    createTPSprite(playArea, "QorT14_ChickenStove.png", Vec2(869, 247), 4);
+
+    const Vec2 panAt[3] = {Vec2(898, 162), Vec2(868, 244), Vec2(836, 324)};
+    const float panScale[3] = {1.0f, 0.95f, 0.95f};
+    const Vec2 buttonAt[3] = {Vec2(959, 161), Vec2(925, 236), Vec2(889, 312)};
+    for (int s = 0; s < 3; ++s) {
+        MSSprite* pan = stationSprite(playArea, "QorT14_ChickenPan0.png", panAt[s], 7 - s, s + 1,
+                                      7 + s, panScale[s]);
+        layerOn(pan, "QorT14_PanOil.png", 0, kPanOil, false);
+        layerOn(pan, "QorT14_ChickenInPan_Raw.png", 0, kRaw, false);
+        layerOn(pan, "QorT14_ChickenInPan_Ready.png", 0, kCooked, false);
+        layerOn(pan, "QorT14_ChickenInPan_Burn.png", 0, kBurnt, false);
+        const Vec2 smokeAt = centreOf(pan) + Vec2(0, 10);
+        emitter(pan, SteamPlistData, smokeAt, 1, 0.75f, kSteam, false);
+        emitter(pan, BurnPlistData, smokeAt, 1, 0.75f, kSmoke, false);
+        layerOn(pan, "QorT14_ChickenPan1.png", 2, kKeep);
+        chickenPans[s] = pan;
+        panButtons[s] = createTPSprite(playArea, "QorT14_ChickenPanButton.png", buttonAt[s], 7 - s);
+        panButtons[s]->setTag(kKeep);
+    }
+    lockSlotsAbove({chickenPans.begin(), chickenPans.end()}, cfg, 1);
+    for (int s = 0; s < 3; ++s) panButtons[s]->setVisible(chickenPans[s]->getOpacity() == 255);
+
+    const Vec2 plateAt[3] = {Vec2(749, 177), Vec2(731, 254), Vec2(716, 328)};
+    const float plateScale[3] = {1.0f, 0.9f, 0.85f};
+    const int layerTags[3] = {kChicken, kRice, kDip};
+    for (int s = 0; s < 3; ++s) {
+        MSSprite* plate = stationSprite(playArea, "QorT14_ChickenPlate0.png", plateAt[s], 10 - s,
+                                        s + 1, 10 + s, plateScale[s]);
+        for (int n = 1; n <= 3; ++n)
+            layerOn(plate, numbered("QorT14_ChickenPlate", n), 0, layerTags[n - 1], false);
+        nkPlates[s] = plate;
+    }
+    lockSlotsAbove({nkPlates.begin(), nkPlates.end()}, cfg, 5);
+    nasiKandarTapItems = {rawChicken,  chickenRice, chickenDip,     nkPlates[0],   nkPlates[1],
+                          nkPlates[2], chickenPans[0], chickenPans[1], chickenPans[2]};
+
+    SlotCooker::Hooks hooks;
+    hooks.onStart = [this](MSSprite* pan, float t, float, bool) {
+        restartParticles(pan, kSteam);
+        runAction(SoundAction::create("meat fry_truck 12.mp3", t, 0));
+        forChildren(pan, kPanOil, [t](Node* oil) {
+            oil->stopAllActions();
+            oil->setVisible(true);
+            oil->setScale(1);
+            oil->setOpacity(255);
+            oil->runAction(FadeOut::create(0.9f * t));
+            oil->runAction(ScaleTo::create(0.5f * t, 0.6f));
+        });
+        forChildren(pan, kRaw, [t](Node* raw) {
+            raw->stopAllActions();
+            raw->setScale(0);
+            raw->setOpacity(255);
+            raw->setVisible(true);
+            raw->runAction(
+                Sequence::create(EaseBackOut::create(ScaleTo::create(0.1f, 1)),
+                                 CallFunc::create([raw] { wobble(raw, 1, 0.03f, true); })));
+            raw->runAction(FadeOut::create(t));
+        });
+        forChildren(pan, kCooked, [t](Node* cooked) {
+            cooked->stopAllActions();
+            cooked->setOpacity(0);
+            cooked->setVisible(true);
+            cooked->runAction(FadeIn::create(t));
+            wobble(cooked, cooked->getScale(), 0.03f, true);
+        });
+    };
+    hooks.onCooked = [this](MSSprite* pan, float b, bool burning) {
+        nextHintStep(0, nullptr);
+        if (!burning) return;
+        forChildren(pan, kCooked, [](Node* c) { c->stopAllActions(); });
+        fadeToBurnt(pan, kCooked, kBurnt, b);
+    };
+    hooks.onBurnt = [](MSSprite* pan) {
+        stopParticles(pan, kSteam);
+        restartParticles(pan, kSmoke);
+    };
+    panLine = SlotCooker(this, cfg, 1, {chickenPans.begin(), chickenPans.end()}, false, hooks);
+    panPlating = platingOnto(nkPlates, kChicken, kBurnt);
+    registerNasiKandarStations();
+}
+
+// --- Salmon ----------------------------------------------------------------------
+
+void QorT14_SalmonFish::setUpSalmonFish() {
+    if (!owned(14, 501)) return;
+    rawSalmon = storage(playArea, "QorT14_SFRaw", 7, Vec2(288, 57), 2, 13, {1, 6, 7}, kKeep, 1);
+    beans = storage(playArea, "QorT14_SFBeans", 3, Vec2(474, 315), 4, 14, {});
+    if (cfg->getItemDetails(11).level < 1) lockStation(beans);
+    setUpFryer();
+    createTPSprite(playArea, "QorT14_GrillerBack.png", Vec2(290, 250), 5);
+
+    const Vec2 grillAt[3] = {Vec2(274, 178), Vec2(301, 256), Vec2(326, 327)};
+    for (int s = 0; s < 3; ++s) {
+        MSSprite* griller = stationSprite(playArea, numbered("QorT14_SFGriller", s + 1), grillAt[s],
+                                          7 - s, s + 1, 17 + s);
+        layerOn(griller, numbered("QorT14_SFGrillerpart", s + 1), 5, kGlow, false);
+        layerOn(griller, numbered("QorT14_SFGrillerJari", s + 1), 5, kKeep);
+        for (auto [picture, tag] : {std::pair{"QorT14_Fish_Raw.png", kRaw},
+                                    std::pair{"QorT14_Fish_Ready.png", kCooked},
+                                    std::pair{"QorT14_Fish_Burn.png", kBurnt}})
+            layerOn(griller, picture, 5, tag, false)->setScale(kFishScales[s]);
+        const Vec2 centre = centreOf(griller);
+        if (ParticleSystem* flames =
+                emitter(griller, "T23_ParticleGrill2.plist", centre, 1, 1, kFlames, true)) {
+            flames->setScaleX(0.9f);
+            flames->setScaleY(0.7f);
+        }
+        emitter(griller, SteamPlistData, centre, 5, 0.7f, kSteam, false);
+        emitter(griller, BurnPlistData, centre, 5, 0.7f, kSmoke, false);
+        grillers[s] = griller;
+    }
+    lockSlotsAbove({grillers.begin(), grillers.end()}, cfg, 0);
+
+    const Vec2 plateAt[3] = {Vec2(597, 174), Vec2(594, 262), Vec2(595, 341)};
+    const float plateScale[3] = {1.0f, 0.95f, 0.85f};
+    const int layerTags[5] = {kBeans, kFries, kFries, kFries, kSalmon};
+    for (int s = 0; s < 3; ++s) {
+        MSSprite* plate = stationSprite(playArea, "QorT14_SFPlate0.png", plateAt[s], 5 - s, s + 1,
+                                        20 + s, plateScale[s]);
+        for (int n = 1; n <= 5; ++n)
+            layerOn(plate, numbered("QorT14_SFPlate", n), 0, layerTags[n - 1], false);
+        sfPlates[s] = plate;
+    }
+    lockSlotsAbove({sfPlates.begin(), sfPlates.end()}, cfg, 4);
+    salmonTapItems = {rawSalmon,   fryer,       friesStorage, beans,      grillers[0],
+                      grillers[1], grillers[2], sfPlates[0],  sfPlates[1], sfPlates[2]};
+
+    SlotCooker::Hooks hooks;
+    hooks.onStart = [this](MSSprite* griller, float t, float, bool) {
+        runAction(SoundAction::create("bbq_truck 3.mp3", t, 0));
+        const float fishScale = kFishScales[griller->getIndex() - 1];
+        forChildren(griller, kGlow, [](Node* glow) {
+            Random& rnd = Random::get();
+            const int high = rnd.uniformInt(230, 255);
+            const float up = float(rnd.uniformReal(0.2, 0.3));
+            const int low = rnd.uniformInt(110, 130);
+            const float down = float(rnd.uniformReal(0.2, 0.3));
+            glow->stopAllActions();
+            glow->setVisible(true);
+            glow->runAction(RepeatForever::create(
+                Sequence::create(FadeTo::create(up, high), FadeTo::create(down, low))));
+        });
+        restartParticles(griller, kSteam);
+        // The fish turns over halfway: the raw side rises and goes, the
+        // cooked side comes down in its place.
+        using K = TimelineStep::Kind;
+        const Vec2 home = centreOf(griller);
+        const Vec2 lifted = home + Vec2(0, 80);
+        forChildren(griller, kRaw, [t, home, lifted, fishScale](Node* raw) {
+            raw->stopAllActions();
+            raw->setScale(0);
+            raw->setOpacity(255);
+            raw->setVisible(true);
+            raw->setRotation(0);
+            raw->setPosition(home);
+            raw->runAction(Sequence::create(
+                EaseBackOut::create(ScaleTo::create(0.1f, fishScale)),
+                CallFunc::create([raw, fishScale] { wobble(raw, fishScale, 0.04f, false); })));
+            raw->runAction(timelineAction({{K::Wait, 0.5f},
+                                           {K::MoveAndTurn, 0.05f, lifted, 90},
+                                           {K::Hide},
+                                           {K::MoveAndTurn, 0.05f, home, 360}},
+                                          t));
+        });
+        forChildren(griller, kCooked, [t, home, lifted, fishScale](Node* cooked) {
+            cooked->stopAllActions();
+            cooked->setOpacity(255);
+            cooked->setVisible(false);
+            cooked->setRotation(90);
+            cooked->setPosition(lifted);
+            cooked->setScale(fishScale);
+            wobble(cooked, fishScale, 0.04f, false);
+            cooked->runAction(timelineAction(
+                {{K::Wait, 0.55f}, {K::Show}, {K::MoveAndTurn, 0.05f, home, 360}}, t));
+        });
+    };
+    hooks.onCooked = [this](MSSprite* griller, float b, bool burning) {
+        nextHintStep(0, nullptr);
+        forChildren(griller, kGlow, [](Node* glow) {
+            glow->stopAllActions();
+            glow->setVisible(false);
+        });
+        if (!burning) return;
+        const float fishScale = kFishScales[griller->getIndex() - 1];
+        for (int tag : {kCooked, kBurnt})
+            forChildren(griller, tag, [fishScale](Node* c) {
+                c->stopAllActions();
+                c->setScale(fishScale);
+                c->setRotation(0);
+                c->setPosition(centreOf(c->getParent()));
+            });
+        fadeToBurnt(griller, kCooked, kBurnt, b);
+    };
+    hooks.onBurnt = [](MSSprite* griller) {
+        restartParticles(griller, kSmoke);
+        stopParticles(griller, kSteam);
+    };
+    grillLine = SlotCooker(this, cfg, 0, {grillers.begin(), grillers.end()}, false, hooks);
+    grillPlating = platingOnto(sfPlates, kSalmon, kBurnt);
+    registerSalmonStations();
+}
+
+// --- French fries ----------------------------------------------------------------
+
+void QorT14_SalmonFish::setUpFryer() {
+    friesStorage =
+        stationSprite(playArea, "QorT14_SFFrenchFrieStorageTap.png", Vec2(447, 188), 8, 0, 15);
+    const Vec2 boxAt[3] = {Vec2(151, 79), Vec2(65, 79), Vec2(109, 32)};
+    for (int k = 0; k < 3; ++k) {
+        MSSprite* box = createTPSprite(friesStorage, "QorT14_SFFrenchFrieStorage0.png", boxAt[k], 0);
+        box->setVisible(false);
+        for (int n = 1; n <= 5; ++n)
+            layerOn(box, numbered("QorT14_SFFrenchFrieStorage", n), 1, n <= 4 ? kFriesPiece : kKeep,
+                    false);
+        friesBoxes[k] = box;
+    }
+    // Boxes past the fryer's level never fill: a frying fills only the first ones.
+    lockSlotsAbove({friesBoxes.begin(), friesBoxes.end()}, cfg, 3);
+
+    fryer = stationSprite(playArea, "QorT14_SFFryer0.png", Vec2(461, 14), 3, 0, 16);
+    MSSprite* oil = createTPSprite(fryer, "QorT14_SFFryerOil.png", Vec2(73, 148), 0);
+    oil->setTag(kKeep);
+    oil->runAction(frameLoop("QorT14_FFOilAnim", 0, 15, 0.05f));
+    const Size oilSize = oil->getContentSize();
+    createTPSprite(fryer, "QorT14_SFFryer1.png", Vec2(oilSize.width / 2, oilSize.height / 2), 2)
+        ->setTag(kKeep);
+    for (int b = 0; b < 3; ++b) {
+        MSSprite* basket = layerOn(fryer, numbered("QorT14_FFInFryerRaw", b), 0, kRaw, false);
+        layerOn(basket, numbered("QorT14_FFInFryerReady", b), 0, kCooked, false);
+    }
+    const Vec2 bubblesAt = centreOf(fryer) + Vec2(0, 50);
+    emitter(fryer, "PJFFOilConti.plist", bubblesAt, 2, 1, kFlames, true);
+    emitter(fryer, "T14_FFFryerOilBubble.plist", bubblesAt, 2, 1, kSmoke, false);
+    emitter(fryer, SteamPlistData, bubblesAt, 2, 1, kSteam, false);
+    if (cfg->getItemDetails(3).level < 1) {
+        lockStation(fryer);
+        lockStation(friesStorage);
+    }
+
+    StockBuffer::Hooks boxLook;
+    boxLook.show = [this](MSSprite* box) { fillFriesBox(box); };
+    boxLook.clear = [](MSSprite* box) { box->setVisible(false); };
+    friesStock = StockBuffer(cfg, 3, {friesBoxes.begin(), friesBoxes.end()}, boxLook);
+    friesStock.takeFirst = true;
+
+    BatchMachine::Hooks hooks;
+    hooks.onStart = [this](float t) {
+        friesFilled = false;
+        restartParticles(fryer, kSmoke);
+        restartParticles(fryer, kSteam);
+        runAction(SoundAction::create("deep fry_truck 1.mp3", t, 0));
+        const Vec2 centre = centreOf(fryer);
+        forChildren(fryer, kRaw, [t, centre](Node* basket) {
+            basket->stopAllActions();
+            basket->setPosition(centre);
+            basket->setScale(0.7f);
+            basket->setRotation(0);
+            basket->setVisible(true);
+            basket->runAction(ScaleTo::create(0.85f * t, 1.0f));
+            Action* shake = RepeatForever::create(
+                Sequence::create(CallFunc::create([basket, centre] {
+                                     Random& rnd = Random::get();
+                                     const float x = float(int(centre.x + rnd.uniformInt(-2, 2)));
+                                     const float y = float(int(centre.y + rnd.uniformInt(-2, 2)));
+                                     basket->runAction(Spawn::create(
+                                         MoveTo::create(0.2f, Vec2(x, y)), RotateTo::create(0.2f, 0)));
+                                 }),
+                                 DelayTime::create(0.5f)));
+            shake->setTag(kEndless);
+            basket->runAction(shake);
+            forChildren(basket, kCooked, [t](Node* fried) {
+                fried->stopAllActions();
+                fried->setOpacity(0);
+                fried->setScale(1);
+                fried->setVisible(true);
+                fried->runAction(FadeIn::create(t));
+            });
+        });
+    };
+    hooks.onDone = [this] {
+        stopParticles(fryer, kSmoke);
+        nextHintStep(0, nullptr);
+        if (friesFilled) playSound("extra item add.mp3", false);
+        nextHintStep(1, fryer);
+        resetItem(fryer, -1, -1);
+    };
+    BatchOptions options;
+    options.runWhenFull = true;  // a frying with every box full fries for nothing
+    options.countByLevel = true;
+    options.stock = &friesStock;
+    fryerLine = BatchMachine(this, cfg, 3, fryer, {}, hooks, options);
+}
+
+void QorT14_SalmonFish::fillFriesBox(MSSprite* box) {
+    box->setVisible(true);
+    float d = 0;
+    for (Node* c : box->getChildren()) {
+        auto* piece = dynamic_cast<MSSprite*>(c);
+        if (!piece) continue;
+        if (piece->getTag() == kFriesPiece) {
+            piece->setActionStep(1);
+            hopIn(piece, d);
+            d += 0.02f;
+        } else {
+            piece->setScale(1);
+            piece->setVisible(true);
+        }
+    }
+    TapEffect(box);
+    friesFilled = true;
+}
+
+// --- Shared ----------------------------------------------------------------------
+
+// Cooked food hops onto the first empty plate of the row; burnt food flies
+// to the dustbin as its burnt picture.
+Plating QorT14_SalmonFish::platingOnto(const std::array<MSSprite*, 3>& plates, int part,
+                                       int burntTag) {
+    Plating::Params plating;
+    plating.targets = {plates.begin(), plates.end()};
+    plating.show = [part](MSSprite* plate, MSSprite*) {
+        forChildren(plate, part, [](Node* c) {
+            auto* layer = dynamic_cast<MSSprite*>(c);
+            hopIn(layer, 0);
+            layer->setActionStep(layer->getActionStep() + 1);
+        });
+    };
+    plating.burntFood = [burntTag](MSSprite* slot) { return burntPiece(slot, burntTag); };
+    plating.plated = [this](MSSprite* plate, MSSprite*) { updateRecipe(plate); };
+    return Plating(this, plating);
+}

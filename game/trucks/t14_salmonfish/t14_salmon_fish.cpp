@@ -1,0 +1,294 @@
+#include "trucks/t14_salmonfish/t14_salmon_fish.h"
+
+#include <string>
+
+#include "bridge/demo_class.h"
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "core/tap_test.h"
+#include "engine/actions_ease.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/random.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/t14_salmonfish/t14_cfg.h"
+#include "trucks/t14_salmonfish/t14_kitchen_parts.h"
+#include "trucks/t14_salmonfish/t14_looks.h"
+
+using namespace engine;
+using namespace t14parts;
+using namespace t14looks;
+
+namespace {
+
+// Every 0.1 s, in 0.05 s, a small random offset and turn from where it rests.
+void jitter(Node* part, int dx, int dy, int turn) {
+    const Vec2 at = part->getPosition();
+    const float r0 = part->getRotation();
+    Action* a = RepeatForever::create(Sequence::create(
+        CallFunc::create([part, at, r0, dx, dy, turn] {
+            Random& rnd = Random::get();
+            const float x = float(int(at.x + float(rnd.uniformInt(-dx, dx))));
+            const float y = float(int(at.y + float(rnd.uniformInt(-dy, dy))));
+            const float r = r0 + float(rnd.uniformInt(-turn, turn));
+            if (dx || dy)
+                part->runAction(
+                    Spawn::create(MoveTo::create(0.05f, Vec2(x, y)), RotateTo::create(0.05f, r)));
+            else
+                part->runAction(RotateTo::create(0.05f, r));
+        }),
+        DelayTime::create(0.1f)));
+    a->setTag(kEndless);
+    part->runAction(a);
+}
+
+}  // namespace
+
+bool QorT14_SalmonFish::init() {
+    cfg = QorT14_Cfg::getInstance();
+    if (!initTruck()) return false;
+    scheduleUpdate();
+    return true;
+}
+
+void QorT14_SalmonFish::update(float) {
+    if (BannerAdDisplay) demoClass::Hide_Banner();
+}
+
+std::vector<std::string> QorT14_SalmonFish::truckSounds() const {
+    return {"extra item add.mp3", "mixer run_truck 1.mp3", "dustbin throw.mp3",
+            "bbq_truck 3.mp3",    "pick 4_common.mp3",     "pick 2_common.mp3",
+            "pick 1_common.mp3",  "pick 5_common.mp3",     "meat fry_truck 12.mp3",
+            "cream add.mp3"};
+}
+
+void QorT14_SalmonFish::setupPlayArea() {
+    stations.clear();
+    setupDecorations();
+    createProgressBars(34, {{7, {844, 168}},
+                            {8, {814, 249}},
+                            {9, {783, 327}},
+                            {16, {526, 55}},
+                            {17, {197, 162}},
+                            {18, {231, 246}},
+                            {19, {273, 326}},
+                            {26, {1005, 48}},
+                            {30, {150, 87}}});
+    setUpJuice();
+    setUpNasiKandar();
+    setUpSalmonFish();
+    setUpCendol();
+    // Glasses and bowls serve their first full one, whichever is tapped.
+    std::vector<MSSprite*> bowlRow;
+    if (cendolMaker) bowlRow = {cendolBowls.begin(), cendolBowls.end()};
+    std::vector<MSSprite*> maker;
+    if (cendolMaker) maker = {cendolMaker};
+    setServeRows({juiceTapItems, bowlRow}, {nasiKandarTapItems, salmonTapItems, maker});
+    buildTutorials();
+}
+
+// --- Strawberry shakes -------------------------------------------------------------
+
+void QorT14_SalmonFish::setUpJuice() {
+    if (!owned(14, 504)) return;
+    juiceMixer = stationSprite(playArea, "QorT14_JuiceMixer0.png", Vec2(102, 62), 6, 0, 30);
+    juiceMixer->setAnchorPoint(Vec2(0.5f, 0.3f));
+    for (int k = 1; k <= 12; ++k) {
+        MSSprite* part = MSSprite::create(numbered("QorT14_JuiceMixer", k));
+        part->setIgnoreAnchorPointForPosition(true);
+        part->setPosition(Vec2(0, 0));
+        juiceMixer->addChild(part, 1, kKeep);
+        if (k >= 2 && k <= 9) part->setTag(kJitter);
+        if (k == 10) {
+            // The shake rises in the jug from its bottom edge while it mixes.
+            juiceProgress = ProgressTimer::create(MSSprite::create("QorT14_JuiceMixer10.png"));
+            juiceProgress->setType(ProgressTimer::Type::BAR);
+            juiceProgress->setMidpoint(Vec2(0.7f, 0));
+            juiceProgress->setBarChangeRate(Vec2(0, 1));
+            juiceProgress->setPercentage(0);
+            juiceProgress->setPosition(Vec2(51, 103));
+            juiceMixer->addChild(juiceProgress, 1);
+            part->setTag(kUnseen);
+            part->setScale(0);
+        }
+        if (k == 12) {
+            part->setAnchorPoint(Vec2(0.35f, 0.85f));
+            part->setTag(kSwing);
+        }
+    }
+    const Vec2 glassAt[3] = {Vec2(137, 141), Vec2(173, 217), Vec2(213, 294)};
+    const int layerTags[5] = {kShakeLook, kShake, kShakeLook, kShake, kShake};
+    for (int s = 0; s < 3; ++s) {
+        MSSprite* glass =
+            stationSprite(playArea, "QorT14_JuiceGlass0.png", glassAt[s], 5 - s, s + 1, 31 + s);
+        glass->setAnchorPoint(Vec2(0.5f, 0));
+        for (int n = 1; n <= 5; ++n)
+            layerOn(glass, numbered("QorT14_JuiceGlass", n), 0, layerTags[n - 1], false);
+        juiceGlasses[s] = glass;
+    }
+    lockSlotsAbove({juiceGlasses.begin(), juiceGlasses.end()}, cfg, 2);
+    juiceTapItems = {juiceGlasses.begin(), juiceGlasses.end()};
+
+    BatchMachine::Hooks hooks;
+    hooks.onStart = [this](float t) {
+        juiceMixer->stopAllActions();
+        juiceMixer->runAction(RepeatForever::create(
+            Sequence::create(ScaleTo::create(0.07f, 1.04f), ScaleTo::create(0.07f, 1.0f))));
+        for (Node* c : juiceMixer->getChildren()) {
+            if (c->getTag() != kJitter && c->getTag() != kSwing) continue;
+            c->stopAllActions();
+            c->setVisible(true);
+            c->setRotation(0);
+            if (c->getTag() == kJitter) {
+                c->setPosition(Vec2(0, 0));
+                jitter(c, 1, 3, 2);
+            } else {
+                jitter(c, 0, 0, 3);
+            }
+        }
+        juiceProgress->stopAllActions();
+        juiceProgress->setPercentage(0);
+        juiceProgress->runAction(ProgressTo::create(t, 100));
+        juiceSoundId = playSound("mixer run_truck 1.mp3", true);
+    };
+    hooks.fillDish = [this](MSSprite* glass) { fillGlass(glass); };
+    hooks.onDone = [this] {
+        stopEffect(juiceSoundId);
+        juiceProgress->stopAllActions();
+        juiceProgress->setPercentage(0);
+        resetItem(juiceMixer, -1, -1);
+    };
+    BatchOptions options;
+    options.openHoldersOnly = true;
+    juiceLine = BatchMachine(this, cfg, 2, juiceMixer, juiceTapItems, hooks, options);
+    registerJuiceStations();
+}
+
+void QorT14_SalmonFish::fillGlass(MSSprite* glass) {
+    float d = 0;
+    for (Node* c : glass->getChildren()) {
+        auto* layer = dynamic_cast<MSSprite*>(c);
+        if (!layer) continue;
+        if (layer->getTag() == kShake) {
+            hopIn(layer, d);
+            layer->setActionStep(layer->getActionStep() + 1);
+            d += 0.02f;
+        } else {
+            layer->setScale(1);
+            layer->setVisible(true);
+        }
+    }
+    playSound("extra item add.mp3", false);
+    TapEffect(glass);
+    glass->setActionStep(glass->getActionStep() + 1);
+    updateRecipe(glass);
+}
+
+void QorT14_SalmonFish::juiceMachineProcess() {
+    if (juiceMixer) juiceLine.start();
+}
+
+// --- Cendol --------------------------------------------------------------------------
+
+void QorT14_SalmonFish::setUpCendol() {
+    if (!owned(14, 509)) return;
+    cendolMaker = stationSprite(playArea, "QorT14_CendolMaker0.png", Vec2(1031, 79), 2, 0, 26);
+    layerOn(cendolMaker, "QorT14_CendolMaker1.png", 0, kKeep)->setName("Lid");
+    MSSprite* cutter = layerOn(cendolMaker, "QorT14_CendolMaker2.png", 0, kKeep);
+    cutter->setName("Cutter");
+    if (ParticleSystem* ice = ParticleSystem::create("T14IceCutting.plist")) {
+        ice->setPosition(Vec2(106, 63));
+        ice->setPositionType(ParticleSystem::PositionType::GROUPED);
+        ice->stopSystem();
+        ice->setName("Ice");
+        cutter->addChild(ice, 2);
+    }
+    layerOn(cendolMaker, "QorT14_CendolMaker3.png", 0, kKeep);
+
+    const Vec2 bowlAt[3] = {Vec2(1022, 194), Vec2(982, 259), Vec2(945, 325)};
+    for (int s = 0; s < 3; ++s) {
+        MSSprite* bowl =
+            stationSprite(playArea, "QorT14_CandolBowl0.png", bowlAt[s], 5 - s, s + 1, 27 + s);
+        for (int n = 1; n <= 6; ++n)
+            layerOn(bowl, numbered("QorT14_CandolBowl", n), 1, n <= 5 ? kCendol : kKeep, n == 6);
+        cendolBowls[s] = bowl;
+    }
+    lockSlotsAbove({cendolBowls.begin(), cendolBowls.end()}, cfg, 9);
+    cendolTapItems = {cendolBowls[0], cendolBowls[1], cendolBowls[2], cendolMaker};
+
+    BatchMachine::Hooks hooks;
+    hooks.onStart = [this](float) {
+        if (Node* lid = cendolMaker->getChildByName("Lid")) {
+            lid->stopAllActions();
+            lid->setScale(1);
+            lid->runAction(RepeatForever::create(
+                Sequence::create(ScaleTo::create(0.25f, 1.05f), ScaleTo::create(0.25f, 1.0f))));
+        }
+        if (Node* cutter = cendolMaker->getChildByName("Cutter")) {
+            cutter->stopAllActions();
+            cutter->setPosition(Vec2(49, 98));
+            cutter->runAction(RepeatForever::create(Sequence::create(
+                MoveTo::create(0.25f, Vec2(67, 62)), MoveTo::create(0.25f, Vec2(49, 98)))));
+            cutter->runAction(RepeatForever::create(Sequence::create(
+                MoveBy::create(0.25f, Vec2(-3, 0)), MoveBy::create(0.25f, Vec2(3, 0)))));
+            if (auto* ice = dynamic_cast<ParticleSystem*>(cutter->getChildByName("Ice"))) {
+                ice->stopAllActions();
+                ice->resetSystem();
+                ice->runAction(RepeatForever::create(
+                    Sequence::create(Show::create(), DelayTime::create(0.25f), Hide::create(),
+                                     DelayTime::create(0.25f))));
+            }
+        }
+    };
+    hooks.fillDish = [this](MSSprite* bowl) { fillBowl(bowl); };
+    hooks.onDone = [this] {
+        nextHintStep(0, nullptr);
+        resetItem(cendolMaker, -1, -1);
+    };
+    BatchOptions options;
+    options.openHoldersOnly = true;
+    options.runWhenFull = true;  // a run with every bowl full makes cendol for nothing
+    cendolLine = BatchMachine(this, cfg, 9, cendolMaker, {cendolBowls.begin(), cendolBowls.end()},
+                              hooks, options);
+    registerCendolStations();
+    for (MSSprite* bowl : cendolBowls) bowl->setScale(0);
+}
+
+// An empty bowl stands unseen at scale 0; a filled one pops up with its cendol.
+void QorT14_SalmonFish::fillBowl(MSSprite* bowl) {
+    float d = 0;
+    for (Node* c : bowl->getChildren()) {
+        auto* layer = dynamic_cast<MSSprite*>(c);
+        if (!layer) continue;
+        if (layer->getTag() == kCendol) {
+            hopIn(layer, d);
+            layer->setActionStep(layer->getActionStep() + 1);
+            d += 0.02f;
+        } else {
+            layer->setScale(1);
+            layer->setVisible(true);
+        }
+    }
+    playSound("extra item add.mp3", false);
+    bowl->stopAllActions();
+    bowl->setScale(1);
+    bowl->setVisible(true);
+    bowl->setActionStep(bowl->getActionStep() + 1);
+    TapEffect(bowl);
+    updateRecipe(bowl);
+}
+
+// --- Start of play -----------------------------------------------------------------
+
+void QorT14_SalmonFish::startAutoActions() {
+    if (autoActionsStarted) return;
+    autoActionsStarted = true;
+    if (owned(14, 504)) juiceMachineProcess();
+    const std::pair<int, MSSprite*> unlocked[] = {
+        {8, chickenRice}, {12, chickenDip}, {11, beans}, {3, fryer}};
+    for (const auto& [item, sprite] : unlocked)
+        if (sprite && cfg->getItemDetails(item).level > 0) HintForItems(this, sprite);
+}

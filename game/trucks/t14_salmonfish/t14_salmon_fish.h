@@ -1,0 +1,110 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/ms_sprite.h"
+#include "engine/geometry.h"
+#include "engine/particle_system.h"
+#include "engine/progress_timer.h"
+#include "trucks/framework/plating.h"
+#include "trucks/framework/stations.h"
+#include "trucks/framework/stock_buffer.h"
+#include "trucks/framework/truck_layer.h"
+
+class QorT14_Cfg;
+
+// The salmon truck's kitchen: a shake mixer that fills its glasses by itself,
+// chicken pans with nasi kandar plates, rice and dip, salmon grillers with
+// plates, beans and a fryer whose frying fills the fries boxes, and a cendol
+// maker whose run fills every free bowl. Slots are indexed 0..2 here; the
+// sprites carry the slot numbers 1..3.
+class QorT14_SalmonFish : public KitchenScene<QorT14_SalmonFish> {
+public:
+    bool init() override;
+    void update(float dt) override;
+
+    void setupDecorations();
+    void setUpJuice();
+    void setUpNasiKandar();
+    void setUpSalmonFish();
+    void setUpCendol();
+    // One mixer run while a glass is free and the mixer idle.
+    void juiceMachineProcess();
+
+    // TruckLayer
+    void setupPlayArea() override;
+    void startAutoActions() override;
+    const std::vector<TutorialScript>& tutorials() const override { return scripts; }
+    std::vector<std::string> truckSounds() const override;
+
+    // Station sprites, for tests.
+    MSSprite* getJuiceMixer() const { return juiceMixer; }
+    MSSprite* getJuiceGlass(int i) const { return juiceGlasses[i]; }
+    engine::ProgressTimer* getJuiceProgress() const { return juiceProgress; }
+    MSSprite* getPan(int i) const { return chickenPans[i]; }
+    MSSprite* getNKPlate(int i) const { return nkPlates[i]; }
+    MSSprite* getGriller(int i) const { return grillers[i]; }
+    MSSprite* getSFPlate(int i) const { return sfPlates[i]; }
+    MSSprite* getFryer() const { return fryer; }
+    MSSprite* getFriesStorage() const { return friesStorage; }
+    MSSprite* getFriesBox(int i) const { return friesBoxes[i]; }
+    MSSprite* getCendolMaker() const { return cendolMaker; }
+    MSSprite* getCendolBowl(int i) const { return cendolBowls[i]; }
+    const StockBuffer& getFriesStock() const { return friesStock; }
+
+private:
+    friend class KitchenScene<QorT14_SalmonFish>;
+    QorT14_SalmonFish() : KitchenScene(14) {}
+    void buildTutorials();
+    void registerJuiceStations();
+    void registerNasiKandarStations();
+    void registerSalmonStations();
+    void registerCendolStations();
+    void setUpFryer();
+    void fillGlass(MSSprite* glass);
+    void fillBowl(MSSprite* bowl);
+    void fillFriesBox(MSSprite* box);
+    Plating platingOnto(const std::array<MSSprite*, 3>& plates, int part, int burntTag);
+
+    QorT14_Cfg* cfg = nullptr;
+
+    // Strawberry shakes.
+    MSSprite* juiceMixer = nullptr;
+    engine::ProgressTimer* juiceProgress = nullptr;
+    std::array<MSSprite*, 3> juiceGlasses{};
+    std::vector<MSSprite*> juiceTapItems;
+    int juiceSoundId = 0;
+    BatchMachine juiceLine;
+
+    // Nasi kandar.
+    MSSprite* rawChicken = nullptr;
+    MSSprite* chickenRice = nullptr;
+    MSSprite* chickenDip = nullptr;
+    std::array<MSSprite*, 3> chickenPans{}, panButtons{}, nkPlates{};
+    std::vector<MSSprite*> nasiKandarTapItems;
+    SlotCooker panLine;
+    Plating panPlating;
+
+    // Salmon, fries and beans.
+    MSSprite* rawSalmon = nullptr;
+    MSSprite* beans = nullptr;
+    MSSprite* friesStorage = nullptr;
+    MSSprite* fryer = nullptr;
+    std::array<MSSprite*, 3> friesBoxes{}, grillers{}, sfPlates{};
+    std::vector<MSSprite*> salmonTapItems;
+    SlotCooker grillLine;
+    Plating grillPlating;
+    StockBuffer friesStock;
+    BatchMachine fryerLine;
+    bool friesFilled = false;  // the last frying filled a box
+
+    // Cendol.
+    MSSprite* cendolMaker = nullptr;
+    std::array<MSSprite*, 3> cendolBowls{};
+    std::vector<MSSprite*> cendolTapItems;
+    BatchMachine cendolLine;
+
+    std::vector<TutorialScript> scripts;
+};

@@ -1,0 +1,182 @@
+// The salmon kitchen's own rules on the fake clock: the fries boxes the
+// fryer fills by its level, the shake mixer's rising fill bar, the cendol
+// bowls that stay unseen until a run fills them, and the plate orders. What
+// every kitchen keeps is in truck_kitchen_contract_test.cpp.
+#include <gtest/gtest.h>
+
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/level_numbers.h"
+#include "core/progress.h"
+#include "core/store.h"
+#include "core/truck_dispatch.h"
+#include "core/truck_resources.h"
+#include "game/core/core_vis_fixture.h"
+#include "level/glv.h"
+#include "level/level_hints.h"
+#include "trucks/built_trucks.h"
+#include "trucks/t14_salmonfish/t14_cfg.h"
+#include "trucks/t14_salmonfish/t14_salmon_fish.h"
+
+namespace {
+
+class SalmonFishKitchenTest : public coretest::CoreVisTest {
+protected:
+    void SetUp() override {
+        CoreVisTest::SetUp();
+        storeStandardLevelCounts();
+        registerSalmonFishTruck();
+        loadTruckResource(14);
+        RunningTruck = 14;
+        GLV::getInstance()->resetAll();
+        GLV::getInstance()->setFailReason(-1);
+        isIphone5 = true;
+        setReachLevel(14, 30);
+        for (int lesson : {501, 502, 509})
+            store::setInt("Level14Hint" + std::to_string(lesson), 1);
+        store::setInt(level_hints::introHintKey(14), 1);
+        for (int kind = 0; kind <= 7; ++kind) store::setInt(level_hints::goalHintKey(kind), 1);
+        CMNCfgOnLevelScreen(14, true);
+    }
+
+    // Level 30 tier 2, everything owned.
+    QorT14_SalmonFish* build() {
+        WhichLevel = getLevelNumPref(14) + 30;
+        WhichSubLevel = 2;
+        CMNSetLevelTarget(WhichLevel, WhichSubLevel);
+        runScene(QorT14_SalmonFish::createScene());
+        kitchen = dynamic_cast<QorT14_SalmonFish*>(scene()->getChildren().at(0));
+        for (int i = 0; i < 30 * 60 && !(kitchen->isLevelStarted() && kitchen->isTouchEnabled());
+             ++i)
+            step();
+        runFor(3);  // the unlock highlights are over
+        return kitchen;
+    }
+    MSSprite* station(int identity) { return kitchen->getStations().sprite(identity); }
+    // Grills a salmon (level 1: 7 s) and moves it to the first free plate.
+    void grillOntoPlate() {
+        tap(station(13));
+        runFor(7.1f);
+        tap(kitchen->getGriller(0));
+        runFor(0.5f);
+    }
+    int boxesShown() {
+        int n = 0;
+        for (int k = 0; k < 3; ++k) n += kitchen->getFriesBox(k)->isVisible();
+        return n;
+    }
+
+    QorT14_SalmonFish* kitchen = nullptr;
+};
+
+TEST_F(SalmonFishKitchenTest, AFryingFillsOnlyTheEmptyBoxesOfItsLevel) {
+    setItemLevel(14, 3, 2);  // 4 s a frying, two boxes; the third never fills
+    setItemLevel(14, 4, 2);
+    build();
+    EXPECT_EQ(kitchen->getFriesBox(2)->getOpacity(), 254);
+    tap(station(16));
+    EXPECT_TRUE(kitchen->getFryer()->getIsBusy());
+    tap(station(16));  // one frying at a time
+    runFor(4.1f);
+    EXPECT_FALSE(kitchen->getFryer()->getIsBusy());
+    EXPECT_EQ(kitchen->getFriesStock().stocked(), 2);
+    EXPECT_EQ(boxesShown(), 2);
+
+    MSSprite* plate = kitchen->getSFPlate(0);
+    tap(station(15));  // fries need a salmon first
+    EXPECT_EQ(kitchen->getFriesStock().stocked(), 2);
+    tap(station(14));  // beans need salmon and fries
+    EXPECT_EQ(plate->getActionStep(), 0);
+    grillOntoPlate();
+    EXPECT_EQ(plate->getReceipe(), 501);
+    tap(station(14));
+    EXPECT_EQ(plate->getReceipe(), 501) << "no beans before the fries";
+    tap(station(15));
+    EXPECT_EQ(plate->getReceipe(), 502);
+    EXPECT_EQ(kitchen->getFriesStock().stocked(), 1);
+    EXPECT_FALSE(kitchen->getFriesBox(0)->isVisible()) << "the first full box is taken";
+    tap(station(14));
+    EXPECT_EQ(plate->getReceipe(), 503);
+    EXPECT_EQ(plate->getActionStep(), 3);
+
+    // A frying while box 2 is still full fills box 1 only.
+    tap(station(16));
+    runFor(4.1f);
+    EXPECT_EQ(kitchen->getFriesStock().stocked(), 2);
+    EXPECT_TRUE(kitchen->getFriesBox(0)->isVisible());
+    EXPECT_FALSE(kitchen->getFriesBox(2)->isVisible());
+}
+
+TEST_F(SalmonFishKitchenTest, TheShakeRisesInTheMixerWhileItRunsAndFillsEveryFreeGlass) {
+    setItemLevel(14, 2, 2);  // two glasses, 5 s a run
+    build();
+    engine::ProgressTimer* bar = kitchen->getJuiceProgress();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->getType(), engine::ProgressTimer::Type::BAR);
+    EXPECT_EQ(bar->getMidpoint(), engine::Vec2(0.7f, 0));
+    EXPECT_EQ(bar->getBarChangeRate(), engine::Vec2(0, 1));
+    runFor(2.5f);  // the run that started with the level is over
+    MSSprite* g0 = kitchen->getJuiceGlass(0);
+    MSSprite* g1 = kitchen->getJuiceGlass(1);
+    EXPECT_EQ(g0->getReceipe(), 504);
+    EXPECT_EQ(g1->getReceipe(), 504);
+    EXPECT_EQ(kitchen->getJuiceGlass(2)->getOpacity(), 254);
+    EXPECT_FLOAT_EQ(bar->getPercentage(), 0);
+
+    kitchen->resetItem(g1, -1, -1);
+    EXPECT_TRUE(kitchen->getJuiceMixer()->getIsBusy()) << "an emptied glass starts a run";
+    runFor(2.5f);
+    EXPECT_GT(bar->getPercentage(), 30);
+    EXPECT_LT(bar->getPercentage(), 70);
+    kitchen->resetItem(g0, -1, -1);  // joins the running batch
+    runFor(2.6f);
+    EXPECT_EQ(g0->getReceipe(), 504);
+    EXPECT_EQ(g1->getReceipe(), 504);
+    EXPECT_FLOAT_EQ(bar->getPercentage(), 0);
+    EXPECT_FALSE(kitchen->getJuiceMixer()->getIsBusy());
+}
+
+TEST_F(SalmonFishKitchenTest, AnEmptyBowlIsUnseenUntilARunFillsIt) {
+    setItemLevel(14, 9, 2);  // two bowls, 5 s a run; the third is locked
+    build();
+    MSSprite* locked = kitchen->getCendolBowl(2);
+    EXPECT_EQ(locked->getOpacity(), 254);
+    for (int k : {0, 1}) EXPECT_EQ(kitchen->getCendolBowl(k)->getScaleX(), 0) << k;
+    tap(kitchen->getCendolMaker());
+    runFor(5.2f);
+    for (int k : {0, 1}) {
+        EXPECT_EQ(kitchen->getCendolBowl(k)->getReceipe(), 509) << k;
+        EXPECT_GT(kitchen->getCendolBowl(k)->getScaleX(), 0.5f) << k;
+    }
+    EXPECT_EQ(locked->getActionStep(), 0);
+    EXPECT_FALSE(locked->isVisible());
+    kitchen->resetItem(kitchen->getCendolBowl(0), -1, -1);
+    EXPECT_EQ(kitchen->getCendolBowl(0)->getScaleX(), 0) << "a served bowl is unseen again";
+}
+
+TEST_F(SalmonFishKitchenTest, RiceAndDipGoOnTheChickenInEitherOrder) {
+    setItemLevel(14, 5, 2);
+    build();
+    tap(station(5));  // rice needs the chicken first
+    EXPECT_EQ(kitchen->getNKPlate(0)->getActionStep(), 0);
+    for (int chicken = 0; chicken < 2; ++chicken) {
+        tap(station(4));
+        runFor(7.1f);
+        tap(kitchen->getPan(0));
+        runFor(0.5f);
+    }
+    MSSprite* first = kitchen->getNKPlate(0);
+    MSSprite* second = kitchen->getNKPlate(1);
+    ASSERT_EQ(first->getReceipe(), 505);
+    ASSERT_EQ(second->getReceipe(), 505);
+    tap(station(5));
+    EXPECT_EQ(first->getReceipe(), 508);
+    tap(station(6));
+    EXPECT_EQ(first->getReceipe(), 507);
+    tap(station(6));  // the first plate has its dip: the second gets it
+    EXPECT_EQ(second->getReceipe(), 506);
+    tap(station(5));
+    EXPECT_EQ(second->getReceipe(), 507);
+}
+
+}  // namespace
