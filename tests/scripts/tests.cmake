@@ -46,6 +46,7 @@ if(TARGET foodtruck)
     add_script_test(road_falafel road_falafel.txt 0 "" --seed 1 --clock 1767225600)
     add_script_test(road_fishshop road_fishshop.txt 0 "" --seed 1 --clock 1767225600)
     add_script_test(road_chicken road_chicken.txt 0 "" --seed 1 --clock 1767225600)
+    add_script_test(road_salmonfish road_salmonfish.txt 0 "" --seed 1 --clock 1767225600)
     add_script_test(world_maps world_maps.txt 0 "" --seed 1 --clock 1767225600)
     # The heart shop, the lollipop popup and the offer from the hub bar.
     add_script_test(shop_popups shop_popups.txt 0 "" --seed 1 --clock 1767225600)

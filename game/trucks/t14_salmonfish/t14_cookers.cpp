@@ -89,7 +89,7 @@ void QorT14_SalmonFish::setUpNasiKandar() {
         nkPlates[s] = plate;
     }
     lockSlotsAbove({nkPlates.begin(), nkPlates.end()}, cfg, 5);
-    nasiKandarTapItems = {rawChicken,  chickenRice, chickenDip,     nkPlates[0],   nkPlates[1],
+    nasiKandarTapItems = {rawChicken,  chickenRice,    chickenDip,     nkPlates[0],   nkPlates[1],
                           nkPlates[2], chickenPans[0], chickenPans[1], chickenPans[2]};
 
     SlotCooker::Hooks hooks;
@@ -153,9 +153,9 @@ void QorT14_SalmonFish::setUpSalmonFish() {
                                           7 - s, s + 1, 17 + s);
         layerOn(griller, numbered("QorT14_SFGrillerpart", s + 1), 5, kGlow, false);
         layerOn(griller, numbered("QorT14_SFGrillerJari", s + 1), 5, kKeep);
-        for (auto [picture, tag] : {std::pair{"QorT14_Fish_Raw.png", kRaw},
-                                    std::pair{"QorT14_Fish_Ready.png", kCooked},
-                                    std::pair{"QorT14_Fish_Burn.png", kBurnt}})
+        for (auto [picture, tag] :
+             {std::pair{"QorT14_Fish_Raw.png", kRaw}, std::pair{"QorT14_Fish_Ready.png", kCooked},
+              std::pair{"QorT14_Fish_Burn.png", kBurnt}})
             layerOn(griller, picture, 5, tag, false)->setScale(kFishScales[s]);
         const Vec2 centre = centreOf(griller);
         if (ParticleSystem* flames =
@@ -180,7 +180,7 @@ void QorT14_SalmonFish::setUpSalmonFish() {
         sfPlates[s] = plate;
     }
     lockSlotsAbove({sfPlates.begin(), sfPlates.end()}, cfg, 4);
-    salmonTapItems = {rawSalmon,   fryer,       friesStorage, beans,      grillers[0],
+    salmonTapItems = {rawSalmon,   fryer,       friesStorage, beans,       grillers[0],
                       grillers[1], grillers[2], sfPlates[0],  sfPlates[1], sfPlates[2]};
 
     SlotCooker::Hooks hooks;
@@ -265,7 +265,8 @@ void QorT14_SalmonFish::setUpFryer() {
         stationSprite(playArea, "QorT14_SFFrenchFrieStorageTap.png", Vec2(447, 188), 8, 0, 15);
     const Vec2 boxAt[3] = {Vec2(151, 79), Vec2(65, 79), Vec2(109, 32)};
     for (int k = 0; k < 3; ++k) {
-        MSSprite* box = createTPSprite(friesStorage, "QorT14_SFFrenchFrieStorage0.png", boxAt[k], 0);
+        MSSprite* box =
+            createTPSprite(friesStorage, "QorT14_SFFrenchFrieStorage0.png", boxAt[k], 0);
         box->setVisible(false);
         for (int n = 1; n <= 5; ++n)
             layerOn(box, numbered("QorT14_SFFrenchFrieStorage", n), 1, n <= 4 ? kFriesPiece : kKeep,
@@ -315,15 +316,15 @@ void QorT14_SalmonFish::setUpFryer() {
             basket->setRotation(0);
             basket->setVisible(true);
             basket->runAction(ScaleTo::create(0.85f * t, 1.0f));
-            Action* shake = RepeatForever::create(
-                Sequence::create(CallFunc::create([basket, centre] {
-                                     Random& rnd = Random::get();
-                                     const float x = float(int(centre.x + rnd.uniformInt(-2, 2)));
-                                     const float y = float(int(centre.y + rnd.uniformInt(-2, 2)));
-                                     basket->runAction(Spawn::create(
-                                         MoveTo::create(0.2f, Vec2(x, y)), RotateTo::create(0.2f, 0)));
-                                 }),
-                                 DelayTime::create(0.5f)));
+            Action* shake = RepeatForever::create(Sequence::create(
+                CallFunc::create([basket, centre] {
+                    Random& rnd = Random::get();
+                    const float x = float(int(centre.x + rnd.uniformInt(-2, 2)));
+                    const float y = float(int(centre.y + rnd.uniformInt(-2, 2)));
+                    basket->runAction(
+                        Spawn::create(MoveTo::create(0.2f, Vec2(x, y)), RotateTo::create(0.2f, 0)));
+                }),
+                DelayTime::create(0.5f)));
             shake->setTag(kEndless);
             basket->runAction(shake);
             forChildren(basket, kCooked, [t](Node* fried) {

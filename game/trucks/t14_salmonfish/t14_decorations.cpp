@@ -14,9 +14,9 @@ using namespace engine;
 namespace {
 
 struct Flame {
-    float x, y;        // in its lantern, positioned ignoring the anchor
-    float ax, ay;      // the anchor it breathes about
-    float scale;       // its resting scale
+    float x, y;    // in its lantern, positioned ignoring the anchor
+    float ax, ay;  // the anchor it breathes about
+    float scale;   // its resting scale
     bool mirrored;
 };
 const Flame kLeftFlames[4] = {{105, 239, 0.55f, 0.4f, 0.7f, true},

@@ -12,17 +12,17 @@ namespace t14looks {
 
 void wobble(Node* food, float base, float amplitude, bool turn) {
     const float rotation = food->getRotation();
-    Action* a = RepeatForever::create(Sequence::create(
-        CallFunc::create([food, base, amplitude, turn, rotation] {
-            const double u = Random::get().uniformReal(0, 1);
-            const float to = base + float(amplitude - 2 * amplitude * u);
-            if (turn)
-                food->runAction(Spawn::create(ScaleTo::create(0.15f, to),
-                                              RotateTo::create(0.15f, rotation)));
-            else
-                food->runAction(ScaleTo::create(0.15f, to));
-        }),
-        DelayTime::create(0.1f)));
+    Action* a = RepeatForever::create(
+        Sequence::create(CallFunc::create([food, base, amplitude, turn, rotation] {
+                             const double u = Random::get().uniformReal(0, 1);
+                             const float to = base + float(amplitude - 2 * amplitude * u);
+                             if (turn)
+                                 food->runAction(Spawn::create(ScaleTo::create(0.15f, to),
+                                                               RotateTo::create(0.15f, rotation)));
+                             else
+                                 food->runAction(ScaleTo::create(0.15f, to));
+                         }),
+                         DelayTime::create(0.1f)));
     a->setTag(kEndless);
     food->runAction(a);
 }
@@ -64,10 +64,9 @@ void hopIn(MSSprite* part, float delay) {
     part->stopAllActions();
     part->setScale(0);
     part->setVisible(true);
+    part->runAction(Sequence::create(DelayTime::create(delay), JumpTo::create(0.2f, home, 30, 1)));
     part->runAction(
-        Sequence::create(DelayTime::create(delay), JumpTo::create(0.2f, home, 30, 1)));
-    part->runAction(Sequence::create(DelayTime::create(delay),
-                                     EaseBackOut::create(ScaleTo::create(0.1f, 1))));
+        Sequence::create(DelayTime::create(delay), EaseBackOut::create(ScaleTo::create(0.1f, 1))));
 }
 
 }  // namespace t14looks

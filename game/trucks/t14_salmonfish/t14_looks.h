@@ -29,8 +29,8 @@ void wobble(engine::Node* food, float base, float amplitude, bool turn);
 // A particle system on a slot, stopped unless `running`.
 engine::ParticleSystem* emitter(engine::Node* slot, const engine::ValueMap& data,
                                 const engine::Vec2& at, int z, float scale, int tag, bool running);
-engine::ParticleSystem* emitter(engine::Node* slot, const char* file, const engine::Vec2& at,
-                                int z, float scale, int tag, bool running);
+engine::ParticleSystem* emitter(engine::Node* slot, const char* file, const engine::Vec2& at, int z,
+                                float scale, int tag, bool running);
 void restartParticles(engine::Node* slot, int tag);
 void stopParticles(engine::Node* slot, int tag);
 // A part that hops onto the centre of its dish after `delay` while it grows in.

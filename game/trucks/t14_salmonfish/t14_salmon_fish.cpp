@@ -28,19 +28,19 @@ namespace {
 void jitter(Node* part, int dx, int dy, int turn) {
     const Vec2 at = part->getPosition();
     const float r0 = part->getRotation();
-    Action* a = RepeatForever::create(Sequence::create(
-        CallFunc::create([part, at, r0, dx, dy, turn] {
-            Random& rnd = Random::get();
-            const float x = float(int(at.x + float(rnd.uniformInt(-dx, dx))));
-            const float y = float(int(at.y + float(rnd.uniformInt(-dy, dy))));
-            const float r = r0 + float(rnd.uniformInt(-turn, turn));
-            if (dx || dy)
-                part->runAction(
-                    Spawn::create(MoveTo::create(0.05f, Vec2(x, y)), RotateTo::create(0.05f, r)));
-            else
-                part->runAction(RotateTo::create(0.05f, r));
-        }),
-        DelayTime::create(0.1f)));
+    Action* a = RepeatForever::create(
+        Sequence::create(CallFunc::create([part, at, r0, dx, dy, turn] {
+                             Random& rnd = Random::get();
+                             const float x = float(int(at.x + float(rnd.uniformInt(-dx, dx))));
+                             const float y = float(int(at.y + float(rnd.uniformInt(-dy, dy))));
+                             const float r = r0 + float(rnd.uniformInt(-turn, turn));
+                             if (dx || dy)
+                                 part->runAction(Spawn::create(MoveTo::create(0.05f, Vec2(x, y)),
+                                                               RotateTo::create(0.05f, r)));
+                             else
+                                 part->runAction(RotateTo::create(0.05f, r));
+                         }),
+                         DelayTime::create(0.1f)));
     a->setTag(kEndless);
     part->runAction(a);
 }

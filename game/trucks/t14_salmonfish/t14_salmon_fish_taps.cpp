@@ -84,9 +84,8 @@ void QorT14_SalmonFish::registerSalmonStations() {
             basket->setOpacity(255);
             basket->setPosition(centre);
             resetNode(basket, false, true);
-            forChildren(basket, kCooked, [basket](Node* fried) {
-                fried->setPosition(centreOf(basket));
-            });
+            forChildren(basket, kCooked,
+                        [basket](Node* fried) { fried->setPosition(centreOf(basket)); });
         });
     };
     stations.add(fryerStation);
@@ -117,8 +116,7 @@ void QorT14_SalmonFish::registerSalmonStations() {
     stations.add(fries);
     stations.add(toppingTapRow(this, beans, listOf(sfPlates), kBeansRule, "extra item add.mp3"));
 
-    Station grills =
-        cookerRow(this, listOf(grillers), 0, listOf(sfPlates), kSalmon, &grillPlating);
+    Station grills = cookerRow(this, listOf(grillers), 0, listOf(sfPlates), kSalmon, &grillPlating);
     grills.barScale = 1.0f;
     grills.afterReset = [](MSSprite* griller) {
         restartParticles(griller, kFlames);
@@ -157,8 +155,8 @@ void QorT14_SalmonFish::registerCendolStations() {
         }
     };
     stations.add(maker);
-    Station bowls = dishRow(this, listOf(cendolBowls), 9, false, "pick 5_common.mp3",
-                            kCendolRules, {{kCendol, 13}});
+    Station bowls = dishRow(this, listOf(cendolBowls), 9, false, "pick 5_common.mp3", kCendolRules,
+                            {{kCendol, 13}});
     // An empty bowl is not seen.
     bowls.afterReset = [](MSSprite* bowl) { bowl->setScale(0); };
     stations.add(bowls);

@@ -307,6 +307,20 @@ TEST_F(TruckFrameworkTest, StockBufferFillsTheCountOfItsLevelIntoEmptyPlacesOnly
     EXPECT_TRUE(stock.isEmpty());
 }
 
+TEST_F(TruckFrameworkTest, StockBufferTakesFromTheBackOrTheFront) {
+    std::vector<MSSprite*> places;
+    for (int i = 0; i < 3; ++i) places.push_back(box(kitchen, 20 + i, engine::Vec2(0, 0)));
+    std::vector<MSSprite*> cleared;
+    StockBuffer stock(&cfg, 0, places, {{}, [&](MSSprite* p) { cleared.push_back(p); }});
+    for (MSSprite* p : places) p->setIsItemReady(true);
+    EXPECT_TRUE(stock.take());
+    stock.takeFirst = true;  // a row of boxes emptied from its first box
+    EXPECT_TRUE(stock.take());
+    EXPECT_TRUE(stock.take());
+    EXPECT_EQ(cleared, (std::vector<MSSprite*>{places[2], places[0], places[1]}));
+    EXPECT_FALSE(stock.take());
+}
+
 TEST_F(TruckFrameworkTest, ToppingRulesReadNeedsExclusionsAndCounts) {
     const ToppingRule a{kPartA, {}, {kPartB}, 1};  // one family ...
     const ToppingRule b{kPartB, {}, {kPartA}, 1};  // ... or the other

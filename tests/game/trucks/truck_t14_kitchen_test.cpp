@@ -32,8 +32,7 @@ protected:
         GLV::getInstance()->setFailReason(-1);
         isIphone5 = true;
         setReachLevel(14, 30);
-        for (int lesson : {501, 502, 509})
-            store::setInt("Level14Hint" + std::to_string(lesson), 1);
+        for (int lesson : {501, 502, 509}) store::setInt("Level14Hint" + std::to_string(lesson), 1);
         store::setInt(level_hints::introHintKey(14), 1);
         for (int kind = 0; kind <= 7; ++kind) store::setInt(level_hints::goalHintKey(kind), 1);
         CMNCfgOnLevelScreen(14, true);
