@@ -167,12 +167,16 @@ void QorT14_SalmonFish::setUpJuice() {
     registerJuiceStations();
 }
 
-void QorT14_SalmonFish::fillGlass(MSSprite* glass) {
+void QorT14_SalmonFish::fillGlass(MSSprite* glass) { fillHolder(glass, kShake); }
+
+// The filling layers hop in one after another, the others show at once; the
+// holder squashes and works out its dish.
+void QorT14_SalmonFish::fillHolder(MSSprite* holder, int fillTag) {
     float d = 0;
-    for (Node* c : glass->getChildren()) {
+    for (Node* c : holder->getChildren()) {
         auto* layer = dynamic_cast<MSSprite*>(c);
         if (!layer) continue;
-        if (layer->getTag() == kShake) {
+        if (layer->getTag() == fillTag) {
             hopIn(layer, d);
             layer->setActionStep(layer->getActionStep() + 1);
             d += 0.02f;
@@ -182,9 +186,9 @@ void QorT14_SalmonFish::fillGlass(MSSprite* glass) {
         }
     }
     playSound("extra item add.mp3", false);
-    TapEffect(glass);
-    glass->setActionStep(glass->getActionStep() + 1);
-    updateRecipe(glass);
+    TapEffect(holder);
+    holder->setActionStep(holder->getActionStep() + 1);
+    updateRecipe(holder);
 }
 
 void QorT14_SalmonFish::juiceMachineProcess() {
@@ -259,26 +263,10 @@ void QorT14_SalmonFish::setUpCendol() {
 
 // An empty bowl stands unseen at scale 0; a filled one pops up with its cendol.
 void QorT14_SalmonFish::fillBowl(MSSprite* bowl) {
-    float d = 0;
-    for (Node* c : bowl->getChildren()) {
-        auto* layer = dynamic_cast<MSSprite*>(c);
-        if (!layer) continue;
-        if (layer->getTag() == kCendol) {
-            hopIn(layer, d);
-            layer->setActionStep(layer->getActionStep() + 1);
-            d += 0.02f;
-        } else {
-            layer->setScale(1);
-            layer->setVisible(true);
-        }
-    }
-    playSound("extra item add.mp3", false);
     bowl->stopAllActions();
     bowl->setScale(1);
     bowl->setVisible(true);
-    bowl->setActionStep(bowl->getActionStep() + 1);
-    TapEffect(bowl);
-    updateRecipe(bowl);
+    fillHolder(bowl, kCendol);
 }
 
 // --- Start of play -----------------------------------------------------------------

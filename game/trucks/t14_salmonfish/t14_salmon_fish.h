@@ -65,6 +65,7 @@ private:
     void setUpFryer();
     void fillGlass(MSSprite* glass);
     void fillBowl(MSSprite* bowl);
+    void fillHolder(MSSprite* holder, int fillTag);
     void fillFriesBox(MSSprite* box);
     Plating platingOnto(const std::array<MSSprite*, 3>& plates, int part, int burntTag);
 

@@ -100,7 +100,7 @@ TEST_F(SalmonFishConfigTest, GoalRowsOfItsOwnLevels) {
     };
     for (const Row& r :
          {Row{1, 1, {1, 0}, {49, 6}, 0, 0.1f}, Row{1, 2, {1, 0}, {74, 7}, 0, 0.25f},
-          Row{4, 1, {1, 7, 2}, {249, 65}, 0, 0.15f}, Row{30, 3, {6, 7, 4}, {24, 45}, 10, 0.1f}}) {
+          Row{7, 1, {1, 7, 3}, {449, 70}, 0, 0.2f}, Row{30, 3, {6, 7, 4}, {24, 45}, 10, 0.1f}}) {
         SCOPED_TRACE(testing::Message() << r.level << "/" << r.tier);
         cfg->setLevelTarget(base + r.level, r.tier);
         EXPECT_EQ(LevelGoalType, r.codes);
