@@ -33,7 +33,7 @@ void breathe(Node* parent, const Flame& f, float small, float large) {
     flame->setAnchorPoint(Vec2(f.ax, f.ay));
     flame->setPosition(Vec2(f.x, f.y));
     flame->setScale(f.scale);
-    if (f.mirrored) flame->setScaleX(-f.scale);
+    flame->setFlippedX(f.mirrored);  // kept while the breathing scales it
     parent->addChild(flame, 1);
     auto tilt = [](float degrees, float scale) {
         return Spawn::create(RotateTo3D::create(0.4f, Vec3(degrees, degrees, degrees)),
