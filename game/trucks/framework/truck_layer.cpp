@@ -1,5 +1,6 @@
 #include "trucks/framework/truck_layer.h"
 
+#include "bridge/demo_class.h"
 #include "core/globals.h"
 #include "core/item.h"
 #include "core/popup_effects.h"
@@ -89,7 +90,12 @@ bool TruckLayer::initTruck() {
 
     if (!isIphone5) setScaleY(0.75f);
     setPositionX(getPositionX() + WidthAdjust);
+    if (params.hidesBanner) scheduleUpdate();
     return true;
+}
+
+void TruckLayer::update(float) {
+    if (BannerAdDisplay) demoClass::Hide_Banner();
 }
 
 void TruckLayer::runConfigSetUps() {

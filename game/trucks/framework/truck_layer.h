@@ -53,8 +53,9 @@ struct TutorialScript {
 struct SceneParams {
     const char* music = "playarea music.mp3";
     const char* dustbinSound = "dustbin throw.mp3";
-    int tutorialZ = 10000;  // the overlay's z in the layer
-    bool readyBell = true;  // the bell when a station's food is ready
+    int tutorialZ = 10000;    // the overlay's z in the layer
+    bool readyBell = true;    // the bell when a station's food is ready
+    bool hidesBanner = true;  // the banner ad is hidden in every frame of play
 };
 
 // What every truck's gameplay layer shares: the start-up order, the touch
@@ -64,6 +65,8 @@ struct SceneParams {
 class TruckLayer : public engine::Layer, public TruckScene {
 public:
     ~TruckLayer() override;
+    // Hides the banner ad in every frame of play (SceneParams::hidesBanner).
+    void update(float dt) override;
 
     // --- Hooks a truck implements ----------------------------------------
     // The configuration's set-ups and the level's orders; every truck runs

@@ -53,7 +53,7 @@ public:
 
 private:
     friend class KitchenScene<T1_Donut>;
-    T1_Donut() : KitchenScene(1, {.tutorialZ = kTutorialZ}) {}
+    T1_Donut() : KitchenScene(1, {.tutorialZ = kTutorialZ, .hidesBanner = false}) {}
     // The first truck's overlay lies under the level's own popups.
     static constexpr int kTutorialZ = 99;
     void setUpDonuts();

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "bridge/demo_class.h"
 #include "core/globals.h"
 #include "core/item.h"
 #include "core/popup_effects.h"
@@ -38,13 +37,7 @@ MSSprite* slotSprite(Node* parent, const std::string& picture, const Vec2& pos, 
 
 bool T2_Noodles::init() {
     cfg = T2_Cfg::getInstance();
-    if (!initTruck()) return false;
-    scheduleUpdate();
-    return true;
-}
-
-void T2_Noodles::update(float) {
-    if (BannerAdDisplay) demoClass::Hide_Banner();
+    return initTruck();
 }
 
 std::vector<std::string> T2_Noodles::truckSounds() const {

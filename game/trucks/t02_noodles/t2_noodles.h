@@ -19,7 +19,6 @@ class T2_Cfg;
 class T2_Noodles : public KitchenScene<T2_Noodles> {
 public:
     bool init() override;
-    void update(float dt) override;
 
     void preload();
     void setUpDrink();

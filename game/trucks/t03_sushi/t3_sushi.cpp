@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "bridge/demo_class.h"
 #include "core/globals.h"
 #include "core/item.h"
 #include "core/popup_effects.h"
@@ -62,13 +61,7 @@ void fadeInCooked(MSSprite* cooked, float t) {
 
 bool T3_Sushi::init() {
     cfg = T3_Cfg::getInstance();
-    if (!initTruck()) return false;
-    scheduleUpdate();
-    return true;
-}
-
-void T3_Sushi::update(float) {
-    if (BannerAdDisplay) demoClass::Hide_Banner();
+    return initTruck();
 }
 
 std::vector<std::string> T3_Sushi::truckSounds() const {

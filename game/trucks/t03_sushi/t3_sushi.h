@@ -20,7 +20,6 @@ class T3_Cfg;
 class T3_Sushi : public KitchenScene<T3_Sushi> {
 public:
     bool init() override;
-    void update(float dt) override;
 
     void preload();
     void setupSousage();

@@ -1,6 +1,5 @@
 #include "trucks/t04_cottoncandy/t4_cotton_candy.h"
 
-#include "bridge/demo_class.h"
 #include "core/globals.h"
 #include "core/tap_test.h"
 #include "trucks/framework/kitchen_parts.h"
@@ -16,13 +15,7 @@ constexpr int kBarFlame = 1020;  // the flame child of a station's progress bar
 
 bool T4_CottonCandy::init() {
     cfg = T4_Cfg::getInstance();
-    if (!initTruck()) return false;
-    scheduleUpdate();
-    return true;
-}
-
-void T4_CottonCandy::update(float) {
-    if (BannerAdDisplay) demoClass::Hide_Banner();
+    return initTruck();
 }
 
 std::vector<std::string> T4_CottonCandy::truckSounds() const {

@@ -22,7 +22,6 @@ class T4_Cfg;
 class T4_CottonCandy : public KitchenScene<T4_CottonCandy> {
 public:
     bool init() override;
-    void update(float dt) override;
 
     void setUpMilkShake();
     void setUpCottonCandy();

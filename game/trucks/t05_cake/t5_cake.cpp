@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "bridge/demo_class.h"
 #include "core/custom_actions.h"
 #include "core/globals.h"
 #include "core/item.h"
@@ -82,13 +81,7 @@ void pourLook(MSSprite* spoon, MSSprite* liquid, float t) {
 
 bool T5_Cake::init() {
     cfg = T5_Cfg::getInstance();
-    if (!initTruck()) return false;
-    scheduleUpdate();
-    return true;
-}
-
-void T5_Cake::update(float) {
-    if (BannerAdDisplay) demoClass::Hide_Banner();
+    return initTruck();
 }
 
 std::vector<std::string> T5_Cake::truckSounds() const {

@@ -20,7 +20,6 @@ class T5_Cfg;
 class T5_Cake : public KitchenScene<T5_Cake> {
 public:
     bool init() override;
-    void update(float dt) override;
 
     void setupMonsterDrink();
     void setupPopCorn();

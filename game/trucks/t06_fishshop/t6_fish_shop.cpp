@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "bridge/demo_class.h"
 #include "core/custom_actions.h"
 #include "core/globals.h"
 #include "core/item.h"
@@ -77,13 +76,7 @@ void dropPart(MSSprite* part, float lift, float delay, float time) {
 
 bool T6_FishShop::init() {
     cfg = T6_Cfg::getInstance();
-    if (!initTruck()) return false;
-    scheduleUpdate();
-    return true;
-}
-
-void T6_FishShop::update(float) {
-    if (BannerAdDisplay) demoClass::Hide_Banner();
+    return initTruck();
 }
 
 std::vector<std::string> T6_FishShop::truckSounds() const {

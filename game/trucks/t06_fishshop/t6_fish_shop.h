@@ -21,7 +21,6 @@ class T6_Cfg;
 class T6_FishShop : public KitchenScene<T6_FishShop> {
 public:
     bool init() override;
-    void update(float dt) override;
 
     void setupDecorations();
     void setupCookie();

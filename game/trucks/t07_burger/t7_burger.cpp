@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "bridge/demo_class.h"
 #include "core/custom_actions.h"
 #include "core/globals.h"
 #include "core/popup_effects.h"
@@ -99,13 +98,7 @@ T7_Burger::T7_Burger()
 
 bool T7_Burger::init() {
     cfg = T7_Cfg::getInstance();
-    if (!initTruck()) return false;
-    scheduleUpdate();
-    return true;
-}
-
-void T7_Burger::update(float) {
-    if (BannerAdDisplay) demoClass::Hide_Banner();
+    return initTruck();
 }
 
 std::vector<std::string> T7_Burger::truckSounds() const {

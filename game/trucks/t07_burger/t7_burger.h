@@ -19,7 +19,6 @@ class T7_Cfg;
 class T7_Burger : public KitchenScene<T7_Burger> {
 public:
     bool init() override;
-    void update(float dt) override;
 
     void setupJuice();
     void setupTacos();

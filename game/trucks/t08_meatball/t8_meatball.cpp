@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "bridge/demo_class.h"
 #include "core/custom_actions.h"
 #include "core/globals.h"
 #include "core/popup_effects.h"
@@ -119,13 +118,7 @@ T8_Meatball::T8_Meatball()
 
 bool T8_Meatball::init() {
     cfg = T8_Cfg::getInstance();
-    if (!initTruck()) return false;
-    scheduleUpdate();
-    return true;
-}
-
-void T8_Meatball::update(float) {
-    if (BannerAdDisplay) demoClass::Hide_Banner();
+    return initTruck();
 }
 
 std::vector<std::string> T8_Meatball::truckSounds() const {

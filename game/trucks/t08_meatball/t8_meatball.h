@@ -21,7 +21,6 @@ class T8_Cfg;
 class T8_Meatball : public KitchenScene<T8_Meatball> {
 public:
     bool init() override;
-    void update(float dt) override;
 
     void setupJuice();
     void setupMeatball();

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "bridge/demo_class.h"
 #include "core/globals.h"
 #include "core/item.h"
 #include "core/popup_effects.h"
@@ -47,13 +46,7 @@ void layers(MSSprite* parent, const char* stem, int from, int to, int tag, bool 
 
 bool T9_Falafel::init() {
     cfg = T9_Cfg::getInstance();
-    if (!initTruck()) return false;
-    scheduleUpdate();
-    return true;
-}
-
-void T9_Falafel::update(float) {
-    if (BannerAdDisplay) demoClass::Hide_Banner();
+    return initTruck();
 }
 
 std::vector<std::string> T9_Falafel::truckSounds() const {

@@ -18,7 +18,6 @@ class T9_Cfg;
 class T9_Falafel : public KitchenScene<T9_Falafel> {
 public:
     bool init() override;
-    void update(float dt) override;
 
     void setupDrink();
     void setupRollcream();

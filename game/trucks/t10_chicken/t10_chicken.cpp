@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "bridge/demo_class.h"
 #include "core/custom_actions.h"
 #include "core/globals.h"
 #include "core/item.h"
@@ -92,13 +91,7 @@ void ovenAtRest(MSSprite* oven) {
 
 bool T10_Chicken::init() {
     cfg = T10_Cfg::getInstance();
-    if (!initTruck()) return false;
-    scheduleUpdate();
-    return true;
-}
-
-void T10_Chicken::update(float) {
-    if (BannerAdDisplay) demoClass::Hide_Banner();
+    return initTruck();
 }
 
 std::vector<std::string> T10_Chicken::truckSounds() const {

@@ -19,7 +19,6 @@ class T10_Cfg;
 class T10_Chicken : public KitchenScene<T10_Chicken> {
 public:
     bool init() override;
-    void update(float dt) override;
 
     void setupDrink();
     void setupBread();

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "bridge/demo_class.h"
 #include "core/globals.h"
 #include "core/item.h"
 #include "core/popup_effects.h"
@@ -49,13 +48,7 @@ void jitter(Node* part, int dx, int dy, int turn) {
 
 bool QorT14_SalmonFish::init() {
     cfg = QorT14_Cfg::getInstance();
-    if (!initTruck()) return false;
-    scheduleUpdate();
-    return true;
-}
-
-void QorT14_SalmonFish::update(float) {
-    if (BannerAdDisplay) demoClass::Hide_Banner();
+    return initTruck();
 }
 
 std::vector<std::string> QorT14_SalmonFish::truckSounds() const {

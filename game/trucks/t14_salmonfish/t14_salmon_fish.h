@@ -23,7 +23,6 @@ class QorT14_Cfg;
 class QorT14_SalmonFish : public KitchenScene<QorT14_SalmonFish> {
 public:
     bool init() override;
-    void update(float dt) override;
 
     void setupDecorations();
     void setUpJuice();
