@@ -54,3 +54,42 @@ MSSprite* storageSprite(Node* parent, TruckConfig* cfg, const char* stem, int la
     if (lockItem >= 0 && cfg->getItemDetails(lockItem).level < 1) lockStation(s);
     return s;
 }
+
+namespace {
+
+ParticleSystem* placed(ParticleSystem* p, Node* slot, const Vec2& at, int z, float scale, int tag,
+                       bool running) {
+    if (!p) return nullptr;
+    p->setPosition(at);
+    p->setScale(scale);
+    slot->addChild(p, z, tag);
+    if (!running) p->stopSystem();
+    return p;
+}
+
+}  // namespace
+
+ParticleSystem* emitter(Node* slot, const ValueMap& data, const Vec2& at, int z, float scale,
+                        int tag, bool running) {
+    return placed(ParticleSystem::create(data), slot, at, z, scale, tag, running);
+}
+
+ParticleSystem* emitter(Node* slot, const char* file, const Vec2& at, int z, float scale, int tag,
+                        bool running) {
+    return placed(ParticleSystem::create(file), slot, at, z, scale, tag, running);
+}
+
+void restartParticles(Node* slot, int tag) {
+    if (auto* p = dynamic_cast<ParticleSystem*>(slot->getChildByTag(tag))) p->resetSystem();
+}
+
+void stopParticles(Node* slot, int tag) {
+    if (auto* p = dynamic_cast<ParticleSystem*>(slot->getChildByTag(tag))) p->stopSystem();
+}
+
+std::vector<MSSprite*> childrenTagged(Node* parent, int tag) {
+    std::vector<MSSprite*> out;
+    for (Node* c : parent->getChildren())
+        if (auto* m = dynamic_cast<MSSprite*>(c); m && m->getTag() == tag) out.push_back(m);
+    return out;
+}

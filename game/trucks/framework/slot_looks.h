@@ -1,11 +1,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/ms_sprite.h"
 #include "engine/action.h"
 #include "engine/geometry.h"
 #include "engine/node.h"
+#include "engine/particle_system.h"
+#include "engine/value.h"
 
 class TruckConfig;
 
@@ -15,6 +18,9 @@ class TruckConfig;
 std::string numbered(const char* stem, int n);
 // A frame loop over stem<from>.png .. stem<to>.png, `delay` a frame, for ever.
 engine::Action* frameLoop(const char* stem, int from, int to, float delay = 0.1f);
+
+// The slot's MSSprite children with that tag, in child order.
+std::vector<MSSprite*> childrenTagged(engine::Node* parent, int tag);
 
 template <class F>
 void forChildren(engine::Node* parent, int tag, F f) {
@@ -32,3 +38,13 @@ MSSprite* burntPiece(MSSprite* slot, int burntTag);
 // centred on it; locked while the item lockItem (-1: none) is not owned.
 MSSprite* storageSprite(engine::Node* parent, TruckConfig* cfg, const char* stem, int last,
                         const engine::Vec2& at, int z, int identity, int lockItem);
+
+// A particle system (from a loaded definition or a file) on a slot at `at`,
+// stopped unless `running`; null when it cannot be made.
+engine::ParticleSystem* emitter(engine::Node* slot, const engine::ValueMap& data,
+                                const engine::Vec2& at, int z, float scale, int tag, bool running);
+engine::ParticleSystem* emitter(engine::Node* slot, const char* file, const engine::Vec2& at, int z,
+                                float scale, int tag, bool running);
+// Restart or stop the slot's particle system with that tag, if it has one.
+void restartParticles(engine::Node* slot, int tag);
+void stopParticles(engine::Node* slot, int tag);

@@ -8,6 +8,7 @@
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
 #include "trucks/t04_cottoncandy/t4_cfg.h"
 #include "trucks/t04_cottoncandy/t4_cotton_candy.h"
 #include "trucks/t04_cottoncandy/t4_kitchen_parts.h"
@@ -26,8 +27,6 @@ const float kPlateScale[3] = {1.0f, 0.95f, 0.95f};
 const Vec2 kPlateAt[3] = {Vec2(800, 186), Vec2(775, 268), Vec2(759, 349)};
 const Vec2 kStirCentre[2] = {Vec2(104, 83), Vec2(99, 83)};
 const Vec2 kRollPath[4] = {Vec2(116, 39), Vec2(75, 70), Vec2(141, 58), Vec2(100, 85)};
-
-std::string numbered(const char* stem, int n) { return stem + std::to_string(n) + ".png"; }
 
 MSSprite* panPart(MSSprite* pan, const std::string& picture, const Vec2& at, int z, int tag,
                   const char* name = nullptr) {

@@ -8,6 +8,7 @@
 #include "engine/skeleton.h"
 #include "trucks/framework/hit_rects.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
 #include "trucks/t04_cottoncandy/t4_cfg.h"
 #include "trucks/t04_cottoncandy/t4_cotton_candy.h"
 #include "trucks/t04_cottoncandy/t4_kitchen_parts.h"
@@ -23,8 +24,6 @@ const float kMixerScale[3] = {1.0f, 0.95f, 0.9f};
 const Vec2 kMixerAt[3] = {Vec2(160, 150), Vec2(194, 230), Vec2(228, 303)};
 const float kPlateScale[3] = {1.0f, 0.9f, 0.8f};
 const Vec2 kPlateAt[3] = {Vec2(352, 181), Vec2(375, 265), Vec2(396, 342)};
-
-std::string numbered(const char* stem, int n) { return stem + std::to_string(n) + ".png"; }
 
 Animation* framesOf(const char* stem, int from, int to, float delay) {
     std::vector<SpriteFrame*> frames;

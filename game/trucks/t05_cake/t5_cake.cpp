@@ -17,6 +17,7 @@
 #include "trucks/framework/cook_rules.h"
 #include "trucks/framework/cook_timeline.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
 #include "trucks/t05_cake/t5_cfg.h"
 #include "trucks/t05_cake/t5_kitchen_parts.h"
 
@@ -32,10 +33,6 @@ const std::array<Vec2, 4> kOvenSlotAt{Vec2(1043, 163), Vec2(852, 163), Vec2(1037
                                       Vec2(853, 275)};
 const std::array<Vec2, 4> kPlateAt{Vec2(483, 204), Vec2(657, 203), Vec2(496, 326), Vec2(645, 326)};
 const std::array<float, 4> kPlateScale{1, 1, 0.85f, 0.85f};
-
-std::string numbered(const char* stem, int n, const char* tail = ".png") {
-    return stem + std::to_string(n) + tail;
-}
 
 // The glass's spoon stirs and the drink rises, both over the pour time T.
 void pourLook(MSSprite* spoon, MSSprite* liquid, float t) {
@@ -351,18 +348,10 @@ void T5_Cake::setupCake() {
     else
         createTPSprite(playArea, "T5C_OvenRop.png", Vec2(940, 228), 4);
 
-    auto storage = [this](const char* stem, int last, const Vec2& at, int z, int identity,
-                          int item) {
-        MSSprite* s = stationSprite(playArea, numbered(stem, 1), at, z, 0, identity);
-        s->setIsItemReady(true);
-        for (int n = 2; n <= last; ++n) layerOn(s, numbered(stem, n), 1, kKeep);
-        if (item >= 0 && cfg->getItemDetails(item).level < 1) lockStation(s);
-        return s;
-    };
-    rawCake = storage("T5C_CakeRaw", 5, Vec2(939, 54), 2, 17, -1);
-    creamBowl = storage("T5C_CakeCream", 4, Vec2(565, 69), 13, 18, 4);
-    candyBowl = storage("T5C_CandyBowl", 11, Vec2(415, 70), 13, 19, 5);
-    whipBowl = storage("T5C_WhipCream", 3, Vec2(713, 73), 13, 20, 7);
+    rawCake = storageSprite(playArea, cfg, "T5C_CakeRaw", 5, Vec2(939, 54), 2, 17, -1);
+    creamBowl = storageSprite(playArea, cfg, "T5C_CakeCream", 4, Vec2(565, 69), 13, 18, 4);
+    candyBowl = storageSprite(playArea, cfg, "T5C_CandyBowl", 11, Vec2(415, 70), 13, 19, 5);
+    whipBowl = storageSprite(playArea, cfg, "T5C_WhipCream", 3, Vec2(713, 73), 13, 20, 7);
     loopingSkeleton(whipBowl, "Spider", centreOf(whipBowl), 0.8f, 1);
 
     cakeTapSprites = {ovenSlots[0],  ovenSlots[1],  ovenSlots[2],  ovenSlots[3],

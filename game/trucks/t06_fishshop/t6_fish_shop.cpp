@@ -44,25 +44,6 @@ void flicker(Node* n, int low, int high, float every) {
                          }))));
 }
 
-ParticleSystem* particles(Node* parent, const ValueMap& data, const Vec2& at, float scale, int tag,
-                          bool running) {
-    ParticleSystem* p = ParticleSystem::create(data);
-    if (!p) return nullptr;
-    p->setPosition(at);
-    p->setScale(scale);
-    parent->addChild(p, 5, tag);
-    if (!running) p->stopSystem();
-    return p;
-}
-
-void restartParticles(Node* slot, int tag) {
-    if (auto* p = dynamic_cast<ParticleSystem*>(slot->getChildByTag(tag))) p->resetSystem();
-}
-
-void stopParticles(Node* slot, int tag) {
-    if (auto* p = dynamic_cast<ParticleSystem*>(slot->getChildByTag(tag))) p->stopSystem();
-}
-
 // A part drops onto its plate from `lift` above, after `delay`.
 void dropPart(MSSprite* part, float lift, float delay, float time) {
     const Vec2 home = centreOf(part->getParent());
@@ -145,7 +126,7 @@ void T6_FishShop::setupCookie() {
     layerOn(cookieOven, "T6_Oven2.png", 1, kCookie, false);
     layerOn(cookieOven, "T6_Oven3.png", 1, kKeep)->setName("Open");
     layerOn(cookieOven, "T6_Oven4.png", 1, kDoorClosed, false)->setName("Close");
-    particles(cookieOven, SteamPlistData, Vec2(98, 35), 0.5f, kSteam, false);
+    emitter(cookieOven, SteamPlistData, Vec2(98, 35), 5, 0.5f, kSteam, false);
     cookieOvenGlow = createTPSprite(cookieOven, "T6_OvenEffect.png", Vec2(32, 12), 1);
     cookieOvenGlow->setTag(kLid);
     cookieOvenGlow->setVisible(false);
@@ -263,8 +244,8 @@ void T6_FishShop::setupFish() {
         layerOn(slot, "T6_FishGrill8.png", 1, kCooked, false);
         layerOn(slot, "T6_FishGrill9.png", 1, kBurnt, false);
         const Vec2 smokeAt = centreOf(slot) - Vec2(0, 10);
-        particles(slot, SteamPlistData, smokeAt, 0.9f, kSteam, false);
-        particles(slot, BurnPlistData, smokeAt, 0.9f, kSmoke, false);
+        emitter(slot, SteamPlistData, smokeAt, 5, 0.9f, kSteam, false);
+        emitter(slot, BurnPlistData, smokeAt, 5, 0.9f, kSmoke, false);
         grillerSlots[k] = slot;
 
         MSSprite* plate = stationSprite(playArea, "T6_FishPlate1.png", plateAt[k], 9 - k, k, 20 + k,
@@ -302,7 +283,7 @@ void T6_FishShop::setupFish() {
         MSSprite* boil = createTPSprite(riceMaker, "T6_FishRiceStove5_1.png", Vec2(15, 80), 1);
         boil->setTag(kKeep);
         boil->runAction(frameLoop("T6_FishRiceStove5_", 1, 16));
-        particles(riceMaker, SteamPlistData, Vec2(75, 108), 0.7f, kSteam, true);
+        emitter(riceMaker, SteamPlistData, Vec2(75, 108), 5, 0.7f, kSteam, true);
         if (cfg->getItemDetails(14).level < 1) {
             lockStation(riceStorage);
             lockStation(riceMaker);
@@ -463,8 +444,8 @@ void T6_FishShop::setupSandwich() {
         for (int n : {7, 9})
             layerOn(slot, numbered("T6_SWMachine", n), 1, kKeep)->setName("DoorOpen");
         layerOn(slot, "T6_SWMachine8.png", 1, kKeep);
-        particles(slot, SteamPlistData, Vec2(100, 75), 0.55f, kSteam, false);
-        particles(slot, BurnPlistData, Vec2(100, 75), 0.55f, kSmoke, false);
+        emitter(slot, SteamPlistData, Vec2(100, 75), 5, 0.55f, kSteam, false);
+        emitter(slot, BurnPlistData, Vec2(100, 75), 5, 0.55f, kSmoke, false);
         ovenSlots[k] = slot;
 
         MSSprite* plate =

@@ -15,6 +15,7 @@
 #include "engine/particle_system.h"
 #include "engine/random.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
 #include "trucks/t07_burger/t7_cfg.h"
 #include "trucks/t07_burger/t7_kitchen_parts.h"
 
@@ -33,8 +34,6 @@ constexpr int kSmoke = 1206;
 constexpr int kGlow = 1018;
 constexpr int kFire = 1212;
 
-std::string numbered(const char* stem, int n) { return stem + std::to_string(n) + ".png"; }
-
 // The tacos pieces' small wobble while they fry.
 ActionInterval* jitter(float wait) {
     return RepeatForever::create(
@@ -50,31 +49,6 @@ ActionInterval* pulse() {
         Sequence::create(ScaleTo::create(0.2f, 0.99f), ScaleTo::create(0.2f, 1)));
 }
 
-ParticleSystem* particleOn(Node* parent, const std::string& file, const Vec2& at, int z, int tag,
-                           bool running) {
-    ParticleSystem* p = ParticleSystem::create(file);
-    if (!p) return nullptr;
-    p->setPosition(at);
-    if (!running) p->stopSystem();
-    parent->addChild(p, z, tag);
-    return p;
-}
-
-std::vector<MSSprite*> childrenTagged(MSSprite* s, int tag) {
-    std::vector<MSSprite*> out;
-    for (Node* c : s->getChildren())
-        if (auto* m = dynamic_cast<MSSprite*>(c); m && m->getTag() == tag) out.push_back(m);
-    return out;
-}
-
-void restartParticle(Node* s, int tag) {
-    if (auto* p = dynamic_cast<ParticleSystem*>(s->getChildByTag(tag))) p->resetSystem();
-}
-
-void stopParticle(Node* s, int tag) {
-    if (auto* p = dynamic_cast<ParticleSystem*>(s->getChildByTag(tag))) p->stopSystem();
-}
-
 struct ToppingSpot {
     const char* stem;
     Vec2 at;
@@ -84,11 +58,8 @@ struct ToppingSpot {
 // A topping storage: its picture in layers, always ready, locked until its
 // item is bought.
 MSSprite* toppingStation(Node* playArea, const ToppingSpot& t) {
-    MSSprite* s = stationSprite(playArea, numbered(t.stem, 1), t.at, 12, 0, t.identity);
-    s->setIsItemReady(true);
-    for (int a = 2; a <= t.layers; ++a) layerOn(s, numbered(t.stem, a), 1, kKeep);
-    if (T7_Cfg::getInstance()->getItemDetails(t.item).level < 1) lockStation(s);
-    return s;
+    return storageSprite(playArea, T7_Cfg::getInstance(), t.stem, t.layers, t.at, 12, t.identity,
+                         t.item);
 }
 
 }  // namespace
@@ -148,7 +119,7 @@ void T7_Burger::setupJuice() {
     juicePot->setAnchorPoint(Vec2(0.5f, 0));
     for (int i = 2; i <= 5; ++i) {
         layerOn(juicePot, numbered("T7MB_JuicePot", i), 1, kKeep);
-        if (i == 2) particleOn(juicePot, "T7_JuiceSmoke.plist", Vec2(80, 126), 1, kKeep, true);
+        if (i == 2) emitter(juicePot, "T7_JuiceSmoke.plist", Vec2(80, 126), 1, 1, kKeep, true);
     }
     const Vec2 homes[3] = {Vec2(175, 238), Vec2(145, 184), Vec2(111, 131)};
     for (int i = 0; i < 3; ++i) {
@@ -202,8 +173,8 @@ void T7_Burger::setupTacos() {
             const int tag = a <= 16 ? kRaw : a <= 31 ? kCooked : a == 32 ? kBurnt : kKeep;
             layerOn(pan, numbered("T7MB_TacosPan", a), a == 33 ? 2 : 1, tag, tag == kKeep);
         }
-        particleOn(pan, "T7_TacosSteam.plist", Vec2(55, 53), 5, kSteam, false);
-        particleOn(pan, "T7_TacosBurn.plist", Vec2(55, 53), 5, kSmoke, false);
+        emitter(pan, "T7_TacosSteam.plist", Vec2(55, 53), 5, 1, kSteam, false);
+        emitter(pan, "T7_TacosBurn.plist", Vec2(55, 53), 5, 1, kSmoke, false);
         l.cookers[i] = pan;
     }
     for (int j = 0; j < 3; ++j) {
@@ -257,8 +228,9 @@ void T7_Burger::setupTacos() {
             cooked->runAction(jitter(z));
             z += 0.03f;
         }
-        pan->runAction(Sequence::create(DelayTime::create(0.3f * t),
-                                        CallFunc::create([pan] { restartParticle(pan, kSteam); })));
+        pan->runAction(Sequence::create(DelayTime::create(0.3f * t), CallFunc::create([pan] {
+                                            restartParticles(pan, kSteam);
+                                        })));
     };
     hooks.onCooked = [this](MSSprite* pan, float b, bool burning) {
         nextHintStep(0, nullptr);
@@ -286,8 +258,8 @@ void T7_Burger::setupTacos() {
         }
     };
     hooks.onBurnt = [](MSSprite* pan) {
-        restartParticle(pan, kSmoke);
-        stopParticle(pan, kSteam);
+        restartParticles(pan, kSmoke);
+        stopParticles(pan, kSteam);
     };
     l.cooker = SlotCooker(this, cfg, 1, {l.cookers[0], l.cookers[1], l.cookers[2]}, false, hooks);
     registerLine(l, 1, 4, kTacos, "pick 1_common.mp3", "extra item add.mp3");
@@ -319,12 +291,12 @@ void T7_Burger::setupBurger() {
                                         21 + i, l.cookerScale[i]);
         layerOn(grill, "T7MB_BurgerGrill1.png", 3, kKeep);
         flicker(layerOn(grill, "T7MB_BurgerGrillEffect.png", 1, kGlow));
-        particleOn(grill, "T7_GrillFire.plist", Vec2(96, 53), 1, kFire, true);
+        emitter(grill, "T7_GrillFire.plist", Vec2(96, 53), 1, 1, kFire, true);
         layerOn(grill, "T7MB_BurgerGrill2.png", 3, kRaw, false);
         layerOn(grill, "T7MB_BurgerGrill3.png", 3, kCooked, false);
         layerOn(grill, "T7MB_BurgerGrill4.png", 3, kBurnt, false);
-        particleOn(grill, "T7_TacosSteam.plist", Vec2(95, 57), 5, kSteam, false);
-        particleOn(grill, "T7_TacosBurn.plist", Vec2(95, 57), 5, kSmoke, false);
+        emitter(grill, "T7_TacosSteam.plist", Vec2(95, 57), 5, 1, kSteam, false);
+        emitter(grill, "T7_TacosBurn.plist", Vec2(95, 57), 5, 1, kSmoke, false);
         l.cookers[i] = grill;
     }
     for (int j = 0; j < 3; ++j) {
@@ -352,7 +324,7 @@ void T7_Burger::setupBurger() {
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* grill, float t, float, bool) {
         runAction(SoundAction::create("bbq_truck 3.mp3", t, 0));
-        restartParticle(grill, kSteam);
+        restartParticles(grill, kSteam);
         const Vec2 c = centreOf(grill);
         for (MSSprite* raw : childrenTagged(grill, kRaw)) {
             raw->stopAllActions();
@@ -402,8 +374,8 @@ void T7_Burger::setupBurger() {
             }
     };
     hooks.onBurnt = [](MSSprite* grill) {
-        restartParticle(grill, kSmoke);
-        stopParticle(grill, kSteam);
+        restartParticles(grill, kSmoke);
+        stopParticles(grill, kSteam);
     };
     l.cooker = SlotCooker(this, cfg, 0, {l.cookers[0], l.cookers[1], l.cookers[2]}, false, hooks);
     registerLine(l, 0, 3, kBurger, "pick 2_common.mp3", "");

@@ -15,6 +15,7 @@
 #include "engine/particle_system.h"
 #include "engine/random.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
 #include "trucks/t08_meatball/t8_cfg.h"
 #include "trucks/t08_meatball/t8_kitchen_parts.h"
 
@@ -35,15 +36,6 @@ constexpr int kBurnt = 1204;
 constexpr int kSteam = 1205;
 constexpr int kSmoke = 1206;
 
-std::string numbered(const char* stem, int n) { return stem + std::to_string(n) + ".png"; }
-
-std::vector<MSSprite*> childrenTagged(MSSprite* s, int tag) {
-    std::vector<MSSprite*> out;
-    for (Node* c : s->getChildren())
-        if (auto* m = dynamic_cast<MSSprite*>(c); m && m->getTag() == tag) out.push_back(m);
-    return out;
-}
-
 void particlesOn(MSSprite* pan, const Vec2& steamAt, const Vec2& smokeAt) {
     const struct {
         const ValueMap* data;
@@ -58,14 +50,6 @@ void particlesOn(MSSprite* pan, const Vec2& steamAt, const Vec2& smokeAt) {
         p->stopSystem();
         pan->addChild(p, 50, s.tag);
     }
-}
-
-void restartParticle(Node* s, int tag) {
-    if (auto* p = dynamic_cast<ParticleSystem*>(s->getChildByTag(tag))) p->resetSystem();
-}
-
-void stopParticle(Node* s, int tag) {
-    if (auto* p = dynamic_cast<ParticleSystem*>(s->getChildByTag(tag))) p->stopSystem();
 }
 
 // A meatball's simmer: a small shake and a wobble, each step's length drawn
@@ -104,11 +88,8 @@ struct StorageSpot {
 // A storage: its picture in layers, always ready, locked until its item is
 // bought.
 MSSprite* storageStation(Node* playArea, const StorageSpot& t) {
-    MSSprite* s = stationSprite(playArea, numbered(t.stem, 1), t.at, t.z, 0, t.identity);
-    s->setIsItemReady(true);
-    for (int a = 2; a <= t.layers; ++a) layerOn(s, numbered(t.stem, a), 1, kKeep);
-    if (T8_Cfg::getInstance()->getItemDetails(t.item).level < 1) lockStation(s);
-    return s;
+    return storageSprite(playArea, T8_Cfg::getInstance(), t.stem, t.layers, t.at, t.z, t.identity,
+                         t.item);
 }
 
 }  // namespace
@@ -293,7 +274,7 @@ void T8_Meatball::setupMeatball() {
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* pan, float t, float, bool) {
         runAction(SoundAction::create("crab fry_truck 3.mp3", t, 0));
-        restartParticle(pan, kSteam);
+        restartParticles(pan, kSteam);
         for (MSSprite* p : childrenTagged(pan, kRawLayer)) {
             fadeLook(p, 255, 0.6f * t, 0.4f * t, false);
             p->runAction(ScaleTo::create(0.8f * t, 0.7f));
@@ -327,8 +308,8 @@ void T8_Meatball::setupMeatball() {
             fadeLook(p, 0, 0.5f * b, 0.5f * b, true);
     };
     hooks.onBurnt = [](MSSprite* pan) {
-        restartParticle(pan, kSmoke);
-        stopParticle(pan, kSteam);
+        restartParticles(pan, kSmoke);
+        stopParticles(pan, kSteam);
     };
     l.cooker = SlotCooker(this, cfg, 1, {l.pans[0], l.pans[1], l.pans[2]}, false, hooks);
     registerLine(l, 1, 4, kMeatball, &kMeatballRules, {{kMeatball, 6}, {kRice, 12}, {kBroccoli, 9}},
@@ -358,7 +339,7 @@ void T8_Meatball::setupPastry() {
     BatchMachine::Hooks hooks;
     hooks.onStart = [this](float t) {
         runAction(SoundAction::create("deep fry_truck 1.mp3", t, 0));
-        restartParticle(pastryPan, kSteam);
+        restartParticles(pastryPan, kSteam);
         for (MSSprite* p : childrenTagged(pastryPan, kBase)) {
             p->stopAllActions();
             p->setOpacity(255);
@@ -444,7 +425,7 @@ void T8_Meatball::setupPumpkin() {
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* pan, float t, float, bool) {
         runAction(SoundAction::create("noodles boil_truck 2.mp3", t, 0));
-        restartParticle(pan, kSteam);
+        restartParticles(pan, kSteam);
         for (MSSprite* p : childrenTagged(pan, kBase)) {
             p->stopAllActions();
             p->setOpacity(255);
@@ -466,8 +447,8 @@ void T8_Meatball::setupPumpkin() {
         for (MSSprite* p : childrenTagged(pan, kBurnt)) fadeLook(p, 0, 0.5f * b, 0.5f * b, true);
     };
     hooks.onBurnt = [](MSSprite* pan) {
-        restartParticle(pan, kSmoke);
-        stopParticle(pan, kSteam);
+        restartParticles(pan, kSmoke);
+        stopParticles(pan, kSteam);
     };
     l.cooker = SlotCooker(this, cfg, 2, {l.pans[0], l.pans[1], l.pans[2]}, false, hooks);
     registerLine(l, 2, 5, kPumpkin, &kPumpkinRules,

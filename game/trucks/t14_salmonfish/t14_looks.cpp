@@ -27,38 +27,6 @@ void wobble(Node* food, float base, float amplitude, bool turn) {
     food->runAction(a);
 }
 
-namespace {
-
-ParticleSystem* placed(ParticleSystem* p, Node* slot, const Vec2& at, int z, float scale, int tag,
-                       bool running) {
-    if (!p) return nullptr;
-    p->setPosition(at);
-    p->setScale(scale);
-    slot->addChild(p, z, tag);
-    if (!running) p->stopSystem();
-    return p;
-}
-
-}  // namespace
-
-ParticleSystem* emitter(Node* slot, const ValueMap& data, const Vec2& at, int z, float scale,
-                        int tag, bool running) {
-    return placed(ParticleSystem::create(data), slot, at, z, scale, tag, running);
-}
-
-ParticleSystem* emitter(Node* slot, const char* file, const Vec2& at, int z, float scale, int tag,
-                        bool running) {
-    return placed(ParticleSystem::create(file), slot, at, z, scale, tag, running);
-}
-
-void restartParticles(Node* slot, int tag) {
-    if (auto* p = dynamic_cast<ParticleSystem*>(slot->getChildByTag(tag))) p->resetSystem();
-}
-
-void stopParticles(Node* slot, int tag) {
-    if (auto* p = dynamic_cast<ParticleSystem*>(slot->getChildByTag(tag))) p->stopSystem();
-}
-
 void hopIn(MSSprite* part, float delay) {
     const Vec2 home = centreOf(part->getParent());
     part->stopAllActions();

@@ -2,8 +2,6 @@
 
 #include "core/ms_sprite.h"
 #include "engine/geometry.h"
-#include "engine/particle_system.h"
-#include "engine/value.h"
 
 // Looks the salmon kitchen's pans and grillers share.
 namespace t14looks {
@@ -26,13 +24,6 @@ constexpr int kSwing = 1021;  // the action tag of endless wobbles and jitters
 // Every 0.1 s, over 0.15 s, the food's scale goes to within `amplitude` of
 // `base`; with `turn` it also turns back to the rotation it had.
 void wobble(engine::Node* food, float base, float amplitude, bool turn);
-// A particle system on a slot, stopped unless `running`.
-engine::ParticleSystem* emitter(engine::Node* slot, const engine::ValueMap& data,
-                                const engine::Vec2& at, int z, float scale, int tag, bool running);
-engine::ParticleSystem* emitter(engine::Node* slot, const char* file, const engine::Vec2& at, int z,
-                                float scale, int tag, bool running);
-void restartParticles(engine::Node* slot, int tag);
-void stopParticles(engine::Node* slot, int tag);
 // A part that hops onto the centre of its dish after `delay` while it grows in.
 void hopIn(MSSprite* part, float delay);
 

@@ -211,6 +211,29 @@ TEST_F(TruckFrameworkTest, AStorageIsReadyAndLockedWhileItsItemIsNotOwned) {
     EXPECT_FALSE(locked->isVisible());
 }
 
+// Slot children found by tag: particle systems stopped and restarted, and
+// only the MSSprite parts of a tag listed.
+TEST_F(TruckFrameworkTest, SlotChildrenAreFoundByTheirTag) {
+    constexpr int kSteam = 1205, kPart = 1300;
+    MSSprite* slot = kitchen->slot;
+    engine::ValueMap steam;
+    engine::ParticleSystem* p = emitter(slot, steam, engine::Vec2(5, 5), 1, 0.5f, kSteam, false);
+    ASSERT_NE(p, nullptr);
+    EXPECT_FALSE(p->isActive());
+    EXPECT_FLOAT_EQ(p->getScale(), 0.5f);
+    restartParticles(slot, kSteam);
+    EXPECT_TRUE(p->isActive());
+    stopParticles(slot, kSteam);
+    EXPECT_FALSE(p->isActive());
+    restartParticles(slot, kPart);  // no system with that tag: nothing happens
+
+    MSSprite* a = layerOn(slot, "EmptyDot.png", 1, kPart);
+    layerOn(slot, "EmptyDot.png", 1, kPart + 1);
+    MSSprite* b = layerOn(slot, "EmptyDot.png", 1, kPart);
+    EXPECT_EQ(childrenTagged(slot, kPart), (std::vector<MSSprite*>{a, b}));
+    EXPECT_TRUE(childrenTagged(slot, kSteam).empty()) << "a particle system is no part";
+}
+
 // A tapped topping row: the part lands on the first dish holding the base,
 // once; a busy storage only ends a pending double tap.
 TEST_F(TruckFrameworkTest, AToppingTapRowTopsTheFirstDishItsRuleTakes) {
