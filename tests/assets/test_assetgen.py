@@ -15,6 +15,7 @@ import assetgen  # noqa: E402
 import cairo  # noqa: E402
 import catalog  # noqa: E402
 import check_names  # noqa: E402
+import dish_names  # noqa: E402
 import looks  # noqa: E402
 
 SMALL = "\n".join([
@@ -179,6 +180,28 @@ class Generate(unittest.TestCase):
                            ("STP_LangIcon.png", ("icon", "Lang Icon")),
                            ("Sc9Pop_Common_InnerBox.png", ("box", "Inner Box"))]:
             self.assertEqual(looks.look_and_label(table, name)[1:], want, name)
+
+    def test_dishes_and_items_are_labelled_with_their_table_names(self):
+        tables = "\n".join([
+            '    {5, "Bread Gravy", "Bean Bowl", "T2ND_S_BreadGravy.png", 11, {0, 497}, {3}, {}, {}, {}},',
+            '    {504, "Bread BeanBowl", "T2ND_R_BreadGravy.png", 11, {9, 5}, 3},',
+            '    {1, "Cheese", "Toy.png.old"},  // no picture name: not a row of names',
+            '// {9, "Commented", "T9_Commented.png", 1, {}, -1},',
+        ])
+        names = dish_names.names_in(tables)
+        self.assertEqual(names, {"T2ND_S_BreadGravy.png": "Bean Bowl",
+                                 "T2ND_R_BreadGravy.png": "Bread BeanBowl"})
+        table = looks.Table(looks.parse("T2ND_S_*.png\ttopping\tGravy\nT2ND_*.png\tbowl\t-\n*.png\tbowl"),
+                            names)
+        for name, want in [("T2ND_R_BreadGravy.png", ("bowl", "")),   # its row writes no label
+                           ("T2ND_S_BreadGravy.png", ("topping", "Bean Bowl")),
+                           ("T7_Other.png", ("bowl", "Other"))]:
+            self.assertEqual(looks.look_and_label(table, name)[1:], want, name)
+        table = looks.Table(looks.parse("*.png\tbowl"), names)
+        self.assertEqual(looks.look_and_label(table, "T2ND_R_BreadGravy.png")[2], "Bread BeanBowl")
+        # Every built truck's recipe pictures get their names.
+        built = dish_names.load(os.path.join(ROOT, "game", "trucks"))
+        self.assertEqual(built.get("T2ND_R_BreadGravy.png"), "Bread BeanBowl")
 
     def test_readable_names(self):
         for name, want in [("T1DN_R_ChocoDonut.png", "Choco Donut"),

@@ -3,6 +3,7 @@
   test_generated.py CATALOG ASSET_DIR
 """
 
+import fnmatch
 import os
 import plistlib
 import re
@@ -89,6 +90,27 @@ class Generated(unittest.TestCase):
         # The hub's bars and buttons take taps; a popup's shade takes them all.
         self.assertEqual((looks["UITopPanelBG.png"], looks["UITP_Shop.png"]), ("tap", "tap"))
         self.assertEqual(looks["Complete_PopupBg.png"], "modal")
+
+    # Pictures the game draws over another one, which must show through them
+    # at their centre: the cooking progress tops over the fill, frames over a
+    # player's photo, glows and shades over a kitchen.
+    DRAWN_OVER = ("CommonProgressTop*.png", "FB_AV_FrmPIC*.png", "*Glow*.png", "*DarkUp*.png",
+                  "*Frame*.png", "T2_BreadOvenDoorLight.png")
+
+    def test_pictures_drawn_over_others_are_open_at_their_centre(self):
+        with open(os.path.join(ASSET_DIR, "pictures.tsv"), encoding="utf-8") as f:
+            rows = [line.rstrip("\n").split("\t") for line in f]
+        checked = 0
+        for name, _, size, rects in rows:
+            if not any(fnmatch.fnmatchcase(name, p) for p in self.DRAWN_OVER):
+                continue
+            checked += 1
+            w, h = (int(v) for v in size.split())
+            for rect in ([] if rects == "-" else rects.split(";")):
+                x, y, rw, rh = (float(v) for v in rect.split())
+                self.assertFalse(x <= w / 2 <= x + rw and y <= h / 2 <= y + rh,
+                                 "%s is opaque at its centre (%s)" % (name, rect))
+        self.assertGreater(checked, 0)
 
     def test_particles_skeletons_and_sounds_read_back(self):
         for r in self.kind["particle"]:

@@ -53,6 +53,15 @@ def load(path):
         return []
 
 
+class Table(list):
+    """The looks rows, with the names the trucks' tables give their dishes
+    and items (icon -> name), which label those pictures."""
+
+    def __init__(self, rows=(), names=None):
+        super().__init__(rows)
+        self.names = dict(names or {})
+
+
 def match(looks, name):
     for row in looks:
         if fnmatch.fnmatchcase(name, row.pattern):
@@ -671,8 +680,12 @@ def look_and_label(looks, name):
     row = match(looks, name)
     look = row.look if row else "box"
     label = row.label if row else ""
+    named = getattr(looks, "names", {}).get(name)
     if label == "-":
         label = ""
+    elif named:
+        # A dish or item picture reads the name its truck's tables give it.
+        label = named
     elif not label and look not in ("background", "backdrop", "kitchen", "counter", "strip",
                                     "glow", "shadow", "ring", "hand", "tree", "water", "land",
                                     "bar", "topping", "blank", "panel", "bubble", "lock", "dim", "decor",
