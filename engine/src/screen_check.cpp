@@ -119,6 +119,43 @@ bool opaqueAt(const Node* n, const Vec2& p, const PictureTable& pictures) {
     return false;
 }
 
+// Whether n lies inside a scroll view's content, which may run past the
+// screen's edges while the view clips it.
+bool inScrollContent(const Node* n) {
+    for (const Node* p = n->getParent(); p; p = p->getParent())
+        if (std::string(p->getClassName()) == "ScrollView") return true;
+    return false;
+}
+
+// Boxes that share more than a sliver: a label's outline may spill a pixel.
+bool overlap(const Rect& a, const Rect& b, float slack) {
+    const float w = std::min(a.getMaxX(), b.getMaxX()) - std::max(a.getMinX(), b.getMinX());
+    const float h = std::min(a.getMaxY(), b.getMaxY()) - std::max(a.getMinY(), b.getMinY());
+    return w > slack && h > slack;
+}
+
+// Boxes that overlap or touch, with no gap a finger could tell apart.
+bool touching(const Rect& a, const Rect& b) {
+    const float w = std::min(a.getMaxX(), b.getMaxX()) - std::max(a.getMinX(), b.getMinX());
+    const float h = std::min(a.getMaxY(), b.getMaxY()) - std::max(a.getMinY(), b.getMinY());
+    return w >= 0 && h >= 0 && (w > 0 || h > 0);
+}
+
+// Points of a label's box a person reads: its centre and an inner grid.
+std::vector<Vec2> readPoints(const Rect& box) {
+    std::vector<Vec2> points;
+    for (float fx : {0.2f, 0.5f, 0.8f})
+        for (float fy : {0.25f, 0.5f, 0.75f})
+            points.emplace_back(box.getMinX() + box.size.width * fx,
+                                box.getMinY() + box.size.height * fy);
+    return points;
+}
+
+std::string span(const Rect& box) {
+    return fmt(box.getMinX()) + ".." + fmt(box.getMaxX()) + " x " + fmt(box.getMinY()) + ".." +
+           fmt(box.getMaxY());
+}
+
 }  // namespace
 
 bool PictureTable::loadFile(const std::string& path) {
@@ -183,6 +220,7 @@ std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,
     for (std::size_t i = 0; i < drawn.size(); ++i)
         if (isModal(drawn[i].node, pictures)) first = i;
 
+    std::vector<std::pair<Node*, Rect>> labels, targets;  // what was checked so far
     for (std::size_t i = first; i < drawn.size(); ++i) {
         Node* n = drawn[i].node;
         if (!isNodeVisible(n)) continue;
@@ -198,23 +236,57 @@ std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,
                                  " is under " + describe(above) + ", which takes the tap");
                 break;
             }
+            if (options.strict) {
+                if (!inside(box, view) && !inScrollContent(n))
+                    faults.push_back(screen + describe(n) + ", a tap target, lies partly off the " +
+                                     "screen (" + span(box) + ")");
+                for (const auto& [other, otherBox] : targets) {
+                    if (related(n, other) || !touching(box, otherBox)) continue;
+                    faults.push_back(screen + describe(n) + " touches " + describe(other) +
+                                     ": two tap targets a finger cannot tell apart");
+                    break;
+                }
+                targets.emplace_back(n, box);
+            }
         }
         // A label wholly off the screen is parked there, the game's way of
         // putting it away; one cut by an edge is a fault.
         if (!hasText(n) || !view.intersectsRect(box)) continue;
         if (!inside(box, view)) {
-            faults.push_back(screen + describe(n) + " lies off the screen (" + fmt(box.getMinX()) +
-                             ".." + fmt(box.getMaxX()) + " x " + fmt(box.getMinY()) + ".." +
-                             fmt(box.getMaxY()) + ")");
+            if (!(options.strict && inScrollContent(n)))
+                faults.push_back(screen + describe(n) + " lies off the screen (" + span(box) + ")");
             continue;
         }
-        for (std::size_t j = i + 1; j < drawn.size(); ++j) {
+        if (options.strict) {
+            for (const auto& [other, otherBox] : labels) {
+                // A label's shadow is a copy of its text under it.
+                if (related(n, other) || other->getDisplayText() == n->getDisplayText()) continue;
+                if (!overlap(box, otherBox, 2)) continue;
+                faults.push_back(screen + describe(n) + " overlaps " + describe(other) +
+                                 ", another label");
+                break;
+            }
+            labels.emplace_back(n, box);
+        }
+        const std::vector<Vec2> points =
+            options.strict ? readPoints(box) : std::vector<Vec2>{centre};
+        bool covered = false;
+        for (std::size_t j = i + 1; j < drawn.size() && !covered; ++j) {
             Node* above = drawn[j].node;
             if (isAncestor(above, n) || !isNodeVisible(above)) continue;
-            if (!opaqueAt(above, centre, pictures)) continue;
-            faults.push_back(screen + describe(n) + " at " + at(centre) + " is covered by " +
-                             describe(above) + ", an opaque picture drawn above it");
-            break;
+            for (const Vec2& p : points) {
+                if (!opaqueAt(above, p, pictures)) continue;
+                faults.push_back(screen + describe(n) + " at " + at(p) + " is covered by " +
+                                 describe(above) + ", an opaque picture drawn above it");
+                covered = true;
+                break;
+            }
+            if (covered || !options.strict || related(n, above) || !isTapTarget(above, pictures))
+                continue;
+            if (!overlap(box, worldBoundingBox(above), 2)) continue;
+            faults.push_back(screen + describe(n) + " is under " + describe(above) +
+                             ", a tap target drawn above it");
+            covered = true;
         }
     }
     for (const std::string& selector : options.mustBeOnScreen)
@@ -222,8 +294,7 @@ std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,
             const Rect box = worldBoundingBox(n);
             if (inside(box, view)) continue;
             faults.push_back(screen + describe(n) + " (" + selector + ") lies off the screen (" +
-                             fmt(box.getMinX()) + ".." + fmt(box.getMaxX()) + " x " +
-                             fmt(box.getMinY()) + ".." + fmt(box.getMaxY()) + ")");
+                             span(box) + ")");
         }
     return faults;
 }

@@ -144,7 +144,7 @@ bool AutomationDriver::setting(const ScriptCommand& cmd, std::string& error) {
     return true;
 }
 
-bool AutomationDriver::checkScreen(std::string& error) {
+bool AutomationDriver::checkScreen(bool strict, std::string& error) {
     if (!picturesLoaded_) {
         picturesLoaded_ = true;
         const std::string path =
@@ -159,6 +159,7 @@ bool AutomationDriver::checkScreen(std::string& error) {
         options.screen = engine::Rect(0, 0, s.width, s.height);
     }
     options.mustBeOnScreen = hubCounters();
+    options.strict = strict;
     const std::vector<std::string> faults =
         engine::checkScreen(engine::Director::getInstance()->getRunningScene(), pictures_, options);
     if (faults.empty()) return true;
@@ -268,7 +269,7 @@ bool AutomationDriver::runCommand(const ScriptCommand& cmd, std::string& error) 
             frame();
             return true;
         case Kind::CheckScreen:
-            return checkScreen(error);
+            return checkScreen(cmd.text == "strict", error);
         case Kind::Type: {
             engine::EditBox* box = engine::EditBox::getFocused();
             if (!box) {

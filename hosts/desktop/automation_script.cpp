@@ -240,7 +240,13 @@ const std::map<std::string, std::pair<Kind, std::function<bool(LineParser&)>>>& 
         {"background",
          {Kind::Background, [](LineParser& p) { return p.seconds("background SECONDS"); }}},
         {"back", {Kind::Back, [](LineParser& p) { return p.noArgs(); }}},
-        {"check-screen", {Kind::CheckScreen, [](LineParser& p) { return p.noArgs(); }}},
+        {"check-screen",
+         {Kind::CheckScreen,
+          [](LineParser& p) {
+              p.cmd.text = p.args;
+              return p.args.empty() || p.args == "strict" ? true
+                                                          : p.fail("usage: check-screen [strict]");
+          }}},
         {"type",
          {Kind::Type,
           [](LineParser& p) {

@@ -1,7 +1,10 @@
 # The level bot: one CTest entry per built truck and pass, label "bot", so
 # `ctest -j` spreads them. The truck list is game/trucks/built_trucks.inc.
-# Under the sanitizers only the fresh-install pass runs (it is slow there);
-# an optimised build without sanitizers (./test --bot) runs all three.
+# Under the sanitizers (slow there) the entries labelled "bot" play a sample of
+# each truck's level-tiers from a fresh install, and the whole fresh pass is
+# labelled "sweep" (./test --bot-asan, for a release); an optimised build
+# without sanitizers (./test --bot) plays every level-tier of all three passes.
+# The entries carry a COST so that ctest starts them first.
 file(GLOB BOT_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
 add_executable(truck_bot ${BOT_SOURCES})
 target_include_directories(truck_bot PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
@@ -12,10 +15,12 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${BUILT_TRUCKS_FI
 file(STRINGS ${BUILT_TRUCKS_FILE} BUILT_TRUCK_LINES REGEX "^BUILT_TRUCK\\(")
 
 if(GAME_SANITIZE OR GAME_TSAN)
-  set(BOT_PASSES fresh)
+  set(BOT_PASSES sample fresh)
+  set(BOT_LABEL_fresh sweep)
 else()
   set(BOT_PASSES fresh upgraded boosters)
 endif()
+set(BOT_TEST_sample WinsASampleOfLevelsFromAFreshInstall)
 set(BOT_TEST_fresh WinsEveryLevelFromAFreshInstall)
 set(BOT_TEST_upgraded WinsEveryLevelWithFullUpgrades)
 set(BOT_TEST_boosters WinsEveryLevelWithTheCookingBoosters)
@@ -25,6 +30,11 @@ foreach(line ${BUILT_TRUCK_LINES})
   foreach(pass ${BOT_PASSES})
     add_test(NAME bot.${truck}.${pass}
              COMMAND truck_bot --gtest_filter=Trucks/TruckBot.${BOT_TEST_${pass}}/${truck})
-    set_tests_properties(bot.${truck}.${pass} PROPERTIES LABELS bot TIMEOUT 1800)
+    if(DEFINED BOT_LABEL_${pass})
+      set(label ${BOT_LABEL_${pass}})
+    else()
+      set(label bot)
+    endif()
+    set_tests_properties(bot.${truck}.${pass} PROPERTIES LABELS ${label} TIMEOUT 1800 COST 1000)
   endforeach()
 endforeach()

@@ -43,9 +43,24 @@ void expectScreenPasses(engine::Node* scene, const std::string& when) {
         ADD_FAILURE() << when << ": " << fault;
 }
 
-enum class Pass { FreshInstall, FullUpgrades, CookingBoosters };
+// The sampled pass (for the slow sanitizer build) plays from a fresh install
+// only tier 1 of every fifth level and of every level where a lesson is due,
+// with the kitchen's reached items at their top level as in the upgraded
+// pass (the coins of the level-tiers it skips are not known); a skipped
+// level-tier counts as won, so progress and lessons come as in play.
+enum class Pass { FreshInstall, Sampled, FullUpgrades, CookingBoosters };
 const char* passName(Pass p) {
-    return p == Pass::FreshInstall ? "fresh" : p == Pass::FullUpgrades ? "upgraded" : "boosters";
+    switch (p) {
+        case Pass::FreshInstall:
+            return "fresh";
+        case Pass::Sampled:
+            return "sample";
+        case Pass::FullUpgrades:
+            return "upgraded";
+        case Pass::CookingBoosters:
+            return "boosters";
+    }
+    return "?";
 }
 
 constexpr float kTutorialBound = 60;  // seconds for a tutorial to run through
@@ -139,7 +154,7 @@ protected:
                 WhichLevel = level;
                 WhichSubLevel = tier;
                 CMNCfgOnLevelScreen(truck, true);
-                if (pass == Pass::FullUpgrades) {
+                if (pass == Pass::FullUpgrades || pass == Pass::Sampled) {
                     upgradeEverything(truck);
                     CMNCfgOnLevelScreen(truck, false);
                 }
@@ -155,7 +170,15 @@ protected:
                 EXPECT_NE(kitchen, nullptr);
                 if (!kitchen) return results;
                 lessons.clear();
-                for (const TutorialScript& t : kitchen->tutorials()) lessons.push_back(t.recipe);
+                bool lessonDue = false;
+                for (const TutorialScript& t : kitchen->tutorials()) {
+                    lessons.push_back(t.recipe);
+                    lessonDue = lessonDue || kitchen->tutorialDue(t);
+                }
+                if (pass == Pass::Sampled && !(tier == 1 && (local % 5 == 1 || lessonDue))) {
+                    bot::recordWin(truck, level, tier, 0);
+                    continue;
+                }
                 const std::string where =
                     "level " + std::to_string(local) + " tier " + std::to_string(tier);
                 runFor(1);
@@ -189,6 +212,15 @@ TEST_P(TruckBot, WinsEveryLevelFromAFreshInstall) {
     int tutorials = 0;
     for (const auto& r : results) tutorials += r.hadTutorial;
     // Every lesson of the truck is seen on the way.
+    EXPECT_GT(tutorials, 0);
+    EXPECT_EQ(lessonsSeen(), int(lessons.size()));
+}
+
+TEST_P(TruckBot, WinsASampleOfLevelsFromAFreshInstall) {
+    const auto results = run(Pass::Sampled);
+    EXPECT_GE(results.size(), std::size_t((getTruckLevels(GetParam().number) + 4) / 5));
+    int tutorials = 0;
+    for (const auto& r : results) tutorials += r.hadTutorial;
     EXPECT_GT(tutorials, 0);
     EXPECT_EQ(lessonsSeen(), int(lessons.size()));
 }

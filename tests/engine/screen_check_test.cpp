@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/label.h"
 #include "engine/layer_color.h"
 #include "engine/scene.h"
+#include "engine/scroll_view.h"
 #include "engine/sprite.h"
 #include "picture_fixture.h"
 
@@ -147,6 +150,85 @@ TEST_F(ScreenCheckTest, CountersThatMustShowAreOnTheScreen) {
         << faults[0];
     bar->setPosition(100, 600);
     EXPECT_EQ(joined(check(options)), "");
+}
+
+// The closer look: whole label boxes, labels against labels, tap targets
+// against each other and the screen's edges. Each case is one small screen.
+TEST_F(ScreenCheckTest, TheStrictLookFindsOverlapsTheCentresMiss) {
+    ScreenCheckOptions strict;
+    strict.strict = true;
+    struct Case {
+        const char* what;
+        std::function<void()> build;
+        const char* fault;  // nullptr: passes
+    };
+    const std::vector<Case> cases = {
+        {"two labels across each other",
+         [&] {
+             label("Coins", {300, 300});
+             label("Full", {360, 310});
+         },
+         "overlaps Label text=\"Coins\""},
+        {"a label and its shadow",
+         [&] {
+             label("Coins", {300, 300});
+             label("Coins", {302, 298});
+         },
+         nullptr},
+        {"an opaque picture over the label's end, not its centre",
+         [&] {
+             label("Not Enough Keys", {300, 300});
+             picture("Panel.png", {510, 300}, 3);  // opaque from x 320
+         },
+         "covered by Sprite frame=Panel.png"},
+        {"a tap target drawn over part of a label",
+         [&] {
+             label("Not Enough Keys", {300, 300});
+             picture("Button.png", {300 + 60 + 40, 300}, 3);
+         },
+         "is under Sprite frame=Button.png, a tap target drawn above it"},
+        {"two buttons side by side with no gap",
+         [&] {
+             picture("Button.png", {300, 300});
+             picture("Button.png", {400, 300});
+         },
+         "two tap targets a finger cannot tell apart"},
+        {"two buttons a finger apart",
+         [&] {
+             picture("Button.png", {300, 300});
+             picture("Button.png", {410, 300});
+         },
+         nullptr},
+        {"a button cut by the screen's edge",
+         [&] {
+             picture("Button.png", {20, 300});
+         },
+         "a tap target, lies partly off the screen"},
+        {"a button and a label in a scroll view's content past the edge",
+         [&] {
+             ScrollView* list = ScrollView::create();
+             list->setContentSize(Size(400, 300));
+             list->setPosition(0, 100);
+             screen->addChild(list);
+             picture("Button.png", {20, 60}, 0, list->getInnerContainer());
+             label("Row 9", {40, 10}, 0, list->getInnerContainer());
+         },
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        screen->removeAllChildrenWithCleanup(true);
+        c.build();
+        const std::string faults = joined(check(strict));
+        if (!c.fault)
+            EXPECT_EQ(faults, "") << c.what;
+        else
+            EXPECT_NE(faults.find(c.fault), std::string::npos) << c.what << ":\n" << faults;
+    }
+    // Without it, only centres count: the label's covered end passes.
+    screen->removeAllChildrenWithCleanup(true);
+    label("Not Enough Keys", {300, 300});
+    picture("Panel.png", {510, 300}, 3);  // opaque from x 320
+    EXPECT_EQ(joined(check()), "");
 }
 
 TEST_F(ScreenCheckTest, PictureTableReadsTheGeneratorsLinesAndSkipsBadOnes) {

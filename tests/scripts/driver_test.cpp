@@ -53,6 +53,7 @@ TEST(ScriptParse, LinesBecomeCommands) {
         {"  quit  ", Kind::Quit, "", 0},
         {"back", Kind::Back, "", 0},
         {"check-screen", Kind::CheckScreen, "", 0},
+        {"check-screen strict", Kind::CheckScreen, "", 0},
     };
     for (const Case& c : cases) {
         const ScriptCommand cmd = parseOne(c.line);
@@ -138,7 +139,7 @@ TEST(ScriptParse, BadLinesNameTheirLineAndWhy) {
         {"host", "usage: host"},
         {"quit now", "takes no arguments"},
         {"back twice", "takes no arguments"},
-        {"check-screen all", "takes no arguments"},
+        {"check-screen all", "usage: check-screen [strict]"},
     };
     for (const Case& c : cases) {
         const host::ParsedScript s = host::parseScript(std::string("wait 1\n# x\n") + c.line);

@@ -40,6 +40,9 @@ struct ScreenCheckOptions {
     Rect screen{0, 0, 1136, 640};
     // Selectors whose visible matches must lie wholly on the screen.
     std::vector<std::string> mustBeOnScreen;
+    // The closer look (below). Off by default until every screen the
+    // scripts reach passes it; off, only centres are checked.
+    bool strict = false;
 };
 
 // Whether a person can use what the scene shows, as drawn (from the topmost
@@ -50,7 +53,15 @@ struct ScreenCheckOptions {
 //   screen (one wholly off it is parked there), and no opaque picture
 //   (an opaque part of a picture, a skeleton's box, an opaque colour layer)
 //   drawn above it covers its centre;
-// - each visible match of options.mustBeOnScreen lies on the screen.
+// - each visible match of options.mustBeOnScreen lies on the screen;
+// and with options.strict:
+// - no part of a label's box (an inner grid of points) is under an opaque
+//   picture drawn above it, and no unrelated tap target drawn above it
+//   overlaps it;
+// - no two visible labels overlap (a copy of the same text, a shadow, may);
+// - no two unrelated tap targets overlap or touch;
+// - a tap target lies wholly on the screen; a label or tap target inside a
+//   scroll view's content may run past the edges, which the view clips.
 // Returns one line per fault, naming the screen, the node and what covers
 // it; empty when the screen passes.
 std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,

@@ -472,18 +472,20 @@ const TutorialScript* TruckLayer::runningScript() const {
     return nullptr;
 }
 
+bool TruckLayer::tutorialDue(const TutorialScript& script) const {
+    if (script.due) return script.due();
+    return WhichSubLevel == 1 && getItemLevel(truckNumber, script.recipe) >= 1 &&
+           getItemUnlockLevel(truckNumber, script.recipe, 1) == WhichLevel;
+}
+
 void TruckLayer::checkForHint() {
     IsComboHintRunning = false;
     isHintAvailable = false;
     SelectedHintActivity = -1;
     hintStep = 0;
     HintIdentity = -1;
-    auto taught = [this](int recipe) {
-        return WhichSubLevel == 1 && getItemLevel(truckNumber, recipe) >= 1 &&
-               getItemUnlockLevel(truckNumber, recipe, 1) == WhichLevel;
-    };
     for (const TutorialScript& script : tutorials()) {
-        if (!(script.due ? script.due() : taught(script.recipe))) continue;
+        if (!tutorialDue(script)) continue;
         const std::string key =
             "Level" + std::to_string(truckNumber) + "Hint" + std::to_string(script.recipe);
         if (store::getInt(key) > 0) continue;

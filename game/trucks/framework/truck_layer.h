@@ -85,6 +85,9 @@ public:
     virtual std::string pickUpSound(MSSprite* dish) const;
     // Tutorials in the order they are looked for.
     virtual const std::vector<TutorialScript>& tutorials() const = 0;
+    // Whether a lesson is due on the level and tier being played (taught or
+    // not): its own rule, else a recipe's tier 1 of its unlock level.
+    bool tutorialDue(const TutorialScript& script) const;
     // The truck's own sound files, preloaded and unloaded with the layer.
     virtual std::vector<std::string> truckSounds() const { return {}; }
 
