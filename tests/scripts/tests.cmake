@@ -32,14 +32,18 @@ if(TARGET foodtruck)
 
   # name, SCRIPTS <scripts run in turn on one data folder, a new process
   # each>, CLOUD (the host's records kept in a cloud file across the runs),
-  # OUTPUT <regex> that all stdout must match
+  # RECORDS <fixture under tests/data>, OUTPUT <regex> that all stdout must match
   function(add_restart_test name)
-    cmake_parse_arguments(PARSE_ARGV 1 R "CLOUD" "OUTPUT" "SCRIPTS")
+    cmake_parse_arguments(PARSE_ARGV 1 R "CLOUD" "OUTPUT;RECORDS" "SCRIPTS")
     list(TRANSFORM R_SCRIPTS PREPEND ${SCRIPT_DIR}/)
     string(REPLACE ";" "|" scripts "${R_SCRIPTS}")
+    set(host_args "--seed|1|--clock|1767225600")
+    if(R_RECORDS)
+      string(APPEND host_args "|--records|${PROJECT_SOURCE_DIR}/tests/data/${R_RECORDS}")
+    endif()
     set(args -DHOST=$<TARGET_FILE:foodtruck> "-DSCRIPTS=${scripts}"
              -DDATA=${CMAKE_BINARY_DIR}/script-data/${name}
-             -DSHOTS=${CMAKE_BINARY_DIR}/shots/${name} "-DARGS=--seed|1|--clock|1767225600")
+             -DSHOTS=${CMAKE_BINARY_DIR}/shots/${name} "-DARGS=${host_args}")
     if(R_CLOUD)
       list(APPEND args -DCLOUD=${CMAKE_BINARY_DIR}/script-data/${name}.db)
     endif()
@@ -77,6 +81,10 @@ if(TARGET foodtruck)
     # a heart request answered through the mailbox.
     add_script_test(teams teams.txt 0 "" --seed 1 --clock 1767225600
       --records ${CMAKE_SOURCE_DIR}/tests/data/teams_records.json)
+    # A mailbox heart accepted while the host's writes fail, the game ended;
+    # started again, the host lists the gift as open and nothing pays twice.
+    add_restart_test(teams_mailbox_restart CLOUD RECORDS teams_mailbox_records.json
+      SCRIPTS teams_mailbox_accept.txt teams_mailbox_again.txt)
     add_script_test(world_pack world_pack.txt 0 "" --seed 1 --clock 1767225600
       OUTPUT "QorWorld3.zip=true\nIsQorFoodTruck3Downloaded=true")
     # Two devices of one account, then a third: one process each, one cloud file.
