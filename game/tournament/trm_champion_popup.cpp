@@ -33,9 +33,9 @@ const std::vector<Vec2> kSlots[6] = {
 
 bool TRM_ChampionPopup::init() {
     if (!PopupBase::init("TRM_ChampionPopup")) return false;
-    // Kept first, with the season's end: from here on nothing can lose the
-    // prizes or pay them again.
-    completeTournament();
+    // Kept first, with the season's end, on any route that did not end the
+    // season yet: from here on nothing can lose the prizes or pay them again.
+    if (tournamentSeasonEndDue()) completeTournament();
     prizes = pendingTournamentPrizes();
     layer = addEventPopupFrame(this, &dim);
     createPopup();
