@@ -47,8 +47,7 @@ void submitTeam(const std::string& team, const std::vector<std::string>& names,
 bool IsFBTeamAvailable(const std::string& team) {
     auto it = LBTeamDetailsNew.find(team);
     if (it == LBTeamDetailsNew.end() || !it->second.count(enum_TeamDetail[3])) return false;
-    return bridge::recordNumber(it->second, enum_TeamDetail[3], 0, int(kMaxTeamMembers)) <
-           int(kMaxTeamMembers);
+    return !isTeamFull(it->second);
 }
 
 void DataSave::LBCreateTeam(const std::vector<std::string>& values) {
@@ -66,8 +65,8 @@ void DataSave::LBJoinTeam(const std::string& team, const std::string& user) {
     auto it = LBTeamDetailsNew.find(team);
     if (it == LBTeamDetailsNew.end() || !it->second.count(enum_TeamDetail[0])) return;
     if (user.empty()) return;
-    // The members after this join: the entries beyond the 12 fields, plus one.
-    const std::size_t count = it->second.size() > 11 ? it->second.size() - 11 : 1;
+    // The members after this join: the member entries, plus one.
+    const std::size_t count = teamMemberEntries(it->second) + 1;
     if (count > kMaxTeamMembers) {
         engine::log("Team %s is full; the join is not sent", team.c_str());
         return;

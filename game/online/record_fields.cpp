@@ -55,6 +55,13 @@ std::vector<std::string> getTeamMember(FieldRecord team) {
     return members;
 }
 
+std::size_t teamMemberEntries(const FieldRecord& team) {
+    return std::size_t(std::count_if(team.begin(), team.end(),
+                                     [](const auto& entry) { return !isTeamField(entry.first); }));
+}
+
+bool isTeamFull(const FieldRecord& team) { return teamMemberEntries(team) >= kMaxTeamMembers; }
+
 std::vector<std::string> getTeamRequests(const FieldRecord& team) {
     std::vector<std::string> ids;
     auto it = team.find(enum_TeamDetail[11]);

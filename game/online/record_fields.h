@@ -17,6 +17,12 @@ constexpr std::size_t kMaxTeamMembers = 50;
 // field names, is a valid id and has a user record, at most kMaxTeamMembers
 // of them (a longer list from the host is cut, with a log line).
 std::vector<std::string> getTeamMember(FieldRecord team);
+// The member entries of a team record (every key that is none of the 12
+// team field names), whatever its "Member" field says: the one count the
+// cap, the join and the screens go by, as the host keeps one entry a seat.
+std::size_t teamMemberEntries(const FieldRecord& team);
+// The team has no free seat: kMaxTeamMembers entries or more.
+bool isTeamFull(const FieldRecord& team);
 // The pending join requests of a team ("TeamRequest", ids each followed by
 // a comma): each valid id once, at most kMaxTeamMembers.
 std::vector<std::string> getTeamRequests(const FieldRecord& team);

@@ -61,8 +61,7 @@ void FB_FindTeam::AddData() {
         teamui::text(row, bridge::cleanRecordText(teams::fieldOf(t, enum_TeamDetail[2]), 40), 24,
                      {240, 30}, {150, 40});
         teamui::text(row,
-                     std::to_string(teams::numberOf(t, enum_TeamDetail[3])) + "/" +
-                         std::to_string(kMaxTeamMembers),
+                     std::to_string(teamMemberEntries(t)) + "/" + std::to_string(kMaxTeamMembers),
                      24, {90, 30}, {340, 40});
         SC9Sprite* join = teamui::button(row, "FB_FT_JoinBTN.png", {w - 80, 40}, {120, 56},
                                          MultiLanguage("Join"), 28);

@@ -12,6 +12,7 @@
 #include "core/popup_frame.h"
 #include "core/reward_fly.h"
 #include "core/sound.h"
+#include "core/store.h"
 #include "core/tap_test.h"
 #include "core/timer_slots.h"
 #include "engine/actions_instant.h"
@@ -19,6 +20,7 @@
 #include "engine/log.h"
 #include "online/data_save.h"
 #include "teams/fb_loading.h"
+#include "teams/heart_ledger.h"
 #include "teams/team_rules.h"
 #include "teams/team_toast.h"
 #include "teams/team_widgets.h"
@@ -134,11 +136,17 @@ bool FB_MailBox::AcceptPressed(std::size_t row) {
     engine::log("Needed String : %s", mail.text.c_str());
     teams::HeartAnswer answer;
     if (!teams::readHeartAnswer(mail.text, answer)) return false;
+    // Taken on this device with its heart, in one commit, before the host is
+    // told: a lost "accepted" write never pays the gift again.
+    if (teams::heartLedgerHas(keys::kTeamHeartsAccepted, mail.key) ||
+        !teams::heartLedgerAdd(keys::kTeamHeartsAccepted, mail.key))
+        return false;
     const std::string accepted = mail.text + chattext::kHeartAccept;
     line->second.second = accepted;
-    DataSave::LBChatUpdateKey(answer.team, mail.senderId, {mail.key}, {accepted});
     // Owed on disk now, paid when it lands or when the mailbox goes first.
     HeartAddEffect(closeButton, this, 1, Vec2::ZERO, true, true);
+    store::flush();
+    DataSave::LBChatUpdateKey(answer.team, mail.senderId, {mail.key}, {accepted});
     layer->runAction(Sequence::create(DelayTime::create(kRebuildAfter),
                                       CallFunc::create([this] { AddItemIntoScroll(); }), nullptr));
     return true;

@@ -55,8 +55,7 @@ void FB_MTInfo::PopupEnter(FieldRecord team) {
             score += teams::numberOf(u->second, enum_LBUserDetail[5]);
     const std::string id = teams::fieldOf(t, teamField(0)).substr(0, kShownIdChars);
     const std::pair<const char*, std::string> rows[] = {
-        {"Members", bridge::cleanRecordText(teams::fieldOf(t, teamField(3)), 6) + "/" +
-                        std::to_string(kMaxTeamMembers)},
+        {"Members", std::to_string(teamMemberEntries(t)) + "/" + std::to_string(kMaxTeamMembers)},
         {"Team ID", id},
         {"Team Type",
          MultiLanguage(teams::fieldOf(t, teamField(6)) == "Public" ? "Public" : "Private")},

@@ -57,7 +57,7 @@ void FB_OTInfo::PopupEnter(const FieldRecord& team) {
                  {520, 28}, {568, 455});
     teamui::text(
         layer,
-        MultiLanguage("Members") + " " + std::to_string(teams::numberOf(team, teamField(3))) + "/" +
+        MultiLanguage("Members") + " " + std::to_string(teamMemberEntries(team)) + "/" +
             std::to_string(kMaxTeamMembers) + "   " +
             MultiLanguage(teams::fieldOf(team, teamField(6)) == "Public" ? "Public" : "Private") +
             "   " + MultiLanguage("Required Level") + " " +
@@ -100,7 +100,7 @@ void FB_OTInfo::join() {
         showTeamMSG(this, MultiLanguage("Your level is not high enough!"));
         return lock();
     }
-    if (teams::numberOf(team_, teamField(3)) >= int(kMaxTeamMembers)) {
+    if (isTeamFull(team_)) {
         showTeamMSG(this, MultiLanguage("This Team is Full!"));
         return lock();
     }

@@ -29,6 +29,7 @@
 #include "teams/fb_mt_info.h"
 #include "teams/fb_ot_info.h"
 #include "teams/fb_team_benefit.h"
+#include "teams/heart_ledger.h"
 #include "teams/team_toast.h"
 #include "teams/team_widgets.h"
 #include "teams/teams_keys.h"
@@ -258,6 +259,7 @@ void FB_TeamPopup::buildChatPage() {
 void FB_TeamPopup::ChatReset() {
     chatList.clear();
     heartAnswerSeen = false;
+    heartGivers = {};
     std::map<std::string, RequestRow> requests;
     // The newest lines only; answers to requests older than them change nothing.
     auto first = LBTChatDetailsNew.begin();
@@ -352,11 +354,18 @@ void FB_TeamPopup::addRequestRow(const std::string& key, const std::string& send
     } else {
         request.send = action;
         request.sendLabel = teamui::captionOf(action);
-        chatList.onTap(action, [this, action, sender, key] {
+        Label* label = request.sendLabel;
+        auto markSent = [action, label] {
+            if (label) label->setString(MultiLanguage("Sent"));
+            teamui::setEnabled(action, false);
+        };
+        // Given from this device already (the answer may not be back yet).
+        if (teams::heartLedgerHas(keys::kTeamHeartsSent, key)) markSent();
+        chatList.onTap(action, [this, action, sender, key, markSent] {
             if (!teamui::isEnabled(action)) return;
             ButtonSound();
             TapEffect(action);
-            sendHeart(sender, key);
+            if (sendHeart(sender, key)) markSent();
         });
     }
     requests[key] = request;
@@ -368,8 +377,10 @@ void FB_TeamPopup::applyHeartAnswer(const std::string& sender, const teams::Hear
     heartAnswerSeen = true;
     auto it = requests.find(answer.requestKey);
     if (it == requests.end() || it->second.requester != answer.requester) return;
+    // One heart per giver, none from the asker, at most five givers.
+    if (!heartGivers.count(answer, sender)) return;
     RequestRow& r = it->second;
-    if (r.hearts < teams::kHeartRequestMax) ++r.hearts;
+    r.hearts = heartGivers.of(answer.requestKey);
     r.counter->setString(std::to_string(r.hearts) + "/" + std::to_string(teams::kHeartRequestMax));
     if (!r.send) return;
     if (sender == UserID) {
@@ -440,7 +451,9 @@ void FB_TeamPopup::askForHeart() {
 void FB_TeamPopup::sendChat() {
     if (!onlineMember()) return;
     const std::string message = chatField->getText();
-    if (message.empty())
+    // A text the chat would read as a system line or a heart message (say an
+    // answer's exact form, which a mailbox would pay) is not sent.
+    if (message.empty() || teams::classifyChat(message) != teams::ChatKind::Text)
         return showTeamMSG(this, MultiLanguage("Please type proper message to send!"));
     const std::string team = teams::teamIdOf(UserID);
     if (!LBTeamDetailsNew.count(team)) return;
@@ -448,15 +461,23 @@ void FB_TeamPopup::sendChat() {
     chatField->setText("");
 }
 
-void FB_TeamPopup::sendHeart(const std::string& requester, const std::string& key) {
-    if (!online()) return;
-    if (getHearts() < 1)
-        return showTeamMSG(this, MultiLanguage("You don't have enough heart to send."));
-    const std::string team = teams::teamIdOf(UserID);
-    DataSave::LBChatSendMsg(team, teams::heartAnswerText(requester, key, team), UserID);
+bool FB_TeamPopup::sendHeart(const std::string& requester, const std::string& key) {
+    if (!online()) return false;
+    if (getHearts() < 1) {
+        showTeamMSG(this, MultiLanguage("You don't have enough heart to send."));
+        return false;
+    }
+    if (requester == UserID || teams::heartLedgerHas(keys::kTeamHeartsSent, key)) return false;
+    // The request is answered here in the same commit as the heart and the
+    // coins, before the host hears of it: a tap before the echo gives nothing.
+    if (!teams::heartLedgerAdd(keys::kTeamHeartsSent, key)) return false;
     showTeamMSG(this, MultiLanguage("Congratulation! you got 500 coins for help."));
     CoinAddEffect(askButton, this, kHeartGiftCoins, Vec2::ZERO, true, true);
     DECHearts(1, true, true);
+    store::flush();
+    const std::string team = teams::teamIdOf(UserID);
+    DataSave::LBChatSendMsg(team, teams::heartAnswerText(requester, key, team), UserID);
+    return true;
 }
 
 void FB_TeamPopup::updateCountdown() {
@@ -607,8 +628,7 @@ void FB_TeamPopup::buildEligibleTeams() {
         teamui::text(row, bridge::cleanRecordText(teams::fieldOf(t, teamField(2)), 40), 24,
                      {240, 30}, {150, 40});
         teamui::text(row,
-                     std::to_string(teams::numberOf(t, teamField(3))) + "/" +
-                         std::to_string(kMaxTeamMembers),
+                     std::to_string(teamMemberEntries(t)) + "/" + std::to_string(kMaxTeamMembers),
                      24, {90, 30}, {340, 40});
         SC9Sprite* join = teamui::button(row, "FB_FT_JoinBTN.png", {w - 80, 40}, {120, 56},
                                          MultiLanguage("Join"), 28);

@@ -79,7 +79,8 @@ private:
 
     void askForHeart();
     void sendChat();
-    void sendHeart(const std::string& requester, const std::string& key);
+    // True when the heart was given (the row then shows "Sent").
+    bool sendHeart(const std::string& requester, const std::string& key);
     void createTeamTapped();
     void openTeam(const FieldRecord& team);
     void openOwnTeam();
@@ -109,6 +110,8 @@ private:
     SC9Sprite* countdownButton = nullptr;
     engine::Label* countdownLabel = nullptr;
     bool heartAnswerSeen = false;
+    // The answers counted on the request rows of the last rebuild.
+    teams::HeartGivers heartGivers;
 
     TeamList memberList;
     engine::Label* membersCount = nullptr;

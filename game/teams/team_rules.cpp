@@ -11,6 +11,7 @@
 #include "engine/log.h"
 #include "online/data_save.h"
 #include "online/record_fields.h"
+#include "teams/heart_ledger.h"
 #include "teams/teams_keys.h"
 
 namespace {
@@ -123,8 +124,7 @@ std::vector<FieldRecord> searchTeams(const std::string& text, const std::string&
 }
 
 bool isEligibleTeam(const FieldRecord& team, int level) {
-    return numberOf(team, teamField(3)) < int(kMaxTeamMembers) &&
-           level >= numberOf(team, teamField(8));
+    return !isTeamFull(team) && level >= numberOf(team, teamField(8));
 }
 
 LeavePlan planLeaveRepair(const std::string& team, const std::string& leaver) {
@@ -256,17 +256,35 @@ std::string heartCountdownText(double elapsed) {
     return buf;
 }
 
-void shotChat(const std::string& text, const std::string& sender, const std::string& key) {
+bool HeartGivers::count(const HeartAnswer& answer, const std::string& giver) {
+    if (giver.empty() || giver == answer.requester) return false;
+    std::set<std::string>& givers = givers_[answer.requestKey];
+    if (givers.count(giver) || givers.size() >= std::size_t(kHeartRequestMax)) return false;
+    givers.insert(giver);
+    return true;
+}
+
+int HeartGivers::of(const std::string& requestKey) const {
+    auto it = givers_.find(requestKey);
+    return it == givers_.end() ? 0 : int(it->second.size());
+}
+
+void shotChat(const std::string& text, const std::string& sender, const std::string& key,
+              HeartGivers& givers) {
     HeartAnswer answer;
-    if (!readHeartAnswer(text, answer) || answer.accepted) return;
+    if (!readHeartAnswer(text, answer)) return;
     if (UserID.empty() || answer.requester != UserID) return;
     if (heartGiftTeam(sender, text).empty()) return;
+    if (!givers.count(answer, sender)) return;
+    if (answer.accepted || heartLedgerHas(keys::kTeamHeartsAccepted, key)) return;
     MailData.push_back({text, sender, key});
 }
 
 void CheckMailBox() {
     MailData.clear();
-    for (const auto& [key, line] : LBTChatHeartRequest) shotChat(line.second, line.first, key);
+    HeartGivers givers;
+    for (const auto& [key, line] : LBTChatHeartRequest)
+        shotChat(line.second, line.first, key, givers);
 }
 
 std::vector<std::string> newTeamValues(const std::string& name, const std::string& description,

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -112,6 +114,20 @@ bool readHeartAnswer(const std::string& text, HeartAnswer& answer);
 
 // A request shows at most this many hearts.
 constexpr int kHeartRequestMax = 5;
+
+// Who gave to which request, over the answers in key order: an answer counts
+// once per giver, never from the request's own asker, and for at most
+// kHeartRequestMax givers of a request.
+class HeartGivers {
+public:
+    // Whether this answer from giver counts (and, when it does, notes it).
+    bool count(const HeartAnswer& answer, const std::string& giver);
+    // The givers counted for the request.
+    int of(const std::string& requestKey) const;
+
+private:
+    std::map<std::string, std::set<std::string>> givers_;  // by request key
+};
 // A member asks once in this many seconds (timer slot 8).
 constexpr int kHeartRequestCooldown = 86400;
 // "hh:mm:ss" left of the cooldown after elapsed seconds; "00:00:00" when over.
@@ -119,9 +135,11 @@ std::string heartCountdownText(double elapsed);
 
 // --- The mailbox -------------------------------------------------------------
 // The rows live in the global MailData (text, sender id, key).
-// Appends the line when it is a heart answer to the player, not yet
-// accepted, from a member of the player's own team.
-void shotChat(const std::string& text, const std::string& sender, const std::string& key);
+// Appends the line when it is a heart answer to the player from a member of
+// the player's own team that counts among the request's givers (accepted
+// answers count too), not yet accepted on the host or on this device.
+void shotChat(const std::string& text, const std::string& sender, const std::string& key,
+              HeartGivers& givers);
 // MailData rebuilt from LBTChatHeartRequest in key order.
 void CheckMailBox();
 

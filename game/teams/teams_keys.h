@@ -2,9 +2,10 @@
 
 #include "online/online_keys.h"
 
-// The team screens' step counters (settings-store integers named by
-// "MapValueUpdate" while a record write is awaited). Other players' devices
-// never see them, but a running install keeps them: never rename one.
+// The team screens' stored keys: the step counters (settings-store integers
+// named by "MapValueUpdate" while a record write is awaited) and the heart
+// ledgers. Other players' devices never see them, but a running install
+// keeps them: never rename one.
 namespace keys {
 
 constexpr const char* kStepCreateTeam = "CreateTeam";
@@ -21,6 +22,14 @@ constexpr const char* kStepUpdateTeam2 = "UpdateTeam2";
 // Our own: the private join request names its own step, so its answer never
 // counts for another screen's write.
 constexpr const char* kStepTeamRequest = "TeamRequestWrite";
+
+// The heart ledgers (chat keys joined by commas, newest last). Mailbox gifts
+// accepted here, so a gift the host lists again (its "accepted" write lost)
+// is never paid twice:
+constexpr const char* kTeamHeartsAccepted = "TeamHeartsAccepted";
+// Heart requests this player gave to, so a request costs one heart and pays
+// 500 coins once, also before the host echoes the answer:
+constexpr const char* kTeamHeartsSent = "TeamHeartsSent";
 
 }  // namespace keys
 

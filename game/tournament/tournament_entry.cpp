@@ -26,7 +26,11 @@ std::pair<int, std::string> tournamentEntryChoice() {
     if (!isSignIn) return {0, "Please sign in to participate in tournament."};
     if (!demoClass::CheckInternetConnection())
         return {0, "Please Check Your Internet Connection And Try Again..!"};
-    if (hasPendingTournamentPrizes()) return {popupTag(PopupId::TournamentChampion), ""};
+    const bool pending = hasPendingTournamentPrizes();
+    // A save of an older build may hold prizes whose season end was never
+    // recorded: that end waits for the records, so the season is not paid again.
+    if (pending && tournamentSeasonEndRecorded())
+        return {popupTag(PopupId::TournamentChampion), ""};
     if (!LBUserDetailsNew.count(UserID)) {
         // Asks for the records, so that a later tap finds them.
         hubHooks().lbSetBothListener();
@@ -34,10 +38,13 @@ std::pair<int, std::string> tournamentEntryChoice() {
     }
     checkTournamentWindow();
     shortTRMMAP();
+    if (pending) {
+        if (tournamentSeasonEndDue()) completeTournament();
+        return {popupTag(PopupId::TournamentChampion), ""};
+    }
     if (IsTournamentCompleted && UserTRMRank >= 1 && UserTRMRank <= 6 && GetUserTRMRunning() > 0) {
-        IsTournamentCompleted = false;
-        // The prizes are kept before anything else can end the season.
-        storeTournamentPrizes();
+        // The prizes are kept with the season's end, before the popup shows them.
+        completeTournament();
         return {popupTag(PopupId::TournamentChampion), ""};
     }
     if (GetUserTRMRunning() < 1 && WhichTournamentReach < 1 && getTimerStatus(kSlotTournament)) {

@@ -13,6 +13,8 @@ constexpr const char* kTRMGiftGetCount = "TRM1GiftGetCount";
 // The month (year x 12 + month) of the window the player joined, so a season
 // left running into a later window still ends.
 constexpr const char* kTRMSeasonMonth = "TRMSeasonMonth";
+// Its value once the season's end is recorded (the host's record catches up).
+constexpr int kTRMSeasonEnded = -1;
 // Prizes decided at a season end and not yet collected: how many, and each
 // one's gift code and amount.
 constexpr const char* kTRMPrizeCount = "TRMPendingPrizeCount";

@@ -19,7 +19,6 @@
 namespace {
 
 constexpr int kPrizePlaces = 6;
-constexpr int kSeasonEnded = -1;
 
 struct PlacePrizes {
     std::vector<int> codes, amounts;
@@ -132,16 +131,17 @@ GiftList tournamentPrizesOf(int place) {
     return prizes;
 }
 
-void storeTournamentPrizes() {
+// Stages the prizes of UserTRMRank as pending, once per season end; the
+// caller commits them with the season's end.
+static void stageTournamentPrizes() {
     if (WhichTournamentStarted < 1 || hasPendingTournamentPrizes()) return;
-    if (store::getInt(keys::kTRMSeasonMonth) == kSeasonEnded) return;
+    if (store::getInt(keys::kTRMSeasonMonth) == keys::kTRMSeasonEnded) return;
     const GiftList prizes = tournamentPrizesOf(UserTRMRank);
     for (std::size_t i = 0; i < prizes.size(); ++i) {
         store::setInt(keys::trmPrizeCode(int(i)), prizes[i].code);
         store::setInt(keys::trmPrizeAmount(int(i)), prizes[i].count);
     }
     store::setInt(keys::kTRMPrizeCount, int(prizes.size()));
-    store::flush();
 }
 
 GiftList pendingTournamentPrizes() {
@@ -157,14 +157,27 @@ bool hasPendingTournamentPrizes() { return store::getInt(keys::kTRMPrizeCount) >
 
 GiftList takePendingTournamentPrizes() {
     const GiftList prizes = pendingTournamentPrizes();
+    // The goods and the cleared claim reach the disk in one commit.
+    for (const Gift& prize : prizes) creditGift(prize.code, prize.count);
     store::setInt(keys::kTRMPrizeCount, 0);
     store::flush();
     return prizes;
 }
 
+bool tournamentSeasonEndRecorded() {
+    return store::getInt(keys::kTRMSeasonMonth) == keys::kTRMSeasonEnded;
+}
+
 void completeTournament() {
     if (WhichTournamentStarted < 1) return;
-    storeTournamentPrizes();
+    const bool ended = tournamentSeasonEndRecorded();
+    if (!ended) {
+        // The prizes of the place and the season's end are one commit, so a
+        // restart finds either neither or both and pays once.
+        stageTournamentPrizes();
+        store::setInt(keys::kTRMSeasonMonth, keys::kTRMSeasonEnded);
+        store::flush();
+    }
     const int reach =
         tournamentNewLeague(WhichTournamentReach, UserTRMRank, int(UserTRMMAPLocal.size()));
     std::vector<std::string> names;
@@ -173,8 +186,6 @@ void completeTournament() {
     std::vector<std::string> values(names.size(), "0");
     values[2] = std::to_string(std::clamp(reach, 1, kLeagueCount));
     DataSave::LBUpdateUser(UserID, names, values);
-    store::setInt(keys::kTRMSeasonMonth, kSeasonEnded);
-    store::flush();
     WhichTournamentReach = WhichTournamentStarted = WhichTournamentGroup = 0;
     IsTournamentCompleted = false;
     resetTournamentSends();

@@ -18,17 +18,19 @@ void shortTRMMAP();
 // in the group) keeps the league.
 int tournamentNewLeague(int reach, int rank, int members);
 
-// The player's season end: the new league and the cleared league fields are
-// written, the globals cleared. Prizes due are stored first (see below), so a
-// game ended after this call loses nothing.
+// The player's season end: the prizes of the place are kept as pending in
+// the same store commit that records the season's end, then the new league
+// and the cleared league fields are written and the globals cleared. A game
+// ended after this call loses nothing and pays nothing twice.
 void completeTournament();
+// The season's end is recorded (until a join starts the next one).
+bool tournamentSeasonEndRecorded();
 
 // The prizes of a place (1 to 6) from the prize tables; empty otherwise.
 GiftList tournamentPrizesOf(int place);
-// Keeps the prizes of UserTRMRank as pending, once per season end.
-void storeTournamentPrizes();
 // The pending prizes, kept in the settings store until collected.
 GiftList pendingTournamentPrizes();
 bool hasPendingTournamentPrizes();
-// Credits every pending prize (without the flights) and clears them.
+// Credits every pending prize (without the flights) and clears them, in one
+// store commit.
 GiftList takePendingTournamentPrizes();

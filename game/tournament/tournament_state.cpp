@@ -29,7 +29,6 @@ namespace {
 constexpr std::array<const char*, kLeagueCount> kLeagueNames{"Apprentice", "Line Cook", "Prep Cook",
                                                              "Sous Chef", "Head Chef"};
 constexpr int kMaxScore = 1000000000;
-constexpr int kSeasonEnded = -1;  // the season end was done; the record catches up
 
 // The total last sent per league, while the host has not reported it back.
 std::array<int, kLeagueCount + 1> sentTotals{};
@@ -195,7 +194,7 @@ void joinTournament() {
 bool tournamentSeasonEndDue() {
     if (GetUserTRMRunning() < 1) return false;
     const int season = store::getInt(keys::kTRMSeasonMonth);
-    if (season == kSeasonEnded) return false;
+    if (season == keys::kTRMSeasonEnded) return false;
     if (IsTournamentCompleted) return true;
     if (!getTimerStatus(kSlotTournament)) return true;
     return season != 0 && season != tournamentWindowMonth();

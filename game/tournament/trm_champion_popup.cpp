@@ -33,8 +33,9 @@ const std::vector<Vec2> kSlots[6] = {
 
 bool TRM_ChampionPopup::init() {
     if (!PopupBase::init("TRM_ChampionPopup")) return false;
-    // Kept first: from here on nothing can lose the prizes.
-    storeTournamentPrizes();
+    // Kept first, with the season's end, on any route that did not end the
+    // season yet: from here on nothing can lose the prizes or pay them again.
+    if (tournamentSeasonEndDue()) completeTournament();
     prizes = pendingTournamentPrizes();
     layer = addEventPopupFrame(this, &dim);
     createPopup();
@@ -108,10 +109,9 @@ void TRM_ChampionPopup::onTouchesEnded(Touch* touch, Event* event) {
     layer->runAction(Sequence::create(DelayTime::create(2),
                                       CallFunc::create([this] { NEW_popupExit(layer, dim, this); }),
                                       DelayTime::create(2), nullptr));
-    completeTournament();
+    // Credited and cleared in one commit; the flights only show it.
     const GiftList taken = takePendingTournamentPrizes();
     for (std::size_t i = 0; i < taken.size(); ++i)
-        DBAddGifts(taken[i].code, taken[i].count,
-                   i < prizeNodes.size() ? static_cast<engine::Node*>(prizeNodes[i]) : collect,
-                   this, true);
+        flyGift(taken[i].code,
+                i < prizeNodes.size() ? static_cast<engine::Node*>(prizeNodes[i]) : collect, this);
 }

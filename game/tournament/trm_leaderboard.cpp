@@ -375,11 +375,12 @@ void TRM_Leaderboard::tapMilestone(int i) {
                                      DelayTime::create(collect ? 1.0f : 2.0f), Hide::create(),
                                      ScaleTo::create(0, 0), nullptr));
     if (collect) {
-        // Taken before it is granted: a second tap can never take it again.
+        // Taken and granted in one commit: a second tap can never take it
+        // again, and no restart finds it taken but not granted.
         store::setInt(keys::kTRMGiftGetCount, i + 1);
+        for (int k = 0; k < 3; ++k) creditGift(kMilestoneGifts[k], kMilestoneBaseAmount + i);
         store::flush();
-        for (int k = 0; k < 3; ++k)
-            DBAddGifts(kMilestoneGifts[k], kMilestoneBaseAmount + i, box, this, true);
+        for (int k = 0; k < 3; ++k) flyGift(kMilestoneGifts[k], box, this);
         box->stopAllActions();
         box->runAction(Sequence::create(DelayTime::create(1), Hide::create(), nullptr));
         layer->runAction(DelayTime::create(2));

@@ -252,6 +252,11 @@ void SandboxHost::later(Answer answer) {
     answers_.emplace_back(frame_ + responseFrames_, std::move(answer));
 }
 
+void SandboxHost::laterWrite(Answer answer) {
+    const int delay = recordsDelay_ > 0 ? recordsDelay_ : responseFrames_;
+    answers_.emplace_back(frame_ + delay, std::move(answer));
+}
+
 engine::HostValue SandboxHost::answerCall(const std::string& cls, const std::string& m,
                                           const std::vector<HostArg>& a) {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -264,7 +269,7 @@ engine::HostValue SandboxHost::answerCall(const std::string& cls, const std::str
     if (answerCloud(m, a)) return out;
     if (isRecordWrite(m) && (recordsSilent_ || recordsFail_)) {
         // A lost write gets no answer at all; a refused one its failure.
-        if (!recordsSilent_) later([] { AndroidJNI_LBDataUpdateFailCB(); });
+        if (!recordsSilent_) laterWrite([] { AndroidJNI_LBDataUpdateFailCB(); });
         return out;
     }
     if (m == "isInternetConnected")
@@ -334,7 +339,7 @@ engine::HostValue SandboxHost::answerCall(const std::string& cls, const std::str
         cloud_.removeRecord("team", id);
         cloud_.removeChat(id);
         bool echo = listening_;
-        later([id, echo] {
+        laterWrite([id, echo] {
             if (echo) AndroidJNI_LBTeamRemoveDetails({id});
             AndroidJNI_LBDataUpdateSuccessCB();
         });
@@ -348,7 +353,7 @@ engine::HostValue SandboxHost::answerCall(const std::string& cls, const std::str
             changed.add(text(0), *team);
         }
         const bool echo = listening_ && !changed.ids.empty();
-        later([changed, echo] {
+        laterWrite([changed, echo] {
             AndroidJNI_LBDataUpdateSuccessCB();
             if (echo) AndroidJNI_LBTeamUpdateDetails(changed.ids, changed.names, changed.values);
         });
@@ -360,7 +365,7 @@ engine::HostValue SandboxHost::answerCall(const std::string& cls, const std::str
             for (std::size_t i = 0; i < keys.size() && i < texts.size(); ++i)
                 cloud_.putChat(text(0), {keys[i], text(1), texts[i]});
         }
-        later([] { AndroidJNI_LBDataUpdateSuccessCB(); });
+        laterWrite([] { AndroidJNI_LBDataUpdateSuccessCB(); });
     } else if (m == "LBChatReadAllMsg") {
         RecordShape lines;
         for (const auto& e : cloud_.chat(text(0)))
@@ -370,7 +375,7 @@ engine::HostValue SandboxHost::answerCall(const std::string& cls, const std::str
         std::vector<std::string> said = list(3);
         ChatEntry e{"", text(1), said.empty() ? "" : said[0]};
         e.key = cloud_.addChat(text(0), e.sender, e.text);
-        later([e] {
+        laterWrite([e] {
             AndroidJNI_LBChatUpdateDetails({e.sender}, {{e.key}}, {{e.text}});
             AndroidJNI_LBDataUpdateSuccessCB();
         });
@@ -480,15 +485,14 @@ void SandboxHost::writeRecord(const std::string& kind, const char* idField, cons
         ok = cloud_.putRecord(kind, id, names, values, replace);
     }
     if (!ok) {
-        later([] { AndroidJNI_LBDataUpdateFailCB(); });
+        laterWrite([] { AndroidJNI_LBDataUpdateFailCB(); });
         return;
     }
     RecordShape changed;
     if (auto stored = cloud_.record(kind, id)) changed.add(id, *stored);
     const bool echo = listening_;
     const bool user = kind == "user";
-    const int delay = recordsDelay_ > 0 ? recordsDelay_ : responseFrames_;
-    answers_.emplace_back(frame_ + delay, [changed, echo, user] {
+    laterWrite([changed, echo, user] {
         AndroidJNI_LBDataUpdateSuccessCB();
         if (!echo) return;
         if (user)

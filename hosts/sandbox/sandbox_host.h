@@ -47,7 +47,8 @@ namespace bridge {
 //   records hostile <team>              a hostile team, member and chat line
 //   records fail on|off                 record writes answer with failure
 //   records silent on|off               record writes get no answer at all
-//   records delay <n>                   record writes answer n frames later
+//   records delay <n>                   record and chat writes answer (and echo)
+//                                       n frames later
 //   league seed <league> <group> <score>...  other players in a tournament group
 //   league end <id> <reach>             another player's season end
 //   cloud file <path>                   the SQLite file the cloud documents live in
@@ -172,6 +173,8 @@ private:
 
     using Answer = std::function<void()>;
     void later(Answer answer);  // guarded by mutex_
+    // A record or chat write's answer and echo: after the records delay.
+    void laterWrite(Answer answer);  // guarded by mutex_
     engine::HostValue answerCall(const std::string& cls, const std::string& method,
                                  const std::vector<HostArg>& args);
     void purchase(const std::string& text);

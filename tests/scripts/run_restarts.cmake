@@ -2,10 +2,16 @@
 # process each: the game ended and started again between them.
 #   -DHOST=... -DSCRIPTS="a.txt|b.txt" -DDATA=<folder> -DSHOTS=... -DARGS="--seed|1"
 #   -DEXPECT_OUTPUT=regex (matched against all stdout; "|" stands for ";")
+#   -DCLOUD=<file> (optional: the sandbox's cloud file, removed first, so the
+#   host's records outlive the restart too)
 string(REPLACE "|" ";" SCRIPTS "${SCRIPTS}")
 string(REPLACE "|" ";" ARGS "${ARGS}")
 file(REMOVE_RECURSE ${DATA})
 file(MAKE_DIRECTORY ${DATA} ${SHOTS})
+if(DEFINED CLOUD)
+  file(REMOVE ${CLOUD})
+  list(APPEND ARGS --cloud ${CLOUD})
+endif()
 set(all "")
 foreach(script ${SCRIPTS})
   execute_process(

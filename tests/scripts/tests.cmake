@@ -30,6 +30,30 @@ if(TARGET foodtruck)
     set_tests_properties(scripts.${name} PROPERTIES LABELS scripts TIMEOUT 120)
   endfunction()
 
+  # name, SCRIPTS <scripts run in turn on one data folder, a new process
+  # each>, CLOUD (the host's records kept in a cloud file across the runs),
+  # RECORDS <fixture under tests/data>, OUTPUT <regex> that all stdout must match
+  function(add_restart_test name)
+    cmake_parse_arguments(PARSE_ARGV 1 R "CLOUD" "OUTPUT;RECORDS" "SCRIPTS")
+    list(TRANSFORM R_SCRIPTS PREPEND ${SCRIPT_DIR}/)
+    string(REPLACE ";" "|" scripts "${R_SCRIPTS}")
+    set(host_args "--seed|1|--clock|1767225600")
+    if(R_RECORDS)
+      string(APPEND host_args "|--records|${PROJECT_SOURCE_DIR}/tests/data/${R_RECORDS}")
+    endif()
+    set(args -DHOST=$<TARGET_FILE:foodtruck> "-DSCRIPTS=${scripts}"
+             -DDATA=${CMAKE_BINARY_DIR}/script-data/${name}
+             -DSHOTS=${CMAKE_BINARY_DIR}/shots/${name} "-DARGS=${host_args}")
+    if(R_CLOUD)
+      list(APPEND args -DCLOUD=${CMAKE_BINARY_DIR}/script-data/${name}.db)
+    endif()
+    if(R_OUTPUT)
+      list(APPEND args "-DEXPECT_OUTPUT=${R_OUTPUT}")
+    endif()
+    add_test(NAME scripts.${name} COMMAND ${CMAKE_COMMAND} ${args} -P ${SCRIPT_DIR}/run_restarts.cmake)
+    set_tests_properties(scripts.${name} PROPERTIES LABELS scripts TIMEOUT 240)
+  endfunction()
+
   add_script_test(host_demo host_demo.txt 0 "" --demo --seed 7 --clock 1767225600)
   add_script_test(must_fail must_fail.txt 1 "script line 7: expect text=Never shown" --demo)
   if(EXISTS ${PROJECT_SOURCE_DIR}/game/core/game_app.h)
@@ -57,6 +81,10 @@ if(TARGET foodtruck)
     # a heart request answered through the mailbox.
     add_script_test(teams teams.txt 0 "" --seed 1 --clock 1767225600
       --records ${CMAKE_SOURCE_DIR}/tests/data/teams_records.json)
+    # A mailbox heart accepted while the host's writes fail, the game ended;
+    # started again, the host lists the gift as open and nothing pays twice.
+    add_restart_test(teams_mailbox_restart CLOUD RECORDS teams_mailbox_records.json
+      SCRIPTS teams_mailbox_accept.txt teams_mailbox_again.txt)
     add_script_test(world_pack world_pack.txt 0 "" --seed 1 --clock 1767225600
       OUTPUT "QorWorld3.zip=true\nIsQorFoodTruck3Downloaded=true")
     # Two devices of one account, then a third: one process each, one cloud file.
@@ -75,17 +103,9 @@ if(TARGET foodtruck)
     # The delivery-box event over three starts of one device: a won level
     # fills a bag, the game ends; the board collects it once (coins stay 0,
     # 5 diamonds), the game ends during the opening; the bag stays empty.
-    set(restarts ${SCRIPT_DIR}/events_delivery_win.txt ${SCRIPT_DIR}/events_delivery_collect.txt
-                 ${SCRIPT_DIR}/events_delivery_again.txt)
-    string(REPLACE ";" "|" restarts "${restarts}")
-    add_test(NAME scripts.events_delivery
-             COMMAND ${CMAKE_COMMAND} -DHOST=$<TARGET_FILE:foodtruck> "-DSCRIPTS=${restarts}"
-                     -DDATA=${CMAKE_BINARY_DIR}/script-data/events_delivery
-                     -DSHOTS=${CMAKE_BINARY_DIR}/shots/events_delivery
-                     "-DARGS=--seed|1|--clock|1767225600"
-                     "-DEXPECT_OUTPUT=DeliveryBox3Score=202\n.*HGameDiamond is not set\n.*HGameDiamond=5\n.*HGameDiamond=5\nDeliveryBox1Score=199\nDeliveryBox2Score=198\nDeliveryBox3Score=0\n"
-                     -P ${SCRIPT_DIR}/run_restarts.cmake)
-    set_tests_properties(scripts.events_delivery PROPERTIES LABELS scripts TIMEOUT 240)
+    add_restart_test(events_delivery
+      SCRIPTS events_delivery_win.txt events_delivery_collect.txt events_delivery_again.txt
+      OUTPUT "DeliveryBox3Score=202\n.*HGameDiamond is not set\n.*HGameDiamond=5\n.*HGameDiamond=5\nDeliveryBox1Score=199\nDeliveryBox2Score=198\nDeliveryBox3Score=0\n")
     # The candy event started and ended by the sandbox switch on the script's clock.
     add_script_test(events_candy events_candy.txt 0 "" --seed 1 --clock 1767225600)
     add_script_test(events_signature events_signature.txt 0 "" --seed 1 --clock 1767225600)
@@ -99,6 +119,12 @@ if(TARGET foodtruck)
     # the board, the month's end: the season ends and place 1's prizes come once.
     add_script_test(event_games_tournament event_games_tournament.txt 0 "" --seed 1 --clock 1767225600
       OUTPUT "BoosterCount_5003=0\nBoosterCount_5003=1\n")
+    # The tournament's prize popup reached from the event list with a slow
+    # host, the game ended on it; started again (the host's records kept),
+    # Collect pays place 1's prizes once and the season does not pay again.
+    add_restart_test(event_games_prize_restart CLOUD
+      SCRIPTS event_games_prize_end.txt event_games_prize_again.txt
+      OUTPUT "BoosterCount_5003=0\n.*BoosterCount_5003=1\n.*BoosterCount_5003=1\n")
     # The food carnival lost on time, pick the plate claimed, one roll of the dice.
     add_script_test(event_games_play event_games_play.txt 0 "" --seed 1 --clock 1767225600
       OUTPUT "RDPlayerPos=[0-9]+\n")

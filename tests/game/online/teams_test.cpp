@@ -99,11 +99,17 @@ TEST_F(Teams, CreateJoinLeaveAndRecreate) {
 }
 
 TEST_F(Teams, AvailabilityAndRefusedOperations) {
+    // The member entries count, whatever the "Member" field says.
     LBTeamDetailsNew["t"] = {{"TeamID", "t"}, {"Member", "49"}};
-    EXPECT_TRUE(IsFBTeamAvailable("t"));
-    for (const char* full : {"50", "99999999999999999999", "abc-"}) {
-        LBTeamDetailsNew["t"]["Member"] = full;
-        EXPECT_EQ(IsFBTeamAvailable("t"), std::string(full) == "abc-") << full;
+    for (int i = 0; i < 49; ++i) LBTeamDetailsNew["t"]["m" + std::to_string(i)] = "m";
+    for (const char* said : {"49", "50", "99999999999999999999", "abc-"}) {
+        LBTeamDetailsNew["t"]["Member"] = said;
+        EXPECT_TRUE(IsFBTeamAvailable("t")) << said;
+    }
+    LBTeamDetailsNew["t"]["m49"] = "m";
+    for (const char* said : {"0", "3", "49"}) {
+        LBTeamDetailsNew["t"]["Member"] = said;
+        EXPECT_FALSE(IsFBTeamAvailable("t")) << said;
     }
     LBTeamDetailsNew["t"].erase("Member");
     EXPECT_FALSE(IsFBTeamAvailable("t"));

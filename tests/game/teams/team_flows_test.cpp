@@ -87,8 +87,11 @@ TEST_F(TeamFlows, JoinCompletesAtTwoConfirmations) {
     frames(6);
     EXPECT_EQ(LBUserDetailsNew["p.one"]["TeamID"], "lead.1");
 
-    // A full team is refused with its message; nothing is sent.
-    LBTeamDetailsNew["lead.1"]["Member"] = "50";
+    // A full team is refused at once with its message, also when its
+    // "Member" field says otherwise; nothing is sent.
+    for (int i = int(teamMemberEntries(LBTeamDetailsNew["lead.1"])); i < 50; ++i)
+        LBTeamDetailsNew["lead.1"]["f." + std::to_string(i)] = "F";
+    LBTeamDetailsNew["lead.1"]["Member"] = "3";
     sandbox->clearRequests();
     JoinFlow full("JoinTeam");
     EXPECT_FALSE(full.start("lead.1", refusal));

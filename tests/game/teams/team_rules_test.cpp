@@ -9,6 +9,7 @@
 #include "core/globals.h"
 #include "game/core/core_fixture.h"
 #include "online/record_fields.h"
+#include "teams/heart_ledger.h"
 #include "teams/teams_keys.h"
 
 namespace {
@@ -121,11 +122,16 @@ TEST_F(TeamRules, SearchMatchesNamesAndSkipsTheOwnTeam) {
 }
 
 TEST_F(TeamRules, EligibleTeamsHaveRoomAndAReachableLevel) {
-    const std::vector<std::tuple<std::string, std::string, bool>> cases = {
-        {"49", "20", true}, {"50", "20", false}, {"10", "21", false}, {"10", "x", true}};
-    for (const auto& [members, required, eligible] : cases) {
-        FieldRecord t = {{"Member", members}, {"RequiredLevel", required}};
-        EXPECT_EQ(teams::isEligibleTeam(t, 20), eligible) << members << " " << required;
+    // Member entries, the "Member" field (which counts for nothing), the
+    // required level.
+    const std::vector<std::tuple<int, std::string, std::string, bool>> cases = {
+        {49, "49", "20", true}, {50, "50", "20", false}, {50, "10", "20", false},
+        {10, "50", "20", true}, {10, "10", "21", false}, {10, "10", "x", true}};
+    for (const auto& [entries, said, required, eligible] : cases) {
+        FieldRecord t = {{"Member", said}, {"RequiredLevel", required}};
+        for (int i = 0; i < entries; ++i) t["m." + std::to_string(i)] = "M";
+        EXPECT_EQ(teams::isEligibleTeam(t, 20), eligible)
+            << entries << " " << said << " " << required;
     }
 }
 
@@ -237,20 +243,51 @@ TEST_F(TeamRules, MailboxListsOnlyOpenGiftsFromTeammates) {
     team("t.9", {"x.3"});
     const std::string gift = teams::heartAnswerText("me.1", "c0000000001", "t.1");
     EXPECT_EQ(gift, "Heart Sent(me.1){c0000000001}[t.1]");
+    const std::string other = teams::heartAnswerText("me.1", "c0000000002", "t.1");
     LBTChatHeartRequest = {
         {"c0000000005", {"m.2", gift}},
-        {"c0000000006", {"m.2", gift + "Heart Accept"}},
+        {"c0000000006", {"m.2", gift + "Heart Accept"}},  // m.2 again: counted once
         {"c0000000007", {"m.2", teams::heartAnswerText("other.1", "k", "t.1")}},
         {"c0000000008", {"x.3", teams::heartAnswerText("me.1", "k", "t.9")}},
         {"c0000000009", {"x.3", gift}},  // not a member of t.1
         {"c0000000010", {"m.2", teams::heartAnswerText("me.1", "k", "gone")}},
-        {"c0000000011", {"m.2", gift}},
+        {"c0000000011", {"m.2", gift}},   // m.2 a third time
+        {"c0000000012", {"me.1", gift}},  // the asker's own answer
+        {"c0000000013", {"m.2", other}},  // another request of the player
     };
     teams::CheckMailBox();
     ASSERT_EQ(MailData.size(), 2u);
     EXPECT_EQ(MailData[0].key, "c0000000005");
-    EXPECT_EQ(MailData[1].key, "c0000000011");
+    EXPECT_EQ(MailData[1].key, "c0000000013");
     EXPECT_EQ(MailData[0].senderId, "m.2");
+    // An accepted answer counts for its giver: a later one of theirs does not.
+    LBTChatHeartRequest.erase("c0000000005");
+    teams::CheckMailBox();
+    ASSERT_EQ(MailData.size(), 1u);
+    EXPECT_EQ(MailData[0].key, "c0000000013");
+}
+
+// A request counts five givers at most; a gift accepted on this device is
+// not listed again when the host still shows it open.
+TEST_F(TeamRules, MailboxCountsGiversAndSkipsGiftsTakenHere) {
+    user("me.1", "12", "t.1");
+    std::vector<std::string> members = {"me.1"};
+    for (int i = 1; i <= 6; ++i) {
+        user("g." + std::to_string(i), "12", "t.1");
+        members.push_back("g." + std::to_string(i));
+    }
+    team("t.1", members);
+    const std::string gift = teams::heartAnswerText("me.1", "c0000000001", "t.1");
+    LBTChatHeartRequest.clear();
+    for (int i = 1; i <= 6; ++i)
+        LBTChatHeartRequest["c000000001" + std::to_string(i)] = {"g." + std::to_string(i), gift};
+    teams::CheckMailBox();
+    ASSERT_EQ(MailData.size(), 5u);
+    EXPECT_EQ(MailData.back().senderId, "g.5");
+    ASSERT_TRUE(teams::heartLedgerAdd(keys::kTeamHeartsAccepted, "c0000000012"));
+    teams::CheckMailBox();
+    ASSERT_EQ(MailData.size(), 4u) << "g.2's gift was taken here; g.6 is still the sixth";
+    EXPECT_EQ(MailData[1].senderId, "g.3");
 }
 
 TEST_F(TeamRules, HeartCountdownText) {

@@ -38,6 +38,15 @@ protected:
         frames(40);
         return hub;
     }
+    // The player in lead.1 with 3 hearts, mate.2's heart request in the chat.
+    FB_TeamPopup* openMatesRequest() {
+        joinCooks();
+        command("chat lead.1 mate.2 Requesting hearts....");
+        FB_TeamPopup* hub = openHub();
+        EXPECT_EQ(hub->currentTab(), FB_TeamPopup::kChat);
+        INCHearts(3 - getHearts(), true);
+        return hub;
+    }
     bool shows(const std::string& text) { return find("text=" + text) != nullptr; }
     // The Send of a heart-request row (the chat bar's own Send is lower).
     engine::Node* rowSend() {
@@ -79,21 +88,98 @@ TEST_F(TeamScreens, ChatLinesShowInKeyOrderAndHeartRequestsCountToFive) {
     for (const auto& [k, line] : LBTChatDetailsNew)
         if (line.second == "Requesting hearts....") key = k;
     ASSERT_FALSE(key.empty());
-    // Six answers fill the request to 5/5 and no further.
+    // Six givers fill the request to 5/5 and no further.
     for (int i = 0; i < 6; ++i)
-        command("chat lead.1 mate.2 " + teams::heartAnswerText("p.one", key, "lead.1"));
+        command("chat lead.1 giver." + std::to_string(i) + " " +
+                teams::heartAnswerText("p.one", key, "lead.1"));
     frames(6);
     EXPECT_TRUE(shows("5/5"));
     EXPECT_FALSE(shows("6/5"));
     EXPECT_TRUE(shows("Info"));
 }
 
-TEST_F(TeamScreens, SendingAHeartAndTheFullRequest) {
+// One teammate answering three times and the asker answering their own
+// request count one heart on the row and one row in the mailbox.
+TEST_F(TeamScreens, ARequestCountsEachGiverOnceAndNeverItsAsker) {
     joinCooks();
-    command("chat lead.1 mate.2 Requesting hearts....");
+    command("chat lead.1 p.one Requesting hearts....");
+    frames(4);
+    std::string key;
+    for (const auto& line : sandbox->cloud().chat("lead.1"))
+        if (line.text == "Requesting hearts....") key = line.key;
+    ASSERT_FALSE(key.empty());
+    const std::string answer = teams::heartAnswerText("p.one", key, "lead.1");
+    for (const char* giver : {"mate.2", "mate.2", "mate.2", "p.one"})
+        command(std::string("chat lead.1 ") + giver + " " + answer);
     FB_TeamPopup* hub = openHub();
     ASSERT_EQ(hub->currentTab(), FB_TeamPopup::kChat);
-    INCHearts(3 - getHearts(), true);
+    EXPECT_TRUE(shows("1/5"));
+    INCHearts(1 - getHearts(), true);
+    add(FB_MailBox::create(), 10000);
+    frames(150);
+    EXPECT_EQ(findAll("text=Accept").size(), 1u);
+    tap("text=Accept");
+    frames(90);
+    EXPECT_EQ(getHearts(), 2);
+    EXPECT_TRUE(shows("Your Mail Box is empty"));
+}
+
+// Under a slow host, three taps on Send before the echo give one heart and
+// 500 coins once; the row is disabled at the tap and stays "Sent" in a
+// rebuild before the echo.
+TEST_F(TeamScreens, RepeatedSendTapsBeforeTheEchoPayOnce) {
+    FB_TeamPopup* hub = openMatesRequest();
+    const int coins = getCoin();
+    command("records delay 240");
+    sandbox->clearRequests();
+    engine::Node* send = rowSend();
+    ASSERT_NE(send, nullptr);
+    for (int i = 0; i < 3; ++i) {
+        tap(send);
+        frames(2);
+    }
+    EXPECT_EQ(asked("LBChatSendMsg"), 1u);
+    EXPECT_TRUE(shows("Sent"));
+    frames(90);
+    EXPECT_EQ(getHearts(), 2);
+    EXPECT_EQ(getCoin(), coins + 500);
+    // A rebuild before the echo keeps the row answered.
+    hub->ChatReset();
+    frames(2);
+    EXPECT_TRUE(shows("Sent"));
+    frames(200);
+    EXPECT_TRUE(shows("1/5"));
+    EXPECT_EQ(getHearts(), 2);
+    EXPECT_EQ(getCoin(), coins + 500);
+}
+
+// The exact form of a heart answer (or any system line) typed into the chat
+// is refused at Send with a message; a plain line goes.
+TEST_F(TeamScreens, TypedSystemTextsAreNotSent) {
+    joinCooks();
+    FB_TeamPopup* hub = openHub();
+    ASSERT_EQ(hub->currentTab(), FB_TeamPopup::kChat);
+    auto* field = dynamic_cast<engine::EditBox*>(find("name=ChatField"));
+    ASSERT_NE(field, nullptr);
+    sandbox->clearRequests();
+    for (const std::string& text :
+         {teams::heartAnswerText("mate.2", "c0000000009", "lead.1"),
+          std::string("joined the team...."), std::string("Requesting hearts....")}) {
+        field->setText(text);
+        ASSERT_TRUE(tap("text=Send"));
+        frames(2);
+        EXPECT_TRUE(shows("Please type proper message to send!")) << text;
+        EXPECT_EQ(asked("LBChatSendMsg"), 0u) << text;
+        frames(200);
+    }
+    field->setText("Heart Sent soon");
+    ASSERT_TRUE(tap("text=Send"));
+    frames(2);
+    EXPECT_EQ(asked("LBChatSendMsg"), 1u);
+}
+
+TEST_F(TeamScreens, SendingAHeartAndTheFullRequest) {
+    openMatesRequest();
     const int coins = getCoin();
     ASSERT_TRUE(tap(rowSend()));
     frames(90);
@@ -213,9 +299,11 @@ TEST_F(TeamScreens, AcceptingAJoinRequestRespectsTheCap) {
     command("record user p.one TeamID=p.one");
     user("ask.3", 9, "0");
     user("ask.4", 9, "0");
+    // Fifty member entries, whatever the "Member" field says.
     std::string line =
-        "record team p.one Leader=One TeamName=Mine Member=50 TeamType=Private "
+        "record team p.one Leader=One TeamName=Mine Member=10 TeamType=Private "
         "TeamRequest=ask.3,ask.4, p.one=One";
+    for (int i = 1; i < 50; ++i) line += " f." + std::to_string(i) + "=F";
     command(line);
     frames(2);
     openHub();
@@ -225,8 +313,14 @@ TEST_F(TeamScreens, AcceptingAJoinRequestRespectsTheCap) {
     EXPECT_TRUE(shows("This Team is Full!"));
     EXPECT_EQ(teams::teamIdOf("ask.3"), "0");
     EXPECT_EQ(LBTeamDetailsNew["p.one"]["TeamRequest"], "ask.4,");
-    // Room again: the next request joins.
-    command("record team p.one Member=10");
+    // Room again: one entry leaves, the next request joins.
+    auto stored = sandbox->cloud().record("team", "p.one");
+    ASSERT_TRUE(stored);
+    stored->erase("f.49");
+    std::vector<std::string> names, values;
+    for (const auto& [k, v] : *stored) names.push_back(k), values.push_back(v);
+    sandbox->cloud().putRecord("team", "p.one", names, values, true);
+    command("record team p.one Member=49");
     frames(4);
     ASSERT_EQ(findAll("text=Yes").size(), 1u);
     tap("text=Yes");
@@ -368,6 +462,34 @@ TEST_F(TeamScreens, MailboxRefusesWhenHeartsAreFull) {
     frames(2);
     EXPECT_TRUE(shows("Your heart is full"));
     EXPECT_EQ(getHearts(), 5);
+}
+
+// A team whose "Member" field says 3 while it holds fifty member entries is
+// refused at the panel's Join at once, with no write and no spinner.
+TEST_F(TeamScreens, AFullTeamIsRefusedAtOnceWhateverItsMemberFieldSays) {
+    command("record user p.one TeamID=0 ReachLevel=20");
+    std::string line = "record team lead.1 Member=3";
+    for (int i = 3; i <= 50; ++i) line += " f." + std::to_string(i) + "=F";
+    command(line);
+    frames(2);
+    openHub();
+    ASSERT_TRUE(tap("text=Teams"));
+    frames(4);
+    EXPECT_EQ(find("text=Join"), nullptr) << "the browser lists no full team";
+    FieldRecord full = LBTeamDetailsNew["lead.1"];
+    ASSERT_EQ(teamMemberEntries(full), 50u);
+    auto* panel = FB_OTInfo::create();
+    ASSERT_NE(panel, nullptr);
+    add(panel, 1000);
+    panel->PopupEnter(full);
+    frames(40);
+    EXPECT_TRUE(shows("Members 50/50   Public   Required Level 1"));
+    sandbox->clearRequests();
+    tap(find("class=FB_OTInfo/text=Join"));
+    frames(2);
+    EXPECT_TRUE(shows("This Team is Full!"));
+    EXPECT_EQ(veils(), 0);
+    EXPECT_EQ(asked("LBSubmitTeam") + asked("LBChatSendMsg") + asked("LBSubmitScore"), 0u);
 }
 
 }  // namespace

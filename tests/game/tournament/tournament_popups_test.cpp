@@ -1,9 +1,11 @@
 // The join popup, the leaderboard with its milestone gifts and season end,
 // and the prize popup, driven by taps on the sandbox leaderboard.
 #include "core/boosters.h"
+#include "engine/settings_store.h"
 #include "game/tournament/tournament_fixture.h"
 #include "hub/popup_ids.h"
 #include "hub/ui_top_panel.h"
+#include "tournament/tournament_entry.h"
 #include "tournament/trm_champion_popup.h"
 #include "tournament/trm_leaderboard.h"
 #include "tournament/trm_league_scroll.h"
@@ -15,6 +17,17 @@ using trmtest::TournamentTest;
 
 class TournamentPopups : public TournamentTest {
 protected:
+    // What a restart would read: the settings file as committed so far.
+    static int onDisk(const std::string& key) {
+        engine::SettingsStore disk(engine::SettingsStore::getInstance()->path());
+        return disk.getIntegerForKey(key, -99);
+    }
+    // The game ended and started again: the globals are gone, the host's
+    // records arrive again as they stand.
+    void restart() {
+        clearShared();
+        DataSave::LBSetBothListener();
+    }
     template <class T>
     T* open() {
         T* popup = T::create();
@@ -116,6 +129,77 @@ TEST_F(TournamentPopups, ClosingAfterTheEndRunsTheSeasonEndAndThePrizesComeOnce)
     EXPECT_FALSE(hasPendingTournamentPrizes());
     runFor(5.0f);
     EXPECT_EQ(find("class=TRM_ChampionPopup"), nullptr);
+}
+
+// The prize popup reached from the event list after the window's end, with
+// a slow host: the season's end is on disk with the pending prizes before
+// the popup shows, so a game ended there pays the place once after a restart.
+TEST_F(TournamentPopups, PrizeFromTheEventListSurvivesARestartAndPaysOnce) {
+    host("league seed 1 1 900");
+    boot();
+    join();
+    ownScore(1, 100);
+    ASSERT_EQ(UserTRMRank, 2);
+    host("records delay 240");
+    at(march(20, 13));
+    EXPECT_EQ(tournamentEntryChoice().first, popupTag(PopupId::TournamentChampion));
+    EXPECT_EQ(onDisk(keys::kTRMPrizeCount), 4);
+    EXPECT_EQ(onDisk(keys::kTRMSeasonMonth), keys::kTRMSeasonEnded) << "one commit with the prize";
+    // The game ends on the popup before the host answered the season end.
+    restart();
+    frames(20);
+    EXPECT_EQ(tournamentEntryChoice().first, popupTag(PopupId::TournamentChampion));
+    const int instantCooks = getBoosterCount(kBoosterInstantCooking);
+    auto* champion = open<TRM_ChampionPopup>();
+    ASSERT_TRUE(tap(champion->getCollectButton()));
+    // Credited and cleared in one commit, before any frame ends.
+    EXPECT_EQ(onDisk(keys::kTRMPrizeCount), 0);
+    EXPECT_EQ(onDisk(keys::boosterCount(kBoosterInstantCooking)), instantCooks + 1);
+    runFor(5.0f);
+    shortTRMMAP();
+    EXPECT_FALSE(tournamentSeasonEndDue());
+    EXPECT_NE(tournamentEntryChoice().first, popupTag(PopupId::TournamentChampion));
+    EXPECT_EQ(getBoosterCount(kBoosterInstantCooking), instantCooks + 1) << "paid once";
+}
+
+// A save of an older build: prizes pending while the season's end was never
+// recorded. The next entry records that end (and sends it) before the popup,
+// and the season does not come due again.
+TEST_F(TournamentPopups, OlderSaveWithAPendingPrizeEndsItsSeasonOnce) {
+    host("league seed 1 1 900");
+    boot();
+    join();
+    ownScore(1, 100);
+    at(march(20, 13));
+    store::setInt(keys::trmPrizeCode(0), 9);
+    store::setInt(keys::trmPrizeAmount(0), 1);
+    store::setInt(keys::kTRMPrizeCount, 1);
+    store::flush();
+    restart();
+    frames(20);
+    const std::size_t sends = asked("LBUpdateUser");
+    EXPECT_EQ(tournamentEntryChoice().first, popupTag(PopupId::TournamentChampion));
+    EXPECT_EQ(asked("LBUpdateUser"), sends + 1);
+    EXPECT_EQ(lastUpdate().at(2), "[0,0,1,0,0,0,0,0]");
+    EXPECT_EQ(onDisk(keys::kTRMSeasonMonth), keys::kTRMSeasonEnded);
+    EXPECT_EQ(pendingTournamentPrizes().size(), 1u) << "the stored prize, not a second one";
+    takePendingTournamentPrizes();
+    frames(20);
+    shortTRMMAP();
+    EXPECT_FALSE(hasPendingTournamentPrizes());
+    EXPECT_NE(tournamentEntryChoice().first, popupTag(PopupId::TournamentChampion));
+}
+
+// A milestone gift is taken and granted in one commit.
+TEST_F(TournamentPopups, AMilestoneIsTakenAndGrantedInOneCommit) {
+    boot();
+    join();
+    ownScore(1, 600);
+    const int lollipops = getBoosterCount(5000);
+    auto* board = open<TRM_Leaderboard>();
+    ASSERT_TRUE(tap(board->milestoneBox(0)));
+    EXPECT_EQ(onDisk(keys::kTRMGiftGetCount), 1);
+    EXPECT_EQ(onDisk(keys::boosterCount(5000)), lollipops + 1);
 }
 
 }  // namespace
