@@ -26,16 +26,23 @@ game_install_deps() {
   fi
 }
 
-# game_build DIR [--target T --] [cmake options...]: configure once, then build
-# (everything, or only target T).
+# game_build DIR [--target "T1 T2..." --] [cmake options...]: configure once,
+# then build (everything, or only the named targets). Where ccache is
+# installed, compiles go through it, so a tree built again from nothing (a
+# new clone, a removed build folder) takes what an earlier build made.
 game_build() {
   local dir=$1; shift
   local target=()
   if [ "${1:-}" = "--target" ]; then
-    target=(--target "$2"); shift 3
+    # shellcheck disable=SC2206  # the list is split on purpose
+    target=(--target $2); shift 3
   fi
   if [ ! -f "$dir/build.ninja" ]; then
-    cmake -S . -B "$dir" -G Ninja "$@"
+    local launcher=()
+    if command -v ccache >/dev/null 2>&1; then
+      launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+    fi
+    cmake -S . -B "$dir" -G Ninja "${launcher[@]}" "$@"
   fi
   cmake --build "$dir" -j "$(nproc)" "${target[@]}"
 }
