@@ -1,5 +1,7 @@
 #include "online/data_save.h"
 
+#include <utility>
+
 #include "bridge/host_call.h"
 #include "bridge/in_app_products.h"
 #include "core/globals.h"
@@ -9,6 +11,7 @@
 #include "engine/log.h"
 #include "online/cloud_documents.h"
 #include "online/cloud_globals.h"
+#include "online/cloud_spending.h"
 #include "online/online_keys.h"
 
 namespace {
@@ -59,6 +62,18 @@ std::vector<std::string> DataSave::GlobalDataEntry() {
 }
 
 std::vector<int> DataSave::GlobalDataValue() { return readings(GlobalDataEntry()); }
+
+std::vector<std::string> DataSave::GlobalDocumentKeys() {
+    std::vector<std::string> out = GlobalDataEntry();
+    for (std::string& key : cloudSpending::documentKeys()) out.push_back(std::move(key));
+    return out;
+}
+
+std::vector<int> DataSave::GlobalDocumentValues() {
+    std::vector<int> out = GlobalDataValue();
+    for (int value : cloudSpending::documentValues()) out.push_back(value);
+    return out;
+}
 
 std::vector<std::string> DataSave::Truck_DataEntry(int truck) {
     std::vector<std::string> out = {keys::truckInitOnce(truck), keys::reachLevel(truck)};
@@ -178,12 +193,12 @@ void DataSave::SaveGlobalData() {
         return;
     }
     engine::log("Save Global Data===>");
-    writeDocument(keys::kGlobalDoc, GlobalDataEntry());
+    DataSaveOnServer(UserID, keys::kGlobalDoc, GlobalDocumentKeys(), GlobalDocumentValues());
 }
 
 void DataSave::getGlobalData() {
     if (!signedIn()) return;
-    DataGetFromServer(UserID, keys::kGlobalDoc, GlobalDataEntry());
+    DataGetFromServer(UserID, keys::kGlobalDoc, GlobalDocumentKeys());
 }
 
 void DataSave::SaveTruckData(int truck) {

@@ -17,6 +17,10 @@ public:
     // --- Key and value lists (no condition, no host call) -----------------
     static std::vector<std::string> GlobalDataEntry();
     static std::vector<int> GlobalDataValue();
+    // "GlobalData" as it is written, read and pulled by the host: the 51
+    // keys, then this device's spending counters (cloud_spending.h).
+    static std::vector<std::string> GlobalDocumentKeys();
+    static std::vector<int> GlobalDocumentValues();
     static std::vector<std::string> Truck_DataEntry(int truck);
     static std::vector<int> Truck_KeyValue(int truck);
     static std::vector<std::string> getTruckScoresKey(int truck);
