@@ -56,6 +56,14 @@ void AndroidJNI_readDataCallbackNoDocFail(const HostText& account, const HostTex
     });
 }
 
+void AndroidJNI_readDataCallbackNoDocFail(const HostText& document) {
+    if (!document) {
+        engine::log("Cloud: a missing-document report without a name ignored");
+        return;
+    }
+    onGameThread([document = *document] { DataSave::readDataFailNoDocCallback(document); });
+}
+
 void AndroidJNI_readDataAllDoneCallback() {
     onGameThread([] { DataSave::readDataAllDoneCalback(); });
 }

@@ -97,6 +97,14 @@ int accountCounter(const std::string& balanceKey) {
     return running.empty() ? 0 : store::getInt(running);
 }
 
+void forgetAccount() {
+    for (const Counted& c : kCounted) {
+        const std::string running = accountCounterKey(c.balance);
+        if (!running.empty()) db().deleteValueForKey(running);
+    }
+    db().flush();
+}
+
 std::vector<std::string> documentKeys() {
     std::vector<std::string> out;
     for (const Counted& c : kCounted) out.push_back(documentKey(c.balance));

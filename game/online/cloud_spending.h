@@ -35,6 +35,10 @@ void count(const std::string& balanceKey, int64_t spent);
 // when it holds nobody's).
 int accountCounter(const std::string& balanceKey);
 
+// The running counters of the account whose progress the device holds are
+// dropped (its documents were deleted).
+void forgetAccount();
+
 // This device's entries in "GlobalData" (made once per device) and their
 // values, in the order of the counted balances.
 std::vector<std::string> documentKeys();

@@ -1,5 +1,6 @@
 #include "online/data_save.h"
 
+#include <set>
 #include <utility>
 
 #include "bridge/host_call.h"
@@ -40,6 +41,14 @@ std::vector<int> readings(const std::vector<std::string>& keys) {
 }
 
 bool signedIn() { return isSignIn; }
+
+// The signed-in account's reads that have had no answer yet: a missing-
+// document report without an account is taken for one of them only.
+std::set<std::string>& awaitedReads() {
+    static std::set<std::string> reads;
+    return reads;
+}
+bool wholeAccountReadAwaited = false;
 
 // The write of a document with its keys and their current readings.
 void writeDocument(const std::string& document, const std::vector<std::string>& keys) {
@@ -155,6 +164,7 @@ void DataSave::DataSaveOnServer(const std::string& user, const std::string& docu
 void DataSave::DataGetFromServer(const std::string& user, const std::string& document,
                                  const std::vector<std::string>& keys) {
     if (user.empty() || document.empty()) return;
+    if (user == UserID) awaitedReads().insert(document);
     callHost(kAppActivity, "readDataFromDocument", kSigRead.c_str(),
              HostArgs().text(user).text(document).texts(keys));
 }
@@ -175,6 +185,7 @@ void DataSave::UpdateDocumentOnServer(const std::string& user, const std::string
 
 void DataSave::DataGetFromServerAll(const std::string& user) {
     if (user.empty()) return;
+    if (user == UserID) wholeAccountReadAwaited = true;
     callHost(kAppActivity, "readDataFromAllDocument", kSig1.c_str(), HostArgs().text(user));
 }
 
@@ -277,4 +288,27 @@ bool DataSave::RemoveAllDataFromServer() {
 void DataSave::writeDataCallback() { isWriteDataDone = true; }
 void DataSave::writeDataFailCallback() { isWriteDataFail = true; }
 void DataSave::readDataFailCallback() { isDataRecoverFail = true; }
-void DataSave::readDataAllDoneCalback() { isDataReadAllDone = true; }
+void DataSave::readDataAllDoneCalback() {
+    isDataReadAllDone = true;
+    wholeAccountReadAwaited = false;
+}
+
+void DataSave::readDataFailNoDocCallback(const std::string& document) {
+    // Score and shared-information documents are read of other accounts too.
+    const cloud::DocKind kind = cloud::parseDocName(document).kind;
+    const bool ownOnly = kind != cloud::DocKind::Score && kind != cloud::DocKind::ShareInfo;
+    const bool awaited = awaitedReads().count(document) > 0 || (wholeAccountReadAwaited && ownOnly);
+    if (UserID.empty() || !awaited) {
+        engine::log("Cloud: a missing-document report without an account for \"%s\" ignored",
+                    document.c_str());
+        return;
+    }
+    readDataFailNoDocCallback(UserID, document);
+}
+
+void DataSave::readAnswered(const std::string& document) { awaitedReads().erase(document); }
+
+void DataSave::forgetAwaitedReads() {
+    awaitedReads().clear();
+    wholeAccountReadAwaited = false;
+}

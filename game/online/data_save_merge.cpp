@@ -230,6 +230,7 @@ void DataSave::getDataResult(const std::string& account, const std::string& docu
         storePeerDocument(account, document, names, values);
         return;
     }
+    readAnswered(document);
     bool unowned = false;
     const cloud::DocKind kind = acceptOwnDocument(document, unowned);
     if (kind == cloud::DocKind::Unknown) return;
@@ -248,6 +249,7 @@ void DataSave::readDataFailNoDocCallback(const std::string& account, const std::
         engine::log("Cloud: a missing-document report for another account ignored");
         return;
     }
+    readAnswered(document);
     bool unowned = false;
     const cloud::DocKind kind = acceptOwnDocument(document, unowned);
     if (kind == cloud::DocKind::Unknown) return;
@@ -270,6 +272,7 @@ void DataSave::readDataFailNoDocCallback(const std::string& account, const std::
 }
 
 void DataSave::resetReadMarkers() {
+    forgetAwaitedReads();
     getGlobalDataOnce = false;
     db().setBoolForKey(keys::kGlobalDoc, false);
     db().setBoolForKey(keys::kInAppDoc, false);

@@ -177,6 +177,36 @@ TEST_F(Merge, MissingDocumentsOfTheOwnAccountOnly) {
     EXPECT_TRUE(isDataRecoverFailNoDoc);
 }
 
+// An older host reports a missing document without the account: taken for
+// the signed-in account only when this run asked it for that document.
+TEST_F(Merge, AnOlderHostsMissingReportCountsOnlyForAnAwaitedRead) {
+    AndroidJNI_readDataCallbackNoDocFail(std::string("GlobalData"));
+    step(1);
+    EXPECT_FALSE(getGlobalDataOnce) << "nothing was asked";
+    EXPECT_EQ(asked("addDataToDocument"), 0u);
+    DataSave::getGlobalData();
+    AndroidJNI_readDataCallbackNoDocFail(std::string("GlobalData"));
+    step(1);
+    EXPECT_TRUE(getGlobalDataOnce);
+    EXPECT_EQ(asked("addDataToDocument"), 1u) << "the account's first upload";
+    // A score document may be another account's; a read asked before the
+    // account changed is not this account's.
+    DataSave::GetTruckScores("peer", 3);
+    DataSave::getTruckData(4);
+    DataSave::resetReadMarkers();
+    AndroidJNI_readDataCallbackNoDocFail(std::string("Truck_3_ScoreDoc"));
+    AndroidJNI_readDataCallbackNoDocFail(std::string("TruckDoc_4"));
+    AndroidJNI_readDataCallbackNoDocFail(std::nullopt);
+    step(1);
+    EXPECT_FALSE(store::getBool("Truck_3_ScoreDoc"));
+    EXPECT_FALSE(store::getBool("TruckDoc_4"));
+    // The whole-account read answers for every document of the account.
+    DataSave::readAllData();
+    AndroidJNI_readDataCallbackNoDocFail(std::string("TruckDoc_4"));
+    step(1);
+    EXPECT_TRUE(store::getBool("TruckDoc_4"));
+}
+
 TEST_F(Merge, DeliveriesMergeOnTheGameThread) {
     store::setInt("HGameCoin", 10);
     std::thread host([] {
