@@ -8,16 +8,15 @@
 #include "core/store.h"
 #include "core/store_keys.h"
 #include "core/timer_slots.h"
+#include "online/cloud_spending.h"
 #include "online/data_save.h"
 
-namespace {
-
-// Balances and counters saturate at the int range: a huge reward or a
-// corrupt stored value never wraps a balance round to its other sign.
 int saturate(int64_t v) {
     return static_cast<int>(
         std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
+
+namespace {
 
 void add(const char* key, int64_t amount) {
     store::setInt(key, saturate(int64_t{store::getInt(key)} + amount));
@@ -30,6 +29,10 @@ void clampBelow(const char* key, int low) {
 void countWhileSignedOut(const char* counter, int64_t amount) {
     if (!isSignIn) add(counter, amount);
 }
+
+// Coins and diamonds are counted signed in as well: a write the cloud never
+// got (offline, a lost answer, a restart) must not give the spending back.
+void countSpending(const char* balance, int64_t amount) { cloudSpending::count(balance, amount); }
 
 void cloudSaveIf(bool save) {
     if (isSignIn && save) DataSave::SaveGlobalData();
@@ -46,11 +49,11 @@ int getCoin() { return store::getInt(keys::kCoin); }
 
 void INCCoin(int amount, bool /*save*/) {
     add(keys::kCoin, amount);
-    countWhileSignedOut(keys::kCoinSpentSignedOut, -int64_t{amount});
+    countSpending(keys::kCoin, -int64_t{amount});
 }
 
 void DECCoin(int amount, bool /*save*/) {
-    countWhileSignedOut(keys::kCoinSpentSignedOut, amount);
+    countSpending(keys::kCoin, amount);
     add(keys::kCoin, -int64_t{amount});
     clampBelow(keys::kCoin, 0);
 }
@@ -59,12 +62,12 @@ int getDiamond() { return store::getInt(keys::kDiamond); }
 
 void INCDiamond(int amount, bool save) {
     add(keys::kDiamond, amount);
-    countWhileSignedOut(keys::kDiamondSpentSignedOut, -int64_t{amount});
+    countSpending(keys::kDiamond, -int64_t{amount});
     cloudSaveIf(save);
 }
 
 void DECDiamond(int amount, bool save) {
-    countWhileSignedOut(keys::kDiamondSpentSignedOut, amount);
+    countSpending(keys::kDiamond, amount);
     add(keys::kDiamond, -int64_t{amount});
     clampBelow(keys::kDiamond, 0);
     cloudSaveIf(save);

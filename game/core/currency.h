@@ -1,11 +1,18 @@
 #pragma once
 
-// Coins, diamonds and hearts, kept in the settings store. While signed out,
-// every change is also counted in a per-currency net-spending counter that
-// the cloud load deducts after its keep-the-larger merge.
+// Coins, diamonds and hearts, kept in the settings store. Every change of
+// coins and diamonds is also counted as spending the cloud has not heard of
+// yet (online/cloud_spending.h), signed in or not; hearts are counted while
+// signed out.
 constexpr int kMaxHearts = 5;
 // Missing coins can be made up with diamonds at this rate.
 constexpr int kCoinsPerDiamond = 20;
+
+#include <cstdint>
+
+// Balances and counters saturate at the int range: a huge reward or a
+// corrupt stored value never wraps a balance round to its other sign.
+int saturate(int64_t v);
 
 int getCoin();
 void INCCoin(int amount, bool save);  // save is not used: coins never start a cloud save
@@ -21,7 +28,8 @@ void DECHearts(int amount, bool save, bool force);
 int getPurchaseCoin();
 int getPurchaseDiamond();
 int getPurchaseHearts();
-// These move a counter only while signed out.
+// These move a counter only while signed out (the balances' own changes
+// count themselves).
 void INCPurchaseCoin(int amount);
 void INCPurchaseDiamond(int amount);
 void INCPurchaseHearts(int amount);

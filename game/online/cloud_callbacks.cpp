@@ -56,6 +56,14 @@ void AndroidJNI_readDataCallbackNoDocFail(const HostText& account, const HostTex
     });
 }
 
+void AndroidJNI_readDataCallbackNoDocFail(const HostText& document) {
+    if (!document) {
+        engine::log("Cloud: a missing-document report without a name ignored");
+        return;
+    }
+    onGameThread([document = *document] { DataSave::readDataFailNoDocCallback(document); });
+}
+
 void AndroidJNI_readDataAllDoneCallback() {
     onGameThread([] { DataSave::readDataAllDoneCalback(); });
 }
@@ -86,8 +94,9 @@ std::vector<std::string> AndroidJNI_getScoreKeyName(int truck) {
 std::vector<int> AndroidJNI_getScoreKeyValue(int truck) {
     return DataSave::getTruckScoresValue(truck);
 }
-std::vector<std::string> AndroidJNI_getGlobalKeyName() { return DataSave::GlobalDataEntry(); }
-std::vector<int> AndroidJNI_getGlobalKeyValue() { return DataSave::GlobalDataValue(); }
+// The balances and this device's spending counters travel in one write.
+std::vector<std::string> AndroidJNI_getGlobalKeyName() { return DataSave::GlobalDocumentKeys(); }
+std::vector<int> AndroidJNI_getGlobalKeyValue() { return DataSave::GlobalDocumentValues(); }
 bool AndroidJNI_checkTruckLoadedOnce(int truck) { return DataSave::isTruckLoadedOnce(truck); }
 bool AndroidJNI_checkTruckScoreLoadedOnce(int truck) { return DataSave::isTruckOpen(truck); }
 std::string AndroidJNI_getTruckDocumentName(int truck) { return DataSave::getTruckDocName(truck); }

@@ -19,6 +19,8 @@ void AndroidJNI_readDataCallback(const HostText& account, const HostText& docume
 void AndroidJNI_readDataFailCallback();
 // Carries the account the read was for: another account's miss changes nothing.
 void AndroidJNI_readDataCallbackNoDocFail(const HostText& account, const HostText& document);
+// An older host's form without the account (DataSave::readDataFailNoDocCallback).
+void AndroidJNI_readDataCallbackNoDocFail(const HostText& document);
 void AndroidJNI_readDataAllDoneCallback();
 void AndroidJNI_writeDataCallbackDone();
 void AndroidJNI_writeDataCallbackFail();

@@ -7,6 +7,7 @@
 #include "engine/log.h"
 #include "engine/settings_store.h"
 #include "online/cloud_globals.h"
+#include "online/cloud_spending.h"
 #include "online/data_save.h"
 #include "online/online_keys.h"
 
@@ -60,6 +61,7 @@ void DataDelete::endDeleted() {
     isDataDeleteDone = isDataDeleteFail = false;
     // The device forgets the account with its progress, then starts over.
     DataSave::resetLocalProgress();
+    cloudSpending::forgetAccount();
     auto* db = SettingsStore::getInstance();
     db->deleteValueForKey(keys::kProgressOwner);
     db->flush();

@@ -1,5 +1,8 @@
 #include "online/data_save.h"
 
+#include <set>
+#include <utility>
+
 #include "bridge/host_call.h"
 #include "bridge/in_app_products.h"
 #include "core/globals.h"
@@ -9,6 +12,7 @@
 #include "engine/log.h"
 #include "online/cloud_documents.h"
 #include "online/cloud_globals.h"
+#include "online/cloud_spending.h"
 #include "online/online_keys.h"
 
 namespace {
@@ -38,6 +42,14 @@ std::vector<int> readings(const std::vector<std::string>& keys) {
 
 bool signedIn() { return isSignIn; }
 
+// The signed-in account's reads that have had no answer yet: a missing-
+// document report without an account is taken for one of them only.
+std::set<std::string>& awaitedReads() {
+    static std::set<std::string> reads;
+    return reads;
+}
+bool wholeAccountReadAwaited = false;
+
 // The write of a document with its keys and their current readings.
 void writeDocument(const std::string& document, const std::vector<std::string>& keys) {
     DataSave::DataSaveOnServer(UserID, document, keys, readings(keys));
@@ -59,6 +71,18 @@ std::vector<std::string> DataSave::GlobalDataEntry() {
 }
 
 std::vector<int> DataSave::GlobalDataValue() { return readings(GlobalDataEntry()); }
+
+std::vector<std::string> DataSave::GlobalDocumentKeys() {
+    std::vector<std::string> out = GlobalDataEntry();
+    for (std::string& key : cloudSpending::documentKeys()) out.push_back(std::move(key));
+    return out;
+}
+
+std::vector<int> DataSave::GlobalDocumentValues() {
+    std::vector<int> out = GlobalDataValue();
+    for (int value : cloudSpending::documentValues()) out.push_back(value);
+    return out;
+}
 
 std::vector<std::string> DataSave::Truck_DataEntry(int truck) {
     std::vector<std::string> out = {keys::truckInitOnce(truck), keys::reachLevel(truck)};
@@ -140,6 +164,7 @@ void DataSave::DataSaveOnServer(const std::string& user, const std::string& docu
 void DataSave::DataGetFromServer(const std::string& user, const std::string& document,
                                  const std::vector<std::string>& keys) {
     if (user.empty() || document.empty()) return;
+    if (user == UserID) awaitedReads().insert(document);
     callHost(kAppActivity, "readDataFromDocument", kSigRead.c_str(),
              HostArgs().text(user).text(document).texts(keys));
 }
@@ -160,6 +185,7 @@ void DataSave::UpdateDocumentOnServer(const std::string& user, const std::string
 
 void DataSave::DataGetFromServerAll(const std::string& user) {
     if (user.empty()) return;
+    if (user == UserID) wholeAccountReadAwaited = true;
     callHost(kAppActivity, "readDataFromAllDocument", kSig1.c_str(), HostArgs().text(user));
 }
 
@@ -178,12 +204,12 @@ void DataSave::SaveGlobalData() {
         return;
     }
     engine::log("Save Global Data===>");
-    writeDocument(keys::kGlobalDoc, GlobalDataEntry());
+    DataSaveOnServer(UserID, keys::kGlobalDoc, GlobalDocumentKeys(), GlobalDocumentValues());
 }
 
 void DataSave::getGlobalData() {
     if (!signedIn()) return;
-    DataGetFromServer(UserID, keys::kGlobalDoc, GlobalDataEntry());
+    DataGetFromServer(UserID, keys::kGlobalDoc, GlobalDocumentKeys());
 }
 
 void DataSave::SaveTruckData(int truck) {
@@ -262,4 +288,27 @@ bool DataSave::RemoveAllDataFromServer() {
 void DataSave::writeDataCallback() { isWriteDataDone = true; }
 void DataSave::writeDataFailCallback() { isWriteDataFail = true; }
 void DataSave::readDataFailCallback() { isDataRecoverFail = true; }
-void DataSave::readDataAllDoneCalback() { isDataReadAllDone = true; }
+void DataSave::readDataAllDoneCalback() {
+    isDataReadAllDone = true;
+    wholeAccountReadAwaited = false;
+}
+
+void DataSave::readDataFailNoDocCallback(const std::string& document) {
+    // Score and shared-information documents are read of other accounts too.
+    const cloud::DocKind kind = cloud::parseDocName(document).kind;
+    const bool ownOnly = kind != cloud::DocKind::Score && kind != cloud::DocKind::ShareInfo;
+    const bool awaited = awaitedReads().count(document) > 0 || (wholeAccountReadAwaited && ownOnly);
+    if (UserID.empty() || !awaited) {
+        engine::log("Cloud: a missing-document report without an account for \"%s\" ignored",
+                    document.c_str());
+        return;
+    }
+    readDataFailNoDocCallback(UserID, document);
+}
+
+void DataSave::readAnswered(const std::string& document) { awaitedReads().erase(document); }
+
+void DataSave::forgetAwaitedReads() {
+    awaitedReads().clear();
+    wholeAccountReadAwaited = false;
+}

@@ -17,6 +17,10 @@ public:
     // --- Key and value lists (no condition, no host call) -----------------
     static std::vector<std::string> GlobalDataEntry();
     static std::vector<int> GlobalDataValue();
+    // "GlobalData" as it is written, read and pulled by the host: the 51
+    // keys, then this device's spending counters (cloud_spending.h).
+    static std::vector<std::string> GlobalDocumentKeys();
+    static std::vector<int> GlobalDocumentValues();
     static std::vector<std::string> Truck_DataEntry(int truck);
     static std::vector<int> Truck_KeyValue(int truck);
     static std::vector<std::string> getTruckScoresKey(int truck);
@@ -86,9 +90,20 @@ public:
                               const std::vector<std::string>& keys, const std::vector<int>& values);
     // The host found no such document of that account.
     static void readDataFailNoDocCallback(const std::string& account, const std::string& document);
+    // An older host's missing-document report names no account: it is the
+    // signed-in account's when this run asked that account for the document
+    // (or for the whole account) since it signed in and had no answer yet;
+    // else it is ignored (logged). A report that may be another account's
+    // never marks, nor uploads, the signed-in account's document.
+    static void readDataFailNoDocCallback(const std::string& document);
+
+    // The signed-in account's answer to a read of the document came.
+    static void readAnswered(const std::string& document);
+    static void forgetAwaitedReads();
 
     // --- Account ------------------------------------------------------------
-    // Forgets what was read in this run: the next writes wait for new reads.
+    // Forgets what was read in this run (and which reads of the account are
+    // awaited): the next writes wait for new reads.
     static void resetReadMarkers();
     // The local progress back to a new player's (the documents' keys and the
     // offline counters); the sign-in and the settings stay.

@@ -1,6 +1,6 @@
 #include <algorithm>
-#include <cinttypes>
-#include <cstdio>
+#include <cstdint>
+#include <map>
 
 #include "bridge/bridge_globals.h"
 #include "bridge/demo_class.h"
@@ -19,6 +19,7 @@
 #include "hub/splash_screen.h"
 #include "online/cloud_documents.h"
 #include "online/cloud_globals.h"
+#include "online/cloud_spending.h"
 #include "online/data_save.h"
 #include "online/online_keys.h"
 
@@ -29,26 +30,14 @@ constexpr std::size_t kMaxAccountIdLength = 128;
 
 engine::SettingsStore& db() { return *engine::SettingsStore::getInstance(); }
 
-// A digest of the account id: the device remembers whose progress it holds
-// without keeping the id itself.
-std::string accountDigest(const std::string& id) {
-    uint64_t h = 1469598103934665603ull;
-    for (unsigned char c : id) {
-        h ^= c;
-        h *= 1099511628211ull;
-    }
-    char buf[24];
-    std::snprintf(buf, sizeof buf, "%016" PRIx64, h);
-    return buf;
-}
-
 // The progress on the device belongs to the signed-in account from now on;
-// another account's progress is replaced by a new player's first.
-void claimLocalProgress() {
-    if (UserID.empty()) return;
-    const std::string mine = accountDigest(UserID);
+// another account's progress is replaced by a new player's first. True
+// when the progress was nobody's until now (never claimed, or just reset).
+bool claimLocalProgress() {
+    if (UserID.empty()) return false;
+    const std::string mine = cloudSpending::digest(UserID);
     const std::string owner = db().getStringForKey(keys::kProgressOwner);
-    if (owner == mine) return;
+    if (owner == mine) return false;
     if (!owner.empty()) {
         engine::log(
             "Cloud: the device held another account's progress; this account starts "
@@ -57,6 +46,15 @@ void claimLocalProgress() {
     }
     db().setStringForKey(keys::kProgressOwner, mine);
     db().flush();
+    return true;
+}
+
+// No level won and no truck but the first open: what a new player holds.
+bool holdsNewPlayerProgress() {
+    if (db().getIntegerForKey(keys::reachLevel(1), 1) > 1) return false;
+    for (int truck = 2; truck <= kTotalTrucks; ++truck)
+        if (getTruckStatus(truck) != 0) return false;
+    return true;
 }
 
 // An id the host may use as a namespace: not empty, not huge, printable.
@@ -106,22 +104,41 @@ void storePeerDocument(const std::string& account, const std::string& document,
     rejects.log(document);
 }
 
-// The offline counter to take out of a delivered balance: what this device
-// spent (or, negative, earned) while the cloud did not hear of it.
-int pendingFor(const std::string& key) {
-    if (key == keys::kCoin) return getPurchaseCoin();
-    if (key == keys::kDiamond) return getPurchaseDiamond();
-    return 0;
+// What a "GlobalData" delivery says about the device's coins and diamonds.
+struct BalanceMerge {
+    // The progress was nobody's before this delivery and is a new player's.
+    bool fresh = false;
+    // This device's spending counters as the document holds them, by balance.
+    std::map<std::string, int> cloudCounters;
+};
+
+// A delivered balance with this device's own changes put on top:
+// - the document holds this device's counter: the cloud's balance less what
+//   the device spent since (its counter now minus the document's), so every
+//   device's spending is taken once, the last writer's balance or not;
+// - a device whose progress is a new player's that no account owned: the
+//   cloud's balance with the device's own changes (starting coins are none);
+// - else (a document of an older build): the larger of the local balance and
+//   the cloud's less the pending spending.
+int mergedBalance(const std::string& key, int delivered, const BalanceMerge& merge) {
+    const int64_t pending = store::getInt(cloudSpending::pendingKey(key));
+    if (auto counter = merge.cloudCounters.find(key); counter != merge.cloudCounters.end())
+        return saturate(int64_t{delivered} -
+                        (int64_t{cloudSpending::accountCounter(key)} - counter->second));
+    if (merge.fresh || !db().hasKey(key)) return saturate(int64_t{delivered} - pending);
+    return saturate(std::max<int64_t>(db().getIntegerForKey(key, 0), delivered - pending));
 }
 
 void mergeOwnValues(const std::string& document, const std::vector<std::string>& names,
-                    const std::vector<int>& values, bool global) {
+                    const std::vector<int>& values, const BalanceMerge* balances) {
     const auto allowed = cloud::allowedKeys(document);
     Rejects rejects;
     const std::size_t n = std::min(names.size(), values.size());
     rejects.unpaired = std::max(names.size(), values.size()) - n;
     for (std::size_t i = 0; i < n; ++i) {
         const std::string& key = names[i];
+        // Spending counters were read before the loop; another device's are not ours.
+        if (balances && cloudSpending::counterOf(key)) continue;
         auto range = allowed.find(key);
         if (range == allowed.end()) {
             ++rejects.unknown;
@@ -131,11 +148,11 @@ void mergeOwnValues(const std::string& document, const std::vector<std::string>&
         if (delivered != values[i]) ++rejects.clamped;
         const bool known = db().hasKey(key);
         // The language is this device's choice; a new device takes the account's.
-        if (global && key == keys::kLanguageID && known) continue;
-        if (global) {
-            const int64_t adjusted = int64_t(delivered) - pendingFor(key);
-            delivered =
-                range->second.clamp(int(std::clamp<int64_t>(adjusted, INT32_MIN, INT32_MAX)));
+        if (balances && key == keys::kLanguageID && known) continue;
+        if (balances && cloudSpending::isCountedBalance(key)) {
+            db().setIntegerForKey(key,
+                                  range->second.clamp(mergedBalance(key, delivered, *balances)));
+            continue;
         }
         if (known && db().getIntegerForKey(key, 0) >= delivered) continue;
         db().setIntegerForKey(key, delivered);
@@ -144,16 +161,31 @@ void mergeOwnValues(const std::string& document, const std::vector<std::string>&
     rejects.log(document);
 }
 
-// After an own "GlobalData" merge or upload the cloud holds what the offline
-// counters counted, so they start again from 0.
-bool resetOfflineCounters() {
-    const bool pending = getPurchaseCoin() != 0 || getPurchaseDiamond() != 0;
-    ResetPurchaseCoin();
-    ResetPurchaseDiamond();
-    return pending;
+BalanceMerge readBalanceMerge(bool unowned, const std::vector<std::string>& names,
+                              const std::vector<int>& values) {
+    BalanceMerge merge;
+    merge.fresh = unowned && holdsNewPlayerProgress();
+    const std::size_t n = std::min(names.size(), values.size());
+    for (std::size_t i = 0; i < n; ++i)
+        if (auto balance = cloudSpending::counterOf(names[i]); balance && !balance->empty())
+            merge.cloudCounters[*balance] = values[i];
+    return merge;
 }
 
-void afterGlobalData() {
+// After the merge the pending counters hold what the cloud has not shown to
+// hold: of a document with this device's counters, the spending since; of
+// any other, all they held. True when the cloud lacks some of it.
+bool settlePendingSpending(const BalanceMerge& merge) {
+    bool lacking = merge.cloudCounters.size() < cloudSpending::documentKeys().size();
+    for (const auto& [balance, cloudCounter] : merge.cloudCounters) {
+        const int since = saturate(int64_t{cloudSpending::accountCounter(balance)} - cloudCounter);
+        store::setInt(cloudSpending::pendingKey(balance), since);
+        if (since != 0) lacking = true;
+    }
+    return lacking;
+}
+
+void afterGlobalData(const BalanceMerge& balances) {
     getGlobalDataOnce = true;
     LanguageID = loadLanguageID();
     if (!store::getBool(keys::kReadAllOnce)) store::setBool(keys::kReadAllOnce, true);
@@ -161,9 +193,10 @@ void afterGlobalData() {
         demoClass::Hide_Banner();
         demoClass::Hide_BannerAfterAdPurchase();
     }
-    // The merged balances already hold the offline spending once; the cloud
-    // learns them with this write.
-    if (resetOfflineCounters()) DataSave::SaveGlobalData();
+    // The merged balances hold this device's spending once; the cloud learns
+    // them (and the counters that say so) with this write, which is also the
+    // retry of any earlier write that never landed.
+    if (settlePendingSpending(balances)) DataSave::SaveGlobalData();
     // The purchase counters of other devices come before this one writes its own.
     if (!store::getBool(keys::kInAppDoc)) DataSave::getInAppData();
 }
@@ -171,13 +204,15 @@ void afterGlobalData() {
 // An own document the host delivered or found missing: it counts as read,
 // and the device's progress is the account's from now on. Unknown names
 // change nothing, not even a flag.
-cloud::DocKind acceptOwnDocument(const std::string& document) {
+// unowned: the progress was nobody's before (claimLocalProgress).
+cloud::DocKind acceptOwnDocument(const std::string& document, bool& unowned) {
     const cloud::DocKind kind = cloud::parseDocName(document).kind;
+    unowned = false;
     if (kind == cloud::DocKind::Unknown) {
         engine::log("Cloud: a report for the unknown document \"%s\" ignored", document.c_str());
         return kind;
     }
-    claimLocalProgress();
+    unowned = claimLocalProgress();
     store::setBool(document, true);
     return kind;
 }
@@ -195,11 +230,18 @@ void DataSave::getDataResult(const std::string& account, const std::string& docu
         storePeerDocument(account, document, names, values);
         return;
     }
-    const cloud::DocKind kind = acceptOwnDocument(document);
+    readAnswered(document);
+    bool unowned = false;
+    const cloud::DocKind kind = acceptOwnDocument(document, unowned);
     if (kind == cloud::DocKind::Unknown) return;
-    const bool global = kind == cloud::DocKind::Global;
-    mergeOwnValues(document, names, values, global);
-    if (global) afterGlobalData();
+    if (kind != cloud::DocKind::Global) {
+        mergeOwnValues(document, names, values, nullptr);
+        return;
+    }
+    // Read before the merge: it opens trucks and moves the balances.
+    const BalanceMerge balances = readBalanceMerge(unowned, names, values);
+    mergeOwnValues(document, names, values, &balances);
+    afterGlobalData(balances);
 }
 
 void DataSave::readDataFailNoDocCallback(const std::string& account, const std::string& document) {
@@ -207,7 +249,9 @@ void DataSave::readDataFailNoDocCallback(const std::string& account, const std::
         engine::log("Cloud: a missing-document report for another account ignored");
         return;
     }
-    const cloud::DocKind kind = acceptOwnDocument(document);
+    readAnswered(document);
+    bool unowned = false;
+    const cloud::DocKind kind = acceptOwnDocument(document, unowned);
     if (kind == cloud::DocKind::Unknown) return;
     // No purchase counters yet is no failure: nothing was bought on the account.
     if (kind == cloud::DocKind::InApp) return;
@@ -218,12 +262,17 @@ void DataSave::readDataFailNoDocCallback(const std::string& account, const std::
     // A new account: this device's progress becomes its first "GlobalData".
     getGlobalDataOnce = true;
     store::setBool(keys::kReadAllOnce, true);
-    resetOfflineCounters();
+    // The upload carries the balances with this device's counters: nothing
+    // is pending once it lands, and a lost upload is made again at the next
+    // read, which finds no document again.
+    ResetPurchaseCoin();
+    ResetPurchaseDiamond();
     SaveGlobalData();
     if (!store::getBool(keys::kInAppDoc)) getInAppData();
 }
 
 void DataSave::resetReadMarkers() {
+    forgetAwaitedReads();
     getGlobalDataOnce = false;
     db().setBoolForKey(keys::kGlobalDoc, false);
     db().setBoolForKey(keys::kInAppDoc, false);

@@ -30,6 +30,12 @@ constexpr const char* kLoadedDataFromDocument = "isLoadedDataFromDocument";
 // Our own: a digest of the account whose progress the device holds, so a
 // different account's documents never mix with it (never the id itself).
 constexpr const char* kProgressOwner = "CloudProgressOwner";
+// Our own: this device's name in the documents (a digest, made once), the
+// running spending counters per account ("CloudSpent_<account digest>_<key>")
+// and this device's entries of them in "GlobalData" ("SpentOn_<device>_<key>").
+constexpr const char* kDeviceTag = "CloudDeviceTag";
+constexpr const char* kAccountSpentPrefix = "CloudSpent_";
+constexpr const char* kDeviceSpentPrefix = "SpentOn_";
 // Our own: another account's values live under this prefix, then the
 // account id, "_" and the key.
 constexpr const char* kPeerPrefix = "Peer_";

@@ -176,9 +176,16 @@ BRIDGE_NATIVE(void, readDataCallback)
                                 readTextArray(env, keys), readIntArray(env, values));
 }
 BRIDGE_NONE(readDataFailCallback)
-BRIDGE_NATIVE(void, readDataCallbackNoDocFail)
+// Two forms, each bound by its argument list (JNI's long names; a short name
+// would bind a host's one-argument declaration to the two-argument code):
+// (account, document), and an older host's (document).
+BRIDGE_NATIVE(void, readDataCallbackNoDocFail__Ljava_lang_String_2Ljava_lang_String_2)
 (JNIEnv* env, jclass, jstring account, jstring document) {
     AndroidJNI_readDataCallbackNoDocFail(readText(env, account), readText(env, document));
+}
+BRIDGE_NATIVE(void, readDataCallbackNoDocFail__Ljava_lang_String_2)
+(JNIEnv* env, jclass, jstring document) {
+    AndroidJNI_readDataCallbackNoDocFail(readText(env, document));
 }
 BRIDGE_NONE(readDataAllDoneCallback)
 BRIDGE_NONE(writeDataCallbackDone)

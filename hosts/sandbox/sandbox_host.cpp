@@ -1147,7 +1147,7 @@ bool SandboxHost::answerCloud(const std::string& m, const std::vector<HostArg>& 
             values = a[2].ints;
         }
         const std::string user = texts ? text(0) : own;
-        if (reachable)
+        if (reachable && !cloudDropWrites_)
             cloudLater([this, user, document, keys, values] {
                 cloud_.write(user, document, keys, values);
             });
@@ -1156,7 +1156,7 @@ bool SandboxHost::answerCloud(const std::string& m, const std::vector<HostArg>& 
     if (m == "updateLevelScroe" || m == "updateDocument") {
         const std::string user = text(0), document = text(1), key = text(2);
         const int value = a.size() > 3 ? a[3].value.i : 0;
-        if (reachable)
+        if (reachable && !cloudDropWrites_)
             cloudLater([this, user, document, key, value] {
                 cloud_.write(user, document, {key}, {value});
             });
@@ -1221,6 +1221,8 @@ bool SandboxHost::setCloudSwitch(const std::string& name, bool on) {
         cloudNoDoc_ = on;
     else if (name == "silent")
         cloudSilent_ = on;
+    else if (name == "drop-writes")
+        cloudDropWrites_ = on;
     else
         return false;
     return true;

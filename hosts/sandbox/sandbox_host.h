@@ -56,6 +56,8 @@ namespace bridge {
 //   cloud nodoc on|off                  every read finds no document (a whole-
 //                                       account read misses "TruckDoc_1")
 //   cloud silent on|off                 cloud calls get no answer at all
+//   cloud drop-writes on|off            single-document writes never land (a
+//                                       host that loses them; reads still work)
 //   cloud delay <n>                     cloud answers come n frames later
 //   event start|end <id>                starts an event's run on the clock / ends it
 //   event won-level [points]            the events' credit of a won level (with
@@ -141,7 +143,7 @@ public:
     void removeMethod(const std::string& classDotMethod);
     void restoreMethod(const std::string& classDotMethod);
     bool setCloudFile(const std::string& path, std::string& error);
-    // "fail", "nodoc" or "silent".
+    // "fail", "nodoc", "silent" or "drop-writes".
     bool setCloudSwitch(const std::string& name, bool on);
     void setCloudDelay(int frames);
     SandboxCloud& cloud() { return cloud_; }
@@ -232,6 +234,7 @@ private:
     bool cloudFail_ = false;
     bool cloudNoDoc_ = false;
     bool cloudSilent_ = false;
+    bool cloudDropWrites_ = false;
     int cloudDelay_ = 0;  // 0: the usual answer delay
 };
 

@@ -87,9 +87,10 @@ if(TARGET foodtruck)
       SCRIPTS teams_mailbox_accept.txt teams_mailbox_again.txt)
     add_script_test(world_pack world_pack.txt 0 "" --seed 1 --clock 1767225600
       OUTPUT "QorWorld3.zip=true\nIsQorFoodTruck3Downloaded=true")
-    # Two devices of one account, then a third: one process each, one cloud file.
+    # Two devices of one account (the first started again after the second),
+    # then a third: one process each, one cloud file.
     set(devices ${SCRIPT_DIR}/cloud_device_a.txt ${SCRIPT_DIR}/cloud_device_b.txt
-                ${SCRIPT_DIR}/cloud_device_a_again.txt)
+                ${SCRIPT_DIR}/cloud_device_a_back.txt@1 ${SCRIPT_DIR}/cloud_device_a_again.txt)
     string(REPLACE ";" "|" devices "${devices}")
     add_test(NAME scripts.cloud_two_devices
              COMMAND ${CMAKE_COMMAND} -DHOST=$<TARGET_FILE:foodtruck> "-DSCRIPTS=${devices}"

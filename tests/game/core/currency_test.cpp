@@ -31,6 +31,8 @@ struct ChangeCase {
     bool cloudSave;
 };
 
+// Coins and diamonds count signed in too (a write may never reach the
+// cloud); hearts only while signed out.
 TEST_F(CurrencyTest, ChangesMoveBalanceCounterAndCloudSave) {
     const auto incCoin = [](int a, bool s) { INCCoin(a, s); };
     const auto decCoin = [](int a, bool s) { DECCoin(a, s); };
@@ -49,20 +51,20 @@ TEST_F(CurrencyTest, ChangesMoveBalanceCounterAndCloudSave) {
     const ChangeCase cases[] = {
         // name                       balance counter  change      start amount in     save   after ctr  cloud
         {"coin earned signed out",    coin, coinCtr,  incCoin,    100, 30,  false, true,  130, -30, false},
-        {"coin earned signed in",     coin, coinCtr,  incCoin,    100, 30,  true,  true,  130, 0,   false},
+        {"coin earned signed in",     coin, coinCtr,  incCoin,    100, 30,  true,  true,  130, -30, false},
         {"coin overspent clamps",     coin, coinCtr,  decCoin,    30,  50,  false, true,  0,   50,  false},
-        {"coin spent signed in",      coin, coinCtr,  decCoin,    80,  50,  true,  true,  30,  0,   false},
-        {"diamond won signed in",     dia,  diaCtr,   incDiamond, 5,   10,  true,  true,  15,  0,   true},
-        {"diamond won, no save",      dia,  diaCtr,   incDiamond, 5,   10,  true,  false, 15,  0,   false},
+        {"coin spent signed in",      coin, coinCtr,  decCoin,    80,  50,  true,  true,  30,  50,  false},
+        {"diamond won signed in",     dia,  diaCtr,   incDiamond, 5,   10,  true,  true,  15,  -10, true},
+        {"diamond won, no save",      dia,  diaCtr,   incDiamond, 5,   10,  true,  false, 15,  -10, false},
         {"diamond won signed out",    dia,  diaCtr,   incDiamond, 5,   10,  false, true,  15,  -10, false},
         {"diamond overspent clamps",  dia,  diaCtr,   decDiamond, 4,   9,   false, true,  0,   9,   false},
-        {"diamond spent signed in",   dia,  diaCtr,   decDiamond, 40,  9,   true,  true,  31,  0,   true},
+        {"diamond spent signed in",   dia,  diaCtr,   decDiamond, 40,  9,   true,  true,  31,  9,   true},
         {"hearts capped at five",     hearts, heartCtr, incHearts, 4,  3,   false, true,  5,   -3,  false},
         {"hearts added signed in",    hearts, heartCtr, incHearts, 1,  2,   true,  true,  3,   0,   true},
         {"heart lost clamps",         hearts, heartCtr, decHearts, 0,  1,   false, true,  0,   1,   false},
         {"heart lost signed in",      hearts, heartCtr, decHearts, 3,  1,   true,  true,  2,   0,   true},
         {"coin sum saturates",        coin, coinCtr,  incCoin,    kMax - 5, 30, false, true, kMax, -30, false},
-        {"diamond sum saturates",     dia,  diaCtr,   incDiamond, kMax, kMax, true, false, kMax, 0,  false},
+        {"diamond sum saturates",     dia,  diaCtr,   incDiamond, kMax, kMax, true, false, kMax, -kMax, false},
         {"huge spend counted whole",  coin, coinCtr,  decCoin,    7,   kMax, false, true, 0,   kMax, false},
         {"huge win counted whole",    dia,  diaCtr,   incDiamond, 0,   kMax, false, false, kMax, -kMax, false},
     };

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "core/currency.h"
 #include "game/online/online_fixture.h"
 #include "online/cloud_account.h"
+#include "online/cloud_spending.h"
 #include "online/data_delete.h"
 #include "online/delete_cnfrm.h"
 
@@ -54,6 +56,9 @@ TEST_F(Deletion, NoAndCloseChangeNothing) {
 
 TEST_F(Deletion, YesDeletesTheAccountResetsTheDeviceAndStartsOver) {
     engine::Node* parent = signedInWithProgress();
+    INCCoin(5, false);
+    const std::string counter = "CloudSpent_" + cloudSpending::digest("me") + "_HGameCoin";
+    ASSERT_EQ(stored(counter), -5);
     DeleteCnfrm* popup = confirm(parent);
     step(1);
     isWriteDataDone = isDataReadAllDone = true;
@@ -67,6 +72,7 @@ TEST_F(Deletion, YesDeletesTheAccountResetsTheDeviceAndStartsOver) {
     EXPECT_EQ(stored("HGameCoin"), 200) << "a new player's wallet";
     EXPECT_EQ(getTruckStatus(2), 0);
     EXPECT_FALSE(has("ItemLevel_1_2"));
+    EXPECT_FALSE(has(counter)) << "the account's spending counters go with it";
     seconds(2.6f);
     EXPECT_NE(find("class=SplashScreen"), nullptr);
     EXPECT_FALSE(isSignIn);

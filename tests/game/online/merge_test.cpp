@@ -5,16 +5,21 @@
 #include "core/currency.h"
 #include "game/online/online_fixture.h"
 #include "hub/splash_screen.h"
+#include "online/cloud_spending.h"
 
 namespace onlinetest {
 namespace {
 
+// A device that has synced with the account "me" before; the documents
+// delivered are an older build's (no spending counters of this device).
 class Merge : public OnlineTest {
 protected:
     void SetUp() override {
         OnlineTest::SetUp();
         isSignIn = true;
         UserID = "me";
+        engine::SettingsStore::getInstance()->setStringForKey("CloudProgressOwner",
+                                                              cloudSpending::digest("me"));
     }
     void deliver(const std::string& doc, const std::vector<std::string>& k,
                  const std::vector<int>& v, const std::string& account = "me") {
@@ -79,9 +84,20 @@ TEST_F(Merge, OfflineSpendingIsSubtractedOnce) {
     deliver("GlobalData", {"HGameCoin", "HGameDiamond"}, {50, 10});
     EXPECT_EQ(stored("HGameCoin"), 100) << "another device's spending is not taken twice";
     EXPECT_EQ(stored("HGameDiamond"), 30) << "the 20 earned signed out are kept";
+    EXPECT_EQ(getPurchaseCoin(), 30) << "pending until the cloud shows it holds them";
+    EXPECT_EQ(getPurchaseDiamond(), -20);
+    ASSERT_EQ(asked("addDataToDocument"), 1u) << "the cloud learns the corrected balances";
+    // The write carries this device's counters; a document holding them
+    // settles the pending spending, and the merge takes nothing twice.
+    const std::vector<std::string> keys = cloudSpending::documentKeys();
+    const std::vector<int> counters = cloudSpending::documentValues();
+    deliver("GlobalData", {"HGameCoin", "HGameDiamond", keys[0], keys[1]},
+            {100, 30, counters[0], counters[1]});
+    EXPECT_EQ(stored("HGameCoin"), 100);
+    EXPECT_EQ(stored("HGameDiamond"), 30);
     EXPECT_EQ(getPurchaseCoin(), 0);
-    EXPECT_EQ(getPurchaseDiamond(), 0) << "reset whatever the sign";
-    EXPECT_EQ(asked("addDataToDocument"), 1u) << "the cloud learns the corrected balances";
+    EXPECT_EQ(getPurchaseDiamond(), 0);
+    EXPECT_EQ(asked("addDataToDocument"), 1u) << "nothing left to tell the cloud";
 }
 
 TEST_F(Merge, TheLanguageStaysTheDevicesChoice) {
@@ -159,6 +175,36 @@ TEST_F(Merge, MissingDocumentsOfTheOwnAccountOnly) {
     DataSave::readDataFailNoDocCallback("me", "TruckDoc_4");
     EXPECT_TRUE(store::getBool("TruckDoc_4"));
     EXPECT_TRUE(isDataRecoverFailNoDoc);
+}
+
+// An older host reports a missing document without the account: taken for
+// the signed-in account only when this run asked it for that document.
+TEST_F(Merge, AnOlderHostsMissingReportCountsOnlyForAnAwaitedRead) {
+    AndroidJNI_readDataCallbackNoDocFail(std::string("GlobalData"));
+    step(1);
+    EXPECT_FALSE(getGlobalDataOnce) << "nothing was asked";
+    EXPECT_EQ(asked("addDataToDocument"), 0u);
+    DataSave::getGlobalData();
+    AndroidJNI_readDataCallbackNoDocFail(std::string("GlobalData"));
+    step(1);
+    EXPECT_TRUE(getGlobalDataOnce);
+    EXPECT_EQ(asked("addDataToDocument"), 1u) << "the account's first upload";
+    // A score document may be another account's; a read asked before the
+    // account changed is not this account's.
+    DataSave::GetTruckScores("peer", 3);
+    DataSave::getTruckData(4);
+    DataSave::resetReadMarkers();
+    AndroidJNI_readDataCallbackNoDocFail(std::string("Truck_3_ScoreDoc"));
+    AndroidJNI_readDataCallbackNoDocFail(std::string("TruckDoc_4"));
+    AndroidJNI_readDataCallbackNoDocFail(std::nullopt);
+    step(1);
+    EXPECT_FALSE(store::getBool("Truck_3_ScoreDoc"));
+    EXPECT_FALSE(store::getBool("TruckDoc_4"));
+    // The whole-account read answers for every document of the account.
+    DataSave::readAllData();
+    AndroidJNI_readDataCallbackNoDocFail(std::string("TruckDoc_4"));
+    step(1);
+    EXPECT_TRUE(store::getBool("TruckDoc_4"));
 }
 
 TEST_F(Merge, DeliveriesMergeOnTheGameThread) {
@@ -239,6 +285,109 @@ TEST_F(Merge, AnotherAccountOnTheDeviceStartsFromANewPlayer) {
     // Back to acc.a: its own progress returns from its cloud.
     signInAs("acc.a");
     EXPECT_EQ(stored("HGameCoin"), 5000);
+}
+
+// Coins and diamonds through the sandbox's cloud: every device's spending is
+// taken once, whatever the order of writes and reads, and whether a write
+// landed or not.
+class Balances : public OnlineTest {
+protected:
+    void signOutAndIn() {
+        sandbox->signOut();
+        frames(3);
+        sandbox->signIn();
+        frames(6);
+    }
+    // The signed-in device writes "GlobalData" and the host applies it.
+    int writtenBalance(const std::string& account, const char* key) {
+        DataSave::SaveGlobalData();
+        frames(2);
+        return cloudValue(account, "GlobalData", key);
+    }
+};
+
+TEST_F(Balances, SpendingWhileSignedInButOfflineStaysSpent) {
+    putCloud("acc.a", "GlobalData", {"HGameDiamond"}, {10});
+    signInAs("acc.a");
+    ASSERT_EQ(stored("HGameDiamond"), 10);
+    sandbox->setOnline(false);
+    DECDiamond(3, true);
+    frames(3);
+    EXPECT_EQ(cloudValue("acc.a", "GlobalData", "HGameDiamond"), 10) << "the write was lost";
+    sandbox->setOnline(true);
+    signOutAndIn();
+    EXPECT_EQ(stored("HGameDiamond"), 7) << "the spending does not come back";
+    EXPECT_EQ(cloudValue("acc.a", "GlobalData", "HGameDiamond"), 7) << "the write is made again";
+    signOutAndIn();
+    EXPECT_EQ(stored("HGameDiamond"), 7);
+    EXPECT_EQ(getPurchaseDiamond(), 0) << "settled once the cloud shows it";
+}
+
+TEST_F(Balances, AnOlderDeviceDoesNotUndoAnothersSpending) {
+    putCloud("acc.a", "GlobalData", {"HGameCoin", "HGameDiamond"}, {100, 10});
+    signInAs("acc.a");
+    ASSERT_EQ(stored("HGameCoin"), 100);
+    sandbox->signOut();
+    frames(3);
+    // Meanwhile another device spends 30 coins and 4 diamonds and writes.
+    putCloud("acc.a", "GlobalData",
+             {"HGameCoin", "HGameDiamond", "SpentOn_0123456789abcdef_HGameCoin"}, {70, 6, 30});
+    sandbox->signIn();
+    frames(6);
+    EXPECT_EQ(stored("HGameCoin"), 70);
+    EXPECT_EQ(stored("HGameDiamond"), 6);
+    EXPECT_EQ(writtenBalance("acc.a", "HGameCoin"), 70) << "the old balance is not written back";
+    EXPECT_FALSE(has("SpentOn_0123456789abcdef_HGameCoin")) << "another device's counter";
+}
+
+TEST_F(Balances, AFreshDeviceTakesTheCloudsBalancesWithItsOwnPurchases) {
+    store::setInt("HGameCoin", 200);  // a new player's wallet
+    store::setInt("HGameDiamond", 0);
+    INCDiamond(250, false);  // bought before the first sign-in
+    putCloud("acc.a", "GlobalData", {"HGameCoin", "HGameDiamond"}, {50, 4});
+    signInAs("acc.a");
+    EXPECT_EQ(stored("HGameCoin"), 50) << "the starting coins are no progress";
+    EXPECT_EQ(stored("HGameDiamond"), 254);
+    EXPECT_EQ(cloudValue("acc.a", "GlobalData", "HGameDiamond"), 254);
+}
+
+TEST_F(Balances, ADeviceWithProgressOfItsOwnKeepsTheLargerBalance) {
+    store::setInt("HGameCoin", 224);
+    store::setInt("HsetReachLevel_1", 2);  // a level won before the first sign-in
+    putCloud("acc.a", "GlobalData", {"HGameCoin"}, {50});
+    signInAs("acc.a");
+    EXPECT_EQ(stored("HGameCoin"), 224);
+}
+
+TEST_F(Balances, AMergeWriteThatNeverLandsTakesNothingTwice) {
+    putCloud("acc.a", "GlobalData", {"HGameDiamond"}, {10});
+    signInAs("acc.a");
+    sandbox->signOut();
+    frames(3);
+    DECDiamond(3, true);
+    ASSERT_TRUE(sandbox->setCloudSwitch("drop-writes", true));
+    sandbox->signIn();
+    frames(6);
+    EXPECT_EQ(stored("HGameDiamond"), 7);
+    ASSERT_EQ(cloudValue("acc.a", "GlobalData", "HGameDiamond"), 10) << "the write was lost";
+    sandbox->setCloudSwitch("drop-writes", false);
+    signOutAndIn();
+    EXPECT_EQ(stored("HGameDiamond"), 7) << "the spending is still owed to the cloud";
+    EXPECT_EQ(cloudValue("acc.a", "GlobalData", "HGameDiamond"), 7);
+    signOutAndIn();
+    EXPECT_EQ(stored("HGameDiamond"), 7) << "and taken only once";
+}
+
+TEST_F(Balances, AnotherAccountKeepsTheFirstAccountsUnsentCoins) {
+    putCloud("acc.a", "GlobalData", {"HGameCoin"}, {5000});
+    signInAs("acc.a");
+    INCCoin(24, false);  // a level's coins: coins alone write nothing
+    signInAs("acc.c");
+    EXPECT_EQ(stored("HGameCoin"), 200);
+    EXPECT_EQ(cloudValue("acc.a", "GlobalData", "HGameCoin"), 5000);
+    signInAs("acc.a");
+    EXPECT_EQ(stored("HGameCoin"), 5024) << "acc.a's coins were kept for it";
+    EXPECT_EQ(writtenBalance("acc.a", "HGameCoin"), 5024);
 }
 
 }  // namespace

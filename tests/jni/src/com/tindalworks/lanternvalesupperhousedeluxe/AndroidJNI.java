@@ -14,6 +14,8 @@ public class AndroidJNI {
     public static native void readDataCallback(String account, String document, String[] keys,
                                                int[] values);
     public static native void readDataCallbackNoDocFail(String account, String document);
+    // An older host's form, without the account.
+    public static native void readDataCallbackNoDocFail(String document);
     public static native String[] getGlobalKeyName();
     public static native int[] getGlobalKeyValue();
     public static native String[] getKeyName(int truck);

@@ -99,8 +99,9 @@ public class BridgeTest {
         check("archive key", "true", nativeRead("bool:QorWorld4.zip"));
 
         // The cloud documents: the getters answer at once, deliveries wait for the frame.
-        check("global keys", 51, AndroidJNI.getGlobalKeyName().length);
-        check("global values", 51, AndroidJNI.getGlobalKeyValue().length);
+        // The 51 keys, then this device's two spending counters.
+        check("global keys", 53, AndroidJNI.getGlobalKeyName().length);
+        check("global values", 53, AndroidJNI.getGlobalKeyValue().length);
         check("first global key", "HGameCoin", AndroidJNI.getGlobalKeyName()[0]);
         check("truck key list", "Truck_1_InitOnce", AndroidJNI.getKeyName(1)[0]);
         check("truck document", "TruckDoc_3", AndroidJNI.getTruckDocumentName(3));
@@ -109,7 +110,11 @@ public class BridgeTest {
         AndroidJNI.readDataCallback("peer", "Truck_3_ScoreDoc",
                                     new String[] {"HUDTruckScore_3_5", null}, new int[] {40});
         AndroidJNI.readDataCallbackNoDocFail(null, null);
+        // An older host's one-argument report binds to its own form; no read of
+        // the account was asked, so it changes nothing.
+        AndroidJNI.readDataCallbackNoDocFail("GlobalData");
         nativeDrain();
+        check("older missing report ignored", "false", nativeRead("bool:GlobalData"));
         check("another account's score", "40", nativeRead("int:Peer_peer_HUDTruckScore_3_5"));
 
         if (failures > 0) {
