@@ -250,19 +250,19 @@ void SpinWheel::collectReward() {
     ButtonSound();
     const Segment s = kWheel[drawnIndex];
     const int kind = spinKind;
-    // The free spin is spent now, with its reward.
+    // The free spin is spent in the tap that credits its reward (the
+    // diamonds as owed until their flight lands), so both reach the disk in
+    // one commit.
     if (kind == kFreeSpin) store::setBool(keys::kIsSpinAvailable, false);
+    if (s.reward == kDiamondReward) {
+        DiamondAddEffect(rewardPicture, this, s.count, {0, 0}, true, true);
+    } else {
+        ItemAddEffect(rewardPicture, this, getBoosterImage_UI(s.reward, false), s.count, {0, 0},
+                      false);
+        addBooster(s.reward, s.count);
+    }
     collectLayer->runAction(Sequence::create(
-        DelayTime::create(0.3f), CallFunc::create([this, s] {
-            collectButton->setVisible(false);
-            if (s.reward == kDiamondReward) {
-                DiamondAddEffect(rewardPicture, this, s.count, {0, 0}, true, true);
-            } else {
-                ItemAddEffect(rewardPicture, this, getBoosterImage_UI(s.reward, false), s.count,
-                              {0, 0}, false);
-                addBooster(s.reward, s.count);
-            }
-        }),
+        DelayTime::create(0.3f), CallFunc::create([this] { collectButton->setVisible(false); }),
         DelayTime::create(0.5f), CallFunc::create([this, kind] {
             HideCollectLayer();
             if (kind == kVideoSpin) {

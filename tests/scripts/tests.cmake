@@ -102,6 +102,21 @@ if(TARGET foodtruck)
     # The food carnival lost on time, pick the plate claimed, one roll of the dice.
     add_script_test(event_games_play event_games_play.txt 0 "" --seed 1 --clock 1767225600
       OUTPUT "RDPlayerPos=[0-9]+\n")
+    # Each flow ended after every one of its durable commits, as a kill would,
+    # and the game started again on what is on disk: no state may hold a claim
+    # taken without its goods (a check's stdout matching LOSS).
+    function(add_kill_test name loss from)
+      add_test(NAME scripts.kills.${name}
+               COMMAND ${CMAKE_COMMAND} -DHOST=$<TARGET_FILE:foodtruck>
+                       -DSCRIPT=${SCRIPT_DIR}/kills/${name}.txt -DCHECK=${SCRIPT_DIR}/kills/check.txt
+                       -DDATA=${CMAKE_BINARY_DIR}/script-data/kills-${name}
+                       -DSHOTS=${CMAKE_BINARY_DIR}/shots/kills-${name}
+                       "-DARGS=--seed|1|--clock|1767225600" "-DLOSS=${loss}" "-DFROM=${from}"
+                       -P ${SCRIPT_DIR}/run_kills.cmake)
+      set_tests_properties(scripts.kills.${name} PROPERTIES LABELS "scripts;kills" TIMEOUT 300)
+    endfunction()
+    add_kill_test(spin "IsSpinAvailable=false\n(.*\n)*BoosterCount_5005 is not set"
+                  "IsSpinAvailable=true")
     add_script_test(rewards_popups rewards_popups.txt 0 "" --seed 1 --clock 1767225600
       OUTPUT "Setting_music=0\nHLanguageID=1\nHGameCoin=1000\nHGameCoin=1100\n.*IsSpinAvailable=true\nBoosterCount_5006 is not set\nBoosterCount_5006=1\nHGameDiamond=20\nIsSpinAvailable=false")
   endif()
