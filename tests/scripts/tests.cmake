@@ -117,6 +117,9 @@ if(TARGET foodtruck)
     endfunction()
     add_kill_test(spin "IsSpinAvailable=false\n(.*\n)*BoosterCount_5005 is not set"
                   "IsSpinAvailable=true")
+    set(no_gift_booster "BoosterCount_5000 is not set\nBoosterCount_5001 is not set\nBoosterCount_5003 is not set\nBoosterCount_5004 is not set\nBoosterCount_5005 is not set\nBoosterCount_5006 is not set")
+    add_kill_test(gift "FirstTimeComplet_[0-2]=true\n(.*\n)*HGameCoin=1000\n|FirstTimeComplet_0=true\nFirstTimeComplet_1=true\nFirstTimeComplet_2=true\n(.*\n)*(${no_gift_booster}|HGameCoin=1[0-2]00\n)"
+                  "FirstTimeComplet_0=false")
     add_script_test(rewards_popups rewards_popups.txt 0 "" --seed 1 --clock 1767225600
       OUTPUT "Setting_music=0\nHLanguageID=1\nHGameCoin=1000\nHGameCoin=1100\n.*IsSpinAvailable=true\nBoosterCount_5006 is not set\nBoosterCount_5006=1\nHGameDiamond=20\nIsSpinAvailable=false")
   endif()

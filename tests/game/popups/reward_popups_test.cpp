@@ -7,6 +7,7 @@
 #include "core/store.h"
 #include "core/timer_slots.h"
 #include "engine/log.h"
+#include "engine/settings_store.h"
 #include "hub/hub_keys.h"
 #include "popups/daily_challange.h"
 #include "popups/diamond_reward_popup.h"
@@ -218,24 +219,28 @@ TEST_F(RewardPopupsTest, BeforeLevel12TheGiftIsAlwaysExtraCustomers) {
     EXPECT_EQ(seen, (std::set<int>(GiftPopup::kBoosters.begin(), GiftPopup::kBoosters.end())));
 }
 
-TEST_F(RewardPopupsTest, ATruckGiftCreditsItsFourRewardsOnceAfterItOpened) {
+TEST_F(RewardPopupsTest, ATruckGiftCreditsItsFourRewardsOnceAsItOpens) {
     reachGlobalLevel(5);
     INCHearts(kMaxHearts, true);
     DECHearts(3, true, true);
     auto* gift = GiftPopup::create();
     add(gift);
     gift->PopupEnter(GiftPopup::kNewTruckGift, false);
-    runFor(2.0f);
-    tap(gift->getCollectButton());  // not shown yet
-    EXPECT_EQ(getBoosterCount(5000), 0);
-    runFor(3.0f);
+    // Credited in the opening's own frame, so a game ended on the popup keeps it.
+    step();
+    EXPECT_EQ(engine::SettingsStore::getInstance()->pendingChanges(), 0u);
+    auto credited = [] {
+        EXPECT_EQ(getBoosterCount(5000), GiftPopup::kBoosterCount);
+        EXPECT_EQ(getDiamond(), GiftPopup::kDiamonds);
+        EXPECT_EQ(getHearts(), kMaxHearts);
+        EXPECT_TRUE(getTimerStatus(kSlotUnlimitedHearts));
+    };
+    credited();
+    runFor(5.0f);
     ASSERT_TRUE(tap(gift->getCollectButton()));
     tap(gift->getCollectButton());
-    runFor(1.0f);
-    EXPECT_EQ(getBoosterCount(5000), GiftPopup::kBoosterCount);
-    EXPECT_EQ(getDiamond(), GiftPopup::kDiamonds);
-    EXPECT_EQ(getHearts(), kMaxHearts);
-    EXPECT_TRUE(getTimerStatus(kSlotUnlimitedHearts));
+    runFor(2.0f);
+    credited();  // Collect only shows it
 }
 
 // --- Daily task popup -------------------------------------------------------------
@@ -258,12 +263,26 @@ TEST_F(DailyPopupTest, ClaimingTheThirdTaskPaysAndOpensTheGift) {
     settle();
     EXPECT_EQ(popup->getClaimedCount(), 2);
     const int coins = getCoin();
+    auto giftBoosters = [] {
+        int n = 0;
+        for (int booster : GiftPopup::kBoosters) n += getBoosterCount(booster);
+        return n;
+    };
     ASSERT_TRUE(tap(popup->getClaimButton(2)));
+    // The final gift is credited in the claim's own tap, before its box shows.
+    EXPECT_EQ(giftBoosters(), GiftPopup::kBoosterCount);
+    EXPECT_EQ(find("class=GiftPopup"), nullptr);
     tap(popup->getClaimButton(2));
     runFor(1.5f);
     EXPECT_EQ(getCoin(), coins + kDailyTaskReward);
     EXPECT_TRUE(isDailyTaskClaimed(2));
-    EXPECT_NE(find("class=GiftPopup"), nullptr);
+    auto* gift = dynamic_cast<GiftPopup*>(find("class=GiftPopup"));
+    ASSERT_NE(gift, nullptr);
+    EXPECT_EQ(getBoosterCount(gift->getBooster()), GiftPopup::kBoosterCount);
+    runFor(4.0f);
+    ASSERT_TRUE(tap(gift->getCollectButton()));
+    runFor(2.0f);  // the box closes
+    EXPECT_EQ(giftBoosters(), GiftPopup::kBoosterCount) << "Collect pays nothing more";
 }
 
 TEST_F(DailyPopupTest, TheDiamondRefreshIsOncePerDayThenVideosOnly) {
