@@ -12,6 +12,7 @@
 #include "minigames/pick_plate_state.h"
 #include "minigames/roll_dice_board.h"
 #include "minigames/roll_dice_state.h"
+#include "popups/daily_tasks.h"
 
 namespace {
 
@@ -53,6 +54,32 @@ TEST_F(EventGamePopups, PickPlateStartOffersTheFreePlayOnceADay) {
     runFor(1.0f);
     EXPECT_EQ(getDiamond(), 49) << "one short: an alert, nothing taken";
     EXPECT_NE(find("class=AleartMsgCommon"), nullptr);
+}
+
+// The day's free play comes back with the daily reset after midnight; a
+// clock moved to 23:59 or back over a midnight seen already gives none.
+TEST_F(EventGamePopups, PickPlateFreePlayReturnsOnlyPastTheLastResetDay) {
+    const int64_t midnight = coretest::kStartTime + 12 * 3600;
+    clock().setNow(midnight - 120);
+    CreateNewDailyChallange();
+    PPEventFreePlayEnable(false);
+    auto* start = PickPlate_StartPopup::create();
+    add(start);
+    clock().setNow(midnight - 30);  // 23:59:30
+    runFor(1.0f);
+    EXPECT_FALSE(PPEventFreePlayAvailable()) << "not before the date changes";
+    clock().setNow(midnight + 30);
+    runFor(1.0f);
+    EXPECT_TRUE(PPEventFreePlayAvailable());
+    start->removeFromParent();
+    PPEventFreePlayEnable(false);  // played
+    auto* again = PickPlate_StartPopup::create();
+    add(again);
+    for (int64_t t : {midnight - 30, midnight + 30, midnight - 30}) {
+        clock().setNow(t);
+        runFor(1.0f);
+        EXPECT_FALSE(PPEventFreePlayAvailable()) << t - midnight;
+    }
 }
 
 TEST_F(EventGamePopups, PickPlateRewardsClimbAndTheEmptyPlateCostsToContinue) {
