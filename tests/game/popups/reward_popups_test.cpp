@@ -89,11 +89,21 @@ TEST_F(RewardPopupsTest, AVideoSpinStartsTheWaitAndTheWaitEndsAfter300Seconds) {
     settle(0.8f);
     EXPECT_TRUE(wheel->getVideoButton()->isVisible());
     store::setBool(keys::kSpinVideo, true);
+    step();
+    // The video's reward is credited in the frame that takes its flag, so a
+    // game ended during the spin keeps it; Collect only shows it.
+    const SpinWheel::Segment won = SpinWheel::segments()[wheel->getDrawnIndex()];
+    const int credited = stockOf(won.reward);
+    EXPECT_EQ(credited, won.count);
+    EXPECT_EQ(engine::SettingsStore::getInstance()->pendingChanges(), 0u);
     runFor(10.5f);
     ASSERT_TRUE(wheel->isCollectShown());
     EXPECT_FALSE(store::getBool(keys::kSpinVideo));
+    EXPECT_EQ(wheel->getDrawnIndex(),
+              SpinWheel::segmentForRotation(wheel->getWheel()->getRotation()));
     tap(wheel->getCollectButton());
     runFor(2.0f);
+    EXPECT_EQ(stockOf(won.reward), credited);
     EXPECT_TRUE(getTimerStatus(kSlotSpinWheelVideo));
     EXPECT_TRUE(wheel->getTimerButton()->isVisible());
     step();
@@ -145,11 +155,17 @@ TEST_P(MysteryBoxMembers, MembersGetDoubleDiamondsAndNeverDoubleCoins) {
     store::setBool(keys::kMysteryBoxVideo, true);
     runFor(0.6f);
     ASSERT_TRUE(box->isOpened());
+    // Credited in the frame that took the video's reward, before Collect.
+    EXPECT_EQ(engine::SettingsStore::getInstance()->pendingChanges(), 0u);
+    auto credited = [&] {
+        EXPECT_EQ(getCoin(), coins + contents.coins);
+        EXPECT_EQ(getDiamond(), diamonds + contents.diamonds * GetParam().diamondFactor);
+    };
+    credited();
     runFor(1.5f);
     ASSERT_TRUE(tap(box->getCollectButton()));
     runFor(1.0f);
-    EXPECT_EQ(getCoin(), coins + contents.coins);
-    EXPECT_EQ(getDiamond(), diamonds + contents.diamonds * GetParam().diamondFactor);
+    credited();  // Collect only shows it
     char message[128];
     std::snprintf(message, sizeof message, "You got extra %d Diamonds", contents.diamonds);
     EXPECT_EQ(engine::logContains(message), GetParam().member);
@@ -157,19 +173,23 @@ TEST_P(MysteryBoxMembers, MembersGetDoubleDiamondsAndNeverDoubleCoins) {
 INSTANTIATE_TEST_SUITE_P(Membership, MysteryBoxMembers,
                          ::testing::Values(MemberCase{false, 1}, MemberCase{true, 2}));
 
-TEST_F(RewardPopupsTest, ABoxClosedWithoutTheVideoPaysNothingAndTheCollectWaitsForIt) {
+TEST_F(RewardPopupsTest, ABoxClosedWithoutTheVideoPaysNothingAndPaysOnceWithIt) {
     MysteryBox* box = open<MysteryBox>();
     settle(1.0f);
     const int coins = getCoin();
     tap(box->getClaimButton());
     runFor(1.1f);
     EXPECT_FALSE(box->isOpened()) << "no video, no box";
+    EXPECT_EQ(getCoin(), coins);
     store::setBool(keys::kMysteryBoxVideo, true);
     runFor(0.6f);
     ASSERT_TRUE(box->isOpened());
     tap(box->getCollectButton());  // not popped up yet
-    runFor(0.2f);
-    EXPECT_EQ(getCoin(), coins);
+    runFor(2.0f);
+    ASSERT_TRUE(tap(box->getCollectButton()));
+    tap(box->getCollectButton());
+    runFor(1.0f);
+    EXPECT_EQ(getCoin(), coins + box->getContents().coins);
 }
 
 // --- Reward claim popup ----------------------------------------------------------
