@@ -120,6 +120,8 @@ if(TARGET foodtruck)
     set(no_gift_booster "BoosterCount_5000 is not set\nBoosterCount_5001 is not set\nBoosterCount_5003 is not set\nBoosterCount_5004 is not set\nBoosterCount_5005 is not set\nBoosterCount_5006 is not set")
     add_kill_test(gift "FirstTimeComplet_[0-2]=true\n(.*\n)*HGameCoin=1000\n|FirstTimeComplet_0=true\nFirstTimeComplet_1=true\nFirstTimeComplet_2=true\n(.*\n)*(${no_gift_booster}|HGameCoin=1[0-2]00\n)"
                   "FirstTimeComplet_0=false")
+    add_kill_test(shop "CurrentAccessDay=1\n(.*\n)*HGameDiamond=20\n|d250=false\n(.*\n)*HGameDiamond=2[03]\n"
+                  "CurrentAccessDay is not set")
     add_kill_test(level_win "HsetReachLevel_1=2\n(.*\n)*HGameCoin=200\n" "HsetReachLevel_1=1")
     add_script_test(rewards_popups rewards_popups.txt 0 "" --seed 1 --clock 1767225600
       OUTPUT "Setting_music=0\nHLanguageID=1\nHGameCoin=1000\nHGameCoin=1100\n.*IsSpinAvailable=true\nBoosterCount_5006 is not set\nBoosterCount_5006=1\nHGameDiamond=20\nIsSpinAvailable=false")
