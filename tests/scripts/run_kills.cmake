@@ -6,6 +6,8 @@
 #   -DLOSS=regex: the CHECK's stdout of a state that lost goods
 #   -DFROM=regex (optional): commits made before the flow's first stdout line
 #     matching it (the set-up) are not enumerated
+#   -DEXPECT_LOST=n (optional): a known fault not mended yet; the test passes
+#     only while exactly n states lose goods, so its mending shows
 # The first run only counts (GAME_ABORT_AFTER_COMMIT=0 prints each commit);
 # run K then ends after commit K (exit status 86).
 string(REPLACE "|" ";" ARGS "${ARGS}")
@@ -78,7 +80,13 @@ endforeach()
 
 list(LENGTH lost lost_count)
 message("${states} durable state(s) of commits ${first} to ${total} checked, ${lost_count} lost goods")
-if(lost_count GREATER 0)
-  string(REPLACE ";" "\n" lost "${lost}")
+string(REPLACE ";" "\n" lost "${lost}")
+if(DEFINED EXPECT_LOST AND NOT EXPECT_LOST STREQUAL "")
+  if(NOT lost_count EQUAL EXPECT_LOST)
+    message(FATAL_ERROR "expected ${EXPECT_LOST} state(s) losing goods (a known fault), found "
+                        "${lost_count}: once mended, drop EXPECT_LOST\n${lost}")
+  endif()
+  message("known fault, expected to fail until mended:\n${lost}")
+elseif(lost_count GREATER 0)
   message(FATAL_ERROR "states that lost goods:\n${lost}")
 endif()

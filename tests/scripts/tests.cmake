@@ -105,6 +105,8 @@ if(TARGET foodtruck)
     # Each flow ended after every one of its durable commits, as a kill would,
     # and the game started again on what is on disk: no state may hold a claim
     # taken without its goods (a check's stdout matching LOSS).
+    # An optional fourth argument: the number of losing states of a known
+    # fault not mended yet (the test then passes only while exactly those lose).
     function(add_kill_test name loss from)
       add_test(NAME scripts.kills.${name}
                COMMAND ${CMAKE_COMMAND} -DHOST=$<TARGET_FILE:foodtruck>
@@ -112,7 +114,7 @@ if(TARGET foodtruck)
                        -DDATA=${CMAKE_BINARY_DIR}/script-data/kills-${name}
                        -DSHOTS=${CMAKE_BINARY_DIR}/shots/kills-${name}
                        "-DARGS=--seed|1|--clock|1767225600" "-DLOSS=${loss}" "-DFROM=${from}"
-                       -P ${SCRIPT_DIR}/run_kills.cmake)
+                       "-DEXPECT_LOST=${ARGN}" -P ${SCRIPT_DIR}/run_kills.cmake)
       set_tests_properties(scripts.kills.${name} PROPERTIES LABELS "scripts;kills" TIMEOUT 300)
     endfunction()
     add_kill_test(spin "IsSpinAvailable=false\n(.*\n)*BoosterCount_5005 is not set"
@@ -122,6 +124,10 @@ if(TARGET foodtruck)
                   "FirstTimeComplet_0=false")
     add_kill_test(shop "CurrentAccessDay=1\n(.*\n)*HGameDiamond=20\n|d250=false\n(.*\n)*HGameDiamond=2[03]\n"
                   "CurrentAccessDay is not set")
+    # The prize popup's Collect still commits the prize taken before its
+    # boosters: one state loses them until that is mended.
+    add_kill_test(tournament "TRMPendingPrizeCount( is not set|=0)\n(.*\n)*BoosterCount_5003( is not set|=0)\n"
+                  "BoosterCount_5003=0" 1)
     add_kill_test(level_win "HsetReachLevel_1=2\n(.*\n)*HGameCoin=200\n" "HsetReachLevel_1=1")
     add_script_test(rewards_popups rewards_popups.txt 0 "" --seed 1 --clock 1767225600
       OUTPUT "Setting_music=0\nHLanguageID=1\nHGameCoin=1000\nHGameCoin=1100\n.*IsSpinAvailable=true\nBoosterCount_5006 is not set\nBoosterCount_5006=1\nHGameDiamond=20\nIsSpinAvailable=false")
