@@ -130,6 +130,8 @@ if(TARGET foodtruck)
                   "BoosterCount_5003=0" 1)
     add_kill_test(board "DeliveryBox3Score=0\n(.*\n)*HGameDiamond( is not set|=0)\n"
                   "DeliveryBox3Score=202")
+    add_kill_test(roll_dice "RDTotalTokens=20\nRDPlayerPos=1\n|RDPlayerPos=7\nRDRewardsInBox7=7\n|RDRewardsInBox7=100\n(.*\n)*BoosterCount_5007( is not set|=0)\n"
+                  "RDTotalTokens=30")
     add_kill_test(level_win "HsetReachLevel_1=2\n(.*\n)*HGameCoin=200\n" "HsetReachLevel_1=1")
     add_script_test(rewards_popups rewards_popups.txt 0 "" --seed 1 --clock 1767225600
       OUTPUT "Setting_music=0\nHLanguageID=1\nHGameCoin=1000\nHGameCoin=1100\n.*IsSpinAvailable=true\nBoosterCount_5006 is not set\nBoosterCount_5006=1\nHGameDiamond=20\nIsSpinAvailable=false")

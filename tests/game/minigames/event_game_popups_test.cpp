@@ -3,6 +3,7 @@
 
 #include "core/currency.h"
 #include "core/store.h"
+#include "engine/settings_store.h"
 #include "events/event_gifts.h"
 #include "game/hub/hub_fixture.h"
 #include "minigames/minigame_keys.h"
@@ -138,11 +139,18 @@ TEST_F(EventGamePopups, RollDiceWalksTakesTheTokensAndCollectsTheSquare) {
     add(board);
     runFor(1.0f);
     ASSERT_TRUE(tap(board->getRollButton()));
+    // The tokens, the move and the landing square's reward are one commit of
+    // the tap; the dice and the walk only show them.
+    EXPECT_EQ(engine::SettingsStore::getInstance()->pendingChanges(), 0u);
     EXPECT_EQ(RD_GetEarnToken(), 0);
     const auto dice = board->lastRoll();
     const int target = 1 + dice[0] + dice[1];
     EXPECT_EQ(RD_GETPlayerPos(), target);
+    EXPECT_TRUE(RD_GetIsRewardCollected(target));
+    const int coinsNow = getCoin(), diamondsNow = getDiamond();
     runFor(8.0f);
+    EXPECT_EQ(getCoin(), coinsNow) << "the walk pays nothing more";
+    EXPECT_EQ(getDiamond(), diamondsNow);
     EXPECT_TRUE(RD_GetIsRewardCollected(target));
     EXPECT_FALSE(board->squareSprite(target)->isVisible() &&
                  rollDiceSquareKind(target) != RollDiceSquare::Surprise);
