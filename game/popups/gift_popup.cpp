@@ -48,7 +48,8 @@ int GiftPopup::creditGift(int type) {
     const int drawn = drawBooster();
     addBooster(drawn, kBoosterCount);
     if (type == kNewTruckGift) {
-        INCDiamond(kDiamonds, true);
+        // One cloud write, after the last of them: its commit holds the whole gift.
+        INCDiamond(kDiamonds, false);
         SaveTimeCommon(kSlotUnlimitedHearts);
         INCHearts(kMaxHearts - getHearts(), true);
     }
