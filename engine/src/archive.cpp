@@ -15,6 +15,7 @@
 #include "engine/file_utils.h"
 #include "engine/log.h"
 #include "write_all.h"
+#include "zip_entry_types.h"
 
 namespace fs = std::filesystem;
 
@@ -120,6 +121,12 @@ bool stageArchive(const std::string& archivePath, const std::string& staging,
     std::unique_ptr<struct archive, ArchiveCloser> a(archive_read_new());
     if (!a) {
         result.error = "no archive reader";
+        return false;
+    }
+    // A FIFO or socket libarchive would report as a plain file.
+    if (const std::string special = zipEntryOfSpecialType(archivePath, limits.maxEntries);
+        !special.empty()) {
+        result.error = "entry " + special + " is not a plain file";
         return false;
     }
     archive_read_support_format_zip(a.get());

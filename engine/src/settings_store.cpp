@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "commit_hook.h"
 #include "engine/file_utils.h"
 #include "engine/log.h"
 #include "number_text.h"
@@ -174,6 +175,7 @@ struct SettingsStore::Impl {
             retryIn = retryEvery;
             return false;
         }
+        commit_hook::committed();
         std::lock_guard<std::mutex> lock(mutex);
         for (std::size_t i = 0; i < changes.size(); ++i) {
             auto it = dirty.find(changes[i].key);

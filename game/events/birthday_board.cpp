@@ -165,10 +165,12 @@ void BPE_PAPopup::onTouchesEnded(Touch* touch, Event* event) {
     box->setTag(0);
     ButtonSound();
     TapEffect(box);
-    // The box is taken and its rewards credited in this frame's commit.
-    BPEventSetGiftCollected();
+    // The box is taken and its rewards credited in this frame's commit; the
+    // rewards first, so a commit made among them (a cloud write of the
+    // diamonds) never holds the box taken without them.
     const GiftList gifts = drawEventGiftBox(birthdayBoxGiftType(due), GiftOpener::Birthday);
     creditGifts(gifts);
+    BPEventSetGiftCollected();
     content->runAction(DelayTime::create(2.5f));
     flowerGrowAction(due, gifts);
 }

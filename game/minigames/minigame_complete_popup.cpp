@@ -80,10 +80,13 @@ bool MiniGame_CompletePopup::init() {
     const int next = nextMiniGameMilestone();
     const bool milestone = next != 0 && won == next;
     if (milestone) {
-        INCCompleteRewardLevel();
-        // Granted with the count, before any animation: leaving early loses nothing.
-        gifts = miniGameMilestoneRewards(getCompleteRewardLevel());
+        // Granted with the count, before any animation: leaving early loses
+        // nothing. The gifts come first, so a commit made while they are
+        // credited (a cloud write) never holds the milestone without them;
+        // the win's commit below holds them all.
+        gifts = miniGameMilestoneRewards(getCompleteRewardLevel() + 1);
         for (const Gift& g : gifts) creditGift(g.code, g.count);
+        INCCompleteRewardLevel();
     }
     INCMiniGameLevel();
     Create_PlayArea();

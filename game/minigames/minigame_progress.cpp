@@ -36,7 +36,6 @@ void INCMiniGameLevel() {
 
 void INCCompleteRewardLevel() {
     store::setInt(keys::kMiniGameCompleteRewardLevels, getCompleteRewardLevel() + 1);
-    store::flush();
 }
 
 int getCompleteRewardLevel() { return store::getInt(keys::kMiniGameCompleteRewardLevels); }

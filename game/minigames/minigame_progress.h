@@ -18,6 +18,7 @@ void ResetMiniGame();
 int getMiniGameRunningLevel();
 // One level on, at most to the last.
 void INCMiniGameLevel();
+// Staged only: the caller commits it with the milestone's gifts and the win.
 void INCCompleteRewardLevel();
 int getCompleteRewardLevel();
 

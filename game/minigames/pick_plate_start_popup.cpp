@@ -18,6 +18,7 @@
 #include "events/event_popup_parts.h"
 #include "hub/ui_top_panel.h"
 #include "minigames/pick_plate_state.h"
+#include "popups/daily_tasks.h"
 #include "popups/popup_parts.h"
 
 using namespace engine;
@@ -81,10 +82,10 @@ void PickPlate_StartPopup::TimerStart() {
     std::snprintf(text, sizeof text, "%s %02dh %02dm", MultiLanguage("Free Play After").c_str(),
                   23 - t.tm_hour, 59 - t.tm_min);
     countdown->setString(text);
-    if (t.tm_hour >= 23 && t.tm_min >= 59) {
-        unschedule("PickPlateCountdown");
-        PPEventFreePlayEnable(true);
-    }
+    // The day's free play comes back with the daily reset, once the date
+    // passes the last reset's (a clock moved to 23:59 gives none).
+    checkDailyRollover();
+    if (PPEventFreePlayAvailable()) unschedule("PickPlateCountdown");
 }
 
 void PickPlate_StartPopup::openPlayArea(float delay) {

@@ -9,6 +9,7 @@
 #include "core/popup_frame.h"
 #include "core/reward_fly.h"
 #include "core/sound.h"
+#include "core/store.h"
 #include "core/style.h"
 #include "core/tap_test.h"
 #include "core/timer_slots.h"
@@ -239,11 +240,31 @@ void RollDicePAPopup::SetupRewards(bool animate) {
     marker->setTag(RD_GETPlayerPos());
 }
 
+RollDicePAPopup::Landing RollDicePAPopup::grantSquare(int square) {
+    Landing l;
+    if (square < 1 || square > kRollDiceSquares || !squares[square - 1]->isVisible()) return l;
+    l.square = square;
+    l.tag = squares[square - 1]->getTag();
+    RD_StageRewardCollected(square);
+    if (l.tag == kSurpriseTag) {
+        l.gift = surpriseGift();
+    } else if (l.tag != kKeyTag && l.tag != kBlankTag) {
+        const int amount =
+            labels[square - 1] ? std::atoi(labels[square - 1]->getString().c_str()) : 0;
+        l.gift = {l.tag, amount};
+    }
+    if (l.gift.code != 0) creditGift(l.gift.code, l.gift.count);
+    return l;
+}
+
 void RollDicePAPopup::DiceEffect() {
     dice = {random(1, 6), random(1, 6)};
     const int from = marker->getTag();
-    const int target = rollDiceTarget(from, dice[0] + dice[1]);
-    RD_INCPlayerPos(dice[0] + dice[1]);
+    // The roll is one commit: its tokens, the move and the landing square's
+    // reward, before anything shows them.
+    const int target = RD_StageRoll(dice[0] + dice[1]);
+    landing = grantSquare(target);
+    store::flush();
     for (int d = 0; d < 2; ++d) {
         char face[32];
         std::snprintf(face, sizeof face, "RDE_DiceAnim%d.png", dice[d]);
@@ -263,7 +284,7 @@ void RollDicePAPopup::DiceEffect() {
                              marker->runAction(Sequence::create(walk));
                          }),
                          DelayTime::create(walkSeconds),
-                         CallFunc::create([this] { RewardCollectEffect(RD_GETPlayerPos()); }),
+                         CallFunc::create([this, target] { RewardCollectEffect(target); }),
                          DelayTime::create(0.8f), nullptr));
 }
 
@@ -271,27 +292,24 @@ void RollDicePAPopup::RewardCollectEffect(int square) {
     if (RD_GetEarnToken() >= kRollDiceRollPrice)
         roll->runAction(
             Sequence::create(DelayTime::create(0.5f), FadeTo::create(0.02f, 255), nullptr));
-    if (square < 1 || square > kRollDiceSquares || !squares[square - 1]->isVisible()) return;
+    if (square < 1 || square > kRollDiceSquares || landing.square != square) return;
     MSSprite* sprite = squares[square - 1];
-    const int tag = sprite->getTag();
-    const int amount = labels[square - 1] ? std::atoi(labels[square - 1]->getString().c_str()) : 0;
-    // Collected before it is granted: a square pays once.
-    RD_SetRewardCollected(square);
+    const int tag = landing.tag;
+    const Gift gift = landing.gift;
+    landing = {};
     playSound("COIN ADD SPARKLE.mp3", false);
     if (tag == kSurpriseTag) {
-        const Gift gift = surpriseGift();
-        const int code = gift.code, value = gift.count;
-        sprite->setTexture(DBGetGiftImage(code));
-        labels[square - 1]->setString(std::to_string(value));
+        sprite->setTexture(DBGetGiftImage(gift.code));
+        labels[square - 1]->setString(std::to_string(gift.count));
         labels[square - 1]->setVisible(true);
-        DBAddGifts(code, value, sprite, this, true);
+        flyGift(gift.code, sprite, this);
         sprite->runAction(Sequence::create(DelayTime::create(0.5f), Hide::create(), nullptr));
     } else if (tag == kKeyTag) {
         sprite->setVisible(false);
         refreshKeys();
     } else if (tag != kBlankTag) {
         sprite->setVisible(false);
-        DBAddGifts(tag, amount, sprite, this, true);
+        flyGift(gift.code, sprite, this);
     }
     refreshKeys();
     checkRDKeysCollected();
@@ -371,8 +389,7 @@ void RollDicePAPopup::onTouchesEnded(Touch* touch, Event* event) {
     if (roll->getOpacity() != 255 || RD_GetEarnToken() < kRollDiceRollPrice) return showHint();
     if (isHintAvailable && HintIdentity == kRollIdentity)
         if (UI_TopPanel* hub = eventHubOf(this)) hub->HintCallback(kRollIdentity);
-    RD_DECEarnToken();
-    refreshKeys();
     roll->setOpacity(150);
     DiceEffect();
+    refreshKeys();
 }

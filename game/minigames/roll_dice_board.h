@@ -19,7 +19,10 @@ public:
     void createPopup() override;
     void valueSet();
     void SetupRewards(bool animate);
+    // Rolls: the tokens, the move and the landing square's reward in one
+    // commit, then the dice and the walk show them.
     void DiceEffect();
+    // Shows what the roll's landing square gave (credited by the roll).
     void RewardCollectEffect(int square);
     void checkRDKeysCollected();
     void onTouchesEnded(engine::Touch* touch, engine::Event* event) override;
@@ -36,6 +39,16 @@ public:
     std::array<int, 2> lastRoll() const { return dice; }
 
 private:
+    // What a roll's landing square gave: its picture's tag, and the gift
+    // credited (code 0: none).
+    struct Landing {
+        int square = 0;
+        int tag = 0;
+        Gift gift{0, 0};
+    };
+    // Credits the square's reward and marks it taken, staged for the roll's commit.
+    Landing grantSquare(int square);
+
     void showHint();
     void hideHint();
     void refreshKeys();
@@ -52,6 +65,7 @@ private:
     MSSprite* marker = nullptr;
     std::array<MSSprite*, 2> diceSprites{};
     std::array<int, 2> dice{};
+    Landing landing;
     std::array<MSSprite*, 24> squares{};
     std::array<engine::Label*, 24> labels{};
     engine::Layer* hint = nullptr;

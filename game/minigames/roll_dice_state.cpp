@@ -36,9 +36,23 @@ void RD_SetEarnToken(int add) {
     store::flush();
 }
 
-void RD_DECEarnToken() {
+namespace {
+
+void stageTokensSpent() {
     store::setInt(keys::kRDTotalTokens,
                   std::max(RD_GetEarnToken(), kRollDiceRollPrice) - kRollDiceRollPrice);
+}
+
+int stageMarkerMoved(int steps) {
+    const int target = rollDiceTarget(RD_GETPlayerPos(), steps);
+    store::setInt(keys::kRDPlayerPos, target);
+    return target;
+}
+
+}  // namespace
+
+void RD_DECEarnToken() {
+    stageTokensSpent();
     store::flush();
 }
 
@@ -59,8 +73,16 @@ int rollDiceTarget(int from, int steps) {
 }
 
 void RD_INCPlayerPos(int steps) {
-    store::setInt(keys::kRDPlayerPos, rollDiceTarget(RD_GETPlayerPos(), steps));
+    stageMarkerMoved(steps);
     store::flush();
+}
+
+int RD_StageRoll(int steps) {
+    // The marker first: reading a damaged position repairs it with a commit
+    // of its own, which must not carry the spent tokens alone.
+    const int target = stageMarkerMoved(steps);
+    stageTokensSpent();
+    return target;
 }
 
 int RD_GetRewardsInBox(int square) { return store::getInt(keys::rdRewardsInBox(square)); }
@@ -69,8 +91,12 @@ bool RD_GetIsRewardCollected(int square) {
     return RD_GetRewardsInBox(square) >= kRollDiceCollected;
 }
 
-void RD_SetRewardCollected(int square) {
+void RD_StageRewardCollected(int square) {
     store::setInt(keys::rdRewardsInBox(square), kRollDiceCollected);
+}
+
+void RD_SetRewardCollected(int square) {
+    RD_StageRewardCollected(square);
     store::flush();
 }
 

@@ -19,9 +19,14 @@ void RD_SetEarnToken(int add);
 void RD_DECEarnToken();
 int RD_GETPlayerPos();
 void RD_INCPlayerPos(int steps);
+// One roll staged for the caller's commit: the roll's tokens spent and the
+// marker moved `steps` on. Returns the square landed on.
+int RD_StageRoll(int steps);
 int RD_GetRewardsInBox(int square);
 bool RD_GetIsRewardCollected(int square);
 void RD_SetRewardCollected(int square);
+// The same, staged for the caller's commit.
+void RD_StageRewardCollected(int square);
 void RDEventResetValues();
 void RD_SETRandomRewards();
 void activateRDEvent();

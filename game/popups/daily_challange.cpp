@@ -263,18 +263,20 @@ void DailyChallange::claimRow(int row) {
     ++claimedCount;
     buttonCaption(r.claim)->setString(MultiLanguage("Claimed"));
     r.claim->setOpacity(150);
-    if (claimedCount == 3) openFinalGift();
+    // The final gift is credited in the tap of the third claim, so the claim
+    // and the gift reach the disk in one commit; the gift box only shows it.
+    if (claimedCount == 3) openFinalGift(GiftPopup::creditGift(GiftPopup::kDailyTaskGift));
 }
 
-void DailyChallange::openFinalGift() {
+void DailyChallange::openFinalGift(int booster) {
     layer->runAction(DelayTime::create(4.0f));
     auto* wobble =
         Sequence::create(ScaleTo::create(0.2f, 1.2f, 0.9f), ScaleTo::create(0.2f, 0.9f, 1.2f));
     gift->runAction(Sequence::create(Repeat::create(wobble, 2), ScaleTo::create(0.2f, 1.0f),
-                                     CallFunc::create([this] {
+                                     CallFunc::create([this, booster] {
                                          if (GiftPopup* box = GiftPopup::create()) {
                                              addChild(box, kGiftPopupZ);
-                                             box->PopupEnter(GiftPopup::kDailyTaskGift, false);
+                                             box->showCredited(GiftPopup::kDailyTaskGift, booster);
                                          }
                                      })));
 }

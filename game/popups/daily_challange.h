@@ -59,7 +59,7 @@ private:
     void showRefreshMarks();
     void claimRow(int row);
     void refreshTapped(int row);
-    void openFinalGift();
+    void openFinalGift(int booster);
 
     CommonCDPanel* counters = nullptr;
     MSSprite* dim = nullptr;

@@ -50,11 +50,13 @@ std::vector<int> allTypes() {
     return list;
 }
 
-// Whether today differs from the date a key pair last recorded. A save from
-// before the day number was kept has only the day of the month: the same
-// day of the month is then taken as the same date.
+// Whether today is past the date a key pair last recorded. A clock set back
+// to an earlier date renews nothing and records nothing, so moving it back
+// and forward again within days seen already renews nothing either. A save
+// from before the day number was kept has only the day of the month: the
+// same day of the month is then taken as the same date.
 bool isNewDate(const char* dayNumberKey, const char* monthDayKey, int64_t today, int monthDay) {
-    if (store::hasKey(dayNumberKey)) return store::getInt(dayNumberKey) != today;
+    if (store::hasKey(dayNumberKey)) return today > store::getInt(dayNumberKey);
     if (store::getInt(monthDayKey) != monthDay) return true;
     // From now on the whole date counts.
     store::setInt(dayNumberKey, static_cast<int32_t>(today));

@@ -47,11 +47,12 @@ void resetAllDailyChallange();
 // 1970-01-01), so dates compare across month and year ends.
 int64_t localDayNumber(int64_t epochSeconds);
 
-// The reset run once at start-up: a new local date renews everything; the
-// same date at reach level 26 or more asks the hub to open the spin wheel.
+// The reset run once at start-up: a local date past the last reset's renews
+// everything (a clock set back to an earlier date renews nothing); the same
+// date at reach level 26 or more asks the hub to open the spin wheel.
 void CreateNewDailyChallange();
 // The same renewal while the game keeps running (past midnight): does
-// nothing on the date of the last reset.
+// nothing until the date passes the last reset's.
 void checkDailyRollover();
 
 void CreateNewHappinessGoal();

@@ -44,9 +44,21 @@ int GiftPopup::drawBooster() {
     return kBoosters[index];
 }
 
-void GiftPopup::createGift(int type) {
+int GiftPopup::creditGift(int type) {
+    const int drawn = drawBooster();
+    addBooster(drawn, kBoosterCount);
+    if (type == kNewTruckGift) {
+        // One cloud write, after the last of them: its commit holds the whole gift.
+        INCDiamond(kDiamonds, false);
+        SaveTimeCommon(kSlotUnlimitedHearts);
+        INCHearts(kMaxHearts - getHearts(), true);
+    }
+    return drawn;
+}
+
+void GiftPopup::createGift(int type, int giftBooster) {
     giftType = type;
-    booster = drawBooster();
+    booster = giftBooster;
     const GiftBoxParts box = buildGiftBox(layer);
     title = box.title;
     boxParts = box.parts;
@@ -73,8 +85,10 @@ void GiftPopup::createGift(int type) {
     collect->setScale(0);
 }
 
-void GiftPopup::PopupEnter(int type, bool) {
-    createGift(type);
+void GiftPopup::PopupEnter(int type, bool) { showCredited(type, creditGift(type)); }
+
+void GiftPopup::showCredited(int type, int creditedBooster) {
+    createGift(type, creditedBooster);
     PopupIn_SFX();
     PopupJellyEffect(title, 0.1f);
     for (MSSprite* part : boxParts) PopupJellyEffect(part, 0.2f);
@@ -126,13 +140,12 @@ void GiftPopup::Collect() {
     collect->stopAllActions();
     collect->setScale(1);
     TapEffect(collect);
+    // Only the flights: the gift was credited when it was claimed.
     ItemAddEffect(items[0], this, getBoosterImage_UI(booster, false), kBoosterCount,
                   counters->getCoinEndPosi(), false);
-    addBooster(booster, kBoosterCount);
     if (giftType == kNewTruckGift) {
-        DiamondAddEffectNew(items[1], this, kDiamonds, counters->getDiamondEndPosi(), true, true);
-        SaveTimeCommon(kSlotUnlimitedHearts);
-        HeartAddEffect(items[2], this, kMaxHearts - getHearts(), {0, 0}, true, true);
+        DiamondFlyEffect(items[1], this, counters->getDiamondEndPosi(), true);
+        ItemAddEffect(items[2], this, "UITopPanelHeart.png", 0, {0, 0}, false);
     }
     runThen(layer, 1.4f, [this] { PopupExit(dim, nullptr, this); });
 }

@@ -10,9 +10,12 @@
 class CommonCDPanel;
 
 // The gift box: it shakes, its lid flies off and the rewards rise out of it;
-// Collect credits them and closes the popup. Type 1 (the daily tasks' final
-// gift) holds two of one booster; type 3 (a new truck) also 10 diamonds, 30
-// minutes of unlimited hearts and the new truck's card.
+// Collect flies them to their counters and closes the popup. Type 1 (the
+// daily tasks' final gift) holds two of one booster; type 3 (a new truck)
+// also 10 diamonds, 30 minutes of unlimited hearts and the new truck's card.
+// The gift is credited before anything shows it (a game ended on the popup
+// keeps it): by the caller in the claim's own tap (`creditGift`, then
+// `showCredited`), or when the popup opens (`PopupEnter`).
 class GiftPopup : public PopupBase {
 public:
     static constexpr int kDailyTaskGift = 1;
@@ -26,8 +29,12 @@ public:
     ENGINE_CREATE_FUNC(GiftPopup);
     bool init() override;
     void update(float) override {}
-    // The only entry: builds for the type and plays the opening.
+    // Credits the gift of the type, then builds it and plays the opening.
     void PopupEnter(int type, bool flag);
+    // Builds and opens a gift credited already (its booster from `creditGift`).
+    void showCredited(int type, int creditedBooster);
+    // Credits the gift of the type at once; returns its booster.
+    static int creditGift(int type);
     bool onTouchesBegan(engine::Touch* touch, engine::Event* event) override;
 
     // The booster of the gift, drawn once when the popup is built.
@@ -36,7 +43,7 @@ public:
     SC9Sprite* getCollectButton() const { return collect; }
 
 private:
-    void createGift(int type);
+    void createGift(int type, int giftBooster);
     void GiftOpenAction();
     void GiftOpenForTruck();
     void Collect();

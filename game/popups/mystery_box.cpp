@@ -5,6 +5,7 @@
 #include "bridge/demo_class.h"
 #include "core/boosters.h"
 #include "core/common_cd_panel.h"
+#include "core/currency.h"
 #include "core/labels.h"
 #include "core/popup_effects.h"
 #include "core/reward_fly.h"
@@ -177,6 +178,9 @@ void MysteryBox::openBox() {
 
 void MysteryBox::update(float) {
     if (isOpened() || !takeRewardFlag(keys::kMysteryBoxVideo)) return;
+    // The video's reward flag is gone: the gift lands in the same commit.
+    INCCoin(contents.coins, true);
+    INCDiamond(memberDiamonds(contents.diamonds), true);
     openBox();
 }
 
@@ -184,9 +188,9 @@ void MysteryBox::collect() {
     collected = true;
     TapEffect(collectButton);
     ButtonSound();
-    CoinAddEffectNew(coinCard, this, contents.coins, counters->getCoinEndPosi(), true, true);
-    DiamondAddEffectNew(diamondCard, this, memberDiamonds(contents.diamonds),
-                        counters->getDiamondEndPosi(), true, true);
+    // Only the flights: the gift was credited as the box opened.
+    CoinFlyEffect(coinCard, this, counters->getCoinEndPosi(), true);
+    DiamondFlyEffect(diamondCard, this, counters->getDiamondEndPosi(), true);
     runThen(
         layer, 2.0f,
         [this] {

@@ -7,8 +7,9 @@
 class CommonCDPanel;
 
 // "mystery box" (hub popup 1239): a customer's gift of diamonds and coins
-// that opens after a rewarded video; Collect credits it (diamonds doubled
-// for a member) and closes the popup. Closing without the video pays nothing.
+// that opens after a rewarded video and is credited as it opens (diamonds
+// doubled for a member); Collect shows it flying and closes the popup.
+// Closing without the video pays nothing.
 class MysteryBox : public PopupBase {
 public:
     struct Contents {

@@ -4,6 +4,7 @@
 
 #include "bridge/demo_class.h"
 #include "core/boosters.h"
+#include "core/currency.h"
 #include "core/labels.h"
 #include "core/multi_language.h"
 #include "core/popup_effects.h"
@@ -41,6 +42,14 @@ float anchorYFor(int reward) {
     if (reward == kDiamondReward) return -2.2f;
     if (reward == 5000) return -3.0f;
     return -1.85f;
+}
+
+// A segment's reward, credited at once.
+void credit(const SpinWheel::Segment& s) {
+    if (s.reward == kDiamondReward)
+        INCDiamond(s.count, true);
+    else
+        addBooster(s.reward, s.count);
 }
 
 void wobbleForever(Node* icon, float rest) {
@@ -208,6 +217,8 @@ void SpinWheel::spin() {
     spinning = true;
     // Back swing, up to upright, then the remaining turns to the segment.
     const float forward = (turns - 1) * 360.0f + kSegmentAngle * drawnIndex;
+    // The segment the wheel stops on, under the pointer.
+    drawnIndex = segmentForRotation(forward);
     wheel->setRotation(0);
     wheel->runAction(Sequence::create(
         EaseInOut::create(RotateBy::create(1.0f, -180), 2), CallFunc::create([this] {
@@ -221,7 +232,6 @@ void SpinWheel::spin() {
 }
 
 void SpinWheel::ShowCollectLayer() {
-    drawnIndex = segmentForRotation(wheel->getRotation());
     const Segment& s = kWheel[drawnIndex];
     collectLayer->setScale(1);
     collectDim->setOpacity(0);
@@ -250,19 +260,20 @@ void SpinWheel::collectReward() {
     ButtonSound();
     const Segment s = kWheel[drawnIndex];
     const int kind = spinKind;
-    // The free spin is spent now, with its reward.
-    if (kind == kFreeSpin) store::setBool(keys::kIsSpinAvailable, false);
+    // The free spin is spent in the tap that credits its reward, so both
+    // reach the disk in one commit; a video spin was credited when its
+    // video's reward was taken. The flight only shows it.
+    if (kind == kFreeSpin) {
+        store::setBool(keys::kIsSpinAvailable, false);
+        credit(s);
+    }
+    if (s.reward == kDiamondReward)
+        DiamondFlyEffect(rewardPicture, this, {0, 0}, true);
+    else
+        ItemAddEffect(rewardPicture, this, getBoosterImage_UI(s.reward, false), s.count, {0, 0},
+                      false);
     collectLayer->runAction(Sequence::create(
-        DelayTime::create(0.3f), CallFunc::create([this, s] {
-            collectButton->setVisible(false);
-            if (s.reward == kDiamondReward) {
-                DiamondAddEffect(rewardPicture, this, s.count, {0, 0}, true, true);
-            } else {
-                ItemAddEffect(rewardPicture, this, getBoosterImage_UI(s.reward, false), s.count,
-                              {0, 0}, false);
-                addBooster(s.reward, s.count);
-            }
-        }),
+        DelayTime::create(0.3f), CallFunc::create([this] { collectButton->setVisible(false); }),
         DelayTime::create(0.5f), CallFunc::create([this, kind] {
             HideCollectLayer();
             if (kind == kVideoSpin) {
@@ -317,6 +328,8 @@ void SpinWheel::update(float) {
         videoButton->setVisible(false);
         videoButton->setOpacity(254);
         spin();
+        // The video's reward flag is gone: its reward lands in the same commit.
+        credit(kWheel[drawnIndex]);
     }
 }
 

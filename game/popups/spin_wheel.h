@@ -9,9 +9,10 @@
 
 // "LUCKY SPIN!" (hub popup 1215): a wheel of ten rewards. One free spin a
 // day, then spins paid by a video each with a 300 s wait after each. The
-// wheel stops on a random segment; Collect credits it. The free spin is
-// spent when its reward is collected, so a result the player never
-// collected (the game closed meanwhile) leaves the spin for later.
+// wheel stops on a random segment. The free spin is spent by Collect, which
+// credits its reward in the same tap, so a result the player never
+// collected (the game closed meanwhile) leaves the spin for later; a video
+// spin's reward is credited as the video's reward flag is taken.
 class SpinWheel : public PopupBase {
 public:
     struct Segment {

@@ -28,7 +28,9 @@ int advanceDailyCalendar(int64_t now) {
     if (!store::hasKey(keys::kDailyRewardDayNumber)) {
         // The first look at the calendar: today is where it stands.
         store::setInt(keys::kDailyRewardDayNumber, today);
-    } else if (const int last = store::getInt(keys::kDailyRewardDayNumber); last != today) {
+    } else if (const int last = store::getInt(keys::kDailyRewardDayNumber); today > last) {
+        // Only a date past the last one seen: a clock set back and forward
+        // again opens no new reward.
         engine::log("Previous :: %d current : %d", last, today);
         store::setInt(keys::kDailyRewardDayNumber, today);
         store::setBool(keys::kActiveDailyChallenge, true);

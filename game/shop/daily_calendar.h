@@ -15,8 +15,9 @@ constexpr int kDailyDiamonds = 323;
 constexpr int kCalendarDays = 7;
 extern const DailyReward kDailyRewards[kCalendarDays];
 
-// Advances the calendar to the local date of `now`: a new date makes today's
-// reward claimable, keeps the streak when it is the day after the last one
+// Advances the calendar to the local date of `now`: a date past the last
+// one recognised (an earlier one changes nothing) makes today's reward
+// claimable, keeps the streak when it is the day after the last one
 // recognised and restarts it otherwise or after all seven were taken.
 // Returns the day card that can be claimed (0 to 6).
 int advanceDailyCalendar(int64_t now);

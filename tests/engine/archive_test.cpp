@@ -56,9 +56,13 @@ protected:
 };
 
 TEST_F(Archive, AGoodPackLandsInPlaceAndTheStagingFolderGoes) {
-    const auto r = extract(ZipWriter().file("TSW3BG.png", "png").file("./sub//Map.plist", "pl"));
+    // The last entry's mode has no file type, as some zip writers leave it.
+    const auto r = extract(ZipWriter()
+                               .file("TSW3BG.png", "png")
+                               .file("./sub//Map.plist", "pl")
+                               .add({"Untyped.png", "u", 0644}));
     ASSERT_TRUE(r.ok) << r.error;
-    EXPECT_EQ(r.files, (std::vector<std::string>{"TSW3BG.png", "sub/Map.plist"}));
+    EXPECT_EQ(r.files, (std::vector<std::string>{"TSW3BG.png", "sub/Map.plist", "Untyped.png"}));
     EXPECT_EQ(readFile(target() + "TSW3BG.png"), "png");
     EXPECT_EQ(readFile(target() + "sub/Map.plist"), "pl");
     EXPECT_FALSE(fs::exists(staging()));
@@ -80,6 +84,10 @@ TEST_F(Archive, HostileEntriesRefuseTheWholeArchive) {
         {"backslash", {"..\\evil.png", "x"}},
         {"symbolic link", {"link.png", "/etc/passwd", 0120777}},
         {"character device", {"dev.png", "", 020644}},
+        {"block device", {"disk.png", "", 060644}},
+        {"fifo", {"pipe.png", "", 010644}},
+        {"fifo with data", {"pipe2.png", "xyz", 010644}},
+        {"socket", {"sock.png", "", 0140644}},
         {"unlisted extension", {"run.sh", "echo"}},
         {"no extension", {"README", "x"}},
         {"the settings store", {"settings.db", "evil"}},

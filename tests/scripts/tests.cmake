@@ -129,6 +129,37 @@ if(TARGET foodtruck)
     # The food carnival lost on time, pick the plate claimed, one roll of the dice.
     add_script_test(event_games_play event_games_play.txt 0 "" --seed 1 --clock 1767225600
       OUTPUT "RDPlayerPos=[0-9]+\n")
+    # Each flow ended after every one of its durable commits, as a kill would,
+    # and the game started again on what is on disk: no state may hold a claim
+    # taken without its goods (a check's stdout matching LOSS).
+    # An optional fourth argument: the number of losing states of a known
+    # fault not mended yet (the test then passes only while exactly those lose).
+    function(add_kill_test name loss from)
+      add_test(NAME scripts.kills.${name}
+               COMMAND ${CMAKE_COMMAND} -DHOST=$<TARGET_FILE:foodtruck>
+                       -DSCRIPT=${SCRIPT_DIR}/kills/${name}.txt -DCHECK=${SCRIPT_DIR}/kills/check.txt
+                       -DDATA=${CMAKE_BINARY_DIR}/script-data/kills-${name}
+                       -DSHOTS=${CMAKE_BINARY_DIR}/shots/kills-${name}
+                       "-DARGS=--seed|1|--clock|1767225600" "-DLOSS=${loss}" "-DFROM=${from}"
+                       "-DEXPECT_LOST=${ARGN}" -P ${SCRIPT_DIR}/run_kills.cmake)
+      set_tests_properties(scripts.kills.${name} PROPERTIES LABELS "scripts;kills" TIMEOUT 300)
+    endfunction()
+    add_kill_test(spin "IsSpinAvailable=false\n(.*\n)*BoosterCount_5005 is not set"
+                  "IsSpinAvailable=true")
+    set(no_gift_booster "BoosterCount_5000 is not set\nBoosterCount_5001 is not set\nBoosterCount_5003 is not set\nBoosterCount_5004 is not set\nBoosterCount_5005 is not set\nBoosterCount_5006 is not set")
+    add_kill_test(gift "FirstTimeComplet_[0-2]=true\n(.*\n)*HGameCoin=1000\n|FirstTimeComplet_0=true\nFirstTimeComplet_1=true\nFirstTimeComplet_2=true\n(.*\n)*(${no_gift_booster}|HGameCoin=1[0-2]00\n)"
+                  "FirstTimeComplet_0=false")
+    add_kill_test(shop "CurrentAccessDay=1\n(.*\n)*HGameDiamond=20\n|d250=false\n(.*\n)*HGameDiamond=2[03]\n"
+                  "CurrentAccessDay is not set")
+    # The prize popup's Collect still commits the prize taken before its
+    # boosters: one state loses them until that is mended.
+    add_kill_test(tournament "TRMPendingPrizeCount( is not set|=0)\n(.*\n)*BoosterCount_5003( is not set|=0)\n"
+                  "BoosterCount_5003=0" 1)
+    add_kill_test(board "DeliveryBox3Score=0\n(.*\n)*HGameDiamond( is not set|=0)\n"
+                  "DeliveryBox3Score=202")
+    add_kill_test(roll_dice "RDTotalTokens=20\nRDPlayerPos=1\n|RDPlayerPos=7\nRDRewardsInBox7=7\n|RDRewardsInBox7=100\n(.*\n)*BoosterCount_5007( is not set|=0)\n"
+                  "RDTotalTokens=30")
+    add_kill_test(level_win "HsetReachLevel_1=2\n(.*\n)*HGameCoin=200\n" "HsetReachLevel_1=1")
     add_script_test(rewards_popups rewards_popups.txt 0 "" --seed 1 --clock 1767225600
       OUTPUT "Setting_music=0\nHLanguageID=1\nHGameCoin=1000\nHGameCoin=1100\n.*IsSpinAvailable=true\nBoosterCount_5006 is not set\nBoosterCount_5006=1\nHGameDiamond=20\nIsSpinAvailable=false")
   endif()

@@ -3,6 +3,7 @@
 
 #include "core/currency.h"
 #include "core/store.h"
+#include "engine/settings_store.h"
 #include "events/event_gifts.h"
 #include "game/hub/hub_fixture.h"
 #include "minigames/minigame_keys.h"
@@ -12,6 +13,7 @@
 #include "minigames/pick_plate_state.h"
 #include "minigames/roll_dice_board.h"
 #include "minigames/roll_dice_state.h"
+#include "popups/daily_tasks.h"
 
 namespace {
 
@@ -53,6 +55,32 @@ TEST_F(EventGamePopups, PickPlateStartOffersTheFreePlayOnceADay) {
     runFor(1.0f);
     EXPECT_EQ(getDiamond(), 49) << "one short: an alert, nothing taken";
     EXPECT_NE(find("class=AleartMsgCommon"), nullptr);
+}
+
+// The day's free play comes back with the daily reset after midnight; a
+// clock moved to 23:59 or back over a midnight seen already gives none.
+TEST_F(EventGamePopups, PickPlateFreePlayReturnsOnlyPastTheLastResetDay) {
+    const int64_t midnight = coretest::kStartTime + 12 * 3600;
+    clock().setNow(midnight - 120);
+    CreateNewDailyChallange();
+    PPEventFreePlayEnable(false);
+    auto* start = PickPlate_StartPopup::create();
+    add(start);
+    clock().setNow(midnight - 30);  // 23:59:30
+    runFor(1.0f);
+    EXPECT_FALSE(PPEventFreePlayAvailable()) << "not before the date changes";
+    clock().setNow(midnight + 30);
+    runFor(1.0f);
+    EXPECT_TRUE(PPEventFreePlayAvailable());
+    start->removeFromParent();
+    PPEventFreePlayEnable(false);  // played
+    auto* again = PickPlate_StartPopup::create();
+    add(again);
+    for (int64_t t : {midnight - 30, midnight + 30, midnight - 30}) {
+        clock().setNow(t);
+        runFor(1.0f);
+        EXPECT_FALSE(PPEventFreePlayAvailable()) << t - midnight;
+    }
 }
 
 TEST_F(EventGamePopups, PickPlateRewardsClimbAndTheEmptyPlateCostsToContinue) {
@@ -111,11 +139,18 @@ TEST_F(EventGamePopups, RollDiceWalksTakesTheTokensAndCollectsTheSquare) {
     add(board);
     runFor(1.0f);
     ASSERT_TRUE(tap(board->getRollButton()));
+    // The tokens, the move and the landing square's reward are one commit of
+    // the tap; the dice and the walk only show them.
+    EXPECT_EQ(engine::SettingsStore::getInstance()->pendingChanges(), 0u);
     EXPECT_EQ(RD_GetEarnToken(), 0);
     const auto dice = board->lastRoll();
     const int target = 1 + dice[0] + dice[1];
     EXPECT_EQ(RD_GETPlayerPos(), target);
+    EXPECT_TRUE(RD_GetIsRewardCollected(target));
+    const int coinsNow = getCoin(), diamondsNow = getDiamond();
     runFor(8.0f);
+    EXPECT_EQ(getCoin(), coinsNow) << "the walk pays nothing more";
+    EXPECT_EQ(getDiamond(), diamondsNow);
     EXPECT_TRUE(RD_GetIsRewardCollected(target));
     EXPECT_FALSE(board->squareSprite(target)->isVisible() &&
                  rollDiceSquareKind(target) != RollDiceSquare::Surprise);

@@ -4,6 +4,7 @@
 #include "core/currency.h"
 #include "core/store.h"
 #include "engine/director.h"
+#include "engine/settings_store.h"
 #include "game/hub/hub_fixture.h"
 #include "hub/hub_keys.h"
 #include "minigames/minigame_complete_popup.h"
@@ -140,6 +141,9 @@ TEST_F(MiniGamePopups, TheLastMilestoneGrantsSevenRewardsOnce) {
     add(win);
     EXPECT_EQ(win->rewards().size(), 7u);
     EXPECT_EQ(getBoosterCount(5006), serveAll + 3);
+    EXPECT_EQ(getCompleteRewardLevel(), 5);
+    // The milestone, its gifts and the win are committed together.
+    EXPECT_EQ(engine::SettingsStore::getInstance()->pendingChanges(), 0u);
     EXPECT_EQ(getMiniGameRunningLevel(), 15) << "the last level stays";
     win->removeFromParent();
     auto* again = MiniGame_CompletePopup::create();

@@ -1,9 +1,11 @@
 #include "popups/daily_tasks.h"
 
 #include <set>
+#include <vector>
 
 #include "core/store.h"
 #include "core/timer_slots.h"
+#include "engine/settings_store.h"
 #include "hub/hub_keys.h"
 #include "popups/reward_keys.h"
 #include "popups_fixture.h"
@@ -49,8 +51,8 @@ struct ResetCase {
 
 class ResetTable : public DailyTasksTest, public ::testing::WithParamInterface<ResetCase> {};
 
-// Whole local dates are compared: the same day of another month, the turn
-// of a year and a clock set back are all other days.
+// Whole local dates are compared: the same day of another month and the
+// turn of a year are other days; a clock set back is no new day.
 TEST_P(ResetTable, ASecondStartResetsOnAnotherDateOnly) {
     const ResetCase& c = GetParam();
     startAt(c.first);
@@ -68,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         ResetCase{"month end", at(2026, 1, 31, 23, 0, 0), at(2026, 2, 1, 0, 30, 0), true},
         ResetCase{"year end", at(2026, 12, 31, 22, 0, 0), at(2027, 1, 1, 9, 0, 0), true},
         ResetCase{"same day of the next year", noon(2026, 5, 5), noon(2027, 5, 5), true},
-        ResetCase{"clock set back a day", noon(2026, 3, 10), noon(2026, 3, 9), true},
+        ResetCase{"clock set back a day", noon(2026, 3, 10), noon(2026, 3, 9), false},
         ResetCase{"clock set back within the day", at(2026, 3, 10, 18, 0, 0),
                   at(2026, 3, 10, 7, 0, 0), false}),
     [](const auto& info) {
@@ -77,6 +79,54 @@ INSTANTIATE_TEST_SUITE_P(
             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return name;
     });
+
+// Moves of the device clock, each followed by a start (or the hub bar's
+// check while the game runs): only a date past the last reset's renews the day.
+TEST_F(DailyTasksTest, ClockMovesResetOnlyPastTheLastResetDay) {
+    struct Move {
+        int64_t to;
+        bool resets;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Move> moves;  // after a first start at noon on 10 March 2026
+    };
+    const int64_t d10 = noon(2026, 3, 10);
+    const int64_t day = 86400;
+    const std::vector<Case> cases = {
+        {"back a day and forward again", {{d10 - day, false}, {d10, false}, {d10 + day, true}}},
+        {"forward two days, back one, forward",
+         {{d10 + 2 * day, true},
+          {d10 + day, false},
+          {d10 + 2 * day, false},
+          {d10 + 3 * day, true}}},
+        {"back and forth over midnight",
+         {{at(2026, 3, 11, 0, 1, 0), true},
+          {at(2026, 3, 10, 23, 59, 0), false},
+          {at(2026, 3, 11, 0, 1, 0), false},
+          {at(2026, 3, 10, 23, 59, 0), false},
+          {at(2026, 3, 12, 0, 1, 0), true}}},
+        {"back a year and forward to today", {{noon(2025, 3, 10), false}, {d10, false}}},
+        {"back a month's same day", {{noon(2026, 2, 10), false}, {noon(2026, 4, 10), true}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* key : {keys::kResetDailyDayNumber, keys::kResetDailyChallenge,
+                                keys::kChangeDailyDayNumber, keys::kChangeDailyChallenge})
+            engine::SettingsStore::getInstance()->deleteValueForKey(key);
+        startAt(d10);
+        for (std::size_t i = 0; i < c.moves.size(); ++i) {
+            playSomeOfTheDay();
+            clock().setNow(c.moves[i].to);
+            // Odd moves are checked by a running game, even ones by a start.
+            if (i % 2)
+                checkDailyRollover();
+            else
+                CreateNewDailyChallange();
+            EXPECT_EQ(wasReset(), c.moves[i].resets) << "move " << i;
+        }
+    }
+}
 
 TEST_F(DailyTasksTest, PlayingPastMidnightResetsWithoutARestart) {
     startAt(at(2026, 3, 10, 23, 50, 0));

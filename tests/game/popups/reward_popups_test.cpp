@@ -7,6 +7,7 @@
 #include "core/store.h"
 #include "core/timer_slots.h"
 #include "engine/log.h"
+#include "engine/settings_store.h"
 #include "hub/hub_keys.h"
 #include "popups/daily_challange.h"
 #include "popups/diamond_reward_popup.h"
@@ -88,11 +89,21 @@ TEST_F(RewardPopupsTest, AVideoSpinStartsTheWaitAndTheWaitEndsAfter300Seconds) {
     settle(0.8f);
     EXPECT_TRUE(wheel->getVideoButton()->isVisible());
     store::setBool(keys::kSpinVideo, true);
+    step();
+    // The video's reward is credited in the frame that takes its flag, so a
+    // game ended during the spin keeps it; Collect only shows it.
+    const SpinWheel::Segment won = SpinWheel::segments()[wheel->getDrawnIndex()];
+    const int credited = stockOf(won.reward);
+    EXPECT_EQ(credited, won.count);
+    EXPECT_EQ(engine::SettingsStore::getInstance()->pendingChanges(), 0u);
     runFor(10.5f);
     ASSERT_TRUE(wheel->isCollectShown());
     EXPECT_FALSE(store::getBool(keys::kSpinVideo));
+    EXPECT_EQ(wheel->getDrawnIndex(),
+              SpinWheel::segmentForRotation(wheel->getWheel()->getRotation()));
     tap(wheel->getCollectButton());
     runFor(2.0f);
+    EXPECT_EQ(stockOf(won.reward), credited);
     EXPECT_TRUE(getTimerStatus(kSlotSpinWheelVideo));
     EXPECT_TRUE(wheel->getTimerButton()->isVisible());
     step();
@@ -144,11 +155,17 @@ TEST_P(MysteryBoxMembers, MembersGetDoubleDiamondsAndNeverDoubleCoins) {
     store::setBool(keys::kMysteryBoxVideo, true);
     runFor(0.6f);
     ASSERT_TRUE(box->isOpened());
+    // Credited in the frame that took the video's reward, before Collect.
+    EXPECT_EQ(engine::SettingsStore::getInstance()->pendingChanges(), 0u);
+    auto credited = [&] {
+        EXPECT_EQ(getCoin(), coins + contents.coins);
+        EXPECT_EQ(getDiamond(), diamonds + contents.diamonds * GetParam().diamondFactor);
+    };
+    credited();
     runFor(1.5f);
     ASSERT_TRUE(tap(box->getCollectButton()));
     runFor(1.0f);
-    EXPECT_EQ(getCoin(), coins + contents.coins);
-    EXPECT_EQ(getDiamond(), diamonds + contents.diamonds * GetParam().diamondFactor);
+    credited();  // Collect only shows it
     char message[128];
     std::snprintf(message, sizeof message, "You got extra %d Diamonds", contents.diamonds);
     EXPECT_EQ(engine::logContains(message), GetParam().member);
@@ -156,19 +173,23 @@ TEST_P(MysteryBoxMembers, MembersGetDoubleDiamondsAndNeverDoubleCoins) {
 INSTANTIATE_TEST_SUITE_P(Membership, MysteryBoxMembers,
                          ::testing::Values(MemberCase{false, 1}, MemberCase{true, 2}));
 
-TEST_F(RewardPopupsTest, ABoxClosedWithoutTheVideoPaysNothingAndTheCollectWaitsForIt) {
+TEST_F(RewardPopupsTest, ABoxClosedWithoutTheVideoPaysNothingAndPaysOnceWithIt) {
     MysteryBox* box = open<MysteryBox>();
     settle(1.0f);
     const int coins = getCoin();
     tap(box->getClaimButton());
     runFor(1.1f);
     EXPECT_FALSE(box->isOpened()) << "no video, no box";
+    EXPECT_EQ(getCoin(), coins);
     store::setBool(keys::kMysteryBoxVideo, true);
     runFor(0.6f);
     ASSERT_TRUE(box->isOpened());
     tap(box->getCollectButton());  // not popped up yet
-    runFor(0.2f);
-    EXPECT_EQ(getCoin(), coins);
+    runFor(2.0f);
+    ASSERT_TRUE(tap(box->getCollectButton()));
+    tap(box->getCollectButton());
+    runFor(1.0f);
+    EXPECT_EQ(getCoin(), coins + box->getContents().coins);
 }
 
 // --- Reward claim popup ----------------------------------------------------------
@@ -218,24 +239,28 @@ TEST_F(RewardPopupsTest, BeforeLevel12TheGiftIsAlwaysExtraCustomers) {
     EXPECT_EQ(seen, (std::set<int>(GiftPopup::kBoosters.begin(), GiftPopup::kBoosters.end())));
 }
 
-TEST_F(RewardPopupsTest, ATruckGiftCreditsItsFourRewardsOnceAfterItOpened) {
+TEST_F(RewardPopupsTest, ATruckGiftCreditsItsFourRewardsOnceAsItOpens) {
     reachGlobalLevel(5);
     INCHearts(kMaxHearts, true);
     DECHearts(3, true, true);
     auto* gift = GiftPopup::create();
     add(gift);
     gift->PopupEnter(GiftPopup::kNewTruckGift, false);
-    runFor(2.0f);
-    tap(gift->getCollectButton());  // not shown yet
-    EXPECT_EQ(getBoosterCount(5000), 0);
-    runFor(3.0f);
+    // Credited in the opening's own frame, so a game ended on the popup keeps it.
+    step();
+    EXPECT_EQ(engine::SettingsStore::getInstance()->pendingChanges(), 0u);
+    auto credited = [] {
+        EXPECT_EQ(getBoosterCount(5000), GiftPopup::kBoosterCount);
+        EXPECT_EQ(getDiamond(), GiftPopup::kDiamonds);
+        EXPECT_EQ(getHearts(), kMaxHearts);
+        EXPECT_TRUE(getTimerStatus(kSlotUnlimitedHearts));
+    };
+    credited();
+    runFor(5.0f);
     ASSERT_TRUE(tap(gift->getCollectButton()));
     tap(gift->getCollectButton());
-    runFor(1.0f);
-    EXPECT_EQ(getBoosterCount(5000), GiftPopup::kBoosterCount);
-    EXPECT_EQ(getDiamond(), GiftPopup::kDiamonds);
-    EXPECT_EQ(getHearts(), kMaxHearts);
-    EXPECT_TRUE(getTimerStatus(kSlotUnlimitedHearts));
+    runFor(2.0f);
+    credited();  // Collect only shows it
 }
 
 // --- Daily task popup -------------------------------------------------------------
@@ -258,12 +283,26 @@ TEST_F(DailyPopupTest, ClaimingTheThirdTaskPaysAndOpensTheGift) {
     settle();
     EXPECT_EQ(popup->getClaimedCount(), 2);
     const int coins = getCoin();
+    auto giftBoosters = [] {
+        int n = 0;
+        for (int booster : GiftPopup::kBoosters) n += getBoosterCount(booster);
+        return n;
+    };
     ASSERT_TRUE(tap(popup->getClaimButton(2)));
+    // The final gift is credited in the claim's own tap, before its box shows.
+    EXPECT_EQ(giftBoosters(), GiftPopup::kBoosterCount);
+    EXPECT_EQ(find("class=GiftPopup"), nullptr);
     tap(popup->getClaimButton(2));
     runFor(1.5f);
     EXPECT_EQ(getCoin(), coins + kDailyTaskReward);
     EXPECT_TRUE(isDailyTaskClaimed(2));
-    EXPECT_NE(find("class=GiftPopup"), nullptr);
+    auto* gift = dynamic_cast<GiftPopup*>(find("class=GiftPopup"));
+    ASSERT_NE(gift, nullptr);
+    EXPECT_EQ(getBoosterCount(gift->getBooster()), GiftPopup::kBoosterCount);
+    runFor(4.0f);
+    ASSERT_TRUE(tap(gift->getCollectButton()));
+    runFor(2.0f);  // the box closes
+    EXPECT_EQ(giftBoosters(), GiftPopup::kBoosterCount) << "Collect pays nothing more";
 }
 
 TEST_F(DailyPopupTest, TheDiamondRefreshIsOncePerDayThenVideosOnly) {

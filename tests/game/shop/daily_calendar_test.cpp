@@ -63,6 +63,46 @@ TEST_F(CalendarTest, StreaksFollowWholeDatesAcrossMonthAndYearEnds) {
     }
 }
 
+// The device clock moved between visits: only a date past the last one seen
+// opens a card, so going back and forward again pays nothing twice.
+TEST_F(CalendarTest, ClockMovesOpenACardOnlyPastTheLastDateSeen) {
+    struct Visit {
+        std::array<int, 3> date;
+        int card;  // the card claimable then (-1: none), claimed at once
+    };
+    struct Case {
+        const char* name;
+        std::vector<Visit> visits;  // after a claim on 5 March 2026
+    };
+    const std::vector<Case> cases = {
+        {"back a day, then the same day",
+         {{{2026, 3, 4}, -1}, {{2026, 3, 5}, -1}, {{2026, 3, 6}, 1}}},
+        {"back a year", {{{2025, 3, 5}, -1}, {{2026, 3, 5}, -1}}},
+        {"forward two days, back one",
+         {{{2026, 3, 7}, 0}, {{2026, 3, 6}, -1}, {{2026, 3, 7}, -1}, {{2026, 3, 8}, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store::setInt(keys::kCurrentAccessDay, 0);
+        store::setBool(keys::kActiveDailyChallenge, true);
+        engine::SettingsStore::getInstance()->deleteValueForKey(keys::kDailyRewardDayNumber);
+        visit(2026, 3, 5, true);
+        for (const Visit& v : c.visits) {
+            SCOPED_TRACE(v.date[2]);
+            const int diamonds = getDiamond();
+            const int card = visit(v.date[0], v.date[1], v.date[2], false);
+            if (v.card < 0) {
+                EXPECT_FALSE(shop::isDailyRewardClaimable());
+                EXPECT_EQ(shop::claimDailyReward().count, 0);
+                EXPECT_EQ(getDiamond(), diamonds);
+            } else {
+                EXPECT_EQ(card, v.card);
+                EXPECT_GT(shop::claimDailyReward().count, 0);
+            }
+        }
+    }
+}
+
 TEST_F(CalendarTest, SevenDaysPayTheTableThenStartAgain) {
     store::setBool(keys::kActiveDailyChallenge, true);
     const int diamonds[] = {3, 0, 5, 0, 10, 0, 25};

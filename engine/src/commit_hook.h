@@ -1,0 +1,15 @@
+#pragma once
+
+// A crash-test hook of the settings store. With GAME_ABORT_AFTER_COMMIT=N in
+// the environment, every durable commit prints "settings commit K" on stdout
+// and the Nth ends the process at once with kCommitAbortStatus, as a kill
+// right after that commit would: nothing else is written or flushed. N=0
+// only counts. Without the variable it does nothing.
+namespace engine::commit_hook {
+
+constexpr int kCommitAbortStatus = 86;
+
+// Called by the store after each commit that reached the disk.
+void committed();
+
+}  // namespace engine::commit_hook
