@@ -5,19 +5,13 @@
 #include <limits>
 
 #include "core/globals.h"
+#include "core/saturate.h"
 #include "core/store.h"
 #include "core/store_keys.h"
 #include "core/timer_slots.h"
 #include "online/data_save.h"
 
 namespace {
-
-// Balances and counters saturate at the int range: a huge reward or a
-// corrupt stored value never wraps a balance round to its other sign.
-int saturate(int64_t v) {
-    return static_cast<int>(
-        std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 void add(const char* key, int64_t amount) {
     store::setInt(key, saturate(int64_t{store::getInt(key)} + amount));
