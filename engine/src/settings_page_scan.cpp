@@ -144,9 +144,11 @@ public:
             // Bytes a page keeps for extensions at its end.
             usable_ = first[20] <= pageSize - 480 ? pageSize - first[20] : pageSize;
             // The size the header records is current when its two change
-            // counters agree; pages past it are not part of the database.
+            // counters agree; pages past it are not part of the database
+            // (and pages past the file's end are gone).
             const uint32_t recorded = be32(first + 28);
-            if (recorded && be32(first + 24) == be32(first + 92)) count_ = recorded;
+            if (recorded && be32(first + 24) == be32(first + 92))
+                count_ = std::min(count_, recorded);
             readFreeList(first);
         } else {
             usable_ = pageSize;

@@ -220,6 +220,7 @@ void ShopScreen::BoosterShopCreate() {
         boosterLabels_.push_back(text(page, "", 22, {200, 26}, at + Vec2(0, -15)));
         SC9Sprite* buy = greenButton(page, at + Vec2(0, -70), {170, 56}, std::to_string(b.price),
                                      kClosedTag + int(i));
+        buy->setName("BuyBooster" + std::to_string(i));
         MSSprite* diamond = createTPSprite(buy, "Shop_BoosterDiamond.png", {28, 28}, 1);
         diamond->setScale(0.6f);
         diamond->setName("Diamond");
