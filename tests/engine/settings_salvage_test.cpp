@@ -141,4 +141,30 @@ TEST(SettingsSalvage, ALogLeftByACrashGivesTheNewestValues) {
     EXPECT_EQ(held, rows.size()) << "every row with its newest value";
 }
 
+// With the header gone the page size is found from the pages themselves.
+TEST(SettingsSalvage, ThePageSizeIsFoundWithoutTheHeader) {
+    for (int pageSize : {512, 1024, 8192, 65536}) {
+        SCOPED_TRACE(pageSize);
+        TempDir d;
+        const std::string file = d.file("settings.db");
+        const std::vector<SavedRow> rows = savedRows(400);
+        saveRows(file, rows);
+        ASSERT_EQ(execSql(file, "PRAGMA journal_mode=DELETE; PRAGMA page_size=" +
+                                    std::to_string(pageSize) + "; VACUUM;"),
+                  "");
+        std::string bytes = readFile(file);
+        ASSERT_EQ(pageSizeOf(bytes), uint32_t(pageSize));
+        std::fill(bytes.begin(), bytes.begin() + 100, '\0');
+        writeFile(file, bytes);
+
+        engine::clearLogRing();
+        SettingsStore s(file);
+        std::size_t held = 0;
+        for (const SavedRow& r : rows) held += holds(s, r) ? 1 : 0;
+        EXPECT_EQ(held, rows.size());
+        EXPECT_TRUE(
+            engine::logContains("pages of " + std::to_string(pageSize) + " bytes, size guessed"));
+    }
+}
+
 }  // namespace
