@@ -3,7 +3,10 @@
 // still reachable by seeking past it: the key space is searched in ranges,
 // each read upward from its start and downward from its end, and the part
 // between two bad spots is split in the middle until every sound page has
-// been read (or a fixed number of probes has been spent).
+// been read (or a fixed number of probes has been spent). When SQLite's
+// reads stop anywhere (a damaged header, first page or tail stops them all),
+// the file is also read page by page (settings_page_scan.h) and the rows
+// found there that SQLite did not read are kept too.
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -13,11 +16,12 @@
 #include <cstdio>
 #include <deque>
 #include <map>
-#include <memory>
 #include <optional>
 #include <vector>
 
+#include "engine/log.h"
 #include "settings_file.h"
+#include "settings_page_scan.h"
 #include "settings_sql.h"
 
 namespace engine::settings_file {
@@ -26,17 +30,58 @@ namespace {
 constexpr int kMaxProbes = 4000;
 constexpr int kMaxDepth = 128;
 
-struct ValueFree {
-    void operator()(sqlite3_value* v) const { sqlite3_value_free(v); }
-};
-using Value = std::unique_ptr<sqlite3_value, ValueFree>;
-
-// A row as SQLite read it, copied as it stands (an unknown type included).
+// A row as it was read, copied as it stands (an unknown type included).
 struct RawRow {
-    Value type;
-    Value value;
+    Cell type;
+    Cell value;
 };
 using RawRows = std::map<std::string, RawRow>;
+
+Cell cellOf(sqlite3_value* v) {
+    Cell c;
+    switch (sqlite3_value_type(v)) {
+        case SQLITE_INTEGER:
+            c.kind = Cell::Int;
+            c.i = sqlite3_value_int64(v);
+            break;
+        case SQLITE_FLOAT:
+            c.kind = Cell::Real;
+            c.d = sqlite3_value_double(v);
+            break;
+        case SQLITE_TEXT:
+        case SQLITE_BLOB: {
+            c.kind = sqlite3_value_type(v) == SQLITE_TEXT ? Cell::Text : Cell::Blob;
+            const auto* p = static_cast<const char*>(
+                c.kind == Cell::Text ? static_cast<const void*>(sqlite3_value_text(v))
+                                     : sqlite3_value_blob(v));
+            if (p) c.bytes.assign(p, std::size_t(sqlite3_value_bytes(v)));
+            break;
+        }
+        default:
+            break;
+    }
+    return c;
+}
+
+void bindCell(sqlite3_stmt* st, int index, const Cell& c) {
+    switch (c.kind) {
+        case Cell::Int:
+            sqlite3_bind_int64(st, index, c.i);
+            break;
+        case Cell::Real:
+            sqlite3_bind_double(st, index, c.d);
+            break;
+        case Cell::Text:
+            sqlite3_bind_text(st, index, c.bytes.data(), int(c.bytes.size()), SQLITE_STATIC);
+            break;
+        case Cell::Blob:
+            sqlite3_bind_blob(st, index, c.bytes.data(), int(c.bytes.size()), SQLITE_STATIC);
+            break;
+        case Cell::Null:
+            sqlite3_bind_null(st, index);
+            break;
+    }
+}
 
 // Keys still to read: after `lo` (from it when loIncluded; from the first key
 // when absent) and before `hi` (to the last key when absent).
@@ -119,9 +164,8 @@ public:
                 if (recent.size() > kRecentKeys) recent.pop_front();
             }
             if (rows.count(key)) continue;
-            RawRow row{Value(sqlite3_value_dup(sqlite3_column_value(st, 1))),
-                       Value(sqlite3_value_dup(sqlite3_column_value(st, 2)))};
-            if (row.type && row.value) rows.emplace(std::move(key), std::move(row));
+            rows.emplace(std::move(key), RawRow{cellOf(sqlite3_column_value(st, 1)),
+                                                cellOf(sqlite3_column_value(st, 2))});
         }
         sqlite3_finalize(st);
         if (rc == SQLITE_DONE || rc == SQLITE_ROW) return Scan::Done;
@@ -159,12 +203,15 @@ private:
     sqlite3* db_;
 };
 
-RawRows readWhatRemains(const std::string& path) {
+// The rows SQLite reads; `complete` when its reads never stopped.
+RawRows readWhatRemains(const std::string& path, bool& complete) {
+    complete = false;
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         sqlite3_close_v2(db);
         return {};
     }
+    bool stopped = false;
     sqlite3_busy_timeout(db, kBusyWaitMs);
     Reader reader(db);
     std::deque<Range> queue(1);
@@ -173,8 +220,12 @@ RawRows readWhatRemains(const std::string& path) {
         queue.pop_front();
         std::optional<std::string> up, upSeen;
         const Reader::Scan first = reader.scan(r, true, up, upSeen);
-        if (first == Reader::Scan::Unusable) break;
+        if (first == Reader::Scan::Unusable) {
+            stopped = true;
+            break;
+        }
         if (first == Reader::Scan::Done) continue;
+        stopped = true;
         if (up) {
             r.lo = up;
             r.loIncluded = false;
@@ -206,8 +257,24 @@ RawRows readWhatRemains(const std::string& path) {
         queue.push_back(std::move(left));
         queue.push_back(std::move(right));
     }
+    complete = !stopped && queue.empty();
     sqlite3_close_v2(db);
     return std::move(reader.rows);
+}
+
+// Adds the rows a page-by-page read finds that SQLite did not read; the
+// rows SQLite read come from the tree itself and stay as they are.
+void addScannedRows(const std::string& path, RawRows& rows) {
+    const PageScan scan = scanFile(path);
+    std::size_t added = 0;
+    for (const auto& [key, row] : scan.rows) {
+        if (rows.emplace(key, RawRow{row.type, row.value}).second) ++added;
+    }
+    log("Settings salvage: a page-by-page read of %s (pages of %u bytes%s) found %zu rows on "
+        "%zu of %zu pages, %zu not read before; %zu keys on more than one page (%zu with "
+        "different values), %zu free pages not read",
+        path.c_str(), scan.pageSize, scan.pageSizeGuessed ? ", size guessed" : "", scan.rows.size(),
+        scan.recordPages, scan.pages, added, scan.duplicates, scan.conflicts, scan.freePages);
 }
 
 bool pathExists(const std::string& path) {
@@ -247,8 +314,8 @@ bool writeCopy(const std::string& file, const RawRows& rows, std::string& error)
     }
     for (auto it = rows.begin(); rc == SQLITE_OK && it != rows.end(); ++it) {
         sqlite3_bind_text(insert, 1, it->first.data(), int(it->first.size()), SQLITE_STATIC);
-        sqlite3_bind_value(insert, 2, it->second.type.get());
-        sqlite3_bind_value(insert, 3, it->second.value.get());
+        bindCell(insert, 2, it->second.type);
+        bindCell(insert, 3, it->second.value);
         rc = sqlite3_step(insert) == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(db);
         sqlite3_reset(insert);
     }
@@ -279,7 +346,9 @@ bool moveAside(const std::string& path, std::string& movedTo) {
 
 bool salvage(const std::string& path, std::string& movedTo, std::size_t& rescued,
              std::string& error) {
-    const RawRows rows = readWhatRemains(path);
+    bool complete = false;
+    RawRows rows = readWhatRemains(path, complete);
+    if (!complete) addScannedRows(path, rows);
     rescued = rows.size();
     const std::string copy = path + ".salvage";
     if (!writeCopy(copy, rows, error)) return false;

@@ -30,7 +30,9 @@ int recordNumber(const FieldRecord& record, const std::string& field, int lo, in
     long long value = 0;
     const char* first = text.data();
     const char* last = text.data() + text.size();
-    if (first != last && *first == '+') ++first;
+    // Read as the C library reads a decimal: leading blanks, one sign, digits.
+    while (first != last && (*first == ' ' || (*first >= '\t' && *first <= '\r'))) ++first;
+    if (first != last && *first == '+' && last - first > 1 && first[1] != '-') ++first;
     const auto [end, ec] = std::from_chars(first, last, value);
     if (end == first) value = 0;
     if (ec == std::errc::result_out_of_range) value = *first == '-' ? lo : hi;

@@ -20,8 +20,9 @@ constexpr std::size_t kMaxRecordIdBytes = 128;
 // maxBytes bytes, not cutting a letter in two.
 std::string cleanRecordText(std::string_view text, std::size_t maxBytes = kMaxRecordTextBytes);
 
-// The record's field as a whole number: its leading decimal digits (a sign
-// allowed), 0 when missing or not a number, held to [lo, hi].
+// The record's field as a whole number: its leading decimal digits after
+// leading blanks (a sign allowed), 0 when missing or not a number, held to
+// [lo, hi].
 int recordNumber(const FieldRecord& record, const std::string& field, int lo, int hi);
 
 // An account or team id: 1 to kMaxRecordIdBytes printable ASCII characters,

@@ -5,16 +5,12 @@
 #include <limits>
 
 #include "core/globals.h"
+#include "core/saturate.h"
 #include "core/store.h"
 #include "core/store_keys.h"
 #include "core/timer_slots.h"
 #include "online/cloud_spending.h"
 #include "online/data_save.h"
-
-int saturate(int64_t v) {
-    return static_cast<int>(
-        std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 namespace {
 

@@ -8,11 +8,7 @@ constexpr int kMaxHearts = 5;
 // Missing coins can be made up with diamonds at this rate.
 constexpr int kCoinsPerDiamond = 20;
 
-#include <cstdint>
-
-// Balances and counters saturate at the int range: a huge reward or a
-// corrupt stored value never wraps a balance round to its other sign.
-int saturate(int64_t v);
+#include "core/saturate.h"  // balances and counters saturate at the int range
 
 int getCoin();
 void INCCoin(int amount, bool save);  // save is not used: coins never start a cloud save

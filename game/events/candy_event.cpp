@@ -1,7 +1,9 @@
 #include "events/candy_event.h"
 
+#include <algorithm>
 #include <cstdint>
 
+#include "core/saturate.h"
 #include "core/store.h"
 #include "engine/random.h"
 #include "events/event_keys.h"
@@ -19,8 +21,8 @@ const std::array<std::vector<int>, kCandyOrderRows> kOrderRows{{
 int MEventGetItemValue(int kind) { return store::getInt(keys::candyItemValue(kind)); }
 
 void MEventINCItemValue(int kind, int n) {
-    const int64_t sum = int64_t(MEventGetItemValue(kind)) + n;
-    store::setInt(keys::candyItemValue(kind), sum < 0 ? 0 : sum > INT32_MAX ? INT32_MAX : int(sum));
+    store::setInt(keys::candyItemValue(kind),
+                  std::max(0, saturate(int64_t{MEventGetItemValue(kind)} + n)));
 }
 
 void MEventDECItemValue(int kind) {
@@ -32,9 +34,9 @@ int MEventGetOrdersServed() { return store::getInt(keys::kCandyOrdersServed); }
 int MEventGetTotalOrder() { return store::getInt(keys::kCandyTotalOrders); }
 
 void MEventINCOrdersServed() {
-    const int served = MEventGetOrdersServed() + 1;
+    const int served = saturate(int64_t{MEventGetOrdersServed()} + 1);
     const int target = MEventGetTotalOrder();
-    if (served >= target) store::setInt(keys::kCandyTotalOrders, target * 2);
+    if (served >= target) store::setInt(keys::kCandyTotalOrders, saturate(int64_t{target} * 2));
     store::setInt(keys::kCandyOrdersServed, served);
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/globals.h"
 #include "core/progress.h"
+#include "core/saturate.h"
 #include "core/store.h"
 #include "engine/log.h"
 #include "engine/random.h"
@@ -32,7 +33,8 @@ void DeliveryBoxScoreINC(int bag, int add) {
     }
     const int now = DeliveryBoxScoreGet(bag);
     const int target = deliveryBoxTarget(bag);
-    store::setInt(keys::deliveryBoxScore(bag), now > target ? target : now + add);
+    store::setInt(keys::deliveryBoxScore(bag),
+                  now > target ? target : saturate(int64_t{now} + add));
 }
 
 void DeliveryBoxResetScore(int bag) {

@@ -69,9 +69,10 @@ struct Rejects {
     void log(const std::string& document) const {
         if (!unknown && !clamped && !unpaired) return;
         engine::log(
-            "Cloud: %s delivered %zu keys that are not its own, %zu values out of range, "
-            "%zu entries without a partner; they changed nothing",
-            document.c_str(), unknown, clamped, unpaired);
+            "Cloud: %s delivered %zu keys that are not its own and %zu entries without a "
+            "partner, which changed nothing, and %zu values out of range, taken held to "
+            "their range",
+            document.c_str(), unknown, unpaired, clamped);
     }
 };
 

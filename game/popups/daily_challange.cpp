@@ -36,8 +36,6 @@ const Color4B kRowText{113, 38, 174, 255};
 bool DailyChallange::init() {
     if (!PopupBase::init("DailyChallange")) return false;
     checkDailyRollover();
-    // A refresh video watched for an earlier opening is not this one's.
-    discardStaleRewardFlag(keys::kDailyRefreshVideo);
     createPopup();
     createPlayarea();
     PopupEnter();

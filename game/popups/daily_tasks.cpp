@@ -6,6 +6,7 @@
 
 #include "core/globals.h"
 #include "core/progress.h"
+#include "core/saturate.h"
 #include "core/store.h"
 #include "core/timer_slots.h"
 #include "engine/clock.h"
@@ -127,7 +128,7 @@ int getDailyChallangeValue(int taskType) {
 void incDailyChallangeValue(int taskType, int n) {
     if (!validType(taskType)) return;
     const std::string key = keys::dailyTaskCount(taskType);
-    store::setInt(key, store::getInt(key) + n);
+    store::setInt(key, saturate(int64_t{store::getInt(key)} + n));
 }
 
 int dailyTaskSlotType(int slot) {

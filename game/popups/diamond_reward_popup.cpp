@@ -15,8 +15,6 @@ using namespace engine;
 
 bool DiamondRewardPopup::init() {
     if (!PopupBase::init("DiamondRewardPopup")) return false;
-    // A video watched for an earlier reward popup pays nothing here.
-    discardStaleRewardFlag(keys::kDiamondRewardVideo);
     counters = CommonCDPanel::create();
     addChild(counters, 50);
     return true;

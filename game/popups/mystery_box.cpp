@@ -37,7 +37,6 @@ MysteryBox::Contents MysteryBox::drawContents() { return contentsFor(Random::get
 
 bool MysteryBox::init() {
     if (!PopupBase::init("MysteryBox")) return false;
-    discardStaleRewardFlag(keys::kMysteryBoxVideo);
     contents = drawContents();
     createPopup();
     PopupEnter();

@@ -58,10 +58,13 @@ void removeNow(engine::Node* popup);
 bool hits(engine::Node* space, engine::Node* node, const engine::Vec2& point);
 
 // Rewarded videos: the host sets the flag of the reward's name once the video
-// was watched. A popup drops a flag left from before it opened (a video
-// watched for a popup that has closed) and takes its own exactly once.
-void discardStaleRewardFlag(const char* name);
+// was watched (and only for a video the game asked for). The flag stays set
+// until a popup that polls it takes it, exactly once: a video watched after
+// its popup closed pays in the next popup of that kind.
 bool takeRewardFlag(const char* name);
+// Clears a flag where a popup pays only the video it asks for itself (the
+// event games clear it before their request).
+void discardStaleRewardFlag(const char* name);
 
 // The diamonds a reward pays: doubled while a membership runs, after the
 // platform's message box says so. Coins never go through here.

@@ -75,7 +75,6 @@ int SpinWheel::segmentForRotation(float rotation) {
 bool SpinWheel::init() {
     if (!PopupBase::init("SpinWheel")) return false;
     checkDailyRollover();
-    discardStaleRewardFlag(keys::kSpinVideo);
     dim = addPopupDim(this);
     layer = Layer::create();
     layer->setScale(0.92f);

@@ -130,7 +130,6 @@ bool OfferPopup::onTouchesBegan(Touch* touch, Event* event) {
 
 bool LollipopPopup::init() {
     if (!PopupBase::init("LollipopPopup")) return false;
-    discardStaleRewardFlag(keys::kLollipopSpeedUpVideo);
     const PopupShell shell = createPopupShell(this, {622, 453}, {568, 310});
     dim_ = shell.dim;
     layer_ = shell.layer;

@@ -61,8 +61,11 @@ bool SubscriptionPopup::init() {
             shop::storePrice(bridge::kMembershipIds[0], "INR 70") + " " +
             MultiLanguage("per week. Cancel anytime."),
         26, {600, 60}, {568, 205});
-    week_ = addTextButton(layer_, "Sc9Pop_GreenBTN.png", {300, 70}, {568, 135}, "Start Free Trial",
-                          30, kGreenOutline);
+    // The plans are bought on the page behind; this button only closes.
+    buy_ = addTextButton(
+        layer_, "Sc9Pop_GreenBTN.png", {300, 70}, {568, 135},
+        shop::storePrice(bridge::kMembershipIds[0], "INR 70") + " " + MultiLanguage("Per Week"), 30,
+        kGreenOutline);
     close_ = createCloseButton(layer_, {930, 505}, 2);
     enter(layer_, dim_, shell.panel);
     return true;
@@ -71,15 +74,12 @@ bool SubscriptionPopup::init() {
 bool SubscriptionPopup::onTouchesBegan(Touch* touch, Event* event) {
     PopupBase::onTouchesBegan(touch, event);
     if (isBusy(layer_)) return true;
-    if (hits(this, week_, touchPoint_)) {
-        TapEffect(week_);
-        ButtonSound();
-        layer_->runAction(DelayTime::create(1.0f));
-        demoClass::OpenSubscription(bridge::kMembershipIds[0]);
-    } else if (hits(this, close_, touchPoint_)) {
-        TapEffect(close_);
+    for (Node* button : {static_cast<Node*>(close_), static_cast<Node*>(buy_)}) {
+        if (!hits(this, button, touchPoint_)) continue;
+        TapEffect(button);
         ButtonSound();
         closeWithExit(layer_, this, dim_, 0.2f, 1.0f);
+        break;
     }
     return true;
 }
@@ -88,8 +88,6 @@ bool SubscriptionPopup::onTouchesBegan(Touch* touch, Event* event) {
 
 bool ShortOnDiamond::init() {
     if (!PopupBase::init("ShortOnDiamond")) return false;
-    // A video watched for an earlier offer pays nothing here.
-    discardStaleRewardFlag(keys::kShortOnDiamondVideo);
     amount_ = Random::get().uniformInt(2, 3);
     const PopupShell shell = createPopupShell(this, {520, 420}, {568, 300});
     dim_ = shell.dim;
@@ -149,7 +147,6 @@ bool ShortOnDiamond::onTouchesBegan(Touch* touch, Event* event) {
 
 bool HeartShop::init() {
     if (!PopupBase::init("HeartShop")) return false;
-    discardStaleRewardFlag(keys::kVideoForHeart);
     const PopupShell shell = createPopupShell(this, {868, 560}, {568, 300});
     dim_ = shell.dim;
     layer_ = shell.layer;
@@ -272,8 +269,6 @@ constexpr int kAutoVideoStartTag = 7301;
 
 bool ShortOnAutoWatchAd::init() {
     if (!PopupBase::init("ShortOnAutoWatchAd")) return false;
-    // A video watched for an earlier offer pays nothing here.
-    discardStaleRewardFlag(keys::kAutoWatchVideo);
     counters_ = CommonCDPanel::create();
     addChild(counters_, 50);
     return true;

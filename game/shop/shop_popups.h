@@ -9,19 +9,20 @@ class CommonCDPanel;
 
 // The shop's smaller popups, each a PopupBase on the shared popup frame.
 
-// The membership popup shown over the shop the first time its Member tab opens.
+// The membership popup shown over the shop the first time its Member tab opens;
+// both its buttons only close it (the plans are on the page behind).
 class SubscriptionPopup : public PopupBase {
 public:
     ENGINE_CREATE_FUNC(SubscriptionPopup);
     bool init() override;
     bool onTouchesBegan(engine::Touch* touch, engine::Event* event) override;
-    SC9Sprite* weekButton() const { return week_; }
+    SC9Sprite* buyButton() const { return buy_; }
     MSSprite* closeButton() const { return close_; }
 
 private:
     MSSprite* dim_ = nullptr;
     engine::Layer* layer_ = nullptr;
-    SC9Sprite* week_ = nullptr;
+    SC9Sprite* buy_ = nullptr;
     MSSprite* close_ = nullptr;
 };
 

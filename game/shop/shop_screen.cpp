@@ -3,6 +3,7 @@
 #include "bridge/demo_class.h"
 #include "bridge/in_app_products.h"
 #include "bridge/system_ui.h"
+#include "core/aleart_msg_common.h"
 #include "core/boosters.h"
 #include "core/common_cd_panel.h"
 #include "core/currency.h"
@@ -43,6 +44,7 @@ namespace {
 const char* const kTabCaptions[ShopScreen::kTabs] = {"Shop", "Boosters", "Free", "Member"};
 constexpr float kTabX[ShopScreen::kTabs] = {295, 478, 659, 840};
 constexpr float kTabY = 590;
+constexpr int kAlertZ = 100;
 constexpr int kClosedTag = 1000;  // buttons carry 1000 + index
 const Color4B kTabText{137, 28, 133, 255};
 const Color4B kCardText{77, 18, 38, 255};
@@ -119,10 +121,6 @@ ShopScreen::~ShopScreen() = default;
 
 bool ShopScreen::init() {
     if (!PopupBase::init("ShopScreen")) return false;
-    // Videos watched for an earlier shop pay nothing here.
-    for (const char* flag : {keys::kWatchAdFreeCoin, keys::kWatchAdFreeDiamond,
-                             keys::kWatchAdFreeBooster, keys::kWatchAdFree2xReward})
-        discardStaleRewardFlag(flag);
     dim_ = addPopupDim(this);
     dim_->setOpacity(0);
     createPopup();
@@ -222,6 +220,7 @@ void ShopScreen::BoosterShopCreate() {
         boosterLabels_.push_back(text(page, "", 22, {200, 26}, at + Vec2(0, -15)));
         SC9Sprite* buy = greenButton(page, at + Vec2(0, -70), {170, 56}, std::to_string(b.price),
                                      kClosedTag + int(i));
+        buy->setName("BuyBooster" + std::to_string(i));
         MSSprite* diamond = createTPSprite(buy, "Shop_BoosterDiamond.png", {28, 28}, 1);
         diamond->setScale(0.6f);
         diamond->setName("Diamond");
@@ -426,6 +425,8 @@ void ShopScreen::creditVideoRewards() {
             ItemAddEffect(overlayCount_, this, boosterPicture(claimed_.id), 0,
                           counters_->getDiamondEndPosi(), true);
             closeClaimOverlay();
+        } else {
+            engine::log("Double-reward video with no claim open: nothing to double");
         }
     }
     if (takeRewardFlag(keys::kWatchAdFreeBooster)) {
@@ -565,7 +566,11 @@ void ShopScreen::buyBooster(int card) {
         return;
     }
     if (getDiamond() < b.price) {
-        if (Node* offer = ShortOnDiamond::create()) addChild(offer, 10000);
+        // Its OK turns the shop to the diamonds page (onAleartMsgOk).
+        if (auto* alert = AleartMsgCommon::create()) {
+            addChild(alert, kAlertZ);
+            alert->SetTextName("You do not have enough diamond to purchase this booster", false, 0);
+        }
         return;
     }
     // Check, then pay and give in one commit.
@@ -597,6 +602,7 @@ void ShopScreen::openClaimOverlay() {
     // Credited at the tap: leaving the game with the overlay open loses nothing.
     claimed_ = shop::claimDailyReward();
     if (claimed_.count <= 0) return;
+    // A doubling watched for an earlier claim is not this claim's.
     discardStaleRewardFlag(keys::kWatchAdFree2xReward);
     ItemAddEffect(dayClaim_, this, boosterPicture(claimed_.id), 0, counters_->getDiamondEndPosi(),
                   true);
@@ -633,6 +639,8 @@ void ShopScreen::tapMembers() {
     }
 }
 
+void ShopScreen::onAleartMsgOk() { ShowShop(0); }
+
 void ShopScreen::close() {
     closing_ = true;
     DataSave::SaveGlobalData();
@@ -640,10 +648,14 @@ void ShopScreen::close() {
     Node* parent = getParent();
     if (isHintAvailable) {
         if (auto* hub = dynamic_cast<UI_TopPanel*>(parent)) hub->HintCallback(hint::kShopClose);
-        removeNow(this);
-        return;
-    }
-    if (auto* levelSelect = dynamic_cast<StartScreen*>(parent)) {
+        // The booster tours go on at once (to the level select); any other
+        // hint still gets the close's offer below.
+        if (SelectedHintActivity >= kBoosterInstantCooking &&
+            SelectedHintActivity <= kBoosterMagicDish) {
+            removeNow(this);
+            return;
+        }
+    } else if (auto* levelSelect = dynamic_cast<StartScreen*>(parent)) {
         levelSelect->RefreshBooster();
         if (levelSelect->getCurrentTab() == StartScreen::kKitchenTab)
             levelSelect->ChangeUpgradeBenefits();

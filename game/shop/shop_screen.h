@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "core/aleart_msg_common.h"
 #include "core/ms_sprite.h"
 #include "core/popup_base.h"
 #include "core/sc9_sprite.h"
@@ -14,8 +15,9 @@ class CommonCDPanel;
 // The shop (hub popup 1217, also over the level select): four pages behind
 // the tabs "Shop" (bundles and diamond packs), "Boosters", "Free" (the daily
 // calendar and video rewards) and "Member" (memberships). Its update, every
-// 0.25 s, credits what the store reported bought and the videos watched.
-class ShopScreen : public PopupBase {
+// 0.25 s, credits what the store reported bought and the videos watched. An
+// alert over it turns it to its first page at OK.
+class ShopScreen : public PopupBase, public AleartMsgParent {
 public:
     ENGINE_CREATE_FUNC(ShopScreen);
     static engine::Scene* createScene() { return createPopupScene<ShopScreen>(); }
@@ -26,6 +28,7 @@ public:
     void ShowShop(int tab);
     void update(float dt) override;
     bool onTouchesBegan(engine::Touch* touch, engine::Event* event) override;
+    void onAleartMsgOk() override;
 
     static constexpr int kTabs = 4;
     static constexpr float kUpdateSeconds = 0.25f;

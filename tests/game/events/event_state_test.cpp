@@ -41,6 +41,10 @@ TEST_F(EventsTest, TicketsOvershootThenClamp) {
     EXPECT_EQ(DeliveryBoxScoreGet(2), 200);
     DeliveryBoxScoreINC(7, 5);  // no bag 7: ignored
     EXPECT_FALSE(store::hasKey(keys::deliveryBoxScore(7)));
+    // A huge gift of tickets saturates instead of wrapping negative.
+    store::setInt(keys::deliveryBoxScore(2), 199);
+    DeliveryBoxScoreINC(2, INT32_MAX);
+    EXPECT_EQ(DeliveryBoxScoreGet(2), INT32_MAX);
 }
 
 TEST_F(EventsTest, WonLevelTicketsGoToABagBelowItsTarget) {
@@ -57,7 +61,12 @@ TEST_F(EventsTest, WonLevelTicketsGoToABagBelowItsTarget) {
 TEST_F(EventsTest, OrderTargetDoublesWhenReached) {
     const struct {
         int served, target, expectServed, expectTarget;
-    } cases[] = {{9, 10, 10, 20}, {10, 20, 11, 20}, {19, 20, 20, 40}};
+    } cases[] = {{9, 10, 10, 20},
+                 {10, 20, 11, 20},
+                 {19, 20, 20, 40},
+                 // Huge counts saturate instead of wrapping negative.
+                 {1499999999, 1500000000, 1500000000, INT32_MAX},
+                 {INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX}};
     for (const auto& c : cases) {
         store::setInt(keys::kCandyOrdersServed, c.served);
         store::setInt(keys::kCandyTotalOrders, c.target);

@@ -390,5 +390,17 @@ TEST_F(Balances, AnotherAccountKeepsTheFirstAccountsUnsentCoins) {
     EXPECT_EQ(writtenBalance("acc.a", "HGameCoin"), 5024);
 }
 
+// An out-of-range value is stored held to its range; the log says so and
+// does not count it among what changed nothing.
+TEST_F(Merge, AClampedValueIsLoggedAsTaken) {
+    engine::clearLogRing();
+    deliver("GlobalData", {"HGameCoin"}, {2147483647});
+    EXPECT_EQ(stored("HGameCoin"), 1000000000);
+    EXPECT_TRUE(
+        engine::logContains("0 keys that are not its own and 0 entries without a "
+                            "partner, which changed nothing, and 1 values out of range, "
+                            "taken held to their range"));
+}
+
 }  // namespace
 }  // namespace onlinetest

@@ -135,9 +135,10 @@ TEST_F(Records, AppleAccountAccessors) {
 }
 
 TEST(RecordText, NumbersAreReadWithoutExceptionsAndHeld) {
-    const FieldRecord r = {{"a", "42"},  {"b", "abc"},
-                           {"c", "-5"},  {"d", "99999999999999999999999"},
-                           {"e", "+7x"}, {"f", ""}};
+    const FieldRecord r = {
+        {"a", "42"},   {"b", "abc"}, {"c", "-5"},      {"d", "99999999999999999999999"},
+        {"e", "+7x"},  {"f", ""},    {"g", " \t\n12"}, {"h", "  -3"},
+        {"i", " 4 5"}, {"j", "+-2"}, {"k", "x 9"}};
     EXPECT_EQ(bridge::recordNumber(r, "a", 0, 50), 42);
     EXPECT_EQ(bridge::recordNumber(r, "b", 0, 50), 0);
     EXPECT_EQ(bridge::recordNumber(r, "c", 0, 50), 0);
@@ -145,6 +146,12 @@ TEST(RecordText, NumbersAreReadWithoutExceptionsAndHeld) {
     EXPECT_EQ(bridge::recordNumber(r, "e", 0, 50), 7);
     EXPECT_EQ(bridge::recordNumber(r, "f", 0, 50), 0);
     EXPECT_EQ(bridge::recordNumber(r, "missing", 1, 50), 1);
+    // Leading blanks are skipped, as the C library's reading does.
+    EXPECT_EQ(bridge::recordNumber(r, "g", 0, 50), 12);
+    EXPECT_EQ(bridge::recordNumber(r, "h", -10, 50), -3);
+    EXPECT_EQ(bridge::recordNumber(r, "i", 0, 50), 4);
+    EXPECT_EQ(bridge::recordNumber(r, "j", -10, 50), 0);
+    EXPECT_EQ(bridge::recordNumber(r, "k", 0, 50), 0);
 }
 
 TEST(RecordText, TextsAreValidUtf8AndCapped) {

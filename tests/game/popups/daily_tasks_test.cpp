@@ -196,6 +196,8 @@ TEST_F(DailyTasksTest, CountersIgnoreUnknownTypesAndGrowPastTheTarget) {
     EXPECT_EQ(getDailyChallangeValue(8), 0);
     incDailyChallangeValue(0, 60);
     EXPECT_EQ(getDailyChallangeValue(0), 60);
+    incDailyChallangeValue(0, INT32_MAX);  // saturates instead of wrapping negative
+    EXPECT_EQ(getDailyChallangeValue(0), INT32_MAX);
 }
 
 TEST_F(DailyTasksTest, ARewardWaitsWhileAReachedSlotIsUnclaimed) {

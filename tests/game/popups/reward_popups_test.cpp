@@ -1,5 +1,6 @@
 #include <set>
 
+#include "bridge/android_jni.h"
 #include "core/boosters.h"
 #include "core/currency.h"
 #include "core/multi_language.h"
@@ -22,6 +23,11 @@ namespace {
 
 class RewardPopupsTest : public PopupsTest {
 protected:
+    // The host reports the video asked for last as watched.
+    void reportWatchedVideo() {
+        AndroidJNI_getReward();
+        step();
+    }
     // What a spin wheel segment's reward is worth in the player's stock.
     static int stockOf(int reward) {
         return reward == 2627 ? getDiamond() : getBoosterCount(reward);
@@ -114,14 +120,31 @@ TEST_F(RewardPopupsTest, AVideoSpinStartsTheWaitAndTheWaitEndsAfter300Seconds) {
     EXPECT_TRUE(wheel->getVideoButton()->isVisible());
 }
 
-TEST_F(RewardPopupsTest, ASpinVideoWatchedForAClosedWheelSpinsNothingLater) {
+TEST_F(RewardPopupsTest, ASpinVideoThatEndsAfterItsWheelClosedSpinsTheNextWheelOnce) {
     store::setBool(keys::kIsSpinAvailable, false);
-    store::setBool(keys::kSpinVideo, true);
     SpinWheel* wheel = open<SpinWheel>();
-    runFor(12.0f);
-    EXPECT_FALSE(wheel->isCollectShown());
+    settle(0.8f);
+    ASSERT_TRUE(tap(wheel->getVideoButton()));
+    ASSERT_TRUE(tap(wheel->getCloseButton()));
+    runFor(1.0f);
+    ASSERT_EQ(find("class=SpinWheel"), nullptr);
+    reportWatchedVideo();
+    EXPECT_TRUE(store::getBool(keys::kSpinVideo)) << "kept for the next wheel";
+
+    SpinWheel* next = open<SpinWheel>();
+    step();
     EXPECT_FALSE(store::getBool(keys::kSpinVideo));
-    EXPECT_TRUE(engine::logContains("Reward flag SpinVideo was left by an earlier popup"));
+    runFor(10.5f);
+    ASSERT_TRUE(next->isCollectShown()) << "the next wheel spun for the video";
+    const SpinWheel::Segment won = SpinWheel::segments()[next->getDrawnIndex()];
+    const int before = stockOf(won.reward);
+    ASSERT_TRUE(tap(next->getCollectButton()));
+    runFor(2.0f);
+    EXPECT_EQ(stockOf(won.reward), before + won.count);
+    reportWatchedVideo();  // a repeated report is no request of the game's
+    EXPECT_FALSE(store::getBool(keys::kSpinVideo));
+    runFor(12.0f);
+    EXPECT_FALSE(next->isCollectShown()) << "paid once";
 }
 
 // --- Mystery box ----------------------------------------------------------------
@@ -192,6 +215,30 @@ TEST_F(RewardPopupsTest, ABoxClosedWithoutTheVideoPaysNothingAndPaysOnceWithIt) 
     EXPECT_EQ(getCoin(), coins + box->getContents().coins);
 }
 
+TEST_F(RewardPopupsTest, ABoxVideoThatEndsAfterTheBoxClosedOpensTheNextBoxOnce) {
+    MysteryBox* box = open<MysteryBox>();
+    settle(1.0f);
+    ASSERT_TRUE(tap(box->getClaimButton()));
+    runFor(1.5f);
+    ASSERT_TRUE(tap(box->getCloseButton()));
+    runFor(1.5f);
+    ASSERT_EQ(find("class=MysteryBox"), nullptr);
+    reportWatchedVideo();
+    EXPECT_TRUE(store::getBool(keys::kMysteryBoxVideo));
+
+    MysteryBox* next = open<MysteryBox>();
+    runFor(0.6f);
+    ASSERT_TRUE(next->isOpened()) << "opened by the earlier video";
+    runFor(1.5f);
+    const int coins = getCoin() + next->getContents().coins;
+    ASSERT_TRUE(tap(next->getCollectButton()));
+    runFor(4.0f);
+    EXPECT_EQ(getCoin(), coins);
+    MysteryBox* third = open<MysteryBox>();
+    runFor(1.0f);
+    EXPECT_FALSE(third->isOpened()) << "the video paid once";
+}
+
 // --- Reward claim popup ----------------------------------------------------------
 
 TEST_F(RewardPopupsTest, TheClaimPaysDoubleDiamondsToMembersButCoinsOnce) {
@@ -212,20 +259,40 @@ TEST_F(RewardPopupsTest, TheClaimPaysDoubleDiamondsToMembersButCoinsOnce) {
     EXPECT_EQ(getCoin(), c + 100);
 }
 
-TEST_F(RewardPopupsTest, AWatchedVideoPaysAgainButALeftoverFlagDoesNot) {
-    store::setBool(keys::kDiamondRewardVideo, true);
+TEST_F(RewardPopupsTest, AWatchedVideoPaysAgainAndAClaimPaysOnce) {
     auto* popup = DiamondRewardPopup::create();
     add(popup);
     popup->PopupEnter(true, 2);
     settle(1.0f);
-    EXPECT_EQ(getDiamond(), 0) << "left by an earlier popup";
-    store::setBool(keys::kDiamondRewardVideo, true);
-    runFor(1.0f);
+    ASSERT_TRUE(tap(popup->getVideoButton()));
+    reportWatchedVideo();
+    runFor(1.5f);
     EXPECT_EQ(getDiamond(), 2);
     tap(popup->getClaimButton());
     tap(popup->getClaimButton());
     runFor(3.0f);
     EXPECT_EQ(getDiamond(), 4);
+}
+
+TEST_F(RewardPopupsTest, AClaimVideoThatEndsAfterItsPopupClosedPaysTheNextPopupOnce) {
+    auto* popup = DiamondRewardPopup::create();
+    add(popup);
+    popup->PopupEnter(true, 2);
+    settle(1.0f);
+    ASSERT_TRUE(tap(popup->getVideoButton()));
+    popup->removeFromParent();  // the game left the screen while the video ran
+    reportWatchedVideo();
+    EXPECT_EQ(getDiamond(), 0);
+
+    // The next claim popup pays in its own currency and amount at its first frame.
+    auto* next = DiamondRewardPopup::create();
+    add(next);
+    next->PopupEnter(false, 100);
+    runFor(1.5f);
+    EXPECT_EQ(getCoin(), 100);
+    EXPECT_FALSE(store::getBool(keys::kDiamondRewardVideo));
+    runFor(2.0f);
+    EXPECT_EQ(getCoin(), 100) << "paid once";
 }
 
 // --- Gift box --------------------------------------------------------------------
@@ -323,6 +390,31 @@ TEST_F(DailyPopupTest, TheDiamondRefreshIsOncePerDayThenVideosOnly) {
     step();
     EXPECT_NE(dailyTaskSlotType(1), before);
     EXPECT_EQ(getDiamond(), 7);
+}
+
+TEST_F(DailyPopupTest, ARefreshVideoThatEndsAfterThePopupClosedPaysTheNextRefreshOnce) {
+    store::setBool(keys::kDailyRefreshByDiamond, true);  // videos only today
+    DailyChallange* popup = open<DailyChallange>();
+    settle();
+    ASSERT_TRUE(popup->showsVideoMark(1));
+    const int before = dailyTaskSlotType(1);
+    ASSERT_TRUE(tap(popup->getRefreshButton(1)));
+    runFor(0.7f);
+    ASSERT_TRUE(tap(popup->getCloseButton()));
+    runFor(2.0f);
+    ASSERT_EQ(find("class=DailyChallange"), nullptr);
+    reportWatchedVideo();
+    EXPECT_EQ(dailyTaskSlotType(1), before);
+    EXPECT_TRUE(store::getBool(keys::kDailyRefreshVideo));
+
+    DailyChallange* next = open<DailyChallange>();
+    settle();
+    const int third = dailyTaskSlotType(2);
+    ASSERT_TRUE(tap(next->getRefreshButton(2)));
+    runFor(0.1f);
+    EXPECT_NE(dailyTaskSlotType(2), third) << "the earlier video pays this refresh";
+    EXPECT_FALSE(store::getBool(keys::kDailyRefreshVideo));
+    EXPECT_EQ(dailyTaskSlotType(1), before) << "once";
 }
 
 TEST_F(DailyPopupTest, TheCountdownRunsToLocalMidnight) {

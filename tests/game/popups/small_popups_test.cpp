@@ -283,17 +283,6 @@ INSTANTIATE_TEST_SUITE_P(Ids, HubOpensTest,
                                            PopupId::RateUs, PopupId::WelcomeReward,
                                            PopupId::MysteryBox));
 
-TEST_F(PopupsTest, TheMysteryBoxAndTheDailyRefreshDropLeftoverVideoFlags) {
-    store::setBool(keys::kMysteryBoxVideo, true);
-    store::setBool(keys::kDailyRefreshVideo, true);
-    MysteryBox* box = open<MysteryBox>();
-    open<DailyChallange>();
-    runFor(1.0f);
-    EXPECT_FALSE(box->isOpened());
-    EXPECT_FALSE(store::getBool(keys::kMysteryBoxVideo));
-    EXPECT_FALSE(store::getBool(keys::kDailyRefreshVideo));
-}
-
 }  // namespace
 }  // namespace popupstest
 

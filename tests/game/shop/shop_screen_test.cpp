@@ -1,6 +1,7 @@
 #include "shop/shop_screen.h"
 
 #include "bridge/demo_class.h"
+#include "core/aleart_msg_common.h"
 #include "core/hint_ids.h"
 #include "core/progress.h"
 #include "core/store_keys.h"
@@ -142,7 +143,53 @@ TEST_F(ShopScreenTest, BoosterCardsSellForDiamondsOnlyWithEnoughDiamonds) {
     EXPECT_EQ(getDiamond(), 50);
     EXPECT_EQ(getBoosterCount(kBoosterExtraTime), 0);
     runFor(1);
-    EXPECT_NE(find("class=ShortOnDiamond"), nullptr);
+    // The alert says so over the shop, and its OK turns the shop to the diamonds.
+    auto* alert = dynamic_cast<AleartMsgCommon*>(find("class=AleartMsgCommon"));
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->getParent(), shop);
+    EXPECT_EQ(alert->messageLabel->getString(),
+              "You do not have enough diamond to purchase this booster");
+    EXPECT_EQ(find("class=ShortOnDiamond"), nullptr);
+    ASSERT_TRUE(tap(alert->okButton));
+    runFor(1.5f);
+    EXPECT_EQ(find("class=AleartMsgCommon"), nullptr);
+    EXPECT_EQ(shop->shownTab(), 0);
+    EXPECT_EQ(find("class=ShopScreen/class=ShopScreen"), nullptr) << "no second shop";
+}
+
+TEST_F(ShopScreenTest, TheMembershipPopupsButtonOnlyClosesIt) {
+    SubscriptionSubPopOpen = false;
+    ShopScreen* shop = openFromHub(3);
+    ASSERT_NE(shop, nullptr);
+    auto* popup = dynamic_cast<SubscriptionPopup*>(find("class=SubscriptionPopup"));
+    ASSERT_NE(popup, nullptr);
+    settle();
+    ASSERT_TRUE(tap(popup->buyButton()));
+    runFor(1.5f);
+    EXPECT_EQ(find("class=SubscriptionPopup"), nullptr);
+    EXPECT_EQ(sandbox->countRequests("OpenSubscriptionStore"), 0u) << "no plan is bought here";
+}
+
+TEST_F(ShopScreenTest, AShopClosedUnderAHintStillLeavesTheOfferUnlessABoosterTourGoesOn) {
+    struct Case {
+        int tour;
+        bool offer;
+    };
+    for (const Case& c : {Case{0, true}, Case{kBoosterServeAll, false}}) {
+        SCOPED_TRACE(c.tour);
+        ShopScreen* shop = openFromHub(0);
+        ASSERT_NE(shop, nullptr);
+        isHintAvailable = true;
+        HintIdentity = hint::kShopClose;
+        SelectedHintActivity = c.tour;
+        ASSERT_TRUE(tap(shop->closeButton()));
+        runFor(1);
+        isHintAvailable = false;
+        EXPECT_EQ(bar->getChildByTag(popupTag(PopupId::Shop)), nullptr);
+        EXPECT_EQ(find("class=ShortOnDiamond") != nullptr, c.offer);
+        if (engine::Node* offer = find("class=ShortOnDiamond")) offer->removeFromParent();
+        bar->removeFromParent();
+    }
 }
 
 TEST_F(ShopScreenTest, DailyClaimIsCreditedAtTheTapAndDoubledOnlyForItsOwnVideo) {
@@ -178,14 +225,25 @@ TEST_F(ShopScreenTest, VideoRewardsPayOnceAndMembersGetDoubleDiamonds) {
     EXPECT_EQ(getDiamond(), 5);
 }
 
-TEST_F(ShopScreenTest, AVideoWatchedForAnEarlierShopPaysNothing) {
-    store::setBool(keys::kWatchAdFreeDiamond, true);
-    store::setBool(keys::kWatchAdFreeCoin, true);
+TEST_F(ShopScreenTest, AVideoThatEndsAfterItsShopClosedPaysInTheNextShopOnce) {
     ShopScreen* shop = openFromHub(2);
     ASSERT_NE(shop, nullptr);
-    runFor(2);
+    sandbox->setVideoOutcome("watched");
+    ASSERT_TRUE(tap(shop->videoButtons()[1]));  // free diamonds
+    runFor(1.2f);
+    ASSERT_TRUE(tap(shop->closeButton()));
+    runFor(1);
+    ASSERT_EQ(bar->getChildByTag(popupTag(PopupId::Shop)), nullptr);
+    frames(3);  // the video ends now
     EXPECT_EQ(getDiamond(), 0);
-    EXPECT_EQ(getCoin(), 0);
+    EXPECT_TRUE(store::getBool(keys::kWatchAdFreeDiamond));
+
+    bar->OpenPopup(PopupId::Shop, 2, "", false);
+    settle();
+    runFor(1);
+    EXPECT_EQ(getDiamond(), 5);
+    runFor(2);
+    EXPECT_EQ(getDiamond(), 5) << "paid once";
 }
 
 TEST_F(ShopScreenTest, LevelSelectOpensTheShopAsItsChildOnTheBoostersTab) {
