@@ -12,10 +12,12 @@ namespace {
 constexpr float kWatchSeconds = 0.5f;
 constexpr int kNoticeZ = 10000;
 const char* const kUnreadAlertName = "ProgressUnreadAlert";
+const char* const kUnsavedAlertName = "ProgressUnsavedAlert";
 const char* const kWatchKey = "storeWrites";
 
 bool toldUnsaved = false;
-int watchTarget = 0;  // the scheduler's key for the watch
+bool progressRead = false;  // the start has read the stored progress
+int watchTarget = 0;        // the scheduler's key for the watch
 
 engine::SettingsStore* settings() { return engine::SettingsStore::getInstance(); }
 
@@ -29,11 +31,10 @@ AleartMsgCommon* showAlert(engine::Node* parent, const char* text, const char* n
 
 void checkWrites(float) {
     engine::SettingsStore* store = settings();
-    // An unread store is the start-up's own message; a store that reads but
-    // cannot write is told once.
-    if (toldUnsaved || store->isWritable() || !store->isReadable()) return;
+    // Until the start has read the progress, its own message says enough.
+    if (toldUnsaved || !progressRead || store->isWritable()) return;
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (!scene || !showAlert(scene, kProgressUnsavedText, "ProgressUnsavedAlert")) return;
+    if (!scene || !showAlert(scene, kProgressUnsavedText, kUnsavedAlertName)) return;
     toldUnsaved = true;
     engine::log("Progress cannot be saved: the player is told");
 }
@@ -46,6 +47,7 @@ bool holdWhileProgressUnread(engine::Node* parent) {
     engine::Node* alert = parent->getChildByName(kUnreadAlertName);
     if (store->isReadable()) {
         if (alert) alert->removeFromParent();
+        progressRead = true;
         return false;
     }
     if (!alert) {
@@ -60,6 +62,6 @@ void watchStoreWrites() {
                                                               kWatchSeconds, false, kWatchKey);
 }
 
-void resetStoreNotice() { toldUnsaved = false; }
+void resetStoreNotice() { toldUnsaved = progressRead = false; }
 
 }  // namespace hub

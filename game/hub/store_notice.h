@@ -21,9 +21,10 @@ constexpr const char* kProgressUnreadText =
 bool holdWhileProgressUnread(engine::Node* parent);
 
 // Checks every half second, for the rest of the run, whether the store can
-// write, and tells the player the first time it cannot.
+// write, and tells the player the first time it cannot once the start has
+// read the progress (before, the start's own message is up).
 void watchStoreWrites();
-// Forgets that the player was told (tests).
+// Forgets that the player was told and that the start read the progress (tests).
 void resetStoreNotice();
 
 }  // namespace hub

@@ -11,7 +11,8 @@ namespace engine {
 // the director commits all changes of a frame in one durable SQLite
 // transaction at the end of the frame (`frameEnded`), and `flush` commits at
 // once where something outside must see the saved state (background, exit,
-// a cloud write, a purchase acknowledgement). Any string is a valid key.
+// a cloud write). A report from the host's thread commits its own key alone
+// (`addIntegerDurably`), never a frame half done. Any string is a valid key.
 //
 // A file SQLite reports as corrupt is salvaged: the rows it can still read
 // are copied into a new file and the old one is moved aside. Any other

@@ -218,6 +218,7 @@ TEST_F(HubStartTest, UnreadProgressHoldsTheSplashUntilItReads) {
     EXPECT_FALSE(store::getBool(keys::kIsFirstStart)) << "a first start ran over the file";
     EXPECT_EQ(getBoosterCount(kBoosterExtraTime), 0);
     EXPECT_TRUE(engine::logContains("Progress cannot be read"));
+    EXPECT_EQ(find("name=ProgressUnsavedAlert"), nullptr);  // the start's own message is up
 
     ASSERT_TRUE(other->exec("COMMIT"));
     other.reset();
@@ -238,9 +239,9 @@ TEST_F(HubStartTest, UnreadProgressHoldsTheSplashUntilItReads) {
 // is told once a run, however often it happens.
 TEST_F(HubStartTest, AStoreThatCannotSaveIsToldOnce) {
     hub::resetStoreNotice();
-    runScene(engine::Scene::create());
-    hub::watchStoreWrites();
-    runFor(1.0f);
+    runScene(SplashScreen::createScene());
+    runFor(2.2f);
+    ASSERT_NE(find("class=MainScreen"), nullptr);
     EXPECT_EQ(find("name=ProgressUnsavedAlert"), nullptr);
     for (int time = 0; time < 2; ++time) {
         SCOPED_TRACE(time);
