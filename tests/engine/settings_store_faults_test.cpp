@@ -416,36 +416,47 @@ TEST_F(SettingsStoreFaultTest, ReadOnlyFolderWithAPendingLogIsUnreadUntilItOpens
     EXPECT_EQ(s.getIntegerForKey("HGameCoin"), 500);
 }
 
-// A read-only file: the progress reads, the game's changes wait in memory
-// (and a purchase report is refused, for the host to deliver again); once
-// the file can be written the retried open writes them.
-TEST_F(SettingsStoreFaultTest, ReadOnlyFileWritesWhatWasKeptOnceItOpens) {
-    TempDir d;
-    savePlayer(d.file("player.db"));
-    ASSERT_EQ(chmod(d.path().c_str(), 0777), 0);
-    const std::string report = runUnprivileged([&]() -> std::string {
-        // The child owns its copy, so it can make it read-only and back.
-        std::string r;
-        const std::string copy = d.file("settings.db");
-        std::filesystem::copy_file(d.file("player.db"), copy);
-        if (chmod(copy.c_str(), 0444) != 0) return "no chmod";
-        {
-            SettingsStore s(copy);
-            if (s.isWritable() || !s.isReadable()) r += "open state is wrong; ";
-            s.setIntegerForKey("HGameCoin", 650);
-            if (s.addIntegerDurably("YESreport", 1)) r += "a report claimed durable; ";
-            if (s.commitFrame()) r += "a frame claimed durable; ";
-            chmod(copy.c_str(), 0644);
-            if (!s.flush()) {
-                r += "the retried open did not write; ";
-                for (auto& l : engine::recentLogLines()) r += l + "\n";
+// A read-only file or folder: the progress reads, the game's changes wait in
+// memory (and a purchase report is refused, for the host to deliver again);
+// once it can be written the retried open writes them.
+TEST_F(SettingsStoreFaultTest, ReadOnlySpellWritesWhatWasKeptOnceItEnds) {
+    struct Case {
+        const char* what;
+        bool folder;  // else the file is read-only
+    };
+    for (const Case& c : {Case{"read-only file", false}, Case{"read-only folder", true}}) {
+        SCOPED_TRACE(c.what);
+        TempDir d;
+        savePlayer(d.file("player.db"));
+        ASSERT_EQ(chmod(d.path().c_str(), 0777), 0);
+        const std::string report = runUnprivileged([&]() -> std::string {
+            // The child owns its folder and copy, so it can take away its
+            // own write permission and give it back.
+            std::string r;
+            const std::string folder = d.file("own");
+            const std::string copy = folder + "/settings.db";
+            std::filesystem::create_directory(folder);
+            std::filesystem::copy_file(d.file("player.db"), copy);
+            const std::string locked = c.folder ? folder : copy;
+            if (chmod(locked.c_str(), c.folder ? 0555 : 0444) != 0) return "no chmod";
+            {
+                SettingsStore s(copy);
+                if (s.isWritable() || !s.isReadable()) r += "open state is wrong; ";
+                s.setIntegerForKey("HGameCoin", 650);
+                if (s.addIntegerDurably("YESreport", 1)) r += "a report claimed durable; ";
+                if (s.commitFrame()) r += "a frame claimed durable; ";
+                chmod(locked.c_str(), c.folder ? 0755 : 0644);
+                if (!s.flush()) {
+                    r += "the retried open did not write; ";
+                    for (const std::string& line : engine::recentLogLines()) r += line + "\n";
+                }
             }
-        }
-        SettingsStore reopened(copy);
-        if (reopened.getIntegerForKey("HGameCoin") != 650) r += "the kept change is lost; ";
-        if (reopened.getIntegerForKey("TruckReachLevel_1") != 7) r += "the progress is lost; ";
-        if (reopened.hasKey("YESreport")) r += "a refused report was stored; ";
-        return r;
-    });
-    EXPECT_EQ(report, "");
+            SettingsStore reopened(copy);
+            if (reopened.getIntegerForKey("HGameCoin") != 650) r += "the kept change is lost; ";
+            if (reopened.getIntegerForKey("TruckReachLevel_1") != 7) r += "the progress is lost; ";
+            if (reopened.hasKey("YESreport")) r += "a refused report was stored; ";
+            return r;
+        });
+        EXPECT_EQ(report, "");
+    }
 }
