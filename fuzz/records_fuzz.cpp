@@ -9,6 +9,7 @@
 #include "bridge/record_text.h"
 #include "core/globals.h"
 #include "engine/host_calls.h"
+#include "engine/log.h"
 #include "online/record_fields.h"
 
 namespace {
@@ -33,6 +34,9 @@ void checkText(const std::string& t) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    // The callbacks log every record they read; the ring still keeps them.
+    static const bool quiet = (engine::setLogToStderr(false), true);
+    (void)quiet;
     if (size < 2) return 0;
     const std::size_t records = data[0] % 4, fields = data[1] % 8;
     std::size_t at = 2;

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 
@@ -153,10 +154,28 @@ Outcome readOnlyWith(const std::string& name, int flags, Rows& rows) {
     return o;
 }
 
+// A read of a read-only file leaves its write-ahead log and index behind with
+// the file's read-only mode. Once the file can be written they must be too,
+// or every commit fails as "readonly": they take the file's mode. Whether
+// both can be written now (or are not there).
+bool sideFilesWritable(const std::string& path) {
+    struct stat db;
+    if (::stat(path.c_str(), &db) != 0 || ::access(path.c_str(), W_OK) != 0) return true;
+    bool writable = true;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const std::string side = path + suffix;
+        if (::access(side.c_str(), F_OK) != 0 || ::access(side.c_str(), W_OK) == 0) continue;
+        if (::chmod(side.c_str(), db.st_mode & 07777) != 0 || ::access(side.c_str(), W_OK) != 0)
+            writable = false;
+    }
+    return writable;
+}
+
 }  // namespace
 
 Outcome Connection::open(const std::string& path, Rows& rows) {
     close();
+    if (!sideFilesWritable(path)) return {Outcome::Failed, "its write-ahead log is read-only"};
     int rc =
         sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     Outcome o;

@@ -1,7 +1,11 @@
 #include "engine/settings_store.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <unordered_map>
@@ -27,6 +31,33 @@ using settings_file::Rows;
 constexpr int kFirstRetryFrames = 30;
 constexpr int kLastRetryFrames = 1800;
 
+// An entry read as an integer (see getIntegerForKey).
+int32_t integerOf(const Entry& e, int32_t def) {
+    switch (e.type) {
+        case Type::Int:
+        case Type::Bool:
+            return number_text::clampToInt32(e.i);
+        case Type::Float:
+        case Type::Double:
+            return number_text::clampToInt32(e.d);
+        case Type::String: {
+            const number_text::Parsed p = number_text::parse(e.s);
+            return p.ok && p.whole ? number_text::clampToInt32(p.i) : def;
+        }
+    }
+    return def;
+}
+
+Entry intEntry(int64_t v) { return Entry{Type::Int, number_text::clampToInt32(v), 0, {}}; }
+
+// Whether something that may hold a player's rows stands at `path`: a file,
+// or a folder that does not let us look.
+bool fileMayHoldRows(const std::string& path) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) return errno != ENOENT && errno != ENOTDIR;
+    return S_ISREG(st.st_mode);
+}
+
 }  // namespace
 
 struct SettingsStore::Impl {
@@ -48,6 +79,7 @@ struct SettingsStore::Impl {
     std::mutex fileMutex;
     settings_file::Connection file;
     std::atomic<bool> writable{false};
+    std::atomic<bool> readable{true};
     bool everOpened = false;
     int retryIn = 0;
     int retryEvery = kFirstRetryFrames;
@@ -123,6 +155,7 @@ struct SettingsStore::Impl {
         if (o.kind == Outcome::Ok) {
             const Merged m = merge(rows);
             writable = true;
+            readable = true;
             retryEvery = kFirstRetryFrames;
             if (retry) {
                 log("Settings store %s is writable again: %zu change(s) made meanwhile are kept, "
@@ -136,22 +169,40 @@ struct SettingsStore::Impl {
         Rows readable;
         if (settings_file::readOnly(path, readable).kind == Outcome::Ok) {
             merge(readable);
+            this->readable = true;
             log("Settings store %s cannot be written (%s); its progress is read, changes stay in "
                 "memory and it retries",
                 path.c_str(), o.reason.c_str());
         } else {
+            this->readable = !fileMayHoldRows(path);
             log("Settings store %s cannot be opened (%s); the game runs on in memory and retries",
                 path.c_str(), o.reason.c_str());
         }
     }
 
+    // Opens the file again when it cannot be written; whether it can now.
+    // `atOnce`: now, else only when the frame retry is due. With `fileMutex` held.
+    bool ensureWritable(bool atOnce) {
+        if (writable) return true;
+        if (!atOnce && --retryIn > 0) return false;
+        connect();
+        return writable;
+    }
+
+    // A failed commit: the changes stay pending. With `fileMutex` held.
+    void commitFailed(const std::string& error, std::size_t changes) {
+        log("Settings store %s: flush failed (%s); %zu change(s) kept for the next flush",
+            path.c_str(), error.c_str(), changes);
+        // Read the file again before the next try: another process may
+        // write it meanwhile, or it may be gone.
+        file.close();
+        writable = false;
+        retryIn = retryEvery;
+    }
+
     // Commits every pending change in one transaction. With `fileMutex` held.
     bool commit(bool atOnce) {
-        if (!writable) {
-            if (!atOnce && --retryIn > 0) return false;
-            connect();
-            if (!writable) return false;
-        }
+        if (!ensureWritable(atOnce)) return false;
         std::vector<Change> changes;
         std::vector<uint64_t> serials;
         {
@@ -166,13 +217,7 @@ struct SettingsStore::Impl {
         }
         std::string error;
         if (!file.commit(changes, error)) {
-            log("Settings store %s: flush failed (%s); %zu change(s) kept for the next flush",
-                path.c_str(), error.c_str(), changes.size());
-            // Read the file again before the next try: another process may
-            // write it meanwhile, or it may be gone.
-            file.close();
-            writable = false;
-            retryIn = retryEvery;
+            commitFailed(error, changes.size());
             return false;
         }
         commit_hook::committed();
@@ -187,6 +232,39 @@ struct SettingsStore::Impl {
                 base[it->first] = changes[i].value;  // changed again meanwhile
             }
         }
+        return true;
+    }
+
+    using Edit = std::function<Entry(const std::optional<Entry>&)>;
+
+    // Commits `change` of one key alone: applied to the value the file holds
+    // (a key changed in this frame keeps its last committed value in `base`),
+    // written in its own transaction, and then applied to the value in
+    // memory as well, so the frame's own change of the key stays pending
+    // over it. With `fileMutex` held.
+    bool commitAlone(const std::string& key, const Edit& change) {
+        if (!ensureWritable(true)) return false;
+        std::optional<Entry> inFile;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (dirty.count(key)) {
+                inFile = base[key];
+            } else if (auto it = values.find(key); it != values.end()) {
+                inFile = it->second;
+            }
+        }
+        const Entry written = change(inFile);
+        std::string error;
+        if (!file.commit({{key, written}}, error)) {
+            commitFailed(error, 1);
+            return false;
+        }
+        std::lock_guard<std::mutex> lock(mutex);
+        auto it = values.find(key);
+        const Entry now =
+            change(it == values.end() ? std::nullopt : std::optional<Entry>(it->second));
+        values[key] = now;
+        if (dirty.count(key)) base[key] = written;
         return true;
     }
 
@@ -262,21 +340,7 @@ void SettingsStore::frameEnded() {
 // when it holds a whole number ("12", " 2.5 ", "true"/"false" for bools),
 // otherwise the default answers; numbers read as strings give their shortest text.
 int32_t SettingsStore::getIntegerForKey(const std::string& key, int32_t def) const {
-    return impl_->get(key, def, [](const Entry& e, int32_t d) -> int32_t {
-        switch (e.type) {
-            case Type::Int:
-            case Type::Bool:
-                return number_text::clampToInt32(e.i);
-            case Type::Float:
-            case Type::Double:
-                return number_text::clampToInt32(e.d);
-            case Type::String: {
-                const number_text::Parsed p = number_text::parse(e.s);
-                return p.ok && p.whole ? number_text::clampToInt32(p.i) : d;
-            }
-        }
-        return d;
-    });
+    return impl_->get(key, def, integerOf);
 }
 
 bool SettingsStore::getBoolForKey(const std::string& key, bool def) const {
@@ -340,7 +404,7 @@ std::string SettingsStore::getStringForKey(const std::string& key, const std::st
 }
 
 void SettingsStore::setIntegerForKey(const std::string& key, int32_t value) {
-    impl_->set(key, Entry{Type::Int, value, 0, {}});
+    impl_->set(key, intEntry(value));
 }
 
 void SettingsStore::setBoolForKey(const std::string& key, bool value) {
@@ -366,6 +430,31 @@ bool SettingsStore::hasKey(const std::string& key) const {
 
 void SettingsStore::deleteValueForKey(const std::string& key) { impl_->remove(key); }
 
+bool SettingsStore::takeOne(const std::string& key) {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    auto it = impl_->values.find(key);
+    if (it == impl_->values.end()) return false;
+    const int32_t n = integerOf(it->second, 0);
+    if (n <= 0) return false;
+    impl_->markChanged(key, it->second);
+    it->second = intEntry(n - 1);
+    return true;
+}
+
+bool SettingsStore::addIntegerDurably(const std::string& key, int32_t delta) {
+    std::lock_guard<std::mutex> lock(impl_->fileMutex);
+    return impl_->commitAlone(key, [delta](const std::optional<Entry>& e) {
+        return intEntry(int64_t(e ? integerOf(*e, 0) : 0) + delta);
+    });
+}
+
+bool SettingsStore::setBoolDurably(const std::string& key, bool value) {
+    std::lock_guard<std::mutex> lock(impl_->fileMutex);
+    return impl_->commitAlone(key, [value](const std::optional<Entry>&) {
+        return Entry{Type::Bool, value, 0, {}};
+    });
+}
+
 bool SettingsStore::flush() {
     std::lock_guard<std::mutex> lock(impl_->fileMutex);
     return impl_->commit(true);
@@ -377,6 +466,8 @@ bool SettingsStore::commitFrame() {
 }
 
 bool SettingsStore::isWritable() const { return impl_->writable; }
+
+bool SettingsStore::isReadable() const { return impl_->readable; }
 
 std::size_t SettingsStore::pendingChanges() const {
     std::lock_guard<std::mutex> lock(impl_->mutex);

@@ -185,18 +185,27 @@ std::string mountedFolder;  // guarded by searchPathMutex
 
 // --- Purchases ------------------------------------------------------------------
 
-void AndroidJNI_InAppPurchased(const HostText& text) {
+bool AndroidJNI_InAppPurchased(const HostText& text) {
     if (!text) {
         engine::log("Purchase report without a text ignored");
-        return;
+        return true;
     }
-    // A bought product is written and committed here, on the host's thread
-    // (the store locks): the game may be paused behind the store screen and
-    // killed before its next frame, and the goods must not be lost then.
+    // A bought product is committed here, on the host's thread (the store
+    // locks): the game may be paused behind the store screen and killed
+    // before its next frame, and the goods must not be lost then. Each report
+    // adds one to the product's count, committed alone so that no half of a
+    // game frame becomes durable with it. The remove-ads flag is a flag.
     // The catch-all unlock text names no product: it credits nothing.
     if (bridge::isKnownPurchaseText(*text) && *text != bridge::kFullUnlockText) {
-        store()->setBoolForKey(*text, true);
-        store()->flush();
+        const bool durable = *text == bridge::kRemoveAdsFlag ? store()->setBoolDurably(*text, true)
+                                                             : store()->addIntegerDurably(*text, 1);
+        if (!durable) {
+            engine::log(
+                "Purchase %s cannot be saved now; left unfinished with the store, which "
+                "delivers it again",
+                text->c_str());
+            return false;
+        }
     }
     onGameThread([text = *text] {
         engine::log("%s ==> Purchased", text.c_str());
@@ -218,6 +227,7 @@ void AndroidJNI_InAppPurchased(const HostText& text) {
             engine::log("Purchase report for an unknown product ignored: %s", text.c_str());
         }
     });
+    return true;
 }
 
 void AndroidJNI_InAppPriceListCallback(const HostTextArray& ids, const HostTextArray& prices) {

@@ -21,7 +21,11 @@ using HostTextArray = std::vector<HostText>;
 using HostRecordArray = std::vector<HostTextArray>;
 
 // --- Purchases ---------------------------------------------------------------
-void AndroidJNI_InAppPurchased(const HostText& text);
+// True when the report is done with: a bought product is durable in the
+// settings store (or the text names nothing to keep). False when the store
+// cannot make it durable: the host keeps the purchase unfinished and
+// delivers it again.
+bool AndroidJNI_InAppPurchased(const HostText& text);
 void AndroidJNI_InAppPriceListCallback(const HostTextArray& ids, const HostTextArray& prices);
 void AndroidJNI_IsSubscription(bool active);
 

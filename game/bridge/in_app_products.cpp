@@ -82,6 +82,14 @@ std::string inAppRequestText(int n) {
     return purchaseFlag(kProductByNumber[n]);
 }
 
+int purchaseReports(const std::string& flag) {
+    return engine::SettingsStore::getInstance()->getIntegerForKey(flag);
+}
+
+bool takePurchaseReport(const std::string& flag) {
+    return engine::SettingsStore::getInstance()->takeOne(flag);
+}
+
 bool isKnownPurchaseText(const std::string& text) {
     if (text == kRemoveAdsFlag || text == kFullUnlockText) return true;
     for (const char* suffix : kProductSuffixes) {

@@ -29,6 +29,13 @@ std::string purchaseFlag(const std::string& suffix);  // "YES" + product id
 // of its product, "" for a number without a product. n must be 1 to 32.
 std::string inAppRequestText(int n);
 
+// The reports of a product's purchase not yet credited: the purchase flag
+// holds their count (a flag stored as true by an older build reads as one).
+int purchaseReports(const std::string& flag);
+// Takes one report of the product to credit it, in one step under the
+// store's lock, so a report the host adds meanwhile stays; whether there was one.
+bool takePurchaseReport(const std::string& flag);
+
 // Whether a purchase report names a product the game sells (a purchase flag,
 // the remove-ads flag or the full unlock).
 bool isKnownPurchaseText(const std::string& text);

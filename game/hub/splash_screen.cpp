@@ -8,6 +8,7 @@
 #include "hub/default_configuration.h"
 #include "hub/game_registry.h"
 #include "hub/main_screen.h"
+#include "hub/store_notice.h"
 
 engine::Scene* SplashScreen::createScene() {
     engine::Scene* scene = engine::Scene::create();
@@ -20,6 +21,7 @@ bool SplashScreen::init() {
     setGameClassName("SplashScreen");
     // Everything that later screens look up by number is known before any of them runs.
     registerGameContent();
+    hub::watchStoreWrites();
     demoClass::VeyPromotion_HideMoreButton();
     splashSprite = MSSprite::create("Splash.png");
     splashSprite->setPosition(568, 320);
@@ -30,9 +32,19 @@ bool SplashScreen::init() {
 }
 
 void SplashScreen::RunMyScene(float) {
+    if (hub::holdWhileProgressUnread(this)) {
+        schedule(&SplashScreen::RetryUnreadProgress, kUnreadRetrySeconds);
+        return;
+    }
     InitDefaultConfiguration();
     runAction(engine::Sequence::create(
         engine::DelayTime::create(kTitleDelay), engine::CallFunc::create([] {
             engine::Director::getInstance()->replaceScene(MainScreen::createScene());
         })));
+}
+
+void SplashScreen::RetryUnreadProgress(float) {
+    if (hub::holdWhileProgressUnread(this)) return;
+    unschedule(&SplashScreen::RetryUnreadProgress);
+    RunMyScene(0);
 }

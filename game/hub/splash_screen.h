@@ -5,16 +5,20 @@
 #include "engine/scene.h"
 
 // The first scene of every run: one picture for 1.5 s, then the default
-// configuration, and 0.5 s later the title screen.
+// configuration, and 0.5 s later the title screen. While the stored progress
+// cannot be read, the splash says so and tries again every second instead:
+// a first start on defaults would be taken for the player's progress.
 class SplashScreen : public engine::Layer {
 public:
     static constexpr float kConfigurationDelay = 1.5f;
     static constexpr float kTitleDelay = 0.5f;
+    static constexpr float kUnreadRetrySeconds = 1.0f;
 
     ENGINE_CREATE_FUNC(SplashScreen);
     static engine::Scene* createScene();
     bool init() override;
     void RunMyScene(float);
+    void RetryUnreadProgress(float);
 
 private:
     MSSprite* splashSprite = nullptr;

@@ -110,7 +110,7 @@ void SecondChance::pollRewards() {
     const std::string flag = bridge::inAppRequestText(offer->product);
     if (flag.empty() || !demoClass::checkInApp(flag)) return;
     updateInAppData();
-    store::setBool(flag, false);
+    bridge::takePurchaseReport(flag);
     ContinueLevel();
 }
 

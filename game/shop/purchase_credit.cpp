@@ -18,7 +18,7 @@ namespace {
 const Product* firstSet(std::initializer_list<ProductGroup> groups) {
     for (ProductGroup group : groups)
         for (const Product* p : productsOf(group))
-            if (store::getBool(bridge::purchaseFlag(p->suffix))) return p;
+            if (bridge::purchaseReports(bridge::purchaseFlag(p->suffix)) > 0) return p;
     return nullptr;
 }
 
@@ -37,7 +37,8 @@ bool hasPurchase(std::initializer_list<ProductGroup> groups) { return firstSet(g
 
 std::optional<Credit> creditNextPurchase(std::initializer_list<ProductGroup> groups) {
     const Product* p = firstSet(groups);
-    if (!p) return std::nullopt;
+    // Only this thread takes reports, so the one found is still there.
+    if (!p || !bridge::takePurchaseReport(bridge::purchaseFlag(p->suffix))) return std::nullopt;
     Credit c;
     c.product = p;
     c.quantity = purchaseQuantity();
@@ -64,8 +65,7 @@ std::optional<Credit> creditNextPurchase(std::initializer_list<ProductGroup> gro
         store::setBool(bridge::kRemoveAdsFlag, true);
         c.adsRemovedNow = true;
     }
-    store::setBool(bridge::purchaseFlag(p->suffix), false);
-    // One commit: the goods never land without the flag cleared, nor the reverse.
+    // One commit: the goods never land without the report taken, nor the reverse.
     store::flush();
     engine::log("Purchase of %s credited (quantity %d)", p->suffix, c.quantity);
     if (c.adsRemovedNow) {

@@ -6,7 +6,7 @@
 
 #include "shop/shop_products.h"
 
-// Crediting a purchase the host reported by setting the product's flag.
+// Crediting a purchase the host reported by counting it in the product's flag.
 namespace shop {
 
 // What one crediting gave, for the screen's fly effects (already credited).
@@ -21,13 +21,14 @@ struct Credit {
     bool adsRemovedNow = false;          // the first purchase that removed the ads
 };
 
-// Credits the first set purchase flag among the products of the groups and
-// clears only that flag, so a second purchase reported in the same tick is
-// credited on the next call. The goods, the purchase counter and the cleared
-// flag are committed together before anything is told to the host.
+// Credits one report of the first product of the groups that has one and
+// takes only that report, so a second purchase reported in the same tick (of
+// the same product or another) is credited on the next call. The goods, the
+// purchase counter and the taken report are committed together before
+// anything is told to the host.
 std::optional<Credit> creditNextPurchase(std::initializer_list<ProductGroup> groups);
 
-// Whether any flag of the groups is set (nothing changes).
+// Whether any product of the groups has a report (nothing changes).
 bool hasPurchase(std::initializer_list<ProductGroup> groups);
 
 }  // namespace shop

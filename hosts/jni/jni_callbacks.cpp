@@ -90,7 +90,11 @@ extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
 }
 
 // --- Purchases ------------------------------------------------------------------
-BRIDGE_TEXT(InAppPurchased)
+// True once the purchase is durable: only then may the host finish it with
+// the store; false leaves it unfinished, so the store delivers it again.
+BRIDGE_NATIVE(jboolean, InAppPurchased)(JNIEnv* env, jclass, jstring s) {
+    return AndroidJNI_InAppPurchased(readText(env, s)) ? JNI_TRUE : JNI_FALSE;
+}
 BRIDGE_NATIVE(void, InAppPriceListCallback)
 (JNIEnv* env, jclass, jobjectArray ids, jobjectArray prices) {
     AndroidJNI_InAppPriceListCallback(readTextArray(env, ids), readTextArray(env, prices));

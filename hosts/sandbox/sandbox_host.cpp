@@ -165,6 +165,11 @@ FieldRecord recordFromJson(const Json& object) {
 }
 
 bool readFile(const std::string& path, std::string& text, std::string& error) {
+    // A device, a pipe or a huge file is refused before anything is read.
+    if (!engine::isFileReadableWhole(path, "Sandbox host")) {
+        error = "cannot read " + path + " (not a regular file within the size cap)";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "cannot read " + path;
@@ -423,7 +428,7 @@ void SandboxHost::purchase(const std::string& text) {
 
 void SandboxHost::deliverPurchase(const std::string& text, bool confirmed) {
     int quantity = quantity_;
-    later([text, confirmed, quantity] {
+    later([this, text, confirmed, quantity] {
         if (!confirmed) {
             AndroidJNI_InAppPurchased(std::string("purchaseFailed"));
             return;
@@ -432,7 +437,11 @@ void SandboxHost::deliverPurchase(const std::string& text, bool confirmed) {
         auto* store = engine::SettingsStore::getInstance();
         store->setIntegerForKey(keys::kInAppQuantity, quantity);
         store->flush();
-        AndroidJNI_InAppPurchased(text);
+        if (AndroidJNI_InAppPurchased(text)) return;
+        // Not finished: a store delivers it again at the next launch.
+        std::lock_guard<std::mutex> lock(mutex_);
+        unfinished_.push_back(text);
+        savePending();
     });
 }
 
@@ -440,6 +449,7 @@ void SandboxHost::savePending() {
     if (stateFile_.empty()) return;
     std::ofstream out(stateFile_, std::ios::trunc);
     for (const auto& p : pending_) out << p << '\n';
+    for (const auto& p : unfinished_) out << kUnfinishedMark << p << '\n';
     if (!out) engine::log("Sandbox host: cannot write %s", stateFile_.c_str());
 }
 
@@ -508,6 +518,12 @@ void SandboxHost::start() {
     for (const auto& [id, price] : products_) {
         ids.emplace_back(id);
         prices.emplace_back(price);
+    }
+    // Purchases the game did not take as done come again, as a store does.
+    for (const auto& text : unfinished_) deliverPurchase(text, true);
+    if (!unfinished_.empty()) {
+        unfinished_.clear();
+        savePending();
     }
     std::string version = version_;
     bool membership = membership_;
@@ -690,9 +706,13 @@ void SandboxHost::setStateFile(const std::string& path) {
     std::lock_guard<std::mutex> lock(mutex_);
     stateFile_ = path;
     pending_.clear();
+    unfinished_.clear();
     std::ifstream in(path);
     for (std::string line; std::getline(in, line);) {
-        if (!line.empty()) pending_.push_back(line);
+        if (line.rfind(kUnfinishedMark, 0) == 0)
+            unfinished_.push_back(line.substr(std::string(kUnfinishedMark).size()));
+        else if (!line.empty())
+            pending_.push_back(line);
     }
 }
 
@@ -725,6 +745,11 @@ std::size_t SandboxHost::countRequests(const std::string& method) const {
 std::vector<std::string> SandboxHost::pendingPurchases() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return pending_;
+}
+
+std::vector<std::string> SandboxHost::unfinishedPurchases() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return unfinished_;
 }
 
 bool SandboxHost::isSignedIn() const {

@@ -24,6 +24,7 @@ namespace bridge {
 // Commands (command(); the desktop driver's "host ..." lines, the word "host"
 // may lead):
 //   start                               the launch reports (version, prices, membership)
+//                                       and the purchases the game left unfinished
 //   purchase confirm|decline|pending    outcome of the next purchases
 //   purchase settle confirm|decline     settles the pending purchases
 //   video watched|skipped|unavailable   outcome of rewarded videos
@@ -79,7 +80,9 @@ namespace bridge {
 //    "heartRequests": [{"key": "...", "sender": "...", "text": "..."}],
 //    "leagues": [{"league": 1, "group": 1, "scores": [500, 300, 300]}]}
 // The pending-purchase state file holds one purchase text per line, so a
-// pending purchase survives a restart of the game.
+// pending purchase survives a restart of the game; a confirmed purchase the
+// game could not make durable is kept there as "unfinished <text>" and
+// delivered again at the next start.
 class SandboxHost : public engine::HostCalls {
 public:
     struct Request {
@@ -153,6 +156,7 @@ public:
     void clearRequests();
     std::size_t countRequests(const std::string& method) const;
     std::vector<std::string> pendingPurchases() const;
+    std::vector<std::string> unfinishedPurchases() const;
     bool isSignedIn() const;
     bool isDownloadRunning() const;
 
@@ -205,6 +209,8 @@ private:
 
     std::string purchaseOutcome_ = "confirm";
     std::vector<std::string> pending_;
+    static constexpr const char* kUnfinishedMark = "unfinished ";
+    std::vector<std::string> unfinished_;  // confirmed, not taken as done by the game
     std::string stateFile_;
     int quantity_ = 1;
     std::vector<std::pair<std::string, std::string>> products_;

@@ -185,6 +185,7 @@ TEST_F(SettingsStoreFaultTest, PermissionTroubleKeepsTheProgress) {
             SettingsStore s(file);
             std::string r;
             if (s.isWritable()) r += "writable; ";
+            if (s.isReadable() != c.progressReadable) r += "readable is wrong; ";
             const int coins = s.getIntegerForKey("HGameCoin");
             if (coins != (c.progressReadable ? 500 : 0))
                 r += "coins read as " + std::to_string(coins) + "; ";
@@ -242,6 +243,7 @@ TEST_F(SettingsStoreFaultTest, ExclusiveLockKeepsTheStoredProgress) {
     SettingsStore s(path());
     EXPECT_LT(secondsSince(t), 1.0);
     EXPECT_FALSE(s.isWritable());
+    EXPECT_FALSE(s.isReadable());
     EXPECT_TRUE(engine::logContains("cannot be opened"));
     s.setIntegerForKey("HGameCoin", 100);
     s.setBoolForKey("isFirstStart", true);
@@ -252,6 +254,7 @@ TEST_F(SettingsStoreFaultTest, ExclusiveLockKeepsTheStoredProgress) {
     ASSERT_EQ(other->exec("COMMIT"), "");
     other.reset();
     EXPECT_TRUE(s.flush());
+    EXPECT_TRUE(s.isReadable());
     EXPECT_TRUE(engine::logContains("1 change(s) made meanwhile are kept, 1 gave way"));
     EXPECT_EQ(s.getIntegerForKey("HGameCoin"), 500);
     EXPECT_EQ(s.getIntegerForKey("TruckReachLevel_1"), 7);
@@ -380,4 +383,80 @@ TEST_F(SettingsStoreFaultTest, InterruptedSalvageIsFinished) {
     SettingsStore s(path());
     EXPECT_EQ(s.getIntegerForKey("HGameCoin"), 500);
     EXPECT_FALSE(std::filesystem::exists(path() + ".salvage"));
+}
+
+// A read-only folder holding a file with a write-ahead log but no
+// shared-memory index cannot be read (the log may hold the newest progress):
+// the store says so, and reads it once the folder can be written again,
+// writing then what the game kept in memory meanwhile.
+TEST_F(SettingsStoreFaultTest, ReadOnlyFolderWithAPendingLogIsUnreadUntilItOpens) {
+    TempDir d;
+    const std::string file = d.file("settings.db");
+    {
+        SettingsStore live(path());
+        live.setIntegerForKey("HGameCoin", 500);
+        ASSERT_TRUE(live.flush());
+        ASSERT_GT(std::filesystem::file_size(path() + "-wal"), 0u);
+        // A copy while the log is still pending, as a kill leaves it.
+        std::filesystem::copy_file(path(), file);
+        std::filesystem::copy_file(path() + "-wal", file + "-wal");
+    }
+    ASSERT_EQ(chmod(d.path().c_str(), 0555), 0);
+    const std::string report = runUnprivileged([&]() -> std::string {
+        SettingsStore s(file);
+        std::string r;
+        if (s.isReadable()) r += "readable; ";
+        if (s.getIntegerForKey("HGameCoin") != 0) r += "coins read; ";
+        return r;
+    });
+    EXPECT_EQ(report, "");
+    chmod(d.path().c_str(), 0700);
+    SettingsStore s(file);
+    EXPECT_TRUE(s.isReadable());
+    EXPECT_EQ(s.getIntegerForKey("HGameCoin"), 500);
+}
+
+// A read-only file or folder: the progress reads, the game's changes wait in
+// memory (and a purchase report is refused, for the host to deliver again);
+// once it can be written the retried open writes them.
+TEST_F(SettingsStoreFaultTest, ReadOnlySpellWritesWhatWasKeptOnceItEnds) {
+    struct Case {
+        const char* what;
+        bool folder;  // else the file is read-only
+    };
+    for (const Case& c : {Case{"read-only file", false}, Case{"read-only folder", true}}) {
+        SCOPED_TRACE(c.what);
+        TempDir d;
+        savePlayer(d.file("player.db"));
+        ASSERT_EQ(chmod(d.path().c_str(), 0777), 0);
+        const std::string report = runUnprivileged([&]() -> std::string {
+            // The child owns its folder and copy, so it can take away its
+            // own write permission and give it back.
+            std::string r;
+            const std::string folder = d.file("own");
+            const std::string copy = folder + "/settings.db";
+            std::filesystem::create_directory(folder);
+            std::filesystem::copy_file(d.file("player.db"), copy);
+            const std::string locked = c.folder ? folder : copy;
+            if (chmod(locked.c_str(), c.folder ? 0555 : 0444) != 0) return "no chmod";
+            {
+                SettingsStore s(copy);
+                if (s.isWritable() || !s.isReadable()) r += "open state is wrong; ";
+                s.setIntegerForKey("HGameCoin", 650);
+                if (s.addIntegerDurably("YESreport", 1)) r += "a report claimed durable; ";
+                if (s.commitFrame()) r += "a frame claimed durable; ";
+                chmod(locked.c_str(), c.folder ? 0755 : 0644);
+                if (!s.flush()) {
+                    r += "the retried open did not write; ";
+                    for (const std::string& line : engine::recentLogLines()) r += line + "\n";
+                }
+            }
+            SettingsStore reopened(copy);
+            if (reopened.getIntegerForKey("HGameCoin") != 650) r += "the kept change is lost; ";
+            if (reopened.getIntegerForKey("TruckReachLevel_1") != 7) r += "the progress is lost; ";
+            if (reopened.hasKey("YESreport")) r += "a refused report was stored; ";
+            return r;
+        });
+        EXPECT_EQ(report, "");
+    }
 }

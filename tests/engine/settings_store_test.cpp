@@ -441,3 +441,53 @@ TEST_F(SettingsStoreTest, DirectorCommitsTheFramesChangesAtItsEnd) {
     SettingsStore::destroyInstance();
     files->setWritablePath(oldWritable);
 }
+
+// A purchase report committed on the host's thread writes its key alone,
+// over what the file holds: a frame in progress (the bag's diamonds credited
+// in memory, the bag not yet emptied, one report already taken) stays out of
+// the file until the frame's own commit.
+TEST_F(SettingsStoreTest, DurableAddCommitsItsKeyAloneOverTheFilesValue) {
+    const std::string report = "YESreport";
+    {
+        SettingsStore old(dbPath());
+        old.setBoolForKey(report, true);  // an older build's flag: one report
+        old.setIntegerForKey("HGameDiamond", 100);
+        ASSERT_TRUE(old.flush());
+    }
+    SettingsStore s(dbPath());
+    EXPECT_EQ(s.getIntegerForKey(report), 1);
+    s.setIntegerForKey("HGameDiamond", 350);  // the frame credits...
+    EXPECT_TRUE(s.takeOne(report));           // ...the report it takes
+    EXPECT_FALSE(s.takeOne(report));
+    ASSERT_TRUE(s.addIntegerDurably(report, 1));  // the host reports another
+    ASSERT_TRUE(s.setBoolDurably("NOads", true));
+    EXPECT_EQ(s.getIntegerForKey(report), 1);
+    {
+        SettingsStore onDisk(dbPath());  // a kill now
+        EXPECT_EQ(onDisk.getIntegerForKey(report), 2);
+        EXPECT_EQ(onDisk.getIntegerForKey("HGameDiamond"), 100);
+        EXPECT_TRUE(onDisk.getBoolForKey("NOads"));
+    }
+    ASSERT_TRUE(s.commitFrame());
+    SettingsStore onDisk(dbPath());
+    EXPECT_EQ(onDisk.getIntegerForKey(report), 1);
+    EXPECT_EQ(onDisk.getIntegerForKey("HGameDiamond"), 350);
+    // Nothing to take, nothing taken.
+    EXPECT_FALSE(onDisk.takeOne("missing"));
+    onDisk.setIntegerForKey("negative", -3);
+    EXPECT_FALSE(onDisk.takeOne("negative"));
+    EXPECT_EQ(onDisk.getIntegerForKey("negative"), -3);
+}
+
+// A report the store cannot make durable changes nothing: the host keeps it
+// and delivers it again.
+TEST_F(SettingsStoreTest, DurableAddThatCannotBeWrittenChangesNothing) {
+    SettingsStore s(dir.file("missing/settings.db"));
+    ASSERT_FALSE(s.isWritable());
+    EXPECT_TRUE(s.isReadable());  // nothing there to read: a new player
+    EXPECT_FALSE(s.addIntegerDurably("YESreport", 1));
+    EXPECT_FALSE(s.setBoolDurably("NOads", true));
+    EXPECT_FALSE(s.hasKey("YESreport"));
+    EXPECT_FALSE(s.hasKey("NOads"));
+    EXPECT_EQ(s.pendingChanges(), 0u);
+}

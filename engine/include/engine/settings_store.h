@@ -11,7 +11,8 @@ namespace engine {
 // the director commits all changes of a frame in one durable SQLite
 // transaction at the end of the frame (`frameEnded`), and `flush` commits at
 // once where something outside must see the saved state (background, exit,
-// a cloud write, a purchase acknowledgement). Any string is a valid key.
+// a cloud write). A report from the host's thread commits its own key alone
+// (`addIntegerDurably`), never a frame half done. Any string is a valid key.
 //
 // A file SQLite reports as corrupt is salvaged: the rows it can still read
 // are copied into a new file and the old one is moved aside. Any other
@@ -57,6 +58,19 @@ public:
 
     bool hasKey(const std::string& key) const;
     void deleteValueForKey(const std::string& key);
+
+    // Takes one from the integer `key` when it is above 0, as one step under
+    // the store's lock, so a change another thread makes in between is never
+    // lost; whether there was one to take.
+    bool takeOne(const std::string& key);
+    // For the host's thread: adds `delta` to the integer `key` (or sets the
+    // bool) and commits that change alone, at once, in a transaction of its
+    // own over what the file holds for the key. Nothing the game changed in
+    // its frame meanwhile, of this key or any other, becomes durable with it.
+    // False (logged), and nothing changes, when it cannot be made durable.
+    bool addIntegerDurably(const std::string& key, int32_t delta);
+    bool setBoolDurably(const std::string& key, bool value);
+
     // Commits pending changes durably at once; returns false (and logs) when
     // they are not durable, keeping them pending. A store that cannot be
     // written tries to open its file again first.
@@ -66,6 +80,10 @@ public:
     bool commitFrame();
     // Whether the file is open for writing (false: running on in memory).
     bool isWritable() const;
+    // False while a file stands at the path whose rows could not be read (no
+    // permission, another process's lock): what the store holds then is not
+    // the player's progress. A flush tries the file again.
+    bool isReadable() const;
     // Changes not yet committed.
     std::size_t pendingChanges() const;
     const std::string& path() const;

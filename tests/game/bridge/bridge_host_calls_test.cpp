@@ -350,5 +350,16 @@ TEST_F(BridgeTest, WriteCounterCountsConfirmedWritesOfTheNamedStep) {
     EXPECT_EQ(demoClass::isMapUpdateCount("JoinTeam"), 1);
 }
 
+// The sandbox's config and record files are held to the cap of every file
+// read whole: a device is refused with a reason, never read without end.
+TEST_F(BridgeTest, SandboxFilesThatAreNoFilesAreRefused) {
+    for (const char* line : {"config /dev/zero", "records /dev/zero", "host config /dev/zero"}) {
+        SCOPED_TRACE(line);
+        std::string error;
+        EXPECT_FALSE(sandbox->command(line, error));
+        EXPECT_NE(error.find("cannot read /dev/zero"), std::string::npos) << error;
+    }
+}
+
 }  // namespace
 }  // namespace bridgetest

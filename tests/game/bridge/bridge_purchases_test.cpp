@@ -1,3 +1,5 @@
+#include <sqlite3.h>
+
 #include "bridge/android_jni.h"
 #include "bridge/in_app_products.h"
 #include "core/store_keys.h"
@@ -52,6 +54,40 @@ TEST_F(BridgeTest, PendingPurchaseSurvivesARestartAndIsDeliveredWhenSettled) {
     frames(1);
     EXPECT_TRUE(demoClass::checkInApp(purchaseFlag("heartpopup1")));
     EXPECT_TRUE(sandbox->pendingPurchases().empty());
+}
+
+// A purchase the store cannot make durable (another process holds the
+// file's write lock) is not taken as done: the host keeps it unfinished and
+// delivers it again at the next start, where it counts once.
+TEST_F(BridgeTest, PurchaseThatCannotBeSavedIsDeliveredAgainAtTheNextStart) {
+    test_support::TempDir state;
+    const std::string stateFile = state.file("store.txt");
+    sandbox->setStateFile(stateFile);
+    sandbox->setPurchaseOutcome("confirm");
+    ASSERT_TRUE(store()->flush());
+    const std::string path = store()->path();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    demoClass::getInApp(1);
+    frames(2);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_FALSE(demoClass::checkInApp(purchaseFlag("d250")));
+    EXPECT_EQ(sandbox->unfinishedPurchases(), std::vector<std::string>{purchaseFlag("d250")});
+    EXPECT_TRUE(engine::logContains("cannot be saved now"));
+
+    engine::SettingsStore::destroyInstance();  // the game restarts
+    sandbox = std::make_shared<bridge::SandboxHost>();
+    engine::HostCalls::install(sandbox);
+    sandbox->setStateFile(stateFile);
+    EXPECT_EQ(sandbox->unfinishedPurchases(), std::vector<std::string>{purchaseFlag("d250")});
+    sandbox->start();
+    frames(2);
+    EXPECT_TRUE(sandbox->unfinishedPurchases().empty());
+    EXPECT_EQ(bridge::purchaseReports(purchaseFlag("d250")), 1);
+    engine::SettingsStore onDisk(path);
+    EXPECT_EQ(onDisk.getIntegerForKey(purchaseFlag("d250")), 1);
 }
 
 TEST_F(BridgeTest, OnlyReportsOfKnownProductsSetFlags) {

@@ -1,5 +1,8 @@
 // Start-up: the default configuration on a first start, a second start and
-// a whole-account restart, and the splash timeline.
+// a whole-account restart, the splash timeline, and a store that cannot be
+// read or written.
+#include <sqlite3.h>
+
 #include "core/boosters.h"
 #include "core/currency.h"
 #include "core/timer_slots.h"
@@ -10,6 +13,7 @@
 #include "hub/hub_keys.h"
 #include "hub/main_screen.h"
 #include "hub/splash_screen.h"
+#include "hub/store_notice.h"
 
 namespace {
 
@@ -175,6 +179,84 @@ TEST_F(HubStartTest, SplashLoadsDefaultsAtOneAndAHalfAndShowsTheTitleAtTwo) {
     EXPECT_EQ(find("class=MainScreen"), nullptr);
     runFor(0.15f);
     EXPECT_NE(find("class=MainScreen"), nullptr);
+}
+
+// Another process's connection to the player's file, holding a lock.
+class OtherProcess {
+public:
+    explicit OtherProcess(const std::string& path) { sqlite3_open(path.c_str(), &db_); }
+    ~OtherProcess() { sqlite3_close(db_); }
+    bool exec(const std::string& sql) {
+        return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+// Another process holds the player's file exclusively when the game starts:
+// the splash says the progress cannot be read and tries again; no first
+// start runs on defaults over it, and once the file reads the player's own
+// progress carries on.
+TEST_F(HubStartTest, UnreadProgressHoldsTheSplashUntilItReads) {
+    store::setBool(keys::kIsFirstStart, true);  // a player's save
+    store::setInt(keys::kCoin, 900);
+    ASSERT_TRUE(settings()->flush());
+    const std::string path = settings()->path();
+    engine::SettingsStore::destroyInstance();
+    auto other = std::make_unique<OtherProcess>(path);
+    ASSERT_TRUE(
+        other->exec("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE settings SET "
+                    "value = 900 WHERE key = '" +
+                    std::string(keys::kCoin) + "'"));
+
+    runScene(SplashScreen::createScene());
+    runFor(4.0f);
+    EXPECT_FALSE(settings()->isReadable());
+    EXPECT_NE(find("name=ProgressUnreadAlert"), nullptr);
+    EXPECT_EQ(find("class=MainScreen"), nullptr);
+    EXPECT_FALSE(store::getBool(keys::kIsFirstStart)) << "a first start ran over the file";
+    EXPECT_EQ(getBoosterCount(kBoosterExtraTime), 0);
+    EXPECT_TRUE(engine::logContains("Progress cannot be read"));
+    EXPECT_EQ(find("name=ProgressUnsavedAlert"), nullptr);  // the start's own message is up
+
+    ASSERT_TRUE(other->exec("COMMIT"));
+    other.reset();
+    runFor(1.1f);
+    EXPECT_TRUE(settings()->isReadable());
+    EXPECT_EQ(find("name=ProgressUnreadAlert"), nullptr);
+    runFor(0.6f);
+    EXPECT_NE(find("class=MainScreen"), nullptr);
+    EXPECT_EQ(getCoin(), 900);
+    EXPECT_EQ(getBoosterCount(kBoosterExtraTime), 0);
+    engine::SettingsStore::frameEnded();
+    engine::SettingsStore onDisk(path);
+    EXPECT_EQ(onDisk.getIntegerForKey(keys::kCoin), 900);
+    EXPECT_FALSE(onDisk.hasKey(keys::boosterCount(kBoosterExtraTime)));
+}
+
+// The store cannot write (another process keeps the write lock): the player
+// is told once a run, however often it happens.
+TEST_F(HubStartTest, AStoreThatCannotSaveIsToldOnce) {
+    hub::resetStoreNotice();
+    runScene(SplashScreen::createScene());
+    runFor(2.2f);
+    ASSERT_NE(find("class=MainScreen"), nullptr);
+    EXPECT_EQ(find("name=ProgressUnsavedAlert"), nullptr);
+    for (int time = 0; time < 2; ++time) {
+        SCOPED_TRACE(time);
+        OtherProcess other(settings()->path());
+        ASSERT_TRUE(other.exec("BEGIN IMMEDIATE"));
+        store::setInt(keys::kCoin, 5 + time);
+        runFor(1.0f);
+        EXPECT_FALSE(settings()->isWritable());
+        engine::Node* alert = find("name=ProgressUnsavedAlert");
+        EXPECT_EQ(alert != nullptr, time == 0);
+        if (alert) alert->removeFromParent();
+        other.exec("ROLLBACK");
+        EXPECT_TRUE(settings()->flush());
+    }
+    hub::resetStoreNotice();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "bridge/android_jni.h"
 #include "bridge/demo_class.h"
+#include "bridge/in_app_products.h"
 #include "core/progress.h"
 #include "core/store_keys.h"
 #include "core/timer_slots.h"
@@ -67,6 +68,26 @@ TEST_F(ShopTest, OneFlagPerCallSoTwoQuickPurchasesBothCredit) {
     // Counted per product, each once.
     EXPECT_EQ(store::getInt("d250"), 1);
     EXPECT_EQ(store::getInt("d5000"), 1);
+}
+
+// Two confirmed packs of one product before the shop polls: each report
+// counts and each is credited once.
+TEST_F(ShopTest, TwoReportsOfOneProductCreditTwice) {
+    sandbox->setPurchaseOutcome("confirm");
+    demoClass::getInApp(1);
+    demoClass::getInApp(1);
+    frames(3);
+    EXPECT_EQ(bridge::purchaseReports(flag("d250")), 2);
+    ASSERT_TRUE(shop::creditNextPurchase({ProductGroup::Pack}));
+    ASSERT_TRUE(shop::creditNextPurchase({ProductGroup::Pack}));
+    EXPECT_FALSE(shop::creditNextPurchase({ProductGroup::Pack}));
+    EXPECT_EQ(getDiamond(), 500);
+    EXPECT_EQ(store::getInt("d250"), 2);
+    // A flag an older build stored is one report.
+    store::setBool(flag("d800"), true);
+    ASSERT_TRUE(shop::creditNextPurchase({ProductGroup::Pack}));
+    EXPECT_FALSE(shop::creditNextPurchase({ProductGroup::Pack}));
+    EXPECT_EQ(getDiamond(), 1300);
 }
 
 TEST_F(ShopTest, AGroupCreditsOnlyItsOwnFlags) {

@@ -1,10 +1,15 @@
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "bridge/android_jni.h"
 #include "bridge/in_app_products.h"
+#include "core/currency.h"
+#include "core/store_keys.h"
 #include "engine/settings_store.h"
+#include "events/event_keys.h"
 #include "game/bridge/bridge_fixture.h"
+#include "shop/purchase_credit.h"
 
 namespace bridgetest {
 namespace {
@@ -42,29 +47,70 @@ TEST_F(BridgeTest, PurchaseReportedWhileNoFrameRunsIsOnDiskAtOnce) {
     EXPECT_TRUE(demoClass::checkInApp("NOcom.abc.game.ads"));
 }
 
-// The host reports purchases while the game runs its frames and its screens
-// poll and clear the flags: the store is shared, nothing else is.
-TEST_F(BridgeTest, PurchasesReportedDuringFramesReachTheGame) {
+// The host reports purchases while the game runs its frames and its shop
+// credits them: every report is credited exactly once, also one that lands
+// between the shop's look at the count and its taking of one.
+TEST_F(BridgeTest, PurchasesReportedDuringFramesAreEachCreditedOnce) {
+    constexpr int kReports = 200;
     const std::string flag = bridge::purchaseFlag("d250");
     std::atomic<bool> done{false};
+    int refused = 0;
     std::thread host([&] {
-        for (int i = 0; i < 50; ++i) AndroidJNI_InAppPurchased(flag);
+        for (int i = 0; i < kReports; ++i) {
+            if (!AndroidJNI_InAppPurchased(flag)) ++refused;
+            if (i % 3 == 0) std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
         done = true;
     });
     int credited = 0;
-    // Frames run until the host has reported everything and the last flag is
-    // credited; the bound only stops a hung host thread, not a slow start.
-    for (int frame = 0; frame < 100000 && (!done || demoClass::checkInApp(flag)); ++frame) {
+    // Frames run until the host has reported everything and the last report
+    // is credited; the bound only stops a hung host thread, not a slow start.
+    for (int frame = 0; frame < 1000000 && (!done || shop::hasPurchase({shop::ProductGroup::Pack}));
+         ++frame) {
         step(1);
-        if (!demoClass::checkInApp(flag)) continue;
-        store()->setBoolForKey(flag, false);  // the screen credits and clears
-        store()->flush();
-        ++credited;
+        while (shop::creditNextPurchase({shop::ProductGroup::Pack})) ++credited;
     }
     host.join();
     step(1);
-    EXPECT_GE(credited, 1);
-    EXPECT_TRUE(engine::logContains("==> Purchased"));
+    EXPECT_EQ(refused, 0);
+    EXPECT_EQ(credited, kReports);
+    EXPECT_EQ(getDiamond(), 250 * kReports);
+    EXPECT_EQ(store()->getIntegerForKey("d250"), kReports);
+    engine::SettingsStore onDisk(store()->path());
+    EXPECT_EQ(onDisk.getIntegerForKey(keys::kDiamond), 250 * kReports);
+    EXPECT_EQ(onDisk.getIntegerForKey(flag), 0);
+}
+
+// A purchase reported while a game frame is half done (a delivery bag's
+// diamonds credited, the bag not yet emptied) commits the report alone: the
+// half frame never reaches the file, the whole frame does at its end.
+TEST_F(BridgeTest, PurchaseOnTheHostThreadNeverCommitsHalfAFrame) {
+    const std::string bag = keys::deliveryBoxScore(1);
+    store()->setIntegerForKey(keys::kDiamond, 100);
+    store()->setIntegerForKey(bag, 40);
+    ASSERT_TRUE(store()->flush());
+    const std::string path = store()->path();
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        // The frame: the bag's diamonds first...
+        INCDiamond(25, false);
+        std::thread host([] { AndroidJNI_InAppPurchased(bridge::purchaseFlag("d800")); });
+        host.join();
+        {
+            engine::SettingsStore onDisk(path);  // a kill now
+            EXPECT_EQ(onDisk.getIntegerForKey(keys::kDiamond), 100 + 25 * round);
+            EXPECT_EQ(onDisk.getIntegerForKey(bag), 40);
+            EXPECT_EQ(onDisk.getIntegerForKey(bridge::purchaseFlag("d800")), round + 1);
+        }
+        // ...then the bag emptied, and the frame's one commit.
+        store()->setIntegerForKey(bag, 0);
+        step(1);
+        engine::SettingsStore onDisk(path);
+        EXPECT_EQ(onDisk.getIntegerForKey(keys::kDiamond), 125 + 25 * round);
+        EXPECT_EQ(onDisk.getIntegerForKey(bag), 0);
+        store()->setIntegerForKey(bag, 40);  // filled again
+        step(1);
+    }
 }
 
 TEST_F(BridgeTest, UnknownPurchaseReportFromTheHostThreadWritesNothing) {

@@ -3,7 +3,7 @@ package com.tindalworks.lanternvalesupperhousedeluxe;
 // The host bridge class: the native callbacks the library implements (the
 // ones the harness fires).
 public class AndroidJNI {
-    public static native void InAppPurchased(String text);
+    public static native boolean InAppPurchased(String text);
     public static native void InAppPriceListCallback(String[] ids, String[] prices);
     public static native void SignInCancelOrDone();
     public static native void LBUserDetails(String[] ids, String[][] names, String[][] values);

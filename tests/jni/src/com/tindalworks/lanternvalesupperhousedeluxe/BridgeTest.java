@@ -60,7 +60,7 @@ public class BridgeTest {
 
         // The host calling back: a bought product is stored at once (the game
         // may be killed before its next frame); the rest waits for the drain.
-        AndroidJNI.InAppPurchased("YES" + pkg + ".d800");
+        check("purchase durable", "true", String.valueOf(AndroidJNI.InAppPurchased("YES" + pkg + ".d800")));
         AndroidJNI.InAppPurchased(null);
         check("purchase stored at once", "true", nativeRead("bool:YES" + pkg + ".d800"));
         nativeDrain();

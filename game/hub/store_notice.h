@@ -1,0 +1,30 @@
+#pragma once
+
+namespace engine {
+class Node;
+}
+
+// What the player is told when the settings store is in trouble, in the
+// shared alert popup: once a run that the progress cannot be saved, and at
+// start-up, for as long as it lasts, that the stored progress cannot be read.
+namespace hub {
+
+constexpr const char* kProgressUnsavedText =
+    "Your progress cannot be saved right now. Please free some storage space. Purchases wait "
+    "with the store until they can be saved.";
+constexpr const char* kProgressUnreadText =
+    "Your progress cannot be read right now. Trying again...";
+
+// Tries the store's file again; while the stored progress cannot be read,
+// keeps the cannot-be-read alert on `parent` (again when the player closed
+// it) and answers true. False once it can be read (the alert is gone).
+bool holdWhileProgressUnread(engine::Node* parent);
+
+// Checks every half second, for the rest of the run, whether the store can
+// write, and tells the player the first time it cannot once the start has
+// read the progress (before, the start's own message is up).
+void watchStoreWrites();
+// Forgets that the player was told and that the start read the progress (tests).
+void resetStoreNotice();
+
+}  // namespace hub
