@@ -259,6 +259,7 @@ struct SettingsStore::Impl {
             commitFailed(error, 1);
             return false;
         }
+        commit_hook::committed();
         std::lock_guard<std::mutex> lock(mutex);
         auto it = values.find(key);
         const Entry now =

@@ -151,12 +151,10 @@ if(TARGET foodtruck)
     set(no_gift_booster "BoosterCount_5000 is not set\nBoosterCount_5001 is not set\nBoosterCount_5003 is not set\nBoosterCount_5004 is not set\nBoosterCount_5005 is not set\nBoosterCount_5006 is not set")
     add_kill_test(gift "FirstTimeComplet_[0-2]=true\n(.*\n)*HGameCoin=1000\n|FirstTimeComplet_0=true\nFirstTimeComplet_1=true\nFirstTimeComplet_2=true\n(.*\n)*(${no_gift_booster}|HGameCoin=1[0-2]00\n)"
                   "FirstTimeComplet_0=false")
-    add_kill_test(shop "CurrentAccessDay=1\n(.*\n)*HGameDiamond=20\n|d250=false\n(.*\n)*HGameDiamond=2[03]\n"
+    add_kill_test(shop "CurrentAccessDay=1\n(.*\n)*HGameDiamond=20\n|d250=(false|0)\n(.*\n)*HGameDiamond=2[03]\n"
                   "CurrentAccessDay is not set")
-    # The prize popup's Collect still commits the prize taken before its
-    # boosters: one state loses them until that is mended.
     add_kill_test(tournament "TRMPendingPrizeCount( is not set|=0)\n(.*\n)*BoosterCount_5003( is not set|=0)\n"
-                  "BoosterCount_5003=0" 1)
+                  "BoosterCount_5003=0")
     add_kill_test(board "DeliveryBox3Score=0\n(.*\n)*HGameDiamond( is not set|=0)\n"
                   "DeliveryBox3Score=202")
     add_kill_test(roll_dice "RDTotalTokens=20\nRDPlayerPos=1\n|RDPlayerPos=7\nRDRewardsInBox7=7\n|RDRewardsInBox7=100\n(.*\n)*BoosterCount_5007( is not set|=0)\n"
