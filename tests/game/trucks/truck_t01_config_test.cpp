@@ -10,6 +10,7 @@
 #include "core/truck_dispatch.h"
 #include "game/core/core_fixture.h"
 #include "game/trucks/orders_text.h"
+#include "game/trucks/running_truck.h"
 #include "trucks/built_trucks.h"
 #include "trucks/t01_donut/t1_cfg.h"
 
@@ -30,7 +31,7 @@ protected:
 };
 
 TEST_F(DonutConfigTest, RecordsNamesPicturesAndIngredients) {
-    RunningTruck = 1;
+    trucktest::runTruck(1);
     setReachLevel(1, 10);
     CMNCfgOnLevelScreen(1, false);
     EXPECT_EQ(cfg->getItemDetails(3).name, "Dough");
@@ -70,7 +71,7 @@ TEST_F(DonutConfigTest, RecordsNamesPicturesAndIngredients) {
 }
 
 TEST_F(DonutConfigTest, UnknownTrucksFallBackToTheDonutTruck) {
-    RunningTruck = 1;
+    trucktest::runTruck(1);
     setReachLevel(1, 10);
     CMNCfgOnLevelScreen(1, false);
     for (int truck : {0, 36, 99}) {
@@ -80,7 +81,7 @@ TEST_F(DonutConfigTest, UnknownTrucksFallBackToTheDonutTruck) {
         EXPECT_EQ(CMNGetKeyStations(truck), (std::vector<int>{3, 10}));
         EXPECT_EQ(CMNGetKeyIndex(3, truck), 1);
     }
-    RunningTruck = 0;
+    trucktest::runTruck(0);
     WhichLevel = 2;
     WhichSubLevel = 1;
     OrderGenerate(0);
@@ -92,7 +93,7 @@ TEST_F(DonutConfigTest, UnknownTrucksFallBackToTheDonutTruck) {
 }
 
 TEST_F(DonutConfigTest, SeedingUnlockingAndRanges) {
-    RunningTruck = 1;
+    trucktest::runTruck(1);
     setReachLevel(1, 1);
     cfg->CMNCfgOnLevelScreenT();
     EXPECT_EQ(ItemStart, 0);

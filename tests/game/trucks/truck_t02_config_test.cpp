@@ -8,6 +8,7 @@
 #include "core/progress.h"
 #include "core/truck_dispatch.h"
 #include "game/core/core_fixture.h"
+#include "game/trucks/running_truck.h"
 #include "trucks/built_trucks.h"
 #include "trucks/t02_noodles/t2_cfg.h"
 
@@ -42,7 +43,7 @@ TEST_F(NoodlesConfigTest, IngredientsNamesAndIcons) {
 }
 
 TEST_F(NoodlesConfigTest, SeedingUnlockingAndPrices) {
-    RunningTruck = 2;
+    trucktest::runTruck(2);
     setReachLevel(2, 1);  // truck 2 just opened
     CMNCfgOnLevelScreen(2, false);
     EXPECT_EQ(ItemEnd, 14);

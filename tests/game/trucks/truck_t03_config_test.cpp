@@ -10,6 +10,7 @@
 #include "core/progress.h"
 #include "core/truck_dispatch.h"
 #include "game/core/core_fixture.h"
+#include "game/trucks/running_truck.h"
 #include "trucks/built_trucks.h"
 #include "trucks/t03_sushi/t3_cfg.h"
 
@@ -46,7 +47,7 @@ TEST_F(SushiConfigTest, IngredientsNamesAndIcons) {
 }
 
 TEST_F(SushiConfigTest, UnlockingAtReach38KeepsUpgradesAndPrices) {
-    RunningTruck = 3;
+    trucktest::runTruck(3);
     setReachLevel(3, 1);
     CMNCfgOnLevelScreen(3, false);
     EXPECT_EQ(ItemEnd, 13);

@@ -8,6 +8,7 @@
 #include "core/progress.h"
 #include "core/truck_dispatch.h"
 #include "game/core/core_fixture.h"
+#include "game/trucks/running_truck.h"
 #include "trucks/built_trucks.h"
 #include "trucks/t04_cottoncandy/t4_cfg.h"
 
@@ -45,7 +46,7 @@ TEST_F(CottonCandyConfigTest, IngredientsNamesAndIcons) {
 }
 
 TEST_F(CottonCandyConfigTest, FirstKitchenThenWhatLevelEightBrings) {
-    RunningTruck = 4;
+    trucktest::runTruck(4);
     setReachLevel(4, 1);  // global 61
     CMNCfgOnLevelScreen(4, false);
     EXPECT_EQ(ItemStart, 0);
@@ -62,7 +63,7 @@ TEST_F(CottonCandyConfigTest, FirstKitchenThenWhatLevelEightBrings) {
 }
 
 TEST_F(CottonCandyConfigTest, ADishIsWorthItsIngredientsAtTheirLevels) {
-    RunningTruck = 4;
+    trucktest::runTruck(4);
     setReachLevel(4, 30);
     CMNCfgOnLevelScreen(4, false);
     setItemLevel(4, 6, 2);  // milk

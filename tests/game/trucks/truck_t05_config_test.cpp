@@ -9,6 +9,7 @@
 #include "core/progress.h"
 #include "core/truck_dispatch.h"
 #include "game/core/core_fixture.h"
+#include "game/trucks/running_truck.h"
 #include "trucks/built_trucks.h"
 #include "trucks/t05_cake/t5_cfg.h"
 
@@ -27,7 +28,7 @@ protected:
 };
 
 TEST_F(CakeConfigTest, ThePopcornBucketIsAPlateOutsideTheKitchenRange) {
-    RunningTruck = 5;
+    trucktest::runTruck(5);
     cfg->setCommonConfig();
     for (int id : {0, 9, 501, 508}) EXPECT_EQ(getItemLevel(5, id), -1) << id;
     EXPECT_EQ(getItemLevel(5, 10), 0) << "never seeded";
@@ -63,7 +64,7 @@ TEST_F(CakeConfigTest, IngredientsNamesAndIcons) {
 }
 
 TEST_F(CakeConfigTest, FirstKitchenPricesAndSlotCounts) {
-    RunningTruck = 5;
+    trucktest::runTruck(5);
     setReachLevel(5, 1);  // global 91
     CMNCfgOnLevelScreen(5, false);
     for (int id : {0, 1, 2, 3, 9, 501, 503}) EXPECT_EQ(getItemLevel(5, id), 1) << id;

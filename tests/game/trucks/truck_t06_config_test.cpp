@@ -8,6 +8,7 @@
 #include "core/progress.h"
 #include "core/truck_dispatch.h"
 #include "game/core/core_fixture.h"
+#include "game/trucks/running_truck.h"
 #include "trucks/built_trucks.h"
 #include "trucks/t06_fishshop/t6_cfg.h"
 
@@ -21,7 +22,7 @@ protected:
         registerFishShopTruck();
         cfg = T6_Cfg::getInstance();
         cfg->Init();
-        RunningTruck = 6;
+        trucktest::runTruck(6);
     }
     T6_Cfg* cfg = nullptr;
 };

@@ -13,7 +13,8 @@
 #include "core/store.h"
 #include "core/truck_dispatch.h"
 #include "core/truck_resources.h"
-#include "game/core/core_vis_fixture.h"
+#include "game/trucks/kitchen_fixture.h"
+#include "game/trucks/running_truck.h"
 #include "level/glv.h"
 #include "level/level_hints.h"
 #include "trucks/built_trucks.h"
@@ -23,39 +24,20 @@
 
 namespace {
 
-class BurgerTest : public coretest::CoreVisTest {
+class BurgerTest : public trucktest::KitchenTest {
 protected:
     void SetUp() override {
-        CoreVisTest::SetUp();
-        storeStandardLevelCounts();
-        registerBurgerTruck();
-        loadTruckResource(7);
-        RunningTruck = 7;
-        GLV::getInstance()->resetAll();
-        GLV::getInstance()->setFailReason(-1);
-        isIphone5 = true;
-        store::setInt(level_hints::introHintKey(7), 1);
-        for (int kind = 0; kind <= 7; ++kind) store::setInt(level_hints::goalHintKey(kind), 1);
-        cfg = T7_Cfg::getInstance();
-        cfg->Init();
+        KitchenTest::SetUp();
+        bootTruck(7);
     }
 
     // The kitchen of a level as the level select starts it (reach: that level).
     T7_Burger* build(int local, int tier) {
         setReachLevel(7, std::max(local, getReachLevel(7) - 160));
-        WhichLevel = 160 + local;
-        WhichSubLevel = tier;
         CMNCfgOnLevelScreen(7, true);
         for (const auto& [item, level] : upgrades) setItemLevel(7, item, level);
         CMNCfgOnLevelScreen(7, false);
-        CMNSetLevelTarget(WhichLevel, tier);
-        runScene(T7_Burger::createScene());
-        kitchen = dynamic_cast<T7_Burger*>(scene()->getChildren().at(0));
-        for (int i = 0; i < 30 * 60 && !(kitchen->isLevelStarted() && kitchen->isTouchEnabled());
-             ++i)
-            step();
-        runFor(0.5f);
-        return kitchen;
+        return kitchen = KitchenTest::build<T7_Burger>(160 + local, tier);
     }
 
     // Waits for the tutorial to hint at the identity, then taps that sprite.
@@ -63,10 +45,9 @@ protected:
         for (int i = 0; i < 60 * 30 && HintIdentity != identity; ++i) step();
         if (HintIdentity != identity) return false;
         runFor(0.5f);
-        return tap(kitchen->getStations().sprite(identity));
+        return tap(station(identity));
     }
 
-    T7_Cfg* cfg = nullptr;
     T7_Burger* kitchen = nullptr;
     std::vector<std::pair<int, int>> upgrades;
 };
@@ -89,7 +70,7 @@ TEST_F(BurgerTest, IngredientsNamesAndPictures) {
 TEST_F(BurgerTest, UnlockLevelsAreFixedGlobalNumbers) {
     setTruckLevels(6, 30);
     ASSERT_EQ(getLevelNumPref(7), 150);
-    RunningTruck = 7;
+    trucktest::runTruck(7);
     setReachLevel(7, 11);  // global 161
     CMNCfgOnLevelScreen(7, false);
     EXPECT_EQ(getItemUnlockLevel(7, 5, 1), 161);

@@ -10,6 +10,7 @@
 #include "core/progress.h"
 #include "core/truck_dispatch.h"
 #include "game/core/core_fixture.h"
+#include "game/trucks/running_truck.h"
 #include "trucks/built_trucks.h"
 #include "trucks/t08_meatball/t8_cfg.h"
 
@@ -55,7 +56,7 @@ TEST_F(MeatballConfigTest, IngredientsNamesAndPictures) {
 TEST_F(MeatballConfigTest, TheFirstKitchenAndFixedUnlockLevels) {
     for (int levelsOfTruck7 : {40, 30}) {
         setTruckLevels(7, levelsOfTruck7);
-        RunningTruck = 8;
+        trucktest::runTruck(8);
         setReachLevel(8, 1);
         CMNCfgOnLevelScreen(8, false);
         EXPECT_EQ(getItemUnlockLevel(8, 6, 1), 203) << levelsOfTruck7;

@@ -8,6 +8,7 @@
 #include "core/progress.h"
 #include "core/truck_dispatch.h"
 #include "game/core/core_fixture.h"
+#include "game/trucks/running_truck.h"
 #include "trucks/built_trucks.h"
 #include "trucks/t09_falafel/t9_cfg.h"
 
@@ -43,7 +44,7 @@ TEST_F(FalafelConfigTest, IngredientsNamesAndIcons) {
 }
 
 TEST_F(FalafelConfigTest, ThreeDishesFromTheStartAndTheirPrices) {
-    RunningTruck = 9;
+    trucktest::runTruck(9);
     setReachLevel(9, 1);  // global 231
     CMNCfgOnLevelScreen(9, false);
     EXPECT_EQ(ItemStart, 0);

@@ -8,6 +8,7 @@
 #include "core/progress.h"
 #include "core/truck_dispatch.h"
 #include "game/core/core_fixture.h"
+#include "game/trucks/running_truck.h"
 #include "trucks/built_trucks.h"
 #include "trucks/t10_chicken/t10_cfg.h"
 
@@ -45,7 +46,7 @@ TEST_F(ChickenConfigTest, IngredientsNamesAndIcons) {
 }
 
 TEST_F(ChickenConfigTest, TheFirstKitchenAndItsPrices) {
-    RunningTruck = 10;
+    trucktest::runTruck(10);
     setReachLevel(10, 1);  // global 261
     CMNCfgOnLevelScreen(10, false);
     EXPECT_EQ(ItemStart, 0);

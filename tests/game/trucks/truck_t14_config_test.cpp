@@ -12,6 +12,7 @@
 #include "core/truck_registry.h"
 #include "game/core/core_fixture.h"
 #include "game/trucks/orders_text.h"
+#include "game/trucks/running_truck.h"
 #include "trucks/t14_salmonfish/t14_cfg.h"
 
 namespace {
@@ -27,7 +28,7 @@ protected:
                             [] { return static_cast<TruckConfig*>(QorT14_Cfg::getInstance()); });
         cfg = QorT14_Cfg::getInstance();
         cfg->Init();
-        RunningTruck = 14;
+        trucktest::runTruck(14);
         base = getLevelNumPref(14);
     }
     QorT14_Cfg* cfg = nullptr;
