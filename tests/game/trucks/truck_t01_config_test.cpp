@@ -1,7 +1,7 @@
 // The donut truck's own configuration facts, beyond what the shared
-// verifier (truck_config_verifier_test.cpp) checks against its design file:
-// names, pictures and ingredients, being the fallback of the dispatch, and
-// what a new player owns.
+// verifier (truck_config_verifier_test.cpp) checks against its design file
+// and its rows in truck_records_test.cpp: its prices, being the fallback of
+// the dispatch, and what a new player owns.
 #include <gtest/gtest.h>
 
 #include "core/globals.h"
@@ -30,42 +30,10 @@ protected:
     T1_Cfg* cfg = nullptr;
 };
 
-TEST_F(DonutConfigTest, RecordsNamesPicturesAndIngredients) {
+TEST_F(DonutConfigTest, PricesOfItsFirstTenLevels) {
     trucktest::runTruck(1);
     setReachLevel(1, 10);
     CMNCfgOnLevelScreen(1, false);
-    EXPECT_EQ(cfg->getItemDetails(3).name, "Dough");
-    for (int above : {9, 12, 19}) EXPECT_EQ(cfg->getItemDetails(above).name, "Donut Fryer");
-
-    struct Name {
-        int id;
-        const char* want;
-    };
-    for (Name n :
-         {Name{0, "Donut Fryer"}, Name{8, "Cherry"}, Name{501, "Plain Donut"},
-          Name{506, "Cherry Donut"}, Name{9, "Item"}, Name{500, "Item"}, Name{507, "Item"}})
-        EXPECT_EQ(cfg->getItemName(n.id), n.want) << n.id;
-
-    struct Picture {
-        int id, kind;
-        const char* want;
-    };
-    for (Picture p :
-         {Picture{0, 0, "T1DN_M_DonutFryer.png"}, Picture{501, 0, "T1DN_R_Donut.png"},
-          Picture{501, 2, "T1DN_RB_Donut.png"}, Picture{506, 2, "T1DN_RB_CherryDonut.png"},
-          Picture{0, 2, ""}, Picture{9, 0, ""}, Picture{507, 2, ""}})
-        EXPECT_EQ(cfg->getImageNameT(p.id, p.kind), p.want) << p.id << " kind " << p.kind;
-
-    struct Ingredients {
-        int recipe;
-        bool withBase;
-        std::vector<int> want;
-    };
-    for (const Ingredients& c :
-         {Ingredients{506, true, {3, 1, 4, 5, 8}}, Ingredients{506, false, {3, 4, 5, 8}},
-          Ingredients{501, true, {3, 1}}, Ingredients{502, true, {6}},
-          Ingredients{505, true, {6, 7}}, Ingredients{507, true, {}}})
-        EXPECT_EQ(cfg->getIngredients(c.recipe, c.withBase), c.want) << c.recipe;
     EXPECT_EQ(getActivityCoin(501), 5);
     EXPECT_EQ(getActivityCoin(506), 13);
 }

@@ -1,6 +1,6 @@
 // The noodles truck's own configuration facts, beyond what the shared
-// verifier (truck_config_verifier_test.cpp) checks against its design file:
-// ingredients, names and icons, its first items and its prices.
+// verifier (truck_config_verifier_test.cpp) checks against its design file
+// and its rows in truck_records_test.cpp: its first items and its prices.
 #include <gtest/gtest.h>
 
 #include "core/globals.h"
@@ -25,22 +25,6 @@ protected:
     }
     T2_Cfg* cfg = nullptr;
 };
-
-TEST_F(NoodlesConfigTest, IngredientsNamesAndIcons) {
-    struct Case {
-        int recipe;
-        bool withBase;
-        std::vector<int> want;
-    };
-    for (const Case& c : {Case{506, true, {9, 3, 5, 12, 13}}, Case{506, false, {9, 5, 12, 13}},
-                          Case{501, true, {11}}, Case{502, true, {10, 4, 6}}, Case{508, false, {}}})
-        EXPECT_EQ(cfg->getIngredients(c.recipe, c.withBase), c.want) << c.recipe;
-    EXPECT_EQ(cfg->getItemName(15), "Item");
-    EXPECT_EQ(cfg->getItemName(1), "Spaghetti Fryer");
-    EXPECT_EQ(cfg->getItemName(506), "BeanBowl Combo");
-    EXPECT_EQ(cfg->getImageNameT(15, 0), "");
-    EXPECT_EQ(cfg->getImageNameT(3, 2), "T2ND_M_BreadPlate.png");
-}
 
 TEST_F(NoodlesConfigTest, SeedingUnlockingAndPrices) {
     trucktest::runTruck(2);

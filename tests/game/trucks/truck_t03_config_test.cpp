@@ -1,6 +1,6 @@
 // The sushi truck's own configuration facts, beyond what the shared verifier
-// (truck_config_verifier_test.cpp) checks against its design file:
-// ingredients, names and icons, unlocking at a middle reach, its prices and
+// (truck_config_verifier_test.cpp) checks against its design file and its
+// rows in truck_records_test.cpp: unlocking at a middle reach, its prices and
 // the key stations that follow the level base.
 #include <gtest/gtest.h>
 
@@ -27,24 +27,6 @@ protected:
     }
     T3_Cfg* cfg = nullptr;
 };
-
-TEST_F(SushiConfigTest, IngredientsNamesAndIcons) {
-    struct Case {
-        int recipe;
-        bool withBase;
-        std::vector<int> want;
-    };
-    for (const Case& c :
-         {Case{504, true, {5, 3, 8, 11}}, Case{504, false, {5, 8, 11}}, Case{505, true, {13}},
-          Case{509, true, {6, 4, 7, 10}}, Case{510, false, {}}})
-        EXPECT_EQ(cfg->getIngredients(c.recipe, c.withBase), c.want) << c.recipe;
-    EXPECT_EQ(cfg->getItemName(14), "Item");
-    EXPECT_EQ(cfg->getItemName(13), "Garlic soup");
-    EXPECT_EQ(cfg->getItemName(505), "Garlic Soup");
-    EXPECT_EQ(cfg->getImageNameT(14, 0), "");
-    EXPECT_EQ(cfg->getImageNameT(9, 2), "T3SS_M_SushiMaker.png");
-    EXPECT_EQ(cfg->getItemDetails(0).name, "");
-}
 
 TEST_F(SushiConfigTest, UnlockingAtReach38KeepsUpgradesAndPrices) {
     trucktest::runTruck(3);

@@ -1,6 +1,7 @@
 // The cotton candy truck's own configuration facts, beyond what the shared
-// verifier (truck_config_verifier_test.cpp) checks against its design file:
-// ingredients with their plate, names and icons, the first kitchen, prices.
+// verifier (truck_config_verifier_test.cpp) checks against its design file
+// and its rows in truck_records_test.cpp: a shared name, empty slots, the
+// first kitchen, prices.
 #include <gtest/gtest.h>
 
 #include "core/globals.h"
@@ -26,22 +27,9 @@ protected:
     T4_Cfg* cfg = nullptr;
 };
 
-TEST_F(CottonCandyConfigTest, IngredientsNamesAndIcons) {
-    struct Case {
-        int recipe;
-        bool withPlate;
-        std::vector<int> want;
-    };
-    for (const Case& c : {Case{502, true, {6, 2, 4}}, Case{509, true, {7, 3, 5, 10}},
-                          Case{504, false, {6, 4, 9}}, Case{505, true, {11}}, Case{510, false, {}}})
-        EXPECT_EQ(cfg->getIngredients(c.recipe, c.withPlate), c.want) << c.recipe;
-    EXPECT_EQ(cfg->getItemName(505), "Monster Candy");
-    EXPECT_EQ(cfg->getItemName(11), "Monster Candy");
+// Item 0 and dish 501 share their name; records past item 11 are empty.
+TEST_F(CottonCandyConfigTest, TheMixerSharesItsDishNameAndLaterSlotsAreEmpty) {
     EXPECT_EQ(cfg->getItemName(0), cfg->getItemName(501));
-    EXPECT_EQ(cfg->getItemName(12), "Item");
-    EXPECT_EQ(cfg->getImageNameT(8, 2), "T4SS_M_CottonCandyMaker.png");
-    EXPECT_EQ(cfg->getImageNameT(509, 0), "T4SS_R_IceCreamChocoCreamAndStick.png");
-    EXPECT_EQ(cfg->getImageNameT(12, 0), "");
     EXPECT_TRUE(cfg->getItemDetails(15).time.empty()) << "slots past item 11 are empty";
 }
 

@@ -1,7 +1,7 @@
 // The cake truck's own configuration facts, beyond what the shared verifier
 // (truck_config_verifier_test.cpp) checks against its design file: the
-// popcorn bucket outside the kitchen range, ingredients with their plate,
-// names and icons, its first kitchen and its slot counts.
+// popcorn bucket outside the kitchen range, its first kitchen and its slot
+// counts. Its records' rows are in truck_records_test.cpp.
 #include <gtest/gtest.h>
 
 #include "core/globals.h"
@@ -45,22 +45,6 @@ TEST_F(CakeConfigTest, ThePopcornBucketIsAPlateOutsideTheKitchenRange) {
     EXPECT_EQ(cfg->getItemDetails(10).unlockLevel, 105);
     EXPECT_TRUE(cfg->getItemDetails(10).count.empty());
     EXPECT_EQ(cfg->getItemDetails(11).id, 0) << "an empty record";
-}
-
-TEST_F(CakeConfigTest, IngredientsNamesAndIcons) {
-    struct Case {
-        int recipe;
-        bool withPlate;
-        std::vector<int> want;
-    };
-    for (const Case& c : {Case{502, true, {8, 10}}, Case{501, true, {9}}, Case{503, true, {3, 2}},
-                          Case{508, false, {3, 4, 7}}, Case{509, false, {}}})
-        EXPECT_EQ(cfg->getIngredients(c.recipe, c.withPlate), c.want) << c.recipe;
-    EXPECT_EQ(cfg->getItemName(10), "Popcorn Bucket");
-    EXPECT_EQ(cfg->getItemName(11), "Item");
-    EXPECT_EQ(cfg->getItemName(508), "Cake With Cream And WhipCream");
-    EXPECT_EQ(cfg->getImageNameT(509, 0), "");
-    EXPECT_EQ(cfg->getImageNameT(0, 0), "T5C_M_COven.png");
 }
 
 TEST_F(CakeConfigTest, FirstKitchenPricesAndSlotCounts) {

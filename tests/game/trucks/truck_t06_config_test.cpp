@@ -1,6 +1,6 @@
 // The fish shop's own configuration facts, beyond what the shared verifier
-// (truck_config_verifier_test.cpp) checks against its design file:
-// ingredients with their plate, names and icons, its first kitchen, prices.
+// (truck_config_verifier_test.cpp) checks against its design file and its
+// rows in truck_records_test.cpp: its first kitchen, prices and goal rows.
 #include <gtest/gtest.h>
 
 #include "core/globals.h"
@@ -26,25 +26,6 @@ protected:
     }
     T6_Cfg* cfg = nullptr;
 };
-
-TEST_F(FishShopConfigTest, IngredientsNamesAndIcons) {
-    struct Case {
-        int recipe;
-        bool withPlate;
-        std::vector<int> want;
-    };
-    for (const Case& c : {Case{510, true, {6, 4, 8, 10}}, Case{510, false, {6, 8, 10}},
-                          Case{504, true, {5, 3, 7, 12}}, Case{506, true, {13}},
-                          Case{505, false, {9}}, Case{511, false, {}}})
-        EXPECT_EQ(cfg->getIngredients(c.recipe, c.withPlate), c.want) << c.recipe;
-    EXPECT_EQ(cfg->getItemName(14), "Rice Maker");
-    EXPECT_EQ(cfg->getItemName(8), "Rice");
-    EXPECT_EQ(cfg->getItemName(15), "Item");
-    EXPECT_EQ(cfg->getItemName(502), "Sandwich With Salmon");
-    EXPECT_EQ(cfg->getImageNameT(8, 0), "T6_M_FishRice.png");
-    EXPECT_EQ(cfg->getImageNameT(502, 0), "T6_R_SandwichSavlon.png");
-    EXPECT_EQ(cfg->getImageNameT(15, 0), "");
-}
 
 TEST_F(FishShopConfigTest, FirstKitchenAndEverythingByLevelTwenty) {
     setReachLevel(6, 1);  // global 121

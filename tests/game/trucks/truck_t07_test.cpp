@@ -1,5 +1,5 @@
-// The burger truck's own facts, beyond the shared verifier and the kitchen
-// contract: its ingredients, names and pictures, fixed global unlock levels,
+// The burger truck's own facts, beyond the shared verifier, its records'
+// rows (truck_records_test.cpp) and the kitchen contract: fixed global unlock levels,
 // the recipe rules of its plates, its soup pot, the dustbin sound it
 // preloads and its burger tutorial's juice step with an upgraded juicer.
 #include <gtest/gtest.h>
@@ -51,19 +51,6 @@ protected:
     T7_Burger* kitchen = nullptr;
     std::vector<std::pair<int, int>> upgrades;
 };
-
-TEST_F(BurgerTest, IngredientsNamesAndPictures) {
-    EXPECT_EQ(cfg->getIngredients(505, false), (std::vector<int>{5, 11, 8}));
-    EXPECT_EQ(cfg->getIngredients(505, true), (std::vector<int>{5, 3, 11, 8}));
-    EXPECT_EQ(cfg->getIngredients(501, true), (std::vector<int>{12}));
-    EXPECT_TRUE(cfg->getIngredients(511, false).empty());
-    EXPECT_EQ(cfg->getItemName(14), "Item");
-    EXPECT_EQ(cfg->getItemName(509), "Tacos With Mozzarella And Sauce");
-    EXPECT_EQ(cfg->getImageNameT(14, 0), "");
-    // The picture does not depend on the kind asked for.
-    EXPECT_EQ(cfg->getImageNameT(502, 2), "T7MB_R_Burger.png");
-    EXPECT_EQ(cfg->getImageNameT(3, 2), "T7MB_M_BPlate.png");
-}
 
 // Unlock levels are fixed global numbers: a different level base (fewer
 // levels before the truck) moves nothing.

@@ -1,7 +1,7 @@
 // The meatball truck's own configuration facts, beyond what the shared
-// verifier (truck_config_verifier_test.cpp) checks against its design file:
-// ingredients with their base, names and pictures (large dish pictures for
-// kind 2), fixed global unlock levels and its first kitchen.
+// verifier (truck_config_verifier_test.cpp) checks against its design file
+// and its rows in truck_records_test.cpp: fixed global unlock levels and its
+// first kitchen.
 #include <gtest/gtest.h>
 
 #include "core/globals.h"
@@ -27,29 +27,6 @@ protected:
     }
     T8_Cfg* cfg = nullptr;
 };
-
-TEST_F(MeatballConfigTest, IngredientsNamesAndPictures) {
-    struct Case {
-        int recipe;
-        bool withBase;
-        std::vector<int> want;
-    };
-    for (const Case& c : {Case{508, false, {0, 7, 8, 11}}, Case{508, true, {0, 5, 7, 8, 11}},
-                          Case{504, true, {6, 4, 9, 12}}, Case{509, true, {14}},
-                          Case{510, false, {13}}, Case{511, false, {}}})
-        EXPECT_EQ(cfg->getIngredients(c.recipe, c.withBase), c.want) << c.recipe;
-    EXPECT_EQ(cfg->getItemName(0), "Beans Satorage");
-    EXPECT_EQ(cfg->getItemName(5), "Pumpklin Plate");
-    EXPECT_EQ(cfg->getItemName(504), "Saucy Meatball");
-    EXPECT_EQ(cfg->getItemName(15), "Item");
-    // Kind 2 is a dish's large picture: items have none.
-    EXPECT_EQ(cfg->getImageNameT(6, 2), "");
-    EXPECT_EQ(cfg->getImageNameT(6, 0), "T8MB_MeatballRaw.png");
-    EXPECT_EQ(cfg->getImageNameT(509, 2), "T8MBCC_Jucie.png");
-    EXPECT_EQ(cfg->getImageNameT(510, 1), "T8MBCC_Pastry.png");
-    EXPECT_EQ(cfg->getImageNameT(15, 0), "");
-    EXPECT_EQ(cfg->getImageNameT(511, 2), "");
-}
 
 // Unlock levels are fixed global numbers: a different level base (fewer
 // levels before the truck) moves neither them nor what the first level owns.

@@ -1,6 +1,7 @@
 // The falafel truck's own configuration facts, beyond what the shared
-// verifier (truck_config_verifier_test.cpp) checks against its design file:
-// ingredients with their base, names and icons, its first kitchen, prices.
+// verifier (truck_config_verifier_test.cpp) checks against its design file
+// and its rows in truck_records_test.cpp: its first kitchen, prices and a
+// level that wants more customers than its script.
 #include <gtest/gtest.h>
 
 #include "core/globals.h"
@@ -25,23 +26,6 @@ protected:
     }
     T9_Cfg* cfg = nullptr;
 };
-
-TEST_F(FalafelConfigTest, IngredientsNamesAndIcons) {
-    struct Case {
-        int recipe;
-        bool withBase;
-        std::vector<int> want;
-    };
-    for (const Case& c : {Case{506, true, {6, 1, 10, 13}}, Case{503, true, {5, 3, 7, 12}},
-                          Case{503, false, {5, 7, 12}}, Case{507, true, {9}}, Case{509, false, {}}})
-        EXPECT_EQ(cfg->getIngredients(c.recipe, c.withBase), c.want) << c.recipe;
-    EXPECT_EQ(cfg->getItemName(3), "Spooky slice Plate");
-    EXPECT_EQ(cfg->getItemName(509), "Item");
-    EXPECT_EQ(cfg->getItemName(508), "Mummy Roll");
-    EXPECT_EQ(cfg->getImageNameT(1, 2), "T9FF_M_FalafelPan.png");
-    EXPECT_EQ(cfg->getImageNameT(505, 0), "T9FF_R_FalafelSauce.png");
-    EXPECT_EQ(cfg->getImageNameT(14, 0), "");
-}
 
 TEST_F(FalafelConfigTest, ThreeDishesFromTheStartAndTheirPrices) {
     trucktest::runTruck(9);

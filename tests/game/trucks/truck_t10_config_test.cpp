@@ -1,6 +1,7 @@
 // The chicken truck's own configuration facts, beyond what the shared
-// verifier (truck_config_verifier_test.cpp) checks against its design file:
-// ingredients with their plate, names and icons, its first kitchen, prices.
+// verifier (truck_config_verifier_test.cpp) checks against its design file
+// and its rows in truck_records_test.cpp: its first kitchen, prices and a
+// coin row's multiplier.
 #include <gtest/gtest.h>
 
 #include "core/globals.h"
@@ -25,25 +26,6 @@ protected:
     }
     T10_Cfg* cfg = nullptr;
 };
-
-TEST_F(ChickenConfigTest, IngredientsNamesAndIcons) {
-    struct Case {
-        int recipe;
-        bool withBase;
-        std::vector<int> want;
-    };
-    for (const Case& c : {Case{505, true, {6, 4, 10, 12}}, Case{509, true, {5, 2, 8, 11}},
-                          Case{509, false, {5, 8, 11}}, Case{501, true, {9}}, Case{510, true, {13}},
-                          Case{511, true, {13, 14}}, Case{3, true, {}}})
-        EXPECT_EQ(cfg->getIngredients(c.recipe, c.withBase), c.want) << c.recipe;
-    EXPECT_EQ(cfg->getItemName(14), "Sauce");
-    EXPECT_EQ(cfg->getItemName(511), "Sausage Bite With Sauce");
-    EXPECT_EQ(cfg->getItemName(505), "Pumkin Toast With Tomato");
-    for (int id : {15, 500, 512}) EXPECT_EQ(cfg->getItemName(id), "Item") << id;
-    EXPECT_EQ(cfg->getImageNameT(0, 2), "T10RC_M_ChickenOven.png");
-    EXPECT_EQ(cfg->getImageNameT(503, 1), "T10RC_R_BreadEgg.png");
-    EXPECT_EQ(cfg->getImageNameT(512, 0), "");
-}
 
 TEST_F(ChickenConfigTest, TheFirstKitchenAndItsPrices) {
     trucktest::runTruck(10);
