@@ -1,7 +1,8 @@
 // What every built truck's configuration gives for its records, by rows of
 // a table per question: a recipe's ingredients (with or without the plate or
 // base it goes on), an id's name (rows the truck lacks fall back to its
-// unknown name), an id's picture of a kind, and a record's own name. Each
+// unknown name), an id's picture of a kind, a record's own name, and the
+// first kitchen a player who has just opened the truck owns. Each
 // truck's rows are the facts of its design worth pinning; a truck's own
 // configuration test keeps only what is its own.
 #include <gtest/gtest.h>
@@ -9,9 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "core/globals.h"
+#include "core/progress.h"
+#include "core/truck_dispatch.h"
 #include "core/truck_registry.h"
 #include "game/core/core_fixture.h"
 #include "game/trucks/built_truck_param.h"
+#include "game/trucks/running_truck.h"
 #include "trucks/built_trucks.h"
 
 namespace {
@@ -197,6 +202,24 @@ const NameRow kRecordNames[] = {
     {3, 0, ""},
     {14, 3, ""},
 };
+
+// What a player who has just opened the truck owns (level 1) and what not,
+// and the range of its kitchen's items and dishes.
+struct FirstKitchenRow {
+    int truck, itemEnd, recipeEnd;
+    std::vector<int> owned, notOwned;
+};
+const FirstKitchenRow kFirstKitchens[] = {
+    {1, 8, 506, {0, 1, 3, 501}, {2, 4, 5, 6, 7, 8, 502, 503, 504, 505, 506}},
+    {2, 14, 507, {0}, {1}},  // its level 1 is global 11, item 1 comes on 12
+    {3, 13, 509, {}, {}},
+    {4, 11, 509, {0, 1, 2, 3, 6, 7, 501, 506}, {4, 5, 8, 9, 10, 11, 502, 503, 504, 505, 507, 508, 509}},
+    {5, 9, 508, {0, 1, 2, 3, 9, 501, 503}, {4, 5, 6, 7, 8, 502, 504, 505, 506, 507, 508}},
+    {6, 14, 510, {0, 2, 3, 5, 9, 501, 505}, {1, 4, 6, 7, 8, 10, 11, 12, 13, 14, 502, 506, 507, 508, 510}},
+    {8, 14, 510, {0, 2, 3, 5, 7, 14, 505, 509}, {1, 4, 6, 8, 9, 10, 11, 12, 13, 501, 502, 503, 504, 506, 507, 508, 510}},
+    {9, 13, 508, {0, 1, 2, 3, 4, 5, 6, 9, 501, 504, 507}, {7, 8, 10, 11, 12, 13, 502, 503, 505, 506, 508}},
+    {10, 14, 511, {0, 2, 3, 5, 9, 501, 506}, {1, 4, 6, 7, 8, 10, 11, 12, 13, 14, 502, 503, 504, 505, 507, 508, 509, 510, 511}},
+};
 // clang-format on
 
 class TruckRecords : public coretest::CoreTest, public ::testing::WithParamInterface<BuiltTruck> {
@@ -236,6 +259,22 @@ TEST_P(TruckRecords, IngredientsNamesAndPictures) {
         EXPECT_EQ(cfg->getImageNameT(r->id, r->kind), r->want) << r->id << " kind " << r->kind;
     for (const NameRow* r : rowsOf(kRecordNames))
         EXPECT_EQ(cfg->getItemDetails(r->id).name, r->want) << "record " << r->id;
+}
+
+// Trucks 7 and 14 pin theirs in their own tests: fixed global unlock levels
+// under another level base, and a fresh install that owns nothing.
+TEST_P(TruckRecords, TheFirstKitchen) {
+    for (const FirstKitchenRow* r : rowsOf(kFirstKitchens)) {
+        setReachLevel(truck, 1);
+        trucktest::runTruck(truck);
+        CMNCfgOnLevelScreen(truck, false);
+        EXPECT_EQ(ItemStart, 0);
+        EXPECT_EQ(ItemEnd, r->itemEnd);
+        EXPECT_EQ(RecipeStart, 501);
+        EXPECT_EQ(RecipeEnd, r->recipeEnd);
+        for (int id : r->owned) EXPECT_EQ(getItemLevel(truck, id), 1) << id;
+        for (int id : r->notOwned) EXPECT_EQ(getItemLevel(truck, id), -1) << id;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Trucks, TruckRecords, ::testing::ValuesIn(builtTrucks()),

@@ -64,14 +64,6 @@ TEST_F(DonutConfigTest, SeedingUnlockingAndRanges) {
     trucktest::runTruck(1);
     setReachLevel(1, 1);
     cfg->CMNCfgOnLevelScreenT();
-    EXPECT_EQ(ItemStart, 0);
-    EXPECT_EQ(ItemEnd, 8);
-    EXPECT_EQ(RecipeStart, 501);
-    EXPECT_EQ(RecipeEnd, 506);
-    // A new player owns the first level's kitchen and nothing else.
-    for (int id : {0, 1, 3, 501}) EXPECT_EQ(getItemLevel(1, id), 1) << id;
-    for (int id : {2, 4, 5, 6, 7, 8, 502, 503, 504, 505, 506})
-        EXPECT_EQ(getItemLevel(1, id), -1) << id;
     EXPECT_EQ(getTruckLevels(1), 10);
 
     setReachLevel(1, 5);

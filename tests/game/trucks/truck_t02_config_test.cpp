@@ -30,10 +30,6 @@ TEST_F(NoodlesConfigTest, SeedingUnlockingAndPrices) {
     trucktest::runTruck(2);
     setReachLevel(2, 1);  // truck 2 just opened
     CMNCfgOnLevelScreen(2, false);
-    EXPECT_EQ(ItemEnd, 14);
-    EXPECT_EQ(RecipeEnd, 507);
-    EXPECT_EQ(getItemLevel(2, 0), 1);   // level 11 is reached
-    EXPECT_EQ(getItemLevel(2, 1), -1);  // 12 is not
 
     setReachLevel(2, 4);  // global 14
     setItemLevel(2, 0, 2);

@@ -32,8 +32,6 @@ TEST_F(SushiConfigTest, UnlockingAtReach38KeepsUpgradesAndPrices) {
     trucktest::runTruck(3);
     setReachLevel(3, 1);
     CMNCfgOnLevelScreen(3, false);
-    EXPECT_EQ(ItemEnd, 13);
-    EXPECT_EQ(RecipeEnd, 509);
     setItemLevel(3, 0, 3);
     setReachLevel(3, 8);  // global 38
     cfg->everyInit();

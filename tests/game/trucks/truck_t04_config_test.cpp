@@ -37,13 +37,6 @@ TEST_F(CottonCandyConfigTest, FirstKitchenThenWhatLevelEightBrings) {
     trucktest::runTruck(4);
     setReachLevel(4, 1);  // global 61
     CMNCfgOnLevelScreen(4, false);
-    EXPECT_EQ(ItemStart, 0);
-    EXPECT_EQ(ItemEnd, 11);
-    EXPECT_EQ(RecipeStart, 501);
-    EXPECT_EQ(RecipeEnd, 509);
-    for (int id : {0, 1, 2, 3, 6, 7, 501, 506}) EXPECT_EQ(getItemLevel(4, id), 1) << id;
-    for (int id : {4, 5, 8, 9, 10, 11, 502, 503, 504, 505, 507, 508, 509})
-        EXPECT_EQ(getItemLevel(4, id), -1) << id;
     setReachLevel(4, 8);
     CMNCfgOnLevelScreen(4, false);
     for (int id : {4, 5, 8, 11, 502, 505, 507}) EXPECT_EQ(getItemLevel(4, id), 1) << id;

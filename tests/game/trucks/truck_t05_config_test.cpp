@@ -51,9 +51,6 @@ TEST_F(CakeConfigTest, FirstKitchenPricesAndSlotCounts) {
     trucktest::runTruck(5);
     setReachLevel(5, 1);  // global 91
     CMNCfgOnLevelScreen(5, false);
-    for (int id : {0, 1, 2, 3, 9, 501, 503}) EXPECT_EQ(getItemLevel(5, id), 1) << id;
-    for (int id : {4, 5, 6, 7, 8, 502, 504, 505, 506, 507, 508})
-        EXPECT_EQ(getItemLevel(5, id), -1) << id;
     cfg->setItemConfig();
     EXPECT_EQ(getActivityCoin(501), 8);
     EXPECT_EQ(getActivityCoin(503), 5);

@@ -30,13 +30,6 @@ protected:
 TEST_F(FishShopConfigTest, FirstKitchenAndEverythingByLevelTwenty) {
     setReachLevel(6, 1);  // global 121
     CMNCfgOnLevelScreen(6, false);
-    EXPECT_EQ(ItemStart, 0);
-    EXPECT_EQ(ItemEnd, 14);
-    EXPECT_EQ(RecipeStart, 501);
-    EXPECT_EQ(RecipeEnd, 510);
-    for (int id : {0, 2, 3, 5, 9, 501, 505}) EXPECT_EQ(getItemLevel(6, id), 1) << id;
-    for (int id : {1, 4, 6, 7, 8, 10, 11, 12, 13, 14, 502, 506, 507, 508, 510})
-        EXPECT_EQ(getItemLevel(6, id), -1) << id;
     cfg->setItemConfig();
     EXPECT_EQ(getActivityCoin(501), 6);
     EXPECT_EQ(getActivityCoin(505), 7);

@@ -41,13 +41,6 @@ TEST_F(MeatballConfigTest, TheFirstKitchenAndFixedUnlockLevels) {
     }
     setTruckLevels(7, 40);
     ASSERT_EQ(getLevelNumPref(8), 200);
-    EXPECT_EQ(ItemStart, 0);
-    EXPECT_EQ(ItemEnd, 14);
-    EXPECT_EQ(RecipeStart, 501);
-    EXPECT_EQ(RecipeEnd, 510);
-    for (int id : {0, 2, 3, 5, 7, 14, 505, 509}) EXPECT_EQ(getItemLevel(8, id), 1) << id;
-    for (int id : {1, 4, 6, 8, 9, 10, 11, 12, 13, 501, 502, 503, 504, 506, 507, 508, 510})
-        EXPECT_EQ(getItemLevel(8, id), -1) << id;
     cfg->setItemConfig();
     EXPECT_EQ(getActivityCoin(505), 10);
     EXPECT_EQ(getActivityCoin(509), 10);

@@ -27,16 +27,10 @@ protected:
     T9_Cfg* cfg = nullptr;
 };
 
-TEST_F(FalafelConfigTest, ThreeDishesFromTheStartAndTheirPrices) {
+TEST_F(FalafelConfigTest, TheFirstKitchensPricesAndKeys) {
     trucktest::runTruck(9);
     setReachLevel(9, 1);  // global 231
     CMNCfgOnLevelScreen(9, false);
-    EXPECT_EQ(ItemStart, 0);
-    EXPECT_EQ(ItemEnd, 13);
-    EXPECT_EQ(RecipeEnd, 508);
-    for (int id : {0, 1, 2, 3, 4, 5, 6, 9, 501, 504, 507}) EXPECT_EQ(getItemLevel(9, id), 1) << id;
-    for (int id : {7, 8, 10, 11, 12, 13, 502, 503, 505, 506, 508})
-        EXPECT_EQ(getItemLevel(9, id), -1) << id;
     cfg->setItemConfig();
     EXPECT_EQ(getActivityCoin(501), 6);
     EXPECT_EQ(getActivityCoin(507), 8);

@@ -31,13 +31,6 @@ TEST_F(ChickenConfigTest, TheFirstKitchenAndItsPrices) {
     trucktest::runTruck(10);
     setReachLevel(10, 1);  // global 261
     CMNCfgOnLevelScreen(10, false);
-    EXPECT_EQ(ItemStart, 0);
-    EXPECT_EQ(ItemEnd, 14);
-    EXPECT_EQ(RecipeStart, 501);
-    EXPECT_EQ(RecipeEnd, 511);
-    for (int id : {0, 2, 3, 5, 9, 501, 506}) EXPECT_EQ(getItemLevel(10, id), 1) << id;
-    for (int id : {1, 4, 6, 7, 8, 10, 11, 12, 13, 14, 502, 503, 504, 505, 507, 508, 509, 510, 511})
-        EXPECT_EQ(getItemLevel(10, id), -1) << id;
     // The oven's top level burns a second later than its middle one.
     EXPECT_EQ(cfg->getItemDetails(0).burnTime, (std::vector<int>{20, 18, 19}));
     EXPECT_EQ(cfg->getItemDetails(14).upgradeCost.size(), 2u);
