@@ -6,21 +6,19 @@
 #include "core/progress.h"
 #include "core/store.h"
 #include "core/truck_dispatch.h"
-#include "core/truck_registry.h"
 #include "core/truck_resources.h"
+#include "game/trucks/config_fixture.h"
 #include "level/glv.h"
 #include "level/level_hints.h"
 #include "levelselect/truck_scene_registry.h"
-#include "trucks/built_trucks.h"
 
 namespace trucktest {
 
 void KitchenTest::bootTruck(int truckNumber, int reach, std::initializer_list<int> seen) {
     truck = truckNumber;
     storeStandardLevelCounts();
-    const BuiltTruck* built = findBuiltTruck(truck);
-    ASSERT_NE(built, nullptr) << "truck " << truck << " is not built";
-    built->registerTruck();
+    cfg = registerBuiltTruck(truck);
+    ASSERT_NE(cfg, nullptr) << "truck " << truck << " is not built";
     loadTruckResource(truck);
     runTruck(truck);
     GLV::getInstance()->resetAll();
@@ -30,9 +28,6 @@ void KitchenTest::bootTruck(int truckNumber, int reach, std::initializer_list<in
     lessonsSeen(seen);
     store::setInt(level_hints::introHintKey(truck), 1);
     for (int kind = 0; kind <= 7; ++kind) store::setInt(level_hints::goalHintKey(kind), 1);
-    cfg = dynamic_cast<TableTruckConfig*>(findTruckConfig(truck));
-    ASSERT_NE(cfg, nullptr);
-    cfg->Init();
     if (reach > 0) CMNCfgOnLevelScreen(truck, true);
 }
 

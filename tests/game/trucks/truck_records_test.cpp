@@ -257,6 +257,10 @@ TEST_P(TruckRecords, IngredientsNamesAndPictures) {
     for (const NameRow* r : names) EXPECT_EQ(cfg->getItemName(r->id), r->want) << r->id;
     for (const PictureRow* r : pictures)
         EXPECT_EQ(cfg->getImageNameT(r->id, r->kind), r->want) << r->id << " kind " << r->kind;
+    // Records are read once the level screen has set the truck up.
+    trucktest::runTruck(truck);
+    setReachLevel(truck, 10);
+    CMNCfgOnLevelScreen(truck, false);
     for (const NameRow* r : rowsOf(kRecordNames))
         EXPECT_EQ(cfg->getItemDetails(r->id).name, r->want) << "record " << r->id;
 }
@@ -264,7 +268,9 @@ TEST_P(TruckRecords, IngredientsNamesAndPictures) {
 // Trucks 7 and 14 pin theirs in their own tests: fixed global unlock levels
 // under another level base, and a fresh install that owns nothing.
 TEST_P(TruckRecords, TheFirstKitchen) {
-    for (const FirstKitchenRow* r : rowsOf(kFirstKitchens)) {
+    const auto rows = rowsOf(kFirstKitchens);
+    if (rows.empty()) GTEST_SKIP() << "pinned in the truck's own configuration test";
+    for (const FirstKitchenRow* r : rows) {
         setReachLevel(truck, 1);
         trucktest::runTruck(truck);
         CMNCfgOnLevelScreen(truck, false);

@@ -8,27 +8,15 @@
 #include "core/item.h"
 #include "core/progress.h"
 #include "core/truck_dispatch.h"
-#include "game/core/core_fixture.h"
+#include "game/trucks/config_fixture.h"
 #include "game/trucks/orders_text.h"
 #include "game/trucks/running_truck.h"
-#include "trucks/built_trucks.h"
-#include "trucks/t01_donut/t1_cfg.h"
 
 namespace {
 
 using trucktest::ordersText;
 
-class DonutConfigTest : public coretest::CoreTest {
-protected:
-    void SetUp() override {
-        CoreTest::SetUp();
-        storeStandardLevelCounts();
-        registerDonutTruck();
-        cfg = T1_Cfg::getInstance();
-        cfg->Init();
-    }
-    T1_Cfg* cfg = nullptr;
-};
+using DonutConfigTest = trucktest::ConfigTest<1>;
 
 TEST_F(DonutConfigTest, PricesOfItsFirstTenLevels) {
     trucktest::runTruck(1);

@@ -7,24 +7,12 @@
 #include "core/item.h"
 #include "core/progress.h"
 #include "core/truck_dispatch.h"
-#include "game/core/core_fixture.h"
+#include "game/trucks/config_fixture.h"
 #include "game/trucks/running_truck.h"
-#include "trucks/built_trucks.h"
-#include "trucks/t02_noodles/t2_cfg.h"
 
 namespace {
 
-class NoodlesConfigTest : public coretest::CoreTest {
-protected:
-    void SetUp() override {
-        CoreTest::SetUp();
-        storeStandardLevelCounts();
-        registerNoodlesTruck();
-        cfg = T2_Cfg::getInstance();
-        cfg->Init();
-    }
-    T2_Cfg* cfg = nullptr;
-};
+using NoodlesConfigTest = trucktest::ConfigTest<2>;
 
 TEST_F(NoodlesConfigTest, SeedingUnlockingAndPrices) {
     trucktest::runTruck(2);

@@ -9,24 +9,12 @@
 #include "core/level_numbers.h"
 #include "core/progress.h"
 #include "core/truck_dispatch.h"
-#include "game/core/core_fixture.h"
+#include "game/trucks/config_fixture.h"
 #include "game/trucks/running_truck.h"
-#include "trucks/built_trucks.h"
-#include "trucks/t03_sushi/t3_cfg.h"
 
 namespace {
 
-class SushiConfigTest : public coretest::CoreTest {
-protected:
-    void SetUp() override {
-        CoreTest::SetUp();
-        storeStandardLevelCounts();
-        registerSushiTruck();
-        cfg = T3_Cfg::getInstance();
-        cfg->Init();
-    }
-    T3_Cfg* cfg = nullptr;
-};
+using SushiConfigTest = trucktest::ConfigTest<3>;
 
 TEST_F(SushiConfigTest, UnlockingAtReach38KeepsUpgradesAndPrices) {
     trucktest::runTruck(3);

@@ -8,24 +8,12 @@
 #include "core/item.h"
 #include "core/progress.h"
 #include "core/truck_dispatch.h"
-#include "game/core/core_fixture.h"
+#include "game/trucks/config_fixture.h"
 #include "game/trucks/running_truck.h"
-#include "trucks/built_trucks.h"
-#include "trucks/t04_cottoncandy/t4_cfg.h"
 
 namespace {
 
-class CottonCandyConfigTest : public coretest::CoreTest {
-protected:
-    void SetUp() override {
-        CoreTest::SetUp();
-        storeStandardLevelCounts();
-        registerCottonCandyTruck();
-        cfg = T4_Cfg::getInstance();
-        cfg->Init();
-    }
-    T4_Cfg* cfg = nullptr;
-};
+using CottonCandyConfigTest = trucktest::ConfigTest<4>;
 
 // Item 0 and dish 501 share their name; records past item 11 are empty.
 TEST_F(CottonCandyConfigTest, TheMixerSharesItsDishNameAndLaterSlotsAreEmpty) {

@@ -8,24 +8,12 @@
 #include "core/item.h"
 #include "core/progress.h"
 #include "core/truck_dispatch.h"
-#include "game/core/core_fixture.h"
+#include "game/trucks/config_fixture.h"
 #include "game/trucks/running_truck.h"
-#include "trucks/built_trucks.h"
-#include "trucks/t05_cake/t5_cfg.h"
 
 namespace {
 
-class CakeConfigTest : public coretest::CoreTest {
-protected:
-    void SetUp() override {
-        CoreTest::SetUp();
-        storeStandardLevelCounts();
-        registerCakeTruck();
-        cfg = T5_Cfg::getInstance();
-        cfg->Init();
-    }
-    T5_Cfg* cfg = nullptr;
-};
+using CakeConfigTest = trucktest::ConfigTest<5>;
 
 TEST_F(CakeConfigTest, ThePopcornBucketIsAPlateOutsideTheKitchenRange) {
     trucktest::runTruck(5);

@@ -7,24 +7,17 @@
 #include "core/item.h"
 #include "core/progress.h"
 #include "core/truck_dispatch.h"
-#include "game/core/core_fixture.h"
+#include "game/trucks/config_fixture.h"
 #include "game/trucks/running_truck.h"
-#include "trucks/built_trucks.h"
-#include "trucks/t06_fishshop/t6_cfg.h"
 
 namespace {
 
-class FishShopConfigTest : public coretest::CoreTest {
+class FishShopConfigTest : public trucktest::ConfigTest<6> {
 protected:
     void SetUp() override {
-        CoreTest::SetUp();
-        storeStandardLevelCounts();
-        registerFishShopTruck();
-        cfg = T6_Cfg::getInstance();
-        cfg->Init();
+        ConfigTest::SetUp();
         trucktest::runTruck(6);
     }
-    T6_Cfg* cfg = nullptr;
 };
 
 TEST_F(FishShopConfigTest, FirstKitchenAndEverythingByLevelTwenty) {

@@ -9,24 +9,12 @@
 #include "core/level_numbers.h"
 #include "core/progress.h"
 #include "core/truck_dispatch.h"
-#include "game/core/core_fixture.h"
+#include "game/trucks/config_fixture.h"
 #include "game/trucks/running_truck.h"
-#include "trucks/built_trucks.h"
-#include "trucks/t08_meatball/t8_cfg.h"
 
 namespace {
 
-class MeatballConfigTest : public coretest::CoreTest {
-protected:
-    void SetUp() override {
-        CoreTest::SetUp();
-        storeStandardLevelCounts();
-        registerMeatballTruck();
-        cfg = T8_Cfg::getInstance();
-        cfg->Init();
-    }
-    T8_Cfg* cfg = nullptr;
-};
+using MeatballConfigTest = trucktest::ConfigTest<8>;
 
 // Unlock levels are fixed global numbers: a different level base (fewer
 // levels before the truck) moves neither them nor what the first level owns.

@@ -8,24 +8,12 @@
 #include "core/item.h"
 #include "core/progress.h"
 #include "core/truck_dispatch.h"
-#include "game/core/core_fixture.h"
+#include "game/trucks/config_fixture.h"
 #include "game/trucks/running_truck.h"
-#include "trucks/built_trucks.h"
-#include "trucks/t09_falafel/t9_cfg.h"
 
 namespace {
 
-class FalafelConfigTest : public coretest::CoreTest {
-protected:
-    void SetUp() override {
-        CoreTest::SetUp();
-        storeStandardLevelCounts();
-        registerFalafelTruck();
-        cfg = T9_Cfg::getInstance();
-        cfg->Init();
-    }
-    T9_Cfg* cfg = nullptr;
-};
+using FalafelConfigTest = trucktest::ConfigTest<9>;
 
 TEST_F(FalafelConfigTest, TheFirstKitchensPricesAndKeys) {
     trucktest::runTruck(9);

@@ -8,24 +8,12 @@
 #include "core/item.h"
 #include "core/progress.h"
 #include "core/truck_dispatch.h"
-#include "game/core/core_fixture.h"
+#include "game/trucks/config_fixture.h"
 #include "game/trucks/running_truck.h"
-#include "trucks/built_trucks.h"
-#include "trucks/t10_chicken/t10_cfg.h"
 
 namespace {
 
-class ChickenConfigTest : public coretest::CoreTest {
-protected:
-    void SetUp() override {
-        CoreTest::SetUp();
-        storeStandardLevelCounts();
-        registerChickenTruck();
-        cfg = T10_Cfg::getInstance();
-        cfg->Init();
-    }
-    T10_Cfg* cfg = nullptr;
-};
+using ChickenConfigTest = trucktest::ConfigTest<10>;
 
 TEST_F(ChickenConfigTest, TheFirstKitchenAndItsPrices) {
     trucktest::runTruck(10);

@@ -11,28 +11,21 @@
 #include "core/level_numbers.h"
 #include "core/progress.h"
 #include "core/truck_registry.h"
-#include "game/core/core_fixture.h"
+#include "game/trucks/config_fixture.h"
 #include "game/trucks/orders_text.h"
 #include "game/trucks/running_truck.h"
-#include "trucks/t14_salmonfish/t14_cfg.h"
 
 namespace {
 
 using trucktest::ordersText;
 
-class SalmonFishConfigTest : public coretest::CoreTest {
+class SalmonFishConfigTest : public trucktest::ConfigTest<14> {
 protected:
     void SetUp() override {
-        CoreTest::SetUp();
-        storeStandardLevelCounts();
-        registerTruckConfig(14,
-                            [] { return static_cast<TruckConfig*>(QorT14_Cfg::getInstance()); });
-        cfg = QorT14_Cfg::getInstance();
-        cfg->Init();
+        ConfigTest::SetUp();
         trucktest::runTruck(14);
         base = getLevelNumPref(14);
     }
-    QorT14_Cfg* cfg = nullptr;
     int base = 0;
 };
 
