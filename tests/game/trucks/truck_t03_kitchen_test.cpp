@@ -9,12 +9,8 @@
 #include "core/progress.h"
 #include "core/store.h"
 #include "core/truck_dispatch.h"
-#include "core/truck_resources.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "level/glv.h"
-#include "level/level_hints.h"
-#include "trucks/built_trucks.h"
-#include "trucks/t03_sushi/t3_cfg.h"
 #include "trucks/t03_sushi/t3_sushi.h"
 
 namespace {

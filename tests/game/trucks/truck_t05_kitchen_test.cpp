@@ -11,13 +11,9 @@
 #include "core/progress.h"
 #include "core/store.h"
 #include "core/truck_dispatch.h"
-#include "core/truck_resources.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "level/glv.h"
-#include "level/level_hints.h"
-#include "trucks/built_trucks.h"
 #include "trucks/t05_cake/t5_cake.h"
-#include "trucks/t05_cake/t5_cfg.h"
 
 namespace {
 

@@ -9,12 +9,8 @@
 #include "core/progress.h"
 #include "core/store.h"
 #include "core/truck_dispatch.h"
-#include "core/truck_resources.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "level/glv.h"
-#include "level/level_hints.h"
-#include "trucks/built_trucks.h"
-#include "trucks/t06_fishshop/t6_cfg.h"
 #include "trucks/t06_fishshop/t6_fish_shop.h"
 
 namespace {

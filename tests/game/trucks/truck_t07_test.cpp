@@ -12,15 +12,11 @@
 #include "core/progress.h"
 #include "core/store.h"
 #include "core/truck_dispatch.h"
-#include "core/truck_resources.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "game/trucks/running_truck.h"
 #include "level/glv.h"
-#include "level/level_hints.h"
-#include "trucks/built_trucks.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/t07_burger/t7_burger.h"
-#include "trucks/t07_burger/t7_cfg.h"
 
 namespace {
 

@@ -11,14 +11,10 @@
 #include "core/progress.h"
 #include "core/store.h"
 #include "core/truck_dispatch.h"
-#include "core/truck_resources.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "level/cust_popup.h"
 #include "level/glv.h"
-#include "level/level_hints.h"
 #include "level/pa_top_panel.h"
-#include "trucks/built_trucks.h"
-#include "trucks/t10_chicken/t10_cfg.h"
 #include "trucks/t10_chicken/t10_chicken.h"
 
 namespace {
