@@ -15,8 +15,8 @@ host=build/hosts/desktop/foodtruck
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-run() {  # script name: runs tests/scripts/NAME.txt into $work/NAME
-  local args=(--script "tests/scripts/$1.txt" --shots "$work/$1" --data "$work/data-$1"
+run() {  # script name [file]: runs tests/scripts/NAME.txt (or the file) into $work/NAME
+  local args=(--script "${2:-tests/scripts/$1.txt}" --shots "$work/$1" --data "$work/data-$1"
               --seed 1 --clock 1767225600)
   if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     "$host" "${args[@]}"
@@ -28,7 +28,9 @@ run() {  # script name: runs tests/scripts/NAME.txt into $work/NAME
 }
 
 run road_new_player
-run road_noodles
+# A truck's road is a row of tests/scripts/road_trucks.txt: write its script first.
+cmake -DNAME=noodles -DOUT="$work/road_noodles.txt" -P tests/scripts/road_script.cmake
+run road_noodles "$work/road_noodles.txt"
 
 out=docs/screenshots
 mkdir -p "$out"

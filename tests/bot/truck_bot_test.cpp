@@ -24,6 +24,7 @@
 #include "engine/log.h"
 #include "engine/screen_check.h"
 #include "game/trucks/built_truck_param.h"
+#include "game/trucks/running_truck.h"
 #include "level/glv.h"
 #include "levelselect/truck_scene_registry.h"
 #include "trucks/built_trucks.h"
@@ -143,14 +144,14 @@ protected:
     std::vector<bot::LevelResult> playAll(Pass pass) {
         freshInstall();
         const int truck = GetParam().number;
-        RunningTruck = truck;
+        trucktest::runTruck(truck);
         std::vector<bot::LevelResult> results;
         CMNCfgOnLevelScreen(truck, true);
         const int base = getLevelNumPref(truck);
         for (int local = 1; local <= getTruckLevels(truck); ++local)
             for (int tier = 1; tier <= 3; ++tier) {
                 const int level = base + local;
-                RunningTruck = truck;
+                trucktest::runTruck(truck);
                 WhichLevel = level;
                 WhichSubLevel = tier;
                 CMNCfgOnLevelScreen(truck, true);

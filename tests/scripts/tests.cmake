@@ -10,13 +10,17 @@ if(TARGET foodtruck)
   target_link_libraries(host_tests PRIVATE test_support desktop_host GTest::gtest_main)
   gtest_discover_tests(host_tests DISCOVERY_TIMEOUT 60 PROPERTIES LABELS scripts)
 
-  # name, script, expected exit status, stderr pattern ("" for none), host flags,
+  # name, script (in this folder, or a full path), expected exit status, stderr
+  # pattern ("" for none), host flags,
   # and optionally OUTPUT <regex> that stdout must match
   function(add_script_test name script status pattern)
     cmake_parse_arguments(PARSE_ARGV 4 S "" "OUTPUT" "")
     # A list would split into separate arguments on the way to cmake -P.
     string(REPLACE ";" "|" host_args "${S_UNPARSED_ARGUMENTS}")
-    set(args -DHOST=$<TARGET_FILE:foodtruck> -DSCRIPT=${SCRIPT_DIR}/${script}
+    if(NOT IS_ABSOLUTE ${script})
+      set(script ${SCRIPT_DIR}/${script})
+    endif()
+    set(args -DHOST=$<TARGET_FILE:foodtruck> -DSCRIPT=${script}
              -DDATA=${CMAKE_BINARY_DIR}/script-data/${name}
              -DSHOTS=${CMAKE_BINARY_DIR}/shots/${name} -DEXPECT_EXIT=${status}
              "-DARGS=${host_args}")
@@ -61,16 +65,16 @@ if(TARGET foodtruck)
     add_script_test(demo demo.txt 0 "" --seed 1)
     add_script_test(hub_returning_player hub_returning_player.txt 0 "" --seed 1 --clock 1767225600)
     add_script_test(road_new_player road_new_player.txt 0 "" --seed 1 --clock 1767225600)
-    add_script_test(road_noodles road_noodles.txt 0 "" --seed 1 --clock 1767225600)
-    add_script_test(road_sushi road_sushi.txt 0 "" --seed 1 --clock 1767225600)
-    add_script_test(road_cottoncandy road_cottoncandy.txt 0 "" --seed 1 --clock 1767225600)
-    add_script_test(road_cake road_cake.txt 0 "" --seed 1 --clock 1767225600)
-    add_script_test(road_burger road_burger.txt 0 "" --seed 1 --clock 1767225600)
-    add_script_test(road_meatball road_meatball.txt 0 "" --seed 1 --clock 1767225600)
-    add_script_test(road_falafel road_falafel.txt 0 "" --seed 1 --clock 1767225600)
-    add_script_test(road_fishshop road_fishshop.txt 0 "" --seed 1 --clock 1767225600)
-    add_script_test(road_chicken road_chicken.txt 0 "" --seed 1 --clock 1767225600)
-    add_script_test(road_salmonfish road_salmonfish.txt 0 "" --seed 1 --clock 1767225600)
+    # The road into each built truck's first level: one row of road_trucks.txt
+    # each, written from one template.
+    include(${SCRIPT_DIR}/road_script.cmake)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${SCRIPT_DIR}/road_trucks.txt)
+    road_script_names(road_names)
+    foreach(road ${road_names})
+      write_road_script(${road} ${CMAKE_BINARY_DIR}/road-scripts/road_${road}.txt)
+      add_script_test(road_${road} ${CMAKE_BINARY_DIR}/road-scripts/road_${road}.txt 0 ""
+                      --seed 1 --clock 1767225600)
+    endforeach()
     add_script_test(world_maps world_maps.txt 0 "" --seed 1 --clock 1767225600)
     # The heart shop, the lollipop popup and the offer from the hub bar.
     add_script_test(shop_popups shop_popups.txt 0 "" --seed 1 --clock 1767225600)

@@ -17,6 +17,7 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/settings_store.h"
+#include "game/trucks/running_truck.h"
 #include "support/harness.h"
 #include "support/temp_dir.h"
 
@@ -39,7 +40,7 @@ protected:
         std::iota(WorldSequence.begin(), WorldSequence.end(), 1);
         isSignIn = false;
         getGlobalDataOnce = false;
-        RunningTruck = 1;
+        trucktest::runTruck(1);
         RunningWorld = 1;
         WhichLevel = 1;
         WhichSubLevel = 1;

@@ -4,6 +4,7 @@
 #include "engine/actions_interval.h"
 #include "engine/particle_system.h"
 #include "game/core/core_vis_fixture.h"
+#include "game/trucks/running_truck.h"
 
 namespace {
 
@@ -198,7 +199,7 @@ TEST_F(TapTest, UnlockHighlightPlaysOncePerTruckAndItem) {
     EXPECT_EQ(layer->getChildrenCount(), before + 2);
     EXPECT_EQ(oven->getNumberOfRunningActions(), 0u);
 
-    RunningTruck = 2;  // another truck's item of the same identity
+    trucktest::runTruck(2);  // another truck's item of the same identity
     HintForItems(layer, oven);
     EXPECT_EQ(layer->getChildrenCount(), before + 4);
 }

@@ -8,6 +8,7 @@
 #include "core/progress.h"
 #include "game/core/core_fixture.h"
 #include "game/core/fake_truck_config.h"
+#include "game/trucks/running_truck.h"
 #include "level/glv.h"
 
 namespace {
@@ -65,7 +66,7 @@ const DispatchCase kUnknownTruckCases[] = {
 
 TEST_F(TruckDispatchTest, UnknownTruckFallsBackToTruckOne) {
     truckOne();
-    RunningTruck = 0;
+    trucktest::runTruck(0);
     for (const auto& c : kUnknownTruckCases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.call(), c.withTruckOne);
@@ -73,7 +74,7 @@ TEST_F(TruckDispatchTest, UnknownTruckFallsBackToTruckOne) {
 }
 
 TEST_F(TruckDispatchTest, NothingRegisteredGivesNeutralAnswersAndLogs) {
-    RunningTruck = 0;
+    trucktest::runTruck(0);
     for (const auto& c : kUnknownTruckCases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.call(), c.withNothing);
@@ -83,7 +84,7 @@ TEST_F(TruckDispatchTest, NothingRegisteredGivesNeutralAnswersAndLogs) {
 
 TEST_F(TruckDispatchTest, UnknownRunningTruckChangesNothing) {
     auto& one = truckOne();
-    RunningTruck = 0;
+    trucktest::runTruck(0);
     LevelGoalType = {9};
     CMNSetLevelTarget(3, 1);
     CMNUpdateItemLevel();
@@ -131,7 +132,7 @@ TEST_F(TruckDispatchTest, RunningTruckPicksTheConfiguration) {
     truckOne();
     auto& four = trucks.add(4);
     four.recipes[503] = {2, 0};
-    RunningTruck = 4;
+    trucktest::runTruck(4);
     EXPECT_EQ(CMNGetItemName(2), "T4:2");
     EXPECT_EQ(getItemImageName(503, 1), "T4_503_1");
     EXPECT_EQ(join(getIngredients(503, false)), "2,0");
@@ -152,7 +153,7 @@ TEST_F(TruckDispatchTest, ActivityCoinSumsIngredientPricesAtTheirCachedLevel) {
     cfg.items[1] = makeItem(1, {0, 1}, {3, 5});
     cfg.recipes[501] = {0, 1};
     cfg.recipes[502] = {0, 30};  // a corrupt table entry is skipped
-    RunningTruck = 4;
+    trucktest::runTruck(4);
     // clang-format off
     const CoinCase cases[] = {
         {"levels 2 and 1",         2,  1, 10},

@@ -4,6 +4,7 @@
 #include "core/key_progress.h"
 #include "core/world_redirect.h"
 #include "game/hub/hub_fixture.h"
+#include "game/trucks/running_truck.h"
 #include "hub/hub_keys.h"
 #include "levelselect/start_screen.h"
 
@@ -144,7 +145,7 @@ TEST_F(HubDispatcherTest, OpenTruckGates) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RunningWorld = c.world;
-        RunningTruck = 9;
+        trucktest::runTruck(9);
         TruckNumberDownloadable.assign(10, c.downloadable ? 1 : 0);
         isDownloadStart = c.downloading;
         isSignIn = c.signedIn;

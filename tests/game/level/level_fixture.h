@@ -11,6 +11,7 @@
 #include "engine/sprite_frame.h"
 #include "game/core/core_fixture.h"
 #include "game/core/fake_truck_config.h"
+#include "game/trucks/running_truck.h"
 #include "level/cust_popup.h"
 #include "level/customer_layer.h"
 #include "level/glv.h"
@@ -89,7 +90,7 @@ protected:
         LevelGoalType = s.goals;
         LevelGoalValue = s.values;
         for (std::size_t i = 0; i < s.orders.size(); ++i) CustOrder[i] = s.orders[i];
-        RunningTruck = s.truck;
+        trucktest::runTruck(s.truck);
         WhichLevel = s.level;
         CustWaitTime = s.patience;
         FCustSpawn = s.first;

@@ -11,6 +11,7 @@
 #include "core/timer_slots.h"
 #include "game/core/core_fixture.h"
 #include "game/core/fake_truck_config.h"
+#include "game/trucks/running_truck.h"
 #include "level/glv.h"
 #include "levelselect/kitchen_upgrade.h"
 #include "levelselect/level_rules.h"
@@ -34,7 +35,7 @@ protected:
         truck2 = &fakes.add(2);
         truck2->levels = 20;
         truck2->keyIndex.assign(20, 0);
-        RunningTruck = 2;
+        trucktest::runTruck(2);
     }
     void collectAll(int truck, int levels) {
         for (int level = 1; level <= levels; ++level) setLevelKeyAnim(truck, level, kKeyCollected);
@@ -69,7 +70,7 @@ TEST_F(LevelRulesTest, CollectsOnlyEarnedKeysNotYetCollected) {
 TEST_F(LevelRulesTest, NextTruckUnlocksWhenItsKeysAreCollected) {
     setTruckStatus(2, 0);
     collectAll(1, 9);
-    RunningTruck = 1;
+    trucktest::runTruck(1);
     EXPECT_EQ(unlockNextTruckIfEarned(1), 0) << "one key short";
     EXPECT_EQ(getTruckStatus(2), 0);
     setLevelKeyAnim(1, 10, kKeyAutoCollected);

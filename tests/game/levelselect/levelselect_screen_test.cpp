@@ -13,6 +13,7 @@
 #include "engine/scene.h"
 #include "game/core/core_vis_fixture.h"
 #include "game/core/fake_truck_config.h"
+#include "game/trucks/running_truck.h"
 #include "hub/hub_globals.h"
 #include "level/glv.h"
 #include "levelselect/level_rules.h"
@@ -59,7 +60,7 @@ protected:
         truck2->levels = 20;
         truck2->keyIndex.assign(20, 0);
         setReachLevel(2, 15);  // global 25: every start booster is open
-        RunningTruck = 2;
+        trucktest::runTruck(2);
         WhichLevel = 0;
         store::setInt("HGameHearts", 1);
         isHintAvailable = false;

@@ -24,6 +24,7 @@
 #include "game/core/core_fixture.h"
 #include "game/trucks/built_truck_param.h"
 #include "game/trucks/orders_text.h"
+#include "game/trucks/running_truck.h"
 #include "trucks/built_trucks.h"
 #include "trucks/framework/table_config.h"
 
@@ -348,7 +349,7 @@ TEST_P(TruckConfigVerifier, PerLevelTablesThroughTheDispatch) {
 // Each step of reach owns exactly the recipes unlocked by then; an upgrade
 // and the scores survive a second seeding.
 TEST_P(TruckConfigVerifier, UnlockingByReachAndSeedingOnce) {
-    RunningTruck = truck;
+    trucktest::runTruck(truck);
     setReachLevel(truck, 1);
     CMNCfgOnLevelScreen(truck, false);
     setItemLevel(truck, 0, 2);

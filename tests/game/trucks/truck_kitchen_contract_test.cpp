@@ -17,11 +17,9 @@
 #include "core/store.h"
 #include "core/truck_dispatch.h"
 #include "core/truck_registry.h"
-#include "core/truck_resources.h"
-#include "game/core/core_vis_fixture.h"
 #include "game/trucks/built_truck_param.h"
+#include "game/trucks/kitchen_fixture.h"
 #include "level/glv.h"
-#include "level/level_hints.h"
 #include "levelselect/truck_scene_registry.h"
 #include "trucks/built_trucks.h"
 #include "trucks/framework/cook_rules.h"
@@ -32,50 +30,31 @@
 
 namespace {
 
-class KitchenContract : public coretest::CoreVisTest,
+class KitchenContract : public trucktest::KitchenTest,
                         public ::testing::WithParamInterface<BuiltTruck> {
 protected:
     void SetUp() override {
-        CoreVisTest::SetUp();
-        storeStandardLevelCounts();
-        GetParam().registerTruck();
-        loadTruckResource(truck);
-        RunningTruck = truck;
-        isIphone5 = true;
+        KitchenTest::SetUp();
+        bootTruck(GetParam().number);
         levels = getTruckLevels(truck);
         setReachLevel(truck, levels);
-        store::setInt(level_hints::introHintKey(truck), 1);
-        for (int kind = 0; kind <= 7; ++kind) store::setInt(level_hints::goalHintKey(kind), 1);
-        cfg = dynamic_cast<TableTruckConfig*>(findTruckConfig(truck));
-        ASSERT_NE(cfg, nullptr);
-        cfg->Init();
         CMNCfgOnLevelScreen(truck, true);
     }
 
     // The kitchen of the truck's last level, tier 3 (no lessons), as the
     // level select starts it.
     TruckLayer* build() {
-        GLV::getInstance()->setFailReason(-1);
-        WhichLevel = getLevelNumPref(truck) + levels;
-        WhichSubLevel = 3;
         CMNCfgOnLevelScreen(truck, false);
-        CMNSetLevelTarget(WhichLevel, WhichSubLevel);
+        enterLevel(getLevelNumPref(truck) + levels, 3);
         // Customers outwait every case: a level whose rule is to lose no
         // customer must not end while a slot is still burning.
         CustWaitTime = 1000;
-        runScene(createTruckScene(truck));
-        kitchen = dynamic_cast<TruckLayer*>(scene()->getChildren().at(0));
-        EXPECT_NE(kitchen, nullptr);
-        for (int i = 0; i < 30 * 60 && !(kitchen->isLevelStarted() && kitchen->isTouchEnabled());
-             ++i)
-            step();
-        runFor(0.5f);
-        return kitchen;
+        return startKitchen();
     }
 
     std::vector<const Station*> stationsOf(StationRole role) const {
         std::vector<const Station*> out;
-        for (const Station& s : kitchen->getStations().all())
+        for (const Station& s : layer->getStations().all())
             if (s.role == role) out.push_back(&s);
         return out;
     }
@@ -87,13 +66,12 @@ protected:
     std::vector<Fed> fedCookers() const {
         std::vector<Fed> out;
         for (const Station* store : stationsOf(StationRole::Storage)) {
-            const Station* cooker = kitchen->getStations().find(store->feeds);
+            const Station* cooker = layer->getStations().find(store->feeds);
             if (cooker && cooker->role == StationRole::Cooker)
                 out.push_back({store->slots.at(0)->getIdentity(), store->feeds, cooker->item});
         }
         return out;
     }
-    MSSprite* sprite(int identity) const { return kitchen->getStations().sprite(identity); }
     int topLevel(int item) const {
         for (const ItemRow& row : cfg->getTables().items)
             if (row.id == item) return int(row.upgradeCost.size());
@@ -113,16 +91,8 @@ protected:
         }
         return n;
     }
-    void doubleTap(engine::Node* n) {
-        runFor(0.5f);
-        tap(n);
-        tap(n);
-    }
 
-    const int truck = GetParam().number;
     int levels = 0;
-    TableTruckConfig* cfg = nullptr;
-    TruckLayer* kitchen = nullptr;
 };
 
 TEST_P(KitchenContract, CookersCookThenBurnByTheirUpgradeLevel) {
@@ -135,10 +105,10 @@ TEST_P(KitchenContract, CookersCookThenBurnByTheirUpgradeLevel) {
                          << "cooker " << fed.slot << (top ? " at its top level" : " at level 1"));
             setItemLevel(truck, fed.item, top ? topLevel(fed.item) : 1);
             build();
-            MSSprite* slot = sprite(fed.slot);
+            MSSprite* slot = station(fed.slot);
             const float cook = cookSeconds(fed.item), burn = burnSeconds(fed.item);
             ASSERT_GT(burn, 0);
-            ASSERT_TRUE(tap(sprite(fed.storage)));
+            ASSERT_TRUE(tap(station(fed.storage)));
             EXPECT_TRUE(slot->getIsBusy());
             runFor(cook - 0.1f);
             EXPECT_FALSE(slot->getIsItemReady());
@@ -163,7 +133,7 @@ TEST_P(KitchenContract, AStorageTapStartsTheSlotsItSays) {
     for (const Fed& fed : fedCookers()) setItemLevel(truck, fed.item, topLevel(fed.item));
     build();
     for (const Station* store : stationsOf(StationRole::Storage)) {
-        const Station* cooker = kitchen->getStations().find(store->feeds);
+        const Station* cooker = layer->getStations().find(store->feeds);
         if (!cooker || cooker->role != StationRole::Cooker) continue;
         SCOPED_TRACE(testing::Message() << "storage feeding " << store->feeds);
         int usable = 0;
@@ -204,8 +174,8 @@ TEST_P(KitchenContract, HintsAndBoostersSetTheCookTime) {
             for (int b : c.boosters) GLV::getInstance()->enableBooster(b);
             build();
             const Fed fed = cookers[k];
-            MSSprite* storage = sprite(fed.storage);
-            MSSprite* slot = sprite(fed.slot);
+            MSSprite* storage = station(fed.storage);
+            MSSprite* slot = station(fed.slot);
             const float cook = c.cook > 0 ? c.cook : cookSeconds(fed.item);
             isHintAvailable = c.hint;
             HintIdentity = c.hint ? storage->getIdentity() : -1;
@@ -228,8 +198,8 @@ TEST_P(KitchenContract, NoBurnBoosterSwitchedOnWhileFoodWaitsSavesIt) {
         SCOPED_TRACE(fed.slot);
         GLV::getInstance()->resetAll();
         build();
-        MSSprite* slot = sprite(fed.slot);
-        tap(sprite(fed.storage));
+        MSSprite* slot = station(fed.slot);
+        tap(station(fed.storage));
         runFor(cookSeconds(fed.item) + 0.5f * burnSeconds(fed.item));
         ASSERT_TRUE(slot->getIsItemReady());
         GLV::getInstance()->enableBooster(kBoosterNoBurning);
@@ -245,11 +215,11 @@ TEST_P(KitchenContract, NoBurnBoosterSwitchedOnWhileFoodWaitsSavesIt) {
 TEST_P(KitchenContract, LockedSlotsAreNeverUsed) {
     build();
     std::set<int> items;
-    for (const Station& s : kitchen->getStations().all())
+    for (const Station& s : layer->getStations().all())
         if (s.item >= 0 && !cfg->getItemDetails(s.item).count.empty()) items.insert(s.item);
     for (int item : items) setItemLevel(truck, item, 1);
     build();
-    for (const Station& s : kitchen->getStations().all()) {
+    for (const Station& s : layer->getStations().all()) {
         if (s.item < 0 || !items.count(s.item)) continue;
         const int count = listAt(cfg->getItemDetails(s.item).count, 1, 3);
         for (std::size_t k = 0; k < s.slots.size(); ++k) {
@@ -260,12 +230,12 @@ TEST_P(KitchenContract, LockedSlotsAreNeverUsed) {
     }
     // Cook and plate a few rounds on every cooker.
     for (int round = 0; round < 3; ++round) {
-        for (const Fed& fed : fedCookers()) tap(sprite(fed.storage));
+        for (const Fed& fed : fedCookers()) tap(station(fed.storage));
         runFor(0.5f);
-        for (const Fed& fed : fedCookers()) tap(sprite(fed.storage));
+        for (const Fed& fed : fedCookers()) tap(station(fed.storage));
         runFor(8);
         for (const Fed& fed : fedCookers())
-            for (MSSprite* slot : kitchen->getStations().find(fed.slot)->slots) {
+            for (MSSprite* slot : layer->getStations().find(fed.slot)->slots) {
                 if (slot && slot->getOpacity() == 254) {
                     EXPECT_FALSE(slot->getIsBusy());
                 }
@@ -306,9 +276,9 @@ TEST_P(KitchenContract, ThrowingBurntFoodFailsTheNoDustbinGoalAfterTheFlight) {
     build();
     const Fed fed = fedCookers().at(0);
     LevelGoalType = {6, 0, 2};
-    tap(sprite(fed.storage));
+    tap(station(fed.storage));
     runFor(cookSeconds(fed.item) + burnSeconds(fed.item) + 0.5f);
-    MSSprite* slot = sprite(fed.slot);
+    MSSprite* slot = station(fed.slot);
     ASSERT_TRUE(slot->getIsBurned());
     EXPECT_EQ(GLV::getInstance()->getFailReason(), -1) << "burning is allowed here";
     doubleTap(slot);
@@ -323,11 +293,11 @@ TEST_P(KitchenContract, BurntFoodFailsTheNoBurnGoalJustAfterBurning) {
     build();
     const Fed fed = fedCookers().at(0);
     LevelGoalType = {6, 0, 4};
-    tap(sprite(fed.storage));
+    tap(station(fed.storage));
     runFor(cookSeconds(fed.item) + burnSeconds(fed.item) - 0.1f);
     EXPECT_EQ(GLV::getInstance()->getFailReason(), -1);
     runFor(0.2f);
-    ASSERT_TRUE(sprite(fed.slot)->getIsBurned());
+    ASSERT_TRUE(station(fed.slot)->getIsBurned());
     EXPECT_EQ(GLV::getInstance()->getFailReason(), -1);
     runFor(0.2f);
     EXPECT_EQ(GLV::getInstance()->getFailReason(), kFailRestriction);
@@ -355,7 +325,7 @@ TEST_P(KitchenContract, EveryRecipeHasARule) {
 
 TEST_P(KitchenContract, ResetsLeaveASlotEmpty) {
     build();
-    for (const Station& s : kitchen->getStations().all()) {
+    for (const Station& s : layer->getStations().all()) {
         if (s.role == StationRole::Storage || s.role == StationRole::Topping) continue;
         for (MSSprite* slot : s.slots) {
             if (!slot || slot->getOpacity() != 255) continue;
@@ -364,7 +334,7 @@ TEST_P(KitchenContract, ResetsLeaveASlotEmpty) {
             slot->setIsItemReady(true);
             slot->setIsBurned(true);
             slot->setReceipe(501);
-            kitchen->resetItem(slot, -1, -1);
+            layer->resetItem(slot, -1, -1);
             EXPECT_EQ(slot->getActionStep(), 0);
             EXPECT_FALSE(slot->getIsItemReady());
             EXPECT_FALSE(slot->getIsBurned());

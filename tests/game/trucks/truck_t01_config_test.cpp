@@ -1,76 +1,33 @@
 // The donut truck's own configuration facts, beyond what the shared
-// verifier (truck_config_verifier_test.cpp) checks against its design file:
-// names, pictures and ingredients, being the fallback of the dispatch, and
-// what a new player owns.
+// verifier (truck_config_verifier_test.cpp) checks against its design file
+// and its rows in truck_records_test.cpp: its prices, being the fallback of
+// the dispatch, and what a new player owns.
 #include <gtest/gtest.h>
 
 #include "core/globals.h"
 #include "core/item.h"
 #include "core/progress.h"
 #include "core/truck_dispatch.h"
-#include "game/core/core_fixture.h"
+#include "game/trucks/config_fixture.h"
 #include "game/trucks/orders_text.h"
-#include "trucks/built_trucks.h"
-#include "trucks/t01_donut/t1_cfg.h"
+#include "game/trucks/running_truck.h"
 
 namespace {
 
 using trucktest::ordersText;
 
-class DonutConfigTest : public coretest::CoreTest {
-protected:
-    void SetUp() override {
-        CoreTest::SetUp();
-        storeStandardLevelCounts();
-        registerDonutTruck();
-        cfg = T1_Cfg::getInstance();
-        cfg->Init();
-    }
-    T1_Cfg* cfg = nullptr;
-};
+using DonutConfigTest = trucktest::ConfigTest<1>;
 
-TEST_F(DonutConfigTest, RecordsNamesPicturesAndIngredients) {
-    RunningTruck = 1;
+TEST_F(DonutConfigTest, PricesOfItsFirstTenLevels) {
+    trucktest::runTruck(1);
     setReachLevel(1, 10);
     CMNCfgOnLevelScreen(1, false);
-    EXPECT_EQ(cfg->getItemDetails(3).name, "Dough");
-    for (int above : {9, 12, 19}) EXPECT_EQ(cfg->getItemDetails(above).name, "Donut Fryer");
-
-    struct Name {
-        int id;
-        const char* want;
-    };
-    for (Name n :
-         {Name{0, "Donut Fryer"}, Name{8, "Cherry"}, Name{501, "Plain Donut"},
-          Name{506, "Cherry Donut"}, Name{9, "Item"}, Name{500, "Item"}, Name{507, "Item"}})
-        EXPECT_EQ(cfg->getItemName(n.id), n.want) << n.id;
-
-    struct Picture {
-        int id, kind;
-        const char* want;
-    };
-    for (Picture p :
-         {Picture{0, 0, "T1DN_M_DonutFryer.png"}, Picture{501, 0, "T1DN_R_Donut.png"},
-          Picture{501, 2, "T1DN_RB_Donut.png"}, Picture{506, 2, "T1DN_RB_CherryDonut.png"},
-          Picture{0, 2, ""}, Picture{9, 0, ""}, Picture{507, 2, ""}})
-        EXPECT_EQ(cfg->getImageNameT(p.id, p.kind), p.want) << p.id << " kind " << p.kind;
-
-    struct Ingredients {
-        int recipe;
-        bool withBase;
-        std::vector<int> want;
-    };
-    for (const Ingredients& c :
-         {Ingredients{506, true, {3, 1, 4, 5, 8}}, Ingredients{506, false, {3, 4, 5, 8}},
-          Ingredients{501, true, {3, 1}}, Ingredients{502, true, {6}},
-          Ingredients{505, true, {6, 7}}, Ingredients{507, true, {}}})
-        EXPECT_EQ(cfg->getIngredients(c.recipe, c.withBase), c.want) << c.recipe;
     EXPECT_EQ(getActivityCoin(501), 5);
     EXPECT_EQ(getActivityCoin(506), 13);
 }
 
 TEST_F(DonutConfigTest, UnknownTrucksFallBackToTheDonutTruck) {
-    RunningTruck = 1;
+    trucktest::runTruck(1);
     setReachLevel(1, 10);
     CMNCfgOnLevelScreen(1, false);
     for (int truck : {0, 36, 99}) {
@@ -80,7 +37,7 @@ TEST_F(DonutConfigTest, UnknownTrucksFallBackToTheDonutTruck) {
         EXPECT_EQ(CMNGetKeyStations(truck), (std::vector<int>{3, 10}));
         EXPECT_EQ(CMNGetKeyIndex(3, truck), 1);
     }
-    RunningTruck = 0;
+    trucktest::runTruck(0);
     WhichLevel = 2;
     WhichSubLevel = 1;
     OrderGenerate(0);
@@ -92,17 +49,9 @@ TEST_F(DonutConfigTest, UnknownTrucksFallBackToTheDonutTruck) {
 }
 
 TEST_F(DonutConfigTest, SeedingUnlockingAndRanges) {
-    RunningTruck = 1;
+    trucktest::runTruck(1);
     setReachLevel(1, 1);
     cfg->CMNCfgOnLevelScreenT();
-    EXPECT_EQ(ItemStart, 0);
-    EXPECT_EQ(ItemEnd, 8);
-    EXPECT_EQ(RecipeStart, 501);
-    EXPECT_EQ(RecipeEnd, 506);
-    // A new player owns the first level's kitchen and nothing else.
-    for (int id : {0, 1, 3, 501}) EXPECT_EQ(getItemLevel(1, id), 1) << id;
-    for (int id : {2, 4, 5, 6, 7, 8, 502, 503, 504, 505, 506})
-        EXPECT_EQ(getItemLevel(1, id), -1) << id;
     EXPECT_EQ(getTruckLevels(1), 10);
 
     setReachLevel(1, 5);

@@ -9,15 +9,12 @@
 #include "core/progress.h"
 #include "core/store.h"
 #include "core/truck_dispatch.h"
-#include "core/truck_resources.h"
-#include "game/core/core_vis_fixture.h"
 #include "game/hub/hub_fixture.h"
+#include "game/trucks/kitchen_fixture.h"
 #include "hub/main_screen.h"
 #include "level/cust_popup.h"
 #include "level/glv.h"
-#include "level/level_hints.h"
 #include "level/pa_top_panel.h"
-#include "trucks/built_trucks.h"
 #include "trucks/framework/stations.h"
 #include "trucks/t01_donut/t1_cfg.h"
 #include "trucks/t01_donut/t1_donut.h"
@@ -35,39 +32,20 @@ std::vector<int> waitingFor(PATopPanel* panel) {
     return out;
 }
 
-class DonutKitchenTest : public coretest::CoreVisTest {
+class DonutKitchenTest : public trucktest::KitchenTest {
 protected:
     void SetUp() override {
-        CoreVisTest::SetUp();
-        storeStandardLevelCounts();
-        registerDonutTruck();
-        loadTruckResource(1);
-        RunningTruck = 1;
-        GLV::getInstance()->resetAll();
-        GLV::getInstance()->setFailReason(-1);
-        isIphone5 = true;
-        store::setInt(level_hints::introHintKey(1), 1);
-        for (int kind = 0; kind <= 7; ++kind) store::setInt(level_hints::goalHintKey(kind), 1);
-        T1_Cfg::getInstance()->Init();
+        KitchenTest::SetUp();
+        bootTruck(1);
     }
 
-    // The kitchen of a level as the level select starts it; `lessonsSeen`
-    // marks every tutorial as already shown.
-    T1_Donut* build(int level, int tier, bool lessonsSeen = true) {
-        if (lessonsSeen)
-            for (int id : {501, 502, 503, 504, 505, 506, 1010, 1011})
-                store::setInt("Level1Hint" + std::to_string(id), 1);
+    // The kitchen of a level as the level select starts it (reach: that
+    // level); `lessonsSeen` marks every tutorial as already shown.
+    T1_Donut* build(int level, int tier, bool seen = true) {
+        if (seen) lessonsSeen({501, 502, 503, 504, 505, 506, 1010, 1011});
         setReachLevel(1, level);
         CMNCfgOnLevelScreen(1, true);
-        WhichLevel = level;
-        WhichSubLevel = tier;
-        CMNSetLevelTarget(level, tier);
-        runScene(T1_Donut::createScene());
-        kitchen = dynamic_cast<T1_Donut*>(scene()->getChildren().at(0));
-        for (int i = 0; i < 30 * 60 && !(kitchen->isLevelStarted() && kitchen->isTouchEnabled());
-             ++i)
-            step();
-        return kitchen;
+        return kitchen = KitchenTest::build<T1_Donut>(level, tier, 0);
     }
 
     T1_Donut* kitchen = nullptr;

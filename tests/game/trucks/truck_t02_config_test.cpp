@@ -1,54 +1,23 @@
 // The noodles truck's own configuration facts, beyond what the shared
-// verifier (truck_config_verifier_test.cpp) checks against its design file:
-// ingredients, names and icons, its first items and its prices.
+// verifier (truck_config_verifier_test.cpp) checks against its design file
+// and its rows in truck_records_test.cpp: its first items and its prices.
 #include <gtest/gtest.h>
 
 #include "core/globals.h"
 #include "core/item.h"
 #include "core/progress.h"
 #include "core/truck_dispatch.h"
-#include "game/core/core_fixture.h"
-#include "trucks/built_trucks.h"
-#include "trucks/t02_noodles/t2_cfg.h"
+#include "game/trucks/config_fixture.h"
+#include "game/trucks/running_truck.h"
 
 namespace {
 
-class NoodlesConfigTest : public coretest::CoreTest {
-protected:
-    void SetUp() override {
-        CoreTest::SetUp();
-        storeStandardLevelCounts();
-        registerNoodlesTruck();
-        cfg = T2_Cfg::getInstance();
-        cfg->Init();
-    }
-    T2_Cfg* cfg = nullptr;
-};
-
-TEST_F(NoodlesConfigTest, IngredientsNamesAndIcons) {
-    struct Case {
-        int recipe;
-        bool withBase;
-        std::vector<int> want;
-    };
-    for (const Case& c : {Case{506, true, {9, 3, 5, 12, 13}}, Case{506, false, {9, 5, 12, 13}},
-                          Case{501, true, {11}}, Case{502, true, {10, 4, 6}}, Case{508, false, {}}})
-        EXPECT_EQ(cfg->getIngredients(c.recipe, c.withBase), c.want) << c.recipe;
-    EXPECT_EQ(cfg->getItemName(15), "Item");
-    EXPECT_EQ(cfg->getItemName(1), "Spaghetti Fryer");
-    EXPECT_EQ(cfg->getItemName(506), "BeanBowl Combo");
-    EXPECT_EQ(cfg->getImageNameT(15, 0), "");
-    EXPECT_EQ(cfg->getImageNameT(3, 2), "T2ND_M_BreadPlate.png");
-}
+using NoodlesConfigTest = trucktest::ConfigTest<2>;
 
 TEST_F(NoodlesConfigTest, SeedingUnlockingAndPrices) {
-    RunningTruck = 2;
+    trucktest::runTruck(2);
     setReachLevel(2, 1);  // truck 2 just opened
     CMNCfgOnLevelScreen(2, false);
-    EXPECT_EQ(ItemEnd, 14);
-    EXPECT_EQ(RecipeEnd, 507);
-    EXPECT_EQ(getItemLevel(2, 0), 1);   // level 11 is reached
-    EXPECT_EQ(getItemLevel(2, 1), -1);  // 12 is not
 
     setReachLevel(2, 4);  // global 14
     setItemLevel(2, 0, 2);

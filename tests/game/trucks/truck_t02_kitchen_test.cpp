@@ -4,13 +4,30 @@
 // truck_kitchen_contract_test.cpp.
 #include <gtest/gtest.h>
 
+#include "core/item.h"
 #include "core/tap_test.h"
-#include "game/trucks/truck_fixture.h"
+#include "game/trucks/kitchen_fixture.h"
 #include "trucks/framework/cook_rules.h"
+#include "trucks/t02_noodles/t2_noodles.h"
 
 namespace {
 
-using trucktest::NoodlesKitchenTest;
+// The noodles kitchen of the last level (everything owned, tutorials already
+// seen).
+class NoodlesKitchenTest : public trucktest::KitchenTest {
+protected:
+    void SetUp() override {
+        KitchenTest::SetUp();
+        bootTruck(2, 20, {504, 502});
+    }
+    // Upgrade levels to set before the kitchen is built.
+    void setLevel(int item, int level) { setItemLevel(2, item, level); }
+    T2_Noodles* build(int level = 30, int tier = 3) {
+        return kitchen = KitchenTest::build<T2_Noodles>(level, tier);
+    }
+
+    T2_Noodles* kitchen = nullptr;
+};
 
 // Locked pans and plates are hidden; a locked oven door stays shown with its
 // lock (the shared rules of locked slots are in the kitchen contract test).

@@ -1,6 +1,6 @@
 // The sushi truck's own configuration facts, beyond what the shared verifier
-// (truck_config_verifier_test.cpp) checks against its design file:
-// ingredients, names and icons, unlocking at a middle reach, its prices and
+// (truck_config_verifier_test.cpp) checks against its design file and its
+// rows in truck_records_test.cpp: unlocking at a middle reach, its prices and
 // the key stations that follow the level base.
 #include <gtest/gtest.h>
 
@@ -9,48 +9,17 @@
 #include "core/level_numbers.h"
 #include "core/progress.h"
 #include "core/truck_dispatch.h"
-#include "game/core/core_fixture.h"
-#include "trucks/built_trucks.h"
-#include "trucks/t03_sushi/t3_cfg.h"
+#include "game/trucks/config_fixture.h"
+#include "game/trucks/running_truck.h"
 
 namespace {
 
-class SushiConfigTest : public coretest::CoreTest {
-protected:
-    void SetUp() override {
-        CoreTest::SetUp();
-        storeStandardLevelCounts();
-        registerSushiTruck();
-        cfg = T3_Cfg::getInstance();
-        cfg->Init();
-    }
-    T3_Cfg* cfg = nullptr;
-};
-
-TEST_F(SushiConfigTest, IngredientsNamesAndIcons) {
-    struct Case {
-        int recipe;
-        bool withBase;
-        std::vector<int> want;
-    };
-    for (const Case& c :
-         {Case{504, true, {5, 3, 8, 11}}, Case{504, false, {5, 8, 11}}, Case{505, true, {13}},
-          Case{509, true, {6, 4, 7, 10}}, Case{510, false, {}}})
-        EXPECT_EQ(cfg->getIngredients(c.recipe, c.withBase), c.want) << c.recipe;
-    EXPECT_EQ(cfg->getItemName(14), "Item");
-    EXPECT_EQ(cfg->getItemName(13), "Garlic soup");
-    EXPECT_EQ(cfg->getItemName(505), "Garlic Soup");
-    EXPECT_EQ(cfg->getImageNameT(14, 0), "");
-    EXPECT_EQ(cfg->getImageNameT(9, 2), "T3SS_M_SushiMaker.png");
-    EXPECT_EQ(cfg->getItemDetails(0).name, "");
-}
+using SushiConfigTest = trucktest::ConfigTest<3>;
 
 TEST_F(SushiConfigTest, UnlockingAtReach38KeepsUpgradesAndPrices) {
-    RunningTruck = 3;
+    trucktest::runTruck(3);
     setReachLevel(3, 1);
     CMNCfgOnLevelScreen(3, false);
-    EXPECT_EQ(ItemEnd, 13);
-    EXPECT_EQ(RecipeEnd, 509);
     setItemLevel(3, 0, 3);
     setReachLevel(3, 8);  // global 38
     cfg->everyInit();

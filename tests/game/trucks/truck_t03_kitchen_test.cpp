@@ -9,48 +9,20 @@
 #include "core/progress.h"
 #include "core/store.h"
 #include "core/truck_dispatch.h"
-#include "core/truck_resources.h"
-#include "game/core/core_vis_fixture.h"
+#include "game/trucks/kitchen_fixture.h"
 #include "level/glv.h"
-#include "level/level_hints.h"
-#include "trucks/built_trucks.h"
-#include "trucks/t03_sushi/t3_cfg.h"
 #include "trucks/t03_sushi/t3_sushi.h"
 
 namespace {
 
 // The sushi kitchen of its last level, tier 3 (everything owned, no lesson).
-class SushiKitchenTest : public coretest::CoreVisTest {
+class SushiKitchenTest : public trucktest::KitchenTest {
 protected:
     void SetUp() override {
-        CoreVisTest::SetUp();
-        storeStandardLevelCounts();
-        registerSushiTruck();
-        loadTruckResource(3);
-        RunningTruck = 3;
-        GLV::getInstance()->resetAll();
-        GLV::getInstance()->setFailReason(-1);
-        isIphone5 = true;
-        setReachLevel(3, 30);
-        store::setInt("Level3Hint501", 1);
-        store::setInt(level_hints::introHintKey(3), 1);
-        for (int kind = 0; kind <= 7; ++kind) store::setInt(level_hints::goalHintKey(kind), 1);
-        T3_Cfg::getInstance()->Init();
-        CMNCfgOnLevelScreen(3, true);
+        KitchenTest::SetUp();
+        bootTruck(3, 30, {501});
     }
-
-    T3_Sushi* build() {
-        WhichLevel = 60;
-        WhichSubLevel = 3;
-        CMNSetLevelTarget(60, 3);
-        runScene(T3_Sushi::createScene());
-        kitchen = dynamic_cast<T3_Sushi*>(scene()->getChildren().at(0));
-        for (int i = 0; i < 30 * 60 && !(kitchen->isLevelStarted() && kitchen->isTouchEnabled());
-             ++i)
-            step();
-        runFor(0.5f);
-        return kitchen;
-    }
+    T3_Sushi* build() { return kitchen = KitchenTest::build<T3_Sushi>(60, 3); }
 
     T3_Sushi* kitchen = nullptr;
 };

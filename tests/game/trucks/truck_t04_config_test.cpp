@@ -1,60 +1,30 @@
 // The cotton candy truck's own configuration facts, beyond what the shared
-// verifier (truck_config_verifier_test.cpp) checks against its design file:
-// ingredients with their plate, names and icons, the first kitchen, prices.
+// verifier (truck_config_verifier_test.cpp) checks against its design file
+// and its rows in truck_records_test.cpp: a shared name, empty slots, the
+// first kitchen, prices.
 #include <gtest/gtest.h>
 
 #include "core/globals.h"
 #include "core/item.h"
 #include "core/progress.h"
 #include "core/truck_dispatch.h"
-#include "game/core/core_fixture.h"
-#include "trucks/built_trucks.h"
-#include "trucks/t04_cottoncandy/t4_cfg.h"
+#include "game/trucks/config_fixture.h"
+#include "game/trucks/running_truck.h"
 
 namespace {
 
-class CottonCandyConfigTest : public coretest::CoreTest {
-protected:
-    void SetUp() override {
-        CoreTest::SetUp();
-        storeStandardLevelCounts();
-        registerCottonCandyTruck();
-        cfg = T4_Cfg::getInstance();
-        cfg->Init();
-    }
-    T4_Cfg* cfg = nullptr;
-};
+using CottonCandyConfigTest = trucktest::ConfigTest<4>;
 
-TEST_F(CottonCandyConfigTest, IngredientsNamesAndIcons) {
-    struct Case {
-        int recipe;
-        bool withPlate;
-        std::vector<int> want;
-    };
-    for (const Case& c : {Case{502, true, {6, 2, 4}}, Case{509, true, {7, 3, 5, 10}},
-                          Case{504, false, {6, 4, 9}}, Case{505, true, {11}}, Case{510, false, {}}})
-        EXPECT_EQ(cfg->getIngredients(c.recipe, c.withPlate), c.want) << c.recipe;
-    EXPECT_EQ(cfg->getItemName(505), "Monster Candy");
-    EXPECT_EQ(cfg->getItemName(11), "Monster Candy");
+// Item 0 and dish 501 share their name; records past item 11 are empty.
+TEST_F(CottonCandyConfigTest, TheMixerSharesItsDishNameAndLaterSlotsAreEmpty) {
     EXPECT_EQ(cfg->getItemName(0), cfg->getItemName(501));
-    EXPECT_EQ(cfg->getItemName(12), "Item");
-    EXPECT_EQ(cfg->getImageNameT(8, 2), "T4SS_M_CottonCandyMaker.png");
-    EXPECT_EQ(cfg->getImageNameT(509, 0), "T4SS_R_IceCreamChocoCreamAndStick.png");
-    EXPECT_EQ(cfg->getImageNameT(12, 0), "");
     EXPECT_TRUE(cfg->getItemDetails(15).time.empty()) << "slots past item 11 are empty";
 }
 
 TEST_F(CottonCandyConfigTest, FirstKitchenThenWhatLevelEightBrings) {
-    RunningTruck = 4;
+    trucktest::runTruck(4);
     setReachLevel(4, 1);  // global 61
     CMNCfgOnLevelScreen(4, false);
-    EXPECT_EQ(ItemStart, 0);
-    EXPECT_EQ(ItemEnd, 11);
-    EXPECT_EQ(RecipeStart, 501);
-    EXPECT_EQ(RecipeEnd, 509);
-    for (int id : {0, 1, 2, 3, 6, 7, 501, 506}) EXPECT_EQ(getItemLevel(4, id), 1) << id;
-    for (int id : {4, 5, 8, 9, 10, 11, 502, 503, 504, 505, 507, 508, 509})
-        EXPECT_EQ(getItemLevel(4, id), -1) << id;
     setReachLevel(4, 8);
     CMNCfgOnLevelScreen(4, false);
     for (int id : {4, 5, 8, 11, 502, 505, 507}) EXPECT_EQ(getItemLevel(4, id), 1) << id;
@@ -62,7 +32,7 @@ TEST_F(CottonCandyConfigTest, FirstKitchenThenWhatLevelEightBrings) {
 }
 
 TEST_F(CottonCandyConfigTest, ADishIsWorthItsIngredientsAtTheirLevels) {
-    RunningTruck = 4;
+    trucktest::runTruck(4);
     setReachLevel(4, 30);
     CMNCfgOnLevelScreen(4, false);
     setItemLevel(4, 6, 2);  // milk

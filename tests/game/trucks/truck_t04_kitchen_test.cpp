@@ -10,47 +10,21 @@
 #include "core/progress.h"
 #include "core/store.h"
 #include "core/truck_dispatch.h"
-#include "core/truck_resources.h"
-#include "game/core/core_vis_fixture.h"
+#include "game/trucks/kitchen_fixture.h"
 #include "level/glv.h"
-#include "level/level_hints.h"
-#include "trucks/built_trucks.h"
-#include "trucks/t04_cottoncandy/t4_cfg.h"
 #include "trucks/t04_cottoncandy/t4_cotton_candy.h"
 
 namespace {
 
-class CottonCandyKitchenTest : public coretest::CoreVisTest {
+class CottonCandyKitchenTest : public trucktest::KitchenTest {
 protected:
     void SetUp() override {
-        CoreVisTest::SetUp();
-        storeStandardLevelCounts();
-        registerCottonCandyTruck();
-        loadTruckResource(4);
-        RunningTruck = 4;
-        GLV::getInstance()->resetAll();
-        GLV::getInstance()->setFailReason(-1);
-        isIphone5 = true;
-        setReachLevel(4, 30);
-        store::setInt("Level4Hint501", 1);
-        store::setInt("Level4Hint505", 1);
-        store::setInt(level_hints::introHintKey(4), 1);
-        for (int kind = 0; kind <= 7; ++kind) store::setInt(level_hints::goalHintKey(kind), 1);
-        T4_Cfg::getInstance()->Init();
-        CMNCfgOnLevelScreen(4, true);
+        KitchenTest::SetUp();
+        bootTruck(4, 30, {501, 505});
     }
-
+    // 3 s in: the unlock highlights are over.
     T4_CottonCandy* build(int level = 90, int tier = 3) {
-        WhichLevel = level;
-        WhichSubLevel = tier;
-        CMNSetLevelTarget(level, tier);
-        runScene(T4_CottonCandy::createScene());
-        kitchen = dynamic_cast<T4_CottonCandy*>(scene()->getChildren().at(0));
-        for (int i = 0; i < 30 * 60 && !(kitchen->isLevelStarted() && kitchen->isTouchEnabled());
-             ++i)
-            step();
-        runFor(3);  // the unlock highlights are over
-        return kitchen;
+        return kitchen = KitchenTest::build<T4_CottonCandy>(level, tier, 3);
     }
 
     // A shake poured onto each of the first n plates.

@@ -11,45 +11,21 @@
 #include "core/progress.h"
 #include "core/store.h"
 #include "core/truck_dispatch.h"
-#include "core/truck_resources.h"
-#include "game/core/core_vis_fixture.h"
+#include "game/trucks/kitchen_fixture.h"
 #include "level/glv.h"
-#include "level/level_hints.h"
-#include "trucks/built_trucks.h"
 #include "trucks/t05_cake/t5_cake.h"
-#include "trucks/t05_cake/t5_cfg.h"
 
 namespace {
 
-class CakeKitchenTest : public coretest::CoreVisTest {
+class CakeKitchenTest : public trucktest::KitchenTest {
 protected:
     void SetUp() override {
-        CoreVisTest::SetUp();
-        storeStandardLevelCounts();
-        registerCakeTruck();
-        loadTruckResource(5);
-        RunningTruck = 5;
-        GLV::getInstance()->resetAll();
-        GLV::getInstance()->setFailReason(-1);
-        isIphone5 = true;
-        setReachLevel(5, 30);
-        store::setInt(level_hints::introHintKey(5), 1);
-        for (int kind = 0; kind <= 7; ++kind) store::setInt(level_hints::goalHintKey(kind), 1);
-        T5_Cfg::getInstance()->Init();
-        CMNCfgOnLevelScreen(5, true);
+        KitchenTest::SetUp();
+        bootTruck(5, 30);
     }
-
+    // 3 s in: the unlock highlights are over.
     T5_Cake* build(int level = 119, int tier = 1) {
-        WhichLevel = level;
-        WhichSubLevel = tier;
-        CMNSetLevelTarget(level, tier);
-        runScene(T5_Cake::createScene());
-        kitchen = dynamic_cast<T5_Cake*>(scene()->getChildren().at(0));
-        for (int i = 0; i < 30 * 60 && !(kitchen->isLevelStarted() && kitchen->isTouchEnabled());
-             ++i)
-            step();
-        runFor(3);  // the unlock highlights are over
-        return kitchen;
+        return kitchen = KitchenTest::build<T5_Cake>(level, tier, 3);
     }
     // A baked cake on each of the first `n` plates.
     void cakesOnPlates(int n) {

@@ -1,60 +1,28 @@
 // The fish shop's own configuration facts, beyond what the shared verifier
-// (truck_config_verifier_test.cpp) checks against its design file:
-// ingredients with their plate, names and icons, its first kitchen, prices.
+// (truck_config_verifier_test.cpp) checks against its design file and its
+// rows in truck_records_test.cpp: its first kitchen, prices and goal rows.
 #include <gtest/gtest.h>
 
 #include "core/globals.h"
 #include "core/item.h"
 #include "core/progress.h"
 #include "core/truck_dispatch.h"
-#include "game/core/core_fixture.h"
-#include "trucks/built_trucks.h"
-#include "trucks/t06_fishshop/t6_cfg.h"
+#include "game/trucks/config_fixture.h"
+#include "game/trucks/running_truck.h"
 
 namespace {
 
-class FishShopConfigTest : public coretest::CoreTest {
+class FishShopConfigTest : public trucktest::ConfigTest<6> {
 protected:
     void SetUp() override {
-        CoreTest::SetUp();
-        storeStandardLevelCounts();
-        registerFishShopTruck();
-        cfg = T6_Cfg::getInstance();
-        cfg->Init();
-        RunningTruck = 6;
+        ConfigTest::SetUp();
+        trucktest::runTruck(6);
     }
-    T6_Cfg* cfg = nullptr;
 };
-
-TEST_F(FishShopConfigTest, IngredientsNamesAndIcons) {
-    struct Case {
-        int recipe;
-        bool withPlate;
-        std::vector<int> want;
-    };
-    for (const Case& c : {Case{510, true, {6, 4, 8, 10}}, Case{510, false, {6, 8, 10}},
-                          Case{504, true, {5, 3, 7, 12}}, Case{506, true, {13}},
-                          Case{505, false, {9}}, Case{511, false, {}}})
-        EXPECT_EQ(cfg->getIngredients(c.recipe, c.withPlate), c.want) << c.recipe;
-    EXPECT_EQ(cfg->getItemName(14), "Rice Maker");
-    EXPECT_EQ(cfg->getItemName(8), "Rice");
-    EXPECT_EQ(cfg->getItemName(15), "Item");
-    EXPECT_EQ(cfg->getItemName(502), "Sandwich With Salmon");
-    EXPECT_EQ(cfg->getImageNameT(8, 0), "T6_M_FishRice.png");
-    EXPECT_EQ(cfg->getImageNameT(502, 0), "T6_R_SandwichSavlon.png");
-    EXPECT_EQ(cfg->getImageNameT(15, 0), "");
-}
 
 TEST_F(FishShopConfigTest, FirstKitchenAndEverythingByLevelTwenty) {
     setReachLevel(6, 1);  // global 121
     CMNCfgOnLevelScreen(6, false);
-    EXPECT_EQ(ItemStart, 0);
-    EXPECT_EQ(ItemEnd, 14);
-    EXPECT_EQ(RecipeStart, 501);
-    EXPECT_EQ(RecipeEnd, 510);
-    for (int id : {0, 2, 3, 5, 9, 501, 505}) EXPECT_EQ(getItemLevel(6, id), 1) << id;
-    for (int id : {1, 4, 6, 7, 8, 10, 11, 12, 13, 14, 502, 506, 507, 508, 510})
-        EXPECT_EQ(getItemLevel(6, id), -1) << id;
     cfg->setItemConfig();
     EXPECT_EQ(getActivityCoin(501), 6);
     EXPECT_EQ(getActivityCoin(505), 7);

@@ -9,50 +9,22 @@
 #include "core/progress.h"
 #include "core/store.h"
 #include "core/truck_dispatch.h"
-#include "core/truck_resources.h"
-#include "game/core/core_vis_fixture.h"
+#include "game/trucks/kitchen_fixture.h"
 #include "level/glv.h"
-#include "level/level_hints.h"
-#include "trucks/built_trucks.h"
-#include "trucks/t06_fishshop/t6_cfg.h"
 #include "trucks/t06_fishshop/t6_fish_shop.h"
 
 namespace {
 
-class FishShopKitchenTest : public coretest::CoreVisTest {
+class FishShopKitchenTest : public trucktest::KitchenTest {
 protected:
     void SetUp() override {
-        CoreVisTest::SetUp();
-        storeStandardLevelCounts();
-        registerFishShopTruck();
-        loadTruckResource(6);
-        RunningTruck = 6;
-        GLV::getInstance()->resetAll();
-        GLV::getInstance()->setFailReason(-1);
-        isIphone5 = true;
-        setReachLevel(6, 40);
-        for (int lesson : {501, 506, 507, 508})
-            store::setInt("Level6Hint" + std::to_string(lesson), 1);
-        store::setInt(level_hints::introHintKey(6), 1);
-        for (int kind = 0; kind <= 7; ++kind) store::setInt(level_hints::goalHintKey(kind), 1);
-        T6_Cfg::getInstance()->Init();
-        CMNCfgOnLevelScreen(6, true);
+        KitchenTest::SetUp();
+        bootTruck(6, 40, {501, 506, 507, 508});
     }
 
-    // Level 40 tier 2 (a customer row without a burn or dustbin goal).
-    T6_FishShop* build() {
-        WhichLevel = 159;
-        WhichSubLevel = 2;
-        CMNSetLevelTarget(WhichLevel, WhichSubLevel);
-        runScene(T6_FishShop::createScene());
-        kitchen = dynamic_cast<T6_FishShop*>(scene()->getChildren().at(0));
-        for (int i = 0; i < 30 * 60 && !(kitchen->isLevelStarted() && kitchen->isTouchEnabled());
-             ++i)
-            step();
-        runFor(3);  // the unlock highlights are over
-        return kitchen;
-    }
-    MSSprite* station(int identity) { return kitchen->getStations().sprite(identity); }
+    // Level 40 tier 2 (a customer row without a burn or dustbin goal), 3 s in:
+    // the unlock highlights are over.
+    T6_FishShop* build() { return kitchen = KitchenTest::build<T6_FishShop>(159, 2, 3); }
     // Grills fish and moves it to the first free sizzler plate.
     void grillOntoPlate() {
         tap(station(13));

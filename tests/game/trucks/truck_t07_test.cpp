@@ -1,5 +1,5 @@
-// The burger truck's own facts, beyond the shared verifier and the kitchen
-// contract: its ingredients, names and pictures, fixed global unlock levels,
+// The burger truck's own facts, beyond the shared verifier, its records'
+// rows (truck_records_test.cpp) and the kitchen contract: fixed global unlock levels,
 // the recipe rules of its plates, its soup pot, the dustbin sound it
 // preloads and its burger tutorial's juice step with an upgraded juicer.
 #include <gtest/gtest.h>
@@ -12,50 +12,28 @@
 #include "core/progress.h"
 #include "core/store.h"
 #include "core/truck_dispatch.h"
-#include "core/truck_resources.h"
-#include "game/core/core_vis_fixture.h"
+#include "game/trucks/kitchen_fixture.h"
+#include "game/trucks/running_truck.h"
 #include "level/glv.h"
-#include "level/level_hints.h"
-#include "trucks/built_trucks.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/t07_burger/t7_burger.h"
-#include "trucks/t07_burger/t7_cfg.h"
 
 namespace {
 
-class BurgerTest : public coretest::CoreVisTest {
+class BurgerTest : public trucktest::KitchenTest {
 protected:
     void SetUp() override {
-        CoreVisTest::SetUp();
-        storeStandardLevelCounts();
-        registerBurgerTruck();
-        loadTruckResource(7);
-        RunningTruck = 7;
-        GLV::getInstance()->resetAll();
-        GLV::getInstance()->setFailReason(-1);
-        isIphone5 = true;
-        store::setInt(level_hints::introHintKey(7), 1);
-        for (int kind = 0; kind <= 7; ++kind) store::setInt(level_hints::goalHintKey(kind), 1);
-        cfg = T7_Cfg::getInstance();
-        cfg->Init();
+        KitchenTest::SetUp();
+        bootTruck(7);
     }
 
     // The kitchen of a level as the level select starts it (reach: that level).
     T7_Burger* build(int local, int tier) {
         setReachLevel(7, std::max(local, getReachLevel(7) - 160));
-        WhichLevel = 160 + local;
-        WhichSubLevel = tier;
         CMNCfgOnLevelScreen(7, true);
         for (const auto& [item, level] : upgrades) setItemLevel(7, item, level);
         CMNCfgOnLevelScreen(7, false);
-        CMNSetLevelTarget(WhichLevel, tier);
-        runScene(T7_Burger::createScene());
-        kitchen = dynamic_cast<T7_Burger*>(scene()->getChildren().at(0));
-        for (int i = 0; i < 30 * 60 && !(kitchen->isLevelStarted() && kitchen->isTouchEnabled());
-             ++i)
-            step();
-        runFor(0.5f);
-        return kitchen;
+        return kitchen = KitchenTest::build<T7_Burger>(160 + local, tier);
     }
 
     // Waits for the tutorial to hint at the identity, then taps that sprite.
@@ -63,33 +41,19 @@ protected:
         for (int i = 0; i < 60 * 30 && HintIdentity != identity; ++i) step();
         if (HintIdentity != identity) return false;
         runFor(0.5f);
-        return tap(kitchen->getStations().sprite(identity));
+        return tap(station(identity));
     }
 
-    T7_Cfg* cfg = nullptr;
     T7_Burger* kitchen = nullptr;
     std::vector<std::pair<int, int>> upgrades;
 };
-
-TEST_F(BurgerTest, IngredientsNamesAndPictures) {
-    EXPECT_EQ(cfg->getIngredients(505, false), (std::vector<int>{5, 11, 8}));
-    EXPECT_EQ(cfg->getIngredients(505, true), (std::vector<int>{5, 3, 11, 8}));
-    EXPECT_EQ(cfg->getIngredients(501, true), (std::vector<int>{12}));
-    EXPECT_TRUE(cfg->getIngredients(511, false).empty());
-    EXPECT_EQ(cfg->getItemName(14), "Item");
-    EXPECT_EQ(cfg->getItemName(509), "Tacos With Mozzarella And Sauce");
-    EXPECT_EQ(cfg->getImageNameT(14, 0), "");
-    // The picture does not depend on the kind asked for.
-    EXPECT_EQ(cfg->getImageNameT(502, 2), "T7MB_R_Burger.png");
-    EXPECT_EQ(cfg->getImageNameT(3, 2), "T7MB_M_BPlate.png");
-}
 
 // Unlock levels are fixed global numbers: a different level base (fewer
 // levels before the truck) moves nothing.
 TEST_F(BurgerTest, UnlockLevelsAreFixedGlobalNumbers) {
     setTruckLevels(6, 30);
     ASSERT_EQ(getLevelNumPref(7), 150);
-    RunningTruck = 7;
+    trucktest::runTruck(7);
     setReachLevel(7, 11);  // global 161
     CMNCfgOnLevelScreen(7, false);
     EXPECT_EQ(getItemUnlockLevel(7, 5, 1), 161);

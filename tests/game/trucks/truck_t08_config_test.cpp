@@ -1,7 +1,7 @@
 // The meatball truck's own configuration facts, beyond what the shared
-// verifier (truck_config_verifier_test.cpp) checks against its design file:
-// ingredients with their base, names and pictures (large dish pictures for
-// kind 2), fixed global unlock levels and its first kitchen.
+// verifier (truck_config_verifier_test.cpp) checks against its design file
+// and its rows in truck_records_test.cpp: fixed global unlock levels and its
+// first kitchen.
 #include <gtest/gtest.h>
 
 #include "core/globals.h"
@@ -9,53 +9,19 @@
 #include "core/level_numbers.h"
 #include "core/progress.h"
 #include "core/truck_dispatch.h"
-#include "game/core/core_fixture.h"
-#include "trucks/built_trucks.h"
-#include "trucks/t08_meatball/t8_cfg.h"
+#include "game/trucks/config_fixture.h"
+#include "game/trucks/running_truck.h"
 
 namespace {
 
-class MeatballConfigTest : public coretest::CoreTest {
-protected:
-    void SetUp() override {
-        CoreTest::SetUp();
-        storeStandardLevelCounts();
-        registerMeatballTruck();
-        cfg = T8_Cfg::getInstance();
-        cfg->Init();
-    }
-    T8_Cfg* cfg = nullptr;
-};
-
-TEST_F(MeatballConfigTest, IngredientsNamesAndPictures) {
-    struct Case {
-        int recipe;
-        bool withBase;
-        std::vector<int> want;
-    };
-    for (const Case& c : {Case{508, false, {0, 7, 8, 11}}, Case{508, true, {0, 5, 7, 8, 11}},
-                          Case{504, true, {6, 4, 9, 12}}, Case{509, true, {14}},
-                          Case{510, false, {13}}, Case{511, false, {}}})
-        EXPECT_EQ(cfg->getIngredients(c.recipe, c.withBase), c.want) << c.recipe;
-    EXPECT_EQ(cfg->getItemName(0), "Beans Satorage");
-    EXPECT_EQ(cfg->getItemName(5), "Pumpklin Plate");
-    EXPECT_EQ(cfg->getItemName(504), "Saucy Meatball");
-    EXPECT_EQ(cfg->getItemName(15), "Item");
-    // Kind 2 is a dish's large picture: items have none.
-    EXPECT_EQ(cfg->getImageNameT(6, 2), "");
-    EXPECT_EQ(cfg->getImageNameT(6, 0), "T8MB_MeatballRaw.png");
-    EXPECT_EQ(cfg->getImageNameT(509, 2), "T8MBCC_Jucie.png");
-    EXPECT_EQ(cfg->getImageNameT(510, 1), "T8MBCC_Pastry.png");
-    EXPECT_EQ(cfg->getImageNameT(15, 0), "");
-    EXPECT_EQ(cfg->getImageNameT(511, 2), "");
-}
+using MeatballConfigTest = trucktest::ConfigTest<8>;
 
 // Unlock levels are fixed global numbers: a different level base (fewer
 // levels before the truck) moves neither them nor what the first level owns.
 TEST_F(MeatballConfigTest, TheFirstKitchenAndFixedUnlockLevels) {
     for (int levelsOfTruck7 : {40, 30}) {
         setTruckLevels(7, levelsOfTruck7);
-        RunningTruck = 8;
+        trucktest::runTruck(8);
         setReachLevel(8, 1);
         CMNCfgOnLevelScreen(8, false);
         EXPECT_EQ(getItemUnlockLevel(8, 6, 1), 203) << levelsOfTruck7;
@@ -63,13 +29,6 @@ TEST_F(MeatballConfigTest, TheFirstKitchenAndFixedUnlockLevels) {
     }
     setTruckLevels(7, 40);
     ASSERT_EQ(getLevelNumPref(8), 200);
-    EXPECT_EQ(ItemStart, 0);
-    EXPECT_EQ(ItemEnd, 14);
-    EXPECT_EQ(RecipeStart, 501);
-    EXPECT_EQ(RecipeEnd, 510);
-    for (int id : {0, 2, 3, 5, 7, 14, 505, 509}) EXPECT_EQ(getItemLevel(8, id), 1) << id;
-    for (int id : {1, 4, 6, 8, 9, 10, 11, 12, 13, 501, 502, 503, 504, 506, 507, 508, 510})
-        EXPECT_EQ(getItemLevel(8, id), -1) << id;
     cfg->setItemConfig();
     EXPECT_EQ(getActivityCoin(505), 10);
     EXPECT_EQ(getActivityCoin(509), 10);

@@ -11,14 +11,10 @@
 #include "core/progress.h"
 #include "core/store.h"
 #include "core/truck_dispatch.h"
-#include "core/truck_resources.h"
-#include "game/core/core_vis_fixture.h"
+#include "game/trucks/kitchen_fixture.h"
 #include "level/glv.h"
-#include "level/level_hints.h"
-#include "trucks/built_trucks.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/topping_rules.h"
-#include "trucks/t08_meatball/t8_cfg.h"
 #include "trucks/t08_meatball/t8_kitchen_parts.h"
 #include "trucks/t08_meatball/t8_meatball.h"
 
@@ -26,42 +22,23 @@ namespace {
 
 using namespace t8parts;
 
-class MeatballKitchenTest : public coretest::CoreVisTest {
+class MeatballKitchenTest : public trucktest::KitchenTest {
 protected:
     void SetUp() override {
-        CoreVisTest::SetUp();
-        storeStandardLevelCounts();
-        registerMeatballTruck();
-        loadTruckResource(8);
-        RunningTruck = 8;
-        GLV::getInstance()->resetAll();
-        GLV::getInstance()->setFailReason(-1);
-        isIphone5 = true;
-        store::setInt(level_hints::introHintKey(8), 1);
-        for (int kind = 0; kind <= 7; ++kind) store::setInt(level_hints::goalHintKey(kind), 1);
-        cfg = T8_Cfg::getInstance();
-        cfg->Init();
+        KitchenTest::SetUp();
+        bootTruck(8);
     }
 
-    // The kitchen of a level as the level select starts it (reach: that level).
+    // The kitchen of a level as the level select starts it (reach: that
+    // level), 3 s in: the unlock highlights are over.
     T8_Meatball* build(int local, int tier) {
         setReachLevel(8, std::max(local, getReachLevel(8) - 200));
-        WhichLevel = 200 + local;
-        WhichSubLevel = tier;
         CMNCfgOnLevelScreen(8, true);
         for (const auto& [item, level] : upgrades) setItemLevel(8, item, level);
         CMNCfgOnLevelScreen(8, false);
-        CMNSetLevelTarget(WhichLevel, tier);
-        runScene(T8_Meatball::createScene());
-        kitchen = dynamic_cast<T8_Meatball*>(scene()->getChildren().at(0));
-        for (int i = 0; i < 30 * 60 && !(kitchen->isLevelStarted() && kitchen->isTouchEnabled());
-             ++i)
-            step();
-        runFor(3);  // the unlock highlights are over
-        return kitchen;
+        return kitchen = KitchenTest::build<T8_Meatball>(200 + local, tier, 3);
     }
 
-    T8_Cfg* cfg = nullptr;
     T8_Meatball* kitchen = nullptr;
     std::vector<std::pair<int, int>> upgrades;
 };

@@ -9,12 +9,8 @@
 #include "core/progress.h"
 #include "core/store.h"
 #include "core/truck_dispatch.h"
-#include "core/truck_resources.h"
-#include "game/core/core_vis_fixture.h"
+#include "game/trucks/kitchen_fixture.h"
 #include "level/glv.h"
-#include "level/level_hints.h"
-#include "trucks/built_trucks.h"
-#include "trucks/t09_falafel/t9_cfg.h"
 #include "trucks/t09_falafel/t9_falafel.h"
 #include "trucks/t09_falafel/t9_kitchen_parts.h"
 
@@ -22,39 +18,16 @@ namespace {
 
 using namespace t9parts;
 
-class FalafelKitchenTest : public coretest::CoreVisTest {
+class FalafelKitchenTest : public trucktest::KitchenTest {
 protected:
     void SetUp() override {
-        CoreVisTest::SetUp();
-        storeStandardLevelCounts();
-        registerFalafelTruck();
-        loadTruckResource(9);
-        RunningTruck = 9;
-        GLV::getInstance()->resetAll();
-        GLV::getInstance()->setFailReason(-1);
-        isIphone5 = true;
-        setReachLevel(9, 30);
-        store::setInt("Level9Hint504", 1);
-        store::setInt("Level9Hint508", 1);
-        store::setInt(level_hints::introHintKey(9), 1);
-        for (int kind = 0; kind <= 7; ++kind) store::setInt(level_hints::goalHintKey(kind), 1);
-        T9_Cfg::getInstance()->Init();
-        CMNCfgOnLevelScreen(9, true);
+        KitchenTest::SetUp();
+        bootTruck(9, 30, {504, 508});
     }
-
+    // 3 s in: the unlock highlights are over.
     T9_Falafel* build(int level = 259, int tier = 1) {
-        WhichLevel = level;
-        WhichSubLevel = tier;
-        CMNSetLevelTarget(level, tier);
-        runScene(T9_Falafel::createScene());
-        kitchen = dynamic_cast<T9_Falafel*>(scene()->getChildren().at(0));
-        for (int i = 0; i < 30 * 60 && !(kitchen->isLevelStarted() && kitchen->isTouchEnabled());
-             ++i)
-            step();
-        runFor(3);  // the unlock highlights are over
-        return kitchen;
+        return kitchen = KitchenTest::build<T9_Falafel>(level, tier, 3);
     }
-    MSSprite* storage(int identity) { return kitchen->getStations().sprite(identity); }
 
     T9_Falafel* kitchen = nullptr;
 };
@@ -63,19 +36,19 @@ protected:
 // sauce follows.
 TEST_F(FalafelKitchenTest, CheeseBeforeSauceMakesNoDishUntilTheSauceFollows) {
     build();
-    tap(storage(14));
+    tap(station(14));
     runFor(7.1f);
     tap(kitchen->getToaster(0));
     runFor(0.5f);
     MSSprite* plate = kitchen->getBreadPlate(0);
     EXPECT_EQ(plate->getReceipe(), 501);
-    tap(storage(16));  // cheese
+    tap(station(16));  // cheese
     runFor(0.5f);
     EXPECT_EQ(plate->getReceipe(), -1);
     EXPECT_FALSE(plate->getIsItemReady());
-    tap(storage(16));  // one portion only: nothing changes
+    tap(station(16));  // one portion only: nothing changes
     EXPECT_EQ(plate->getActionStep(), 2);
-    tap(storage(15));  // red sauce
+    tap(station(15));  // red sauce
     runFor(0.5f);
     EXPECT_EQ(plate->getReceipe(), 503);
     EXPECT_TRUE(plate->getIsItemReady());

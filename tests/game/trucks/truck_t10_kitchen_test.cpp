@@ -11,52 +11,27 @@
 #include "core/progress.h"
 #include "core/store.h"
 #include "core/truck_dispatch.h"
-#include "core/truck_resources.h"
-#include "game/core/core_vis_fixture.h"
+#include "game/trucks/kitchen_fixture.h"
 #include "level/cust_popup.h"
 #include "level/glv.h"
-#include "level/level_hints.h"
 #include "level/pa_top_panel.h"
-#include "trucks/built_trucks.h"
-#include "trucks/t10_chicken/t10_cfg.h"
 #include "trucks/t10_chicken/t10_chicken.h"
 
 namespace {
 
-class ChickenKitchenTest : public coretest::CoreVisTest {
+class ChickenKitchenTest : public trucktest::KitchenTest {
 protected:
     void SetUp() override {
-        CoreVisTest::SetUp();
-        storeStandardLevelCounts();
-        registerChickenTruck();
-        loadTruckResource(10);
-        RunningTruck = 10;
-        GLV::getInstance()->resetAll();
-        GLV::getInstance()->setFailReason(-1);
-        isIphone5 = true;
-        store::setInt(level_hints::introHintKey(10), 1);
-        for (int kind = 0; kind <= 7; ++kind) store::setInt(level_hints::goalHintKey(kind), 1);
-        T10_Cfg::getInstance()->Init();
-        setReachLevel(10, 30);
-        CMNCfgOnLevelScreen(10, true);
+        KitchenTest::SetUp();
+        bootTruck(10, 30);
     }
 
     // The kitchen of a level as the level select starts it; `lessonsSeen`
     // marks both lessons as already shown.
-    T10_Chicken* build(int level = 290, int tier = 3, bool lessonsSeen = true) {
-        if (lessonsSeen)
-            for (int id : {502, 506}) store::setInt("Level10Hint" + std::to_string(id), 1);
-        WhichLevel = level;
-        WhichSubLevel = tier;
-        CMNSetLevelTarget(level, tier);
-        runScene(T10_Chicken::createScene());
-        kitchen = dynamic_cast<T10_Chicken*>(scene()->getChildren().at(0));
-        for (int i = 0; i < 30 * 60 && !(kitchen->isLevelStarted() && kitchen->isTouchEnabled());
-             ++i)
-            step();
-        return kitchen;
+    T10_Chicken* build(int level = 290, int tier = 3, bool seen = true) {
+        if (seen) lessonsSeen({502, 506});
+        return kitchen = KitchenTest::build<T10_Chicken>(level, tier, 0);
     }
-    MSSprite* station(int identity) { return kitchen->getStations().sprite(identity); }
 
     T10_Chicken* kitchen = nullptr;
 };

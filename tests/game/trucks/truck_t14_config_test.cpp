@@ -1,8 +1,9 @@
 // The salmon truck's own configuration facts, beyond what the shared verifier
 // (truck_config_verifier_test.cpp) checks against its design file: seeding
-// and unlocking by reach at its level base, records without names, its
-// fries that never burn, ingredients, the goal rows of its own levels and the
-// shake that stands last in a shared list but for two first-level customers.
+// and unlocking by reach at its level base, its fries that never burn, the
+// goal rows of its own levels and the shake that stands last in a shared list
+// but for two first-level customers. Its records' rows are in
+// truck_records_test.cpp.
 #include <gtest/gtest.h>
 
 #include "core/globals.h"
@@ -10,27 +11,21 @@
 #include "core/level_numbers.h"
 #include "core/progress.h"
 #include "core/truck_registry.h"
-#include "game/core/core_fixture.h"
+#include "game/trucks/config_fixture.h"
 #include "game/trucks/orders_text.h"
-#include "trucks/t14_salmonfish/t14_cfg.h"
+#include "game/trucks/running_truck.h"
 
 namespace {
 
 using trucktest::ordersText;
 
-class SalmonFishConfigTest : public coretest::CoreTest {
+class SalmonFishConfigTest : public trucktest::ConfigTest<14> {
 protected:
     void SetUp() override {
-        CoreTest::SetUp();
-        storeStandardLevelCounts();
-        registerTruckConfig(14,
-                            [] { return static_cast<TruckConfig*>(QorT14_Cfg::getInstance()); });
-        cfg = QorT14_Cfg::getInstance();
-        cfg->Init();
-        RunningTruck = 14;
+        ConfigTest::SetUp();
+        trucktest::runTruck(14);
         base = getLevelNumPref(14);
     }
-    QorT14_Cfg* cfg = nullptr;
     int base = 0;
 };
 
@@ -61,34 +56,15 @@ TEST_F(SalmonFishConfigTest, FreshSeedingAndUnlockingByReach) {
         EXPECT_EQ(getItemLevel(14, id), -1) << id;
 }
 
-TEST_F(SalmonFishConfigTest, RecordsNamesIconsAndIngredients) {
+TEST_F(SalmonFishConfigTest, RecordsOfItsCookers) {
     cfg->setItemConfig();
     const Item fryer = cfg->getItemDetails(3);
-    EXPECT_EQ(fryer.name, "");
     EXPECT_EQ(fryer.time, (std::vector<int>{6, 4, 2}));
     EXPECT_EQ(fryer.burnTime, (std::vector<int>{0, 0, 0}));
     for (int id : {0, 1, 2, 9})
         EXPECT_EQ(cfg->getItemDetails(id).time, (std::vector<int>{7, 5, 3}));
     EXPECT_EQ(cfg->getItemDetails(0).burnTime, (std::vector<int>{20, 19, 18}));
     EXPECT_EQ(cfg->getItemDetails(15).upgradeCost, std::vector<int>{});
-
-    struct Case {
-        int recipe;
-        std::vector<int> want;
-    };
-    for (const Case& c : {Case{507, {7, 12, 8}}, Case{508, {7, 8}}, Case{503, {6, 14, 11}},
-                          Case{510, {}}, Case{500, {}}})
-        for (bool withPlate : {false, true})
-            EXPECT_EQ(cfg->getIngredients(c.recipe, withPlate), c.want) << c.recipe;
-
-    EXPECT_EQ(cfg->getItemName(3), "Fryer");
-    EXPECT_EQ(cfg->getItemName(9), "Ice");
-    EXPECT_EQ(cfg->getItemName(507), "Nasi Kandar With Rice And Dip");
-    EXPECT_EQ(cfg->getItemName(15), "");
-    EXPECT_EQ(cfg->getItemName(510), "");
-    EXPECT_EQ(cfg->getImageNameT(14, 0), "QorT14_S_FrenchFries.png");
-    EXPECT_EQ(cfg->getImageNameT(509, 2), "QorT14_R_Cendol.png");
-    EXPECT_EQ(cfg->getImageNameT(15, 0), "");
 }
 
 TEST_F(SalmonFishConfigTest, GoalRowsOfItsOwnLevels) {

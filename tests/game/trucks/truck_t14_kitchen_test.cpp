@@ -10,48 +10,23 @@
 #include "core/progress.h"
 #include "core/store.h"
 #include "core/truck_dispatch.h"
-#include "core/truck_resources.h"
-#include "game/core/core_vis_fixture.h"
+#include "game/trucks/kitchen_fixture.h"
 #include "level/glv.h"
-#include "level/level_hints.h"
-#include "trucks/built_trucks.h"
-#include "trucks/t14_salmonfish/t14_cfg.h"
 #include "trucks/t14_salmonfish/t14_salmon_fish.h"
 
 namespace {
 
-class SalmonFishKitchenTest : public coretest::CoreVisTest {
+class SalmonFishKitchenTest : public trucktest::KitchenTest {
 protected:
     void SetUp() override {
-        CoreVisTest::SetUp();
-        storeStandardLevelCounts();
-        registerSalmonFishTruck();
-        loadTruckResource(14);
-        RunningTruck = 14;
-        GLV::getInstance()->resetAll();
-        GLV::getInstance()->setFailReason(-1);
-        isIphone5 = true;
-        setReachLevel(14, 30);
-        for (int lesson : {501, 502, 509}) store::setInt("Level14Hint" + std::to_string(lesson), 1);
-        store::setInt(level_hints::introHintKey(14), 1);
-        for (int kind = 0; kind <= 7; ++kind) store::setInt(level_hints::goalHintKey(kind), 1);
-        CMNCfgOnLevelScreen(14, true);
+        KitchenTest::SetUp();
+        bootTruck(14, 30, {501, 502, 509});
     }
 
-    // Level 30 tier 2, everything owned.
+    // Level 30 tier 2, everything owned, 3 s in: the unlock highlights are over.
     QorT14_SalmonFish* build() {
-        WhichLevel = getLevelNumPref(14) + 30;
-        WhichSubLevel = 2;
-        CMNSetLevelTarget(WhichLevel, WhichSubLevel);
-        runScene(QorT14_SalmonFish::createScene());
-        kitchen = dynamic_cast<QorT14_SalmonFish*>(scene()->getChildren().at(0));
-        for (int i = 0; i < 30 * 60 && !(kitchen->isLevelStarted() && kitchen->isTouchEnabled());
-             ++i)
-            step();
-        runFor(3);  // the unlock highlights are over
-        return kitchen;
+        return kitchen = KitchenTest::build<QorT14_SalmonFish>(getLevelNumPref(14) + 30, 2, 3);
     }
-    MSSprite* station(int identity) { return kitchen->getStations().sprite(identity); }
     // Grills a salmon (level 1: 7 s) and moves it to the first free plate.
     void grillOntoPlate() {
         tap(station(13));

@@ -1,0 +1,65 @@
+#include "game/trucks/kitchen_fixture.h"
+
+#include <string>
+
+#include "core/globals.h"
+#include "core/progress.h"
+#include "core/store.h"
+#include "core/truck_dispatch.h"
+#include "core/truck_resources.h"
+#include "game/trucks/config_fixture.h"
+#include "level/glv.h"
+#include "level/level_hints.h"
+#include "levelselect/truck_scene_registry.h"
+
+namespace trucktest {
+
+void KitchenTest::bootTruck(int truckNumber, int reach, std::initializer_list<int> seen) {
+    truck = truckNumber;
+    storeStandardLevelCounts();
+    cfg = registerBuiltTruck(truck);
+    ASSERT_NE(cfg, nullptr) << "truck " << truck << " is not built";
+    loadTruckResource(truck);
+    runTruck(truck);
+    GLV::getInstance()->resetAll();
+    GLV::getInstance()->setFailReason(-1);
+    isIphone5 = true;
+    if (reach > 0) setReachLevel(truck, reach);
+    lessonsSeen(seen);
+    store::setInt(level_hints::introHintKey(truck), 1);
+    for (int kind = 0; kind <= 7; ++kind) store::setInt(level_hints::goalHintKey(kind), 1);
+    if (reach > 0) CMNCfgOnLevelScreen(truck, true);
+}
+
+void KitchenTest::lessonsSeen(std::initializer_list<int> activities) {
+    for (int activity : activities)
+        store::setInt("Level" + std::to_string(truck) + "Hint" + std::to_string(activity), 1);
+}
+
+void KitchenTest::enterLevel(int level, int tier) {
+    GLV::getInstance()->setFailReason(-1);
+    WhichLevel = level;
+    WhichSubLevel = tier;
+    CMNSetLevelTarget(level, tier);
+}
+
+TruckLayer* KitchenTest::startKitchen(float settle) {
+    runScene(createTruckScene(truck));
+    layer = dynamic_cast<TruckLayer*>(scene()->getChildren().at(0));
+    EXPECT_NE(layer, nullptr);
+    if (!layer) return nullptr;
+    for (int i = 0; i < 30 * 60 && !(layer->isLevelStarted() && layer->isTouchEnabled()); ++i)
+        step();
+    if (settle > 0) runFor(settle);
+    return layer;
+}
+
+MSSprite* KitchenTest::station(int identity) const { return layer->getStations().sprite(identity); }
+
+void KitchenTest::doubleTap(engine::Node* n) {
+    runFor(0.5f);
+    tap(n);
+    tap(n);
+}
+
+}  // namespace trucktest

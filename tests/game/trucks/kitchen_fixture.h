@@ -1,0 +1,52 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+#include "game/core/core_vis_fixture.h"
+#include "game/trucks/running_truck.h"
+#include "trucks/framework/table_config.h"
+#include "trucks/framework/truck_layer.h"
+
+namespace trucktest {
+
+// A booted engine with one built truck's kitchen started as the level select
+// starts it, on the fake clock. Every kitchen test derives from it: the
+// truck's own fixture names its kitchen class, its level and what it has
+// already seen.
+class KitchenTest : public coretest::CoreVisTest {
+protected:
+    // The truck registered, its pictures loaded, running, on a phone's
+    // screen, its intro and the goal hints seen, its configuration seeded
+    // afresh; `reach` (its own level, 0: leave it) reached, with the level
+    // screen's set-up run, and the lessons in `seen` already shown.
+    void bootTruck(int truckNumber, int reach = 0, std::initializer_list<int> seen = {});
+    // Marks these lessons (hint activities) of the truck as shown.
+    void lessonsSeen(std::initializer_list<int> activities);
+
+    // The kitchen of global `level` and `tier`, started, once its goal popup
+    // has gone and taps work, `settle` seconds later.
+    template <class K>
+    K* build(int level, int tier, float settle = 0.5f) {
+        enterLevel(level, tier);
+        K* k = dynamic_cast<K*>(startKitchen(settle));
+        EXPECT_NE(k, nullptr) << "truck " << truck << " runs another kitchen";
+        return k;
+    }
+    // The two halves of `build`, for a test that changes the level's values
+    // in between: the level and its goals, then the kitchen's scene.
+    void enterLevel(int level, int tier);
+    TruckLayer* startKitchen(float settle = 0.5f);
+
+    // A registered station's sprite by identity.
+    MSSprite* station(int identity) const;
+    // Two taps on the node; the wait first keeps an earlier tap out of the pair.
+    void doubleTap(engine::Node* n);
+
+    int truck = 0;
+    TableTruckConfig* cfg = nullptr;
+    TruckLayer* layer = nullptr;  // the running kitchen
+};
+
+}  // namespace trucktest

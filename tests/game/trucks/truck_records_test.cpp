@@ -1,0 +1,289 @@
+// What every built truck's configuration gives for its records, by rows of
+// a table per question: a recipe's ingredients (with or without the plate or
+// base it goes on), an id's name (rows the truck lacks fall back to its
+// unknown name), an id's picture of a kind, a record's own name, and the
+// first kitchen a player who has just opened the truck owns. Each
+// truck's rows are the facts of its design worth pinning; a truck's own
+// configuration test keeps only what is its own.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/globals.h"
+#include "core/progress.h"
+#include "core/truck_dispatch.h"
+#include "core/truck_registry.h"
+#include "game/core/core_fixture.h"
+#include "game/trucks/built_truck_param.h"
+#include "game/trucks/running_truck.h"
+#include "trucks/built_trucks.h"
+
+namespace {
+
+struct IngredientsRow {
+    int truck, recipe;
+    bool withPlate;
+    std::vector<int> want;
+};
+struct NameRow {
+    int truck, id;
+    const char* want;
+};
+struct PictureRow {
+    int truck, id, kind;
+    const char* want;
+};
+
+// clang-format off
+const IngredientsRow kIngredients[] = {
+    {1, 506, true, {3, 1, 4, 5, 8}},
+    {1, 506, false, {3, 4, 5, 8}},
+    {1, 501, true, {3, 1}},
+    {1, 502, true, {6}},
+    {1, 505, true, {6, 7}},
+    {1, 507, true, {}},
+    {2, 506, true, {9, 3, 5, 12, 13}},
+    {2, 506, false, {9, 5, 12, 13}},
+    {2, 501, true, {11}},
+    {2, 502, true, {10, 4, 6}},
+    {2, 508, false, {}},
+    {3, 504, true, {5, 3, 8, 11}},
+    {3, 504, false, {5, 8, 11}},
+    {3, 505, true, {13}},
+    {3, 509, true, {6, 4, 7, 10}},
+    {3, 510, false, {}},
+    {4, 502, true, {6, 2, 4}},
+    {4, 509, true, {7, 3, 5, 10}},
+    {4, 504, false, {6, 4, 9}},
+    {4, 505, true, {11}},
+    {4, 510, false, {}},
+    {5, 502, true, {8, 10}},
+    {5, 501, true, {9}},
+    {5, 503, true, {3, 2}},
+    {5, 508, false, {3, 4, 7}},
+    {5, 509, false, {}},
+    {6, 510, true, {6, 4, 8, 10}},
+    {6, 510, false, {6, 8, 10}},
+    {6, 504, true, {5, 3, 7, 12}},
+    {6, 506, true, {13}},
+    {6, 505, false, {9}},
+    {6, 511, false, {}},
+    {7, 505, false, {5, 11, 8}},
+    {7, 505, true, {5, 3, 11, 8}},
+    {7, 501, true, {12}},
+    {7, 511, false, {}},
+    {8, 508, false, {0, 7, 8, 11}},
+    {8, 508, true, {0, 5, 7, 8, 11}},
+    {8, 504, true, {6, 4, 9, 12}},
+    {8, 509, true, {14}},
+    {8, 510, false, {13}},
+    {8, 511, false, {}},
+    {9, 506, true, {6, 1, 10, 13}},
+    {9, 503, true, {5, 3, 7, 12}},
+    {9, 503, false, {5, 7, 12}},
+    {9, 507, true, {9}},
+    {9, 509, false, {}},
+    {10, 505, true, {6, 4, 10, 12}},
+    {10, 509, true, {5, 2, 8, 11}},
+    {10, 509, false, {5, 8, 11}},
+    {10, 501, true, {9}},
+    {10, 510, true, {13}},
+    {10, 511, true, {13, 14}},
+    {10, 3, true, {}},
+    // The salmon truck's dishes stand on no plate: with or without, the same.
+    {14, 507, false, {7, 12, 8}},
+    {14, 507, true, {7, 12, 8}},
+    {14, 508, false, {7, 8}},
+    {14, 508, true, {7, 8}},
+    {14, 503, false, {6, 14, 11}},
+    {14, 503, true, {6, 14, 11}},
+    {14, 510, false, {}},
+    {14, 510, true, {}},
+    {14, 500, false, {}},
+    {14, 500, true, {}},
+};
+
+const NameRow kNames[] = {
+    {1, 0, "Donut Fryer"},
+    {1, 8, "Cherry"},
+    {1, 501, "Plain Donut"},
+    {1, 506, "Cherry Donut"},
+    {1, 9, "Item"},
+    {1, 500, "Item"},
+    {1, 507, "Item"},
+    {2, 15, "Item"},
+    {2, 1, "Spaghetti Fryer"},
+    {2, 506, "BeanBowl Combo"},
+    {3, 14, "Item"},
+    {3, 13, "Garlic soup"},
+    {3, 505, "Garlic Soup"},
+    {4, 505, "Monster Candy"},
+    {4, 11, "Monster Candy"},
+    {4, 12, "Item"},
+    {5, 10, "Popcorn Bucket"},
+    {5, 11, "Item"},
+    {5, 508, "Cake With Cream And WhipCream"},
+    {6, 14, "Rice Maker"},
+    {6, 8, "Rice"},
+    {6, 15, "Item"},
+    {6, 502, "Sandwich With Salmon"},
+    {7, 14, "Item"},
+    {7, 509, "Tacos With Mozzarella And Sauce"},
+    {8, 0, "Beans Satorage"},
+    {8, 5, "Pumpklin Plate"},
+    {8, 504, "Saucy Meatball"},
+    {8, 15, "Item"},
+    {9, 3, "Spooky slice Plate"},
+    {9, 509, "Item"},
+    {9, 508, "Mummy Roll"},
+    {10, 14, "Sauce"},
+    {10, 511, "Sausage Bite With Sauce"},
+    {10, 505, "Pumkin Toast With Tomato"},
+    {10, 15, "Item"},
+    {10, 500, "Item"},
+    {10, 512, "Item"},
+    {14, 3, "Fryer"},
+    {14, 9, "Ice"},
+    {14, 507, "Nasi Kandar With Rice And Dip"},
+    {14, 15, ""},
+    {14, 510, ""},
+};
+
+const PictureRow kPictures[] = {
+    {1, 0, 0, "T1DN_M_DonutFryer.png"},
+    {1, 501, 0, "T1DN_R_Donut.png"},
+    {1, 501, 2, "T1DN_RB_Donut.png"},
+    {1, 506, 2, "T1DN_RB_CherryDonut.png"},
+    {1, 0, 2, ""},
+    {1, 9, 0, ""},
+    {1, 507, 2, ""},
+    {2, 15, 0, ""},
+    {2, 3, 2, "T2ND_M_BreadPlate.png"},
+    {3, 14, 0, ""},
+    {3, 9, 2, "T3SS_M_SushiMaker.png"},
+    {4, 8, 2, "T4SS_M_CottonCandyMaker.png"},
+    {4, 509, 0, "T4SS_R_IceCreamChocoCreamAndStick.png"},
+    {4, 12, 0, ""},
+    {5, 509, 0, ""},
+    {5, 0, 0, "T5C_M_COven.png"},
+    {6, 8, 0, "T6_M_FishRice.png"},
+    {6, 502, 0, "T6_R_SandwichSavlon.png"},
+    {6, 15, 0, ""},
+    {7, 14, 0, ""},
+    // The picture does not depend on the kind asked for.
+    {7, 502, 2, "T7MB_R_Burger.png"},
+    {7, 3, 2, "T7MB_M_BPlate.png"},
+    // Kind 2 is a dish's large picture: items have none.
+    {8, 6, 2, ""},
+    {8, 6, 0, "T8MB_MeatballRaw.png"},
+    {8, 509, 2, "T8MBCC_Jucie.png"},
+    {8, 510, 1, "T8MBCC_Pastry.png"},
+    {8, 15, 0, ""},
+    {8, 511, 2, ""},
+    {9, 1, 2, "T9FF_M_FalafelPan.png"},
+    {9, 505, 0, "T9FF_R_FalafelSauce.png"},
+    {9, 14, 0, ""},
+    {10, 0, 2, "T10RC_M_ChickenOven.png"},
+    {10, 503, 1, "T10RC_R_BreadEgg.png"},
+    {10, 512, 0, ""},
+    {14, 14, 0, "QorT14_S_FrenchFries.png"},
+    {14, 509, 2, "QorT14_R_Cendol.png"},
+    {14, 15, 0, ""},
+};
+
+// The name of an item's record (getItemDetails), where it is not its
+// display name.
+const NameRow kRecordNames[] = {
+    {1, 3, "Dough"},
+    {1, 9, "Donut Fryer"},  // ids above the last item read record 0
+    {1, 12, "Donut Fryer"},
+    {1, 19, "Donut Fryer"},
+    {3, 0, ""},
+    {14, 3, ""},
+};
+
+// What a player who has just opened the truck owns (level 1) and what not,
+// and the range of its kitchen's items and dishes.
+struct FirstKitchenRow {
+    int truck, itemEnd, recipeEnd;
+    std::vector<int> owned, notOwned;
+};
+const FirstKitchenRow kFirstKitchens[] = {
+    {1, 8, 506, {0, 1, 3, 501}, {2, 4, 5, 6, 7, 8, 502, 503, 504, 505, 506}},
+    {2, 14, 507, {0}, {1}},  // its level 1 is global 11, item 1 comes on 12
+    {3, 13, 509, {}, {}},
+    {4, 11, 509, {0, 1, 2, 3, 6, 7, 501, 506}, {4, 5, 8, 9, 10, 11, 502, 503, 504, 505, 507, 508, 509}},
+    {5, 9, 508, {0, 1, 2, 3, 9, 501, 503}, {4, 5, 6, 7, 8, 502, 504, 505, 506, 507, 508}},
+    {6, 14, 510, {0, 2, 3, 5, 9, 501, 505}, {1, 4, 6, 7, 8, 10, 11, 12, 13, 14, 502, 506, 507, 508, 510}},
+    {8, 14, 510, {0, 2, 3, 5, 7, 14, 505, 509}, {1, 4, 6, 8, 9, 10, 11, 12, 13, 501, 502, 503, 504, 506, 507, 508, 510}},
+    {9, 13, 508, {0, 1, 2, 3, 4, 5, 6, 9, 501, 504, 507}, {7, 8, 10, 11, 12, 13, 502, 503, 505, 506, 508}},
+    {10, 14, 511, {0, 2, 3, 5, 9, 501, 506}, {1, 4, 6, 7, 8, 10, 11, 12, 13, 14, 502, 503, 504, 505, 507, 508, 509, 510, 511}},
+};
+// clang-format on
+
+class TruckRecords : public coretest::CoreTest, public ::testing::WithParamInterface<BuiltTruck> {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        storeStandardLevelCounts();
+        GetParam().registerTruck();
+        cfg = findTruckConfig(truck);
+        ASSERT_NE(cfg, nullptr);
+    }
+    // The rows of this truck; every truck has some of each question but the
+    // record names.
+    template <class Row, std::size_t N>
+    std::vector<const Row*> rowsOf(const Row (&table)[N]) const {
+        std::vector<const Row*> out;
+        for (const Row& r : table)
+            if (r.truck == truck) out.push_back(&r);
+        return out;
+    }
+
+    const int truck = GetParam().number;
+    TruckConfig* cfg = nullptr;
+};
+
+TEST_P(TruckRecords, IngredientsNamesAndPictures) {
+    const auto ingredients = rowsOf(kIngredients);
+    const auto names = rowsOf(kNames);
+    const auto pictures = rowsOf(kPictures);
+    EXPECT_FALSE(ingredients.empty() || names.empty() || pictures.empty())
+        << "the truck's rows are missing from the tables";
+    for (const IngredientsRow* r : ingredients)
+        EXPECT_EQ(cfg->getIngredients(r->recipe, r->withPlate), r->want)
+            << r->recipe << (r->withPlate ? " with" : " without") << " its plate";
+    for (const NameRow* r : names) EXPECT_EQ(cfg->getItemName(r->id), r->want) << r->id;
+    for (const PictureRow* r : pictures)
+        EXPECT_EQ(cfg->getImageNameT(r->id, r->kind), r->want) << r->id << " kind " << r->kind;
+    // Records are read once the level screen has set the truck up.
+    trucktest::runTruck(truck);
+    setReachLevel(truck, 10);
+    CMNCfgOnLevelScreen(truck, false);
+    for (const NameRow* r : rowsOf(kRecordNames))
+        EXPECT_EQ(cfg->getItemDetails(r->id).name, r->want) << "record " << r->id;
+}
+
+// Trucks 7 and 14 pin theirs in their own tests: fixed global unlock levels
+// under another level base, and a fresh install that owns nothing.
+TEST_P(TruckRecords, TheFirstKitchen) {
+    const auto rows = rowsOf(kFirstKitchens);
+    if (rows.empty()) GTEST_SKIP() << "pinned in the truck's own configuration test";
+    for (const FirstKitchenRow* r : rows) {
+        setReachLevel(truck, 1);
+        trucktest::runTruck(truck);
+        CMNCfgOnLevelScreen(truck, false);
+        EXPECT_EQ(ItemStart, 0);
+        EXPECT_EQ(ItemEnd, r->itemEnd);
+        EXPECT_EQ(RecipeStart, 501);
+        EXPECT_EQ(RecipeEnd, r->recipeEnd);
+        for (int id : r->owned) EXPECT_EQ(getItemLevel(truck, id), 1) << id;
+        for (int id : r->notOwned) EXPECT_EQ(getItemLevel(truck, id), -1) << id;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Trucks, TruckRecords, ::testing::ValuesIn(builtTrucks()),
+                         trucktest::builtTruckName);
+
+}  // namespace
