@@ -14,6 +14,7 @@
 #include "engine/animation.h"
 #include "engine/random.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/t10_chicken/t10_cfg.h"
 #include "trucks/t10_chicken/t10_kitchen_parts.h"
@@ -37,18 +38,6 @@ constexpr int kOvenPulse = 1016;
 constexpr int kPulse = 7;  // the action tag of a cooking pulse
 
 MSSprite* childPart(MSSprite* parent, int tag) { return parent->getChildByTag<MSSprite*>(tag); }
-
-// Forever, between two opacities drawn once, each fade as long as drawn once.
-void flickerBetween(Node* n, int lowFrom, int lowTo, int highFrom, int highTo, float minTime,
-                    float maxTime) {
-    Random& rnd = Random::get();
-    const int low = rnd.uniformInt(lowFrom, lowTo);
-    const float down = float(rnd.uniformReal(minTime, maxTime));
-    const int high = rnd.uniformInt(highFrom, highTo);
-    const float up = float(rnd.uniformReal(minTime, maxTime));
-    n->runAction(RepeatForever::create(
-        Sequence::create(FadeTo::create(down, low), FadeTo::create(up, high))));
-}
 
 // The cooking pulse of a piece: 0.99 and 1.01 for ever.
 void pulse(Node* n) {
@@ -201,7 +190,7 @@ void T10_Chicken::setupBread() {
                                         11 + i, grillScale[i]);
         layerOn(grill, "T10C_Griller2.png", 1, kKeep);
         MSSprite* light = layerOn(grill, "T10C_GrillLight.png", 1, kKeep);
-        flickerBetween(light, 80, 100, 200, 220, 0.3f, 0.4f);
+        drawnFlicker(light, {80, 100, 200, 220, 0.3f, 0.4f});
         // The grill's own fire burns all level long; a reset leaves it running.
         if (ParticleSystem* fire = ParticleSystem::create("T10BreadGrillFire.plist")) {
             fire->setPosition(Vec2(75, 30));
