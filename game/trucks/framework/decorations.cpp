@@ -40,6 +40,7 @@ Node* place(const DecorRow& row, Node* parent) {
     if (row.anchor.corner) n->setIgnoreAnchorPointForPosition(true);
     if (row.scale != 1) n->setScale(row.scale);
     if (row.flip == Flip::Scale) n->setScaleX(-row.scale);
+    if (row.rotation != 0) n->setRotation(row.rotation);
     return n;
 }
 

@@ -8,7 +8,7 @@
 
 // A kitchen's scenery as data: one row a picture or a skeleton, placed on
 // the kitchen layer, its play area or a row placed before it, with its z,
-// anchor, flip, idle look and scale. Nothing here is tapped; the idle looks run as
+// anchor, flip, idle look, scale and rotation. Nothing here is tapped; the idle looks run as
 // long as the scene does.
 
 // Where a row goes: the kitchen layer, the play area, or row n of the table.
@@ -48,6 +48,7 @@ struct DecorRow {
     Flip flip = Flip::None;
     DecorIdle idle = nullptr;
     float scale = 1;
+    float rotation = 0;
 };
 
 // Places the rows in their order and starts their idle looks; gives each

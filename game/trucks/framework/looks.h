@@ -47,6 +47,9 @@ struct FlickerRange {
     float shortest, longest;
 };
 void drawnFlicker(engine::Node* n, const FlickerRange& r);
+// For ever: every `every` s a fade over `every` s to an opacity drawn then
+// from [low, high].
+void randomFadeLoop(engine::Node* n, int low, int high, float every);
 
 // A flame that breathes: it tilts about all three axes by `degrees` while it
 // scales to `small`, then by -degrees while it scales to `large`, then levels

@@ -18,10 +18,7 @@ namespace {
 
 void water(Node* n) { n->runAction(frameLoop("T9FF_WaterFrame", 0, 15)); }
 
-void waves(Node* n) {
-    n->setRotation(30);
-    n->runAction(frameLoop("T9FF_WaveFrame", 0, 14));
-}
+void waves(Node* n) { n->runAction(frameLoop("T9FF_WaveFrame", 0, 14)); }
 
 // Forever: wait 1 s, then a 1 s move to the base plus a fresh offset of at
 // most r on each axis (it never wanders off).
@@ -59,7 +56,7 @@ constexpr int kCandleA = 10, kCandleB = 12, kCandleC = 19, kCandleD = 26;  // ro
 constexpr DecorParent kPlay = kOnPlayArea;
 
 // clang-format off
-// picture, parent, position, z, anchor, flip, idle, scale
+// picture, parent, position, z, anchor, flip, idle, scale, rotation
 constexpr DecorRow kDecorations[] = {
     {"T9FF_WaterFrame0.png", kPlay, {-7, 250}, 1, kCentred, Flip::None, water},
     {"T9_LPatels0.png", kPlay, {-94, 170}, 1, kCentred, Flip::None, petal},
@@ -69,7 +66,7 @@ constexpr DecorRow kDecorations[] = {
     {"T9_LPatels4.png", kPlay, {44, 351}, 1, kCentred, Flip::None, petal},
     {"T9_LPatels5.png", kPlay, {100, 347}, 1, kCentred, Flip::None, petal},
     {"T9_LPatels6.png", kPlay, {64, 336}, 1, kCentred, Flip::None, petal},
-    {"T9FF_WaveFrame0.png", kPlay, {-44, 258}, 1, kCentred, Flip::None, waves},
+    {"T9FF_WaveFrame0.png", kPlay, {-44, 258}, 1, kCentred, Flip::None, waves, 1, 30},
     {"T9_Boat.png", kPlay, {-103, 248}, 1, anchor(0.55f, 0.33f), Flip::None, rock},
     {"T9_LCandle0.png", kPlay, {-27, 191}, 1, kCentred, Flip::None, candle, 0.9f},
     {"T9_LCandle1.png", onRow(kCandleA), {0, 0}, 2, corner(0.4f, 0.6f), Flip::None, flameNow},
