@@ -4,6 +4,7 @@
 
 #include "core/ms_sprite.h"
 #include "engine/log.h"
+#include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
 
 using namespace engine;
@@ -23,13 +24,14 @@ Node* parentOf(const DecorRow& row, std::size_t index, Node* scene, Node* playAr
 
 Node* place(const DecorRow& row, Node* parent) {
     const std::string_view picture = row.picture;
+    const Vec2 at = row.parent.fromCentre ? centreOf(parent) + row.at : row.at;
     Node* n = nullptr;
     if (picture.ends_with(kSkeleton)) {
         n = skeletonOn(parent, std::string(picture.substr(0, picture.size() - kSkeleton.size())),
-                       row.at, row.z);
+                       at, row.z);
     } else {
         MSSprite* s = MSSprite::create(row.picture);
-        s->setPosition(row.at);
+        s->setPosition(at);
         parent->addChild(s, row.z);
         if (row.flip == Flip::Picture) s->setFlippedX(true);
         n = s;

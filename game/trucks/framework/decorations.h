@@ -11,13 +11,16 @@
 // anchor, flip, idle look, scale and rotation. Nothing here is tapped; the idle looks run as
 // long as the scene does.
 
-// Where a row goes: the kitchen layer, the play area, or row n of the table.
+// Where a row goes: the kitchen layer, the play area, or row n of the table
+// (its position in that row's space, or from that row's centre).
 struct DecorParent {
     int row;
+    bool fromCentre = false;
 };
 inline constexpr DecorParent kOnScene{-1};
 inline constexpr DecorParent kOnPlayArea{-2};
 constexpr DecorParent onRow(int n) { return {n}; }
+constexpr DecorParent centredOn(int n) { return {n, true}; }
 
 // The anchor. A centred row's position is where its anchor stands; a corner
 // row's is where its lower-left corner stands (the anchor only pivots its

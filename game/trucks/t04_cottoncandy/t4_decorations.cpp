@@ -56,8 +56,7 @@ void secondBeat(Node* s) {
                       6 + 2 * float(Random::get().uniformReal(0, 1)));
 }
 
-void topLight(Node* light) {
-    MSSprite* glow = createTPSprite(light, "T4_BGTopLight_Effect1.png", centreOf(light), 0);
+void topGlow(Node* glow) {
     glow->runAction(RepeatForever::create(framesOnce("T4_BGTopLight_Effect", 1, 2, 0.2f)));
 }
 
@@ -78,6 +77,7 @@ void lamp(Node* p1) {
     fadeLoop(p4, 0.3f, 200, 0.3f, 255);
 }
 
+constexpr int kTopLight = 10;
 constexpr DecorParent kScene = kOnScene;
 constexpr DecorParent kPlay = kOnPlayArea;
 constexpr const char* kSmallTorch = "T4_MainBg_FireTourchSmall.png";
@@ -98,7 +98,8 @@ constexpr DecorRow kDecorations[] = {
     {kBigTorch, kScene, {-1, 495}, 0, kCentred, Flip::Picture, torch<false, true>},
     {"T4_SPMainBgSkeleton.skel", kScene, {459, 456}, 0, kCentred, Flip::None, firstBeat},
     {"T4_SPMainBgSkeleton.skel", kScene, {688, 456}, 0, kCentred, Flip::Scale, secondBeat},
-    {"T4_BGTopLight_Effect.png", kScene, {568, 640}, 3, kCentred, Flip::None, topLight},
+    {"T4_BGTopLight_Effect.png", kScene, {568, 640}, 3},
+    {"T4_BGTopLight_Effect1.png", centredOn(kTopLight), {0, 0}, 0, kCentred, Flip::None, topGlow},
     {"T4_SPBGKhopdi.skel", kScene, {575, 467}, 2, kCentred, Flip::None, loopSkeleton},
     {"T4_MainBgKhopdiUpGlass.png", kScene, {575, 488}, 2},
     {"T4_MainBgDarkUp.png", kScene, {568, 320}, 8},
@@ -113,6 +114,7 @@ constexpr DecorRow kDecorations[] = {
     {"T4_SPSideCat.skel", kPlay, {1133, 246}, kBaseZ - 2, kCentred, Flip::None, loopSkeleton},
 };
 // clang-format on
+static_assert(std::string_view(kDecorations[kTopLight].picture) == "T4_BGTopLight_Effect.png");
 
 }  // namespace
 
