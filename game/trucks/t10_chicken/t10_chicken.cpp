@@ -47,22 +47,6 @@ void pulse(Node* n) {
     n->runAction(a);
 }
 
-void restart(Node* parent, int tag) {
-    if (auto* p = dynamic_cast<ParticleSystem*>(parent->getChildByTag(tag))) p->resetSystem();
-}
-void halt(Node* parent, int tag) {
-    if (auto* p = dynamic_cast<ParticleSystem*>(parent->getChildByTag(tag))) p->stopSystem();
-}
-
-// A stopped particle system on a slot.
-void emitter(MSSprite* slot, const ValueMap& data, const Vec2& at, int z, int tag) {
-    ParticleSystem* p = ParticleSystem::create(data);
-    if (!p) return;
-    p->stopSystem();
-    p->setPosition(at);
-    slot->addChild(p, z, tag);
-}
-
 // A chicken oven at rest: its door closed, its light and flame off.
 void ovenAtRest(MSSprite* oven) {
     oven->setScale(1.0f);
@@ -196,8 +180,8 @@ void T10_Chicken::setupBread() {
             fire->setPosition(Vec2(75, 30));
             grill->addChild(fire, 1, kTagResetKeepShown);
         }
-        emitter(grill, SteamPlistData, Vec2(75, 45), 10, kSteam);
-        emitter(grill, BurnPlistData, Vec2(75, 45), 10, kSmoke);
+        emitter(grill, SteamPlistData, Vec2(75, 45), 10, 1, kSteam, false);
+        emitter(grill, BurnPlistData, Vec2(75, 45), 10, 1, kSmoke, false);
         layerOn(grill, "T10C_Griller3.png", 4, kKeep);
         layerOn(grill, "T10C_Griller4.png", 5, kRaw, false);
         layerOn(grill, "T10C_Griller5.png", 6, kCooked, false);
@@ -226,7 +210,7 @@ void T10_Chicken::setupBread() {
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* grill, float t, float, bool) {
         runAction(SoundAction::create("bbq_truck 3.mp3", t, 0));
-        restart(grill, kSteam);
+        restartParticles(grill, kSteam);
         const Vec2 home = centreOf(grill);
         forChildren(grill, kRaw, [t, home](Node* c) {
             c->stopAllActions();
@@ -252,8 +236,8 @@ void T10_Chicken::setupBread() {
         if (burning) fadeToBurnt(grill, kCooked, kBurnt, b);
     };
     hooks.onBurnt = [](MSSprite* grill) {
-        restart(grill, kSmoke);
-        halt(grill, kSteam);
+        restartParticles(grill, kSmoke);
+        stopParticles(grill, kSteam);
     };
     grillLine = SlotCooker(this, cfg, 1, {grillSlots.begin(), grillSlots.end()}, false, hooks);
     grillPlating = platingOnto(toastPlates, kToast);
