@@ -96,20 +96,6 @@ void T3_Sushi::setupPlayArea() {
     buildTutorials();
 }
 
-// The kitchen's backdrop, counter and still decoration, behind every station.
-void T3_Sushi::buildDecoration() {
-    createTPSprite(this, "T3_MainBg1.png", Vec2(568, 320), 0);
-    createTPSprite(this, "T3_MainBg3.png", Vec2(568, 416), 1);
-    createTPSprite(this, "T3_MainBgCandle.png", Vec2(561, 628), 1);
-    createTPSprite(playArea, "T3_BGBaseSideTable.png", Vec2(-5, 333), 0);
-    createTPSprite(playArea, "T3_BGBaseSideTable.png", Vec2(1137, 333), 0)->setFlippedX(true);
-    createTPSprite(playArea, "T3_BaseDecorLeftPumpkin.png", Vec2(-100, 346), 0);
-    createTPSprite(playArea, "T3_BaseDecorRightPumpkin.png", Vec2(1220, 322), 0);
-    createTPSprite(playArea, "T3_BaseDecorMenuBoard.png", Vec2(-3, 391), 0);
-    createTPSprite(playArea, "T3_BaseDecorRightCloth.png", Vec2(1172, 183), 0);
-    createTPSprite(playArea, "T3_BGBase1.png", Vec2(568, 320), baseZ);
-}
-
 // --- Sausage grill -------------------------------------------------------------
 
 void T3_Sushi::setupSousage() {

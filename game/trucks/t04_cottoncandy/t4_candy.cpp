@@ -7,6 +7,7 @@
 #include "engine/actions_interval.h"
 #include "engine/skeleton.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
 #include "trucks/framework/station_parts.h"
 #include "trucks/t04_cottoncandy/t4_cfg.h"
 #include "trucks/t04_cottoncandy/t4_cotton_candy.h"
@@ -21,22 +22,6 @@ constexpr int kBaseZ = 5;
 constexpr int kFrames = 21;
 const Vec2 kPlateAt[3] = {Vec2(665, 15), Vec2(568, 10), Vec2(479, 15)};
 
-Animation* framesOf(const char* stem, float delay) {
-    std::vector<SpriteFrame*> frames;
-    for (int n = 1; n <= kFrames; ++n)
-        frames.push_back(getSpriteFrame(stem + std::to_string(n) + ".png"));
-    return Animation::createWithSpriteFrames(frames, delay);
-}
-
-SkeletonAnimation* loopingEye(Node* parent, const char* stem, const Vec2& at, int z) {
-    auto* s = SkeletonAnimation::createWithFile(std::string(stem) + ".skel",
-                                                std::string(stem) + ".atlas", 1.0f);
-    s->setPosition(at);
-    parent->addChild(s, z);
-    s->setAnimation(0, "animation", true);
-    return s;
-}
-
 MSSprite* candyPart(MSSprite* plate, const std::string& picture, const Vec2& anchor) {
     MSSprite* s = layerOn(plate, picture, 0, kCandy, false);
     s->setAnchorPoint(anchor);
@@ -49,8 +34,8 @@ MSSprite* candyPart(MSSprite* plate, const std::string& picture, const Vec2& anc
 
 void T4_CottonCandy::setUpCottonCandy() {
     if (!owned(4, 505)) return;
-    candySpinAnimation = framesOf("T4_CottonCandyMachineAnim", 0.02f);
-    candyGrowAnimation = framesOf("T4_CandyMachine_CandyAnim", 0.08f);
+    candySpinAnimation = frameAnimation("T4_CottonCandyMachineAnim", 1, kFrames, 0.02f);
+    candyGrowAnimation = frameAnimation("T4_CandyMachine_CandyAnim", 1, kFrames, 0.08f);
     createTPSprite(playArea, "T4_CottonCandyMachineTable.png", Vec2(840, 8), kBaseZ);
     candyMachine =
         stationSprite(playArea, "T4_CottonCandyMachine1.png", Vec2(845, 73), kBaseZ + 4, 0, 13);
@@ -58,8 +43,8 @@ void T4_CottonCandy::setUpCottonCandy() {
     candySpin = layerOn(candyMachine, "T4_CottonCandyMachineAnim1.png", 0, -1, false);
     candyStick = layerOn(candyMachine, "T4_CottonCandyMachineCandyStick.png", 3, -1, false);
     candyGrow = layerOn(candyStick, "T4_CandyMachine_CandyAnim1.png", -1);
-    loopingEye(candyMachine, "T4_SPCottonCandyMachineEye", Vec2(63, 23), 2);
-    loopingEye(candyMachine, "T4_SPCandyMachine_TailLeg", Vec2(87, 65), -1);
+    loopingSkeleton(candyMachine, "T4_SPCottonCandyMachineEye", Vec2(63, 23), 1, 2);
+    loopingSkeleton(candyMachine, "T4_SPCandyMachine_TailLeg", Vec2(87, 65), 1, -1);
 
     for (int k = 0; k < 3; ++k) {
         MSSprite* holder = createTPSprite(playArea, "T4_BGBase22.png", kPlateAt[k], kBaseZ + 1);
@@ -71,7 +56,7 @@ void T4_CottonCandy::setUpCottonCandy() {
         candyPart(plate, "T4_CottonCandyPlate2.png", Vec2(0.5f, 0.53f))->setName("puff");
         candyPart(plate, "T4_CottonCandyPlate3.png", Vec2(0.3f, 0.77f))->setName("left");
         candyPart(plate, "T4_CottonCandyPlate4.png", Vec2(0.42f, 0.77f))->setName("right");
-        loopingEye(plate, "T4_SPCottonCandyPlateEye", Vec2(42, 85), 0)->setName("eye");
+        loopingSkeleton(plate, "T4_SPCottonCandyPlateEye", Vec2(42, 85), 1, 0)->setName("eye");
         candyHolders[k] = holder;
         candyPlates[k] = plate;
     }

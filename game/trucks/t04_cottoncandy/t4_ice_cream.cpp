@@ -8,6 +8,7 @@
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/t04_cottoncandy/t4_cfg.h"
 #include "trucks/t04_cottoncandy/t4_cotton_candy.h"
@@ -129,16 +130,12 @@ void T4_CottonCandy::setUpIceCream() {
             panPart(pan, numbered("T4_IceCreamPanPiece", n), kPanCentre, 0, kInPan, "piece");
         const Vec2 sheetAt[2] = {Vec2(91, 50), Vec2(113, 75)};
         for (int j = 0; j < 2; ++j) {
-            auto* sheet =
-                ProgressTimer::create(MSSprite::create(numbered("T4_IceCreamInPanReady", j + 1)));
-            sheet->setType(ProgressTimer::Type::BAR);
-            sheet->setMidpoint(Vec2(0.5f, 1.0f));
-            sheet->setBarChangeRate(Vec2(0, 1));
+            ProgressTimer* sheet =
+                barFill(pan, numbered("T4_IceCreamInPanReady", j + 1), Vec2(0.5f, 1.0f), 1, 100);
+            sheet->setTag(kPanRoll);
             sheet->setRotation(305);
-            sheet->setPercentage(100);
             sheet->setPosition(sheetAt[j]);
             sheet->setVisible(false);
-            pan->addChild(sheet, 1, kPanRoll);
             panSheets[k][j] = sheet;
         }
         const Size size = pan->getContentSize();

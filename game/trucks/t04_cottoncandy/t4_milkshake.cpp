@@ -8,6 +8,7 @@
 #include "engine/skeleton.h"
 #include "trucks/framework/hit_rects.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/t04_cottoncandy/t4_cfg.h"
 #include "trucks/t04_cottoncandy/t4_cotton_candy.h"
@@ -24,21 +25,6 @@ const float kMixerScale[3] = {1.0f, 0.95f, 0.9f};
 const Vec2 kMixerAt[3] = {Vec2(160, 150), Vec2(194, 230), Vec2(228, 303)};
 const float kPlateScale[3] = {1.0f, 0.9f, 0.8f};
 const Vec2 kPlateAt[3] = {Vec2(352, 181), Vec2(375, 265), Vec2(396, 342)};
-
-Animation* framesOf(const char* stem, int from, int to, float delay) {
-    std::vector<SpriteFrame*> frames;
-    for (int n = from; n <= to; ++n) frames.push_back(getSpriteFrame(numbered(stem, n)));
-    return Animation::createWithSpriteFrames(frames, delay);
-}
-
-SkeletonAnimation* eye(Node* parent, const char* stem, const Vec2& at, int z, float rotation) {
-    auto* s = SkeletonAnimation::createWithFile(std::string(stem) + ".skel",
-                                                std::string(stem) + ".atlas", 1.0f);
-    s->setPosition(at);
-    s->setRotation(rotation);
-    parent->addChild(s, z);
-    return s;
-}
 
 // A part whose lower-left corner is its plate's; its anchor is only the
 // pivot of its animations.
@@ -59,7 +45,7 @@ void T4_CottonCandy::setUpMilkShake() {
         stationSprite(playArea, "T4_MilkShakeStorage0.png", Vec2(158, 60), kBaseZ - 2, 0, 4);
     layerOn(shakeStorage, "T4_MilkShakeStorage1.png", 1);
     layerOn(shakeStorage, "T4_MilkShakeStorage2.png", 1);
-    eye(shakeStorage, "T4_SPMilkShake_StoreEye", Vec2(69, 9), 1, 0)
+    skeletonOn(shakeStorage, "T4_SPMilkShake_StoreEye", Vec2(69, 9), 1)
         ->setAnimation(0, "animation", true);
     for (int n = 3; n <= 6; ++n)
         layerOn(shakeStorage, numbered("T4_MilkShakeStorage", n), 0)->setName(n > 3 ? "hop" : "");
@@ -74,12 +60,12 @@ void T4_CottonCandy::setUpMilkShake() {
 
     strawStorage = stationSprite(playArea, "T4_MilkShakeStick0.png", Vec2(509, 333), kBaseZ, 0, 6);
     for (int n = 1; n <= 3; ++n) layerOn(strawStorage, numbered("T4_MilkShakeStick", n), 0);
-    eye(strawStorage, "T4_SPMilkshakeStick_StoreEye", Vec2(70, 30), 1, 10)
+    skeletonOn(strawStorage, "T4_SPMilkshakeStick_StoreEye", Vec2(70, 30), 1, 10)
         ->setAnimation(0, "animation", true);
     if (cfg->getItemDetails(9).level < 1) lockStation(strawStorage);
 
-    berryIntro = framesOf("T4_MilkShakeBerryAnim", 1, 35, 0.08f);
-    berryLoop = framesOf("T4_MilkShakeBerryAnim", 21, 35, 0.08f);
+    berryIntro = frameAnimation("T4_MilkShakeBerryAnim", 1, 35, 0.08f);
+    berryLoop = frameAnimation("T4_MilkShakeBerryAnim", 21, 35, 0.08f);
 
     for (int k = 0; k < 3; ++k) {
         MSSprite* mixer = stationSprite(playArea, "T4_MilkShakeMixerPart0.png", kMixerAt[k],
@@ -90,21 +76,14 @@ void T4_CottonCandy::setUpMilkShake() {
         layerOn(mixer, "T4_MilkShakeMixerPart3.png", 2, kKeep);
         mixerBerries[k] = createTPSprite(mixer, "T4_MilkShakeBerryAnim1.png", Vec2(60, 73), 0);
         mixerBerries[k]->setTag(kKeep);
-        auto* liquid = ProgressTimer::create(MSSprite::create("T4_MilkShakeMixerPart4.png"));
-        liquid->setType(ProgressTimer::Type::BAR);
+        ProgressTimer* liquid = barFill(mixer, "T4_MilkShakeMixerPart4.png", Vec2(0.47f, 0), 0, 0);
         liquid->setIgnoreAnchorPointForPosition(true);
         liquid->setPosition(Vec2(0, 0));
-        liquid->setMidpoint(Vec2(0.47f, 0));
-        liquid->setBarChangeRate(Vec2(0, 1));
-        liquid->setPercentage(0);
         liquid->setVisible(false);
-        mixer->addChild(liquid, 0);
         mixerLiquids[k] = liquid;
         layerOn(mixer, "T4_MilkShakeMixerLiquidBurn.png", 0, kBurnt, false);
-        SkeletonAnimation* e = eye(mixer, "T4_SPMilkShake_MixerEye", Vec2(66, 103), 3, -35);
-        e->runAction(Sequence::create(DelayTime::create(0.5f * float(k + 1)), CallFunc::create([e] {
-                                          e->setAnimation(0, "animation", true);
-                                      })));
+        loopSkeletonAfter(skeletonOn(mixer, "T4_SPMilkShake_MixerEye", Vec2(66, 103), 3, -35),
+                          0.5f * float(k + 1));
         mixers[k] = mixer;
     }
 

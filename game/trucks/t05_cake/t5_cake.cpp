@@ -11,7 +11,6 @@
 #include "engine/actions_ease.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
-#include "engine/animation.h"
 #include "engine/random.h"
 #include "engine/skeleton.h"
 #include "trucks/framework/cook_rules.h"
@@ -120,11 +119,7 @@ void T5_Cake::setupMonsterDrink() {
     for (int n = 2; n <= 17; ++n) {
         MSSprite* part = layerOn(drinkPot, numbered("T5C_MDMachine", n), 1, kKeep);
         if (n == 8) {  // the brew bubbling in the pot
-            std::vector<SpriteFrame*> frames;
-            for (int f = 0; f <= 15; ++f)
-                frames.push_back(getSpriteFrame(numbered("T5C_MDFrame", f)));
-            part->runAction(RepeatForever::create(
-                Animate::create(Animation::createWithSpriteFrames(frames, 0.1f))));
+            part->runAction(frameLoop("T5C_MDFrame", 0, 15));
         } else if (n == 12) {  // a bubble that swells, rises and fades
             Random& rnd = Random::get();
             const Vec2 home = part->getPosition();

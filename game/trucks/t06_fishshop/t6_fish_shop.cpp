@@ -14,6 +14,7 @@
 #include "engine/random.h"
 #include "engine/skeleton.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/t06_fishshop/t6_cfg.h"
 #include "trucks/t06_fishshop/t6_kitchen_parts.h"
@@ -34,15 +35,6 @@ constexpr int kHeat = 1208;
 constexpr int kKeep = 101;
 constexpr int kLid = 1019;  // the rice maker's lid while it cooks
 constexpr int kPulse = 7;   // the action tag of the juice machine's pulse
-
-// Opacity goes to a value drawn from [low, high] every `every` seconds.
-void flicker(Node* n, int low, int high, float every) {
-    n->runAction(RepeatForever::create(
-        Sequence::create(DelayTime::create(every), CallFunc::create([n, low, high, every] {
-                             const int to = Random::get().uniformInt(low, high);
-                             n->runAction(FadeTo::create(every, static_cast<unsigned char>(to)));
-                         }))));
-}
 
 // A part drops onto its plate from `lift` above, after `delay`.
 void dropPart(MSSprite* part, float lift, float delay, float time) {
@@ -89,33 +81,6 @@ void T6_FishShop::setupPlayArea() {
     if (cookieOven) cookieRow = {cookiePlates.begin(), cookiePlates.end()};
     setServeRows({juiceTapSprites, cookieRow}, {fishTapSprites, sandwichTapSprites, {cookieOven}});
     buildTutorials();
-}
-
-void T6_FishShop::setupDecorations() {
-    createTPSprite(this, "T6_BG.png", Vec2(568, 320), 0);
-    const Vec2 panelAt[5] = {Vec2(568, 320), Vec2(887, 13), Vec2(568, 215), Vec2(317, 272),
-                             Vec2(317, 272)};
-    for (int n = 1; n <= 5; ++n)
-        createTPSprite(playArea, numbered("T6_Base", n), panelAt[n - 1], n == 5 ? 8 : n);
-    for (bool mirrored : {false, true}) {
-        const float lampX = mirrored ? 116 : 1020;
-        const float skullX = mirrored ? 1098 : 37;
-        for (int n = 1; n <= 2; ++n) {
-            MSSprite* lamp = createTPSprite(playArea, numbered("T6_Light", n), Vec2(lampX, 495), 4);
-            lamp->setFlippedX(mirrored);
-            flicker(lamp, 40, 255, 0.3f);
-        }
-        for (int n = 1; n <= 3; ++n) {
-            MSSprite* skull =
-                createTPSprite(playArea, numbered("T6_Skull", n), Vec2(skullX, 503), 4);
-            skull->setFlippedX(mirrored);
-            if (n == 2) flicker(skull, 100, 255, 0.3f);
-        }
-        MSSprite* torch =
-            createTPSprite(playArea, "T6_FireAni1.png", Vec2(mirrored ? 1098 : 35, 526), 4);
-        torch->setFlippedX(mirrored);
-        torch->runAction(frameLoop("T6_FireAni", 1, 15));
-    }
 }
 
 // --- Spider cookies ------------------------------------------------------------
@@ -227,7 +192,8 @@ void T6_FishShop::CookieAction() {
 void T6_FishShop::setupFish() {
     if (!owned(6, 507)) return;
     createTPSprite(playArea, "T6_FishGrill1.png", Vec2(852, 237), 6);
-    flicker(createTPSprite(playArea, "T6_FishGrill2_1.png", Vec2(852, 237), 6), 0, 255, 0.25f);
+    randomFadeLoop(createTPSprite(playArea, "T6_FishGrill2_1.png", Vec2(852, 237), 6), 0, 255,
+                   0.25f);
     const Vec2 grillAt[3] = {Vec2(867, 186), Vec2(844, 266), Vec2(822, 328)};
     const char* const kCovers[3] = {"T6_FishGrill3_1.png", "T6_FishGrill4_1.png",
                                     "T6_FishGrill5_1.png"};
@@ -277,7 +243,7 @@ void T6_FishShop::setupFish() {
         for (int n = 2; n <= 8; ++n) {
             if (n == 7) continue;
             MSSprite* part = layerOn(riceMaker, numbered("T6_FishRiceStove", n), 1, kKeep);
-            if (n == 2 || n == 6) flicker(part, 100, 255, 0.4f);
+            if (n == 2 || n == 6) randomFadeLoop(part, 100, 255, 0.4f);
         }
         layerOn(riceMaker, "T6_FishRiceStove7.png", 6, kLid, false)->setName("TopCap");
         MSSprite* boil = createTPSprite(riceMaker, "T6_FishRiceStove5_1.png", Vec2(15, 80), 1);

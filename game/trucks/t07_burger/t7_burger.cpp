@@ -11,7 +11,6 @@
 #include "engine/actions_ease.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
-#include "engine/animation.h"
 #include "engine/particle_system.h"
 #include "engine/random.h"
 #include "trucks/framework/kitchen_parts.h"
@@ -101,14 +100,6 @@ void T7_Burger::setupPlayArea() {
     dustbin->setAll(0, 0, false, false, false, 0, -1);
     setTapLists(juiceGlassList, {tacosSprites, burgerSprites, soupSprites});
     buildTutorials();
-}
-
-void T7_Burger::buildDecorations() {
-    MSSprite* left = createTPSprite(playArea, "T7_LDecorPumkin0.png", Vec2(-121, 382), 200);
-    for (int i = 1; i <= 5; ++i) layerOn(left, numbered("T7_LDecorPumkin", i), 1, kKeep);
-    createTPSprite(playArea, "T7_RDecorPumkin.png", Vec2(1105, 432), 2);
-    MSSprite* right = createTPSprite(playArea, "T7_RDecorMBall1.png", Vec2(1185, 479), 2);
-    for (int i = 2; i <= 19; ++i) layerOn(right, numbered("T7_RDecorMBall", i), 1, kKeep);
 }
 
 // --- Juice -----------------------------------------------------------------------
@@ -392,11 +383,7 @@ void T7_Burger::setupSoup() {
         MSSprite* art = layerOn(soupPot, numbered("T7MB_SoupPot", a), 3, kKeep);
         if (a != 2) continue;
         art->setPosition(Vec2(34, 82));
-        std::vector<SpriteFrame*> frames;
-        for (int f = 0; f <= 15; ++f)
-            frames.push_back(getSpriteFrame(numbered("T7B_SoupFrame", f)));
-        art->runAction(RepeatForever::create(
-            Animate::create(Animation::createWithSpriteFrames(frames, 0.1f))));
+        art->runAction(frameLoop("T7B_SoupFrame", 0, 15));
     }
     if (ParticleSystem* steam = ParticleSystem::create(SteamPlistData)) {
         steam->setPosition(Vec2(83, 128));

@@ -133,51 +133,6 @@ void T8_Meatball::setupPlayArea() {
     buildTutorials();
 }
 
-// The lamp and the candles flicker a little, 2 to 4 small swings a cycle.
-void T8_Meatball::buildDecorations() {
-    auto placed = [this](Node* parent, const std::string& art, const Vec2& at, int z) {
-        MSSprite* s = MSSprite::create(art);
-        s->setIgnoreAnchorPointForPosition(true);
-        s->setPosition(at);
-        parent->addChild(s, z);
-        return s;
-    };
-    auto flicker = [](MSSprite* s, float first, float pair) {
-        const int n = 2 + int(Random::get().rand() % 3);
-        std::vector<FiniteTimeAction*> steps;
-        steps.push_back(EaseSineInOut::create(RotateTo::create(0.2f, first)));
-        steps.push_back(EaseSineInOut::create(RotateTo::create(0.2f, 0)));
-        for (int i = 0; i < n; ++i) {
-            steps.push_back(EaseSineInOut::create(RotateTo::create(0.2f, pair)));
-            steps.push_back(EaseSineInOut::create(RotateTo::create(0.2f, 0)));
-        }
-        s->runAction(RepeatForever::create(Sequence::create(steps)));
-    };
-    placed(playArea, "T8MBLDTree1.png", Vec2(-150, 94), 0);
-    MSSprite* lamp = placed(playArea, "T8MBLDLamp1.png", Vec2(-68, 419), 0);
-    lamp->setAnchorPoint(Vec2(0, 1));
-    lamp->runAction(
-        RepeatForever::create(Sequence::create(EaseSineInOut::create(RotateTo::create(2, 5)),
-                                               EaseSineInOut::create(RotateTo::create(2, -5)))));
-    MSSprite* flame = placed(lamp, "T8MBLDLamp2.png", Vec2(0, 0), 1);
-    flame->setAnchorPoint(Vec2(0.45f, 0.15f));
-    flicker(flame, -5, -3);
-    placed(lamp, "T8MBLDLamp3.png", Vec2(0, 0), 1);
-    placed(playArea, "T8MBLDKoffin1.png", Vec2(-149, 41), 2);
-    placed(playArea, "T8MBRDBase.png", Vec2(988, 51), 2);
-    placed(playArea, "T8MBLDTree1.png", Vec2(989, 93), 2)->setFlippedX(true);
-    placed(playArea, "T8MBRDCross.png", Vec2(988, 51), 3);
-    placed(playArea, "T8MBRDPumpkin.png", Vec2(988, 51), 3);
-    placed(playArea, "T8MBRDCandle1.png", Vec2(1121, 361), 3);
-    MSSprite* candle = placed(playArea, "T8MBRDCandle2.png", Vec2(1121, 361), 3);
-    candle->setAnchorPoint(Vec2(0.45f, 0.45f));
-    flicker(candle, 5, 3);
-    placed(playArea, "T8MBRDCandle21.png", Vec2(1079, 216), 4);
-    MSSprite* candle2 = placed(playArea, "T8MBRDCandle22.png", Vec2(1079, 216), 4);
-    candle2->setAnchorPoint(Vec2(0.48f, 0.5f));
-    flicker(candle2, 5, 3);
-}
-
 // --- Juice -----------------------------------------------------------------------
 
 void T8_Meatball::setupJuice() {

@@ -1,28 +1,24 @@
 // The spooky scenery of the falafel kitchen: water and waves, a rocking boat,
 // drifting petals, candles with flickering flames, the ghost and the corner
-// pieces. Nothing here is tapped; the loops run as long as the scene does.
-#include <cmath>
-#include <string>
-#include <vector>
+// pieces.
+#include <string_view>
 
-#include "core/ms_sprite.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
-#include "engine/animation.h"
 #include "engine/random.h"
 #include "engine/skeleton.h"
+#include "trucks/framework/decorations.h"
+#include "trucks/framework/looks.h"
+#include "trucks/framework/slot_looks.h"
 #include "trucks/t09_falafel/t9_falafel.h"
 
 using namespace engine;
 
 namespace {
 
-Action* frames(const char* stem, int last) {
-    std::vector<SpriteFrame*> list;
-    for (int n = 0; n <= last; ++n)
-        list.push_back(getSpriteFrame(stem + std::to_string(n) + ".png"));
-    return RepeatForever::create(Animate::create(Animation::createWithSpriteFrames(list, 0.1f)));
-}
+void water(Node* n) { n->runAction(frameLoop("T9FF_WaterFrame", 0, 15)); }
+
+void waves(Node* n) { n->runAction(frameLoop("T9FF_WaveFrame", 0, 14)); }
 
 // Forever: wait 1 s, then a 1 s move to the base plus a fresh offset of at
 // most r on each axis (it never wanders off).
@@ -36,6 +32,8 @@ void drift(Node* n, int r) {
         }),
         DelayTime::create(1.0f))));
 }
+void petal(Node* n) { drift(n, 5); }
+void candle(Node* n) { drift(n, 7); }
 
 // Forever: wait 1 s, then a 1 s turn to a whole angle of -2 to 1 degrees.
 void rock(Node* n) {
@@ -48,74 +46,55 @@ void rock(Node* n) {
 }
 
 // A flame's flicker: it tilts about all three axes while it breathes.
-void flicker(Node* flame, float wait) {
-    auto tilt = [](float degrees, float scale) {
-        return Spawn::create(RotateTo3D::create(0.6f, Vec3(degrees, degrees, degrees)),
-                             ScaleTo::create(0.6f, scale));
-    };
-    flame->runAction(Sequence::create(
-        DelayTime::create(wait),
-        Repeat::create(Sequence::create(tilt(10, 0.95f), DelayTime::create(0.1f), tilt(-10, 0.98f),
-                                        DelayTime::create(0.1f), tilt(0, 1.0f)),
-                       4294967295u)));
-}
+constexpr Breath kFlame{10, 0.6f, 0.95f, 0.98f, 1.0f};
+void flameNow(Node* flame) { breatheAfter(flame, kFlame, 0); }
+void flameLater(Node* flame) { breatheAfter(flame, kFlame, 0.5f); }
 
-MSSprite* candle(Node* parent, bool left, const Vec2& at, float scale, int driftBy,
-                 float flameWait) {
-    MSSprite* c = createTPSprite(parent, left ? "T9_LCandle0.png" : "T9_RCandle0.png", at, 1);
-    c->setScale(scale);
-    MSSprite* flame = MSSprite::create(left ? "T9_LCandle1.png" : "T9_RCandle1.png");
-    const Vec2 flameAnchor = left ? Vec2(0.4f, 0.6f) : Vec2(0.6f, 0.6f);
-    flame->setAnchorPoint(flameAnchor);
-    flame->setIgnoreAnchorPointForPosition(true);
-    c->addChild(flame, 2);
-    drift(c, driftBy);
-    flicker(flame, flameWait);
-    return c;
-}
+void ghost(Node* n) { static_cast<SkeletonAnimation*>(n)->setAnimation(1, "animation", true); }
 
-void petal(Node* parent, const std::string& picture, const Vec2& at) {
-    drift(createTPSprite(parent, picture, at, 1), 5);
-}
+constexpr int kCandleA = 10, kCandleB = 12, kCandleC = 19, kCandleD = 26;  // rows with a flame
+constexpr DecorParent kPlay = kOnPlayArea;
 
-std::string leftPetal(int j) { return "T9_LPatels" + std::to_string(j) + ".png"; }
+// clang-format off
+// picture, parent, position, z, anchor, flip, idle, scale, rotation
+constexpr DecorRow kDecorations[] = {
+    {"T9FF_WaterFrame0.png", kPlay, {-7, 250}, 1, kCentred, Flip::None, water},
+    {"T9_LPatels0.png", kPlay, {-94, 170}, 1, kCentred, Flip::None, petal},
+    {"T9_LPatels1.png", kPlay, {-140, 164}, 1, kCentred, Flip::None, petal},
+    {"T9_LPatels2.png", kPlay, {61, 303}, 1, kCentred, Flip::None, petal},
+    {"T9_LPatels3.png", kPlay, {-54, 165}, 1, kCentred, Flip::None, petal},
+    {"T9_LPatels4.png", kPlay, {44, 351}, 1, kCentred, Flip::None, petal},
+    {"T9_LPatels5.png", kPlay, {100, 347}, 1, kCentred, Flip::None, petal},
+    {"T9_LPatels6.png", kPlay, {64, 336}, 1, kCentred, Flip::None, petal},
+    {"T9FF_WaveFrame0.png", kPlay, {-44, 258}, 1, kCentred, Flip::None, waves, 1, 30},
+    {"T9_Boat.png", kPlay, {-103, 248}, 1, anchor(0.55f, 0.33f), Flip::None, rock},
+    {"T9_LCandle0.png", kPlay, {-27, 191}, 1, kCentred, Flip::None, candle, 0.9f},
+    {"T9_LCandle1.png", onRow(kCandleA), {0, 0}, 2, corner(0.4f, 0.6f), Flip::None, flameNow},
+    {"T9_LCandle0.png", kPlay, {-126, 205}, 1, kCentred, Flip::None, candle, 0.75f},
+    {"T9_LCandle1.png", onRow(kCandleB), {0, 0}, 2, corner(0.4f, 0.6f), Flip::None, flameLater},
+    {"T9_LDecorUP.png", kPlay, {-90, 363}, 1},
+    {"T9_LDecorWeb.png", kPlay, {-66, 63}, 1},
+    {"T9FF_WaterFrame0.png", kPlay, {1140, 250}, 1, kCentred, Flip::Scale, water},
+    {"T9_LPatels0.png", kPlay, {1093, 352}, 1, kCentred, Flip::None, petal},
+    {"T9_LPatels1.png", kPlay, {1034, 347}, 1, kCentred, Flip::None, petal},
+    {"T9_RCandle0.png", kPlay, {1064, 347}, 1, kCentred, Flip::None, candle, 0.7f},
+    {"T9_RCandle1.png", onRow(kCandleC), {0, 0}, 2, corner(0.6f, 0.6f), Flip::None, flameLater},
+    {"T9_RPatels2.png", kPlay, {1073, 303}, 1, kCentred, Flip::None, petal},
+    {"T9_Ghost.skel", kPlay, {1214, 249}, 1, kCentred, Flip::None, ghost},
+    {"T9_LPatels3.png", kPlay, {1186, 166}, 1, kCentred, Flip::None, petal},
+    {"T9_LPatels4.png", kPlay, {1239, 169}, 1, kCentred, Flip::None, petal},
+    {"T9_LPatels5.png", kPlay, {1274, 163}, 1, kCentred, Flip::None, petal},
+    {"T9_RCandle0.png", kPlay, {1161, 192}, 1, kCentred, Flip::None, candle, 0.7f},
+    {"T9_RCandle1.png", onRow(kCandleD), {0, 0}, 2, corner(0.6f, 0.6f), Flip::None, flameLater},
+    {"T9_RDecorUP.png", kPlay, {1146, 363}, 1},
+    {"T9_RDecorWeb.png", kPlay, {1020, 63}, 1},
+};
+// clang-format on
+static_assert(std::string_view(kDecorations[kCandleA + 1].picture) == "T9_LCandle1.png");
+static_assert(std::string_view(kDecorations[kCandleB + 1].picture) == "T9_LCandle1.png");
+static_assert(std::string_view(kDecorations[kCandleC + 1].picture) == "T9_RCandle1.png");
+static_assert(std::string_view(kDecorations[kCandleD + 1].picture) == "T9_RCandle1.png");
 
 }  // namespace
 
-void T9_Falafel::setupDecorations() {
-    Node* p = playArea;
-    createTPSprite(p, "T9FF_WaterFrame0.png", Vec2(-7, 250), 1)
-        ->runAction(frames("T9FF_WaterFrame", 15));
-    const Vec2 left[7] = {Vec2(-94, 170), Vec2(-140, 164), Vec2(61, 303), Vec2(-54, 165),
-                          Vec2(44, 351),  Vec2(100, 347),  Vec2(64, 336)};
-    for (int j = 0; j < 7; ++j) petal(p, leftPetal(j), left[j]);
-    MSSprite* wave = createTPSprite(p, "T9FF_WaveFrame0.png", Vec2(-44, 258), 1);
-    wave->setRotation(30);
-    wave->runAction(frames("T9FF_WaveFrame", 14));
-    MSSprite* boat = createTPSprite(p, "T9_Boat.png", Vec2(-103, 248), 1);
-    boat->setAnchorPoint(Vec2(0.55f, 0.33f));
-    rock(boat);
-    const Vec2 leftCandles[2] = {Vec2(-27, 191), Vec2(-126, 205)};
-    const float leftScales[2] = {0.9f, 0.75f};
-    for (int k = 0; k < 2; ++k)
-        candle(p, true, leftCandles[k], leftScales[k], k == 0 ? 7 : 5, k * 0.5f);
-    createTPSprite(p, "T9_LDecorUP.png", Vec2(-90, 363), 1);
-    createTPSprite(p, "T9_LDecorWeb.png", Vec2(-66, 63), 1);
-
-    MSSprite* water = createTPSprite(p, "T9FF_WaterFrame0.png", Vec2(1140, 250), 1);
-    water->setScale(-1, 1);
-    water->runAction(frames("T9FF_WaterFrame", 15));
-    petal(p, leftPetal(0), Vec2(1093, 352));
-    petal(p, leftPetal(1), Vec2(1034, 347));
-    candle(p, false, Vec2(1064, 347), 0.7f, 7, 0.5f);
-    petal(p, "T9_RPatels2.png", Vec2(1073, 303));
-    auto* ghost = SkeletonAnimation::createWithFile("T9_Ghost.skel", "T9_Ghost.atlas", 1.0f);
-    ghost->setPosition(Vec2(1214, 249));
-    ghost->setAnimation(1, "animation", true);
-    p->addChild(ghost, 1);
-    const Vec2 ghostPetals[3] = {Vec2(1186, 166), Vec2(1239, 169), Vec2(1274, 163)};
-    for (int j = 0; j < 3; ++j) petal(p, leftPetal(3 + j), ghostPetals[j]);
-    candle(p, false, Vec2(1161, 192), 0.7f, 7, 0.5f);
-    createTPSprite(p, "T9_RDecorUP.png", Vec2(1146, 363), 1);
-    createTPSprite(p, "T9_RDecorWeb.png", Vec2(1020, 63), 1);
-}
+void T9_Falafel::setupDecorations() { placeDecorations(this, playArea, kDecorations); }

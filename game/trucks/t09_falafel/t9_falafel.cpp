@@ -15,6 +15,7 @@
 #include "engine/random.h"
 #include "engine/skeleton.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/t09_falafel/t9_cfg.h"
 #include "trucks/t09_falafel/t9_kitchen_parts.h"
@@ -332,12 +333,7 @@ void T9_Falafel::setupBread() {
         layerOn(toaster, "T9FF_Toaster4.png", 1, kCooked, false);
         layerOn(toaster, "T9FF_Toaster5.png", 1, kBurnt, false);
         layerOn(toaster, "T9FF_Toaster6.png", 1, kKeep);
-        auto* eye = SkeletonAnimation::createWithFile("TosterEye.skel", "TosterEye.atlas", 1.0f);
-        eye->setPosition(Vec2(103.02f, 13.67f));
-        toaster->addChild(eye, 1);
-        eye->runAction(Sequence::create(DelayTime::create(i * 0.2f), CallFunc::create([eye] {
-                                            eye->setAnimation(1, "animation", true);
-                                        })));
+        loopSkeletonAfter(skeletonOn(toaster, "TosterEye", Vec2(103.02f, 13.67f), 1), i * 0.2f, 1);
         toasters[i] = toaster;
 
         MSSprite* plate = stationSprite(playArea, "T9FF_BreadPlate1.png", plateAt[i], 12 - i, i,
@@ -430,13 +426,7 @@ Plating T9_Falafel::platingOnto(const std::array<MSSprite*, 3>& plates,
     return Plating(this, plating);
 }
 
-void T9_Falafel::wobble(Node* part, float delay) {
-    const float p = wobblePause;
-    part->runAction(RepeatForever::create(Sequence::create(
-        DelayTime::create(delay), MoveBy::create(0.2f, Vec2(3, 3)), DelayTime::create(p),
-        MoveBy::create(0.2f, Vec2(0, -3)), DelayTime::create(p), MoveBy::create(0.2f, Vec2(-3, 0)),
-        DelayTime::create(p))));
-}
+void T9_Falafel::wobble(Node* part, float delay) { lookAround(part, wobblePause, delay); }
 
 void T9_Falafel::startAutoActions() {
     if (autoActionsStarted) return;

@@ -14,6 +14,7 @@
 #include "engine/animation.h"
 #include "engine/random.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/t10_chicken/t10_cfg.h"
 #include "trucks/t10_chicken/t10_kitchen_parts.h"
@@ -38,40 +39,12 @@ constexpr int kPulse = 7;  // the action tag of a cooking pulse
 
 MSSprite* childPart(MSSprite* parent, int tag) { return parent->getChildByTag<MSSprite*>(tag); }
 
-// Forever, between two opacities drawn once, each fade as long as drawn once.
-void flickerBetween(Node* n, int lowFrom, int lowTo, int highFrom, int highTo, float minTime,
-                    float maxTime) {
-    Random& rnd = Random::get();
-    const int low = rnd.uniformInt(lowFrom, lowTo);
-    const float down = float(rnd.uniformReal(minTime, maxTime));
-    const int high = rnd.uniformInt(highFrom, highTo);
-    const float up = float(rnd.uniformReal(minTime, maxTime));
-    n->runAction(RepeatForever::create(
-        Sequence::create(FadeTo::create(down, low), FadeTo::create(up, high))));
-}
-
 // The cooking pulse of a piece: 0.99 and 1.01 for ever.
 void pulse(Node* n) {
     Action* a = RepeatForever::create(
         Sequence::create(ScaleTo::create(0.1f, 0.99f), ScaleTo::create(0.1f, 1.01f)));
     a->setTag(kPulse);
     n->runAction(a);
-}
-
-void restart(Node* parent, int tag) {
-    if (auto* p = dynamic_cast<ParticleSystem*>(parent->getChildByTag(tag))) p->resetSystem();
-}
-void halt(Node* parent, int tag) {
-    if (auto* p = dynamic_cast<ParticleSystem*>(parent->getChildByTag(tag))) p->stopSystem();
-}
-
-// A stopped particle system on a slot.
-void emitter(MSSprite* slot, const ValueMap& data, const Vec2& at, int z, int tag) {
-    ParticleSystem* p = ParticleSystem::create(data);
-    if (!p) return;
-    p->stopSystem();
-    p->setPosition(at);
-    slot->addChild(p, z, tag);
 }
 
 // A chicken oven at rest: its door closed, its light and flame off.
@@ -201,14 +174,14 @@ void T10_Chicken::setupBread() {
                                         11 + i, grillScale[i]);
         layerOn(grill, "T10C_Griller2.png", 1, kKeep);
         MSSprite* light = layerOn(grill, "T10C_GrillLight.png", 1, kKeep);
-        flickerBetween(light, 80, 100, 200, 220, 0.3f, 0.4f);
+        drawnFlicker(light, {80, 100, 200, 220, 0.3f, 0.4f});
         // The grill's own fire burns all level long; a reset leaves it running.
         if (ParticleSystem* fire = ParticleSystem::create("T10BreadGrillFire.plist")) {
             fire->setPosition(Vec2(75, 30));
             grill->addChild(fire, 1, kTagResetKeepShown);
         }
-        emitter(grill, SteamPlistData, Vec2(75, 45), 10, kSteam);
-        emitter(grill, BurnPlistData, Vec2(75, 45), 10, kSmoke);
+        emitter(grill, SteamPlistData, Vec2(75, 45), 10, 1, kSteam, false);
+        emitter(grill, BurnPlistData, Vec2(75, 45), 10, 1, kSmoke, false);
         layerOn(grill, "T10C_Griller3.png", 4, kKeep);
         layerOn(grill, "T10C_Griller4.png", 5, kRaw, false);
         layerOn(grill, "T10C_Griller5.png", 6, kCooked, false);
@@ -237,7 +210,7 @@ void T10_Chicken::setupBread() {
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* grill, float t, float, bool) {
         runAction(SoundAction::create("bbq_truck 3.mp3", t, 0));
-        restart(grill, kSteam);
+        restartParticles(grill, kSteam);
         const Vec2 home = centreOf(grill);
         forChildren(grill, kRaw, [t, home](Node* c) {
             c->stopAllActions();
@@ -263,8 +236,8 @@ void T10_Chicken::setupBread() {
         if (burning) fadeToBurnt(grill, kCooked, kBurnt, b);
     };
     hooks.onBurnt = [](MSSprite* grill) {
-        restart(grill, kSmoke);
-        halt(grill, kSteam);
+        restartParticles(grill, kSmoke);
+        stopParticles(grill, kSteam);
     };
     grillLine = SlotCooker(this, cfg, 1, {grillSlots.begin(), grillSlots.end()}, false, hooks);
     grillPlating = platingOnto(toastPlates, kToast);

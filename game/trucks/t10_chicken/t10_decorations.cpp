@@ -1,32 +1,18 @@
 // The chicken kitchen's scenery: swaying leaves on both sides, a skeleton
 // that waves now and then, and the carts with their candles and the pumpkin
-// eye. Nothing here is tapped; the loops run as long as the scene does.
-#include <string>
+// eye.
+#include <string_view>
 
-#include "core/ms_sprite.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/random.h"
-#include "engine/skeleton.h"
+#include "trucks/framework/decorations.h"
+#include "trucks/framework/looks.h"
 #include "trucks/t10_chicken/t10_chicken.h"
 
 using namespace engine;
 
 namespace {
-
-struct Anchor {
-    float x, y;
-};
-// Leaf number: anchor on the left side, anchor on the right side.
-const Anchor kLeftLeaf[17] = {
-    {0.58f, 0.9f},  {0.59f, 0.9f},  {0.47f, 0.76f}, {0.68f, 0.3f}, {0.81f, 0.08f}, {0.805f, 0.08f},
-    {0.94f, 0.18f}, {0.62f, 0.01f}, {0.61f, 0.0f},  {0.82f, 0.4f}, {0.15f, 0.87f}, {0.63f, 0.57f},
-    {0.44f, 0.49f}, {0.7f, 0.645f}, {0.7f, 0.65f},  {0.5f, 0.48f}, {0.52f, 0.2f}};
-const Anchor kRightLeaf[17] = {
-    {0.42f, 0.89f}, {0.42f, 0.9f},  {0.53f, 0.76f},  {0.32f, 0.3f}, {0.2f, 0.08f},  {0.195f, 0.08f},
-    {0.07f, 0.18f}, {0.38f, 0.01f}, {0.38f, 0.005f}, {0.19f, 0.4f}, {0.86f, 0.86f}, {0.37f, 0.57f},
-    {0.43f, 0.48f}, {0.3f, 0.645f}, {0.31f, 0.65f},  {0.5f, 0.48f}, {0.48f, 0.205f}};
-bool frontLeaf(int n) { return n <= 2 || n == 10 || n == 11 || n == 12 || n == 15; }
 
 // Forever: every 0.3 s a turn over 0.3 s to a whole angle of -7 to 7 degrees.
 void sway(Node* leaf) {
@@ -37,84 +23,73 @@ void sway(Node* leaf) {
                          }))));
 }
 
-void leaves(Node* parent, const Vec2& at, const Anchor (&anchors)[17], bool mirrored) {
-    for (int n = 0; n < 17; ++n) {
-        MSSprite* leaf = MSSprite::create("T10RC_Leaf" + std::to_string(n) + ".png");
-        leaf->setIgnoreAnchorPointForPosition(true);
-        leaf->setAnchorPoint(Vec2(anchors[n].x, anchors[n].y));
-        leaf->setPosition(at);
-        if (mirrored) leaf->setScaleX(-1);
-        parent->addChild(leaf, 1);
-        if (frontLeaf(n)) leaf->setLocalZOrder(2);
-        sway(leaf);
-    }
-}
-
 // Every 3 or 4 s (drawn once) the skeleton plays its second animation once,
 // then goes back to its idle loop.
-void skeleton(Node* parent, const Vec2& at, bool mirrored) {
-    auto* s = SkeletonAnimation::createWithFile("Skeleton Left.skel", "Skeleton Left.atlas", 1.0f);
-    s->setPosition(at);
-    if (mirrored) s->setScaleX(-1);
-    parent->addChild(s, 1);
-    s->setAnimation(0, "animation1", true);
-    const float wait = float(Random::get().uniformInt(3, 4));
-    s->runAction(
-        RepeatForever::create(Sequence::create(DelayTime::create(wait), CallFunc::create([s] {
-                                                   s->setAnimation(0, "animation2", false);
-                                                   s->addAnimation(0, "animation1", true, 0);
-                                               }))));
+void wave(Node* s) {
+    alternateSkeleton(static_cast<SkeletonAnimation*>(s), float(Random::get().uniformInt(3, 4)),
+                      "animation1", "animation2");
 }
 
-// Two fades between opacities drawn once, for ever.
-void flicker(Node* n) {
-    Random& rnd = Random::get();
-    const int low = rnd.uniformInt(70, 80);
-    const float down = float(rnd.uniformReal(0.2, 0.3));
-    const int high = rnd.uniformInt(200, 220);
-    const float up = float(rnd.uniformReal(0.2, 0.3));
-    n->runAction(RepeatForever::create(
-        Sequence::create(FadeTo::create(down, low), FadeTo::create(up, high))));
-}
+void flicker(Node* n) { drawnFlicker(n, {70, 80, 200, 220, 0.2f, 0.3f}); }
 
-// A flame that tilts about all three axes while it breathes.
-void wobble(Node* flame) {
-    auto tilt = [](float degrees, float scale) {
-        return Spawn::create(RotateTo3D::create(0.6f, Vec3(degrees, degrees, degrees)),
-                             ScaleTo::create(0.6f, scale));
-    };
-    flame->runAction(Sequence::create(
-        DelayTime::create(1.5f),
-        Repeat::create(Sequence::create(tilt(5, 0.94f), DelayTime::create(0.1f), tilt(-5, 0.97f),
-                                        DelayTime::create(0.1f), tilt(0, 1.0f)),
-                       4294967295u)));
-}
+void wobble(Node* flame) { breatheAfter(flame, {5, 0.6f, 0.94f, 0.97f, 1.0f}, 1.5f); }
 
-void cart(Node* parent, bool left) {
-    MSSprite* c = createTPSprite(parent, left ? "T10RC_DecorLCart.png" : "T10RC_DecorRCart.png",
-                                 left ? Vec2(-36, 336) : Vec2(1185, 300), 1);
-    const std::string candles = left ? "T10RC_DecorLCandle" : "T10RC_DecorRCandle";
-    for (int n = 1; n <= 3; ++n) {
-        MSSprite* candle = MSSprite::create(candles + std::to_string(n) + ".png");
-        candle->setIgnoreAnchorPointForPosition(true);
-        candle->setPosition(left ? Vec2(5, 77) : Vec2(-79, 68));
-        c->addChild(candle, 0);
-        if (n == 1) flicker(candle);
-        if (n == 3) {
-            candle->setAnchorPoint(left ? Vec2(0.26f, 0.42f) : Vec2(0.78f, 0.41f));
-            wobble(candle);
-        }
-    }
-    if (left) flicker(createTPSprite(c, "T10RC_DecorLPimkinEye.png", Vec2(108, 131), 1));
-}
+constexpr int kLeftCart = 18, kRightCart = 41;  // the rows the candles stand on
+constexpr Flip kMirror = Flip::Scale;
+
+// clang-format off
+// picture, parent, position, z, anchor, flip, idle
+constexpr DecorRow kDecorations[] = {
+    {"T10RC_Leaf0.png", kOnPlayArea, {-139, 379}, 2, corner(0.58f, 0.9f), Flip::None, sway},
+    {"T10RC_Leaf1.png", kOnPlayArea, {-139, 379}, 2, corner(0.59f, 0.9f), Flip::None, sway},
+    {"T10RC_Leaf2.png", kOnPlayArea, {-139, 379}, 2, corner(0.47f, 0.76f), Flip::None, sway},
+    {"T10RC_Leaf3.png", kOnPlayArea, {-139, 379}, 1, corner(0.68f, 0.3f), Flip::None, sway},
+    {"T10RC_Leaf4.png", kOnPlayArea, {-139, 379}, 1, corner(0.81f, 0.08f), Flip::None, sway},
+    {"T10RC_Leaf5.png", kOnPlayArea, {-139, 379}, 1, corner(0.805f, 0.08f), Flip::None, sway},
+    {"T10RC_Leaf6.png", kOnPlayArea, {-139, 379}, 1, corner(0.94f, 0.18f), Flip::None, sway},
+    {"T10RC_Leaf7.png", kOnPlayArea, {-139, 379}, 1, corner(0.62f, 0.01f), Flip::None, sway},
+    {"T10RC_Leaf8.png", kOnPlayArea, {-139, 379}, 1, corner(0.61f, 0.0f), Flip::None, sway},
+    {"T10RC_Leaf9.png", kOnPlayArea, {-139, 379}, 1, corner(0.82f, 0.4f), Flip::None, sway},
+    {"T10RC_Leaf10.png", kOnPlayArea, {-139, 379}, 2, corner(0.15f, 0.87f), Flip::None, sway},
+    {"T10RC_Leaf11.png", kOnPlayArea, {-139, 379}, 2, corner(0.63f, 0.57f), Flip::None, sway},
+    {"T10RC_Leaf12.png", kOnPlayArea, {-139, 379}, 2, corner(0.44f, 0.49f), Flip::None, sway},
+    {"T10RC_Leaf13.png", kOnPlayArea, {-139, 379}, 1, corner(0.7f, 0.645f), Flip::None, sway},
+    {"T10RC_Leaf14.png", kOnPlayArea, {-139, 379}, 1, corner(0.7f, 0.65f), Flip::None, sway},
+    {"T10RC_Leaf15.png", kOnPlayArea, {-139, 379}, 2, corner(0.5f, 0.48f), Flip::None, sway},
+    {"T10RC_Leaf16.png", kOnPlayArea, {-139, 379}, 1, corner(0.52f, 0.2f), Flip::None, sway},
+    {"Skeleton Left.skel", kOnPlayArea, {38, 358}, 1, kCentred, Flip::None, wave},
+    {"T10RC_DecorLCart.png", kOnPlayArea, {-36, 336}, 1},
+    {"T10RC_DecorLCandle1.png", onRow(kLeftCart), {5, 77}, 0, corner(), Flip::None, flicker},
+    {"T10RC_DecorLCandle2.png", onRow(kLeftCart), {5, 77}, 0, corner()},
+    {"T10RC_DecorLCandle3.png", onRow(kLeftCart), {5, 77}, 0, corner(0.26f, 0.42f), Flip::None, wobble},
+    {"T10RC_DecorLPimkinEye.png", onRow(kLeftCart), {108, 131}, 1, kCentred, Flip::None, flicker},
+    {"T10RC_Leaf0.png", kOnPlayArea, {1064, 379}, 2, corner(0.42f, 0.89f), kMirror, sway},
+    {"T10RC_Leaf1.png", kOnPlayArea, {1064, 379}, 2, corner(0.42f, 0.9f), kMirror, sway},
+    {"T10RC_Leaf2.png", kOnPlayArea, {1064, 379}, 2, corner(0.53f, 0.76f), kMirror, sway},
+    {"T10RC_Leaf3.png", kOnPlayArea, {1064, 379}, 1, corner(0.32f, 0.3f), kMirror, sway},
+    {"T10RC_Leaf4.png", kOnPlayArea, {1064, 379}, 1, corner(0.2f, 0.08f), kMirror, sway},
+    {"T10RC_Leaf5.png", kOnPlayArea, {1064, 379}, 1, corner(0.195f, 0.08f), kMirror, sway},
+    {"T10RC_Leaf6.png", kOnPlayArea, {1064, 379}, 1, corner(0.07f, 0.18f), kMirror, sway},
+    {"T10RC_Leaf7.png", kOnPlayArea, {1064, 379}, 1, corner(0.38f, 0.01f), kMirror, sway},
+    {"T10RC_Leaf8.png", kOnPlayArea, {1064, 379}, 1, corner(0.38f, 0.005f), kMirror, sway},
+    {"T10RC_Leaf9.png", kOnPlayArea, {1064, 379}, 1, corner(0.19f, 0.4f), kMirror, sway},
+    {"T10RC_Leaf10.png", kOnPlayArea, {1064, 379}, 2, corner(0.86f, 0.86f), kMirror, sway},
+    {"T10RC_Leaf11.png", kOnPlayArea, {1064, 379}, 2, corner(0.37f, 0.57f), kMirror, sway},
+    {"T10RC_Leaf12.png", kOnPlayArea, {1064, 379}, 2, corner(0.43f, 0.48f), kMirror, sway},
+    {"T10RC_Leaf13.png", kOnPlayArea, {1064, 379}, 1, corner(0.3f, 0.645f), kMirror, sway},
+    {"T10RC_Leaf14.png", kOnPlayArea, {1064, 379}, 1, corner(0.31f, 0.65f), kMirror, sway},
+    {"T10RC_Leaf15.png", kOnPlayArea, {1064, 379}, 2, corner(0.5f, 0.48f), kMirror, sway},
+    {"T10RC_Leaf16.png", kOnPlayArea, {1064, 379}, 1, corner(0.48f, 0.205f), kMirror, sway},
+    {"Skeleton Left.skel", kOnPlayArea, {1097, 358}, 1, kCentred, kMirror, wave},
+    {"T10RC_DecorRCart.png", kOnPlayArea, {1185, 300}, 1},
+    {"T10RC_DecorRCandle1.png", onRow(kRightCart), {-79, 68}, 0, corner(), Flip::None, flicker},
+    {"T10RC_DecorRCandle2.png", onRow(kRightCart), {-79, 68}, 0, corner()},
+    {"T10RC_DecorRCandle3.png", onRow(kRightCart), {-79, 68}, 0, corner(0.78f, 0.41f), Flip::None, wobble},
+};
+// clang-format on
+static_assert(std::string_view(kDecorations[kLeftCart].picture) == "T10RC_DecorLCart.png");
+static_assert(std::string_view(kDecorations[kRightCart].picture) == "T10RC_DecorRCart.png");
 
 }  // namespace
 
-void T10_Chicken::setupDecorations() {
-    leaves(playArea, Vec2(-139, 379), kLeftLeaf, false);
-    skeleton(playArea, Vec2(38, 358), false);
-    cart(playArea, true);
-    leaves(playArea, Vec2(1064, 379), kRightLeaf, true);
-    skeleton(playArea, Vec2(1097, 358), true);
-    cart(playArea, false);
-}
+void T10_Chicken::setupDecorations() { placeDecorations(this, playArea, kDecorations); }

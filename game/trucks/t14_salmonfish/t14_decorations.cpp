@@ -1,72 +1,61 @@
 // The salmon kitchen's scenery: the background, the counter, lanterns with
 // breathing flames on both sides and an eye that blinks now and then.
-// Nothing here is tapped; the loops run as long as the scene does.
-#include "core/ms_sprite.h"
-#include "engine/actions_instant.h"
-#include "engine/actions_interval.h"
-#include "engine/animation.h"
+#include <string_view>
+
 #include "engine/random.h"
-#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/decorations.h"
+#include "trucks/framework/looks.h"
 #include "trucks/t14_salmonfish/t14_salmon_fish.h"
 
 using namespace engine;
 
 namespace {
 
-struct Flame {
-    float x, y;    // in its lantern, positioned ignoring the anchor
-    float ax, ay;  // the anchor it breathes about
-    float scale;   // its resting scale
-    bool mirrored;
-};
-const Flame kLeftFlames[4] = {{105, 239, 0.55f, 0.4f, 0.7f, true},
-                              {140, 264, 0.55f, 0.4f, 0.8f, true},
-                              {184, 253, 0.55f, 0.4f, 0.7f, true},
-                              {10, 352, 0.55f, 0.4f, 1.0f, true}};
-const Flame kRightFlame = {58, 187, 0.4f, 0.3f, 1.0f, false};
-
-// For ever: a tilt one way while it shrinks, a tilt the other way while it
-// grows, and back.
-void breathe(Node* parent, const Flame& f, float small, float large) {
-    MSSprite* flame = MSSprite::create("QorT14_Decoration_Flame.png");
-    flame->setIgnoreAnchorPointForPosition(true);
-    flame->setAnchorPoint(Vec2(f.ax, f.ay));
-    flame->setPosition(Vec2(f.x, f.y));
-    flame->setScale(f.scale);
-    flame->setFlippedX(f.mirrored);  // kept while the breathing scales it
-    parent->addChild(flame, 1);
-    auto tilt = [](float degrees, float scale) {
-        return Spawn::create(RotateTo3D::create(0.4f, Vec3(degrees, degrees, degrees)),
-                             ScaleTo::create(0.4f, scale));
-    };
-    flame->runAction(RepeatForever::create(
-        Sequence::create(tilt(5, small), DelayTime::create(0.1f), tilt(-5, large),
-                         DelayTime::create(0.1f), tilt(0, f.scale))));
+// For ever: a tilt one way while it shrinks by 0.1 from its resting scale
+// (tenths), a tilt the other way while it grows by 0.1 over it, and back.
+template <int Tenths>
+void flame(Node* n) {
+    constexpr float rest = Tenths / 10.0f;
+    breathe(n, {5, 0.4f, rest - 0.1f, rest + 0.1f, rest});
 }
+void rightFlame(Node* n) { breathe(n, {5, 0.4f, 0.8f, 0.9f, 1.0f}); }
+
+// The eye blinks, then rests for a while drawn once.
+void blink(Node* n) {
+    blinkLoop(n, "QorT14_EyeBlink", 0, 3, 0.1f, float(Random::get().uniformInt(1, 3)));
+}
+
+constexpr int kLeftLantern = 4, kRightLantern = 13;
+constexpr DecorParent kPlay = kOnPlayArea;
+constexpr DecorParent kLeft = onRow(kLeftLantern);
+constexpr const char* kFlame = "QorT14_Decoration_Flame.png";
+
+// clang-format off
+// picture, parent, position, z, anchor, flip, idle, scale
+constexpr DecorRow kDecorations[] = {
+    {"QorT14_MainBg.png", kOnScene, {568, 501}, 0},
+    {"QorT14_BasePart0.png", kPlay, {568, 320}, 1},
+    {"QorT14_BasePart1.png", kPlay, {568, 320}, 2},
+    {"QorT14_BasePart2.png", kPlay, {568, 320}, 3},
+    {"QorT14_Decoration_Left0.png", kPlay, {3, 303}, 1},
+    {kFlame, kLeft, {105, 239}, 1, corner(0.55f, 0.4f), Flip::Picture, flame<7>, 0.7f},
+    {kFlame, kLeft, {140, 264}, 1, corner(0.55f, 0.4f), Flip::Picture, flame<8>, 0.8f},
+    {kFlame, kLeft, {184, 253}, 1, corner(0.55f, 0.4f), Flip::Picture, flame<7>, 0.7f},
+    {kFlame, kLeft, {10, 352}, 1, corner(0.55f, 0.4f), Flip::Picture, flame<10>, 1.0f},
+    {"QorT14_Decoration_Left1.png", kPlay, {-12, 142}, 1},
+    {"QorT14_Decoration_Left2.png", kPlay, {-105, 85}, 1},
+    {"QorT14_Decoration_Right0.png", kPlay, {1114, 193}, 1},
+    {"QorT14_EyeBlink0.png", kPlay, {1127, 110}, 1, kCentred, Flip::None, blink},
+    {"QorT14_Decoration_Right1.png", kPlay, {1141, 449}, 1},
+    {kFlame, onRow(kRightLantern), {58, 187}, 1, corner(0.4f, 0.3f), Flip::None, rightFlame},
+    {"QorT14_Decoration_Right2.png", kPlay, {1169, 304}, 1},
+};
+// clang-format on
+static_assert(std::string_view(kDecorations[kLeftLantern].picture) ==
+              "QorT14_Decoration_Left0.png");
+static_assert(std::string_view(kDecorations[kRightLantern].picture) ==
+              "QorT14_Decoration_Right1.png");
 
 }  // namespace
 
-void QorT14_SalmonFish::setupDecorations() {
-    createTPSprite(this, "QorT14_MainBg.png", Vec2(568, 501), 0);
-    for (int k = 0; k < 3; ++k)
-        createTPSprite(playArea, numbered("QorT14_BasePart", k), Vec2(568, 320), 1 + k);
-
-    MSSprite* left = createTPSprite(playArea, "QorT14_Decoration_Left0.png", Vec2(3, 303), 1);
-    for (const Flame& f : kLeftFlames) breathe(left, f, f.scale - 0.1f, f.scale + 0.1f);
-    createTPSprite(playArea, "QorT14_Decoration_Left1.png", Vec2(-12, 142), 1);
-    createTPSprite(playArea, "QorT14_Decoration_Left2.png", Vec2(-105, 85), 1);
-    createTPSprite(playArea, "QorT14_Decoration_Right0.png", Vec2(1114, 193), 1);
-
-    // The eye blinks, then rests for a while drawn once.
-    MSSprite* eye = createTPSprite(playArea, "QorT14_EyeBlink0.png", Vec2(1127, 110), 1);
-    std::vector<SpriteFrame*> frames;
-    for (int n = 0; n <= 3; ++n) frames.push_back(getSpriteFrame(numbered("QorT14_EyeBlink", n)));
-    const float rest = float(Random::get().uniformInt(1, 3));
-    eye->runAction(RepeatForever::create(Sequence::create(
-        Show::create(), Animate::create(Animation::createWithSpriteFrames(frames, 0.1f)),
-        Hide::create(), DelayTime::create(rest))));
-
-    MSSprite* right = createTPSprite(playArea, "QorT14_Decoration_Right1.png", Vec2(1141, 449), 1);
-    breathe(right, kRightFlame, 0.8f, 0.9f);
-    createTPSprite(playArea, "QorT14_Decoration_Right2.png", Vec2(1169, 304), 1);
-}
+void QorT14_SalmonFish::setupDecorations() { placeDecorations(this, playArea, kDecorations); }

@@ -12,6 +12,7 @@
 #include "engine/actions_interval.h"
 #include "engine/random.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/t14_salmonfish/t14_cfg.h"
 #include "trucks/t14_salmonfish/t14_kitchen_parts.h"
@@ -97,13 +98,8 @@ void QorT14_SalmonFish::setUpJuice() {
         if (k >= 2 && k <= 9) part->setTag(kJitter);
         if (k == 10) {
             // The shake rises in the jug from its bottom edge while it mixes.
-            juiceProgress = ProgressTimer::create(MSSprite::create("QorT14_JuiceMixer10.png"));
-            juiceProgress->setType(ProgressTimer::Type::BAR);
-            juiceProgress->setMidpoint(Vec2(0.7f, 0));
-            juiceProgress->setBarChangeRate(Vec2(0, 1));
-            juiceProgress->setPercentage(0);
+            juiceProgress = barFill(juiceMixer, "QorT14_JuiceMixer10.png", Vec2(0.7f, 0), 1, 0);
             juiceProgress->setPosition(Vec2(51, 103));
-            juiceMixer->addChild(juiceProgress, 1);
             part->setTag(kUnseen);
             part->setScale(0);
         }

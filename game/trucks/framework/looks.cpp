@@ -1,0 +1,135 @@
+#include "trucks/framework/looks.h"
+
+#include <vector>
+
+#include "core/ms_sprite.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/random.h"
+#include "trucks/framework/slot_looks.h"
+
+using namespace engine;
+
+Animation* frameAnimation(const char* stem, int from, int to, float delay) {
+    std::vector<SpriteFrame*> frames;
+    for (int n = from; n <= to; ++n) frames.push_back(getSpriteFrame(numbered(stem, n)));
+    return Animation::createWithSpriteFrames(frames, delay);
+}
+
+ActionInterval* framesOnce(const char* stem, int from, int to, float delay) {
+    return Animate::create(frameAnimation(stem, from, to, delay));
+}
+
+void blinkLoop(Node* n, const char* stem, int from, int to, float delay, float rest) {
+    n->runAction(
+        RepeatForever::create(Sequence::create(Show::create(), framesOnce(stem, from, to, delay),
+                                               Hide::create(), DelayTime::create(rest))));
+}
+
+SkeletonAnimation* skeletonOn(Node* parent, const std::string& name, const Vec2& at, int z,
+                              float rotation) {
+    auto* s = SkeletonAnimation::createWithFile(name + ".skel", name + ".atlas", 1.0f);
+    s->setPosition(at);
+    if (rotation != 0) s->setRotation(rotation);
+    parent->addChild(s, z);
+    return s;
+}
+
+void loopSkeleton(Node* skeleton) {
+    if (auto* s = dynamic_cast<SkeletonAnimation*>(skeleton)) s->setAnimation(0, "animation", true);
+}
+
+void loopSkeletonAfter(SkeletonAnimation* s, float delay, int track) {
+    s->runAction(Sequence::create(DelayTime::create(delay), CallFunc::create([s, track] {
+                                      s->setAnimation(track, "animation", true);
+                                  })));
+}
+
+void playSkeletonEvery(SkeletonAnimation* s, float seconds) {
+    s->runAction(RepeatForever::create(
+        Sequence::create(DelayTime::create(seconds),
+                         CallFunc::create([s] { s->setAnimation(0, "animation", false); }))));
+}
+
+void alternateSkeleton(SkeletonAnimation* s, float seconds, const char* idle, const char* once) {
+    s->setAnimation(0, idle, true);
+    s->runAction(RepeatForever::create(
+        Sequence::create(DelayTime::create(seconds), CallFunc::create([s, idle, once] {
+                             s->setAnimation(0, once, false);
+                             s->addAnimation(0, idle, true, 0);
+                         }))));
+}
+
+void fadeLoop(Node* n, float down, int low, float up, int high, float wait) {
+    std::vector<FiniteTimeAction*> steps;
+    if (wait > 0) steps.push_back(DelayTime::create(wait));
+    steps.push_back(FadeTo::create(down, float(low)));
+    steps.push_back(FadeTo::create(up, float(high)));
+    n->runAction(RepeatForever::create(Sequence::create(steps)));
+}
+
+void drawnFlicker(Node* n, const FlickerRange& r) {
+    Random& rnd = Random::get();
+    const int low = rnd.uniformInt(r.lowFrom, r.lowTo);
+    const float down = float(rnd.uniformReal(r.shortest, r.longest));
+    const int high = rnd.uniformInt(r.highFrom, r.highTo);
+    const float up = float(rnd.uniformReal(r.shortest, r.longest));
+    fadeLoop(n, down, low, up, high);
+}
+
+void randomFadeLoop(Node* n, int low, int high, float every) {
+    n->runAction(RepeatForever::create(
+        Sequence::create(DelayTime::create(every), CallFunc::create([n, low, high, every] {
+                             const int to = Random::get().uniformInt(low, high);
+                             n->runAction(FadeTo::create(every, static_cast<unsigned char>(to)));
+                         }))));
+}
+
+namespace {
+
+ActionInterval* breath(const Breath& b) {
+    auto tilt = [&b](float degrees, float scale) {
+        return Spawn::create(RotateTo3D::create(b.time, Vec3(degrees, degrees, degrees)),
+                             ScaleTo::create(b.time, scale));
+    };
+    return Sequence::create(tilt(b.degrees, b.small), DelayTime::create(0.1f),
+                            tilt(-b.degrees, b.large), DelayTime::create(0.1f), tilt(0, b.rest));
+}
+
+}  // namespace
+
+void breathe(Node* flame, const Breath& b) { flame->runAction(RepeatForever::create(breath(b))); }
+
+void breatheAfter(Node* flame, const Breath& b, float wait) {
+    flame->runAction(
+        Sequence::create(DelayTime::create(wait), Repeat::create(breath(b), 4294967295u)));
+}
+
+void swing(Node* n, float time, float degrees) {
+    n->runAction(RepeatForever::create(
+        Sequence::create(RotateTo::create(time, -degrees), RotateTo::create(time, 0))));
+}
+
+void swingBoth(Node* n, float time, float degrees) {
+    n->runAction(RepeatForever::create(
+        Sequence::create(RotateTo::create(time, -degrees), RotateTo::create(time, 0),
+                         RotateTo::create(time, degrees), RotateTo::create(time, 0))));
+}
+
+void lookAround(Node* eye, float wait, float first) {
+    eye->runAction(RepeatForever::create(Sequence::create(
+        DelayTime::create(first), MoveBy::create(0.2f, Vec2(3, 3)), DelayTime::create(wait),
+        MoveBy::create(0.2f, Vec2(0, -3)), DelayTime::create(wait),
+        MoveBy::create(0.2f, Vec2(-3, 0)), DelayTime::create(wait))));
+}
+
+ProgressTimer* barFill(Node* parent, const std::string& picture, const Vec2& midpoint, int z,
+                       float percent) {
+    auto* bar = ProgressTimer::create(MSSprite::create(picture));
+    bar->setType(ProgressTimer::Type::BAR);
+    bar->setMidpoint(midpoint);
+    bar->setBarChangeRate(Vec2(0, 1));
+    bar->setPercentage(percent);
+    parent->addChild(bar, z);
+    return bar;
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <string>
+
+#include "engine/action.h"
+#include "engine/animation.h"
+#include "engine/geometry.h"
+#include "engine/node.h"
+#include "engine/progress_timer.h"
+#include "engine/skeleton.h"
+
+// Idle looks that kitchens give their scenery and stations: frame
+// animations, skeletons, flickers, breathing flames, swings and bar fills.
+// Random lengths and values are drawn from the game's random engine when the
+// look is built, once, in the order the parameters read.
+
+// The frames stem<from>.png .. stem<to>.png, `delay` seconds a frame.
+engine::Animation* frameAnimation(const char* stem, int from, int to, float delay = 0.1f);
+// Those frames played once.
+engine::ActionInterval* framesOnce(const char* stem, int from, int to, float delay = 0.1f);
+// For ever: shown, the frames once, hidden, then `rest` seconds unseen (a blink).
+void blinkLoop(engine::Node* n, const char* stem, int from, int to, float delay, float rest);
+
+// A skeleton from NAME.skel and NAME.atlas at `at`, turned by `rotation`,
+// playing nothing yet.
+engine::SkeletonAnimation* skeletonOn(engine::Node* parent, const std::string& name,
+                                      const engine::Vec2& at, int z, float rotation = 0);
+// Loops "animation" on track 0 (a skeleton's idle).
+void loopSkeleton(engine::Node* skeleton);
+// Loops "animation" on `track` once `delay` seconds have passed.
+void loopSkeletonAfter(engine::SkeletonAnimation* s, float delay, int track = 0);
+// Every `seconds`, plays "animation" once on track 0; it rests on its last
+// pose in between.
+void playSkeletonEvery(engine::SkeletonAnimation* s, float seconds);
+// Loops `idle` on track 0; every `seconds` plays `once` and goes back to `idle`.
+void alternateSkeleton(engine::SkeletonAnimation* s, float seconds, const char* idle,
+                       const char* once);
+
+// For ever: a fade to `low` over `down` s, then to `high` over `up` s; after
+// a first wait of `wait` s when it is above 0 (each round waits again).
+void fadeLoop(engine::Node* n, float down, int low, float up, int high, float wait = 0);
+// A fade loop whose opacities and fade lengths are drawn once: low in
+// [lowFrom, lowTo], down, high in [highFrom, highTo], up, the lengths in
+// [shortest, longest).
+struct FlickerRange {
+    int lowFrom, lowTo, highFrom, highTo;
+    float shortest, longest;
+};
+void drawnFlicker(engine::Node* n, const FlickerRange& r);
+// For ever: every `every` s a fade over `every` s to an opacity drawn then
+// from [low, high].
+void randomFadeLoop(engine::Node* n, int low, int high, float every);
+
+// A flame that breathes: it tilts about all three axes by `degrees` while it
+// scales to `small`, then by -degrees while it scales to `large`, then levels
+// out at `rest`; each move lasts `time`, 0.1 s apart.
+struct Breath {
+    float degrees, time, small, large, rest;
+};
+// For ever from now.
+void breathe(engine::Node* flame, const Breath& b);
+// For ever once `wait` seconds have passed.
+void breatheAfter(engine::Node* flame, const Breath& b, float wait);
+
+// For ever: a turn to -degrees and back to 0, `time` s each.
+void swing(engine::Node* n, float time, float degrees);
+// For ever: a turn to -degrees, 0, degrees, 0, `time` s each.
+void swingBoth(engine::Node* n, float time, float degrees);
+// Eyes that look around, for ever: `first` s, a nudge by (3, 3), `wait` s,
+// back down by 3, `wait` s, back left by 3, `wait` s.
+void lookAround(engine::Node* eye, float wait, float first);
+
+// A fill that rises in a bar: a progress timer of `picture` growing from
+// `midpoint` along y only, at `percent`, added to `parent` at z.
+engine::ProgressTimer* barFill(engine::Node* parent, const std::string& picture,
+                               const engine::Vec2& midpoint, int z, float percent);
