@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "bridge/android_jni.h"
@@ -131,13 +132,16 @@ TEST_F(RewardPopupsTest, ASpinVideoThatEndsAfterItsWheelClosedSpinsTheNextWheelO
     reportWatchedVideo();
     EXPECT_TRUE(store::getBool(keys::kSpinVideo)) << "kept for the next wheel";
 
+    // The video spin is credited as the wheel takes the video: count from here.
+    std::map<int, int> stock;
+    for (const SpinWheel::Segment& s : SpinWheel::segments()) stock[s.reward] = stockOf(s.reward);
     SpinWheel* next = open<SpinWheel>();
     step();
     EXPECT_FALSE(store::getBool(keys::kSpinVideo));
     runFor(10.5f);
     ASSERT_TRUE(next->isCollectShown()) << "the next wheel spun for the video";
     const SpinWheel::Segment won = SpinWheel::segments()[next->getDrawnIndex()];
-    const int before = stockOf(won.reward);
+    const int before = stock[won.reward];
     ASSERT_TRUE(tap(next->getCollectButton()));
     runFor(2.0f);
     EXPECT_EQ(stockOf(won.reward), before + won.count);
@@ -226,11 +230,12 @@ TEST_F(RewardPopupsTest, ABoxVideoThatEndsAfterTheBoxClosedOpensTheNextBoxOnce) 
     reportWatchedVideo();
     EXPECT_TRUE(store::getBool(keys::kMysteryBoxVideo));
 
+    const int before = getCoin();  // the box is credited as it opens
     MysteryBox* next = open<MysteryBox>();
     runFor(0.6f);
     ASSERT_TRUE(next->isOpened()) << "opened by the earlier video";
     runFor(1.5f);
-    const int coins = getCoin() + next->getContents().coins;
+    const int coins = before + next->getContents().coins;
     ASSERT_TRUE(tap(next->getCollectButton()));
     runFor(4.0f);
     EXPECT_EQ(getCoin(), coins);
