@@ -22,6 +22,7 @@
 #include "level/pa_top_panel.h"
 #include "level/walkthrough.h"
 #include "trucks/framework/cook_rules.h"
+#include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/stations.h"
 
 using namespace engine;
@@ -94,6 +95,8 @@ bool TruckLayer::initTruck() {
     return true;
 }
 
+bool TruckLayer::owned(int id) const { return ::owned(truckNumber, id); }
+
 void TruckLayer::update(float) {
     if (BannerAdDisplay) demoClass::Hide_Banner();
 }
@@ -110,6 +113,16 @@ void TruckLayer::runConfigSetUps() {
     cfg->everyInit();
     cfg->setItemConfig();
     cfg->generateOrders(WhichLevel, WhichSubLevel);
+}
+
+void TruckLayer::startAutoActions() {
+    if (autoActionsStarted) return;
+    autoActionsStarted = true;
+    autoActions();
+    TruckConfig* cfg = findTruckConfig(truckNumber);
+    for (const UnlockHint& hint : unlockHints())
+        if (hint.storage && cfg && cfg->getItemDetails(hint.item).level > 0)
+            HintForItems(this, hint.storage, truckNumber);
 }
 
 void TruckLayer::startAction(MSSprite* item, bool) {

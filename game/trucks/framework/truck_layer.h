@@ -65,6 +65,8 @@ struct SceneParams {
 class TruckLayer : public engine::Layer, public TruckScene {
 public:
     ~TruckLayer() override;
+    // The start-up order every truck follows (initTruck).
+    bool init() override { return initTruck(); }
     // Hides the banner ad in every frame of play (SceneParams::hidesBanner).
     void update(float dt) override;
 
@@ -78,7 +80,16 @@ public:
     // Clears the slot with the identity (-1: the item's own) after its food
     // left: by default its registered station's reset.
     virtual void resetItem(MSSprite* item, int identity, int index);
-    virtual void startAutoActions() = 0;
+    // What the kitchen starts by itself when the level starts (a drink
+    // mixer that fills its glasses): run once, after the tutorial check.
+    virtual void autoActions() {}
+    // A storage that gets the one-time unlock highlight when the level
+    // starts, once the player owns its item.
+    struct UnlockHint {
+        int item;
+        MSSprite* storage;
+    };
+    virtual std::vector<UnlockHint> unlockHints() const { return {}; }
     // The sprite that shows the tap squash for a tapped station.
     virtual MSSprite* tapEffectTarget(MSSprite* tapped) { return tapped; }
     // The pick-up sound of a served dish ("" none): its station's.
@@ -92,7 +103,11 @@ public:
     void checkForHint() override;
     // Advances a lesson that waits for a station (a hide-only step).
     void stationDone();
+    // Once per level: the kitchen's autoActions, then its unlock highlights.
+    void startAutoActions();
     int getTruckNumber() const override { return truckNumber; }
+    // Whether the player owns this truck's kitchen item or recipe (level 1+).
+    bool owned(int id) const;
 
     // --- Shared kitchen operations ----------------------------------------
     void onEnter() override;
@@ -145,7 +160,6 @@ public:
 
 protected:
     explicit TruckLayer(int truck, SceneParams params = {}) : truckNumber(truck), params(params) {}
-    // The start-up order every truck follows; trucks call it from init.
     bool initTruck();
     // Bars for identities 0..count-1; those without a position stay off screen.
     void createProgressBars(int count, const std::vector<std::pair<int, engine::Vec2>>& positions);
@@ -188,8 +202,10 @@ private:
 };
 
 // The scene and factory every truck layer has: createScene() puts a new
-// layer into a new scene; create() builds it by init().
-template <class Kitchen>
+// layer into a new scene; create() builds it by init(). `cfg()` is the
+// truck's configuration (Cfg::getInstance(), made on first use); a kitchen
+// without one (a test fixture) leaves Cfg out.
+template <class Kitchen, class Cfg = void>
 class KitchenScene : public TruckLayer {
 public:
     static engine::Scene* createScene() {
@@ -209,4 +225,5 @@ public:
 
 protected:
     using TruckLayer::TruckLayer;
+    static Cfg* cfg() { return Cfg::getInstance(); }
 };

@@ -7,6 +7,7 @@
 #include "engine/actions_interval.h"
 #include "engine/skeleton.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
 #include "trucks/t04_cottoncandy/t4_cfg.h"
 #include "trucks/t04_cottoncandy/t4_cotton_candy.h"
@@ -48,13 +49,13 @@ MSSprite* candyPart(MSSprite* plate, const std::string& picture, const Vec2& anc
 }  // namespace
 
 void T4_CottonCandy::setUpCottonCandy() {
-    if (!owned(4, 505)) return;
+    if (!owned(505)) return;
     candySpinAnimation = framesOf("T4_CottonCandyMachineAnim", 0.02f);
     candyGrowAnimation = framesOf("T4_CandyMachine_CandyAnim", 0.08f);
     createTPSprite(playArea, "T4_CottonCandyMachineTable.png", Vec2(840, 8), kBaseZ);
     candyMachine =
         stationSprite(playArea, "T4_CottonCandyMachine1.png", Vec2(845, 73), kBaseZ + 4, 0, 13);
-    layerOn(candyMachine, "T4_CottonCandyMachine2.png", 1, kKeep);
+    layerOn(candyMachine, "T4_CottonCandyMachine2.png", 1, slot::kKeep);
     candySpin = layerOn(candyMachine, "T4_CottonCandyMachineAnim1.png", 0, -1, false);
     candyStick = layerOn(candyMachine, "T4_CottonCandyMachineCandyStick.png", 3, -1, false);
     candyGrow = layerOn(candyStick, "T4_CandyMachine_CandyAnim1.png", -1);
@@ -78,8 +79,8 @@ void T4_CottonCandy::setUpCottonCandy() {
     registerCandyStations();
     resetItem(candyMachine, -1, -1);
     for (MSSprite* p : candyPlates) resetItem(p, -1, -1);
-    lockSlotsAbove({candyHolders.begin(), candyHolders.end()}, cfg, 8);
-    lockSlotsAbove({candyPlates.begin(), candyPlates.end()}, cfg, 8);
+    lockSlotsAbove({candyHolders.begin(), candyHolders.end()}, cfg(), 8);
+    lockSlotsAbove({candyPlates.begin(), candyPlates.end()}, cfg(), 8);
     candyPlates[0]->setRotation(10);
     candyPlates[2]->setRotation(-10);
     candyTapSprites = {candyMachine, candyPlates[0], candyPlates[1], candyPlates[2]};
@@ -96,7 +97,7 @@ void T4_CottonCandy::setUpCottonCandy() {
     BatchOptions options;
     options.openHoldersOnly = true;  // a locked plate is never filled
     options.runWhenFull = true;      // a spin with no free plate loses its candy
-    candyLine = BatchMachine(this, cfg, 8, candyMachine, {candyPlates.begin(), candyPlates.end()},
+    candyLine = BatchMachine(this, cfg(), 8, candyMachine, {candyPlates.begin(), candyPlates.end()},
                              hooks, options);
 }
 

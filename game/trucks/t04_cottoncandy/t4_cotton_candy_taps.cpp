@@ -5,6 +5,7 @@
 #include "core/tap_test.h"
 #include "engine/actions_interval.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t04_cottoncandy/t4_cotton_candy.h"
@@ -167,8 +168,8 @@ void T4_CottonCandy::registerIceCreamStations() {
             sheet->setOpacity(255);
         }
         for (Node* child : pan->getChildren()) {
-            if (child->getTag() == kPanRoll) child->setOpacity(255);
-            if (child->getTag() == kBurnt) child->setOpacity(0);
+            if (child->getTag() == slot::kCooked) child->setOpacity(255);
+            if (child->getTag() == slot::kBurnt) child->setOpacity(0);
             if (child->getName() == "bottle")
                 if (Node* stream = child->getChildByName("stream")) stream->setVisible(false);
         }

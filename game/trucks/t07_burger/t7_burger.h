@@ -16,10 +16,8 @@ class T7_Cfg;
 // tacos line (raw tacos, pans, plates, mozzarella and sauce), a grill line
 // (raw patties, grills, plates, cabbage and cheese) and a soup pot that
 // fills its bowls when tapped. Slot arrays use the slot numbers 0 to 2.
-class T7_Burger : public KitchenScene<T7_Burger> {
+class T7_Burger : public KitchenScene<T7_Burger, T7_Cfg> {
 public:
-    bool init() override;
-
     void setupJuice();
     void setupTacos();
     void setupBurger();
@@ -28,7 +26,8 @@ public:
 
     // TruckLayer
     void setupPlayArea() override;
-    void startAutoActions() override;
+    void autoActions() override;
+    std::vector<UnlockHint> unlockHints() const override;
     const std::vector<TutorialScript>& tutorials() const override { return scripts; }
     std::vector<std::string> truckSounds() const override;
 
@@ -52,7 +51,7 @@ public:
     const Line& getBurger() const { return burger; }
 
 private:
-    friend class KitchenScene<T7_Burger>;
+    friend class KitchenScene<T7_Burger, T7_Cfg>;
     T7_Burger();
     void buildDecorations();
     void buildTutorials();
@@ -63,8 +62,6 @@ private:
                       const char* platingSound);
     void addTopping(const Line& line, MSSprite* storage, const ToppingRule& rule);
     void flicker(MSSprite* glow);
-
-    T7_Cfg* cfg = nullptr;
 
     // Juice.
     MSSprite* juicePot = nullptr;

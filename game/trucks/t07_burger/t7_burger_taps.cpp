@@ -10,6 +10,7 @@
 #include "engine/particle_system.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t07_burger/t7_burger.h"
@@ -21,7 +22,6 @@ using namespace t7parts;
 
 namespace {
 
-constexpr int kBurnt = 1204;
 constexpr int kGlow = 1018;
 constexpr int kFire = 1212;
 
@@ -119,12 +119,7 @@ void T7_Burger::registerLine(Line& line, int cookerItem, int plateItem, int base
             x += 0.03f;
         }
     };
-    plating.burntFood = [](MSSprite* slot) {
-        MSSprite* burnt = burntPiece(slot, kBurnt);
-        if (burnt != slot) burnt->stopAllActions();
-        return burnt;
-    };
-    plating.plated = [this](MSSprite* plate, MSSprite*) { updateRecipe(plate); };
+    plating.stopBurnt = true;
     line.plating = Plating(this, plating);
 
     Station storage =
@@ -159,8 +154,8 @@ void T7_Burger::registerLine(Line& line, int cookerItem, int plateItem, int base
         topping.tap = [this, &line, &rule](MSSprite* s) { addTopping(line, s, rule); };
         stations.add(topping);
     }
-    lockSlotsAbove(cookers, cfg, cookerItem);
-    lockSlotsAbove(plates, cfg, plateItem);
+    lockSlotsAbove(cookers, cfg(), cookerItem);
+    lockSlotsAbove(plates, cfg(), plateItem);
 }
 
 void T7_Burger::registerJuice() {

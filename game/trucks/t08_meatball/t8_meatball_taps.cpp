@@ -9,6 +9,7 @@
 #include "engine/actions_interval.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t08_meatball/t8_cfg.h"
@@ -19,8 +20,6 @@ using namespace engine;
 using namespace t8parts;
 
 namespace {
-
-constexpr int kBurnt = 1204;
 
 // Pops a plate's newly shown parts of one tag in from nothing.
 void popIn(MSSprite* plate, int tag, float step) {
@@ -74,12 +73,7 @@ void T8_Meatball::registerLine(Line& line, int panItem, int plateItem, int baseP
         addPart(plate, basePart);
         popIn(plate, basePart, 0);
     };
-    plating.burntFood = [](MSSprite* pan) {
-        MSSprite* burnt = burntPiece(pan, kBurnt);
-        if (burnt != pan) burnt->stopAllActions();
-        return burnt;
-    };
-    plating.plated = [this](MSSprite* plate, MSSprite*) { updateRecipe(plate); };
+    plating.stopBurnt = true;
     line.plating = Plating(this, plating);
 
     Station storage = feedingStorage(this, line.storage, line.pans[0]->getIdentity(), &line.cooker);
@@ -110,8 +104,8 @@ void T8_Meatball::registerLine(Line& line, int panItem, int plateItem, int baseP
         topping.tap = [this, &line, &t](MSSprite*) { addTopping(line, t); };
         stations.add(topping);
     }
-    lockSlotsAbove(pans, cfg, panItem);
-    lockSlotsAbove(plates, cfg, plateItem);
+    lockSlotsAbove(pans, cfg(), panItem);
+    lockSlotsAbove(plates, cfg(), plateItem);
 }
 
 void T8_Meatball::registerJuice() {

@@ -6,6 +6,7 @@
 #include "core/tap_test.h"
 #include "engine/actions_interval.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t09_falafel/t9_falafel.h"
@@ -70,7 +71,7 @@ void T9_Falafel::registerFalafelStations() {
         cookerRow(this, listOf(fryers), 1, listOf(falafelPlates), kFalafel, &fryerPlating);
     cookers.barScale = 1.0f;
     cookers.afterReset = [](MSSprite* fryer) {
-        if (Node* oil = fryer->getChildByTag(1209)) oil->setScale(0.95f);
+        if (Node* oil = fryer->getChildByTag(slot::kKeepShown)) oil->setScale(0.95f);
     };
     stations.add(cookers);
     stations.add(dishRow(this, listOf(falafelPlates), 4, true, "pick 1_common.mp3", kFalafelRules));

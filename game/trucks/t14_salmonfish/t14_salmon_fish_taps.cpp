@@ -5,6 +5,7 @@
 #include "engine/particle_system.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t14_salmonfish/t14_kitchen_parts.h"
@@ -50,7 +51,7 @@ void QorT14_SalmonFish::registerNasiKandarStations() {
     Station pans = cookerRow(this, listOf(chickenPans), 1, listOf(nkPlates), kChicken, &panPlating);
     pans.barScale = 1.0f;
     pans.afterReset = [](MSSprite* pan) {
-        forChildren(pan, kBurnt, [](Node* c) { c->setOpacity(0); });
+        forChildren(pan, slot::kBurnt, [](Node* c) { c->setOpacity(0); });
     };
     stations.add(pans);
     stations.add(dishRow(this, listOf(nkPlates), 5, true, "pick 1_common.mp3", kNasiKandarRules,
@@ -75,16 +76,16 @@ void QorT14_SalmonFish::registerSalmonStations() {
         f->setVisible(true);
         f->setScale(1);
         restartParticles(f, kFlames);
-        stopParticles(f, kSteam);
+        stopParticles(f, slot::kSteam);
         const Vec2 centre = centreOf(f);
-        forChildren(f, kRaw, [centre](Node* c) {
+        forChildren(f, slot::kRaw, [centre](Node* c) {
             auto* basket = dynamic_cast<MSSprite*>(c);
             basket->stopAllActions();
             basket->setVisible(false);
             basket->setOpacity(255);
             basket->setPosition(centre);
             resetNode(basket, false, true);
-            forChildren(basket, kCooked,
+            forChildren(basket, slot::kCooked,
                         [basket](Node* fried) { fried->setPosition(centreOf(basket)); });
         });
     };
@@ -120,8 +121,8 @@ void QorT14_SalmonFish::registerSalmonStations() {
     grills.barScale = 1.0f;
     grills.afterReset = [](MSSprite* griller) {
         restartParticles(griller, kFlames);
-        stopParticles(griller, kSteam);
-        stopParticles(griller, kSmoke);
+        stopParticles(griller, slot::kSteam);
+        stopParticles(griller, slot::kSmoke);
     };
     stations.add(grills);
     stations.add(dishRow(this, listOf(sfPlates), 4, true, "pick 2_common.mp3", kSalmonRules,
