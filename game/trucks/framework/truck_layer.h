@@ -21,6 +21,9 @@ class Walkthrough;
 
 // One row of a tutorial script. `first` runs before the step shows; a step
 // with hideOnly only hides the overlay (the script waits for a station).
+// The defaults are the family's usual step (the hand and the circle on the
+// target at scale 0.8, "Welcome" under the title "Chef"), so a row written
+// with designated initializers names only what differs.
 struct TutorialRow {
     enum class First { None, SeatCustomer, HideOnly };
     First first = First::None;
@@ -28,10 +31,10 @@ struct TutorialRow {
     int hintIdentity = -1;
     std::function<MSSprite*()> target;
     float offsetX = 0, offsetY = 0;
-    float scaleX = 1, scaleY = 1;
-    bool showMessage = false, showHand = false, showCircle = false;
-    const char* message = "";
-    const char* title = "";
+    float scale = 0.8f;  // the highlight round the target
+    bool showMessage = false, showHand = true, showCircle = true;
+    const char* message = "Welcome";
+    const char* title = "Chef";
     int highlightSeat = -1;  // order bubble to highlight as well, -1 none
     // The rest of what the overlay can show; most lessons keep these.
     bool dim = true;
@@ -94,8 +97,9 @@ public:
     virtual MSSprite* tapEffectTarget(MSSprite* tapped) { return tapped; }
     // The pick-up sound of a served dish ("" none): its station's.
     virtual std::string pickUpSound(MSSprite* dish) const;
-    // Tutorials in the order they are looked for.
-    virtual const std::vector<TutorialScript>& tutorials() const = 0;
+    // Tutorials in the order they are looked for: by default the kitchen's
+    // `scripts`, which it fills in setupPlayArea.
+    virtual const std::vector<TutorialScript>& tutorials() const { return scripts; }
     // The truck's own sound files, preloaded and unloaded with the layer.
     virtual std::vector<std::string> truckSounds() const { return {}; }
 
@@ -181,6 +185,7 @@ protected:
     std::vector<MSSprite*> progressBars;
     engine::RefPtr<engine::Animation> fireAnimation;
     StationRegistry stations;
+    std::vector<TutorialScript> scripts;
     bool autoActionsStarted = false;
     int hintStep = 0;
 

@@ -38,7 +38,6 @@ public:
     void setupPlayArea() override;
     void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
-    const std::vector<TutorialScript>& tutorials() const override { return scripts; }
     std::vector<std::string> truckSounds() const override;
 
     // Station sprites, for tests, the bot and the road script.
@@ -99,6 +98,4 @@ private:
     SlotCooker fryer;
     Plating fryerPlating;
     PerSlotFiller juiceLine;
-
-    std::vector<TutorialScript> scripts;
 };

@@ -36,7 +36,6 @@ public:
     void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
     MSSprite* tapEffectTarget(MSSprite* tapped) override;
-    const std::vector<TutorialScript>& tutorials() const override { return scripts; }
     std::vector<std::string> truckSounds() const override;
 
     // Station sprites, for tests and the bot.
@@ -137,6 +136,4 @@ private:
     std::vector<MSSprite*> breadPlates;
     SlotCooker oven;
     Plating ovenPlating;
-
-    std::vector<TutorialScript> scripts;
 };

@@ -35,7 +35,6 @@ public:
     void setupPlayArea() override;
     void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
-    const std::vector<TutorialScript>& tutorials() const override { return scripts; }
     std::vector<std::string> truckSounds() const override;
 
     // Station sprites, for tests and the bot.
@@ -126,6 +125,4 @@ private:
     std::vector<MSSprite*> sushiPlateList;
     BatchMachine sushiLine;
     int sushiRollSoundId = 0;
-
-    std::vector<TutorialScript> scripts;
 };

@@ -79,8 +79,8 @@ void T4_CottonCandy::setUpCottonCandy() {
     registerCandyStations();
     resetItem(candyMachine, -1, -1);
     for (MSSprite* p : candyPlates) resetItem(p, -1, -1);
-    lockSlotsAbove({candyHolders.begin(), candyHolders.end()}, cfg(), 8);
-    lockSlotsAbove({candyPlates.begin(), candyPlates.end()}, cfg(), 8);
+    lockSlotsAbove(candyHolders, cfg(), 8);
+    lockSlotsAbove(candyPlates, cfg(), 8);
     candyPlates[0]->setRotation(10);
     candyPlates[2]->setRotation(-10);
     candyTapSprites = {candyMachine, candyPlates[0], candyPlates[1], candyPlates[2]};
@@ -97,8 +97,7 @@ void T4_CottonCandy::setUpCottonCandy() {
     BatchOptions options;
     options.openHoldersOnly = true;  // a locked plate is never filled
     options.runWhenFull = true;      // a spin with no free plate loses its candy
-    candyLine = BatchMachine(this, cfg(), 8, candyMachine, {candyPlates.begin(), candyPlates.end()},
-                             hooks, options);
+    candyLine = BatchMachine(this, cfg(), 8, candyMachine, candyPlates, hooks, options);
 }
 
 void T4_CottonCandy::cottonCandyProcess() {
@@ -147,7 +146,7 @@ void T4_CottonCandy::fillCandyPlate(MSSprite* plate) {
 
 void T4_CottonCandy::registerCandyStations() {
     Station machine{StationRole::Machine, {candyMachine}, 8};
-    machine.targets = {candyPlates.begin(), candyPlates.end()};
+    machine.targets = rowOf(candyPlates);
     machine.tap = [this](MSSprite* m) {
         cottonCandyProcess();
         nextHintStep(1, m);
@@ -160,8 +159,7 @@ void T4_CottonCandy::registerCandyStations() {
     };
     stations.add(machine);
     // Candy plates are only served, never thrown away.
-    Station plates = dishRow(this, {candyPlates.begin(), candyPlates.end()}, 8, false, "",
-                             kCandyRules, kCandyItems);
+    Station plates = dishRow(this, candyPlates, 8, false, "", kCandyRules, kCandyItems);
     plates.afterReset = [](MSSprite* plate) {
         if (Node* eye = plate->getChildByName("eye")) eye->setVisible(false);
     };

@@ -30,7 +30,6 @@ public:
     // TruckLayer
     void setupPlayArea() override;
     std::vector<UnlockHint> unlockHints() const override;
-    const std::vector<TutorialScript>& tutorials() const override { return scripts; }
     std::vector<std::string> truckSounds() const override;
 
     // Station sprites, for tests.
@@ -98,6 +97,4 @@ private:
     std::vector<MSSprite*> iceCreamTapSprites;
     SlotCooker panLine;
     Plating panPlating;
-
-    std::vector<TutorialScript> scripts;
 };

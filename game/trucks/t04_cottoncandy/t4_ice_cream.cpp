@@ -155,8 +155,8 @@ void T4_CottonCandy::setUpIceCream() {
     registerIceCreamStations();
     for (MSSprite* p : rollPlates) resetItem(p, -1, -1);
     for (int k = 2; k >= 0; --k) resetItem(pans[k], -1, -1);
-    lockSlotsAbove({rollPlates.begin(), rollPlates.end()}, cfg(), 3);
-    lockSlotsAbove({pans.begin(), pans.end()}, cfg(), 1);
+    lockSlotsAbove(rollPlates, cfg(), 3);
+    lockSlotsAbove(pans, cfg(), 1);
     iceCreamTapSprites = {iceCreamStorage, creamStorage,  stickStorage,  pans[0],      pans[1],
                           pans[2],         rollPlates[2], rollPlates[1], rollPlates[0]};
 
@@ -166,10 +166,10 @@ void T4_CottonCandy::setUpIceCream() {
     hooks.onBurnt = [](MSSprite* pan) {
         forTagged(pan, slot::kCooked, [](MSSprite* roll) { roll->setVisible(false); });
     };
-    panLine = SlotCooker(this, cfg(), 1, {pans.begin(), pans.end()}, false, hooks);
+    panLine = SlotCooker(this, cfg(), 1, pans, false, hooks);
 
     Plating::Params plating;
-    plating.targets = {rollPlates.begin(), rollPlates.end()};
+    plating.targets = rowOf(rollPlates);
     plating.accepts = [](MSSprite* plate) {
         return plate->getActionStep() == 0 && !plate->getIsBusy() && partCount(plate, kRoll) == 0;
     };

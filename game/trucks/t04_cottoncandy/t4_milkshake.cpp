@@ -125,8 +125,8 @@ void T4_CottonCandy::setUpMilkShake() {
     registerShakeStations();
     for (MSSprite* s : mixers) resetItem(s, -1, -1);
     for (MSSprite* s : shakePlates) resetItem(s, -1, -1);
-    lockSlotsAbove({mixers.begin(), mixers.end()}, cfg(), 0);
-    lockSlotsAbove({shakePlates.begin(), shakePlates.end()}, cfg(), 2);
+    lockSlotsAbove(mixers, cfg(), 0);
+    lockSlotsAbove(shakePlates, cfg(), 2);
 
     // A mixer is hit in its lower left (its handle and top are not the
     // station), a plate in most of its picture.
@@ -153,10 +153,10 @@ void T4_CottonCandy::setUpMilkShake() {
         mixer->setScale(kMixerScale[k]);
         mixerLiquids[k]->setPercentage(0);
     };
-    mixerLine = SlotCooker(this, cfg(), 0, {mixers.begin(), mixers.end()}, false, hooks);
+    mixerLine = SlotCooker(this, cfg(), 0, mixers, false, hooks);
 
     Plating::Params plating;
-    plating.targets = {shakePlates.begin(), shakePlates.end()};
+    plating.targets = rowOf(shakePlates);
     plating.accepts = [](MSSprite* plate) {
         return plate->getActionStep() == 0 && !plate->getIsBusy() && partCount(plate, kShake) == 0;
     };

@@ -152,7 +152,7 @@ void T5_Cake::setupMonsterDrink() {
         glassSpoons[i] = spoon;
         drinkGlasses[i] = glass;
     }
-    drinkTapSprites = {drinkGlasses.begin(), drinkGlasses.end()};
+    drinkTapSprites = rowOf(drinkGlasses);
     registerDrinkStations();
     lockSlotsAbove(drinkTapSprites, cfg(), 1);
 
@@ -220,7 +220,7 @@ void T5_Cake::setupPopCorn() {
     popcornScoop = createTPSprite(playArea, "T5C_PopRawSpoon1.png", Vec2(131, 93), 6);
     popcornTapSprites = {popcornBuckets[0], popcornBuckets[1], popcornBuckets[2], rawPopcorn};
     registerPopcornStations();
-    lockSlotsAbove({popcornBuckets.begin(), popcornBuckets.end()}, cfg(), 6);
+    lockSlotsAbove(popcornBuckets, cfg(), 6);
 
     BatchMachine::Hooks hooks;
     hooks.onStart = [this](float t) {
@@ -277,8 +277,7 @@ void T5_Cake::setupPopCorn() {
     hooks.onDone = [this] { popcornDone(); };
     BatchOptions options;
     options.openHoldersOnly = true;
-    popcornLine = BatchMachine(this, cfg(), 6, popcornMachine,
-                               {popcornBuckets.begin(), popcornBuckets.end()}, hooks, options);
+    popcornLine = BatchMachine(this, cfg(), 6, popcornMachine, popcornBuckets, hooks, options);
     popcornLine.hintCook = HintCook::HalfItemTime;
 }
 
@@ -355,8 +354,8 @@ void T5_Cake::setupCake() {
                       cakePlates[0], cakePlates[1], cakePlates[2], cakePlates[3],
                       rawCake,       creamBowl,     candyBowl,     whipBowl};
     registerCakeStations();
-    lockSlotsAbove({ovenSlots.begin(), ovenSlots.end()}, cfg(), 0);
-    lockSlotsAbove({cakePlates.begin(), cakePlates.end()}, cfg(), 2);
+    lockSlotsAbove(ovenSlots, cfg(), 0);
+    lockSlotsAbove(cakePlates, cfg(), 2);
 
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* slot, float t, float v, bool burning) {
@@ -364,10 +363,10 @@ void T5_Cake::setupCake() {
     };
     hooks.onCooked = [this](MSSprite* slot, float v, bool burning) { baked(slot, v, burning); };
     hooks.onBurnt = [this](MSSprite* slot) { burnt(slot); };
-    oven = SlotCooker(this, cfg(), 0, {ovenSlots.begin(), ovenSlots.end()}, false, hooks);
+    oven = SlotCooker(this, cfg(), 0, ovenSlots, false, hooks);
 
     Plating::Params plating;
-    plating.targets = {cakePlates.begin(), cakePlates.end()};
+    plating.targets = rowOf(cakePlates);
     plating.show = [](MSSprite* plate, MSSprite*) {
         const Vec2 c = centreOf(plate);
         float delay = 0;

@@ -76,7 +76,7 @@ void T6_FishShop::setupPlayArea() {
     setupSandwich();
     // Juice glasses and cookie plates serve their first full one, whichever is tapped.
     std::vector<MSSprite*> cookieRow;
-    if (cookieOven) cookieRow = {cookiePlates.begin(), cookiePlates.end()};
+    if (cookieOven) cookieRow = rowOf(cookiePlates);
     setServeRows({juiceTapSprites, cookieRow}, {fishTapSprites, sandwichTapSprites, {cookieOven}});
     buildTutorials();
 }
@@ -135,7 +135,7 @@ void T6_FishShop::setupCookie() {
         spider->addAnimation(1, "animation", true, 0);
         cookiePlates[k] = plate;
     }
-    lockSlotsAbove({cookiePlates.begin(), cookiePlates.end()}, cfg(), 11);
+    lockSlotsAbove(cookiePlates, cfg(), 11);
     cookieTapSprites = {cookieOven, cookiePlates[0], cookiePlates[1], cookiePlates[2]};
 
     BatchMachine::Hooks hooks;
@@ -186,8 +186,7 @@ void T6_FishShop::setupCookie() {
     BatchOptions options;
     options.openHoldersOnly = true;
     options.runWhenFull = true;  // a batch with every plate full bakes for nothing
-    cookieLine = BatchMachine(this, cfg(), 11, cookieOven,
-                              {cookiePlates.begin(), cookiePlates.end()}, hooks, options);
+    cookieLine = BatchMachine(this, cfg(), 11, cookieOven, cookiePlates, hooks, options);
     registerCookieStations();
 }
 
@@ -248,8 +247,8 @@ void T6_FishShop::setupFish() {
         layerOn(plate, "T6_FishPlate7.png", 1, kFish, false);
         sizzlerPlates[k] = plate;
     }
-    lockSlotsAbove({grillerSlots.begin(), grillerSlots.end()}, cfg(), 1);
-    lockSlotsAbove({sizzlerPlates.begin(), sizzlerPlates.end()}, cfg(), 4);
+    lockSlotsAbove(grillerSlots, cfg(), 1);
+    lockSlotsAbove(sizzlerPlates, cfg(), 4);
     for (int k = 0; k < 3; ++k) grillerCovers[k]->setVisible(grillerSlots[k]->getOpacity() != 255);
 
     vegetableStorage =
@@ -262,7 +261,7 @@ void T6_FishShop::setupFish() {
             portion->setAll(k, 23 + k, false, false, false, 0, -1);
             ricePortions[k] = portion;
         }
-        lockSlotsAbove({ricePortions.begin(), ricePortions.end()}, cfg(), 14);
+        lockSlotsAbove(ricePortions, cfg(), 14);
         riceMaker = stationSprite(playArea, "T6_FishRiceStove1.png", Vec2(571, 86), 2, 0, 16);
         riceMaker->setIsItemReady(true);
         for (int n = 2; n <= 8; ++n) {
@@ -291,7 +290,7 @@ void T6_FishShop::setupFish() {
                                                 MoveTo::create(0.15f, home)));
         };
         portionLook.clear = [](MSSprite* portion) { portion->setVisible(false); };
-        riceStock = StockBuffer(cfg(), 14, {ricePortions.begin(), ricePortions.end()}, portionLook);
+        riceStock = StockBuffer(cfg(), 14, ricePortions, portionLook);
         BatchMachine::Hooks hooks;
         hooks.onStart = [this](float t) {
             nextHintStep(0, nullptr);
@@ -348,8 +347,7 @@ void T6_FishShop::setupFish() {
         restartParticles(slot, slot::kSmoke);
         stopParticles(slot, slot::kSteam);
     };
-    grillLine =
-        SlotCooker(this, cfg(), 1, {grillerSlots.begin(), grillerSlots.end()}, false, hooks);
+    grillLine = SlotCooker(this, cfg(), 1, grillerSlots, false, hooks);
     grillPlating = platingOnto(sizzlerPlates, kFish);
     registerFishStations();
 }
@@ -378,8 +376,8 @@ void T6_FishShop::setupJuice() {
             layerOn(glass, numbered("T6_JCGlass", n), 1, n <= 4 ? kJuice : slot::kKeep, n > 4);
         juiceGlasses[k] = glass;
     }
-    lockSlotsAbove({juiceGlasses.begin(), juiceGlasses.end()}, cfg(), 2);
-    juiceTapSprites = {juiceGlasses.begin(), juiceGlasses.end()};
+    lockSlotsAbove(juiceGlasses, cfg(), 2);
+    juiceTapSprites = rowOf(juiceGlasses);
 
     BatchMachine::Hooks hooks;
     hooks.onStart = [this](float) {
@@ -447,8 +445,8 @@ void T6_FishShop::setupSandwich() {
         layerOn(plate, "T6_SWPlate4.png", 1, kCheese, false);
         sandwichPlates[k] = plate;
     }
-    lockSlotsAbove({ovenSlots.begin(), ovenSlots.end()}, cfg(), 0);
-    lockSlotsAbove({sandwichPlates.begin(), sandwichPlates.end()}, cfg(), 3);
+    lockSlotsAbove(ovenSlots, cfg(), 0);
+    lockSlotsAbove(sandwichPlates, cfg(), 3);
     breadStorage = storageSprite(playArea, cfg(), "T6_SWBreadRaw", 5, Vec2(269, 145), 9, 4, -1);
     cheeseStorage = storageSprite(playArea, cfg(), "T6_SWCheese", 8, Vec2(329, 321), 6, 5, 12);
     salmonStorage = storageSprite(playArea, cfg(), "T6_SWSalmon", 7, Vec2(301, 241), 7, 6, 7);
@@ -493,7 +491,7 @@ void T6_FishShop::setupSandwich() {
         restartParticles(slot, slot::kSmoke);
         stopParticles(slot, slot::kSteam);
     };
-    ovenLine = SlotCooker(this, cfg(), 0, {ovenSlots.begin(), ovenSlots.end()}, false, hooks);
+    ovenLine = SlotCooker(this, cfg(), 0, ovenSlots, false, hooks);
     ovenPlating = platingOnto(sandwichPlates, kBread);
     registerSandwichStations();
 }
@@ -504,7 +502,7 @@ void T6_FishShop::setupSandwich() {
 // to the dustbin as its burnt picture.
 Plating T6_FishShop::platingOnto(const std::array<MSSprite*, 3>& plates, int part) {
     Plating::Params plating;
-    plating.targets = {plates.begin(), plates.end()};
+    plating.targets = rowOf(plates);
     plating.show = [part](MSSprite* plate, MSSprite*) {
         float delay = 0;
         forChildren(plate, part, [&delay](Node* c) {

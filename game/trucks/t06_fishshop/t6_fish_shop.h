@@ -36,7 +36,6 @@ public:
     void setupPlayArea() override;
     void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
-    const std::vector<TutorialScript>& tutorials() const override { return scripts; }
     std::vector<std::string> truckSounds() const override;
 
     // Station sprites, for tests.
@@ -99,6 +98,4 @@ private:
     std::array<MSSprite*, 3> cookiePlates{};
     std::vector<MSSprite*> cookieTapSprites;
     BatchMachine cookieLine;
-
-    std::vector<TutorialScript> scripts;
 };

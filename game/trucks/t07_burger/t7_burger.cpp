@@ -15,6 +15,7 @@
 #include "engine/particle_system.h"
 #include "engine/random.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/pouring_line.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/t07_burger/t7_cfg.h"
@@ -124,24 +125,14 @@ void T7_Burger::setupJuice() {
     }
     juiceGlassList = {juiceGlasses[2], juiceGlasses[1], juiceGlasses[0]};
 
-    BatchMachine::Hooks hooks;
-    hooks.onStart = [this](float t) {
-        runAction(SoundAction::create("drink pour_truck 2.mp3", t, 0));
-    };
-    hooks.fillDish = [this](MSSprite* glass) {
-        glass->setActionStep(1);
-        glass->setVisible(true);
+    PouringRow row{juicePot, {juiceGlasses[0], juiceGlasses[1], juiceGlasses[2]}, 2, kJuice};
+    row.rules = &kJuiceRules;
+    row.pour = [](MSSprite* glass) {
         glass->runAction(Sequence::create(DelayTime::create(0.03f * glass->getIndex()),
                                           EaseBackOut::create(ScaleTo::create(0.1f, 1.0f))));
-        addPart(glass, kJuice);
-        updateRecipe(glass);
     };
-    BatchOptions options;
-    options.openHoldersOnly = true;
-    juicer = BatchMachine(this, cfg(), 2, juicePot,
-                          {juiceGlasses[0], juiceGlasses[1], juiceGlasses[2]}, hooks, options);
-    registerJuice();
-    lockSlotsAbove({juiceGlasses[0], juiceGlasses[1], juiceGlasses[2]}, cfg(), 2);
+    row.refill = [this] { JuiceAction(); };
+    juicer = pouringLine(this, cfg(), stations, row);
     scheduleOnce([this](float) { JuiceAction(); }, 1.0f, "JuiceAction");
 }
 

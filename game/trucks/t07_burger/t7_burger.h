@@ -28,7 +28,6 @@ public:
     void setupPlayArea() override;
     void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
-    const std::vector<TutorialScript>& tutorials() const override { return scripts; }
     std::vector<std::string> truckSounds() const override;
 
     // A cooking line: a raw storage, its cookers, their plates and two
@@ -55,7 +54,6 @@ private:
     T7_Burger();
     void buildDecorations();
     void buildTutorials();
-    void registerJuice();
     void registerSoup();
     // The stations of a line: its storage, cookers, plates and toppings.
     void registerLine(Line& line, int cookerItem, int plateItem, int basePart, const char* pickUp,
@@ -79,6 +77,4 @@ private:
     std::array<float, 3> soupBowlScales{1.0f, 0.95f, 0.9f};
     std::vector<MSSprite*> soupSprites;
     BatchMachine soupMaker;
-
-    std::vector<TutorialScript> scripts;
 };

@@ -15,6 +15,7 @@
 #include "engine/particle_system.h"
 #include "engine/random.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/pouring_line.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/t08_meatball/t8_cfg.h"
@@ -195,24 +196,15 @@ void T8_Meatball::setupJuice() {
     }
     juiceGlassList = {juiceGlasses[0], juiceGlasses[1], juiceGlasses[2]};
 
-    BatchMachine::Hooks hooks;
-    hooks.onStart = [this](float t) {
-        runAction(SoundAction::create("drink pour_truck 2.mp3", t, 0));
-    };
-    hooks.fillDish = [this](MSSprite* glass) {
-        glass->setActionStep(1);
-        glass->setVisible(true);
+    PouringRow row{juicer, {juiceGlasses[0], juiceGlasses[1], juiceGlasses[2]}, 3, kJuice};
+    row.rules = &kJuiceRules;
+    row.partItems = {{kJuice, 14}};
+    row.pour = [](MSSprite* glass) {
         glass->setScale(1.1f, 0.95f);
         glass->runAction(EaseBackOut::create(ScaleTo::create(0.1f, 1.0f)));
-        addPart(glass, kJuice);
-        updateRecipe(glass);
     };
-    BatchOptions options;
-    options.openHoldersOnly = true;
-    juiceMaker = BatchMachine(this, cfg(), 3, juicer,
-                              {juiceGlasses[0], juiceGlasses[1], juiceGlasses[2]}, hooks, options);
-    registerJuice();
-    lockSlotsAbove({juiceGlasses[0], juiceGlasses[1], juiceGlasses[2]}, cfg(), 3);
+    row.refill = [this] { JuiceAction(); };
+    juiceMaker = pouringLine(this, cfg(), stations, row);
 }
 
 void T8_Meatball::JuiceAction() {

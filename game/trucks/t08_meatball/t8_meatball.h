@@ -30,7 +30,6 @@ public:
     void setupPlayArea() override;
     void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
-    const std::vector<TutorialScript>& tutorials() const override { return scripts; }
     std::vector<std::string> truckSounds() const override;
 
     // A topping storage of a line and the rule of where its part goes.
@@ -64,7 +63,6 @@ private:
     T8_Meatball();
     void buildDecorations();
     void buildTutorials();
-    void registerJuice();
     void registerPastry();
     // The stations of a line: its storage, pans, plates and toppings.
     void registerLine(Line& line, int panItem, int plateItem, int basePart,
@@ -87,6 +85,4 @@ private:
     std::array<MSSprite*, 3> pastryPlates{};
     std::vector<MSSprite*> pastrySprites;
     BatchMachine pastryMaker;
-
-    std::vector<TutorialScript> scripts;
 };

@@ -105,9 +105,9 @@ void T9_Falafel::setupDrink() {
         drinkMachines[j] = machine;
         drinkGlasses[j] = glass;
     }
-    lockSlotsAbove({drinkMachines.begin(), drinkMachines.end()}, cfg(), 2);
-    lockSlotsAbove({drinkGlasses.begin(), drinkGlasses.end()}, cfg(), 2);
-    drinkGlassList = {drinkGlasses.begin(), drinkGlasses.end()};
+    lockSlotsAbove(drinkMachines, cfg(), 2);
+    lockSlotsAbove(drinkGlasses, cfg(), 2);
+    drinkGlassList = rowOf(drinkGlasses);
     registerDrinkStations();
 
     PerSlotFiller::Hooks hooks;
@@ -132,8 +132,7 @@ void T9_Falafel::setupDrink() {
         });
         updateRecipe(drinkGlasses[j]);
     };
-    drinkLine = PerSlotFiller(this, cfg(), 2, {drinkMachines.begin(), drinkMachines.end()},
-                              drinkGlassList, hooks);
+    drinkLine = PerSlotFiller(this, cfg(), 2, drinkMachines, drinkGlassList, hooks);
 }
 
 void T9_Falafel::DrinkAction() {
@@ -162,7 +161,7 @@ void T9_Falafel::setupRollcream() {
         layerOn(plate, "T9FF_CreamRollPlate9.png", 1, slot::kKeep);
         rollPlates[j] = plate;
     }
-    lockSlotsAbove({rollPlates.begin(), rollPlates.end()}, cfg(), 8);
+    lockSlotsAbove(rollPlates, cfg(), 8);
     rollSprites = {rollMaker, rollPlates[0], rollPlates[1], rollPlates[2]};
     registerRollStations();
 }
@@ -253,8 +252,8 @@ void T9_Falafel::setupFalafel() {
         layerOn(plate, "T9FF_FalafelPlate7.png", 1, kCucumberSauce, false);
         falafelPlates[i] = plate;
     }
-    lockSlotsAbove({fryers.begin(), fryers.end()}, cfg(), 1);
-    lockSlotsAbove({falafelPlates.begin(), falafelPlates.end()}, cfg(), 4);
+    lockSlotsAbove(fryers, cfg(), 1);
+    lockSlotsAbove(falafelPlates, cfg(), 4);
 
     falafelStorage = storageSprite(playArea, cfg(), "T9FF_FalafelRaw", 9, Vec2(468, 62), 5, 23, -1);
     cucumberSauceStorage =
@@ -291,7 +290,7 @@ void T9_Falafel::setupFalafel() {
         nextHintStep(0, nullptr);
         if (burning) fadeToBurnt(fryer, slot::kCooked, slot::kBurnt, b);
     };
-    fryerLine = SlotCooker(this, cfg(), 1, {fryers.begin(), fryers.end()}, false, hooks);
+    fryerLine = SlotCooker(this, cfg(), 1, fryers, false, hooks);
 
     fryerPlating = platingOnto(falafelPlates, [](MSSprite* plate, MSSprite*) {
         float d = 0;
@@ -338,8 +337,8 @@ void T9_Falafel::setupBread() {
         layerOn(plate, "T9FF_BreadPlate4.png", 1, kRedSauce, false);
         breadPlates[i] = plate;
     }
-    lockSlotsAbove({toasters.begin(), toasters.end()}, cfg(), 0);
-    lockSlotsAbove({breadPlates.begin(), breadPlates.end()}, cfg(), 3);
+    lockSlotsAbove(toasters, cfg(), 0);
+    lockSlotsAbove(breadPlates, cfg(), 3);
 
     breadStorage = storageSprite(playArea, cfg(), "T9FF_BreadRaw", 6, Vec2(1033, 28), 14, 14, -1);
     redSauceStorage =
@@ -392,7 +391,7 @@ void T9_Falafel::setupBread() {
         fadeToBurnt(toaster, slot::kCooked, slot::kBurnt, b);
     };
     hooks.onBurnt = [](MSSprite* toaster) { toaster->stopActionByTag(kPulse); };
-    toasterLine = SlotCooker(this, cfg(), 0, {toasters.begin(), toasters.end()}, false, hooks);
+    toasterLine = SlotCooker(this, cfg(), 0, toasters, false, hooks);
 
     toasterPlating = platingOnto(breadPlates, [](MSSprite* plate, MSSprite*) {
         const Vec2 home = centreOf(plate);
@@ -415,7 +414,7 @@ void T9_Falafel::setupBread() {
 Plating T9_Falafel::platingOnto(const std::array<MSSprite*, 3>& plates,
                                 std::function<void(MSSprite*, MSSprite*)> show) {
     Plating::Params plating;
-    plating.targets = {plates.begin(), plates.end()};
+    plating.targets = rowOf(plates);
     plating.show = std::move(show);
     plating.sound = "";
     return Plating(this, plating);

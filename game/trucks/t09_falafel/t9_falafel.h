@@ -29,7 +29,6 @@ public:
     void setupPlayArea() override;
     void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
-    const std::vector<TutorialScript>& tutorials() const override { return scripts; }
     std::vector<std::string> truckSounds() const override;
 
     // Station sprites, for tests.
@@ -85,6 +84,4 @@ private:
     std::vector<MSSprite*> breadSprites;
     SlotCooker toasterLine;
     Plating toasterPlating;
-
-    std::vector<TutorialScript> scripts;
 };

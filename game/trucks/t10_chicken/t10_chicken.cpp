@@ -148,8 +148,8 @@ void T10_Chicken::setupDrink() {
         glass->setScale(0);
         mojitoGlasses[i] = glass;
     }
-    lockSlotsAbove({mojitoGlasses.begin(), mojitoGlasses.end()}, cfg(), 3);
-    drinkTapList = {mojitoGlasses.begin(), mojitoGlasses.end()};
+    lockSlotsAbove(mojitoGlasses, cfg(), 3);
+    drinkTapList = rowOf(mojitoGlasses);
     registerDrinkStations();
 
     PerSlotFiller::Hooks hooks;
@@ -214,8 +214,8 @@ void T10_Chicken::setupBread() {
         layerOn(plate, "T10C_BreadPlate6.png", 1, kTomato, false);
         toastPlates[i] = plate;
     }
-    lockSlotsAbove({grillSlots.begin(), grillSlots.end()}, cfg(), 1);
-    lockSlotsAbove({toastPlates.begin(), toastPlates.end()}, cfg(), 4);
+    lockSlotsAbove(grillSlots, cfg(), 1);
+    lockSlotsAbove(toastPlates, cfg(), 4);
 
     breadStorage = storageSprite(playArea, cfg(), "T10C_BreadRaw", 7, Vec2(412, 38), 2, 8, -1);
     pumpkinSauceStorage =
@@ -257,7 +257,7 @@ void T10_Chicken::setupBread() {
         restart(grill, slot::kSmoke);
         halt(grill, slot::kSteam);
     };
-    grillLine = SlotCooker(this, cfg(), 1, {grillSlots.begin(), grillSlots.end()}, false, hooks);
+    grillLine = SlotCooker(this, cfg(), 1, grillSlots, false, hooks);
     grillPlating = platingOnto(toastPlates, kToast);
     registerBreadStations();
 }
@@ -305,7 +305,7 @@ void T10_Chicken::setupOctopus() {
         layerOn(plate, "T10C_OctoPlate3.png", 1, kSauce, false);
         sausagePlates[i] = plate;
     }
-    lockSlotsAbove({sausagePlates.begin(), sausagePlates.end()}, cfg(), 7);
+    lockSlotsAbove(sausagePlates, cfg(), 7);
     sauceStorage = storageSprite(playArea, cfg(), "T10C_OctoSauce", 4, Vec2(726, 167), 14, 27, 14);
     sausageTapList = {sausageOven, sausagePlates[0], sausagePlates[1], sausagePlates[2],
                       sauceStorage};
@@ -345,8 +345,7 @@ void T10_Chicken::setupOctopus() {
     BatchOptions options;
     options.openHoldersOnly = true;
     options.runWhenFull = true;
-    sausageLine = BatchMachine(this, cfg(), 7, sausageOven,
-                               {sausagePlates.begin(), sausagePlates.end()}, hooks, options);
+    sausageLine = BatchMachine(this, cfg(), 7, sausageOven, sausagePlates, hooks, options);
     sausageLine.hintCook = HintCook::HalfItemTime;
     registerSausageStations();
 }
@@ -429,8 +428,8 @@ void T10_Chicken::setupChicken() {
                     false);
         chickenPlates[i] = plate;
     }
-    lockSlotsAbove({chickenOvens.begin(), chickenOvens.end()}, cfg(), 0);
-    lockSlotsAbove({chickenPlates.begin(), chickenPlates.end()}, cfg(), 2);
+    lockSlotsAbove(chickenOvens, cfg(), 0);
+    lockSlotsAbove(chickenPlates, cfg(), 2);
     createTPSprite(playArea, "T10_OvenBase.png", Vec2(923, 226), 1);
     rawChickenStorage = storageSprite(playArea, cfg(), "T10C_CRaw", 5, Vec2(800, 60), 1, 17, -1);
     lemonStorage = storageSprite(playArea, cfg(), "T10C_CLemon", 9, Vec2(715, 258), 13, 18, 8);
@@ -484,7 +483,7 @@ void T10_Chicken::setupChicken() {
         fadeToBurnt(oven, slot::kCooked, slot::kBurnt, b);
     };
     hooks.onBurnt = [](MSSprite* oven) { ovenAtRest(oven); };
-    ovenLine = SlotCooker(this, cfg(), 0, {chickenOvens.begin(), chickenOvens.end()}, false, hooks);
+    ovenLine = SlotCooker(this, cfg(), 0, chickenOvens, false, hooks);
     ovenPlating = platingOnto(chickenPlates, kChicken);
     registerChickenStations();
 }
@@ -495,7 +494,7 @@ void T10_Chicken::setupChicken() {
 // popping in after the one before; burnt food flies as its burnt picture.
 Plating T10_Chicken::platingOnto(const std::array<MSSprite*, 3>& plates, int part) {
     Plating::Params plating;
-    plating.targets = {plates.begin(), plates.end()};
+    plating.targets = rowOf(plates);
     plating.show = [part](MSSprite* plate, MSSprite*) {
         float w = 0;
         forChildren(plate, part, [&w](Node* c) {

@@ -30,7 +30,6 @@ public:
     void setupPlayArea() override;
     void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
-    const std::vector<TutorialScript>& tutorials() const override { return scripts; }
     std::vector<std::string> truckSounds() const override;
 
     // Station sprites, for tests.
@@ -87,6 +86,4 @@ private:
     std::vector<MSSprite*> chickenTapList;
     SlotCooker ovenLine;
     Plating ovenPlating;
-
-    std::vector<TutorialScript> scripts;
 };

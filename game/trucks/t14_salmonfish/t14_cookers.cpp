@@ -76,7 +76,7 @@ void QorT14_SalmonFish::setUpNasiKandar() {
         panButtons[s] = createTPSprite(playArea, "QorT14_ChickenPanButton.png", buttonAt[s], 7 - s);
         panButtons[s]->setTag(slot::kKeep);
     }
-    lockSlotsAbove({chickenPans.begin(), chickenPans.end()}, cfg(), 1);
+    lockSlotsAbove(chickenPans, cfg(), 1);
     for (int s = 0; s < 3; ++s) panButtons[s]->setVisible(chickenPans[s]->getOpacity() == 255);
 
     const Vec2 plateAt[3] = {Vec2(749, 177), Vec2(731, 254), Vec2(716, 328)};
@@ -89,7 +89,7 @@ void QorT14_SalmonFish::setUpNasiKandar() {
             layerOn(plate, numbered("QorT14_ChickenPlate", n), 0, layerTags[n - 1], false);
         nkPlates[s] = plate;
     }
-    lockSlotsAbove({nkPlates.begin(), nkPlates.end()}, cfg(), 5);
+    lockSlotsAbove(nkPlates, cfg(), 5);
     nasiKandarTapItems = {rawChicken,  chickenRice,    chickenDip,     nkPlates[0],   nkPlates[1],
                           nkPlates[2], chickenPans[0], chickenPans[1], chickenPans[2]};
 
@@ -133,7 +133,7 @@ void QorT14_SalmonFish::setUpNasiKandar() {
         stopParticles(pan, slot::kSteam);
         restartParticles(pan, slot::kSmoke);
     };
-    panLine = SlotCooker(this, cfg(), 1, {chickenPans.begin(), chickenPans.end()}, false, hooks);
+    panLine = SlotCooker(this, cfg(), 1, chickenPans, false, hooks);
     panPlating = platingOnto(nkPlates, kChicken, slot::kBurnt);
     registerNasiKandarStations();
 }
@@ -169,7 +169,7 @@ void QorT14_SalmonFish::setUpSalmonFish() {
         emitter(griller, BurnPlistData, centre, 5, 0.7f, slot::kSmoke, false);
         grillers[s] = griller;
     }
-    lockSlotsAbove({grillers.begin(), grillers.end()}, cfg(), 0);
+    lockSlotsAbove(grillers, cfg(), 0);
 
     const Vec2 plateAt[3] = {Vec2(597, 174), Vec2(594, 262), Vec2(595, 341)};
     const float plateScale[3] = {1.0f, 0.95f, 0.85f};
@@ -181,7 +181,7 @@ void QorT14_SalmonFish::setUpSalmonFish() {
             layerOn(plate, numbered("QorT14_SFPlate", n), 0, layerTags[n - 1], false);
         sfPlates[s] = plate;
     }
-    lockSlotsAbove({sfPlates.begin(), sfPlates.end()}, cfg(), 4);
+    lockSlotsAbove(sfPlates, cfg(), 4);
     salmonTapItems = {rawSalmon,   fryer,       friesStorage, beans,       grillers[0],
                       grillers[1], grillers[2], sfPlates[0],  sfPlates[1], sfPlates[2]};
 
@@ -255,7 +255,7 @@ void QorT14_SalmonFish::setUpSalmonFish() {
         restartParticles(griller, slot::kSmoke);
         stopParticles(griller, slot::kSteam);
     };
-    grillLine = SlotCooker(this, cfg(), 0, {grillers.begin(), grillers.end()}, false, hooks);
+    grillLine = SlotCooker(this, cfg(), 0, grillers, false, hooks);
     grillPlating = platingOnto(sfPlates, kSalmon, slot::kBurnt);
     registerSalmonStations();
 }
@@ -276,7 +276,7 @@ void QorT14_SalmonFish::setUpFryer() {
         friesBoxes[k] = box;
     }
     // Boxes past the fryer's level never fill: a frying fills only the first ones.
-    lockSlotsAbove({friesBoxes.begin(), friesBoxes.end()}, cfg(), 3);
+    lockSlotsAbove(friesBoxes, cfg(), 3);
 
     fryer = stationSprite(playArea, "QorT14_SFFryer0.png", Vec2(461, 14), 3, 0, 16);
     MSSprite* oil = createTPSprite(fryer, "QorT14_SFFryerOil.png", Vec2(73, 148), 0);
@@ -301,7 +301,7 @@ void QorT14_SalmonFish::setUpFryer() {
     StockBuffer::Hooks boxLook;
     boxLook.show = [this](MSSprite* box) { fillFriesBox(box); };
     boxLook.clear = [](MSSprite* box) { box->setVisible(false); };
-    friesStock = StockBuffer(cfg(), 3, {friesBoxes.begin(), friesBoxes.end()}, boxLook);
+    friesStock = StockBuffer(cfg(), 3, friesBoxes, boxLook);
     friesStock.takeFirst = true;
 
     BatchMachine::Hooks hooks;
@@ -378,7 +378,7 @@ void QorT14_SalmonFish::fillFriesBox(MSSprite* box) {
 Plating QorT14_SalmonFish::platingOnto(const std::array<MSSprite*, 3>& plates, int part,
                                        int burntTag) {
     Plating::Params plating;
-    plating.targets = {plates.begin(), plates.end()};
+    plating.targets = rowOf(plates);
     plating.show = [part](MSSprite* plate, MSSprite*) {
         forChildren(plate, part, [](Node* c) {
             auto* layer = dynamic_cast<MSSprite*>(c);

@@ -72,7 +72,7 @@ void QorT14_SalmonFish::setupPlayArea() {
     setUpCendol();
     // Glasses and bowls serve their first full one, whichever is tapped.
     std::vector<MSSprite*> bowlRow;
-    if (cendolMaker) bowlRow = {cendolBowls.begin(), cendolBowls.end()};
+    if (cendolMaker) bowlRow = rowOf(cendolBowls);
     std::vector<MSSprite*> maker;
     if (cendolMaker) maker = {cendolMaker};
     setServeRows({juiceTapItems, bowlRow}, {nasiKandarTapItems, salmonTapItems, maker});
@@ -118,8 +118,8 @@ void QorT14_SalmonFish::setUpJuice() {
             layerOn(glass, numbered("QorT14_JuiceGlass", n), 0, layerTags[n - 1], false);
         juiceGlasses[s] = glass;
     }
-    lockSlotsAbove({juiceGlasses.begin(), juiceGlasses.end()}, cfg(), 2);
-    juiceTapItems = {juiceGlasses.begin(), juiceGlasses.end()};
+    lockSlotsAbove(juiceGlasses, cfg(), 2);
+    juiceTapItems = rowOf(juiceGlasses);
 
     BatchMachine::Hooks hooks;
     hooks.onStart = [this](float t) {
@@ -210,7 +210,7 @@ void QorT14_SalmonFish::setUpCendol() {
                     n == 6);
         cendolBowls[s] = bowl;
     }
-    lockSlotsAbove({cendolBowls.begin(), cendolBowls.end()}, cfg(), 9);
+    lockSlotsAbove(cendolBowls, cfg(), 9);
     cendolTapItems = {cendolBowls[0], cendolBowls[1], cendolBowls[2], cendolMaker};
 
     BatchMachine::Hooks hooks;
@@ -245,8 +245,7 @@ void QorT14_SalmonFish::setUpCendol() {
     BatchOptions options;
     options.openHoldersOnly = true;
     options.runWhenFull = true;  // a run with every bowl full makes cendol for nothing
-    cendolLine = BatchMachine(this, cfg(), 9, cendolMaker, {cendolBowls.begin(), cendolBowls.end()},
-                              hooks, options);
+    cendolLine = BatchMachine(this, cfg(), 9, cendolMaker, cendolBowls, hooks, options);
     registerCendolStations();
     for (MSSprite* bowl : cendolBowls) bowl->setScale(0);
 }

@@ -34,7 +34,6 @@ public:
     void setupPlayArea() override;
     void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
-    const std::vector<TutorialScript>& tutorials() const override { return scripts; }
     std::vector<std::string> truckSounds() const override;
 
     // Station sprites, for tests.
@@ -102,6 +101,4 @@ private:
     std::array<MSSprite*, 3> cendolBowls{};
     std::vector<MSSprite*> cendolTapItems;
     BatchMachine cendolLine;
-
-    std::vector<TutorialScript> scripts;
 };
