@@ -20,6 +20,7 @@ int MusicId = 0;
 std::vector<std::string> Str_MusicFileName;
 
 int RunningTruck = 1;
+void selectTruck(int truck) { RunningTruck = truck; }
 int RunningWorld = 1;
 int WhichLevel = 1;
 int WhichSubLevel = 1;

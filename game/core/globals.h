@@ -38,7 +38,11 @@ extern int MusicId;
 extern std::vector<std::string> Str_MusicFileName;
 
 // --- Progress context ---------------------------------------------------
+// The truck the player has chosen outside a level (the title, the world map,
+// the level select and its tours); the game writes it only through
+// selectTruck. Level play reads the running kitchen's own number.
 extern int RunningTruck;
+void selectTruck(int truck);
 extern int RunningWorld;
 extern int WhichLevel;
 extern int WhichSubLevel;

@@ -134,9 +134,9 @@ void JumpAllChildWithEffect(MSSprite* node, float step, float duration, int heig
     }
 }
 
-void HintForItems(Node* layer, MSSprite* item) {
+void HintForItems(Node* layer, MSSprite* item, int truck) {
     if (!layer || !item) return;
-    const std::string key = keys::hintForItems(RunningTruck, item->getIdentity());
+    const std::string key = keys::hintForItems(truck, item->getIdentity());
     if (store::getBool(key)) return;
     store::setBool(key, true);
     using namespace engine;

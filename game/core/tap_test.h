@@ -37,8 +37,8 @@ void resetNode(MSSprite* node, bool resetPosition, bool stopActions);
 // The node pulses, then its idle children hop one after another.
 void JumpAllChild(MSSprite* node, float step);
 void JumpAllChildWithEffect(MSSprite* node, float step, float duration, int height);
-// The one-time highlight of a newly unlocked kitchen item.
-void HintForItems(engine::Node* layer, MSSprite* item);
+// The one-time highlight of a newly unlocked kitchen item of the truck.
+void HintForItems(engine::Node* layer, MSSprite* item, int truck);
 
 void showNoSpace(engine::Node* node, int, const engine::Vec2&);
 void hideAllNoSpace(engine::Node* node);

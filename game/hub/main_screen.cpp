@@ -334,7 +334,7 @@ bool MainScreen::onTouchesBegan(engine::Touch* touch, engine::Event* event) {
 
 void MainScreen::playTapped() {
     demoClass::loadVideoAd();
-    RunningTruck = getReachTruck();
+    selectTruck(getReachTruck());
     const TitleRoute route = titleRoute();
     if (route.newPlayer)
         startNewPlayerRoute();
@@ -344,7 +344,7 @@ void MainScreen::playTapped() {
 
 void MainScreen::startNewPlayerRoute() {
     WhichLevel = 1;
-    RunningTruck = TruckSequence.empty() ? 1 : TruckSequence.front();
+    selectTruck(TruckSequence.empty() ? 1 : TruckSequence.front());
     WhichSubLevel = 1;
     CMNCfgOnLevelScreen(RunningTruck, true);
     CMNSetLevelTarget(1, 1);

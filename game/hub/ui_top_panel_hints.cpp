@@ -219,7 +219,7 @@ void UI_TopPanel::HintCallback(int) {
     if (HintIdentity == hint::kShopClose && isBoosterToLevelSelectTour(SelectedHintActivity)) {
         WhichSubLevel = 1;
         WhichLevel = getBoostUnlockLevel(SelectedHintActivity);
-        RunningTruck = 2;
+        selectTruck(2);
         OpenTruck(2);
     }
     nextHintStep(0, nullptr);
@@ -227,7 +227,7 @@ void UI_TopPanel::HintCallback(int) {
 
 void UI_TopPanel::HintCallbackCandy(int) {
     if (HintIdentity == hint::kCandyToLevelSelect) {
-        RunningTruck = 2;
+        selectTruck(2);
         OpenTruck(2);
     }
     nextHintStep(0, nullptr);

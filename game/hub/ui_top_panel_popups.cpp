@@ -79,7 +79,7 @@ void UI_TopPanel::OpenTruck(int truck) {
             addPopup(this, PopupId::DownloadAsk, {RunningWorld - 1, "", false, 0});
         return;
     }
-    RunningTruck = truck;
+    selectTruck(truck);
     if (!loadTruckResource(RunningTruck)) return;
     HubHooks& hub = hubHooks();
     if (isSignIn && !store::getBool(hub.getTruckDocName(RunningTruck)))
@@ -143,7 +143,7 @@ void UI_TopPanel::autoOpenPopup(float) {
 
     const int truck = truckOfTheMoment(RunningWorld);
     if (truck == 0) return;
-    RunningTruck = truck;
+    selectTruck(truck);
     auto* map = dynamic_cast<WorldMap*>(getParent());
     if (!map) return;
     const WorldRow& row = map->row();

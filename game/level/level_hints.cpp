@@ -13,6 +13,7 @@
 #include "engine/log.h"
 #include "level/boost_top_panel.h"
 #include "level/pa_top_panel.h"
+#include "level/truck_scene.h"
 
 using namespace engine;
 
@@ -83,7 +84,8 @@ using namespace level_hints;
 // --- Welcome and goal hints, the second half of the level-start step --------
 
 void BoostTopPanel::showLevelStartHint() {
-    const std::string introKey = introHintKey(RunningTruck);
+    const int truck = kitchenTruckOf(this);
+    const std::string introKey = introHintKey(truck);
     if (store::getInt(introKey) < 1) {
         // The flag is set before the hint shows: leaving at once still counts.
         store::setInt(introKey, 1);
@@ -94,7 +96,7 @@ void BoostTopPanel::showLevelStartHint() {
         HintStep step;
         step.target = Vec2(WidthAdjust + 568, 320);
         step.flags = hintFlags("1101111");
-        step.message = welcomeMessage(RunningTruck);
+        step.message = welcomeMessage(truck);
         step.title = "Welcome";
         step.target2 = style::kOffScreen;
         hint->ShowHint(step);

@@ -54,9 +54,10 @@ void PATopPanel::StartCustEntry() {
     if (isHintAvailable) return;
     float d = FCustSpawn;
     isCustReady = false;
-    const bool firstTrucks = RunningTruck == 1 || RunningTruck == 2;
+    const int truck = kitchenTruckOf(this);
+    const bool firstTrucks = truck == 1 || truck == 2;
     if (spawnedCount < 1) {
-        if (firstTrucks || WhichLevel - getLevelNumPref(RunningTruck) <= 5)
+        if (firstTrucks || WhichLevel - getLevelNumPref(truck) <= 5)
             d = FCustSpawn / 1.5f;
         else
             isCustReady = true;

@@ -191,7 +191,7 @@ void PATopPanel::ResumeAfterExtraChance() {
 namespace {
 bool firstTutorialLevel(Node* truck) {
     auto* scene = dynamic_cast<TruckScene*>(truck);
-    return RunningTruck == 1 && WhichLevel == 1 && scene && scene->getTruckNumber() == 1;
+    return WhichLevel == 1 && scene && scene->getTruckNumber() == 1;
 }
 }  // namespace
 

@@ -1,5 +1,9 @@
 #pragma once
 
+namespace engine {
+class Node;
+}
+
 // What the level controller asks of the truck layer it stands in. Every truck
 // scene implements it next to its engine layer, so the controller finds "the
 // running truck" by one cast instead of testing its parent against every
@@ -16,3 +20,8 @@ public:
     // tutorial overlay while the level is paused.
     virtual int getTruckNumber() const = 0;
 };
+
+// The number of the truck whose kitchen holds the node (a level panel in
+// its truck layer); RunningTruck for a node no kitchen holds (a panel shown
+// on its own).
+int kitchenTruckOf(const engine::Node* node);

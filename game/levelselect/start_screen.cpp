@@ -519,7 +519,7 @@ void StartScreen::FindLatestLevel() {
     }
     for (int other : TruckSequence) {
         if (getTruckStatus(other) != 1 || firstLevelWithoutKey(other) == 0) continue;
-        RunningTruck = other;
+        selectTruck(other);
         RedirectToWorld(worldOfTruck(other));
         return;
     }

@@ -309,7 +309,7 @@ void DataSave::resetLocalProgress() {
 void DataSave::RestarGame() {
     WhichLevel = 1;
     WhichSubLevel = 1;
-    RunningTruck = 1;
+    selectTruck(1);
     RunningWorld = 1;
     isSignIn_OutCalled = true;
     isSignIn = false;

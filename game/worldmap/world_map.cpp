@@ -57,7 +57,7 @@ bool WorldMap::init() {
     if (!PopupBase::init()) return false;
     const WorldRow& r = row();
     RunningWorld = r.world;
-    RunningTruck = r.firstTruck();
+    selectTruck(r.firstTruck());
     setTruckStatus(r.firstTruck(), 1);
     shopSprites.assign(r.slots.size(), nullptr);
 
@@ -335,7 +335,7 @@ void WorldMap::shopTapped(int slot) {
     }
     TapEffect(shop);
     ButtonSound();
-    RunningTruck = truck;
+    selectTruck(truck);
     if (mapHooks().openTruck) mapHooks().openTruck(hubBar, truck);
 }
 

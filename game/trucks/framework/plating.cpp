@@ -3,6 +3,7 @@
 #include "core/popup_effects.h"
 #include "core/sound.h"
 #include "core/tap_test.h"
+#include "trucks/framework/slot_looks.h"
 #include "trucks/framework/stations.h"
 #include "trucks/framework/truck_layer.h"
 
@@ -24,7 +25,8 @@ Plating::Result Plating::tap(MSSprite* slot) {
         if (!checkIsDoubleTap(slot)) return Result::KeptBurnt;
         slot->setIsBusy(true);
         layer->stopItemProgress(slot);
-        MSSprite* food = p.burntFood ? p.burntFood(slot) : slot;
+        MSSprite* food = p.burntFood ? p.burntFood(slot) : burntPiece(slot, p.burntTag);
+        if (!p.burntFood && p.stopBurnt && food != slot) food->stopAllActions();
         layer->dustbinAction(food, slot->getIdentity(), slot->getIndex());
         return Result::Thrown;
     }
@@ -36,7 +38,10 @@ Plating::Result Plating::tap(MSSprite* slot) {
         TapEffect(target);
         if (n == 0) playSound(p.sound, false);
         target->setActionStep(target->getActionStep() + 1);
-        if (p.plated) p.plated(target, slot);
+        if (p.plated)
+            p.plated(target, slot);
+        else
+            layer->updateRecipe(target);
         ++moved;
     }
     if (moved == 0) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/ms_sprite.h"
+#include "trucks/framework/slot_tags.h"
 
 class TruckLayer;
 
@@ -23,9 +24,13 @@ public:
         // Shows the food on the target (marks its parts present).
         std::function<void(MSSprite* target, MSSprite* slot)> show;
         // The sprite that flies to the dustbin for burnt food, made ready to
-        // fly (shown, the cooked look hidden); null: the slot itself.
+        // fly (shown, the cooked look hidden); empty: the slot's first burnt
+        // piece of `burntTag` (burntPiece), or the slot itself when it has none.
         std::function<MSSprite*(MSSprite* slot)> burntFood;
-        // After the move: the target's recipe (and anything the truck adds).
+        int burntTag = slot::kBurnt;
+        bool stopBurnt = false;  // the burnt piece's own actions (a pulse) stop first
+        // After the move: the target's recipe (and anything the truck adds);
+        // empty: the layer works out the target's recipe (updateRecipe).
         std::function<void(MSSprite* target, MSSprite* slot)> plated;
         int portions = 1;  // targets filled by one move (a pan of several portions)
         const char* sound = "extra item add.mp3";

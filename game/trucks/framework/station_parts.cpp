@@ -10,10 +10,10 @@
 #include "trucks/framework/topping_rules.h"
 #include "trucks/framework/truck_layer.h"
 
-Station dishRow(TruckLayer* layer, std::vector<MSSprite*> dishes, int item, bool throwable,
+Station dishRow(TruckLayer* layer, SpriteRow dishes, int item, bool throwable,
                 const char* pickUpSound, const std::vector<RecipeRule>& rules,
                 const std::vector<std::pair<int, int>>& partItems) {
-    Station s{StationRole::Dish, std::move(dishes), item};
+    Station s{StationRole::Dish, rowOf(dishes), item};
     s.tap = [layer, throwable](MSSprite* dish) { layer->serveOrThrow(dish, throwable); };
     s.throwable = throwable;
     s.pickUpSound = pickUpSound;
@@ -22,9 +22,9 @@ Station dishRow(TruckLayer* layer, std::vector<MSSprite*> dishes, int item, bool
     return s;
 }
 
-Station toppingRow(MSSprite* storage, std::vector<MSSprite*> dishes, const ToppingRule& rule) {
+Station toppingRow(MSSprite* storage, SpriteRow dishes, const ToppingRule& rule) {
     Station s{StationRole::Topping, {storage}};
-    s.targets = std::move(dishes);
+    s.targets = rowOf(dishes);
     s.topping = &rule;
     s.part = rule.part;
     return s;
@@ -51,10 +51,10 @@ std::vector<int> ruleItems(const Station& dishes, const RecipeRule& rule) {
     return items;
 }
 
-Station toppingTapRow(TruckLayer* layer, MSSprite* storage, std::vector<MSSprite*> dishes,
+Station toppingTapRow(TruckLayer* layer, MSSprite* storage, SpriteRow dishes,
                       const ToppingRule& rule, const char* sound, bool hop) {
     Station s = toppingRow(storage, dishes, rule);
-    s.tap = [layer, dishes, &rule, sound, hop](MSSprite* item) {
+    s.tap = [layer, dishes = rowOf(dishes), &rule, sound, hop](MSSprite* item) {
         if (item->getIsBusy()) {
             IsDoubleTap = false;
             return;
@@ -74,10 +74,10 @@ Station toppingTapRow(TruckLayer* layer, MSSprite* storage, std::vector<MSSprite
     return s;
 }
 
-Station cookerRow(TruckLayer* layer, std::vector<MSSprite*> slots, int item,
-                  std::vector<MSSprite*> plates, int part, Plating* plating) {
-    Station s{StationRole::Cooker, std::move(slots), item};
-    s.targets = std::move(plates);
+Station cookerRow(TruckLayer* layer, SpriteRow slots, int item, SpriteRow plates, int part,
+                  Plating* plating) {
+    Station s{StationRole::Cooker, rowOf(slots), item};
+    s.targets = rowOf(plates);
     s.part = part;
     s.tap = [layer, plating](MSSprite* slot) {
         if (plating->tap(slot) != Plating::Result::Busy) layer->nextHintStep(1, slot);

@@ -13,23 +13,23 @@ class TruckLayer;
 
 // A row of dishes: a tap serves the dish (or throws it on a double tap when
 // throwable); its recipe rules and the item each part is.
-Station dishRow(TruckLayer* layer, std::vector<MSSprite*> dishes, int item, bool throwable,
+Station dishRow(TruckLayer* layer, SpriteRow dishes, int item, bool throwable,
                 const char* pickUpSound, const std::vector<RecipeRule>& rules,
                 const std::vector<std::pair<int, int>>& partItems = {});
 // The items a recipe rule's needed parts are, by the row's part-item map, in
 // ascending order; a part the map does not name counts as item -1.
 std::vector<int> ruleItems(const Station& dishes, const RecipeRule& rule);
 // A topping storage that puts its rule's part on the first dish that takes it.
-Station toppingRow(MSSprite* storage, std::vector<MSSprite*> dishes, const ToppingRule& rule);
+Station toppingRow(MSSprite* storage, SpriteRow dishes, const ToppingRule& rule);
 // A topping storage whose tap puts the part on the first dish its rule
 // takes, with the dish's squash and the sound; the dish counts the step and
 // works out its recipe, and the storage's children hop unless `hop` is off.
-Station toppingTapRow(TruckLayer* layer, MSSprite* storage, std::vector<MSSprite*> dishes,
+Station toppingTapRow(TruckLayer* layer, MSSprite* storage, SpriteRow dishes,
                       const ToppingRule& rule, const char* sound, bool hop = true);
 // Cooker slots whose food the plating moves onto `plates`; every tap the
 // slot takes (it is not busy) may move a waiting lesson on.
-Station cookerRow(TruckLayer* layer, std::vector<MSSprite*> slots, int item,
-                  std::vector<MSSprite*> plates, int part, Plating* plating);
+Station cookerRow(TruckLayer* layer, SpriteRow slots, int item, SpriteRow plates, int part,
+                  Plating* plating);
 // A storage whose tap starts the cooker line (the first slot's identity is
 // `feeds`); a tap that starts one moves a running lesson on.
 Station feedingStorage(TruckLayer* layer, MSSprite* storage, int feeds, SlotCooker* line);

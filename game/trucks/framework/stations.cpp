@@ -22,8 +22,9 @@ MSSprite* firstDish(const std::vector<MSSprite*>& dishes,
     return nullptr;
 }
 
-void lockSlotsAbove(const std::vector<MSSprite*>& slots, TruckConfig* cfg, int item,
-                    bool keepShown) {
+std::vector<MSSprite*> rowOf(SpriteRow row) { return {row.begin(), row.end()}; }
+
+void lockSlotsAbove(SpriteRow slots, TruckConfig* cfg, int item, bool keepShown) {
     const Item it = cfg->getItemDetails(item);
     const int n = listAt(it.count, it.level, -1);
     if (n < 0) return;
@@ -52,12 +53,12 @@ void applyRecipeRules(MSSprite* dish, const std::vector<RecipeRule>& rules) {
 
 // --- SlotCooker --------------------------------------------------------------
 
-SlotCooker::SlotCooker(TruckLayer* layer, TruckConfig* cfg, int item, std::vector<MSSprite*> slots,
+SlotCooker::SlotCooker(TruckLayer* layer, TruckConfig* cfg, int item, SpriteRow slots,
                        bool fillEveryFreeSlot, Hooks hooks)
     : layer(layer),
       cfg(cfg),
       item(item),
-      slots(std::move(slots)),
+      slots(rowOf(slots)),
       fillEvery(fillEveryFreeSlot),
       hooks(std::move(hooks)) {}
 
@@ -109,14 +110,13 @@ void SlotCooker::startSlot(MSSprite* slot) {
 
 // --- PerSlotFiller -----------------------------------------------------------
 
-PerSlotFiller::PerSlotFiller(TruckLayer* layer, TruckConfig* cfg, int item,
-                             std::vector<MSSprite*> machines, std::vector<MSSprite*> dishes,
-                             Hooks hooks)
+PerSlotFiller::PerSlotFiller(TruckLayer* layer, TruckConfig* cfg, int item, SpriteRow machines,
+                             SpriteRow dishes, Hooks hooks)
     : layer(layer),
       cfg(cfg),
       item(item),
-      machines(std::move(machines)),
-      dishes(std::move(dishes)),
+      machines(rowOf(machines)),
+      dishes(rowOf(dishes)),
       hooks(std::move(hooks)) {}
 
 bool PerSlotFiller::start() {
@@ -145,12 +145,12 @@ bool PerSlotFiller::start() {
 // --- BatchMachine ------------------------------------------------------------
 
 BatchMachine::BatchMachine(TruckLayer* layer, TruckConfig* cfg, int item, MSSprite* machine,
-                           std::vector<MSSprite*> dishes, Hooks hooks, BatchOptions options)
+                           SpriteRow dishes, Hooks hooks, BatchOptions options)
     : layer(layer),
       cfg(cfg),
       item(item),
       machine(machine),
-      dishes(std::move(dishes)),
+      dishes(rowOf(dishes)),
       hooks(std::move(hooks)),
       options(options) {}
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
+#include <span>
 #include <vector>
 
 #include "core/ms_sprite.h"
@@ -15,6 +17,15 @@ class TruckLayer;
 // gives the sprites, the item whose upgrade level sets time, burn time and
 // slot count, and hooks for the look (which child shows, moves or fades).
 
+// A row of station sprites as the framework takes it: a vector, an array or
+// a braced list of sprites. Whoever keeps the row copies it (rowOf).
+class SpriteRow : public std::span<MSSprite* const> {
+public:
+    using std::span<MSSprite* const>::span;
+    SpriteRow(std::initializer_list<MSSprite*> list) : span(list.begin(), list.size()) {}
+};
+std::vector<MSSprite*> rowOf(SpriteRow row);
+
 // A usable slot: built for the current upgrade level and not locked.
 bool isUsable(const MSSprite* s);
 // The first usable dish of the row that passes the test, else null.
@@ -22,8 +33,7 @@ MSSprite* firstDish(const std::vector<MSSprite*>& dishes,
                     const std::function<bool(MSSprite*)>& test);
 // Slots whose number is above the item's slot count at its level are locked
 // (opacity 254; hidden unless keepShown). No count for the level: all stay.
-void lockSlotsAbove(const std::vector<MSSprite*>& slots, TruckConfig* cfg, int item,
-                    bool keepShown = false);
+void lockSlotsAbove(SpriteRow slots, TruckConfig* cfg, int item, bool keepShown = false);
 // Whether some child with the part tag is present (partCount above 0).
 bool hasPart(MSSprite* dish, int tag);
 
@@ -47,7 +57,7 @@ public:
         std::function<void(MSSprite* slot)> onBurnt;
     };
     SlotCooker() = default;
-    SlotCooker(TruckLayer* layer, TruckConfig* cfg, int item, std::vector<MSSprite*> slots,
+    SlotCooker(TruckLayer* layer, TruckConfig* cfg, int item, SpriteRow slots,
                bool fillEveryFreeSlot, Hooks hooks);
 
     bool isFree(const MSSprite* slot) const;
@@ -78,8 +88,8 @@ public:
         std::function<void(int slot)> onDone;            // after the dish got its recipe
     };
     PerSlotFiller() = default;
-    PerSlotFiller(TruckLayer* layer, TruckConfig* cfg, int item, std::vector<MSSprite*> machines,
-                  std::vector<MSSprite*> dishes, Hooks hooks);
+    PerSlotFiller(TruckLayer* layer, TruckConfig* cfg, int item, SpriteRow machines,
+                  SpriteRow dishes, Hooks hooks);
     // Starts the first free pair; false when none is free.
     bool start();
     HintCook hintCook = HintCook::OneSecond;
@@ -113,8 +123,8 @@ public:
         std::function<void()> onDone;
     };
     BatchMachine() = default;
-    BatchMachine(TruckLayer* layer, TruckConfig* cfg, int item, MSSprite* machine,
-                 std::vector<MSSprite*> dishes, Hooks hooks, BatchOptions options = {});
+    BatchMachine(TruckLayer* layer, TruckConfig* cfg, int item, MSSprite* machine, SpriteRow dishes,
+                 Hooks hooks, BatchOptions options = {});
     bool start();
     // A holder of an automatic line was emptied: the next batch, but only
     // once the kitchen's auto actions have started (an empty holder before

@@ -4,8 +4,8 @@
 #include "trucks/framework/cook_rules.h"
 #include "trucks/framework/stations.h"
 
-StockBuffer::StockBuffer(TruckConfig* cfg, int item, std::vector<MSSprite*> places, Hooks hooks)
-    : cfg(cfg), item(item), places(std::move(places)), hooks(std::move(hooks)) {}
+StockBuffer::StockBuffer(TruckConfig* cfg, int item, SpriteRow places, Hooks hooks)
+    : cfg(cfg), item(item), places(rowOf(places)), hooks(std::move(hooks)) {}
 
 int StockBuffer::fill() {
     const Item it = cfg->getItemDetails(item);

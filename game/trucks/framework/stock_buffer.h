@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/ms_sprite.h"
+#include "trucks/framework/stations.h"
 
 class TruckConfig;
 
@@ -20,7 +21,7 @@ public:
         std::function<void(MSSprite* place)> clear;  // a portion was taken
     };
     StockBuffer() = default;
-    StockBuffer(TruckConfig* cfg, int item, std::vector<MSSprite*> places, Hooks hooks);
+    StockBuffer(TruckConfig* cfg, int item, SpriteRow places, Hooks hooks);
 
     // Fills empty open places, as many as the item's count at its level
     // (every empty one when the item has no count); returns how many.

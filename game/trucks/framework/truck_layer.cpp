@@ -22,6 +22,7 @@
 #include "level/pa_top_panel.h"
 #include "level/walkthrough.h"
 #include "trucks/framework/cook_rules.h"
+#include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/stations.h"
 
 using namespace engine;
@@ -94,6 +95,8 @@ bool TruckLayer::initTruck() {
     return true;
 }
 
+bool TruckLayer::owned(int id) const { return ::owned(truckNumber, id); }
+
 void TruckLayer::update(float) {
     if (BannerAdDisplay) demoClass::Hide_Banner();
 }
@@ -110,6 +113,16 @@ void TruckLayer::runConfigSetUps() {
     cfg->everyInit();
     cfg->setItemConfig();
     cfg->generateOrders(WhichLevel, WhichSubLevel);
+}
+
+void TruckLayer::startAutoActions() {
+    if (autoActionsStarted) return;
+    autoActionsStarted = true;
+    autoActions();
+    TruckConfig* cfg = findTruckConfig(truckNumber);
+    for (const UnlockHint& hint : unlockHints())
+        if (hint.storage && cfg && cfg->getItemDetails(hint.item).level > 0)
+            HintForItems(this, hint.storage, truckNumber);
 }
 
 void TruckLayer::startAction(MSSprite* item, bool) {
@@ -554,7 +567,7 @@ void TruckLayer::showStep(const TutorialRow& row) {
     const bool second = row.highlightSeat >= 0 && topPanel;
     Vec2 secondPoint = style::kOffScreen;
     if (second) secondPoint = topPanel->getPopupPOS(row.highlightSeat) + Vec2(WidthAdjust - 30, 0);
-    walkthrough->ShowHint(row.scaleX, row.scaleY, target, row.dim, row.showMessage, row.showHand,
+    walkthrough->ShowHint(row.scale, row.scale, target, row.dim, row.showMessage, row.showHand,
                           row.popupAtTarget, row.showTapLabel, row.closeOnTap, row.showCircle,
                           row.message, row.title, second, second ? row.secondScaleX : 1.0f,
                           second ? row.secondScaleY : 1.0f, secondPoint);

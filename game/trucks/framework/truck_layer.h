@@ -21,6 +21,9 @@ class Walkthrough;
 
 // One row of a tutorial script. `first` runs before the step shows; a step
 // with hideOnly only hides the overlay (the script waits for a station).
+// The defaults are the family's usual step (the hand and the circle on the
+// target at scale 0.8, "Welcome" under the title "Chef"), so a row written
+// with designated initializers names only what differs.
 struct TutorialRow {
     enum class First { None, SeatCustomer, HideOnly };
     First first = First::None;
@@ -28,10 +31,10 @@ struct TutorialRow {
     int hintIdentity = -1;
     std::function<MSSprite*()> target;
     float offsetX = 0, offsetY = 0;
-    float scaleX = 1, scaleY = 1;
-    bool showMessage = false, showHand = false, showCircle = false;
-    const char* message = "";
-    const char* title = "";
+    float scale = 0.8f;  // the highlight round the target
+    bool showMessage = false, showHand = true, showCircle = true;
+    const char* message = "Welcome";
+    const char* title = "Chef";
     int highlightSeat = -1;  // order bubble to highlight as well, -1 none
     // The rest of what the overlay can show; most lessons keep these.
     bool dim = true;
@@ -65,6 +68,8 @@ struct SceneParams {
 class TruckLayer : public engine::Layer, public TruckScene {
 public:
     ~TruckLayer() override;
+    // The start-up order every truck follows (initTruck).
+    bool init() override { return initTruck(); }
     // Hides the banner ad in every frame of play (SceneParams::hidesBanner).
     void update(float dt) override;
 
@@ -78,13 +83,23 @@ public:
     // Clears the slot with the identity (-1: the item's own) after its food
     // left: by default its registered station's reset.
     virtual void resetItem(MSSprite* item, int identity, int index);
-    virtual void startAutoActions() = 0;
+    // What the kitchen starts by itself when the level starts (a drink
+    // mixer that fills its glasses): run once, after the tutorial check.
+    virtual void autoActions() {}
+    // A storage that gets the one-time unlock highlight when the level
+    // starts, once the player owns its item.
+    struct UnlockHint {
+        int item;
+        MSSprite* storage;
+    };
+    virtual std::vector<UnlockHint> unlockHints() const { return {}; }
     // The sprite that shows the tap squash for a tapped station.
     virtual MSSprite* tapEffectTarget(MSSprite* tapped) { return tapped; }
     // The pick-up sound of a served dish ("" none): its station's.
     virtual std::string pickUpSound(MSSprite* dish) const;
-    // Tutorials in the order they are looked for.
-    virtual const std::vector<TutorialScript>& tutorials() const = 0;
+    // Tutorials in the order they are looked for: by default the kitchen's
+    // `scripts`, which it fills in setupPlayArea.
+    virtual const std::vector<TutorialScript>& tutorials() const { return scripts; }
     // Whether a lesson is due on the level and tier being played (taught or
     // not): its own rule, else a recipe's tier 1 of its unlock level.
     bool tutorialDue(const TutorialScript& script) const;
@@ -95,7 +110,11 @@ public:
     void checkForHint() override;
     // Advances a lesson that waits for a station (a hide-only step).
     void stationDone();
+    // Once per level: the kitchen's autoActions, then its unlock highlights.
+    void startAutoActions();
     int getTruckNumber() const override { return truckNumber; }
+    // Whether the player owns this truck's kitchen item or recipe (level 1+).
+    bool owned(int id) const;
 
     // --- Shared kitchen operations ----------------------------------------
     void onEnter() override;
@@ -148,7 +167,6 @@ public:
 
 protected:
     explicit TruckLayer(int truck, SceneParams params = {}) : truckNumber(truck), params(params) {}
-    // The start-up order every truck follows; trucks call it from init.
     bool initTruck();
     // Bars for identities 0..count-1; those without a position stay off screen.
     void createProgressBars(int count, const std::vector<std::pair<int, engine::Vec2>>& positions);
@@ -170,6 +188,7 @@ protected:
     std::vector<MSSprite*> progressBars;
     engine::RefPtr<engine::Animation> fireAnimation;
     StationRegistry stations;
+    std::vector<TutorialScript> scripts;
     bool autoActionsStarted = false;
     int hintStep = 0;
 
@@ -191,8 +210,10 @@ private:
 };
 
 // The scene and factory every truck layer has: createScene() puts a new
-// layer into a new scene; create() builds it by init().
-template <class Kitchen>
+// layer into a new scene; create() builds it by init(). `cfg()` is the
+// truck's configuration (Cfg::getInstance(), made on first use); a kitchen
+// without one (a test fixture) leaves Cfg out.
+template <class Kitchen, class Cfg = void>
 class KitchenScene : public TruckLayer {
 public:
     static engine::Scene* createScene() {
@@ -212,4 +233,5 @@ public:
 
 protected:
     using TruckLayer::TruckLayer;
+    static Cfg* cfg() { return Cfg::getInstance(); }
 };

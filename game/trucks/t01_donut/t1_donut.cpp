@@ -10,6 +10,7 @@
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_tags.h"
 #include "trucks/t01_donut/t1_cfg.h"
 #include "trucks/t01_donut/t1_kitchen_parts.h"
 
@@ -48,7 +49,6 @@ MSSprite* storage(Node* parent, const std::string& picture, const Vec2& pos, int
 }  // namespace
 
 bool T1_Donut::init() {
-    cfg = T1_Cfg::getInstance();
     setGameClassName("T1_Donut");
     return initTruck();
 }
@@ -80,17 +80,17 @@ void T1_Donut::setUpDonuts() {
     createTPSprite(playArea, "T1_FryerBody.png", Vec2(470, 215), kBaseZ - 1);
     doughStorage = storage(playArea, "T1_DoughStorage.png", kDoughPos, kDough, true);
     chocolateStorage =
-        storage(playArea, "T1_ChocolateStorage.png", kChocolatePos, kChocolate, owned(1, 4));
+        storage(playArea, "T1_ChocolateStorage.png", kChocolatePos, kChocolate, owned(4));
     sprinklesStorage =
-        storage(playArea, "T1_SprinklesStorage.png", kSprinklesPos, kSprinkles, owned(1, 5));
-    cherryStorage = storage(playArea, "T1_CherryStorage.png", kCherryPos, kCherry, owned(1, 8));
+        storage(playArea, "T1_SprinklesStorage.png", kSprinklesPos, kSprinkles, owned(5));
+    cherryStorage = storage(playArea, "T1_CherryStorage.png", kCherryPos, kCherry, owned(8));
 
     for (int k = 1; k <= 3; ++k) {
         FryerSlot& f = fryerSlots[k];
         f.basket = station(playArea, "T1_FryerSlot.png", kFryerPos[k], kBaseZ, k, kFryer + k - 1);
-        f.raw = layerOn(f.basket, "T1_FryerDonutRaw.png", 1, kInFryer, false);
-        f.fried = layerOn(f.basket, "T1_FryerDonutFried.png", 2, kInFryer, false);
-        f.burnt = layerOn(f.basket, "T1_FryerDonutBurnt.png", 3, kBurntFood, false);
+        f.raw = layerOn(f.basket, "T1_FryerDonutRaw.png", 1, slot::kCooked, false);
+        f.fried = layerOn(f.basket, "T1_FryerDonutFried.png", 2, slot::kCooked, false);
+        f.burnt = layerOn(f.basket, "T1_FryerDonutBurnt.png", 3, slot::kBurnt, false);
 
         Plate& p = plates[k];
         p.plate = station(playArea, "T1_DonutPlate.png", kPlatePos[k], kBaseZ, k, kPlate + k - 1);
@@ -99,8 +99,8 @@ void T1_Donut::setUpDonuts() {
         p.sprinkles = layerOn(p.plate, "T1_PlateSprinkles.png", 3, kSprinklesPart, false);
         p.cherry = layerOn(p.plate, "T1_PlateCherry.png", 4, kCherryPart, false);
     }
-    lockSlotsAbove({fryerSlots[1].basket, fryerSlots[2].basket, fryerSlots[3].basket}, cfg, 0);
-    lockSlotsAbove({plates[1].plate, plates[2].plate, plates[3].plate}, cfg, 1);
+    lockSlotsAbove({fryerSlots[1].basket, fryerSlots[2].basket, fryerSlots[3].basket}, cfg(), 0);
+    lockSlotsAbove({plates[1].plate, plates[2].plate, plates[3].plate}, cfg(), 1);
     plateRow = {doughStorage,         chocolateStorage,     sprinklesStorage,     cherryStorage,
                 fryerSlots[1].basket, fryerSlots[2].basket, fryerSlots[3].basket, plates[1].plate,
                 plates[2].plate,      plates[3].plate};
@@ -127,9 +127,9 @@ void T1_Donut::setUpDonuts() {
         f.burnt->setVisible(true);
         f.burnt->runAction(Sequence::create(DelayTime::create(0.5f * b), FadeIn::create(0.5f * b)));
     };
-    fryer =
-        SlotCooker(this, cfg, 0, {fryerSlots[1].basket, fryerSlots[2].basket, fryerSlots[3].basket},
-                   false, hooks);
+    fryer = SlotCooker(this, cfg(), 0,
+                       {fryerSlots[1].basket, fryerSlots[2].basket, fryerSlots[3].basket}, false,
+                       hooks);
 
     Plating::Params plating;
     plating.targets = {plates[1].plate, plates[2].plate, plates[3].plate};
@@ -145,7 +145,6 @@ void T1_Donut::setUpDonuts() {
         f.burnt->setOpacity(255);
         return f.burnt;
     };
-    plating.plated = [this](MSSprite* dish, MSSprite*) { updateRecipe(dish); };
     fryerPlating = Plating(this, plating);
 }
 
@@ -154,8 +153,8 @@ void T1_Donut::fryerProcess() { fryer.feed(doughStorage); }
 // --- Juice -----------------------------------------------------------------------
 
 void T1_Donut::setUpJuice() {
-    if (!owned(1, 502)) return;
-    iceStorage = storage(playArea, "T1_IceStorage.png", kIcePos, kIce, owned(1, 7));
+    if (!owned(502)) return;
+    iceStorage = storage(playArea, "T1_IceStorage.png", kIcePos, kIce, owned(7));
     for (int k = 1; k <= 3; ++k) {
         mixers[k] =
             station(playArea, "T1_JuiceMixer.png", kMixerPos[k], kBaseZ - 1, k, kMixer + k - 1);
@@ -166,8 +165,8 @@ void T1_Donut::setUpJuice() {
         g.juice = layerOn(g.glass, "T1_GlassJuice.png", 1, kJuicePart, false);
         g.ice = layerOn(g.glass, "T1_GlassIce.png", 2, kIcePart, false);
     }
-    lockSlotsAbove({mixers[1], mixers[2], mixers[3]}, cfg, 2);
-    lockSlotsAbove({glasses[1].glass, glasses[2].glass, glasses[3].glass}, cfg, 2);
+    lockSlotsAbove({mixers[1], mixers[2], mixers[3]}, cfg(), 2);
+    lockSlotsAbove({glasses[1].glass, glasses[2].glass, glasses[3].glass}, cfg(), 2);
     glassRow = {iceStorage, glasses[1].glass, glasses[2].glass, glasses[3].glass};
 
     PerSlotFiller::Hooks hooks;
@@ -188,7 +187,7 @@ void T1_Donut::setUpJuice() {
         resetItem(mixers[i + 1], -1, -1);
         if (i == 0) stationDone();
     };
-    juiceLine = PerSlotFiller(this, cfg, 2, {mixers[1], mixers[2], mixers[3]},
+    juiceLine = PerSlotFiller(this, cfg(), 2, {mixers[1], mixers[2], mixers[3]},
                               {glasses[1].glass, glasses[2].glass, glasses[3].glass}, hooks);
 }
 
@@ -198,11 +197,8 @@ void T1_Donut::juiceMixerProcess() {
         }
 }
 
-void T1_Donut::startAutoActions() {
-    if (autoActionsStarted) return;
-    autoActionsStarted = true;
-    juiceMixerProcess();
-    for (auto [store, item] : {std::pair{chocolateStorage, 4}, std::pair{sprinklesStorage, 5},
-                               std::pair{cherryStorage, 8}, std::pair{iceStorage, 7}})
-        if (store && cfg->getItemDetails(item).level > 0) HintForItems(this, store);
+void T1_Donut::autoActions() { juiceMixerProcess(); }
+
+std::vector<TruckLayer::UnlockHint> T1_Donut::unlockHints() const {
+    return {{4, chocolateStorage}, {5, sprinklesStorage}, {8, cherryStorage}, {7, iceStorage}};
 }

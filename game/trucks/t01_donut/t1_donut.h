@@ -16,7 +16,7 @@ class T1_Cfg;
 // the dough bowl, donut plates with chocolate, sprinkles and cherry on top,
 // and juice mixers that fill their glasses by themselves (ice on top). Slot
 // arrays use the slot numbers 1 to 3; entry 0 stays empty.
-class T1_Donut : public KitchenScene<T1_Donut> {
+class T1_Donut : public KitchenScene<T1_Donut, T1_Cfg> {
 public:
     bool init() override;
 
@@ -36,8 +36,8 @@ public:
 
     // TruckLayer
     void setupPlayArea() override;
-    void startAutoActions() override;
-    const std::vector<TutorialScript>& tutorials() const override { return scripts; }
+    void autoActions() override;
+    std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
 
     // Station sprites, for tests, the bot and the road script.
@@ -52,7 +52,7 @@ public:
     MSSprite* getIceStorage() const { return iceStorage; }
 
 private:
-    friend class KitchenScene<T1_Donut>;
+    friend class KitchenScene<T1_Donut, T1_Cfg>;
     T1_Donut() : KitchenScene(1, {.tutorialZ = kTutorialZ, .hidesBanner = false}) {}
     // The first truck's overlay lies under the level's own popups.
     static constexpr int kTutorialZ = 99;
@@ -66,8 +66,6 @@ private:
                     const ToppingRule& rule, const char* sound);
     void startComboLesson();
     void endComboLesson();
-
-    T1_Cfg* cfg = nullptr;
 
     struct FryerSlot {
         MSSprite* basket = nullptr;
@@ -100,6 +98,4 @@ private:
     SlotCooker fryer;
     Plating fryerPlating;
     PerSlotFiller juiceLine;
-
-    std::vector<TutorialScript> scripts;
 };

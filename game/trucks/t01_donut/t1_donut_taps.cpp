@@ -127,15 +127,23 @@ void T1_Donut::buildTutorials() {
     MSSprite* const* fryer1 = &fryerSlots[1].basket;
     MSSprite* const* plate1 = &plates[1].plate;
     MSSprite* const* glass1 = &glasses[1].glass;
-    const TutorialRow wait{F::HideOnly, -1, -1, {}, 0, 0, 1, 1, false, false, false, "", "", -1};
+    const TutorialRow wait{.first = F::HideOnly};
     auto order = [&](const char* text, int identity, MSSprite* const* target) {
-        return TutorialRow{
-            F::SeatCustomer, 1, identity, at(target), 0, 0, 1, 1, true, true, true, text,
-            "Chef",          1};
+        return TutorialRow{.first = F::SeatCustomer,
+                           .seat = 1,
+                           .hintIdentity = identity,
+                           .target = at(target),
+                           .scale = 1,
+                           .showMessage = true,
+                           .message = text,
+                           .highlightSeat = 1};
     };
     auto tapOn = [&](int identity, MSSprite* const* target, const char* text) {
-        return TutorialRow{F::None, -1,           identity, at(target), 0,    0,      1,
-                           1,       text[0] != 0, true,     true,       text, "Chef", -1};
+        return TutorialRow{.hintIdentity = identity,
+                           .target = at(target),
+                           .scale = 1,
+                           .showMessage = text[0] != 0,
+                           .message = text};
     };
     const TutorialRow fry =
         tapOn(kFryer, fryer1, "The donut is fried: tap it to put it on a plate.");
@@ -147,7 +155,6 @@ void T1_Donut::buildTutorials() {
         return [level] { return WhichSubLevel == 1 && WhichLevel == level; };
     };
     // clang-format off
-    // first, seat, HintIdentity, target, offset, scale, message, hand, circle, message, title, highlighted seat
     scripts = {
         {501, {order("Customer wants a Plain Donut. Tap the dough to fry one!", kDough, &doughStorage),
                wait, fry, serve}},
@@ -164,8 +171,8 @@ void T1_Donut::buildTutorials() {
         {506, {order("Customer wants a Cherry Donut. Fry a donut first!", kDough, &doughStorage),
                wait, fry, chocolate, sprinkles,
                tapOn(kCherry, &cherryStorage, "A cherry on top!"), serve}},
-        {kComboLesson, {{F::None, -1, -1, {}, 0, 0, 1, 1, true, false, false,
-                         "Serve customers one after another, quickly, to make a Combo and earn more coins!", "Combo", -1}},
+        {kComboLesson, {{.scale = 1, .showMessage = true, .showHand = false, .showCircle = false,
+                         .message = "Serve customers one after another, quickly, to make a Combo and earn more coins!", .title = "Combo"}},
                        onLevel(9), [this] { startComboLesson(); }},
     };
     // clang-format on

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/ms_sprite.h"
+#include "trucks/framework/slot_tags.h"
 #include "trucks/framework/stations.h"
 #include "trucks/framework/topping_rules.h"
 
@@ -17,10 +18,6 @@ constexpr int kSprinklesPart = 1023;
 constexpr int kCherryPart = 1024;
 constexpr int kJuicePart = 1025;
 constexpr int kIcePart = 1026;
-// Fryer basket children; burnt food keeps the family's tag.
-constexpr int kInFryer = 1203;
-constexpr int kBurntFood = 1204;
-
 // Toppings go on in one order, so every donut is a step further along the
 // same chain: plain, chocolate, sprinkles, cherry.
 const std::vector<RecipeRule> kDonutRules = {

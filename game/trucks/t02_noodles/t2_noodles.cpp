@@ -14,6 +14,7 @@
 #include "level/pa_top_panel.h"
 #include "trucks/framework/cook_rules.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_tags.h"
 #include "trucks/t02_noodles/t2_cfg.h"
 #include "trucks/t02_noodles/t2_kitchen_parts.h"
 
@@ -22,23 +23,12 @@ using namespace t2parts;
 
 namespace {
 
-// Pan and loaf children.
-constexpr int kInPan = 1203;
-constexpr int kBurnt = 1204;
-constexpr int kPanWater = 1209;
-constexpr int kKeep = 101;
-
 MSSprite* slotSprite(Node* parent, const std::string& picture, const Vec2& pos, float scale, int z,
                      int index, int identity) {
     return stationSprite(parent, picture, pos, z, index, identity, scale);
 }
 
 }  // namespace
-
-bool T2_Noodles::init() {
-    cfg = T2_Cfg::getInstance();
-    return initTruck();
-}
 
 std::vector<std::string> T2_Noodles::truckSounds() const {
     return {"drink pour_truck 2.mp3",        "noodles boil_truck 2.mp3",
@@ -77,7 +67,7 @@ void T2_Noodles::setupPlayArea() {
 // --- Drinks --------------------------------------------------------------------
 
 void T2_Noodles::setUpDrink() {
-    if (!owned(2, 501)) return;
+    if (!owned(501)) return;
     mixerPos = {Vec2(), Vec2(114, 118), Vec2(160, 207), Vec2(202, 289)};
     glassPos = {Vec2(), Vec2(201, 123), Vec2(237, 212), Vec2(271, 293)};
     for (int k = 3; k >= 1; --k) {
@@ -85,8 +75,8 @@ void T2_Noodles::setUpDrink() {
         MSSprite* glass = slotSprite(playArea, "T2_DrinkUseGlass1.png", glassPos[k], glassScale[k],
                                      mixerZ - 1, k, 6 + k);
         glass->setAnchorPoint(Vec2(0.5f, 0));
-        layerOn(glass, "T2_DrinkUseGlass0.png", -1, kKeep);
-        layerOn(glass, "T2_DrinkUseGlass2.png", 2, kKeep);
+        layerOn(glass, "T2_DrinkUseGlass0.png", -1, slot::kKeep);
+        layerOn(glass, "T2_DrinkUseGlass2.png", 2, slot::kKeep);
         smoothies[k] = createTPSprite(glass, "T2_DrinkUseGlass3.png", Vec2(45, 14), 0);
         smoothies[k]->setAnchorPoint(Vec2(0.44f, 0.13f));
         smoothies[k]->setTag(kSmoothie);
@@ -108,8 +98,8 @@ void T2_Noodles::setUpDrink() {
         pourCopies[k]->setAnchorPoint(Vec2(0.5f, 0));
         pourCopies[k]->setVisible(false);
     }
-    lockSlotsAbove({mixers[1], mixers[2], mixers[3]}, cfg, 2);
-    lockSlotsAbove({glasses[1], glasses[2], glasses[3]}, cfg, 2);
+    lockSlotsAbove({mixers[1], mixers[2], mixers[3]}, cfg(), 2);
+    lockSlotsAbove({glasses[1], glasses[2], glasses[3]}, cfg(), 2);
     drinkPlates = {glasses[1], glasses[2], glasses[3]};
     registerDrinkStations();
 
@@ -143,7 +133,8 @@ void T2_Noodles::setUpDrink() {
         updateRecipe(glasses[k]);
         resetItem(mixers[k], -1, -1);
     };
-    drinkLine = PerSlotFiller(this, cfg, 2, {mixers[1], mixers[2], mixers[3]}, drinkPlates, hooks);
+    drinkLine =
+        PerSlotFiller(this, cfg(), 2, {mixers[1], mixers[2], mixers[3]}, drinkPlates, hooks);
 }
 
 void T2_Noodles::drinkMixerProcess() {
@@ -153,7 +144,7 @@ void T2_Noodles::drinkMixerProcess() {
 // --- Caramel apples ------------------------------------------------------------
 
 void T2_Noodles::setUpApple() {
-    if (!owned(2, 507)) return;
+    if (!owned(507)) return;
     fryer = slotSprite(playArea, "T2_AppleDoughPart0.png", Vec2(168, 77), 1, baseZ - 1, 0, 10);
     layerOn(fryer, "T2_AppleDoughPart1.png", 1);
     fryerApple = createTPSprite(fryer, "T2_AppleInDoughAnim1.png", Vec2(154, 71), 0);
@@ -166,7 +157,7 @@ void T2_Noodles::setUpApple() {
         apples[k] = layerOn(plate, "T2_AppleUsePlate1.png", 0, kApple, false);
         applePlateSlots[k] = plate;
     }
-    lockSlotsAbove({applePlateSlots[1], applePlateSlots[2], applePlateSlots[3]}, cfg, 7);
+    lockSlotsAbove({applePlateSlots[1], applePlateSlots[2], applePlateSlots[3]}, cfg(), 7);
     applePlates = {applePlateSlots[1], applePlateSlots[2], applePlateSlots[3]};
     registerAppleStations();
 
@@ -188,7 +179,7 @@ void T2_Noodles::setUpApple() {
         updateRecipe(plate);
     };
     hooks.onDone = [this] { resetItem(fryer, -1, -1); };
-    appleLine = BatchMachine(this, cfg, 7, fryer, applePlates, hooks);
+    appleLine = BatchMachine(this, cfg(), 7, fryer, applePlates, hooks);
 }
 
 void T2_Noodles::appleDoughProcess() {
@@ -198,7 +189,7 @@ void T2_Noodles::appleDoughProcess() {
 // --- Noodles ---------------------------------------------------------------------
 
 void T2_Noodles::setupNoodles() {
-    if (getItemLevel(RunningTruck, 502) < 1) return;
+    if (!owned(502)) return;
     noodleStorage =
         slotSprite(playArea, "T2_NoodlesStorage0.png", Vec2(665, 65), 1, baseZ + 3, 0, 14);
     for (int i = 1; i <= 7; ++i) {
@@ -210,7 +201,7 @@ void T2_Noodles::setupNoodles() {
     layerOn(sauceStorage, "T2_NoodlesSauceStorage1.png");
     eggStorage = slotSprite(playArea, "T2_NoodlesEggStorage0.png", Vec2(525, 53), 1, baseZ, 0, 15);
     layerOn(eggStorage, "T2_NoodlesEggStorage1.png");
-    if (cfg->getItemDetails(14).level < 1) lockStation(eggStorage);
+    if (cfg()->getItemDetails(14).level < 1) lockStation(eggStorage);
 
     noodlePlatePos = {Vec2(), Vec2(429, 161), Vec2(444, 249), Vec2(456, 330)};
     for (int k = 3; k >= 1; --k) {
@@ -230,10 +221,10 @@ void T2_Noodles::setupNoodles() {
         Pan& p = pans[k];
         p.pan =
             slotSprite(playArea, "T2_NoodlesPan0.png", panPos[k], panScale[k], baseZ, k, 16 + k);
-        layerOn(p.pan, "T2_NoodlesPan1.png", 2, kKeep);
-        layerOn(p.pan, "T2_NoodlesPanWater1_Anim1.png", 0, kPanWater);
-        p.noodles = layerOn(p.pan, "T2_NoodlesInPan_Anim1.png", 0, kInPan);
-        p.burnt = layerOn(p.pan, "T2_NoodlesInPanBurn.png", 0, kBurnt, false);
+        layerOn(p.pan, "T2_NoodlesPan1.png", 2, slot::kKeep);
+        layerOn(p.pan, "T2_NoodlesPanWater1_Anim1.png", 0, slot::kKeepShown);
+        p.noodles = layerOn(p.pan, "T2_NoodlesInPan_Anim1.png", 0, slot::kCooked);
+        p.burnt = layerOn(p.pan, "T2_NoodlesInPanBurn.png", 0, slot::kBurnt, false);
         p.steam = ParticleSystem::create(SteamPlistData);
         p.smoke = ParticleSystem::create(BurnPlistData);
         for (ParticleSystem* e : {p.steam, p.smoke}) {
@@ -248,9 +239,10 @@ void T2_Noodles::setupNoodles() {
         resetItem(pans[k].pan, -1, -1);
         resetItem(noodlePlateSlots[k].plate, -1, -1);
     }
-    lockSlotsAbove({pans[1].pan, pans[2].pan, pans[3].pan}, cfg, 1);
+    lockSlotsAbove({pans[1].pan, pans[2].pan, pans[3].pan}, cfg(), 1);
     lockSlotsAbove(
-        {noodlePlateSlots[1].plate, noodlePlateSlots[2].plate, noodlePlateSlots[3].plate}, cfg, 4);
+        {noodlePlateSlots[1].plate, noodlePlateSlots[2].plate, noodlePlateSlots[3].plate}, cfg(),
+        4);
     noodlePlates = {noodleStorage,
                     sauceStorage,
                     eggStorage,
@@ -289,7 +281,7 @@ void T2_Noodles::setupNoodles() {
         if (p.steam) p.steam->stopSystem();
         if (p.smoke) p.smoke->resetSystem();
     };
-    stove = SlotCooker(this, cfg, 1, {pans[1].pan, pans[2].pan, pans[3].pan}, true, hooks);
+    stove = SlotCooker(this, cfg(), 1, {pans[1].pan, pans[2].pan, pans[3].pan}, true, hooks);
 
     Plating::Params plating;
     plating.targets = {noodlePlateSlots[1].plate, noodlePlateSlots[2].plate,
@@ -325,7 +317,6 @@ void T2_Noodles::setupNoodles() {
         p.burnt->setOpacity(255);
         return p.burnt;
     };
-    plating.plated = [this](MSSprite* plate, MSSprite*) { updateRecipe(plate); };
     stovePlating = Plating(this, plating);
 }
 
@@ -338,17 +329,17 @@ void T2_Noodles::showNoodlesInUsePlate(MSSprite* pan) { stovePlating.tap(pan); }
 // --- Bread -----------------------------------------------------------------------
 
 void T2_Noodles::setUpBread() {
-    if (getItemLevel(RunningTruck, 504) <= 0) return;
+    if (!owned(504)) return;
     gravyStorage =
         slotSprite(playArea, "T2_BreadGravyStorage0.png", Vec2(869, 158), 1, baseZ + 1, 0, 24);
     layerOn(gravyStorage, "T2_BreadGravyStorage1.png");
     chataniStorage =
         slotSprite(playArea, "T2_BreadGreenChatani0.png", Vec2(818, 342), 1, baseZ, 0, 25);
     layerOn(chataniStorage, "T2_BreadGreenChatani1.png");
-    if (cfg->getItemDetails(13).level <= 0) lockStation(chataniStorage);
+    if (cfg()->getItemDetails(13).level <= 0) lockStation(chataniStorage);
     jamStorage = slotSprite(playArea, "T2_BreadJamStorage0.png", Vec2(841, 262), 1, baseZ, 0, 26);
     layerOn(jamStorage, "T2_BreadJamStorage1.png");
-    if (cfg->getItemDetails(12).level <= 0) lockStation(jamStorage);
+    if (cfg()->getItemDetails(12).level <= 0) lockStation(jamStorage);
 
     breadPlatePos = {Vec2(), Vec2(737, 152), Vec2(716, 245), Vec2(701, 328)};
     for (int k = 3; k >= 1; --k) {
@@ -372,8 +363,8 @@ void T2_Noodles::setUpBread() {
         s.light = layerOn(s.door, "T2_BreadOvenDoorLight.png", 1, -1, false);
         s.loaf = createTPSprite(playArea, "T2_BreadOvenBread.png", doorPos[k], baseZ + 4 - k);
         s.loaf->setVisible(false);
-        s.readyLoaf = layerOn(s.loaf, "T2_BreadOvenBreadReady.png", 0, kInPan, false);
-        s.burntLoaf = layerOn(s.loaf, "T2_BreadOvenBreadBurn.png", 0, kBurnt, false);
+        s.readyLoaf = layerOn(s.loaf, "T2_BreadOvenBreadReady.png", 0, slot::kCooked, false);
+        s.burntLoaf = layerOn(s.loaf, "T2_BreadOvenBreadBurn.png", 0, slot::kBurnt, false);
     }
 
     createTPSprite(playArea, "T2_BGBase2UP.png", Vec2(934, 100), baseZ + 3);
@@ -387,8 +378,8 @@ void T2_Noodles::setUpBread() {
         resetItem(ovenSlots[k].door, -1, -1);
     }
     lockSlotsAbove({breadPlateSlots[1].plate, breadPlateSlots[2].plate, breadPlateSlots[3].plate},
-                   cfg, 3);
-    lockSlotsAbove({ovenSlots[1].door, ovenSlots[2].door, ovenSlots[3].door}, cfg, 0, true);
+                   cfg(), 3);
+    lockSlotsAbove({ovenSlots[1].door, ovenSlots[2].door, ovenSlots[3].door}, cfg(), 0, true);
     for (int k = 1; k <= 3; ++k)
         if (ovenSlots[k].door->getOpacity() == 254)
             ovenSlots[k].door->setTexture("T2_BreadOvenDoor_CloseLock.png");
@@ -439,7 +430,7 @@ void T2_Noodles::setUpBread() {
         s.burntLoaf->runAction(
             Sequence::create(DelayTime::create(0.5f * b), FadeIn::create(0.5f * b)));
     };
-    oven = SlotCooker(this, cfg, 0, {ovenSlots[1].door, ovenSlots[2].door, ovenSlots[3].door},
+    oven = SlotCooker(this, cfg(), 0, {ovenSlots[1].door, ovenSlots[2].door, ovenSlots[3].door},
                       false, hooks);
 
     Plating::Params plating;
@@ -464,7 +455,6 @@ void T2_Noodles::setUpBread() {
         s.burntLoaf->setOpacity(255);
         return s.burntLoaf;
     };
-    plating.plated = [this](MSSprite* plate, MSSprite*) { updateRecipe(plate); };
     ovenPlating = Plating(this, plating);
 }
 
@@ -476,16 +466,16 @@ void T2_Noodles::showBreadInUsePlate(MSSprite* door) { ovenPlating.tap(door); }
 
 // --- Shared item operations ---------------------------------------------------------
 
-void T2_Noodles::startAutoActions() {
-    if (autoActionsStarted) return;
-    autoActionsStarted = true;
-    if (owned(2, 507)) appleDoughProcess();
-    if (owned(2, 501))
+void T2_Noodles::autoActions() {
+    if (owned(507)) appleDoughProcess();
+    if (owned(501))
         for (int i = 0; i < 3; ++i) drinkMixerProcess();
-    if (eggStorage && cfg->getItemDetails(14).level > 0) HintForItems(this, eggStorage);
-    if (fryer && owned(2, 507)) HintForItems(this, fryer);
-    if (jamStorage && cfg->getItemDetails(12).level > 0) HintForItems(this, jamStorage);
-    if (chataniStorage && cfg->getItemDetails(13).level > 0) HintForItems(this, chataniStorage);
+    // The fryer's highlight goes with its recipe, not an item.
+    if (fryer && owned(507)) HintForItems(this, fryer, truckNumber);
+}
+
+std::vector<TruckLayer::UnlockHint> T2_Noodles::unlockHints() const {
+    return {{14, eggStorage}, {12, jamStorage}, {13, chataniStorage}};
 }
 
 MSSprite* T2_Noodles::tapEffectTarget(MSSprite* tapped) {

@@ -16,10 +16,8 @@ class T2_Cfg;
 // apple fryer with its plates, a noodle stove (pans, plates, sauce and egg)
 // and a bread oven (slots, plates, gravy, jam and chatani). Slot arrays use
 // the slot numbers 1 to 3; entry 0 stays empty.
-class T2_Noodles : public KitchenScene<T2_Noodles> {
+class T2_Noodles : public KitchenScene<T2_Noodles, T2_Cfg> {
 public:
-    bool init() override;
-
     void preload();
     void setUpDrink();
     void drinkMixerProcess();
@@ -35,9 +33,9 @@ public:
 
     // TruckLayer
     void setupPlayArea() override;
-    void startAutoActions() override;
+    void autoActions() override;
+    std::vector<UnlockHint> unlockHints() const override;
     MSSprite* tapEffectTarget(MSSprite* tapped) override;
-    const std::vector<TutorialScript>& tutorials() const override { return scripts; }
     std::vector<std::string> truckSounds() const override;
 
     // Station sprites, for tests and the bot.
@@ -58,7 +56,7 @@ public:
     MSSprite* getBreadPlate(int slot) const { return breadPlateSlots[slot].plate; }
 
 private:
-    friend class KitchenScene<T2_Noodles>;
+    friend class KitchenScene<T2_Noodles, T2_Cfg>;
     T2_Noodles() : KitchenScene(2) {}
     void buildTutorials();
     void registerDrinkStations();
@@ -66,7 +64,6 @@ private:
     void registerNoodleStations();
     void registerBreadStations();
 
-    T2_Cfg* cfg = nullptr;
     int baseZ = 4;
 
     // Drinks.
@@ -139,6 +136,4 @@ private:
     std::vector<MSSprite*> breadPlates;
     SlotCooker oven;
     Plating ovenPlating;
-
-    std::vector<TutorialScript> scripts;
 };

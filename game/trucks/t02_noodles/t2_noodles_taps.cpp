@@ -181,22 +181,21 @@ void T2_Noodles::buildTutorials() {
     MSSprite* const* noodlePlate1 = &noodlePlateSlots[1].plate;
     const char* bake = "Customer wants a Bread BeanBowl. Let's get cooking!";
     // clang-format off
-    // first, seat, HintIdentity, target, offset, scale, message, hand, circle, message, title, highlighted seat
     scripts = {
         {504, {
-            {F::SeatCustomer, 3, 23, at(&breadStorage), 0, 0, 1, 1, true, true, true, bake, "Chef", 3},
-            {F::None, -1, -1, at(door1), -30, 0, 1, 1, false, false, false, "Welcome", "Chef", -1},
-            {F::None, -1, 27, at(door1), -30, 0, 1, 1, false, true, true, "Welcome", "Chef", -1},
-            {F::None, -1, 24, at(&gravyStorage), 0, 0, 1, 1, false, true, true, "Welcome", "Chef", -1},
-            {F::None, -1, 30, at(plate1), 0, 0, 1, 1, false, true, true, "", "", 3},
-            {F::SeatCustomer, 1, 7, at(glass1), -10, 0, 1, 1, false, true, true, "", "", 1},
+            {.first = F::SeatCustomer, .seat = 3, .hintIdentity = 23, .target = at(&breadStorage), .scale = 1, .showMessage = true, .message = bake, .highlightSeat = 3},
+            {.target = at(door1), .offsetX = -30, .scale = 1, .showHand = false, .showCircle = false},
+            {.hintIdentity = 27, .target = at(door1), .offsetX = -30, .scale = 1},
+            {.hintIdentity = 24, .target = at(&gravyStorage), .scale = 1},
+            {.hintIdentity = 30, .target = at(plate1), .scale = 1, .message = "", .title = "", .highlightSeat = 3},
+            {.first = F::SeatCustomer, .seat = 1, .hintIdentity = 7, .target = at(glass1), .offsetX = -10, .scale = 1, .message = "", .title = "", .highlightSeat = 1},
         }},
         {502, {
-            {F::SeatCustomer, 3, 14, at(&noodleStorage), 0, 0, 0.8f, 0.8f, false, true, true, "Welcome", "Chef", -1},
-            {F::HideOnly, -1, -1, {}, 0, 0, 1, 1, false, false, false, "", "", -1},
-            {F::None, -1, 17, at(pan1), 0, 0, 1, 1, false, true, true, "Welcome", "Chef", -1},
-            {F::None, -1, 16, at(&sauceStorage), -15, 0, 0.8f, 0.8f, false, true, true, "Welcome", "Chef", -1},
-            {F::None, -1, 20, at(noodlePlate1), 0, 0, 0.8f, 0.8f, false, true, true, "Welcome", "Chef", -1},
+            {.first = F::SeatCustomer, .seat = 3, .hintIdentity = 14, .target = at(&noodleStorage)},
+            {.first = F::HideOnly},
+            {.hintIdentity = 17, .target = at(pan1), .scale = 1},
+            {.hintIdentity = 16, .target = at(&sauceStorage), .offsetX = -15},
+            {.hintIdentity = 20, .target = at(noodlePlate1)},
         }},
     };
     // clang-format on

@@ -11,6 +11,7 @@
 #include "engine/actions_interval.h"
 #include "trucks/framework/cook_rules.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_tags.h"
 #include "trucks/t03_sushi/t3_cfg.h"
 #include "trucks/t03_sushi/t3_kitchen_parts.h"
 
@@ -18,12 +19,6 @@ using namespace engine;
 using namespace t3parts;
 
 namespace {
-
-// Children of a grill's or a pan's food holder, and the pictures a reset keeps.
-constexpr int kRaw = 1202;
-constexpr int kCooked = 1203;
-constexpr int kBurnt = 1204;
-constexpr int kKeep = 101;
 
 // A steam and a burn-smoke emitter on a cooking slot, stopped.
 void addSmokes(MSSprite* slot, ParticleSystem*& steam, ParticleSystem*& smoke) {
@@ -58,11 +53,6 @@ void fadeInCooked(MSSprite* cooked, float t) {
 }
 
 }  // namespace
-
-bool T3_Sushi::init() {
-    cfg = T3_Cfg::getInstance();
-    return initTruck();
-}
 
 std::vector<std::string> T3_Sushi::truckSounds() const {
     return {"bbq_truck 3.mp3",
@@ -99,15 +89,15 @@ void T3_Sushi::setupPlayArea() {
 // --- Sausage grill -------------------------------------------------------------
 
 void T3_Sushi::setupSousage() {
-    if (!owned(3, 501)) return;
+    if (!owned(501)) return;
     sausageStorage =
         stationSprite(playArea, "T3_SousageRawStorage1.png", Vec2(102, 44), baseZ + 3, 0, 4);
     bunStorage =
         stationSprite(playArea, "T3_SousageBunStorage0.png", Vec2(233, 55), baseZ + 3, 0, 5);
-    if (cfg->getItemDetails(8).level < 1) lockStation(bunStorage);
+    if (cfg()->getItemDetails(8).level < 1) lockStation(bunStorage);
     pestoStorage =
         stationSprite(playArea, "T3_SousageSauceStorage0.png", Vec2(362, 58), baseZ + 3, 0, 6);
-    if (cfg->getItemDetails(11).level < 1) lockStation(pestoStorage);
+    if (cfg()->getItemDetails(11).level < 1) lockStation(pestoStorage);
 
     const std::array<Vec2, 4> grillPos{Vec2(), Vec2(162, 153), Vec2(202, 236), Vec2(237, 312)};
     const std::array<Vec2, 4> platePos{Vec2(), Vec2(339, 162), Vec2(364, 246), Vec2(385, 323)};
@@ -117,9 +107,9 @@ void T3_Sushi::setupSousage() {
         g.grill = stationSprite(playArea, "T3_SousageGrill0.png", grillPos[k], baseZ + 3 - k, k,
                                 6 + k, scale[k]);
         g.food = layerOn(g.grill, "T3_SousageInGrillShadow.png", 1, -1, false);
-        layerOn(g.food, "T3_SousageInGrillRaw.png", 0, kRaw);
-        g.cooked = layerOn(g.food, "T3_SousageInGrillReady.png", 0, kCooked, false);
-        g.burnt = layerOn(g.food, "T3_SousageInGrillBurn.png", 0, kBurnt, false);
+        layerOn(g.food, "T3_SousageInGrillRaw.png", 0, slot::kRaw);
+        g.cooked = layerOn(g.food, "T3_SousageInGrillReady.png", 0, slot::kCooked, false);
+        g.burnt = layerOn(g.food, "T3_SousageInGrillBurn.png", 0, slot::kBurnt, false);
         addSmokes(g.grill, g.steam, g.smoke);
 
         SausagePlate& p = sausagePlates[k];
@@ -136,8 +126,8 @@ void T3_Sushi::setupSousage() {
         resetItem(grills[k].grill, -1, -1);
         resetItem(sausagePlates[k].plate, -1, -1);
     }
-    lockSlotsAbove({grills[1].grill, grills[2].grill, grills[3].grill}, cfg, 0);
-    lockSlotsAbove(sausagePlateList, cfg, 3);
+    lockSlotsAbove({grills[1].grill, grills[2].grill, grills[3].grill}, cfg(), 0);
+    lockSlotsAbove(sausagePlateList, cfg(), 3);
     sausageTouchList = {sausagePlateList[0], sausagePlateList[1], sausagePlateList[2],
                         grills[1].grill,     grills[2].grill,     grills[3].grill,
                         sausageStorage,      bunStorage,          pestoStorage};
@@ -168,8 +158,8 @@ void T3_Sushi::setupSousage() {
         if (g.steam) g.steam->stopSystem();
         if (g.smoke) g.smoke->resetSystem();
     };
-    grill =
-        SlotCooker(this, cfg, 0, {grills[1].grill, grills[2].grill, grills[3].grill}, false, hooks);
+    grill = SlotCooker(this, cfg(), 0, {grills[1].grill, grills[2].grill, grills[3].grill}, false,
+                       hooks);
 
     Plating::Params plating;
     plating.targets = sausagePlateList;
@@ -191,7 +181,6 @@ void T3_Sushi::setupSousage() {
         g.burnt->setOpacity(255);
         return g.food;
     };
-    plating.plated = [this](MSSprite* plate, MSSprite*) { updateRecipe(plate); };
     grillPlating = Plating(this, plating);
 }
 
@@ -204,15 +193,15 @@ void T3_Sushi::showSousageInUsePlate(MSSprite* slot) { grillPlating.tap(slot); }
 // --- Crab pan --------------------------------------------------------------------
 
 void T3_Sushi::setUpCrab() {
-    if (!owned(3, 507)) return;
+    if (!owned(507)) return;
     crabStorage =
         stationSprite(playArea, "T3_CrabRawStorage0.png", Vec2(1053, 24), baseZ + 3, 0, 21);
     lettuceStorage =
         stationSprite(playArea, "T3_CrabVegStorage0.png", Vec2(938, 39), baseZ + 3, 0, 22);
-    if (cfg->getItemDetails(10).level < 1) lockStation(lettuceStorage);
+    if (cfg()->getItemDetails(10).level < 1) lockStation(lettuceStorage);
     crabPestoStorage =
         stationSprite(playArea, "T3_CrabChataniPlate0.png", Vec2(828, 36), baseZ + 3, 0, 23);
-    if (cfg->getItemDetails(7).level < 1) lockStation(crabPestoStorage);
+    if (cfg()->getItemDetails(7).level < 1) lockStation(crabPestoStorage);
 
     const std::array<Vec2, 4> panPos{Vec2(), Vec2(1004, 161), Vec2(959, 247), Vec2(919, 328)};
     const std::array<float, 4> panScale{0, 1.0f, 0.9f, 0.85f};
@@ -222,9 +211,9 @@ void T3_Sushi::setUpCrab() {
         Pan& p = pans[k];
         p.pan = stationSprite(playArea, "T3_CrabPan0.png", panPos[k], baseZ + 3 - k, k, 23 + k,
                               panScale[k]);
-        p.crab = layerOn(p.pan, "T3_CrabInPanRaw2.png", 1, kRaw, false);
-        p.fried = layerOn(p.crab, "T3_CrabInPanReady2.png", 0, kCooked, false);
-        p.burnt = layerOn(p.crab, "T3_CrabInPanBurn.png", 0, kBurnt, false);
+        p.crab = layerOn(p.pan, "T3_CrabInPanRaw2.png", 1, slot::kRaw, false);
+        p.fried = layerOn(p.crab, "T3_CrabInPanReady2.png", 0, slot::kCooked, false);
+        p.burnt = layerOn(p.crab, "T3_CrabInPanBurn.png", 0, slot::kBurnt, false);
         addSmokes(p.pan, p.steam, p.smoke);
 
         CrabPlate& c = crabPlates[k];
@@ -240,8 +229,8 @@ void T3_Sushi::setUpCrab() {
         resetItem(pans[k].pan, -1, -1);
         resetItem(crabPlates[k].plate, -1, -1);
     }
-    lockSlotsAbove({pans[1].pan, pans[2].pan, pans[3].pan}, cfg, 1);
-    lockSlotsAbove(crabPlateList, cfg, 4);
+    lockSlotsAbove({pans[1].pan, pans[2].pan, pans[3].pan}, cfg(), 1);
+    lockSlotsAbove(crabPlateList, cfg(), 4);
     crabTouchList = {crabPlateList[0], crabPlateList[1], crabPlateList[2], pans[1].pan, pans[2].pan,
                      pans[3].pan,      crabPestoStorage, lettuceStorage,   crabStorage};
 
@@ -279,7 +268,7 @@ void T3_Sushi::setUpCrab() {
         if (p.steam) p.steam->stopSystem();
         if (p.smoke) p.smoke->resetSystem();
     };
-    pan = SlotCooker(this, cfg, 1, {pans[1].pan, pans[2].pan, pans[3].pan}, false, hooks);
+    pan = SlotCooker(this, cfg(), 1, {pans[1].pan, pans[2].pan, pans[3].pan}, false, hooks);
 
     Plating::Params plating;
     plating.targets = crabPlateList;
@@ -299,7 +288,6 @@ void T3_Sushi::setUpCrab() {
         p.burnt->setOpacity(255);
         return p.crab;
     };
-    plating.plated = [this](MSSprite* plate, MSSprite*) { updateRecipe(plate); };
     panPlating = Plating(this, plating);
 }
 
@@ -312,7 +300,7 @@ void T3_Sushi::showCrabInUsePlate(MSSprite* slot) { panPlating.tap(slot); }
 // --- Soup pot and sushi maker ------------------------------------------------------
 
 void T3_Sushi::setUpSoup() {
-    if (!owned(3, 505)) return;
+    if (!owned(505)) return;
     soupPot = stationSprite(playArea, "T3_SoupPot0.png", Vec2(508, 63), baseZ + 3, 0, 13);
     const std::array<Vec2, 4> pos{Vec2(), Vec2(499, 178), Vec2(505, 253), Vec2(512, 323)};
     const std::array<float, 4> scale{0, 1.0f, 0.9f, 0.8f};
@@ -325,7 +313,7 @@ void T3_Sushi::setUpSoup() {
     soupPlateList = {soupPlates[1], soupPlates[2], soupPlates[3]};
     registerSoupStations();
     for (int k = 1; k <= 3; ++k) resetItem(soupPlates[k], -1, -1);
-    lockSlotsAbove(soupPlateList, cfg, 2);
+    lockSlotsAbove(soupPlateList, cfg(), 2);
 
     BatchMachine::Hooks hooks;
     hooks.onStart = [this](float t) {
@@ -348,7 +336,7 @@ void T3_Sushi::setUpSoup() {
         playSound("extra item add.mp3", false);
         resetItem(soupPot, -1, -1);
     };
-    soupLine = BatchMachine(this, cfg, 2, soupPot, soupPlateList, hooks);
+    soupLine = BatchMachine(this, cfg(), 2, soupPot, soupPlateList, hooks);
 }
 
 void T3_Sushi::soupPotProcess() {
@@ -356,7 +344,7 @@ void T3_Sushi::soupPotProcess() {
 }
 
 void T3_Sushi::setUpSushi() {
-    if (!owned(3, 506)) return;
+    if (!owned(506)) return;
     createTPSprite(playArea, "T3_SushiStorageBase.png", Vec2(678, 6), baseZ);
     sushiMaker = stationSprite(playArea, "T3_SushiStorageAnim1.png", Vec2(674, 64), baseZ, 0, 17);
     const std::array<Vec2, 4> pos{Vec2(), Vec2(657, 173), Vec2(648, 250), Vec2(642, 318)};
@@ -372,7 +360,7 @@ void T3_Sushi::setUpSushi() {
     sushiPlateList = {sushiPlates[1], sushiPlates[2], sushiPlates[3]};
     registerSushiStations();
     for (int k = 1; k <= 3; ++k) resetItem(sushiPlates[k], -1, -1);
-    lockSlotsAbove(sushiPlateList, cfg, 9);
+    lockSlotsAbove(sushiPlateList, cfg(), 9);
 
     BatchMachine::Hooks hooks;
     hooks.onStart = [this](float t) {
@@ -387,7 +375,7 @@ void T3_Sushi::setUpSushi() {
         const Vec2 c = centreOf(plate);
         for (Node* child : plate->getChildren()) {
             auto* part = dynamic_cast<MSSprite*>(child);
-            if (!part || part->getTag() == kKeep) continue;
+            if (!part || part->getTag() == slot::kKeep) continue;
             if (part->getTag() != kSushi) {  // the sushi's underlay shows as it lands
                 part->runAction(Sequence::create(DelayTime::create(0.15f), Show::create()));
                 continue;
@@ -403,7 +391,7 @@ void T3_Sushi::setUpSushi() {
         playSound("extra item add.mp3", false);
         resetItem(sushiMaker, -1, -1);
     };
-    sushiLine = BatchMachine(this, cfg, 9, sushiMaker, sushiPlateList, hooks);
+    sushiLine = BatchMachine(this, cfg(), 9, sushiMaker, sushiPlateList, hooks);
 }
 
 void T3_Sushi::sushiProcess() {
@@ -412,13 +400,11 @@ void T3_Sushi::sushiProcess() {
 
 // --- Shared item operations -------------------------------------------------------
 
-void T3_Sushi::startAutoActions() {
-    if (autoActionsStarted) return;
-    autoActionsStarted = true;
-    if (owned(3, 505)) soupPotProcess();
-    if (owned(3, 506)) sushiProcess();
-    const std::pair<int, MSSprite*> highlights[] = {
-        {7, crabPestoStorage}, {10, lettuceStorage}, {8, bunStorage}, {11, pestoStorage}};
-    for (const auto& [item, storage] : highlights)
-        if (storage && cfg->getItemDetails(item).level >= 1) HintForItems(this, storage);
+void T3_Sushi::autoActions() {
+    if (owned(505)) soupPotProcess();
+    if (owned(506)) sushiProcess();
+}
+
+std::vector<TruckLayer::UnlockHint> T3_Sushi::unlockHints() const {
+    return {{7, crabPestoStorage}, {10, lettuceStorage}, {8, bunStorage}, {11, pestoStorage}};
 }

@@ -17,10 +17,8 @@ class T3_Cfg;
 // lettuce), and two lines that work by themselves, the soup pot and the
 // ghost sushi maker, each filling its plates in one batch. Slot arrays use
 // the slot numbers 1 to 3; entry 0 stays empty.
-class T3_Sushi : public KitchenScene<T3_Sushi> {
+class T3_Sushi : public KitchenScene<T3_Sushi, T3_Cfg> {
 public:
-    bool init() override;
-
     void preload();
     void setupSousage();
     void sousageGrillProcess();
@@ -35,8 +33,8 @@ public:
 
     // TruckLayer
     void setupPlayArea() override;
-    void startAutoActions() override;
-    const std::vector<TutorialScript>& tutorials() const override { return scripts; }
+    void autoActions() override;
+    std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
 
     // Station sprites, for tests and the bot.
@@ -56,7 +54,7 @@ public:
     MSSprite* getSushiPlate(int slot) const { return sushiPlates[slot]; }
 
 private:
-    friend class KitchenScene<T3_Sushi>;
+    friend class KitchenScene<T3_Sushi, T3_Cfg>;
     T3_Sushi() : KitchenScene(3) {}
     void buildDecoration();
     void buildTutorials();
@@ -65,7 +63,6 @@ private:
     void registerSoupStations();
     void registerSushiStations();
 
-    T3_Cfg* cfg = nullptr;
     int baseZ = 4;
 
     // Sausage grill.
@@ -128,6 +125,4 @@ private:
     std::vector<MSSprite*> sushiPlateList;
     BatchMachine sushiLine;
     int sushiRollSoundId = 0;
-
-    std::vector<TutorialScript> scripts;
 };

@@ -172,18 +172,17 @@ void T3_Sushi::buildTutorials() {
     const char* sausage = "Customer wants a tangy sausage. Let's get cooking!";
     const char* crab = "Customer wants a Crispy Crab Fry. Let's get cooking!";
     // clang-format off
-    // first, seat, HintIdentity, target, offset, scale, message, hand, circle, message, title, highlighted seat
     scripts = {
         {501, {
-            {F::SeatCustomer, 0, 4, at(&sausageStorage), 0, 0, 0.8f, 0.8f, true, true, true, sausage, "Chef", 0},
-            {F::None, -1, -1, at(grill1), -20, 0, 0.8f, 0.8f, false, false, false, "Welcome", "Chef", -1},
-            {F::None, -1, 7, at(grill1), -20, 0, 0.8f, 0.8f, false, true, true, "Welcome", "Chef", -1},
-            {F::None, -1, 10, at(sausagePlate1), 0, 0, 0.8f, 0.8f, false, true, true, "", "", 0},
-            {F::SeatCustomer, 3, 21, at(&crabStorage), 0, 0, 0.8f, 0.8f, true, true, true, crab, "Chef", 3},
-            {F::None, -1, -1, at(pan1), 0, 0, 0.8f, 0.8f, false, false, false, "Welcome", "Chef", -1},
-            {F::None, -1, 24, at(pan1), 0, 0, 0.8f, 0.8f, false, true, true, "Welcome", "Chef", -1},
-            {F::None, -1, 27, at(crabPlate1), 0, 0, 0.8f, 0.8f, false, true, true, "", "", 3},
-            {F::SeatCustomer, 2, 14, at(soupPlate1), 0, 15, 0.8f, 0.8f, false, true, true, "", "", 2},
+            {.first = F::SeatCustomer, .seat = 0, .hintIdentity = 4, .target = at(&sausageStorage), .showMessage = true, .message = sausage, .highlightSeat = 0},
+            {.target = at(grill1), .offsetX = -20, .showHand = false, .showCircle = false},
+            {.hintIdentity = 7, .target = at(grill1), .offsetX = -20},
+            {.hintIdentity = 10, .target = at(sausagePlate1), .message = "", .title = "", .highlightSeat = 0},
+            {.first = F::SeatCustomer, .seat = 3, .hintIdentity = 21, .target = at(&crabStorage), .showMessage = true, .message = crab, .highlightSeat = 3},
+            {.target = at(pan1), .showHand = false, .showCircle = false},
+            {.hintIdentity = 24, .target = at(pan1)},
+            {.hintIdentity = 27, .target = at(crabPlate1), .message = "", .title = "", .highlightSeat = 3},
+            {.first = F::SeatCustomer, .seat = 2, .hintIdentity = 14, .target = at(soupPlate1), .offsetY = 15, .message = "", .title = "", .highlightSeat = 2},
         }},
     };
     // clang-format on

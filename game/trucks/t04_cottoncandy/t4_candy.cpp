@@ -8,6 +8,7 @@
 #include "engine/skeleton.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
+#include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
 #include "trucks/t04_cottoncandy/t4_cfg.h"
 #include "trucks/t04_cottoncandy/t4_cotton_candy.h"
@@ -33,13 +34,13 @@ MSSprite* candyPart(MSSprite* plate, const std::string& picture, const Vec2& anc
 }  // namespace
 
 void T4_CottonCandy::setUpCottonCandy() {
-    if (!owned(4, 505)) return;
+    if (!owned(505)) return;
     candySpinAnimation = frameAnimation("T4_CottonCandyMachineAnim", 1, kFrames, 0.02f);
     candyGrowAnimation = frameAnimation("T4_CandyMachine_CandyAnim", 1, kFrames, 0.08f);
     createTPSprite(playArea, "T4_CottonCandyMachineTable.png", Vec2(840, 8), kBaseZ);
     candyMachine =
         stationSprite(playArea, "T4_CottonCandyMachine1.png", Vec2(845, 73), kBaseZ + 4, 0, 13);
-    layerOn(candyMachine, "T4_CottonCandyMachine2.png", 1, kKeep);
+    layerOn(candyMachine, "T4_CottonCandyMachine2.png", 1, slot::kKeep);
     candySpin = layerOn(candyMachine, "T4_CottonCandyMachineAnim1.png", 0, -1, false);
     candyStick = layerOn(candyMachine, "T4_CottonCandyMachineCandyStick.png", 3, -1, false);
     candyGrow = layerOn(candyStick, "T4_CandyMachine_CandyAnim1.png", -1);
@@ -63,8 +64,8 @@ void T4_CottonCandy::setUpCottonCandy() {
     registerCandyStations();
     resetItem(candyMachine, -1, -1);
     for (MSSprite* p : candyPlates) resetItem(p, -1, -1);
-    lockSlotsAbove({candyHolders.begin(), candyHolders.end()}, cfg, 8);
-    lockSlotsAbove({candyPlates.begin(), candyPlates.end()}, cfg, 8);
+    lockSlotsAbove(candyHolders, cfg(), 8);
+    lockSlotsAbove(candyPlates, cfg(), 8);
     candyPlates[0]->setRotation(10);
     candyPlates[2]->setRotation(-10);
     candyTapSprites = {candyMachine, candyPlates[0], candyPlates[1], candyPlates[2]};
@@ -81,8 +82,7 @@ void T4_CottonCandy::setUpCottonCandy() {
     BatchOptions options;
     options.openHoldersOnly = true;  // a locked plate is never filled
     options.runWhenFull = true;      // a spin with no free plate loses its candy
-    candyLine = BatchMachine(this, cfg, 8, candyMachine, {candyPlates.begin(), candyPlates.end()},
-                             hooks, options);
+    candyLine = BatchMachine(this, cfg(), 8, candyMachine, candyPlates, hooks, options);
 }
 
 void T4_CottonCandy::cottonCandyProcess() {
@@ -131,7 +131,7 @@ void T4_CottonCandy::fillCandyPlate(MSSprite* plate) {
 
 void T4_CottonCandy::registerCandyStations() {
     Station machine{StationRole::Machine, {candyMachine}, 8};
-    machine.targets = {candyPlates.begin(), candyPlates.end()};
+    machine.targets = rowOf(candyPlates);
     machine.tap = [this](MSSprite* m) {
         cottonCandyProcess();
         nextHintStep(1, m);
@@ -144,8 +144,7 @@ void T4_CottonCandy::registerCandyStations() {
     };
     stations.add(machine);
     // Candy plates are only served, never thrown away.
-    Station plates = dishRow(this, {candyPlates.begin(), candyPlates.end()}, 8, false, "",
-                             kCandyRules, kCandyItems);
+    Station plates = dishRow(this, candyPlates, 8, false, "", kCandyRules, kCandyItems);
     plates.afterReset = [](MSSprite* plate) {
         if (Node* eye = plate->getChildByName("eye")) eye->setVisible(false);
     };

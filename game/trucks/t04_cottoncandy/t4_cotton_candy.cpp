@@ -13,11 +13,6 @@ constexpr int kBarFlame = 1020;  // the flame child of a station's progress bar
 
 }  // namespace
 
-bool T4_CottonCandy::init() {
-    cfg = T4_Cfg::getInstance();
-    return initTruck();
-}
-
 std::vector<std::string> T4_CottonCandy::truckSounds() const {
     return {"mixer run_truck 1.mp3",   "cottoncandy machine_truck 4.mp3",
             "liquid pour_truck 4.mp3", "cake cut_truck 4.mp3",
@@ -45,11 +40,6 @@ void T4_CottonCandy::setupPlayArea() {
     buildTutorials();
 }
 
-void T4_CottonCandy::startAutoActions() {
-    if (autoActionsStarted) return;
-    autoActionsStarted = true;
-    const std::pair<int, MSSprite*> unlocked[] = {
-        {4, strawberryStorage}, {9, strawStorage}, {10, stickStorage}, {5, creamStorage}};
-    for (const auto& [item, sprite] : unlocked)
-        if (sprite && cfg->getItemDetails(item).level > 0) HintForItems(this, sprite);
+std::vector<TruckLayer::UnlockHint> T4_CottonCandy::unlockHints() const {
+    return {{4, strawberryStorage}, {9, strawStorage}, {10, stickStorage}, {5, creamStorage}};
 }

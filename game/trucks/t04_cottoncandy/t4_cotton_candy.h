@@ -19,10 +19,8 @@ class T4_Cfg;
 // and two toppings, the candy machine that fills every free candy plate at
 // once, and ice-cream pans whose rolls go onto roll plates with two
 // toppings. Rows are indexed 0..2 (slot 1..3).
-class T4_CottonCandy : public KitchenScene<T4_CottonCandy> {
+class T4_CottonCandy : public KitchenScene<T4_CottonCandy, T4_Cfg> {
 public:
-    bool init() override;
-
     void setUpMilkShake();
     void setUpCottonCandy();
     void setUpIceCream();
@@ -31,8 +29,7 @@ public:
 
     // TruckLayer
     void setupPlayArea() override;
-    void startAutoActions() override;
-    const std::vector<TutorialScript>& tutorials() const override { return scripts; }
+    std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
 
     // Station sprites, for tests.
@@ -51,7 +48,7 @@ public:
     int getLostCandies() const { return candyLine.getLostLastBatch(); }
 
 private:
-    friend class KitchenScene<T4_CottonCandy>;
+    friend class KitchenScene<T4_CottonCandy, T4_Cfg>;
     T4_CottonCandy() : KitchenScene(4) {}
 
     void setupDecorations();
@@ -66,8 +63,6 @@ private:
     void panCooked(MSSprite* pan, float b, bool burning);
     void startSpin(float t);
     void fillCandyPlate(MSSprite* plate);
-
-    T4_Cfg* cfg = nullptr;
 
     // Milkshakes.
     MSSprite* shakeStorage = nullptr;
@@ -102,6 +97,4 @@ private:
     std::vector<MSSprite*> iceCreamTapSprites;
     SlotCooker panLine;
     Plating panPlating;
-
-    std::vector<TutorialScript> scripts;
 };

@@ -5,6 +5,7 @@
 #include "core/tap_test.h"
 #include "engine/actions_interval.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t04_cottoncandy/t4_cotton_candy.h"
@@ -14,8 +15,6 @@ using namespace engine;
 using namespace t4parts;
 
 namespace {
-
-std::vector<MSSprite*> listOf(const std::array<MSSprite*, 3>& a) { return {a.begin(), a.end()}; }
 
 // Every part with the tag appears at the given scale and counts as present.
 void showParts(MSSprite* dish, int tag, float scale) {
@@ -52,14 +51,14 @@ void T4_CottonCandy::registerShakeStations() {
     // The shake toppings wait while their storage is busy.
     auto shakeTopping = [this](MSSprite* storage, const ToppingRule& rule,
                                std::function<void(MSSprite*)> look) {
-        Station s = toppingRow(storage, listOf(shakePlates), rule);
+        Station s = toppingRow(storage, rowOf(shakePlates), rule);
         s.tap = [this, &rule, look](MSSprite* st) {
             if (st->getIsBusy()) {
                 IsDoubleTap = false;
                 return;
             }
             addTopping(
-                {st, listOf(shakePlates), [&rule](MSSprite* d) { return rule.accepts(d); }, look},
+                {st, rowOf(shakePlates), [&rule](MSSprite* d) { return rule.accepts(d); }, look},
                 "topping add.mp3");
         };
         return s;
@@ -78,8 +77,8 @@ void T4_CottonCandy::registerShakeStations() {
             if (part->getTag() == kStraw) part->runAction(ScaleTo::create(0.2f, 1.0f));
     }));
 
-    Station cookers{StationRole::Cooker, listOf(mixers), 0};
-    cookers.targets = listOf(shakePlates);
+    Station cookers{StationRole::Cooker, rowOf(mixers), 0};
+    cookers.targets = rowOf(shakePlates);
     cookers.part = kShake;
     cookers.tap = [this](MSSprite* mixer) {
         if (mixerPlating.tap(mixer) != Plating::Result::Busy) nextHintStep(1, mixer);
@@ -94,7 +93,7 @@ void T4_CottonCandy::registerShakeStations() {
         mixerLiquids[k]->setVisible(false);
     };
     stations.add(cookers);
-    stations.add(dishRow(this, listOf(shakePlates), 2, true, "", kShakeRules, kShakeItems));
+    stations.add(dishRow(this, rowOf(shakePlates), 2, true, "", kShakeRules, kShakeItems));
 }
 
 void T4_CottonCandy::registerIceCreamStations() {
@@ -121,10 +120,10 @@ void T4_CottonCandy::registerIceCreamStations() {
     // The roll toppings do not look at their storage's busy flag.
     auto rollTopping = [this](MSSprite* storage, const ToppingRule& rule,
                               std::function<void(MSSprite*)> look) {
-        Station s = toppingRow(storage, listOf(rollPlates), rule);
+        Station s = toppingRow(storage, rowOf(rollPlates), rule);
         s.tap = [this, &rule, look](MSSprite* st) {
             addTopping(
-                {st, listOf(rollPlates), [&rule](MSSprite* d) { return rule.accepts(d); }, look},
+                {st, rowOf(rollPlates), [&rule](MSSprite* d) { return rule.accepts(d); }, look},
                 "cream add.mp3");
         };
         return s;
@@ -150,8 +149,8 @@ void T4_CottonCandy::registerIceCreamStations() {
         }
     }));
 
-    Station cookers{StationRole::Cooker, listOf(pans), 1};
-    cookers.targets = listOf(rollPlates);
+    Station cookers{StationRole::Cooker, rowOf(pans), 1};
+    cookers.targets = rowOf(rollPlates);
     cookers.part = kRoll;
     cookers.tap = [this](MSSprite* pan) {
         if (panPlating.tap(pan) != Plating::Result::Busy) nextHintStep(1, pan);
@@ -167,14 +166,14 @@ void T4_CottonCandy::registerIceCreamStations() {
             sheet->setOpacity(255);
         }
         for (Node* child : pan->getChildren()) {
-            if (child->getTag() == kPanRoll) child->setOpacity(255);
-            if (child->getTag() == kBurnt) child->setOpacity(0);
+            if (child->getTag() == slot::kCooked) child->setOpacity(255);
+            if (child->getTag() == slot::kBurnt) child->setOpacity(0);
             if (child->getName() == "bottle")
                 if (Node* stream = child->getChildByName("stream")) stream->setVisible(false);
         }
     };
     stations.add(cookers);
-    stations.add(dishRow(this, listOf(rollPlates), 3, true, "", kRollRules, kRollItems));
+    stations.add(dishRow(this, rowOf(rollPlates), 3, true, "", kRollRules, kRollItems));
 }
 
 void T4_CottonCandy::buildTutorials() {
@@ -187,22 +186,21 @@ void T4_CottonCandy::buildTutorials() {
     MSSprite* const* candyPlate1 = &candyPlates[0];
     const char* shake = "Customer wants a spooktacular shake. Let's get cooking!";
     // clang-format off
-    // first, seat, HintIdentity, target, offset, scale, message, hand, circle, message, title, highlighted seat
     scripts = {
         {501, {
-            {F::SeatCustomer, 0, 4, at(&shakeStorage), -15, 0, 0.8f, 0.8f, true, true, true, shake, "Chef", 0},
-            {F::None, -1, -1, at(mixer1), 0, 0, 1.0f, 1.0f, false, false, false, "Welcome", "Chef", -1},
-            {F::None, -1, 7, at(mixer1), 0, 0, 1.0f, 1.0f, false, true, true, "Welcome", "Chef", -1},
-            {F::None, -1, 10, at(shakePlate1), 0, 0, 0.8f, 0.8f, false, true, true, "", "", 0},
-            {F::SeatCustomer, 3, 17, at(&iceCreamStorage), 0, 0, 0.8f, 0.8f, false, true, true, "", "", 3},
-            {F::None, -1, -1, at(pan1), 0, 0, 0.9f, 0.9f, false, false, false, "Welcome", "Chef", -1},
-            {F::None, -1, 20, at(pan1), 0, 0, 0.9f, 0.9f, false, true, true, "Welcome", "Chef", -1},
-            {F::None, -1, 23, at(rollPlate1), 0, 0, 0.8f, 0.8f, false, true, true, "", "", 3},
+            {.first = F::SeatCustomer, .seat = 0, .hintIdentity = 4, .target = at(&shakeStorage), .offsetX = -15, .showMessage = true, .message = shake, .highlightSeat = 0},
+            {.target = at(mixer1), .scale = 1, .showHand = false, .showCircle = false},
+            {.hintIdentity = 7, .target = at(mixer1), .scale = 1},
+            {.hintIdentity = 10, .target = at(shakePlate1), .message = "", .title = "", .highlightSeat = 0},
+            {.first = F::SeatCustomer, .seat = 3, .hintIdentity = 17, .target = at(&iceCreamStorage), .message = "", .title = "", .highlightSeat = 3},
+            {.target = at(pan1), .scale = 0.9f, .showHand = false, .showCircle = false},
+            {.hintIdentity = 20, .target = at(pan1), .scale = 0.9f},
+            {.hintIdentity = 23, .target = at(rollPlate1), .message = "", .title = "", .highlightSeat = 3},
         }},
         {505, {
-            {F::SeatCustomer, 3, 13, at(&candyMachine), 0, 0, 0.8f, 0.8f, false, true, true, "Welcome", "Chef", -1},
-            {F::HideOnly},
-            {F::None, -1, 14, at(candyPlate1), 0, 80, 0.75f, 0.75f, false, true, true, "", "", -1},
+            {.first = F::SeatCustomer, .seat = 3, .hintIdentity = 13, .target = at(&candyMachine)},
+            {.first = F::HideOnly},
+            {.hintIdentity = 14, .target = at(candyPlate1), .offsetY = 80, .scale = 0.75f, .message = "", .title = ""},
         }},
     };
     // clang-format on

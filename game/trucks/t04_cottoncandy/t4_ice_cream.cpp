@@ -10,6 +10,7 @@
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
 #include "trucks/t04_cottoncandy/t4_cfg.h"
 #include "trucks/t04_cottoncandy/t4_cotton_candy.h"
 #include "trucks/t04_cottoncandy/t4_kitchen_parts.h"
@@ -67,7 +68,7 @@ void stir(Node* spoon, const Vec2& centre, bool pauseFirst) {
 }  // namespace
 
 void T4_CottonCandy::setUpIceCream() {
-    if (!owned(4, 506)) return;
+    if (!owned(506)) return;
     createTPSprite(playArea, "T4_IceCreamStorage0.png", Vec2(992, 40), 3);
     iceCreamStorage =
         stationSprite(playArea, "T4_IceCreamStorage1.png", Vec2(992, 40), kBaseZ + 1, 0, 17);
@@ -77,7 +78,7 @@ void T4_CottonCandy::setUpIceCream() {
     stickStorage =
         stationSprite(playArea, "T4_IceCream_StickStorage0.png", Vec2(629, 320), kBaseZ, 0, 19);
     for (int n = 1; n <= 3; ++n) layerOn(stickStorage, numbered("T4_IceCream_StickStorage", n));
-    if (cfg->getItemDetails(10).level < 1) lockStation(stickStorage);
+    if (cfg()->getItemDetails(10).level < 1) lockStation(stickStorage);
 
     creamStorage = stationSprite(playArea, "T4_IceCream_ChocoCreamStorage0.png", Vec2(639, 209),
                                  kBaseZ, 0, 18);
@@ -90,13 +91,13 @@ void T4_CottonCandy::setUpIceCream() {
         Sequence::create(RotateTo::create(0.5f, 5), RotateTo::create(0.5f, -5))));
     layerOn(rocker, "T4_IceCream_ChocoCreamStorage2.png");
     layerOn(rocker, "T4_IceCream_ChocoCreamStorage3.png");
-    if (cfg->getItemDetails(5).level < 1) lockStation(creamStorage);
+    if (cfg()->getItemDetails(5).level < 1) lockStation(creamStorage);
 
     for (int k = 0; k < 3; ++k) {
         MSSprite* plate = stationSprite(playArea, "T4_IceCreamPlate0.png", kPlateAt[k],
                                         kBaseZ + 2 - k, k + 1, 23 + k, kPlateScale[k]);
-        layerOn(plate, "T4_IceCreamPlate1.png", 0, kKeep);
-        layerOn(plate, "T4_IceCreamPlate2.png", 3, kKeep);
+        layerOn(plate, "T4_IceCreamPlate1.png", 0, slot::kKeep);
+        layerOn(plate, "T4_IceCreamPlate2.png", 3, slot::kKeep);
         const int rollZ[4] = {1, 1, 1, 2};
         for (int n = 3; n <= 6; ++n)
             layerOn(plate, numbered("T4_IceCreamPlate", n), rollZ[n - 3], kRoll, false);
@@ -114,25 +115,25 @@ void T4_CottonCandy::setUpIceCream() {
     for (int k = 2; k >= 0; --k) {
         MSSprite* pan = stationSprite(playArea, "T4_IceCreamPan0.png", kPanAt[k], kBaseZ - 1, k + 1,
                                       20 + k, kPanScale[k]);
-        layerOn(pan, "T4_IceCreamPan1.png", 0, kKeep);
-        layerOn(pan, "T4_IceCreamPan2.png", 0, kKeep);
+        layerOn(pan, "T4_IceCreamPan1.png", 0, slot::kKeep);
+        layerOn(pan, "T4_IceCreamPan2.png", 0, slot::kKeep);
         panPart(pan, "T4_IceCreamPanSpoon.png", kPanCentre, 3, -1, "spoon1")->setRotation(245);
         panPart(pan, "T4_IceCreamPanSpoon.png", kPanCentre, 3, -1, "spoon2")->setRotation(245);
         panPart(pan, "T4_IceCreamPanSpoon.png", kPanCentre, 3, -1, "spoon3")
             ->setAnchorPoint(Vec2(0.3f, 0.74f));
-        panPart(pan, "T4_IceCreamLiquidInPan.png", kPanCentre, 0, kInPan, "liquid");
-        panPart(pan, "T4_IceCreamOreoInPan.png", kPanCentre, 0, kInPan, "oreo");
-        panPart(pan, "T4_IceCreamMixInPan.png", kPanCentre, 1, kInPan, "mix");
-        panPart(pan, "T4_IceCreamRollInPan.png", Vec2(100, 85), 2, kPanRoll, "roll2");
-        panPart(pan, "T4_IceCreamRollInPan.png", Vec2(75, 70), 2, kPanRoll, "roll1");
-        panPart(pan, "T4_IceCreamInPanBurn.png", kPanCentre, 1, kBurnt);
+        panPart(pan, "T4_IceCreamLiquidInPan.png", kPanCentre, 0, slot::kRaw, "liquid");
+        panPart(pan, "T4_IceCreamOreoInPan.png", kPanCentre, 0, slot::kRaw, "oreo");
+        panPart(pan, "T4_IceCreamMixInPan.png", kPanCentre, 1, slot::kRaw, "mix");
+        panPart(pan, "T4_IceCreamRollInPan.png", Vec2(100, 85), 2, slot::kCooked, "roll2");
+        panPart(pan, "T4_IceCreamRollInPan.png", Vec2(75, 70), 2, slot::kCooked, "roll1");
+        panPart(pan, "T4_IceCreamInPanBurn.png", kPanCentre, 1, slot::kBurnt);
         for (int n = 1; n <= kPieces; ++n)
-            panPart(pan, numbered("T4_IceCreamPanPiece", n), kPanCentre, 0, kInPan, "piece");
+            panPart(pan, numbered("T4_IceCreamPanPiece", n), kPanCentre, 0, slot::kRaw, "piece");
         const Vec2 sheetAt[2] = {Vec2(91, 50), Vec2(113, 75)};
         for (int j = 0; j < 2; ++j) {
             ProgressTimer* sheet =
                 barFill(pan, numbered("T4_IceCreamInPanReady", j + 1), Vec2(0.5f, 1.0f), 1, 100);
-            sheet->setTag(kPanRoll);
+            sheet->setTag(slot::kCooked);
             sheet->setRotation(305);
             sheet->setPosition(sheetAt[j]);
             sheet->setVisible(false);
@@ -151,8 +152,8 @@ void T4_CottonCandy::setUpIceCream() {
     registerIceCreamStations();
     for (MSSprite* p : rollPlates) resetItem(p, -1, -1);
     for (int k = 2; k >= 0; --k) resetItem(pans[k], -1, -1);
-    lockSlotsAbove({rollPlates.begin(), rollPlates.end()}, cfg, 3);
-    lockSlotsAbove({pans.begin(), pans.end()}, cfg, 1);
+    lockSlotsAbove(rollPlates, cfg(), 3);
+    lockSlotsAbove(pans, cfg(), 1);
     iceCreamTapSprites = {iceCreamStorage, creamStorage,  stickStorage,  pans[0],      pans[1],
                           pans[2],         rollPlates[2], rollPlates[1], rollPlates[0]};
 
@@ -160,12 +161,12 @@ void T4_CottonCandy::setUpIceCream() {
     hooks.onStart = [this](MSSprite* pan, float t, float, bool) { startPan(pan, t); };
     hooks.onCooked = [this](MSSprite* pan, float b, bool burning) { panCooked(pan, b, burning); };
     hooks.onBurnt = [](MSSprite* pan) {
-        forTagged(pan, kPanRoll, [](MSSprite* roll) { roll->setVisible(false); });
+        forTagged(pan, slot::kCooked, [](MSSprite* roll) { roll->setVisible(false); });
     };
-    panLine = SlotCooker(this, cfg, 1, {pans.begin(), pans.end()}, false, hooks);
+    panLine = SlotCooker(this, cfg(), 1, pans, false, hooks);
 
     Plating::Params plating;
-    plating.targets = {rollPlates.begin(), rollPlates.end()};
+    plating.targets = rowOf(rollPlates);
     plating.accepts = [](MSSprite* plate) {
         return plate->getActionStep() == 0 && !plate->getIsBusy() && partCount(plate, kRoll) == 0;
     };
@@ -183,19 +184,7 @@ void T4_CottonCandy::setUpIceCream() {
             delay += 0.05f;
         });
     };
-    plating.burntFood = [](MSSprite* pan) {
-        MSSprite* first = nullptr;
-        forTagged(pan, kBurnt, [&first](MSSprite* b) {
-            b->setVisible(false);
-            if (!first) first = b;
-        });
-        if (!first) return pan;
-        first->stopAllActions();
-        first->setOpacity(255);
-        first->setVisible(true);
-        return first;
-    };
-    plating.plated = [this](MSSprite* plate, MSSprite*) { updateRecipe(plate); };
+    plating.stopBurnt = true;
     panPlating = Plating(this, plating);
 }
 
@@ -308,10 +297,10 @@ void T4_CottonCandy::panCooked(MSSprite* pan, float b, bool burning) {
     if (!burning) return;
     // In the second half of the burn time the rolls fade out and the burnt
     // food fades in.
-    forTagged(pan, kPanRoll, [b](MSSprite* roll) {
+    forTagged(pan, slot::kCooked, [b](MSSprite* roll) {
         roll->runAction(Sequence::create(DelayTime::create(0.5f * b), FadeOut::create(0.5f * b)));
     });
-    forTagged(pan, kBurnt, [b](MSSprite* burnt) {
+    forTagged(pan, slot::kBurnt, [b](MSSprite* burnt) {
         burnt->stopAllActions();
         burnt->setOpacity(0);
         burnt->setScale(1);

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "trucks/framework/slot_tags.h"
 #include "trucks/framework/stations.h"
 #include "trucks/framework/topping_rules.h"
 
@@ -20,13 +21,6 @@ constexpr int kCandy = 1013;
 constexpr int kRoll = 1014;
 constexpr int kCream = 1015;
 constexpr int kStick = 1016;
-
-// Station children: a container's own layers, what cooks in a pan, the
-// cooked rolls and the burnt food.
-constexpr int kKeep = 101;
-constexpr int kInPan = 1202;
-constexpr int kPanRoll = 1203;
-constexpr int kBurnt = 1204;
 
 // The base alone, with the first topping, the second or both.
 inline const std::vector<RecipeRule> kShakeRules = {{504, {kShake, kStrawberry, kStraw}, {}},

@@ -10,6 +10,7 @@
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
 #include "trucks/t04_cottoncandy/t4_cfg.h"
 #include "trucks/t04_cottoncandy/t4_cotton_candy.h"
 #include "trucks/t04_cottoncandy/t4_kitchen_parts.h"
@@ -40,7 +41,7 @@ MSSprite* pivotPart(MSSprite* plate, const std::string& picture, const Vec2& anc
 }  // namespace
 
 void T4_CottonCandy::setUpMilkShake() {
-    if (!owned(4, 501)) return;
+    if (!owned(501)) return;
     shakeStorage =
         stationSprite(playArea, "T4_MilkShakeStorage0.png", Vec2(158, 60), kBaseZ - 2, 0, 4);
     layerOn(shakeStorage, "T4_MilkShakeStorage1.png", 1);
@@ -56,13 +57,13 @@ void T4_CottonCandy::setUpMilkShake() {
     layerOn(strawberryStorage, "T4_MilkShake_BerryTopping2.png", 1);
     for (int n = 3; n <= 7; ++n)
         layerOn(strawberryStorage, numbered("T4_MilkShake_BerryTopping", n), 0);
-    if (cfg->getItemDetails(4).level < 1) lockStation(strawberryStorage);
+    if (cfg()->getItemDetails(4).level < 1) lockStation(strawberryStorage);
 
     strawStorage = stationSprite(playArea, "T4_MilkShakeStick0.png", Vec2(509, 333), kBaseZ, 0, 6);
     for (int n = 1; n <= 3; ++n) layerOn(strawStorage, numbered("T4_MilkShakeStick", n), 0);
     skeletonOn(strawStorage, "T4_SPMilkshakeStick_StoreEye", Vec2(70, 30), 1, 10)
         ->setAnimation(0, "animation", true);
-    if (cfg->getItemDetails(9).level < 1) lockStation(strawStorage);
+    if (cfg()->getItemDetails(9).level < 1) lockStation(strawStorage);
 
     berryIntro = frameAnimation("T4_MilkShakeBerryAnim", 1, 35, 0.08f);
     berryLoop = frameAnimation("T4_MilkShakeBerryAnim", 21, 35, 0.08f);
@@ -71,17 +72,17 @@ void T4_CottonCandy::setUpMilkShake() {
         MSSprite* mixer = stationSprite(playArea, "T4_MilkShakeMixerPart0.png", kMixerAt[k],
                                         kBaseZ + 2 - k, k + 1, 7 + k, kMixerScale[k]);
         mixer->setAnchorPoint(Vec2(0.5f, 0.35f));
-        layerOn(mixer, "T4_MilkShakeMixerPart1.png", 0, kKeep);
-        layerOn(mixer, "T4_MilkShakeMixerPart2.png", 0, kKeep);
-        layerOn(mixer, "T4_MilkShakeMixerPart3.png", 2, kKeep);
+        layerOn(mixer, "T4_MilkShakeMixerPart1.png", 0, slot::kKeep);
+        layerOn(mixer, "T4_MilkShakeMixerPart2.png", 0, slot::kKeep);
+        layerOn(mixer, "T4_MilkShakeMixerPart3.png", 2, slot::kKeep);
         mixerBerries[k] = createTPSprite(mixer, "T4_MilkShakeBerryAnim1.png", Vec2(60, 73), 0);
-        mixerBerries[k]->setTag(kKeep);
+        mixerBerries[k]->setTag(slot::kKeep);
         ProgressTimer* liquid = barFill(mixer, "T4_MilkShakeMixerPart4.png", Vec2(0.47f, 0), 0, 0);
         liquid->setIgnoreAnchorPointForPosition(true);
         liquid->setPosition(Vec2(0, 0));
         liquid->setVisible(false);
         mixerLiquids[k] = liquid;
-        layerOn(mixer, "T4_MilkShakeMixerLiquidBurn.png", 0, kBurnt, false);
+        layerOn(mixer, "T4_MilkShakeMixerLiquidBurn.png", 0, slot::kBurnt, false);
         loopSkeletonAfter(skeletonOn(mixer, "T4_SPMilkShake_MixerEye", Vec2(66, 103), 3, -35),
                           0.5f * float(k + 1));
         mixers[k] = mixer;
@@ -90,8 +91,8 @@ void T4_CottonCandy::setUpMilkShake() {
     for (int k = 0; k < 3; ++k) {
         MSSprite* plate = stationSprite(playArea, "T4_MilkShakePlate0.png", kPlateAt[k],
                                         kBaseZ + 2 - k, k + 1, 10 + k, kPlateScale[k]);
-        layerOn(plate, "T4_MilkShakePlate1.png", 0, kKeep);
-        layerOn(plate, "T4_MilkShakePlate2.png", 2, kKeep);
+        layerOn(plate, "T4_MilkShakePlate1.png", 0, slot::kKeep);
+        layerOn(plate, "T4_MilkShakePlate2.png", 2, slot::kKeep);
         layerOn(plate, "T4_MilkShakePlate3.png", 0, kShake, false);
         layerOn(plate, "T4_MilkShakePlate4.png", 0, kShake, false)->setName("slide");
         pivotPart(plate, "T4_MilkShakePlate5.png", Vec2(0.34f, 0.66f), 2, kShake)->setName("grow");
@@ -103,8 +104,8 @@ void T4_CottonCandy::setUpMilkShake() {
     registerShakeStations();
     for (MSSprite* s : mixers) resetItem(s, -1, -1);
     for (MSSprite* s : shakePlates) resetItem(s, -1, -1);
-    lockSlotsAbove({mixers.begin(), mixers.end()}, cfg, 0);
-    lockSlotsAbove({shakePlates.begin(), shakePlates.end()}, cfg, 2);
+    lockSlotsAbove(mixers, cfg(), 0);
+    lockSlotsAbove(shakePlates, cfg(), 2);
 
     // A mixer is hit in its lower left (its handle and top are not the
     // station), a plate in most of its picture.
@@ -131,10 +132,10 @@ void T4_CottonCandy::setUpMilkShake() {
         mixer->setScale(kMixerScale[k]);
         mixerLiquids[k]->setPercentage(0);
     };
-    mixerLine = SlotCooker(this, cfg, 0, {mixers.begin(), mixers.end()}, false, hooks);
+    mixerLine = SlotCooker(this, cfg(), 0, mixers, false, hooks);
 
     Plating::Params plating;
-    plating.targets = {shakePlates.begin(), shakePlates.end()};
+    plating.targets = rowOf(shakePlates);
     plating.accepts = [](MSSprite* plate) {
         return plate->getActionStep() == 0 && !plate->getIsBusy() && partCount(plate, kShake) == 0;
     };
@@ -151,14 +152,13 @@ void T4_CottonCandy::setUpMilkShake() {
         }
     };
     plating.burntFood = [](MSSprite* mixer) {
-        Node* burnt = mixer->getChildByTag(kBurnt);
+        Node* burnt = mixer->getChildByTag(slot::kBurnt);
         if (!burnt) return mixer;
         burnt->stopAllActions();
         burnt->setOpacity(255);
         burnt->setVisible(true);
         return static_cast<MSSprite*>(burnt);
     };
-    plating.plated = [this](MSSprite* plate, MSSprite*) { updateRecipe(plate); };
     plating.sound = "extra item add_VFT.mp3";
     mixerPlating = Plating(this, plating);
 }
@@ -200,7 +200,7 @@ void T4_CottonCandy::mixerCooked(MSSprite* mixer, float b, bool burning) {
     }
     // The burnt liquid shows through in the second half of the burn time;
     // the mixer wobbles on until the shake burns.
-    if (Node* burnt = mixer->getChildByTag(kBurnt)) {
+    if (Node* burnt = mixer->getChildByTag(slot::kBurnt)) {
         burnt->stopAllActions();
         burnt->setOpacity(0);
         burnt->setScale(1);

@@ -17,6 +17,7 @@
 #include "trucks/framework/cook_timeline.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
 #include "trucks/t05_cake/t5_cfg.h"
 #include "trucks/t05_cake/t5_kitchen_parts.h"
 
@@ -75,11 +76,6 @@ void pourLook(MSSprite* spoon, MSSprite* liquid, float t) {
 
 }  // namespace
 
-bool T5_Cake::init() {
-    cfg = T5_Cfg::getInstance();
-    return initTruck();
-}
-
 std::vector<std::string> T5_Cake::truckSounds() const {
     return {"DUSTBIN THROW_COMMON.mp3", "extra item add.mp3",    "PAN SOFT FRY_TRUCK 4.mp3",
             "PICK 2_COMMON.mp3",        "PICK 3_COMMON.mp3",     "PICK 4_COMMON.mp3",
@@ -114,10 +110,10 @@ void T5_Cake::setupPlayArea() {
 // --- Monster drink ---------------------------------------------------------------
 
 void T5_Cake::setupMonsterDrink() {
-    if (!owned(5, 501)) return;
+    if (!owned(501)) return;
     drinkPot = stationSprite(playArea, "T5C_MDMachine1.png", Vec2(194, 348), 7, 0, 4);
     for (int n = 2; n <= 17; ++n) {
-        MSSprite* part = layerOn(drinkPot, numbered("T5C_MDMachine", n), 1, kKeep);
+        MSSprite* part = layerOn(drinkPot, numbered("T5C_MDMachine", n), 1, slot::kKeep);
         if (n == 8) {  // the brew bubbling in the pot
             part->runAction(frameLoop("T5C_MDFrame", 0, 15));
         } else if (n == 12) {  // a bubble that swells, rises and fades
@@ -141,19 +137,19 @@ void T5_Cake::setupMonsterDrink() {
     for (int i = 0; i < 3; ++i) {
         MSSprite* glass = stationSprite(playArea, "T5C_MDGlass1.png", kGlassAt[i], 8, i, 5 + i);
         glass->setAnchorPoint(Vec2(0.5f, 0));
-        layerOn(glass, "T5C_MDGlass2.png", 1, kKeep);
+        layerOn(glass, "T5C_MDGlass2.png", 1, slot::kKeep);
         glassLiquids[i] = layerOn(glass, "T5C_MDGlassLiquid.png", 1, -1, false);
         layerOn(glass, "T5C_MDGlass4.png", 1, kDrink, false);
         MSSprite* spoon = layerOn(glass, "T5C_MDGlassSpoon1.png", 2, -1, false);
         layerOn(spoon, "T5C_MDGlassSpoon2.png", 1, kSpoonA, false);
-        layerOn(spoon, "T5C_MDGlassSpoon3.png", 1, kKeep);
+        layerOn(spoon, "T5C_MDGlassSpoon3.png", 1, slot::kKeep);
         layerOn(spoon, "T5C_MDGlassSpoon4.png", 1, kSpoonB, false);
         glassSpoons[i] = spoon;
         drinkGlasses[i] = glass;
     }
-    drinkTapSprites = {drinkGlasses.begin(), drinkGlasses.end()};
+    drinkTapSprites = rowOf(drinkGlasses);
     registerDrinkStations();
-    lockSlotsAbove(drinkTapSprites, cfg, 1);
+    lockSlotsAbove(drinkTapSprites, cfg(), 1);
 
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* glass, float t, float, bool) {
@@ -171,12 +167,12 @@ void T5_Cake::setupMonsterDrink() {
         glass->setVisible(true);
         updateRecipe(glass);
     };
-    drinkLine = SlotCooker(this, cfg, 1, drinkTapSprites, true, hooks);
+    drinkLine = SlotCooker(this, cfg(), 1, drinkTapSprites, true, hooks);
 }
 
 void T5_Cake::DrinkAction() {
     if (!drinkPot) return;
-    const Item pot = cfg->getItemDetails(1);
+    const Item pot = cfg()->getItemDetails(1);
     const float t = cookDuration(float(listAt(pot.time, pot.level, 7)));
     if (drinkLine.start() == 0) return;
     // One pour sound however many glasses started.
@@ -187,10 +183,10 @@ void T5_Cake::DrinkAction() {
 // --- Popcorn ---------------------------------------------------------------------
 
 void T5_Cake::setupPopCorn() {
-    if (!owned(5, 502)) return;
+    if (!owned(502)) return;
     popcornMachine = stationSprite(playArea, "T5C_PopMachine1.png", Vec2(273, 23), 10, 0, 8);
-    layerOn(popcornMachine, "T5C_PopMachine2.png", 1, kKeep);
-    layerOn(popcornMachine, "T5C_PopMachine3.png", 1, kKeep);
+    layerOn(popcornMachine, "T5C_PopMachine2.png", 1, slot::kKeep);
+    layerOn(popcornMachine, "T5C_PopMachine3.png", 1, slot::kKeep);
     popcornParticles = ParticleSystem::create("QorPopupCorn.plist");
     if (popcornParticles) {
         popcornParticles->setPosition(centreOf(popcornMachine) + Vec2(0, 20));
@@ -198,13 +194,13 @@ void T5_Cake::setupPopCorn() {
         popcornMachine->addChild(popcornParticles, 1);
     }
     for (int n = 1; n <= 24; ++n)
-        layerOn(popcornMachine, numbered("T5C_PopCorn", n), 1, kRaw, false);
+        layerOn(popcornMachine, numbered("T5C_PopCorn", n), 1, slot::kRaw, false);
     MSSprite* lid = layerOn(popcornMachine, "T5C_PopMachine4.png", 1, kLid);
     loopingSkeleton(lid, "Eyes", centreOf(lid), 1, 2);
     for (int i = 0; i < 3; ++i) {
         MSSprite* bucket = stationSprite(playArea, "T5C_PopCornPlate1.png", kBucketAt[i], 9 - i, i,
                                          10 + i, kBucketScale[i]);
-        for (int n : {2, 3, 12}) layerOn(bucket, numbered("T5C_PopCornPlate", n), 1, kKeep);
+        for (int n : {2, 3, 12}) layerOn(bucket, numbered("T5C_PopCornPlate", n), 1, slot::kKeep);
         for (int n = 4; n <= 11; ++n)
             layerOn(bucket, numbered("T5C_PopCornPlate", n), 1, kPopcorn, false);
         loopingSkeleton(bucket, "Eyes", centreOf(bucket) + Vec2(0, -15), 0.65f, 2);
@@ -212,13 +208,14 @@ void T5_Cake::setupPopCorn() {
     }
     rawPopcorn = stationSprite(playArea, "T5C_PopCornRaw1.png", Vec2(127, 64), 2, 0, 9);
     rawPopcorn->setIsItemReady(true);
-    for (int n = 2; n <= 5; ++n) layerOn(rawPopcorn, numbered("T5C_PopCornRaw", n), 1, kKeep);
+    for (int n = 2; n <= 5; ++n) layerOn(rawPopcorn, numbered("T5C_PopCornRaw", n), 1, slot::kKeep);
     // The scoop's other parts lie on the storage.
-    for (int n = 2; n <= 3; ++n) layerOn(rawPopcorn, numbered("T5C_PopRawSpoon", n), 1, kKeep);
+    for (int n = 2; n <= 3; ++n)
+        layerOn(rawPopcorn, numbered("T5C_PopRawSpoon", n), 1, slot::kKeep);
     popcornScoop = createTPSprite(playArea, "T5C_PopRawSpoon1.png", Vec2(131, 93), 6);
     popcornTapSprites = {popcornBuckets[0], popcornBuckets[1], popcornBuckets[2], rawPopcorn};
     registerPopcornStations();
-    lockSlotsAbove({popcornBuckets.begin(), popcornBuckets.end()}, cfg, 6);
+    lockSlotsAbove(popcornBuckets, cfg(), 6);
 
     BatchMachine::Hooks hooks;
     hooks.onStart = [this](float t) {
@@ -251,7 +248,7 @@ void T5_Cake::setupPopCorn() {
         }
         int k = 0;
         for (Node* c : popcornMachine->getChildren()) {
-            if (c->getTag() != kRaw) continue;
+            if (c->getTag() != slot::kRaw) continue;
             c->stopAllActions();
             c->setVisible(false);
             c->runAction(Sequence::create(DelayTime::create(t / 30 * float(k++)), Show::create()));
@@ -275,15 +272,14 @@ void T5_Cake::setupPopCorn() {
     hooks.onDone = [this] { popcornDone(); };
     BatchOptions options;
     options.openHoldersOnly = true;
-    popcornLine = BatchMachine(this, cfg, 6, popcornMachine,
-                               {popcornBuckets.begin(), popcornBuckets.end()}, hooks, options);
+    popcornLine = BatchMachine(this, cfg(), 6, popcornMachine, popcornBuckets, hooks, options);
     popcornLine.hintCook = HintCook::HalfItemTime;
 }
 
 void T5_Cake::popcornDone() {
     nextHintStep(0, nullptr);
     for (Node* c : popcornMachine->getChildren())
-        if (c->getTag() == kRaw) {
+        if (c->getTag() == slot::kRaw) {
             c->stopAllActions();
             c->setVisible(false);
         }
@@ -292,8 +288,8 @@ void T5_Cake::popcornDone() {
 // --- Cake oven ------------------------------------------------------------------
 
 void T5_Cake::setupCake() {
-    if (!owned(5, 503)) return;
-    const Item ovenItem = cfg->getItemDetails(0);
+    if (!owned(503)) return;
+    const Item ovenItem = cfg()->getItemDetails(0);
     const int ovens = listAt(ovenItem.count, ovenItem.level, 2);
     lowerOven = createTPSprite(playArea, "T5C_CakeOvenBase1.png", Vec2(927, 200), 4);
     upperOven = createTPSprite(playArea, "T5C_CakeOvenBase3.png", Vec2(927, 299), 6);
@@ -307,10 +303,10 @@ void T5_Cake::setupCake() {
         ovenInners[i]->setVisible(false);
         MSSprite* tray = createTPSprite(base, "T5C_OvenPlate1.png", c + trayAt[i], 0);
         tray->setVisible(false);
-        layerOn(tray, "T5C_OvenPlate2.png", 1, kRaw, false);
-        layerOn(tray, "T5C_OvenPlate3.png", 1, kBaked, false);
-        layerOn(tray, "T5C_OvenPlate4.png", 1, kBurnt, false);
-        layerOn(tray, "T5C_OvenPlate5.png", 2, kKeep);
+        layerOn(tray, "T5C_OvenPlate2.png", 1, slot::kRaw, false);
+        layerOn(tray, "T5C_OvenPlate3.png", 1, slot::kCooked, false);
+        layerOn(tray, "T5C_OvenPlate4.png", 1, slot::kBurnt, false);
+        layerOn(tray, "T5C_OvenPlate5.png", 2, slot::kKeep);
         ovenTrays[i] = tray;
         ovenLights[i] = createTPSprite(base, ovenPicture("T5C_OvenLight", i, 0), c + trayAt[i], 5);
         ovenLights[i]->setVisible(false);
@@ -343,18 +339,18 @@ void T5_Cake::setupCake() {
     else
         createTPSprite(playArea, "T5C_OvenRop.png", Vec2(940, 228), 4);
 
-    rawCake = storageSprite(playArea, cfg, "T5C_CakeRaw", 5, Vec2(939, 54), 2, 17, -1);
-    creamBowl = storageSprite(playArea, cfg, "T5C_CakeCream", 4, Vec2(565, 69), 13, 18, 4);
-    candyBowl = storageSprite(playArea, cfg, "T5C_CandyBowl", 11, Vec2(415, 70), 13, 19, 5);
-    whipBowl = storageSprite(playArea, cfg, "T5C_WhipCream", 3, Vec2(713, 73), 13, 20, 7);
+    rawCake = storageSprite(playArea, cfg(), "T5C_CakeRaw", 5, Vec2(939, 54), 2, 17, -1);
+    creamBowl = storageSprite(playArea, cfg(), "T5C_CakeCream", 4, Vec2(565, 69), 13, 18, 4);
+    candyBowl = storageSprite(playArea, cfg(), "T5C_CandyBowl", 11, Vec2(415, 70), 13, 19, 5);
+    whipBowl = storageSprite(playArea, cfg(), "T5C_WhipCream", 3, Vec2(713, 73), 13, 20, 7);
     loopingSkeleton(whipBowl, "Spider", centreOf(whipBowl), 0.8f, 1);
 
     cakeTapSprites = {ovenSlots[0],  ovenSlots[1],  ovenSlots[2],  ovenSlots[3],
                       cakePlates[0], cakePlates[1], cakePlates[2], cakePlates[3],
                       rawCake,       creamBowl,     candyBowl,     whipBowl};
     registerCakeStations();
-    lockSlotsAbove({ovenSlots.begin(), ovenSlots.end()}, cfg, 0);
-    lockSlotsAbove({cakePlates.begin(), cakePlates.end()}, cfg, 2);
+    lockSlotsAbove(ovenSlots, cfg(), 0);
+    lockSlotsAbove(cakePlates, cfg(), 2);
 
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* slot, float t, float v, bool burning) {
@@ -362,10 +358,10 @@ void T5_Cake::setupCake() {
     };
     hooks.onCooked = [this](MSSprite* slot, float v, bool burning) { baked(slot, v, burning); };
     hooks.onBurnt = [this](MSSprite* slot) { burnt(slot); };
-    oven = SlotCooker(this, cfg, 0, {ovenSlots.begin(), ovenSlots.end()}, false, hooks);
+    oven = SlotCooker(this, cfg(), 0, ovenSlots, false, hooks);
 
     Plating::Params plating;
-    plating.targets = {cakePlates.begin(), cakePlates.end()};
+    plating.targets = rowOf(cakePlates);
     plating.show = [](MSSprite* plate, MSSprite*) {
         const Vec2 c = centreOf(plate);
         float delay = 0;
@@ -382,13 +378,12 @@ void T5_Cake::setupCake() {
     plating.burntFood = [this](MSSprite* slot) {
         MSSprite* tray = ovenTrays[slot->getIndex()];
         for (Node* n : tray->getChildren())
-            if (n->getTag() == kBurnt) {
+            if (n->getTag() == slot::kBurnt) {
                 n->setVisible(true);
                 n->setOpacity(255);
             }
         return tray;
     };
-    plating.plated = [this](MSSprite* plate, MSSprite*) { updateRecipe(plate); };
     ovenPlating = Plating(this, plating);
 }
 
@@ -410,11 +405,11 @@ void T5_Cake::bakeStarted(MSSprite* slot, float t, float, bool) {
     tray->setVisible(true);
     for (Node* n : tray->getChildren()) {
         n->stopAllActions();
-        if (n->getTag() == kRaw) {
+        if (n->getTag() == slot::kRaw) {
             n->setOpacity(255);
             n->setVisible(true);
             n->runAction(FadeOut::create(t));
-        } else if (n->getTag() == kBaked) {
+        } else if (n->getTag() == slot::kCooked) {
             n->setOpacity(0);
             n->setVisible(true);
             n->runAction(FadeIn::create(t));
@@ -437,12 +432,12 @@ void T5_Cake::baked(MSSprite* slot, float v, bool burning) {
     }
     ovenLights[i]->setTexture(ovenPicture("T5C_OvenLight", i, 1));
     for (Node* n : ovenTrays[i]->getChildren()) {
-        if (n->getTag() == kBaked) {
+        if (n->getTag() == slot::kCooked) {
             n->stopAllActions();
             n->setOpacity(255);
             n->setVisible(true);
             n->runAction(Sequence::create(DelayTime::create(v / 2), FadeOut::create(v / 2)));
-        } else if (n->getTag() == kBurnt) {
+        } else if (n->getTag() == slot::kBurnt) {
             n->stopAllActions();
             n->setOpacity(0);
             n->setVisible(true);
@@ -461,11 +456,10 @@ void T5_Cake::burnt(MSSprite* slot) {
     ovenGlows[i]->setOpacity(0);
 }
 
-void T5_Cake::startAutoActions() {
-    if (autoActionsStarted) return;
-    autoActionsStarted = true;
-    if (owned(5, 501)) DrinkAction();
-    const std::pair<int, MSSprite*> highlights[] = {{4, creamBowl}, {5, candyBowl}, {7, whipBowl}};
-    for (const auto& [item, bowl] : highlights)
-        if (bowl && cfg->getItemDetails(item).level > 0) HintForItems(this, bowl);
+void T5_Cake::autoActions() {
+    if (owned(501)) DrinkAction();
+}
+
+std::vector<TruckLayer::UnlockHint> T5_Cake::unlockHints() const {
+    return {{4, creamBowl}, {5, candyBowl}, {7, whipBowl}};
 }

@@ -17,10 +17,8 @@ class T5_Cfg;
 // glasses by itself, a popcorn machine started from the raw popcorn, and a
 // four-place cake oven with plates and three toppings (cream, and candy or
 // whip cream). Rows are indexed from 0.
-class T5_Cake : public KitchenScene<T5_Cake> {
+class T5_Cake : public KitchenScene<T5_Cake, T5_Cfg> {
 public:
-    bool init() override;
-
     void setupMonsterDrink();
     void setupPopCorn();
     void setupCake();
@@ -30,8 +28,8 @@ public:
 
     // TruckLayer
     void setupPlayArea() override;
-    void startAutoActions() override;
-    const std::vector<TutorialScript>& tutorials() const override { return scripts; }
+    void autoActions() override;
+    std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
 
     // Station sprites, for tests.
@@ -50,7 +48,7 @@ public:
     MSSprite* getWhipBowl() const { return whipBowl; }
 
 private:
-    friend class KitchenScene<T5_Cake>;
+    friend class KitchenScene<T5_Cake, T5_Cfg>;
     T5_Cake() : KitchenScene(5) {}
     void buildTutorials();
     void registerDrinkStations();
@@ -64,8 +62,6 @@ private:
     void bakeStarted(MSSprite* slot, float t, float v, bool burning);
     void baked(MSSprite* slot, float v, bool burning);
     void burnt(MSSprite* slot);
-
-    T5_Cfg* cfg = nullptr;
 
     // Monster drink.
     MSSprite* drinkPot = nullptr;
@@ -95,6 +91,4 @@ private:
     std::vector<MSSprite*> cakeTapSprites;
     SlotCooker oven;
     Plating ovenPlating;
-
-    std::vector<TutorialScript> scripts;
 };

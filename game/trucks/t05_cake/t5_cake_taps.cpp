@@ -33,7 +33,7 @@ void T5_Cake::registerDrinkStations() {
 }
 
 void T5_Cake::registerPopcornStations() {
-    const std::vector<MSSprite*> buckets(popcornBuckets.begin(), popcornBuckets.end());
+    const std::vector<MSSprite*> buckets = rowOf(popcornBuckets);
     // The raw popcorn starts the machine, which fills every free bucket.
     Station raw{StationRole::Storage, {rawPopcorn}};
     raw.feeds = 8;
@@ -58,7 +58,7 @@ void T5_Cake::startPopcorn() {
 }
 
 void T5_Cake::registerCakeStations() {
-    const std::vector<MSSprite*> plates(cakePlates.begin(), cakePlates.end());
+    const std::vector<MSSprite*> plates = rowOf(cakePlates);
     Station raw{StationRole::Storage, {rawCake}};
     raw.feeds = 13;
     raw.tap = [this](MSSprite* storage) {
@@ -72,7 +72,7 @@ void T5_Cake::registerCakeStations() {
         s.tap = [this, rule = rule](MSSprite* b) { toppingTap(b, *rule); };
         stations.add(s);
     }
-    Station slots{StationRole::Cooker, {ovenSlots.begin(), ovenSlots.end()}, 0};
+    Station slots{StationRole::Cooker, rowOf(ovenSlots), 0};
     slots.targets = plates;
     slots.part = kCake;
     slots.barScale = 1.0f;
@@ -116,7 +116,7 @@ void T5_Cake::toppingTap(MSSprite* bowl, const ToppingRule& rule) {
         IsDoubleTap = false;
         return;
     }
-    const std::vector<MSSprite*> plates(cakePlates.begin(), cakePlates.end());
+    const std::vector<MSSprite*> plates = rowOf(cakePlates);
     const ToppingSource source{
         bowl, plates, [&rule](MSSprite* d) { return d->getActionStep() >= 1 && rule.accepts(d); },
         [this, &rule](MSSprite* plate) {
@@ -160,14 +160,13 @@ void T5_Cake::buildTutorials() {
     const char* cake = "Customer wants a Cake. Let's get cooking!";
     const char* drink = "Customer wants a Monster Drink!";
     // clang-format off
-    // first, seat, HintIdentity, target, offset, scale, message, hand, circle, message, title, highlighted seat
     scripts = {
         {503, {
-            {F::SeatCustomer, 3, 17, at(&rawCake), 0, 0, 0.8f, 0.8f, true, true, true, cake, "Chef", 3},
-            {F::None, -1, -1, at(slot0), 0, 0, 1.0f, 1.0f, false, false, false, "Welcome", "Chef", -1},
-            {F::None, -1, 13, at(slot0), 0, 0, 1.0f, 1.0f, false, true, true, "Welcome", "Chef", -1},
-            {F::None, -1, 21, at(plate0), 0, 0, 0.8f, 0.8f, false, true, true, "", "", 3},
-            {F::SeatCustomer, 1, 5, at(glass0), 0, glassLift, 0.8f, 0.8f, true, true, true, drink, "Chef", 1},
+            {.first = F::SeatCustomer, .seat = 3, .hintIdentity = 17, .target = at(&rawCake), .showMessage = true, .message = cake, .highlightSeat = 3},
+            {.target = at(slot0), .scale = 1, .showHand = false, .showCircle = false},
+            {.hintIdentity = 13, .target = at(slot0), .scale = 1},
+            {.hintIdentity = 21, .target = at(plate0), .message = "", .title = "", .highlightSeat = 3},
+            {.first = F::SeatCustomer, .seat = 1, .hintIdentity = 5, .target = at(glass0), .offsetY = glassLift, .showMessage = true, .message = drink, .highlightSeat = 1},
         }},
     };
     // clang-format on

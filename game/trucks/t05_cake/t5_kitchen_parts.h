@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "trucks/framework/slot_tags.h"
 #include "trucks/framework/stations.h"
 #include "trucks/framework/topping_rules.h"
 
@@ -12,7 +13,6 @@
 // (candy and whip cream never share a cake) and which item each part is.
 namespace t5parts {
 
-constexpr int kKeep = 101;     // a container's own layers, shown after a reset
 constexpr int kDrink = 1010;   // the filled drink of a glass
 constexpr int kSpoonA = 1011;  // the stirring spoon's parts
 constexpr int kSpoonB = 1012;
@@ -23,11 +23,6 @@ constexpr int kCream = 1016;
 constexpr int kCandy = 1017;
 constexpr int kWhip = 1018;
 constexpr int kPlateTrim = 1019;
-// On an oven tray and the popcorn machine.
-constexpr int kRaw = 1202;
-constexpr int kBaked = 1203;
-constexpr int kBurnt = 1204;
-
 inline const std::vector<RecipeRule> kDrinkRules = {{501, {kDrink}, {}}};
 inline const std::vector<RecipeRule> kPopcornRules = {{502, {kPopcorn}, {}}};
 // Candy with whip cream makes no dish.

@@ -16,6 +16,7 @@
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
 #include "trucks/t06_fishshop/t6_cfg.h"
 #include "trucks/t06_fishshop/t6_kitchen_parts.h"
 
@@ -24,15 +25,9 @@ using namespace t6parts;
 
 namespace {
 
-// Cooker children: the food as it goes in, cooked and burnt, and the smoke.
-constexpr int kRaw = 1202;
-constexpr int kCooked = 1203;
-constexpr int kBurnt = 1204;
-constexpr int kSteam = 1205;
-constexpr int kSmoke = 1206;
+// Oven children besides the slot tags.
 constexpr int kDoorClosed = 1207;
 constexpr int kHeat = 1208;
-constexpr int kKeep = 101;
 constexpr int kLid = 1019;  // the rice maker's lid while it cooks
 constexpr int kPulse = 7;   // the action tag of the juice machine's pulse
 
@@ -46,11 +41,6 @@ void dropPart(MSSprite* part, float lift, float delay, float time) {
 }
 
 }  // namespace
-
-bool T6_FishShop::init() {
-    cfg = T6_Cfg::getInstance();
-    return initTruck();
-}
 
 std::vector<std::string> T6_FishShop::truckSounds() const {
     return {"dustbin throw.mp3",       "oven run_truck 2.mp3",   "oven door_truck 2.mp3",
@@ -78,7 +68,7 @@ void T6_FishShop::setupPlayArea() {
     setupSandwich();
     // Juice glasses and cookie plates serve their first full one, whichever is tapped.
     std::vector<MSSprite*> cookieRow;
-    if (cookieOven) cookieRow = {cookiePlates.begin(), cookiePlates.end()};
+    if (cookieOven) cookieRow = rowOf(cookiePlates);
     setServeRows({juiceTapSprites, cookieRow}, {fishTapSprites, sandwichTapSprites, {cookieOven}});
     buildTutorials();
 }
@@ -86,12 +76,12 @@ void T6_FishShop::setupPlayArea() {
 // --- Spider cookies ------------------------------------------------------------
 
 void T6_FishShop::setupCookie() {
-    if (!owned(6, 506)) return;
+    if (!owned(506)) return;
     cookieOven = stationSprite(playArea, "T6_Oven1.png", Vec2(1037, 76), 9, 0, 26);
     layerOn(cookieOven, "T6_Oven2.png", 1, kCookie, false);
-    layerOn(cookieOven, "T6_Oven3.png", 1, kKeep)->setName("Open");
+    layerOn(cookieOven, "T6_Oven3.png", 1, slot::kKeep)->setName("Open");
     layerOn(cookieOven, "T6_Oven4.png", 1, kDoorClosed, false)->setName("Close");
-    emitter(cookieOven, SteamPlistData, Vec2(98, 35), 5, 0.5f, kSteam, false);
+    emitter(cookieOven, SteamPlistData, Vec2(98, 35), 5, 0.5f, slot::kSteam, false);
     cookieOvenGlow = createTPSprite(cookieOven, "T6_OvenEffect.png", Vec2(32, 12), 1);
     cookieOvenGlow->setTag(kLid);
     cookieOvenGlow->setVisible(false);
@@ -101,7 +91,7 @@ void T6_FishShop::setupCookie() {
     for (int k = 0; k < 3; ++k) {
         MSSprite* plate = stationSprite(playArea, "T6_JellyPlate1.png", plateAt[k], 8 - k, k,
                                         27 + k, plateScale[k]);
-        layerOn(plate, "T6_JellyPlate2.png", 1, kKeep);
+        layerOn(plate, "T6_JellyPlate2.png", 1, slot::kKeep);
         MSSprite* cookie = layerOn(plate, "T6_JellyPlate3.png", 1, kCookie, false);
         auto* spider = SkeletonAnimation::createWithFile("T6Spider.skel", "T6Spider.atlas", 1.0f);
         spider->setPosition(Vec2(72, 29));
@@ -110,7 +100,7 @@ void T6_FishShop::setupCookie() {
         spider->addAnimation(1, "animation", true, 0);
         cookiePlates[k] = plate;
     }
-    lockSlotsAbove({cookiePlates.begin(), cookiePlates.end()}, cfg, 11);
+    lockSlotsAbove(cookiePlates, cfg(), 11);
     cookieTapSprites = {cookieOven, cookiePlates[0], cookiePlates[1], cookiePlates[2]};
 
     BatchMachine::Hooks hooks;
@@ -132,7 +122,7 @@ void T6_FishShop::setupCookie() {
                     open ? static_cast<FiniteTimeAction*>(Hide::create()) : Show::create()));
             }
         }
-        restartParticles(cookieOven, kSteam);
+        restartParticles(cookieOven, slot::kSteam);
         cookieOvenGlow->stopAllActions();
         cookieOvenGlow->setVisible(true);
         cookieOvenGlow->runAction(RepeatForever::create(
@@ -156,13 +146,12 @@ void T6_FishShop::setupCookie() {
                 c->setVisible(c->getName() == "Open");
             }
         }
-        stopParticles(cookieOven, kSteam);
+        stopParticles(cookieOven, slot::kSteam);
     };
     BatchOptions options;
     options.openHoldersOnly = true;
     options.runWhenFull = true;  // a batch with every plate full bakes for nothing
-    cookieLine = BatchMachine(this, cfg, 11, cookieOven, {cookiePlates.begin(), cookiePlates.end()},
-                              hooks, options);
+    cookieLine = BatchMachine(this, cfg(), 11, cookieOven, cookiePlates, hooks, options);
     registerCookieStations();
 }
 
@@ -190,7 +179,7 @@ void T6_FishShop::CookieAction() {
 // --- Sizzlers ------------------------------------------------------------------
 
 void T6_FishShop::setupFish() {
-    if (!owned(6, 507)) return;
+    if (!owned(507)) return;
     createTPSprite(playArea, "T6_FishGrill1.png", Vec2(852, 237), 6);
     randomFadeLoop(createTPSprite(playArea, "T6_FishGrill2_1.png", Vec2(852, 237), 6), 0, 255,
                    0.25f);
@@ -206,12 +195,12 @@ void T6_FishShop::setupFish() {
         grillerCovers[k]->setScale(grillScale[k]);
         MSSprite* slot = stationSprite(playArea, "T6_FishGrill6.png", grillAt[k], 9 - k, k, 17 + k,
                                        grillScale[k]);
-        layerOn(slot, "T6_FishGrill7.png", 1, kRaw, false);
-        layerOn(slot, "T6_FishGrill8.png", 1, kCooked, false);
-        layerOn(slot, "T6_FishGrill9.png", 1, kBurnt, false);
+        layerOn(slot, "T6_FishGrill7.png", 1, slot::kRaw, false);
+        layerOn(slot, "T6_FishGrill8.png", 1, slot::kCooked, false);
+        layerOn(slot, "T6_FishGrill9.png", 1, slot::kBurnt, false);
         const Vec2 smokeAt = centreOf(slot) - Vec2(0, 10);
-        emitter(slot, SteamPlistData, smokeAt, 5, 0.9f, kSteam, false);
-        emitter(slot, BurnPlistData, smokeAt, 5, 0.9f, kSmoke, false);
+        emitter(slot, SteamPlistData, smokeAt, 5, 0.9f, slot::kSteam, false);
+        emitter(slot, BurnPlistData, smokeAt, 5, 0.9f, slot::kSmoke, false);
         grillerSlots[k] = slot;
 
         MSSprite* plate = stationSprite(playArea, "T6_FishPlate1.png", plateAt[k], 9 - k, k, 20 + k,
@@ -224,33 +213,34 @@ void T6_FishShop::setupFish() {
         layerOn(plate, "T6_FishPlate7.png", 1, kFish, false);
         sizzlerPlates[k] = plate;
     }
-    lockSlotsAbove({grillerSlots.begin(), grillerSlots.end()}, cfg, 1);
-    lockSlotsAbove({sizzlerPlates.begin(), sizzlerPlates.end()}, cfg, 4);
+    lockSlotsAbove(grillerSlots, cfg(), 1);
+    lockSlotsAbove(sizzlerPlates, cfg(), 4);
     for (int k = 0; k < 3; ++k) grillerCovers[k]->setVisible(grillerSlots[k]->getOpacity() != 255);
 
-    vegetableStorage = storageSprite(playArea, cfg, "T6_FishVeggi", 10, Vec2(572, 309), 9, 14, 10);
-    if (owned(6, 508)) {
-        riceStorage = storageSprite(playArea, cfg, "T6_FishRice", 2, Vec2(575, 219), 9, 15, 14);
+    vegetableStorage =
+        storageSprite(playArea, cfg(), "T6_FishVeggi", 10, Vec2(572, 309), 9, 14, 10);
+    if (owned(508)) {
+        riceStorage = storageSprite(playArea, cfg(), "T6_FishRice", 2, Vec2(575, 219), 9, 15, 14);
         for (int k = 0; k < 3; ++k) {
             MSSprite* portion =
                 layerOn(riceStorage, numbered("T6_FishRice", 3 + k), k == 0 ? 2 : 1, -1, false);
             portion->setAll(k, 23 + k, false, false, false, 0, -1);
             ricePortions[k] = portion;
         }
-        lockSlotsAbove({ricePortions.begin(), ricePortions.end()}, cfg, 14);
+        lockSlotsAbove(ricePortions, cfg(), 14);
         riceMaker = stationSprite(playArea, "T6_FishRiceStove1.png", Vec2(571, 86), 2, 0, 16);
         riceMaker->setIsItemReady(true);
         for (int n = 2; n <= 8; ++n) {
             if (n == 7) continue;
-            MSSprite* part = layerOn(riceMaker, numbered("T6_FishRiceStove", n), 1, kKeep);
+            MSSprite* part = layerOn(riceMaker, numbered("T6_FishRiceStove", n), 1, slot::kKeep);
             if (n == 2 || n == 6) randomFadeLoop(part, 100, 255, 0.4f);
         }
         layerOn(riceMaker, "T6_FishRiceStove7.png", 6, kLid, false)->setName("TopCap");
         MSSprite* boil = createTPSprite(riceMaker, "T6_FishRiceStove5_1.png", Vec2(15, 80), 1);
-        boil->setTag(kKeep);
+        boil->setTag(slot::kKeep);
         boil->runAction(frameLoop("T6_FishRiceStove5_", 1, 16));
-        emitter(riceMaker, SteamPlistData, Vec2(75, 108), 5, 0.7f, kSteam, true);
-        if (cfg->getItemDetails(14).level < 1) {
+        emitter(riceMaker, SteamPlistData, Vec2(75, 108), 5, 0.7f, slot::kSteam, true);
+        if (cfg()->getItemDetails(14).level < 1) {
             lockStation(riceStorage);
             lockStation(riceMaker);
         }
@@ -266,7 +256,7 @@ void T6_FishShop::setupFish() {
                                                 MoveTo::create(0.15f, home)));
         };
         portionLook.clear = [](MSSprite* portion) { portion->setVisible(false); };
-        riceStock = StockBuffer(cfg, 14, {ricePortions.begin(), ricePortions.end()}, portionLook);
+        riceStock = StockBuffer(cfg(), 14, ricePortions, portionLook);
         BatchMachine::Hooks hooks;
         hooks.onStart = [this](float t) {
             nextHintStep(0, nullptr);
@@ -283,9 +273,9 @@ void T6_FishShop::setupFish() {
         BatchOptions options;
         options.runWhenFull = true;  // a batch with every portion full cooks for nothing
         options.stock = &riceStock;
-        riceLine = BatchMachine(this, cfg, 14, riceMaker, {}, hooks, options);
+        riceLine = BatchMachine(this, cfg(), 14, riceMaker, {}, hooks, options);
     }
-    fishStorage = storageSprite(playArea, cfg, "T6_FishRaw", 6, Vec2(886, 66), 9, 13, -1);
+    fishStorage = storageSprite(playArea, cfg(), "T6_FishRaw", 6, Vec2(886, 66), 9, 13, -1);
     fishTapSprites = {sizzlerPlates[0], sizzlerPlates[1], sizzlerPlates[2], fishStorage,
                       vegetableStorage, riceStorage,      grillerSlots[0],  grillerSlots[1],
                       grillerSlots[2],  riceMaker};
@@ -293,10 +283,10 @@ void T6_FishShop::setupFish() {
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* slot, float t, float, bool) {
         runAction(SoundAction::create("bbq_truck 3.mp3", t, 0));
-        restartParticles(slot, kSteam);
+        restartParticles(slot, slot::kSteam);
         for (Node* c : slot->getChildren()) {
-            if (c->getTag() != kRaw && c->getTag() != kCooked) continue;
-            const bool raw = c->getTag() == kRaw;
+            if (c->getTag() != slot::kRaw && c->getTag() != slot::kCooked) continue;
+            const bool raw = c->getTag() == slot::kRaw;
             c->stopAllActions();
             c->setOpacity(raw ? 255 : 0);
             c->setVisible(true);
@@ -317,13 +307,13 @@ void T6_FishShop::setupFish() {
     };
     hooks.onCooked = [this](MSSprite* slot, float b, bool burning) {
         nextHintStep(0, nullptr);
-        if (burning) fadeToBurnt(slot, kCooked, kBurnt, b);
+        if (burning) fadeToBurnt(slot, slot::kCooked, slot::kBurnt, b);
     };
     hooks.onBurnt = [](MSSprite* slot) {
-        restartParticles(slot, kSmoke);
-        stopParticles(slot, kSteam);
+        restartParticles(slot, slot::kSmoke);
+        stopParticles(slot, slot::kSteam);
     };
-    grillLine = SlotCooker(this, cfg, 1, {grillerSlots.begin(), grillerSlots.end()}, false, hooks);
+    grillLine = SlotCooker(this, cfg(), 1, grillerSlots, false, hooks);
     grillPlating = platingOnto(sizzlerPlates, kFish);
     registerFishStations();
 }
@@ -335,9 +325,9 @@ void T6_FishShop::RiceMachineAction() {
 // --- Juice -----------------------------------------------------------------------
 
 void T6_FishShop::setupJuice() {
-    if (!owned(6, 505)) return;
+    if (!owned(505)) return;
     juiceMachine = stationSprite(playArea, "T6_JCMC1.png", Vec2(127, 82), 1, 0, 30);
-    for (int n = 2; n <= 23; ++n) layerOn(juiceMachine, numbered("T6_JCMC", n), 1, kKeep);
+    for (int n = 2; n <= 23; ++n) layerOn(juiceMachine, numbered("T6_JCMC", n), 1, slot::kKeep);
     if (ParticleSystem* bubbles = ParticleSystem::create("WaterBubble1.plist")) {
         bubbles->setPosition(Vec2(74, 37));
         juiceMachine->addChild(bubbles, 1);
@@ -349,11 +339,11 @@ void T6_FishShop::setupJuice() {
             stationSprite(playArea, "T6_JCGlass1.png", glassHomes[k], 9 - k, k, 31 + k);
         layerOn(glass, "T6_JCGlass2.png", 1, kJuiceLook, false);
         for (int n = 3; n <= 9; ++n)
-            layerOn(glass, numbered("T6_JCGlass", n), 1, n <= 4 ? kJuice : kKeep, n > 4);
+            layerOn(glass, numbered("T6_JCGlass", n), 1, n <= 4 ? kJuice : slot::kKeep, n > 4);
         juiceGlasses[k] = glass;
     }
-    lockSlotsAbove({juiceGlasses.begin(), juiceGlasses.end()}, cfg, 2);
-    juiceTapSprites = {juiceGlasses.begin(), juiceGlasses.end()};
+    lockSlotsAbove(juiceGlasses, cfg(), 2);
+    juiceTapSprites = rowOf(juiceGlasses);
 
     BatchMachine::Hooks hooks;
     hooks.onStart = [this](float) {
@@ -371,7 +361,7 @@ void T6_FishShop::setupJuice() {
     };
     BatchOptions options;
     options.openHoldersOnly = true;
-    juiceLine = BatchMachine(this, cfg, 2, juiceMachine, juiceTapSprites, hooks, options);
+    juiceLine = BatchMachine(this, cfg(), 2, juiceMachine, juiceTapSprites, hooks, options);
     registerJuiceStations();
 }
 
@@ -393,7 +383,7 @@ void T6_FishShop::JuiceAction() {
 // --- Sandwiches --------------------------------------------------------------------
 
 void T6_FishShop::setupSandwich() {
-    if (!owned(6, 501)) return;
+    if (!owned(501)) return;
     const Vec2 ovenAt[3] = {Vec2(114, 177), Vec2(160, 252), Vec2(202, 323)};
     const float ovenScale[3] = {1.0f, 0.93f, 0.88f};
     const Vec2 plateAt[3] = {Vec2(421, 166), Vec2(440, 257), Vec2(454, 332)};
@@ -402,16 +392,16 @@ void T6_FishShop::setupSandwich() {
         MSSprite* slot =
             stationSprite(playArea, "T6_SWMachine1.png", ovenAt[k], 9 - k, k, 7 + k, ovenScale[k]);
         layerOn(slot, "T6_SWMachine2.png", 1, kHeat, false)->setName("Fire");
-        layerOn(slot, "T6_SWMachine3.png", 1, kRaw, false);
-        layerOn(slot, "T6_SWMachine4.png", 1, kCooked, false);
-        layerOn(slot, "T6_SWMachine5.png", 1, kBurnt, false);
+        layerOn(slot, "T6_SWMachine3.png", 1, slot::kRaw, false);
+        layerOn(slot, "T6_SWMachine4.png", 1, slot::kCooked, false);
+        layerOn(slot, "T6_SWMachine5.png", 1, slot::kBurnt, false);
         for (int n : {6, 10})
             layerOn(slot, numbered("T6_SWMachine", n), 1, kDoorClosed, false)->setName("DoorClose");
         for (int n : {7, 9})
-            layerOn(slot, numbered("T6_SWMachine", n), 1, kKeep)->setName("DoorOpen");
-        layerOn(slot, "T6_SWMachine8.png", 1, kKeep);
-        emitter(slot, SteamPlistData, Vec2(100, 75), 5, 0.55f, kSteam, false);
-        emitter(slot, BurnPlistData, Vec2(100, 75), 5, 0.55f, kSmoke, false);
+            layerOn(slot, numbered("T6_SWMachine", n), 1, slot::kKeep)->setName("DoorOpen");
+        layerOn(slot, "T6_SWMachine8.png", 1, slot::kKeep);
+        emitter(slot, SteamPlistData, Vec2(100, 75), 5, 0.55f, slot::kSteam, false);
+        emitter(slot, BurnPlistData, Vec2(100, 75), 5, 0.55f, slot::kSmoke, false);
         ovenSlots[k] = slot;
 
         MSSprite* plate =
@@ -421,11 +411,11 @@ void T6_FishShop::setupSandwich() {
         layerOn(plate, "T6_SWPlate4.png", 1, kCheese, false);
         sandwichPlates[k] = plate;
     }
-    lockSlotsAbove({ovenSlots.begin(), ovenSlots.end()}, cfg, 0);
-    lockSlotsAbove({sandwichPlates.begin(), sandwichPlates.end()}, cfg, 3);
-    breadStorage = storageSprite(playArea, cfg, "T6_SWBreadRaw", 5, Vec2(269, 145), 9, 4, -1);
-    cheeseStorage = storageSprite(playArea, cfg, "T6_SWCheese", 8, Vec2(329, 321), 6, 5, 12);
-    salmonStorage = storageSprite(playArea, cfg, "T6_SWSalmon", 7, Vec2(301, 241), 7, 6, 7);
+    lockSlotsAbove(ovenSlots, cfg(), 0);
+    lockSlotsAbove(sandwichPlates, cfg(), 3);
+    breadStorage = storageSprite(playArea, cfg(), "T6_SWBreadRaw", 5, Vec2(269, 145), 9, 4, -1);
+    cheeseStorage = storageSprite(playArea, cfg(), "T6_SWCheese", 8, Vec2(329, 321), 6, 5, 12);
+    salmonStorage = storageSprite(playArea, cfg(), "T6_SWSalmon", 7, Vec2(301, 241), 7, 6, 7);
     sandwichTapSprites = {sandwichPlates[0], sandwichPlates[1], sandwichPlates[2],
                           breadStorage,      salmonStorage,     cheeseStorage,
                           ovenSlots[0],      ovenSlots[1],      ovenSlots[2]};
@@ -433,7 +423,7 @@ void T6_FishShop::setupSandwich() {
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* slot, float t, float, bool) {
         runAction(SoundAction::create("oven run_truck 2.mp3", t, 0));
-        restartParticles(slot, kSteam);
+        restartParticles(slot, slot::kSteam);
         TapEffect(slot);
         for (Node* c : slot->getChildren()) {
             if (c->getName() == "DoorOpen") c->setVisible(false);
@@ -444,8 +434,8 @@ void T6_FishShop::setupSandwich() {
                 c->runAction(RepeatForever::create(
                     Sequence::create(FadeTo::create(0.7f, 255), FadeTo::create(0.7f, 120))));
             }
-            if (c->getTag() == kRaw || c->getTag() == kCooked) {
-                const bool raw = c->getTag() == kRaw;
+            if (c->getTag() == slot::kRaw || c->getTag() == slot::kCooked) {
+                const bool raw = c->getTag() == slot::kRaw;
                 c->stopAllActions();
                 c->setOpacity(raw ? 255 : 0);
                 c->setVisible(true);
@@ -457,17 +447,17 @@ void T6_FishShop::setupSandwich() {
     hooks.onCooked = [this](MSSprite* slot, float b, bool burning) {
         nextHintStep(0, nullptr);
         playSound("oven door_truck 2.mp3", false);
-        if (burning) fadeToBurnt(slot, kCooked, kBurnt, b);
+        if (burning) fadeToBurnt(slot, slot::kCooked, slot::kBurnt, b);
     };
     hooks.onBurnt = [](MSSprite* slot) {
         for (Node* c : slot->getChildren()) {
             if (c->getName() == "DoorOpen") c->setVisible(true);
             if (c->getName() == "DoorClose" || c->getName() == "Fire") c->setVisible(false);
         }
-        restartParticles(slot, kSmoke);
-        stopParticles(slot, kSteam);
+        restartParticles(slot, slot::kSmoke);
+        stopParticles(slot, slot::kSteam);
     };
-    ovenLine = SlotCooker(this, cfg, 0, {ovenSlots.begin(), ovenSlots.end()}, false, hooks);
+    ovenLine = SlotCooker(this, cfg(), 0, ovenSlots, false, hooks);
     ovenPlating = platingOnto(sandwichPlates, kBread);
     registerSandwichStations();
 }
@@ -478,7 +468,7 @@ void T6_FishShop::setupSandwich() {
 // to the dustbin as its burnt picture.
 Plating T6_FishShop::platingOnto(const std::array<MSSprite*, 3>& plates, int part) {
     Plating::Params plating;
-    plating.targets = {plates.begin(), plates.end()};
+    plating.targets = rowOf(plates);
     plating.show = [part](MSSprite* plate, MSSprite*) {
         float delay = 0;
         forChildren(plate, part, [&delay](Node* c) {
@@ -486,17 +476,13 @@ Plating T6_FishShop::platingOnto(const std::array<MSSprite*, 3>& plates, int par
             delay += 0.03f;
         });
     };
-    plating.burntFood = [](MSSprite* slot) { return burntPiece(slot, kBurnt); };
-    plating.plated = [this](MSSprite* plate, MSSprite*) { updateRecipe(plate); };
     return Plating(this, plating);
 }
 
-void T6_FishShop::startAutoActions() {
-    if (autoActionsStarted) return;
-    autoActionsStarted = true;
-    if (owned(6, 505)) JuiceAction();
-    const std::pair<int, MSSprite*> unlocked[] = {
-        {7, salmonStorage}, {12, cheeseStorage}, {10, vegetableStorage}};
-    for (const auto& [item, sprite] : unlocked)
-        if (sprite && cfg->getItemDetails(item).level > 0) HintForItems(this, sprite);
+void T6_FishShop::autoActions() {
+    if (owned(505)) JuiceAction();
+}
+
+std::vector<TruckLayer::UnlockHint> T6_FishShop::unlockHints() const {
+    return {{7, salmonStorage}, {12, cheeseStorage}, {10, vegetableStorage}};
 }

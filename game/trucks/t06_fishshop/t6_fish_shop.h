@@ -18,10 +18,8 @@ class T6_Cfg;
 // cheese, a fish griller with vegetables and a rice maker that cooks rice
 // portions into a stock, a juice machine that fills its glasses by itself and
 // a cookie oven whose batch fills every free cookie plate. Rows are 0..2.
-class T6_FishShop : public KitchenScene<T6_FishShop> {
+class T6_FishShop : public KitchenScene<T6_FishShop, T6_Cfg> {
 public:
-    bool init() override;
-
     void setupDecorations();
     void setupCookie();
     void setupFish();
@@ -36,8 +34,8 @@ public:
 
     // TruckLayer
     void setupPlayArea() override;
-    void startAutoActions() override;
-    const std::vector<TutorialScript>& tutorials() const override { return scripts; }
+    void autoActions() override;
+    std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
 
     // Station sprites, for tests.
@@ -55,7 +53,7 @@ public:
     const StockBuffer& getRiceStock() const { return riceStock; }
 
 private:
-    friend class KitchenScene<T6_FishShop>;
+    friend class KitchenScene<T6_FishShop, T6_Cfg>;
     T6_FishShop() : KitchenScene(6) {}
     void buildTutorials();
     void registerSandwichStations();
@@ -65,8 +63,6 @@ private:
     Plating platingOnto(const std::array<MSSprite*, 3>& plates, int part);
     void fillGlass(MSSprite* glass);
     void fillCookiePlate(MSSprite* plate);
-
-    T6_Cfg* cfg = nullptr;
 
     // Sandwiches.
     std::array<MSSprite*, 3> ovenSlots{}, sandwichPlates{};
@@ -102,6 +98,4 @@ private:
     std::array<MSSprite*, 3> cookiePlates{};
     std::vector<MSSprite*> cookieTapSprites;
     BatchMachine cookieLine;
-
-    std::vector<TutorialScript> scripts;
 };

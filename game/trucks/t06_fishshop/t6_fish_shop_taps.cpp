@@ -12,33 +12,27 @@
 using namespace engine;
 using namespace t6parts;
 
-namespace {
-
-std::vector<MSSprite*> listOf(const std::array<MSSprite*, 3>& a) { return {a.begin(), a.end()}; }
-
-}  // namespace
-
 void T6_FishShop::registerSandwichStations() {
     stations.add(feedingStorage(this, breadStorage, 7, &ovenLine));
-    stations.add(toppingTapRow(this, salmonStorage, listOf(sandwichPlates), kSalmonRule,
+    stations.add(toppingTapRow(this, salmonStorage, rowOf(sandwichPlates), kSalmonRule,
                                "extra item add.mp3"));
-    stations.add(toppingTapRow(this, cheeseStorage, listOf(sandwichPlates), kCheeseRule,
+    stations.add(toppingTapRow(this, cheeseStorage, rowOf(sandwichPlates), kCheeseRule,
                                "extra item add.mp3"));
     Station ovens =
-        cookerRow(this, listOf(ovenSlots), 0, listOf(sandwichPlates), kBread, &ovenPlating);
+        cookerRow(this, rowOf(ovenSlots), 0, rowOf(sandwichPlates), kBread, &ovenPlating);
     ovens.barScale = 1.0f;
     stations.add(ovens);
-    stations.add(dishRow(this, listOf(sandwichPlates), 3, true, "pick 1_common.mp3", kSandwichRules,
+    stations.add(dishRow(this, rowOf(sandwichPlates), 3, true, "pick 1_common.mp3", kSandwichRules,
                          {{kBread, 5}, {kSalmon, 7}, {kCheese, 12}}));
 }
 
 void T6_FishShop::registerFishStations() {
     stations.add(feedingStorage(this, fishStorage, 17, &grillLine));
-    stations.add(toppingTapRow(this, vegetableStorage, listOf(sizzlerPlates), kVegetableRule,
+    stations.add(toppingTapRow(this, vegetableStorage, rowOf(sizzlerPlates), kVegetableRule,
                                "extra item add.mp3"));
     if (riceStorage) {
         // Rice comes from the portions the rice maker cooked; none cooked, none given.
-        Station rice = toppingRow(riceStorage, listOf(sizzlerPlates), kRiceRule);
+        Station rice = toppingRow(riceStorage, rowOf(sizzlerPlates), kRiceRule);
         rice.stock = &riceStock;
         rice.tap = [this](MSSprite* item) {
             if (item->getIsBusy()) {
@@ -46,7 +40,7 @@ void T6_FishShop::registerFishStations() {
                 return;
             }
             const ToppingSource source{
-                item, listOf(sizzlerPlates),
+                item, rowOf(sizzlerPlates),
                 [this](MSSprite* d) { return !riceStock.isEmpty() && kRiceRule.accepts(d); },
                 [this](MSSprite* d) {
                     riceStock.take();
@@ -63,10 +57,10 @@ void T6_FishShop::registerFishStations() {
         stations.add(maker);
     }
     Station grills =
-        cookerRow(this, listOf(grillerSlots), 1, listOf(sizzlerPlates), kFish, &grillPlating);
+        cookerRow(this, rowOf(grillerSlots), 1, rowOf(sizzlerPlates), kFish, &grillPlating);
     grills.barScale = 1.0f;
     stations.add(grills);
-    stations.add(dishRow(this, listOf(sizzlerPlates), 4, true, "pick 2_common.mp3", kSizzlerRules,
+    stations.add(dishRow(this, rowOf(sizzlerPlates), 4, true, "pick 2_common.mp3", kSizzlerRules,
                          {{kFish, 6}, {kRice, 8}, {kVegetables, 10}}));
 }
 
@@ -75,8 +69,8 @@ void T6_FishShop::registerJuiceStations() {
     machine.reset = SlotReset::StateOnly;
     machine.barScale = 1.0f;
     stations.add(machine);
-    Station glasses = dishRow(this, listOf(juiceGlasses), 2, false, "pick 4_common.mp3",
-                              kJuiceRules, {{kJuice, 9}});
+    Station glasses = dishRow(this, rowOf(juiceGlasses), 2, false, "pick 4_common.mp3", kJuiceRules,
+                              {{kJuice, 9}});
     glasses.selfFilling = true;
     glasses.reset = SlotReset::NoChildren;
     glasses.afterReset = [this](MSSprite* glass) {
@@ -89,12 +83,12 @@ void T6_FishShop::registerJuiceStations() {
 
 void T6_FishShop::registerCookieStations() {
     Station oven{StationRole::Machine, {cookieOven}, 11};
-    oven.targets = listOf(cookiePlates);
+    oven.targets = rowOf(cookiePlates);
     oven.reset = SlotReset::StateOnly;
     oven.barScale = 1.0f;
     oven.tap = [this](MSSprite*) { CookieAction(); };
     stations.add(oven);
-    stations.add(dishRow(this, listOf(cookiePlates), 11, false, "pick 3_common.mp3", kCookieRules,
+    stations.add(dishRow(this, rowOf(cookiePlates), 11, false, "pick 3_common.mp3", kCookieRules,
                          {{kCookie, 13}}));
 }
 
@@ -106,34 +100,33 @@ void T6_FishShop::buildTutorials() {
     const char* rice = "Customer wants a Sizzler with rice. Let's get cooking!";
     const char* cookie = "Customer wants a Spider Cookie. Let's get cooking!";
     // clang-format off
-    // first, seat, HintIdentity, target, offset, scale, message, hand, circle, message, title, highlighted seat
     scripts = {
         {501, {
-            {F::SeatCustomer, 0, 4, at(&breadStorage), 0, 0, 0.8f, 0.8f, true, true, true, sandwich, "Chef", 0},
-            {F::None, -1, -1, at(&ovenSlots[0]), 0, 20, 0.8f, 0.8f, false, false, false, "Welcome", "Chef", -1},
-            {F::None, -1, 7, at(&ovenSlots[0]), 0, 20, 0.8f, 0.8f, false, true, true, "Welcome", "Chef", -1},
-            {F::None, -1, 10, at(&sandwichPlates[0]), 0, 0, 0.8f, 0.8f, false, true, true, "", "", 0},
-            {F::SeatCustomer, 2, 31, at(&juiceGlasses[0]), 0, 0, 0.8f, 0.8f, false, true, true, "", "", 2},
+            {.first = F::SeatCustomer, .seat = 0, .hintIdentity = 4, .target = at(&breadStorage), .showMessage = true, .message = sandwich, .highlightSeat = 0},
+            {.target = at(&ovenSlots[0]), .offsetY = 20, .showHand = false, .showCircle = false},
+            {.hintIdentity = 7, .target = at(&ovenSlots[0]), .offsetY = 20},
+            {.hintIdentity = 10, .target = at(&sandwichPlates[0]), .message = "", .title = "", .highlightSeat = 0},
+            {.first = F::SeatCustomer, .seat = 2, .hintIdentity = 31, .target = at(&juiceGlasses[0]), .message = "", .title = "", .highlightSeat = 2},
         }},
         {507, {
-            {F::SeatCustomer, 3, 13, at(&fishStorage), 0, 0, 0.8f, 0.8f, true, true, true, sizzler, "Chef", 3},
-            {F::None, -1, -1, at(&grillerSlots[0]), 0, 0, 0.7f, 0.7f, false, false, false, "Welcome", "Chef", -1},
-            {F::None, -1, 17, at(&grillerSlots[0]), 0, 0, 0.7f, 0.7f, false, true, true, "Welcome", "Chef", -1},
-            {F::None, -1, 20, at(&sizzlerPlates[0]), 0, 0, 0.8f, 0.8f, false, true, true, "", "", 3},
+            {.first = F::SeatCustomer, .seat = 3, .hintIdentity = 13, .target = at(&fishStorage), .showMessage = true, .message = sizzler, .highlightSeat = 3},
+            {.target = at(&grillerSlots[0]), .scale = 0.7f, .showHand = false, .showCircle = false},
+            {.hintIdentity = 17, .target = at(&grillerSlots[0]), .scale = 0.7f},
+            {.hintIdentity = 20, .target = at(&sizzlerPlates[0]), .message = "", .title = "", .highlightSeat = 3},
         }},
         {508, {
-            {F::SeatCustomer, 3, 13, at(&fishStorage), 0, 30, 0.8f, 0.8f, true, true, true, rice, "Chef", 3},
-            {F::None, -1, -1, at(&grillerSlots[0]), 0, 0, 0.7f, 0.7f, false, false, false, "Welcome", "Chef", -1},
-            {F::None, -1, 17, at(&grillerSlots[0]), 0, 0, 0.7f, 0.7f, false, true, true, "Welcome", "Chef", -1},
-            {F::None, -1, 16, at(&riceMaker), -10, 10, 0.8f, 0.8f, false, true, true, "Welcome", "Chef", -1},
-            {F::None, -1, -1, at(&riceMaker), -10, 10, 0.8f, 0.8f, false, false, false, "Welcome", "Chef", -1},
-            {F::None, -1, 15, at(&riceStorage), 0, 0, 0.7f, 0.7f, false, true, true, "Welcome", "Chef", -1},
-            {F::None, -1, 20, at(&sizzlerPlates[0]), 0, 0, 0.8f, 0.8f, false, true, true, "", "", 3},
+            {.first = F::SeatCustomer, .seat = 3, .hintIdentity = 13, .target = at(&fishStorage), .offsetY = 30, .showMessage = true, .message = rice, .highlightSeat = 3},
+            {.target = at(&grillerSlots[0]), .scale = 0.7f, .showHand = false, .showCircle = false},
+            {.hintIdentity = 17, .target = at(&grillerSlots[0]), .scale = 0.7f},
+            {.hintIdentity = 16, .target = at(&riceMaker), .offsetX = -10, .offsetY = 10},
+            {.target = at(&riceMaker), .offsetX = -10, .offsetY = 10, .showHand = false, .showCircle = false},
+            {.hintIdentity = 15, .target = at(&riceStorage), .scale = 0.7f},
+            {.hintIdentity = 20, .target = at(&sizzlerPlates[0]), .message = "", .title = "", .highlightSeat = 3},
         }},
         {506, {
-            {F::SeatCustomer, 3, 26, at(&cookieOven), 0, 0, 0.8f, 0.8f, true, true, true, cookie, "Chef", 3},
-            {F::None, -1, -1, at(&cookieOven), 0, 0, 0.8f, 0.8f, false, false, false, "Welcome", "Chef", -1},
-            {F::None, -1, 27, at(&cookiePlates[0]), 0, 0, 0.8f, 0.8f, false, true, true, "", "", 3},
+            {.first = F::SeatCustomer, .seat = 3, .hintIdentity = 26, .target = at(&cookieOven), .showMessage = true, .message = cookie, .highlightSeat = 3},
+            {.target = at(&cookieOven), .showHand = false, .showCircle = false},
+            {.hintIdentity = 27, .target = at(&cookiePlates[0]), .message = "", .title = "", .highlightSeat = 3},
         }},
     };
     // clang-format on

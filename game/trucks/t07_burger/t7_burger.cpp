@@ -14,7 +14,9 @@
 #include "engine/particle_system.h"
 #include "engine/random.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/pouring_line.h"
 #include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
 #include "trucks/t07_burger/t7_cfg.h"
 #include "trucks/t07_burger/t7_kitchen_parts.h"
 
@@ -23,13 +25,7 @@ using namespace t7parts;
 
 namespace {
 
-// Cooker children.
-constexpr int kKeep = 101;
-constexpr int kRaw = 1202;
-constexpr int kCooked = 1203;
-constexpr int kBurnt = 1204;
-constexpr int kSteam = 1205;
-constexpr int kSmoke = 1206;
+// Cooker children besides the slot tags.
 constexpr int kGlow = 1018;
 constexpr int kFire = 1212;
 
@@ -66,11 +62,6 @@ MSSprite* toppingStation(Node* playArea, const ToppingSpot& t) {
 T7_Burger::T7_Burger()
     : KitchenScene(7, SceneParams{"playarea music.mp3", "DUSTBIN THROW_COMMON.mp3"}) {}
 
-bool T7_Burger::init() {
-    cfg = T7_Cfg::getInstance();
-    return initTruck();
-}
-
 std::vector<std::string> T7_Burger::truckSounds() const {
     return {"drink pour_truck 2.mp3",  "extra item add.mp3", "impact fry_truck 7.mp3",
             "extra item add.mp3",      "cream add.mp3",      "bbq_truck 3.mp3",
@@ -105,12 +96,13 @@ void T7_Burger::setupPlayArea() {
 // --- Juice -----------------------------------------------------------------------
 
 void T7_Burger::setupJuice() {
-    if (!owned(7, 510)) return;
+    if (!owned(510)) return;
     juicePot = stationSprite(playArea, "T7MB_JuicePot1.png", Vec2(174, 301), 7, 0, 4);
     juicePot->setAnchorPoint(Vec2(0.5f, 0));
     for (int i = 2; i <= 5; ++i) {
-        layerOn(juicePot, numbered("T7MB_JuicePot", i), 1, kKeep);
-        if (i == 2) emitter(juicePot, "T7_JuiceSmoke.plist", Vec2(80, 126), 1, 1, kKeep, true);
+        layerOn(juicePot, numbered("T7MB_JuicePot", i), 1, slot::kKeep);
+        if (i == 2)
+            emitter(juicePot, "T7_JuiceSmoke.plist", Vec2(80, 126), 1, 1, slot::kKeep, true);
     }
     const Vec2 homes[3] = {Vec2(175, 238), Vec2(145, 184), Vec2(111, 131)};
     for (int i = 0; i < 3; ++i) {
@@ -118,29 +110,20 @@ void T7_Burger::setupJuice() {
             stationSprite(playArea, "T7MB_JuiceGlass1.png", homes[i], 8 + i, i, 5 + i, 0);
         glass->setAnchorPoint(Vec2(0.5f, 0));
         for (int a = 2; a <= 7; ++a)
-            layerOn(glass, numbered("T7MB_JuiceGlass", a), 1, a == 2 ? kJuice : kKeep, a != 2);
+            layerOn(glass, numbered("T7MB_JuiceGlass", a), 1, a == 2 ? kJuice : slot::kKeep,
+                    a != 2);
         juiceGlasses[i] = glass;
     }
     juiceGlassList = {juiceGlasses[2], juiceGlasses[1], juiceGlasses[0]};
 
-    BatchMachine::Hooks hooks;
-    hooks.onStart = [this](float t) {
-        runAction(SoundAction::create("drink pour_truck 2.mp3", t, 0));
-    };
-    hooks.fillDish = [this](MSSprite* glass) {
-        glass->setActionStep(1);
-        glass->setVisible(true);
+    PouringRow row{juicePot, {juiceGlasses[0], juiceGlasses[1], juiceGlasses[2]}, 2, kJuice};
+    row.rules = &kJuiceRules;
+    row.pour = [](MSSprite* glass) {
         glass->runAction(Sequence::create(DelayTime::create(0.03f * glass->getIndex()),
                                           EaseBackOut::create(ScaleTo::create(0.1f, 1.0f))));
-        addPart(glass, kJuice);
-        updateRecipe(glass);
     };
-    BatchOptions options;
-    options.openHoldersOnly = true;
-    juicer = BatchMachine(this, cfg, 2, juicePot,
-                          {juiceGlasses[0], juiceGlasses[1], juiceGlasses[2]}, hooks, options);
-    registerJuice();
-    lockSlotsAbove({juiceGlasses[0], juiceGlasses[1], juiceGlasses[2]}, cfg, 2);
+    row.refill = [this] { JuiceAction(); };
+    juicer = pouringLine(this, cfg(), stations, row);
     scheduleOnce([this](float) { JuiceAction(); }, 1.0f, "JuiceAction");
 }
 
@@ -151,7 +134,7 @@ void T7_Burger::JuiceAction() {
 // --- Tacos -----------------------------------------------------------------------
 
 void T7_Burger::setupTacos() {
-    if (!owned(7, 506)) return;
+    if (!owned(506)) return;
     Line& l = tacos;
     l.cookerScale = {1.0f, 0.93f, 0.86f};
     l.plateScale = {1.0f, 0.93f, 0.85f};
@@ -161,11 +144,14 @@ void T7_Burger::setupTacos() {
         MSSprite* pan = stationSprite(playArea, "T7MB_TacosPan1.png", panAt[i], 11 - i, i, 12 + i,
                                       l.cookerScale[i]);
         for (int a = 2; a <= 33; ++a) {
-            const int tag = a <= 16 ? kRaw : a <= 31 ? kCooked : a == 32 ? kBurnt : kKeep;
-            layerOn(pan, numbered("T7MB_TacosPan", a), a == 33 ? 2 : 1, tag, tag == kKeep);
+            const int tag = a <= 16   ? slot::kRaw
+                            : a <= 31 ? slot::kCooked
+                            : a == 32 ? slot::kBurnt
+                                      : slot::kKeep;
+            layerOn(pan, numbered("T7MB_TacosPan", a), a == 33 ? 2 : 1, tag, tag == slot::kKeep);
         }
-        emitter(pan, "T7_TacosSteam.plist", Vec2(55, 53), 5, 1, kSteam, false);
-        emitter(pan, "T7_TacosBurn.plist", Vec2(55, 53), 5, 1, kSmoke, false);
+        emitter(pan, "T7_TacosSteam.plist", Vec2(55, 53), 5, 1, slot::kSteam, false);
+        emitter(pan, "T7_TacosBurn.plist", Vec2(55, 53), 5, 1, slot::kSmoke, false);
         l.cookers[i] = pan;
     }
     for (int j = 0; j < 3; ++j) {
@@ -174,9 +160,9 @@ void T7_Burger::setupTacos() {
         for (int a = 2; a <= 11; ++a) {
             const int tag = a == 6 || a == 7 ? kMozzarella
                             : a == 11        ? kSauce
-                            : a == 10        ? kKeep
+                            : a == 10        ? slot::kKeep
                                              : kTacos;
-            layerOn(plate, numbered("T7MB_TacosPlate", a), 1, tag, tag == kKeep);
+            layerOn(plate, numbered("T7MB_TacosPlate", a), 1, tag, tag == slot::kKeep);
         }
         l.plates[j] = plate;
     }
@@ -185,7 +171,7 @@ void T7_Burger::setupTacos() {
     l.storage = stationSprite(playArea, "T7MB_TacosRaw1.png", Vec2(184, -92), 2, 0, 18);
     l.storage->setAnchorPoint(Vec2(0.5f, 0));
     l.storage->setIsItemReady(true);
-    for (int a = 2; a <= 10; ++a) layerOn(l.storage, numbered("T7MB_TacosRaw", a), 1, kKeep);
+    for (int a = 2; a <= 10; ++a) layerOn(l.storage, numbered("T7MB_TacosRaw", a), 1, slot::kKeep);
     const ToppingSpot toppings[2] = {{"T7MB_TacosMozzarella", Vec2(354, 62), 19, 7, 7},
                                      {"T7MB_TacosSauce", Vec2(510, 70), 20, 10, 7}};
     for (int k = 0; k < 2; ++k) l.toppings[k] = toppingStation(playArea, toppings[k]);
@@ -197,7 +183,7 @@ void T7_Burger::setupTacos() {
         runAction(SoundAction::create("impact fry_truck 7.mp3", t, 0));
         const Vec2 c = centreOf(pan);
         float x = 0;
-        for (MSSprite* raw : childrenTagged(pan, kRaw)) {
+        for (MSSprite* raw : childrenTagged(pan, slot::kRaw)) {
             raw->stopAllActions();
             raw->setOpacity(255);
             raw->setScale(1);
@@ -209,7 +195,7 @@ void T7_Burger::setupTacos() {
             x += 0.03f;
         }
         float z = 0;
-        for (MSSprite* cooked : childrenTagged(pan, kCooked)) {
+        for (MSSprite* cooked : childrenTagged(pan, slot::kCooked)) {
             cooked->stopAllActions();
             cooked->setOpacity(0);
             cooked->setVisible(true);
@@ -220,7 +206,7 @@ void T7_Burger::setupTacos() {
             z += 0.03f;
         }
         pan->runAction(Sequence::create(DelayTime::create(0.3f * t), CallFunc::create([pan] {
-                                            restartParticles(pan, kSteam);
+                                            restartParticles(pan, slot::kSteam);
                                         })));
     };
     hooks.onCooked = [this](MSSprite* pan, float b, bool burning) {
@@ -228,7 +214,7 @@ void T7_Burger::setupTacos() {
         if (!burning) return;
         const Vec2 c = centreOf(pan);
         float s = 0;
-        for (MSSprite* cooked : childrenTagged(pan, kCooked)) {
+        for (MSSprite* cooked : childrenTagged(pan, slot::kCooked)) {
             cooked->stopAllActions();
             cooked->setPosition(c);
             cooked->setOpacity(255);
@@ -238,7 +224,7 @@ void T7_Burger::setupTacos() {
                 Sequence::create(DelayTime::create(0.5f * b), FadeOut::create(0.5f * b)));
             s += 0.03f;
         }
-        for (MSSprite* burnt : childrenTagged(pan, kBurnt)) {
+        for (MSSprite* burnt : childrenTagged(pan, slot::kBurnt)) {
             burnt->stopAllActions();
             burnt->setPosition(c);
             burnt->setOpacity(0);
@@ -249,10 +235,10 @@ void T7_Burger::setupTacos() {
         }
     };
     hooks.onBurnt = [](MSSprite* pan) {
-        restartParticles(pan, kSmoke);
-        stopParticles(pan, kSteam);
+        restartParticles(pan, slot::kSmoke);
+        stopParticles(pan, slot::kSteam);
     };
-    l.cooker = SlotCooker(this, cfg, 1, {l.cookers[0], l.cookers[1], l.cookers[2]}, false, hooks);
+    l.cooker = SlotCooker(this, cfg(), 1, {l.cookers[0], l.cookers[1], l.cookers[2]}, false, hooks);
     registerLine(l, 1, 4, kTacos, "pick 1_common.mp3", "extra item add.mp3");
 }
 
@@ -271,7 +257,7 @@ void T7_Burger::flicker(MSSprite* glow) {
 }
 
 void T7_Burger::setupBurger() {
-    if (!owned(7, 502)) return;
+    if (!owned(502)) return;
     Line& l = burger;
     l.cookerScale = {1.0f, 0.93f, 0.86f};
     l.plateScale = {1.0f, 1.0f, 1.0f};
@@ -280,32 +266,32 @@ void T7_Burger::setupBurger() {
     for (int i = 0; i < 3; ++i) {
         MSSprite* grill = stationSprite(playArea, "T7MB_BurgerGrill0.png", grillAt[i], 11 - i, i,
                                         21 + i, l.cookerScale[i]);
-        layerOn(grill, "T7MB_BurgerGrill1.png", 3, kKeep);
+        layerOn(grill, "T7MB_BurgerGrill1.png", 3, slot::kKeep);
         flicker(layerOn(grill, "T7MB_BurgerGrillEffect.png", 1, kGlow));
         emitter(grill, "T7_GrillFire.plist", Vec2(96, 53), 1, 1, kFire, true);
-        layerOn(grill, "T7MB_BurgerGrill2.png", 3, kRaw, false);
-        layerOn(grill, "T7MB_BurgerGrill3.png", 3, kCooked, false);
-        layerOn(grill, "T7MB_BurgerGrill4.png", 3, kBurnt, false);
-        emitter(grill, "T7_TacosSteam.plist", Vec2(95, 57), 5, 1, kSteam, false);
-        emitter(grill, "T7_TacosBurn.plist", Vec2(95, 57), 5, 1, kSmoke, false);
+        layerOn(grill, "T7MB_BurgerGrill2.png", 3, slot::kRaw, false);
+        layerOn(grill, "T7MB_BurgerGrill3.png", 3, slot::kCooked, false);
+        layerOn(grill, "T7MB_BurgerGrill4.png", 3, slot::kBurnt, false);
+        emitter(grill, "T7_TacosSteam.plist", Vec2(95, 57), 5, 1, slot::kSteam, false);
+        emitter(grill, "T7_TacosBurn.plist", Vec2(95, 57), 5, 1, slot::kSmoke, false);
         l.cookers[i] = grill;
     }
     for (int j = 0; j < 3; ++j) {
         MSSprite* plate = stationSprite(playArea, "T7MB_BurgerPlate0.png", plateAt[j], 11 - j, j,
                                         24 + j, l.plateScale[j]);
         for (int a = 1; a <= 7; ++a) {
-            const int tag = a == 1             ? kKeep
+            const int tag = a == 1             ? slot::kKeep
                             : a == 3 || a == 6 ? kCabbage
                             : a == 5           ? kCheese
                                                : kBurger;
-            layerOn(plate, numbered("T7MB_BurgerPlate", a), 1, tag, tag == kKeep);
+            layerOn(plate, numbered("T7MB_BurgerPlate", a), 1, tag, tag == slot::kKeep);
         }
         l.plates[j] = plate;
     }
     createTPSprite(playArea, "T7MB_BurgerRawStand.png", Vec2(785, 26), 5);
     l.storage = stationSprite(playArea, "T7MB_BurgerRaw1.png", Vec2(785, 26), 12, 0, 27);
     l.storage->setIsItemReady(true);
-    for (int a = 2; a <= 7; ++a) layerOn(l.storage, numbered("T7MB_BurgerRaw", a), 1, kKeep);
+    for (int a = 2; a <= 7; ++a) layerOn(l.storage, numbered("T7MB_BurgerRaw", a), 1, slot::kKeep);
     const ToppingSpot toppings[2] = {{"T7MB_BCabbag", Vec2(565, 190), 28, 8, 3},
                                      {"T7MB_BCheese", Vec2(569, 306), 29, 11, 7}};
     for (int k = 0; k < 2; ++k) l.toppings[k] = toppingStation(playArea, toppings[k]);
@@ -315,9 +301,9 @@ void T7_Burger::setupBurger() {
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* grill, float t, float, bool) {
         runAction(SoundAction::create("bbq_truck 3.mp3", t, 0));
-        restartParticles(grill, kSteam);
+        restartParticles(grill, slot::kSteam);
         const Vec2 c = centreOf(grill);
-        for (MSSprite* raw : childrenTagged(grill, kRaw)) {
+        for (MSSprite* raw : childrenTagged(grill, slot::kRaw)) {
             raw->stopAllActions();
             raw->setRotation(80);
             raw->setOpacity(255);
@@ -332,7 +318,7 @@ void T7_Burger::setupBurger() {
                                                RotateTo::create(0.05f * t, 80)),
                                  Hide::create()));
         }
-        for (MSSprite* cooked : childrenTagged(grill, kCooked)) {
+        for (MSSprite* cooked : childrenTagged(grill, slot::kCooked)) {
             cooked->stopAllActions();
             cooked->setRotation(280);
             cooked->setOpacity(255);
@@ -349,38 +335,38 @@ void T7_Burger::setupBurger() {
         nextHintStep(0, nullptr);
         if (!burning) return;
         const Vec2 c = centreOf(grill);
-        for (int tag : {kCooked, kBurnt})
+        for (int tag : {slot::kCooked, slot::kBurnt})
             for (MSSprite* p : childrenTagged(grill, tag)) {
                 p->stopAllActions();
                 p->setPosition(c);
                 p->setRotation(0);
-                p->setOpacity(tag == kCooked ? 255 : 0);
+                p->setOpacity(tag == slot::kCooked ? 255 : 0);
                 p->setScale(1);
                 p->setVisible(true);
                 p->runAction(pulse());
                 p->runAction(Sequence::create(
                     DelayTime::create(0.5f * b),
-                    tag == kCooked ? static_cast<FiniteTimeAction*>(FadeOut::create(0.5f * b))
-                                   : FadeIn::create(0.5f * b)));
+                    tag == slot::kCooked ? static_cast<FiniteTimeAction*>(FadeOut::create(0.5f * b))
+                                         : FadeIn::create(0.5f * b)));
             }
     };
     hooks.onBurnt = [](MSSprite* grill) {
-        restartParticles(grill, kSmoke);
-        stopParticles(grill, kSteam);
+        restartParticles(grill, slot::kSmoke);
+        stopParticles(grill, slot::kSteam);
     };
-    l.cooker = SlotCooker(this, cfg, 0, {l.cookers[0], l.cookers[1], l.cookers[2]}, false, hooks);
+    l.cooker = SlotCooker(this, cfg(), 0, {l.cookers[0], l.cookers[1], l.cookers[2]}, false, hooks);
     registerLine(l, 0, 3, kBurger, "pick 2_common.mp3", "");
 }
 
 // --- Soup ------------------------------------------------------------------------
 
 void T7_Burger::setupSoup() {
-    if (!owned(7, 501)) return;
+    if (!owned(501)) return;
     createTPSprite(playArea, "T7MB_SoupStand.png", Vec2(1006, 15), 13);
     soupPot = stationSprite(playArea, "T7MB_SoupPot1.png", Vec2(1024, 74), 13, 0, 8);
     soupPot->setIsItemReady(true);
     for (int a = 2; a <= 4; ++a) {
-        MSSprite* art = layerOn(soupPot, numbered("T7MB_SoupPot", a), 3, kKeep);
+        MSSprite* art = layerOn(soupPot, numbered("T7MB_SoupPot", a), 3, slot::kKeep);
         if (a != 2) continue;
         art->setPosition(Vec2(34, 82));
         art->runAction(frameLoop("T7B_SoupFrame", 0, 15));
@@ -388,7 +374,7 @@ void T7_Burger::setupSoup() {
     if (ParticleSystem* steam = ParticleSystem::create(SteamPlistData)) {
         steam->setPosition(Vec2(83, 128));
         steam->setScaleX(0.85f);
-        soupPot->addChild(steam, 5, kKeep);
+        soupPot->addChild(steam, 5, slot::kKeep);
     }
     const Vec2 homes[3] = {Vec2(1016, 124), Vec2(975, 205), Vec2(935, 282)};
     for (int j = 0; j < 3; ++j) {
@@ -396,7 +382,7 @@ void T7_Burger::setupSoup() {
             stationSprite(playArea, "T7MB_SoupBowl1.png", homes[j], 12 - j, j, 9 + j, 0);
         bowl->setAnchorPoint(Vec2(0.5f, 0));
         for (int a = 2; a <= 7; ++a)
-            layerOn(bowl, numbered("T7MB_SoupBowl", a), 1, a == 3 ? kSoup : kKeep, a != 3);
+            layerOn(bowl, numbered("T7MB_SoupBowl", a), 1, a == 3 ? kSoup : slot::kKeep, a != 3);
         soupBowls[j] = bowl;
     }
     soupSprites = {soupPot, soupBowls[0], soupBowls[1], soupBowls[2]};
@@ -416,23 +402,22 @@ void T7_Burger::setupSoup() {
     };
     BatchOptions options;
     options.openHoldersOnly = true;
-    soupMaker = BatchMachine(this, cfg, 9, soupPot, {soupBowls[0], soupBowls[1], soupBowls[2]},
+    soupMaker = BatchMachine(this, cfg(), 9, soupPot, {soupBowls[0], soupBowls[1], soupBowls[2]},
                              hooks, options);
     soupMaker.hintCook = HintCook::HalfItemTime;
     registerSoup();
-    lockSlotsAbove({soupBowls[0], soupBowls[1], soupBowls[2]}, cfg, 9);
+    lockSlotsAbove({soupBowls[0], soupBowls[1], soupBowls[2]}, cfg(), 9);
 }
 
 // --- Level start -------------------------------------------------------------------
 
-void T7_Burger::startAutoActions() {
-    if (autoActionsStarted) return;
-    autoActionsStarted = true;
-    if (owned(7, 510)) JuiceAction();
-    const std::pair<int, MSSprite*> highlights[] = {{8, burger.toppings[0]},
-                                                    {11, burger.toppings[1]},
-                                                    {10, tacos.toppings[1]},
-                                                    {7, tacos.toppings[0]}};
-    for (const auto& [item, storage] : highlights)
-        if (storage && cfg->getItemDetails(item).level > 0) HintForItems(this, storage);
+void T7_Burger::autoActions() {
+    if (owned(510)) JuiceAction();
+}
+
+std::vector<TruckLayer::UnlockHint> T7_Burger::unlockHints() const {
+    return {{8, burger.toppings[0]},
+            {11, burger.toppings[1]},
+            {10, tacos.toppings[1]},
+            {7, tacos.toppings[0]}};
 }

@@ -16,10 +16,8 @@ class T7_Cfg;
 // tacos line (raw tacos, pans, plates, mozzarella and sauce), a grill line
 // (raw patties, grills, plates, cabbage and cheese) and a soup pot that
 // fills its bowls when tapped. Slot arrays use the slot numbers 0 to 2.
-class T7_Burger : public KitchenScene<T7_Burger> {
+class T7_Burger : public KitchenScene<T7_Burger, T7_Cfg> {
 public:
-    bool init() override;
-
     void setupJuice();
     void setupTacos();
     void setupBurger();
@@ -28,8 +26,8 @@ public:
 
     // TruckLayer
     void setupPlayArea() override;
-    void startAutoActions() override;
-    const std::vector<TutorialScript>& tutorials() const override { return scripts; }
+    void autoActions() override;
+    std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
 
     // A cooking line: a raw storage, its cookers, their plates and two
@@ -52,19 +50,16 @@ public:
     const Line& getBurger() const { return burger; }
 
 private:
-    friend class KitchenScene<T7_Burger>;
+    friend class KitchenScene<T7_Burger, T7_Cfg>;
     T7_Burger();
     void buildDecorations();
     void buildTutorials();
-    void registerJuice();
     void registerSoup();
     // The stations of a line: its storage, cookers, plates and toppings.
     void registerLine(Line& line, int cookerItem, int plateItem, int basePart, const char* pickUp,
                       const char* platingSound);
     void addTopping(const Line& line, MSSprite* storage, const ToppingRule& rule);
     void flicker(MSSprite* glow);
-
-    T7_Cfg* cfg = nullptr;
 
     // Juice.
     MSSprite* juicePot = nullptr;
@@ -82,6 +77,4 @@ private:
     std::array<float, 3> soupBowlScales{1.0f, 0.95f, 0.9f};
     std::vector<MSSprite*> soupSprites;
     BatchMachine soupMaker;
-
-    std::vector<TutorialScript> scripts;
 };

@@ -10,6 +10,7 @@
 #include "engine/particle_system.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t07_burger/t7_burger.h"
@@ -21,7 +22,6 @@ using namespace t7parts;
 
 namespace {
 
-constexpr int kBurnt = 1204;
 constexpr int kGlow = 1018;
 constexpr int kFire = 1212;
 
@@ -83,7 +83,7 @@ void T7_Burger::addTopping(const Line& line, MSSprite* storage, const ToppingRul
         IsDoubleTap = false;
         return;
     }
-    const std::vector<MSSprite*> plates(line.plates.begin(), line.plates.end());
+    const std::vector<MSSprite*> plates = rowOf(line.plates);
     const Landing& landing = landingOf(rule.part);
     MSSprite* plate = ToppingSource{
         storage, plates, [&rule](MSSprite* d) { return rule.accepts(d); },
@@ -101,8 +101,8 @@ void T7_Burger::addTopping(const Line& line, MSSprite* storage, const ToppingRul
 
 void T7_Burger::registerLine(Line& line, int cookerItem, int plateItem, int basePart,
                              const char* pickUp, const char* platingSound) {
-    const std::vector<MSSprite*> plates(line.plates.begin(), line.plates.end());
-    const std::vector<MSSprite*> cookers(line.cookers.begin(), line.cookers.end());
+    const std::vector<MSSprite*> plates = rowOf(line.plates);
+    const std::vector<MSSprite*> cookers = rowOf(line.cookers);
 
     Plating::Params plating;
     plating.targets = plates;
@@ -119,12 +119,7 @@ void T7_Burger::registerLine(Line& line, int cookerItem, int plateItem, int base
             x += 0.03f;
         }
     };
-    plating.burntFood = [](MSSprite* slot) {
-        MSSprite* burnt = burntPiece(slot, kBurnt);
-        if (burnt != slot) burnt->stopAllActions();
-        return burnt;
-    };
-    plating.plated = [this](MSSprite* plate, MSSprite*) { updateRecipe(plate); };
+    plating.stopBurnt = true;
     line.plating = Plating(this, plating);
 
     Station storage =
@@ -159,25 +154,8 @@ void T7_Burger::registerLine(Line& line, int cookerItem, int plateItem, int base
         topping.tap = [this, &line, &rule](MSSprite* s) { addTopping(line, s, rule); };
         stations.add(topping);
     }
-    lockSlotsAbove(cookers, cfg, cookerItem);
-    lockSlotsAbove(plates, cfg, plateItem);
-}
-
-void T7_Burger::registerJuice() {
-    Station machine{StationRole::Machine, {juicePot}, 2};
-    machine.reset = SlotReset::StateOnly;
-    machine.barScale = 1.0f;
-    stations.add(machine);
-    Station glasses{StationRole::Dish, {juiceGlasses[0], juiceGlasses[1], juiceGlasses[2]}, 2};
-    glasses.rules = &kJuiceRules;
-    glasses.throwable = false;
-    glasses.selfFilling = true;
-    glasses.tap = [this](MSSprite* d) { serveOrThrow(d, false); };
-    glasses.afterReset = [this](MSSprite*) {
-        playSound("pick 4_common.mp3", false);
-        JuiceAction();
-    };
-    stations.add(glasses);
+    lockSlotsAbove(cookers, cfg(), cookerItem);
+    lockSlotsAbove(plates, cfg(), plateItem);
 }
 
 void T7_Burger::registerSoup() {
@@ -204,13 +182,12 @@ void T7_Burger::buildTutorials() {
         MSSprite* glass0 = juiceGlasses[0];
         const float glassUp = glass0 ? glass0->getContentSize().height / 2 : 0;
         // clang-format off
-        // first, seat, HintIdentity, target, offset, scale, message, hand, circle, message, title, highlighted seat
-        scripts.push_back({502, {
-            {F::SeatCustomer, 0, 27, at(burger.storage), 0, 0, 0.8f, 0.8f, true, true, true, "Customer wants a Burger. Let's get cooking!", "Chef", 0},
-            {F::None, -1, -1, at(burger.cookers[0]), 0, 0, 1, 1, false, false, false, "Welcome", "Chef", -1},
-            {F::None, -1, 21, at(burger.cookers[0]), 0, 0, 1, 1, false, true, true, "Welcome", "Chef", -1},
-            {F::None, -1, 24, at(burger.plates[0]), 0, 0, 0.8f, 0.8f, false, true, true, "", "", 0},
-            {F::SeatCustomer, 1, 5, at(glass0), 0, glassUp, 0.8f, 0.8f, true, true, true, "Customer wants a Drink!", "Chef", 1},
+            scripts.push_back({502, {
+            {.first = F::SeatCustomer, .seat = 0, .hintIdentity = 27, .target = at(burger.storage), .showMessage = true, .message = "Customer wants a Burger. Let's get cooking!", .highlightSeat = 0},
+            {.target = at(burger.cookers[0]), .scale = 1, .showHand = false, .showCircle = false},
+            {.hintIdentity = 21, .target = at(burger.cookers[0]), .scale = 1},
+            {.hintIdentity = 24, .target = at(burger.plates[0]), .message = "", .title = "", .highlightSeat = 0},
+            {.first = F::SeatCustomer, .seat = 1, .hintIdentity = 5, .target = at(glass0), .offsetY = glassUp, .showMessage = true, .message = "Customer wants a Drink!", .highlightSeat = 1},
         }});
         // clang-format on
     }
@@ -218,10 +195,10 @@ void T7_Burger::buildTutorials() {
         const float rawUp = tacos.storage->getContentSize().height - 10;
         // clang-format off
         scripts.push_back({506, {
-            {F::SeatCustomer, 3, 18, at(tacos.storage), 0, rawUp, 0.8f, 0.8f, true, true, true, "Customer wants a Tacos. Let's get cooking!", "Chef", 3},
-            {F::None, -1, -1, at(tacos.cookers[0]), 0, -20, 1, 1, false, false, false, "Welcome", "Chef", -1},
-            {F::None, -1, 12, at(tacos.cookers[0]), 0, 0, 1, 1, false, true, true, "Welcome", "Chef", -1},
-            {F::None, -1, 15, at(tacos.plates[0]), 0, 0, 0.8f, 0.8f, false, true, true, "", "", 3},
+            {.first = F::SeatCustomer, .seat = 3, .hintIdentity = 18, .target = at(tacos.storage), .offsetY = rawUp, .showMessage = true, .message = "Customer wants a Tacos. Let's get cooking!", .highlightSeat = 3},
+            {.target = at(tacos.cookers[0]), .offsetY = -20, .scale = 1, .showHand = false, .showCircle = false},
+            {.hintIdentity = 12, .target = at(tacos.cookers[0]), .scale = 1},
+            {.hintIdentity = 15, .target = at(tacos.plates[0]), .message = "", .title = "", .highlightSeat = 3},
         }});
         // clang-format on
     }

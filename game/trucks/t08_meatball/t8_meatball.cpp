@@ -15,7 +15,9 @@
 #include "engine/particle_system.h"
 #include "engine/random.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/pouring_line.h"
 #include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
 #include "trucks/t08_meatball/t8_cfg.h"
 #include "trucks/t08_meatball/t8_kitchen_parts.h"
 
@@ -25,23 +27,18 @@ using namespace t8parts;
 namespace {
 
 // Pan children.
-constexpr int kKeep = 101;
 constexpr int kRawLayer = 1016;
 constexpr int kCookedLayer = 1017;
 constexpr int kBurntLayer = 1018;
 constexpr int kBase = 1019;
-constexpr int kRaw = 1202;
-constexpr int kCooked = 1203;
-constexpr int kBurnt = 1204;
-constexpr int kSteam = 1205;
-constexpr int kSmoke = 1206;
 
 void particlesOn(MSSprite* pan, const Vec2& steamAt, const Vec2& smokeAt) {
     const struct {
         const ValueMap* data;
         Vec2 at;
         int tag;
-    } systems[] = {{&SteamPlistData, steamAt, kSteam}, {&BurnPlistData, smokeAt, kSmoke}};
+    } systems[] = {{&SteamPlistData, steamAt, slot::kSteam},
+                   {&BurnPlistData, smokeAt, slot::kSmoke}};
     for (const auto& s : systems) {
         ParticleSystem* p = ParticleSystem::create(*s.data);
         if (!p) continue;
@@ -97,11 +94,6 @@ MSSprite* storageStation(Node* playArea, const StorageSpot& t) {
 T8_Meatball::T8_Meatball()
     : KitchenScene(8, SceneParams{"playarea music.mp3", "dustbin throw.mp3"}) {}
 
-bool T8_Meatball::init() {
-    cfg = T8_Cfg::getInstance();
-    return initTruck();
-}
-
 std::vector<std::string> T8_Meatball::truckSounds() const {
     return {"dustbin throw.mp3",    "drink pour_truck 2.mp3", "extra item add.mp3",
             "crab fry_truck 3.mp3", "cream add.mp3",          "noodles boil_truck 2.mp3",
@@ -136,11 +128,11 @@ void T8_Meatball::setupPlayArea() {
 // --- Juice -----------------------------------------------------------------------
 
 void T8_Meatball::setupJuice() {
-    if (!owned(8, 509)) return;
+    if (!owned(509)) return;
     juicer = stationSprite(playArea, "T8MBJuicer1.png", Vec2(935, -17), 2, 0, 4);
     juicer->setIgnoreAnchorPointForPosition(true);
-    layerOn(juicer, "T8MBJuicer2.png", 1, kKeep);
-    MSSprite* idle = layerOn(juicer, "T8MBJuicer3.png", 1, kKeep);
+    layerOn(juicer, "T8MBJuicer2.png", 1, slot::kKeep);
+    MSSprite* idle = layerOn(juicer, "T8MBJuicer3.png", 1, slot::kKeep);
     idle->setFlippedX(true);
     std::vector<SpriteFrame*> frames{getSpriteFrame("T8MBJuicer3.png")};
     for (int f = 1; f <= 15; ++f)
@@ -153,30 +145,21 @@ void T8_Meatball::setupJuice() {
         MSSprite* glass =
             stationSprite(playArea, "T8MBJuiceGlass1.png", homes[i], 9 - i, i, 5 + i, 0);
         layerOn(glass, "T8MBJuiceGlass2.png", 1, kJuice, false);
-        layerOn(glass, "T8MBJuiceGlass3.png", 1, kKeep);
-        layerOn(glass, "T8MBJuiceGlass4.png", 1, kKeep);
+        layerOn(glass, "T8MBJuiceGlass3.png", 1, slot::kKeep);
+        layerOn(glass, "T8MBJuiceGlass4.png", 1, slot::kKeep);
         juiceGlasses[i] = glass;
     }
     juiceGlassList = {juiceGlasses[0], juiceGlasses[1], juiceGlasses[2]};
 
-    BatchMachine::Hooks hooks;
-    hooks.onStart = [this](float t) {
-        runAction(SoundAction::create("drink pour_truck 2.mp3", t, 0));
-    };
-    hooks.fillDish = [this](MSSprite* glass) {
-        glass->setActionStep(1);
-        glass->setVisible(true);
+    PouringRow row{juicer, {juiceGlasses[0], juiceGlasses[1], juiceGlasses[2]}, 3, kJuice};
+    row.rules = &kJuiceRules;
+    row.partItems = {{kJuice, 14}};
+    row.pour = [](MSSprite* glass) {
         glass->setScale(1.1f, 0.95f);
         glass->runAction(EaseBackOut::create(ScaleTo::create(0.1f, 1.0f)));
-        addPart(glass, kJuice);
-        updateRecipe(glass);
     };
-    BatchOptions options;
-    options.openHoldersOnly = true;
-    juiceMaker = BatchMachine(this, cfg, 3, juicer,
-                              {juiceGlasses[0], juiceGlasses[1], juiceGlasses[2]}, hooks, options);
-    registerJuice();
-    lockSlotsAbove({juiceGlasses[0], juiceGlasses[1], juiceGlasses[2]}, cfg, 3);
+    row.refill = [this] { JuiceAction(); };
+    juiceMaker = pouringLine(this, cfg(), stations, row);
 }
 
 void T8_Meatball::JuiceAction() {
@@ -186,7 +169,7 @@ void T8_Meatball::JuiceAction() {
 // --- Meatballs -------------------------------------------------------------------
 
 void T8_Meatball::setupMeatball() {
-    if (!owned(8, 501)) return;
+    if (!owned(501)) return;
     Line& l = meatball;
     const StorageSpot storages[3] = {{"MBRaw", Vec2(843, 59), 10, 8, 6, 3},
                                      {"MBCabbage", Vec2(778, 182), 5, 9, 9, 3},
@@ -201,13 +184,13 @@ void T8_Meatball::setupMeatball() {
             stationSprite(playArea, "MBPan1.png", panAt[i], 9 - i, i, 11 + i, panScale[i]);
         for (int n = 2; n <= 17; ++n) {
             const int tag = n == 2    ? kRawLayer
-                            : n <= 6  ? kRaw
+                            : n <= 6  ? slot::kRaw
                             : n == 7  ? kCookedLayer
-                            : n <= 11 ? kCooked
+                            : n <= 11 ? slot::kCooked
                             : n == 12 ? kBurntLayer
-                            : n <= 16 ? kBurnt
-                                      : kKeep;
-            layerOn(pan, numbered("MBPan", n), n + 1, tag, tag == kKeep);
+                            : n <= 16 ? slot::kBurnt
+                                      : slot::kKeep;
+            layerOn(pan, numbered("MBPan", n), n + 1, tag, tag == slot::kKeep);
         }
         particlesOn(pan, Vec2(68, 53), Vec2(73, 52));
         l.pans[i] = pan;
@@ -217,9 +200,9 @@ void T8_Meatball::setupMeatball() {
     for (int j = 0; j < 3; ++j) {
         MSSprite* plate =
             stationSprite(playArea, "MBPalate1.png", plateAt[j], 9 - j, j, 14 + j, plateScale[j]);
-        const int tags[4] = {kBroccoli, kRice, kMeatball, kKeep};
+        const int tags[4] = {kBroccoli, kRice, kMeatball, slot::kKeep};
         for (int k = 2; k <= 5; ++k)
-            layerOn(plate, numbered("MBPalate", k), 1, tags[k - 2], tags[k - 2] == kKeep);
+            layerOn(plate, numbered("MBPalate", k), 1, tags[k - 2], tags[k - 2] == slot::kKeep);
         l.plates[j] = plate;
     }
     meatballSprites = {
@@ -229,7 +212,7 @@ void T8_Meatball::setupMeatball() {
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* pan, float t, float, bool) {
         runAction(SoundAction::create("crab fry_truck 3.mp3", t, 0));
-        restartParticles(pan, kSteam);
+        restartParticles(pan, slot::kSteam);
         for (MSSprite* p : childrenTagged(pan, kRawLayer)) {
             fadeLook(p, 255, 0.6f * t, 0.4f * t, false);
             p->runAction(ScaleTo::create(0.8f * t, 0.7f));
@@ -238,11 +221,11 @@ void T8_Meatball::setupMeatball() {
             fadeLook(p, 0, 0, 0.8f * t, true);
             p->runAction(ScaleTo::create(0.8f * t, 0.7f));
         }
-        for (MSSprite* p : childrenTagged(pan, kRaw)) {
+        for (MSSprite* p : childrenTagged(pan, slot::kRaw)) {
             fadeLook(p, 255, 0.6f * t, 0.4f * t, false);
             simmer(p);
         }
-        for (MSSprite* p : childrenTagged(pan, kCooked)) {
+        for (MSSprite* p : childrenTagged(pan, slot::kCooked)) {
             fadeLook(p, 0, 0, 0.8f * t, true);
             simmer(p);
         }
@@ -250,12 +233,12 @@ void T8_Meatball::setupMeatball() {
     hooks.onCooked = [this](MSSprite* pan, float b, bool burning) {
         nextHintStep(0, nullptr);
         if (!burning) return;
-        for (MSSprite* p : childrenTagged(pan, kCooked)) {
+        for (MSSprite* p : childrenTagged(pan, slot::kCooked)) {
             fadeLook(p, 255, 0.7f * b, 0.3f * b, false);
             simmer(p);
         }
         for (MSSprite* p : childrenTagged(pan, kCookedLayer)) p->setOpacity(0);
-        for (MSSprite* p : childrenTagged(pan, kBurnt)) {
+        for (MSSprite* p : childrenTagged(pan, slot::kBurnt)) {
             fadeLook(p, 0, 0.5f * b, 0.5f * b, true);
             simmer(p);
         }
@@ -263,10 +246,10 @@ void T8_Meatball::setupMeatball() {
             fadeLook(p, 0, 0.5f * b, 0.5f * b, true);
     };
     hooks.onBurnt = [](MSSprite* pan) {
-        restartParticles(pan, kSmoke);
-        stopParticles(pan, kSteam);
+        restartParticles(pan, slot::kSmoke);
+        stopParticles(pan, slot::kSteam);
     };
-    l.cooker = SlotCooker(this, cfg, 1, {l.pans[0], l.pans[1], l.pans[2]}, false, hooks);
+    l.cooker = SlotCooker(this, cfg(), 1, {l.pans[0], l.pans[1], l.pans[2]}, false, hooks);
     registerLine(l, 1, 4, kMeatball, &kMeatballRules, {{kMeatball, 6}, {kRice, 12}, {kBroccoli, 9}},
                  "pick 2_common.mp3");
 }
@@ -274,11 +257,13 @@ void T8_Meatball::setupMeatball() {
 // --- Pastry ----------------------------------------------------------------------
 
 void T8_Meatball::setupPastry() {
-    if (!owned(8, 510)) return;
+    if (!owned(510)) return;
     pastryPan = stationSprite(playArea, "MBPastryPan1.png", Vec2(109, 44), 1, 0, 17);
-    const int panTags[6] = {kKeep, kBase, kRaw, kCooked, kBurnt, kKeep};
+    const int panTags[6] = {slot::kKeep,   kBase,        slot::kRaw,
+                            slot::kCooked, slot::kBurnt, slot::kKeep};
     for (int n = 2; n <= 7; ++n)
-        layerOn(pastryPan, numbered("MBPastryPan", n), 1, panTags[n - 2], panTags[n - 2] == kKeep);
+        layerOn(pastryPan, numbered("MBPastryPan", n), 1, panTags[n - 2],
+                panTags[n - 2] == slot::kKeep);
     particlesOn(pastryPan, Vec2(81, 88), Vec2(81, 88));
     const Vec2 plateAt[3] = {Vec2(107, 161), Vec2(153, 244), Vec2(194, 317)};
     const float plateScale[3] = {1, 0.9f, 0.8f};
@@ -286,7 +271,7 @@ void T8_Meatball::setupPastry() {
         MSSprite* plate = stationSprite(playArea, "MBPastryPlate1.png", plateAt[j], 9 - j, j,
                                         18 + j, plateScale[j]);
         layerOn(plate, "MBPastryPlate2.png", 1, kPastry, false);
-        layerOn(plate, "MBPastryPlate3.png", 1, kKeep);
+        layerOn(plate, "MBPastryPlate3.png", 1, slot::kKeep);
         pastryPlates[j] = plate;
     }
     pastrySprites = {pastryPlates[0], pastryPlates[1], pastryPlates[2], pastryPan};
@@ -294,7 +279,7 @@ void T8_Meatball::setupPastry() {
     BatchMachine::Hooks hooks;
     hooks.onStart = [this](float t) {
         runAction(SoundAction::create("deep fry_truck 1.mp3", t, 0));
-        restartParticles(pastryPan, kSteam);
+        restartParticles(pastryPan, slot::kSteam);
         for (MSSprite* p : childrenTagged(pastryPan, kBase)) {
             p->stopAllActions();
             p->setOpacity(255);
@@ -302,11 +287,11 @@ void T8_Meatball::setupPastry() {
             p->setScale(0.5f);
             p->runAction(ScaleTo::create(0.1f * t, 1));
         }
-        for (MSSprite* p : childrenTagged(pastryPan, kRaw)) {
+        for (MSSprite* p : childrenTagged(pastryPan, slot::kRaw)) {
             fadeLook(p, 0, 0.1f * t, 0.1f * t, true);
             p->runAction(Sequence::create(DelayTime::create(0.6f * t), FadeOut::create(0.4f * t)));
         }
-        for (MSSprite* p : childrenTagged(pastryPan, kCooked))
+        for (MSSprite* p : childrenTagged(pastryPan, slot::kCooked))
             fadeLook(p, 0, 0.2f * t, 0.6f * t, true);
     };
     hooks.fillDish = [this](MSSprite* plate) {
@@ -328,16 +313,16 @@ void T8_Meatball::setupPastry() {
     BatchOptions options;
     options.openHoldersOnly = true;
     options.runWhenFull = true;
-    pastryMaker = BatchMachine(this, cfg, 10, pastryPan,
+    pastryMaker = BatchMachine(this, cfg(), 10, pastryPan,
                                {pastryPlates[0], pastryPlates[1], pastryPlates[2]}, hooks, options);
     registerPastry();
-    lockSlotsAbove({pastryPlates[0], pastryPlates[1], pastryPlates[2]}, cfg, 10);
+    lockSlotsAbove({pastryPlates[0], pastryPlates[1], pastryPlates[2]}, cfg(), 10);
 }
 
 // --- Pumpkins --------------------------------------------------------------------
 
 void T8_Meatball::setupPumpkin() {
-    if (!owned(8, 505)) return;
+    if (!owned(505)) return;
     Line& l = pumpkin;
     l.storage = storageStation(playArea, {"MBPPRaw", Vec2(277, 45), 1, 21, 0, 4});
     const Vec2 panAt[3] = {Vec2(238, 147), Vec2(271, 237), Vec2(303, 318)};
@@ -345,9 +330,9 @@ void T8_Meatball::setupPumpkin() {
     for (int i = 0; i < 3; ++i) {
         MSSprite* pan =
             stationSprite(playArea, "MBPPPan1.png", panAt[i], 9 - i, i, 25 + i, scale[i]);
-        const int tags[5] = {kBase, kRaw, kCooked, kBurnt, kKeep};
+        const int tags[5] = {kBase, slot::kRaw, slot::kCooked, slot::kBurnt, slot::kKeep};
         for (int n = 2; n <= 6; ++n)
-            layerOn(pan, numbered("MBPPPan", n), n + 1, tags[n - 2], tags[n - 2] == kKeep);
+            layerOn(pan, numbered("MBPPPan", n), n + 1, tags[n - 2], tags[n - 2] == slot::kKeep);
         particlesOn(pan, Vec2(57, 84), Vec2(57, 84));
         l.pans[i] = pan;
     }
@@ -361,9 +346,9 @@ void T8_Meatball::setupPumpkin() {
     for (int j = 0; j < 3; ++j) {
         MSSprite* plate =
             stationSprite(playArea, "MBPPPlate1.png", plateAt[j], 9 - j, j, 28 + j, scale[j]);
-        const int tags[6] = {kBeans, kKeep, kPumpkin, kKeep, kBread, kSausage};
+        const int tags[6] = {kBeans, slot::kKeep, kPumpkin, slot::kKeep, kBread, kSausage};
         for (int k = 2; k <= 7; ++k)
-            layerOn(plate, numbered("MBPPPlate", k), 1, tags[k - 2], tags[k - 2] == kKeep);
+            layerOn(plate, numbered("MBPPPlate", k), 1, tags[k - 2], tags[k - 2] == slot::kKeep);
         l.plates[j] = plate;
     }
     pumpkinSprites = {l.plates[0],
@@ -380,7 +365,7 @@ void T8_Meatball::setupPumpkin() {
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* pan, float t, float, bool) {
         runAction(SoundAction::create("noodles boil_truck 2.mp3", t, 0));
-        restartParticles(pan, kSteam);
+        restartParticles(pan, slot::kSteam);
         for (MSSprite* p : childrenTagged(pan, kBase)) {
             p->stopAllActions();
             p->setOpacity(255);
@@ -388,40 +373,40 @@ void T8_Meatball::setupPumpkin() {
             p->setScale(0.5f);
             p->runAction(ScaleTo::create(0.1f * t, 1));
         }
-        for (MSSprite* p : childrenTagged(pan, kRaw)) {
+        for (MSSprite* p : childrenTagged(pan, slot::kRaw)) {
             fadeLook(p, 0, 0.1f * t, 0.1f * t, true);
             p->runAction(Sequence::create(DelayTime::create(0.6f * t), FadeOut::create(0.4f * t)));
         }
-        for (MSSprite* p : childrenTagged(pan, kCooked)) fadeLook(p, 0, 0.2f * t, 0.6f * t, true);
+        for (MSSprite* p : childrenTagged(pan, slot::kCooked))
+            fadeLook(p, 0, 0.2f * t, 0.6f * t, true);
     };
     hooks.onCooked = [this](MSSprite* pan, float b, bool burning) {
         nextHintStep(0, nullptr);
         if (!burning) return;
-        for (MSSprite* p : childrenTagged(pan, kCooked))
+        for (MSSprite* p : childrenTagged(pan, slot::kCooked))
             fadeLook(p, 255, 0.7f * b, 0.3f * b, false);
-        for (MSSprite* p : childrenTagged(pan, kBurnt)) fadeLook(p, 0, 0.5f * b, 0.5f * b, true);
+        for (MSSprite* p : childrenTagged(pan, slot::kBurnt))
+            fadeLook(p, 0, 0.5f * b, 0.5f * b, true);
     };
     hooks.onBurnt = [](MSSprite* pan) {
-        restartParticles(pan, kSmoke);
-        stopParticles(pan, kSteam);
+        restartParticles(pan, slot::kSmoke);
+        stopParticles(pan, slot::kSteam);
     };
-    l.cooker = SlotCooker(this, cfg, 2, {l.pans[0], l.pans[1], l.pans[2]}, false, hooks);
+    l.cooker = SlotCooker(this, cfg(), 2, {l.pans[0], l.pans[1], l.pans[2]}, false, hooks);
     registerLine(l, 2, 5, kPumpkin, &kPumpkinRules,
                  {{kPumpkin, 0}, {kBread, 7}, {kBeans, 8}, {kSausage, 11}}, "pick 1_common.mp3");
 }
 
 // --- Level start -------------------------------------------------------------------
 
-void T8_Meatball::startAutoActions() {
-    if (autoActionsStarted) return;
-    autoActionsStarted = true;
-    if (owned(8, 509)) JuiceAction();
+void T8_Meatball::autoActions() {
+    if (owned(509)) JuiceAction();
+}
+
+std::vector<TruckLayer::UnlockHint> T8_Meatball::unlockHints() const {
     MSSprite* beans = pumpkin.toppings.size() > 2 ? pumpkin.toppings[1].storage : nullptr;
     MSSprite* sausage = pumpkin.toppings.size() > 2 ? pumpkin.toppings[2].storage : nullptr;
     MSSprite* broccoli = meatball.toppings.size() > 1 ? meatball.toppings[0].storage : nullptr;
     MSSprite* rice = meatball.toppings.size() > 1 ? meatball.toppings[1].storage : nullptr;
-    const std::pair<int, MSSprite*> highlights[] = {
-        {8, beans}, {11, sausage}, {9, broccoli}, {12, rice}};
-    for (const auto& [item, storage] : highlights)
-        if (storage && cfg->getItemDetails(item).level > 0) HintForItems(this, storage);
+    return {{8, beans}, {11, sausage}, {9, broccoli}, {12, rice}};
 }

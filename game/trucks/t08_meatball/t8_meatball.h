@@ -18,10 +18,8 @@ class T8_Cfg;
 // that fills every free pastry plate when tapped, and a pumpkin line (pumpkin
 // storage, pans, plates, bread, beans and sausage). Slot arrays use the slot
 // numbers 0 to 2.
-class T8_Meatball : public KitchenScene<T8_Meatball> {
+class T8_Meatball : public KitchenScene<T8_Meatball, T8_Cfg> {
 public:
-    bool init() override;
-
     void setupJuice();
     void setupMeatball();
     void setupPastry();
@@ -30,8 +28,8 @@ public:
 
     // TruckLayer
     void setupPlayArea() override;
-    void startAutoActions() override;
-    const std::vector<TutorialScript>& tutorials() const override { return scripts; }
+    void autoActions() override;
+    std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
 
     // A topping storage of a line and the rule of where its part goes.
@@ -61,19 +59,16 @@ public:
     int getLostPastries() const { return pastryMaker.getLostLastBatch(); }
 
 private:
-    friend class KitchenScene<T8_Meatball>;
+    friend class KitchenScene<T8_Meatball, T8_Cfg>;
     T8_Meatball();
     void buildDecorations();
     void buildTutorials();
-    void registerJuice();
     void registerPastry();
     // The stations of a line: its storage, pans, plates and toppings.
     void registerLine(Line& line, int panItem, int plateItem, int basePart,
                       const std::vector<RecipeRule>* rules,
                       std::vector<std::pair<int, int>> partItems, const char* pickUp);
     void addTopping(const Line& line, const Topping& topping);
-
-    T8_Cfg* cfg = nullptr;
 
     // Juice.
     MSSprite* juicer = nullptr;
@@ -90,6 +85,4 @@ private:
     std::array<MSSprite*, 3> pastryPlates{};
     std::vector<MSSprite*> pastrySprites;
     BatchMachine pastryMaker;
-
-    std::vector<TutorialScript> scripts;
 };

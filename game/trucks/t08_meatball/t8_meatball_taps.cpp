@@ -9,6 +9,7 @@
 #include "engine/actions_interval.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t08_meatball/t8_cfg.h"
@@ -19,8 +20,6 @@ using namespace engine;
 using namespace t8parts;
 
 namespace {
-
-constexpr int kBurnt = 1204;
 
 // Pops a plate's newly shown parts of one tag in from nothing.
 void popIn(MSSprite* plate, int tag, float step) {
@@ -44,7 +43,7 @@ void T8_Meatball::addTopping(const Line& line, const Topping& topping) {
         IsDoubleTap = false;
         return;
     }
-    const std::vector<MSSprite*> plates(line.plates.begin(), line.plates.end());
+    const std::vector<MSSprite*> plates = rowOf(line.plates);
     const ToppingRule& rule = *topping.rule;
     MSSprite* plate = ToppingSource{
         storage, plates, [&rule](MSSprite* d) { return rule.accepts(d); },
@@ -64,8 +63,8 @@ void T8_Meatball::addTopping(const Line& line, const Topping& topping) {
 void T8_Meatball::registerLine(Line& line, int panItem, int plateItem, int basePart,
                                const std::vector<RecipeRule>* rules,
                                std::vector<std::pair<int, int>> partItems, const char* pickUp) {
-    const std::vector<MSSprite*> plates(line.plates.begin(), line.plates.end());
-    const std::vector<MSSprite*> pans(line.pans.begin(), line.pans.end());
+    const std::vector<MSSprite*> plates = rowOf(line.plates);
+    const std::vector<MSSprite*> pans = rowOf(line.pans);
 
     Plating::Params plating;
     plating.targets = plates;
@@ -74,12 +73,7 @@ void T8_Meatball::registerLine(Line& line, int panItem, int plateItem, int baseP
         addPart(plate, basePart);
         popIn(plate, basePart, 0);
     };
-    plating.burntFood = [](MSSprite* pan) {
-        MSSprite* burnt = burntPiece(pan, kBurnt);
-        if (burnt != pan) burnt->stopAllActions();
-        return burnt;
-    };
-    plating.plated = [this](MSSprite* plate, MSSprite*) { updateRecipe(plate); };
+    plating.stopBurnt = true;
     line.plating = Plating(this, plating);
 
     Station storage = feedingStorage(this, line.storage, line.pans[0]->getIdentity(), &line.cooker);
@@ -110,26 +104,8 @@ void T8_Meatball::registerLine(Line& line, int panItem, int plateItem, int baseP
         topping.tap = [this, &line, &t](MSSprite*) { addTopping(line, t); };
         stations.add(topping);
     }
-    lockSlotsAbove(pans, cfg, panItem);
-    lockSlotsAbove(plates, cfg, plateItem);
-}
-
-void T8_Meatball::registerJuice() {
-    Station machine{StationRole::Machine, {juicer}, 3};
-    machine.reset = SlotReset::StateOnly;
-    machine.barScale = 1.0f;
-    stations.add(machine);
-    Station glasses{StationRole::Dish, {juiceGlasses[0], juiceGlasses[1], juiceGlasses[2]}, 3};
-    glasses.rules = &kJuiceRules;
-    glasses.partItems = {{kJuice, 14}};
-    glasses.throwable = false;
-    glasses.selfFilling = true;
-    glasses.tap = [this](MSSprite* d) { serveOrThrow(d, false); };
-    glasses.afterReset = [this](MSSprite*) {
-        playSound("pick 4_common.mp3", false);
-        JuiceAction();
-    };
-    stations.add(glasses);
+    lockSlotsAbove(pans, cfg(), panItem);
+    lockSlotsAbove(plates, cfg(), plateItem);
 }
 
 void T8_Meatball::registerPastry() {
@@ -159,33 +135,32 @@ void T8_Meatball::buildTutorials() {
     scripts.clear();
     if (pumpkin.storage) {
         // clang-format off
-        // first, seat, HintIdentity, target, offset, scale, message, hand, circle, message, title, highlighted seat
-        scripts.push_back({505, {
-            {F::SeatCustomer, 0, 21, at(pumpkin.storage), 0, 0, 0.8f, 0.8f, true, true, true, "Customer wants a Pumpkin Bread. Let's get cooking!", "Chef", 0},
-            {F::None, -1, -1, at(pumpkin.pans[0]), 0, 0, 0.8f, 0.8f, false, false, false, "Welcome", "Chef", -1},
-            {F::None, -1, 25, at(pumpkin.pans[0]), 0, 0, 0.8f, 0.8f, false, true, true, "Welcome", "Chef", -1},
-            {F::None, -1, 22, at(pumpkin.toppings[0].storage), 0, 0, 0.8f, 0.8f, false, true, true, "Welcome", "Chef", -1},
-            {F::None, -1, 28, at(pumpkin.plates[0]), 0, 0, 0.8f, 0.8f, false, true, true, "", "", 0},
-            {F::SeatCustomer, 2, 5, at(juiceGlasses[0]), 0, 0, 0.8f, 0.8f, false, true, true, "", "", 2},
+            scripts.push_back({505, {
+            {.first = F::SeatCustomer, .seat = 0, .hintIdentity = 21, .target = at(pumpkin.storage), .showMessage = true, .message = "Customer wants a Pumpkin Bread. Let's get cooking!", .highlightSeat = 0},
+            {.target = at(pumpkin.pans[0]), .showHand = false, .showCircle = false},
+            {.hintIdentity = 25, .target = at(pumpkin.pans[0])},
+            {.hintIdentity = 22, .target = at(pumpkin.toppings[0].storage)},
+            {.hintIdentity = 28, .target = at(pumpkin.plates[0]), .message = "", .title = "", .highlightSeat = 0},
+            {.first = F::SeatCustomer, .seat = 2, .hintIdentity = 5, .target = at(juiceGlasses[0]), .message = "", .title = "", .highlightSeat = 2},
         }});
         // clang-format on
     }
     if (meatball.storage) {
         // clang-format off
         scripts.push_back({501, {
-            {F::SeatCustomer, 3, 8, at(meatball.storage), 0, 30, 0.8f, 0.8f, true, true, true, "Customer wants a Meatball. Let's get cooking!", "Chef", 3},
-            {F::None, -1, -1, at(meatball.pans[0]), 0, 0, 0.7f, 0.7f, false, false, false, "Welcome", "Chef", -1},
-            {F::None, -1, 11, at(meatball.pans[0]), 0, 0, 0.7f, 0.7f, false, true, true, "Welcome", "Chef", -1},
-            {F::None, -1, 14, at(meatball.plates[0]), 0, 0, 0.8f, 0.8f, false, true, true, "", "", 3},
+            {.first = F::SeatCustomer, .seat = 3, .hintIdentity = 8, .target = at(meatball.storage), .offsetY = 30, .showMessage = true, .message = "Customer wants a Meatball. Let's get cooking!", .highlightSeat = 3},
+            {.target = at(meatball.pans[0]), .scale = 0.7f, .showHand = false, .showCircle = false},
+            {.hintIdentity = 11, .target = at(meatball.pans[0]), .scale = 0.7f},
+            {.hintIdentity = 14, .target = at(meatball.plates[0]), .message = "", .title = "", .highlightSeat = 3},
         }});
         // clang-format on
     }
     if (pastryPan) {
         // clang-format off
         scripts.push_back({510, {
-            {F::SeatCustomer, 0, 17, at(pastryPan), 0, 0, 0.8f, 0.8f, true, true, true, "Customer wants a Pastry. Let's get cooking!", "Chef", 0},
-            {F::None, -1, -1, at(pastryPan), 0, 0, 0.8f, 0.8f, false, false, false, "Welcome", "Chef", -1},
-            {F::None, -1, 18, at(pastryPlates[0]), 0, 0, 0.8f, 0.8f, false, true, true, "", "", 0},
+            {.first = F::SeatCustomer, .seat = 0, .hintIdentity = 17, .target = at(pastryPan), .showMessage = true, .message = "Customer wants a Pastry. Let's get cooking!", .highlightSeat = 0},
+            {.target = at(pastryPan), .showHand = false, .showCircle = false},
+            {.hintIdentity = 18, .target = at(pastryPlates[0]), .message = "", .title = "", .highlightSeat = 0},
         }});
         // clang-format on
     }

@@ -17,6 +17,7 @@
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
 #include "trucks/t09_falafel/t9_cfg.h"
 #include "trucks/t09_falafel/t9_kitchen_parts.h"
 
@@ -25,11 +26,6 @@ using namespace t9parts;
 
 namespace {
 
-// Machine children: the food as it goes in, cooked and burnt.
-constexpr int kRaw = 1202;
-constexpr int kCooked = 1203;
-constexpr int kBurnt = 1204;
-constexpr int kKeep = 101;
 // Glass and roll-maker children.
 constexpr int kSpout = 1021;
 constexpr int kWobble = 1022;
@@ -44,11 +40,6 @@ void layers(MSSprite* parent, const char* stem, int from, int to, int tag, bool 
 }
 
 }  // namespace
-
-bool T9_Falafel::init() {
-    cfg = T9_Cfg::getInstance();
-    return initTruck();
-}
 
 std::vector<std::string> T9_Falafel::truckSounds() const {
     return {"drink pour_truck 2.mp3", "stick bake_truck 9.mp3",  "crab fry_truck 3.mp3",
@@ -86,10 +77,10 @@ void T9_Falafel::setupPlayArea() {
 // --- Witch potion -------------------------------------------------------------
 
 void T9_Falafel::setupDrink() {
-    if (!owned(9, 507)) return;
+    if (!owned(507)) return;
     drinkBase = createTPSprite(playArea, "T9FF_DMBase1.png", Vec2(223, 123), 2);
     for (int i = 2; i <= 5; ++i) {
-        MSSprite* part = layerOn(drinkBase, numbered("T9FF_DMBase", i), 10, kKeep);
+        MSSprite* part = layerOn(drinkBase, numbered("T9FF_DMBase", i), 10, slot::kKeep);
         if (i == 3) {
             part->setPosition(Vec2(59, 114));
             part->runAction(frameLoop("T9FF_DrinkFrame", 0, 30));
@@ -102,22 +93,22 @@ void T9_Falafel::setupDrink() {
         MSSprite* machine =
             stationSprite(drinkBase, "T9FF_DrinkMachine1.png", machineAt[j], 5, j, 8 + j);
         layerOn(machine, "T9FF_DrinkMachine2.png", 1, kSpout);
-        layerOn(machine, "T9FF_DrinkMachine3.png", 1, kKeep);
+        layerOn(machine, "T9FF_DrinkMachine3.png", 1, slot::kKeep);
         MSSprite* glass =
             stationSprite(drinkBase, "T9FF_DrinkGlass1.png", glassAt[j], 2, j, 11 + j);
-        layerOn(glass, "T9FF_DrinkGlass2.png", 1, kKeep);
+        layerOn(glass, "T9FF_DrinkGlass2.png", 1, slot::kKeep);
         layerOn(glass, "T9FF_DrinkGlass3.png", 1, kPotion);
         drinkFills[j] = layerOn(glass, "T9FF_DrinkINGlass.png", 1, -1, false);
-        layerOn(glass, "T9FF_DrinkGlass4.png", 1, kKeep);
+        layerOn(glass, "T9FF_DrinkGlass4.png", 1, slot::kKeep);
         MSSprite* wobblePart = layerOn(glass, "T9FF_DrinkGlass5.png", 1, kWobble);
         wobblePart->setAnchorPoint(Vec2(0.32f, 0.38f));
         wobble(wobblePart, j * 0.05f);
         drinkMachines[j] = machine;
         drinkGlasses[j] = glass;
     }
-    lockSlotsAbove({drinkMachines.begin(), drinkMachines.end()}, cfg, 2);
-    lockSlotsAbove({drinkGlasses.begin(), drinkGlasses.end()}, cfg, 2);
-    drinkGlassList = {drinkGlasses.begin(), drinkGlasses.end()};
+    lockSlotsAbove(drinkMachines, cfg(), 2);
+    lockSlotsAbove(drinkGlasses, cfg(), 2);
+    drinkGlassList = rowOf(drinkGlasses);
     registerDrinkStations();
 
     PerSlotFiller::Hooks hooks;
@@ -142,8 +133,7 @@ void T9_Falafel::setupDrink() {
         });
         updateRecipe(drinkGlasses[j]);
     };
-    drinkLine = PerSlotFiller(this, cfg, 2, {drinkMachines.begin(), drinkMachines.end()},
-                              drinkGlassList, hooks);
+    drinkLine = PerSlotFiller(this, cfg(), 2, drinkMachines, drinkGlassList, hooks);
 }
 
 void T9_Falafel::DrinkAction() {
@@ -153,26 +143,26 @@ void T9_Falafel::DrinkAction() {
 // --- Mummy rolls -------------------------------------------------------------
 
 void T9_Falafel::setupRollcream() {
-    if (!owned(9, 508)) return;
+    if (!owned(508)) return;
     rollMaker = stationSprite(playArea, "T9FF_CreamRollM1.png", Vec2(206, 308), 5, 0, 4);
     createTPSprite(playArea, "T9FF_CRDecor.png", Vec2(161, 238), 5);
     layers(rollMaker, "T9FF_CreamRollM", 2, 4, kRolling, false);
     layerOn(rollMaker, "T9FF_CreamRollM5.png", 1, kGlow, false);
-    layerOn(rollMaker, "T9FF_CreamRollM6.png", 1, kKeep);
+    layerOn(rollMaker, "T9FF_CreamRollM6.png", 1, slot::kKeep);
     const Vec2 plateAt[3] = {Vec2(233, 175), Vec2(309, 202), Vec2(346, 278)};
     for (int j = 0; j < 3; ++j) {
         MSSprite* plate =
             stationSprite(playArea, "T9FF_CreamRollPlate1.png", plateAt[j], 9 - j, j, 5 + j, 0.94f);
         plate->setAnchorPoint(Vec2(0.5f, 0));
-        layerOn(plate, "T9FF_CreamRollPlate2.png", 1, kKeep);
+        layerOn(plate, "T9FF_CreamRollPlate2.png", 1, slot::kKeep);
         layerOn(plate, "T9FF_CreamRollPlate3.png", 1, kRoll, false);
         layers(plate, "T9FF_CreamRollPlate", 4, 5, kRollDecor, false);
         layerOn(plate, "T9FF_CreamRollPlate6.png", 1, kRoll, false);
         layers(plate, "T9FF_CreamRollPlate", 7, 8, kRollDecor, false);
-        layerOn(plate, "T9FF_CreamRollPlate9.png", 1, kKeep);
+        layerOn(plate, "T9FF_CreamRollPlate9.png", 1, slot::kKeep);
         rollPlates[j] = plate;
     }
-    lockSlotsAbove({rollPlates.begin(), rollPlates.end()}, cfg, 8);
+    lockSlotsAbove(rollPlates, cfg(), 8);
     rollSprites = {rollMaker, rollPlates[0], rollPlates[1], rollPlates[2]};
     registerRollStations();
 }
@@ -181,7 +171,7 @@ void T9_Falafel::rollMakerTap(MSSprite* maker) {
     if (maker->getIsBusy()) return;
     maker->setIsBusy(true);
     nextHintStep(0, nullptr);
-    const Item it = cfg->getItemDetails(8);
+    const Item it = cfg()->getItemDetails(8);
     const float t = cookDuration(float(listAt(it.time, it.level, 7)), HintCook::HalfItemTime);
     playSound("stick bake_truck 9.mp3", false);
     float k = 0;
@@ -239,7 +229,7 @@ void T9_Falafel::rollStep() {
 // --- Falafel -------------------------------------------------------------------
 
 void T9_Falafel::setupFalafel() {
-    if (!owned(9, 504)) return;
+    if (!owned(504)) return;
     const Vec2 fryerAt[3] = {Vec2(430, 170), Vec2(444, 255), Vec2(452, 328)};
     const float fryerScale[3] = {1.0f, 0.88f, 0.79f};
     const Vec2 plateAt[3] = {Vec2(695, 175), Vec2(681, 259), Vec2(670, 333)};
@@ -248,12 +238,12 @@ void T9_Falafel::setupFalafel() {
         MSSprite* fryer = stationSprite(playArea, "T9FF_FalafelPan1.png", fryerAt[i], 12 - i, i,
                                         26 + i, fryerScale[i]);
         MSSprite* oil = createTPSprite(fryer, "T9FF_OilFrame0.png", centreOf(fryer), 1);
-        oil->setTag(1209);
+        oil->setTag(slot::kKeepShown);
         oil->setScale(0.95f);
         oil->runAction(frameLoop("T9FF_OilFrame", 0, 15));
         for (int n = 2; n <= 13; ++n)
-            layerOn(fryer, numbered("T9FF_FalafelPan", n), n + 1, kRaw + (n - 2) / 4, false);
-        layerOn(fryer, "T9FF_FalafelPan14.png", 15, kKeep);
+            layerOn(fryer, numbered("T9FF_FalafelPan", n), n + 1, slot::kRaw + (n - 2) / 4, false);
+        layerOn(fryer, "T9FF_FalafelPan14.png", 15, slot::kKeep);
         fryers[i] = fryer;
 
         MSSprite* plate = stationSprite(playArea, "T9FF_FalafelPlate1.png", plateAt[i], 12 - i, i,
@@ -263,14 +253,14 @@ void T9_Falafel::setupFalafel() {
         layerOn(plate, "T9FF_FalafelPlate7.png", 1, kCucumberSauce, false);
         falafelPlates[i] = plate;
     }
-    lockSlotsAbove({fryers.begin(), fryers.end()}, cfg, 1);
-    lockSlotsAbove({falafelPlates.begin(), falafelPlates.end()}, cfg, 4);
+    lockSlotsAbove(fryers, cfg(), 1);
+    lockSlotsAbove(falafelPlates, cfg(), 4);
 
-    falafelStorage = storageSprite(playArea, cfg, "T9FF_FalafelRaw", 9, Vec2(468, 62), 5, 23, -1);
+    falafelStorage = storageSprite(playArea, cfg(), "T9FF_FalafelRaw", 9, Vec2(468, 62), 5, 23, -1);
     cucumberSauceStorage =
-        storageSprite(playArea, cfg, "T9FF_FalafelSauce", 6, Vec2(557, 173), 12, 24, 10);
+        storageSprite(playArea, cfg(), "T9FF_FalafelSauce", 6, Vec2(557, 173), 12, 24, 10);
     cucumberStorage =
-        storageSprite(playArea, cfg, "T9FF_FalafelVeg", 2, Vec2(562, 299), 11, 25, 13);
+        storageSprite(playArea, cfg(), "T9FF_FalafelVeg", 2, Vec2(562, 299), 11, 25, 13);
 
     falafelSprites = {falafelStorage,   fryers[0], cucumberSauceStorage,
                       falafelPlates[0], fryers[1], cucumberStorage,
@@ -281,14 +271,14 @@ void T9_Falafel::setupFalafel() {
         playSound("crab fry_truck 3.mp3", false);
         float k = 0;
         for (Node* c : fryer->getChildren()) {
-            if (c->getTag() == kRaw) {
+            if (c->getTag() == slot::kRaw) {
                 c->stopAllActions();
                 c->setOpacity(255);
                 c->setVisible(true);
                 c->setScale(0);
                 c->runAction(FadeOut::create(t));
                 c->runAction(Sequence::create(DelayTime::create(k * 0.03f), ScaleTo::create(0, 1)));
-            } else if (c->getTag() == kCooked) {
+            } else if (c->getTag() == slot::kCooked) {
                 c->stopAllActions();
                 c->setOpacity(0);
                 c->setVisible(true);
@@ -299,9 +289,9 @@ void T9_Falafel::setupFalafel() {
     };
     hooks.onCooked = [this](MSSprite* fryer, float b, bool burning) {
         nextHintStep(0, nullptr);
-        if (burning) fadeToBurnt(fryer, kCooked, kBurnt, b);
+        if (burning) fadeToBurnt(fryer, slot::kCooked, slot::kBurnt, b);
     };
-    fryerLine = SlotCooker(this, cfg, 1, {fryers.begin(), fryers.end()}, false, hooks);
+    fryerLine = SlotCooker(this, cfg(), 1, fryers, false, hooks);
 
     fryerPlating = platingOnto(falafelPlates, [](MSSprite* plate, MSSprite*) {
         float d = 0;
@@ -320,7 +310,7 @@ void T9_Falafel::setupFalafel() {
 // --- Spooky slices -----------------------------------------------------------------
 
 void T9_Falafel::setupBread() {
-    if (!owned(9, 501)) return;
+    if (!owned(501)) return;
     const Vec2 toasterAt[3] = {Vec2(1014, 180), Vec2(972, 255), Vec2(937, 325)};
     const float toasterScale[3] = {1.0f, 0.93f, 0.87f};
     const Vec2 plateAt[3] = {Vec2(856, 170), Vec2(823, 255), Vec2(798, 332)};
@@ -328,11 +318,11 @@ void T9_Falafel::setupBread() {
     for (int i = 0; i < 3; ++i) {
         MSSprite* toaster = stationSprite(playArea, "T9FF_Toaster1.png", toasterAt[i], 12 - i, i,
                                           17 + i, toasterScale[i]);
-        layerOn(toaster, "T9FF_Toaster2.png", 3, kKeep)->setName("Switch");
-        layerOn(toaster, "T9FF_Toaster3.png", 1, kRaw, false);
-        layerOn(toaster, "T9FF_Toaster4.png", 1, kCooked, false);
-        layerOn(toaster, "T9FF_Toaster5.png", 1, kBurnt, false);
-        layerOn(toaster, "T9FF_Toaster6.png", 1, kKeep);
+        layerOn(toaster, "T9FF_Toaster2.png", 3, slot::kKeep)->setName("Switch");
+        layerOn(toaster, "T9FF_Toaster3.png", 1, slot::kRaw, false);
+        layerOn(toaster, "T9FF_Toaster4.png", 1, slot::kCooked, false);
+        layerOn(toaster, "T9FF_Toaster5.png", 1, slot::kBurnt, false);
+        layerOn(toaster, "T9FF_Toaster6.png", 1, slot::kKeep);
         loopSkeletonAfter(skeletonOn(toaster, "TosterEye", Vec2(103.02f, 13.67f), 1), i * 0.2f, 1);
         toasters[i] = toaster;
 
@@ -343,12 +333,14 @@ void T9_Falafel::setupBread() {
         layerOn(plate, "T9FF_BreadPlate4.png", 1, kRedSauce, false);
         breadPlates[i] = plate;
     }
-    lockSlotsAbove({toasters.begin(), toasters.end()}, cfg, 0);
-    lockSlotsAbove({breadPlates.begin(), breadPlates.end()}, cfg, 3);
+    lockSlotsAbove(toasters, cfg(), 0);
+    lockSlotsAbove(breadPlates, cfg(), 3);
 
-    breadStorage = storageSprite(playArea, cfg, "T9FF_BreadRaw", 6, Vec2(1033, 28), 14, 14, -1);
-    redSauceStorage = storageSprite(playArea, cfg, "T9FF_BreadSauce", 4, Vec2(743, 65), 14, 15, 7);
-    cheeseStorage = storageSprite(playArea, cfg, "T9FF_BreadCheese", 4, Vec2(878, 67), 14, 16, 12);
+    breadStorage = storageSprite(playArea, cfg(), "T9FF_BreadRaw", 6, Vec2(1033, 28), 14, 14, -1);
+    redSauceStorage =
+        storageSprite(playArea, cfg(), "T9FF_BreadSauce", 4, Vec2(743, 65), 14, 15, 7);
+    cheeseStorage =
+        storageSprite(playArea, cfg(), "T9FF_BreadCheese", 4, Vec2(878, 67), 14, 16, 12);
 
     breadSprites = {breadStorage,    toasters[0],    toasters[1],    toasters[2],   cheeseStorage,
                     redSauceStorage, breadPlates[0], breadPlates[1], breadPlates[2]};
@@ -370,7 +362,7 @@ void T9_Falafel::setupBread() {
                                               DelayTime::create(t), MoveTo::create(0.1f, home)));
         }
         const Vec2 home = centreOf(toaster);
-        forChildren(toaster, kRaw, [t, home](Node* c) {
+        forChildren(toaster, slot::kRaw, [t, home](Node* c) {
             c->stopAllActions();
             c->setOpacity(255);
             c->setVisible(true);
@@ -378,7 +370,7 @@ void T9_Falafel::setupBread() {
             c->runAction(FadeOut::create(t));
             c->runAction(EaseBackOut::create(MoveTo::create(0.1f, home)));
         });
-        forChildren(toaster, kCooked, [t, home](Node* c) {
+        forChildren(toaster, slot::kCooked, [t, home](Node* c) {
             c->stopAllActions();
             c->setOpacity(0);
             c->setVisible(true);
@@ -392,10 +384,10 @@ void T9_Falafel::setupBread() {
             toaster->stopActionByTag(kPulse);
             return;
         }
-        fadeToBurnt(toaster, kCooked, kBurnt, b);
+        fadeToBurnt(toaster, slot::kCooked, slot::kBurnt, b);
     };
     hooks.onBurnt = [](MSSprite* toaster) { toaster->stopActionByTag(kPulse); };
-    toasterLine = SlotCooker(this, cfg, 0, {toasters.begin(), toasters.end()}, false, hooks);
+    toasterLine = SlotCooker(this, cfg(), 0, toasters, false, hooks);
 
     toasterPlating = platingOnto(breadPlates, [](MSSprite* plate, MSSprite*) {
         const Vec2 home = centreOf(plate);
@@ -418,26 +410,23 @@ void T9_Falafel::setupBread() {
 Plating T9_Falafel::platingOnto(const std::array<MSSprite*, 3>& plates,
                                 std::function<void(MSSprite*, MSSprite*)> show) {
     Plating::Params plating;
-    plating.targets = {plates.begin(), plates.end()};
+    plating.targets = rowOf(plates);
     plating.show = std::move(show);
-    plating.burntFood = [](MSSprite* slot) { return burntPiece(slot, kBurnt); };
-    plating.plated = [this](MSSprite* plate, MSSprite*) { updateRecipe(plate); };
     plating.sound = "";
     return Plating(this, plating);
 }
 
 void T9_Falafel::wobble(Node* part, float delay) { lookAround(part, wobblePause, delay); }
 
-void T9_Falafel::startAutoActions() {
-    if (autoActionsStarted) return;
-    autoActionsStarted = true;
-    if (owned(9, 507))
+void T9_Falafel::autoActions() {
+    if (owned(507))
         for (int j = 0; j < 3; ++j) DrinkAction();
-    const std::pair<int, MSSprite*> unlocked[] = {{7, redSauceStorage},
-                                                  {10, cucumberSauceStorage},
-                                                  {13, cucumberStorage},
-                                                  {12, cheeseStorage},
-                                                  {8, rollMaker}};
-    for (const auto& [item, sprite] : unlocked)
-        if (sprite && cfg->getItemDetails(item).level > 0) HintForItems(this, sprite);
+}
+
+std::vector<TruckLayer::UnlockHint> T9_Falafel::unlockHints() const {
+    return {{7, redSauceStorage},
+            {10, cucumberSauceStorage},
+            {13, cucumberStorage},
+            {12, cheeseStorage},
+            {8, rollMaker}};
 }

@@ -15,10 +15,8 @@ class T9_Cfg;
 // The falafel truck's spooky kitchen: witch-potion machines with their
 // glasses, a roll maker with its plates, falafel fryers with plates and two
 // toppings, and toasters with plates and two toppings. Rows are indexed 0..2.
-class T9_Falafel : public KitchenScene<T9_Falafel> {
+class T9_Falafel : public KitchenScene<T9_Falafel, T9_Cfg> {
 public:
-    bool init() override;
-
     void setupDrink();
     void setupRollcream();
     void setupFalafel();
@@ -29,8 +27,8 @@ public:
 
     // TruckLayer
     void setupPlayArea() override;
-    void startAutoActions() override;
-    const std::vector<TutorialScript>& tutorials() const override { return scripts; }
+    void autoActions() override;
+    std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
 
     // Station sprites, for tests.
@@ -43,7 +41,7 @@ public:
     MSSprite* getFalafelPlate(int i) const { return falafelPlates[i]; }
 
 private:
-    friend class KitchenScene<T9_Falafel>;
+    friend class KitchenScene<T9_Falafel, T9_Cfg>;
     T9_Falafel() : KitchenScene(9) {}
     void buildTutorials();
     void registerRollStations();
@@ -56,8 +54,6 @@ private:
                         std::function<void(MSSprite*, MSSprite*)> show);
     // The glass part that wobbles, after a first wait.
     void wobble(engine::Node* part, float delay);
-
-    T9_Cfg* cfg = nullptr;
 
     // Mummy rolls.
     MSSprite* rollMaker = nullptr;
@@ -88,6 +84,4 @@ private:
     std::vector<MSSprite*> breadSprites;
     SlotCooker toasterLine;
     Plating toasterPlating;
-
-    std::vector<TutorialScript> scripts;
 };

@@ -16,6 +16,7 @@
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
 #include "trucks/t10_chicken/t10_cfg.h"
 #include "trucks/t10_chicken/t10_kitchen_parts.h"
 
@@ -24,13 +25,6 @@ using namespace t10parts;
 
 namespace {
 
-// Cooker children: the food as it goes in, cooked and burnt.
-constexpr int kRaw = 1202;
-constexpr int kCooked = 1203;
-constexpr int kBurnt = 1204;
-constexpr int kSteam = 1205;
-constexpr int kSmoke = 1206;
-constexpr int kKeep = 101;
 // Chicken oven and sausage oven parts.
 constexpr int kOvenLight = 1017;
 constexpr int kOvenFlame = 1018;
@@ -61,11 +55,6 @@ void ovenAtRest(MSSprite* oven) {
 }
 
 }  // namespace
-
-bool T10_Chicken::init() {
-    cfg = T10_Cfg::getInstance();
-    return initTruck();
-}
 
 std::vector<std::string> T10_Chicken::truckSounds() const {
     return {"bbq_truck 3.mp3",        "cream add.mp3",           "extra item add.mp3",
@@ -103,10 +92,10 @@ void T10_Chicken::setupPlayArea() {
 // --- Mojitos -------------------------------------------------------------------
 
 void T10_Chicken::setupDrink() {
-    if (!owned(10, 501)) return;
+    if (!owned(501)) return;
     mojitoMaker = stationSprite(playArea, "T10C_DrinkJug1.png", Vec2(167, 375), 6, 0, 4);
     for (int n = 2; n <= 8; ++n) {
-        MSSprite* part = layerOn(mojitoMaker, numbered("T10C_DrinkJug", n), 1, kKeep);
+        MSSprite* part = layerOn(mojitoMaker, numbered("T10C_DrinkJug", n), 1, slot::kKeep);
         if (n == 3 || n == 4 || n == 6) {
             // Bubbles: a new small offset every half second.
             const Vec2 home = part->getPosition();
@@ -126,13 +115,14 @@ void T10_Chicken::setupDrink() {
         MSSprite* glass = stationSprite(playArea, "T10C_DrinkGlass1.png", glassAt[i], 7, i, 5 + i);
         glass->setAnchorPoint(Vec2(0.5f, 0));
         for (int n = 2; n <= 7; ++n)
-            layerOn(glass, numbered("T10C_DrinkGlass", n), 1, n == 5 ? kKeep : kMojito, n == 5);
+            layerOn(glass, numbered("T10C_DrinkGlass", n), 1, n == 5 ? slot::kKeep : kMojito,
+                    n == 5);
         // An empty glass is not seen; it pops in when the maker has filled it.
         glass->setScale(0);
         mojitoGlasses[i] = glass;
     }
-    lockSlotsAbove({mojitoGlasses.begin(), mojitoGlasses.end()}, cfg, 3);
-    drinkTapList = {mojitoGlasses.begin(), mojitoGlasses.end()};
+    lockSlotsAbove(mojitoGlasses, cfg(), 3);
+    drinkTapList = rowOf(mojitoGlasses);
     registerDrinkStations();
 
     PerSlotFiller::Hooks hooks;
@@ -152,7 +142,7 @@ void T10_Chicken::setupDrink() {
         updateRecipe(glass);
     };
     // Each glass is its own machine: the maker pours into every empty one.
-    drinkLine = PerSlotFiller(this, cfg, 3, drinkTapList, drinkTapList, hooks);
+    drinkLine = PerSlotFiller(this, cfg(), 3, drinkTapList, drinkTapList, hooks);
     schedule([this](float) { DrinkAction(); }, 1.0f, "DrinkAction");
 }
 
@@ -164,7 +154,7 @@ void T10_Chicken::DrinkAction() {
 // --- Toast ---------------------------------------------------------------------
 
 void T10_Chicken::setupBread() {
-    if (!owned(10, 502)) return;
+    if (!owned(502)) return;
     const Vec2 grillAt[3] = {Vec2(406, 159), Vec2(425, 245), Vec2(440, 320)};
     const float grillScale[3] = {1.0f, 0.9f, 0.8f};
     const Vec2 plateAt[3] = {Vec2(269, 167), Vec2(303, 254), Vec2(333, 336)};
@@ -172,37 +162,38 @@ void T10_Chicken::setupBread() {
     for (int i = 0; i < 3; ++i) {
         MSSprite* grill = stationSprite(playArea, "T10C_Griller1.png", grillAt[i], 12 - i, i,
                                         11 + i, grillScale[i]);
-        layerOn(grill, "T10C_Griller2.png", 1, kKeep);
-        MSSprite* light = layerOn(grill, "T10C_GrillLight.png", 1, kKeep);
+        layerOn(grill, "T10C_Griller2.png", 1, slot::kKeep);
+        MSSprite* light = layerOn(grill, "T10C_GrillLight.png", 1, slot::kKeep);
         drawnFlicker(light, {80, 100, 200, 220, 0.3f, 0.4f});
         // The grill's own fire burns all level long; a reset leaves it running.
         if (ParticleSystem* fire = ParticleSystem::create("T10BreadGrillFire.plist")) {
             fire->setPosition(Vec2(75, 30));
-            grill->addChild(fire, 1, kTagResetKeepShown);
+            grill->addChild(fire, 1, slot::kKeepShown);
         }
-        emitter(grill, SteamPlistData, Vec2(75, 45), 10, 1, kSteam, false);
-        emitter(grill, BurnPlistData, Vec2(75, 45), 10, 1, kSmoke, false);
-        layerOn(grill, "T10C_Griller3.png", 4, kKeep);
-        layerOn(grill, "T10C_Griller4.png", 5, kRaw, false);
-        layerOn(grill, "T10C_Griller5.png", 6, kCooked, false);
-        layerOn(grill, "T10C_Griller6.png", 7, kBurnt, false);
+        emitter(grill, SteamPlistData, Vec2(75, 45), 10, 1, slot::kSteam, false);
+        emitter(grill, BurnPlistData, Vec2(75, 45), 10, 1, slot::kSmoke, false);
+        layerOn(grill, "T10C_Griller3.png", 4, slot::kKeep);
+        layerOn(grill, "T10C_Griller4.png", 5, slot::kRaw, false);
+        layerOn(grill, "T10C_Griller5.png", 6, slot::kCooked, false);
+        layerOn(grill, "T10C_Griller6.png", 7, slot::kBurnt, false);
         grillSlots[i] = grill;
 
         MSSprite* plate = stationSprite(playArea, "T10C_BreadPlate1.png", plateAt[i], 12 - i, i,
                                         14 + i, plateScale[i]);
-        layerOn(plate, "T10C_BreadPlate2.png", 1, kKeep);
+        layerOn(plate, "T10C_BreadPlate2.png", 1, slot::kKeep);
         layerOn(plate, "T10C_BreadPlate3.png", 1, kToast, false);
         layerOn(plate, "T10C_BreadPlate4.png", 1, kPumpkinSauce, false);
         layerOn(plate, "T10C_BreadPlate5.png", 1, kTomato, false);
         layerOn(plate, "T10C_BreadPlate6.png", 1, kTomato, false);
         toastPlates[i] = plate;
     }
-    lockSlotsAbove({grillSlots.begin(), grillSlots.end()}, cfg, 1);
-    lockSlotsAbove({toastPlates.begin(), toastPlates.end()}, cfg, 4);
+    lockSlotsAbove(grillSlots, cfg(), 1);
+    lockSlotsAbove(toastPlates, cfg(), 4);
 
-    breadStorage = storageSprite(playArea, cfg, "T10C_BreadRaw", 7, Vec2(412, 38), 2, 8, -1);
-    pumpkinSauceStorage = storageSprite(playArea, cfg, "T10C_BreadEgg", 6, Vec2(274, 8), 15, 9, 10);
-    tomatoStorage = storageSprite(playArea, cfg, "T10C_BreadTomato", 7, Vec2(130, 7), 14, 10, 12);
+    breadStorage = storageSprite(playArea, cfg(), "T10C_BreadRaw", 7, Vec2(412, 38), 2, 8, -1);
+    pumpkinSauceStorage =
+        storageSprite(playArea, cfg(), "T10C_BreadEgg", 6, Vec2(274, 8), 15, 9, 10);
+    tomatoStorage = storageSprite(playArea, cfg(), "T10C_BreadTomato", 7, Vec2(130, 7), 14, 10, 12);
     toastTapList = {breadStorage,   pumpkinSauceStorage, tomatoStorage,
                     grillSlots[0],  toastPlates[0],      grillSlots[1],
                     toastPlates[1], grillSlots[2],       toastPlates[2]};
@@ -210,9 +201,9 @@ void T10_Chicken::setupBread() {
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* grill, float t, float, bool) {
         runAction(SoundAction::create("bbq_truck 3.mp3", t, 0));
-        restartParticles(grill, kSteam);
+        restartParticles(grill, slot::kSteam);
         const Vec2 home = centreOf(grill);
-        forChildren(grill, kRaw, [t, home](Node* c) {
+        forChildren(grill, slot::kRaw, [t, home](Node* c) {
             c->stopAllActions();
             c->setOpacity(255);
             c->setVisible(true);
@@ -222,7 +213,7 @@ void T10_Chicken::setupBread() {
             c->runAction(MoveTo::create(0.002f, home));
             pulse(c);
         });
-        forChildren(grill, kCooked, [t, home](Node* c) {
+        forChildren(grill, slot::kCooked, [t, home](Node* c) {
             c->stopAllActions();
             c->setOpacity(0);
             c->setVisible(true);
@@ -233,13 +224,13 @@ void T10_Chicken::setupBread() {
     };
     hooks.onCooked = [this](MSSprite* grill, float b, bool burning) {
         nextHintStep(0, nullptr);
-        if (burning) fadeToBurnt(grill, kCooked, kBurnt, b);
+        if (burning) fadeToBurnt(grill, slot::kCooked, slot::kBurnt, b);
     };
     hooks.onBurnt = [](MSSprite* grill) {
-        restartParticles(grill, kSmoke);
-        stopParticles(grill, kSteam);
+        restartParticles(grill, slot::kSmoke);
+        stopParticles(grill, slot::kSteam);
     };
-    grillLine = SlotCooker(this, cfg, 1, {grillSlots.begin(), grillSlots.end()}, false, hooks);
+    grillLine = SlotCooker(this, cfg(), 1, grillSlots, false, hooks);
     grillPlating = platingOnto(toastPlates, kToast);
     registerBreadStations();
 }
@@ -247,7 +238,7 @@ void T10_Chicken::setupBread() {
 // --- Sausage bites -------------------------------------------------------------
 
 void T10_Chicken::setupOctopus() {
-    if (!owned(10, 510)) return;
+    if (!owned(510)) return;
     sausageOven = stationSprite(playArea, "T10C_OctoOven1.png", Vec2(567, 84), 16, 0, 26);
     sausageOvenFront = createTPSprite(playArea, "T10C_OctoOven5.png", Vec2(567, 84), 16);
     for (int k = 0; k < 2; ++k) {
@@ -269,10 +260,11 @@ void T10_Chicken::setupOctopus() {
     }
     layerOn(sausageOven, "T10C_OctoOven2.png", 1, kOvenPulse);
     const Vec2 centre = centreOf(sausageOven);
-    for (int tag : {kRaw, kCooked})
+    for (int tag : {slot::kRaw, slot::kCooked})
         for (float dy : {12.0f, -11.0f}) {
-            MSSprite* s = layerOn(
-                sausageOven, tag == kRaw ? "T10C_OctoOven3.png" : "T10C_OctoOven4.png", 1, tag);
+            MSSprite* s =
+                layerOn(sausageOven,
+                        tag == slot::kRaw ? "T10C_OctoOven3.png" : "T10C_OctoOven4.png", 1, tag);
             s->setPosition(centre + Vec2(0, dy));
             s->setScale(0);
         }
@@ -286,8 +278,8 @@ void T10_Chicken::setupOctopus() {
         layerOn(plate, "T10C_OctoPlate3.png", 1, kSauce, false);
         sausagePlates[i] = plate;
     }
-    lockSlotsAbove({sausagePlates.begin(), sausagePlates.end()}, cfg, 7);
-    sauceStorage = storageSprite(playArea, cfg, "T10C_OctoSauce", 4, Vec2(726, 167), 14, 27, 14);
+    lockSlotsAbove(sausagePlates, cfg(), 7);
+    sauceStorage = storageSprite(playArea, cfg(), "T10C_OctoSauce", 4, Vec2(726, 167), 14, 27, 14);
     sausageTapList = {sausageOven, sausagePlates[0], sausagePlates[1], sausagePlates[2],
                       sauceStorage};
 
@@ -317,7 +309,7 @@ void T10_Chicken::setupOctopus() {
             if (c->getTag() == kOvenPulse) {
                 c->stopAllActions();
                 c->setScale(1);
-            } else if (c->getTag() == kRaw || c->getTag() == kCooked) {
+            } else if (c->getTag() == slot::kRaw || c->getTag() == slot::kCooked) {
                 c->stopAllActions();
                 c->setScale(0);
             }
@@ -326,8 +318,7 @@ void T10_Chicken::setupOctopus() {
     BatchOptions options;
     options.openHoldersOnly = true;
     options.runWhenFull = true;
-    sausageLine = BatchMachine(this, cfg, 7, sausageOven,
-                               {sausagePlates.begin(), sausagePlates.end()}, hooks, options);
+    sausageLine = BatchMachine(this, cfg(), 7, sausageOven, sausagePlates, hooks, options);
     sausageLine.hintCook = HintCook::HalfItemTime;
     registerSausageStations();
 }
@@ -348,7 +339,7 @@ void T10_Chicken::sausageStart(float t) {
             c->runAction(
                 Sequence::create(DelayTime::create(0.1f * t), ScaleTo::create(0.05f * t, 1.1f),
                                  DelayTime::create(0.4f * t), ScaleTo::create(0.05f * t, 1.0f)));
-        } else if (c->getTag() == kRaw) {
+        } else if (c->getTag() == slot::kRaw) {
             c->stopAllActions();
             c->setScale(0);
             c->setOpacity(255);
@@ -357,7 +348,7 @@ void T10_Chicken::sausageStart(float t) {
                                           EaseBackOut::create(ScaleTo::create(0.2f * t, 1.0f))));
             c->runAction(Sequence::create(DelayTime::create(0.2f * t + d), wobble()));
             d += 0.03f;
-        } else if (c->getTag() == kCooked) {
+        } else if (c->getTag() == slot::kCooked) {
             c->stopAllActions();
             c->setScale(1);
             c->setOpacity(0);
@@ -382,7 +373,7 @@ void T10_Chicken::sausageStart(float t) {
 // --- Roasted chicken -----------------------------------------------------------
 
 void T10_Chicken::setupChicken() {
-    if (!owned(10, 506)) return;
+    if (!owned(506)) return;
     const Vec2 ovenAt[3] = {Vec2(996, 78), Vec2(992, 197), Vec2(988, 316)};
     const Vec2 plateAt[3] = {Vec2(865, 164), Vec2(842, 255), Vec2(818, 335)};
     const float plateScale[3] = {1.0f, 0.91f, 0.85f};
@@ -390,14 +381,14 @@ void T10_Chicken::setupChicken() {
     for (int i = 0; i < 3; ++i) {
         MSSprite* oven =
             stationSprite(playArea, "T10C_ChiOven1.png", ovenAt[i], ovenZ[i], i, 20 + i);
-        layerOn(oven, "T10C_ChiOven2.png", 1, kKeep);
-        layerOn(oven, "T10C_ChiOven3.png", 1, kRaw, false);
-        layerOn(oven, "T10C_ChiOven4.png", 1, kCooked, false);
-        layerOn(oven, "T10C_ChiOven5.png", 1, kBurnt, false);
+        layerOn(oven, "T10C_ChiOven2.png", 1, slot::kKeep);
+        layerOn(oven, "T10C_ChiOven3.png", 1, slot::kRaw, false);
+        layerOn(oven, "T10C_ChiOven4.png", 1, slot::kCooked, false);
+        layerOn(oven, "T10C_ChiOven5.png", 1, slot::kBurnt, false);
         layerOn(oven, "T10C_ChiOvenEffect.png", 2, kOvenFlame, false);
-        layerOn(oven, "T10C_ChiOven6.png", 2, kKeep)->setName("Door");
+        layerOn(oven, "T10C_ChiOven6.png", 2, slot::kKeep)->setName("Door");
         layerOn(oven, "T10C_ChiOven7.png", 2, kOvenLight, false);
-        layerOn(oven, "T10C_ChiOven8.png", 1, kKeep);
+        layerOn(oven, "T10C_ChiOven8.png", 1, slot::kKeep);
         chickenOvens[i] = oven;
 
         MSSprite* plate = stationSprite(playArea, "T10C_CPlate1.png", plateAt[i], 12 - i, i, 23 + i,
@@ -410,12 +401,12 @@ void T10_Chicken::setupChicken() {
                     false);
         chickenPlates[i] = plate;
     }
-    lockSlotsAbove({chickenOvens.begin(), chickenOvens.end()}, cfg, 0);
-    lockSlotsAbove({chickenPlates.begin(), chickenPlates.end()}, cfg, 2);
+    lockSlotsAbove(chickenOvens, cfg(), 0);
+    lockSlotsAbove(chickenPlates, cfg(), 2);
     createTPSprite(playArea, "T10_OvenBase.png", Vec2(923, 226), 1);
-    rawChickenStorage = storageSprite(playArea, cfg, "T10C_CRaw", 5, Vec2(800, 60), 1, 17, -1);
-    lemonStorage = storageSprite(playArea, cfg, "T10C_CLemon", 9, Vec2(715, 258), 13, 18, 8);
-    cherryStorage = storageSprite(playArea, cfg, "T10C_CEye", 12, Vec2(701, 346), 12, 19, 11);
+    rawChickenStorage = storageSprite(playArea, cfg(), "T10C_CRaw", 5, Vec2(800, 60), 1, 17, -1);
+    lemonStorage = storageSprite(playArea, cfg(), "T10C_CLemon", 9, Vec2(715, 258), 13, 18, 8);
+    cherryStorage = storageSprite(playArea, cfg(), "T10C_CEye", 12, Vec2(701, 346), 12, 19, 11);
     chickenTapList = {rawChickenStorage, chickenOvens[0],  chickenPlates[0],
                       chickenOvens[1],   chickenPlates[1], lemonStorage,
                       cherryStorage,     chickenOvens[2],  chickenPlates[2]};
@@ -439,14 +430,14 @@ void T10_Chicken::setupChicken() {
         }
         if (auto* door = dynamic_cast<MSSprite*>(oven->getChildByName("Door")))
             door->setTexture("T10C_ChiOven6_1.png");
-        forChildren(oven, kRaw, [t](Node* c) {
+        forChildren(oven, slot::kRaw, [t](Node* c) {
             c->stopAllActions();
             c->setVisible(true);
             c->setOpacity(255);
             c->setScale(1);
             c->runAction(FadeOut::create(t));
         });
-        forChildren(oven, kCooked, [t](Node* c) {
+        forChildren(oven, slot::kCooked, [t](Node* c) {
             c->stopAllActions();
             c->setVisible(true);
             c->setOpacity(0);
@@ -462,10 +453,10 @@ void T10_Chicken::setupChicken() {
             light->setTexture("T10C_ChiOven7_1.png");
             light->setVisible(true);
         }
-        fadeToBurnt(oven, kCooked, kBurnt, b);
+        fadeToBurnt(oven, slot::kCooked, slot::kBurnt, b);
     };
     hooks.onBurnt = [](MSSprite* oven) { ovenAtRest(oven); };
-    ovenLine = SlotCooker(this, cfg, 0, {chickenOvens.begin(), chickenOvens.end()}, false, hooks);
+    ovenLine = SlotCooker(this, cfg(), 0, chickenOvens, false, hooks);
     ovenPlating = platingOnto(chickenPlates, kChicken);
     registerChickenStations();
 }
@@ -476,7 +467,7 @@ void T10_Chicken::setupChicken() {
 // popping in after the one before; burnt food flies as its burnt picture.
 Plating T10_Chicken::platingOnto(const std::array<MSSprite*, 3>& plates, int part) {
     Plating::Params plating;
-    plating.targets = {plates.begin(), plates.end()};
+    plating.targets = rowOf(plates);
     plating.show = [part](MSSprite* plate, MSSprite*) {
         float w = 0;
         forChildren(plate, part, [&w](Node* c) {
@@ -488,21 +479,18 @@ Plating T10_Chicken::platingOnto(const std::array<MSSprite*, 3>& plates, int par
             w += 0.015f;
         });
     };
-    plating.burntFood = [](MSSprite* slot) { return burntPiece(slot, kBurnt); };
-    plating.plated = [this](MSSprite* plate, MSSprite*) { updateRecipe(plate); };
     plating.sound = "";
     return Plating(this, plating);
 }
 
-void T10_Chicken::startAutoActions() {
-    if (autoActionsStarted) return;
-    autoActionsStarted = true;
-    if (owned(10, 501)) DrinkAction();
-    const std::pair<int, MSSprite*> toppings[] = {{10, pumpkinSauceStorage},
-                                                  {12, tomatoStorage},
-                                                  {14, sauceStorage},
-                                                  {8, lemonStorage},
-                                                  {11, cherryStorage}};
-    for (const auto& [item, storage] : toppings)
-        if (storage && cfg->getItemDetails(item).level > 0) HintForItems(this, storage);
+void T10_Chicken::autoActions() {
+    if (owned(501)) DrinkAction();
+}
+
+std::vector<TruckLayer::UnlockHint> T10_Chicken::unlockHints() const {
+    return {{10, pumpkinSauceStorage},
+            {12, tomatoStorage},
+            {14, sauceStorage},
+            {8, lemonStorage},
+            {11, cherryStorage}};
 }

@@ -16,10 +16,8 @@ class T10_Cfg;
 // by itself, a toast grill with plates and two toppings, a sausage oven with
 // plates and a sauce, and chicken ovens with plates and two toppings. Rows
 // are indexed 0..2.
-class T10_Chicken : public KitchenScene<T10_Chicken> {
+class T10_Chicken : public KitchenScene<T10_Chicken, T10_Cfg> {
 public:
-    bool init() override;
-
     void setupDrink();
     void setupBread();
     void setupOctopus();
@@ -30,8 +28,8 @@ public:
 
     // TruckLayer
     void setupPlayArea() override;
-    void startAutoActions() override;
-    const std::vector<TutorialScript>& tutorials() const override { return scripts; }
+    void autoActions() override;
+    std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
 
     // Station sprites, for tests.
@@ -45,7 +43,7 @@ public:
     MSSprite* getSausageOvenFront() const { return sausageOvenFront; }
 
 private:
-    friend class KitchenScene<T10_Chicken>;
+    friend class KitchenScene<T10_Chicken, T10_Cfg>;
     T10_Chicken() : KitchenScene(10) {}
     void buildTutorials();
     void registerDrinkStations();
@@ -54,8 +52,6 @@ private:
     void registerChickenStations();
     void sausageStart(float t);
     Plating platingOnto(const std::array<MSSprite*, 3>& plates, int part);
-
-    T10_Cfg* cfg = nullptr;
 
     // Mojitos.
     MSSprite* mojitoMaker = nullptr;
@@ -90,6 +86,4 @@ private:
     std::vector<MSSprite*> chickenTapList;
     SlotCooker ovenLine;
     Plating ovenPlating;
-
-    std::vector<TutorialScript> scripts;
 };

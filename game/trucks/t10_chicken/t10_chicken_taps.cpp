@@ -13,15 +13,9 @@
 using namespace engine;
 using namespace t10parts;
 
-namespace {
-
-std::vector<MSSprite*> listOf(const std::array<MSSprite*, 3>& a) { return {a.begin(), a.end()}; }
-
-}  // namespace
-
 void T10_Chicken::registerDrinkStations() {
     Station maker{StationRole::Machine, {mojitoMaker}, 3};
-    maker.targets = listOf(mojitoGlasses);
+    maker.targets = rowOf(mojitoGlasses);
     stations.add(maker);
     Station glasses = dishRow(this, drinkTapList, 3, false, "pick 4_common.mp3", kMojitoRules);
     glasses.selfFilling = true;
@@ -31,36 +25,36 @@ void T10_Chicken::registerDrinkStations() {
 
 void T10_Chicken::registerBreadStations() {
     stations.add(feedingStorage(this, breadStorage, 11, &grillLine));
-    stations.add(toppingTapRow(this, pumpkinSauceStorage, listOf(toastPlates), kPumpkinSauceRule,
+    stations.add(toppingTapRow(this, pumpkinSauceStorage, rowOf(toastPlates), kPumpkinSauceRule,
                                "cream add.mp3"));
     stations.add(
-        toppingTapRow(this, tomatoStorage, listOf(toastPlates), kTomatoRule, "extra item add.mp3"));
+        toppingTapRow(this, tomatoStorage, rowOf(toastPlates), kTomatoRule, "extra item add.mp3"));
     Station grills =
-        cookerRow(this, listOf(grillSlots), 1, listOf(toastPlates), kToast, &grillPlating);
+        cookerRow(this, rowOf(grillSlots), 1, rowOf(toastPlates), kToast, &grillPlating);
     grills.barScales = {1.0f, 0.9f, 0.8f};
     stations.add(grills);
-    stations.add(dishRow(this, listOf(toastPlates), 4, true, "pick 1_common.mp3", kToastRules));
+    stations.add(dishRow(this, rowOf(toastPlates), 4, true, "pick 1_common.mp3", kToastRules));
 }
 
 void T10_Chicken::registerSausageStations() {
     Station oven{StationRole::Machine, {sausageOven}, 7};
-    oven.targets = listOf(sausagePlates);
+    oven.targets = rowOf(sausagePlates);
     oven.barScale = 1.0f;
     oven.reset = SlotReset::StateOnly;
     oven.tap = [this](MSSprite* m) {
         if (!m->getIsBusy()) sausageLine.start();
     };
     stations.add(oven);
-    stations.add(dishRow(this, listOf(sausagePlates), 7, true, "pick 3_common.mp3", kSausageRules));
+    stations.add(dishRow(this, rowOf(sausagePlates), 7, true, "pick 3_common.mp3", kSausageRules));
     // The sauce pours without a hop of its bottles.
-    stations.add(toppingTapRow(this, sauceStorage, listOf(sausagePlates), kSauceRule,
+    stations.add(toppingTapRow(this, sauceStorage, rowOf(sausagePlates), kSauceRule,
                                "cream add.mp3", false));
 }
 
 void T10_Chicken::registerChickenStations() {
     stations.add(feedingStorage(this, rawChickenStorage, 20, &ovenLine));
     Station ovens =
-        cookerRow(this, listOf(chickenOvens), 0, listOf(chickenPlates), kChicken, &ovenPlating);
+        cookerRow(this, rowOf(chickenOvens), 0, rowOf(chickenPlates), kChicken, &ovenPlating);
     ovens.barScale = 1.0f;
     ovens.afterReset = [](MSSprite* oven) {
         oven->setScale(1.0f);
@@ -70,10 +64,10 @@ void T10_Chicken::registerChickenStations() {
             light->setTexture("T10C_ChiOven7.png");
     };
     stations.add(ovens);
-    stations.add(dishRow(this, listOf(chickenPlates), 2, true, "pick 2_common.mp3", kChickenRules));
+    stations.add(dishRow(this, rowOf(chickenPlates), 2, true, "pick 2_common.mp3", kChickenRules));
     stations.add(
-        toppingTapRow(this, lemonStorage, listOf(chickenPlates), kLemonRule, "extra item add.mp3"));
-    stations.add(toppingTapRow(this, cherryStorage, listOf(chickenPlates), kCherryRule,
+        toppingTapRow(this, lemonStorage, rowOf(chickenPlates), kLemonRule, "extra item add.mp3"));
+    stations.add(toppingTapRow(this, cherryStorage, rowOf(chickenPlates), kCherryRule,
                                "extra item add.mp3"));
 }
 
@@ -90,20 +84,19 @@ void T10_Chicken::buildTutorials() {
     const char* mojito = "Customer wants a Monster Mojito!";
     const char* toast = "Customer wants a Pumpkin Toast. Let's get cooking!";
     // clang-format off
-    // first, seat, HintIdentity, target, offset, scale, message, hand, circle, message, title, highlighted seat
     scripts = {
         {506, {
-            {F::SeatCustomer, 0, 17, at(&rawChickenStorage), 0, 0, 0.8f, 0.8f, true, true, true, chicken, "Chef", 0},
-            {F::None, -1, -1, at(oven0), 0, 0, 1, 1, false, false, false, "Welcome", "Chef", -1},
-            {F::None, -1, 20, at(oven0), 0, 0, 1, 1, false, true, true, "Welcome", "Chef", -1},
-            {F::None, -1, 23, at(chickenPlate0), 0, 0, 0.8f, 0.8f, false, true, true, "", "", 0},
-            {F::SeatCustomer, 1, 5, at(glass0), 0, glassLift, 0.8f, 0.8f, true, true, true, mojito, "Chef", 1},
+            {.first = F::SeatCustomer, .seat = 0, .hintIdentity = 17, .target = at(&rawChickenStorage), .showMessage = true, .message = chicken, .highlightSeat = 0},
+            {.target = at(oven0), .scale = 1, .showHand = false, .showCircle = false},
+            {.hintIdentity = 20, .target = at(oven0), .scale = 1},
+            {.hintIdentity = 23, .target = at(chickenPlate0), .message = "", .title = "", .highlightSeat = 0},
+            {.first = F::SeatCustomer, .seat = 1, .hintIdentity = 5, .target = at(glass0), .offsetY = glassLift, .showMessage = true, .message = mojito, .highlightSeat = 1},
         }},
         {502, {
-            {F::SeatCustomer, 1, 8, at(&breadStorage), 0, 0, 0.8f, 0.8f, true, true, true, toast, "Chef", 1},
-            {F::None, -1, -1, at(grill0), 0, 0, 1, 1, false, false, false, "Welcome", "Chef", -1},
-            {F::None, -1, 11, at(grill0), 0, 0, 1, 1, false, true, true, "Welcome", "Chef", -1},
-            {F::None, -1, 14, at(toastPlate0), 0, 0, 0.8f, 0.8f, false, true, true, "", "", 1},
+            {.first = F::SeatCustomer, .seat = 1, .hintIdentity = 8, .target = at(&breadStorage), .showMessage = true, .message = toast, .highlightSeat = 1},
+            {.target = at(grill0), .scale = 1, .showHand = false, .showCircle = false},
+            {.hintIdentity = 11, .target = at(grill0), .scale = 1},
+            {.hintIdentity = 14, .target = at(toastPlate0), .message = "", .title = "", .highlightSeat = 1},
         }},
     };
     // clang-format on

@@ -13,6 +13,7 @@
 #include "trucks/framework/cook_timeline.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
 #include "trucks/t14_salmonfish/t14_cfg.h"
 #include "trucks/t14_salmonfish/t14_kitchen_parts.h"
 #include "trucks/t14_salmonfish/t14_looks.h"
@@ -49,12 +50,12 @@ MSSprite* storage(Node* parent, const char* stem, int parts, const Vec2& at, int
 // --- Nasi kandar -----------------------------------------------------------------
 
 void QorT14_SalmonFish::setUpNasiKandar() {
-    if (!owned(14, 505)) return;
+    if (!owned(505)) return;
     rawChicken = storage(playArea, "QorT14_ChickenRaw", 3, Vec2(893, 67), 2, 4, {3});
     chickenDip = storage(playArea, "QorT14_ChickenDip", 2, Vec2(767, 47), 3, 6, {}, -1, 1);
-    if (cfg->getItemDetails(12).level < 1) lockStation(chickenDip);
+    if (cfg()->getItemDetails(12).level < 1) lockStation(chickenDip);
     chickenRice = storage(playArea, "QorT14_ChickenRice", 2, Vec2(637, 48), 3, 5, {});
-    if (cfg->getItemDetails(8).level < 1) lockStation(chickenRice);
+    if (cfg()->getItemDetails(8).level < 1) lockStation(chickenRice);
     createTPSprite(playArea, "QorT14_ChickenStove.png", Vec2(869, 247), 4);
 
     const Vec2 panAt[3] = {Vec2(898, 162), Vec2(868, 244), Vec2(836, 324)};
@@ -64,18 +65,18 @@ void QorT14_SalmonFish::setUpNasiKandar() {
         MSSprite* pan = stationSprite(playArea, "QorT14_ChickenPan0.png", panAt[s], 7 - s, s + 1,
                                       7 + s, panScale[s]);
         layerOn(pan, "QorT14_PanOil.png", 0, kPanOil, false);
-        layerOn(pan, "QorT14_ChickenInPan_Raw.png", 0, kRaw, false);
-        layerOn(pan, "QorT14_ChickenInPan_Ready.png", 0, kCooked, false);
-        layerOn(pan, "QorT14_ChickenInPan_Burn.png", 0, kBurnt, false);
+        layerOn(pan, "QorT14_ChickenInPan_Raw.png", 0, slot::kRaw, false);
+        layerOn(pan, "QorT14_ChickenInPan_Ready.png", 0, slot::kCooked, false);
+        layerOn(pan, "QorT14_ChickenInPan_Burn.png", 0, slot::kBurnt, false);
         const Vec2 smokeAt = centreOf(pan) + Vec2(0, 10);
-        emitter(pan, SteamPlistData, smokeAt, 1, 0.75f, kSteam, false);
-        emitter(pan, BurnPlistData, smokeAt, 1, 0.75f, kSmoke, false);
-        layerOn(pan, "QorT14_ChickenPan1.png", 2, kKeep);
+        emitter(pan, SteamPlistData, smokeAt, 1, 0.75f, slot::kSteam, false);
+        emitter(pan, BurnPlistData, smokeAt, 1, 0.75f, slot::kSmoke, false);
+        layerOn(pan, "QorT14_ChickenPan1.png", 2, slot::kKeep);
         chickenPans[s] = pan;
         panButtons[s] = createTPSprite(playArea, "QorT14_ChickenPanButton.png", buttonAt[s], 7 - s);
-        panButtons[s]->setTag(kKeep);
+        panButtons[s]->setTag(slot::kKeep);
     }
-    lockSlotsAbove({chickenPans.begin(), chickenPans.end()}, cfg, 1);
+    lockSlotsAbove(chickenPans, cfg(), 1);
     for (int s = 0; s < 3; ++s) panButtons[s]->setVisible(chickenPans[s]->getOpacity() == 255);
 
     const Vec2 plateAt[3] = {Vec2(749, 177), Vec2(731, 254), Vec2(716, 328)};
@@ -88,13 +89,13 @@ void QorT14_SalmonFish::setUpNasiKandar() {
             layerOn(plate, numbered("QorT14_ChickenPlate", n), 0, layerTags[n - 1], false);
         nkPlates[s] = plate;
     }
-    lockSlotsAbove({nkPlates.begin(), nkPlates.end()}, cfg, 5);
+    lockSlotsAbove(nkPlates, cfg(), 5);
     nasiKandarTapItems = {rawChicken,  chickenRice,    chickenDip,     nkPlates[0],   nkPlates[1],
                           nkPlates[2], chickenPans[0], chickenPans[1], chickenPans[2]};
 
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* pan, float t, float, bool) {
-        restartParticles(pan, kSteam);
+        restartParticles(pan, slot::kSteam);
         runAction(SoundAction::create("meat fry_truck 12.mp3", t, 0));
         forChildren(pan, kPanOil, [t](Node* oil) {
             oil->stopAllActions();
@@ -104,7 +105,7 @@ void QorT14_SalmonFish::setUpNasiKandar() {
             oil->runAction(FadeOut::create(0.9f * t));
             oil->runAction(ScaleTo::create(0.5f * t, 0.6f));
         });
-        forChildren(pan, kRaw, [t](Node* raw) {
+        forChildren(pan, slot::kRaw, [t](Node* raw) {
             raw->stopAllActions();
             raw->setScale(0);
             raw->setOpacity(255);
@@ -114,7 +115,7 @@ void QorT14_SalmonFish::setUpNasiKandar() {
                                  CallFunc::create([raw] { wobble(raw, 1, 0.03f, true); })));
             raw->runAction(FadeOut::create(t));
         });
-        forChildren(pan, kCooked, [t](Node* cooked) {
+        forChildren(pan, slot::kCooked, [t](Node* cooked) {
             cooked->stopAllActions();
             cooked->setOpacity(0);
             cooked->setVisible(true);
@@ -125,25 +126,26 @@ void QorT14_SalmonFish::setUpNasiKandar() {
     hooks.onCooked = [this](MSSprite* pan, float b, bool burning) {
         nextHintStep(0, nullptr);
         if (!burning) return;
-        forChildren(pan, kCooked, [](Node* c) { c->stopAllActions(); });
-        fadeToBurnt(pan, kCooked, kBurnt, b);
+        forChildren(pan, slot::kCooked, [](Node* c) { c->stopAllActions(); });
+        fadeToBurnt(pan, slot::kCooked, slot::kBurnt, b);
     };
     hooks.onBurnt = [](MSSprite* pan) {
-        stopParticles(pan, kSteam);
-        restartParticles(pan, kSmoke);
+        stopParticles(pan, slot::kSteam);
+        restartParticles(pan, slot::kSmoke);
     };
-    panLine = SlotCooker(this, cfg, 1, {chickenPans.begin(), chickenPans.end()}, false, hooks);
-    panPlating = platingOnto(nkPlates, kChicken, kBurnt);
+    panLine = SlotCooker(this, cfg(), 1, chickenPans, false, hooks);
+    panPlating = platingOnto(nkPlates, kChicken, slot::kBurnt);
     registerNasiKandarStations();
 }
 
 // --- Salmon ----------------------------------------------------------------------
 
 void QorT14_SalmonFish::setUpSalmonFish() {
-    if (!owned(14, 501)) return;
-    rawSalmon = storage(playArea, "QorT14_SFRaw", 7, Vec2(288, 57), 2, 13, {1, 6, 7}, kKeep, 1);
+    if (!owned(501)) return;
+    rawSalmon =
+        storage(playArea, "QorT14_SFRaw", 7, Vec2(288, 57), 2, 13, {1, 6, 7}, slot::kKeep, 1);
     beans = storage(playArea, "QorT14_SFBeans", 3, Vec2(474, 315), 4, 14, {});
-    if (cfg->getItemDetails(11).level < 1) lockStation(beans);
+    if (cfg()->getItemDetails(11).level < 1) lockStation(beans);
     setUpFryer();
     createTPSprite(playArea, "QorT14_GrillerBack.png", Vec2(290, 250), 5);
 
@@ -152,10 +154,10 @@ void QorT14_SalmonFish::setUpSalmonFish() {
         MSSprite* griller = stationSprite(playArea, numbered("QorT14_SFGriller", s + 1), grillAt[s],
                                           7 - s, s + 1, 17 + s);
         layerOn(griller, numbered("QorT14_SFGrillerpart", s + 1), 5, kGlow, false);
-        layerOn(griller, numbered("QorT14_SFGrillerJari", s + 1), 5, kKeep);
-        for (auto [picture, tag] :
-             {std::pair{"QorT14_Fish_Raw.png", kRaw}, std::pair{"QorT14_Fish_Ready.png", kCooked},
-              std::pair{"QorT14_Fish_Burn.png", kBurnt}})
+        layerOn(griller, numbered("QorT14_SFGrillerJari", s + 1), 5, slot::kKeep);
+        for (auto [picture, tag] : {std::pair{"QorT14_Fish_Raw.png", slot::kRaw},
+                                    std::pair{"QorT14_Fish_Ready.png", slot::kCooked},
+                                    std::pair{"QorT14_Fish_Burn.png", slot::kBurnt}})
             layerOn(griller, picture, 5, tag, false)->setScale(kFishScales[s]);
         const Vec2 centre = centreOf(griller);
         if (ParticleSystem* flames =
@@ -163,11 +165,11 @@ void QorT14_SalmonFish::setUpSalmonFish() {
             flames->setScaleX(0.9f);
             flames->setScaleY(0.7f);
         }
-        emitter(griller, SteamPlistData, centre, 5, 0.7f, kSteam, false);
-        emitter(griller, BurnPlistData, centre, 5, 0.7f, kSmoke, false);
+        emitter(griller, SteamPlistData, centre, 5, 0.7f, slot::kSteam, false);
+        emitter(griller, BurnPlistData, centre, 5, 0.7f, slot::kSmoke, false);
         grillers[s] = griller;
     }
-    lockSlotsAbove({grillers.begin(), grillers.end()}, cfg, 0);
+    lockSlotsAbove(grillers, cfg(), 0);
 
     const Vec2 plateAt[3] = {Vec2(597, 174), Vec2(594, 262), Vec2(595, 341)};
     const float plateScale[3] = {1.0f, 0.95f, 0.85f};
@@ -179,7 +181,7 @@ void QorT14_SalmonFish::setUpSalmonFish() {
             layerOn(plate, numbered("QorT14_SFPlate", n), 0, layerTags[n - 1], false);
         sfPlates[s] = plate;
     }
-    lockSlotsAbove({sfPlates.begin(), sfPlates.end()}, cfg, 4);
+    lockSlotsAbove(sfPlates, cfg(), 4);
     salmonTapItems = {rawSalmon,   fryer,       friesStorage, beans,       grillers[0],
                       grillers[1], grillers[2], sfPlates[0],  sfPlates[1], sfPlates[2]};
 
@@ -198,13 +200,13 @@ void QorT14_SalmonFish::setUpSalmonFish() {
             glow->runAction(RepeatForever::create(
                 Sequence::create(FadeTo::create(up, high), FadeTo::create(down, low))));
         });
-        restartParticles(griller, kSteam);
+        restartParticles(griller, slot::kSteam);
         // The fish turns over halfway: the raw side rises and goes, the
         // cooked side comes down in its place.
         using K = TimelineStep::Kind;
         const Vec2 home = centreOf(griller);
         const Vec2 lifted = home + Vec2(0, 80);
-        forChildren(griller, kRaw, [t, home, lifted, fishScale](Node* raw) {
+        forChildren(griller, slot::kRaw, [t, home, lifted, fishScale](Node* raw) {
             raw->stopAllActions();
             raw->setScale(0);
             raw->setOpacity(255);
@@ -220,7 +222,7 @@ void QorT14_SalmonFish::setUpSalmonFish() {
                                            {K::MoveAndTurn, 0.05f, home, 360}},
                                           t));
         });
-        forChildren(griller, kCooked, [t, home, lifted, fishScale](Node* cooked) {
+        forChildren(griller, slot::kCooked, [t, home, lifted, fishScale](Node* cooked) {
             cooked->stopAllActions();
             cooked->setOpacity(255);
             cooked->setVisible(false);
@@ -240,21 +242,21 @@ void QorT14_SalmonFish::setUpSalmonFish() {
         });
         if (!burning) return;
         const float fishScale = kFishScales[griller->getIndex() - 1];
-        for (int tag : {kCooked, kBurnt})
+        for (int tag : {slot::kCooked, slot::kBurnt})
             forChildren(griller, tag, [fishScale](Node* c) {
                 c->stopAllActions();
                 c->setScale(fishScale);
                 c->setRotation(0);
                 c->setPosition(centreOf(c->getParent()));
             });
-        fadeToBurnt(griller, kCooked, kBurnt, b);
+        fadeToBurnt(griller, slot::kCooked, slot::kBurnt, b);
     };
     hooks.onBurnt = [](MSSprite* griller) {
-        restartParticles(griller, kSmoke);
-        stopParticles(griller, kSteam);
+        restartParticles(griller, slot::kSmoke);
+        stopParticles(griller, slot::kSteam);
     };
-    grillLine = SlotCooker(this, cfg, 0, {grillers.begin(), grillers.end()}, false, hooks);
-    grillPlating = platingOnto(sfPlates, kSalmon, kBurnt);
+    grillLine = SlotCooker(this, cfg(), 0, grillers, false, hooks);
+    grillPlating = platingOnto(sfPlates, kSalmon, slot::kBurnt);
     registerSalmonStations();
 }
 
@@ -269,29 +271,29 @@ void QorT14_SalmonFish::setUpFryer() {
             createTPSprite(friesStorage, "QorT14_SFFrenchFrieStorage0.png", boxAt[k], 0);
         box->setVisible(false);
         for (int n = 1; n <= 5; ++n)
-            layerOn(box, numbered("QorT14_SFFrenchFrieStorage", n), 1, n <= 4 ? kFriesPiece : kKeep,
-                    false);
+            layerOn(box, numbered("QorT14_SFFrenchFrieStorage", n), 1,
+                    n <= 4 ? kFriesPiece : slot::kKeep, false);
         friesBoxes[k] = box;
     }
     // Boxes past the fryer's level never fill: a frying fills only the first ones.
-    lockSlotsAbove({friesBoxes.begin(), friesBoxes.end()}, cfg, 3);
+    lockSlotsAbove(friesBoxes, cfg(), 3);
 
     fryer = stationSprite(playArea, "QorT14_SFFryer0.png", Vec2(461, 14), 3, 0, 16);
     MSSprite* oil = createTPSprite(fryer, "QorT14_SFFryerOil.png", Vec2(73, 148), 0);
-    oil->setTag(kKeep);
+    oil->setTag(slot::kKeep);
     oil->runAction(frameLoop("QorT14_FFOilAnim", 0, 15, 0.05f));
     const Size oilSize = oil->getContentSize();
     createTPSprite(fryer, "QorT14_SFFryer1.png", Vec2(oilSize.width / 2, oilSize.height / 2), 2)
-        ->setTag(kKeep);
+        ->setTag(slot::kKeep);
     for (int b = 0; b < 3; ++b) {
-        MSSprite* basket = layerOn(fryer, numbered("QorT14_FFInFryerRaw", b), 0, kRaw, false);
-        layerOn(basket, numbered("QorT14_FFInFryerReady", b), 0, kCooked, false);
+        MSSprite* basket = layerOn(fryer, numbered("QorT14_FFInFryerRaw", b), 0, slot::kRaw, false);
+        layerOn(basket, numbered("QorT14_FFInFryerReady", b), 0, slot::kCooked, false);
     }
     const Vec2 bubblesAt = centreOf(fryer) + Vec2(0, 50);
     emitter(fryer, "PJFFOilConti.plist", bubblesAt, 2, 1, kFlames, true);
-    emitter(fryer, "T14_FFFryerOilBubble.plist", bubblesAt, 2, 1, kSmoke, false);
-    emitter(fryer, SteamPlistData, bubblesAt, 2, 1, kSteam, false);
-    if (cfg->getItemDetails(3).level < 1) {
+    emitter(fryer, "T14_FFFryerOilBubble.plist", bubblesAt, 2, 1, slot::kSmoke, false);
+    emitter(fryer, SteamPlistData, bubblesAt, 2, 1, slot::kSteam, false);
+    if (cfg()->getItemDetails(3).level < 1) {
         lockStation(fryer);
         lockStation(friesStorage);
     }
@@ -299,17 +301,17 @@ void QorT14_SalmonFish::setUpFryer() {
     StockBuffer::Hooks boxLook;
     boxLook.show = [this](MSSprite* box) { fillFriesBox(box); };
     boxLook.clear = [](MSSprite* box) { box->setVisible(false); };
-    friesStock = StockBuffer(cfg, 3, {friesBoxes.begin(), friesBoxes.end()}, boxLook);
+    friesStock = StockBuffer(cfg(), 3, friesBoxes, boxLook);
     friesStock.takeFirst = true;
 
     BatchMachine::Hooks hooks;
     hooks.onStart = [this](float t) {
         friesFilled = false;
-        restartParticles(fryer, kSmoke);
-        restartParticles(fryer, kSteam);
+        restartParticles(fryer, slot::kSmoke);
+        restartParticles(fryer, slot::kSteam);
         runAction(SoundAction::create("deep fry_truck 1.mp3", t, 0));
         const Vec2 centre = centreOf(fryer);
-        forChildren(fryer, kRaw, [t, centre](Node* basket) {
+        forChildren(fryer, slot::kRaw, [t, centre](Node* basket) {
             basket->stopAllActions();
             basket->setPosition(centre);
             basket->setScale(0.7f);
@@ -327,7 +329,7 @@ void QorT14_SalmonFish::setUpFryer() {
                 DelayTime::create(0.5f)));
             shake->setTag(kEndless);
             basket->runAction(shake);
-            forChildren(basket, kCooked, [t](Node* fried) {
+            forChildren(basket, slot::kCooked, [t](Node* fried) {
                 fried->stopAllActions();
                 fried->setOpacity(0);
                 fried->setScale(1);
@@ -337,7 +339,7 @@ void QorT14_SalmonFish::setUpFryer() {
         });
     };
     hooks.onDone = [this] {
-        stopParticles(fryer, kSmoke);
+        stopParticles(fryer, slot::kSmoke);
         nextHintStep(0, nullptr);
         if (friesFilled) playSound("extra item add.mp3", false);
         nextHintStep(1, fryer);
@@ -347,7 +349,7 @@ void QorT14_SalmonFish::setUpFryer() {
     options.runWhenFull = true;  // a frying with every box full fries for nothing
     options.countByLevel = true;
     options.stock = &friesStock;
-    fryerLine = BatchMachine(this, cfg, 3, fryer, {}, hooks, options);
+    fryerLine = BatchMachine(this, cfg(), 3, fryer, {}, hooks, options);
 }
 
 void QorT14_SalmonFish::fillFriesBox(MSSprite* box) {
@@ -376,7 +378,7 @@ void QorT14_SalmonFish::fillFriesBox(MSSprite* box) {
 Plating QorT14_SalmonFish::platingOnto(const std::array<MSSprite*, 3>& plates, int part,
                                        int burntTag) {
     Plating::Params plating;
-    plating.targets = {plates.begin(), plates.end()};
+    plating.targets = rowOf(plates);
     plating.show = [part](MSSprite* plate, MSSprite*) {
         forChildren(plate, part, [](Node* c) {
             auto* layer = dynamic_cast<MSSprite*>(c);
@@ -384,7 +386,6 @@ Plating QorT14_SalmonFish::platingOnto(const std::array<MSSprite*, 3>& plates, i
             layer->setActionStep(layer->getActionStep() + 1);
         });
     };
-    plating.burntFood = [burntTag](MSSprite* slot) { return burntPiece(slot, burntTag); };
-    plating.plated = [this](MSSprite* plate, MSSprite*) { updateRecipe(plate); };
+    plating.burntTag = burntTag;
     return Plating(this, plating);
 }

@@ -2,18 +2,13 @@
 
 #include "core/ms_sprite.h"
 #include "engine/geometry.h"
+#include "trucks/framework/slot_tags.h"
 
 // Looks the salmon kitchen's pans and grillers share.
 namespace t14looks {
 
-// Cooker children: the food as it goes in, cooked and burnt, and the smoke.
-constexpr int kRaw = 1202;
-constexpr int kCooked = 1203;
-constexpr int kBurnt = 1204;
-constexpr int kSteam = 1205;
-constexpr int kSmoke = 1206;
+// Cooker children besides the slot tags: the grillers' flames.
 constexpr int kFlames = 1207;
-constexpr int kKeep = 101;
 constexpr int kEndless = 112;
 // Shake mixer parts: those that jitter while it runs, the fill picture that
 // is never seen itself, and the swinging handle.

@@ -14,6 +14,7 @@
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
 #include "trucks/t14_salmonfish/t14_cfg.h"
 #include "trucks/t14_salmonfish/t14_kitchen_parts.h"
 #include "trucks/t14_salmonfish/t14_looks.h"
@@ -47,11 +48,6 @@ void jitter(Node* part, int dx, int dy, int turn) {
 
 }  // namespace
 
-bool QorT14_SalmonFish::init() {
-    cfg = QorT14_Cfg::getInstance();
-    return initTruck();
-}
-
 std::vector<std::string> QorT14_SalmonFish::truckSounds() const {
     return {"extra item add.mp3", "mixer run_truck 1.mp3", "dustbin throw.mp3",
             "bbq_truck 3.mp3",    "pick 4_common.mp3",     "pick 2_common.mp3",
@@ -77,7 +73,7 @@ void QorT14_SalmonFish::setupPlayArea() {
     setUpCendol();
     // Glasses and bowls serve their first full one, whichever is tapped.
     std::vector<MSSprite*> bowlRow;
-    if (cendolMaker) bowlRow = {cendolBowls.begin(), cendolBowls.end()};
+    if (cendolMaker) bowlRow = rowOf(cendolBowls);
     std::vector<MSSprite*> maker;
     if (cendolMaker) maker = {cendolMaker};
     setServeRows({juiceTapItems, bowlRow}, {nasiKandarTapItems, salmonTapItems, maker});
@@ -87,14 +83,14 @@ void QorT14_SalmonFish::setupPlayArea() {
 // --- Strawberry shakes -------------------------------------------------------------
 
 void QorT14_SalmonFish::setUpJuice() {
-    if (!owned(14, 504)) return;
+    if (!owned(504)) return;
     juiceMixer = stationSprite(playArea, "QorT14_JuiceMixer0.png", Vec2(102, 62), 6, 0, 30);
     juiceMixer->setAnchorPoint(Vec2(0.5f, 0.3f));
     for (int k = 1; k <= 12; ++k) {
         MSSprite* part = MSSprite::create(numbered("QorT14_JuiceMixer", k));
         part->setIgnoreAnchorPointForPosition(true);
         part->setPosition(Vec2(0, 0));
-        juiceMixer->addChild(part, 1, kKeep);
+        juiceMixer->addChild(part, 1, slot::kKeep);
         if (k >= 2 && k <= 9) part->setTag(kJitter);
         if (k == 10) {
             // The shake rises in the jug from its bottom edge while it mixes.
@@ -118,8 +114,8 @@ void QorT14_SalmonFish::setUpJuice() {
             layerOn(glass, numbered("QorT14_JuiceGlass", n), 0, layerTags[n - 1], false);
         juiceGlasses[s] = glass;
     }
-    lockSlotsAbove({juiceGlasses.begin(), juiceGlasses.end()}, cfg, 2);
-    juiceTapItems = {juiceGlasses.begin(), juiceGlasses.end()};
+    lockSlotsAbove(juiceGlasses, cfg(), 2);
+    juiceTapItems = rowOf(juiceGlasses);
 
     BatchMachine::Hooks hooks;
     hooks.onStart = [this](float t) {
@@ -152,7 +148,7 @@ void QorT14_SalmonFish::setUpJuice() {
     };
     BatchOptions options;
     options.openHoldersOnly = true;
-    juiceLine = BatchMachine(this, cfg, 2, juiceMixer, juiceTapItems, hooks, options);
+    juiceLine = BatchMachine(this, cfg(), 2, juiceMixer, juiceTapItems, hooks, options);
     registerJuiceStations();
 }
 
@@ -187,10 +183,10 @@ void QorT14_SalmonFish::juiceMachineProcess() {
 // --- Cendol --------------------------------------------------------------------------
 
 void QorT14_SalmonFish::setUpCendol() {
-    if (!owned(14, 509)) return;
+    if (!owned(509)) return;
     cendolMaker = stationSprite(playArea, "QorT14_CendolMaker0.png", Vec2(1031, 79), 2, 0, 26);
-    layerOn(cendolMaker, "QorT14_CendolMaker1.png", 0, kKeep)->setName("Lid");
-    MSSprite* cutter = layerOn(cendolMaker, "QorT14_CendolMaker2.png", 0, kKeep);
+    layerOn(cendolMaker, "QorT14_CendolMaker1.png", 0, slot::kKeep)->setName("Lid");
+    MSSprite* cutter = layerOn(cendolMaker, "QorT14_CendolMaker2.png", 0, slot::kKeep);
     cutter->setName("Cutter");
     if (ParticleSystem* ice = ParticleSystem::create("T14IceCutting.plist")) {
         ice->setPosition(Vec2(106, 63));
@@ -199,17 +195,18 @@ void QorT14_SalmonFish::setUpCendol() {
         ice->setName("Ice");
         cutter->addChild(ice, 2);
     }
-    layerOn(cendolMaker, "QorT14_CendolMaker3.png", 0, kKeep);
+    layerOn(cendolMaker, "QorT14_CendolMaker3.png", 0, slot::kKeep);
 
     const Vec2 bowlAt[3] = {Vec2(1022, 194), Vec2(982, 259), Vec2(945, 325)};
     for (int s = 0; s < 3; ++s) {
         MSSprite* bowl =
             stationSprite(playArea, "QorT14_CandolBowl0.png", bowlAt[s], 5 - s, s + 1, 27 + s);
         for (int n = 1; n <= 6; ++n)
-            layerOn(bowl, numbered("QorT14_CandolBowl", n), 1, n <= 5 ? kCendol : kKeep, n == 6);
+            layerOn(bowl, numbered("QorT14_CandolBowl", n), 1, n <= 5 ? kCendol : slot::kKeep,
+                    n == 6);
         cendolBowls[s] = bowl;
     }
-    lockSlotsAbove({cendolBowls.begin(), cendolBowls.end()}, cfg, 9);
+    lockSlotsAbove(cendolBowls, cfg(), 9);
     cendolTapItems = {cendolBowls[0], cendolBowls[1], cendolBowls[2], cendolMaker};
 
     BatchMachine::Hooks hooks;
@@ -244,8 +241,7 @@ void QorT14_SalmonFish::setUpCendol() {
     BatchOptions options;
     options.openHoldersOnly = true;
     options.runWhenFull = true;  // a run with every bowl full makes cendol for nothing
-    cendolLine = BatchMachine(this, cfg, 9, cendolMaker, {cendolBowls.begin(), cendolBowls.end()},
-                              hooks, options);
+    cendolLine = BatchMachine(this, cfg(), 9, cendolMaker, cendolBowls, hooks, options);
     registerCendolStations();
     for (MSSprite* bowl : cendolBowls) bowl->setScale(0);
 }
@@ -260,12 +256,10 @@ void QorT14_SalmonFish::fillBowl(MSSprite* bowl) {
 
 // --- Start of play -----------------------------------------------------------------
 
-void QorT14_SalmonFish::startAutoActions() {
-    if (autoActionsStarted) return;
-    autoActionsStarted = true;
-    if (owned(14, 504)) juiceMachineProcess();
-    const std::pair<int, MSSprite*> unlocked[] = {
-        {8, chickenRice}, {12, chickenDip}, {11, beans}, {3, fryer}};
-    for (const auto& [item, sprite] : unlocked)
-        if (sprite && cfg->getItemDetails(item).level > 0) HintForItems(this, sprite);
+void QorT14_SalmonFish::autoActions() {
+    if (owned(504)) juiceMachineProcess();
+}
+
+std::vector<TruckLayer::UnlockHint> QorT14_SalmonFish::unlockHints() const {
+    return {{8, chickenRice}, {12, chickenDip}, {11, beans}, {3, fryer}};
 }

@@ -20,10 +20,8 @@ class QorT14_Cfg;
 // plates, beans and a fryer whose frying fills the fries boxes, and a cendol
 // maker whose run fills every free bowl. Slots are indexed 0..2 here; the
 // sprites carry the slot numbers 1..3.
-class QorT14_SalmonFish : public KitchenScene<QorT14_SalmonFish> {
+class QorT14_SalmonFish : public KitchenScene<QorT14_SalmonFish, QorT14_Cfg> {
 public:
-    bool init() override;
-
     void setupDecorations();
     void setUpJuice();
     void setUpNasiKandar();
@@ -34,8 +32,8 @@ public:
 
     // TruckLayer
     void setupPlayArea() override;
-    void startAutoActions() override;
-    const std::vector<TutorialScript>& tutorials() const override { return scripts; }
+    void autoActions() override;
+    std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
 
     // Station sprites, for tests.
@@ -54,7 +52,7 @@ public:
     const StockBuffer& getFriesStock() const { return friesStock; }
 
 private:
-    friend class KitchenScene<QorT14_SalmonFish>;
+    friend class KitchenScene<QorT14_SalmonFish, QorT14_Cfg>;
     QorT14_SalmonFish() : KitchenScene(14) {}
     void buildTutorials();
     void registerJuiceStations();
@@ -67,8 +65,6 @@ private:
     void fillHolder(MSSprite* holder, int fillTag);
     void fillFriesBox(MSSprite* box);
     Plating platingOnto(const std::array<MSSprite*, 3>& plates, int part, int burntTag);
-
-    QorT14_Cfg* cfg = nullptr;
 
     // Strawberry shakes.
     MSSprite* juiceMixer = nullptr;
@@ -105,6 +101,4 @@ private:
     std::array<MSSprite*, 3> cendolBowls{};
     std::vector<MSSprite*> cendolTapItems;
     BatchMachine cendolLine;
-
-    std::vector<TutorialScript> scripts;
 };

@@ -5,6 +5,7 @@
 #include "engine/particle_system.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t14_salmonfish/t14_kitchen_parts.h"
@@ -14,12 +15,6 @@
 using namespace engine;
 using namespace t14parts;
 using namespace t14looks;
-
-namespace {
-
-std::vector<MSSprite*> listOf(const std::array<MSSprite*, 3>& a) { return {a.begin(), a.end()}; }
-
-}  // namespace
 
 void QorT14_SalmonFish::registerJuiceStations() {
     Station mixer{StationRole::Machine, {juiceMixer}, 2};
@@ -32,8 +27,8 @@ void QorT14_SalmonFish::registerJuiceStations() {
         });
     };
     stations.add(mixer);
-    Station glasses = dishRow(this, listOf(juiceGlasses), 2, false, "pick 4_common.mp3",
-                              kShakeRules, {{kShake, 10}});
+    Station glasses = dishRow(this, rowOf(juiceGlasses), 2, false, "pick 4_common.mp3", kShakeRules,
+                              {{kShake, 10}});
     glasses.selfFilling = true;
     // A served glass asks the mixer for the next run.
     glasses.afterReset = [this](MSSprite*) { juiceLine.refill(); };
@@ -45,15 +40,15 @@ void QorT14_SalmonFish::registerNasiKandarStations() {
     storage.startsOneSlot = true;
     stations.add(storage);
     stations.add(
-        toppingTapRow(this, chickenRice, listOf(nkPlates), kRiceRule, "extra item add.mp3"));
-    stations.add(toppingTapRow(this, chickenDip, listOf(nkPlates), kDipRule, "cream add.mp3"));
-    Station pans = cookerRow(this, listOf(chickenPans), 1, listOf(nkPlates), kChicken, &panPlating);
+        toppingTapRow(this, chickenRice, rowOf(nkPlates), kRiceRule, "extra item add.mp3"));
+    stations.add(toppingTapRow(this, chickenDip, rowOf(nkPlates), kDipRule, "cream add.mp3"));
+    Station pans = cookerRow(this, rowOf(chickenPans), 1, rowOf(nkPlates), kChicken, &panPlating);
     pans.barScale = 1.0f;
     pans.afterReset = [](MSSprite* pan) {
-        forChildren(pan, kBurnt, [](Node* c) { c->setOpacity(0); });
+        forChildren(pan, slot::kBurnt, [](Node* c) { c->setOpacity(0); });
     };
     stations.add(pans);
-    stations.add(dishRow(this, listOf(nkPlates), 5, true, "pick 1_common.mp3", kNasiKandarRules,
+    stations.add(dishRow(this, rowOf(nkPlates), 5, true, "pick 1_common.mp3", kNasiKandarRules,
                          {{kChicken, 7}, {kRice, 8}, {kDip, 12}}));
 }
 
@@ -75,23 +70,23 @@ void QorT14_SalmonFish::registerSalmonStations() {
         f->setVisible(true);
         f->setScale(1);
         restartParticles(f, kFlames);
-        stopParticles(f, kSteam);
+        stopParticles(f, slot::kSteam);
         const Vec2 centre = centreOf(f);
-        forChildren(f, kRaw, [centre](Node* c) {
+        forChildren(f, slot::kRaw, [centre](Node* c) {
             auto* basket = dynamic_cast<MSSprite*>(c);
             basket->stopAllActions();
             basket->setVisible(false);
             basket->setOpacity(255);
             basket->setPosition(centre);
             resetNode(basket, false, true);
-            forChildren(basket, kCooked,
+            forChildren(basket, slot::kCooked,
                         [basket](Node* fried) { fried->setPosition(centreOf(basket)); });
         });
     };
     stations.add(fryerStation);
 
     // Fries come from the boxes the fryer filled; none fried, none given.
-    Station fries = toppingRow(friesStorage, listOf(sfPlates), kFriesRule);
+    Station fries = toppingRow(friesStorage, rowOf(sfPlates), kFriesRule);
     fries.stock = &friesStock;
     fries.tap = [this](MSSprite* item) {
         if (item->getIsBusy()) {
@@ -99,7 +94,7 @@ void QorT14_SalmonFish::registerSalmonStations() {
             return;
         }
         const ToppingSource source{
-            item, listOf(sfPlates),
+            item, rowOf(sfPlates),
             [this](MSSprite* d) { return !friesStock.isEmpty() && kFriesRule.accepts(d); },
             [this](MSSprite* d) {
                 friesStock.take();
@@ -114,23 +109,23 @@ void QorT14_SalmonFish::registerSalmonStations() {
         if (addTopping(source, "extra item add.mp3")) nextHintStep(1, item);
     };
     stations.add(fries);
-    stations.add(toppingTapRow(this, beans, listOf(sfPlates), kBeansRule, "extra item add.mp3"));
+    stations.add(toppingTapRow(this, beans, rowOf(sfPlates), kBeansRule, "extra item add.mp3"));
 
-    Station grills = cookerRow(this, listOf(grillers), 0, listOf(sfPlates), kSalmon, &grillPlating);
+    Station grills = cookerRow(this, rowOf(grillers), 0, rowOf(sfPlates), kSalmon, &grillPlating);
     grills.barScale = 1.0f;
     grills.afterReset = [](MSSprite* griller) {
         restartParticles(griller, kFlames);
-        stopParticles(griller, kSteam);
-        stopParticles(griller, kSmoke);
+        stopParticles(griller, slot::kSteam);
+        stopParticles(griller, slot::kSmoke);
     };
     stations.add(grills);
-    stations.add(dishRow(this, listOf(sfPlates), 4, true, "pick 2_common.mp3", kSalmonRules,
+    stations.add(dishRow(this, rowOf(sfPlates), 4, true, "pick 2_common.mp3", kSalmonRules,
                          {{kSalmon, 6}, {kFries, 14}, {kBeans, 11}}));
 }
 
 void QorT14_SalmonFish::registerCendolStations() {
     Station maker{StationRole::Machine, {cendolMaker}, 9};
-    maker.targets = listOf(cendolBowls);
+    maker.targets = rowOf(cendolBowls);
     maker.reset = SlotReset::StateOnly;
     maker.barScale = 1.0f;
     maker.tap = [this](MSSprite* item) {
@@ -155,7 +150,7 @@ void QorT14_SalmonFish::registerCendolStations() {
         }
     };
     stations.add(maker);
-    Station bowls = dishRow(this, listOf(cendolBowls), 9, false, "pick 5_common.mp3", kCendolRules,
+    Station bowls = dishRow(this, rowOf(cendolBowls), 9, false, "pick 5_common.mp3", kCendolRules,
                             {{kCendol, 13}});
     // An empty bowl is not seen.
     bowls.afterReset = [](MSSprite* bowl) { bowl->setScale(0); };
@@ -171,32 +166,31 @@ void QorT14_SalmonFish::buildTutorials() {
     const char* fries = "Customer wants a Salmon Fish With French Fries. Let's get cooking!";
     const char* cendol = "Customer wants a Cendol. Let's get cooking!";
     // clang-format off
-    // first, seat, HintIdentity, target, offset, scale, message, hand, circle, message, title, highlighted seat
     scripts = {
         {501, {
-            {F::SeatCustomer, 3, 13, at(&rawSalmon), 0, 10, 0.8f, 0.8f, true, true, true, salmon, "Chef", 3},
-            {F::None, -1, -1, at(&grillers[0]), 0, 0, 0.7f, 0.7f, false, false, false, "Welcome", "Chef", -1},
-            {F::None, -1, 17, at(&grillers[0]), 0, 0, 0.7f, 0.7f, false, true, true, "Welcome", "Chef", -1},
-            {F::None, -1, 20, at(&sfPlates[0]), 0, 0, 0.8f, 0.8f, false, true, true, "", "", 3},
-            {F::SeatCustomer, 2, 4, at(&rawChicken), 0, 0, 0.8f, 0.8f, true, true, true, nasi, "Chef", 2},
-            {F::None, -1, -1, at(&chickenPans[0]), 0, 0, 0.8f, 0.8f, false, false, false, "Welcome", "Chef", -1},
-            {F::None, -1, 7, at(&chickenPans[0]), 0, 0, 0.8f, 0.8f, false, true, true, "Welcome", "Chef", -1},
-            {F::None, -1, 10, at(&nkPlates[0]), 0, 0, 0.8f, 0.8f, false, true, true, "", "", 2},
-            {F::None, -1, 31, at(&juiceGlasses[0]), 0, glassLift, 0.8f, 0.8f, false, true, true, "", "", 2},
+            {.first = F::SeatCustomer, .seat = 3, .hintIdentity = 13, .target = at(&rawSalmon), .offsetY = 10, .showMessage = true, .message = salmon, .highlightSeat = 3},
+            {.target = at(&grillers[0]), .scale = 0.7f, .showHand = false, .showCircle = false},
+            {.hintIdentity = 17, .target = at(&grillers[0]), .scale = 0.7f},
+            {.hintIdentity = 20, .target = at(&sfPlates[0]), .message = "", .title = "", .highlightSeat = 3},
+            {.first = F::SeatCustomer, .seat = 2, .hintIdentity = 4, .target = at(&rawChicken), .showMessage = true, .message = nasi, .highlightSeat = 2},
+            {.target = at(&chickenPans[0]), .showHand = false, .showCircle = false},
+            {.hintIdentity = 7, .target = at(&chickenPans[0])},
+            {.hintIdentity = 10, .target = at(&nkPlates[0]), .message = "", .title = "", .highlightSeat = 2},
+            {.hintIdentity = 31, .target = at(&juiceGlasses[0]), .offsetY = glassLift, .message = "", .title = "", .highlightSeat = 2},
         }},
         {502, {
-            {F::SeatCustomer, 3, 13, at(&rawSalmon), 0, 10, 0.8f, 0.8f, true, true, true, fries, "Chef", 3},
-            {F::None, -1, -1, at(&grillers[0]), 0, 0, 0.7f, 0.7f, false, false, false, "Welcome", "Chef", -1},
-            {F::None, -1, 17, at(&grillers[0]), 0, 0, 0.7f, 0.7f, false, true, true, "Welcome", "Chef", -1},
-            {F::None, -1, 16, at(&fryer), -10, 10, 0.8f, 0.8f, false, true, true, "Welcome", "Chef", -1},
-            {F::None, -1, -1, at(&fryer), -10, 10, 0.8f, 0.8f, false, false, false, "Welcome", "Chef", -1},
-            {F::None, -1, 15, at(&friesStorage), 40, 40, 0.7f, 0.7f, false, true, true, "Welcome", "Chef", -1},
-            {F::None, -1, 20, at(&sfPlates[0]), 0, 0, 0.8f, 0.8f, false, true, true, "", "", 3},
+            {.first = F::SeatCustomer, .seat = 3, .hintIdentity = 13, .target = at(&rawSalmon), .offsetY = 10, .showMessage = true, .message = fries, .highlightSeat = 3},
+            {.target = at(&grillers[0]), .scale = 0.7f, .showHand = false, .showCircle = false},
+            {.hintIdentity = 17, .target = at(&grillers[0]), .scale = 0.7f},
+            {.hintIdentity = 16, .target = at(&fryer), .offsetX = -10, .offsetY = 10},
+            {.target = at(&fryer), .offsetX = -10, .offsetY = 10, .showHand = false, .showCircle = false},
+            {.hintIdentity = 15, .target = at(&friesStorage), .offsetX = 40, .offsetY = 40, .scale = 0.7f},
+            {.hintIdentity = 20, .target = at(&sfPlates[0]), .message = "", .title = "", .highlightSeat = 3},
         }},
         {509, {
-            {F::SeatCustomer, 3, 26, at(&cendolMaker), 0, 10, 0.8f, 0.8f, true, true, true, cendol, "Chef", 3},
-            {F::None, -1, -1, at(&cendolMaker), 0, 10, 0.8f, 0.8f, false, false, false, "Welcome", "Chef", -1},
-            {F::None, -1, 27, at(&cendolBowls[0]), 0, 0, 0.8f, 0.8f, false, true, true, "", "", 3},
+            {.first = F::SeatCustomer, .seat = 3, .hintIdentity = 26, .target = at(&cendolMaker), .offsetY = 10, .showMessage = true, .message = cendol, .highlightSeat = 3},
+            {.target = at(&cendolMaker), .offsetY = 10, .showHand = false, .showCircle = false},
+            {.hintIdentity = 27, .target = at(&cendolBowls[0]), .message = "", .title = "", .highlightSeat = 3},
         }},
     };
     // clang-format on

@@ -187,7 +187,7 @@ TEST_F(TapTest, JumpAllChildSkipsBusyChildren) {
 TEST_F(TapTest, UnlockHighlightPlaysOncePerTruckAndItem) {
     MSSprite* oven = item(100, 3);
     const std::size_t before = layer->getChildrenCount();
-    HintForItems(layer, oven);
+    HintForItems(layer, oven, 1);
     EXPECT_EQ(layer->getChildrenCount(), before + 2);
     EXPECT_EQ(oven->getOpacity(), 254);
     EXPECT_TRUE(store::getBool(keys::hintForItems(1, 3)));
@@ -195,12 +195,11 @@ TEST_F(TapTest, UnlockHighlightPlaysOncePerTruckAndItem) {
     EXPECT_EQ(oven->getOpacity(), 255);
     EXPECT_FLOAT_EQ(oven->getScale(), 1.0f);
 
-    HintForItems(layer, oven);
+    HintForItems(layer, oven, 1);
     EXPECT_EQ(layer->getChildrenCount(), before + 2);
     EXPECT_EQ(oven->getNumberOfRunningActions(), 0u);
 
-    trucktest::runTruck(2);  // another truck's item of the same identity
-    HintForItems(layer, oven);
+    HintForItems(layer, oven, 2);  // another truck's item of the same identity
     EXPECT_EQ(layer->getChildrenCount(), before + 4);
 }
 

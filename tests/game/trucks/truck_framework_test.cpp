@@ -99,7 +99,6 @@ public:
         item->setVisible(true);
         item->resetAll(false, false, false, 0, -1);
     }
-    void startAutoActions() override { autoActionsStarted = true; }
     const std::vector<TutorialScript>& tutorials() const override { return scripts; }
 
     MSSprite* slot = nullptr;

@@ -1,0 +1,43 @@
+#include "trucks/framework/pouring_line.h"
+
+#include "core/custom_actions.h"
+#include "core/sound.h"
+#include "trucks/framework/station_registry.h"
+#include "trucks/framework/topping_rules.h"
+#include "trucks/framework/truck_layer.h"
+
+BatchMachine pouringLine(TruckLayer* layer, TruckConfig* cfg, StationRegistry& stations,
+                         const PouringRow& row) {
+    BatchMachine::Hooks hooks;
+    hooks.onStart = [layer](float t) {
+        layer->runAction(SoundAction::create("drink pour_truck 2.mp3", t, 0));
+    };
+    hooks.fillDish = [layer, pour = row.pour, part = row.part](MSSprite* glass) {
+        glass->setActionStep(1);
+        glass->setVisible(true);
+        if (pour) pour(glass);
+        addPart(glass, part);
+        layer->updateRecipe(glass);
+    };
+    BatchOptions options;
+    options.openHoldersOnly = true;
+    BatchMachine machine(layer, cfg, row.item, row.machine, row.glasses, hooks, options);
+
+    Station juicer{StationRole::Machine, {row.machine}, row.item};
+    juicer.reset = SlotReset::StateOnly;
+    juicer.barScale = 1.0f;
+    stations.add(juicer);
+    Station glasses{StationRole::Dish, row.glasses, row.item};
+    glasses.rules = row.rules;
+    glasses.partItems = row.partItems;
+    glasses.throwable = false;
+    glasses.selfFilling = true;
+    glasses.tap = [layer](MSSprite* d) { layer->serveOrThrow(d, false); };
+    glasses.afterReset = [sound = row.emptiedSound, refill = row.refill](MSSprite*) {
+        playSound(sound, false);
+        if (refill) refill();
+    };
+    stations.add(glasses);
+    lockSlotsAbove(row.glasses, cfg, row.item);
+    return machine;
+}

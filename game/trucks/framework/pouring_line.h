@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "core/ms_sprite.h"
+#include "trucks/framework/stations.h"
+
+class StationRegistry;
+class TruckConfig;
+class TruckLayer;
+
+// A juicer whose batch pours into every free open glass of its row by
+// itself: a poured glass shows (the truck's `pour` look), holds `part` and
+// works out its recipe. Glasses are served, never thrown; an emptied one
+// plays `emptiedSound` and asks for the next batch (`refill`).
+struct PouringRow {
+    MSSprite* machine = nullptr;
+    std::vector<MSSprite*> glasses;
+    int item = -1;  // the machine's time and the open glass count
+    int part = -1;  // what a poured glass holds
+    const std::vector<RecipeRule>* rules = nullptr;
+    std::vector<std::pair<int, int>> partItems;
+    std::function<void(MSSprite* glass)> pour;  // the glass's look as it fills
+    std::function<void()> refill;               // after a glass was emptied
+    const char* emptiedSound = "pick 4_common.mp3";
+};
+
+// The juicer's machine: registers the machine and its glasses in `stations`
+// and locks the glasses above the item's count.
+BatchMachine pouringLine(TruckLayer* layer, TruckConfig* cfg, StationRegistry& stations,
+                         const PouringRow& row);
