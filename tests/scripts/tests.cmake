@@ -130,5 +130,12 @@ if(TARGET foodtruck)
       OUTPUT "RDPlayerPos=[0-9]+\n")
     add_script_test(rewards_popups rewards_popups.txt 0 "" --seed 1 --clock 1767225600
       OUTPUT "Setting_music=0\nHLanguageID=1\nHGameCoin=1000\nHGameCoin=1100\n.*IsSpinAvailable=true\nBoosterCount_5006 is not set\nBoosterCount_5006=1\nHGameDiamond=20\nIsSpinAvailable=false")
+    # The tournament fed by a real level played by taps: joined, five paying
+    # customers are five points on the board; past the window's end the prizes
+    # of third place are pending, the game ends; started again, Collect pays
+    # them once.
+    add_restart_test(event_games_tournament_played CLOUD
+      SCRIPTS event_games_tournament_played.txt event_games_tournament_played_again.txt
+      OUTPUT "TRMPendingPrizeCount=3\nBoosterCount_5004=0\n.*BoosterCount_5004=1\n.*BoosterCount_5004=1\n")
   endif()
 endif()
