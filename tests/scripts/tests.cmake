@@ -137,5 +137,10 @@ if(TARGET foodtruck)
     add_restart_test(event_games_tournament_played CLOUD
       SCRIPTS event_games_tournament_played.txt event_games_tournament_played_again.txt
       OUTPUT "TRMPendingPrizeCount=3\nBoosterCount_5004=0\n.*BoosterCount_5004=1\n.*BoosterCount_5004=1\n")
+    # Each running event fed by a donut level played by taps to a win: the
+    # complete screen's event row and the event's board show what was won.
+    foreach(event delivery signature dice birthday)
+      add_script_test(events_${event}_played events_${event}_played.txt 0 "" --seed 1 --clock 1767225600)
+    endforeach()
   endif()
 endif()
