@@ -142,5 +142,9 @@ if(TARGET foodtruck)
     foreach(event delivery signature dice birthday)
       add_script_test(events_${event}_played events_${event}_played.txt 0 "" --seed 1 --clock 1767225600)
     endforeach()
+    # The candy event's stock before the level (the start's two of each kind)
+    # and after it (the marked orders' candies added).
+    add_script_test(events_candy_played events_candy_played.txt 0 "" --seed 1 --clock 1767225600
+      OUTPUT "MEventItem1Value=2\nMEventItem2Value=2\nMEventItem3Value=2\nMEventItem4Value=2\nMEventItem5Value=2\nMEventItem1Value=3\nMEventItem2Value=2\nMEventItem3Value=3\nMEventItem4Value=4\nMEventItem5Value=3\n")
   endif()
 endif()
