@@ -51,6 +51,20 @@ bool anyIngredientReadyToPlace() {
     return false;
 }
 
+bool waiting(const std::function<bool()>& rule) { return rule && rule(); }
+
+// The player's rank under the tournament's row while a league is played.
+void addRankLabel(engine::Node* button) {
+    const events::EventOpeners& games = events::eventOpeners();
+    const int rank = games.tournamentRank ? games.tournamentRank() : 0;
+    if (rank < 1) return;
+    const Size size = button->getContentSize();
+    Label* label = createLabelTTF(button, std::to_string(rank), kPopupTextFont, 15, {45, 15},
+                                  {size.width / 2, 14}, {180, 73, 0, 255}, 0);
+    label->enableBold();
+    label->setName("TRMRank");
+}
+
 }  // namespace
 
 bool isEventExclamation(int event) {
@@ -63,6 +77,10 @@ bool isEventExclamation(int event) {
             return false;
         case events::kBirthday:
             return birthdayDueBox() >= 0;
+        case events::kTournament:
+            return waiting(events::eventOpeners().tournamentRewardWaiting);
+        case events::kRollDice:
+            return waiting(events::eventOpeners().rollDiceRewardWaiting);
         case events::kCandy:
             if (!getTimerStatus(kSlotCandyEvent)) return false;
             for (int kind = 1; kind <= kCandyKinds; ++kind)
@@ -165,6 +183,7 @@ void AllEventListPopup::addRow(int event, int index, float inner) {
         glow->runAction(RepeatForever::create(RotateBy::create(10, 360)));
     }
     marks.push_back(mark);
+    if (event == events::kTournament) addRankLabel(button);
 }
 
 Button* AllEventListPopup::rowButton(int event) const {

@@ -51,6 +51,12 @@ struct EventOpeners {
     // popup id) or says (an alert text; both empty: nothing).
     std::function<bool()> tournamentListed;
     std::function<std::pair<int, std::string>()> tournamentEntry;
+    // A reward waits at the tournament (a league-1 milestone gift) or at roll
+    // the dice (a roll's tokens while it runs), for the rows' "!" marks.
+    std::function<bool()> tournamentRewardWaiting;
+    std::function<bool()> rollDiceRewardWaiting;
+    // The player's rank in the group while playing a league, else 0.
+    std::function<int()> tournamentRank;
 };
 EventOpeners& eventOpeners();
 void resetEventOpeners();

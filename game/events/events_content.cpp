@@ -7,6 +7,7 @@
 #include "events/candy_event.h"
 #include "events/delivery_box.h"
 #include "events/delivery_box_board.h"
+#include "events/event_gifts.h"
 #include "events/event_registry.h"
 #include "events/signature_dish.h"
 #include "events/signature_dish_board.h"
@@ -30,8 +31,20 @@ void installHubHooks() {
 
 void installResultHooks() {
     ResultHooks& results = resultHooks();
-    results.deliveryBoxTickets = [] { addWonLevelTickets(); };
-    results.signatureDishIngredient = [] { addWonLevelIngredient(); };
+    results.deliveryBoxTickets = [] {
+        int tickets = 0;
+        const int bag = addWonLevelTickets(&tickets);
+        return bag > 0 ? EventWin{DBGetGiftImage(kGiftFirstTicketCard - 1 + bag), tickets}
+                       : EventWin{};
+    };
+    results.signatureDishIngredient = [] {
+        // The units are what the ingredient earns before the credit fills it.
+        int units = 0;
+        const int ingredient = addWonLevelIngredient(&units);
+        return ingredient > 0
+                   ? EventWin{DBGetGiftImage(kGiftFirstIngredient - 1 + ingredient), units}
+                   : EventWin{};
+    };
     results.birthdayScore = [](int flowers) { BPEventSetScore(flowers); };
     results.candyItems = [](int kind, int count) { MEventINCItemValue(kind, count); };
 }

@@ -67,12 +67,13 @@ bool sdeAllPlaced() {
 bool sdeDishCooked() { return store::getBool(keys::kSignatureDishComplete); }
 void sdeCookDish() { store::setBool(keys::kSignatureDishComplete, true); }
 
-int addWonLevelIngredient() {
+int addWonLevelIngredient(int* units) {
     std::vector<int> open;
     for (int n = 1; n <= int(SDishTotalIngredient.size()) && n <= kSignatureIngredients; ++n)
         if (!sdeIngredientFull(n)) open.push_back(n);
     if (open.empty()) return 0;
     const int n = open[engine::Random::get().rand() % int(open.size())];
+    if (units) *units = getSDEIngredientEarnable(n);
     setSDEIngredientValue(n, 0);
     return n;
 }

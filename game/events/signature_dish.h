@@ -21,5 +21,6 @@ bool sdeAllPlaced();
 bool sdeDishCooked();
 void sdeCookDish();
 // A won level while the run is on: one unfinished ingredient, drawn at
-// random, earns its earnable units. Returns it (0 none).
-int addWonLevelIngredient();
+// random, earns its earnable units (stored in units when given). Returns it
+// (0 none).
+int addWonLevelIngredient(int* units = nullptr);

@@ -4,11 +4,16 @@
 #include "events/birthday_event.h"
 #include "events/candy_event.h"
 #include "events/event_registry.h"
+#include "hub/hub_hooks.h"
 
 namespace eventlinks {
 
-// No league is stored yet: the tournament keeps its league in memory only.
-int tournamentLeague() { return 0; }
+// The league the player joined, read through the tournament's hook, while the
+// month's window is open: a level played after the window closed earns nothing.
+int tournamentLeague() {
+    if (!getTimerStatus(kSlotTournament)) return 0;
+    return hubHooks().whichTournamentStarted();
+}
 
 bool candyEventActive() { return isEventActive(events::kCandy, true); }
 

@@ -6,7 +6,8 @@
 
 namespace eventlinks {
 
-// The tournament league the player is in, 0 none.
+// The tournament league the player has joined while the window is open, 0
+// none.
 int tournamentLeague();
 // The candy event runs (its flag and its timer slot).
 bool candyEventActive();

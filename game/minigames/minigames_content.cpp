@@ -1,5 +1,6 @@
 #include "minigames/minigames_content.h"
 
+#include "core/timer_slots.h"
 #include "engine/random.h"
 #include "events/event_registry.h"
 #include "hub/hub_hooks.h"
@@ -37,4 +38,7 @@ void registerMiniGamesContent() {
     events::EventOpeners& openers = events::eventOpeners();
     openers.activateRDEvent = [] { activateRDEvent(); };
     openers.activatePPEvent = [] { activatePPEvent(); };
+    openers.rollDiceRewardWaiting = [] {
+        return RD_GetEarnToken() >= kRollDiceRollPrice && getTimerStatus(kSlotRollDice);
+    };
 }

@@ -1,5 +1,6 @@
 #include "results/complete_screen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "bridge/demo_class.h"
@@ -34,6 +35,10 @@ constexpr int kMoreGameFromLevel = 10;
 constexpr int kMoreGameZ = 100;
 constexpr int kParticleZ = 100;
 constexpr int kCDPanelZ = 50;
+// The event row sits between the combo line and the buttons.
+const Vec2 kEventRowAt{568, 244};
+constexpr float kEventRowStep = 150;
+constexpr float kEventIconHeight = 40;
 }  // namespace
 
 Scene* CompleteScreen::createScene() { return createPopupScene<CompleteScreen>(); }
@@ -110,13 +115,31 @@ void CompleteScreen::PopupEnter() {
         if (moreGame* strip = moreGame::create()) addChild(strip, kMoreGameZ);
 
     bumpPlayedLevelCounters();
-    creditWonLevelEvents();
+    showEventRow(creditWonLevelEvents());
     ResultHooks& hooks = resultHooks();
     hooks.saveTruckData(RunningTruck);
     hooks.updateLeaderboardUser(getReachLevelGlobal(), getReachTruck());
     // The global document follows once the coins have landed.
     scheduleOnce([](float) { DataSave::SaveGlobalData(); }, kRewardCreditDelay + 0.1f,
                  "SaveGlobal");
+}
+
+void CompleteScreen::showEventRow(const std::vector<EventWin>& won) {
+    if (won.empty() || !popupLayer) return;
+    Node* row = Node::create();
+    row->setName("EventRow");
+    row->setPosition(kEventRowAt);
+    popupLayer->addChild(row, 1);
+    const float first = -kEventRowStep * float(won.size() - 1) / 2;
+    for (std::size_t i = 0; i < won.size(); ++i) {
+        const float x = first + kEventRowStep * float(i);
+        MSSprite* icon = createTPSprite(row, won[i].picture, {x - 28, 0}, 1);
+        const Size size = icon->getContentSize();
+        if (size.height > 0) icon->setScale(std::min(1.0f, kEventIconHeight / size.height));
+        createLabelTTF(row, "x" + std::to_string(won[i].count), style::kTitleFont, 28, {70, 36},
+                       {x + 30, 0}, style::kPopupText, 0);
+    }
+    PopupJellyEffect(row, 0.5f);
 }
 
 void CompleteScreen::pollVideoReward() {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "core/common_cd_panel.h"
 #include "core/ms_sprite.h"
 #include "core/popup_base.h"
 #include "core/sc9_sprite.h"
 #include "engine/label.h"
+#include "results/result_hooks.h"
 
 // The level-won popup (z 10000, tag 1236 on the truck layer). Building it
 // rewards and stores the level: tier, reach once the key is earned, the
@@ -40,6 +42,8 @@ public:
 
 private:
     void pollVideoReward();
+    // The event row: each bag card or ingredient the level won, with its count.
+    void showEventRow(const std::vector<EventWin>& won);
 
     MSSprite* dim = nullptr;
     engine::Layer* popupLayer = nullptr;

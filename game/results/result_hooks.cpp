@@ -7,8 +7,14 @@ namespace {
 
 ResultHooks makeDefaults() {
     ResultHooks h;
-    h.deliveryBoxTickets = [] { engine::log("LevelResults: no delivery box event yet"); };
-    h.signatureDishIngredient = [] { engine::log("LevelResults: no signature dish event yet"); };
+    h.deliveryBoxTickets = [] {
+        engine::log("LevelResults: no delivery box event yet");
+        return EventWin{};
+    };
+    h.signatureDishIngredient = [] {
+        engine::log("LevelResults: no signature dish event yet");
+        return EventWin{};
+    };
     h.birthdayScore = [](int flowers) {
         engine::log("LevelResults: no birthday event for %d flowers", flowers);
     };

@@ -1,17 +1,27 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 // What a won level hands to subsystems that are not in the game yet: the
 // events, the tournament, the daily tasks and the cloud documents the online
 // services do not write yet. Each owner installs its body here; until then
 // every default logs one line and changes nothing, so a won level never
 // waits on a missing subsystem.
+// What one event credited for the level, for the complete screen's event
+// row: the picture (empty: nothing was won) and the count shown with it.
+struct EventWin {
+    std::string picture;
+    int count = 0;
+};
+
 struct ResultHooks {
-    // Delivery box (event 3): 2 to 4 tickets into one bag below its target.
-    std::function<void()> deliveryBoxTickets;
-    // Signature dish (event 1, slot 7): one unfinished ingredient's units.
-    std::function<void()> signatureDishIngredient;
+    // Delivery box (event 3): 2 to 4 tickets into one bag below its target;
+    // the bag's card and the tickets.
+    std::function<EventWin()> deliveryBoxTickets;
+    // Signature dish (event 1, slot 7): one unfinished ingredient's units;
+    // the ingredient and its units.
+    std::function<EventWin()> signatureDishIngredient;
     // Birthday event: the flowers served in the level.
     std::function<void(int flowers)> birthdayScore;
     // Candy event: the candies of one kind (1 to 5) served in the level.

@@ -45,11 +45,15 @@ void bumpPlayedLevelCounters() {
     for (const char* key : kPlayedLevelCounters) store::setInt(key, store::getInt(key) + 1);
 }
 
-void creditWonLevelEvents() {
+std::vector<EventWin> creditWonLevelEvents() {
     ResultHooks& hooks = resultHooks();
-    if (eventOn(kDeliveryBoxEvent)) hooks.deliveryBoxTickets();
+    std::vector<EventWin> won;
+    auto keep = [&won](EventWin win) {
+        if (!win.picture.empty()) won.push_back(std::move(win));
+    };
+    if (eventOn(kDeliveryBoxEvent)) keep(hooks.deliveryBoxTickets());
     if (eventOn(kSignatureDishEvent) && getTimerStatus(kSlotSignatureDish))
-        hooks.signatureDishIngredient();
+        keep(hooks.signatureDishIngredient());
     if (BPE_UserScoreCounter > 0) hooks.birthdayScore(BPE_UserScoreCounter);
     BPE_UserScoreCounter = 0;
     if (MEvent_UserScoreCounter > 0) {
@@ -62,6 +66,7 @@ void creditWonLevelEvents() {
     if (eventOn(kTournamentEvent) && getTimerStatus(kSlotTournament))
         hooks.tournamentScore(hubHooks().whichTournamentStarted(), UserTRMScoreCount);
     if (eventOn(kRollDiceEvent) && getTimerStatus(kSlotRollDice)) hooks.rollDiceTokens();
+    return won;
 }
 
 bool heartsAreUnlimited() {

@@ -16,9 +16,14 @@ WonLevelRecord storeWonLevel(int truck, int localLevel, int tier);
 // pace their offers and ads by.
 void bumpPlayedLevelCounters();
 
+#include <vector>
+
+#include "results/result_hooks.h"
+
 // Hands the level's event progress to the events that run, then clears the
-// per-level counters it credited.
-void creditWonLevelEvents();
+// per-level counters it credited. Returns the bag card and the ingredient won,
+// for the complete screen's event row.
+std::vector<EventWin> creditWonLevelEvents();
 
 // A heart is free while any unlimited-hearts slot runs.
 bool heartsAreUnlimited();

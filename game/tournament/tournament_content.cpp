@@ -31,4 +31,6 @@ void registerTournamentContent() {
     openers.activateTournament = [] { activateTournament(); };
     openers.tournamentListed = [] { return tournamentListed(); };
     openers.tournamentEntry = [] { return tournamentEntryChoice(); };
+    openers.tournamentRewardWaiting = [] { return leagueOneGiftDue(); };
+    openers.tournamentRank = [] { return GetUserTRMRunning() > 0 ? UserTRMRank : 0; };
 }

@@ -75,6 +75,13 @@ int GetUserTRMGroup() { return ownField(kFieldLeagueGroup); }
 int GetUserTRMRunning() { return ownField(kFieldLeagueRunning); }
 int GetUserTRMReach() { return ownField(kFieldLeagueReach); }
 
+bool leagueOneGiftDue() {
+    if (WhichTournamentStarted != 1) return false;
+    const int taken = store::getInt(keys::kTRMGiftGetCount);
+    if (taken < 0 || taken >= kLeagueOneMilestones) return false;
+    return GetTRMScore(1) >= kLeagueOneMilestonePoints[taken];
+}
+
 int GetTRMScore(int league) {
     if (WhichTournamentStarted < 1 || league != WhichTournamentStarted) return 0;
     return ownField(kFieldFirstLeagueScore - 1 + league);

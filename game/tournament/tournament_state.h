@@ -30,6 +30,12 @@ std::string leagueScoreField(int league);
 // A league field of a record: 0 when missing, empty or not a number.
 int recordLeagueValue(const FieldRecord& record, const std::string& field);
 
+// The league-1 milestone gifts: the points each needs, taken in order.
+constexpr int kLeagueOneMilestones = 3;
+constexpr int kLeagueOneMilestonePoints[kLeagueOneMilestones] = {125, 500, 1250};
+// The next league-1 milestone gift is reached and not taken yet.
+bool leagueOneGiftDue();
+
 // Mirrors of the player's record, rebuilt by shortTRMMAP.
 extern int WhichTournamentStarted;
 extern int WhichTournamentGroup;

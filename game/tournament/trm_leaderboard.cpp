@@ -33,7 +33,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kMilestonePoints[TRM_Leaderboard::kMilestones] = {125, 500, 1250};
+static_assert(TRM_Leaderboard::kMilestones == kLeagueOneMilestones);
 constexpr float kMilestoneShift[TRM_Leaderboard::kMilestones] = {10, 20, 18};
 constexpr int kMilestoneGifts[3] = {1, 9, 5};  // extra customer, lollipop, no burning
 constexpr int kMilestoneBaseAmount = 1;
@@ -153,7 +153,7 @@ void TRM_Leaderboard::buildTarget() {
     // The gifts taken go back to 0 only when the player joins a new season.
     const int taken = giftsTaken();
     for (int i = 0; i < kMilestones; ++i) {
-        const int points = kMilestonePoints[i];
+        const int points = kLeagueOneMilestonePoints[i];
         char name[48];
         std::snprintf(name, sizeof name, "TRMLB_CustTargetGiftbox%d.png", i + 1);
         const Vec2 at{bar->getPositionX() + bs.width * points / 1250.0f + kMilestoneShift[i],
@@ -370,7 +370,7 @@ void TRM_Leaderboard::tapMilestone(int i) {
     list->setPosition(box->getPosition());
     list->setVisible(true);
     const int score = GetTRMScore(WhichTournamentStarted);
-    const bool collect = score >= kMilestonePoints[i] && i == giftsTaken();
+    const bool collect = score >= kLeagueOneMilestonePoints[i] && i == giftsTaken();
     list->runAction(Sequence::create(EaseBackInOut::create(ScaleTo::create(0.5f, 1)),
                                      DelayTime::create(collect ? 1.0f : 2.0f), Hide::create(),
                                      ScaleTo::create(0, 0), nullptr));
@@ -386,7 +386,7 @@ void TRM_Leaderboard::tapMilestone(int i) {
         layer->runAction(DelayTime::create(2));
     }
     for (int k = 0; k < kMilestones; ++k)
-        if (boxes[k] && score >= kMilestonePoints[k] && k == giftsTaken() &&
+        if (boxes[k] && score >= kLeagueOneMilestonePoints[k] && k == giftsTaken() &&
             boxes[k]->getNumberOfRunningActions() == 0)
             wobble(boxes[k]);
 }

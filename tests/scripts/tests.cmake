@@ -166,5 +166,21 @@ if(TARGET foodtruck)
     add_kill_test(level_win "HsetReachLevel_1=2\n(.*\n)*HGameCoin=200\n" "HsetReachLevel_1=1")
     add_script_test(rewards_popups rewards_popups.txt 0 "" --seed 1 --clock 1767225600
       OUTPUT "Setting_music=0\nHLanguageID=1\nHGameCoin=1000\nHGameCoin=1100\n.*IsSpinAvailable=true\nBoosterCount_5006 is not set\nBoosterCount_5006=1\nHGameDiamond=20\nIsSpinAvailable=false")
+    # The tournament fed by a real level played by taps: joined, five paying
+    # customers are five points on the board; past the window's end the prizes
+    # of third place are pending, the game ends; started again, Collect pays
+    # them once.
+    add_restart_test(event_games_tournament_played CLOUD
+      SCRIPTS event_games_tournament_played.txt event_games_tournament_played_again.txt
+      OUTPUT "TRMPendingPrizeCount=3\nBoosterCount_5004=0\n.*BoosterCount_5004=1\n.*BoosterCount_5004=1\n")
+    # Each running event fed by a donut level played by taps to a win: the
+    # complete screen's event row and the event's board show what was won.
+    foreach(event delivery signature dice birthday)
+      add_script_test(events_${event}_played events_${event}_played.txt 0 "" --seed 1 --clock 1767225600)
+    endforeach()
+    # The candy event's stock before the level (the start's two of each kind)
+    # and after it (the marked orders' candies added).
+    add_script_test(events_candy_played events_candy_played.txt 0 "" --seed 1 --clock 1767225600
+      OUTPUT "MEventItem1Value=2\nMEventItem2Value=2\nMEventItem3Value=2\nMEventItem4Value=2\nMEventItem5Value=2\nMEventItem1Value=3\nMEventItem2Value=2\nMEventItem3Value=3\nMEventItem4Value=4\nMEventItem5Value=3\n")
   endif()
 endif()

@@ -15,6 +15,7 @@
 #include "hub/hub_keys.h"
 #include "hub/popup_ids.h"
 #include "hub/ui_top_panel.h"
+#include "minigames/minigame_keys.h"
 
 namespace {
 
@@ -54,6 +55,12 @@ TEST_F(EventsTest, ExclamationRules) {
     EXPECT_FALSE(isEventExclamation(events::kCandy)) << "slot 12 off";
     SaveTimeCommon(kSlotCandyEvent);
     EXPECT_TRUE(isEventExclamation(events::kCandy));
+    store::setInt(keys::kRDTotalTokens, 10);
+    EXPECT_FALSE(isEventExclamation(events::kRollDice)) << "slot 11 off";
+    SaveTimeCommon(kSlotRollDice);
+    EXPECT_TRUE(isEventExclamation(events::kRollDice));
+    store::setInt(keys::kRDTotalTokens, 9);
+    EXPECT_FALSE(isEventExclamation(events::kRollDice)) << "below one roll";
     EXPECT_FALSE(isEventExclamation(4));
 }
 

@@ -4,6 +4,7 @@
 #include "events/birthday_event.h"
 #include "events/candy_event.h"
 #include "events/delivery_box.h"
+#include "events/event_gifts.h"
 #include "events/signature_dish.h"
 #include "game/events/events_fixture.h"
 #include "level/level_links.h"
@@ -28,7 +29,7 @@ TEST_F(EventsTest, WonLevelFeedsEveryRunningEvent) {
     MEvent_UserScoreCounter = 3;
     BPE_UserScoreCounter = 3;
 
-    creditWonLevelEvents();
+    const std::vector<EventWin> won = creditWonLevelEvents();
 
     EXPECT_EQ(MEventGetItemValue(1), candies1 + 2);
     EXPECT_EQ(MEventGetItemValue(5), candies5 + 1);
@@ -41,6 +42,18 @@ TEST_F(EventsTest, WonLevelFeedsEveryRunningEvent) {
     EXPECT_GE(tickets, 2);
     EXPECT_LE(tickets, 4);
     EXPECT_GE(units, 4) << "one ingredient's earnable units";
+    // The complete screen's row shows the bag's card and the ingredient, each
+    // with what it credited.
+    ASSERT_EQ(won.size(), 2u);
+    EXPECT_EQ(won[0].count, tickets);
+    EXPECT_EQ(won[1].count, units);
+    int bag = 0, ingredient = 0;
+    for (int b = 1; b <= kDeliveryBags; ++b)
+        if (DeliveryBoxScoreGet(b) > 0) bag = b;
+    for (int n = 1; n <= kSignatureIngredients; ++n)
+        if (getSDEIngredientValue(n) > 0) ingredient = n;
+    EXPECT_EQ(won[0].picture, DBGetGiftImage(kGiftFirstTicketCard - 1 + bag));
+    EXPECT_EQ(won[1].picture, DBGetGiftImage(kGiftFirstIngredient - 1 + ingredient));
     MEvent_UserItemCounter[1] = MEvent_UserItemCounter[5] = 0;
 }
 

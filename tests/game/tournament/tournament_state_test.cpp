@@ -1,6 +1,8 @@
 // The tournament window on the calendar, the league fields of the player's
 // record, score sends and joining, on the sandbox leaderboard.
+#include "events/all_event_list.h"
 #include "game/tournament/tournament_fixture.h"
+#include "level/level_links.h"
 
 namespace {
 
@@ -157,6 +159,37 @@ TEST_F(TournamentTest, ReturningInANewWindowGetsTheOldSeasonsEnd) {
     frames(6);
     EXPECT_EQ(ownField("LeagueRunning"), "0");
     EXPECT_FALSE(tournamentSeasonEndDue());
+}
+
+// The event list's "!" on the tournament's row: a league-1 milestone reached
+// and not taken. Level play counts for the joined league while the window is
+// open.
+TEST_F(TournamentTest, RowMarkAndLevelLeagueFollowTheJoinedLeague) {
+    at(march(3, 10));
+    boot();
+    EXPECT_EQ(eventlinks::tournamentLeague(), 0) << "not joined";
+    join();
+    ASSERT_EQ(WhichTournamentStarted, 1);
+    EXPECT_EQ(eventlinks::tournamentLeague(), 1);
+    struct Case {
+        int score, taken;
+        bool marked;
+    };
+    const Case cases[] = {{124, 0, false},  {125, 0, true},  {499, 1, false},  {500, 1, true},
+                          {1249, 2, false}, {1250, 2, true}, {5000, 3, false}, {5000, -1, false}};
+    for (const Case& c : cases) {
+        ownScore(1, c.score);
+        store::setInt(keys::kTRMGiftGetCount, c.taken);
+        EXPECT_EQ(isEventExclamation(events::kTournament), c.marked)
+            << "score " << c.score << ", gifts taken " << c.taken;
+    }
+    WhichTournamentStarted = 2;
+    store::setInt(keys::kTRMGiftGetCount, 0);
+    EXPECT_FALSE(isEventExclamation(events::kTournament)) << "league 1 only";
+    WhichTournamentStarted = 1;
+    at(march(21, 10));
+    EXPECT_FALSE(checkTournamentWindow());
+    EXPECT_EQ(eventlinks::tournamentLeague(), 0) << "the window is closed";
 }
 
 }  // namespace
