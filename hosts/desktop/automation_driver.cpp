@@ -1,6 +1,7 @@
 #include "automation_driver.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/clock.h"
 #include "engine/director.h"
@@ -159,7 +160,10 @@ bool AutomationDriver::checkScreen(bool strict, std::string& error) {
         options.screen = engine::Rect(0, 0, s.width, s.height);
     }
     options.mustBeOnScreen = hubCounters();
-    options.strict = strict;
+    // GAME_STRICT_SCREEN_CHECK=1 gives every check of a run the strict look,
+    // to list what a screen still lacks before a script asks for it.
+    const char* strictAll = std::getenv("GAME_STRICT_SCREEN_CHECK");
+    options.strict = strict || (strictAll && std::string(strictAll) == "1");
     const std::vector<std::string> faults =
         engine::checkScreen(engine::Director::getInstance()->getRunningScene(), pictures_, options);
     if (faults.empty()) return true;
