@@ -52,9 +52,25 @@ void Renderer::endClip() {
 }
 
 void Renderer::endFrame() {
-    std::stable_sort(
-        commands_.begin(), commands_.end(),
-        [](const DrawCommand& a, const DrawCommand& b) { return a.globalZ < b.globalZ; });
+    // Most frames arrive in order (global z is rarely used): nothing to do.
+    const auto byZ = [](const DrawCommand& a, const DrawCommand& b) {
+        return a.globalZ < b.globalZ;
+    };
+    if (std::is_sorted(commands_.begin(), commands_.end(), byZ)) return;
+    // Sort small keys, not the commands: (z, visit index) orders as a stable
+    // sort by z does, and each command is then moved once.
+    order_.clear();
+    order_.reserve(commands_.size());
+    for (std::size_t i = 0; i < commands_.size(); ++i)
+        order_.push_back(SortKey{commands_[i].globalZ, uint32_t(i)});
+    std::sort(order_.begin(), order_.end(), [](const SortKey& a, const SortKey& b) {
+        return a.z < b.z || (a.z == b.z && a.index < b.index);
+    });
+    sorted_.clear();
+    sorted_.reserve(commands_.size());
+    for (const SortKey& k : order_) sorted_.push_back(std::move(commands_[k.index]));
+    commands_.swap(sorted_);
+    sorted_.clear();
 }
 
 }  // namespace engine

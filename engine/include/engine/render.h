@@ -62,7 +62,8 @@ struct DrawCommand {
 };
 
 // Collects one frame's draw commands. Commands are kept in visit order and
-// stably sorted by global z when the frame is finished.
+// stably sorted by global z when the frame is finished (a list already in
+// order is left as it is).
 class Renderer {
 public:
     void beginFrame();
@@ -81,7 +82,14 @@ public:
     std::size_t size() const { return commands_.size(); }
 
 private:
+    struct SortKey {
+        float z;
+        uint32_t index;
+    };
     std::vector<DrawCommand> commands_;
+    // Scratch of endFrame's sort, kept between frames so it does not allocate.
+    std::vector<SortKey> order_;
+    std::vector<DrawCommand> sorted_;
     float currentZ_ = 0;
 };
 

@@ -1,0 +1,45 @@
+// The frame's draw list: ordered by global z, visit order kept among equals,
+// each command arriving whole, frame after frame on one renderer.
+#include "engine/render.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::Renderer;
+
+// One frame of meshes named by their texture, each at the global z given.
+std::vector<std::string> frame(Renderer& r, const std::vector<std::pair<const char*, float>>& in) {
+    r.beginFrame();
+    const engine::Vec2 corners[4] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    for (const auto& [name, z] : in) {
+        r.setCurrentGlobalZ(z);
+        r.addQuad(name, corners, corners, engine::Color4B::WHITE);
+    }
+    r.endFrame();
+    std::vector<std::string> out;
+    for (const engine::DrawCommand& c : r.commands()) {
+        EXPECT_EQ(c.mesh.vertices.size(), 4u) << c.mesh.texture;
+        EXPECT_EQ(c.mesh.indices.size(), 6u) << c.mesh.texture;
+        out.push_back(c.mesh.texture);
+    }
+    return out;
+}
+
+TEST(RendererTest, OrdersByGlobalZKeepingVisitOrderAmongEquals) {
+    Renderer r;
+    using Names = std::vector<std::string>;
+    // Already in order: left as visited.
+    EXPECT_EQ(frame(r, {{"a", 0}, {"b", 0}, {"c", 1}}), (Names{"a", "b", "c"}));
+    // Out of order, with ties on both sides of a move.
+    EXPECT_EQ(frame(r, {{"a", 2}, {"b", 0}, {"c", 2}, {"d", -1}, {"e", 0}}),
+              (Names{"d", "b", "e", "a", "c"}));
+    // The renderer's buffers are reused: a later, shorter frame is its own.
+    EXPECT_EQ(frame(r, {{"x", 3}, {"y", 1}}), (Names{"y", "x"}));
+    EXPECT_EQ(frame(r, {}), Names{});
+}
+
+}  // namespace
