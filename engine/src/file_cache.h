@@ -13,7 +13,8 @@ namespace engine {
 // What FileUtils remembers between calls, so a scene built again does not
 // search the paths and parse the same files again:
 // - where a name was found (found names only: a name not found is searched
-//   for again next time, so a file that appears later is seen);
+//   for again next time, so a file that appears later is seen; FileUtils
+//   checks the remembered file still exists before it answers with it);
 // - parsed plists by full path, each checked against the file's size and
 //   modification time when used, held to a budget of source bytes (the least
 //   recently used dropped first).

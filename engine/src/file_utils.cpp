@@ -120,7 +120,16 @@ void FileUtils::setWritablePath(const std::string& path) {
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (name.empty()) return "";
     if (isAbsolute(name)) return isRegularFile(name) ? name : "";
-    if (std::optional<std::string> known = cache_->findPath(name)) return *known;
+    // One check of where the name was found last, in place of the search: a
+    // file removed or renamed since is searched for again.
+    if (std::optional<std::string> known = cache_->findPath(name))
+        if (isRegularFile(*known)) return *known;
+    const std::string found = searchFor(name);
+    if (!found.empty()) cache_->rememberPath(name, found);
+    return found;
+}
+
+std::string FileUtils::searchFor(const std::string& name) const {
     std::string found;
     for (const std::string& dir : searchPaths_) {
         if (isRegularFile(dir + name)) {
@@ -130,7 +139,6 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
     }
     if (found.empty() && !writablePath_.empty() && isRegularFile(writablePath_ + name))
         found = absolute(writablePath_ + name);
-    if (!found.empty()) cache_->rememberPath(name, found);
     return found;
 }
 

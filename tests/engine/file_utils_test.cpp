@@ -203,9 +203,11 @@ TEST_F(FileUtilsTest, RememberedLookupsNeverHideAFileThatAppears) {
     files->addSearchPath(dir.file("front2"), true);
     EXPECT_EQ(files->fullPathForFilename("pack/Map.plist"), dir.file("front/pack/Map.plist"));
 
-    // And a removal through FileUtils is not answered from memory.
+    // A removal, through FileUtils or behind its back, is not answered from memory.
     EXPECT_TRUE(files->removeFile(dir.file("front/pack/Map.plist")));
     EXPECT_EQ(files->fullPathForFilename("pack/Map.plist"), dir.file("w/pack/Map.plist"));
+    std::filesystem::remove(dir.file("w/pack/Map.plist"));
+    EXPECT_EQ(files->fullPathForFilename("pack/Map.plist"), "");
 }
 
 TEST_F(FileUtilsTest, ARememberedPlistFollowsItsFile) {

@@ -75,6 +75,8 @@ private:
     FileUtils();
     ~FileUtils();
     Value readPlist(const std::string& name) const;
+    // The search paths, then the writable path: "" when none holds `name`.
+    std::string searchFor(const std::string& name) const;
 
     std::unique_ptr<FileCache> cache_;
     std::vector<std::string> searchPaths_;
