@@ -42,4 +42,54 @@ TEST(RendererTest, OrdersByGlobalZKeepingVisitOrderAmongEquals) {
     EXPECT_EQ(frame(r, {}), Names{});
 }
 
+TEST(RendererTest, ACommandFilledAgainCarriesNothingFromTheFrameBefore) {
+    Renderer r;
+    const engine::Vec2 corners[4] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    // Frame one: a text, a clip, a mesh.
+    r.beginFrame();
+    engine::TextCommand text;
+    text.fontFile = "font.ttf";
+    text.lines = {"Hello"};
+    text.lineOrigins = {{1, 2}};
+    text.shadow = true;
+    r.setCurrentGlobalZ(2);
+    r.addText(text);
+    r.beginClip(engine::Rect(0, 0, 5, 5), true);
+    r.addQuad("pic.png", corners, corners, engine::Color4B::WHITE);
+    r.endFrame();
+    ASSERT_EQ(r.size(), 3u);
+
+    // Frame two, each kind where another stood.
+    r.beginFrame();
+    r.addQuad("other.png", corners, corners, engine::Color4B::WHITE);
+    r.addText(engine::TextCommand{});
+    r.endClip();
+    r.endFrame();
+    ASSERT_EQ(r.size(), 3u);
+    const auto& c = r.commands();
+    const engine::TextCommand blank;
+    for (const engine::DrawCommand& cmd : c) {
+        EXPECT_EQ(cmd.globalZ, 0);
+        if (cmd.kind != engine::DrawCommand::Kind::Mesh) {
+            EXPECT_TRUE(cmd.mesh.texture.empty());
+            EXPECT_TRUE(cmd.mesh.vertices.empty());
+            EXPECT_TRUE(cmd.mesh.indices.empty());
+        }
+        if (cmd.kind != engine::DrawCommand::Kind::Clip) {
+            EXPECT_TRUE(cmd.clip.begin);
+            EXPECT_FALSE(cmd.clip.inverted);
+        }
+        EXPECT_TRUE(cmd.text.fontFile.empty());
+        EXPECT_TRUE(cmd.text.lines.empty());
+        EXPECT_TRUE(cmd.text.lineOrigins.empty());
+        EXPECT_EQ(cmd.text.shadow, blank.shadow);
+    }
+    EXPECT_EQ(c[0].mesh.texture, "other.png");
+    EXPECT_EQ(c[0].mesh.vertices.size(), 4u);
+    EXPECT_EQ(c[1].kind, engine::DrawCommand::Kind::Text);
+    EXPECT_EQ(c[2].kind, engine::DrawCommand::Kind::Clip);
+    EXPECT_FALSE(c[2].clip.begin);
+    EXPECT_FALSE(c[2].clip.inverted) << "the clip that stood here was inverted";
+}
+
 }  // namespace

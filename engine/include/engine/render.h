@@ -63,7 +63,9 @@ struct DrawCommand {
 
 // Collects one frame's draw commands. Commands are kept in visit order and
 // stably sorted by global z when the frame is finished (a list already in
-// order is left as it is).
+// order is left as it is). A renderer used frame after frame fills the
+// commands of the frame before in place, so keep one rather than making one
+// per frame.
 class Renderer {
 public:
     void beginFrame();
@@ -86,7 +88,11 @@ private:
         float z;
         uint32_t index;
     };
+    // The next command, appended: a spare from an earlier frame when there is one.
+    DrawCommand& next(DrawCommand::Kind kind);
+
     std::vector<DrawCommand> commands_;
+    std::vector<DrawCommand> spare_;
     // Scratch of endFrame's sort, kept between frames so it does not allocate.
     std::vector<SortKey> order_;
     std::vector<DrawCommand> sorted_;
