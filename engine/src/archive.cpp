@@ -255,6 +255,9 @@ ArchiveResult extractArchive(const std::string& archivePath, const std::string& 
     result.ok = stageArchive(archivePath, staging, limits, result) &&
                 moveIntoPlace(staging, target, result);
     fs::remove_all(folder, ec);
+    // Files renamed into place (all, or some before a failure) must be found
+    // by the next lookup, not hidden behind a remembered path.
+    FileUtils::getInstance()->purgeCachedEntries();
     if (!result.ok) {
         log("Archive %s refused: %s", archivePath.c_str(), result.error.c_str());
         result.files.clear();

@@ -1,6 +1,7 @@
 #include "engine/file_utils.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <iterator>
 
 #include "engine/log.h"
+#include "file_cache.h"
 #include "write_all.h"
 
 namespace fs = std::filesystem;
@@ -26,14 +28,16 @@ std::string withSlash(std::string path) {
 
 bool isAbsolute(const std::string& path) { return !path.empty() && path.front() == '/'; }
 
+// Plain stat: asked for every picture and file a scene names, and
+// std::filesystem would build and parse a path object each time.
 bool isRegularFile(const std::string& path) {
-    std::error_code ec;
-    return fs::is_regular_file(path, ec);
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool isDirectory(const std::string& path) {
-    std::error_code ec;
-    return fs::is_directory(path, ec);
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 std::string absolute(const std::string& path) {
@@ -78,6 +82,11 @@ bool writeFileAtomically(const char* data, std::size_t size, const std::string& 
 
 }  // namespace
 
+FileUtils::FileUtils() : cache_(std::make_unique<FileCache>()) {}
+FileUtils::~FileUtils() = default;
+
+void FileUtils::purgeCachedEntries() { cache_->clear(); }
+
 FileUtils* FileUtils::getInstance() {
     static FileUtils* instance = [] {
         auto* f = new FileUtils();
@@ -89,6 +98,7 @@ FileUtils* FileUtils::getInstance() {
 }
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
+    purgeCachedEntries();
     searchPaths_.clear();
     for (const std::string& p : paths) searchPaths_.push_back(withSlash(p));
 }
@@ -96,6 +106,7 @@ void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
 void FileUtils::addSearchPath(const std::string& path, bool front) {
     const std::string p = withSlash(path);
     if (std::find(searchPaths_.begin(), searchPaths_.end(), p) != searchPaths_.end()) return;
+    purgeCachedEntries();
     if (front) {
         searchPaths_.insert(searchPaths_.begin(), p);
     } else {
@@ -104,6 +115,7 @@ void FileUtils::addSearchPath(const std::string& path, bool front) {
 }
 
 void FileUtils::setWritablePath(const std::string& path) {
+    purgeCachedEntries();
     writablePath_ = withSlash(path);
     if (!writablePath_.empty()) createDirectory(writablePath_);
 }
@@ -111,13 +123,26 @@ void FileUtils::setWritablePath(const std::string& path) {
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (name.empty()) return "";
     if (isAbsolute(name)) return isRegularFile(name) ? name : "";
+    // One check of where the name was found last, in place of the search: a
+    // file removed or renamed since is searched for again.
+    if (std::optional<std::string> known = cache_->findPath(name))
+        if (isRegularFile(*known)) return *known;
+    const std::string found = searchFor(name);
+    if (!found.empty()) cache_->rememberPath(name, found);
+    return found;
+}
+
+std::string FileUtils::searchFor(const std::string& name) const {
+    std::string found;
     for (const std::string& dir : searchPaths_) {
-        if (isRegularFile(dir + name)) return absolute(dir + name);
+        if (isRegularFile(dir + name)) {
+            found = absolute(dir + name);
+            break;
+        }
     }
-    if (!writablePath_.empty() && isRegularFile(writablePath_ + name)) {
-        return absolute(writablePath_ + name);
-    }
-    return "";
+    if (found.empty() && !writablePath_.empty() && isRegularFile(writablePath_ + name))
+        found = absolute(writablePath_ + name);
+    return found;
 }
 
 bool FileUtils::isFileExist(const std::string& name) const {
@@ -134,6 +159,7 @@ bool FileUtils::isDirectoryExist(const std::string& path) const {
 }
 
 bool FileUtils::createDirectory(const std::string& path) {
+    purgeCachedEntries();
     std::error_code ec;
     fs::create_directories(path, ec);
     if (isDirectory(path)) return true;
@@ -141,15 +167,20 @@ bool FileUtils::createDirectory(const std::string& path) {
     return false;
 }
 
-bool FileUtils::removeFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+bool FileUtils::removeFile(const std::string& path) {
+    purgeCachedEntries();
+    return ::unlink(path.c_str()) == 0;
+}
 
 bool FileUtils::removeDirectory(const std::string& path) {
+    purgeCachedEntries();
     std::error_code ec;
     fs::remove_all(path, ec);
     return !ec && !isDirectory(path);
 }
 
 bool FileUtils::renameFile(const std::string& from, const std::string& to) {
+    purgeCachedEntries();
     if (::rename(from.c_str(), to.c_str()) == 0) return true;
     log("FileUtils: cannot rename %s to %s: %s", from.c_str(), to.c_str(), std::strerror(errno));
     return false;
@@ -213,10 +244,12 @@ std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& name) const {
 }
 
 bool FileUtils::writeStringToFile(const std::string& data, const std::string& path) {
+    purgeCachedEntries();
     return writeFileAtomically(data.data(), data.size(), path);
 }
 
 bool FileUtils::writeDataToFile(const std::vector<uint8_t>& data, const std::string& path) {
+    purgeCachedEntries();
     return writeFileAtomically(reinterpret_cast<const char*>(data.data()), data.size(), path);
 }
 

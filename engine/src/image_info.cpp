@@ -1,5 +1,6 @@
 #include "engine/image_info.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/file_utils.h"
@@ -74,12 +75,14 @@ std::optional<ImageInfo> readImageInfoFromFile(const std::string& path) {
     // large metadata segments, so read on in blocks until one is found.
     // The search stops at kMaxHeaderBytes, and at once when the file starts as
     // neither picture: a large file that is no picture is never read whole.
+    // The first block is small: it holds a PNG's header and most JPEGs'.
     std::vector<uint8_t> bytes;
-    constexpr std::size_t kBlock = 64 * 1024;
+    constexpr std::size_t kFirstBlock = 4 * 1024, kBlock = 64 * 1024;
     while (in && bytes.size() < kMaxHeaderBytes) {
         std::size_t old = bytes.size();
-        bytes.resize(old + kBlock);
-        in.read(reinterpret_cast<char*>(bytes.data() + old), kBlock);
+        const std::size_t block = std::min(old == 0 ? kFirstBlock : kBlock, kMaxHeaderBytes - old);
+        bytes.resize(old + block);
+        in.read(reinterpret_cast<char*>(bytes.data() + old), std::streamsize(block));
         bytes.resize(old + static_cast<std::size_t>(in.gcount()));
         if (auto info = readImageInfo(bytes)) return info;
         if (bytes.size() >= 24 && bytes[0] == 0x89) return std::nullopt;  // a broken PNG

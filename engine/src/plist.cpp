@@ -9,6 +9,7 @@
 
 #include "engine/file_utils.h"
 #include "engine/log.h"
+#include "file_cache.h"
 #include "number_text.h"
 
 namespace engine {
@@ -259,8 +260,21 @@ ValueMap FileUtils::getValueMapFromData(const std::string& xml) const {
     return v.asValueMap();
 }
 
-ValueMap FileUtils::getValueMapFromFile(const std::string& name) const {
+// A plist parsed once: later reads of the same unchanged file copy the tree.
+Value FileUtils::readPlist(const std::string& name) const {
+    const std::string path = fullPathForFilename(name);
+    const std::optional<FileCache::Stamp> stamp =
+        path.empty() ? std::nullopt : FileCache::stampOf(path);
+    if (stamp)
+        if (std::optional<Value> known = cache_->findPlist(path, *stamp)) return std::move(*known);
     Value v = parsePlist(getStringFromFile(name), name);
+    // Only a good parse is kept: a broken file is read (and logged) again.
+    if (stamp && !v.isNull()) cache_->rememberPlist(path, *stamp, v);
+    return v;
+}
+
+ValueMap FileUtils::getValueMapFromFile(const std::string& name) const {
+    const Value v = readPlist(name);
     if (!v.isNull() && v.getType() != Value::Type::Map) {
         log("Plist %s: top value is not a dict", name.c_str());
     }
@@ -268,7 +282,7 @@ ValueMap FileUtils::getValueMapFromFile(const std::string& name) const {
 }
 
 ValueVector FileUtils::getValueVectorFromFile(const std::string& name) const {
-    Value v = parsePlist(getStringFromFile(name), name);
+    const Value v = readPlist(name);
     if (!v.isNull() && v.getType() != Value::Type::Vector) {
         log("Plist %s: top value is not an array", name.c_str());
     }

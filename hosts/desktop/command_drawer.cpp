@@ -17,6 +17,8 @@ namespace {
 // otherwise pile up one texture per value.
 constexpr uint64_t kTextKeepFrames = 3;
 
+std::size_t pictureBytes(int w, int h) { return std::size_t(w) * std::size_t(h) * 4; }
+
 SDL_Color toSdl(const engine::Color4B& c) { return SDL_Color{c.r, c.g, c.b, c.a}; }
 
 SDL_FPoint toWindow(const engine::GLView& view, const engine::Vec2& design) {
@@ -26,7 +28,8 @@ SDL_FPoint toWindow(const engine::GLView& view, const engine::Vec2& design) {
 
 }  // namespace
 
-CommandDrawer::CommandDrawer(SDL_Renderer* renderer) : renderer_(renderer) {}
+CommandDrawer::CommandDrawer(SDL_Renderer* renderer, std::size_t textureBudget)
+    : renderer_(renderer), textureBudget_(textureBudget) {}
 
 CommandDrawer::~CommandDrawer() {
     for (auto& [key, p] : pictures_)
@@ -36,10 +39,22 @@ CommandDrawer::~CommandDrawer() {
         if (f) TTF_CloseFont(f);
 }
 
+std::size_t CommandDrawer::loadedPictureCount() const {
+    return std::size_t(std::count_if(pictures_.begin(), pictures_.end(),
+                                     [](const auto& entry) { return entry.second.texture; }));
+}
+
 const CommandDrawer::Picture& CommandDrawer::picture(const std::string& key) {
     auto it = pictures_.find(key);
-    if (it != pictures_.end()) return it->second;
+    if (it != pictures_.end()) {
+        it->second.lastFrame = frame_;
+        return it->second;
+    }
+    // Pictures left from earlier frames go first, so a new scene's pictures
+    // do not load on top of the old scene's.
+    evictPictures();
     Picture p;
+    p.lastFrame = frame_;
     // Checked before decoding: SDL_image reads and decodes the file whole.
     SDL_Surface* s = engine::readLoadablePicture(key, "host") ? IMG_Load(key.c_str()) : nullptr;
     if (s) {
@@ -47,7 +62,10 @@ const CommandDrawer::Picture& CommandDrawer::picture(const std::string& key) {
         p.w = s->w;
         p.h = s->h;
         SDL_FreeSurface(s);
-        if (p.texture) SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+        if (p.texture) {
+            SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+            textureBytes_ += pictureBytes(p.w, p.h);
+        }
     }
     // A picture that does not load is remembered as missing, logged once.
     if (!p.texture) engine::log("host: cannot load picture %s: %s", key.c_str(), IMG_GetError());
@@ -120,6 +138,7 @@ void CommandDrawer::draw(const std::vector<engine::DrawCommand>& commands,
     clips_.clear();
     applyClip();
     dropStaleText();
+    evictPictures();
 }
 
 void CommandDrawer::drawMesh(const engine::MeshCommand& mesh, const engine::GLView& view) {
@@ -348,6 +367,21 @@ void CommandDrawer::applyClip() {
         SDL_RenderSetClipRect(renderer_, nullptr);  // empty clips skip drawing instead
     else
         SDL_RenderSetClipRect(renderer_, &clips_.back());
+}
+
+void CommandDrawer::evictPictures() {
+    if (textureBytes_ <= textureBudget_) return;
+    std::vector<std::pair<uint64_t, const std::string*>> older;
+    for (const auto& [key, p] : pictures_)
+        if (p.texture && p.lastFrame != frame_) older.emplace_back(p.lastFrame, &key);
+    std::sort(older.begin(), older.end());
+    for (const auto& [lastFrame, key] : older) {
+        if (textureBytes_ <= textureBudget_) break;
+        auto it = pictures_.find(*key);
+        textureBytes_ -= pictureBytes(it->second.w, it->second.h);
+        SDL_DestroyTexture(it->second.texture);
+        pictures_.erase(it);  // loaded again when drawn again
+    }
 }
 
 void CommandDrawer::dropStaleText() {

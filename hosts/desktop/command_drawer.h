@@ -20,10 +20,17 @@ namespace host {
 // Draws the engine's command list with an SDL_Renderer: meshes through
 // SDL_RenderGeometry, text through SDL_ttf from the font file the label
 // measured with, clips as clip rectangles. Textures, fonts and rendered text
-// are cached; text not drawn for a few frames is dropped.
+// are cached; text not drawn for a few frames is dropped. Picture textures
+// are held to a budget of bytes: before a picture loads and after a frame,
+// the least recently drawn ones over it are freed (never one the current
+// frame drew) and loaded again when a later frame draws them.
 class CommandDrawer {
 public:
-    explicit CommandDrawer(SDL_Renderer* renderer);
+    // The default budget holds a kitchen's or a map's pictures with room to spare.
+    static constexpr std::size_t kDefaultTextureBudget = std::size_t(16) << 20;
+
+    explicit CommandDrawer(SDL_Renderer* renderer,
+                           std::size_t textureBudget = kDefaultTextureBudget);
     ~CommandDrawer();
     CommandDrawer(const CommandDrawer&) = delete;
     CommandDrawer& operator=(const CommandDrawer&) = delete;
@@ -32,11 +39,15 @@ public:
     void draw(const std::vector<engine::DrawCommand>& commands, const engine::GLView& view);
 
     std::size_t cachedTextCount() const { return texts_.size(); }
+    // Bytes of the picture textures held now (four a pixel), and how many.
+    std::size_t textureBytes() const { return textureBytes_; }
+    std::size_t loadedPictureCount() const;
 
 private:
     struct Picture {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
+        uint64_t lastFrame = 0;
     };
     struct RenderedText {
         SDL_Texture* texture = nullptr;
@@ -69,10 +80,13 @@ private:
     void endClip();
     void applyClip();
     void dropStaleText();
+    void evictPictures();
 
     SDL_Renderer* renderer_;
     uint64_t frame_ = 0;
     std::unordered_map<std::string, Picture> pictures_;
+    std::size_t textureBudget_;
+    std::size_t textureBytes_ = 0;
     std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_;
     std::unordered_map<std::string, RenderedText> texts_;
     // Clip rectangles in window pixels; an empty one hides everything.

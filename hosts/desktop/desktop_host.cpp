@@ -196,7 +196,13 @@ void DesktopHost::tickFrame() {
     if (meter_) meter_->begin();
     tickSandboxHost(kFrameSeconds);
     engine::Director::getInstance()->tick(kFrameSeconds);
-    if (meter_) meter_->end();
+    if (!meter_) return;
+    meter_->end();
+    // The frame's draw list, timed apart from the update: a phone builds it
+    // every frame; headless runs otherwise build it only for screenshots.
+    const int64_t start = meter_->now().cpuNs;
+    engine::Director::getInstance()->render(measuredList_);
+    meter_->recordList(meter_->now().cpuNs - start);
 }
 
 void DesktopHost::stepFrame() {

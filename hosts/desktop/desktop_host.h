@@ -7,6 +7,7 @@
 #include <string>
 
 #include "automation_driver.h"
+#include "engine/render.h"
 #include "frame_meter.h"
 #include "host_options.h"
 
@@ -69,6 +70,7 @@ private:
     bool mouseDown_ = false;
     bool quitRequested_ = false;
     std::unique_ptr<FrameMeter> meter_;  // with --measure
+    engine::Renderer measuredList_;      // reused, so its buffers are kept
 };
 
 }  // namespace host

@@ -51,13 +51,15 @@ void FrameMeter::end() {
 FrameMeter::Summary FrameMeter::summary() const {
     Summary s;
     s.frames = frames_.size();
-    std::vector<int64_t> cpu, wall;
+    std::vector<int64_t> cpu, wall, list;
     for (const Sample& f : frames_) {
         cpu.push_back(f.cpuNs);
         wall.push_back(f.wallNs);
+        list.push_back(f.listCpuNs);
     }
     s.cpu = spread(std::move(cpu));
     s.wall = spread(std::move(wall));
+    s.list = spread(std::move(list));
     s.launch = launch_;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -67,14 +69,15 @@ FrameMeter::Summary FrameMeter::summary() const {
 
 std::string FrameMeter::summaryLine() const {
     const Summary s = summary();
-    char buf[320];
+    char buf[400];
     std::snprintf(buf, sizeof buf,
                   "measure: %zu frames; cpu ms median %.3f p99 %.3f max %.3f total %.1f; "
                   "wall ms median %.3f p99 %.3f max %.3f total %.1f; launch cpu %.1f wall %.1f "
-                  "ms; peak rss %ld KB",
+                  "ms; peak rss %ld KB; list cpu ms median %.3f p99 %.3f max %.3f",
                   s.frames, s.cpu.medianMs, s.cpu.p99Ms, s.cpu.maxMs, s.cpu.totalMs,
                   s.wall.medianMs, s.wall.p99Ms, s.wall.maxMs, s.wall.totalMs,
-                  double(s.launch.cpuNs) / 1e6, double(s.launch.wallNs) / 1e6, s.peakRssKb);
+                  double(s.launch.cpuNs) / 1e6, double(s.launch.wallNs) / 1e6, s.peakRssKb,
+                  s.list.medianMs, s.list.p99Ms, s.list.maxMs);
     return buf;
 }
 
@@ -84,9 +87,10 @@ bool FrameMeter::write(const std::string& path, std::string& error) const {
         error = "cannot write " + path;
         return false;
     }
-    out << "# frame cpu_us wall_us\n";
+    out << "# frame cpu_us wall_us list_us\n";
     for (std::size_t i = 0; i < frames_.size(); ++i)
-        out << i + 1 << ' ' << frames_[i].cpuNs / 1000 << ' ' << frames_[i].wallNs / 1000 << '\n';
+        out << i + 1 << ' ' << frames_[i].cpuNs / 1000 << ' ' << frames_[i].wallNs / 1000 << ' '
+            << frames_[i].listCpuNs / 1000 << '\n';
     out << "# " << summaryLine() << '\n';
     if (!out) {
         error = "cannot write " + path;

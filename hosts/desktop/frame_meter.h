@@ -8,20 +8,23 @@ namespace host {
 
 // The desktop host's measuring mode (--measure FILE): the CPU and wall time
 // of every frame's update (the sandbox host's tick and the director's tick;
-// screenshots are drawn outside it), of the launch, and the process's peak
-// memory, written as one row per frame with a summary.
+// screenshots are drawn outside it), the CPU time of building the frame's
+// draw list after it (as a phone does every frame; timed apart), of the
+// launch, and the process's peak memory, written as one row per frame with a
+// summary.
 class FrameMeter {
 public:
     struct Sample {
         int64_t cpuNs = 0;
         int64_t wallNs = 0;
+        int64_t listCpuNs = 0;  // the draw list built after the update
     };
     struct Spread {
         double medianMs = 0, p99Ms = 0, maxMs = 0, totalMs = 0;
     };
     struct Summary {
         std::size_t frames = 0;
-        Spread cpu, wall;
+        Spread cpu, wall, list;
         Sample launch;
         long peakRssKb = 0;
     };
@@ -29,14 +32,19 @@ public:
     void begin();
     void end();  // closes the frame begun last
     void record(Sample frame) { frames_.push_back(frame); }
+    // The CPU time of the last frame's draw list.
+    void recordList(int64_t cpuNs) {
+        if (!frames_.empty()) frames_.back().listCpuNs = cpuNs;
+    }
     void setLaunch(Sample s) { launch_ = s; }
     Sample now() const;  // this thread's CPU time and the steady clock
 
     const std::vector<Sample>& frames() const { return frames_; }
     Summary summary() const;
-    // "frame cpu_us wall_us" rows, then the summary as "#" lines.
+    // "frame cpu_us wall_us list_us" rows, then the summary as "#" lines.
     bool write(const std::string& path, std::string& error) const;
-    // One line: frames, median / p99 / max CPU in ms, launch, peak memory.
+    // One line: frames, median / p99 / max CPU in ms, launch, peak memory,
+    // the draw list's median / p99 / max CPU.
     std::string summaryLine() const;
 
 private:

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/file_utils.h"
 #include "support/temp_dir.h"
 #include "support/zip_writer.h"
 
@@ -178,3 +179,17 @@ TEST(ArchiveNames, AreNormalisedOrRefused) {
 }
 
 }  // namespace
+
+TEST_F(Archive, AnUnpackedFileIsFoundAtOnceInFrontOfOneFoundBefore) {
+    // A pack's folder searched before the assets: the assets' copy is found
+    // (and remembered) until the pack lands.
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::vector<std::string> oldSearch = files->getSearchPaths();
+    fs::create_directories(root.file("assets"));
+    std::ofstream(root.file("assets/TSW3BG.png")) << "old";
+    files->setSearchPaths({target() + "pack/", root.file("assets/")});
+    EXPECT_EQ(files->fullPathForFilename("TSW3BG.png"), root.file("assets/TSW3BG.png"));
+    ASSERT_TRUE(extract(ZipWriter().file("pack/TSW3BG.png", "new")).ok);
+    EXPECT_EQ(files->fullPathForFilename("TSW3BG.png"), target() + "pack/TSW3BG.png");
+    files->setSearchPaths(oldSearch);
+}

@@ -190,3 +190,52 @@ TEST_F(FileUtilsTest, AFileTooLargeToReadWholeIsRefusedWithALogLine) {
     EXPECT_TRUE(engine::logContains("over the 33554432 a file may have"));
     EXPECT_TRUE(files->getValueMapFromFile("huge.plist").empty());
 }
+
+TEST_F(FileUtilsTest, RememberedLookupsNeverHideAFileThatAppears) {
+    // A name not found is looked for again: a file unpacked later is seen.
+    EXPECT_EQ(files->fullPathForFilename("pack/Map.plist"), "");
+    writeFile(dir.file("w/pack/Map.plist"), "late");
+    EXPECT_EQ(files->fullPathForFilename("pack/Map.plist"), dir.file("w/pack/Map.plist"));
+
+    // A found name follows a search path put in front of it.
+    files->addSearchPath(dir.file("front"), true);
+    writeFile(dir.file("front/pack/Map.plist"), "front");
+    files->addSearchPath(dir.file("front2"), true);
+    EXPECT_EQ(files->fullPathForFilename("pack/Map.plist"), dir.file("front/pack/Map.plist"));
+
+    // A removal, through FileUtils or behind its back, is not answered from memory.
+    EXPECT_TRUE(files->removeFile(dir.file("front/pack/Map.plist")));
+    EXPECT_EQ(files->fullPathForFilename("pack/Map.plist"), dir.file("w/pack/Map.plist"));
+    std::filesystem::remove(dir.file("w/pack/Map.plist"));
+    EXPECT_EQ(files->fullPathForFilename("pack/Map.plist"), "");
+}
+
+TEST_F(FileUtilsTest, ARememberedPlistFollowsItsFile) {
+    const auto plist = [](const std::string& value) {
+        return "<plist version=\"1.0\"><dict><key>k</key><string>" + value +
+               "</string></dict></plist>";
+    };
+    const auto valueOf = [&] { return files->getValueMapFromFile("data.plist")["k"].asString(); };
+    writeFile(dir.file("a/data.plist"), plist("one"));
+    EXPECT_EQ(valueOf(), "one");
+    EXPECT_EQ(valueOf(), "one");
+
+    // Changed behind FileUtils' back (another length): the new text is read.
+    writeFile(dir.file("a/data.plist"), plist("three"));
+    EXPECT_EQ(valueOf(), "three");
+
+    // Changed through FileUtils at once, to the same length.
+    ASSERT_TRUE(files->writeStringToFile(plist("four!"), dir.file("a/data.plist")));
+    EXPECT_EQ(valueOf(), "four!");
+
+    // A copy handed out is the caller's: changing it leaves the next read whole.
+    engine::ValueMap mine = files->getValueMapFromFile("data.plist");
+    mine["k"] = engine::Value("changed");
+    EXPECT_EQ(valueOf(), "four!");
+
+    // A broken file is not remembered as good, and a fixed one is read.
+    writeFile(dir.file("a/data.plist"), "<plist><dict><key>k</key>");
+    EXPECT_TRUE(files->getValueMapFromFile("data.plist").empty());
+    writeFile(dir.file("a/data.plist"), plist("fixed"));
+    EXPECT_EQ(valueOf(), "fixed");
+}

@@ -153,4 +153,38 @@ TEST_F(DrawerTest, AGridOfSlicesLeavesNoSeams) {
     EXPECT_EQ(pixel(122, 50), 0xff000000u) << "right of the box stays clear";
 }
 
+TEST_F(DrawerTest, PicturesOverTheBudgetAreFreedOldestFirstAndLoadedAgain) {
+    const engine::Vec2 upright[4] = {{0, 8}, {8, 8}, {0, 0}, {8, 0}};
+    const std::string first = picture;
+    picture = dir.file("second.png");  // the same pixels under another key
+    SDL_Surface* copy = IMG_Load(first.c_str());
+    ASSERT_NE(copy, nullptr);
+    IMG_SavePNG(copy, picture.c_str());
+    SDL_FreeSurface(copy);
+    const engine::DrawCommand second = quad(upright);
+    picture = first;
+    const engine::DrawCommand firstQuad = quad(upright);
+    constexpr std::size_t kOne = 8 * 8 * 4;
+
+    host::CommandDrawer drawer(renderer, kOne + kOne / 2);  // room for one picture
+    drawer.draw({firstQuad}, *view);
+    EXPECT_EQ(drawer.textureBytes(), kOne);
+    drawer.draw({second}, *view);
+    EXPECT_EQ(drawer.loadedPictureCount(), 1u) << "the first, not drawn this frame, is freed";
+    EXPECT_EQ(drawer.textureBytes(), kOne);
+
+    // A frame that draws both keeps both, over the budget.
+    drawer.draw({firstQuad, second}, *view);
+    EXPECT_EQ(drawer.loadedPictureCount(), 2u);
+    EXPECT_EQ(drawer.textureBytes(), 2 * kOne);
+
+    // The first, freed before, is loaded again and drawn whole.
+    drawer.draw({second}, *view);
+    SDL_RenderClear(renderer);
+    drawer.draw({firstQuad}, *view);
+    EXPECT_EQ(drawer.loadedPictureCount(), 1u);
+    EXPECT_EQ(pixel(25, 75), kRed);
+    EXPECT_EQ(pixel(115, 25), kBlue);
+}
+
 }  // namespace

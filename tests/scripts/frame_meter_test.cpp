@@ -12,7 +12,10 @@ namespace {
 
 TEST(FrameMeter, SummarisesEveryFrameAndWritesOneRowEach) {
     host::FrameMeter meter;
-    for (int ms = 100; ms >= 1; --ms) meter.record({int64_t(ms) * 1000000, int64_t(ms) * 2000000});
+    for (int ms = 100; ms >= 1; --ms) {
+        meter.record({int64_t(ms) * 1000000, int64_t(ms) * 2000000});
+        meter.recordList(int64_t(ms) * 3000000);  // belongs to the frame just recorded
+    }
     const host::FrameMeter::Summary s = meter.summary();
     EXPECT_EQ(s.frames, 100u);
     EXPECT_DOUBLE_EQ(s.cpu.medianMs, 50);
@@ -20,6 +23,8 @@ TEST(FrameMeter, SummarisesEveryFrameAndWritesOneRowEach) {
     EXPECT_DOUBLE_EQ(s.cpu.maxMs, 100);
     EXPECT_DOUBLE_EQ(s.wall.maxMs, 200);
     EXPECT_DOUBLE_EQ(s.cpu.totalMs, 5050);
+    EXPECT_DOUBLE_EQ(s.list.p99Ms, 297);
+    EXPECT_DOUBLE_EQ(s.list.maxMs, 300);
     EXPECT_GT(s.peakRssKb, 0);
 
     meter.begin();

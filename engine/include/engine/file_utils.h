@@ -17,9 +17,14 @@ constexpr int64_t kMaxWholeFileBytes = 32 * 1024 * 1024;
 // logs why, naming `who` (the reader that asked).
 bool isFileReadableWhole(const std::string& path, const char* who);
 
+class FileCache;
+
 // Files of the game: ordered search paths for read-only assets and one
 // writable path (downloads, settings.db). Relative names resolve against the
-// search paths in order, then the writable path.
+// search paths in order, then the writable path. Where a name was found and
+// parsed plists are remembered (a name not found is looked for again each
+// time); changing the search paths, and any write, rename or removal made
+// through this class or an unpacked archive, forget them.
 class FileUtils {
 public:
     static FileUtils* getInstance();
@@ -58,12 +63,22 @@ public:
     ValueMap getValueMapFromData(const std::string& xml) const;
     bool writeValueMapToFile(const ValueMap& map, const std::string& path);
 
+    // Forgets the remembered paths and plists: for a change on disk made
+    // around this class (an archive unpacked into place).
+    void purgeCachedEntries();
+
     // The game asks for no message box when a file is missing; kept as a flag.
     void setPopupNotify(bool on) { popupNotify_ = on; }
     bool isPopupNotify() const { return popupNotify_; }
 
 private:
-    FileUtils() = default;
+    FileUtils();
+    ~FileUtils();
+    Value readPlist(const std::string& name) const;
+    // The search paths, then the writable path: "" when none holds `name`.
+    std::string searchFor(const std::string& name) const;
+
+    std::unique_ptr<FileCache> cache_;
     std::vector<std::string> searchPaths_;
     std::string writablePath_;
     bool popupNotify_ = true;

@@ -62,7 +62,10 @@ struct DrawCommand {
 };
 
 // Collects one frame's draw commands. Commands are kept in visit order and
-// stably sorted by global z when the frame is finished.
+// stably sorted by global z when the frame is finished (a list already in
+// order is left as it is). A renderer used frame after frame fills the
+// commands of the frame before in place, so keep one rather than making one
+// per frame.
 class Renderer {
 public:
     void beginFrame();
@@ -81,7 +84,18 @@ public:
     std::size_t size() const { return commands_.size(); }
 
 private:
+    struct SortKey {
+        float z;
+        uint32_t index;
+    };
+    // The next command, appended: a spare from an earlier frame when there is one.
+    DrawCommand& next(DrawCommand::Kind kind);
+
     std::vector<DrawCommand> commands_;
+    std::vector<DrawCommand> spare_;
+    // Scratch of endFrame's sort, kept between frames so it does not allocate.
+    std::vector<SortKey> order_;
+    std::vector<DrawCommand> sorted_;
     float currentZ_ = 0;
 };
 

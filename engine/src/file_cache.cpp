@@ -1,0 +1,67 @@
+#include "file_cache.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+
+namespace engine {
+
+std::optional<FileCache::Stamp> FileCache::stampOf(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return Stamp{int64_t(st.st_size), int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+std::optional<std::string> FileCache::findPath(const std::string& name) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = paths_.find(name);
+    if (it == paths_.end()) return std::nullopt;
+    return it->second;
+}
+
+void FileCache::rememberPath(const std::string& name, const std::string& fullPath) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    paths_[name] = fullPath;
+}
+
+std::optional<Value> FileCache::findPlist(const std::string& fullPath, const Stamp& stamp) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = plists_.find(fullPath);
+    if (it == plists_.end()) return std::nullopt;
+    if (!(it->second.stamp == stamp)) {  // changed on disk since it was parsed
+        dropPlist(it);
+        return std::nullopt;
+    }
+    it->second.lastUse = ++uses_;
+    return it->second.parsed;
+}
+
+void FileCache::rememberPlist(const std::string& fullPath, const Stamp& stamp,
+                              const Value& parsed) {
+    const std::size_t bytes = std::size_t(stamp.size);
+    if (bytes > kPlistBudgetBytes) return;
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (auto it = plists_.find(fullPath); it != plists_.end()) dropPlist(it);
+    while (plistBytes_ + bytes > kPlistBudgetBytes && !plists_.empty()) {
+        auto oldest = std::min_element(plists_.begin(), plists_.end(), [](auto& a, auto& b) {
+            return a.second.lastUse < b.second.lastUse;
+        });
+        dropPlist(oldest);
+    }
+    plists_.emplace(fullPath, Plist{stamp, parsed, ++uses_});
+    plistBytes_ += bytes;
+}
+
+void FileCache::dropPlist(std::unordered_map<std::string, Plist>::iterator it) {
+    plistBytes_ -= std::size_t(it->second.stamp.size);
+    plists_.erase(it);
+}
+
+void FileCache::clear() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    paths_.clear();
+    plists_.clear();
+    plistBytes_ = 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "engine/value.h"
+
+namespace engine {
+
+// What FileUtils remembers between calls, so a scene built again does not
+// search the paths and parse the same files again:
+// - where a name was found (found names only: a name not found is searched
+//   for again next time, so a file that appears later is seen; FileUtils
+//   checks the remembered file still exists before it answers with it);
+// - parsed plists by full path, each checked against the file's size and
+//   modification time when used, held to a budget of source bytes (the least
+//   recently used dropped first).
+// FileUtils drops all of it when its search paths change and after any
+// change it makes on disk (writes, renames, removals, unpacked archives).
+// Locked: a lookup may come from another thread.
+class FileCache {
+public:
+    static constexpr std::size_t kPlistBudgetBytes = std::size_t(4) << 20;
+
+    // The stamp of a file as it is now; nullopt when it is not a regular file.
+    struct Stamp {
+        int64_t size = 0;
+        int64_t mtimeNs = 0;
+        bool operator==(const Stamp& o) const { return size == o.size && mtimeNs == o.mtimeNs; }
+    };
+    static std::optional<Stamp> stampOf(const std::string& path);
+
+    std::optional<std::string> findPath(const std::string& name) const;
+    void rememberPath(const std::string& name, const std::string& fullPath);
+
+    // The cached parse of `fullPath` when the file still has `stamp`.
+    std::optional<Value> findPlist(const std::string& fullPath, const Stamp& stamp);
+    void rememberPlist(const std::string& fullPath, const Stamp& stamp, const Value& parsed);
+
+    void clear();
+
+private:
+    struct Plist {
+        Stamp stamp;
+        Value parsed;
+        uint64_t lastUse = 0;
+    };
+    void dropPlist(std::unordered_map<std::string, Plist>::iterator it);
+
+    mutable std::mutex mutex_;
+    std::unordered_map<std::string, std::string> paths_;
+    std::unordered_map<std::string, Plist> plists_;
+    std::size_t plistBytes_ = 0;
+    uint64_t uses_ = 0;
+};
+
+}  // namespace engine
