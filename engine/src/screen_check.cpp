@@ -250,8 +250,10 @@ std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,
             }
         }
         // A label wholly off the screen is parked there, the game's way of
-        // putting it away; one cut by an edge is a fault.
-        if (!hasText(n) || !view.intersectsRect(box)) continue;
+        // putting it away; one cut by an edge is a fault. One scaled to
+        // nothing (a card that has not popped up yet) draws nothing.
+        if (!hasText(n) || box.size.width <= 0 || box.size.height <= 0 || !view.intersectsRect(box))
+            continue;
         if (!inside(box, view)) {
             if (!(options.strict && inScrollContent(n)))
                 faults.push_back(screen + describe(n) + " lies off the screen (" + span(box) + ")");

@@ -79,8 +79,7 @@ void SignatureDish_InfoPopup::createPopup() {
         MSSprite* icon =
             createTPSprite(card, GetEventIconImage(way.event), {s.width / 2, s.height}, 1);
         icon->setScale(0.8f);
-        MSSprite* tag =
-            createTPSprite(icon, "SDE_InfoPopupLiveTag.png", {icon->getContentSize().width, 20}, 1);
+        MSSprite* tag = createTPSprite(icon, "SDE_InfoPopupLiveTag.png", {s.width, 20}, 1);
         createLabelTTF(tag, "Live", kPopupTitleFont, 25, {55, 25},
                        {tag->getContentSize().width / 2, tag->getContentSize().height / 2},
                        {14, 123, 20, 255}, 0)

@@ -85,6 +85,8 @@ void MiniGame_StartPopup::Create_PlayArea() {
     const bool paid = store::getBool(keys::kMiniGamePlayedOnceFree);
     play = addTextButton(panel, "Sc9Pop_GreenBTN.png", {256, 86},
                          paid ? Vec2(251, 29) : Vec2(428, 67), "Play", 50, {36, 97, 18, 255});
+    // The caption's box stays below "To Win Exciting Rewards" just above the button.
+    if (Label* label = buttonCaption(play)) label->setHeight(56);
     if (paid) {
         if (Label* label = buttonCaption(play)) label->setVisible(false);
         createTPSprite(play, "MGS_PlayBtnDiamond.png", {212, 45}, 1);

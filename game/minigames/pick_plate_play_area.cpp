@@ -51,7 +51,8 @@ void PickPlate_PAPopup::createPopup() {
     look.box = {270, 60};
     createTitleBack(layer, {542, 555}, {312, 85}, "Pick Your Plate", look);
     createTPSprite(layer, "PPE_PAPopup.png", {542, 300}, 0);
-    createTPSprite(layer, "PPE_PARewardBox.png", {530, 406}, 1);
+    // Under the "Rewards" and "Exit to claim rewards" texts that are drawn on it.
+    createTPSprite(layer, "PPE_PARewardBox.png", {530, 406}, 0);
     createTPSprite(layer, "PPE_FailPopupExtra.png", {365, 486}, 1)->setScaleX(-1);
     createTPSprite(layer, "PPE_FailPopupExtra.png", {545, 486}, 1);
     createLabelTTF(layer, "Rewards", style::kTextFont, 35, {135, 30}, {455, 486}, style::kPopupText,
@@ -105,7 +106,7 @@ void PickPlate_PAPopup::createPopup() {
     plates[0]->setIdentity(kFirstPlateIdentity);
     MSSprite* jackpot = createTPSprite(layer, "PPE_PALevelJacpotTag.png", {1036, 530}, 6);
     const Size js = jackpot->getContentSize();
-    createLabelTTF(jackpot, "Jackpot Round", style::kTitleFont, 25, {125, 50},
+    createLabelTTF(jackpot, "Jackpot Round", style::kTitleFont, 25, {125, 30},
                    {js.width / 2, js.height / 2}, style::kWhite, 0)
         ->enableOutline({121, 0, 144, 255}, 1);
     createLabelTTF(jackpot, "40", style::kTitleFont, 40, {120, 40}, {js.width / 2, 25},

@@ -31,6 +31,7 @@ constexpr float kRowWidth = 600;
 constexpr float kRowHeight = 115;
 const Vec2 kButtonPos{525, 57};
 const Color4B kRowText{113, 38, 174, 255};
+const char* const kGiftTitleKey = "giftTitle";
 }  // namespace
 
 bool DailyChallange::init() {
@@ -275,8 +276,23 @@ void DailyChallange::openFinalGift(int booster) {
                                          if (GiftPopup* box = GiftPopup::create()) {
                                              addChild(box, kGiftPopupZ);
                                              box->showCredited(GiftPopup::kDailyTaskGift, booster);
+                                             hideTitleWhileGiftShows();
                                          }
                                      })));
+}
+
+// The gift's title stands where this popup's title does: this one is hidden
+// until the gift popup has gone, so the two never show one over the other.
+void DailyChallange::hideTitleWhileGiftShows() {
+    titleBack->setVisible(false);
+    schedule(
+        [this](float) {
+            for (Node* child : getChildren())
+                if (dynamic_cast<GiftPopup*>(child)) return;
+            titleBack->setVisible(true);
+            unschedule(kGiftTitleKey);
+        },
+        kGiftTitleKey);
 }
 
 void DailyChallange::update(float) {

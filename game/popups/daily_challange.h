@@ -60,6 +60,7 @@ private:
     void claimRow(int row);
     void refreshTapped(int row);
     void openFinalGift(int booster);
+    void hideTitleWhileGiftShows();
 
     CommonCDPanel* counters = nullptr;
     MSSprite* dim = nullptr;

@@ -224,6 +224,8 @@ void ShopScreen::BoosterShopCreate() {
         MSSprite* diamond = createTPSprite(buy, "Shop_BoosterDiamond.png", {28, 28}, 1);
         diamond->setScale(0.6f);
         diamond->setName("Diamond");
+        // The price's box ends right of the diamond (10..46) and stays centred on the button.
+        if (Label* price = buttonCaption(buy)) price->setWidth(72);
         boosterButtons_.push_back(buy);
     }
     refreshBoosterLabels();

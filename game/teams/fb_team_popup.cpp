@@ -667,7 +667,8 @@ void FB_TeamPopup::openTeam(const FieldRecord& team) {
 void FB_TeamPopup::buildCreatePage() {
     Layer* page = pages[kCreateTeam];
     auto field = [page, this](float y, const char* caption, const char* placeholder, int max) {
-        createLabelTTF(page, caption, style::kTitleFont, 30, {190, 34}, {530, y}, style::kPopupText,
+        // The caption's box ends short of the field's left edge (615).
+        createLabelTTF(page, caption, style::kTitleFont, 30, {160, 34}, {530, y}, style::kPopupText,
                        0);
         createSC9Sprite(page, "FB_CT_TNameBG.png", {760, y}, 1)
             ->setScale9PrefSize({300, 56}, 0, 0, 0, 0);

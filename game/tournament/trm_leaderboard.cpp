@@ -129,7 +129,8 @@ void TRM_Leaderboard::buildTarget() {
         target = icon;
         return;
     }
-    MSSprite* panel = createTPSprite(layer, "TRMLB_CustTargetPop.png", {584, 367}, 2);
+    // Above the group list (z-order 2): its number tags hang over the list's top edge.
+    MSSprite* panel = createTPSprite(layer, "TRMLB_CustTargetPop.png", {584, 367}, 3);
     target = panel;
     const Size ps = panel->getContentSize();
     MSSprite* icon = createTPSprite(panel, leagueIcon(1), {-10, ps.height / 2}, 1);

@@ -204,6 +204,14 @@ TEST_F(ScreenCheckTest, TheStrictLookFindsOverlapsTheCentresMiss) {
              picture("Button.png", {20, 300});
          },
          "a tap target, lies partly off the screen"},
+        {"a label on a card scaled to nothing, under a picture",
+         [&] {
+             Sprite* card = picture("Counter.png", {300, 300});
+             card->setScale(0);
+             label("New Restaurant", {150, 50}, 0, card);
+             picture("Panel.png", {300, 300}, 3);
+         },
+         nullptr},
         {"a button and a label in a scroll view's content past the edge",
          [&] {
              ScrollView* list = ScrollView::create();

@@ -354,6 +354,8 @@ TEST_F(DailyPopupTest, ClaimingTheThirdTaskPaysAndOpensTheGift) {
     DailyChallange* popup = open<DailyChallange>();
     settle();
     EXPECT_EQ(popup->getClaimedCount(), 2);
+    const char* title = "class=DailyChallange/text=DAILY TASK";
+    EXPECT_NE(find(title), nullptr);
     const int coins = getCoin();
     auto giftBoosters = [] {
         int n = 0;
@@ -371,9 +373,12 @@ TEST_F(DailyPopupTest, ClaimingTheThirdTaskPaysAndOpensTheGift) {
     auto* gift = dynamic_cast<GiftPopup*>(find("class=GiftPopup"));
     ASSERT_NE(gift, nullptr);
     EXPECT_EQ(getBoosterCount(gift->getBooster()), GiftPopup::kBoosterCount);
+    EXPECT_EQ(find(title), nullptr) << "the gift's own title stands where this one does";
     runFor(4.0f);
     ASSERT_TRUE(tap(gift->getCollectButton()));
     runFor(2.0f);  // the box closes
+    EXPECT_EQ(find("class=GiftPopup"), nullptr);
+    EXPECT_NE(find(title), nullptr) << "the title shows again once the gift has gone";
     EXPECT_EQ(giftBoosters(), GiftPopup::kBoosterCount) << "Collect pays nothing more";
 }
 
