@@ -49,10 +49,11 @@ bool NotEnoughKeys::init() {
     dim = frame.dim;
     popupLayer = frame.layer;
     panel = frame.panel;
+    // The title sits below the close button in the panel's corner, clear of it.
     title = createLabelTTF(popupLayer, MultiLanguage("Not Enough Keys"), style::kTitleFont, 48,
-                           {440, 70}, {568, 475}, style::kPopupText, 0);
-    keyIcon = createTPSprite(popupLayer, "Qor_TotalKeyIcon.png", {480, 380}, 1);
-    keysLabel = createLabelTTF(popupLayer, "", style::kTitleFont, 46, {220, 60}, {600, 380},
+                           {440, 60}, {568, 420}, style::kPopupText, 0);
+    keyIcon = createTPSprite(popupLayer, "Qor_TotalKeyIcon.png", {480, 345}, 1);
+    keysLabel = createLabelTTF(popupLayer, "", style::kTitleFont, 46, {220, 60}, {600, 345},
                                style::kPopupText, 0);
     closeButton = createCloseButton(popupLayer, {800, 490}, 1, CloseLook::Cross);
     return true;
@@ -71,8 +72,8 @@ void NotEnoughKeys::PopupEnter(int truck, int /*keysBefore*/, bool gift) {
     if (gift) {
         Label* text =
             createLabelTTF(popupLayer, MultiLanguage("Collect keys and get a free life!"),
-                           style::kTitleFont, 30, {420, 50}, {568, 300}, style::kPopupText, 0);
-        MSSprite* heart = createTPSprite(popupLayer, "UITopPanelHeart.png", {568, 240}, 1);
+                           style::kTitleFont, 30, {420, 50}, {568, 270}, style::kPopupText, 0);
+        MSSprite* heart = createTPSprite(popupLayer, "UITopPanelHeart.png", {568, 205}, 1);
         giftPart = text;
         PopupJellyEffect(text, 0.5f);
         PopupJellyEffect(heart, 0.6f);

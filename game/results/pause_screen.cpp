@@ -57,8 +57,12 @@ void PauseScreen::createPopup() {
                        style::kPopupText, 0);
     musicSwitch = SoundSwitch::build(popupLayer, {490, 300}, SoundChannel::Music);
     soundSwitch = SoundSwitch::build(popupLayer, {702, 300}, SoundChannel::Effects);
-    continueButton = createGreenButton(popupLayer, {660, 230}, MultiLanguage("Continue"), 36, 170);
-    exitButton = createGreenButton(popupLayer, {476, 230}, MultiLanguage("Exit"), 36, 170);
+    // Apart, and Exit in red: a finger tells them apart, and so does an eye.
+    continueButton = createGreenButton(popupLayer, {670, 230}, MultiLanguage("Continue"), 36, 170);
+    exitButton = createPopupButton(popupLayer, ButtonColour::Red, {466, 230}, {187, 67}, 1);
+    if (exitButton)
+        createLabelTTF(exitButton, MultiLanguage("Exit"), style::kTitleFont, 36, {170, 55},
+                       {93, 31}, Color4B::WHITE, 0);
 }
 
 void PauseScreen::PopupEnter() {

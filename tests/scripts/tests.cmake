@@ -76,6 +76,7 @@ if(TARGET foodtruck)
                       --seed 1 --clock 1767225600)
     endforeach()
     add_script_test(world_maps world_maps.txt 0 "" --seed 1 --clock 1767225600)
+    add_script_test(not_enough_keys not_enough_keys.txt 0 "" --seed 1 --clock 1767225600)
     # The heart shop, the lollipop popup and the offer from the hub bar.
     add_script_test(shop_popups shop_popups.txt 0 "" --seed 1 --clock 1767225600)
     # Every page of the shop from the hub bar, and a diamond pack bought once.

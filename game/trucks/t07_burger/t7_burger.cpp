@@ -166,9 +166,10 @@ void T7_Burger::setupTacos() {
         }
         l.plates[j] = plate;
     }
-    MSSprite* stand = createTPSprite(playArea, "T7MB_TacosRawStand1.png", Vec2(184, -92), 2);
+    // The storage stands on the screen's bottom edge, so all of it takes taps.
+    MSSprite* stand = createTPSprite(playArea, "T7MB_TacosRawStand1.png", Vec2(184, 0), 2);
     stand->setAnchorPoint(Vec2(0.5f, 0));
-    l.storage = stationSprite(playArea, "T7MB_TacosRaw1.png", Vec2(184, -92), 2, 0, 18);
+    l.storage = stationSprite(playArea, "T7MB_TacosRaw1.png", Vec2(184, 0), 2, 0, 18);
     l.storage->setAnchorPoint(Vec2(0.5f, 0));
     l.storage->setIsItemReady(true);
     for (int a = 2; a <= 10; ++a) layerOn(l.storage, numbered("T7MB_TacosRaw", a), 1, slot::kKeep);
