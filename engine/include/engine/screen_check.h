@@ -55,10 +55,11 @@ struct ScreenCheckOptions {
 //   drawn above it covers its centre;
 // - each visible match of options.mustBeOnScreen lies on the screen;
 // and with options.strict:
-// - no part of a label's box (an inner grid of points) is under an opaque
-//   picture drawn above it, and no unrelated tap target drawn above it
-//   overlaps it;
-// - no two visible labels overlap (a copy of the same text, a shadow, may);
+// - no part of a label's text (an inner grid of points of the box its
+//   laid-out lines take, Label::getTextBounds) is under an opaque picture
+//   drawn above it, and no unrelated tap target drawn above it overlaps it;
+// - no two visible labels' texts overlap (a copy of the same text, a
+//   shadow, may);
 // - no two unrelated tap targets overlap or touch;
 // - a tap target lies wholly on the screen; a label or tap target inside a
 //   scroll view's content may run past the edges, which the view clips.
