@@ -262,7 +262,7 @@ std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,
         // putting it away; one cut by an edge is a fault.
         if (!hasText(n) || !view.intersectsRect(box)) continue;
         if (!inside(box, view)) {
-            if (!(options.strict && inScrollContent(n)))
+            if (!inScrollContent(n))
                 faults.push_back(screen + describe(n) + " lies off the screen (" + span(box) + ")");
             continue;
         }
