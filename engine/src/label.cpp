@@ -303,6 +303,7 @@ void Label::relayout() {
 
     lines_.clear();
     lineOrigins_.clear();
+    float left = W, right = 0, bottom = top;
     for (std::size_t i = 0; i < layout.lines.size(); ++i) {
         float lineTop = top - float(i) * (layout.lineHeight + lineSpacing_);
         if (overflow_ == Overflow::CLAMP && dimensions_.height > 0 &&
@@ -314,7 +315,11 @@ void Label::relayout() {
                                                   : free;
         lines_.push_back(layout.lines[i]);
         lineOrigins_.push_back(Vec2(x, lineTop - layout.ascender));
+        left = std::min(left, x);
+        right = std::max(right, x + layout.widths[i]);
+        bottom = lineTop - layout.lineHeight;
     }
+    textBounds_ = lines_.empty() ? Rect() : Rect(left, bottom, right - left, top - bottom);
     setContentSize(Size(W, H));
 }
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/label.h"
 #include "engine/log.h"
 #include "engine/node.h"
 #include "engine/node_query.h"
@@ -141,6 +142,14 @@ bool touching(const Rect& a, const Rect& b) {
     return w >= 0 && h >= 0 && (w > 0 || h > 0);
 }
 
+// What a label draws on the screen: its laid-out lines, which a box
+// (dimensions) wider or taller than the text does not change.
+Rect textBox(const Node* n) {
+    const auto* label = dynamic_cast<const Label*>(n);
+    if (!label) return worldBoundingBox(n);
+    return n->getNodeToWorldTransform().applyToRect(label->getTextBounds());
+}
+
 // Points of a label's box a person reads: its centre and an inner grid.
 std::vector<Vec2> readPoints(const Rect& box) {
     std::vector<Vec2> points;
@@ -255,23 +264,25 @@ std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,
         if (!hasText(n) || box.size.width <= 0 || box.size.height <= 0 || !view.intersectsRect(box))
             continue;
         if (!inside(box, view)) {
-            if (!(options.strict && inScrollContent(n)))
+            if (!inScrollContent(n))
                 faults.push_back(screen + describe(n) + " lies off the screen (" + span(box) + ")");
             continue;
         }
+        // The strict look reads what is drawn, not the label's box.
+        const Rect text = options.strict ? textBox(n) : box;
         if (options.strict) {
-            for (const auto& [other, otherBox] : labels) {
+            for (const auto& [other, otherText] : labels) {
                 // A label's shadow is a copy of its text under it.
                 if (related(n, other) || other->getDisplayText() == n->getDisplayText()) continue;
-                if (!overlap(box, otherBox, 2)) continue;
+                if (!overlap(text, otherText, 2)) continue;
                 faults.push_back(screen + describe(n) + " overlaps " + describe(other) +
                                  ", another label");
                 break;
             }
-            labels.emplace_back(n, box);
+            labels.emplace_back(n, text);
         }
         const std::vector<Vec2> points =
-            options.strict ? readPoints(box) : std::vector<Vec2>{centre};
+            options.strict ? readPoints(text) : std::vector<Vec2>{centre};
         bool covered = false;
         for (std::size_t j = i + 1; j < drawn.size() && !covered; ++j) {
             Node* above = drawn[j].node;
@@ -285,7 +296,7 @@ std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,
             }
             if (covered || !options.strict || related(n, above) || !isTapTarget(above, pictures))
                 continue;
-            if (!overlap(box, worldBoundingBox(above), 2)) continue;
+            if (!overlap(text, worldBoundingBox(above), 2)) continue;
             faults.push_back(screen + describe(n) + " is under " + describe(above) +
                              ", a tap target drawn above it");
             covered = true;

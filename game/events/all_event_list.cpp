@@ -134,8 +134,9 @@ void AllEventListPopup::createPopup() {
 
     const float inner = std::max(float(rows_.size()) * kRowHeight, 585.0f);
     scroll->setInnerContainerSize({150, inner});
+    // The list stays at its top, so its first row shows whole however long
+    // the list is.
     for (std::size_t i = 0; i < rows_.size(); ++i) addRow(rows_[i], int(i), inner);
-    scroll->scrollToBottom(0.5f, true);
 }
 
 void AllEventListPopup::addRow(int event, int index, float inner) {
@@ -278,7 +279,12 @@ void AllEventListPopup::EventThumbPressed(Ref* sender, TouchEventType type) {
 }
 
 void AllEventListPopup::MEventItemCollectEffect() {
-    if (!isHintAvailable && scroll) scroll->jumpToBottom();
+    // Candies won in the last level turn the list to its bottom, where the
+    // candy row that catches them is (the candy event is always listed last).
+    bool candiesFly = false;
+    for (int kind = 1; kind <= kCandyKinds; ++kind)
+        candiesFly = candiesFly || MEvent_UserItemCounter[kind] > 0;
+    if (!isHintAvailable && scroll && candiesFly) scroll->jumpToBottom();
     candyTarget = Vec2::ZERO;
     auto aim = [this] {
         if (Button* row = rowButton(events::kCandy))

@@ -187,6 +187,19 @@ TEST_F(LabelTest, AlignmentPlacesLinesInTheBox) {
     o = textOf(label).lineOrigins.at(0);
     EXPECT_NEAR(o.x, (200 - w) / 2, 1e-3);
     EXPECT_NEAR(o.y, topBaseline - (100 - line) / 2, 1e-3);
+
+    // The text's own box: the line, not the wider and taller box around it;
+    // with two lines, the widest across and both lines down.
+    Rect text = label->getTextBounds();
+    EXPECT_NEAR(text.getMinX(), (200 - w) / 2, 1e-3);
+    EXPECT_NEAR(text.size.width, w, 1e-3);
+    EXPECT_NEAR(text.getMinY(), (100 - line) / 2, 1e-3);
+    EXPECT_NEAR(text.size.height, line, 1e-3);
+    label->setString("Hi\nHi Hi");
+    text = label->getTextBounds();
+    EXPECT_NEAR(text.size.width, widthOf("Hi Hi"), 1e-3);
+    EXPECT_NEAR(text.size.height, 2 * line, 1e-3);
+    EXPECT_NEAR(text.getMidY(), 50, 1e-3);
 }
 
 TEST_F(LabelTest, DrawEmitsTheTextWithItsEffects) {

@@ -166,9 +166,21 @@ TEST_F(ScreenCheckTest, TheStrictLookFindsOverlapsTheCentresMiss) {
         {"two labels across each other",
          [&] {
              label("Coins", {300, 300});
-             label("Full", {360, 310});
+             label("Full", {320, 310});
          },
          "overlaps Label text=\"Coins\""},
+        {"two label boxes across each other, wider than their texts, which stand apart",
+         [&] {
+             label("5", {300, 300});
+             label("Full", {380, 300});
+         },
+         nullptr},
+        {"a tap target over a label's empty box, beside its text",
+         [&] {
+             label("5", {300, 300});
+             picture("Button.png", {360, 300}, 3);
+         },
+         nullptr},
         {"a label and its shadow",
          [&] {
              label("Coins", {300, 300});

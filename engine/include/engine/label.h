@@ -91,6 +91,11 @@ public:
     // The laid-out lines (after wrapping and clamping).
     const std::vector<std::string>& getLines() const { return lines_; }
     int getStringNumLines() const { return int(lines_.size()); }
+    // The box the laid-out lines take in the label's own coordinates: from
+    // the left of its leftmost line to the right of its widest, from the top
+    // of the first line to the bottom of the last. Narrower than the content
+    // size where a box (dimensions) is wider than the text.
+    const Rect& getTextBounds() const { return textBounds_; }
 
     std::string getDisplayText() const override { return text_; }
     const char* getClassName() const override { return "Label"; }
@@ -130,6 +135,7 @@ private:
     float renderingSize_ = 12;
     std::vector<std::string> lines_;
     std::vector<Vec2> lineOrigins_;
+    Rect textBounds_;
 };
 
 }  // namespace engine

@@ -50,18 +50,20 @@ struct ScreenCheckOptions {
 // - each visible tap target (a picture the table marks, or a Button) whose
 //   centre is on the screen is the topmost tap target at that centre;
 // - each visible label with text that shows at all lies wholly on the
-//   screen (one wholly off it is parked there), and no opaque picture
+//   screen (one wholly off it is parked there; one inside a scroll view's
+//   content may run past the edges, which the view clips), and no opaque picture
 //   (an opaque part of a picture, a skeleton's box, an opaque colour layer)
 //   drawn above it covers its centre;
 // - each visible match of options.mustBeOnScreen lies on the screen;
 // and with options.strict:
-// - no part of a label's box (an inner grid of points) is under an opaque
-//   picture drawn above it, and no unrelated tap target drawn above it
-//   overlaps it;
-// - no two visible labels overlap (a copy of the same text, a shadow, may);
+// - no part of a label's text (an inner grid of points of the box its
+//   laid-out lines take, Label::getTextBounds) is under an opaque picture
+//   drawn above it, and no unrelated tap target drawn above it overlaps it;
+// - no two visible labels' texts overlap (a copy of the same text, a
+//   shadow, may);
 // - no two unrelated tap targets overlap or touch;
-// - a tap target lies wholly on the screen; a label or tap target inside a
-//   scroll view's content may run past the edges, which the view clips.
+// - a tap target lies wholly on the screen, unless it is inside a scroll
+//   view's content.
 // Returns one line per fault, naming the screen, the node and what covers
 // it; empty when the screen passes.
 std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,

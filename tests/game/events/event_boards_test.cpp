@@ -4,6 +4,7 @@
 #include "core/currency.h"
 #include "core/timer_slots.h"
 #include "engine/director.h"
+#include "engine/node_query.h"
 #include "events/all_event_list.h"
 #include "events/delivery_box.h"
 #include "events/delivery_box_board.h"
@@ -36,6 +37,34 @@ TEST_F(EventsTest, EventListRunsOpenersAndListsTheEventsOn) {
     advance(events::kCandyRun);
     runFor(0.3f);
     EXPECT_FALSE(getTimerStatus(kSlotCandyEvent));
+}
+
+// A list longer than its view starts at its top with its first row whole;
+// candies won in the last level turn it to its bottom, to the candy row.
+TEST_F(EventsTest, ALongEventListStartsAtItsTopUnlessCandiesFlyToItsLastRow) {
+    reachTruck(9);
+    // The events' tours are taken: a tour turns the list to the row it shows.
+    for (int tour = 1011; tour <= 1017; ++tour) store::setInt(keys::uiScreenHint(tour), 1);
+    auto shownWhole = [](UI_TopPanel* bar, int event) {
+        auto* list = dynamic_cast<AllEventListPopup*>(bar->getChildByName(kEventListName));
+        engine::Button* row = list ? list->rowButton(event) : nullptr;
+        if (!row) return false;
+        const engine::Rect view = engine::worldBoundingBox(row->getParent()->getParent());
+        const engine::Rect box = engine::worldBoundingBox(row);
+        return view.containsPoint(box.origin) && view.containsPoint({box.getMaxX(), box.getMaxY()});
+    };
+    UI_TopPanel* bar = addHubBar();
+    runFor(1.0f);
+    EXPECT_TRUE(shownWhole(bar, events::kDeliveryBox));
+    EXPECT_FALSE(shownWhole(bar, events::kCandy)) << "six rows do not fit the view";
+    bar->removeFromParent();
+
+    MEvent_UserItemCounter[2] = 3;
+    bar = addHubBar();
+    runFor(1.0f);
+    EXPECT_TRUE(shownWhole(bar, events::kCandy));
+    EXPECT_FALSE(shownWhole(bar, events::kDeliveryBox));
+    EXPECT_EQ(MEvent_UserItemCounter[2], 0);
 }
 
 TEST_F(EventsTest, ExclamationRules) {
