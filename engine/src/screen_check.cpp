@@ -9,6 +9,7 @@
 #include "engine/log.h"
 #include "engine/node.h"
 #include "engine/node_query.h"
+#include "engine/widget.h"
 
 namespace engine {
 namespace {
@@ -93,7 +94,11 @@ bool isModal(const Node* n, const PictureTable& pictures) {
 }
 
 bool isTapTarget(const Node* n, const PictureTable& pictures) {
-    if (std::string(n->getClassName()) == "Button") return true;
+    // A button that takes no touches (a card in a list) is a picture.
+    if (std::string(n->getClassName()) == "Button") {
+        const auto* button = static_cast<const Widget*>(n);
+        return button->isTouchEnabled() && button->isEnabled();
+    }
     const PictureInfo* info = infoOf(n, pictures);
     return info && info->tapTarget;
 }

@@ -74,6 +74,7 @@ void SignatureDish_InfoPopup::createPopup() {
         Button* card = Button::create("SDE_InfoPopupMenuBox.png");
         if (!card) continue;
         card->setPosition({48 + 95.0f * i, 135});
+        card->setTouchEnabled(false);  // a card takes no tap: drags reach the list
         scroll->getInnerContainer()->addChild(card, 1, int(i));
         const Size s = card->getContentSize();
         MSSprite* icon =

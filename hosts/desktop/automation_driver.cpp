@@ -1,7 +1,6 @@
 #include "automation_driver.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "engine/clock.h"
 #include "engine/director.h"
@@ -145,7 +144,7 @@ bool AutomationDriver::setting(const ScriptCommand& cmd, std::string& error) {
     return true;
 }
 
-bool AutomationDriver::checkScreen(bool strict, std::string& error) {
+bool AutomationDriver::checkScreen(std::string& error) {
     if (!picturesLoaded_) {
         picturesLoaded_ = true;
         const std::string path =
@@ -160,10 +159,6 @@ bool AutomationDriver::checkScreen(bool strict, std::string& error) {
         options.screen = engine::Rect(0, 0, s.width, s.height);
     }
     options.mustBeOnScreen = hubCounters();
-    // GAME_STRICT_SCREEN_CHECK=1 gives every check of a run the strict look,
-    // to list what a screen still lacks before a script asks for it.
-    const char* strictAll = std::getenv("GAME_STRICT_SCREEN_CHECK");
-    options.strict = strict || (strictAll && std::string(strictAll) == "1");
     const std::vector<std::string> faults =
         engine::checkScreen(engine::Director::getInstance()->getRunningScene(), pictures_, options);
     if (faults.empty()) return true;
@@ -273,7 +268,7 @@ bool AutomationDriver::runCommand(const ScriptCommand& cmd, std::string& error) 
             frame();
             return true;
         case Kind::CheckScreen:
-            return checkScreen(cmd.text == "strict", error);
+            return checkScreen(error);
         case Kind::Type: {
             engine::EditBox* box = engine::EditBox::getFocused();
             if (!box) {

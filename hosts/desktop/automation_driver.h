@@ -54,7 +54,7 @@ private:
     bool waitFor(const ScriptCommand& cmd, bool present, std::string& error);
     bool setting(const ScriptCommand& cmd, std::string& error);
     std::string shotPath(const std::string& name, const char* ext) const;
-    bool checkScreen(bool strict, std::string& error);
+    bool checkScreen(std::string& error);
 
     DriverTarget& target_;
     std::shared_ptr<engine::ManualClock> clock_;

@@ -240,10 +240,10 @@ const std::map<std::string, std::pair<Kind, std::function<bool(LineParser&)>>>& 
         {"background",
          {Kind::Background, [](LineParser& p) { return p.seconds("background SECONDS"); }}},
         {"back", {Kind::Back, [](LineParser& p) { return p.noArgs(); }}},
+        // "strict" is what every check is now; scripts that name it still read.
         {"check-screen",
          {Kind::CheckScreen,
           [](LineParser& p) {
-              p.cmd.text = p.args;
               return p.args.empty() || p.args == "strict" ? true
                                                           : p.fail("usage: check-screen [strict]");
           }}},

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "engine/button.h"
 #include "engine/label.h"
 #include "engine/layer_color.h"
 #include "engine/scene.h"
@@ -52,7 +53,14 @@ protected:
         (parent ? parent : screen)->addChild(l, z);
         return l;
     }
-    std::vector<std::string> check(ScreenCheckOptions options = {}) {
+    // The centre-only look, which the first cases describe; the strict look
+    // (the default) has its own cases below.
+    static ScreenCheckOptions centres() {
+        ScreenCheckOptions o;
+        o.strict = false;
+        return o;
+    }
+    std::vector<std::string> check(ScreenCheckOptions options = centres()) {
         return checkScreen(root, pictures, options);
     }
     static std::string joined(const std::vector<std::string>& faults) {
@@ -142,7 +150,7 @@ TEST_F(ScreenCheckTest, NothingUnderAPopupShadeIsChecked) {
 TEST_F(ScreenCheckTest, CountersThatMustShowAreOnTheScreen) {
     Sprite* bar = picture("Button.png", {30, 600});
     bar->setName("heartBar");
-    ScreenCheckOptions options;
+    ScreenCheckOptions options = centres();
     options.mustBeOnScreen = {"name=heartBar"};
     const auto faults = check(options);
     ASSERT_EQ(faults.size(), 1u) << joined(faults);
@@ -209,6 +217,15 @@ TEST_F(ScreenCheckTest, TheStrictLookFindsOverlapsTheCentresMiss) {
          [&] {
              picture("Button.png", {300, 300});
              picture("Button.png", {410, 300});
+         },
+         nullptr},
+        {"a label under a button that takes no touches (a card in a list)",
+         [&] {
+             label("Live", {300, 300});
+             Button* card = Button::create("Button.png");
+             card->setPosition({330, 300});
+             card->setTouchEnabled(false);
+             screen->addChild(card, 3);
          },
          nullptr},
         {"a button cut by the screen's edge",

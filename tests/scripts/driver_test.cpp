@@ -288,9 +288,8 @@ TEST_F(DriverRun, CheckScreenFailsNamingWhatCoversALabel) {
     scene->addChild(label, -1);  // drawn under the opaque red button
     EXPECT_FALSE(run("wait 0.1\ncheck-screen", error));
     EXPECT_EQ(error.rfind("script line 2: check-screen: 1 fault(s)", 0), 0u) << error;
-    EXPECT_NE(error.find("text=\"Coins 10\" at (250,325) is covered by LayerColor name=button"),
-              std::string::npos)
-        << error;
+    EXPECT_NE(error.find("text=\"Coins 10\" at ("), std::string::npos) << error;
+    EXPECT_NE(error.find(") is covered by LayerColor name=button"), std::string::npos) << error;
 }
 
 TEST_F(DriverRun, ExpectWaitsOnlyAsLongAsNeeded) {

@@ -40,9 +40,8 @@ struct ScreenCheckOptions {
     Rect screen{0, 0, 1136, 640};
     // Selectors whose visible matches must lie wholly on the screen.
     std::vector<std::string> mustBeOnScreen;
-    // The closer look (below). Off by default until every screen the
-    // scripts reach passes it; off, only centres are checked.
-    bool strict = false;
+    // The closer look (below); off, only centres are checked.
+    bool strict = true;
 };
 
 // Whether a person can use what the scene shows, as drawn (from the topmost
@@ -55,7 +54,7 @@ struct ScreenCheckOptions {
 //   (an opaque part of a picture, a skeleton's box, an opaque colour layer)
 //   drawn above it covers its centre;
 // - each visible match of options.mustBeOnScreen lies on the screen;
-// and with options.strict:
+// and with options.strict (the default; the level bot still uses the centre-only look):
 // - no part of a label's text (an inner grid of points of the box its
 //   laid-out lines take, Label::getTextBounds) is under an opaque picture
 //   drawn above it, and no unrelated tap target drawn above it overlaps it;
