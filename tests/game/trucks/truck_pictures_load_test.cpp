@@ -1,0 +1,55 @@
+// Every built truck's kitchen, at its last level with every item and dish
+// owned at its top level, finds every picture, sheet and skeleton it asks
+// for: a name built at run time (a numbered frame, a family's member) that
+// the asset set lacks only logs "... can be loaded; empty sprite", so the
+// log of the build is the check.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/item.h"
+#include "core/progress.h"
+#include "core/truck_dispatch.h"
+#include "core/level_numbers.h"
+#include "engine/log.h"
+#include "game/trucks/built_truck_param.h"
+#include "game/trucks/kitchen_fixture.h"
+#include "trucks/built_trucks.h"
+#include "trucks/framework/table_config.h"
+
+namespace {
+
+class KitchenPictures : public trucktest::KitchenTest,
+                        public ::testing::WithParamInterface<BuiltTruck> {};
+
+std::vector<std::string> unloadable() {
+    std::vector<std::string> out;
+    for (const std::string& line : engine::recentLogLines())
+        if (line.find("can be loaded") != std::string::npos) out.push_back(line);
+    return out;
+}
+
+TEST_P(KitchenPictures, TheLastLevelWithEverythingOwnedLoadsEveryPicture) {
+    bootTruck(GetParam().number);
+    const int levels = getTruckLevels(truck);
+    setReachLevel(truck, levels);
+    const TruckTables& tables = cfg->getTables();
+    for (const ItemRow& row : tables.items)
+        setItemLevel(truck, row.id, std::max<int>(1, int(row.upgradeCost.size())));
+    for (const RecipeRow& row : tables.recipes) setItemLevel(truck, row.id, 1);
+    CMNCfgOnLevelScreen(truck, false);
+    for (int tier : {1, 3}) {
+        SCOPED_TRACE(testing::Message() << "tier " << tier);
+        engine::clearLogRing();
+        enterLevel(getLevelNumPref(truck) + levels, tier);
+        ASSERT_NE(startKitchen(2.0f), nullptr);
+        for (const std::string& line : unloadable()) ADD_FAILURE() << line;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Trucks, KitchenPictures, ::testing::ValuesIn(builtTrucks()),
+                         trucktest::builtTruckName);
+
+}  // namespace
