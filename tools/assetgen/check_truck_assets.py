@@ -12,7 +12,8 @@
    ("T5_BasePart" for "T5_BasePart0.png"). A name that is neither is failed
    unless the exceptions file lists it for this truck with the same line.
 2. Every sound the truck's own folder plays is one its truckSounds() list or
-   the common list (getUICommonSoundList) preloads, spelt the same.
+   the common list (getUICommonSoundList) preloads, spelt the same (the
+   music track, which streams, aside).
 """
 
 import argparse
@@ -160,6 +161,11 @@ def check_sounds(root, own):
     in_list = {(p, ln) for p, ln, _ in preload_entries}
     bad = []
     for path, line, value in own:
+        # The music track streams through playMusic and is never preloaded.
+        source_line = own_texts[path].split("\n")[line - 1]
+        if re.search(r'SceneParams\{\s*"%s"' % re.escape(value), source_line) or \
+                "music" in source_line.replace('"%s"' % value, "").lower():
+            continue
         if SOUND.search(value) and (path, line) not in in_list:
             if value not in preloaded and value not in common:
                 bad.append((path, line, value))

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "core/item.h"
+#include "core/level_numbers.h"
 #include "core/progress.h"
 #include "core/truck_dispatch.h"
-#include "core/level_numbers.h"
 #include "engine/log.h"
 #include "game/trucks/built_truck_param.h"
 #include "game/trucks/kitchen_fixture.h"
