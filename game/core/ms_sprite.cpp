@@ -24,6 +24,11 @@ MSSprite* loadSprite(const std::string& name) {
 
 MSSprite* MSSprite::create(const std::string& name) {
     if (MSSprite* sprite = loadSprite(name)) return sprite;
+    // A name built at run time that the asset set lacks shows as the
+    // placeholder; the line names it so a test or a log reader finds it.
+    if (!name.empty() && name != kPlaceholderPicture)
+        engine::log("MSSprite: '%s' is in no sheet and no file; %s shown", name.c_str(),
+                    kPlaceholderPicture);
     // The placeholder is tried once, never recursively.
     if (MSSprite* dot = loadSprite(kPlaceholderPicture)) return dot;
     engine::log("MSSprite: neither '%s' nor %s can be loaded; empty sprite", name.c_str(),
@@ -55,7 +60,12 @@ void MSSprite::setTexture(const std::string& name) {
         setSpriteFrame(source.frame);
         return;
     }
-    if (source.path.empty()) return;
+    if (source.path.empty()) {
+        if (!name.empty())
+            engine::log("MSSprite: '%s' is in no sheet and no file; the picture is kept",
+                        name.c_str());
+        return;
+    }
     MSSprite* temp = loadSprite(source.path);
     if (!temp) return;
     engine::SpriteFrame* frame = temp->getSpriteFrame();

@@ -1,7 +1,7 @@
 // Every built truck's kitchen, at its last level with every item and dish
-// owned at its top level, finds every picture, sheet and skeleton it asks
-// for: a name built at run time (a numbered frame, a family's member) that
-// the asset set lacks only logs "... can be loaded; empty sprite", so the
+// owned at its top level, finds every picture, sheet, skeleton and particle
+// it asks for: a name built at run time (a numbered frame, a family's member)
+// that the asset set lacks only shows a placeholder and logs a line, so the
 // log of the build is the check.
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 #include "engine/log.h"
 #include "game/trucks/built_truck_param.h"
 #include "game/trucks/kitchen_fixture.h"
+#include "hub/default_configuration.h"
 #include "trucks/built_trucks.h"
 #include "trucks/framework/table_config.h"
 
@@ -24,14 +25,24 @@ namespace {
 class KitchenPictures : public trucktest::KitchenTest,
                         public ::testing::WithParamInterface<BuiltTruck> {};
 
+// What the sprite, skeleton and particle loaders log for a name they cannot
+// find or read.
+constexpr const char* kUnloadable[] = {"can be loaded", "is in no sheet and no file", "cannot load",
+                                       "SkeletonAnimation: no "};
+
 std::vector<std::string> unloadable() {
     std::vector<std::string> out;
     for (const std::string& line : engine::recentLogLines())
-        if (line.find("can be loaded") != std::string::npos) out.push_back(line);
+        for (const char* text : kUnloadable)
+            if (line.find(text) != std::string::npos) {
+                out.push_back(line);
+                break;
+            }
     return out;
 }
 
 TEST_P(KitchenPictures, TheLastLevelWithEverythingOwnedLoadsEveryPicture) {
+    loadCommonSheets();  // as the start-up does before any level
     bootTruck(GetParam().number);
     const int levels = getTruckLevels(truck);
     setReachLevel(truck, levels);
@@ -46,6 +57,8 @@ TEST_P(KitchenPictures, TheLastLevelWithEverythingOwnedLoadsEveryPicture) {
         enterLevel(getLevelNumPref(truck) + levels, tier);
         ASSERT_NE(startKitchen(2.0f), nullptr);
         for (const std::string& line : unloadable()) ADD_FAILURE() << line;
+        // A full ring may have dropped the first lines of the build.
+        EXPECT_LT(engine::recentLogLines().size(), engine::kLogRingSize);
     }
 }
 
