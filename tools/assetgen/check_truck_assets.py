@@ -27,7 +27,7 @@ import catalog  # noqa: E402
 import check_names  # noqa: E402
 
 SOUND = re.compile(r"\.(mp3|wav)$")
-STEM_TAIL = re.compile(r"^[0-9]+\.(png|plist|skel|atlas)$")
+STEM_TAIL = re.compile(r"^[0-9]+(_[0-9]+)?\.(png|plist|skel|atlas)$")
 TRUCK_DIR = re.compile(r"^t([0-9]+)_")
 
 
