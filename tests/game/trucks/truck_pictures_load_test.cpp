@@ -1,8 +1,8 @@
 // Every built truck's kitchen, at its last level with every item and dish
 // owned at its top level, finds every picture, sheet, skeleton and particle
 // it asks for: a name built at run time (a numbered frame, a family's member)
-// that the asset set lacks only shows a placeholder and logs a line, so the
-// log of the build is the check.
+// that the asset set lacks only shows a placeholder, so the build's missing
+// picture names and its loader log lines are the check.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 
 #include "core/item.h"
 #include "core/level_numbers.h"
+#include "core/ms_sprite.h"
 #include "core/progress.h"
 #include "core/truck_dispatch.h"
 #include "engine/log.h"
@@ -54,9 +55,12 @@ TEST_P(KitchenPictures, TheLastLevelWithEverythingOwnedLoadsEveryPicture) {
     for (int tier : {1, 3}) {
         SCOPED_TRACE(testing::Message() << "tier " << tier);
         engine::clearLogRing();
+        clearMissingPictures();
         enterLevel(getLevelNumPref(truck) + levels, tier);
         ASSERT_NE(startKitchen(2.0f), nullptr);
         for (const std::string& line : unloadable()) ADD_FAILURE() << line;
+        for (const std::string& name : missingPictures())
+            ADD_FAILURE() << "'" << name << "' is in no sheet and no file";
         // A full ring may have dropped the first lines of the build.
         EXPECT_LT(engine::recentLogLines().size(), engine::kLogRingSize);
     }
