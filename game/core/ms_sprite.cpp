@@ -20,10 +20,28 @@ MSSprite* loadSprite(const std::string& name) {
     return nullptr;
 }
 
+// Pictures asked for by name and found nowhere, each once; bounded so a
+// long session that keeps asking cannot grow it without end.
+constexpr std::size_t kMissingCapacity = 256;
+std::vector<std::string>& missingNames() {
+    static std::vector<std::string> names;
+    return names;
+}
+
+void noteMissing(const std::string& name) {
+    std::vector<std::string>& names = missingNames();
+    if (name.empty() || names.size() >= kMissingCapacity) return;
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+}
+
 }  // namespace
+
+std::vector<std::string> missingPictures() { return missingNames(); }
+void clearMissingPictures() { missingNames().clear(); }
 
 MSSprite* MSSprite::create(const std::string& name) {
     if (MSSprite* sprite = loadSprite(name)) return sprite;
+    if (name != kPlaceholderPicture) noteMissing(name);
     // The placeholder is tried once, never recursively.
     if (MSSprite* dot = loadSprite(kPlaceholderPicture)) return dot;
     engine::log("MSSprite: neither '%s' nor %s can be loaded; empty sprite", name.c_str(),
@@ -55,7 +73,10 @@ void MSSprite::setTexture(const std::string& name) {
         setSpriteFrame(source.frame);
         return;
     }
-    if (source.path.empty()) return;
+    if (source.path.empty()) {
+        noteMissing(name);
+        return;
+    }
     MSSprite* temp = loadSprite(source.path);
     if (!temp) return;
     engine::SpriteFrame* frame = temp->getSpriteFrame();

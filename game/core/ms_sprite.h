@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/sprite_state.h"
 #include "engine/sprite.h"
@@ -24,6 +25,12 @@ public:
 };
 
 constexpr const char* kPlaceholderPicture = "EmptyDot.png";
+
+// A missing picture shows the placeholder (or keeps the old one) without a
+// log line; the names MSSprite found in no sheet and no file since the last
+// clear are kept here instead, each once, for the kitchen build checks.
+std::vector<std::string> missingPictures();
+void clearMissingPictures();
 
 // MSSprite::create(name) at position, added to parent at z-order z.
 MSSprite* createTPSprite(engine::Node* parent, const std::string& name, const engine::Vec2& pos,

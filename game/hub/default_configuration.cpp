@@ -219,9 +219,13 @@ int defaultTruckLevels(int truck) {
     return 30;
 }
 
-void InitDefaultConfiguration() {
+void loadCommonSheets() {
     framecache = engine::SpriteFrameCache::getInstance();
     for (const char* sheet : kCommonSheets) framecache->addSpriteFramesWithFile(sheet);
+}
+
+void InitDefaultConfiguration() {
+    loadCommonSheets();
     if (firstStart()) writeRows(kFirstStartWallet);
     writeRows(kSplashFlags);
     loadMultiLanguage();

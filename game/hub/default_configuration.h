@@ -6,6 +6,9 @@
 // whole-account restart clears LoadDefaultPlistOnce).
 void InitDefaultConfiguration();
 void LoadCommonPlists();
+// The sprite sheets every screen draws from (the level's top panel, order
+// bubbles, boosters), loaded first by InitDefaultConfiguration.
+void loadCommonSheets();
 
 // The level count of a truck (10, 20, 30 or 40); 0 outside 1..35.
 int defaultTruckLevels(int truck);

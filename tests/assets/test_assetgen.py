@@ -1,4 +1,4 @@
-"""The asset generator and the asset-name check on small made-up inputs."""
+"""The asset generator and the asset-name checks on small made-up inputs."""
 
 import os
 import plistlib
@@ -15,6 +15,7 @@ import assetgen  # noqa: E402
 import cairo  # noqa: E402
 import catalog  # noqa: E402
 import check_names  # noqa: E402
+import check_truck_assets  # noqa: E402
 import dish_names  # noqa: E402
 import looks  # noqa: E402
 
@@ -283,6 +284,73 @@ class NameCheck(unittest.TestCase):
         bad = check_names.missing(found, ["Known.png", "Wave3.png", "Raw.plist",
                                           "After quote.mp3", "Sep.png"])
         self.assertEqual([(v, line) for _, line, v in bad], [("Missing.png", 6), ("Gone%d.png", 8)])
+
+
+class TruckAssetCheck(unittest.TestCase):
+    """A made-up game tree with truck 5 and another truck's folder."""
+
+    CATALOG = "\n".join(["EmptyDot.png\tpng\t2\t2", "Oven0_1.png\tpng\t4\t4",
+                          "Pot1.png\tpng\t4\t4", "Pot2.png\tpng\t4\t4",
+                          "Ghost.skel\tskeleton\t8\t8\tidle=1", "Ghost.atlas\tatlas\t-\t-",
+                          "Other.png\tpng\t4\t4", "pour 2.mp3\tsound\t-\t-",
+                          "POUR 1.mp3\tsound\t-\t-", "tap.mp3\tsound\t-\t-", ""])
+    KITCHEN = "\n".join([
+        'std::vector<std::string> T5::truckSounds() const { return {"POUR 1.mp3"}; }',
+        'void T5::setup() {',
+        '    numbered("Pot", 1); skeleton("Ghost"); picture(joined("Oven", 0, 1));',
+        '    playSound("pour 2.mp3", false);',
+        '    playSound("tap.mp3", false);',
+        '}', ""])
+
+    def run_check(self, listed, exceptions=""):
+        with tempfile.TemporaryDirectory() as root:
+            files = {
+                "assets/catalog.tsv": self.CATALOG,
+                "game/core/sound.cpp": 'std::vector<std::string> getUICommonSoundList() '
+                                       '{ return {"tap.mp3"}; }\n',
+                "game/trucks/t05_cake/t5.cpp": self.KITCHEN,
+                "game/trucks/t05_cake/t5_parts.h": 'std::string joined() { return "%s%d_%d.png"; }\n',
+                "game/trucks/t06_fish/t6.cpp": 'auto x = "Other.png";\n',
+                "list.txt": "# the list\n" + "".join("%s\t%d\n" % n for n in listed),
+                "exceptions.txt": exceptions,
+            }
+            for rel, text in files.items():
+                os.makedirs(os.path.dirname(os.path.join(root, rel)) or root, exist_ok=True)
+                with open(os.path.join(root, rel), "w") as fh:
+                    fh.write(text)
+            from contextlib import redirect_stdout
+            import io
+            out = io.StringIO()
+            with redirect_stdout(out):
+                rc = check_truck_assets.main([
+                    "--catalog", os.path.join(root, "assets/catalog.tsv"), "--root", root,
+                    "--truck", "5", "--list", os.path.join(root, "list.txt"),
+                    "--exceptions", os.path.join(root, "exceptions.txt")])
+            return rc, out.getvalue()
+
+    def test_spelt_names_and_families_pass(self):
+        rc, out = self.run_check([("Pot2.png", 10), ("Pot%d.png", 11), ("Ghost.atlas", 12),
+                                  ("Oven0_1.png", 13), ("Oven%d_1.png", 14)])
+        self.assertIn("pour 2.mp3", out)  # played, but only "POUR 1.mp3" is preloaded
+        self.assertNotIn("list.txt", out)
+        self.assertEqual(rc, 1)
+
+    def test_missing_and_other_trucks_names_fail_unless_excused(self):
+        KITCHEN = self.KITCHEN
+        self.KITCHEN = KITCHEN.replace('{"POUR 1.mp3"}', '{"POUR 1.mp3", "pour 2.mp3"}')
+        try:
+            rc, out = self.run_check([("Other.png", 3), ("Lid%d.png", 4)])
+            self.assertEqual(rc, 1)
+            self.assertIn("'Other.png' is not spelt by the code", out)
+            self.assertIn("'Lid%d.png' is not in the catalog and not spelt by the code", out)
+            rc, out = self.run_check([("Other.png", 3), ("Lid%d.png", 4)],
+                                     "5\tOther.png\t3\tleft out: why\n5\tLid%d.png\t4\tleft out: why\n")
+            self.assertEqual(rc, 0, out)
+            rc, out = self.run_check([], "5\tOther.png\t3\tleft out: why\n")
+            self.assertEqual(rc, 1)
+            self.assertIn("stale", out)
+        finally:
+            self.KITCHEN = KITCHEN
 
 
 if __name__ == "__main__":

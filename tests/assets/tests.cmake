@@ -21,6 +21,30 @@ if(TARGET game_assets)
   set_tests_properties(assets.names_in_catalog assets.generator assets.generated
                        PROPERTIES LABELS assets)
 
+  # Per built truck: its design's asset list (tests/data/tNN_<name>_assets.txt)
+  # against the catalog and the code, less tests/data/asset_exceptions.txt,
+  # and its played sounds against its preload list.
+  set(TRUCK_LIST_FILE ${PROJECT_SOURCE_DIR}/game/trucks/built_trucks.inc)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${TRUCK_LIST_FILE})
+  file(STRINGS ${TRUCK_LIST_FILE} TRUCK_LIST_LINES REGEX "^BUILT_TRUCK\\(")
+  foreach(line ${TRUCK_LIST_LINES})
+    string(REGEX REPLACE "^BUILT_TRUCK\\( *([0-9]+) *, *([A-Za-z0-9_]+) *,.*$" "\\1;\\2" parts "${line}")
+    list(GET parts 0 number)
+    list(GET parts 1 truck)
+    string(TOLOWER ${truck} lower)
+    if(number LESS 10)
+      set(folder t0${number}_${lower})
+    else()
+      set(folder t${number}_${lower})
+    endif()
+    add_test(NAME assets.truck_names.${truck}
+             COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/assetgen/check_truck_assets.py
+                     --catalog ${ASSET_CATALOG} --root ${PROJECT_SOURCE_DIR} --truck ${number}
+                     --list ${PROJECT_SOURCE_DIR}/tests/data/${folder}_assets.txt
+                     --exceptions ${PROJECT_SOURCE_DIR}/tests/data/asset_exceptions.txt)
+    set_tests_properties(assets.truck_names.${truck} PROPERTIES LABELS assets)
+  endforeach()
+
   add_executable(asset_tests ${ASSET_TEST_DIR}/asset_load_test.cpp)
   target_link_libraries(asset_tests PRIVATE test_support)
   gtest_discover_tests(asset_tests DISCOVERY_TIMEOUT 60 PROPERTIES LABELS assets)

@@ -54,8 +54,9 @@ bool T1_Donut::init() {
 }
 
 std::vector<std::string> T1_Donut::truckSounds() const {
-    return {"donut fry_truck 1.mp3", "drink pour_truck 2.mp3", "juice glass pick_truck 1.mp3",
-            "donut plate pick_truck 1.mp3"};
+    return {
+        "donut fry_truck 1.mp3",        "drink pour_truck 2.mp3", "juice glass pick_truck 1.mp3",
+        "donut plate pick_truck 1.mp3", "cream add.mp3",          "topping add.mp3"};
 }
 
 void T1_Donut::setupPlayArea() {

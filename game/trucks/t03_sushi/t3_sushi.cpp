@@ -61,7 +61,9 @@ std::vector<std::string> T3_Sushi::truckSounds() const {
             "crab fry_truck 3.mp3",
             "donut plate pick_truck 1.mp3",
             "oven plate pick_truck 2.mp3",
-            "noodles plate pick_truck 2.mp3"};
+            "noodles plate pick_truck 2.mp3",
+            "cream add.mp3",
+            "extra item add.mp3"};
 }
 
 void T3_Sushi::preload() { preloadSound(truckSounds()); }

@@ -1,0 +1,231 @@
+#!/usr/bin/env python3
+"""Checks one built truck's asset names against its design's asset list.
+
+  check_truck_assets.py --catalog assets/catalog.tsv --root . --truck 5 \
+      --list tests/data/t05_cake_assets.txt --exceptions tests/data/asset_exceptions.txt
+
+1. Every name of the list (a "name<TAB>line" a line) is a catalog row (a
+   "%d" family: at least one row matches it) and the code spells it: a
+   literal of the truck's folder game/trucks/tNN_*, the truck framework or the
+   shared game code (other trucks' folders do not count), as the name itself,
+   a printf pattern that matches it, or a stem that numbered() completes
+   ("T5_BasePart" for "T5_BasePart0.png"). A name that is neither is failed
+   unless the exceptions file lists it for this truck with the same line.
+2. Every sound the truck's own folder plays is one its truckSounds() list or
+   the common list (getUICommonSoundList) preloads, spelt the same (the
+   music track, which streams, aside).
+"""
+
+import argparse
+import os
+import re
+import sys
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import catalog  # noqa: E402
+import check_names  # noqa: E402
+
+SOUND = re.compile(r"\.(mp3|wav)$")
+STEM_TAIL = re.compile(r"^[0-9]+(_[0-9]+)?\.(png|plist|skel|atlas)$")
+TRUCK_DIR = re.compile(r"^t([0-9]+)_")
+
+
+def read_list(path):
+    out = []
+    with open(path, encoding="utf-8") as fh:
+        for number, raw in enumerate(fh, 1):
+            line = raw.rstrip("\n")
+            if not line.strip() or line.startswith("#"):
+                continue
+            cols = line.split("\t")
+            if len(cols) != 2 or not cols[1].isdigit():
+                raise ValueError("%s:%d: expected name<TAB>line, got %r" % (path, number, line))
+            out.append((cols[0], int(cols[1])))
+    return out
+
+
+def read_exceptions(path, truck):
+    """{(name, line)} excused for this truck: "truck<TAB>name<TAB>line<TAB>reason"."""
+    out = {}
+    with open(path, encoding="utf-8") as fh:
+        for number, raw in enumerate(fh, 1):
+            line = raw.rstrip("\n")
+            if not line.strip() or line.startswith("#"):
+                continue
+            cols = line.split("\t")
+            if len(cols) != 4 or not cols[0].isdigit() or not cols[2].isdigit() or not cols[3].strip():
+                raise ValueError("%s:%d: expected truck<TAB>name<TAB>line<TAB>reason, got %r"
+                                 % (path, number, line))
+            if int(cols[0]) == truck:
+                out[(cols[1], int(cols[2]))] = number
+    return out
+
+
+def source_files(top, skip):
+    for base, subdirs, files in os.walk(top):
+        subdirs[:] = sorted(d for d in subdirs if os.path.join(base, d) not in skip)
+        for f in sorted(files):
+            if f.endswith(check_names.SOURCE_EXT) or f.endswith(".inc"):
+                yield os.path.join(base, f)
+
+
+def code_literals(root, truck):
+    """(own, shared): the literals of the truck's folder, and of the rest of
+    the game's code less the other trucks' folders."""
+    trucks = os.path.join(root, "game", "trucks")
+    own_dir, others = None, set()
+    for d in sorted(os.listdir(trucks)):
+        m = TRUCK_DIR.match(d)
+        if m:
+            if int(m.group(1)) == truck:
+                own_dir = os.path.join(trucks, d)
+            else:
+                others.add(os.path.join(trucks, d))
+    if own_dir is None:
+        raise ValueError("no folder game/trucks/t%02d_* for truck %d" % (truck, truck))
+
+    def read(paths):
+        out = []
+        for p in paths:
+            with open(p, encoding="utf-8", errors="replace") as fh:
+                text = fh.read()
+            out += [(os.path.relpath(p, root), line, v) for line, v in check_names.string_literals(text)]
+        return out
+
+    own = read(source_files(own_dir, set()))
+    shared = read(source_files(os.path.join(root, "game"), others | {own_dir}))
+    return own, shared
+
+
+def spelt(name, literals, patterns, stems):
+    """Whether the code spells `name`; a "%d" family is spelt when its first
+    member is, or when a literal names one of its members."""
+    if name in literals:
+        return True
+    if "%" in name:
+        rx = catalog.pattern_regex(name)
+        if any(rx.match(v) for v in literals):
+            return True
+        name = re.sub(r"%[0-9]*d", "1", name)
+    if any(catalog.pattern_regex(p).match(name) for p in patterns):
+        return True
+    base, ext = os.path.splitext(name)
+    if ext in (".skel", ".atlas") and (base in literals or base + ".skel" in literals):
+        return True  # a skeleton is named once for its .skel and .atlas pair
+    for stem in stems:
+        if not name.startswith(stem):
+            continue
+        rest = name[len(stem):]
+        if STEM_TAIL.match(rest):
+            return True  # numbered(stem, n)
+        # a helper that formats "%s<number part>" around the stem
+        if any(p.startswith("%s") and catalog.pattern_regex(p[2:]).match(rest) for p in patterns):
+            return True
+    return False
+
+
+def function_body(literals_by_file, text_by_file, signature):
+    """Literals inside the braces that follow `signature` in any file."""
+    found = []
+    for path, text in text_by_file.items():
+        i = text.find(signature)
+        while i >= 0:
+            j = text.find("{", i)
+            depth, k = 0, j
+            while k < len(text):
+                depth += {"{": 1, "}": -1}.get(text[k], 0)
+                if depth == 0:
+                    break
+                k += 1
+            first = text.count("\n", 0, j) + 1
+            last = text.count("\n", 0, k) + 1
+            found += [(path, ln, v) for (p, ln, v) in literals_by_file if p == path and first <= ln <= last]
+            i = text.find(signature, k)
+    return found
+
+
+def check_sounds(root, own):
+    """Sounds the truck's folder plays that neither list preloads."""
+    texts = {}
+    for path in {p for p, _, _ in own} | {os.path.join("game", "core", "sound.cpp")}:
+        with open(os.path.join(root, path), encoding="utf-8", errors="replace") as fh:
+            texts[path] = fh.read()
+    common_path = os.path.join("game", "core", "sound.cpp")
+    common_lits = [(common_path, ln, v) for ln, v in check_names.string_literals(texts[common_path])]
+    common = {v for _, _, v in function_body(common_lits, {common_path: texts[common_path]},
+                                                "getUICommonSoundList()")}
+    own_texts = {p: t for p, t in texts.items() if p != common_path}
+    preload_entries = function_body(own, own_texts, "::truckSounds() const")
+    preloaded = {v for _, _, v in preload_entries}
+    in_list = {(p, ln) for p, ln, _ in preload_entries}
+    bad = []
+    for path, line, value in own:
+        # The music track streams through playMusic and is never preloaded.
+        source_line = own_texts[path].split("\n")[line - 1]
+        if re.search(r'SceneParams\{\s*"%s"' % re.escape(value), source_line) or \
+                "music" in source_line.replace('"%s"' % value, "").lower():
+            continue
+        if SOUND.search(value) and (path, line) not in in_list:
+            if value not in preloaded and value not in common:
+                bad.append((path, line, value))
+    return bad, preloaded
+
+
+def main(argv=None):
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--catalog", required=True)
+    ap.add_argument("--root", required=True)
+    ap.add_argument("--truck", type=int, required=True)
+    ap.add_argument("--list", required=True)
+    ap.add_argument("--exceptions", required=True)
+    a = ap.parse_args(argv)
+    try:
+        rows = catalog.load(a.catalog)
+        listed = read_list(a.list)
+        excused = read_exceptions(a.exceptions, a.truck)
+        own, shared = code_literals(a.root, a.truck)
+    except (catalog.CatalogError, ValueError, OSError) as e:
+        print("check_truck_assets: %s" % e, file=sys.stderr)
+        return 1
+
+    names = {r.name for r in rows}
+    literals = {v for _, _, v in own + shared}
+    patterns = {v for v in literals if "%" in v and check_names.ASSET_NAME.search(v)}
+    stems = {v for v in literals if len(v) >= 3 and re.fullmatch(r"[A-Za-z][A-Za-z0-9_ ]*[A-Za-z_]", v)}
+    failures, used_exceptions = [], set()
+    for name, line in listed:
+        if "%" in name:
+            rx = catalog.pattern_regex(name)
+            in_catalog = name in names or any(rx.match(n) for n in names)
+        else:
+            in_catalog = name in names
+        in_code = spelt(name, literals, patterns, stems)
+        if in_catalog and in_code:
+            continue
+        if (name, line) in excused:
+            used_exceptions.add((name, line))
+            continue
+        why = " and ".join(w for w, bad in (("not in the catalog", not in_catalog),
+                                            ("not spelt by the code", not in_code)) if bad)
+        failures.append("%s:%d: %r is %s" % (a.list, line, name, why))
+    for key in sorted(set(excused) - used_exceptions):
+        failures.append("%s:%d: the exception for %r (line %d) is stale: the name is in the "
+                        "catalog and the code, or no longer listed" % (a.exceptions, excused[key], key[0], key[1]))
+
+    bad_sounds, _ = check_sounds(a.root, own)
+    for path, line, value in bad_sounds:
+        failures.append("%s:%d: plays %r, which neither truckSounds() nor the common "
+                        "sound list preloads under that spelling" % (path, line, value))
+    for f in failures:
+        print(f)
+    if failures:
+        print("check_truck_assets: truck %d: %d problem(s)" % (a.truck, len(failures)))
+        return 1
+    print("check_truck_assets: truck %d: %d listed names, %d excused, sounds preloaded"
+          % (a.truck, len(listed), len(excused)))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
