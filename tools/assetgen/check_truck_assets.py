@@ -31,34 +31,33 @@ STEM_TAIL = re.compile(r"^[0-9]+(_[0-9]+)?\.(png|plist|skel|atlas)$")
 TRUCK_DIR = re.compile(r"^t([0-9]+)_")
 
 
-def read_list(path):
-    out = []
+def data_rows(path):
+    """(line number, tab-separated columns) of each row, blank and # lines skipped."""
     with open(path, encoding="utf-8") as fh:
         for number, raw in enumerate(fh, 1):
             line = raw.rstrip("\n")
-            if not line.strip() or line.startswith("#"):
-                continue
-            cols = line.split("\t")
-            if len(cols) != 2 or not cols[1].isdigit():
-                raise ValueError("%s:%d: expected name<TAB>line, got %r" % (path, number, line))
-            out.append((cols[0], int(cols[1])))
+            if line.strip() and not line.startswith("#"):
+                yield number, line, line.split("\t")
+
+
+def read_list(path):
+    out = []
+    for number, line, cols in data_rows(path):
+        if len(cols) != 2 or not cols[1].isdigit():
+            raise ValueError("%s:%d: expected name<TAB>line, got %r" % (path, number, line))
+        out.append((cols[0], int(cols[1])))
     return out
 
 
 def read_exceptions(path, truck):
     """{(name, line)} excused for this truck: "truck<TAB>name<TAB>line<TAB>reason"."""
     out = {}
-    with open(path, encoding="utf-8") as fh:
-        for number, raw in enumerate(fh, 1):
-            line = raw.rstrip("\n")
-            if not line.strip() or line.startswith("#"):
-                continue
-            cols = line.split("\t")
-            if len(cols) != 4 or not cols[0].isdigit() or not cols[2].isdigit() or not cols[3].strip():
-                raise ValueError("%s:%d: expected truck<TAB>name<TAB>line<TAB>reason, got %r"
-                                 % (path, number, line))
-            if int(cols[0]) == truck:
-                out[(cols[1], int(cols[2]))] = number
+    for number, line, cols in data_rows(path):
+        if len(cols) != 4 or not cols[0].isdigit() or not cols[2].isdigit() or not cols[3].strip():
+            raise ValueError("%s:%d: expected truck<TAB>name<TAB>line<TAB>reason, got %r"
+                             % (path, number, line))
+        if int(cols[0]) == truck:
+            out[(cols[1], int(cols[2]))] = number
     return out
 
 
