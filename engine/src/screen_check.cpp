@@ -134,17 +134,21 @@ bool inScrollContent(const Node* n) {
 }
 
 // Boxes that share more than a sliver: a label's outline may spill a pixel.
+// How far two boxes run into each other across and up (negative: the gap).
+Size shared(const Rect& a, const Rect& b) {
+    return Size(std::min(a.getMaxX(), b.getMaxX()) - std::max(a.getMinX(), b.getMinX()),
+                std::min(a.getMaxY(), b.getMaxY()) - std::max(a.getMinY(), b.getMinY()));
+}
+
 bool overlap(const Rect& a, const Rect& b, float slack) {
-    const float w = std::min(a.getMaxX(), b.getMaxX()) - std::max(a.getMinX(), b.getMinX());
-    const float h = std::min(a.getMaxY(), b.getMaxY()) - std::max(a.getMinY(), b.getMinY());
-    return w > slack && h > slack;
+    const Size s = shared(a, b);
+    return s.width > slack && s.height > slack;
 }
 
 // Boxes that overlap or touch, with no gap a finger could tell apart.
 bool touching(const Rect& a, const Rect& b) {
-    const float w = std::min(a.getMaxX(), b.getMaxX()) - std::max(a.getMinX(), b.getMinX());
-    const float h = std::min(a.getMaxY(), b.getMaxY()) - std::max(a.getMinY(), b.getMinY());
-    return w >= 0 && h >= 0 && (w > 0 || h > 0);
+    const Size s = shared(a, b);
+    return s.width >= 0 && s.height >= 0 && (s.width > 0 || s.height > 0);
 }
 
 // What a label draws on the screen: its laid-out lines, which a box
