@@ -91,6 +91,13 @@ const IngredientsRow kIngredients[] = {
     {10, 510, true, {13}},
     {10, 511, true, {13, 14}},
     {10, 3, true, {}},
+    // The meat roll truck's dishes stand on no plate: with or without, the same.
+    {13, 509, false, {8, 10, 14, 11}},
+    {13, 509, true, {8, 10, 14, 11}},
+    {13, 503, true, {3, 9, 15}},
+    {13, 510, false, {13}},
+    {13, 500, false, {}},
+    {13, 511, true, {}},
     // The salmon truck's dishes stand on no plate: with or without, the same.
     {14, 507, false, {7, 12, 8}},
     {14, 507, true, {7, 12, 8}},
@@ -143,6 +150,10 @@ const NameRow kNames[] = {
     {10, 15, "Item"},
     {10, 500, "Item"},
     {10, 512, "Item"},
+    {13, 2, "Deep Pan"},
+    {13, 509, "Grilled Fish Comobo"},
+    {13, 16, ""},
+    {13, 500, ""},
     {14, 3, "Fryer"},
     {14, 9, "Ice"},
     {14, 507, "Nasi Kandar With Rice And Dip"},
@@ -187,6 +198,9 @@ const PictureRow kPictures[] = {
     {10, 0, 2, "T10RC_M_ChickenOven.png"},
     {10, 503, 1, "T10RC_R_BreadEgg.png"},
     {10, 512, 0, ""},
+    {13, 12, 0, "QorT13MR_M_smoothieGlass.png"},
+    {13, 508, 2, "QorT13MR_R_FishCabEgg.png"},
+    {13, 16, 0, ""},
     {14, 14, 0, "QorT14_S_FrenchFries.png"},
     {14, 509, 2, "QorT14_R_Cendol.png"},
     {14, 15, 0, ""},
@@ -200,6 +214,7 @@ const NameRow kRecordNames[] = {
     {1, 12, "Donut Fryer"},
     {1, 19, "Donut Fryer"},
     {3, 0, ""},
+    {13, 3, ""},
     {14, 3, ""},
 };
 
@@ -219,6 +234,7 @@ const FirstKitchenRow kFirstKitchens[] = {
     {8, 14, 510, {0, 2, 3, 5, 7, 14, 505, 509}, {1, 4, 6, 8, 9, 10, 11, 12, 13, 501, 502, 503, 504, 506, 507, 508, 510}},
     {9, 13, 508, {0, 1, 2, 3, 4, 5, 6, 9, 501, 504, 507}, {7, 8, 10, 11, 12, 13, 502, 503, 505, 506, 508}},
     {10, 14, 511, {0, 2, 3, 5, 9, 501, 506}, {1, 4, 6, 7, 8, 10, 11, 12, 13, 14, 502, 503, 504, 505, 507, 508, 509, 510, 511}},
+    {13, 15, 510, {0, 1, 2, 3, 6, 9, 12, 501, 502, 504}, {4, 5, 7, 8, 10, 11, 13, 14, 15, 503, 505, 506, 507, 508, 509, 510}},
 };
 // clang-format on
 
