@@ -85,6 +85,12 @@ bool canBecome(const Parts& parts, const RecipeRule& rule, const Row& row) {
                     sim[tag] = 1;
                     added = true;
                 }
+            // A cooker whose rule takes dishes already holding food adds its part too.
+            for (const Station* c : row.cookers)
+                if (c->topping && c->part == tag && acceptsParts(*c->topping, sim)) {
+                    sim[tag] = 1;
+                    added = true;
+                }
         }
     }
     for (int tag : rule.need)
@@ -309,6 +315,15 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
     }
     const int now = bestMatch(onDishes, need, row);
     const bool careful = noBurn || noDustbin;
+    // The dishes a cooker's food can go onto: the free ones, or where its
+    // rule says so, every dish that rule takes (two cookers onto one dish).
+    auto takers = [&](const Station* cooker) {
+        if (!cooker->topping) return freeDishes;
+        int n = 0;
+        for (MSSprite* d : station.slots)
+            n += tappable(d) && acceptsParts(*cooker->topping, partsOn(d));
+        return n;
+    };
 
     for (const Station* cooker : row.cookers) {
         // Burnt food goes to the dustbin (unless the dustbin is off limits).
@@ -317,7 +332,7 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
                 return doubleTap(c);
         // Cooked food goes onto a free dish before it can burn.
         for (MSSprite* c : cooker->slots)
-            if (freeDishes > 0 && isUsable(c) && c->getIsItemReady() && !c->getIsBurned() &&
+            if (takers(cooker) > 0 && isUsable(c) && c->getIsItemReady() && !c->getIsBurned() &&
                 !c->getIsBusy())
                 return tapSprite(c);
     }
@@ -378,7 +393,7 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
         }
         // Where nothing may burn, every slot a tap starts needs its dish.
         const int started = feeder->startsOneSlot ? 1 : freeSlots;
-        if (freeSlots > 0 && freeDishes - pending >= (careful ? started : 1))
+        if (freeSlots > 0 && takers(cooker) - pending >= (careful ? started : 1))
             return tapSprite(storage);
     }
 

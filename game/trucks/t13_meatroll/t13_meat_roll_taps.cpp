@@ -19,6 +19,9 @@ using namespace t13parts;
 namespace {
 
 const std::vector<float> kDepthBars = {1.0f, 0.91f, 0.81f};
+// Meat and noodles each go onto a meat plate that has none of theirs yet.
+const ToppingRule kMeatTakes{kMeat, {}, {}, 1};
+const ToppingRule kNoodleTakes{kNoodle, {}, {}, 1};
 
 // A row of grills or pans on the shared plating, its bar scaled for depth.
 Station cookers(TruckLayer* layer, SpriteRow slots, int item, SpriteRow plates, int part,
@@ -121,6 +124,7 @@ void QorT13_MeatRoll::registerMeatStations() {
     stations.add(dishRow(this, rowOf(meatPlates), 0, true, "pick 1_common.mp3", kMeatRules,
                          {{kMeat, 3}, {kNoodle, 9}, {kSauce, 15}}));
     Station grills = cookers(this, meatGrills, 1, meatPlates, kMeat, &meatPlating);
+    grills.topping = &kMeatTakes;
     // The grill's flame burns on once its food has left.
     grills.afterReset = [](MSSprite* grill) {
         restartParticles(grill, 1212);
@@ -128,6 +132,7 @@ void QorT13_MeatRoll::registerMeatStations() {
     };
     stations.add(grills);
     Station pans = cookers(this, deepPans, 2, meatPlates, kNoodle, &noodlePlating);
+    pans.topping = &kNoodleTakes;
     pans.afterReset = [](MSSprite* pan) {
         forChildren(pan, slot::kBurnt, [](Node* c) { c->setOpacity(0); });
     };
