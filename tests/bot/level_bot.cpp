@@ -324,6 +324,25 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
             n += tappable(d) && acceptsParts(*cooker->topping, partsOn(d));
         return n;
     };
+    // Where the dustbin is off limits, whether a ruled cooker's food, on the
+    // first dish its rule takes, brings a wanted dish closer: a dish it spoils
+    // could not be thrown away. Elsewhere food goes on before it can burn.
+    auto brings = [&](const Station* cooker) {
+        if (!cooker->topping || !noDustbin) return true;
+        for (MSSprite* d : station.slots) {
+            if (!tappable(d) || !acceptsParts(*cooker->topping, partsOn(d))) continue;
+            std::vector<Parts> after = onDishes;
+            bool found = false;
+            for (std::size_t i = 0; i < used.size(); ++i)
+                if (used[i] == d) {
+                    after[i][cooker->part] += 1;
+                    found = true;
+                }
+            if (!found) after.push_back(Parts{{cooker->part, 1}});
+            return bestMatch(after, need, row) > now;
+        }
+        return false;
+    };
 
     for (const Station* cooker : row.cookers) {
         // Burnt food goes to the dustbin (unless the dustbin is off limits).
@@ -332,8 +351,8 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
                 return doubleTap(c);
         // Cooked food goes onto a free dish before it can burn.
         for (MSSprite* c : cooker->slots)
-            if (takers(cooker) > 0 && isUsable(c) && c->getIsItemReady() && !c->getIsBurned() &&
-                !c->getIsBusy())
+            if (takers(cooker) > 0 && brings(cooker) && isUsable(c) && c->getIsItemReady() &&
+                !c->getIsBurned() && !c->getIsBusy())
                 return tapSprite(c);
     }
 
@@ -393,7 +412,10 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
         }
         // Where nothing may burn, every slot a tap starts needs its dish.
         const int started = feeder->startsOneSlot ? 1 : freeSlots;
-        if (freeSlots > 0 && takers(cooker) - pending >= (careful ? started : 1))
+        bool wantedPart = !cooker->topping;
+        for (int r : need)
+            for (int tag : ruleOf(row, r)->need) wantedPart = wantedPart || tag == cooker->part;
+        if (freeSlots > 0 && wantedPart && takers(cooker) - pending >= (careful ? started : 1))
             return tapSprite(storage);
     }
 
