@@ -4,6 +4,7 @@
 #include "core/custom_actions.h"
 #include "core/globals.h"
 #include "core/sound.h"
+#include "core/store_keys.h"
 #include "engine/actions_ease.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
@@ -114,11 +115,11 @@ void QorT13_MeatRoll::setupFish() {
 void QorT13_MeatRoll::buildFishGrill(int i) {
     MSSprite* grill = fishGrills[i];
     const Vec2 centre = centreOf(grill);
-    const std::string bed = "QorT13MR_FishGrillDown" + std::to_string(i) + "_0.png";
+    const std::string bed = keys::format("QorT13MR_FishGrillDown%d_0.png", i);
     MSSprite* under = MSSprite::create(bed);
     under->setPosition(centre);
     grill->addChild(under, -3, slot::kKeep);
-    MSSprite* glow = MSSprite::create("QorT13MR_FishGrillDown" + std::to_string(i) + "_1.png");
+    MSSprite* glow = MSSprite::create(keys::format("QorT13MR_FishGrillDown%d_1.png", i));
     glow->setPosition(centre);
     grill->addChild(glow, -2, slot::kKeepShown);
     randomFadeLoop(glow, 30, 240, 0.25f);
