@@ -25,6 +25,9 @@ namespace bot {
 struct Row {
     const Station* dishes = nullptr;
     std::vector<const Station*> cookers, toppings;
+    // Storages whose food a cooker that follows its input puts on the row's
+    // dishes, each with its own part and rule.
+    std::vector<const Station*> inputs;
     // What a tap starts to fill the row's free dishes by themselves: a
     // machine's own sprite, or a storage that feeds the machine; the tap
     // waits while that machine runs.
@@ -91,6 +94,11 @@ bool canBecome(const Parts& parts, const RecipeRule& rule, const Row& row) {
                     sim[tag] = 1;
                     added = true;
                 }
+            for (const Station* in : row.inputs)
+                if (in->topping && in->part == tag && acceptsParts(*in->topping, sim)) {
+                    sim[tag] = 1;
+                    added = true;
+                }
         }
     }
     for (int tag : rule.need)
@@ -148,6 +156,9 @@ std::vector<Row> rowsOf(const StationRegistry& stations) {
         }
         for (const Station& s : stations.all()) {
             const Station* fed = s.role == StationRole::Storage ? stations.find(s.feeds) : nullptr;
+            if (fed && fed->role == StationRole::Cooker && fed->partOf &&
+                holds(fed->targets, d.slots[0]))
+                row.inputs.push_back(&s);
             if (fed && fed->role == StationRole::Machine && holds(fed->targets, d.slots[0]) &&
                 !s.slots.empty())
                 row.starters.push_back({s.slots[0], stations.sprite(s.feeds)});
@@ -155,15 +166,6 @@ std::vector<Row> rowsOf(const StationRegistry& stations) {
         rows.push_back(row);
     }
     return rows;
-}
-
-// The storage whose tap starts the cooker, or null.
-const Station* storageOf(const StationRegistry& stations, const Station& cooker) {
-    for (const Station& s : stations.all())
-        if (s.role == StationRole::Storage && !cooker.slots.empty() && cooker.slots[0] &&
-            s.feeds == cooker.slots[0]->getIdentity())
-            return &s;
-    return nullptr;
 }
 
 }  // namespace
@@ -315,30 +317,47 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
     }
     const int now = bestMatch(onDishes, need, row);
     const bool careful = noBurn || noDustbin;
-    // The dishes a cooker's food can go onto: the free ones, or where its
-    // rule says so, every dish that rule takes (two cookers onto one dish).
-    auto takers = [&](const Station* cooker) {
-        if (!cooker->topping) return freeDishes;
+    // What a cooker's food adds and which dishes take it: its own part and
+    // rule, or, where its slots follow their input, the part of what a slot
+    // holds and the rule of the storage that gives it.
+    auto feederOf = [&](const Station* cooker, int part) -> const Station* {
+        for (const Station& s : kitchen->getStations().all())
+            if (s.role == StationRole::Storage && !cooker->slots.empty() && cooker->slots[0] &&
+                s.feeds == cooker->slots[0]->getIdentity() && s.part == part)
+                return &s;
+        return nullptr;
+    };
+    auto partOf = [&](const Station* cooker, MSSprite* slot) {
+        return cooker->partOf ? cooker->partOf(slot) : cooker->part;
+    };
+    auto ruleOfPart = [&](const Station* cooker, int part) -> const ToppingRule* {
+        if (!cooker->partOf) return cooker->topping;
+        const Station* feeder = feederOf(cooker, part);
+        return feeder ? feeder->topping : nullptr;
+    };
+    // The dishes a cooker's food can go onto: the free ones, or where a rule
+    // says so, every dish that rule takes (two cookers onto one dish).
+    auto takers = [&](const ToppingRule* rule) {
+        if (!rule) return freeDishes;
         int n = 0;
-        for (MSSprite* d : station.slots)
-            n += tappable(d) && acceptsParts(*cooker->topping, partsOn(d));
+        for (MSSprite* d : station.slots) n += tappable(d) && acceptsParts(*rule, partsOn(d));
         return n;
     };
     // Where the dustbin is off limits, whether a ruled cooker's food, on the
     // first dish its rule takes, brings a wanted dish closer: a dish it spoils
     // could not be thrown away. Elsewhere food goes on before it can burn.
-    auto brings = [&](const Station* cooker) {
-        if (!cooker->topping || !noDustbin) return true;
+    auto brings = [&](const ToppingRule* rule, int part) {
+        if (!rule || !noDustbin) return true;
         for (MSSprite* d : station.slots) {
-            if (!tappable(d) || !acceptsParts(*cooker->topping, partsOn(d))) continue;
+            if (!tappable(d) || !acceptsParts(*rule, partsOn(d))) continue;
             std::vector<Parts> after = onDishes;
             bool found = false;
             for (std::size_t i = 0; i < used.size(); ++i)
                 if (used[i] == d) {
-                    after[i][cooker->part] += 1;
+                    after[i][part] += 1;
                     found = true;
                 }
-            if (!found) after.push_back(Parts{{cooker->part, 1}});
+            if (!found) after.push_back(Parts{{part, 1}});
             return bestMatch(after, need, row) > now;
         }
         return false;
@@ -350,10 +369,13 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
             if (isUsable(c) && c->getIsBurned() && !c->getIsBusy() && !noDustbin)
                 return doubleTap(c);
         // Cooked food goes onto a free dish before it can burn.
-        for (MSSprite* c : cooker->slots)
-            if (takers(cooker) > 0 && brings(cooker) && isUsable(c) && c->getIsItemReady() &&
-                !c->getIsBurned() && !c->getIsBusy())
-                return tapSprite(c);
+        for (MSSprite* c : cooker->slots) {
+            if (!isUsable(c) || !c->getIsItemReady() || c->getIsBurned() || c->getIsBusy())
+                continue;
+            const int part = partOf(cooker, c);
+            const ToppingRule* rule = ruleOfPart(cooker, part);
+            if (takers(rule) > 0 && brings(rule, part)) return tapSprite(c);
+        }
     }
 
     // A machine the player starts fills the free dishes: start it while it is
@@ -397,11 +419,9 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
                 return tapSprite(m.slots.at(0));
     }
 
-    // Cook ahead, but never more than the free dishes can take.
+    // Cook ahead, but never more than the free dishes can take; where several
+    // storages feed one cooker, each for an order on screen that needs its part.
     for (const Station* cooker : row.cookers) {
-        const Station* feeder = storageOf(kitchen->getStations(), *cooker);
-        MSSprite* storage = feeder ? feeder->slots.at(0) : nullptr;
-        if (!tappable(storage)) continue;
         int pending = 0, freeSlots = 0;
         for (MSSprite* c : cooker->slots) {
             if (!isUsable(c)) continue;
@@ -410,13 +430,23 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
             else
                 ++freeSlots;
         }
-        // Where nothing may burn, every slot a tap starts needs its dish.
-        const int started = feeder->startsOneSlot ? 1 : freeSlots;
-        bool wantedPart = !cooker->topping;
-        for (int r : need)
-            for (int tag : ruleOf(row, r)->need) wantedPart = wantedPart || tag == cooker->part;
-        if (freeSlots > 0 && wantedPart && takers(cooker) - pending >= (careful ? started : 1))
-            return tapSprite(storage);
+        if (freeSlots == 0) continue;
+        for (const Station& feeder : kitchen->getStations().all()) {
+            if (feeder.role != StationRole::Storage || cooker->slots.empty() || !cooker->slots[0] ||
+                feeder.feeds != cooker->slots[0]->getIdentity())
+                continue;
+            MSSprite* storage = feeder.slots.empty() ? nullptr : feeder.slots[0];
+            if (!tappable(storage)) continue;
+            const int part = cooker->partOf ? feeder.part : cooker->part;
+            const ToppingRule* rule = ruleOfPart(cooker, part);
+            bool wantedPart = !rule;
+            for (int r : need)
+                for (int tag : ruleOf(row, r)->need) wantedPart = wantedPart || tag == part;
+            // Where nothing may burn, every slot a tap starts needs its dish.
+            const int started = feeder.startsOneSlot ? 1 : freeSlots;
+            if (wantedPart && takers(rule) - pending >= (careful ? started : 1))
+                return tapSprite(storage);
+        }
     }
 
     // A full row whose dishes cannot make an order on screen blocks it: the

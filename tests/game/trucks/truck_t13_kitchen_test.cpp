@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/level_numbers.h"
+#include "core/progress.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "trucks/t13_meatroll/t13_meat_roll.h"
 
@@ -32,6 +33,7 @@ protected:
 };
 
 TEST_F(MeatRollKitchenTest, MeatAndNoodlesShareAPlateInEitherOrder) {
+    setItemLevel(13, 0, 2);  // two meat plates
     build();
     MSSprite* plate = kitchen->getMeatPlate(0);
     cookOnto(22, kitchen->getMeatGrill(0));
@@ -49,7 +51,7 @@ TEST_F(MeatRollKitchenTest, MeatAndNoodlesShareAPlateInEitherOrder) {
 
     // Noodles first: they wait on the plate, no dish yet, until the meat comes.
     MSSprite* second = kitchen->getMeatPlate(1);
-    if (second->getOpacity() != 255) GTEST_SKIP() << "one meat plate at this level";
+    ASSERT_EQ(second->getOpacity(), 255);
     cookOnto(23, kitchen->getDeepPan(0));
     EXPECT_EQ(second->getReceipe(), -1);
     EXPECT_FALSE(second->getIsItemReady());
