@@ -70,7 +70,10 @@ bool acceptsParts(const ToppingRule& rule, const Parts& parts) {
         if (countOf(parts, tag) == 0) return false;
     for (int tag : rule.excludes)
         if (countOf(parts, tag) > 0) return false;
-    return true;
+    if (rule.needsOne.empty()) return true;
+    for (int tag : rule.needsOne)
+        if (countOf(parts, tag) > 0) return true;
+    return false;
 }
 
 // Whether a dish holding `parts` can still become the rule's recipe by

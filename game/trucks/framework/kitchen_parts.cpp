@@ -46,3 +46,13 @@ engine::Node* loopingSkeleton(engine::Node* parent, const std::string& name, con
     parent->addChild(s, z);
     return s;
 }
+
+MSSprite* cornerLayer(MSSprite* parent, const std::string& picture, const engine::Vec2& at, int z,
+                      int tag, bool visible) {
+    MSSprite* part = MSSprite::create(picture);
+    part->setIgnoreAnchorPointForPosition(true);
+    part->setPosition(at);
+    part->setVisible(visible);
+    parent->addChild(part, z, tag);
+    return part;
+}

@@ -26,7 +26,10 @@ bool ToppingRule::accepts(MSSprite* dish) const {
         if (partCount(dish, tag) == 0) return false;
     for (int tag : excludes)
         if (partCount(dish, tag) > 0) return false;
-    return true;
+    if (needsOne.empty()) return true;
+    for (int tag : needsOne)
+        if (partCount(dish, tag) > 0) return true;
+    return false;
 }
 
 const ToppingRule* findToppingRule(const std::vector<ToppingRule>& rules, int part) {

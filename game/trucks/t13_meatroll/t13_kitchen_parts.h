@@ -1,10 +1,7 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
-#include "core/ms_sprite.h"
-#include "engine/geometry.h"
 #include "trucks/framework/stations.h"
 #include "trucks/framework/topping_rules.h"
 
@@ -42,10 +39,5 @@ inline const ToppingRule kCabbageRule{kCabbage, {kFish}, {}, 1};
 inline const ToppingRule kEggplantRule{kEggplant, {kFish, kCabbage}, {}, 1};
 inline const ToppingRule kMayoRule{kMayo, {kFish, kCabbage}, {}, 1};
 inline const ToppingRule kSauceRule{kSauce, {kMeat, kNoodle}, {}, 1};
-
-// A layer placed by its lower-left corner in its parent (at (0, 0) it covers
-// a parent of its size).
-MSSprite* cornerLayer(MSSprite* parent, const std::string& picture, const engine::Vec2& at, int z,
-                      int tag, bool visible);
 
 }  // namespace t13parts

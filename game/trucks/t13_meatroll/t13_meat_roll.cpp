@@ -213,13 +213,3 @@ MSSprite* QorT13_MeatRoll::tapEffectTarget(MSSprite* tapped) {
     // The raw fish squashes in its own way when it is tapped (its station's tap).
     return tapped == rawFish ? nullptr : tapped;
 }
-
-MSSprite* t13parts::cornerLayer(MSSprite* parent, const std::string& picture, const Vec2& at, int z,
-                                int tag, bool visible) {
-    MSSprite* part = MSSprite::create(picture);
-    part->setIgnoreAnchorPointForPosition(true);
-    part->setPosition(at);
-    part->setVisible(visible);
-    parent->addChild(part, z, tag);
-    return part;
-}

@@ -109,6 +109,11 @@ const IngredientsRow kIngredients[] = {
     {14, 510, true, {}},
     {14, 500, false, {}},
     {14, 500, true, {}},
+    // The half fry truck's plain bread is a dish of no ingredients.
+    {21, 506, true, {}},
+    {21, 514, false, {2, 6, 5, 3}},
+    {21, 504, true, {1, 4, 0}},
+    {21, 518, false, {}},
 };
 
 const NameRow kNames[] = {
@@ -159,6 +164,12 @@ const NameRow kNames[] = {
     {14, 507, "Nasi Kandar With Rice And Dip"},
     {14, 15, ""},
     {14, 510, ""},
+    {21, 2, "Bread"},
+    {21, 506, "Bread"},
+    {21, 508, "Bread Tomato"},
+    {21, 13, ""},
+    {21, 500, ""},
+    {21, 518, ""},
 };
 
 const PictureRow kPictures[] = {
@@ -204,6 +215,9 @@ const PictureRow kPictures[] = {
     {14, 14, 0, "QorT14_S_FrenchFries.png"},
     {14, 509, 2, "QorT14_R_Cendol.png"},
     {14, 15, 0, ""},
+    {21, 8, 2, "QorT21_I_Suasagepan.png"},
+    {21, 517, 1, "QorT21_CP_Jucie.png"},
+    {21, 13, 0, ""},
 };
 
 // The name of an item's record (getItemDetails), where it is not its
@@ -216,6 +230,7 @@ const NameRow kRecordNames[] = {
     {3, 0, ""},
     {13, 3, ""},
     {14, 3, ""},
+    {21, 3, ""},
 };
 
 // What a player who has just opened the truck owns (level 1) and what not,
@@ -235,6 +250,7 @@ const FirstKitchenRow kFirstKitchens[] = {
     {9, 13, 508, {0, 1, 2, 3, 4, 5, 6, 9, 501, 504, 507}, {7, 8, 10, 11, 12, 13, 502, 503, 505, 506, 508}},
     {10, 14, 511, {0, 2, 3, 5, 9, 501, 506}, {1, 4, 6, 7, 8, 10, 11, 12, 13, 14, 502, 503, 504, 505, 507, 508, 509, 510, 511}},
     {13, 15, 510, {0, 1, 2, 3, 6, 9, 12, 501, 502, 504}, {4, 5, 7, 8, 10, 11, 13, 14, 15, 503, 505, 506, 507, 508, 509, 510}},
+    {21, 12, 517, {1, 2, 7, 8, 9, 10, 11, 12, 501, 506, 517}, {0, 3, 4, 5, 6, 502, 503, 504, 505, 507, 508, 509, 510, 511, 512, 513, 514, 515, 516}},
 };
 // clang-format on
 
