@@ -18,6 +18,7 @@
 #include "results/won_level.h"
 #include "trucks/framework/stations.h"
 #include "trucks/framework/stock_buffer.h"
+#include "trucks/framework/topping_rules.h"
 
 namespace bot {
 
@@ -445,6 +446,16 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
             bool wantedPart = !rule;
             for (int r : need)
                 for (int tag : ruleOf(row, r)->need) wantedPart = wantedPart || tag == part;
+            // Where nothing may be thrown away, food that joins other food on a
+            // dish is cooked only while the orders on screen want more of it
+            // than lies on the dishes and cooks, one ahead at most: spares burn.
+            if (noDustbin && rule) {
+                int wantedOf = 0, have = pending;
+                for (int r : need)
+                    for (int tag : ruleOf(row, r)->need) wantedOf += tag == part;
+                for (MSSprite* d : station.slots) have += isUsable(d) && partCount(d, part) > 0;
+                if (wantedOf < have) continue;
+            }
             // Where nothing may burn, every slot a tap starts needs its dish.
             const int started = feeder.startsOneSlot ? 1 : freeSlots;
             if (wantedPart && takers(rule) - pending >= (careful ? started : 1))
