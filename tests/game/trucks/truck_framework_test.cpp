@@ -367,6 +367,15 @@ TEST_F(TruckFrameworkTest, ToppingRulesReadNeedsExclusionsAndCounts) {
     const std::vector<ToppingRule> rules{a, b};
     EXPECT_EQ(findToppingRule(rules, kPartB), &rules[1]);
     EXPECT_EQ(findToppingRule(rules, kBase), nullptr);
+
+    // A topping that needs one of two parts first (tomato on bread or an egg).
+    const ToppingRule onEither{kBase, {}, {}, 1, {kPartA, kPartB}};
+    MSSprite* other = kitchen->dishes[1];
+    EXPECT_FALSE(onEither.accepts(other)) << "an empty dish has neither";
+    addPart(other, kPartB);
+    EXPECT_TRUE(onEither.accepts(other));
+    addPart(other, kBase);
+    EXPECT_FALSE(onEither.accepts(other)) << "at most one";
 }
 
 TEST_F(TruckFrameworkTest, LossyBatchWithNoFreeDishLosesItsOutput) {
