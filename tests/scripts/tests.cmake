@@ -66,9 +66,11 @@ if(TARGET foodtruck)
     add_script_test(hub_returning_player hub_returning_player.txt 0 "" --seed 1 --clock 1767225600)
     add_script_test(road_new_player road_new_player.txt 0 "" --seed 1 --clock 1767225600)
     # The road into each built truck's first level: one row of road_trucks.txt
-    # each, written from one template.
+    # each, written from one template; won by the taps of level1/NAME.txt.
     include(${SCRIPT_DIR}/road_script.cmake)
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${SCRIPT_DIR}/road_trucks.txt)
+    file(GLOB level1_plays CONFIGURE_DEPENDS ${SCRIPT_DIR}/level1/*.txt)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${SCRIPT_DIR}/road_trucks.txt
+                 ${SCRIPT_DIR}/road_truck.txt.in ${level1_plays})
     road_script_names(road_names)
     foreach(road ${road_names})
       write_road_script(${road} ${CMAKE_BINARY_DIR}/road-scripts/road_${road}.txt)
