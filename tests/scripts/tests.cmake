@@ -179,7 +179,13 @@ if(TARGET foodtruck)
     # Each running event fed by a donut level played by taps to a win: the
     # complete screen's event row and the event's board show what was won.
     foreach(event delivery signature dice birthday)
-      add_script_test(events_${event}_played events_${event}_played.txt 0 "" --seed 1 --clock 1767225600)
+      if(EXISTS ${SCRIPT_DIR}/events_${event}_played.txt.in)
+        set(script ${CMAKE_BINARY_DIR}/played-scripts/events_${event}_played.txt)
+        write_level1_script(${SCRIPT_DIR}/events_${event}_played.txt.in ${script})
+      else()
+        set(script events_${event}_played.txt)
+      endif()
+      add_script_test(events_${event}_played ${script} 0 "" --seed 1 --clock 1767225600)
     endforeach()
     # The candy event's stock before the level (the start's two of each kind)
     # and after it (the marked orders' candies added).
