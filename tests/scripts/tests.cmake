@@ -187,9 +187,12 @@ if(TARGET foodtruck)
       endif()
       add_script_test(events_${event}_played ${script} 0 "" --seed 1 --clock 1767225600)
     endforeach()
+    write_level1_script(${SCRIPT_DIR}/events_candy_played.txt.in
+                        ${CMAKE_BINARY_DIR}/played-scripts/events_candy_played.txt)
     # The candy event's stock before the level (the start's two of each kind)
     # and after it (the marked orders' candies added).
-    add_script_test(events_candy_played events_candy_played.txt 0 "" --seed 1 --clock 1767225600
-      OUTPUT "MEventItem1Value=2\nMEventItem2Value=2\nMEventItem3Value=2\nMEventItem4Value=2\nMEventItem5Value=2\nMEventItem1Value=3\nMEventItem2Value=2\nMEventItem3Value=3\nMEventItem4Value=4\nMEventItem5Value=3\n")
+    add_script_test(events_candy_played ${CMAKE_BINARY_DIR}/played-scripts/events_candy_played.txt 0 ""
+      --seed 1 --clock 1767225600
+      OUTPUT "MEventItem1Value=2\nMEventItem2Value=2\nMEventItem3Value=2\nMEventItem4Value=2\nMEventItem5Value=2\nMEventItem1Value=2\nMEventItem2Value=4\nMEventItem3Value=2\nMEventItem4Value=3\nMEventItem5Value=3\n")
   endif()
 endif()
