@@ -176,23 +176,22 @@ if(TARGET foodtruck)
     add_restart_test(event_games_tournament_played CLOUD
       SCRIPTS event_games_tournament_played.txt event_games_tournament_played_again.txt
       OUTPUT "TRMPendingPrizeCount=3\nBoosterCount_5004=0\n.*BoosterCount_5004=1\n.*BoosterCount_5004=1\n")
-    # Each running event fed by a donut level played by taps to a win: the
-    # complete screen's event row and the event's board show what was won.
-    foreach(event delivery signature dice birthday)
-      if(EXISTS ${SCRIPT_DIR}/events_${event}_played.txt.in)
-        set(script ${CMAKE_BINARY_DIR}/played-scripts/events_${event}_played.txt)
-        write_level1_script(${SCRIPT_DIR}/events_${event}_played.txt.in ${script})
-      else()
-        set(script events_${event}_played.txt)
-      endif()
-      add_script_test(events_${event}_played ${script} 0 "" --seed 1 --clock 1767225600)
+    # Each running event fed by level 1 of its own truck (the truck it opens
+    # from), played by the taps of level1/ to a win: the complete screen's
+    # event row and the event's board show what was won. The scripts are
+    # written into the build tree with those taps in place.
+    set(played ${CMAKE_BINARY_DIR}/played-scripts)
+    foreach(event delivery signature dice birthday candy)
+      write_level1_script(${SCRIPT_DIR}/events_${event}_played.txt.in
+                          ${played}/events_${event}_played.txt)
     endforeach()
-    write_level1_script(${SCRIPT_DIR}/events_candy_played.txt.in
-                        ${CMAKE_BINARY_DIR}/played-scripts/events_candy_played.txt)
+    foreach(event delivery signature dice birthday)
+      add_script_test(events_${event}_played ${played}/events_${event}_played.txt 0 ""
+                      --seed 1 --clock 1767225600)
+    endforeach()
     # The candy event's stock before the level (the start's two of each kind)
     # and after it (the marked orders' candies added).
-    add_script_test(events_candy_played ${CMAKE_BINARY_DIR}/played-scripts/events_candy_played.txt 0 ""
-      --seed 1 --clock 1767225600
+    add_script_test(events_candy_played ${played}/events_candy_played.txt 0 "" --seed 1 --clock 1767225600
       OUTPUT "MEventItem1Value=2\nMEventItem2Value=2\nMEventItem3Value=2\nMEventItem4Value=2\nMEventItem5Value=2\nMEventItem1Value=2\nMEventItem2Value=4\nMEventItem3Value=2\nMEventItem4Value=3\nMEventItem5Value=3\n")
   endif()
 endif()
