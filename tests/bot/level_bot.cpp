@@ -440,8 +440,13 @@ LevelResult LevelBot::play(int globalLevel, int tier, float timeLimit) {
     noDustbin = LevelGoalType.size() > 2 && LevelGoalType[2] == 2;
     noBurn = LevelGoalType.size() > 2 && LevelGoalType[2] == 4;
     bool tutorialSeen = false;
+    bool inPlaySeen = false;
     while (clock < timeLimit) {
         if (isHintAvailable) tutorialSeen = r.hadTutorial = true;
+        if (!inPlaySeen && !isHintAvailable && !wantedDishes().empty()) {
+            inPlaySeen = true;
+            if (onKitchenInPlay) onKitchenInPlay();
+        }
         if (tutorialSeen && !isHintAvailable && r.tutorialSeconds == 0) r.tutorialSeconds = clock;
         if (engine::Node* result = kitchen->getChildByTag(kTagResultPopup)) {
             r.won = result->getGameClassName() == "CompleteScreen";

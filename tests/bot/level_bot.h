@@ -42,6 +42,10 @@ public:
         : h(harness), kitchen(kitchen) {}
     LevelResult play(int globalLevel, int tier, float timeLimit);
 
+    // Called once, when the first order shows with no tutorial step running:
+    // the kitchen in play, as a player sees it.
+    std::function<void()> onKitchenInPlay;
+
 private:
     bool act();
     bool followTutorial();

@@ -40,11 +40,8 @@ void expectScreenPasses(engine::Node* scene, const std::string& when) {
         table.loadFile(std::string(GAME_ASSET_DIR) + "/pictures.tsv");
         return table;
     }();
-    // The centre-only look: later levels' kitchens do not all pass the strict
-    // one yet (stations placed at the screen's bottom edge, upgraded rows).
-    engine::ScreenCheckOptions options;
-    options.strict = false;
-    for (const std::string& fault : engine::checkScreen(scene, pictures, options))
+    // The strict look, as every committed script uses.
+    for (const std::string& fault : engine::checkScreen(scene, pictures, {}))
         ADD_FAILURE() << when << ": " << fault;
 }
 
@@ -189,6 +186,9 @@ protected:
                 runFor(1);
                 expectScreenPasses(scene(), where + " after a second");
                 bot::LevelBot player(*this, kitchen);
+                player.onKitchenInPlay = [&] {
+                    expectScreenPasses(scene(), where + " at its first order");
+                };
                 bot::LevelResult r = player.play(level, tier, 400);
                 runFor(2);  // the result screen settles: its counters land, coins fly off
                 expectScreenPasses(scene(), where + ", its result screen");
