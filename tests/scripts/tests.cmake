@@ -189,6 +189,11 @@ if(TARGET foodtruck)
       add_script_test(events_${event}_played ${played}/events_${event}_played.txt 0 ""
                       --seed 1 --clock 1767225600)
     endforeach()
+    # The tournament fed by level 1 of the cake truck, where it opens.
+    write_level1_script(${SCRIPT_DIR}/event_games_tournament_cake.txt.in
+                        ${played}/event_games_tournament_cake.txt)
+    add_script_test(event_games_tournament_cake ${played}/event_games_tournament_cake.txt 0 ""
+                    --seed 1 --clock 1767225600)
     # The candy event's stock before the level (the start's two of each kind)
     # and after it (the marked orders' candies added).
     add_script_test(events_candy_played ${played}/events_candy_played.txt 0 "" --seed 1 --clock 1767225600
