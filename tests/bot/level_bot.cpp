@@ -186,6 +186,7 @@ void buyUpgrades(int truck) {
 
 bool LevelBot::tapSprite(MSSprite* s) {
     if (!s) return false;
+    if (onTap) onTap(clock, s);
     h.tap(s);
     clock += 2 * kFrame;
     return true;
@@ -414,6 +415,7 @@ bool LevelBot::closeMessages() {
             continue;
         if (clock - messageSince < 1.0f) return false;
         messageSince = clock;
+        if (onTap) onTap(clock, nullptr);
         h.tapAt(engine::Vec2(568, 320));
         clock += 2 * kFrame;
         return true;

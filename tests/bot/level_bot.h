@@ -45,6 +45,9 @@ public:
     // Called once, when the first order shows with no tutorial step running:
     // the kitchen in play, as a player sees it.
     std::function<void()> onKitchenInPlay;
+    // Called before each tap, with the seconds played: on a sprite, or with
+    // null for a tap at the screen's centre that closes a message.
+    std::function<void(float seconds, MSSprite* sprite)> onTap;
 
 private:
     bool act();
