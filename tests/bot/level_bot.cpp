@@ -186,6 +186,7 @@ void buyUpgrades(int truck) {
 
 bool LevelBot::tapSprite(MSSprite* s) {
     if (!s) return false;
+    if (onTap) onTap(clock, s);
     h.tap(s);
     clock += 2 * kFrame;
     return true;
@@ -414,6 +415,7 @@ bool LevelBot::closeMessages() {
             continue;
         if (clock - messageSince < 1.0f) return false;
         messageSince = clock;
+        if (onTap) onTap(clock, nullptr);
         h.tapAt(engine::Vec2(568, 320));
         clock += 2 * kFrame;
         return true;
@@ -440,8 +442,13 @@ LevelResult LevelBot::play(int globalLevel, int tier, float timeLimit) {
     noDustbin = LevelGoalType.size() > 2 && LevelGoalType[2] == 2;
     noBurn = LevelGoalType.size() > 2 && LevelGoalType[2] == 4;
     bool tutorialSeen = false;
+    bool inPlaySeen = false;
     while (clock < timeLimit) {
         if (isHintAvailable) tutorialSeen = r.hadTutorial = true;
+        if (!inPlaySeen && !isHintAvailable && !wantedDishes().empty()) {
+            inPlaySeen = true;
+            if (onKitchenInPlay) onKitchenInPlay();
+        }
         if (tutorialSeen && !isHintAvailable && r.tutorialSeconds == 0) r.tutorialSeconds = clock;
         if (engine::Node* result = kitchen->getChildByTag(kTagResultPopup)) {
             r.won = result->getGameClassName() == "CompleteScreen";

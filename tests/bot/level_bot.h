@@ -42,6 +42,13 @@ public:
         : h(harness), kitchen(kitchen) {}
     LevelResult play(int globalLevel, int tier, float timeLimit);
 
+    // Called once, when the first order shows with no tutorial step running:
+    // the kitchen in play, as a player sees it.
+    std::function<void()> onKitchenInPlay;
+    // Called before each tap, with the seconds played: on a sprite, or with
+    // null for a tap at the screen's centre that closes a message.
+    std::function<void(float seconds, MSSprite* sprite)> onTap;
+
 private:
     bool act();
     bool followTutorial();
