@@ -151,6 +151,15 @@ std::vector<Row> rowsOf(const StationRegistry& stations) {
     return rows;
 }
 
+// What a tap on a topping takes from: a holding storage's first full place
+// (its places are its slots, each tapped itself), else its storage.
+MSSprite* toppingSource(const Station& t) {
+    if (!t.stock || t.stock->getPlaces() != t.slots) return t.slots.at(0);
+    for (MSSprite* place : t.slots)
+        if (tappable(place) && place->getIsItemReady()) return place;
+    return nullptr;
+}
+
 // The storage whose tap starts the cooker, or null.
 const Station* storageOf(const StationRegistry& stations, const Station& cooker) {
     for (const Station& s : stations.all())
@@ -335,7 +344,7 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
     // A topping where it brings a wanted dish closer: it lands on the first
     // dish its rule accepts.
     for (const Station* t : row.toppings) {
-        MSSprite* storage = t->slots.at(0);
+        MSSprite* storage = toppingSource(*t);
         if (!tappable(storage) || !t->topping || (t->stock && t->stock->isEmpty())) continue;
         MSSprite* target = nullptr;
         for (MSSprite* d : t->targets)
@@ -350,9 +359,12 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
         if (bestMatch(after, need, row) > now) return tapSprite(storage);
     }
 
-    // A topping that comes from a stock: keep the stock's machine cooking
-    // while the stock has room and an order on screen needs that part.
-    for (const Station* t : row.toppings) {
+    // A topping or cooked food that comes from a stock (a holding storage):
+    // keep the stock's machine cooking while the stock has room and an order
+    // on screen needs that part.
+    std::vector<const Station*> stocked = row.toppings;
+    stocked.insert(stocked.end(), row.cookers.begin(), row.cookers.end());
+    for (const Station* t : stocked) {
         if (!t->stock || t->stock->stocked() >= t->stock->capacity()) continue;
         bool needed = false;
         for (int r : need)

@@ -12,6 +12,8 @@
 #include "game/core/core_vis_fixture.h"
 #include "trucks/framework/cook_rules.h"
 #include "trucks/framework/hit_rects.h"
+#include "trucks/framework/holding_storage.h"
+#include "trucks/framework/inner_slots.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/plating.h"
 #include "trucks/framework/slot_looks.h"
@@ -618,3 +620,78 @@ TEST_F(TruckFrameworkTest, EachDirectServeRowServesItsOwnFirstReadyDish) {
 }
 
 }  // namespace
+
+// A fryer's baskets are children of its one sprite: those above the count
+// of its level are marked and left out of a run, and an upgrade opens them.
+TEST_F(TruckFrameworkTest, InnerSlotsAboveTheCountAreMarkedUnusable) {
+    MSSprite* fryer = box(kitchen, 40, engine::Vec2(600, 100));
+    std::vector<MSSprite*> raw, cooked;
+    for (int k = 0; k < 3; ++k) {
+        for (auto* list : {&raw, &cooked}) {
+            MSSprite* piece = MSSprite::create();
+            fryer->addChild(piece, 0, list == &raw ? 1202 : 1203);
+            list->push_back(piece);
+        }
+    }
+    markInnerSlotsAbove(fryer, {1202, 1203}, &cfg, 0);  // count 2 at level 2
+    EXPECT_EQ(openInnerSlots(fryer, 1202), (std::vector<MSSprite*>{raw[0], raw[1]}));
+    EXPECT_EQ(openInnerSlots(fryer, 1203), (std::vector<MSSprite*>{cooked[0], cooked[1]}));
+    EXPECT_TRUE(isUnusableInner(raw[2]));
+    EXPECT_EQ(raw[2]->getUserData(), reinterpret_cast<void*>(5));
+    EXPECT_FALSE(isUnusableInner(cooked[1]));
+
+    setItemLevel(kTruck, 0, 3);
+    cfg.updateItemLevel();
+    markInnerSlotsAbove(fryer, {1202, 1203}, &cfg, 0);
+    EXPECT_EQ(openInnerSlots(fryer, 1202).size(), 3u);
+    EXPECT_FALSE(isUnusableInner(cooked[2]));
+}
+
+// A holding storage: a batch fills its places, a tap on a full place moves
+// its portion onto the one plate. The base part goes on an empty plate only;
+// a topping part only onto the base, once.
+TEST_F(TruckFrameworkTest, AHoldingStorageMovesAPlaceOntoTheMainPlate) {
+    MSSprite* plate = withParts(box(kitchen, 30, engine::Vec2(600, 300)));
+    std::vector<MSSprite*> bases, tops;
+    for (int j = 0; j < 3; ++j) {
+        bases.push_back(box(kitchen, 31 + j, engine::Vec2(0, 0)));
+        tops.push_back(box(kitchen, 34 + j, engine::Vec2(0, 0)));
+    }
+    StockBuffer baseStock(&cfg, 0, bases, {});
+    StockBuffer topStock(&cfg, 0, tops, {});
+    const ToppingRule rule{kPartA, {kBase}, {}, 1};
+    auto shows = [](int tag) { return [tag](MSSprite* d, MSSprite*) { addPart(d, tag); }; };
+    Plating basePlating(kitchen, holdingPlating({plate}, nullptr, shows(kBase)));
+    Plating topPlating(kitchen, holdingPlating({plate}, &rule, shows(kPartA)));
+    const Station base = holdingRow(kitchen, &baseStock, 0, {plate}, kBase, nullptr, &basePlating);
+    const Station top = holdingRow(kitchen, &topStock, 0, {plate}, kPartA, &rule, &topPlating);
+    EXPECT_EQ(base.role, StationRole::Cooker);
+    EXPECT_EQ(top.role, StationRole::Topping);
+    EXPECT_EQ(base.slots, bases);
+    EXPECT_EQ(base.stock, &baseStock);
+    EXPECT_EQ(top.targets, std::vector<MSSprite*>{plate});
+    EXPECT_EQ(top.part, kPartA);
+
+    EXPECT_EQ(baseStock.fill(), 2);  // count 2 at level 2
+    EXPECT_EQ(topStock.fill(), 2);
+    top.tap(tops[0]);  // no base on the plate yet
+    EXPECT_EQ(partCount(plate, kPartA), 0);
+    EXPECT_TRUE(tops[0]->getIsItemReady());
+
+    base.tap(bases[2]);  // an empty place moves nothing
+    EXPECT_EQ(plate->getActionStep(), 0);
+    base.tap(bases[1]);
+    EXPECT_EQ(partCount(plate, kBase), 1);
+    EXPECT_EQ(plate->getActionStep(), 1);
+    EXPECT_FALSE(bases[1]->getIsItemReady()) << "the place is emptied";
+    EXPECT_EQ(baseStock.stocked(), 1);
+    base.tap(bases[0]);  // the plate holds a base already
+    EXPECT_TRUE(bases[0]->getIsItemReady());
+
+    top.tap(tops[1]);
+    EXPECT_EQ(partCount(plate, kPartA), 1);
+    EXPECT_EQ(plate->getActionStep(), 2);
+    top.tap(tops[0]);  // one portion of it at most
+    EXPECT_TRUE(tops[0]->getIsItemReady());
+    EXPECT_EQ(topStock.stocked(), 1);
+}

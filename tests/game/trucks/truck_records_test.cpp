@@ -102,6 +102,11 @@ const IngredientsRow kIngredients[] = {
     {14, 510, true, {}},
     {14, 500, false, {}},
     {14, 500, true, {}},
+    // The dhuleti truck's dishes stand on no plate either.
+    {19, 504, false, {4, 9, 11, 13}},
+    {19, 504, true, {4, 9, 11, 13}},
+    {19, 512, true, {6, 10, 12}},
+    {19, 999, false, {}},
 };
 
 const NameRow kNames[] = {
@@ -148,6 +153,10 @@ const NameRow kNames[] = {
     {14, 507, "Nasi Kandar With Rice And Dip"},
     {14, 15, ""},
     {14, 510, ""},
+    {19, 11, "Red Chilly"},
+    {19, 15, "Samosa Plate"},
+    {19, 508, "Samosa Chhole Chilly"},
+    {19, 999, ""},
 };
 
 const PictureRow kPictures[] = {
@@ -190,6 +199,9 @@ const PictureRow kPictures[] = {
     {14, 14, 0, "QorT14_S_FrenchFries.png"},
     {14, 509, 2, "QorT14_R_Cendol.png"},
     {14, 15, 0, ""},
+    {19, 15, 0, "QorT19D_M_SamosaPlate.png"},
+    {19, 514, 2, "QorT19D_R_Malpua.png"},
+    {19, 999, 0, ""},
 };
 
 // The name of an item's record (getItemDetails), where it is not its
@@ -219,6 +231,7 @@ const FirstKitchenRow kFirstKitchens[] = {
     {8, 14, 510, {0, 2, 3, 5, 7, 14, 505, 509}, {1, 4, 6, 8, 9, 10, 11, 12, 13, 501, 502, 503, 504, 506, 507, 508, 510}},
     {9, 13, 508, {0, 1, 2, 3, 4, 5, 6, 9, 501, 504, 507}, {7, 8, 10, 11, 12, 13, 502, 503, 505, 506, 508}},
     {10, 14, 511, {0, 2, 3, 5, 9, 501, 506}, {1, 4, 6, 7, 8, 10, 11, 12, 13, 14, 502, 503, 504, 505, 507, 508, 509, 510, 511}},
+    {19, 14, 514, {0, 1, 2, 4, 6, 501, 509}, {3, 5, 7, 8, 9, 10, 11, 12, 13, 14, 502, 503, 504, 505, 506, 507, 508, 510, 511, 512, 513, 514}},
 };
 // clang-format on
 
