@@ -140,6 +140,11 @@ void QorT23_Biryani::setUpCake() {
     mixer.supply = &cream;
     mixer.barScale = 1.0f;
     mixer.tap = [this](MSSprite* m) { creamOrMix(m); };
+    // At rest the whirl of cream stops and goes; the cream made stays.
+    mixer.afterReset = [this](MSSprite*) {
+        creamWhirl->stopAllActions();
+        creamWhirl->setVisible(false);
+    };
     stations.add(mixer);
     Station berries = toppingRow(strawberryStorage, {cakePlate}, kBerriesRule);
     berries.tap = [this](MSSprite* s) { addBerries(s); };

@@ -79,6 +79,7 @@ TEST_F(BiryaniKitchenTest, OneCreamTapCreamsEveryLayerAndABatchServesThreeCakes)
     runFor(2.8f);
     EXPECT_FALSE(mixer->getIsBusy());
     EXPECT_EQ(kitchen->getCream().left(), 3);
+    EXPECT_EQ(mixer->getNumberOfRunningActions(), 0u) << "the mixer rests once its cream is made";
 
     const int creamed[] = {511, 515, 519};
     for (int layers = 1; layers <= 3; ++layers) {
