@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "core/boosters.h"
 #include "core/currency.h"
 #include "core/globals.h"
 #include "core/goals.h"
@@ -18,6 +19,7 @@
 #include "results/won_level.h"
 #include "trucks/framework/stations.h"
 #include "trucks/framework/stock_buffer.h"
+#include "trucks/framework/topping_rules.h"
 
 namespace bot {
 
@@ -46,15 +48,19 @@ constexpr float kMessageLookEvery = 0.25f;
 
 bool tappable(const MSSprite* s) { return isUsable(s) && !s->getIsBusy(); }
 
-// What lies on a dish, as a player sees it: each part and how many portions.
+// What lies on a dish, as a player sees it: each part and how many portions
+// (for a part counted in pieces, a cake's layers, how many pieces are placed).
 using Parts = std::map<int, int>;
-Parts partsOn(MSSprite* dish) {
+Parts partsOn(MSSprite* dish, const Row& row) {
     Parts parts;
     for (engine::Node* child : dish->getChildren()) {
         auto* part = dynamic_cast<MSSprite*>(child);
         if (part && part->getTag() >= 0 && part->getActionStep() > 0)
             parts[part->getTag()] = std::max(parts[part->getTag()], part->getActionStep());
     }
+    for (const Station* t : row.toppings)
+        if (t->topping && t->topping->byPieces && piecesPlaced(dish, t->part) > 0)
+            parts[t->part] = piecesPlaced(dish, t->part);
     return parts;
 }
 int countOf(const Parts& parts, int tag) {
@@ -75,7 +81,21 @@ bool acceptsParts(const ToppingRule& rule, const Parts& parts) {
 bool canBecome(const Parts& parts, const RecipeRule& rule, const Row& row) {
     for (int tag : rule.without)
         if (countOf(parts, tag) > 0) return false;
+    for (const PieceCount& c : rule.pieces)
+        if (countOf(parts, c.tag) > c.pieces) return false;
     Parts sim = parts;
+    // Counted pieces go on first: the parts that finish a dish may shut them out.
+    for (const PieceCount& c : rule.pieces)
+        for (bool added = true; added && countOf(sim, c.tag) < c.pieces;) {
+            added = false;
+            for (const Station* t : row.toppings)
+                if (!added && t->topping && t->part == c.tag && acceptsParts(*t->topping, sim)) {
+                    sim[c.tag] += 1;
+                    added = true;
+                }
+        }
+    for (const PieceCount& c : rule.pieces)
+        if (countOf(sim, c.tag) != c.pieces) return false;
     for (bool added = true; added;) {
         added = false;
         for (int tag : rule.need) {
@@ -269,6 +289,20 @@ bool LevelBot::holdServes(const std::vector<Row>& rows, std::vector<int> wanted)
             ready.push_back(*w);
             wanted.erase(w);
         }
+    // Where a run must pay for the goal, cooked food waiting in a cooker
+    // joins it: once its dish is served, it is plated and served in the window.
+    for (const Row& row : rows)
+        for (const Station* cooker : row.cookers)
+            for (MSSprite* c : cooker->slots) {
+                if (!chaseCombos || !isUsable(c) || !c->getIsItemReady() || c->getIsBurned() ||
+                    c->getIsBusy())
+                    continue;
+                const auto w = std::find_if(wanted.begin(), wanted.end(),
+                                            [&row](int r) { return ruleOf(row, r) != nullptr; });
+                if (w == wanted.end()) continue;
+                ready.push_back(*w);
+                wanted.erase(w);
+            }
     if (int(ready.size()) >= kComboRunStart) return false;
     for (int s = 0; s < PATopPanel::kSlots; ++s) {
         CustPopup* b = panel->getCustPopup(s);
@@ -278,6 +312,26 @@ bool LevelBot::holdServes(const std::vector<Row>& rows, std::vector<int> wanted)
             if (std::find(ready.begin(), ready.end(), r) != ready.end()) return false;
     }
     return true;
+}
+
+// What the orders on screen and the customers still to come pay served one
+// by one (each dish's coins and its tips), against what the goal still asks.
+bool LevelBot::plainServesFallShort(const std::vector<int>& wanted) const {
+    if (LevelGoalType.size() < 2 || LevelGoalType[0] != kGoalCoins ||
+        LevelGoalType[1] != kGoalCustomers)
+        return false;
+    const int times = GLV::getInstance()->isBoosterEnable(kBoosterDoubleCoins) ? 2 : 1;
+    auto pays = [times](int recipe) {
+        return times * (getActivityCoin(recipe) + int(getIngredients(recipe, false).size()));
+    };
+    PATopPanel* panel = kitchen->getTopPanel();
+    int coming = 0;
+    for (int r : wanted) coming += pays(r);
+    int scripted = 0;
+    while (scripted < 50 && !CustOrder[scripted].empty()) ++scripted;
+    for (int c = panel->getSpawnedCount(); scripted > 0 && c < panel->getLevelLimit(); ++c)
+        for (int r : CustOrder[c % scripted]) coming += pays(r);
+    return panel->getGoalProgress() + coming < panel->getGoalTarget();
 }
 
 bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hold) {
@@ -314,10 +368,14 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
             ++freeDishes;
             continue;
         }
-        onDishes.push_back(partsOn(d));
+        onDishes.push_back(partsOn(d, row));
         used.push_back(d);
     }
     const int now = bestMatch(onDishes, need, row);
+    int readyWanted = 0;
+    for (MSSprite* d : station.slots)
+        readyWanted += tappable(d) && d->getIsItemReady() &&
+                       std::find(wanted.begin(), wanted.end(), d->getReceipe()) != wanted.end();
     const bool careful = noBurn || noDustbin;
 
     for (const Station* cooker : row.cookers) {
@@ -345,7 +403,9 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
     // dish its rule accepts.
     for (const Station* t : row.toppings) {
         MSSprite* storage = toppingSource(*t);
-        if (!tappable(storage) || !t->topping || (t->stock && t->stock->isEmpty())) continue;
+        if (!tappable(storage) || !t->topping || (t->stock && t->stock->isEmpty()) ||
+            (t->supply && t->supply->isEmpty()))
+            continue;
         MSSprite* target = nullptr;
         for (MSSprite* d : t->targets)
             if (isUsable(d) && !d->getIsBusy() && t->topping->accepts(d)) {
@@ -354,9 +414,26 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
             }
         if (!target) continue;
         std::vector<Parts> after = onDishes;
+        bool onUsed = false;
         for (std::size_t i = 0; i < used.size(); ++i)
-            if (used[i] == target) after[i][t->part] += 1;
+            if (used[i] == target) {
+                after[i][t->part] += 1;
+                onUsed = true;
+            }
+        // A topping that starts a dish (a cake's first layer) on an empty one.
+        if (!onUsed) after.push_back(Parts{{t->part, 1}});
         if (bestMatch(after, need, row) > now) return tapSprite(storage);
+    }
+
+    // A topping whose supply of uses ran out: its own tap makes the next
+    // batch while an order on screen needs that part.
+    for (const Station* t : row.toppings) {
+        MSSprite* storage = t->slots.at(0);
+        if (!t->supply || !t->supply->isEmpty() || !tappable(storage)) continue;
+        bool needed = false;
+        for (int r : need)
+            for (int tag : ruleOf(row, r)->need) needed = needed || tag == t->part;
+        if (needed) return tapSprite(storage);
     }
 
     // A topping or cooked food that comes from a stock (a holding storage):
@@ -392,6 +469,10 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
         // Where nothing may burn, every slot a tap starts needs its dish.
         const int started = feeder->startsOneSlot ? 1 : freeSlots;
         if (freeSlots > 0 && freeDishes - pending >= (careful ? started : 1))
+            return tapSprite(storage);
+        // While the row's dishes wait for a run the goal needs, one more
+        // cooks for it.
+        if (hold && chaseCombos && !careful && freeSlots > 0 && pending == 0 && readyWanted > 0)
             return tapSprite(storage);
     }
 
@@ -441,6 +522,12 @@ bool LevelBot::act() {
     if (isHintAvailable && kitchen->getChildByTag(kTagWalkthrough)) return followTutorial();
     const std::vector<int> wanted = wantedDishes();
     const std::vector<Row> rows = rowsOf(kitchen->getStations());
+    // Only a kitchen with fewer dishes than a run needs the cookers' food
+    // for one.
+    int dishes = 0;
+    for (const Row& row : rows)
+        for (MSSprite* d : row.dishes->slots) dishes += isUsable(d);
+    chaseCombos = dishes < kComboRunStart && plainServesFallShort(wanted);
     const bool hold = holdServes(rows, wanted);
     for (const Row& row : rows)
         if (actOnRow(row, wanted, hold)) return true;

@@ -68,6 +68,11 @@ private:
     float nextMessageLook = 0;
     bool noDustbin = false;
     bool noBurn = false;
+    // A coin level whose plain serves cannot reach the goal, in a kitchen
+    // with fewer dishes than a run: a run's bonus has to make up the rest,
+    // so the cookers' food joins runs.
+    bool chaseCombos = false;
+    bool plainServesFallShort(const std::vector<int>& wanted) const;
 };
 
 // Writes the results of a won level as the complete screen does, coins

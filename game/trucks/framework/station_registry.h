@@ -7,6 +7,7 @@
 
 #include "core/ms_sprite.h"
 #include "engine/geometry.h"
+#include "trucks/framework/counted_supply.h"
 #include "trucks/framework/stations.h"
 #include "trucks/framework/stock_buffer.h"
 #include "trucks/framework/topping_rules.h"
@@ -53,6 +54,10 @@ struct Station {
     // Toppings: the stock their portions come from (a tap adds nothing while
     // it is empty); machines: the stock a batch fills.
     const StockBuffer* stock = nullptr;
+    // Toppings: a supply of uses kept in a counter (a batch of cream good
+    // for three cakes); while it is used up, the station's own tap makes a
+    // new batch instead of adding the part.
+    const CountedSupply* supply = nullptr;
     // Cookers and machines: the scale their progress bar pops up to, or
     // each slot's where the slots are drawn at different depths.
     float barScale = 0.9f;

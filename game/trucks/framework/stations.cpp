@@ -44,6 +44,8 @@ void applyRecipeRules(MSSprite* dish, const std::vector<RecipeRule>& rules) {
         bool fits = true;
         for (int tag : rule.need) fits = fits && hasPart(dish, tag);
         for (int tag : rule.without) fits = fits && !hasPart(dish, tag);
+        for (const PieceCount& c : rule.pieces)
+            fits = fits && piecesPlaced(dish, c.tag) == c.pieces;
         if (!fits) continue;
         dish->setReceipe(rule.recipe);
         dish->setIsItemReady(true);

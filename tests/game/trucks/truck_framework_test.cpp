@@ -16,6 +16,7 @@
 #include "trucks/framework/inner_slots.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/plating.h"
+#include "trucks/framework/routed_pan.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/station_parts.h"
 #include "trucks/framework/stations.h"
@@ -393,6 +394,45 @@ TEST_F(TruckFrameworkTest, LossyBatchWithNoFreeDishLosesItsOutput) {
     runFor(2.5f);
     EXPECT_EQ(filled, 1);
     EXPECT_EQ(machine.getLostLastBatch(), 1);
+}
+
+// One pan, two raw inputs: the storage tapped picks the row the batch
+// fills; the other row never gets it, a second input waits while the pan
+// cooks, and a batch with no free dish of its row is lost.
+TEST_F(TruckFrameworkTest, ARoutedPanFillsOnlyTheRowOfTheStorageThatStartedIt) {
+    MSSprite* chicken = kitchen->station;
+    MSSprite* cheese = box(kitchen, 10, engine::Vec2(500, 400));
+    std::vector<std::pair<int, MSSprite*>> filled;
+    RoutedPan::Hooks hooks;
+    hooks.fillDish = [&](int route, MSSprite* dish) {
+        dish->setIsItemReady(true);
+        filled.emplace_back(route, dish);
+    };
+    RoutedPan pan(kitchen, &cfg, 0, kitchen->slot,
+                  {{chicken, {kitchen->dishes[0]}}, {cheese, {kitchen->dishes[1]}}}, hooks);
+    EXPECT_FALSE(pan.start(kitchen->dishes[0])) << "no route starts from a dish";
+    ASSERT_TRUE(pan.start(cheese));
+    EXPECT_EQ(pan.getRoute(), 1);
+    EXPECT_FALSE(pan.start(chicken)) << "one batch at a time";
+    runFor(2.5f);
+    ASSERT_EQ(filled.size(), 1u);
+    EXPECT_EQ(filled[0], std::make_pair(1, kitchen->dishes[1]));
+    EXPECT_FALSE(kitchen->dishes[0]->getIsItemReady()) << "the other row stays empty";
+
+    // The cheese row is full: its next batch cooks and is lost, though the
+    // chicken row has room.
+    ASSERT_TRUE(pan.start(cheese));
+    runFor(2.5f);
+    EXPECT_EQ(filled.size(), 1u);
+    EXPECT_EQ(pan.getLostLastBatch(), 1);
+    ASSERT_TRUE(pan.start(chicken));
+    runFor(2.5f);
+    ASSERT_EQ(filled.size(), 2u);
+    EXPECT_EQ(filled[1], std::make_pair(0, kitchen->dishes[0]));
+    EXPECT_EQ(pan.getLostLastBatch(), 0);
+
+    kitchen->slot->setOpacity(254);
+    EXPECT_FALSE(pan.start(chicken)) << "a locked pan takes nothing";
 }
 
 // A portion appears when it is made: an empty place may be hidden and

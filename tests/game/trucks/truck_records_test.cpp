@@ -107,6 +107,11 @@ const IngredientsRow kIngredients[] = {
     {19, 504, true, {4, 9, 11, 13}},
     {19, 512, true, {6, 10, 12}},
     {19, 999, false, {}},
+    {23, 504, false, {5, 7, 14}},  // the egg goes on a biryani with beans
+    {23, 514, false, {8}},          // the layer count, not the ingredients, picks the cake
+    {23, 518, true, {8}},
+    {23, 5, false, {}},
+    {23, 522, false, {}},
 };
 
 const NameRow kNames[] = {
@@ -157,6 +162,10 @@ const NameRow kNames[] = {
     {19, 15, "Samosa Plate"},
     {19, 508, "Samosa Chhole Chilly"},
     {19, 999, ""},
+    {23, 16, "Maamoul Pan"},
+    {23, 521, "Triple Layer Creamy Cake With Berries"},
+    {23, 17, ""},
+    {23, 522, ""},
 };
 
 const PictureRow kPictures[] = {
@@ -202,6 +211,10 @@ const PictureRow kPictures[] = {
     {19, 15, 0, "QorT19D_M_SamosaPlate.png"},
     {19, 514, 2, "QorT19D_R_Malpua.png"},
     {19, 999, 0, ""},
+    {23, 502, 0, "QorT23_R_BiryaniBeans.png"},
+    {23, 502, 2, "QorT23_R_BiryaniBeans.png"},
+    {23, 11, 0, "QorT23_S_CakeCream.png"},
+    {23, 17, 0, ""},
 };
 
 // The name of an item's record (getItemDetails), where it is not its
@@ -232,6 +245,7 @@ const FirstKitchenRow kFirstKitchens[] = {
     {9, 13, 508, {0, 1, 2, 3, 4, 5, 6, 9, 501, 504, 507}, {7, 8, 10, 11, 12, 13, 502, 503, 505, 506, 508}},
     {10, 14, 511, {0, 2, 3, 5, 9, 501, 506}, {1, 4, 6, 7, 8, 10, 11, 12, 13, 14, 502, 503, 504, 505, 507, 508, 509, 510, 511}},
     {19, 14, 514, {0, 1, 2, 4, 6, 501, 509}, {3, 5, 7, 8, 9, 10, 11, 12, 13, 14, 502, 503, 504, 505, 506, 507, 508, 510, 511, 512, 513, 514}},
+    {23, 16, 521, {1, 2, 3, 5, 15, 501, 505}, {0, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 502, 503, 504, 506, 507, 508, 509, 510, 511, 512, 513, 514, 515, 516, 517, 518, 519, 520, 521}},
 };
 // clang-format on
 
