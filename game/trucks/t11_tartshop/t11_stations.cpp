@@ -195,11 +195,14 @@ void QorT11_TartShop::registerDrinkStations() {
 
 void QorT11_TartShop::setupConfit() {
     if (!owned(508)) return;
+    // The grill and the pan stand on the screen's bottom edge.
     grill = createTPSprite(playArea, "QorT11_Grill1.png", Vec2(435, 2), 10);
+    grill->setAnchorPoint(Vec2(0.5f, 0));
     for (int n = 2; n <= 3; ++n) layerOn(grill, numbered("QorT11_Grill", n), 1, slot::kKeep);
     emitter(grill, "QorT11_GrillFire.plist", Vec2(80, 125), 1, 1, slot::kKeep, true);
 
     confitPan = stationSprite(playArea, "QorT11_Pan1.png", Vec2(435, 2), 10, 0, 9);
+    confitPan->setAnchorPoint(Vec2(0.5f, 0));
     layerOn(confitPan, "QorT11_Pan2.png", 1, slot::kKeepShown, false);
     layerOn(confitPan, "QorT11_Pan3.png", 1, slot::kRaw, false);
     layerOn(confitPan, "QorT11_Pan4.png", 1, slot::kCooked, false);
