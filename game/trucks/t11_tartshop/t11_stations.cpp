@@ -50,6 +50,13 @@ void shake(Node* part, const Vec2& home, float wait) {
     part->runAction(a);
 }
 
+// Where a part rests on its dish: centred, or by its corner at the dish's
+// origin; a hop cut short by a reset starts from there again.
+void atRest(MSSprite* piece) {
+    piece->setPosition(piece->isIgnoreAnchorPointForPosition() ? Vec2(0, 0)
+                                                               : centreOf(piece->getParent()));
+}
+
 // The parts' looks as a topping puts them on.
 void lemonSlice(MSSprite* piece, int) {
     const Vec2 home = centreOf(piece->getParent());
@@ -60,6 +67,7 @@ void lemonSlice(MSSprite* piece, int) {
         Sequence::create(DelayTime::create(0.1f), Show::create(), MoveTo::create(0.1f, home)));
 }
 void popAndHop(MSSprite* piece, int) {
+    atRest(piece);
     piece->setScale(0);
     piece->runAction(Spawn::create(ScaleTo::create(0.08f, 1), hop()));
 }
@@ -69,6 +77,7 @@ void pouredIn(MSSprite* piece, int) {
     piece->runAction(ScaleTo::create(0.1f, 1));
 }
 void oneByOne(MSSprite* piece, int n) {
+    atRest(piece);
     piece->setScale(0);
     piece->runAction(Sequence::create(DelayTime::create(0.08f * float(n)),
                                       Spawn::create(ScaleTo::create(0.08f, 1), hop())));
@@ -284,6 +293,7 @@ void QorT11_TartShop::fillConfitPlate(MSSprite* plate) {
     float d = 0;
     for (MSSprite* piece : childrenTagged(plate, kConfit)) {
         piece->stopAllActions();
+        atRest(piece);
         piece->setActionStep(1);
         piece->setScale(0);
         piece->setOpacity(255);

@@ -152,6 +152,10 @@ TEST_F(DishTransferTest, ATappedDishGoesIntoTheFirstFreeSlotWithItsRecipe) {
 
     runFor(2.1f);
     EXPECT_TRUE(oven->getIsItemReady());
+    // A dish on its way to the dustbin is busy: it goes into no slot.
+    second->setIsBusy(true);
+    EXPECT_EQ(kitchen->transfer.tap(second), DishTransfer::Result::Busy);
+    second->setIsBusy(false);
     EXPECT_FALSE(oven->getIsBusy());
     EXPECT_EQ(oven->getReceipe(), 502) << "the baked food keeps the dish's recipe";
     kitchen->tapStation(second);
