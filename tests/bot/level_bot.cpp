@@ -36,6 +36,13 @@ struct Row {
     };
     std::vector<Starter> starters;
     std::vector<const RecipeRule*> rules;
+    // The cooker the row's dishes go into to finish, and are served from
+    // (a tart baked in the oven); null where the dishes themselves are served.
+    const Station* finisher = nullptr;
+    // What is served: the finisher's slots, else the dishes.
+    const std::vector<MSSprite*>& served() const {
+        return finisher ? finisher->slots : dishes->slots;
+    }
 };
 
 namespace {
@@ -47,6 +54,8 @@ constexpr int kComboRunEnd = 5;         // the longest run that pays
 constexpr float kMessageLookEvery = 0.25f;
 
 bool tappable(const MSSprite* s) { return isUsable(s) && !s->getIsBusy(); }
+// Food that may be served: ready and not burnt.
+bool servable(const MSSprite* s) { return tappable(s) && s->getIsItemReady() && !s->getIsBurned(); }
 
 // What lies on a dish, as a player sees it: each part and how many portions
 // (for a part counted in pieces, a cake's layers, how many pieces are placed).
@@ -160,6 +169,9 @@ std::vector<Row> rowsOf(const StationRegistry& stations) {
             if (s.role == StationRole::Machine && s.tap && !s.slots.empty())
                 row.starters.push_back({s.slots[0], s.slots[0]});
         }
+        const Station* finisher = stations.find(d.loadsInto);
+        if (finisher && finisher->role == StationRole::Cooker && finisher->served)
+            row.finisher = finisher;
         for (const Station& s : stations.all()) {
             const Station* fed = s.role == StationRole::Storage ? stations.find(s.feeds) : nullptr;
             if (fed && fed->role == StationRole::Machine && holds(fed->targets, d.slots[0]) &&
@@ -282,8 +294,8 @@ bool LevelBot::holdServes(const std::vector<Row>& rows, std::vector<int> wanted)
     if (allCame && int(wanted.size()) < kComboRunStart) return false;
     std::vector<int> ready;
     for (const Row& row : rows)
-        for (MSSprite* d : row.dishes->slots) {
-            if (!tappable(d) || !d->getIsItemReady()) continue;
+        for (MSSprite* d : row.served()) {
+            if (!servable(d)) continue;
             const auto w = std::find(wanted.begin(), wanted.end(), d->getReceipe());
             if (w == wanted.end()) continue;
             ready.push_back(*w);
@@ -348,17 +360,40 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
     }
     for (int r : wanted) orders += ruleOf(row, r) != nullptr;
     const bool blocked = free == 0 && orders > taken;
-    for (MSSprite* d : station.slots) {
-        if (hold && !blocked) break;
-        if (!tappable(d) || !d->getIsItemReady()) continue;
+    // Food in a cooker that finishes the row's dishes may burn: it is never
+    // held. Burnt food there goes to the dustbin (unless that is off limits).
+    if (row.finisher)
+        for (MSSprite* c : row.finisher->slots)
+            if (tappable(c) && c->getIsBurned() && !noDustbin) return doubleTap(c);
+    for (MSSprite* d : row.served()) {
+        if (hold && !blocked && !row.finisher) break;
+        if (!servable(d)) continue;
         if (std::find(wanted.begin(), wanted.end(), d->getReceipe()) == wanted.end()) continue;
         return tapSprite(d);
     }
 
-    // The orders on screen this row can make, and what lies on its dishes.
+    // The orders on screen this row can make, and what lies on its dishes;
+    // what a finishing cooker already holds is on its way.
     std::vector<int> need;
     for (int r : wanted)
         if (ruleOf(row, r)) need.push_back(r);
+    int freeFinishers = 0;
+    if (row.finisher)
+        for (MSSprite* c : row.finisher->slots) {
+            if (!isUsable(c)) continue;
+            if (c->getIsBusy() || c->getIsItemReady() || c->getIsBurned()) {
+                const auto w = std::find(need.begin(), need.end(), c->getReceipe());
+                if (w != need.end() && !c->getIsBurned()) need.erase(w);
+            } else {
+                ++freeFinishers;
+            }
+        }
+    // Where nothing may burn, cooked food nobody wants leaves before it can.
+    if (row.finisher && noBurn)
+        for (MSSprite* c : row.finisher->slots)
+            if (servable(c) &&
+                std::find(wanted.begin(), wanted.end(), c->getReceipe()) == wanted.end())
+                return doubleTap(c);
     std::vector<Parts> onDishes;
     std::vector<MSSprite*> used;
     int freeDishes = 0;
@@ -420,10 +455,17 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
                 after[i][t->part] += 1;
                 onUsed = true;
             }
-        // A topping that starts a dish (a cake's first layer) on an empty one.
+        // A topping that starts a dish on an empty one (a cake's first
+        // layer, a tart's base).
         if (!onUsed) after.push_back(Parts{{t->part, 1}});
         if (bestMatch(after, need, row) > now) return tapSprite(storage);
     }
+
+    // A finished dish somebody waits for goes into a free finishing cooker.
+    if (row.finisher && freeFinishers > 0)
+        for (MSSprite* d : station.slots)
+            if (servable(d) && std::find(need.begin(), need.end(), d->getReceipe()) != need.end())
+                return tapSprite(d);
 
     // A topping whose supply of uses ran out: its own tap makes the next
     // batch while an order on screen needs that part.

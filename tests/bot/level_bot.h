@@ -32,10 +32,11 @@ struct LevelResult {
 // coin level it gathers ready dishes for a combo while that costs nothing), adds
 // a topping only where it brings a wanted dish closer (one from a stock only
 // while the stock holds a portion, starting the stock's machine when an order
-// needs it), plates cooked food while a dish is free, cooks ahead no more than
-// the free dishes hold, throws burnt food or a dish that blocks a full row away
-// (never on a no-dustbin level), waits for what fills itself, and follows a
-// running tutorial's hinted sprite only.
+// needs it), plates cooked food while a dish is free, puts a finished dish into
+// the cooker that finishes it (a tart into the oven) and serves it from there,
+// cooks ahead no more than the free dishes hold, throws burnt food or a dish
+// that blocks a full row away (never on a no-dustbin level), waits for what
+// fills itself, and follows a running tutorial's hinted sprite only.
 class LevelBot {
 public:
     LevelBot(engine::testing::Harness& harness, TruckLayer* kitchen)

@@ -7,6 +7,7 @@
 
 #include "core/ms_sprite.h"
 #include "engine/geometry.h"
+#include "trucks/framework/cook_rules.h"
 #include "trucks/framework/counted_supply.h"
 #include "trucks/framework/stations.h"
 #include "trucks/framework/stock_buffer.h"
@@ -41,6 +42,14 @@ struct Station {
     std::vector<std::pair<int, int>> partItems{};
     // A machine fills these dishes by itself (no taps make them).
     bool selfFilling = false;
+    // Dishes finished in a cooker (a tart baked in the oven): the identity of
+    // that cooker's first slot; a tap puts the dish in instead of serving it.
+    int loadsInto = -1;
+    // Cookers served like dishes (the oven a tart is served from): a slot
+    // holds the recipe it was given, a tap serves it, a double tap throws it.
+    bool served = false;
+    // Cookers: how long they cook while a lesson shows, as their line does.
+    HintCook hintCook = HintCook::OneSecond;
     // Storages: the station (its first sprite's identity) that a tap starts,
     // and whether a tap starts one of its slots (else every free one).
     int feeds = -1;

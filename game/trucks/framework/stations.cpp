@@ -79,6 +79,17 @@ int SlotCooker::start() {
     return started;
 }
 
+MSSprite* SlotCooker::startWith(int recipe) {
+    for (MSSprite* s : slots) {
+        if (!isFree(s)) continue;
+        s->setReceipe(recipe);
+        s->setActionStep(s->getActionStep() + 1);
+        startSlot(s);
+        return s;
+    }
+    return nullptr;
+}
+
 int SlotCooker::feed(MSSprite* storage) {
     const int started = start();
     if (started == 0)

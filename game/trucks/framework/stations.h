@@ -72,6 +72,10 @@ public:
     bool isFree(const MSSprite* slot) const;
     // Starts the first free slot, or every free one; returns how many started.
     int start();
+    // Starts the first free slot with a dish put into it (a tart into an
+    // oven): the slot takes the dish's recipe and counts a step before its
+    // look starts. Null when no slot is free.
+    MSSprite* startWith(int recipe);
     // The storage side, a tap on the storage that feeds it: starts what is
     // free and hops the storage, or shows no space when nothing is free.
     int feed(MSSprite* storage);
