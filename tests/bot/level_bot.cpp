@@ -343,9 +343,16 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
                 break;
             }
         if (!target) continue;
+        // On an empty dish the topping starts a new one (a corndog taken
+        // from its storage onto a bare plate).
         std::vector<Parts> after = onDishes;
+        bool onUsed = false;
         for (std::size_t i = 0; i < used.size(); ++i)
-            if (used[i] == target) after[i][t->part] += 1;
+            if (used[i] == target) {
+                after[i][t->part] += 1;
+                onUsed = true;
+            }
+        if (!onUsed) after.push_back({{t->part, 1}});
         if (bestMatch(after, need, row) > now) return tapSprite(storage);
     }
 

@@ -102,6 +102,11 @@ const IngredientsRow kIngredients[] = {
     {14, 510, true, {}},
     {14, 500, false, {}},
     {14, 500, true, {}},
+    {17, 509, false, {7, 12, 11, 14}},
+    {17, 509, true, {7, 12, 11, 14}},
+    {17, 518, false, {8, 9, 13}},
+    {17, 519, false, {}},
+    {17, 519, true, {}},
 };
 
 const NameRow kNames[] = {
@@ -148,6 +153,10 @@ const NameRow kNames[] = {
     {14, 507, "Nasi Kandar With Rice And Dip"},
     {14, 15, ""},
     {14, 510, ""},
+    {17, 0, "Ribs Pan"},
+    {17, 509, "Ribs With Mint Dip,Avacado And Fries"},
+    {17, 16, ""},
+    {17, 519, ""},
 };
 
 const PictureRow kPictures[] = {
@@ -190,6 +199,9 @@ const PictureRow kPictures[] = {
     {14, 14, 0, "QorT14_S_FrenchFries.png"},
     {14, 509, 2, "QorT14_R_Cendol.png"},
     {14, 15, 0, ""},
+    {17, 4, 0, "QorT17_M_PCOven.png"},
+    {17, 502, 2, "QorT17_R_PC.png"},
+    {17, 500, 0, ""},
 };
 
 // The name of an item's record (getItemDetails), where it is not its
@@ -201,6 +213,7 @@ const NameRow kRecordNames[] = {
     {1, 19, "Donut Fryer"},
     {3, 0, ""},
     {14, 3, ""},
+    {17, 7, ""},
 };
 
 // What a player who has just opened the truck owns (level 1) and what not,
@@ -219,6 +232,7 @@ const FirstKitchenRow kFirstKitchens[] = {
     {8, 14, 510, {0, 2, 3, 5, 7, 14, 505, 509}, {1, 4, 6, 8, 9, 10, 11, 12, 13, 501, 502, 503, 504, 506, 507, 508, 510}},
     {9, 13, 508, {0, 1, 2, 3, 4, 5, 6, 9, 501, 504, 507}, {7, 8, 10, 11, 12, 13, 502, 503, 505, 506, 508}},
     {10, 14, 511, {0, 2, 3, 5, 9, 501, 506}, {1, 4, 6, 7, 8, 10, 11, 12, 13, 14, 502, 503, 504, 505, 507, 508, 509, 510, 511}},
+    {17, 15, 518, {0, 2, 3, 6, 7, 14, 501, 503, 513}, {1, 4, 5, 8, 9, 10, 11, 12, 13, 15, 502, 504, 505, 506, 507, 508, 509, 510, 511, 512, 514, 515, 516, 517, 518}},
 };
 // clang-format on
 
