@@ -8,16 +8,6 @@ using namespace engine;
 
 namespace t17looks {
 
-MSSprite* cornerLayer(MSSprite* parent, const std::string& picture, int z, int tag,
-                      const Vec2& anchor) {
-    MSSprite* part = MSSprite::create(picture);
-    part->setIgnoreAnchorPointForPosition(true);
-    part->setAnchorPoint(anchor);
-    part->setPosition(Vec2(0, 0));
-    parent->addChild(part, z, tag);
-    return part;
-}
-
 void growFrom(Node* n, float sx, float sy, float t) {
     n->stopAllActions();
     n->setScaleX(sx);

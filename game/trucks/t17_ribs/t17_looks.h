@@ -22,10 +22,6 @@ constexpr int kBubbles = 1029;    // the fryer's idle bubbles
 constexpr int kBurnSmoke = 1031;  // the fryer's burn smoke, kept stopped
 constexpr int kJiggle = 113;      // the action tag of endless jiggles
 
-// A child placed by its lower-left corner at the parent's origin; the
-// anchor only pivots it.
-MSSprite* cornerLayer(MSSprite* parent, const std::string& picture, int z, int tag,
-                      const engine::Vec2& anchor = engine::Vec2(0.5f, 0.5f));
 // Shown at scale (sx, sy), growing to 1 over t.
 void growFrom(engine::Node* n, float sx, float sy, float t);
 // Shown at scale 1 from opacity 0, fading in over t (a ready picture over

@@ -107,6 +107,9 @@ const IngredientsRow kIngredients[] = {
     {17, 518, false, {8, 9, 13}},
     {17, 519, false, {}},
     {17, 519, true, {}},
+    {18, 507, false, {5, 9, 12, 11}},
+    {18, 518, true, {6, 15, 14}},
+    {18, 999, false, {}},
 };
 
 const NameRow kNames[] = {
@@ -157,6 +160,9 @@ const NameRow kNames[] = {
     {17, 509, "Ribs With Mint Dip,Avacado And Fries"},
     {17, 16, ""},
     {17, 519, ""},
+    {18, 10, "Ice Cream"},
+    {18, 511, "Rose-apple with apple and Icecream"},
+    {18, 999, "Item"},
 };
 
 const PictureRow kPictures[] = {
@@ -202,6 +208,9 @@ const PictureRow kPictures[] = {
     {17, 4, 0, "QorT17_M_PCOven.png"},
     {17, 502, 2, "QorT17_R_PC.png"},
     {17, 500, 0, ""},
+    {18, 2, 0, "T18_I_JuiceMachine.png"},
+    {18, 518, 2, "T18_R_SweetThree.png"},
+    {18, 999, 0, ""},
 };
 
 // The name of an item's record (getItemDetails), where it is not its
@@ -233,6 +242,7 @@ const FirstKitchenRow kFirstKitchens[] = {
     {9, 13, 508, {0, 1, 2, 3, 4, 5, 6, 9, 501, 504, 507}, {7, 8, 10, 11, 12, 13, 502, 503, 505, 506, 508}},
     {10, 14, 511, {0, 2, 3, 5, 9, 501, 506}, {1, 4, 6, 7, 8, 10, 11, 12, 13, 14, 502, 503, 504, 505, 507, 508, 509, 510, 511}},
     {17, 15, 518, {0, 2, 3, 6, 7, 14, 501, 503, 513}, {1, 4, 5, 8, 9, 10, 11, 12, 13, 15, 502, 504, 505, 506, 507, 508, 509, 510, 511, 512, 514, 515, 516, 517, 518}},
+    {18, 15, 518, {0, 2, 3, 5, 6, 7, 9, 501, 503, 508, 514}, {1, 4, 8, 10, 11, 12, 13, 14, 15, 502, 504, 505, 506, 507, 509, 510, 511, 512, 513, 515, 516, 517, 518}},
 };
 // clang-format on
 
