@@ -448,6 +448,8 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
                 break;
             }
         if (!target) continue;
+        // On an empty dish the topping starts a new one (a corndog taken
+        // from its storage onto a bare plate).
         std::vector<Parts> after = onDishes;
         bool onUsed = false;
         for (std::size_t i = 0; i < used.size(); ++i)

@@ -32,6 +32,16 @@ MSSprite* stationSprite(engine::Node* parent, const std::string& picture, const 
     return s;
 }
 
+MSSprite* cornerLayer(MSSprite* parent, const std::string& picture, int z, int tag,
+                      const engine::Vec2& anchor) {
+    MSSprite* part = MSSprite::create(picture);
+    part->setIgnoreAnchorPointForPosition(true);
+    part->setAnchorPoint(anchor);
+    part->setPosition(engine::Vec2(0, 0));
+    parent->addChild(part, z, tag);
+    return part;
+}
+
 void lockStation(MSSprite* s) {
     s->setVisible(false);
     s->setOpacity(254);

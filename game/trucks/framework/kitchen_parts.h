@@ -13,6 +13,10 @@ engine::Vec2 centreOf(engine::Node* n);
 // A child centred on its parent, with a part tag (-1 none).
 MSSprite* layerOn(MSSprite* parent, const std::string& picture, int z = 0, int tag = -1,
                   bool visible = true);
+// A child placed by its lower-left corner at the parent's origin, so that a
+// picture of the parent's size covers it; the anchor only pivots it.
+MSSprite* cornerLayer(MSSprite* parent, const std::string& picture, int z, int tag,
+                      const engine::Vec2& anchor = engine::Vec2(0.5f, 0.5f));
 // Shows a part and counts it present (its action step goes up by one).
 void showPart(MSSprite* part);
 // A station sprite: its picture, slot index and identity.

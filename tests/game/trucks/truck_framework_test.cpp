@@ -261,6 +261,54 @@ TEST_F(TruckFrameworkTest, AToppingTapRowTopsTheFirstDishItsRuleTakes) {
     EXPECT_FALSE(IsDoubleTap);
 }
 
+// A topping from a stock takes one portion a tap onto the first dish its
+// rule takes, with an empty rule onto a bare dish; an empty stock adds nothing.
+TEST_F(TruckFrameworkTest, AStockToppingRowTakesAPortionOntoTheFirstDishItsRuleTakes) {
+    const ToppingRule bare{kBase, {}, {}, 1};
+    std::vector<MSSprite*> places;
+    for (int i = 0; i < 2; ++i) places.push_back(box(kitchen, 20 + i, engine::Vec2(-400, -400)));
+    StockBuffer stock(&cfg, 0, places, {});
+    MSSprite* storage = kitchen->station;
+    int looks = 0;
+    Station row = stockToppingRow(kitchen, storage, kitchen->dishes, bare, &stock, "cream add.mp3",
+                                  [&looks](MSSprite* d) {
+                                      ++looks;
+                                      addPart(d, kBase);
+                                  });
+    EXPECT_EQ(row.role, StationRole::Topping);
+    EXPECT_EQ(row.stock, &stock);
+    EXPECT_EQ(row.part, kBase);
+    row.tap(storage);  // nothing in stock
+    EXPECT_EQ(looks, 0);
+    EXPECT_EQ(kitchen->dishes[0]->getActionStep(), 0);
+
+    EXPECT_EQ(stock.fill(), 2);
+    row.tap(storage);
+    EXPECT_EQ(partCount(kitchen->dishes[0], kBase), 1);
+    EXPECT_EQ(kitchen->dishes[0]->getActionStep(), 1);
+    EXPECT_EQ(stock.stocked(), 1);
+    row.tap(storage);  // the first dish has its portion: the second takes it
+    EXPECT_EQ(partCount(kitchen->dishes[1], kBase), 1);
+    EXPECT_TRUE(stock.isEmpty());
+    EXPECT_EQ(looks, 2);
+
+    // Without a look of its own the part's children show.
+    EXPECT_EQ(stock.fill(), 2);
+    kitchen->dishes[0]->resetAll(false, false, false, 0, -1);
+    for (engine::Node* c : kitchen->dishes[0]->getChildren())
+        static_cast<MSSprite*>(c)->setActionStep(0);
+    Station plain =
+        stockToppingRow(kitchen, storage, kitchen->dishes, bare, &stock, "cream add.mp3");
+    plain.tap(storage);
+    EXPECT_EQ(partCount(kitchen->dishes[0], kBase), 1);
+    EXPECT_EQ(stock.stocked(), 1);
+    storage->setIsBusy(true);
+    IsDoubleTap = true;
+    plain.tap(storage);
+    EXPECT_FALSE(IsDoubleTap);
+    EXPECT_EQ(stock.stocked(), 1);
+}
+
 // A cooker row moves ready food through its plating and resets the slot;
 // raw food stays where it is.
 TEST_F(TruckFrameworkTest, ACookerRowPlatesReadyFood) {
