@@ -423,7 +423,6 @@ void ShopScreen::creditVideoRewards() {
                 INCDiamond(claimed_.count, true);
             else
                 addBooster(claimed_.id, claimed_.count);
-            store::flush();
             ItemAddEffect(overlayCount_, this, boosterPicture(claimed_.id), 0,
                           counters_->getDiamondEndPosi(), true);
             closeClaimOverlay();
@@ -433,7 +432,6 @@ void ShopScreen::creditVideoRewards() {
     }
     if (takeRewardFlag(keys::kWatchAdFreeBooster)) {
         addBooster(kBoosterNoBurning, 1);
-        store::flush();
         ItemAddEffect(videoButtons_[0], this, getBoosterImage_UI(kBoosterNoBurning, false), 0,
                       counters_->getCoinEndPosi(), false);
         refreshBoosterLabels();
@@ -563,7 +561,6 @@ void ShopScreen::buyBooster(int card) {
     if (freePackWaiting(card)) {
         store::setBool(keys::boosterFreeCollect(card), true);
         addBooster(b.id, b.pack);
-        store::flush();
         refreshBoosterLabels();
         return;
     }
@@ -578,7 +575,6 @@ void ShopScreen::buyBooster(int card) {
     // Check, then pay and give in one commit.
     DECDiamond(b.price, true);
     addBooster(b.id, b.pack);
-    store::flush();
     ItemAddEffect(button, this, getBoosterImage_UI(b.id, false), 0, counters_->getCoinEndPosi(),
                   true);
     refreshBoosterLabels();

@@ -380,7 +380,6 @@ void TRM_Leaderboard::tapMilestone(int i) {
         // again, and no restart finds it taken but not granted.
         store::setInt(keys::kTRMGiftGetCount, i + 1);
         for (int k = 0; k < 3; ++k) creditGift(kMilestoneGifts[k], kMilestoneBaseAmount + i);
-        store::flush();
         for (int k = 0; k < 3; ++k) flyGift(kMilestoneGifts[k], box, this);
         box->stopAllActions();
         box->runAction(Sequence::create(DelayTime::create(1), Hide::create(), nullptr));

@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "core/boosters.h"
 #include "core/currency.h"
 #include "core/globals.h"
 #include "core/goals.h"
@@ -38,6 +39,13 @@ struct Row {
     };
     std::vector<Starter> starters;
     std::vector<const RecipeRule*> rules;
+    // The cooker the row's dishes go into to finish, and are served from
+    // (a tart baked in the oven); null where the dishes themselves are served.
+    const Station* finisher = nullptr;
+    // What is served: the finisher's slots, else the dishes.
+    const std::vector<MSSprite*>& served() const {
+        return finisher ? finisher->slots : dishes->slots;
+    }
 };
 
 namespace {
@@ -49,16 +57,22 @@ constexpr int kComboRunEnd = 5;         // the longest run that pays
 constexpr float kMessageLookEvery = 0.25f;
 
 bool tappable(const MSSprite* s) { return isUsable(s) && !s->getIsBusy(); }
+// Food that may be served: ready and not burnt.
+bool servable(const MSSprite* s) { return tappable(s) && s->getIsItemReady() && !s->getIsBurned(); }
 
-// What lies on a dish, as a player sees it: each part and how many portions.
+// What lies on a dish, as a player sees it: each part and how many portions
+// (for a part counted in pieces, a cake's layers, how many pieces are placed).
 using Parts = std::map<int, int>;
-Parts partsOn(MSSprite* dish) {
+Parts partsOn(MSSprite* dish, const Row& row) {
     Parts parts;
     for (engine::Node* child : dish->getChildren()) {
         auto* part = dynamic_cast<MSSprite*>(child);
         if (part && part->getTag() >= 0 && part->getActionStep() > 0)
             parts[part->getTag()] = std::max(parts[part->getTag()], part->getActionStep());
     }
+    for (const Station* t : row.toppings)
+        if (t->topping && t->topping->byPieces && piecesPlaced(dish, t->part) > 0)
+            parts[t->part] = piecesPlaced(dish, t->part);
     return parts;
 }
 int countOf(const Parts& parts, int tag) {
@@ -82,27 +96,33 @@ bool acceptsParts(const ToppingRule& rule, const Parts& parts) {
 bool canBecome(const Parts& parts, const RecipeRule& rule, const Row& row) {
     for (int tag : rule.without)
         if (countOf(parts, tag) > 0) return false;
+    for (const PieceCount& c : rule.pieces)
+        if (countOf(parts, c.tag) > c.pieces) return false;
     Parts sim = parts;
+    // Counted pieces go on first: the parts that finish a dish may shut them out.
+    for (const PieceCount& c : rule.pieces)
+        for (bool added = true; added && countOf(sim, c.tag) < c.pieces;) {
+            added = false;
+            for (const Station* t : row.toppings)
+                if (!added && t->topping && t->part == c.tag && acceptsParts(*t->topping, sim)) {
+                    sim[c.tag] += 1;
+                    added = true;
+                }
+        }
+    for (const PieceCount& c : rule.pieces)
+        if (countOf(sim, c.tag) != c.pieces) return false;
     for (bool added = true; added;) {
         added = false;
         for (int tag : rule.need) {
             if (countOf(sim, tag) > 0) continue;
-            for (const Station* t : row.toppings)
-                if (t->topping && t->part == tag && acceptsParts(*t->topping, sim)) {
-                    sim[tag] = 1;
-                    added = true;
-                }
-            // A cooker whose rule takes dishes already holding food adds its part too.
-            for (const Station* c : row.cookers)
-                if (c->topping && c->part == tag && acceptsParts(*c->topping, sim)) {
-                    sim[tag] = 1;
-                    added = true;
-                }
-            for (const Station* in : row.inputs)
-                if (in->topping && in->part == tag && acceptsParts(*in->topping, sim)) {
-                    sim[tag] = 1;
-                    added = true;
-                }
+            // A cooker whose rule takes dishes already holding food, or a
+            // storage that gives a cooker its input, adds its part too.
+            for (const auto* from : {&row.toppings, &row.cookers, &row.inputs})
+                for (const Station* t : *from)
+                    if (t->topping && t->part == tag && acceptsParts(*t->topping, sim)) {
+                        sim[tag] = 1;
+                        added = true;
+                    }
         }
     }
     for (int tag : rule.need)
@@ -158,6 +178,9 @@ std::vector<Row> rowsOf(const StationRegistry& stations) {
             if (s.role == StationRole::Machine && s.tap && !s.slots.empty())
                 row.starters.push_back({s.slots[0], s.slots[0]});
         }
+        const Station* finisher = stations.find(d.loadsInto);
+        if (finisher && finisher->role == StationRole::Cooker && finisher->served)
+            row.finisher = finisher;
         for (const Station& s : stations.all()) {
             const Station* fed = s.role == StationRole::Storage ? stations.find(s.feeds) : nullptr;
             if (fed && fed->role == StationRole::Cooker && fed->partOf &&
@@ -170,6 +193,26 @@ std::vector<Row> rowsOf(const StationRegistry& stations) {
         rows.push_back(row);
     }
     return rows;
+}
+
+// What a tap on a topping takes from: a holding storage's first full place
+// (its places are its slots, each tapped itself), else its storage.
+MSSprite* toppingSource(const Station& t) {
+    if (!t.stock || t.stock->getPlaces() != t.slots) return t.slots.at(0);
+    for (MSSprite* place : t.slots)
+        if (tappable(place) && place->getIsItemReady()) return place;
+    return nullptr;
+}
+
+// The storages whose taps start the cooker: one, or several where its slots
+// follow their input (an egg or a bread).
+std::vector<const Station*> storagesOf(const StationRegistry& stations, const Station& cooker) {
+    std::vector<const Station*> feeders;
+    if (cooker.slots.empty() || !cooker.slots[0]) return feeders;
+    for (const Station& s : stations.all())
+        if (s.role == StationRole::Storage && s.feeds == cooker.slots[0]->getIdentity())
+            feeders.push_back(&s);
+    return feeders;
 }
 
 }  // namespace
@@ -198,6 +241,7 @@ void buyUpgrades(int truck) {
 
 bool LevelBot::tapSprite(MSSprite* s) {
     if (!s) return false;
+    if (onTap) onTap(clock, s);
     h.tap(s);
     clock += 2 * kFrame;
     return true;
@@ -264,13 +308,27 @@ bool LevelBot::holdServes(const std::vector<Row>& rows, std::vector<int> wanted)
     if (allCame && int(wanted.size()) < kComboRunStart) return false;
     std::vector<int> ready;
     for (const Row& row : rows)
-        for (MSSprite* d : row.dishes->slots) {
-            if (!tappable(d) || !d->getIsItemReady()) continue;
+        for (MSSprite* d : row.served()) {
+            if (!servable(d)) continue;
             const auto w = std::find(wanted.begin(), wanted.end(), d->getReceipe());
             if (w == wanted.end()) continue;
             ready.push_back(*w);
             wanted.erase(w);
         }
+    // Where a run must pay for the goal, cooked food waiting in a cooker
+    // joins it: once its dish is served, it is plated and served in the window.
+    for (const Row& row : rows)
+        for (const Station* cooker : row.cookers)
+            for (MSSprite* c : cooker->slots) {
+                if (!chaseCombos || !isUsable(c) || !c->getIsItemReady() || c->getIsBurned() ||
+                    c->getIsBusy())
+                    continue;
+                const auto w = std::find_if(wanted.begin(), wanted.end(),
+                                            [&row](int r) { return ruleOf(row, r) != nullptr; });
+                if (w == wanted.end()) continue;
+                ready.push_back(*w);
+                wanted.erase(w);
+            }
     if (int(ready.size()) >= kComboRunStart) return false;
     for (int s = 0; s < PATopPanel::kSlots; ++s) {
         CustPopup* b = panel->getCustPopup(s);
@@ -280,6 +338,26 @@ bool LevelBot::holdServes(const std::vector<Row>& rows, std::vector<int> wanted)
             if (std::find(ready.begin(), ready.end(), r) != ready.end()) return false;
     }
     return true;
+}
+
+// What the orders on screen and the customers still to come pay served one
+// by one (each dish's coins and its tips), against what the goal still asks.
+bool LevelBot::plainServesFallShort(const std::vector<int>& wanted) const {
+    if (LevelGoalType.size() < 2 || LevelGoalType[0] != kGoalCoins ||
+        LevelGoalType[1] != kGoalCustomers)
+        return false;
+    const int times = GLV::getInstance()->isBoosterEnable(kBoosterDoubleCoins) ? 2 : 1;
+    auto pays = [times](int recipe) {
+        return times * (getActivityCoin(recipe) + int(getIngredients(recipe, false).size()));
+    };
+    PATopPanel* panel = kitchen->getTopPanel();
+    int coming = 0;
+    for (int r : wanted) coming += pays(r);
+    int scripted = 0;
+    while (scripted < 50 && !CustOrder[scripted].empty()) ++scripted;
+    for (int c = panel->getSpawnedCount(); scripted > 0 && c < panel->getLevelLimit(); ++c)
+        for (int r : CustOrder[c % scripted]) coming += pays(r);
+    return panel->getGoalProgress() + coming < panel->getGoalTarget();
 }
 
 bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hold) {
@@ -296,17 +374,40 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
     }
     for (int r : wanted) orders += ruleOf(row, r) != nullptr;
     const bool blocked = free == 0 && orders > taken;
-    for (MSSprite* d : station.slots) {
-        if (hold && !blocked) break;
-        if (!tappable(d) || !d->getIsItemReady()) continue;
+    // Food in a cooker that finishes the row's dishes may burn: it is never
+    // held. Burnt food there goes to the dustbin (unless that is off limits).
+    if (row.finisher)
+        for (MSSprite* c : row.finisher->slots)
+            if (tappable(c) && c->getIsBurned() && !noDustbin) return doubleTap(c);
+    for (MSSprite* d : row.served()) {
+        if (hold && !blocked && !row.finisher) break;
+        if (!servable(d)) continue;
         if (std::find(wanted.begin(), wanted.end(), d->getReceipe()) == wanted.end()) continue;
         return tapSprite(d);
     }
 
-    // The orders on screen this row can make, and what lies on its dishes.
+    // The orders on screen this row can make, and what lies on its dishes;
+    // what a finishing cooker already holds is on its way.
     std::vector<int> need;
     for (int r : wanted)
         if (ruleOf(row, r)) need.push_back(r);
+    int freeFinishers = 0;
+    if (row.finisher)
+        for (MSSprite* c : row.finisher->slots) {
+            if (!isUsable(c)) continue;
+            if (c->getIsBusy() || c->getIsItemReady() || c->getIsBurned()) {
+                const auto w = std::find(need.begin(), need.end(), c->getReceipe());
+                if (w != need.end() && !c->getIsBurned()) need.erase(w);
+            } else {
+                ++freeFinishers;
+            }
+        }
+    // Where nothing may burn, cooked food nobody wants leaves before it can.
+    if (row.finisher && noBurn)
+        for (MSSprite* c : row.finisher->slots)
+            if (servable(c) &&
+                std::find(wanted.begin(), wanted.end(), c->getReceipe()) == wanted.end())
+                return doubleTap(c);
     std::vector<Parts> onDishes;
     std::vector<MSSprite*> used;
     int freeDishes = 0;
@@ -316,19 +417,21 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
             ++freeDishes;
             continue;
         }
-        onDishes.push_back(partsOn(d));
+        onDishes.push_back(partsOn(d, row));
         used.push_back(d);
     }
     const int now = bestMatch(onDishes, need, row);
+    int readyWanted = 0;
+    for (MSSprite* d : station.slots)
+        readyWanted += tappable(d) && d->getIsItemReady() &&
+                       std::find(wanted.begin(), wanted.end(), d->getReceipe()) != wanted.end();
     const bool careful = noBurn || noDustbin;
     // What a cooker's food adds and which dishes take it: its own part and
     // rule, or, where its slots follow their input, the part of what a slot
     // holds and the rule of the storage that gives it.
     auto feederOf = [&](const Station* cooker, int part) -> const Station* {
-        for (const Station& s : kitchen->getStations().all())
-            if (s.role == StationRole::Storage && !cooker->slots.empty() && cooker->slots[0] &&
-                s.feeds == cooker->slots[0]->getIdentity() && s.part == part)
-                return &s;
+        for (const Station* s : storagesOf(kitchen->getStations(), *cooker))
+            if (s->part == part) return s;
         return nullptr;
     };
     auto partOf = [&](const Station* cooker, MSSprite* slot) {
@@ -344,7 +447,7 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
     auto takers = [&](const ToppingRule* rule) {
         if (!rule) return freeDishes;
         int n = 0;
-        for (MSSprite* d : station.slots) n += tappable(d) && acceptsParts(*rule, partsOn(d));
+        for (MSSprite* d : station.slots) n += tappable(d) && acceptsParts(*rule, partsOn(d, row));
         return n;
     };
     // Where the dustbin is off limits, whether a ruled cooker's food, on the
@@ -353,7 +456,7 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
     auto brings = [&](const ToppingRule* rule, int part) {
         if (!rule || !noDustbin) return true;
         for (MSSprite* d : station.slots) {
-            if (!tappable(d) || !acceptsParts(*rule, partsOn(d))) continue;
+            if (!tappable(d) || !acceptsParts(*rule, partsOn(d, row))) continue;
             std::vector<Parts> after = onDishes;
             bool found = false;
             for (std::size_t i = 0; i < used.size(); ++i)
@@ -394,8 +497,10 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
     // A topping where it brings a wanted dish closer: it lands on the first
     // dish its rule accepts.
     for (const Station* t : row.toppings) {
-        MSSprite* storage = t->slots.at(0);
-        if (!tappable(storage) || !t->topping || (t->stock && t->stock->isEmpty())) continue;
+        MSSprite* storage = toppingSource(*t);
+        if (!tappable(storage) || !t->topping || (t->stock && t->stock->isEmpty()) ||
+            (t->supply && t->supply->isEmpty()))
+            continue;
         MSSprite* target = nullptr;
         for (MSSprite* d : t->targets)
             if (isUsable(d) && !d->getIsBusy() && t->topping->accepts(d)) {
@@ -403,15 +508,44 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
                 break;
             }
         if (!target) continue;
+        // On an empty dish the topping starts a new one (a corndog taken
+        // from its storage onto a bare plate).
         std::vector<Parts> after = onDishes;
+        bool onUsed = false;
         for (std::size_t i = 0; i < used.size(); ++i)
-            if (used[i] == target) after[i][t->part] += 1;
+            if (used[i] == target) {
+                after[i][t->part] += 1;
+                onUsed = true;
+            }
+        // A topping that starts a dish on an empty one (a cake's first
+        // layer, a tart's base).
+        if (!onUsed) after.push_back(Parts{{t->part, 1}});
         if (bestMatch(after, need, row) > now) return tapSprite(storage);
     }
 
-    // A topping that comes from a stock: keep the stock's machine cooking
-    // while the stock has room and an order on screen needs that part.
+    // A finished dish somebody waits for goes into a free finishing cooker.
+    if (row.finisher && freeFinishers > 0)
+        for (MSSprite* d : station.slots)
+            if (servable(d) && std::find(need.begin(), need.end(), d->getReceipe()) != need.end())
+                return tapSprite(d);
+
+    // A topping whose supply of uses ran out: its own tap makes the next
+    // batch while an order on screen needs that part.
     for (const Station* t : row.toppings) {
+        MSSprite* storage = t->slots.at(0);
+        if (!t->supply || !t->supply->isEmpty() || !tappable(storage)) continue;
+        bool needed = false;
+        for (int r : need)
+            for (int tag : ruleOf(row, r)->need) needed = needed || tag == t->part;
+        if (needed) return tapSprite(storage);
+    }
+
+    // A topping or cooked food that comes from a stock (a holding storage):
+    // keep the stock's machine cooking while the stock has room and an order
+    // on screen needs that part.
+    std::vector<const Station*> stocked = row.toppings;
+    stocked.insert(stocked.end(), row.cookers.begin(), row.cookers.end());
+    for (const Station* t : stocked) {
         if (!t->stock || t->stock->stocked() >= t->stock->capacity()) continue;
         bool needed = false;
         for (int r : need)
@@ -435,17 +569,15 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
                 ++freeSlots;
         }
         if (freeSlots == 0) continue;
-        for (const Station& feeder : kitchen->getStations().all()) {
-            if (feeder.role != StationRole::Storage || cooker->slots.empty() || !cooker->slots[0] ||
-                feeder.feeds != cooker->slots[0]->getIdentity())
-                continue;
-            MSSprite* storage = feeder.slots.empty() ? nullptr : feeder.slots[0];
+        for (const Station* feeder : storagesOf(kitchen->getStations(), *cooker)) {
+            MSSprite* storage = feeder->slots.empty() ? nullptr : feeder->slots[0];
             if (!tappable(storage)) continue;
-            const int part = cooker->partOf ? feeder.part : cooker->part;
+            const int part = cooker->partOf ? feeder->part : cooker->part;
             const ToppingRule* rule = ruleOfPart(cooker, part);
             bool wantedPart = !rule;
             for (int r : need)
                 for (int tag : ruleOf(row, r)->need) wantedPart = wantedPart || tag == part;
+            if (!wantedPart) continue;
             // Where nothing may be thrown away, food that joins other food on a
             // dish is cooked only while the orders on screen want more of it
             // than lies on the dishes and cooks, one ahead at most: spares burn.
@@ -457,8 +589,11 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
                 if (wantedOf < have) continue;
             }
             // Where nothing may burn, every slot a tap starts needs its dish.
-            const int started = feeder.startsOneSlot ? 1 : freeSlots;
-            if (wantedPart && takers(rule) - pending >= (careful ? started : 1))
+            const int started = feeder->startsOneSlot ? 1 : freeSlots;
+            if (takers(rule) - pending >= (careful ? started : 1)) return tapSprite(storage);
+            // While the row's dishes wait for a run the goal needs, one more
+            // cooks for it.
+            if (hold && chaseCombos && !careful && pending == 0 && readyWanted > 0)
                 return tapSprite(storage);
         }
     }
@@ -495,6 +630,7 @@ bool LevelBot::closeMessages() {
             continue;
         if (clock - messageSince < 1.0f) return false;
         messageSince = clock;
+        if (onTap) onTap(clock, nullptr);
         h.tapAt(engine::Vec2(568, 320));
         clock += 2 * kFrame;
         return true;
@@ -508,6 +644,12 @@ bool LevelBot::act() {
     if (isHintAvailable && kitchen->getChildByTag(kTagWalkthrough)) return followTutorial();
     const std::vector<int> wanted = wantedDishes();
     const std::vector<Row> rows = rowsOf(kitchen->getStations());
+    // Only a kitchen with fewer dishes than a run needs the cookers' food
+    // for one.
+    int dishes = 0;
+    for (const Row& row : rows)
+        for (MSSprite* d : row.dishes->slots) dishes += isUsable(d);
+    chaseCombos = dishes < kComboRunStart && plainServesFallShort(wanted);
     const bool hold = holdServes(rows, wanted);
     for (const Row& row : rows)
         if (actOnRow(row, wanted, hold)) return true;
@@ -521,8 +663,13 @@ LevelResult LevelBot::play(int globalLevel, int tier, float timeLimit) {
     noDustbin = LevelGoalType.size() > 2 && LevelGoalType[2] == 2;
     noBurn = LevelGoalType.size() > 2 && LevelGoalType[2] == 4;
     bool tutorialSeen = false;
+    bool inPlaySeen = false;
     while (clock < timeLimit) {
         if (isHintAvailable) tutorialSeen = r.hadTutorial = true;
+        if (!inPlaySeen && !isHintAvailable && !wantedDishes().empty()) {
+            inPlaySeen = true;
+            if (onKitchenInPlay) onKitchenInPlay();
+        }
         if (tutorialSeen && !isHintAvailable && r.tutorialSeconds == 0) r.tutorialSeconds = clock;
         if (engine::Node* result = kitchen->getChildByTag(kTagResultPopup)) {
             r.won = result->getGameClassName() == "CompleteScreen";

@@ -54,7 +54,7 @@ struct ScreenCheckOptions {
 //   (an opaque part of a picture, a skeleton's box, an opaque colour layer)
 //   drawn above it covers its centre;
 // - each visible match of options.mustBeOnScreen lies on the screen;
-// and with options.strict (the default; the level bot still uses the centre-only look):
+// and with options.strict (the default):
 // - no part of a label's text (an inner grid of points of the box its
 //   laid-out lines take, Label::getTextBounds) is under an opaque picture
 //   drawn above it, and no unrelated tap target drawn above it overlaps it;

@@ -32,6 +32,18 @@ MSSprite* stationSprite(engine::Node* parent, const std::string& picture, const 
     return s;
 }
 
+MSSprite* cornerLayer(MSSprite* parent, const std::string& picture, const engine::Vec2& at, int z,
+                      int tag, bool visible, const engine::Vec2& anchor) {
+    MSSprite* part = MSSprite::create(picture);
+    part->setIgnoreAnchorPointForPosition(true);
+    part->setAnchorPoint(anchor);
+    part->setPosition(at);
+    part->setActionStep(0);
+    part->setVisible(visible);
+    parent->addChild(part, z, tag);
+    return part;
+}
+
 void lockStation(MSSprite* s) {
     s->setVisible(false);
     s->setOpacity(254);
@@ -45,14 +57,4 @@ engine::Node* loopingSkeleton(engine::Node* parent, const std::string& name, con
     s->setAnimation(0, "animation", true);
     parent->addChild(s, z);
     return s;
-}
-
-MSSprite* cornerLayer(MSSprite* parent, const std::string& picture, const engine::Vec2& at, int z,
-                      int tag, bool visible) {
-    MSSprite* part = MSSprite::create(picture);
-    part->setIgnoreAnchorPointForPosition(true);
-    part->setPosition(at);
-    part->setVisible(visible);
-    parent->addChild(part, z, tag);
-    return part;
 }

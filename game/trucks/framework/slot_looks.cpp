@@ -9,6 +9,7 @@
 #include "engine/actions_interval.h"
 #include "engine/animation.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_tags.h"
 
 using namespace engine;
 
@@ -32,6 +33,17 @@ void fadeToBurnt(MSSprite* slot, int cookedTag, int burntTag, float b) {
         c->setVisible(true);
         c->runAction(Sequence::create(DelayTime::create(0.5f * b), FadeIn::create(0.5f * b)));
     });
+}
+
+void cookedTurnsBurnt(MSSprite* slot, float burnSeconds, bool burning) {
+    if (!burning) return;
+    forChildren(slot, slot::kCooked, [](Node* c) { c->stopAllActions(); });
+    fadeToBurnt(slot, slot::kCooked, slot::kBurnt, burnSeconds);
+}
+
+void burntStartsSmoke(MSSprite* slot) {
+    stopParticles(slot, slot::kSteam);
+    restartParticles(slot, slot::kSmoke);
 }
 
 MSSprite* burntPiece(MSSprite* slot, int burntTag) {

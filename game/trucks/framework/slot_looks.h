@@ -31,6 +31,11 @@ void forChildren(engine::Node* parent, int tag, F f) {
 // Over the burn time the slot's cooked pieces fade out in its second half
 // while its burnt pieces fade in.
 void fadeToBurnt(MSSprite* slot, int cookedTag, int burntTag, float burnSeconds);
+// A cooker slot's usual turn from cooked to burnt: once cooked (and where
+// it may burn) its cooked pieces stop and fade into its burnt ones over the
+// burn time; once burnt, its steam stops and its smoke starts.
+void cookedTurnsBurnt(MSSprite* slot, float burnSeconds, bool burning);
+void burntStartsSmoke(MSSprite* slot);
 // The burnt piece that flies to the dustbin: the first one, shown alone (the
 // others hidden); the slot itself when it has none.
 MSSprite* burntPiece(MSSprite* slot, int burntTag);

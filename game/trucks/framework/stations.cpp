@@ -44,6 +44,8 @@ void applyRecipeRules(MSSprite* dish, const std::vector<RecipeRule>& rules) {
         bool fits = true;
         for (int tag : rule.need) fits = fits && hasPart(dish, tag);
         for (int tag : rule.without) fits = fits && !hasPart(dish, tag);
+        for (const PieceCount& c : rule.pieces)
+            fits = fits && piecesPlaced(dish, c.tag) == c.pieces;
         if (!fits) continue;
         dish->setReceipe(rule.recipe);
         dish->setIsItemReady(true);
@@ -75,6 +77,17 @@ int SlotCooker::start() {
         if (!fillEvery) break;
     }
     return started;
+}
+
+MSSprite* SlotCooker::startWith(int recipe) {
+    for (MSSprite* s : slots) {
+        if (!isFree(s)) continue;
+        s->setReceipe(recipe);
+        s->setActionStep(s->getActionStep() + 1);
+        startSlot(s);
+        return s;
+    }
+    return nullptr;
 }
 
 int SlotCooker::feed(MSSprite* storage) {

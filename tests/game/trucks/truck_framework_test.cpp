@@ -12,9 +12,12 @@
 #include "game/core/core_vis_fixture.h"
 #include "trucks/framework/cook_rules.h"
 #include "trucks/framework/hit_rects.h"
+#include "trucks/framework/holding_storage.h"
+#include "trucks/framework/inner_slots.h"
 #include "trucks/framework/input_cooker.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/plating.h"
+#include "trucks/framework/routed_pan.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/station_parts.h"
 #include "trucks/framework/stations.h"
@@ -259,6 +262,54 @@ TEST_F(TruckFrameworkTest, AToppingTapRowTopsTheFirstDishItsRuleTakes) {
     EXPECT_FALSE(IsDoubleTap);
 }
 
+// A topping from a stock takes one portion a tap onto the first dish its
+// rule takes, with an empty rule onto a bare dish; an empty stock adds nothing.
+TEST_F(TruckFrameworkTest, AStockToppingRowTakesAPortionOntoTheFirstDishItsRuleTakes) {
+    const ToppingRule bare{kBase, {}, {}, 1};
+    std::vector<MSSprite*> places;
+    for (int i = 0; i < 2; ++i) places.push_back(box(kitchen, 20 + i, engine::Vec2(-400, -400)));
+    StockBuffer stock(&cfg, 0, places, {});
+    MSSprite* storage = kitchen->station;
+    int looks = 0;
+    Station row = stockToppingRow(kitchen, storage, kitchen->dishes, bare, &stock, "cream add.mp3",
+                                  [&looks](MSSprite* d) {
+                                      ++looks;
+                                      addPart(d, kBase);
+                                  });
+    EXPECT_EQ(row.role, StationRole::Topping);
+    EXPECT_EQ(row.stock, &stock);
+    EXPECT_EQ(row.part, kBase);
+    row.tap(storage);  // nothing in stock
+    EXPECT_EQ(looks, 0);
+    EXPECT_EQ(kitchen->dishes[0]->getActionStep(), 0);
+
+    EXPECT_EQ(stock.fill(), 2);
+    row.tap(storage);
+    EXPECT_EQ(partCount(kitchen->dishes[0], kBase), 1);
+    EXPECT_EQ(kitchen->dishes[0]->getActionStep(), 1);
+    EXPECT_EQ(stock.stocked(), 1);
+    row.tap(storage);  // the first dish has its portion: the second takes it
+    EXPECT_EQ(partCount(kitchen->dishes[1], kBase), 1);
+    EXPECT_TRUE(stock.isEmpty());
+    EXPECT_EQ(looks, 2);
+
+    // Without a look of its own the part's children show.
+    EXPECT_EQ(stock.fill(), 2);
+    kitchen->dishes[0]->resetAll(false, false, false, 0, -1);
+    for (engine::Node* c : kitchen->dishes[0]->getChildren())
+        static_cast<MSSprite*>(c)->setActionStep(0);
+    Station plain =
+        stockToppingRow(kitchen, storage, kitchen->dishes, bare, &stock, "cream add.mp3");
+    plain.tap(storage);
+    EXPECT_EQ(partCount(kitchen->dishes[0], kBase), 1);
+    EXPECT_EQ(stock.stocked(), 1);
+    storage->setIsBusy(true);
+    IsDoubleTap = true;
+    plain.tap(storage);
+    EXPECT_FALSE(IsDoubleTap);
+    EXPECT_EQ(stock.stocked(), 1);
+}
+
 // A cooker row moves ready food through its plating and resets the slot;
 // raw food stays where it is.
 TEST_F(TruckFrameworkTest, ACookerRowPlatesReadyFood) {
@@ -369,7 +420,7 @@ TEST_F(TruckFrameworkTest, ToppingRulesReadNeedsExclusionsAndCounts) {
     EXPECT_EQ(findToppingRule(rules, kBase), nullptr);
 
     // A topping that needs one of two parts first (tomato on bread or an egg).
-    const ToppingRule onEither{kBase, {}, {}, 1, {kPartA, kPartB}};
+    const ToppingRule onEither{.part = kBase, .needsOne = {kPartA, kPartB}};
     MSSprite* other = kitchen->dishes[1];
     EXPECT_FALSE(onEither.accepts(other)) << "an empty dish has neither";
     addPart(other, kPartB);
@@ -401,6 +452,45 @@ TEST_F(TruckFrameworkTest, LossyBatchWithNoFreeDishLosesItsOutput) {
     runFor(2.5f);
     EXPECT_EQ(filled, 1);
     EXPECT_EQ(machine.getLostLastBatch(), 1);
+}
+
+// One pan, two raw inputs: the storage tapped picks the row the batch
+// fills; the other row never gets it, a second input waits while the pan
+// cooks, and a batch with no free dish of its row is lost.
+TEST_F(TruckFrameworkTest, ARoutedPanFillsOnlyTheRowOfTheStorageThatStartedIt) {
+    MSSprite* chicken = kitchen->station;
+    MSSprite* cheese = box(kitchen, 10, engine::Vec2(500, 400));
+    std::vector<std::pair<int, MSSprite*>> filled;
+    RoutedPan::Hooks hooks;
+    hooks.fillDish = [&](int route, MSSprite* dish) {
+        dish->setIsItemReady(true);
+        filled.emplace_back(route, dish);
+    };
+    RoutedPan pan(kitchen, &cfg, 0, kitchen->slot,
+                  {{chicken, {kitchen->dishes[0]}}, {cheese, {kitchen->dishes[1]}}}, hooks);
+    EXPECT_FALSE(pan.start(kitchen->dishes[0])) << "no route starts from a dish";
+    ASSERT_TRUE(pan.start(cheese));
+    EXPECT_EQ(pan.getRoute(), 1);
+    EXPECT_FALSE(pan.start(chicken)) << "one batch at a time";
+    runFor(2.5f);
+    ASSERT_EQ(filled.size(), 1u);
+    EXPECT_EQ(filled[0], std::make_pair(1, kitchen->dishes[1]));
+    EXPECT_FALSE(kitchen->dishes[0]->getIsItemReady()) << "the other row stays empty";
+
+    // The cheese row is full: its next batch cooks and is lost, though the
+    // chicken row has room.
+    ASSERT_TRUE(pan.start(cheese));
+    runFor(2.5f);
+    EXPECT_EQ(filled.size(), 1u);
+    EXPECT_EQ(pan.getLostLastBatch(), 1);
+    ASSERT_TRUE(pan.start(chicken));
+    runFor(2.5f);
+    ASSERT_EQ(filled.size(), 2u);
+    EXPECT_EQ(filled[1], std::make_pair(0, kitchen->dishes[0]));
+    EXPECT_EQ(pan.getLostLastBatch(), 0);
+
+    kitchen->slot->setOpacity(254);
+    EXPECT_FALSE(pan.start(chicken)) << "a locked pan takes nothing";
 }
 
 // A portion appears when it is made: an empty place may be hidden and
@@ -681,3 +771,78 @@ TEST_F(TruckFrameworkTest, AnInputCookerCooksWhatItsStorageGivesAndPlatesItByIts
 }
 
 }  // namespace
+
+// A fryer's baskets are children of its one sprite: those above the count
+// of its level are marked and left out of a run, and an upgrade opens them.
+TEST_F(TruckFrameworkTest, InnerSlotsAboveTheCountAreMarkedUnusable) {
+    MSSprite* fryer = box(kitchen, 40, engine::Vec2(600, 100));
+    std::vector<MSSprite*> raw, cooked;
+    for (int k = 0; k < 3; ++k) {
+        for (auto* list : {&raw, &cooked}) {
+            MSSprite* piece = MSSprite::create();
+            fryer->addChild(piece, 0, list == &raw ? 1202 : 1203);
+            list->push_back(piece);
+        }
+    }
+    markInnerSlotsAbove(fryer, {1202, 1203}, &cfg, 0);  // count 2 at level 2
+    EXPECT_EQ(openInnerSlots(fryer, 1202), (std::vector<MSSprite*>{raw[0], raw[1]}));
+    EXPECT_EQ(openInnerSlots(fryer, 1203), (std::vector<MSSprite*>{cooked[0], cooked[1]}));
+    EXPECT_TRUE(isUnusableInner(raw[2]));
+    EXPECT_EQ(raw[2]->getUserData(), reinterpret_cast<void*>(5));
+    EXPECT_FALSE(isUnusableInner(cooked[1]));
+
+    setItemLevel(kTruck, 0, 3);
+    cfg.updateItemLevel();
+    markInnerSlotsAbove(fryer, {1202, 1203}, &cfg, 0);
+    EXPECT_EQ(openInnerSlots(fryer, 1202).size(), 3u);
+    EXPECT_FALSE(isUnusableInner(cooked[2]));
+}
+
+// A holding storage: a batch fills its places, a tap on a full place moves
+// its portion onto the one plate. The base part goes on an empty plate only;
+// a topping part only onto the base, once.
+TEST_F(TruckFrameworkTest, AHoldingStorageMovesAPlaceOntoTheMainPlate) {
+    MSSprite* plate = withParts(box(kitchen, 30, engine::Vec2(600, 300)));
+    std::vector<MSSprite*> bases, tops;
+    for (int j = 0; j < 3; ++j) {
+        bases.push_back(box(kitchen, 31 + j, engine::Vec2(0, 0)));
+        tops.push_back(box(kitchen, 34 + j, engine::Vec2(0, 0)));
+    }
+    StockBuffer baseStock(&cfg, 0, bases, {});
+    StockBuffer topStock(&cfg, 0, tops, {});
+    const ToppingRule rule{kPartA, {kBase}, {}, 1};
+    auto shows = [](int tag) { return [tag](MSSprite* d, MSSprite*) { addPart(d, tag); }; };
+    Plating basePlating(kitchen, holdingPlating({plate}, nullptr, shows(kBase)));
+    Plating topPlating(kitchen, holdingPlating({plate}, &rule, shows(kPartA)));
+    const Station base = holdingRow(kitchen, &baseStock, 0, {plate}, kBase, nullptr, &basePlating);
+    const Station top = holdingRow(kitchen, &topStock, 0, {plate}, kPartA, &rule, &topPlating);
+    EXPECT_EQ(base.role, StationRole::Cooker);
+    EXPECT_EQ(top.role, StationRole::Topping);
+    EXPECT_EQ(base.slots, bases);
+    EXPECT_EQ(base.stock, &baseStock);
+    EXPECT_EQ(top.targets, std::vector<MSSprite*>{plate});
+    EXPECT_EQ(top.part, kPartA);
+
+    EXPECT_EQ(baseStock.fill(), 2);  // count 2 at level 2
+    EXPECT_EQ(topStock.fill(), 2);
+    top.tap(tops[0]);  // no base on the plate yet
+    EXPECT_EQ(partCount(plate, kPartA), 0);
+    EXPECT_TRUE(tops[0]->getIsItemReady());
+
+    base.tap(bases[2]);  // an empty place moves nothing
+    EXPECT_EQ(plate->getActionStep(), 0);
+    base.tap(bases[1]);
+    EXPECT_EQ(partCount(plate, kBase), 1);
+    EXPECT_EQ(plate->getActionStep(), 1);
+    EXPECT_FALSE(bases[1]->getIsItemReady()) << "the place is emptied";
+    EXPECT_EQ(baseStock.stocked(), 1);
+    base.tap(bases[0]);  // the plate holds a base already
+    EXPECT_TRUE(bases[0]->getIsItemReady());
+
+    top.tap(tops[1]);
+    EXPECT_EQ(partCount(plate, kPartA), 1);
+    EXPECT_EQ(plate->getActionStep(), 2);
+    top.tap(tops[0]);  // one portion of it at most
+    EXPECT_TRUE(tops[0]->getIsItemReady());
+    EXPECT_EQ(topStock.stocked(), 1);
+}

@@ -26,6 +26,7 @@
 #include "trucks/framework/station_parts.h"
 #include "trucks/framework/station_registry.h"
 #include "trucks/framework/table_config.h"
+#include "trucks/framework/topping_rules.h"
 #include "trucks/framework/truck_layer.h"
 
 namespace {
@@ -58,19 +59,47 @@ protected:
             if (s.role == role) out.push_back(&s);
         return out;
     }
-    // Each cooker with the storage that starts it, by identity (a rebuilt
-    // kitchen has new sprites).
+    // Each cooker with what starts it, by identity (a rebuilt kitchen has new
+    // sprites): a storage whose tap starts it, or a row of dishes that are put
+    // into it (a tart into the oven).
     struct Fed {
         int storage, slot, item;
+        bool byDish;
+        HintCook hintCook;
     };
     std::vector<Fed> fedCookers() const {
         std::vector<Fed> out;
         for (const Station* store : stationsOf(StationRole::Storage)) {
             const Station* cooker = layer->getStations().find(store->feeds);
             if (cooker && cooker->role == StationRole::Cooker)
-                out.push_back({store->slots.at(0)->getIdentity(), store->feeds, cooker->item});
+                out.push_back({store->slots.at(0)->getIdentity(), store->feeds, cooker->item, false,
+                               cooker->hintCook});
+        }
+        for (const Station* dishes : stationsOf(StationRole::Dish)) {
+            const Station* cooker = layer->getStations().find(dishes->loadsInto);
+            if (cooker && cooker->role == StationRole::Cooker)
+                out.push_back({dishes->slots.at(0)->getIdentity(), dishes->loadsInto, cooker->item,
+                               true, cooker->hintCook});
         }
         return out;
+    }
+    // Starts the cooker as a player does: a tap on its storage, or a dish of
+    // the row's first recipe laid on its first free dish and tapped.
+    bool feed(const Fed& fed) {
+        if (!fed.byDish) return tap(station(fed.storage));
+        const Station* row = layer->getStations().find(fed.storage);
+        MSSprite* dish = firstDish(
+            row->slots, [](MSSprite* d) { return d->getActionStep() == 0 && !d->getIsBusy(); });
+        if (!dish || !row->rules || row->rules->empty()) return false;
+        const RecipeRule& rule = row->rules->front();
+        for (int tag : rule.need) addPart(dish, tag);
+        dish->setActionStep(int(rule.need.size()));
+        layer->updateRecipe(dish);
+        return tap(dish);
+    }
+    // Its time while a lesson shows.
+    float hintSeconds(const Fed& fed) {
+        return fed.hintCook == HintCook::HalfItemTime ? 0.5f * cookSeconds(fed.item) : 1.0f;
     }
     int topLevel(int item) const {
         for (const ItemRow& row : cfg->getTables().items)
@@ -108,7 +137,7 @@ TEST_P(KitchenContract, CookersCookThenBurnByTheirUpgradeLevel) {
             MSSprite* slot = station(fed.slot);
             const float cook = cookSeconds(fed.item), burn = burnSeconds(fed.item);
             ASSERT_GT(burn, 0);
-            ASSERT_TRUE(tap(station(fed.storage)));
+            ASSERT_TRUE(feed(fed));
             EXPECT_TRUE(slot->getIsBusy());
             runFor(cook - 0.1f);
             EXPECT_FALSE(slot->getIsItemReady());
@@ -181,10 +210,14 @@ TEST_P(KitchenContract, HintsAndBoostersSetTheCookTime) {
             const Fed fed = cookers[k];
             MSSprite* storage = station(fed.storage);
             MSSprite* slot = station(fed.slot);
-            const float cook = c.cook > 0 ? c.cook : cookSeconds(fed.item);
+            // A lesson's time is the cooker's own (one second, or half its time).
+            const bool lesson = c.hint && c.boosters.empty();
+            const float cook = lesson       ? hintSeconds(fed)
+                               : c.cook > 0 ? c.cook
+                                            : cookSeconds(fed.item);
             isHintAvailable = c.hint;
             HintIdentity = c.hint ? storage->getIdentity() : -1;
-            ASSERT_TRUE(tap(storage));
+            ASSERT_TRUE(feed(fed));
             runFor(cook - 0.05f);
             EXPECT_FALSE(slot->getIsItemReady());
             runFor(0.1f);
@@ -204,7 +237,7 @@ TEST_P(KitchenContract, NoBurnBoosterSwitchedOnWhileFoodWaitsSavesIt) {
         GLV::getInstance()->resetAll();
         build();
         MSSprite* slot = station(fed.slot);
-        tap(station(fed.storage));
+        feed(fed);
         runFor(cookSeconds(fed.item) + 0.5f * burnSeconds(fed.item));
         ASSERT_TRUE(slot->getIsItemReady());
         GLV::getInstance()->enableBooster(kBoosterNoBurning);
@@ -235,9 +268,9 @@ TEST_P(KitchenContract, LockedSlotsAreNeverUsed) {
     }
     // Cook and plate a few rounds on every cooker.
     for (int round = 0; round < 3; ++round) {
-        for (const Fed& fed : fedCookers()) tap(station(fed.storage));
+        for (const Fed& fed : fedCookers()) feed(fed);
         runFor(0.5f);
-        for (const Fed& fed : fedCookers()) tap(station(fed.storage));
+        for (const Fed& fed : fedCookers()) feed(fed);
         runFor(8);
         for (const Fed& fed : fedCookers())
             for (MSSprite* slot : layer->getStations().find(fed.slot)->slots) {
@@ -281,7 +314,7 @@ TEST_P(KitchenContract, ThrowingBurntFoodFailsTheNoDustbinGoalAfterTheFlight) {
     build();
     const Fed fed = fedCookers().at(0);
     LevelGoalType = {6, 0, 2};
-    tap(station(fed.storage));
+    feed(fed);
     runFor(cookSeconds(fed.item) + burnSeconds(fed.item) + 0.5f);
     MSSprite* slot = station(fed.slot);
     ASSERT_TRUE(slot->getIsBurned());
@@ -298,7 +331,7 @@ TEST_P(KitchenContract, BurntFoodFailsTheNoBurnGoalJustAfterBurning) {
     build();
     const Fed fed = fedCookers().at(0);
     LevelGoalType = {6, 0, 4};
-    tap(station(fed.storage));
+    feed(fed);
     runFor(cookSeconds(fed.item) + burnSeconds(fed.item) - 0.1f);
     EXPECT_EQ(GLV::getInstance()->getFailReason(), -1);
     runFor(0.2f);

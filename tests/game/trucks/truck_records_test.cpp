@@ -91,6 +91,11 @@ const IngredientsRow kIngredients[] = {
     {10, 510, true, {13}},
     {10, 511, true, {13, 14}},
     {10, 3, true, {}},
+    // The tart shop's dishes stand on no plate: with or without, the same.
+    {11, 507, false, {12, 7, 5}},
+    {11, 507, true, {12, 7, 5}},
+    {11, 511, false, {0, 6}},
+    {11, 3, false, {}},
     // The meat roll truck's dishes stand on no plate: with or without, the same.
     {13, 509, false, {8, 10, 14, 11}},
     {13, 509, true, {8, 10, 14, 11}},
@@ -109,11 +114,29 @@ const IngredientsRow kIngredients[] = {
     {14, 510, true, {}},
     {14, 500, false, {}},
     {14, 500, true, {}},
+    {17, 509, false, {7, 12, 11, 14}},
+    {17, 509, true, {7, 12, 11, 14}},
+    {17, 518, false, {8, 9, 13}},
+    {17, 519, false, {}},
+    {17, 519, true, {}},
+    {18, 507, false, {5, 9, 12, 11}},
+    {18, 518, true, {6, 15, 14}},
+    {18, 999, false, {}},
+    // The dhuleti truck's dishes stand on no plate either.
+    {19, 504, false, {4, 9, 11, 13}},
+    {19, 504, true, {4, 9, 11, 13}},
+    {19, 512, true, {6, 10, 12}},
+    {19, 999, false, {}},
     // The half fry truck's plain bread is a dish of no ingredients.
     {21, 506, true, {}},
     {21, 514, false, {2, 6, 5, 3}},
     {21, 504, true, {1, 4, 0}},
     {21, 518, false, {}},
+    {23, 504, false, {5, 7, 14}},  // the egg goes on a biryani with beans
+    {23, 514, false, {8}},          // the layer count, not the ingredients, picks the cake
+    {23, 518, true, {8}},
+    {23, 5, false, {}},
+    {23, 522, false, {}},
 };
 
 const NameRow kNames[] = {
@@ -155,6 +178,10 @@ const NameRow kNames[] = {
     {10, 15, "Item"},
     {10, 500, "Item"},
     {10, 512, "Item"},
+    {11, 12, "Raw Dough"},
+    {11, 511, "Strawberry Tang Lemon"},
+    {11, 500, "Item"},
+    {11, 512, "Item"},
     {13, 2, "Deep Pan"},
     {13, 509, "Grilled Fish Comobo"},
     {13, 16, ""},
@@ -164,12 +191,27 @@ const NameRow kNames[] = {
     {14, 507, "Nasi Kandar With Rice And Dip"},
     {14, 15, ""},
     {14, 510, ""},
+    {17, 0, "Ribs Pan"},
+    {17, 509, "Ribs With Mint Dip,Avacado And Fries"},
+    {17, 16, ""},
+    {17, 519, ""},
+    {18, 10, "Ice Cream"},
+    {18, 511, "Rose-apple with apple and Icecream"},
+    {18, 999, "Item"},
+    {19, 11, "Red Chilly"},
+    {19, 15, "Samosa Plate"},
+    {19, 508, "Samosa Chhole Chilly"},
+    {19, 999, ""},
     {21, 2, "Bread"},
     {21, 506, "Bread"},
     {21, 508, "Bread Tomato"},
     {21, 13, ""},
     {21, 500, ""},
     {21, 518, ""},
+    {23, 16, "Maamoul Pan"},
+    {23, 521, "Triple Layer Creamy Cake With Berries"},
+    {23, 17, ""},
+    {23, 522, ""},
 };
 
 const PictureRow kPictures[] = {
@@ -209,15 +251,32 @@ const PictureRow kPictures[] = {
     {10, 0, 2, "T10RC_M_ChickenOven.png"},
     {10, 503, 1, "T10RC_R_BreadEgg.png"},
     {10, 512, 0, ""},
+    {11, 10, 1, "QorT11_M_Mustured.png"},
+    {11, 509, 1, "QorT11_R_ConfitLemon.png"},
+    {11, 512, 1, ""},
+    {11, 512, 2, ""},
     {13, 12, 0, "QorT13MR_M_smoothieGlass.png"},
     {13, 508, 2, "QorT13MR_R_FishCabEgg.png"},
     {13, 16, 0, ""},
     {14, 14, 0, "QorT14_S_FrenchFries.png"},
     {14, 509, 2, "QorT14_R_Cendol.png"},
     {14, 15, 0, ""},
+    {17, 4, 0, "QorT17_M_PCOven.png"},
+    {17, 502, 2, "QorT17_R_PC.png"},
+    {17, 500, 0, ""},
+    {18, 2, 0, "T18_I_JuiceMachine.png"},
+    {18, 518, 2, "T18_R_SweetThree.png"},
+    {18, 999, 0, ""},
+    {19, 15, 0, "QorT19D_M_SamosaPlate.png"},
+    {19, 514, 2, "QorT19D_R_Malpua.png"},
+    {19, 999, 0, ""},
     {21, 8, 2, "QorT21_I_Suasagepan.png"},
     {21, 517, 1, "QorT21_CP_Jucie.png"},
     {21, 13, 0, ""},
+    {23, 502, 0, "QorT23_R_BiryaniBeans.png"},
+    {23, 502, 2, "QorT23_R_BiryaniBeans.png"},
+    {23, 11, 0, "QorT23_S_CakeCream.png"},
+    {23, 17, 0, ""},
 };
 
 // The name of an item's record (getItemDetails), where it is not its
@@ -228,8 +287,10 @@ const NameRow kRecordNames[] = {
     {1, 12, "Donut Fryer"},
     {1, 19, "Donut Fryer"},
     {3, 0, ""},
+    {11, 3, ""},
     {13, 3, ""},
     {14, 3, ""},
+    {17, 7, ""},
     {21, 3, ""},
 };
 
@@ -249,8 +310,13 @@ const FirstKitchenRow kFirstKitchens[] = {
     {8, 14, 510, {0, 2, 3, 5, 7, 14, 505, 509}, {1, 4, 6, 8, 9, 10, 11, 12, 13, 501, 502, 503, 504, 506, 507, 508, 510}},
     {9, 13, 508, {0, 1, 2, 3, 4, 5, 6, 9, 501, 504, 507}, {7, 8, 10, 11, 12, 13, 502, 503, 505, 506, 508}},
     {10, 14, 511, {0, 2, 3, 5, 9, 501, 506}, {1, 4, 6, 7, 8, 10, 11, 12, 13, 14, 502, 503, 504, 505, 507, 508, 509, 510, 511}},
+    {17, 15, 518, {0, 2, 3, 6, 7, 14, 501, 503, 513}, {1, 4, 5, 8, 9, 10, 11, 12, 13, 15, 502, 504, 505, 506, 507, 508, 509, 510, 511, 512, 514, 515, 516, 517, 518}},
+    {18, 15, 518, {0, 2, 3, 5, 6, 7, 9, 501, 503, 508, 514}, {1, 4, 8, 10, 11, 12, 13, 14, 15, 502, 504, 505, 506, 507, 509, 510, 511, 512, 513, 515, 516, 517, 518}},
+    {11, 12, 511, {2, 3, 4, 8, 9, 12, 501, 502, 508}, {0, 1, 5, 6, 7, 10, 11, 503, 504, 505, 506, 507, 509, 510, 511}},
     {13, 15, 510, {0, 1, 2, 3, 6, 9, 12, 501, 502, 504}, {4, 5, 7, 8, 10, 11, 13, 14, 15, 503, 505, 506, 507, 508, 509, 510}},
+    {19, 14, 514, {0, 1, 2, 4, 6, 501, 509}, {3, 5, 7, 8, 9, 10, 11, 12, 13, 14, 502, 503, 504, 505, 506, 507, 508, 510, 511, 512, 513, 514}},
     {21, 12, 517, {1, 2, 7, 8, 9, 10, 11, 12, 501, 506, 517}, {0, 3, 4, 5, 6, 502, 503, 504, 505, 507, 508, 509, 510, 511, 512, 513, 514, 515, 516}},
+    {23, 16, 521, {1, 2, 3, 5, 15, 501, 505}, {0, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 502, 503, 504, 506, 507, 508, 509, 510, 511, 512, 513, 514, 515, 516, 517, 518, 519, 520, 521}},
 };
 // clang-format on
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "trucks/framework/plating.h"
+#include "trucks/framework/station_registry.h"
+#include "trucks/framework/stock_buffer.h"
+#include "trucks/framework/topping_rules.h"
+
+class TruckLayer;
+
+// A holding storage: the places of a box that a machine's batch fills (fried
+// samosas waiting in their box) and that are tapped one by one, each tap
+// moving its portion onto the main plate. The places are the machine's
+// StockBuffer (its `stock`), and each place is a slot of the plating, so a
+// tap on a place that holds nothing moves nothing.
+//
+// A base part (the samosa) makes a Cooker row: the plate takes it while
+// empty. A part that needs the base first (chole on a samosa) makes a
+// Topping row: the plate takes it when the part's rule does. The level bot
+// plates from the first full place and keeps the machine working while the
+// places have room and an order on screen needs the part.
+
+// The plating of the places onto the plates; `rule` null: a base part, taken
+// by an empty plate. The show hook is the truck's look of the part arriving.
+Plating::Params holdingPlating(SpriteRow plates, const ToppingRule* rule,
+                               std::function<void(MSSprite* plate, MSSprite* place)> show);
+// The station of the places. A tap that moves nothing (a place not full, no
+// plate to take it) may move a waiting lesson on; `item` sets the open places.
+Station holdingRow(TruckLayer* layer, StockBuffer* stock, int item, SpriteRow plates, int part,
+                   const ToppingRule* rule, Plating* plating);
