@@ -67,7 +67,9 @@ bool acceptsParts(const ToppingRule& rule, const Parts& parts) {
         if (countOf(parts, tag) == 0) return false;
     for (int tag : rule.excludes)
         if (countOf(parts, tag) > 0) return false;
-    return true;
+    return rule.needsOneOf.empty() ||
+           std::any_of(rule.needsOneOf.begin(), rule.needsOneOf.end(),
+                       [&parts](int tag) { return countOf(parts, tag) > 0; });
 }
 
 // Whether a dish holding `parts` can still become the rule's recipe by
@@ -343,9 +345,13 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
                 break;
             }
         if (!target) continue;
+        // On an empty dish (a plate that takes its parts in any order) the
+        // topping starts a dish of its own.
         std::vector<Parts> after = onDishes;
+        if (std::find(used.begin(), used.end(), target) == used.end()) after.push_back({});
         for (std::size_t i = 0; i < used.size(); ++i)
             if (used[i] == target) after[i][t->part] += 1;
+        if (after.size() > used.size()) after.back()[t->part] += 1;
         if (bestMatch(after, need, row) > now) return tapSprite(storage);
     }
 
@@ -466,6 +472,8 @@ LevelResult LevelBot::play(int globalLevel, int tier, float timeLimit) {
     }
     if (clock >= timeLimit) r.why = "out of time";
     r.coins = kitchen->getTopPanel()->getEarnCoin();
+    r.goal = kitchen->getTopPanel()->getGoalProgress();
+    r.target = kitchen->getTopPanel()->getGoalTarget();
     r.seconds = clock;
     return r;
 }

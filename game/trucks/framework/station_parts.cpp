@@ -7,6 +7,7 @@
 #include "core/sound.h"
 #include "core/tap_test.h"
 #include "trucks/framework/plating.h"
+#include "trucks/framework/stock_buffer.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/framework/truck_layer.h"
 
@@ -70,6 +71,33 @@ Station toppingTapRow(TruckLayer* layer, MSSprite* storage, SpriteRow dishes,
         dish->setActionStep(dish->getActionStep() + 1);
         layer->updateRecipe(dish);
         if (hop) JumpAllChild(item, 0.01f);
+    };
+    return s;
+}
+
+Station stockToppingRow(TruckLayer* layer, MSSprite* storage, SpriteRow dishes,
+                        const ToppingRule& rule, StockBuffer* stock, const char* sound,
+                        std::function<void(MSSprite* dish)> look) {
+    Station s = toppingRow(storage, dishes, rule);
+    s.stock = stock;
+    s.tap = [layer, dishes = rowOf(dishes), &rule, stock, sound, look](MSSprite* item) {
+        if (item->getIsBusy()) {
+            IsDoubleTap = false;
+            return;
+        }
+        const ToppingSource source{item, dishes,
+                                   [stock, &rule](MSSprite* d) {
+                                       return !stock->isEmpty() && !d->getIsBusy() &&
+                                              rule.accepts(d);
+                                   },
+                                   [stock, &rule, look](MSSprite* d) {
+                                       stock->take();
+                                       if (look)
+                                           look(d);
+                                       else
+                                           addPart(d, rule.part);
+                                   }};
+        if (layer->addTopping(source, sound)) layer->nextHintStep(1, item);
     };
     return s;
 }

@@ -12,6 +12,8 @@ struct ToppingRule {
     std::vector<int> needs;     // on the dish first (a fixed order); empty: any order
     std::vector<int> excludes;  // a dish holding any of these refuses it (another family)
     int atMost = 1;             // portions of it one dish takes
+    // At least one of these on the dish first (a sauce of either kind); empty: none asked.
+    std::vector<int> needsOneOf{};
 
     bool accepts(MSSprite* dish) const;
 };

@@ -368,6 +368,21 @@ TEST_F(TruckFrameworkTest, ToppingRulesReadNeedsExclusionsAndCounts) {
     EXPECT_EQ(findToppingRule(rules, kBase), nullptr);
 }
 
+// A topping that needs either of two parts first (cabbage on a sausage with
+// one of its sauces) waits for one and takes either.
+TEST_F(TruckFrameworkTest, ToppingRulesCanNeedOneOfSeveralParts) {
+    const ToppingRule onEither{kBase, {}, {}, 1, {kPartA, kPartB}};
+    MSSprite* first = kitchen->dishes[0];
+    MSSprite* second = kitchen->dishes[1];
+    EXPECT_FALSE(onEither.accepts(first));
+    addPart(first, kPartA);
+    addPart(second, kPartB);
+    EXPECT_TRUE(onEither.accepts(first));
+    EXPECT_TRUE(onEither.accepts(second));
+    addPart(first, kBase);
+    EXPECT_FALSE(onEither.accepts(first));  // still at most one
+}
+
 TEST_F(TruckFrameworkTest, LossyBatchWithNoFreeDishLosesItsOutput) {
     for (MSSprite* d : kitchen->dishes) d->setIsItemReady(true);
     int filled = 0;

@@ -102,6 +102,11 @@ const IngredientsRow kIngredients[] = {
     {14, 510, true, {}},
     {14, 500, false, {}},
     {14, 500, true, {}},
+    {15, 516, false, {5, 8, 4}},
+    {15, 516, true, {5, 8, 4}},
+    {15, 504, true, {9, 10, 6}},
+    {15, 500, true, {}},
+    {15, 517, false, {}},
 };
 
 const NameRow kNames[] = {
@@ -148,6 +153,10 @@ const NameRow kNames[] = {
     {14, 507, "Nasi Kandar With Rice And Dip"},
     {14, 15, ""},
     {14, 510, ""},
+    {15, 4, "Strawberry"},
+    {15, 516, "Starter Combo"},
+    {15, 17, ""},
+    {15, 500, ""},
 };
 
 const PictureRow kPictures[] = {
@@ -190,6 +199,9 @@ const PictureRow kPictures[] = {
     {14, 14, 0, "QorT14_S_FrenchFries.png"},
     {14, 509, 2, "QorT14_R_Cendol.png"},
     {14, 15, 0, ""},
+    {15, 13, 0, "QorT15_S_SausageGChatani.png"},
+    {15, 509, 2, "QorT15_R_KoftaRSauceLemon.png"},
+    {15, 517, 0, ""},
 };
 
 // The name of an item's record (getItemDetails), where it is not its
@@ -201,6 +213,7 @@ const NameRow kRecordNames[] = {
     {1, 19, "Donut Fryer"},
     {3, 0, ""},
     {14, 3, ""},
+    {15, 2, ""},
 };
 
 // What a player who has just opened the truck owns (level 1) and what not,
@@ -219,6 +232,7 @@ const FirstKitchenRow kFirstKitchens[] = {
     {8, 14, 510, {0, 2, 3, 5, 7, 14, 505, 509}, {1, 4, 6, 8, 9, 10, 11, 12, 13, 501, 502, 503, 504, 506, 507, 508, 510}},
     {9, 13, 508, {0, 1, 2, 3, 4, 5, 6, 9, 501, 504, 507}, {7, 8, 10, 11, 12, 13, 502, 503, 505, 506, 508}},
     {10, 14, 511, {0, 2, 3, 5, 9, 501, 506}, {1, 4, 6, 7, 8, 10, 11, 12, 13, 14, 502, 503, 504, 505, 507, 508, 509, 510, 511}},
+    {15, 16, 516, {0, 2, 5, 9, 13, 15, 16, 501, 503, 506, 511}, {1, 3, 4, 6, 7, 8, 10, 11, 12, 14, 502, 504, 505, 507, 508, 509, 510, 512, 513, 514, 515, 516}},
 };
 // clang-format on
 
