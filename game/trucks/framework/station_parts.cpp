@@ -7,7 +7,7 @@
 #include "core/sound.h"
 #include "core/tap_test.h"
 #include "trucks/framework/plating.h"
-#include "trucks/framework/stock_buffer.h"
+#include "trucks/framework/portion_stock.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/framework/truck_layer.h"
 
@@ -76,7 +76,7 @@ Station toppingTapRow(TruckLayer* layer, MSSprite* storage, SpriteRow dishes,
 }
 
 Station stockToppingRow(TruckLayer* layer, MSSprite* storage, SpriteRow dishes,
-                        const ToppingRule& rule, StockBuffer* stock, const char* sound,
+                        const ToppingRule& rule, PortionStock* stock, const char* sound,
                         std::function<void(MSSprite* dish)> look) {
     Station s = toppingRow(storage, dishes, rule);
     s.stock = stock;

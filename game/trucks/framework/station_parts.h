@@ -8,7 +8,7 @@
 
 class Plating;
 class SlotCooker;
-class StockBuffer;
+class PortionStock;
 class TruckLayer;
 
 // Stations as most kitchens register them.
@@ -33,7 +33,7 @@ Station toppingTapRow(TruckLayer* layer, MSSprite* storage, SpriteRow dishes,
 // `look` (empty: the part's children shown and counted), the dish's squash,
 // the storage's hop and the sound, and may move a lesson on.
 Station stockToppingRow(TruckLayer* layer, MSSprite* storage, SpriteRow dishes,
-                        const ToppingRule& rule, StockBuffer* stock, const char* sound,
+                        const ToppingRule& rule, PortionStock* stock, const char* sound,
                         std::function<void(MSSprite* dish)> look = {});
 // Cooker slots whose food the plating moves onto `plates`; every tap the
 // slot takes (it is not busy) may move a waiting lesson on.

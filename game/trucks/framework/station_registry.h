@@ -7,8 +7,8 @@
 
 #include "core/ms_sprite.h"
 #include "engine/geometry.h"
+#include "trucks/framework/portion_stock.h"
 #include "trucks/framework/stations.h"
-#include "trucks/framework/stock_buffer.h"
 #include "trucks/framework/topping_rules.h"
 
 // What each station of a kitchen is, by the identity of its sprites: its
@@ -52,7 +52,7 @@ struct Station {
     const ToppingRule* topping = nullptr;
     // Toppings: the stock their portions come from (a tap adds nothing while
     // it is empty); machines: the stock a batch fills.
-    const StockBuffer* stock = nullptr;
+    const PortionStock* stock = nullptr;
     // Cookers and machines: the scale their progress bar pops up to, or
     // each slot's where the slots are drawn at different depths.
     float barScale = 0.9f;

@@ -11,6 +11,7 @@
 #include "engine/animation.h"
 #include "game/core/core_vis_fixture.h"
 #include "trucks/framework/cook_rules.h"
+#include "trucks/framework/counted_stock.h"
 #include "trucks/framework/hit_rects.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/plating.h"
@@ -327,6 +328,44 @@ TEST_F(TruckFrameworkTest, StockBufferFillsTheCountOfItsLevelIntoEmptyPlacesOnly
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(stock.take());
     EXPECT_FALSE(stock.take());
     EXPECT_TRUE(stock.isEmpty());
+}
+
+// A counted stock keeps its portions as the storage's count: a cooking sets
+// the count to the level's, showing only the empty pictures among the first
+// that many; a tap takes the first picture that shows.
+TEST_F(TruckFrameworkTest, CountedStockRefillsToTheCountOfItsLevel) {
+    MSSprite* storage = box(kitchen, 30, engine::Vec2(0, 0));
+    std::vector<MSSprite*> portions;
+    for (int i = 0; i < 3; ++i) portions.push_back(box(storage, -1, engine::Vec2(0, 0)));
+    std::vector<int> shownAs;
+    std::vector<MSSprite*> cleared;
+    CountedStock stock(&cfg, 0, storage, portions,
+                       {[&](MSSprite*, int nth) { shownAs.push_back(nth); },
+                        [&](MSSprite* p) { cleared.push_back(p); }});
+    const PortionStock& seen = stock;  // what the registry and the bot read
+    EXPECT_TRUE(seen.isEmpty());
+    EXPECT_EQ(seen.capacity(), 2);  // count 2 at upgrade level 2
+    EXPECT_EQ(stock.refill(), 2);
+    EXPECT_EQ(shownAs, (std::vector<int>{0, 1}));
+    EXPECT_EQ(storage->getActionStep(), 2);
+    EXPECT_EQ(portions[2]->getActionStep(), 0) << "a picture past the level's count stays empty";
+    EXPECT_EQ(stock.refill(), 0) << "a full stock takes nothing";
+
+    EXPECT_TRUE(stock.take());
+    EXPECT_EQ(cleared, (std::vector<MSSprite*>{portions[0]}));
+    EXPECT_EQ(seen.stocked(), 1);
+    shownAs.clear();
+    EXPECT_EQ(stock.refill(), 1);  // the emptied first picture shows again
+    EXPECT_EQ(shownAs, (std::vector<int>{0}));
+    EXPECT_EQ(portions[0]->getActionStep(), 1);
+
+    setItemLevel(kTruck, 0, 3);
+    cfg.setItemConfig();
+    EXPECT_EQ(stock.refill(), 1);  // two already there: the third fills, count 3
+    EXPECT_EQ(seen.stocked(), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(stock.take());
+    EXPECT_FALSE(stock.take());
+    EXPECT_TRUE(seen.isEmpty());
 }
 
 TEST_F(TruckFrameworkTest, StockBufferTakesFromTheBackOrTheFront) {
