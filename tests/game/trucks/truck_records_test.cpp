@@ -107,6 +107,9 @@ const IngredientsRow kIngredients[] = {
     {15, 504, true, {9, 10, 6}},
     {15, 500, true, {}},
     {15, 517, false, {}},
+    {16, 513, false, {4, 8, 1, 6}},
+    {16, 505, true, {16, 0, 5}},
+    {16, 514, true, {}},
 };
 
 const NameRow kNames[] = {
@@ -157,6 +160,9 @@ const NameRow kNames[] = {
     {15, 516, "Starter Combo"},
     {15, 17, ""},
     {15, 500, ""},
+    {16, 10, "Confir Fryer"},
+    {16, 501, "Swamp Potion"},
+    {16, 18, ""},
 };
 
 const PictureRow kPictures[] = {
@@ -202,6 +208,9 @@ const PictureRow kPictures[] = {
     {15, 13, 0, "QorT15_S_SausageGChatani.png"},
     {15, 509, 2, "QorT15_R_KoftaRSauceLemon.png"},
     {15, 517, 0, ""},
+    {16, 5, 0, "QorT16_M_Spider.png"},
+    {16, 501, 2, "QorT16_R_Juice.png"},
+    {16, 514, 0, ""},
 };
 
 // The name of an item's record (getItemDetails), where it is not its
@@ -214,6 +223,7 @@ const NameRow kRecordNames[] = {
     {3, 0, ""},
     {14, 3, ""},
     {15, 2, ""},
+    {16, 9, ""},
 };
 
 // What a player who has just opened the truck owns (level 1) and what not,
@@ -233,6 +243,7 @@ const FirstKitchenRow kFirstKitchens[] = {
     {9, 13, 508, {0, 1, 2, 3, 4, 5, 6, 9, 501, 504, 507}, {7, 8, 10, 11, 12, 13, 502, 503, 505, 506, 508}},
     {10, 14, 511, {0, 2, 3, 5, 9, 501, 506}, {1, 4, 6, 7, 8, 10, 11, 12, 13, 14, 502, 503, 504, 505, 507, 508, 509, 510, 511}},
     {15, 16, 516, {0, 2, 5, 9, 13, 15, 16, 501, 503, 506, 511}, {1, 3, 4, 6, 7, 8, 10, 11, 12, 14, 502, 504, 505, 507, 508, 509, 510, 512, 513, 514, 515, 516}},
+    {16, 17, 513, {3, 9, 12, 14, 16, 502, 506}, {0, 1, 2, 4, 5, 6, 7, 8, 10, 11, 13, 15, 17, 501, 503, 504, 505, 507, 508, 509, 510, 511, 512, 513}},
 };
 // clang-format on
 
