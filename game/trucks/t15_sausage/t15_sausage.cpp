@@ -87,25 +87,36 @@ void QorT15_Sausage::setUpJuice() {
     juiceItems = rowOf(juiceGlasses);
 
     // Each glass fills on its own timer; the machine pours while any fills.
-    PerSlotFiller::Hooks hooks;
-    hooks.onStart = [this](int k, float t) {
-        const std::vector<MSSprite*> juice = childrenTagged(juiceGlasses[k], kJuice);
-        if (!juice.empty()) {
-            juice[0]->stopAllActions();
-            juice[0]->setVisible(true);
-            juice[0]->setScale(0.6f, 0.1f);
-            juice[0]->runAction(ScaleTo::create(t, 1.0f));
-        }
-        if (!juiceMachine->getIsBusy()) startPouring(t);
+    GlassLine::Hooks hooks;
+    hooks.fill = [](MSSprite* glass, float t) {
+        const std::vector<MSSprite*> juice = childrenTagged(glass, kJuice);
+        if (juice.empty()) return;
+        juice[0]->stopAllActions();
+        juice[0]->setVisible(true);
+        juice[0]->setScale(0.6f, 0.1f);
+        juice[0]->runAction(ScaleTo::create(t, 1.0f));
     };
-    hooks.onDone = [this](int k) { glassFull(juiceGlasses[k]); };
-    juiceLine = PerSlotFiller(this, cfg(), 0, juiceGlasses, juiceGlasses, hooks);
+    hooks.machineStart = [this](float t) { startPouring(t); };
+    // The rising juice counts; the top layers pop in.
+    hooks.full = [](MSSprite* glass) {
+        float delay = 0;
+        for (MSSprite* juice : childrenTagged(glass, kJuice)) {
+            juice->setActionStep(juice->getActionStep() + 1);
+            if (juice->isVisible()) continue;
+            juice->setVisible(true);
+            juice->setScale(0);
+            juice->runAction(Sequence::create(DelayTime::create(delay), ScaleTo::create(0.2f, 1.1f),
+                                              ScaleTo::create(0.1f, 1.0f)));
+            delay += 0.1f;
+        }
+    };
+    hooks.machineStop = [this] { stopEffect(juicePourSoundId); };
+    juiceLine = GlassLine(this, cfg(), 0, juiceMachine, juiceGlasses, hooks);
     registerJuiceStations();
     lockSlotsAbove(juiceGlasses, cfg(), 0);
 }
 
 void QorT15_Sausage::startPouring(float t) {
-    juiceMachine->setIsBusy(true);
     juiceMachine->runAction(RepeatForever::create(
         Sequence::create(ScaleTo::create(0.07f, 1.01f), ScaleTo::create(0.07f, 1.0f))));
     forChildren(juiceMachine, kLever, [t](Node* lever) {
@@ -135,26 +146,6 @@ void QorT15_Sausage::startPouring(float t) {
                                  juicePourSoundId = playSound("drink pour_truck 2.mp3", false);
                              }))));
     });
-}
-
-// The rising juice counts; the top layers pop in; the glass becomes a juice.
-void QorT15_Sausage::glassFull(MSSprite* glass) {
-    float delay = 0;
-    for (MSSprite* juice : childrenTagged(glass, kJuice)) {
-        juice->setActionStep(juice->getActionStep() + 1);
-        if (juice->isVisible()) continue;
-        juice->setVisible(true);
-        juice->setScale(0);
-        juice->runAction(Sequence::create(DelayTime::create(delay), ScaleTo::create(0.2f, 1.1f),
-                                          ScaleTo::create(0.1f, 1.0f)));
-        delay += 0.1f;
-    }
-    glass->setActionStep(glass->getActionStep() + 1);
-    updateRecipe(glass);
-    for (MSSprite* g : juiceGlasses)
-        if (g->getIsBusy()) return;
-    resetItem(juiceMachine, -1, -1);
-    stopEffect(juicePourSoundId);
 }
 
 void QorT15_Sausage::juiceMachineProcess() {

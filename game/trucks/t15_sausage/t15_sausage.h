@@ -7,6 +7,7 @@
 
 #include "core/ms_sprite.h"
 #include "engine/geometry.h"
+#include "trucks/framework/glass_line.h"
 #include "trucks/framework/plating.h"
 #include "trucks/framework/stations.h"
 #include "trucks/framework/stock_buffer.h"
@@ -57,7 +58,6 @@ private:
     void registerStarterStations();
     void registerSausageStations();
     void startPouring(float t);
-    void glassFull(MSSprite* glass);
     void setUpSaucePot();
     Plating platingOnto(const std::array<MSSprite*, 3>& plates, int part,
                         std::function<MSSprite*(MSSprite*)> burntFood);
@@ -67,7 +67,7 @@ private:
     std::array<MSSprite*, 3> juiceGlasses{};
     std::vector<MSSprite*> juiceItems;
     int juicePourSoundId = 0;
-    PerSlotFiller juiceLine;
+    GlassLine juiceLine;
 
     // Kofta and red sauce.
     MSSprite* koftaRawStorage = nullptr;

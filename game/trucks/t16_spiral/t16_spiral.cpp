@@ -66,28 +66,20 @@ void QorT16_Spiral::setUpJuice() {
     }
     juiceItems = rowOf(juiceGlasses);
     // Each glass fills on its own timer; the machine shakes while any fills.
-    PerSlotFiller::Hooks hooks;
-    hooks.onStart = [this](int, float) {
-        if (juiceMachine->getIsBusy()) return;
-        juiceMachine->setIsBusy(true);
+    GlassLine::Hooks hooks;
+    hooks.machineStart = [this](float) {
         juiceMachine->runAction(RepeatForever::create(
             Sequence::create(ScaleTo::create(0.07f, 1.02f), ScaleTo::create(0.07f, 1.0f))));
         playSound("drink pour_truck 2.mp3", false);
     };
-    hooks.onDone = [this](int k) {
-        MSSprite* glass = juiceGlasses[k];
+    hooks.full = [](MSSprite* glass) {
         for (MSSprite* potion : childrenTagged(glass, kPotion)) {
             showPart(potion);
             potion->setScale(0);
             potion->runAction(ScaleTo::create(0.2f, 1.0f));
         }
-        glass->setActionStep(glass->getActionStep() + 1);
-        updateRecipe(glass);
-        for (MSSprite* g : juiceGlasses)
-            if (g->getIsBusy()) return;
-        resetItem(juiceMachine, -1, -1);
     };
-    juiceLine = PerSlotFiller(this, cfg(), 13, juiceGlasses, juiceGlasses, hooks);
+    juiceLine = GlassLine(this, cfg(), 13, juiceMachine, juiceGlasses, hooks);
 }
 
 void QorT16_Spiral::juiceMachineProcess() {

@@ -6,6 +6,7 @@
 
 #include "core/ms_sprite.h"
 #include "trucks/framework/counted_stock.h"
+#include "trucks/framework/glass_line.h"
 #include "trucks/framework/plating.h"
 #include "trucks/framework/stations.h"
 #include "trucks/framework/truck_layer.h"
@@ -58,7 +59,7 @@ private:
     MSSprite* juiceMachine = nullptr;
     std::array<MSSprite*, 3> juiceGlasses{};
     std::vector<MSSprite*> juiceItems;
-    PerSlotFiller juiceLine;
+    GlassLine juiceLine;
 
     // Spiral fries.
     MSSprite* friesRawStorage = nullptr;

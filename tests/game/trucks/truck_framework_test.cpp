@@ -12,6 +12,7 @@
 #include "game/core/core_vis_fixture.h"
 #include "trucks/framework/cook_rules.h"
 #include "trucks/framework/counted_stock.h"
+#include "trucks/framework/glass_line.h"
 #include "trucks/framework/hit_rects.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/plating.h"
@@ -366,6 +367,33 @@ TEST_F(TruckFrameworkTest, CountedStockRefillsToTheCountOfItsLevel) {
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(stock.take());
     EXPECT_FALSE(stock.take());
     EXPECT_TRUE(seen.isEmpty());
+}
+
+// Glasses fill one by one on their own timers; the machine works from the
+// first glass it is asked for until the last filling one is full, then is
+// reset once.
+TEST_F(TruckFrameworkTest, GlassLineWorksWhileAnyGlassFills) {
+    MSSprite* machine = box(kitchen, 8, engine::Vec2(0, 0));
+    int starts = 0, stops = 0;
+    std::vector<MSSprite*> full;
+    GlassLine line(
+        kitchen, &cfg, 0, machine, kitchen->dishes,
+        {[&](float) { ++starts; }, {}, [&](MSSprite* g) { full.push_back(g); }, [&] { ++stops; }});
+    EXPECT_TRUE(line.start());  // 2 s a glass
+    EXPECT_TRUE(machine->getIsBusy());
+    runFor(1.0f);
+    EXPECT_TRUE(line.start());  // the second glass, a second behind
+    EXPECT_FALSE(line.start()) << "both glasses fill";
+    runFor(1.1f);
+    EXPECT_EQ(full, (std::vector<MSSprite*>{kitchen->dishes[0]}));
+    EXPECT_EQ(kitchen->dishes[0]->getActionStep(), 1);
+    EXPECT_TRUE(machine->getIsBusy()) << "still filling the second glass";
+    EXPECT_EQ(stops, 0);
+    runFor(1.0f);
+    EXPECT_EQ(full.size(), 2u);
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(kitchen->resets, (std::vector<int>{8}));
 }
 
 TEST_F(TruckFrameworkTest, StockBufferTakesFromTheBackOrTheFront) {
