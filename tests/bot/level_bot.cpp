@@ -82,7 +82,9 @@ bool acceptsParts(const ToppingRule& rule, const Parts& parts) {
         if (countOf(parts, tag) == 0) return false;
     for (int tag : rule.excludes)
         if (countOf(parts, tag) > 0) return false;
-    return true;
+    return rule.needsOneOf.empty() ||
+           std::any_of(rule.needsOneOf.begin(), rule.needsOneOf.end(),
+                       [&parts](int tag) { return countOf(parts, tag) > 0; });
 }
 
 // Whether a dish holding `parts` can still become the rule's recipe by
@@ -186,7 +188,8 @@ std::vector<Row> rowsOf(const StationRegistry& stations) {
 // What a tap on a topping takes from: a holding storage's first full place
 // (its places are its slots, each tapped itself), else its storage.
 MSSprite* toppingSource(const Station& t) {
-    if (!t.stock || t.stock->getPlaces() != t.slots) return t.slots.at(0);
+    const auto* places = dynamic_cast<const StockBuffer*>(t.stock);
+    if (!places || places->getPlaces() != t.slots) return t.slots.at(0);
     for (MSSprite* place : t.slots)
         if (tappable(place) && place->getIsItemReady()) return place;
     return nullptr;
@@ -616,6 +619,8 @@ LevelResult LevelBot::play(int globalLevel, int tier, float timeLimit) {
     }
     if (clock >= timeLimit) r.why = "out of time";
     r.coins = kitchen->getTopPanel()->getEarnCoin();
+    r.goal = kitchen->getTopPanel()->getGoalProgress();
+    r.target = kitchen->getTopPanel()->getGoalTarget();
     r.seconds = clock;
     return r;
 }

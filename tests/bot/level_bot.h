@@ -21,6 +21,7 @@ struct LevelResult {
     bool hadTutorial = false;
     float tutorialSeconds = 0;  // until the tutorial closed
     std::string why;            // how a lost level was lost
+    int goal = 0, target = 0;   // the main goal's count and its target at the end
 };
 
 // Plays one level of a truck scene by real taps at the sprites' centres,

@@ -218,10 +218,11 @@ protected:
                 bot::LevelResult r = player.play(level, tier, 400);
                 runFor(2);  // the result screen settles: its counters land, coins fly off
                 expectScreenPasses(scene(), where + ", its result screen");
-                std::printf("[bot] %s %-8s level %2d tier %d: %s coins %4d time %5.1f s%s%s\n",
-                            GetParam().name, passName(pass), local, tier, r.won ? "won " : "LOST",
-                            r.coins, r.seconds, r.hadTutorial ? " (tutorial)" : "",
-                            r.why.empty() ? "" : (" - " + r.why).c_str());
+                std::printf(
+                    "[bot] %s %-8s level %2d tier %d: %s coins %4d time %5.1f s goal %d/%d%s%s\n",
+                    GetParam().name, passName(pass), local, tier, r.won ? "won " : "LOST", r.coins,
+                    r.seconds, r.goal, r.target, r.hadTutorial ? " (tutorial)" : "",
+                    r.why.empty() ? "" : (" - " + r.why).c_str());
                 if (listedAsLost(GetParam().name, local, tier))
                     EXPECT_FALSE(r.won) << where << " is won now: take it off bot_lost_tiers.txt";
                 else

@@ -39,7 +39,8 @@ bool ToppingRule::accepts(MSSprite* dish) const {
         if (partCount(dish, tag) == 0) return false;
     for (int tag : excludes)
         if (partCount(dish, tag) > 0) return false;
-    return true;
+    return needsOneOf.empty() || std::any_of(needsOneOf.begin(), needsOneOf.end(),
+                                             [dish](int tag) { return partCount(dish, tag) > 0; });
 }
 
 const ToppingRule* findToppingRule(const std::vector<ToppingRule>& rules, int part) {
