@@ -302,7 +302,7 @@ class TruckAssetCheck(unittest.TestCase):
         '    playSound("tap.mp3", false);',
         '}', ""])
 
-    def run_check(self, listed, exceptions=""):
+    def run_check(self, listed, exceptions="", who=("--truck", "5")):
         with tempfile.TemporaryDirectory() as root:
             files = {
                 "assets/catalog.tsv": self.CATALOG,
@@ -324,7 +324,7 @@ class TruckAssetCheck(unittest.TestCase):
             with redirect_stdout(out):
                 rc = check_truck_assets.main([
                     "--catalog", os.path.join(root, "assets/catalog.tsv"), "--root", root,
-                    "--truck", "5", "--list", os.path.join(root, "list.txt"),
+                    who[0], who[1], "--list", os.path.join(root, "list.txt"),
                     "--exceptions", os.path.join(root, "exceptions.txt")])
             return rc, out.getvalue()
 
@@ -351,6 +351,16 @@ class TruckAssetCheck(unittest.TestCase):
             self.assertIn("stale", out)
         finally:
             self.KITCHEN = KITCHEN
+
+    def test_screen_groups_count_shared_code_only(self):
+        screens = ("--screens", "shop")
+        rc, out = self.run_check([("Pot2.png", 10), ("Other.png", 3)], who=screens)
+        self.assertEqual(rc, 1)
+        self.assertIn("'Pot2.png' is not spelt by the code", out)  # a truck's folder
+        self.assertNotIn("pour 2.mp3", out)  # no truck sound list for screens
+        rc, out = self.run_check([("Pot2.png", 10)], "shop\tPot2.png\t10\tleft out: why\n"
+                                 "5\tPot2.png\t10\tanother owner's line\n", who=screens)
+        self.assertEqual(rc, 0, out)
 
 
 if __name__ == "__main__":
