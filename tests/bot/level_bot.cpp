@@ -353,9 +353,16 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
                 break;
             }
         if (!target) continue;
+        // A topping that any dish takes first (a mix plate's portions) may
+        // start a free dish: the plan then holds one more.
         std::vector<Parts> after = onDishes;
+        bool onUsed = false;
         for (std::size_t i = 0; i < used.size(); ++i)
-            if (used[i] == target) after[i][t->part] += 1;
+            if (used[i] == target) {
+                after[i][t->part] += 1;
+                onUsed = true;
+            }
+        if (!onUsed) after.push_back(Parts{{t->part, 1}});
         if (bestMatch(after, need, row) > now) return tapSprite(storage);
     }
 
@@ -364,6 +371,32 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
     // on screen needs that part.
     std::vector<const Station*> stocked = row.toppings;
     stocked.insert(stocked.end(), row.cookers.begin(), row.cookers.end());
+    // A holding storage a cooker fills (the cooker's station names its
+    // stock) is kept full, whatever is wanted: its portions never burn, so
+    // cooked food goes in while it has room, burnt food out, and the cooker
+    // starts again from its storage once it is idle and the stock has room
+    // (nothing else fills it, so its food finds room when it is ready).
+    for (const Station* t : stocked) {
+        if (!t->stock) continue;
+        for (const Station& c : kitchen->getStations().all()) {
+            if (c.role != StationRole::Cooker || c.stock != t->stock) continue;
+            bool idle = true;
+            for (MSSprite* s : c.slots) {
+                if (!isUsable(s)) continue;
+                idle = idle && !s->getIsBusy() && !s->getIsItemReady() && !s->getIsBurned();
+                if (s->getIsBusy()) continue;
+                if (s->getIsBurned()) {
+                    if (!noDustbin) return doubleTap(s);
+                } else if (s->getIsItemReady() && t->stock->stocked() < t->stock->capacity()) {
+                    return tapSprite(s);
+                }
+            }
+            const Station* feeder = storageOf(kitchen->getStations(), c);
+            if (idle && t->stock->stocked() < t->stock->capacity() && feeder &&
+                tappable(feeder->slots.at(0)))
+                return tapSprite(feeder->slots.at(0));
+        }
+    }
     for (const Station* t : stocked) {
         if (!t->stock || t->stock->stocked() >= t->stock->capacity()) continue;
         bool needed = false;

@@ -107,6 +107,12 @@ const IngredientsRow kIngredients[] = {
     {19, 504, true, {4, 9, 11, 13}},
     {19, 512, true, {6, 10, 12}},
     {19, 999, false, {}},
+    // The shrimp truck's mix-plate dishes list their portions in the
+    // design's order, not by id.
+    {31, 515, false, {4, 6, 5, 7}},
+    {31, 515, true, {4, 6, 5, 7}},
+    {31, 523, false, {8, 0, 1}},
+    {31, 524, false, {}},
 };
 
 const NameRow kNames[] = {
@@ -157,6 +163,10 @@ const NameRow kNames[] = {
     {19, 15, "Samosa Plate"},
     {19, 508, "Samosa Chhole Chilly"},
     {19, 999, ""},
+    {31, 7, "Shrimp"},
+    {31, 502, "Shrimp"},
+    {31, 515, "Schezler Dish"},
+    {31, 17, ""},
 };
 
 const PictureRow kPictures[] = {
@@ -202,6 +212,9 @@ const PictureRow kPictures[] = {
     {19, 15, 0, "QorT19D_M_SamosaPlate.png"},
     {19, 514, 2, "QorT19D_R_Malpua.png"},
     {19, 999, 0, ""},
+    {31, 6, 0, "QorT31_I_FisRaw.png"},
+    {31, 501, 2, "QorT25_R_Avocado.png"},
+    {31, 524, 0, ""},
 };
 
 // The name of an item's record (getItemDetails), where it is not its
@@ -213,6 +226,7 @@ const NameRow kRecordNames[] = {
     {1, 19, "Donut Fryer"},
     {3, 0, ""},
     {14, 3, ""},
+    {31, 7, ""},
 };
 
 // What a player who has just opened the truck owns (level 1) and what not,
@@ -232,6 +246,7 @@ const FirstKitchenRow kFirstKitchens[] = {
     {9, 13, 508, {0, 1, 2, 3, 4, 5, 6, 9, 501, 504, 507}, {7, 8, 10, 11, 12, 13, 502, 503, 505, 506, 508}},
     {10, 14, 511, {0, 2, 3, 5, 9, 501, 506}, {1, 4, 6, 7, 8, 10, 11, 12, 13, 14, 502, 503, 504, 505, 507, 508, 509, 510, 511}},
     {19, 14, 514, {0, 1, 2, 4, 6, 501, 509}, {3, 5, 7, 8, 9, 10, 11, 12, 13, 14, 502, 503, 504, 505, 506, 507, 508, 510, 511, 512, 513, 514}},
+    {31, 16, 523, {7, 11, 13, 16, 502, 516}, {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 12, 14, 15, 501, 503, 505, 515, 517, 520, 523}},
 };
 // clang-format on
 
