@@ -52,7 +52,7 @@ Station holdingSpriteRow(TruckLayer* layer, MSSprite* storage, StockBuffer* stoc
     s.afterReset = [stock, perMove](MSSprite*) {
         for (int n = 0; n < perMove; ++n) stock->take();
     };
-    s.tap = [layer, stock, dishes = rowOf(plates), &rule, show = std::move(show),
+    s.tap = [layer, stock, perMove, dishes = rowOf(plates), &rule, show = std::move(show),
              sound](MSSprite* box) {
         if (box->getIsBusy()) {
             IsDoubleTap = false;
@@ -69,7 +69,7 @@ Station holdingSpriteRow(TruckLayer* layer, MSSprite* storage, StockBuffer* stoc
         playSound(sound, false);
         plate->setActionStep(plate->getActionStep() + 1);
         layer->updateRecipe(plate);
-        layer->resetItem(box, -1, -1);
+        for (int n = 0; n < perMove; ++n) stock->take();
         layer->nextHintStep(1, box);
         layer->jumpEffectItem(box, 0.03f);
     };

@@ -43,8 +43,9 @@ Plating::Params intoHoldingStorage(MSSprite* storage, StockBuffer* stock, int pe
 // The storage's station: a tap while it holds a portion puts the rule's part
 // on the first plate that takes it (`show` is the truck's look of it
 // arriving, marking the part present), plays the sound, counts the plate's
-// step, works out its recipe, empties `perMove` places through the
-// storage's reset and moves a lesson on. Otherwise nothing changes.
+// step, works out its recipe, empties `perMove` places and moves a lesson
+// on. Otherwise nothing changes. A reset of the storage empties `perMove`
+// places too.
 Station holdingSpriteRow(TruckLayer* layer, MSSprite* storage, StockBuffer* stock, int perMove,
                          SpriteRow plates, const ToppingRule& rule,
                          std::function<void(MSSprite* plate)> show, const char* sound);
