@@ -379,7 +379,10 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
     for (const Station* t : stocked) {
         if (!t->stock) continue;
         for (const Station& c : kitchen->getStations().all()) {
-            if (c.role != StationRole::Cooker || c.stock != t->stock) continue;
+            // (A holding storage whose places are its own slots is no cooker of it.)
+            if (c.role != StationRole::Cooker || c.stock != t->stock ||
+                c.stock->getPlaces() == c.slots)
+                continue;
             bool idle = true;
             for (MSSprite* s : c.slots) {
                 if (!isUsable(s)) continue;
