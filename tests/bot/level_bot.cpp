@@ -342,7 +342,25 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
             return tapSprite(m.button);
 
     // A topping where it brings a wanted dish closer: it lands on the first
-    // dish its rule accepts.
+    // dish its rule accepts. A dish that any part may start (a mix plate)
+    // starts with a part of the order of the customer with the least
+    // patience, so scarce portions go where they are needed most.
+    const RecipeRule* pressing = nullptr;
+    if (std::any_of(row.toppings.begin(), row.toppings.end(),
+                    [](const Station* t) { return t->topping && t->topping->needs.empty(); })) {
+        PATopPanel* panel = kitchen->getTopPanel();
+        float least = 1e9f;
+        for (int s = 0; s < PATopPanel::kSlots; ++s) {
+            CustPopup* b = panel->getCustPopup(s);
+            if (!b || !b->isOccupied || !b->isOrderShown || b->isDone) continue;
+            for (int r : b->getActivityList())
+                if (const RecipeRule* rule = ruleOf(row, r);
+                    rule && b->getCustPercentage() < least) {
+                    pressing = rule;
+                    least = b->getCustPercentage();
+                }
+        }
+    }
     for (const Station* t : row.toppings) {
         MSSprite* storage = toppingSource(*t);
         if (!tappable(storage) || !t->topping || (t->stock && t->stock->isEmpty())) continue;
@@ -362,6 +380,10 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
                 after[i][t->part] += 1;
                 onUsed = true;
             }
+        if (!onUsed && pressing &&
+            std::find(pressing->need.begin(), pressing->need.end(), t->part) ==
+                pressing->need.end())
+            continue;
         if (!onUsed) after.push_back(Parts{{t->part, 1}});
         if (bestMatch(after, need, row) > now) return tapSprite(storage);
     }
