@@ -865,3 +865,49 @@ TEST_F(TruckFrameworkTest, AHoldingStorageMovesAPlaceOntoTheMainPlate) {
     EXPECT_TRUE(tops[0]->getIsItemReady());
     EXPECT_EQ(topStock.stocked(), 1);
 }
+
+// A holding storage drawn as one sprite: its places are its portion
+// children. A cooker's move fills two of them while any is empty, a tap on
+// the storage puts its part on the plate (once) and empties two.
+TEST_F(TruckFrameworkTest, AHoldingStorageOfOneSpriteTakesACookersPortionsInPairs) {
+    MSSprite* storage = box(kitchen, 30, engine::Vec2(600, 300));
+    std::vector<MSSprite*> places;
+    for (int k = 0; k < 4; ++k) {
+        MSSprite* place = MSSprite::create();
+        place->setVisible(false);
+        storage->addChild(place, 0, kPartA);
+        places.push_back(place);
+    }
+    MSSprite* plate = kitchen->dishes[0];
+    StockBuffer stock(&cfg, 0, places, {});
+    Plating into(kitchen, intoHoldingStorage(storage, &stock, 2));
+    const ToppingRule rule{kPartA, {}, {}, 1};
+    const Station row = holdingSpriteRow(
+        kitchen, storage, &stock, 2, {plate}, rule, [](MSSprite* d) { addPart(d, kPartA); },
+        "extra item add.mp3");
+    EXPECT_EQ(row.role, StationRole::Topping);
+    EXPECT_EQ(row.stock, &stock);
+    EXPECT_EQ(row.slots, std::vector<MSSprite*>{storage});
+    EXPECT_EQ(row.targets, std::vector<MSSprite*>{plate});
+
+    row.tap(storage);  // nothing stocked: nothing moves
+    EXPECT_EQ(partCount(plate, kPartA), 0);
+    MSSprite* slot = kitchen->slot;
+    for (int move = 1; move <= 3; ++move) {
+        slot->setIsItemReady(true);
+        const Plating::Result r = into.tap(slot);
+        EXPECT_EQ(r, move <= 2 ? Plating::Result::Plated : Plating::Result::NoTarget) << move;
+        EXPECT_EQ(stock.stocked(), std::min(2 * move, 4));
+    }
+    EXPECT_EQ(storage->getReceipe(), -1) << "the storage holds no dish";
+    EXPECT_FALSE(storage->getIsItemReady());
+
+    row.tap(storage);
+    EXPECT_EQ(partCount(plate, kPartA), 1);
+    EXPECT_EQ(plate->getActionStep(), 1);
+    EXPECT_EQ(stock.stocked(), 2);
+    row.tap(storage);  // the plate has the part already
+    EXPECT_EQ(stock.stocked(), 2);
+    row.afterReset(storage);
+    EXPECT_TRUE(stock.isEmpty());
+}

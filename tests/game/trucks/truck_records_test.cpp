@@ -133,6 +133,12 @@ const IngredientsRow kIngredients[] = {
     {23, 518, true, {8}},
     {23, 5, false, {}},
     {23, 522, false, {}},
+    // The shrimp truck's mix-plate dishes list their portions in the
+    // design's order, not by id.
+    {31, 515, false, {4, 6, 5, 7}},
+    {31, 515, true, {4, 6, 5, 7}},
+    {31, 523, false, {8, 0, 1}},
+    {31, 524, false, {}},
 };
 
 const NameRow kNames[] = {
@@ -205,6 +211,10 @@ const NameRow kNames[] = {
     {23, 521, "Triple Layer Creamy Cake With Berries"},
     {23, 17, ""},
     {23, 522, ""},
+    {31, 7, "Shrimp"},
+    {31, 502, "Shrimp"},
+    {31, 515, "Schezler Dish"},
+    {31, 17, ""},
 };
 
 const PictureRow kPictures[] = {
@@ -270,6 +280,9 @@ const PictureRow kPictures[] = {
     {23, 502, 2, "QorT23_R_BiryaniBeans.png"},
     {23, 11, 0, "QorT23_S_CakeCream.png"},
     {23, 17, 0, ""},
+    {31, 6, 0, "QorT31_I_FisRaw.png"},
+    {31, 501, 2, "QorT25_R_Avocado.png"},
+    {31, 524, 0, ""},
 };
 
 // The name of an item's record (getItemDetails), where it is not its
@@ -285,6 +298,7 @@ const NameRow kRecordNames[] = {
     {15, 2, ""},
     {16, 9, ""},
     {17, 7, ""},
+    {31, 7, ""},
 };
 
 // What a player who has just opened the truck owns (level 1) and what not,
@@ -310,6 +324,7 @@ const FirstKitchenRow kFirstKitchens[] = {
     {11, 12, 511, {2, 3, 4, 8, 9, 12, 501, 502, 508}, {0, 1, 5, 6, 7, 10, 11, 503, 504, 505, 506, 507, 509, 510, 511}},
     {19, 14, 514, {0, 1, 2, 4, 6, 501, 509}, {3, 5, 7, 8, 9, 10, 11, 12, 13, 14, 502, 503, 504, 505, 506, 507, 508, 510, 511, 512, 513, 514}},
     {23, 16, 521, {1, 2, 3, 5, 15, 501, 505}, {0, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 502, 503, 504, 506, 507, 508, 509, 510, 511, 512, 513, 514, 515, 516, 517, 518, 519, 520, 521}},
+    {31, 16, 523, {7, 11, 13, 16, 502, 516}, {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 12, 14, 15, 501, 503, 505, 515, 517, 520, 523}},
 };
 // clang-format on
 
