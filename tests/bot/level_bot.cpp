@@ -525,8 +525,7 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
         if (!t->stock) continue;
         for (const Station& c : kitchen->getStations().all()) {
             // (A holding storage whose places are its own slots is no cooker of it.)
-            if (c.role != StationRole::Cooker || c.stock != t->stock || placesAreSlots(c))
-                continue;
+            if (c.role != StationRole::Cooker || c.stock != t->stock || placesAreSlots(c)) continue;
             bool idle = true;
             for (MSSprite* s : c.slots) {
                 if (!isUsable(s)) continue;
