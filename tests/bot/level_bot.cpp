@@ -624,12 +624,17 @@ bool LevelBot::act() {
     if (isHintAvailable && kitchen->getChildByTag(kTagWalkthrough)) return followTutorial();
     const std::vector<int> wanted = wantedDishes();
     const std::vector<Row> rows = rowsOf(kitchen->getStations());
-    // Only a kitchen with fewer dishes than a run needs the cookers' food
-    // for one.
+    // Only a kitchen of one dish row, with fewer dishes than a run, needs
+    // the cookers' food for one; with more rows, plain play makes its runs.
     int dishes = 0;
     for (const Row& row : rows)
         for (MSSprite* d : row.dishes->slots) dishes += isUsable(d);
-    chaseCombos = dishes < kComboRunStart && plainServesFallShort(wanted);
+    if (!chaseDecided && !wanted.empty()) {
+        // Decided once, at the first orders: a level plain serves reach from
+        // there is left to plain play, which makes some runs by itself.
+        chaseDecided = true;
+        chaseCombos = dishes < kComboRunStart && plainServesFallShort(wanted);
+    }
     const bool hold = holdServes(rows, wanted);
     for (const Row& row : rows)
         if (actOnRow(row, wanted, hold)) return true;
@@ -640,6 +645,8 @@ LevelResult LevelBot::play(int globalLevel, int tier, float timeLimit) {
     LevelResult r;
     r.globalLevel = globalLevel;
     r.tier = tier;
+    chaseDecided = false;
+    chaseCombos = false;
     noDustbin = LevelGoalType.size() > 2 && LevelGoalType[2] == 2;
     noBurn = LevelGoalType.size() > 2 && LevelGoalType[2] == 4;
     bool tutorialSeen = false;

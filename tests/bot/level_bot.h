@@ -74,6 +74,7 @@ private:
     // with fewer dishes than a run: a run's bonus has to make up the rest,
     // so the cookers' food joins runs.
     bool chaseCombos = false;
+    bool chaseDecided = false;  // chaseCombos is set for this level
     bool plainServesFallShort(const std::vector<int>& wanted) const;
 };
 

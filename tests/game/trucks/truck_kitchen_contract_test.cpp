@@ -366,6 +366,9 @@ TEST_P(KitchenContract, EveryRuleMakesItsRecipeFromItsPartsAlone) {
     for (const Station* dishes : stationsOf(StationRole::Dish)) {
         MSSprite* dish = dishes->slots.at(0);
         for (const RecipeRule& rule : *dishes->rules) {
+            // A rule that counts pieces (a cake of two layers) is the truck's
+            // own test's to place.
+            if (!rule.pieces.empty()) continue;
             SCOPED_TRACE(testing::Message()
                          << "dish " << dish->getIdentity() << " recipe " << rule.recipe);
             layer->resetItem(dish, -1, -1);
