@@ -9,8 +9,8 @@
 #include "core/level_numbers.h"
 #include "core/progress.h"
 #include "game/trucks/kitchen_fixture.h"
-#include "trucks/t31_shrimp/t31_kitchen_parts.h"
 #include "trucks/built_trucks.h"
+#include "trucks/t31_shrimp/t31_kitchen_parts.h"
 #include "trucks/t31_shrimp/t31_shrimp.h"
 
 namespace {
