@@ -32,14 +32,21 @@ MSSprite* stationSprite(engine::Node* parent, const std::string& picture, const 
     return s;
 }
 
-MSSprite* cornerLayer(MSSprite* parent, const std::string& picture, int z, int tag,
-                      const engine::Vec2& anchor) {
+MSSprite* cornerLayer(MSSprite* parent, const std::string& picture, const engine::Vec2& at, int z,
+                      int tag, bool visible, const engine::Vec2& anchor) {
     MSSprite* part = MSSprite::create(picture);
     part->setIgnoreAnchorPointForPosition(true);
     part->setAnchorPoint(anchor);
-    part->setPosition(engine::Vec2(0, 0));
+    part->setPosition(at);
+    part->setActionStep(0);
+    part->setVisible(visible);
     parent->addChild(part, z, tag);
     return part;
+}
+
+MSSprite* cornerLayer(MSSprite* parent, const std::string& picture, int z, int tag,
+                      const engine::Vec2& anchor) {
+    return cornerLayer(parent, picture, engine::Vec2(0, 0), z, tag, true, anchor);
 }
 
 void lockStation(MSSprite* s) {

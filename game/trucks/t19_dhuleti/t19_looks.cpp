@@ -13,17 +13,6 @@ using namespace engine;
 
 namespace t19looks {
 
-MSSprite* cornerLayer(MSSprite* station, const char* picture, const Vec2& at, int z, int tag,
-                      bool visible) {
-    MSSprite* layer = MSSprite::create(picture);
-    layer->setIgnoreAnchorPointForPosition(true);
-    layer->setPosition(at);
-    layer->setActionStep(0);
-    layer->setVisible(visible);
-    station->addChild(layer, z, tag);
-    return layer;
-}
-
 void shake(Node* n, float range, float every) {
     n->runAction(RepeatForever::create(
         Sequence::create(CallFunc::create([n, range, every] {

@@ -10,10 +10,6 @@ namespace t19looks {
 // The tag of a machine's idle bubbles, restarted after each reset.
 constexpr int kIdleBubbles = 1213;
 
-// A layer of a station's stacked picture: placed by its lower-left corner at
-// `at` in the station, with a tag, its action step 0.
-MSSprite* cornerLayer(MSSprite* station, const char* picture, const engine::Vec2& at, int z,
-                      int tag, bool visible);
 // For ever: every `every` s a glide over `every` s to an offset drawn in
 // [-range, range) on each axis from (0, 0) (a frying piece's shake).
 void shake(engine::Node* n, float range, float every);
