@@ -134,6 +134,7 @@ void ShopScreen::createPopup() {
     createPopupPanel(layer_, {568, 300}, {1120, 560}, -2);
     removeAds_ = text(layer_, "Remove Ads Forever With Any Purchase!", 26, {600, 30}, {568, 36},
                       style::kWhite);
+    removeAds_->enableOutline({90, 40, 10, 255}, 2);  // white on the light panel needs an edge
     removeAds_->setVisible(false);
     for (int i = 0; i < kTabs; ++i) {
         tabs_[i] = addTextButton(layer_, "Sc9Pop_BlueBTN.png", {170, 60}, {kTabX[i], kTabY},

@@ -162,9 +162,11 @@ void TRM_Leaderboard::buildTarget() {
         MSSprite* box = createTPSprite(panel, name, at, 3);
         MSSprite* tag =
             createTPSprite(box, "TRMLB_CustTargetNum.png", {box->getContentSize().width, 5}, 1);
-        createLabelTTF(tag, number(points), style::kTextFont, 20, {38, 20},
-                       {tag->getContentSize().width / 2, tag->getContentSize().height / 2},
-                       style::kWhite, 0);
+        Label* mark = createLabelTTF(
+            tag, number(points), style::kTextFont, 20, {38, 20},
+            {tag->getContentSize().width / 2, tag->getContentSize().height / 2}, style::kWhite, 0);
+        // White on the light tag, which the gift lists' brown numbers share: an edge.
+        if (mark) mark->enableOutline(Color4B(93, 58, 138, 255), 2);
         tag->setVisible(i != kMilestones - 1);
         box->setVisible(i >= taken);
         if (score >= points && i == taken) wobble(box);

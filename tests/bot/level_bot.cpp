@@ -85,10 +85,9 @@ bool acceptsParts(const ToppingRule& rule, const Parts& parts) {
         if (countOf(parts, tag) == 0) return false;
     for (int tag : rule.excludes)
         if (countOf(parts, tag) > 0) return false;
-    if (rule.needsOne.empty()) return true;
-    for (int tag : rule.needsOne)
-        if (countOf(parts, tag) > 0) return true;
-    return false;
+    return rule.needsOneOf.empty() ||
+           std::any_of(rule.needsOneOf.begin(), rule.needsOneOf.end(),
+                       [&parts](int tag) { return countOf(parts, tag) > 0; });
 }
 
 // Whether a dish holding `parts` can still become the rule's recipe by
@@ -195,10 +194,17 @@ std::vector<Row> rowsOf(const StationRegistry& stations) {
     return rows;
 }
 
+// Whether the station's stock is a holding storage whose places are the
+// station's own slots, each tapped itself.
+bool placesAreSlots(const Station& t) {
+    const auto* places = dynamic_cast<const StockBuffer*>(t.stock);
+    return places && places->getPlaces() == t.slots;
+}
+
 // What a tap on a topping takes from: a holding storage's first full place
 // (its places are its slots, each tapped itself), else its storage.
 MSSprite* toppingSource(const Station& t) {
-    if (!t.stock || t.stock->getPlaces() != t.slots) return t.slots.at(0);
+    if (!placesAreSlots(t)) return t.slots.at(0);
     for (MSSprite* place : t.slots)
         if (tappable(place) && place->getIsItemReady()) return place;
     return nullptr;
@@ -495,7 +501,25 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
             return tapSprite(m.button);
 
     // A topping where it brings a wanted dish closer: it lands on the first
-    // dish its rule accepts.
+    // dish its rule accepts. A dish that any part may start (a mix plate)
+    // starts with a part of the order of the customer with the least
+    // patience, so scarce portions go where they are needed most.
+    const RecipeRule* pressing = nullptr;
+    if (std::any_of(row.toppings.begin(), row.toppings.end(),
+                    [](const Station* t) { return t->topping && t->topping->needs.empty(); })) {
+        PATopPanel* panel = kitchen->getTopPanel();
+        float least = 1e9f;
+        for (int s = 0; s < PATopPanel::kSlots; ++s) {
+            CustPopup* b = panel->getCustPopup(s);
+            if (!b || !b->isOccupied || !b->isOrderShown || b->isDone) continue;
+            for (int r : b->getActivityList())
+                if (const RecipeRule* rule = ruleOf(row, r);
+                    rule && b->getCustPercentage() < least) {
+                    pressing = rule;
+                    least = b->getCustPercentage();
+                }
+        }
+    }
     for (const Station* t : row.toppings) {
         MSSprite* storage = toppingSource(*t);
         if (!tappable(storage) || !t->topping || (t->stock && t->stock->isEmpty()) ||
@@ -508,8 +532,8 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
                 break;
             }
         if (!target) continue;
-        // On an empty dish the topping starts a new one (a corndog taken
-        // from its storage onto a bare plate).
+        // A topping that any dish takes first (a mix plate's portions) may
+        // start a free dish: the plan then holds one more.
         std::vector<Parts> after = onDishes;
         bool onUsed = false;
         for (std::size_t i = 0; i < used.size(); ++i)
@@ -517,6 +541,10 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
                 after[i][t->part] += 1;
                 onUsed = true;
             }
+        if (!onUsed && pressing &&
+            std::find(pressing->need.begin(), pressing->need.end(), t->part) ==
+                pressing->need.end())
+            continue;
         // A topping that starts a dish on an empty one (a cake's first
         // layer, a tart's base).
         if (!onUsed) after.push_back(Parts{{t->part, 1}});
@@ -545,6 +573,32 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
     // on screen needs that part.
     std::vector<const Station*> stocked = row.toppings;
     stocked.insert(stocked.end(), row.cookers.begin(), row.cookers.end());
+    // A holding storage a cooker fills (the cooker's station names its
+    // stock) is kept full, whatever is wanted: its portions never burn, so
+    // cooked food goes in while it has room, burnt food out, and the cooker
+    // starts again from its storage once it is idle and the stock has room
+    // (nothing else fills it, so its food finds room when it is ready).
+    for (const Station* t : stocked) {
+        if (!t->stock) continue;
+        for (const Station& c : kitchen->getStations().all()) {
+            // (A holding storage whose places are its own slots is no cooker of it.)
+            if (c.role != StationRole::Cooker || c.stock != t->stock || placesAreSlots(c)) continue;
+            bool idle = true;
+            for (MSSprite* s : c.slots) {
+                if (!isUsable(s)) continue;
+                idle = idle && !s->getIsBusy() && !s->getIsItemReady() && !s->getIsBurned();
+                if (s->getIsBusy()) continue;
+                if (s->getIsBurned()) {
+                    if (!noDustbin) return doubleTap(s);
+                } else if (s->getIsItemReady() && t->stock->stocked() < t->stock->capacity()) {
+                    return tapSprite(s);
+                }
+            }
+            if (!idle || t->stock->stocked() >= t->stock->capacity()) continue;
+            for (const Station* feeder : storagesOf(kitchen->getStations(), c))
+                if (tappable(feeder->slots.at(0))) return tapSprite(feeder->slots.at(0));
+        }
+    }
     for (const Station* t : stocked) {
         if (!t->stock || t->stock->stocked() >= t->stock->capacity()) continue;
         bool needed = false;
@@ -644,12 +698,17 @@ bool LevelBot::act() {
     if (isHintAvailable && kitchen->getChildByTag(kTagWalkthrough)) return followTutorial();
     const std::vector<int> wanted = wantedDishes();
     const std::vector<Row> rows = rowsOf(kitchen->getStations());
-    // Only a kitchen with fewer dishes than a run needs the cookers' food
-    // for one.
+    // Only a kitchen of one dish row, with fewer dishes than a run, needs
+    // the cookers' food for one; with more rows, plain play makes its runs.
     int dishes = 0;
     for (const Row& row : rows)
         for (MSSprite* d : row.dishes->slots) dishes += isUsable(d);
-    chaseCombos = dishes < kComboRunStart && plainServesFallShort(wanted);
+    if (!chaseDecided && !wanted.empty()) {
+        // Decided once, at the first orders: a level plain serves reach from
+        // there is left to plain play, which makes some runs by itself.
+        chaseDecided = true;
+        chaseCombos = dishes < kComboRunStart && plainServesFallShort(wanted);
+    }
     const bool hold = holdServes(rows, wanted);
     for (const Row& row : rows)
         if (actOnRow(row, wanted, hold)) return true;
@@ -660,6 +719,8 @@ LevelResult LevelBot::play(int globalLevel, int tier, float timeLimit) {
     LevelResult r;
     r.globalLevel = globalLevel;
     r.tier = tier;
+    chaseDecided = false;
+    chaseCombos = false;
     noDustbin = LevelGoalType.size() > 2 && LevelGoalType[2] == 2;
     noBurn = LevelGoalType.size() > 2 && LevelGoalType[2] == 4;
     bool tutorialSeen = false;
@@ -694,6 +755,8 @@ LevelResult LevelBot::play(int globalLevel, int tier, float timeLimit) {
     }
     if (clock >= timeLimit) r.why = "out of time";
     r.coins = kitchen->getTopPanel()->getEarnCoin();
+    r.goal = kitchen->getTopPanel()->getGoalProgress();
+    r.target = kitchen->getTopPanel()->getGoalTarget();
     r.seconds = clock;
     return r;
 }

@@ -21,6 +21,7 @@ struct LevelResult {
     bool hadTutorial = false;
     float tutorialSeconds = 0;  // until the tutorial closed
     std::string why;            // how a lost level was lost
+    int goal = 0, target = 0;   // the main goal's count and its target at the end
 };
 
 // Plays one level of a truck scene by real taps at the sprites' centres,
@@ -73,6 +74,7 @@ private:
     // with fewer dishes than a run: a run's bonus has to make up the rest,
     // so the cookers' food joins runs.
     bool chaseCombos = false;
+    bool chaseDecided = false;  // chaseCombos is set for this level
     bool plainServesFallShort(const std::vector<int>& wanted) const;
 };
 

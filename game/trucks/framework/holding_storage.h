@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "trucks/framework/plating.h"
 #include "trucks/framework/station_registry.h"
 #include "trucks/framework/stock_buffer.h"
@@ -27,3 +29,23 @@ Plating::Params holdingPlating(SpriteRow plates, const ToppingRule* rule,
 // plate to take it) may move a waiting lesson on; `item` sets the open places.
 Station holdingRow(TruckLayer* layer, StockBuffer* stock, int item, SpriteRow plates, int part,
                    const ToppingRule* rule, Plating* plating);
+
+// A holding storage drawn as one tappable sprite (a tray of cooked shrimp):
+// its places are its portion children (`stock` over them), a cooker's move
+// fills `perMove` of them and a tap on the storage moves `perMove` onto the
+// first plate its rule takes. The cooker's station names the same `stock`,
+// so the level bot moves its cooked food in while the storage has room and
+// starts it while an order on screen needs the part.
+
+// The plating of a cooker into the storage: it takes food while a place is
+// empty; the storage holds no dish.
+Plating::Params intoHoldingStorage(MSSprite* storage, StockBuffer* stock, int perMove);
+// The storage's station: a tap while it holds a portion puts the rule's part
+// on the first plate that takes it (`show` is the truck's look of it
+// arriving, marking the part present), plays the sound, counts the plate's
+// step, works out its recipe, empties `perMove` places and moves a lesson
+// on. Otherwise nothing changes. A reset of the storage empties `perMove`
+// places too.
+Station holdingSpriteRow(TruckLayer* layer, MSSprite* storage, StockBuffer* stock, int perMove,
+                         SpriteRow plates, const ToppingRule& rule,
+                         std::function<void(MSSprite* plate)> show, const char* sound);

@@ -44,6 +44,11 @@ MSSprite* cornerLayer(MSSprite* parent, const std::string& picture, const engine
     return part;
 }
 
+MSSprite* cornerLayer(MSSprite* parent, const std::string& picture, int z, int tag,
+                      const engine::Vec2& anchor) {
+    return cornerLayer(parent, picture, engine::Vec2(0, 0), z, tag, true, anchor);
+}
+
 void lockStation(MSSprite* s) {
     s->setVisible(false);
     s->setOpacity(254);

@@ -18,6 +18,9 @@ MSSprite* layerOn(MSSprite* parent, const std::string& picture, int z = 0, int t
 // the anchor only pivots it (its turns and scales).
 MSSprite* cornerLayer(MSSprite* parent, const std::string& picture, const engine::Vec2& at, int z,
                       int tag, bool visible, const engine::Vec2& anchor = engine::Vec2(0.5f, 0.5f));
+// The same at the parent's origin, shown.
+MSSprite* cornerLayer(MSSprite* parent, const std::string& picture, int z, int tag,
+                      const engine::Vec2& anchor = engine::Vec2(0.5f, 0.5f));
 // Shows a part and counts it present (its action step goes up by one).
 void showPart(MSSprite* part);
 // A station sprite: its picture, slot index and identity.

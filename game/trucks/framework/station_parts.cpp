@@ -7,6 +7,7 @@
 #include "core/sound.h"
 #include "core/tap_test.h"
 #include "trucks/framework/plating.h"
+#include "trucks/framework/portion_stock.h"
 #include "trucks/framework/stock_buffer.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/framework/truck_layer.h"
@@ -76,7 +77,7 @@ Station toppingTapRow(TruckLayer* layer, MSSprite* storage, SpriteRow dishes,
 }
 
 Station stockToppingRow(TruckLayer* layer, MSSprite* storage, SpriteRow dishes,
-                        const ToppingRule& rule, StockBuffer* stock, const char* sound,
+                        const ToppingRule& rule, PortionStock* stock, const char* sound,
                         std::function<void(MSSprite* dish)> look) {
     Station s = toppingRow(storage, dishes, rule);
     s.stock = stock;
@@ -85,16 +86,18 @@ Station stockToppingRow(TruckLayer* layer, MSSprite* storage, SpriteRow dishes,
             IsDoubleTap = false;
             return;
         }
-        const ToppingSource source{
-            item, dishes,
-            [&rule, stock](MSSprite* d) { return !stock->isEmpty() && rule.accepts(d); },
-            [&rule, stock, look](MSSprite* d) {
-                stock->take();
-                if (look)
-                    look(d);
-                else
-                    addPart(d, rule.part);
-            }};
+        const ToppingSource source{item, dishes,
+                                   [stock, &rule](MSSprite* d) {
+                                       return !stock->isEmpty() && !d->getIsBusy() &&
+                                              rule.accepts(d);
+                                   },
+                                   [stock, &rule, look](MSSprite* d) {
+                                       stock->take();
+                                       if (look)
+                                           look(d);
+                                       else
+                                           addPart(d, rule.part);
+                                   }};
         if (layer->addTopping(source, sound)) layer->nextHintStep(1, item);
     };
     return s;

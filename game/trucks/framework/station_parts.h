@@ -8,6 +8,7 @@
 
 class Plating;
 class SlotCooker;
+class PortionStock;
 class StockBuffer;
 class TruckLayer;
 
@@ -28,13 +29,12 @@ Station toppingRow(MSSprite* storage, SpriteRow dishes, const ToppingRule& rule)
 // works out its recipe, and the storage's children hop unless `hop` is off.
 Station toppingTapRow(TruckLayer* layer, MSSprite* storage, SpriteRow dishes,
                       const ToppingRule& rule, const char* sound, bool hop = true);
-// A topping storage whose portions come from a stock (rice a machine
-// cooked, fried corndogs): a tap takes one onto the first dish its rule
-// takes, as addTopping does, and moves a running lesson on; with the stock
-// empty it adds nothing. `look` shows the part on the dish and marks it
-// present (empty: the part's children show, addPart).
+// A topping storage whose portions come from `stock` (none made, none
+// given): a tap takes one onto the first dish its rule takes, shows it with
+// `look` (empty: the part's children shown and counted), the dish's squash,
+// the storage's hop and the sound, and may move a lesson on.
 Station stockToppingRow(TruckLayer* layer, MSSprite* storage, SpriteRow dishes,
-                        const ToppingRule& rule, StockBuffer* stock, const char* sound,
+                        const ToppingRule& rule, PortionStock* stock, const char* sound,
                         std::function<void(MSSprite* dish)> look = {});
 // Cooker slots whose food the plating moves onto `plates`; every tap the
 // slot takes (it is not busy) may move a waiting lesson on.

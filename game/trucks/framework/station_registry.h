@@ -9,8 +9,8 @@
 #include "engine/geometry.h"
 #include "trucks/framework/cook_rules.h"
 #include "trucks/framework/counted_supply.h"
+#include "trucks/framework/portion_stock.h"
 #include "trucks/framework/stations.h"
-#include "trucks/framework/stock_buffer.h"
 #include "trucks/framework/topping_rules.h"
 
 // What each station of a kitchen is, by the identity of its sprites: its
@@ -67,7 +67,7 @@ struct Station {
     std::function<int(const MSSprite*)> partOf{};
     // Toppings: the stock their portions come from (a tap adds nothing while
     // it is empty); machines: the stock a batch fills.
-    const StockBuffer* stock = nullptr;
+    const PortionStock* stock = nullptr;
     // Toppings: a supply of uses kept in a counter (a batch of cream good
     // for three cakes); while it is used up, the station's own tap makes a
     // new batch instead of adding the part.

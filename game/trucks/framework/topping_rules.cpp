@@ -39,10 +39,8 @@ bool ToppingRule::accepts(MSSprite* dish) const {
         if (partCount(dish, tag) == 0) return false;
     for (int tag : excludes)
         if (partCount(dish, tag) > 0) return false;
-    if (needsOne.empty()) return true;
-    for (int tag : needsOne)
-        if (partCount(dish, tag) > 0) return true;
-    return false;
+    return needsOneOf.empty() || std::any_of(needsOneOf.begin(), needsOneOf.end(),
+                                             [dish](int tag) { return partCount(dish, tag) > 0; });
 }
 
 const ToppingRule* findToppingRule(const std::vector<ToppingRule>& rules, int part) {

@@ -15,7 +15,8 @@ struct ToppingRule {
     // Each portion is one more piece of the tag (a cake layer): its count on
     // a dish is the pieces placed, not the highest step.
     bool byPieces = false;
-    std::vector<int> needsOne{};  // at least one of these on the dish first (bread or an egg)
+    // At least one of these on the dish first (a sauce of either kind); empty: none asked.
+    std::vector<int> needsOneOf{};
 
     bool accepts(MSSprite* dish) const;
     // The portions of the part on the dish, as this rule counts them.

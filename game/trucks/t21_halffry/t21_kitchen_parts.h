@@ -46,8 +46,8 @@ inline const std::vector<RecipeRule> kEggBreadRules = {
 inline const ToppingRule kMintRule{kMint, {kSausage}, {}, 1};
 inline const ToppingRule kTamarindRule{kTamarind, {kSausage}, {}, 1};
 // Tomato and spinach go on a plate that holds bread or an omelette.
-inline const ToppingRule kTomatoRule{.part = kTomato, .needsOne = {kBread, kOmelette}};
-inline const ToppingRule kSpinachRule{.part = kSpinach, .needsOne = {kBread, kOmelette}};
+inline const ToppingRule kTomatoRule{.part = kTomato, .needsOneOf = {kBread, kOmelette}};
+inline const ToppingRule kSpinachRule{.part = kSpinach, .needsOneOf = {kBread, kOmelette}};
 // The pans' bread and omelette each go onto a plate without theirs.
 inline const ToppingRule kBreadTakes{kBread, {}, {}, 1};
 inline const ToppingRule kOmeletteTakes{kOmelette, {}, {}, 1};

@@ -11,6 +11,8 @@
 #include "engine/animation.h"
 #include "game/core/core_vis_fixture.h"
 #include "trucks/framework/cook_rules.h"
+#include "trucks/framework/counted_stock.h"
+#include "trucks/framework/glass_line.h"
 #include "trucks/framework/hit_rects.h"
 #include "trucks/framework/holding_storage.h"
 #include "trucks/framework/inner_slots.h"
@@ -381,6 +383,71 @@ TEST_F(TruckFrameworkTest, StockBufferFillsTheCountOfItsLevelIntoEmptyPlacesOnly
     EXPECT_TRUE(stock.isEmpty());
 }
 
+// A counted stock keeps its portions as the storage's count: a cooking sets
+// the count to the level's, showing only the empty pictures among the first
+// that many; a tap takes the first picture that shows.
+TEST_F(TruckFrameworkTest, CountedStockRefillsToTheCountOfItsLevel) {
+    MSSprite* storage = box(kitchen, 30, engine::Vec2(0, 0));
+    std::vector<MSSprite*> portions;
+    for (int i = 0; i < 3; ++i) portions.push_back(box(storage, -1, engine::Vec2(0, 0)));
+    std::vector<int> shownAs;
+    std::vector<MSSprite*> cleared;
+    CountedStock stock(&cfg, 0, storage, portions,
+                       {[&](MSSprite*, int nth) { shownAs.push_back(nth); },
+                        [&](MSSprite* p) { cleared.push_back(p); }});
+    const PortionStock& seen = stock;  // what the registry and the bot read
+    EXPECT_TRUE(seen.isEmpty());
+    EXPECT_EQ(seen.capacity(), 2);  // count 2 at upgrade level 2
+    EXPECT_EQ(stock.refill(), 2);
+    EXPECT_EQ(shownAs, (std::vector<int>{0, 1}));
+    EXPECT_EQ(storage->getActionStep(), 2);
+    EXPECT_EQ(portions[2]->getActionStep(), 0) << "a picture past the level's count stays empty";
+    EXPECT_EQ(stock.refill(), 0) << "a full stock takes nothing";
+
+    EXPECT_TRUE(stock.take());
+    EXPECT_EQ(cleared, (std::vector<MSSprite*>{portions[0]}));
+    EXPECT_EQ(seen.stocked(), 1);
+    shownAs.clear();
+    EXPECT_EQ(stock.refill(), 1);  // the emptied first picture shows again
+    EXPECT_EQ(shownAs, (std::vector<int>{0}));
+    EXPECT_EQ(portions[0]->getActionStep(), 1);
+
+    setItemLevel(kTruck, 0, 3);
+    cfg.setItemConfig();
+    EXPECT_EQ(stock.refill(), 1);  // two already there: the third fills, count 3
+    EXPECT_EQ(seen.stocked(), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(stock.take());
+    EXPECT_FALSE(stock.take());
+    EXPECT_TRUE(seen.isEmpty());
+}
+
+// Glasses fill one by one on their own timers; the machine works from the
+// first glass it is asked for until the last filling one is full, then is
+// reset once.
+TEST_F(TruckFrameworkTest, GlassLineWorksWhileAnyGlassFills) {
+    MSSprite* machine = box(kitchen, 8, engine::Vec2(0, 0));
+    int starts = 0, stops = 0;
+    std::vector<MSSprite*> full;
+    GlassLine line(
+        kitchen, &cfg, 0, machine, kitchen->dishes,
+        {[&](float) { ++starts; }, {}, [&](MSSprite* g) { full.push_back(g); }, [&] { ++stops; }});
+    EXPECT_TRUE(line.start());  // 2 s a glass
+    EXPECT_TRUE(machine->getIsBusy());
+    runFor(1.0f);
+    EXPECT_TRUE(line.start());  // the second glass, a second behind
+    EXPECT_FALSE(line.start()) << "both glasses fill";
+    runFor(1.1f);
+    EXPECT_EQ(full, (std::vector<MSSprite*>{kitchen->dishes[0]}));
+    EXPECT_EQ(kitchen->dishes[0]->getActionStep(), 1);
+    EXPECT_TRUE(machine->getIsBusy()) << "still filling the second glass";
+    EXPECT_EQ(stops, 0);
+    runFor(1.0f);
+    EXPECT_EQ(full.size(), 2u);
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(kitchen->resets, (std::vector<int>{8}));
+}
+
 TEST_F(TruckFrameworkTest, StockBufferTakesFromTheBackOrTheFront) {
     std::vector<MSSprite*> places;
     for (int i = 0; i < 3; ++i) places.push_back(box(kitchen, 20 + i, engine::Vec2(0, 0)));
@@ -419,14 +486,21 @@ TEST_F(TruckFrameworkTest, ToppingRulesReadNeedsExclusionsAndCounts) {
     EXPECT_EQ(findToppingRule(rules, kPartB), &rules[1]);
     EXPECT_EQ(findToppingRule(rules, kBase), nullptr);
 
-    // A topping that needs one of two parts first (tomato on bread or an egg).
-    const ToppingRule onEither{.part = kBase, .needsOne = {kPartA, kPartB}};
-    MSSprite* other = kitchen->dishes[1];
-    EXPECT_FALSE(onEither.accepts(other)) << "an empty dish has neither";
-    addPart(other, kPartB);
-    EXPECT_TRUE(onEither.accepts(other));
-    addPart(other, kBase);
-    EXPECT_FALSE(onEither.accepts(other)) << "at most one";
+}
+
+// A topping that needs either of two parts first (cabbage on a sausage with
+// one of its sauces) waits for one and takes either.
+TEST_F(TruckFrameworkTest, ToppingRulesCanNeedOneOfSeveralParts) {
+    const ToppingRule onEither{.part = kBase, .needsOneOf = {kPartA, kPartB}};
+    MSSprite* first = kitchen->dishes[0];
+    MSSprite* second = kitchen->dishes[1];
+    EXPECT_FALSE(onEither.accepts(first));
+    addPart(first, kPartA);
+    addPart(second, kPartB);
+    EXPECT_TRUE(onEither.accepts(first));
+    EXPECT_TRUE(onEither.accepts(second));
+    addPart(first, kBase);
+    EXPECT_FALSE(onEither.accepts(first));  // still at most one
 }
 
 TEST_F(TruckFrameworkTest, LossyBatchWithNoFreeDishLosesItsOutput) {
@@ -845,4 +919,50 @@ TEST_F(TruckFrameworkTest, AHoldingStorageMovesAPlaceOntoTheMainPlate) {
     top.tap(tops[0]);  // one portion of it at most
     EXPECT_TRUE(tops[0]->getIsItemReady());
     EXPECT_EQ(topStock.stocked(), 1);
+}
+
+// A holding storage drawn as one sprite: its places are its portion
+// children. A cooker's move fills two of them while any is empty, a tap on
+// the storage puts its part on the plate (once) and empties two.
+TEST_F(TruckFrameworkTest, AHoldingStorageOfOneSpriteTakesACookersPortionsInPairs) {
+    MSSprite* storage = box(kitchen, 30, engine::Vec2(600, 300));
+    std::vector<MSSprite*> places;
+    for (int k = 0; k < 4; ++k) {
+        MSSprite* place = MSSprite::create();
+        place->setVisible(false);
+        storage->addChild(place, 0, kPartA);
+        places.push_back(place);
+    }
+    MSSprite* plate = kitchen->dishes[0];
+    StockBuffer stock(&cfg, 0, places, {});
+    Plating into(kitchen, intoHoldingStorage(storage, &stock, 2));
+    const ToppingRule rule{kPartA, {}, {}, 1};
+    const Station row = holdingSpriteRow(
+        kitchen, storage, &stock, 2, {plate}, rule, [](MSSprite* d) { addPart(d, kPartA); },
+        "extra item add.mp3");
+    EXPECT_EQ(row.role, StationRole::Topping);
+    EXPECT_EQ(row.stock, &stock);
+    EXPECT_EQ(row.slots, std::vector<MSSprite*>{storage});
+    EXPECT_EQ(row.targets, std::vector<MSSprite*>{plate});
+
+    row.tap(storage);  // nothing stocked: nothing moves
+    EXPECT_EQ(partCount(plate, kPartA), 0);
+    MSSprite* slot = kitchen->slot;
+    for (int move = 1; move <= 3; ++move) {
+        slot->setIsItemReady(true);
+        const Plating::Result r = into.tap(slot);
+        EXPECT_EQ(r, move <= 2 ? Plating::Result::Plated : Plating::Result::NoTarget) << move;
+        EXPECT_EQ(stock.stocked(), std::min(2 * move, 4));
+    }
+    EXPECT_EQ(storage->getReceipe(), -1) << "the storage holds no dish";
+    EXPECT_FALSE(storage->getIsItemReady());
+
+    row.tap(storage);
+    EXPECT_EQ(partCount(plate, kPartA), 1);
+    EXPECT_EQ(plate->getActionStep(), 1);
+    EXPECT_EQ(stock.stocked(), 2);
+    row.tap(storage);  // the plate has the part already
+    EXPECT_EQ(stock.stocked(), 2);
+    row.afterReset(storage);
+    EXPECT_TRUE(stock.isEmpty());
 }

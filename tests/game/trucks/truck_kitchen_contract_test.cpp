@@ -314,7 +314,8 @@ TEST_P(KitchenContract, ThrowingBurntFoodFailsTheNoDustbinGoalAfterTheFlight) {
     build();
     const Fed fed = fedCookers().at(0);
     LevelGoalType = {6, 0, 2};
-    feed(fed);
+    runFor(1);  // a storage's one-time unlock highlight leaves it untappable meanwhile
+    ASSERT_TRUE(feed(fed));
     runFor(cookSeconds(fed.item) + burnSeconds(fed.item) + 0.5f);
     MSSprite* slot = station(fed.slot);
     ASSERT_TRUE(slot->getIsBurned());
@@ -331,7 +332,8 @@ TEST_P(KitchenContract, BurntFoodFailsTheNoBurnGoalJustAfterBurning) {
     build();
     const Fed fed = fedCookers().at(0);
     LevelGoalType = {6, 0, 4};
-    feed(fed);
+    runFor(1);  // a storage's one-time unlock highlight leaves it untappable meanwhile
+    ASSERT_TRUE(feed(fed));
     runFor(cookSeconds(fed.item) + burnSeconds(fed.item) - 0.1f);
     EXPECT_EQ(GLV::getInstance()->getFailReason(), -1);
     runFor(0.2f);
@@ -357,6 +359,31 @@ TEST_P(KitchenContract, EveryRecipeHasARule) {
             std::vector<int> want = cfg->getIngredients(rule.recipe, false);
             std::sort(want.begin(), want.end());
             EXPECT_EQ(ruleItems(*dishes, rule), want) << "recipe " << rule.recipe;
+        }
+    }
+}
+
+// Each rule of a row, its needed parts on an empty dish of the row and no
+// other, makes its recipe: any set of parts that a rule names is data (the
+// shrimp truck's mix plate takes its four portions in any of fifteen sets).
+TEST_P(KitchenContract, EveryRuleMakesItsRecipeFromItsPartsAlone) {
+    build();
+    for (const Station* dishes : stationsOf(StationRole::Dish)) {
+        MSSprite* dish = dishes->slots.at(0);
+        for (const RecipeRule& rule : *dishes->rules) {
+            // A rule that counts pieces (a cake of two layers) is the truck's
+            // own test's to place.
+            if (!rule.pieces.empty()) continue;
+            SCOPED_TRACE(testing::Message()
+                         << "dish " << dish->getIdentity() << " recipe " << rule.recipe);
+            layer->resetItem(dish, -1, -1);
+            runFor(0.1f);
+            for (engine::Node* child : dish->getChildren())
+                if (auto* part = dynamic_cast<MSSprite*>(child)) part->setActionStep(0);
+            for (int tag : rule.need) addPart(dish, tag);
+            layer->updateRecipe(dish);
+            EXPECT_EQ(dish->getReceipe(), rule.recipe);
+            EXPECT_TRUE(dish->getIsItemReady());
         }
     }
 }

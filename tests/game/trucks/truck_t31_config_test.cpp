@@ -1,7 +1,7 @@
-// The shrimp truck's configuration (truck 31), registered here by hand: its
-// kitchen is not built yet, so it is not in the list of built trucks and the
-// shared verifier does not read it. Names and icons, seeding and unlocking
-// at its first level, the per-level marks, goal rows and scripts.
+// The shrimp truck's configuration (truck 31), registered here by hand so the
+// test stands alone. Names and icons, seeding and unlocking at its first
+// level, the per-level marks, goal rows and scripts; the shared verifier
+// checks it against its design file as a built truck.
 #include <gtest/gtest.h>
 
 #include "core/globals.h"
