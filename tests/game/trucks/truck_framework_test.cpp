@@ -485,7 +485,6 @@ TEST_F(TruckFrameworkTest, ToppingRulesReadNeedsExclusionsAndCounts) {
     const std::vector<ToppingRule> rules{a, b};
     EXPECT_EQ(findToppingRule(rules, kPartB), &rules[1]);
     EXPECT_EQ(findToppingRule(rules, kBase), nullptr);
-
 }
 
 // A topping that needs either of two parts first (cabbage on a sausage with
