@@ -145,9 +145,10 @@ void T8_Meatball::setupJuice() {
     if (!owned(509)) return;
     juicer = stationSprite(playArea, "T8MBJuicer1.png", Vec2(935, -17), 2, 0, 4);
     juicer->setIgnoreAnchorPointForPosition(true);
-    // The machine's glass, the juice that rises in it and the stream poured
-    // into it (both flat until a pour), its body, its idle and pouring parts.
-    cornerLayer(juicer, "T8MBJuiceGlass1.png", Vec2(28, 30), 1, slot::kKeep, true);
+    // The juice that rises in the machine and the stream poured into it (both
+    // flat until a pour), its body, its idle and pouring parts. The machine's
+    // own empty glass picture is left out: it is the served glass's picture,
+    // and drawn on the machine it reads as one more glass to tap.
     MSSprite* fill = cornerLayer(juicer, "T8MBJuiceGlass2.png", Vec2(28, 30), 1, kJuice, true,
                                  Vec2(0.35f, 0.3f));
     fill->setScale(1, 0);
