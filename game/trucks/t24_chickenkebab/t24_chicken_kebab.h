@@ -62,9 +62,6 @@ private:
     void setupCupCake();
     void setupKiwiPotion();
     void buildTutorials();
-    // A topping storage whose part hops onto the first plate its rule takes.
-    Station hoppingTopping(MSSprite* storage, SpriteRow plates, const ToppingRule& rule,
-                           const char* sound, float move, float grow);
     void cheeseCut();
     // Machines that each fill their own dish of the row by themselves: the
     // machines' station and the dishes' (served, never thrown); a dish emptied

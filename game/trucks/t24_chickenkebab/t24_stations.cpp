@@ -84,28 +84,6 @@ void hopOnPlate(MSSprite* plate, int part, float step, float move, float grow) {
 
 }  // namespace
 
-Station QorT24_ChickenKebab::hoppingTopping(MSSprite* storage, SpriteRow plates,
-                                            const ToppingRule& rule, const char* sound, float move,
-                                            float grow) {
-    Station s = toppingRow(storage, plates, rule);
-    s.tap = [this, plates = rowOf(plates), &rule, sound, move, grow](MSSprite* item) {
-        if (item->getIsBusy()) {
-            IsDoubleTap = false;
-            return;
-        }
-        const ToppingSource source{
-            item, plates, [&rule](MSSprite* d) { return rule.accepts(d); },
-            [&rule, move, grow](MSSprite* d) { hopOnPlate(d, rule.part, 0.03f, move, grow); }};
-        MSSprite* plate = addTopping(source, sound);
-        // The cutter lays out fresh slices once the cheese taps pause.
-        if (plate && rule.part == kCheese) {
-            unschedule("CheeseCut");
-            scheduleOnce([this](float) { CheeseCutAction(); }, 0.35f, "CheeseCut");
-        }
-    };
-    return s;
-}
-
 // --- Kebab -------------------------------------------------------------------
 
 void QorT24_ChickenKebab::setupKebabChicken() {
@@ -232,10 +210,13 @@ void QorT24_ChickenKebab::setupKebabChicken() {
     Station storage = feedingStorage(this, meatStorage, 7, &grillLine);
     storage.startsOneSlot = true;
     stations.add(storage);
-    stations.add(hoppingTopping(cabbageStorage, kebabPlates, kCabbageRule, "extra item add.mp3",
-                                0.1f, 0.1f));
-    stations.add(hoppingTopping(pineappleStorage, kebabPlates, kPineappleRule, "extra item add.mp3",
-                                0.1f, 0.1f));
+    // Kebab toppings hop on as long as they rise.
+    stations.add(toppingTapRow(this, cabbageStorage, kebabPlates, kCabbageRule,
+                               "extra item add.mp3", true,
+                               [](MSSprite* p) { hopOnPlate(p, kCabbage, 0.03f, 0.1f, 0.1f); }));
+    stations.add(toppingTapRow(this, pineappleStorage, kebabPlates, kPineappleRule,
+                               "extra item add.mp3", true,
+                               [](MSSprite* p) { hopOnPlate(p, kPineapple, 0.03f, 0.1f, 0.1f); }));
     Station sticks =
         cookerRow(this, rowOf(grillerSticks), 0, rowOf(kebabPlates), kKebab, &grillPlating);
     sticks.barScale = 1.0f;
@@ -355,10 +336,16 @@ void QorT24_ChickenKebab::setupTandooriChicken() {
     Station storage = feedingStorage(this, chickenStorage, 16, &panLine);
     storage.startsOneSlot = true;
     stations.add(storage);
-    stations.add(
-        hoppingTopping(dipStorage, chickenPlates, kDipRule, "cream add.mp3", 0.05f, 0.02f));
-    stations.add(hoppingTopping(cheeseStorage, chickenPlates, kCheeseRule, "extra item add.mp3",
-                                0.05f, 0.02f));
+    stations.add(toppingTapRow(this, dipStorage, chickenPlates, kDipRule, "cream add.mp3", true,
+                               [](MSSprite* p) { hopOnPlate(p, kDip, 0.03f, 0.05f, 0.02f); }));
+    // The cutter lays out fresh slices once the cheese taps pause.
+    stations.add(toppingTapRow(this, cheeseStorage, chickenPlates, kCheeseRule,
+                               "extra item add.mp3", true, [this](MSSprite* p) {
+                                   hopOnPlate(p, kCheese, 0.03f, 0.05f, 0.02f);
+                                   unschedule("CheeseCut");
+                                   scheduleOnce([this](float) { CheeseCutAction(); }, 0.35f,
+                                                "CheeseCut");
+                               }));
     Station fry = cookerRow(this, rowOf(pans), 2, rowOf(chickenPlates), kDrumsticks, &panPlating);
     fry.barScale = 1.0f;
     // The oil keeps bubbling once the pan is empty again.
