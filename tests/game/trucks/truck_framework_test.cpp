@@ -264,6 +264,28 @@ TEST_F(TruckFrameworkTest, AToppingTapRowTopsTheFirstDishItsRuleTakes) {
     EXPECT_FALSE(IsDoubleTap);
 }
 
+// A tapped topping row with its own look: the look, not the children,
+// shows the part, and only on a dish that takes it.
+TEST_F(TruckFrameworkTest, AToppingTapRowShowsItsPartWithItsOwnLook) {
+    const ToppingRule onBase{kPartA, {kBase}, {}, 1};
+    MSSprite* storage = kitchen->station;
+    std::vector<MSSprite*> looked;
+    Station row = toppingTapRow(kitchen, storage, kitchen->dishes, onBase, "extra item add.mp3",
+                                true, [&looked](MSSprite* d) {
+                                    looked.push_back(d);
+                                    addPart(d, kPartA);
+                                });
+    row.tap(storage);
+    EXPECT_TRUE(looked.empty()) << "no dish holds the base";
+    MSSprite* based = kitchen->dishes[1];
+    addPart(based, kBase);
+    based->setActionStep(1);
+    row.tap(storage);
+    EXPECT_EQ(looked, std::vector<MSSprite*>{based});
+    EXPECT_EQ(partCount(based, kPartA), 1);
+    EXPECT_EQ(based->getActionStep(), 2);
+}
+
 // A topping from a stock takes one portion a tap onto the first dish its
 // rule takes, with an empty rule onto a bare dish; an empty stock adds nothing.
 TEST_F(TruckFrameworkTest, AStockToppingRowTakesAPortionOntoTheFirstDishItsRuleTakes) {

@@ -145,6 +145,12 @@ const IngredientsRow kIngredients[] = {
     {23, 518, true, {8}},
     {23, 5, false, {}},
     {23, 522, false, {}},
+    {24, 504, false, {7, 13, 11}},  // the pineapple before the cabbage, as the design lists them
+    {24, 509, true, {6, 5, 12}},
+    {24, 7, false, {}},
+    {26, 504, false, {1, 12, 10}},  // the mint dip before the pineapple, as the design lists them
+    {26, 510, true, {9, 13}},
+    {26, 12, false, {}},
     // The shrimp truck's mix-plate dishes list their portions in the
     // design's order, not by id.
     {31, 515, false, {4, 6, 5, 7}},
@@ -233,6 +239,15 @@ const NameRow kNames[] = {
     {23, 521, "Triple Layer Creamy Cake With Berries"},
     {23, 17, ""},
     {23, 522, ""},
+    {24, 9, "CupCake Cup"},
+    {24, 504, "Kebab With Cabbage and Pineapple"},
+    {24, 509, "Chicken DrumSticks With Dip and Cheese"},
+    {24, 14, ""},
+    {24, 511, ""},
+    {26, 1, "SteakMeat"},
+    {26, 504, "Steak Meat With Pineapple and Mint Dip"},
+    {26, 16, ""},
+    {26, 511, ""},
     {31, 7, "Shrimp"},
     {31, 502, "Shrimp"},
     {31, 515, "Schezler Dish"},
@@ -308,6 +323,12 @@ const PictureRow kPictures[] = {
     {23, 502, 2, "QorT23_R_BiryaniBeans.png"},
     {23, 11, 0, "QorT23_S_CakeCream.png"},
     {23, 17, 0, ""},
+    {24, 13, 0, "QorT24_S_Pineapple.png"},
+    {24, 510, 2, "QorT24_R_CupCake.png"},
+    {24, 511, 0, ""},
+    {26, 6, 0, "QorT26_M_CakeFridge.png"},
+    {26, 501, 2, "QorT26_R_MeatSteak.png"},
+    {26, 500, 0, ""},
     {31, 6, 0, "QorT31_I_FisRaw.png"},
     {31, 501, 2, "QorT25_R_Avocado.png"},
     {31, 524, 0, ""},
@@ -356,6 +377,8 @@ const FirstKitchenRow kFirstKitchens[] = {
     {19, 14, 514, {0, 1, 2, 4, 6, 501, 509}, {3, 5, 7, 8, 9, 10, 11, 12, 13, 14, 502, 503, 504, 505, 506, 507, 508, 510, 511, 512, 513, 514}},
     {21, 12, 517, {1, 2, 7, 8, 9, 10, 11, 12, 501, 506, 517}, {0, 3, 4, 5, 6, 502, 503, 504, 505, 507, 508, 509, 510, 511, 512, 513, 514, 515, 516}},
     {23, 16, 521, {1, 2, 3, 5, 15, 501, 505}, {0, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 502, 503, 504, 506, 507, 508, 509, 510, 511, 512, 513, 514, 515, 516, 517, 518, 519, 520, 521}},
+    {24, 13, 510, {0, 1, 3, 7, 10, 501, 505}, {2, 4, 5, 6, 8, 9, 11, 12, 13, 502, 503, 504, 506, 507, 508, 509, 510}},
+    {26, 15, 510, {0, 1, 3, 4, 15, 501, 505}, {2, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 502, 503, 504, 506, 507, 508, 509, 510}},
     {31, 16, 523, {7, 11, 13, 16, 502, 516}, {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 12, 14, 15, 501, 503, 505, 515, 517, 520, 523}},
 };
 // clang-format on
