@@ -1,6 +1,8 @@
 #include "automation_driver.h"
 
 #include <cmath>
+#include <set>
+#include <vector>
 
 #include "engine/clock.h"
 #include "engine/director.h"
@@ -42,6 +44,9 @@ std::string folder(const std::string& dir) {
     if (dir.empty()) return "./";
     return dir.back() == '/' ? dir : dir + "/";
 }
+
+// The tutorial's message box (see checkNewScreen).
+constexpr const char* kTutorialMessage = "frame=HintPopup.png";
 
 engine::Node* firstVisible(const std::string& selector) {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
@@ -167,8 +172,49 @@ bool AutomationDriver::checkScreen(std::string& error) {
     return false;
 }
 
+namespace {
+
+// What tells one screen from another: the game classes of the visible nodes
+// (the screen, its popups), each once, in order.
+std::string screenSignature() {
+    std::set<std::string> classes;
+    std::vector<engine::Node*> todo{engine::Director::getInstance()->getRunningScene()};
+    while (!todo.empty()) {
+        engine::Node* n = todo.back();
+        todo.pop_back();
+        if (!n || !n->isVisible()) continue;
+        if (!n->getGameClassName().empty()) classes.insert(n->getGameClassName());
+        for (engine::Node* child : n->getChildren()) todo.push_back(child);
+    }
+    std::string out;
+    for (const std::string& c : classes) out += c + "+";
+    return out;
+}
+
+}  // namespace
+
+bool AutomationDriver::checkNewScreen(std::string& error) {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    // The tutorial's message is drawn over the screen on purpose, for a
+    // moment; the scripts check those screens themselves.
+    if (scene && engine::findNode(scene, kTutorialMessage)) return true;
+    const std::string signature = screenSignature();
+    if (signature == checkedScreen_) return true;
+    checkedScreen_ = signature;
+    return checkScreen(error);
+}
+
 bool AutomationDriver::runCommand(const ScriptCommand& cmd, std::string& error) {
     using Kind = ScriptCommand::Kind;
+    // Each screen a script reaches passes the screen check before the
+    // player's first touch on it.
+    const bool touches = cmd.kind == Kind::Tap || cmd.kind == Kind::TapOn ||
+                         cmd.kind == Kind::TapPixel || cmd.kind == Kind::Drag ||
+                         cmd.kind == Kind::Back || cmd.kind == Kind::Type;
+    if (touches && checkEachScreen_ && !checkNewScreen(error)) {
+        error = "the screen it touches, checked first: " + error;
+        return false;
+    }
     switch (cmd.kind) {
         case Kind::Wait:
             frames(cmd.seconds);
@@ -268,7 +314,11 @@ bool AutomationDriver::runCommand(const ScriptCommand& cmd, std::string& error) 
             frame();
             return true;
         case Kind::CheckScreen:
+            checkedScreen_ = screenSignature();
             return checkScreen(error);
+        case Kind::CheckScreens:
+            checkEachScreen_ = cmd.text == "on";
+            return true;
         case Kind::Type: {
             engine::EditBox* box = engine::EditBox::getFocused();
             if (!box) {

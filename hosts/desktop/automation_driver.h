@@ -55,6 +55,8 @@ private:
     bool setting(const ScriptCommand& cmd, std::string& error);
     std::string shotPath(const std::string& name, const char* ext) const;
     bool checkScreen(std::string& error);
+    // The screen check on a screen not checked yet (checkedScreen_).
+    bool checkNewScreen(std::string& error);
 
     DriverTarget& target_;
     std::shared_ptr<engine::ManualClock> clock_;
@@ -64,6 +66,8 @@ private:
     bool quit_ = false;
     engine::PictureTable pictures_;  // read on the first check-screen
     bool picturesLoaded_ = false;
+    std::string checkedScreen_;    // the signature of the screen checked last
+    bool checkEachScreen_ = true;  // a script's `check-screens off` stops it
 };
 
 }  // namespace host
