@@ -211,7 +211,7 @@ bool AutomationDriver::runCommand(const ScriptCommand& cmd, std::string& error) 
     const bool touches = cmd.kind == Kind::Tap || cmd.kind == Kind::TapOn ||
                          cmd.kind == Kind::TapPixel || cmd.kind == Kind::Drag ||
                          cmd.kind == Kind::Back || cmd.kind == Kind::Type;
-    if (touches && checkEachScreen_ && !checkNewScreen(error)) {
+    if (touches && !checkNewScreen(error)) {
         error = "the screen it touches, checked first: " + error;
         return false;
     }
@@ -316,9 +316,6 @@ bool AutomationDriver::runCommand(const ScriptCommand& cmd, std::string& error) 
         case Kind::CheckScreen:
             checkedScreen_ = screenSignature();
             return checkScreen(error);
-        case Kind::CheckScreens:
-            checkEachScreen_ = cmd.text == "on";
-            return true;
         case Kind::Type: {
             engine::EditBox* box = engine::EditBox::getFocused();
             if (!box) {

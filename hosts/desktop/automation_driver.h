@@ -66,8 +66,7 @@ private:
     bool quit_ = false;
     engine::PictureTable pictures_;  // read on the first check-screen
     bool picturesLoaded_ = false;
-    std::string checkedScreen_;    // the signature of the screen checked last
-    bool checkEachScreen_ = true;  // a script's `check-screens off` stops it
+    std::string checkedScreen_;  // the signature of the screen checked last
 };
 
 }  // namespace host

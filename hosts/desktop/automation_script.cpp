@@ -247,13 +247,6 @@ const std::map<std::string, std::pair<Kind, std::function<bool(LineParser&)>>>& 
               return p.args.empty() || p.args == "strict" ? true
                                                           : p.fail("usage: check-screen [strict]");
           }}},
-        {"check-screens",
-         {Kind::CheckScreens,
-          [](LineParser& p) {
-              p.cmd.text = p.args;
-              return p.args == "on" || p.args == "off" ? true
-                                                       : p.fail("usage: check-screens on|off");
-          }}},
         {"type",
          {Kind::Type,
           [](LineParser& p) {

@@ -27,7 +27,6 @@ struct ScriptCommand {
         Background,     // seconds
         Back,           // the phone's back key
         CheckScreen,    // the screen check on what shows now
-        CheckScreens,   // text "on" | "off": each new screen checked before it is touched
         Type,           // text typed into the focused text field
         Quit,
     };

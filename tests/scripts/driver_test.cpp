@@ -140,7 +140,6 @@ TEST(ScriptParse, BadLinesNameTheirLineAndWhy) {
         {"quit now", "takes no arguments"},
         {"back twice", "takes no arguments"},
         {"check-screen all", "usage: check-screen [strict]"},
-        {"check-screens sometimes", "usage: check-screens on|off"},
     };
     for (const Case& c : cases) {
         const host::ParsedScript s = host::parseScript(std::string("wait 1\n# x\n") + c.line);
