@@ -46,12 +46,7 @@ std::string folder(const std::string& dir) {
 }
 
 // The tutorial's message box (see checkNewScreen).
-constexpr const char* kTutorialMessage = "frame=HintPopup.png";
-
-engine::Node* firstVisible(const std::string& selector) {
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    return scene ? engine::findNode(scene, selector, true) : nullptr;
-}
+constexpr const char* kTutorialMessage = "HintPopup.png";
 
 }  // namespace
 
@@ -149,23 +144,33 @@ bool AutomationDriver::setting(const ScriptCommand& cmd, std::string& error) {
     return true;
 }
 
-bool AutomationDriver::checkScreen(std::string& error) {
+const engine::PictureTable& AutomationDriver::pictures() {
     if (!picturesLoaded_) {
         picturesLoaded_ = true;
         const std::string path =
             engine::FileUtils::getInstance()->fullPathForFilename(kPictureTable);
         if (path.empty() || !pictures_.loadFile(path))
-            out_ << "check-screen: no " << kPictureTable
-                 << " in the assets; tap targets and opaque pictures are unknown\n";
+            out_ << "no " << kPictureTable
+                 << " in the assets; tap targets, opaque pictures and what pictures show are "
+                    "unknown\n";
     }
+    return pictures_;
+}
+
+engine::Node* AutomationDriver::firstVisible(const std::string& selector) {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    return scene ? engine::findNode(scene, selector, true, pictures().shownNames()) : nullptr;
+}
+
+bool AutomationDriver::checkScreen(std::string& error) {
     engine::ScreenCheckOptions options;
     if (engine::GLView* view = engine::Director::getInstance()->getOpenGLView()) {
         const engine::Size s = view->getDesignResolutionSize();
         options.screen = engine::Rect(0, 0, s.width, s.height);
     }
     options.mustBeOnScreen = hubCounters();
-    const std::vector<std::string> faults =
-        engine::checkScreen(engine::Director::getInstance()->getRunningScene(), pictures_, options);
+    const std::vector<std::string> faults = engine::checkScreen(
+        engine::Director::getInstance()->getRunningScene(), pictures(), options);
     if (faults.empty()) return true;
     error = "check-screen: " + std::to_string(faults.size()) + " fault(s)";
     for (const std::string& f : faults) error += "\n  " + f;
@@ -197,7 +202,7 @@ bool AutomationDriver::checkNewScreen(std::string& error) {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     // The tutorial's message is drawn over the screen on purpose, for a
     // moment; the scripts check those screens themselves.
-    if (scene && engine::findNode(scene, kTutorialMessage)) return true;
+    if (scene && engine::findNode(scene, std::string("frame=") + kTutorialMessage)) return true;
     const std::string signature = screenSignature();
     if (signature == checkedScreen_) return true;
     checkedScreen_ = signature;

@@ -208,6 +208,7 @@ class Canvas:
         self.tap = False
         self.modal = False
         self.default = False
+        self.shows = ""  # the name written on it, as a person reads it
 
     def solid(self, x=0, y=0, w=None, h=None):
         w = self.w - x if w is None else w
@@ -781,6 +782,10 @@ def draw(looks, name, w, h):
     cv.default = row is None and not getattr(looks, "names", {}).get(name)
     if w >= 3 and h >= 3:
         DRAWINGS[look](cv, name, label, colour)
+        # A figure writes no name (the game mirrors it); every other look
+        # writes the label it is given.
+        if look != "figure":
+            cv.shows = " ".join(label.split())
         if family:
             cv.tap = cv.modal = False
     else:
