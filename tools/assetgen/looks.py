@@ -334,6 +334,8 @@ def draw_strip(cv, name, label, colour):
     ctx.set_source_rgba(*shade(c, 0.6), 0.9)
     ctx.rectangle(0, h - 3, w, 3)
     ctx.fill()
+    # Too thick to read through: what it is drawn over is hidden.
+    cv.solid()
 
 
 def draw_panel(cv, name, label, colour):
