@@ -478,8 +478,9 @@ def draw_station(cv, name, label, colour):
     r = min(w, h) * 0.15
     rounded(ctx, 1, 1, w - 2, h - 2, r)
     raised(ctx, c, h, (1.15, 0.8), 0.4, 2)
-    text(ctx, label, w / 2, h * 0.8 if h > 80 else h / 2, w * 0.86, min(h * 0.4, 20), colour=(1, 1, 1),
-         outline=(0.15, 0.15, 0.15))
+    # The name sits low, under where the station's food is drawn on it.
+    text(ctx, label, w / 2, h * 0.8 if h > 80 else h * 0.7, w * 0.86, min(h * 0.4, 20),
+         colour=(1, 1, 1), outline=(0.15, 0.15, 0.15))
     cv.solid(r / 2, r / 2, w - r, h - r)
     cv.tap = True
 
