@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "engine/clock.h"
@@ -203,9 +204,9 @@ bool AutomationDriver::checkNewScreen(std::string& error) {
     // The tutorial's message is drawn over the screen on purpose, for a
     // moment; the scripts check those screens themselves.
     if (scene && engine::findNode(scene, std::string("frame=") + kTutorialMessage)) return true;
-    const std::string signature = screenSignature();
-    if (signature == checkedScreen_) return true;
-    checkedScreen_ = signature;
+    std::string signature = screenSignature();
+    if (checkedScreen_ == signature) return true;
+    checkedScreen_ = std::move(signature);
     return checkScreen(error);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -70,7 +71,7 @@ private:
     bool quit_ = false;
     engine::PictureTable pictures_;
     bool picturesLoaded_ = false;
-    std::string checkedScreen_;  // the signature of the screen checked last
+    std::optional<std::string> checkedScreen_;  // the signature of the screen checked last
 };
 
 }  // namespace host
