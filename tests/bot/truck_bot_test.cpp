@@ -40,13 +40,19 @@
 
 namespace {
 
-// The screen check on what the bot sees: a fault fails the level's test.
-void expectScreenPasses(engine::Node* scene, const std::string& when) {
+// The asset generator's pictures.tsv of the build's assets.
+const engine::PictureTable& assetPictures() {
     static const engine::PictureTable pictures = [] {
         engine::PictureTable table;
         table.loadFile(std::string(GAME_ASSET_DIR) + "/pictures.tsv");
         return table;
     }();
+    return pictures;
+}
+
+// The screen check on what the bot sees: a fault fails the level's test.
+void expectScreenPasses(engine::Node* scene, const std::string& when) {
+    const engine::PictureTable& pictures = assetPictures();
     // The strict look, as every committed script uses; the pictures' looks and
     // the texts' contrast are the scripts' to check, which walk the same screens.
     engine::ScreenCheckOptions options;
@@ -303,7 +309,7 @@ TEST_P(TruckBot, WinsEveryLevelWithFullUpgrades) { run(Pass::FullUpgrades); }
 TEST_P(TruckBot, DISABLED_WritesLevelOneTaps) {
     std::string name = GetParam().name;
     for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
-    bot::Level1Taps written(*this, name);
+    bot::Level1Taps written(*this, assetPictures(), name);
     taps = &written;
     const auto results = run(Pass::FreshInstall);
     ASSERT_EQ(results.size(), 1u);
