@@ -175,10 +175,12 @@ std::vector<Row> rowsOf(const StationRegistry& stations) {
         const Station* finisher = stations.find(d.loadsInto);
         if (finisher && finisher->role == StationRole::Cooker && finisher->served)
             row.finisher = finisher;
+        // A storage that names its own targets starts its machine for
+        // those dishes only (a pan that two raw inputs share).
         for (const Station& s : stations.all()) {
             const Station* fed = s.role == StationRole::Storage ? stations.find(s.feeds) : nullptr;
-            if (fed && fed->role == StationRole::Machine && holds(fed->targets, d.slots[0]) &&
-                !s.slots.empty())
+            if (fed && fed->role == StationRole::Machine &&
+                holds(s.targets.empty() ? fed->targets : s.targets, d.slots[0]) && !s.slots.empty())
                 row.starters.push_back({s.slots[0], stations.sprite(s.feeds)});
         }
         rows.push_back(row);
@@ -202,8 +204,11 @@ MSSprite* toppingSource(const Station& t) {
     return nullptr;
 }
 
-// The storage whose tap starts the cooker, or null.
+// The storage whose tap starts the cooker, or null; a cooker whose `feeds`
+// names itself is started by its own tap while it is idle (a mixer).
 const Station* storageOf(const StationRegistry& stations, const Station& cooker) {
+    if (!cooker.slots.empty() && cooker.slots[0] && cooker.feeds == cooker.slots[0]->getIdentity())
+        return &cooker;
     for (const Station& s : stations.all())
         if (s.role == StationRole::Storage && !cooker.slots.empty() && cooker.slots[0] &&
             s.feeds == cooker.slots[0]->getIdentity())
