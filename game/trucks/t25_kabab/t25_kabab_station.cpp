@@ -40,11 +40,9 @@ void QorT25_Kabab::setupKabab() {
         cooker->setAnchorPoint(Vec2(0.65f, 0.1f));
         const int tags[8] = {slot::kRaw,    slot::kRaw,   kStageOne,   kStageTwo,
                              slot::kCooked, slot::kBurnt, slot::kKeep, kTop};
-        for (int n = 2; n <= 9; ++n) {
-            MSSprite* layer = cornerLayer(cooker, numbered("QorT25KBCooker", n), Vec2(0, 0),
-                                          n == 9 ? 10 : 1, tags[n - 2], n == 8, Vec2(0.5f, 0));
-            (void)layer;
-        }
+        for (int n = 2; n <= 9; ++n)
+            cornerLayer(cooker, numbered("QorT25KBCooker", n), Vec2(0, 0), n == 9 ? 10 : 1,
+                        tags[n - 2], n == 8, Vec2(0.5f, 0));
         emitter(cooker, SteamPlistData, Vec2(92, 66), 5, 0.8f, slot::kSteam, false);
         emitter(cooker, BurnPlistData, Vec2(92, 66), 5, 0.8f, slot::kSmoke, false);
         kababCookers[j] = cooker;
