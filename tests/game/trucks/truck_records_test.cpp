@@ -151,6 +151,10 @@ const IngredientsRow kIngredients[] = {
     {26, 504, false, {1, 12, 10}},  // the mint dip before the pineapple, as the design lists them
     {26, 510, true, {9, 13}},
     {26, 12, false, {}},
+    {25, 505, false, {4, 11, 12, 13}},  // the combo takes all three toppings
+    {25, 509, true, {8, 14}},
+    {25, 15, false, {}},
+    {25, 511, false, {}},
     // The shrimp truck's mix-plate dishes list their portions in the
     // design's order, not by id.
     {31, 515, false, {4, 6, 5, 7}},
@@ -248,6 +252,10 @@ const NameRow kNames[] = {
     {26, 504, "Steak Meat With Pineapple and Mint Dip"},
     {26, 16, ""},
     {26, 511, ""},
+    {25, 14, "Koboos"},
+    {25, 507, "Rose Mehalabya With Halva"},
+    {25, 15, ""},
+    {25, 511, ""},
     {31, 7, "Shrimp"},
     {31, 502, "Shrimp"},
     {31, 515, "Schezler Dish"},
@@ -329,6 +337,9 @@ const PictureRow kPictures[] = {
     {26, 6, 0, "QorT26_M_CakeFridge.png"},
     {26, 501, 2, "QorT26_R_MeatSteak.png"},
     {26, 500, 0, ""},
+    {25, 1, 0, "QorT25_I_kababCooker.png"},
+    {25, 510, 2, "QorT25_R_Cheeseball.png"},
+    {25, 511, 0, ""},
     {31, 6, 0, "QorT31_I_FisRaw.png"},
     {31, 501, 2, "QorT25_R_Avocado.png"},
     {31, 524, 0, ""},
@@ -349,6 +360,7 @@ const NameRow kRecordNames[] = {
     {16, 9, ""},
     {17, 7, ""},
     {21, 3, ""},
+    {25, 4, ""},
     {31, 7, ""},
 };
 
@@ -379,6 +391,7 @@ const FirstKitchenRow kFirstKitchens[] = {
     {23, 16, 521, {1, 2, 3, 5, 15, 501, 505}, {0, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 502, 503, 504, 506, 507, 508, 509, 510, 511, 512, 513, 514, 515, 516, 517, 518, 519, 520, 521}},
     {24, 13, 510, {0, 1, 3, 7, 10, 501, 505}, {2, 4, 5, 6, 8, 9, 11, 12, 13, 502, 503, 504, 506, 507, 508, 509, 510}},
     {26, 15, 510, {0, 1, 3, 4, 15, 501, 505}, {2, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 502, 503, 504, 506, 507, 508, 509, 510}},
+    {25, 14, 510, {0, 1, 2, 3, 4, 5, 501, 506}, {6, 7, 8, 9, 10, 11, 12, 13, 14, 502, 503, 504, 505, 507, 508, 509, 510}},
     {31, 16, 523, {7, 11, 13, 16, 502, 516}, {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 12, 14, 15, 501, 503, 505, 515, 517, 520, 523}},
 };
 // clang-format on
