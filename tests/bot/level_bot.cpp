@@ -201,6 +201,17 @@ MSSprite* toppingSource(const Station& t) {
     return nullptr;
 }
 
+// The dishes a cooker's food may go onto: those its plating rule takes (a
+// ham goes onto a plate that holds an egg already) where its station names
+// one, else the empty ones.
+int freeFor(const Station& cooker, const Station& dishes, int emptyDishes) {
+    if (!cooker.topping) return emptyDishes;
+    int n = 0;
+    for (MSSprite* d : dishes.slots)
+        n += isUsable(d) && !d->getIsBusy() && cooker.topping->accepts(d);
+    return n;
+}
+
 // The storage whose tap starts the cooker, or null.
 const Station* storageOf(const StationRegistry& stations, const Station& cooker) {
     for (const Station& s : stations.all())
@@ -429,8 +440,8 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
                 return doubleTap(c);
         // Cooked food goes onto a free dish before it can burn.
         for (MSSprite* c : cooker->slots)
-            if (freeDishes > 0 && isUsable(c) && c->getIsItemReady() && !c->getIsBurned() &&
-                !c->getIsBusy())
+            if (freeFor(*cooker, station, freeDishes) > 0 && isUsable(c) && c->getIsItemReady() &&
+                !c->getIsBurned() && !c->getIsBusy())
                 return tapSprite(c);
     }
 
@@ -464,6 +475,34 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
         }
     }
     for (const Station* t : row.toppings) {
+        // A topping cooked in its own pan goes onto every dish its rule takes:
+        // it cooks, and is put on, while that brings a wanted dish closer
+        // (where nothing may burn or be thrown, it goes on once cooked).
+        if (t->spreads) {
+            MSSprite* pan = t->slots.at(0);
+            if (!isUsable(pan) || pan->getIsBusy() || !t->topping) continue;
+            if (pan->getIsBurned()) {
+                if (!noDustbin) return doubleTap(pan);
+                continue;
+            }
+            std::vector<Parts> after = onDishes;
+            bool takes = false, onUsed = false;
+            for (MSSprite* d : t->targets) {
+                if (!isUsable(d) || d->getIsBusy() || !t->topping->accepts(d)) continue;
+                takes = true;
+                for (std::size_t i = 0; i < used.size(); ++i)
+                    if (used[i] == d) {
+                        after[i][t->part] += 1;
+                        onUsed = true;
+                    }
+            }
+            if (!takes) continue;
+            // The free dishes it also lands on wait for later orders; one counts.
+            if (!onUsed) after.push_back(Parts{{t->part, 1}});
+            if (bestMatch(after, need, row) > now || (pan->getIsItemReady() && careful))
+                return tapSprite(pan);
+            continue;
+        }
         MSSprite* storage = toppingSource(*t);
         if (!tappable(storage) || !t->topping || (t->stock && t->stock->isEmpty()) ||
             (t->supply && t->supply->isEmpty()))
@@ -570,7 +609,8 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
         }
         // Where nothing may burn, every slot a tap starts needs its dish.
         const int started = feeder->startsOneSlot ? 1 : freeSlots;
-        if (freeSlots > 0 && freeDishes - pending >= (careful ? started : 1))
+        if (freeSlots > 0 &&
+            freeFor(*cooker, station, freeDishes) - pending >= (careful ? started : 1))
             return tapSprite(storage);
         // While the row's dishes wait for a run the goal needs, one more
         // cooks for it.
