@@ -14,28 +14,8 @@
 using namespace engine;
 using namespace t22parts;
 
-namespace {
-
-// A machine the player starts, whose run fills the dishes of its row; a tap
-// may move a waiting lesson on.
-Station startedMachine(TruckLayer* layer, MSSprite* machine, int item, SpriteRow dishes,
-                       BatchMachine* line) {
-    Station s{StationRole::Machine, {machine}, item};
-    s.targets = rowOf(dishes);
-    s.reset = SlotReset::StateOnly;
-    s.barScale = 1.0f;
-    s.hintCook = line->hintCook;
-    s.tap = [layer, line](MSSprite* m) {
-        line->start();
-        layer->nextHintStep(1, m);
-    };
-    return s;
-}
-
-}  // namespace
-
 void QorT22_EasterMeat::registerPastryStations() {
-    stations.add(startedMachine(this, pastryStorage, 9, pastryPlates, &cakeLine));
+    stations.add(startedMachineRow(this, pastryStorage, 9, pastryPlates, &cakeLine));
     stations.add(
         toppingTapRow(this, nestStorage, rowOf(pastryPlates), kNestsRule, "extra item add.mp3"));
     stations.add(dishRow(this, rowOf(pastryPlates), 9, true, "pick 7_common.mp3", kPastryRules,
@@ -86,7 +66,7 @@ void QorT22_EasterMeat::registerMeatStations() {
 }
 
 void QorT22_EasterMeat::registerChurrosStations() {
-    Station fryer = startedMachine(this, churrosFryer, 16, churrosPlates, &fryerLine);
+    Station fryer = startedMachineRow(this, churrosFryer, 16, churrosPlates, &fryerLine);
     // The churros leave the oil; the small bubbles go on.
     fryer.afterReset = [](MSSprite* f) {
         f->setScale(1);

@@ -138,6 +138,10 @@ const IngredientsRow kIngredients[] = {
     {23, 518, true, {8}},
     {23, 5, false, {}},
     {23, 522, false, {}},
+    // The waffle truck's 507 holds its strawberry, as its name says.
+    {28, 507, false, {2, 13, 10, 9}},
+    {28, 504, true, {2, 10, 9}},
+    {28, 514, true, {}},
     // The shrimp truck's mix-plate dishes list their portions in the
     // design's order, not by id.
     {31, 515, false, {4, 6, 5, 7}},
@@ -221,6 +225,8 @@ const NameRow kNames[] = {
     {23, 521, "Triple Layer Creamy Cake With Berries"},
     {23, 17, ""},
     {23, 522, ""},
+    {28, 507, "Waffle With Strawberry And Blueberry And Chocolate"},
+    {28, 17, ""},
     {31, 7, "Shrimp"},
     {31, 502, "Shrimp"},
     {31, 515, "Schezler Dish"},
@@ -294,6 +300,9 @@ const PictureRow kPictures[] = {
     {23, 502, 2, "QorT23_R_BiryaniBeans.png"},
     {23, 11, 0, "QorT23_S_CakeCream.png"},
     {23, 17, 0, ""},
+    {28, 13, 0, "T28_I_WaffleStrawberry.png"},
+    {28, 513, 2, "T28_R_RollChocolate.png"},
+    {28, 500, 0, ""},
     {31, 6, 0, "QorT31_I_FisRaw.png"},
     {31, 501, 2, "QorT25_R_Avocado.png"},
     {31, 524, 0, ""},
@@ -313,6 +322,7 @@ const NameRow kRecordNames[] = {
     {16, 9, ""},
     {17, 7, ""},
     {22, 3, ""},
+    {28, 3, ""},
     {31, 7, ""},
 };
 
@@ -340,6 +350,7 @@ const FirstKitchenRow kFirstKitchens[] = {
     {19, 14, 514, {0, 1, 2, 4, 6, 501, 509}, {3, 5, 7, 8, 9, 10, 11, 12, 13, 14, 502, 503, 504, 505, 506, 507, 508, 510, 511, 512, 513, 514}},
     {22, 17, 509, {1, 2, 3, 5, 8, 11, 15, 501, 502}, {0, 4, 6, 7, 9, 10, 12, 13, 14, 16, 17, 503, 504, 505, 506, 507, 508, 509}},
     {23, 16, 521, {1, 2, 3, 5, 15, 501, 505}, {0, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 502, 503, 504, 506, 507, 508, 509, 510, 511, 512, 513, 514, 515, 516, 517, 518, 519, 520, 521}},
+    {28, 16, 513, {0, 1, 2, 3, 6, 501, 508}, {4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 502, 503, 504, 505, 506, 507, 509, 510, 511, 512, 513}},
     {31, 16, 523, {7, 11, 13, 16, 502, 516}, {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 12, 14, 15, 501, 503, 505, 515, 517, 520, 523}},
 };
 // clang-format on
