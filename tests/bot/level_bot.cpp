@@ -550,6 +550,34 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
         return aim;
     };
     for (const Station* t : row.toppings) {
+        // A topping cooked in its own pan goes onto every dish its rule takes:
+        // it cooks, and is put on, while that brings a wanted dish closer
+        // (where nothing may burn or be thrown, it goes on once cooked).
+        if (t->spreads) {
+            MSSprite* pan = t->slots.at(0);
+            if (!isUsable(pan) || pan->getIsBusy() || !t->topping) continue;
+            if (pan->getIsBurned()) {
+                if (!noDustbin) return doubleTap(pan);
+                continue;
+            }
+            std::vector<Parts> after = onDishes;
+            bool takes = false, onUsed = false;
+            for (MSSprite* d : t->targets) {
+                if (!isUsable(d) || d->getIsBusy() || !t->topping->accepts(d)) continue;
+                takes = true;
+                for (std::size_t i = 0; i < used.size(); ++i)
+                    if (used[i] == d) {
+                        after[i][t->part] += 1;
+                        onUsed = true;
+                    }
+            }
+            if (!takes) continue;
+            // The free dishes it also lands on wait for later orders; one counts.
+            if (!onUsed) after.push_back(Parts{{t->part, 1}});
+            if (bestMatch(after, need, row) > now || (pan->getIsItemReady() && careful))
+                return tapSprite(pan);
+            continue;
+        }
         MSSprite* storage = toppingSource(*t);
         if (!tappable(storage) || !t->topping || (t->stock && t->stock->isEmpty()) ||
             (t->supply && t->supply->isEmpty()))

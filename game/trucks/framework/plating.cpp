@@ -36,7 +36,7 @@ Plating::Result Plating::tap(MSSprite* slot) {
         if (!target) break;
         if (p.show) p.show(target, slot);
         TapEffect(target);
-        if (n == 0) playSound(p.sound, false);
+        if (n == 0 || p.soundEach) playSound(p.sound, false);
         target->setActionStep(target->getActionStep() + 1);
         if (p.plated)
             p.plated(target, slot);

@@ -34,6 +34,7 @@ public:
         std::function<void(MSSprite* target, MSSprite* slot)> plated;
         int portions = 1;  // targets filled by one move (a pan of several portions)
         const char* sound = "extra item add.mp3";
+        bool soundEach = false;  // the sound for every target filled, not once a move
     };
     enum class Result { Busy, NotReady, Thrown, KeptBurnt, NoTarget, Plated };
 

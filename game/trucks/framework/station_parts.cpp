@@ -32,6 +32,20 @@ Station toppingRow(MSSprite* storage, SpriteRow dishes, const ToppingRule& rule)
     return s;
 }
 
+Station startedMachineRow(TruckLayer* layer, MSSprite* machine, int item, SpriteRow dishes,
+                          BatchMachine* line) {
+    Station s{StationRole::Machine, {machine}, item};
+    s.targets = rowOf(dishes);
+    s.reset = SlotReset::StateOnly;
+    s.barScale = 1.0f;
+    s.hintCook = line->hintCook;
+    s.tap = [layer, line](MSSprite* m) {
+        line->start();
+        layer->nextHintStep(1, m);
+    };
+    return s;
+}
+
 Station feedingStorage(TruckLayer* layer, MSSprite* storage, int feeds, SlotCooker* line) {
     Station s{StationRole::Storage, {storage}};
     s.feeds = feeds;

@@ -43,6 +43,10 @@ Station stockToppingRow(TruckLayer* layer, MSSprite* storage, SpriteRow dishes,
 // slot takes (it is not busy) may move a waiting lesson on.
 Station cookerRow(TruckLayer* layer, SpriteRow slots, int item, SpriteRow plates, int part,
                   Plating* plating);
+// A machine the player starts whose batch fills the dishes of its row (a
+// pan whose cooking fills every empty plate); a tap may move a lesson on.
+Station startedMachineRow(TruckLayer* layer, MSSprite* machine, int item, SpriteRow dishes,
+                          BatchMachine* line);
 // A storage whose tap starts the cooker line (the first slot's identity is
 // `feeds`); a tap that starts one moves a running lesson on.
 Station feedingStorage(TruckLayer* layer, MSSprite* storage, int feeds, SlotCooker* line);

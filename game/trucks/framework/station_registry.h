@@ -72,6 +72,10 @@ struct Station {
     // for three cakes); while it is used up, the station's own tap makes a
     // new batch instead of adding the part.
     const CountedSupply* supply = nullptr;
+    // Toppings cooked in their own pan (spreading_pan.h): the slot is the
+    // pan, a tap on it idle cooks, a tap on it cooked puts the part on every
+    // dish the rule takes, burnt food goes on a double tap.
+    bool spreads = false;
     // Cookers and machines: the scale their progress bar pops up to, or
     // each slot's where the slots are drawn at different depths.
     float barScale = 0.9f;

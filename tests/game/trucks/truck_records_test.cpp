@@ -140,6 +140,11 @@ const IngredientsRow kIngredients[] = {
     {21, 514, false, {2, 6, 5, 3}},
     {21, 504, true, {1, 4, 0}},
     {21, 518, false, {}},
+    // The easter truck's dishes stand on no plate either.
+    {22, 505, true, {4, 6, 10}},
+    {22, 506, false, {4, 6, 10}},
+    {22, 501, false, {15, 11}},
+    {22, 500, false, {}},
     {23, 504, false, {5, 7, 14}},  // the egg goes on a biryani with beans
     {23, 514, false, {8}},          // the layer count, not the ingredients, picks the cake
     {23, 518, true, {8}},
@@ -155,6 +160,10 @@ const IngredientsRow kIngredients[] = {
     {25, 509, true, {8, 14}},
     {25, 15, false, {}},
     {25, 511, false, {}},
+    // The waffle truck's 507 holds its strawberry, as its name says.
+    {28, 507, false, {2, 13, 10, 9}},
+    {28, 504, true, {2, 10, 9}},
+    {28, 514, true, {}},
     // The shrimp truck's mix-plate dishes list their portions in the
     // design's order, not by id.
     {31, 515, false, {4, 6, 5, 7}},
@@ -239,6 +248,11 @@ const NameRow kNames[] = {
     {21, 13, ""},
     {21, 500, ""},
     {21, 518, ""},
+    {22, 505, "Easter Bread Cream Egg"},
+    {22, 506, "Easter Bread Cream Egg"},
+    {22, 13, "Pastry"},
+    {22, 507, "Pastry"},
+    {22, 18, "Item"},
     {23, 16, "Maamoul Pan"},
     {23, 521, "Triple Layer Creamy Cake With Berries"},
     {23, 17, ""},
@@ -256,6 +270,8 @@ const NameRow kNames[] = {
     {25, 507, "Rose Mehalabya With Halva"},
     {25, 15, ""},
     {25, 511, ""},
+    {28, 507, "Waffle With Strawberry And Blueberry And Chocolate"},
+    {28, 17, ""},
     {31, 7, "Shrimp"},
     {31, 502, "Shrimp"},
     {31, 515, "Schezler Dish"},
@@ -327,6 +343,10 @@ const PictureRow kPictures[] = {
     {21, 8, 2, "QorT21_I_Suasagepan.png"},
     {21, 517, 1, "QorT21_CP_Jucie.png"},
     {21, 13, 0, ""},
+    {22, 505, 0, "QorT22_R_BreadCreamRed.png"},
+    {22, 506, 0, "QorT22_R_BreadCreamBlue.png"},
+    {22, 12, 0, "QorT22_M_Gems.png"},
+    {22, 18, 0, ""},
     {23, 502, 0, "QorT23_R_BiryaniBeans.png"},
     {23, 502, 2, "QorT23_R_BiryaniBeans.png"},
     {23, 11, 0, "QorT23_S_CakeCream.png"},
@@ -340,6 +360,9 @@ const PictureRow kPictures[] = {
     {25, 1, 0, "QorT25_I_kababCooker.png"},
     {25, 510, 2, "QorT25_R_Cheeseball.png"},
     {25, 511, 0, ""},
+    {28, 13, 0, "T28_I_WaffleStrawberry.png"},
+    {28, 513, 2, "T28_R_RollChocolate.png"},
+    {28, 500, 0, ""},
     {31, 6, 0, "QorT31_I_FisRaw.png"},
     {31, 501, 2, "QorT25_R_Avocado.png"},
     {31, 524, 0, ""},
@@ -361,6 +384,8 @@ const NameRow kRecordNames[] = {
     {17, 7, ""},
     {21, 3, ""},
     {25, 4, ""},
+    {22, 3, ""},
+    {28, 3, ""},
     {31, 7, ""},
 };
 
@@ -392,6 +417,9 @@ const FirstKitchenRow kFirstKitchens[] = {
     {24, 13, 510, {0, 1, 3, 7, 10, 501, 505}, {2, 4, 5, 6, 8, 9, 11, 12, 13, 502, 503, 504, 506, 507, 508, 509, 510}},
     {26, 15, 510, {0, 1, 3, 4, 15, 501, 505}, {2, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 502, 503, 504, 506, 507, 508, 509, 510}},
     {25, 14, 510, {0, 1, 2, 3, 4, 5, 501, 506}, {6, 7, 8, 9, 10, 11, 12, 13, 14, 502, 503, 504, 505, 507, 508, 509, 510}},
+    {22, 17, 509, {1, 2, 3, 5, 8, 11, 15, 501, 502}, {0, 4, 6, 7, 9, 10, 12, 13, 14, 16, 17, 503, 504, 505, 506, 507, 508, 509}},
+    {23, 16, 521, {1, 2, 3, 5, 15, 501, 505}, {0, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 502, 503, 504, 506, 507, 508, 509, 510, 511, 512, 513, 514, 515, 516, 517, 518, 519, 520, 521}},
+    {28, 16, 513, {0, 1, 2, 3, 6, 501, 508}, {4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 502, 503, 504, 505, 506, 507, 509, 510, 511, 512, 513}},
     {31, 16, 523, {7, 11, 13, 16, 502, 516}, {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 12, 14, 15, 501, 503, 505, 515, 517, 520, 523}},
 };
 // clang-format on
