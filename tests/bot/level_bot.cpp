@@ -27,6 +27,9 @@ namespace bot {
 struct Row {
     const Station* dishes = nullptr;
     std::vector<const Station*> cookers, toppings;
+    // What adds a part by its rule: the toppings, and the cookers whose food
+    // a dish takes only once the rule's parts are on it (meat onto cabbage).
+    std::vector<const Station*> ruled;
     // What a tap starts to fill the row's free dishes by themselves: a
     // machine's own sprite, or a storage that feeds the machine; the tap
     // waits while that machine runs.
@@ -99,7 +102,7 @@ bool canBecome(const Parts& parts, const RecipeRule& rule, const Row& row) {
     for (const PieceCount& c : rule.pieces)
         for (bool added = true; added && countOf(sim, c.tag) < c.pieces;) {
             added = false;
-            for (const Station* t : row.toppings)
+            for (const Station* t : row.ruled)
                 if (!added && t->topping && t->part == c.tag && acceptsParts(*t->topping, sim)) {
                     sim[c.tag] += 1;
                     added = true;
@@ -111,7 +114,7 @@ bool canBecome(const Parts& parts, const RecipeRule& rule, const Row& row) {
         added = false;
         for (int tag : rule.need) {
             if (countOf(sim, tag) > 0) continue;
-            for (const Station* t : row.toppings)
+            for (const Station* t : row.ruled)
                 if (t->topping && t->part == tag && acceptsParts(*t->topping, sim)) {
                     sim[tag] = 1;
                     added = true;
@@ -168,6 +171,8 @@ std::vector<Row> rowsOf(const StationRegistry& stations) {
             if (!holds(s.targets, d.slots[0])) continue;
             if (s.role == StationRole::Cooker) row.cookers.push_back(&s);
             if (s.role == StationRole::Topping) row.toppings.push_back(&s);
+            if (s.topping && (s.role == StationRole::Cooker || s.role == StationRole::Topping))
+                row.ruled.push_back(&s);
             if (s.role == StationRole::Machine && s.tap && !s.slots.empty())
                 row.starters.push_back({s.slots[0], s.slots[0]});
         }
@@ -422,14 +427,24 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
                        std::find(wanted.begin(), wanted.end(), d->getReceipe()) != wanted.end();
     const bool careful = noBurn || noDustbin;
 
+    // The dishes a cooker's food can go on: the free ones, or for food that
+    // needs other parts first (meat onto its cabbage) those its rule accepts,
+    // so such food is cooked only for a dish that is ready for it.
+    auto takers = [&station](const Station& cooker) {
+        int n = 0;
+        for (MSSprite* d : station.slots)
+            if (isUsable(d) && !d->getIsBusy())
+                n += cooker.topping ? cooker.topping->accepts(d) : d->getActionStep() == 0;
+        return n;
+    };
     for (const Station* cooker : row.cookers) {
         // Burnt food goes to the dustbin (unless the dustbin is off limits).
         for (MSSprite* c : cooker->slots)
             if (isUsable(c) && c->getIsBurned() && !c->getIsBusy() && !noDustbin)
                 return doubleTap(c);
-        // Cooked food goes onto a free dish before it can burn.
+        // Cooked food goes onto a dish that takes it before it can burn.
         for (MSSprite* c : cooker->slots)
-            if (freeDishes > 0 && isUsable(c) && c->getIsItemReady() && !c->getIsBurned() &&
+            if (takers(*cooker) > 0 && isUsable(c) && c->getIsItemReady() && !c->getIsBurned() &&
                 !c->getIsBusy())
                 return tapSprite(c);
     }
@@ -570,7 +585,7 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
         }
         // Where nothing may burn, every slot a tap starts needs its dish.
         const int started = feeder->startsOneSlot ? 1 : freeSlots;
-        if (freeSlots > 0 && freeDishes - pending >= (careful ? started : 1))
+        if (freeSlots > 0 && takers(*cooker) - pending >= (careful ? started : 1))
             return tapSprite(storage);
         // While the row's dishes wait for a run the goal needs, one more
         // cooks for it.
