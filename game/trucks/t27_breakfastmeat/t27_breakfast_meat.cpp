@@ -17,7 +17,6 @@
 #include "trucks/framework/station_parts.h"
 #include "trucks/t27_breakfastmeat/t27_cfg.h"
 #include "trucks/t27_breakfastmeat/t27_kitchen_parts.h"
-#include "trucks/t27_breakfastmeat/t27_looks.h"
 
 using namespace engine;
 using namespace t27parts;
