@@ -5,9 +5,12 @@
 #include "core/tap_test.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/stations.h"
+#include "trucks/framework/topping_rules.h"
 #include "trucks/framework/truck_layer.h"
 
 Plating::Plating(TruckLayer* layer, Params params) : layer(layer), p(std::move(params)) {
+    if (!p.accepts && p.rule)
+        p.accepts = [rule = p.rule](MSSprite* t) { return !t->getIsBusy() && rule->accepts(t); };
     if (!p.accepts)
         p.accepts = [](MSSprite* t) { return t->getActionStep() == 0 && !t->getIsBusy(); };
 }

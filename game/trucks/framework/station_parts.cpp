@@ -126,6 +126,7 @@ Station cookerRow(TruckLayer* layer, SpriteRow slots, int item, SpriteRow plates
     Station s{StationRole::Cooker, rowOf(slots), item};
     s.targets = rowOf(plates);
     s.part = part;
+    s.topping = plating->getRule();
     s.tap = [layer, plating](MSSprite* slot) {
         if (plating->tap(slot) != Plating::Result::Busy) layer->nextHintStep(1, slot);
     };

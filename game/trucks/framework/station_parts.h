@@ -40,7 +40,9 @@ Station stockToppingRow(TruckLayer* layer, MSSprite* storage, SpriteRow dishes,
                         const ToppingRule& rule, PortionStock* stock, const char* sound,
                         std::function<void(MSSprite* dish)> look = {});
 // Cooker slots whose food the plating moves onto `plates`; every tap the
-// slot takes (it is not busy) may move a waiting lesson on.
+// slot takes (it is not busy) may move a waiting lesson on. A plating with a
+// rule (food that needs other parts on the dish first) names it as the
+// station's `topping`, so the level bot plans the dish's parts before it.
 Station cookerRow(TruckLayer* layer, SpriteRow slots, int item, SpriteRow plates, int part,
                   Plating* plating);
 // A machine the player starts whose batch fills the dishes of its row (a

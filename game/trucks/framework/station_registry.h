@@ -56,7 +56,9 @@ struct Station {
     bool startsOneSlot = false;
     // Cookers and toppings: the dishes they put food on, and the part it adds
     // (a topping's part is its rule's). A machine with a tap and targets is
-    // started by that tap and fills those dishes.
+    // started by that tap and fills those dishes. A cooker with a `topping`
+    // rule puts its food only on a dish that rule accepts (meat onto a plate
+    // that holds its cabbage).
     std::vector<MSSprite*> targets{};
     int part = -1;
     const ToppingRule* topping = nullptr;
