@@ -105,7 +105,8 @@ bool canBecome(const Parts& parts, const RecipeRule& rule, const Row& row) {
             added = false;
             for (const auto* from : {&row.toppings, &row.cookers, &row.inputs})
                 for (const Station* t : *from)
-                    if (!added && t->topping && t->part == c.tag && acceptsParts(*t->topping, sim)) {
+                    if (!added && t->topping && t->part == c.tag &&
+                        acceptsParts(*t->topping, sim)) {
                         sim[c.tag] += 1;
                         added = true;
                     }
@@ -482,16 +483,6 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
         return false;
     };
 
-    // The dishes a cooker's food can go on: the free ones, or for food that
-    // needs other parts first (meat onto its cabbage) those its rule accepts,
-    // so such food is cooked only for a dish that is ready for it.
-    auto takers = [&station](const Station& cooker) {
-        int n = 0;
-        for (MSSprite* d : station.slots)
-            if (isUsable(d) && !d->getIsBusy())
-                n += cooker.topping ? cooker.topping->accepts(d) : d->getActionStep() == 0;
-        return n;
-    };
     for (const Station* cooker : row.cookers) {
         // Burnt food goes to the dustbin (unless the dustbin is off limits).
         for (MSSprite* c : cooker->slots)
