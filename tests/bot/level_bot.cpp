@@ -463,25 +463,6 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
         for (MSSprite* d : station.slots) n += tappable(d) && acceptsParts(*rule, partsOn(d, row));
         return n;
     };
-    // Where the dustbin is off limits, whether a ruled cooker's food, on the
-    // first dish its rule takes, brings a wanted dish closer: a dish it spoils
-    // could not be thrown away. Elsewhere food goes on before it can burn.
-    auto brings = [&](const ToppingRule* rule, int part) {
-        if (!rule || !noDustbin) return true;
-        for (MSSprite* d : station.slots) {
-            if (!tappable(d) || !acceptsParts(*rule, partsOn(d, row))) continue;
-            std::vector<Parts> after = onDishes;
-            bool found = false;
-            for (std::size_t i = 0; i < used.size(); ++i)
-                if (used[i] == d) {
-                    after[i][part] += 1;
-                    found = true;
-                }
-            if (!found) after.push_back(Parts{{part, 1}});
-            return bestMatch(after, need, row) > now;
-        }
-        return false;
-    };
 
     for (const Station* cooker : row.cookers) {
         // Burnt food goes to the dustbin (unless the dustbin is off limits).
@@ -494,7 +475,7 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
                 continue;
             const int part = partOf(cooker, c);
             const ToppingRule* rule = ruleOfPart(cooker, part);
-            if (takers(rule) > 0 && brings(rule, part)) return tapSprite(c);
+            if (takers(rule) > 0) return tapSprite(c);
         }
     }
 

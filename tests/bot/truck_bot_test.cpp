@@ -184,12 +184,12 @@ protected:
         trucktest::runTruck(truck);
         std::vector<bot::LevelResult> results;
         CMNCfgOnLevelScreen(truck, true);
-        // Tiers above a level's key tier that the fresh pass loses: a player
-        // comes back to them once the kitchen has grown, at the end of the pass.
+        // Tiers above a level's key tier that a pass loses: a player comes
+        // back to them at the end of the pass, the kitchen grown by then.
         std::vector<std::pair<int, int>> comeBackTo;
         for (int local = 1; local <= getTruckLevels(truck); ++local)
             for (int tier = 1; tier <= 3; ++tier) {
-                const bool mayComeBack = pass == Pass::FreshInstall && !taps &&
+                const bool mayComeBack = pass != Pass::Sampled && !taps &&
                                          tier > CMNGetKeyIndex(local, truck) + 1 &&
                                          !listedAsLost(GetParam().name, local, tier);
                 auto r = playTier(pass, local, tier, mayComeBack);
