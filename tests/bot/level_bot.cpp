@@ -160,6 +160,29 @@ const Station* storageOf(const StationRegistry& stations, const Station& cooker)
     return nullptr;
 }
 
+// For a cooker fed by several storages, the input whose food the orders on
+// screen lack most: wanted by those orders less what lies on the dishes and
+// what its slots cook or hold. Null when every food is covered.
+const CookerInput* lackingInput(const Station& cooker, const Row& row, const std::vector<int>& need,
+                                const std::vector<Parts>& onDishes) {
+    const CookerInput* best = nullptr;
+    int most = 0;
+    for (const CookerInput& in : cooker.inputs) {
+        int lack = 0;
+        for (int r : need)
+            for (int tag : ruleOf(row, r)->need) lack += tag == in.part;
+        for (const Parts& parts : onDishes) lack -= countOf(parts, in.part) > 0;
+        for (MSSprite* c : cooker.slots)
+            lack -= isUsable(c) && !c->getIsBurned() && (c->getIsBusy() || c->getIsItemReady()) &&
+                    c->getReceipe() == in.carries;
+        if (lack > most) {
+            most = lack;
+            best = &in;
+        }
+    }
+    return best;
+}
+
 }  // namespace
 
 void recordWin(int truck, int globalLevel, int tier, int coins) {
@@ -366,6 +389,11 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
     // Cook ahead, but never more than the free dishes can take.
     for (const Station* cooker : row.cookers) {
         const Station* feeder = storageOf(kitchen->getStations(), *cooker);
+        if (!cooker->inputs.empty()) {
+            // Fed by several storages: the one whose food is lacking.
+            const CookerInput* in = lackingInput(*cooker, row, need, onDishes);
+            feeder = in ? kitchen->getStations().find(in->storage) : nullptr;
+        }
         MSSprite* storage = feeder ? feeder->slots.at(0) : nullptr;
         if (!tappable(storage)) continue;
         int pending = 0, freeSlots = 0;

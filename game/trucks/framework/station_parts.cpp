@@ -30,11 +30,12 @@ Station toppingRow(MSSprite* storage, SpriteRow dishes, const ToppingRule& rule)
     return s;
 }
 
-Station feedingStorage(TruckLayer* layer, MSSprite* storage, int feeds, SlotCooker* line) {
+Station feedingStorage(TruckLayer* layer, MSSprite* storage, int feeds, SlotCooker* line,
+                       int carries) {
     Station s{StationRole::Storage, {storage}};
     s.feeds = feeds;
-    s.tap = [layer, line](MSSprite* item) {
-        if (line->feed(item) > 0) layer->nextHintStep(1, item);
+    s.tap = [layer, line, carries](MSSprite* item) {
+        if (line->feed(item, carries) > 0) layer->nextHintStep(1, item);
     };
     return s;
 }

@@ -31,5 +31,7 @@ Station toppingTapRow(TruckLayer* layer, MSSprite* storage, SpriteRow dishes,
 Station cookerRow(TruckLayer* layer, SpriteRow slots, int item, SpriteRow plates, int part,
                   Plating* plating);
 // A storage whose tap starts the cooker line (the first slot's identity is
-// `feeds`); a tap that starts one moves a running lesson on.
-Station feedingStorage(TruckLayer* layer, MSSprite* storage, int feeds, SlotCooker* line);
+// `feeds`); a tap that starts one moves a running lesson on. Where several
+// storages feed the line, the slot carries `carries` (the storage's input).
+Station feedingStorage(TruckLayer* layer, MSSprite* storage, int feeds, SlotCooker* line,
+                       int carries = -1);

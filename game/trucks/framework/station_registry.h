@@ -7,6 +7,7 @@
 
 #include "core/ms_sprite.h"
 #include "engine/geometry.h"
+#include "trucks/framework/cooker_inputs.h"
 #include "trucks/framework/stations.h"
 #include "trucks/framework/stock_buffer.h"
 #include "trucks/framework/topping_rules.h"
@@ -49,6 +50,9 @@ struct Station {
     // started by that tap and fills those dishes.
     std::vector<MSSprite*> targets{};
     int part = -1;
+    // Cookers fed by several storages: what each storage's food is and the
+    // part it becomes (empty: one food, `part`).
+    std::vector<CookerInput> inputs{};
     const ToppingRule* topping = nullptr;
     // Toppings: the stock their portions come from (a tap adds nothing while
     // it is empty); machines: the stock a batch fills.

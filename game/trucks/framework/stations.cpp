@@ -66,19 +66,19 @@ bool SlotCooker::isFree(const MSSprite* s) const {
     return isUsable(s) && !s->getIsBurned() && !s->getIsItemReady() && !s->getIsBusy();
 }
 
-int SlotCooker::start() {
+int SlotCooker::start(int carries) {
     int started = 0;
     for (MSSprite* s : slots) {
         if (!isFree(s)) continue;
-        startSlot(s);
+        startSlot(s, carries);
         ++started;
         if (!fillEvery) break;
     }
     return started;
 }
 
-int SlotCooker::feed(MSSprite* storage) {
-    const int started = start();
+int SlotCooker::feed(MSSprite* storage, int carries) {
+    const int started = start(carries);
     if (started == 0)
         showNoSpace(storage, 2, Vec2(0, 0));
     else
@@ -86,8 +86,9 @@ int SlotCooker::feed(MSSprite* storage) {
     return started;
 }
 
-void SlotCooker::startSlot(MSSprite* slot) {
+void SlotCooker::startSlot(MSSprite* slot, int carries) {
     slot->setIsBusy(true);
+    if (carries >= 0) slot->setReceipe(carries);
     const Item it = cfg->getItemDetails(item);
     const float t = cookDuration(float(listAt(it.time, it.level, 5)), hintCook);
     const int b = listAt(it.burnTime, it.level, 0);

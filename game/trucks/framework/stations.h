@@ -62,15 +62,17 @@ public:
 
     bool isFree(const MSSprite* slot) const;
     // Starts the first free slot, or every free one; returns how many started.
-    int start();
+    // A slot started with `carries` holds it as its recipe while it cooks and
+    // waits (a row fed by several storages, cooker_inputs.h).
+    int start(int carries = -1);
     // The storage side, a tap on the storage that feeds it: starts what is
     // free and hops the storage, or shows no space when nothing is free.
-    int feed(MSSprite* storage);
+    int feed(MSSprite* storage, int carries = -1);
     const std::vector<MSSprite*>& getSlots() const { return slots; }
     HintCook hintCook = HintCook::OneSecond;  // its time while a lesson shows
 
 private:
-    void startSlot(MSSprite* slot);
+    void startSlot(MSSprite* slot, int carries);
 
     TruckLayer* layer = nullptr;
     TruckConfig* cfg = nullptr;

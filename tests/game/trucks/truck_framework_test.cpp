@@ -292,6 +292,50 @@ TEST_F(TruckFrameworkTest, AFeedingStorageStartsItsLineWhileASlotIsFree) {
     EXPECT_EQ(started, 1) << "the only slot is cooking";
 }
 
+// Two storages feed one slot: the slot carries what its storage fed, the
+// plating puts that food's part on the dish and throws that food's burnt piece.
+TEST_F(TruckFrameworkTest, ACookerFedByTwoStoragesPlatesWhatWasFed) {
+    constexpr int kBurntA = 1301, kBurntB = 1302;
+    for (int tag : {kBurntA, kBurntB}) {
+        MSSprite* piece = MSSprite::create();
+        piece->setTag(tag);
+        piece->setVisible(false);
+        kitchen->slot->addChild(piece);
+    }
+    const std::vector<CookerInput> inputs = {{9, 601, kPartA, kBurntA}, {10, 602, kPartB, kBurntB}};
+    MSSprite* other = box(kitchen, 10, engine::Vec2(300, 250));
+    SlotCooker line(kitchen, &cfg, 0, {kitchen->slot}, false, {});
+    Station a = feedingStorage(kitchen, kitchen->station, 1, &line, 601);
+    Station b = feedingStorage(kitchen, other, 1, &line, 602);
+    Plating::Params p;
+    p.targets = kitchen->dishes;
+    p.inputs = &inputs;
+    Plating plating(kitchen, p);
+
+    b.tap(other);
+    EXPECT_EQ(kitchen->slot->getReceipe(), 602);
+    a.tap(kitchen->station);  // the only slot is cooking
+    EXPECT_EQ(kitchen->slot->getReceipe(), 602);
+    runFor(2.1f);
+    EXPECT_EQ(plating.partOf(kitchen->slot), kPartB);
+    EXPECT_EQ(plating.tap(kitchen->slot), Plating::Result::Plated);
+    EXPECT_EQ(partCount(kitchen->dishes[0], kPartB), 1);
+    EXPECT_EQ(partCount(kitchen->dishes[0], kPartA), 0);
+
+    // The fixture's reset leaves the slot empty: the other storage's food now.
+    a.tap(kitchen->station);
+    EXPECT_EQ(kitchen->slot->getReceipe(), 601);
+    runFor(2.1f);
+    kitchen->slot->setIsBurned(true);
+    IsDoubleTap = true;
+    EXPECT_EQ(plating.tap(kitchen->slot), Plating::Result::Thrown);
+    EXPECT_TRUE(childrenTagged(kitchen->slot, kBurntA).at(0)->isVisible()) << "its burnt piece";
+    EXPECT_FALSE(childrenTagged(kitchen->slot, kBurntB).at(0)->isVisible());
+    IsDoubleTap = false;
+    runFor(0.5f);
+    EXPECT_EQ(partCount(kitchen->dishes[1], kPartA), 0) << "burnt food is not plated";
+}
+
 TEST_F(TruckFrameworkTest, AHintCooksForOneSecondOrHalfTheItemsTime) {
     isHintAvailable = true;
     EXPECT_FLOAT_EQ(cookDuration(6), 1.0f);

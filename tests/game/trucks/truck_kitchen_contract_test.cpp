@@ -26,6 +26,7 @@
 #include "trucks/framework/station_parts.h"
 #include "trucks/framework/station_registry.h"
 #include "trucks/framework/table_config.h"
+#include "trucks/framework/topping_rules.h"
 #include "trucks/framework/truck_layer.h"
 
 namespace {
@@ -136,10 +137,13 @@ TEST_P(KitchenContract, AStorageTapStartsTheSlotsItSays) {
         const Station* cooker = layer->getStations().find(store->feeds);
         if (!cooker || cooker->role != StationRole::Cooker) continue;
         SCOPED_TRACE(testing::Message() << "storage feeding " << store->feeds);
-        int usable = 0;
-        for (MSSprite* s : cooker->slots) usable += isUsable(s);
+        // Counted from what cooks already: several storages may feed one row.
+        int usable = 0, busy = 0;
+        for (MSSprite* s : cooker->slots) {
+            usable += isUsable(s);
+            busy -= isUsable(s) && s->getIsBusy();
+        }
         ASSERT_TRUE(tap(store->slots.at(0)));
-        int busy = 0;
         for (MSSprite* s : cooker->slots) busy += isUsable(s) && s->getIsBusy();
         if (store->startsOneSlot) {
             EXPECT_GT(usable, 1) << "one slot of one proves nothing";
@@ -147,6 +151,41 @@ TEST_P(KitchenContract, AStorageTapStartsTheSlotsItSays) {
         } else {
             EXPECT_GE(busy, 1);
         }
+    }
+}
+
+// A cooker row that several storages feed plates what was fed: each
+// storage's food goes on the first free dish as its own part, no other.
+TEST_P(KitchenContract, ACookerFedBySeveralStoragesPlatesWhatWasFed) {
+    build();
+    std::vector<std::pair<int, CookerInput>> fed;  // cooker, input
+    for (const Station* cooker : stationsOf(StationRole::Cooker))
+        for (const CookerInput& in : cooker->inputs)
+            fed.push_back({cooker->slots.at(0)->getIdentity(), in});
+    if (fed.empty()) GTEST_SKIP() << "no cooker of the truck is fed by several storages";
+    for (const auto& [identity, in] : fed) {
+        SCOPED_TRACE(testing::Message() << "cooker " << identity << " fed by " << in.storage);
+        build();
+        const Station* cooker = layer->getStations().find(identity);
+        ASSERT_NE(cooker, nullptr);
+        ASSERT_EQ(layer->getStations().find(in.storage)->feeds, identity);
+        MSSprite* slot = cooker->slots.at(0);
+        ASSERT_TRUE(tap(station(in.storage)));
+        EXPECT_EQ(slot->getReceipe(), in.carries);
+        runFor(cookSeconds(cooker->item) + 0.1f);
+        ASSERT_TRUE(slot->getIsItemReady());
+        MSSprite* dish = nullptr;
+        for (MSSprite* d : cooker->targets)
+            if (!dish && isUsable(d) && d->getActionStep() == 0) dish = d;
+        ASSERT_NE(dish, nullptr);
+        tap(slot);
+        runFor(0.5f);
+        EXPECT_GT(partCount(dish, in.part), 0);
+        for (const CookerInput& other : cooker->inputs)
+            if (other.part != in.part) {
+                EXPECT_EQ(partCount(dish, other.part), 0) << "part " << other.part;
+            }
+        EXPECT_EQ(slot->getReceipe(), -1) << "the slot is empty again";
     }
 }
 

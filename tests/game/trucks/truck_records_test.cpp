@@ -91,6 +91,10 @@ const IngredientsRow kIngredients[] = {
     {10, 510, true, {13}},
     {10, 511, true, {13, 14}},
     {10, 3, true, {}},
+    {12, 510, false, {4, 11, 9}},
+    {12, 510, true, {4, 11, 9}},
+    {12, 504, true, {3, 6, 7}},
+    {12, 3, false, {}},
     // The salmon truck's dishes stand on no plate: with or without, the same.
     {14, 507, false, {7, 12, 8}},
     {14, 507, true, {7, 12, 8}},
@@ -143,6 +147,11 @@ const NameRow kNames[] = {
     {10, 15, "Item"},
     {10, 500, "Item"},
     {10, 512, "Item"},
+    {12, 12, "Strawberry"},
+    {12, 511, "IceCream"},
+    {12, 13, ""},
+    {12, 500, ""},
+    {12, 512, ""},
     {14, 3, "Fryer"},
     {14, 9, "Ice"},
     {14, 507, "Nasi Kandar With Rice And Dip"},
@@ -187,6 +196,9 @@ const PictureRow kPictures[] = {
     {10, 0, 2, "T10RC_M_ChickenOven.png"},
     {10, 503, 1, "T10RC_R_BreadEgg.png"},
     {10, 512, 0, ""},
+    {12, 0, 0, "QorT12_S_TCSTPlate.png"},
+    {12, 510, 1, "QorT12_R_SurfTurfShrimpAsparagus.png"},
+    {12, 512, 2, ""},
     {14, 14, 0, "QorT14_S_FrenchFries.png"},
     {14, 509, 2, "QorT14_R_Cendol.png"},
     {14, 15, 0, ""},
@@ -200,6 +212,7 @@ const NameRow kRecordNames[] = {
     {1, 12, "Donut Fryer"},
     {1, 19, "Donut Fryer"},
     {3, 0, ""},
+    {12, 3, ""},
     {14, 3, ""},
 };
 
@@ -219,6 +232,7 @@ const FirstKitchenRow kFirstKitchens[] = {
     {8, 14, 510, {0, 2, 3, 5, 7, 14, 505, 509}, {1, 4, 6, 8, 9, 10, 11, 12, 13, 501, 502, 503, 504, 506, 507, 508, 510}},
     {9, 13, 508, {0, 1, 2, 3, 4, 5, 6, 9, 501, 504, 507}, {7, 8, 10, 11, 12, 13, 502, 503, 505, 506, 508}},
     {10, 14, 511, {0, 2, 3, 5, 9, 501, 506}, {1, 4, 6, 7, 8, 10, 11, 12, 13, 14, 502, 503, 504, 505, 507, 508, 509, 510, 511}},
+    {12, 12, 511, {0, 1, 2, 3, 6, 8, 501, 502, 505}, {4, 5, 7, 9, 10, 11, 12, 503, 504, 506, 507, 508, 509, 510, 511}},
 };
 // clang-format on
 
