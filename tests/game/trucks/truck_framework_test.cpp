@@ -100,6 +100,12 @@ public:
         item->resetAll(false, false, false, 0, -1);
     }
     const std::vector<TutorialScript>& tutorials() const override { return scripts; }
+    // The kitchen's registry and bars, for the tests that register stations.
+    StationRegistry& registry() { return stations; }
+    void withBars(int count) {
+        playArea = this;
+        createProgressBars(count, {{7, engine::Vec2(300, 300)}});
+    }
 
     MSSprite* slot = nullptr;
     MSSprite* station = nullptr;
@@ -174,6 +180,51 @@ TEST_F(TruckFrameworkTest, BarScalesByTheSlotsDepth) {
     EXPECT_FLOAT_EQ(s.barScaleOf(kitchen->slot), 1.0f);
     EXPECT_FLOAT_EQ(s.barScaleOf(back), 0.8f);
     EXPECT_FLOAT_EQ(s.barScaleOf(kitchen->station), 0.7f);
+}
+
+// Two sprites with one identity (a griller body and the storage drawn on
+// it): each keeps its own station, answers its own taps and resets, and runs
+// a progress bar of its own; the identity names the one that takes taps.
+TEST_F(TruckFrameworkTest, TwoSpritesOfOneIdentityEachKeepTheirOwnStation) {
+    kitchen->withBars(9);
+    MSSprite* body = box(kitchen, 7, engine::Vec2(300, 300));
+    MSSprite* storage = box(kitchen, 7, engine::Vec2(300, 320));
+    std::vector<const MSSprite*> tapped;
+    Station bodyStation{StationRole::Machine, {body}};
+    bodyStation.reset = SlotReset::StateOnly;
+    kitchen->registry().add(bodyStation);
+    Station storageStation{StationRole::Storage, {storage}};
+    storageStation.tap = [&tapped](MSSprite* s) { tapped.push_back(s); };
+    kitchen->registry().add(storageStation);
+    const StationRegistry& r = kitchen->getStations();
+
+    EXPECT_EQ(r.stationOf(body)->role, StationRole::Machine);
+    EXPECT_EQ(r.stationOf(storage)->role, StationRole::Storage);
+    EXPECT_EQ(r.sprite(7), storage) << "the identity names the sprite that takes taps";
+    EXPECT_EQ(r.find(7)->role, StationRole::Storage);
+    kitchen->TruckLayer::startAction(body, false);
+    EXPECT_TRUE(tapped.empty()) << "the body's tap is not the storage's";
+    kitchen->TruckLayer::startAction(storage, false);
+    EXPECT_EQ(tapped, std::vector<const MSSprite*>{storage});
+
+    body->setIsItemReady(true);
+    storage->setIsItemReady(true);
+    kitchen->TruckLayer::resetItem(body, -1, -1);
+    EXPECT_FALSE(body->getIsItemReady());
+    EXPECT_TRUE(storage->getIsItemReady()) << "a reset of one leaves the other";
+
+    MSSprite* storageBar = kitchen->barOf(storage);
+    MSSprite* bodyBar = kitchen->barOf(body);
+    EXPECT_EQ(storageBar, kitchen->getProgressBar(7));
+    ASSERT_NE(bodyBar, storageBar);
+    EXPECT_EQ(bodyBar->getPosition(), storageBar->getPosition());
+    kitchen->startItemProgress(storage, 2, false, 1, false);
+    kitchen->startItemProgress(body, 2, false, 1, false);
+    runFor(0.5f);
+    kitchen->stopItemProgress(body);
+    runFor(0.5f);
+    EXPECT_GT(storageBar->getScale(), 0.5f) << "stopping one bar leaves the other running";
+    EXPECT_FLOAT_EQ(bodyBar->getScale(), 0);
 }
 
 // The burn look: cooked pieces fade out and burnt ones in over the second
