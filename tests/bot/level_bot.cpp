@@ -85,6 +85,12 @@ bool canBecome(const Parts& parts, const RecipeRule& rule, const Row& row) {
                     sim[tag] = 1;
                     added = true;
                 }
+            // A cooker whose food goes on a part laid first (a roll on its shell).
+            for (const Station* c : row.cookers)
+                if (c->topping && c->part == tag && acceptsParts(*c->topping, sim)) {
+                    sim[tag] = 1;
+                    added = true;
+                }
         }
     }
     for (int tag : rule.need)
@@ -333,6 +339,15 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
     const int now = bestMatch(onDishes, need, row);
     const bool careful = noBurn || noDustbin;
 
+    // The dishes a cooker's food can go on now: the free ones, or for food
+    // that goes on a part laid first, those that hold it.
+    auto takers = [&](const Station* cooker) {
+        if (!cooker->topping) return freeDishes;
+        int n = 0;
+        for (MSSprite* d : station.slots)
+            n += isUsable(d) && !d->getIsBusy() && cooker->topping->accepts(d);
+        return n;
+    };
     for (const Station* cooker : row.cookers) {
         // Burnt food goes to the dustbin (unless the dustbin is off limits).
         for (MSSprite* c : cooker->slots)
@@ -340,7 +355,7 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
                 return doubleTap(c);
         // Cooked food goes onto a free dish before it can burn.
         for (MSSprite* c : cooker->slots)
-            if (freeDishes > 0 && isUsable(c) && c->getIsItemReady() && !c->getIsBurned() &&
+            if (takers(cooker) > 0 && isUsable(c) && c->getIsItemReady() && !c->getIsBurned() &&
                 !c->getIsBusy())
                 return tapSprite(c);
     }
@@ -367,8 +382,19 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
             }
         if (!target) continue;
         std::vector<Parts> after = onDishes;
+        bool onUsed = false;
         for (std::size_t i = 0; i < used.size(); ++i)
-            if (used[i] == target) after[i][t->part] += 1;
+            if (used[i] == target) {
+                after[i][t->part] += 1;
+                onUsed = true;
+            }
+        // The part a cooker's food goes on, laid on a free dish first.
+        bool base = false;
+        for (const Station* c : row.cookers)
+            base = base || (c->topping && t->topping->needs.empty() &&
+                            std::find(c->topping->needs.begin(), c->topping->needs.end(),
+                                      t->part) != c->topping->needs.end());
+        if (!onUsed && base) after.push_back(Parts{{t->part, 1}});
         if (bestMatch(after, need, row) > now) return tapSprite(storage);
     }
 
@@ -404,10 +430,24 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
             else
                 ++freeSlots;
         }
-        // Where nothing may burn, every slot a tap starts needs its dish.
+        // Where nothing may burn, every slot a tap starts needs its dish; food
+        // that goes on a part laid first may count the dishes that hold it.
         const int started = feeder->startsOneSlot ? 1 : freeSlots;
-        if (freeSlots > 0 && freeDishes - pending >= (careful ? started : 1))
-            return tapSprite(storage);
+        // (where nothing may burn, a free dish counts only for an order on
+        // screen that no dish is making yet, and for one more ahead).
+        int room = freeDishes;
+        if (cooker->topping) {
+            int lacking = 0;
+            for (int r : need)
+                for (int tag : ruleOf(row, r)->need) lacking += tag == cooker->part;
+            for (const Parts& parts : onDishes) {
+                bool making = countOf(parts, cooker->part) > 0;
+                for (int tag : cooker->topping->needs) making = making || countOf(parts, tag) > 0;
+                lacking -= making;
+            }
+            room = takers(cooker) + (careful ? std::clamp(lacking + 1, 0, freeDishes) : freeDishes);
+        }
+        if (freeSlots > 0 && room - pending >= (careful ? started : 1)) return tapSprite(storage);
     }
 
     // A full row whose dishes cannot make an order on screen blocks it: the

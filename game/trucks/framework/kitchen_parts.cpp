@@ -17,6 +17,15 @@ MSSprite* layerOn(MSSprite* parent, const std::string& picture, int z, int tag, 
     return s;
 }
 
+MSSprite* overlayOn(MSSprite* parent, const std::string& picture, int z, int tag, bool visible) {
+    MSSprite* s = MSSprite::create(picture);
+    s->setIgnoreAnchorPointForPosition(true);
+    s->setPosition(engine::Vec2(0, 0));
+    s->setVisible(visible);
+    parent->addChild(s, z, tag);
+    return s;
+}
+
 void showPart(MSSprite* part) {
     part->stopAllActions();
     part->setOpacity(255);

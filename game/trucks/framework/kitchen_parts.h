@@ -13,6 +13,10 @@ engine::Vec2 centreOf(engine::Node* n);
 // A child centred on its parent, with a part tag (-1 none).
 MSSprite* layerOn(MSSprite* parent, const std::string& picture, int z = 0, int tag = -1,
                   bool visible = true);
+// A child laid over its parent from the parent's lower-left corner (its
+// anchor ignored), with a part tag (-1 none).
+MSSprite* overlayOn(MSSprite* parent, const std::string& picture, int z = 0, int tag = -1,
+                    bool visible = true);
 // Shows a part and counts it present (its action step goes up by one).
 void showPart(MSSprite* part);
 // A station sprite: its picture, slot index and identity.

@@ -106,6 +106,10 @@ const IngredientsRow kIngredients[] = {
     {14, 510, true, {}},
     {14, 500, false, {}},
     {14, 500, true, {}},
+    {20, 504, false, {9, 5, 12, 10}},
+    {20, 504, true, {9, 5, 12, 10}},
+    {20, 506, true, {7}},
+    {20, 999, false, {}},
 };
 
 const NameRow kNames[] = {
@@ -157,6 +161,10 @@ const NameRow kNames[] = {
     {14, 507, "Nasi Kandar With Rice And Dip"},
     {14, 15, ""},
     {14, 510, ""},
+    {20, 8, "Meat"},
+    {20, 508, "Pastry"},
+    {20, 14, ""},
+    {20, 999, ""},
 };
 
 const PictureRow kPictures[] = {
@@ -202,6 +210,9 @@ const PictureRow kPictures[] = {
     {14, 14, 0, "QorT14_S_FrenchFries.png"},
     {14, 509, 2, "QorT14_R_Cendol.png"},
     {14, 15, 0, ""},
+    {20, 8, 0, "QorT20_S_VegieRaw.png"},
+    {20, 505, 2, "QorT20_R_Smoothie.png"},
+    {20, 999, 0, ""},
 };
 
 // The name of an item's record (getItemDetails), where it is not its
@@ -233,6 +244,7 @@ const FirstKitchenRow kFirstKitchens[] = {
     {9, 13, 508, {0, 1, 2, 3, 4, 5, 6, 9, 501, 504, 507}, {7, 8, 10, 11, 12, 13, 502, 503, 505, 506, 508}},
     {10, 14, 511, {0, 2, 3, 5, 9, 501, 506}, {1, 4, 6, 7, 8, 10, 11, 12, 13, 14, 502, 503, 504, 505, 507, 508, 509, 510, 511}},
     {12, 12, 511, {0, 1, 2, 3, 6, 8, 501, 502, 505}, {4, 5, 7, 9, 10, 11, 12, 503, 504, 506, 507, 508, 509, 510, 511}},
+    {20, 13, 508, {0, 1, 4, 5, 9, 13, 501, 505}, {2, 3, 6, 7, 8, 10, 11, 12, 502, 503, 504, 506, 507, 508}},
 };
 // clang-format on
 
