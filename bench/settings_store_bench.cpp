@@ -69,6 +69,23 @@ BENCHMARK(BM_FrameOneWrite)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameTwentyWritesSpread)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameTwentyWritesNeighbours)->Unit(benchmark::kMicrosecond);
 
+// The game thread's part of a frame end: twenty writes handed to the writer
+// (the commit itself runs on the writer's thread, overlapping later frames).
+void BM_FrameHandOverTwentyWrites(benchmark::State& state) {
+    StoreOnDisk disk(1000);
+    engine::SettingsStore& s = disk.store();
+    std::vector<std::string> keys;
+    for (int k = 0; k < 20; ++k) keys.push_back("Key_" + std::to_string(k));
+    int32_t v = 0;
+    for (auto _ : state) {
+        ++v;
+        for (const std::string& key : keys) s.setIntegerForKey(key, v);
+        s.queueFrame();
+    }
+    s.waitUntilWritten();
+}
+BENCHMARK(BM_FrameHandOverTwentyWrites)->Unit(benchmark::kMicrosecond);
+
 // The same burst as each write flushed on its own, as the game wrote before
 // the frame commit.
 void BM_TwentyWritesFlushedEach(benchmark::State& state) {

@@ -18,10 +18,17 @@ long readLimit() {
 
 std::atomic<long> commits{0};
 
+long limit() {
+    static const long n = readLimit();
+    return n;
+}
+
 }  // namespace
 
+bool active() { return limit() >= 0; }
+
 void committed() {
-    static const long limit = readLimit();
+    const long limit = commit_hook::limit();
     if (limit < 0) return;
     const long k = ++commits;
     std::printf("settings commit %ld\n", k);

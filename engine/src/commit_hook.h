@@ -11,5 +11,8 @@ constexpr int kCommitAbortStatus = 86;
 
 // Called by the store after each commit that reached the disk.
 void committed();
+// Whether the variable is set (the store then commits each frame before the
+// next starts, so the Nth commit is the same state on every run).
+bool active();
 
 }  // namespace engine::commit_hook

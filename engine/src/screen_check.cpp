@@ -1,6 +1,7 @@
 #include "engine/screen_check.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -81,6 +82,13 @@ const PictureInfo* infoOf(const Node* n, const PictureTable& pictures) {
     const std::string cls = n->getClassName();
     if (cls != "Sprite" && cls != "SkeletonAnimation") return nullptr;
     return pictures.find(n->getDisplayFrameName());
+}
+
+// The pictures whose look the looks check reads: a nine-slice picture too.
+const PictureInfo* lookOf(const Node* n, const PictureTable& pictures) {
+    if (std::string(n->getClassName()) == "Scale9Sprite")
+        return pictures.find(n->getDisplayFrameName());
+    return infoOf(n, pictures);
 }
 
 // A popup's full-screen shade: it takes every tap, and what is drawn under
@@ -174,6 +182,128 @@ std::string span(const Rect& box) {
            fmt(box.getMaxY());
 }
 
+// The colour n draws at world point p (alpha 0: none), from its picture's
+// colour grid or a colour layer's colour, tinted by the node.
+Color4B colourAt(const Node* n, const Vec2& p, const PictureTable& pictures) {
+    const std::string cls = n->getClassName();
+    const Color3B tint = n->getDisplayedColor();
+    const int opacity = n->getDisplayedOpacity();
+    auto tinted = [&](const Color4B& c) {
+        return Color4B(uint8_t(c.r * tint.r / 255), uint8_t(c.g * tint.g / 255),
+                       uint8_t(c.b * tint.b / 255), uint8_t(c.a * opacity / 255));
+    };
+    if (cls == "LayerColor")
+        return worldBoundingBox(n).containsPoint(p) ? tinted(Color4B(255, 255, 255, 255))
+                                                    : Color4B(0, 0, 0, 0);
+    const PictureInfo* info = lookOf(n, pictures);
+    const Size s = n->getContentSize();
+    constexpr int grid = PictureInfo::kColourGrid;
+    if (!info || info->colours.size() != std::size_t(grid * grid) || s.width <= 0 || s.height <= 0)
+        return Color4B(0, 0, 0, 0);
+    const Vec2 local = n->convertToNodeSpace(p);
+    const float down = s.height - local.y;  // the grid's rows run from the top
+    if (local.x < 0 || local.y < 0 || local.x >= s.width || local.y >= s.height)
+        return Color4B(0, 0, 0, 0);
+    int col = std::min(grid - 1, int(local.x / s.width * grid));
+    int row = std::min(grid - 1, int(down / s.height * grid));
+    if (cls == "Scale9Sprite") {
+        // Stretched between borders that keep the picture's own size: the
+        // edge cells at the edges, the middle cell everywhere between.
+        const float cw = info->size.width / grid, ch = info->size.height / grid;
+        col = local.x < cw ? 0 : local.x >= s.width - cw ? grid - 1 : grid / 2;
+        row = down < ch ? 0 : down >= s.height - ch ? grid - 1 : grid / 2;
+    }
+    return tinted(info->colours[std::size_t(row * grid + col)]);
+}
+
+// What the screen shows at p under everything drawn from index `below` on:
+// the colours drawn before it laid over the black the screen is cleared to.
+Color4B colourUnder(const std::vector<Drawn>& drawn, std::size_t below, const Vec2& p,
+                    const PictureTable& pictures) {
+    float r = 0, g = 0, b = 0;
+    for (std::size_t j = 0; j < below; ++j) {
+        const Node* n = drawn[j].node;
+        if (std::string(n->getClassName()) == "Label" || !isNodeVisible(n)) continue;
+        const Color4B c = colourAt(n, p, pictures);
+        const float a = c.a / 255.0f;
+        r = r * (1 - a) + c.r * a;
+        g = g * (1 - a) + c.g * a;
+        b = b * (1 - a) + c.b * a;
+    }
+    return Color4B(uint8_t(r), uint8_t(g), uint8_t(b), 255);
+}
+
+// Relative luminance of an sRGB colour, and the contrast ratio of two.
+float luminance(const Color4B& c) {
+    auto lin = [](uint8_t v) {
+        const float x = v / 255.0f;
+        return x <= 0.03928f ? x / 12.92f : std::pow((x + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+}
+
+float contrast(const Color4B& a, const Color4B& b) {
+    const float la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+// The colour a label's glyphs are drawn in: its text colour tinted by the node.
+Color4B textColour(const Label* label) {
+    const Color4B& t = label->getTextColor();
+    const Color3B& tint = label->getDisplayedColor();
+    return Color4B(uint8_t(t.r * tint.r / 255), uint8_t(t.g * tint.g / 255),
+                   uint8_t(t.b * tint.b / 255), 255);
+}
+
+std::string hex(const Color4B& c) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "#%02x%02x%02x", c.r, c.g, c.b);
+    return buf;
+}
+
+// A lower copy of the same text that a later label covers: a shadow.
+bool isShadow(const std::vector<Drawn>& drawn, std::size_t i, const Rect& text) {
+    const Node* n = drawn[i].node;
+    for (std::size_t j = i + 1; j < drawn.size(); ++j) {
+        const Node* above = drawn[j].node;
+        if (above != n && hasText(above) && isNodeVisible(above) &&
+            above->getDisplayText() == n->getDisplayText() && overlap(text, textBox(above), 2))
+            return true;
+    }
+    return false;
+}
+
+// The two faults of the looks: a picture in the generator's default look,
+// and a label whose text does not stand out from what lies under its centre.
+void checkLooks(const std::vector<Drawn>& drawn, std::size_t i, const Rect& view,
+                const PictureTable& pictures, const std::string& screen,
+                std::vector<std::string>& faults) {
+    Node* n = drawn[i].node;
+    const Rect box = worldBoundingBox(n);
+    if (box.size.width <= 0 || box.size.height <= 0 || !view.intersectsRect(box) ||
+        n->getDisplayedOpacity() < kOpaqueFrom)
+        return;
+    if (const PictureInfo* info = lookOf(n, pictures); info && info->defaultLook) {
+        faults.push_back(screen + describe(n) +
+                         " shows the default look, a box with its name: it has no look of its own");
+        return;
+    }
+    const auto* label = dynamic_cast<const Label*>(n);
+    if (!label || !hasText(n)) return;
+    const Rect text = textBox(n);
+    if (isShadow(drawn, i, text)) return;
+    const Vec2 centre = text.center();
+    const Color4B under = colourUnder(drawn, i, centre, pictures);
+    const Color4B glyphs = textColour(label);
+    constexpr float kLeast = 3.0f;
+    if (contrast(glyphs, under) >= kLeast) return;
+    if (label->getOutlineWidth() > 0 && contrast(label->getOutlineColor(), under) >= kLeast) return;
+    char ratio[16];
+    std::snprintf(ratio, sizeof ratio, "%.1f", double(contrast(glyphs, under)));
+    faults.push_back(screen + describe(n) + " is drawn in " + hex(glyphs) + " on " + hex(under) +
+                     " at " + at(centre) + ": contrast " + ratio + ":1, below 3:1");
+}
+
 }  // namespace
 
 bool PictureTable::loadFile(const std::string& path) {
@@ -188,7 +318,8 @@ bool PictureTable::loadFile(const std::string& path) {
         for (std::string col; std::getline(split, col, '\t');) cols.push_back(col);
         PictureInfo info;
         float w = 0, h = 0;
-        if (cols.size() != 4 || std::sscanf(cols[2].c_str(), "%f %f", &w, &h) != 2) {
+        if (cols.size() < 4 || cols.size() > 6 ||
+            std::sscanf(cols[2].c_str(), "%f %f", &w, &h) != 2) {
             log("screen check: %s:%d is not 'name, tap, size, opaque rects'", path.c_str(), lineNo);
             continue;
         }
@@ -200,6 +331,22 @@ bool PictureTable::loadFile(const std::string& path) {
             float x = 0, y = 0, rw = 0, rh = 0;
             if (std::sscanf(r.c_str(), "%f %f %f %f", &x, &y, &rw, &rh) == 4)
                 info.opaque.emplace_back(x, y, rw, rh);
+        }
+        info.defaultLook = cols.size() > 4 && cols[4] == "default";
+        if (cols.size() > 5) {
+            std::stringstream cells(cols[5]);
+            for (std::string cell; std::getline(cells, cell, ',');) {
+                unsigned v = 0;
+                if (cell.size() != 8 || std::sscanf(cell.c_str(), "%8x", &v) != 1) break;
+                info.colours.emplace_back(uint8_t(v >> 24), uint8_t(v >> 16), uint8_t(v >> 8),
+                                          uint8_t(v));
+            }
+            if (info.colours.size() !=
+                std::size_t(PictureInfo::kColourGrid * PictureInfo::kColourGrid)) {
+                log("screen check: %s:%d: the colour grid is not %d cells", path.c_str(), lineNo,
+                    PictureInfo::kColourGrid * PictureInfo::kColourGrid);
+                info.colours.clear();
+            }
         }
         pictures_[cols[0]] = std::move(info);
     }
@@ -267,6 +414,7 @@ std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,
                 targets.emplace_back(n, box);
             }
         }
+        if (options.looks) checkLooks(drawn, i, view, pictures, screen, faults);
         // A label wholly off the screen is parked there, the game's way of
         // putting it away; one cut by an edge is a fault. One scaled to
         // nothing (a card that has not popped up yet) draws nothing.

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -81,8 +83,35 @@ struct SettingsStore::Impl {
     std::atomic<bool> writable{false};
     std::atomic<bool> readable{true};
     bool everOpened = false;
-    int retryIn = 0;
+    // Frames left before an unwritable file is tried again; counted down by
+    // the game thread's frame ends, set by the writer.
+    std::atomic<int> retryIn{0};
     int retryEvery = kFirstRetryFrames;
+    // Bumped each time the file's rows are merged in: a batch taken before
+    // may hold values the merge gave back to the file.
+    std::atomic<uint64_t> generation{0};
+
+    // The changes of one frame end (or flush): every key changed and not yet
+    // committed, with its value and the serial of its last change then.
+    struct Batch {
+        std::vector<Change> changes;
+        std::vector<uint64_t> serials;
+        uint64_t generation = 0;
+        bool callerWaits = false;  // the game thread waits for it, so nothing changes meanwhile
+        uint64_t ticket = 0;
+    };
+
+    // The writer thread and its hand-over: the newest batch not yet taken
+    // (a newer one holds all an older one holds, so it takes its place) and
+    // the ticket of the last batch written.
+    std::mutex queueMutex;
+    std::condition_variable queued, written;
+    std::optional<Batch> next;
+    uint64_t lastTicket = 0;
+    uint64_t doneTicket = 0;
+    bool doneOk = true;
+    bool stopping = false;
+    std::thread writer;
 
     // Records a change of `key` (with `mutex` held).
     void markChanged(const std::string& key, const std::optional<Entry>& before) {
@@ -100,6 +129,7 @@ struct SettingsStore::Impl {
     // what the game last saw there.
     Merged merge(const Rows& rows) {
         std::lock_guard<std::mutex> lock(mutex);
+        ++generation;
         Merged m;
         for (auto it = values.begin(); it != values.end();) {
             if (!dirty.count(it->first) && !rows.count(it->first))
@@ -181,10 +211,9 @@ struct SettingsStore::Impl {
     }
 
     // Opens the file again when it cannot be written; whether it can now.
-    // `atOnce`: now, else only when the frame retry is due. With `fileMutex` held.
-    bool ensureWritable(bool atOnce) {
+    // With `fileMutex` held.
+    bool ensureWritable() {
         if (writable) return true;
-        if (!atOnce && --retryIn > 0) return false;
         connect();
         return writable;
     }
@@ -200,40 +229,114 @@ struct SettingsStore::Impl {
         retryIn = retryEvery;
     }
 
-    // Commits every pending change in one transaction. With `fileMutex` held.
-    bool commit(bool atOnce) {
-        if (!ensureWritable(atOnce)) return false;
-        std::vector<Change> changes;
-        std::vector<uint64_t> serials;
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            if (dirty.empty()) return true;
-            for (const auto& [key, at] : dirty) {
-                auto it = values.find(key);
-                changes.push_back(
-                    {key, it == values.end() ? std::nullopt : std::optional<Entry>(it->second)});
-                serials.push_back(at);
-            }
+    // The pending changes as they stand now, in one batch. Takes `mutex`.
+    Batch snapshot(bool callerWaits) {
+        Batch b;
+        b.callerWaits = callerWaits;
+        std::lock_guard<std::mutex> lock(mutex);
+        b.generation = generation;
+        b.changes.reserve(dirty.size());
+        b.serials.reserve(dirty.size());
+        for (const auto& [key, at] : dirty) {
+            auto it = values.find(key);
+            b.changes.push_back(
+                {key, it == values.end() ? std::nullopt : std::optional<Entry>(it->second)});
+            b.serials.push_back(at);
         }
+        return b;
+    }
+
+    // Commits `b` in one transaction. With `fileMutex` held.
+    bool commit(Batch b) {
+        if (!ensureWritable()) return false;
+        if (b.generation != generation) {
+            // Opening the file again merged its rows in, so some values of
+            // the batch may be ones the file's rows replaced. When the game
+            // thread waits, the changes as they stand now are still that
+            // moment's; a batch handed over in passing is left to the next
+            // frame end.
+            if (!b.callerWaits) return false;
+            b = snapshot(true);
+        }
+        if (b.changes.empty()) return true;
         std::string error;
-        if (!file.commit(changes, error)) {
-            commitFailed(error, changes.size());
+        if (!file.commit(b.changes, error)) {
+            commitFailed(error, b.changes.size());
             return false;
         }
         commit_hook::committed();
         std::lock_guard<std::mutex> lock(mutex);
-        for (std::size_t i = 0; i < changes.size(); ++i) {
-            auto it = dirty.find(changes[i].key);
+        for (std::size_t i = 0; i < b.changes.size(); ++i) {
+            auto it = dirty.find(b.changes[i].key);
             if (it == dirty.end()) continue;
-            if (it->second == serials[i]) {
+            if (it->second == b.serials[i]) {
                 base.erase(it->first);
                 dirty.erase(it);
             } else {
-                base[it->first] = changes[i].value;  // changed again meanwhile
+                base[it->first] = b.changes[i].value;  // changed again meanwhile
             }
         }
         return true;
     }
+
+    // Takes the pending changes and gives them to the writer (started on
+    // first use); the batch's ticket. Taken and handed over under one lock,
+    // so batches reach the writer in the order they were taken. With
+    // `skipWhenNothing`, nothing is handed over when nothing is pending and
+    // the file can be written (0).
+    uint64_t handOver(bool callerWaits, bool skipWhenNothing = false) {
+        std::lock_guard<std::mutex> lock(queueMutex);
+        Batch b = snapshot(callerWaits);
+        if (skipWhenNothing && b.changes.empty() && writable) return 0;
+        b.ticket = ++lastTicket;
+        next = std::move(b);
+        if (!writer.joinable()) writer = std::thread([this] { writeBatches(); });
+        queued.notify_one();
+        return lastTicket;
+    }
+
+    // Waits until the batch with `ticket` (or a newer one) is written;
+    // whether it is durable.
+    bool waitFor(uint64_t ticket) {
+        std::unique_lock<std::mutex> lock(queueMutex);
+        written.wait(lock, [&] { return doneTicket >= ticket; });
+        return doneOk;
+    }
+
+    // The writer thread: commits each batch handed over, newest first.
+    void writeBatches() {
+        std::unique_lock<std::mutex> lock(queueMutex);
+        for (;;) {
+            queued.wait(lock, [&] { return next || stopping; });
+            if (!next) return;
+            Batch b = std::move(*next);
+            next.reset();
+            lock.unlock();
+            const uint64_t ticket = b.ticket;
+            bool ok;
+            {
+                std::lock_guard<std::mutex> fileLock(fileMutex);
+                ok = commit(std::move(b));
+            }
+            lock.lock();
+            doneTicket = ticket;
+            doneOk = ok;
+            written.notify_all();
+        }
+    }
+
+    void stopWriter() {
+        {
+            std::lock_guard<std::mutex> lock(queueMutex);
+            stopping = true;
+            queued.notify_one();
+        }
+        if (writer.joinable()) writer.join();
+    }
+
+    // Whether the frame end should hand its changes over: always while the
+    // file can be written, else only when its retry is due.
+    bool frameRetryDue() { return writable || retryIn.fetch_sub(1) <= 1; }
 
     using Edit = std::function<Entry(const std::optional<Entry>&)>;
 
@@ -243,7 +346,7 @@ struct SettingsStore::Impl {
     // memory as well, so the frame's own change of the key stays pending
     // over it. With `fileMutex` held.
     bool commitAlone(const std::string& key, const Edit& change) {
-        if (!ensureWritable(true)) return false;
+        if (!ensureWritable()) return false;
         std::optional<Entry> inFile;
         {
             std::lock_guard<std::mutex> lock(mutex);
@@ -306,6 +409,7 @@ SettingsStore::SettingsStore(const std::string& path) : impl_(std::make_unique<I
 
 SettingsStore::~SettingsStore() {
     flush();
+    impl_->stopWriter();
     std::lock_guard<std::mutex> lock(impl_->fileMutex);
     impl_->file.close();
 }
@@ -333,7 +437,18 @@ void SettingsStore::destroyInstance() {
 
 void SettingsStore::frameEnded() {
     std::lock_guard<std::mutex> lock(instanceMutex);
-    if (instance) instance->commitFrame();
+    if (!instance) return;
+    // The crash test ends the process after its Nth commit: it counts one
+    // commit a frame, so there the frame waits for its commit.
+    if (commit_hook::active())
+        instance->commitFrame();
+    else
+        instance->queueFrame();
+}
+
+void SettingsStore::frameWritten() {
+    std::lock_guard<std::mutex> lock(instanceMutex);
+    if (instance) instance->waitUntilWritten();
 }
 
 // Cross-type reads: bools are 1/0 and non-zero numbers are true; reals read as
@@ -456,14 +571,24 @@ bool SettingsStore::setBoolDurably(const std::string& key, bool value) {
     });
 }
 
-bool SettingsStore::flush() {
-    std::lock_guard<std::mutex> lock(impl_->fileMutex);
-    return impl_->commit(true);
-}
+bool SettingsStore::flush() { return impl_->waitFor(impl_->handOver(true)); }
 
 bool SettingsStore::commitFrame() {
-    std::lock_guard<std::mutex> lock(impl_->fileMutex);
-    return impl_->commit(false);
+    if (!impl_->frameRetryDue()) return false;
+    return impl_->waitFor(impl_->handOver(true));
+}
+
+void SettingsStore::queueFrame() {
+    if (impl_->frameRetryDue()) impl_->handOver(false, true);
+}
+
+bool SettingsStore::waitUntilWritten() {
+    uint64_t ticket;
+    {
+        std::lock_guard<std::mutex> lock(impl_->queueMutex);
+        ticket = impl_->lastTicket;
+    }
+    return impl_->waitFor(ticket);
 }
 
 bool SettingsStore::isWritable() const { return impl_->writable; }

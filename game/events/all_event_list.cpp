@@ -62,6 +62,7 @@ void addRankLabel(engine::Node* button) {
     Label* label = createLabelTTF(button, std::to_string(rank), kPopupTextFont, 15, {45, 15},
                                   {size.width / 2, 14}, {180, 73, 0, 255}, 0);
     label->enableBold();
+    label->enableOutline({255, 255, 255, 255}, 2);  // reads on the button's own colour
     label->setName("TRMRank");
 }
 

@@ -215,6 +215,7 @@ void BPE_StartPopup::createPopup() {
         createLabelTTF(content, "Beat levels to Complete Cake and get cool rewards!",
                        kPopupTextFont, 50, {312, 188}, {724, 260}, {209, 179, 159, 255}, 0);
     line->setRotation(5);
+    line->enableOutline({90, 40, 30, 255}, 2);  // the pale text on the pink plate
     line->setLocalZOrder(2);
     MSSprite* timer = createTPSprite(content, "BPE_StartPopupTimerBack.png", {566, 465}, 2);
     const float h = timer->getContentSize().height;

@@ -217,6 +217,7 @@ void UI_TopPanel::buildCandy() {
     candyCountLabel =
         label(candyButton, ratio(getBoosterCount(kBoosterLollipop), getCandyStorage()), 20,
               {40, 18}, {22.5f, 16.5f}, {47, 173, 251, 255});
+    candyCountLabel->enableOutline({13, 40, 71, 255}, 2);  // reads on the pink button
     candyTimerBack = createTPSprite(candyButton, "UITP_Timer.png",
                                     {candyButton->getContentSize().width / 2, 0}, 0);
     candyTimerLabel =

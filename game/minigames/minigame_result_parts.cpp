@@ -20,7 +20,6 @@ bool miniGameButtonHit(Node* popup, MSSprite* dim, Node* button, const Vec2& poi
 void leaveMiniGame(Node* popup, MSSprite* dim) {
     // Asked at the tap: the loading overlay may open the map by itself first.
     store::setBool(keys::kAutoOpenMiniGame, true);
-    store::flush();
     dim->runAction(Sequence::create(
         DelayTime::create(0.2f), CallFunc::create([popup] {
             isNavigateToLevelScreen = true;

@@ -218,7 +218,6 @@ bool MiniGame_StartPopup::onTouchesBegan(Touch* touch, Event* event) {
             DiamondDeductEffect(play, this, price, Vec2::ZERO);
         } else {
             store::setBool(keys::kMiniGamePlayedOnceFree, true);
-            store::flush();
         }
         enterPlayScene(0.4f);
         return true;

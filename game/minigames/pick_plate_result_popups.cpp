@@ -155,7 +155,6 @@ void PickPlate_FailPopup::update(float) {
     unscheduleUpdate();
     dropVideoOffer();
     store::setBool(keys::kIsLevelFailFreeAdPlay, false);
-    store::flush();
     continueRun(1.0f);
 }
 

@@ -21,7 +21,6 @@ void PPEventResetValues() {
     store::setBool(keys::kIsLevelFailFreeAdPlay, true);
     store::setInt(keys::kPPEventLevel, 1);
     for (int code = 1; code <= kGiftLastCode; ++code) store::setInt(keys::ppEventGifts(code), 0);
-    store::flush();
     PPEventGlobalRewardList.clear();
 }
 
@@ -32,7 +31,6 @@ int PPEventGetGiftCollected(int giftCode) { return store::getInt(keys::ppEventGi
 void PPEventINCGiftCollected(int giftCode, int amount) {
     if (giftCode < 1 || giftCode > kGiftLastCode) return;
     store::setInt(keys::ppEventGifts(giftCode), PPEventGetGiftCollected(giftCode) + amount);
-    store::flush();
     auto& list = PPEventGlobalRewardList;
     if (std::find(list.begin(), list.end(), giftCode) == list.end()) list.push_back(giftCode);
 }
@@ -41,7 +39,6 @@ void PPEventINCLevel() {
     const int level = PPEventGetLevel();
     if (level > kPickPlateLevels) return;
     store::setInt(keys::kPPEventLevel, level + 1);
-    store::flush();
 }
 
 std::vector<int> PPEventGetTotalGift() {
@@ -54,15 +51,11 @@ std::vector<int> PPEventGetTotalGift() {
 void activatePPEvent() {
     if (!isEventActive(events::kPickPlate, false)) {
         store::setBool(keys::kPPEventFreePlayActivate, true);
-        store::flush();
     }
     if (getReachTruck() >= kUnlockTruck) setEventActive(events::kPickPlate, true);
 }
 
-void PPEventFreePlayEnable(bool on) {
-    store::setBool(keys::kPPEventFreePlayActivate, on);
-    store::flush();
-}
+void PPEventFreePlayEnable(bool on) { store::setBool(keys::kPPEventFreePlayActivate, on); }
 
 bool PPEventFreePlayAvailable() { return store::getBool(keys::kPPEventFreePlayActivate); }
 

@@ -264,7 +264,6 @@ void RollDicePAPopup::DiceEffect() {
     // reward, before anything shows them.
     const int target = RD_StageRoll(dice[0] + dice[1]);
     landing = grantSquare(target);
-    store::flush();
     for (int d = 0; d < 2; ++d) {
         char face[32];
         std::snprintf(face, sizeof face, "RDE_DiceAnim%d.png", dice[d]);

@@ -33,7 +33,6 @@ int RD_GetEarnToken() { return store::getInt(keys::kRDTotalTokens); }
 
 void RD_SetEarnToken(int add) {
     store::setInt(keys::kRDTotalTokens, std::max(RD_GetEarnToken() + add, 0));
-    store::flush();
 }
 
 namespace {
@@ -51,17 +50,13 @@ int stageMarkerMoved(int steps) {
 
 }  // namespace
 
-void RD_DECEarnToken() {
-    stageTokensSpent();
-    store::flush();
-}
+void RD_DECEarnToken() { stageTokensSpent(); }
 
 int RD_GETPlayerPos() {
     int pos = store::getInt(keys::kRDPlayerPos);
     if (pos <= 0 || pos > kRollDiceSquares) {
         pos = 1;
         store::setInt(keys::kRDPlayerPos, pos);
-        store::flush();
     }
     return pos;
 }
@@ -72,10 +67,7 @@ int rollDiceTarget(int from, int steps) {
     return p < 1 ? 1 : p;
 }
 
-void RD_INCPlayerPos(int steps) {
-    stageMarkerMoved(steps);
-    store::flush();
-}
+void RD_INCPlayerPos(int steps) { stageMarkerMoved(steps); }
 
 int RD_StageRoll(int steps) {
     // The marker first: reading a damaged position repairs it with a commit
@@ -95,15 +87,11 @@ void RD_StageRewardCollected(int square) {
     store::setInt(keys::rdRewardsInBox(square), kRollDiceCollected);
 }
 
-void RD_SetRewardCollected(int square) {
-    RD_StageRewardCollected(square);
-    store::flush();
-}
+void RD_SetRewardCollected(int square) { RD_StageRewardCollected(square); }
 
 void RDEventResetValues() {
     for (int s = 1; s <= kRollDiceSquares; ++s) store::setInt(keys::rdRewardsInBox(s), -1);
     store::setInt(keys::kRDPlayerPos, 1);
-    store::flush();
 }
 
 void RD_SETRandomRewards() {
@@ -121,7 +109,6 @@ void RD_SETRandomRewards() {
         engine::log(line);
         store::setInt(keys::rdRewardsInBox(s), random(0, kRollDiceRewards - 1));
     }
-    store::flush();
 }
 
 void activateRDEvent() {
@@ -132,11 +119,9 @@ void activateRDEvent() {
         SaveTimeCommon(kSlotRollDice);
         setEventActive(events::kRollDice, true);
         if (RD_GetEarnToken() < 1) store::setInt(keys::kRDTotalTokens, kStartTokens);
-        store::flush();
         RD_SETRandomRewards();
     }
     store::setInt(keys::kRollDiceActivateTruck, truck);
-    store::flush();
 }
 
 std::vector<int> rollDicePath(int from, int target) {

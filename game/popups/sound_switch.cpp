@@ -25,7 +25,6 @@ void setSoundChannel(SoundChannel channel, bool on) {
     const bool isMusic = channel == SoundChannel::Music;
     const char* key = isMusic ? keys::kSettingMusic : keys::kSettingEffects;
     settings->setFloatForKey(key, on ? 1.0f : 0.0f);
-    settings->flush();
     if (isMusic) {
         music = settings->getFloatForKey(key);
         setMusicVolume(music);

@@ -48,8 +48,11 @@ void PauseScreen::createPopup() {
                                           {448.0f + 120 * slot, 380}, 1);
         // A booster the level already runs stays marked and cannot change.
         if (glv->isBoosterEnable(id)) button->setOpacity(kChosenOpacity);
-        createLabelTTF(button, std::to_string(getBoosterCount(id)), style::kTitleFont, 26, {60, 30},
-                       {button->getContentSize().width - 10, 10}, Color4B::WHITE, 0);
+        Label* count =
+            createLabelTTF(button, std::to_string(getBoosterCount(id)), style::kTitleFont, 26,
+                           {60, 30}, {button->getContentSize().width - 10, 10}, Color4B::WHITE, 0);
+        // The count sits on the button's rim, half over the plate: an outline reads on both.
+        if (count) count->enableOutline({70, 30, 10, 255}, 2);
         boosterButtons[slot] = button;
     }
     for (auto [text, x] : {std::pair{"Music", 382.0f}, std::pair{"Sound", 594.0f}})

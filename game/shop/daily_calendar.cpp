@@ -37,7 +37,6 @@ int advanceDailyCalendar(int64_t now) {
         if (today - last != 1 || store::getInt(keys::kCurrentAccessDay) >= kCalendarDays)
             store::setInt(keys::kCurrentAccessDay, 0);
     }
-    store::flush();
     return std::clamp(store::getInt(keys::kCurrentAccessDay), 0, kCalendarDays - 1);
 }
 
@@ -56,7 +55,6 @@ DailyReward claimDailyReward() {
         addBooster(reward.id, reward.count);
     store::setBool(keys::kActiveDailyChallenge, false);
     store::setInt(keys::kCurrentAccessDay, day + 1);
-    store::flush();
     return reward;
 }
 

@@ -216,7 +216,6 @@ void LollipopPopup::update(float) {
     if (takeRewardFlag(keys::kLollipopSpeedUpVideo)) {
         store::setInt(keys::kLollipopDecrease,
                       store::getInt(keys::kLollipopDecrease) + kSpeedUpSeconds);
-        store::flush();
     }
     refresh();
 }
@@ -228,7 +227,6 @@ void LollipopPopup::TimerStart() {
     addBooster(kBoosterLollipop, n);
     store::setInt(keys::kLollipopDecrease, 0);
     SaveTimeCommon(kSlotLollipopFactory);
-    store::flush();
     ItemAddEffect(collect_, this, "Shop_BoosterIcon9.png", 0, {40, 600}, false);
     refresh();
 }
@@ -307,7 +305,6 @@ bool LollipopPopup::onTouchesBegan(Touch* touch, Event* event) {
         layer_->runAction(DelayTime::create(0.3f));
         DECDiamond(price, false);
         INCCandyStorage(1);
-        store::flush();
         DataSave::SaveGlobalData();
         refresh();
     }

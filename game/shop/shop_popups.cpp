@@ -190,7 +190,6 @@ void HeartShop::update(float) {
     if (closing_) return;
     if (takeRewardFlag(keys::kVideoForHeart)) {
         INCHearts(1, false);
-        store::flush();
         ItemAddEffect(video_, this, "HPInfinityHeart.png", 0, counters_->getCoinEndPosi(), true);
         DataSave::SaveGlobalData();
     }
@@ -249,7 +248,6 @@ bool HeartShop::onTouchesBegan(Touch* touch, Event* event) {
         layer_->runAction(DelayTime::create(2.0f));
         DECDiamond(kRefillPrice, false);
         INCHearts(hearts, false);
-        store::flush();
         DataSave::SaveGlobalData();
         ItemAddEffect(refill_, this, "HPInfinityHeart.png", 0, counters_->getCoinEndPosi(), true);
     } else if (hits(this, buy_, touchPoint_)) {
@@ -320,7 +318,6 @@ void ShortOnAutoWatchAd::update(float) {
     leaving_ = true;
     dim_->stopActionByTag(kAutoVideoStartTag);
     store::setBool(diamonds_ ? keys::kAutoVideoDiamondOnce : keys::kAutoVideoCoinOnce, true);
-    store::flush();
     runThen(layer_, 0.1f, [this] {
         if (diamonds_)
             DiamondAddEffectNew(item_, this, memberDiamonds(amount_),

@@ -134,6 +134,7 @@ void ShopScreen::createPopup() {
     createPopupPanel(layer_, {568, 300}, {1120, 560}, -2);
     removeAds_ = text(layer_, "Remove Ads Forever With Any Purchase!", 26, {600, 30}, {568, 36},
                       style::kWhite);
+    removeAds_->enableOutline({90, 40, 10, 255}, 2);  // white on the light panel needs an edge
     removeAds_->setVisible(false);
     for (int i = 0; i < kTabs; ++i) {
         tabs_[i] = addTextButton(layer_, "Sc9Pop_BlueBTN.png", {170, 60}, {kTabX[i], kTabY},
@@ -423,7 +424,6 @@ void ShopScreen::creditVideoRewards() {
                 INCDiamond(claimed_.count, true);
             else
                 addBooster(claimed_.id, claimed_.count);
-            store::flush();
             ItemAddEffect(overlayCount_, this, boosterPicture(claimed_.id), 0,
                           counters_->getDiamondEndPosi(), true);
             closeClaimOverlay();
@@ -433,7 +433,6 @@ void ShopScreen::creditVideoRewards() {
     }
     if (takeRewardFlag(keys::kWatchAdFreeBooster)) {
         addBooster(kBoosterNoBurning, 1);
-        store::flush();
         ItemAddEffect(videoButtons_[0], this, getBoosterImage_UI(kBoosterNoBurning, false), 0,
                       counters_->getCoinEndPosi(), false);
         refreshBoosterLabels();
@@ -563,7 +562,6 @@ void ShopScreen::buyBooster(int card) {
     if (freePackWaiting(card)) {
         store::setBool(keys::boosterFreeCollect(card), true);
         addBooster(b.id, b.pack);
-        store::flush();
         refreshBoosterLabels();
         return;
     }
@@ -578,7 +576,6 @@ void ShopScreen::buyBooster(int card) {
     // Check, then pay and give in one commit.
     DECDiamond(b.price, true);
     addBooster(b.id, b.pack);
-    store::flush();
     ItemAddEffect(button, this, getBoosterImage_UI(b.id, false), 0, counters_->getCoinEndPosi(),
                   true);
     refreshBoosterLabels();

@@ -195,7 +195,6 @@ void joinTournament() {
     resetTournamentSends();
     store::setInt(keys::kTRMGiftGetCount, 0);
     store::setInt(keys::kTRMSeasonMonth, tournamentWindowMonth());
-    store::flush();
 }
 
 bool tournamentSeasonEndDue() {

@@ -162,9 +162,11 @@ void TRM_Leaderboard::buildTarget() {
         MSSprite* box = createTPSprite(panel, name, at, 3);
         MSSprite* tag =
             createTPSprite(box, "TRMLB_CustTargetNum.png", {box->getContentSize().width, 5}, 1);
-        createLabelTTF(tag, number(points), style::kTextFont, 20, {38, 20},
-                       {tag->getContentSize().width / 2, tag->getContentSize().height / 2},
-                       style::kWhite, 0);
+        Label* mark = createLabelTTF(
+            tag, number(points), style::kTextFont, 20, {38, 20},
+            {tag->getContentSize().width / 2, tag->getContentSize().height / 2}, style::kWhite, 0);
+        // White on the light tag, which the gift lists' brown numbers share: an edge.
+        if (mark) mark->enableOutline(Color4B(93, 58, 138, 255), 2);
         tag->setVisible(i != kMilestones - 1);
         box->setVisible(i >= taken);
         if (score >= points && i == taken) wobble(box);
@@ -380,7 +382,6 @@ void TRM_Leaderboard::tapMilestone(int i) {
         // again, and no restart finds it taken but not granted.
         store::setInt(keys::kTRMGiftGetCount, i + 1);
         for (int k = 0; k < 3; ++k) creditGift(kMilestoneGifts[k], kMilestoneBaseAmount + i);
-        store::flush();
         for (int k = 0; k < 3; ++k) flyGift(kMilestoneGifts[k], box, this);
         box->stopAllActions();
         box->runAction(Sequence::create(DelayTime::create(1), Hide::create(), nullptr));

@@ -135,9 +135,11 @@ class Generate(unittest.TestCase):
         self.assertEqual(sorted(rows), ["A.png", "B.png", "C.png", "EmptyDot.png",
                                         "Panel Big.png", "hero.skel"])
         self.assertEqual(rows["A.png"][:2], ["tap", "30 20"])
-        self.assertEqual(rows["B.png"], ["modal", "12 40", "-"])
+        self.assertEqual(rows["B.png"][:4], ["modal", "12 40", "-", "-"])
         self.assertEqual(rows["C.png"][0], "-")
-        self.assertEqual(rows["EmptyDot.png"], ["-", "2 2", "0 0 2 2"])
+        self.assertEqual(rows["EmptyDot.png"][:4], ["-", "2 2", "0 0 2 2", "-"])
+        # The shade's colour grid: see-through black in every cell.
+        self.assertEqual(rows["B.png"][4].split(","), ["000000b3"] * 25)
         # The kitchen is opaque at its counter and walls, open in the middle,
         # and its rectangles say so.
         kitchen = cairo.ImageSurface.create_from_png(os.path.join(out, "Panel Big.png"))
@@ -150,6 +152,21 @@ class Generate(unittest.TestCase):
         rects = [rect(r) for r in rows["Panel Big.png"][2].split(";")]
         self.assertFalse(any(x <= 35 < x + w and y <= 20 < y + h for x, y, w, h in rects))
         self.assertTrue(any(x <= 35 < x + w and y <= 43 < y + h for x, y, w, h in rects))
+
+    def test_default_looks_are_marked_and_families_share_a_look(self):
+        catalog_text = "\n".join([
+            "Pot1.png\tpng\t40\t30", "Pot4.png\tpng\t40\t30",
+            "Lonely.png\tpng\t40\t30", "Cream.png\tpng\t40\t30", ""])
+        out = self.run_gen(catalog_text, looks_text="Pot1.png\tstation\tPot\t#43a047\n"
+                                                    "Cream.png\tpanel\t-\t#fff8e1\n")
+        with open(os.path.join(out, "pictures.tsv")) as f:
+            rows = {line.split("\t")[0]: line.rstrip("\n").split("\t")[1:] for line in f}
+        self.assertEqual(rows["Lonely.png"][3], "default")  # no row: the box with its name
+        self.assertEqual(rows["Pot1.png"][:1] + rows["Pot1.png"][3:4], ["tap", "-"])
+        # Another frame of the family draws as the family, but takes no taps itself.
+        self.assertEqual(rows["Pot4.png"][0] + rows["Pot4.png"][3], "--")
+        centre = rows["Cream.png"][4].split(",")[12]
+        self.assertEqual(centre, "fff8e1ff")
 
     def test_every_look_draws_at_small_and_large_sizes(self):
         for look in sorted(looks.DRAWINGS):
@@ -302,7 +319,7 @@ class TruckAssetCheck(unittest.TestCase):
         '    playSound("tap.mp3", false);',
         '}', ""])
 
-    def run_check(self, listed, exceptions=""):
+    def run_check(self, listed, exceptions="", who=("--truck", "5")):
         with tempfile.TemporaryDirectory() as root:
             files = {
                 "assets/catalog.tsv": self.CATALOG,
@@ -324,7 +341,7 @@ class TruckAssetCheck(unittest.TestCase):
             with redirect_stdout(out):
                 rc = check_truck_assets.main([
                     "--catalog", os.path.join(root, "assets/catalog.tsv"), "--root", root,
-                    "--truck", "5", "--list", os.path.join(root, "list.txt"),
+                    who[0], who[1], "--list", os.path.join(root, "list.txt"),
                     "--exceptions", os.path.join(root, "exceptions.txt")])
             return rc, out.getvalue()
 
@@ -351,6 +368,16 @@ class TruckAssetCheck(unittest.TestCase):
             self.assertIn("stale", out)
         finally:
             self.KITCHEN = KITCHEN
+
+    def test_screen_groups_count_shared_code_only(self):
+        screens = ("--screens", "shop")
+        rc, out = self.run_check([("Pot2.png", 10), ("Other.png", 3)], who=screens)
+        self.assertEqual(rc, 1)
+        self.assertIn("'Pot2.png' is not spelt by the code", out)  # a truck's folder
+        self.assertNotIn("pour 2.mp3", out)  # no truck sound list for screens
+        rc, out = self.run_check([("Pot2.png", 10)], "shop\tPot2.png\t10\tleft out: why\n"
+                                 "5\tPot2.png\t10\tanother owner's line\n", who=screens)
+        self.assertEqual(rc, 0, out)
 
 
 if __name__ == "__main__":

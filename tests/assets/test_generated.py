@@ -82,7 +82,10 @@ class Generated(unittest.TestCase):
     def test_picture_table_lists_every_picture_and_skeleton(self):
         with open(os.path.join(ASSET_DIR, "pictures.tsv"), encoding="utf-8") as f:
             rows = [line.rstrip("\n").split("\t") for line in f]
-        self.assertTrue(all(len(r) == 4 for r in rows))
+        self.assertTrue(all(len(r) == 6 for r in rows))
+        # The default-look mark, and 25 colours (rrggbbaa) of the grid.
+        self.assertTrue(all(r[4] in ("default", "-") for r in rows))
+        self.assertTrue(all(len(r[5].split(",")) == 25 for r in rows))
         want = sorted(r.name for r in self.rows
                       if r.kind in catalog.PICTURE_KINDS or r.kind == "skeleton")
         self.assertEqual(sorted(r[0] for r in rows), want)
@@ -90,6 +93,7 @@ class Generated(unittest.TestCase):
         # The hub's bars and buttons take taps; a popup's shade takes them all.
         self.assertEqual((looks["UITopPanelBG.png"], looks["UITP_Shop.png"]), ("tap", "tap"))
         self.assertEqual(looks["Complete_PopupBg.png"], "modal")
+        self.assertEqual(looks["Loading_Back.png"], "modal")  # the loading overlay takes every tap
 
     # Pictures the game draws over another one, which must show through them
     # at their centre: the cooking progress tops over the fill, frames over a
@@ -101,7 +105,7 @@ class Generated(unittest.TestCase):
         with open(os.path.join(ASSET_DIR, "pictures.tsv"), encoding="utf-8") as f:
             rows = [line.rstrip("\n").split("\t") for line in f]
         checked = 0
-        for name, _, size, rects in rows:
+        for name, _, size, rects, _, _ in rows:
             if not any(fnmatch.fnmatchcase(name, p) for p in self.DRAWN_OVER):
                 continue
             checked += 1

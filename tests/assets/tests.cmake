@@ -45,6 +45,17 @@ if(TARGET game_assets)
     set_tests_properties(assets.truck_names.${truck} PROPERTIES LABELS assets)
   endforeach()
 
+  # The shared screens' design asset lists (shop, rewards and small popups,
+  # events), checked the same way against the game's code less the trucks.
+  foreach(group shop rewards events)
+    add_test(NAME assets.screen_names.${group}
+             COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/assetgen/check_truck_assets.py
+                     --catalog ${ASSET_CATALOG} --root ${PROJECT_SOURCE_DIR} --screens ${group}
+                     --list ${PROJECT_SOURCE_DIR}/tests/data/screens_${group}_assets.txt
+                     --exceptions ${PROJECT_SOURCE_DIR}/tests/data/asset_exceptions.txt)
+    set_tests_properties(assets.screen_names.${group} PROPERTIES LABELS assets)
+  endforeach()
+
   add_executable(asset_tests ${ASSET_TEST_DIR}/asset_load_test.cpp)
   target_link_libraries(asset_tests PRIVATE test_support)
   gtest_discover_tests(asset_tests DISCOVERY_TIMEOUT 60 PROPERTIES LABELS assets)

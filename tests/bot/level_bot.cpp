@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "core/boosters.h"
 #include "core/currency.h"
 #include "core/globals.h"
 #include "core/goals.h"
@@ -18,6 +19,7 @@
 #include "results/won_level.h"
 #include "trucks/framework/stations.h"
 #include "trucks/framework/stock_buffer.h"
+#include "trucks/framework/topping_rules.h"
 
 namespace bot {
 
@@ -25,6 +27,9 @@ namespace bot {
 struct Row {
     const Station* dishes = nullptr;
     std::vector<const Station*> cookers, toppings;
+    // Storages whose food a cooker that follows its input puts on the row's
+    // dishes, each with its own part and rule.
+    std::vector<const Station*> inputs;
     // What a tap starts to fill the row's free dishes by themselves: a
     // machine's own sprite, or a storage that feeds the machine; the tap
     // waits while that machine runs.
@@ -34,6 +39,13 @@ struct Row {
     };
     std::vector<Starter> starters;
     std::vector<const RecipeRule*> rules;
+    // The cooker the row's dishes go into to finish, and are served from
+    // (a tart baked in the oven); null where the dishes themselves are served.
+    const Station* finisher = nullptr;
+    // What is served: the finisher's slots, else the dishes.
+    const std::vector<MSSprite*>& served() const {
+        return finisher ? finisher->slots : dishes->slots;
+    }
 };
 
 namespace {
@@ -45,16 +57,22 @@ constexpr int kComboRunEnd = 5;         // the longest run that pays
 constexpr float kMessageLookEvery = 0.25f;
 
 bool tappable(const MSSprite* s) { return isUsable(s) && !s->getIsBusy(); }
+// Food that may be served: ready and not burnt.
+bool servable(const MSSprite* s) { return tappable(s) && s->getIsItemReady() && !s->getIsBurned(); }
 
-// What lies on a dish, as a player sees it: each part and how many portions.
+// What lies on a dish, as a player sees it: each part and how many portions
+// (for a part counted in pieces, a cake's layers, how many pieces are placed).
 using Parts = std::map<int, int>;
-Parts partsOn(MSSprite* dish) {
+Parts partsOn(MSSprite* dish, const Row& row) {
     Parts parts;
     for (engine::Node* child : dish->getChildren()) {
         auto* part = dynamic_cast<MSSprite*>(child);
         if (part && part->getTag() >= 0 && part->getActionStep() > 0)
             parts[part->getTag()] = std::max(parts[part->getTag()], part->getActionStep());
     }
+    for (const Station* t : row.toppings)
+        if (t->topping && t->topping->byPieces && piecesPlaced(dish, t->part) > 0)
+            parts[t->part] = piecesPlaced(dish, t->part);
     return parts;
 }
 int countOf(const Parts& parts, int tag) {
@@ -67,7 +85,9 @@ bool acceptsParts(const ToppingRule& rule, const Parts& parts) {
         if (countOf(parts, tag) == 0) return false;
     for (int tag : rule.excludes)
         if (countOf(parts, tag) > 0) return false;
-    return true;
+    return rule.needsOneOf.empty() ||
+           std::any_of(rule.needsOneOf.begin(), rule.needsOneOf.end(),
+                       [&parts](int tag) { return countOf(parts, tag) > 0; });
 }
 
 // Whether a dish holding `parts` can still become the rule's recipe by
@@ -75,22 +95,33 @@ bool acceptsParts(const ToppingRule& rule, const Parts& parts) {
 bool canBecome(const Parts& parts, const RecipeRule& rule, const Row& row) {
     for (int tag : rule.without)
         if (countOf(parts, tag) > 0) return false;
+    for (const PieceCount& c : rule.pieces)
+        if (countOf(parts, c.tag) > c.pieces) return false;
     Parts sim = parts;
+    // Counted pieces go on first: the parts that finish a dish may shut them out.
+    for (const PieceCount& c : rule.pieces)
+        for (bool added = true; added && countOf(sim, c.tag) < c.pieces;) {
+            added = false;
+            for (const Station* t : row.toppings)
+                if (!added && t->topping && t->part == c.tag && acceptsParts(*t->topping, sim)) {
+                    sim[c.tag] += 1;
+                    added = true;
+                }
+        }
+    for (const PieceCount& c : rule.pieces)
+        if (countOf(sim, c.tag) != c.pieces) return false;
     for (bool added = true; added;) {
         added = false;
         for (int tag : rule.need) {
             if (countOf(sim, tag) > 0) continue;
-            for (const Station* t : row.toppings)
-                if (t->topping && t->part == tag && acceptsParts(*t->topping, sim)) {
-                    sim[tag] = 1;
-                    added = true;
-                }
-            // A cooker whose food goes on a part laid first (a roll on its shell).
-            for (const Station* c : row.cookers)
-                if (c->topping && c->part == tag && acceptsParts(*c->topping, sim)) {
-                    sim[tag] = 1;
-                    added = true;
-                }
+            // A cooker whose rule takes dishes already holding food, or a
+            // storage that gives a cooker its input, adds its part too.
+            for (const auto* from : {&row.toppings, &row.cookers, &row.inputs})
+                for (const Station* t : *from)
+                    if (t->topping && t->part == tag && acceptsParts(*t->topping, sim)) {
+                        sim[tag] = 1;
+                        added = true;
+                    }
         }
     }
     for (int tag : rule.need)
@@ -146,8 +177,14 @@ std::vector<Row> rowsOf(const StationRegistry& stations) {
             if (s.role == StationRole::Machine && s.tap && !s.slots.empty())
                 row.starters.push_back({s.slots[0], s.slots[0]});
         }
+        const Station* finisher = stations.find(d.loadsInto);
+        if (finisher && finisher->role == StationRole::Cooker && finisher->served)
+            row.finisher = finisher;
         for (const Station& s : stations.all()) {
             const Station* fed = s.role == StationRole::Storage ? stations.find(s.feeds) : nullptr;
+            if (fed && fed->role == StationRole::Cooker && fed->partOf &&
+                holds(fed->targets, d.slots[0]))
+                row.inputs.push_back(&s);
             if (fed && fed->role == StationRole::Machine && holds(fed->targets, d.slots[0]) &&
                 !s.slots.empty())
                 row.starters.push_back({s.slots[0], stations.sprite(s.feeds)});
@@ -157,36 +194,31 @@ std::vector<Row> rowsOf(const StationRegistry& stations) {
     return rows;
 }
 
-// The storage whose tap starts the cooker, or null.
-const Station* storageOf(const StationRegistry& stations, const Station& cooker) {
-    for (const Station& s : stations.all())
-        if (s.role == StationRole::Storage && !cooker.slots.empty() && cooker.slots[0] &&
-            s.feeds == cooker.slots[0]->getIdentity())
-            return &s;
+// Whether the station's stock is a holding storage whose places are the
+// station's own slots, each tapped itself.
+bool placesAreSlots(const Station& t) {
+    const auto* places = dynamic_cast<const StockBuffer*>(t.stock);
+    return places && places->getPlaces() == t.slots;
+}
+
+// What a tap on a topping takes from: a holding storage's first full place
+// (its places are its slots, each tapped itself), else its storage.
+MSSprite* toppingSource(const Station& t) {
+    if (!placesAreSlots(t)) return t.slots.at(0);
+    for (MSSprite* place : t.slots)
+        if (tappable(place) && place->getIsItemReady()) return place;
     return nullptr;
 }
 
-// For a cooker fed by several storages, the input whose food the orders on
-// screen lack most: wanted by those orders less what lies on the dishes and
-// what its slots cook or hold. Null when every food is covered.
-const CookerInput* lackingInput(const Station& cooker, const Row& row, const std::vector<int>& need,
-                                const std::vector<Parts>& onDishes) {
-    const CookerInput* best = nullptr;
-    int most = 0;
-    for (const CookerInput& in : cooker.inputs) {
-        int lack = 0;
-        for (int r : need)
-            for (int tag : ruleOf(row, r)->need) lack += tag == in.part;
-        for (const Parts& parts : onDishes) lack -= countOf(parts, in.part) > 0;
-        for (MSSprite* c : cooker.slots)
-            lack -= isUsable(c) && !c->getIsBurned() && (c->getIsBusy() || c->getIsItemReady()) &&
-                    c->getReceipe() == in.carries;
-        if (lack > most) {
-            most = lack;
-            best = &in;
-        }
-    }
-    return best;
+// The storages whose taps start the cooker: one, or several where its slots
+// follow their input (an egg or a bread).
+std::vector<const Station*> storagesOf(const StationRegistry& stations, const Station& cooker) {
+    std::vector<const Station*> feeders;
+    if (cooker.slots.empty() || !cooker.slots[0]) return feeders;
+    for (const Station& s : stations.all())
+        if (s.role == StationRole::Storage && s.feeds == cooker.slots[0]->getIdentity())
+            feeders.push_back(&s);
+    return feeders;
 }
 
 }  // namespace
@@ -215,6 +247,7 @@ void buyUpgrades(int truck) {
 
 bool LevelBot::tapSprite(MSSprite* s) {
     if (!s) return false;
+    if (onTap) onTap(clock, s);
     h.tap(s);
     clock += 2 * kFrame;
     return true;
@@ -281,13 +314,27 @@ bool LevelBot::holdServes(const std::vector<Row>& rows, std::vector<int> wanted)
     if (allCame && int(wanted.size()) < kComboRunStart) return false;
     std::vector<int> ready;
     for (const Row& row : rows)
-        for (MSSprite* d : row.dishes->slots) {
-            if (!tappable(d) || !d->getIsItemReady()) continue;
+        for (MSSprite* d : row.served()) {
+            if (!servable(d)) continue;
             const auto w = std::find(wanted.begin(), wanted.end(), d->getReceipe());
             if (w == wanted.end()) continue;
             ready.push_back(*w);
             wanted.erase(w);
         }
+    // Where a run must pay for the goal, cooked food waiting in a cooker
+    // joins it: once its dish is served, it is plated and served in the window.
+    for (const Row& row : rows)
+        for (const Station* cooker : row.cookers)
+            for (MSSprite* c : cooker->slots) {
+                if (!chaseCombos || !isUsable(c) || !c->getIsItemReady() || c->getIsBurned() ||
+                    c->getIsBusy())
+                    continue;
+                const auto w = std::find_if(wanted.begin(), wanted.end(),
+                                            [&row](int r) { return ruleOf(row, r) != nullptr; });
+                if (w == wanted.end()) continue;
+                ready.push_back(*w);
+                wanted.erase(w);
+            }
     if (int(ready.size()) >= kComboRunStart) return false;
     for (int s = 0; s < PATopPanel::kSlots; ++s) {
         CustPopup* b = panel->getCustPopup(s);
@@ -297,6 +344,26 @@ bool LevelBot::holdServes(const std::vector<Row>& rows, std::vector<int> wanted)
             if (std::find(ready.begin(), ready.end(), r) != ready.end()) return false;
     }
     return true;
+}
+
+// What the orders on screen and the customers still to come pay served one
+// by one (each dish's coins and its tips), against what the goal still asks.
+bool LevelBot::plainServesFallShort(const std::vector<int>& wanted) const {
+    if (LevelGoalType.size() < 2 || LevelGoalType[0] != kGoalCoins ||
+        LevelGoalType[1] != kGoalCustomers)
+        return false;
+    const int times = GLV::getInstance()->isBoosterEnable(kBoosterDoubleCoins) ? 2 : 1;
+    auto pays = [times](int recipe) {
+        return times * (getActivityCoin(recipe) + int(getIngredients(recipe, false).size()));
+    };
+    PATopPanel* panel = kitchen->getTopPanel();
+    int coming = 0;
+    for (int r : wanted) coming += pays(r);
+    int scripted = 0;
+    while (scripted < 50 && !CustOrder[scripted].empty()) ++scripted;
+    for (int c = panel->getSpawnedCount(); scripted > 0 && c < panel->getLevelLimit(); ++c)
+        for (int r : CustOrder[c % scripted]) coming += pays(r);
+    return panel->getGoalProgress() + coming < panel->getGoalTarget();
 }
 
 bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hold) {
@@ -313,17 +380,40 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
     }
     for (int r : wanted) orders += ruleOf(row, r) != nullptr;
     const bool blocked = free == 0 && orders > taken;
-    for (MSSprite* d : station.slots) {
-        if (hold && !blocked) break;
-        if (!tappable(d) || !d->getIsItemReady()) continue;
+    // Food in a cooker that finishes the row's dishes may burn: it is never
+    // held. Burnt food there goes to the dustbin (unless that is off limits).
+    if (row.finisher)
+        for (MSSprite* c : row.finisher->slots)
+            if (tappable(c) && c->getIsBurned() && !noDustbin) return doubleTap(c);
+    for (MSSprite* d : row.served()) {
+        if (hold && !blocked && !row.finisher) break;
+        if (!servable(d)) continue;
         if (std::find(wanted.begin(), wanted.end(), d->getReceipe()) == wanted.end()) continue;
         return tapSprite(d);
     }
 
-    // The orders on screen this row can make, and what lies on its dishes.
+    // The orders on screen this row can make, and what lies on its dishes;
+    // what a finishing cooker already holds is on its way.
     std::vector<int> need;
     for (int r : wanted)
         if (ruleOf(row, r)) need.push_back(r);
+    int freeFinishers = 0;
+    if (row.finisher)
+        for (MSSprite* c : row.finisher->slots) {
+            if (!isUsable(c)) continue;
+            if (c->getIsBusy() || c->getIsItemReady() || c->getIsBurned()) {
+                const auto w = std::find(need.begin(), need.end(), c->getReceipe());
+                if (w != need.end() && !c->getIsBurned()) need.erase(w);
+            } else {
+                ++freeFinishers;
+            }
+        }
+    // Where nothing may burn, cooked food nobody wants leaves before it can.
+    if (row.finisher && noBurn)
+        for (MSSprite* c : row.finisher->slots)
+            if (servable(c) &&
+                std::find(wanted.begin(), wanted.end(), c->getReceipe()) == wanted.end())
+                return doubleTap(c);
     std::vector<Parts> onDishes;
     std::vector<MSSprite*> used;
     int freeDishes = 0;
@@ -333,31 +423,95 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
             ++freeDishes;
             continue;
         }
-        onDishes.push_back(partsOn(d));
+        onDishes.push_back(partsOn(d, row));
         used.push_back(d);
     }
     const int now = bestMatch(onDishes, need, row);
+    int readyWanted = 0;
+    for (MSSprite* d : station.slots)
+        readyWanted += tappable(d) && d->getIsItemReady() &&
+                       std::find(wanted.begin(), wanted.end(), d->getReceipe()) != wanted.end();
     const bool careful = noBurn || noDustbin;
-
-    // The dishes a cooker's food can go on now: the free ones, or for food
-    // that goes on a part laid first, those that hold it.
-    auto takers = [&](const Station* cooker) {
-        if (!cooker->topping) return freeDishes;
+    // What a cooker's food adds and which dishes take it: its own part and
+    // rule, or, where its slots follow their input, the part of what a slot
+    // holds and the rule of the storage that gives it.
+    auto feederOf = [&](const Station* cooker, int part) -> const Station* {
+        for (const Station* s : storagesOf(kitchen->getStations(), *cooker))
+            if (s->part == part) return s;
+        return nullptr;
+    };
+    auto partOf = [&](const Station* cooker, MSSprite* slot) {
+        return cooker->partOf ? cooker->partOf(slot) : cooker->part;
+    };
+    // The storages that start a cooker, in the order to cook from: where a
+    // slot's food follows its input, the food the orders on screen lack most
+    // first (wanted by them less what lies on the dishes and what the slots
+    // cook or hold), and food they do not lack not at all.
+    auto feedersByLack = [&](const Station& cooker) {
+        std::vector<const Station*> feeders = storagesOf(kitchen->getStations(), cooker);
+        if (!cooker.partOf) return feeders;
+        std::vector<std::pair<int, const Station*>> byLack;
+        for (const Station* f : feeders) {
+            int lack = 0;
+            for (int r : need)
+                for (int tag : ruleOf(row, r)->need) lack += tag == f->part;
+            for (MSSprite* d : station.slots) lack -= isUsable(d) && partCount(d, f->part) > 0;
+            for (MSSprite* c : cooker.slots)
+                lack -= isUsable(c) && !c->getIsBurned() && cooker.partOf(c) == f->part;
+            if (lack > 0) byLack.push_back({lack, f});
+        }
+        std::stable_sort(byLack.begin(), byLack.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
+        feeders.clear();
+        for (const auto& [lack, f] : byLack) feeders.push_back(f);
+        return feeders;
+    };
+    auto ruleOfPart = [&](const Station* cooker, int part) -> const ToppingRule* {
+        if (!cooker->partOf) return cooker->topping;
+        const Station* feeder = feederOf(cooker, part);
+        return feeder ? feeder->topping : nullptr;
+    };
+    // The dishes a cooker's food can go onto: the free ones, or where a rule
+    // says so, every dish that rule takes (two cookers onto one dish).
+    auto takers = [&](const ToppingRule* rule) {
+        if (!rule) return freeDishes;
         int n = 0;
-        for (MSSprite* d : station.slots)
-            n += isUsable(d) && !d->getIsBusy() && cooker->topping->accepts(d);
+        for (MSSprite* d : station.slots) n += tappable(d) && acceptsParts(*rule, partsOn(d, row));
         return n;
     };
+    // Where the dustbin is off limits, whether a ruled cooker's food, on the
+    // first dish its rule takes, brings a wanted dish closer: a dish it spoils
+    // could not be thrown away. Elsewhere food goes on before it can burn.
+    auto brings = [&](const ToppingRule* rule, int part) {
+        if (!rule || !noDustbin) return true;
+        for (MSSprite* d : station.slots) {
+            if (!tappable(d) || !acceptsParts(*rule, partsOn(d, row))) continue;
+            std::vector<Parts> after = onDishes;
+            bool found = false;
+            for (std::size_t i = 0; i < used.size(); ++i)
+                if (used[i] == d) {
+                    after[i][part] += 1;
+                    found = true;
+                }
+            if (!found) after.push_back(Parts{{part, 1}});
+            return bestMatch(after, need, row) > now;
+        }
+        return false;
+    };
+
     for (const Station* cooker : row.cookers) {
         // Burnt food goes to the dustbin (unless the dustbin is off limits).
         for (MSSprite* c : cooker->slots)
             if (isUsable(c) && c->getIsBurned() && !c->getIsBusy() && !noDustbin)
                 return doubleTap(c);
         // Cooked food goes onto a free dish before it can burn.
-        for (MSSprite* c : cooker->slots)
-            if (takers(cooker) > 0 && isUsable(c) && c->getIsItemReady() && !c->getIsBurned() &&
-                !c->getIsBusy())
-                return tapSprite(c);
+        for (MSSprite* c : cooker->slots) {
+            if (!isUsable(c) || !c->getIsItemReady() || c->getIsBurned() || c->getIsBusy())
+                continue;
+            const int part = partOf(cooker, c);
+            const ToppingRule* rule = ruleOfPart(cooker, part);
+            if (takers(rule) > 0 && brings(rule, part)) return tapSprite(c);
+        }
     }
 
     // A machine the player starts fills the free dishes: start it while it is
@@ -370,10 +524,30 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
             return tapSprite(m.button);
 
     // A topping where it brings a wanted dish closer: it lands on the first
-    // dish its rule accepts.
+    // dish its rule accepts. A dish that any part may start (a mix plate)
+    // starts with a part of the order of the customer with the least
+    // patience, so scarce portions go where they are needed most.
+    const RecipeRule* pressing = nullptr;
+    if (std::any_of(row.toppings.begin(), row.toppings.end(),
+                    [](const Station* t) { return t->topping && t->topping->needs.empty(); })) {
+        PATopPanel* panel = kitchen->getTopPanel();
+        float least = 1e9f;
+        for (int s = 0; s < PATopPanel::kSlots; ++s) {
+            CustPopup* b = panel->getCustPopup(s);
+            if (!b || !b->isOccupied || !b->isOrderShown || b->isDone) continue;
+            for (int r : b->getActivityList())
+                if (const RecipeRule* rule = ruleOf(row, r);
+                    rule && b->getCustPercentage() < least) {
+                    pressing = rule;
+                    least = b->getCustPercentage();
+                }
+        }
+    }
     for (const Station* t : row.toppings) {
-        MSSprite* storage = t->slots.at(0);
-        if (!tappable(storage) || !t->topping || (t->stock && t->stock->isEmpty())) continue;
+        MSSprite* storage = toppingSource(*t);
+        if (!tappable(storage) || !t->topping || (t->stock && t->stock->isEmpty()) ||
+            (t->supply && t->supply->isEmpty()))
+            continue;
         MSSprite* target = nullptr;
         for (MSSprite* d : t->targets)
             if (isUsable(d) && !d->getIsBusy() && t->topping->accepts(d)) {
@@ -381,6 +555,8 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
                 break;
             }
         if (!target) continue;
+        // A topping that any dish takes first (a mix plate's portions) may
+        // start a free dish: the plan then holds one more.
         std::vector<Parts> after = onDishes;
         bool onUsed = false;
         for (std::size_t i = 0; i < used.size(); ++i)
@@ -388,19 +564,65 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
                 after[i][t->part] += 1;
                 onUsed = true;
             }
-        // The part a cooker's food goes on, laid on a free dish first.
-        bool base = false;
-        for (const Station* c : row.cookers)
-            base = base || (c->topping && t->topping->needs.empty() &&
-                            std::find(c->topping->needs.begin(), c->topping->needs.end(),
-                                      t->part) != c->topping->needs.end());
-        if (!onUsed && base) after.push_back(Parts{{t->part, 1}});
+        if (!onUsed && pressing &&
+            std::find(pressing->need.begin(), pressing->need.end(), t->part) ==
+                pressing->need.end())
+            continue;
+        // A topping that starts a dish on an empty one (a cake's first
+        // layer, a tart's base).
+        if (!onUsed) after.push_back(Parts{{t->part, 1}});
         if (bestMatch(after, need, row) > now) return tapSprite(storage);
     }
 
-    // A topping that comes from a stock: keep the stock's machine cooking
-    // while the stock has room and an order on screen needs that part.
+    // A finished dish somebody waits for goes into a free finishing cooker.
+    if (row.finisher && freeFinishers > 0)
+        for (MSSprite* d : station.slots)
+            if (servable(d) && std::find(need.begin(), need.end(), d->getReceipe()) != need.end())
+                return tapSprite(d);
+
+    // A topping whose supply of uses ran out: its own tap makes the next
+    // batch while an order on screen needs that part.
     for (const Station* t : row.toppings) {
+        MSSprite* storage = t->slots.at(0);
+        if (!t->supply || !t->supply->isEmpty() || !tappable(storage)) continue;
+        bool needed = false;
+        for (int r : need)
+            for (int tag : ruleOf(row, r)->need) needed = needed || tag == t->part;
+        if (needed) return tapSprite(storage);
+    }
+
+    // A topping or cooked food that comes from a stock (a holding storage):
+    // keep the stock's machine cooking while the stock has room and an order
+    // on screen needs that part.
+    std::vector<const Station*> stocked = row.toppings;
+    stocked.insert(stocked.end(), row.cookers.begin(), row.cookers.end());
+    // A holding storage a cooker fills (the cooker's station names its
+    // stock) is kept full, whatever is wanted: its portions never burn, so
+    // cooked food goes in while it has room, burnt food out, and the cooker
+    // starts again from its storage once it is idle and the stock has room
+    // (nothing else fills it, so its food finds room when it is ready).
+    for (const Station* t : stocked) {
+        if (!t->stock) continue;
+        for (const Station& c : kitchen->getStations().all()) {
+            // (A holding storage whose places are its own slots is no cooker of it.)
+            if (c.role != StationRole::Cooker || c.stock != t->stock || placesAreSlots(c)) continue;
+            bool idle = true;
+            for (MSSprite* s : c.slots) {
+                if (!isUsable(s)) continue;
+                idle = idle && !s->getIsBusy() && !s->getIsItemReady() && !s->getIsBurned();
+                if (s->getIsBusy()) continue;
+                if (s->getIsBurned()) {
+                    if (!noDustbin) return doubleTap(s);
+                } else if (s->getIsItemReady() && t->stock->stocked() < t->stock->capacity()) {
+                    return tapSprite(s);
+                }
+            }
+            if (!idle || t->stock->stocked() >= t->stock->capacity()) continue;
+            for (const Station* feeder : storagesOf(kitchen->getStations(), c))
+                if (tappable(feeder->slots.at(0))) return tapSprite(feeder->slots.at(0));
+        }
+    }
+    for (const Station* t : stocked) {
         if (!t->stock || t->stock->stocked() >= t->stock->capacity()) continue;
         bool needed = false;
         for (int r : need)
@@ -412,16 +634,9 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
                 return tapSprite(m.slots.at(0));
     }
 
-    // Cook ahead, but never more than the free dishes can take.
+    // Cook ahead, but never more than the free dishes can take; where several
+    // storages feed one cooker, each for an order on screen that needs its part.
     for (const Station* cooker : row.cookers) {
-        const Station* feeder = storageOf(kitchen->getStations(), *cooker);
-        if (!cooker->inputs.empty()) {
-            // Fed by several storages: the one whose food is lacking.
-            const CookerInput* in = lackingInput(*cooker, row, need, onDishes);
-            feeder = in ? kitchen->getStations().find(in->storage) : nullptr;
-        }
-        MSSprite* storage = feeder ? feeder->slots.at(0) : nullptr;
-        if (!tappable(storage)) continue;
         int pending = 0, freeSlots = 0;
         for (MSSprite* c : cooker->slots) {
             if (!isUsable(c)) continue;
@@ -430,24 +645,34 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
             else
                 ++freeSlots;
         }
-        // Where nothing may burn, every slot a tap starts needs its dish; food
-        // that goes on a part laid first may count the dishes that hold it.
-        const int started = feeder->startsOneSlot ? 1 : freeSlots;
-        // (where nothing may burn, a free dish counts only for an order on
-        // screen that no dish is making yet, and for one more ahead).
-        int room = freeDishes;
-        if (cooker->topping) {
-            int lacking = 0;
+        if (freeSlots == 0) continue;
+        for (const Station* feeder : feedersByLack(*cooker)) {
+            MSSprite* storage = feeder->slots.empty() ? nullptr : feeder->slots[0];
+            if (!tappable(storage)) continue;
+            const int part = cooker->partOf ? feeder->part : cooker->part;
+            const ToppingRule* rule = ruleOfPart(cooker, part);
+            bool wantedPart = !rule;
             for (int r : need)
-                for (int tag : ruleOf(row, r)->need) lacking += tag == cooker->part;
-            for (const Parts& parts : onDishes) {
-                bool making = countOf(parts, cooker->part) > 0;
-                for (int tag : cooker->topping->needs) making = making || countOf(parts, tag) > 0;
-                lacking -= making;
+                for (int tag : ruleOf(row, r)->need) wantedPart = wantedPart || tag == part;
+            if (!wantedPart) continue;
+            // Where nothing may be thrown away, food that joins other food on a
+            // dish is cooked only while the orders on screen want more of it
+            // than lies on the dishes and cooks, one ahead at most: spares burn.
+            if (noDustbin && rule) {
+                int wantedOf = 0, have = pending;
+                for (int r : need)
+                    for (int tag : ruleOf(row, r)->need) wantedOf += tag == part;
+                for (MSSprite* d : station.slots) have += isUsable(d) && partCount(d, part) > 0;
+                if (wantedOf < have) continue;
             }
-            room = takers(cooker) + (careful ? std::clamp(lacking + 1, 0, freeDishes) : freeDishes);
+            // Where nothing may burn, every slot a tap starts needs its dish.
+            const int started = feeder->startsOneSlot ? 1 : freeSlots;
+            if (takers(rule) - pending >= (careful ? started : 1)) return tapSprite(storage);
+            // While the row's dishes wait for a run the goal needs, one more
+            // cooks for it.
+            if (hold && chaseCombos && !careful && pending == 0 && readyWanted > 0)
+                return tapSprite(storage);
         }
-        if (freeSlots > 0 && room - pending >= (careful ? started : 1)) return tapSprite(storage);
     }
 
     // A full row whose dishes cannot make an order on screen blocks it: the
@@ -482,6 +707,7 @@ bool LevelBot::closeMessages() {
             continue;
         if (clock - messageSince < 1.0f) return false;
         messageSince = clock;
+        if (onTap) onTap(clock, nullptr);
         h.tapAt(engine::Vec2(568, 320));
         clock += 2 * kFrame;
         return true;
@@ -495,6 +721,17 @@ bool LevelBot::act() {
     if (isHintAvailable && kitchen->getChildByTag(kTagWalkthrough)) return followTutorial();
     const std::vector<int> wanted = wantedDishes();
     const std::vector<Row> rows = rowsOf(kitchen->getStations());
+    // Only a kitchen of one dish row, with fewer dishes than a run, needs
+    // the cookers' food for one; with more rows, plain play makes its runs.
+    int dishes = 0;
+    for (const Row& row : rows)
+        for (MSSprite* d : row.dishes->slots) dishes += isUsable(d);
+    if (!chaseDecided && !wanted.empty()) {
+        // Decided once, at the first orders: a level plain serves reach from
+        // there is left to plain play, which makes some runs by itself.
+        chaseDecided = true;
+        chaseCombos = dishes < kComboRunStart && plainServesFallShort(wanted);
+    }
     const bool hold = holdServes(rows, wanted);
     for (const Row& row : rows)
         if (actOnRow(row, wanted, hold)) return true;
@@ -505,11 +742,18 @@ LevelResult LevelBot::play(int globalLevel, int tier, float timeLimit) {
     LevelResult r;
     r.globalLevel = globalLevel;
     r.tier = tier;
+    chaseDecided = false;
+    chaseCombos = false;
     noDustbin = LevelGoalType.size() > 2 && LevelGoalType[2] == 2;
     noBurn = LevelGoalType.size() > 2 && LevelGoalType[2] == 4;
     bool tutorialSeen = false;
+    bool inPlaySeen = false;
     while (clock < timeLimit) {
         if (isHintAvailable) tutorialSeen = r.hadTutorial = true;
+        if (!inPlaySeen && !isHintAvailable && !wantedDishes().empty()) {
+            inPlaySeen = true;
+            if (onKitchenInPlay) onKitchenInPlay();
+        }
         if (tutorialSeen && !isHintAvailable && r.tutorialSeconds == 0) r.tutorialSeconds = clock;
         if (engine::Node* result = kitchen->getChildByTag(kTagResultPopup)) {
             r.won = result->getGameClassName() == "CompleteScreen";
@@ -534,6 +778,8 @@ LevelResult LevelBot::play(int globalLevel, int tier, float timeLimit) {
     }
     if (clock >= timeLimit) r.why = "out of time";
     r.coins = kitchen->getTopPanel()->getEarnCoin();
+    r.goal = kitchen->getTopPanel()->getGoalProgress();
+    r.target = kitchen->getTopPanel()->getGoalTarget();
     r.seconds = clock;
     return r;
 }

@@ -21,6 +21,7 @@ struct LevelResult {
     bool hadTutorial = false;
     float tutorialSeconds = 0;  // until the tutorial closed
     std::string why;            // how a lost level was lost
+    int goal = 0, target = 0;   // the main goal's count and its target at the end
 };
 
 // Plays one level of a truck scene by real taps at the sprites' centres,
@@ -32,15 +33,23 @@ struct LevelResult {
 // coin level it gathers ready dishes for a combo while that costs nothing), adds
 // a topping only where it brings a wanted dish closer (one from a stock only
 // while the stock holds a portion, starting the stock's machine when an order
-// needs it), plates cooked food while a dish is free, cooks ahead no more than
-// the free dishes hold, throws burnt food or a dish that blocks a full row away
-// (never on a no-dustbin level), waits for what fills itself, and follows a
-// running tutorial's hinted sprite only.
+// needs it), plates cooked food while a dish is free, puts a finished dish into
+// the cooker that finishes it (a tart into the oven) and serves it from there,
+// cooks ahead no more than the free dishes hold, throws burnt food or a dish
+// that blocks a full row away (never on a no-dustbin level), waits for what
+// fills itself, and follows a running tutorial's hinted sprite only.
 class LevelBot {
 public:
     LevelBot(engine::testing::Harness& harness, TruckLayer* kitchen)
         : h(harness), kitchen(kitchen) {}
     LevelResult play(int globalLevel, int tier, float timeLimit);
+
+    // Called once, when the first order shows with no tutorial step running:
+    // the kitchen in play, as a player sees it.
+    std::function<void()> onKitchenInPlay;
+    // Called before each tap, with the seconds played: on a sprite, or with
+    // null for a tap at the screen's centre that closes a message.
+    std::function<void(float seconds, MSSprite* sprite)> onTap;
 
 private:
     bool act();
@@ -61,6 +70,12 @@ private:
     float nextMessageLook = 0;
     bool noDustbin = false;
     bool noBurn = false;
+    // A coin level whose plain serves cannot reach the goal, in a kitchen
+    // with fewer dishes than a run: a run's bonus has to make up the rest,
+    // so the cookers' food joins runs.
+    bool chaseCombos = false;
+    bool chaseDecided = false;  // chaseCombos is set for this level
+    bool plainServesFallShort(const std::vector<int>& wanted) const;
 };
 
 // Writes the results of a won level as the complete screen does, coins

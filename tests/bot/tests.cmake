@@ -9,6 +9,7 @@ file(GLOB BOT_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
 add_executable(truck_bot ${BOT_SOURCES})
 target_include_directories(truck_bot PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
 target_link_libraries(truck_bot PRIVATE test_support game)
+target_compile_definitions(truck_bot PRIVATE TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
 
 set(BUILT_TRUCKS_FILE ${PROJECT_SOURCE_DIR}/game/trucks/built_trucks.inc)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${BUILT_TRUCKS_FILE})

@@ -5,11 +5,17 @@
 // cooking serves each customer on arrival and so earns few combo coins.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <numeric>
 #include <ostream>
+#include <set>
+#include <sstream>
+#include <tuple>
 
+#include "bot/level1_taps.h"
 #include "bot/level_bot.h"
 #include "core/currency.h"
 #include "core/globals.h"
@@ -40,12 +46,30 @@ void expectScreenPasses(engine::Node* scene, const std::string& when) {
         table.loadFile(std::string(GAME_ASSET_DIR) + "/pictures.tsv");
         return table;
     }();
-    // The centre-only look: later levels' kitchens do not all pass the strict
-    // one yet (stations placed at the screen's bottom edge, upgraded rows).
+    // The strict look, as every committed script uses; the pictures' looks and
+    // the texts' contrast are the scripts' to check, which walk the same screens.
     engine::ScreenCheckOptions options;
-    options.strict = false;
+    options.looks = false;
     for (const std::string& fault : engine::checkScreen(scene, pictures, options))
         ADD_FAILURE() << when << ": " << fault;
+}
+
+// The level-tiers listed as out of the bot's reach (tests/data/bot_lost_tiers.txt).
+bool listedAsLost(const std::string& truck, int level, int tier) {
+    static const std::set<std::tuple<std::string, int, int>> lost = [] {
+        std::set<std::tuple<std::string, int, int>> rows;
+        std::ifstream in(std::string(TEST_DATA_DIR) + "/bot_lost_tiers.txt");
+        std::string line;
+        while (std::getline(in, line)) {
+            if (line.empty() || line[0] == '#') continue;
+            std::istringstream row(line);
+            std::string name;
+            int l = 0, t = 0;
+            if (row >> name >> l >> t) rows.insert({name, l, t});
+        }
+        return rows;
+    }();
+    return lost.count({truck, level, tier}) > 0;
 }
 
 // The sampled pass (for the slow sanitizer build) plays from a fresh install
@@ -134,7 +158,8 @@ protected:
         return results;
     }
 
-    std::vector<int> lessons;  // the hint activity of each tutorial the kitchen has
+    std::vector<int> lessons;         // the hint activity of each tutorial the kitchen has
+    bot::Level1Taps* taps = nullptr;  // set: the first level-tier only, its taps written down
 
     // How many of the kitchen's tutorials have run (each marks its key).
     int lessonsSeen() const {
@@ -189,14 +214,22 @@ protected:
                 runFor(1);
                 expectScreenPasses(scene(), where + " after a second");
                 bot::LevelBot player(*this, kitchen);
+                player.onKitchenInPlay = [&] {
+                    expectScreenPasses(scene(), where + " at its first order");
+                };
+                if (taps) player.onTap = [this](float t, MSSprite* s) { taps->tap(t, s); };
                 bot::LevelResult r = player.play(level, tier, 400);
                 runFor(2);  // the result screen settles: its counters land, coins fly off
                 expectScreenPasses(scene(), where + ", its result screen");
-                std::printf("[bot] %s %-8s level %2d tier %d: %s coins %4d time %5.1f s%s%s\n",
-                            GetParam().name, passName(pass), local, tier, r.won ? "won " : "LOST",
-                            r.coins, r.seconds, r.hadTutorial ? " (tutorial)" : "",
-                            r.why.empty() ? "" : (" - " + r.why).c_str());
-                EXPECT_TRUE(r.won) << "level " << local << " tier " << tier << ": " << r.why;
+                std::printf(
+                    "[bot] %s %-8s level %2d tier %d: %s coins %4d time %5.1f s goal %d/%d%s%s\n",
+                    GetParam().name, passName(pass), local, tier, r.won ? "won " : "LOST", r.coins,
+                    r.seconds, r.goal, r.target, r.hadTutorial ? " (tutorial)" : "",
+                    r.why.empty() ? "" : (" - " + r.why).c_str());
+                if (listedAsLost(GetParam().name, local, tier))
+                    EXPECT_FALSE(r.won) << where << " is won now: take it off bot_lost_tiers.txt";
+                else
+                    EXPECT_TRUE(r.won) << where << ": " << r.why;
                 if (r.hadTutorial) {
                     EXPECT_GT(r.tutorialSeconds, 0) << "the tutorial never closed";
                     EXPECT_LT(r.tutorialSeconds, kTutorialBound);
@@ -206,6 +239,7 @@ protected:
                 // buy).
                 bot::buyUpgrades(truck);
                 results.push_back(r);
+                if (taps) return results;
             }
         return results;
     }
@@ -231,6 +265,26 @@ TEST_P(TruckBot, WinsASampleOfLevelsFromAFreshInstall) {
 }
 
 TEST_P(TruckBot, WinsEveryLevelWithFullUpgrades) { run(Pass::FullUpgrades); }
+
+// Not a check: writes the taps that win the truck's level 1 as
+// level1_NAME.txt in the working folder, a first draft of
+// tests/scripts/level1/NAME.txt (NAME the truck's name in lower case, as its
+// road row names it). Run it on its own:
+//   truck_bot --gtest_also_run_disabled_tests --gtest_filter='*WritesLevelOneTaps/Sushi'
+TEST_P(TruckBot, DISABLED_WritesLevelOneTaps) {
+    std::string name = GetParam().name;
+    for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
+    bot::Level1Taps written(*this, name);
+    taps = &written;
+    const auto results = run(Pass::FreshInstall);
+    ASSERT_EQ(results.size(), 1u);
+    ASSERT_TRUE(results[0].won);
+    const std::string path = "level1_" + name + ".txt";
+    std::ofstream out(path);
+    out << written.text();
+    ASSERT_TRUE(out.good()) << path;
+    std::printf("[bot] %s: level 1's taps written to %s\n", GetParam().name, path.c_str());
+}
 
 TEST_P(TruckBot, WinsEveryLevelWithTheCookingBoosters) { run(Pass::CookingBoosters); }
 

@@ -285,6 +285,100 @@ TEST_F(ScreenCheckTest, PictureTableReadsTheGeneratorsLinesAndSkipsBadOnes) {
     EXPECT_EQ(table.find("C.png")->size, Size(60, 60));
     EXPECT_EQ(table.find("broken line"), nullptr);
     EXPECT_FALSE(PictureTable().loadFile(writable() + "missing.tsv"));
+
+    // The default-look mark and the colour grid; a short grid is dropped.
+    std::string grid;
+    for (int i = 0; i < 25; ++i) grid += std::string(i ? "," : "") + "ff8000c0";
+    picture_test::writeText(writable() + "pictures.tsv",
+                            "D.png\t-\t10 10\t-\tdefault\t" + grid + "\n" +
+                                "E.png\t-\t10 10\t-\t-\tff8000c0,00000000\n");
+    ASSERT_TRUE(table.loadFile(writable() + "pictures.tsv"));
+    EXPECT_TRUE(table.find("D.png")->defaultLook);
+    ASSERT_EQ(table.find("D.png")->colours.size(), 25u);
+    EXPECT_EQ(table.find("D.png")->colours[24], Color4B(255, 128, 0, 192));
+    EXPECT_FALSE(table.find("E.png")->defaultLook);
+    EXPECT_TRUE(table.find("E.png")->colours.empty());
+}
+
+// The looks: pictures nobody chose a look for, and texts that do not stand
+// out from what lies under their centres.
+TEST_F(ScreenCheckTest, DefaultLooksAndPaleTextsFail) {
+    auto filled = [](Color4B c) {
+        PictureInfo info{false, false, Size(400, 300), {}};
+        info.colours.assign(25, c);
+        return info;
+    };
+    pictures.add("Pink.png", filled(Color4B(244, 143, 177, 255)));
+    pictures.add("Cream.png", filled(Color4B(255, 248, 225, 255)));
+    writePng(assets() + "Pink.png", 400, 300);
+    writePng(assets() + "Cream.png", 400, 300);
+    PictureInfo plain{false, false, Size(100, 50), {}};
+    plain.defaultLook = true;
+    pictures.add("Unchosen.png", plain);
+    writePng(assets() + "Unchosen.png", 100, 50);
+    struct Case {
+        const char* what;
+        std::function<void()> build;
+        const char* fault;  // nullptr: passes
+    };
+    const std::vector<Case> cases = {
+        {"a picture in the default look",
+         [&] {
+             picture("Unchosen.png", {300, 300});
+         },
+         "Sprite frame=Unchosen.png shows the default look"},
+        {"a default-look picture parked off the screen",
+         [&] {
+             picture("Unchosen.png", {100000, 100000});
+         },
+         nullptr},
+        {"pale pink text on a pink picture",
+         [&] {
+             picture("Pink.png", {568, 320});
+             label("Birthday", {568, 320}, 1)->setTextColor(Color4B(255, 220, 230, 255));
+         },
+         "text=\"Birthday\" is drawn in #ffdce6 on #f48fb1"},
+        {"the same text with a dark outline",
+         [&] {
+             picture("Pink.png", {568, 320});
+             Label* l = label("Birthday", {568, 320}, 1);
+             l->setTextColor(Color4B(255, 220, 230, 255));
+             l->enableOutline(Color4B(90, 20, 40, 255), 2);
+         },
+         nullptr},
+        {"white text on a cream colour layer",
+         [&] {
+             screen->addChild(LayerColor::create(Color4B(255, 248, 225, 255), 1136, 640));
+             label("Remove Ads", {568, 320}, 1);
+         },
+         "text=\"Remove Ads\" is drawn in #ffffff on #fff8e1"},
+        {"white text on the cream picture tinted dark by its node",
+         [&] {
+             picture("Cream.png", {568, 320})->setColor(Color3B(60, 60, 60));
+             label("Remove Ads", {568, 320}, 1);
+         },
+         nullptr},
+        {"dark text on cream, and white text beside the picture on the black screen",
+         [&] {
+             picture("Cream.png", {568, 320});
+             label("Shop", {568, 320}, 1)->setTextColor(Color4B(60, 30, 10, 255));
+             label("Coins", {100, 600}, 1);
+         },
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        screen->removeAllChildrenWithCleanup(true);
+        c.build();
+        const std::string faults = joined(check());
+        if (c.fault) {
+            EXPECT_NE(faults.find(c.fault), std::string::npos) << c.what << ":\n" << faults;
+        } else {
+            EXPECT_EQ(faults, "") << c.what;
+        }
+    }
+    ScreenCheckOptions off = centres();
+    off.looks = false;
+    EXPECT_EQ(joined(check(off)), "") << "the looks are checked only when asked";
 }
 
 }  // namespace

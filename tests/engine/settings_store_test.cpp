@@ -350,7 +350,8 @@ constexpr int kKeysPerFrame = 20;
             s->setStringForKey("text", "value " + std::to_string(n));
         });
         director->tick(1.0f / 60);
-        if (s->pendingChanges() != 0) _exit(4);
+        // Reported once the writer has made the frame durable.
+        if (!s->waitUntilWritten() || s->pendingChanges() != 0) _exit(4);
         if (write(reportFd, &n, sizeof n) != sizeof n) _exit(5);
     }
 }
@@ -421,7 +422,7 @@ TEST(SettingsStoreCrash, KilledGameKeepsWholeFrames) {
     EXPECT_GT(lastReported, 0);
 }
 
-// Reads see a change at once; the file gets it at the end of the frame.
+// Reads see a change at once; the writer commits it once the frame has ended.
 TEST_F(SettingsStoreTest, DirectorCommitsTheFramesChangesAtItsEnd) {
     engine::FileUtils* files = engine::FileUtils::getInstance();
     const std::string oldWritable = files->getWritablePath();
@@ -435,6 +436,7 @@ TEST_F(SettingsStoreTest, DirectorCommitsTheFramesChangesAtItsEnd) {
     EXPECT_EQ(s->pendingChanges(), 2u);
     EXPECT_EQ(querySql(dbPath(), "SELECT key FROM settings"), std::vector<std::string>{});
     engine::Director::getInstance()->tick(1.0f / 60);
+    EXPECT_TRUE(s->waitUntilWritten());
     EXPECT_EQ(s->pendingChanges(), 0u);
     EXPECT_EQ(querySql(dbPath(), "SELECT key, value FROM settings ORDER BY key"),
               (std::vector<std::string>{"HGameCoin|120", "isLevelFail|1"}));

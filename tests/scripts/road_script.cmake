@@ -16,6 +16,25 @@ function(road_script_names out_var)
   set(${out_var} ${names} PARENT_SCOPE)
 endfunction()
 
+# The taps that win level 1 of the truck `name` (level1/NAME.txt), without
+# their last line break, into `out_var`.
+function(level1_taps name out_var)
+  file(READ ${ROAD_DIR}/level1/${name}.txt taps)
+  string(REGEX REPLACE "\n$" "" taps "${taps}")
+  set(${out_var} "${taps}" PARENT_SCOPE)
+endfunction()
+
+# A script that plays level 1 of a truck among its own steps: `template`
+# names it as @LEVEL1_NAME@ (NAME a file of level1/), written to `out`.
+function(write_level1_script template out)
+  file(GLOB plays ${ROAD_DIR}/level1/*.txt)
+  foreach(play ${plays})
+    get_filename_component(name ${play} NAME_WE)
+    level1_taps(${name} LEVEL1_${name})
+  endforeach()
+  configure_file(${template} ${out} @ONLY)
+endfunction()
+
 # The script of the row `name`, written to `out`.
 function(write_road_script name out)
   file(STRINGS ${ROAD_DIR}/road_trucks.txt lines REGEX "^ *${name} *\\|")
@@ -65,7 +84,13 @@ function(write_road_script name out)
   if(NOT welcome STREQUAL "-")
     set(WELCOME "expect \"text=${welcome}\" 5\nwait 4\nscreenshot ${name}-03-welcome\ncheck-screen\n")
   endif()
-  foreach(block STATUSES SAVE PACK WELCOME)
+  # The taps that win the level, when the truck has them (level1/NAME.txt).
+  set(PLAY "")
+  if(EXISTS ${ROAD_DIR}/level1/${name}.txt)
+    level1_taps(${name} PLAY)
+    string(APPEND PLAY "\nexpect class=CompleteScreen 30\nwait 1.5\nscreenshot ${name}-06-level-won\ncheck-screen\n")
+  endif()
+  foreach(block STATUSES SAVE PACK WELCOME PLAY)
     string(REGEX REPLACE "\n$" "" ${block} "${${block}}")
   endforeach()
   configure_file(${ROAD_DIR}/road_truck.txt.in ${out} @ONLY)

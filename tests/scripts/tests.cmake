@@ -66,9 +66,11 @@ if(TARGET foodtruck)
     add_script_test(hub_returning_player hub_returning_player.txt 0 "" --seed 1 --clock 1767225600)
     add_script_test(road_new_player road_new_player.txt 0 "" --seed 1 --clock 1767225600)
     # The road into each built truck's first level: one row of road_trucks.txt
-    # each, written from one template.
+    # each, written from one template; won by the taps of level1/NAME.txt.
     include(${SCRIPT_DIR}/road_script.cmake)
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${SCRIPT_DIR}/road_trucks.txt)
+    file(GLOB level1_plays CONFIGURE_DEPENDS ${SCRIPT_DIR}/level1/*.txt)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${SCRIPT_DIR}/road_trucks.txt
+                 ${SCRIPT_DIR}/road_truck.txt.in ${level1_plays})
     road_script_names(road_names)
     foreach(road ${road_names})
       write_road_script(${road} ${CMAKE_BINARY_DIR}/road-scripts/road_${road}.txt)
@@ -174,14 +176,27 @@ if(TARGET foodtruck)
     add_restart_test(event_games_tournament_played CLOUD
       SCRIPTS event_games_tournament_played.txt event_games_tournament_played_again.txt
       OUTPUT "TRMPendingPrizeCount=3\nBoosterCount_5004=0\n.*BoosterCount_5004=1\n.*BoosterCount_5004=1\n")
-    # Each running event fed by a donut level played by taps to a win: the
-    # complete screen's event row and the event's board show what was won.
-    foreach(event delivery signature dice birthday)
-      add_script_test(events_${event}_played events_${event}_played.txt 0 "" --seed 1 --clock 1767225600)
+    # Each running event fed by level 1 of its own truck (the truck it opens
+    # from), played by the taps of level1/ to a win: the complete screen's
+    # event row and the event's board show what was won. The scripts are
+    # written into the build tree with those taps in place.
+    set(played ${CMAKE_BINARY_DIR}/played-scripts)
+    foreach(event delivery signature dice birthday candy)
+      write_level1_script(${SCRIPT_DIR}/events_${event}_played.txt.in
+                          ${played}/events_${event}_played.txt)
     endforeach()
+    foreach(event delivery signature dice birthday)
+      add_script_test(events_${event}_played ${played}/events_${event}_played.txt 0 ""
+                      --seed 1 --clock 1767225600)
+    endforeach()
+    # The tournament fed by level 1 of the cake truck, where it opens.
+    write_level1_script(${SCRIPT_DIR}/event_games_tournament_cake.txt.in
+                        ${played}/event_games_tournament_cake.txt)
+    add_script_test(event_games_tournament_cake ${played}/event_games_tournament_cake.txt 0 ""
+                    --seed 1 --clock 1767225600)
     # The candy event's stock before the level (the start's two of each kind)
     # and after it (the marked orders' candies added).
-    add_script_test(events_candy_played events_candy_played.txt 0 "" --seed 1 --clock 1767225600
-      OUTPUT "MEventItem1Value=2\nMEventItem2Value=2\nMEventItem3Value=2\nMEventItem4Value=2\nMEventItem5Value=2\nMEventItem1Value=3\nMEventItem2Value=2\nMEventItem3Value=3\nMEventItem4Value=4\nMEventItem5Value=3\n")
+    add_script_test(events_candy_played ${played}/events_candy_played.txt 0 "" --seed 1 --clock 1767225600
+      OUTPUT "MEventItem1Value=2\nMEventItem2Value=2\nMEventItem3Value=2\nMEventItem4Value=2\nMEventItem5Value=2\nMEventItem1Value=2\nMEventItem2Value=4\nMEventItem3Value=2\nMEventItem4Value=3\nMEventItem5Value=3\n")
   endif()
 endif()

@@ -74,8 +74,13 @@ void Harness::shutdown() {
 
 // --- Time ----------------------------------------------------------------------
 
+// Each frame's commit is written before the next frame starts, so a test
+// reads the file as the frame left it.
 void Harness::step(int frames) {
-    for (int i = 0; i < frames; ++i) Director::getInstance()->tick(kFrame);
+    for (int i = 0; i < frames; ++i) {
+        Director::getInstance()->tick(kFrame);
+        SettingsStore::frameWritten();
+    }
 }
 
 void Harness::runFor(float seconds) {

@@ -44,7 +44,9 @@ PACK_WORLDS = range(3, 11)
 PACK_FIXED_TIME = (2020, 1, 1, 0, 0, 0)  # same bytes on every run
 # One picture a line: name, "tap" when the game taps it ("modal" for a popup's
 # shade, which takes every tap), its size, its opaque
-# rectangles ("x y w h;...", top-left origin) or "-"; the screen check reads it.
+# rectangles ("x y w h;...", top-left origin) or "-", "default" when no looks
+# row matched it (the box with its name) or "-", and its mean colours in a
+# 5 x 5 grid ("rrggbbaa,...", rows from the top); the screen check reads it.
 PICTURE_FILE = "pictures.tsv"
 LOOKS_FILE = "looks.tsv"
 
@@ -78,7 +80,9 @@ def picture_png(looks_table, name, w, h):
 
 def picture_line(name, cv):
     rects = ";".join("%d %d %d %d" % r for r in cv.opaque)
-    return "%s\t%s\t%d %d\t%s\n" % (name, "modal" if cv.modal else "tap" if cv.tap else "-", cv.w, cv.h, rects or "-")
+    return "%s\t%s\t%d %d\t%s\t%s\t%s\n" % (
+        name, "modal" if cv.modal else "tap" if cv.tap else "-", cv.w, cv.h, rects or "-",
+        "default" if cv.default else "-", ",".join(cv.colour_grid()))
 
 
 def pack(frames):

@@ -3,6 +3,12 @@
 
   check_truck_assets.py --catalog assets/catalog.tsv --root . --truck 5 \
       --list tests/data/t05_cake_assets.txt --exceptions tests/data/asset_exceptions.txt
+  check_truck_assets.py --catalog assets/catalog.tsv --root . --screens shop \
+      --list tests/data/screens_shop_assets.txt --exceptions tests/data/asset_exceptions.txt
+
+With --screens NAME the list is that of a group of shared screens: the code
+that counts is the game's code less every truck's folder, the exceptions are
+the lines whose first column is NAME, and no sound list is checked.
 
 1. Every name of the list (a "name<TAB>line" a line) is a catalog row (a
    "%d" family: at least one row matches it) and the code spells it: a
@@ -49,14 +55,16 @@ def read_list(path):
     return out
 
 
-def read_exceptions(path, truck):
-    """{(name, line)} excused for this truck: "truck<TAB>name<TAB>line<TAB>reason"."""
+def read_exceptions(path, owner):
+    """{(name, line)} excused for this owner (a truck number or a screen group's
+    name): "owner<TAB>name<TAB>line<TAB>reason"."""
     out = {}
     for number, line, cols in data_rows(path):
-        if len(cols) != 4 or not cols[0].isdigit() or not cols[2].isdigit() or not cols[3].strip():
-            raise ValueError("%s:%d: expected truck<TAB>name<TAB>line<TAB>reason, got %r"
+        if len(cols) != 4 or not re.fullmatch(r"[0-9]+|[a-z_]+", cols[0]) or not cols[2].isdigit() \
+                or not cols[3].strip():
+            raise ValueError("%s:%d: expected owner<TAB>name<TAB>line<TAB>reason, got %r"
                              % (path, number, line))
-        if int(cols[0]) == truck:
+        if (str(int(cols[0])) if cols[0].isdigit() else cols[0]) == owner:
             out[(cols[1], int(cols[2]))] = number
     return out
 
@@ -71,7 +79,8 @@ def source_files(top, skip):
 
 def code_literals(root, truck):
     """(own, shared): the literals of the truck's folder, and of the rest of
-    the game's code less the other trucks' folders."""
+    the game's code less the other trucks' folders. Truck None: no own folder,
+    and every truck's folder is left out of the shared code."""
     trucks = os.path.join(root, "game", "trucks")
     own_dir, others = None, set()
     for d in sorted(os.listdir(trucks)):
@@ -81,7 +90,7 @@ def code_literals(root, truck):
                 own_dir = os.path.join(trucks, d)
             else:
                 others.add(os.path.join(trucks, d))
-    if own_dir is None:
+    if own_dir is None and truck is not None:
         raise ValueError("no folder game/trucks/t%02d_* for truck %d" % (truck, truck))
 
     def read(paths):
@@ -92,8 +101,8 @@ def code_literals(root, truck):
             out += [(os.path.relpath(p, root), line, v) for line, v in check_names.string_literals(text)]
         return out
 
-    own = read(source_files(own_dir, set()))
-    shared = read(source_files(os.path.join(root, "game"), others | {own_dir}))
+    own = read(source_files(own_dir, set())) if own_dir else []
+    shared = read(source_files(os.path.join(root, "game"), others | ({own_dir} if own_dir else set())))
     return own, shared
 
 
@@ -171,18 +180,25 @@ def check_sounds(root, own):
     return bad, preloaded
 
 
+def who_name(a):
+    return "truck %d" % a.truck if a.screens is None else "screens %s" % a.screens
+
+
 def main(argv=None):
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--catalog", required=True)
     ap.add_argument("--root", required=True)
-    ap.add_argument("--truck", type=int, required=True)
+    who = ap.add_mutually_exclusive_group(required=True)
+    who.add_argument("--truck", type=int)
+    who.add_argument("--screens", help="a screen group's name, as in the exceptions file")
     ap.add_argument("--list", required=True)
     ap.add_argument("--exceptions", required=True)
     a = ap.parse_args(argv)
     try:
         rows = catalog.load(a.catalog)
         listed = read_list(a.list)
-        excused = read_exceptions(a.exceptions, a.truck)
+        owner = str(a.truck) if a.screens is None else a.screens
+        excused = read_exceptions(a.exceptions, owner)
         own, shared = code_literals(a.root, a.truck)
     except (catalog.CatalogError, ValueError, OSError) as e:
         print("check_truck_assets: %s" % e, file=sys.stderr)
@@ -190,7 +206,8 @@ def main(argv=None):
 
     names = {r.name for r in rows}
     literals = {v for _, _, v in own + shared}
-    patterns = {v for v in literals if "%" in v and check_names.ASSET_NAME.search(v)}
+    # "%s" as the extension: a skeleton's .skel and .atlas named by one pattern
+    patterns = {v for v in literals if "%" in v and (check_names.ASSET_NAME.search(v) or v.endswith(".%s"))}
     stems = {v for v in literals if len(v) >= 3 and re.fullmatch(r"[A-Za-z][A-Za-z0-9_ ]*[A-Za-z_]", v)}
     failures, used_exceptions = [], set()
     for name, line in listed:
@@ -212,17 +229,17 @@ def main(argv=None):
         failures.append("%s:%d: the exception for %r (line %d) is stale: the name is in the "
                         "catalog and the code, or no longer listed" % (a.exceptions, excused[key], key[0], key[1]))
 
-    bad_sounds, _ = check_sounds(a.root, own)
+    bad_sounds = check_sounds(a.root, own)[0] if a.screens is None else []
     for path, line, value in bad_sounds:
         failures.append("%s:%d: plays %r, which neither truckSounds() nor the common "
                         "sound list preloads under that spelling" % (path, line, value))
     for f in failures:
         print(f)
     if failures:
-        print("check_truck_assets: truck %d: %d problem(s)" % (a.truck, len(failures)))
+        print("check_truck_assets: %s: %d problem(s)" % (who_name(a), len(failures)))
         return 1
-    print("check_truck_assets: truck %d: %d listed names, %d excused, sounds preloaded"
-          % (a.truck, len(listed), len(excused)))
+    print("check_truck_assets: %s: %d listed names, %d excused%s"
+          % (who_name(a), len(listed), len(excused), ", sounds preloaded" if a.screens is None else ""))
     return 0
 
 

@@ -6,7 +6,8 @@ whose title matches --section, and prints each double-quoted name there that
 ends in an asset extension (printf families such as "X%d.png" included), once,
 as "name<TAB>line" with the document line it is first quoted on. The output is
 committed as tests/data/tNN_<name>_assets.txt, the truck's design's asset
-list; tools/assetgen/check_truck_assets.py checks the code against it.
+list (or tests/data/screens_<group>_assets.txt, a group of shared screens);
+tools/assetgen/check_truck_assets.py checks the code against it.
 
   design_names.py DOC --section 'REGEX' > tests/data/t05_cake_assets.txt
 """
@@ -18,7 +19,7 @@ import sys
 QUOTED = re.compile(r'"([^"\n]+?\.(?:png|plist|skel|atlas|mp3|wav))"')
 
 
-HEADER = "# The truck's design's asset list: name<TAB>line, one a line."
+HEADER = "# The design's asset list: name<TAB>line, one a line."
 
 
 def names(lines, section):

@@ -69,6 +69,26 @@ def match(looks, name):
     return None
 
 
+_LAST_NUMBER = re.compile(r"^(.*?)(\d+)(\D*)$")
+SIBLINGS = 20  # the numbers a family's frames are looked up under
+
+
+def family_match(looks, name):
+    """The row of a numbered frame's family ("Pot3.png" -> the row of "Pot1.png"
+    or "Pot0.png"), for a frame no row names: the lowest number that has one."""
+    m = _LAST_NUMBER.match(name)
+    if not m:
+        return None
+    head, number, tail = m.groups()
+    for k in range(SIBLINGS + 1):
+        if str(k) == number:
+            continue
+        row = match(looks, "%s%d%s" % (head, k, tail))
+        if row:
+            return row
+    return None
+
+
 # --- names and colours ---------------------------------------------------------
 
 _PREFIX = re.compile(r"^(?:QorUITP|UITP|UITopPanel|Qor|TSW\d+|TS\d*|T\d+[A-Z]*|CMN|PATP|LS|MS|MG|DW|FB|BPE|CH)(?=[A-Z_]|$)")
@@ -187,12 +207,41 @@ class Canvas:
         self.opaque = []  # (x, y, w, h), top-left origin
         self.tap = False
         self.modal = False
+        self.default = False
 
     def solid(self, x=0, y=0, w=None, h=None):
         w = self.w - x if w is None else w
         h = self.h - y if h is None else h
         if w > 0 and h > 0:
             self.opaque.append((int(x), int(y), int(round(w)), int(round(h))))
+
+
+    def colour_grid(self, cells=5, samples=6):
+        """The picture's mean colour in cells x cells cells, row by row from the
+        top, as "rrggbbaa" texts (colour not premultiplied): what the screen
+        check compares a label's colour with."""
+        data, stride = self.surface.get_data(), self.surface.get_stride()
+        out = []
+        for cy in range(cells):
+            for cx in range(cells):
+                r = g = b = a = 0
+                for sy in range(samples):
+                    y = min(self.h - 1, int((cy + (sy + 0.5) / samples) * self.h / cells))
+                    for sx in range(samples):
+                        x = min(self.w - 1, int((cx + (sx + 0.5) / samples) * self.w / cells))
+                        i = y * stride + x * 4  # ARGB32, native (little) endian: B G R A
+                        b += data[i]
+                        g += data[i + 1]
+                        r += data[i + 2]
+                        a += data[i + 3]
+                n = samples * samples
+                if a:
+                    # premultiplied sums: dividing by the alpha sum gives the colour
+                    r, g, b = (min(255, v * 255 // a) for v in (r, g, b))
+                else:
+                    r = g = b = 0
+                out.append("%02x%02x%02x%02x" % (r, g, b, a // n))
+        return out
 
 
 # --- the looks ------------------------------------------------------------------
@@ -219,6 +268,14 @@ def draw_background(cv, name, label, colour):
     if label:
         text(ctx, label, w / 2, h * 0.2, w * 0.7, h * 0.18, colour=(1, 0.9, 0.55), outline=(0.3, 0.15, 0.05))
     cv.solid()
+
+
+def draw_cover(cv, name, label, colour):
+    """A full-screen overlay's own background (the loading overlay): drawn as a
+    background, and, as it takes every tap while it shows, what lies under it
+    is not checked."""
+    draw_background(cv, name, label, colour)
+    cv.modal = True
 
 
 def draw_backdrop(cv, name, label, colour):
@@ -663,7 +720,7 @@ def draw_blank(cv, name, label, colour):
 
 
 DRAWINGS = {
-    "box": draw_box, "background": draw_background, "backdrop": draw_backdrop,
+    "box": draw_box, "background": draw_background, "cover": draw_cover, "backdrop": draw_backdrop,
     "kitchen": draw_kitchen, "counter": draw_counter, "strip": draw_strip, "panel": draw_panel,
     "bubble": draw_bubble, "button": draw_button, "bar": draw_bar, "icon": draw_icon,
     "arrow": draw_arrow, "lock": draw_lock, "dim": draw_dim,
@@ -673,6 +730,12 @@ DRAWINGS = {
     "ring": draw_ring, "hand": draw_hand, "tree": draw_tree, "water": draw_water,
     "land": draw_land, "shop": draw_shop, "words": draw_words, "blank": draw_blank,
 }
+
+
+# Looks drawn without a name when their row gives no label.
+UNLABELLED = ("background", "backdrop", "kitchen", "counter", "strip", "glow", "shadow", "ring",
+              "hand", "tree", "water", "land", "bar", "topping", "blank", "panel", "bubble", "lock",
+              "dim", "decor", "fence", "post")
 
 
 def look_and_label(looks, name):
@@ -686,10 +749,7 @@ def look_and_label(looks, name):
     elif named:
         # A dish or item picture reads the name its truck's tables give it.
         label = named
-    elif not label and look not in ("background", "backdrop", "kitchen", "counter", "strip",
-                                    "glow", "shadow", "ring", "hand", "tree", "water", "land",
-                                    "bar", "topping", "blank", "panel", "bubble", "lock", "dim", "decor",
-                                    "fence", "post"):
+    elif not label and look not in UNLABELLED:
         label = readable(name)
     if "#" in label:
         # One row for a numbered family: "#" stands for the name's last number.
@@ -701,10 +761,28 @@ def look_and_label(looks, name):
 def draw(looks, name, w, h):
     """The picture of a name: (cairo surface, opaque rects, tap target)."""
     row, look, label = look_and_label(looks, name)
+    family = None
+    if row is None and not getattr(looks, "names", {}).get(name):
+        # Another frame of a numbered family draws like the family, and is
+        # no tap target of its own.
+        family = family_match(looks, name)
+        if family:
+            row, look, label = family, family.look, family.label
+            if label == "-" or (not label and look in UNLABELLED):
+                label = ""
+            elif not label:
+                label = readable(name)
+            if "#" in label:
+                label = label.replace("#", _LAST_NUMBER.match(name).group(2))
     colour = parse_colour(row.colour) if row and row.colour else None
     cv = Canvas(w, h)
+    # The box with its file's name: no one chose its look (a dish or item the
+    # truck's tables name reads that name instead).
+    cv.default = row is None and not getattr(looks, "names", {}).get(name)
     if w >= 3 and h >= 3:
         DRAWINGS[look](cv, name, label, colour)
+        if family:
+            cv.tap = cv.modal = False
     else:
         cv.ctx.set_source_rgb(*(colour or (1, 1, 1)))
         cv.ctx.paint()

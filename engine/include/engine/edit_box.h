@@ -116,7 +116,7 @@ private:
     std::string fontName_, placeholderFontName_;
     float fontSize_ = 20, placeholderFontSize_ = 20;
     Color4B fontColor_ = Color4B::WHITE;
-    Color4B placeholderColor_{190, 190, 190, 255};
+    Color4B placeholderColor_{128, 128, 128, 255};  // reads on a white field
     int maxLength_ = 0;
     InputMode inputMode_ = InputMode::SINGLE_LINE;
     InputFlag inputFlag_ = InputFlag::INITIAL_CAPS_SENTENCE;

@@ -87,6 +87,7 @@ public:
     void disableEffect();
     bool isBold() const { return bold_; }
     float getOutlineWidth() const { return outlineWidth_; }
+    const Color4B& getOutlineColor() const { return outlineColor_; }
 
     // The laid-out lines (after wrapping and clamping).
     const std::vector<std::string>& getLines() const { return lines_; }

@@ -19,14 +19,22 @@ struct PictureInfo {
     bool modal = false;
     Size size;
     std::vector<Rect> opaque;
+    // Drawn in the asset generator's default look: a box with its name,
+    // a picture nobody chose a look for.
+    bool defaultLook = false;
+    // The picture's mean colour in a kColourGrid x kColourGrid grid of
+    // cells, row by row from the top (empty: unknown, seen as clear).
+    std::vector<Color4B> colours;
+    static constexpr int kColourGrid = 5;
 };
 
 // The pictures of an asset set by name (file or sheet-frame name).
 class PictureTable {
 public:
-    // Reads "name TAB tap|modal|- TAB w h TAB x y w h;x y w h|-" lines (the asset
-    // generator's pictures.tsv). False when the file cannot be read; a bad line
-    // is skipped with a log line.
+    // Reads "name TAB tap|modal|- TAB w h TAB x y w h;x y w h|-" lines, with
+    // optionally "TAB default|-" (the default look) and "TAB rrggbbaa,..." (the
+    // colour grid) after them (the asset generator's pictures.tsv). False when
+    // the file cannot be read; a bad line is skipped with a log line.
     bool loadFile(const std::string& path);
     void add(const std::string& name, PictureInfo info) { pictures_[name] = std::move(info); }
     const PictureInfo* find(const std::string& name) const;
@@ -42,6 +50,9 @@ struct ScreenCheckOptions {
     std::vector<std::string> mustBeOnScreen;
     // The closer look (below); off, only centres are checked.
     bool strict = true;
+    // Pictures in the generator's default look, and labels that do not stand
+    // out from what lies under them, are faults.
+    bool looks = true;
 };
 
 // Whether a person can use what the scene shows, as drawn (from the topmost
@@ -54,7 +65,7 @@ struct ScreenCheckOptions {
 //   (an opaque part of a picture, a skeleton's box, an opaque colour layer)
 //   drawn above it covers its centre;
 // - each visible match of options.mustBeOnScreen lies on the screen;
-// and with options.strict (the default; the level bot still uses the centre-only look):
+// and with options.strict (the default):
 // - no part of a label's text (an inner grid of points of the box its
 //   laid-out lines take, Label::getTextBounds) is under an opaque picture
 //   drawn above it, and no unrelated tap target drawn above it overlaps it;
@@ -62,7 +73,12 @@ struct ScreenCheckOptions {
 //   shadow, may);
 // - no two unrelated tap targets overlap or touch;
 // - a tap target lies wholly on the screen, unless it is inside a scroll
-//   view's content.
+//   view's content;
+// and with options.looks (the default):
+// - no visible picture on the screen is in the generator's default look;
+// - each visible label's text colour (or its outline's) has a contrast of at
+//   least 3:1 against the colour drawn under its centre (the pictures' colour
+//   grids and colour layers below it, over the black the screen is cleared to).
 // Returns one line per fault, naming the screen, the node and what covers
 // it; empty when the screen passes.
 std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,

@@ -8,11 +8,13 @@ namespace engine {
 
 // The persistent key-value store of the game ("settings.db" in the writable
 // path). Every change is kept in memory at once and reads see it at once;
-// the director commits all changes of a frame in one durable SQLite
-// transaction at the end of the frame (`frameEnded`), and `flush` commits at
-// once where something outside must see the saved state (background, exit,
-// a cloud write). A report from the host's thread commits its own key alone
-// (`addIntegerDurably`), never a frame half done. Any string is a valid key.
+// at the end of each frame (`frameEnded`) the director hands the frame's
+// changes to the store's writer thread, which commits them in one durable
+// SQLite transaction, so the game thread never waits on the disk. `flush`
+// waits for its commit, where something outside must see the saved state at
+// once (background, exit, a cloud write). A report from the host's thread
+// commits its own key alone (`addIntegerDurably`), never a frame half done.
+// Any string is a valid key.
 //
 // A file SQLite reports as corrupt is salvaged: the rows it can still read
 // are copied into a new file and the old one is moved aside. Any other
@@ -30,9 +32,13 @@ public:
     // Closes the instance (flushing it) so the next getInstance reopens it,
     // e.g. after the writable path changed in a test.
     static void destroyInstance();
-    // The director's end-of-frame step: commits the instance's changes of
-    // the frame (nothing when no instance was opened).
+    // The director's end-of-frame step: hands the instance's changes of the
+    // frame to its writer (nothing when no instance was opened).
     static void frameEnded();
+    // Waits until the instance's writer has written every frame handed to
+    // it (nothing when no instance is open): a test steps frames as if the
+    // disk answered at once.
+    static void frameWritten();
 
     // Opens `path` (created when missing).
     explicit SettingsStore(const std::string& path);
@@ -75,9 +81,17 @@ public:
     // they are not durable, keeping them pending. A store that cannot be
     // written tries to open its file again first.
     bool flush();
-    // The end-of-frame commit: as flush, but a store that cannot be written
-    // retries its file only every so many frames (doubling up to 30 s).
+    // The end-of-frame commit, waited for: as flush, but a store that cannot
+    // be written retries its file only every so many frames (doubling up to
+    // 30 s).
     bool commitFrame();
+    // The end-of-frame commit handed to the writer without waiting: the
+    // frame's changes as they stand now are written together, or, when a
+    // later frame end or flush comes first, with that one's.
+    void queueFrame();
+    // Waits until everything handed to the writer is written; whether the
+    // last commit was durable (true when nothing was handed over).
+    bool waitUntilWritten();
     // Whether the file is open for writing (false: running on in memory).
     bool isWritable() const;
     // False while a file stands at the path whose rows could not be read (no

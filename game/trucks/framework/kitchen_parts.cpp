@@ -17,15 +17,6 @@ MSSprite* layerOn(MSSprite* parent, const std::string& picture, int z, int tag, 
     return s;
 }
 
-MSSprite* overlayOn(MSSprite* parent, const std::string& picture, int z, int tag, bool visible) {
-    MSSprite* s = MSSprite::create(picture);
-    s->setIgnoreAnchorPointForPosition(true);
-    s->setPosition(engine::Vec2(0, 0));
-    s->setVisible(visible);
-    parent->addChild(s, z, tag);
-    return s;
-}
-
 void showPart(MSSprite* part) {
     part->stopAllActions();
     part->setOpacity(255);
@@ -39,6 +30,23 @@ MSSprite* stationSprite(engine::Node* parent, const std::string& picture, const 
     s->setScale(scale);
     s->setAll(index, identity, false, false, false, 0, -1);
     return s;
+}
+
+MSSprite* cornerLayer(MSSprite* parent, const std::string& picture, const engine::Vec2& at, int z,
+                      int tag, bool visible, const engine::Vec2& anchor) {
+    MSSprite* part = MSSprite::create(picture);
+    part->setIgnoreAnchorPointForPosition(true);
+    part->setAnchorPoint(anchor);
+    part->setPosition(at);
+    part->setActionStep(0);
+    part->setVisible(visible);
+    parent->addChild(part, z, tag);
+    return part;
+}
+
+MSSprite* cornerLayer(MSSprite* parent, const std::string& picture, int z, int tag,
+                      const engine::Vec2& anchor) {
+    return cornerLayer(parent, picture, engine::Vec2(0, 0), z, tag, true, anchor);
 }
 
 void lockStation(MSSprite* s) {

@@ -13,10 +13,14 @@ engine::Vec2 centreOf(engine::Node* n);
 // A child centred on its parent, with a part tag (-1 none).
 MSSprite* layerOn(MSSprite* parent, const std::string& picture, int z = 0, int tag = -1,
                   bool visible = true);
-// A child laid over its parent from the parent's lower-left corner (its
-// anchor ignored), with a part tag (-1 none).
-MSSprite* overlayOn(MSSprite* parent, const std::string& picture, int z = 0, int tag = -1,
-                    bool visible = true);
+// A layer placed by its lower-left corner at `at` in its parent (at (0, 0) a
+// picture of the parent's size covers it), with a tag, its action step 0;
+// the anchor only pivots it (its turns and scales).
+MSSprite* cornerLayer(MSSprite* parent, const std::string& picture, const engine::Vec2& at, int z,
+                      int tag, bool visible, const engine::Vec2& anchor = engine::Vec2(0.5f, 0.5f));
+// The same at the parent's origin, shown.
+MSSprite* cornerLayer(MSSprite* parent, const std::string& picture, int z, int tag,
+                      const engine::Vec2& anchor = engine::Vec2(0.5f, 0.5f));
 // Shows a part and counts it present (its action step goes up by one).
 void showPart(MSSprite* part);
 // A station sprite: its picture, slot index and identity.

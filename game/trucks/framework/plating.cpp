@@ -5,7 +5,6 @@
 #include "core/tap_test.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/stations.h"
-#include "trucks/framework/topping_rules.h"
 #include "trucks/framework/truck_layer.h"
 
 Plating::Plating(TruckLayer* layer, Params params) : layer(layer), p(std::move(params)) {
@@ -14,11 +13,6 @@ Plating::Plating(TruckLayer* layer, Params params) : layer(layer), p(std::move(p
 }
 
 MSSprite* Plating::firstTarget() const { return firstDish(p.targets, p.accepts); }
-
-int Plating::partOf(const MSSprite* slot) const {
-    const CookerInput* in = p.inputs ? inputOf(*p.inputs, slot) : nullptr;
-    return in ? in->part : -1;
-}
 
 Plating::Result Plating::tap(MSSprite* slot) {
     if (slot->getIsBusy()) {
@@ -31,9 +25,7 @@ Plating::Result Plating::tap(MSSprite* slot) {
         if (!checkIsDoubleTap(slot)) return Result::KeptBurnt;
         slot->setIsBusy(true);
         layer->stopItemProgress(slot);
-        const CookerInput* in = p.inputs ? inputOf(*p.inputs, slot) : nullptr;
-        MSSprite* food =
-            p.burntFood ? p.burntFood(slot) : burntPiece(slot, in ? in->burntTag : p.burntTag);
+        MSSprite* food = p.burntFood ? p.burntFood(slot) : burntPiece(slot, p.burntTag);
         if (!p.burntFood && p.stopBurnt && food != slot) food->stopAllActions();
         layer->dustbinAction(food, slot->getIdentity(), slot->getIndex());
         return Result::Thrown;
@@ -42,10 +34,7 @@ Plating::Result Plating::tap(MSSprite* slot) {
     for (int n = 0; n < p.portions; ++n) {
         MSSprite* target = firstTarget();
         if (!target) break;
-        if (p.show)
-            p.show(target, slot);
-        else if (partOf(slot) >= 0)
-            addPart(target, partOf(slot));
+        if (p.show) p.show(target, slot);
         TapEffect(target);
         if (n == 0) playSound(p.sound, false);
         target->setActionStep(target->getActionStep() + 1);

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/ms_sprite.h"
-#include "trucks/framework/cooker_inputs.h"
 #include "trucks/framework/slot_tags.h"
 
 class TruckLayer;
@@ -22,12 +21,8 @@ public:
         // Whether a target takes the food; default: usable, idle and empty
         // (step 0). A dish that needs a part first tests for it here.
         std::function<bool(MSSprite* target)> accepts;
-        // Shows the food on the target (marks its parts present); empty with
-        // `inputs`: the part of the slot's input is added.
+        // Shows the food on the target (marks its parts present).
         std::function<void(MSSprite* target, MSSprite* slot)> show;
-        // A row fed by several storages: the food, its part and its burnt
-        // pieces follow the slot's input (null: one food).
-        const std::vector<CookerInput>* inputs = nullptr;
         // The sprite that flies to the dustbin for burnt food, made ready to
         // fly (shown, the cooked look hidden); empty: the slot's first burnt
         // piece of `burntTag` (burntPiece), or the slot itself when it has none.
@@ -49,8 +44,6 @@ public:
     Result tap(MSSprite* slot);
     // The first free target, or null.
     MSSprite* firstTarget() const;
-    // The part the slot's food becomes (its input's), -1 when not known.
-    int partOf(const MSSprite* slot) const;
 
 private:
     TruckLayer* layer = nullptr;

@@ -9,6 +9,7 @@
 #include "engine/actions_interval.h"
 #include "engine/animation.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_tags.h"
 
 using namespace engine;
 
@@ -34,6 +35,17 @@ void fadeToBurnt(MSSprite* slot, int cookedTag, int burntTag, float b) {
     });
 }
 
+void cookedTurnsBurnt(MSSprite* slot, float burnSeconds, bool burning) {
+    if (!burning) return;
+    forChildren(slot, slot::kCooked, [](Node* c) { c->stopAllActions(); });
+    fadeToBurnt(slot, slot::kCooked, slot::kBurnt, burnSeconds);
+}
+
+void burntStartsSmoke(MSSprite* slot) {
+    stopParticles(slot, slot::kSteam);
+    restartParticles(slot, slot::kSmoke);
+}
+
 MSSprite* burntPiece(MSSprite* slot, int burntTag) {
     MSSprite* first = nullptr;
     forChildren(slot, burntTag, [&first](Node* c) {
@@ -47,10 +59,10 @@ MSSprite* burntPiece(MSSprite* slot, int burntTag) {
 }
 
 MSSprite* storageSprite(Node* parent, TruckConfig* cfg, const char* stem, int last, const Vec2& at,
-                        int z, int identity, int lockItem) {
-    MSSprite* s = stationSprite(parent, numbered(stem, 1), at, z, 0, identity);
+                        int z, int identity, int lockItem, int first) {
+    MSSprite* s = stationSprite(parent, numbered(stem, first), at, z, 0, identity);
     s->setIsItemReady(true);
-    for (int n = 2; n <= last; ++n) layerOn(s, numbered(stem, n), 1, kTagResetShowAgain);
+    for (int n = first + 1; n <= last; ++n) layerOn(s, numbered(stem, n), 1, kTagResetShowAgain);
     if (lockItem >= 0 && cfg->getItemDetails(lockItem).level < 1) lockStation(s);
     return s;
 }

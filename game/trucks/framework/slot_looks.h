@@ -31,13 +31,19 @@ void forChildren(engine::Node* parent, int tag, F f) {
 // Over the burn time the slot's cooked pieces fade out in its second half
 // while its burnt pieces fade in.
 void fadeToBurnt(MSSprite* slot, int cookedTag, int burntTag, float burnSeconds);
+// A cooker slot's usual turn from cooked to burnt: once cooked (and where
+// it may burn) its cooked pieces stop and fade into its burnt ones over the
+// burn time; once burnt, its steam stops and its smoke starts.
+void cookedTurnsBurnt(MSSprite* slot, float burnSeconds, bool burning);
+void burntStartsSmoke(MSSprite* slot);
 // The burnt piece that flies to the dustbin: the first one, shown alone (the
 // others hidden); the slot itself when it has none.
 MSSprite* burntPiece(MSSprite* slot, int burntTag);
-// A ready storage: its picture stem1.png with the layers stem2..stem<last>
-// centred on it; locked while the item lockItem (-1: none) is not owned.
+// A ready storage: its picture stem<first>.png with the layers
+// stem<first+1>..stem<last> centred on it; locked while the item lockItem
+// (-1: none) is not owned.
 MSSprite* storageSprite(engine::Node* parent, TruckConfig* cfg, const char* stem, int last,
-                        const engine::Vec2& at, int z, int identity, int lockItem);
+                        const engine::Vec2& at, int z, int identity, int lockItem, int first = 1);
 
 // A particle system (from a loaded definition or a file) on a slot at `at`,
 // stopped unless `running`; null when it cannot be made.

@@ -7,6 +7,8 @@
 #include "core/sound.h"
 #include "core/tap_test.h"
 #include "trucks/framework/plating.h"
+#include "trucks/framework/portion_stock.h"
+#include "trucks/framework/stock_buffer.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/framework/truck_layer.h"
 
@@ -30,12 +32,11 @@ Station toppingRow(MSSprite* storage, SpriteRow dishes, const ToppingRule& rule)
     return s;
 }
 
-Station feedingStorage(TruckLayer* layer, MSSprite* storage, int feeds, SlotCooker* line,
-                       int carries) {
+Station feedingStorage(TruckLayer* layer, MSSprite* storage, int feeds, SlotCooker* line) {
     Station s{StationRole::Storage, {storage}};
     s.feeds = feeds;
-    s.tap = [layer, line, carries](MSSprite* item) {
-        if (line->feed(item, carries) > 0) layer->nextHintStep(1, item);
+    s.tap = [layer, line](MSSprite* item) {
+        if (line->feed(item) > 0) layer->nextHintStep(1, item);
     };
     return s;
 }
@@ -71,6 +72,33 @@ Station toppingTapRow(TruckLayer* layer, MSSprite* storage, SpriteRow dishes,
         dish->setActionStep(dish->getActionStep() + 1);
         layer->updateRecipe(dish);
         if (hop) JumpAllChild(item, 0.01f);
+    };
+    return s;
+}
+
+Station stockToppingRow(TruckLayer* layer, MSSprite* storage, SpriteRow dishes,
+                        const ToppingRule& rule, PortionStock* stock, const char* sound,
+                        std::function<void(MSSprite* dish)> look) {
+    Station s = toppingRow(storage, dishes, rule);
+    s.stock = stock;
+    s.tap = [layer, dishes = rowOf(dishes), &rule, stock, sound, look](MSSprite* item) {
+        if (item->getIsBusy()) {
+            IsDoubleTap = false;
+            return;
+        }
+        const ToppingSource source{item, dishes,
+                                   [stock, &rule](MSSprite* d) {
+                                       return !stock->isEmpty() && !d->getIsBusy() &&
+                                              rule.accepts(d);
+                                   },
+                                   [stock, &rule, look](MSSprite* d) {
+                                       stock->take();
+                                       if (look)
+                                           look(d);
+                                       else
+                                           addPart(d, rule.part);
+                                   }};
+        if (layer->addTopping(source, sound)) layer->nextHintStep(1, item);
     };
     return s;
 }

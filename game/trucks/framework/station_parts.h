@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -7,6 +8,8 @@
 
 class Plating;
 class SlotCooker;
+class PortionStock;
+class StockBuffer;
 class TruckLayer;
 
 // Stations as most kitchens register them.
@@ -26,12 +29,17 @@ Station toppingRow(MSSprite* storage, SpriteRow dishes, const ToppingRule& rule)
 // works out its recipe, and the storage's children hop unless `hop` is off.
 Station toppingTapRow(TruckLayer* layer, MSSprite* storage, SpriteRow dishes,
                       const ToppingRule& rule, const char* sound, bool hop = true);
+// A topping storage whose portions come from `stock` (none made, none
+// given): a tap takes one onto the first dish its rule takes, shows it with
+// `look` (empty: the part's children shown and counted), the dish's squash,
+// the storage's hop and the sound, and may move a lesson on.
+Station stockToppingRow(TruckLayer* layer, MSSprite* storage, SpriteRow dishes,
+                        const ToppingRule& rule, PortionStock* stock, const char* sound,
+                        std::function<void(MSSprite* dish)> look = {});
 // Cooker slots whose food the plating moves onto `plates`; every tap the
 // slot takes (it is not busy) may move a waiting lesson on.
 Station cookerRow(TruckLayer* layer, SpriteRow slots, int item, SpriteRow plates, int part,
                   Plating* plating);
 // A storage whose tap starts the cooker line (the first slot's identity is
-// `feeds`); a tap that starts one moves a running lesson on. Where several
-// storages feed the line, the slot carries `carries` (the storage's input).
-Station feedingStorage(TruckLayer* layer, MSSprite* storage, int feeds, SlotCooker* line,
-                       int carries = -1);
+// `feeds`); a tap that starts one moves a running lesson on.
+Station feedingStorage(TruckLayer* layer, MSSprite* storage, int feeds, SlotCooker* line);

@@ -7,9 +7,10 @@
 
 #include "core/ms_sprite.h"
 #include "engine/geometry.h"
-#include "trucks/framework/cooker_inputs.h"
+#include "trucks/framework/cook_rules.h"
+#include "trucks/framework/counted_supply.h"
+#include "trucks/framework/portion_stock.h"
 #include "trucks/framework/stations.h"
-#include "trucks/framework/stock_buffer.h"
 #include "trucks/framework/topping_rules.h"
 
 // What each station of a kitchen is, by the identity of its sprites: its
@@ -41,6 +42,14 @@ struct Station {
     std::vector<std::pair<int, int>> partItems{};
     // A machine fills these dishes by itself (no taps make them).
     bool selfFilling = false;
+    // Dishes finished in a cooker (a tart baked in the oven): the identity of
+    // that cooker's first slot; a tap puts the dish in instead of serving it.
+    int loadsInto = -1;
+    // Cookers served like dishes (the oven a tart is served from): a slot
+    // holds the recipe it was given, a tap serves it, a double tap throws it.
+    bool served = false;
+    // Cookers: how long they cook while a lesson shows, as their line does.
+    HintCook hintCook = HintCook::OneSecond;
     // Storages: the station (its first sprite's identity) that a tap starts,
     // and whether a tap starts one of its slots (else every free one).
     int feeds = -1;
@@ -50,13 +59,19 @@ struct Station {
     // started by that tap and fills those dishes.
     std::vector<MSSprite*> targets{};
     int part = -1;
-    // Cookers fed by several storages: what each storage's food is and the
-    // part it becomes (empty: one food, `part`).
-    std::vector<CookerInput> inputs{};
     const ToppingRule* topping = nullptr;
+    // Cookers whose slots cook what the storage that started them gives (an
+    // InputCooker): the part a slot's food adds, -1 while it holds nothing.
+    // Each storage feeding them names its own `part` and `topping` (the
+    // dishes its food goes onto).
+    std::function<int(const MSSprite*)> partOf{};
     // Toppings: the stock their portions come from (a tap adds nothing while
     // it is empty); machines: the stock a batch fills.
-    const StockBuffer* stock = nullptr;
+    const PortionStock* stock = nullptr;
+    // Toppings: a supply of uses kept in a counter (a batch of cream good
+    // for three cakes); while it is used up, the station's own tap makes a
+    // new batch instead of adding the part.
+    const CountedSupply* supply = nullptr;
     // Cookers and machines: the scale their progress bar pops up to, or
     // each slot's where the slots are drawn at different depths.
     float barScale = 0.9f;

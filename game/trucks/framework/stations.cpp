@@ -44,6 +44,8 @@ void applyRecipeRules(MSSprite* dish, const std::vector<RecipeRule>& rules) {
         bool fits = true;
         for (int tag : rule.need) fits = fits && hasPart(dish, tag);
         for (int tag : rule.without) fits = fits && !hasPart(dish, tag);
+        for (const PieceCount& c : rule.pieces)
+            fits = fits && piecesPlaced(dish, c.tag) == c.pieces;
         if (!fits) continue;
         dish->setReceipe(rule.recipe);
         dish->setIsItemReady(true);
@@ -66,19 +68,30 @@ bool SlotCooker::isFree(const MSSprite* s) const {
     return isUsable(s) && !s->getIsBurned() && !s->getIsItemReady() && !s->getIsBusy();
 }
 
-int SlotCooker::start(int carries) {
+int SlotCooker::start() {
     int started = 0;
     for (MSSprite* s : slots) {
         if (!isFree(s)) continue;
-        startSlot(s, carries);
+        startSlot(s);
         ++started;
         if (!fillEvery) break;
     }
     return started;
 }
 
-int SlotCooker::feed(MSSprite* storage, int carries) {
-    const int started = start(carries);
+MSSprite* SlotCooker::startWith(int recipe) {
+    for (MSSprite* s : slots) {
+        if (!isFree(s)) continue;
+        s->setReceipe(recipe);
+        s->setActionStep(s->getActionStep() + 1);
+        startSlot(s);
+        return s;
+    }
+    return nullptr;
+}
+
+int SlotCooker::feed(MSSprite* storage) {
+    const int started = start();
     if (started == 0)
         showNoSpace(storage, 2, Vec2(0, 0));
     else
@@ -86,9 +99,8 @@ int SlotCooker::feed(MSSprite* storage, int carries) {
     return started;
 }
 
-void SlotCooker::startSlot(MSSprite* slot, int carries) {
+void SlotCooker::startSlot(MSSprite* slot) {
     slot->setIsBusy(true);
-    if (carries >= 0) slot->setReceipe(carries);
     const Item it = cfg->getItemDetails(item);
     const float t = cookDuration(float(listAt(it.time, it.level, 5)), hintCook);
     const int b = listAt(it.burnTime, it.level, 0);

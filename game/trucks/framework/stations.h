@@ -37,12 +37,21 @@ void lockSlotsAbove(SpriteRow slots, TruckConfig* cfg, int item, bool keepShown 
 // Whether some child with the part tag is present (partCount above 0).
 bool hasPart(MSSprite* dish, int tag);
 
-// A dish is recipe `recipe` when every `need` part is present and no
-// `without` part is.
+// A part shown as separate pieces of one tag that must stand at an exact
+// number (a cake of two layers): the pieces placed, not the highest step.
+struct PieceCount {
+    int tag;
+    int pieces;
+};
+
+// A dish is recipe `recipe` when every `need` part is present, no `without`
+// part is, and each counted part has exactly its number of pieces placed
+// (dishes told apart by how many layers they have).
 struct RecipeRule {
     int recipe;
     std::vector<int> need;
     std::vector<int> without;
+    std::vector<PieceCount> pieces{};
 };
 // Sets the dish's recipe (and ready flag) by the first rule that fits.
 void applyRecipeRules(MSSprite* dish, const std::vector<RecipeRule>& rules);
@@ -62,17 +71,19 @@ public:
 
     bool isFree(const MSSprite* slot) const;
     // Starts the first free slot, or every free one; returns how many started.
-    // A slot started with `carries` holds it as its recipe while it cooks and
-    // waits (a row fed by several storages, cooker_inputs.h).
-    int start(int carries = -1);
+    int start();
+    // Starts the first free slot with a dish put into it (a tart into an
+    // oven): the slot takes the dish's recipe and counts a step before its
+    // look starts. Null when no slot is free.
+    MSSprite* startWith(int recipe);
     // The storage side, a tap on the storage that feeds it: starts what is
     // free and hops the storage, or shows no space when nothing is free.
-    int feed(MSSprite* storage, int carries = -1);
+    int feed(MSSprite* storage);
     const std::vector<MSSprite*>& getSlots() const { return slots; }
     HintCook hintCook = HintCook::OneSecond;  // its time while a lesson shows
 
 private:
-    void startSlot(MSSprite* slot, int carries);
+    void startSlot(MSSprite* slot);
 
     TruckLayer* layer = nullptr;
     TruckConfig* cfg = nullptr;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/ms_sprite.h"
+#include "trucks/framework/portion_stock.h"
 #include "trucks/framework/stations.h"
 
 class TruckConfig;
@@ -14,7 +15,7 @@ class TruckConfig;
 // A place is full while its ready flag is set; a place may be hidden while
 // empty (the portion appears when it is made), only a locked one (opacity
 // 254) never fills.
-class StockBuffer {
+class StockBuffer : public PortionStock {
 public:
     struct Hooks {
         std::function<void(MSSprite* place)> show;   // a portion appears
@@ -31,12 +32,11 @@ public:
     // Not locked: a place that can hold a portion.
     bool isOpen(const MSSprite* place) const;
     // Open places, full or empty.
-    int capacity() const;
+    int capacity() const override;
     // Takes the portion of the last full place (the first with takeFirst);
     // false when none is full.
-    bool take();
-    int stocked() const;
-    bool isEmpty() const { return stocked() == 0; }
+    bool take() override;
+    int stocked() const override;
     const std::vector<MSSprite*>& getPlaces() const { return places; }
     // Taps take from the first full place (a row emptied from its front).
     bool takeFirst = false;

@@ -13,6 +13,15 @@ int partCount(MSSprite* dish, int tag) {
     return n;
 }
 
+int piecesPlaced(MSSprite* dish, int tag) {
+    int n = 0;
+    for (engine::Node* child : dish->getChildren()) {
+        auto* part = dynamic_cast<MSSprite*>(child);
+        if (part && part->getTag() == tag && part->getActionStep() > 0) ++n;
+    }
+    return n;
+}
+
 void addPart(MSSprite* dish, int tag) {
     for (engine::Node* child : dish->getChildren()) {
         auto* part = dynamic_cast<MSSprite*>(child);
@@ -20,13 +29,18 @@ void addPart(MSSprite* dish, int tag) {
     }
 }
 
+int ToppingRule::countOn(MSSprite* dish) const {
+    return byPieces ? piecesPlaced(dish, part) : partCount(dish, part);
+}
+
 bool ToppingRule::accepts(MSSprite* dish) const {
-    if (partCount(dish, part) >= atMost) return false;
+    if (countOn(dish) >= atMost) return false;
     for (int tag : needs)
         if (partCount(dish, tag) == 0) return false;
     for (int tag : excludes)
         if (partCount(dish, tag) > 0) return false;
-    return true;
+    return needsOneOf.empty() || std::any_of(needsOneOf.begin(), needsOneOf.end(),
+                                             [dish](int tag) { return partCount(dish, tag) > 0; });
 }
 
 const ToppingRule* findToppingRule(const std::vector<ToppingRule>& rules, int part) {

@@ -9,14 +9,23 @@
 // highest action step among the children with its tag (0: absent).
 struct ToppingRule {
     int part;
-    std::vector<int> needs;     // on the dish first (a fixed order); empty: any order
-    std::vector<int> excludes;  // a dish holding any of these refuses it (another family)
-    int atMost = 1;             // portions of it one dish takes
+    std::vector<int> needs{};     // on the dish first (a fixed order); empty: any order
+    std::vector<int> excludes{};  // a dish holding any of these refuses it (another family)
+    int atMost = 1;               // portions of it one dish takes
+    // Each portion is one more piece of the tag (a cake layer): its count on
+    // a dish is the pieces placed, not the highest step.
+    bool byPieces = false;
+    // At least one of these on the dish first (a sauce of either kind); empty: none asked.
+    std::vector<int> needsOneOf{};
 
     bool accepts(MSSprite* dish) const;
+    // The portions of the part on the dish, as this rule counts them.
+    int countOn(MSSprite* dish) const;
 };
 
 int partCount(MSSprite* dish, int tag);
+// How many children with the tag are placed (action step above 0).
+int piecesPlaced(MSSprite* dish, int tag);
 // Adds a portion of the part: every child with its tag shows and counts up.
 void addPart(MSSprite* dish, int tag);
 // The rule for the part, or null.

@@ -32,7 +32,6 @@ namespace {
 constexpr int kBarTimer = 1030;
 constexpr int kBarTop = 1010;
 constexpr int kBarFlame = 1020;
-constexpr float kDoubleTapTime = 0.4f;
 constexpr float kDoubleTapDistance = 50;
 const Vec2 kDustbin(1400, 54);
 
@@ -473,12 +472,14 @@ void TruckLayer::serveOrThrow(MSSprite* dish, bool throwable) {
         return;
     }
     if (throwable && checkIsDoubleTap(dish) && dish->getActionStep() >= 1) {
-        dish->setIsBusy(true);
-        stopItemProgress(dish);
-        dustbinAction(dish, -1, -1);
+        throwAway(dish);
         return;
     }
-    if (!topPanel || !topPanel->ServeCustomer(dish, this)) return;
+    serve(dish);
+}
+
+bool TruckLayer::serve(MSSprite* dish) {
+    if (!topPanel || !topPanel->ServeCustomer(dish, this)) return false;
     IsDoubleTap = false;
     tapCount = 0;
     resetItem(dish, -1, -1);
@@ -486,6 +487,13 @@ void TruckLayer::serveOrThrow(MSSprite* dish, bool throwable) {
     if (!sound.empty()) playSound(sound, false);
     nextHintStep(1, dish);
     TapEffect(dish);
+    return true;
+}
+
+void TruckLayer::throwAway(MSSprite* dish) {
+    dish->setIsBusy(true);
+    stopItemProgress(dish);
+    dustbinAction(dish, -1, -1);
 }
 
 MSSprite* TruckLayer::addTopping(const ToppingSource& source, const char* sound) {

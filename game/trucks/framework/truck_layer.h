@@ -143,6 +143,13 @@ public:
     void jumpEffectItem(MSSprite* item, float step);
     // Serve the dish, or throw it away on a double tap (when the line allows).
     void serveOrThrow(MSSprite* dish, bool throwable);
+    // Serves the dish to a customer who waits for it (reset, pick-up sound,
+    // the lesson moves on); false when nobody wants it.
+    bool serve(MSSprite* dish);
+    // The dish's food flies to the dustbin; the dish comes back empty.
+    void throwAway(MSSprite* dish);
+    // The double-tap window: a second touch this soon after the first pairs.
+    static constexpr float kDoubleTapTime = 0.4f;
     void nextHintStep(int checkTap, MSSprite* tapped);
     // A topping storage's tap: the part goes on the first dish that takes
     // it, with the dish's squash, the storage's hop and the sound; the dish

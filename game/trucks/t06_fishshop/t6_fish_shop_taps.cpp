@@ -32,23 +32,8 @@ void T6_FishShop::registerFishStations() {
                                "extra item add.mp3"));
     if (riceStorage) {
         // Rice comes from the portions the rice maker cooked; none cooked, none given.
-        Station rice = toppingRow(riceStorage, rowOf(sizzlerPlates), kRiceRule);
-        rice.stock = &riceStock;
-        rice.tap = [this](MSSprite* item) {
-            if (item->getIsBusy()) {
-                IsDoubleTap = false;
-                return;
-            }
-            const ToppingSource source{
-                item, rowOf(sizzlerPlates),
-                [this](MSSprite* d) { return !riceStock.isEmpty() && kRiceRule.accepts(d); },
-                [this](MSSprite* d) {
-                    riceStock.take();
-                    addPart(d, kRice);
-                }};
-            if (addTopping(source, "extra item add.mp3")) nextHintStep(1, item);
-        };
-        stations.add(rice);
+        stations.add(stockToppingRow(this, riceStorage, rowOf(sizzlerPlates), kRiceRule, &riceStock,
+                                     "extra item add.mp3"));
         Station maker{StationRole::Machine, {riceMaker}, 14};
         maker.stock = &riceStock;
         maker.reset = SlotReset::StateOnly;

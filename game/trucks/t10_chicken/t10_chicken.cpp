@@ -191,9 +191,11 @@ void T10_Chicken::setupBread() {
     lockSlotsAbove(toastPlates, cfg(), 4);
 
     breadStorage = storageSprite(playArea, cfg(), "T10C_BreadRaw", 7, Vec2(412, 38), 2, 8, -1);
+    // The two sauce storages stand on the screen's bottom edge, so the whole of each takes taps.
     pumpkinSauceStorage =
-        storageSprite(playArea, cfg(), "T10C_BreadEgg", 6, Vec2(274, 8), 15, 9, 10);
-    tomatoStorage = storageSprite(playArea, cfg(), "T10C_BreadTomato", 7, Vec2(130, 7), 14, 10, 12);
+        storageSprite(playArea, cfg(), "T10C_BreadEgg", 6, Vec2(274, 50), 15, 9, 10);
+    tomatoStorage =
+        storageSprite(playArea, cfg(), "T10C_BreadTomato", 7, Vec2(130, 50), 14, 10, 12);
     toastTapList = {breadStorage,   pumpkinSauceStorage, tomatoStorage,
                     grillSlots[0],  toastPlates[0],      grillSlots[1],
                     toastPlates[1], grillSlots[2],       toastPlates[2]};

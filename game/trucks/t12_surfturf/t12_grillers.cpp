@@ -105,19 +105,22 @@ void QorT12_SurfTurf::setupSurfTurfTacos() {
         restartParticles(griller, slot::kSmoke);
         stopParticles(griller, slot::kSteam);
     };
-    grillLine = SlotCooker(this, cfg(), 1, grillers, false, hooks);
-
-    Plating::Params plating;
-    plating.targets = rowOf(foodPlates);
-    plating.inputs = &kGrillInputs;
-    plating.show = [this](MSSprite* plate, MSSprite* griller) {
-        forChildren(plate, grillPlating.partOf(griller), [](Node* c) {
-            auto* piece = dynamic_cast<MSSprite*>(c);
-            hopIn(piece, 0);
-            piece->setActionStep(1);
-        });
+    // The griller's food: its part on a plate, its burnt piece to the dustbin.
+    auto input = [&hooks](MSSprite* storage, int marker, int part, int burnt) {
+        InputCooker::Input in{storage, marker, part, hooks, {}};
+        in.plating.burntTag = burnt;
+        in.plating.show = [part](MSSprite* plate, MSSprite*) {
+            forChildren(plate, part, [](Node* c) {
+                auto* piece = dynamic_cast<MSSprite*>(c);
+                hopIn(piece, 0);
+                piece->setActionStep(1);
+            });
+        };
+        return in;
     };
-    grillPlating = Plating(this, plating);
+    grillLine = InputCooker(this, cfg(), 1, grillers, foodPlates,
+                            {input(sausageStorage, kTacoFood, kTaco, kSausageBurnt),
+                             input(meatStorage, kSurfTurfFood, kSurfTurf, kMeatBurnt)});
     registerGrillerStations();
     lockSlotsAbove(grillers, cfg(), 1);
     lockSlotsAbove(foodPlates, cfg(), 1);

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "trucks/framework/cooker_inputs.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/stations.h"
 #include "trucks/framework/topping_rules.h"
@@ -46,10 +45,6 @@ constexpr int kGrillFlames = 1049;
 
 // What a griller carries while it grills sausage or meat.
 constexpr int kTacoFood = 501, kSurfTurfFood = 507;
-inline const std::vector<CookerInput> kGrillInputs = {
-    {kSausageStorage, kTacoFood, kTaco, kSausageBurnt},
-    {kMeatStorage, kSurfTurfFood, kSurfTurf, kMeatBurnt},
-};
 
 inline const std::vector<RecipeRule> kSmoothieRules = {{506, {kSmoothie, kStrawberry}, {}},
                                                        {505, {kSmoothie}, {kStrawberry}}};

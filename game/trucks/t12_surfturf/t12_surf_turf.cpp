@@ -88,7 +88,7 @@ void QorT12_SurfTurf::setupSmoothie() {
                          slot::kKeep, kMixerJar,   kMixerDropA, kMixerDropB};
     for (int k = 2; k <= 9; ++k) {
         MSSprite* part =
-            overlayOn(mixer, numbered("QorT12_JuiceMachine", k), k >= 6 ? 2 : 1, tags[k - 2]);
+            cornerLayer(mixer, numbered("QorT12_JuiceMachine", k), k >= 6 ? 2 : 1, tags[k - 2]);
         part->setAnchorPoint(Vec2(0.5f, 0));
         if (part->getTag() == kMixerFill || part->getTag() == kMixerSpin) {
             part->setScale(0);
@@ -184,9 +184,9 @@ void QorT12_SurfTurf::SmoothieAction() {
 void QorT12_SurfTurf::setupIceCream() {
     if (!owned(511)) return;
     fridge = stationSprite(playArea, "QorT12_IC_Fridge1.png", Vec2(178, 82), 1, 0, kFridge);
-    overlayOn(fridge, "QorT12_IC_Fridge2.png", 1, kFridgeInside)->setVisible(false);
-    overlayOn(fridge, "QorT12_IC_Fridge3.png", 1, slot::kKeep);
-    overlayOn(fridge, "QorT12_IC_Fridge4.png", 1, kFridgeDoor);
+    cornerLayer(fridge, "QorT12_IC_Fridge2.png", 1, kFridgeInside)->setVisible(false);
+    cornerLayer(fridge, "QorT12_IC_Fridge3.png", 1, slot::kKeep);
+    cornerLayer(fridge, "QorT12_IC_Fridge4.png", 1, kFridgeDoor);
     const Vec2 snowAt = centreOf(fridge) - Vec2(0, 20);
     emitter(fridge, SteamPlistData, snowAt, 1, 1, slot::kSteam, false);
     emitter(fridge, "QorT12_SnowFlake.plist", snowAt, 1, 1, kSnow, false);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/ms_sprite.h"
+#include "trucks/framework/input_cooker.h"
 #include "trucks/framework/plating.h"
 #include "trucks/framework/stations.h"
 #include "trucks/framework/truck_layer.h"
@@ -77,8 +78,7 @@ private:
     MSSprite* onionTopping = nullptr;
     std::array<MSSprite*, 4> grillers{}, foodPlates{};
     std::array<int, 4> grillerSoundIds{};
-    SlotCooker grillLine;
-    Plating grillPlating;
+    InputCooker grillLine;
 
     std::vector<MSSprite*> smoothieTapList, iceCreamTapList, grillerTapList;
 };

@@ -79,12 +79,8 @@ void QorT12_SurfTurf::registerIceCreamStations() {
 }
 
 void QorT12_SurfTurf::registerGrillerStations() {
-    for (const CookerInput& in : kGrillInputs) {
-        MSSprite* storage = in.storage == kSausageStorage ? sausageStorage : meatStorage;
-        Station s = feedingStorage(this, storage, kFirstGriller, &grillLine, in.carries);
-        s.startsOneSlot = true;
-        stations.add(s);
-    }
+    stations.add(inputStorage(this, &grillLine, sausageStorage));
+    stations.add(inputStorage(this, &grillLine, meatStorage));
     stations.add(
         toppingTapRow(this, shrimpTopping, rowOf(foodPlates), kShrimpRule, "extra item add.mp3"));
     stations.add(toppingTapRow(this, asparagusTopping, rowOf(foodPlates), kAsparagusRule,
@@ -93,8 +89,7 @@ void QorT12_SurfTurf::registerGrillerStations() {
         toppingTapRow(this, cabbageTopping, rowOf(foodPlates), kCabbageRule, "extra item add.mp3"));
     stations.add(
         toppingTapRow(this, onionTopping, rowOf(foodPlates), kOnionRule, "extra item add.mp3"));
-    Station grills = cookerRow(this, rowOf(grillers), 1, rowOf(foodPlates), -1, &grillPlating);
-    grills.inputs = kGrillInputs;
+    Station grills = inputCookerRow(this, &grillLine, 1);
     grills.barScale = 1.0f;
     // The grill's flames burn on at rest.
     grills.afterReset = [](MSSprite* griller) { restartParticles(griller, kGrillFlames); };

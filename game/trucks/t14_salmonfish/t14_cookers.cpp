@@ -125,14 +125,9 @@ void QorT14_SalmonFish::setUpNasiKandar() {
     };
     hooks.onCooked = [this](MSSprite* pan, float b, bool burning) {
         nextHintStep(0, nullptr);
-        if (!burning) return;
-        forChildren(pan, slot::kCooked, [](Node* c) { c->stopAllActions(); });
-        fadeToBurnt(pan, slot::kCooked, slot::kBurnt, b);
+        cookedTurnsBurnt(pan, b, burning);
     };
-    hooks.onBurnt = [](MSSprite* pan) {
-        stopParticles(pan, slot::kSteam);
-        restartParticles(pan, slot::kSmoke);
-    };
+    hooks.onBurnt = burntStartsSmoke;
     panLine = SlotCooker(this, cfg(), 1, chickenPans, false, hooks);
     panPlating = platingOnto(nkPlates, kChicken, slot::kBurnt);
     registerNasiKandarStations();

@@ -86,28 +86,16 @@ void QorT14_SalmonFish::registerSalmonStations() {
     stations.add(fryerStation);
 
     // Fries come from the boxes the fryer filled; none fried, none given.
-    Station fries = toppingRow(friesStorage, rowOf(sfPlates), kFriesRule);
-    fries.stock = &friesStock;
-    fries.tap = [this](MSSprite* item) {
-        if (item->getIsBusy()) {
-            IsDoubleTap = false;
-            return;
-        }
-        const ToppingSource source{
-            item, rowOf(sfPlates),
-            [this](MSSprite* d) { return !friesStock.isEmpty() && kFriesRule.accepts(d); },
-            [this](MSSprite* d) {
-                friesStock.take();
-                float delay = 0;
-                forChildren(d, kFries, [&delay](Node* c) {
-                    auto* layer = dynamic_cast<MSSprite*>(c);
-                    hopIn(layer, delay);
-                    layer->setActionStep(layer->getActionStep() + 1);
-                    delay += 0.02f;
-                });
-            }};
-        if (addTopping(source, "extra item add.mp3")) nextHintStep(1, item);
-    };
+    Station fries = stockToppingRow(this, friesStorage, rowOf(sfPlates), kFriesRule, &friesStock,
+                                    "extra item add.mp3", [](MSSprite* d) {
+                                        float delay = 0;
+                                        forChildren(d, kFries, [&delay](Node* c) {
+                                            auto* layer = dynamic_cast<MSSprite*>(c);
+                                            hopIn(layer, delay);
+                                            layer->setActionStep(layer->getActionStep() + 1);
+                                            delay += 0.02f;
+                                        });
+                                    });
     stations.add(fries);
     stations.add(toppingTapRow(this, beans, rowOf(sfPlates), kBeansRule, "extra item add.mp3"));
 

@@ -58,15 +58,16 @@ void QorT20_CreamRoll::setupRoll() {
     for (int k = 0; k < 3; ++k) {
         MSSprite* pan = stationSprite(playArea, "QorT20_CRMeatPan1.png", panAt[k], 9 - k, k,
                                       kFirstPan + k, scale[k]);
-        overlayOn(pan, "QorT20_CRMeatPan2.png", 1, kPanOil, false)->setPosition(kInPan);
-        overlayOn(pan, "QorT20_CRMeatPan3.png", 2, slot::kKeep, true);
+        cornerLayer(pan, "QorT20_CRMeatPan2.png", kInPan, 1, kPanOil, false);
+        cornerLayer(pan, "QorT20_CRMeatPan3.png", 2, slot::kKeep);
         for (int f = 0; f <= 9; ++f) {
             MSSprite* raw =
-                overlayOn(pan, numbered("QorT20_CRMeatPanRaw", f), 1, slot::kRaw, false);
-            raw->setPosition(kInPan);
-            overlayOn(raw, numbered("QorT20_CRMeatPanReady", f), 1, slot::kCooked, false)
+                cornerLayer(pan, numbered("QorT20_CRMeatPanRaw", f), kInPan, 1, slot::kRaw, false);
+            cornerLayer(raw, numbered("QorT20_CRMeatPanReady", f), Vec2(0, 0), 1, slot::kCooked,
+                        false)
                 ->setOpacity(0);
-            overlayOn(raw, numbered("QorT20_CRMeatPanBurn", f), 1, slot::kBurnt, false)
+            cornerLayer(raw, numbered("QorT20_CRMeatPanBurn", f), Vec2(0, 0), 1, slot::kBurnt,
+                        false)
                 ->setOpacity(0);
         }
         const Vec2 smokeAt = centreOf(pan) - Vec2(0, 10);
@@ -77,8 +78,8 @@ void QorT20_CreamRoll::setupRoll() {
         MSSprite* plate = stationSprite(playArea, "QorT20_CRPlate1.png", plateAt[k], 9 - k, k,
                                         kFirstRollPlate + k, scale[k]);
         for (int n = 2; n <= 14; ++n)
-            overlayOn(plate, numbered("QorT20_CRPlate", n), 1, plateTags[n - 2],
-                      plateTags[n - 2] == slot::kKeep);
+            cornerLayer(plate, numbered("QorT20_CRPlate", n), Vec2(0, 0), 1, plateTags[n - 2],
+                        plateTags[n - 2] == slot::kKeep);
         rollPlates[k] = plate;
     }
     meatStorage =
@@ -186,13 +187,13 @@ void QorT20_CreamRoll::fried(MSSprite* pan, float b, bool burning) {
 
 void QorT20_CreamRoll::setupKebab() {
     griller = stationSprite(playArea, "QorT20_KBGriller1.png", Vec2(495, 155), 1, 0, kGriller);
-    overlayOn(griller, "QorT20_KBGriller2.png", 1, slot::kKeep, true);
+    cornerLayer(griller, "QorT20_KBGriller2.png", 1, slot::kKeep);
     for (const char* file : {"T23_ParticleGrill1.plist", "T23_ParticleGrill2.plist"})
         if (ParticleSystem* flames = emitter(griller, file, Vec2(192, 177), 1, 1, -1, true)) {
             flames->setScaleX(2.3f);
             flames->setScaleY(0.7f);
         }
-    overlayOn(griller, "QorT20_KBGriller3.png", 1, slot::kKeep, true);
+    cornerLayer(griller, "QorT20_KBGriller3.png", 1, slot::kKeep);
     if (!owned(506)) return;
     paneerStorage = storageSprite(playArea, cfg(), "QorT20_KBPaneerRaw", 6, Vec2(621, 65), 8,
                                   kPaneerStorage, 7);
@@ -206,11 +207,11 @@ void QorT20_CreamRoll::setupKebab() {
         stick->setRotation(stickTurns[j]);
         for (int n = 0; n <= 11; ++n) {
             const int tag = n < 4 ? kPaneerRaw : n < 8 ? kPaneerCooked : kPaneerBurnt;
-            overlayOn(stick, numbered("QorT12_KB_Paneer", n), 1, tag, false);
+            cornerLayer(stick, numbered("QorT12_KB_Paneer", n), Vec2(0, 0), 1, tag, false);
         }
         for (int n = 0; n <= 14; ++n) {
             const int tag = n < 5 ? kVeggieRaw : n < 10 ? kVeggieCooked : kVeggieBurnt;
-            overlayOn(stick, numbered("QorT12_KB_Veg", n), 1, tag, false);
+            cornerLayer(stick, numbered("QorT12_KB_Veg", n), Vec2(0, 0), 1, tag, false);
         }
         emitter(stick, SteamPlistData, centreOf(stick), 2, 0.6f, slot::kSteam, false);
         emitter(stick, BurnPlistData, centreOf(stick), 2, 0.6f, slot::kSmoke, false);
@@ -222,8 +223,8 @@ void QorT20_CreamRoll::setupKebab() {
         MSSprite* plate = stationSprite(playArea, "QorT20_KebabPlate1.png", plateAt[j], j + 5, j,
                                         kFirstKebabPlate + j);
         for (int n = 2; n <= 14; ++n)
-            overlayOn(plate, numbered("QorT20_KebabPlate", n), 1,
-                      n <= 7 ? kPaneerKebab : kVeggieKebab, false);
+            cornerLayer(plate, numbered("QorT20_KebabPlate", n), Vec2(0, 0), 1,
+                        n <= 7 ? kPaneerKebab : kVeggieKebab, false);
         kebabPlates[j] = plate;
     }
     kebabTapList = {kebabPlates[0], kebabPlates[1], kebabPlates[2], paneerStorage, veggieStorage,
@@ -236,31 +237,35 @@ void QorT20_CreamRoll::setupKebab() {
         restartParticles(stick, slot::kSmoke);
         stopParticles(stick, slot::kSteam);
     };
-    grillLine = SlotCooker(this, cfg(), 2, grillSticks, false, hooks);
-
-    Plating::Params plating;
-    plating.targets = rowOf(kebabPlates);
-    plating.inputs = &kGrillInputs;
-    plating.show = [this](MSSprite* plate, MSSprite* stick) {
-        float wait = 0;
-        forChildren(plate, grillPlating.partOf(stick), [&wait](Node* c) {
-            auto* piece = dynamic_cast<MSSprite*>(c);
-            piece->stopAllActions();
-            piece->setActionStep(1);
-            piece->setScale(0);
-            piece->setVisible(true);
-            const float third = 0.4f / 3;
-            piece->runAction(Sequence::create(DelayTime::create(wait), RotateTo::create(third, -10),
-                                              RotateTo::create(third, 10),
-                                              RotateTo::create(third, 0)));
-            piece->runAction(
-                Sequence::create(DelayTime::create(wait), JumpBy::create(0.4f, Vec2(0, 0), 30, 1)));
-            piece->runAction(Sequence::create(DelayTime::create(wait),
-                                              EaseBackOut::create(ScaleTo::create(0.4f, 1))));
-            wait += 0.01f;
-        });
+    // A stick's skewer: its part on a plate, hopping on one piece after
+    // another, its burnt pieces to the dustbin.
+    auto input = [&hooks](MSSprite* storage, int marker, int part, int burnt) {
+        InputCooker::Input in{storage, marker, part, hooks, {}};
+        in.plating.burntTag = burnt;
+        in.plating.show = [part](MSSprite* plate, MSSprite*) {
+            float wait = 0;
+            forChildren(plate, part, [&wait](Node* c) {
+                auto* piece = dynamic_cast<MSSprite*>(c);
+                piece->stopAllActions();
+                piece->setActionStep(1);
+                piece->setScale(0);
+                piece->setVisible(true);
+                const float third = 0.4f / 3;
+                piece->runAction(
+                    Sequence::create(DelayTime::create(wait), RotateTo::create(third, -10),
+                                     RotateTo::create(third, 10), RotateTo::create(third, 0)));
+                piece->runAction(Sequence::create(DelayTime::create(wait),
+                                                  JumpBy::create(0.4f, Vec2(0, 0), 30, 1)));
+                piece->runAction(Sequence::create(DelayTime::create(wait),
+                                                  EaseBackOut::create(ScaleTo::create(0.4f, 1))));
+                wait += 0.01f;
+            });
+        };
+        return in;
     };
-    grillPlating = Plating(this, plating);
+    grillLine = InputCooker(this, cfg(), 2, grillSticks, kebabPlates,
+                            {input(paneerStorage, kPaneerFood, kPaneerKebab, kPaneerBurnt),
+                             input(veggieStorage, kVeggieFood, kVeggieKebab, kVeggieBurnt)});
     registerKebabStations();
     lockSlotsAbove(grillSticks, cfg(), 2);
     lockSlotsAbove(kebabPlates, cfg(), 3);

@@ -90,7 +90,7 @@ void QorT20_CreamRoll::setupJuice() {
     juiceMachine =
         stationSprite(playArea, "QorT20_JuiceMachien2.png", kMachineHome, 10, 0, kMachine);
     juiceMachine->setAnchorPoint(Vec2(0.5f, 0.2f));
-    overlayOn(juiceMachine, "QorT20_JuiceMachien3.png", -1, kMachineIdle, true);
+    cornerLayer(juiceMachine, "QorT20_JuiceMachien3.png", -1, kMachineIdle);
     createTPSprite(playArea, "QorT20_JuiceMachien5.png", kMachineHome, 10)
         ->setAnchorPoint(Vec2(0.5f, 0.2f));
 
@@ -100,8 +100,8 @@ void QorT20_CreamRoll::setupJuice() {
         MSSprite* glass = stationSprite(playArea, "QorT20_JuiceGlass1.png", glassAt[i], 9 - i, i,
                                         kFirstGlass + i, glassScale[i]);
         for (int n = 2; n <= 7; ++n)
-            overlayOn(glass, numbered("QorT20_JuiceGlass", n), 1, n == 7 ? kSmoothieTop : kSmoothie,
-                      false);
+            cornerLayer(glass, numbered("QorT20_JuiceGlass", n), Vec2(0, 0), 1,
+                        n == 7 ? kSmoothieTop : kSmoothie, false);
         juiceGlasses[i] = glass;
     }
 
@@ -144,13 +144,13 @@ void QorT20_CreamRoll::JuiceAction() {
 void QorT20_CreamRoll::setupPastry() {
     if (!owned(508)) return;
     pastryOven = stationSprite(playArea, "QorT20_PastryOven1.png", kOvenHome, 1, 0, kOven);
-    overlayOn(pastryOven, "QorT20_PastryOven2.png", 1, slot::kRaw, false);
-    overlayOn(pastryOven, "QorT20_PastryOven3.png", 1, slot::kCooked, false);
+    cornerLayer(pastryOven, "QorT20_PastryOven2.png", Vec2(0, 0), 1, slot::kRaw, false);
+    cornerLayer(pastryOven, "QorT20_PastryOven3.png", Vec2(0, 0), 1, slot::kCooked, false);
     emitter(pastryOven, SteamPlistData, Vec2(99, 53), 1, 0.65f, slot::kSteam, false);
-    overlayOn(pastryOven, "QorT20_PastryOvenBluePart.png", 1, kOvenGlow, true)->setOpacity(0);
-    overlayOn(pastryOven, "QorT20_PastryOven4.png", 1, slot::kKeep, true);
-    overlayOn(pastryOven, "QorT20_PastryOven5.png", 1, kOvenIdle, true);
-    overlayOn(pastryOven, "QorT20_PastryOven6.png", 1, kOvenBaking, false);
+    cornerLayer(pastryOven, "QorT20_PastryOvenBluePart.png", 1, kOvenGlow)->setOpacity(0);
+    cornerLayer(pastryOven, "QorT20_PastryOven4.png", 1, slot::kKeep);
+    cornerLayer(pastryOven, "QorT20_PastryOven5.png", 1, kOvenIdle);
+    cornerLayer(pastryOven, "QorT20_PastryOven6.png", Vec2(0, 0), 1, kOvenBaking, false);
 
     const Vec2 plateAt[3] = {Vec2(238, 172), Vec2(274, 261), Vec2(304, 335)};
     const float plateScale[3] = {1.0f, 0.9f, 0.8f};
@@ -158,7 +158,7 @@ void QorT20_CreamRoll::setupPastry() {
         MSSprite* plate = stationSprite(playArea, "QorT20_PastryPlate1.png", plateAt[i], 9 - i, i,
                                         kFirstPastryPlate + i, plateScale[i]);
         for (int n = 2; n <= 3; ++n)
-            overlayOn(plate, numbered("QorT20_PastryPlate", n), 1, kPastry, false);
+            cornerLayer(plate, numbered("QorT20_PastryPlate", n), Vec2(0, 0), 1, kPastry, false);
         pastryPlates[i] = plate;
     }
 

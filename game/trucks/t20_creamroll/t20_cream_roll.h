@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/ms_sprite.h"
+#include "trucks/framework/input_cooker.h"
 #include "trucks/framework/plating.h"
 #include "trucks/framework/stations.h"
 #include "trucks/framework/truck_layer.h"
@@ -91,8 +92,7 @@ private:
     std::array<MSSprite*, 3> kebabPlates{};
     std::array<float, 4> stickTurns{};
     std::array<int, 4> cookingSoundIds{};
-    SlotCooker grillLine;
-    Plating grillPlating;
+    InputCooker grillLine;
 
     std::vector<MSSprite*> rollTapList, kebabTapList;
 };

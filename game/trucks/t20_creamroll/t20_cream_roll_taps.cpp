@@ -120,14 +120,9 @@ void QorT20_CreamRoll::registerKebabStations() {
     Station body{StationRole::Machine, {griller}};
     body.reset = SlotReset::StateOnly;
     stations.add(body);
-    for (const CookerInput& in : kGrillInputs) {
-        MSSprite* storage = in.storage == kPaneerStorage ? paneerStorage : veggieStorage;
-        Station s = feedingStorage(this, storage, kFirstStick, &grillLine, in.carries);
-        s.startsOneSlot = true;
-        stations.add(s);
-    }
-    Station sticks = cookerRow(this, grillSticks, 2, kebabPlates, -1, &grillPlating);
-    sticks.inputs = kGrillInputs;
+    stations.add(inputStorage(this, &grillLine, paneerStorage));
+    stations.add(inputStorage(this, &grillLine, veggieStorage));
+    Station sticks = inputCookerRow(this, &grillLine, 2);
     sticks.barScale = 1.0f;
     sticks.afterReset = [this](MSSprite* stick) {
         stick->setRotation(stickTurns[stick->getIndex()]);

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "trucks/framework/cooker_inputs.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/stations.h"
 #include "trucks/framework/topping_rules.h"
@@ -39,10 +38,6 @@ constexpr int kOvenIdle = 1016, kOvenBaking = 1017, kOvenGlow = 1023;
 
 // What a grill stick carries while it grills paneer or veggies.
 constexpr int kPaneerFood = 506, kVeggieFood = 507;
-inline const std::vector<CookerInput> kGrillInputs = {
-    {kPaneerStorage, kPaneerFood, kPaneerKebab, kPaneerBurnt},
-    {kVeggieStorage, kVeggieFood, kVeggieKebab, kVeggieBurnt},
-};
 
 inline const std::vector<RecipeRule> kSmoothieRules = {{505, {kSmoothie}, {}}};
 inline const std::vector<RecipeRule> kPastryRules = {{508, {kPastry}, {}}};

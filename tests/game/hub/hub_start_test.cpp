@@ -59,7 +59,8 @@ TEST_F(HubStartTest, FirstStartLandsWithItsFlagInOneCommit) {
         EXPECT_FALSE(onDisk.hasKey(keys::kIsFirstStart));
         EXPECT_FALSE(onDisk.hasKey(keys::kCoin));
     }
-    engine::SettingsStore::frameEnded();
+    // The frame end, waited for.
+    ASSERT_TRUE(engine::SettingsStore::getInstance()->commitFrame());
     engine::SettingsStore onDisk(settings()->path());
     EXPECT_TRUE(onDisk.getBoolForKey(keys::kIsFirstStart));
     EXPECT_TRUE(onDisk.getBoolForKey(keys::kIsFirstNewYear));
@@ -229,7 +230,8 @@ TEST_F(HubStartTest, UnreadProgressHoldsTheSplashUntilItReads) {
     EXPECT_NE(find("class=MainScreen"), nullptr);
     EXPECT_EQ(getCoin(), 900);
     EXPECT_EQ(getBoosterCount(kBoosterExtraTime), 0);
-    engine::SettingsStore::frameEnded();
+    // The frame end, waited for.
+    ASSERT_TRUE(engine::SettingsStore::getInstance()->commitFrame());
     engine::SettingsStore onDisk(path);
     EXPECT_EQ(onDisk.getIntegerForKey(keys::kCoin), 900);
     EXPECT_FALSE(onDisk.hasKey(keys::boosterCount(kBoosterExtraTime)));

@@ -25,7 +25,8 @@ TEST_F(SeedingCommitTest, MarkAndSeedLandInTheFramesOneCommit) {
         EXPECT_FALSE(onDisk.hasKey(keys::truckInitOnce(1)));
         EXPECT_FALSE(onDisk.hasKey("HUDTruckScore_1_10"));
     }
-    engine::SettingsStore::frameEnded();
+    // The frame end, waited for.
+    ASSERT_TRUE(engine::SettingsStore::getInstance()->commitFrame());
     engine::SettingsStore onDisk(live->path());
     EXPECT_TRUE(onDisk.getBoolForKey(keys::truckInitOnce(1)));
     EXPECT_TRUE(onDisk.hasKey("HUDTruckScore_1_10"));

@@ -11,9 +11,15 @@
 #include "engine/animation.h"
 #include "game/core/core_vis_fixture.h"
 #include "trucks/framework/cook_rules.h"
+#include "trucks/framework/counted_stock.h"
+#include "trucks/framework/glass_line.h"
 #include "trucks/framework/hit_rects.h"
+#include "trucks/framework/holding_storage.h"
+#include "trucks/framework/inner_slots.h"
+#include "trucks/framework/input_cooker.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/plating.h"
+#include "trucks/framework/routed_pan.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/station_parts.h"
 #include "trucks/framework/stations.h"
@@ -309,6 +315,54 @@ TEST_F(TruckFrameworkTest, AToppingTapRowTopsTheFirstDishItsRuleTakes) {
     EXPECT_FALSE(IsDoubleTap);
 }
 
+// A topping from a stock takes one portion a tap onto the first dish its
+// rule takes, with an empty rule onto a bare dish; an empty stock adds nothing.
+TEST_F(TruckFrameworkTest, AStockToppingRowTakesAPortionOntoTheFirstDishItsRuleTakes) {
+    const ToppingRule bare{kBase, {}, {}, 1};
+    std::vector<MSSprite*> places;
+    for (int i = 0; i < 2; ++i) places.push_back(box(kitchen, 20 + i, engine::Vec2(-400, -400)));
+    StockBuffer stock(&cfg, 0, places, {});
+    MSSprite* storage = kitchen->station;
+    int looks = 0;
+    Station row = stockToppingRow(kitchen, storage, kitchen->dishes, bare, &stock, "cream add.mp3",
+                                  [&looks](MSSprite* d) {
+                                      ++looks;
+                                      addPart(d, kBase);
+                                  });
+    EXPECT_EQ(row.role, StationRole::Topping);
+    EXPECT_EQ(row.stock, &stock);
+    EXPECT_EQ(row.part, kBase);
+    row.tap(storage);  // nothing in stock
+    EXPECT_EQ(looks, 0);
+    EXPECT_EQ(kitchen->dishes[0]->getActionStep(), 0);
+
+    EXPECT_EQ(stock.fill(), 2);
+    row.tap(storage);
+    EXPECT_EQ(partCount(kitchen->dishes[0], kBase), 1);
+    EXPECT_EQ(kitchen->dishes[0]->getActionStep(), 1);
+    EXPECT_EQ(stock.stocked(), 1);
+    row.tap(storage);  // the first dish has its portion: the second takes it
+    EXPECT_EQ(partCount(kitchen->dishes[1], kBase), 1);
+    EXPECT_TRUE(stock.isEmpty());
+    EXPECT_EQ(looks, 2);
+
+    // Without a look of its own the part's children show.
+    EXPECT_EQ(stock.fill(), 2);
+    kitchen->dishes[0]->resetAll(false, false, false, 0, -1);
+    for (engine::Node* c : kitchen->dishes[0]->getChildren())
+        static_cast<MSSprite*>(c)->setActionStep(0);
+    Station plain =
+        stockToppingRow(kitchen, storage, kitchen->dishes, bare, &stock, "cream add.mp3");
+    plain.tap(storage);
+    EXPECT_EQ(partCount(kitchen->dishes[0], kBase), 1);
+    EXPECT_EQ(stock.stocked(), 1);
+    storage->setIsBusy(true);
+    IsDoubleTap = true;
+    plain.tap(storage);
+    EXPECT_FALSE(IsDoubleTap);
+    EXPECT_EQ(stock.stocked(), 1);
+}
+
 // A cooker row moves ready food through its plating and resets the slot;
 // raw food stays where it is.
 TEST_F(TruckFrameworkTest, ACookerRowPlatesReadyFood) {
@@ -341,50 +395,6 @@ TEST_F(TruckFrameworkTest, AFeedingStorageStartsItsLineWhileASlotIsFree) {
     EXPECT_FALSE(line.isFree(kitchen->slot));
     storage.tap(kitchen->station);
     EXPECT_EQ(started, 1) << "the only slot is cooking";
-}
-
-// Two storages feed one slot: the slot carries what its storage fed, the
-// plating puts that food's part on the dish and throws that food's burnt piece.
-TEST_F(TruckFrameworkTest, ACookerFedByTwoStoragesPlatesWhatWasFed) {
-    constexpr int kBurntA = 1301, kBurntB = 1302;
-    for (int tag : {kBurntA, kBurntB}) {
-        MSSprite* piece = MSSprite::create();
-        piece->setTag(tag);
-        piece->setVisible(false);
-        kitchen->slot->addChild(piece);
-    }
-    const std::vector<CookerInput> inputs = {{9, 601, kPartA, kBurntA}, {10, 602, kPartB, kBurntB}};
-    MSSprite* other = box(kitchen, 10, engine::Vec2(300, 250));
-    SlotCooker line(kitchen, &cfg, 0, {kitchen->slot}, false, {});
-    Station a = feedingStorage(kitchen, kitchen->station, 1, &line, 601);
-    Station b = feedingStorage(kitchen, other, 1, &line, 602);
-    Plating::Params p;
-    p.targets = kitchen->dishes;
-    p.inputs = &inputs;
-    Plating plating(kitchen, p);
-
-    b.tap(other);
-    EXPECT_EQ(kitchen->slot->getReceipe(), 602);
-    a.tap(kitchen->station);  // the only slot is cooking
-    EXPECT_EQ(kitchen->slot->getReceipe(), 602);
-    runFor(2.1f);
-    EXPECT_EQ(plating.partOf(kitchen->slot), kPartB);
-    EXPECT_EQ(plating.tap(kitchen->slot), Plating::Result::Plated);
-    EXPECT_EQ(partCount(kitchen->dishes[0], kPartB), 1);
-    EXPECT_EQ(partCount(kitchen->dishes[0], kPartA), 0);
-
-    // The fixture's reset leaves the slot empty: the other storage's food now.
-    a.tap(kitchen->station);
-    EXPECT_EQ(kitchen->slot->getReceipe(), 601);
-    runFor(2.1f);
-    kitchen->slot->setIsBurned(true);
-    IsDoubleTap = true;
-    EXPECT_EQ(plating.tap(kitchen->slot), Plating::Result::Thrown);
-    EXPECT_TRUE(childrenTagged(kitchen->slot, kBurntA).at(0)->isVisible()) << "its burnt piece";
-    EXPECT_FALSE(childrenTagged(kitchen->slot, kBurntB).at(0)->isVisible());
-    IsDoubleTap = false;
-    runFor(0.5f);
-    EXPECT_EQ(partCount(kitchen->dishes[1], kPartA), 0) << "burnt food is not plated";
 }
 
 TEST_F(TruckFrameworkTest, AHintCooksForOneSecondOrHalfTheItemsTime) {
@@ -422,6 +432,71 @@ TEST_F(TruckFrameworkTest, StockBufferFillsTheCountOfItsLevelIntoEmptyPlacesOnly
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(stock.take());
     EXPECT_FALSE(stock.take());
     EXPECT_TRUE(stock.isEmpty());
+}
+
+// A counted stock keeps its portions as the storage's count: a cooking sets
+// the count to the level's, showing only the empty pictures among the first
+// that many; a tap takes the first picture that shows.
+TEST_F(TruckFrameworkTest, CountedStockRefillsToTheCountOfItsLevel) {
+    MSSprite* storage = box(kitchen, 30, engine::Vec2(0, 0));
+    std::vector<MSSprite*> portions;
+    for (int i = 0; i < 3; ++i) portions.push_back(box(storage, -1, engine::Vec2(0, 0)));
+    std::vector<int> shownAs;
+    std::vector<MSSprite*> cleared;
+    CountedStock stock(&cfg, 0, storage, portions,
+                       {[&](MSSprite*, int nth) { shownAs.push_back(nth); },
+                        [&](MSSprite* p) { cleared.push_back(p); }});
+    const PortionStock& seen = stock;  // what the registry and the bot read
+    EXPECT_TRUE(seen.isEmpty());
+    EXPECT_EQ(seen.capacity(), 2);  // count 2 at upgrade level 2
+    EXPECT_EQ(stock.refill(), 2);
+    EXPECT_EQ(shownAs, (std::vector<int>{0, 1}));
+    EXPECT_EQ(storage->getActionStep(), 2);
+    EXPECT_EQ(portions[2]->getActionStep(), 0) << "a picture past the level's count stays empty";
+    EXPECT_EQ(stock.refill(), 0) << "a full stock takes nothing";
+
+    EXPECT_TRUE(stock.take());
+    EXPECT_EQ(cleared, (std::vector<MSSprite*>{portions[0]}));
+    EXPECT_EQ(seen.stocked(), 1);
+    shownAs.clear();
+    EXPECT_EQ(stock.refill(), 1);  // the emptied first picture shows again
+    EXPECT_EQ(shownAs, (std::vector<int>{0}));
+    EXPECT_EQ(portions[0]->getActionStep(), 1);
+
+    setItemLevel(kTruck, 0, 3);
+    cfg.setItemConfig();
+    EXPECT_EQ(stock.refill(), 1);  // two already there: the third fills, count 3
+    EXPECT_EQ(seen.stocked(), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(stock.take());
+    EXPECT_FALSE(stock.take());
+    EXPECT_TRUE(seen.isEmpty());
+}
+
+// Glasses fill one by one on their own timers; the machine works from the
+// first glass it is asked for until the last filling one is full, then is
+// reset once.
+TEST_F(TruckFrameworkTest, GlassLineWorksWhileAnyGlassFills) {
+    MSSprite* machine = box(kitchen, 8, engine::Vec2(0, 0));
+    int starts = 0, stops = 0;
+    std::vector<MSSprite*> full;
+    GlassLine line(
+        kitchen, &cfg, 0, machine, kitchen->dishes,
+        {[&](float) { ++starts; }, {}, [&](MSSprite* g) { full.push_back(g); }, [&] { ++stops; }});
+    EXPECT_TRUE(line.start());  // 2 s a glass
+    EXPECT_TRUE(machine->getIsBusy());
+    runFor(1.0f);
+    EXPECT_TRUE(line.start());  // the second glass, a second behind
+    EXPECT_FALSE(line.start()) << "both glasses fill";
+    runFor(1.1f);
+    EXPECT_EQ(full, (std::vector<MSSprite*>{kitchen->dishes[0]}));
+    EXPECT_EQ(kitchen->dishes[0]->getActionStep(), 1);
+    EXPECT_TRUE(machine->getIsBusy()) << "still filling the second glass";
+    EXPECT_EQ(stops, 0);
+    runFor(1.0f);
+    EXPECT_EQ(full.size(), 2u);
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(kitchen->resets, (std::vector<int>{8}));
 }
 
 TEST_F(TruckFrameworkTest, StockBufferTakesFromTheBackOrTheFront) {
@@ -463,6 +538,21 @@ TEST_F(TruckFrameworkTest, ToppingRulesReadNeedsExclusionsAndCounts) {
     EXPECT_EQ(findToppingRule(rules, kBase), nullptr);
 }
 
+// A topping that needs either of two parts first (cabbage on a sausage with
+// one of its sauces) waits for one and takes either.
+TEST_F(TruckFrameworkTest, ToppingRulesCanNeedOneOfSeveralParts) {
+    const ToppingRule onEither{.part = kBase, .needsOneOf = {kPartA, kPartB}};
+    MSSprite* first = kitchen->dishes[0];
+    MSSprite* second = kitchen->dishes[1];
+    EXPECT_FALSE(onEither.accepts(first));
+    addPart(first, kPartA);
+    addPart(second, kPartB);
+    EXPECT_TRUE(onEither.accepts(first));
+    EXPECT_TRUE(onEither.accepts(second));
+    addPart(first, kBase);
+    EXPECT_FALSE(onEither.accepts(first));  // still at most one
+}
+
 TEST_F(TruckFrameworkTest, LossyBatchWithNoFreeDishLosesItsOutput) {
     for (MSSprite* d : kitchen->dishes) d->setIsItemReady(true);
     int filled = 0;
@@ -486,6 +576,45 @@ TEST_F(TruckFrameworkTest, LossyBatchWithNoFreeDishLosesItsOutput) {
     runFor(2.5f);
     EXPECT_EQ(filled, 1);
     EXPECT_EQ(machine.getLostLastBatch(), 1);
+}
+
+// One pan, two raw inputs: the storage tapped picks the row the batch
+// fills; the other row never gets it, a second input waits while the pan
+// cooks, and a batch with no free dish of its row is lost.
+TEST_F(TruckFrameworkTest, ARoutedPanFillsOnlyTheRowOfTheStorageThatStartedIt) {
+    MSSprite* chicken = kitchen->station;
+    MSSprite* cheese = box(kitchen, 10, engine::Vec2(500, 400));
+    std::vector<std::pair<int, MSSprite*>> filled;
+    RoutedPan::Hooks hooks;
+    hooks.fillDish = [&](int route, MSSprite* dish) {
+        dish->setIsItemReady(true);
+        filled.emplace_back(route, dish);
+    };
+    RoutedPan pan(kitchen, &cfg, 0, kitchen->slot,
+                  {{chicken, {kitchen->dishes[0]}}, {cheese, {kitchen->dishes[1]}}}, hooks);
+    EXPECT_FALSE(pan.start(kitchen->dishes[0])) << "no route starts from a dish";
+    ASSERT_TRUE(pan.start(cheese));
+    EXPECT_EQ(pan.getRoute(), 1);
+    EXPECT_FALSE(pan.start(chicken)) << "one batch at a time";
+    runFor(2.5f);
+    ASSERT_EQ(filled.size(), 1u);
+    EXPECT_EQ(filled[0], std::make_pair(1, kitchen->dishes[1]));
+    EXPECT_FALSE(kitchen->dishes[0]->getIsItemReady()) << "the other row stays empty";
+
+    // The cheese row is full: its next batch cooks and is lost, though the
+    // chicken row has room.
+    ASSERT_TRUE(pan.start(cheese));
+    runFor(2.5f);
+    EXPECT_EQ(filled.size(), 1u);
+    EXPECT_EQ(pan.getLostLastBatch(), 1);
+    ASSERT_TRUE(pan.start(chicken));
+    runFor(2.5f);
+    ASSERT_EQ(filled.size(), 2u);
+    EXPECT_EQ(filled[1], std::make_pair(0, kitchen->dishes[0]));
+    EXPECT_EQ(pan.getLostLastBatch(), 0);
+
+    kitchen->slot->setOpacity(254);
+    EXPECT_FALSE(pan.start(chicken)) << "a locked pan takes nothing";
 }
 
 // A portion appears when it is made: an empty place may be hidden and
@@ -712,4 +841,208 @@ TEST_F(TruckFrameworkTest, EachDirectServeRowServesItsOwnFirstReadyDish) {
     EXPECT_EQ(kitchen->tapped.back(), kitchen->dishes[0]->getIdentity());
 }
 
+// Pans that take an egg or a bread: each slot cooks what the storage that
+// started it gives, its food adds that input's part, each input goes onto
+// the first dish its own plating takes (a dish with bread still takes an egg)
+// and burnt food throws that input's burnt piece. The stations name what
+// the bot reads: each storage's part, the part a slot holds.
+TEST_F(TruckFrameworkTest, AnInputCookerCooksWhatItsStorageGivesAndPlatesItByItsInput) {
+    constexpr int kBurntA = 1301, kBurntB = 1302;
+    MSSprite* pan = kitchen->slot;
+    for (int tag : {kBurntA, kBurntB}) {
+        MSSprite* piece = MSSprite::create();
+        piece->setTag(tag);
+        piece->setVisible(false);
+        pan->addChild(piece);
+    }
+    MSSprite* egg = kitchen->station;
+    MSSprite* bread = box(kitchen, 10, engine::Vec2(600, 400));
+    std::vector<int> looks;
+    auto input = [&looks](MSSprite* storage, int marker, int part, int burnt) {
+        InputCooker::Input in;
+        in.storage = storage;
+        in.marker = marker;
+        in.part = part;
+        in.hooks.onStart = [&looks, marker](MSSprite*, float, float, bool) {
+            looks.push_back(marker);
+        };
+        in.plating.accepts = [part](MSSprite* d) {
+            return !d->getIsBusy() && partCount(d, part) == 0;
+        };
+        in.plating.show = [part](MSSprite* d, MSSprite*) { addPart(d, part); };
+        in.plating.burntTag = burnt;
+        return in;
+    };
+    InputCooker pans(kitchen, &cfg, 0, {pan}, kitchen->dishes,
+                     {input(egg, 513, kPartA, kBurntA), input(bread, 506, kPartB, kBurntB)});
+    const Station eggs = inputStorage(kitchen, &pans, egg);
+    const Station breads = inputStorage(kitchen, &pans, bread);
+    const Station row = inputCookerRow(kitchen, &pans, 0);
+    EXPECT_EQ(eggs.feeds, pan->getIdentity());
+    EXPECT_EQ(eggs.part, kPartA);
+    EXPECT_EQ(breads.part, kPartB);
+    EXPECT_EQ(row.targets, kitchen->dishes);
+    EXPECT_EQ(row.partOf(pan), -1);
+    EXPECT_EQ(pans.partOf(pan), -1) << "an empty pan holds nothing";
+    EXPECT_EQ(pans.tap(pan), Plating::Result::NotReady);
+
+    EXPECT_EQ(pans.feed(egg), 1);
+    EXPECT_EQ(looks, std::vector<int>{513});
+    EXPECT_EQ(pan->getReceipe(), 513);
+    EXPECT_EQ(pans.partOf(pan), kPartA);
+    EXPECT_EQ(pans.feed(bread), 0) << "the only pan is cooking";
+    EXPECT_EQ(pans.tap(pan), Plating::Result::Busy);
+    runFor(2.1f);  // the item's time at level 2
+    ASSERT_TRUE(pan->getIsItemReady());
+    EXPECT_EQ(pans.tap(pan), Plating::Result::Plated);
+    EXPECT_EQ(partCount(kitchen->dishes[0], kPartA), 1);
+
+    // Bread next: the dish with the egg has no bread yet, so it takes it.
+    EXPECT_EQ(pans.feed(bread), 1);
+    EXPECT_EQ(pans.partOf(pan), kPartB);
+    runFor(2.1f);
+    EXPECT_EQ(pans.tap(pan), Plating::Result::Plated);
+    EXPECT_EQ(partCount(kitchen->dishes[0], kPartB), 1);
+    EXPECT_EQ(partCount(kitchen->dishes[1], kPartB), 0);
+
+    // A second egg skips the dish that has one.
+    EXPECT_EQ(pans.feed(egg), 1);
+    runFor(2.1f);
+    EXPECT_EQ(pans.tap(pan), Plating::Result::Plated);
+    EXPECT_EQ(partCount(kitchen->dishes[1], kPartA), 1);
+
+    // A bread by its storage's tap, burnt: a double tap throws the bread's
+    // burnt piece, not the egg's.
+    breads.tap(bread);
+    EXPECT_EQ(row.partOf(pan), kPartB);
+    runFor(2.1f);
+    pan->setIsBurned(true);
+    IsDoubleTap = true;
+    EXPECT_EQ(pans.tap(pan), Plating::Result::Thrown);
+    IsDoubleTap = false;
+    EXPECT_TRUE(childrenTagged(pan, kBurntB).at(0)->isVisible()) << "its burnt piece flies";
+    EXPECT_FALSE(childrenTagged(pan, kBurntA).at(0)->isVisible());
+}
+
 }  // namespace
+
+// A fryer's baskets are children of its one sprite: those above the count
+// of its level are marked and left out of a run, and an upgrade opens them.
+TEST_F(TruckFrameworkTest, InnerSlotsAboveTheCountAreMarkedUnusable) {
+    MSSprite* fryer = box(kitchen, 40, engine::Vec2(600, 100));
+    std::vector<MSSprite*> raw, cooked;
+    for (int k = 0; k < 3; ++k) {
+        for (auto* list : {&raw, &cooked}) {
+            MSSprite* piece = MSSprite::create();
+            fryer->addChild(piece, 0, list == &raw ? 1202 : 1203);
+            list->push_back(piece);
+        }
+    }
+    markInnerSlotsAbove(fryer, {1202, 1203}, &cfg, 0);  // count 2 at level 2
+    EXPECT_EQ(openInnerSlots(fryer, 1202), (std::vector<MSSprite*>{raw[0], raw[1]}));
+    EXPECT_EQ(openInnerSlots(fryer, 1203), (std::vector<MSSprite*>{cooked[0], cooked[1]}));
+    EXPECT_TRUE(isUnusableInner(raw[2]));
+    EXPECT_EQ(raw[2]->getUserData(), reinterpret_cast<void*>(5));
+    EXPECT_FALSE(isUnusableInner(cooked[1]));
+
+    setItemLevel(kTruck, 0, 3);
+    cfg.updateItemLevel();
+    markInnerSlotsAbove(fryer, {1202, 1203}, &cfg, 0);
+    EXPECT_EQ(openInnerSlots(fryer, 1202).size(), 3u);
+    EXPECT_FALSE(isUnusableInner(cooked[2]));
+}
+
+// A holding storage: a batch fills its places, a tap on a full place moves
+// its portion onto the one plate. The base part goes on an empty plate only;
+// a topping part only onto the base, once.
+TEST_F(TruckFrameworkTest, AHoldingStorageMovesAPlaceOntoTheMainPlate) {
+    MSSprite* plate = withParts(box(kitchen, 30, engine::Vec2(600, 300)));
+    std::vector<MSSprite*> bases, tops;
+    for (int j = 0; j < 3; ++j) {
+        bases.push_back(box(kitchen, 31 + j, engine::Vec2(0, 0)));
+        tops.push_back(box(kitchen, 34 + j, engine::Vec2(0, 0)));
+    }
+    StockBuffer baseStock(&cfg, 0, bases, {});
+    StockBuffer topStock(&cfg, 0, tops, {});
+    const ToppingRule rule{kPartA, {kBase}, {}, 1};
+    auto shows = [](int tag) { return [tag](MSSprite* d, MSSprite*) { addPart(d, tag); }; };
+    Plating basePlating(kitchen, holdingPlating({plate}, nullptr, shows(kBase)));
+    Plating topPlating(kitchen, holdingPlating({plate}, &rule, shows(kPartA)));
+    const Station base = holdingRow(kitchen, &baseStock, 0, {plate}, kBase, nullptr, &basePlating);
+    const Station top = holdingRow(kitchen, &topStock, 0, {plate}, kPartA, &rule, &topPlating);
+    EXPECT_EQ(base.role, StationRole::Cooker);
+    EXPECT_EQ(top.role, StationRole::Topping);
+    EXPECT_EQ(base.slots, bases);
+    EXPECT_EQ(base.stock, &baseStock);
+    EXPECT_EQ(top.targets, std::vector<MSSprite*>{plate});
+    EXPECT_EQ(top.part, kPartA);
+
+    EXPECT_EQ(baseStock.fill(), 2);  // count 2 at level 2
+    EXPECT_EQ(topStock.fill(), 2);
+    top.tap(tops[0]);  // no base on the plate yet
+    EXPECT_EQ(partCount(plate, kPartA), 0);
+    EXPECT_TRUE(tops[0]->getIsItemReady());
+
+    base.tap(bases[2]);  // an empty place moves nothing
+    EXPECT_EQ(plate->getActionStep(), 0);
+    base.tap(bases[1]);
+    EXPECT_EQ(partCount(plate, kBase), 1);
+    EXPECT_EQ(plate->getActionStep(), 1);
+    EXPECT_FALSE(bases[1]->getIsItemReady()) << "the place is emptied";
+    EXPECT_EQ(baseStock.stocked(), 1);
+    base.tap(bases[0]);  // the plate holds a base already
+    EXPECT_TRUE(bases[0]->getIsItemReady());
+
+    top.tap(tops[1]);
+    EXPECT_EQ(partCount(plate, kPartA), 1);
+    EXPECT_EQ(plate->getActionStep(), 2);
+    top.tap(tops[0]);  // one portion of it at most
+    EXPECT_TRUE(tops[0]->getIsItemReady());
+    EXPECT_EQ(topStock.stocked(), 1);
+}
+
+// A holding storage drawn as one sprite: its places are its portion
+// children. A cooker's move fills two of them while any is empty, a tap on
+// the storage puts its part on the plate (once) and empties two.
+TEST_F(TruckFrameworkTest, AHoldingStorageOfOneSpriteTakesACookersPortionsInPairs) {
+    MSSprite* storage = box(kitchen, 30, engine::Vec2(600, 300));
+    std::vector<MSSprite*> places;
+    for (int k = 0; k < 4; ++k) {
+        MSSprite* place = MSSprite::create();
+        place->setVisible(false);
+        storage->addChild(place, 0, kPartA);
+        places.push_back(place);
+    }
+    MSSprite* plate = kitchen->dishes[0];
+    StockBuffer stock(&cfg, 0, places, {});
+    Plating into(kitchen, intoHoldingStorage(storage, &stock, 2));
+    const ToppingRule rule{kPartA, {}, {}, 1};
+    const Station row = holdingSpriteRow(
+        kitchen, storage, &stock, 2, {plate}, rule, [](MSSprite* d) { addPart(d, kPartA); },
+        "extra item add.mp3");
+    EXPECT_EQ(row.role, StationRole::Topping);
+    EXPECT_EQ(row.stock, &stock);
+    EXPECT_EQ(row.slots, std::vector<MSSprite*>{storage});
+    EXPECT_EQ(row.targets, std::vector<MSSprite*>{plate});
+
+    row.tap(storage);  // nothing stocked: nothing moves
+    EXPECT_EQ(partCount(plate, kPartA), 0);
+    MSSprite* slot = kitchen->slot;
+    for (int move = 1; move <= 3; ++move) {
+        slot->setIsItemReady(true);
+        const Plating::Result r = into.tap(slot);
+        EXPECT_EQ(r, move <= 2 ? Plating::Result::Plated : Plating::Result::NoTarget) << move;
+        EXPECT_EQ(stock.stocked(), std::min(2 * move, 4));
+    }
+    EXPECT_EQ(storage->getReceipe(), -1) << "the storage holds no dish";
+    EXPECT_FALSE(storage->getIsItemReady());
+
+    row.tap(storage);
+    EXPECT_EQ(partCount(plate, kPartA), 1);
+    EXPECT_EQ(plate->getActionStep(), 1);
+    EXPECT_EQ(stock.stocked(), 2);
+    row.tap(storage);  // the plate has the part already
+    EXPECT_EQ(stock.stocked(), 2);
+    row.afterReset(storage);
+    EXPECT_TRUE(stock.isEmpty());
+}

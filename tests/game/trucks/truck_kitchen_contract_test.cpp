@@ -59,19 +59,47 @@ protected:
             if (s.role == role) out.push_back(&s);
         return out;
     }
-    // Each cooker with the storage that starts it, by identity (a rebuilt
-    // kitchen has new sprites).
+    // Each cooker with what starts it, by identity (a rebuilt kitchen has new
+    // sprites): a storage whose tap starts it, or a row of dishes that are put
+    // into it (a tart into the oven).
     struct Fed {
         int storage, slot, item;
+        bool byDish;
+        HintCook hintCook;
     };
     std::vector<Fed> fedCookers() const {
         std::vector<Fed> out;
         for (const Station* store : stationsOf(StationRole::Storage)) {
             const Station* cooker = layer->getStations().find(store->feeds);
             if (cooker && cooker->role == StationRole::Cooker)
-                out.push_back({store->slots.at(0)->getIdentity(), store->feeds, cooker->item});
+                out.push_back({store->slots.at(0)->getIdentity(), store->feeds, cooker->item, false,
+                               cooker->hintCook});
+        }
+        for (const Station* dishes : stationsOf(StationRole::Dish)) {
+            const Station* cooker = layer->getStations().find(dishes->loadsInto);
+            if (cooker && cooker->role == StationRole::Cooker)
+                out.push_back({dishes->slots.at(0)->getIdentity(), dishes->loadsInto, cooker->item,
+                               true, cooker->hintCook});
         }
         return out;
+    }
+    // Starts the cooker as a player does: a tap on its storage, or a dish of
+    // the row's first recipe laid on its first free dish and tapped.
+    bool feed(const Fed& fed) {
+        if (!fed.byDish) return tap(station(fed.storage));
+        const Station* row = layer->getStations().find(fed.storage);
+        MSSprite* dish = firstDish(
+            row->slots, [](MSSprite* d) { return d->getActionStep() == 0 && !d->getIsBusy(); });
+        if (!dish || !row->rules || row->rules->empty()) return false;
+        const RecipeRule& rule = row->rules->front();
+        for (int tag : rule.need) addPart(dish, tag);
+        dish->setActionStep(int(rule.need.size()));
+        layer->updateRecipe(dish);
+        return tap(dish);
+    }
+    // Its time while a lesson shows.
+    float hintSeconds(const Fed& fed) {
+        return fed.hintCook == HintCook::HalfItemTime ? 0.5f * cookSeconds(fed.item) : 1.0f;
     }
     int topLevel(int item) const {
         for (const ItemRow& row : cfg->getTables().items)
@@ -109,7 +137,7 @@ TEST_P(KitchenContract, CookersCookThenBurnByTheirUpgradeLevel) {
             MSSprite* slot = station(fed.slot);
             const float cook = cookSeconds(fed.item), burn = burnSeconds(fed.item);
             ASSERT_GT(burn, 0);
-            ASSERT_TRUE(tap(station(fed.storage)));
+            ASSERT_TRUE(feed(fed));
             EXPECT_TRUE(slot->getIsBusy());
             runFor(cook - 0.1f);
             EXPECT_FALSE(slot->getIsItemReady());
@@ -137,13 +165,15 @@ TEST_P(KitchenContract, AStorageTapStartsTheSlotsItSays) {
         const Station* cooker = layer->getStations().find(store->feeds);
         if (!cooker || cooker->role != StationRole::Cooker) continue;
         SCOPED_TRACE(testing::Message() << "storage feeding " << store->feeds);
-        // Counted from what cooks already: several storages may feed one row.
-        int usable = 0, busy = 0;
+        // Several storages may feed one cooker (an egg or a bread into the
+        // same pans): count the slots this tap starts.
+        int usable = 0, busyBefore = 0;
         for (MSSprite* s : cooker->slots) {
             usable += isUsable(s);
-            busy -= isUsable(s) && s->getIsBusy();
+            busyBefore += isUsable(s) && s->getIsBusy();
         }
         ASSERT_TRUE(tap(store->slots.at(0)));
+        int busy = -busyBefore;
         for (MSSprite* s : cooker->slots) busy += isUsable(s) && s->getIsBusy();
         if (store->startsOneSlot) {
             EXPECT_GT(usable, 1) << "one slot of one proves nothing";
@@ -158,20 +188,25 @@ TEST_P(KitchenContract, AStorageTapStartsTheSlotsItSays) {
 // storage's food goes on the first free dish as its own part, no other.
 TEST_P(KitchenContract, ACookerFedBySeveralStoragesPlatesWhatWasFed) {
     build();
-    std::vector<std::pair<int, CookerInput>> fed;  // cooker, input
-    for (const Station* cooker : stationsOf(StationRole::Cooker))
-        for (const CookerInput& in : cooker->inputs)
-            fed.push_back({cooker->slots.at(0)->getIdentity(), in});
+    std::vector<std::pair<int, int>> fed;  // cooker, storage identities
+    for (const Station* cooker : stationsOf(StationRole::Cooker)) {
+        if (!cooker->partOf) continue;
+        const int identity = cooker->slots.at(0)->getIdentity();
+        for (const Station* store : stationsOf(StationRole::Storage))
+            if (store->feeds == identity)
+                fed.push_back({identity, store->slots.at(0)->getIdentity()});
+    }
     if (fed.empty()) GTEST_SKIP() << "no cooker of the truck is fed by several storages";
-    for (const auto& [identity, in] : fed) {
-        SCOPED_TRACE(testing::Message() << "cooker " << identity << " fed by " << in.storage);
+    for (const auto& [identity, storage] : fed) {
+        SCOPED_TRACE(testing::Message() << "cooker " << identity << " fed by " << storage);
         build();
         const Station* cooker = layer->getStations().find(identity);
+        const Station* store = layer->getStations().find(storage);
         ASSERT_NE(cooker, nullptr);
-        ASSERT_EQ(layer->getStations().find(in.storage)->feeds, identity);
+        ASSERT_GE(store->part, 0) << "a storage feeding such a cooker names its food's part";
         MSSprite* slot = cooker->slots.at(0);
-        ASSERT_TRUE(tap(station(in.storage)));
-        EXPECT_EQ(slot->getReceipe(), in.carries);
+        ASSERT_TRUE(tap(station(storage)));
+        EXPECT_EQ(cooker->partOf(slot), store->part);
         runFor(cookSeconds(cooker->item) + 0.1f);
         ASSERT_TRUE(slot->getIsItemReady());
         MSSprite* dish = nullptr;
@@ -180,12 +215,14 @@ TEST_P(KitchenContract, ACookerFedBySeveralStoragesPlatesWhatWasFed) {
         ASSERT_NE(dish, nullptr);
         tap(slot);
         runFor(0.5f);
-        EXPECT_GT(partCount(dish, in.part), 0);
-        for (const CookerInput& other : cooker->inputs)
-            if (other.part != in.part) {
-                EXPECT_EQ(partCount(dish, other.part), 0) << "part " << other.part;
+        EXPECT_GT(partCount(dish, store->part), 0);
+        for (const auto& [c, other] : fed) {
+            const int part = layer->getStations().find(other)->part;
+            if (c == identity && part != store->part) {
+                EXPECT_EQ(partCount(dish, part), 0) << "part " << part;
             }
-        EXPECT_EQ(slot->getReceipe(), -1) << "the slot is empty again";
+        }
+        EXPECT_EQ(cooker->partOf(slot), -1) << "the slot is empty again";
     }
 }
 
@@ -215,10 +252,14 @@ TEST_P(KitchenContract, HintsAndBoostersSetTheCookTime) {
             const Fed fed = cookers[k];
             MSSprite* storage = station(fed.storage);
             MSSprite* slot = station(fed.slot);
-            const float cook = c.cook > 0 ? c.cook : cookSeconds(fed.item);
+            // A lesson's time is the cooker's own (one second, or half its time).
+            const bool lesson = c.hint && c.boosters.empty();
+            const float cook = lesson       ? hintSeconds(fed)
+                               : c.cook > 0 ? c.cook
+                                            : cookSeconds(fed.item);
             isHintAvailable = c.hint;
             HintIdentity = c.hint ? storage->getIdentity() : -1;
-            ASSERT_TRUE(tap(storage));
+            ASSERT_TRUE(feed(fed));
             runFor(cook - 0.05f);
             EXPECT_FALSE(slot->getIsItemReady());
             runFor(0.1f);
@@ -238,7 +279,7 @@ TEST_P(KitchenContract, NoBurnBoosterSwitchedOnWhileFoodWaitsSavesIt) {
         GLV::getInstance()->resetAll();
         build();
         MSSprite* slot = station(fed.slot);
-        tap(station(fed.storage));
+        feed(fed);
         runFor(cookSeconds(fed.item) + 0.5f * burnSeconds(fed.item));
         ASSERT_TRUE(slot->getIsItemReady());
         GLV::getInstance()->enableBooster(kBoosterNoBurning);
@@ -269,9 +310,9 @@ TEST_P(KitchenContract, LockedSlotsAreNeverUsed) {
     }
     // Cook and plate a few rounds on every cooker.
     for (int round = 0; round < 3; ++round) {
-        for (const Fed& fed : fedCookers()) tap(station(fed.storage));
+        for (const Fed& fed : fedCookers()) feed(fed);
         runFor(0.5f);
-        for (const Fed& fed : fedCookers()) tap(station(fed.storage));
+        for (const Fed& fed : fedCookers()) feed(fed);
         runFor(8);
         for (const Fed& fed : fedCookers())
             for (MSSprite* slot : layer->getStations().find(fed.slot)->slots) {
@@ -315,7 +356,8 @@ TEST_P(KitchenContract, ThrowingBurntFoodFailsTheNoDustbinGoalAfterTheFlight) {
     build();
     const Fed fed = fedCookers().at(0);
     LevelGoalType = {6, 0, 2};
-    tap(station(fed.storage));
+    runFor(1);  // a storage's one-time unlock highlight leaves it untappable meanwhile
+    ASSERT_TRUE(feed(fed));
     runFor(cookSeconds(fed.item) + burnSeconds(fed.item) + 0.5f);
     MSSprite* slot = station(fed.slot);
     ASSERT_TRUE(slot->getIsBurned());
@@ -332,7 +374,8 @@ TEST_P(KitchenContract, BurntFoodFailsTheNoBurnGoalJustAfterBurning) {
     build();
     const Fed fed = fedCookers().at(0);
     LevelGoalType = {6, 0, 4};
-    tap(station(fed.storage));
+    runFor(1);  // a storage's one-time unlock highlight leaves it untappable meanwhile
+    ASSERT_TRUE(feed(fed));
     runFor(cookSeconds(fed.item) + burnSeconds(fed.item) - 0.1f);
     EXPECT_EQ(GLV::getInstance()->getFailReason(), -1);
     runFor(0.2f);
@@ -358,6 +401,31 @@ TEST_P(KitchenContract, EveryRecipeHasARule) {
             std::vector<int> want = cfg->getIngredients(rule.recipe, false);
             std::sort(want.begin(), want.end());
             EXPECT_EQ(ruleItems(*dishes, rule), want) << "recipe " << rule.recipe;
+        }
+    }
+}
+
+// Each rule of a row, its needed parts on an empty dish of the row and no
+// other, makes its recipe: any set of parts that a rule names is data (the
+// shrimp truck's mix plate takes its four portions in any of fifteen sets).
+TEST_P(KitchenContract, EveryRuleMakesItsRecipeFromItsPartsAlone) {
+    build();
+    for (const Station* dishes : stationsOf(StationRole::Dish)) {
+        MSSprite* dish = dishes->slots.at(0);
+        for (const RecipeRule& rule : *dishes->rules) {
+            // A rule that counts pieces (a cake of two layers) is the truck's
+            // own test's to place.
+            if (!rule.pieces.empty()) continue;
+            SCOPED_TRACE(testing::Message()
+                         << "dish " << dish->getIdentity() << " recipe " << rule.recipe);
+            layer->resetItem(dish, -1, -1);
+            runFor(0.1f);
+            for (engine::Node* child : dish->getChildren())
+                if (auto* part = dynamic_cast<MSSprite*>(child)) part->setActionStep(0);
+            for (int tag : rule.need) addPart(dish, tag);
+            layer->updateRecipe(dish);
+            EXPECT_EQ(dish->getReceipe(), rule.recipe);
+            EXPECT_TRUE(dish->getIsItemReady());
         }
     }
 }

@@ -1,0 +1,80 @@
+#include "trucks/framework/input_cooker.h"
+
+#include <utility>
+
+#include "trucks/framework/truck_layer.h"
+
+InputCooker::InputCooker(TruckLayer* layer, TruckConfig* cfg, int item, SpriteRow row,
+                         SpriteRow plates, std::vector<Input> in)
+    : slots(rowOf(row)), dishes(rowOf(plates)), inputs(std::move(in)) {
+    lines.reserve(inputs.size());
+    platings.reserve(inputs.size());
+    for (const Input& input : inputs) {
+        SlotCooker::Hooks hooks = input.hooks;
+        const int marker = input.marker;
+        auto start = hooks.onStart;
+        hooks.onStart = [marker, start](MSSprite* slot, float t, float b, bool burning) {
+            slot->setReceipe(marker);
+            if (start) start(slot, t, b, burning);
+        };
+        lines.emplace_back(layer, cfg, item, slots, false, hooks);
+        Plating::Params plating = input.plating;
+        plating.targets = dishes;
+        platings.emplace_back(layer, plating);
+    }
+}
+
+int InputCooker::feed(MSSprite* storage) {
+    for (std::size_t i = 0; i < inputs.size(); ++i)
+        if (inputs[i].storage == storage) return lines[i].feed(storage);
+    return 0;
+}
+
+const InputCooker::Input* InputCooker::inputOf(const MSSprite* slot) const {
+    for (const Input& input : inputs)
+        if (slot && (slot->getIsBusy() || slot->getIsItemReady()) &&
+            slot->getReceipe() == input.marker)
+            return &input;
+    return nullptr;
+}
+
+Plating::Result InputCooker::tap(MSSprite* slot) {
+    const Input* input = inputOf(slot);
+    if (!input) return Plating::Result::NotReady;
+    return platings[std::size_t(input - inputs.data())].tap(slot);
+}
+
+int InputCooker::partOf(const MSSprite* slot) const {
+    const Input* input = inputOf(slot);
+    return input ? input->part : -1;
+}
+
+int InputCooker::partFrom(const MSSprite* storage) const {
+    for (const Input& input : inputs)
+        if (input.storage == storage) return input.part;
+    return -1;
+}
+
+Station inputCookerRow(TruckLayer* layer, InputCooker* cooker, int item) {
+    Station s{StationRole::Cooker, cooker->getSlots(), item};
+    s.targets = cooker->getDishes();
+    s.partOf = [cooker](const MSSprite* slot) { return cooker->partOf(slot); };
+    s.tap = [layer, cooker](MSSprite* slot) {
+        if (cooker->tap(slot) != Plating::Result::Busy) layer->nextHintStep(1, slot);
+    };
+    return s;
+}
+
+Station inputStorage(TruckLayer* layer, InputCooker* cooker, MSSprite* storage,
+                     const ToppingRule* takes) {
+    Station s{StationRole::Storage, {storage}};
+    const std::vector<MSSprite*>& slots = cooker->getSlots();
+    s.feeds = slots.empty() || !slots[0] ? -1 : slots[0]->getIdentity();
+    s.startsOneSlot = true;
+    s.part = cooker->partFrom(storage);
+    s.topping = takes;
+    s.tap = [layer, cooker](MSSprite* item) {
+        if (cooker->feed(item) > 0) layer->nextHintStep(1, item);
+    };
+    return s;
+}

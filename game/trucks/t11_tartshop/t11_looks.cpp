@@ -1,0 +1,47 @@
+#include "trucks/t11_tartshop/t11_looks.h"
+
+#include "engine/actions_instant.h"
+#include "engine/random.h"
+
+using namespace engine;
+
+namespace t11looks {
+
+std::vector<std::string> frameNames(const char* stem, int from, int to) {
+    std::vector<std::string> names;
+    for (int n = from; n <= to; ++n) names.push_back(stem + std::to_string(n) + ".png");
+    return names;
+}
+
+void squash(Node* n, float s) {
+    n->runAction(Sequence::create(ScaleTo::create(0.1f, s * 0.8f, s * 1.2f),
+                                  ScaleTo::create(0.1f, s * 1.2f, s * 0.8f),
+                                  ScaleTo::create(0.1f, s)));
+}
+
+ActionInterval* hop() { return JumpBy::create(0.2f, Vec2(0, 0), 20, 1); }
+
+void hopChildren(Node* storage, float step, int still) {
+    float d = 0;
+    for (Node* child : storage->getChildren()) {
+        if (child->getNumberOfRunningActions() > 0 || child->getTag() == still) continue;
+        child->runAction(Sequence::create(DelayTime::create(d), hop()));
+        d += step;
+    }
+}
+
+void jiggle(Node* n) {
+    Random& rnd = Random::get();
+    const float lead = float(rnd.uniformReal(0.05, 0.20));
+    const float t = float(rnd.uniformReal(0.1, 0.2));
+    const float trail = float(rnd.uniformReal(0.05, 0.20));
+    const float sx = n->getScaleX(), sy = n->getScaleY();
+    const float steps[7][2] = {{0.01f, 0.1f},  {0, 0.02f}, {0.05f, -0.05f}, {0.01f, 0.05f},
+                               {-0.02f, 0.1f}, {0, 0},     {0.01f, 0.03f}};
+    std::vector<FiniteTimeAction*> seq{DelayTime::create(lead)};
+    for (const auto& s : steps) seq.push_back(ScaleTo::create(t, sx + s[0], sy + s[1]));
+    seq.push_back(DelayTime::create(trail));
+    n->runAction(RepeatForever::create(Sequence::create(seq)));
+}
+
+}  // namespace t11looks

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/ms_sprite.h"
+#include "engine/actions_interval.h"
+
+// Looks the tart kitchen's glasses, plates and storages share.
+namespace t11looks {
+
+// The names stem<from>.png .. stem<to>.png.
+std::vector<std::string> frameNames(const char* stem, int from, int to);
+// A glass or plate squashes to (0.8 s, 1.2 s), stretches to (1.2 s, 0.8 s)
+// and settles at its home scale s, 0.1 s each.
+void squash(engine::Node* n, float s);
+// A hop on the spot: 0.2 s, 20 high.
+engine::ActionInterval* hop();
+// Every child of the storage that runs nothing hops, `step` s after the last
+// one; children tagged `still` stay where they are.
+void hopChildren(engine::Node* storage, float step, int still = -1);
+// The kitchen's left decoration that jiggles for ever with a rhythm drawn
+// once when it is placed.
+void jiggle(engine::Node* n);
+
+}  // namespace t11looks

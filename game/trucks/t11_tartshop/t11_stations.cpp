@@ -1,0 +1,520 @@
+// The tart kitchen's three stations: the drink machine with its tang glasses
+// and the lemon, the confit pan with its plates and toppings, and the tart
+// plates with their toppings and the ovens they are baked and served in.
+#include "core/custom_actions.h"
+#include "core/globals.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "core/tap_test.h"
+#include "engine/actions_ease.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/animation.h"
+#include "engine/random.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
+#include "trucks/framework/served_cooker.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/t11_tartshop/t11_cfg.h"
+#include "trucks/t11_tartshop/t11_kitchen_parts.h"
+#include "trucks/t11_tartshop/t11_looks.h"
+#include "trucks/t11_tartshop/t11_tart_shop.h"
+
+using namespace engine;
+using namespace t11parts;
+using namespace t11looks;
+
+namespace {
+
+// An oven bakes in half its time while a lesson shows.
+constexpr HintCook kOvenHintCook = HintCook::HalfItemTime;
+// A pan part shakes on the grill: a move to within a unit of where it rests.
+constexpr int kShaking = 113;
+
+Action* forEver(const char* animation) {
+    Animation* a = AnimationCache::getInstance()->getAnimation(animation);
+    return a ? RepeatForever::create(Animate::create(a)) : nullptr;
+}
+
+void shake(Node* part, const Vec2& home, float wait) {
+    Action* a = RepeatForever::create(Sequence::create(
+        DelayTime::create(wait), CallFunc::create([part, home] {
+            Random& rnd = Random::get();
+            const Vec2 to = home + Vec2(float(rnd.uniformInt(-1, 1)), float(rnd.uniformInt(-1, 1)));
+            part->runAction(MoveTo::create(0.2f, to));
+        }),
+        DelayTime::create(0.2f)));
+    a->setTag(kShaking);
+    part->runAction(a);
+}
+
+// Where a part rests on its dish: centred, or by its corner at the dish's
+// origin; a hop cut short by a reset starts from there again.
+void atRest(MSSprite* piece) {
+    piece->setPosition(piece->isIgnoreAnchorPointForPosition() ? Vec2(0, 0)
+                                                               : centreOf(piece->getParent()));
+}
+
+// The parts' looks as a topping puts them on.
+void lemonSlice(MSSprite* piece, int) {
+    const Vec2 home = centreOf(piece->getParent());
+    piece->setScale(1);
+    piece->setPosition(home + Vec2(0, 30));
+    piece->setVisible(false);
+    piece->runAction(
+        Sequence::create(DelayTime::create(0.1f), Show::create(), MoveTo::create(0.1f, home)));
+}
+void popAndHop(MSSprite* piece, int) {
+    atRest(piece);
+    piece->setScale(0);
+    piece->runAction(Spawn::create(ScaleTo::create(0.08f, 1), hop()));
+}
+void laidFlat(MSSprite* piece, int) { piece->setScale(1); }
+void pouredIn(MSSprite* piece, int) {
+    piece->setScale(0);
+    piece->runAction(ScaleTo::create(0.1f, 1));
+}
+void oneByOne(MSSprite* piece, int n) {
+    atRest(piece);
+    piece->setScale(0);
+    piece->runAction(Sequence::create(DelayTime::create(0.08f * float(n)),
+                                      Spawn::create(ScaleTo::create(0.08f, 1), hop())));
+}
+
+// The storages' own feedback.
+void jumpFast(MSSprite* s) { JumpAllChild(s, 0.005f); }
+void jumpSlow(MSSprite* s) { JumpAllChild(s, 0.02f); }
+void tapSquash(MSSprite* s) { TapEffect(s); }
+void squashAndHop(MSSprite* s) {
+    squash(s, 1);
+    hopChildren(s, 0);
+}
+void squashAndHopLoose(MSSprite* s) {
+    squash(s, 1);
+    hopChildren(s, 0.001f, kStill);
+}
+
+std::vector<float> scalesOf(const std::array<MSSprite*, 3>& row) {
+    std::vector<float> out;
+    for (MSSprite* s : row) out.push_back(s->getScaleX());
+    return out;
+}
+
+}  // namespace
+
+// --- Drinks ---------------------------------------------------------------------
+
+void QorT11_TartShop::setupDrink() {
+    if (!owned(510)) return;
+    drinkMachine = stationSprite(playArea, "QorT11TA_DrinkMachine1.png", Vec2(110, -17), 10, 0, 4);
+    drinkMachine->setAnchorPoint(Vec2(0.5f, 0));
+    layerOn(drinkMachine, "QorT11TA_DrinkMachine2.png", 1, slot::kRaw, false);
+    fillBar = barFill(drinkMachine, "QorT11TA_DrinkMachine4.png", Vec2(0.5f, 0), 1, 0);
+    fillBar->setPosition(Vec2(81, 123));
+    fillBar->setTag(slot::kKeepShown);
+    layerOn(drinkMachine, "QorT11TA_DrinkMachine3.png", 1, slot::kKeep);
+
+    lemon = storageSprite(playArea, cfg(), "QorT11_Lemon", 9, Vec2(270, 54), 10, 5, 6);
+    createTPSprite(playArea, "QorT11_DrinkGlassTray.png", Vec2(180, 267), 5);
+    const Vec2 glassAt[3] = {Vec2(95, 190), Vec2(162, 245), Vec2(224, 300)};
+    const float glassScale[3] = {1.0f, 0.94f, 0.9f};
+    const int pieceTags[4] = {kTang, kLemon, kLemon, kTang};
+    for (int i = 0; i < 3; ++i) {
+        MSSprite* glass = stationSprite(playArea, "QorT11_DrinkGlass1.png", glassAt[i], 9 - i, i,
+                                        6 + i, glassScale[i]);
+        glass->setAnchorPoint(Vec2(0.5f, 0));
+        for (int n = 2; n <= 5; ++n)
+            layerOn(glass, numbered("QorT11_DrinkGlass", n), 1, pieceTags[n - 2], false);
+        tangGlasses[i] = glass;
+        glassPositions.push_back(glassAt[i]);
+    }
+    glassScales = scalesOf(tangGlasses);
+    drinkTapList = {tangGlasses[0], tangGlasses[1], tangGlasses[2], lemon};
+
+    BatchMachine::Hooks hooks;
+    hooks.onStart = [this](float t) {
+        runAction(SoundAction::create("mixer run_truck 1.mp3", t, 0));
+        drinkMachine->runAction(RepeatForever::create(
+            Sequence::create(ScaleTo::create(0.05f, 0.99f), ScaleTo::create(0.05f, 1.01f))));
+        forChildren(drinkMachine, slot::kRaw, [](Node* mixture) {
+            mixture->stopAllActions();
+            mixture->setOpacity(255);
+            mixture->setVisible(true);
+            mixture->setScale(1);
+            if (Action* a = forEver("mixtureFrm")) mixture->runAction(a);
+        });
+        fillBar->stopAllActions();
+        fillBar->setPercentage(0);
+        fillBar->setOpacity(255);
+        fillBar->setVisible(true);
+        fillBar->runAction(Sequence::create(DelayTime::create(0.1f * t),
+                                            ProgressFromTo::create(0.9f * t, 0, 100)));
+    };
+    hooks.fillDish = [this](MSSprite* glass) { fillGlass(glass); };
+    hooks.onDone = [this] { resetItem(drinkMachine, -1, -1); };
+    BatchOptions options;
+    options.openHoldersOnly = true;
+    drinkLine = BatchMachine(this, cfg(), 1, drinkMachine, tangGlasses, hooks, options);
+    registerDrinkStations();
+    lockSlotsAbove(tangGlasses, cfg(), 1);
+    for (MSSprite* glass : tangGlasses) glass->setScale(0);
+}
+
+// The tang shows in the glass, which pops up in turn, 0.1 s after the one before.
+void QorT11_TartShop::fillGlass(MSSprite* glass) {
+    addPart(glass, kTang);
+    const float s = glassScales[glass->getIndex()];
+    glass->stopAllActions();
+    glass->setScale(0);
+    glass->setVisible(false);
+    glass->setActionStep(glass->getActionStep() + 1);
+    updateRecipe(glass);
+    glass->runAction(Sequence::create(DelayTime::create(0.1f * float(glass->getIndex())),
+                                      Show::create(), ScaleTo::create(0.1f, 1.2f * s, 0.8f * s),
+                                      ScaleTo::create(0.1f, 0.8f * s, 1.2f * s),
+                                      ScaleTo::create(0.1f, s)));
+}
+
+void QorT11_TartShop::registerDrinkStations() {
+    Station machine{StationRole::Machine, {drinkMachine}, 1};
+    machine.barScale = 1.0f;
+    machine.afterReset = [this](MSSprite* m) {
+        m->setScale(1);
+        fillBar->setVisible(false);
+        fillBar->setPercentage(0);
+    };
+    stations.add(machine);
+    Station glasses =
+        dishRow(this, tangGlasses, 1, false, "", kTangRules, {{kTang, 0}, {kLemon, 6}});
+    glasses.selfFilling = true;
+    // An emptied glass waits unseen and asks the machine for the next run.
+    glasses.afterReset = [this](MSSprite* glass) {
+        glass->setScale(0);
+        playSound("pick 6_common.mp3", false);
+        drinkLine.refill();
+    };
+    stations.add(glasses);
+    stations.add(toppingStation({lemon, rowOf(tangGlasses), &glassScales, &kLemonRule,
+                                 "extra item add.mp3", lemonSlice, jumpSlow}));
+}
+
+// --- Confit ---------------------------------------------------------------------
+
+void QorT11_TartShop::setupConfit() {
+    if (!owned(508)) return;
+    // The grill and the pan stand on the screen's bottom edge.
+    grill = createTPSprite(playArea, "QorT11_Grill1.png", Vec2(435, 2), 10);
+    grill->setAnchorPoint(Vec2(0.5f, 0));
+    for (int n = 2; n <= 3; ++n) layerOn(grill, numbered("QorT11_Grill", n), 1, slot::kKeep);
+    emitter(grill, "QorT11_GrillFire.plist", Vec2(80, 125), 1, 1, slot::kKeep, true);
+
+    confitPan = stationSprite(playArea, "QorT11_Pan1.png", Vec2(435, 2), 10, 0, 9);
+    confitPan->setAnchorPoint(Vec2(0.5f, 0));
+    layerOn(confitPan, "QorT11_Pan2.png", 1, slot::kKeepShown, false);
+    layerOn(confitPan, "QorT11_Pan3.png", 1, slot::kRaw, false);
+    layerOn(confitPan, "QorT11_Pan4.png", 1, slot::kCooked, false);
+    emitter(confitPan, SteamPlistData, Vec2(112, 36), 5, 0.7f, slot::kSteam, false);
+
+    spinach = storageSprite(playArea, cfg(), "QorT11_Spinach", 23, Vec2(282, 188), 7, 10, 9);
+    mustardSauce =
+        storageSprite(playArea, cfg(), "QorT11_MustardSauce", 1, Vec2(326, 299), 6, 11, 10);
+
+    const Vec2 plateAt[3] = {Vec2(439, 177), Vec2(451, 263), Vec2(464, 338)};
+    const float plateScale[3] = {1.0f, 0.9f, 0.8f};
+    for (int i = 0; i < 3; ++i) {
+        MSSprite* plate = stationSprite(playArea, "QorT11_ConfitPlate1.png", plateAt[i], 9 - i, i,
+                                        12 + i, plateScale[i]);
+        for (int n = 2; n <= 10; ++n) {
+            const int tag = n <= 6 ? kSpinach : n <= 9 ? kConfit : kMustard;
+            layerOn(plate, numbered("QorT11_ConfitPlate", n), 1, tag, false);
+        }
+        confitPlates[i] = plate;
+    }
+    confitPlateScales = scalesOf(confitPlates);
+    confitTapList = {confitPan,       confitPlates[0], confitPlates[1],
+                     confitPlates[2], spinach,         mustardSauce};
+
+    BatchMachine::Hooks hooks;
+    hooks.onStart = [this](float t) { confitStart(t); };
+    hooks.fillDish = [this](MSSprite* plate) { fillConfitPlate(plate); };
+    hooks.onDone = [this] {
+        nextHintStep(0, nullptr);
+        stopItemProgress(confitPan);
+        resetItem(confitPan, -1, -1);
+    };
+    BatchOptions options;
+    options.openHoldersOnly = true;
+    options.runWhenFull = true;  // a batch that finds no free plate is lost
+    confitLine = BatchMachine(this, cfg(), 4, confitPan, confitPlates, hooks, options);
+    registerConfitStations();
+    lockSlotsAbove(confitPlates, cfg(), 4);
+}
+
+// The confit sizzles: its two layers grow and fade in and shake on the
+// grill, the oil runs its frames and boils away.
+void QorT11_TartShop::confitStart(float t) {
+    runAction(SoundAction::create("meat fry_truck 12.mp3", t, 0));
+    const Vec2 home = centreOf(confitPan);
+    forChildren(confitPan, slot::kRaw, [home](Node* c) {
+        c->stopAllActions();
+        c->setPosition(home);
+        c->setOpacity(255);
+        c->setVisible(true);
+        c->setScale(0);
+        c->runAction(EaseBackOut::create(ScaleTo::create(0.1f, 1)));
+        shake(c, home, 0.2f);
+    });
+    forChildren(confitPan, slot::kCooked, [home, t](Node* c) {
+        c->stopAllActions();
+        c->setPosition(home);
+        c->setOpacity(0);
+        c->setVisible(true);
+        c->setScale(1);
+        c->runAction(Sequence::create(DelayTime::create(0.5f * t), FadeIn::create(0.5f * t)));
+        shake(c, home, 0.2f);
+    });
+    forChildren(confitPan, slot::kKeepShown, [t](Node* oil) {
+        oil->stopAllActions();
+        oil->setOpacity(255);
+        oil->setVisible(true);
+        oil->setScale(1);
+        if (Action* a = forEver("panOil")) oil->runAction(a);
+        oil->runAction(
+            Sequence::create(DelayTime::create(0.4f * t), ScaleTo::create(0.6f * t, 0.3f)));
+    });
+    restartParticles(confitPan, slot::kSteam);
+}
+
+// Every empty plate takes confit from the batch: its pieces hop on one
+// after the other.
+void QorT11_TartShop::fillConfitPlate(MSSprite* plate) {
+    float d = 0;
+    for (MSSprite* piece : childrenTagged(plate, kConfit)) {
+        piece->stopAllActions();
+        atRest(piece);
+        piece->setActionStep(1);
+        piece->setScale(0);
+        piece->setOpacity(255);
+        piece->setVisible(false);
+        piece->runAction(Sequence::create(DelayTime::create(d), Show::create(),
+                                          Spawn::create(ScaleTo::create(0.05f, 1), hop())));
+        d += 0.05f;
+    }
+    playSound("extra item add.mp3", false);
+    plate->setActionStep(plate->getActionStep() + 1);
+    squash(plate, confitPlateScales[plate->getIndex()]);
+    updateRecipe(plate);
+}
+
+void QorT11_TartShop::registerConfitStations() {
+    Station pan{StationRole::Machine, {confitPan}, 4};
+    pan.targets = rowOf(confitPlates);
+    pan.barScale = 1.0f;
+    pan.tap = [this](MSSprite* p) {
+        if (p->getIsBusy()) {
+            showNoSpace(p, 2, Vec2(0, 50));
+            return;
+        }
+        nextHintStep(1, p);
+        confitLine.start();
+    };
+    // At rest the oil is gone and the steam has stopped.
+    pan.afterReset = [](MSSprite* p) {
+        p->setScale(1);
+        forChildren(p, slot::kKeepShown, [](Node* oil) {
+            oil->stopAllActions();
+            oil->setVisible(false);
+        });
+    };
+    stations.add(pan);
+    Station plates = dishRow(this, confitPlates, 4, true, "", kConfitRules);
+    plates.afterReset = [](MSSprite*) { playSound("pick 1_common.mp3", false); };
+    stations.add(plates);
+    stations.add(toppingStation({spinach, rowOf(confitPlates), &confitPlateScales, &kSpinachRule,
+                                 "extra item add.mp3", popAndHop, jumpFast}));
+    stations.add(toppingStation({mustardSauce, rowOf(confitPlates), &confitPlateScales,
+                                 &kMustardRule, "topping add.mp3", popAndHop, tapSquash}));
+}
+
+// --- Tarts ----------------------------------------------------------------------
+
+void QorT11_TartShop::setupTart() {
+    if (!owned(501)) return;
+    createTPSprite(playArea, "QorT11_OvenBack.png", Vec2(959, 187), 1);
+    const Vec2 ovenAt[3] = {Vec2(989, 231), Vec2(965, 136), Vec2(944, 46)};
+    const float ovenScale[3] = {1.0f, 0.95f, 0.9f};
+    for (int j = 0; j < 3; ++j) {
+        MSSprite* oven =
+            stationSprite(playArea, "QorT11_Oven1.png", ovenAt[j], 3 - j, j, 15 + j, ovenScale[j]);
+        layerOn(oven, "QorT11_Oven2.png", 1, slot::kRaw, false);
+        layerOn(oven, "QorT11_Oven3.png", 1, slot::kCooked, false);
+        layerOn(oven, "QorT11_Oven4.png", 1, slot::kBurnt, false);
+        layerOn(oven, "QorT11_Oven5.png", 1, kOvenGlow, false);
+        layerOn(oven, "QorT11_Oven6.png", 10, kDoorShut, false);
+        layerOn(oven, "QorT11_Oven7.png", 10, kDoorOpen, true);
+        const Vec2 smokeAt = centreOf(oven);
+        emitter(oven, SteamPlistData, smokeAt, 5, 0.7f, slot::kSteam, false);
+        emitter(oven, BurnPlistData, smokeAt, 5, 0.7f, slot::kSmoke, false);
+        ovens[j] = oven;
+    }
+    rawDough = storageSprite(playArea, cfg(), "QorT11_TartRaw", 3, Vec2(607, 52), 3, 18, -1);
+    sweetSyrup = storageSprite(playArea, cfg(), "QorT11_SweetSyrup", 2, Vec2(756, 169), 9, 19, 8);
+    paneer = storageSprite(playArea, cfg(), "QorT11_Paneer", 8, Vec2(757, 55), 8, 20, 11);
+    mintSyrup = storageSprite(playArea, cfg(), "QorT11_MintSyrup", 2, Vec2(739, 254), 8, 21, 7);
+    marshmallow =
+        storageSprite(playArea, cfg(), "QorT11_Marshmellow", 16, Vec2(721, 333), 7, 22, 5);
+    int layer = 2;
+    for (Node* c : marshmallow->getChildren()) {
+        if (layer == 2 || layer == 14) c->setTag(kStill);
+        ++layer;
+    }
+
+    const Vec2 plateAt[3] = {Vec2(617, 170), Vec2(610, 262), Vec2(606, 343)};
+    const float plateScale[3] = {1.0f, 0.9f, 0.8f};
+    const Vec2 paneerPivots[5] = {
+        {0.5f, 0.8f}, {0.3f, 0.75f}, {0.7f, 0.6f}, {0.55f, 0.3f}, {0.25f, 0.45f}};
+    const Vec2 marshPivots[5] = {
+        {0.5f, 0.85f}, {0.35f, 0.8f}, {0.3f, 0.7f}, {0.15f, 0.55f}, {0.2f, 0.4f}};
+    for (int j = 0; j < 3; ++j) {
+        MSSprite* plate = stationSprite(playArea, "QorT11_TartPlate1.png", plateAt[j], 9 - j, j,
+                                        23 + j, plateScale[j]);
+        for (int n = 2; n <= 15; ++n) {
+            const int tag = n == 2    ? kTart
+                            : n == 3  ? kSyrup
+                            : n <= 8  ? kPaneer
+                            : n == 9  ? kMint
+                            : n <= 14 ? kMarsh
+                                      : slot::kKeep;
+            MSSprite* piece = layerOn(plate, numbered("QorT11_TartPlate", n), 1, tag, n == 15);
+            // Paneer and marshmallow pieces grow about their own point.
+            if (tag == kPaneer || tag == kMarsh) {
+                const Vec2 pivot = tag == kPaneer ? paneerPivots[n - 4] : marshPivots[n - 10];
+                piece->setIgnoreAnchorPointForPosition(true);
+                piece->setAnchorPoint(pivot);
+                piece->setPosition(Vec2(0, 0));
+            }
+        }
+        tartPlates[j] = plate;
+    }
+    tartPlateScales = scalesOf(tartPlates);
+    tartTapList = {tartPlates[0], tartPlates[1], tartPlates[2], sweetSyrup, paneer,  mintSyrup,
+                   marshmallow,   rawDough,      ovens[0],      ovens[1],   ovens[2]};
+
+    SlotCooker::Hooks hooks;
+    hooks.onStart = [this](MSSprite* oven, float t, float, bool) { ovenStart(oven, t); };
+    hooks.onCooked = [this](MSSprite* oven, float b, bool burning) { ovenBaked(oven, b, burning); };
+    hooks.onBurnt = [](MSSprite* oven) {
+        restartParticles(oven, slot::kSmoke);
+        stopParticles(oven, slot::kSteam);
+    };
+    ovenLine = SlotCooker(this, cfg(), 3, ovens, false, hooks);
+    ovenLine.hintCook = kOvenHintCook;
+    tartTransfer = DishTransfer(this, &ovenLine);
+    registerTartStations();
+    lockSlotsAbove(tartPlates, cfg(), 2);
+    // A locked oven stays in sight behind its lock.
+    lockSlotsAbove(ovens, cfg(), 3, true);
+    for (MSSprite* oven : ovens) {
+        if (oven->getOpacity() == 255) continue;
+        forChildren(oven, kDoorShut, [](Node* c) { c->setVisible(false); });
+        forChildren(oven, kDoorOpen, [](Node* c) { c->setVisible(false); });
+        layerOn(oven, "QorT11_OvenLock.png", 11, slot::kKeep);
+    }
+}
+
+// The tart goes in: the door shuts, the raw tart of its recipe fades into
+// the baked one, the glow pulses and the steam rises.
+void QorT11_TartShop::ovenStart(MSSprite* oven, float t) {
+    playSound("oven door 2_truck 6.mp3", false);
+    runAction(SoundAction::create("oven run_truck 2.mp3", t, 0));
+    const int recipe = oven->getReceipe();
+    forChildren(oven, slot::kRaw, [t, recipe](Node* c) {
+        auto* raw = static_cast<MSSprite*>(c);
+        raw->stopAllActions();
+        raw->setTexture("QorT11_TartOvenRaw_" + std::to_string(recipe) + ".png");
+        raw->setOpacity(255);
+        raw->setVisible(true);
+        raw->setScale(1);
+        raw->runAction(FadeOut::create(t));
+    });
+    forChildren(oven, slot::kCooked, [t, recipe](Node* c) {
+        auto* baked = static_cast<MSSprite*>(c);
+        baked->stopAllActions();
+        baked->setTexture("QorT11_TartOvenFry_" + std::to_string(recipe) + ".png");
+        baked->setOpacity(0);
+        baked->setVisible(true);
+        baked->setScale(1);
+        baked->runAction(FadeIn::create(t));
+    });
+    forChildren(oven, kDoorOpen, [](Node* c) {
+        c->stopAllActions();
+        c->setVisible(false);
+    });
+    forChildren(oven, kDoorShut, [](Node* c) {
+        c->stopAllActions();
+        c->setVisible(true);
+    });
+    forChildren(oven, kOvenGlow, [](Node* c) {
+        c->stopAllActions();
+        c->setVisible(true);
+        c->runAction(RepeatForever::create(
+            Sequence::create(FadeTo::create(0.5f, 100), FadeTo::create(0.5f, 255))));
+    });
+    restartParticles(oven, slot::kSteam);
+}
+
+// Baked: the door opens; food that may burn darkens over the burn time.
+void QorT11_TartShop::ovenBaked(MSSprite* oven, float b, bool burning) {
+    nextHintStep(0, nullptr);
+    forChildren(oven, kDoorOpen, [](Node* c) { c->setVisible(true); });
+    forChildren(oven, kDoorShut, [](Node* c) { c->setVisible(false); });
+    forChildren(oven, kOvenGlow, [](Node* c) {
+        c->stopAllActions();
+        c->setVisible(false);
+    });
+    playSound("oven door 2_truck 6.mp3", false);
+    if (!burning) return;
+    forChildren(oven, slot::kCooked, [](Node* c) {
+        c->stopAllActions();
+        c->setOpacity(255);
+        c->setScale(1);
+        c->setVisible(true);
+    });
+    forChildren(oven, slot::kBurnt, [b](Node* c) {
+        c->stopAllActions();
+        c->setOpacity(0);
+        c->setScale(1);
+        c->setVisible(true);
+        c->runAction(Sequence::create(DelayTime::create(0.5f * b), FadeIn::create(0.5f * b)));
+    });
+}
+
+void QorT11_TartShop::registerTartStations() {
+    const std::vector<MSSprite*> plates = rowOf(tartPlates);
+    stations.add(toppingStation({rawDough, plates, &tartPlateScales, &kDoughRule,
+                                 "extra item add.mp3", laidFlat, nullptr, true}));
+    stations.add(toppingStation({sweetSyrup, plates, &tartPlateScales, &kSyrupRule, "cream add.mp3",
+                                 pouredIn, squashAndHop}));
+    stations.add(toppingStation({paneer, plates, &tartPlateScales, &kPaneerRule,
+                                 "extra item add.mp3", oneByOne, jumpSlow}));
+    stations.add(toppingStation({mintSyrup, plates, &tartPlateScales, &kMintRule, "cream add.mp3",
+                                 pouredIn, squashAndHop}));
+    stations.add(toppingStation({marshmallow, plates, &tartPlateScales, &kMarshRule,
+                                 "extra item add.mp3", oneByOne, squashAndHopLoose}));
+    Station dishes =
+        loadingDishRow(tartPlates, 2, kTartRules,
+                       {{kTart, 12}, {kSyrup, 8}, {kPaneer, 11}, {kMint, 7}, {kMarsh, 5}},
+                       ovens[0]->getIdentity(), &tartTransfer);
+    dishes.afterReset = [](MSSprite*) { playSound("pick 2_common.mp3", false); };
+    stations.add(dishes);
+    Station baking = servedCookerRow(this, ovens, 3, kOvenHintCook);
+    baking.barScale = 1.0f;
+    // An empty oven waits with its door open.
+    baking.afterReset = [](MSSprite* oven) {
+        if (oven->getOpacity() != 255) return;
+        forChildren(oven, kDoorOpen, [](Node* c) { c->setVisible(true); });
+    };
+    stations.add(baking);
+}

@@ -1,0 +1,115 @@
+#include "trucks/t11_tartshop/t11_tart_shop.h"
+
+#include <string>
+
+#include "core/globals.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "core/tap_test.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/framework/topping_rules.h"
+#include "trucks/t11_tartshop/t11_cfg.h"
+#include "trucks/t11_tartshop/t11_looks.h"
+
+using namespace engine;
+using namespace t11looks;
+
+namespace {
+
+// The truck's own music and dustbin sound names.
+SceneParams tartShopScene() {
+    SceneParams p;
+    p.music = "PLAY AREA MUSIC.mp3";
+    p.dustbinSound = "DUSTBIN THROW_COMMON.mp3";
+    return p;
+}
+
+}  // namespace
+
+QorT11_TartShop::QorT11_TartShop() : KitchenScene(11, tartShopScene()) {}
+
+std::vector<std::string> QorT11_TartShop::truckSounds() const {
+    return {"mixer run_truck 1.mp3", "extra item add.mp3",      "oven door 2_truck 6.mp3",
+            "oven run_truck 2.mp3",  "cream add.mp3",           "meat fry_truck 12.mp3",
+            "topping add.mp3",       "pick 6_common.mp3",       "pick 2_common.mp3",
+            "pick 1_common.mp3",     "DUSTBIN THROW_COMMON.mp3"};
+}
+
+void QorT11_TartShop::setupPlayArea() {
+    stations.clear();
+    addNamedAnimation("panOil", frameNames("QorT11_PanOil", 1, 11), 0.1f);
+    addNamedAnimation("mixtureFrm", frameNames("QorT11TA_MixtureFrm", 1, 11), 0.05f);
+    setupDecorations();
+    createProgressBars(
+        26, {{4, {36, 137}}, {9, {486, 87}}, {15, {876, 237}}, {16, {866, 137}}, {17, {856, 47}}});
+    setupDrink();
+    setupConfit();
+    setupTart();
+    setTapLists({}, {drinkTapList, tartTapList, confitTapList});
+    buildTutorials();
+}
+
+void QorT11_TartShop::autoActions() {
+    if (owned(510)) DrinkAction();
+}
+
+void QorT11_TartShop::DrinkAction() {
+    if (drinkMachine) drinkLine.start();
+}
+
+std::vector<TruckLayer::UnlockHint> QorT11_TartShop::unlockHints() const {
+    return {{7, mintSyrup}, {11, paneer}, {5, marshmallow}, {10, mustardSauce}, {6, lemon}};
+}
+
+Station QorT11_TartShop::toppingStation(const Topping& t) {
+    Station s = toppingRow(t.storage, t.dishes, *t.rule);
+    s.tap = [this, t](MSSprite* storage) {
+        if (storage->getIsBusy()) {
+            IsDoubleTap = false;
+            return;
+        }
+        const ToppingSource source{storage, t.dishes,
+                                   [&t](MSSprite* d) { return t.rule->accepts(d); },
+                                   [&t](MSSprite* d) {
+                                       int n = 0;
+                                       for (MSSprite* piece : childrenTagged(d, t.rule->part)) {
+                                           showPart(piece);
+                                           t.place(piece, n++);
+                                       }
+                                   }};
+        MSSprite* dish = source.add();  // no dish takes it: the no-space feedback
+        if (!dish) return;
+        dish->setActionStep(dish->getActionStep() + 1);
+        updateRecipe(dish);
+        playSound(t.sound, false);
+        const float home = (*t.homeScales)[dish->getIndex()];
+        if (t.popsDish) dish->setScale(0.6f * home);
+        squash(dish, home);
+        if (t.feedback) t.feedback(storage);
+        nextHintStep(1, storage);
+    };
+    return s;
+}
+
+void QorT11_TartShop::buildTutorials() {
+    using F = TutorialRow::First;
+    auto at = [](MSSprite* const* s) { return [s] { return *s; }; };
+    const char* tart = "Customer wants a Tart. Let's get cooking!";
+    const char* confit = "Customer wants a Confit. Let's get cooking!";
+    // clang-format off
+    scripts = {
+        {501, {
+            {.first = F::SeatCustomer, .seat = 0, .hintIdentity = 18, .target = at(&rawDough), .showMessage = true, .message = tart, .highlightSeat = 0},
+            {.hintIdentity = 23, .target = at(&tartPlates[0])},
+            {.target = at(&ovens[0]), .showHand = false, .showCircle = false},
+            {.hintIdentity = 15, .target = at(&ovens[0])},
+            {.first = F::SeatCustomer, .seat = 2, .hintIdentity = 9, .target = at(&confitPan), .offsetY = 30, .showMessage = true, .message = confit, .highlightSeat = 2},
+            {.target = at(&confitPan), .offsetY = 30, .showHand = false, .showCircle = false},
+            {.hintIdentity = 10, .target = at(&spinach)},
+            {.hintIdentity = 12, .target = at(&confitPlates[0])},
+        }},
+    };
+    // clang-format on
+}

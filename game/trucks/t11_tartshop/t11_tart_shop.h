@@ -1,0 +1,104 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/ms_sprite.h"
+#include "engine/geometry.h"
+#include "engine/progress_timer.h"
+#include "trucks/framework/dish_transfer.h"
+#include "trucks/framework/stations.h"
+#include "trucks/framework/truck_layer.h"
+
+class QorT11_Cfg;
+struct ToppingRule;
+
+// The tart shop's kitchen: a drink machine that fills its tang glasses by
+// itself, with a lemon for the glass; a confit pan on a grill whose batch
+// fills every empty confit plate, topped with spinach or mustard sauce; and
+// tart plates that take raw dough and toppings of one family, then go into
+// the first free oven, which bakes the tart and is served from.
+class QorT11_TartShop : public KitchenScene<QorT11_TartShop, QorT11_Cfg> {
+public:
+    void setupDecorations();
+    void setupDrink();
+    void setupConfit();
+    void setupTart();
+    // One drink machine run while a glass is free and the machine idle.
+    void DrinkAction();
+
+    // TruckLayer
+    void setupPlayArea() override;
+    void autoActions() override;
+    std::vector<UnlockHint> unlockHints() const override;
+    std::vector<std::string> truckSounds() const override;
+
+    // Station sprites, for tests.
+    MSSprite* getDrinkMachine() const { return drinkMachine; }
+    MSSprite* getTangGlass(int i) const { return tangGlasses[i]; }
+    MSSprite* getConfitPan() const { return confitPan; }
+    MSSprite* getConfitPlate(int i) const { return confitPlates[i]; }
+    MSSprite* getOven(int i) const { return ovens[i]; }
+    MSSprite* getTartPlate(int i) const { return tartPlates[i]; }
+    MSSprite* getRawDough() const { return rawDough; }
+
+private:
+    friend class KitchenScene<QorT11_TartShop, QorT11_Cfg>;
+    QorT11_TartShop();
+    void buildTutorials();
+    void registerDrinkStations();
+    void registerConfitStations();
+    void registerTartStations();
+    void fillGlass(MSSprite* glass);
+    void fillConfitPlate(MSSprite* plate);
+    void confitStart(float t);
+    void ovenStart(MSSprite* oven, float t);
+    void ovenBaked(MSSprite* oven, float b, bool burning);
+    // A topping storage's tap: its part onto the first dish its rule takes,
+    // the dish's squash to its home scale, the sound and the storage's own
+    // feedback; the dish counts the step and works out its recipe.
+    struct Topping {
+        MSSprite* storage;
+        std::vector<MSSprite*> dishes;
+        const std::vector<float>* homeScales;
+        const ToppingRule* rule;
+        const char* sound;
+        void (*place)(MSSprite* piece, int n);  // the part's look, n-th piece of the dish
+        void (*feedback)(MSSprite* storage);
+        bool popsDish = false;  // the dish grows from 0.6 of its scale (a new base)
+    };
+    Station toppingStation(const Topping& t);
+
+    // Drink station.
+    MSSprite* drinkMachine = nullptr;
+    engine::ProgressTimer* fillBar = nullptr;
+    MSSprite* lemon = nullptr;
+    std::array<MSSprite*, 3> tangGlasses{};
+    std::vector<MSSprite*> drinkTapList;
+    std::vector<engine::Vec2> glassPositions;
+    std::vector<float> glassScales;
+    BatchMachine drinkLine;
+
+    // Confit station.
+    MSSprite* grill = nullptr;
+    MSSprite* confitPan = nullptr;
+    MSSprite* spinach = nullptr;
+    MSSprite* mustardSauce = nullptr;
+    std::array<MSSprite*, 3> confitPlates{};
+    std::vector<MSSprite*> confitTapList;
+    std::vector<float> confitPlateScales;
+    BatchMachine confitLine;
+
+    // Tart station.
+    std::array<MSSprite*, 3> ovens{}, tartPlates{};
+    MSSprite* rawDough = nullptr;
+    MSSprite* sweetSyrup = nullptr;
+    MSSprite* paneer = nullptr;
+    MSSprite* mintSyrup = nullptr;
+    MSSprite* marshmallow = nullptr;
+    std::vector<MSSprite*> tartTapList;
+    std::vector<float> tartPlateScales;
+    SlotCooker ovenLine;
+    DishTransfer tartTransfer;
+};

@@ -1,0 +1,115 @@
+// The sausage kitchen's grill station: the raw sausage storage, three grills,
+// the sausage plates, the two sauces and the cabbage.
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/t15_sausage/t15_cfg.h"
+#include "trucks/t15_sausage/t15_kitchen_parts.h"
+#include "trucks/t15_sausage/t15_looks.h"
+#include "trucks/t15_sausage/t15_sausage.h"
+
+using namespace engine;
+using namespace t15parts;
+using namespace t15looks;
+
+void QorT15_Sausage::setupSG() {
+    if (!owned(501)) return;
+    sausageRawStorage =
+        storageSprite(playArea, cfg(), "QorT15_SausageRaw", 8, Vec2(853, 57), 1, 21, -1, 0);
+    chutneyStorage =
+        storageSprite(playArea, cfg(), "QorT15_SausageGChatani", 2, Vec2(731, 57), 1, 26, 13, 0);
+    mayonnaiseStorage =
+        storageSprite(playArea, cfg(), "QorT15_SausageMayonnaise", 2, Vec2(625, 57), 1, 25, 10, 0);
+    cabbageStorage =
+        storageSprite(playArea, cfg(), "QorT15_SausageCabbage", 5, Vec2(512, 60), 1, 27, 6, 0);
+
+    const Vec2 grillAt[3] = {Vec2(840, 163), Vec2(810, 248), Vec2(784, 331)};
+    const float grillScale[3] = {1.0f, 0.9f, 0.8f};
+    for (int s = 0; s < 3; ++s) {
+        MSSprite* grill = stationSprite(playArea, "QorT15_SausageGrill0.png", grillAt[s], 4 - s,
+                                        s + 1, 22 + s, grillScale[s]);
+        layerOn(grill, "QorT15_SausageGrill1.png", 0, kGlow);
+        MSSprite* sausage = layerOn(grill, "QorT15_SausageInGrill_Raw.png", 2, slot::kRaw, false);
+        layerOn(sausage, "QorT15_SausageInGrill_Ready.png", 0, slot::kCooked);
+        layerOn(sausage, "QorT15_SausageInGrill_Burn.png", 0, slot::kBurnt)->setOpacity(0);
+        const Vec2 centre = centreOf(grill);
+        emitter(grill, "QorT15_PrtclSousageGrillFire.plist", centre + Vec2(0, 5), 0, 1, kFire,
+                false);
+        emitter(grill, "QorT15_PrtclSousageGrillFire2.plist", centre + Vec2(0, 5), 0, 1, kFire2,
+                false);
+        emitter(grill, SteamPlistData, centre - Vec2(0, 5), 2, 1, slot::kSteam, false);
+        emitter(grill, BurnPlistData, centre - Vec2(0, 5), 3, 1, slot::kSmoke, false);
+        grills[s] = grill;
+    }
+
+    const Vec2 plateAt[3] = {Vec2(688, 166), Vec2(678, 249), Vec2(668, 325)};
+    const float plateScale[3] = {1.0f, 0.9f, 0.8f};
+    const int parts[6] = {slot::kKeep, slot::kKeep, kCabbage, kSausage, kChutney, kMayonnaise};
+    const int partZ[6] = {1, 2, 0, 1, 1, 1};
+    for (int s = 0; s < 3; ++s) {
+        MSSprite* plate = stationSprite(playArea, "QorT15_SausagePlate0.png", plateAt[s], 4 - s,
+                                        s + 1, 28 + s, plateScale[s]);
+        for (int n = 1; n <= 6; ++n)
+            layerOn(plate, numbered("QorT15_SausagePlate", n), partZ[n - 1], parts[n - 1], n <= 2);
+        sausagePlates[s] = plate;
+    }
+    sausageItems = {sausageRawStorage, chutneyStorage,  mayonnaiseStorage, cabbageStorage,
+                    grills[0],         grills[1],       grills[2],         sausagePlates[0],
+                    sausagePlates[1],  sausagePlates[2]};
+
+    SlotCooker::Hooks hooks;
+    hooks.onStart = [this](MSSprite* grill, float t, float, bool) {
+        TapEffect(grill);
+        restartParticles(grill, slot::kSteam);
+        const Vec2 centre = centreOf(grill);
+        for (MSSprite* sausage : childrenTagged(grill, slot::kRaw)) {
+            sausage->stopAllActions();
+            sausage->setOpacity(255);
+            sausage->setPosition(centre + Vec2(0, 30));
+            sausage->setVisible(true);
+            sausage->setRotation(40);
+            sausage->runAction(RotateTo::create(0.05f * t, 0));
+            sausage->runAction(MoveTo::create(0.05f * t, centre));
+            sausage->runAction(RepeatForever::create(Sequence::create(
+                ScaleTo::create(0.15f, 1.05f, 1.03f), ScaleTo::create(0.15f, 1.0f))));
+            for (MSSprite* cooked : childrenTagged(sausage, slot::kCooked)) {
+                cooked->stopAllActions();
+                cooked->setOpacity(0);
+                cooked->setScale(1);
+                cooked->setVisible(true);
+                cooked->runAction(FadeIn::create(t));
+            }
+        }
+        grillSoundIds[grill->getIndex() - 1] = playSound("bbq_truck 3.mp3", false);
+    };
+    hooks.onCooked = [this](MSSprite* grill, float b, bool burning) {
+        stopEffect(grillSoundIds[grill->getIndex() - 1]);
+        nextHintStep(0, nullptr);
+        if (!burning) return;
+        for (MSSprite* sausage : childrenTagged(grill, slot::kRaw))
+            fadeToBurnt(sausage, slot::kCooked, slot::kBurnt, b);
+    };
+    hooks.onBurnt = [](MSSprite* grill) {
+        for (MSSprite* sausage : childrenTagged(grill, slot::kRaw)) sausage->setOpacity(0);
+        stopParticles(grill, slot::kSteam);
+        restartParticles(grill, slot::kSmoke);
+    };
+    grillLine = SlotCooker(this, cfg(), 2, grills, false, hooks);
+    // A burnt sausage flies as its burnt look.
+    grillPlating = platingOnto(sausagePlates, kSausage, [](MSSprite* grill) -> MSSprite* {
+        for (MSSprite* sausage : childrenTagged(grill, slot::kRaw))
+            if (MSSprite* burnt = showBurntLooks(sausage)) return burnt;
+        return grill;
+    });
+    registerSausageStations();
+    lockSlotsAbove(grills, cfg(), 2);
+    lockSlotsAbove(sausagePlates, cfg(), 15);
+    for (MSSprite* grill : grills) resetItem(grill, -1, -1);
+}

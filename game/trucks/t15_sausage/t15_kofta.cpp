@@ -1,0 +1,224 @@
+// The sausage kitchen's kofta station: the raw kofta storage, three pans, the
+// kofta plates, the red-sauce pot that cooks into the sauce bowl, and lemon.
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/sound.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/random.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/t15_sausage/t15_cfg.h"
+#include "trucks/t15_sausage/t15_kitchen_parts.h"
+#include "trucks/t15_sausage/t15_looks.h"
+#include "trucks/t15_sausage/t15_sausage.h"
+
+using namespace engine;
+using namespace t15parts;
+using namespace t15looks;
+
+void QorT15_Sausage::setUpKofta() {
+    if (!owned(507)) return;
+    koftaRawStorage =
+        storageSprite(playArea, cfg(), "QorT15_KoftaRaw", 8, Vec2(249, 57), 1, 4, -1, 0);
+    lemonStorage =
+        storageSprite(playArea, cfg(), "QorT15_KoftaLemon", 10, Vec2(424, 303), 2, 5, 11, 0);
+    sauceBowl = stationSprite(playArea, "QorT15_KoftaSauceBowl0.png", Vec2(393, 199), 2, 0, 6);
+    for (int n = 1; n <= 3; ++n)
+        sauceBowlPortions[n - 1] =
+            layerOn(sauceBowl, numbered("QorT15_KoftaSauceBowl", n), 0, kPortion, false);
+    setUpSaucePot();
+
+    const Vec2 panAt[3] = {Vec2(236, 163), Vec2(270, 248), Vec2(303, 324)};
+    const float panScale[3] = {1.0f, 0.9f, 0.8f};
+    for (int s = 0; s < 3; ++s) {
+        MSSprite* pan = stationSprite(playArea, "QorT15_KoftaPan0.png", panAt[s], 4 - s, s + 1,
+                                      8 + s, panScale[s]);
+        layerOn(pan, "QorT15_KoftaPan1.png", 3, slot::kKeep);
+        MSSprite* oil = layerOn(pan, "QorT15_KoftaPanOilAnim0.png", 0, slot::kKeepShown);
+        MSSprite* back = layerOn(pan, "QorT15_KoftaInPan_ItemBack.png", 1, kItemBack, false);
+        for (int m = 0; m < 6; ++m) {
+            MSSprite* raw =
+                layerOn(back, numbered("QorT15_KoftaInPan_Raw", m), 0, slot::kRaw, false);
+            layerOn(raw, numbered("QorT15_KoftaInPan_Ready", m), 0, slot::kCooked, false);
+            layerOn(raw, numbered("QorT15_KoftaInPan_Burn", m), 0, slot::kBurnt, false);
+        }
+        const Vec2 oilAt = oil->getPosition();
+        emitter(pan, "QorT15_KoftaPanOilBubbleLess.plist", oilAt, 0, 1, kCalmBubbles, false);
+        emitter(pan, "QorT15_KoftaPanOilBubble.plist", oilAt, 2, 1, kBubbles, false);
+        emitter(pan, SteamPlistData, oilAt - Vec2(0, 10), 2, 1, slot::kSteam, false);
+        emitter(pan, BurnPlistData, oilAt - Vec2(0, 10), 2, 1, slot::kSmoke, false);
+        koftaPans[s] = pan;
+    }
+
+    const Vec2 plateAt[3] = {Vec2(530, 152), Vec2(533, 246), Vec2(534, 330)};
+    const float plateScale[3] = {1.0f, 0.9f, 0.8f};
+    const int plateParts[12] = {kLemon, kLemon, kLemon, kLemon, kLemon, kKofta,
+                                kKofta, kKofta, kKofta, kKofta, kKofta, kRedSauce};
+    for (int s = 0; s < 3; ++s) {
+        MSSprite* plate = stationSprite(playArea, "QorT15_KoftaPlate0.png", plateAt[s], 4 - s,
+                                        s + 1, 11 + s, plateScale[s]);
+        for (int n = 1; n <= 12; ++n)
+            layerOn(plate, numbered("QorT15_KoftaPlate", n), n >= 2 && n <= 4 ? 2 : 0,
+                    plateParts[n - 1], false);
+        koftaPlates[s] = plate;
+    }
+    koftaItems = {koftaRawStorage, koftaPans[0],   koftaPans[1], koftaPans[2], koftaPlates[0],
+                  koftaPlates[1],  koftaPlates[2], sauceBowl,    saucePot,     lemonStorage};
+
+    SlotCooker::Hooks hooks;
+    hooks.onStart = [this](MSSprite* pan, float t, float, bool) {
+        koftaPanSoundIds[pan->getIndex() - 1] = playSound("deep fry_truck 1.mp3", false);
+        restartParticles(pan, slot::kSteam);
+        restartParticles(pan, kBubbles);
+        for (MSSprite* back : childrenTagged(pan, kItemBack)) {
+            back->stopAllActions();
+            back->setOpacity(255);
+            back->setVisible(true);
+            back->setScale(0.7f);
+            back->runAction(ScaleTo::create(0.5f * t, 1.0f));
+            float delay = 0;
+            for (MSSprite* raw : childrenTagged(back, slot::kRaw)) {
+                raw->stopAllActions();
+                raw->setOpacity(150);
+                raw->setScale(1);
+                raw->setVisible(false);
+                raw->runAction(FadeTo::create(0.4f * t, 255));
+                raw->runAction(Sequence::create(DelayTime::create(delay), Show::create(),
+                                                CallFunc::create([raw] { wobble(raw); })));
+                delay += 0.01f * t;
+                for (MSSprite* cooked : childrenTagged(raw, slot::kCooked)) {
+                    cooked->stopAllActions();
+                    cooked->setOpacity(0);
+                    cooked->setScale(1);
+                    cooked->setVisible(true);
+                    cooked->runAction(FadeIn::create(t));
+                }
+            }
+        }
+    };
+    hooks.onCooked = [this](MSSprite* pan, float b, bool burning) {
+        stopEffect(koftaPanSoundIds[pan->getIndex() - 1]);
+        nextHintStep(0, nullptr);
+        stopParticles(pan, kBubbles);
+        if (!burning) {
+            stopParticles(pan, slot::kSteam);
+            return;
+        }
+        for (MSSprite* back : childrenTagged(pan, kItemBack))
+            for (MSSprite* raw : childrenTagged(back, slot::kRaw))
+                fadeToBurnt(raw, slot::kCooked, slot::kBurnt, b);
+    };
+    hooks.onBurnt = [](MSSprite* pan) {
+        stopParticles(pan, slot::kSteam);
+        restartParticles(pan, slot::kSmoke);
+    };
+    panLine = SlotCooker(this, cfg(), 1, koftaPans, false, hooks);
+    // Burnt kofta flies on its tray, each piece showing its burnt look.
+    panPlating = platingOnto(koftaPlates, kKofta, [](MSSprite* pan) -> MSSprite* {
+        for (MSSprite* back : childrenTagged(pan, kItemBack)) {
+            for (MSSprite* raw : childrenTagged(back, slot::kRaw)) showBurntLooks(raw);
+            return back;
+        }
+        return pan;
+    });
+    registerKoftaStations();
+    lockSlotsAbove(koftaPans, cfg(), 1);
+    lockSlotsAbove(koftaPlates, cfg(), 14);
+    for (MSSprite* pan : koftaPans) {
+        resetItem(pan, -1, -1);
+        if (pan->getOpacity() == 255)
+            forChildren(pan, slot::kKeepShown, [](Node* oil) {
+                oil->runAction(frameLoop("QorT15_KoftaPanOilAnim", 0, 10, 0.08f));
+            });
+    }
+}
+
+void QorT15_Sausage::setUpSaucePot() {
+    MSSprite* table = createTPSprite(playArea, "QorT15_KoftaSaucePotTable.png", Vec2(386, 2), 3);
+    MSSprite* stove = createTPSprite(playArea, "QorT15_KoftaSauceStove.png", Vec2(378, 77), 3);
+    saucePot = stationSprite(playArea, "QorT15_KoftaSaucePot0.png", Vec2(378, 77), 3, 0, 7);
+    layerOn(saucePot, "QorT15_KoftaSaucePot1.png", 2, slot::kKeep);
+    MSSprite* ladle = layerOn(saucePot, "QorT15_KoftaSaucePot2.png", 2, kLadle);
+    ladle->setAnchorPoint(Vec2(0.44f, 0.45f));
+    ladle->setPosition(kLadleAt);
+    MSSprite* stir = layerOn(saucePot, "QorT15_KoftaSauceAnim0.png", 0, slot::kKeepShown);
+    stir->setPosition(Vec2(79, 107));
+    stir->runAction(frameLoop("QorT15_KoftaSauceAnim", 0, 15, 0.08f));
+    for (int n = 0; n <= 4; ++n)
+        layerOn(saucePot, numbered("QorT15_KoftaSaucePot_Item", n), 0, kPotItem);
+    const Vec2 bubbleAt[5] = {Vec2(57, 112), Vec2(82, 114), Vec2(107, 115), Vec2(68, 95),
+                              Vec2(96, 99)};
+    for (const Vec2& at : bubbleAt) {
+        MSSprite* bubble = layerOn(saucePot, "CmnFryBubble1.png", 1, kPotBubble, false);
+        bubble->setPosition(at);
+        bubble->setColor(Color3B(255, 60, 45));
+        const float wait = float(Random::get().uniformReal(0.1, 0.3));
+        bubble->runAction(RepeatForever::create(
+            Sequence::create(DelayTime::create(wait), framesOnce("CmnFryBubble", 1, 15, 0.04f))));
+    }
+    emitter(saucePot, SteamPlistData, stir->getPosition() - Vec2(0, 10), 2, 1, slot::kSteam, false);
+
+    // Portions above the pot's level never fill: one cooking fills that many.
+    StockBuffer::Hooks look;
+    look.show = [](MSSprite* portion) {
+        portion->stopAllActions();
+        portion->setVisible(true);
+        portion->setScale(0);
+        portion->runAction(ScaleTo::create(0.3f, 1.0f));
+        portion->runAction(
+            Sequence::create(DelayTime::create(0.15f), JumpBy::create(0.15f, Vec2(0, 0), 30, 1)));
+    };
+    look.clear = [](MSSprite* portion) { portion->setVisible(false); };
+    sauceStock = StockBuffer(cfg(), 3, sauceBowlPortions, look);
+    sauceStock.takeFirst = true;
+
+    BatchMachine::Hooks hooks;
+    hooks.onStart = [this](float t) {
+        const float x = kLadleAt.x, y = kLadleAt.y;
+        forChildren(saucePot, kLadle, [x, y](Node* l) {
+            l->stopAllActions();
+            l->runAction(RepeatForever::create(Sequence::create(
+                Spawn::create(
+                    BezierTo::create(1, {Vec2(x, y), Vec2(x - 30, y - 20), Vec2(x - 60, y + 5)}),
+                    RotateTo::create(1, -5)),
+                Spawn::create(
+                    BezierTo::create(1, {Vec2(x - 60, y + 5), Vec2(x - 30, y + 25), Vec2(x, y)}),
+                    RotateTo::create(1, 0)))));
+        });
+        forChildren(saucePot, kPotItem, [t](Node* item) {
+            item->stopAllActions();
+            item->setOpacity(255);
+            item->setVisible(true);
+            item->runAction(
+                Sequence::create(DelayTime::create(0.3f * t), FadeTo::create(0.5f * t, 0)));
+        });
+        forChildren(saucePot, kPotBubble, [](Node* b) {
+            b->setOpacity(255);
+            b->setVisible(true);
+        });
+        restartParticles(saucePot, slot::kSteam);
+        sauceSoundId = playSound("noodles boil_truck 2.mp3", false);
+    };
+    hooks.onDone = [this] {
+        stopEffect(sauceSoundId);
+        nextHintStep(0, nullptr);
+        if (sauceStock.stocked() > 0) playSound("extra item add.mp3", false);
+        nextHintStep(1, saucePot);
+        resetItem(saucePot, -1, -1);
+    };
+    BatchOptions options;
+    options.runWhenFull = true;  // a cooking with the bowl full fills nothing
+    options.countByLevel = true;
+    options.stock = &sauceStock;
+    sauceLine = BatchMachine(this, cfg(), 3, saucePot, {}, hooks, options);
+    if (cfg()->getItemDetails(3).level <= 0) {
+        table->setVisible(false);
+        stove->setVisible(false);
+        lockStation(saucePot);
+        lockStation(sauceBowl);
+    }
+    lockSlotsAbove(sauceBowlPortions, cfg(), 3);
+}

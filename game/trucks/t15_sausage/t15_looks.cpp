@@ -1,0 +1,36 @@
+#include "trucks/t15_sausage/t15_looks.h"
+
+#include "engine/actions_interval.h"
+#include "engine/random.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+
+using namespace engine;
+
+namespace t15looks {
+
+void wobble(Node* piece) {
+    const Vec2 at = piece->getPosition();
+    Random& rnd = Random::get();
+    auto move = [&rnd](const Vec2& to) {
+        return MoveTo::create(float(rnd.uniformReal(0.1, 0.13)), to);
+    };
+    ActionInterval* a = move(at + Vec2(1, 1));
+    ActionInterval* b = move(at);
+    ActionInterval* c = move(at + Vec2(0, 1));
+    ActionInterval* d = move(at);
+    piece->runAction(RepeatForever::create(Sequence::create(a, b, c, d)));
+}
+
+MSSprite* showBurntLooks(Node* piece) {
+    MSSprite* first = nullptr;
+    for (MSSprite* burnt : childrenTagged(piece, slot::kBurnt)) {
+        burnt->stopAllActions();
+        burnt->setOpacity(255);
+        burnt->setVisible(true);
+        if (!first) first = burnt;
+    }
+    return first;
+}
+
+}  // namespace t15looks

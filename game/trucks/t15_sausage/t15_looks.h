@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/ms_sprite.h"
+#include "engine/geometry.h"
+
+// Child tags and looks the sausage kitchen's stations share.
+namespace t15looks {
+
+// Juice machine parts the pouring moves; kPulse's endless action repeats
+// the pour sound.
+constexpr int kLever = 1021;
+constexpr int kJugJuice = 1022;
+constexpr int kStream = 1023;
+constexpr int kPulse = 1024;
+// Kofta pans: the tray the pieces lie on and the two bubbling oils.
+constexpr int kItemBack = 1025;
+constexpr int kCalmBubbles = 1026;
+constexpr int kBubbles = 1027;
+// The red-sauce pot's ladle, ingredients and bubbles; the bowl's portions.
+constexpr int kLadle = 1028;
+constexpr int kPotItem = 1029;
+constexpr int kPotBubble = 1030;
+constexpr int kPortion = 1031;
+constexpr engine::Vec2 kLadleAt{110, 110};
+// Grills: the glow of an empty grill and its two fires.
+constexpr int kGlow = 1032;
+constexpr int kFire = 1033;
+constexpr int kFire2 = 1034;
+
+// For ever, a one-unit shake round where the piece lies: up-right, back, up,
+// back, each move's time drawn once in [0.1, 0.13) s.
+void wobble(engine::Node* piece);
+
+// Shows every burnt look (slot::kBurnt) among the piece's children, fully
+// opaque and still; returns the first, or null.
+MSSprite* showBurntLooks(engine::Node* piece);
+
+}  // namespace t15looks

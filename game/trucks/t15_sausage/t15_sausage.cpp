@@ -1,0 +1,190 @@
+#include "trucks/t15_sausage/t15_sausage.h"
+
+#include <string>
+#include <utility>
+
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/t15_sausage/t15_cfg.h"
+#include "trucks/t15_sausage/t15_kitchen_parts.h"
+#include "trucks/t15_sausage/t15_looks.h"
+
+using namespace engine;
+using namespace t15parts;
+using namespace t15looks;
+
+namespace {
+
+constexpr float kPourSoundEvery = 2.84f;
+
+}  // namespace
+
+std::vector<std::string> QorT15_Sausage::truckSounds() const {
+    return {"dustbin throw.mp3", "extra item add.mp3",      "pick 1_common.mp3",
+            "pick 2_common.mp3", "pick 3_common.mp3",       "pick 4_common.mp3",
+            "cream add.mp3",     "deep fry_truck 1.mp3",    "drink pour_truck 2.mp3",
+            "bbq_truck 3.mp3",   "noodles boil_truck 2.mp3"};
+}
+
+void QorT15_Sausage::setupPlayArea() {
+    stations.clear();
+    setupDecorations();
+    createProgressBars(35, {{7, {329, 86}},
+                            {8, {180, 163}},
+                            {9, {211, 261}},
+                            {10, {251, 340}},
+                            {22, {901, 170}},
+                            {23, {868, 258}},
+                            {24, {842, 337}},
+                            {32, {61, 185}},
+                            {33, {99, 276}},
+                            {34, {136, 346}}});
+    setUpJuice();
+    setUpKofta();
+    setUpStarter();
+    setupSG();
+    // Any glass tapped serves the first full one.
+    setServeRows({juiceItems}, {starterItems, koftaItems, sausageItems});
+    buildTutorials();
+}
+
+// --- Juice ---------------------------------------------------------------------------
+
+void QorT15_Sausage::setUpJuice() {
+    if (!owned(506)) return;
+    juiceMachine = stationSprite(playArea, "QorT15_JCMachine0.png", Vec2(98, 67), 1, 0, 31);
+    layerOn(juiceMachine, "QorT15_JCMachine1.png", 2, kPulse);
+    layerOn(juiceMachine, "QorT15_JCMachine2.png", 2, slot::kKeep);
+    layerOn(juiceMachine, "QorT15_JCMachine3.png", 1, kLever)->setRotation(90);
+    MSSprite* jug = layerOn(juiceMachine, "QorT15_JCMachineGlass0.png", 0, slot::kKeep);
+    jug->setScale(0.95f);
+    layerOn(jug, "QorT15_JCMachineGlass1.png", 1, slot::kKeep);
+    layerOn(jug, "QorT15_JCMachineGlass2.png", 0, kJugJuice, false);
+    MSSprite* stream = layerOn(jug, "QorT15_JCMachineGlass3.png", 0, kStream, false);
+    stream->setAnchorPoint(Vec2(0.2f, 1.0f));
+    stream->setPosition(Vec2(77, 75));
+    stream->setScaleY(0);
+
+    const Vec2 glassAt[3] = {Vec2(86, 182), Vec2(131, 255), Vec2(168, 330)};
+    const float glassScale[3] = {1.0f, 0.95f, 0.9f};
+    for (int s = 0; s < 3; ++s) {
+        MSSprite* glass = stationSprite(playArea, "QorT15_JuiceGlass0.png", glassAt[s], 4 - s,
+                                        s + 1, 32 + s, glassScale[s]);
+        layerOn(glass, "QorT15_JuiceGlass1.png", 0, slot::kKeep);
+        layerOn(glass, "QorT15_JuiceGlass2.png", 1, slot::kKeep);
+        layerOn(glass, "QorT15_JuiceGlass3.png", 0, kJuice, false);
+        layerOn(glass, "QorT15_JuiceGlass4.png", 2, kJuice, false);
+        layerOn(glass, "QorT15_JuiceGlass5.png", 2, kJuice, false);
+        juiceGlasses[s] = glass;
+    }
+    juiceItems = rowOf(juiceGlasses);
+
+    // Each glass fills on its own timer; the machine pours while any fills.
+    GlassLine::Hooks hooks;
+    hooks.fill = [](MSSprite* glass, float t) {
+        const std::vector<MSSprite*> juice = childrenTagged(glass, kJuice);
+        if (juice.empty()) return;
+        juice[0]->stopAllActions();
+        juice[0]->setVisible(true);
+        juice[0]->setScale(0.6f, 0.1f);
+        juice[0]->runAction(ScaleTo::create(t, 1.0f));
+    };
+    hooks.machineStart = [this](float t) { startPouring(t); };
+    // The rising juice counts; the top layers pop in.
+    hooks.full = [](MSSprite* glass) {
+        float delay = 0;
+        for (MSSprite* juice : childrenTagged(glass, kJuice)) {
+            juice->setActionStep(juice->getActionStep() + 1);
+            if (juice->isVisible()) continue;
+            juice->setVisible(true);
+            juice->setScale(0);
+            juice->runAction(Sequence::create(DelayTime::create(delay), ScaleTo::create(0.2f, 1.1f),
+                                              ScaleTo::create(0.1f, 1.0f)));
+            delay += 0.1f;
+        }
+    };
+    hooks.machineStop = [this] { stopEffect(juicePourSoundId); };
+    juiceLine = GlassLine(this, cfg(), 0, juiceMachine, juiceGlasses, hooks);
+    registerJuiceStations();
+    lockSlotsAbove(juiceGlasses, cfg(), 0);
+}
+
+void QorT15_Sausage::startPouring(float t) {
+    juiceMachine->runAction(RepeatForever::create(
+        Sequence::create(ScaleTo::create(0.07f, 1.01f), ScaleTo::create(0.07f, 1.0f))));
+    forChildren(juiceMachine, kLever, [t](Node* lever) {
+        lever->stopAllActions();
+        lever->runAction(RotateTo::create(0.05f * t, 0));
+    });
+    for (MSSprite* jug : childrenTagged(juiceMachine, slot::kKeep)) {
+        forChildren(jug, kStream, [t](Node* stream) {
+            stream->stopAllActions();
+            stream->setVisible(true);
+            stream->runAction(Sequence::create(ScaleTo::create(0.05f * t, 1.0f),
+                                               DelayTime::create(0.35f * t),
+                                               ScaleTo::create(0.6f * t, 1.0f, 0.0f)));
+        });
+        forChildren(jug, kJugJuice, [t](Node* juice) {
+            juice->stopAllActions();
+            juice->setVisible(true);
+            juice->setScale(0.7f, 0);
+            juice->runAction(ScaleTo::create(t, 1.0f));
+        });
+    }
+    juicePourSoundId = playSound("drink pour_truck 2.mp3", false);
+    forChildren(juiceMachine, kPulse, [this](Node* part) {
+        part->runAction(RepeatForever::create(
+            Sequence::create(DelayTime::create(kPourSoundEvery), CallFunc::create([this] {
+                                 stopEffect(juicePourSoundId);
+                                 juicePourSoundId = playSound("drink pour_truck 2.mp3", false);
+                             }))));
+    });
+}
+
+void QorT15_Sausage::juiceMachineProcess() {
+    if (juiceMachine) juiceLine.start();
+}
+
+// --- Start of play -----------------------------------------------------------------
+
+void QorT15_Sausage::autoActions() {
+    for (int k = 0; k < 3; ++k) juiceMachineProcess();
+}
+
+std::vector<TruckLayer::UnlockHint> QorT15_Sausage::unlockHints() const {
+    return {{8, iceCreamStorage},
+            {4, strawberryStorage},
+            {10, mayonnaiseStorage},
+            {6, cabbageStorage},
+            {11, lemonStorage}};
+}
+
+// --- Shared ----------------------------------------------------------------------
+
+// Cooked food goes onto the first empty plate of the row that has none of it
+// yet; burnt food flies to the dustbin as `burntFood` makes it.
+Plating QorT15_Sausage::platingOnto(const std::array<MSSprite*, 3>& plates, int part,
+                                    std::function<MSSprite*(MSSprite*)> burntFood) {
+    Plating::Params plating;
+    plating.targets = rowOf(plates);
+    plating.burntFood = std::move(burntFood);
+    plating.show = [part](MSSprite* plate, MSSprite*) {
+        float delay = 0;
+        for (MSSprite* piece : childrenTagged(plate, part)) {
+            piece->stopAllActions();
+            piece->setScale(0);
+            piece->setVisible(true);
+            piece->setActionStep(piece->getActionStep() + 1);
+            piece->runAction(Sequence::create(DelayTime::create(delay), ScaleTo::create(0.15f, 1)));
+            delay += 0.05f;
+        }
+    };
+    return Plating(this, plating);
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/ms_sprite.h"
+#include "engine/geometry.h"
+#include "trucks/framework/glass_line.h"
+#include "trucks/framework/plating.h"
+#include "trucks/framework/stations.h"
+#include "trucks/framework/stock_buffer.h"
+#include "trucks/framework/truck_layer.h"
+
+class QorT15_Cfg;
+
+// The sausage truck's kitchen: a juice machine that fills its glasses one by
+// one by itself, kofta pans with kofta plates, a red-sauce pot that cooks
+// into the sauce bowl and a lemon storage, a cold starter corner (waffle, ice
+// cream and strawberry on one plate, in any order), and sausage grills with
+// their plates, two sauces and cabbage. Slots are indexed 0..2 here; the
+// sprites carry the slot numbers 1..3.
+class QorT15_Sausage : public KitchenScene<QorT15_Sausage, QorT15_Cfg> {
+public:
+    void setupDecorations();
+    void setUpJuice();
+    void setUpKofta();
+    void setUpStarter();
+    void setupSG();
+    // Starts filling the first free glass, if any.
+    void juiceMachineProcess();
+
+    // TruckLayer
+    void setupPlayArea() override;
+    void autoActions() override;
+    std::vector<UnlockHint> unlockHints() const override;
+    std::vector<std::string> truckSounds() const override;
+
+    // Station sprites, for tests.
+    MSSprite* getJuiceMachine() const { return juiceMachine; }
+    MSSprite* getJuiceGlass(int i) const { return juiceGlasses[i]; }
+    MSSprite* getKoftaPan(int i) const { return koftaPans[i]; }
+    MSSprite* getKoftaPlate(int i) const { return koftaPlates[i]; }
+    MSSprite* getSaucePot() const { return saucePot; }
+    MSSprite* getSauceBowl() const { return sauceBowl; }
+    const StockBuffer& getSauceStock() const { return sauceStock; }
+    MSSprite* getStarterPlate() const { return starterPlate; }
+    MSSprite* getGrill(int i) const { return grills[i]; }
+    MSSprite* getSausagePlate(int i) const { return sausagePlates[i]; }
+
+private:
+    friend class KitchenScene<QorT15_Sausage, QorT15_Cfg>;
+    QorT15_Sausage() : KitchenScene(15) {}
+    void buildTutorials();
+    void registerJuiceStations();
+    void registerKoftaStations();
+    void registerStarterStations();
+    void registerSausageStations();
+    void startPouring(float t);
+    void setUpSaucePot();
+    Plating platingOnto(const std::array<MSSprite*, 3>& plates, int part,
+                        std::function<MSSprite*(MSSprite*)> burntFood);
+
+    // Juice.
+    MSSprite* juiceMachine = nullptr;
+    std::array<MSSprite*, 3> juiceGlasses{};
+    std::vector<MSSprite*> juiceItems;
+    int juicePourSoundId = 0;
+    GlassLine juiceLine;
+
+    // Kofta and red sauce.
+    MSSprite* koftaRawStorage = nullptr;
+    MSSprite* lemonStorage = nullptr;
+    MSSprite* sauceBowl = nullptr;
+    MSSprite* saucePot = nullptr;
+    std::array<MSSprite*, 3> sauceBowlPortions{}, koftaPans{}, koftaPlates{};
+    std::vector<MSSprite*> koftaItems;
+    int sauceSoundId = 0;
+    std::array<int, 3> koftaPanSoundIds{};
+    SlotCooker panLine;
+    Plating panPlating;
+    StockBuffer sauceStock;
+    BatchMachine sauceLine;
+
+    // Starters.
+    MSSprite* waffleStorage = nullptr;
+    MSSprite* iceCreamStorage = nullptr;
+    MSSprite* strawberryStorage = nullptr;
+    MSSprite* starterPlate = nullptr;
+    std::vector<MSSprite*> starterItems;
+
+    // Sausages.
+    MSSprite* sausageRawStorage = nullptr;
+    MSSprite* chutneyStorage = nullptr;
+    MSSprite* mayonnaiseStorage = nullptr;
+    MSSprite* cabbageStorage = nullptr;
+    std::array<MSSprite*, 3> grills{}, sausagePlates{};
+    std::vector<MSSprite*> sausageItems;
+    std::array<int, 3> grillSoundIds{};
+    SlotCooker grillLine;
+    Plating grillPlating;
+};

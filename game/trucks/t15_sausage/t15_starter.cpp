@@ -1,0 +1,30 @@
+// The sausage kitchen's cold corner: waffle, ice cream and strawberry
+// storages and the one starter plate they go on, in any order.
+#include "engine/actions_interval.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/t15_sausage/t15_cfg.h"
+#include "trucks/t15_sausage/t15_kitchen_parts.h"
+#include "trucks/t15_sausage/t15_sausage.h"
+
+using namespace engine;
+using namespace t15parts;
+
+void QorT15_Sausage::setUpStarter() {
+    if (!owned(511)) return;
+    waffleStorage =
+        storageSprite(playArea, cfg(), "QorT15_StarterWaffle", 4, Vec2(1007, 64), 1, 18, 5, 0);
+    createTPSprite(playArea, "QorT15_StarterStand.png", Vec2(994, 144), 1);
+    iceCreamStorage =
+        storageSprite(playArea, cfg(), "QorT15_StarterIceCream", 5, Vec2(999, 163), 1, 19, 8, 0);
+    createTPSprite(playArea, "QorT15_StarterStand.png", Vec2(972, 233), 1);
+    strawberryStorage =
+        storageSprite(playArea, cfg(), "QorT15_StarterStrawberry", 8, Vec2(970, 246), 1, 17, 4, 0);
+    starterPlate = stationSprite(playArea, "QorT15_StarterPlate0.png", Vec2(952, 332), 3, 0, 20);
+    const int parts[6] = {kWaffle, kWaffle, kStrawberry, kStrawberry, kStrawberry, kIceCream};
+    for (int n = 1; n <= 6; ++n)
+        layerOn(starterPlate, numbered("QorT15_StarterPlate", n), n == 4 || n == 5 ? 1 : 0,
+                parts[n - 1], false);
+    starterItems = {waffleStorage, iceCreamStorage, strawberryStorage, starterPlate};
+    registerStarterStations();
+}

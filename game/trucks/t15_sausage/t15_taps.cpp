@@ -1,0 +1,208 @@
+// What a tap does in the sausage kitchen: its stations as the registry holds
+// them, the toppings (red sauce from the bowl the pot fills), and the three
+// lessons.
+#include "core/globals.h"
+#include "core/popup_effects.h"
+#include "core/tap_test.h"
+#include "engine/actions_interval.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/framework/topping_rules.h"
+#include "trucks/t15_sausage/t15_kitchen_parts.h"
+#include "trucks/t15_sausage/t15_looks.h"
+#include "trucks/t15_sausage/t15_sausage.h"
+
+using namespace engine;
+using namespace t15parts;
+using namespace t15looks;
+
+void QorT15_Sausage::registerJuiceStations() {
+    Station machine{StationRole::Machine, {juiceMachine}, 0};
+    machine.reset = SlotReset::StateOnly;
+    // At rest: no pulse, no sound repeat, the lever up, the jug's juice and
+    // the stream hidden.
+    machine.afterReset = [](MSSprite* m) {
+        m->setScale(1);
+        for (MSSprite* part : childrenTagged(m, kPulse)) part->stopAllActions();
+        forChildren(m, kLever, [](Node* lever) {
+            lever->stopAllActions();
+            lever->setRotation(90);
+        });
+        for (MSSprite* jug : childrenTagged(m, slot::kKeep))
+            for (int tag : {kJugJuice, kStream})
+                forChildren(jug, tag, [](Node* n) {
+                    n->stopAllActions();
+                    n->setVisible(false);
+                    n->setScaleY(0);
+                });
+    };
+    stations.add(machine);
+    Station glasses =
+        dishRow(this, juiceGlasses, 0, false, "pick 4_common.mp3", kJuiceRules, {{kJuice, 16}});
+    glasses.selfFilling = true;
+    glasses.barScale = 1.0f;
+    // A served glass fills again at once, once the level's auto actions ran.
+    glasses.afterReset = [this](MSSprite*) {
+        if (autoActionsStarted) juiceMachineProcess();
+    };
+    stations.add(glasses);
+}
+
+void QorT15_Sausage::registerKoftaStations() {
+    Station storage = feedingStorage(this, koftaRawStorage, 8, &panLine);
+    storage.startsOneSlot = true;
+    stations.add(storage);
+
+    Station pans = cookerRow(this, koftaPans, 1, koftaPlates, kKofta, &panPlating);
+    pans.barScale = 1.0f;
+    // Empty: the tray and its pieces hidden and still, the calm oil bubbling.
+    pans.afterReset = [](MSSprite* pan) {
+        for (MSSprite* back : childrenTagged(pan, kItemBack))
+            for (MSSprite* raw : childrenTagged(back, slot::kRaw)) {
+                raw->stopAllActions();
+                raw->setVisible(false);
+                for (int tag : {slot::kCooked, slot::kBurnt})
+                    for (MSSprite* look : childrenTagged(raw, tag)) {
+                        look->stopAllActions();
+                        look->setVisible(false);
+                    }
+            }
+        restartParticles(pan, kCalmBubbles);
+        stopParticles(pan, slot::kSmoke);
+    };
+    stations.add(pans);
+    stations.add(dishRow(this, koftaPlates, 14, true, "pick 1_common.mp3", kKoftaRules,
+                         {{kKofta, 7}, {kRedSauce, 12}, {kLemon, 11}}));
+
+    Station pot{StationRole::Machine, {saucePot}, 3};
+    pot.stock = &sauceStock;
+    pot.reset = SlotReset::StateOnly;
+    pot.barScale = 1.0f;
+    pot.tap = [this](MSSprite* item) {
+        if (!sauceLine.start()) showNoSpace(item, 2, Vec2(0, 0));
+        nextHintStep(1, item);
+    };
+    // At rest: the ladle home, the ingredients back, no bubbles, no steam.
+    pot.afterReset = [](MSSprite* p) {
+        p->setVisible(true);
+        forChildren(p, kLadle, [](Node* l) {
+            l->stopAllActions();
+            l->setPosition(kLadleAt);
+            l->setRotation(0);
+        });
+        forChildren(p, kPotItem, [](Node* item) {
+            item->stopAllActions();
+            item->setOpacity(255);
+            item->setVisible(true);
+        });
+        forChildren(p, kPotBubble, [](Node* b) { b->setVisible(false); });
+        stopParticles(p, slot::kSteam);
+    };
+    stations.add(pot);
+
+    // Red sauce comes from the portions the pot cooked into the bowl: it
+    // swells and turns as it lands.
+    stations.add(stockToppingRow(
+        this, sauceBowl, koftaPlates, kRedSauceRule, &sauceStock, "cream add.mp3", [](MSSprite* d) {
+            for (MSSprite* s : childrenTagged(d, kRedSauce)) {
+                showPart(s);
+                s->setScale(0);
+                s->setRotation(-20);
+                s->runAction(
+                    Sequence::create(ScaleTo::create(0.2f, 1.2f), ScaleTo::create(0.1f, 1.0f)));
+                s->runAction(
+                    Sequence::create(RotateTo::create(0.2f, 20), RotateTo::create(0.1f, 0)));
+            }
+        }));
+    stations.add(toppingTapRow(this, lemonStorage, koftaPlates, kLemonRule, "extra item add.mp3"));
+}
+
+void QorT15_Sausage::registerStarterStations() {
+    for (auto [storage, rule, sound] :
+         {std::tuple{waffleStorage, &kWaffleRule, "extra item add.mp3"},
+          std::tuple{iceCreamStorage, &kIceCreamRule, "cream add.mp3"},
+          std::tuple{strawberryStorage, &kStrawberryRule, "extra item add.mp3"}}) {
+        Station topping = toppingTapRow(this, storage, {starterPlate}, *rule, sound);
+        // The waffle lesson moves on once the waffle is on the plate.
+        topping.tap = [this, tap = topping.tap](MSSprite* item) {
+            const int before = starterPlate->getActionStep();
+            tap(item);
+            if (starterPlate->getActionStep() != before) nextHintStep(1, item);
+        };
+        stations.add(topping);
+    }
+    stations.add(dishRow(this, {starterPlate}, -1, true, "pick 3_common.mp3", kStarterRules,
+                         {{kWaffle, 5}, {kIceCream, 8}, {kStrawberry, 4}}));
+}
+
+void QorT15_Sausage::registerSausageStations() {
+    Station storage = feedingStorage(this, sausageRawStorage, 22, &grillLine);
+    storage.startsOneSlot = true;
+    stations.add(storage);
+    stations.add(
+        toppingTapRow(this, chutneyStorage, sausagePlates, kChutneyRule, "cream add.mp3", false));
+    stations.add(toppingTapRow(this, mayonnaiseStorage, sausagePlates, kMayonnaiseRule,
+                               "cream add.mp3", false));
+    stations.add(
+        toppingTapRow(this, cabbageStorage, sausagePlates, kCabbageRule, "extra item add.mp3"));
+
+    Station grillRow = cookerRow(this, grills, 2, sausagePlates, kSausage, &grillPlating);
+    grillRow.barScale = 1.0f;
+    // Empty: the glow pulses, the fires burn, the burnt look is clear.
+    grillRow.afterReset = [](MSSprite* grill) {
+        forChildren(grill, kGlow, [](Node* glow) {
+            glow->setVisible(true);
+            glow->setOpacity(200);
+            fadeLoop(glow, 0.2f, 150, 0.2f, 200);
+        });
+        for (MSSprite* sausage : childrenTagged(grill, slot::kRaw))
+            for (MSSprite* burnt : childrenTagged(sausage, slot::kBurnt)) {
+                burnt->stopAllActions();
+                burnt->setOpacity(0);
+            }
+        stopParticles(grill, slot::kSmoke);
+        restartParticles(grill, kFire);
+        restartParticles(grill, kFire2);
+    };
+    stations.add(grillRow);
+    stations.add(dishRow(this, sausagePlates, 15, true, "pick 2_common.mp3", kSausageRules,
+                         {{kSausage, 9}, {kMayonnaise, 10}, {kChutney, 13}, {kCabbage, 6}}));
+}
+
+void QorT15_Sausage::buildTutorials() {
+    using F = TutorialRow::First;
+    auto at = [](MSSprite* const* s) { return [s] { return *s; }; };
+    const char* sausage = "Customer wants a Sausage. Let's get cooking!";
+    const char* kofta = "Customer wants a Kofta. Let's get cooking!";
+    // clang-format off
+    const std::vector<TutorialRow> koftaSteps = {
+        {.first = F::SeatCustomer, .seat = 1, .hintIdentity = 4, .target = at(&koftaRawStorage), .scale = 0.7f, .showMessage = true, .message = kofta, .highlightSeat = 1},
+        {.target = at(&koftaPans[0]), .offsetY = 40, .scale = 0.7f, .showHand = false, .showCircle = false},
+        {.hintIdentity = 8, .target = at(&koftaPans[0]), .offsetY = 40, .scale = 0.7f},
+    };
+    const TutorialRow koftaServe{.hintIdentity = 11, .target = at(&koftaPlates[0]), .message = "", .title = "", .highlightSeat = 1};
+    std::vector<TutorialRow> withSauce = koftaSteps;
+    withSauce.push_back({.hintIdentity = 7, .target = at(&saucePot), .offsetY = 30});
+    withSauce.push_back({.target = at(&saucePot), .offsetY = 30, .showHand = false, .showCircle = false});
+    withSauce.push_back({.hintIdentity = 6, .target = at(&sauceBowl), .scale = 0.7f});
+    withSauce.push_back(koftaServe);
+    std::vector<TutorialRow> plain = koftaSteps;
+    plain.push_back(koftaServe);
+    scripts = {
+        {501, {
+            {.first = F::SeatCustomer, .seat = 3, .hintIdentity = 21, .target = at(&sausageRawStorage), .showMessage = true, .message = sausage, .highlightSeat = 3},
+            {.target = at(&grills[0]), .showHand = false, .showCircle = false},
+            {.hintIdentity = 22, .target = at(&grills[0])},
+            {.hintIdentity = 28, .target = at(&sausagePlates[0]), .message = "", .title = "", .highlightSeat = 3},
+            {.first = F::SeatCustomer, .seat = 2, .hintIdentity = 18, .target = at(&waffleStorage), .scale = 0.6f, .showMessage = true, .message = "Customer wants a Waffle!", .highlightSeat = 2},
+            {.hintIdentity = 20, .target = at(&starterPlate), .scale = 0.6f, .message = "", .title = "", .highlightSeat = 2},
+            {.first = F::SeatCustomer, .seat = 1, .hintIdentity = 32, .target = at(&juiceGlasses[0]), .showMessage = true, .message = "Customer wants a Juice!", .highlightSeat = 1},
+        }},
+        {507, plain},
+        {508, withSauce},
+    };
+    // clang-format on
+}

@@ -1,0 +1,101 @@
+#include "trucks/t16_spiral/t16_spiral.h"
+
+#include <string>
+
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/t16_spiral/t16_cfg.h"
+#include "trucks/t16_spiral/t16_kitchen_parts.h"
+
+using namespace engine;
+using namespace t16parts;
+
+std::vector<std::string> QorT16_Spiral::truckSounds() const {
+    return {"drink pour_truck 2.mp3",  "extra item add.mp3",   "deep fry_truck 1.mp3",
+            "drink boil_truck 11.mp3", "crab fry_truck 3.mp3", "cream add.mp3",
+            "pick 4_common.mp3",       "pick 1_common.mp3",    "pick 3_common.mp3",
+            "pick 2_common.mp3",       "dustbin throw.mp3"};
+}
+
+void QorT16_Spiral::setupPlayArea() {
+    stations.clear();
+    setupDecorations();
+    createProgressBars(34, {{5, {72, 268}},
+                            {6, {117, 336}},
+                            {7, {153, 403}},
+                            {11, {156, 155}},
+                            {12, {195, 247}},
+                            {13, {233, 326}},
+                            {21, {931, 50}},
+                            {22, {1094, 222}},
+                            {23, {1043, 303}},
+                            {24, {995, 386}},
+                            {28, {746, 74}}});
+    setUpJuice();
+    setUpSpiralFries();
+    setUpSoup();
+    setUpConfit();
+    registerStations();
+    // Any glass tapped serves the first full one.
+    setServeRows({juiceItems}, {spiralItems, confitItems, soupItems});
+    buildTutorials();
+}
+
+// --- Swamp potion --------------------------------------------------------------------
+
+void QorT16_Spiral::setUpJuice() {
+    if (!owned(501)) return;
+    juiceMachine = stationSprite(playArea, "QorT16_JuiceMachinePart0.png", Vec2(108, 75), 1, 0, 4);
+    layerOn(juiceMachine, "QorT16_JuiceMachinePart1.png", 1, slot::kKeep);
+    const Vec2 glassAt[3] = {Vec2(103, 240), Vec2(145, 299), Vec2(186, 352)};
+    const float glassScale[3] = {1.0f, 0.95f, 0.9f};
+    for (int s = 0; s < 3; ++s) {
+        MSSprite* glass = stationSprite(playArea, "QorT16_JuiceGlass0.png", glassAt[s], 4 - s,
+                                        s + 1, 5 + s, glassScale[s]);
+        layerOn(glass, "QorT16_JuiceGlass1.png", 0, slot::kKeep);
+        layerOn(glass, "QorT16_JuiceGlass2.png", 2, slot::kKeep);
+        layerOn(glass, "QorT16_JuiceGlass3.png", 1, kPotion, false);
+        juiceGlasses[s] = glass;
+    }
+    juiceItems = rowOf(juiceGlasses);
+    // Each glass fills on its own timer; the machine shakes while any fills.
+    GlassLine::Hooks hooks;
+    hooks.machineStart = [this](float) {
+        juiceMachine->runAction(RepeatForever::create(
+            Sequence::create(ScaleTo::create(0.07f, 1.02f), ScaleTo::create(0.07f, 1.0f))));
+        playSound("drink pour_truck 2.mp3", false);
+    };
+    hooks.full = [](MSSprite* glass) {
+        for (MSSprite* potion : childrenTagged(glass, kPotion)) {
+            showPart(potion);
+            potion->setScale(0);
+            potion->runAction(ScaleTo::create(0.2f, 1.0f));
+        }
+    };
+    juiceLine = GlassLine(this, cfg(), 13, juiceMachine, juiceGlasses, hooks);
+}
+
+void QorT16_Spiral::juiceMachineProcess() {
+    if (juiceMachine) juiceLine.start();
+}
+
+// --- Start of play -----------------------------------------------------------------
+
+void QorT16_Spiral::autoActions() {
+    for (int k = 0; k < 3; ++k) juiceMachineProcess();
+}
+
+std::vector<TruckLayer::UnlockHint> QorT16_Spiral::unlockHints() const {
+    return {{7, greenSauceStorage},
+            {2, tamarindSauceStorage},
+            {0, sausageStorage},
+            {1, beetStorage},
+            {8, riceStorage}};
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/ms_sprite.h"
+#include "trucks/framework/counted_stock.h"
+#include "trucks/framework/glass_line.h"
+#include "trucks/framework/plating.h"
+#include "trucks/framework/stations.h"
+#include "trucks/framework/truck_layer.h"
+
+class QorT16_Cfg;
+
+// The spiral truck's kitchen: a juice machine that fills its swamp-potion
+// glasses one by one by itself, a spiral-fries stove with two sauces, a soup
+// pot whose cooking fills every free soup plate (sausage and spider go on the
+// soup), and confit pans whose plates take rice from the rice cooker's
+// counted portions, beet and chips. Slots are indexed 0..2 here; the sprites
+// carry the slot numbers 1..3.
+class QorT16_Spiral : public KitchenScene<QorT16_Spiral, QorT16_Cfg> {
+public:
+    void setupDecorations();
+    void setUpJuice();
+    void setUpSpiralFries();
+    void setUpSoup();
+    void setUpConfit();
+    // Starts filling the first free glass, if any.
+    void juiceMachineProcess();
+
+    // TruckLayer
+    void setupPlayArea() override;
+    void autoActions() override;
+    std::vector<UnlockHint> unlockHints() const override;
+    std::vector<std::string> truckSounds() const override;
+
+    // Station sprites, for tests.
+    MSSprite* getJuiceGlass(int i) const { return juiceGlasses[i]; }
+    MSSprite* getStove(int i) const { return stoves[i]; }
+    MSSprite* getFriesPlate(int i) const { return friesPlates[i]; }
+    MSSprite* getSoupPot() const { return soupPot; }
+    MSSprite* getSoupPlate(int i) const { return soupPlates[i]; }
+    MSSprite* getConfitPan(int i) const { return confitPans[i]; }
+    MSSprite* getConfitPlate(int i) const { return confitPlates[i]; }
+    MSSprite* getRicePan() const { return ricePan; }
+    MSSprite* getRiceStorage() const { return riceStorage; }
+    const CountedStock& getRiceStock() const { return riceStock; }
+
+private:
+    friend class KitchenScene<QorT16_Spiral, QorT16_Cfg>;
+    QorT16_Spiral() : KitchenScene(16) {}
+    void buildTutorials();
+    void registerStations();
+    SlotCooker fryLine(int item, const std::array<MSSprite*, 3>& slots, const char* sound);
+    Plating platingOnto(const std::array<MSSprite*, 3>& plates, int part);
+
+    // Swamp potion.
+    MSSprite* juiceMachine = nullptr;
+    std::array<MSSprite*, 3> juiceGlasses{};
+    std::vector<MSSprite*> juiceItems;
+    GlassLine juiceLine;
+
+    // Spiral fries.
+    MSSprite* friesRawStorage = nullptr;
+    MSSprite* greenSauceStorage = nullptr;
+    MSSprite* tamarindSauceStorage = nullptr;
+    std::array<MSSprite*, 3> stoves{}, friesPlates{};
+    std::vector<MSSprite*> spiralItems;
+    SlotCooker stoveLine;
+    Plating stovePlating;
+
+    // Soup.
+    MSSprite* soupPot = nullptr;
+    MSSprite* sausageStorage = nullptr;
+    MSSprite* spiderStorage = nullptr;
+    std::array<MSSprite*, 3> soupPlates{};
+    std::vector<MSSprite*> soupItems;
+    BatchMachine soupLine;
+
+    // Confit and rice.
+    MSSprite* confitRawStorage = nullptr;
+    MSSprite* beetStorage = nullptr;
+    MSSprite* chipsStorage = nullptr;
+    MSSprite* riceStorage = nullptr;
+    MSSprite* ricePan = nullptr;
+    std::array<MSSprite*, 3> confitPans{}, confitPlates{}, ricePortions{};
+    std::vector<MSSprite*> confitItems;
+    SlotCooker panLine;
+    Plating panPlating;
+    CountedStock riceStock;
+    BatchMachine riceLine;
+};

@@ -1,0 +1,216 @@
+// The spiral kitchen's cooking stations: the spiral-fries stove and its
+// plates, the soup pot that fills every free soup plate, and the confit pans
+// with their plates and the rice cooker.
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/t16_spiral/t16_cfg.h"
+#include "trucks/t16_spiral/t16_kitchen_parts.h"
+#include "trucks/t16_spiral/t16_spiral.h"
+
+using namespace engine;
+using namespace t16parts;
+
+namespace {
+
+const float kSlotScale[3] = {1.0f, 0.9f, 0.8f};
+
+// A row of three slots standing front to back, each with its food pictures
+// (raw, cooked and burnt, under tags of their own) and its steam and smoke.
+std::array<MSSprite*, 3> slotRow(Node* parent, const char* picture, const Vec2 (&at)[3],
+                                 int identity, const char* raw, const char* cooked,
+                                 const char* burnt) {
+    std::array<MSSprite*, 3> row{};
+    for (int s = 0; s < 3; ++s) {
+        MSSprite* slot =
+            stationSprite(parent, picture, at[s], 4 - s, s + 1, identity + s, kSlotScale[s]);
+        layerOn(slot, raw, 1, slot::kRaw, false);
+        layerOn(slot, cooked, 1, slot::kCooked, false);
+        layerOn(slot, burnt, 1, slot::kBurnt, false);
+        emitter(slot, SteamPlistData, centreOf(slot), 2, 1, slot::kSteam, false);
+        emitter(slot, BurnPlistData, centreOf(slot), 2, 1, slot::kSmoke, false);
+        row[s] = slot;
+    }
+    return row;
+}
+
+// A row of three plates, each with its part pictures (numbered from 1).
+std::array<MSSprite*, 3> plateRow(Node* parent, const char* stem, const Vec2 (&at)[3], int identity,
+                                  std::initializer_list<int> parts) {
+    std::array<MSSprite*, 3> row{};
+    for (int s = 0; s < 3; ++s) {
+        MSSprite* plate = stationSprite(parent, numbered(stem, 0), at[s], 4 - s, s + 1,
+                                        identity + s, kSlotScale[s]);
+        int n = 1;
+        for (int tag : parts) layerOn(plate, numbered(stem, n++), 0, tag, false);
+        row[s] = plate;
+    }
+    return row;
+}
+
+}  // namespace
+
+// A fryer line: the food shows raw, cooks in over the cook time, then turns
+// burnt over the burn time when it may burn.
+SlotCooker QorT16_Spiral::fryLine(int item, const std::array<MSSprite*, 3>& slots,
+                                  const char* sound) {
+    SlotCooker::Hooks hooks;
+    hooks.onStart = [sound](MSSprite* slot, float t, float, bool) {
+        restartParticles(slot, slot::kSteam);
+        playSound(sound, false);
+        for (MSSprite* raw : childrenTagged(slot, slot::kRaw)) {
+            raw->stopAllActions();
+            raw->setOpacity(255);
+            raw->setVisible(true);
+        }
+        for (MSSprite* cooked : childrenTagged(slot, slot::kCooked)) {
+            cooked->stopAllActions();
+            cooked->setOpacity(0);
+            cooked->setVisible(true);
+            cooked->runAction(FadeIn::create(t));
+        }
+    };
+    hooks.onCooked = [this](MSSprite* slot, float b, bool burning) {
+        nextHintStep(0, nullptr);
+        if (burning) fadeToBurnt(slot, slot::kCooked, slot::kBurnt, b);
+    };
+    hooks.onBurnt = [](MSSprite* slot) {
+        stopParticles(slot, slot::kSteam);
+        restartParticles(slot, slot::kSmoke);
+    };
+    return SlotCooker(this, cfg(), item, slots, false, hooks);
+}
+
+Plating QorT16_Spiral::platingOnto(const std::array<MSSprite*, 3>& plates, int part) {
+    Plating::Params plating;
+    plating.targets = rowOf(plates);
+    plating.show = [part](MSSprite* plate, MSSprite*) { addPart(plate, part); };
+    return Plating(this, plating);
+}
+
+void QorT16_Spiral::setUpSpiralFries() {
+    if (!owned(506)) return;
+    friesRawStorage =
+        storageSprite(playArea, cfg(), "QorT16_SpiralFries_Raw", 2, Vec2(261, 44), 2, 8, -1, 0);
+    greenSauceStorage =
+        storageSprite(playArea, cfg(), "QorT16_SpiralFries_GSauce", 3, Vec2(385, 29), 2, 9, 7, 0);
+    tamarindSauceStorage =
+        storageSprite(playArea, cfg(), "QorT16_SpiralFries_RSauce", 2, Vec2(524, 34), 2, 10, 2, 0);
+    createTPSprite(playArea, "QorT16_SpiralFriesStoveBase.png", Vec2(241, 239), 1);
+    const Vec2 stoveAt[3] = {Vec2(218, 171), Vec2(253, 255), Vec2(283, 329)};
+    stoves = slotRow(playArea, "QorT16_SpiralFriesStove0.png", stoveAt, 11,
+                     "QorT16_SpiralFriesInStove_Raw0.png", "QorT16_SpiralFriesInStove_Ready0.png",
+                     "QorT16_SpiralFriesInStove_Burn0.png");
+    const Vec2 plateAt[3] = {Vec2(364, 168), Vec2(384, 254), Vec2(401, 331)};
+    friesPlates = plateRow(playArea, "QorT16_SpiralFriesPlate", plateAt, 14,
+                           {kFries, kGreenSauce, kTamarind});
+    spiralItems = {
+        friesRawStorage, tamarindSauceStorage, greenSauceStorage, stoves[0],     stoves[1],
+        stoves[2],       friesPlates[0],       friesPlates[1],    friesPlates[2]};
+    stoveLine = fryLine(9, stoves, "deep fry_truck 1.mp3");
+    stovePlating = platingOnto(friesPlates, kFries);
+}
+
+void QorT16_Spiral::setUpSoup() {
+    if (!owned(502)) return;
+    createTPSprite(playArea, "QorT16_SoupStove0.png", Vec2(690, 20), 5);
+    // Raised from the design's y 20 so the placeholder stands on the screen.
+    soupPot = stationSprite(playArea, "QorT16_SoupPot0.png", Vec2(690, 46), 6, 0, 28);
+    layerOn(soupPot, "QorT16_SoupPot1.png", 1, slot::kKeep);
+    sausageStorage = storageSprite(playArea, cfg(), "QorT16_SoupSausageStorage", 10, Vec2(628, 185),
+                                   2, 29, 0, 0);
+    spiderStorage =
+        storageSprite(playArea, cfg(), "QorT16_SoupSpider", 1, Vec2(619, 297), 2, 30, 5, 0);
+    const Vec2 plateAt[3] = {Vec2(506, 173), Vec2(513, 261), Vec2(518, 340)};
+    soupPlates = plateRow(playArea, "QorT16_SoupPlate", plateAt, 31,
+                          {kSoup, kSausage, kSausage, kSausage, kSausage, kSpider});
+    soupItems = {spiderStorage, sausageStorage, soupPlates[0],
+                 soupPlates[1], soupPlates[2],  soupPot};
+    BatchMachine::Hooks hooks;
+    hooks.onStart = [](float) { playSound("drink boil_truck 11.mp3", false); };
+    hooks.fillDish = [this](MSSprite* plate) {
+        addPart(plate, kSoup);
+        plate->setActionStep(plate->getActionStep() + 1);
+        TapEffect(plate);
+        updateRecipe(plate);
+    };
+    hooks.onDone = [this] {
+        nextHintStep(0, nullptr);
+        resetItem(soupPot, -1, -1);
+    };
+    BatchOptions options;
+    options.openHoldersOnly = true;
+    options.runWhenFull = true;  // a pot with no free plate cooks for nothing
+    soupLine = BatchMachine(this, cfg(), 12, soupPot, soupPlates, hooks, options);
+    soupLine.hintCook = HintCook::HalfItemTime;
+}
+
+void QorT16_Spiral::setUpConfit() {
+    if (!owned(510)) return;
+    confitRawStorage =
+        storageSprite(playArea, cfg(), "QorT16_ConfitRaw", 4, Vec2(1059, 55), 2, 17, -1, 0);
+    beetStorage =
+        storageSprite(playArea, cfg(), "QorT16_ConfitBeet", 2, Vec2(836, 334), 2, 18, 1, 0);
+    chipsStorage =
+        storageSprite(playArea, cfg(), "QorT16_ConfitChips", 6, Vec2(870, 246), 2, 19, 6, 0);
+    createTPSprite(playArea, "QorT16_ConfitRicePanStove0.png", Vec2(859, 9), 9);
+    // Raised from the design's y 9 so the placeholder stands on the screen.
+    ricePan = stationSprite(playArea, "QorT16_ConfitRicePan0.png", Vec2(859, 36), 10, 0, 21);
+    layerOn(ricePan, "QorT16_ConfitRicePan1.png", 0, slot::kRaw, false);
+    layerOn(ricePan, "QorT16_ConfitRicePan2.png", 0, slot::kKeep);
+    emitter(ricePan, SteamPlistData, Vec2(73, 137), 2, 1, slot::kSteam, false);
+    if (cfg()->getItemDetails(11).level < 1) lockStation(ricePan);
+    riceStorage = stationSprite(playArea, "QorT16_ConfitRice0.png", Vec2(907, 152), 7, 0, 20);
+    for (int n = 1; n <= 3; ++n)
+        ricePortions[n - 1] = layerOn(riceStorage, numbered("QorT16_ConfitRice", n), 0, -1, false);
+    if (cfg()->getItemDetails(8).level < 1) lockStation(riceStorage);
+    createTPSprite(playArea, "QorT16_ConfitPanStoveBase.png", Vec2(1002, 237), 1);
+    const Vec2 panAt[3] = {Vec2(1050, 157), Vec2(999, 251), Vec2(954, 335)};
+    confitPans = slotRow(playArea, "QorT16_ConfitPan0.png", panAt, 22, "QorT16_ConfitInPan_Raw.png",
+                         "QorT16_ConfitInPan_Ready.png", "QorT16_ConfitInPan_Burn.png");
+    const Vec2 plateAt[3] = {Vec2(769, 159), Vec2(745, 255), Vec2(724, 341)};
+    confitPlates =
+        plateRow(playArea, "QorT16_ConfitPlate", plateAt, 25, {kConfit, kBeet, kRice, kChips});
+    confitItems = {confitPlates[0], confitPlates[1], confitPlates[2], confitRawStorage,
+                   beetStorage,     chipsStorage,    riceStorage,     ricePan,
+                   confitPans[0],   confitPans[1],   confitPans[2]};
+    panLine = fryLine(10, confitPans, "crab fry_truck 3.mp3");
+    panPlating = platingOnto(confitPlates, kConfit);
+
+    // The rice's portions are the storage's count; a cooking fills it to the
+    // cooker's count.
+    CountedStock::Hooks look;
+    look.show = [](MSSprite* portion, int nth) {
+        portion->stopAllActions();
+        portion->setScale(0);
+        portion->setVisible(true);
+        portion->runAction(
+            Sequence::create(DelayTime::create(0.1f * float(nth)), ScaleTo::create(0.2f, 1.0f)));
+    };
+    look.clear = [](MSSprite* portion) {
+        portion->setVisible(false);
+        portion->setScale(0);
+    };
+    riceStock = CountedStock(cfg(), 11, riceStorage, ricePortions, look);
+    BatchMachine::Hooks hooks;
+    hooks.onStart = [this](float) {
+        restartParticles(ricePan, slot::kSteam);
+        for (MSSprite* rice : childrenTagged(ricePan, slot::kRaw)) rice->setVisible(true);
+        ricePan->runAction(RepeatForever::create(
+            Sequence::create(ScaleTo::create(0.1f, 1.02f, 1.06f), ScaleTo::create(0.1f, 1.0f))));
+    };
+    hooks.onDone = [this] {
+        nextHintStep(0, nullptr);
+        riceStock.refill();
+        resetItem(ricePan, -1, -1);
+    };
+    BatchOptions options;
+    options.runWhenFull = true;  // it cooks whatever the storage holds
+    riceLine = BatchMachine(this, cfg(), 11, ricePan, {}, hooks, options);
+}

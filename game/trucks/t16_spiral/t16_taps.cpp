@@ -1,0 +1,133 @@
+// What a tap does in the spiral kitchen: its stations as the registry holds
+// them, and the two lessons.
+#include "core/globals.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/t16_spiral/t16_cfg.h"
+#include "trucks/t16_spiral/t16_kitchen_parts.h"
+#include "trucks/t16_spiral/t16_spiral.h"
+
+using namespace engine;
+using namespace t16parts;
+
+namespace {
+
+// A machine the player starts with its tap; the lesson moves on.
+Station startedMachine(TruckLayer* layer, MSSprite* machine, int item, BatchMachine* line) {
+    Station m{StationRole::Machine, {machine}, item};
+    m.reset = SlotReset::StateOnly;
+    m.barScale = 1.0f;
+    m.tap = [layer, line](MSSprite* sprite) {
+        layer->nextHintStep(1, sprite);
+        line->start();
+    };
+    return m;
+}
+
+// A fryer slot at rest: its food hidden, no steam, no smoke.
+void emptySlot(MSSprite* slot) {
+    stopParticles(slot, slot::kSteam);
+    stopParticles(slot, slot::kSmoke);
+}
+
+}  // namespace
+
+void QorT16_Spiral::registerStations() {
+    if (juiceMachine) {
+        Station machine{StationRole::Machine, {juiceMachine}, 13};
+        machine.reset = SlotReset::StateOnly;
+        machine.afterReset = [](MSSprite* m) { m->setScale(1); };
+        stations.add(machine);
+        Station glasses = dishRow(this, juiceGlasses, 13, false, "pick 4_common.mp3", kPotionRules,
+                                  {{kPotion, 17}});
+        glasses.selfFilling = true;
+        glasses.barScale = 1.0f;
+        // An emptied glass fills again at once, once the level's auto actions ran.
+        glasses.afterReset = [this](MSSprite*) {
+            if (autoActionsStarted) juiceMachineProcess();
+        };
+        stations.add(glasses);
+        lockSlotsAbove(juiceGlasses, cfg(), 13);
+    }
+    if (friesRawStorage) {
+        Station storage = feedingStorage(this, friesRawStorage, 11, &stoveLine);
+        storage.startsOneSlot = true;
+        stations.add(storage);
+        stations.add(
+            toppingTapRow(this, greenSauceStorage, friesPlates, kGreenSauceRule, "cream add.mp3"));
+        stations.add(
+            toppingTapRow(this, tamarindSauceStorage, friesPlates, kTamarindRule, "cream add.mp3"));
+        Station slots = cookerRow(this, stoves, 9, friesPlates, kFries, &stovePlating);
+        slots.afterReset = emptySlot;
+        stations.add(slots);
+        stations.add(dishRow(this, friesPlates, 14, true, "pick 1_common.mp3", kFriesRules,
+                             {{kFries, 3}, {kGreenSauce, 7}, {kTamarind, 2}}));
+        lockSlotsAbove(stoves, cfg(), 9);
+        lockSlotsAbove(friesPlates, cfg(), 14);
+    }
+    if (soupPot) {
+        Station pot = startedMachine(this, soupPot, 12, &soupLine);
+        pot.targets = rowOf(soupPlates);
+        stations.add(pot);
+        stations.add(
+            toppingTapRow(this, sausageStorage, soupPlates, kSausageRule, "extra item add.mp3"));
+        stations.add(
+            toppingTapRow(this, spiderStorage, soupPlates, kSpiderRule, "extra item add.mp3"));
+        stations.add(dishRow(this, soupPlates, 12, true, "pick 3_common.mp3", kSoupRules,
+                             {{kSoup, 16}, {kSausage, 0}, {kSpider, 5}}));
+        lockSlotsAbove(soupPlates, cfg(), 12);
+    }
+    if (confitRawStorage) {
+        Station storage = feedingStorage(this, confitRawStorage, 22, &panLine);
+        storage.startsOneSlot = true;
+        stations.add(storage);
+        stations.add(
+            toppingTapRow(this, beetStorage, confitPlates, kBeetRule, "extra item add.mp3", false));
+        stations.add(toppingTapRow(this, chipsStorage, confitPlates, kChipsRule,
+                                   "extra item add.mp3", false));
+        // Rice comes from the portions the rice cooker made.
+        stations.add(stockToppingRow(this, riceStorage, confitPlates, kRiceRule, &riceStock,
+                                     "cream add.mp3"));
+        Station rice = startedMachine(this, ricePan, 11, &riceLine);
+        rice.stock = &riceStock;
+        rice.afterReset = [](MSSprite* pan) {
+            pan->setScale(1);
+            stopParticles(pan, slot::kSteam);
+            for (MSSprite* r : childrenTagged(pan, slot::kRaw)) r->setVisible(false);
+        };
+        stations.add(rice);
+        Station pans = cookerRow(this, confitPans, 10, confitPlates, kConfit, &panPlating);
+        pans.afterReset = emptySlot;
+        stations.add(pans);
+        stations.add(dishRow(this, confitPlates, 15, true, "pick 2_common.mp3", kConfitRules,
+                             {{kConfit, 4}, {kRice, 8}, {kBeet, 1}, {kChips, 6}}));
+        lockSlotsAbove(confitPans, cfg(), 10);
+        lockSlotsAbove(confitPlates, cfg(), 15);
+    }
+}
+
+void QorT16_Spiral::buildTutorials() {
+    using F = TutorialRow::First;
+    auto at = [](MSSprite* const* s) { return [s] { return *s; }; };
+    // clang-format off
+    scripts = {
+        {506, {
+            {.first = F::SeatCustomer, .seat = 1, .hintIdentity = 8, .target = at(&friesRawStorage), .showMessage = true, .message = "Customer wants a Spiral Fries. Let's get cooking!", .highlightSeat = 1},
+            {.target = at(&stoves[0]), .scale = 1.0f, .showHand = false, .showCircle = false},
+            {.hintIdentity = 11, .target = at(&stoves[0]), .scale = 1.0f},
+            {.hintIdentity = 14, .target = at(&friesPlates[0]), .message = "", .title = "", .highlightSeat = 1},
+        }},
+        {510, {
+            {.first = F::SeatCustomer, .seat = 3, .hintIdentity = 17, .target = at(&confitRawStorage), .showMessage = true, .message = "Customer wants a Confit. Let's get cooking!", .highlightSeat = 3},
+            {.target = at(&confitPans[0]), .scale = 1.0f, .showHand = false, .showCircle = false},
+            {.hintIdentity = 22, .target = at(&confitPans[0]), .scale = 1.0f},
+            {.hintIdentity = 21, .target = at(&ricePan), .scale = 1.0f},
+            {.target = at(&ricePan), .scale = 1.0f, .showHand = false, .showCircle = false},
+            {.hintIdentity = 20, .target = at(&riceStorage), .scale = 1.0f},
+            {.hintIdentity = 25, .target = at(&confitPlates[0]), .message = "", .title = "", .highlightSeat = 3},
+        }},
+    };
+    // clang-format on
+}

@@ -1,0 +1,53 @@
+#include "trucks/t17_ribs/t17_looks.h"
+
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "trucks/framework/slot_looks.h"
+
+using namespace engine;
+
+namespace t17looks {
+
+void growFrom(Node* n, float sx, float sy, float t) {
+    n->stopAllActions();
+    n->setScaleX(sx);
+    n->setScaleY(sy);
+    n->setVisible(true);
+    n->runAction(ScaleTo::create(t, 1.0f));
+}
+
+void fadeInOver(Node* n, float t) {
+    n->stopAllActions();
+    n->setOpacity(0);
+    n->setScale(1);
+    n->setVisible(true);
+    n->runAction(FadeIn::create(t));
+}
+
+void popOnto(Node* part, float delay, float peak, float height) {
+    part->stopAllActions();
+    part->setPosition(Vec2(0, 0));
+    part->setScale(0);
+    part->setVisible(true);
+    part->runAction(Sequence::create(DelayTime::create(delay), ScaleTo::create(0.2f, peak),
+                                     ScaleTo::create(0.1f, 1.0f)));
+    part->runAction(Sequence::create(DelayTime::create(delay + 0.1f),
+                                     JumpTo::create(0.2f, Vec2(0, 0), height, 1)));
+}
+
+void showOvenClosed(MSSprite* oven, bool closed) {
+    forChildren(oven, kOvenLight, [closed](Node* light) { light->setVisible(closed); });
+    forChildren(oven, kOvenDoor, [closed](Node* door) {
+        static_cast<MSSprite*>(door)->setTexture(closed ? "QorT17_PCOvenDoorClose.png"
+                                                        : "QorT17_PCOvenDoorOpen.png");
+    });
+}
+
+void jiggle(Node* n, const Vec2& home, const Vec2& away, float d1, float d2) {
+    Action* a =
+        RepeatForever::create(Sequence::create(MoveTo::create(d1, away), MoveTo::create(d2, home)));
+    a->setTag(kJiggle);
+    n->runAction(a);
+}
+
+}  // namespace t17looks

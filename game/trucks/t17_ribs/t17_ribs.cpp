@@ -1,0 +1,244 @@
+#include "trucks/t17_ribs/t17_ribs.h"
+
+#include <string>
+
+#include "core/custom_actions.h"
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "engine/actions_ease.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/t17_ribs/t17_cfg.h"
+#include "trucks/t17_ribs/t17_kitchen_parts.h"
+#include "trucks/t17_ribs/t17_looks.h"
+
+using namespace engine;
+using namespace t17parts;
+using namespace t17looks;
+
+std::vector<std::string> QorT17_Ribs::truckSounds() const {
+    return {"dustbin throw.mp3",      "extra item add.mp3",      "pick 1_common.mp3",
+            "pick 2_common.mp3",      "pick 3_common.mp3",       "pick 4_common.mp3",
+            "pick 6_common.mp3",      "cream add.mp3",           "drink pour_truck 2.mp3",
+            "deep fry_truck 1.mp3",   "meat fry_truck 12.mp3",   "oven door_truck 2.mp3",
+            "oven run 2_truck 6.mp3", "DUSTBIN THROW_COMMON.mp3"};
+}
+
+void QorT17_Ribs::setupPlayArea() {
+    stations.clear();
+    setupDecorations();
+    // The coffee machine's batch shows its bar beside the first cup.
+    createProgressBars(33, {{9, {930, 181}},
+                            {10, {898, 265}},
+                            {11, {866, 341}},
+                            {18, {227, 64}},
+                            {25, {964, 63}},
+                            {29, {81, 208}}});
+    setupCoffee();
+    setupPC();
+    setupRibs();
+    setupCorndog();
+    // A tap on any cup serves the first full one.
+    std::vector<MSSprite*> cupRow;
+    if (coffeeMachine) cupRow = rowOf(cups);
+    setServeRows({cupRow}, {corndogItems, ribsItems, pcItems});
+    buildTutorials();
+}
+
+// --- Coffee --------------------------------------------------------------------------
+
+void QorT17_Ribs::setupCoffee() {
+    if (!owned(501)) return;
+    coffeeMachine = stationSprite(playArea, "QorT17_CoffeeMachine0.png", Vec2(127, 94), 1, 0, 29);
+    layerOn(coffeeMachine, "QorT17_CoffeeMachine1.png", 2, slot::kKeep);
+    cornerLayer(coffeeMachine, "QorT17_CoffeeMachine2.png", Vec2(0, 0), 2, slot::kKeep, true,
+                Vec2(0.64f, 0.45f));
+    const Size size = coffeeMachine->getContentSize();
+    MSSprite* jug = createTPSprite(coffeeMachine, "QorT17_CoffeeMachineGlass0.png",
+                                   Vec2(size.width / 2, size.height / 2 - 10), 0);
+    jug->setScale(0.9f);
+    jug->setTag(kJug);
+    layerOn(jug, "QorT17_CoffeeMachineGlass1.png", 2, slot::kKeep);
+    MSSprite* jugCoffee = cornerLayer(jug, "QorT17_CoffeeMachineGlass2.png", Vec2(0, 0), 0,
+                                      kJugCoffee, true, Vec2(0.68f, 0.35f));
+    MSSprite* stream = createTPSprite(jug, "QorT17_CoffeeMachineGlass3.png", Vec2(118, 93), 0);
+    stream->setAnchorPoint(Vec2(0.5f, 1.0f));
+    stream->setTag(kStream);
+    jugCoffee->setVisible(false);
+    stream->setVisible(false);
+
+    const Vec2 cupAt[3] = {Vec2(109, 225), Vec2(152, 288), Vec2(187, 361)};
+    const float cupScale[3] = {1.0f, 0.95f, 0.9f};
+    for (int s = 0; s < 3; ++s) {
+        MSSprite* cup = stationSprite(playArea, "QorT17_CoffeeGlass0.png", cupAt[s], 4 - s, s + 1,
+                                      30 + s, cupScale[s]);
+        layerOn(cup, "QorT17_CoffeeGlass1.png", 2, slot::kKeep);
+        cornerLayer(cup, "QorT17_CoffeeGlass2.png", Vec2(0, 0), 2, kCupLid, false);
+        cornerLayer(cup, "QorT17_CoffeeGlass3.png", Vec2(0, 0), 0, kCoffee, false,
+                    Vec2(0.58f, 0.39f));
+        cornerLayer(cup, "QorT17_CoffeeGlass4.png", Vec2(0, 0), 3, kCoffee, false,
+                    Vec2(0.55f, 0.59f));
+        cups[s] = cup;
+    }
+
+    BatchMachine::Hooks hooks;
+    hooks.onStart = [this](float t) {
+        MSSprite* m = coffeeMachine;
+        m->stopAllActions();
+        m->runAction(RepeatForever::create(
+            Sequence::create(ScaleTo::create(0.07f, 1.01f), ScaleTo::create(0.07f, 1.0f))));
+        forChildren(m, kJug, [t](Node* jug) {
+            forChildren(jug, kStream, [t](Node* stream) {
+                stream->stopAllActions();
+                stream->setScale(0);
+                stream->setVisible(true);
+                stream->runAction(Sequence::create(ScaleTo::create(0.05f * t, 1.0f),
+                                                   DelayTime::create(0.35f * t),
+                                                   ScaleTo::create(0.6f * t, 1.0f, 0.0f)));
+            });
+            forChildren(jug, kJugCoffee, [t](Node* coffee) { growFrom(coffee, 0.7f, 0, t); });
+        });
+        // The coffee rises in every cup this batch fills.
+        for (MSSprite* cup : cups)
+            if (isUsable(cup) && cup->getActionStep() == 0 && !cup->getIsItemReady())
+                forChildren(cup, kCoffee, [t](Node* c) {
+                    if (c->getLocalZOrder() == 0) growFrom(c, 0.6f, 0.1f, t);
+                });
+        // The pour plays again every 2.84 s while the machine runs; the
+        // machine's reset stops it.
+        m->runAction(
+            RepeatForever::create(SoundAction::create("drink pour_truck 2.mp3", 2.84f, 0)));
+    };
+    hooks.fillDish = [this](MSSprite* cup) { fillCup(cup); };
+    hooks.onDone = [this] { resetItem(coffeeMachine, -1, -1); };
+    BatchOptions options;
+    options.openHoldersOnly = true;
+    coffeeLine = BatchMachine(this, cfg(), 3, coffeeMachine, cups, hooks, options);
+    registerCoffeeStations();
+    lockSlotsAbove(cups, cfg(), 3);
+}
+
+// The lid drops onto the cup and the foam pops in over the coffee.
+void QorT17_Ribs::fillCup(MSSprite* cup) {
+    forChildren(cup, kCupLid, [](Node* lid) {
+        lid->stopAllActions();
+        lid->setVisible(true);
+        lid->setPosition(Vec2(0, 40));
+        lid->runAction(MoveTo::create(0.1f, Vec2(0, 0)));
+    });
+    forChildren(cup, kCoffee, [](Node* c) {
+        c->stopAllActions();
+        c->setPosition(Vec2(0, 0));
+        if (c->getLocalZOrder() == 0) {
+            c->setScale(1);
+        } else {
+            c->setScale(0);
+            c->runAction(Sequence::create(DelayTime::create(0.1f),
+                                          ScaleTo::create(0.2f, 1.0f, 1.2f),
+                                          ScaleTo::create(0.1f, 1.0f)));
+        }
+    });
+    addPart(cup, kCoffee);
+    cup->setActionStep(cup->getActionStep() + 1);
+    updateRecipe(cup);
+}
+
+// --- Prosciutto ------------------------------------------------------------------------
+
+void QorT17_Ribs::setupPC() {
+    if (!owned(502)) return;
+    pcOven = stationSprite(playArea, "QorT17_PCOven0.png", Vec2(1005, 57), 1, 0, 25);
+    layerOn(pcOven, "QorT17_PCOven1.png", 3, slot::kKeep);
+    MSSprite* light = layerOn(pcOven, "QorT17_PCOvenLight.png", 1, kOvenLight, false);
+    fadeLoop(light, 0.2f, 150, 0.2f, 255);
+    layerOn(pcOven, "QorT17_PCOvenDoorOpen.png", 3, kOvenDoor);
+    MSSprite* tray = layerOn(pcOven, "QorT17_PCOven_ItemPlate.png", 0, kOvenTray, false);
+    layerOn(tray, "QorT17_PCOven_ItemRaw.png", 0, slot::kRaw);
+    layerOn(tray, "QorT17_PCOven_ItemReady.png", 0, slot::kCooked)->setOpacity(0);
+    const Size size = pcOven->getContentSize();
+    emitter(pcOven, SteamPlistData, Vec2(size.width / 2 - 10, size.height / 2 - 25), 2, 1,
+            slot::kSteam, false);
+
+    const Vec2 plateAt[3] = {Vec2(1011, 181), Vec2(970, 258), Vec2(932, 327)};
+    const float plateScale[3] = {1.0f, 0.9f, 0.8f};
+    for (int s = 0; s < 3; ++s) {
+        MSSprite* plate = stationSprite(playArea, "QorT17_PCPlate0.png", plateAt[s], 4 - s, s + 1,
+                                        26 + s, plateScale[s]);
+        for (int n = 1; n <= 5; ++n)
+            cornerLayer(plate, numbered("QorT17_PCPlate", n), Vec2(0, 0), 0, kProsciutto, false);
+        pcPlates[s] = plate;
+    }
+
+    BatchMachine::Hooks hooks;
+    hooks.onStart = [this](float t) {
+        plateFilled = false;
+        restartParticles(pcOven, slot::kSteam);
+        forChildren(pcOven, kOvenTray, [this, t](Node* tray) {
+            tray->stopAllActions();
+            tray->setPosition(centreOf(pcOven));
+            tray->setScale(0);
+            tray->setVisible(true);
+            tray->runAction(ScaleTo::create(0.05f * t, 1.0f));
+            forChildren(tray, slot::kCooked, [t](Node* ready) { fadeInOver(ready, t); });
+        });
+        // The door shuts just after the tray goes in.
+        pcOven->runAction(Sequence::create(DelayTime::create(0.05f * t), CallFunc::create([this] {
+                                               showOvenClosed(pcOven, true);
+                                               playSound("oven door_truck 2.mp3", false);
+                                               ovenSoundId =
+                                                   playSound("oven run 2_truck 6.mp3", false);
+                                           })));
+    };
+    hooks.fillDish = [this](MSSprite* plate) { fillPCPlate(plate); };
+    hooks.onDone = [this] {
+        stopEffect(ovenSoundId);
+        nextHintStep(0, nullptr);
+        if (plateFilled) playSound("extra item add.mp3", false);
+        nextHintStep(1, pcOven);
+        stopParticles(pcOven, slot::kSteam);
+        playSound("oven door_truck 2.mp3", false);
+        resetItem(pcOven, -1, -1);
+    };
+    BatchOptions options;
+    options.openHoldersOnly = true;
+    options.runWhenFull = true;  // a batch with every plate full bakes for nothing
+    ovenLine = BatchMachine(this, cfg(), 4, pcOven, pcPlates, hooks, options);
+    registerPCStations();
+    lockSlotsAbove(pcPlates, cfg(), 4);
+    pcItems = {pcPlates[0], pcPlates[1], pcPlates[2], pcOven};
+}
+
+// The five slices pop onto the plate one after another.
+void QorT17_Ribs::fillPCPlate(MSSprite* plate) {
+    plate->setVisible(true);
+    float d = 0;
+    for (MSSprite* slice : childrenTagged(plate, kProsciutto)) {
+        popOnto(slice, d, 1.3f, 40);
+        slice->setActionStep(slice->getActionStep() + 1);
+        d += 0.05f;
+    }
+    plate->setActionStep(plate->getActionStep() + 1);
+    TapEffect(plate);
+    updateRecipe(plate);
+    plateFilled = true;
+}
+
+// --- Start of play -----------------------------------------------------------------
+
+void QorT17_Ribs::autoActions() {
+    if (coffeeMachine) coffeeLine.start();
+}
+
+std::vector<TruckLayer::UnlockHint> QorT17_Ribs::unlockHints() const {
+    return {{12, mintDipStorage},
+            {11, avocadoStorage},
+            {15, potatoMeshStorage},
+            {13, mustardSauce},
+            {9, redSauce}};
+}

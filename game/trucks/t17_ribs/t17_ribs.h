@@ -1,0 +1,94 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/ms_sprite.h"
+#include "engine/geometry.h"
+#include "trucks/framework/plating.h"
+#include "trucks/framework/stations.h"
+#include "trucks/framework/stock_buffer.h"
+#include "trucks/framework/truck_layer.h"
+
+class QorT17_Cfg;
+
+// The ribs truck's kitchen: a coffee machine that fills its cups by itself,
+// a prosciutto oven whose batch fills every empty plate, ribs pans with
+// plates and four toppings, and a corndog fryer whose batch of one to three
+// goes into the corndog storage, with two sauces. Slots are indexed 0..2
+// here; the sprites carry the slot numbers 1..3.
+class QorT17_Ribs : public KitchenScene<QorT17_Ribs, QorT17_Cfg> {
+public:
+    void setupDecorations();
+    void setupCoffee();
+    void setupPC();
+    void setupRibs();
+    void setupCorndog();
+
+    // TruckLayer
+    void setupPlayArea() override;
+    void autoActions() override;
+    std::vector<UnlockHint> unlockHints() const override;
+    std::vector<std::string> truckSounds() const override;
+
+    // Station sprites, for tests.
+    MSSprite* getCoffeeMachine() const { return coffeeMachine; }
+    MSSprite* getCup(int i) const { return cups[i]; }
+    MSSprite* getOven() const { return pcOven; }
+    MSSprite* getPCPlate(int i) const { return pcPlates[i]; }
+    MSSprite* getPan(int i) const { return ribsPans[i]; }
+    MSSprite* getRibsPlate(int i) const { return ribsPlates[i]; }
+    MSSprite* getFryer() const { return corndogFryer; }
+    MSSprite* getCorndogStorage() const { return corndogStorage; }
+    MSSprite* getStorageCorndog(int i) const { return storageCorndogs[i]; }
+    MSSprite* getCorndogPlate(int i) const { return corndogPlates[i]; }
+    const StockBuffer& getCorndogStock() const { return corndogStock; }
+
+private:
+    friend class KitchenScene<QorT17_Ribs, QorT17_Cfg>;
+    QorT17_Ribs() : KitchenScene(17, {.dustbinSound = "DUSTBIN THROW_COMMON.mp3"}) {}
+    void buildTutorials();
+    void registerCoffeeStations();
+    void registerPCStations();
+    void registerRibsStations();
+    void registerCorndogStations();
+    void fillCup(MSSprite* cup);
+    void fillPCPlate(MSSprite* plate);
+    void fillStoragePlace(MSSprite* place);
+
+    // Coffee.
+    MSSprite* coffeeMachine = nullptr;
+    std::array<MSSprite*, 3> cups{};
+    BatchMachine coffeeLine;
+
+    // Prosciutto.
+    MSSprite* pcOven = nullptr;
+    std::array<MSSprite*, 3> pcPlates{};
+    std::vector<MSSprite*> pcItems;
+    BatchMachine ovenLine;
+    int ovenSoundId = 0;
+    bool plateFilled = false;  // the last batch filled a plate
+
+    // Ribs and their toppings.
+    MSSprite* rawMeatStorage = nullptr;
+    MSSprite* friesStorage = nullptr;
+    MSSprite* mintDipStorage = nullptr;
+    MSSprite* avocadoStorage = nullptr;
+    MSSprite* potatoMeshStorage = nullptr;
+    std::array<MSSprite*, 3> ribsPans{}, ribsPlates{};
+    std::vector<MSSprite*> ribsItems;
+    SlotCooker panLine;
+    Plating panPlating;
+
+    // Corndogs and their sauces.
+    MSSprite* corndogFryer = nullptr;
+    MSSprite* corndogStorage = nullptr;
+    MSSprite* mustardSauce = nullptr;
+    MSSprite* redSauce = nullptr;
+    std::array<MSSprite*, 3> storageCorndogs{}, corndogPlates{};
+    std::vector<MSSprite*> corndogItems;
+    StockBuffer corndogStock;
+    BatchMachine fryerLine;
+    bool storageFilled = false;  // the last batch put a corndog in the storage
+};

@@ -1,0 +1,268 @@
+// The ribs kitchen's cooking lines: the ribs pans with their plates and
+// toppings, and the corndog fryer that fries into the corndog storage.
+#include "core/custom_actions.h"
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/random.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/t17_ribs/t17_cfg.h"
+#include "trucks/t17_ribs/t17_kitchen_parts.h"
+#include "trucks/t17_ribs/t17_looks.h"
+#include "trucks/t17_ribs/t17_ribs.h"
+
+using namespace engine;
+using namespace t17parts;
+using namespace t17looks;
+
+namespace {
+
+// A storage picture stem0.png with its pieces stem1 .. stem<pieces> centred
+// on it; locked while the item lockItem (-1: none) is not owned.
+MSSprite* storage(Node* parent, TruckConfig* cfg, const char* stem, int pieces, const Vec2& at,
+                  int z, int identity, int lockItem) {
+    MSSprite* s = stationSprite(parent, numbered(stem, 0), at, z, 0, identity);
+    for (int k = 1; k <= pieces; ++k) layerOn(s, numbered(stem, k), 0, slot::kKeep);
+    if (lockItem >= 0 && cfg->getItemDetails(lockItem).level < 1) lockStation(s);
+    return s;
+}
+
+}  // namespace
+
+// --- Ribs --------------------------------------------------------------------------
+
+void QorT17_Ribs::setupRibs() {
+    if (!owned(503)) return;
+    rawMeatStorage = storage(playArea, cfg(), "QorT17_RibsMeatRaw", 4, Vec2(850, 66), 1, 4, -1);
+    mintDipStorage = storage(playArea, cfg(), "QorT17_RibsMint", 5, Vec2(718, 297), 2, 6, 12);
+    friesStorage = storage(playArea, cfg(), "QorT17_RibsFries", 7, Vec2(728, 182), 2, 5, 14);
+    avocadoStorage = storage(playArea, cfg(), "QorT17_RibsAvacado", 5, Vec2(721, 56), 1, 7, 11);
+    potatoMeshStorage =
+        storage(playArea, cfg(), "QorT17_RibsPotatoMesh", 5, Vec2(594, 64), 1, 8, 15);
+
+    const Vec2 panAt[3] = {Vec2(864, 171), Vec2(832, 255), Vec2(806, 328)};
+    const float rowScale[3] = {1.0f, 0.9f, 0.8f};
+    for (int s = 0; s < 3; ++s) {
+        MSSprite* pan = stationSprite(playArea, "QorT17_RibsPan0.png", panAt[s], 4 - s, s + 1,
+                                      9 + s, rowScale[s]);
+        MSSprite* oil = createTPSprite(pan, "QorT17_RibsPan_OilAnim0.png", Vec2(90, 70), 0);
+        oil->setTag(kPanOil);
+        oil->setVisible(false);
+        oil->runAction(frameLoop("QorT17_RibsPan_OilAnim", 0, 10, 0.08f));
+        layerOn(pan, "QorT17_RibsMeatInPan_Raw.png", 0, slot::kRaw, false);
+        layerOn(pan, "QorT17_RibsMeatInPan_Ready.png", 0, slot::kCooked, false);
+        layerOn(pan, "QorT17_RibsMeatInPan_Burn.png", 0, slot::kBurnt, false)->setOpacity(0);
+        emitter(pan, SteamPlistData, Vec2(92, 57), 2, 1, slot::kSteam, false);
+        emitter(pan, BurnPlistData, Vec2(92, 57), 2, 1, slot::kSmoke, false);
+        ribsPans[s] = pan;
+    }
+    lockSlotsAbove(ribsPans, cfg(), 0);
+
+    const Vec2 plateAt[3] = {Vec2(601, 158), Vec2(597, 242), Vec2(593, 318)};
+    const int partTags[5] = {kRibs, kPotatoMesh, kMintDip, kFries, kAvocado};
+    for (int s = 0; s < 3; ++s) {
+        MSSprite* plate = stationSprite(playArea, "QorT17_RibsPlate0.png", plateAt[s], 4 - s, s + 1,
+                                        12 + s, rowScale[s]);
+        for (int n = 1; n <= 5; ++n)
+            cornerLayer(plate, numbered("QorT17_RibsPlate", n), Vec2(0, 0), 0, partTags[n - 1],
+                        false, n == 5 ? Vec2(0.67f, 0.31f) : Vec2(0.5f, 0.5f));
+        ribsPlates[s] = plate;
+    }
+    ribsItems = {rawMeatStorage,    mintDipStorage, friesStorage, avocadoStorage,
+                 potatoMeshStorage, ribsPans[0],    ribsPans[1],  ribsPans[2],
+                 ribsPlates[0],     ribsPlates[1],  ribsPlates[2]};
+
+    SlotCooker::Hooks hooks;
+    hooks.onStart = [this](MSSprite* pan, float t, float, bool) {
+        TapEffect(pan);
+        restartParticles(pan, slot::kSteam);
+        pan->runAction(SoundAction::create("meat fry_truck 12.mp3", t, 0));
+        const Vec2 c = centreOf(pan);
+        forChildren(pan, slot::kRaw, [c](Node* meat) {
+            meat->stopAllActions();
+            meat->setOpacity(255);
+            meat->setPosition(c);
+            meat->setVisible(true);
+            Action* a = RepeatForever::create(
+                Sequence::create(MoveTo::create(0.1f, c + Vec2(1, 1)),
+                                 MoveTo::create(0.15f, c - Vec2(1, 1)), MoveTo::create(0.1f, c)));
+            a->setTag(kJiggle);
+            meat->runAction(a);
+        });
+        forChildren(pan, kPanOil, [t](Node* oil) {
+            oil->setScale(1);
+            oil->setVisible(true);
+            oil->runAction(ScaleTo::create(t, 0.3f));
+        });
+        forChildren(pan, slot::kCooked, [t](Node* ready) { fadeInOver(ready, t); });
+    };
+    hooks.onCooked = [this](MSSprite* pan, float b, bool burning) {
+        nextHintStep(0, nullptr);
+        if (burning) fadeToBurnt(pan, slot::kCooked, slot::kBurnt, b);
+    };
+    hooks.onBurnt = [](MSSprite* pan) {
+        // Only the burnt picture is left to see.
+        forChildren(pan, slot::kRaw, [](Node* meat) { meat->setOpacity(0); });
+        stopParticles(pan, slot::kSteam);
+        restartParticles(pan, slot::kSmoke);
+    };
+    panLine = SlotCooker(this, cfg(), 0, ribsPans, false, hooks);
+
+    Plating::Params plating;
+    plating.targets = rowOf(ribsPlates);
+    plating.show = [](MSSprite* plate, MSSprite*) {
+        for (MSSprite* ribs : childrenTagged(plate, kRibs)) {
+            ribs->stopAllActions();
+            ribs->setPosition(Vec2(0, 0));
+            ribs->setScale(0);
+            ribs->setVisible(true);
+            ribs->setActionStep(ribs->getActionStep() + 1);
+            ribs->runAction(ScaleTo::create(0.15f, 1.0f));
+            ribs->runAction(Sequence::create(DelayTime::create(0.09f),
+                                             JumpTo::create(0.21f, Vec2(0, 0), 40, 1)));
+            ribs->runAction(Sequence::create(RotateTo::create(0.09f, -20),
+                                             RotateTo::create(0.09f, 10),
+                                             RotateTo::create(0.09f, 0)));
+        }
+        TapEffect(plate);
+    };
+    panPlating = Plating(this, plating);
+    registerRibsStations();
+    lockSlotsAbove(ribsPlates, cfg(), 2);
+}
+
+// --- Corndogs ----------------------------------------------------------------------
+
+void QorT17_Ribs::setupCorndog() {
+    if (!owned(515)) return;
+    corndogFryer = stationSprite(playArea, "QorT17_CorndogFryer0.png", Vec2(287, 30), 6, 0, 18);
+    layerOn(corndogFryer, "QorT17_CorndogFryer1.png", 0, slot::kKeep);
+    for (int n = 2; n <= 4; ++n)
+        layerOn(corndogFryer, numbered("QorT17_CorndogFryer", n), 2, slot::kKeep);
+    layerOn(corndogFryer, "QorT17_CorndogFryer5.png", 3, slot::kKeep);
+    MSSprite* oil =
+        createTPSprite(corndogFryer, "QorT17_CorndogFryerOilAnim0.png", Vec2(83, 163), 0);
+    oil->setTag(slot::kKeepShown);
+    oil->runAction(frameLoop("QorT17_CorndogFryerOilAnim", 0, 10, 0.08f));
+    MSSprite* back =
+        createTPSprite(corndogFryer, "QorT17_CorndogFryer_ItemBack.png", Vec2(83, 163), 0);
+    back->setTag(kItemBack);
+    back->setVisible(false);
+    const Vec2 corndogAt[3] = {Vec2(61, 45), Vec2(27, 55), Vec2(92, 35)};
+    for (const Vec2& at : corndogAt) {
+        MSSprite* raw = createTPSprite(back, "QorT17_CorndogInFryer_Raw.png", at, 0);
+        raw->setTag(slot::kRaw);
+        raw->setVisible(false);
+        layerOn(raw, "QorT17_CorndogInFryer_Ready.png", 0, slot::kCooked, false);
+        layerOn(raw, "QorT17_CorndogInFryer_Burn.png", 0, slot::kBurnt, false);
+    }
+    emitter(corndogFryer, "QorT17_CorndogFryerOilBubbleLess.plist", Vec2(83, 163), 1, 1, kBubbles,
+            true);
+    emitter(corndogFryer, "QorT17_CorndogFryerOilBubble.plist", Vec2(83, 163), 1, 1, slot::kSmoke,
+            false);
+    emitter(corndogFryer, SteamPlistData, Vec2(83, 158), 2, 1, slot::kSteam, false);
+    emitter(corndogFryer, BurnPlistData, Vec2(83, 158), 2, 1, kBurnSmoke, false);
+
+    corndogStorage =
+        stationSprite(playArea, "QorT17_CorndogStorage0.png", Vec2(285, 179), 5, 0, 16);
+    for (int k = 0; k < 3; ++k) {
+        MSSprite* place = cornerLayer(corndogStorage, numbered("QorT17_CorndogStorage", k + 1),
+                                      Vec2(0, 0), 0, -1, false);
+        storageCorndogs[k] = place;
+    }
+    // Places past the fryer's level never fill: a batch fills only the first ones.
+    lockSlotsAbove(storageCorndogs, cfg(), 1);
+    if (cfg()->getItemDetails(8).level < 1) lockStation(corndogStorage);
+
+    mustardSauce = stationSprite(playArea, "QorT17_CorndogMSauce0.png", Vec2(302, 284), 4, 0, 15);
+    cornerLayer(mustardSauce, "QorT17_CorndogMSauce1.png", Vec2(0, 0), 0, slot::kKeep, true);
+    if (cfg()->getItemDetails(13).level < 1) lockStation(mustardSauce);
+    redSauce = stationSprite(playArea, "QorT17_CorndogRSauce0.png", Vec2(358, 332), 4, 0, 17);
+    cornerLayer(redSauce, "QorT17_CorndogRSauce1.png", Vec2(0, 0), 0, slot::kKeep, true);
+    if (cfg()->getItemDetails(9).level < 1) lockStation(redSauce);
+
+    const Vec2 plateAt[3] = {Vec2(435, 143), Vec2(450, 241), Vec2(463, 330)};
+    const float plateScale[3] = {1.0f, 0.9f, 0.8f};
+    for (int s = 0; s < 3; ++s) {
+        MSSprite* plate = stationSprite(playArea, "QorT17_CorndogPlate0.png", plateAt[s], 4 - s,
+                                        s + 1, 19 + s, plateScale[s]);
+        layerOn(plate, "QorT17_CorndogPlate1.png", 1, slot::kKeep);
+        cornerLayer(plate, "QorT17_CorndogPlate2.png", Vec2(0, 0), 0, kCorndog, false);
+        cornerLayer(plate, "QorT17_CorndogPlate3.png", Vec2(0, 0), 1, kMustard, false);
+        cornerLayer(plate, "QorT17_CorndogPlate4.png", Vec2(0, 0), 1, kRedSauce, false);
+        corndogPlates[s] = plate;
+    }
+    corndogItems = {corndogStorage,   corndogFryer,     mustardSauce,    redSauce,
+                    corndogPlates[0], corndogPlates[1], corndogPlates[2]};
+
+    StockBuffer::Hooks placeLook;
+    placeLook.show = [this](MSSprite* place) { fillStoragePlace(place); };
+    placeLook.clear = [](MSSprite* place) { place->setVisible(false); };
+    corndogStock = StockBuffer(cfg(), 1, storageCorndogs, placeLook);
+    corndogStock.takeFirst = true;
+
+    BatchMachine::Hooks hooks;
+    hooks.onStart = [this](float t) {
+        storageFilled = false;
+        const int n = cfg()->getItemDetails(1).level;
+        forChildren(corndogFryer, kItemBack, [t, n](Node* back) {
+            back->stopAllActions();
+            back->setScale(0.6f);
+            back->setVisible(true);
+            back->runAction(ScaleTo::create(0.8f * t, 1.0f));
+            Random& rnd = Random::get();
+            const float d1 = float(rnd.uniformReal(0.1, 0.15));
+            const float d2 = float(rnd.uniformReal(0.1, 0.15));
+            int k = 0;
+            for (MSSprite* corndog : childrenTagged(back, slot::kRaw)) {
+                if (++k > n) break;
+                corndog->stopAllActions();
+                corndog->setOpacity(150);
+                corndog->setScale(1);
+                corndog->setVisible(true);
+                corndog->runAction(FadeTo::create(0.5f * t, 255));
+                const Vec2 home = corndog->getPosition();
+                jiggle(corndog, home, home - Vec2(2, 0), d1, d2);
+                forChildren(corndog, slot::kCooked, [t](Node* ready) { fadeInOver(ready, t); });
+            }
+        });
+        restartParticles(corndogFryer, slot::kSteam);
+        restartParticles(corndogFryer, slot::kSmoke);
+        stopParticles(corndogFryer, kBubbles);
+        corndogFryer->runAction(SoundAction::create("deep fry_truck 1.mp3", t, 0));
+    };
+    hooks.onDone = [this] {
+        nextHintStep(0, nullptr);
+        if (storageFilled) playSound("extra item add.mp3", false);
+        nextHintStep(1, corndogFryer);
+        resetItem(corndogFryer, -1, -1);
+    };
+    BatchOptions options;
+    options.runWhenFull = true;  // a batch with the storage full fries for nothing
+    options.countByLevel = true;
+    options.stock = &corndogStock;
+    fryerLine = BatchMachine(this, cfg(), 1, corndogFryer, {}, hooks, options);
+    registerCorndogStations();
+    lockSlotsAbove(corndogPlates, cfg(), 5);
+}
+
+// A fried corndog grows into its place and hops in, each 0.05 s after the
+// one before it in the same batch.
+void QorT17_Ribs::fillStoragePlace(MSSprite* place) {
+    int before = 0;
+    for (MSSprite* p : storageCorndogs) before += p != place && p->getNumberOfRunningActions() > 0;
+    const float d = 0.05f * float(before);
+    place->stopAllActions();
+    place->setPosition(Vec2(0, 0));
+    place->setScale(0);
+    place->setVisible(true);
+    place->runAction(Sequence::create(DelayTime::create(d), ScaleTo::create(0.3f, 1.0f)));
+    place->runAction(
+        Sequence::create(DelayTime::create(d + 0.15f), JumpTo::create(0.15f, Vec2(0, 0), 30, 1)));
+    storageFilled = true;
+}

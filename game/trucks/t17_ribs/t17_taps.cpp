@@ -1,0 +1,189 @@
+// What a tap does in the ribs kitchen: its stations as the registry holds
+// them, the corndogs taken from the storage, and the three lessons.
+#include "core/globals.h"
+#include "core/popup_effects.h"
+#include "core/tap_test.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/framework/topping_rules.h"
+#include "trucks/t17_ribs/t17_kitchen_parts.h"
+#include "trucks/t17_ribs/t17_looks.h"
+#include "trucks/t17_ribs/t17_ribs.h"
+
+using namespace engine;
+using namespace t17parts;
+using namespace t17looks;
+
+void QorT17_Ribs::registerCoffeeStations() {
+    Station machine{StationRole::Machine, {coffeeMachine}, 3};
+    machine.reset = SlotReset::StateOnly;
+    machine.barScale = 1.0f;
+    // At rest: no pulse, no pour, the jug empty.
+    machine.afterReset = [](MSSprite* m) {
+        m->setVisible(true);
+        m->setScale(1);
+        forChildren(m, kJug, [](Node* jug) {
+            for (int tag : {kJugCoffee, kStream})
+                forChildren(jug, tag, [](Node* c) {
+                    c->stopAllActions();
+                    c->setVisible(false);
+                });
+        });
+    };
+    stations.add(machine);
+    Station row =
+        dishRow(this, rowOf(cups), 3, false, "pick 6_common.mp3", kCoffeeRules, {{kCoffee, 6}});
+    row.selfFilling = true;
+    // A served cup asks the machine for the next coffee.
+    row.afterReset = [this](MSSprite*) { coffeeLine.refill(); };
+    stations.add(row);
+}
+
+void QorT17_Ribs::registerPCStations() {
+    Station oven{StationRole::Machine, {pcOven}, 4};
+    oven.targets = rowOf(pcPlates);
+    oven.reset = SlotReset::StateOnly;
+    oven.barScale = 1.0f;
+    oven.tap = [this](MSSprite* item) {
+        if (ovenLine.start()) nextHintStep(1, item);
+    };
+    // At rest: the door open, the light off, no tray, nothing baked.
+    oven.afterReset = [](MSSprite* o) {
+        o->setVisible(true);
+        o->setScale(1);
+        showOvenClosed(o, false);
+        forChildren(o, kOvenTray, [](Node* tray) {
+            tray->setVisible(false);
+            forChildren(tray, slot::kCooked, [](Node* ready) {
+                ready->stopAllActions();
+                ready->setOpacity(0);
+            });
+        });
+    };
+    stations.add(oven);
+    Station plates = dishRow(this, rowOf(pcPlates), 4, false, "pick 3_common.mp3", kProsciuttoRules,
+                             {{kProsciutto, 10}});
+    plates.selfFilling = true;
+    stations.add(plates);
+}
+
+void QorT17_Ribs::registerRibsStations() {
+    Station meat = feedingStorage(this, rawMeatStorage, 9, &panLine);
+    meat.startsOneSlot = true;
+    stations.add(meat);
+    stations.add(
+        toppingTapRow(this, mintDipStorage, rowOf(ribsPlates), kMintDipRule, "cream add.mp3"));
+    stations.add(
+        toppingTapRow(this, friesStorage, rowOf(ribsPlates), kFriesRule, "extra item add.mp3"));
+    stations.add(
+        toppingTapRow(this, avocadoStorage, rowOf(ribsPlates), kAvocadoRule, "cream add.mp3"));
+    stations.add(toppingTapRow(this, potatoMeshStorage, rowOf(ribsPlates), kPotatoMeshRule,
+                               "cream add.mp3"));
+    Station pans = cookerRow(this, rowOf(ribsPans), 0, rowOf(ribsPlates), kRibs, &panPlating);
+    pans.barScales = {1.0f, 0.9f, 0.8f};
+    // An empty pan: no oil showing, nothing burnt to see.
+    pans.afterReset = [](MSSprite* pan) {
+        forChildren(pan, kPanOil, [](Node* oil) { oil->setVisible(false); });
+        forChildren(pan, slot::kBurnt, [](Node* burnt) { burnt->setOpacity(0); });
+        forChildren(pan, slot::kRaw, [](Node* meat) { meat->setOpacity(255); });
+    };
+    stations.add(pans);
+    stations.add(
+        dishRow(this, rowOf(ribsPlates), 2, true, "pick 2_common.mp3", kRibsRules,
+                {{kRibs, 7}, {kFries, 14}, {kMintDip, 12}, {kAvocado, 11}, {kPotatoMesh, 15}}));
+}
+
+void QorT17_Ribs::registerCorndogStations() {
+    Station fryer{StationRole::Machine, {corndogFryer}, 1};
+    fryer.stock = &corndogStock;
+    fryer.reset = SlotReset::StateOnly;
+    fryer.barScale = 1.0f;
+    fryer.tap = [this](MSSprite* item) {
+        if (fryerLine.start()) nextHintStep(1, item);
+    };
+    // At rest: the basket out of the oil, idle bubbles.
+    fryer.afterReset = [](MSSprite* f) {
+        f->setVisible(true);
+        f->setScale(1);
+        stopParticles(f, slot::kSteam);
+        stopParticles(f, slot::kSmoke);
+        stopParticles(f, kBurnSmoke);
+        restartParticles(f, kBubbles);
+        forChildren(f, kItemBack, [](Node* back) {
+            back->setVisible(false);
+            for (MSSprite* corndog : childrenTagged(back, slot::kRaw)) {
+                corndog->stopAllActions();
+                corndog->setVisible(false);
+                corndog->setOpacity(255);
+                for (int tag : {slot::kCooked, slot::kBurnt})
+                    forChildren(corndog, tag, [](Node* c) {
+                        c->stopAllActions();
+                        c->setVisible(false);
+                        c->setOpacity(0);
+                    });
+            }
+        });
+    };
+    stations.add(fryer);
+
+    // A corndog comes from the storage the fryer filled; none fried, none given.
+    Station corndog = stockToppingRow(
+        this, corndogStorage, rowOf(corndogPlates), kCorndogRule, &corndogStock, "cream add.mp3",
+        [](MSSprite* d) {
+            for (MSSprite* part : childrenTagged(d, kCorndog)) {
+                part->stopAllActions();
+                part->setPosition(Vec2(0, 0));
+                part->setScale(0);
+                part->setRotation(-20);
+                part->setOpacity(255);
+                part->setVisible(true);
+                part->setActionStep(part->getActionStep() + 1);
+                part->runAction(
+                    Sequence::create(ScaleTo::create(0.2f, 1.2f), ScaleTo::create(0.1f, 1.0f)));
+                part->runAction(
+                    Sequence::create(RotateTo::create(0.2f, 20), RotateTo::create(0.1f, 0)));
+                part->runAction(Sequence::create(DelayTime::create(0.1f),
+                                                 JumpTo::create(0.2f, Vec2(0, 0), 50, 1)));
+            }
+        });
+    stations.add(corndog);
+    stations.add(
+        toppingTapRow(this, mustardSauce, rowOf(corndogPlates), kMustardRule, "cream add.mp3"));
+    stations.add(
+        toppingTapRow(this, redSauce, rowOf(corndogPlates), kRedSauceRule, "cream add.mp3"));
+    stations.add(dishRow(this, rowOf(corndogPlates), 5, true, "pick 1_common.mp3", kCorndogRules,
+                         {{kCorndog, 8}, {kMustard, 13}, {kRedSauce, 9}}));
+}
+
+void QorT17_Ribs::buildTutorials() {
+    using F = TutorialRow::First;
+    auto at = [](MSSprite* const* s) { return [s] { return *s; }; };
+    const char* ribs = "Customer wants a Ribs. Let's get cooking!";
+    const char* corndog = "Customer wants a Corndog. Let's get cooking!";
+    const char* prosciutto = "Customer wants a Prosciutto. Let's get cooking!";
+    // clang-format off
+    scripts = {
+        {503, {
+            {.first = F::SeatCustomer, .seat = 3, .hintIdentity = 4, .target = at(&rawMeatStorage), .showMessage = true, .message = ribs, .highlightSeat = 3},
+            {.target = at(&ribsPans[0]), .offsetX = 10, .offsetY = 10, .showHand = false, .showCircle = false},
+            {.hintIdentity = 9, .target = at(&ribsPans[0]), .offsetX = 10, .offsetY = 10},
+            {.hintIdentity = 12, .target = at(&ribsPlates[0]), .message = "", .title = "", .highlightSeat = 3},
+        }},
+        {515, {
+            {.first = F::SeatCustomer, .seat = 0, .hintIdentity = 18, .target = at(&corndogFryer), .offsetY = 20, .showMessage = true, .message = corndog, .highlightSeat = 0},
+            {.target = at(&corndogFryer), .offsetY = 20, .showHand = false, .showCircle = false},
+            {.hintIdentity = 16, .target = at(&corndogStorage), .offsetY = 10, .scale = 0.7f},
+            {.hintIdentity = 19, .target = at(&corndogPlates[0]), .message = "", .title = "", .highlightSeat = 0},
+        }},
+        {502, {
+            {.first = F::SeatCustomer, .seat = 2, .hintIdentity = 25, .target = at(&pcOven), .showMessage = true, .message = prosciutto, .highlightSeat = 2},
+            {.target = at(&pcOven), .showHand = false, .showCircle = false},
+            {.hintIdentity = 26, .target = at(&pcPlates[0]), .message = "", .title = "", .highlightSeat = 2},
+        }},
+    };
+    // clang-format on
+}

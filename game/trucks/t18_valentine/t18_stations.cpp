@@ -1,0 +1,275 @@
+// The valentine kitchen's cooking lines: the pancake pans with their plates
+// and toppings, the rose-apple tart oven with its plates, and the sweets.
+#include "core/custom_actions.h"
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/t18_valentine/t18_cfg.h"
+#include "trucks/t18_valentine/t18_kitchen_parts.h"
+#include "trucks/t18_valentine/t18_valentine.h"
+
+using namespace engine;
+using namespace t18parts;
+
+namespace {
+
+// A station picture stem1.png with its overlays stem2 .. stem<last> laid
+// over it; locked while the item lockItem (-1: none) is not owned.
+MSSprite* dressed(Node* parent, TruckConfig* cfg, const char* stem, int last, const Vec2& at, int z,
+                  int identity, int lockItem) {
+    MSSprite* s = stationSprite(parent, numbered(stem, 1), at, z, 0, identity);
+    for (int n = 2; n <= last; ++n)
+        cornerLayer(s, numbered(stem, n), Vec2(0, 0), 1, slot::kKeep, true);
+    if (lockItem >= 0 && cfg->getItemDetails(lockItem).level < 1) lockStation(s);
+    return s;
+}
+
+// Raw food fades out over t while the cooked food fades in.
+void cookOver(MSSprite* slot, float t) {
+    forChildren(slot, slot::kRaw, [t](Node* raw) {
+        raw->stopAllActions();
+        raw->setOpacity(255);
+        raw->setScale(1);
+        raw->setVisible(true);
+        raw->runAction(FadeOut::create(t));
+    });
+    forChildren(slot, slot::kCooked, [t](Node* cooked) {
+        cooked->stopAllActions();
+        cooked->setOpacity(0);
+        cooked->setScale(1);
+        cooked->setVisible(true);
+        cooked->runAction(FadeIn::create(t));
+    });
+}
+
+// Cooked food hops onto the plate's base pictures.
+void plateBase(MSSprite* plate, int baseTag, float lift) {
+    float d = 0;
+    for (MSSprite* base : childrenTagged(plate, baseTag)) {
+        base->stopAllActions();
+        base->setScale(0);
+        base->setVisible(true);
+        base->setPosition(Vec2(0, 0));
+        base->setActionStep(base->getActionStep() + 1);
+        base->runAction(Sequence::create(
+            DelayTime::create(d),
+            Spawn::create(MoveTo::create(0.12f, Vec2(0, lift)), ScaleTo::create(0.12f, 1.0f)),
+            MoveTo::create(0.08f, Vec2(0, 0))));
+        d += 0.015f;
+    }
+    TapEffect(plate);
+}
+
+}  // namespace
+
+// --- Pancakes ----------------------------------------------------------------------
+
+void QorT18_Valentine::setupPanCake() {
+    if (!owned(501)) return;
+    const Vec2 panAt[3] = {Vec2(874, 168), Vec2(842, 251), Vec2(812, 328)};
+    const Vec2 plateAt[3] = {Vec2(730, 169), Vec2(715, 253), Vec2(700, 333)};
+    const float rowScale[3] = {1.0f, 0.9f, 0.8f};
+    for (int s = 0; s < 3; ++s) {
+        MSSprite* pan =
+            stationSprite(playArea, "T18_PanCakePan1.png", panAt[s], 9 - s, s, 8 + s, rowScale[s]);
+        for (int n = 2; n <= 10; ++n) {
+            const int tag = n <= 4 ? slot::kRaw : n <= 7 ? slot::kCooked : slot::kBurnt;
+            cornerLayer(pan, numbered("T18_PanCakePan", n), Vec2(0, 0), n + 1, tag, false);
+        }
+        emitter(pan, SteamPlistData, Vec2(70, 85), 22, 0.85f, slot::kSteam, false);
+        emitter(pan, BurnPlistData, Vec2(70, 85), 22, 0.85f, slot::kSmoke, false);
+        MSSprite* bowl = createTPSprite(pan, "T18_PanCakeStorage6.png", Vec2(47, 100), 23);
+        bowl->setRotation(15);
+        bowl->setTag(slot::kKeepShown);
+        bowl->setVisible(false);
+        createTPSprite(bowl, "T18_PanCakeStorage6_1.png", Vec2(84, 54), 23)->setScale(0);
+        createTPSprite(bowl, "T18_PanCakeStorage6_2.png", Vec2(83, 38), 23)->setVisible(false);
+        pans[s] = pan;
+
+        MSSprite* plate = stationSprite(playArea, "T18_PanCakePlate1.png", plateAt[s], 9 - s, s,
+                                        11 + s, rowScale[s]);
+        for (int j = 2; j <= 16; ++j) {
+            const bool pancake = j == 2 || j == 3 || j == 5 || j == 7;
+            const int tag = pancake                        ? kPancake
+                            : (j == 4 || j == 6 || j == 8) ? kChocolateSyrup
+                            : j <= 11                      ? kKiwi
+                                                           : kCherry;
+            cornerLayer(plate, numbered("T18_PanCakePlate", j), Vec2(0, 0), 1, tag, false,
+                        pancake ? Vec2(0.4f, 0.4f) : Vec2(0.5f, 0.5f));
+        }
+        panCakePlates[s] = plate;
+    }
+    lockSlotsAbove(pans, cfg(), 0);
+    lockSlotsAbove(panCakePlates, cfg(), 3);
+
+    batterStorage = dressed(playArea, cfg(), "T18_PanCakeStorage", 5, Vec2(903, 69), 11, 4, -1);
+    for (Node* c : batterStorage->getChildren()) c->setName("NotJump");
+    if (auto* stir = dynamic_cast<MSSprite*>(batterStorage->getChildren().back())) {
+        const Vec2 p(3, -10);
+        stir->setPosition(p);
+        stir->runAction(RepeatForever::create(Sequence::create(
+            Repeat::create(Sequence::create(
+                               Spawn::create(MoveTo::create(0.5f, p + Vec2(-10, 28)),
+                                             RotateTo::create(0.5f, -10)),
+                               Spawn::create(MoveTo::create(0.5f, p), RotateTo::create(0.5f, 10))),
+                           6),
+            RotateTo::create(0.3f, 0), DelayTime::create(5))));
+    }
+    MSSprite* batter = static_cast<MSSprite*>(batterStorage->getChildren().at(1));
+    MSSprite* bubbles = createTPSprite(batter, "T18_PanCakeStorage3_1.png", Vec2(12, 26), 1);
+    bubbles->setTag(slot::kKeep);
+    bubbles->runAction(frameLoop("T18_PanCakeStorage3_", 1, 16, 0.1f));
+    kiwiTopping = dressed(playArea, cfg(), "T18_PanCakeKivi", 8, Vec2(537, 56), 10, 5, 12);
+    cherryTopping = dressed(playArea, cfg(), "T18_PanCakeCherry", 8, Vec2(786, 59), 10, 6, 9);
+    chocolateSyrup = dressed(playArea, cfg(), "T18_PanCakeChocolate", 6, Vec2(661, 60), 10, 7, 11);
+    panCakeSprites = {panCakePlates[0], panCakePlates[1], panCakePlates[2], batterStorage,
+                      chocolateSyrup,   kiwiTopping,      cherryTopping,    pans[0],
+                      pans[1],          pans[2]};
+
+    SlotCooker::Hooks hooks;
+    hooks.onStart = [this](MSSprite* pan, float t, float, bool) {
+        runAction(SoundAction::create("meat fry_truck 12.mp3", t, 0));
+        restartParticles(pan, slot::kSteam);
+        cookOver(pan, t);
+    };
+    hooks.onCooked = [this](MSSprite* pan, float b, bool burning) {
+        nextHintStep(0, nullptr);
+        if (burning) fadeToBurnt(pan, slot::kCooked, slot::kBurnt, b);
+    };
+    hooks.onBurnt = [](MSSprite* pan) {
+        restartParticles(pan, slot::kSmoke);
+        stopParticles(pan, slot::kSteam);
+    };
+    panLine = SlotCooker(this, cfg(), 0, pans, false, hooks);
+    Plating::Params plating;
+    plating.targets = rowOf(panCakePlates);
+    plating.show = [](MSSprite* plate, MSSprite*) { plateBase(plate, kPancake, 50); };
+    panPlating = Plating(this, plating);
+    registerPanCakeStations();
+}
+
+// --- Rose-apple tarts --------------------------------------------------------------
+
+void QorT18_Valentine::setupRoseApple() {
+    if (!owned(509)) return;
+    createTPSprite(playArea, "T18_RoseAppleOven1.png", Vec2(291, 237), 9);
+    const Vec2 ovenAt[3] = {Vec2(308, 151), Vec2(297, 218), Vec2(285, 286)};
+    const Vec2 plateAt[3] = {Vec2(573, 170), Vec2(572, 259), Vec2(572, 340)};
+    const float plateScale[3] = {1.0f, 0.9f, 0.8f};
+    const Item oven = cfg()->getItemDetails(1);
+    const int open = oven.count.empty() ? 3 : oven.count[std::max(oven.level, 1) - 1];
+    for (int s = 0; s < 3; ++s) {
+        MSSprite* slot = stationSprite(playArea, numbered("T18_RoseAppleOvenForTap", s + 1),
+                                       ovenAt[s], 9, s, 17 + s);
+        const int tags[3] = {slot::kRaw, slot::kCooked, slot::kBurnt};
+        for (int k = 5; k <= 7; ++k) {
+            cornerLayer(slot, numbered("T18_RoseAppleOven", k), Vec2(27, -7), k - 2, tags[k - 5],
+                        false);
+        }
+        emitter(slot, SteamPlistData, Vec2(79, 31), 6, 0.65f, slot::kSteam, false);
+        emitter(slot, BurnPlistData, Vec2(79, 31), 6, 0.65f, slot::kSmoke, false);
+        createTPSprite(playArea, numbered("T18_RoseAppleOven", s + 2), Vec2(291, 237), 9);
+        MSSprite* front =
+            createTPSprite(playArea, "T18_RoseAppleOven9.png", ovenAt[s] + Vec2(-18, -5), 10);
+        const Size size = front->getContentSize();
+        MSSprite* red = createTPSprite(front, "T18_RoseAppleOvenRedImg.png",
+                                       Vec2(size.width / 2, size.height / 2), -1);
+        red->setVisible(false);
+        if (s >= open) {
+            front->setTexture("T18_RoseAppleOven8.png");
+            createTPSprite(front, "T18_RoseAppleOvenLock.png", Vec2(93, 29), 1);
+        }
+        ovens[s] = slot;
+        ovenFronts[s] = front;
+        ovenRedImages[s] = red;
+
+        MSSprite* plate = stationSprite(playArea, "T18_RoseApplePlate1.png", plateAt[s], 9 - s, s,
+                                        20 + s, plateScale[s]);
+        for (int n = 2; n <= 6; ++n)
+            cornerLayer(plate, numbered("T18_RoseApplePlate", n), Vec2(0, 0), 1,
+                        n == 2   ? kTart
+                        : n == 3 ? kIceCream
+                                 : kApple,
+                        false, n >= 4 ? Vec2(0.5f, 0.6f) : Vec2(0.5f, 0.5f));
+        roseApplePlates[s] = plate;
+    }
+    lockSlotsAbove(ovens, cfg(), 1);
+    lockSlotsAbove(roseApplePlates, cfg(), 4);
+    createTPSprite(playArea, "T18_BGUpPart.png", Vec2(398, 161), 10);
+    appleTopping = dressed(playArea, cfg(), "T18_RoseAppleApple", 10, Vec2(455, 311), 10, 15, 13);
+    iceCreamBowl = dressed(playArea, cfg(), "T18_RoseAppleICBowl", 7, Vec2(446, 203), 10, 16, 10);
+    roseAppleStorage =
+        dressed(playArea, cfg(), "T18_RoseAppleStorage", 7, Vec2(326, 37), 10, 14, -1);
+    roseAppleSprites = {roseApplePlates[0], roseApplePlates[1], roseApplePlates[2],
+                        roseAppleStorage,   appleTopping,       iceCreamBowl,
+                        ovens[0],           ovens[1],           ovens[2]};
+
+    SlotCooker::Hooks hooks;
+    hooks.onStart = [this](MSSprite* slot, float t, float, bool) {
+        playSound("oven door 2_truck 6.mp3", false);
+        runAction(SoundAction::create("oven run 2_truck 6.mp3", t, 0));
+        restartParticles(slot, slot::kSteam);
+        cookOver(slot, t);
+        const int i = slot->getIndex();
+        MSSprite* front = ovenFronts[i];
+        front->stopAllActions();
+        front->runAction(Sequence::create(DelayTime::create(0.1f), CallFunc::create([front] {
+                                              front->setTexture("T18_RoseAppleOven8.png");
+                                          })));
+        MSSprite* red = ovenRedImages[i];
+        red->stopAllActions();
+        red->setOpacity(0);
+        red->runAction(Sequence::create(
+            DelayTime::create(0.1f), Show::create(), CallFunc::create([red] {
+                red->runAction(RepeatForever::create(Sequence::create(FadeTo::create(0.5f, 120),
+                                                                      FadeTo::create(0.5f, 255),
+                                                                      DelayTime::create(0.5f))));
+            })));
+    };
+    hooks.onCooked = [this](MSSprite* slot, float b, bool burning) {
+        nextHintStep(0, nullptr);
+        if (burning) fadeToBurnt(slot, slot::kCooked, slot::kBurnt, b);
+    };
+    hooks.onBurnt = [this](MSSprite* slot) {
+        const int i = slot->getIndex();
+        ovenRedImages[i]->stopAllActions();
+        ovenRedImages[i]->setVisible(false);
+        ovenFronts[i]->stopAllActions();
+        ovenFronts[i]->setTexture("T18_RoseAppleOven9.png");
+        restartParticles(slot, slot::kSmoke);
+        stopParticles(slot, slot::kSteam);
+    };
+    ovenLine = SlotCooker(this, cfg(), 1, ovens, false, hooks);
+    Plating::Params plating;
+    plating.targets = rowOf(roseApplePlates);
+    plating.show = [](MSSprite* plate, MSSprite*) { plateBase(plate, kTart, 30); };
+    ovenPlating = Plating(this, plating);
+    registerRoseAppleStations();
+}
+
+// --- Sweets ------------------------------------------------------------------------
+
+void QorT18_Valentine::setupSweet() {
+    if (!owned(514)) return;
+    biscuitStorage = dressed(playArea, cfg(), "T18_SweetBiscuits", 6, Vec2(1026, 178), 9, 26, 14);
+    marshmallowStorage =
+        dressed(playArea, cfg(), "T18_SweetMarshmellow", 7, Vec2(1017, 93), 3, 27, 15);
+    sweetChocolate = dressed(playArea, cfg(), "T18_SweetChocolate", 6, Vec2(987, 250), 8, 28, 6);
+    sweetPlate = stationSprite(playArea, "T18_SweetPlate1.png", Vec2(949, 330), 7, 0, 29);
+    for (int n = 2; n <= 15; ++n) {
+        const int tag = n <= 3               ? kChocolate
+                        : n >= 5 && n <= 10  ? kBiscuit
+                        : n >= 12 && n <= 14 ? kMarshmallow
+                                             : slot::kKeep;
+        cornerLayer(sweetPlate, numbered("T18_SweetPlate", n), Vec2(0, 0), 1, tag,
+                    tag == slot::kKeep);
+    }
+    sweetSprites = {marshmallowStorage, biscuitStorage, sweetChocolate, sweetPlate};
+    registerSweetStations();
+}

@@ -1,0 +1,151 @@
+// What a tap does in the valentine kitchen: its stations as the registry
+// holds them, and the two lessons.
+#include "core/globals.h"
+#include "core/tap_test.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/framework/topping_rules.h"
+#include "trucks/t18_valentine/t18_kitchen_parts.h"
+#include "trucks/t18_valentine/t18_valentine.h"
+
+using namespace engine;
+using namespace t18parts;
+
+namespace {
+
+// An empty slot shows nothing burnt.
+void clearBurnt(MSSprite* slot) {
+    forChildren(slot, slot::kBurnt, [](Node* burnt) { burnt->setOpacity(0); });
+}
+
+}  // namespace
+
+void QorT18_Valentine::registerJuiceStations() {
+    Station machine{StationRole::Machine, {milkshakeMachine}, 2};
+    machine.reset = SlotReset::StateOnly;
+    machine.barScale = 1.0f;
+    machine.afterReset = [](MSSprite* m) {
+        m->setPosition(Vec2(146, 65));
+        m->setScale(1);
+        m->setRotation(0);
+        if (Node* pour = m->getChildByName("Pour")) pour->setVisible(false);
+        for (Node* c : m->getChildren()) {
+            c->stopAllActions();
+            if (c->getTag() == slot::kKeep) c->setPosition(Vec2(0, 0));
+        }
+    };
+    stations.add(machine);
+    Station row =
+        dishRow(this, glassRow, 2, false, "pick 4_common.mp3", kMilkshakeRules, {{kMilkshake, 7}});
+    row.selfFilling = true;
+    // An empty glass stands unseen at scale 0; it asks the machine for the
+    // next pour.
+    row.afterReset = [this](MSSprite* glass) {
+        glass->setScale(0);
+        juiceLine.refill();
+    };
+    stations.add(row);
+}
+
+void QorT18_Valentine::registerPanCakeStations() {
+    Station batter = feedingStorage(this, batterStorage, 8, &panLine);
+    batter.startsOneSlot = true;
+    stations.add(batter);
+    stations.add(
+        toppingTapRow(this, kiwiTopping, rowOf(panCakePlates), kKiwiRule, "extra item add.mp3"));
+    stations.add(toppingTapRow(this, cherryTopping, rowOf(panCakePlates), kCherryRule,
+                               "extra item add.mp3"));
+    stations.add(toppingTapRow(this, chocolateSyrup, rowOf(panCakePlates), kChocolateSyrupRule,
+                               "cream add.mp3", false));
+    Station row = cookerRow(this, rowOf(pans), 0, rowOf(panCakePlates), kPancake, &panPlating);
+    row.barScales = {1.0f, 0.9f, 0.8f};
+    row.afterReset = clearBurnt;
+    stations.add(row);
+    stations.add(dishRow(this, rowOf(panCakePlates), 3, true, "pick 2_common.mp3", kPancakeRules,
+                         {{kPancake, 5}, {kKiwi, 12}, {kCherry, 9}, {kChocolateSyrup, 11}}));
+}
+
+void QorT18_Valentine::registerRoseAppleStations() {
+    Station tarts = feedingStorage(this, roseAppleStorage, 17, &ovenLine);
+    tarts.startsOneSlot = true;
+    stations.add(tarts);
+    stations.add(
+        toppingTapRow(this, iceCreamBowl, rowOf(roseApplePlates), kIceCreamRule, "cream add.mp3"));
+    // The apple goes on the ice cream, which shows it has one.
+    Station apple =
+        toppingTapRow(this, appleTopping, rowOf(roseApplePlates), kAppleRule, "extra item add.mp3");
+    apple.tap = [this, tap = apple.tap](MSSprite* item) {
+        tap(item);
+        for (MSSprite* plate : roseApplePlates)
+            if (plate && partCount(plate, kApple) > 0)
+                for (MSSprite* c : childrenTagged(plate, kIceCream))
+                    c->setTexture("T18_RoseApplePlate33.png");
+    };
+    stations.add(apple);
+    Station row = cookerRow(this, rowOf(ovens), 1, rowOf(roseApplePlates), kTart, &ovenPlating);
+    row.barScale = 1.0f;
+    // An empty slot: the idle front, no glow.
+    row.afterReset = [this](MSSprite* slot) {
+        clearBurnt(slot);
+        const int i = slot->getIndex();
+        ovenFronts[i]->stopAllActions();
+        ovenFronts[i]->setTexture(slot->getOpacity() == 255 ? "T18_RoseAppleOven9.png"
+                                                            : "T18_RoseAppleOven8.png");
+        ovenRedImages[i]->stopAllActions();
+        ovenRedImages[i]->setVisible(false);
+    };
+    stations.add(row);
+    Station plates = dishRow(this, rowOf(roseApplePlates), 4, true, "pick 1_common.mp3",
+                             kRoseAppleRules, {{kTart, 8}, {kIceCream, 10}, {kApple, 13}});
+    plates.afterReset = [](MSSprite* plate) {
+        for (MSSprite* c : childrenTagged(plate, kIceCream))
+            c->setTexture("T18_RoseApplePlate3.png");
+    };
+    stations.add(plates);
+}
+
+void QorT18_Valentine::registerSweetStations() {
+    const std::pair<MSSprite*, const ToppingRule*> sweets[] = {
+        {marshmallowStorage, &kMarshmallowRule},
+        {biscuitStorage, &kBiscuitRule},
+        {sweetChocolate, &kChocolateRule}};
+    for (const auto& [storage, rule] : sweets) {
+        Station s = toppingTapRow(this, storage, {sweetPlate}, *rule, "extra item add.mp3");
+        // A sweet tap may move the lesson on.
+        s.tap = [this, tap = s.tap](MSSprite* item) {
+            tap(item);
+            nextHintStep(1, item);
+        };
+        stations.add(s);
+    }
+    stations.add(dishRow(this, {sweetPlate}, -1, true, "pick 2_common.mp3", kSweetRules,
+                         {{kBiscuit, 14}, {kMarshmallow, 15}, {kChocolate, 6}}));
+}
+
+void QorT18_Valentine::buildTutorials() {
+    using F = TutorialRow::First;
+    auto at = [](MSSprite* const* s) { return [s] { return *s; }; };
+    const char* pancake = "Customer wants a Pancake. Let's get cooking!";
+    const char* chocolate = "Customer wants a Chocolate!";
+    const char* tart = "Customer wants a Rose Apple Tart. Let's get cooking!";
+    // clang-format off
+    scripts = {
+        {501, {
+            {.first = F::SeatCustomer, .seat = 3, .hintIdentity = 4, .target = at(&batterStorage), .showMessage = true, .message = pancake, .highlightSeat = 3},
+            {.target = at(&pans[0]), .showHand = false, .showCircle = false},
+            {.hintIdentity = 8, .target = at(&pans[0])},
+            {.hintIdentity = 11, .target = at(&panCakePlates[0]), .message = "", .title = "", .highlightSeat = 3},
+            {.first = F::SeatCustomer, .seat = 2, .hintIdentity = 28, .target = at(&sweetChocolate), .scale = 0.6f, .showMessage = true, .message = chocolate, .highlightSeat = 2},
+            {.hintIdentity = 29, .target = at(&sweetPlate), .scale = 0.6f, .message = "", .title = "", .highlightSeat = 2},
+        }},
+        {509, {
+            {.first = F::SeatCustomer, .seat = 3, .hintIdentity = 14, .target = at(&roseAppleStorage), .showMessage = true, .message = tart, .highlightSeat = 3},
+            {.target = at(&ovens[0]), .offsetX = -15, .scale = 0.9f, .showHand = false, .showCircle = false},
+            {.hintIdentity = 17, .target = at(&ovens[0]), .offsetX = -15, .scale = 0.9f},
+            {.hintIdentity = 20, .target = at(&roseApplePlates[0]), .message = "", .title = "", .highlightSeat = 3},
+        }},
+    };
+    // clang-format on
+}

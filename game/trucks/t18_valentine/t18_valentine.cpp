@@ -1,0 +1,147 @@
+#include "trucks/t18_valentine/t18_valentine.h"
+
+#include <string>
+
+#include "core/custom_actions.h"
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "engine/actions_ease.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/t18_valentine/t18_cfg.h"
+#include "trucks/t18_valentine/t18_kitchen_parts.h"
+
+using namespace engine;
+using namespace t18parts;
+
+namespace {
+
+constexpr int kPourShake = 1016;  // the shake rising in the machine while it pours
+constexpr int kShaker = 1017;     // the part that shakes while it pours
+
+}  // namespace
+
+std::vector<std::string> QorT18_Valentine::truckSounds() const {
+    return {"dustbin throw.mp3",      "extra item add.mp3",     "pick 1_common.mp3",
+            "pick 2_common.mp3",      "pick 3_common.mp3",      "pick 4_common.mp3",
+            "cream add.mp3",          "drink pour_truck 2.mp3", "oven door 2_truck 6.mp3",
+            "oven run 2_truck 6.mp3", "meat fry_truck 12.mp3",  "oven door_truck 2.mp3",
+            "oven run_truck 2.mp3"};
+}
+
+void QorT18_Valentine::setupPlayArea() {
+    stations.clear();
+    setupDecorations();
+    createProgressBars(34, {{8, {927, 169}},
+                            {9, {893, 248}},
+                            {10, {857, 325}},
+                            {17, {342, 163}},
+                            {18, {337, 232}},
+                            {19, {331, 301}},
+                            {30, {46, 90}}});
+    setupJuice();
+    setupPanCake();
+    setupRoseApple();
+    setupSweet();
+    // A tap on any glass serves the first full one.
+    setServeRows({glassRow}, {panCakeSprites, roseAppleSprites, sweetSprites});
+    buildTutorials();
+}
+
+// --- Milkshakes ----------------------------------------------------------------------
+
+void QorT18_Valentine::setupJuice() {
+    if (!owned(508)) return;
+    milkshakeMachine =
+        stationSprite(playArea, "T18_MilkShakeMachine1.png", Vec2(146, 65), 3, 0, 30);
+    for (int n = 2; n <= 7; ++n) {
+        MSSprite* part = cornerLayer(milkshakeMachine, numbered("T18_MilkShakeMachine", n),
+                                     Vec2(0, 0), 1, slot::kKeep, true);
+        if (n == 3) {
+            milkshakePour = cornerLayer(milkshakeMachine, "T18_MilkShakeJuicePour.png",
+                                        Vec2(65, 112), 1, slot::kKeep, false);
+            milkshakePour->setName("Pour");
+        }
+        if (n == 4) {
+            part->setTag(kPourShake);
+            part->setVisible(false);
+        }
+        if (n == 6) part->setTag(kShaker);
+    }
+    const Vec2 glassAt[3] = {Vec2(84, 159), Vec2(163, 196), Vec2(157, 287)};
+    for (int s = 0; s < 3; ++s) {
+        MSSprite* glass =
+            stationSprite(playArea, "T18_MilkShakeGlass1.png", glassAt[s], 9 - s, s, 31 + s);
+        glass->setAnchorPoint(Vec2(0.56f, 0.28f));
+        for (int n = 2; n <= 7; ++n)
+            cornerLayer(glass, numbered("T18_MilkShakeGlass", n), Vec2(0, 0), 1,
+                        n >= 6 ? kMilkshake : slot::kKeep, true);
+        glasses[s] = glass;
+    }
+    lockSlotsAbove(glasses, cfg(), 2);
+    for (MSSprite* g : glasses)
+        if (g->getOpacity() == 255) glassRow.push_back(g);
+
+    BatchMachine::Hooks hooks;
+    hooks.onStart = [this](float t) {
+        runAction(SoundAction::create("drink pour_truck 2.mp3", t, 0));
+        forChildren(milkshakeMachine, kPourShake, [t](Node* shake) {
+            shake->stopAllActions();
+            shake->setAnchorPoint(Vec2(0.34f, 0.36f));
+            shake->setScaleX(0.7f);
+            shake->setScaleY(0.4f);
+            shake->runAction(
+                Sequence::create(Show::create(), ScaleTo::create(t, 1.0f), Hide::create()));
+        });
+        forChildren(milkshakeMachine, kShaker, [](Node* shaker) {
+            shaker->stopAllActions();
+            shaker->setPosition(Vec2(0, 0));
+            shaker->runAction(RepeatForever::create(Sequence::create(
+                MoveBy::create(0.03f, Vec2(1, 0)), MoveBy::create(0.03f, Vec2(-1, 0)))));
+        });
+        milkshakePour->setVisible(true);
+    };
+    hooks.fillDish = [this](MSSprite* glass) { fillGlass(glass); };
+    hooks.onDone = [this] { resetItem(milkshakeMachine, -1, -1); };
+    BatchOptions options;
+    options.openHoldersOnly = true;
+    juiceLine = BatchMachine(this, cfg(), 2, milkshakeMachine, glassRow, hooks, options);
+    registerJuiceStations();
+    for (MSSprite* g : glassRow) g->setScale(0);
+}
+
+// The glass pops up full, its milkshake squashing in after it.
+void QorT18_Valentine::fillGlass(MSSprite* glass) {
+    glass->stopAllActions();
+    glass->setScale(0);
+    glass->runAction(Sequence::create(ScaleTo::create(0.1f, 0.9f, 1.2f),
+                                      ScaleTo::create(0.1f, 1.2f, 0.9f),
+                                      EaseBackOut::create(ScaleTo::create(0.1f, 1.0f))));
+    for (MSSprite* shake : childrenTagged(glass, kMilkshake)) {
+        shake->stopAllActions();
+        shake->setScale(0);
+        shake->setVisible(true);
+        shake->setActionStep(1);
+        shake->runAction(Sequence::create(
+            DelayTime::create(0.1f), ScaleTo::create(0.1f, 0.9f, 1.3f),
+            ScaleTo::create(0.1f, 1.2f, 0.9f), EaseBackOut::create(ScaleTo::create(0.1f, 1.0f))));
+    }
+    glass->setActionStep(1);
+    updateRecipe(glass);
+}
+
+// --- Start of play -----------------------------------------------------------------
+
+void QorT18_Valentine::autoActions() {
+    if (milkshakeMachine) juiceLine.start();
+}
+
+std::vector<TruckLayer::UnlockHint> QorT18_Valentine::unlockHints() const {
+    return {{11, chocolateSyrup}, {12, kiwiTopping},    {13, appleTopping},
+            {10, iceCreamBowl},   {14, biscuitStorage}, {15, marshmallowStorage}};
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/ms_sprite.h"
+#include "engine/geometry.h"
+#include "trucks/framework/plating.h"
+#include "trucks/framework/stations.h"
+#include "trucks/framework/truck_layer.h"
+
+class QorT18_Cfg;
+
+// The valentine truck's kitchen: a milkshake machine that fills its glasses
+// by itself, pancake pans with plates and three toppings, a rose-apple tart
+// oven with plates, ice cream and apple, and a sweets plate that takes
+// biscuits, marshmallows and chocolate in any order. Slots are indexed 0..2
+// here and on the sprites.
+class QorT18_Valentine : public KitchenScene<QorT18_Valentine, QorT18_Cfg> {
+public:
+    void setupDecorations();
+    void setupJuice();
+    void setupPanCake();
+    void setupRoseApple();
+    void setupSweet();
+
+    // TruckLayer
+    void setupPlayArea() override;
+    void autoActions() override;
+    std::vector<UnlockHint> unlockHints() const override;
+    std::vector<std::string> truckSounds() const override;
+
+    // Station sprites, for tests.
+    MSSprite* getMachine() const { return milkshakeMachine; }
+    MSSprite* getGlass(int i) const { return glasses[i]; }
+    MSSprite* getPan(int i) const { return pans[i]; }
+    MSSprite* getPanCakePlate(int i) const { return panCakePlates[i]; }
+    MSSprite* getOven(int i) const { return ovens[i]; }
+    MSSprite* getRoseApplePlate(int i) const { return roseApplePlates[i]; }
+    MSSprite* getOvenFront(int i) const { return ovenFronts[i]; }
+    MSSprite* getSweetPlate() const { return sweetPlate; }
+
+private:
+    friend class KitchenScene<QorT18_Valentine, QorT18_Cfg>;
+    QorT18_Valentine() : KitchenScene(18) {}
+    void buildTutorials();
+    void registerJuiceStations();
+    void registerPanCakeStations();
+    void registerRoseAppleStations();
+    void registerSweetStations();
+    void fillGlass(MSSprite* glass);
+
+    // Milkshakes.
+    MSSprite* milkshakeMachine = nullptr;
+    MSSprite* milkshakePour = nullptr;
+    std::array<MSSprite*, 3> glasses{};
+    std::vector<MSSprite*> glassRow;  // the glasses the machine's level opens
+    BatchMachine juiceLine;
+
+    // Pancakes.
+    MSSprite* batterStorage = nullptr;
+    MSSprite* kiwiTopping = nullptr;
+    MSSprite* cherryTopping = nullptr;
+    MSSprite* chocolateSyrup = nullptr;
+    std::array<MSSprite*, 3> pans{}, panCakePlates{};
+    std::vector<MSSprite*> panCakeSprites;
+    SlotCooker panLine;
+    Plating panPlating;
+
+    // Rose-apple tarts.
+    MSSprite* roseAppleStorage = nullptr;
+    MSSprite* appleTopping = nullptr;
+    MSSprite* iceCreamBowl = nullptr;
+    std::array<MSSprite*, 3> ovens{}, ovenFronts{}, ovenRedImages{}, roseApplePlates{};
+    std::vector<MSSprite*> roseAppleSprites;
+    SlotCooker ovenLine;
+    Plating ovenPlating;
+
+    // Sweets.
+    MSSprite* biscuitStorage = nullptr;
+    MSSprite* marshmallowStorage = nullptr;
+    MSSprite* sweetChocolate = nullptr;
+    MSSprite* sweetPlate = nullptr;
+    std::vector<MSSprite*> sweetSprites;
+};

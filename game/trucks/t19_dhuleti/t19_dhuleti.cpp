@@ -1,0 +1,235 @@
+#include "trucks/t19_dhuleti/t19_dhuleti.h"
+
+#include "core/custom_actions.h"
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "engine/actions_ease.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/random.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/t19_dhuleti/t19_cfg.h"
+#include "trucks/t19_dhuleti/t19_kitchen_parts.h"
+#include "trucks/t19_dhuleti/t19_looks.h"
+
+using namespace engine;
+using namespace t19parts;
+using namespace t19looks;
+
+std::vector<std::string> QorT19_Dhuleti::truckSounds() const {
+    return {"drink pour_truck 2.mp3",   "extra item add.mp3",
+            "crab fry_truck 3.mp3",     "cream add.mp3",
+            "halva boil_truck 25.mp3",  "deep fry_truck 1.mp3",
+            "noodles boil_truck 2.mp3", "pick 5_common.mp3",
+            "pick 1_common.mp3",        "pick 3_common.mp3",
+            "pick 4_common.mp3",        "DUSTBIN THROW_COMMON.mp3"};
+}
+
+void QorT19_Dhuleti::setupPlayArea() {
+    stations.clear();
+    setupDecorations();
+    createProgressBars(32, {{4, {960, 65}},
+                            {17, {207, 74}},
+                            {18, {405, 80}},
+                            {22, {954, 188}},
+                            {23, {913, 275}},
+                            {24, {876, 355}},
+                            {28, {30, 100}}});
+    setupThandai();
+    setupKachori();
+    setupSamosa();
+    setupMalpua();
+    // Glasses and malpua plates serve their first ready one, whichever is
+    // tapped; the malpua pan is tapped to fry.
+    std::vector<MSSprite*> malpuaRow;
+    if (malpuaPan) malpuaRow = rowOf(malpuaPlates);
+    std::vector<MSSprite*> pan;
+    if (malpuaPan) pan = {malpuaPan};
+    setServeRows({thandaiGlassList, malpuaRow}, {kachoriSprites, samosaSprites, pan});
+    buildTutorials();
+}
+
+MSSprite* QorT19_Dhuleti::tapEffectTarget(MSSprite* tapped) {
+    const int id = tapped->getIdentity();
+    if (id >= 9 && id <= 11 && samosaBox) return samosaBox;
+    if (id >= 12 && id <= 14 && choleBox) return choleBox;
+    return tapped;
+}
+
+// --- Thandai -------------------------------------------------------------------
+
+void QorT19_Dhuleti::setupThandai() {
+    if (!owned(513)) return;
+    createTPSprite(playArea, "QorT19_ThandaiTable.png", Vec2(979, -19), 10);
+    thandaiBowl = stationSprite(playArea, "QorT19_ThandaiBowl1.png", Vec2(1016, 51), 11, 0, 4);
+    cornerLayer(thandaiBowl, "QorT19_ThandaiBowl2.png", Vec2(22, 43), 1, slot::kKeep, true)
+        ->runAction(frameLoop("QorT19D_ThandaiInBowl", 0, 15));
+    cornerLayer(thandaiBowl, "QorT19_ThandaiBowl3.png", Vec2(0, 0), 1, slot::kKeep, true);
+    // The ice glides without pause within 2 units of where it rests.
+    shake(cornerLayer(thandaiBowl, "QorT19_ThandaiBowl4.png", Vec2(0, 0), 1, slot::kKeep, true), 2,
+          0.8f);
+
+    const Vec2 glassAt[3] = {Vec2(1034, 182), Vec2(989, 261), Vec2(950, 335)};
+    const float glassScale[3] = {1.0f, 0.89f, 0.79f};
+    for (int i = 0; i < 3; ++i) {
+        MSSprite* glass = stationSprite(playArea, "QorT19_ThandaiPlate1.png", glassAt[i], 9 - i, i,
+                                        5 + i, glassScale[i]);
+        cornerLayer(glass, "QorT19_ThandaiPlate2.png", Vec2(0, 0), 1, kThandai, false);
+        cornerLayer(glass, "QorT19_ThandaiPlate3.png", Vec2(0, 0), 1, kThandaiTop, false);
+        thandaiGlasses[i] = glass;
+    }
+    thandaiGlassList = rowOf(thandaiGlasses);
+
+    BatchMachine::Hooks hooks;
+    hooks.onStart = [this](float t) {
+        nextHintStep(0, nullptr);
+        runAction(SoundAction::create("drink pour_truck 2.mp3", t, 0));
+    };
+    hooks.fillDish = [this](MSSprite* glass) { fillGlass(glass); };
+    BatchOptions options;
+    options.openHoldersOnly = true;
+    options.runWhenFull = true;  // with every glass full the run's thandai is lost
+    thandaiLine = BatchMachine(this, cfg(), 3, thandaiBowl, thandaiGlasses, hooks, options);
+
+    Station bowl{StationRole::Machine, {thandaiBowl}, 3};
+    bowl.reset = SlotReset::StateOnly;
+    bowl.barScale = 1.0f;
+    stations.add(bowl);
+    Station glasses = dishRow(this, thandaiGlasses, 3, false, "pick 5_common.mp3", kThandaiRules,
+                              {{kThandai, 7}});
+    glasses.selfFilling = true;
+    // A served glass asks the bowl for the next run.
+    glasses.afterReset = [this](MSSprite*) { thandaiLine.refill(); };
+    stations.add(glasses);
+    lockSlotsAbove(thandaiGlasses, cfg(), 3);
+}
+
+void QorT19_Dhuleti::fillGlass(MSSprite* glass) {
+    glass->setActionStep(1);
+    glass->setVisible(true);
+    TapEffect(glass);
+    forChildren(glass, kThandai, [](Node* c) {
+        auto* drink = dynamic_cast<MSSprite*>(c);
+        placePiece(drink, Vec2(0, 0), 0, 255);
+        drink->setActionStep(1);
+        drink->runAction(EaseBackOut::create(ScaleTo::create(0.1f, 1)));
+    });
+    forChildren(glass, kThandaiTop, [](Node* c) {
+        auto* top = dynamic_cast<MSSprite*>(c);
+        placePiece(top, Vec2(0, 20), 1, 255);
+        top->setActionStep(1);
+        top->runAction(EaseBackOut::create(MoveTo::create(0.1f, Vec2(0, 0))));
+    });
+    updateRecipe(glass);
+}
+
+void QorT19_Dhuleti::ThandaiAction() {
+    if (thandaiBowl) thandaiLine.start();
+}
+
+// --- Malpua ------------------------------------------------------------------------
+
+void QorT19_Dhuleti::setupMalpua() {
+    if (!owned(514)) return;
+    createTPSprite(playArea, "QorT19_MalpuaTable.png", Vec2(119, -20), 12);
+    malpuaPan = stationSprite(playArea, "QorT19_MalpuaPan1.png", Vec2(80, 42), 15, 0, 28);
+    cornerLayer(malpuaPan, "QorT19_MalpuaPan2.png", Vec2(0, 0), 1, slot::kKeep, true);
+    cornerLayer(malpuaPan, "QorT19_MalpuaPan3.png", Vec2(13, 47), 1, slot::kKeepShown, true)
+        ->runAction(frameLoop("QorT19D_MalpuaOil", 0, 15));
+    emitter(malpuaPan, "CMNBubbleMin.plist", Vec2(82, 98), 8, 1, kIdleBubbles, true);
+    emitter(malpuaPan, "CMNBubbleMax.plist", Vec2(82, 98), 8, 1, kBubbles, false);
+    emitter(malpuaPan, SteamPlistData, Vec2(80, 95), 11, 1, slot::kSteam, false);
+    cornerLayer(malpuaPan, "QorT19_MalpuaPan4.png", Vec2(0, 0), 1, slot::kRaw, false);
+    cornerLayer(malpuaPan, "QorT19_MalpuaPan5.png", Vec2(0, 0), 1, kOil, false);
+    cornerLayer(malpuaPan, "QorT19_MalpuaPan6.png", Vec2(0, 0), 1, slot::kCooked, false);
+    cornerLayer(malpuaPan, "QorT19_MalpuaPan7.png", Vec2(0, 0), 10, slot::kKeep, true);
+
+    const Vec2 plateAt[3] = {Vec2(116, 171), Vec2(160, 254), Vec2(202, 329)};
+    const float plateScale[3] = {1.0f, 0.9f, 0.81f};
+    for (int i = 0; i < 3; ++i) {
+        MSSprite* plate = stationSprite(playArea, "QorT19_MalpuaPlate1.png", plateAt[i], 9 - i, i,
+                                        29 + i, plateScale[i]);
+        for (int k = 2; k <= 4; ++k)
+            cornerLayer(plate, numbered("QorT19_MalpuaPlate", k).c_str(), Vec2(0, 0), 1, kMalpua,
+                        false);
+        malpuaPlates[i] = plate;
+    }
+    malpuaSprites = {malpuaPan, malpuaPlates[0], malpuaPlates[1], malpuaPlates[2]};
+
+    BatchMachine::Hooks hooks;
+    hooks.onStart = [this](float t) { malpuaRun(t); };
+    hooks.fillDish = [this](MSSprite* plate) { fillMalpuaPlate(plate); };
+    hooks.onDone = [this] {
+        nextHintStep(0, nullptr);
+        resetItem(malpuaPan, -1, -1);
+    };
+    BatchOptions options;
+    options.openHoldersOnly = true;
+    options.runWhenFull = true;  // with no free plate the malpua is lost
+    malpuaLine = BatchMachine(this, cfg(), 8, malpuaPan, malpuaPlates, hooks, options);
+    malpuaLine.hintCook = HintCook::HalfItemTime;
+
+    Station pan{StationRole::Machine, {malpuaPan}, 8};
+    pan.targets = rowOf(malpuaPlates);
+    pan.reset = SlotReset::StateOnly;
+    pan.barScale = 1.0f;
+    pan.tap = [this](MSSprite*) { malpuaLine.start(); };
+    pan.afterReset = [](MSSprite* p) {
+        p->setScale(1);
+        for (int tag : {slot::kRaw, slot::kCooked})
+            forChildren(p, tag, [](Node* c) {
+                c->stopAllActions();
+                c->setVisible(false);
+            });
+    };
+    stations.add(pan);
+    stations.add(
+        dishRow(this, malpuaPlates, 8, false, "pick 3_common.mp3", kMalpuaRules, {{kMalpua, 14}}));
+    lockSlotsAbove(malpuaPlates, cfg(), 8);
+}
+
+void QorT19_Dhuleti::malpuaRun(float t) {
+    nextHintStep(0, nullptr);
+    runAction(SoundAction::create("halva boil_truck 25.mp3", t, 0));
+    oilRun(malpuaPan, t);
+    forChildren(malpuaPan, slot::kRaw, [t](Node* raw) {
+        placePiece(raw, Vec2(0, 0), 0.3f, 255);
+        raw->runAction(ScaleTo::create(0.3f * t, 1));
+        raw->runAction(Sequence::create(DelayTime::create(0.3f * t), FadeOut::create(0.2f * t)));
+        shake(raw, 0.5f, 0.1f);
+    });
+    forChildren(malpuaPan, slot::kCooked, [t](Node* cooked) {
+        placePiece(cooked, Vec2(0, 0), 1, 0);
+        cooked->runAction(Sequence::create(DelayTime::create(0.3f * t), FadeIn::create(0.2f * t)));
+        shake(cooked, 0.5f, 0.1f);
+    });
+}
+
+void QorT19_Dhuleti::fillMalpuaPlate(MSSprite* plate) {
+    plate->setActionStep(1);
+    float delay = 0;
+    forChildren(plate, kMalpua, [&delay](Node* c) {
+        auto* malpua = dynamic_cast<MSSprite*>(c);
+        placePiece(malpua, malpua->getPosition(), 0, 255);
+        malpua->setActionStep(1);
+        malpua->runAction(Sequence::create(DelayTime::create(delay),
+                                           EaseBackOut::create(ScaleTo::create(0.1f, 1))));
+        delay += 0.02f;
+    });
+    updateRecipe(plate);
+}
+
+// --- Start of play -----------------------------------------------------------------
+
+void QorT19_Dhuleti::autoActions() {
+    if (owned(513)) ThandaiAction();
+}
+
+std::vector<TruckLayer::UnlockHint> QorT19_Dhuleti::unlockHints() const {
+    return {{12, onionPlate}, {10, tomatoSauce}, {9, greenChutney}, {11, chilly}};
+}

@@ -1,0 +1,369 @@
+// The dhuleti kitchen's samosa and kachori lines: the fryer that fries into
+// the samosa box, the chole pan that fills the chole box, the one samosa
+// plate with its toppings, and the kachori pans with their plates.
+#include "core/custom_actions.h"
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "engine/actions_ease.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "trucks/framework/holding_storage.h"
+#include "trucks/framework/inner_slots.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/t19_dhuleti/t19_cfg.h"
+#include "trucks/t19_dhuleti/t19_dhuleti.h"
+#include "trucks/t19_dhuleti/t19_kitchen_parts.h"
+#include "trucks/t19_dhuleti/t19_looks.h"
+
+using namespace engine;
+using namespace t19parts;
+using namespace t19looks;
+
+namespace {
+
+// The three places of a box, side by side in it, each its own picture.
+MSSprite* boxPlace(MSSprite* box, const char* stem, int j, int z, int identity) {
+    const Vec2 centre = centreOf(box);
+    const float step = box->getContentSize().width / 3;
+    return stationSprite(box, numbered(stem, j + 1), centre + Vec2(step * float(j - 1), 0), z, j,
+                         identity, 0);
+}
+
+}  // namespace
+
+// --- Kachori -----------------------------------------------------------------------
+
+void QorT19_Dhuleti::setupKachori() {
+    if (!owned(509)) return;
+    const Vec2 panAt[3] = {Vec2(904, 171), Vec2(869, 260), Vec2(837, 340)};
+    const Vec2 plateAt[3] = {Vec2(596, 160), Vec2(591, 250), Vec2(588, 330)};
+    const float rowScale[3] = {1.0f, 0.89f, 0.79f};
+    for (int i = 0; i < 3; ++i) {
+        MSSprite* pan = stationSprite(playArea, "QorT19_KachoriPan1.png", panAt[i], 9 - i, i,
+                                      22 + i, rowScale[i]);
+        cornerLayer(pan, "QorT19_KachoriPan2.png", Vec2(14, 12), 1, slot::kKeepShown, true)
+            ->runAction(frameLoop("QorT19D_KachoriOil", 0, 15));
+        cornerLayer(pan, "QorT19_KachoriPan3.png", Vec2(0, 0), 1, slot::kRaw, false);
+        cornerLayer(pan, "QorT19_KachoriPan4.png", Vec2(0, 0), 1, kOil, false);
+        cornerLayer(pan, "QorT19_KachoriPan5.png", Vec2(0, 0), 1, slot::kCooked, false);
+        cornerLayer(pan, "QorT19_KachoriPan6.png", Vec2(0, 0), 1, slot::kBurnt, false);
+        cornerLayer(pan, "QorT19_KachoriPan7.png", Vec2(0, 0), 3, slot::kKeep, true);
+        emitter(pan, SteamPlistData, Vec2(60, 65), 5, 0.8f, slot::kSteam, false);
+        emitter(pan, BurnPlistData, Vec2(60, 65), 5, 0.8f, slot::kSmoke, false);
+        emitter(pan, "CMNBubbleMin.plist", Vec2(67, 54), 2, 1, kIdleBubbles, true);
+        emitter(pan, "CMNBubbleMax.plist", Vec2(67, 54), 2, 1, kBubbles, false);
+        kachoriPans[i] = pan;
+
+        MSSprite* plate = stationSprite(playArea, "QorT19_KachoriPlate1.png", plateAt[i], 10 - i, i,
+                                        25 + i, rowScale[i]);
+        const int layerTags[6] = {kOnion, kOnion, kOnion, kOnion, kKachori, kTomato};
+        for (int k = 2; k <= 7; ++k)
+            cornerLayer(plate, numbered("QorT19_KachoriPlate", k).c_str(), Vec2(0, 0), 1,
+                        layerTags[k - 2], false);
+        kachoriPlates[i] = plate;
+    }
+    kachoriRaw = storageSprite(playArea, cfg(), "QorT19_KachoriRaw", 6, Vec2(796, 50), 1, 19, -1);
+    tomatoSauce =
+        storageSprite(playArea, cfg(), "QorT19_TomatoSauce", 5, Vec2(767, 176), 15, 20, 10);
+    onionPlate = storageSprite(playArea, cfg(), "QorT19_OnionPlate", 4, Vec2(731, 303), 14, 21, 12);
+    kachoriSprites = {kachoriRaw,       kachoriPans[0],   kachoriPans[1],
+                      kachoriPans[2],   kachoriPlates[0], kachoriPlates[1],
+                      kachoriPlates[2], tomatoSauce,      onionPlate};
+
+    SlotCooker::Hooks hooks;
+    hooks.onStart = [this](MSSprite* pan, float t, float, bool) {
+        runAction(SoundAction::create("crab fry_truck 3.mp3", t, 0));
+        oilRun(pan, t);
+        forChildren(pan, slot::kRaw, [t](Node* raw) {
+            placePiece(raw, Vec2(0, 0), 0, 255);
+            raw->runAction(ScaleTo::create(0.3f * t, 1));
+            raw->runAction(FadeOut::create(t));
+            shake(raw, 0.5f, 0.08f);
+        });
+        forChildren(pan, slot::kCooked, [t](Node* fried) {
+            placePiece(fried, Vec2(0, 0), 0, 0);
+            fried->runAction(ScaleTo::create(0.3f * t, 1));
+            fried->runAction(FadeIn::create(t));
+            shake(fried, 0.5f, 0.08f);
+        });
+    };
+    hooks.onCooked = [this](MSSprite* pan, float b, bool burning) {
+        nextHintStep(0, nullptr);
+        if (!burning) return;
+        for (int tag : {slot::kCooked, slot::kBurnt})
+            forChildren(pan, tag, [](Node* c) {
+                c->stopAllActions();
+                c->setPosition(Vec2(0, 0));
+                c->setScale(1);
+            });
+        fadeToBurnt(pan, slot::kCooked, slot::kBurnt, b);
+        forChildren(pan, slot::kBurnt, [](Node* burnt) { shake(burnt, 0.5f, 0.08f); });
+    };
+    hooks.onBurnt = [](MSSprite* pan) {
+        restartParticles(pan, slot::kSmoke);
+        stopParticles(pan, slot::kSteam);
+    };
+    kachoriLine = SlotCooker(this, cfg(), 1, kachoriPans, false, hooks);
+
+    Plating::Params plating;
+    plating.targets = rowOf(kachoriPlates);
+    plating.show = [](MSSprite* plate, MSSprite*) {
+        squash(plate, plate->getScaleX());
+        forChildren(plate, kKachori, [](Node* c) { partArrives(dynamic_cast<MSSprite*>(c), 0); });
+    };
+    kachoriPlating = Plating(this, plating);
+
+    Station storage = feedingStorage(this, kachoriRaw, 22, &kachoriLine);
+    storage.startsOneSlot = true;
+    stations.add(storage);
+    Station pans = cookerRow(this, kachoriPans, 1, kachoriPlates, kKachori, &kachoriPlating);
+    pans.barScales = {1.0f, 0.89f, 0.79f};
+    // The idle bubbles simmer on once the pan is empty again.
+    pans.afterReset = [](MSSprite* pan) { restartParticles(pan, kIdleBubbles); };
+    stations.add(pans);
+    stations.add(toppingTapRow(this, tomatoSauce, kachoriPlates, kTomatoRule, "cream add.mp3"));
+    stations.add(toppingTapRow(this, onionPlate, kachoriPlates, kOnionRule, "extra item add.mp3"));
+    Station plates = dishRow(this, kachoriPlates, 2, true, "pick 1_common.mp3", kKachoriRules,
+                             {{kKachori, 6}, {kTomato, 10}, {kOnion, 12}});
+    stations.add(plates);
+    lockSlotsAbove(kachoriPans, cfg(), 1);
+    lockSlotsAbove(kachoriPlates, cfg(), 2);
+}
+
+// --- Samosa --------------------------------------------------------------------------
+
+void QorT19_Dhuleti::setupSamosa() {
+    if (!owned(501)) return;
+    samosaFryer = stationSprite(playArea, "QorT19_SamosaFryer1.png", Vec2(276, 27), 15, 0, 17);
+    cornerLayer(samosaFryer, "QorT19_SamosaFryer2.png", Vec2(8, 70), 1, slot::kKeepShown, true)
+        ->runAction(frameLoop("QorT19_SamosaOil", 1, 11));
+    emitter(samosaFryer, "CMNBubbleMin.plist", Vec2(85, 126), 1, 1, kIdleBubbles, true);
+    for (int k = 3; k <= 8; ++k)
+        cornerLayer(samosaFryer, numbered("QorT19_SamosaFryer", k).c_str(), Vec2(0, 0), 1,
+                    k <= 5 ? slot::kRaw : slot::kCooked, false);
+    // The fryer's slots beyond its level take no part in a run.
+    markInnerSlotsAbove(samosaFryer, {slot::kRaw, slot::kCooked}, cfg(), 0);
+    cornerLayer(samosaFryer, "QorT19_SamosaFryer9.png", Vec2(0, 0), 1, kOil, false);
+    emitter(samosaFryer, "CMNBubbleMax.plist", Vec2(85, 126), 1, 1, kBubblesMax, false);
+    emitter(samosaFryer, "CMNSteamStart.plist", Vec2(85, 130), 1, 0.9f, slot::kSteam, false);
+    cornerLayer(samosaFryer, "QorT19_SamosaFryer10.png", Vec2(0, 0), 1, slot::kKeep, true);
+
+    choleMaker = stationSprite(playArea, "QorT19_CholeMaker1.png", Vec2(466, 59), 14, 0, 18);
+    cornerLayer(choleMaker, "QorT19_CholeMaker2.png", Vec2(8, 37), 1, slot::kRaw, true);
+    cornerLayer(choleMaker, "QorT19_CholeMaker3.png", Vec2(10, 29), 1, slot::kCooked, false);
+    cornerLayer(choleMaker, "QorT19_CholeMaker4.png", Vec2(0, 0), 1, slot::kKeep, true)
+        ->setName("Spoon");
+    emitter(choleMaker, "CMNSteamStart.plist", Vec2(110, 70), 1, 0.9f, slot::kSteam, false);
+    cornerLayer(choleMaker, "QorT19_CholeMaker5.png", Vec2(0, 0), 1, slot::kKeep, true);
+
+    greenChutney =
+        storageSprite(playArea, cfg(), "QorT19_GreenChutney", 6, Vec2(271, 241), 11, 15, 9);
+    chilly = storageSprite(playArea, cfg(), "QorT19_Chilly", 3, Vec2(309, 330), 10, 16, 11);
+
+    // The plate holds nothing when it is built: it is ready only once it
+    // holds a dish.
+    samosaPlate = stationSprite(playArea, "QorT19_SamosaPlate1.png", Vec2(434, 317), 9, 0, 8);
+    const int layerTags[6] = {kSamosa, kChilly, kChilly, kChole, kChutney, slot::kKeep};
+    for (int k = 2; k <= 7; ++k)
+        cornerLayer(samosaPlate, numbered("QorT19_SamosaPlate", k).c_str(), Vec2(0, 0), 1,
+                    layerTags[k - 2], k == 7);
+    setupSamosaBoxes();
+    samosaSprites = {samosaFryer,       choleMaker,       samosaStorages[0], samosaStorages[1],
+                     samosaStorages[2], choleStorages[0], choleStorages[1],  choleStorages[2],
+                     greenChutney,      chilly,           samosaPlate};
+
+    Station fryer{StationRole::Machine, {samosaFryer}, 0};
+    fryer.stock = &samosaStock;
+    fryer.barScale = 1.0f;
+    fryer.tap = [this](MSSprite*) { fryerLine.start(); };
+    fryer.afterReset = [](MSSprite* f) { restartParticles(f, kIdleBubbles); };
+    stations.add(fryer);
+    Station pan{StationRole::Machine, {choleMaker}, 5};
+    pan.stock = &choleStock;
+    pan.barScale = 1.0f;
+    pan.tap = [this](MSSprite*) { choleLine.start(); };
+    // At rest the raw chole shows and the spoon stands still.
+    pan.afterReset = [](MSSprite* p) {
+        forChildren(p, slot::kRaw, [](Node* c) {
+            auto* raw = dynamic_cast<MSSprite*>(c);
+            raw->setPosition(Vec2(8, 37));
+            raw->setSpriteFrame(getSpriteFrame("QorT19_CholeMaker2.png"));
+            raw->setOpacity(255);
+            raw->setVisible(true);
+        });
+        forChildren(p, slot::kCooked, [](Node* c) {
+            auto* cooked = dynamic_cast<MSSprite*>(c);
+            cooked->setPosition(Vec2(10, 29));
+            cooked->setSpriteFrame(getSpriteFrame("QorT19_CholeMaker3.png"));
+        });
+        if (Node* spoon = p->getChildByName("Spoon")) {
+            spoon->setPosition(Vec2(0, 0));
+            spoon->setRotation(0);
+        }
+    };
+    stations.add(pan);
+
+    Plating::Params samosa = holdingPlating({samosaPlate}, nullptr, [](MSSprite* plate, MSSprite*) {
+        squash(plate);
+        forChildren(plate, kSamosa, [](Node* c) { partArrives(dynamic_cast<MSSprite*>(c), 0); });
+    });
+    samosa.plated = [this](MSSprite* plate, MSSprite*) {
+        nextHintStep(0, nullptr);
+        updateRecipe(plate);
+    };
+    samosaPlating = Plating(this, samosa);
+    Plating::Params chole =
+        holdingPlating({samosaPlate}, &kCholeRule, [](MSSprite* plate, MSSprite*) {
+            squash(plate);
+            float delay = 0;
+            forChildren(plate, kChole, [&delay](Node* c) {
+                partArrives(dynamic_cast<MSSprite*>(c), delay);
+                delay += 0.01f;
+            });
+        });
+    cholePlating = Plating(this, chole);
+
+    Station samosas =
+        holdingRow(this, &samosaStock, 0, {samosaPlate}, kSamosa, nullptr, &samosaPlating);
+    samosas.afterReset = [this](MSSprite*) {
+        TapEffect(samosaBox);
+        playSound("pick 1_common.mp3", false);
+    };
+    stations.add(samosas);
+    Station choles =
+        holdingRow(this, &choleStock, 5, {samosaPlate}, kChole, &kCholeRule, &cholePlating);
+    choles.afterReset = [this](MSSprite*) {
+        TapEffect(choleBox);
+        playSound("pick 5_common.mp3", false);
+    };
+    stations.add(choles);
+    stations.add(
+        toppingTapRow(this, greenChutney, {samosaPlate}, kChutneyRule, "extra item add.mp3"));
+    stations.add(toppingTapRow(this, chilly, {samosaPlate}, kChillyRule, "extra item add.mp3"));
+    stations.add(dishRow(this, {samosaPlate}, -1, true, "pick 4_common.mp3", kSamosaRules,
+                         {{kSamosa, 4}, {kChutney, 9}, {kChilly, 11}, {kChole, 13}}));
+
+    lockSlotsAbove(samosaStorages, cfg(), 0);
+    if (cfg()->getItemDetails(5).level < 1) {
+        lockStation(choleMaker);
+        choleBox->setVisible(false);
+        for (MSSprite* place : choleStorages) lockStation(place);
+    } else {
+        lockSlotsAbove(choleStorages, cfg(), 5);
+    }
+}
+
+// The samosa box and the chole box, each with its three places and its
+// front, and the runs that fill them.
+void QorT19_Dhuleti::setupSamosaBoxes() {
+    samosaBox = createTPSprite(playArea, "QorT19_SamosaBox1.png", Vec2(257, 164), 12);
+    for (int j = 0; j < 3; ++j)
+        samosaStorages[j] = boxPlace(samosaBox, "QorT19_SamosaStorage", j, 12, 9 + j);
+    createTPSprite(samosaBox, "QorT19_SamosaBox2.png", centreOf(samosaBox), 12);
+    choleBox = createTPSprite(playArea, "QorT19_CholeBox1.png", Vec2(427, 172), 13);
+    for (int j = 0; j < 3; ++j)
+        choleStorages[j] = boxPlace(choleBox, "QorT19_CholeStorage", j, 13, 12 + j);
+    createTPSprite(choleBox, "QorT19_CholeBox2.png", centreOf(choleBox), 13);
+
+    StockBuffer::Hooks samosaLook;
+    samosaLook.show = [this](MSSprite* place) {
+        popIntoBox(place, 0.06f);
+        boxFilled = true;
+    };
+    samosaStock = StockBuffer(cfg(), 0, samosaStorages, samosaLook);
+    StockBuffer::Hooks choleLook;
+    choleLook.show = [this](MSSprite* place) {
+        popIntoBox(place, 0.08f);
+        boxFilled = true;
+    };
+    choleStock = StockBuffer(cfg(), 5, choleStorages, choleLook);
+
+    BatchOptions fryerOptions;
+    fryerOptions.runWhenFull = true;  // a frying with every place full fries for nothing
+    fryerOptions.stock = &samosaStock;
+    BatchMachine::Hooks fry;
+    fry.onStart = [this](float t) { fryerRun(t); };
+    fry.onDone = [this] {
+        nextHintStep(0, nullptr);
+        if (boxFilled) squash(samosaBox);
+        resetItem(samosaFryer, -1, -1);
+    };
+    fryerLine = BatchMachine(this, cfg(), 0, samosaFryer, {}, fry, fryerOptions);
+    fryerLine.hintCook = HintCook::HalfItemTime;
+
+    BatchOptions choleOptions = fryerOptions;
+    choleOptions.stock = &choleStock;
+    BatchMachine::Hooks cook;
+    cook.onStart = [this](float t) { choleRun(t); };
+    cook.onDone = [this] {
+        if (boxFilled) squash(choleBox);
+        resetItem(choleMaker, -1, -1);
+    };
+    choleLine = BatchMachine(this, cfg(), 5, choleMaker, {}, cook, choleOptions);
+    choleLine.hintCook = HintCook::HalfItemTime;
+}
+
+void QorT19_Dhuleti::popIntoBox(MSSprite* place, float scaleTime) {
+    place->stopAllActions();
+    popIn(place, 0.1f * float(place->getIndex()), scaleTime);
+}
+
+void QorT19_Dhuleti::fryerRun(float t) {
+    boxFilled = false;
+    nextHintStep(0, nullptr);
+    forChildren(samosaFryer, kBubblesMax, [t](Node* c) {
+        auto* bubbles = dynamic_cast<ParticleSystem*>(c);
+        bubbles->resetSystem();
+        bubbles->runAction(Sequence::create(
+            DelayTime::create(0.4f * t), CallFunc::create([bubbles] { bubbles->stopSystem(); })));
+    });
+    steamDuring(samosaFryer, t);
+    runAction(SoundAction::create("deep fry_truck 1.mp3", t, 0));
+    for (MSSprite* raw : openInnerSlots(samosaFryer, slot::kRaw)) {
+        placePiece(raw, Vec2(0, 0), 0.7f, 255);
+        raw->setRotation(0);
+        raw->runAction(ScaleTo::create(0.3f * t, 1));
+        raw->runAction(FadeOut::create(t));
+        shake(raw, 0.1f, 0.08f);
+    }
+    for (MSSprite* fried : openInnerSlots(samosaFryer, slot::kCooked)) {
+        placePiece(fried, Vec2(0, 0), 1, 0);
+        fried->setRotation(0);
+        fried->runAction(FadeIn::create(t));
+        shake(fried, 0.1f, 0.08f);
+    }
+    forChildren(samosaFryer, kOil, [t](Node* oil) {
+        placePiece(oil, oil->getPosition(), 1, 255);
+        oil->runAction(FadeOut::create(0.2f * t));
+    });
+}
+
+void QorT19_Dhuleti::choleRun(float t) {
+    boxFilled = false;
+    runAction(SoundAction::create("noodles boil_truck 2.mp3", t, 0));
+    if (Node* spoon = choleMaker->getChildByName("Spoon")) {
+        spoon->stopAllActions();
+        spoon->setPosition(Vec2(0, 0));
+        spoon->setAnchorPoint(Vec2(0.6f, 0.6f));
+        spoon->runAction(RepeatForever::create(Sequence::create(
+            Spawn::create(BezierTo::create(1, {Vec2(0, 0), Vec2(-10, 3), Vec2(-2, 7)}),
+                          RotateTo::create(1, -10)),
+            Spawn::create(BezierTo::create(1, {Vec2(3, 7), Vec2(5, 3), Vec2(0, 0)}),
+                          RotateTo::create(1, 10)))));
+    }
+    steamDuring(choleMaker, t);
+    forChildren(choleMaker, slot::kRaw, [](Node* raw) {
+        placePiece(raw, Vec2(8, 37), 1, 255);
+        raw->runAction(frameLoop("QorT19_CholeRawFrm", 1, 16));
+    });
+    forChildren(choleMaker, slot::kCooked, [t](Node* cooked) {
+        placePiece(cooked, Vec2(10, 29), 1, 0);
+        cooked->runAction(frameLoop("QorT19_CholeFryFrm", 1, 16));
+        cooked->runAction(FadeIn::create(t));
+    });
+}

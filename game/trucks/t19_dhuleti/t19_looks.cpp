@@ -1,0 +1,82 @@
+#include "trucks/t19_dhuleti/t19_looks.h"
+
+#include "engine/actions_ease.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/particle_system.h"
+#include "engine/random.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/t19_dhuleti/t19_kitchen_parts.h"
+
+using namespace engine;
+
+namespace t19looks {
+
+void shake(Node* n, float range, float every) {
+    n->runAction(RepeatForever::create(
+        Sequence::create(CallFunc::create([n, range, every] {
+                             Random& rnd = Random::get();
+                             const float x = float(rnd.uniformReal(-range, range));
+                             const float y = float(rnd.uniformReal(-range, range));
+                             n->runAction(MoveTo::create(every, Vec2(x, y)));
+                         }),
+                         DelayTime::create(every))));
+}
+
+void popIn(Node* n, float delay, float scaleTime) {
+    n->runAction(Sequence::create(
+        DelayTime::create(delay),
+        Spawn::create(ScaleTo::create(scaleTime, 1), JumpBy::create(0.2f, Vec2(0, 0), 20, 1))));
+}
+
+void partArrives(MSSprite* part, float delay, bool plain) {
+    part->stopAllActions();
+    part->setScale(0);
+    part->setVisible(false);
+    part->setPosition(Vec2(0, 0));
+    part->setActionStep(part->getActionStep() + 1);
+    ActionInterval* grow = ScaleTo::create(0.08f, 1);
+    if (!plain) grow = EaseBackOut::create(grow);
+    part->runAction(Sequence::create(DelayTime::create(delay), Show::create(),
+                                     Spawn::create(grow, JumpBy::create(0.2f, Vec2(0, 0), 20, 1))));
+}
+
+void placePiece(Node* n, const Vec2& at, float scale, int opacity) {
+    n->stopAllActions();
+    n->setPosition(at);
+    n->setScale(scale);
+    n->setOpacity(static_cast<uint8_t>(opacity));
+    n->setVisible(true);
+}
+
+void oilRun(Node* pan, float t) {
+    using namespace t19parts;
+    forChildren(pan, kOil, [t, pan](Node* oil) {
+        placePiece(oil, oil->getPosition(), 1, 255);
+        oil->runAction(Sequence::create(FadeOut::create(0.5f * t), CallFunc::create([pan] {
+                                            stopParticles(pan, kBubbles);
+                                            stopParticles(pan, slot::kSteam);
+                                        })));
+    });
+    restartParticles(pan, kBubbles);
+    restartParticles(pan, slot::kSteam);
+}
+
+void steamDuring(Node* machine, float t) {
+    forChildren(machine, slot::kSteam, [t](Node* c) {
+        auto* steam = dynamic_cast<ParticleSystem*>(c);
+        if (!steam) return;
+        steam->runAction(Sequence::create(
+            DelayTime::create(0.1f * t), CallFunc::create([steam] { steam->resetSystem(); }),
+            DelayTime::create(0.9f * t), CallFunc::create([steam] { steam->stopSystem(); })));
+    });
+}
+
+void squash(Node* n, float s) {
+    n->runAction(Sequence::create(ScaleTo::create(0.1f, 0.8f * s, 1.2f * s),
+                                  ScaleTo::create(0.1f, 1.2f * s, 0.8f * s),
+                                  ScaleTo::create(0.1f, s, s)));
+}
+
+}  // namespace t19looks

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/ms_sprite.h"
+#include "engine/geometry.h"
+#include "engine/node.h"
+
+// Looks of the dhuleti kitchen that no other truck has.
+namespace t19looks {
+
+// The tag of a machine's idle bubbles, restarted after each reset.
+constexpr int kIdleBubbles = 1213;
+
+// For ever: every `every` s a glide over `every` s to an offset drawn in
+// [-range, range) on each axis from (0, 0) (a frying piece's shake).
+void shake(engine::Node* n, float range, float every);
+// A portion popping into its place: after `delay`, up to scale 1 in
+// `scaleTime` while it jumps once, 20 high.
+void popIn(engine::Node* n, float delay, float scaleTime);
+// A part arriving on a plate: hidden at scale 0, then shown, up to scale 1 in
+// 0.08 s (eased unless `plain`) with one jump of 20 after `delay`; it counts
+// one more portion.
+void partArrives(MSSprite* part, float delay, bool plain = false);
+// A piece made ready for its part of a run: its actions stopped, at `at`,
+// its scale and opacity, shown.
+void placePiece(engine::Node* n, const engine::Vec2& at, float scale, int opacity);
+// A pan's run: its oil overlay shows and fades over half the run while its
+// bubbles and steam rise, then both stop.
+void oilRun(engine::Node* pan, float t);
+// The steam rises from a tenth of the run until its end.
+void steamDuring(engine::Node* machine, float t);
+// The squash of a box or plate whose home scale is `s`.
+void squash(engine::Node* n, float s = 1);
+
+}  // namespace t19looks

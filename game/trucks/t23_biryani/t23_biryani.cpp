@@ -1,0 +1,317 @@
+#include "trucks/t23_biryani/t23_biryani.h"
+
+#include <string>
+
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "core/tap_test.h"
+#include "engine/actions_ease.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/t23_biryani/t23_cfg.h"
+#include "trucks/t23_biryani/t23_kitchen_parts.h"
+
+using namespace engine;
+using namespace t23parts;
+
+std::vector<std::string> QorT23_Biryani::truckSounds() const {
+    return {"dustbin throw.mp3",    "extra item add.mp3",      "pick 1_common.mp3",
+            "pick 2_common.mp3",    "pick 3_common.mp3",       "pick 4_common.mp3",
+            "cream add.mp3",        "mixer run_truck 1.mp3",   "noodles boil_truck 2.mp3",
+            "deep fry_truck 1.mp3", "DUSTBIN THROW_COMMON.mp3"};
+}
+
+void QorT23_Biryani::setupPlayArea() {
+    stations.clear();
+    setupDecorations();
+    createProgressBars(34, {{7, {802, 219}},
+                            {8, {771, 326}},
+                            {16, {194, 179}},
+                            {17, {235, 266}},
+                            {18, {266, 342}},
+                            {22, {113, 100}},
+                            {28, {975, 104}}});
+    setUpFaluda();
+    setUpBiryani();
+    setUpMaamoul();
+    setUpCake();
+    // The glasses serve their first full one, whichever is tapped.
+    setTapLists(rowOf(glasses), {biryaniTapList, maamoulTapList, cakeTapList});
+    buildTutorials();
+}
+
+// --- Faluda ------------------------------------------------------------------------
+
+void QorT23_Biryani::setUpFaluda() {
+    if (!owned(505)) return;
+    faludaJug = stationSprite(playArea, "QorT23_JuiceJug0.png", Vec2(68, 81), 5, 0, 22);
+    for (int k = 1; k <= 4; ++k) layerOn(faludaJug, numbered("QorT23_JuiceJug", k), 0, slot::kKeep);
+    const Vec2 glassAt[3] = {Vec2(117, 214), Vec2(157, 284), Vec2(198, 350)};
+    const float glassScale[3] = {1.0f, 0.9f, 0.8f};
+    for (int i = 0; i < 3; ++i) {
+        MSSprite* glass = stationSprite(playArea, "QorT23_JuiceGlass0.png", glassAt[i], 4 - i,
+                                        i + 1, 23 + i, glassScale[i]);
+        layerOn(glass, "QorT23_JuiceGlass1.png", 0, kFaluda, false);
+        glasses[i] = glass;
+    }
+    lockSlotsAbove(glasses, cfg(), 2);
+
+    BatchMachine::Hooks hooks;
+    hooks.fillDish = [this](MSSprite* glass) { fillGlass(glass); };
+    hooks.onDone = [this] { resetItem(faludaJug, -1, -1); };
+    // One pass of the jug fills every empty glass, the locked ones unseen.
+    jugLine = BatchMachine(this, cfg(), 2, faludaJug, glasses, hooks);
+
+    Station jug{StationRole::Machine, {faludaJug}, 2};
+    jug.reset = SlotReset::NoChildren;
+    jug.barScale = 1.0f;
+    stations.add(jug);
+    Station row =
+        dishRow(this, rowOf(glasses), 2, false, "pick 4_common.mp3", kFaludaRules, {{kFaluda, 15}});
+    row.selfFilling = true;
+    // An emptied glass sends the jug round again.
+    row.afterReset = [this](MSSprite*) { jugLine.refill(); };
+    stations.add(row);
+}
+
+// The faluda rises in the glass from its foot.
+void QorT23_Biryani::fillGlass(MSSprite* glass) {
+    TapEffect(glass);
+    for (MSSprite* fill : childrenTagged(glass, kFaluda)) {
+        fill->stopAllActions();
+        fill->setScale(1, 0);
+        fill->setVisible(true);
+        fill->runAction(
+            Sequence::create(ScaleTo::create(0.2f, 1.0f, 1.2f), ScaleTo::create(0.1f, 1.0f)));
+        fill->setActionStep(fill->getActionStep() + 1);
+    }
+    glass->setActionStep(glass->getActionStep() + 1);
+    updateRecipe(glass);
+}
+
+// --- Layer cakes ---------------------------------------------------------------------
+
+void QorT23_Biryani::setUpCake() {
+    if (!owned(510)) return;
+    cakeStorage = stationSprite(playArea, "QorT23_CakeRaw0.png", Vec2(883, 43), 2, 0, 26);
+    for (int k = 1; k <= 4; ++k)
+        layerOn(cakeStorage, numbered("QorT23_CakeRaw", k), k == 1 ? 1 : 0, slot::kKeep);
+
+    cakeMixer = stationSprite(playArea, "QorT23_CakeCreamMixer0.png", Vec2(1025, 97), 1, 0, 28);
+    layerOn(cakeMixer, "QorT23_CakeCreamMixer1.png", 3, slot::kKeep);
+    layerOn(cakeMixer, "QorT23_CakeCreamMixer2.png", 0, slot::kKeep);
+    layerOn(cakeMixer, "QorT23_CakeCreamMixer3.png", 1, slot::kKeep);
+    mixerBlades = layerOn(cakeMixer, "QorT23_CakeCreamMixerAnim0.png", 2, slot::kKeep);
+    creamReady = layerOn(cakeMixer, "QorT23_CakeCreamReady1.png", 0, slot::kKeepShown, false);
+    creamWhirl = layerOn(cakeMixer, "QorT23_CakeCreamAnim0.png", 0, slot::kKeepShown, false);
+    creamWhirl->setPosition(Vec2(63, 64));
+    if (cfg()->getItemDetails(6).level < 1) lockStation(cakeMixer);
+
+    strawberryStorage =
+        stationSprite(playArea, "QorT23_CakeStrawberry0.png", Vec2(1023, 182), 3, 0, 29);
+    for (int k = 1; k <= 6; ++k)
+        layerOn(strawberryStorage, numbered("QorT23_CakeStrawberry", k), k == 1 ? 1 : 0,
+                slot::kKeep);
+    if (cfg()->getItemDetails(13).level < 1) lockStation(strawberryStorage);
+
+    cakePlate = stationSprite(playArea, "QorT23_CakePlate0.png", Vec2(971, 316), 2, 0, 30);
+    layerOn(cakePlate, "QorT23_CakePlate1.png", 4, slot::kKeep);
+    // Pictures 2..4 the layers, 5..7 the cream on each, 8..16 the berries.
+    for (int k = 2; k <= 16; ++k) {
+        const int tag = k <= 4 ? kLayer : k <= 7 ? kCream : kBerries;
+        const int z = k <= 7 ? (k - 2) % 3 : 3;
+        MSSprite* part = layerOn(cakePlate, numbered("QorT23_CakePlate", k), z, tag, false);
+        part->setAnchorPoint(Vec2(0.5f, tag == kBerries ? 0.58f : 0.0f));
+    }
+    cakeTapList = {cakeStorage, strawberryStorage, cakeMixer, cakePlate};
+
+    Station storage = toppingRow(cakeStorage, {cakePlate}, kLayerRule);
+    storage.tap = [this](MSSprite* s) { addCakeLayer(s); };
+    stations.add(storage);
+    Station mixer = toppingRow(cakeMixer, {cakePlate}, kCreamRule);
+    mixer.item = 6;
+    mixer.supply = &cream;
+    mixer.barScale = 1.0f;
+    mixer.tap = [this](MSSprite* m) { creamOrMix(m); };
+    // At rest the whirl of cream stops and goes; the cream made stays.
+    mixer.afterReset = [this](MSSprite*) {
+        creamWhirl->stopAllActions();
+        creamWhirl->setVisible(false);
+    };
+    stations.add(mixer);
+    Station berries = toppingRow(strawberryStorage, {cakePlate}, kBerriesRule);
+    berries.tap = [this](MSSprite* s) { addBerries(s); };
+    stations.add(berries);
+    stations.add(dishRow(this, {cakePlate}, -1, true, "pick 3_common.mp3", kCakeRules,
+                         {{kLayer, 8}, {kCream, 11}, {kBerries, 13}}));
+    showCreamLeft();
+}
+
+// The next layer goes on while no cream and no berries are on the cake.
+void QorT23_Biryani::addCakeLayer(MSSprite* storage) {
+    if (storage->getIsBusy()) {
+        IsDoubleTap = false;
+        return;
+    }
+    if (!isUsable(cakePlate) || cakePlate->getIsBusy() || !kLayerRule.accepts(cakePlate)) {
+        showNoSpace(storage, 2, Vec2(0, 0));
+        return;
+    }
+    for (MSSprite* layer : childrenTagged(cakePlate, kLayer)) {
+        if (layer->getActionStep() > 0) continue;
+        layer->stopAllActions();
+        layer->setPosition(centreOf(cakePlate));
+        layer->setScale(0);
+        layer->setVisible(true);
+        layer->setActionStep(1);
+        layer->runAction(
+            Sequence::create(ScaleTo::create(0.2f, 1.0f, 1.2f), ScaleTo::create(0.2f, 1.0f)));
+        break;
+    }
+    jumpEffectItem(storage, 0.1f);
+    nextHintStep(0, nullptr);
+    cakePartAdded();
+}
+
+// With cream left, one tap creams every layer that has none and uses one
+// serving; with the batch used up, the tap starts the mixer.
+void QorT23_Biryani::creamOrMix(MSSprite* mixer) {
+    if (mixer->getIsBusy()) {
+        IsDoubleTap = false;
+        return;
+    }
+    if (cream.isEmpty()) return mixCream();
+    const int layers = piecesPlaced(cakePlate, kLayer);
+    bool placed = false;
+    if (isUsable(cakePlate) && !cakePlate->getIsBusy() && kCreamRule.accepts(cakePlate)) {
+        int k = 0;
+        for (MSSprite* top : childrenTagged(cakePlate, kCream)) {
+            if (k++ >= layers || top->getActionStep() > 0) continue;
+            top->stopAllActions();
+            top->setPosition(centreOf(cakePlate));
+            top->setScale(0);
+            top->setVisible(true);
+            top->setActionStep(1);
+            top->runAction(
+                Sequence::create(ScaleTo::create(0.3f, 1.0f, 1.2f), ScaleTo::create(0.1f, 1.0f)));
+            placed = true;
+        }
+    }
+    if (!placed) {
+        showNoSpace(mixer, 2, Vec2(0, 0));
+        return;
+    }
+    cream.use();
+    showCreamLeft();
+    cakePartAdded();
+}
+
+void QorT23_Biryani::mixCream() {
+    if (!isUsable(cakeMixer) || cakeMixer->getIsBusy()) {
+        showNoSpace(cakeMixer, 2, Vec2(0, 0));
+        return;
+    }
+    cakeMixer->setIsBusy(true);
+    const Item it = cfg()->getItemDetails(6);
+    const float t = cookDuration(float(listAt(it.time, it.level, 5)), HintCook::OneSecond);
+    // The new batch shows as it is whipped.
+    creamReady->stopAllActions();
+    creamReady->setTexture("QorT23_CakeCreamReady1.png");
+    creamReady->setScale(1);
+    creamReady->setOpacity(0);
+    creamReady->setVisible(true);
+    creamReady->runAction(FadeTo::create(t, 255));
+    creamWhirl->stopAllActions();
+    creamWhirl->setVisible(true);
+    creamWhirl->runAction(frameLoop("QorT23_CakeCreamAnim", 0, 15, 0.08f));
+    mixerBlades->stopAllActions();
+    mixerBlades->runAction(frameLoop("QorT23_CakeCreamMixerAnim", 0, 1, 0.02f));
+    cakeMixer->stopAllActions();
+    cakeMixer->setScale(1);
+    cakeMixer->runAction(RepeatForever::create(
+        Sequence::create(ScaleTo::create(0.1f, 1.03f), ScaleTo::create(0.1f, 1.0f))));
+    mixerSoundId = playSound("mixer run_truck 1.mp3", false);
+    cakeMixer->runAction(Sequence::create(DelayTime::create(t), CallFunc::create([this] {
+                                              stopEffect(mixerSoundId);
+                                              nextHintStep(0, nullptr);
+                                              cream.refill();
+                                              resetItem(cakeMixer, -1, -1);
+                                          })));
+    startItemProgress(cakeMixer, t, false, 1, true);
+}
+
+// The cream left in the mixer's bowl: a fuller picture for more servings.
+void QorT23_Biryani::showCreamLeft() {
+    if (!creamReady) return;
+    if (cream.isEmpty()) {
+        creamReady->setVisible(false);
+        return;
+    }
+    const int used = cream.usesPerBatch() - cream.left();
+    creamReady->setTexture(numbered("QorT23_CakeCreamReady", used + 1));
+    creamReady->setOpacity(255);
+    creamReady->setVisible(true);
+}
+
+// Nine berries drop onto the top layer, one after another.
+void QorT23_Biryani::addBerries(MSSprite* storage) {
+    if (storage->getIsBusy()) {
+        IsDoubleTap = false;
+        return;
+    }
+    if (!isUsable(cakePlate) || cakePlate->getIsBusy() || !kBerriesRule.accepts(cakePlate)) {
+        showNoSpace(storage, 2, Vec2(0, 0));
+        return;
+    }
+    const int layers = piecesPlaced(cakePlate, kLayer);
+    const float drop = layers == 1 ? -50.0f : layers == 2 ? -25.0f : 0.0f;
+    float wait = 0;
+    bool first = true;
+    for (MSSprite* berry : childrenTagged(cakePlate, kBerries)) {
+        if (berry->getActionStep() > 0) continue;
+        berry->stopAllActions();
+        berry->setPosition(centreOf(cakePlate) + Vec2(0, drop));
+        berry->setScale(0);
+        berry->setVisible(true);
+        berry->setActionStep(1);
+        if (first) {
+            berry->runAction(
+                Sequence::create(DelayTime::create(0.1f), ScaleTo::create(0, 1.0f), nullptr));
+            first = false;
+            continue;
+        }
+        berry->runAction(Sequence::create(DelayTime::create(wait),
+                                          ScaleTo::create(0.24f, 1.0f, 1.2f),
+                                          ScaleTo::create(0.06f, 1.0f)));
+        berry->runAction(Sequence::create(DelayTime::create(wait + 0.15f),
+                                          JumpBy::create(0.15f, Vec2(0, 0), 30, 1)));
+        wait += 0.02f;
+    }
+    jumpEffectItem(storage, 0.03f);
+    cakePartAdded();
+}
+
+void QorT23_Biryani::cakePartAdded() {
+    TapEffect(cakePlate);
+    playSound("extra item add.mp3", false);
+    cakePlate->setActionStep(cakePlate->getActionStep() + 1);
+    updateRecipe(cakePlate);
+}
+
+// --- Start of play -----------------------------------------------------------------
+
+void QorT23_Biryani::autoActions() {
+    if (faludaJug) jugLine.start();
+}
+
+std::vector<TruckLayer::UnlockHint> QorT23_Biryani::unlockHints() const {
+    return {{7, beansStorage}, {9, chickenStorage},     {14, eggStorage}, {10, chocoStorage},
+            {12, kiwiStorage}, {13, strawberryStorage}, {6, cakeMixer}};
+}

@@ -1,0 +1,335 @@
+// The biryani kitchen's pans: biryani pans over the grill with their plates,
+// beans, chicken and eggs; maamoul pans in hot oil with their plates,
+// chocolate and kiwi.
+#include "core/custom_actions.h"
+#include "core/globals.h"
+#include "core/sound.h"
+#include "core/tap_test.h"
+#include "engine/actions_ease.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/particle_system.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/t23_biryani/t23_biryani.h"
+#include "trucks/t23_biryani/t23_cfg.h"
+#include "trucks/t23_biryani/t23_kitchen_parts.h"
+
+using namespace engine;
+using namespace t23parts;
+
+namespace {
+
+constexpr int kDoughTurn = 1010;  // the action tag of the dough's kneading
+constexpr int kBubbles = 1207;    // a maamoul pan's calm oil bubbles
+constexpr int kBoil = 1208;       // and its fierce ones while it fries
+const Vec2 kPanContent(85, 85);
+
+// A storage picture with its layers laid over it (layer 1 at z `firstZ`);
+// locked while its item (-1: none) is not owned.
+MSSprite* storageWithLayers(Node* parent, TruckConfig* cfg, const char* stem, int layers,
+                            const Vec2& at, int z, int identity, int item, int firstZ = 0) {
+    MSSprite* s = stationSprite(parent, numbered(stem, 0), at, z, 0, identity);
+    for (int k = 1; k <= layers; ++k)
+        layerOn(s, numbered(stem, k), k == 1 ? firstZ : 0, slot::kKeep);
+    if (item >= 0 && cfg->getItemDetails(item).level < 1) lockStation(s);
+    return s;
+}
+
+// Cooked food grows onto the plate; burnt food flies as its burnt picture.
+Plating::Params platingOnto(SpriteRow plates, int part) {
+    Plating::Params p;
+    p.targets = rowOf(plates);
+    p.show = [part](MSSprite* plate, MSSprite*) {
+        for (MSSprite* food : childrenTagged(plate, part)) {
+            food->stopAllActions();
+            food->setScale(0);
+            food->setVisible(true);
+            food->setActionStep(1);
+            food->runAction(
+                Sequence::create(ScaleTo::create(0.24f, 1.2f), ScaleTo::create(0.06f, 1.0f)));
+        }
+    };
+    return p;
+}
+
+// The water or oil of every open pan moves for ever; a locked pan's stays still.
+void simmerOpenPans(SpriteRow pans, const char* stem, int last) {
+    for (MSSprite* pan : pans)
+        if (pan->getOpacity() == 255)
+            forChildren(pan, slot::kKeepShown, [stem, last](Node* liquid) {
+                liquid->runAction(frameLoop(stem, 0, last, 0.08f));
+            });
+}
+
+}  // namespace
+
+// Both pans: a lesson waiting for the pan moves on once the food is cooked;
+// cooked food turns burnt over the burn time, and burnt food hides the raw
+// picture beneath it and smokes.
+void QorT23_Biryani::burnLooks(SlotCooker::Hooks& hooks) {
+    hooks.onCooked = [this](MSSprite* pan, float b, bool burning) {
+        nextHintStep(0, nullptr);
+        cookedTurnsBurnt(pan, b, burning);
+    };
+    hooks.onBurnt = [](MSSprite* pan) {
+        forChildren(pan, slot::kRaw, [](Node* raw) { raw->setOpacity(0); });
+        burntStartsSmoke(pan);
+    };
+}
+
+// --- Biryani ----------------------------------------------------------------------
+
+void QorT23_Biryani::setUpBiryani() {
+    if (!owned(501)) return;
+    riceStorage =
+        storageWithLayers(playArea, cfg(), "QorT23_BiryaniRice", 4, Vec2(302, 34), 2, 12, -1);
+    beansStorage =
+        storageWithLayers(playArea, cfg(), "QorT23_BiryaniBeans", 2, Vec2(397, 161), 4, 13, 7);
+    chickenStorage =
+        storageWithLayers(playArea, cfg(), "QorT23_BiryaniChicken", 4, Vec2(422, 257), 3, 15, 9, 1);
+    eggStorage =
+        storageWithLayers(playArea, cfg(), "QorT23_BiryaniEgg", 5, Vec2(441, 335), 2, 14, 14);
+
+    MSSprite* grill = createTPSprite(playArea, "QorT23_BiryaniPanGrill0.png", Vec2(272, 173), 1);
+    for (int k = 1; k <= 4; ++k) {
+        MSSprite* layer = layerOn(grill, numbered("QorT23_BiryaniPanGrill", k));
+        if (k == 2) fadeLoop(layer, 0.5f, 150, 0.5f, 255);
+    }
+
+    const Vec2 panAt[3] = {Vec2(246, 160), Vec2(280, 250), Vec2(309, 326)};
+    const float rowScale[3] = {1.0f, 0.9f, 0.8f};
+    for (int i = 0; i < 3; ++i) {
+        MSSprite* pan = stationSprite(playArea, "QorT23_BiryaniPan0.png", panAt[i], 4 - i, i + 1,
+                                      16 + i, rowScale[i]);
+        layerOn(pan, "QorT23_BiryaniPan1.png", 2, slot::kKeep);
+        MSSprite* water = layerOn(pan, "QorT23_BiryaniPanWaterAnim0.png", 0, slot::kKeepShown);
+        water->setPosition(kPanContent);
+        for (auto [picture, tag] : {std::pair{"QorT23_BiryaniRiceRawAnim0.png", slot::kRaw},
+                                    std::pair{"QorT23_BiryaniRiceReadyAnim0.png", slot::kCooked},
+                                    std::pair{"QorT23_BiryaniRiceInPan_Burn.png", slot::kBurnt}})
+            layerOn(pan, picture, 1, tag, false)->setPosition(kPanContent);
+        emitter(pan, SteamPlistData, Vec2(82, 77), 3, 1, slot::kSteam, false);
+        emitter(pan, BurnPlistData, Vec2(82, 77), 3, 1, slot::kSmoke, false);
+        biryaniPans[i] = pan;
+    }
+    lockSlotsAbove(biryaniPans, cfg(), 1);
+    simmerOpenPans(biryaniPans, "QorT23_BiryaniPanWaterAnim", 15);
+
+    const Vec2 plateAt[3] = {Vec2(561, 170), Vec2(566, 260), Vec2(567, 339)};
+    const int layerTags[4] = {kBiryani, kBeans, kChicken, kEgg};
+    for (int i = 0; i < 3; ++i) {
+        MSSprite* plate = stationSprite(playArea, "QorT23_BiryaniPlate0.png", plateAt[i], 4 - i,
+                                        i + 1, 19 + i, rowScale[i]);
+        for (int k = 1; k <= 4; ++k)
+            layerOn(plate, numbered("QorT23_BiryaniPlate", k), 0, layerTags[k - 1], false);
+        // Only the lower four fifths of a plate answer a tap.
+        const Size size = plate->getContentSize();
+        setHitRect(plate, Rect(0, 0, size.width, 0.8f * size.height));
+        biryaniPlates[i] = plate;
+    }
+    lockSlotsAbove(biryaniPlates, cfg(), 3);
+    biryaniTapList = {riceStorage,      beansStorage,    chickenStorage, eggStorage,
+                      biryaniPans[0],   biryaniPans[1],  biryaniPans[2], biryaniPlates[0],
+                      biryaniPlates[1], biryaniPlates[2]};
+
+    SlotCooker::Hooks hooks;
+    hooks.onStart = [this](MSSprite* pan, float t, float, bool) {
+        restartParticles(pan, slot::kSteam);
+        for (MSSprite* raw : childrenTagged(pan, slot::kRaw)) {
+            raw->stopAllActions();
+            raw->setOpacity(255);
+            raw->setPosition(kPanContent + Vec2(0, 20));
+            raw->setVisible(true);
+            raw->runAction(MoveTo::create(0.05f * t, kPanContent));
+            raw->runAction(frameLoop("QorT23_BiryaniRiceRawAnim", 0, 15, 0.08f));
+        }
+        for (MSSprite* ready : childrenTagged(pan, slot::kCooked)) {
+            ready->stopAllActions();
+            ready->setOpacity(0);
+            ready->setScale(1);
+            ready->setVisible(true);
+            ready->runAction(FadeIn::create(t));
+            ready->runAction(frameLoop("QorT23_BiryaniRiceReadyAnim", 0, 15, 0.08f));
+        }
+        runAction(SoundAction::create("noodles boil_truck 2.mp3", t, 0));
+    };
+    burnLooks(hooks);
+    biryaniLine = SlotCooker(this, cfg(), 1, biryaniPans, false, hooks);
+    biryaniPlating = Plating(this, platingOnto(biryaniPlates, kBiryani));
+
+    Station storage = feedingStorage(this, riceStorage, 16, &biryaniLine);
+    storage.startsOneSlot = true;
+    stations.add(storage);
+    stations.add(
+        toppingTapRow(this, beansStorage, rowOf(biryaniPlates), kBeansRule, "extra item add.mp3"));
+    stations.add(toppingTapRow(this, chickenStorage, rowOf(biryaniPlates), kChickenRule,
+                               "extra item add.mp3"));
+    stations.add(
+        toppingTapRow(this, eggStorage, rowOf(biryaniPlates), kEggRule, "extra item add.mp3"));
+    Station pans =
+        cookerRow(this, rowOf(biryaniPans), 1, rowOf(biryaniPlates), kBiryani, &biryaniPlating);
+    pans.barScale = 1.0f;
+    pans.afterReset = [](MSSprite* pan) {
+        forChildren(pan, slot::kBurnt, [](Node* c) { c->setOpacity(0); });
+        stopParticles(pan, slot::kSmoke);
+    };
+    stations.add(pans);
+    stations.add(dishRow(this, rowOf(biryaniPlates), 3, true, "pick 1_common.mp3", kBiryaniRules,
+                         {{kBiryani, 5}, {kBeans, 7}, {kChicken, 9}, {kEgg, 14}}));
+}
+
+// --- Maamoul ----------------------------------------------------------------------
+
+void QorT23_Biryani::setUpMaamoul() {
+    if (!owned(506)) return;
+    maamoulStorage = stationSprite(playArea, "QorT23_MaamoulStorage0.png", Vec2(746, 40), 3, 0, 4);
+    layerOn(maamoulStorage, "QorT23_MaamoulStorage1.png", 0, slot::kKeep);
+    layerOn(maamoulStorage, "QorT23_MaamoulStorage2.png", 1, slot::kKeep);
+    layerOn(maamoulStorage, "QorT23_MaamoulStorage3.png", 1, slot::kKeep)->setName("Dough");
+    maamoulDough = layerOn(maamoulStorage, "QorT23_MaamoulRawAnim0.png", 0, slot::kKeep);
+    maamoulDough->setPosition(centreOf(maamoulStorage) + Vec2(2, 15));
+    maamoulDough->setName("NotJump");
+    maamoulRawEffect();
+
+    chocoStorage =
+        storageWithLayers(playArea, cfg(), "QorT23_MaamoulChoco", 2, Vec2(634, 46), 3, 5, 10, 1);
+    kiwiStorage = stationSprite(playArea, "QorT23_MaamoulKiwi0.png", Vec2(478, 38), 3, 0, 6);
+    layerOn(kiwiStorage, "QorT23_MaamoulKiwiBowl0.png", 0, slot::kKeep);
+    layerOn(kiwiStorage, "QorT23_MaamoulKiwiBowl1.png", 1, slot::kKeep);
+    for (int k = 1; k <= 4; ++k)
+        layerOn(kiwiStorage, numbered("QorT23_MaamoulKiwi", k), k == 4 ? 2 : 0, slot::kKeep);
+    for (int k = 2; k <= 5; ++k)
+        layerOn(kiwiStorage, numbered("QorT23_MaamoulKiwiBowl", k), 0, slot::kKeep);
+    if (cfg()->getItemDetails(12).level < 1) lockStation(kiwiStorage);
+
+    createTPSprite(playArea, "QorT23_MaamoulPanStove.png", Vec2(843, 249), 2);
+    const Vec2 panAt[2] = {Vec2(851, 223), Vec2(814, 338)};
+    const float panScale[2] = {1.0f, 0.9f};
+    for (int i = 0; i < 2; ++i) {
+        MSSprite* pan = stationSprite(playArea, "QorT23_MaamoulPan0.png", panAt[i], 4 - i, i + 1,
+                                      7 + i, panScale[i]);
+        layerOn(pan, "QorT23_MaamoulPan1.png", 2, slot::kKeep);
+        MSSprite* oil = layerOn(pan, "QorT23_MaamoulPanOilAnim0.png", 0, slot::kKeepShown);
+        oil->setPosition(Vec2(78, 62));
+        for (auto [picture, tag] : {std::pair{"QorT23_MaamoulInPan_Raw.png", slot::kRaw},
+                                    std::pair{"QorT23_MaamoulInPan_Ready.png", slot::kCooked},
+                                    std::pair{"QorT23_MaamoulInPan_Burn.png", slot::kBurnt}})
+            layerOn(pan, picture, 1, tag, false);
+        emitter(pan, "QorT23_MaamoulPanOilBubbleLess.plist", Vec2(78, 62), 1, 1, kBubbles, false);
+        emitter(pan, "QorT23_MaamoulPanOilBubble.plist", Vec2(78, 62), 1, 1, kBoil, false);
+        const Vec2 smokeAt = centreOf(pan) - Vec2(0, 10);
+        emitter(pan, SteamPlistData, smokeAt, 2, 1, slot::kSteam, false);
+        emitter(pan, BurnPlistData, smokeAt, 2, 1, slot::kSmoke, false);
+        maamoulPans[i] = pan;
+    }
+    lockSlotsAbove(maamoulPans, cfg(), 16);
+    simmerOpenPans(maamoulPans, "QorT23_MaamoulPanOilAnim", 10);
+
+    const Vec2 plateAt[3] = {Vec2(726, 154), Vec2(707, 249), Vec2(691, 335)};
+    const float plateScale[3] = {1.0f, 0.9f, 0.8f};
+    for (int i = 0; i < 3; ++i) {
+        MSSprite* plate = stationSprite(playArea, "QorT23_MaamoulPlate0.png", plateAt[i], 4 - i,
+                                        i + 1, 9 + i, plateScale[i]);
+        layerOn(plate, "QorT23_MaamoulPlate1.png", 0, -1, false);
+        layerOn(plate, "QorT23_MaamoulPlate2.png", 0, kMaamoul, false);
+        layerOn(plate, "QorT23_MaamoulPlate3.png", 0, kChoco, false);
+        layerOn(plate, "QorT23_MaamoulPlate4.png", 0, kKiwi, false);
+        maamoulPlates[i] = plate;
+    }
+    lockSlotsAbove(maamoulPlates, cfg(), 0);
+    maamoulTapList = {maamoulStorage, chocoStorage,     kiwiStorage,      maamoulPans[0],
+                      maamoulPans[1], maamoulPlates[0], maamoulPlates[1], maamoulPlates[2]};
+
+    SlotCooker::Hooks hooks;
+    hooks.onStart = [this](MSSprite* pan, float t, float, bool) {
+        restartParticles(pan, slot::kSteam);
+        restartParticles(pan, kBoil);
+        const Vec2 centre = centreOf(pan);
+        for (MSSprite* raw : childrenTagged(pan, slot::kRaw)) {
+            raw->stopAllActions();
+            raw->setOpacity(255);
+            raw->setPosition(centre);
+            raw->setScale(0.5f);
+            raw->setVisible(true);
+            raw->runAction(ScaleTo::create(0.5f * t, 1.0f));
+            raw->runAction(RepeatForever::create(Sequence::create(
+                MoveTo::create(0.1f, centre + Vec2(1, 1)),
+                MoveTo::create(0.15f, centre - Vec2(0.5f, 0.5f)), MoveTo::create(0.1f, centre))));
+        }
+        for (MSSprite* ready : childrenTagged(pan, slot::kCooked)) {
+            ready->stopAllActions();
+            ready->setOpacity(0);
+            ready->setScale(1);
+            ready->setVisible(true);
+            ready->runAction(FadeIn::create(t));
+        }
+        runAction(SoundAction::create("deep fry_truck 1.mp3", t, 0));
+    };
+    burnLooks(hooks);
+    maamoulLine = SlotCooker(this, cfg(), 16, maamoulPans, false, hooks);
+    Plating::Params plating = platingOnto(maamoulPlates, kMaamoul);
+    // The maamoul stretches as it lands; the plate's crumbs show after it.
+    plating.show = [](MSSprite* plate, MSSprite*) {
+        for (Node* c : plate->getChildren()) {
+            auto* layer = dynamic_cast<MSSprite*>(c);
+            if (!layer) continue;
+            if (layer->getTag() == -1)
+                layer->runAction(Sequence::create(DelayTime::create(0.15f), Show::create()));
+            if (layer->getTag() != kMaamoul) continue;
+            layer->stopAllActions();
+            layer->setScale(0);
+            layer->setVisible(true);
+            layer->setActionStep(1);
+            layer->runAction(
+                Sequence::create(ScaleTo::create(0.15f, 1.0f, 1.4f), ScaleTo::create(0.15f, 1.0f)));
+        }
+    };
+    maamoulPlating = Plating(this, plating);
+
+    Station storage = feedingStorage(this, maamoulStorage, 7, &maamoulLine);
+    storage.startsOneSlot = true;
+    storage.tap = [this](MSSprite* item) {
+        maamoulRawEffect();
+        if (maamoulLine.feed(item) > 0) nextHintStep(1, item);
+    };
+    stations.add(storage);
+    stations.add(
+        toppingTapRow(this, chocoStorage, rowOf(maamoulPlates), kChocoRule, "cream add.mp3"));
+    stations.add(
+        toppingTapRow(this, kiwiStorage, rowOf(maamoulPlates), kKiwiRule, "extra item add.mp3"));
+    Station pans =
+        cookerRow(this, rowOf(maamoulPans), 16, rowOf(maamoulPlates), kMaamoul, &maamoulPlating);
+    pans.barScale = 1.0f;
+    // The oil bubbles calmly again; the smoke and the fierce bubbles stop.
+    pans.afterReset = [](MSSprite* pan) {
+        forChildren(pan, slot::kBurnt, [](Node* c) { c->setOpacity(0); });
+        restartParticles(pan, kBubbles);
+        stopParticles(pan, kBoil);
+        stopParticles(pan, slot::kSmoke);
+    };
+    stations.add(pans);
+    stations.add(dishRow(this, rowOf(maamoulPlates), 0, true, "pick 2_common.mp3", kMaamoulRules,
+                         {{kMaamoul, 4}, {kChoco, 10}, {kKiwi, 12}}));
+}
+
+void QorT23_Biryani::maamoulRawEffect() {
+    if (!maamoulDough || maamoulDough->getActionByTag(kDoughTurn)) return;
+    Action* knead = frameLoop("QorT23_MaamoulRawAnim", 0, 15, 0.08f);
+    knead->setTag(kDoughTurn);
+    maamoulDough->runAction(knead);
+    if (Node* dough = maamoulStorage->getChildByName("Dough")) {
+        const Vec2 home = dough->getPosition();
+        dough->runAction(Repeat::create(
+            Sequence::create(
+                BezierTo::create(0.5f, {home, home + Vec2(-20, -15), home + Vec2(-40, 0)}),
+                BezierTo::create(0.5f, {home + Vec2(-40, 0), home + Vec2(-20, 15), home})),
+            3));
+    }
+    MSSprite* dough = maamoulDough;
+    dough->runAction(Sequence::create(DelayTime::create(3.0f),
+                                      CallFunc::create([dough] { dough->stopAllActions(); })));
+}

@@ -1,0 +1,185 @@
+// The shrimp kitchen's meat grill: three grill slots fed from the raw meat,
+// whose steaks go onto the meat plates, with fries and spinach on top.
+#include <cstdio>
+#include <string>
+
+#include "core/custom_actions.h"
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/popup_effects.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/t31_shrimp/t31_cfg.h"
+#include "trucks/t31_shrimp/t31_kitchen_parts.h"
+#include "trucks/t31_shrimp/t31_looks.h"
+#include "trucks/t31_shrimp/t31_shrimp.h"
+
+using namespace engine;
+using namespace t31parts;
+using namespace t31looks;
+
+namespace {
+
+const Vec2 kGrillItemAt[3] = {Vec2(26, 10), Vec2(21, 5), Vec2(13, 1)};
+const float kGrillItemScale[3] = {1.0f, 0.9f, 0.8f};
+
+// Slot k's picture while it is not in use.
+std::string lockPicture(int k) {
+    char name[32];
+    std::snprintf(name, sizeof name, "QorT31Grill%dLock.png", k + 1);
+    return name;
+}
+
+}  // namespace
+
+void QorT31_Shrimp::setupMeat() {
+    MSSprite* base = createTPSprite(playArea, "QorT31GrillBase.png", Vec2(984, 210), 1);
+    for (int n = 1; n <= 5; ++n) layerOn(base, numbered("QorT31GrillBase", n), 1, slot::kKeep);
+    const Vec2 fireAt[3] = {Vec2(160, 114), Vec2(111, 195), Vec2(82, 254)};
+    const float fireScale[3] = {0.7f, 0.6f, 0.5f};
+    for (int k = 0; k < 3; ++k)
+        emitter(base, "T23_ParticleGrill1.plist", fireAt[k], 1, fireScale[k], -1, true);
+
+    const Vec2 slotAt[3] = {Vec2(1017, 182), Vec2(974, 257), Vec2(936, 325)};
+    for (int k = 0; k < 3; ++k) {
+        MSSprite* slot =
+            stationSprite(playArea, numbered("QorT31Grill", k + 1), slotAt[k], 5 - k, k, 11 + k);
+        const std::vector<MSSprite*> food = stackLayers(slot, "QorT31GrillItem", 1, 6);
+        const int tags[6] = {kLaid, kSpatula, slot::kRaw, slot::kCooked, slot::kBurnt, kSpatula};
+        for (int n = 0; n < 6; ++n) {
+            tagged(food[n], tags[n]);
+            food[n]->setPosition(tags[n] == kSpatula ? Vec2(-23, -26) : kGrillItemAt[k]);
+            food[n]->setScale(kGrillItemScale[k]);
+        }
+        emitter(slot, SteamPlistData, Vec2(84, 33), 5, 0.9f, slot::kSteam, false);
+        emitter(slot, BurnPlistData, Vec2(84, 33), 5, 0.9f, slot::kSmoke, false);
+        grillSlots[k] = slot;
+    }
+    if (!owned(520)) {
+        // The grill stands there, not yet in use: its slots show their locks.
+        for (MSSprite* slot : grillSlots)
+            slot->setSpriteFrame(getSpriteFrame(lockPicture(slot->getIndex())));
+        return;
+    }
+
+    meatStorage = storageSprite(playArea, cfg(), "QorT31MTRaw", 6, Vec2(1046, 57), 10, 10, -1);
+    friesStorage = storageSprite(playArea, cfg(), "QorT31MTFries", 14, Vec2(807, 62), 11, 14, 1);
+    stayStill(friesStorage, {13, 14});
+    spinachStorage = storageSprite(playArea, cfg(), "QorT31MTSpinach", 8, Vec2(913, 54), 10, 15, 0);
+
+    const Vec2 plateAt[3] = {Vec2(857, 174), Vec2(826, 264), Vec2(801, 345)};
+    const float plateScale[3] = {1.0f, 0.9f, 0.8f};
+    for (int k = 0; k < 3; ++k) {
+        MSSprite* plate = stationSprite(playArea, "QorT31MTPlate1.png", plateAt[k], 9 - k, k,
+                                        16 + k, plateScale[k]);
+        const std::vector<MSSprite*> parts = stackLayers(plate, "QorT31MTPlate", 2, 18);
+        for (int n = 2; n <= 17; ++n)
+            tagged(parts[n - 2], n <= 6 ? kSpinach : n <= 15 ? kFries : kMeat);
+        meatPlates[k] = plate;
+    }
+    meatSprites = {meatPlates[2], meatPlates[1], meatPlates[0], friesStorage, spinachStorage,
+                   meatStorage,   grillSlots[0], grillSlots[1], grillSlots[2]};
+
+    SlotCooker::Hooks hooks;
+    hooks.onStart = [this](MSSprite* slot, float t, float, bool) { meatOnGrill(slot, t); };
+    hooks.onCooked = [this](MSSprite* slot, float b, bool burning) {
+        nextHintStep(0, nullptr);
+        if (!burning) return;
+        const int k = slot->getIndex();
+        for (int tag : {slot::kCooked, slot::kBurnt})
+            forChildren(slot, tag, [k](Node* c) {
+                c->stopAllActions();
+                c->setPosition(kGrillItemAt[k]);
+                c->setScale(kGrillItemScale[k]);
+            });
+        fadeToBurnt(slot, slot::kCooked, slot::kBurnt, b);
+    };
+    hooks.onBurnt = [](MSSprite* slot) {
+        restartParticles(slot, slot::kSmoke);
+        stopParticles(slot, slot::kSteam);
+    };
+    grillLine = SlotCooker(this, cfg(), 14, grillSlots, false, hooks);
+
+    Plating::Params plating;
+    plating.targets = rowOf(meatPlates);
+    plating.show = [](MSSprite* plate, MSSprite*) {
+        float delay = 0;
+        forChildren(plate, kMeat, [&delay](Node* c) {
+            popPortion(c, delay);
+            dynamic_cast<MSSprite*>(c)->setActionStep(1);
+            delay += 0.05f;
+        });
+    };
+    grillPlating = Plating(this, plating);
+
+    Station storage = feedingStorage(this, meatStorage, 11, &grillLine);
+    storage.startsOneSlot = true;
+    stations.add(storage);
+    Station slots = cookerRow(this, grillSlots, 14, meatPlates, kMeat, &grillPlating);
+    slots.afterReset = [](MSSprite* slot) {
+        const int k = slot->getIndex();
+        for (Node* c : slot->getChildren()) {
+            if (c->getTag() == slot::kSteam || c->getTag() == slot::kSmoke) continue;
+            c->setPosition(c->getTag() == kSpatula ? Vec2(-23, -26) : kGrillItemAt[k]);
+            c->setScale(kGrillItemScale[k]);
+        }
+    };
+    stations.add(slots);
+    stations.add(toppingTapRow(this, friesStorage, meatPlates, kFriesRule, "extra item add.mp3"));
+    stations.add(
+        toppingTapRow(this, spinachStorage, meatPlates, kSpinachRule, "extra item add.mp3"));
+    stations.add(dishRow(this, meatPlates, 15, true, "pick 2_common.mp3", kMeatRules,
+                         {{kMeat, 8}, {kFries, 1}, {kSpinach, 0}}));
+    lockSlotsAbove(meatPlates, cfg(), 15);
+    // Grill slots above the grill's count keep showing, with their locks.
+    lockSlotsAbove(grillSlots, cfg(), 14, true);
+    for (MSSprite* slot : grillSlots)
+        if (slot->getOpacity() == 254)
+            slot->setSpriteFrame(getSpriteFrame(lockPicture(slot->getIndex())));
+}
+
+void QorT31_Shrimp::meatOnGrill(MSSprite* slot, float t) {
+    runAction(SoundAction::create("bbq_truck 3.mp3", t, 0));
+    restartParticles(slot, slot::kSteam);
+    const int k = slot->getIndex();
+    const Vec2 at = kGrillItemAt[k];
+    const float s = kGrillItemScale[k];
+    const float leg = 0.05f * t;
+    for (Node* c : slot->getChildren()) {
+        auto* piece = dynamic_cast<MSSprite*>(c);
+        if (!piece) continue;
+        const int tag = piece->getTag();
+        if (tag == kLaid) {
+            prepare(piece, 255);
+            piece->setPosition(at);
+            piece->setScale(s);
+            pulse(piece, s);
+        } else if (tag == slot::kRaw || tag == slot::kCooked) {
+            const bool raw = tag == slot::kRaw;
+            prepare(piece, raw ? 255 : 0);
+            piece->setFlippedX(false);
+            piece->setFlippedY(false);
+            piece->setPosition(at);
+            piece->setScale(s);
+            piece->setRotation(raw ? -40 : 0);
+            if (raw) piece->runAction(RotateTo::create(leg, 0));
+            pulse(piece, s);
+            // Turned over at half time: up while turning, the other side shows, down.
+            turnOver(piece, 0.5f * t + leg, leg, 70, !raw);
+        } else if (tag == kSpatula) {
+            piece->stopAllActions();
+            piece->setVisible(false);
+            piece->setPosition(Vec2(-23, -26));
+            piece->runAction(Sequence::create(
+                DelayTime::create(0.5f * t), Show::create(), MoveTo::create(leg, Vec2(-3, -16)),
+                Spawn::create(MoveBy::create(leg, Vec2(10, 80)), RotateTo::create(leg, 60)),
+                MoveBy::create(0, Vec2(30, -20)), RotateTo::create(0, -20),
+                Spawn::create(MoveTo::create(leg, Vec2(-23, -26)), RotateTo::create(leg, 0)),
+                Hide::create()));
+        }
+    }
+}

@@ -1,0 +1,358 @@
+// The shrimp kitchen's mix plates: raw avocado, fish, corn and shrimp, each
+// cooked on its own station into its holding storage, whose portions go onto
+// the one mix plate in any set.
+#include "core/custom_actions.h"
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/popup_effects.h"
+#include "engine/actions_ease.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/particle_system.h"
+#include "trucks/framework/holding_storage.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/t31_shrimp/t31_cfg.h"
+#include "trucks/t31_shrimp/t31_kitchen_parts.h"
+#include "trucks/t31_shrimp/t31_looks.h"
+#include "trucks/t31_shrimp/t31_shrimp.h"
+
+using namespace engine;
+using namespace t31parts;
+using namespace t31looks;
+
+namespace {
+
+enum Ingredient { kAvocadoLine, kFishLine, kCornLine, kShrimpLine };
+
+// One ingredient's line: its raw storage, cooking station and cooked-food
+// storage, the items that lock them and the part it puts on the plate.
+struct MixLine {
+    const char* raw;
+    int rawLast;
+    Vec2 rawAt;
+    int rawId;
+    const char* station;
+    Vec2 stationAt;
+    int stationId;
+    int stationItem;
+    const char* cooked;
+    int cookedLast;
+    Vec2 cookedAt;
+    int cookedId;
+    int item;  // the ingredient: locks its storages
+    int part;
+    int perMove;  // portions one cooking makes
+    const ToppingRule* rule;
+    const char* mixSound;
+    const char* cookSound;
+    Vec2 steamAt;
+    float steamScale;
+};
+
+// clang-format off
+const MixLine kLines[4] = {
+    {"QorT31SCHAvocado", 10, {285, 57}, 19, "QorT31SCHAvocadoPan", {303, 142}, 23, 10,
+     "QorT31SCHAvocadoStorage", 4, {349, 249}, 27, 5, kAvocado, 1, &kAvocadoRule, "extra item add.mp3", "crab fry_truck 3.mp3", {87, 80}, 0.9f},
+    {"QorT31SCHFishRaw", 7, {427, 53}, 20, "QorT31SCHFishGrill", {439, 149}, 24, 12,
+     "QorT31SCHFishStorage", 4, {655, 324}, 28, 6, kFish, 1, &kFishRule, "cream add.mp3", "bbq_truck 3.mp3", {73, 48}, 0.9f},
+    {"QorT31SCHCornRaw", 9, {554, 59}, 21, "QorT31SCHCornGrill", {562, 148}, 25, 9,
+     "QorT31SCHStorage", 4, {361, 330}, 29, 4, kCorn, 1, &kCornRule, "cream add.mp3", "bbq_truck 3.mp3", {65, 52}, 0.85f},
+    {"QorT31SCHShrimpRaw", 12, {687, 42}, 22, "QorT31SCHShrimpFryer", {697, 141}, 26, 13,
+     "QorT31SCHShrimpStorage", 7, {666, 245}, 30, 7, kShrimp, 2, &kShrimpRule, "cream add.mp3", "deep fry_truck 1.mp3", {62, 82}, 0.9f},
+};
+// The pivots of the cooked portions in their storages.
+const std::vector<Vec2> kPortionAnchors[4] = {
+    {{0.75f, 0.5f}, {0.3f, 0.47f}, {0.55f, 0.1f}},
+    {{0.8f, 0.3f}, {0.55f, 0.3f}, {0.3f, 0.3f}},
+    {{0.25f, 0.55f}, {0.45f, 0.45f}, {0.7f, 0.45f}},
+    {{0.8f, 0.5f}, {0.7f, 0.5f}, {0.55f, 0.5f}, {0.45f, 0.5f}, {0.3f, 0.5f}, {0.2f, 0.4f}},
+};
+// clang-format on
+
+bool locked(QorT31_Cfg* cfg, int item) { return cfg->getItemDetails(item).level < 1; }
+
+// A portion lands on the mix plate: it jumps in while it wobbles into place.
+void landOnPlate(MSSprite* portion) {
+    portion->stopAllActions();
+    portion->setScale(0);
+    portion->setRotation(0);
+    portion->setVisible(true);
+    portion->setActionStep(portion->getActionStep() + 1);
+    portion->runAction(EaseSineInOut::create(JumpBy::create(0.3f, Vec2(0, 0), 60, 1)));
+    portion->runAction(
+        Sequence::create(Spawn::create(EaseSineOut::create(RotateTo::create(0.11f, -20)),
+                                       ScaleTo::create(0.09f, 1.05f)),
+                         Spawn::create(RotateTo::create(0.11f, 10), ScaleTo::create(0.13f, 1.0f)),
+                         EaseSineOut::create(RotateTo::create(0.1f, 0))));
+}
+
+void squashPlate(Node* plate) {
+    if (plate->getNumberOfRunningActions() > 0) return;
+    const float sx = plate->getScaleX(), sy = plate->getScaleY();
+    plate->runAction(
+        Sequence::create(EaseSineOut::create(ScaleTo::create(0.15f, 1.15f * sx, 0.85f * sy)),
+                         EaseSineOut::create(ScaleTo::create(0.15f, 0.85f * sx, 1.15f * sy)),
+                         EaseSineOut::create(ScaleTo::create(0.15f, sx, sy))));
+}
+
+}  // namespace
+
+void QorT31_Shrimp::setupMixPlate() {
+    if (!owned(502)) return;
+    // Raw storages, avocado, fish, shrimp, corn; then the cooked ones.
+    for (int i : {kAvocadoLine, kFishLine, kShrimpLine, kCornLine}) {
+        const MixLine& l = kLines[i];
+        rawStorages[i] =
+            storageSprite(playArea, cfg(), l.raw, l.rawLast, l.rawAt, 1, l.rawId, l.item);
+    }
+    stayStill(rawStorages[kAvocadoLine], {10});
+    stayStill(rawStorages[kFishLine], {2, 6, 7});
+    stayStill(rawStorages[kShrimpLine], {12});
+    stayStill(rawStorages[kCornLine], {8, 9});
+    for (int i : {kCornLine, kFishLine, kAvocadoLine, kShrimpLine}) {
+        const MixLine& l = kLines[i];
+        MSSprite* box =
+            stationSprite(playArea, numbered(l.cooked, 1), l.cookedAt, 6, 0, l.cookedId);
+        const std::vector<MSSprite*> layers = stackLayers(box, l.cooked, 2, l.cookedLast);
+        for (std::size_t k = 0; k < kPortionAnchors[i].size(); ++k) {
+            tagged(layers[k], l.part)->setAnchorPoint(kPortionAnchors[i][k]);
+        }
+        if (i == kAvocadoLine) stackLayers(box, l.cooked, 5, 5).front()->setName("NotJump");
+        if (locked(cfg(), l.item)) lockStation(box);
+        cookedStorages[i] = box;
+    }
+
+    // Cooking stations, corn grill, shrimp fryer, fish grill, avocado pan.
+    for (int i : {kCornLine, kShrimpLine, kFishLine, kAvocadoLine}) {
+        const MixLine& l = kLines[i];
+        MSSprite* s =
+            stationSprite(playArea, numbered(l.station, 1), l.stationAt, 8, 0, l.stationId);
+        cookers[i] = s;
+    }
+    {
+        MSSprite* grill = cookers[kCornLine];
+        const auto layers = stackLayers(grill, "QorT31SCHCornGrill", 2, 9);
+        emitter(grill, "T23_ParticleGrill1.plist", Vec2(63, 50), 1, 0.75f, kGrillFire, true);
+        const int tags[4] = {kLaid, slot::kRaw, slot::kCooked, slot::kBurnt};
+        for (int n = 5; n <= 8; ++n) tagged(layers[n - 2], tags[n - 5])->setPosition(Vec2(6, 27));
+        tagged(layers[7], kCornTool);
+    }
+    {
+        MSSprite* fryer = cookers[kShrimpLine];
+        const auto layers = stackLayers(fryer, "QorT31SCHShrimpFryer", 2, 13);
+        MSSprite* oil = layers[1];
+        oil->setSpriteFrame(getSpriteFrame("QorT31SCHShrimpFryOil1.png"));
+        oil->setTag(slot::kKeepShown);
+        oil->setPosition(Vec2(9, 44));
+        oil->runAction(frameLoop("QorT31SCHShrimpFryOil", 1, 11));
+        const int tags[4] = {slot::kRaw, slot::kCooked, slot::kBurnt, kLaid};
+        for (int n = 4; n <= 11; ++n) tagged(layers[n - 2], tags[(n - 4) % 4]);
+        layers[10]->setLocalZOrder(10);
+        layers[11]->setLocalZOrder(10);
+        for (auto [file, tag] : {std::pair{"CMNBubbleMax.plist", kBubblesMax},
+                                 std::pair{"CMNBubbleMin.plist", kBubblesMin}})
+            if (ParticleSystem* p = emitter(fryer, file, Vec2(67, 87), 3, 1, tag, false))
+                p->setPosVar(p->getPosVar() - Vec2(20, 10));
+    }
+    {
+        MSSprite* grill = cookers[kFishLine];
+        const auto layers = stackLayers(grill, "QorT31SCHFishGrill", 2, 7);
+        emitter(grill, "T23_ParticleGrill1.plist", Vec2(65, 50), 1, 0.7f, kGrillFire, true);
+        tagged(layers[3], slot::kRaw);
+        tagged(layers[4], slot::kCooked);
+        tagged(layers[5], slot::kBurnt);
+    }
+    {
+        MSSprite* pan = cookers[kAvocadoLine];
+        const auto layers = stackLayers(pan, "QorT31SCHAvocadoPan", 2, 13);
+        MSSprite* water = tagged(layers[1], kWater);
+        water->setSpriteFrame(getSpriteFrame("QorT31SCHAvoWaterFrm1.png"));
+        water->setPosition(Vec2(30, 37));
+        for (int n = 4; n <= 10; ++n) tagged(layers[n - 2], slot::kRaw);
+        tagged(layers[9], slot::kCooked)->setPosition(Vec2(30, 37));
+        tagged(layers[10], slot::kBurnt);
+        layers[11]->setLocalZOrder(10);
+    }
+    for (int i = 0; i < 4; ++i) {
+        const MixLine& l = kLines[i];
+        emitter(cookers[i], SteamPlistData, l.steamAt, 5, l.steamScale, slot::kSteam, false);
+        emitter(cookers[i], BurnPlistData, l.steamAt, 5, l.steamScale, slot::kSmoke, false);
+    }
+
+    mainPlate = stationSprite(playArea, "QorT31SCHMainPlate1.png", Vec2(503, 286), 9, 0, 31);
+    {
+        const auto layers = stackLayers(mainPlate, "QorT31SCHMainPlate", 2, 6);
+        const int tags[5] = {kFish, kAvocado, kShrimp, kShrimp, kCorn};
+        const Vec2 anchors[5] = {
+            {0.3f, 0.6f}, {0.9f, 0.55f}, {0.8f, 0.5f}, {0.8f, 0.5f}, {0.5f, 0.3f}};
+        for (int k = 0; k < 5; ++k) tagged(layers[k], tags[k])->setAnchorPoint(anchors[k]);
+    }
+    mixSprites = {mainPlate,
+                  cookedStorages[kAvocadoLine],
+                  cookedStorages[kCornLine],
+                  cookedStorages[kFishLine],
+                  cookedStorages[kShrimpLine],
+                  rawStorages[kAvocadoLine],
+                  rawStorages[kCornLine],
+                  rawStorages[kFishLine],
+                  rawStorages[kShrimpLine],
+                  cookers[kCornLine],
+                  cookers[kFishLine],
+                  cookers[kAvocadoLine],
+                  cookers[kShrimpLine]};
+
+    // The lines: a raw storage starts its station, whose cooked food goes
+    // into its storage, whose portions go onto the mix plate.
+    for (int i = 0; i < 4; ++i) {
+        const MixLine& l = kLines[i];
+        StockBuffer::Hooks look;
+        look.show = [](MSSprite* place) { popPortion(place, 0); };
+        look.clear = [](MSSprite* place) {
+            place->stopAllActions();
+            place->setVisible(false);
+            place->setPosition(Vec2(0, 0));
+        };
+        cookedStocks[i] =
+            StockBuffer(cfg(), l.item, childrenTagged(cookedStorages[i], l.part), look);
+        cookedStocks[i].takeFirst = true;
+
+        SlotCooker::Hooks hooks;
+        hooks.onStart = [this, i](MSSprite* s, float t, float, bool) { mixCooking(i, s, t); };
+        hooks.onCooked = [this](MSSprite* s, float b, bool burning) {
+            nextHintStep(0, nullptr);
+            if (burning) fadeToBurnt(s, slot::kCooked, slot::kBurnt, b);
+        };
+        hooks.onBurnt = [](MSSprite* s) {
+            restartParticles(s, slot::kSmoke);
+            stopParticles(s, slot::kSteam);
+        };
+        mixLines[i] = SlotCooker(this, cfg(), l.stationItem, {cookers[i]}, false, hooks);
+        mixPlatings[i] =
+            Plating(this, intoHoldingStorage(cookedStorages[i], &cookedStocks[i], l.perMove));
+
+        stations.add(feedingStorage(this, rawStorages[i], l.stationId, &mixLines[i]));
+        Station cooker = cookerRow(this, {cookers[i]}, l.stationItem, {cookedStorages[i]}, l.part,
+                                   &mixPlatings[i]);
+        cooker.stock = &cookedStocks[i];
+        cooker.barScale = 1.0f;
+        // The grills' fire burns on once the station is empty again.
+        cooker.afterReset = [](MSSprite* s) { restartParticles(s, kGrillFire); };
+        stations.add(cooker);
+        stations.add(holdingSpriteRow(
+            this, cookedStorages[i], &cookedStocks[i], l.perMove, {mainPlate}, *l.rule,
+            [part = l.part](MSSprite* plate) {
+                forChildren(plate, part, [](Node* c) {
+                    auto* portion = dynamic_cast<MSSprite*>(c);
+                    if (portion && portion->getActionStep() == 0) landOnPlate(portion);
+                });
+                squashPlate(plate);
+            },
+            l.mixSound));
+        if (locked(cfg(), l.stationItem)) lockStation(cookers[i]);
+    }
+    stations.add(dishRow(this, {mainPlate}, -1, true, "pick 1_common.mp3", kMixRules,
+                         {{kAvocado, 5}, {kFish, 6}, {kCorn, 4}, {kShrimp, 7}}));
+}
+
+void QorT31_Shrimp::mixCooking(int i, MSSprite* s, float t) {
+    runAction(SoundAction::create(kLines[i].cookSound, t, 0));
+    restartParticles(s, slot::kSteam);
+    for (Node* c : s->getChildren()) {
+        auto* piece = dynamic_cast<MSSprite*>(c);
+        if (!piece) continue;
+        const int tag = piece->getTag();
+        switch (i) {
+            case kAvocadoLine:
+                if (tag == kWater) {
+                    prepare(piece, 255);
+                    piece->runAction(frameLoop("QorT31SCHAvoWaterFrm", 1, 16));
+                    piece->runAction(
+                        Sequence::create(DelayTime::create(0.5f * t), FadeOut::create(0.5f * t)));
+                } else if (tag == slot::kRaw) {
+                    prepare(piece, 255);
+                    piece->setPosition(Vec2(0, 0));
+                    nudge(piece, 3, 0.5f);
+                    piece->runAction(
+                        Sequence::create(DelayTime::create(0.5f * t), FadeOut::create(0.5f * t)));
+                } else if (tag == slot::kCooked) {
+                    prepare(piece, 0);
+                    piece->runAction(frameLoop("QorT31SCHAvoReadyFrm", 1, 16));
+                    piece->runAction(
+                        Sequence::create(DelayTime::create(0.5f * t), FadeIn::create(0.5f * t)));
+                }
+                break;
+            case kFishLine:
+                if (tag == slot::kRaw || tag == slot::kCooked) {
+                    const bool raw = tag == slot::kRaw;
+                    const float leg = 0.02f * t;
+                    prepare(piece, raw ? 255 : 0);
+                    piece->setFlippedX(false);
+                    piece->setFlippedY(false);
+                    if (raw) {
+                        piece->setPosition(Vec2(0, 0));
+                        piece->setRotation(40);
+                        piece->runAction(RotateTo::create(leg, 0));
+                    }
+                    pulse(piece, 1);
+                    turnOver(piece, 0.5f * t, leg, 50, !raw);
+                }
+                break;
+            case kCornLine:
+                if (tag == kLaid) {
+                    prepare(piece, 255);
+                } else if (tag == slot::kRaw || tag == slot::kCooked) {
+                    const bool raw = tag == slot::kRaw;
+                    prepare(piece, raw ? 255 : 0);
+                    piece->runAction(Sequence::create(
+                        DelayTime::create(0.5f * t),
+                        raw ? static_cast<ActionInterval*>(FadeOut::create(0.5f * t))
+                            : FadeIn::create(0.5f * t)));
+                } else if (tag == kCornTool) {
+                    piece->stopAllActions();
+                    piece->setOpacity(255);
+                    piece->setVisible(false);
+                    piece->setPosition(Vec2(8, 32));
+                    const float leg = 0.1f * t;
+                    piece->runAction(Sequence::create(
+                        DelayTime::create(leg), Show::create(), MoveTo::create(leg, Vec2(56, 62)),
+                        MoveTo::create(leg, Vec2(8, 32)), MoveTo::create(leg, Vec2(56, 62)),
+                        MoveTo::create(leg, Vec2(8, 32)), Hide::create()));
+                }
+                break;
+            case kShrimpLine:
+                if (tag == slot::kRaw) {
+                    prepare(piece, 255);
+                    piece->setScale(0.8f);
+                    piece->setPosition(Vec2(0, 0));
+                    nudge(piece, 2, 0.3f);
+                    piece->runAction(Sequence::create(ScaleTo::create(0.5f * t, 1.0f),
+                                                      FadeOut::create(0.5f * t)));
+                } else if (tag == slot::kCooked) {
+                    prepare(piece, 0);
+                    piece->setPosition(Vec2(0, 0));
+                    nudge(piece, 2, 0.3f);
+                    piece->runAction(
+                        Sequence::create(DelayTime::create(0.5f * t), FadeIn::create(0.5f * t)));
+                } else if (tag == kLaid) {
+                    prepare(piece, 255);
+                    piece->setPosition(Vec2(0, 0));
+                    nudge(piece, 2, 0.3f);
+                }
+                break;
+        }
+    }
+    if (i == kShrimpLine) {
+        restartParticles(s, kBubblesMin);
+        restartParticles(s, kBubblesMax);
+        forChildren(s, kBubblesMax, [t](Node* c) {
+            auto* bubbles = dynamic_cast<ParticleSystem*>(c);
+            if (!bubbles) return;
+            bubbles->runAction(
+                Sequence::create(DelayTime::create(0.5f * t),
+                                 CallFunc::create([bubbles] { bubbles->stopSystem(); })));
+        });
+    }
+}

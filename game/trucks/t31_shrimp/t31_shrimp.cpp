@@ -1,0 +1,198 @@
+#include "trucks/t31_shrimp/t31_shrimp.h"
+
+#include <algorithm>
+
+#include "core/boosters.h"
+#include "core/custom_actions.h"
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "engine/actions_ease.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/particle_system.h"
+#include "level/glv.h"
+#include "trucks/framework/decorations.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/t31_shrimp/t31_cfg.h"
+#include "trucks/t31_shrimp/t31_kitchen_parts.h"
+#include "trucks/t31_shrimp/t31_looks.h"
+
+using namespace engine;
+using namespace t31parts;
+using namespace t31looks;
+
+namespace {
+
+// picture, parent, position, z
+constexpr DecorRow kDecorations[] = {
+    {"QorT31BG.png", kOnScene, {568, 320}, 0},
+    {"QorT31Base1.png", kOnPlayArea, {568, 320}, 1},
+    {"QorT31Base2.png", kOnPlayArea, {568, 320}, 2},
+};
+
+}  // namespace
+
+std::vector<std::string> QorT31_Shrimp::truckSounds() const {
+    return {"dustbin throw.mp3",
+            "mixer run_truck 1.mp3",
+            "extra item add.mp3",
+            "bbq_truck 3.mp3",
+            "crab fry_truck 3.mp3",
+            "deep fry_truck 1.mp3",
+            "cream add.mp3",
+            "juice glass pick_truck 1.mp3",
+            "donut plate pick_truck 1.mp3",
+            "oven plate pick_truck 2.mp3",
+            "pick 1_common.mp3",
+            "pick 2_common.mp3",
+            "pick 3_common.mp3",
+            "pick 4_common.mp3",
+            "pick 5_common.mp3",
+            "pick 6_common.mp3",
+            "drink pour_truck 2.mp3"};
+}
+
+void QorT31_Shrimp::setupDecorations() { placeDecorations(this, playArea, kDecorations); }
+
+void QorT31_Shrimp::setupPlayArea() {
+    stations.clear();
+    setupDecorations();
+    createProgressBars(32, {{4, {40, 87}},
+                            {11, {1094, 172}},
+                            {12, {1056, 256}},
+                            {13, {1011, 328}},
+                            {23, {242, 125}},
+                            {24, {393, 125}},
+                            {25, {527, 118}},
+                            {26, {658, 118}}});
+    setupJuice();
+    setupMeat();
+    setupMixPlate();
+    setTapLists({}, {juiceSprites, meatSprites, mixSprites});
+    buildTutorials();
+}
+
+// --- Juice ---------------------------------------------------------------------------
+
+void QorT31_Shrimp::setupJuice() {
+    if (!owned(516)) return;
+    juiceMixer = stationSprite(playArea, "QorT31JCMixer1.png", Vec2(111, 12), 1, 0, 4);
+    juiceMixer->setAnchorPoint(Vec2(0.5f, 0.1f));
+    const std::vector<MSSprite*> mixer = stackLayers(juiceMixer, "QorT31JCMixer", 2, 6);
+    MSSprite* stream = tagged(mixer[1], kPourStream);
+    stream->setIgnoreAnchorPointForPosition(false);
+    stream->setAnchorPoint(Vec2(0.7f, 0.25f));
+    stream->setPosition(
+        Vec2(stream->getContentSize().width * 0.7f, stream->getContentSize().height * 0.25f));
+    if (ParticleSystem* pour = emitter(juiceMixer, "QorT21JuicePour.plist", Vec2(94, 83), 1, 0.8f,
+                                       kPourParticles, false)) {
+        pour->setPosVar(pour->getPosVar() + Vec2(-5, 10));
+        pour->setRotation(-16);
+    }
+    mixer[3]->setLocalZOrder(10);
+    mixer[4]->setLocalZOrder(10);
+
+    lemonStorage = storageSprite(playArea, cfg(), "QorT31JCLemon", 8, Vec2(245, 302), 9, 9, 3);
+    stayStill(lemonStorage, {7});
+    berryStorage = storageSprite(playArea, cfg(), "QorT31JCBerry", 12, Vec2(192, 187), 10, 8, 2);
+    stayStill(berryStorage, {2});
+
+    const Vec2 glassAt[3] = {Vec2(79, 119), Vec2(127, 211), Vec2(172, 292)};
+    const float glassScale[3] = {1.0f, 0.9f, 0.93f};
+    for (int k = 0; k < 3; ++k) {
+        MSSprite* glass = stationSprite(playArea, "QorT31JCGlass1.png", glassAt[k], 9 - k, k, 5 + k,
+                                        glassScale[k]);
+        glass->setAnchorPoint(Vec2(0.5f, 0));
+        const std::vector<MSSprite*> parts = stackLayers(glass, "QorT31JCGlass", 2, 13);
+        for (int n = 2; n <= 13; ++n) {
+            const int tag = (n <= 3 || n >= 10) && n != 13 ? kJuice : n == 13 ? kLemon : kBlueberry;
+            tagged(parts[n - 2], tag);
+        }
+        juiceGlasses[k] = glass;
+    }
+    juiceSprites = {berryStorage, lemonStorage, juiceGlasses[2], juiceGlasses[1], juiceGlasses[0]};
+
+    BatchMachine::Hooks hooks;
+    hooks.onStart = [this](float t) { mixerRun(t); };
+    hooks.fillDish = [this](MSSprite* glass) { fillGlass(glass); };
+    hooks.onDone = [this] { resetItem(juiceMixer, -1, -1); };
+    BatchOptions options;
+    options.openHoldersOnly = true;
+    juiceLine = BatchMachine(this, cfg(), 11, juiceMixer, juiceGlasses, hooks, options);
+
+    Station mixerStation{StationRole::Machine, {juiceMixer}, 11};
+    mixerStation.barScale = 1.0f;
+    stations.add(mixerStation);
+    Station glasses = dishRow(this, juiceGlasses, 11, true, "pick 4_common.mp3", kJuiceRules,
+                              {{kJuice, 16}, {kBlueberry, 2}, {kLemon, 3}});
+    glasses.selfFilling = true;
+    // An emptied glass asks the mixer for the next run.
+    glasses.afterReset = [this](MSSprite*) { juiceLine.refill(); };
+    stations.add(glasses);
+    stations.add(
+        toppingTapRow(this, berryStorage, juiceGlasses, kBlueberryRule, "extra item add.mp3"));
+    stations.add(toppingTapRow(this, lemonStorage, juiceGlasses, kLemonRule, "extra item add.mp3"));
+    lockSlotsAbove(juiceGlasses, cfg(), 11);
+}
+
+void QorT31_Shrimp::mixerRun(float t) {
+    const float pourDelay =
+        std::min(t, GLV::getInstance()->isBoosterEnable(kBoosterInstantCooking) ? 0.1f : 0.8f);
+    runAction(SoundAction::create("mixer run_truck 1.mp3", t, 0));
+    runAction(SoundAction::create("drink pour_truck 2.mp3", t - pourDelay, 0));
+    forChildren(juiceMixer, kPourStream, [t, pourDelay](Node* stream) {
+        stream->stopAllActions();
+        stream->setScale(0.6f, 0.2f);
+        stream->setVisible(false);
+        stream->runAction(Sequence::create(DelayTime::create(pourDelay), Show::create(),
+                                           ScaleTo::create(t - pourDelay, 1)));
+    });
+    forChildren(juiceMixer, kPourParticles, [t, pourDelay](Node* c) {
+        auto* pour = dynamic_cast<ParticleSystem*>(c);
+        if (!pour) return;
+        pour->resetSystem();
+        pour->runAction(Sequence::create(DelayTime::create(t - pourDelay),
+                                         CallFunc::create([pour] { pour->stopSystem(); })));
+    });
+    juiceMixer->runAction(RepeatForever::create(
+        Sequence::create(ScaleTo::create(0.05f, 1.01f, 1.03f), ScaleTo::create(0.05f, 1, 1))));
+}
+
+void QorT31_Shrimp::fillGlass(MSSprite* glass) {
+    glass->setActionStep(1);
+    const float delay = 0.1f * float(glass->getIndex());
+    forChildren(glass, kJuice, [delay](Node* c) {
+        auto* juice = dynamic_cast<MSSprite*>(c);
+        juice->stopAllActions();
+        juice->setScale(0.9f, 0.3f);
+        juice->setVisible(false);
+        juice->setActionStep(1);
+        juice->runAction(Sequence::create(
+            DelayTime::create(delay), Show::create(),
+            Spawn::create(Sequence::create(EaseSineOut::create(ScaleTo::create(0.1f, 0.9f, 1.1f)),
+                                           ScaleTo::create(0.1f, 1.1f, 0.9f),
+                                           EaseSineOut::create(ScaleTo::create(0.1f, 1))),
+                          JumpBy::create(0.2f, Vec2(0, 0), 20, 1))));
+    });
+    updateRecipe(glass);
+}
+
+void QorT31_Shrimp::JuiceAction() {
+    if (juiceMixer) juiceLine.start();
+}
+
+// --- Start of play -----------------------------------------------------------------
+
+void QorT31_Shrimp::autoActions() {
+    if (owned(516)) JuiceAction();
+}
+
+std::vector<TruckLayer::UnlockHint> QorT31_Shrimp::unlockHints() const {
+    return {{8, meatStorage},    {1, friesStorage},   {0, spinachStorage}, {5, rawStorages[0]},
+            {4, rawStorages[2]}, {6, rawStorages[1]}, {7, rawStorages[3]}};
+}

@@ -1,0 +1,206 @@
+// The tart kitchen's own rules on the fake clock: toppings of one family on
+// a tart, a tart plate that goes into the first free oven and is served from
+// there, a double tap that throws a base away even when its first tap put it
+// into the oven, a burnt oven that is never served, the confit batch that is
+// lost when no plate is free, the drink machine's glasses and the music. What
+// every kitchen keeps is in truck_kitchen_contract_test.cpp.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/level_numbers.h"
+#include "core/sound.h"
+#include "game/trucks/kitchen_fixture.h"
+#include "level/pa_top_panel.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/t11_tartshop/t11_kitchen_parts.h"
+#include "trucks/t11_tartshop/t11_tart_shop.h"
+
+namespace {
+
+using namespace t11parts;
+
+class TartShopKitchenTest : public trucktest::KitchenTest {
+protected:
+    void SetUp() override {
+        KitchenTest::SetUp();
+        bootTruck(11, 30, {501});
+    }
+
+    // Level 1 tier 2: its first customer wants a plain tart, and waits.
+    QorT11_TartShop* buildFirstLevel() {
+        enterLevel(getLevelNumPref(11) + 1, 2);
+        CustWaitTime = 1000;
+        return kitchen = dynamic_cast<QorT11_TartShop*>(startKitchen(0.5f));
+    }
+    // Level 30 tier 2, everything owned, 3 s in: the unlock highlights are over.
+    QorT11_TartShop* buildLastLevel() {
+        return kitchen = KitchenTest::build<QorT11_TartShop>(getLevelNumPref(11) + 30, 2, 3);
+    }
+    int dustbinSounds() {
+        int n = 0;
+        for (const std::string& r : sound().requests())
+            n += r.find("DUSTBIN THROW_COMMON") != std::string::npos;
+        return n;
+    }
+
+    QorT11_TartShop* kitchen = nullptr;
+};
+
+TEST_F(TartShopKitchenTest, ATartTakesToppingsOfOneFamilyOnly) {
+    buildLastLevel();
+    MSSprite* plate = kitchen->getTartPlate(0);
+    tap(station(19));  // no syrup before the base
+    EXPECT_EQ(plate->getActionStep(), 0);
+    tap(station(18));
+    EXPECT_EQ(plate->getReceipe(), 501);
+    tap(station(19));
+    EXPECT_EQ(plate->getReceipe(), 502);
+    tap(station(21));  // mint syrup is of the other family
+    tap(station(22));
+    EXPECT_EQ(plate->getReceipe(), 502);
+    tap(station(20));
+    EXPECT_EQ(plate->getReceipe(), 504);
+    EXPECT_EQ(plate->getActionStep(), 3);
+    tap(station(18));  // the only open plate is taken
+    EXPECT_EQ(plate->getReceipe(), 504);
+}
+
+TEST_F(TartShopKitchenTest, ATartIsBakedInTheFirstFreeOvenAndServedFromIt) {
+    buildFirstLevel();
+    ASSERT_NE(kitchen, nullptr);
+    MSSprite* plate = kitchen->getTartPlate(0);
+    MSSprite* oven = kitchen->getOven(0);
+    for (int j : {1, 2}) {
+        EXPECT_EQ(kitchen->getOven(j)->getOpacity(), 254);
+        EXPECT_TRUE(kitchen->getOven(j)->isVisible()) << "a locked oven stays in sight";
+    }
+    tap(station(18));
+    tap(plate);
+    EXPECT_EQ(plate->getActionStep(), 0) << "the tart went into the oven";
+    EXPECT_TRUE(oven->getIsBusy());
+    EXPECT_EQ(oven->getReceipe(), 501);
+    runFor(5.6f);
+    EXPECT_FALSE(oven->getIsItemReady());
+    tap(oven);  // a baking oven ignores taps
+    EXPECT_EQ(kitchen->getTopPanel()->getTotalDishServed(), 0);
+    runFor(0.5f);  // past the double-tap window: the next tap is a tap of its own
+    ASSERT_TRUE(oven->getIsItemReady());
+    tap(oven);
+    EXPECT_EQ(kitchen->getTopPanel()->getTotalDishServed(), 1);
+    EXPECT_EQ(oven->getReceipe(), -1);
+    EXPECT_FALSE(oven->getIsItemReady());
+    runFor(25);
+    EXPECT_FALSE(oven->getIsBurned()) << "the served oven's bar was stopped";
+}
+
+// A double tap on a plate with only its base throws the base away, though the
+// pair's first tap has already put it into the free oven.
+TEST_F(TartShopKitchenTest, ADoubleTapThrowsABaseEvenWithAnOvenFree) {
+    buildFirstLevel();
+    MSSprite* plate = kitchen->getTartPlate(0);
+    MSSprite* oven = kitchen->getOven(0);
+    tap(station(18));
+    ASSERT_EQ(plate->getReceipe(), 501);
+    const int before = dustbinSounds();
+    doubleTap(plate);
+    runFor(0.5f);
+    EXPECT_EQ(dustbinSounds() - before, 1);
+    EXPECT_EQ(plate->getActionStep(), 0);
+    EXPECT_FALSE(oven->getIsBusy());
+    EXPECT_EQ(oven->getReceipe(), -1);
+    runFor(7);
+    EXPECT_FALSE(oven->getIsItemReady()) << "nothing was left baking";
+
+    doubleTap(plate);  // an empty plate: nothing to throw
+    runFor(0.5f);
+    EXPECT_EQ(dustbinSounds() - before, 1);
+}
+
+// A burnt tart is never served, even to a customer who waits for that tart:
+// a single tap keeps it, a double tap empties the oven.
+TEST_F(TartShopKitchenTest, ABurntOvenIsEmptiedOnlyByADoubleTap) {
+    buildFirstLevel();
+    MSSprite* oven = kitchen->getOven(0);
+    tap(station(18));
+    tap(kitchen->getTartPlate(0));
+    runFor(6.1f + 20.3f);
+    ASSERT_TRUE(oven->getIsBurned());
+    EXPECT_EQ(oven->getReceipe(), 501);
+    tap(oven);
+    EXPECT_TRUE(oven->getIsBurned());
+    EXPECT_EQ(kitchen->getTopPanel()->getTotalDishServed(), 0);
+    doubleTap(oven);
+    runFor(0.5f);
+    EXPECT_FALSE(oven->getIsBurned());
+    EXPECT_EQ(oven->getActionStep(), 0);
+    EXPECT_EQ(kitchen->getTopPanel()->getTotalDishServed(), 0);
+}
+
+TEST_F(TartShopKitchenTest, AConfitBatchWithNoFreePlateIsLost) {
+    buildFirstLevel();
+    MSSprite* pan = kitchen->getConfitPan();
+    MSSprite* plate = kitchen->getConfitPlate(0);
+    EXPECT_EQ(kitchen->getConfitPlate(1)->getOpacity(), 254);
+    tap(pan);
+    EXPECT_TRUE(pan->getIsBusy());
+    tap(pan);  // cooking: one batch at a time
+    runFor(6.1f);
+    EXPECT_EQ(plate->getActionStep(), 1);
+    EXPECT_EQ(plate->getReceipe(), -1) << "confit alone is no dish";
+    tap(station(10));
+    EXPECT_EQ(plate->getReceipe(), 508);
+    tap(station(11));  // the plate has its topping
+    EXPECT_EQ(plate->getReceipe(), 508);
+    tap(pan);
+    runFor(6.1f);
+    EXPECT_FALSE(pan->getIsBusy()) << "the pan is reset, its batch lost";
+    EXPECT_EQ(plate->getActionStep(), 2);
+    EXPECT_EQ(plate->getReceipe(), 508);
+}
+
+TEST_F(TartShopKitchenTest, TheDrinkMachineFillsTheOpenGlassesAndTheLemonTopsThem) {
+    setItemLevel(11, 1, 2);  // two glasses, 4 s a run
+    buildLastLevel();
+    runFor(1.5f);  // the run that started with the level is over
+    MSSprite* first = kitchen->getTangGlass(0);
+    EXPECT_EQ(first->getReceipe(), 510);
+    EXPECT_EQ(kitchen->getTangGlass(1)->getReceipe(), 510);
+    EXPECT_EQ(kitchen->getTangGlass(2)->getOpacity(), 254);
+    EXPECT_FLOAT_EQ(first->getScaleX(), 1.0f);
+    tap(station(5));
+    EXPECT_EQ(first->getReceipe(), 511);
+    tap(station(5));
+    EXPECT_EQ(kitchen->getTangGlass(1)->getReceipe(), 511);
+    // The first customer wants a tang with lemon: a double tap serves the
+    // glass, it is never thrown.
+    const int before = dustbinSounds();
+    doubleTap(first);
+    runFor(0.5f);
+    EXPECT_EQ(dustbinSounds(), before);
+    EXPECT_EQ(kitchen->getTopPanel()->getTotalDishServed(), 1);
+    EXPECT_EQ(first->getReceipe(), -1);
+
+    EXPECT_EQ(first->getScaleX(), 0) << "an empty glass waits unseen";
+    EXPECT_TRUE(kitchen->getDrinkMachine()->getIsBusy()) << "and asks for the next run";
+    runFor(4.5f);
+    EXPECT_EQ(first->getReceipe(), 510);
+}
+
+// The truck plays its music under its own name, which the catalog holds
+// beside the name the other kitchens play.
+TEST_F(TartShopKitchenTest, TheKitchenPlaysItsOwnMusic) {
+    buildFirstLevel();
+    const auto& requests = sound().requests();
+    EXPECT_NE(std::find_if(requests.begin(), requests.end(),
+                           [](const std::string& r) {
+                               return r.rfind("playEffect PLAY AREA MUSIC.mp3 loop=1", 0) == 0;
+                           }),
+              requests.end());
+    EXPECT_TRUE(sound().isEffectPlaying(MusicId)) << "the catalog holds the truck's music";
+}
+
+}  // namespace

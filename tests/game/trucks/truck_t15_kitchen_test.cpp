@@ -1,0 +1,165 @@
+// The sausage kitchen's own rules on the fake clock: juice glasses that fill
+// one by one on their own timers, red sauce taken from the portions the pot
+// cooked into the bowl, the sausage's sauces and cabbage, and the starter
+// plate that takes its three parts in any order. What every kitchen keeps is
+// in truck_kitchen_contract_test.cpp.
+#include <gtest/gtest.h>
+
+#include "core/item.h"
+#include "core/level_numbers.h"
+#include "core/progress.h"
+#include "game/trucks/kitchen_fixture.h"
+#include "trucks/t15_sausage/t15_sausage.h"
+
+namespace {
+
+class SausageKitchenTest : public trucktest::KitchenTest {
+protected:
+    void SetUp() override {
+        KitchenTest::SetUp();
+        bootTruck(15, 40, {501, 507, 508});
+    }
+
+    // Level 40 tier 2, everything owned, 3 s in: the unlock highlights are over.
+    QorT15_Sausage* build() {
+        return kitchen = KitchenTest::build<QorT15_Sausage>(getLevelNumPref(15) + 40, 2, 3);
+    }
+    // Grills a sausage (level 1: 7 s) and moves it to the first free plate.
+    void grillOntoPlate() {
+        tap(station(21));
+        runFor(7.1f);
+        tap(kitchen->getGrill(0));
+        runFor(0.5f);
+    }
+    void fryOntoPlate() {
+        tap(station(4));
+        runFor(7.1f);
+        tap(kitchen->getKoftaPan(0));
+        runFor(0.5f);
+    }
+
+    QorT15_Sausage* kitchen = nullptr;
+};
+
+TEST_F(SausageKitchenTest, GlassesFillOneByOneAndTheMachinePoursUntilTheLastIsFull) {
+    setItemLevel(15, 0, 2);  // two glasses, 5 s a fill; the third is locked
+    build();
+    MSSprite* g0 = kitchen->getJuiceGlass(0);
+    MSSprite* g1 = kitchen->getJuiceGlass(1);
+    EXPECT_EQ(kitchen->getJuiceGlass(2)->getOpacity(), 254);
+    runFor(2.5f);  // the fills that started with the level are over
+    EXPECT_EQ(g0->getReceipe(), 506);
+    EXPECT_EQ(g1->getReceipe(), 506);
+    EXPECT_FALSE(kitchen->getJuiceMachine()->getIsBusy());
+    EXPECT_EQ(kitchen->getJuiceGlass(2)->getActionStep(), 0) << "a locked glass never fills";
+
+    kitchen->resetItem(g1, -1, -1);
+    EXPECT_TRUE(g1->getIsBusy()) << "an emptied glass fills again at once";
+    EXPECT_TRUE(kitchen->getJuiceMachine()->getIsBusy());
+    runFor(2.5f);
+    kitchen->resetItem(g0, -1, -1);  // fills on its own timer, 2.5 s behind
+    runFor(2.6f);
+    EXPECT_EQ(g1->getReceipe(), 506);
+    EXPECT_EQ(g0->getReceipe(), -1);
+    EXPECT_TRUE(kitchen->getJuiceMachine()->getIsBusy()) << "still pouring into the first glass";
+    runFor(2.5f);
+    EXPECT_EQ(g0->getReceipe(), 506);
+    EXPECT_FALSE(kitchen->getJuiceMachine()->getIsBusy());
+}
+
+TEST_F(SausageKitchenTest, RedSauceComesFromTheBowlTheLemonOnlyAfterIt) {
+    setItemLevel(15, 3, 1);  // one portion a cooking
+    setItemLevel(15, 14, 2);
+    build();
+    fryOntoPlate();
+    fryOntoPlate();
+    MSSprite* first = kitchen->getKoftaPlate(0);
+    MSSprite* second = kitchen->getKoftaPlate(1);
+    ASSERT_EQ(first->getReceipe(), 507);
+    ASSERT_EQ(second->getReceipe(), 507);
+    tap(station(5));
+    EXPECT_EQ(first->getReceipe(), 507) << "no lemon before the sauce";
+    tap(station(6));
+    EXPECT_EQ(first->getReceipe(), 507) << "an empty bowl gives nothing";
+
+    tap(kitchen->getSaucePot());
+    runFor(7.1f);
+    EXPECT_EQ(kitchen->getSauceStock().stocked(), 1);
+    tap(kitchen->getSaucePot());
+    runFor(7.1f);
+    EXPECT_EQ(kitchen->getSauceStock().stocked(), 1) << "level 1 fills its one portion only";
+    tap(station(6));
+    EXPECT_EQ(first->getReceipe(), 508);
+    EXPECT_TRUE(kitchen->getSauceStock().isEmpty());
+    tap(station(6));
+    EXPECT_EQ(second->getReceipe(), 507);
+    tap(station(5));
+    EXPECT_EQ(first->getReceipe(), 509);
+    EXPECT_EQ(first->getActionStep(), 3);
+}
+
+TEST_F(SausageKitchenTest, ThePotFillsAsManyPortionsAsItsLevel) {
+    setItemLevel(15, 3, 3);  // 3 s a cooking, three portions
+    build();
+    tap(kitchen->getSaucePot());
+    runFor(3.1f);
+    EXPECT_EQ(kitchen->getSauceStock().stocked(), 3);
+}
+
+TEST_F(SausageKitchenTest, TheSaucesExcludeEachOtherAndCabbageNeedsOne) {
+    setItemLevel(15, 15, 3);
+    build();
+    grillOntoPlate();
+    grillOntoPlate();
+    grillOntoPlate();
+    MSSprite* p[3] = {kitchen->getSausagePlate(0), kitchen->getSausagePlate(1),
+                      kitchen->getSausagePlate(2)};
+    for (MSSprite* plate : p) ASSERT_EQ(plate->getReceipe(), 501);
+    tap(station(27));
+    for (MSSprite* plate : p) EXPECT_EQ(plate->getReceipe(), 501) << "no cabbage on a bare sausage";
+    tap(station(25));
+    EXPECT_EQ(p[0]->getReceipe(), 502);
+    tap(station(26));  // the first plate has mayonnaise: the chutney goes on the second
+    EXPECT_EQ(p[0]->getReceipe(), 502);
+    EXPECT_EQ(p[1]->getReceipe(), 503);
+    tap(station(27));
+    EXPECT_EQ(p[0]->getReceipe(), 504);
+    tap(station(27));
+    EXPECT_EQ(p[1]->getReceipe(), 505);
+    tap(station(27));
+    EXPECT_EQ(p[2]->getReceipe(), 501) << "the third still has no sauce";
+}
+
+TEST_F(SausageKitchenTest, TheStarterPlateTakesItsPartsInAnyOrder) {
+    build();
+    MSSprite* plate = kitchen->getStarterPlate();
+    struct Step {
+        int storage, recipe;
+    };
+    for (const Step& s : {Step{17, 510}, Step{18, 513}, Step{17, 513}, Step{19, 516}}) {
+        tap(station(s.storage));
+        EXPECT_EQ(plate->getReceipe(), s.recipe) << s.storage;
+    }
+    kitchen->resetItem(plate, -1, -1);
+    tap(station(19));
+    EXPECT_EQ(plate->getReceipe(), 512);
+    tap(station(18));
+    EXPECT_EQ(plate->getReceipe(), 515);
+}
+
+TEST_F(SausageKitchenTest, BurntKoftaFliesOnItsTrayAndThePanEmpties) {
+    build();
+    tap(station(4));
+    runFor(7.1f + 20.5f);
+    MSSprite* pan = kitchen->getKoftaPan(0);
+    ASSERT_TRUE(pan->getIsBurned());
+    tap(pan);
+    EXPECT_TRUE(pan->getIsBurned()) << "a single tap keeps burnt kofta";
+    doubleTap(pan);
+    runFor(0.5f);
+    EXPECT_FALSE(pan->getIsBurned());
+    EXPECT_FALSE(pan->getIsItemReady());
+    EXPECT_TRUE(pan->isVisible());
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+// The ribs kitchen's own rules on the fake clock: the corndog fryer's batch
+// of one to three by its level into the storage's first places, the ribs
+// toppings with fries and potato mesh never together, the oven that fills
+// every empty plate, and the coffee cups that fill by themselves. What every
+// kitchen keeps is in truck_kitchen_contract_test.cpp.
+#include <gtest/gtest.h>
+
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/level_numbers.h"
+#include "core/progress.h"
+#include "game/trucks/kitchen_fixture.h"
+#include "trucks/t17_ribs/t17_ribs.h"
+
+namespace {
+
+class RibsKitchenTest : public trucktest::KitchenTest {
+protected:
+    void SetUp() override {
+        KitchenTest::SetUp();
+        bootTruck(17, 30, {503, 515, 502});
+    }
+
+    // Level 29 tier 2 (no special goal), everything owned, 3 s in: the
+    // first coffee is made and the unlock highlights are over.
+    QorT17_Ribs* build() {
+        return kitchen = KitchenTest::build<QorT17_Ribs>(getLevelNumPref(17) + 29, 2, 3);
+    }
+    // Fries ribs (level 1: 7 s) and moves them to the first free plate.
+    void ribsOntoPlate() {
+        tap(station(4));
+        runFor(7.1f);
+        tap(kitchen->getPan(0));
+        runFor(0.5f);
+    }
+    // One batch of the fryer at level 1: 6 s.
+    void fry(float seconds = 6.1f) {
+        tap(kitchen->getFryer());
+        runFor(seconds);
+    }
+    bool placeFull(int k) { return kitchen->getStorageCorndog(k)->getIsItemReady(); }
+
+    QorT17_Ribs* kitchen = nullptr;
+};
+
+TEST_F(RibsKitchenTest, AFryerBatchFillsOnlyTheStoragePlacesOfItsLevel) {
+    setItemLevel(17, 5, 3);  // three plates
+    build();
+    EXPECT_EQ(kitchen->getStorageCorndog(1)->getOpacity(), 254) << "one corndog a batch";
+    fry();
+    EXPECT_EQ(kitchen->getCorndogStock().stocked(), 1);
+    EXPECT_TRUE(placeFull(0));
+    fry();  // place 1 is still full: this corndog is lost
+    EXPECT_EQ(kitchen->getCorndogStock().stocked(), 1);
+    EXPECT_FALSE(placeFull(1));
+    EXPECT_FALSE(placeFull(2));
+
+    tap(kitchen->getCorndogStorage());
+    MSSprite* plate = kitchen->getCorndogPlate(0);
+    EXPECT_EQ(plate->getReceipe(), 515);
+    EXPECT_TRUE(kitchen->getCorndogStock().isEmpty());
+    tap(kitchen->getCorndogStorage());  // nothing left in it
+    EXPECT_EQ(kitchen->getCorndogPlate(1)->getActionStep(), 0);
+    tap(station(17));
+    EXPECT_EQ(plate->getReceipe(), 516);
+    tap(station(15));
+    EXPECT_EQ(plate->getReceipe(), 518);
+    tap(station(15));  // the plate has its mustard; the empty ones take no sauce
+    EXPECT_EQ(kitchen->getCorndogPlate(1)->getActionStep(), 0);
+}
+
+TEST_F(RibsKitchenTest, AFullLevelFryerFillsTheEmptyPlacesAroundAFullOne) {
+    setItemLevel(17, 1, 3);  // three corndogs a batch, 3 s
+    setItemLevel(17, 5, 3);
+    build();
+    fry(3.1f);
+    EXPECT_EQ(kitchen->getCorndogStock().stocked(), 3);
+    // Two plates take the corndogs of places 1 and 2; place 3 stays full.
+    tap(kitchen->getCorndogStorage());
+    tap(kitchen->getCorndogStorage());
+    EXPECT_FALSE(placeFull(0));
+    EXPECT_FALSE(placeFull(1));
+    EXPECT_TRUE(placeFull(2));
+    kitchen->resetItem(kitchen->getCorndogPlate(0), -1, -1);
+    tap(kitchen->getCorndogStorage());  // takes place 3's
+    EXPECT_TRUE(placeFull(1) == false && placeFull(2) == false);
+    fry(3.1f);
+    EXPECT_EQ(kitchen->getCorndogStock().stocked(), 3);
+}
+
+TEST_F(RibsKitchenTest, FriesAndPotatoMeshNeverGoOnOnePlate) {
+    setItemLevel(17, 2, 2);  // two plates
+    build();
+    tap(station(5));  // no topping before the ribs
+    EXPECT_EQ(kitchen->getRibsPlate(0)->getActionStep(), 0);
+    ribsOntoPlate();
+    ribsOntoPlate();
+    MSSprite* first = kitchen->getRibsPlate(0);
+    MSSprite* second = kitchen->getRibsPlate(1);
+    ASSERT_EQ(first->getReceipe(), 503);
+    ASSERT_EQ(second->getReceipe(), 503);
+    tap(station(5));
+    EXPECT_EQ(first->getReceipe(), 513);
+    tap(station(8));  // the first plate has fries: the potato mesh goes on the second
+    EXPECT_EQ(first->getReceipe(), 513);
+    EXPECT_EQ(second->getReceipe(), 514);
+    tap(station(5));  // neither plate takes fries now
+    EXPECT_EQ(first->getReceipe(), 513);
+    EXPECT_EQ(second->getReceipe(), 514);
+    for (int storage : {6, 7}) tap(station(storage));
+    EXPECT_EQ(first->getReceipe(), 509);
+    for (int storage : {7, 6}) tap(station(storage));
+    EXPECT_EQ(second->getReceipe(), 510);
+    EXPECT_EQ(second->getActionStep(), 4);
+}
+
+TEST_F(RibsKitchenTest, BurntRibsGoOnlyOnADoubleTap) {
+    build();
+    tap(station(4));
+    runFor(7.1f + 20.5f);  // cooked, then burnt over the burn time
+    MSSprite* pan = kitchen->getPan(0);
+    ASSERT_TRUE(pan->getIsBurned());
+    tap(pan);
+    runFor(0.5f);
+    EXPECT_TRUE(pan->getIsBurned()) << "a single tap keeps the burnt ribs";
+    EXPECT_EQ(kitchen->getRibsPlate(0)->getActionStep(), 0);
+    doubleTap(pan);
+    runFor(0.6f);
+    EXPECT_FALSE(pan->getIsBurned());
+    EXPECT_FALSE(pan->getIsItemReady());
+}
+
+TEST_F(RibsKitchenTest, TheOvenFillsEveryEmptyPlateAndBakesForNothingWhenTheyAreFull) {
+    setItemLevel(17, 4, 2);  // two plates, 4 s a batch
+    build();
+    EXPECT_EQ(kitchen->getPCPlate(2)->getOpacity(), 254);
+    tap(kitchen->getOven());
+    EXPECT_TRUE(kitchen->getOven()->getIsBusy());
+    runFor(4.1f);
+    for (int k : {0, 1}) EXPECT_EQ(kitchen->getPCPlate(k)->getReceipe(), 502) << k;
+    EXPECT_EQ(kitchen->getPCPlate(2)->getActionStep(), 0);
+    // A batch with every plate full bakes for nothing.
+    tap(kitchen->getOven());
+    EXPECT_TRUE(kitchen->getOven()->getIsBusy());
+    runFor(4.1f);
+    EXPECT_FALSE(kitchen->getOven()->getIsBusy());
+}
+
+TEST_F(RibsKitchenTest, CupsFillByThemselvesAndAServedCupFillsAgain) {
+    setItemLevel(17, 3, 2);  // two cups, 5 s a batch
+    build();
+    runFor(2.5f);  // the batch that started with the level is over
+    MSSprite* c0 = kitchen->getCup(0);
+    MSSprite* c1 = kitchen->getCup(1);
+    EXPECT_EQ(c0->getReceipe(), 501);
+    EXPECT_EQ(c1->getReceipe(), 501);
+    EXPECT_EQ(kitchen->getCup(2)->getOpacity(), 254);
+    EXPECT_FALSE(kitchen->getCoffeeMachine()->getIsBusy());
+    kitchen->resetItem(c1, -1, -1);
+    EXPECT_TRUE(kitchen->getCoffeeMachine()->getIsBusy()) << "an emptied cup starts a batch";
+    runFor(5.1f);
+    EXPECT_EQ(c1->getReceipe(), 501);
+    EXPECT_FALSE(kitchen->getCoffeeMachine()->getIsBusy());
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+// The valentine kitchen's own rules on the fake clock: the sweets plate
+// that takes its sweets in any order with nothing on it first, the toppings
+// that make a dish only in their combinations, and the milkshake glasses
+// that stand unseen until a pour fills them. What every kitchen keeps is in
+// truck_kitchen_contract_test.cpp.
+#include <gtest/gtest.h>
+
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/level_numbers.h"
+#include "core/progress.h"
+#include "game/trucks/kitchen_fixture.h"
+#include "trucks/t18_valentine/t18_valentine.h"
+
+namespace {
+
+class ValentineKitchenTest : public trucktest::KitchenTest {
+protected:
+    void SetUp() override {
+        KitchenTest::SetUp();
+        bootTruck(18, 30, {501, 509});
+    }
+    // Level 29 tier 2 (no special goal), everything owned, 3 s in.
+    QorT18_Valentine* build() {
+        return kitchen = KitchenTest::build<QorT18_Valentine>(getLevelNumPref(18) + 29, 2, 3);
+    }
+    // Cooks in the first free slot the storage starts (level 1: 7 s) and
+    // moves the food onto the first free plate.
+    void cookOntoPlate(int storage, MSSprite* slot) {
+        tap(station(storage));
+        runFor(7.1f);
+        tap(slot);
+        runFor(0.5f);
+    }
+    QorT18_Valentine* kitchen = nullptr;
+};
+
+TEST_F(ValentineKitchenTest, SweetsGoOnTheEmptyPlateInAnyOrderOneOfEach) {
+    build();
+    MSSprite* plate = kitchen->getSweetPlate();
+    ASSERT_EQ(plate->getActionStep(), 0);
+    tap(station(27));  // marshmallow on the bare plate
+    EXPECT_EQ(plate->getReceipe(), 513);
+    tap(station(27));  // one marshmallow only
+    EXPECT_EQ(plate->getActionStep(), 1);
+    tap(station(28));
+    EXPECT_EQ(plate->getReceipe(), 515);
+    tap(station(26));
+    EXPECT_EQ(plate->getReceipe(), 518);
+    EXPECT_EQ(plate->getActionStep(), 3);
+    kitchen->resetItem(plate, -1, -1);
+    tap(station(26));
+    tap(station(28));
+    EXPECT_EQ(plate->getReceipe(), 516) << "chocolate after the biscuit makes the same dish";
+}
+
+TEST_F(ValentineKitchenTest, ToppingsMakeADishOnlyInTheirCombinations) {
+    build();
+    MSSprite* pancake = kitchen->getPanCakePlate(0);
+    tap(station(5));  // no kiwi before the pancake
+    EXPECT_EQ(pancake->getActionStep(), 0);
+    cookOntoPlate(4, kitchen->getPan(0));
+    ASSERT_EQ(pancake->getReceipe(), 501);
+    tap(station(5));
+    EXPECT_EQ(pancake->getReceipe(), -1) << "a pancake with kiwi alone is no dish";
+    EXPECT_FALSE(pancake->getIsItemReady());
+    tap(station(7));
+    EXPECT_EQ(pancake->getReceipe(), 504);
+    tap(station(6));
+    EXPECT_EQ(pancake->getReceipe(), 507);
+
+    MSSprite* tart = kitchen->getRoseApplePlate(0);
+    cookOntoPlate(14, kitchen->getOven(0));
+    ASSERT_EQ(tart->getReceipe(), 509);
+    tap(station(15));  // the apple goes on the ice cream only
+    EXPECT_EQ(tart->getReceipe(), 509);
+    tap(station(16));
+    EXPECT_EQ(tart->getReceipe(), 510);
+    tap(station(15));
+    EXPECT_EQ(tart->getReceipe(), 511);
+}
+
+TEST_F(ValentineKitchenTest, TheOvenFrontShutsWhileATartBakesAndOpensWhenItIsTaken) {
+    build();
+    MSSprite* front = kitchen->getOvenFront(0);
+    const std::string open = front->getDisplayFrameName();
+    tap(station(14));
+    runFor(0.2f);
+    EXPECT_NE(front->getDisplayFrameName(), open) << "the door shuts after 0.1 s";
+    runFor(7.0f);
+    tap(kitchen->getOven(0));
+    runFor(0.3f);
+    EXPECT_EQ(front->getDisplayFrameName(), open);
+    EXPECT_EQ(kitchen->getRoseApplePlate(0)->getReceipe(), 509);
+}
+
+TEST_F(ValentineKitchenTest, AnEmptyGlassIsUnseenUntilAPourFillsIt) {
+    setItemLevel(18, 2, 2);  // two glasses, 4 s a pour
+    build();
+    runFor(1.5f);  // the pour that started with the level is over
+    MSSprite* g0 = kitchen->getGlass(0);
+    MSSprite* g1 = kitchen->getGlass(1);
+    EXPECT_EQ(g0->getReceipe(), 508);
+    EXPECT_EQ(g1->getReceipe(), 508);
+    EXPECT_GT(g0->getScaleX(), 0.5f);
+    EXPECT_EQ(kitchen->getGlass(2)->getOpacity(), 254);
+    kitchen->resetItem(g1, -1, -1);
+    EXPECT_EQ(g1->getScaleX(), 0) << "a served glass is unseen again";
+    EXPECT_TRUE(kitchen->getMachine()->getIsBusy()) << "and asks for the next pour";
+    runFor(4.1f);
+    EXPECT_EQ(g1->getReceipe(), 508);
+    EXPECT_GT(g1->getScaleX(), 0.5f);
+}
+
+}  // namespace

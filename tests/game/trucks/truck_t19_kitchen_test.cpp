@@ -1,0 +1,211 @@
+// The dhuleti kitchen's own rules on the fake clock: the samosa fryer and
+// the chole pan filling their boxes, the one samosa plate and what goes on
+// it, the thandai bowl and the malpua pan filling their rows, the first
+// kitchen and the lesson. What every kitchen keeps is in
+// truck_kitchen_contract_test.cpp.
+#include <gtest/gtest.h>
+
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/level_numbers.h"
+#include "core/progress.h"
+#include "core/store.h"
+#include "game/trucks/kitchen_fixture.h"
+#include "level/pa_top_panel.h"
+#include "trucks/framework/inner_slots.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/t19_dhuleti/t19_dhuleti.h"
+
+namespace {
+
+class DhuletiKitchenTest : public trucktest::KitchenTest {
+protected:
+    // Every level reached, the lesson seen; a test of the first kitchen boots
+    // its own instead.
+    void bootAll() { bootTruck(19, 30, {501}); }
+
+    // Level 30 tier 2, everything owned at level 1, 3 s in.
+    QorT19_Dhuleti* build(int level = 30, int tier = 2) {
+        return kitchen = KitchenTest::build<QorT19_Dhuleti>(getLevelNumPref(19) + level, tier, 3);
+    }
+    // Fries (level 1: 6 s) into the samosa box, and cooks chole (6 s) into its box.
+    void fryAndCook() {
+        tap(kitchen->getSamosaFryer());
+        tap(kitchen->getCholeMaker());
+        runFor(6.2f);
+    }
+    int full(MSSprite* (QorT19_Dhuleti::*place)(int) const) const {
+        int n = 0;
+        for (int j = 0; j < 3; ++j) n += (kitchen->*place)(j)->getIsItemReady();
+        return n;
+    }
+
+    QorT19_Dhuleti* kitchen = nullptr;
+};
+
+// The plate is built empty: not ready and holding nothing, so neither a tap
+// nor the level bot can take it for a dish.
+TEST_F(DhuletiKitchenTest, TheSamosaPlateIsReadyOnlyOnceItHoldsADish) {
+    bootAll();
+    build();
+    MSSprite* plate = kitchen->getSamosaPlate();
+    EXPECT_FALSE(plate->getIsItemReady());
+    EXPECT_EQ(plate->getReceipe(), -1);
+    const int served = kitchen->getTopPanel()->getTotalDishServed();
+    tap(plate);
+    doubleTap(plate);  // nothing on it: nothing to throw
+    runFor(0.5f);
+    EXPECT_EQ(kitchen->getTopPanel()->getTotalDishServed(), served);
+    EXPECT_EQ(plate->getActionStep(), 0);
+    EXPECT_TRUE(plate->isVisible());
+
+    fryAndCook();
+    tap(kitchen->getSamosaStorage(0));
+    EXPECT_TRUE(plate->getIsItemReady());
+    EXPECT_EQ(plate->getReceipe(), 501);
+}
+
+TEST_F(DhuletiKitchenTest, AFryingFillsTheOpenEmptyPlacesOfTheBoxOnly) {
+    bootAll();
+    setItemLevel(19, 0, 2);  // two fryer slots, two places, 4 s
+    build();
+    MSSprite* fryer = kitchen->getSamosaFryer();
+    EXPECT_EQ(openInnerSlots(fryer, slot::kRaw).size(), 2u);
+    EXPECT_EQ(kitchen->getSamosaStorage(2)->getOpacity(), 254);
+    tap(fryer);
+    EXPECT_TRUE(fryer->getIsBusy());
+    runFor(4.2f);
+    EXPECT_FALSE(fryer->getIsBusy());
+    EXPECT_EQ(full(&QorT19_Dhuleti::getSamosaStorage), 2);
+    EXPECT_FLOAT_EQ(kitchen->getSamosaStorage(1)->getScale(), 1);
+
+    tap(kitchen->getSamosaStorage(1));  // onto the plate; the place empties
+    EXPECT_EQ(full(&QorT19_Dhuleti::getSamosaStorage), 1);
+    EXPECT_FLOAT_EQ(kitchen->getSamosaStorage(1)->getScale(), 0);
+    tap(kitchen->getSamosaStorage(0));  // the plate holds a samosa already
+    EXPECT_TRUE(kitchen->getSamosaStorage(0)->getIsItemReady());
+
+    tap(fryer);  // with one place full, a frying fills the other
+    runFor(4.2f);
+    EXPECT_EQ(full(&QorT19_Dhuleti::getSamosaStorage), 2);
+    tap(fryer);  // with both full it fries for nothing
+    runFor(4.2f);
+    EXPECT_EQ(full(&QorT19_Dhuleti::getSamosaStorage), 2);
+}
+
+TEST_F(DhuletiKitchenTest, ToppingsGoOnTheSamosaInAnyOrderOnceEach) {
+    bootAll();
+    struct Case {
+        std::vector<int> taps;  // storage identities, after the samosa
+        int recipe;
+    };
+    const Case cases[] = {
+        {{16, 12}, 508}, {{15, 12}, 505}, {{12, 16, 15}, 504}, {{15, 16, 12}, 504}, {{}, 501},
+        {{15, 15}, 502}, {{16}, 507},     {{12}, 506},         {{16, 15}, 503},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "recipe " << c.recipe);
+        build();
+        MSSprite* plate = kitchen->getSamosaPlate();
+        tap(station(15));  // nothing goes on an empty plate
+        EXPECT_EQ(plate->getActionStep(), 0);
+        fryAndCook();
+        tap(station(12));
+        EXPECT_EQ(plate->getActionStep(), 0) << "no chole before the samosa";
+        EXPECT_TRUE(kitchen->getCholeStorage(0)->getIsItemReady());
+        tap(station(9));
+        for (int id : c.taps) tap(station(id));
+        runFor(0.5f);
+        EXPECT_EQ(plate->getReceipe(), c.recipe);
+        EXPECT_TRUE(plate->getIsItemReady());
+    }
+}
+
+TEST_F(DhuletiKitchenTest, TheThandaiBowlFillsEveryFreeGlassAndRunsAgainWhenOneIsServed) {
+    bootAll();
+    setItemLevel(19, 3, 3);  // three glasses, 3 s a run
+    build(30, 2);
+    MSSprite* bowl = kitchen->getThandaiBowl();
+    runFor(3.2f);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(kitchen->getThandaiGlass(i)->getReceipe(), 513) << i;
+        EXPECT_TRUE(kitchen->getThandaiGlass(i)->getIsItemReady()) << i;
+    }
+    EXPECT_FALSE(bowl->getIsBusy());
+    kitchen->resetItem(kitchen->getThandaiGlass(1), -1, -1);  // served
+    EXPECT_TRUE(bowl->getIsBusy());
+    runFor(3.2f);
+    EXPECT_TRUE(kitchen->getThandaiGlass(1)->getIsItemReady());
+}
+
+TEST_F(DhuletiKitchenTest, AMalpuaRunFillsEveryFreeOpenPlate) {
+    bootAll();
+    setItemLevel(19, 8, 2);  // two plates, 5 s
+    build();
+    MSSprite* pan = kitchen->getMalpuaPan();
+    EXPECT_EQ(kitchen->getMalpuaPlate(2)->getOpacity(), 254);
+    tap(pan);
+    EXPECT_TRUE(pan->getIsBusy());
+    runFor(5.2f);
+    EXPECT_FALSE(pan->getIsBusy());
+    EXPECT_EQ(kitchen->getMalpuaPlate(0)->getReceipe(), 514);
+    EXPECT_EQ(kitchen->getMalpuaPlate(1)->getReceipe(), 514);
+    EXPECT_FALSE(kitchen->getMalpuaPlate(2)->getIsItemReady());
+}
+
+// A player who has reached only the first level: samosa and kachori, one
+// slot, place, pan and plate each; the later stations locked or absent.
+TEST_F(DhuletiKitchenTest, TheFirstKitchenHasSamosaAndKachoriOnly) {
+    bootTruck(19, 1, {501});
+    build(1, 1);
+    MSSprite* fryer = kitchen->getSamosaFryer();
+    EXPECT_EQ(openInnerSlots(fryer, slot::kRaw).size(), 1u);
+    EXPECT_EQ(openInnerSlots(fryer, slot::kCooked).size(), 1u);
+    EXPECT_EQ(kitchen->getSamosaStorage(0)->getOpacity(), 255);
+    EXPECT_EQ(kitchen->getSamosaStorage(1)->getOpacity(), 254);
+    EXPECT_EQ(kitchen->getKachoriPan(1)->getOpacity(), 254);
+    EXPECT_EQ(kitchen->getKachoriPlate(1)->getOpacity(), 254);
+    for (MSSprite* locked :
+         {kitchen->getCholeMaker(), kitchen->getCholeStorage(0), kitchen->getGreenChutney(),
+          kitchen->getChilly(), kitchen->getTomatoSauce(), kitchen->getOnionPlate()}) {
+        EXPECT_FALSE(locked->isVisible());
+        EXPECT_EQ(locked->getOpacity(), 254);
+    }
+    EXPECT_FALSE(kitchen->getCholeBox()->isVisible());
+    EXPECT_EQ(kitchen->getThandaiBowl(), nullptr);
+    EXPECT_EQ(kitchen->getMalpuaPan(), nullptr);
+    EXPECT_NE(kitchen->getProgressBar(24), nullptr) << "every bar exists";
+}
+
+// The lesson of the first level's first tier: its key is written before the
+// first step shows; the fryer, its place and the plate, then the kachori.
+TEST_F(DhuletiKitchenTest, TheLessonWalksASamosaThenAKachori) {
+    bootTruck(19, 1);
+    build(1, 1);
+    EXPECT_EQ(store::getInt("Level19Hint501"), 1);
+    ASSERT_TRUE(isHintAvailable);
+    EXPECT_EQ(HintIdentity, 17);
+    tap(kitchen->getKachoriRaw());  // not the hinted station
+    EXPECT_FALSE(kitchen->getKachoriPan(0)->getIsBusy());
+    tap(kitchen->getSamosaFryer());
+    EXPECT_EQ(HintIdentity, -1);
+    runFor(3.2f);  // half the fryer's time while the lesson shows
+    EXPECT_EQ(HintIdentity, 9);
+    tap(kitchen->getSamosaStorage(0));
+    EXPECT_EQ(HintIdentity, 8);
+    runFor(0.5f);
+    tap(kitchen->getSamosaPlate());
+    runFor(0.5f);
+    EXPECT_EQ(HintIdentity, 19);
+    tap(kitchen->getKachoriRaw());
+    runFor(1.2f);  // a kachori takes one second while the lesson shows
+    EXPECT_EQ(HintIdentity, 22);
+    tap(kitchen->getKachoriPan(0));
+    EXPECT_EQ(HintIdentity, 25);
+    runFor(0.5f);
+    tap(kitchen->getKachoriPlate(0));
+    runFor(0.5f);
+    EXPECT_FALSE(isHintAvailable);
+}
+
+}  // namespace

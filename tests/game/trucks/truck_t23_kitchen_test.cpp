@@ -1,0 +1,169 @@
+// The biryani kitchen's own rules on the fake clock: cakes told apart by
+// their layer count, the cream batch that serves three cakes whatever their
+// layers, the biryani toppings that need beans and shut each other out, and
+// the faluda jug that fills every empty glass by itself. What every kitchen
+// keeps is in truck_kitchen_contract_test.cpp.
+#include <gtest/gtest.h>
+
+#include "core/item.h"
+#include "core/level_numbers.h"
+#include "core/progress.h"
+#include "game/trucks/kitchen_fixture.h"
+#include "trucks/t23_biryani/t23_biryani.h"
+
+namespace {
+
+class BiryaniKitchenTest : public trucktest::KitchenTest {
+protected:
+    void SetUp() override {
+        KitchenTest::SetUp();
+        bootTruck(23, 40, {501, 506, 510});
+    }
+    // Level 40 tier 2, everything owned, 3 s in: the unlock highlights are over.
+    QorT23_Biryani* build() {
+        return kitchen = KitchenTest::build<QorT23_Biryani>(getLevelNumPref(23) + 40, 2, 3);
+    }
+    // Serves the cake away without a customer: the plate is empty again.
+    void clearCake() { kitchen->resetItem(kitchen->getCakePlate(), -1, -1); }
+    // A biryani (level 1: 7 s) onto the first free plate.
+    void cookBiryani() {
+        tap(kitchen->getRiceStorage());
+        runFor(7.1f);
+        tap(kitchen->getBiryaniPan(0));
+        runFor(0.5f);
+    }
+    QorT23_Biryani* kitchen = nullptr;
+};
+
+TEST_F(BiryaniKitchenTest, TheLayerCountPicksTheCakeAndCreamOrBerriesCloseIt) {
+    build();
+    MSSprite* plate = kitchen->getCakePlate();
+    tap(kitchen->getStrawberryStorage());
+    EXPECT_EQ(plate->getActionStep(), 0) << "no berries without a layer";
+    const int plain[] = {510, 514, 518};
+    for (int layers = 1; layers <= 3; ++layers) {
+        tap(kitchen->getCakeStorage());
+        runFor(0.5f);
+        EXPECT_EQ(plate->getReceipe(), plain[layers - 1]) << layers;
+    }
+    tap(kitchen->getCakeStorage());
+    runFor(0.5f);
+    EXPECT_EQ(plate->getReceipe(), 518) << "three layers at most";
+    EXPECT_EQ(plate->getActionStep(), 3);
+    tap(kitchen->getStrawberryStorage());
+    runFor(0.5f);
+    EXPECT_EQ(plate->getReceipe(), 520);
+    clearCake();
+
+    tap(kitchen->getCakeStorage());
+    runFor(0.5f);
+    tap(kitchen->getStrawberryStorage());
+    runFor(0.5f);
+    tap(kitchen->getCakeStorage());
+    runFor(0.5f);
+    EXPECT_EQ(plate->getReceipe(), 512) << "no layer goes on over the berries";
+}
+
+TEST_F(BiryaniKitchenTest, OneCreamTapCreamsEveryLayerAndABatchServesThreeCakes) {
+    build();
+    MSSprite* plate = kitchen->getCakePlate();
+    MSSprite* mixer = kitchen->getMixer();
+    EXPECT_TRUE(kitchen->getCream().isEmpty()) << "the level starts with no cream";
+    tap(mixer);
+    EXPECT_TRUE(mixer->getIsBusy()) << "with no cream a tap starts the mixer";
+    runFor(2.5f);
+    tap(kitchen->getCakeStorage());
+    runFor(0.3f);
+    tap(mixer);
+    EXPECT_EQ(plate->getReceipe(), 510) << "no cream while it is whipped";
+    runFor(2.8f);
+    EXPECT_FALSE(mixer->getIsBusy());
+    EXPECT_EQ(kitchen->getCream().left(), 3);
+    EXPECT_EQ(mixer->getNumberOfRunningActions(), 0u) << "the mixer rests once its cream is made";
+
+    const int creamed[] = {511, 515, 519};
+    for (int layers = 1; layers <= 3; ++layers) {
+        clearCake();
+        for (int k = 0; k < layers; ++k) {
+            tap(kitchen->getCakeStorage());
+            runFor(0.5f);
+        }
+        tap(mixer);
+        runFor(0.5f);
+        EXPECT_EQ(plate->getReceipe(), creamed[layers - 1]);
+        EXPECT_EQ(piecesPlaced(plate, 1019), layers) << "every layer is creamed";
+        EXPECT_EQ(kitchen->getCream().left(), 3 - layers);
+    }
+    clearCake();
+    tap(kitchen->getCakeStorage());
+    runFor(0.5f);
+    tap(mixer);
+    EXPECT_EQ(plate->getReceipe(), 510) << "the batch is used up";
+    EXPECT_TRUE(mixer->getIsBusy()) << "so the tap mixes a new one";
+}
+
+TEST_F(BiryaniKitchenTest, ChickenOrEggGoOnlyOnABiryaniWithBeansAndNotTogether) {
+    setItemLevel(23, 3, 2);  // two plates
+    build();
+    MSSprite* plate = kitchen->getBiryaniPlate(0);
+    cookBiryani();
+    EXPECT_EQ(plate->getReceipe(), 501);
+    tap(station(14));  // egg
+    tap(station(15));  // chicken
+    EXPECT_EQ(plate->getReceipe(), 501) << "beans come first";
+    tap(station(13));
+    EXPECT_EQ(plate->getReceipe(), 502);
+    tap(station(14));
+    EXPECT_EQ(plate->getReceipe(), 504);
+    tap(station(15));
+    EXPECT_EQ(plate->getReceipe(), 504) << "no chicken on an egg biryani";
+    EXPECT_EQ(plate->getActionStep(), 3);
+
+    MSSprite* second = kitchen->getBiryaniPlate(1);
+    cookBiryani();
+    tap(station(13));
+    tap(station(15));
+    EXPECT_EQ(second->getReceipe(), 503);
+}
+
+TEST_F(BiryaniKitchenTest, TheJugFillsEveryEmptyGlassAndAnEmptiedGlassStartsIt) {
+    setItemLevel(23, 2, 2);  // two glasses, 5 s a pour
+    build();
+    runFor(2.5f);  // the pour that started with the level is over
+    MSSprite* g0 = kitchen->getGlass(0);
+    MSSprite* g1 = kitchen->getGlass(1);
+    EXPECT_EQ(g0->getReceipe(), 505);
+    EXPECT_EQ(g1->getReceipe(), 505);
+    EXPECT_EQ(kitchen->getGlass(2)->getOpacity(), 254);
+    EXPECT_FALSE(kitchen->getJug()->getIsBusy()) << "it rests while every glass is full";
+    tap(kitchen->getJug());
+    EXPECT_FALSE(kitchen->getJug()->getIsBusy()) << "a tap on the jug does nothing";
+
+    kitchen->resetItem(g0, -1, -1);
+    EXPECT_TRUE(kitchen->getJug()->getIsBusy());
+    runFor(5.1f);
+    EXPECT_EQ(g0->getReceipe(), 505);
+    EXPECT_FALSE(kitchen->getJug()->getIsBusy());
+}
+
+TEST_F(BiryaniKitchenTest, OnlyTheLowerPartOfABiryaniPlateTakesATap) {
+    build();
+    cookBiryani();
+    MSSprite* plate = kitchen->getBiryaniPlate(0);
+    ASSERT_EQ(plate->getReceipe(), 501);
+    const engine::Size size = plate->getContentSize();
+    auto doubleTapAt = [this, plate, size](float heightShare) {
+        const engine::Vec2 at =
+            plate->convertToWorldSpace(engine::Vec2(size.width / 2, size.height * heightShare));
+        runFor(1);
+        tapAt(at);
+        tapAt(at);
+        runFor(0.5f);
+    };
+    doubleTapAt(0.95f);
+    EXPECT_EQ(plate->getActionStep(), 1) << "the upper fifth is not the plate";
+    doubleTapAt(0.3f);
+    EXPECT_EQ(plate->getActionStep(), 0) << "a double tap on its lower part throws it away";
+}
+
+}  // namespace

@@ -1,0 +1,183 @@
+// The shrimp kitchen's own rules on the fake clock: the mix plates' lines
+// into their holding storages and onto the one mix plate, the juice glasses'
+// toppings, the meat grill and plates, and the first kitchen. What every
+// kitchen keeps is in truck_kitchen_contract_test.cpp.
+#include <gtest/gtest.h>
+
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/level_numbers.h"
+#include "core/progress.h"
+#include "game/trucks/kitchen_fixture.h"
+#include "trucks/built_trucks.h"
+#include "trucks/t31_shrimp/t31_kitchen_parts.h"
+#include "trucks/t31_shrimp/t31_shrimp.h"
+
+namespace {
+
+using namespace t31parts;
+
+enum { kAvocadoLine, kFishLine, kCornLine, kShrimpLine };
+
+class ShrimpKitchenTest : public trucktest::KitchenTest {
+protected:
+    void SetUp() override {
+        KitchenTest::SetUp();
+        // The truck joins the one list of built trucks once its level bot
+        // wins every tier; until then there is no kitchen to boot.
+        if (!findBuiltTruck(31)) GTEST_SKIP() << "truck 31 is not in the built list yet";
+    }
+    // Every level reached, both lessons seen.
+    void bootAll() { bootTruck(31, 30, {502, 520}); }
+    // Level 30 tier 2, everything owned at level 1 (7 s cooking), 3 s in.
+    QorT31_Shrimp* build(int level = 30, int tier = 2) {
+        return kitchen = KitchenTest::build<QorT31_Shrimp>(getLevelNumPref(31) + level, tier, 3);
+    }
+    // One cooking of the line, moved into its holding storage.
+    void cookInto(int line) {
+        tap(kitchen->getRawStorage(line));
+        runFor(7.2f);
+        tap(kitchen->getCooker(line));
+    }
+
+    QorT31_Shrimp* kitchen = nullptr;
+};
+
+TEST_F(ShrimpKitchenTest, TheFirstKitchenOpensOnlyTheShrimpLineOfTheMixPlates) {
+    bootTruck(31, 1);
+    build(1, 2);
+    for (int line : {kAvocadoLine, kFishLine, kCornLine}) {
+        SCOPED_TRACE(line);
+        for (MSSprite* s : {kitchen->getRawStorage(line), kitchen->getCooker(line),
+                            kitchen->getCookedStorage(line)}) {
+            EXPECT_FALSE(s->isVisible());
+            EXPECT_EQ(s->getOpacity(), 254);
+        }
+    }
+    for (MSSprite* s : {kitchen->getRawStorage(kShrimpLine), kitchen->getCooker(kShrimpLine),
+                        kitchen->getCookedStorage(kShrimpLine), kitchen->getMainPlate()}) {
+        EXPECT_TRUE(s->isVisible());
+        EXPECT_EQ(s->getOpacity(), 255);
+    }
+    // The meat grill stands there with its locks, but nothing of it is tapped.
+    EXPECT_EQ(kitchen->getMeatStorage(), nullptr);
+    EXPECT_TRUE(kitchen->getGrillSlot(0)->isVisible());
+    EXPECT_EQ(kitchen->getStations().find(11), nullptr);
+    const auto& lists = kitchen->getTapLists();
+    EXPECT_EQ(lists.back().size(), 13u);
+    EXPECT_EQ(lists.back().front(), kitchen->getMainPlate());
+}
+
+// A frying puts two shrimp portions into the storage; once its six places
+// are full a move is refused and the fryer keeps its food.
+TEST_F(ShrimpKitchenTest, TheFryerFillsItsStorageTwoPortionsAMove) {
+    bootAll();
+    build();
+    const StockBuffer& stock = kitchen->getCookedStock(kShrimpLine);
+    EXPECT_EQ(stock.capacity(), 6);
+    for (int move = 1; move <= 3; ++move) {
+        cookInto(kShrimpLine);
+        EXPECT_EQ(stock.stocked(), 2 * move);
+    }
+    MSSprite* fryer = kitchen->getCooker(kShrimpLine);
+    tap(kitchen->getRawStorage(kShrimpLine));
+    runFor(7.2f);
+    tap(fryer);
+    EXPECT_TRUE(fryer->getIsItemReady()) << "no room: the shrimp stays in the fryer";
+    EXPECT_EQ(stock.stocked(), 6);
+
+    // A tap on the storage puts both shrimp pictures on the plate: dish 502.
+    tap(kitchen->getCookedStorage(kShrimpLine));
+    MSSprite* plate = kitchen->getMainPlate();
+    EXPECT_EQ(plate->getReceipe(), 502);
+    EXPECT_TRUE(plate->getIsItemReady());
+    EXPECT_EQ(stock.stocked(), 4);
+    // The plate has its shrimp already: the storage keeps its portions.
+    tap(kitchen->getCookedStorage(kShrimpLine));
+    EXPECT_EQ(stock.stocked(), 4);
+    tap(fryer);  // now there is room
+    EXPECT_EQ(stock.stocked(), 6);
+}
+
+TEST_F(ShrimpKitchenTest, AnySetOfPortionsOnTheMixPlateIsADish) {
+    bootAll();
+    struct Case {
+        std::vector<int> lines;
+        int recipe;
+    };
+    const Case cases[] = {
+        {{kCornLine, kFishLine}, 507},
+        {{kAvocadoLine, kFishLine, kCornLine, kShrimpLine}, 515},
+        {{kShrimpLine, kAvocadoLine}, 505},
+        {{kFishLine}, 504},
+        {{kCornLine, kAvocadoLine, kShrimpLine}, 513},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.recipe);
+        build();
+        for (int line : c.lines) tap(kitchen->getRawStorage(line));
+        runFor(7.2f);
+        for (int line : c.lines) tap(kitchen->getCooker(line));
+        for (int line : c.lines) {
+            EXPECT_FALSE(kitchen->getCookedStock(line).isEmpty());
+            tap(kitchen->getCookedStorage(line));
+            EXPECT_TRUE(kitchen->getCookedStock(line).isEmpty()) << "one portion a tap";
+        }
+        runFor(0.5f);
+        EXPECT_EQ(kitchen->getMainPlate()->getReceipe(), c.recipe);
+        EXPECT_TRUE(kitchen->getMainPlate()->getIsItemReady());
+        EXPECT_EQ(kitchen->getCookedStorage(c.lines[0])->getReceipe(), -1);
+    }
+}
+
+TEST_F(ShrimpKitchenTest, GlassesTakeTheirToppingsOnlyOverJuice) {
+    bootAll();
+    setItemLevel(31, 11, 3);  // three glasses, 3 s a run
+    build();
+    runFor(3.5f);
+    MSSprite* glass = kitchen->getJuiceGlass(0);
+    EXPECT_EQ(glass->getReceipe(), 516);
+    tap(kitchen->getBerryStorage());
+    EXPECT_EQ(glass->getReceipe(), 517);
+    tap(kitchen->getLemonStorage());
+    EXPECT_EQ(glass->getReceipe(), 519);
+    // The next blueberries go on the next glass that has juice.
+    tap(kitchen->getBerryStorage());
+    EXPECT_EQ(kitchen->getJuiceGlass(1)->getReceipe(), 517);
+    // An emptied glass is filled by the next run.
+    kitchen->resetItem(glass, -1, -1);
+    EXPECT_EQ(glass->getReceipe(), -1);
+    EXPECT_TRUE(kitchen->getJuiceMixer()->getIsBusy());
+    runFor(3.2f);
+    EXPECT_EQ(glass->getReceipe(), 516);
+}
+
+TEST_F(ShrimpKitchenTest, TheMeatGrillPlatesBothSteakPicturesAndTakesItsSides) {
+    bootAll();
+    setItemLevel(31, 14, 2);  // two grill slots, 5 s
+    setItemLevel(31, 15, 2);  // two plates
+    build();
+    EXPECT_EQ(kitchen->getGrillSlot(2)->getOpacity(), 254);
+    EXPECT_TRUE(kitchen->getGrillSlot(2)->isVisible()) << "a locked slot shows its lock";
+    EXPECT_FALSE(kitchen->getMeatPlate(2)->isVisible());
+    tap(kitchen->getMeatStorage());
+    EXPECT_TRUE(kitchen->getGrillSlot(0)->getIsBusy());
+    EXPECT_FALSE(kitchen->getGrillSlot(1)->getIsBusy());
+    tap(kitchen->getMeatStorage());
+    EXPECT_TRUE(kitchen->getGrillSlot(1)->getIsBusy());
+    tap(kitchen->getMeatStorage());  // slot 2 is locked
+    EXPECT_FALSE(kitchen->getGrillSlot(2)->getIsBusy());
+    runFor(5.2f);
+    tap(kitchen->getGrillSlot(0));
+    MSSprite* plate = kitchen->getMeatPlate(0);
+    int meat = 0;
+    for (engine::Node* c : plate->getChildren())
+        if (c->getTag() == kMeat) meat += dynamic_cast<MSSprite*>(c)->getActionStep();
+    EXPECT_EQ(meat, 2);
+    EXPECT_EQ(plate->getReceipe(), 520);
+    tap(kitchen->getFriesStorage());
+    tap(kitchen->getSpinachStorage());
+    EXPECT_EQ(plate->getReceipe(), 523);
+}
+
+}  // namespace
