@@ -450,6 +450,31 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
     auto partOf = [&](const Station* cooker, MSSprite* slot) {
         return cooker->partOf ? cooker->partOf(slot) : cooker->part;
     };
+    // The storages that start a cooker, in the order to cook from: where a
+    // slot's food follows its input, the food the orders on screen lack most
+    // first (wanted by them less what lies on the dishes and what the slots
+    // cook or hold), so one food does not take every slot ahead of another;
+    // food that starts a dish of its own (no rule: an empty dish) only while
+    // it is lacking, as a spare would hold a dish the other food needs.
+    auto feedersByLack = [&](const Station& cooker) {
+        std::vector<const Station*> feeders = storagesOf(kitchen->getStations(), cooker);
+        if (!cooker.partOf) return feeders;
+        std::vector<std::pair<int, const Station*>> byLack;
+        for (const Station* f : feeders) {
+            int lack = 0;
+            for (int r : need)
+                for (int tag : ruleOf(row, r)->need) lack += tag == f->part;
+            for (MSSprite* d : station.slots) lack -= isUsable(d) && partCount(d, f->part) > 0;
+            for (MSSprite* c : cooker.slots)
+                lack -= isUsable(c) && !c->getIsBurned() && cooker.partOf(c) == f->part;
+            if (lack > 0 || f->topping) byLack.push_back({lack, f});
+        }
+        std::stable_sort(byLack.begin(), byLack.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
+        feeders.clear();
+        for (const auto& [lack, f] : byLack) feeders.push_back(f);
+        return feeders;
+    };
     auto ruleOfPart = [&](const Station* cooker, int part) -> const ToppingRule* {
         if (!cooker->partOf) return cooker->topping;
         const Station* feeder = feederOf(cooker, part);
@@ -665,7 +690,7 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
                 ++freeSlots;
         }
         if (freeSlots == 0) continue;
-        for (const Station* feeder : storagesOf(kitchen->getStations(), *cooker)) {
+        for (const Station* feeder : feedersByLack(*cooker)) {
             MSSprite* storage = feeder->slots.empty() ? nullptr : feeder->slots[0];
             if (!tappable(storage)) continue;
             const int part = cooker->partOf ? feeder->part : cooker->part;
@@ -686,7 +711,23 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
             }
             // Where nothing may burn, every slot a tap starts needs its dish.
             const int started = feeder->startsOneSlot ? 1 : freeSlots;
-            if (takers(rule) - pending >= (careful ? started : 1)) return tapSprite(storage);
+            int room = takers(rule);
+            // Food that goes on a part laid first (a roll on its shell) counts
+            // the free dishes too, the part being laid on them; where nothing
+            // may burn, only for the orders on screen no dish is making yet,
+            // and one more.
+            if (rule && !acceptsParts(*rule, Parts{})) {
+                int lacking = 0;
+                for (int r : need)
+                    for (int tag : ruleOf(row, r)->need) lacking += tag == part;
+                for (const Parts& parts : onDishes) {
+                    bool making = countOf(parts, part) > 0;
+                    for (int tag : rule->needs) making = making || countOf(parts, tag) > 0;
+                    lacking -= making;
+                }
+                room += careful ? std::clamp(lacking + 1, 0, freeDishes) : freeDishes;
+            }
+            if (room - pending >= (careful ? started : 1)) return tapSprite(storage);
             // While the row's dishes wait for a run the goal needs, one more
             // cooks for it.
             if (hold && chaseCombos && !careful && pending == 0 && readyWanted > 0)

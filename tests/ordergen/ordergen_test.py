@@ -73,6 +73,16 @@ class Rules(unittest.TestCase):
             if 501 in customer:
                 self.assertEqual(customer[-1], 501, customer)
 
+    def test_a_first_dish_stands_at_the_bottom_of_a_list_it_shares(self):
+        code, out, err, _ = run(HEAD + "grouped\nlast 503\nfirst 501\n"
+                                "shape 2 1 12 0 0 12 1 501,502,503\n")
+        self.assertEqual(code, 0, err)
+        for customer in rows(out)[(2, 1)]:
+            if 501 in customer:
+                self.assertEqual(customer[0], 501, customer)
+            if 503 in customer and customer[0] != 503:
+                self.assertEqual(customer[-1], 503, customer)
+
     def test_target_is_reachable_with_the_customers_who_come(self):
         code, out, err, _ = run(HEAD + "shape 2 1 8 4 2 2 6 501,502 come=4 target=8\n")
         self.assertEqual(code, 0, err)
@@ -131,6 +141,8 @@ class Messages(unittest.TestCase):
          ":10: level 1 tier 1: customer 1 orders 501+502+501: the 501s do not stand together"),
         ("last 501\nshape 1 1 1 0 1 0 1 501,502\ngiven 1 1 501+502",
          ":10: level 1 tier 1: customer 1 orders 501+502: 501 is not last"),
+        ("first 502\nshape 1 1 1 0 1 0 1 501,502\ngiven 1 1 501+502",
+         ":10: level 1 tier 1: customer 1 orders 501+502: 502 is not first"),
         ("given 1 1 501;; 502", ":8: an empty dish in '501;; 502'"),
         ("sauce 3", ":8: cannot read 'sauce 3'"),
     ]

@@ -37,6 +37,8 @@ The data file (one per truck, beside the truck), '#' starts a comment:
                                 next to each other
     last RECIPE                 within a list it shares with other dishes,
                                 RECIPE comes last (the top of the bubble)
+    first RECIPE                within a list it shares with other dishes,
+                                RECIPE comes first (the bottom of the bubble)
     given GLOBAL TIER CUSTOMERS written in full, e.g. "504; 501+504"
 """
 import os
@@ -75,7 +77,7 @@ def load(path):
     except OSError as e:
         raise DataError("%s: cannot read it (%s)" % (path, e.strerror)) from None
     truck = {"seed": None, "lean": 2, "prices": {}, "unlock": {}, "taught": [], "shapes": [],
-             "apart": [], "given": {}, "grouped": False, "last": []}
+             "apart": [], "given": {}, "grouped": False, "last": [], "first": []}
     for number, raw in enumerate(lines, 1):
         where = "%s:%d" % (path, number)
         line = raw.split("#", 1)[0].strip()
@@ -98,6 +100,8 @@ def load(path):
             truck["grouped"] = True
         elif word == "last" and len(rest) == 1:
             truck["last"].append(parse_int(rest[0], "the recipe", where))
+        elif word == "first" and len(rest) == 1:
+            truck["first"].append(parse_int(rest[0], "the recipe", where))
         elif word == "apart" and len(rest) == 2:
             truck["apart"].append(tuple(parse_int(r, "a recipe", where) for r in rest))
         elif word == "given" and len(rest) >= 3:
@@ -204,13 +208,16 @@ def draw_row(rng, truck, shape):
 
 def arranged(truck, customer):
     """A customer's list in the order the list rules ask: equal dishes
-    together (in the order they first appear), the 'last' dishes at the end."""
+    together (in the order they first appear), the 'last' dishes at the end,
+    the 'first' dishes at the start."""
     out = list(customer)
     if truck["grouped"]:
         firsts = list(dict.fromkeys(out))
         out = [r for r in firsts for _ in range(out.count(r))]
     for r in truck["last"]:
         out = [d for d in out if d != r] + [d for d in out if d == r]
+    for r in truck["first"]:
+        out = [d for d in out if d == r] + [d for d in out if d != r]
     return out
 
 
@@ -225,6 +232,9 @@ def list_faults(truck, customer):
     for r in truck["last"]:
         if r in customer and customer[-1] != r:
             out.append("%s: %d is not last" % ("+".join(map(str, customer)), r))
+    for r in truck["first"]:
+        if r in customer and customer[0] != r:
+            out.append("%s: %d is not first" % ("+".join(map(str, customer)), r))
     return out
 
 

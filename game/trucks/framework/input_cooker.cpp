@@ -2,9 +2,11 @@
 
 #include <utility>
 
+#include "trucks/framework/truck_layer.h"
+
 InputCooker::InputCooker(TruckLayer* layer, TruckConfig* cfg, int item, SpriteRow row,
-                         SpriteRow dishes, std::vector<Input> in)
-    : slots(rowOf(row)), inputs(std::move(in)) {
+                         SpriteRow plates, std::vector<Input> in)
+    : slots(rowOf(row)), dishes(rowOf(plates)), inputs(std::move(in)) {
     lines.reserve(inputs.size());
     platings.reserve(inputs.size());
     for (const Input& input : inputs) {
@@ -17,7 +19,7 @@ InputCooker::InputCooker(TruckLayer* layer, TruckConfig* cfg, int item, SpriteRo
         };
         lines.emplace_back(layer, cfg, item, slots, false, hooks);
         Plating::Params plating = input.plating;
-        plating.targets = rowOf(dishes);
+        plating.targets = dishes;
         platings.emplace_back(layer, plating);
     }
 }
@@ -45,4 +47,34 @@ Plating::Result InputCooker::tap(MSSprite* slot) {
 int InputCooker::partOf(const MSSprite* slot) const {
     const Input* input = inputOf(slot);
     return input ? input->part : -1;
+}
+
+int InputCooker::partFrom(const MSSprite* storage) const {
+    for (const Input& input : inputs)
+        if (input.storage == storage) return input.part;
+    return -1;
+}
+
+Station inputCookerRow(TruckLayer* layer, InputCooker* cooker, int item) {
+    Station s{StationRole::Cooker, cooker->getSlots(), item};
+    s.targets = cooker->getDishes();
+    s.partOf = [cooker](const MSSprite* slot) { return cooker->partOf(slot); };
+    s.tap = [layer, cooker](MSSprite* slot) {
+        if (cooker->tap(slot) != Plating::Result::Busy) layer->nextHintStep(1, slot);
+    };
+    return s;
+}
+
+Station inputStorage(TruckLayer* layer, InputCooker* cooker, MSSprite* storage,
+                     const ToppingRule* takes) {
+    Station s{StationRole::Storage, {storage}};
+    const std::vector<MSSprite*>& slots = cooker->getSlots();
+    s.feeds = slots.empty() || !slots[0] ? -1 : slots[0]->getIdentity();
+    s.startsOneSlot = true;
+    s.part = cooker->partFrom(storage);
+    s.topping = takes;
+    s.tap = [layer, cooker](MSSprite* item) {
+        if (cooker->feed(item) > 0) layer->nextHintStep(1, item);
+    };
+    return s;
 }

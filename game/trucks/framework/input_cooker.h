@@ -4,16 +4,20 @@
 
 #include "core/ms_sprite.h"
 #include "trucks/framework/plating.h"
+#include "trucks/framework/station_registry.h"
 #include "trucks/framework/stations.h"
 
 class TruckConfig;
 class TruckLayer;
+struct ToppingRule;
 
 // Cooker slots that several storages feed (pans that take an egg or a
 // bread): a tap on a storage starts the first free slot with that storage's
 // input, which the slot keeps as its recipe marker while it cooks and holds
 // the food. The input decides the slot's look (its hooks), the part its food
-// adds to a dish and which dishes take it (its plating).
+// adds to a dish, which dishes take it and its burnt piece (its plating):
+// truck 12's sausage or meat on one griller, truck 21's egg or bread in one
+// pan.
 class InputCooker {
 public:
     struct Input {
@@ -35,13 +39,27 @@ public:
     Plating::Result tap(MSSprite* slot);
     // The part a slot's food adds to a dish, -1 while it holds nothing.
     int partOf(const MSSprite* slot) const;
+    // The part a storage's food adds, -1 for a storage that feeds none.
+    int partFrom(const MSSprite* storage) const;
     const std::vector<MSSprite*>& getSlots() const { return slots; }
+    const std::vector<MSSprite*>& getDishes() const { return dishes; }
 
 private:
     const Input* inputOf(const MSSprite* slot) const;
 
-    std::vector<MSSprite*> slots;
+    std::vector<MSSprite*> slots, dishes;
     std::vector<Input> inputs;
     std::vector<SlotCooker> lines;  // one per input, all on the same slots
     std::vector<Plating> platings;  // one per input
 };
+
+// The cooker's station: its slots, the dishes its food goes onto, the part a
+// slot's food adds (`partOf`) and the tap through the slot's input's plating
+// (a tap the slot does not refuse moves a waiting lesson on).
+Station inputCookerRow(TruckLayer* layer, InputCooker* cooker, int item);
+// A storage that feeds the cooker: its tap starts the first free slot with
+// its input and moves a running lesson on. It names its food's part and the
+// rule of the dishes that food goes onto (null: an empty dish), which the
+// bot reads.
+Station inputStorage(TruckLayer* layer, InputCooker* cooker, MSSprite* storage,
+                     const ToppingRule* takes = nullptr);

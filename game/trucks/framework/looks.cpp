@@ -3,9 +3,11 @@
 #include <vector>
 
 #include "core/ms_sprite.h"
+#include "engine/actions_ease.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/random.h"
+#include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
 
 using namespace engine;
@@ -132,4 +134,31 @@ ProgressTimer* barFill(Node* parent, const std::string& picture, const Vec2& mid
     bar->setPercentage(percent);
     parent->addChild(bar, z);
     return bar;
+}
+
+void wobble(Node* food, float base, float amplitude, bool turn) {
+    const float rotation = food->getRotation();
+    Action* a = RepeatForever::create(
+        Sequence::create(CallFunc::create([food, base, amplitude, turn, rotation] {
+                             const double u = Random::get().uniformReal(0, 1);
+                             const float to = base + float(amplitude - 2 * amplitude * u);
+                             if (turn)
+                                 food->runAction(Spawn::create(ScaleTo::create(0.15f, to),
+                                                               RotateTo::create(0.15f, rotation)));
+                             else
+                                 food->runAction(ScaleTo::create(0.15f, to));
+                         }),
+                         DelayTime::create(0.1f)));
+    a->setTag(kEndlessLook);
+    food->runAction(a);
+}
+
+void hopIn(Node* part, float delay) {
+    const Vec2 home = centreOf(part->getParent());
+    part->stopAllActions();
+    part->setScale(0);
+    part->setVisible(true);
+    part->runAction(Sequence::create(DelayTime::create(delay), JumpTo::create(0.2f, home, 30, 1)));
+    part->runAction(
+        Sequence::create(DelayTime::create(delay), EaseBackOut::create(ScaleTo::create(0.1f, 1))));
 }

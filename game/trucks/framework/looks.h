@@ -70,6 +70,15 @@ void swingBoth(engine::Node* n, float time, float degrees);
 // back down by 3, `wait` s, back left by 3, `wait` s.
 void lookAround(engine::Node* eye, float wait, float first);
 
+// The action tag of a look that runs on a piece of food for ever.
+inline constexpr int kEndlessLook = 112;
+// Food that trembles while it cooks: every 0.1 s, over 0.15 s, its scale
+// goes to within `amplitude` of `base`; with `turn` it also turns back to the
+// rotation it had (tagged kEndlessLook).
+void wobble(engine::Node* food, float base, float amplitude, bool turn);
+// A part that hops onto the centre of its dish after `delay` while it grows in.
+void hopIn(engine::Node* part, float delay);
+
 // A fill that rises in a bar: a progress timer of `picture` growing from
 // `midpoint` along y only (or along `rate`: (1, 0) for x only), at
 // `percent`, added to `parent` at z.

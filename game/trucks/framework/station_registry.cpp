@@ -13,9 +13,13 @@ void StationRegistry::add(Station station) {
     const int index = static_cast<int>(stations.size());
     for (MSSprite* s : station.slots) {
         if (!s) continue;
-        if (byIdentity.count(s->getIdentity()))
-            engine::log("stations: identity %d is registered twice", s->getIdentity());
-        byIdentity[s->getIdentity()] = {index, s};
+        if (bySprite.count(s)) {
+            engine::log("stations: the sprite of identity %d is registered twice",
+                        s->getIdentity());
+            continue;
+        }
+        bySprite[s] = index;
+        byIdentity[s->getIdentity()].push_back({index, s});
         homes[s] = {s->getPosition(), s->getScaleX()};
     }
     stations.push_back(std::move(station));
@@ -23,22 +27,40 @@ void StationRegistry::add(Station station) {
 
 void StationRegistry::clear() {
     stations.clear();
+    bySprite.clear();
     byIdentity.clear();
     homes.clear();
 }
 
-const Station* StationRegistry::find(int identity) const {
+const Station* StationRegistry::stationOf(const MSSprite* sprite) const {
+    const auto it = bySprite.find(sprite);
+    return it == bySprite.end() ? nullptr : &stations[it->second];
+}
+
+const std::pair<int, MSSprite*>* StationRegistry::entry(int identity) const {
     const auto it = byIdentity.find(identity);
-    return it == byIdentity.end() ? nullptr : &stations[it->second.first];
+    if (it == byIdentity.end() || it->second.empty()) return nullptr;
+    for (const auto& e : it->second)
+        if (stations[e.first].tap) return &e;
+    return &it->second.front();
+}
+
+const Station* StationRegistry::find(int identity) const {
+    const auto* e = entry(identity);
+    return e ? &stations[e->first] : nullptr;
 }
 
 MSSprite* StationRegistry::sprite(int identity) const {
-    const auto it = byIdentity.find(identity);
-    return it == byIdentity.end() ? nullptr : it->second.second;
+    const auto* e = entry(identity);
+    return e ? e->second : nullptr;
+}
+
+bool StationRegistry::sharesIdentity(const MSSprite* s) const {
+    return s && bySprite.count(s) && sprite(s->getIdentity()) != s;
 }
 
 void StationRegistry::reset(MSSprite* slot) const {
-    const Station* station = slot ? find(slot->getIdentity()) : nullptr;
+    const Station* station = stationOf(slot);
     if (!station) return;
     slot->stopAllActions();
     slot->resetAll(false, false, false, 0, -1);

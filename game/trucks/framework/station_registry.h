@@ -85,16 +85,25 @@ struct Station {
     float barScaleOf(const MSSprite* slot) const;
 };
 
+// Stations are kept by sprite, so two sprites that share an identity (a
+// griller body and the storage drawn on it) each keep their own station.
 class StationRegistry {
 public:
     // Adds a station and records each slot's home (position and scale) as it
     // stands now, so resets bring it back.
     void add(Station station);
     void clear();
-    // The station of a sprite identity, or null.
+    // The station holding this sprite, or null.
+    const Station* stationOf(const MSSprite* sprite) const;
+    // The station of a sprite identity, or null. Where sprites share the
+    // identity: the first registered whose station answers taps, else the
+    // first registered.
     const Station* find(int identity) const;
-    // The sprite with this identity, or null.
+    // The sprite with this identity, or null (the same choice as find).
     MSSprite* sprite(int identity) const;
+    // Whether the sprite is registered under an identity that sprite()
+    // gives to another sprite.
+    bool sharesIdentity(const MSSprite* sprite) const;
     const std::vector<Station>& all() const { return stations; }
     // The slot back to its recorded home, as the station's reset says.
     void reset(MSSprite* slot) const;
@@ -104,7 +113,10 @@ private:
         engine::Vec2 position;
         float scale = 1;
     };
+    const std::pair<int, MSSprite*>* entry(int identity) const;
     std::vector<Station> stations;
-    std::map<int, std::pair<int, MSSprite*>> byIdentity;  // identity -> station index, sprite
+    std::map<const MSSprite*, int> bySprite;  // sprite -> station index
+    // identity -> (station index, sprite), in the order they were added
+    std::map<int, std::vector<std::pair<int, MSSprite*>>> byIdentity;
     std::map<const MSSprite*, Home> homes;
 };

@@ -124,22 +124,29 @@ void TruckLayer::startAutoActions() {
             HintForItems(this, hint.storage, truckNumber);
 }
 
+const Station* TruckLayer::stationOf(const MSSprite* item) const {
+    const Station* station = stations.stationOf(item);
+    return station ? station : stations.find(item->getIdentity());
+}
+
 void TruckLayer::startAction(MSSprite* item, bool) {
-    const Station* station = stations.find(item->getIdentity());
+    const Station* station = stationOf(item);
     if (station && station->tap) station->tap(item);
 }
 
 void TruckLayer::resetItem(MSSprite* item, int identity, int) {
+    // The item's own station where it has one: a sprite may share its identity.
+    if (identity == -1 && stations.stationOf(item)) return stations.reset(item);
     stations.reset(stations.sprite(identity == -1 ? item->getIdentity() : identity));
 }
 
 std::string TruckLayer::pickUpSound(MSSprite* dish) const {
-    const Station* station = stations.find(dish->getIdentity());
+    const Station* station = stationOf(dish);
     return station ? station->pickUpSound : "";
 }
 
 void TruckLayer::updateRecipe(MSSprite* dish) {
-    const Station* station = stations.find(dish->getIdentity());
+    const Station* station = stationOf(dish);
     if (station && station->rules) return applyRecipeRules(dish, *station->rules);
     dish->setReceipe(-1);
     dish->setIsItemReady(false);
@@ -288,27 +295,30 @@ void TruckLayer::createProgressBars(int count, const std::vector<std::pair<int, 
         Vec2 at = style::kOffScreen;
         for (const auto& [identity, pos] : positions)
             if (identity == id) at = pos;
-        MSSprite* bar = MSSprite::create("CommonProgressBack1.png");
-        bar->setPosition(at);
-        bar->setScale(0);
-        playArea->addChild(bar, 110);
-        const Vec2 centre(bar->getContentSize().width / 2, bar->getContentSize().height / 2);
-        ProgressTimer* timer =
-            ProgressTimer::create(MSSprite::create("CommonProgressFillNew1.png"));
-        timer->setType(ProgressTimer::Type::RADIAL);
-        timer->setMidpoint(Vec2(0.5f, 0.5f));
-        timer->setPercentage(0);
-        timer->setPosition(centre);
-        bar->addChild(timer, 1, kBarTimer);
-        MSSprite* top = MSSprite::create("CommonProgressTop1.png");
-        top->setPosition(centre);
-        bar->addChild(top, 10, kBarTop);
-        MSSprite* flame = MSSprite::create("CommonProgressFire1.png");
-        flame->setPosition(30, 49);
-        flame->setVisible(false);
-        bar->addChild(flame, -1, kBarFlame);
-        progressBars[id] = bar;
+        progressBars[id] = makeProgressBar(at);
     }
+}
+
+MSSprite* TruckLayer::makeProgressBar(const Vec2& at) {
+    MSSprite* bar = MSSprite::create("CommonProgressBack1.png");
+    bar->setPosition(at);
+    bar->setScale(0);
+    playArea->addChild(bar, 110);
+    const Vec2 centre(bar->getContentSize().width / 2, bar->getContentSize().height / 2);
+    ProgressTimer* timer = ProgressTimer::create(MSSprite::create("CommonProgressFillNew1.png"));
+    timer->setType(ProgressTimer::Type::RADIAL);
+    timer->setMidpoint(Vec2(0.5f, 0.5f));
+    timer->setPercentage(0);
+    timer->setPosition(centre);
+    bar->addChild(timer, 1, kBarTimer);
+    MSSprite* top = MSSprite::create("CommonProgressTop1.png");
+    top->setPosition(centre);
+    bar->addChild(top, 10, kBarTop);
+    MSSprite* flame = MSSprite::create("CommonProgressFire1.png");
+    flame->setPosition(30, 49);
+    flame->setVisible(false);
+    bar->addChild(flame, -1, kBarFlame);
+    return bar;
 }
 
 MSSprite* TruckLayer::getProgressBar(int identity) const {
@@ -316,13 +326,25 @@ MSSprite* TruckLayer::getProgressBar(int identity) const {
     return progressBars[identity];
 }
 
+MSSprite* TruckLayer::barOf(MSSprite* item) {
+    MSSprite* shared = item ? getProgressBar(item->getIdentity()) : nullptr;
+    if (!shared || !stations.sharesIdentity(item)) return shared;
+    // A second sprite of one identity runs a bar of its own, standing where
+    // the identity's bar stands, so neither cuts the other's short.
+    for (const auto& [sprite, bar] : ownBars)
+        if (sprite == item) return bar;
+    MSSprite* bar = makeProgressBar(shared->getPosition());
+    ownBars.emplace_back(item, bar);
+    return bar;
+}
+
 void TruckLayer::startItemProgress(MSSprite* item, float duration, bool burns, int burnSeconds,
                                    bool) {
-    MSSprite* bar = item ? getProgressBar(item->getIdentity()) : nullptr;
+    MSSprite* bar = barOf(item);
     if (!bar) return;
     bar->stopAllActions();
     bar->setScale(0);
-    const Station* station = stations.find(item->getIdentity());
+    const Station* station = stationOf(item);
     const float pop = station ? station->barScaleOf(item) : 0.9f;
     bar->runAction(EaseBackOut::create(ScaleTo::create(0.2f, pop)));
     if (auto* top = bar->getChildByTag<MSSprite*>(kBarTop))
@@ -384,7 +406,7 @@ void TruckLayer::burnedStep(MSSprite* item, MSSprite* bar) {
 }
 
 void TruckLayer::stopItemProgress(MSSprite* item) {
-    MSSprite* bar = item ? getProgressBar(item->getIdentity()) : nullptr;
+    MSSprite* bar = barOf(item);
     if (!bar) return;
     bar->stopAllActions();
     bar->runAction(EaseBackIn::create(ScaleTo::create(0.2f, 0)));

@@ -165,6 +165,9 @@ public:
     // Every tap list in hit-test order (direct-serve lists first).
     const std::vector<std::vector<MSSprite*>>& getTapLists() const { return tapLists; }
     MSSprite* getProgressBar(int identity) const;
+    // The bar a station sprite runs: its identity's, or a bar of its own
+    // where another sprite is registered first under that identity.
+    MSSprite* barOf(MSSprite* item);
     PATopPanel* getTopPanel() const { return topPanel; }
     engine::Node* getPlayArea() const { return playArea; }
     int getHintStep() const { return hintStep; }
@@ -205,11 +208,15 @@ private:
     MSSprite* directServeTarget(const engine::Vec2& point);
     MSSprite* directServeTarget(const std::vector<MSSprite*>& row, const engine::Vec2& point);
     void burnedStep(MSSprite* item, MSSprite* bar);
+    MSSprite* makeProgressBar(const engine::Vec2& at);
+    // The station of a sprite: its own, else its identity's.
+    const Station* stationOf(const MSSprite* item) const;
 
     engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener;
     std::vector<std::vector<MSSprite*>> directServe;  // rows served directly, in hit-test order
     std::vector<std::vector<MSSprite*>> tapLists;
     std::vector<std::pair<MSSprite*, engine::Rect>> hitRects;
+    std::vector<std::pair<const MSSprite*, MSSprite*>> ownBars;  // sprite -> its own bar
     std::vector<std::pair<std::string, engine::RefPtr<engine::Animation>>> namedAnimations;
     std::vector<std::string> soundNames;
     engine::Vec2 touchPoint, firstTapPoint, secondTapPoint;

@@ -60,27 +60,12 @@ void QorT21_HalfFry::registerEggBreadStations() {
     // Plain bread is a dish of no ingredients, so this row names no part
     // items: no rule could need exactly its recipe's.
     stations.add(dishRow(this, rowOf(plates), 11, true, "pick 2_common.mp3", kEggBreadRules));
-    for (auto [storage, part, takes] :
-         {std::tuple{egg, kOmelette, &kOmeletteTakes}, std::tuple{bread, kBread, &kBreadTakes}}) {
-        Station s{StationRole::Storage, {storage}};
-        s.feeds = 21;
-        s.startsOneSlot = true;
-        s.part = part;
-        s.topping = takes;
-        s.tap = [this](MSSprite* item) {
-            if (panLine.feed(item) > 0) nextHintStep(1, item);
-        };
-        stations.add(s);
-    }
+    stations.add(inputStorage(this, &panLine, egg, &kOmeletteTakes));
+    stations.add(inputStorage(this, &panLine, bread, &kBreadTakes));
     stations.add(toppingTapRow(this, tomato, rowOf(plates), kTomatoRule, "cream add.mp3"));
     stations.add(toppingTapRow(this, spinach, rowOf(plates), kSpinachRule, "cream add.mp3"));
-    Station row{StationRole::Cooker, rowOf(pans), 9};
-    row.targets = rowOf(plates);
+    Station row = inputCookerRow(this, &panLine, 9);
     row.barScales = {1.0f, 1.0f, 0.95f, 0.95f};
-    row.partOf = [this](const MSSprite* pan) { return panLine.partOf(pan); };
-    row.tap = [this](MSSprite* pan) {
-        if (panLine.tap(pan) != Plating::Result::Busy) nextHintStep(1, pan);
-    };
     row.afterReset = [](MSSprite* pan) {
         for (int tag : {slot::kBurnt, 1021})
             forChildren(pan, tag, [](Node* c) { c->setOpacity(0); });

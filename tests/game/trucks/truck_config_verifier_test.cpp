@@ -43,7 +43,8 @@ std::vector<int> csv(const std::string& text) {
 // The design file. Lines: "goals", "shape", "full" (the rest of the line is
 // the customers), per-level lists ("keys", "extra", "hard", "stations"),
 // "unlock", "taught", the rules inside one customer's list ("grouped": equal
-// dishes stand together; "last RECIPE": it comes last in a list it shares),
+// dishes stand together; "last RECIPE": it comes last in a list it shares;
+// "first RECIPE": it comes first in a list it shares),
 // and exceptions, each with its reason: "never-goal CODE REASON...",
 // "multiplier GLOBAL TIER VALUE REASON..." (a row that pays otherwise than its
 // main goal says), "customers GLOBAL TIER COUNT REASON..." (a count of
@@ -70,7 +71,7 @@ struct Design {
     std::map<std::pair<int, int>, int> multiplier;  // pay per unit, where not the main goal's
     std::set<std::tuple<int, int, int>> early;      // level, tier, recipe ordered before its unlock
     bool grouped = false;
-    std::vector<int> last;
+    std::vector<int> last, first;
     std::vector<std::string> faults;
 
     // What one customer's list breaks of the list rules ("" nothing).
@@ -84,6 +85,10 @@ struct Design {
             if (order.size() > 1 && order.back() != r &&
                 std::find(order.begin(), order.end(), r) != order.end())
                 out << r << " is not last; ";
+        for (int r : first)
+            if (order.size() > 1 && order.front() != r &&
+                std::find(order.begin(), order.end(), r) != order.end())
+                out << r << " is not first; ";
         return out.str();
     }
 
@@ -137,10 +142,10 @@ struct Design {
                 d.taught.push_back(recipe);
             } else if (kind == "grouped") {
                 d.grouped = true;
-            } else if (kind == "last") {
+            } else if (kind == "last" || kind == "first") {
                 int recipe;
                 in >> recipe;
-                d.last.push_back(recipe);
+                (kind == "last" ? d.last : d.first).push_back(recipe);
             } else if (kind == "never-goal" || kind == "customers" || kind == "multiplier" ||
                        kind == "early") {
                 int code = 0, count = 0;
@@ -175,6 +180,7 @@ TEST(TruckConfigDesign, ListRulesRefuseABrokenList) {
     Design d;
     d.grouped = true;
     d.last = {501};
+    d.first = {507};
     struct Case {
         std::vector<int> order;
         std::string fault;
@@ -182,7 +188,8 @@ TEST(TruckConfigDesign, ListRulesRefuseABrokenList) {
     for (const Case& c : {Case{{506, 506, 501}, ""}, Case{{501}, ""}, Case{{501, 501}, ""},
                           Case{{506, 508, 506}, "the 506s do not stand together; "},
                           Case{{501, 506}, "501 is not last; "},
-                          Case{{501, 506, 501}, "the 501s do not stand together; "}})
+                          Case{{501, 506, 501}, "the 501s do not stand together; "},
+                          Case{{507, 506, 501}, ""}, Case{{506, 507}, "507 is not first; "}})
         EXPECT_EQ(d.listFault(c.order), c.fault) << ::testing::PrintToString(c.order);
 }
 

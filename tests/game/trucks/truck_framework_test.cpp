@@ -106,6 +106,12 @@ public:
         item->resetAll(false, false, false, 0, -1);
     }
     const std::vector<TutorialScript>& tutorials() const override { return scripts; }
+    // The kitchen's registry and bars, for the tests that register stations.
+    StationRegistry& registry() { return stations; }
+    void withBars(int count) {
+        playArea = this;
+        createProgressBars(count, {{7, engine::Vec2(300, 300)}});
+    }
 
     MSSprite* slot = nullptr;
     MSSprite* station = nullptr;
@@ -180,6 +186,51 @@ TEST_F(TruckFrameworkTest, BarScalesByTheSlotsDepth) {
     EXPECT_FLOAT_EQ(s.barScaleOf(kitchen->slot), 1.0f);
     EXPECT_FLOAT_EQ(s.barScaleOf(back), 0.8f);
     EXPECT_FLOAT_EQ(s.barScaleOf(kitchen->station), 0.7f);
+}
+
+// Two sprites with one identity (a griller body and the storage drawn on
+// it): each keeps its own station, answers its own taps and resets, and runs
+// a progress bar of its own; the identity names the one that takes taps.
+TEST_F(TruckFrameworkTest, TwoSpritesOfOneIdentityEachKeepTheirOwnStation) {
+    kitchen->withBars(9);
+    MSSprite* body = box(kitchen, 7, engine::Vec2(300, 300));
+    MSSprite* storage = box(kitchen, 7, engine::Vec2(300, 320));
+    std::vector<const MSSprite*> tapped;
+    Station bodyStation{StationRole::Machine, {body}};
+    bodyStation.reset = SlotReset::StateOnly;
+    kitchen->registry().add(bodyStation);
+    Station storageStation{StationRole::Storage, {storage}};
+    storageStation.tap = [&tapped](MSSprite* s) { tapped.push_back(s); };
+    kitchen->registry().add(storageStation);
+    const StationRegistry& r = kitchen->getStations();
+
+    EXPECT_EQ(r.stationOf(body)->role, StationRole::Machine);
+    EXPECT_EQ(r.stationOf(storage)->role, StationRole::Storage);
+    EXPECT_EQ(r.sprite(7), storage) << "the identity names the sprite that takes taps";
+    EXPECT_EQ(r.find(7)->role, StationRole::Storage);
+    kitchen->TruckLayer::startAction(body, false);
+    EXPECT_TRUE(tapped.empty()) << "the body's tap is not the storage's";
+    kitchen->TruckLayer::startAction(storage, false);
+    EXPECT_EQ(tapped, std::vector<const MSSprite*>{storage});
+
+    body->setIsItemReady(true);
+    storage->setIsItemReady(true);
+    kitchen->TruckLayer::resetItem(body, -1, -1);
+    EXPECT_FALSE(body->getIsItemReady());
+    EXPECT_TRUE(storage->getIsItemReady()) << "a reset of one leaves the other";
+
+    MSSprite* storageBar = kitchen->barOf(storage);
+    MSSprite* bodyBar = kitchen->barOf(body);
+    EXPECT_EQ(storageBar, kitchen->getProgressBar(7));
+    ASSERT_NE(bodyBar, storageBar);
+    EXPECT_EQ(bodyBar->getPosition(), storageBar->getPosition());
+    kitchen->startItemProgress(storage, 2, false, 1, false);
+    kitchen->startItemProgress(body, 2, false, 1, false);
+    runFor(0.5f);
+    kitchen->stopItemProgress(body);
+    runFor(0.5f);
+    EXPECT_GT(storageBar->getScale(), 0.5f) << "stopping one bar leaves the other running";
+    EXPECT_FLOAT_EQ(bodyBar->getScale(), 0);
 }
 
 // The burn look: cooked pieces fade out and burnt ones in over the second
@@ -846,13 +897,23 @@ TEST_F(TruckFrameworkTest, EachDirectServeRowServesItsOwnFirstReadyDish) {
 }
 
 // Pans that take an egg or a bread: each slot cooks what the storage that
-// started it gives, its food adds that input's part, and each input goes onto
-// the first dish its own plating takes (a dish with bread still takes an egg).
+// started it gives, its food adds that input's part, each input goes onto
+// the first dish its own plating takes (a dish with bread still takes an egg)
+// and burnt food throws that input's burnt piece. The stations name what
+// the bot reads: each storage's part, the part a slot holds.
 TEST_F(TruckFrameworkTest, AnInputCookerCooksWhatItsStorageGivesAndPlatesItByItsInput) {
+    constexpr int kBurntA = 1301, kBurntB = 1302;
+    MSSprite* pan = kitchen->slot;
+    for (int tag : {kBurntA, kBurntB}) {
+        MSSprite* piece = MSSprite::create();
+        piece->setTag(tag);
+        piece->setVisible(false);
+        pan->addChild(piece);
+    }
     MSSprite* egg = kitchen->station;
     MSSprite* bread = box(kitchen, 10, engine::Vec2(600, 400));
     std::vector<int> looks;
-    auto input = [&looks](MSSprite* storage, int marker, int part) {
+    auto input = [&looks](MSSprite* storage, int marker, int part, int burnt) {
         InputCooker::Input in;
         in.storage = storage;
         in.marker = marker;
@@ -864,11 +925,19 @@ TEST_F(TruckFrameworkTest, AnInputCookerCooksWhatItsStorageGivesAndPlatesItByIts
             return !d->getIsBusy() && partCount(d, part) == 0;
         };
         in.plating.show = [part](MSSprite* d, MSSprite*) { addPart(d, part); };
+        in.plating.burntTag = burnt;
         return in;
     };
-    InputCooker pans(kitchen, &cfg, 0, {kitchen->slot}, kitchen->dishes,
-                     {input(egg, 513, kPartA), input(bread, 506, kPartB)});
-    MSSprite* pan = kitchen->slot;
+    InputCooker pans(kitchen, &cfg, 0, {pan}, kitchen->dishes,
+                     {input(egg, 513, kPartA, kBurntA), input(bread, 506, kPartB, kBurntB)});
+    const Station eggs = inputStorage(kitchen, &pans, egg);
+    const Station breads = inputStorage(kitchen, &pans, bread);
+    const Station row = inputCookerRow(kitchen, &pans, 0);
+    EXPECT_EQ(eggs.feeds, pan->getIdentity());
+    EXPECT_EQ(eggs.part, kPartA);
+    EXPECT_EQ(breads.part, kPartB);
+    EXPECT_EQ(row.targets, kitchen->dishes);
+    EXPECT_EQ(row.partOf(pan), -1);
     EXPECT_EQ(pans.partOf(pan), -1) << "an empty pan holds nothing";
     EXPECT_EQ(pans.tap(pan), Plating::Result::NotReady);
 
@@ -896,6 +965,18 @@ TEST_F(TruckFrameworkTest, AnInputCookerCooksWhatItsStorageGivesAndPlatesItByIts
     runFor(2.1f);
     EXPECT_EQ(pans.tap(pan), Plating::Result::Plated);
     EXPECT_EQ(partCount(kitchen->dishes[1], kPartA), 1);
+
+    // A bread by its storage's tap, burnt: a double tap throws the bread's
+    // burnt piece, not the egg's.
+    breads.tap(bread);
+    EXPECT_EQ(row.partOf(pan), kPartB);
+    runFor(2.1f);
+    pan->setIsBurned(true);
+    IsDoubleTap = true;
+    EXPECT_EQ(pans.tap(pan), Plating::Result::Thrown);
+    IsDoubleTap = false;
+    EXPECT_TRUE(childrenTagged(pan, kBurntB).at(0)->isVisible()) << "its burnt piece flies";
+    EXPECT_FALSE(childrenTagged(pan, kBurntA).at(0)->isVisible());
 }
 
 }  // namespace

@@ -189,6 +189,48 @@ TEST_P(KitchenContract, AStorageTapStartsTheSlotsItSays) {
     }
 }
 
+// A cooker row that several storages feed plates what was fed: each
+// storage's food goes on the first free dish as its own part, no other.
+TEST_P(KitchenContract, ACookerFedBySeveralStoragesPlatesWhatWasFed) {
+    build();
+    std::vector<std::pair<int, int>> fed;  // cooker, storage identities
+    for (const Station* cooker : stationsOf(StationRole::Cooker)) {
+        if (!cooker->partOf) continue;
+        const int identity = cooker->slots.at(0)->getIdentity();
+        for (const Station* store : stationsOf(StationRole::Storage))
+            if (store->feeds == identity)
+                fed.push_back({identity, store->slots.at(0)->getIdentity()});
+    }
+    if (fed.empty()) GTEST_SKIP() << "no cooker of the truck is fed by several storages";
+    for (const auto& [identity, storage] : fed) {
+        SCOPED_TRACE(testing::Message() << "cooker " << identity << " fed by " << storage);
+        build();
+        const Station* cooker = layer->getStations().find(identity);
+        const Station* store = layer->getStations().find(storage);
+        ASSERT_NE(cooker, nullptr);
+        ASSERT_GE(store->part, 0) << "a storage feeding such a cooker names its food's part";
+        MSSprite* slot = cooker->slots.at(0);
+        ASSERT_TRUE(tap(station(storage)));
+        EXPECT_EQ(cooker->partOf(slot), store->part);
+        runFor(cookSeconds(cooker->item) + 0.1f);
+        ASSERT_TRUE(slot->getIsItemReady());
+        MSSprite* dish = nullptr;
+        for (MSSprite* d : cooker->targets)
+            if (!dish && isUsable(d) && d->getActionStep() == 0) dish = d;
+        ASSERT_NE(dish, nullptr);
+        tap(slot);
+        runFor(0.5f);
+        EXPECT_GT(partCount(dish, store->part), 0);
+        for (const auto& [c, other] : fed) {
+            const int part = layer->getStations().find(other)->part;
+            if (c == identity && part != store->part) {
+                EXPECT_EQ(partCount(dish, part), 0) << "part " << part;
+            }
+        }
+        EXPECT_EQ(cooker->partOf(slot), -1) << "the slot is empty again";
+    }
+}
+
 TEST_P(KitchenContract, HintsAndBoostersSetTheCookTime) {
     struct Case {
         const char* name;

@@ -1,0 +1,200 @@
+// The surf and turf kitchen's grillers: a sausage and a meat storage feed
+// four grillers, whose tacos or surf and turf go onto the food plates, with
+// four toppings for them.
+#include "core/globals.h"
+#include "core/sound.h"
+#include "engine/actions_ease.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "trucks/framework/cook_timeline.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/t12_surfturf/t12_cfg.h"
+#include "trucks/t12_surfturf/t12_kitchen_parts.h"
+#include "trucks/t12_surfturf/t12_surf_turf.h"
+
+using namespace engine;
+using namespace t12parts;
+
+namespace {
+
+constexpr float kJitter = 0.04f;
+constexpr int kGlow = 1208;
+
+// Food laid over its griller, centred on it.
+MSSprite* food(MSSprite* griller, const char* picture, int tag) {
+    return layerOn(griller, picture, 1, tag, false);
+}
+
+// It pops up on the griller, then trembles.
+void popThenTremble(Node* piece) {
+    piece->runAction(
+        Sequence::create(EaseBackOut::create(ScaleTo::create(0.1f, 1)),
+                         CallFunc::create([piece] { wobble(piece, 1, kJitter, false); })));
+}
+
+}  // namespace
+
+void QorT12_SurfTurf::setupSurfTurfTacos() {
+    if (!owned(501)) return;
+    sausageStorage =
+        storageSprite(playArea, cfg(), "QorT12_TacosRaw", 7, Vec2(1014, 65), 1, kSausageStorage, 3);
+    meatStorage =
+        storageSprite(playArea, cfg(), "QorT12_SurfTurfRaw", 5, Vec2(861, 61), 1, kMeatStorage, 4);
+    shrimpTopping = storageSprite(playArea, cfg(), "QorT12_ST_Shrimp", 3, Vec2(732, 56), 10,
+                                  kShrimpTopping, 11);
+    asparagusTopping = storageSprite(playArea, cfg(), "QorT12_ST_Asparagus", 4, Vec2(599, 57), 10,
+                                     kAsparagusTopping, 9);
+    cabbageTopping = storageSprite(playArea, cfg(), "QorT12_TC_Cabbage", 5, Vec2(466, 61), 10,
+                                   kCabbageTopping, 6);
+    onionTopping =
+        storageSprite(playArea, cfg(), "QorT12_TC_Onion", 9, Vec2(325, 59), 10, kOnionTopping, 7);
+    // Parts that stay still while their storage hops (pictures 6 and 7, 4).
+    for (auto [storage, picture] :
+         {std::pair{sausageStorage, 6}, std::pair{sausageStorage, 7}, std::pair{cabbageTopping, 4}})
+        storage->getChildren().at(picture - 2)->setName("NotJump");
+
+    const Vec2 grillAt[4] = {Vec2(850, 187), Vec2(1021, 195), Vec2(807, 309), Vec2(951, 316)};
+    const float grillScale[4] = {1, 1, 0.87f, 0.87f};
+    for (int i = 0; i < 4; ++i) {
+        MSSprite* griller = stationSprite(playArea, "QorT12_Griller1.png", grillAt[i], 10 - i, i,
+                                          kFirstGriller + i, grillScale[i]);
+        layerOn(griller, "QorT12_Griller2.png", 1, slot::kKeep);
+        // Its glow: hidden with the food at a reset, pulsing while it grills.
+        MSSprite* glow = createTPSprite(griller, "QorT12_Griller4.png", Vec2(100, 90), 1);
+        glow->setTag(kGlow);
+        glow->setOpacity(0);
+        layerOn(griller, "QorT12_Griller3.png", 1, slot::kKeep);
+        emitter(griller, "T23_ParticleGrill2.plist", centreOf(griller) + Vec2(0, 10), 1, 0.9f,
+                kGrillFlames, true);
+        food(griller, "QorT12_TC_SausageRaw.png", kSausageRaw);
+        food(griller, "QorT12_TC_SausageReady.png", kSausageCooked);
+        food(griller, "QorT12_TC_SausageBurn.png", kSausageBurnt);
+        food(griller, "QorT12_ST_MeatRaw.png", kMeatRaw);
+        food(griller, "QorT12_ST_MeatReady.png", kMeatCooked);
+        food(griller, "QorT12_ST_MeatBurn.png", kMeatBurnt);
+        emitter(griller, SteamPlistData, centreOf(griller), 5, 1, slot::kSteam, false);
+        emitter(griller, BurnPlistData, centreOf(griller), 5, 1, slot::kSmoke, false);
+        grillers[i] = griller;
+    }
+
+    const Vec2 plateAt[4] = {Vec2(483, 199), Vec2(659, 199), Vec2(496, 319), Vec2(646, 319)};
+    const float plateScale[4] = {1, 1, 0.88f, 0.88f};
+    // pictures 2..14 of a plate, by what they show
+    const int layerTags[13] = {kSurfTurf, kAsparagus, kShrimp, kTaco,  kTaco,  kCabbage, kTaco,
+                               kCabbage,  kTaco,      kOnion,  kOnion, kOnion, kOnion};
+    for (int j = 0; j < 4; ++j) {
+        MSSprite* plate = stationSprite(playArea, "QorT12_TacoSurfTurfPlate1.png", plateAt[j],
+                                        9 - j, j, kFirstFoodPlate + j, plateScale[j]);
+        for (int n = 2; n <= 14; ++n)
+            layerOn(plate, numbered("QorT12_TacoSurfTurfPlate", n), 1, layerTags[n - 2], false);
+        foodPlates[j] = plate;
+    }
+    grillerTapList = {foodPlates[0],  foodPlates[1], foodPlates[2], foodPlates[3],
+                      sausageStorage, meatStorage,   shrimpTopping, asparagusTopping,
+                      cabbageTopping, onionTopping,  grillers[0],   grillers[1],
+                      grillers[2],    grillers[3]};
+
+    SlotCooker::Hooks hooks;
+    hooks.onStart = [this](MSSprite* griller, float t, float, bool) { startGrilling(griller, t); };
+    hooks.onCooked = [this](MSSprite* griller, float b, bool burning) {
+        grilled(griller, b, burning);
+    };
+    hooks.onBurnt = [](MSSprite* griller) {
+        restartParticles(griller, slot::kSmoke);
+        stopParticles(griller, slot::kSteam);
+    };
+    // The griller's food: its part on a plate, its burnt piece to the dustbin.
+    auto input = [&hooks](MSSprite* storage, int marker, int part, int burnt) {
+        InputCooker::Input in{storage, marker, part, hooks, {}};
+        in.plating.burntTag = burnt;
+        in.plating.show = [part](MSSprite* plate, MSSprite*) {
+            forChildren(plate, part, [](Node* c) {
+                auto* piece = dynamic_cast<MSSprite*>(c);
+                hopIn(piece, 0);
+                piece->setActionStep(1);
+            });
+        };
+        return in;
+    };
+    grillLine = InputCooker(this, cfg(), 1, grillers, foodPlates,
+                            {input(sausageStorage, kTacoFood, kTaco, kSausageBurnt),
+                             input(meatStorage, kSurfTurfFood, kSurfTurf, kMeatBurnt)});
+    registerGrillerStations();
+    lockSlotsAbove(grillers, cfg(), 1);
+    lockSlotsAbove(foodPlates, cfg(), 1);
+}
+
+// The grill sizzles and glows; a sausage browns where it lies, a piece of
+// meat turns over halfway: its raw side rises and goes, the cooked side comes
+// down in its place.
+void QorT12_SurfTurf::startGrilling(MSSprite* griller, float t) {
+    grillerSoundIds[griller->getIndex()] = playSound("bbq_truck 3.mp3", false);
+    forChildren(griller, kGlow, [](Node* glow) {
+        glow->stopAllActions();
+        glow->setVisible(true);
+        glow->runAction(RepeatForever::create(
+            Sequence::create(FadeTo::create(0.5f, 50), FadeTo::create(0.5f, 255))));
+    });
+    const bool sausage = griller->getReceipe() == kTacoFood;
+    const Vec2 home = centreOf(griller);
+    forChildren(griller, sausage ? kSausageRaw : kMeatRaw, [t, sausage, home](Node* raw) {
+        raw->stopAllActions();
+        raw->setScale(0);
+        raw->setOpacity(255);
+        raw->setRotation(0);
+        raw->setPosition(home);
+        raw->setVisible(true);
+        popThenTremble(raw);
+        using K = TimelineStep::Kind;
+        if (sausage)
+            raw->runAction(Sequence::create(DelayTime::create(t), FadeTo::create(0, 0)));
+        else
+            raw->runAction(timelineAction({{K::Wait, 0.5f},
+                                           {K::MoveAndTurn, 0.05f, home + Vec2(0, 80), 90},
+                                           {K::Hide},
+                                           {K::MoveAndTurn, 0.05f, home, 360}},
+                                          t));
+    });
+    forChildren(griller, sausage ? kSausageCooked : kMeatCooked, [t, sausage, home](Node* cooked) {
+        cooked->stopAllActions();
+        cooked->setScale(1);
+        cooked->setRotation(0);
+        cooked->setPosition(home);
+        wobble(cooked, 1, kJitter, false);
+        if (sausage) {
+            cooked->setOpacity(0);
+            cooked->setVisible(true);
+            cooked->runAction(FadeIn::create(t));
+            return;
+        }
+        using K = TimelineStep::Kind;
+        cooked->setOpacity(255);
+        cooked->setVisible(false);
+        cooked->setRotation(90);
+        cooked->setPosition(home + Vec2(0, 80));
+        cooked->runAction(
+            timelineAction({{K::Wait, 0.55f}, {K::Show}, {K::MoveAndTurn, 0.05f, home, 360}}, t));
+    });
+    restartParticles(griller, slot::kSteam);
+}
+
+// Cooked: the sound stops and a lesson moves on; food that may burn stops
+// trembling and browns into its burnt look over the burn time.
+void QorT12_SurfTurf::grilled(MSSprite* griller, float b, bool burning) {
+    nextHintStep(0, nullptr);
+    stopEffect(grillerSoundIds[griller->getIndex()]);
+    if (!burning) return;
+    const bool sausage = griller->getReceipe() == kTacoFood;
+    const int cooked = sausage ? kSausageCooked : kMeatCooked;
+    const int burnt = sausage ? kSausageBurnt : kMeatBurnt;
+    for (int tag : {cooked, burnt})
+        forChildren(griller, tag, [](Node* c) {
+            c->stopAllActions();
+            c->setScale(1);
+            c->setRotation(0);
+            c->setPosition(centreOf(c->getParent()));
+        });
+    fadeToBurnt(griller, cooked, burnt, b);
+}

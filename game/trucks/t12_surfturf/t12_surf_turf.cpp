@@ -1,0 +1,264 @@
+#include "trucks/t12_surfturf/t12_surf_turf.h"
+
+#include <algorithm>
+
+#include "core/globals.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "core/tap_test.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/animation.h"
+#include "engine/particle_system.h"
+#include "engine/random.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/t12_surfturf/t12_cfg.h"
+#include "trucks/t12_surfturf/t12_kitchen_parts.h"
+
+using namespace engine;
+using namespace t12parts;
+
+namespace {
+
+const Vec2 kMixerHome(177, 304);
+
+// For ever: a move of at most a point either way from where it rests.
+void shake(Node* n) {
+    n->setPosition(Vec2(0, 0));
+    const Vec2 at = n->getPosition();
+    Action* a = RepeatForever::create(
+        Sequence::create(CallFunc::create([n, at] {
+                             Random& rnd = Random::get();
+                             const float x = float(int(at.x + float(rnd.uniformInt(-1, 1))));
+                             const float y = float(int(at.y + float(rnd.uniformInt(-1, 1))));
+                             n->runAction(MoveTo::create(0.3f, Vec2(x, y)));
+                         }),
+                         DelayTime::create(0.1f)));
+    a->setTag(kEndlessLook);
+    n->runAction(a);
+}
+
+}  // namespace
+
+std::vector<std::string> QorT12_SurfTurf::truckSounds() const {
+    return {"extra item add.mp3",     "mixer run_truck 1.mp3",   "dustbin throw.mp3",
+            "oven run 2_truck 6.mp3", "oven door 2_truck 6.mp3", "bbq_truck 3.mp3",
+            "pick 4_common.mp3",      "pick 2_common.mp3",       "pick 1_common.mp3"};
+}
+
+void QorT12_SurfTurf::setupPlayArea() {
+    stations.clear();
+    setupDecorations();
+    createProgressBars(27, {{kMixer, {143, 362}},
+                            {kFridge, {219, 30}},
+                            {kFirstGriller, {792, 147}},
+                            {kFirstGriller + 1, {962, 153}},
+                            {kFirstGriller + 2, {748, 277}},
+                            {kFirstGriller + 3, {897, 283}}});
+    setupSmoothie();
+    setupIceCream();
+    setupSurfTurfTacos();
+    setTapLists({}, {smoothieTapList, iceCreamTapList, grillerTapList});
+    buildTutorials();
+}
+
+// A holder its machine fills: the pieces of the part hop in one after the
+// other's start, the holder squashes and works out its dish.
+void QorT12_SurfTurf::fillHolder(MSSprite* holder, int part) {
+    forChildren(holder, part, [](Node* c) {
+        auto* piece = dynamic_cast<MSSprite*>(c);
+        hopIn(piece, 0);
+        piece->setActionStep(1);
+    });
+    playSound("extra item add.mp3", false);
+    TapEffect(holder);
+    holder->setActionStep(holder->getActionStep() + 1);
+    updateRecipe(holder);
+}
+
+// --- Smoothies -------------------------------------------------------------------
+
+void QorT12_SurfTurf::setupSmoothie() {
+    if (!owned(505)) return;
+    mixer = stationSprite(playArea, "QorT12_JuiceMachine1.png", kMixerHome, 6, 0, kMixer);
+    mixer->setAnchorPoint(Vec2(0.5f, 0));
+    const int tags[8] = {slot::kKeep, kMixerGlass, kMixerFill,  kMixerSpin,
+                         slot::kKeep, kMixerJar,   kMixerDropA, kMixerDropB};
+    for (int k = 2; k <= 9; ++k) {
+        MSSprite* part =
+            cornerLayer(mixer, numbered("QorT12_JuiceMachine", k), k >= 6 ? 2 : 1, tags[k - 2]);
+        part->setAnchorPoint(Vec2(0.5f, 0));
+        if (part->getTag() == kMixerFill || part->getTag() == kMixerSpin) {
+            part->setScale(0);
+            part->setVisible(false);
+        }
+    }
+    MSSprite* jar = mixer->getChildByTag<MSSprite*>(kMixerJar);
+    int tag = kParticlesWhite;
+    for (const char* file :
+         {"PJMSMachineParticleWhite.plist", "PJMSMachineParticleChoco.plist",
+          "PJMSMachineParticleStrawberry.plist", "PJMSMachineParticleWaste.plist"})
+        emitter(jar, file, Vec2(130, 67), 1, 1, tag++, false);
+
+    strawberryTopping = storageSprite(playArea, cfg(), "QorT12_SmoothieTopping", 6, Vec2(146, 188),
+                                      10, kStrawberryTopping, 12);
+    strawberryTopping->getChildren().at(1)->setName("NotJump");
+    const Vec2 glassAt[3] = {Vec2(133, 230), Vec2(198, 230), Vec2(263, 230)};
+    for (int i = 0; i < 3; ++i) {
+        MSSprite* glass = stationSprite(playArea, "QorT12_SmoothieGlass1.png", glassAt[i], 9 - i, i,
+                                        kFirstGlass + i);
+        glass->setAnchorPoint(Vec2(0.5f, 0));
+        for (int n = 2; n <= 5; ++n)
+            layerOn(glass, numbered("QorT12_SmoothieGlass", n), 1, n == 4 ? kStrawberry : kSmoothie,
+                    false);
+        smoothieGlasses[i] = glass;
+    }
+    smoothieTapList = {smoothieGlasses[2], smoothieGlasses[1], smoothieGlasses[0],
+                       strawberryTopping};
+
+    BatchMachine::Hooks hooks;
+    hooks.onStart = [this](float t) { startBlend(t); };
+    hooks.fillDish = [this](MSSprite* glass) { fillHolder(glass, kSmoothie); };
+    hooks.onDone = [this] {
+        stopEffect(mixerSoundId);
+        resetItem(mixer, -1, -1);
+    };
+    BatchOptions options;
+    options.openHoldersOnly = true;
+    smoothieLine = BatchMachine(this, cfg(), 2, mixer, smoothieGlasses, hooks, options);
+    registerSmoothieStations();
+    lockSlotsAbove(smoothieGlasses, cfg(), 2);
+}
+
+// The jar pulses, its particles turn from white to strawberry halfway, the
+// blade spins, the drops shake and fade, the fill rises, the motor hums.
+void QorT12_SurfTurf::startBlend(float t) {
+    mixer->stopAllActions();
+    mixer->runAction(RepeatForever::create(
+        Sequence::create(ScaleTo::create(0.1f, 1.03f, 1.0f), ScaleTo::create(0.1f, 1.0f, 1.0f))));
+    if (auto* jar = mixer->getChildByTag<MSSprite*>(kMixerJar)) {
+        jar->stopAllActions();
+        jar->setTexture("QorT12_JuiceMachine7_2.png");
+        restartParticles(jar, kParticlesWhite);
+        mixer->runAction(Sequence::create(DelayTime::create(t / 2), CallFunc::create([jar] {
+                                              stopParticles(jar, kParticlesWhite);
+                                              restartParticles(jar, kParticlesStrawberry);
+                                          })));
+    }
+    if (auto* spin = mixer->getChildByTag<MSSprite*>(kMixerSpin)) {
+        spin->stopAllActions();
+        spin->setVisible(true);
+        spin->setScale(1);
+        const std::vector<SpriteFrame*> frames = {getSpriteFrame("QorT12_JuiceMachine5_2.png"),
+                                                  getSpriteFrame("QorT12_JuiceMachine5.png")};
+        spin->runAction(RepeatForever::create(
+            Animate::create(Animation::createWithSpriteFrames(frames, 0.1f))));
+    }
+    for (int tag : {kMixerDropA, kMixerDropB})
+        if (auto* drop = mixer->getChildByTag<MSSprite*>(tag)) {
+            drop->stopAllActions();
+            drop->setVisible(true);
+            drop->setOpacity(255);
+            drop->runAction(FadeOut::create(t));
+            shake(drop);
+        }
+    if (auto* fill = mixer->getChildByTag<MSSprite*>(kMixerFill)) {
+        fill->stopAllActions();
+        fill->setTexture("QorT12_JuiceMachine4.png");
+        fill->setOpacity(0);
+        fill->setScale(1);
+        fill->setVisible(true);
+        fill->runAction(FadeIn::create(t));
+    }
+    mixerSoundId = playSound("mixer run_truck 1.mp3", true);
+}
+
+void QorT12_SurfTurf::SmoothieAction() {
+    if (mixer) smoothieLine.start();
+}
+
+// --- Ice cream ---------------------------------------------------------------------
+
+void QorT12_SurfTurf::setupIceCream() {
+    if (!owned(511)) return;
+    fridge = stationSprite(playArea, "QorT12_IC_Fridge1.png", Vec2(178, 82), 1, 0, kFridge);
+    cornerLayer(fridge, "QorT12_IC_Fridge2.png", 1, kFridgeInside)->setVisible(false);
+    cornerLayer(fridge, "QorT12_IC_Fridge3.png", 1, slot::kKeep);
+    cornerLayer(fridge, "QorT12_IC_Fridge4.png", 1, kFridgeDoor);
+    const Vec2 snowAt = centreOf(fridge) - Vec2(0, 20);
+    emitter(fridge, SteamPlistData, snowAt, 1, 1, slot::kSteam, false);
+    emitter(fridge, "QorT12_SnowFlake.plist", snowAt, 1, 1, kSnow, false);
+    // Seen only while the fridge runs, and kept by its resets.
+    fridgePart = createTPSprite(fridge, "QorT12_IC_FridgePart.png", Vec2(87, 58), 1);
+    fridgePart->setTag(slot::kKeepShown);
+    fridgePart->setOpacity(0);
+
+    const Vec2 plateAt[3] = {Vec2(309, 175), Vec2(341, 268), Vec2(364, 348)};
+    const float plateScale[3] = {1.0f, 0.9f, 0.8f};
+    for (int i = 0; i < 3; ++i) {
+        MSSprite* plate = stationSprite(playArea, "QorT12_IC_Plate1.png", plateAt[i], 9 - i, i,
+                                        kFirstIcePlate + i, plateScale[i]);
+        for (int n = 2; n <= 5; ++n)
+            layerOn(plate, numbered("QorT12_IC_Plate", n), 1, kIceCream, false);
+        iceCreamPlates[i] = plate;
+    }
+    iceCreamTapList = {iceCreamPlates[0], iceCreamPlates[1], iceCreamPlates[2], fridge};
+
+    BatchMachine::Hooks hooks;
+    hooks.onStart = [this](float t) { startFridge(t); };
+    hooks.fillDish = [this](MSSprite* plate) { fillHolder(plate, kIceCream); };
+    hooks.onDone = [this] { stopFridge(); };
+    BatchOptions options;
+    options.openHoldersOnly = true;
+    options.runWhenFull = true;  // a batch with every plate full is lost
+    fridgeLine = BatchMachine(this, cfg(), 5, fridge, iceCreamPlates, hooks, options);
+    registerIceCreamStations();
+    lockSlotsAbove(iceCreamPlates, cfg(), 5);
+}
+
+// The motor runs, the door opens on the cold inside, steam and snow come out
+// and the inner light flickers.
+void QorT12_SurfTurf::startFridge(float t) {
+    fridgeSoundId = playSound("oven run 2_truck 6.mp3", true);
+    playSound("oven door 2_truck 6.mp3", false);
+    restartParticles(fridge, slot::kSteam);
+    if (auto* snow = dynamic_cast<ParticleSystem*>(fridge->getChildByTag(kSnow))) {
+        snow->setDuration(std::max(t - 0.4f, 0.1f));
+        snow->resetSystem();
+    }
+    if (Node* inside = fridge->getChildByTag(kFridgeInside)) inside->setVisible(true);
+    if (auto* door = fridge->getChildByTag<MSSprite*>(kFridgeDoor)) {
+        door->setVisible(true);
+        door->setTexture("QorT12_IC_Fridge5.png");
+    }
+    fridgePart->stopAllActions();
+    drawnFlicker(fridgePart, {110, 130, 230, 255, 0.2f, 0.3f});
+}
+
+void QorT12_SurfTurf::stopFridge() {
+    stopEffect(fridgeSoundId);
+    stopParticles(fridge, slot::kSteam);
+    if (Node* inside = fridge->getChildByTag(kFridgeInside)) inside->setVisible(false);
+    if (auto* door = fridge->getChildByTag<MSSprite*>(kFridgeDoor))
+        door->setTexture("QorT12_IC_Fridge4.png");
+    fridgePart->stopAllActions();
+    fridgePart->setOpacity(0);
+    nextHintStep(0, nullptr);
+    resetItem(fridge, -1, -1);
+}
+
+// --- Start of play -----------------------------------------------------------------
+
+void QorT12_SurfTurf::autoActions() {
+    if (owned(505)) SmoothieAction();
+}
+
+std::vector<TruckLayer::UnlockHint> QorT12_SurfTurf::unlockHints() const {
+    return {{11, shrimpTopping},
+            {9, asparagusTopping},
+            {6, cabbageTopping},
+            {7, onionTopping},
+            {12, strawberryTopping}};
+}

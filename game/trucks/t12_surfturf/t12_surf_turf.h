@@ -1,0 +1,84 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/ms_sprite.h"
+#include "trucks/framework/input_cooker.h"
+#include "trucks/framework/plating.h"
+#include "trucks/framework/stations.h"
+#include "trucks/framework/truck_layer.h"
+
+class QorT12_Cfg;
+
+// The surf and turf truck's kitchen: a mixer that blends smoothies into its
+// free glasses by itself, with a strawberry topping; a fridge whose batch
+// fills every free ice-cream plate; and four grillers fed by a sausage and a
+// meat storage, whose tacos or surf and turf go onto food plates with their
+// toppings. Slots are indexed 0..n-1, as the sprites carry them.
+class QorT12_SurfTurf : public KitchenScene<QorT12_SurfTurf, QorT12_Cfg> {
+public:
+    void setupDecorations();
+    void setupSmoothie();
+    void setupIceCream();
+    void setupSurfTurfTacos();
+    // One blend while a glass is free and the mixer idle.
+    void SmoothieAction();
+
+    // TruckLayer
+    void setupPlayArea() override;
+    void autoActions() override;
+    std::vector<UnlockHint> unlockHints() const override;
+    std::vector<std::string> truckSounds() const override;
+
+    // Station sprites, for tests.
+    MSSprite* getMixer() const { return mixer; }
+    MSSprite* getGlass(int i) const { return smoothieGlasses[i]; }
+    MSSprite* getFridge() const { return fridge; }
+    MSSprite* getIcePlate(int i) const { return iceCreamPlates[i]; }
+    MSSprite* getGriller(int i) const { return grillers[i]; }
+    MSSprite* getFoodPlate(int i) const { return foodPlates[i]; }
+
+private:
+    friend class KitchenScene<QorT12_SurfTurf, QorT12_Cfg>;
+    QorT12_SurfTurf() : KitchenScene(12) {}
+    void buildTutorials();
+    void registerSmoothieStations();
+    void registerIceCreamStations();
+    void registerGrillerStations();
+    void startBlend(float t);
+    void startFridge(float t);
+    void stopFridge();
+    void startGrilling(MSSprite* griller, float t);
+    void grilled(MSSprite* griller, float b, bool burning);
+    // A holder filled by its machine: its pieces hop in, it works out its dish.
+    void fillHolder(MSSprite* holder, int part);
+
+    // Smoothies.
+    MSSprite* mixer = nullptr;
+    MSSprite* strawberryTopping = nullptr;
+    std::array<MSSprite*, 3> smoothieGlasses{};
+    int mixerSoundId = 0;
+    BatchMachine smoothieLine;
+
+    // Ice cream.
+    MSSprite* fridge = nullptr;
+    MSSprite* fridgePart = nullptr;
+    std::array<MSSprite*, 3> iceCreamPlates{};
+    int fridgeSoundId = 0;
+    BatchMachine fridgeLine;
+
+    // Tacos and surf and turf.
+    MSSprite* sausageStorage = nullptr;
+    MSSprite* meatStorage = nullptr;
+    MSSprite* shrimpTopping = nullptr;
+    MSSprite* asparagusTopping = nullptr;
+    MSSprite* cabbageTopping = nullptr;
+    MSSprite* onionTopping = nullptr;
+    std::array<MSSprite*, 4> grillers{}, foodPlates{};
+    std::array<int, 4> grillerSoundIds{};
+    InputCooker grillLine;
+
+    std::vector<MSSprite*> smoothieTapList, iceCreamTapList, grillerTapList;
+};

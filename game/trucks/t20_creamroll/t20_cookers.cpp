@@ -1,0 +1,315 @@
+// The cream roll kitchen's cooking lines: frying pans fed by the raw meat,
+// whose meat rolls go onto a shell on a roll plate, and the griller's four
+// sticks fed by the paneer and veggie skewers, whose kebabs go onto plates.
+#include "core/custom_actions.h"
+#include "core/globals.h"
+#include "core/sound.h"
+#include "engine/actions_ease.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/particle_system.h"
+#include "engine/random.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/t20_creamroll/t20_cfg.h"
+#include "trucks/t20_creamroll/t20_cream_roll.h"
+#include "trucks/t20_creamroll/t20_kitchen_parts.h"
+
+using namespace engine;
+using namespace t20parts;
+
+namespace {
+
+const Vec2 kInPan(22, 13);
+
+// Meat sizzling in the pan: every 0.1 s it shifts by at most a point either
+// way from where it lay and turns back to its rotation.
+void sizzle(Node* n) {
+    const Vec2 at = n->getPosition();
+    const float turn = n->getRotation();
+    Action* a = RepeatForever::create(
+        Sequence::create(CallFunc::create([n, at, turn] {
+                             Random& rnd = Random::get();
+                             const float x = float(int(at.x + float(rnd.uniformInt(-1, 1))));
+                             const float y = float(int(at.y + float(rnd.uniformInt(-1, 1))));
+                             n->runAction(Spawn::create(MoveTo::create(0.1f, Vec2(x, y)),
+                                                        RotateTo::create(0.1f, turn)));
+                         }),
+                         DelayTime::create(0.1f)));
+    a->setTag(kEndlessLook);
+    n->runAction(a);
+}
+
+}  // namespace
+
+// --- Cream rolls -------------------------------------------------------------------
+
+void QorT20_CreamRoll::setupRoll() {
+    if (!owned(501)) return;
+    createTPSprite(playArea, "QorT20_CRPanStove.png", Vec2(1009, 233), 5);
+    const Vec2 panAt[3] = {Vec2(1044, 183), Vec2(999, 264), Vec2(956, 336)};
+    const Vec2 plateAt[3] = {Vec2(771, 190), Vec2(748, 269), Vec2(727, 341)};
+    const float scale[3] = {1.0f, 0.9f, 0.8f};
+    // pictures 2..14 of a roll plate, by what they show
+    const int plateTags[13] = {kEgg,      kEgg,      kEgg,      slot::kKeep, kShell,
+                               kMeatRoll, kMeatRoll, kMeatRoll, kMeatRoll,   kMeatRoll,
+                               kMeatRoll, kShell,    kSpinach};
+    for (int k = 0; k < 3; ++k) {
+        MSSprite* pan = stationSprite(playArea, "QorT20_CRMeatPan1.png", panAt[k], 9 - k, k,
+                                      kFirstPan + k, scale[k]);
+        cornerLayer(pan, "QorT20_CRMeatPan2.png", kInPan, 1, kPanOil, false);
+        cornerLayer(pan, "QorT20_CRMeatPan3.png", 2, slot::kKeep);
+        for (int f = 0; f <= 9; ++f) {
+            MSSprite* raw =
+                cornerLayer(pan, numbered("QorT20_CRMeatPanRaw", f), kInPan, 1, slot::kRaw, false);
+            cornerLayer(raw, numbered("QorT20_CRMeatPanReady", f), Vec2(0, 0), 1, slot::kCooked,
+                        false)
+                ->setOpacity(0);
+            cornerLayer(raw, numbered("QorT20_CRMeatPanBurn", f), Vec2(0, 0), 1, slot::kBurnt,
+                        false)
+                ->setOpacity(0);
+        }
+        const Vec2 smokeAt = centreOf(pan) - Vec2(0, 10);
+        emitter(pan, SteamPlistData, smokeAt, 1, 0.9f, slot::kSteam, false);
+        emitter(pan, BurnPlistData, smokeAt, 1, 0.9f, slot::kSmoke, false);
+        meatPans[k] = pan;
+
+        MSSprite* plate = stationSprite(playArea, "QorT20_CRPlate1.png", plateAt[k], 9 - k, k,
+                                        kFirstRollPlate + k, scale[k]);
+        for (int n = 2; n <= 14; ++n)
+            cornerLayer(plate, numbered("QorT20_CRPlate", n), Vec2(0, 0), 1, plateTags[n - 2],
+                        plateTags[n - 2] == slot::kKeep);
+        rollPlates[k] = plate;
+    }
+    meatStorage =
+        storageSprite(playArea, cfg(), "QorT20_CRStorage", 10, Vec2(1007, 64), 1, kMeatStorage, -1);
+    eggStorage =
+        storageSprite(playArea, cfg(), "QorT20_CREgg", 6, Vec2(894, 188), 8, kEggStorage, 12);
+    for (int picture : {2, 6}) eggStorage->getChildren().at(picture - 2)->setName("NotJump");
+    shellStorage = storageSprite(playArea, cfg(), "QorT20_CRConeStorage", 4, Vec2(781, 60), 2,
+                                 kShellStorage, -1);
+    spinachStorage = storageSprite(playArea, cfg(), "QorT20_CRSpinech", 2, Vec2(850, 313), 7,
+                                   kSpinachStorage, 10);
+    rollTapList = {meatPans[0],    meatPans[1], meatPans[2],   shellStorage,  eggStorage,
+                   spinachStorage, meatStorage, rollPlates[0], rollPlates[1], rollPlates[2]};
+
+    SlotCooker::Hooks hooks;
+    hooks.onStart = [this](MSSprite* pan, float t, float, bool) { startFrying(pan, t); };
+    hooks.onCooked = [this](MSSprite* pan, float b, bool burning) { fried(pan, b, burning); };
+    hooks.onBurnt = [](MSSprite* pan) {
+        restartParticles(pan, slot::kSmoke);
+        stopParticles(pan, slot::kSteam);
+    };
+    panLine = SlotCooker(this, cfg(), 0, meatPans, false, hooks);
+
+    Plating::Params plating;
+    plating.targets = rowOf(rollPlates);
+    // The meat goes only on a shell that holds nothing else.
+    plating.accepts = [](MSSprite* plate) {
+        return !plate->getIsBusy() && kMeatRule.accepts(plate);
+    };
+    plating.show = [](MSSprite* plate, MSSprite*) {
+        forChildren(plate, kMeatRoll, [](Node* c) {
+            auto* piece = dynamic_cast<MSSprite*>(c);
+            piece->stopAllActions();
+            piece->setScale(0);
+            piece->setPosition(Vec2(0, 0));
+            piece->setVisible(true);
+            piece->setActionStep(1);
+            piece->runAction(Sequence::create(
+                Spawn::create(MoveTo::create(0.05f, Vec2(0, 30)), ScaleTo::create(0.02f, 1)),
+                MoveTo::create(0.05f, Vec2(0, 0))));
+        });
+    };
+    // What flies is the burnt meat of the first piece in the pan.
+    plating.burntFood = [](MSSprite* pan) {
+        MSSprite* first = nullptr;
+        forChildren(pan, slot::kRaw, [&first](Node* raw) {
+            for (MSSprite* burnt : childrenTagged(raw, slot::kBurnt)) {
+                burnt->setVisible(false);
+                if (!first) first = burnt;
+            }
+        });
+        if (!first) return pan;
+        first->setVisible(true);
+        first->setOpacity(255);
+        return first;
+    };
+    panPlating = Plating(this, plating);
+    registerRollStations();
+    lockSlotsAbove(meatPans, cfg(), 0);
+    lockSlotsAbove(rollPlates, cfg(), 1);
+}
+
+// The oil shrinks as the meat fries and sizzles; the fried side shows through.
+void QorT20_CreamRoll::startFrying(MSSprite* pan, float t) {
+    runAction(SoundAction::create("meat fry_truck 12.mp3", t, 0));
+    forChildren(pan, kPanOil, [t](Node* oil) {
+        oil->stopAllActions();
+        oil->setOpacity(255);
+        oil->setScale(1);
+        oil->setVisible(true);
+        oil->runAction(ScaleTo::create(t, 0.85f));
+    });
+    forChildren(pan, slot::kRaw, [t](Node* raw) {
+        raw->stopAllActions();
+        raw->setOpacity(255);
+        raw->setScale(1);
+        raw->setPosition(kInPan);
+        raw->setVisible(true);
+        sizzle(raw);
+        forChildren(raw, slot::kCooked, [t](Node* cooked) {
+            cooked->stopAllActions();
+            cooked->setVisible(true);
+            cooked->setOpacity(0);
+            cooked->runAction(FadeIn::create(t));
+        });
+        forChildren(raw, slot::kBurnt, [](Node* burnt) {
+            burnt->stopAllActions();
+            burnt->setOpacity(0);
+        });
+    });
+    restartParticles(pan, slot::kSteam);
+}
+
+void QorT20_CreamRoll::fried(MSSprite* pan, float b, bool burning) {
+    nextHintStep(0, nullptr);
+    if (!burning) return;
+    forChildren(pan, slot::kRaw, [b](Node* raw) {
+        raw->stopAllActions();
+        raw->setPosition(kInPan);
+        fadeToBurnt(static_cast<MSSprite*>(raw), slot::kCooked, slot::kBurnt, b);
+    });
+}
+
+// --- Kebabs ------------------------------------------------------------------------
+
+void QorT20_CreamRoll::setupKebab() {
+    griller = stationSprite(playArea, "QorT20_KBGriller1.png", Vec2(495, 155), 1, 0, kGriller);
+    cornerLayer(griller, "QorT20_KBGriller2.png", 1, slot::kKeep);
+    for (const char* file : {"T23_ParticleGrill1.plist", "T23_ParticleGrill2.plist"})
+        if (ParticleSystem* flames = emitter(griller, file, Vec2(192, 177), 1, 1, -1, true)) {
+            flames->setScaleX(2.3f);
+            flames->setScaleY(0.7f);
+        }
+    cornerLayer(griller, "QorT20_KBGriller3.png", 1, slot::kKeep);
+    if (!owned(506)) return;
+    paneerStorage = storageSprite(playArea, cfg(), "QorT20_KBPaneerRaw", 6, Vec2(621, 65), 8,
+                                  kPaneerStorage, 7);
+    veggieStorage =
+        storageSprite(playArea, cfg(), "QorT20_KBVegieRaw", 8, Vec2(371, 66), 8, kVeggieStorage, 8);
+    const Vec2 stickAt[4] = {Vec2(387, 196), Vec2(461, 197), Vec2(531, 196), Vec2(599, 196)};
+    stickTurns = {10, 5, 0, -5};
+    for (int j = 0; j < 4; ++j) {
+        MSSprite* stick = stationSprite(playArea, "QorT12_GrillerStick1.png", stickAt[j], j + 4, j,
+                                        kFirstStick + j);
+        stick->setRotation(stickTurns[j]);
+        for (int n = 0; n <= 11; ++n) {
+            const int tag = n < 4 ? kPaneerRaw : n < 8 ? kPaneerCooked : kPaneerBurnt;
+            cornerLayer(stick, numbered("QorT12_KB_Paneer", n), Vec2(0, 0), 1, tag, false);
+        }
+        for (int n = 0; n <= 14; ++n) {
+            const int tag = n < 5 ? kVeggieRaw : n < 10 ? kVeggieCooked : kVeggieBurnt;
+            cornerLayer(stick, numbered("QorT12_KB_Veg", n), Vec2(0, 0), 1, tag, false);
+        }
+        emitter(stick, SteamPlistData, centreOf(stick), 2, 0.6f, slot::kSteam, false);
+        emitter(stick, BurnPlistData, centreOf(stick), 2, 0.6f, slot::kSmoke, false);
+        grillSticks[j] = stick;
+    }
+    emitter(griller, "QorT20_GrillParticle.plist", Vec2(198, 181), 2, 1, -1, true);
+    const Vec2 plateAt[3] = {Vec2(411, 334), Vec2(505, 329), Vec2(598, 329)};
+    for (int j = 0; j < 3; ++j) {
+        MSSprite* plate = stationSprite(playArea, "QorT20_KebabPlate1.png", plateAt[j], j + 5, j,
+                                        kFirstKebabPlate + j);
+        for (int n = 2; n <= 14; ++n)
+            cornerLayer(plate, numbered("QorT20_KebabPlate", n), Vec2(0, 0), 1,
+                        n <= 7 ? kPaneerKebab : kVeggieKebab, false);
+        kebabPlates[j] = plate;
+    }
+    kebabTapList = {kebabPlates[0], kebabPlates[1], kebabPlates[2], paneerStorage, veggieStorage,
+                    grillSticks[0], grillSticks[1], grillSticks[2], grillSticks[3]};
+
+    SlotCooker::Hooks hooks;
+    hooks.onStart = [this](MSSprite* stick, float t, float, bool) { startGrilling(stick, t); };
+    hooks.onCooked = [this](MSSprite* stick, float b, bool burning) { grilled(stick, b, burning); };
+    hooks.onBurnt = [](MSSprite* stick) {
+        restartParticles(stick, slot::kSmoke);
+        stopParticles(stick, slot::kSteam);
+    };
+    // A stick's skewer: its part on a plate, hopping on one piece after
+    // another, its burnt pieces to the dustbin.
+    auto input = [&hooks](MSSprite* storage, int marker, int part, int burnt) {
+        InputCooker::Input in{storage, marker, part, hooks, {}};
+        in.plating.burntTag = burnt;
+        in.plating.show = [part](MSSprite* plate, MSSprite*) {
+            float wait = 0;
+            forChildren(plate, part, [&wait](Node* c) {
+                auto* piece = dynamic_cast<MSSprite*>(c);
+                piece->stopAllActions();
+                piece->setActionStep(1);
+                piece->setScale(0);
+                piece->setVisible(true);
+                const float third = 0.4f / 3;
+                piece->runAction(
+                    Sequence::create(DelayTime::create(wait), RotateTo::create(third, -10),
+                                     RotateTo::create(third, 10), RotateTo::create(third, 0)));
+                piece->runAction(Sequence::create(DelayTime::create(wait),
+                                                  JumpBy::create(0.4f, Vec2(0, 0), 30, 1)));
+                piece->runAction(Sequence::create(DelayTime::create(wait),
+                                                  EaseBackOut::create(ScaleTo::create(0.4f, 1))));
+                wait += 0.01f;
+            });
+        };
+        return in;
+    };
+    grillLine = InputCooker(this, cfg(), 2, grillSticks, kebabPlates,
+                            {input(paneerStorage, kPaneerFood, kPaneerKebab, kPaneerBurnt),
+                             input(veggieStorage, kVeggieFood, kVeggieKebab, kVeggieBurnt)});
+    registerKebabStations();
+    lockSlotsAbove(grillSticks, cfg(), 2);
+    lockSlotsAbove(kebabPlates, cfg(), 3);
+}
+
+// The stick drops into place, its skewer pops up and trembles, browning.
+void QorT20_CreamRoll::startGrilling(MSSprite* stick, float t) {
+    const int j = stick->getIndex();
+    cookingSoundIds[j] = playSound("bbq fire_truck 13.mp3", false);
+    const float home = stick->getScaleX();
+    stick->setScale(1.1f * home);
+    stick->setRotation(-10);
+    stick->runAction(
+        Spawn::create(ScaleTo::create(0.1f * t, home), RotateTo::create(0.1f * t, stickTurns[j])));
+    const bool paneer = stick->getReceipe() == kPaneerFood;
+    forChildren(stick, paneer ? kPaneerRaw : kVeggieRaw, [t](Node* raw) {
+        raw->stopAllActions();
+        raw->setScale(0);
+        raw->setOpacity(255);
+        raw->setVisible(true);
+        raw->runAction(Sequence::create(EaseBackOut::create(ScaleTo::create(0.1f, 1)),
+                                        CallFunc::create([raw] { wobble(raw, 1, 0.02f, true); })));
+        raw->runAction(Sequence::create(DelayTime::create(t), FadeTo::create(0, 0)));
+    });
+    forChildren(stick, paneer ? kPaneerCooked : kVeggieCooked, [t](Node* cooked) {
+        cooked->stopAllActions();
+        cooked->setOpacity(0);
+        cooked->setScale(1);
+        cooked->setVisible(true);
+        cooked->runAction(FadeIn::create(t));
+        wobble(cooked, 1, 0.02f, true);
+    });
+    restartParticles(stick, slot::kSteam);
+}
+
+void QorT20_CreamRoll::grilled(MSSprite* stick, float b, bool burning) {
+    nextHintStep(0, nullptr);
+    stopEffect(cookingSoundIds[stick->getIndex()]);
+    if (!burning) return;
+    const bool paneer = stick->getReceipe() == kPaneerFood;
+    const int cooked = paneer ? kPaneerCooked : kVeggieCooked;
+    forChildren(stick, cooked, [](Node* c) {
+        c->stopAllActions();
+        c->setScale(1);
+    });
+    fadeToBurnt(stick, cooked, paneer ? kPaneerBurnt : kVeggieBurnt, b);
+}

@@ -1,0 +1,226 @@
+#include "trucks/t20_creamroll/t20_cream_roll.h"
+
+#include "core/custom_actions.h"
+#include "core/globals.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/random.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/t20_creamroll/t20_cfg.h"
+#include "trucks/t20_creamroll/t20_kitchen_parts.h"
+
+using namespace engine;
+using namespace t20parts;
+
+namespace {
+
+const Vec2 kMachineHome(85, 65);
+const Vec2 kOvenHome(239, 80);
+
+}  // namespace
+
+std::vector<std::string> QorT20_CreamRoll::truckSounds() const {
+    return {"dustbin throw.mp3",     "extra item add.mp3",    "pick 3_common.mp3",
+            "pick 4_common.mp3",     "pick 5_common.mp3",     "oven run_truck 2.mp3",
+            "oven door_truck 2.mp3", "bbq fire_truck 13.mp3", "meat fry_truck 12.mp3",
+            "mixer run_truck 1.mp3", "pick 2_common.mp3"};
+}
+
+void QorT20_CreamRoll::setupPlayArea() {
+    stations.clear();
+    setupDecorations();
+    createProgressBars(31, {{kMachine, {52, 110}},
+                            {kOven, {199, 46}},
+                            {kFirstStick, {362, 160}},
+                            {kFirstStick + 1, {435, 160}},
+                            {kFirstStick + 2, {510, 160}},
+                            {kFirstStick + 3, {585, 160}},
+                            {kFirstPan, {1001, 162}},
+                            {kFirstPan + 1, {965, 253}},
+                            {kFirstPan + 2, {929, 325}}});
+    setupJuice();
+    setupPastry();
+    setupRoll();
+    setupKebab();
+    // Glasses and pastry plates serve their first full one, whichever is tapped.
+    std::vector<MSSprite*> glasses, plates, oven;
+    if (juiceMachine) glasses = rowOf(juiceGlasses);
+    if (pastryOven) {
+        plates = rowOf(pastryPlates);
+        oven = {pastryOven};
+    }
+    setServeRows({glasses, plates}, {oven, rollTapList, kebabTapList});
+    buildTutorials();
+}
+
+// The holder's pieces rise in one after another, it squashes, and works out
+// its dish.
+void QorT20_CreamRoll::fillHolder(MSSprite* holder, int part) {
+    float wait = 0;
+    for (int tag : {part, kSmoothieTop})
+        forChildren(holder, tag, [&wait](Node* c) {
+            auto* piece = dynamic_cast<MSSprite*>(c);
+            piece->stopAllActions();
+            piece->setScale(0);
+            piece->setPosition(Vec2(0, 0));
+            piece->setVisible(true);
+            piece->setActionStep(piece->getActionStep() + 1);
+            piece->runAction(Sequence::create(
+                DelayTime::create(wait),
+                Spawn::create(MoveTo::create(0.1f, Vec2(0, 30)), ScaleTo::create(0.1f, 1.2f)),
+                Spawn::create(MoveTo::create(0.1f, Vec2(0, 0)), ScaleTo::create(0.1f, 1.0f))));
+            wait += 0.01f;
+        });
+    TapEffect(holder);
+    playSound("extra item add.mp3", false);
+    holder->setActionStep(1);
+    updateRecipe(holder);
+}
+
+// --- Smoothies -------------------------------------------------------------------
+
+void QorT20_CreamRoll::setupJuice() {
+    if (!owned(505)) return;
+    createTPSprite(playArea, "QorT20_JuiceMachien1.png", kMachineHome, 10)
+        ->setAnchorPoint(Vec2(0.5f, 0.2f));
+    juiceMachine =
+        stationSprite(playArea, "QorT20_JuiceMachien2.png", kMachineHome, 10, 0, kMachine);
+    juiceMachine->setAnchorPoint(Vec2(0.5f, 0.2f));
+    cornerLayer(juiceMachine, "QorT20_JuiceMachien3.png", -1, kMachineIdle);
+    createTPSprite(playArea, "QorT20_JuiceMachien5.png", kMachineHome, 10)
+        ->setAnchorPoint(Vec2(0.5f, 0.2f));
+
+    const Vec2 glassAt[3] = {Vec2(116, 245), Vec2(157, 306), Vec2(198, 357)};
+    const float glassScale[3] = {1.0f, 0.9f, 0.8f};
+    for (int i = 0; i < 3; ++i) {
+        MSSprite* glass = stationSprite(playArea, "QorT20_JuiceGlass1.png", glassAt[i], 9 - i, i,
+                                        kFirstGlass + i, glassScale[i]);
+        for (int n = 2; n <= 7; ++n)
+            cornerLayer(glass, numbered("QorT20_JuiceGlass", n), Vec2(0, 0), 1,
+                        n == 7 ? kSmoothieTop : kSmoothie, false);
+        juiceGlasses[i] = glass;
+    }
+
+    BatchMachine::Hooks hooks;
+    hooks.onStart = [this](float t) { startJuice(t); };
+    hooks.fillDish = [this](MSSprite* glass) { fillHolder(glass, kSmoothie); };
+    hooks.onDone = [this] {
+        stopEffect(juiceSoundId);
+        resetItem(juiceMachine, -1, -1);
+    };
+    BatchOptions options;
+    options.openHoldersOnly = true;
+    juiceLine = BatchMachine(this, cfg(), 4, juiceMachine, juiceGlasses, hooks, options);
+    registerJuiceStations();
+    lockSlotsAbove(juiceGlasses, cfg(), 4);
+}
+
+// The machine hums and rocks from side to side while it blends.
+void QorT20_CreamRoll::startJuice(float t) {
+    juiceSoundId = playSound("mixer run_truck 1.mp3", true);
+    if (Node* idle = juiceMachine->getChildByTag(kMachineIdle)) idle->setVisible(false);
+    const float g = 0.04f * t;
+    const Vec2 p = kMachineHome;
+    std::vector<FiniteTimeAction*> steps;
+    steps.push_back(MoveTo::create(g, p + Vec2(0, 15)));
+    for (int k = 0; k < 6; ++k)
+        for (auto [turn, to] : {std::pair{-7.0f, Vec2(5, 22.5f)}, std::pair{0.0f, Vec2(0, 30)},
+                                std::pair{7.0f, Vec2(-5, 22.5f)}, std::pair{0.0f, Vec2(0, 15)}})
+            steps.push_back(Spawn::create(RotateTo::create(g, turn), MoveTo::create(g, p + to)));
+    steps.push_back(MoveTo::create(g, p));
+    juiceMachine->runAction(Sequence::create(steps));
+}
+
+void QorT20_CreamRoll::JuiceAction() {
+    if (juiceMachine) juiceLine.start();
+}
+
+// --- Pastry ------------------------------------------------------------------------
+
+void QorT20_CreamRoll::setupPastry() {
+    if (!owned(508)) return;
+    pastryOven = stationSprite(playArea, "QorT20_PastryOven1.png", kOvenHome, 1, 0, kOven);
+    cornerLayer(pastryOven, "QorT20_PastryOven2.png", Vec2(0, 0), 1, slot::kRaw, false);
+    cornerLayer(pastryOven, "QorT20_PastryOven3.png", Vec2(0, 0), 1, slot::kCooked, false);
+    emitter(pastryOven, SteamPlistData, Vec2(99, 53), 1, 0.65f, slot::kSteam, false);
+    cornerLayer(pastryOven, "QorT20_PastryOvenBluePart.png", 1, kOvenGlow)->setOpacity(0);
+    cornerLayer(pastryOven, "QorT20_PastryOven4.png", 1, slot::kKeep);
+    cornerLayer(pastryOven, "QorT20_PastryOven5.png", 1, kOvenIdle);
+    cornerLayer(pastryOven, "QorT20_PastryOven6.png", Vec2(0, 0), 1, kOvenBaking, false);
+
+    const Vec2 plateAt[3] = {Vec2(238, 172), Vec2(274, 261), Vec2(304, 335)};
+    const float plateScale[3] = {1.0f, 0.9f, 0.8f};
+    for (int i = 0; i < 3; ++i) {
+        MSSprite* plate = stationSprite(playArea, "QorT20_PastryPlate1.png", plateAt[i], 9 - i, i,
+                                        kFirstPastryPlate + i, plateScale[i]);
+        for (int n = 2; n <= 3; ++n)
+            cornerLayer(plate, numbered("QorT20_PastryPlate", n), Vec2(0, 0), 1, kPastry, false);
+        pastryPlates[i] = plate;
+    }
+
+    BatchMachine::Hooks hooks;
+    hooks.onStart = [this](float t) { startBake(t); };
+    hooks.fillDish = [this](MSSprite* plate) { fillHolder(plate, kPastry); };
+    hooks.onDone = [this] {
+        stopParticles(pastryOven, slot::kSteam);
+        nextHintStep(0, nullptr);
+        resetItem(pastryOven, -1, -1);
+    };
+    BatchOptions options;
+    options.openHoldersOnly = true;
+    options.runWhenFull = true;  // a bake with every plate full goes nowhere
+    pastryLine = BatchMachine(this, cfg(), 6, pastryOven, pastryPlates, hooks, options);
+    registerPastryStations();
+    lockSlotsAbove(pastryPlates, cfg(), 6);
+}
+
+// The door shuts on the raw pastry, which bakes golden; the glow pulses.
+void QorT20_CreamRoll::startBake(float t) {
+    nextHintStep(0, nullptr);
+    restartParticles(pastryOven, slot::kSteam);
+    forChildren(pastryOven, slot::kRaw, [t](Node* raw) {
+        raw->stopAllActions();
+        raw->setOpacity(255);
+        raw->setScale(0);
+        raw->setVisible(true);
+        raw->runAction(ScaleTo::create(0.1f, 1));
+        raw->runAction(Sequence::create(DelayTime::create(0.9f * t), FadeOut::create(0.1f * t)));
+    });
+    forChildren(pastryOven, slot::kCooked, [t](Node* baked) {
+        baked->stopAllActions();
+        baked->setOpacity(0);
+        baked->setScale(1);
+        baked->setVisible(true);
+        baked->runAction(FadeIn::create(t));
+    });
+    for (auto [tag, shown] : {std::pair{kOvenIdle, false}, std::pair{kOvenBaking, true}})
+        if (Node* look = pastryOven->getChildByTag(tag))
+            look->runAction(Sequence::create(
+                DelayTime::create(0.1f),
+                shown ? static_cast<FiniteTimeAction*>(Show::create()) : Hide::create()));
+    if (Node* glow = pastryOven->getChildByTag(kOvenGlow)) {
+        Random& rnd = Random::get();
+        const float up = 0.6f + 0.2f * float(rnd.uniformReal(0, 1));
+        const float down = 0.6f + 0.2f * float(rnd.uniformReal(0, 1));
+        glow->stopAllActions();
+        glow->runAction(RepeatForever::create(
+            Sequence::create(FadeTo::create(up, 250), FadeTo::create(down, 80))));
+    }
+    playSound("oven door_truck 2.mp3", false);
+    runAction(SoundAction::create("oven run_truck 2.mp3", t, 0));
+    TapEffect(pastryOven);
+}
+
+// --- Start of play -----------------------------------------------------------------
+
+void QorT20_CreamRoll::autoActions() {
+    if (owned(505)) JuiceAction();
+}
+
+std::vector<TruckLayer::UnlockHint> QorT20_CreamRoll::unlockHints() const {
+    return {{12, eggStorage}, {10, spinachStorage}};
+}

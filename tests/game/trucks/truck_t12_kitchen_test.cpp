@@ -1,0 +1,131 @@
+// The surf and turf kitchen's own rules on the fake clock: grillers fed by
+// two storages whose food keeps to its own toppings, the mixer whose one
+// blend fills every free glass, and the fridge batch that is lost when every
+// plate is full. What every kitchen keeps is in truck_kitchen_contract_test.cpp.
+#include <gtest/gtest.h>
+
+#include "core/globals.h"
+#include "core/level_numbers.h"
+#include "core/progress.h"
+#include "game/trucks/kitchen_fixture.h"
+#include "trucks/framework/topping_rules.h"
+#include "trucks/t12_surfturf/t12_kitchen_parts.h"
+#include "trucks/t12_surfturf/t12_surf_turf.h"
+
+namespace {
+
+using namespace t12parts;
+
+class SurfTurfKitchenTest : public trucktest::KitchenTest {
+protected:
+    void SetUp() override {
+        KitchenTest::SetUp();
+        bootTruck(12, 30, {501, 507, 511});
+    }
+    // Level 30 tier 2, everything owned, 3 s in: the unlock highlights are over.
+    QorT12_SurfTurf* build() {
+        return kitchen = KitchenTest::build<QorT12_SurfTurf>(getLevelNumPref(12) + 30, 2, 3);
+    }
+    // Grills what the storage holds (level 1: 7 s) and moves it to a plate.
+    void grillOntoPlate(int storage, int griller = 0) {
+        tap(station(storage));
+        runFor(7.1f);
+        tap(kitchen->getGriller(griller));
+        runFor(0.5f);
+    }
+
+    QorT12_SurfTurf* kitchen = nullptr;
+};
+
+TEST_F(SurfTurfKitchenTest, EachStoragesFoodKeepsToItsOwnToppings) {
+    build();
+    tap(station(kSausageStorage));
+    tap(station(kMeatStorage));
+    EXPECT_EQ(kitchen->getGriller(0)->getReceipe(), kTacoFood);
+    EXPECT_EQ(kitchen->getGriller(1)->getReceipe(), kSurfTurfFood);
+    EXPECT_EQ(kitchen->getGriller(2)->getOpacity(), 254) << "two grillers at level 1";
+    tap(station(kMeatStorage));  // both grillers busy: nothing starts
+    EXPECT_FALSE(kitchen->getGriller(2)->getIsBusy());
+    runFor(7.1f);
+    tap(kitchen->getGriller(1));  // the surf and turf goes on plate 1
+    tap(kitchen->getGriller(0));  // the taco on plate 2
+    runFor(0.5f);
+    MSSprite* surf = kitchen->getFoodPlate(0);
+    MSSprite* taco = kitchen->getFoodPlate(1);
+    EXPECT_EQ(surf->getReceipe(), 507);
+    EXPECT_EQ(taco->getReceipe(), 501);
+
+    tap(station(kCabbageTopping));  // cabbage only on a taco
+    EXPECT_EQ(partCount(surf, kCabbage), 0);
+    EXPECT_EQ(taco->getReceipe(), 502);
+    tap(station(kShrimpTopping));  // shrimp only on a surf and turf
+    EXPECT_EQ(surf->getReceipe(), 508);
+    tap(station(kShrimpTopping));  // once a dish
+    EXPECT_EQ(partCount(surf, kShrimp), 1);
+    tap(station(kOnionTopping));
+    tap(station(kAsparagusTopping));
+    EXPECT_EQ(taco->getReceipe(), 504);
+    EXPECT_EQ(surf->getReceipe(), 510);
+    EXPECT_EQ(surf->getActionStep(), 3);
+}
+
+TEST_F(SurfTurfKitchenTest, BurntFoodFliesAsItsOwnBurntPiece) {
+    LevelGoalType = {6, 0};
+    build();
+    tap(station(kMeatStorage));
+    runFor(7.1f + 20.2f);
+    MSSprite* griller = kitchen->getGriller(0);
+    ASSERT_TRUE(griller->getIsBurned());
+    tap(griller);
+    EXPECT_TRUE(griller->getIsBurned()) << "a single tap keeps it";
+    doubleTap(griller);
+    EXPECT_TRUE(griller->getIsBusy());
+    int flying = 0;
+    for (engine::Node* c : griller->getChildren())
+        if (c->isVisible() && (c->getTag() == kMeatBurnt || c->getTag() == kSausageBurnt))
+            flying += c->getTag() == kMeatBurnt ? 1 : 100;
+    EXPECT_EQ(flying, 1) << "the meat's burnt piece, no sausage";
+    runFor(0.5f);
+    EXPECT_FALSE(griller->getIsBurned());
+    EXPECT_EQ(griller->getReceipe(), -1);
+}
+
+TEST_F(SurfTurfKitchenTest, OneBlendFillsEveryFreeGlassAndTheStrawberryTopsOne) {
+    setItemLevel(12, 2, 2);  // two glasses, 5 s a blend
+    build();
+    runFor(2.5f);  // the blend that started with the level is over
+    MSSprite* g0 = kitchen->getGlass(0);
+    MSSprite* g1 = kitchen->getGlass(1);
+    EXPECT_EQ(g0->getReceipe(), 505);
+    EXPECT_EQ(g1->getReceipe(), 505);
+    EXPECT_EQ(kitchen->getGlass(2)->getOpacity(), 254);
+    EXPECT_FALSE(kitchen->getMixer()->getIsBusy());
+    tap(station(kStrawberryTopping));
+    EXPECT_EQ(g0->getReceipe(), 506) << "glasses are topped from the first";
+    tap(station(kStrawberryTopping));
+    EXPECT_EQ(g1->getReceipe(), 506);
+
+    kitchen->resetItem(g1, -1, -1);
+    EXPECT_TRUE(kitchen->getMixer()->getIsBusy()) << "an emptied glass starts a blend";
+    runFor(5.2f);
+    EXPECT_EQ(g1->getReceipe(), 505);
+    EXPECT_EQ(g0->getReceipe(), 506) << "a full glass is not filled again";
+}
+
+TEST_F(SurfTurfKitchenTest, AFridgeBatchWithEveryPlateFullIsLost) {
+    build();  // the fridge at level 1: one plate, 7 s a batch
+    tap(kitchen->getFridge());
+    EXPECT_TRUE(kitchen->getFridge()->getIsBusy());
+    runFor(7.2f);
+    MSSprite* plate = kitchen->getIcePlate(0);
+    EXPECT_EQ(plate->getReceipe(), 511);
+    EXPECT_EQ(kitchen->getIcePlate(1)->getOpacity(), 254);
+    tap(kitchen->getFridge());
+    EXPECT_TRUE(kitchen->getFridge()->getIsBusy()) << "it runs with no plate free";
+    runFor(7.2f);
+    EXPECT_FALSE(kitchen->getFridge()->getIsBusy());
+    EXPECT_EQ(plate->getActionStep(), 1) << "the full plate took nothing more";
+    EXPECT_EQ(kitchen->getIcePlate(1)->getActionStep(), 0);
+}
+
+}  // namespace

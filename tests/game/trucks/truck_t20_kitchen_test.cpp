@@ -1,0 +1,111 @@
+// The cream roll kitchen's own rules on the fake clock: the griller body and
+// the paneer storage that share identity 12 each answer their own taps, a
+// roll's meat goes only on a shell laid first, the kebab follows the skewer
+// fed, and the oven's bake fills every free pastry plate. What every kitchen
+// keeps is in truck_kitchen_contract_test.cpp.
+#include <gtest/gtest.h>
+
+#include "core/globals.h"
+#include "core/level_numbers.h"
+#include "core/progress.h"
+#include "game/trucks/kitchen_fixture.h"
+#include "trucks/built_trucks.h"
+#include "trucks/framework/topping_rules.h"
+#include "trucks/t20_creamroll/t20_cream_roll.h"
+#include "trucks/t20_creamroll/t20_kitchen_parts.h"
+
+namespace {
+
+using namespace t20parts;
+
+class CreamRollKitchenTest : public trucktest::KitchenTest {
+protected:
+    void SetUp() override {
+        KitchenTest::SetUp();
+        // The truck joins the one list of built trucks once its level bot
+        // wins every tier; until then there is no kitchen to boot.
+        if (!findBuiltTruck(20)) GTEST_SKIP() << "truck 20 is not in the built list yet";
+        bootTruck(20, 30, {501, 506, 507, 508});
+    }
+    // Level 30 tier 2, everything owned, 3 s in: the unlock highlights are over.
+    QorT20_CreamRoll* build() {
+        return kitchen = KitchenTest::build<QorT20_CreamRoll>(getLevelNumPref(20) + 30, 2, 3);
+    }
+    QorT20_CreamRoll* kitchen = nullptr;
+};
+
+TEST_F(CreamRollKitchenTest, TheGrillerAndThePaneerStorageEachAnswerTheirOwnTaps) {
+    setItemLevel(20, 3, 2);  // two kebab plates
+    build();
+    MSSprite* body = kitchen->getGriller();
+    MSSprite* paneer = kitchen->getPaneerStorage();
+    ASSERT_EQ(body->getIdentity(), paneer->getIdentity());
+    const StationRegistry& stations = kitchen->getStations();
+    EXPECT_EQ(stations.stationOf(body)->role, StationRole::Machine);
+    EXPECT_EQ(stations.stationOf(paneer)->role, StationRole::Storage);
+    EXPECT_EQ(stations.sprite(kPaneerStorage), paneer) << "the lesson's target is the storage";
+
+    kitchen->startAction(body, false);
+    EXPECT_FALSE(kitchen->getStick(0)->getIsBusy()) << "the body starts no kebab";
+    kitchen->startAction(paneer, false);
+    EXPECT_TRUE(kitchen->getStick(0)->getIsBusy());
+    EXPECT_EQ(kitchen->getStick(0)->getReceipe(), kPaneerFood);
+    kitchen->resetItem(body, -1, -1);
+    EXPECT_TRUE(kitchen->getStick(0)->getIsBusy()) << "the body's reset leaves the grill";
+    EXPECT_TRUE(paneer->isVisible());
+
+    tap(station(kVeggieStorage));
+    EXPECT_EQ(kitchen->getStick(1)->getReceipe(), kVeggieFood);
+    runFor(7.1f);
+    ASSERT_TRUE(kitchen->getStick(1)->getIsItemReady());
+    EXPECT_TRUE(tap(kitchen->getStick(1)));
+    runFor(0.5f);
+    tap(kitchen->getStick(0));
+    runFor(0.5f);
+    EXPECT_EQ(kitchen->getKebabPlate(0)->getReceipe(), 507);
+    EXPECT_EQ(kitchen->getKebabPlate(1)->getReceipe(), 506);
+}
+
+TEST_F(CreamRollKitchenTest, TheMeatGoesOnlyOnAShellLaidFirst) {
+    build();
+    tap(station(kMeatStorage));
+    runFor(7.1f);
+    MSSprite* pan = kitchen->getPan(0);
+    ASSERT_TRUE(pan->getIsItemReady());
+    MSSprite* plate = kitchen->getRollPlate(0);
+    tap(pan);  // no shell yet: the meat stays
+    EXPECT_TRUE(pan->getIsItemReady());
+    EXPECT_EQ(plate->getActionStep(), 0);
+    tap(station(kEggStorage));  // no filling before the meat
+    EXPECT_EQ(partCount(plate, kEgg), 0);
+    tap(station(kShellStorage));
+    EXPECT_EQ(plate->getActionStep(), 1);
+    EXPECT_EQ(plate->getReceipe(), -1);
+    tap(pan);
+    runFor(0.3f);
+    EXPECT_EQ(plate->getReceipe(), 501);
+    EXPECT_FALSE(pan->getIsItemReady());
+    tap(station(kSpinachStorage));
+    EXPECT_EQ(plate->getReceipe(), 503);
+    tap(station(kEggStorage));
+    EXPECT_EQ(plate->getReceipe(), 504);
+    EXPECT_EQ(plate->getActionStep(), 4);
+}
+
+TEST_F(CreamRollKitchenTest, ABakeFillsEveryFreePastryPlateAndIsLostWhenNoneIsFree) {
+    setItemLevel(20, 6, 2);  // two plates, 5 s a bake
+    build();
+    tap(kitchen->getOven());
+    EXPECT_TRUE(kitchen->getOven()->getIsBusy());
+    runFor(5.2f);
+    EXPECT_EQ(kitchen->getPastryPlate(0)->getReceipe(), 508);
+    EXPECT_EQ(kitchen->getPastryPlate(1)->getReceipe(), 508);
+    EXPECT_EQ(kitchen->getPastryPlate(2)->getOpacity(), 254);
+    tap(kitchen->getOven());
+    EXPECT_TRUE(kitchen->getOven()->getIsBusy()) << "it bakes with no plate free";
+    runFor(5.2f);
+    EXPECT_FALSE(kitchen->getOven()->getIsBusy());
+    EXPECT_EQ(kitchen->getPastryPlate(2)->getActionStep(), 0);
+}
+
+}  // namespace
