@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-// A small JSON reader for the sandbox host's config and record fixtures:
-// objects, arrays, strings (with \uXXXX escapes), numbers, true, false, null.
+// The sandbox host's config and record fixtures as values: the text is read
+// by nlohmann-json and copied into this small tree the host walks.
 namespace bridge {
 
 class Json {

@@ -27,6 +27,9 @@ namespace bot {
 struct Row {
     const Station* dishes = nullptr;
     std::vector<const Station*> cookers, toppings;
+    // Storages whose food a cooker that follows its input puts on the row's
+    // dishes, each with its own part and rule.
+    std::vector<const Station*> inputs;
     // What a tap starts to fill the row's free dishes by themselves: a
     // machine's own sprite, or a storage that feeds the machine; the tap
     // waits while that machine runs.
@@ -111,11 +114,14 @@ bool canBecome(const Parts& parts, const RecipeRule& rule, const Row& row) {
         added = false;
         for (int tag : rule.need) {
             if (countOf(sim, tag) > 0) continue;
-            for (const Station* t : row.toppings)
-                if (t->topping && t->part == tag && acceptsParts(*t->topping, sim)) {
-                    sim[tag] = 1;
-                    added = true;
-                }
+            // A cooker whose rule takes dishes already holding food, or a
+            // storage that gives a cooker its input, adds its part too.
+            for (const auto* from : {&row.toppings, &row.cookers, &row.inputs})
+                for (const Station* t : *from)
+                    if (t->topping && t->part == tag && acceptsParts(*t->topping, sim)) {
+                        sim[tag] = 1;
+                        added = true;
+                    }
         }
     }
     for (int tag : rule.need)
@@ -176,6 +182,9 @@ std::vector<Row> rowsOf(const StationRegistry& stations) {
             row.finisher = finisher;
         for (const Station& s : stations.all()) {
             const Station* fed = s.role == StationRole::Storage ? stations.find(s.feeds) : nullptr;
+            if (fed && fed->role == StationRole::Cooker && fed->partOf &&
+                holds(fed->targets, d.slots[0]))
+                row.inputs.push_back(&s);
             if (fed && fed->role == StationRole::Machine && holds(fed->targets, d.slots[0]) &&
                 !s.slots.empty())
                 row.starters.push_back({s.slots[0], stations.sprite(s.feeds)});
@@ -201,13 +210,15 @@ MSSprite* toppingSource(const Station& t) {
     return nullptr;
 }
 
-// The storage whose tap starts the cooker, or null.
-const Station* storageOf(const StationRegistry& stations, const Station& cooker) {
+// The storages whose taps start the cooker: one, or several where its slots
+// follow their input (an egg or a bread).
+std::vector<const Station*> storagesOf(const StationRegistry& stations, const Station& cooker) {
+    std::vector<const Station*> feeders;
+    if (cooker.slots.empty() || !cooker.slots[0]) return feeders;
     for (const Station& s : stations.all())
-        if (s.role == StationRole::Storage && !cooker.slots.empty() && cooker.slots[0] &&
-            s.feeds == cooker.slots[0]->getIdentity())
-            return &s;
-    return nullptr;
+        if (s.role == StationRole::Storage && s.feeds == cooker.slots[0]->getIdentity())
+            feeders.push_back(&s);
+    return feeders;
 }
 
 }  // namespace
@@ -421,6 +432,49 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
         readyWanted += tappable(d) && d->getIsItemReady() &&
                        std::find(wanted.begin(), wanted.end(), d->getReceipe()) != wanted.end();
     const bool careful = noBurn || noDustbin;
+    // What a cooker's food adds and which dishes take it: its own part and
+    // rule, or, where its slots follow their input, the part of what a slot
+    // holds and the rule of the storage that gives it.
+    auto feederOf = [&](const Station* cooker, int part) -> const Station* {
+        for (const Station* s : storagesOf(kitchen->getStations(), *cooker))
+            if (s->part == part) return s;
+        return nullptr;
+    };
+    auto partOf = [&](const Station* cooker, MSSprite* slot) {
+        return cooker->partOf ? cooker->partOf(slot) : cooker->part;
+    };
+    auto ruleOfPart = [&](const Station* cooker, int part) -> const ToppingRule* {
+        if (!cooker->partOf) return cooker->topping;
+        const Station* feeder = feederOf(cooker, part);
+        return feeder ? feeder->topping : nullptr;
+    };
+    // The dishes a cooker's food can go onto: the free ones, or where a rule
+    // says so, every dish that rule takes (two cookers onto one dish).
+    auto takers = [&](const ToppingRule* rule) {
+        if (!rule) return freeDishes;
+        int n = 0;
+        for (MSSprite* d : station.slots) n += tappable(d) && acceptsParts(*rule, partsOn(d, row));
+        return n;
+    };
+    // Where the dustbin is off limits, whether a ruled cooker's food, on the
+    // first dish its rule takes, brings a wanted dish closer: a dish it spoils
+    // could not be thrown away. Elsewhere food goes on before it can burn.
+    auto brings = [&](const ToppingRule* rule, int part) {
+        if (!rule || !noDustbin) return true;
+        for (MSSprite* d : station.slots) {
+            if (!tappable(d) || !acceptsParts(*rule, partsOn(d, row))) continue;
+            std::vector<Parts> after = onDishes;
+            bool found = false;
+            for (std::size_t i = 0; i < used.size(); ++i)
+                if (used[i] == d) {
+                    after[i][part] += 1;
+                    found = true;
+                }
+            if (!found) after.push_back(Parts{{part, 1}});
+            return bestMatch(after, need, row) > now;
+        }
+        return false;
+    };
 
     for (const Station* cooker : row.cookers) {
         // Burnt food goes to the dustbin (unless the dustbin is off limits).
@@ -428,10 +482,13 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
             if (isUsable(c) && c->getIsBurned() && !c->getIsBusy() && !noDustbin)
                 return doubleTap(c);
         // Cooked food goes onto a free dish before it can burn.
-        for (MSSprite* c : cooker->slots)
-            if (freeDishes > 0 && isUsable(c) && c->getIsItemReady() && !c->getIsBurned() &&
-                !c->getIsBusy())
-                return tapSprite(c);
+        for (MSSprite* c : cooker->slots) {
+            if (!isUsable(c) || !c->getIsItemReady() || c->getIsBurned() || c->getIsBusy())
+                continue;
+            const int part = partOf(cooker, c);
+            const ToppingRule* rule = ruleOfPart(cooker, part);
+            if (takers(rule) > 0 && brings(rule, part)) return tapSprite(c);
+        }
     }
 
     // A machine the player starts fills the free dishes: start it while it is
@@ -537,10 +594,9 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
                     return tapSprite(s);
                 }
             }
-            const Station* feeder = storageOf(kitchen->getStations(), c);
-            if (idle && t->stock->stocked() < t->stock->capacity() && feeder &&
-                tappable(feeder->slots.at(0)))
-                return tapSprite(feeder->slots.at(0));
+            if (!idle || t->stock->stocked() >= t->stock->capacity()) continue;
+            for (const Station* feeder : storagesOf(kitchen->getStations(), c))
+                if (tappable(feeder->slots.at(0))) return tapSprite(feeder->slots.at(0));
         }
     }
     for (const Station* t : stocked) {
@@ -555,11 +611,9 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
                 return tapSprite(m.slots.at(0));
     }
 
-    // Cook ahead, but never more than the free dishes can take.
+    // Cook ahead, but never more than the free dishes can take; where several
+    // storages feed one cooker, each for an order on screen that needs its part.
     for (const Station* cooker : row.cookers) {
-        const Station* feeder = storageOf(kitchen->getStations(), *cooker);
-        MSSprite* storage = feeder ? feeder->slots.at(0) : nullptr;
-        if (!tappable(storage)) continue;
         int pending = 0, freeSlots = 0;
         for (MSSprite* c : cooker->slots) {
             if (!isUsable(c)) continue;
@@ -568,14 +622,34 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
             else
                 ++freeSlots;
         }
-        // Where nothing may burn, every slot a tap starts needs its dish.
-        const int started = feeder->startsOneSlot ? 1 : freeSlots;
-        if (freeSlots > 0 && freeDishes - pending >= (careful ? started : 1))
-            return tapSprite(storage);
-        // While the row's dishes wait for a run the goal needs, one more
-        // cooks for it.
-        if (hold && chaseCombos && !careful && freeSlots > 0 && pending == 0 && readyWanted > 0)
-            return tapSprite(storage);
+        if (freeSlots == 0) continue;
+        for (const Station* feeder : storagesOf(kitchen->getStations(), *cooker)) {
+            MSSprite* storage = feeder->slots.empty() ? nullptr : feeder->slots[0];
+            if (!tappable(storage)) continue;
+            const int part = cooker->partOf ? feeder->part : cooker->part;
+            const ToppingRule* rule = ruleOfPart(cooker, part);
+            bool wantedPart = !rule;
+            for (int r : need)
+                for (int tag : ruleOf(row, r)->need) wantedPart = wantedPart || tag == part;
+            if (!wantedPart) continue;
+            // Where nothing may be thrown away, food that joins other food on a
+            // dish is cooked only while the orders on screen want more of it
+            // than lies on the dishes and cooks, one ahead at most: spares burn.
+            if (noDustbin && rule) {
+                int wantedOf = 0, have = pending;
+                for (int r : need)
+                    for (int tag : ruleOf(row, r)->need) wantedOf += tag == part;
+                for (MSSprite* d : station.slots) have += isUsable(d) && partCount(d, part) > 0;
+                if (wantedOf < have) continue;
+            }
+            // Where nothing may burn, every slot a tap starts needs its dish.
+            const int started = feeder->startsOneSlot ? 1 : freeSlots;
+            if (takers(rule) - pending >= (careful ? started : 1)) return tapSprite(storage);
+            // While the row's dishes wait for a run the goal needs, one more
+            // cooks for it.
+            if (hold && chaseCombos && !careful && pending == 0 && readyWanted > 0)
+                return tapSprite(storage);
+        }
     }
 
     // A full row whose dishes cannot make an order on screen blocks it: the

@@ -60,6 +60,11 @@ struct Station {
     std::vector<MSSprite*> targets{};
     int part = -1;
     const ToppingRule* topping = nullptr;
+    // Cookers whose slots cook what the storage that started them gives (an
+    // InputCooker): the part a slot's food adds, -1 while it holds nothing.
+    // Each storage feeding them names its own `part` and `topping` (the
+    // dishes its food goes onto).
+    std::function<int(const MSSprite*)> partOf{};
     // Toppings: the stock their portions come from (a tap adds nothing while
     // it is empty); machines: the stock a batch fills.
     const PortionStock* stock = nullptr;

@@ -9,9 +9,9 @@
 // highest action step among the children with its tag (0: absent).
 struct ToppingRule {
     int part;
-    std::vector<int> needs;     // on the dish first (a fixed order); empty: any order
-    std::vector<int> excludes;  // a dish holding any of these refuses it (another family)
-    int atMost = 1;             // portions of it one dish takes
+    std::vector<int> needs{};     // on the dish first (a fixed order); empty: any order
+    std::vector<int> excludes{};  // a dish holding any of these refuses it (another family)
+    int atMost = 1;               // portions of it one dish takes
     // Each portion is one more piece of the tag (a cake layer): its count on
     // a dish is the pieces placed, not the highest step.
     bool byPieces = false;

@@ -57,15 +57,16 @@ void QorT17_Ribs::setupCoffee() {
     if (!owned(501)) return;
     coffeeMachine = stationSprite(playArea, "QorT17_CoffeeMachine0.png", Vec2(127, 94), 1, 0, 29);
     layerOn(coffeeMachine, "QorT17_CoffeeMachine1.png", 2, slot::kKeep);
-    cornerLayer(coffeeMachine, "QorT17_CoffeeMachine2.png", 2, slot::kKeep, Vec2(0.64f, 0.45f));
+    cornerLayer(coffeeMachine, "QorT17_CoffeeMachine2.png", Vec2(0, 0), 2, slot::kKeep, true,
+                Vec2(0.64f, 0.45f));
     const Size size = coffeeMachine->getContentSize();
     MSSprite* jug = createTPSprite(coffeeMachine, "QorT17_CoffeeMachineGlass0.png",
                                    Vec2(size.width / 2, size.height / 2 - 10), 0);
     jug->setScale(0.9f);
     jug->setTag(kJug);
     layerOn(jug, "QorT17_CoffeeMachineGlass1.png", 2, slot::kKeep);
-    MSSprite* jugCoffee =
-        cornerLayer(jug, "QorT17_CoffeeMachineGlass2.png", 0, kJugCoffee, Vec2(0.68f, 0.35f));
+    MSSprite* jugCoffee = cornerLayer(jug, "QorT17_CoffeeMachineGlass2.png", Vec2(0, 0), 0,
+                                      kJugCoffee, true, Vec2(0.68f, 0.35f));
     MSSprite* stream = createTPSprite(jug, "QorT17_CoffeeMachineGlass3.png", Vec2(118, 93), 0);
     stream->setAnchorPoint(Vec2(0.5f, 1.0f));
     stream->setTag(kStream);
@@ -78,11 +79,11 @@ void QorT17_Ribs::setupCoffee() {
         MSSprite* cup = stationSprite(playArea, "QorT17_CoffeeGlass0.png", cupAt[s], 4 - s, s + 1,
                                       30 + s, cupScale[s]);
         layerOn(cup, "QorT17_CoffeeGlass1.png", 2, slot::kKeep);
-        cornerLayer(cup, "QorT17_CoffeeGlass2.png", 2, kCupLid)->setVisible(false);
-        cornerLayer(cup, "QorT17_CoffeeGlass3.png", 0, kCoffee, Vec2(0.58f, 0.39f))
-            ->setVisible(false);
-        cornerLayer(cup, "QorT17_CoffeeGlass4.png", 3, kCoffee, Vec2(0.55f, 0.59f))
-            ->setVisible(false);
+        cornerLayer(cup, "QorT17_CoffeeGlass2.png", Vec2(0, 0), 2, kCupLid, false);
+        cornerLayer(cup, "QorT17_CoffeeGlass3.png", Vec2(0, 0), 0, kCoffee, false,
+                    Vec2(0.58f, 0.39f));
+        cornerLayer(cup, "QorT17_CoffeeGlass4.png", Vec2(0, 0), 3, kCoffee, false,
+                    Vec2(0.55f, 0.59f));
         cups[s] = cup;
     }
 
@@ -170,7 +171,7 @@ void QorT17_Ribs::setupPC() {
         MSSprite* plate = stationSprite(playArea, "QorT17_PCPlate0.png", plateAt[s], 4 - s, s + 1,
                                         26 + s, plateScale[s]);
         for (int n = 1; n <= 5; ++n)
-            cornerLayer(plate, numbered("QorT17_PCPlate", n), 0, kProsciutto)->setVisible(false);
+            cornerLayer(plate, numbered("QorT17_PCPlate", n), Vec2(0, 0), 0, kProsciutto, false);
         pcPlates[s] = plate;
     }
 

@@ -69,9 +69,8 @@ void QorT17_Ribs::setupRibs() {
         MSSprite* plate = stationSprite(playArea, "QorT17_RibsPlate0.png", plateAt[s], 4 - s, s + 1,
                                         12 + s, rowScale[s]);
         for (int n = 1; n <= 5; ++n)
-            cornerLayer(plate, numbered("QorT17_RibsPlate", n), 0, partTags[n - 1],
-                        n == 5 ? Vec2(0.67f, 0.31f) : Vec2(0.5f, 0.5f))
-                ->setVisible(false);
+            cornerLayer(plate, numbered("QorT17_RibsPlate", n), Vec2(0, 0), 0, partTags[n - 1],
+                        false, n == 5 ? Vec2(0.67f, 0.31f) : Vec2(0.5f, 0.5f));
         ribsPlates[s] = plate;
     }
     ribsItems = {rawMeatStorage,    mintDipStorage, friesStorage, avocadoStorage,
@@ -172,9 +171,8 @@ void QorT17_Ribs::setupCorndog() {
     corndogStorage =
         stationSprite(playArea, "QorT17_CorndogStorage0.png", Vec2(285, 179), 5, 0, 16);
     for (int k = 0; k < 3; ++k) {
-        MSSprite* place =
-            cornerLayer(corndogStorage, numbered("QorT17_CorndogStorage", k + 1), 0, -1);
-        place->setVisible(false);
+        MSSprite* place = cornerLayer(corndogStorage, numbered("QorT17_CorndogStorage", k + 1),
+                                      Vec2(0, 0), 0, -1, false);
         storageCorndogs[k] = place;
     }
     // Places past the fryer's level never fill: a batch fills only the first ones.
@@ -182,10 +180,10 @@ void QorT17_Ribs::setupCorndog() {
     if (cfg()->getItemDetails(8).level < 1) lockStation(corndogStorage);
 
     mustardSauce = stationSprite(playArea, "QorT17_CorndogMSauce0.png", Vec2(302, 284), 4, 0, 15);
-    cornerLayer(mustardSauce, "QorT17_CorndogMSauce1.png", 0, slot::kKeep);
+    cornerLayer(mustardSauce, "QorT17_CorndogMSauce1.png", Vec2(0, 0), 0, slot::kKeep, true);
     if (cfg()->getItemDetails(13).level < 1) lockStation(mustardSauce);
     redSauce = stationSprite(playArea, "QorT17_CorndogRSauce0.png", Vec2(358, 332), 4, 0, 17);
-    cornerLayer(redSauce, "QorT17_CorndogRSauce1.png", 0, slot::kKeep);
+    cornerLayer(redSauce, "QorT17_CorndogRSauce1.png", Vec2(0, 0), 0, slot::kKeep, true);
     if (cfg()->getItemDetails(9).level < 1) lockStation(redSauce);
 
     const Vec2 plateAt[3] = {Vec2(435, 143), Vec2(450, 241), Vec2(463, 330)};
@@ -194,9 +192,9 @@ void QorT17_Ribs::setupCorndog() {
         MSSprite* plate = stationSprite(playArea, "QorT17_CorndogPlate0.png", plateAt[s], 4 - s,
                                         s + 1, 19 + s, plateScale[s]);
         layerOn(plate, "QorT17_CorndogPlate1.png", 1, slot::kKeep);
-        cornerLayer(plate, "QorT17_CorndogPlate2.png", 0, kCorndog)->setVisible(false);
-        cornerLayer(plate, "QorT17_CorndogPlate3.png", 1, kMustard)->setVisible(false);
-        cornerLayer(plate, "QorT17_CorndogPlate4.png", 1, kRedSauce)->setVisible(false);
+        cornerLayer(plate, "QorT17_CorndogPlate2.png", Vec2(0, 0), 0, kCorndog, false);
+        cornerLayer(plate, "QorT17_CorndogPlate3.png", Vec2(0, 0), 1, kMustard, false);
+        cornerLayer(plate, "QorT17_CorndogPlate4.png", Vec2(0, 0), 1, kRedSauce, false);
         corndogPlates[s] = plate;
     }
     corndogItems = {corndogStorage,   corndogFryer,     mustardSauce,    redSauce,

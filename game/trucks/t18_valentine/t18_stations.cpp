@@ -24,7 +24,8 @@ namespace {
 MSSprite* dressed(Node* parent, TruckConfig* cfg, const char* stem, int last, const Vec2& at, int z,
                   int identity, int lockItem) {
     MSSprite* s = stationSprite(parent, numbered(stem, 1), at, z, 0, identity);
-    for (int n = 2; n <= last; ++n) cornerLayer(s, numbered(stem, n), 1, slot::kKeep);
+    for (int n = 2; n <= last; ++n)
+        cornerLayer(s, numbered(stem, n), Vec2(0, 0), 1, slot::kKeep, true);
     if (lockItem >= 0 && cfg->getItemDetails(lockItem).level < 1) lockStation(s);
     return s;
 }
@@ -79,7 +80,7 @@ void QorT18_Valentine::setupPanCake() {
             stationSprite(playArea, "T18_PanCakePan1.png", panAt[s], 9 - s, s, 8 + s, rowScale[s]);
         for (int n = 2; n <= 10; ++n) {
             const int tag = n <= 4 ? slot::kRaw : n <= 7 ? slot::kCooked : slot::kBurnt;
-            cornerLayer(pan, numbered("T18_PanCakePan", n), n + 1, tag)->setVisible(false);
+            cornerLayer(pan, numbered("T18_PanCakePan", n), Vec2(0, 0), n + 1, tag, false);
         }
         emitter(pan, SteamPlistData, Vec2(70, 85), 22, 0.85f, slot::kSteam, false);
         emitter(pan, BurnPlistData, Vec2(70, 85), 22, 0.85f, slot::kSmoke, false);
@@ -99,9 +100,8 @@ void QorT18_Valentine::setupPanCake() {
                             : (j == 4 || j == 6 || j == 8) ? kChocolateSyrup
                             : j <= 11                      ? kKiwi
                                                            : kCherry;
-            cornerLayer(plate, numbered("T18_PanCakePlate", j), 1, tag,
-                        pancake ? Vec2(0.4f, 0.4f) : Vec2(0.5f, 0.5f))
-                ->setVisible(false);
+            cornerLayer(plate, numbered("T18_PanCakePlate", j), Vec2(0, 0), 1, tag, false,
+                        pancake ? Vec2(0.4f, 0.4f) : Vec2(0.5f, 0.5f));
         }
         panCakePlates[s] = plate;
     }
@@ -169,10 +169,8 @@ void QorT18_Valentine::setupRoseApple() {
                                        ovenAt[s], 9, s, 17 + s);
         const int tags[3] = {slot::kRaw, slot::kCooked, slot::kBurnt};
         for (int k = 5; k <= 7; ++k) {
-            MSSprite* tart =
-                cornerLayer(slot, numbered("T18_RoseAppleOven", k), k - 2, tags[k - 5]);
-            tart->setPosition(Vec2(27, -7));
-            tart->setVisible(false);
+            cornerLayer(slot, numbered("T18_RoseAppleOven", k), Vec2(27, -7), k - 2, tags[k - 5],
+                        false);
         }
         emitter(slot, SteamPlistData, Vec2(79, 31), 6, 0.65f, slot::kSteam, false);
         emitter(slot, BurnPlistData, Vec2(79, 31), 6, 0.65f, slot::kSmoke, false);
@@ -194,12 +192,11 @@ void QorT18_Valentine::setupRoseApple() {
         MSSprite* plate = stationSprite(playArea, "T18_RoseApplePlate1.png", plateAt[s], 9 - s, s,
                                         20 + s, plateScale[s]);
         for (int n = 2; n <= 6; ++n)
-            cornerLayer(plate, numbered("T18_RoseApplePlate", n), 1,
+            cornerLayer(plate, numbered("T18_RoseApplePlate", n), Vec2(0, 0), 1,
                         n == 2   ? kTart
                         : n == 3 ? kIceCream
                                  : kApple,
-                        n >= 4 ? Vec2(0.5f, 0.6f) : Vec2(0.5f, 0.5f))
-                ->setVisible(false);
+                        false, n >= 4 ? Vec2(0.5f, 0.6f) : Vec2(0.5f, 0.5f));
         roseApplePlates[s] = plate;
     }
     lockSlotsAbove(ovens, cfg(), 1);
@@ -270,8 +267,8 @@ void QorT18_Valentine::setupSweet() {
                         : n >= 5 && n <= 10  ? kBiscuit
                         : n >= 12 && n <= 14 ? kMarshmallow
                                              : slot::kKeep;
-        cornerLayer(sweetPlate, numbered("T18_SweetPlate", n), 1, tag)
-            ->setVisible(tag == slot::kKeep);
+        cornerLayer(sweetPlate, numbered("T18_SweetPlate", n), Vec2(0, 0), 1, tag,
+                    tag == slot::kKeep);
     }
     sweetSprites = {marshmallowStorage, biscuitStorage, sweetChocolate, sweetPlate};
     registerSweetStations();

@@ -60,13 +60,11 @@ void QorT18_Valentine::setupJuice() {
     milkshakeMachine =
         stationSprite(playArea, "T18_MilkShakeMachine1.png", Vec2(146, 65), 3, 0, 30);
     for (int n = 2; n <= 7; ++n) {
-        MSSprite* part =
-            cornerLayer(milkshakeMachine, numbered("T18_MilkShakeMachine", n), 1, slot::kKeep);
+        MSSprite* part = cornerLayer(milkshakeMachine, numbered("T18_MilkShakeMachine", n),
+                                     Vec2(0, 0), 1, slot::kKeep, true);
         if (n == 3) {
-            milkshakePour =
-                cornerLayer(milkshakeMachine, "T18_MilkShakeJuicePour.png", 1, slot::kKeep);
-            milkshakePour->setPosition(Vec2(65, 112));
-            milkshakePour->setVisible(false);
+            milkshakePour = cornerLayer(milkshakeMachine, "T18_MilkShakeJuicePour.png",
+                                        Vec2(65, 112), 1, slot::kKeep, false);
             milkshakePour->setName("Pour");
         }
         if (n == 4) {
@@ -81,8 +79,8 @@ void QorT18_Valentine::setupJuice() {
             stationSprite(playArea, "T18_MilkShakeGlass1.png", glassAt[s], 9 - s, s, 31 + s);
         glass->setAnchorPoint(Vec2(0.56f, 0.28f));
         for (int n = 2; n <= 7; ++n)
-            cornerLayer(glass, numbered("T18_MilkShakeGlass", n), 1,
-                        n >= 6 ? kMilkshake : slot::kKeep);
+            cornerLayer(glass, numbered("T18_MilkShakeGlass", n), Vec2(0, 0), 1,
+                        n >= 6 ? kMilkshake : slot::kKeep, true);
         glasses[s] = glass;
     }
     lockSlotsAbove(glasses, cfg(), 2);

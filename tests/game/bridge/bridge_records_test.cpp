@@ -153,5 +153,34 @@ TEST_F(RecordCallbacks, SandboxEchoesRecordsFromItsFixture) {
     EXPECT_EQ(LBUserDetailsNew["p2"]["Country"], "FR");
 }
 
+// The fixture reader: what a fixture holds comes through as written, and a
+// broken or hostile text is refused with the line it went wrong on.
+TEST(SandboxJson, ReadsFixturesAndRefusesBrokenText) {
+    std::string error;
+    auto ok = bridge::Json::parse(
+        "{\"name\": \"caf\\u00e9\", \"n\": 3, \"x\": 2.5, \"l\": [true, null]}", error);
+    ASSERT_TRUE(ok) << error;
+    EXPECT_EQ((*ok)["name"].asString(), "caf\xc3\xa9");
+    EXPECT_EQ((*ok)["n"].asText(), "3");
+    EXPECT_EQ((*ok)["x"].asText(), "2.5");
+    EXPECT_TRUE((*ok)["l"].items().at(0).asBool());
+    EXPECT_TRUE((*ok)["missing"].isNull());
+
+    const struct {
+        std::string text;
+        std::string errorStart;
+    } broken[] = {
+        {"{\n\"a\": 1,\n\"b\": }", "line 3: "},
+        {"[1, 2] extra", "line 1: "},
+        {"\"\xff\"", "line 1: "},
+        {std::string(200, '[') + std::string(200, ']'), "nested too deeply"},
+    };
+    for (const auto& c : broken) {
+        error.clear();
+        EXPECT_FALSE(bridge::Json::parse(c.text, error)) << c.text;
+        EXPECT_EQ(error.rfind(c.errorStart, 0), 0u) << error;
+    }
+}
+
 }  // namespace
 }  // namespace bridgetest

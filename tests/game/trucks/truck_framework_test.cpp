@@ -16,6 +16,7 @@
 #include "trucks/framework/hit_rects.h"
 #include "trucks/framework/holding_storage.h"
 #include "trucks/framework/inner_slots.h"
+#include "trucks/framework/input_cooker.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/plating.h"
 #include "trucks/framework/routed_pan.h"
@@ -787,6 +788,59 @@ TEST_F(TruckFrameworkTest, EachDirectServeRowServesItsOwnFirstReadyDish) {
     EXPECT_EQ(kitchen->tapped, std::vector<int>{kitchen->dishes[1]->getIdentity()});
     kitchen->routeTap(kitchen->dishes[0]->getPosition());
     EXPECT_EQ(kitchen->tapped.back(), kitchen->dishes[0]->getIdentity());
+}
+
+// Pans that take an egg or a bread: each slot cooks what the storage that
+// started it gives, its food adds that input's part, and each input goes onto
+// the first dish its own plating takes (a dish with bread still takes an egg).
+TEST_F(TruckFrameworkTest, AnInputCookerCooksWhatItsStorageGivesAndPlatesItByItsInput) {
+    MSSprite* egg = kitchen->station;
+    MSSprite* bread = box(kitchen, 10, engine::Vec2(600, 400));
+    std::vector<int> looks;
+    auto input = [&looks](MSSprite* storage, int marker, int part) {
+        InputCooker::Input in;
+        in.storage = storage;
+        in.marker = marker;
+        in.part = part;
+        in.hooks.onStart = [&looks, marker](MSSprite*, float, float, bool) {
+            looks.push_back(marker);
+        };
+        in.plating.accepts = [part](MSSprite* d) {
+            return !d->getIsBusy() && partCount(d, part) == 0;
+        };
+        in.plating.show = [part](MSSprite* d, MSSprite*) { addPart(d, part); };
+        return in;
+    };
+    InputCooker pans(kitchen, &cfg, 0, {kitchen->slot}, kitchen->dishes,
+                     {input(egg, 513, kPartA), input(bread, 506, kPartB)});
+    MSSprite* pan = kitchen->slot;
+    EXPECT_EQ(pans.partOf(pan), -1) << "an empty pan holds nothing";
+    EXPECT_EQ(pans.tap(pan), Plating::Result::NotReady);
+
+    EXPECT_EQ(pans.feed(egg), 1);
+    EXPECT_EQ(looks, std::vector<int>{513});
+    EXPECT_EQ(pan->getReceipe(), 513);
+    EXPECT_EQ(pans.partOf(pan), kPartA);
+    EXPECT_EQ(pans.feed(bread), 0) << "the only pan is cooking";
+    EXPECT_EQ(pans.tap(pan), Plating::Result::Busy);
+    runFor(2.1f);  // the item's time at level 2
+    ASSERT_TRUE(pan->getIsItemReady());
+    EXPECT_EQ(pans.tap(pan), Plating::Result::Plated);
+    EXPECT_EQ(partCount(kitchen->dishes[0], kPartA), 1);
+
+    // Bread next: the dish with the egg has no bread yet, so it takes it.
+    EXPECT_EQ(pans.feed(bread), 1);
+    EXPECT_EQ(pans.partOf(pan), kPartB);
+    runFor(2.1f);
+    EXPECT_EQ(pans.tap(pan), Plating::Result::Plated);
+    EXPECT_EQ(partCount(kitchen->dishes[0], kPartB), 1);
+    EXPECT_EQ(partCount(kitchen->dishes[1], kPartB), 0);
+
+    // A second egg skips the dish that has one.
+    EXPECT_EQ(pans.feed(egg), 1);
+    runFor(2.1f);
+    EXPECT_EQ(pans.tap(pan), Plating::Result::Plated);
+    EXPECT_EQ(partCount(kitchen->dishes[1], kPartA), 1);
 }
 
 }  // namespace

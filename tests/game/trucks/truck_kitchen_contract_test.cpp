@@ -165,10 +165,15 @@ TEST_P(KitchenContract, AStorageTapStartsTheSlotsItSays) {
         const Station* cooker = layer->getStations().find(store->feeds);
         if (!cooker || cooker->role != StationRole::Cooker) continue;
         SCOPED_TRACE(testing::Message() << "storage feeding " << store->feeds);
-        int usable = 0;
-        for (MSSprite* s : cooker->slots) usable += isUsable(s);
+        // Several storages may feed one cooker (an egg or a bread into the
+        // same pans): count the slots this tap starts.
+        int usable = 0, busyBefore = 0;
+        for (MSSprite* s : cooker->slots) {
+            usable += isUsable(s);
+            busyBefore += isUsable(s) && s->getIsBusy();
+        }
         ASSERT_TRUE(tap(store->slots.at(0)));
-        int busy = 0;
+        int busy = -busyBefore;
         for (MSSprite* s : cooker->slots) busy += isUsable(s) && s->getIsBusy();
         if (store->startsOneSlot) {
             EXPECT_GT(usable, 1) << "one slot of one proves nothing";

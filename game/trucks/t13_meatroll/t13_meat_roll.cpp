@@ -1,0 +1,215 @@
+#include "trucks/t13_meatroll/t13_meat_roll.h"
+
+#include <string>
+
+#include "core/custom_actions.h"
+#include "core/globals.h"
+#include "core/sound.h"
+#include "engine/actions_ease.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/t13_meatroll/t13_cfg.h"
+#include "trucks/t13_meatroll/t13_kitchen_parts.h"
+
+using namespace engine;
+using namespace t13parts;
+
+namespace {
+
+constexpr int kMixing = 1022;  // the smoothie maker's drink being mixed
+constexpr int kMixed = 1023;   // and the drink once ready
+
+}  // namespace
+
+QorT13_MeatRoll::QorT13_MeatRoll()
+    : KitchenScene(13, SceneParams{"PLAY AREA MUSIC.mp3", "DUSTBIN THROW_COMMON.mp3"}) {}
+
+std::vector<std::string> QorT13_MeatRoll::truckSounds() const {
+    return {"mixer run_truck 1.mp3",   "drink pour_truck 2.mp3",   "extra item add.mp3",
+            "drink boil_truck 11.mp3", "bbq_truck 3.mp3",          "cream add.mp3",
+            "topping add.mp3",         "noodles boil_truck 2.mp3", "boil release_truck 25.mp3",
+            "bbq fire_truck 13.mp3",   "pick 4_common.mp3",        "pick 3_common.mp3",
+            "pick 2_common.mp3",       "pick 1_common.mp3",        "EXTRA ITEM  ADD_COMMON.mp3",
+            "CREAM ADD_COMMON.mp3",    "DUSTBIN THROW_COMMON.mp3"};
+}
+
+void QorT13_MeatRoll::setupPlayArea() {
+    stations.clear();
+    setupDecorations();
+    createProgressBars(34, {{4, {138, 404}},
+                            {8, {225, 50}},
+                            {16, {270, 190}},
+                            {17, {296, 269}},
+                            {18, {320, 335}},
+                            {25, {980, 200}},
+                            {26, {946, 279}},
+                            {27, {920, 345}},
+                            {28, {800, 190}},
+                            {29, {775, 269}},
+                            {30, {750, 335}}});
+    setupSmoothie();
+    setupSoup();
+    setupFish();
+    setupMeat();
+    setTapLists(rowOf(glasses), {soupTapItems, fishTapItems, meatTapItems});
+    buildTutorials();
+}
+
+// --- Smoothies ---------------------------------------------------------------------
+
+void QorT13_MeatRoll::setupSmoothie() {
+    if (!owned(504)) return;
+    smoothieMaker = stationSprite(playArea, "QorT13MR_SmoothieMaker1.png", Vec2(186, 314), 5, 0, 4);
+    smoothieMaker->setAnchorPoint(Vec2(0.5f, 0));
+    for (int k : {2, 5, 6, 7, 8, 9})
+        cornerLayer(smoothieMaker, numbered("QorT13MR_SmoothieMaker", k), Vec2(0, 0), 1,
+                    slot::kKeep, true);
+    cornerLayer(smoothieMaker, "QorT13MR_SmoothieMaker3.png", Vec2(17, 55), 1, kMixing, true);
+    cornerLayer(smoothieMaker, "QorT13MR_SmoothieMaker4.png", Vec2(17, 55), 1, kMixed, false);
+
+    const Vec2 glassAt[3] = {Vec2(154, 249), Vec2(117, 183), Vec2(82, 119)};
+    for (int j = 0; j < 3; ++j) {
+        MSSprite* glass =
+            stationSprite(playArea, "QorT13MR_SmoothieGlass1.png", glassAt[j], 6 + j, j, 5 + j);
+        glass->setAnchorPoint(Vec2(0.5f, 0));
+        for (int n = 2; n <= 9; ++n)
+            cornerLayer(glass, numbered("QorT13MR_SmoothieGlass", n), Vec2(0, 0), 1, kSmoothie,
+                        false);
+        glasses[j] = glass;
+    }
+    lockSlotsAbove(glasses, cfg(), 6);
+
+    BatchMachine::Hooks hooks;
+    hooks.onStart = [this](float t) {
+        runAction(SoundAction::create("mixer run_truck 1.mp3", t, 0));
+        runAction(SoundAction::create("drink pour_truck 2.mp3", t, 0));
+        smoothieMaker->stopAllActions();
+        smoothieMaker->runAction(RepeatForever::create(
+            Sequence::create(ScaleTo::create(0.1f, 1.01f), ScaleTo::create(0.1f, 1.0f))));
+        forChildren(smoothieMaker, kMixing, [](Node* c) {
+            auto* drink = static_cast<MSSprite*>(c);
+            drink->stopAllActions();
+            drink->setActionStep(1);
+            drink->setOpacity(255);
+            drink->setVisible(true);
+            drink->runAction(frameLoop("QorT13MR_DrinkRA", 1, 11, 0.05f));
+        });
+        forChildren(smoothieMaker, kMixed, [t](Node* c) {
+            auto* drink = static_cast<MSSprite*>(c);
+            drink->stopAllActions();
+            drink->setActionStep(1);
+            drink->setOpacity(0);
+            drink->setVisible(true);
+            drink->runAction(frameLoop("QorT13MR_DrinkRE", 1, 11, 0.05f));
+            drink->runAction(
+                Sequence::create(DelayTime::create(0.2f * t), FadeIn::create(0.7f * t)));
+        });
+    };
+    hooks.fillDish = [this](MSSprite* glass) { fillGlass(glass, glass->getIndex()); };
+    hooks.onDone = [this] { resetItem(smoothieMaker, -1, -1); };
+    BatchOptions options;
+    options.openHoldersOnly = true;
+    smoothieLine = BatchMachine(this, cfg(), 6, smoothieMaker, glasses, hooks, options);
+    registerSmoothieStations();
+}
+
+// The glass squashes and its smoothie layers pop in, a glass later than the one before.
+void QorT13_MeatRoll::fillGlass(MSSprite* glass, int index) {
+    const float s = glass->getScale();
+    glass->setActionStep(1);
+    glass->runAction(Sequence::create(ScaleTo::create(0.1f, 1.2f * s, 0.8f * s),
+                                      ScaleTo::create(0.1f, 0.8f * s, 1.2f * s),
+                                      ScaleTo::create(0.1f, s)));
+    forChildren(glass, kSmoothie, [index](Node* c) {
+        auto* layer = static_cast<MSSprite*>(c);
+        layer->stopAllActions();
+        layer->setActionStep(1);
+        layer->setScale(0);
+        layer->setOpacity(255);
+        layer->setVisible(true);
+        layer->runAction(Sequence::create(
+            DelayTime::create(0.08f * float(index)),
+            Spawn::create(ScaleTo::create(0.1f, 1.0f), JumpBy::create(0.2f, Vec2(0, 0), 20, 1))));
+    });
+    updateRecipe(glass);
+}
+
+void QorT13_MeatRoll::smoothieAction() {
+    if (smoothieMaker) smoothieLine.start();
+}
+
+// --- Meat soup ---------------------------------------------------------------------
+
+void QorT13_MeatRoll::setupSoup() {
+    if (!owned(510)) return;
+    createTPSprite(playArea, "QorT13MR_BGTable.png", Vec2(250, 10), 10);
+    soupMaker = stationSprite(playArea, "QorT13MR_SoupMaker1.png", Vec2(245, 65), 10, 0, 8);
+    MSSprite* pot =
+        cornerLayer(soupMaker, "QorT13MR_SoupMaker2.png", Vec2(10, 30), 1, slot::kKeepShown, true);
+    pot->runAction(frameLoop("QorT13MR_TSoupFrm", 1, 16, 0.1f));
+    cornerLayer(soupMaker, "QorT13MR_SoupMaker3.png", Vec2(0, 0), 1, slot::kKeep, true);
+
+    const Vec2 bowlAt[3] = {Vec2(376, 22), Vec2(506, 22), Vec2(636, 22)};
+    for (int j = 0; j < 3; ++j) {
+        MSSprite* bowl =
+            stationSprite(playArea, "QorT13MR_SoupBowl1.png", bowlAt[j], 10 - j, j, 9 + j);
+        bowl->setAnchorPoint(Vec2(0.5f, 0));
+        for (int n = 2; n <= 3; ++n)
+            cornerLayer(bowl, numbered("QorT13MR_SoupBowl", n), Vec2(0, 0), 1, kSoup, false);
+        bowls[j] = bowl;
+    }
+    lockSlotsAbove(bowls, cfg(), 7);
+    soupTapItems = {soupMaker, bowls[0], bowls[1], bowls[2]};
+
+    BatchMachine::Hooks hooks;
+    hooks.onStart = [this](float t) {
+        nextHintStep(0, nullptr);
+        runAction(SoundAction::create("drink boil_truck 11.mp3", t, 0));
+    };
+    hooks.fillDish = [this](MSSprite* bowl) { fillBowl(bowl, bowl->getIndex()); };
+    hooks.onDone = [this] { nextHintStep(0, nullptr); };
+    BatchOptions options;
+    options.openHoldersOnly = true;
+    options.runWhenFull = true;  // a run with every bowl full makes soup for nothing
+    soupLine = BatchMachine(this, cfg(), 7, soupMaker, bowls, hooks, options);
+    soupLine.hintCook = HintCook::HalfItemTime;
+    registerSoupStations();
+    for (MSSprite* bowl : bowls) bowl->setScale(0);
+}
+
+// An empty bowl stands unseen at scale 0; a filled one pops up with its soup,
+// a bowl later than the one before.
+void QorT13_MeatRoll::fillBowl(MSSprite* bowl, int index) {
+    bowl->setActionStep(1);
+    forChildren(bowl, kSoup, [](Node* c) {
+        auto* layer = static_cast<MSSprite*>(c);
+        layer->stopAllActions();
+        layer->setScale(1);
+        layer->setVisible(true);
+        layer->setActionStep(1);
+    });
+    bowl->stopAllActions();
+    bowl->setVisible(true);
+    bowl->setScale(0);
+    bowl->runAction(Sequence::create(DelayTime::create(0.1f * float(index)), Show::create(),
+                                     EaseBackOut::create(ScaleTo::create(0.1f, 1.0f))));
+    updateRecipe(bowl);
+}
+
+// --- Start of play -----------------------------------------------------------------
+
+void QorT13_MeatRoll::autoActions() {
+    if (owned(504)) smoothieAction();
+}
+
+std::vector<TruckLayer::UnlockHint> QorT13_MeatRoll::unlockHints() const {
+    return {{10, cabbage}, {11, eggplant}, {14, mayo}, {15, sauce}, {7, soupMaker}};
+}
+
+MSSprite* QorT13_MeatRoll::tapEffectTarget(MSSprite* tapped) {
+    // The raw fish squashes in its own way when it is tapped (its station's tap).
+    return tapped == rawFish ? nullptr : tapped;
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/ms_sprite.h"
+#include "trucks/framework/plating.h"
+#include "trucks/framework/stations.h"
+#include "trucks/framework/truck_layer.h"
+
+class QorT13_Cfg;
+
+// The meat roll truck's kitchen: a smoothie maker that fills its glasses by
+// itself, a soup maker whose run fills every free bowl, fish grills with
+// plates, cabbage, eggplant and mayo, and meat grills and noodle pans that
+// both put their food onto the meat plates, with Schezwan sauce on top.
+// Slots are indexed 0..2, as the sprites' slot numbers are.
+class QorT13_MeatRoll : public KitchenScene<QorT13_MeatRoll, QorT13_Cfg> {
+public:
+    void setupDecorations();
+    void setupSmoothie();
+    void setupSoup();
+    void setupFish();
+    void setupMeat();
+    // One mixing cycle while the maker is idle and a glass can take a drink.
+    void smoothieAction();
+
+    // TruckLayer
+    void setupPlayArea() override;
+    void autoActions() override;
+    std::vector<UnlockHint> unlockHints() const override;
+    MSSprite* tapEffectTarget(MSSprite* tapped) override;
+    std::vector<std::string> truckSounds() const override;
+
+    // Station sprites, for tests.
+    MSSprite* getSmoothieMaker() const { return smoothieMaker; }
+    MSSprite* getGlass(int i) const { return glasses[i]; }
+    MSSprite* getSoupMaker() const { return soupMaker; }
+    MSSprite* getBowl(int i) const { return bowls[i]; }
+    MSSprite* getRawFish() const { return rawFish; }
+    MSSprite* getFishGrill(int i) const { return fishGrills[i]; }
+    MSSprite* getFishPlate(int i) const { return fishPlates[i]; }
+    MSSprite* getCabbage() const { return cabbage; }
+    MSSprite* getEggplant() const { return eggplant; }
+    MSSprite* getMayo() const { return mayo; }
+    MSSprite* getRawMeat() const { return rawMeat; }
+    MSSprite* getRawNoodle() const { return rawNoodle; }
+    MSSprite* getSauce() const { return sauce; }
+    MSSprite* getMeatGrill(int i) const { return meatGrills[i]; }
+    MSSprite* getDeepPan(int i) const { return deepPans[i]; }
+    MSSprite* getMeatPlate(int i) const { return meatPlates[i]; }
+
+private:
+    friend class KitchenScene<QorT13_MeatRoll, QorT13_Cfg>;
+    QorT13_MeatRoll();
+    void buildTutorials();
+    void registerSmoothieStations();
+    void registerSoupStations();
+    void registerFishStations();
+    void registerMeatStations();
+    void fillGlass(MSSprite* glass, int index);
+    void fillBowl(MSSprite* bowl, int index);
+    void buildFishGrill(int i);
+    void buildMeatGrill(int b);
+    void buildDeepPan(int b);
+    void startFish(MSSprite* grill, float t, float b, bool burning);
+    void startMeat(MSSprite* grill, float t, float b, bool burning);
+    void startNoodles(MSSprite* pan, float t, float b, bool burning);
+    void noodlesDone(MSSprite* pan, float b, bool burning);
+    Plating platingOnto(const std::array<MSSprite*, 3>& plates, int part, const char* sound);
+
+    // Smoothies.
+    MSSprite* smoothieMaker = nullptr;
+    std::array<MSSprite*, 3> glasses{};
+    BatchMachine smoothieLine;
+
+    // Meat soup.
+    MSSprite* soupMaker = nullptr;
+    std::array<MSSprite*, 3> bowls{};
+    std::vector<MSSprite*> soupTapItems;
+    BatchMachine soupLine;
+
+    // Grilled fish.
+    MSSprite* rawFish = nullptr;
+    MSSprite* cabbage = nullptr;
+    MSSprite* eggplant = nullptr;
+    MSSprite* mayo = nullptr;
+    std::array<MSSprite*, 3> fishGrills{}, fishPlates{};
+    std::vector<MSSprite*> fishTapItems;
+    SlotCooker fishLine;
+    Plating fishPlating;
+
+    // Meat rolls.
+    MSSprite* rawMeat = nullptr;
+    MSSprite* rawNoodle = nullptr;
+    MSSprite* sauce = nullptr;
+    std::array<MSSprite*, 3> meatGrills{}, deepPans{}, meatPlates{};
+    std::vector<MSSprite*> meatTapItems;
+    SlotCooker meatLine, noodleLine;
+    Plating meatPlating, noodlePlating;
+};

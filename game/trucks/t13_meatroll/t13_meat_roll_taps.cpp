@@ -1,0 +1,163 @@
+// What a tap does in the meat roll kitchen: its stations as the registry
+// holds them, and the two lessons.
+#include "core/globals.h"
+#include "core/sound.h"
+#include "core/tap_test.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/framework/topping_rules.h"
+#include "trucks/t13_meatroll/t13_kitchen_parts.h"
+#include "trucks/t13_meatroll/t13_meat_roll.h"
+
+using namespace engine;
+using namespace t13parts;
+
+namespace {
+
+const std::vector<float> kDepthBars = {1.0f, 0.91f, 0.81f};
+// Meat and noodles each go onto a meat plate that has none of theirs yet.
+const ToppingRule kMeatTakes{kMeat, {}, {}, 1};
+const ToppingRule kNoodleTakes{kNoodle, {}, {}, 1};
+
+// A row of grills or pans on the shared plating, its bar scaled for depth.
+Station cookers(TruckLayer* layer, SpriteRow slots, int item, SpriteRow plates, int part,
+                Plating* plating) {
+    Station s = cookerRow(layer, slots, item, plates, part, plating);
+    s.barScales = kDepthBars;
+    return s;
+}
+
+}  // namespace
+
+void QorT13_MeatRoll::registerSmoothieStations() {
+    Station maker{StationRole::Machine, {smoothieMaker}, 6};
+    maker.barScale = 1.0f;
+    // At rest the maker shows its drink being mixed, still.
+    maker.afterReset = [](MSSprite* m) {
+        m->setScale(1);
+        forChildren(m, 1022, [](Node* c) {
+            c->setVisible(true);
+            c->setOpacity(255);
+        });
+    };
+    stations.add(maker);
+    Station row = dishRow(this, rowOf(glasses), 6, false, "pick 4_common.mp3", kSmoothieRules,
+                          {{kSmoothie, 12}});
+    row.selfFilling = true;
+    // A served glass asks the maker for the next cycle.
+    row.afterReset = [this](MSSprite*) { smoothieLine.refill(); };
+    stations.add(row);
+}
+
+void QorT13_MeatRoll::registerSoupStations() {
+    Station maker{StationRole::Machine, {soupMaker}, 7};
+    maker.targets = rowOf(bowls);
+    maker.reset = SlotReset::StateOnly;
+    maker.barScale = 1.0f;
+    maker.tap = [this](MSSprite*) { soupLine.start(); };
+    stations.add(maker);
+    Station row =
+        dishRow(this, rowOf(bowls), 7, false, "pick 3_common.mp3", kSoupRules, {{kSoup, 13}});
+    // An empty bowl is not seen.
+    row.afterReset = [](MSSprite* bowl) { bowl->setScale(0); };
+    stations.add(row);
+}
+
+void QorT13_MeatRoll::registerFishStations() {
+    Station storage = feedingStorage(this, rawFish, 16, &fishLine);
+    storage.startsOneSlot = true;
+    // The raw fish squashes and its fish hop, whether or not a grill is free.
+    storage.tap = [this](MSSprite* item) {
+        item->runAction(Sequence::create(ScaleTo::create(0.1f, 0.8f, 1.2f),
+                                         ScaleTo::create(0.1f, 1.2f, 0.8f),
+                                         ScaleTo::create(0.1f, 1.0f)));
+        float delay = 0;
+        for (Node* c : item->getChildren()) {
+            c->stopAllActions();
+            c->setVisible(true);
+            c->setOpacity(255);
+            c->setScale(1);
+            c->runAction(Sequence::create(DelayTime::create(delay),
+                                          JumpBy::create(0.2f, Vec2(0, 0), 20, 1)));
+            delay += 0.05f;
+        }
+        if (fishLine.start() > 0)
+            nextHintStep(1, item);
+        else
+            showNoSpace(item, 2, Vec2(0, 0));
+    };
+    stations.add(storage);
+    stations.add(
+        toppingTapRow(this, cabbage, rowOf(fishPlates), kCabbageRule, "extra item add.mp3"));
+    Station egg = toppingTapRow(this, eggplant, rowOf(fishPlates), kEggplantRule, "cream add.mp3");
+    // The eggplant goes on with two sounds.
+    egg.tap = [this, put = egg.tap](MSSprite* item) {
+        const bool takes = !item->getIsBusy() && firstDish(rowOf(fishPlates), [](MSSprite* d) {
+            return !d->getIsBusy() && kEggplantRule.accepts(d);
+        });
+        put(item);
+        if (takes) playSound("extra item add.mp3", false);
+    };
+    stations.add(egg);
+    stations.add(toppingTapRow(this, mayo, rowOf(fishPlates), kMayoRule, "topping add.mp3"));
+    Station grills = cookers(this, fishGrills, 4, fishPlates, kFish, &fishPlating);
+    grills.afterReset = [](MSSprite* grill) {
+        forChildren(grill, slot::kBurnt, [](Node* c) { c->setOpacity(0); });
+    };
+    stations.add(grills);
+    stations.add(dishRow(this, rowOf(fishPlates), 5, true, "pick 2_common.mp3", kFishRules,
+                         {{kFish, 8}, {kCabbage, 10}, {kEggplant, 11}, {kMayo, 14}}));
+}
+
+void QorT13_MeatRoll::registerMeatStations() {
+    stations.add(toppingTapRow(this, sauce, rowOf(meatPlates), kSauceRule, "cream add.mp3"));
+    Station meat = feedingStorage(this, rawMeat, 28, &meatLine);
+    meat.startsOneSlot = true;
+    stations.add(meat);
+    Station noodles = feedingStorage(this, rawNoodle, 25, &noodleLine);
+    noodles.startsOneSlot = true;
+    stations.add(noodles);
+    stations.add(dishRow(this, rowOf(meatPlates), 0, true, "pick 1_common.mp3", kMeatRules,
+                         {{kMeat, 3}, {kNoodle, 9}, {kSauce, 15}}));
+    Station grills = cookers(this, meatGrills, 1, meatPlates, kMeat, &meatPlating);
+    grills.topping = &kMeatTakes;
+    // The grill's flame burns on once its food has left.
+    grills.afterReset = [](MSSprite* grill) {
+        restartParticles(grill, 1212);
+        forChildren(grill, slot::kBurnt, [](Node* c) { c->setOpacity(0); });
+    };
+    stations.add(grills);
+    Station pans = cookers(this, deepPans, 2, meatPlates, kNoodle, &noodlePlating);
+    pans.topping = &kNoodleTakes;
+    pans.afterReset = [](MSSprite* pan) {
+        forChildren(pan, slot::kBurnt, [](Node* c) { c->setOpacity(0); });
+    };
+    stations.add(pans);
+}
+
+void QorT13_MeatRoll::buildTutorials() {
+    using F = TutorialRow::First;
+    auto at = [](MSSprite* const* s) { return [s] { return *s; }; };
+    const char* meat = "Customer wants a Meat Roll. Let's get cooking!";
+    const char* fish = "Customer wants a Grilled Fish. Let's get cooking!";
+    // clang-format off
+    scripts = {
+        {501, {
+            {.first = F::SeatCustomer, .seat = 3, .hintIdentity = 22, .target = at(&rawMeat), .offsetY = 30, .showMessage = true, .message = meat, .highlightSeat = 3},
+            {.target = at(&meatGrills[0]), .scale = 0.7f, .showHand = false, .showCircle = false},
+            {.hintIdentity = 28, .target = at(&meatGrills[0]), .scale = 0.7f},
+            {.hintIdentity = 31, .target = at(&meatPlates[0]), .message = "", .title = "", .highlightSeat = 3},
+        }},
+        {505, {
+            {.first = F::SeatCustomer, .seat = 0, .hintIdentity = 12, .target = at(&rawFish), .showMessage = true, .message = fish, .highlightSeat = 0},
+            {.target = at(&fishGrills[0]), .showHand = false, .showCircle = false},
+            {.hintIdentity = 16, .target = at(&fishGrills[0])},
+            {.hintIdentity = 19, .target = at(&fishPlates[0]), .message = "", .title = "", .highlightSeat = 0},
+        }},
+    };
+    // clang-format on
+}

@@ -1,0 +1,31 @@
+// The half fry kitchen's scenery: the background, three counters and the
+// dustbin with its closed and open lids.
+#include "engine/node.h"
+#include "trucks/framework/decorations.h"
+#include "trucks/t21_halffry/t21_half_fry.h"
+
+using namespace engine;
+
+namespace {
+
+// The open lid waits unseen.
+void unseen(Node* n) { n->setVisible(false); }
+
+constexpr DecorParent kPlay = kOnPlayArea;
+
+// clang-format off
+// picture, parent, position, z, anchor, flip, idle
+constexpr DecorRow kDecorations[] = {
+    {"QorT21BG.png", kOnScene, {568, 320}, 0},
+    {"QorT21Base1.png", kPlay, {568, 320}, 1},
+    {"QorT21Base2.png", kPlay, {568, 320}, 2},
+    {"QorT21Base3.png", kPlay, {568, 320}, 3},
+    {"T1DNDustbin1.png", kPlay, {1083, 243}, 5},
+    {"T1DNDustbin2.png", kPlay, {1083, 243}, 5},
+    {"T1DNDustbin3.png", kPlay, {1083, 243}, 5, kCentred, Flip::None, unseen},
+};
+// clang-format on
+
+}  // namespace
+
+void QorT21_HalfFry::setupDecorations() { placeDecorations(this, playArea, kDecorations); }

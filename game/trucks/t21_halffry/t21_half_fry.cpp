@@ -1,0 +1,138 @@
+#include "trucks/t21_halffry/t21_half_fry.h"
+
+#include <string>
+
+#include "core/custom_actions.h"
+#include "core/globals.h"
+#include "engine/actions_ease.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/particle_system.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/t21_halffry/t21_cfg.h"
+#include "trucks/t21_halffry/t21_kitchen_parts.h"
+
+using namespace engine;
+using namespace t21parts;
+
+namespace {
+
+constexpr int kStream = 1010;  // the juicer's stream of juice
+constexpr int kSplash = 1011;  // the juicer's pour splash
+
+}  // namespace
+
+QorT21_HalfFry::QorT21_HalfFry() : KitchenScene(21) {}
+
+std::vector<std::string> QorT21_HalfFry::truckSounds() const {
+    return {"dustbin throw.mp3",    "drink pour_truck 2.mp3", "extra item add.mp3",
+            "crab fry_truck 3.mp3", "cream add.mp3",          "impact fry_truck 7.mp3",
+            "bbq_truck 3.mp3",      "pick 4_common.mp3",      "pick 1_common.mp3",
+            "pick 2_common.mp3"};
+}
+
+void QorT21_HalfFry::setupPlayArea() {
+    stations.clear();
+    setupDecorations();
+    createProgressBars(28, {{4, {1086, 114}},
+                            {11, {952, 165}},
+                            {12, {913, 261}},
+                            {13, {880, 338}},
+                            {21, {212, 176}},
+                            {22, {369, 166}},
+                            {23, {259, 303}},
+                            {24, {404, 298}}});
+    setupJuice();
+    setupSausage();
+    setupEggBread();
+    setTapLists(rowOf(glasses), {sausageTapItems, eggBreadTapItems});
+    buildTutorials();
+}
+
+// --- Strawberry punch --------------------------------------------------------------
+
+void QorT21_HalfFry::setupJuice() {
+    if (!owned(517)) return;
+    juicer = stationSprite(playArea, "QorT21Juicer1.png", Vec2(1015, 66), 2, 0, 4);
+    for (int n = 2; n <= 8; ++n) {
+        MSSprite* part = cornerLayer(juicer, numbered("QorT21Juicer", n), Vec2(0, 0), 1,
+                                     n == 5 ? kStream : slot::kKeep, n != 5);
+        if (n == 5) {
+            part->setAnchorPoint(Vec2(0.5f, 0.3f));
+            emitter(juicer, "QorT21JuicePour.plist", Vec2(94, 86), 1, 1, kSplash, false);
+        }
+    }
+    const Vec2 glassAt[3] = {Vec2(1041, 131), Vec2(1007, 204), Vec2(975, 272)};
+    const float glassScale[3] = {1.0f, 0.93f, 0.87f};
+    for (int i = 0; i < 3; ++i) {
+        MSSprite* glass = stationSprite(playArea, "QorT21JuicerPlate1.png", glassAt[i], 9 - i, i,
+                                        5 + i, glassScale[i]);
+        glass->setAnchorPoint(Vec2(0.5f, 0));
+        for (int n = 2; n <= 8; ++n)
+            cornerLayer(glass, numbered("QorT21JuicerPlate", n), Vec2(0, 0), 1,
+                        n == 6 ? kJuice : kJuiceLook, false)
+                ->setAnchorPoint(Vec2(0.5f, 0));
+        glasses[i] = glass;
+    }
+    lockSlotsAbove(glasses, cfg(), 7);
+
+    BatchMachine::Hooks hooks;
+    hooks.onStart = [this](float t) {
+        nextGlassDelay = 0;
+        runAction(SoundAction::create("drink pour_truck 2.mp3", t, 0));
+        forChildren(juicer, kStream, [t](Node* stream) {
+            stream->stopAllActions();
+            stream->setScale(0.8f, 0.2f);
+            stream->setVisible(true);
+            stream->runAction(ScaleTo::create(t, 1, 1));
+        });
+        restartParticles(juicer, kSplash);
+        juicer->runAction(RepeatForever::create(Sequence::create(
+            ScaleTo::create(0.05f, 1.01f, 1.03f), ScaleTo::create(0.05f, 1.0f, 1.0f))));
+    };
+    hooks.fillDish = [this](MSSprite* glass) {
+        fillGlass(glass, nextGlassDelay);
+        nextGlassDelay += 0.1f;
+    };
+    hooks.onDone = [this] { resetItem(juicer, -1, -1); };
+    BatchOptions options;
+    options.openHoldersOnly = true;
+    juiceLine = BatchMachine(this, cfg(), 7, juicer, glasses, hooks, options);
+    registerJuiceStations();
+}
+
+// The juice squashes into the glass, a glass later than the one before.
+void QorT21_HalfFry::fillGlass(MSSprite* glass, float delay) {
+    glass->setActionStep(1);
+    for (Node* c : glass->getChildren()) {
+        if (c->getTag() != kJuice && c->getTag() != kJuiceLook) continue;
+        auto* layer = static_cast<MSSprite*>(c);
+        layer->stopAllActions();
+        layer->setScale(0.9f, 0.3f);
+        layer->setVisible(false);
+        layer->setActionStep(1);
+        layer->runAction(Sequence::create(
+            DelayTime::create(delay), Show::create(),
+            Spawn::create(Sequence::create(EaseSineOut::create(ScaleTo::create(0.1f, 0.9f, 1.1f)),
+                                           ScaleTo::create(0.1f, 1.1f, 0.9f),
+                                           EaseSineOut::create(ScaleTo::create(0.1f, 1.0f))),
+                          JumpBy::create(0.2f, Vec2(0, 0), 20, 1))));
+    }
+    updateRecipe(glass);
+}
+
+void QorT21_HalfFry::juiceAction() {
+    if (juicer) juiceLine.start();
+}
+
+// --- Start of play -----------------------------------------------------------------
+
+void QorT21_HalfFry::autoActions() {
+    if (owned(517)) juiceAction();
+}
+
+std::vector<TruckLayer::UnlockHint> QorT21_HalfFry::unlockHints() const {
+    return {{5, tomato}, {3, spinach}, {4, mint}, {0, tamarind}, {6, egg}};
+}

@@ -1,0 +1,112 @@
+// What a tap does in the half fry kitchen: its stations as the registry
+// holds them, and the bread, sausage and juice lesson.
+#include "core/globals.h"
+#include "core/tap_test.h"
+#include "engine/particle_system.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/framework/topping_rules.h"
+#include "trucks/t21_halffry/t21_half_fry.h"
+#include "trucks/t21_halffry/t21_kitchen_parts.h"
+
+using namespace engine;
+using namespace t21parts;
+
+namespace {
+
+const std::vector<float> kDepthBars = {1.0f, 0.93f, 0.87f};
+
+}  // namespace
+
+void QorT21_HalfFry::registerJuiceStations() {
+    Station machine{StationRole::Machine, {juicer}, 7};
+    machine.barScale = 1.0f;
+    // At rest: no stream, no splash.
+    machine.afterReset = [](MSSprite* j) {
+        j->setScale(1);
+        forChildren(j, 1010, [](Node* stream) { stream->setVisible(false); });
+        stopParticles(j, 1011);
+    };
+    stations.add(machine);
+    Station row =
+        dishRow(this, rowOf(glasses), 7, false, "pick 4_common.mp3", kJuiceRules, {{kJuice, 12}});
+    row.selfFilling = true;
+    // A served glass asks the juicer for the next pouring.
+    row.afterReset = [this](MSSprite*) { juiceLine.refill(); };
+    stations.add(row);
+}
+
+void QorT21_HalfFry::registerSausageStations() {
+    stations.add(dishRow(this, rowOf(sausagePlates), 10, true, "pick 1_common.mp3", kSausageRules,
+                         {{kSausage, 1}, {kMint, 4}, {kTamarind, 0}}));
+    stations.add(toppingTapRow(this, mint, rowOf(sausagePlates), kMintRule, "cream add.mp3"));
+    stations.add(
+        toppingTapRow(this, tamarind, rowOf(sausagePlates), kTamarindRule, "cream add.mp3"));
+    Station tray = feedingStorage(this, sausageTray, 11, &sausageLine);
+    tray.startsOneSlot = true;
+    stations.add(tray);
+    Station pans =
+        cookerRow(this, rowOf(sausagePans), 8, rowOf(sausagePlates), kSausage, &sausagePlating);
+    pans.barScales = kDepthBars;
+    pans.afterReset = [](MSSprite* pan) {
+        forChildren(pan, slot::kBurnt, [](Node* c) { c->setOpacity(0); });
+    };
+    stations.add(pans);
+}
+
+void QorT21_HalfFry::registerEggBreadStations() {
+    // Plain bread is a dish of no ingredients, so this row names no part
+    // items: no rule could need exactly its recipe's.
+    stations.add(dishRow(this, rowOf(plates), 11, true, "pick 2_common.mp3", kEggBreadRules));
+    for (auto [storage, part, takes] :
+         {std::tuple{egg, kOmelette, &kOmeletteTakes}, std::tuple{bread, kBread, &kBreadTakes}}) {
+        Station s{StationRole::Storage, {storage}};
+        s.feeds = 21;
+        s.startsOneSlot = true;
+        s.part = part;
+        s.topping = takes;
+        s.tap = [this](MSSprite* item) {
+            if (panLine.feed(item) > 0) nextHintStep(1, item);
+        };
+        stations.add(s);
+    }
+    stations.add(toppingTapRow(this, tomato, rowOf(plates), kTomatoRule, "cream add.mp3"));
+    stations.add(toppingTapRow(this, spinach, rowOf(plates), kSpinachRule, "cream add.mp3"));
+    Station row{StationRole::Cooker, rowOf(pans), 9};
+    row.targets = rowOf(plates);
+    row.barScales = {1.0f, 1.0f, 0.95f, 0.95f};
+    row.partOf = [this](const MSSprite* pan) { return panLine.partOf(pan); };
+    row.tap = [this](MSSprite* pan) {
+        if (panLine.tap(pan) != Plating::Result::Busy) nextHintStep(1, pan);
+    };
+    row.afterReset = [](MSSprite* pan) {
+        for (int tag : {slot::kBurnt, 1021})
+            forChildren(pan, tag, [](Node* c) { c->setOpacity(0); });
+    };
+    stations.add(row);
+}
+
+void QorT21_HalfFry::buildTutorials() {
+    using F = TutorialRow::First;
+    auto at = [](MSSprite* const* s) { return [s] { return *s; }; };
+    const float glassLift = glasses[0] ? 0.5f * glasses[0]->getContentSize().height : 0;
+    const char* breadText = "Customer wants a Bread. Let's get cooking!";
+    const char* sausageText = "Customer wants a Sausage. Let's get cooking!";
+    // clang-format off
+    scripts = {
+        {506, {
+            {.first = F::SeatCustomer, .seat = 3, .hintIdentity = 18, .target = at(&bread), .scale = 1, .showMessage = true, .message = breadText, .highlightSeat = 3},
+            {.target = at(&pans[0]), .scale = 1, .showHand = false},
+            {.hintIdentity = 21, .target = at(&pans[0]), .scale = 1, .message = "", .title = "", .highlightSeat = 3},
+            {.hintIdentity = 25, .target = at(&plates[0]), .scale = 1, .message = "", .title = "", .highlightSeat = 3},
+            {.first = F::SeatCustomer, .seat = 0, .hintIdentity = 8, .target = at(&sausageTray), .scale = 1, .showMessage = true, .message = sausageText, .highlightSeat = 0},
+            {.target = at(&sausagePans[0]), .scale = 1, .showHand = false},
+            {.hintIdentity = 11, .target = at(&sausagePans[0]), .scale = 1, .message = "", .title = "", .highlightSeat = 0},
+            {.hintIdentity = 14, .target = at(&sausagePlates[0]), .scale = 1, .message = "", .title = "", .highlightSeat = 0},
+            {.first = F::SeatCustomer, .seat = 1, .hintIdentity = 5, .target = at(&glasses[0]), .offsetY = glassLift, .scale = 1, .message = "", .title = "", .highlightSeat = 1},
+        }},
+    };
+    // clang-format on
+}

@@ -1,0 +1,341 @@
+// The half fry kitchen's cooking lines: sausage pans with their plates, and
+// the egg-bread pans that fry an egg or toast a bread, whichever storage
+// was tapped, onto the same plates.
+#include <initializer_list>
+#include <tuple>
+
+#include "core/custom_actions.h"
+#include "core/globals.h"
+#include "core/sound.h"
+#include "engine/actions_ease.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/particle_system.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/framework/topping_rules.h"
+#include "trucks/t21_halffry/t21_cfg.h"
+#include "trucks/t21_halffry/t21_half_fry.h"
+#include "trucks/t21_halffry/t21_kitchen_parts.h"
+
+using namespace engine;
+using namespace t21parts;
+
+namespace {
+
+constexpr int kBigBubbles = 1211, kSmallBubbles = 1212;
+// An egg-bread pan's pictures.
+constexpr int kOil = 1022, kRawEgg = 1019, kFriedEgg = 1020, kBurntEgg = 1021;
+constexpr int kShellLeft = 1016, kShellRight = 1017, kFallingEgg = 1018;
+const float kDepth[3] = {1.0f, 0.93f, 0.87f};
+
+// For ever: a small sizzle, by (1, -1) and back, 0.2 s each.
+void jiggle(Node* n) {
+    n->runAction(RepeatForever::create(
+        Sequence::create(MoveBy::create(0.2f, Vec2(1, -1)), MoveBy::create(0.2f, Vec2(-1, 1)))));
+}
+
+// For ever: a square wobble of one point, 0.5 s a side.
+void wobble(Node* n) {
+    n->runAction(RepeatForever::create(
+        Sequence::create(MoveBy::create(0.5f, Vec2(1, 0)), MoveBy::create(0.5f, Vec2(0, 1)),
+                         MoveBy::create(0.5f, Vec2(-1, 0)), MoveBy::create(0.5f, Vec2(0, -1)))));
+}
+
+// A part that drops onto a plate: it grows and hops in place.
+void dropIn(MSSprite* part, float delay) {
+    part->stopAllActions();
+    part->setScale(0);
+    part->setVisible(true);
+    part->setActionStep(part->getActionStep() + 1);
+    part->runAction(Sequence::create(DelayTime::create(delay),
+                                     Spawn::create(EaseBackOut::create(ScaleTo::create(0.2f, 1.0f)),
+                                                   JumpBy::create(0.3f, Vec2(0, 0), 20, 1))));
+}
+
+// Every child with the tag drops onto the plate, 0.05 s apart.
+void dropAll(MSSprite* plate, int tag) {
+    float delay = 0;
+    for (MSSprite* part : childrenTagged(plate, tag)) {
+        dropIn(part, delay);
+        delay += 0.05f;
+    }
+}
+
+// A plate's parts, stem2.png on: hidden, placed by their corner, each with
+// its tag and the pivot it grows from.
+void plateParts(MSSprite* plate, const char* stem, std::initializer_list<int> tags,
+                std::initializer_list<Vec2> pivots) {
+    int n = 2;
+    const Vec2* pivot = pivots.begin();
+    for (int tag : tags)
+        cornerLayer(plate, numbered(stem, n++), Vec2(0, 0), 1, tag, false)
+            ->setAnchorPoint(*pivot++);
+}
+
+// The plate's omelette sits lower while it lies alone.
+void settleOmelette(MSSprite* plate) {
+    const bool alone = partCount(plate, kBread) == 0 && partCount(plate, kTomato) == 0 &&
+                       partCount(plate, kSpinach) == 0;
+    forChildren(plate, kOmelette,
+                [alone](Node* c) { c->setPosition(alone ? Vec2(0, -10) : Vec2(0, 0)); });
+}
+
+}  // namespace
+
+// --- Sausages ----------------------------------------------------------------------
+
+void QorT21_HalfFry::setupSausage() {
+    if (!owned(501)) return;
+    sausageTray = storageSprite(playArea, cfg(), "QorT21SSRaw", 8, Vec2(891, 35), 2, 8, -1);
+    mint = storageSprite(playArea, cfg(), "QorT21SSMint", 4, Vec2(755, 25), 10, 10, 4);
+    tamarind = storageSprite(playArea, cfg(), "QorT21SSTamarind", 3, Vec2(630, 32), 10, 9, 0);
+    const Vec2 panAt[3] = {Vec2(877, 163), Vec2(847, 241), Vec2(821, 316)};
+    const Vec2 plateAt[3] = {Vec2(731, 148), Vec2(717, 240), Vec2(704, 322)};
+    for (int j = 0; j < 3; ++j) {
+        sausagePans[j] =
+            stationSprite(playArea, "QorT21SSPan1.png", panAt[j], 11 - j, j, 11 + j, kDepth[j]);
+        buildSausagePan(j);
+        MSSprite* plate =
+            stationSprite(playArea, "QorT21SSPlate1.png", plateAt[j], 9 - j, j, 14 + j, kDepth[j]);
+        plateParts(plate, "QorT21SSPlate", {kTamarind, kMint, kSausage, kSausage},
+                   {Vec2(0.55f, 0.6f), Vec2(0.2f, 0.5f), Vec2(0.55f, 0.5f), Vec2(0.8f, 0.5f)});
+        sausagePlates[j] = plate;
+    }
+    lockSlotsAbove(sausagePans, cfg(), 8);
+    lockSlotsAbove(sausagePlates, cfg(), 10);
+    sausageTapItems = {sausagePlates[0], sausagePlates[1], sausagePlates[2], mint,
+                       tamarind,         sausageTray,      sausagePans[0],   sausagePans[1],
+                       sausagePans[2]};
+
+    SlotCooker::Hooks hooks;
+    hooks.onStart = [this](MSSprite* pan, float c, float, bool) {
+        runAction(SoundAction::create("crab fry_truck 3.mp3", c, 0));
+        restartParticles(pan, kBigBubbles);
+        restartParticles(pan, kSmallBubbles);
+        restartParticles(pan, slot::kSteam);
+        pan->runAction(Sequence::create(DelayTime::create(0.6f * c), CallFunc::create([pan] {
+                                            stopParticles(pan, kBigBubbles);
+                                        })));
+        forChildren(pan, slot::kRaw, [c](Node* raw) {
+            raw->stopAllActions();
+            raw->setOpacity(255);
+            raw->setVisible(true);
+            raw->setScale(0.6f);
+            raw->setPosition(Vec2(0, 0));
+            jiggle(raw);
+            raw->runAction(Sequence::create(DelayTime::create(c / 2), FadeOut::create(c / 2)));
+            raw->runAction(ScaleTo::create(c / 2, 1.0f));
+        });
+        forChildren(pan, slot::kCooked, [c](Node* fried) {
+            fried->stopAllActions();
+            fried->setOpacity(0);
+            fried->setVisible(true);
+            fried->setPosition(Vec2(0, 0));
+            jiggle(fried);
+            fried->runAction(Sequence::create(DelayTime::create(c / 2), FadeIn::create(0.3f * c)));
+        });
+    };
+    hooks.onCooked = [this](MSSprite* pan, float b, bool burning) {
+        nextHintStep(0, nullptr);
+        if (burning) fadeToBurnt(pan, slot::kCooked, slot::kBurnt, b);
+    };
+    hooks.onBurnt = [](MSSprite* pan) {
+        restartParticles(pan, slot::kSmoke);
+        stopParticles(pan, slot::kSteam);
+    };
+    sausageLine = SlotCooker(this, cfg(), 8, sausagePans, false, hooks);
+    Plating::Params plating;
+    plating.targets = rowOf(sausagePlates);
+    plating.show = [](MSSprite* plate, MSSprite*) { dropAll(plate, kSausage); };
+    sausagePlating = Plating(this, plating);
+    registerSausageStations();
+}
+
+void QorT21_HalfFry::buildSausagePan(int j) {
+    MSSprite* pan = sausagePans[j];
+    for (int n = 2; n <= 11; ++n) {
+        int tag = slot::kKeep;
+        if (n == 3 || n == 7) tag = slot::kRaw;
+        if (n == 4 || n == 8) tag = slot::kCooked;
+        if (n == 5 || n == 9) tag = slot::kBurnt;
+        if (n == 6 || n == 10) tag = 1012;
+        if (n == 2) tag = slot::kKeepShown;
+        MSSprite* part =
+            cornerLayer(pan, numbered("QorT21SSPan", n), n == 2 ? Vec2(38, 50) : Vec2(0, 0),
+                        n == 11 ? 10 : 1, tag, n == 2 || n == 11);
+        if (n == 2) part->runAction(frameLoop("QorT21_SausageOilAnim", 0, 15, 0.05f));
+    }
+    emitter(pan, SteamPlistData, Vec2(89, 63), 4, 1, slot::kSteam, false);
+    emitter(pan, BurnPlistData, Vec2(89, 63), 4, 1, slot::kSmoke, false);
+    emitter(pan, "CMNBubbleMax.plist", Vec2(92, 85), 3, 1, kBigBubbles, false);
+    emitter(pan, "CMNBubbleMin.plist", Vec2(92, 85), 3, 1, kSmallBubbles, false);
+}
+
+// --- Egg bread ---------------------------------------------------------------------
+
+void QorT21_HalfFry::setupEggBread() {
+    egg = storageSprite(playArea, cfg(), "QorT21OMEgg", 12, Vec2(421, 43), 10, 17, 6);
+    bread = storageSprite(playArea, cfg(), "QorT21OMBread", 7, Vec2(228, 51), 10, 18, 2);
+    tomato = storageSprite(playArea, cfg(), "QorT21OMTomato", 9, Vec2(132, 222), 6, 19, 5);
+    spinach = storageSprite(playArea, cfg(), "QorT21OMSpinach", 6, Vec2(183, 322), 5, 20, 3);
+    const Vec2 panAt[4] = {Vec2(268, 197), Vec2(425, 188), Vec2(306, 306), Vec2(449, 302)};
+    const float panScale[4] = {1.0f, 1.0f, 0.95f, 0.95f};
+    for (int k = 0; k < 4; ++k) {
+        pans[k] =
+            stationSprite(playArea, "QorT21OMPan1.png", panAt[k], 11 - k, k, 21 + k, panScale[k]);
+        buildPan(k);
+    }
+    const Vec2 plateAt[3] = {Vec2(571, 154), Vec2(570, 248), Vec2(572, 336)};
+    for (int k = 0; k < 3; ++k) {
+        MSSprite* plate =
+            stationSprite(playArea, "QorT21OMPlate1.png", plateAt[k], 8 - k, k, 25 + k, kDepth[k]);
+        plateParts(plate, "QorT21OMPlate", {kSpinach, kBread, kTomato, kTomato, kTomato, kOmelette},
+                   {Vec2(0.45f, 0.6f), Vec2(0.5f, 0.5f), Vec2(0.8f, 0.5f), Vec2(0.8f, 0.3f),
+                    Vec2(0.75f, 0.3f), Vec2(0.65f, 0.25f)});
+        plates[k] = plate;
+    }
+    lockSlotsAbove(pans, cfg(), 9);
+    lockSlotsAbove(plates, cfg(), 11);
+    eggBreadTapItems = {plates[0], plates[1], plates[2], egg,     tomato, bread,
+                        spinach,   pans[0],   pans[1],   pans[2], pans[3]};
+    panLine = InputCooker(this, cfg(), 9, pans, plates, {eggInput(), breadInput()});
+    registerEggBreadStations();
+}
+
+void QorT21_HalfFry::buildPan(int k) {
+    MSSprite* pan = pans[k];
+    cornerLayer(pan, "QorT21OMPanBreadAnim1.png", Vec2(31, 58), 1, kOil, false);
+    cornerLayer(pan, "QorT21OMPanBread1.png", Vec2(31, 55), 1, slot::kRaw, false);
+    cornerLayer(pan, "QorT21OMPanBread2.png", Vec2(31, 55), 1, slot::kCooked, false);
+    cornerLayer(pan, "QorT21OMPanBread3.png", Vec2(31, 55), 1, slot::kBurnt, false);
+    cornerLayer(pan, "QorT21OMPanEggRawAnim1.png", Vec2(19, 51), 1, kRawEgg, false);
+    cornerLayer(pan, "QorT21OMPanEggReadyAnim1.png", Vec2(19, 51), 1, kFriedEgg, false);
+    cornerLayer(pan, "QorT21OMPanEggBurn.png", Vec2(19, 51), 1, kBurntEgg, false);
+    cornerLayer(pan, "QorT21OMPanEgg1.png", Vec2(51, 153), 1, kShellLeft, false);
+    cornerLayer(pan, "QorT21OMPanEgg2.png", Vec2(51, 153), 1, kShellRight, false);
+    cornerLayer(pan, "QorT21OMPanEgg3.png", Vec2(66, 96), 1, kFallingEgg, false);
+    cornerLayer(pan, "QorT21OMPan2.png", Vec2(0, 0), 10, slot::kKeep, true);
+    emitter(pan, SteamPlistData, Vec2(73, 77), 4, 1, slot::kSteam, false);
+    emitter(pan, BurnPlistData, Vec2(73, 77), 4, 1, slot::kSmoke, false);
+}
+
+// What an egg and a bread share in the pans: once cooked, the cooked look
+// fades into the burnt one over the burn time, smoke follows the steam, and
+// the food goes onto the first plate without its part.
+InputCooker::Input QorT21_HalfFry::panInput(MSSprite* storage, int marker, int part, int cookedTag,
+                                            int burntTag) {
+    InputCooker::Input in;
+    in.storage = storage;
+    in.marker = marker;
+    in.part = part;
+    in.hooks.onCooked = [this, cookedTag, burntTag](MSSprite* pan, float b, bool burning) {
+        nextHintStep(0, nullptr);
+        if (burning) fadeToBurnt(pan, cookedTag, burntTag, b);
+    };
+    in.hooks.onBurnt = [](MSSprite* pan) {
+        stopParticles(pan, slot::kSteam);
+        restartParticles(pan, slot::kSmoke);
+    };
+    in.plating.accepts = [part](MSSprite* plate) {
+        return !plate->getIsBusy() && partCount(plate, part) == 0;
+    };
+    in.plating.show = [part](MSSprite* plate, MSSprite*) {
+        dropAll(plate, part);
+        settleOmelette(plate);
+    };
+    return in;
+}
+
+// An egg cracks into the pan and fries into an omelette; it goes onto the
+// first plate without one.
+InputCooker::Input QorT21_HalfFry::eggInput() {
+    InputCooker::Input in = panInput(egg, 513, kOmelette, kFriedEgg, kBurntEgg);
+    in.hooks.onStart = [this](MSSprite* pan, float t, float, bool) {
+        const float d = t * 0.05f;
+        // The shell's halves part and fade.
+        for (auto [tag, dx, turn] :
+             {std::tuple{kShellLeft, -20.0f, 10.0f}, std::tuple{kShellRight, 20.0f, -10.0f}})
+            forChildren(pan, tag, [d, dx, turn](Node* c) {
+                c->stopAllActions();
+                c->setRotation(0);
+                c->setOpacity(255);
+                c->setPosition(Vec2(51, 153));
+                c->setVisible(true);
+                c->runAction(Sequence::create(
+                    Spawn::create(MoveBy::create(d, Vec2(dx, 0)), RotateBy::create(d, turn)),
+                    FadeOut::create(d)));
+            });
+        forChildren(pan, kFallingEgg, [t, d](Node* c) {
+            c->stopAllActions();
+            c->setOpacity(255);
+            c->setPosition(Vec2(66, 96));
+            c->setVisible(true);
+            c->setAnchorPoint(Vec2(0.5f, 1.0f));
+            c->setScale(1, 0);
+            c->runAction(
+                Sequence::create(DelayTime::create(t * 0.02f), ScaleTo::create(d, 1, 1),
+                                 CallFunc::create([c] { c->setAnchorPoint(Vec2(0.5f, 0)); }),
+                                 ScaleTo::create(d, 1, 0)));
+        });
+        forChildren(pan, kRawEgg, [t](Node* c) {
+            c->stopAllActions();
+            c->setOpacity(255);
+            c->setVisible(true);
+            c->setScale(0);
+            c->runAction(Sequence::create(DelayTime::create(t * 0.07f),
+                                          ScaleTo::create(t * 0.13f, 1.0f),
+                                          FadeOut::create(t * 0.8f)));
+            c->runAction(frameLoop("QorT21OMPanEggRawAnim", 1, 9));
+        });
+        forChildren(pan, kFriedEgg, [t](Node* c) {
+            c->stopAllActions();
+            c->setOpacity(0);
+            c->setVisible(true);
+            c->runAction(Sequence::create(DelayTime::create(t * 0.2f), FadeIn::create(t * 0.6f)));
+            c->runAction(frameLoop("QorT21OMPanEggReadyAnim", 1, 8));
+        });
+        runAction(Sequence::create(DelayTime::create(t * 0.07f),
+                                   SoundAction::create("impact fry_truck 7.mp3", t * 0.93f, 0)));
+        restartParticles(pan, slot::kSteam);
+    };
+    return in;
+}
+
+// A bread slice toasts in hot oil; it goes onto the first plate without one.
+InputCooker::Input QorT21_HalfFry::breadInput() {
+    InputCooker::Input in = panInput(bread, 506, kBread, slot::kCooked, slot::kBurnt);
+    in.hooks.onStart = [this](MSSprite* pan, float t, float, bool) {
+        forChildren(pan, kOil, [t](Node* c) {
+            c->stopAllActions();
+            c->setVisible(true);
+            c->setScale(1);
+            c->setOpacity(255);
+            c->runAction(frameLoop("QorT21OMPanBreadAnim", 1, 16));
+            c->runAction(Sequence::create(
+                DelayTime::create(t * 0.5f),
+                Spawn::create(ScaleTo::create(t * 0.5f, 0), FadeOut::create(t * 0.5f))));
+        });
+        forChildren(pan, slot::kRaw, [t](Node* c) {
+            c->stopAllActions();
+            c->setOpacity(255);
+            c->setScale(1);
+            c->setPosition(Vec2(31, 55));
+            c->setVisible(true);
+            c->runAction(Sequence::create(DelayTime::create(t * 0.2f), FadeOut::create(t * 0.8f)));
+            wobble(c);
+        });
+        forChildren(pan, slot::kCooked, [t](Node* c) {
+            c->stopAllActions();
+            c->setOpacity(0);
+            c->setPosition(Vec2(31, 55));
+            c->setVisible(true);
+            c->runAction(Sequence::create(DelayTime::create(t * 0.2f), FadeIn::create(t * 0.6f)));
+            wobble(c);
+        });
+        runAction(SoundAction::create("bbq_truck 3.mp3", t, 0));
+        restartParticles(pan, slot::kSteam);
+    };
+    return in;
+}

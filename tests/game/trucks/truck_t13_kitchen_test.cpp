@@ -1,0 +1,81 @@
+// The meat roll kitchen's own rules on the fake clock: meat and noodles from
+// two cookers share one plate in either order, the sauce only on both, and
+// the fish takes its toppings in their order. What every kitchen keeps is in
+// truck_kitchen_contract_test.cpp.
+#include <gtest/gtest.h>
+
+#include "core/level_numbers.h"
+#include "core/progress.h"
+#include "game/trucks/kitchen_fixture.h"
+#include "trucks/t13_meatroll/t13_meat_roll.h"
+
+namespace {
+
+class MeatRollKitchenTest : public trucktest::KitchenTest {
+protected:
+    void SetUp() override {
+        KitchenTest::SetUp();
+        bootTruck(13, 40, {501, 505});
+    }
+    // Level 40 tier 2, everything owned, 3 s in: the unlock highlights are over.
+    QorT13_MeatRoll* build() {
+        return kitchen = KitchenTest::build<QorT13_MeatRoll>(getLevelNumPref(13) + 40, 2, 3);
+    }
+    // Cooks on the first free slot of what the storage feeds (level 1: 7 s)
+    // and moves it onto the first plate that takes it.
+    void cookOnto(int storage, MSSprite* slot) {
+        tap(station(storage));
+        runFor(7.1f);
+        tap(slot);
+        runFor(0.5f);
+    }
+    QorT13_MeatRoll* kitchen = nullptr;
+};
+
+TEST_F(MeatRollKitchenTest, MeatAndNoodlesShareAPlateInEitherOrder) {
+    setItemLevel(13, 0, 2);  // two meat plates
+    build();
+    MSSprite* plate = kitchen->getMeatPlate(0);
+    cookOnto(22, kitchen->getMeatGrill(0));
+    EXPECT_EQ(plate->getReceipe(), 501);
+    // The sauce needs the noodles too.
+    tap(kitchen->getSauce());
+    runFor(0.5f);
+    EXPECT_EQ(plate->getReceipe(), 501);
+    cookOnto(23, kitchen->getDeepPan(0));
+    EXPECT_EQ(plate->getReceipe(), 502);
+    EXPECT_FALSE(kitchen->getDeepPan(0)->getIsItemReady()) << "the pan emptied onto the plate";
+    tap(kitchen->getSauce());
+    runFor(0.5f);
+    EXPECT_EQ(plate->getReceipe(), 503);
+
+    // Noodles first: they wait on the plate, no dish yet, until the meat comes.
+    MSSprite* second = kitchen->getMeatPlate(1);
+    ASSERT_EQ(second->getOpacity(), 255);
+    cookOnto(23, kitchen->getDeepPan(0));
+    EXPECT_EQ(second->getReceipe(), -1);
+    EXPECT_FALSE(second->getIsItemReady());
+    cookOnto(22, kitchen->getMeatGrill(0));
+    EXPECT_EQ(second->getReceipe(), 502);
+}
+
+TEST_F(MeatRollKitchenTest, FishToppingsGoOnInTheirOrder) {
+    build();
+    MSSprite* plate = kitchen->getFishPlate(0);
+    cookOnto(12, kitchen->getFishGrill(0));
+    EXPECT_EQ(plate->getReceipe(), 505);
+    tap(kitchen->getEggplant());  // needs the cabbage first
+    runFor(0.5f);
+    EXPECT_EQ(plate->getReceipe(), 505);
+    tap(kitchen->getCabbage());
+    runFor(0.5f);
+    EXPECT_EQ(plate->getReceipe(), 506);
+    tap(kitchen->getEggplant());
+    runFor(0.5f);
+    EXPECT_EQ(plate->getReceipe(), 508);
+    tap(kitchen->getMayo());
+    runFor(0.5f);
+    EXPECT_EQ(plate->getReceipe(), 509);
+}
+
+}  // namespace

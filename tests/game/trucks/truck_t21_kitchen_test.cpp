@@ -1,0 +1,78 @@
+// The half fry kitchen's own rules on the fake clock: its pans fry an egg or
+// toast a bread, whichever storage was tapped, and both go onto one plate in
+// either order; tomato and spinach wait for bread or an omelette. What every
+// kitchen keeps is in truck_kitchen_contract_test.cpp.
+#include <gtest/gtest.h>
+
+#include "core/level_numbers.h"
+#include "core/progress.h"
+#include "game/trucks/kitchen_fixture.h"
+#include "trucks/built_trucks.h"
+#include "trucks/t21_halffry/t21_half_fry.h"
+
+namespace {
+
+class HalfFryKitchenTest : public trucktest::KitchenTest {
+protected:
+    void SetUp() override {
+        KitchenTest::SetUp();
+        // The truck joins the one list of built trucks once its level bot
+        // wins every tier; until then there is no kitchen to boot.
+        if (!findBuiltTruck(21)) GTEST_SKIP() << "truck 21 is not in the built list yet";
+        bootTruck(21, 30, {506});
+    }
+    // Level 30 tier 2, everything owned, two plates, 3 s in.
+    QorT21_HalfFry* build() {
+        setItemLevel(21, 11, 2);
+        return kitchen = KitchenTest::build<QorT21_HalfFry>(getLevelNumPref(21) + 30, 2, 3);
+    }
+    // Cooks on the first free pan (level 1: 7 s) and moves it onto a plate.
+    void cookOnto(MSSprite* storage) {
+        tap(storage);
+        runFor(7.1f);
+        for (int k = 0; k < 4; ++k)
+            if (kitchen->getPan(k)->getIsItemReady()) {
+                tap(kitchen->getPan(k));
+                break;
+            }
+        runFor(0.5f);
+    }
+    QorT21_HalfFry* kitchen = nullptr;
+};
+
+TEST_F(HalfFryKitchenTest, EggAndBreadFromOnePanRowShareAPlate) {
+    build();
+    MSSprite* plate = kitchen->getPlate(0);
+    tap(kitchen->getTomato());  // nothing to put it on yet
+    runFor(0.5f);
+    EXPECT_EQ(plate->getActionStep(), 0);
+
+    tap(kitchen->getEgg());
+    EXPECT_EQ(kitchen->getPan(0)->getReceipe(), 513) << "the pan keeps what it cooks";
+    tap(kitchen->getBread());
+    EXPECT_EQ(kitchen->getPan(1)->getReceipe(), 506);
+    runFor(7.1f);
+    tap(kitchen->getPan(0));
+    runFor(0.5f);
+    EXPECT_EQ(plate->getReceipe(), 513);
+    tap(kitchen->getPan(1));
+    runFor(0.5f);
+    EXPECT_EQ(plate->getReceipe(), 509) << "the bread joins the omelette";
+    tap(kitchen->getTomato());
+    runFor(0.5f);
+    EXPECT_EQ(plate->getReceipe(), 516);
+
+    // Bread first on the second plate, an omelette after it.
+    MSSprite* second = kitchen->getPlate(1);
+    ASSERT_EQ(second->getOpacity(), 255);
+    cookOnto(kitchen->getBread());
+    EXPECT_EQ(second->getReceipe(), 506);
+    tap(kitchen->getSpinach());  // the first plate that takes it
+    runFor(0.5f);
+    EXPECT_EQ(plate->getReceipe(), 514);
+    EXPECT_EQ(second->getReceipe(), 506);
+    cookOnto(kitchen->getEgg());  // skips the plate with an omelette
+    EXPECT_EQ(second->getReceipe(), 509);
+}
+
+}  // namespace
