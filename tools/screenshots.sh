@@ -39,8 +39,8 @@ while read -r name shot; do
   cp "$work/$shot.png" "$out/$name.png"
 done <<'EOF'
 title road_new_player/road-02-title
-donut-level-1 road_new_player/road-05-tutorial
-noodles-level-1 road_noodles/noodles-04-first-order
+donut-level-1 road_new_player/road-07-cooking
+noodles-level-1 road_noodles/noodles-05-baking
 level-complete road_new_player/road-08-level-won
 world-map road_new_player/road-10-world1-map
 level-select road_new_player/road-11-level-select

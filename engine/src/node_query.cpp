@@ -10,7 +10,7 @@ namespace engine {
 
 namespace {
 
-const char* const kKeys[] = {"frame", "text", "tag", "name", "class"};
+const char* const kKeys[] = {"frame", "text", "tag", "name", "class", "shows"};
 
 // Whether text at i starts a step ("key=" or "key~=").
 bool startsStep(const std::string& s, std::size_t i) {
@@ -152,6 +152,8 @@ NodeSelector NodeSelector::parse(const std::string& text) {
             step.kind = Step::Kind::Name;
         else if (key == "class")
             step.kind = Step::Kind::Class;
+        else if (key == "shows")
+            step.kind = Step::Kind::Shows;
         else if (key == "tag") {
             step.kind = Step::Kind::Tag;
             char* end = nullptr;
@@ -190,6 +192,10 @@ bool NodeSelector::matchesStep(const Node* node, std::size_t index) const {
             return eq(node->getDisplayText());
         case Step::Kind::Class:
             return eq(node->getClassName()) || eq(node->getGameClassName());
+        case Step::Kind::Shows: {
+            const std::string* shown = shows ? shows(node->getDisplayFrameName()) : nullptr;
+            return shown && eq(*shown);
+        }
         case Step::Kind::Frame: {
             const std::string f = node->getDisplayFrameName();
             if (eq(f)) return true;
@@ -212,17 +218,19 @@ Rect worldBoundingBox(const Node* node) {
     return node->getNodeToWorldTransform().applyToRect(Rect(0, 0, s.width, s.height));
 }
 
-std::vector<Node*> findNodes(Node* root, const std::string& selector, bool onlyVisible) {
+std::vector<Node*> findNodes(Node* root, const std::string& selector, bool onlyVisible,
+                             const ShownName& shows) {
     std::vector<Node*> out;
     if (!root) return out;
-    const NodeSelector sel = NodeSelector::parse(selector);
+    NodeSelector sel = NodeSelector::parse(selector);
     if (!sel.valid) return out;
+    sel.shows = shows;
     collectMatches(sel, root, 0, onlyVisible, out);
     return out;
 }
 
-Node* findNode(Node* root, const std::string& selector, bool onlyVisible) {
-    std::vector<Node*> all = findNodes(root, selector, onlyVisible);
+Node* findNode(Node* root, const std::string& selector, bool onlyVisible, const ShownName& shows) {
+    std::vector<Node*> all = findNodes(root, selector, onlyVisible, shows);
     return all.empty() ? nullptr : all.front();
 }
 

@@ -318,7 +318,7 @@ bool PictureTable::loadFile(const std::string& path) {
         for (std::string col; std::getline(split, col, '\t');) cols.push_back(col);
         PictureInfo info;
         float w = 0, h = 0;
-        if (cols.size() < 4 || cols.size() > 6 ||
+        if (cols.size() < 4 || cols.size() > 7 ||
             std::sscanf(cols[2].c_str(), "%f %f", &w, &h) != 2) {
             log("screen check: %s:%d is not 'name, tap, size, opaque rects'", path.c_str(), lineNo);
             continue;
@@ -348,6 +348,7 @@ bool PictureTable::loadFile(const std::string& path) {
                 info.colours.clear();
             }
         }
+        if (cols.size() > 6 && cols[6] != "-") info.shows = cols[6];
         pictures_[cols[0]] = std::move(info);
     }
     return true;
@@ -356,6 +357,16 @@ bool PictureTable::loadFile(const std::string& path) {
 const PictureInfo* PictureTable::find(const std::string& name) const {
     const auto it = pictures_.find(name);
     return it == pictures_.end() ? nullptr : &it->second;
+}
+
+ShownName PictureTable::shownNames() const {
+    return [this](const std::string& frame) -> const std::string* {
+        // A file path names its picture by its last component.
+        const std::size_t slash = frame.rfind('/');
+        const PictureInfo* info =
+            find(slash == std::string::npos ? frame : frame.substr(slash + 1));
+        return info && !info->shows.empty() ? &info->shows : nullptr;
+    };
 }
 
 std::string screenName(Node* root) {

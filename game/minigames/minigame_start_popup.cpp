@@ -89,7 +89,8 @@ void MiniGame_StartPopup::Create_PlayArea() {
     if (Label* label = buttonCaption(play)) label->setHeight(56);
     if (paid) {
         if (Label* label = buttonCaption(play)) label->setVisible(false);
-        createTPSprite(play, "MGS_PlayBtnDiamond.png", {212, 45}, 1);
+        // z-order 0, added first: the price drawn after it shows over the icon.
+        createTPSprite(play, "MGS_PlayBtnDiamond.png", {212, 45}, 0);
         Label* with =
             caption(play, "Play With", style::kTitleFont, 40, {146, 40}, {86, 44}, style::kWhite);
         with->enableOutline({36, 97, 18, 255}, 2);

@@ -1,6 +1,9 @@
 #include "automation_driver.h"
 
 #include <cmath>
+#include <set>
+#include <utility>
+#include <vector>
 
 #include "engine/clock.h"
 #include "engine/director.h"
@@ -43,10 +46,8 @@ std::string folder(const std::string& dir) {
     return dir.back() == '/' ? dir : dir + "/";
 }
 
-engine::Node* firstVisible(const std::string& selector) {
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    return scene ? engine::findNode(scene, selector, true) : nullptr;
-}
+// The tutorial's message box (see checkNewScreen).
+constexpr const char* kTutorialMessage = "HintPopup.png";
 
 }  // namespace
 
@@ -144,31 +145,82 @@ bool AutomationDriver::setting(const ScriptCommand& cmd, std::string& error) {
     return true;
 }
 
-bool AutomationDriver::checkScreen(std::string& error) {
+const engine::PictureTable& AutomationDriver::pictures() {
     if (!picturesLoaded_) {
         picturesLoaded_ = true;
         const std::string path =
             engine::FileUtils::getInstance()->fullPathForFilename(kPictureTable);
         if (path.empty() || !pictures_.loadFile(path))
-            out_ << "check-screen: no " << kPictureTable
-                 << " in the assets; tap targets and opaque pictures are unknown\n";
+            out_ << "no " << kPictureTable
+                 << " in the assets; tap targets, opaque pictures and what pictures show are "
+                    "unknown\n";
     }
+    return pictures_;
+}
+
+engine::Node* AutomationDriver::firstVisible(const std::string& selector) {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    return scene ? engine::findNode(scene, selector, true, pictures().shownNames()) : nullptr;
+}
+
+bool AutomationDriver::checkScreen(std::string& error) {
     engine::ScreenCheckOptions options;
     if (engine::GLView* view = engine::Director::getInstance()->getOpenGLView()) {
         const engine::Size s = view->getDesignResolutionSize();
         options.screen = engine::Rect(0, 0, s.width, s.height);
     }
     options.mustBeOnScreen = hubCounters();
-    const std::vector<std::string> faults =
-        engine::checkScreen(engine::Director::getInstance()->getRunningScene(), pictures_, options);
+    const std::vector<std::string> faults = engine::checkScreen(
+        engine::Director::getInstance()->getRunningScene(), pictures(), options);
     if (faults.empty()) return true;
     error = "check-screen: " + std::to_string(faults.size()) + " fault(s)";
     for (const std::string& f : faults) error += "\n  " + f;
     return false;
 }
 
+namespace {
+
+// What tells one screen from another: the game classes of the visible nodes
+// (the screen, its popups), each once, in order.
+std::string screenSignature() {
+    std::set<std::string> classes;
+    std::vector<engine::Node*> todo{engine::Director::getInstance()->getRunningScene()};
+    while (!todo.empty()) {
+        engine::Node* n = todo.back();
+        todo.pop_back();
+        if (!n || !n->isVisible()) continue;
+        if (!n->getGameClassName().empty()) classes.insert(n->getGameClassName());
+        for (engine::Node* child : n->getChildren()) todo.push_back(child);
+    }
+    std::string out;
+    for (const std::string& c : classes) out += c + "+";
+    return out;
+}
+
+}  // namespace
+
+bool AutomationDriver::checkNewScreen(std::string& error) {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    // The tutorial's message is drawn over the screen on purpose, for a
+    // moment; the scripts check those screens themselves.
+    if (scene && engine::findNode(scene, std::string("frame=") + kTutorialMessage)) return true;
+    std::string signature = screenSignature();
+    if (checkedScreen_ == signature) return true;
+    checkedScreen_ = std::move(signature);
+    return checkScreen(error);
+}
+
 bool AutomationDriver::runCommand(const ScriptCommand& cmd, std::string& error) {
     using Kind = ScriptCommand::Kind;
+    // Each screen a script reaches passes the screen check before the
+    // player's first touch on it.
+    const bool touches = cmd.kind == Kind::Tap || cmd.kind == Kind::TapOn ||
+                         cmd.kind == Kind::TapPixel || cmd.kind == Kind::Drag ||
+                         cmd.kind == Kind::Back || cmd.kind == Kind::Type;
+    if (touches && !checkNewScreen(error)) {
+        error = "the screen it touches, checked first: " + error;
+        return false;
+    }
     switch (cmd.kind) {
         case Kind::Wait:
             frames(cmd.seconds);
@@ -268,6 +320,7 @@ bool AutomationDriver::runCommand(const ScriptCommand& cmd, std::string& error) 
             frame();
             return true;
         case Kind::CheckScreen:
+            checkedScreen_ = screenSignature();
             return checkScreen(error);
         case Kind::Type: {
             engine::EditBox* box = engine::EditBox::getFocused();

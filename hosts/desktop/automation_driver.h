@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -55,6 +56,12 @@ private:
     bool setting(const ScriptCommand& cmd, std::string& error);
     std::string shotPath(const std::string& name, const char* ext) const;
     bool checkScreen(std::string& error);
+    // The asset generator's pictures.tsv, read on first use.
+    const engine::PictureTable& pictures();
+    // The first visible match of a selector ("shows=" steps read pictures()).
+    engine::Node* firstVisible(const std::string& selector);
+    // The screen check on a screen not checked yet (checkedScreen_).
+    bool checkNewScreen(std::string& error);
 
     DriverTarget& target_;
     std::shared_ptr<engine::ManualClock> clock_;
@@ -62,8 +69,9 @@ private:
     std::ostream& out_;
     uint64_t frames_ = 0;
     bool quit_ = false;
-    engine::PictureTable pictures_;  // read on the first check-screen
+    engine::PictureTable pictures_;
     bool picturesLoaded_ = false;
+    std::optional<std::string> checkedScreen_;  // the signature of the screen checked last
 };
 
 }  // namespace host

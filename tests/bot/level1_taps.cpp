@@ -4,6 +4,7 @@
 
 #include "core/globals.h"
 #include "core/ms_sprite.h"
+#include "engine/node_query.h"
 
 namespace bot {
 namespace {
@@ -11,7 +12,39 @@ namespace {
 // A tap takes two frames (down, up), which the driver's tap-on runs too.
 constexpr float kTapSeconds = 2 * engine::testing::Harness::kFrame;
 
+// A selector step as a script line writes it: quoted when it has spaces.
+std::string asWritten(const std::string& selector) {
+    return selector.find(' ') == std::string::npos ? selector : "\"" + selector + "\"";
+}
+
 }  // namespace
+
+std::string Level1Taps::selectorFor(MSSprite* sprite) const {
+    const engine::ShownName shows = pictures.shownNames();
+    auto first = [&](const std::string& selector) {
+        const auto matches = engine::findNodes(h.scene(), selector, true, shows);
+        return matches.empty() ? nullptr : matches.front();
+    };
+    const std::string frame = sprite->getDisplayFrameName();
+    std::vector<std::string> own;
+    if (const std::string* shown = shows(frame)) own.push_back("shows=" + *shown);
+    own.push_back("frame=" + frame);
+    for (const std::string& s : own)
+        if (first(s) == sprite) return s;
+    // Another sprite comes first by that name (a second oven, a locked
+    // grill): name this one by a visible part it holds, whose centre the
+    // tap then takes, inside the sprite.
+    const engine::Rect box = engine::worldBoundingBox(sprite);
+    for (engine::Node* part : sprite->getChildren()) {
+        if (!engine::isNodeVisible(part) || part->getDisplayFrameName().empty()) continue;
+        const engine::Rect at = engine::worldBoundingBox(part);
+        if (!box.containsPoint({at.getMidX(), at.getMidY()})) continue;
+        const std::string child = "/frame=" + part->getDisplayFrameName();
+        for (const std::string& s : own)
+            if (first(s + child) == part) return s + child;
+    }
+    return {};
+}
 
 void Level1Taps::tap(float seconds, MSSprite* sprite) {
     if (!started) {
@@ -39,12 +72,13 @@ void Level1Taps::tap(float seconds, MSSprite* sprite) {
         lines += "tap 568 320\n";
         return;
     }
-    const std::string selector = "frame=" + sprite->getDisplayFrameName();
-    const auto matches = h.findAll(selector);
-    if (!matches.empty() && matches.front() != sprite)
+    std::string selector = selectorFor(sprite);
+    if (selector.empty()) {
+        selector = "frame=" + sprite->getDisplayFrameName();
         lines += "# FIXME: the first " + selector +
                  " is another sprite; pick this one by what it holds\n";
-    lines += "tap-on " + selector + "\n";
+    }
+    lines += "tap-on " + asWritten(selector) + "\n";
 }
 
 }  // namespace bot

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/screen_check.h"
 #include "support/harness.h"
 
 class MSSprite;
@@ -10,20 +11,28 @@ namespace bot {
 
 // Writes the bot's taps on a truck's level 1 as the lines of
 // tests/scripts/level1/NAME.txt: from the first tap on a tutorial step on
-// (taps before it only meet the welcome), each tap as `tap-on frame=...` on
-// the sprite's picture with the `wait` since the last one, so the desktop
-// driver plays the level as the bot did.
+// (taps before it only meet the welcome), each tap as `tap-on` with the
+// `wait` since the last one, so the desktop driver plays the level as the bot
+// did. A tap names its sprite as a person would: by the name its picture
+// shows ("shows=Raw Ribs"), else by its picture's file, and where another
+// sprite comes first by that name, by what it holds too.
 class Level1Taps {
 public:
-    Level1Taps(engine::testing::Harness& harness, std::string name)
-        : h(harness), name(std::move(name)) {}
+    Level1Taps(engine::testing::Harness& harness, const engine::PictureTable& pictures,
+               std::string name)
+        : h(harness), pictures(pictures), name(std::move(name)) {}
 
     // One tap of the bot (LevelBot::onTap).
     void tap(float seconds, MSSprite* sprite);
     const std::string& text() const { return lines; }
 
 private:
+    // The selector whose first visible match is the sprite, or the node the
+    // tap-on's centre falls on inside it; empty when none is found.
+    std::string selectorFor(MSSprite* sprite) const;
+
     engine::testing::Harness& h;
+    const engine::PictureTable& pictures;
     std::string name;  // the road's name, for the screenshot mid-level
     std::string lines;
     bool started = false;

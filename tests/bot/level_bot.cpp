@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 #include <vector>
 
 #include "core/boosters.h"
@@ -102,11 +103,13 @@ bool canBecome(const Parts& parts, const RecipeRule& rule, const Row& row) {
     for (const PieceCount& c : rule.pieces)
         for (bool added = true; added && countOf(sim, c.tag) < c.pieces;) {
             added = false;
-            for (const Station* t : row.toppings)
-                if (!added && t->topping && t->part == c.tag && acceptsParts(*t->topping, sim)) {
-                    sim[c.tag] += 1;
-                    added = true;
-                }
+            for (const auto* from : {&row.toppings, &row.cookers, &row.inputs})
+                for (const Station* t : *from)
+                    if (!added && t->topping && t->part == c.tag &&
+                        acceptsParts(*t->topping, sim)) {
+                        sim[c.tag] += 1;
+                        added = true;
+                    }
         }
     for (const PieceCount& c : rule.pieces)
         if (countOf(sim, c.tag) != c.pieces) return false;
@@ -180,13 +183,15 @@ std::vector<Row> rowsOf(const StationRegistry& stations) {
         const Station* finisher = stations.find(d.loadsInto);
         if (finisher && finisher->role == StationRole::Cooker && finisher->served)
             row.finisher = finisher;
+        // A storage that names its own targets starts its machine for
+        // those dishes only (a pan that two raw inputs share).
         for (const Station& s : stations.all()) {
             const Station* fed = s.role == StationRole::Storage ? stations.find(s.feeds) : nullptr;
             if (fed && fed->role == StationRole::Cooker && fed->partOf &&
                 holds(fed->targets, d.slots[0]))
                 row.inputs.push_back(&s);
-            if (fed && fed->role == StationRole::Machine && holds(fed->targets, d.slots[0]) &&
-                !s.slots.empty())
+            if (fed && fed->role == StationRole::Machine &&
+                holds(s.targets.empty() ? fed->targets : s.targets, d.slots[0]) && !s.slots.empty())
                 row.starters.push_back({s.slots[0], stations.sprite(s.feeds)});
         }
         rows.push_back(row);
@@ -211,10 +216,12 @@ MSSprite* toppingSource(const Station& t) {
 }
 
 // The storages whose taps start the cooker: one, or several where its slots
-// follow their input (an egg or a bread).
+// follow their input (an egg or a bread); a cooker whose `feeds` names itself
+// is started by its own tap while it is idle (a mixer).
 std::vector<const Station*> storagesOf(const StationRegistry& stations, const Station& cooker) {
     std::vector<const Station*> feeders;
     if (cooker.slots.empty() || !cooker.slots[0]) return feeders;
+    if (cooker.feeds == cooker.slots[0]->getIdentity()) return {&cooker};
     for (const Station& s : stations.all())
         if (s.role == StationRole::Storage && s.feeds == cooker.slots[0]->getIdentity())
             feeders.push_back(&s);
@@ -512,25 +519,77 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
 
     // A topping where it brings a wanted dish closer: it lands on the first
     // dish its rule accepts. A dish that any part may start (a mix plate)
-    // starts with a part of the order of the customer with the least
-    // patience, so scarce portions go where they are needed most.
-    const RecipeRule* pressing = nullptr;
-    if (std::any_of(row.toppings.begin(), row.toppings.end(),
-                    [](const Station* t) { return t->topping && t->topping->needs.empty(); })) {
+    // aims at an order of the customer with the least patience, so scarce
+    // portions go where they are needed most: a fresh dish of such a row
+    // starts with a part of it. Where the row has one such dish only, each
+    // portion waits for the one plate, so the plate keeps to its aim until it
+    // is served, and aims first at an order whose missing parts are all at
+    // hand (the plate never stands waiting while another order could go out).
+    const bool anyPartStarts =
+        std::any_of(row.toppings.begin(), row.toppings.end(),
+                    [](const Station* t) { return t->topping && t->topping->needs.empty(); });
+    const bool onePlate = onDishes.size() + std::size_t(freeDishes) == 1;
+    const auto atHand = [&row](const RecipeRule& rule, const Parts& parts) {
+        for (int tag : rule.need) {
+            if (countOf(parts, tag) > 0) continue;
+            for (const Station* t : row.toppings)
+                if (t->part == tag && t->stock && t->stock->isEmpty()) return false;
+        }
+        return true;
+    };
+    const auto aimOf = [&](const Parts& parts) -> const RecipeRule* {
+        if (!anyPartStarts) return nullptr;
+        // With one plate: a customer short of patience first, then an order
+        // whose missing parts are all at hand; then the least patience.
+        const RecipeRule* aim = nullptr;
+        std::tuple<bool, bool, float> best{true, true, 1e9f};
         PATopPanel* panel = kitchen->getTopPanel();
-        float least = 1e9f;
         for (int s = 0; s < PATopPanel::kSlots; ++s) {
             CustPopup* b = panel->getCustPopup(s);
             if (!b || !b->isOccupied || !b->isOrderShown || b->isDone) continue;
-            for (int r : b->getActivityList())
-                if (const RecipeRule* rule = ruleOf(row, r);
-                    rule && b->getCustPercentage() < least) {
-                    pressing = rule;
-                    least = b->getCustPercentage();
-                }
+            const float patience = b->getCustPercentage();
+            for (int r : b->getActivityList()) {
+                const RecipeRule* rule = ruleOf(row, r);
+                if (!rule || (!parts.empty() && !canBecome(parts, *rule, row))) continue;
+                const std::tuple<bool, bool, float> rank{onePlate && patience >= kPatienceToSpare,
+                                                         onePlate && !atHand(*rule, parts),
+                                                         patience};
+                if (rank >= best) continue;
+                aim = rule;
+                best = rank;
+            }
         }
-    }
+        return aim;
+    };
     for (const Station* t : row.toppings) {
+        // A topping cooked in its own pan goes onto every dish its rule takes:
+        // it cooks, and is put on, while that brings a wanted dish closer
+        // (where nothing may burn or be thrown, it goes on once cooked).
+        if (t->spreads) {
+            MSSprite* pan = t->slots.at(0);
+            if (!isUsable(pan) || pan->getIsBusy() || !t->topping) continue;
+            if (pan->getIsBurned()) {
+                if (!noDustbin) return doubleTap(pan);
+                continue;
+            }
+            std::vector<Parts> after = onDishes;
+            bool takes = false, onUsed = false;
+            for (MSSprite* d : t->targets) {
+                if (!isUsable(d) || d->getIsBusy() || !t->topping->accepts(d)) continue;
+                takes = true;
+                for (std::size_t i = 0; i < used.size(); ++i)
+                    if (used[i] == d) {
+                        after[i][t->part] += 1;
+                        onUsed = true;
+                    }
+            }
+            if (!takes) continue;
+            // The free dishes it also lands on wait for later orders; one counts.
+            if (!onUsed) after.push_back(Parts{{t->part, 1}});
+            if (bestMatch(after, need, row) > now || (pan->getIsItemReady() && careful))
+                return tapSprite(pan);
+            continue;
+        }
         MSSprite* storage = toppingSource(*t);
         if (!tappable(storage) || !t->topping || (t->stock && t->stock->isEmpty()) ||
             (t->supply && t->supply->isEmpty()))
@@ -551,10 +610,12 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
                 after[i][t->part] += 1;
                 onUsed = true;
             }
-        if (!onUsed && pressing &&
-            std::find(pressing->need.begin(), pressing->need.end(), t->part) ==
-                pressing->need.end())
-            continue;
+        if (!onUsed || onePlate) {
+            const Parts before = onUsed ? partsOn(target, row) : Parts{};
+            const RecipeRule* aim = aimOf(before);
+            if (aim && std::find(aim->need.begin(), aim->need.end(), t->part) == aim->need.end())
+                continue;
+        }
         // A topping that starts a dish on an empty one (a cake's first
         // layer, a tart's base).
         if (!onUsed) after.push_back(Parts{{t->part, 1}});

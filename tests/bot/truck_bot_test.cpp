@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <fstream>
 #include <numeric>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <sstream>
@@ -39,13 +40,19 @@
 
 namespace {
 
-// The screen check on what the bot sees: a fault fails the level's test.
-void expectScreenPasses(engine::Node* scene, const std::string& when) {
+// The asset generator's pictures.tsv of the build's assets.
+const engine::PictureTable& assetPictures() {
     static const engine::PictureTable pictures = [] {
         engine::PictureTable table;
         table.loadFile(std::string(GAME_ASSET_DIR) + "/pictures.tsv");
         return table;
     }();
+    return pictures;
+}
+
+// The screen check on what the bot sees: a fault fails the level's test.
+void expectScreenPasses(engine::Node* scene, const std::string& when) {
+    const engine::PictureTable& pictures = assetPictures();
     // The strict look, as every committed script uses; the pictures' looks and
     // the texts' contrast are the scripts' to check, which walk the same screens.
     engine::ScreenCheckOptions options;
@@ -158,6 +165,7 @@ protected:
         return results;
     }
 
+    bool kitchenMissing = false;      // the last tier's kitchen could not be built
     std::vector<int> lessons;         // the hint activity of each tutorial the kitchen has
     bot::Level1Taps* taps = nullptr;  // set: the first level-tier only, its taps written down
 
@@ -176,72 +184,99 @@ protected:
         trucktest::runTruck(truck);
         std::vector<bot::LevelResult> results;
         CMNCfgOnLevelScreen(truck, true);
-        const int base = getLevelNumPref(truck);
+        // Tiers above a level's key tier that the fresh pass loses: a player
+        // comes back to them once the kitchen has grown, at the end of the pass.
+        std::vector<std::pair<int, int>> comeBackTo;
         for (int local = 1; local <= getTruckLevels(truck); ++local)
             for (int tier = 1; tier <= 3; ++tier) {
-                const int level = base + local;
-                trucktest::runTruck(truck);
-                WhichLevel = level;
-                WhichSubLevel = tier;
-                CMNCfgOnLevelScreen(truck, true);
-                if (pass == Pass::FullUpgrades || pass == Pass::Sampled) {
-                    upgradeEverything(truck);
-                    CMNCfgOnLevelScreen(truck, false);
-                }
-                if (pass == Pass::CookingBoosters) {
-                    GLV::getInstance()->enableBooster(kBoosterInstantCooking);
-                    GLV::getInstance()->enableBooster(kBoosterNoBurning);
-                    GLV::getInstance()->enableBooster(kBoosterDoubleCoins);
-                }
-                CMNSetLevelTarget(level, tier);
-                GLV::getInstance()->setFailReason(-1);
-                runScene(createTruckScene(truck));
-                auto* kitchen = dynamic_cast<TruckLayer*>(scene()->getChildren().at(0));
-                EXPECT_NE(kitchen, nullptr);
-                if (!kitchen) return results;
-                lessons.clear();
-                bool lessonDue = false;
-                for (const TutorialScript& t : kitchen->tutorials()) {
-                    lessons.push_back(t.recipe);
-                    lessonDue = lessonDue || kitchen->tutorialDue(t);
-                }
-                if (pass == Pass::Sampled && !(tier == 1 && (local % 5 == 1 || lessonDue))) {
-                    bot::recordWin(truck, level, tier, 0);
+                const bool mayComeBack = pass == Pass::FreshInstall && !taps &&
+                                         tier > CMNGetKeyIndex(local, truck) + 1 &&
+                                         !listedAsLost(GetParam().name, local, tier);
+                auto r = playTier(pass, local, tier, mayComeBack);
+                if (!r) {
+                    if (kitchenMissing) return results;
                     continue;
                 }
-                const std::string where =
-                    "level " + std::to_string(local) + " tier " + std::to_string(tier);
-                runFor(1);
-                expectScreenPasses(scene(), where + " after a second");
-                bot::LevelBot player(*this, kitchen);
-                player.onKitchenInPlay = [&] {
-                    expectScreenPasses(scene(), where + " at its first order");
-                };
-                if (taps) player.onTap = [this](float t, MSSprite* s) { taps->tap(t, s); };
-                bot::LevelResult r = player.play(level, tier, 400);
-                runFor(2);  // the result screen settles: its counters land, coins fly off
-                expectScreenPasses(scene(), where + ", its result screen");
-                std::printf(
-                    "[bot] %s %-8s level %2d tier %d: %s coins %4d time %5.1f s goal %d/%d%s%s\n",
-                    GetParam().name, passName(pass), local, tier, r.won ? "won " : "LOST", r.coins,
-                    r.seconds, r.goal, r.target, r.hadTutorial ? " (tutorial)" : "",
-                    r.why.empty() ? "" : (" - " + r.why).c_str());
-                if (listedAsLost(GetParam().name, local, tier))
-                    EXPECT_FALSE(r.won) << where << " is won now: take it off bot_lost_tiers.txt";
-                else
-                    EXPECT_TRUE(r.won) << where << ": " << r.why;
-                if (r.hadTutorial) {
-                    EXPECT_GT(r.tutorialSeconds, 0) << "the tutorial never closed";
-                    EXPECT_LT(r.tutorialSeconds, kTutorialBound);
+                if (!r->won && mayComeBack) {
+                    comeBackTo.emplace_back(local, tier);
+                    continue;
                 }
-                if (r.won) bot::recordWin(truck, level, tier, r.coins);
-                // A player spends the coins between levels (the upgraded pass has nothing left to
-                // buy).
-                bot::buyUpgrades(truck);
-                results.push_back(r);
+                results.push_back(*r);
                 if (taps) return results;
             }
+        for (const auto& [local, tier] : comeBackTo)
+            if (auto r = playTier(pass, local, tier, false)) results.push_back(*r);
         return results;
+    }
+
+    // Plays one level-tier and checks it; nothing when the pass skips it or
+    // the kitchen could not be built. `mayComeBack`: a loss is not yet a
+    // failure.
+    std::optional<bot::LevelResult> playTier(Pass pass, int local, int tier, bool mayComeBack) {
+        const int truck = GetParam().number;
+        const int level = getLevelNumPref(truck) + local;
+        trucktest::runTruck(truck);
+        WhichLevel = level;
+        WhichSubLevel = tier;
+        CMNCfgOnLevelScreen(truck, true);
+        if (pass == Pass::FullUpgrades || pass == Pass::Sampled) {
+            upgradeEverything(truck);
+            CMNCfgOnLevelScreen(truck, false);
+        }
+        if (pass == Pass::CookingBoosters) {
+            GLV::getInstance()->enableBooster(kBoosterInstantCooking);
+            GLV::getInstance()->enableBooster(kBoosterNoBurning);
+            GLV::getInstance()->enableBooster(kBoosterDoubleCoins);
+        }
+        CMNSetLevelTarget(level, tier);
+        GLV::getInstance()->setFailReason(-1);
+        runScene(createTruckScene(truck));
+        auto* kitchen = dynamic_cast<TruckLayer*>(scene()->getChildren().at(0));
+        EXPECT_NE(kitchen, nullptr);
+        kitchenMissing = kitchen == nullptr;
+        if (!kitchen) return std::nullopt;
+        lessons.clear();
+        bool lessonDue = false;
+        for (const TutorialScript& t : kitchen->tutorials()) {
+            lessons.push_back(t.recipe);
+            lessonDue = lessonDue || kitchen->tutorialDue(t);
+        }
+        if (pass == Pass::Sampled && !(tier == 1 && (local % 5 == 1 || lessonDue))) {
+            bot::recordWin(truck, level, tier, 0);
+            return std::nullopt;
+        }
+        const std::string where =
+            "level " + std::to_string(local) + " tier " + std::to_string(tier);
+        runFor(1);
+        expectScreenPasses(scene(), where + " after a second");
+        bot::LevelBot player(*this, kitchen);
+        player.onKitchenInPlay = [&] {
+            expectScreenPasses(scene(), where + " at its first order");
+        };
+        if (taps) player.onTap = [this](float t, MSSprite* s) { taps->tap(t, s); };
+        bot::LevelResult r = player.play(level, tier, 400);
+        runFor(2);  // the result screen settles: its counters land, coins fly off
+        expectScreenPasses(scene(), where + ", its result screen");
+        const bool comesBack = mayComeBack && !r.won;
+        std::printf("[bot] %s %-8s level %2d tier %d: %s coins %4d time %5.1f s goal %d/%d%s%s\n",
+                    GetParam().name, passName(pass), local, tier,
+                    r.won       ? "won "
+                    : comesBack ? "later"
+                                : "LOST",
+                    r.coins, r.seconds, r.goal, r.target, r.hadTutorial ? " (tutorial)" : "",
+                    r.why.empty() ? "" : (" - " + r.why).c_str());
+        if (listedAsLost(GetParam().name, local, tier))
+            EXPECT_FALSE(r.won) << where << " is won now: take it off bot_lost_tiers.txt";
+        else if (!comesBack)
+            EXPECT_TRUE(r.won) << where << ": " << r.why;
+        if (r.hadTutorial) {
+            EXPECT_GT(r.tutorialSeconds, 0) << "the tutorial never closed";
+            EXPECT_LT(r.tutorialSeconds, kTutorialBound);
+        }
+        if (r.won) bot::recordWin(truck, level, tier, r.coins);
+        // A player spends the coins between levels (the upgraded pass has nothing left to buy).
+        bot::buyUpgrades(truck);
+        return r;
     }
 };
 
@@ -274,7 +309,7 @@ TEST_P(TruckBot, WinsEveryLevelWithFullUpgrades) { run(Pass::FullUpgrades); }
 TEST_P(TruckBot, DISABLED_WritesLevelOneTaps) {
     std::string name = GetParam().name;
     for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
-    bot::Level1Taps written(*this, name);
+    bot::Level1Taps written(*this, assetPictures(), name);
     taps = &written;
     const auto results = run(Pass::FreshInstall);
     ASSERT_EQ(results.size(), 1u);

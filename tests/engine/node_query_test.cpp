@@ -92,6 +92,26 @@ TEST_F(NodeQueryTest, PathsMatchDescendantsAtAnyDepth) {
               (std::vector<std::string>{"shadow.png", "panel.png", "OkBtn.png", "Play"}));
 }
 
+TEST_F(NodeQueryTest, ShowsStepsMatchWhatAPictureShowsAPerson) {
+    const std::string ok = "OK", backing = "Back";
+    const engine::ShownName shows = [&](const std::string& frame) -> const std::string* {
+        if (frame == "OkBtn.png") return &ok;
+        if (frame == "panel.png" || frame == "res/hidden/Secret.png") return &backing;
+        return nullptr;
+    };
+    Node* root = scene();
+    EXPECT_EQ(engine::findNodes(root, "shows=OK", true, shows),
+              (std::vector<Node*>{other, this->ok}));
+    EXPECT_EQ(engine::findNode(root, "name=popup/shows=OK/text=Play", true, shows), label);
+    EXPECT_EQ(engine::findNode(root, "shows~=Ba", true, shows)->getDisplayFrameName(), "panel.png");
+    // Hidden pictures stay hidden; a picture that shows nothing never matches.
+    EXPECT_EQ(engine::findNodes(root, "shows=Back", true, shows).size(), 1u);
+    EXPECT_EQ(engine::findNodes(root, "shows=Back", false, shows).size(), 2u);
+    EXPECT_EQ(engine::findNode(root, "shows=shadow.png", true, shows), nullptr);
+    // Without a table of what pictures show, the step matches nothing.
+    EXPECT_EQ(find("shows=OK"), nullptr);
+}
+
 TEST_F(NodeQueryTest, VisibilityFollowsAncestorsAndOpacity) {
     EXPECT_EQ(find("frame=res/hidden/Secret.png"), nullptr);
     EXPECT_EQ(findAllIncludingHidden("frame=Secret.png").size(), 1u);  // by file name too

@@ -298,6 +298,18 @@ TEST_F(ScreenCheckTest, PictureTableReadsTheGeneratorsLinesAndSkipsBadOnes) {
     EXPECT_EQ(table.find("D.png")->colours[24], Color4B(255, 128, 0, 192));
     EXPECT_FALSE(table.find("E.png")->defaultLook);
     EXPECT_TRUE(table.find("E.png")->colours.empty());
+
+    // The name a picture shows, read by "shows=" selectors (a path by its file).
+    picture_test::writeText(writable() + "pictures.tsv",
+                            "F.png\ttap\t10 10\t-\t-\t" + grid + "\tRaw Ribs\n" +
+                                "G.png\t-\t10 10\t-\t-\t" + grid + "\t-\n");
+    ASSERT_TRUE(table.loadFile(writable() + "pictures.tsv"));
+    const engine::ShownName shows = table.shownNames();
+    ASSERT_TRUE(shows("F.png"));
+    EXPECT_EQ(*shows("F.png"), "Raw Ribs");
+    ASSERT_TRUE(shows("sheets/F.png"));
+    EXPECT_EQ(shows("G.png"), nullptr);
+    EXPECT_EQ(shows("nothing.png"), nullptr);
 }
 
 // The looks: pictures nobody chose a look for, and texts that do not stand

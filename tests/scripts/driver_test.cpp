@@ -292,6 +292,32 @@ TEST_F(DriverRun, CheckScreenFailsNamingWhatCoversALabel) {
     EXPECT_NE(error.find(") is covered by LayerColor name=button"), std::string::npos) << error;
 }
 
+TEST_F(DriverRun, EachScreenIsCheckedBeforeItsFirstTouch) {
+    auto* label = engine::Label::createWithSystemFont("Coins 10", "", 20, engine::Size(80, 20));
+    label->setPosition(250, 325);
+    scene->addChild(label, -1);  // drawn under the opaque red button
+    std::string error;
+    EXPECT_FALSE(run("wait 0.1\ntap 10 10", error));
+    EXPECT_EQ(error.rfind("script line 2: the screen it touches, checked first: check-screen: 1 "
+                          "fault(s)",
+                          0),
+              0u)
+        << error;
+    EXPECT_TRUE(touches.empty());
+    // A sound screen is checked once; a popup opening makes a new screen.
+    label->setPosition(600, 100);
+    ASSERT_TRUE(run("tap 10 10\ntap 10 10", error)) << error;
+    auto* popup = engine::Node::create();
+    popup->setGameClassName("GiftPopup");
+    scene->addChild(popup, 5);
+    auto* title = engine::Label::createWithSystemFont("Gift", "", 20, engine::Size(80, 20));
+    title->setPosition(600, 100);
+    popup->addChild(title);  // over the other label
+    EXPECT_FALSE(run("tap 10 10\nwait 0.1\ntap 10 10", error));
+    EXPECT_EQ(error.rfind("script line 1: the screen it touches", 0), 0u) << error;
+    EXPECT_NE(error.find("screen GiftPopup"), std::string::npos) << error;
+}
+
 TEST_F(DriverRun, ExpectWaitsOnlyAsLongAsNeeded) {
     scene->scheduleOnce([this](float) { button->setVisible(false); }, 0.5f, "hide");
     std::string error;

@@ -60,6 +60,12 @@ function(write_road_script name out)
   list(GET fields 6 ORDER)
   list(GET fields 7 save)
   set(NAME ${name})
+  # "a ORDER", or the words in quotes as they stand.
+  if(ORDER MATCHES "^\"(.*)\"$")
+    set(WANTS "${CMAKE_MATCH_1}")
+  else()
+    set(WANTS "a ${ORDER}")
+  endif()
 
   set(STATUSES "")
   foreach(k RANGE 1 ${TRUCK})

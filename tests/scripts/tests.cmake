@@ -64,6 +64,8 @@ if(TARGET foodtruck)
     add_script_test(smoke smoke.txt 0 "" --seed 1 --clock 1767225600)
     add_script_test(demo demo.txt 0 "" --seed 1)
     add_script_test(hub_returning_player hub_returning_player.txt 0 "" --seed 1 --clock 1767225600)
+    # The back key on the title, the map, the level select and in a level.
+    add_script_test(back_key back_key.txt 0 "" --seed 1 --clock 1767225600)
     add_script_test(road_new_player road_new_player.txt 0 "" --seed 1 --clock 1767225600)
     # The road into each built truck's first level: one row of road_trucks.txt
     # each, written from one template; won by the taps of level1/NAME.txt.

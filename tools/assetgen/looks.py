@@ -208,6 +208,7 @@ class Canvas:
         self.tap = False
         self.modal = False
         self.default = False
+        self.shows = ""  # the name written on it, as a person reads it
 
     def solid(self, x=0, y=0, w=None, h=None):
         w = self.w - x if w is None else w
@@ -333,6 +334,8 @@ def draw_strip(cv, name, label, colour):
     ctx.set_source_rgba(*shade(c, 0.6), 0.9)
     ctx.rectangle(0, h - 3, w, 3)
     ctx.fill()
+    # Too thick to read through: what it is drawn over is hidden.
+    cv.solid()
 
 
 def draw_panel(cv, name, label, colour):
@@ -475,8 +478,9 @@ def draw_station(cv, name, label, colour):
     r = min(w, h) * 0.15
     rounded(ctx, 1, 1, w - 2, h - 2, r)
     raised(ctx, c, h, (1.15, 0.8), 0.4, 2)
-    text(ctx, label, w / 2, h * 0.8 if h > 80 else h / 2, w * 0.86, min(h * 0.4, 20), colour=(1, 1, 1),
-         outline=(0.15, 0.15, 0.15))
+    # The name sits low, under where the station's food is drawn on it.
+    text(ctx, label, w / 2, h * 0.8 if h > 80 else h * 0.7, w * 0.86, min(h * 0.4, 20),
+         colour=(1, 1, 1), outline=(0.15, 0.15, 0.15))
     cv.solid(r / 2, r / 2, w - r, h - r)
     cv.tap = True
 
@@ -781,6 +785,10 @@ def draw(looks, name, w, h):
     cv.default = row is None and not getattr(looks, "names", {}).get(name)
     if w >= 3 and h >= 3:
         DRAWINGS[look](cv, name, label, colour)
+        # A figure writes no name (the game mirrors it); every other look
+        # writes the label it is given.
+        if look != "figure":
+            cv.shows = " ".join(label.split())
         if family:
             cv.tap = cv.modal = False
     else:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,19 +12,25 @@ class Node;
 
 // Selectors over the scene graph, for tests and the automation driver.
 //
-// One step is "frame=NAME", "text=TEXT", "tag=N", "name=NAME" or "class=NAME"
-// (the engine class name or the game class name). Steps joined with "/" form a
+// One step is "frame=NAME", "text=TEXT", "tag=N", "name=NAME", "class=NAME"
+// (the engine class name or the game class name) or "shows=NAME" (a picture
+// that shows a person NAME, as ShownName tells). Steps joined with "/" form a
 // path: each later step matches a descendant (at any depth) of a node that
 // matched the earlier one. A bare word without "=" means "name=WORD".
+// The name a picture shows a person, by its frame name; null when it shows
+// none. Without one, "shows=" steps match nothing.
+using ShownName = std::function<const std::string*(const std::string& frame)>;
+
 struct NodeSelector {
     struct Step {
-        enum class Kind { Frame, Text, Tag, Name, Class } kind = Kind::Name;
+        enum class Kind { Frame, Text, Tag, Name, Class, Shows } kind = Kind::Name;
         std::string value;
         int tag = 0;
     };
     std::vector<Step> steps;
     bool valid = false;
     std::string error;
+    ShownName shows;
 
     static NodeSelector parse(const std::string& text);
     bool matchesStep(const Node* node, std::size_t step) const;
@@ -36,8 +43,11 @@ Rect worldBoundingBox(const Node* node);
 
 // Matches below (and including) root, in draw order. With onlyVisible, only
 // nodes for which isNodeVisible holds.
-std::vector<Node*> findNodes(Node* root, const std::string& selector, bool onlyVisible = true);
-Node* findNode(Node* root, const std::string& selector, bool onlyVisible = true);
+// With `shows`, "shows=" steps read what each picture shows.
+std::vector<Node*> findNodes(Node* root, const std::string& selector, bool onlyVisible = true,
+                             const ShownName& shows = {});
+Node* findNode(Node* root, const std::string& selector, bool onlyVisible = true,
+               const ShownName& shows = {});
 
 // One node a line, indented two spaces per depth: class, game class, tag,
 // name, frame, text, world bounding box, visible, opacity, local z, global z.

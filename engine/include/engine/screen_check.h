@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/geometry.h"
+#include "engine/node_query.h"
 
 namespace engine {
 
@@ -26,19 +27,25 @@ struct PictureInfo {
     // cells, row by row from the top (empty: unknown, seen as clear).
     std::vector<Color4B> colours;
     static constexpr int kColourGrid = 5;
+    // The name written on it, as a person reads it (empty: none).
+    std::string shows;
 };
 
 // The pictures of an asset set by name (file or sheet-frame name).
 class PictureTable {
 public:
     // Reads "name TAB tap|modal|- TAB w h TAB x y w h;x y w h|-" lines, with
-    // optionally "TAB default|-" (the default look) and "TAB rrggbbaa,..." (the
-    // colour grid) after them (the asset generator's pictures.tsv). False when
-    // the file cannot be read; a bad line is skipped with a log line.
+    // optionally "TAB default|-" (the default look), "TAB rrggbbaa,..." (the
+    // colour grid) and "TAB NAME|-" (the name it shows) after them (the asset
+    // generator's pictures.tsv). False when the file cannot be read; a bad
+    // line is skipped with a log line.
     bool loadFile(const std::string& path);
     void add(const std::string& name, PictureInfo info) { pictures_[name] = std::move(info); }
     const PictureInfo* find(const std::string& name) const;
     bool empty() const { return pictures_.empty(); }
+    // What each picture shows, for "shows=" selectors (node_query.h); the
+    // table must outlive it.
+    ShownName shownNames() const;
 
 private:
     std::unordered_map<std::string, PictureInfo> pictures_;

@@ -24,6 +24,14 @@ void showPart(MSSprite* part) {
     part->setActionStep(part->getActionStep() + 1);
 }
 
+void restartLayer(engine::Node* layer, const engine::Vec2& at, int opacity) {
+    layer->stopAllActions();
+    layer->setPosition(at);
+    layer->setOpacity(static_cast<uint8_t>(opacity));
+    layer->setVisible(true);
+    layer->setScale(1);
+}
+
 MSSprite* stationSprite(engine::Node* parent, const std::string& picture, const engine::Vec2& pos,
                         int z, int index, int identity, float scale) {
     MSSprite* s = createTPSprite(parent, picture, pos, z);

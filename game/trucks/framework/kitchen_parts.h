@@ -23,6 +23,9 @@ MSSprite* cornerLayer(MSSprite* parent, const std::string& picture, int z, int t
                       const engine::Vec2& anchor = engine::Vec2(0.5f, 0.5f));
 // Shows a part and counts it present (its action step goes up by one).
 void showPart(MSSprite* part);
+// A content layer starting its part of a station's run: its actions stopped,
+// shown at `at` at full scale with the opacity given.
+void restartLayer(engine::Node* layer, const engine::Vec2& at, int opacity);
 // A station sprite: its picture, slot index and identity.
 MSSprite* stationSprite(engine::Node* parent, const std::string& picture, const engine::Vec2& pos,
                         int z, int index, int identity, float scale = 1);

@@ -124,11 +124,11 @@ void lookAround(Node* eye, float wait, float first) {
 }
 
 ProgressTimer* barFill(Node* parent, const std::string& picture, const Vec2& midpoint, int z,
-                       float percent) {
+                       float percent, const Vec2& rate) {
     auto* bar = ProgressTimer::create(MSSprite::create(picture));
     bar->setType(ProgressTimer::Type::BAR);
     bar->setMidpoint(midpoint);
-    bar->setBarChangeRate(Vec2(0, 1));
+    bar->setBarChangeRate(rate);
     bar->setPercentage(percent);
     parent->addChild(bar, z);
     return bar;

@@ -71,6 +71,8 @@ void swingBoth(engine::Node* n, float time, float degrees);
 void lookAround(engine::Node* eye, float wait, float first);
 
 // A fill that rises in a bar: a progress timer of `picture` growing from
-// `midpoint` along y only, at `percent`, added to `parent` at z.
+// `midpoint` along y only (or along `rate`: (1, 0) for x only), at
+// `percent`, added to `parent` at z.
 engine::ProgressTimer* barFill(engine::Node* parent, const std::string& picture,
-                               const engine::Vec2& midpoint, int z, float percent);
+                               const engine::Vec2& midpoint, int z, float percent,
+                               const engine::Vec2& rate = engine::Vec2(0, 1));

@@ -5,9 +5,12 @@
 #include "core/tap_test.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/stations.h"
+#include "trucks/framework/topping_rules.h"
 #include "trucks/framework/truck_layer.h"
 
 Plating::Plating(TruckLayer* layer, Params params) : layer(layer), p(std::move(params)) {
+    if (!p.accepts && p.rule)
+        p.accepts = [rule = p.rule](MSSprite* t) { return !t->getIsBusy() && rule->accepts(t); };
     if (!p.accepts)
         p.accepts = [](MSSprite* t) { return t->getActionStep() == 0 && !t->getIsBusy(); };
 }
@@ -36,7 +39,7 @@ Plating::Result Plating::tap(MSSprite* slot) {
         if (!target) break;
         if (p.show) p.show(target, slot);
         TapEffect(target);
-        if (n == 0) playSound(p.sound, false);
+        if (n == 0 || p.soundEach) playSound(p.sound, false);
         target->setActionStep(target->getActionStep() + 1);
         if (p.plated)
             p.plated(target, slot);

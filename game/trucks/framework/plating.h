@@ -7,6 +7,7 @@
 #include "trucks/framework/slot_tags.h"
 
 class TruckLayer;
+struct ToppingRule;
 
 // Moves cooked food from a cooker slot onto the first free target that
 // accepts it: a dish of a row, or the places of a holding storage. The rules
@@ -21,6 +22,11 @@ public:
         // Whether a target takes the food; default: usable, idle and empty
         // (step 0). A dish that needs a part first tests for it here.
         std::function<bool(MSSprite* target)> accepts;
+        // Food that goes on a dish only once other parts are there (meat onto
+        // a plate that holds its cabbage): the rule of the part it adds. Set
+        // and without `accepts`, a target takes the food when it is idle and
+        // the rule accepts it; the cooker's station names the rule too.
+        const ToppingRule* rule = nullptr;
         // Shows the food on the target (marks its parts present).
         std::function<void(MSSprite* target, MSSprite* slot)> show;
         // The sprite that flies to the dustbin for burnt food, made ready to
@@ -34,6 +40,7 @@ public:
         std::function<void(MSSprite* target, MSSprite* slot)> plated;
         int portions = 1;  // targets filled by one move (a pan of several portions)
         const char* sound = "extra item add.mp3";
+        bool soundEach = false;  // the sound for every target filled, not once a move
     };
     enum class Result { Busy, NotReady, Thrown, KeptBurnt, NoTarget, Plated };
 
@@ -44,6 +51,8 @@ public:
     Result tap(MSSprite* slot);
     // The first free target, or null.
     MSSprite* firstTarget() const;
+    // What a target must hold first, or null (an empty target takes it).
+    const ToppingRule* getRule() const { return p.rule; }
 
 private:
     TruckLayer* layer = nullptr;

@@ -9,8 +9,9 @@
 BatchMachine pouringLine(TruckLayer* layer, TruckConfig* cfg, StationRegistry& stations,
                          const PouringRow& row) {
     BatchMachine::Hooks hooks;
-    hooks.onStart = [layer](float t) {
+    hooks.onStart = [layer, look = row.machineLook](float t) {
         layer->runAction(SoundAction::create("drink pour_truck 2.mp3", t, 0));
+        if (look) look(t);
     };
     hooks.fillDish = [layer, pour = row.pour, part = row.part](MSSprite* glass) {
         glass->setActionStep(1);

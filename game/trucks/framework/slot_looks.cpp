@@ -5,6 +5,7 @@
 #include "core/item.h"
 #include "core/tap_test.h"
 #include "core/truck_config.h"
+#include "engine/actions_ease.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/animation.h"
@@ -114,4 +115,22 @@ std::vector<MSSprite*> childrenTagged(Node* parent, int tag) {
     for (Node* c : parent->getChildren())
         if (auto* m = dynamic_cast<MSSprite*>(c); m && m->getTag() == tag) out.push_back(m);
     return out;
+}
+
+void squash(Node* n, float s) {
+    n->runAction(Sequence::create(ScaleTo::create(0.1f, 0.8f * s, 1.2f * s),
+                                  ScaleTo::create(0.1f, 1.2f * s, 0.8f * s),
+                                  ScaleTo::create(0.1f, s, s)));
+}
+
+void partArrives(MSSprite* part, float delay, bool plain) {
+    part->stopAllActions();
+    part->setScale(0);
+    part->setVisible(false);
+    part->setPosition(Vec2(0, 0));
+    part->setActionStep(part->getActionStep() + 1);
+    ActionInterval* grow = ScaleTo::create(0.08f, 1);
+    if (!plain) grow = EaseBackOut::create(grow);
+    part->runAction(Sequence::create(DelayTime::create(delay), Show::create(),
+                                     Spawn::create(grow, JumpBy::create(0.2f, Vec2(0, 0), 20, 1))));
 }

@@ -48,6 +48,14 @@ MSSprite* burntPiece(MSSprite* slot, int burntTag);
 MSSprite* storageSprite(engine::Node* parent, TruckConfig* cfg, const char* stem, int last,
                         const engine::Vec2& at, int z, int identity, int lockItem, int first = 1);
 
+// The squash of a plate, glass or storage whose home scale is `s`: to
+// (0.8 s, 1.2 s), (1.2 s, 0.8 s) and back to s, 0.1 s each.
+void squash(engine::Node* n, float s = 1);
+// A part arriving on a plate: hidden at scale 0, then shown, up to scale 1 in
+// 0.08 s (eased unless `plain`) with one jump of 20 after `delay`; it counts
+// one more portion.
+void partArrives(MSSprite* part, float delay, bool plain = false);
+
 // A particle system (from a loaded definition or a file) on a slot at `at`,
 // stopped unless `running`; null when it cannot be made.
 engine::ParticleSystem* emitter(engine::Node* slot, const engine::ValueMap& data,

@@ -32,6 +32,20 @@ Station toppingRow(MSSprite* storage, SpriteRow dishes, const ToppingRule& rule)
     return s;
 }
 
+Station startedMachineRow(TruckLayer* layer, MSSprite* machine, int item, SpriteRow dishes,
+                          BatchMachine* line) {
+    Station s{StationRole::Machine, {machine}, item};
+    s.targets = rowOf(dishes);
+    s.reset = SlotReset::StateOnly;
+    s.barScale = 1.0f;
+    s.hintCook = line->hintCook;
+    s.tap = [layer, line](MSSprite* m) {
+        line->start();
+        layer->nextHintStep(1, m);
+    };
+    return s;
+}
+
 Station feedingStorage(TruckLayer* layer, MSSprite* storage, int feeds, SlotCooker* line) {
     Station s{StationRole::Storage, {storage}};
     s.feeds = feeds;
@@ -54,17 +68,21 @@ std::vector<int> ruleItems(const Station& dishes, const RecipeRule& rule) {
 }
 
 Station toppingTapRow(TruckLayer* layer, MSSprite* storage, SpriteRow dishes,
-                      const ToppingRule& rule, const char* sound, bool hop) {
+                      const ToppingRule& rule, const char* sound, bool hop,
+                      std::function<void(MSSprite* dish)> look) {
     Station s = toppingRow(storage, dishes, rule);
-    s.tap = [layer, dishes = rowOf(dishes), &rule, sound, hop](MSSprite* item) {
+    s.tap = [layer, dishes = rowOf(dishes), &rule, sound, hop, look](MSSprite* item) {
         if (item->getIsBusy()) {
             IsDoubleTap = false;
             return;
         }
         const ToppingSource source{item, dishes, [&rule](MSSprite* d) { return rule.accepts(d); },
-                                   [&rule](MSSprite* d) {
+                                   [&rule, &look](MSSprite* d) {
                                        TapEffect(d);
-                                       addPart(d, rule.part);
+                                       if (look)
+                                           look(d);
+                                       else
+                                           addPart(d, rule.part);
                                    }};
         MSSprite* dish = source.add();
         if (!dish) return;
@@ -108,6 +126,7 @@ Station cookerRow(TruckLayer* layer, SpriteRow slots, int item, SpriteRow plates
     Station s{StationRole::Cooker, rowOf(slots), item};
     s.targets = rowOf(plates);
     s.part = part;
+    s.topping = plating->getRule();
     s.tap = [layer, plating](MSSprite* slot) {
         if (plating->tap(slot) != Plating::Result::Busy) layer->nextHintStep(1, slot);
     };

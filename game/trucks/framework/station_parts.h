@@ -27,8 +27,11 @@ Station toppingRow(MSSprite* storage, SpriteRow dishes, const ToppingRule& rule)
 // A topping storage whose tap puts the part on the first dish its rule
 // takes, with the dish's squash and the sound; the dish counts the step and
 // works out its recipe, and the storage's children hop unless `hop` is off.
+// `look` shows the part and marks it present (empty: the part's children
+// shown and counted).
 Station toppingTapRow(TruckLayer* layer, MSSprite* storage, SpriteRow dishes,
-                      const ToppingRule& rule, const char* sound, bool hop = true);
+                      const ToppingRule& rule, const char* sound, bool hop = true,
+                      std::function<void(MSSprite* dish)> look = {});
 // A topping storage whose portions come from `stock` (none made, none
 // given): a tap takes one onto the first dish its rule takes, shows it with
 // `look` (empty: the part's children shown and counted), the dish's squash,
@@ -37,9 +40,15 @@ Station stockToppingRow(TruckLayer* layer, MSSprite* storage, SpriteRow dishes,
                         const ToppingRule& rule, PortionStock* stock, const char* sound,
                         std::function<void(MSSprite* dish)> look = {});
 // Cooker slots whose food the plating moves onto `plates`; every tap the
-// slot takes (it is not busy) may move a waiting lesson on.
+// slot takes (it is not busy) may move a waiting lesson on. A plating with a
+// rule (food that needs other parts on the dish first) names it as the
+// station's `topping`, so the level bot plans the dish's parts before it.
 Station cookerRow(TruckLayer* layer, SpriteRow slots, int item, SpriteRow plates, int part,
                   Plating* plating);
+// A machine the player starts whose batch fills the dishes of its row (a
+// pan whose cooking fills every empty plate); a tap may move a lesson on.
+Station startedMachineRow(TruckLayer* layer, MSSprite* machine, int item, SpriteRow dishes,
+                          BatchMachine* line);
 // A storage whose tap starts the cooker line (the first slot's identity is
 // `feeds`); a tap that starts one moves a running lesson on.
 Station feedingStorage(TruckLayer* layer, MSSprite* storage, int feeds, SlotCooker* line);

@@ -59,7 +59,9 @@ struct Station {
     bool startsOneSlot = false;
     // Cookers and toppings: the dishes they put food on, and the part it adds
     // (a topping's part is its rule's). A machine with a tap and targets is
-    // started by that tap and fills those dishes.
+    // started by that tap and fills those dishes. A cooker with a `topping`
+    // rule puts its food only on a dish that rule accepts (meat onto a plate
+    // that holds its cabbage).
     std::vector<MSSprite*> targets{};
     int part = -1;
     const ToppingRule* topping = nullptr;
@@ -75,6 +77,10 @@ struct Station {
     // for three cakes); while it is used up, the station's own tap makes a
     // new batch instead of adding the part.
     const CountedSupply* supply = nullptr;
+    // Toppings cooked in their own pan (spreading_pan.h): the slot is the
+    // pan, a tap on it idle cooks, a tap on it cooked puts the part on every
+    // dish the rule takes, burnt food goes on a double tap.
+    bool spreads = false;
     // Cookers and machines: the scale their progress bar pops up to, or
     // each slot's where the slots are drawn at different depths.
     float barScale = 0.9f;

@@ -10,6 +10,7 @@
 namespace t8parts {
 
 constexpr int kJuice = 1012;
+constexpr int kPourStream = 1011, kPouringPart = 1010;  // the juicer's pouring looks
 constexpr int kBroccoli = 1013;
 constexpr int kRice = 1014;
 constexpr int kMeatball = 1015;

@@ -15,6 +15,7 @@
 #include "engine/particle_system.h"
 #include "engine/random.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
 #include "trucks/framework/pouring_line.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
@@ -127,18 +128,41 @@ void T8_Meatball::setupPlayArea() {
 
 // --- Juice -----------------------------------------------------------------------
 
+namespace {
+
+// "T8MBJuicerN.png" then "T8MBJuicerN_1.png" .. "_last.png", 0.1 s a frame.
+Animation* juicerFrames(int n, int last) {
+    const std::string stem = "T8MBJuicer" + std::to_string(n);
+    std::vector<SpriteFrame*> frames{getSpriteFrame(stem + ".png")};
+    for (int f = 1; f <= last; ++f)
+        frames.push_back(getSpriteFrame(stem + "_" + std::to_string(f) + ".png"));
+    return Animation::createWithSpriteFrames(frames, 0.1f);
+}
+
+}  // namespace
+
 void T8_Meatball::setupJuice() {
     if (!owned(509)) return;
     juicer = stationSprite(playArea, "T8MBJuicer1.png", Vec2(935, -17), 2, 0, 4);
     juicer->setIgnoreAnchorPointForPosition(true);
-    layerOn(juicer, "T8MBJuicer2.png", 1, slot::kKeep);
-    MSSprite* idle = layerOn(juicer, "T8MBJuicer3.png", 1, slot::kKeep);
+    // The juice that rises in the machine and the stream poured into it (both
+    // flat until a pour), its body, its idle and pouring parts. The machine's
+    // own empty glass picture is left out: it is the served glass's picture,
+    // and drawn on the machine it reads as one more glass to tap.
+    MSSprite* fill = cornerLayer(juicer, "T8MBJuiceGlass2.png", Vec2(28, 30), 1, kJuice, true,
+                                 Vec2(0.35f, 0.3f));
+    fill->setScale(1, 0);
+    MSSprite* stream = cornerLayer(juicer, "T8MBJuicePour1.png", Vec2(52, 70), 1, kPourStream, true,
+                                   Vec2(0.5f, 1));
+    stream->setFlippedX(true);
+    stream->setScale(1, 0);
+    cornerLayer(juicer, "T8MBJuiceGlass3.png", Vec2(28, 30), 1, slot::kKeep, true);
+    cornerLayer(juicer, "T8MBJuicer2.png", Vec2(0, 0), 1, slot::kKeep, true);
+    MSSprite* idle = cornerLayer(juicer, "T8MBJuicer3.png", Vec2(105, 118), 1, slot::kKeep, true);
     idle->setFlippedX(true);
-    std::vector<SpriteFrame*> frames{getSpriteFrame("T8MBJuicer3.png")};
-    for (int f = 1; f <= 15; ++f)
-        frames.push_back(getSpriteFrame("T8MBJuicer3_" + std::to_string(f) + ".png"));
-    idle->runAction(
-        RepeatForever::create(Animate::create(Animation::createWithSpriteFrames(frames, 0.1f))));
+    idle->runAction(RepeatForever::create(Animate::create(juicerFrames(3, 15))));
+    MSSprite* pouring = cornerLayer(juicer, "T8MBJuicer4.png", Vec2(55, 86), 1, kPouringPart, true);
+    pouring->setFlippedX(true);
     const Vec2 homes[3] = {Vec2(1030, 256), Vec2(988, 291), Vec2(948, 329)};
     for (int i = 0; i < 3; ++i) {
         // An empty glass stands at scale 0: out of sight, yet open to a pour.
@@ -159,6 +183,24 @@ void T8_Meatball::setupJuice() {
         glass->runAction(EaseBackOut::create(ScaleTo::create(0.1f, 1.0f)));
     };
     row.refill = [this] { JuiceAction(); };
+    row.machineLook = [fill, stream, pouring](float d) {
+        // The stream grows down from its top edge, then shrinks down into the glass.
+        stream->stopAllActions();
+        stream->setAnchorPoint(Vec2(1, 1));
+        stream->runAction(
+            RepeatForever::create(Animate::create(frameAnimation("T8MBJuicePour", 1, 6))));
+        stream->runAction(
+            Sequence::create(ScaleTo::create(0.05f * d, 1, 1), DelayTime::create(0.9f * d),
+                             CallFunc::create([stream] { stream->setAnchorPoint(Vec2(0, 0)); }),
+                             ScaleTo::create(0.05f * d, 1, 0)));
+        fill->stopAllActions();
+        fill->setScale(0.8f, 0.1f);
+        fill->setVisible(false);
+        fill->runAction(Sequence::create(DelayTime::create(0.05f * d), Show::create(),
+                                         ScaleTo::create(0.9f * d, 1, 1)));
+        pouring->stopAllActions();
+        pouring->runAction(RepeatForever::create(Animate::create(juicerFrames(4, 11))));
+    };
     juiceMaker = pouringLine(this, cfg(), stations, row);
 }
 

@@ -13,12 +13,6 @@ std::vector<std::string> frameNames(const char* stem, int from, int to) {
     return names;
 }
 
-void squash(Node* n, float s) {
-    n->runAction(Sequence::create(ScaleTo::create(0.1f, s * 0.8f, s * 1.2f),
-                                  ScaleTo::create(0.1f, s * 1.2f, s * 0.8f),
-                                  ScaleTo::create(0.1f, s)));
-}
-
 ActionInterval* hop() { return JumpBy::create(0.2f, Vec2(0, 0), 20, 1); }
 
 void hopChildren(Node* storage, float step, int still) {

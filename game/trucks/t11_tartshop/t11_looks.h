@@ -11,9 +11,6 @@ namespace t11looks {
 
 // The names stem<from>.png .. stem<to>.png.
 std::vector<std::string> frameNames(const char* stem, int from, int to);
-// A glass or plate squashes to (0.8 s, 1.2 s), stretches to (1.2 s, 0.8 s)
-// and settles at its home scale s, 0.1 s each.
-void squash(engine::Node* n, float s);
 // A hop on the spot: 0.2 s, 20 high.
 engine::ActionInterval* hop();
 // Every child of the storage that runs nothing hops, `step` s after the last

@@ -30,18 +30,6 @@ void popIn(Node* n, float delay, float scaleTime) {
         Spawn::create(ScaleTo::create(scaleTime, 1), JumpBy::create(0.2f, Vec2(0, 0), 20, 1))));
 }
 
-void partArrives(MSSprite* part, float delay, bool plain) {
-    part->stopAllActions();
-    part->setScale(0);
-    part->setVisible(false);
-    part->setPosition(Vec2(0, 0));
-    part->setActionStep(part->getActionStep() + 1);
-    ActionInterval* grow = ScaleTo::create(0.08f, 1);
-    if (!plain) grow = EaseBackOut::create(grow);
-    part->runAction(Sequence::create(DelayTime::create(delay), Show::create(),
-                                     Spawn::create(grow, JumpBy::create(0.2f, Vec2(0, 0), 20, 1))));
-}
-
 void placePiece(Node* n, const Vec2& at, float scale, int opacity) {
     n->stopAllActions();
     n->setPosition(at);
@@ -71,12 +59,6 @@ void steamDuring(Node* machine, float t) {
             DelayTime::create(0.1f * t), CallFunc::create([steam] { steam->resetSystem(); }),
             DelayTime::create(0.9f * t), CallFunc::create([steam] { steam->stopSystem(); })));
     });
-}
-
-void squash(Node* n, float s) {
-    n->runAction(Sequence::create(ScaleTo::create(0.1f, 0.8f * s, 1.2f * s),
-                                  ScaleTo::create(0.1f, 1.2f * s, 0.8f * s),
-                                  ScaleTo::create(0.1f, s, s)));
 }
 
 }  // namespace t19looks

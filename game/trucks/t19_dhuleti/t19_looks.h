@@ -16,10 +16,6 @@ void shake(engine::Node* n, float range, float every);
 // A portion popping into its place: after `delay`, up to scale 1 in
 // `scaleTime` while it jumps once, 20 high.
 void popIn(engine::Node* n, float delay, float scaleTime);
-// A part arriving on a plate: hidden at scale 0, then shown, up to scale 1 in
-// 0.08 s (eased unless `plain`) with one jump of 20 after `delay`; it counts
-// one more portion.
-void partArrives(MSSprite* part, float delay, bool plain = false);
 // A piece made ready for its part of a run: its actions stopped, at `at`,
 // its scale and opacity, shown.
 void placePiece(engine::Node* n, const engine::Vec2& at, float scale, int opacity);
@@ -28,7 +24,5 @@ void placePiece(engine::Node* n, const engine::Vec2& at, float scale, int opacit
 void oilRun(engine::Node* pan, float t);
 // The steam rises from a tenth of the run until its end.
 void steamDuring(engine::Node* machine, float t);
-// The squash of a box or plate whose home scale is `s`.
-void squash(engine::Node* n, float s = 1);
 
 }  // namespace t19looks

@@ -11,60 +11,9 @@ using namespace engine;
 
 namespace t31looks {
 
-std::vector<MSSprite*> stackLayers(MSSprite* station, const char* stem, int from, int to) {
-    std::vector<MSSprite*> out;
-    for (int n = from; n <= to; ++n) {
-        MSSprite* layer = MSSprite::create(numbered(stem, n));
-        layer->setIgnoreAnchorPointForPosition(true);
-        layer->setPosition(Vec2(0, 0));
-        layer->setActionStep(0);
-        station->addChild(layer, 1, slot::kKeep);
-        out.push_back(layer);
-    }
-    return out;
-}
-
-MSSprite* tagged(MSSprite* layer, int tag) {
-    layer->setTag(tag);
-    layer->setVisible(false);
-    return layer;
-}
-
-void stayStill(Node* station, std::initializer_list<int> numbers) {
-    const auto& children = station->getChildren();
-    for (int n : numbers)
-        if (n - 2 < int(children.size())) children.at(n - 2)->setName("NotJump");
-}
-
-void prepare(Node* n, int opacity) {
-    n->stopAllActions();
-    n->setOpacity(static_cast<uint8_t>(opacity));
-    n->setVisible(true);
-}
-
-void nudge(Node* n, int range, float every) {
-    n->runAction(RepeatForever::create(
-        Sequence::create(CallFunc::create([n, range, every] {
-                             Random& rnd = Random::get();
-                             const float x = float(rnd.uniformInt(-range, range));
-                             const float y = float(rnd.uniformInt(-range, range));
-                             n->runAction(MoveTo::create(every, Vec2(x, y)));
-                         }),
-                         DelayTime::create(every))));
-}
-
 void pulse(Node* n, float s) {
     n->runAction(RepeatForever::create(Sequence::create(
         ScaleTo::create(0.1f, s + 0.02f, s - 0.02f), ScaleTo::create(0.1f, s - 0.02f, s + 0.02f))));
-}
-
-void popPortion(Node* n, float delay) {
-    n->stopAllActions();
-    n->setScale(0);
-    n->setVisible(true);
-    n->runAction(Sequence::create(DelayTime::create(delay),
-                                  Spawn::create(EaseBackOut::create(ScaleTo::create(0.2f, 1)),
-                                                JumpBy::create(0.3f, Vec2(0, 0), 20, 1))));
 }
 
 }  // namespace t31looks

@@ -13,6 +13,7 @@
 #include <ostream>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "core/globals.h"
 #include "core/item.h"
@@ -45,8 +46,9 @@ std::vector<int> csv(const std::string& text) {
 // dishes stand together; "last RECIPE": it comes last in a list it shares),
 // and exceptions, each with its reason: "never-goal CODE REASON...",
 // "multiplier GLOBAL TIER VALUE REASON..." (a row that pays otherwise than its
-// main goal says) and "customers GLOBAL TIER COUNT REASON..." (a count of
-// customers who come that is not the script's length).
+// main goal says), "customers GLOBAL TIER COUNT REASON..." (a count of
+// customers who come that is not the script's length) and "early GLOBAL
+// TIER RECIPE REASON..." (a dish a row orders before the level it unlocks).
 struct Design {
     struct Goals {
         std::vector<int> codes, values;
@@ -66,6 +68,7 @@ struct Design {
     std::map<int, std::string> neverGoal;     // goal code -> why the truck never sets it
     std::map<std::pair<int, int>, int> come;  // customers who come, where not the script's length
     std::map<std::pair<int, int>, int> multiplier;  // pay per unit, where not the main goal's
+    std::set<std::tuple<int, int, int>> early;      // level, tier, recipe ordered before its unlock
     bool grouped = false;
     std::vector<int> last;
     std::vector<std::string> faults;
@@ -138,7 +141,8 @@ struct Design {
                 int recipe;
                 in >> recipe;
                 d.last.push_back(recipe);
-            } else if (kind == "never-goal" || kind == "customers" || kind == "multiplier") {
+            } else if (kind == "never-goal" || kind == "customers" || kind == "multiplier" ||
+                       kind == "early") {
                 int code = 0, count = 0;
                 if (kind == "never-goal")
                     in >> code;
@@ -151,6 +155,8 @@ struct Design {
                                        ": an exception without its reason");
                 if (kind == "never-goal")
                     d.neverGoal[code] = reason;
+                else if (kind == "early")
+                    d.early.insert({level, tier, count});
                 else
                     (kind == "customers" ? d.come : d.multiplier)[{level, tier}] = count;
             } else {
@@ -253,7 +259,9 @@ TEST_P(TruckConfigVerifier, EveryOrderListHonoursItsShape) {
             for (int r : order) {
                 seen.insert(r);
                 ASSERT_TRUE(design.unlock.count(r)) << r;
-                EXPECT_GE(level, design.unlock.at(r)) << r << " ordered before it unlocks";
+                if (!design.early.count({level, tier, r})) {
+                    EXPECT_GE(level, design.unlock.at(r)) << r << " ordered before it unlocks";
+                }
             }
         }
         EXPECT_EQ(customers, s.customers);
@@ -295,6 +303,11 @@ TEST_P(TruckConfigVerifier, EveryOrderListHonoursItsShape) {
         if (LevelGoalType[0] == 5) {
             EXPECT_LE(LevelGoalValue[0], come);
         }
+    }
+    for (const auto& [level, tier, recipe] : design.early) {
+        EXPECT_LT(level, design.unlock.at(recipe))
+            << "an exception for a dish ordered once it is open: " << level << "/" << tier << " "
+            << recipe;
     }
     for (const auto& [key, count] : design.come)
         EXPECT_TRUE(design.shapes.count(key))

@@ -265,6 +265,28 @@ TEST_F(TruckFrameworkTest, AToppingTapRowTopsTheFirstDishItsRuleTakes) {
     EXPECT_FALSE(IsDoubleTap);
 }
 
+// A tapped topping row with its own look: the look, not the children,
+// shows the part, and only on a dish that takes it.
+TEST_F(TruckFrameworkTest, AToppingTapRowShowsItsPartWithItsOwnLook) {
+    const ToppingRule onBase{kPartA, {kBase}, {}, 1};
+    MSSprite* storage = kitchen->station;
+    std::vector<MSSprite*> looked;
+    Station row = toppingTapRow(kitchen, storage, kitchen->dishes, onBase, "extra item add.mp3",
+                                true, [&looked](MSSprite* d) {
+                                    looked.push_back(d);
+                                    addPart(d, kPartA);
+                                });
+    row.tap(storage);
+    EXPECT_TRUE(looked.empty()) << "no dish holds the base";
+    MSSprite* based = kitchen->dishes[1];
+    addPart(based, kBase);
+    based->setActionStep(1);
+    row.tap(storage);
+    EXPECT_EQ(looked, std::vector<MSSprite*>{based});
+    EXPECT_EQ(partCount(based, kPartA), 1);
+    EXPECT_EQ(based->getActionStep(), 2);
+}
+
 // A topping from a stock takes one portion a tap onto the first dish its
 // rule takes, with an empty rule onto a bare dish; an empty stock adds nothing.
 TEST_F(TruckFrameworkTest, AStockToppingRowTakesAPortionOntoTheFirstDishItsRuleTakes) {
@@ -329,6 +351,39 @@ TEST_F(TruckFrameworkTest, ACookerRowPlatesReadyFood) {
     row.tap(kitchen->slot);
     EXPECT_EQ(partCount(kitchen->dishes[0], kBase), 1);
     EXPECT_EQ(kitchen->resets, std::vector<int>{1});
+}
+
+// Food that needs a part on the dish first (meat onto its cabbage): the
+// plating passes empty dishes by and fills the first its rule accepts, once;
+// the cooker row names the rule for the level bot.
+TEST_F(TruckFrameworkTest, APlatingWithARuleFillsOnlyADishThatHoldsThePartsItNeeds) {
+    const ToppingRule rule{kPartA, {kBase}, {}, 1};
+    Plating::Params params;
+    params.targets = kitchen->dishes;
+    params.rule = &rule;
+    params.show = [](MSSprite* dish, MSSprite*) { addPart(dish, kPartA); };
+    Plating plating(kitchen, params);
+    Station row = cookerRow(kitchen, {kitchen->slot}, 0, kitchen->dishes, kPartA, &plating);
+    EXPECT_EQ(row.topping, &rule);
+    MSSprite* slot = kitchen->slot;
+    slot->setIsItemReady(true);
+    EXPECT_EQ(plating.tap(slot), Plating::Result::NoTarget) << "no dish holds the base";
+    EXPECT_TRUE(slot->getIsItemReady());
+
+    addPart(kitchen->dishes[1], kBase);
+    kitchen->dishes[1]->setActionStep(1);
+    EXPECT_EQ(plating.tap(slot), Plating::Result::Plated);
+    EXPECT_EQ(partCount(kitchen->dishes[0], kPartA), 0) << "the empty dish is passed by";
+    EXPECT_EQ(partCount(kitchen->dishes[1], kPartA), 1);
+    EXPECT_EQ(kitchen->dishes[1]->getActionStep(), 2);
+
+    slot->setIsItemReady(true);
+    EXPECT_EQ(plating.tap(slot), Plating::Result::NoTarget) << "the dish takes the part once";
+    kitchen->dishes[1]->setIsBusy(true);
+    kitchen->dishes[1]->setActionStep(0);
+    for (engine::Node* c : kitchen->dishes[1]->getChildren())
+        static_cast<MSSprite*>(c)->setActionStep(c->getTag() == kBase ? 1 : 0);
+    EXPECT_EQ(plating.tap(slot), Plating::Result::NoTarget) << "nor while it is busy";
 }
 
 // A feeding storage starts its cooker line while a slot is free, and starts

@@ -60,8 +60,8 @@ protected:
         return out;
     }
     // Each cooker with what starts it, by identity (a rebuilt kitchen has new
-    // sprites): a storage whose tap starts it, or a row of dishes that are put
-    // into it (a tart into the oven).
+    // sprites): a storage whose tap starts it, a row of dishes that are put
+    // into it (a tart into the oven), or the pan itself (an egg pan).
     struct Fed {
         int storage, slot, item;
         bool byDish;
@@ -75,6 +75,11 @@ protected:
                 out.push_back({store->slots.at(0)->getIdentity(), store->feeds, cooker->item, false,
                                cooker->hintCook});
         }
+        // A topping cooked in its own pan is its own storage.
+        for (const Station* pan : stationsOf(StationRole::Topping))
+            if (pan->spreads)
+                out.push_back({pan->slots.at(0)->getIdentity(), pan->slots.at(0)->getIdentity(),
+                               pan->item, false, pan->hintCook});
         for (const Station* dishes : stationsOf(StationRole::Dish)) {
             const Station* cooker = layer->getStations().find(dishes->loadsInto);
             if (cooker && cooker->role == StationRole::Cooker)

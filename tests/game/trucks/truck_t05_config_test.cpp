@@ -53,7 +53,7 @@ TEST_F(CakeConfigTest, LevelEighteenTierOneWantsMoreCustomersThanItsScript) {
     EXPECT_FALSE(CustOrder[10].empty());
     EXPECT_TRUE(CustOrder[11].empty());
     cfg->setLevelTarget(108, 1);
-    EXPECT_EQ(LevelGoalValue, (std::vector<int>{810, 16}));
+    EXPECT_EQ(LevelGoalValue, (std::vector<int>{839, 16}));
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "core/level_numbers.h"
 #include "core/progress.h"
 #include "game/trucks/kitchen_fixture.h"
-#include "trucks/built_trucks.h"
 #include "trucks/t31_shrimp/t31_kitchen_parts.h"
 #include "trucks/t31_shrimp/t31_shrimp.h"
 
@@ -21,12 +20,6 @@ enum { kAvocadoLine, kFishLine, kCornLine, kShrimpLine };
 
 class ShrimpKitchenTest : public trucktest::KitchenTest {
 protected:
-    void SetUp() override {
-        KitchenTest::SetUp();
-        // The truck joins the one list of built trucks once its level bot
-        // wins every tier; until then there is no kitchen to boot.
-        if (!findBuiltTruck(31)) GTEST_SKIP() << "truck 31 is not in the built list yet";
-    }
     // Every level reached, both lessons seen.
     void bootAll() { bootTruck(31, 30, {502, 520}); }
     // Level 30 tier 2, everything owned at level 1 (7 s cooking), 3 s in.

@@ -10,6 +10,7 @@
 #include "core/globals.h"
 #include "core/item.h"
 #include "game/core/core_vis_fixture.h"
+#include "game/trucks/framework/fixture_kitchen.h"
 #include "trucks/framework/served_cooker.h"
 #include "trucks/framework/stations.h"
 #include "trucks/framework/table_config.h"
@@ -17,6 +18,8 @@
 #include "trucks/framework/truck_layer.h"
 
 namespace {
+
+using fixturekitchen::box;
 
 constexpr int kTruck = 35;  // not built: nothing else writes its items
 constexpr int kBase = 1101, kTopping = 1102;
@@ -35,15 +38,6 @@ public:
     FixtureConfig() : TableTruckConfig(kTables) {}
 };
 
-MSSprite* box(engine::Node* parent, int identity, const engine::Vec2& at) {
-    MSSprite* s = MSSprite::create();
-    s->setContentSize(engine::Size(100, 100));
-    s->setPosition(at);
-    s->setAll(0, identity, false, false, false, 0, -1);
-    parent->addChild(s);
-    return s;
-}
-
 class OvenKitchen : public KitchenScene<OvenKitchen> {
 public:
     bool init() override {
@@ -51,11 +45,7 @@ public:
         soundTimer = box(this, -1, engine::Vec2(-500, -500));
         for (int i = 0; i < 2; ++i) {
             MSSprite* plate = box(this, 10 + i, engine::Vec2(100 + 150 * i, 100));
-            for (int tag : {kBase, kTopping}) {
-                MSSprite* part = box(plate, -1, engine::Vec2(50, 50));
-                part->setTag(tag);
-                part->setVisible(false);
-            }
+            for (int tag : {kBase, kTopping}) fixturekitchen::hiddenPart(plate, tag);
             plates.push_back(plate);
             ovens.push_back(box(this, 20 + i, engine::Vec2(100 + 150 * i, 400)));
         }
@@ -84,9 +74,7 @@ public:
         updateRecipe(plate);
     }
     void tapStation(MSSprite* s, bool doubleTap = false) {
-        IsDoubleTap = doubleTap;
-        startAction(s, false);
-        IsDoubleTap = false;
+        fixturekitchen::tapStation(this, s, doubleTap);
     }
 
     std::vector<MSSprite*> plates, ovens;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <initializer_list>
+#include <vector>
+
+#include "core/ms_sprite.h"
+#include "engine/node.h"
+
+// A station drawn as a stack of numbered pictures (picture 1 the station,
+// 2, 3, ... its layers) and the small looks its pieces run.
+
+// Layers stem<from>.png .. stem<to>.png, each placed by its lower-left
+// corner at the station's origin, z 1, tag 101, shown. Index k of the
+// result is picture from + k.
+std::vector<MSSprite*> stackLayers(MSSprite* station, const char* stem, int from, int to);
+// Gives the layer a tag and hides it (a part shown later by tag).
+MSSprite* tagged(MSSprite* layer, int tag);
+// The station's layers with these picture numbers (its children are
+// pictures 2, 3, ... in order) stay still when its children hop.
+void stayStill(engine::Node* station, std::initializer_list<int> numbers);
+// A piece made ready for a run: its actions stopped, shown at the opacity.
+void prepare(engine::Node* n, int opacity);
+// For ever: every `every` s a glide to an offset drawn in [-range, range]
+// on each axis (a frying piece's nudge).
+void nudge(engine::Node* n, int range, float every);
+// A portion popping in after `delay`: up to scale 1 while it jumps once.
+void popPortion(engine::Node* n, float delay);

@@ -1,0 +1,244 @@
+// The easter kitchen's bread station: the oven whose bread goes onto every
+// empty bread plate, the cream pan whose batch fills the cream storages, and
+// the red and blue egg storages.
+#include "core/custom_actions.h"
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/sound.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/random.h"
+#include "trucks/framework/holding_storage.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/t22_eastermeat/t22_cfg.h"
+#include "trucks/t22_eastermeat/t22_easter_meat.h"
+#include "trucks/t22_eastermeat/t22_kitchen_parts.h"
+
+using namespace engine;
+using namespace t22parts;
+
+namespace {
+
+constexpr int kOvenPulse = 1201;
+constexpr int kOvenLit = 1024;   // shown while baking
+constexpr int kOvenDoor = 1023;  // shown while idle or done
+constexpr int kRawCream = slot::kKeepShown;
+constexpr int kCheeseMelt = slot::kSteam;
+const float kBreadPlateScales[3] = {1.0f, 0.92f, 0.85f};
+
+void showTagged(Node* parent, int tag, bool shown) {
+    forChildren(parent, tag, [shown](Node* c) {
+        c->stopAllActions();
+        c->setVisible(shown);
+    });
+}
+
+}  // namespace
+
+void QorT22_EasterMeat::setupBread() {
+    if (!owned(503)) return;
+    breadOven = stationSprite(playArea, "QorT22_BreadOven1.png", Vec2(765, 70), 1, 0, 16);
+    const int ovenTags[7] = {slot::kRaw,  slot::kCooked, slot::kBurnt, kOvenPulse,
+                             slot::kKeep, kOvenLit,      kOvenDoor};
+    for (int i = 2; i <= 8; ++i) {
+        const int tag = ovenTags[i - 2];
+        cornerLayer(breadOven, numbered("QorT22_BreadOven", i), Vec2(0, 0), i <= 5 ? 1 : 10, tag,
+                    tag == slot::kKeep || tag == kOvenDoor);
+    }
+    emitter(breadOven, SteamPlistData, Vec2(90, 35), 5, 0.7f, slot::kSteam, false);
+    emitter(breadOven, BurnPlistData, Vec2(90, 35), 5, 0.7f, slot::kSmoke, false);
+    if (cfg()->getItemDetails(17).level < 1) lockStation(breadOven);
+
+    const Vec2 plateAt[3] = {Vec2(759, 167), Vec2(740, 248), Vec2(721, 322)};
+    const int plateTags[4] = {kBread, kCream, kRedEgg, kBlueEgg};
+    for (int i = 0; i < 3; ++i) {
+        MSSprite* plate = stationSprite(playArea, "QorT22_BreadPlate1.png", plateAt[i], 11 - i, i,
+                                        17 + i, kBreadPlateScales[i]);
+        for (int j = 2; j <= 5; ++j)
+            cornerLayer(plate, numbered("QorT22_BreadPlate", j), Vec2(0, 0), 1, plateTags[j - 2],
+                        false);
+        breadPlates[i] = plate;
+    }
+    lockSlotsAbove(breadPlates, cfg(), 0);
+    setupCreamAndEggs();
+    breadTapList = {breadPlates[0],   breadPlates[1],   breadPlates[2],   creamPan,
+                    creamStorages[0], creamStorages[1], creamStorages[2], blueEggStorage,
+                    redEggStorage,    breadOven};
+
+    SlotCooker::Hooks bake;
+    bake.onStart = [this](MSSprite* oven, float t, float, bool) {
+        playSound("oven door_truck 2.mp3", false);
+        runAction(SoundAction::create("oven run_truck 2.mp3", t, 0));
+        for (MSSprite* dough : childrenTagged(oven, slot::kRaw)) {
+            dough->stopAllActions();
+            dough->setOpacity(255);
+            dough->setScale(0);
+            dough->setVisible(true);
+            dough->runAction(ScaleTo::create(0.2f, 1));
+            dough->runAction(FadeOut::create(t));
+        }
+        for (MSSprite* baked : childrenTagged(oven, slot::kCooked)) {
+            baked->stopAllActions();
+            baked->setOpacity(0);
+            baked->setScale(1);
+            baked->setVisible(true);
+            baked->runAction(FadeIn::create(t));
+        }
+        showTagged(oven, kOvenDoor, false);
+        showTagged(oven, kOvenLit, true);
+        forChildren(oven, kOvenPulse, [](Node* glow) {
+            glow->stopAllActions();
+            glow->setVisible(true);
+            glow->runAction(RepeatForever::create(
+                Sequence::create(FadeTo::create(0.5f, 100), FadeTo::create(0.5f, 255))));
+        });
+        restartParticles(oven, slot::kSteam);
+    };
+    bake.onCooked = [this](MSSprite* oven, float b, bool burning) {
+        nextHintStep(0, nullptr);
+        showTagged(oven, kOvenDoor, true);
+        showTagged(oven, kOvenLit, false);
+        showTagged(oven, kOvenPulse, false);
+        playSound("oven door_truck 2.mp3", false);
+        cookedTurnsBurnt(oven, b, burning);
+    };
+    bake.onBurnt = burntStartsSmoke;
+    // The loaves land one plate after another, by the plate's place in the row.
+    Plating::Params loaves;
+    loaves.show = [](MSSprite* plate, MSSprite*) {
+        const int l = plate->getIndex();
+        const float d = 0.1f * float(l);
+        plate->runAction(Sequence::create(DelayTime::create(d), CallFunc::create([plate, l] {
+                                              squash(plate, kBreadPlateScales[l]);
+                                          })));
+        for (MSSprite* bread : childrenTagged(plate, kBread)) {
+            partArrives(bread, d, true);
+            bread->runAction(Sequence::create(
+                DelayTime::create(d), RotateTo::create(0.07f, -20), RotateTo::create(0.03f, 0),
+                RotateTo::create(0.02f, 20), DelayTime::create(0.06f), RotateTo::create(0.02f, 0)));
+        }
+    };
+    loaves.soundEach = true;
+    ovenLine = SpreadingPan(this, cfg(), 17, breadOven, breadPlates, kBreadRule, bake, loaves);
+    ovenLine.setHintCook(HintCook::HalfItemTime);
+    registerBreadStations();
+}
+
+void QorT22_EasterMeat::setupCreamAndEggs() {
+    const bool creamOwned = cfg()->getItemDetails(7).level >= 1;
+    creamPanBase = createTPSprite(playArea, "QorT22_CreamPan1.png", Vec2(925, 58), 15);
+    creamPan = stationSprite(playArea, "QorT22_CreamPan2.png", Vec2(925, 58), 15, 0, 20);
+    cornerLayer(creamPan, "QorT22_CreamPan3.png", Vec2(31, 57), 1, kRawCream, false);
+    cornerLayer(creamPan, "QorT22_CreamPan4.png", Vec2(0, 0), 1, slot::kRaw, false,
+                Vec2(0.45f, 0.56f));
+    cornerLayer(creamPan, "QorT22_CreamPan5.png", Vec2(24, 43), 1, slot::kCooked, false);
+    emitter(creamPan, "QorT22_CheeseMelt.plist", Vec2(60, 73), 1, 1, kCheeseMelt, false);
+    cornerLayer(creamPan, "QorT22_CreamPan6.png", 1, slot::kKeep);
+    if (!creamOwned) {
+        creamPanBase->setVisible(false);
+        lockStation(creamPan);
+    }
+    creamStoragePlate =
+        createTPSprite(playArea, "QorT22_CreamStoragePlate.png", Vec2(892, 153), 12);
+    creamStoragePlate->setVisible(creamOwned);
+    const Vec2 centre = centreOf(creamStoragePlate);
+    for (int j = 0; j < 3; ++j) {
+        MSSprite* storage = stationSprite(creamStoragePlate, numbered("QorT22_CreamStorage", j + 1),
+                                          centre, 12 - j, j, 21 + j, 0);
+        creamStorages[j] = storage;
+    }
+    if (creamOwned) lockSlotsAbove(creamStorages, cfg(), 7);
+
+    for (auto [storage, stem, at, z, identity] :
+         {std::tuple{&blueEggStorage, "QorT22_BlueEgg", Vec2(868, 250), 11, 24},
+          std::tuple{&redEggStorage, "QorT22_RedEgg", Vec2(838, 330), 10, 25}}) {
+        MSSprite* s = stationSprite(playArea, numbered(stem, 1), at, z, 0, identity);
+        s->setIsItemReady(true);
+        for (int k = 2; k <= 6; ++k)
+            cornerLayer(s, numbered(stem, k), 1, slot::kKeep)->setName(k <= 5 ? "Jump" : "NotJump");
+        if (cfg()->getItemDetails(10).level < 1) lockStation(s);
+        *storage = s;
+    }
+
+    // A full storage pops up from the plate, one after another.
+    StockBuffer::Hooks look;
+    look.show = [](MSSprite* storage) {
+        storage->stopAllActions();
+        storage->setVisible(true);
+        storage->runAction(Sequence::create(
+            DelayTime::create(0.1f * float(storage->getIndex())),
+            Spawn::create(ScaleTo::create(0.06f, 1), JumpBy::create(0.2f, Vec2(0, 0), 20, 1))));
+    };
+    // An empty storage is out of sight: all three stand on the plate's centre.
+    look.clear = [](MSSprite* storage) {
+        storage->setScale(0);
+        storage->setVisible(false);
+    };
+    creamStock = StockBuffer(cfg(), 7, creamStorages, look);
+    creamStock.takeFirst = true;
+
+    BatchMachine::Hooks hooks;
+    hooks.onStart = [this](float t) {
+        Random& rnd = Random::get();
+        const float d1 = float(rnd.uniformReal(0.04, 0.05));
+        const float a = -2.0f - 0.5f * float(rnd.uniformReal(0, 1));
+        const float d2 = float(rnd.uniformReal(0.04, 0.05));
+        MSSprite* pan = creamPan;
+        pan->runAction(RepeatForever::create(
+            Sequence::create(RotateTo::create(d1, a), RotateTo::create(d2, 0))));
+        restartParticles(pan, kCheeseMelt);
+        runAction(SoundAction::create("liquid boil_truck 3.mp3", t, 0));
+        for (MSSprite* raw : childrenTagged(pan, kRawCream)) {
+            raw->stopAllActions();
+            raw->setScale(1);
+            raw->setOpacity(255);
+            raw->setPosition(Vec2(31, 57));
+            raw->setVisible(true);
+            raw->runAction(frameLoop("QorT22_CreamRaw", 1, 11));
+            raw->runAction(ScaleTo::create(0.6f * t, 1.2f));
+        }
+        for (MSSprite* top : childrenTagged(pan, slot::kRaw)) {
+            top->stopAllActions();
+            top->setScale(1);
+            top->setOpacity(255);
+            top->setPosition(Vec2(0, 0));
+            top->setVisible(true);
+            top->runAction(ScaleTo::create(0.7f * t, 1.0f, 0.7f));
+            top->runAction(
+                Sequence::create(DelayTime::create(0.4f * t), FadeOut::create(0.5f * t)));
+        }
+        for (MSSprite* melted : childrenTagged(pan, slot::kCooked)) {
+            melted->stopAllActions();
+            melted->setPosition(Vec2(24, 43));
+            melted->setScale(1);
+            melted->setOpacity(0);
+            melted->setVisible(true);
+            melted->runAction(frameLoop("QorT22_CreamMelted", 1, 16));
+            melted->runAction(
+                Sequence::create(DelayTime::create(0.3f * t), FadeIn::create(0.6f * t)));
+            melted->runAction(Sequence::create(
+                DelayTime::create(0.5f * t), MoveTo::create(0.3f * t, Vec2(24, 50)),
+                CallFunc::create([pan] { stopParticles(pan, kCheeseMelt); })));
+        }
+    };
+    hooks.onDone = [this] {
+        nextHintStep(0, nullptr);
+        if (creamLine.getLostLastBatch() < int(creamStorages.size())) squash(creamStoragePlate);
+        resetItem(creamPan, -1, -1);
+    };
+    BatchOptions options;
+    options.runWhenFull = true;  // a batch with every storage full is lost
+    options.stock = &creamStock;
+    creamLine = BatchMachine(this, cfg(), 7, creamPan, {}, hooks, options);
+    creamLine.hintCook = HintCook::HalfItemTime;
+
+    Plating::Params cream =
+        holdingPlating(breadPlates, &kCreamRule, [](MSSprite* plate, MSSprite*) {
+            squash(plate, kBreadPlateScales[plate->getIndex()]);
+            for (MSSprite* part : childrenTagged(plate, kCream)) partArrives(part, 0, true);
+        });
+    cream.sound = "cream add.mp3";
+    creamPlating = Plating(this, cream);
+}

@@ -1,0 +1,257 @@
+#include "trucks/t22_eastermeat/t22_easter_meat.h"
+
+#include <string>
+
+#include "core/custom_actions.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/animation.h"
+#include "engine/sprite_frame.h"
+#include "trucks/framework/cook_timeline.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/t22_eastermeat/t22_cfg.h"
+#include "trucks/t22_eastermeat/t22_kitchen_parts.h"
+
+using namespace engine;
+using namespace t22parts;
+
+namespace {
+
+constexpr int kSliceOff = 1022;  // the cake's front slice, that slides off in a cut
+constexpr int kCutFace = 1021;   // the cut face, shown once a cut is done
+constexpr int kKnife = 1020;
+const float kPastryScales[3] = {1.0f, 0.92f, 0.85f};
+const float kGlassScales[3] = {1.0f, 0.95f, 0.88f};
+
+// For ever: the picture and its second frame, 0.1 s each (a mixer part at work).
+Action* twoFrames(const std::string& picture, const std::string& second) {
+    return RepeatForever::create(Animate::create(Animation::createWithSpriteFrames(
+        {getSpriteFrame(picture), getSpriteFrame(second)}, 0.1f)));
+}
+
+}  // namespace
+
+std::vector<std::string> QorT22_EasterMeat::truckSounds() const {
+    return {"CAKE CUT_W6_T22.mp3",   "mixer run_truck 1.mp3",   "extra item add.mp3",
+            "meat fry_truck 12.mp3", "impact fry_truck 7.mp3",  "deep fry_truck 1.mp3",
+            "oven door_truck 2.mp3", "oven run_truck 2.mp3",    "liquid boil_truck 3.mp3",
+            "cream add.mp3",         "pick 7_common.mp3",       "pick 6_common.mp3",
+            "pick 1_common.mp3",     "pick 2_common.mp3",       "pick 3_common.mp3",
+            "pick 5_common.mp3",     "DUSTBIN THROW_COMMON.mp3"};
+}
+
+void QorT22_EasterMeat::setupPlayArea() {
+    stations.clear();
+    setupDecorations();
+    createProgressBars(35, {{4, {256, 179}},
+                            {5, {283, 265}},
+                            {6, {312, 341}},
+                            {10, {525, 100}},
+                            {12, {660, 120}},
+                            {16, {790, 90}},
+                            {20, {955, 115}},
+                            {26, {36, 36}},
+                            {31, {1062, 40}}});
+    setupPastry();
+    setupJuice();
+    setupMeat();
+    setupChurros();
+    setupBread();
+    // Glasses serve their first full one, whichever is tapped.
+    setTapLists(milkshakeGlassList, {pastryTapList, meatTapList, churrosTapList, breadTapList});
+    buildTutorials();
+}
+
+// --- Pastry --------------------------------------------------------------------------
+
+void QorT22_EasterMeat::setupPastry() {
+    if (!owned(507)) return;
+    pastryStorage = stationSprite(playArea, "QorT22_PastryStorage1.png", Vec2(68, 98), 14, 0, 26);
+    cornerLayer(pastryStorage, "QorT22_PastryStorage2.png", 4, slot::kKeep);
+    cornerLayer(pastryStorage, "QorT22_PastryStorage3.png", 6, kSliceOff);
+    // The two cut-away layers shrink toward their right edge as a cut runs.
+    for (auto [bar, picture, z] :
+         {std::tuple{&pastryStorage4Bar, "QorT22_PastryStorage4.png", 8},
+          std::tuple{&pastryStorage5Bar, "QorT22_PastryStorage5.png", 10}}) {
+        *bar = barFill(pastryStorage, picture, Vec2(1, 0.5f), z, 100, Vec2(1, 0));
+        (*bar)->setIgnoreAnchorPointForPosition(true);
+        (*bar)->setPosition(Vec2(0, 0));
+    }
+    cornerLayer(pastryStorage, "QorT22_PastryStorage6.png", 12, slot::kKeep);
+    cornerLayer(pastryStorage, "QorT22_PastryStorage7.png", 14, kCutFace);
+    cornerLayer(pastryStorage, "QorT22_PastryStorage8.png", 16, kKnife);
+
+    const Vec2 plateAt[3] = {Vec2(156, 187), Vec2(195, 261), Vec2(236, 327)};
+    for (int j = 0; j < 3; ++j) {
+        MSSprite* plate = stationSprite(playArea, "QorT22_PastryPlate1.png", plateAt[j], 8 - j, j,
+                                        28 + j, kPastryScales[j]);
+        for (int n = 2; n <= 7; ++n)
+            cornerLayer(plate, numbered("QorT22_PastryPlate", n), Vec2(0, 0), 1,
+                        n == 2 ? kSlice : kNests, false);
+        pastryPlates[j] = plate;
+    }
+    lockSlotsAbove(pastryPlates, cfg(), 9);
+
+    nestStorage = stationSprite(playArea, "QorT22_PastryGems1.png", Vec2(200, 106), 9, 0, 27);
+    nestStorage->setIsItemReady(true);
+    for (int n = 2; n <= 13; ++n)
+        cornerLayer(nestStorage, numbered("QorT22_PastryGems", n), 1, slot::kKeep)
+            ->setName(n <= 12 ? "Jump" : "NotJump");
+    if (cfg()->getItemDetails(12).level < 1) lockStation(nestStorage);
+    pastryTapList = {pastryStorage, nestStorage, pastryPlates[0], pastryPlates[1], pastryPlates[2]};
+
+    BatchMachine::Hooks hooks;
+    hooks.onStart = [this](float t) {
+        runAction(SoundAction::create("CAKE CUT_W6_T22.mp3", t, 0));
+        TapEffect(pastryStorage);
+        cutLook(t);
+    };
+    hooks.fillDish = [this](MSSprite* plate) { fillPastryPlate(plate); };
+    hooks.onDone = [this] {
+        pastryStorage->stopAllActions();
+        pastryStorage->setPosition(Vec2(68, 98));
+        pastryStorage->setScale(1);
+        pastryStorage->setRotation(0);
+    };
+    BatchOptions options;
+    options.openHoldersOnly = true;
+    options.runWhenFull = true;  // a cut with no empty plate runs in full and places nothing
+    cakeLine = BatchMachine(this, cfg(), 9, pastryStorage, pastryPlates, hooks, options);
+    registerPastryStations();
+}
+
+// The knife runs through the cake in five equal moves while the cut-away
+// layers shrink and the front slice slides off; it ends with the cut.
+void QorT22_EasterMeat::cutLook(float t) {
+    Node* knife = pastryStorage->getChildByTag(kKnife);
+    if (!knife) return;
+    pastryStorage4Bar->setPercentage(100);
+    pastryStorage5Bar->setPercentage(100);
+    if (Node* slice = pastryStorage->getChildByTag(kSliceOff)) {
+        slice->stopAllActions();
+        slice->setPosition(Vec2(0, 0));
+        slice->setVisible(true);
+    }
+    if (Node* face = pastryStorage->getChildByTag(kCutFace)) face->setVisible(false);
+    using K = TimelineStep::Kind;
+    knife->stopAllActions();
+    knife->runAction(timelineAction({{K::MoveAndTurn, 0.2f, Vec2(22, 106), -70},
+                                     {K::MoveTo, 0.2f, Vec2(91, 61)},
+                                     {K::MoveTo, 0.2f, Vec2(23, 110)},
+                                     {K::MoveTo, 0.2f, Vec2(73, 107)},
+                                     {K::MoveAndTurn, 0.2f, Vec2(0, 0), 0}},
+                                    t));
+    const float k = 0.2f * t;
+    auto cutAway = [k](ProgressTimer* bar) {
+        return CallFunc::create([bar, k] {
+            bar->setPercentage(60);
+            bar->runAction(ProgressTo::create(k, 0));
+        });
+    };
+    MSSprite* cake = pastryStorage;
+    knife->runAction(Sequence::create(
+        DelayTime::create(k), CallFunc::create([knife] { knife->setLocalZOrder(11); }),
+        cutAway(pastryStorage5Bar), DelayTime::create(k),
+        CallFunc::create([knife] { knife->setLocalZOrder(16); }), DelayTime::create(k),
+        CallFunc::create([knife] { knife->setLocalZOrder(5); }), cutAway(pastryStorage4Bar),
+        DelayTime::create(k), CallFunc::create([knife, cake, t] {
+            knife->setLocalZOrder(16);
+            if (Node* slice = cake->getChildByTag(kSliceOff))
+                slice->runAction(Sequence::create(MoveTo::create(0.1f, Vec2(16, 0)),
+                                                  MoveTo::create(0.1f * t, Vec2(8, 20)),
+                                                  Hide::create()));
+        }),
+        DelayTime::create(k), CallFunc::create([cake] {
+            if (Node* face = cake->getChildByTag(kCutFace)) face->setVisible(true);
+        })));
+}
+
+void QorT22_EasterMeat::fillPastryPlate(MSSprite* plate) {
+    plate->setActionStep(1);
+    squash(plate, kPastryScales[plate->getIndex()]);
+    for (MSSprite* slice : childrenTagged(plate, kSlice)) {
+        partArrives(slice, 0, true);
+        slice->setVisible(true);
+    }
+    plate->setActionStep(plate->getActionStep() + 1);
+    updateRecipe(plate);
+}
+
+// --- Milkshake -----------------------------------------------------------------------
+
+void QorT22_EasterMeat::setupJuice() {
+    if (!owned(502)) return;
+    milkshakeMixer =
+        stationSprite(playArea, "QorT22_MilkshakeMake1.png", Vec2(1045, 22), 10, 0, 31);
+    milkshakeMixer->setAnchorPoint(Vec2(0.5f, 0.1f));
+    for (int k = 2; k <= 8; ++k) {
+        MSSprite* part =
+            cornerLayer(milkshakeMixer, numbered("QorT22_MilkshakeMake", k), 1, slot::kKeep);
+        if (k == 4) mixerPartMake4 = part;
+        if (k == 5) {
+            mixerPartMake5 = part;
+            mixerPartAni = cornerLayer(milkshakeMixer, "QorT22_MilkshakeAni1.png", Vec2(33, 64), 1,
+                                       slot::kKeep, false);
+        }
+    }
+    const Vec2 glassAt[3] = {Vec2(1026, 217), Vec2(990, 281), Vec2(953, 338)};
+    for (int i = 0; i < 3; ++i) {
+        MSSprite* glass = stationSprite(playArea, "QorT22_MilkshakeGlass1.png", glassAt[i], 6 - i,
+                                        i, 32 + i, kGlassScales[i]);
+        cornerLayer(glass, "QorT22_MilkshakeGlass2.png", Vec2(0, 0), 1, kShake, false);
+        milkshakeGlasses[i] = glass;
+    }
+    lockSlotsAbove(milkshakeGlasses, cfg(), 3);
+    milkshakeGlassList = rowOf(milkshakeGlasses);
+
+    BatchMachine::Hooks hooks;
+    hooks.onStart = [this](float t) {
+        runAction(SoundAction::create("mixer run_truck 1.mp3", t, 0));
+        mixerPartMake4->runAction(
+            twoFrames("QorT22_MilkshakeMake4.png", "QorT22_MilkshakeMake4_2.png"));
+        mixerPartMake5->runAction(
+            twoFrames("QorT22_MilkshakeMake5.png", "QorT22_MilkshakeMake5_2.png"));
+        mixerPartAni->runAction(frameLoop("QorT22_MilkshakeAni", 1, 7, 0.08f));
+        mixerPartAni->setVisible(true);
+        milkshakeMixer->runAction(RepeatForever::create(
+            Sequence::create(ScaleTo::create(0.04f, 1.01f, 0.97f), ScaleTo::create(0.04f, 1.0f))));
+    };
+    hooks.fillDish = [this](MSSprite* glass) { fillGlass(glass); };
+    hooks.onDone = [this] { resetItem(milkshakeMixer, -1, -1); };
+    BatchOptions options;
+    options.openHoldersOnly = true;
+    mixerLine = BatchMachine(this, cfg(), 3, milkshakeMixer, milkshakeGlasses, hooks, options);
+    registerJuiceStations();
+}
+
+void QorT22_EasterMeat::fillGlass(MSSprite* glass) {
+    const int i = glass->getIndex();
+    glass->setActionStep(1);
+    glass->setVisible(true);
+    for (MSSprite* shake : childrenTagged(glass, kShake)) {
+        shake->setOpacity(255);
+        partArrives(shake, 0, true);
+        shake->setVisible(true);
+    }
+    squash(glass, kGlassScales[i]);
+    updateRecipe(glass);
+}
+
+// --- Start of play -------------------------------------------------------------------
+
+void QorT22_EasterMeat::autoActions() {
+    if (milkshakeMixer) mixerLine.start();
+}
+
+std::vector<TruckLayer::UnlockHint> QorT22_EasterMeat::unlockHints() const {
+    return {{12, nestStorage},
+            {9, pastryStorage},
+            {7, creamPan},
+            {10, blueEggStorage},
+            {10, redEggStorage}};
+}

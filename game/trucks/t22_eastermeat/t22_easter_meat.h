@@ -1,0 +1,117 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/ms_sprite.h"
+#include "engine/progress_timer.h"
+#include "trucks/framework/plating.h"
+#include "trucks/framework/spreading_pan.h"
+#include "trucks/framework/stations.h"
+#include "trucks/framework/stock_buffer.h"
+#include "trucks/framework/truck_layer.h"
+
+class QorT22_Cfg;
+
+// The easter truck's kitchen: a cake cut into pastry slices with coconut
+// nests, a milkshake mixer that fills its glasses by itself, ham pans and an
+// egg pan whose egg goes onto every meat plate at once, a churros fryer, and
+// an oven whose bread goes onto every empty bread plate, topped with cream
+// from a cream pan's storages and a red or blue egg.
+class QorT22_EasterMeat : public KitchenScene<QorT22_EasterMeat, QorT22_Cfg> {
+public:
+    void setupDecorations();
+    void setupPastry();
+    void setupJuice();
+    void setupMeat();
+    void setupChurros();
+    void setupBread();
+
+    // TruckLayer
+    void setupPlayArea() override;
+    void autoActions() override;
+    std::vector<UnlockHint> unlockHints() const override;
+    std::vector<std::string> truckSounds() const override;
+
+    // Station sprites, for tests.
+    MSSprite* getCake() const { return pastryStorage; }
+    MSSprite* getNests() const { return nestStorage; }
+    MSSprite* getPastryPlate(int i) const { return pastryPlates[i]; }
+    MSSprite* getMixer() const { return milkshakeMixer; }
+    MSSprite* getGlass(int i) const { return milkshakeGlasses[i]; }
+    MSSprite* getRawHam() const { return rawMeatStorage; }
+    MSSprite* getMeatPan(int i) const { return meatPans[i]; }
+    MSSprite* getMeatPlate(int i) const { return meatPlates[i]; }
+    MSSprite* getEggPan() const { return eggPan; }
+    MSSprite* getFryer() const { return churrosFryer; }
+    MSSprite* getChurrosPlate(int i) const { return churrosPlates[i]; }
+    MSSprite* getOven() const { return breadOven; }
+    MSSprite* getBreadPlate(int i) const { return breadPlates[i]; }
+    MSSprite* getCreamPan() const { return creamPan; }
+    MSSprite* getCreamStorage(int i) const { return creamStorages[i]; }
+    MSSprite* getBlueEgg() const { return blueEggStorage; }
+    MSSprite* getRedEgg() const { return redEggStorage; }
+
+private:
+    friend class KitchenScene<QorT22_EasterMeat, QorT22_Cfg>;
+    QorT22_EasterMeat() : KitchenScene(22, {.dustbinSound = "DUSTBIN THROW_COMMON.mp3"}) {}
+    void setupCreamAndEggs();
+    void registerPastryStations();
+    void registerJuiceStations();
+    void registerMeatStations();
+    void registerChurrosStations();
+    void registerBreadStations();
+    void buildTutorials();
+    void fillGlass(MSSprite* glass);
+    void fillPastryPlate(MSSprite* plate);
+    void fillChurrosPlate(MSSprite* plate);
+    void cutLook(float t);
+
+    // Pastry.
+    MSSprite* pastryStorage = nullptr;
+    MSSprite* nestStorage = nullptr;
+    std::array<MSSprite*, 3> pastryPlates{};
+    engine::ProgressTimer* pastryStorage4Bar = nullptr;
+    engine::ProgressTimer* pastryStorage5Bar = nullptr;
+    BatchMachine cakeLine;
+
+    // Milkshake.
+    MSSprite* milkshakeMixer = nullptr;
+    std::array<MSSprite*, 3> milkshakeGlasses{};
+    MSSprite* mixerPartMake4 = nullptr;
+    MSSprite* mixerPartMake5 = nullptr;
+    MSSprite* mixerPartAni = nullptr;
+    BatchMachine mixerLine;
+
+    // Ham meat with egg.
+    std::array<MSSprite*, 3> meatPans{}, meatPlates{};
+    MSSprite* eggPan = nullptr;
+    MSSprite* rawMeatStorage = nullptr;
+    SlotCooker panLine;
+    Plating hamPlating;
+    SpreadingPan eggLine;
+
+    // Churros.
+    MSSprite* churrosFryer = nullptr;
+    std::array<MSSprite*, 3> churrosPlates{};
+    BatchMachine fryerLine;
+
+    // Easter bread and its toppings.
+    MSSprite* breadOven = nullptr;
+    std::array<MSSprite*, 3> breadPlates{};
+    SpreadingPan ovenLine;
+    MSSprite* creamPanBase = nullptr;
+    MSSprite* creamPan = nullptr;
+    MSSprite* creamStoragePlate = nullptr;
+    std::array<MSSprite*, 3> creamStorages{};
+    MSSprite* blueEggStorage = nullptr;
+    MSSprite* redEggStorage = nullptr;
+    StockBuffer creamStock;
+    BatchMachine creamLine;
+    Plating creamPlating;
+
+    // Tap lists in hit-test order.
+    std::vector<MSSprite*> pastryTapList, milkshakeGlassList, meatTapList, churrosTapList,
+        breadTapList;
+};

@@ -1,0 +1,340 @@
+// The easter kitchen's ham pans and egg pan with their meat plates, and the
+// churros fryer with its plates.
+#include "core/custom_actions.h"
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/sound.h"
+#include "engine/actions_ease.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/random.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/t22_eastermeat/t22_cfg.h"
+#include "trucks/t22_eastermeat/t22_easter_meat.h"
+#include "trucks/t22_eastermeat/t22_kitchen_parts.h"
+
+using namespace engine;
+using namespace t22parts;
+
+namespace {
+
+constexpr int kOil = slot::kKeepShown;  // the oil in a ham pan or the fryer
+constexpr int kFryOverlay = 1025;       // the fryer's overlay while a batch fries
+constexpr int kSmallBubbles = 1212, kBigBubbles = 1211;
+constexpr int kEndless = 7001;  // the action tag of a jitter or wobble
+const float kPanScales[3] = {1.0f, 0.9f, 0.8f};
+const float kMeatPlateScales[3] = {1.0f, 0.9f, 0.8f};
+const float kChurrosPlateScales[3] = {1.0f, 0.9f, 0.8f};
+
+// Every 0.08 s a glide of 0.08 s to a point within half a unit of `at`.
+void jitter(Node* n, const Vec2& at) {
+    Action* a = RepeatForever::create(
+        Sequence::create(CallFunc::create([n, at] {
+                             Random& rnd = Random::get();
+                             const float dx = float(rnd.uniformReal(0, 1) - 0.5);
+                             const float dy = float(rnd.uniformReal(0, 1) - 0.5);
+                             n->runAction(MoveTo::create(0.08f, at + Vec2(dx, dy)));
+                         }),
+                         DelayTime::create(0.08f)));
+    a->setTag(kEndless);
+    n->runAction(a);
+}
+
+// Every 0.2 s a turn over 0.2 s to a whole angle from -10 to 10 degrees.
+void wobble(Node* n) {
+    Action* a = RepeatForever::create(Sequence::create(
+        CallFunc::create([n] {
+            n->runAction(RotateTo::create(0.2f, float(Random::get().uniformInt(-10, 10))));
+        }),
+        DelayTime::create(0.2f)));
+    a->setTag(kEndless);
+    n->runAction(a);
+}
+
+// A pan tosses its food halfway: it rises by 50 turning 10 degrees and comes
+// back; the raw food flies up `lift` turning over and goes, the cooked food
+// comes down from where the raw went, turned over, onto `cookedAt`.
+void tossLook(MSSprite* pan, float t, float lift, const Vec2& cookedFrom, const Vec2& cookedAt) {
+    const Vec2 home = pan->getPosition();
+    pan->runAction(Sequence::create(
+        DelayTime::create(0.5f * t),
+        Spawn::create(MoveTo::create(0.2f, home + Vec2(0, 50)), RotateTo::create(0.2f, 10)),
+        Spawn::create(MoveTo::create(0.2f, home), RotateTo::create(0.2f, 0))));
+    for (MSSprite* raw : childrenTagged(pan, slot::kRaw)) {
+        raw->stopAllActions();
+        raw->setPosition(Vec2(0, 0));
+        raw->setOpacity(255);
+        raw->setVisible(true);
+        raw->setScale(1);
+        raw->setRotation(0);
+        raw->runAction(Sequence::create(
+            DelayTime::create(0.5f * t),
+            Spawn::create(MoveTo::create(0.2f, Vec2(0, lift)), RotateTo::create(0.2f, 100)),
+            CallFunc::create([raw] { raw->setOpacity(0); }),
+            Spawn::create(MoveTo::create(0.2f, Vec2(0, 0)), RotateTo::create(0.2f, 360))));
+    }
+    for (MSSprite* cooked : childrenTagged(pan, slot::kCooked)) {
+        cooked->stopAllActions();
+        cooked->setPosition(cookedFrom);
+        cooked->setOpacity(0);
+        cooked->setScale(1);
+        cooked->setRotation(100);
+        cooked->setVisible(true);
+        cooked->setFlippedX(true);
+        cooked->setFlippedY(true);
+        cooked->runAction(Sequence::create(
+            DelayTime::create(0.5f * t + 0.2f),
+            CallFunc::create([cooked] { cooked->setOpacity(255); }),
+            Spawn::create(MoveTo::create(0.2f, cookedAt), RotateTo::create(0.2f, 180))));
+    }
+}
+
+// Food lands on a plate: the plate squashes and the part pops in with a
+// little rocking turn, after `delay`.
+void landOn(MSSprite* plate, int tag, float scale, float delay) {
+    plate->runAction(Sequence::create(DelayTime::create(delay),
+                                      CallFunc::create([plate, scale] { squash(plate, scale); })));
+    for (MSSprite* part : childrenTagged(plate, tag)) {
+        partArrives(part, delay);
+        part->runAction(Sequence::create(DelayTime::create(delay), RotateTo::create(0.07f, -20),
+                                         RotateTo::create(0.03f, 0), RotateTo::create(0.02f, 20),
+                                         DelayTime::create(0.06f), RotateTo::create(0.02f, 0)));
+    }
+}
+
+MSSprite* stove(Node* parent, const char* picture, const Vec2& at, int z) {
+    return createTPSprite(parent, picture, at, z);
+}
+
+}  // namespace
+
+// --- Ham meat with egg ---------------------------------------------------------------
+
+void QorT22_EasterMeat::setupMeat() {
+    if (!owned(501)) return;
+    stove(playArea, "QorT22_MeatStove.png", Vec2(337, 232), 5);
+    const Vec2 panAt[3] = {Vec2(358, 122), Vec2(377, 212), Vec2(396, 295)};
+    const Vec2 plateAt[3] = {Vec2(464, 165), Vec2(473, 248), Vec2(482, 321)};
+    for (int i = 0; i < 3; ++i) {
+        MSSprite* pan = stationSprite(playArea, "QorT22_MeatPan1.png", panAt[i], 12 - i, i, 4 + i,
+                                      kPanScales[i]);
+        pan->setAnchorPoint(Vec2(0.85f, 0.15f));
+        cornerLayer(pan, "QorT22_MeatPan2.png", Vec2(18, 45), 1, kOil, false);
+        for (auto [n, tag] :
+             {std::pair{3, slot::kRaw}, std::pair{4, slot::kCooked}, std::pair{5, slot::kBurnt}})
+            cornerLayer(pan, numbered("QorT22_MeatPan", n), Vec2(0, 0), 1, tag, false,
+                        Vec2(0.5f, 0.65f));
+        emitter(pan, SteamPlistData, Vec2(65, 75), 5, 0.8f, slot::kSteam, false);
+        emitter(pan, BurnPlistData, Vec2(65, 75), 5, 0.8f, slot::kSmoke, false);
+        meatPans[i] = pan;
+
+        MSSprite* plate = stationSprite(playArea, "QorT22_MeatPlate1.png", plateAt[i], 12 - i, i,
+                                        7 + i, kMeatPlateScales[i]);
+        cornerLayer(plate, "QorT22_MeatPlate2.png", Vec2(0, 0), 1, kEgg, false, Vec2(0.3f, 0.4f));
+        cornerLayer(plate, "QorT22_MeatPlate3.png", Vec2(0, 0), 1, kHam, false, Vec2(0.6f, 0.6f));
+        meatPlates[i] = plate;
+    }
+    lockSlotsAbove(meatPans, cfg(), 1);
+    lockSlotsAbove(meatPlates, cfg(), 5);
+
+    rawMeatStorage = stationSprite(playArea, "QorT22_MeatRaw1.png", Vec2(338, 58), 10, 0, 11);
+    rawMeatStorage->setIsItemReady(true);
+    for (int n = 2; n <= 5; ++n)
+        cornerLayer(rawMeatStorage, numbered("QorT22_MeatRaw", n), 1, slot::kKeep)
+            ->setName(n == 3 ? "NotJump" : "Jump");
+    if (cfg()->getItemDetails(15).level < 1) lockStation(rawMeatStorage);
+
+    stove(playArea, "QorT22_EggStove.png", Vec2(479, 46), 15);
+    eggPan = stationSprite(playArea, "QorT22_EggPan1.png", Vec2(491, 48), 16, 0, 10);
+    for (auto [n, tag] :
+         {std::pair{2, slot::kRaw}, std::pair{3, slot::kCooked}, std::pair{4, slot::kBurnt}})
+        cornerLayer(eggPan, numbered("QorT22_EggPan", n), Vec2(0, 0), 1, tag, false,
+                    Vec2(0.45f, 0.6f));
+    emitter(eggPan, SteamPlistData, Vec2(65, 80), 5, 0.9f, slot::kSteam, false);
+    emitter(eggPan, BurnPlistData, Vec2(65, 80), 5, 0.9f, slot::kSmoke, false);
+    if (cfg()->getItemDetails(2).level < 1) lockStation(eggPan);
+    meatTapList = {rawMeatStorage, meatPans[0],   meatPans[1],   meatPans[2],
+                   meatPlates[0],  meatPlates[1], meatPlates[2], eggPan};
+
+    SlotCooker::Hooks ham;
+    ham.onStart = [this](MSSprite* pan, float t, float, bool) {
+        runAction(SoundAction::create("meat fry_truck 12.mp3", t, 0));
+        restartParticles(pan, slot::kSteam);
+        pan->runAction(Sequence::create(DelayTime::create(0.5f * t), CallFunc::create([pan] {
+                                            stopParticles(pan, slot::kSteam);
+                                        })));
+        tossLook(pan, t, 100, Vec2(35, 100), Vec2(0, -38));
+        for (MSSprite* raw : childrenTagged(pan, slot::kRaw)) jitter(raw, Vec2(0, 0));
+        for (MSSprite* cooked : childrenTagged(pan, slot::kCooked))
+            cooked->runAction(
+                Sequence::create(DelayTime::create(0.5f * t + 0.4f),
+                                 CallFunc::create([cooked] { jitter(cooked, Vec2(0, -38)); })));
+        for (MSSprite* oil : childrenTagged(pan, kOil)) {
+            oil->stopAllActions();
+            oil->runAction(frameLoop("QorT22_MeatOil", 1, 11));
+            oil->setPosition(Vec2(18, 45));
+            oil->setOpacity(255);
+            oil->setScale(1);
+            oil->setRotation(0);
+            oil->setVisible(true);
+            oil->runAction(
+                Sequence::create(DelayTime::create(0.4f * t), ScaleTo::create(0.6f * t, 0.5f)));
+        }
+    };
+    ham.onCooked = [this](MSSprite* pan, float b, bool burning) {
+        nextHintStep(0, nullptr);
+        cookedTurnsBurnt(pan, b, burning);
+    };
+    ham.onBurnt = burntStartsSmoke;
+    panLine = SlotCooker(this, cfg(), 1, meatPans, false, ham);
+
+    Plating::Params hamMove;
+    hamMove.targets = rowOf(meatPlates);
+    hamMove.accepts = [](MSSprite* plate) {
+        return !plate->getIsBusy() && kHamRule.accepts(plate);
+    };
+    hamMove.show = [](MSSprite* plate, MSSprite*) {
+        landOn(plate, kHam, kMeatPlateScales[plate->getIndex()], 0);
+    };
+    hamPlating = Plating(this, hamMove);
+
+    SlotCooker::Hooks egg;
+    egg.onStart = [this](MSSprite* pan, float t, float, bool) {
+        runAction(SoundAction::create("impact fry_truck 7.mp3", t, 0));
+        restartParticles(pan, slot::kSteam);
+        tossLook(pan, t, 120, Vec2(40, 120), Vec2(14, -26));
+        for (MSSprite* raw : childrenTagged(pan, slot::kRaw))
+            raw->runAction(frameLoop("QorT22_EggRaw", 1, 16));
+    };
+    egg.onCooked = [this](MSSprite* pan, float b, bool burning) {
+        nextHintStep(0, nullptr);
+        stopParticles(pan, slot::kSteam);
+        cookedTurnsBurnt(pan, b, burning);
+    };
+    egg.onBurnt = burntStartsSmoke;
+    Plating::Params eggMove;
+    eggMove.show = [](MSSprite* plate, MSSprite*) {
+        landOn(plate, kEgg, kMeatPlateScales[plate->getIndex()], 0);
+    };
+    eggMove.soundEach = true;
+    eggLine = SpreadingPan(this, cfg(), 2, eggPan, meatPlates, kEggRule, egg, eggMove);
+    eggLine.setHintCook(HintCook::HalfItemTime);
+    registerMeatStations();
+}
+
+// --- Churros ---------------------------------------------------------------------------
+
+void QorT22_EasterMeat::setupChurros() {
+    if (!owned(509)) return;
+    churrosFryer = stationSprite(playArea, "QorT22_ChurrosFryer1.png", Vec2(624, 64), 15, 0, 12);
+    const Vec2 pieceAnchor[3] = {Vec2(0.5f, 0.7f), Vec2(0.55f, 0.6f), Vec2(0.65f, 0.55f)};
+    for (int n = 2; n <= 12; ++n) {
+        const std::string picture = numbered("QorT22_ChurrosFryer", n);
+        if (n == 3) {
+            MSSprite* oil = cornerLayer(churrosFryer, picture, Vec2(20, 46), 1, kOil, true);
+            oil->runAction(frameLoop("QorT22_ChurrosOil", 1, 11));
+        } else if (n >= 4 && n <= 9) {
+            cornerLayer(churrosFryer, picture, Vec2(0, 0), 1, n <= 6 ? slot::kRaw : slot::kCooked,
+                        false, pieceAnchor[(n - 4) % 3]);
+        } else if (n == 10) {
+            cornerLayer(churrosFryer, picture, Vec2(0, 0), 1, kFryOverlay, false);
+            emitter(churrosFryer, "CMNBubbleMin.plist", Vec2(69, 81), 1, 1, kSmallBubbles, true);
+            emitter(churrosFryer, "CMNBubbleMax.plist", Vec2(69, 81), 1, 1, kBigBubbles, false);
+            emitter(churrosFryer, SteamPlistData, Vec2(70, 75), 1, 0.8f, slot::kSteam, false);
+        } else {
+            cornerLayer(churrosFryer, picture, 1, slot::kKeep);
+        }
+    }
+    if (cfg()->getItemDetails(16).level < 1) lockStation(churrosFryer);
+    const Vec2 plateAt[3] = {Vec2(615, 163), Vec2(610, 245), Vec2(605, 319)};
+    for (int i = 0; i < 3; ++i) {
+        MSSprite* plate = stationSprite(playArea, "QorT22_ChurrosPlate1.png", plateAt[i], 11 - i, i,
+                                        13 + i, kChurrosPlateScales[i]);
+        for (int n = 2; n <= 8; ++n)
+            cornerLayer(plate, numbered("QorT22_ChurrosPlate", n), Vec2(0, 0), 1,
+                        n == 2 || n == 8 ? kChurros : kChurrosPiece, false);
+        churrosPlates[i] = plate;
+    }
+    lockSlotsAbove(churrosPlates, cfg(), 16);
+    churrosTapList = {churrosFryer, churrosPlates[0], churrosPlates[1], churrosPlates[2]};
+
+    BatchMachine::Hooks hooks;
+    hooks.onStart = [this](float t) {
+        runAction(SoundAction::create("deep fry_truck 1.mp3", t, 0));
+        MSSprite* fryer = churrosFryer;
+        restartParticles(fryer, kBigBubbles);
+        restartParticles(fryer, slot::kSteam);
+        for (MSSprite* overlay : childrenTagged(fryer, kFryOverlay)) {
+            overlay->stopAllActions();
+            overlay->setOpacity(255);
+            overlay->setVisible(true);
+            overlay->runAction(
+                Sequence::create(FadeOut::create(0.5f * t), CallFunc::create([fryer] {
+                                     stopParticles(fryer, kBigBubbles);
+                                     stopParticles(fryer, slot::kSteam);
+                                 })));
+        }
+        for (MSSprite* raw : childrenTagged(fryer, slot::kRaw)) {
+            raw->stopAllActions();
+            raw->setPosition(Vec2(0, 0));
+            raw->setRotation(0);
+            raw->setScale(0.3f);
+            raw->setOpacity(255);
+            raw->setVisible(true);
+            raw->runAction(ScaleTo::create(0.4f * t, 1));
+            raw->runAction(
+                Sequence::create(DelayTime::create(0.4f * t), FadeOut::create(0.3f * t)));
+            wobble(raw);
+        }
+        for (MSSprite* cooked : childrenTagged(fryer, slot::kCooked)) {
+            cooked->stopAllActions();
+            cooked->setPosition(Vec2(0, 0));
+            cooked->setScale(1);
+            cooked->setOpacity(0);
+            cooked->setVisible(true);
+            cooked->runAction(
+                Sequence::create(DelayTime::create(0.4f * t), FadeIn::create(0.3f * t)));
+            wobble(cooked);
+        }
+    };
+    hooks.fillDish = [this](MSSprite* plate) { fillChurrosPlate(plate); };
+    hooks.onDone = [this] {
+        nextHintStep(0, nullptr);
+        resetItem(churrosFryer, -1, -1);
+    };
+    BatchOptions options;
+    options.openHoldersOnly = true;
+    options.runWhenFull = true;  // a batch with no plate free is lost
+    fryerLine = BatchMachine(this, cfg(), 16, churrosFryer, churrosPlates, hooks, options);
+    fryerLine.hintCook = HintCook::HalfItemTime;
+    registerChurrosStations();
+}
+
+void QorT22_EasterMeat::fillChurrosPlate(MSSprite* plate) {
+    plate->setActionStep(1);
+    squash(plate, kChurrosPlateScales[plate->getIndex()]);
+    float slide = 0;
+    for (int tag : {kChurros, kChurrosPiece})
+        for (MSSprite* piece : childrenTagged(plate, tag)) {
+            piece->stopAllActions();
+            piece->setScale(1);
+            piece->setVisible(false);
+            piece->setOpacity(255);
+            piece->setActionStep(1);
+            piece->setRotation(110);
+            if (tag == kChurros) {
+                piece->setPosition(Vec2(0, 0));
+                piece->runAction(Sequence::create(DelayTime::create(0.1f), Show::create(),
+                                                  RotateTo::create(0.1f, 0)));
+            } else {
+                piece->setPosition(Vec2(20, 0));
+                piece->runAction(Sequence::create(
+                    DelayTime::create(0.1f), Show::create(), RotateTo::create(0.1f, 0),
+                    DelayTime::create(slide), MoveTo::create(0.1f, Vec2(0, 0))));
+                slide += 0.01f;
+            }
+        }
+    updateRecipe(plate);
+}

@@ -1,0 +1,304 @@
+#include "trucks/t24_chickenkebab/t24_chicken_kebab.h"
+
+#include <string>
+
+#include "core/custom_actions.h"
+#include "core/globals.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "core/tap_test.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/clipping_node.h"
+#include "engine/particle_system.h"
+#include "engine/random.h"
+#include "trucks/framework/cook_rules.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/t24_chickenkebab/t24_cfg.h"
+#include "trucks/t24_chickenkebab/t24_kitchen_parts.h"
+
+using namespace engine;
+using namespace t24parts;
+
+namespace {
+
+// An oven's pictures besides its tray (kRaw) and baked cupcakes (kCooked).
+constexpr int kOvenBaking = 1023;
+constexpr int kOvenIdle = 1024;
+constexpr int kOvenGlow = 1025;
+// A glass's pour particles.
+constexpr int kPour = 1212;
+
+const Vec2 kOvenAt[3] = {Vec2(572, 65), Vec2(573, 166), Vec2(572, 264)};
+const float kOvenScale[3] = {1.0f, 0.95f, 0.9f};
+const Vec2 kLiquidLow(0, -40);
+
+// Starts every machine of the line that is idle and whose dish is empty.
+void fillEvery(PerSlotFiller& line) {
+    while (line.start()) {
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> QorT24_ChickenKebab::truckSounds() const {
+    return {"dustbin throw.mp3",     "extra item add.mp3",    "pick 1_common.mp3",
+            "pick 2_common.mp3",     "pick 3_common.mp3",     "pick 4_common.mp3",
+            "pick 5_common.mp3",     "cream add.mp3",         "drink pour_truck 2.mp3",
+            "bbq fire_truck 13.mp3", "oven door_truck 2.mp3", "oven run 2_truck 6.mp3",
+            "deep fry_truck 1.mp3"};
+}
+
+void QorT24_ChickenKebab::setupPlayArea() {
+    stations.clear();
+    setupDecorations();
+    createProgressBars(35, {{7, {989, 145}},
+                            {8, {960, 225}},
+                            {9, {921, 291}},
+                            {16, {32, 174}},
+                            {17, {79, 269}},
+                            {18, {132, 351}},
+                            {22, {737, 88}},
+                            {23, {815, 97}},
+                            {24, {886, 100}},
+                            {29, {480, 37}},
+                            {30, {480, 133}},
+                            {31, {480, 230}}});
+    setupTandooriChicken();
+    setupKebabChicken();
+    setupCupCake();
+    setupKiwiPotion();
+    // Cupcake plates and glasses serve their first full one, whichever is tapped.
+    setServeRows({cupcakeItems, kiwiItems}, {kebabItems, tandooriItems});
+    buildTutorials();
+}
+
+// --- Cupcakes ------------------------------------------------------------------------
+
+void QorT24_ChickenKebab::setupCupCake() {
+    if (!owned(510)) return;
+    for (int j = 0; j < 3; ++j) {
+        MSSprite* oven = stationSprite(playArea, "QorT24_CC_Oven1.png", kOvenAt[j], j + 2, 0,
+                                       29 + j, kOvenScale[j]);
+        cornerLayer(oven, "QorT24_CC_Oven2.png", Vec2(80, 3), 1, slot::kRaw, false);
+        cornerLayer(oven, "QorT24_CC_Oven3.png", Vec2(80, 3), 1, slot::kCooked, false);
+        cornerLayer(oven, "QorT24_CC_Oven4.png", Vec2(0, 0), 1, kOvenIdle, true);
+        cornerLayer(oven, "QorT24_CC_Oven5.png", Vec2(0, 0), 1, kOvenBaking, false);
+        cornerLayer(oven, "QorT24_CC_Oven6.png", 1, slot::kKeep);
+        emitter(oven, SteamPlistData, Vec2(120, 30), 1, 0.65f, slot::kSteam, false);
+        cornerLayer(oven, "QorT24_CCOven_RedImg.png", Vec2(46, 8), 1, kOvenGlow, true)
+            ->setOpacity(0);
+        ovens[j] = oven;
+    }
+    const Vec2 plateAt[3] = {Vec2(489, 336), Vec2(559, 336), Vec2(630, 336)};
+    for (int k = 0; k < 3; ++k) {
+        MSSprite* plate =
+            stationSprite(playArea, "QorT24_CC_Plate0.png", plateAt[k], 10, k, 32 + k);
+        for (int n = 1; n <= 3; ++n)
+            cornerLayer(plate, numbered("QorT24_CC_Plate", n), Vec2(0, 0), 1, kCupcake, false);
+        cupcakePlates[k] = plate;
+    }
+    cupcakeItems = rowOf(cupcakePlates);
+
+    PerSlotFiller::Hooks hooks;
+    hooks.onStart = [this](int j, float t) {
+        MSSprite* oven = ovens[j];
+        restartParticles(oven, slot::kSteam);
+        for (MSSprite* tray : childrenTagged(oven, slot::kRaw)) {
+            tray->stopAllActions();
+            tray->setOpacity(255);
+            tray->setVisible(true);
+            tray->setScale(0);
+            tray->runAction(
+                Sequence::create(DelayTime::create(0.9f * t), FadeOut::create(0.1f * t)));
+            tray->runAction(ScaleTo::create(0.1f, 1.0f));
+        }
+        for (MSSprite* baked : childrenTagged(oven, slot::kCooked)) {
+            baked->stopAllActions();
+            baked->setOpacity(0);
+            baked->setVisible(true);
+            baked->setScale(1);
+            baked->runAction(FadeIn::create(t));
+        }
+        for (MSSprite* idle : childrenTagged(oven, kOvenIdle)) {
+            idle->stopAllActions();
+            idle->runAction(Sequence::create(DelayTime::create(0.1f), Hide::create()));
+        }
+        for (MSSprite* baking : childrenTagged(oven, kOvenBaking)) {
+            baking->stopAllActions();
+            baking->runAction(Sequence::create(DelayTime::create(0.1f), Show::create()));
+        }
+        for (MSSprite* glow : childrenTagged(oven, kOvenGlow)) {
+            glow->stopAllActions();
+            Random& rnd = Random::get();
+            const float up = float(rnd.uniformReal(0.6, 0.8));
+            const float down = float(rnd.uniformReal(0.6, 0.8));
+            glow->runAction(RepeatForever::create(
+                Sequence::create(FadeTo::create(up, 250), FadeTo::create(down, 80))));
+        }
+        playSound("oven door_truck 2.mp3", false);
+        runAction(SoundAction::create("oven run 2_truck 6.mp3", t, 0));
+        TapEffect(oven);
+    };
+    // Baked: the oven goes back to rest and its cupcakes pop onto its plate.
+    hooks.onDone = [this](int j) {
+        nextHintStep(0, nullptr);
+        MSSprite* oven = ovens[j];
+        stopParticles(oven, slot::kSteam);
+        oven->setPosition(kOvenAt[j]);
+        oven->setScale(kOvenScale[j]);
+        for (Node* c : oven->getChildren()) {
+            const int tag = c->getTag();
+            if (tag != slot::kRaw && tag != slot::kCooked && tag != kOvenIdle &&
+                tag != kOvenBaking && tag != kOvenGlow)
+                continue;
+            c->stopAllActions();
+            c->setVisible(tag == kOvenIdle || tag == kOvenGlow);
+            if (tag == kOvenGlow) c->setOpacity(0);
+        }
+        MSSprite* plate = cupcakePlates[j];
+        if (plate->getIsItemReady() || plate->getOpacity() != 255) return;
+        float wait = 0;
+        for (MSSprite* cake : childrenTagged(plate, kCupcake)) {
+            cake->stopAllActions();
+            cake->setScale(0);
+            cake->setVisible(true);
+            cake->setPosition(Vec2(0, 0));
+            cake->setActionStep(1);
+            cake->runAction(Sequence::create(
+                DelayTime::create(wait),
+                Spawn::create(MoveTo::create(0.1f, Vec2(0, 30)), ScaleTo::create(0.1f, 1.2f)),
+                Spawn::create(MoveTo::create(0.1f, Vec2(0, 0)), ScaleTo::create(0.1f, 1.0f))));
+            wait += 0.01f;
+        }
+        TapEffect(plate);
+        plate->setActionStep(1);
+        playSound("extra item add.mp3", false);
+        updateRecipe(plate);
+    };
+    // Each oven bakes for the plate in front of it.
+    ovenLine = PerSlotFiller(this, cfg(), 8, ovens, cupcakePlates, hooks);
+    ovenLine.hintCook = HintCook::HalfItemTime;
+
+    // A served plate sends its oven round again.
+    addFilledRow(ovens, cupcakePlates, 8, "pick 3_common.mp3", kCupcakeRules, {kCupcake, 9},
+                 SlotReset::Full, &ovenLine, {});
+}
+
+void QorT24_ChickenKebab::CupCakeAction() { fillEvery(ovenLine); }
+
+// --- Kiwi potion ---------------------------------------------------------------------
+
+void QorT24_ChickenKebab::setupKiwiPotion() {
+    if (!owned(505)) return;
+    const Vec2 glassAt[3] = {Vec2(749, 50), Vec2(821, 53), Vec2(894, 60)};
+    for (int i = 0; i < 3; ++i) {
+        MSSprite* glass =
+            stationSprite(playArea, "QorT24_KiwiPotion_Glass_1.png", glassAt[i], 8, i, 25 + i);
+        // The potion rises inside the glass's outline.
+        auto* clip = ClippingNode::create(MSSprite::create("QorT24_KiwiPotion_GlassLiquid.png"));
+        clip->setAlphaThreshold(0.1f);
+        clip->setPosition(Vec2(58, 36));
+        glass->addChild(clip, 1);
+        MSSprite* liquid = MSSprite::create("QorT24_KiwiPotion_GlassLiquid.png");
+        liquid->setPosition(kLiquidLow);
+        liquid->setVisible(false);
+        liquid->setActionStep(0);
+        clip->addChild(liquid);
+        glassLiquids[i] = liquid;
+        emitter(glass, "QorT24_KiwiDrink_Pour.plist", Vec2(59, 65), 1, 1, kPour, false);
+        cornerLayer(glass, "QorT24_KiwiPotion_Glass_2.png", 1, kPoured);
+        kiwiGlasses[i] = glass;
+    }
+    kiwiItems = rowOf(kiwiGlasses);
+    createTPSprite(playArea, "QorT24_KP_MachineUp.png", Vec2(840, 89), 9);
+    const Vec2 machineAt[3] = {Vec2(783, 89), Vec2(856, 93), Vec2(930, 99)};
+    for (int j = 0; j < 3; ++j)
+        kiwiMachines[j] =
+            stationSprite(playArea, "QorT24_KP_Machine_1.png", machineAt[j], 9, 0, 22 + j);
+
+    PerSlotFiller::Hooks hooks;
+    hooks.onStart = [this](int i, float t) {
+        runAction(Sequence::create(DelayTime::create(0.15f * t),
+                                   SoundAction::create("drink pour_truck 2.mp3", 0.8f * t, 0)));
+        kiwiMachines[i]->setTexture("QorT24_KP_Machine_2.png");
+        if (auto* pour = dynamic_cast<ParticleSystem*>(kiwiGlasses[i]->getChildByTag(kPour))) {
+            pour->stopAllActions();
+            pour->setScale(1);
+            pour->setDuration(t - 0.2f);
+            pour->resetSystem();
+            pour->runAction(
+                Sequence::create(DelayTime::create(0.6f * t), ScaleTo::create(0.4f * t, 0.5f)));
+        }
+        MSSprite* liquid = glassLiquids[i];
+        liquid->stopAllActions();
+        liquid->setScale(1, 0.7f);
+        liquid->runAction(Sequence::create(
+            DelayTime::create(0.2f * t), Show::create(),
+            Spawn::create(MoveTo::create(0.8f * t, Vec2(0, 0)), ScaleTo::create(0.8f * t, 1.0f))));
+    };
+    // Poured: the machine rests and the glass holds a kiwi potion.
+    hooks.onDone = [this](int i) {
+        kiwiMachines[i]->setTexture("QorT24_KP_Machine_1.png");
+        stopParticles(kiwiGlasses[i], kPour);
+        MSSprite* glass = kiwiGlasses[i];
+        if (glass->getIsItemReady() || glass->getOpacity() != 255) return;
+        for (MSSprite* mark : childrenTagged(glass, kPoured))
+            if (mark->getActionStep() == 0) mark->setActionStep(1);
+        glassLiquids[i]->setActionStep(1);
+        glass->setActionStep(1);
+        glass->setVisible(true);
+        updateRecipe(glass);
+    };
+    kiwiLine = PerSlotFiller(this, cfg(), 3, kiwiMachines, kiwiGlasses, hooks);
+    kiwiLine.hintCook = HintCook::HalfItemTime;
+
+    // An emptied glass shows no potion and asks its machine for the next.
+    addFilledRow(kiwiMachines, kiwiGlasses, 3, "pick 4_common.mp3", kPotionRules, {kPoured, 10},
+                 SlotReset::NoChildren, &kiwiLine, [this](MSSprite* glass) {
+                     MSSprite* liquid = glassLiquids[glass->getIndex()];
+                     liquid->stopAllActions();
+                     liquid->setVisible(false);
+                     liquid->setPosition(kLiquidLow);
+                     liquid->setActionStep(0);
+                     for (MSSprite* mark : childrenTagged(glass, kPoured)) mark->setActionStep(0);
+                 });
+}
+
+void QorT24_ChickenKebab::KiwiPotionAction() { fillEvery(kiwiLine); }
+
+void QorT24_ChickenKebab::addFilledRow(SpriteRow machines, SpriteRow dishes, int item,
+                                       const char* pickUpSound,
+                                       const std::vector<RecipeRule>& rules,
+                                       std::pair<int, int> partItem, SlotReset reset,
+                                       PerSlotFiller* line,
+                                       std::function<void(MSSprite*)> emptied) {
+    Station workers{StationRole::Machine, rowOf(machines), item};
+    workers.reset = SlotReset::StateOnly;
+    workers.barScale = 1.0f;
+    stations.add(workers);
+    Station row = dishRow(this, dishes, item, false, pickUpSound, rules, {partItem});
+    row.selfFilling = true;
+    row.reset = reset;
+    row.afterReset = [this, line, emptied](MSSprite* dish) {
+        if (emptied) emptied(dish);
+        if (isLevelStarted()) fillEvery(*line);
+    };
+    stations.add(row);
+    lockSlotsAbove(dishes, cfg(), item);
+    lockSlotsAbove(machines, cfg(), item);
+}
+
+// --- Start of play -----------------------------------------------------------------
+
+void QorT24_ChickenKebab::autoActions() {
+    KiwiPotionAction();
+    CupCakeAction();
+}
+
+std::vector<TruckLayer::UnlockHint> QorT24_ChickenKebab::unlockHints() const {
+    return {{11, cabbageStorage}, {13, pineappleStorage}, {5, dipStorage}, {12, cheeseStorage}};
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/ms_sprite.h"
+#include "engine/geometry.h"
+#include "trucks/framework/plating.h"
+#include "trucks/framework/stations.h"
+#include "trucks/framework/truck_layer.h"
+
+class QorT24_Cfg;
+
+// The chicken kebab truck's kitchen: griller sticks with kebab plates,
+// cabbage and pineapple; frying pans with chicken plates, dip and cheese
+// (whose cutter lays out fresh slices after each cheese tap); ovens that
+// bake a cupcake for each empty cupcake plate by themselves; and kiwi potion
+// machines that each fill their own glass. Slots are indexed 0..2 here and
+// carry the same numbers.
+class QorT24_ChickenKebab : public KitchenScene<QorT24_ChickenKebab, QorT24_Cfg> {
+public:
+    // TruckLayer
+    void setupPlayArea() override;
+    void autoActions() override;
+    std::vector<UnlockHint> unlockHints() const override;
+    std::vector<std::string> truckSounds() const override;
+
+    // Every idle oven with an empty plate to bake for starts; every idle
+    // machine with an empty glass starts pouring.
+    void CupCakeAction();
+    void KiwiPotionAction();
+    // The cutter's stroke over the cheese storage, which lays out new slices
+    // (nothing while a stroke runs).
+    void CheeseCutAction();
+
+    // Station sprites, for tests.
+    MSSprite* getMeatStorage() const { return meatStorage; }
+    MSSprite* getCabbageStorage() const { return cabbageStorage; }
+    MSSprite* getPineappleStorage() const { return pineappleStorage; }
+    MSSprite* getStick(int i) const { return grillerSticks[i]; }
+    MSSprite* getKebabPlate(int i) const { return kebabPlates[i]; }
+    MSSprite* getChickenStorage() const { return chickenStorage; }
+    MSSprite* getDipStorage() const { return dipStorage; }
+    MSSprite* getCheeseStorage() const { return cheeseStorage; }
+    MSSprite* getPan(int i) const { return pans[i]; }
+    MSSprite* getChickenPlate(int i) const { return chickenPlates[i]; }
+    MSSprite* getOven(int i) const { return ovens[i]; }
+    MSSprite* getCupcakePlate(int i) const { return cupcakePlates[i]; }
+    MSSprite* getKiwiMachine(int i) const { return kiwiMachines[i]; }
+    MSSprite* getKiwiGlass(int i) const { return kiwiGlasses[i]; }
+    MSSprite* getCheeseBlade() const { return cheeseCutFrames[7]; }
+
+private:
+    friend class KitchenScene<QorT24_ChickenKebab, QorT24_Cfg>;
+    QorT24_ChickenKebab() : KitchenScene(24) {}
+    void setupDecorations();
+    void setupTandooriChicken();
+    void setupKebabChicken();
+    void setupCupCake();
+    void setupKiwiPotion();
+    void buildTutorials();
+    void cheeseCut();
+    // Machines that each fill their own dish of the row by themselves: the
+    // machines' station and the dishes' (served, never thrown); a dish emptied
+    // once the level runs gets `emptied`, then every free machine starts.
+    void addFilledRow(SpriteRow machines, SpriteRow dishes, int item, const char* pickUpSound,
+                      const std::vector<RecipeRule>& rules, std::pair<int, int> partItem,
+                      SlotReset reset, PerSlotFiller* line, std::function<void(MSSprite*)> emptied);
+
+    // Kebab station.
+    MSSprite* meatStorage = nullptr;
+    MSSprite* cabbageStorage = nullptr;
+    MSSprite* pineappleStorage = nullptr;
+    std::array<MSSprite*, 3> grillerSticks{}, kebabPlates{};
+    std::array<int, 3> grillSoundIds{};
+    std::vector<MSSprite*> kebabItems;
+    SlotCooker grillLine;
+    Plating grillPlating;
+
+    // Tandoori station.
+    MSSprite* chickenStorage = nullptr;
+    MSSprite* dipStorage = nullptr;
+    MSSprite* cheeseStorage = nullptr;
+    MSSprite* cheeseCutter = nullptr;
+    std::array<MSSprite*, 8> cheeseCutFrames{};
+    std::array<MSSprite*, 3> pans{}, chickenPlates{};
+    std::vector<MSSprite*> tandooriItems;
+    SlotCooker panLine;
+    Plating panPlating;
+
+    // Cupcakes.
+    std::array<MSSprite*, 3> ovens{}, cupcakePlates{};
+    std::vector<MSSprite*> cupcakeItems;
+    PerSlotFiller ovenLine;
+
+    // Kiwi potion.
+    std::array<MSSprite*, 3> kiwiMachines{}, kiwiGlasses{}, glassLiquids{};
+    std::vector<MSSprite*> kiwiItems;
+    PerSlotFiller kiwiLine;
+};

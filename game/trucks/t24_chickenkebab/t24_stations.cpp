@@ -1,0 +1,395 @@
+// The chicken kebab kitchen's two hand-worked stations: griller sticks that
+// grill kebab meat for the kebab plates, with cabbage and pineapple, and
+// frying pans for the chicken plates, with dip and cheese.
+#include "core/custom_actions.h"
+#include "core/globals.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "core/tap_test.h"
+#include "engine/actions_ease.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/particle_system.h"
+#include "engine/random.h"
+#include "trucks/framework/cook_rules.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/t24_chickenkebab/t24_cfg.h"
+#include "trucks/t24_chickenkebab/t24_chicken_kebab.h"
+#include "trucks/t24_chickenkebab/t24_kitchen_parts.h"
+
+using namespace engine;
+using namespace t24parts;
+
+namespace {
+
+constexpr int kPanOil = 1210;       // a pan's oil particles, always running
+constexpr int kPanFrying = 1211;    // and its spatter while it fries
+constexpr int kCheeseSlice = 1026;  // the slices the cutter lays out on the cheese storage
+
+// The storage's layer `stem<k>.png` (its k-1st child) stays still when the
+// storage hops.
+void keepStill(MSSprite* storage, int k) {
+    storage->getChildren().at(std::size_t(k - 2))->setName("NotJump");
+}
+
+// Every 0.1 s the piece turns back to its rest and takes a scale a little
+// off it, until its actions stop: meat sizzling on the grill.
+void sizzle(MSSprite* piece) {
+    const float s0 = piece->getScale();
+    const float r0 = piece->getRotation();
+    piece->runAction(RepeatForever::create(Sequence::create(
+        CallFunc::create([piece, s0, r0] {
+            const float s = s0 + float(Random::get().uniformReal(-0.05, 0.05));
+            piece->runAction(Spawn::create(ScaleTo::create(0.15f, s), RotateTo::create(0.15f, r0)));
+        }),
+        DelayTime::create(0.1f))));
+}
+
+// Every 0.5 s the chicken moves in 0.2 s to a new offset of up to one unit
+// from where it rests: it shakes in the hot oil.
+void shake(MSSprite* chicken) {
+    const Vec2 home = chicken->getPosition();
+    chicken->runAction(RepeatForever::create(
+        Sequence::create(CallFunc::create([chicken, home] {
+                             Random& rnd = Random::get();
+                             const float dx = float(rnd.uniformInt(-1, 1));
+                             const float dy = float(rnd.uniformInt(-1, 1));
+                             chicken->runAction(MoveTo::create(0.2f, home + Vec2(dx, dy)));
+                         }),
+                         DelayTime::create(0.5f))));
+}
+
+// Each picture of the part that is not placed yet hops onto the plate from
+// its corner: up 30 in `move` s while it grows in `grow` s, then back down,
+// the next one `step` s later.
+void hopOnPlate(MSSprite* plate, int part, float step, float move, float grow) {
+    float wait = 0;
+    for (MSSprite* piece : childrenTagged(plate, part)) {
+        if (piece->getActionStep() != 0) continue;
+        piece->stopAllActions();
+        piece->setScale(0);
+        piece->setPosition(Vec2(0, 0));
+        piece->setVisible(true);
+        piece->setActionStep(1);
+        piece->runAction(Sequence::create(
+            DelayTime::create(wait),
+            Spawn::create(MoveTo::create(move, Vec2(0, 30)), ScaleTo::create(grow, 1.0f)),
+            MoveTo::create(move, Vec2(0, 0))));
+        wait += step;
+    }
+}
+
+}  // namespace
+
+// --- Kebab -------------------------------------------------------------------
+
+void QorT24_ChickenKebab::setupKebabChicken() {
+    if (!owned(501)) return;
+    const Vec2 stickAt[3] = {Vec2(1029, 180), Vec2(988, 251), Vec2(951, 318)};
+    const float stickScale[3] = {1.0f, 0.9f, 0.85f};
+    const Vec2 plateAt[3] = {Vec2(757, 162), Vec2(741, 253), Vec2(721, 334)};
+    const float plateScale[3] = {1.0f, 0.85f, 0.8f};
+
+    MSSprite* griller = createTPSprite(playArea, "QorT24_CK_GrillerPart.png", Vec2(998, 246), 5);
+    for (const char* flame : {"T23_ParticleGrill1.plist", "T23_ParticleGrill2.plist"})
+        if (ParticleSystem* p = emitter(griller, flame, Vec2(109, 101), 1, 1, -1, true)) {
+            p->setSkewX(-10);
+            p->setPosVar(Vec2(40, 85));
+            p->setRotation(-8);
+        }
+    if (ParticleSystem* fire = ParticleSystem::create("QorT24_GrillParticle.plist")) {
+        fire->setPosition(Vec2(994, 230));
+        fire->setPosVar(Vec2(40, 90));
+        fire->setRotation(-30);
+        playArea->addChild(fire, 5);
+    }
+
+    const Item grill = cfg()->getItemDetails(0);
+    const int sticksOpen = listAt(grill.count, grill.level, 1);
+    for (int i = 0; i < 3; ++i) {
+        MSSprite* stick = stationSprite(playArea, "QorT24_GrillerStick1.png", stickAt[i], 9 - i, i,
+                                        7 + i, stickScale[i]);
+        for (int k = 2; k <= 13; ++k) {
+            const int tag = k <= 5 ? slot::kRaw : k <= 9 ? slot::kCooked : slot::kBurnt;
+            cornerLayer(stick, numbered("QorT24_GrillerStick", k), Vec2(0, 0), 7, tag, false);
+        }
+        emitter(stick, SteamPlistData, centreOf(stick), 22, 0.85f, slot::kSteam, false);
+        emitter(stick, BurnPlistData, centreOf(stick), 22, 0.85f, slot::kSmoke, false);
+        if (i >= sticksOpen)
+            createTPSprite(playArea, numbered("QorT24_GrillerLock", i + 1), Vec2(998, 246), 6);
+        grillerSticks[i] = stick;
+
+        MSSprite* plate = stationSprite(playArea, "QorT24_CK_Plate_1.png", plateAt[i], 9 - i, i,
+                                        10 + i, plateScale[i]);
+        for (int k = 2; k <= 12; ++k) {
+            const int tag = k == 2 ? kCabbage : k <= 8 ? kKebab : kPineapple;
+            cornerLayer(plate, numbered("QorT24_CK_Plate_", k), Vec2(0, 0), 1, tag, false);
+        }
+        kebabPlates[i] = plate;
+    }
+    createTPSprite(playArea, "QorT24_CK_GrillerPartJari.png", Vec2(998, 246), 5);
+    meatStorage = storageSprite(playArea, cfg(), "QorT24_CK_Raw_", 6, Vec2(1044, 51), 3, 4, -1);
+    cabbageStorage =
+        storageSprite(playArea, cfg(), "QorT24_CK_Cabbage_", 5, Vec2(890, 192), 10, 5, 11);
+    keepStill(cabbageStorage, 5);
+    pineappleStorage =
+        storageSprite(playArea, cfg(), "QorT24_CK_Pineapple_", 7, Vec2(842, 299), 10, 6, 13);
+    keepStill(pineappleStorage, 2);
+    kebabItems = {kebabPlates[0],   kebabPlates[1],   kebabPlates[2],
+                  meatStorage,      pineappleStorage, cabbageStorage,
+                  grillerSticks[0], grillerSticks[1], grillerSticks[2]};
+
+    SlotCooker::Hooks hooks;
+    hooks.onStart = [this, stickAt, stickScale](MSSprite* stick, float t, float, bool) {
+        const int i = stick->getIndex();
+        grillSoundIds[i] = playSound("bbq fire_truck 13.mp3", false);
+        // The stick drops onto the grill, turning level as it lands.
+        stick->setVisible(true);
+        stick->setPosition(stickAt[i] + Vec2(10, 40));
+        stick->setScale(1.1f * stickScale[i]);
+        stick->setRotation(-50);
+        const float drop = 0.07f * t;
+        stick->runAction(Spawn::create(ScaleTo::create(drop, stickScale[i]),
+                                       RotateTo::create(drop, 0),
+                                       MoveTo::create(drop, stickAt[i])));
+        for (MSSprite* raw : childrenTagged(stick, slot::kRaw)) {
+            raw->stopAllActions();
+            raw->setScale(0);
+            raw->setOpacity(255);
+            raw->setVisible(true);
+            raw->runAction(Sequence::create(EaseBackOut::create(ScaleTo::create(0.1f, 1.0f)),
+                                            CallFunc::create([raw] { sizzle(raw); })));
+            raw->runAction(Sequence::create(DelayTime::create(t), FadeTo::create(0, 0)));
+        }
+        for (MSSprite* cooked : childrenTagged(stick, slot::kCooked)) {
+            cooked->stopAllActions();
+            cooked->setOpacity(0);
+            cooked->setVisible(true);
+            cooked->runAction(FadeIn::create(t));
+            sizzle(cooked);
+        }
+        restartParticles(stick, slot::kSteam);
+    };
+    // The grill goes quiet once the kebab is cooked; where it may burn its
+    // cooked pictures fade into the burnt ones, which smoke once burnt.
+    hooks.onCooked = [this](MSSprite* stick, float b, bool burning) {
+        nextHintStep(0, nullptr);
+        stopEffect(grillSoundIds[stick->getIndex()]);
+        cookedTurnsBurnt(stick, b, burning);
+    };
+    hooks.onBurnt = [](MSSprite* stick) { burntStartsSmoke(stick); };
+    grillLine = SlotCooker(this, cfg(), 0, grillerSticks, false, hooks);
+
+    Plating::Params plating;
+    plating.targets = rowOf(kebabPlates);
+    // Each kebab picture jumps onto the plate, rocking as it grows.
+    plating.show = [](MSSprite* plate, MSSprite*) {
+        float wait = 0;
+        for (MSSprite* piece : childrenTagged(plate, kKebab)) {
+            if (piece->getActionStep() != 0) continue;
+            piece->stopAllActions();
+            piece->setActionStep(1);
+            piece->setScale(0);
+            piece->setVisible(true);
+            const float turn = 2.0f / 15.0f;
+            piece->runAction(Sequence::create(DelayTime::create(wait), RotateTo::create(turn, 20),
+                                              RotateTo::create(turn, -20),
+                                              RotateTo::create(turn, 0)));
+            piece->runAction(
+                Sequence::create(DelayTime::create(wait), JumpBy::create(0.4f, Vec2(0, 0), 50, 1)));
+            piece->runAction(Sequence::create(DelayTime::create(wait),
+                                              EaseBackOut::create(ScaleTo::create(0.48f, 1.0f))));
+            wait += 0.01f;
+        }
+    };
+    grillPlating = Plating(this, plating);
+
+    Station storage = feedingStorage(this, meatStorage, 7, &grillLine);
+    storage.startsOneSlot = true;
+    stations.add(storage);
+    // Kebab toppings hop on as long as they rise.
+    stations.add(toppingTapRow(this, cabbageStorage, kebabPlates, kCabbageRule,
+                               "extra item add.mp3", true,
+                               [](MSSprite* p) { hopOnPlate(p, kCabbage, 0.03f, 0.1f, 0.1f); }));
+    stations.add(toppingTapRow(this, pineappleStorage, kebabPlates, kPineappleRule,
+                               "extra item add.mp3", true,
+                               [](MSSprite* p) { hopOnPlate(p, kPineapple, 0.03f, 0.1f, 0.1f); }));
+    Station sticks =
+        cookerRow(this, rowOf(grillerSticks), 0, rowOf(kebabPlates), kKebab, &grillPlating);
+    sticks.barScale = 1.0f;
+    // An idle stick is not on the grill: it stands unseen at scale 0 until
+    // meat goes on it.
+    sticks.afterReset = [](MSSprite* stick) {
+        stick->setScale(0);
+        stick->setRotation(0);
+    };
+    stations.add(sticks);
+    stations.add(dishRow(this, rowOf(kebabPlates), 1, true, "pick 2_common.mp3", kKebabRules,
+                         {{kKebab, 7}, {kCabbage, 11}, {kPineapple, 13}}));
+    lockSlotsAbove(grillerSticks, cfg(), 0);
+    lockSlotsAbove(kebabPlates, cfg(), 1);
+    for (MSSprite* stick : grillerSticks) stick->setScale(0);
+}
+
+// --- Tandoori chicken ----------------------------------------------------------
+
+void QorT24_ChickenKebab::setupTandooriChicken() {
+    if (!owned(506)) return;
+    const Vec2 panAt[3] = {Vec2(101, 183), Vec2(148, 271), Vec2(192, 349)};
+    const float panScale[3] = {1.0f, 0.9f, 0.8f};
+    const Vec2 plateAt[3] = {Vec2(369, 155), Vec2(388, 248), Vec2(405, 331)};
+    const float plateScale[3] = {1.0f, 0.9f, 0.8f};
+    for (int i = 0; i < 3; ++i) {
+        MSSprite* pan =
+            stationSprite(playArea, "QorT24_TC_Pan1.png", panAt[i], 8 - i, i, 16 + i, panScale[i]);
+        MSSprite* oil =
+            cornerLayer(pan, "QorT24_TC_Pan2.png", Vec2(10, 1), 1, slot::kKeepShown, true);
+        oil->runAction(frameLoop("QorT24_Pan_OilAnim", 0, 10, 0.06f));
+        // The chicken as it goes in, and its cooked and burnt looks over it.
+        cornerLayer(pan, "QorT24_TC_Raw.png", Vec2(0, 0), 2, slot::kRaw, false);
+        cornerLayer(pan, "QorT24_TC_Ready.png", Vec2(0, 0), 2, slot::kCooked, false);
+        cornerLayer(pan, "QorT24_TC_Burn.png", Vec2(0, 0), 2, slot::kBurnt, false);
+        const Vec2 mid = centreOf(pan);
+        emitter(pan, SteamPlistData, mid - Vec2(0, 5), 2, 0.9f, slot::kSteam, false);
+        emitter(pan, BurnPlistData, mid - Vec2(0, 5), 2, 0.9f, slot::kSmoke, false);
+        cornerLayer(pan, "QorT24_TC_Pan3.png", 2, slot::kKeep);
+        emitter(pan, "PJFFOilConti.plist", mid + Vec2(0, 10), 1, 1, kPanOil, true);
+        emitter(pan, "PJFFOilOnAction.plist", mid + Vec2(0, 10), 1, 1, kPanFrying, false);
+        pans[i] = pan;
+
+        MSSprite* plate = stationSprite(playArea, "QorT24_TC_Plate_1.png", plateAt[i], 9 - i, i,
+                                        19 + i, plateScale[i]);
+        for (int k = 2; k <= 7; ++k) {
+            const int tag = k == 2 ? kDrumsticks : k == 3 ? kDip : kCheese;
+            cornerLayer(plate, numbered("QorT24_TC_Plate_", k), Vec2(0, 0), 1, tag, false);
+        }
+        chickenPlates[i] = plate;
+    }
+
+    cheeseStorage =
+        storageSprite(playArea, cfg(), "QorT24_TC_Cheese_", 4, Vec2(292, 302), 9, 15, 12);
+    for (int k = 5; k <= 8; ++k)
+        cornerLayer(cheeseStorage, numbered("QorT24_TC_Cheese_", k), Vec2(0, 0), 1, kCheeseSlice,
+                    false);
+    cheeseCutter = cornerLayer(cheeseStorage, "QorT24_TC_CheeseAnim0.png", Vec2(17, 22), 1,
+                               slot::kKeep, false);
+    cheeseCutter->setIgnoreAnchorPointForPosition(false);
+    cheeseCutter->setName("NotJump");
+    for (int k = 1; k <= 8; ++k) {
+        MSSprite* frame = cornerLayer(cheeseCutter, numbered("QorT24_TC_CheeseAnim", k), k, -1);
+        if (k == 3 || k == 6) frame->setScale(0);
+        cheeseCutFrames[k - 1] = frame;
+    }
+    dipStorage = storageSprite(playArea, cfg(), "QorT24_TC_Dip_", 3, Vec2(245, 188), 9, 14, 5);
+    chickenStorage =
+        storageSprite(playArea, cfg(), "QorT24_TC_ChickenRaw_", 6, Vec2(247, 61), 2, 13, -1);
+    keepStill(chickenStorage, 5);
+    tandooriItems = {chickenPlates[0], chickenPlates[1], chickenPlates[2],
+                     chickenStorage,   dipStorage,       cheeseStorage,
+                     pans[0],          pans[1],          pans[2]};
+
+    SlotCooker::Hooks hooks;
+    hooks.onStart = [this](MSSprite* pan, float t, float, bool) {
+        runAction(SoundAction::create("deep fry_truck 1.mp3", t, 0));
+        restartParticles(pan, slot::kSteam);
+        restartParticles(pan, kPanFrying);
+        pan->setVisible(true);
+        for (MSSprite* raw : childrenTagged(pan, slot::kRaw)) {
+            raw->stopAllActions();
+            raw->setVisible(true);
+            raw->setOpacity(255);
+            raw->setPosition(Vec2(0, 0));
+            shake(raw);
+        }
+        for (MSSprite* cooked : childrenTagged(pan, slot::kCooked)) {
+            cooked->stopAllActions();
+            cooked->setOpacity(0);
+            cooked->setVisible(true);
+            cooked->runAction(FadeIn::create(t));
+        }
+        for (MSSprite* burnt : childrenTagged(pan, slot::kBurnt)) {
+            burnt->stopAllActions();
+            burnt->setOpacity(0);
+        }
+    };
+    // Cooked, the chicken shows only its cooked look; where it may burn that
+    // fades into the burnt look, which smokes once burnt.
+    hooks.onCooked = [this](MSSprite* pan, float b, bool burning) {
+        nextHintStep(0, nullptr);
+        forChildren(pan, slot::kRaw, [](Node* raw) { raw->setOpacity(0); });
+        stopParticles(pan, kPanFrying);
+        cookedTurnsBurnt(pan, b, burning);
+    };
+    hooks.onBurnt = [](MSSprite* pan) { burntStartsSmoke(pan); };
+    panLine = SlotCooker(this, cfg(), 2, pans, false, hooks);
+
+    Plating::Params plating;
+    plating.targets = rowOf(chickenPlates);
+    plating.show = [](MSSprite* plate, MSSprite*) {
+        hopOnPlate(plate, kDrumsticks, 0.03f, 0.05f, 0.02f);
+    };
+    panPlating = Plating(this, plating);
+
+    Station storage = feedingStorage(this, chickenStorage, 16, &panLine);
+    storage.startsOneSlot = true;
+    stations.add(storage);
+    stations.add(toppingTapRow(this, dipStorage, chickenPlates, kDipRule, "cream add.mp3", true,
+                               [](MSSprite* p) { hopOnPlate(p, kDip, 0.03f, 0.05f, 0.02f); }));
+    // The cutter lays out fresh slices once the cheese taps pause.
+    stations.add(toppingTapRow(this, cheeseStorage, chickenPlates, kCheeseRule,
+                               "extra item add.mp3", true, [this](MSSprite* p) {
+                                   hopOnPlate(p, kCheese, 0.03f, 0.05f, 0.02f);
+                                   unschedule("CheeseCut");
+                                   scheduleOnce([this](float) { CheeseCutAction(); }, 0.35f,
+                                                "CheeseCut");
+                               }));
+    Station fry = cookerRow(this, rowOf(pans), 2, rowOf(chickenPlates), kDrumsticks, &panPlating);
+    fry.barScale = 1.0f;
+    // The oil keeps bubbling once the pan is empty again.
+    fry.afterReset = [](MSSprite* pan) { restartParticles(pan, kPanOil); };
+    stations.add(fry);
+    stations.add(dishRow(this, rowOf(chickenPlates), 4, true, "pick 1_common.mp3", kChickenRules,
+                         {{kDrumsticks, 6}, {kDip, 5}, {kCheese, 12}}));
+    lockSlotsAbove(pans, cfg(), 2);
+    lockSlotsAbove(chickenPlates, cfg(), 4);
+    CheeseCutAction();
+}
+
+// --- The cheese cutter -----------------------------------------------------------
+
+void QorT24_ChickenKebab::CheeseCutAction() {
+    MSSprite* blade = cheeseCutFrames[7];
+    if (!blade || blade->getNumberOfRunningActions() > 0) return;
+    cheeseCutter->setVisible(true);
+    blade->setPosition(Vec2(11, 26));
+    blade->setLocalZOrder(6);
+    blade->setRotation(0);
+    blade->setAnchorPoint(Vec2(0.8f, 0.45f));
+    for (MSSprite* slice : childrenTagged(cheeseStorage, kCheeseSlice)) {
+        slice->setScale(0);
+        slice->setVisible(false);
+        slice->setActionStep(0);
+    }
+    // Two strokes of 0.8 s each, the second behind the cheese.
+    blade->runAction(Sequence::create(
+        Spawn::create(MoveTo::create(0.6f, Vec2(14, -2)), RotateTo::create(0.6f, -10)),
+        Spawn::create(MoveTo::create(0.2f, Vec2(17, 33)), RotateTo::create(0.2f, 0)),
+        ZorderLocalAction::create(3),
+        Spawn::create(MoveTo::create(0.6f, Vec2(24, -8)), RotateTo::create(0.6f, -10)),
+        Spawn::create(MoveTo::create(0.2f, Vec2(17, 33)), RotateTo::create(0.2f, 0)),
+        CallFunc::create([this] { cheeseCut(); })));
+    cheeseCutFrames[5]->setScale(0);
+    cheeseCutFrames[5]->runAction(ScaleTo::create(0.375f, 1.0f));
+    cheeseCutFrames[2]->setScale(0);
+    cheeseCutFrames[2]->runAction(
+        Sequence::create(DelayTime::create(0.8f), ScaleTo::create(0.375f, 1.0f)));
+}
+
+// The stroke is over: the cutter goes and the new slices hop out.
+void QorT24_ChickenKebab::cheeseCut() {
+    cheeseCutter->setVisible(false);
+    hopOnPlate(cheeseStorage, kCheeseSlice, 0.03f, 0.05f, 0.02f);
+}

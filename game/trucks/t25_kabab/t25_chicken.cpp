@@ -1,0 +1,180 @@
+// The kabab kitchen's chicken station: raw chicken or raw cheeseballs start
+// the one chicken pan, whose batch goes by itself onto every free plate of
+// its own kind (lost when none is free), and koboos goes on a korma.
+#include "core/custom_actions.h"
+#include "core/globals.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "core/tap_test.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/t25_kabab/t25_cfg.h"
+#include "trucks/t25_kabab/t25_kabab.h"
+#include "trucks/t25_kabab/t25_kitchen_parts.h"
+#include "trucks/t25_kabab/t25_looks.h"
+
+using namespace engine;
+using namespace t25parts;
+using namespace t25looks;
+
+namespace {
+
+enum Route { kChickenRoute, kCheeseballRoute };
+constexpr int kRouteRecipe[2] = {508, 510};
+
+}  // namespace
+
+void QorT25_Kabab::setupChicken() {
+    if (!owned(508)) return;
+    chickenStorage =
+        storageSprite(playArea, cfg(), "QorT25CKChicken", 7, Vec2(1002, 140), 3, 22, -1);
+    stayStill(chickenStorage, {6, 7});
+    cheeseballStorage =
+        storageSprite(playArea, cfg(), "QorT25CKCheeseball", 7, Vec2(979, 34), 2, 23, 10);
+    stayStill(cheeseballStorage, {7});
+    koboosStorage = storageSprite(playArea, cfg(), "QorT25CKKoboos", 6, Vec2(871, 165), 10, 25, 14);
+    stayStill(koboosStorage, {6});
+
+    chickenPan = stationSprite(playArea, "QorT25CKPan1.png", Vec2(803, 68), 10, 0, 24);
+    for (int n = 2; n <= 30; ++n) {
+        const int tag = n <= 7    ? slot::kRaw
+                        : n <= 13 ? slot::kCooked
+                        : n <= 19 ? slot::kBurnt
+                        : n <= 22 ? kRawBalls
+                        : n <= 25 ? kCookedBalls
+                        : n <= 28 ? kPanExtra
+                        : n == 29 ? slot::kKeep
+                                  : kTop;
+        MSSprite* layer = cornerLayer(chickenPan, numbered("QorT25CKPan", n), Vec2(0, 0),
+                                      n == 30 ? 10 : 1, tag, tag == slot::kKeep);
+        if (n == 2 || n == 8 || n == 14) layer->setName("NotMovement");
+        if (n == 2 || n == 8) layer->setPosition(Vec2(23, 52));
+    }
+    emitter(chickenPan, SteamPlistData, Vec2(79, 78), 5, 0.7f, slot::kSteam, false);
+    emitter(chickenPan, BurnPlistData, Vec2(79, 78), 5, 0.7f, slot::kSmoke, false);
+    if (cfg()->getItemDetails(9).level < 1) lockStation(chickenPan);
+
+    const Vec2 chickenAt[2] = {Vec2(847, 266), Vec2(819, 349)};
+    const Vec2 ballsAt[2] = {Vec2(993, 246), Vec2(947, 326)};
+    const float scale[2] = {1.0f, 0.9f};
+    for (int i = 0; i < 2; ++i) {
+        MSSprite* plate = stationSprite(playArea, "QorT25CKChickenPlate1.png", chickenAt[i], 9 - i,
+                                        i, 26 + i, scale[i]);
+        for (int n = 2; n <= 4; ++n)
+            cornerLayer(plate, numbered("QorT25CKChickenPlate", n), Vec2(0, 0), 1, kKorma, false)
+                ->setName("NotJump");
+        cornerLayer(plate, "QorT25CKChickenPlate5.png", Vec2(0, 0), 1, kKoboos, false,
+                    Vec2(0.75f, 0.3f));
+        chickenPlates[i] = plate;
+        MSSprite* balls = stationSprite(playArea, "QorT25CKChesseballPlate1.png", ballsAt[i], 9 - i,
+                                        i, 28 + i, scale[i]);
+        for (int n = 2; n <= 4; ++n)
+            cornerLayer(balls, numbered("QorT25CKChesseballPlate", n), Vec2(0, 0), 1, kCheeseball,
+                        false);
+        cheeseballPlates[i] = balls;
+    }
+    chickenItems = {chickenPlates[0], chickenPlates[1],  cheeseballPlates[0], cheeseballPlates[1],
+                    chickenStorage,   cheeseballStorage, koboosStorage};
+
+    // One pan, two routes: the storage tapped picks which plates the batch
+    // fills; the pan empties itself when it is done.
+    RoutedPan::Hooks hooks;
+    hooks.onStart = [this](int route, float t) { panRun(route, t); };
+    hooks.fillDish = [this](int route, MSSprite* plate) {
+        popParts(plate, route == kChickenRoute ? kKorma : kCheeseball);
+        TapEffect(plate);
+        playSound("extra item add.mp3", false);
+        plate->setActionStep(plate->getActionStep() + 1);
+        updateRecipe(plate);
+    };
+    hooks.onDone = [this](int) {
+        nextHintStep(0, nullptr);
+        resetItem(chickenPan, -1, -1);
+    };
+    pan = RoutedPan(
+        this, cfg(), 9, chickenPan,
+        {{chickenStorage, rowOf(chickenPlates)}, {cheeseballStorage, rowOf(cheeseballPlates)}},
+        hooks);
+    Station panStation{StationRole::Machine, {chickenPan}, 9};
+    panStation.targets = {chickenPlates[0], chickenPlates[1], cheeseballPlates[0],
+                          cheeseballPlates[1]};
+    panStation.barScale = 1.0f;
+    // Emptied, the pan sounds its release.
+    panStation.afterReset = [](MSSprite*) { playSound("boil release_truck 25.mp3", false); };
+    stations.add(panStation);
+    MSSprite* const routeStorage[2] = {chickenStorage, cheeseballStorage};
+    for (int r : {kChickenRoute, kCheeseballRoute}) {
+        Station raw{StationRole::Storage, {routeStorage[r]}};
+        raw.feeds = 24;
+        raw.targets = r == kChickenRoute ? rowOf(chickenPlates) : rowOf(cheeseballPlates);
+        raw.tap = [this, r](MSSprite* storage) {
+            if (!pan.start(storage)) {
+                showNoSpace(storage, 2, Vec2(0, 0));
+                return;
+            }
+            jumpEffectItem(storage, 0.03f);
+            chickenPan->setReceipe(kRouteRecipe[r]);
+            nextHintStep(1, storage);
+        };
+        stations.add(raw);
+    }
+    stations.add(
+        toppingTapRow(this, koboosStorage, chickenPlates, kKoboosRule, "extra item add.mp3"));
+    stations.add(dishRow(this, chickenPlates, 9, true, "pick 2_common.mp3", kKormaRules,
+                         {{kKorma, 8}, {kKoboos, 14}}));
+    stations.add(dishRow(this, cheeseballPlates, 9, true, "pick 3_common.mp3", kCheeseballRules,
+                         {{kCheeseball, 10}}));
+    lockSlotsAbove(chickenPlates, cfg(), 9);
+    lockSlotsAbove(cheeseballPlates, cfg(), 9);
+    if (cfg()->getItemDetails(10).level < 1)
+        for (MSSprite* plate : cheeseballPlates) lockStation(plate);
+}
+
+// The pan cooks: the raw food fades into the cooked one, its pieces
+// jittering, the lid swinging down, the pan shaking.
+void QorT25_Kabab::panRun(int route, float t) {
+    runAction(SoundAction::create("drink boil_truck 11.mp3", t, 0));
+    restartParticles(chickenPan, slot::kSteam);
+    const bool balls = route == kCheeseballRoute;
+    for (Node* n : chickenPan->getChildren()) {
+        auto* c = dynamic_cast<MSSprite*>(n);
+        if (!c) continue;
+        const int tag = c->getTag();
+        const bool still = c->getName() == "NotMovement";
+        if (tag == kTop) {
+            c->stopAllActions();
+            c->setRotation(40);
+            c->setPosition(Vec2(0, 30));
+            c->setVisible(true);
+            c->runAction(
+                Spawn::create(RotateTo::create(0.1f, 0), MoveTo::create(0.1f, Vec2(0, 0))));
+        } else if ((tag == slot::kRaw || tag == slot::kCooked) && (still || !balls)) {
+            const bool raw = tag == slot::kRaw;
+            prepare(c, raw ? 255 : 0);
+            c->setScale(1);
+            c->runAction(raw ? static_cast<ActionInterval*>(FadeOut::create(t))
+                             : FadeIn::create(t));
+            if (still) {
+                c->runAction(
+                    frameLoop(raw ? "QorT25CKPan2_" : "QorT25CKPan8_", 1, raw ? 9 : 8, 0.05f));
+            } else {
+                c->setPosition(Vec2(0, 0));
+                nudge(c, 1, 0.3f);
+            }
+        } else if (balls && (tag == kRawBalls || tag == kCookedBalls)) {
+            const bool raw = tag == kRawBalls;
+            prepare(c, raw ? 255 : 0);
+            c->setPosition(Vec2(0, 0));
+            c->setScale(raw ? 0.8f : 1.0f);
+            if (raw) c->runAction(ScaleTo::create(0.5f * t, 1));
+            c->runAction(raw ? static_cast<ActionInterval*>(FadeOut::create(t))
+                             : FadeIn::create(t));
+            nudge(c, 1, 0.3f);
+        }
+    }
+    shake(chickenPan, 0.12f, 1.04f, 0.96f);
+}

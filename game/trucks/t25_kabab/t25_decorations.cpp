@@ -1,0 +1,25 @@
+// The kabab kitchen's scenery: the background, four counters and a piece of
+// decor on each side.
+#include "trucks/framework/decorations.h"
+#include "trucks/t25_kabab/t25_kabab.h"
+
+namespace {
+
+constexpr DecorParent kPlay = kOnPlayArea;
+
+// clang-format off
+// picture, parent, position, z
+constexpr DecorRow kDecorations[] = {
+    {"QorT25BG.png", kOnScene, {568, 320}, 0},
+    {"QorT25Base1.png", kPlay, {568, 320}, 1},
+    {"QorT25Base2.png", kPlay, {233, 48}, 2},
+    {"QorT25Base3.png", kPlay, {858, 80}, 3},
+    {"QorT25Base4.png", kPlay, {568, 320}, 4},
+    {"QorT25BaseLObj1.png", kPlay, {-19, 407}, 1},
+    {"QorT25BaseRObj1.png", kPlay, {1179, 405}, 1},
+};
+// clang-format on
+
+}  // namespace
+
+void QorT25_Kabab::setupDecorations() { placeDecorations(this, playArea, kDecorations); }

@@ -1,0 +1,248 @@
+#include "trucks/t25_kabab/t25_kabab.h"
+
+#include "core/custom_actions.h"
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "core/tap_test.h"
+#include "engine/actions_ease.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "trucks/framework/holding_storage.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/t25_kabab/t25_cfg.h"
+#include "trucks/t25_kabab/t25_kitchen_parts.h"
+#include "trucks/t25_kabab/t25_looks.h"
+
+using namespace engine;
+using namespace t25parts;
+using namespace t25looks;
+
+std::vector<std::string> QorT25_Kabab::truckSounds() const {
+    return {"dustbin throw.mp3",     "extra item add.mp3",      "liquid boil_truck 3.mp3",
+            "cream add.mp3",         "drink boil_truck 11.mp3", "noodles boil_truck 2.mp3",
+            "mixer run_truck 1.mp3", "pick 4_common.mp3",       "boil release_truck 25.mp3",
+            "pick 1_common.mp3",     "pick 2_common.mp3",       "pick 3_common.mp3"};
+}
+
+void QorT25_Kabab::setupPlayArea() {
+    stations.clear();
+    setupDecorations();
+    createProgressBars(30, {{4, {120, 402}},
+                            {8, {218, 70}},
+                            {16, {353, 173}},
+                            {17, {374, 262}},
+                            {18, {398, 349}},
+                            {24, {737, 72}}});
+    setupJuice();
+    setupKabab();
+    setupChicken();
+    setTapLists({}, {juiceItems, kababItems, chickenItems});
+    buildTutorials();
+}
+
+std::vector<TruckLayer::UnlockHint> QorT25_Kabab::unlockHints() const {
+    return {{12, chocoStorage}, {13, onionStorage}, {11, tomatoStorage}, {14, koboosStorage}};
+}
+
+// --- Juice -----------------------------------------------------------------------------
+
+void QorT25_Kabab::setupJuice() {
+    if (!owned(506)) return;
+    juiceMixer = stationSprite(playArea, "QorT25JCMixer1.png", Vec2(189, 346), 5, 0, 4);
+    juiceMixer->setAnchorPoint(Vec2(0.6f, 0.25f));
+    {
+        const int tags[6] = {slot::kRaw,  slot::kCooked, slot::kBurnt,
+                             slot::kKeep, kTop,          slot::kKeep};
+        for (int n = 2; n <= 7; ++n) {
+            MSSprite* layer =
+                cornerLayer(juiceMixer, numbered("QorT25JCMixer", n), n >= 5 ? 10 : 1, tags[n - 2]);
+            layer->setVisible(tags[n - 2] == slot::kKeep || tags[n - 2] == kTop);
+        }
+    }
+
+    const Vec2 storageAt[3] = {Vec2(70, 184), Vec2(105, 238), Vec2(139, 294)};
+    const float storageScale[3] = {1.0f, 0.95f, 0.9f};
+    for (int i = 0; i < 3; ++i) {
+        halvaStorages[i] = stationSprite(playArea, "QorT25JCHalwaStorage1.png", storageAt[i], 9 - i,
+                                         0, 9 + i, storageScale[i]);
+        halvaStorages[i]->setVisible(false);
+    }
+
+    halvaPan = stationSprite(playArea, "QorT25JCHalwaPan1.png", Vec2(120, 67), 10, 0, 8);
+    for (int n = 2; n <= 8; ++n) {
+        const int tag = n <= 5   ? slot::kRaw
+                        : n == 6 ? slot::kCooked
+                        : n == 7 ? slot::kKeep
+                                 : kSpoon;
+        MSSprite* layer = cornerLayer(halvaPan, numbered("QorT25JCHalwaPan", n), 1, tag);
+        layer->setVisible(tag == slot::kKeep);
+        if (n == 2) layer->setPosition(Vec2(73, 29));
+        if (n >= 3 && n <= 5) layer->setName("Parts");
+    }
+    emitter(halvaPan, SteamPlistData, Vec2(120, 56), 1, 0.7f, slot::kSteam, false);
+
+    const Vec2 plateAt[3] = {Vec2(231, 178), Vec2(264, 258), Vec2(295, 331)};
+    const float plateScale[3] = {1.0f, 0.9f, 0.8f};
+    for (int i = 0; i < 3; ++i) {
+        MSSprite* plate = stationSprite(playArea, "QorT25JCPlate1.png", plateAt[i], 9 - i, i, 5 + i,
+                                        plateScale[i]);
+        cornerLayer(plate, "QorT25JCPlate2.png", Vec2(0, 0), 1, kDrink, false, Vec2(0.5f, 0));
+        cornerLayer(plate, "QorT25JCPlate3.png", Vec2(0, 0), 1, kHalva, false, Vec2(0.5f, 0));
+        juicePlates[i] = plate;
+    }
+    juiceItems = {juicePlates[2],   juicePlates[1],   juicePlates[0], halvaStorages[0],
+                  halvaStorages[1], halvaStorages[2], juiceMixer,     halvaPan};
+
+    // The mixer: a tap while it is idle starts a drink; once made, a tap pours
+    // it onto every free plate; left standing it burns.
+    SlotCooker::Hooks mix;
+    mix.onStart = [this](MSSprite*, float t, float, bool) { mixerRun(t); };
+    mix.onCooked = [this](MSSprite* m, float b, bool burning) {
+        nextHintStep(0, nullptr);
+        if (burning)
+            fadeToBurnt(m, slot::kCooked, slot::kBurnt, b);
+        else
+            stopAtHome(m);  // it never burns: the shaking ends
+    };
+    mix.onBurnt = [](MSSprite* m) {
+        stopAtHome(m);
+        showTop(m);
+    };
+    mixerLine = SlotCooker(this, cfg(), 3, {juiceMixer}, false, mix);
+    mixerLine.hintCook = HintCook::HalfItemTime;
+    Plating::Params pour;
+    pour.targets = rowOf(juicePlates);
+    pour.portions = 3;
+    pour.show = [](MSSprite* plate, MSSprite*) { popParts(plate, kDrink); };
+    mixerPlating = Plating(this, pour);
+    Station mixer = cookerRow(this, {juiceMixer}, 3, juicePlates, kDrink, &mixerPlating);
+    mixer.feeds = 4;  // its own tap starts it while it is idle
+    mixer.hintCook = HintCook::HalfItemTime;
+    mixer.barScale = 1.0f;
+    mixer.tap = [this](MSSprite* m) {
+        if (mixerLine.isFree(m)) {
+            mixerLine.start();
+            nextHintStep(1, m);
+        } else if (mixerPlating.tap(m) == Plating::Result::Plated) {
+            nextHintStep(1, m);
+        }
+    };
+    // The top layer shows again once the mixer is empty.
+    mixer.afterReset = [](MSSprite* m) { showTop(m); };
+    stations.add(mixer);
+
+    // The halva pan fills every empty open bowl; a bowl's tap puts its halva
+    // on the first drink without it.
+    StockBuffer::Hooks bowl;
+    bowl.show = [](MSSprite* place) {
+        place->setVisible(true);
+        TapEffect(place);
+    };
+    bowl.clear = [](MSSprite* place) { place->setVisible(false); };
+    halvaStock = StockBuffer(cfg(), 6, halvaStorages, bowl);
+    BatchMachine::Hooks halva;
+    halva.onStart = [this](float t) { halvaRun(t); };
+    halva.onDone = [this] {
+        halvaDone(halvaPan);
+        nextHintStep(0, nullptr);
+    };
+    BatchOptions intoBowls;
+    intoBowls.stock = &halvaStock;
+    intoBowls.runWhenFull = true;  // a pan with every bowl full cooks for nothing
+    halvaLine = BatchMachine(this, cfg(), 6, halvaPan, {}, halva, intoBowls);
+    halvaLine.hintCook = HintCook::HalfItemTime;
+    Station pan{StationRole::Machine, {halvaPan}, 6};
+    pan.stock = &halvaStock;
+    pan.barScale = 1.0f;
+    pan.reset = SlotReset::StateOnly;
+    pan.tap = [this](MSSprite* p) {
+        if (p->getIsBusy()) {
+            IsDoubleTap = false;
+            showNoSpace(p, 2, Vec2(0, 0));
+            return;
+        }
+        if (halvaLine.start()) nextHintStep(0, nullptr);
+    };
+    stations.add(pan);
+    Plating::Params onDrink = holdingPlating(
+        juicePlates, &kHalvaRule, [](MSSprite* plate, MSSprite*) { popParts(plate, kHalva); });
+    onDrink.sound = "cream add.mp3";
+    onDrink.plated = [this](MSSprite* plate, MSSprite* bowl) {
+        updateRecipe(plate);
+        nextHintStep(1, bowl);
+    };
+    halvaPlating = Plating(this, onDrink);
+    Station bowls =
+        holdingRow(this, &halvaStock, 6, juicePlates, kHalva, &kHalvaRule, &halvaPlating);
+    // An emptied bowl is put away until the pan fills it again.
+    bowls.reset = SlotReset::StateOnly;
+    bowls.afterReset = [](MSSprite* place) { place->setVisible(false); };
+    stations.add(bowls);
+    lockSlotsAbove(halvaStorages, cfg(), 6);
+    if (cfg()->getItemDetails(6).level < 1) {
+        lockStation(halvaPan);
+        for (MSSprite* s : halvaStorages) lockStation(s);
+    }
+
+    stations.add(dishRow(this, juicePlates, 2, true, "pick 4_common.mp3", kDrinkRules,
+                         {{kDrink, 5}, {kHalva, 7}}));
+    lockSlotsAbove(juicePlates, cfg(), 2);
+}
+
+void QorT25_Kabab::mixerRun(float t) {
+    runAction(SoundAction::create("mixer run_truck 1.mp3", t, 0));
+    for (MSSprite* c : childrenTagged(juiceMixer, slot::kRaw)) {
+        prepare(c, 255);
+        c->setPosition(Vec2(19, 39));
+        c->runAction(Sequence::create(DelayTime::create(0.8f * t), FadeOut::create(0.2f * t)));
+        c->runAction(frameLoop("QorT25JCMixer2_", 1, 20, 0.05f));
+    }
+    for (MSSprite* c : childrenTagged(juiceMixer, slot::kCooked)) {
+        prepare(c, 0);
+        c->runAction(FadeIn::create(0.8f * t));
+    }
+    for (MSSprite* c : childrenTagged(juiceMixer, kTop)) {
+        c->stopAllActions();
+        c->setRotation(5);
+        c->setAnchorPoint(Vec2(0.45f, 0.8f));
+        c->setVisible(true);
+        c->runAction(RepeatForever::create(
+            Sequence::create(RotateBy::create(0.1f, -5), RotateBy::create(0.1f, 5))));
+    }
+    shake(juiceMixer, 0.05f, 1.02f, 0.98f);
+}
+
+void QorT25_Kabab::halvaRun(float t) {
+    runAction(SoundAction::create("noodles boil_truck 2.mp3", t, 0));
+    restartParticles(halvaPan, slot::kSteam);
+    for (Node* n : halvaPan->getChildren()) {
+        auto* c = dynamic_cast<MSSprite*>(n);
+        if (!c) continue;
+        if (c->getTag() == slot::kRaw) {
+            prepare(c, 255);
+            c->runAction(Sequence::create(DelayTime::create(0.5f * t), FadeOut::create(0.5f * t)));
+            if (c->getName() == "Parts") {
+                c->setPosition(Vec2(0, 0));
+                nudge(c, 2, 0.3f);
+                c->runAction(Sequence::create(DelayTime::create(0.1f), ScaleTo::create(t, 0.6f)));
+            } else {
+                c->setScale(1.2f);
+                c->runAction(frameLoop("QorT25JCHalwaPan2_", 1, 16, 0.05f));
+            }
+        } else if (c->getTag() == slot::kCooked) {
+            prepare(c, 0);
+            c->setScale(0.8f);
+            c->setAnchorPoint(Vec2(0.6f, 0.5f));
+            c->runAction(Sequence::create(
+                DelayTime::create(0.2f * t),
+                Spawn::create(FadeIn::create(0.8f * t), ScaleTo::create(0.8f * t, 1.0f))));
+        } else if (c->getTag() == kSpoon) {
+            stir(c);
+        }
+    }
+}

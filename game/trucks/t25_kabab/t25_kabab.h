@@ -1,0 +1,91 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/ms_sprite.h"
+#include "trucks/framework/plating.h"
+#include "trucks/framework/routed_pan.h"
+#include "trucks/framework/stations.h"
+#include "trucks/framework/stock_buffer.h"
+#include "trucks/framework/truck_layer.h"
+
+class QorT25_Cfg;
+
+// The kabab truck's kitchen: a rose-mehalabya mixer the player starts and
+// empties onto every free plate, a halva pan that fills its bowls, whose
+// halva goes on a drink; kabab cookers fed from the rice, their kababs onto
+// plates with tomato, chocolate syrup and onion; and one chicken pan that
+// raw chicken or raw cheeseballs start, its batch going onto the free plates
+// of its own kind by itself, with koboos on the korma. Slots are indexed
+// 0..2 here and on the sprites.
+class QorT25_Kabab : public KitchenScene<QorT25_Kabab, QorT25_Cfg> {
+public:
+    // TruckLayer
+    void setupPlayArea() override;
+    std::vector<UnlockHint> unlockHints() const override;
+    std::vector<std::string> truckSounds() const override;
+
+    // Station sprites, for tests.
+    MSSprite* getMixer() const { return juiceMixer; }
+    MSSprite* getJuicePlate(int i) const { return juicePlates[i]; }
+    MSSprite* getHalvaPan() const { return halvaPan; }
+    MSSprite* getHalvaStorage(int i) const { return halvaStorages[i]; }
+    MSSprite* getRiceStorage() const { return riceStorage; }
+    MSSprite* getChocoStorage() const { return chocoStorage; }
+    MSSprite* getOnionStorage() const { return onionStorage; }
+    MSSprite* getTomatoStorage() const { return tomatoStorage; }
+    MSSprite* getCooker(int i) const { return kababCookers[i]; }
+    MSSprite* getKababPlate(int i) const { return kababPlates[i]; }
+    MSSprite* getChickenStorage() const { return chickenStorage; }
+    MSSprite* getCheeseballStorage() const { return cheeseballStorage; }
+    MSSprite* getKoboosStorage() const { return koboosStorage; }
+    MSSprite* getChickenPan() const { return chickenPan; }
+    MSSprite* getChickenPlate(int i) const { return chickenPlates[i]; }
+    MSSprite* getCheeseballPlate(int i) const { return cheeseballPlates[i]; }
+    const RoutedPan& getPan() const { return pan; }
+
+private:
+    friend class KitchenScene<QorT25_Kabab, QorT25_Cfg>;
+    QorT25_Kabab() : KitchenScene(25) {}
+    void setupDecorations();
+    void setupJuice();
+    void setupKabab();
+    void setupChicken();
+    void buildTutorials();
+    void mixerRun(float t);
+    void halvaRun(float t);
+    void kababCooking(MSSprite* cooker, float t);
+    void panRun(int route, float t);
+
+    // Juice.
+    MSSprite* juiceMixer = nullptr;
+    MSSprite* halvaPan = nullptr;
+    std::array<MSSprite*, 3> halvaStorages{}, juicePlates{};
+    std::vector<MSSprite*> juiceItems;
+    SlotCooker mixerLine;
+    Plating mixerPlating;
+    StockBuffer halvaStock;
+    BatchMachine halvaLine;
+    Plating halvaPlating;
+
+    // Kabab.
+    MSSprite* riceStorage = nullptr;
+    MSSprite* chocoStorage = nullptr;
+    MSSprite* onionStorage = nullptr;
+    MSSprite* tomatoStorage = nullptr;
+    std::array<MSSprite*, 3> kababCookers{}, kababPlates{};
+    std::vector<MSSprite*> kababItems;
+    SlotCooker kababLine;
+    Plating kababPlating;
+
+    // Chicken.
+    MSSprite* chickenStorage = nullptr;
+    MSSprite* cheeseballStorage = nullptr;
+    MSSprite* koboosStorage = nullptr;
+    MSSprite* chickenPan = nullptr;
+    std::array<MSSprite*, 2> chickenPlates{}, cheeseballPlates{};
+    std::vector<MSSprite*> chickenItems;
+    RoutedPan pan;
+};

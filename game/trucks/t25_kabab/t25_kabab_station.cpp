@@ -1,0 +1,137 @@
+// The kabab kitchen's kabab station: the rice starts a kabab in the first
+// free cooker, a cooked kabab goes onto the first free plate, and tomato,
+// chocolate syrup and onion go on a plate that holds a kabab.
+#include "core/custom_actions.h"
+#include "core/globals.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/t25_kabab/t25_cfg.h"
+#include "trucks/t25_kabab/t25_kabab.h"
+#include "trucks/t25_kabab/t25_kitchen_parts.h"
+#include "trucks/t25_kabab/t25_looks.h"
+
+using namespace engine;
+using namespace t25parts;
+using namespace t25looks;
+
+namespace {
+
+const float kCookerScale[3] = {1.0f, 0.88f, 0.78f};
+
+}  // namespace
+
+void QorT25_Kabab::setupKabab() {
+    if (!owned(501)) return;
+    riceStorage = storageSprite(playArea, cfg(), "QorT25KBRice", 3, Vec2(440, 42), 3, 12, -1);
+    chocoStorage = storageSprite(playArea, cfg(), "QorT25KBChoco", 5, Vec2(577, 27), 3, 13, 12);
+    stayStill(chocoStorage, {2, 3, 4});
+    onionStorage = storageSprite(playArea, cfg(), "QorT25KBOnion", 4, Vec2(706, 323), 8, 14, 13);
+    stayStill(onionStorage, {4});
+    tomatoStorage = storageSprite(playArea, cfg(), "QorT25KBTomato", 8, Vec2(724, 189), 9, 15, 11);
+
+    const Vec2 cookerAt[3] = {Vec2(431, 128), Vec2(445, 221), Vec2(454, 305)};
+    for (int j = 0; j < 3; ++j) {
+        MSSprite* cooker = stationSprite(playArea, "QorT25KBCooker1.png", cookerAt[j], 12 - j, j,
+                                         16 + j, kCookerScale[j]);
+        cooker->setAnchorPoint(Vec2(0.65f, 0.1f));
+        const int tags[8] = {slot::kRaw,    slot::kRaw,   kStageOne,   kStageTwo,
+                             slot::kCooked, slot::kBurnt, slot::kKeep, kTop};
+        for (int n = 2; n <= 9; ++n)
+            cornerLayer(cooker, numbered("QorT25KBCooker", n), Vec2(0, 0), n == 9 ? 10 : 1,
+                        tags[n - 2], n == 8, Vec2(0.5f, 0));
+        emitter(cooker, SteamPlistData, Vec2(92, 66), 5, 0.8f, slot::kSteam, false);
+        emitter(cooker, BurnPlistData, Vec2(92, 66), 5, 0.8f, slot::kSmoke, false);
+        kababCookers[j] = cooker;
+    }
+
+    const Vec2 plateAt[3] = {Vec2(574, 162), Vec2(574, 258), Vec2(574, 345)};
+    const float plateScale[3] = {1.0f, 0.9f, 0.8f};
+    for (int k = 0; k < 3; ++k) {
+        MSSprite* plate = stationSprite(playArea, "QorT25KBPlate1.png", plateAt[k], 9 - k, k,
+                                        19 + k, plateScale[k]);
+        const int tags[7] = {kKabab, kChoco, kChoco, kTomato, kTomato, kTomato, kOnion};
+        for (int n = 2; n <= 8; ++n)
+            cornerLayer(plate, numbered("QorT25KBPlate", n), Vec2(0, 0), 1, tags[n - 2], false,
+                        Vec2(0.5f, 0));
+        kababPlates[k] = plate;
+    }
+    kababItems = {kababPlates[0],  kababPlates[1], kababPlates[2], chocoStorage,
+                  riceStorage,     onionStorage,   tomatoStorage,  kababCookers[0],
+                  kababCookers[1], kababCookers[2]};
+
+    SlotCooker::Hooks cook;
+    cook.onStart = [this](MSSprite* s, float t, float, bool) { kababCooking(s, t); };
+    cook.onCooked = [this](MSSprite* s, float b, bool burning) {
+        nextHintStep(0, nullptr);
+        if (burning)
+            fadeToBurnt(s, slot::kCooked, slot::kBurnt, b);
+        else
+            stopAtHome(s, kCookerScale[s->getIndex()]);
+    };
+    cook.onBurnt = [](MSSprite* s) {
+        burntStartsSmoke(s);
+        stopAtHome(s, kCookerScale[s->getIndex()]);
+    };
+    kababLine = SlotCooker(this, cfg(), 1, kababCookers, false, cook);
+    Plating::Params plate;
+    plate.targets = rowOf(kababPlates);
+    plate.show = [](MSSprite* p, MSSprite*) { popParts(p, kKabab); };
+    kababPlating = Plating(this, plate);
+
+    Station rice = feedingStorage(this, riceStorage, 16, &kababLine);
+    rice.startsOneSlot = true;
+    stations.add(rice);
+    Station cookers = cookerRow(this, kababCookers, 1, kababPlates, kKabab, &kababPlating);
+    cookers.barScales = {0.9f, 0.8f, 0.7f};
+    stations.add(cookers);
+    stations.add(
+        toppingTapRow(this, tomatoStorage, kababPlates, kTomatoRule, "extra item add.mp3"));
+    stations.add(toppingTapRow(this, chocoStorage, kababPlates, kChocoRule, "cream add.mp3"));
+    stations.add(toppingTapRow(this, onionStorage, kababPlates, kOnionRule, "extra item add.mp3"));
+    stations.add(dishRow(this, kababPlates, 0, true, "pick 1_common.mp3", kKababRules,
+                         {{kKabab, 4}, {kTomato, 11}, {kChoco, 12}, {kOnion, 13}}));
+    lockSlotsAbove(kababCookers, cfg(), 1);
+    lockSlotsAbove(kababPlates, cfg(), 0);
+}
+
+// Over the cooking the raw kabab fades through its two stages into the
+// cooked one, and the lid swings down into place.
+void QorT25_Kabab::kababCooking(MSSprite* cooker, float t) {
+    runAction(SoundAction::create("liquid boil_truck 3.mp3", t, 0));
+    restartParticles(cooker, slot::kSteam);
+    const float f = 0.3f * t;
+    for (Node* n : cooker->getChildren()) {
+        auto* c = dynamic_cast<MSSprite*>(n);
+        if (!c) continue;
+        const int tag = c->getTag();
+        if (tag == kTop) {
+            c->stopAllActions();
+            c->setRotation(40);
+            c->setPosition(Vec2(0, 40));
+            c->setVisible(true);
+            c->runAction(Spawn::create(RotateTo::create(0.05f * t, 0),
+                                       MoveTo::create(0.05f * t, Vec2(0, 0))));
+            continue;
+        }
+        if (tag != slot::kRaw && tag != kStageOne && tag != kStageTwo && tag != slot::kCooked)
+            continue;
+        prepare(c, tag == slot::kRaw ? 255 : 0);
+        c->setPosition(Vec2(0, 0));
+        c->setScale(0);
+        c->runAction(ScaleTo::create(0.1f, 1));
+        if (tag == slot::kRaw)
+            c->runAction(FadeOut::create(f));
+        else if (tag == kStageOne)
+            c->runAction(Sequence::create(FadeIn::create(f), FadeOut::create(f)));
+        else if (tag == kStageTwo)
+            c->runAction(Sequence::create(DelayTime::create(f), FadeIn::create(f),
+                                          FadeOut::create(0.4f * t)));
+        else
+            c->runAction(Sequence::create(DelayTime::create(0.6f * t), FadeIn::create(0.4f * t)));
+    }
+    shake(cooker, 0.07f, 1.04f, 0.96f);
+}

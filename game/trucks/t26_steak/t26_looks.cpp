@@ -1,0 +1,61 @@
+#include "trucks/t26_steak/t26_looks.h"
+
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/random.h"
+#include "trucks/framework/slot_looks.h"
+
+using namespace engine;
+
+namespace t26looks {
+
+void popIn(MSSprite* dish, int tag, float step, const Vec2& rest) {
+    float wait = 0;
+    for (MSSprite* piece : childrenTagged(dish, tag)) {
+        piece->stopAllActions();
+        piece->setScale(0);
+        piece->setVisible(true);
+        piece->setPosition(rest);
+        piece->setActionStep(piece->getActionStep() + 1);
+        piece->runAction(Sequence::create(
+            DelayTime::create(wait),
+            Spawn::create(MoveTo::create(0.1f, rest + Vec2(0, 30)), ScaleTo::create(0.1f, 1.2f)),
+            Spawn::create(MoveTo::create(0.1f, rest), ScaleTo::create(0.1f, 1.0f))));
+        wait += step;
+    }
+}
+
+void hopOnto(MSSprite* plate, int tag, float step, float up, float grow, float down,
+             const Vec2& rest) {
+    float wait = 0;
+    for (MSSprite* piece : childrenTagged(plate, tag)) {
+        if (piece->getActionStep() != 0) continue;
+        piece->stopAllActions();
+        piece->setScale(0);
+        piece->setVisible(true);
+        piece->setPosition(Vec2(0, 0));
+        piece->setActionStep(1);
+        piece->runAction(Sequence::create(
+            DelayTime::create(wait),
+            Spawn::create(MoveTo::create(up, Vec2(0, 30)), ScaleTo::create(grow, 1.0f)),
+            MoveTo::create(down, rest)));
+        wait += step;
+    }
+}
+
+void tremble(MSSprite* piece, float every, float move, bool whole) {
+    const Vec2 home = piece->getPosition();
+    piece->runAction(RepeatForever::create(Sequence::create(
+        CallFunc::create([piece, home, move, whole] {
+            Random& rnd = Random::get();
+            const Vec2 off =
+                whole ? Vec2(float(rnd.uniformInt(-1, 1)), float(rnd.uniformInt(-1, 1)))
+                      : Vec2(float(rnd.uniformReal(-1, 1)), float(rnd.uniformReal(-1, 1)));
+            Vec2 to = home + off;
+            if (whole) to = Vec2(float(int(to.x)), float(int(to.y)));
+            piece->runAction(MoveTo::create(move, to));
+        }),
+        DelayTime::create(every))));
+}
+
+}  // namespace t26looks

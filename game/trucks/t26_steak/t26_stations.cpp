@@ -1,0 +1,367 @@
+// The steak kitchen's cooking stations: grillers whose steaks go onto steak
+// plates with pineapple and mint dip, sandwich pans whose bread goes onto
+// sandwich plates with ham, and the wonton fryer whose batch fills every
+// free wonton plate, with sauce.
+#include "core/custom_actions.h"
+#include "core/globals.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "core/tap_test.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/particle_system.h"
+#include "engine/random.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/t26_steak/t26_cfg.h"
+#include "trucks/t26_steak/t26_kitchen_parts.h"
+#include "trucks/t26_steak/t26_looks.h"
+#include "trucks/t26_steak/t26_steak.h"
+
+using namespace engine;
+using namespace t26parts;
+using namespace t26looks;
+
+namespace {
+
+constexpr int kFryerOil = 1210;      // the fryer's oil particles, always running
+constexpr int kFryerBubbles = 1211;  // and its bubbles while it fries
+
+}  // namespace
+
+// --- Steaks ------------------------------------------------------------------------
+
+void QorT26_Steak::setupMeat() {
+    if (!owned(501)) return;
+    const Vec2 grillAt[3] = {Vec2(601, 197), Vec2(600, 271), Vec2(595, 331)};
+    const float rowScale[3] = {1.0f, 0.9f, 0.8f};
+    const Vec2 plateAt[3] = {Vec2(758, 170), Vec2(735, 255), Vec2(719, 332)};
+    const Item grill = cfg()->getItemDetails(0);
+    const int open = listAt(grill.count, grill.level, 1);
+    for (int i = 0; i < 3; ++i) {
+        MSSprite* griller = stationSprite(playArea, "QorT26_Meat_Griller1.png", grillAt[i], 9 - i,
+                                          i, 31 + i, rowScale[i]);
+        cornerLayer(griller, "QorT26_Meat_Griller2.png", Vec2(0, 0), 1, slot::kRaw, false);
+        cornerLayer(griller, "QorT26_Meat_Griller3.png", Vec2(0, 0), 1, slot::kCooked, false);
+        cornerLayer(griller, "QorT26_Meat_Griller4.png", Vec2(0, 0), 1, slot::kBurnt, false);
+        if (i >= open)
+            createTPSprite(playArea, numbered("QorT26_Meat_GrillerLock", i + 1), Vec2(605, 245),
+                           6 - i);
+        const Vec2 fireAt[2] = {grillAt[i] + Vec2(2, -5), grillAt[i] + Vec2(5, -5)};
+        const char* fires[2] = {"T23_ParticleGrill1.plist", "T23_ParticleGrill2.plist"};
+        for (int f = 0; f < 2; ++f)
+            if (ParticleSystem* fire = emitter(playArea, fires[f], fireAt[f], 2, 1, -1, true)) {
+                fire->setScaleX(0.85f * rowScale[i]);
+                fire->setScaleY(0.65f * rowScale[i]);
+            }
+        for (auto [data, tag] :
+             {std::pair{&SteamPlistData, slot::kSteam}, std::pair{&BurnPlistData, slot::kSmoke}})
+            if (ParticleSystem* p = emitter(griller, *data, Vec2(60, 40), 50, 0.8f, tag, false))
+                p->setRotation(-15);
+        meatGrillers[i] = griller;
+
+        MSSprite* plate = stationSprite(playArea, "QorT26_Meat_Plate1.png", plateAt[i], 9 - i, i,
+                                        34 + i, rowScale[i]);
+        for (int n = 2; n <= 7; ++n) {
+            const int tag = n <= 4 ? kPineapple : n == 5 ? kMintDip : kSteak;
+            cornerLayer(plate, numbered("QorT26_Meat_Plate", n), Vec2(0, 0), 1, tag, false);
+        }
+        steakPlates[i] = plate;
+    }
+    steakStorage =
+        storageSprite(playArea, cfg(), "QorT26_Meat_Storage", 6, Vec2(602, 78), 3, 27, -1);
+    mintDipStorage =
+        storageSprite(playArea, cfg(), "QorT26_Meat_GreenSauce", 3, Vec2(836, 344), 5, 29, 12);
+    pineappleStorage =
+        storageSprite(playArea, cfg(), "QorT26_Meat_Pineapple", 8, Vec2(862, 258), 6, 28, 10);
+    meatTapList = {meatGrillers[0],  meatGrillers[1], meatGrillers[2],
+                   pineappleStorage, mintDipStorage,  steakStorage,
+                   steakPlates[0],   steakPlates[1],  steakPlates[2]};
+
+    SlotCooker::Hooks hooks;
+    hooks.onStart = [this](MSSprite* griller, float t, float, bool) {
+        runAction(SoundAction::create("bbq_truck 3.mp3", t, 0));
+        restartParticles(griller, slot::kSteam);
+        // The steak drops on turned, and browns as it grills.
+        for (MSSprite* raw : childrenTagged(griller, slot::kRaw)) {
+            raw->stopAllActions();
+            raw->setOpacity(255);
+            raw->setVisible(true);
+            raw->runAction(FadeOut::create(t));
+            raw->setScale(1.15f);
+            raw->setRotation(32);
+            raw->setAnchorPoint(Vec2(0.8f, 0.7f));
+            raw->runAction(Spawn::create(ScaleTo::create(0.1f, 1.0f), RotateTo::create(0.1f, 0)));
+        }
+        for (MSSprite* cooked : childrenTagged(griller, slot::kCooked)) {
+            cooked->stopAllActions();
+            cooked->setOpacity(0);
+            cooked->setVisible(true);
+            cooked->runAction(FadeIn::create(t));
+            cooked->setScale(0);
+            cooked->runAction(ScaleTo::create(0.1f, 1.0f));
+        }
+    };
+    hooks.onCooked = [this](MSSprite* griller, float b, bool burning) {
+        nextHintStep(0, nullptr);
+        cookedTurnsBurnt(griller, b, burning);
+    };
+    hooks.onBurnt = [](MSSprite* griller) { burntStartsSmoke(griller); };
+    grillLine = SlotCooker(this, cfg(), 0, meatGrillers, false, hooks);
+    Plating::Params plating;
+    plating.targets = rowOf(steakPlates);
+    plating.show = [](MSSprite* plate, MSSprite*) {
+        hopOnto(plate, kSteak, 0, 0.08f, 0.03f, 0.06f);
+    };
+    grillPlating = Plating(this, plating);
+
+    Station storage = feedingStorage(this, steakStorage, 31, &grillLine);
+    storage.startsOneSlot = true;
+    stations.add(storage);
+    stations.add(toppingTapRow(this, pineappleStorage, steakPlates, kPineappleRule,
+                               "extra item add.mp3", true, [](MSSprite* plate) {
+                                   for (MSSprite* p : childrenTagged(plate, kPineapple))
+                                       p->setAnchorPoint(Vec2(0.22f, 0.28f));
+                                   hopOnto(plate, kPineapple, 0, 0.08f, 0.03f, 0.06f);
+                               }));
+    stations.add(
+        toppingTapRow(this, mintDipStorage, steakPlates, kMintDipRule, "cream add.mp3", true,
+                      [](MSSprite* plate) { hopOnto(plate, kMintDip, 0, 0.08f, 0.03f, 0.06f); }));
+    Station grills =
+        cookerRow(this, rowOf(meatGrillers), 0, rowOf(steakPlates), kSteak, &grillPlating);
+    grills.barScale = 1.0f;
+    stations.add(grills);
+    stations.add(dishRow(this, rowOf(steakPlates), 15, true, "pick 3_common.mp3", kSteakRules,
+                         {{kSteak, 1}, {kPineapple, 10}, {kMintDip, 12}}));
+    lockSlotsAbove(meatGrillers, cfg(), 0);
+    lockSlotsAbove(steakPlates, cfg(), 15);
+}
+
+// --- Sandwiches ----------------------------------------------------------------------
+
+void QorT26_Steak::setupSandwitch() {
+    if (!owned(506)) return;
+    const Vec2 panAt[3] = {Vec2(462, 191), Vec2(470, 272), Vec2(476, 345)};
+    const Vec2 plateAt[3] = {Vec2(313, 171), Vec2(340, 259), Vec2(362, 335)};
+    const float rowScale[3] = {1.0f, 0.9f, 0.8f};
+    createTPSprite(playArea, "QorT26_Sandwitch_PanStove.png", Vec2(459, 250), 3);
+    for (int i = 0; i < 3; ++i) {
+        MSSprite* pan = stationSprite(playArea, "QorT26_Sandwitch_Pan1.png", panAt[i], 6 - i, i,
+                                      15 + i, rowScale[i]);
+        const int tags[] = {slot::kRaw, slot::kCooked, slot::kBurnt, slot::kKeep};
+        for (int n = 2; n <= 5; ++n)
+            cornerLayer(pan, numbered("QorT26_Sandwitch_Pan", n), Vec2(0, 0), n + 1, tags[n - 2],
+                        n == 5);
+        emitter(pan, SteamPlistData, Vec2(67, 60), 50, 0.65f, slot::kSteam, false);
+        emitter(pan, BurnPlistData, Vec2(67, 60), 50, 0.65f, slot::kSmoke, false);
+        sandwichPans[i] = pan;
+
+        MSSprite* plate = stationSprite(playArea, "QorT26_Sandwitch_Plate1.png", plateAt[i], 6 - i,
+                                        i, 18 + i, rowScale[i]);
+        for (int n = 2; n <= 6; ++n)
+            cornerLayer(plate, numbered("QorT26_Sandwitch_Plate", n), Vec2(0, 0), 1,
+                        n % 2 == 0 ? kBread : kHam, false);
+        sandwichPlates[i] = plate;
+    }
+    breadStorage =
+        storageSprite(playArea, cfg(), "QorT26_Sandwitch_Raw", 6, Vec2(452, 87), 6, 12, -1);
+    hamStorage =
+        storageSprite(playArea, cfg(), "QorT26_Sandwitch_Pork", 10, Vec2(295, 55), 1, 14, 11);
+    sandwichTapList = {sandwichPlates[0], sandwichPlates[1], sandwichPlates[2], breadStorage,
+                       hamStorage,        sandwichPans[0],   sandwichPans[1],   sandwichPans[2]};
+
+    SlotCooker::Hooks hooks;
+    // The bread drops into the pan and trembles there as it toasts.
+    hooks.onStart = [this](MSSprite* pan, float t, float, bool) {
+        runAction(SoundAction::create("meat fry_truck 12.mp3", t, 0));
+        restartParticles(pan, slot::kSteam);
+        for (int tag : {slot::kRaw, slot::kCooked})
+            for (MSSprite* bread : childrenTagged(pan, tag)) {
+                bread->stopAllActions();
+                bread->setVisible(true);
+                bread->setScale(1);
+                if (tag == slot::kRaw) {
+                    bread->setOpacity(255);
+                    bread->runAction(
+                        Sequence::create(DelayTime::create(0.7f * t), FadeOut::create(0.3f * t)));
+                } else {
+                    bread->setOpacity(0);
+                    bread->runAction(FadeIn::create(t));
+                }
+                bread->setPosition(Vec2(0, 35));
+                bread->runAction(Sequence::create(
+                    MoveTo::create(0.1f, Vec2(0, 0)),
+                    CallFunc::create([bread] { tremble(bread, 0.45f, 0.45f, false); })));
+            }
+    };
+    hooks.onCooked = [this](MSSprite* pan, float b, bool burning) {
+        nextHintStep(0, nullptr);
+        cookedTurnsBurnt(pan, b, burning);
+    };
+    hooks.onBurnt = [](MSSprite* pan) { burntStartsSmoke(pan); };
+    panLine = SlotCooker(this, cfg(), 2, sandwichPans, false, hooks);
+    Plating::Params plating;
+    plating.targets = rowOf(sandwichPlates);
+    // The bread rests a little low until the ham goes on.
+    plating.show = [](MSSprite* plate, MSSprite*) {
+        hopOnto(plate, kBread, 0.015f, 0.05f, 0.02f, 0.05f, Vec2(0, -5));
+    };
+    panPlating = Plating(this, plating);
+
+    Station storage = feedingStorage(this, breadStorage, 15, &panLine);
+    storage.startsOneSlot = true;
+    stations.add(storage);
+    stations.add(toppingTapRow(this, hamStorage, sandwichPlates, kHamRule, "extra item add.mp3",
+                               true, [](MSSprite* plate) {
+                                   for (MSSprite* bread : childrenTagged(plate, kBread))
+                                       bread->setPosition(Vec2(0, 0));
+                                   for (MSSprite* ham : childrenTagged(plate, kHam)) {
+                                       ham->stopAllActions();
+                                       ham->setScale(0);
+                                       ham->setVisible(true);
+                                       ham->setPosition(Vec2(0, 0));
+                                       ham->setActionStep(ham->getActionStep() + 1);
+                                       ham->runAction(ScaleTo::create(0.1f, 1.0f));
+                                   }
+                               }));
+    Station pans =
+        cookerRow(this, rowOf(sandwichPans), 2, rowOf(sandwichPlates), kBread, &panPlating);
+    pans.barScale = 1.0f;
+    stations.add(pans);
+    stations.add(dishRow(this, rowOf(sandwichPlates), 14, true, "pick 1_common.mp3", kSandwichRules,
+                         {{kBread, 5}, {kHam, 11}}));
+    lockSlotsAbove(sandwichPans, cfg(), 2);
+    lockSlotsAbove(sandwichPlates, cfg(), 14);
+}
+
+// --- Wontons -------------------------------------------------------------------------
+
+void QorT26_Steak::setupSamosa() {
+    if (!owned(509)) return;
+    const Vec2 plateAt[3] = {Vec2(1029, 183), Vec2(987, 261), Vec2(946, 333)};
+    const float plateScale[3] = {1.0f, 0.9f, 0.8f};
+    createTPSprite(playArea, "QorT26_Samosa_FryerStand.png", Vec2(1032, 18), 2);
+    wontonFryer = stationSprite(playArea, "QorT26_Samosa_Fryer0.png", Vec2(1007, 72), 7, 0, 23);
+    MSSprite* oil = createTPSprite(wontonFryer, "QorT26_Samosa_OilAnim0.png", Vec2(87, 90), 0);
+    oil->runAction(frameLoop("QorT26_Samosa_OilAnim", 0, 10, 0.05f));
+    fryerOilOverlay = createTPSprite(wontonFryer, "QorT26_Samosa_OilAnim0.png", Vec2(87, 90), 2);
+    fryerOilOverlay->setOpacity(0);
+    const Vec2 mid = centreOf(wontonFryer);
+    createTPSprite(wontonFryer, "QorT26_Samosa_Fryer2.png", mid, 2);
+    for (int k = 0; k < 4; ++k) {
+        MSSprite* raw =
+            layerOn(wontonFryer, numbered("QorT26_SamosaInFryerRaw", k), 0, slot::kRaw, false);
+        MSSprite* ready = createTPSprite(raw, numbered("QorT26_SamosaInFryerReady", k), mid, 0);
+        ready->setTag(slot::kCooked);
+        ready->setOpacity(0);
+        fryerRawWontons[k] = raw;
+    }
+    emitter(wontonFryer, "PJFFOilConti.plist", mid + Vec2(10, 15), 1, 1, kFryerOil, true);
+    emitter(wontonFryer, "T14_FFFryerOilBubble.plist", mid + Vec2(10, 5), 2, 1, kFryerBubbles,
+            false);
+    emitter(wontonFryer, SteamPlistData, mid + Vec2(10, 15), 1, 1, slot::kSteam, false);
+
+    for (int i = 0; i < 3; ++i) {
+        MSSprite* plate = stationSprite(playArea, "QorT26_Samosa_Plate1.png", plateAt[i], 6 - i, i,
+                                        24 + i, plateScale[i]);
+        for (int n = 2; n <= 8; ++n)
+            layerOn(plate, numbered("QorT26_Samosa_Plate", n), 1, n == 5 ? kSauce : kWontons,
+                    false);
+        wontonPlates[i] = plate;
+    }
+    wontonStorage =
+        storageSprite(playArea, cfg(), "QorT26_Samosa_Storage", 8, Vec2(831, 57), 1, 21, -1);
+    for (int n : {3, 8}) wontonStorage->getChildren().at(std::size_t(n - 2))->setName("NotJump");
+    wontonSauce =
+        storageSprite(playArea, cfg(), "QorT26_Samosa_Sauce", 4, Vec2(910, 169), 6, 22, 13);
+    wontonTapList = {wontonStorage,   wontonFryer,     wontonPlates[0],
+                     wontonPlates[1], wontonPlates[2], wontonSauce};
+
+    BatchMachine::Hooks hooks;
+    // The wontons go into the oil and bob there while they fry.
+    hooks.onStart = [this](float t) {
+        runAction(SoundAction::create("deep fry_truck 1.mp3", t, 0));
+        restartParticles(wontonFryer, kFryerBubbles);
+        restartParticles(wontonFryer, slot::kSteam);
+        fryerOilOverlay->stopAllActions();
+        fryerOilOverlay->setOpacity(255);
+        fryerOilOverlay->runAction(FadeOut::create(t));
+        const Vec2 centre = centreOf(wontonFryer);
+        for (MSSprite* raw : fryerRawWontons) {
+            raw->stopAllActions();
+            raw->setPosition(centre);
+            raw->setScale(0.7f);
+            raw->setVisible(true);
+            raw->runAction(ScaleTo::create(0.85f * t, 1.0f));
+            tremble(raw, 0.5f, 0.2f, true);
+            for (MSSprite* cooked : childrenTagged(raw, slot::kCooked)) {
+                cooked->stopAllActions();
+                cooked->setOpacity(0);
+                cooked->setScale(1);
+                cooked->setVisible(true);
+                cooked->runAction(FadeIn::create(t));
+            }
+        }
+    };
+    // Every free plate gets the full set of wontons.
+    hooks.fillDish = [this](MSSprite* plate) {
+        popIn(plate, kWontons, 0.02f, centreOf(plate));
+        plate->setActionStep(1);
+        TapEffect(plate);
+        playSound("extra item add.mp3", false);
+        updateRecipe(plate);
+    };
+    hooks.onDone = [this] {
+        stopParticles(wontonFryer, kFryerBubbles);
+        nextHintStep(0, nullptr);
+        resetItem(wontonFryer, -1, -1);
+    };
+    // A batch with no free plate fries all the same; its wontons are lost.
+    BatchOptions options;
+    options.openHoldersOnly = true;
+    options.runWhenFull = true;
+    fryerLine = BatchMachine(this, cfg(), 8, wontonFryer, wontonPlates, hooks, options);
+    fryerLine.hintCook = HintCook::HalfItemTime;
+
+    auto startFryer = [this](MSSprite* tapped) {
+        if (!isUsable(wontonFryer) || wontonFryer->getIsItemReady() || !fryerLine.start()) {
+            showNoSpace(wontonFryer, 2, Vec2(0, 0));
+            return;
+        }
+        JumpAllChildWithEffect(wontonStorage, 0.03f, 0.11f, 25);
+        nextHintStep(1, tapped);
+    };
+    Station storage{StationRole::Storage, {wontonStorage}};
+    storage.feeds = 23;
+    storage.tap = startFryer;
+    stations.add(storage);
+    stations.add(toppingTapRow(this, wontonSauce, wontonPlates, kSauceRule, "cream add.mp3", true,
+                               [](MSSprite* plate) { popIn(plate, kSauce, 0, centreOf(plate)); }));
+    Station fryer{StationRole::Machine, {wontonFryer}, 8};
+    fryer.targets = rowOf(wontonPlates);
+    fryer.tap = startFryer;
+    fryer.reset = SlotReset::StateOnly;
+    fryer.barScale = 1.0f;
+    // At rest the oil bubbles on and the wontons are out of it.
+    fryer.afterReset = [this](MSSprite* f) {
+        f->setVisible(true);
+        f->setPosition(Vec2(1007, 72));
+        f->setScale(1);
+        restartParticles(f, kFryerOil);
+        stopParticles(f, slot::kSteam);
+        const Vec2 centre = centreOf(f);
+        for (MSSprite* raw : fryerRawWontons) {
+            raw->stopAllActions();
+            raw->setVisible(false);
+            raw->setOpacity(255);
+            raw->setPosition(centre);
+            resetNode(raw, false, true);
+        }
+    };
+    stations.add(fryer);
+    stations.add(dishRow(this, rowOf(wontonPlates), 8, true, "pick 2_common.mp3", kWontonRules,
+                         {{kWontons, 9}, {kSauce, 13}}));
+    lockSlotsAbove(wontonPlates, cfg(), 8);
+}

@@ -1,0 +1,317 @@
+#include "trucks/t26_steak/t26_steak.h"
+
+#include <string>
+
+#include "core/custom_actions.h"
+#include "core/globals.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "core/tap_test.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/random.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/t26_steak/t26_cfg.h"
+#include "trucks/t26_steak/t26_kitchen_parts.h"
+#include "trucks/t26_steak/t26_looks.h"
+
+using namespace engine;
+using namespace t26parts;
+using namespace t26looks;
+
+namespace {
+
+// The pastry oven's pictures besides its door (kRaw) and pastries (kCooked).
+constexpr int kOvenClosed = 1015;
+constexpr int kOvenOpen = 1016;
+constexpr int kOvenFlame = 1017;
+// The pour glass's rising tea.
+constexpr int kPourTea = 1013;
+
+const Vec2 kJugHome(167, 374);
+
+// Every 0.5 s the layer moves and turns in 1.0 s to a new small offset from
+// where it rests: the jug's parts wobble all level long.
+void wobble(MSSprite* part) {
+    const Vec2 at = part->getPosition();
+    const float r0 = part->getRotation();
+    part->runAction(RepeatForever::create(
+        Sequence::create(CallFunc::create([part, at, r0] {
+                             Random& rnd = Random::get();
+                             const float dx = float(rnd.uniformInt(-1, 1));
+                             const float dy = float(rnd.uniformInt(-3, 3));
+                             const float dr = float(rnd.uniformInt(-2, 2));
+                             part->runAction(Spawn::create(MoveTo::create(1.0f, at + Vec2(dx, dy)),
+                                                           RotateTo::create(1.0f, r0 + dr)));
+                         }),
+                         DelayTime::create(0.5f))));
+}
+
+}  // namespace
+
+std::vector<std::string> QorT26_Steak::truckSounds() const {
+    return {"dustbin throw.mp3",      "extra item add.mp3",    "pick 1_common.mp3",
+            "pick 2_common.mp3",      "pick 3_common.mp3",     "pick 4_common.mp3",
+            "cream add.mp3",          "meat fry_truck 12.mp3", "bbq_truck 3.mp3",
+            "drink pour_truck 2.mp3", "oven door_truck 2.mp3", "oven run_truck 2.mp3",
+            "deep fry_truck 1.mp3"};
+}
+
+void QorT26_Steak::setupPlayArea() {
+    stations.clear();
+    setupDecorations();
+    createProgressBars(37, {{4, {142, 442}},
+                            {5, {90, 300}},
+                            {6, {161, 303}},
+                            {7, {231, 303}},
+                            {8, {172, 73}},
+                            {15, {393, 195}},
+                            {16, {405, 274}},
+                            {17, {415, 347}},
+                            {23, {947, 96}},
+                            {31, {660, 184}},
+                            {32, {645, 269}},
+                            {33, {644, 334}}});
+    setupRedTea();
+    setupCake();
+    setupMeat();
+    setupSandwitch();
+    setupSamosa();
+    // Glasses and pastry plates serve their first full one, whichever is tapped.
+    std::vector<MSSprite*> oven;
+    if (cakeOven) oven = {cakeOven};
+    setServeRows({redTeaTapList, cakeTapList}, {oven, meatTapList, sandwichTapList, wontonTapList});
+    buildTutorials();
+}
+
+// --- Red tea -------------------------------------------------------------------------
+
+void QorT26_Steak::setupRedTea() {
+    if (!owned(505)) return;
+    redTeaJug = stationSprite(playArea, "QorT26_RedTea_Jug1.png", kJugHome, 4, 0, 4);
+    for (int n = 2; n <= 12; ++n) {
+        MSSprite* layer = cornerLayer(redTeaJug, numbered("QorT26_RedTea_Jug", n), 1, slot::kKeep);
+        if (n == 3 || (n >= 5 && n <= 8)) wobble(layer);
+    }
+    jugPourStatic = layerOn(redTeaJug, "QorT26_JugPourStatic.png", 1, slot::kKeep, false);
+    jugPourStatic->setPosition(Vec2(142, 88));
+    jugPourStatic->setRotation(-30);
+    jugPourStream = layerOn(redTeaJug, "QorT26_JugPour.png", 1, slot::kKeep);
+    jugPourStream->setAnchorPoint(Vec2(0, 1));
+    jugPourStream->setPosition(Vec2(142, 99));
+    jugPourStream->setRotation(-30);
+    jugPourStream->setScale(0);
+    pourGlass = createTPSprite(playArea, "QorT26_RedTree_Glass1.png", Vec2(152, 355), 3);
+    pourGlass->setVisible(false);
+    MSSprite* tea = cornerLayer(pourGlass, "QorT26_RedTree_Glass2.png", 1, kPourTea);
+    tea->setAnchorPoint(Vec2(0.55f, 0.38f));
+    tea->setScale(0);
+    cornerLayer(pourGlass, "QorT26_RedTree_Glass7.png", 1, slot::kKeep);
+
+    const Vec2 glassAt[3] = {Vec2(119, 317), Vec2(187, 317), Vec2(253, 317)};
+    for (int k = 0; k < 3; ++k) {
+        MSSprite* glass =
+            stationSprite(playArea, "QorT26_RedTree_Glass1.png", glassAt[k], 9 - k, k, 5 + k);
+        for (int n = 2; n <= 6; ++n)
+            cornerLayer(glass, numbered("QorT26_RedTree_Glass", n), Vec2(0, 0), 1, kTea, false);
+        cornerLayer(glass, "QorT26_RedTree_Glass7.png", 1, slot::kKeep);
+        redTeaGlasses[k] = glass;
+    }
+    redTeaTapList = rowOf(redTeaGlasses);
+
+    // Each glass fills on its own timer; the jug pours while any fills.
+    GlassLine::Hooks hooks;
+    hooks.machineStart = [this](float t) { startPouring(t); };
+    // The tea pops into the glass, which squashes.
+    hooks.full = [](MSSprite* glass) {
+        popIn(glass, kTea, 0.01f, Vec2(0, 0));
+        const float sx = glass->getScaleX(), sy = glass->getScaleY();
+        glass->runAction(Sequence::create(ScaleTo::create(0.1f, 1.15f * sx, 0.85f * sy),
+                                          ScaleTo::create(0.1f, 0.85f * sx, 1.15f * sy),
+                                          ScaleTo::create(0.1f, sx, sy)));
+    };
+    hooks.machineStop = [this] { stopEffect(pourSoundId); };
+    teaLine = GlassLine(this, cfg(), 3, redTeaJug, redTeaGlasses, hooks);
+
+    Station jug{StationRole::Machine, {redTeaJug}, 3};
+    jug.reset = SlotReset::StateOnly;
+    jug.barScale = 1.0f;
+    // At rest the jug stands upright at its home.
+    jug.afterReset = [](MSSprite* j) {
+        j->setScale(1);
+        j->setRotation(0);
+        j->setPosition(kJugHome);
+    };
+    stations.add(jug);
+    Station glasses =
+        dishRow(this, rowOf(redTeaGlasses), 3, false, "pick 4_common.mp3", kTeaRules, {{kTea, 4}});
+    glasses.selfFilling = true;
+    glasses.barScale = 1.0f;
+    // A served glass is poured again at once, once the level runs.
+    glasses.afterReset = [this](MSSprite*) {
+        if (isLevelStarted()) RedTeaAction();
+    };
+    stations.add(glasses);
+    lockSlotsAbove(redTeaGlasses, cfg(), 3);
+}
+
+void QorT26_Steak::RedTeaAction() {
+    while (teaLine.start()) {
+    }
+}
+
+// The jug tilts over the pour glass for the pour's time, its stream running
+// and the glass filling, then stands up again.
+void QorT26_Steak::startPouring(float t) {
+    pourGlass->stopAllActions();
+    pourGlass->setVisible(true);
+    pourGlass->runAction(Sequence::create(DelayTime::create(t), Hide::create()));
+    redTeaJug->stopAllActions();
+    redTeaJug->setRotation(0);
+    redTeaJug->setPosition(kJugHome);
+    redTeaJug->runAction(
+        Sequence::create(Spawn::create(RotateTo::create(0, 25), MoveTo::create(0, Vec2(57, 428))),
+                         RotateTo::create(t, 30),
+                         Spawn::create(MoveTo::create(0, kJugHome), RotateTo::create(0, 0))));
+    stopEffect(pourSoundId);
+    pourSoundId = playSound("drink pour_truck 2.mp3", true);
+    jugPourStatic->stopAllActions();
+    jugPourStatic->setVisible(false);
+    jugPourStatic->runAction(
+        Sequence::create(Show::create(), DelayTime::create(t), Hide::create()));
+    for (MSSprite* tea : childrenTagged(pourGlass, kPourTea)) {
+        tea->stopAllActions();
+        tea->setVisible(false);
+        tea->setScale(1.0f, 0.2f);
+        tea->runAction(Sequence::create(Show::create(), ScaleTo::create(t, 1.0f)));
+    }
+    jugPourStream->stopAllActions();
+    jugPourStream->setScale(0);
+    jugPourStream->runAction(Sequence::create(ScaleTo::create(0, 1.0f),
+                                              ScaleTo::create(0.95f * t, 0.85f),
+                                              ScaleTo::create(0.05f * t, 0)));
+}
+
+// --- Pastries ------------------------------------------------------------------------
+
+void QorT26_Steak::setupCake() {
+    if (!owned(508)) return;
+    cakeOven = stationSprite(playArea, "QorT26_Pastries_Oven_1.png", Vec2(131, 65), 1, 0, 8);
+    const int tags[] = {slot::kRaw,  slot::kRaw,  slot::kCooked, slot::kCooked,
+                        slot::kKeep, kOvenClosed, kOvenOpen};
+    for (int n = 2; n <= 8; ++n) {
+        const int tag = tags[n - 2];
+        cornerLayer(cakeOven, numbered("QorT26_Pastries_Oven_", n), Vec2(0, 0), 1, tag,
+                    tag == slot::kKeep || tag == kOvenOpen);
+        if (n != 5) continue;
+        emitter(cakeOven, SteamPlistData, Vec2(77, 71), 1, 0.7f, slot::kSteam, false);
+        cornerLayer(cakeOven, "QorT26_Pastries_Oven_BlueIMG.png", Vec2(36, 40), 1, kOvenFlame, true)
+            ->setOpacity(0);
+    }
+    const Vec2 plateAt[3] = {Vec2(87, 175), Vec2(185, 162), Vec2(161, 233)};
+    const float plateScale[3] = {1.0f, 1.0f, 0.92f};
+    for (int k = 0; k < 3; ++k) {
+        MSSprite* plate = stationSprite(playArea, "QorT26_Pastries_Plate_1.png", plateAt[k], 9 - k,
+                                        k, 9 + k, plateScale[k]);
+        cornerLayer(plate, "QorT26_Pastries_Plate_2.png", Vec2(0, 0), 1, kPastry, false);
+        cakePlates[k] = plate;
+    }
+    cakeTapList = rowOf(cakePlates);
+
+    BatchMachine::Hooks hooks;
+    hooks.onStart = [this](float t) {
+        playSound("oven door_truck 2.mp3", false);
+        runAction(SoundAction::create("oven run_truck 2.mp3", t, 0));
+        TapEffect(cakeOven);
+        restartParticles(cakeOven, slot::kSteam);
+        for (Node* c : cakeOven->getChildren()) {
+            const int tag = c->getTag();
+            if (tag == slot::kRaw) {
+                c->stopAllActions();
+                c->setPosition(Vec2(0, 0));
+                c->setScale(0.3f);
+                c->setOpacity(255);
+                c->setVisible(true);
+                c->runAction(ScaleTo::create(0.1f, 1.0f));
+                c->runAction(
+                    Sequence::create(DelayTime::create(0.9f * t), FadeOut::create(0.1f * t)));
+            } else if (tag == slot::kCooked) {
+                c->stopAllActions();
+                c->setPosition(Vec2(0, 0));
+                c->setScale(1);
+                c->setOpacity(0);
+                c->setVisible(true);
+                c->runAction(FadeIn::create(t));
+            } else if (tag == kOvenOpen || tag == kOvenClosed) {
+                c->stopAllActions();
+                c->setPosition(Vec2(0, 0));
+                // The door opens: the closed front goes, the open one shows.
+                if (tag == kOvenOpen)
+                    c->runAction(Sequence::create(DelayTime::create(0.1f), Hide::create()));
+                else
+                    c->runAction(Sequence::create(DelayTime::create(0.1f), Show::create()));
+            } else if (tag == kOvenFlame) {
+                c->stopAllActions();
+                Random& rnd = Random::get();
+                const float up = float(rnd.uniformReal(0.6, 0.8));
+                const float down = float(rnd.uniformReal(0.6, 0.8));
+                c->runAction(RepeatForever::create(
+                    Sequence::create(FadeTo::create(up, 250), FadeTo::create(down, 80))));
+            }
+        }
+    };
+    // Every free plate gets a pastry from the bake.
+    hooks.fillDish = [this](MSSprite* plate) {
+        plate->setActionStep(1);
+        TapEffect(plate);
+        popIn(plate, kPastry, 0.01f, Vec2(0, 0));
+        updateRecipe(plate);
+    };
+    hooks.onDone = [this] {
+        stopParticles(cakeOven, slot::kSteam);
+        for (Node* c : cakeOven->getChildren()) {
+            const int tag = c->getTag();
+            if (tag != slot::kRaw && tag != slot::kCooked && tag != kOvenOpen &&
+                tag != kOvenClosed && tag != kOvenFlame)
+                continue;
+            c->stopAllActions();
+            c->setVisible(tag == kOvenOpen || tag == kOvenFlame);
+            if (tag == kOvenFlame) c->setOpacity(0);
+        }
+        nextHintStep(0, nullptr);
+        resetItem(cakeOven, -1, -1);
+    };
+    // A bake with no free plate runs all the same and places nothing.
+    BatchOptions options;
+    options.openHoldersOnly = true;
+    options.runWhenFull = true;
+    ovenLine = BatchMachine(this, cfg(), 6, cakeOven, cakePlates, hooks, options);
+
+    Station oven{StationRole::Machine, {cakeOven}, 6};
+    oven.targets = rowOf(cakePlates);
+    oven.reset = SlotReset::StateOnly;
+    oven.barScale = 1.0f;
+    oven.tap = [this](MSSprite* item) {
+        if (ovenLine.start()) nextHintStep(1, item);
+    };
+    // At rest the oven stands at its own size.
+    oven.afterReset = [](MSSprite* o) {
+        o->setScale(1);
+        o->setRotation(0);
+    };
+    stations.add(oven);
+    stations.add(dishRow(this, rowOf(cakePlates), 6, false, "pick 3_common.mp3", kPastryRules,
+                         {{kPastry, 7}}));
+    lockSlotsAbove(cakePlates, cfg(), 6);
+}
+
+// --- Start of play -----------------------------------------------------------------
+
+void QorT26_Steak::autoActions() { RedTeaAction(); }
+
+std::vector<TruckLayer::UnlockHint> QorT26_Steak::unlockHints() const {
+    return {{12, mintDipStorage}, {10, pineappleStorage}, {13, wontonSauce}, {11, hamStorage}};
+}

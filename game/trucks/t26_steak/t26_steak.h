@@ -1,0 +1,107 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/ms_sprite.h"
+#include "engine/geometry.h"
+#include "trucks/framework/glass_line.h"
+#include "trucks/framework/plating.h"
+#include "trucks/framework/stations.h"
+#include "trucks/framework/truck_layer.h"
+
+class QorT26_Cfg;
+
+// The steak truck's kitchen: a tea jug that pours into every empty glass by
+// itself; a pastry oven the player starts, whose bake fills every free
+// pastry plate; grillers whose steaks go onto plates that take pineapple and
+// mint dip in either order; sandwich pans whose bread takes ham; and a
+// wonton fryer, started from its storage or itself, whose batch fills every
+// free wonton plate, which takes sauce. Slots are indexed 0..2 here and
+// carry the same numbers.
+class QorT26_Steak : public KitchenScene<QorT26_Steak, QorT26_Cfg> {
+public:
+    // TruckLayer
+    void setupPlayArea() override;
+    void autoActions() override;
+    std::vector<UnlockHint> unlockHints() const override;
+    std::vector<std::string> truckSounds() const override;
+
+    // The jug pours into every empty glass in use.
+    void RedTeaAction();
+
+    // Station sprites, for tests.
+    MSSprite* getJug() const { return redTeaJug; }
+    MSSprite* getTeaGlass(int i) const { return redTeaGlasses[i]; }
+    MSSprite* getOven() const { return cakeOven; }
+    MSSprite* getPastryPlate(int i) const { return cakePlates[i]; }
+    MSSprite* getSteakStorage() const { return steakStorage; }
+    MSSprite* getPineappleStorage() const { return pineappleStorage; }
+    MSSprite* getMintDipStorage() const { return mintDipStorage; }
+    MSSprite* getGriller(int i) const { return meatGrillers[i]; }
+    MSSprite* getSteakPlate(int i) const { return steakPlates[i]; }
+    MSSprite* getBreadStorage() const { return breadStorage; }
+    MSSprite* getHamStorage() const { return hamStorage; }
+    MSSprite* getPan(int i) const { return sandwichPans[i]; }
+    MSSprite* getSandwichPlate(int i) const { return sandwichPlates[i]; }
+    MSSprite* getWontonStorage() const { return wontonStorage; }
+    MSSprite* getSauce() const { return wontonSauce; }
+    MSSprite* getFryer() const { return wontonFryer; }
+    MSSprite* getWontonPlate(int i) const { return wontonPlates[i]; }
+
+private:
+    friend class KitchenScene<QorT26_Steak, QorT26_Cfg>;
+    QorT26_Steak() : KitchenScene(26) {}
+    void setupDecorations();
+    void setupRedTea();
+    void setupCake();
+    void setupMeat();
+    void setupSandwitch();
+    void setupSamosa();
+    void buildTutorials();
+    void startPouring(float t);
+
+    // Red tea.
+    MSSprite* redTeaJug = nullptr;
+    MSSprite* pourGlass = nullptr;
+    MSSprite* jugPourStream = nullptr;
+    MSSprite* jugPourStatic = nullptr;
+    std::array<MSSprite*, 3> redTeaGlasses{};
+    std::vector<MSSprite*> redTeaTapList;
+    int pourSoundId = 0;
+    GlassLine teaLine;
+
+    // Pastries.
+    MSSprite* cakeOven = nullptr;
+    std::array<MSSprite*, 3> cakePlates{};
+    std::vector<MSSprite*> cakeTapList;
+    BatchMachine ovenLine;
+
+    // Steaks.
+    MSSprite* steakStorage = nullptr;
+    MSSprite* pineappleStorage = nullptr;
+    MSSprite* mintDipStorage = nullptr;
+    std::array<MSSprite*, 3> meatGrillers{}, steakPlates{};
+    std::vector<MSSprite*> meatTapList;
+    SlotCooker grillLine;
+    Plating grillPlating;
+
+    // Sandwiches.
+    MSSprite* breadStorage = nullptr;
+    MSSprite* hamStorage = nullptr;
+    std::array<MSSprite*, 3> sandwichPans{}, sandwichPlates{};
+    std::vector<MSSprite*> sandwichTapList;
+    SlotCooker panLine;
+    Plating panPlating;
+
+    // Wontons.
+    MSSprite* wontonStorage = nullptr;
+    MSSprite* wontonSauce = nullptr;
+    MSSprite* wontonFryer = nullptr;
+    MSSprite* fryerOilOverlay = nullptr;
+    std::array<MSSprite*, 4> fryerRawWontons{};
+    std::array<MSSprite*, 3> wontonPlates{};
+    std::vector<MSSprite*> wontonTapList;
+    BatchMachine fryerLine;
+};

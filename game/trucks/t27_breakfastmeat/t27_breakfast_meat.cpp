@@ -1,0 +1,238 @@
+#include "trucks/t27_breakfastmeat/t27_breakfast_meat.h"
+
+#include <string>
+
+#include "core/custom_actions.h"
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "core/tap_test.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/random.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/t27_breakfastmeat/t27_cfg.h"
+#include "trucks/t27_breakfastmeat/t27_kitchen_parts.h"
+
+using namespace engine;
+using namespace t27parts;
+
+namespace {
+
+constexpr int kMixerLid = 1022;  // the mixer's lid, which wobbles while it runs
+// Glasses front to back: where they stand and their scale; their bases.
+const Vec2 kGlassAt[3] = {Vec2(105, 195), Vec2(151, 274), Vec2(190, 342)};
+const Vec2 kGlassBaseAt[3] = {Vec2(112, 188), Vec2(157, 266), Vec2(195, 336)};
+const float kGlassScale[3] = {1.0f, 0.84f, 0.76f};
+
+// A squash and stretch about a rest scale, 0.1 s each, after `wait`.
+Action* pop(float wait, float s) {
+    return Sequence::create(DelayTime::create(wait), ScaleTo::create(0.1f, 0.8f * s, 1.2f * s),
+                            ScaleTo::create(0.1f, 1.2f * s, 0.8f * s), ScaleTo::create(0.1f, s));
+}
+
+}  // namespace
+
+std::vector<std::string> QorT27_BreakfastMeat::truckSounds() const {
+    return {"mixer run_truck 1.mp3", "ICE CREAM SCOOP 2_W8_T27.mp3",
+            "extra item add.mp3",    "crab fry_truck 3.mp3",
+            "cream add.mp3",         "toaster run_truck 9.mp3",
+            "topping add.mp3",       "pick 4_common.mp3",
+            "pick 6_common.mp3",     "pick 1_common.mp3",
+            "pick 2_common.mp3",     "DUSTBIN THROW_COMMON.mp3"};
+}
+
+void QorT27_BreakfastMeat::setupPlayArea() {
+    stations.clear();
+    setupDecorations();
+    createProgressBars(32, {{5, {128, 229}},
+                            {6, {169, 295}},
+                            {7, {204, 357}},
+                            {17, {298, 218}},
+                            {18, {323, 285}},
+                            {19, {342, 344}},
+                            {26, {844, 187}},
+                            {27, {825, 265}},
+                            {28, {806, 335}}});
+    setupSmoothie();
+    setupMeat();
+    setupWaffle();
+    setupCupCake();
+    // A tap on any glass serves the first full one.
+    setTapLists(rowOf(smoothieGlasses), {meatTapList, waffleTapList, cupCakeTapList});
+    buildTutorials();
+}
+
+// --- Smoothie ------------------------------------------------------------------------
+
+void QorT27_BreakfastMeat::setupSmoothie() {
+    if (!owned(505)) return;
+    smoothieMixer = stationSprite(playArea, "QorT27_SmoothieMixture1.png", Vec2(45, 29), 10, 0, 4);
+    for (int k = 2; k <= 7; ++k) {
+        const int tag = k == 2   ? slot::kRaw
+                        : k == 3 ? slot::kCooked
+                        : k == 6 ? kMixerLid
+                                 : slot::kKeep;
+        cornerLayer(smoothieMixer, numbered("QorT27_SmoothieMixture", k),
+                    k == 2 ? Vec2(58, 209) : Vec2(0, 0), 1, tag, k != 3,
+                    k == 6 ? Vec2(0.5f, 0.9f) : Vec2(0.5f, 0.5f));
+    }
+    for (int i = 0; i < 3; ++i) {
+        MSSprite* base =
+            createTPSprite(playArea, "QorT27_SmoothieGlass1.png", kGlassBaseAt[i], 9 - i);
+        base->setScale(kGlassScale[i]);
+        base->setAnchorPoint(Vec2(0.7f, 0.25f));
+        smoothieGlassBases[i] = base;
+        MSSprite* glass = stationSprite(playArea, "QorT27_SmoothieGlass2.png", kGlassAt[i], 9 - i,
+                                        i, 5 + i, kGlassScale[i]);
+        glass->setAnchorPoint(Vec2(0.65f, 0.3f));
+        for (int k = 3; k <= 7; ++k)
+            cornerLayer(glass, numbered("QorT27_SmoothieGlass", k), Vec2(0, 0), 1,
+                        k <= 5 ? kSmoothie : slot::kKeep, k > 5);
+        smoothieGlasses[i] = glass;
+    }
+    lockSlotsAbove(smoothieGlasses, cfg(), 1);
+    for (int i = 0; i < 3; ++i)
+        smoothieGlassBases[i]->setVisible(smoothieGlasses[i]->getOpacity() == 255);
+
+    BatchMachine::Hooks hooks;
+    hooks.onStart = [this](float t) { mixerLook(t); };
+    hooks.fillDish = [this](MSSprite* glass) { fillGlass(glass); };
+    hooks.onDone = [this] { resetItem(smoothieMixer, -1, -1); };
+    BatchOptions options;
+    options.openHoldersOnly = true;  // a locked glass never fills
+    mixerLine = BatchMachine(this, cfg(), 1, smoothieMixer, smoothieGlasses, hooks, options);
+
+    Station mixer{StationRole::Machine, {smoothieMixer}, 1};
+    // At rest the jug is empty, the stream stands full at its place and the
+    // lid is still.
+    mixer.afterReset = [](MSSprite* m) {
+        m->setScale(1);
+        forChildren(m, slot::kRaw, [](Node* c) {
+            restartLayer(c, Vec2(58, 209), 255);
+            static_cast<MSSprite*>(c)->setTexture("QorT27_SmoothieRaw1.png");
+        });
+        forChildren(m, kMixerLid, [](Node* c) {
+            restartLayer(c, Vec2(0, 0), 255);
+            c->setRotation(0);
+        });
+    };
+    stations.add(mixer);
+    Station row = dishRow(this, rowOf(smoothieGlasses), 1, false, "pick 4_common.mp3",
+                          kSmoothieRules, {{kSmoothie, 7}});
+    row.selfFilling = true;
+    row.barScales = {1.0f, 0.9f, 0.8f};
+    // An emptied glass sends the mixer round again.
+    row.afterReset = [this](MSSprite*) { mixerLine.refill(); };
+    stations.add(row);
+    // The first run comes 2 s after the kitchen is built, before the level starts.
+    runAction(
+        Sequence::create(DelayTime::create(2.0f), CallFunc::create([this] { mixerLine.start(); })));
+}
+
+void QorT27_BreakfastMeat::mixerLook(float t) {
+    Random& rnd = Random::get();
+    MSSprite* m = smoothieMixer;
+    m->stopAllActions();
+    m->setScale(1);
+    const float d1 = float(rnd.uniformReal(0.004, 0.005));
+    const float s = float(rnd.uniformReal(0.985, 0.99));
+    const float d2 = float(rnd.uniformReal(0.004, 0.005));
+    m->runAction(
+        RepeatForever::create(Sequence::create(ScaleTo::create(d1, s), ScaleTo::create(d2, 1.0f))));
+    if (Node* lid = m->getChildByTag(kMixerLid)) {
+        lid->stopAllActions();
+        lid->setRotation(0);
+        lid->setPosition(Vec2(0, 0));
+        const float t1 = float(rnd.uniformReal(0.001, 0.002));
+        const int a = rnd.uniformInt(-8, 8);
+        const float t2 = float(rnd.uniformReal(0.001, 0.002));
+        lid->runAction(RepeatForever::create(
+            Sequence::create(RotateTo::create(t1, float(a)), RotateTo::create(t2, 0.0f))));
+    }
+    runAction(SoundAction::create("mixer run_truck 1.mp3", t, 0));
+    forChildren(m, slot::kRaw, [t](Node* c) {
+        restartLayer(c, c->getPosition(), 255);
+        c->runAction(Sequence::create(DelayTime::create(0.5f * t), FadeOut::create(0.5f * t)));
+        c->runAction(frameLoop("QorT27_SmoothieRaw", 1, 16, 0.05f));
+    });
+    forChildren(m, slot::kCooked, [t](Node* c) {
+        restartLayer(c, c->getPosition(), 0);
+        c->runAction(Sequence::create(DelayTime::create(0.3f * t), FadeIn::create(0.7f * t)));
+    });
+    // Every free glass fills with the run, its bar running beside it.
+    for (MSSprite* glass : smoothieGlasses)
+        if (isUsable(glass) && !glass->getIsItemReady() && !glass->getIsBusy()) {
+            glass->setIsBusy(true);
+            startItemProgress(glass, t, false, 1, true);
+        }
+}
+
+// The glass shows its smoothie and pops in from nothing, its base squashing
+// beside it; the glasses further back pop a little later.
+void QorT27_BreakfastMeat::fillGlass(MSSprite* glass) {
+    const int i = glass->getIndex();
+    glass->setIsBusy(false);
+    glass->setActionStep(1);
+    for (MSSprite* fill : childrenTagged(glass, kSmoothie)) {
+        fill->setActionStep(1);
+        fill->setScale(1);
+        fill->setPosition(Vec2(0, 0));
+        fill->setVisible(true);
+        fill->setOpacity(255);
+    }
+    glass->setScale(0);
+    smoothieGlassBases[i]->runAction(pop(0.1f * i, kGlassScale[i]));
+    glass->runAction(pop(0.1f * i, kGlassScale[i]));
+    updateRecipe(glass);
+}
+
+// --- Cupcake ------------------------------------------------------------------------
+
+void QorT27_BreakfastMeat::setupCupCake() {
+    if (!owned(510)) return;
+    cupCakeStorage = storageSprite(playArea, cfg(), "QorT27_CupCake", 6, Vec2(1002, 89), 11, 8, 11);
+    waffleBiscuitStorage =
+        storageSprite(playArea, cfg(), "QorT27_WaffleBiscuit", 6, Vec2(931, 197), 10, 9, 12);
+    chipsStorage = storageSprite(playArea, cfg(), "QorT27_Chips", 16, Vec2(1029, 205), 10, 10, 15);
+    comboPlate = stationSprite(playArea, "QorT27_ComboPlate1.png", Vec2(926, 318), 9, 0, 11);
+    for (int k = 2; k <= 11; ++k) {
+        const int tag = k == 2 ? kCupCake : k <= 7 ? kBiscuit : kChips;
+        cornerLayer(comboPlate, numbered("QorT27_ComboPlate", k), Vec2(0, 0), 1, tag, false);
+    }
+    cupCakeTapList = {cupCakeStorage, waffleBiscuitStorage, chipsStorage, comboPlate};
+
+    // Each storage puts its part on the plate once; a part that went on
+    // moves the cupcake lesson on.
+    const std::pair<MSSprite*, const ToppingRule*> storages[] = {
+        {cupCakeStorage, &kCupCakeRule},
+        {waffleBiscuitStorage, &kBiscuitRule},
+        {chipsStorage, &kChipsRule}};
+    for (auto [storage, rule] : storages) {
+        Station s = toppingTapRow(this, storage, {comboPlate}, *rule, "extra item add.mp3");
+        s.tap = [this, add = s.tap](MSSprite* item) {
+            const int before = comboPlate->getActionStep();
+            add(item);
+            if (comboPlate->getActionStep() != before) nextHintStep(0, nullptr);
+        };
+        stations.add(s);
+    }
+    stations.add(dishRow(this, {comboPlate}, -1, true, "pick 2_common.mp3", kComboRules,
+                         {{kCupCake, 11}, {kBiscuit, 12}, {kChips, 15}}));
+}
+
+// --- Start of play -----------------------------------------------------------------
+
+void QorT27_BreakfastMeat::autoActions() {
+    if (smoothieMixer) mixerLine.start();
+}
+
+std::vector<TruckLayer::UnlockHint> QorT27_BreakfastMeat::unlockHints() const {
+    return {{16, mustardDip},      {9, frenchFriesStorage}, {14, cheeseStorage},
+            {10, iceCreamStorage}, {13, strawberryStorage}, {12, waffleBiscuitStorage},
+            {15, chipsStorage}};
+}

@@ -1,0 +1,409 @@
+// The breakfast meat kitchen's cookers: frying pans over the stove with the
+// meat plates and their cabbage, fries, mustard and cheese; waffle machines
+// with their plates, ice cream and strawberries.
+#include <string>
+
+#include "core/custom_actions.h"
+#include "core/globals.h"
+#include "core/sound.h"
+#include "core/tap_test.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/random.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/t27_breakfastmeat/t27_breakfast_meat.h"
+#include "trucks/t27_breakfastmeat/t27_cfg.h"
+#include "trucks/t27_breakfastmeat/t27_kitchen_parts.h"
+
+using namespace engine;
+using namespace t27parts;
+
+namespace {
+
+constexpr int kWobble = 353;                    // the action tag of a baking machine's wobble
+constexpr int kBakeEnd = 1201;                  // a machine's particles once its waffle is done
+constexpr int kClosedLid = 1022;                // shown while a waffle bakes
+constexpr int kOpenLid = 1023;                  // shown while the machine is idle
+const float kRowScale[3] = {1.0f, 0.9f, 0.8f};  // the bars, front to back
+const float kMachineScale[3] = {1.0f, 0.92f, 0.86f};  // the waffle machines
+
+// Where the food pictures sit inside pan 0, 1 and 2, and their scale.
+const Vec2 kPanContentAt[3] = {Vec2(38, 15), Vec2(34, 13), Vec2(31, 11)};
+const float kPanContentScale[3] = {1.0f, 0.91f, 0.84f};
+
+std::string panPicture(int pan, int part) {
+    return "QorT27_MeatPan" + std::to_string(pan) + "_" + std::to_string(part) + ".png";
+}
+
+// The food trembles in the hot pan, for ever, about `at`.
+void jitter(Node* food, const Vec2& at) {
+    food->runAction(RepeatForever::create(Sequence::create(
+        CallFunc::create([food, at] {
+            Random& rnd = Random::get();
+            const Vec2 d(float(rnd.uniformReal(-0.4, 0.4)), float(rnd.uniformReal(-0.4, 0.4)));
+            food->runAction(MoveTo::create(0.08f, at + d));
+        }),
+        DelayTime::create(0.08f))));
+}
+
+// A part drops onto its dish: it grows in while it makes one hop.
+void dropIn(Node* part, float height, float wait = 0) {
+    part->setScale(0);
+    part->runAction(Sequence::create(
+        DelayTime::create(wait),
+        Spawn::create(ScaleTo::create(0.08f, 1.0f), JumpBy::create(0.2f, Vec2(0, 0), height, 1))));
+}
+
+}  // namespace
+
+// --- Meat -----------------------------------------------------------------------------
+
+void QorT27_BreakfastMeat::setupMeat() {
+    if (!owned(501)) return;
+    const Vec2 panAt[3] = {Vec2(244, 211), Vec2(272, 281), Vec2(296, 340)};
+    const float panScale[3] = {1.0f, 0.9f, 0.85f};
+    const Vec2 plateAt[3] = {Vec2(508, 166), Vec2(511, 248), Vec2(520, 323)};
+    const float plateScale[3] = {1.0f, 0.9f, 0.8f};
+    for (int i = 0; i < 3; ++i) {
+        MSSprite* pan =
+            stationSprite(playArea, panPicture(i, 0), panAt[i], 9 - i, i, 17 + i, panScale[i]);
+        cornerLayer(pan, panPicture(i, 1), 10, slot::kKeep);
+        const int tags[4] = {slot::kKeepShown, slot::kRaw, slot::kCooked, slot::kBurnt};
+        for (int k = 1; k <= 4; ++k) {
+            const Vec2 at = kPanContentAt[i] + (k == 1 ? Vec2(-2, 4) : Vec2(0, 0));
+            cornerLayer(pan, numbered("QorT27_MeatPan", k), at, 1, tags[k - 1], false)
+                ->setScale(kPanContentScale[i]);
+        }
+        emitter(pan, SteamPlistData, Vec2(107, 39), 5, 0.7f, slot::kSteam, false);
+        emitter(pan, BurnPlistData, Vec2(107, 39), 5, 0.7f, slot::kSmoke, false);
+        meatPans[i] = pan;
+
+        MSSprite* plate = stationSprite(playArea, "QorT27_MeatPlate1.png", plateAt[i], 9 - i, i,
+                                        20 + i, plateScale[i]);
+        const int plateTags[8] = {kCabbage, kCabbage, kMeat,   kFries,
+                                  kFries,   kFries,   kCheese, kMustard};
+        for (int k = 2; k <= 9; ++k)
+            cornerLayer(plate, numbered("QorT27_MeatPlate", k), Vec2(0, 0), 1, plateTags[k - 2],
+                        false);
+        meatPlates[i] = plate;
+    }
+    lockSlotsAbove(meatPans, cfg(), 2);
+    lockSlotsAbove(meatPlates, cfg(), 0);
+    rawMeatStorage = storageSprite(playArea, cfg(), "QorT27_MeatRaw", 8, Vec2(181, 67), 10, 12, -1);
+    mustardDip = storageSprite(playArea, cfg(), "QorT27_MistardDip", 3, Vec2(298, 61), 9, 16, 16);
+    cabbageStorage = storageSprite(playArea, cfg(), "QorT27_Cabbage", 5, Vec2(410, 68), 10, 13, 8);
+    frenchFriesStorage =
+        storageSprite(playArea, cfg(), "QorT27_FrechFries", 9, Vec2(371, 189), 8, 14, 9);
+    cheeseStorage = storageSprite(playArea, cfg(), "QorT27_Cheese", 11, Vec2(401, 302), 8, 15, 14);
+    meatTapList = {mustardDip,         meatPans[0],    meatPans[1],   meatPans[2],
+                   frenchFriesStorage, cheeseStorage,  meatPlates[0], meatPlates[1],
+                   meatPlates[2],      cabbageStorage, rawMeatStorage};
+
+    SlotCooker::Hooks hooks;
+    hooks.onStart = [this](MSSprite* pan, float t, float, bool) {
+        const Vec2 at = kPanContentAt[pan->getIndex()];
+        runAction(SoundAction::create("crab fry_truck 3.mp3", t, 0));
+        restartParticles(pan, slot::kSteam);
+        forChildren(pan, slot::kSteam, [t](Node* steam) {
+            steam->runAction(Sequence::create(
+                DelayTime::create(0.5f * t),
+                CallFunc::create([steam] { static_cast<ParticleSystem*>(steam)->stopSystem(); })));
+        });
+        forChildren(pan, slot::kKeepShown, [t, at](Node* oil) {
+            restartLayer(oil, at + Vec2(-2, 4), 255);
+            oil->runAction(frameLoop("QorT27_MeatOil", 1, 16, 0.1f));
+            oil->runAction(FadeOut::create(0.6f * t));
+        });
+        forChildren(pan, slot::kRaw, [t, at](Node* raw) {
+            restartLayer(raw, at, 255);
+            raw->runAction(FadeOut::create(t));
+            jitter(raw, at);
+        });
+        forChildren(pan, slot::kCooked, [t, at](Node* cooked) {
+            restartLayer(cooked, at, 0);
+            cooked->runAction(FadeTo::create(0.8f * t, 255));
+            jitter(cooked, at);
+        });
+    };
+    hooks.onCooked = [this](MSSprite* pan, float b, bool burning) {
+        nextHintStep(0, nullptr);
+        if (!burning) return;
+        cookedTurnsBurnt(pan, b, burning);
+        forChildren(pan, slot::kBurnt, [pan](Node* burnt) {
+            const Vec2 at = kPanContentAt[pan->getIndex()];
+            burnt->setPosition(at);
+            burnt->setScale(1);
+            jitter(burnt, at);
+        });
+    };
+    hooks.onBurnt = [](MSSprite* pan) { burntStartsSmoke(pan); };
+    panLine = SlotCooker(this, cfg(), 2, meatPans, false, hooks);
+
+    Plating::Params plating;
+    plating.targets = rowOf(meatPlates);
+    plating.rule = &kMeatRule;  // the meat goes onto a plate that holds its cabbage
+    plating.show = [](MSSprite* plate, MSSprite*) {
+        for (MSSprite* meat : childrenTagged(plate, kMeat)) {
+            showPart(meat);
+            meat->setPosition(Vec2(0, 0));
+            dropIn(meat, 30);
+        }
+    };
+    meatPlating = Plating(this, plating);
+
+    Station storage = feedingStorage(this, rawMeatStorage, 17, &panLine);
+    storage.startsOneSlot = true;
+    stations.add(storage);
+    Station pans = cookerRow(this, rowOf(meatPans), 2, rowOf(meatPlates), kMeat, &meatPlating);
+    pans.barScales = {kRowScale[0], kRowScale[1], kRowScale[2]};
+    stations.add(pans);
+    // The cabbage starts a plate; a lesson waiting for it moves on either way.
+    Station cabbage =
+        toppingTapRow(this, cabbageStorage, rowOf(meatPlates), kCabbageRule, "extra item add.mp3");
+    cabbage.tap = [this, add = cabbage.tap](MSSprite* item) {
+        add(item);
+        nextHintStep(0, nullptr);
+    };
+    stations.add(cabbage);
+    stations.add(toppingTapRow(this, frenchFriesStorage, rowOf(meatPlates), kFriesRule,
+                               "extra item add.mp3"));
+    stations.add(
+        toppingTapRow(this, cheeseStorage, rowOf(meatPlates), kCheeseRule, "extra item add.mp3"));
+    stations.add(toppingTapRow(this, mustardDip, rowOf(meatPlates), kMustardRule, "cream add.mp3"));
+    // The meat plates name no part items: the meat with fries and cheese is
+    // priced without its fries.
+    stations.add(dishRow(this, rowOf(meatPlates), 0, true, "pick 1_common.mp3", kMeatRules));
+}
+
+// --- Waffle ---------------------------------------------------------------------------
+
+void QorT27_BreakfastMeat::setupWaffle() {
+    if (!owned(506)) return;
+    const Vec2 slotAt[3] = {Vec2(794, 176), Vec2(775, 258), Vec2(758, 329)};
+    const Vec2 machineAt[3] = {Vec2(805, 176), Vec2(786, 257), Vec2(768, 329)};
+    const Vec2 plateAt[3] = {Vec2(654, 175), Vec2(647, 263), Vec2(646, 342)};
+    const float plateScale[3] = {1.0f, 0.86f, 0.76f};
+    for (int i = 0; i < 3; ++i) {
+        waffleMachineSlots[i] = stationSprite(playArea, "QorT27_WaffleMDummy.png", slotAt[i], -1, i,
+                                              26 + i, kMachineScale[i]);
+        MSSprite* m = createTPSprite(playArea, "QorT27_WaffleMachine1.png", machineAt[i], 9 - i);
+        m->setScale(kMachineScale[i]);
+        m->setIndex(i);
+        cornerLayer(m, "QorT27_WaffleMachine2.png", Vec2(0, 0), 1, slot::kRaw, false);
+        cornerLayer(m, "QorT27_WaffleMachine3.png", Vec2(0, 0), 1, slot::kCooked, false);
+        cornerLayer(m, "QorT27_WaffleMachine4.png", Vec2(0, 0), 1, slot::kBurnt, false);
+        emitter(m, "QorT27_WaffleMachineStart.plist", Vec2(90, 60), 1, 1, slot::kSteam, false);
+        emitter(m, "QorT27_WaffleMachineEnd.plist", Vec2(68, 73), 1, 1, kBakeEnd, false);
+        emitter(m, BurnPlistData, Vec2(80, 65), 1, 0.8f, slot::kSmoke, false);
+        cornerLayer(m, "QorT27_WaffleMachine5.png", Vec2(0, 0), 1, kClosedLid, false);
+        cornerLayer(m, "QorT27_WaffleMachine6.png", Vec2(0, 0), 1, kOpenLid, true);
+        waffleMachines[i] = m;
+
+        MSSprite* plate = stationSprite(playArea, "QorT27_WafflePlate1.png", plateAt[i], 9 - i, i,
+                                        29 + i, plateScale[i]);
+        for (int k = 2; k <= 14; ++k) {
+            const int tag = k == 2 || k == 12   ? kWaffle
+                            : k >= 9 && k <= 11 ? kIceCream
+                                                : kStrawberry;
+            MSSprite* part =
+                cornerLayer(plate, numbered("QorT27_WafflePlate", k), Vec2(0, 0), 1, tag, false);
+            if (k >= 13) part->setName("Upper");
+        }
+        wafflePlates[i] = plate;
+    }
+    lockSlotsAbove(waffleMachineSlots, cfg(), 5);
+    lockSlotsAbove(waffleMachines, cfg(), 5);
+    lockSlotsAbove(wafflePlates, cfg(), 4);
+
+    waffleRawStorage =
+        storageSprite(playArea, cfg(), "QorT27_WaffleRaw", 7, Vec2(832, 73), 13, 23, -1);
+    // Its layers 2..7: picture 5 is the spoon, 6 and 7 the eggs.
+    int layer = 2;
+    for (Node* c : waffleRawStorage->getChildren()) {
+        if (layer == 5) c->setName("Spoon");
+        if (layer == 6 || layer == 7) {
+            c->setName("Egg");
+            c->setAnchorPoint(layer == 6 ? Vec2(0.1f, 0.35f) : Vec2(0.2f, 0.1f));
+        }
+        ++layer;
+    }
+    iceCreamStorage = stationSprite(playArea, "QorT27_IceCream1.png", Vec2(561, 57), 9, 0, 24);
+    for (int k = 2; k <= 4; ++k)
+        cornerLayer(iceCreamStorage, numbered("QorT27_IceCream", k), 1, slot::kKeep);
+    cornerLayer(iceCreamStorage, "QorT27_IceCream5.png", Vec2(0, 0), 1, slot::kKeep, false)
+        ->setName("Uppart");
+    ProgressTimer* fill = barFill(iceCreamStorage, "QorT27_IceCream8.png", Vec2(1, 1), 1, 0);
+    fill->setBarChangeRate(Vec2(1, 1));
+    fill->setIgnoreAnchorPointForPosition(true);
+    fill->setPosition(Vec2(0, 0));
+    fill->setName("lisoto");
+    cornerLayer(iceCreamStorage, "QorT27_IceCream6.png", 1, slot::kKeep, Vec2(0.55f, 0.5f))
+        ->setName("IceSpoon");
+    cornerLayer(iceCreamStorage, "QorT27_IceCream7.png", 1, slot::kKeep, Vec2(0.55f, 0.33f))
+        ->setName("IceBall");
+    if (cfg()->getItemDetails(10).level < 1) lockStation(iceCreamStorage);
+    strawberryStorage =
+        storageSprite(playArea, cfg(), "QorT27_Strawberry", 11, Vec2(685, 67), 9, 25, 13);
+    waffleTapList = {waffleRawStorage,      waffleMachineSlots[0], waffleMachineSlots[1],
+                     waffleMachineSlots[2], wafflePlates[0],       wafflePlates[1],
+                     wafflePlates[2],       iceCreamStorage,       strawberryStorage};
+
+    SlotCooker::Hooks hooks;
+    hooks.onStart = [this](MSSprite* slot, float t, float, bool) {
+        MSSprite* m = waffleMachines[slot->getIndex()];
+        const float s = kMachineScale[slot->getIndex()];
+        runAction(SoundAction::create("toaster run_truck 9.mp3", t, 0));
+        m->stopAllActions();
+        m->runAction(Sequence::create(ScaleTo::create(0.1f, 1.2f * s, 0.8f * s),
+                                      ScaleTo::create(0.1f, 0.8f * s, 1.2f * s),
+                                      ScaleTo::create(0.1f, s), CallFunc::create([m, s] {
+                                          Random& rnd = Random::get();
+                                          const float d1 = float(rnd.uniformReal(0.08, 0.10));
+                                          const float d2 = float(rnd.uniformReal(0.08, 0.10));
+                                          const float f = float(rnd.uniformReal(0.98, 0.985));
+                                          Action* wobble = RepeatForever::create(Sequence::create(
+                                              ScaleTo::create(d1, s * f), ScaleTo::create(d2, s)));
+                                          wobble->setTag(kWobble);
+                                          m->runAction(wobble);
+                                          restartParticles(m, slot::kSteam);
+                                      })));
+        forChildren(m, slot::kRaw, [t](Node* batter) {
+            restartLayer(batter, Vec2(0, 0), 255);
+            batter->setScale(0);
+            batter->runAction(ScaleTo::create(0.1f * t, 1.0f));
+            batter->runAction(FadeOut::create(t));
+        });
+        forChildren(m, slot::kCooked, [t](Node* waffle) {
+            restartLayer(waffle, Vec2(0, 0), 0);
+            waffle->runAction(FadeIn::create(t));
+        });
+        forChildren(m, kOpenLid, [t](Node* lid) {
+            lid->stopAllActions();
+            lid->runAction(Sequence::create(DelayTime::create(0.1f * t), Hide::create()));
+        });
+        forChildren(m, kClosedLid, [t](Node* lid) {
+            lid->stopAllActions();
+            lid->runAction(Sequence::create(DelayTime::create(0.1f * t), Show::create()));
+        });
+    };
+    hooks.onCooked = [this](MSSprite* slot, float b, bool burning) {
+        nextHintStep(0, nullptr);
+        MSSprite* m = waffleMachines[slot->getIndex()];
+        const float rest = kMachineScale[slot->getIndex()];
+        stopParticles(m, slot::kSteam);
+        restartParticles(m, kBakeEnd);
+        m->stopActionByTag(kWobble);
+        m->setScale(0.8f * rest, 1.2f * rest);
+        m->runAction(Sequence::create(ScaleTo::create(0.1f, 1.2f * rest, 0.8f * rest),
+                                      ScaleTo::create(0.1f, rest)));
+        forChildren(m, kOpenLid, [](Node* lid) { lid->setVisible(true); });
+        forChildren(m, kClosedLid, [](Node* lid) { lid->setVisible(false); });
+        if (burning) fadeToBurnt(m, slot::kCooked, slot::kBurnt, b);
+    };
+    hooks.onBurnt = [this](MSSprite* slot) {
+        restartParticles(waffleMachines[slot->getIndex()], slot::kSmoke);
+    };
+    waffleLine = SlotCooker(this, cfg(), 5, waffleMachineSlots, false, hooks);
+
+    Plating::Params plating;
+    plating.targets = rowOf(wafflePlates);
+    plating.show = [](MSSprite* plate, MSSprite*) {
+        for (MSSprite* waffle : childrenTagged(plate, kWaffle)) {
+            showPart(waffle);
+            waffle->setPosition(Vec2(0, 0));
+            dropIn(waffle, 20);
+        }
+    };
+    // The burnt waffle flies out of the machine picture.
+    plating.burntFood = [this](MSSprite* slot) {
+        return burntPiece(waffleMachines[slot->getIndex()], slot::kBurnt);
+    };
+    wafflePlating = Plating(this, plating);
+
+    Station batter = feedingStorage(this, waffleRawStorage, 26, &waffleLine);
+    batter.startsOneSlot = true;
+    batter.tap = [this](MSSprite* item) {
+        // The eggs hop and the spoon stirs (not again while they move).
+        float d = 0;
+        for (Node* c : item->getChildren()) {
+            if (c->getNumberOfRunningActions() > 0) continue;
+            if (c->getName() == "Egg") {
+                c->runAction(Sequence::create(
+                    DelayTime::create(d), Spawn::create(ScaleTo::create(0.08f, 1.0f),
+                                                        JumpBy::create(0.2f, Vec2(0, 0), 40, 1))));
+                d += 0.08f;
+            }
+            if (c->getName() == "Spoon") {
+                c->setRotation(0);
+                c->runAction(Sequence::create(
+                    DelayTime::create(0.3f),
+                    Spawn::create(
+                        BezierBy::create(0.5f, {Vec2(0, 0), Vec2(-40, -10), Vec2(-5, 14)}),
+                        RotateTo::create(0.5f, -10)),
+                    Spawn::create(BezierBy::create(0.5f, {Vec2(10, 0), Vec2(15, -7), Vec2(5, -14)}),
+                                  RotateTo::create(0.5f, 10))));
+            }
+        }
+        if (waffleLine.feed(item) > 0) nextHintStep(1, item);
+    };
+    stations.add(batter);
+    Station slots =
+        cookerRow(this, rowOf(waffleMachineSlots), 5, rowOf(wafflePlates), kWaffle, &wafflePlating);
+    slots.barScales = {kRowScale[0], kRowScale[1], kRowScale[2]};
+    slots.afterReset = [this](MSSprite* slot) { restMachine(slot); };
+    stations.add(slots);
+    Station ice = toppingTapRow(this, iceCreamStorage, rowOf(wafflePlates), kIceCreamRule,
+                                "topping add.mp3", false);
+    ice.tap = [this, add = ice.tap](MSSprite* item) {
+        const bool takes = !item->getIsBusy() && firstDish(rowOf(wafflePlates), [](MSSprite* d) {
+            return !d->getIsBusy() && kIceCreamRule.accepts(d);
+        });
+        add(item);
+        if (takes) IceCreamAction();
+    };
+    stations.add(ice);
+    stations.add(toppingTapRow(this, strawberryStorage, rowOf(wafflePlates), kStrawberryRule,
+                               "extra item add.mp3"));
+    stations.add(dishRow(this, rowOf(wafflePlates), 4, true, "pick 6_common.mp3", kWaffleRules,
+                         {{kWaffle, 6}, {kIceCream, 10}, {kStrawberry, 13}}));
+}
+
+void QorT27_BreakfastMeat::restMachine(MSSprite* slot) {
+    MSSprite* m = waffleMachines[slot->getIndex()];
+    m->stopAllActions();
+    resetNode(m, false, true);
+    m->setScale(kMachineScale[slot->getIndex()]);
+    forChildren(m, kOpenLid, [](Node* lid) { lid->setVisible(true); });
+}
+
+void QorT27_BreakfastMeat::IceCreamAction() {
+    Node* spoon = iceCreamStorage->getChildByName("IceSpoon");
+    Node* upper = iceCreamStorage->getChildByName("Uppart");
+    Node* ball = iceCreamStorage->getChildByName("IceBall");
+    auto* fill = dynamic_cast<ProgressTimer*>(iceCreamStorage->getChildByName("lisoto"));
+    if (!spoon || !upper || !ball || !fill || spoon->getNumberOfRunningActions() > 0) return;
+    playSound("ICE CREAM SCOOP 2_W8_T27.mp3", false);
+    upper->setVisible(false);
+    ball->setVisible(false);
+    ball->setScale(0.7f, 0);
+    ball->setPosition(Vec2(20, 15));
+    fill->setPercentage(0);
+    fill->setOpacity(255);
+    spoon->runAction(Sequence::create(
+        Spawn::create(RotateTo::create(0.15f, -40), MoveTo::create(0.15f, Vec2(19, 27))),
+        MoveTo::create(0.1f, Vec2(19, 17)), DelayTime::create(0.05f),
+        MoveTo::create(0.5f, Vec2(-5, -5)),
+        Spawn::create(RotateTo::create(0.3f, 0), MoveTo::create(0.3f, Vec2(0, 0)))));
+    upper->runAction(Sequence::create(DelayTime::create(0.2f), Show::create(),
+                                      DelayTime::create(0.2f), Hide::create()));
+    fill->runAction(Sequence::create(DelayTime::create(0.4f), ProgressFromTo::create(0.4f, 0, 90),
+                                     FadeTo::create(0.3f, 0)));
+    ball->runAction(Sequence::create(
+        DelayTime::create(0.3f), Show::create(),
+        Spawn::create(ScaleTo::create(0.3f, 1.0f), MoveTo::create(0.5f, Vec2(-5, -5))),
+        MoveTo::create(0.3f, Vec2(0, 0))));
+}

@@ -1,0 +1,588 @@
+#include "trucks/t28_waffle/t28_waffle.h"
+
+#include <string>
+
+#include "core/custom_actions.h"
+#include "core/globals.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/random.h"
+#include "trucks/framework/cook_timeline.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/t28_waffle/t28_cfg.h"
+#include "trucks/t28_waffle/t28_kitchen_parts.h"
+
+using namespace engine;
+using namespace t28parts;
+
+namespace {
+
+constexpr int kClosed = 1023;  // a waffle machine's closed look, while it cooks
+constexpr int kOpen = 1022;    // its open look, at rest
+constexpr int kSmallGlass = 1010;
+constexpr int kGlow = 1012;       // the roll oven's red glow
+constexpr int kPanEffect = 1024;  // the bread pan's splash pictures
+constexpr int kPour = 1025;       // the juice machine's pouring stream
+const float kMachineScales[3] = {1.0f, 0.92f, 0.85f};
+const float kWafflePlateScales[3] = {1.0f, 0.92f, 0.86f};
+const float kRollPlateScales[3] = {1.0f, 0.9f, 0.86f};
+const float kBreadPlateScales[3] = {1.0f, 0.9f, 0.85f};
+const float kGlassScales[3] = {1.0f, 0.95f, 0.91f};
+
+// A station sprite's state children: stem<first>..stem<last> placed by
+// their lower-left corner on it, each at z `z` (0: its number + 1) with the
+// tag the list gives (kKeep where none), hidden unless kept; in order.
+std::vector<MSSprite*> layers(MSSprite* s, const char* stem, int first, int last,
+                              std::initializer_list<std::pair<int, int>> tags, int z = 1) {
+    std::vector<MSSprite*> out;
+    for (int n = first; n <= last; ++n) {
+        int tag = slot::kKeep;
+        for (auto [number, t] : tags)
+            if (number == n) tag = t;
+        out.push_back(
+            cornerLayer(s, numbered(stem, n), Vec2(0, 0), z ? z : n + 1, tag, tag == slot::kKeep));
+    }
+    return out;
+}
+
+// A part that pops onto its plate: up by `lift` while it grows, then down.
+void popOn(MSSprite* part, float delay, float lift) {
+    part->stopAllActions();
+    part->setScale(0);
+    part->setPosition(Vec2(0, 0));
+    part->setVisible(true);
+    part->setActionStep(1);
+    part->runAction(Sequence::create(
+        DelayTime::create(delay),
+        Spawn::create(MoveTo::create(0.1f, Vec2(0, lift)), ScaleTo::create(0.05f, 1)),
+        MoveTo::create(0.1f, Vec2(0, 0))));
+}
+
+// Every part of the tag on the plate pops on, one after another.
+void popParts(MSSprite* plate, int tag, float step, float lift) {
+    float d = 0;
+    for (MSSprite* part : childrenTagged(plate, tag)) {
+        popOn(part, d, lift);
+        d += step;
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> QorT28_Waffle::truckSounds() const {
+    return {"dustbin throw.mp3",       "extra item add.mp3",     "pick 1_common.mp3",
+            "pick 2_common.mp3",       "pick 3_common.mp3",      "pick 4_common.mp3",
+            "cream add.mp3",           "drink pour_truck 2.mp3", "impact fry_truck 7.mp3",
+            "toaster run_truck 9.mp3", "bbq fire_truck 13.mp3"};
+}
+
+void QorT28_Waffle::setupPlayArea() {
+    stations.clear();
+    setupDecorations();
+    createProgressBars(33, {{6, {293, 46}},
+                            {14, {869, 46}},
+                            {15, {1031, 228}},
+                            {16, {991, 307}},
+                            {17, {952, 372}},
+                            {24, {521, 106}},
+                            {29, {41, 94}}});
+    setupWaffle();
+    setupRoll();
+    setupEggBread();
+    setupStrawberryMojito();
+    setTapLists({}, {juiceTapItems, breadTapItems, waffleTapItems, rollTapItems});
+    registerStations();
+    buildTutorials();
+}
+
+// --- Waffles -------------------------------------------------------------------------
+
+void QorT28_Waffle::setupWaffle() {
+    if (!owned(501)) return;
+    const Vec2 plateAt[3] = {Vec2(716, 171), Vec2(702, 254), Vec2(688, 330)};
+    const Vec2 machineAt[3] = {Vec2(1016, 192), Vec2(975, 264), Vec2(934, 334)};
+    for (int k = 0; k < 3; ++k) {
+        MSSprite* m = stationSprite(playArea, "T28_Waffle_Machine1.png", machineAt[k], 9 - k, k,
+                                    15 + k, kMachineScales[k]);
+        const auto parts =
+            layers(m, "T28_Waffle_Machine", 2, 8,
+                   {{2, slot::kRaw}, {4, slot::kCooked}, {5, slot::kBurnt}, {7, kClosed}}, 0);
+        emitter(m, SteamPlistData, Vec2(58, 52), 8, 0.65f, slot::kSteam, false);
+        emitter(m, BurnPlistData, Vec2(58, 52), 8, 0.65f, slot::kSmoke, false);
+        parts[8 - 2]->setTag(kOpen);  // the open look, shown at rest
+        waffleMachine[k] = m;
+        MSSprite* p = stationSprite(playArea, "T28_Waffle_Plate1.png", plateAt[k], 9 - k, k, 18 + k,
+                                    kWafflePlateScales[k]);
+        layers(p, "T28_Waffle_Plate", 2, 11,
+               {{3, kWaffle},
+                {4, kWaffle},
+                {8, kWaffle},
+                {5, kStrawberry},
+                {10, kStrawberry},
+                {6, kChocolate},
+                {9, kChocolate},
+                {7, kBlueberry},
+                {11, kBlueberry}});
+        wafflePlate[k] = p;
+    }
+    lockSlotsAbove(waffleMachine, cfg(), 1);
+    lockSlotsAbove(wafflePlate, cfg(), 0);
+    waffleRawStorage =
+        storageSprite(playArea, cfg(), "T28_Waffle_Raw", 4, Vec2(1005, 58), 1, 10, -1);
+    blueberryStorage =
+        storageSprite(playArea, cfg(), "T28_Waffle_Blueberry", 12, Vec2(836, 262), 8, 12, 10);
+    strawberryStorage =
+        storageSprite(playArea, cfg(), "T28_Waffle_Strawberry", 9, Vec2(809, 340), 7, 11, 13);
+    if (owned(502)) setupChocolate();
+    waffleTapItems = {wafflePlate[0],   wafflePlate[1],   wafflePlate[2],   waffleRawStorage,
+                      waffleMachine[0], waffleMachine[1], waffleMachine[2], waffleChocolateStorage,
+                      chocolatePan,     blueberryStorage, strawberryStorage};
+
+    SlotCooker::Hooks hooks;
+    hooks.onStart = [this](MSSprite* m, float t, float, bool) {
+        runAction(SoundAction::create("toaster run_truck 9.mp3", t, 0));
+        restartParticles(m, slot::kSteam);
+        for (MSSprite* raw : childrenTagged(m, slot::kRaw)) {
+            raw->stopAllActions();
+            raw->setOpacity(255);
+            raw->setVisible(true);
+            raw->setScale(1);
+            raw->runAction(FadeOut::create(t));
+        }
+        for (MSSprite* cooked : childrenTagged(m, slot::kCooked)) {
+            cooked->stopAllActions();
+            cooked->setOpacity(0);
+            cooked->setVisible(true);
+            cooked->setScale(1);
+            cooked->runAction(FadeIn::create(t));
+        }
+        forChildren(m, kClosed, [](Node* c) {
+            c->stopAllActions();
+            c->runAction(Sequence::create(DelayTime::create(0.1f), Show::create()));
+        });
+        forChildren(m, kOpen, [](Node* c) {
+            c->stopAllActions();
+            c->runAction(Sequence::create(DelayTime::create(0.1f), Hide::create()));
+        });
+        const float s = kMachineScales[m->getIndex()];
+        const int pulses = int(t / 0.2f);
+        if (pulses > 0)
+            m->runAction(Repeat::create(
+                Sequence::create(ScaleTo::create(0.1f, s - 0.04f), ScaleTo::create(0.1f, s)),
+                pulses));
+    };
+    hooks.onCooked = [this](MSSprite* m, float b, bool burning) {
+        nextHintStep(0, nullptr);
+        for (int tag : {kClosed, kOpen})
+            forChildren(m, tag, [tag](Node* c) {
+                c->stopAllActions();
+                c->setVisible(tag == kOpen);
+            });
+        cookedTurnsBurnt(m, b, burning);
+    };
+    hooks.onBurnt = burntStartsSmoke;
+    machineLine = SlotCooker(this, cfg(), 1, waffleMachine, false, hooks);
+    Plating::Params moves;
+    moves.targets = rowOf(wafflePlate);
+    moves.show = [](MSSprite* plate, MSSprite*) { popParts(plate, kWaffle, 0.025f, 30); };
+    wafflePlating = Plating(this, moves);
+}
+
+// The chocolate storage with its three bowls, and the pan that melts the
+// chocolate into every empty bowl.
+void QorT28_Waffle::setupChocolate() {
+    waffleChocolateStorage =
+        stationSprite(playArea, "T28_Waffle_Chocolate1.png", Vec2(862, 186), 9, 0, 13);
+    waffleChocolateStorage->setIsItemReady(true);
+    for (int k = 0; k < 3; ++k) {
+        MSSprite* bowl =
+            cornerLayer(waffleChocolateStorage, numbered("T28_Waffle_Chocolate", k + 2), Vec2(0, 0),
+                        1, slot::kKeep, false);
+        bowl->setAll(k, 21 + k, false, false, false, 0, -1);
+        chocolateBowl[k] = bowl;
+    }
+    lockSlotsAbove(chocolateBowl, cfg(), 5, true);
+    for (MSSprite* bowl : chocolateBowl) bowl->setVisible(false);
+
+    chocolatePan = stationSprite(playArea, "T28_Waffle_ChocolatePan1.png", Vec2(881, 85), 2, 0, 14);
+    chocolatePan->setIsItemReady(true);
+    cornerLayer(chocolatePan, "T28_Waffle_ChocolatePan2.png", 1, slot::kKeep);
+    cornerLayer(chocolatePan, "T28_Waffle_ChocolatePan3.png", 1, slot::kKeep);
+    MSSprite* pan =
+        cornerLayer(chocolatePan, "T28_Waffle_ChocolatePan4.png", 1, slot::kKeep, Vec2(0.4f, 0.5f));
+    pan->setName("Pan");
+    chocolatePanAnim =
+        cornerLayer(pan, "T28_Waffle_ChocolatePan5_1.png", Vec2(10, 48), 1, slot::kKeep, true);
+    chocolatePanAnim->setScale(0.82f);
+    chocolatePanAnim->runAction(frameLoop("T28_Waffle_ChocolatePan5_", 1, 11, 0.08f));
+    for (int k = 0; k < 2; ++k) {
+        // The melting pieces wait out of sight until a melt brings them in.
+        ProgressTimer* bar =
+            barFill(pan, numbered("T28_Waffle_ChocolatePan", 7 + k), Vec2(0.5f, 1), 1, 100);
+        bar->setIgnoreAnchorPointForPosition(true);
+        bar->setPosition(k == 0 ? Vec2(2047, 77) : Vec2(2055, 67));
+        bar->runAction(RepeatForever::create(
+            Sequence::create(DelayTime::create(0.15f), CallFunc::create([bar] {
+                                 bar->runAction(ScaleTo::create(
+                                     0.15f, float(Random::get().uniformReal(0.97, 1.02))));
+                             }))));
+        chocolateMeltBar[k] = bar;
+    }
+    emitter(pan, "T28_ChocolateParticle.plist", Vec2(51, 87), 1, 1, slot::kSteam, false);
+    cornerLayer(pan, "T28_Waffle_ChocolatePan6.png", 1, slot::kKeep);
+    if (cfg()->getItemDetails(5).level < 1) {
+        lockStation(waffleChocolateStorage);
+        lockStation(chocolatePan);
+    }
+
+    StockBuffer::Hooks look;
+    look.show = [this](MSSprite* bowl) { fillBowl(bowl); };
+    look.clear = [](MSSprite* bowl) { bowl->setVisible(false); };
+    chocolateStock = StockBuffer(cfg(), 5, chocolateBowl, look);
+    chocolateStock.takeFirst = true;
+    BatchMachine::Hooks hooks;
+    hooks.onStart = [this](float t) { chocolateRun(t); };
+    hooks.onDone = [this] {
+        nextHintStep(0, nullptr);
+        if (Node* pan = chocolatePan->getChildByName("Pan")) pan->stopAllActions();
+        stopParticles(chocolatePan->getChildByName("Pan"), slot::kSteam);
+        resetItem(chocolatePan, -1, -1);
+    };
+    BatchOptions options;
+    options.runWhenFull = true;  // a melt with every bowl full fills nothing
+    options.stock = &chocolateStock;
+    chocolateLine = BatchMachine(this, cfg(), 5, chocolatePan, {}, hooks, options);
+}
+
+// The pan wobbles while the two pieces melt down into it.
+void QorT28_Waffle::chocolateRun(float t) {
+    nextHintStep(0, nullptr);
+    TapEffect(chocolatePan);
+    Node* pan = chocolatePan->getChildByName("Pan");
+    if (!pan || pan->getNumberOfRunningActions() > 0) return;
+    pan->runAction(RepeatForever::create(Sequence::create(
+        Spawn::create(ScaleTo::create(0.06f, 0.99f, 1), RotateTo::create(0.06f, -1)),
+        Spawn::create(ScaleTo::create(0.06f, 1.01f, 1), RotateTo::create(0.06f, 1)))));
+    const Vec2 at[2] = {Vec2(47, 77), Vec2(55, 67)};
+    for (int k = 0; k < 2; ++k) {
+        ProgressTimer* bar = chocolateMeltBar[k];
+        bar->setPercentage(100);
+        bar->setPosition(at[k]);
+        bar->runAction(ProgressTo::create(t, 0));
+        bar->runAction(MoveBy::create(t, Vec2(-20, -38)));
+    }
+    restartParticles(pan, slot::kSteam);
+    chocolatePanAnim->stopAllActions();
+    chocolatePanAnim->runAction(frameLoop("T28_Waffle_ChocolatePan5_", 1, 11, 0.08f));
+    chocolatePanAnim->setScale(0.82f);
+    chocolatePanAnim->setPosition(Vec2(10, 48));
+    chocolatePanAnim->runAction(
+        Spawn::create(MoveTo::create(t, Vec2(11, 58)), ScaleTo::create(t, 1)));
+}
+
+void QorT28_Waffle::fillBowl(MSSprite* bowl) {
+    TapEffect(waffleChocolateStorage);
+    bowl->stopAllActions();
+    bowl->setScale(0);
+    bowl->setPosition(Vec2(0, 0));
+    bowl->setVisible(true);
+    bowl->runAction(Sequence::create(
+        DelayTime::create(0.03f * float(bowl->getIndex())),
+        Spawn::create(MoveTo::create(0.12f, Vec2(0, 45)), ScaleTo::create(0.03f, 1)),
+        MoveTo::create(0.12f, Vec2(0, 0))));
+}
+
+// --- Crescent rolls --------------------------------------------------------------------
+
+void QorT28_Waffle::setupRoll() {
+    if (!owned(512)) return;
+    rollOven = stationSprite(playArea, "T28_Roll_Oven1.png", Vec2(567, 91), 2, 0, 24);
+    layers(rollOven, "T28_Roll_Oven", 2, 4, {{3, slot::kRaw}, {4, slot::kCooked}});
+    MSSprite* glow =
+        cornerLayer(rollOven, "T28_Roll_OvenRedIMG.png", Vec2(-24, -20), 1, kGlow, true);
+    glow->setOpacity(0);
+    emitter(rollOven, SteamPlistData, Vec2(93, 210), 1, 1, slot::kSteam, false);
+    const Vec2 plateAt[3] = {Vec2(563, 181), Vec2(563, 259), Vec2(565, 329)};
+    for (int k = 0; k < 3; ++k) {
+        MSSprite* p = stationSprite(playArea, "T28_Roll_Plate1.png", plateAt[k], 9 - k, k, 26 + k,
+                                    kRollPlateScales[k]);
+        layers(p, "T28_Roll_Plate", 2, 6,
+               {{3, kRoll}, {4, kRollChocolate}, {5, kRollChocolate}, {6, kRollChocolate}});
+        rollPlate[k] = p;
+    }
+    lockSlotsAbove(rollPlate, cfg(), 7);
+    rollChocolateStorage =
+        storageSprite(playArea, cfg(), "T28_Roll_Chocolate", 7, Vec2(727, 78), 10, 25, 15);
+    rollTapItems = {rollPlate[0], rollPlate[1], rollPlate[2], rollOven, rollChocolateStorage};
+
+    BatchMachine::Hooks hooks;
+    hooks.onStart = [this](float t) {
+        nextHintStep(0, nullptr);
+        runAction(SoundAction::create("bbq fire_truck 13.mp3", t, 0));
+        restartParticles(rollOven, slot::kSteam);
+        for (int tag : {slot::kRaw, slot::kCooked})
+            for (MSSprite* rolls : childrenTagged(rollOven, tag)) {
+                rolls->stopAllActions();
+                rolls->setVisible(true);
+                rolls->setOpacity(tag == slot::kRaw ? 255 : 0);
+                rolls->setScale(1.3f);
+                rolls->setRotation(0);
+                rolls->setPosition(Vec2(0, -20));
+                rolls->runAction(Sequence::create(
+                    tag == slot::kRaw ? static_cast<FiniteTimeAction*>(FadeOut::create(t))
+                                      : FadeIn::create(t),
+                    Hide::create()));
+                rolls->runAction(Spawn::create(ScaleTo::create(0.1f * t, 1),
+                                               MoveTo::create(0.1f * t, Vec2(0, 0))));
+            }
+        Random& rnd = Random::get();
+        const float u1 = float(rnd.uniformReal(0.6, 0.8));
+        const float u2 = float(rnd.uniformReal(0.6, 0.8));
+        forChildren(rollOven, kGlow, [t, u1, u2](Node* glow) {
+            glow->stopAllActions();
+            glow->runAction(
+                Sequence::create(DelayTime::create(0.15f * t), CallFunc::create([glow, u1, u2] {
+                                     glow->runAction(RepeatForever::create(Sequence::create(
+                                         FadeTo::create(u1, 250), FadeTo::create(u2, 120))));
+                                 })));
+        });
+    };
+    hooks.fillDish = [this](MSSprite* plate) {
+        plate->setActionStep(1);
+        TapEffect(plate);
+        popParts(plate, kRoll, 0, 45);
+        plate->setActionStep(2);
+        updateRecipe(plate);
+    };
+    hooks.onDone = [this] {
+        stopParticles(rollOven, slot::kSteam);
+        nextHintStep(0, nullptr);
+        forChildren(rollOven, kGlow, [](Node* glow) {
+            glow->stopAllActions();
+            glow->setOpacity(0);
+        });
+        resetItem(rollOven, -1, -1);
+    };
+    BatchOptions options;
+    options.openHoldersOnly = true;
+    options.runWhenFull = true;  // a bake with no plate free is lost
+    ovenLine = BatchMachine(this, cfg(), 7, rollOven, rollPlate, hooks, options);
+}
+
+// --- Egg bread ---------------------------------------------------------------------------
+
+void QorT28_Waffle::setupEggBread() {
+    if (!owned(510)) return;
+    createTPSprite(playArea, "T28_Bread_PanStove.png", Vec2(363, 81), 9);
+    breadPan = stationSprite(playArea, "T28_Bread_Pan1.png", Vec2(344, 81), 11, 0, 6);
+    const auto parts = layers(breadPan, "T28_Bread_Pan", 2, 8,
+                              {{2, slot::kRaw},
+                               {3, slot::kCooked},
+                               {4, slot::kCooked},
+                               {5, slot::kCooked},
+                               {6, slot::kCooked},
+                               {7, slot::kRaw}},
+                              0);
+    parts[2 - 2]->setName("Oil");
+    cornerLayer(parts[2 - 2], "T28_Bread_Pan2_1.png", Vec2(26, 62), 1, slot::kKeep, true)
+        ->runAction(frameLoop("T28_Bread_Pan2_", 1, 8, 0.1f));
+    parts[4 - 2]->setName("RawEgg");
+    cornerLayer(parts[4 - 2], "T28_Bread_PanEggAni_1.png", Vec2(40, 81), 1, slot::kKeep, true)
+        ->runAction(frameLoop("T28_Bread_PanEggAni_", 1, 8, 0.08f));
+    parts[5 - 2]->setName("ReadyEgg");
+    for (int k = 0; k < 3; ++k)
+        cornerLayer(breadPan, numbered("T28_EggBread_Pan", 14 + k), Vec2(10, 70), 23, kPanEffect,
+                    false);
+    emitter(breadPan, SteamPlistData, Vec2(70, 98), 22, 0.7f, slot::kSteam, false);
+    emitter(breadPan, BurnPlistData, Vec2(70, 98), 22, 0.7f, slot::kSmoke, false);
+    const Vec2 plateAt[3] = {Vec2(411, 175), Vec2(429, 261), Vec2(442, 339)};
+    for (int k = 0; k < 3; ++k) {
+        MSSprite* p = stationSprite(playArea, "T28_Bread_Plate1.png", plateAt[k], 9 - k, k, 7 + k,
+                                    kBreadPlateScales[k]);
+        layers(p, "T28_Bread_Plate", 2, 5,
+               {{2, kAvocado}, {3, kBread}, {4, kBreadChocolate}, {5, kAvocado}});
+        breadPlate[k] = p;
+    }
+    lockSlotsAbove(breadPlate, cfg(), 4);
+    breadChocolateStorage =
+        storageSprite(playArea, cfg(), "T28_Bread_Chocolate", 6, Vec2(305, 321), 9, 5, 14);
+    breadAvocadoStorage =
+        storageSprite(playArea, cfg(), "T28_Bread_Avacado", 7, Vec2(266, 211), 10, 4, 11);
+    breadTapItems = {breadPlate[0],         breadPlate[1],       breadPlate[2],
+                     breadChocolateStorage, breadAvocadoStorage, breadPan};
+
+    BatchMachine::Hooks hooks;
+    hooks.onStart = [this](float t) {
+        runAction(Sequence::create(DelayTime::create(0.12f * t),
+                                   SoundAction::create("impact fry_truck 7.mp3", 0.88f * t, 0)));
+        restartParticles(breadPan, slot::kSteam);
+        for (MSSprite* oil : childrenTagged(breadPan, slot::kRaw)) {
+            oil->stopAllActions();
+            oil->setOpacity(255);
+            oil->setVisible(true);
+            oil->setScale(1);
+            oil->setPosition(Vec2(0, 0));
+            oil->runAction(FadeOut::create(t));
+        }
+        using K = TimelineStep::Kind;
+        for (MSSprite* egg : childrenTagged(breadPan, slot::kCooked)) {
+            egg->stopAllActions();
+            egg->setOpacity(255);
+            egg->setPosition(Vec2(0, 0));
+            egg->setVisible(false);
+            if (egg->getName() == "ReadyEgg") {
+                egg->setOpacity(0);
+                egg->runAction(timelineAction({{K::Wait, 0.5f}, {K::Show}}, t));
+                egg->runAction(
+                    Sequence::create(DelayTime::create(0.5f * t), FadeTo::create(0.5f * t, 255)));
+            } else {
+                egg->runAction(timelineAction({{K::Wait, 0.14f}, {K::Show}}, t));
+            }
+        }
+    };
+    hooks.fillDish = [this](MSSprite* plate) {
+        TapEffect(plate);
+        popParts(plate, kBread, 0, 60);
+        plate->setActionStep(plate->getActionStep() + 1);
+        updateRecipe(plate);
+    };
+    hooks.onDone = [this] {
+        nextHintStep(0, nullptr);
+        resetItem(breadPan, -1, -1);
+    };
+    BatchOptions options;
+    options.openHoldersOnly = true;
+    options.runWhenFull = true;  // with no plate free that bread is lost
+    panLine = BatchMachine(this, cfg(), 4, breadPan, breadPlate, hooks, options);
+}
+
+// --- Strawberry mojito ----------------------------------------------------------------
+
+void QorT28_Waffle::setupStrawberryMojito() {
+    if (!owned(508)) return;
+    juiceMachine =
+        stationSprite(playArea, "T28_StrawberryMojito_Machine1.png", Vec2(77, 106), 11, 0, 29);
+    for (int n = 2; n <= 13; ++n) {
+        MSSprite* part =
+            cornerLayer(juiceMachine, numbered("T28_StrawberryMojito_Machine", n), 1, slot::kKeep);
+        if (n == 3) emitter(part, "T28_JuiceMachneBubble.plist", Vec2(58, 72), 1, 1, -1, true);
+        if (n == 4 || n == 6 || n == 7 || n == 8)
+            part->runAction(RepeatForever::create(
+                Sequence::create(DelayTime::create(0.4f), CallFunc::create([part] {
+                                     Random& rnd = Random::get();
+                                     const float x = float(rnd.uniformReal(-1.5, 1.5));
+                                     const float y = float(rnd.uniformReal(-1.5, 1.5));
+                                     part->runAction(MoveTo::create(0.4f, Vec2(x, y)));
+                                 }))));
+        if (n == 5)
+            cornerLayer(part, "T28_StrawberryMojito_Machine5_1.png", Vec2(9, 101), 1, slot::kKeep,
+                        true)
+                ->runAction(frameLoop("T28_StrawberryMojito_Machine5_", 1, 8, 0.1f));
+        if (n == 10)
+            for (int g = 1; g <= 6; ++g) {
+                const bool inside = g >= 2 && g <= 5;
+                cornerLayer(juiceMachine, numbered("T28_StrawberryMojito_SmallGlass", g),
+                            Vec2(89, 18), 1, inside ? kSmallGlass : slot::kKeep, !inside);
+                if (g == 5)
+                    emitter(juiceMachine, "T28_Juice_Pour.plist", Vec2(108, 80), 1, 1, kPour,
+                            false);
+            }
+        if (n == 12) {
+            part->setName("Valve");
+            part->setAnchorPoint(Vec2(0.84f, 0.48f));
+        }
+    }
+    const Vec2 glassAt[3] = {Vec2(125, 193), Vec2(172, 268), Vec2(213, 337)};
+    for (int k = 0; k < 3; ++k) {
+        MSSprite* g = stationSprite(playArea, "T28_StrawberryMojito_Glass1.png", glassAt[k], 7 - k,
+                                    k, 30 + k, kGlassScales[k]);
+        g->setAnchorPoint(Vec2(0.7f, 0.22f));
+        const auto parts = layers(g, "T28_StrawberryMojito_Glass", 2, 10,
+                                  {{2, kJuice},
+                                   {3, kJuice},
+                                   {4, kJuice},
+                                   {5, kJuice},
+                                   {6, kJuice},
+                                   {7, kJuice},
+                                   {8, kJuice},
+                                   {9, kStraw},
+                                   {10, kJuice}});
+        parts[8 - 2]->setName("Effect");  // the juice drops into the glass
+        parts[10 - 2]->setName("Effect");
+        juiceGlass[k] = g;
+    }
+    lockSlotsAbove(juiceGlass, cfg(), 3);
+    strawStorage =
+        storageSprite(playArea, cfg(), "T28_StrawberryMojito_Straw", 8, Vec2(190, 51), 10, 33, 12);
+    strawStorage->setAnchorPoint(Vec2(0.5f, 0.2f));
+    juiceTapItems = {juiceGlass[0], juiceGlass[1], juiceGlass[2], strawStorage};
+
+    BatchMachine::Hooks hooks;
+    hooks.onStart = [this](float t) {
+        runAction(SoundAction::create("drink pour_truck 2.mp3", t, 0));
+        restartParticles(juiceMachine, kPour);
+        if (Node* valve = juiceMachine->getChildByName("Valve")) valve->setRotation(90);
+        for (MSSprite* glass : childrenTagged(juiceMachine, kSmallGlass)) {
+            glass->stopAllActions();
+            glass->setAnchorPoint(Vec2(0.42f, 0.28f));
+            glass->setScale(0.85f, 0.45f);
+            glass->setVisible(false);
+            glass->runAction(Sequence::create(DelayTime::create(0.1f * t), Show::create(),
+                                              ScaleTo::create(0.9f * t, 1), Hide::create()));
+        }
+        juiceMachine->runAction(
+            Sequence::create(DelayTime::create(0.9f * t),
+                             CallFunc::create([this] { stopParticles(juiceMachine, kPour); })));
+    };
+    hooks.fillDish = [this](MSSprite* glass) {
+        glass->setActionStep(1);
+        float w = 0;
+        for (MSSprite* juice : childrenTagged(glass, kJuice)) {
+            juice->stopAllActions();
+            juice->setScale(0);
+            juice->setVisible(true);
+            juice->setActionStep(1);
+            juice->setPosition(Vec2(0, 0));
+            if (juice->getName() == "Effect") {
+                juice->setPosition(Vec2(0, 40));
+                juice->runAction(Sequence::create(DelayTime::create(w + 0.13f),
+                                                  ScaleTo::create(0, 1),
+                                                  MoveTo::create(0.12f, Vec2(0, 0))));
+                w += 0.04f;
+            } else {
+                juice->runAction(ScaleTo::create(0.13f, 1));
+            }
+        }
+        TapEffect(glass);
+        updateRecipe(glass);
+    };
+    hooks.onDone = [this] {
+        if (Node* valve = juiceMachine->getChildByName("Valve")) valve->setRotation(0);
+        for (MSSprite* glass : childrenTagged(juiceMachine, kSmallGlass)) {
+            glass->stopAllActions();
+            glass->setScale(0);
+            glass->setVisible(false);
+        }
+        resetItem(juiceMachine, -1, -1);
+    };
+    BatchOptions options;
+    options.openHoldersOnly = true;
+    juiceLine = BatchMachine(this, cfg(), 3, juiceMachine, juiceGlass, hooks, options);
+}
+
+// --- Start of play -------------------------------------------------------------------
+
+void QorT28_Waffle::autoActions() {
+    if (juiceMachine) juiceLine.start();
+}
+
+std::vector<TruckLayer::UnlockHint> QorT28_Waffle::unlockHints() const {
+    return {{12, strawStorage},      {11, breadAvocadoStorage},  {14, breadChocolateStorage},
+            {4, breadPan},           {15, rollChocolateStorage}, {7, rollOven},
+            {13, strawberryStorage}, {10, blueberryStorage},     {5, chocolatePan}};
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/ms_sprite.h"
+#include "engine/progress_timer.h"
+#include "trucks/framework/plating.h"
+#include "trucks/framework/stations.h"
+#include "trucks/framework/stock_buffer.h"
+#include "trucks/framework/truck_layer.h"
+
+class QorT28_Cfg;
+
+// The waffle truck's kitchen: waffle machines fed from the batter, whose
+// waffles take strawberry, blueberry and chocolate melted in a pan into the
+// chocolate bowls; a crescent-roll oven and an egg-bread pan whose batches
+// fill every free plate, with their toppings; a strawberry mojito machine
+// that fills every free glass by itself, and straws.
+class QorT28_Waffle : public KitchenScene<QorT28_Waffle, QorT28_Cfg> {
+public:
+    void setupDecorations();
+    void setupWaffle();
+    void setupRoll();
+    void setupEggBread();
+    void setupStrawberryMojito();
+
+    // TruckLayer
+    void setupPlayArea() override;
+    void autoActions() override;
+    std::vector<UnlockHint> unlockHints() const override;
+    std::vector<std::string> truckSounds() const override;
+
+    // Station sprites, for tests.
+    MSSprite* getBatter() const { return waffleRawStorage; }
+    MSSprite* getWaffleMachine(int i) const { return waffleMachine[i]; }
+    MSSprite* getWafflePlate(int i) const { return wafflePlate[i]; }
+    MSSprite* getChocolatePan() const { return chocolatePan; }
+    MSSprite* getChocolateStorage() const { return waffleChocolateStorage; }
+    MSSprite* getChocolateBowl(int i) const { return chocolateBowl[i]; }
+    MSSprite* getStrawberry() const { return strawberryStorage; }
+    MSSprite* getBlueberry() const { return blueberryStorage; }
+    MSSprite* getRollOven() const { return rollOven; }
+    MSSprite* getRollPlate(int i) const { return rollPlate[i]; }
+    MSSprite* getBreadPan() const { return breadPan; }
+    MSSprite* getBreadPlate(int i) const { return breadPlate[i]; }
+    MSSprite* getAvocado() const { return breadAvocadoStorage; }
+    MSSprite* getBreadChocolate() const { return breadChocolateStorage; }
+    MSSprite* getJuiceMachine() const { return juiceMachine; }
+    MSSprite* getGlass(int i) const { return juiceGlass[i]; }
+    MSSprite* getStraw() const { return strawStorage; }
+
+private:
+    friend class KitchenScene<QorT28_Waffle, QorT28_Cfg>;
+    QorT28_Waffle() : KitchenScene(28) {}
+    void setupChocolate();
+    void registerStations();
+    void buildTutorials();
+    void chocolateRun(float t);
+    void fillBowl(MSSprite* bowl);
+
+    // Waffles.
+    MSSprite* waffleRawStorage = nullptr;
+    MSSprite* strawberryStorage = nullptr;
+    MSSprite* blueberryStorage = nullptr;
+    MSSprite* waffleChocolateStorage = nullptr;
+    MSSprite* chocolatePan = nullptr;
+    MSSprite* chocolatePanAnim = nullptr;
+    std::array<engine::ProgressTimer*, 2> chocolateMeltBar{};
+    std::array<MSSprite*, 3> waffleMachine{}, wafflePlate{}, chocolateBowl{};
+    SlotCooker machineLine;
+    Plating wafflePlating;
+    StockBuffer chocolateStock;
+    BatchMachine chocolateLine;
+
+    // Crescent rolls.
+    MSSprite* rollOven = nullptr;
+    MSSprite* rollChocolateStorage = nullptr;
+    std::array<MSSprite*, 3> rollPlate{};
+    BatchMachine ovenLine;
+
+    // Egg bread.
+    MSSprite* breadPan = nullptr;
+    MSSprite* breadChocolateStorage = nullptr;
+    MSSprite* breadAvocadoStorage = nullptr;
+    std::array<MSSprite*, 3> breadPlate{};
+    BatchMachine panLine;
+
+    // Strawberry mojito.
+    MSSprite* juiceMachine = nullptr;
+    MSSprite* strawStorage = nullptr;
+    std::array<MSSprite*, 3> juiceGlass{};
+    BatchMachine juiceLine;
+
+    // Tap lists in hit-test order.
+    std::vector<MSSprite*> juiceTapItems, breadTapItems, waffleTapItems, rollTapItems;
+};

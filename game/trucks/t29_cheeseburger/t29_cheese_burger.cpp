@@ -1,0 +1,340 @@
+#include "trucks/t29_cheeseburger/t29_cheese_burger.h"
+
+#include <string>
+
+#include "core/custom_actions.h"
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "core/tap_test.h"
+#include "engine/actions_ease.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/animation.h"
+#include "engine/random.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/t29_cheeseburger/t29_cfg.h"
+#include "trucks/t29_cheeseburger/t29_kitchen_parts.h"
+
+using namespace engine;
+using namespace t29parts;
+
+namespace {
+
+constexpr int kMixerLid = 1208;    // the mixer's top, which rocks while it works
+constexpr int kOpenLook = 1021;    // the griller open, while it rests
+constexpr int kClosedLook = 1022;  // and closed, while it toasts
+constexpr int kVibration = 353;    // the action tag of the griller's shaking
+const Vec2 kGlassAt[3] = {Vec2(135, 229), Vec2(205, 241), Vec2(258, 284)};
+const float kSandwichPlateScale[3] = {1.0f, 0.9f, 0.8f};
+
+// A squash and stretch about a rest scale, 0.1 s each, after `wait`.
+Action* pulse(float wait, float s) {
+    return Sequence::create(DelayTime::create(wait), ScaleTo::create(0.1f, 0.8f * s, 1.2f * s),
+                            ScaleTo::create(0.1f, 1.2f * s, 0.8f * s), ScaleTo::create(0.1f, s));
+}
+
+// The child layers of a station's picture stem<2>..stem<last>, each placed
+// by its corner over the picture and tagged as `tagOf` says (kKeep: shown).
+template <class TagOf>
+void layersOf(MSSprite* parent, const char* stem, int last, TagOf tagOf) {
+    for (int k = 2; k <= last; ++k) {
+        const int tag = tagOf(k);
+        cornerLayer(parent, numbered(stem, k), Vec2(0, 0), 1, tag, tag == slot::kKeep);
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> QorT29_CheeseBurger::truckSounds() const {
+    return {"mixer run_truck 1.mp3",   "toaster run_truck 9.mp3", "oven door 2_truck 6.mp3",
+            "topping add.mp3",         "extra item add.mp3",      "meat fry_truck 12.mp3",
+            "oven run_truck 2.mp3",    "cream add.mp3",           "pick 4_common.mp3",
+            "pick 1_common.mp3",       "pick 2_common.mp3",       "pick 6_common.mp3",
+            "DUSTBIN THROW_COMMON.mp3"};
+}
+
+void QorT29_CheeseBurger::setupPlayArea() {
+    stations.clear();
+    setupDecorations();
+    createProgressBars(33, {{5, {124, 288}},
+                            {6, {214, 300}},
+                            {7, {286, 334}},
+                            {8, {80, 60}},
+                            {18, {762, 164}},
+                            {19, {740, 258}},
+                            {20, {721, 332}},
+                            {27, {1082, 194}},
+                            {28, {1071, 110}},
+                            {29, {1055, 30}}});
+    setupJuice();
+    setupSandwich();
+    setupBurger();
+    setupCupCake();
+    // A tap on any glass serves the first full one.
+    setTapLists(rowOf(juiceGlasses), {sandwichTapList, burgerTapList, cupCakeTapList});
+    buildTutorials();
+}
+
+// --- Juice -----------------------------------------------------------------------------
+
+void QorT29_CheeseBurger::setupJuice() {
+    if (!owned(507)) return;
+    juiceMixer = stationSprite(playArea, "QorT29_JuiceMixture1.png", Vec2(160, 232), 5, 0, 4);
+    juiceMixer->setAnchorPoint(Vec2(0.5f, 0.1f));
+    for (int k = 2; k <= 6; ++k) {
+        const int tag = k == 2 ? slot::kRaw : k == 5 ? kMixerLid : slot::kKeep;
+        MSSprite* part =
+            cornerLayer(juiceMixer, numbered("QorT29_JuiceMixture", k), Vec2(0, 0), 1, tag, true);
+        if (k == 5) part->setAnchorPoint(Vec2(0.43f, 0.88f));
+    }
+    for (int i = 0; i < 3; ++i) {
+        MSSprite* glass =
+            stationSprite(playArea, "QorT29_JuiceGlass1.png", kGlassAt[i], 6 - i, i, 5 + i);
+        glass->setAnchorPoint(Vec2(0.5f, 0));
+        layersOf(glass, "QorT29_JuiceGlass", 6, [](int k) {
+            return k == 2 ? kJuice : k <= 5 ? kGarnish : slot::kKeep;
+        });
+        juiceGlasses[i] = glass;
+    }
+    lockSlotsAbove(juiceGlasses, cfg(), 3);
+
+    // Each glass fills on its own timer; the mixer works while any fills.
+    GlassLine::Hooks hooks;
+    hooks.machineStart = [this](float t) { mixerLook(t); };
+    hooks.full = [this](MSSprite* glass) { juiceFull(glass); };
+    juiceLine = GlassLine(this, cfg(), 3, juiceMixer, juiceGlasses, hooks);
+
+    Station mixer{StationRole::Machine, {juiceMixer}, 3};
+    mixer.reset = SlotReset::StateOnly;
+    // At rest the blade shows its first frame and the top stands still.
+    mixer.afterReset = [](MSSprite* m) {
+        m->setScale(1);
+        forChildren(m, slot::kRaw, [](Node* blade) {
+            blade->stopAllActions();
+            static_cast<MSSprite*>(blade)->setTexture("QorT29_JuiceMixture2.png");
+            blade->setVisible(true);
+        });
+        forChildren(m, kMixerLid, [](Node* lid) {
+            lid->stopAllActions();
+            lid->setRotation(0);
+        });
+    };
+    stations.add(mixer);
+    Station glasses = dishRow(this, rowOf(juiceGlasses), 3, false, "pick 4_common.mp3", kJuiceRules,
+                              {{kJuice, 4}});
+    glasses.selfFilling = true;
+    glasses.barScale = 1.0f;
+    // An emptied glass fills again at once, once the level's auto actions ran.
+    glasses.afterReset = [this](MSSprite*) {
+        if (autoActionsStarted) juiceLine.start();
+    };
+    stations.add(glasses);
+}
+
+void QorT29_CheeseBurger::mixerLook(float t) {
+    Random& rnd = Random::get();
+    MSSprite* m = juiceMixer;
+    m->stopAllActions();
+    m->setScale(1);
+    const float d1 = float(rnd.uniformReal(0.002, 0.0025));
+    const float d2 = float(rnd.uniformReal(0.002, 0.0025));
+    const float r = float(rnd.uniformReal(0.987, 0.988));
+    m->runAction(
+        RepeatForever::create(Sequence::create(ScaleTo::create(d1, r), ScaleTo::create(d2, 1.0f))));
+    forChildren(m, kMixerLid, [](Node* lid) {
+        lid->stopAllActions();
+        lid->setRotation(0);
+        lid->runAction(RepeatForever::create(Sequence::create(
+            RotateTo::create(0.04f, -3), RotateTo::create(0.04f, 3), RotateTo::create(0.04f, 0))));
+    });
+    forChildren(m, slot::kRaw, [](Node* blade) {
+        restartLayer(blade, blade->getPosition(), 255);
+        Animation* turning =
+            Animation::createWithSpriteFrames({getSpriteFrame("QorT29_JuiceMixture2.png"),
+                                               getSpriteFrame("QorT29_JuiceMixture2_1.png")},
+                                              0.05f);
+        blade->runAction(RepeatForever::create(Animate::create(turning)));
+    });
+    runAction(SoundAction::create("mixer run_truck 1.mp3", t, 1));
+}
+
+// The glass bounces in from nothing with its juice; its garnish drops in after it.
+void QorT29_CheeseBurger::juiceFull(MSSprite* glass) {
+    const int i = glass->getIndex();
+    for (MSSprite* juice : childrenTagged(glass, kJuice)) {
+        showPart(juice);
+        juice->setScale(1);
+        juice->setPosition(Vec2(0, 0));
+    }
+    float g = 0;
+    for (MSSprite* garnish : childrenTagged(glass, kGarnish)) {
+        showPart(garnish);
+        garnish->setVisible(false);
+        garnish->setPosition(Vec2(0, 30));
+        garnish->runAction(Sequence::create(DelayTime::create(0.1f * i + 0.1f + g), Show::create(),
+                                            MoveTo::create(0.1f, Vec2(0, 0))));
+        g += 0.05f;
+    }
+    glass->setScale(0);
+    glass->runAction(Sequence::create(
+        DelayTime::create(0.1f * i), EaseBackOut::create(ScaleTo::create(0.1f, 0.8f, 1.2f)),
+        EaseBackOut::create(ScaleTo::create(0.1f, 1.2f, 0.8f)), ScaleTo::create(0.1f, 1.0f)));
+}
+
+// --- Sandwich --------------------------------------------------------------------------
+
+void QorT29_CheeseBurger::setupSandwich() {
+    if (!owned(511)) return;
+    griller = stationSprite(playArea, "QorT29_Griller1.png", Vec2(157, 42), 15, 0, 8);
+    layersOf(griller, "QorT29_Griller", 12, [](int k) {
+        return k <= 4    ? slot::kRaw
+               : k <= 7  ? slot::kCooked
+               : k <= 10 ? slot::kBurnt
+               : k == 11 ? kOpenLook
+                         : kClosedLook;
+    });
+    forChildren(griller, kOpenLook, [](Node* open) { open->setVisible(true); });
+    emitter(griller, "QorT29_GrillerSmoke.plist", Vec2(110, 80), 1, 1, slot::kSteam, false);
+    if (cfg()->getItemDetails(6).level < 1) lockStation(griller);
+    const Vec2 plateAt[3] = {Vec2(380, 152), Vec2(396, 240), Vec2(411, 323)};
+    for (int i = 0; i < 3; ++i) {
+        MSSprite* plate = stationSprite(playArea, "QorT29_SandwichPlate1.png", plateAt[i], 11 - i,
+                                        i, 11 + i, kSandwichPlateScale[i]);
+        layersOf(plate, "QorT29_SandwichPlate", 6, [](int k) {
+            return k == 2 ? kCrumbs : k <= 4 ? kBread : k == 5 ? kApple : kSauce;
+        });
+        sandwichPlates[i] = plate;
+    }
+    lockSlotsAbove(sandwichPlates, cfg(), 6);
+    appleStorage = storageSprite(playArea, cfg(), "QorT29_Apple", 6, Vec2(230, 169), 12, 9, 11);
+    sauceStorage = storageSprite(playArea, cfg(), "QorT29_Sauce", 5, Vec2(120, 170), 11, 10, 14);
+    sandwichTapList = {griller,           sandwichPlates[0], sandwichPlates[1],
+                       sandwichPlates[2], appleStorage,      sauceStorage};
+
+    BatchMachine::Hooks hooks;
+    hooks.onStart = [this](float t) {
+        runAction(SoundAction::create("toaster run_truck 9.mp3", t, 0));
+        griller->stopAllActions();
+        griller->runAction(
+            Sequence::create(ScaleTo::create(0.1f, 0.8f, 1.2f),
+                             CallFunc::create([] { playSound("oven door 2_truck 6.mp3", false); }),
+                             ScaleTo::create(0.1f, 1.2f, 0.8f), ScaleTo::create(0.1f, 1.0f),
+                             CallFunc::create([this] {
+                                 Random& rnd = Random::get();
+                                 const float d1 = float(rnd.uniformReal(0.07, 0.08));
+                                 const float d2 = float(rnd.uniformReal(0.07, 0.08));
+                                 const float r = float(rnd.uniformReal(0.98, 0.985));
+                                 Action* shake = RepeatForever::create(Sequence::create(
+                                     ScaleTo::create(d1, r), ScaleTo::create(d2, 1.0f)));
+                                 shake->setTag(kVibration);
+                                 griller->runAction(shake);
+                             })));
+        forChildren(griller, slot::kRaw, [t](Node* slice) {
+            restartLayer(slice, Vec2(0, 0), 255);
+            slice->setScale(0);
+            slice->runAction(ScaleTo::create(0.1f, 1.0f));
+            slice->runAction(FadeOut::create(t));
+        });
+        forChildren(griller, slot::kCooked,
+                    [](Node* slice) { restartLayer(slice, Vec2(0, 0), 255); });
+        forChildren(griller, kOpenLook, [](Node* open) {
+            open->stopAllActions();
+            open->runAction(Sequence::create(DelayTime::create(0.1f), Hide::create()));
+        });
+        forChildren(griller, kClosedLook, [this](Node* closed) {
+            closed->stopAllActions();
+            closed->runAction(Sequence::create(
+                DelayTime::create(0.1f), Show::create(),
+                CallFunc::create([this] { restartParticles(griller, slot::kSteam); })));
+        });
+    };
+    hooks.fillDish = [this](MSSprite* plate) { breadOnPlate(plate); };
+    hooks.onDone = [this] { grillerDone(); };
+    BatchOptions options;
+    options.openHoldersOnly = true;  // a locked plate never takes bread
+    options.runWhenFull = true;      // a toast with no free plate is lost
+    grillerLine = BatchMachine(this, cfg(), 6, griller, sandwichPlates, hooks, options);
+    grillerLine.hintCook = HintCook::HalfItemTime;
+
+    Station machine{StationRole::Machine, {griller}, 6};
+    machine.tap = [this](MSSprite* g) { toast(g); };
+    machine.targets = rowOf(sandwichPlates);
+    machine.hintCook = HintCook::HalfItemTime;
+    machine.barScale = 1.0f;
+    machine.afterReset = [](MSSprite* g) {
+        forChildren(g, kOpenLook, [](Node* open) { open->setVisible(true); });
+    };
+    stations.add(machine);
+    stations.add(
+        toppingTapRow(this, appleStorage, rowOf(sandwichPlates), kAppleRule, "extra item add.mp3"));
+    stations.add(
+        toppingTapRow(this, sauceStorage, rowOf(sandwichPlates), kSauceRule, "topping add.mp3"));
+    stations.add(dishRow(this, rowOf(sandwichPlates), 6, true, "pick 1_common.mp3", kSandwichRules,
+                         {{kBread, 7}, {kApple, 11}, {kSauce, 14}}));
+}
+
+void QorT29_CheeseBurger::toast(MSSprite* g) {
+    if (g->getIsBusy()) return;
+    if (grillerLine.start()) nextHintStep(0, nullptr);
+}
+
+// The bread drops onto the plate, the plates further back a little later.
+void QorT29_CheeseBurger::breadOnPlate(MSSprite* plate) {
+    const int i = plate->getIndex();
+    plate->setActionStep(1);
+    plate->runAction(pulse(0, kSandwichPlateScale[i]));
+    float e = 0;
+    for (MSSprite* bread : childrenTagged(plate, kBread)) {
+        restartLayer(bread, Vec2(0, 0), 255);
+        bread->setScale(0);
+        bread->setRotation(0);
+        bread->setActionStep(1);
+        bread->runAction(Sequence::create(
+            DelayTime::create(0.1f * i + e),
+            Spawn::create(ScaleTo::create(0.08f, 1.0f), JumpBy::create(0.2f, Vec2(0, 0), 20, 1))));
+        e += 0.08f;
+    }
+    forChildren(plate, kCrumbs, [](Node* crumbs) {
+        crumbs->stopAllActions();
+        crumbs->setVisible(false);
+        crumbs->runAction(Sequence::create(DelayTime::create(0.15f), Show::create()));
+    });
+    updateRecipe(plate);
+}
+
+void QorT29_CheeseBurger::grillerDone() {
+    nextHintStep(0, nullptr);
+    stopParticles(griller, slot::kSteam);
+    griller->stopActionByTag(kVibration);
+    griller->setScale(0.8f, 1.2f);
+    griller->runAction(
+        Sequence::create(ScaleTo::create(0.1f, 1.2f, 0.8f), ScaleTo::create(0.1f, 1.0f)));
+    for (int tag : {int(slot::kRaw), int(slot::kCooked), kClosedLook})
+        forChildren(griller, tag, [](Node* c) {
+            c->stopAllActions();
+            c->setVisible(false);
+        });
+    forChildren(griller, kOpenLook, [](Node* open) {
+        open->stopAllActions();
+        open->setVisible(true);
+    });
+    playSound("oven door 2_truck 6.mp3", false);
+}
+
+// --- Start of play -----------------------------------------------------------------
+
+void QorT29_CheeseBurger::autoActions() {
+    if (!juiceMixer) return;
+    for (int k = 0; k < 3; ++k) juiceLine.start();
+}
+
+std::vector<TruckLayer::UnlockHint> QorT29_CheeseBurger::unlockHints() const {
+    return {{9, cabbageStorage},     {12, cheeseStorage},        {15, tomatoStorage},
+            {10, scaryPasteStorage}, {13, smoothieCreamStorage}, {11, appleStorage},
+            {14, sauceStorage}};
+}

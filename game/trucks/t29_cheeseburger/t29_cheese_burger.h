@@ -1,0 +1,88 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/ms_sprite.h"
+#include "trucks/framework/glass_line.h"
+#include "trucks/framework/plating.h"
+#include "trucks/framework/stations.h"
+#include "trucks/framework/truck_layer.h"
+
+class QorT29_Cfg;
+
+// The cheese burger truck's kitchen: a juice mixer that fills its glasses
+// one by one by itself; a griller the player starts whose toast puts bread
+// on every free sandwich plate, with apple and sauce; frying pans whose
+// patties go onto burger plates that take cabbage, cheese and tomato on the
+// cabbage; ovens whose cupcakes take scary paste or smoothie cream.
+class QorT29_CheeseBurger : public KitchenScene<QorT29_CheeseBurger, QorT29_Cfg> {
+public:
+    // TruckLayer
+    void setupPlayArea() override;
+    void autoActions() override;
+    std::vector<UnlockHint> unlockHints() const override;
+    std::vector<std::string> truckSounds() const override;
+
+    // Station sprites, for tests.
+    MSSprite* getMixer() const { return juiceMixer; }
+    MSSprite* getGlass(int i) const { return juiceGlasses[i]; }
+    MSSprite* getGriller() const { return griller; }
+    MSSprite* getSandwichPlate(int i) const { return sandwichPlates[i]; }
+    MSSprite* getPattyStorage() const { return pattyStorage; }
+    MSSprite* getPan(int i) const { return burgerPans[i]; }
+    MSSprite* getBurgerPlate(int i) const { return burgerPlates[i]; }
+    MSSprite* getBatter() const { return batterStorage; }
+    MSSprite* getOven(int i) const { return ovens[i]; }
+    MSSprite* getOvenLock(int i) const { return ovenLocks[i]; }
+    MSSprite* getCupCakePlate(int i) const { return cupCakePlates[i]; }
+
+private:
+    friend class KitchenScene<QorT29_CheeseBurger, QorT29_Cfg>;
+    QorT29_CheeseBurger() : KitchenScene(29, {.dustbinSound = "DUSTBIN THROW_COMMON.mp3"}) {}
+    void setupDecorations();
+    void setupJuice();
+    void setupSandwich();
+    void setupBurger();
+    void setupCupCake();
+    void buildTutorials();
+    void mixerLook(float t);
+    void juiceFull(MSSprite* glass);
+    // A tap on the griller: it toasts for every free sandwich plate.
+    void toast(MSSprite* griller);
+    void breadOnPlate(MSSprite* plate);
+    void grillerDone();
+
+    // Juice.
+    MSSprite* juiceMixer = nullptr;
+    std::array<MSSprite*, 3> juiceGlasses{};
+    GlassLine juiceLine;
+
+    // Sandwich.
+    MSSprite* griller = nullptr;
+    MSSprite* appleStorage = nullptr;
+    MSSprite* sauceStorage = nullptr;
+    std::array<MSSprite*, 3> sandwichPlates{};
+    std::vector<MSSprite*> sandwichTapList;
+    BatchMachine grillerLine;
+
+    // Burger.
+    MSSprite* pattyStorage = nullptr;
+    MSSprite* cabbageStorage = nullptr;
+    MSSprite* cheeseStorage = nullptr;
+    MSSprite* tomatoStorage = nullptr;
+    std::array<MSSprite*, 3> burgerPans{}, burgerPlates{};
+    std::vector<MSSprite*> burgerTapList;
+    SlotCooker panLine;
+    Plating pattyPlating;
+
+    // Cupcake.
+    MSSprite* batterStorage = nullptr;
+    MSSprite* scaryPasteStorage = nullptr;
+    MSSprite* smoothieCreamStorage = nullptr;
+    std::array<MSSprite*, 3> ovens{}, ovenLocks{}, cupCakePlates{};
+    std::vector<MSSprite*> cupCakeTapList;
+    SlotCooker ovenLine;
+    Plating cupCakePlating;
+};

@@ -1,0 +1,267 @@
+// The cheese burger kitchen's cookers: frying pans whose patties go onto the
+// burger plates with cabbage, cheese and tomato; ovens whose cupcakes go onto
+// the cupcake plates with scary paste or smoothie cream.
+#include <string>
+
+#include "core/custom_actions.h"
+#include "core/globals.h"
+#include "core/sound.h"
+#include "core/tap_test.h"
+#include "engine/actions_ease.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/random.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/t29_cheeseburger/t29_cfg.h"
+#include "trucks/t29_cheeseburger/t29_cheese_burger.h"
+#include "trucks/t29_cheeseburger/t29_kitchen_parts.h"
+
+using namespace engine;
+using namespace t29parts;
+
+namespace {
+
+constexpr int kOvenPart = 1208;  // shown from the start of baking until the oven is reset
+constexpr int kOvenLight = 1201;
+const Vec2 kPanAt[3] = {Vec2(647, 114), Vec2(637, 209), Vec2(630, 298)};
+const Vec2 kOvenCorner(998, 134);  // where a locked oven's lock picture stands
+const std::vector<float> kRowScales = {1.0f, 0.9f, 0.8f};
+
+// A part pops onto its dish: it grows in while it makes one hop.
+void popIn(MSSprite* part, const Vec2& at, float height) {
+    part->stopAllActions();
+    part->setPosition(at);
+    part->setScale(0);
+    part->setVisible(true);
+    part->runAction(
+        Spawn::create(ScaleTo::create(0.08f, 1.0f), JumpBy::create(0.2f, Vec2(0, 0), height, 1)));
+}
+
+// The slot's steam starts `from` seconds into the cooking and stops `length` later.
+void puffSteam(Node* slot, float from, float length) {
+    forChildren(slot, slot::kSteam, [from, length](Node* steam) {
+        auto* p = static_cast<ParticleSystem*>(steam);
+        steam->runAction(Sequence::create(
+            DelayTime::create(from), CallFunc::create([p] { p->resetSystem(); }),
+            DelayTime::create(length), CallFunc::create([p] { p->stopSystem(); })));
+    });
+}
+
+}  // namespace
+
+// --- Burger ----------------------------------------------------------------------------
+
+void QorT29_CheeseBurger::setupBurger() {
+    if (!owned(501)) return;
+    const Vec2 plateAt[3] = {Vec2(539, 164), Vec2(539, 244), Vec2(542, 327)};
+    for (int i = 0; i < 3; ++i) {
+        MSSprite* pan = stationSprite(playArea, "QorT29_BurgerPan1.png", kPanAt[i], 12 - i, i,
+                                      18 + i, kRowScales[i]);
+        pan->setAnchorPoint(Vec2(0.25f, 0.3f));
+        cornerLayer(pan, "QorT29_BurgerPan2.png", Vec2(40, 57), 1, slot::kKeepShown, false);
+        const int tags[3] = {slot::kRaw, slot::kCooked, slot::kBurnt};
+        for (int k = 3; k <= 5; ++k)
+            cornerLayer(pan, numbered("QorT29_BurgerPan", k), Vec2(0, 0), 1, tags[k - 3], false,
+                        Vec2(0.55f, 0.65f));
+        emitter(pan, SteamPlistData, Vec2(85, 85), 5, 0.8f, slot::kSteam, false);
+        emitter(pan, BurnPlistData, Vec2(85, 85), 5, 0.8f, slot::kSmoke, false);
+        burgerPans[i] = pan;
+
+        MSSprite* plate = stationSprite(playArea, "QorT29_BurgerPlate1.png", plateAt[i], 12 - i, i,
+                                        21 + i, kRowScales[i]);
+        const int partTags[6] = {slot::kKeep, kTomato, kTomato, kCabbage, kPatty, kCheese};
+        const Vec2 anchors[6] = {Vec2(0.5f, 0.5f),  Vec2(0.35f, 0.49f), Vec2(0.7f, 0.45f),
+                                 Vec2(0.57f, 0.6f), Vec2(0.5f, 0.75f),  Vec2(0.5f, 0.8f)};
+        for (int k = 2; k <= 7; ++k)
+            cornerLayer(plate, numbered("QorT29_BurgerPlate", k), Vec2(0, 0), 1, partTags[k - 2],
+                        k == 2, anchors[k - 2]);
+        burgerPlates[i] = plate;
+    }
+    lockSlotsAbove(burgerPans, cfg(), 1);
+    lockSlotsAbove(burgerPlates, cfg(), 0);
+    pattyStorage = storageSprite(playArea, cfg(), "QorT29_BurgerRaw", 8, Vec2(690, 31), 2, 14, 2);
+    cabbageStorage =
+        storageSprite(playArea, cfg(), "QorT29_BurgerCabbage", 6, Vec2(570, 49), 14, 15, 9);
+    cheeseStorage = storageSprite(playArea, cfg(), "QorT29_Cheese", 7, Vec2(452, 43), 15, 16, 12);
+    tomatoStorage = storageSprite(playArea, cfg(), "QorT29_Tomato", 7, Vec2(321, 49), 16, 17, 15);
+    burgerTapList = {pattyStorage,    burgerPans[0],   burgerPans[1],   burgerPans[2],
+                     burgerPlates[0], burgerPlates[1], burgerPlates[2], cabbageStorage,
+                     cheeseStorage,   tomatoStorage};
+
+    SlotCooker::Hooks hooks;
+    hooks.onStart = [this](MSSprite* pan, float t, float, bool) {
+        runAction(SoundAction::create("meat fry_truck 12.mp3", t, 0));
+        puffSteam(pan, 0.1f * t, 0.4f * t);
+        // Half way the patty is turned: the pan lifts and tilts, and back.
+        const Vec2 home = kPanAt[pan->getIndex()];
+        pan->runAction(Sequence::create(
+            DelayTime::create(0.5f * t),
+            Spawn::create(MoveTo::create(0.2f, home + Vec2(0, 50)), RotateTo::create(0.2f, -10)),
+            Spawn::create(MoveTo::create(0.2f, home), RotateTo::create(0.2f, 0))));
+        forChildren(pan, slot::kRaw, [t](Node* raw) {
+            restartLayer(raw, Vec2(0, 0), 255);
+            raw->runAction(Sequence::create(
+                DelayTime::create(0.5f * t),
+                Spawn::create(MoveTo::create(0.2f, Vec2(0, 100)), RotateTo::create(0.2f, 70)),
+                FadeTo::create(0, 0),
+                Spawn::create(MoveTo::create(0.2f, Vec2(0, 0)), RotateTo::create(0.2f, 360))));
+        });
+        forChildren(pan, slot::kCooked, [t](Node* cooked) {
+            restartLayer(cooked, Vec2(0, 0), 0);
+            cooked->runAction(
+                Sequence::create(DelayTime::create(0.5f * t + 0.2f), FadeTo::create(0, 255)));
+        });
+        forChildren(pan, slot::kKeepShown, [t](Node* oil) {
+            restartLayer(oil, oil->getPosition(), 255);
+            oil->runAction(frameLoop("QorT29_BurgerOil", 1, 16, 0.05f));
+            oil->runAction(
+                Sequence::create(DelayTime::create(0.2f * t), ScaleTo::create(0.8f * t, 0.8f)));
+        });
+    };
+    hooks.onCooked = [this](MSSprite* pan, float b, bool burning) {
+        nextHintStep(0, nullptr);
+        cookedTurnsBurnt(pan, b, burning);
+    };
+    hooks.onBurnt = [](MSSprite* pan) { burntStartsSmoke(pan); };
+    panLine = SlotCooker(this, cfg(), 1, burgerPans, false, hooks);
+
+    Plating::Params plating;
+    plating.targets = rowOf(burgerPlates);
+    plating.show = [](MSSprite* plate, MSSprite*) {
+        for (MSSprite* patty : childrenTagged(plate, kPatty)) {
+            popIn(patty, Vec2(0, -15), 30);
+            patty->setActionStep(patty->getActionStep() + 1);
+        }
+    };
+    pattyPlating = Plating(this, plating);
+
+    Station storage = feedingStorage(this, pattyStorage, 18, &panLine);
+    storage.startsOneSlot = true;
+    stations.add(storage);
+    Station pans =
+        cookerRow(this, rowOf(burgerPans), 1, rowOf(burgerPlates), kPatty, &pattyPlating);
+    pans.barScales = kRowScales;
+    // The oil stops bubbling and goes with the patty.
+    pans.afterReset = [](MSSprite* pan) {
+        pan->setRotation(0);
+        forChildren(pan, slot::kKeepShown, [](Node* oil) {
+            oil->stopAllActions();
+            oil->setVisible(false);
+        });
+    };
+    stations.add(pans);
+    stations.add(toppingTapRow(this, cabbageStorage, rowOf(burgerPlates), kCabbageRule,
+                               "extra item add.mp3"));
+    stations.add(
+        toppingTapRow(this, cheeseStorage, rowOf(burgerPlates), kCheeseRule, "extra item add.mp3"));
+    stations.add(
+        toppingTapRow(this, tomatoStorage, rowOf(burgerPlates), kTomatoRule, "extra item add.mp3"));
+    stations.add(dishRow(this, rowOf(burgerPlates), 0, true, "pick 2_common.mp3", kBurgerRules,
+                         {{kPatty, 2}, {kCabbage, 9}, {kCheese, 12}, {kTomato, 15}}));
+}
+
+// --- Cupcake ---------------------------------------------------------------------------
+
+void QorT29_CheeseBurger::setupCupCake() {
+    // A lock stands over each oven the player cannot use yet.
+    for (int k = 0; k < 3; ++k) {
+        ovenLocks[k] =
+            createTPSprite(playArea, numbered("QorT29_OvenLock", k + 1), kOvenCorner, 4 - k);
+        ovenLocks[k]->setVisible(!owned(508));
+    }
+    if (!owned(508)) return;
+    const Vec2 ovenAt[3] = {Vec2(993, 174), Vec2(977, 108), Vec2(966, 38)};
+    const Vec2 plateAt[3] = {Vec2(837, 205), Vec2(809, 276), Vec2(788, 345)};
+    const float plateScale[3] = {1.0f, 0.92f, 0.89f};
+    for (int i = 0; i < 3; ++i) {
+        MSSprite* oven = stationSprite(playArea, "QorT29_Oven1.png", ovenAt[i], 3 - i, i, 27 + i);
+        const int tags[6] = {kOvenPart,    slot::kRaw, slot::kCooked,
+                             slot::kBurnt, kOvenPart,  kOvenLight};
+        for (int k = 2; k <= 7; ++k) {
+            cornerLayer(oven, numbered("QorT29_Oven", k), k == 7 ? Vec2(-65, -10) : Vec2(0, 0), 1,
+                        tags[k - 2], false);
+            if (k == 5)
+                emitter(oven, "QorT29_OvenSteam.plist", Vec2(60, 85), 1, 1, slot::kSteam, false);
+        }
+        ovens[i] = oven;
+
+        MSSprite* plate = stationSprite(playArea, "QorT29_CupCakePlate1.png", plateAt[i], 12 - i, i,
+                                        30 + i, plateScale[i]);
+        const int partTags[4] = {kCupCake, kScaryPaste, kCream, kCream};
+        for (int k = 2; k <= 5; ++k) {
+            MSSprite* part = cornerLayer(plate, numbered("QorT29_CupCakePlate", k), Vec2(0, 0), 1,
+                                         partTags[k - 2], false);
+            if (k == 5) part->setName("Top");
+        }
+        cupCakePlates[i] = plate;
+    }
+    lockSlotsAbove(ovens, cfg(), 5);
+    lockSlotsAbove(cupCakePlates, cfg(), 16);
+    for (int k = 0; k < 3; ++k) ovenLocks[k]->setVisible(ovens[k]->getOpacity() != 255);
+    batterStorage = storageSprite(playArea, cfg(), "QorT29_CupCakeRaw", 7, Vec2(826, 59), 1, 24, 8);
+    smoothieCreamStorage =
+        storageSprite(playArea, cfg(), "QorT29_SmoothieCream", 4, Vec2(961, 345), 11, 26, 13);
+    scaryPasteStorage =
+        storageSprite(playArea, cfg(), "QorT29_ScaryPaste", 2, Vec2(985, 277), 11, 25, 10);
+    cupCakeTapList = {batterStorage,    ovens[0],          ovens[1],
+                      ovens[2],         cupCakePlates[0],  cupCakePlates[1],
+                      cupCakePlates[2], scaryPasteStorage, smoothieCreamStorage};
+
+    SlotCooker::Hooks hooks;
+    hooks.onStart = [this](MSSprite* oven, float t, float, bool) {
+        runAction(SoundAction::create("oven run_truck 2.mp3", t, 0));
+        puffSteam(oven, 0.1f * t, 0.8f * t);
+        forChildren(oven, kOvenPart,
+                    [](Node* part) { restartLayer(part, part->getPosition(), 255); });
+        forChildren(oven, slot::kRaw, [t](Node* raw) {
+            restartLayer(raw, raw->getPosition(), 255);
+            raw->runAction(FadeOut::create(t));
+        });
+        forChildren(oven, slot::kCooked, [t](Node* baked) {
+            restartLayer(baked, baked->getPosition(), 0);
+            baked->runAction(FadeIn::create(t));
+        });
+        forChildren(oven, kOvenLight, [](Node* light) {
+            light->stopAllActions();
+            light->setVisible(true);
+            light->runAction(RepeatForever::create(
+                Sequence::create(FadeTo::create(0.5f, 100), FadeTo::create(0.5f, 255))));
+        });
+    };
+    hooks.onCooked = [this](MSSprite* oven, float b, bool burning) {
+        nextHintStep(0, nullptr);
+        forChildren(oven, kOvenLight, [](Node* light) {
+            light->stopAllActions();
+            light->setVisible(false);
+        });
+        cookedTurnsBurnt(oven, b, burning);
+    };
+    ovenLine = SlotCooker(this, cfg(), 5, ovens, false, hooks);
+
+    Plating::Params plating;
+    plating.targets = rowOf(cupCakePlates);
+    plating.show = [](MSSprite* plate, MSSprite*) {
+        for (MSSprite* cake : childrenTagged(plate, kCupCake)) {
+            cake->setAnchorPoint(Vec2(0.55f, 0.15f));
+            popIn(cake, Vec2(0, 0), 30);
+            cake->setActionStep(cake->getActionStep() + 1);
+        }
+    };
+    cupCakePlating = Plating(this, plating);
+
+    Station storage = feedingStorage(this, batterStorage, 27, &ovenLine);
+    storage.startsOneSlot = true;
+    stations.add(storage);
+    Station row = cookerRow(this, rowOf(ovens), 5, rowOf(cupCakePlates), kCupCake, &cupCakePlating);
+    row.barScales = kRowScales;
+    stations.add(row);
+    stations.add(toppingTapRow(this, scaryPasteStorage, rowOf(cupCakePlates), kScaryPasteRule,
+                               "cream add.mp3"));
+    stations.add(toppingTapRow(this, smoothieCreamStorage, rowOf(cupCakePlates), kCreamRule,
+                               "cream add.mp3"));
+    stations.add(dishRow(this, rowOf(cupCakePlates), 16, true, "pick 6_common.mp3", kCupCakeRules,
+                         {{kCupCake, 8}, {kScaryPaste, 10}, {kCream, 13}}));
+}

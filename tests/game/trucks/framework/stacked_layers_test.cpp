@@ -1,0 +1,62 @@
+// A station drawn as a stack of numbered pictures, on the kabab sheet: its
+// layers lie on the station's origin whatever its anchor, a tagged layer
+// waits hidden, named layers stay still, and a portion pops in to its size.
+#include "trucks/framework/stacked_layers.h"
+
+#include <gtest/gtest.h>
+
+#include "core/ms_sprite.h"
+#include "core/truck_resources.h"
+#include "game/core/core_vis_fixture.h"
+#include "trucks/framework/slot_tags.h"
+
+namespace {
+
+class StackedLayersTest : public coretest::CoreVisTest {
+protected:
+    void SetUp() override {
+        CoreVisTest::SetUp();
+        loadTruckResource(25);
+    }
+    MSSprite* station() {
+        MSSprite* s = MSSprite::create("QorT25KBCooker1.png");
+        s->setAnchorPoint(engine::Vec2(0.65f, 0.1f));
+        addLayer()->addChild(s);
+        return s;
+    }
+};
+
+TEST_F(StackedLayersTest, LayersLieOnTheStationAndTaggedOnesWaitHidden) {
+    MSSprite* cooker = station();
+    const std::vector<MSSprite*> layers = stackLayers(cooker, "QorT25KBCooker", 2, 9);
+    ASSERT_EQ(layers.size(), 8u);
+    for (MSSprite* layer : layers) {
+        EXPECT_EQ(layer->getTag(), slot::kKeep);
+        EXPECT_TRUE(layer->isVisible());
+        EXPECT_TRUE(layer->isIgnoreAnchorPointForPosition());
+        EXPECT_EQ(layer->getPosition(), engine::Vec2(0, 0));
+    }
+    EXPECT_EQ(tagged(layers[4], slot::kCooked), layers[4]);
+    EXPECT_EQ(layers[4]->getTag(), slot::kCooked);
+    EXPECT_FALSE(layers[4]->isVisible());
+    // Pictures 3 and 9 are the station's third and last children.
+    stayStill(cooker, {3, 9});
+    EXPECT_EQ(layers[1]->getName(), "NotJump");
+    EXPECT_EQ(layers[7]->getName(), "NotJump");
+    EXPECT_EQ(layers[0]->getName(), "");
+}
+
+TEST_F(StackedLayersTest, APortionPopsInToItsSizeAfterItsDelay) {
+    MSSprite* cooker = station();
+    MSSprite* portion = tagged(stackLayers(cooker, "QorT25KBCooker", 6, 6).front(), slot::kCooked);
+    popPortion(portion, 0.2f);
+    EXPECT_TRUE(portion->isVisible());
+    EXPECT_FLOAT_EQ(portion->getScaleX(), 0);
+    runFor(0.15f);
+    EXPECT_FLOAT_EQ(portion->getScaleX(), 0) << "it waits its delay";
+    runFor(0.5f);
+    EXPECT_FLOAT_EQ(portion->getScaleX(), 1);
+    EXPECT_EQ(portion->getNumberOfRunningActions(), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+// The easter kitchen's own rules on the fake clock: one fried egg onto every
+// meat plate and one loaf onto every empty bread plate, the cream pan's batch
+// into the cream storages and the eggs on cream, the cake cut onto every
+// empty pastry plate, the churros batch that is lost with no plate free, the
+// mixer that fills every glass, and the cream pan's wobble drawn from the
+// game's one random seam. What every kitchen keeps is in truck_kitchen_contract_test.cpp.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/level_numbers.h"
+#include "core/progress.h"
+#include "engine/random.h"
+#include "game/trucks/kitchen_fixture.h"
+#include "trucks/framework/topping_rules.h"
+#include "trucks/t22_eastermeat/t22_easter_meat.h"
+#include "trucks/t22_eastermeat/t22_kitchen_parts.h"
+
+namespace {
+
+using namespace t22parts;
+
+class EasterMeatKitchenTest : public trucktest::KitchenTest {
+protected:
+    void SetUp() override {
+        KitchenTest::SetUp();
+        bootTruck(22, 30, {501, 503, 509});
+    }
+    // Level 30 tier 2, everything owned, 3 s in: the unlock highlights are over.
+    QorT22_EasterMeat* build() {
+        return kitchen = KitchenTest::build<QorT22_EasterMeat>(getLevelNumPref(22) + 30, 2, 3);
+    }
+    void topUp(std::initializer_list<int> items) {
+        for (int item : items) setItemLevel(22, item, 3);
+    }
+
+    QorT22_EasterMeat* kitchen = nullptr;
+};
+
+TEST_F(EasterMeatKitchenTest, OneEggGoesOntoEveryMeatPlateAndAHamOntoOne) {
+    topUp({1, 2, 5});  // three pans (3 s), the egg pan 3 s, three plates
+    build();
+    tap(kitchen->getRawHam());
+    runFor(3.1f);
+    tap(kitchen->getMeatPan(0));
+    EXPECT_EQ(partCount(kitchen->getMeatPlate(0), kHam), 1);
+    EXPECT_EQ(partCount(kitchen->getMeatPlate(1), kHam), 0) << "a ham fills one plate";
+
+    tap(kitchen->getEggPan());
+    EXPECT_TRUE(kitchen->getEggPan()->getIsBusy());
+    runFor(3.1f);
+    tap(kitchen->getEggPan());
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(partCount(kitchen->getMeatPlate(i), kEgg), 1) << i;
+    EXPECT_EQ(kitchen->getMeatPlate(0)->getReceipe(), 501);
+    EXPECT_EQ(kitchen->getMeatPlate(1)->getReceipe(), -1) << "an egg alone is no dish";
+
+    // The next ham goes onto the first plate without ham, an egg on it already.
+    tap(kitchen->getRawHam());
+    runFor(3.1f);
+    tap(kitchen->getMeatPan(0));
+    EXPECT_EQ(kitchen->getMeatPlate(1)->getReceipe(), 501);
+    // A second egg finds every plate holding one: it stays in the pan.
+    tap(kitchen->getEggPan());
+    runFor(3.1f);
+    tap(kitchen->getEggPan());
+    EXPECT_TRUE(kitchen->getEggPan()->getIsItemReady());
+}
+
+TEST_F(EasterMeatKitchenTest, BreadGoesOntoEveryEmptyPlateThenCreamAndOneEgg) {
+    topUp({0, 7, 17});  // three plates, three cream storages, a 3 s oven
+    build();
+    tap(kitchen->getOven());
+    runFor(3.1f);
+    tap(kitchen->getOven());
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(kitchen->getBreadPlate(i)->getReceipe(), 503) << i;
+    EXPECT_FALSE(kitchen->getOven()->getIsItemReady()) << "the oven is empty again";
+
+    tap(kitchen->getCreamPan());
+    runFor(3.1f);
+    for (int j = 0; j < 3; ++j) EXPECT_TRUE(kitchen->getCreamStorage(j)->getIsItemReady()) << j;
+    runFor(0.5f);  // the storages have popped up
+    tap(kitchen->getCreamStorage(0));
+    tap(kitchen->getCreamStorage(1));
+    EXPECT_EQ(kitchen->getBreadPlate(0)->getReceipe(), 504);
+    EXPECT_EQ(kitchen->getBreadPlate(1)->getReceipe(), 504);
+    EXPECT_EQ(kitchen->getBreadPlate(2)->getReceipe(), 503);
+    EXPECT_FALSE(kitchen->getCreamStorage(0)->getIsItemReady());
+
+    tap(kitchen->getRedEgg());
+    tap(kitchen->getBlueEgg());
+    tap(kitchen->getBlueEgg());  // no plate with cream and no egg is left
+    EXPECT_EQ(kitchen->getBreadPlate(0)->getReceipe(), 505);
+    EXPECT_EQ(kitchen->getBreadPlate(1)->getReceipe(), 506);
+    EXPECT_EQ(partCount(kitchen->getBreadPlate(2), kBlueEgg), 0) << "an egg needs cream first";
+}
+
+TEST_F(EasterMeatKitchenTest, ACutSlicesOntoEveryEmptyPlateAndNestsGoOnTheFirstSlice) {
+    topUp({9});  // three plates, a 3 s cut
+    build();
+    tap(kitchen->getCake());
+    EXPECT_TRUE(kitchen->getCake()->getIsBusy());
+    runFor(3.1f);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(kitchen->getPastryPlate(i)->getReceipe(), 507) << i;
+    tap(kitchen->getNests());
+    EXPECT_EQ(kitchen->getPastryPlate(0)->getReceipe(), 508);
+    EXPECT_EQ(kitchen->getPastryPlate(1)->getReceipe(), 507);
+    // A cut with every plate full runs and places nothing.
+    tap(kitchen->getCake());
+    runFor(3.1f);
+    EXPECT_FALSE(kitchen->getCake()->getIsBusy());
+    EXPECT_EQ(kitchen->getPastryPlate(0)->getReceipe(), 508);
+}
+
+TEST_F(EasterMeatKitchenTest, AChurrosBatchFillsTheFreePlatesAndTheMixerEveryGlass) {
+    topUp({16, 3});
+    build();
+    runFor(3.5f);  // the mixer's first run, started with the level
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(kitchen->getGlass(i)->getReceipe(), 502) << i;
+    tap(kitchen->getFryer());
+    runFor(3.1f);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(kitchen->getChurrosPlate(i)->getReceipe(), 509) << i;
+    tap(kitchen->getFryer());
+    tap(kitchen->getFryer());  // one batch at a time
+    runFor(3.1f);
+    EXPECT_FALSE(kitchen->getFryer()->getIsBusy()) << "the batch with no plate free is lost";
+}
+
+// The cream pan's wobble is drawn from the game's random seam when the pan
+// starts (its first turn's time, its angle, its way back): a run started on
+// the same seed turns the same way, one on another seed does not.
+TEST_F(EasterMeatKitchenTest, TheCreamPansWobbleComesFromTheRandomSeam) {
+    build();
+    MSSprite* pan = kitchen->getCreamPan();
+    auto wobble = [this, pan](std::uint32_t seed) {
+        engine::Random::get().seed(seed);
+        kitchen->startAction(pan, false);
+        std::vector<float> turns;
+        for (int frame = 0; frame < 12; ++frame) {
+            runFor(1.0f / 60);
+            turns.push_back(pan->getRotation());
+        }
+        runFor(7);  // the batch is done, the pan at rest
+        EXPECT_FLOAT_EQ(pan->getRotation(), 0);
+        return turns;
+    };
+    const std::vector<float> first = wobble(22);
+    EXPECT_LT(*std::min_element(first.begin(), first.end()), -1.0f) << "the pan turns";
+    EXPECT_EQ(wobble(22), first);
+    EXPECT_NE(wobble(2222), first);
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+// The chicken kebab kitchen's own rules on the fake clock: a griller stick
+// that stands unseen until meat goes on it, kebab and drumsticks toppings in
+// either order, the cheese cutter that cuts once the cheese taps pause, the
+// ovens that each bake for their own empty plate and the kiwi machines that
+// each fill their own glass. What every kitchen keeps is in
+// truck_kitchen_contract_test.cpp.
+#include <gtest/gtest.h>
+
+#include "core/item.h"
+#include "core/level_numbers.h"
+#include "core/progress.h"
+#include "game/trucks/kitchen_fixture.h"
+#include "trucks/framework/topping_rules.h"
+#include "trucks/t24_chickenkebab/t24_chicken_kebab.h"
+
+namespace {
+
+class ChickenKebabKitchenTest : public trucktest::KitchenTest {
+protected:
+    void SetUp() override {
+        KitchenTest::SetUp();
+        bootTruck(24, 30, {501, 506, 510});
+    }
+    // Level 30 tier 2, everything owned, 3 s in: the unlock highlights are over.
+    QorT24_ChickenKebab* build() {
+        return kitchen = KitchenTest::build<QorT24_ChickenKebab>(getLevelNumPref(24) + 30, 2, 3);
+    }
+    // A kebab (level 1: 7 s) onto the first free kebab plate.
+    void grillKebab() {
+        tap(kitchen->getMeatStorage());
+        runFor(7.1f);
+        tap(kitchen->getStick(0));
+        runFor(0.6f);
+    }
+    // Drumsticks (level 1: 7 s) onto the first free chicken plate.
+    void fryChicken() {
+        tap(kitchen->getChickenStorage());
+        runFor(7.1f);
+        tap(kitchen->getPan(0));
+        runFor(0.3f);
+    }
+    QorT24_ChickenKebab* kitchen = nullptr;
+};
+
+TEST_F(ChickenKebabKitchenTest, AStickStandsUnseenUntilMeatGoesOnItAndIsUnseenAgainOnceEmptied) {
+    build();
+    MSSprite* stick = kitchen->getStick(0);
+    EXPECT_FLOAT_EQ(stick->getScale(), 0) << "no stick on the grill";
+    EXPECT_EQ(kitchen->getStick(1)->getOpacity(), 254) << "one stick at the griller's level 1";
+    tap(kitchen->getMeatStorage());
+    runFor(0.6f);
+    EXPECT_TRUE(stick->getIsBusy());
+    EXPECT_FLOAT_EQ(stick->getScale(), 1) << "the stick has dropped onto the grill";
+    tap(kitchen->getMeatStorage());
+    EXPECT_FALSE(kitchen->getStick(1)->getIsBusy()) << "a locked stick takes no meat";
+    runFor(6.6f);
+    ASSERT_TRUE(stick->getIsItemReady());
+    tap(stick);
+    runFor(0.6f);
+    EXPECT_EQ(kitchen->getKebabPlate(0)->getReceipe(), 501);
+    EXPECT_FLOAT_EQ(stick->getScale(), 0) << "the emptied stick leaves the grill";
+    EXPECT_FALSE(stick->getIsItemReady());
+}
+
+TEST_F(ChickenKebabKitchenTest, ToppingsGoOnlyOnAPlateWithItsBaseInEitherOrder) {
+    setItemLevel(24, 1, 2);  // two kebab plates
+    setItemLevel(24, 4, 2);  // two chicken plates
+    build();
+    tap(kitchen->getCabbageStorage());
+    tap(kitchen->getDipStorage());
+    EXPECT_EQ(kitchen->getKebabPlate(0)->getActionStep(), 0) << "no cabbage without a kebab";
+    EXPECT_EQ(kitchen->getChickenPlate(0)->getActionStep(), 0) << "no dip without drumsticks";
+
+    grillKebab();
+    grillKebab();
+    tap(kitchen->getPineappleStorage());
+    runFor(0.5f);
+    tap(kitchen->getCabbageStorage());
+    runFor(0.5f);
+    EXPECT_EQ(kitchen->getKebabPlate(0)->getReceipe(), 504);
+    tap(kitchen->getCabbageStorage());
+    runFor(0.5f);
+    EXPECT_EQ(kitchen->getKebabPlate(1)->getReceipe(), 502) << "the next cabbage goes on plate 2";
+    EXPECT_EQ(partCount(kitchen->getKebabPlate(0), 1015), 1) << "one cabbage a kebab";
+
+    fryChicken();
+    tap(kitchen->getCheeseStorage());
+    runFor(0.5f);
+    EXPECT_EQ(kitchen->getChickenPlate(0)->getReceipe(), 508);
+    tap(kitchen->getDipStorage());
+    runFor(0.5f);
+    EXPECT_EQ(kitchen->getChickenPlate(0)->getReceipe(), 509);
+}
+
+TEST_F(ChickenKebabKitchenTest, TheCutterCutsOnceTheCheeseTapsPause) {
+    setItemLevel(24, 4, 3);  // three chicken plates
+    setItemLevel(24, 2, 3);  // three pans
+    build();
+    MSSprite* blade = kitchen->getCheeseBlade();
+    runFor(2);
+    EXPECT_EQ(blade->getNumberOfRunningActions(), 0u) << "the first cut is over";
+    for (int i = 0; i < 3; ++i) tap(kitchen->getChickenStorage());
+    runFor(3.1f);  // three pans at level 3
+    for (int i = 0; i < 3; ++i) tap(kitchen->getPan(i));
+    runFor(0.5f);
+    for (int i = 0; i < 3; ++i) {
+        tap(kitchen->getCheeseStorage());
+        runFor(0.2f);
+        EXPECT_EQ(blade->getNumberOfRunningActions(), 0u) << "no cut while the taps go on";
+    }
+    EXPECT_EQ(kitchen->getChickenPlate(2)->getReceipe(), 508);
+    runFor(0.2f);
+    EXPECT_GT(blade->getNumberOfRunningActions(), 0u) << "0.35 s after the last tap it cuts";
+    runFor(1.7f);
+    EXPECT_EQ(blade->getNumberOfRunningActions(), 0u) << "one stroke of 1.6 s";
+}
+
+TEST_F(ChickenKebabKitchenTest, EachOvenBakesForItsOwnEmptyPlateAndAServedPlateStartsItAgain) {
+    setItemLevel(24, 8, 2);  // two ovens and two plates, 4 s a bake
+    build();
+    MSSprite* p0 = kitchen->getCupcakePlate(0);
+    MSSprite* p1 = kitchen->getCupcakePlate(1);
+    runFor(1.1f);  // the bakes that started with the level are over
+    EXPECT_EQ(p0->getReceipe(), 510);
+    EXPECT_EQ(p1->getReceipe(), 510);
+    EXPECT_EQ(kitchen->getCupcakePlate(2)->getOpacity(), 254);
+    EXPECT_FALSE(kitchen->getOven(0)->getIsBusy()) << "it rests while its plate is full";
+    EXPECT_FALSE(kitchen->getOven(2)->getIsBusy()) << "a locked oven never bakes";
+
+    kitchen->resetItem(p1, -1, -1);
+    EXPECT_TRUE(kitchen->getOven(1)->getIsBusy());
+    EXPECT_FALSE(kitchen->getOven(0)->getIsBusy());
+    runFor(4.1f);
+    EXPECT_EQ(p1->getReceipe(), 510);
+    EXPECT_FALSE(kitchen->getOven(1)->getIsBusy());
+}
+
+TEST_F(ChickenKebabKitchenTest, EachMachineFillsItsOwnGlassAndAServedGlassPoursAgain) {
+    setItemLevel(24, 3, 2);  // two machines and glasses, 5 s a pour
+    build();
+    MSSprite* g0 = kitchen->getKiwiGlass(0);
+    runFor(2.1f);
+    EXPECT_EQ(g0->getReceipe(), 505);
+    EXPECT_EQ(kitchen->getKiwiGlass(1)->getReceipe(), 505);
+    EXPECT_EQ(kitchen->getKiwiGlass(2)->getReceipe(), -1) << "the third glass is locked";
+
+    kitchen->resetItem(g0, -1, -1);
+    EXPECT_EQ(partCount(g0, 1013), 0) << "an emptied glass holds no potion";
+    EXPECT_TRUE(kitchen->getKiwiMachine(0)->getIsBusy());
+    EXPECT_FALSE(kitchen->getKiwiMachine(1)->getIsBusy());
+    runFor(5.1f);
+    EXPECT_EQ(g0->getReceipe(), 505);
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+// The steak kitchen's own rules on the fake clock: the tea jug that pours
+// into every empty glass at once, the pastry oven whose bake fills every
+// free plate, the wonton fryer started from its storage or itself, and the
+// toppings that need their plate's base. What every kitchen keeps is in
+// truck_kitchen_contract_test.cpp.
+#include <gtest/gtest.h>
+
+#include "core/item.h"
+#include "core/level_numbers.h"
+#include "core/progress.h"
+#include "game/trucks/kitchen_fixture.h"
+#include "trucks/t26_steak/t26_steak.h"
+
+namespace {
+
+class SteakKitchenTest : public trucktest::KitchenTest {
+protected:
+    void SetUp() override {
+        KitchenTest::SetUp();
+        bootTruck(26, 30, {501, 506, 508, 509});
+    }
+    // Level 30 tier 2, everything owned, 3 s in: the unlock highlights are over.
+    QorT26_Steak* build() {
+        return kitchen = KitchenTest::build<QorT26_Steak>(getLevelNumPref(26) + 30, 2, 3);
+    }
+    QorT26_Steak* kitchen = nullptr;
+};
+
+TEST_F(SteakKitchenTest, TheJugPoursIntoEveryEmptyGlassAndAServedGlassIsPouredAgain) {
+    setItemLevel(26, 3, 3);  // three glasses, 3 s a pour
+    build();
+    runFor(0.5f);  // the pour that started with the level is over
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(kitchen->getTeaGlass(k)->getReceipe(), 505) << k;
+    EXPECT_FALSE(kitchen->getJug()->getIsBusy()) << "the jug rests once every glass is full";
+
+    kitchen->resetItem(kitchen->getTeaGlass(1), -1, -1);
+    EXPECT_TRUE(kitchen->getJug()->getIsBusy());
+    EXPECT_TRUE(kitchen->getTeaGlass(1)->getIsBusy());
+    runFor(3.1f);
+    EXPECT_EQ(kitchen->getTeaGlass(1)->getReceipe(), 505);
+    EXPECT_FALSE(kitchen->getJug()->getIsBusy());
+    EXPECT_FLOAT_EQ(kitchen->getJug()->getRotation(), 0) << "upright again";
+}
+
+TEST_F(SteakKitchenTest, OneBakeFillsEveryFreePastryPlateAndRunsWithNoneFree) {
+    setItemLevel(26, 6, 2);  // two plates, 5 s a bake
+    build();
+    MSSprite* oven = kitchen->getOven();
+    EXPECT_EQ(kitchen->getPastryPlate(0)->getReceipe(), -1) << "the oven waits for its tap";
+    tap(oven);
+    EXPECT_TRUE(oven->getIsBusy());
+    tap(oven);
+    runFor(5.1f);
+    EXPECT_EQ(kitchen->getPastryPlate(0)->getReceipe(), 508);
+    EXPECT_EQ(kitchen->getPastryPlate(1)->getReceipe(), 508);
+    EXPECT_EQ(kitchen->getPastryPlate(2)->getOpacity(), 254);
+    EXPECT_FALSE(oven->getIsBusy());
+
+    tap(oven);
+    EXPECT_TRUE(oven->getIsBusy()) << "a bake runs with every plate full";
+    runFor(5.1f);
+    EXPECT_EQ(kitchen->getPastryPlate(0)->getActionStep(), 1) << "and adds nothing to them";
+}
+
+TEST_F(SteakKitchenTest, TheFryerStartsFromItsStorageOrItselfAndFillsEveryFreePlate) {
+    setItemLevel(26, 8, 3);  // three wonton plates, 3 s a batch
+    build();
+    MSSprite* fryer = kitchen->getFryer();
+    tap(kitchen->getSauce());
+    EXPECT_EQ(kitchen->getWontonPlate(0)->getActionStep(), 0) << "no sauce without wontons";
+    tap(kitchen->getWontonStorage());
+    EXPECT_TRUE(fryer->getIsBusy());
+    runFor(3.1f);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(kitchen->getWontonPlate(i)->getReceipe(), 509) << i;
+    EXPECT_FALSE(fryer->getIsBusy());
+    tap(kitchen->getSauce());
+    runFor(0.3f);
+    EXPECT_EQ(kitchen->getWontonPlate(0)->getReceipe(), 510);
+
+    kitchen->resetItem(kitchen->getWontonPlate(1), -1, -1);
+    tap(fryer);
+    EXPECT_TRUE(fryer->getIsBusy()) << "a tap on the fryer starts it too";
+    runFor(3.1f);
+    EXPECT_EQ(kitchen->getWontonPlate(1)->getReceipe(), 509);
+    EXPECT_EQ(kitchen->getWontonPlate(0)->getReceipe(), 510) << "a full plate keeps its dish";
+}
+
+TEST_F(SteakKitchenTest, SteakToppingsGoOnInEitherOrderAndHamOnlyOnBread) {
+    setItemLevel(26, 15, 2);  // two steak plates
+    build();
+    tap(kitchen->getHamStorage());
+    EXPECT_EQ(kitchen->getSandwichPlate(0)->getActionStep(), 0) << "no ham without bread";
+    for (int n = 0; n < 2; ++n) {
+        tap(kitchen->getSteakStorage());
+        runFor(7.1f);
+        tap(kitchen->getGriller(0));
+        runFor(0.3f);
+    }
+    tap(kitchen->getMintDipStorage());
+    runFor(0.3f);
+    tap(kitchen->getPineappleStorage());
+    runFor(0.3f);
+    EXPECT_EQ(kitchen->getSteakPlate(0)->getReceipe(), 504);
+    tap(kitchen->getPineappleStorage());
+    runFor(0.3f);
+    EXPECT_EQ(kitchen->getSteakPlate(1)->getReceipe(), 503) << "the next pineapple, plate 2";
+
+    tap(kitchen->getBreadStorage());
+    runFor(7.1f);
+    tap(kitchen->getPan(0));
+    runFor(0.3f);
+    MSSprite* plate = kitchen->getSandwichPlate(0);
+    EXPECT_EQ(plate->getReceipe(), 506);
+    tap(kitchen->getHamStorage());
+    runFor(0.3f);
+    EXPECT_EQ(plate->getReceipe(), 507);
+}
+
+}  // namespace

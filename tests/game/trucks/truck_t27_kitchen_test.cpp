@@ -1,0 +1,172 @@
+// The breakfast meat kitchen's own rules on the fake clock: meat that goes
+// only onto a plate holding its cabbage, fries and mustard that shut each
+// other out and cheese that needs the fries; waffles that take ice cream and
+// strawberries in either order and burn in their machine; the combo plate
+// that takes any mix once each; and the mixer that fills every open glass by
+// itself. What every kitchen keeps is in truck_kitchen_contract_test.cpp.
+#include <gtest/gtest.h>
+
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/level_numbers.h"
+#include "core/progress.h"
+#include "game/trucks/kitchen_fixture.h"
+#include "trucks/framework/topping_rules.h"
+#include "trucks/t27_breakfastmeat/t27_breakfast_meat.h"
+
+namespace {
+
+class BreakfastMeatKitchenTest : public trucktest::KitchenTest {
+protected:
+    void SetUp() override {
+        KitchenTest::SetUp();
+        bootTruck(27, 30, {501, 506, 510});
+    }
+    // Level 30 tier 1, everything owned at level 1, 3 s in: the unlock
+    // highlights are over.
+    QorT27_BreakfastMeat* build() {
+        return kitchen = KitchenTest::build<QorT27_BreakfastMeat>(getLevelNumPref(27) + 30, 1, 3);
+    }
+    // A fried meat (level 1: 7 s) waiting in the first free pan.
+    void fryMeat() {
+        tap(kitchen->getRawMeat());
+        runFor(7.1f);
+    }
+    QorT27_BreakfastMeat* kitchen = nullptr;
+};
+
+TEST_F(BreakfastMeatKitchenTest, MeatGoesOnlyOntoAPlateThatHoldsItsCabbage) {
+    setItemLevel(27, 0, 2);  // two plates
+    build();
+    MSSprite* pan = kitchen->getPan(0);
+    MSSprite* plate = kitchen->getMeatPlate(0);
+    fryMeat();
+    ASSERT_TRUE(pan->getIsItemReady());
+    tap(pan);
+    EXPECT_TRUE(pan->getIsItemReady()) << "no plate holds cabbage: the meat stays";
+    EXPECT_EQ(plate->getActionStep(), 0);
+    tap(station(13));  // cabbage
+    EXPECT_EQ(partCount(plate, 1014), 1);
+    EXPECT_EQ(plate->getReceipe(), -1) << "cabbage alone is no dish";
+    tap(pan);
+    EXPECT_FALSE(pan->getIsItemReady()) << "the meat went onto the cabbage";
+    EXPECT_EQ(plate->getReceipe(), 501);
+    fryMeat();
+    tap(pan);
+    EXPECT_TRUE(pan->getIsItemReady()) << "a plate takes one meat";
+}
+
+TEST_F(BreakfastMeatKitchenTest, FriesOrMustardNotBothAndCheeseOnlyOnTheFries) {
+    setItemLevel(27, 0, 2);  // two plates
+    build();
+    MSSprite* first = kitchen->getMeatPlate(0);
+    MSSprite* second = kitchen->getMeatPlate(1);
+    tap(station(14));  // fries
+    tap(station(16));  // mustard
+    EXPECT_EQ(first->getActionStep(), 0) << "everything needs the cabbage first";
+    tap(station(13));
+    tap(station(15));  // cheese
+    EXPECT_EQ(partCount(first, 1016), 0) << "no cheese without fries";
+    tap(station(14));
+    tap(station(16));
+    EXPECT_EQ(partCount(first, 1017), 0) << "no mustard on fries";
+    tap(station(15));
+    fryMeat();
+    tap(kitchen->getPan(0));
+    EXPECT_EQ(first->getReceipe(), 504);
+
+    tap(station(13));
+    tap(station(16));
+    tap(station(14));
+    EXPECT_EQ(partCount(second, 1015), 0) << "no fries on mustard";
+    runFor(1);
+    fryMeat();
+    tap(kitchen->getPan(0));
+    EXPECT_EQ(second->getReceipe(), 503);
+}
+
+TEST_F(BreakfastMeatKitchenTest, TheMixerFillsEveryOpenGlassAndAnEmptiedGlassStartsIt) {
+    setItemLevel(27, 1, 2);  // two glasses, 5 s a run
+    build();
+    runFor(2.5f);  // the run that started with the kitchen is over
+    MSSprite* g0 = kitchen->getGlass(0);
+    MSSprite* g1 = kitchen->getGlass(1);
+    EXPECT_EQ(g0->getReceipe(), 505);
+    EXPECT_EQ(g1->getReceipe(), 505);
+    EXPECT_FLOAT_EQ(g0->getScale(), 1.0f) << "a filled glass pops back to its size";
+    EXPECT_FLOAT_EQ(g1->getScale(), 0.84f);
+    EXPECT_EQ(kitchen->getGlass(2)->getOpacity(), 254);
+    EXPECT_EQ(kitchen->getGlass(2)->getReceipe(), -1) << "a locked glass never fills";
+    EXPECT_FALSE(kitchen->getMixer()->getIsBusy());
+
+    kitchen->resetItem(g0, -1, -1);
+    EXPECT_TRUE(kitchen->getMixer()->getIsBusy());
+    EXPECT_TRUE(g0->getIsBusy()) << "the emptied glass fills with the run";
+    runFor(5.1f);
+    EXPECT_EQ(g0->getReceipe(), 505);
+    EXPECT_FALSE(g0->getIsBusy());
+    EXPECT_FALSE(kitchen->getMixer()->getIsBusy());
+}
+
+TEST_F(BreakfastMeatKitchenTest, AWaffleTakesIceCreamAndStrawberriesInEitherOrder) {
+    setItemLevel(27, 4, 2);  // two waffle plates
+    setItemLevel(27, 5, 2);  // two machines, 5 s a waffle
+    build();
+    tap(kitchen->getBatter());
+    tap(kitchen->getBatter());
+    EXPECT_TRUE(kitchen->getWaffleSlot(1)->getIsBusy()) << "the second tap fills the next machine";
+    runFor(5.1f);
+    tap(station(24));  // ice cream
+    EXPECT_EQ(kitchen->getWafflePlate(0)->getActionStep(), 0) << "toppings need the waffle";
+    tap(kitchen->getWaffleSlot(0));
+    tap(kitchen->getWaffleSlot(1));
+    tap(station(24));
+    runFor(1.2f);  // the scoop plays to its end
+    tap(station(25));
+    EXPECT_EQ(kitchen->getWafflePlate(0)->getReceipe(), 509);
+    tap(station(25));
+    EXPECT_EQ(kitchen->getWafflePlate(1)->getReceipe(), 508);
+    tap(station(24));
+    EXPECT_EQ(kitchen->getWafflePlate(1)->getReceipe(), 509);
+}
+
+TEST_F(BreakfastMeatKitchenTest, ABurntWaffleFliesOutOfItsMachineWhichOpensAgain) {
+    build();
+    MSSprite* slot = kitchen->getWaffleSlot(0);
+    MSSprite* machine = kitchen->getWaffleMachine(0);
+    tap(kitchen->getBatter());
+    EXPECT_TRUE(slot->getIsBusy());
+    runFor(7.1f + 20.2f);
+    ASSERT_TRUE(slot->getIsBurned());
+    tap(slot);
+    EXPECT_TRUE(slot->getIsBurned()) << "a single tap keeps the burnt waffle";
+    doubleTap(slot);
+    runFor(0.5f);
+    EXPECT_FALSE(slot->getIsBurned());
+    EXPECT_FALSE(slot->getIsItemReady());
+    EXPECT_TRUE(machine->getChildByTag(1023)->isVisible()) << "the lid stands open again";
+    EXPECT_FALSE(machine->getChildByTag(1204)->isVisible());
+    EXPECT_FLOAT_EQ(machine->getScale(), 1.0f);
+}
+
+TEST_F(BreakfastMeatKitchenTest, TheComboPlateTakesEachPartOnceInAnyOrder) {
+    build();
+    MSSprite* plate = kitchen->getComboPlate();
+    struct Case {
+        std::vector<int> storages;
+        int recipe;
+    };
+    for (const Case& c : {Case{{10}, 513}, Case{{10, 8}, 515}, Case{{9, 10}, 514},
+                          Case{{8, 9}, 512}, Case{{10, 9, 8}, 516}, Case{{9, 9}, 511}}) {
+        kitchen->resetItem(plate, -1, -1);
+        runFor(0.5f);
+        for (int s : c.storages) {
+            tap(station(s));
+            runFor(0.3f);
+        }
+        EXPECT_EQ(plate->getReceipe(), c.recipe) << ::testing::PrintToString(c.storages);
+    }
+    EXPECT_EQ(plate->getActionStep(), 1) << "a part already on the plate is not added again";
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+// The waffle kitchen's own rules on the fake clock: a waffle takes its
+// toppings in any order, strawberry alone making no dish; chocolate comes
+// from the bowls the pan melts into, none melted, none given; the bread pan
+// and the roll oven fill every empty plate, a bread taking one topping only;
+// and the mojito machine fills every glass by itself. What every kitchen
+// keeps is in truck_kitchen_contract_test.cpp.
+#include <gtest/gtest.h>
+
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/level_numbers.h"
+#include "core/progress.h"
+#include "core/truck_dispatch.h"
+#include "game/trucks/kitchen_fixture.h"
+#include "trucks/framework/cook_rules.h"
+#include "trucks/framework/topping_rules.h"
+#include "trucks/t28_waffle/t28_kitchen_parts.h"
+#include "trucks/t28_waffle/t28_waffle.h"
+
+namespace {
+
+using namespace t28parts;
+
+class WaffleKitchenTest : public trucktest::KitchenTest {
+protected:
+    void SetUp() override {
+        KitchenTest::SetUp();
+        bootTruck(28, 30, {501});
+    }
+    // Level 30 tier 2, everything owned, 3 s in: the unlock highlights are over.
+    QorT28_Waffle* build() {
+        return kitchen = KitchenTest::build<QorT28_Waffle>(getLevelNumPref(28) + 30, 2, 3);
+    }
+    void topUp(std::initializer_list<int> items) {
+        for (int item : items) setItemLevel(28, item, 3);
+    }
+    // A waffle baked (3 s at the top level) and moved onto the first free plate.
+    void waffleOntoPlate() {
+        tap(kitchen->getBatter());
+        runFor(3.1f);
+        for (int i = 0; i < 3; ++i)
+            if (kitchen->getWaffleMachine(i)->getIsItemReady()) {
+                tap(kitchen->getWaffleMachine(i));
+                break;
+            }
+        runFor(0.5f);
+    }
+
+    QorT28_Waffle* kitchen = nullptr;
+};
+
+TEST_F(WaffleKitchenTest, AWaffleTakesItsToppingsInAnyOrderAndChocolateFromTheBowls) {
+    topUp({0, 1, 5});
+    build();
+    waffleOntoPlate();
+    MSSprite* plate = kitchen->getWafflePlate(0);
+    ASSERT_EQ(plate->getReceipe(), 501);
+    tap(kitchen->getStrawberry());
+    EXPECT_EQ(plate->getReceipe(), -1) << "a waffle with strawberry alone is no dish";
+    EXPECT_FALSE(plate->getIsItemReady());
+    tap(kitchen->getChocolateStorage());
+    EXPECT_EQ(partCount(plate, kChocolate), 0) << "no chocolate melted, none given";
+
+    tap(kitchen->getChocolatePan());
+    runFor(3.1f);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(kitchen->getChocolateBowl(i)->getIsItemReady()) << i;
+    tap(kitchen->getChocolateStorage());
+    EXPECT_EQ(plate->getReceipe(), 505);
+    EXPECT_FALSE(kitchen->getChocolateBowl(0)->getIsItemReady()) << "the first bowl is used";
+    tap(kitchen->getBlueberry());
+    EXPECT_EQ(plate->getReceipe(), 507);
+}
+
+TEST_F(WaffleKitchenTest, PanAndOvenFillEveryEmptyPlateAndABreadTakesOneTopping) {
+    topUp({4, 7});
+    build();
+    tap(kitchen->getBreadPan());
+    tap(kitchen->getRollOven());
+    EXPECT_TRUE(kitchen->getBreadPan()->getIsBusy());
+    runFor(3.1f);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(partCount(kitchen->getBreadPlate(i), kBread), 1) << i;
+        EXPECT_EQ(kitchen->getBreadPlate(i)->getReceipe(), -1) << "bread alone is no dish";
+        EXPECT_EQ(kitchen->getRollPlate(i)->getReceipe(), 512) << i;
+    }
+    tap(kitchen->getAvocado());
+    tap(kitchen->getBreadChocolate());
+    EXPECT_EQ(kitchen->getBreadPlate(0)->getReceipe(), 510);
+    EXPECT_EQ(kitchen->getBreadPlate(1)->getReceipe(), 511) << "the first bread has its topping";
+    // A batch with every plate taken is lost, and the pan is free again.
+    tap(kitchen->getRollOven());
+    runFor(3.1f);
+    EXPECT_FALSE(kitchen->getRollOven()->getIsBusy());
+}
+
+TEST_F(WaffleKitchenTest, TheMojitoMachineFillsEveryGlassAndAStrawMakesTheSecondDrink) {
+    topUp({3});
+    build();
+    runFor(3.5f);  // its first run, started with the level
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(kitchen->getGlass(i)->getReceipe(), 508) << i;
+    tap(kitchen->getStraw());
+    EXPECT_EQ(kitchen->getGlass(0)->getReceipe(), 509);
+    EXPECT_EQ(kitchen->getGlass(1)->getReceipe(), 508);
+}
+
+// The design listed 2, 10, 9 for 507 (504's list), so the full waffle paid
+// no strawberry: it pays all four of its parts, the strawberry's coins more
+// than the blueberry and chocolate waffle.
+TEST_F(WaffleKitchenTest, TheFullWafflePaysItsStrawberry) {
+    build();
+    EXPECT_EQ(cfg->getIngredients(507, false), (std::vector<int>{2, 13, 10, 9}));
+    EXPECT_EQ(getActivityCoin(507) - getActivityCoin(504),
+              listAt(cfg->getItemDetails(13).price, getItemLevel(28, 13), 0));
+    EXPECT_GT(getActivityCoin(507), getActivityCoin(504));
+}
+
+}  // namespace

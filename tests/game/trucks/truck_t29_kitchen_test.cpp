@@ -1,0 +1,138 @@
+// The cheese burger kitchen's own rules on the fake clock: one toast of the
+// griller breads every free sandwich plate, burgers take cabbage and cheese
+// in either order and tomato only on the cabbage, a cupcake takes one cream,
+// the juice glasses refill one by one, and the oven corner shows a lock over
+// each oven not yet bought. What every kitchen keeps is in
+// truck_kitchen_contract_test.cpp.
+#include <gtest/gtest.h>
+
+#include "core/item.h"
+#include "core/level_numbers.h"
+#include "core/progress.h"
+#include "game/trucks/kitchen_fixture.h"
+#include "trucks/framework/topping_rules.h"
+#include "trucks/t29_cheeseburger/t29_cheese_burger.h"
+
+namespace {
+
+class CheeseBurgerKitchenTest : public trucktest::KitchenTest {
+protected:
+    void SetUp() override {
+        KitchenTest::SetUp();
+        bootTruck(29, 30, {501, 508, 511});
+    }
+    // Level 30 tier 1, everything owned at level 1, 3 s in: the unlock
+    // highlights are over.
+    QorT29_CheeseBurger* build() {
+        return kitchen = KitchenTest::build<QorT29_CheeseBurger>(getLevelNumPref(29) + 30, 1, 3);
+    }
+    // A patty (level 1: 7 s) onto the first free burger plate.
+    void fryPatty() {
+        tap(kitchen->getPattyStorage());
+        runFor(7.1f);
+        tap(kitchen->getPan(0));
+        runFor(0.5f);
+    }
+    QorT29_CheeseBurger* kitchen = nullptr;
+};
+
+TEST_F(CheeseBurgerKitchenTest, OneToastBreadsEveryFreeSandwichPlate) {
+    setItemLevel(29, 6, 2);  // two plates, 5 s a toast
+    build();
+    MSSprite* first = kitchen->getSandwichPlate(0);
+    MSSprite* second = kitchen->getSandwichPlate(1);
+    tap(kitchen->getGriller());
+    EXPECT_TRUE(kitchen->getGriller()->getIsBusy());
+    runFor(5.1f);
+    EXPECT_EQ(first->getReceipe(), 511);
+    EXPECT_EQ(second->getReceipe(), 511);
+    EXPECT_EQ(kitchen->getSandwichPlate(2)->getReceipe(), -1) << "a locked plate takes no bread";
+    tap(station(10));  // sauce
+    runFor(0.5f);
+    tap(station(9));  // apple
+    EXPECT_EQ(first->getReceipe(), 514) << "sauce and apple in either order";
+    tap(station(9));
+    EXPECT_EQ(second->getReceipe(), 512);
+
+    kitchen->resetItem(first, -1, -1);
+    runFor(1);
+    tap(kitchen->getGriller());
+    runFor(5.1f);
+    EXPECT_EQ(first->getReceipe(), 511);
+    EXPECT_EQ(second->getReceipe(), 512) << "a plate that holds a sandwich keeps it";
+}
+
+TEST_F(CheeseBurgerKitchenTest, TomatoGoesOnlyOnCabbageAndCheeseEitherWay) {
+    setItemLevel(29, 0, 2);  // two plates
+    build();
+    MSSprite* first = kitchen->getBurgerPlate(0);
+    MSSprite* second = kitchen->getBurgerPlate(1);
+    tap(station(15));  // cabbage
+    EXPECT_EQ(first->getActionStep(), 0) << "toppings need the patty";
+    fryPatty();
+    EXPECT_EQ(first->getReceipe(), 501);
+    tap(station(17));  // tomato
+    EXPECT_EQ(partCount(first, 1017), 0) << "no tomato without cabbage";
+    tap(station(16));  // cheese
+    EXPECT_EQ(first->getReceipe(), 506);
+    tap(station(15));
+    EXPECT_EQ(first->getReceipe(), 503);
+    runFor(0.5f);
+    tap(station(17));
+    EXPECT_EQ(first->getReceipe(), 504);
+
+    fryPatty();
+    tap(station(15));
+    runFor(0.5f);
+    tap(station(17));
+    EXPECT_EQ(second->getReceipe(), 505);
+}
+
+TEST_F(CheeseBurgerKitchenTest, ACupCakeTakesOneCreamOnly) {
+    setItemLevel(29, 16, 2);  // two plates
+    build();
+    MSSprite* first = kitchen->getCupCakePlate(0);
+    MSSprite* second = kitchen->getCupCakePlate(1);
+    for (int k = 0; k < 2; ++k) {
+        runFor(1);
+        tap(kitchen->getBatter());
+        runFor(6.1f);
+        tap(kitchen->getOven(0));
+    }
+    EXPECT_EQ(first->getReceipe(), 508);
+    EXPECT_EQ(second->getReceipe(), 508);
+    tap(station(25));  // scary paste
+    runFor(0.5f);
+    tap(station(26));  // smoothie cream
+    EXPECT_EQ(first->getReceipe(), 509);
+    EXPECT_EQ(second->getReceipe(), 510) << "the cream goes to the plate without paste";
+    tap(station(25));
+    EXPECT_EQ(second->getReceipe(), 510);
+}
+
+TEST_F(CheeseBurgerKitchenTest, GlassesRefillOneByOneAndALockStandsOverEachOvenNotBought) {
+    setItemLevel(29, 3, 2);  // two glasses, 5 s a glass
+    setItemLevel(29, 5, 2);  // two ovens
+    build();
+    EXPECT_FALSE(kitchen->getOvenLock(0)->isVisible());
+    EXPECT_FALSE(kitchen->getOvenLock(1)->isVisible());
+    EXPECT_TRUE(kitchen->getOvenLock(2)->isVisible());
+    EXPECT_EQ(kitchen->getOven(2)->getOpacity(), 254);
+
+    runFor(5.5f);
+    MSSprite* g0 = kitchen->getGlass(0);
+    MSSprite* g1 = kitchen->getGlass(1);
+    EXPECT_EQ(g0->getReceipe(), 507);
+    EXPECT_EQ(g1->getReceipe(), 507);
+    EXPECT_EQ(kitchen->getGlass(2)->getReceipe(), -1) << "a locked glass never fills";
+    EXPECT_FALSE(kitchen->getMixer()->getIsBusy()) << "the mixer rests once every glass is full";
+    kitchen->resetItem(g1, -1, -1);
+    EXPECT_TRUE(g1->getIsBusy()) << "an emptied glass fills again at once";
+    EXPECT_FALSE(g0->getIsBusy());
+    EXPECT_TRUE(kitchen->getMixer()->getIsBusy());
+    runFor(5.1f);
+    EXPECT_EQ(g1->getReceipe(), 507);
+    EXPECT_FALSE(kitchen->getMixer()->getIsBusy());
+}
+
+}  // namespace
