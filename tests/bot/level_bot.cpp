@@ -330,17 +330,27 @@ bool LevelBot::holdServes(const std::vector<Row>& rows, std::vector<int> wanted)
         }
     // Where a run must pay for the goal, cooked food waiting in a cooker
     // joins it: once its dish is served, it is plated and served in the window.
+    // A batch that fills every free dish brings a dish for each of them.
     for (const Row& row : rows)
         for (const Station* cooker : row.cookers)
             for (MSSprite* c : cooker->slots) {
                 if (!chaseCombos || !isUsable(c) || !c->getIsItemReady() || c->getIsBurned() ||
                     c->getIsBusy())
                     continue;
-                const auto w = std::find_if(wanted.begin(), wanted.end(),
-                                            [&row](int r) { return ruleOf(row, r) != nullptr; });
-                if (w == wanted.end()) continue;
-                ready.push_back(*w);
-                wanted.erase(w);
+                int portions = 1;
+                if (cooker->fillsEveryFreeDish) {
+                    portions = 0;
+                    for (MSSprite* d : row.dishes->slots)
+                        portions += isUsable(d) && d->getActionStep() == 0 && !d->getIsBusy();
+                }
+                for (int n = 0; n < portions; ++n) {
+                    const auto w = std::find_if(wanted.begin(), wanted.end(), [&row](int r) {
+                        return ruleOf(row, r) != nullptr;
+                    });
+                    if (w == wanted.end()) break;
+                    ready.push_back(*w);
+                    wanted.erase(w);
+                }
             }
     if (int(ready.size()) >= kComboRunStart) return false;
     for (int s = 0; s < PATopPanel::kSlots; ++s) {

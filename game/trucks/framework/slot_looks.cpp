@@ -42,6 +42,16 @@ void cookedTurnsBurnt(MSSprite* slot, float burnSeconds, bool burning) {
     fadeToBurnt(slot, slot::kCooked, slot::kBurnt, burnSeconds);
 }
 
+void cookedFadesIn(Node* slot, int cookedTag, float t) {
+    forChildren(slot, cookedTag, [t](Node* cooked) {
+        cooked->stopAllActions();
+        cooked->setOpacity(0);
+        cooked->setScale(1);
+        cooked->setVisible(true);
+        cooked->runAction(FadeIn::create(t));
+    });
+}
+
 void burntStartsSmoke(MSSprite* slot) {
     stopParticles(slot, slot::kSteam);
     restartParticles(slot, slot::kSmoke);

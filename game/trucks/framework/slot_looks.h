@@ -36,6 +36,9 @@ void fadeToBurnt(MSSprite* slot, int cookedTag, int burntTag, float burnSeconds)
 // burn time; once burnt, its steam stops and its smoke starts.
 void cookedTurnsBurnt(MSSprite* slot, float burnSeconds, bool burning);
 void burntStartsSmoke(MSSprite* slot);
+// The slot's cooked pieces of that tag, see-through at full size, come in
+// over the cook time `t` (the food browning while it cooks).
+void cookedFadesIn(engine::Node* slot, int cookedTag, float t);
 // The burnt piece that flies to the dustbin: the first one, shown alone (the
 // others hidden); the slot itself when it has none.
 MSSprite* burntPiece(MSSprite* slot, int burntTag);

@@ -48,6 +48,9 @@ struct Station {
     // Cookers served like dishes (the oven a tart is served from): a slot
     // holds the recipe it was given, a tap serves it, a double tap throws it.
     bool served = false;
+    // Cookers whose one move puts the food on every free dish of `targets`
+    // (a grill's batch), not on one.
+    bool fillsEveryFreeDish = false;
     // Cookers: how long they cook while a lesson shows, as their line does.
     HintCook hintCook = HintCook::OneSecond;
     // Storages: the station (its first sprite's identity) that a tap starts,

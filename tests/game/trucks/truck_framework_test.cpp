@@ -10,6 +10,7 @@
 #include "core/tap_test.h"
 #include "engine/animation.h"
 #include "game/core/core_vis_fixture.h"
+#include "trucks/framework/burning_batch.h"
 #include "trucks/framework/cook_rules.h"
 #include "trucks/framework/counted_stock.h"
 #include "trucks/framework/glass_line.h"
@@ -1100,4 +1101,57 @@ TEST_F(TruckFrameworkTest, AHoldingStorageOfOneSpriteTakesACookersPortionsInPair
     EXPECT_EQ(stock.stocked(), 2);
     row.afterReset(storage);
     EXPECT_TRUE(stock.isEmpty());
+}
+
+// A grill's batch: its storage starts it while the slot is free; cooked, a
+// tap puts it on every free dish at once; with none free it waits and burns,
+// and a double tap throws it away.
+TEST_F(TruckFrameworkTest, ABurningBatchServesEveryFreeDishAndBurnsWhenItWaits) {
+    const ItemRow grillItems[] = {
+        {0, "Grill", "Grill", "", 1, {0, 10, 20}, {}, {2, 2, 2}, {3, 3, 3}, {1, 2, 3}},
+    };
+    const TruckTables grillTables{kTruck, 1, grillItems, {}, {}, {}, {}, {}, {}, {}, {}};
+    FixtureConfig grillCfg(grillTables);
+    grillCfg.setItemConfig();
+    Plating::Params p;
+    p.targets = kitchen->dishes;
+    p.show = [](MSSprite* dish, MSSprite*) { addPart(dish, kBase); };
+    BurningBatch grill(kitchen, &grillCfg, 0, kitchen->slot, {}, p);
+    Station storage = grill.storageStation(kitchen->station);
+    Station cooker = grill.cookerStation(kBase);
+    EXPECT_EQ(storage.feeds, kitchen->slot->getIdentity());
+    EXPECT_EQ(cooker.role, StationRole::Cooker);
+    EXPECT_TRUE(cooker.fillsEveryFreeDish);
+    EXPECT_EQ(cooker.targets, kitchen->dishes);
+    MSSprite* slot = kitchen->slot;
+
+    // Every dish holds food: the cooked batch waits on the grill and burns.
+    for (MSSprite* d : kitchen->dishes) d->setActionStep(1);
+    storage.tap(kitchen->station);
+    EXPECT_TRUE(slot->getIsBusy());
+    runFor(2.1f);
+    EXPECT_TRUE(slot->getIsItemReady());
+    cooker.tap(slot);
+    EXPECT_TRUE(slot->getIsItemReady()) << "no free dish: the batch stays";
+    runFor(3.1f);
+    EXPECT_TRUE(slot->getIsBurned());
+    IsDoubleTap = false;
+    cooker.tap(slot);
+    EXPECT_TRUE(slot->getIsBurned()) << "a single tap keeps burnt food";
+    IsDoubleTap = true;
+    cooker.tap(slot);
+    runFor(0.5f);
+    EXPECT_FALSE(slot->getIsBurned());
+    IsDoubleTap = false;
+
+    // Both dishes free: one batch puts its food on both.
+    for (MSSprite* d : kitchen->dishes) d->setActionStep(0);
+    storage.tap(kitchen->station);
+    runFor(2.1f);
+    cooker.tap(slot);
+    for (MSSprite* d : kitchen->dishes) {
+        EXPECT_EQ(partCount(d, kBase), 1);
+        EXPECT_EQ(d->getActionStep(), 1);
+    }
+    EXPECT_FALSE(slot->getIsItemReady());
 }

@@ -336,6 +336,31 @@ TEST_P(KitchenContract, LockedSlotsAreNeverUsed) {
             }
 }
 
+// A cooker whose move fills every free dish (a grill's batch) puts one
+// cooking on all the free dishes of its row at once.
+TEST_P(KitchenContract, ABatchCookerServesEveryFreeDishAtOnce) {
+    build();
+    for (const Fed& fed : fedCookers()) {
+        const Station* cooker = layer->getStations().find(fed.slot);
+        if (!cooker || !cooker->fillsEveryFreeDish) continue;
+        SCOPED_TRACE(testing::Message() << "cooker " << fed.slot);
+        const Station* row = layer->getStations().find(cooker->targets.at(0)->getIdentity());
+        ASSERT_NE(row, nullptr);
+        setItemLevel(truck, row->item, topLevel(row->item));
+        build();
+        cooker = layer->getStations().find(fed.slot);
+        int free = 0;
+        for (MSSprite* d : cooker->targets) free += isUsable(d) && d->getActionStep() == 0;
+        EXPECT_GT(free, 1) << "one free dish proves nothing";
+        ASSERT_TRUE(feed(fed));
+        runFor(cookSeconds(fed.item) + 0.2f);
+        tap(station(fed.slot));
+        for (MSSprite* d : cooker->targets)
+            if (isUsable(d)) EXPECT_GT(d->getActionStep(), 0) << d->getIdentity();
+        EXPECT_FALSE(station(fed.slot)->getIsItemReady());
+    }
+}
+
 TEST_P(KitchenContract, ADoubleTapThrowsAThrowableDishOnly) {
     build();
     LevelGoalType = {6, 0};  // the dustbin is allowed here, whatever the last level says

@@ -179,12 +179,20 @@ const IngredientsRow kIngredients[] = {
     {29, 504, false, {2, 9, 12, 15}},
     {29, 514, true, {7, 14, 11}},
     {29, 515, true, {}},
+    // The bento truck's cupcakes: 514 takes the dad topping, 515 the cream.
+    {30, 507, false, {0, 12, 4, 14}},
+    {30, 514, false, {8, 15}},
+    {30, 515, true, {8, 11}},
+    {30, 517, true, {}},
     // The shrimp truck's mix-plate dishes list their portions in the
     // design's order, not by id.
     {31, 515, false, {4, 6, 5, 7}},
     {31, 515, true, {4, 6, 5, 7}},
     {31, 523, false, {8, 0, 1}},
     {31, 524, false, {}},
+    {32, 504, true, {0, 12, 14}},
+    {32, 510, false, {11, 15}},
+    {32, 511, false, {}},
 };
 
 const NameRow kNames[] = {
@@ -303,10 +311,17 @@ const NameRow kNames[] = {
     {29, 13, "Smoothie Cream"},
     {29, 514, "Sandwich With Sauce And Apple"},
     {29, 17, ""},
+    {30, 15, "Dad Topping"},
+    {30, 512, "Salmon Fish With Green Sauce And Pineapple"},
+    {30, 17, ""},
     {31, 7, "Shrimp"},
     {31, 502, "Shrimp"},
     {31, 515, "Schezler Dish"},
     {31, 17, ""},
+    {32, 13, "Pav"},
+    {32, 15, "Cup cake"},
+    {32, 16, ""},
+    {32, 500, ""},
 };
 
 const PictureRow kPictures[] = {
@@ -406,9 +421,15 @@ const PictureRow kPictures[] = {
     {29, 16, 0, "QorT29_M_CakePalte.png"},
     {29, 510, 2, "QorT29_R_CakeCream.png"},
     {29, 500, 0, ""},
+    {30, 16, 0, "QorT30_M_BentoRiceCooker.png"},
+    {30, 516, 2, "QorT30_R_CupcakeCreamDTopping.png"},
+    {30, 500, 0, ""},
     {31, 6, 0, "QorT31_I_FisRaw.png"},
     {31, 501, 2, "QorT25_R_Avocado.png"},
     {31, 524, 0, ""},
+    {32, 15, 0, "T32_R_CupCakeTopping.png"},
+    {32, 510, 2, "T32_R_CupCakeTopping.png"},
+    {32, 511, 0, ""},
 };
 
 // The name of an item's record (getItemDetails), where it is not its
@@ -430,7 +451,9 @@ const NameRow kRecordNames[] = {
     {25, 4, ""},
     {22, 3, ""},
     {28, 3, ""},
+    {30, 0, ""},
     {31, 7, ""},
+    {32, 0, ""},
 };
 
 // What a player who has just opened the truck owns (level 1) and what not,
@@ -468,7 +491,9 @@ const FirstKitchenRow kFirstKitchens[] = {
     {28, 16, 513, {0, 1, 2, 3, 6, 501, 508}, {4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 502, 503, 504, 505, 506, 507, 509, 510, 511, 512, 513}},
     {27, 16, 516, {0, 1, 2, 3, 7, 8, 501, 505}, {4, 5, 6, 9, 10, 11, 12, 13, 14, 15, 16, 502, 503, 504, 506, 507, 508, 509, 510, 511, 512, 513, 514, 515, 516}},
     {29, 16, 514, {0, 1, 2, 3, 4, 501, 507}, {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 502, 503, 504, 505, 506, 508, 509, 510, 511, 512, 513, 514}},
+    {30, 16, 516, {0, 1, 2, 3, 5, 501, 508}, {4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 502, 503, 504, 505, 506, 507, 509, 510, 511, 512, 513, 514, 515, 516}},
     {31, 16, 523, {7, 11, 13, 16, 502, 516}, {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 12, 14, 15, 501, 503, 505, 515, 517, 520, 523}},
+    {32, 15, 510, {0, 1, 4, 6, 7, 8, 9, 501, 505, 506}, {2, 3, 5, 10, 11, 12, 13, 14, 15, 502, 503, 504, 507, 508, 509, 510}},
 };
 // clang-format on
 

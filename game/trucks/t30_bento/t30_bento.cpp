@@ -1,0 +1,174 @@
+#include "trucks/t30_bento/t30_bento.h"
+
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/popup_effects.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/animation.h"
+#include "engine/particle_system.h"
+#include "engine/random.h"
+#include "trucks/framework/decorations.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/t30_bento/t30_cfg.h"
+#include "trucks/t30_bento/t30_kitchen_parts.h"
+
+using namespace engine;
+using namespace t30parts;
+
+namespace {
+
+// picture, parent, position, z
+constexpr DecorRow kDecorations[] = {
+    {"QorT30_MainBG.png", kOnScene, {568, 320}, 0},
+    {"QorT30_BasePart0.png", kOnPlayArea, {568, 320}, 1},
+    {"QorT30_BasePart1.png", kOnPlayArea, {568, 320}, 2},
+    {"QorT30_BasePart2.png", kOnPlayArea, {568, 320}, 3},
+};
+
+const Vec2 kJugAt(170, 356);
+// The jug's pouring swing.
+const std::vector<Vec2> kPourPath = {{188, 373}, {180, 375}, {175, 378}, {163, 384}, {155, 390},
+                                     {147, 401}, {151, 412}, {163, 419}, {172, 421}, {179, 419},
+                                     {190, 417}, {200, 414}, {207, 409}, {214, 402}, {217, 401},
+                                     {213, 387}, {205, 377}, {198, 375}, {191, 375}, {189, 377}};
+
+}  // namespace
+
+std::vector<std::string> QorT30_Bento::truckSounds() const {
+    return {"dustbin throw.mp3",    "extra item add.mp3",       "pick 1_common.mp3",
+            "pick 2_common.mp3",    "pick 3_common.mp3",        "pick 4_common.mp3",
+            "pick 5_common.mp3",    "pick 6_common.mp3",        "cream add.mp3",
+            "deep fry_truck 1.mp3", "noodles boil_truck 2.mp3", "oven door_truck 2.mp3",
+            "oven run_truck 2.mp3", "bbq_truck 3.mp3"};
+}
+
+void QorT30_Bento::setupDecorations() { placeDecorations(this, playArea, kDecorations); }
+
+void QorT30_Bento::setupPlayArea() {
+    stations.clear();
+    setupDecorations();
+    createProgressBars(34, {{8, {626, 92}},
+                            {9, {530, 90}},
+                            {10, {421, 83}},
+                            {11, {578, 179}},
+                            {12, {610, 255}},
+                            {13, {484, 251}},
+                            {20, {960, 91}},
+                            {24, {131, 380}},
+                            {28, {156, 83}}});
+    setupMocktail();
+    setupCupcake();
+    setupBento();
+    setupSF();
+    // A tap on any glass serves the first filled one.
+    setTapLists(glassTapList, {cupcakeTapList, bentoTapList, salmonTapList});
+    buildTutorials();
+}
+
+// --- Mocktail ------------------------------------------------------------------------
+
+void QorT30_Bento::setupMocktail() {
+    if (!owned(508)) return;
+    mocktailJug = stationSprite(playArea, "QorT30_MocktailJug0.png", kJugAt, 3, 0, 24);
+    for (int k = 1; k <= 10; ++k) {
+        MSSprite* part = cornerLayer(mocktailJug, numbered("QorT30_MocktailJug", k),
+                                     k == 1   ? 2
+                                     : k >= 9 ? 1
+                                              : 0,
+                                     slot::kKeep);
+        if (k < 3) continue;
+        // The jug's pieces jiggle, each at its own pace drawn once.
+        Random& rnd = Random::get();
+        std::vector<FiniteTimeAction*> moves;
+        for (const Vec2& to : {Vec2(-1, -1), Vec2(0, 0), Vec2(1, 0), Vec2(0, 0)})
+            moves.push_back(MoveTo::create(0.3f + 0.2f * float(rnd.uniformReal(0, 1)), to));
+        part->runAction(RepeatForever::create(Sequence::create(moves)));
+    }
+    MSSprite* liquid = cornerLayer(mocktailJug, "QorT30_MocktailLiq_Anim0.png", Vec2(82, 112), 0,
+                                   slot::kKeep, true);
+    liquid->runAction(frameLoop("QorT30_MocktailLiq_Anim", 0, 15, 0.06f));
+    liquid->setScaleY(1.17f);
+    if (ParticleSystem* bubbles = emitter(mocktailJug, "QorT30_PrtclMocktailJugBubble.plist",
+                                          Vec2(99, 40), 1, 1, slot::kKeepShown, true))
+        bubbles->setPositionType(ParticleSystem::PositionType::GROUPED);
+
+    const Vec2 glassAt[3] = {Vec2(119, 208), Vec2(85, 260), Vec2(160, 264)};
+    const float glassScale[3] = {1.0f, 0.95f, 0.9f};
+    for (int j = 0; j < 3; ++j) {
+        MSSprite* glass = stationSprite(playArea, "QorT30_MocktailGlass0.png", glassAt[j], 5 - j,
+                                        j + 1, 25 + j, glassScale[j]);
+        cornerLayer(glass, "QorT30_MocktailGlass1.png", Vec2(0, 0), 0, kMocktail, false,
+                    Vec2(0.5f, 0));
+        glasses[j] = glass;
+    }
+    lockSlotsAbove(glasses, cfg(), 3);
+    glassTapList = rowOf(glasses);
+
+    BatchMachine::Hooks hooks;
+    hooks.onStart = [this](float t) { pour(t); };
+    hooks.fillDish = [this](MSSprite* glass) { fillGlass(glass); };
+    hooks.onDone = [this] {
+        mocktailJug->stopAllActions();
+        mocktailJug->setRotation(0);
+        resetItem(mocktailJug, -1, -1);
+    };
+    BatchOptions options;
+    options.openHoldersOnly = true;
+    mocktailLine = BatchMachine(this, cfg(), 3, mocktailJug, glasses, hooks, options);
+
+    Station jug{StationRole::Machine, {mocktailJug}, 3};
+    jug.reset = SlotReset::NoChildren;
+    jug.barScale = 1.0f;
+    stations.add(jug);
+    Station row =
+        dishRow(this, glasses, 3, false, "pick 4_common.mp3", kMocktailRules, {{kMocktail, 1}});
+    row.selfFilling = true;
+    // An emptied glass asks the jug for the next pour.
+    row.afterReset = [this](MSSprite*) { mocktailLine.refill(); };
+    stations.add(row);
+}
+
+// The jug swings twice along its path while it tips, then comes home.
+void QorT30_Bento::pour(float t) {
+    mocktailJug->runAction(Sequence::create(CardinalSplineTo::create(0.4f * t, kPourPath, 1.0f),
+                                            CardinalSplineTo::create(0.4f * t, kPourPath, 1.0f),
+                                            MoveTo::create(0.1f * t, kJugAt)));
+    mocktailJug->runAction(
+        Sequence::create(RotateTo::create(0.2f * t, 10), RotateTo::create(0.2f * t, 0),
+                         RotateTo::create(0.2f * t, 10), RotateTo::create(0.2f * t, 0)));
+}
+
+void QorT30_Bento::fillGlass(MSSprite* glass) {
+    TapEffect(glass);
+    forChildren(glass, kMocktail, [](Node* c) {
+        auto* liquid = dynamic_cast<MSSprite*>(c);
+        liquid->stopAllActions();
+        liquid->setScale(0);
+        liquid->setVisible(true);
+        liquid->runAction(
+            Sequence::create(ScaleTo::create(0.2f, 1.0f, 1.2f), ScaleTo::create(0.1f, 1.0f)));
+        liquid->setActionStep(liquid->getActionStep() + 1);
+    });
+    glass->setActionStep(glass->getActionStep() + 1);
+    updateRecipe(glass);
+}
+
+void QorT30_Bento::mocktailProcess() {
+    if (mocktailJug) mocktailLine.start();
+}
+
+// --- Start of play -----------------------------------------------------------------
+
+void QorT30_Bento::autoActions() {
+    if (owned(508)) mocktailProcess();
+}
+
+std::vector<TruckLayer::UnlockHint> QorT30_Bento::unlockHints() const {
+    return {{11, creamStorage},    {15, toppingStorage},   {12, riceStorage},
+            {16, riceCookerBody},  {4, cabbageStorage},    {14, eggStorage},
+            {9, pineappleStorage}, {10, greenSauceStorage}};
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/ms_sprite.h"
+#include "engine/geometry.h"
+#include "trucks/framework/burning_batch.h"
+#include "trucks/framework/plating.h"
+#include "trucks/framework/stations.h"
+#include "trucks/framework/truck_layer.h"
+
+class QorT30_Cfg;
+
+// The bento truck's kitchen: a mocktail jug that fills its glasses by
+// itself, a cupcake oven whose bake fills every free plate (cream and a
+// topping go on a cupcake), a fryer of bento tiki with a rice cooker whose
+// rice goes on a plate that holds a tiki (cabbage and egg on top), and a
+// salmon grill whose batch, burning if it waits, goes onto every free plate
+// (pineapple and green sauce on top). Slots are indexed 0..2 here; the
+// sprites carry the slot numbers 1..3.
+class QorT30_Bento : public KitchenScene<QorT30_Bento, QorT30_Cfg> {
+public:
+    void setupDecorations();
+    void setupMocktail();
+    void setupCupcake();
+    void setupBento();
+    void setupSF();
+    // One pour while a glass is empty and the jug idle.
+    void mocktailProcess();
+
+    // TruckLayer
+    void setupPlayArea() override;
+    void autoActions() override;
+    std::vector<UnlockHint> unlockHints() const override;
+    std::vector<std::string> truckSounds() const override;
+
+    // Station sprites, for tests.
+    MSSprite* getJug() const { return mocktailJug; }
+    MSSprite* getGlass(int i) const { return glasses[i]; }
+    MSSprite* getCupcakeOven() const { return cupcakeOven; }
+    MSSprite* getCreamStorage() const { return creamStorage; }
+    MSSprite* getToppingStorage() const { return toppingStorage; }
+    MSSprite* getCupcakePlate(int i) const { return cupcakePlates[i]; }
+    MSSprite* getBentoRawStorage() const { return bentoRawStorage; }
+    MSSprite* getRiceStorage() const { return riceStorage; }
+    MSSprite* getCabbageStorage() const { return cabbageStorage; }
+    MSSprite* getEggStorage() const { return eggStorage; }
+    MSSprite* getBasket(int i) const { return baskets[i]; }
+    MSSprite* getRicePot(int i) const { return ricePots[i]; }
+    MSSprite* getBentoPlate(int i) const { return bentoPlates[i]; }
+    MSSprite* getSalmonRawStorage() const { return salmonRawStorage; }
+    MSSprite* getPineappleStorage() const { return pineappleStorage; }
+    MSSprite* getGreenSauceStorage() const { return greenSauceStorage; }
+    MSSprite* getGrill() const { return salmonGrill; }
+    MSSprite* getSalmonPlate(int i) const { return salmonPlates[i]; }
+
+private:
+    friend class KitchenScene<QorT30_Bento, QorT30_Cfg>;
+    QorT30_Bento() : KitchenScene(30) {}
+    void buildTutorials();
+    void pour(float t);
+    void fillGlass(MSSprite* glass);
+    void bake(float t);
+    void fillCupcakePlate(MSSprite* plate);
+    void setupFryer();
+    void setupRiceCooker();
+    void fry(MSSprite* basket, float t);
+    void cookRice(MSSprite* pot, float t);
+    void grill(MSSprite* grill, float t);
+    void registerBentoStations();
+
+    // Mocktail.
+    MSSprite* mocktailJug = nullptr;
+    std::array<MSSprite*, 3> glasses{};
+    std::vector<MSSprite*> glassTapList;
+    BatchMachine mocktailLine;
+
+    // Cupcakes.
+    MSSprite* cupcakeOven = nullptr;
+    MSSprite* cupcakeOvenDoor = nullptr;
+    MSSprite* cupcakeOvenLight = nullptr;
+    MSSprite* cupcakeInOven = nullptr;
+    MSSprite* creamStorage = nullptr;
+    MSSprite* toppingStorage = nullptr;
+    std::array<MSSprite*, 3> cupcakePlates{};
+    std::vector<MSSprite*> cupcakeTapList;
+    BatchMachine cupcakeLine;
+
+    // Bento.
+    MSSprite* bentoRawStorage = nullptr;
+    MSSprite* riceStorage = nullptr;
+    MSSprite* riceCookerBody = nullptr;
+    MSSprite* cabbageStorage = nullptr;
+    MSSprite* eggStorage = nullptr;
+    std::array<MSSprite*, 3> baskets{}, fryerLocks{}, fryerItemBacks{}, ricePots{}, riceLids{},
+        bentoPlates{};
+    std::vector<MSSprite*> bentoTapList;
+    SlotCooker fryerLine, riceLine;
+    Plating fryerPlating, ricePlating;
+
+    // Salmon.
+    MSSprite* salmonRawStorage = nullptr;
+    MSSprite* pineappleStorage = nullptr;
+    MSSprite* greenSauceStorage = nullptr;
+    MSSprite* salmonGrill = nullptr;
+    std::array<MSSprite*, 3> salmonPlates{};
+    std::vector<MSSprite*> salmonTapList;
+    BurningBatch grillBatch;
+};

@@ -1,0 +1,325 @@
+// The bento station: the raw tiki fried in three baskets onto empty bento
+// plates, rice cooked in three pots onto a plate that holds a tiki, and
+// cabbage and egg on top.
+#include "core/custom_actions.h"
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "core/store_keys.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/random.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/t30_bento/t30_bento.h"
+#include "trucks/t30_bento/t30_cfg.h"
+#include "trucks/t30_bento/t30_kitchen_parts.h"
+
+using namespace engine;
+using namespace t30parts;
+
+namespace {
+
+constexpr int kLowBubbles = 1207;   // the oil's bubbles while a basket rests
+constexpr int kHighBubbles = 1208;  // its bubbles while it fries
+const Vec2 kPieceAt[2] = {Vec2(32, 56), Vec2(66, 28)};
+const float kSkew[3] = {-3, 3, 10};
+
+// A layer popped onto a plate after `wait`: it stretches up and settles while
+// it hops once, and counts present.
+void popOn(MSSprite* layer, float wait, float hopWait, float stretch, float hop) {
+    layer->stopAllActions();
+    layer->setPosition(Vec2(0, 0));
+    layer->setVisible(true);
+    layer->setActionStep(layer->getActionStep() + 1);
+    layer->setScale(0);
+    layer->runAction(Sequence::create(DelayTime::create(wait),
+                                      ScaleTo::create(0.24f, 1.0f, stretch),
+                                      ScaleTo::create(0.06f, 1.0f)));
+    layer->runAction(
+        Sequence::create(DelayTime::create(hopWait), JumpBy::create(0.15f, Vec2(0, 0), hop, 1)));
+}
+
+// The pieces of a basket's food, and each piece's looks by tag.
+std::vector<MSSprite*> piecesOf(MSSprite* itemBack) { return childrenTagged(itemBack, slot::kRaw); }
+
+}  // namespace
+
+void QorT30_Bento::setupBento() {
+    if (!owned(501)) return;
+    bentoRawStorage =
+        storageSprite(playArea, cfg(), "QorT30_BentoRaw", 5, Vec2(779, 48), 3, 4, -1, 0);
+    setupRiceCooker();
+    cabbageStorage =
+        storageSprite(playArea, cfg(), "QorT30_BentoCabbage", 3, Vec2(694, 269), 4, 6, 4, 0);
+    eggStorage = storageSprite(playArea, cfg(), "QorT30_BentoEgg", 5, Vec2(616, 332), 3, 7, 14, 0);
+    setupFryer();
+
+    const Vec2 plateAt[3] = {Vec2(390, 185), Vec2(386, 287), Vec2(494, 335)};
+    const float plateScale[3] = {1.0f, 0.9f, 0.8f};
+    const int layerTags[5] = {kCabbage, kEgg, kTiki, kTiki, kRice};
+    for (int j = 0; j < 3; ++j) {
+        MSSprite* plate = stationSprite(playArea, "QorT30_BentoPlate0.png", plateAt[j], 5 - j,
+                                        j + 1, 14 + j, plateScale[j]);
+        cornerLayer(plate, "QorT30_BentoPlate1.png", 3, slot::kKeep);
+        for (int n = 2; n <= 6; ++n)
+            cornerLayer(plate, numbered("QorT30_BentoPlate", n), Vec2(0, 0), 0, layerTags[n - 2],
+                        false, Vec2(0.5f, 0));
+        bentoPlates[j] = plate;
+    }
+    lockSlotsAbove(bentoPlates, cfg(), 5);
+    bentoTapList = {bentoRawStorage, baskets[0],     baskets[1],    baskets[2],  riceStorage,
+                    cabbageStorage,  eggStorage,     ricePots[0],   ricePots[1], ricePots[2],
+                    bentoPlates[0],  bentoPlates[1], bentoPlates[2]};
+
+    // Fried tiki goes onto the first empty plate, its two pieces one after
+    // the other; burnt tiki flies to the dustbin in its basket's oil.
+    Plating::Params tiki;
+    tiki.targets = rowOf(bentoPlates);
+    tiki.show = [](MSSprite* plate, MSSprite*) {
+        const std::vector<MSSprite*> pieces = childrenTagged(plate, kTiki);
+        for (std::size_t k = 0; k < pieces.size(); ++k)
+            popOn(pieces[k], 0.1f * float(k), 0.15f + 0.1f * float(k), 1.3f, 20);
+    };
+    tiki.burntFood = [this](MSSprite* basket) {
+        MSSprite* back = fryerItemBacks[basket->getIndex() - 1];
+        for (MSSprite* piece : piecesOf(back)) burntPiece(piece, slot::kBurnt);
+        return back;
+    };
+    fryerPlating = Plating(this, tiki);
+
+    // Cooked rice goes onto the first plate that holds a tiki and no rice.
+    Plating::Params rice;
+    rice.targets = rowOf(bentoPlates);
+    rice.accepts = [](MSSprite* plate) { return !plate->getIsBusy() && kRiceRule.accepts(plate); };
+    rice.show = [](MSSprite* plate, MSSprite*) {
+        for (MSSprite* layer : childrenTagged(plate, kRice)) popOn(layer, 0, 0.15f, 1.3f, 30);
+    };
+    ricePlating = Plating(this, rice);
+    registerBentoStations();
+}
+
+// --- Fryer ---------------------------------------------------------------------------
+
+void QorT30_Bento::setupFryer() {
+    MSSprite* back = createTPSprite(playArea, "QorT30_BentoFryer0.png", Vec2(578, 50), 3);
+    MSSprite* front = createTPSprite(playArea, "QorT30_BentoFryer1.png", Vec2(578, 50), 6);
+    const bool fryer = cfg()->getItemDetails(2).level >= 1;
+    back->setVisible(fryer);
+    front->setVisible(fryer);
+    const Vec2 slotAt[3] = {Vec2(667, 63), Vec2(571, 63), Vec2(475, 63)};
+    const Vec2 lockAt[3] = {Vec2(672, 72), Vec2(572, 72), Vec2(472, 72)};
+    for (int i = 0; i < 3; ++i) {
+        fryerLocks[i] =
+            createTPSprite(playArea, numbered("QorT30_BentoFryerLock", i + 1), lockAt[i], 7);
+        MSSprite* basket = stationSprite(playArea, "QorT30_BentoFryer_OilAnim0.png", slotAt[i], 3,
+                                         i + 1, 8 + i, 1.15f);
+        basket->setSkewX(kSkew[i]);
+        MSSprite* itemBack =
+            createTPSprite(playArea, "QorT30_BentoInFryer_ItemBack.png", slotAt[i], 4);
+        itemBack->setVisible(false);
+        for (const Vec2& at : kPieceAt) {
+            MSSprite* piece = createTPSprite(itemBack, "QorT30_BentoTikiInFryer_Raw.png", at, 0);
+            piece->setTag(slot::kRaw);
+            layerOn(piece, "QorT30_BentoTikiInFryer_Ready.png", 0, slot::kCooked, false);
+            layerOn(piece, "QorT30_BentoTikiInFryer_Burn.png", 0, slot::kBurnt, false);
+        }
+        const Vec2 centre = centreOf(basket);
+        emitter(basket, "QorT30_BentoFryerOilBubbleLess.plist", centre, 0, 1, kLowBubbles, false);
+        emitter(basket, "QorT30_BentoFryerOilBubble.plist", centre, 2, 1, kHighBubbles, false);
+        emitter(basket, SteamPlistData, centre - Vec2(0, 10), 2, 1, slot::kSteam, false);
+        emitter(basket, BurnPlistData, centre - Vec2(0, 10), 2, 1, slot::kSmoke, false);
+        baskets[i] = basket;
+        fryerItemBacks[i] = itemBack;
+    }
+    lockSlotsAbove(baskets, cfg(), 2);
+    for (int i = 0; i < 3; ++i) {
+        const bool usable = baskets[i]->getOpacity() == 255;
+        fryerLocks[i]->setVisible(!usable);
+        if (!usable) continue;
+        // The oil moves in a layer of its own, so the basket keeps its picture.
+        cornerLayer(baskets[i], "QorT30_BentoFryer_OilAnim1.png", 0, slot::kKeepShown)
+            ->runAction(frameLoop("QorT30_BentoFryer_OilAnim", 1, 10, 0.08f));
+        restartParticles(baskets[i], kLowBubbles);
+    }
+
+    SlotCooker::Hooks hooks;
+    hooks.onStart = [this](MSSprite* basket, float t, float, bool) { fry(basket, t); };
+    hooks.onCooked = [this](MSSprite* basket, float b, bool burning) {
+        nextHintStep(0, nullptr);
+        stopParticles(basket, slot::kSteam);
+        stopParticles(basket, kHighBubbles);
+        if (!burning) return;
+        for (MSSprite* piece : piecesOf(fryerItemBacks[basket->getIndex() - 1]))
+            fadeToBurnt(piece, slot::kCooked, slot::kBurnt, b);
+    };
+    hooks.onBurnt = [this](MSSprite* basket) {
+        for (MSSprite* piece : piecesOf(fryerItemBacks[basket->getIndex() - 1]))
+            piece->setOpacity(0);
+        restartParticles(basket, slot::kSmoke);
+    };
+    fryerLine = SlotCooker(this, cfg(), 2, baskets, false, hooks);
+}
+
+// The tiki drops into the oil, its pieces jiggle and brown while it fries.
+void QorT30_Bento::fry(MSSprite* basket, float t) {
+    MSSprite* back = fryerItemBacks[basket->getIndex() - 1];
+    back->stopAllActions();
+    back->setPosition(basket->getPosition());
+    back->setOpacity(255);
+    back->setVisible(true);
+    back->setScale(0.7f);
+    back->runAction(ScaleTo::create(0.5f * t, 1.0f));
+    const std::vector<MSSprite*> pieces = piecesOf(back);
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        MSSprite* piece = pieces[k];
+        const Vec2 at = kPieceAt[k % 2];
+        piece->stopAllActions();
+        piece->setOpacity(150);
+        piece->setScale(1);
+        piece->setPosition(at);
+        piece->setVisible(true);
+        piece->runAction(FadeTo::create(0.4f * t, 255));
+        Random& rnd = Random::get();
+        std::vector<FiniteTimeAction*> jiggle;
+        for (const Vec2& to : {at + Vec2(1, 1), at, at + Vec2(0, 1), at})
+            jiggle.push_back(MoveTo::create(0.1f + 0.03f * float(rnd.uniformReal(0, 1)), to));
+        piece->runAction(RepeatForever::create(Sequence::create(jiggle)));
+        cookedFadesIn(piece, slot::kCooked, t);
+    }
+    runAction(SoundAction::create("deep fry_truck 1.mp3", t, 0));
+    restartParticles(basket, slot::kSteam);
+    restartParticles(basket, kHighBubbles);
+}
+
+// --- Rice cooker ---------------------------------------------------------------------
+
+void QorT30_Bento::setupRiceCooker() {
+    riceStorage =
+        storageSprite(playArea, cfg(), "QorT30_BentoRice", 4, Vec2(701, 172), 5, 5, 12, 0);
+    riceCookerBody = createTPSprite(playArea, "QorT30_BentoRiceCooker0.png", Vec2(550, 207), 4);
+    layerOn(riceCookerBody, "QorT30_BentoRiceCooker1.png", 0, slot::kKeep);
+    layerOn(riceCookerBody, "QorT30_BentoRiceCooker2.png", 3, slot::kKeep);
+    layerOn(riceCookerBody, "QorT30_BentoRiceCooker3.png", 1, slot::kKeep);
+    const Vec2 potAt[3] = {Vec2(88, 69), Vec2(133, 107), Vec2(52, 103)};
+    const Vec2 lidAt = centreOf(riceCookerBody) + Vec2(3, 25);
+    for (int j = 0; j < 3; ++j) {
+        MSSprite* lid = createTPSprite(
+            riceCookerBody, numbered("QorT30_BentoRiceCookerLock", j + 1), lidAt, j == 0 ? 5 : 4);
+        // Each pot has its own pictures: the pot, its rice and its burnt rice.
+        MSSprite* pot =
+            stationSprite(riceCookerBody, keys::format("QorT30_BentoRiceInCooker%d_0.png", j + 1),
+                          potAt[j], j == 0 ? 1 : 0, j + 1, 11 + j);
+        layerOn(pot, keys::format("QorT30_BentoRiceInCooker%d_1.png", j + 1), 0, slot::kCooked,
+                false);
+        layerOn(pot, keys::format("QorT30_BentoRiceInCooker%d_2.png", j + 1), 0, slot::kBurnt,
+                false);
+        emitter(pot, SteamPlistData, centreOf(pot), 3, 1, slot::kSteam, false);
+        emitter(pot, BurnPlistData, centreOf(pot), 2, 1, slot::kSmoke, false);
+        ricePots[j] = pot;
+        riceLids[j] = lid;
+    }
+    if (cfg()->getItemDetails(12).level < 1) {
+        lockStation(riceCookerBody);
+        for (MSSprite* pot : ricePots) lockStation(pot);
+        return;
+    }
+    lockSlotsAbove(ricePots, cfg(), 16);
+    for (int j = 0; j < 3; ++j) {
+        const bool usable = ricePots[j]->getOpacity() == 255;
+        riceLids[j]->setVisible(!usable);
+        if (usable)
+            riceLids[j]->setSpriteFrame(
+                getSpriteFrame(numbered("QorT30_BentoRiceCookerCap", j + 1)));
+    }
+
+    SlotCooker::Hooks hooks;
+    hooks.onStart = [this](MSSprite* pot, float t, float, bool) { cookRice(pot, t); };
+    hooks.onCooked = [this](MSSprite* pot, float b, bool burning) {
+        stopParticles(pot, slot::kSteam);
+        nextHintStep(0, nullptr);
+        if (burning) fadeToBurnt(pot, slot::kCooked, slot::kBurnt, b);
+    };
+    hooks.onBurnt = burntStartsSmoke;
+    riceLine = SlotCooker(this, cfg(), 16, ricePots, false, hooks);
+}
+
+// The lid comes down for the cooking and goes aside again before the end.
+void QorT30_Bento::cookRice(MSSprite* pot, float t) {
+    const int j = pot->getIndex() - 1;
+    restartParticles(pot, slot::kSteam);
+    pot->setOpacity(255);
+    pot->setVisible(true);
+    const Vec2 rest = centreOf(riceCookerBody) + Vec2(3, 25);
+    const Vec2 asideAt[3] = {rest + Vec2(10, -30), rest + Vec2(10, 30), rest + Vec2(-20, 30)};
+    const float asideTurn[3] = {30, 30, -30};
+    MSSprite* lid = riceLids[j];
+    lid->stopAllActions();
+    lid->setRotation(asideTurn[j]);
+    lid->setPosition(asideAt[j]);
+    lid->setVisible(true);
+    lid->runAction(Sequence::create(
+        Spawn::create(MoveTo::create(0.05f * t, rest), RotateTo::create(0.05f * t, 0)),
+        DelayTime::create(0.85f * t),
+        Spawn::create(MoveTo::create(0.05f * t, asideAt[j]),
+                      RotateTo::create(0.05f * t, asideTurn[j])),
+        Hide::create()));
+    forChildren(pot, slot::kCooked, [](Node* rice) {
+        rice->stopAllActions();
+        rice->setOpacity(255);
+        rice->setScale(1);
+        rice->setVisible(true);
+    });
+    runAction(SoundAction::create("noodles boil_truck 2.mp3", t, 0));
+}
+
+// --- Stations ------------------------------------------------------------------------
+
+void QorT30_Bento::registerBentoStations() {
+    Station raw = feedingStorage(this, bentoRawStorage, 8, &fryerLine);
+    raw.startsOneSlot = true;
+    stations.add(raw);
+    Station rice = feedingStorage(this, riceStorage, 11, &riceLine);
+    rice.startsOneSlot = true;
+    stations.add(rice);
+    stations.add(
+        toppingTapRow(this, cabbageStorage, bentoPlates, kCabbageRule, "extra item add.mp3"));
+    stations.add(toppingTapRow(this, eggStorage, bentoPlates, kEggRule, "extra item add.mp3"));
+
+    Station fryer = cookerRow(this, baskets, 2, bentoPlates, kTiki, &fryerPlating);
+    // An empty basket: its food gone, the oil bubbling gently again.
+    fryer.afterReset = [this](MSSprite* basket) {
+        basket->setScale(1.15f);
+        MSSprite* back = fryerItemBacks[basket->getIndex() - 1];
+        back->stopAllActions();
+        back->setVisible(false);
+        back->setPosition(basket->getPosition());
+        back->setScale(1);
+        const std::vector<MSSprite*> pieces = piecesOf(back);
+        for (std::size_t k = 0; k < pieces.size(); ++k) {
+            pieces[k]->stopAllActions();
+            pieces[k]->setPosition(kPieceAt[k % 2]);
+            for (int tag : {slot::kCooked, slot::kBurnt})
+                forChildren(pieces[k], tag, [](Node* look) {
+                    look->stopAllActions();
+                    look->setVisible(false);
+                });
+        }
+        if (basket->getOpacity() == 255) restartParticles(basket, kLowBubbles);
+    };
+    stations.add(fryer);
+
+    Station pots = cookerRow(this, ricePots, 16, bentoPlates, kRice, &ricePlating);
+    pots.topping = &kRiceRule;
+    // An empty pot shows only itself: no lid, its burnt look see-through.
+    pots.afterReset = [this](MSSprite* pot) {
+        forChildren(pot, slot::kBurnt, [](Node* c) { c->setOpacity(0); });
+        if (pot->getOpacity() == 255) riceLids[pot->getIndex() - 1]->setVisible(false);
+    };
+    stations.add(pots);
+    stations.add(dishRow(this, bentoPlates, 5, true, "pick 3_common.mp3", kBentoRules,
+                         {{kTiki, 0}, {kRice, 12}, {kCabbage, 4}, {kEgg, 14}}));
+}

@@ -1,0 +1,283 @@
+// The salmon grill, whose batch goes onto every free salmon plate and burns
+// while it waits, and the cupcake oven, whose bake fills every free plate.
+#include "core/custom_actions.h"
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/particle_system.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/t30_bento/t30_bento.h"
+#include "trucks/t30_bento/t30_cfg.h"
+#include "trucks/t30_bento/t30_kitchen_parts.h"
+
+using namespace engine;
+using namespace t30parts;
+
+namespace {
+
+constexpr int kFishPulse = 112;  // the action tag of the fish's endless pulse
+
+// For ever: down to opacity 150 in 0.3 s and back up.
+void glowLoop(Node* n) {
+    n->runAction(RepeatForever::create(
+        Sequence::create(FadeTo::create(0.3f, 150), FadeTo::create(0.3f, 255))));
+}
+
+MSSprite* fishOn(MSSprite* grill) {
+    const std::vector<MSSprite*> fish = childrenTagged(grill, slot::kRaw);
+    return fish.empty() ? nullptr : fish.front();
+}
+
+}  // namespace
+
+// --- Salmon --------------------------------------------------------------------------
+
+void QorT30_Bento::setupSF() {
+    if (!owned(509)) return;
+    salmonRawStorage =
+        storageSprite(playArea, cfg(), "QorT30_SFRaw", 4, Vec2(1065, 60), 3, 17, -1, 0);
+    greenSauceStorage =
+        storageSprite(playArea, cfg(), "QorT30_SFGSauce", 2, Vec2(957, 301), 3, 19, 10, 0);
+    pineappleStorage =
+        storageSprite(playArea, cfg(), "QorT30_SFPineapple", 6, Vec2(1012, 185), 3, 18, 9, 0);
+
+    MSSprite* body = createTPSprite(playArea, "QorT30_SFGrill0.png", Vec2(988, 3), 2);
+    layerOn(body, "QorT30_SFGrill1.png", 2, slot::kKeep);
+    createTPSprite(body, "QorT30_SFGrill2.png", Vec2(104, 165), 0);
+    glowLoop(createTPSprite(body, "QorT30_SFGrill3.png", Vec2(104, 165), 0));
+    emitter(body, "QorT30_PrtclSFGrillFire.plist", Vec2(104, 165), 0, 1, -1, true);
+    emitter(body, "QorT30_PrtclSFGrillFire2.plist", Vec2(104, 165), 0, 1, -1, true);
+
+    salmonGrill = stationSprite(playArea, "QorT30_SFGrill4.png", Vec2(916, 56), 6, 1, 20);
+    MSSprite* fish = layerOn(salmonGrill, "QorT30_SFInFrill_Raw.png", 0, slot::kRaw, false);
+    layerOn(fish, "QorT30_SFInFrill_Ready.png", 0, slot::kCooked, false);
+    layerOn(fish, "QorT30_SFInFrill_Burn.png", 0, slot::kBurnt, false);
+    const Size fishSize = fish->getContentSize();
+    const Vec2 smokeAt(fishSize.width / 2, fishSize.height / 2 - 10);
+    emitter(salmonGrill, SteamPlistData, smokeAt, 1, 1, slot::kSteam, false);
+    emitter(salmonGrill, BurnPlistData, smokeAt, 1, 1, slot::kSmoke, false);
+
+    const Vec2 plateAt[3] = {Vec2(872, 170), Vec2(841, 255), Vec2(810, 333)};
+    const float plateScale[3] = {1.0f, 0.9f, 0.8f};
+    for (int j = 0; j < 3; ++j) {
+        MSSprite* plate = stationSprite(playArea, "QorT30_SFPlate0.png", plateAt[j], 5 - j, j + 1,
+                                        21 + j, plateScale[j]);
+        for (int n = 1; n <= 8; ++n)
+            cornerLayer(plate, numbered("QorT30_SFPlate", n), Vec2(0, 0), 0,
+                        n == 1   ? kGreenSauce
+                        : n <= 3 ? kPineapple
+                                 : kSalmon,
+                        false, Vec2(0.5f, 0));
+        salmonPlates[j] = plate;
+    }
+    lockSlotsAbove(salmonPlates, cfg(), 7);
+    salmonTapList = {salmonRawStorage, pineappleStorage, greenSauceStorage, salmonGrill,
+                     salmonPlates[0],  salmonPlates[1],  salmonPlates[2]};
+
+    SlotCooker::Hooks hooks;
+    hooks.onStart = [this](MSSprite* g, float t, float, bool) { grill(g, t); };
+    hooks.onCooked = [this](MSSprite* g, float b, bool burning) {
+        nextHintStep(0, nullptr);
+        stopParticles(g, slot::kSteam);
+        if (MSSprite* f = fishOn(g); f && burning) fadeToBurnt(f, slot::kCooked, slot::kBurnt, b);
+    };
+    hooks.onBurnt = [](MSSprite* g) {
+        if (MSSprite* f = fishOn(g)) f->setOpacity(0);
+        restartParticles(g, slot::kSmoke);
+    };
+    // The fish lies on every free plate at once: its first layer at once,
+    // the others hopping in one after another.
+    Plating::Params plating;
+    plating.targets = rowOf(salmonPlates);
+    plating.show = [](MSSprite* plate, MSSprite*) {
+        const std::vector<MSSprite*> layers = childrenTagged(plate, kSalmon);
+        for (std::size_t k = 0; k < layers.size(); ++k) {
+            MSSprite* layer = layers[k];
+            layer->stopAllActions();
+            layer->setPosition(Vec2(0, 0));
+            layer->setVisible(true);
+            layer->setActionStep(layer->getActionStep() + 1);
+            layer->setScale(k == 0 ? 1 : 0);
+            if (k == 0) continue;
+            const float wait = 0.05f * float(k - 1);
+            layer->runAction(Sequence::create(DelayTime::create(wait),
+                                              ScaleTo::create(0.24f, 1.0f, 1.2f),
+                                              ScaleTo::create(0.06f, 1.0f)));
+            layer->runAction(Sequence::create(DelayTime::create(wait + 0.15f),
+                                              JumpBy::create(0.15f, Vec2(0, 0), 30, 1)));
+        }
+    };
+    // Burnt fish flies away as its burnt look alone.
+    plating.burntFood = [](MSSprite* g) {
+        MSSprite* f = fishOn(g);
+        return f ? burntPiece(f, slot::kBurnt) : g;
+    };
+    grillBatch = BurningBatch(this, cfg(), 7, salmonGrill, hooks, plating);
+
+    Station raw = grillBatch.storageStation(salmonRawStorage);
+    stations.add(raw);
+    stations.add(
+        toppingTapRow(this, pineappleStorage, salmonPlates, kPineappleRule, "extra item add.mp3"));
+    stations.add(toppingTapRow(this, greenSauceStorage, salmonPlates, kGreenSauceRule,
+                               "extra item add.mp3"));
+    Station grillStation = grillBatch.cookerStation(kSalmon);
+    grillStation.barScale = 1.0f;
+    // An empty grill: no fish, no smoke.
+    grillStation.afterReset = [](MSSprite* g) {
+        if (MSSprite* f = fishOn(g))
+            for (int tag : {slot::kCooked, slot::kBurnt})
+                forChildren(f, tag, [](Node* look) {
+                    look->stopAllActions();
+                    look->setVisible(false);
+                    look->setOpacity(255);
+                });
+    };
+    stations.add(grillStation);
+    stations.add(dishRow(this, salmonPlates, 7, true, "pick 1_common.mp3", kSalmonRules,
+                         {{kSalmon, 6}, {kPineapple, 9}, {kGreenSauce, 10}}));
+}
+
+// The fish drops onto the grill turning flat, pulses while it grills and
+// browns over the cook time.
+void QorT30_Bento::grill(MSSprite* g, float t) {
+    restartParticles(g, slot::kSteam);
+    MSSprite* f = fishOn(g);
+    if (!f) return;
+    const Vec2 centre = centreOf(g);
+    f->stopAllActions();
+    f->setOpacity(255);
+    f->setPosition(centre + Vec2(0, 80));
+    f->setVisible(true);
+    f->setRotation(-60);
+    f->setScale(1);
+    f->runAction(Spawn::create(MoveTo::create(0.05f * t, centre), RotateTo::create(0.05f * t, 0)));
+    Action* pulse = RepeatForever::create(
+        Sequence::create(ScaleTo::create(0.1f, 1.02f), ScaleTo::create(0.1f, 1.0f)));
+    pulse->setTag(kFishPulse);
+    f->runAction(pulse);
+    cookedFadesIn(f, slot::kCooked, t);
+    runAction(SoundAction::create("bbq_truck 3.mp3", t, 0));
+}
+
+// --- Cupcakes ------------------------------------------------------------------------
+
+void QorT30_Bento::setupCupcake() {
+    if (!owned(513)) return;
+    createTPSprite(playArea, "QorT30_CupcakeOven2.png", Vec2(101, 76), 3);
+    cupcakeOven = stationSprite(playArea, "QorT30_CupcakeOven0.png", Vec2(101, 76), 1, 0, 28);
+    layerOn(cupcakeOven, "QorT30_CupcakeOven1.png", 2, slot::kKeep);
+    cupcakeOvenDoor = layerOn(cupcakeOven, "QorT30_CupcakeOvenDoorOpen.png", 3, slot::kKeepShown);
+    cupcakeOvenLight = layerOn(cupcakeOven, "QorT30_CupcakeOvenLight.png", 0, slot::kKeepShown);
+    glowLoop(cupcakeOvenLight);
+    cupcakeOvenLight->setVisible(false);
+    cupcakeInOven = createTPSprite(cupcakeOven, "QorT30_CupcakeInOven0.png", Vec2(121, 56), 0);
+    cupcakeInOven->setTag(slot::kRaw);
+    cupcakeInOven->setVisible(false);
+    layerOn(cupcakeInOven, "QorT30_CupcakeInOven1.png", 1, slot::kKeep);
+    layerOn(cupcakeInOven, "QorT30_CupcakeInOven2.png", 0, slot::kRaw);
+    layerOn(cupcakeInOven, "QorT30_CupcakeInOven3.png", 0, slot::kCooked, false);
+    emitter(cupcakeOven, SteamPlistData, Vec2(121, 46), 1, 1, slot::kSteam, false);
+    // Only the middle of the oven's picture, where its door is, takes taps.
+    const Size oven = cupcakeOven->getContentSize();
+    setHitRect(cupcakeOven, Rect(0.05f * oven.width, 0, 0.8f * oven.width, 0.6f * oven.height));
+
+    creamStorage =
+        storageSprite(playArea, cfg(), "QorT30_CupcakeCream", 3, Vec2(238, 47), 4, 29, 11, 0);
+    toppingStorage =
+        storageSprite(playArea, cfg(), "QorT30_CupcakeDTopping", 3, Vec2(347, 36), 4, 30, 15, 0);
+    const Vec2 plateAt[3] = {Vec2(233, 168), Vec2(265, 255), Vec2(298, 331)};
+    const float plateScale[3] = {1.0f, 0.9f, 0.8f};
+    for (int j = 0; j < 3; ++j) {
+        MSSprite* plate = stationSprite(playArea, "QorT30_CupcakePlate0.png", plateAt[j], 5 - j,
+                                        j + 1, 31 + j, plateScale[j]);
+        for (int n = 1; n <= 6; ++n)
+            cornerLayer(plate, numbered("QorT30_CupcakePlate", n), Vec2(0, 0), 0,
+                        n == 1   ? kCupcake
+                        : n == 2 ? kCream
+                                 : kDecoration,
+                        false, Vec2(0.5f, 0));
+        cupcakePlates[j] = plate;
+    }
+    lockSlotsAbove(cupcakePlates, cfg(), 13);
+    cupcakeTapList = {cupcakeOven,      creamStorage,     toppingStorage,
+                      cupcakePlates[0], cupcakePlates[1], cupcakePlates[2]};
+
+    BatchMachine::Hooks hooks;
+    hooks.onStart = [this](float t) { bake(t); };
+    hooks.fillDish = [this](MSSprite* plate) { fillCupcakePlate(plate); };
+    hooks.onDone = [this] {
+        stopParticles(cupcakeOven, slot::kSteam);
+        playSound("oven door_truck 2.mp3", false);
+        nextHintStep(0, nullptr);
+        resetItem(cupcakeOven, -1, -1);
+    };
+    BatchOptions options;
+    options.openHoldersOnly = true;
+    options.runWhenFull = true;  // a bake with every plate full bakes for nothing
+    cupcakeLine = BatchMachine(this, cfg(), 13, cupcakeOven, cupcakePlates, hooks, options);
+
+    Station ovenStation{StationRole::Machine, {cupcakeOven}, 13};
+    ovenStation.targets = rowOf(cupcakePlates);
+    ovenStation.reset = SlotReset::StateOnly;
+    ovenStation.barScale = 1.0f;
+    ovenStation.tap = [this](MSSprite* item) {
+        if (cupcakeLine.start()) nextHintStep(1, item);
+    };
+    // At rest: the door open, the light off, no cupcake inside.
+    ovenStation.afterReset = [this](MSSprite* o) {
+        o->setScale(1);
+        cupcakeOvenDoor->setSpriteFrame(getSpriteFrame("QorT30_CupcakeOvenDoorOpen.png"));
+        cupcakeOvenLight->setVisible(false);
+        cupcakeInOven->stopAllActions();
+        cupcakeInOven->setVisible(false);
+        forChildren(cupcakeInOven, slot::kCooked, [](Node* c) { c->setVisible(false); });
+    };
+    stations.add(ovenStation);
+    stations.add(toppingTapRow(this, creamStorage, cupcakePlates, kCreamRule, "cream add.mp3"));
+    stations.add(
+        toppingTapRow(this, toppingStorage, cupcakePlates, kDecorationRule, "extra item add.mp3"));
+    // The design's ingredient lists give 514 the dad topping and 515 the
+    // cream, so the parts map the other way round.
+    stations.add(dishRow(this, cupcakePlates, 13, true, "pick 6_common.mp3", kCupcakeRules,
+                         {{kCupcake, 8}, {kCream, 15}, {kDecoration, 11}}));
+}
+
+// The cupcake grows in, the door closes and the light comes on; it browns
+// over the bake.
+void QorT30_Bento::bake(float t) {
+    cupcakeInOven->stopAllActions();
+    cupcakeInOven->setVisible(true);
+    cupcakeInOven->setScale(0);
+    cupcakeInOven->runAction(ScaleTo::create(0.05f * t, 1));
+    cookedFadesIn(cupcakeInOven, slot::kCooked, t);
+    cupcakeOven->runAction(Sequence::create(
+        DelayTime::create(0.05f * t), CallFunc::create([this, t] {
+            restartParticles(cupcakeOven, slot::kSteam);
+            playSound("oven door_truck 2.mp3", false);
+            runAction(SoundAction::create("oven run_truck 2.mp3", 0.95f * t, 0));
+            cupcakeOvenDoor->setSpriteFrame(getSpriteFrame("QorT30_CupcakeOvenDoorClose.png"));
+            cupcakeOvenLight->setVisible(true);
+        })));
+}
+
+void QorT30_Bento::fillCupcakePlate(MSSprite* plate) {
+    TapEffect(plate);
+    forChildren(plate, kCupcake, [](Node* c) {
+        auto* cake = dynamic_cast<MSSprite*>(c);
+        cake->stopAllActions();
+        cake->setScale(0);
+        cake->setVisible(true);
+        cake->runAction(Sequence::create(ScaleTo::create(0.2f, 1.0f, 1.2f),
+                                         ScaleTo::create(0.1f, 1.0f, 0.9f),
+                                         ScaleTo::create(0.1f, 1.0f)));
+        cake->setActionStep(cake->getActionStep() + 1);
+    });
+    plate->setActionStep(plate->getActionStep() + 1);
+    updateRecipe(plate);
+}

@@ -1,0 +1,353 @@
+// The pie kitchen's cooking lines: the pie oven's shelves with cream and jam,
+// and the misal stoves with pav.
+#include "core/custom_actions.h"
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/random.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/t32_pie/t32_cfg.h"
+#include "trucks/t32_pie/t32_kitchen_parts.h"
+#include "trucks/t32_pie/t32_looks.h"
+#include "trucks/t32_pie/t32_pie.h"
+
+using namespace engine;
+using namespace t32parts;
+using namespace t32looks;
+
+namespace {
+
+constexpr int kShelfGlow = 1021;
+constexpr int kTilt = 1024;  // the stove's piece that leans over while it cooks
+const Vec2 kMisalAt(15, 29);
+const float kStoveScale[3] = {1.0f, 0.9f, 0.8f};
+
+// A ready storage (stem1.png with the layers stem2..stem<last> over it),
+// locked while `lockItem` (-1: none) is not owned; the numbered layers are
+// named to stay still when its children hop.
+MSSprite* storage(Node* parent, TruckConfig* cfg, const char* stem, int last, const Vec2& at, int z,
+                  int identity, int lockItem, std::initializer_list<int> still) {
+    MSSprite* s = storageSprite(parent, cfg, stem, last, at, z, identity, lockItem);
+    for (int n : still) s->getChildren().at(n - 2)->setName("NotJump");
+    return s;
+}
+
+// Food put on a plate: each child of its tag shows from scale 0 and counts.
+void showOnPlate(MSSprite* plate, int tag, const std::function<void(MSSprite*)>& look) {
+    forChildren(plate, tag, [plate, &look](Node* c) {
+        auto* part = dynamic_cast<MSSprite*>(c);
+        if (!part || part->getActionStep() != 0) return;
+        TapEffect(plate);
+        part->stopAllActions();
+        part->setScale(0);
+        part->setVisible(true);
+        part->setPosition(Vec2(0, 0));
+        part->setActionStep(part->getActionStep() + 1);
+        look(part);
+    });
+}
+
+}  // namespace
+
+// --- Pies ----------------------------------------------------------------------------
+
+void QorT32_Pie::setupPie() {
+    if (!owned(501)) return;
+    createTPSprite(playArea, "T32_Pie_Oven1.png", Vec2(596, 239), 6);
+    const Vec2 plateAt[3] = {Vec2(438, 161), Vec2(450, 250), Vec2(462, 331)};
+    const float plateScale[3] = {1.0f, 0.9f, 0.8f};
+    const Vec2 shelfAt[3] = {Vec2(594, 151), Vec2(594, 220), Vec2(592, 286)};
+    const float shelfScale[3] = {1.0f, 0.95f, 0.9f};
+    const Item oven = cfg()->getItemDetails(1);
+    const int shelves = listAt(oven.count, oven.level, 3);
+    for (int i = 0; i < 3; ++i) {
+        MSSprite* shelf = stationSprite(playArea, "T32_Pie_OvenItem1.png", shelfAt[i], 7 + i, i,
+                                        20 + i, shelfScale[i]);
+        cornerLayer(shelf, "T32_Pie_OvenItem2.png", Vec2(0, 0), 3, slot::kRaw, false);
+        cornerLayer(shelf, "T32_Pie_OvenItem3.png", Vec2(0, 0), 4, slot::kCooked, false);
+        cornerLayer(shelf, "T32_Pie_OvenItem4.png", Vec2(0, 0), 5, slot::kBurnt, false);
+        cornerLayer(shelf, "T32_Pie_OvenRedIMG.png", Vec2(0, 0), 5, kShelfGlow, true)
+            ->setOpacity(0);
+        emitter(shelf, SteamPlistData, Vec2(80, 30), 5, 0.7f, slot::kSteam, false);
+        emitter(shelf, BurnPlistData, Vec2(80, 30), 5, 0.7f, slot::kSmoke, false);
+        createTPSprite(playArea, numbered("T32_Pie_Oven", i + 2), Vec2(596, 239), 7 + i);
+        MSSprite* idle = createTPSprite(playArea, "T32_Pie_OvenItem6.png", shelfAt[i], 12 - i);
+        idle->setScale(shelfScale[i]);
+        MSSprite* baking = createTPSprite(playArea, "T32_Pie_OvenItem5.png", shelfAt[i], 12 - i);
+        baking->setScale(shelfScale[i]);
+        baking->setVisible(false);
+        if (i >= shelves) {
+            idle->setVisible(false);
+            createTPSprite(playArea, "T32_Pie_OvenLock.png", shelfAt[i], 12 - i)
+                ->setScale(shelfScale[i]);
+        }
+        pieOvenSlots[i] = shelf;
+        pieOvenIdleCovers[i] = idle;
+        pieOvenBakingCovers[i] = baking;
+
+        MSSprite* plate = stationSprite(playArea, "T32_Pie_Plate1.png", plateAt[i], 12 - i, i,
+                                        23 + i, plateScale[i]);
+        const std::vector<MSSprite*> parts = cornerLayers(plate, "T32_Pie_Plate", 2, 14);
+        for (int n = 3; n <= 14; ++n) {
+            const int tag = n <= 4 ? kPie : n == 9 ? kCream : kJam;
+            hiddenPart(parts[n - 2], tag);
+            if (n == 5 || n == 6) parts[n - 2]->setName("Jam");
+        }
+        piePlates[i] = plate;
+    }
+    // A locked shelf keeps its picture at opacity 254 under its lock.
+    lockSlotsAbove(pieOvenSlots, cfg(), 1, true);
+    lockSlotsAbove(piePlates, cfg(), 4);
+
+    pieRawStorage = storage(playArea, cfg(), "T32_Pie_Raw", 4, Vec2(598, 55), 9, 17, -1, {2});
+    pieCream = storage(playArea, cfg(), "T32_Pie_Cream", 5, Vec2(318, 193), 9, 18, 12, {});
+    pieJam = storage(playArea, cfg(), "T32_Pie_Jam", 9, Vec2(338, 295), 8, 19, 14, {2, 3, 4, 8});
+    // The jam simmers; its stirring layers keep still when the jar hops.
+    for (int n : {5, 6, 7, 9}) {
+        Node* layer = pieJam->getChildren().at(n - 2);
+        layer->setName("Movement");
+        stir(layer);
+    }
+    MSSprite* bubbling = cornerLayer(dynamic_cast<MSSprite*>(pieJam->getChildren().at(2)),
+                                     "T32_Pie_Jam4_1.png", Vec2(35, 44), 1, slot::kKeep, true);
+    bubbling->runAction(frameLoop("T32_Pie_Jam4_", 1, 16, 0.1f));
+    pieSprites = {piePlates[0], piePlates[1],    piePlates[2],    pieRawStorage,  pieCream,
+                  pieJam,       pieOvenSlots[0], pieOvenSlots[1], pieOvenSlots[2]};
+
+    SlotCooker::Hooks hooks;
+    hooks.onStart = [this](MSSprite* shelf, float t, float, bool) { pieBakes(shelf, t); };
+    hooks.onCooked = [this](MSSprite* shelf, float b, bool burning) {
+        nextHintStep(0, nullptr);
+        const int k = shelf->getIndex();
+        pieOvenIdleCovers[k]->stopAllActions();
+        pieOvenIdleCovers[k]->setVisible(true);
+        pieOvenBakingCovers[k]->stopAllActions();
+        pieOvenBakingCovers[k]->setVisible(false);
+        forChildren(shelf, kShelfGlow, [](Node* glow) {
+            glow->stopAllActions();
+            glow->setOpacity(0);
+        });
+        cookedTurnsBurnt(shelf, b, burning);
+    };
+    hooks.onBurnt = burntStartsSmoke;
+    pieLine = SlotCooker(this, cfg(), 1, pieOvenSlots, false, hooks);
+
+    Plating::Params plating;
+    plating.targets = rowOf(piePlates);
+    plating.show = [](MSSprite* plate, MSSprite*) {
+        showOnPlate(plate, kPie, [](MSSprite* pie) {
+            pie->setRotation(0);
+            pie->runAction(Sequence::create(
+                Spawn::create(MoveTo::create(0.12f, Vec2(0, 60)), RotateTo::create(0.08f, -20),
+                              ScaleTo::create(0.06f, 1.05f)),
+                Spawn::create(MoveTo::create(0.12f, Vec2(0, 0)), RotateTo::create(0.08f, 10),
+                              ScaleTo::create(0.1f, 1)),
+                RotateTo::create(0.07f, 0)));
+        });
+    };
+    piePlating = Plating(this, plating);
+    registerPieStations();
+}
+
+// The shelf's covers change over, the raw pie fades into the baked one and
+// the glow pulses while it bakes.
+void QorT32_Pie::pieBakes(MSSprite* shelf, float t) {
+    playSound("oven door 2_truck 6.mp3", false);
+    runAction(SoundAction::create("oven run 2_truck 6.mp3", t, 0));
+    const int k = shelf->getIndex();
+    pieOvenIdleCovers[k]->stopAllActions();
+    pieOvenIdleCovers[k]->setVisible(true);
+    pieOvenIdleCovers[k]->runAction(Sequence::create(DelayTime::create(0.1f), Hide::create()));
+    pieOvenBakingCovers[k]->stopAllActions();
+    pieOvenBakingCovers[k]->setVisible(false);
+    pieOvenBakingCovers[k]->runAction(Sequence::create(DelayTime::create(0.1f), Show::create()));
+    restartParticles(shelf, slot::kSteam);
+    forChildren(shelf, slot::kRaw, [t](Node* raw) {
+        raw->stopAllActions();
+        raw->setOpacity(255);
+        raw->setVisible(true);
+        raw->setPosition(Vec2(0, 0));
+        raw->setScale(0);
+        raw->runAction(ScaleTo::create(0.1f, 1));
+        raw->runAction(Sequence::create(DelayTime::create(0.7f * t), FadeOut::create(0.3f * t)));
+    });
+    forChildren(shelf, slot::kCooked, [t](Node* cooked) {
+        cooked->stopAllActions();
+        cooked->setOpacity(0);
+        cooked->setVisible(true);
+        cooked->setPosition(Vec2(0, 0));
+        cooked->setScale(0);
+        cooked->runAction(ScaleTo::create(0.1f, 1));
+        cooked->runAction(FadeIn::create(t));
+    });
+    forChildren(shelf, kShelfGlow, [](Node* glow) { glowPulse(glow, 240, 60); });
+}
+
+void QorT32_Pie::registerPieStations() {
+    Station raw = feedingStorage(this, pieRawStorage, 20, &pieLine);
+    raw.startsOneSlot = true;
+    stations.add(raw);
+    stations.add(toppingTapRow(this, pieCream, piePlates, kCreamRule, "cream add.mp3"));
+    stations.add(toppingTapRow(this, pieJam, piePlates, kJamRule, "cream add.mp3"));
+    Station shelves = cookerRow(this, pieOvenSlots, 1, piePlates, kPie, &piePlating);
+    shelves.barScale = 1.0f;
+    // An empty shelf shows its idle cover again.
+    shelves.afterReset = [this](MSSprite* shelf) {
+        const int k = shelf->getIndex();
+        pieOvenIdleCovers[k]->stopAllActions();
+        pieOvenIdleCovers[k]->setVisible(shelf->getOpacity() == 255);
+        pieOvenBakingCovers[k]->stopAllActions();
+        pieOvenBakingCovers[k]->setVisible(false);
+        forChildren(shelf, kShelfGlow, [](Node* glow) {
+            glow->setVisible(true);
+            glow->setOpacity(0);
+        });
+    };
+    stations.add(shelves);
+    stations.add(dishRow(this, piePlates, 4, true, "pick 5_common.mp3", kPieRules,
+                         {{kPie, 0}, {kCream, 12}, {kJam, 14}}));
+}
+
+// --- Misal pav -----------------------------------------------------------------------
+
+void QorT32_Pie::setupMisalPav() {
+    if (!owned(507)) return;
+    const Vec2 stoveAt[3] = {Vec2(906, 127), Vec2(871, 204), Vec2(843, 275)};
+    const Vec2 plateAt[3] = {Vec2(758, 164), Vec2(737, 253), Vec2(718, 333)};
+    for (int i = 0; i < 3; ++i) {
+        MSSprite* stove = stationSprite(playArea, "T32_Misal_Stove1.png", stoveAt[i], 9 - i, i,
+                                        28 + i, kStoveScale[i]);
+        stove->setAnchorPoint(Vec2(0.5f, 0));
+        for (int n = 2; n <= 7; ++n) {
+            const int tag = n == 3   ? slot::kRaw
+                            : n == 4 ? slot::kCooked
+                            : n == 5 ? slot::kBurnt
+                                     : slot::kKeep;
+            cornerLayer(stove, numbered("T32_Misal_Stove", n), Vec2(0, 0), n, tag,
+                        tag == slot::kKeep);
+        }
+        Node* tilt = stove->getChildren().back();
+        tilt->setTag(kTilt);
+        tilt->setLocalZOrder(10);
+        emitter(stove, SteamPlistData, Vec2(66, 72), 7, 0.6f, slot::kSteam, false);
+        emitter(stove, BurnPlistData, Vec2(60, 72), 7, 0.8f, slot::kSmoke, false);
+        misalStoves[i] = stove;
+
+        MSSprite* plate = stationSprite(playArea, "T32_Misal_Plate1.png", plateAt[i], 9 - i, i,
+                                        31 + i, kStoveScale[i]);
+        const std::vector<MSSprite*> parts = cornerLayers(plate, "T32_Misal_Plate", 2, 9);
+        for (int n = 3; n <= 9; ++n) hiddenPart(parts[n - 2], n <= 4 ? kPav : kMisal);
+        misalPlates[i] = plate;
+    }
+    lockSlotsAbove(misalStoves, cfg(), 3);
+    lockSlotsAbove(misalPlates, cfg(), 5);
+    misalRawStorage = storage(playArea, cfg(), "T32_Misal_Raw", 7, Vec2(894, 52), 3, 26, -1, {});
+    pavStorage = storage(playArea, cfg(), "T32_Misal_Bread", 8, Vec2(761, 59), 3, 27, 13, {8});
+    createTPSprite(playArea, "T32_BasePillar1.png", Vec2(698, 74), 3);
+    misalSprites = {misalStoves[0],  misalStoves[1], misalStoves[2], pavStorage,
+                    misalRawStorage, misalPlates[0], misalPlates[1], misalPlates[2]};
+
+    SlotCooker::Hooks hooks;
+    hooks.onStart = [this](MSSprite* stove, float t, float b, bool burning) {
+        misalCooks(stove, t, b, burning);
+    };
+    hooks.onCooked = [this](MSSprite* stove, float b, bool burning) {
+        if (burning) {
+            // Bubbles burst on the stove while the misal waits to burn.
+            const int bursts = int(b / 0.08f);
+            stove->runAction(Repeat::create(
+                Sequence::create(DelayTime::create(0.08f), CallFunc::create([stove] {
+                                     Random& rnd = Random::get();
+                                     const float x = float(rnd.uniformInt(24, 111));
+                                     const float y = float(rnd.uniformInt(53, 101));
+                                     BubbleSplash(stove, Vec2(x, y), Color3B(255, 186, 70));
+                                 })),
+                bursts));
+        }
+        nextHintStep(0, nullptr);
+        for (int tag : {slot::kRaw, slot::kCooked})
+            forChildren(stove, tag, [](Node* c) { c->setPosition(Vec2(0, 0)); });
+        cookedTurnsBurnt(stove, b, burning);
+    };
+    hooks.onBurnt = burntStartsSmoke;
+    misalLine = SlotCooker(this, cfg(), 3, misalStoves, false, hooks);
+
+    Plating::Params plating;
+    plating.targets = rowOf(misalPlates);
+    plating.show = [](MSSprite* plate, MSSprite*) {
+        showOnPlate(plate, kMisal, [](MSSprite* misal) {
+            misal->setAnchorPoint(Vec2(0.3f, 0.25f));
+            misal->runAction(Sequence::create(
+                Spawn::create(MoveTo::create(0.12f, Vec2(0, 40)), ScaleTo::create(0.06f, 1)),
+                MoveTo::create(0.1f, Vec2(0, 0))));
+        });
+    };
+    misalPlating = Plating(this, plating);
+    registerMisalStations();
+}
+
+// The raw misal bubbles and fades into the cooked one, the stove wobbles and
+// its lid leans over for the cooking.
+void QorT32_Pie::misalCooks(MSSprite* stove, float t, float, bool) {
+    runAction(SoundAction::create("noodles boil_truck 2.mp3", t, 0));
+    for (int tag : {slot::kRaw, slot::kCooked}) {
+        const bool raw = tag == slot::kRaw;
+        forChildren(stove, tag, [t, raw](Node* c) {
+            c->stopAllActions();
+            c->setOpacity(raw ? 255 : 0);
+            c->setVisible(true);
+            c->setPosition(kMisalAt);
+            c->setScale(0);
+            c->runAction(ScaleTo::create(0.1f, 1));
+            c->runAction(raw ? static_cast<Action*>(FadeOut::create(t))
+                             : static_cast<Action*>(FadeIn::create(t)));
+            c->runAction(raw ? frameLoop("T32_Misal_Stove3_", 1, 8, 0.1f)
+                             : frameLoop("T32_Misal_Stove4_", 1, 8, 0.1f));
+        });
+    }
+    const float a = 0.04f * t;
+    forChildren(stove, kTilt, [t, a](Node* lid) {
+        lid->stopAllActions();
+        lid->setVisible(true);
+        lid->setPosition(Vec2(0, 0));
+        lid->setRotation(0);
+        lid->runAction(Sequence::create(
+            Spawn::create(RotateTo::create(a, -20), MoveTo::create(a, Vec2(-9, 1))),
+            DelayTime::create(0.92f * t),
+            Spawn::create(RotateTo::create(a, 0), MoveTo::create(a, Vec2(0, 0)))));
+    });
+    const float s = kStoveScale[stove->getIndex()];
+    const int wobbles = int(t / 0.36f);
+    if (wobbles > 0)
+        stove->runAction(
+            Repeat::create(Sequence::create(ScaleTo::create(0.12f, 1.02f * s, 0.98f * s),
+                                            ScaleTo::create(0.12f, 0.98f * s, 1.02f * s),
+                                            ScaleTo::create(0.12f, s, s)),
+                           wobbles));
+    restartParticles(stove, slot::kSteam);
+}
+
+void QorT32_Pie::registerMisalStations() {
+    Station raw = feedingStorage(this, misalRawStorage, 28, &misalLine);
+    raw.startsOneSlot = true;
+    stations.add(raw);
+    stations.add(toppingTapRow(this, pavStorage, misalPlates, kPavRule, "extra item add.mp3"));
+    Station stoves = cookerRow(this, misalStoves, 3, misalPlates, kMisal, &misalPlating);
+    stoves.barScale = 1.0f;
+    // The lid stands shown again on an empty stove.
+    stoves.afterReset = [](MSSprite* stove) {
+        forChildren(stove, kTilt, [](Node* lid) {
+            lid->setVisible(true);
+            lid->setRotation(0);
+        });
+    };
+    stations.add(stoves);
+    stations.add(dishRow(this, misalPlates, 5, true, "pick 2_common.mp3", kMisalRules,
+                         {{kMisal, 2}, {kPav, 13}}));
+}

@@ -1,0 +1,219 @@
+#include "trucks/t32_pie/t32_pie.h"
+
+#include "core/custom_actions.h"
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/animation.h"
+#include "engine/random.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/t32_pie/t32_cfg.h"
+#include "trucks/t32_pie/t32_kitchen_parts.h"
+#include "trucks/t32_pie/t32_looks.h"
+
+using namespace engine;
+using namespace t32parts;
+using namespace t32looks;
+
+namespace {
+
+constexpr int kPotJuice = 1011;  // the pot's juice layer, hidden while the ladle scoops
+const Vec2 kGlassAt[3] = {Vec2(167, 309), Vec2(210, 324), Vec2(254, 341)};
+
+std::vector<std::string> frameNames(const char* stem, int from, int to) {
+    std::vector<std::string> out;
+    for (int n = from; n <= to; ++n) out.push_back(numbered(stem, n));
+    return out;
+}
+
+}  // namespace
+
+std::vector<std::string> QorT32_Pie::truckSounds() const {
+    return {"dustbin throw.mp3",       "extra item add.mp3",      "pick 1_common.mp3",
+            "pick 2_common.mp3",       "pick 3_common.mp3",       "pick 4_common.mp3",
+            "pick 5_common.mp3",       "pick 6_common.mp3",       "cream add.mp3",
+            "oven door_truck 2.mp3",   "oven door 2_truck 6.mp3", "oven run 2_truck 6.mp3",
+            "oven run_truck 2.mp3",    "drink pour_truck 2.mp3",  "meat fry_truck 12.mp3",
+            "noodles boil_truck 2.mp3"};
+}
+
+void QorT32_Pie::setupPlayArea() {
+    stations.clear();
+    addNamedAnimation("BubbleSplashFrame", frameNames("CmnFryBubble", 1, 15), 0.05f);
+    setupDecorations();
+    createProgressBars(34, {{4, {116, 381}},
+                            {8, {1000, 35}},
+                            {12, {231, 83}},
+                            {20, {653, 167}},
+                            {21, {644, 234}},
+                            {22, {637, 299}},
+                            {28, {932, 192}},
+                            {29, {900, 270}},
+                            {30, {870, 342}}});
+    setupJuice();
+    setupCupCake();
+    setupMisalPav();
+    setupPancake();
+    setupPie();
+    // Glasses and pancake plates serve their first ready one, whichever is tapped.
+    std::vector<MSSprite*> glassRow, pancakeRow, pan;
+    if (juicePot) glassRow = rowOf(juiceGlasses);
+    if (pancakePan) {
+        pancakeRow = rowOf(pancakePlates);
+        pan = {pancakePan};
+    }
+    setServeRows({glassRow, pancakeRow}, {cupcakeSprites, misalSprites, pieSprites, pan});
+    buildTutorials();
+}
+
+// --- Juice ---------------------------------------------------------------------------
+
+void QorT32_Pie::setupJuice() {
+    if (!owned(505)) return;
+    createTPSprite(playArea, "T32_Juice_Dish.png", Vec2(216, 311), 5);
+    juicePot = stationSprite(playArea, "T32_Juice_Pot1.png", Vec2(175, 371), 5, 0, 4);
+    const std::vector<MSSprite*> pot = cornerLayers(juicePot, "T32_Juice_Pot", 2, 10);
+    pot[4]->setTag(kPotJuice);
+    for (int n = 6; n <= 10; ++n) {
+        pot[n - 2]->setName("Movement");
+        stir(pot[n - 2]);
+    }
+    MSSprite* surface =
+        cornerLayer(pot[2], "T32_Juice_Pot4_1.png", Vec2(36, 74), 1, slot::kKeep, true);
+    surface->runAction(frameLoop("T32_Juice_Pot4_", 1, 8, 0.1f));
+
+    juiceSpoon = MSSprite::create("T32_Juice_PotSpoon.png");
+    juiceSpoon->setIgnoreAnchorPointForPosition(true);
+    juiceSpoon->setAnchorPoint(Vec2(0.6f, 0.25f));
+    juiceSpoon->setVisible(false);
+    playArea->addChild(juiceSpoon, 12);
+    juiceSpoonInside = cornerLayer(juiceSpoon, "T32_Juice_PotSpoonInside.png", Vec2(0, 0), 12, -1,
+                                   true, Vec2(0.6f, 0.1f));
+    juicePour = createTPSprite(playArea, "T32_Juice_PotPourIMG.png", Vec2(0, 0), 14);
+    juicePour->setVisible(false);
+
+    for (int k = 0; k < 3; ++k) {
+        MSSprite* glass =
+            stationSprite(playArea, "T32_Juice_Glass1.png", kGlassAt[k], 9 - k, k, 5 + k);
+        for (int n = 2; n <= 5; ++n)
+            cornerLayer(glass, numbered("T32_Juice_Glass", n), Vec2(0, 0), 1, kJuice, false);
+        juiceGlasses[k] = glass;
+    }
+    lockSlotsAbove(juiceGlasses, cfg(), 6);
+    juiceSprites = rowOf(juiceGlasses);
+
+    BatchMachine::Hooks hooks;
+    hooks.onStart = [this](float t) { juiceRun(t); };
+    hooks.fillDish = [this](MSSprite* glass) { fillGlass(glass); };
+    hooks.onDone = [this] {
+        juicePot->stopAllActions();
+        juicePot->setScale(1);
+    };
+    BatchOptions options;
+    options.openHoldersOnly = true;
+    juiceLine = BatchMachine(this, cfg(), 6, juicePot, juiceGlasses, hooks, options);
+
+    Station potStation{StationRole::Machine, {juicePot}, 6};
+    potStation.reset = SlotReset::StateOnly;
+    stations.add(potStation);
+    Station glasses =
+        dishRow(this, juiceGlasses, 6, false, "pick 4_common.mp3", kJuiceRules, {{kJuice, 8}});
+    glasses.selfFilling = true;
+    // An empty glass stands unseen; emptied, it asks the pot for the next run.
+    glasses.afterReset = [this](MSSprite* glass) {
+        glass->setScale(0);
+        juiceLine.refill();
+    };
+    stations.add(glasses);
+    for (MSSprite* glass : juiceGlasses) glass->setScale(0);
+}
+
+// The ladle scoops juice out of the pot and pours it over 0.2 t to 0.9 t
+// while the pot's juice layer hides.
+void QorT32_Pie::juiceRun(float t) {
+    forChildren(juicePot, kPotJuice, [t](Node* juice) {
+        juice->stopAllActions();
+        juice->runAction(Sequence::create(DelayTime::create(0.1f * t), Hide::create(),
+                                          DelayTime::create(0.9f * t), Show::create()));
+    });
+    juiceSpoon->stopAllActions();
+    juiceSpoon->setRotation(0);
+    juiceSpoon->setPosition(Vec2(127, 368));
+    juiceSpoon->setVisible(false);
+    juiceSpoonInside->stopAllActions();
+    juiceSpoonInside->setScale(1);
+    auto pour = CallFunc::create([this, t] {
+        juicePour->stopAllActions();
+        juicePour->setPosition(Vec2(182, 395));
+        juicePour->setVisible(true);
+        juicePour->runAction(
+            Sequence::create(MoveTo::create(0.7f * t, Vec2(182, 411)), Hide::create()));
+        juiceSpoonInside->runAction(ScaleTo::create(0.79f * t, 0));
+        runAction(SoundAction::create("drink pour_truck 2.mp3", 0.5f * t, 0));
+    });
+    juiceSpoon->runAction(Sequence::create(
+        DelayTime::create(0.1f * t), Show::create(),
+        Spawn::create(MoveTo::create(0.1f * t, Vec2(127, 404)), RotateTo::create(0.1f * t, -6)),
+        pour,
+        Spawn::create(MoveTo::create(0.7f * t, Vec2(127, 415)), RotateTo::create(0.7f * t, -28)),
+        Spawn::create(MoveTo::create(0.1f * t, Vec2(127, 368)), RotateTo::create(0.1f * t, 0)),
+        Hide::create()));
+}
+
+// A glass shows once it holds juice: the juice pops up from its bottom edge.
+void QorT32_Pie::fillGlass(MSSprite* glass) {
+    glass->stopAllActions();
+    glass->setScale(1);
+    glass->setVisible(true);
+    glass->setActionStep(1);
+    forChildren(glass, kJuice, [glass](Node* c) {
+        auto* juice = dynamic_cast<MSSprite*>(c);
+        TapEffect(glass);
+        juice->stopAllActions();
+        juice->setScale(0);
+        juice->setVisible(true);
+        juice->setActionStep(1);
+        juice->setPosition(Vec2(0, 0));
+        juice->setAnchorPoint(Vec2(0.5f, 0));
+        juice->runAction(Sequence::create(
+            Spawn::create(MoveTo::create(0.12f, Vec2(0, 10)), ScaleTo::create(0.12f, 1.1f, 1.4f)),
+            Spawn::create(MoveTo::create(0.09f, Vec2(0, 0)), ScaleTo::create(0.09f, 1))));
+    });
+    updateRecipe(glass);
+}
+
+void QorT32_Pie::JuiceAction() {
+    if (juicePot) juiceLine.start();
+}
+
+// --- Misal bubbles -------------------------------------------------------------------
+
+void QorT32_Pie::BubbleSplash(Node* parent, const Vec2& point, const Color3B& color) {
+    MSSprite* bubble = MSSprite::create("CmnFryBubble1.png");
+    bubble->setPosition(point);
+    bubble->setColor(color);
+    bubble->setScale(float(Random::get().uniformReal(0.35, 0.5)));
+    parent->addChild(bubble, 5);
+    Animation* splash = AnimationCache::getInstance()->getAnimation("BubbleSplashFrame");
+    if (!splash) {
+        bubble->removeFromParent();
+        return;
+    }
+    bubble->runAction(Sequence::create(Animate::create(splash), RemoveSelf::create()));
+}
+
+// --- Start of play -----------------------------------------------------------------
+
+void QorT32_Pie::autoActions() {
+    if (owned(505)) JuiceAction();
+}
+
+std::vector<TruckLayer::UnlockHint> QorT32_Pie::unlockHints() const {
+    return {{13, pavStorage}, {15, cupcakeTopping}, {12, pieCream}, {14, pieJam}};
+}

@@ -1,0 +1,334 @@
+// The pie kitchen's two batch stations: the pancake pan and the cupcake
+// oven, whose run puts its food on every free plate of its row.
+#include <functional>
+
+#include "core/custom_actions.h"
+#include "core/globals.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/animation.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/t32_pie/t32_cfg.h"
+#include "trucks/t32_pie/t32_kitchen_parts.h"
+#include "trucks/t32_pie/t32_looks.h"
+#include "trucks/t32_pie/t32_pie.h"
+
+using namespace engine;
+using namespace t32parts;
+using namespace t32looks;
+
+namespace {
+
+constexpr int kBakingLook = 1015;
+constexpr int kIdleLook = 1016;
+constexpr int kOvenGlow = 1017;
+const Vec2 kPanAt(1047, 63);
+
+// The food pops onto a plate: its layers come in one after another (`popIn`
+// starts one after the delay so far and gives the delay it adds), those
+// named "Effect" falling from `drop` last. The plate counts one step.
+void servePlate(MSSprite* plate, int tag, float drop, float effectWait, float effectStep,
+                const std::function<float(MSSprite*, float)>& popIn) {
+    plate->setActionStep(1);
+    float d = 0;
+    forChildren(plate, tag, [&](Node* c) {
+        auto* layer = dynamic_cast<MSSprite*>(c);
+        if (!layer) return;
+        TapEffect(plate);
+        layer->stopAllActions();
+        layer->setScale(0);
+        layer->setActionStep(1);
+        layer->setVisible(true);
+        layer->setPosition(Vec2(0, 0));
+        if (layer->getName() != "Effect") {
+            d += popIn(layer, d);
+            return;
+        }
+        layer->setPosition(Vec2(0, drop));
+        layer->runAction(Sequence::create(DelayTime::create(d + effectWait), ScaleTo::create(0, 1),
+                                          MoveTo::create(0.12f, Vec2(0, 0))));
+        d += effectStep;
+    });
+}
+
+}  // namespace
+
+// --- Pancakes ------------------------------------------------------------------------
+
+void QorT32_Pie::setupPancake() {
+    if (!owned(506)) return;
+    for (int n = 1; n <= 3; ++n) {
+        MSSprite* griller = MSSprite::create(numbered("T32_Pancake_Griller", n));
+        griller->setIgnoreAnchorPointForPosition(true);
+        griller->setPosition(Vec2(957, -109));
+        playArea->addChild(griller, 12);
+    }
+    pancakePan = stationSprite(playArea, "T32_Pancake_Pan1.png", kPanAt, 12, 0, 8);
+    const std::vector<MSSprite*> pan = cornerLayers(pancakePan, "T32_Pancake_Pan", 2, 6);
+    hiddenPart(pan[1], slot::kRaw);
+    hiddenPart(pan[2], slot::kCooked);
+    hiddenPart(pan[3], slot::kBurnt);
+    emitter(pancakePan, SteamPlistData, Vec2(103, 79), 1, 0.7f, slot::kSteam, false);
+
+    pancakeExtraItem = MSSprite::create("T32_Pancake_Pan_ExtraItem1.png");
+    pancakeExtraItem->setIgnoreAnchorPointForPosition(true);
+    pancakeExtraItem->setAnchorPoint(Vec2(0, 0));
+    pancakeExtraItem->setPosition(Vec2(1145, 81));
+    pancakeExtraItem->setVisible(false);
+    playArea->addChild(pancakeExtraItem, 14);
+    pancakeExtraItemFill = cornerLayer(pancakeExtraItem, "T32_Pancake_Pan_ExtraItem2_1.png",
+                                       Vec2(12, 37), 1, slot::kKeep, true);
+    cornerLayer(pancakeExtraItem, "T32_Pancake_Pan_ExtraItem3.png", Vec2(0, 0), 2, -1, true);
+    pancakePour = MSSprite::create("T32_Pancake_Pan_Pour1.png");
+    pancakePour->setIgnoreAnchorPointForPosition(true);
+    pancakePour->setPosition(Vec2(1049, 67));
+    pancakePour->setVisible(false);
+    playArea->addChild(pancakePour, 15);
+    pancakePour->runAction(frameLoop("T32_Pancake_Pan_Pour", 1, 21, 0.1f));
+
+    const Vec2 plateAt[3] = {Vec2(1033, 183), Vec2(987, 264), Vec2(949, 337)};
+    const float plateScale[3] = {1.0f, 0.9f, 0.8f};
+    for (int i = 0; i < 3; ++i) {
+        MSSprite* plate = stationSprite(playArea, "T32_Pancake_Plate1.png", plateAt[i], 9 - i, i,
+                                        9 + i, plateScale[i]);
+        const std::vector<MSSprite*> parts = cornerLayers(plate, "T32_Pancake_Plate", 2, 7);
+        for (int n = 3; n <= 7; ++n) {
+            hiddenPart(parts[n - 2], kPancake);
+            if (n >= 5) parts[n - 2]->setName("Effect");
+        }
+        pancakePlates[i] = plate;
+    }
+    lockSlotsAbove(pancakePlates, cfg(), 7);
+    pancakeSprites = {pancakePan, pancakePlates[0], pancakePlates[1], pancakePlates[2]};
+
+    BatchMachine::Hooks hooks;
+    hooks.onStart = [this](float t) { pancakeRun(t); };
+    hooks.fillDish = [this](MSSprite* plate) {
+        servePlate(plate, kPancake, 50, 0.16f, 0.03f, [](MSSprite* layer, float) {
+            layer->runAction(Sequence::create(
+                Spawn::create(MoveTo::create(0.1f, Vec2(0, 50)), RotateTo::create(0.06f, -20),
+                              ScaleTo::create(0.04f, 1.05f)),
+                Spawn::create(MoveTo::create(0.1f, Vec2(0, 0)), RotateTo::create(0.06f, 10),
+                              ScaleTo::create(0.1f, 1)),
+                RotateTo::create(0.06f, 0)));
+            return 0.0f;
+        });
+        updateRecipe(plate);
+    };
+    hooks.onDone = [this] {
+        stopParticles(pancakePan, slot::kSteam);
+        for (int tag : {slot::kRaw, slot::kCooked})
+            forChildren(pancakePan, tag, [](Node* c) {
+                c->stopAllActions();
+                c->setVisible(false);
+            });
+        nextHintStep(0, nullptr);
+        pancakePan->stopAllActions();
+        pancakePan->setScale(1);
+        pancakePan->setRotation(0);
+    };
+    BatchOptions options;
+    options.openHoldersOnly = true;
+    pancakeLine = BatchMachine(this, cfg(), 7, pancakePan, pancakePlates, hooks, options);
+
+    Station panStation{StationRole::Machine, {pancakePan}, 7};
+    panStation.targets = rowOf(pancakePlates);
+    panStation.reset = SlotReset::StateOnly;
+    panStation.barScale = 1.0f;
+    panStation.tap = [this](MSSprite* item) {
+        if (pancakeLine.start()) nextHintStep(1, item);
+    };
+    stations.add(panStation);
+    stations.add(dishRow(this, pancakePlates, 7, false, "pick 3_common.mp3", kPancakeRules,
+                         {{kPancake, 9}}));
+}
+
+// The jug pours batter, the pan tosses the pancake over at 0.6 t and the
+// raw side turns into the cooked one halfway through the flip.
+void QorT32_Pie::pancakeRun(float t) {
+    runAction(Sequence::create(DelayTime::create(0.12f * t),
+                               SoundAction::create("meat fry_truck 12.mp3", 0.75f * t, 0)));
+    TapEffect(pancakePan);
+    pancakeExtraItem->stopAllActions();
+    pancakeExtraItem->setVisible(true);
+    pancakeExtraItem->setRotation(0);
+    pancakeExtraItem->runAction(Sequence::create(RotateTo::create(0.12f * t, -69),
+                                                 RotateTo::create(0.18f * t, -76),
+                                                 RotateTo::create(0.12f * t, 0), Hide::create()));
+    std::vector<SpriteFrame*> frames;
+    for (int n = 1; n <= 11; ++n)
+        frames.push_back(getSpriteFrame(numbered("T32_Pancake_Pan_ExtraItem2_", n)));
+    pancakeExtraItemFill->stopAllActions();
+    pancakeExtraItemFill->setSpriteFrame(getSpriteFrame("T32_Pancake_Pan_ExtraItem2_1.png"));
+    pancakeExtraItemFill->runAction(
+        Animate::create(Animation::createWithSpriteFrames(frames, 0.3f * t / 11)));
+    pancakePour->setVisible(false);
+    pancakePour->runAction(Sequence::create(DelayTime::create(0.12f * t), Show::create(),
+                                            DelayTime::create(0.18f * t), Hide::create()));
+    pancakePan->setPosition(kPanAt);
+    pancakePan->runAction(Sequence::create(
+        DelayTime::create(0.6f * t),
+        Spawn::create(MoveBy::create(0.2f, Vec2(0, 50)), RotateTo::create(0.2f, -12)),
+        Spawn::create(MoveBy::create(0.2f, Vec2(0, -50)), RotateTo::create(0.2f, 0))));
+    for (int tag : {slot::kRaw, slot::kCooked}) {
+        const bool raw = tag == slot::kRaw;
+        forChildren(pancakePan, tag, [this, t, raw](Node* side) {
+            side->stopAllActions();
+            side->setPosition(Vec2(0, 0));
+            side->setAnchorPoint(Vec2(0.6f, 0.6f));
+            side->setScale(0);
+            side->setVisible(true);
+            side->setOpacity(raw ? 255 : 0);
+            side->runAction(Sequence::create(DelayTime::create(0.12f * t),
+                                             ScaleTo::create(0.18f * t, 1),
+                                             CallFunc::create([this, raw] {
+                                                 if (raw)
+                                                     restartParticles(pancakePan, slot::kSteam);
+                                             })));
+            side->setRotation(0);
+            side->runAction(Sequence::create(
+                DelayTime::create(0.6f * t),
+                Spawn::create(MoveTo::create(0.2f, Vec2(10, 80)), RotateTo::create(0.2f, 180)),
+                CallFunc::create([side, raw] { side->setOpacity(raw ? 0 : 255); }),
+                Spawn::create(MoveTo::create(0.2f, Vec2(0, 0)), RotateTo::create(0.2f, 360))));
+        });
+    }
+}
+
+// --- Cupcakes ------------------------------------------------------------------------
+
+void QorT32_Pie::setupCupCake() {
+    if (!owned(509)) return;
+    cupcakeOven = stationSprite(playArea, "T32_Cupcake_Oven1.png", Vec2(157, 62), 3, 0, 12);
+    const std::vector<MSSprite*> oven = cornerLayers(cupcakeOven, "T32_Cupcake_Oven", 2, 3);
+    hiddenPart(oven[0], slot::kRaw);
+    hiddenPart(oven[1], slot::kCooked);
+    emitter(cupcakeOven, SteamPlistData, Vec2(86, 50), 1, 0.7f, slot::kSteam, false);
+    cornerLayer(cupcakeOven, "T32_Cupcake_OvenRed.png", Vec2(0, 0), 1, kOvenGlow, true)
+        ->setOpacity(0);
+    hiddenPart(cornerLayer(cupcakeOven, "T32_Cupcake_Oven4.png", 1, slot::kKeep), kBakingLook);
+    cornerLayer(cupcakeOven, "T32_Cupcake_Oven5.png", 1, slot::kKeep)->setTag(kIdleLook);
+    createTPSprite(playArea, "T32_BasePillar2.png", Vec2(292, 89), 3);
+
+    const Vec2 plateAt[3] = {Vec2(78, 172), Vec2(195, 174), Vec2(130, 231)};
+    for (int i = 0; i < 3; ++i) {
+        MSSprite* plate =
+            stationSprite(playArea, "T32_Cupcake_Plate1.png", plateAt[i], 12 - i, i, 14 + i);
+        const std::vector<MSSprite*> parts = cornerLayers(plate, "T32_Cupcake_Plate", 2, 5);
+        for (int n = 2; n <= 4; ++n) hiddenPart(parts[n - 2], kCupcake);
+        parts[2]->setName("Effect");
+        hiddenPart(parts[3], kChocolate);
+        cupcakePlates[i] = plate;
+    }
+    lockSlotsAbove(cupcakePlates, cfg(), 10);
+    cupcakeTopping =
+        storageSprite(playArea, cfg(), "T32_Cupcake_Topping", 10, Vec2(386, 49), 3, 13, 15);
+    cupcakeSprites = {cupcakeOven, cupcakeTopping, cupcakePlates[0], cupcakePlates[1],
+                      cupcakePlates[2]};
+
+    BatchMachine::Hooks hooks;
+    hooks.onStart = [this](float t) { cupcakeRun(t); };
+    hooks.fillDish = [this](MSSprite* plate) {
+        servePlate(plate, kCupcake, 40, 0.11f, 0.06f, [](MSSprite* layer, float d) {
+            layer->runAction(Sequence::create(
+                DelayTime::create(d),
+                Spawn::create(MoveTo::create(0.1f, Vec2(0, 35)), ScaleTo::create(0.04f, 1)),
+                MoveTo::create(0.06f, Vec2(0, 0))));
+            return 0.02f;
+        });
+        updateRecipe(plate);
+    };
+    hooks.onDone = [this] {
+        stopParticles(cupcakeOven, slot::kSteam);
+        for (Node* c : cupcakeOven->getChildren()) {
+            const int tag = c->getTag();
+            if (tag == slot::kRaw || tag == slot::kCooked) {
+                c->stopAllActions();
+                c->setVisible(false);
+            } else if (tag == kIdleLook || tag == kBakingLook) {
+                c->stopAllActions();
+                c->setPosition(Vec2(0, 0));
+                c->runAction(Sequence::create(
+                    DelayTime::create(0.1f), tag == kIdleLook
+                                                 ? static_cast<FiniteTimeAction*>(Show::create())
+                                                 : static_cast<FiniteTimeAction*>(Hide::create())));
+            } else if (tag == kOvenGlow) {
+                c->stopAllActions();
+                c->setOpacity(0);
+            }
+        }
+        nextHintStep(0, nullptr);
+        cupcakeOven->stopAllActions();
+        cupcakeOven->setScale(1);
+        cupcakeOven->setRotation(0);
+    };
+    BatchOptions options;
+    options.openHoldersOnly = true;
+    cupcakeLine = BatchMachine(this, cfg(), 10, cupcakeOven, cupcakePlates, hooks, options);
+
+    Station ovenStation{StationRole::Machine, {cupcakeOven}, 10};
+    ovenStation.targets = rowOf(cupcakePlates);
+    ovenStation.reset = SlotReset::StateOnly;
+    ovenStation.barScale = 1.0f;
+    ovenStation.tap = [this](MSSprite* item) {
+        if (cupcakeLine.start()) nextHintStep(1, item);
+    };
+    stations.add(ovenStation);
+    stations.add(
+        toppingTapRow(this, cupcakeTopping, cupcakePlates, kChocolateRule, "cream add.mp3"));
+    stations.add(dishRow(this, cupcakePlates, 10, true, "pick 6_common.mp3", kCupcakeRules,
+                         {{kCupcake, 11}, {kChocolate, 15}}));
+}
+
+// The batter grows in and fades out near the end while the baked look fades
+// in; the idle front gives way to the baking one and the glow pulses.
+void QorT32_Pie::cupcakeRun(float t) {
+    playSound("oven door_truck 2.mp3", false);
+    runAction(SoundAction::create("oven run_truck 2.mp3", t, 0));
+    restartParticles(cupcakeOven, slot::kSteam);
+    for (Node* c : cupcakeOven->getChildren()) {
+        const int tag = c->getTag();
+        if (tag != slot::kRaw && tag != slot::kCooked && tag != kIdleLook && tag != kBakingLook &&
+            tag != kOvenGlow)
+            continue;
+        c->stopAllActions();
+        switch (tag) {
+            case slot::kRaw:
+                c->setPosition(Vec2(0, 0));
+                c->setAnchorPoint(Vec2(0.45f, 0.2f));
+                c->setScale(0);
+                c->setOpacity(255);
+                c->setVisible(true);
+                c->runAction(ScaleTo::create(0.2f, 1));
+                c->runAction(
+                    Sequence::create(DelayTime::create(0.9f * t), FadeOut::create(0.1f * t)));
+                break;
+            case slot::kCooked:
+                c->setPosition(Vec2(0, 0));
+                c->setScale(0);
+                c->setOpacity(0);
+                c->setVisible(true);
+                c->runAction(ScaleTo::create(0.2f, 1));
+                c->runAction(FadeIn::create(t));
+                break;
+            case kIdleLook:
+                c->setPosition(Vec2(0, 0));
+                c->runAction(Sequence::create(DelayTime::create(0.1f), Hide::create()));
+                break;
+            case kBakingLook:
+                c->setPosition(Vec2(0, 0));
+                c->runAction(Sequence::create(DelayTime::create(0.1f), Show::create()));
+                break;
+            case kOvenGlow:
+                glowPulse(c, 250, 80);
+                break;
+            default:
+                break;
+        }
+    }
+}

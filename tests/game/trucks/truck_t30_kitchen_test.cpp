@@ -1,0 +1,144 @@
+// The bento kitchen's own rules on the fake clock: the first kitchen, the
+// jug that fills its glasses by itself, the fryer and the rice cooker onto
+// the bento plates, the salmon grill whose batch fills every free plate, and
+// the cupcake oven. What every kitchen keeps is in
+// truck_kitchen_contract_test.cpp.
+#include <gtest/gtest.h>
+
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/level_numbers.h"
+#include "core/progress.h"
+#include "game/trucks/kitchen_fixture.h"
+#include "trucks/framework/topping_rules.h"
+#include "trucks/t30_bento/t30_bento.h"
+#include "trucks/t30_bento/t30_kitchen_parts.h"
+
+namespace {
+
+using namespace t30parts;
+
+class BentoKitchenTest : public trucktest::KitchenTest {
+protected:
+    // Every level reached, the three lessons seen.
+    void bootAll() { bootTruck(30, 30, {501, 509, 513}); }
+    // Level 30 tier 2, everything owned at level 1, once the new storages'
+    // unlock highlights (which leave them untappable meanwhile) are over.
+    QorT30_Bento* build(int level = 30, int tier = 2) {
+        return kitchen = KitchenTest::build<QorT30_Bento>(getLevelNumPref(30) + level, tier, 1.5f);
+    }
+    QorT30_Bento* kitchen = nullptr;
+};
+
+// The sprites carry the slot numbers 1 to 3; every slot of a row has its own.
+TEST_F(BentoKitchenTest, TheFirstKitchenHasTheBentoAndTheMocktailOnly) {
+    bootTruck(30, 1);
+    lessonsSeen({501});
+    build(1, 2);
+    EXPECT_NE(kitchen->getBentoRawStorage(), nullptr);
+    EXPECT_NE(kitchen->getJug(), nullptr);
+    EXPECT_EQ(kitchen->getGrill(), nullptr);
+    EXPECT_EQ(kitchen->getCupcakeOven(), nullptr);
+    for (MSSprite* s : {kitchen->getRiceStorage(), kitchen->getCabbageStorage(),
+                        kitchen->getEggStorage(), kitchen->getRicePot(0)}) {
+        EXPECT_FALSE(s->isVisible());
+        EXPECT_EQ(s->getOpacity(), 254);
+    }
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(kitchen->getBasket(i)->getIndex(), i + 1);
+        EXPECT_EQ(kitchen->getBentoPlate(i)->getIndex(), i + 1);
+        EXPECT_EQ(kitchen->getGlass(i)->getIndex(), i + 1);
+    }
+    EXPECT_EQ(kitchen->getBasket(1)->getOpacity(), 254);
+    EXPECT_EQ(kitchen->getBentoPlate(1)->getOpacity(), 254);
+}
+
+// Fried tiki goes onto an empty plate; rice only onto a plate that holds a
+// tiki and no rice yet; cabbage and egg make the combo.
+TEST_F(BentoKitchenTest, RiceGoesOnlyOnATikiAndTheToppingsMakeTheCombo) {
+    bootAll();
+    setItemLevel(30, 16, 2);  // two pots, 5 s
+    build();
+    tap(kitchen->getRiceStorage());
+    runFor(5.2f);
+    tap(kitchen->getRicePot(0));
+    EXPECT_TRUE(kitchen->getRicePot(0)->getIsItemReady()) << "no plate holds a tiki";
+    EXPECT_EQ(partCount(kitchen->getBentoPlate(0), kRice), 0);
+
+    tap(kitchen->getBentoRawStorage());
+    runFor(7.2f);
+    tap(kitchen->getBasket(0));
+    MSSprite* plate = kitchen->getBentoPlate(0);
+    EXPECT_EQ(plate->getReceipe(), 501);
+    EXPECT_EQ(partCount(plate, kTiki), 1);
+    runFor(0.5f);
+    tap(kitchen->getRicePot(0));
+    EXPECT_EQ(plate->getReceipe(), 502);
+    EXPECT_FALSE(kitchen->getRicePot(0)->getIsItemReady());
+    runFor(0.5f);
+    tap(kitchen->getCabbageStorage());
+    runFor(0.5f);
+    tap(kitchen->getEggStorage());
+    EXPECT_EQ(plate->getReceipe(), 507);
+}
+
+// One grilled fish lies on every free salmon plate; with none free it waits
+// on the grill and burns, and a double tap throws it away.
+TEST_F(BentoKitchenTest, TheGrillsBatchFillsEveryFreePlateOrBurns) {
+    bootAll();
+    setItemLevel(30, 7, 3);  // three plates, 3 s, 18 s to burn
+    build();
+    tap(kitchen->getSalmonRawStorage());
+    runFor(3.2f);
+    tap(kitchen->getGrill());
+    for (int j = 0; j < 3; ++j) EXPECT_EQ(kitchen->getSalmonPlate(j)->getReceipe(), 509);
+    EXPECT_FALSE(kitchen->getGrill()->getIsItemReady());
+    runFor(0.5f);
+    tap(kitchen->getPineappleStorage());
+    EXPECT_EQ(kitchen->getSalmonPlate(0)->getReceipe(), 511);
+
+    runFor(0.5f);
+    tap(kitchen->getSalmonRawStorage());
+    runFor(3.2f);
+    tap(kitchen->getGrill());
+    EXPECT_TRUE(kitchen->getGrill()->getIsItemReady()) << "every plate holds a fish";
+    runFor(18.2f);
+    EXPECT_TRUE(kitchen->getGrill()->getIsBurned());
+    doubleTap(kitchen->getGrill());
+    runFor(0.5f);
+    EXPECT_FALSE(kitchen->getGrill()->getIsBurned());
+    EXPECT_FALSE(kitchen->getGrill()->getIsItemReady());
+    EXPECT_EQ(kitchen->getSalmonPlate(0)->getReceipe(), 511);
+}
+
+// The jug fills every open glass by itself; the oven's bake fills every free
+// cupcake plate, and bakes for nothing when none is free.
+TEST_F(BentoKitchenTest, TheJugAndTheOvenFillEveryFreeGlassAndPlate) {
+    bootAll();
+    setItemLevel(30, 3, 2);   // two glasses, 5 s
+    setItemLevel(30, 13, 2);  // two plates, 4 s
+    build();
+    EXPECT_TRUE(kitchen->getJug()->getIsBusy());
+    runFor(5.2f);
+    EXPECT_EQ(kitchen->getGlass(0)->getReceipe(), 508);
+    EXPECT_EQ(kitchen->getGlass(1)->getReceipe(), 508);
+    EXPECT_EQ(kitchen->getGlass(2)->getReceipe(), -1) << "the locked glass stays empty";
+
+    tap(kitchen->getCupcakeOven());
+    runFor(4.2f);
+    EXPECT_EQ(kitchen->getCupcakePlate(0)->getReceipe(), 513);
+    EXPECT_EQ(kitchen->getCupcakePlate(1)->getReceipe(), 513);
+    runFor(0.5f);
+    tap(kitchen->getCreamStorage());
+    runFor(0.5f);
+    tap(kitchen->getToppingStorage());
+    EXPECT_EQ(kitchen->getCupcakePlate(0)->getReceipe(), 516);
+    runFor(0.5f);
+    tap(kitchen->getCupcakeOven());
+    EXPECT_TRUE(kitchen->getCupcakeOven()->getIsBusy()) << "it bakes with every plate full";
+    runFor(4.2f);
+    EXPECT_FALSE(kitchen->getCupcakeOven()->getIsBusy());
+    EXPECT_EQ(kitchen->getCupcakePlate(1)->getReceipe(), 513);
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+// The pie kitchen's own rules on the fake clock: the first kitchen, the juice
+// pot that fills its glasses by itself, the pancake pan and the cupcake oven
+// whose runs fill every free plate, the pie oven with cream and jam, and the
+// misal stoves with pav. What every kitchen keeps is in
+// truck_kitchen_contract_test.cpp.
+#include <gtest/gtest.h>
+
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/level_numbers.h"
+#include "core/progress.h"
+#include "game/trucks/kitchen_fixture.h"
+#include "trucks/t32_pie/t32_kitchen_parts.h"
+#include "trucks/t32_pie/t32_pie.h"
+
+namespace {
+
+using namespace t32parts;
+
+class PieKitchenTest : public trucktest::KitchenTest {
+protected:
+    // Every level reached, the three lessons seen.
+    void bootAll() { bootTruck(32, 30, {501, 507, 509}); }
+    // Level 30 tier 2, everything owned at level 1, `settle` s in.
+    QorT32_Pie* build(int level = 30, int tier = 2, float settle = 0.5f) {
+        return kitchen = KitchenTest::build<QorT32_Pie>(getLevelNumPref(32) + level, tier, settle);
+    }
+    QorT32_Pie* kitchen = nullptr;
+};
+
+TEST_F(PieKitchenTest, TheFirstKitchenHasPiePancakeAndJuiceOnly) {
+    bootTruck(32, 1);
+    lessonsSeen({501});
+    build(1, 2);
+    EXPECT_NE(kitchen->getPieRawStorage(), nullptr);
+    EXPECT_NE(kitchen->getPancakePan(), nullptr);
+    EXPECT_NE(kitchen->getJuicePot(), nullptr);
+    EXPECT_EQ(kitchen->getMisalRawStorage(), nullptr);
+    EXPECT_EQ(kitchen->getCupcakeOven(), nullptr);
+    // Cream and jam come later; one shelf, one plate, one glass.
+    for (MSSprite* s : {kitchen->getPieCream(), kitchen->getPieJam()}) {
+        EXPECT_FALSE(s->isVisible());
+        EXPECT_EQ(s->getOpacity(), 254);
+    }
+    EXPECT_EQ(kitchen->getPieShelf(1)->getOpacity(), 254);
+    EXPECT_TRUE(kitchen->getPieShelf(1)->isVisible()) << "a locked shelf shows under its lock";
+    EXPECT_FALSE(kitchen->getPieIdleCover(1)->isVisible());
+    EXPECT_FALSE(kitchen->getPiePlate(1)->isVisible());
+    EXPECT_EQ(kitchen->getJuiceGlass(1)->getOpacity(), 254);
+}
+
+// The pot runs by itself from the start and fills every open glass at its
+// end; a served glass makes it run again, and only that glass fills.
+TEST_F(PieKitchenTest, TheJuicePotFillsItsGlassesByItself) {
+    bootAll();
+    setItemLevel(32, 6, 2);  // two glasses, 4 s a run
+    build();
+    EXPECT_TRUE(kitchen->getJuicePot()->getIsBusy());
+    EXPECT_EQ(kitchen->getJuiceGlass(0)->getScale(), 0) << "an empty glass is not seen";
+    runFor(4.2f);
+    for (int k : {0, 1}) {
+        EXPECT_EQ(kitchen->getJuiceGlass(k)->getReceipe(), 505);
+        EXPECT_EQ(kitchen->getJuiceGlass(k)->getScale(), 1);
+    }
+    EXPECT_EQ(kitchen->getJuiceGlass(2)->getReceipe(), -1) << "the locked glass stays empty";
+    EXPECT_FALSE(kitchen->getJuicePot()->getIsBusy());
+    kitchen->resetItem(kitchen->getJuiceGlass(1), -1, -1);
+    EXPECT_EQ(kitchen->getJuiceGlass(1)->getReceipe(), -1);
+    EXPECT_TRUE(kitchen->getJuicePot()->getIsBusy());
+    runFor(4.2f);
+    EXPECT_EQ(kitchen->getJuiceGlass(1)->getReceipe(), 505);
+}
+
+// One pancake frying and one cupcake baking fill every free open plate; with
+// every plate full a tap starts nothing.
+TEST_F(PieKitchenTest, ThePanAndTheOvenFillEveryFreePlate) {
+    bootAll();
+    setItemLevel(32, 7, 2);   // two pancake plates, 5 s
+    setItemLevel(32, 10, 2);  // two cupcake plates, 5 s
+    build();
+    struct Case {
+        MSSprite* machine;
+        MSSprite* (QorT32_Pie::*plate)(int) const;
+        int recipe;
+    };
+    for (const Case& c : {Case{kitchen->getPancakePan(), &QorT32_Pie::getPancakePlate, 506},
+                          Case{kitchen->getCupcakeOven(), &QorT32_Pie::getCupcakePlate, 509}}) {
+        SCOPED_TRACE(c.recipe);
+        tap(c.machine);
+        EXPECT_TRUE(c.machine->getIsBusy());
+        runFor(5.2f);
+        EXPECT_EQ((kitchen->*c.plate)(0)->getReceipe(), c.recipe);
+        EXPECT_EQ((kitchen->*c.plate)(1)->getReceipe(), c.recipe);
+        EXPECT_EQ((kitchen->*c.plate)(2)->getReceipe(), -1);
+        runFor(0.5f);
+        tap(c.machine);
+        EXPECT_FALSE(c.machine->getIsBusy()) << "no free plate: no run";
+    }
+    // Chocolate goes on the first cupcake.
+    tap(kitchen->getCupcakeTopping());
+    EXPECT_EQ(kitchen->getCupcakePlate(0)->getReceipe(), 510);
+    EXPECT_EQ(kitchen->getCupcakePlate(1)->getReceipe(), 509);
+}
+
+// Cream and jam go on a pie in either order; neither goes on an empty plate.
+TEST_F(PieKitchenTest, CreamAndJamMakeTheFourPies) {
+    bootAll();
+    setItemLevel(32, 1, 3);  // three shelves, 3 s
+    setItemLevel(32, 4, 3);  // three plates
+    build();
+    tap(kitchen->getPieCream());
+    EXPECT_EQ(kitchen->getPiePlate(0)->getActionStep(), 0) << "no pie, no cream";
+    for (int k = 0; k < 3; ++k) {
+        runFor(0.5f);
+        tap(kitchen->getPieRawStorage());
+    }
+    runFor(3.2f);
+    for (int k = 0; k < 3; ++k) {
+        runFor(0.5f);
+        tap(kitchen->getPieShelf(k));
+    }
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(kitchen->getPiePlate(k)->getReceipe(), 501);
+    tap(kitchen->getPieCream());
+    runFor(0.5f);
+    tap(kitchen->getPieJam());
+    runFor(0.5f);
+    tap(kitchen->getPieJam());
+    runFor(0.5f);
+    tap(kitchen->getPieCream());
+    runFor(0.5f);
+    tap(kitchen->getPieCream());
+    EXPECT_EQ(kitchen->getPiePlate(0)->getReceipe(), 504);  // cream, then jam
+    EXPECT_EQ(kitchen->getPiePlate(1)->getReceipe(), 504);  // jam, then cream
+    EXPECT_EQ(kitchen->getPiePlate(2)->getReceipe(), 502);
+    EXPECT_FALSE(kitchen->getPieShelf(0)->getIsItemReady()) << "the shelf is empty again";
+}
+
+// A misal goes to the first free plate and takes pav; burnt misal is thrown
+// by a double tap and the stove comes back empty with its lid shown.
+TEST_F(PieKitchenTest, MisalTakesPavAndBurntMisalIsThrown) {
+    bootAll();
+    build();
+    tap(kitchen->getPavStorage());
+    EXPECT_EQ(kitchen->getMisalPlate(0)->getActionStep(), 0) << "no misal, no pav";
+    tap(kitchen->getMisalRawStorage());
+    runFor(7.2f);
+    tap(kitchen->getMisalStove(0));
+    EXPECT_EQ(kitchen->getMisalPlate(0)->getReceipe(), 507);
+    runFor(0.5f);
+    tap(kitchen->getPavStorage());
+    EXPECT_EQ(kitchen->getMisalPlate(0)->getReceipe(), 508);
+
+    runFor(0.5f);
+    tap(kitchen->getMisalRawStorage());
+    runFor(7.2f + 20.5f);
+    MSSprite* stove = kitchen->getMisalStove(0);
+    EXPECT_TRUE(stove->getIsBurned());
+    doubleTap(stove);
+    runFor(0.5f);
+    EXPECT_FALSE(stove->getIsBurned());
+    EXPECT_FALSE(stove->getIsItemReady());
+    EXPECT_EQ(kitchen->getMisalPlate(0)->getReceipe(), 508) << "burnt misal goes to no plate";
+    bool lidShown = false;
+    for (engine::Node* c : stove->getChildren())
+        if (c->getTag() == 1024) lidShown = c->isVisible();
+    EXPECT_TRUE(lidShown);
+}
+
+}  // namespace
