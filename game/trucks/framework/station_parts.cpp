@@ -54,17 +54,21 @@ std::vector<int> ruleItems(const Station& dishes, const RecipeRule& rule) {
 }
 
 Station toppingTapRow(TruckLayer* layer, MSSprite* storage, SpriteRow dishes,
-                      const ToppingRule& rule, const char* sound, bool hop) {
+                      const ToppingRule& rule, const char* sound, bool hop,
+                      std::function<void(MSSprite* dish)> look) {
     Station s = toppingRow(storage, dishes, rule);
-    s.tap = [layer, dishes = rowOf(dishes), &rule, sound, hop](MSSprite* item) {
+    s.tap = [layer, dishes = rowOf(dishes), &rule, sound, hop, look](MSSprite* item) {
         if (item->getIsBusy()) {
             IsDoubleTap = false;
             return;
         }
         const ToppingSource source{item, dishes, [&rule](MSSprite* d) { return rule.accepts(d); },
-                                   [&rule](MSSprite* d) {
+                                   [&rule, &look](MSSprite* d) {
                                        TapEffect(d);
-                                       addPart(d, rule.part);
+                                       if (look)
+                                           look(d);
+                                       else
+                                           addPart(d, rule.part);
                                    }};
         MSSprite* dish = source.add();
         if (!dish) return;

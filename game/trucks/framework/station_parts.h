@@ -27,8 +27,11 @@ Station toppingRow(MSSprite* storage, SpriteRow dishes, const ToppingRule& rule)
 // A topping storage whose tap puts the part on the first dish its rule
 // takes, with the dish's squash and the sound; the dish counts the step and
 // works out its recipe, and the storage's children hop unless `hop` is off.
+// `look` shows the part on the dish and counts it (empty: the part's
+// children shown and counted at once).
 Station toppingTapRow(TruckLayer* layer, MSSprite* storage, SpriteRow dishes,
-                      const ToppingRule& rule, const char* sound, bool hop = true);
+                      const ToppingRule& rule, const char* sound, bool hop = true,
+                      std::function<void(MSSprite* dish)> look = {});
 // A topping storage whose portions come from `stock` (none made, none
 // given): a tap takes one onto the first dish its rule takes, shows it with
 // `look` (empty: the part's children shown and counted), the dish's squash,

@@ -139,6 +139,11 @@ const IngredientsRow kIngredients[] = {
     {31, 515, true, {4, 6, 5, 7}},
     {31, 523, false, {8, 0, 1}},
     {31, 524, false, {}},
+    {33, 504, false, {0, 13, 9}},  // in the design's order: the egg last
+    {33, 504, true, {0, 13, 9}},
+    {33, 509, false, {2, 14, 10}},
+    {33, 511, false, {}},
+    {33, 0, false, {}},
 };
 
 const NameRow kNames[] = {
@@ -215,6 +220,10 @@ const NameRow kNames[] = {
     {31, 502, "Shrimp"},
     {31, 515, "Schezler Dish"},
     {31, 17, ""},
+    {33, 501, "Lamb"},
+    {33, 7, "Kiwi Juice Glass"},
+    {33, 511, ""},
+    {33, 15, ""},
 };
 
 const PictureRow kPictures[] = {
@@ -283,6 +292,9 @@ const PictureRow kPictures[] = {
     {31, 6, 0, "QorT31_I_FisRaw.png"},
     {31, 501, 2, "QorT25_R_Avocado.png"},
     {31, 524, 0, ""},
+    {33, 13, 2, "QorT33_S_LambVeg.png"},
+    {33, 510, 0, "QorT33_R_Waffle.png"},
+    {33, 511, 0, ""},
 };
 
 // The name of an item's record (getItemDetails), where it is not its
@@ -299,6 +311,7 @@ const NameRow kRecordNames[] = {
     {16, 9, ""},
     {17, 7, ""},
     {31, 7, ""},
+    {33, 7, ""},
 };
 
 // What a player who has just opened the truck owns (level 1) and what not,
@@ -325,6 +338,7 @@ const FirstKitchenRow kFirstKitchens[] = {
     {19, 14, 514, {0, 1, 2, 4, 6, 501, 509}, {3, 5, 7, 8, 9, 10, 11, 12, 13, 14, 502, 503, 504, 505, 506, 507, 508, 510, 511, 512, 513, 514}},
     {23, 16, 521, {1, 2, 3, 5, 15, 501, 505}, {0, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 502, 503, 504, 506, 507, 508, 509, 510, 511, 512, 513, 514, 515, 516, 517, 518, 519, 520, 521}},
     {31, 16, 523, {7, 11, 13, 16, 502, 516}, {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 12, 14, 15, 501, 503, 505, 515, 517, 520, 523}},
+    {33, 14, 510, {0, 1, 4, 6, 7, 501, 505}, {2, 3, 5, 8, 9, 10, 11, 12, 13, 14, 502, 503, 504, 506, 507, 508, 509, 510}},
 };
 // clang-format on
 

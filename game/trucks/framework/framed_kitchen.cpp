@@ -1,0 +1,107 @@
+#include "trucks/framework/framed_kitchen.h"
+
+#include "core/popup_effects.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+
+using namespace engine;
+
+void popIn(MSSprite* part, float delay, float jumpHeight) {
+    part->stopAllActions();
+    part->setPosition(Vec2(0, 0));
+    part->setScale(0);
+    part->setVisible(true);
+    part->setActionStep(part->getActionStep() + 1);
+    part->runAction(Sequence::create(DelayTime::create(delay), ScaleTo::create(0.24f, 1.0f, 1.2f),
+                                     ScaleTo::create(0.06f, 1.0f)));
+    part->runAction(Sequence::create(DelayTime::create(delay + 0.15f),
+                                     JumpBy::create(0.15f, Vec2(0, 0), jumpHeight, 1)));
+}
+
+void popInPart(MSSprite* dish, int part, float step) {
+    float delay = 0;
+    for (MSSprite* piece : childrenTagged(dish, part)) {
+        popIn(piece, delay);
+        delay += step;
+    }
+}
+
+void FramedKitchen::setupPlayArea() {
+    stations.clear();
+    placeDecorations(this, playArea, decorations());
+    createProgressBars(36, barPositions());
+    buildStations();
+    setTapLists(directServe(), tapOrder());
+    buildTutorials();
+}
+
+std::array<MSSprite*, 3> FramedKitchen::spriteRow(const SpriteRowSpec& spec, const char* layerStem,
+                                                  std::span<const DishLayer> layers) {
+    std::array<MSSprite*, 3> row{};
+    for (int k = 0; k < 3; ++k) {
+        MSSprite* s = stationSprite(playArea, spec.picture, spec.at[k], spec.z[k], k + 1,
+                                    spec.firstIdentity + k, spec.scale[k]);
+        for (const DishLayer& l : layers)
+            cornerLayer(s, numbered(layerStem, l.picture), Vec2(0, 0), l.z, l.tag,
+                        l.tag == slot::kKeep, l.anchor);
+        row[k] = s;
+    }
+    return row;
+}
+
+void FramedKitchen::lockRow(const SpriteRowSpec& spec, const std::array<MSSprite*, 3>& row,
+                            TruckConfig* cfg) {
+    if (spec.item >= 0) lockSlotsAbove(row, cfg, spec.item);
+}
+
+Plating FramedKitchen::popOnto(const std::array<MSSprite*, 3>& dishes, int part, float step,
+                               std::function<void(MSSprite* dish)> squash) {
+    Plating::Params p;
+    p.targets = rowOf(dishes);
+    p.show = [part, step, squash](MSSprite* dish, MSSprite*) {
+        popInPart(dish, part, step);
+        if (squash)
+            squash(dish);
+        else
+            TapEffect(dish);
+    };
+    return Plating(this, p);
+}
+
+TutorialRow FramedKitchen::lessonStart(int seat, int identity, Target target, const char* message) {
+    return {.first = TutorialRow::First::SeatCustomer,
+            .seat = seat,
+            .hintIdentity = identity,
+            .target = std::move(target),
+            .showMessage = true,
+            .message = message,
+            .highlightSeat = seat};
+}
+
+TutorialRow FramedKitchen::waitAt(Target target, float scale, Vec2 offset) {
+    return {.target = std::move(target),
+            .offsetX = offset.x,
+            .offsetY = offset.y,
+            .scale = scale,
+            .showHand = false,
+            .showCircle = false};
+}
+
+TutorialRow FramedKitchen::tapAt(int identity, Target target, float scale, Vec2 offset) {
+    return {.hintIdentity = identity,
+            .target = std::move(target),
+            .offsetX = offset.x,
+            .offsetY = offset.y,
+            .scale = scale};
+}
+
+TutorialRow FramedKitchen::serveAt(int identity, Target target, int seat) {
+    return {.hintIdentity = identity,
+            .target = std::move(target),
+            .message = "",
+            .title = "",
+            .highlightSeat = seat};
+}
