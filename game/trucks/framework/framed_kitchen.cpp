@@ -1,11 +1,13 @@
 #include "trucks/framework/framed_kitchen.h"
 
 #include "core/popup_effects.h"
+#include "core/tap_test.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
+#include "trucks/framework/stock_buffer.h"
 
 using namespace engine;
 
@@ -25,6 +27,26 @@ void popInPart(MSSprite* dish, int part, float step) {
     float delay = 0;
     for (MSSprite* piece : childrenTagged(dish, part)) {
         popIn(piece, delay);
+        delay += step;
+    }
+}
+
+void hopOn(MSSprite* part, float delay, float grow, float height, Vec2 rest) {
+    part->stopAllActions();
+    part->setScale(0);
+    part->setPosition(rest);
+    part->setVisible(true);
+    part->setActionStep(part->getActionStep() + 1);
+    part->runAction(Sequence::create(
+        DelayTime::create(delay),
+        Spawn::create(MoveTo::create(0.1f, rest + Vec2(0, height)), ScaleTo::create(0.1f, grow)),
+        Spawn::create(MoveTo::create(0.1f, rest), ScaleTo::create(0.1f, 1.0f))));
+}
+
+void hopOnPart(MSSprite* dish, int part, float step, float grow, float height) {
+    float delay = 0;
+    for (MSSprite* piece : childrenTagged(dish, part)) {
+        hopOn(piece, delay, grow, height);
         delay += step;
     }
 }
@@ -55,6 +77,41 @@ std::array<MSSprite*, 3> FramedKitchen::spriteRow(const SpriteRowSpec& spec, con
 void FramedKitchen::lockRow(const SpriteRowSpec& spec, const std::array<MSSprite*, 3>& row,
                             TruckConfig* cfg) {
     if (spec.item >= 0) lockSlotsAbove(row, cfg, spec.item);
+}
+
+void FramedKitchen::storageStartedMachine(BatchMachine& line, MSSprite* storage, MSSprite* machine,
+                                          int item, TruckConfig* cfg, BatchMachine::Hooks hooks,
+                                          BatchOptions options) {
+    BatchMachine::Hooks wrapped = hooks;
+    wrapped.onStart = [storage, onStart = hooks.onStart](float t) {
+        storage->setIsBusy(true);
+        if (onStart) onStart(t);
+    };
+    wrapped.onDone = [storage, onDone = hooks.onDone] {
+        storage->setIsBusy(false);
+        if (onDone) onDone();
+    };
+    line = BatchMachine(this, cfg, item, machine, {}, wrapped, options);
+    Station starter{StationRole::Machine, {storage}, item};
+    starter.stock = options.stock;
+    starter.reset = SlotReset::StateOnly;
+    starter.tap = [this, &line, machine](MSSprite* tapped) {
+        if (!isUsable(machine) || !line.start()) showNoSpace(tapped, 2, Vec2(0, 0));
+        nextHintStep(1, tapped);
+    };
+    stations.add(starter);
+}
+
+MSSprite* FramedKitchen::storageOf(TruckConfig* cfg, const char* stem, int pieces, Vec2 at, int z,
+                                   int identity, int lockItem, std::initializer_list<int> still) {
+    MSSprite* s = storageSprite(playArea, cfg, stem, pieces, at, z, identity, lockItem, 0);
+    int n = 0;
+    for (Node* c : s->getChildren()) {
+        ++n;
+        for (int k : still)
+            if (k == n) c->setName("NotJump");
+    }
+    return s;
 }
 
 Plating FramedKitchen::popOnto(const std::array<MSSprite*, 3>& dishes, int part, float step,

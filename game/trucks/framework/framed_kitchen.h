@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <utility>
 #include <vector>
@@ -44,6 +45,12 @@ struct DishLayer {
 void popIn(MSSprite* part, float delay, float jumpHeight = 30);
 // Every child of the part's tag pops in, `step` seconds after the one before.
 void popInPart(MSSprite* dish, int part, float step);
+// A part that hops onto a dish: from scale 0 at `rest` after `delay` it rises
+// by `height` while it grows to `grow`, then settles back at scale 1. It
+// shows and counts present at once.
+void hopOn(MSSprite* part, float delay, float grow = 1, float height = 30, engine::Vec2 rest = {});
+// Every child of the part's tag hops on, `step` seconds after the one before.
+void hopOnPart(MSSprite* dish, int part, float step, float grow = 1, float height = 30);
 
 // What a kitchen of the frame is: its scenery, bar positions, stations, tap
 // lists and lessons. The frame builds the play area from them in one order
@@ -87,6 +94,19 @@ protected:
     std::array<MSSprite*, 3> spriteRow(const SpriteRowSpec& spec, const char* layerStem = nullptr,
                                        std::span<const DishLayer> layers = {});
     void lockRow(const SpriteRowSpec& spec, const std::array<MSSprite*, 3>& row, TruckConfig* cfg);
+    // A storage in the play area: stem0.png with its pieces stem1..stem<pieces>
+    // over it, the numbered `still` ones staying put when it hops; locked
+    // while `lockItem` (-1: none) is not owned.
+    MSSprite* storageOf(TruckConfig* cfg, const char* stem, int pieces, engine::Vec2 at, int z,
+                        int identity, int lockItem, std::initializer_list<int> still = {});
+    // A machine no tap reaches (an egg boiler, a bread oven) started from a
+    // storage, its batch going into `options.stock`: `line` is made and the
+    // storage registered as the machine's starter (a tap starts a batch
+    // while the machine is open and idle, else shows no space, and may move
+    // a lesson on), so the level bot starts it while the stock has room and
+    // an order needs its part. The storage stays busy while a batch runs.
+    void storageStartedMachine(BatchMachine& line, MSSprite* storage, MSSprite* machine, int item,
+                               TruckConfig* cfg, BatchMachine::Hooks hooks, BatchOptions options);
     // Cooked food hops onto the first empty dish of the row as its part.
     Plating popOnto(const std::array<MSSprite*, 3>& dishes, int part, float step,
                     std::function<void(MSSprite* dish)> squash = {});

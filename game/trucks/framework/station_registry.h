@@ -59,6 +59,9 @@ struct Station {
     // started by that tap and fills those dishes.
     std::vector<MSSprite*> targets{};
     int part = -1;
+    // Cookers: the parts a dish holds before the cooker's food goes on (a
+    // bun before the tikki, its plating's `accepts`); empty: an empty dish.
+    std::vector<int> needsOnDish{};
     const ToppingRule* topping = nullptr;
     // Toppings: the stock their portions come from (a tap adds nothing while
     // it is empty); machines: the stock a batch fills.

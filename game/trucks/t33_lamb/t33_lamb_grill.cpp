@@ -43,28 +43,13 @@ constexpr DishLayer kLambPlateLayers[] = {
     {1, kLamb, 0, {0.5f, 0.46f}}, {2, kEgg}, {3, kEgg}, {4, kVeg}, {5, kVeg}, {6, kVeg}, {7, kVeg}};
 const Vec2 kHolderAt[4] = {Vec2(60, 136), Vec2(93, 121), Vec2(31, 115), Vec2(63, 99)};
 
-// Only the listed pieces of a storage hop when it is tapped.
-void onlyTheseHop(MSSprite* storage, std::initializer_list<int> numbers) {
-    int n = 0;
-    for (Node* c : storage->getChildren()) {
-        if (!dynamic_cast<MSSprite*>(c)) continue;
-        ++n;
-        bool hops = false;
-        for (int k : numbers) hops = hops || k == n;
-        if (!hops) c->setName("NotJump");
-    }
-}
-
 }  // namespace
 
 void QorT33_Lamb::setUpLamb() {
     if (!owned(501)) return;
-    lambRawStorage =
-        storageSprite(playArea, cfg(), "QorT33_LambRaw", 5, Vec2(229, 65), 1, 13, -1, 0);
-    onlyTheseHop(lambRawStorage, {3, 4, 5});
+    lambRawStorage = storageOf(cfg(), "QorT33_LambRaw", 5, Vec2(229, 65), 1, 13, -1, {1, 2});
     setUpEgg();
-    lambVegStorage =
-        storageSprite(playArea, cfg(), "QorT33_LambVeg", 5, Vec2(435, 325), 2, 14, 13, 0);
+    lambVegStorage = storageOf(cfg(), "QorT33_LambVeg", 5, Vec2(435, 325), 2, 14, 13);
 
     MSSprite* base = createTPSprite(playArea, "QorT33_LambGrillBase0.png", Vec2(267, 237), 2);
     layerOn(base, "QorT33_LambGrillBase1.png");
@@ -187,8 +172,7 @@ void QorT33_Lamb::setUpLamb() {
 
 void QorT33_Lamb::setUpEgg() {
     eggRawStorage =
-        storageSprite(playArea, cfg(), "QorT33_LambEggRaw", 10, Vec2(363, 76), 1, 15, 9, 0);
-    onlyTheseHop(eggRawStorage, {1, 3, 5, 7, 9});
+        storageOf(cfg(), "QorT33_LambEggRaw", 10, Vec2(363, 76), 1, 15, 9, {2, 4, 6, 8, 10});
     MSSprite* stove = createTPSprite(playArea, "QorT33_LambEggBoilerStove.png", Vec2(495, -22), 2);
     stove->setAnchorPoint(Vec2(0.5f, 0));
 
@@ -245,7 +229,6 @@ void QorT33_Lamb::setUpEgg() {
     BatchMachine::Hooks hooks;
     hooks.onStart = [this](float t) {
         eggsBoiled = false;
-        eggRawStorage->setIsBusy(true);  // nothing more goes in until the eggs are out
         jumpEffectItem(eggRawStorage, 0.05f);
         TapEffect(eggBoiler);
         if (Node* lid = eggBoiler->getChildByName("Lid"))
@@ -284,24 +267,14 @@ void QorT33_Lamb::setUpEgg() {
             playSound("extra item add.mp3", false);
         }
         nextHintStep(1, eggBoiler);
-        eggRawStorage->setIsBusy(false);
         resetItem(eggBoiler, -1, -1);
     };
     BatchOptions options;
     options.runWhenFull = true;  // a run with the bowl full boils for nothing
     options.countByLevel = true;
     options.stock = &eggStock;
-    eggLine = BatchMachine(this, cfg(), 8, eggBoiler, {}, hooks, options);
-
     // The egg storage starts the boiler, which no tap reaches itself.
-    Station eggs{StationRole::Machine, {eggRawStorage}, 8};
-    eggs.stock = &eggStock;
-    eggs.reset = SlotReset::StateOnly;
-    eggs.tap = [this](MSSprite* storage) {
-        if (!isUsable(eggBoiler) || !eggLine.start()) showNoSpace(storage, 2, Vec2(0, 0));
-        nextHintStep(1, storage);
-    };
-    stations.add(eggs);
+    storageStartedMachine(eggLine, eggRawStorage, eggBoiler, 8, cfg(), hooks, options);
     Station boiler{StationRole::Machine, {eggBoiler}, 8};
     boiler.reset = SlotReset::StateOnly;
     boiler.barScale = 1.0f;

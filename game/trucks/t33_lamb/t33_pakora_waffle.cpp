@@ -56,16 +56,6 @@ const SpriteRowSpec kWafflePlates{"QorT33_WafflePlate0.png",
 constexpr DishLayer kWafflePlateLayers[] = {
     {1, slot::kKeep, 1}, {2, kWaffle}, {3, kWaffle}, {4, kWaffle}};
 
-// A storage's first piece stays where it is when the storage hops (drawn
-// above the others with `onTop`).
-void firstPieceStill(MSSprite* storage, bool onTop) {
-    for (Node* c : storage->getChildren()) {
-        c->setName("NotJump");
-        if (onTop) c->setLocalZOrder(1);
-        return;
-    }
-}
-
 MSSprite* basketOf(MSSprite* fryer) {
     return dynamic_cast<MSSprite*>(fryer->getChildByName("Basket"));
 }
@@ -107,18 +97,11 @@ void sauceOn(MSSprite* plate) {
 
 void QorT33_Lamb::setUpCP() {
     if (!owned(506)) return;
-    cpRawStorage = storageSprite(playArea, cfg(), "QorT33_CPRaw", 8, Vec2(841, 60), 1, 4, -1, 0);
-    int n = 0;
-    for (Node* c : cpRawStorage->getChildren()) {
-        ++n;
-        if (n == 2 || n == 3) c->setLocalZOrder(1);
-        if (n < 4) c->setName("NotJump");
-    }
+    cpRawStorage = storageOf(cfg(), "QorT33_CPRaw", 8, Vec2(841, 60), 1, 4, -1, {1, 2, 3});
     cpSauce = stationSprite(playArea, "QorT33_CPSauce.png", Vec2(733, 71), 2, 0, 5);
     cpSauce->setIsItemReady(true);
     if (cfg()->getItemDetails(10).level < 1) lockStation(cpSauce);
-    cpCabbage = storageSprite(playArea, cfg(), "QorT33_CPCabbage", 7, Vec2(613, 65), 5, 6, 14, 0);
-    firstPieceStill(cpCabbage, false);
+    cpCabbage = storageOf(cfg(), "QorT33_CPCabbage", 7, Vec2(613, 65), 5, 6, 14, {1});
 
     cpFryers = spriteRow(kFryers);
     for (MSSprite* fryer : cpFryers) {
@@ -266,9 +249,7 @@ void QorT33_Lamb::setUpWaffle() {
     layerOn(waffleOven, "QorT33_WaffleInOven_Burn.png", 1, slot::kBurnt, false)->setOpacity(0);
     emitter(waffleOven, SteamPlistData, Vec2(85, 29), 1, 1, slot::kSteam, false);
     emitter(waffleOven, BurnPlistData, Vec2(85, 29), 1, 1, slot::kSmoke, false);
-    waffleRawStorage =
-        storageSprite(playArea, cfg(), "QorT33_WaffleRaw", 8, Vec2(1013, 58), 1, 27, -1, 0);
-    firstPieceStill(waffleRawStorage, true);
+    waffleRawStorage = storageOf(cfg(), "QorT33_WaffleRaw", 8, Vec2(1013, 58), 1, 27, -1, {1});
     createTPSprite(playArea, "QorT33_BaseOvenUp.png", Vec2(911, 76), 1);
     wafflePlates = spriteRow(kWafflePlates, "QorT33_WafflePlate", kWafflePlateLayers);
     for (MSSprite* plate : wafflePlates) plate->setAnchorPoint(Vec2(0.5f, 0));

@@ -1,7 +1,8 @@
 // The frame the last trucks share, on a small fixture kitchen: the play area
 // built in the frame's order from the kitchen's tables, rows of three sprites
 // from a table row with their layers and locks, parts that pop onto a dish,
-// cooked food popped onto the first empty dish, and the lesson rows.
+// cooked food popped onto the first empty dish, a machine started from a
+// storage whose batch fills a stock, and the lesson rows.
 #include "trucks/framework/framed_kitchen.h"
 
 #include <gtest/gtest.h>
@@ -16,16 +17,18 @@
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
+#include "trucks/framework/stock_buffer.h"
 #include "trucks/framework/table_config.h"
 
 namespace {
 
 constexpr int kTruck = 35;  // not built: nothing else writes its items
 constexpr int kFood = 1101, kTopping = 1102;
-constexpr int kPlates = 0;
+constexpr int kPlates = 0, kOven = 1;
 
-// Two plates open at level 1.
-const ItemRow kItems[] = {{0, "Plate", "Plate", "", 1, {0, 10}, {}, {}, {}, {2, 3}}};
+// Two plates open at level 1; an oven that bakes two buns in 2 s.
+const ItemRow kItems[] = {{0, "Plate", "Plate", "", 1, {0, 10}, {}, {}, {}, {2, 3}},
+                          {1, "Oven", "Oven", "", 1, {0, 10}, {}, {2, 2}, {0, 0}, {2, 3}}};
 const TruckTables kTables{kTruck, 1, kItems, {}, {}, {}, {}, {}, {}, {}, {}};
 const std::vector<RecipeRule> kRules = {{502, {kFood, kTopping}, {}}, {501, {kFood}, {kTopping}}};
 
@@ -70,6 +73,23 @@ public:
         stations.add(Station{StationRole::Cooker, {grill}, -1});
         stations.add(dishRow(this, plates, kPlates, true, "", kRules));
         lockRow(kPlateRow, plates, fixtureConfig);
+
+        flour = stationSprite(playArea, "Flour.png", engine::Vec2(700, 100), 1, 0, 12);
+        oven = stationSprite(playArea, "Oven.png", engine::Vec2(900, 100), 1, 0, 13);
+        for (MSSprite*& bun : buns) bun = stationSprite(playArea, "Bun.png", {}, 1, 0, -1);
+        buns[2]->setOpacity(254);  // the third place never fills
+        buns[2]->setVisible(false);
+        StockBuffer::Hooks look;
+        look.show = [](MSSprite* bun) { bun->setVisible(true); };
+        look.clear = [](MSSprite* bun) { bun->setVisible(false); };
+        bunStock = StockBuffer(fixtureConfig, kOven, buns, look);
+        BatchMachine::Hooks hooks;
+        hooks.onDone = [this] { ++batches; };
+        BatchOptions options;
+        options.runWhenFull = true;
+        options.countByLevel = true;
+        options.stock = &bunStock;
+        storageStartedMachine(ovenLine, flour, oven, kOven, fixtureConfig, hooks, options);
     }
     std::vector<MSSprite*> directServe() const override { return {plates[0]}; }
     std::vector<std::vector<MSSprite*>> tapOrder() const override {
@@ -84,6 +104,12 @@ public:
     std::array<MSSprite*, 3> plates{};
     MSSprite* grill = nullptr;
     Plating plating;
+    MSSprite* flour = nullptr;
+    MSSprite* oven = nullptr;
+    std::array<MSSprite*, 3> buns{};
+    StockBuffer bunStock;
+    BatchMachine ovenLine;
+    int batches = 0;
 
 private:
     friend class KitchenScene<FramedFixture, void, FramedKitchen>;
@@ -95,6 +121,7 @@ protected:
     void SetUp() override {
         CoreVisTest::SetUp();
         setItemLevel(kTruck, kPlates, 1);
+        setItemLevel(kTruck, kOven, 1);
         cfg.setItemConfig();
         fixtureConfig = &cfg;
         runScene(FramedFixture::createScene());
@@ -163,6 +190,28 @@ TEST_F(FramedKitchenTest, CookedFoodPopsOntoTheFirstEmptyDishAndSettles) {
     grill->setIsItemReady(true);
     EXPECT_EQ(kitchen->plating.tap(grill), Plating::Result::NoTarget)
         << "the third plate is locked";
+}
+
+TEST_F(FramedKitchenTest, AStorageStartsAMachineNoTapReachesWhoseBatchFillsItsStock) {
+    const Station* starter = kitchen->getStations().find(12);
+    ASSERT_NE(starter, nullptr);
+    EXPECT_EQ(starter->role, StationRole::Machine) << "the bot starts it for the stock";
+    EXPECT_EQ(starter->stock, &kitchen->bunStock);
+    kitchen->startAction(kitchen->flour, false);
+    EXPECT_TRUE(kitchen->oven->getIsBusy());
+    EXPECT_TRUE(kitchen->flour->getIsBusy()) << "the storage waits while the batch runs";
+    kitchen->startAction(kitchen->flour, false);  // one batch at a time
+    runFor(2.1f);
+    EXPECT_EQ(kitchen->batches, 1);
+    EXPECT_FALSE(kitchen->flour->getIsBusy());
+    EXPECT_EQ(kitchen->bunStock.stocked(), 2) << "its level's count, the open places only";
+    kitchen->startAction(kitchen->flour, false);  // a full stock bakes for nothing
+    runFor(2.1f);
+    EXPECT_EQ(kitchen->batches, 2);
+    EXPECT_EQ(kitchen->bunStock.stocked(), 2);
+    kitchen->oven->setOpacity(254);
+    kitchen->startAction(kitchen->flour, false);
+    EXPECT_FALSE(kitchen->oven->getIsBusy()) << "a locked machine takes no batch";
 }
 
 TEST_F(FramedKitchenTest, LessonRowsAreTheFamilysSteps) {
