@@ -84,6 +84,10 @@ bool acceptsParts(const ToppingRule& rule, const Parts& parts) {
         if (countOf(parts, tag) == 0) return false;
     for (int tag : rule.excludes)
         if (countOf(parts, tag) > 0) return false;
+    if (rule.capMost > 0 && std::count_if(rule.capOf.begin(), rule.capOf.end(), [&parts](int tag) {
+                                return countOf(parts, tag) > 0;
+                            }) >= rule.capMost)
+        return false;
     return rule.needsOneOf.empty() ||
            std::any_of(rule.needsOneOf.begin(), rule.needsOneOf.end(),
                        [&parts](int tag) { return countOf(parts, tag) > 0; });

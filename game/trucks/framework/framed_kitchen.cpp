@@ -1,6 +1,9 @@
 #include "trucks/framework/framed_kitchen.h"
 
+#include <memory>
+
 #include "core/popup_effects.h"
+#include "core/sound.h"
 #include "core/tap_test.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
@@ -79,27 +82,68 @@ void FramedKitchen::lockRow(const SpriteRowSpec& spec, const std::array<MSSprite
     if (spec.item >= 0) lockSlotsAbove(row, cfg, spec.item);
 }
 
-void FramedKitchen::storageStartedMachine(BatchMachine& line, MSSprite* storage, MSSprite* machine,
-                                          int item, TruckConfig* cfg, BatchMachine::Hooks hooks,
-                                          BatchOptions options) {
+void FramedKitchen::stockMachine(BatchMachine& line, const StockMachine& m, TruckConfig* cfg,
+                                 BatchMachine::Hooks hooks, std::function<void(MSSprite*)> atRest) {
+    auto before = std::make_shared<int>(0);
     BatchMachine::Hooks wrapped = hooks;
-    wrapped.onStart = [storage, onStart = hooks.onStart](float t) {
-        storage->setIsBusy(true);
+    wrapped.onStart = [m, before, onStart = hooks.onStart](float t) {
+        m.storage->setIsBusy(true);
+        *before = m.stock->stocked();
         if (onStart) onStart(t);
     };
-    wrapped.onDone = [storage, onDone = hooks.onDone] {
-        storage->setIsBusy(false);
+    wrapped.onDone = [this, m, before, onDone = hooks.onDone] {
+        m.storage->setIsBusy(false);
         if (onDone) onDone();
+        nextHintStep(0, nullptr);
+        if (m.stock->stocked() > *before) {
+            TapEffect(m.holder);
+            playSound("extra item add.mp3", false);
+        }
+        nextHintStep(1, m.machine);
+        resetItem(m.machine, -1, -1);
     };
-    line = BatchMachine(this, cfg, item, machine, {}, wrapped, options);
-    Station starter{StationRole::Machine, {storage}, item};
-    starter.stock = options.stock;
+    BatchOptions options;
+    options.runWhenFull = true;  // a batch with the stock full makes it for nothing
+    options.countByLevel = true;
+    options.stock = m.stock;
+    line = BatchMachine(this, cfg, m.item, m.machine, {}, wrapped, options);
+    Station starter{StationRole::Machine, {m.storage}, m.item};
+    starter.stock = m.stock;
     starter.reset = SlotReset::StateOnly;
-    starter.tap = [this, &line, machine](MSSprite* tapped) {
+    starter.tap = [this, &line, machine = m.machine](MSSprite* tapped) {
         if (!isUsable(machine) || !line.start()) showNoSpace(tapped, 2, Vec2(0, 0));
         nextHintStep(1, tapped);
     };
     stations.add(starter);
+    Station machine{StationRole::Machine, {m.machine}, m.item};
+    machine.reset = SlotReset::StateOnly;
+    machine.barScale = 1.0f;
+    machine.afterReset = [atRest = std::move(atRest)](MSSprite* s) {
+        s->setVisible(true);
+        s->setScale(1);
+        if (atRest) atRest(s);
+    };
+    stations.add(machine);
+    resetItem(m.machine, -1, -1);
+}
+
+void FramedKitchen::cookerLine(Station cookers, const SpriteRowSpec& cookerSpec,
+                               const std::array<MSSprite*, 3>& slots, Station dishes,
+                               const SpriteRowSpec& dishSpec,
+                               const std::array<MSSprite*, 3>& plates, TruckConfig* cfg) {
+    cookers.barScale = 1.0f;
+    if (!cookers.afterReset)
+        cookers.afterReset = [](MSSprite* s) {
+            stopParticles(s, slot::kSteam);
+            stopParticles(s, slot::kSmoke);
+            forChildren(s, slot::kBurnt, [](Node* burnt) { burnt->setOpacity(0); });
+        };
+    stations.add(std::move(cookers));
+    stations.add(std::move(dishes));
+    for (MSSprite* s : slots) resetItem(s, -1, -1);
+    for (MSSprite* d : plates) resetItem(d, -1, -1);
+    lockRow(cookerSpec, slots, cfg);
+    lockRow(dishSpec, plates, cfg);
 }
 
 MSSprite* FramedKitchen::storageOf(TruckConfig* cfg, const char* stem, int pieces, Vec2 at, int z,

@@ -12,6 +12,7 @@
 #include "trucks/framework/decorations.h"
 #include "trucks/framework/plating.h"
 #include "trucks/framework/stations.h"
+#include "trucks/framework/stock_buffer.h"
 #include "trucks/framework/truck_layer.h"
 
 class TruckConfig;
@@ -99,14 +100,36 @@ protected:
     // while `lockItem` (-1: none) is not owned.
     MSSprite* storageOf(TruckConfig* cfg, const char* stem, int pieces, engine::Vec2 at, int z,
                         int identity, int lockItem, std::initializer_list<int> still = {});
-    // A machine no tap reaches (an egg boiler, a bread oven) started from a
-    // storage, its batch going into `options.stock`: `line` is made and the
-    // storage registered as the machine's starter (a tap starts a batch
-    // while the machine is open and idle, else shows no space, and may move
-    // a lesson on), so the level bot starts it while the stock has room and
-    // an order needs its part. The storage stays busy while a batch runs.
-    void storageStartedMachine(BatchMachine& line, MSSprite* storage, MSSprite* machine, int item,
-                               TruckConfig* cfg, BatchMachine::Hooks hooks, BatchOptions options);
+    // A machine no tap reaches (an egg boiler, a bread oven), started from a
+    // storage, whose batch (the item's count at its level, also with the
+    // stock full) goes into the places of `stock`, held by `holder` (the egg
+    // bowl, the bread storage). `line` is made and both are registered: the
+    // storage as the machine's starter (a tap starts a batch while the
+    // machine is open and idle, else shows no space, and may move a lesson
+    // on), so the level bot starts it while the stock has room and an order
+    // needs its part; the machine with its progress bar, `atRest` putting
+    // its look back. The storage stays busy while a batch runs. When a batch
+    // ends, after the truck's own `onDone`: the lesson moves on, the holder
+    // squashes with the sound where the batch brought anything, a lesson
+    // waiting for the machine moves on, and the machine is reset.
+    struct StockMachine {
+        MSSprite* storage;
+        MSSprite* machine;
+        MSSprite* holder;
+        int item;
+        StockBuffer* stock;
+    };
+    void stockMachine(BatchMachine& line, const StockMachine& m, TruckConfig* cfg,
+                      BatchMachine::Hooks hooks, std::function<void(MSSprite*)> atRest);
+    // A cooker row and the dish row its food goes on, the family's usual
+    // line: both registered (the cookers' bar at full size; at rest, unless
+    // the cookers say otherwise, a slot stops steaming and smoking and its
+    // burnt food is unseen), each sprite reset, and both locked above their
+    // items' counts.
+    void cookerLine(Station cookers, const SpriteRowSpec& cookerSpec,
+                    const std::array<MSSprite*, 3>& slots, Station dishes,
+                    const SpriteRowSpec& dishSpec, const std::array<MSSprite*, 3>& plates,
+                    TruckConfig* cfg);
     // Cooked food hops onto the first empty dish of the row as its part.
     Plating popOnto(const std::array<MSSprite*, 3>& dishes, int part, float step,
                     std::function<void(MSSprite* dish)> squash = {});

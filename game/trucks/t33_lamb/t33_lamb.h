@@ -83,7 +83,6 @@ private:
     BatchMachine eggLine;
     std::array<int, 3> grillSoundIds{};
     int eggSoundId = 0;
-    bool eggsBoiled = false;  // the last boiling put an egg into the bowl
 
     // Crispy pakora.
     MSSprite* cpRawStorage = nullptr;

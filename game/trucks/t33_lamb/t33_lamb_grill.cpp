@@ -142,21 +142,11 @@ void QorT33_Lamb::setUpLamb() {
     stations.add(stockToppingRow(this, eggBowl, lambPlates, kEggRule, &eggStock,
                                  "extra item add.mp3",
                                  [](MSSprite* plate) { popInPart(plate, kEgg, 0.1f); }));
-    Station grills = cookerRow(this, lambGrills, 1, lambPlates, kLamb, &grillPlating);
-    grills.barScale = 1.0f;
-    grills.afterReset = [](MSSprite* grill) {
-        stopParticles(grill, slot::kSteam);
-        stopParticles(grill, slot::kSmoke);
-        forChildren(grill, slot::kBurnt, [](Node* burnt) { burnt->setOpacity(0); });
-    };
-    stations.add(grills);
-    stations.add(dishRow(this, lambPlates, 6, true, "pick 1_common.mp3", kLambRules,
-                         {{kLamb, 0}, {kEgg, 9}, {kVeg, 13}}));
-
-    for (MSSprite* grill : lambGrills) resetItem(grill, -1, -1);
-    for (MSSprite* plate : lambPlates) resetItem(plate, -1, -1);
-    lockRow(kGrills, lambGrills, cfg());
-    lockRow(kLambPlates, lambPlates, cfg());
+    cookerLine(cookerRow(this, lambGrills, 1, lambPlates, kLamb, &grillPlating), kGrills,
+               lambGrills,
+               dishRow(this, lambPlates, 6, true, "pick 1_common.mp3", kLambRules,
+                       {{kLamb, 0}, {kEgg, 9}, {kVeg, 13}}),
+               kLambPlates, lambPlates, cfg());
     for (int k = 0; k < 3; ++k) {
         const bool open = isUsable(lambGrills[k]);
         lambGrillLocks[k]->setVisible(!open);
@@ -219,7 +209,6 @@ void QorT33_Lamb::setUpEgg() {
                                         ScaleTo::create(0.06f, 1.0f)));
         egg->runAction(Sequence::create(DelayTime::create(d + 0.15f),
                                         JumpBy::create(0.15f, Vec2(0, 0), 30, 1)));
-        eggsBoiled = true;
     };
     bowlLook.clear = [](MSSprite* egg) { egg->setVisible(false); };
     eggStock = StockBuffer(cfg(), 8, eggBowlEggs, bowlLook);
@@ -228,7 +217,6 @@ void QorT33_Lamb::setUpEgg() {
 
     BatchMachine::Hooks hooks;
     hooks.onStart = [this](float t) {
-        eggsBoiled = false;
         jumpEffectItem(eggRawStorage, 0.05f);
         TapEffect(eggBoiler);
         if (Node* lid = eggBoiler->getChildByName("Lid"))
@@ -261,38 +249,19 @@ void QorT33_Lamb::setUpEgg() {
     hooks.onDone = [this] {
         stopParticles(eggBoiler, slot::kSteam);
         stopEffect(eggSoundId);
-        nextHintStep(0, nullptr);
-        if (eggsBoiled) {
-            TapEffect(eggBowl);
-            playSound("extra item add.mp3", false);
-        }
-        nextHintStep(1, eggBoiler);
-        resetItem(eggBoiler, -1, -1);
     };
-    BatchOptions options;
-    options.runWhenFull = true;  // a run with the bowl full boils for nothing
-    options.countByLevel = true;
-    options.stock = &eggStock;
-    // The egg storage starts the boiler, which no tap reaches itself.
-    storageStartedMachine(eggLine, eggRawStorage, eggBoiler, 8, cfg(), hooks, options);
-    Station boiler{StationRole::Machine, {eggBoiler}, 8};
-    boiler.reset = SlotReset::StateOnly;
-    boiler.barScale = 1.0f;
-    // At rest the holders show empty and the water stands still.
-    boiler.afterReset = [](MSSprite* b) {
-        b->setVisible(true);
-        b->setScale(1);
-        resetNode(b, false, true);
-        if (auto* boil = dynamic_cast<MSSprite*>(b->getChildByName("Boil"))) {
-            boil->setSpriteFrame(getSpriteFrame("QorT33_LambEggBoilerAnim0.png"));
-            boil->setVisible(false);
-        }
-        for (Node* holder : b->getChildren())
-            forChildren(holder, slot::kRaw, [](Node* egg) { egg->setVisible(false); });
-    };
-    stations.add(boiler);
-    resetItem(eggBoiler, -1, -1);
-
+    // The egg storage starts the boiler, which no tap reaches itself; at rest
+    // the holders show empty and the water stands still.
+    stockMachine(eggLine, {eggRawStorage, eggBoiler, eggBowl, 8, &eggStock}, cfg(), hooks,
+                 [](MSSprite* b) {
+                     resetNode(b, false, true);
+                     if (auto* boil = dynamic_cast<MSSprite*>(b->getChildByName("Boil"))) {
+                         boil->setSpriteFrame(getSpriteFrame("QorT33_LambEggBoilerAnim0.png"));
+                         boil->setVisible(false);
+                     }
+                     for (Node* holder : b->getChildren())
+                         forChildren(holder, slot::kRaw, [](Node* egg) { egg->setVisible(false); });
+                 });
     if (cfg()->getItemDetails(9).level < 1) {
         for (MSSprite* s : {eggRawStorage, eggBoiler, eggBowl}) lockStation(s);
         stove->setVisible(false);

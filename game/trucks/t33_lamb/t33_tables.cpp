@@ -1,5 +1,6 @@
 #include <array>
 
+#include "trucks/framework/framed_tables.h"
 #include "trucks/t33_lamb/t33_cfg.h"
 
 namespace {
@@ -151,15 +152,8 @@ const OrderRow kOrders[] = {
 };
 // clang-format on
 
-// Unlock levels, key stations and level rows are written with the truck's own
-// level numbers 1..30; the level base is added when a number is read.
-constexpr TruckSwitches kSwitches{.unlockLevels = LevelKey::Own,
-                                  .keyStations = LevelKey::Own,
-                                  .levelTables = LevelKey::Own,
-                                  .unknownName = ""};
-
-const TruckTables kTables{33,    30,           kItems,  kRecipes, kKeys,    kExtra,
-                          kHard, kKeyStations, kLevels, kOrders,  kSwitches};
+const TruckTables kTables{33,    30,           kItems,  kRecipes, kKeys,          kExtra,
+                          kHard, kKeyStations, kLevels, kOrders,  kFramedSwitches};
 
 }  // namespace
 

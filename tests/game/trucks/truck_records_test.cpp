@@ -144,6 +144,9 @@ const IngredientsRow kIngredients[] = {
     {33, 509, false, {2, 14, 10}},
     {33, 511, false, {}},
     {33, 0, false, {}},
+    {34, 508, false, {2, 1, 3, 4}},  // four ingredients
+    {34, 513, true, {15, 18, 16}},
+    {34, 515, false, {}},
 };
 
 const NameRow kNames[] = {
@@ -224,6 +227,9 @@ const NameRow kNames[] = {
     {33, 7, "Kiwi Juice Glass"},
     {33, 511, ""},
     {33, 15, ""},
+    {34, 16, "Red Chatni"},
+    {34, 505, "Monster Burger"},
+    {34, 515, ""},
 };
 
 const PictureRow kPictures[] = {
@@ -295,6 +301,8 @@ const PictureRow kPictures[] = {
     {33, 13, 2, "QorT33_S_LambVeg.png"},
     {33, 510, 0, "QorT33_R_Waffle.png"},
     {33, 511, 0, ""},
+    {34, 8, 0, "QorT34_M_SoupPot.png"},
+    {34, 513, 2, "QorT34_R_ChurrosChatniCream.png"},
 };
 
 // The name of an item's record (getItemDetails), where it is not its
@@ -312,6 +320,7 @@ const NameRow kRecordNames[] = {
     {17, 7, ""},
     {31, 7, ""},
     {33, 7, ""},
+    {34, 16, ""},
 };
 
 // What a player who has just opened the truck owns (level 1) and what not,
@@ -339,6 +348,7 @@ const FirstKitchenRow kFirstKitchens[] = {
     {23, 16, 521, {1, 2, 3, 5, 15, 501, 505}, {0, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 502, 503, 504, 506, 507, 508, 509, 510, 511, 512, 513, 514, 515, 516, 517, 518, 519, 520, 521}},
     {31, 16, 523, {7, 11, 13, 16, 502, 516}, {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 12, 14, 15, 501, 503, 505, 515, 517, 520, 523}},
     {33, 14, 510, {0, 1, 4, 6, 7, 501, 505}, {2, 3, 5, 8, 9, 10, 11, 12, 13, 14, 502, 503, 504, 506, 507, 508, 509, 510}},
+    {34, 18, 514, {1, 2, 7, 9, 11, 13, 15, 505, 511}, {0, 3, 4, 5, 6, 8, 10, 12, 14, 16, 17, 18, 501, 502, 503, 504, 506, 507, 508, 509, 510, 512, 513, 514}},
 };
 // clang-format on
 

@@ -76,6 +76,7 @@ public:
 
         flour = stationSprite(playArea, "Flour.png", engine::Vec2(700, 100), 1, 0, 12);
         oven = stationSprite(playArea, "Oven.png", engine::Vec2(900, 100), 1, 0, 13);
+        bunTray = stationSprite(playArea, "Tray.png", engine::Vec2(900, 300), 1, 0, 14);
         for (MSSprite*& bun : buns) bun = stationSprite(playArea, "Bun.png", {}, 1, 0, -1);
         buns[2]->setOpacity(254);  // the third place never fills
         buns[2]->setVisible(false);
@@ -85,11 +86,8 @@ public:
         bunStock = StockBuffer(fixtureConfig, kOven, buns, look);
         BatchMachine::Hooks hooks;
         hooks.onDone = [this] { ++batches; };
-        BatchOptions options;
-        options.runWhenFull = true;
-        options.countByLevel = true;
-        options.stock = &bunStock;
-        storageStartedMachine(ovenLine, flour, oven, kOven, fixtureConfig, hooks, options);
+        stockMachine(ovenLine, {flour, oven, bunTray, kOven, &bunStock}, fixtureConfig, hooks,
+                     [this](MSSprite*) { ++rests; });
     }
     std::vector<MSSprite*> directServe() const override { return {plates[0]}; }
     std::vector<std::vector<MSSprite*>> tapOrder() const override {
@@ -106,10 +104,11 @@ public:
     Plating plating;
     MSSprite* flour = nullptr;
     MSSprite* oven = nullptr;
+    MSSprite* bunTray = nullptr;
     std::array<MSSprite*, 3> buns{};
     StockBuffer bunStock;
     BatchMachine ovenLine;
-    int batches = 0;
+    int batches = 0, rests = 0;
 
 private:
     friend class KitchenScene<FramedFixture, void, FramedKitchen>;
@@ -201,10 +200,14 @@ TEST_F(FramedKitchenTest, AStorageStartsAMachineNoTapReachesWhoseBatchFillsItsSt
     EXPECT_TRUE(kitchen->oven->getIsBusy());
     EXPECT_TRUE(kitchen->flour->getIsBusy()) << "the storage waits while the batch runs";
     kitchen->startAction(kitchen->flour, false);  // one batch at a time
+    const int restsBefore = kitchen->rests;
     runFor(2.1f);
     EXPECT_EQ(kitchen->batches, 1);
     EXPECT_FALSE(kitchen->flour->getIsBusy());
+    EXPECT_FALSE(kitchen->oven->getIsBusy());
+    EXPECT_EQ(kitchen->rests, restsBefore + 1) << "the machine is put back at rest";
     EXPECT_EQ(kitchen->bunStock.stocked(), 2) << "its level's count, the open places only";
+    EXPECT_NE(kitchen->getStations().find(13), nullptr) << "the machine has its station";
     kitchen->startAction(kitchen->flour, false);  // a full stock bakes for nothing
     runFor(2.1f);
     EXPECT_EQ(kitchen->batches, 2);
