@@ -55,6 +55,8 @@ constexpr float kFrame = engine::testing::Harness::kFrame;
 constexpr float kPatienceToSpare = 40;  // percent of the bar; angry below 15
 constexpr int kComboRunStart = 3;       // the shortest run that pays
 constexpr int kComboRunEnd = 5;         // the longest run that pays
+constexpr int kLastHoldSeconds = 15;    // against the clock, served at once from here
+constexpr float kIdleBeforeTwo = 4;     // seconds with nothing to do before two toppings
 constexpr float kMessageLookEvery = 0.25f;
 
 bool tappable(const MSSprite* s) { return isUsable(s) && !s->getIsBusy(); }
@@ -86,13 +88,34 @@ bool acceptsParts(const ToppingRule& rule, const Parts& parts) {
         if (countOf(parts, tag) == 0) return false;
     for (int tag : rule.excludes)
         if (countOf(parts, tag) > 0) return false;
+    if (rule.capMost > 0 && std::count_if(rule.capOf.begin(), rule.capOf.end(), [&parts](int tag) {
+                                return countOf(parts, tag) > 0;
+                            }) >= rule.capMost)
+        return false;
     return rule.needsOneOf.empty() ||
            std::any_of(rule.needsOneOf.begin(), rule.needsOneOf.end(),
                        [&parts](int tag) { return countOf(parts, tag) > 0; });
 }
 
+int portions(const Parts& parts) {
+    int n = 0;
+    for (const auto& [tag, count] : parts) n += count;
+    return n;
+}
+
+// Whether a dish holding `parts` takes the cooker's food: it holds what the
+// cooker's food goes on and not the food yet (an empty dish, for most).
+bool takesCooked(const Station& cooker, const Parts& parts) {
+    if (countOf(parts, cooker.part) > 0) return false;
+    if (cooker.needsOnDish.empty()) return portions(parts) == 0;
+    for (int tag : cooker.needsOnDish)
+        if (countOf(parts, tag) == 0) return false;
+    return true;
+}
+
 // Whether a dish holding `parts` can still become the rule's recipe by
-// toppings alone, in an order their rules allow.
+// toppings alone (and a cooker's food that goes on a base), in an order
+// their rules allow.
 bool canBecome(const Parts& parts, const RecipeRule& rule, const Row& row) {
     for (int tag : rule.without)
         if (countOf(parts, tag) > 0) return false;
@@ -125,6 +148,13 @@ bool canBecome(const Parts& parts, const RecipeRule& rule, const Row& row) {
                         sim[tag] = 1;
                         added = true;
                     }
+            // A cooker whose food goes on a dish holding its base (a tikki
+            // on a bun).
+            for (const Station* c : row.cookers)
+                if (!c->needsOnDish.empty() && c->part == tag && takesCooked(*c, sim)) {
+                    sim[tag] = 1;
+                    added = true;
+                }
         }
     }
     for (int tag : rule.need)
@@ -132,16 +162,26 @@ bool canBecome(const Parts& parts, const RecipeRule& rule, const Row& row) {
     return true;
 }
 
+// Whether a dish holding `parts` is one of the wanted recipes as it stands.
+bool makesWanted(const Parts& parts, const std::vector<int>& wanted, const Row& row);
+
 const RecipeRule* ruleOf(const Row& row, int recipe) {
     for (const RecipeRule* r : row.rules)
         if (r->recipe == recipe) return r;
     return nullptr;
 }
 
-int portions(const Parts& parts) {
-    int n = 0;
-    for (const auto& [tag, count] : parts) n += count;
-    return n;
+bool makesWanted(const Parts& parts, const std::vector<int>& wanted, const Row& row) {
+    for (int r : wanted) {
+        const RecipeRule* rule = ruleOf(row, r);
+        if (!rule) continue;
+        bool fits = true;
+        for (int tag : rule->need) fits = fits && countOf(parts, tag) > 0;
+        for (int tag : rule->without) fits = fits && countOf(parts, tag) == 0;
+        for (const PieceCount& c : rule->pieces) fits = fits && countOf(parts, c.tag) == c.pieces;
+        if (fits) return true;
+    }
+    return false;
 }
 
 // The most dishes (weighted by what is already on them) that can be matched
@@ -304,9 +344,20 @@ bool LevelBot::followTutorial() {
 // goes out at once there.
 bool LevelBot::holdServes(const std::vector<Row>& rows, std::vector<int> wanted) const {
     if (LevelGoalType.empty() || LevelGoalType[0] != kGoalCoins) return false;
-    if (std::find(LevelGoalType.begin(), LevelGoalType.end(), kGoalTime) != LevelGoalType.end())
-        return false;
     PATopPanel* panel = kitchen->getTopPanel();
+    // Against the clock the customers keep coming while a seat is free: where
+    // plain serves cannot reach the goal, a ready dish waits for company
+    // only while a seat is free, and not in the last seconds, when whoever
+    // sits there must be served before the close.
+    if (std::find(LevelGoalType.begin(), LevelGoalType.end(), kGoalTime) != LevelGoalType.end()) {
+        if (!chaseOnTime || panel->getRemainningSeconds() < kLastHoldSeconds) return false;
+        bool seatFree = false;
+        for (int s = 0; s < PATopPanel::kSlots; ++s) {
+            CustPopup* b = panel->getCustPopup(s);
+            seatFree = seatFree || !b || !b->isOccupied;
+        }
+        if (!seatFree) return false;
+    }
     // A serve after the fifth of a run starts a new one.
     const int run = panel->getComboCount();
     if (run > 0 && run < kComboRunEnd) return false;
@@ -380,6 +431,80 @@ bool LevelBot::plainServesFallShort(const std::vector<int>& wanted) const {
     while (scripted < 50 && !CustOrder[scripted].empty()) ++scripted;
     for (int c = panel->getSpawnedCount(); scripted > 0 && c < panel->getLevelLimit(); ++c)
         for (int r : CustOrder[c % scripted]) coming += pays(r);
+    return panel->getGoalProgress() + coming < panel->getGoalTarget();
+}
+
+// A full row while the kitchen has nothing else to do, where no one
+// topping brings a wanted dish closer, may finish one with two: the first
+// lands on the first dish its rule takes, which the second then makes a
+// wanted dish (an egg, then asparagus, on the first lamb of a full row, when
+// the lamb that lacks only the egg is not the first the egg goes to). Only
+// the first is tapped; the next look sees where it went.
+bool LevelBot::finishWithTwo(const Row& row, const std::vector<int>& wanted) {
+    if (row.finisher) return false;
+    std::vector<int> need;
+    for (int r : wanted)
+        if (ruleOf(row, r)) need.push_back(r);
+    std::vector<Parts> onDishes;
+    std::vector<MSSprite*> used;
+    for (MSSprite* d : row.dishes->slots) {
+        if (!isUsable(d)) continue;
+        if (d->getActionStep() == 0 && !d->getIsBusy()) return false;  // not full
+        onDishes.push_back(partsOn(d, row));
+        used.push_back(d);
+    }
+    if (need.empty() || used.empty()) return false;
+    const int now = bestMatch(onDishes, need, row);
+    auto usableTopping = [this](const Station* t) {
+        return t->topping && !placesAreSlots(*t) && tappable(t->slots.at(0)) &&
+               !(t->stock && t->stock->isEmpty()) && !(t->supply && t->supply->isEmpty());
+    };
+    // The used dish the topping lands on with these parts, or -1.
+    auto landsOn = [&used](const Station* t, const std::vector<Parts>& parts) {
+        for (MSSprite* d : t->targets) {
+            if (!isUsable(d) || d->getIsBusy()) continue;
+            const auto at = std::find(used.begin(), used.end(), d);
+            if (at == used.end()) continue;
+            const auto i = std::size_t(at - used.begin());
+            if (acceptsParts(*t->topping, parts[i])) return int(i);
+        }
+        return -1;
+    };
+    for (const Station* first : row.toppings) {
+        if (!usableTopping(first)) continue;
+        const int i = landsOn(first, onDishes);
+        if (i < 0) continue;
+        std::vector<Parts> once = onDishes;
+        once[std::size_t(i)][first->part] += 1;
+        for (const Station* second : row.toppings) {
+            if (!usableTopping(second)) continue;
+            const int j = landsOn(second, once);
+            if (j < 0) continue;
+            std::vector<Parts> twice = once;
+            twice[std::size_t(j)][second->part] += 1;
+            if (makesWanted(twice[std::size_t(j)], need, row) && bestMatch(twice, need, row) > now)
+                return tapSprite(first->slots.at(0));
+        }
+    }
+    return false;
+}
+
+// The same against the clock: the orders on screen and the customers who can
+// still come at the level's pace before the close, each served alone.
+bool LevelBot::timedServesFallShort(const std::vector<int>& wanted) const {
+    if (LevelGoalType.size() < 2 || LevelGoalType[0] != kGoalCoins ||
+        LevelGoalType[1] != kGoalTime || NextCustTime <= 0 ||
+        std::find(LevelGoalType.begin(), LevelGoalType.end(), kGoalLoseNone) != LevelGoalType.end())
+        return false;
+    PATopPanel* panel = kitchen->getTopPanel();
+    int coming = 0;
+    for (int r : wanted) coming += getActivityCoin(r) + int(getIngredients(r, false).size());
+    int scripted = 0;
+    while (scripted < 50 && !CustOrder[scripted].empty()) ++scripted;
+    const int more = int(float(panel->getRemainningSeconds()) / NextCustTime);
+    for (int c = panel->getSpawnedCount(); scripted > 0 && c < panel->getSpawnedCount() + more; ++c)
+        for (int r : CustOrder[c % scripted])
+            coming += getActivityCoin(r) + int(getIngredients(r, false).size());
     return panel->getGoalProgress() + coming < panel->getGoalTarget();
 }
 
@@ -498,7 +623,23 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
         for (MSSprite* d : station.slots) n += tappable(d) && acceptsParts(*rule, partsOn(d, row));
         return n;
     };
-
+    // Where the dustbin is off limits, a ruled cooker's food goes on the first
+    // dish its rule takes only if that dish can still become an order on
+    // screen: a dish it spoils could not be thrown away.
+    auto spoils = [&](const ToppingRule* rule, int part) {
+        if (!rule || !noDustbin) return false;
+        for (MSSprite* d : station.slots) {
+            if (!tappable(d) || !acceptsParts(*rule, partsOn(d, row))) continue;
+            Parts after = partsOn(d, row);
+            after[part] += 1;
+            for (int r : need)
+                if (const RecipeRule* wantedRule = ruleOf(row, r);
+                    wantedRule && canBecome(after, *wantedRule, row))
+                    return false;
+            return true;
+        }
+        return false;
+    };
     for (const Station* cooker : row.cookers) {
         // Burnt food goes to the dustbin (unless the dustbin is off limits).
         for (MSSprite* c : cooker->slots)
@@ -510,7 +651,7 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
                 continue;
             const int part = partOf(cooker, c);
             const ToppingRule* rule = ruleOfPart(cooker, part);
-            if (takers(rule) > 0) return tapSprite(c);
+            if (takers(rule) > 0 && !spoils(rule, part)) return tapSprite(c);
         }
     }
 
@@ -755,6 +896,7 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
             for (int r : need) useful = useful || canBecome(onDishes[i], *ruleOf(row, r), row);
             if (!useful) return doubleTap(used[i]);
         }
+
     return false;
 }
 
@@ -801,10 +943,22 @@ bool LevelBot::act() {
         // there is left to plain play, which makes some runs by itself.
         chaseDecided = true;
         chaseCombos = dishes < kComboRunStart && plainServesFallShort(wanted);
+        chaseOnTime = timedServesFallShort(wanted);
     }
     const bool hold = holdServes(rows, wanted);
     for (const Row& row : rows)
-        if (actOnRow(row, wanted, hold)) return true;
+        if (actOnRow(row, wanted, hold)) {
+            idleSince = -1;
+            return true;
+        }
+    // Only a kitchen left idle for a while looks two toppings ahead.
+    if (idleSince < 0) idleSince = clock;
+    if (clock - idleSince < kIdleBeforeTwo) return false;
+    for (const Row& row : rows)
+        if (finishWithTwo(row, wanted)) {
+            idleSince = -1;
+            return true;
+        }
     return false;
 }
 
@@ -814,6 +968,8 @@ LevelResult LevelBot::play(int globalLevel, int tier, float timeLimit) {
     r.tier = tier;
     chaseDecided = false;
     chaseCombos = false;
+    chaseOnTime = false;
+    idleSince = -1;
     noDustbin = LevelGoalType.size() > 2 && LevelGoalType[2] == 2;
     noBurn = LevelGoalType.size() > 2 && LevelGoalType[2] == 4;
     bool tutorialSeen = false;

@@ -75,7 +75,13 @@ private:
     // so the cookers' food joins runs.
     bool chaseCombos = false;
     bool chaseDecided = false;  // chaseCombos is set for this level
+    // Against the clock: whether ready dishes wait for company (decided
+    // with chaseCombos).
+    bool chaseOnTime = false;
+    float idleSince = -1;  // when the kitchen last found nothing to do (-1: it acted)
     bool plainServesFallShort(const std::vector<int>& wanted) const;
+    bool timedServesFallShort(const std::vector<int>& wanted) const;
+    bool finishWithTwo(const Row& row, const std::vector<int>& wanted);
 };
 
 // Writes the results of a won level as the complete screen does, coins

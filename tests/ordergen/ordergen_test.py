@@ -117,6 +117,14 @@ class Rules(unittest.TestCase):
         self.assertEqual(code, 0, err)
         self.assertEqual(rows(out)[(1, 1)], [[502], [501, 502]])
 
+    def test_letter_scripts_are_read_in_order_without_a_seed(self):
+        text = "unlock 501 1\nunlock 505 1\nunlock 506 3\nletters a=501 e=505\nletters f=506\n"
+        code, out, err, _ = run(text + "script 3 2 3 ae f aae\nscript 1 1 2 e aa\n")
+        self.assertEqual(code, 0, err)
+        self.assertEqual(rows(out), {(3, 2): [[501, 505], [506], [501, 501, 505]],
+                                     (1, 1): [[505], [501, 501]]})
+        self.assertLess(out.index("{3, 2,"), out.index("{1, 1,"))
+
     def test_same_data_same_lists(self):
         text = HEAD + "shape 2 3 7 3 3 1 1 501,502,503\n"
         self.assertEqual(rows(run(text)[1]), rows(run(text)[1]))
@@ -145,6 +153,13 @@ class Messages(unittest.TestCase):
          ":10: level 1 tier 1: customer 1 orders 501+502: 502 is not first"),
         ("given 1 1 501;; 502", ":8: an empty dish in '501;; 502'"),
         ("sauce 3", ":8: cannot read 'sauce 3'"),
+        ("letters a=501\nscript 1 1 2 a ab", ":9: 'ab': no letters line gives 'b'"),
+        ("letters a=501\nscript 1 1 3 a a", ":9: 2 customers written, not the 3 the row counts"),
+        ("letters c=503\nscript 1 1 1 c", ":9: dish 503 unlocks at level 2, after level 1"),
+        ("letters d=504\nscript 1 1 1 d", ":9: dish 504 needs an unlock line"),
+        ("letters ab=501", ":8: 'ab=501' is not a letter and its dish (a=501)"),
+        ("apart 501 502\nletters a=501 b=502\nscript 1 1 2 a b",
+         ":10: level 1 tier 1: customer 2 orders 502 right after one ordering 501"),
     ]
 
     def test_faults_give_a_clear_line_and_no_trace(self):

@@ -40,6 +40,15 @@ The data file (one per truck, beside the truck), '#' starts a comment:
     first RECIPE                within a list it shares with other dishes,
                                 RECIPE comes first (the bottom of the bubble)
     given GLOBAL TIER CUSTOMERS written in full, e.g. "504; 501+504"
+    letters L=RECIPE...         the letter each dish is written with in
+                                script lines (several lines add up)
+    script GLOBAL TIER COUNT CUSTOMER...
+                                a row the design writes in full in letters,
+                                one word a customer, a letter a dish in its
+                                order ("ae aa" is 501+505; 501+501 with
+                                a=501, e=505): COUNT customers, nothing
+                                before its unlock level, the list and
+                                adjacency rules kept; no seed needed
 """
 import os
 import random
@@ -77,7 +86,8 @@ def load(path):
     except OSError as e:
         raise DataError("%s: cannot read it (%s)" % (path, e.strerror)) from None
     truck = {"seed": None, "lean": 2, "prices": {}, "unlock": {}, "taught": [], "shapes": [],
-             "apart": [], "given": {}, "grouped": False, "last": [], "first": []}
+             "apart": [], "given": {}, "grouped": False, "last": [], "first": [],
+             "letters": {}, "rows": []}
     for number, raw in enumerate(lines, 1):
         where = "%s:%d" % (path, number)
         line = raw.split("#", 1)[0].strip()
@@ -110,10 +120,19 @@ def load(path):
             parse_customers(" ".join(rest[2:]), where)
         elif word == "shape" and len(rest) >= 8:
             truck["shapes"].append(parse_shape(rest, where))
+            truck["rows"].append(("shape", truck["shapes"][-1]))
+        elif word == "letters" and rest:
+            for pair in rest:
+                letter, _, recipe = pair.partition("=")
+                if len(letter) != 1 or not letter.isalpha() or not recipe:
+                    raise DataError("%s: %r is not a letter and its dish (a=501)" % (where, pair))
+                truck["letters"][letter] = parse_int(recipe, "the dish of " + letter, where)
+        elif word == "script" and len(rest) >= 4:
+            truck["rows"].append(("script", parse_script(truck, rest, where)))
         else:
             raise DataError("%s: cannot read %r (see the list of lines in %s)"
                             % (where, raw.strip(), __file__))
-    if truck["seed"] is None:
+    if truck["seed"] is None and truck["shapes"]:
         raise DataError("%s: no seed line" % path)
     check(truck, path)
     return truck
@@ -149,6 +168,30 @@ def parse_shape(fields, where):
             raise DataError("%s: a time row has no customer count (no come= or target=)"
                             % where)
     return shape
+
+
+def parse_script(truck, fields, where):
+    """A row written in letters: its level, tier and customers as dish lists."""
+    level, tier, count = (parse_int(v, n, where) for v, n in
+                          zip(fields[:3], ("the level", "the tier", "the customer count")))
+    order = []
+    for word in fields[3:]:
+        unknown = [c for c in word if c not in truck["letters"]]
+        if unknown:
+            raise DataError("%s: %r: no letters line gives %r" % (where, word, unknown[0]))
+        order.append([truck["letters"][c] for c in word])
+    if len(order) != count:
+        raise DataError("%s: %d customers written, not the %d the row counts"
+                        % (where, len(order), count))
+    for customer in order:
+        for r in customer:
+            if r not in truck["unlock"]:
+                raise DataError("%s: dish %d needs an unlock line" % (where, r))
+            if truck["unlock"][r] > level:
+                raise DataError("%s: dish %d unlocks at level %d, after level %d"
+                                % (where, r, truck["unlock"][r], level))
+    return {"level": level, "tier": tier, "come": count, "target": None, "order": order,
+            "where": where}
 
 
 def check(truck, path):
@@ -275,7 +318,14 @@ def generate(path):
     named = os.path.relpath(os.path.abspath(path), os.path.abspath(root))
     out = ["// Written by tools/ordergen/ordergen.py " + named + "; do not edit by hand.",
            "// global level, tier, customers in arrival order (dishes joined by '+')"]
-    for shape in truck["shapes"]:
+    for kind, shape in truck["rows"]:
+        if kind == "script":
+            broken = faults(truck, shape, shape["order"])
+            if broken:
+                raise DataError("%s: level %d tier %d: %s"
+                                % (shape["where"], shape["level"], shape["tier"], broken[0]))
+            out.append('{%d, %d, "%s"},' % (shape["level"], shape["tier"], text_of(shape["order"])))
+            continue
         order = draw_until_sound(rng, truck, shape)
         key = (shape["level"], shape["tier"])
         if key in truck["given"]:

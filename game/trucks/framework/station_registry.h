@@ -64,6 +64,9 @@ struct Station {
     // that holds its cabbage).
     std::vector<MSSprite*> targets{};
     int part = -1;
+    // Cookers: the parts a dish holds before the cooker's food goes on (a
+    // bun before the tikki, its plating's `accepts`); empty: an empty dish.
+    std::vector<int> needsOnDish{};
     const ToppingRule* topping = nullptr;
     // Cookers whose slots cook what the storage that started them gives (an
     // InputCooker): the part a slot's food adds, -1 while it holds nothing.

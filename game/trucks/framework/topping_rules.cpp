@@ -39,6 +39,10 @@ bool ToppingRule::accepts(MSSprite* dish) const {
         if (partCount(dish, tag) == 0) return false;
     for (int tag : excludes)
         if (partCount(dish, tag) > 0) return false;
+    if (capMost > 0 && std::count_if(capOf.begin(), capOf.end(), [dish](int tag) {
+                           return partCount(dish, tag) > 0;
+                       }) >= capMost)
+        return false;
     return needsOneOf.empty() || std::any_of(needsOneOf.begin(), needsOneOf.end(),
                                              [dish](int tag) { return partCount(dish, tag) > 0; });
 }

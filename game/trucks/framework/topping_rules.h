@@ -17,6 +17,11 @@ struct ToppingRule {
     bool byPieces = false;
     // At least one of these on the dish first (a sauce of either kind); empty: none asked.
     std::vector<int> needsOneOf{};
+    // A cap the rule shares with others: a dish already holding `capMost` of
+    // the `capOf` parts refuses it (nachos take two of their three toppings
+    // at most); `capMost` 0: no cap.
+    std::vector<int> capOf{};
+    int capMost = 0;
 
     bool accepts(MSSprite* dish) const;
     // The portions of the part on the dish, as this rule counts them.

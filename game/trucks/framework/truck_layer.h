@@ -226,9 +226,10 @@ private:
 // The scene and factory every truck layer has: createScene() puts a new
 // layer into a new scene; create() builds it by init(). `cfg()` is the
 // truck's configuration (Cfg::getInstance(), made on first use); a kitchen
-// without one (a test fixture) leaves Cfg out.
-template <class Kitchen, class Cfg = void>
-class KitchenScene : public TruckLayer {
+// without one (a test fixture) leaves Cfg out. Base is the layer it stands
+// on: TruckLayer, or a frame built on it that several trucks share.
+template <class Kitchen, class Cfg = void, class Base = TruckLayer>
+class KitchenScene : public Base {
 public:
     static engine::Scene* createScene() {
         engine::Scene* scene = engine::Scene::create();
@@ -246,6 +247,6 @@ public:
     }
 
 protected:
-    using TruckLayer::TruckLayer;
+    using Base::Base;
     static Cfg* cfg() { return Cfg::getInstance(); }
 };

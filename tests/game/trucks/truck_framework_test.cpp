@@ -609,6 +609,28 @@ TEST_F(TruckFrameworkTest, ToppingRulesCanNeedOneOfSeveralParts) {
     EXPECT_FALSE(onEither.accepts(first));  // still at most one
 }
 
+// Toppings that share a cap (nachos take two of their three toppings at
+// most): a dish holding two of them refuses the third, in any order.
+TEST_F(TruckFrameworkTest, ToppingRulesCanShareACapAcrossToppings) {
+    const std::vector<int> three{kBase, kPartA, kPartB};
+    const ToppingRule base{.part = kBase, .capOf = three, .capMost = 2};
+    const ToppingRule a{.part = kPartA, .capOf = three, .capMost = 2};
+    const ToppingRule b{.part = kPartB, .capOf = three, .capMost = 2};
+    auto takes = [&](MSSprite* dish) {
+        return std::vector<bool>{base.accepts(dish), a.accepts(dish), b.accepts(dish)};
+    };
+    MSSprite* first = kitchen->dishes[0];
+    EXPECT_EQ(takes(first), (std::vector<bool>{true, true, true}));
+    addPart(first, kPartA);
+    EXPECT_EQ(takes(first), (std::vector<bool>{true, false, true}));
+    addPart(first, kPartB);
+    EXPECT_EQ(takes(first), (std::vector<bool>{false, false, false})) << "two of three";
+    MSSprite* second = kitchen->dishes[1];
+    addPart(second, kBase);
+    addPart(second, kPartB);
+    EXPECT_EQ(takes(second), (std::vector<bool>{false, false, false})) << "in another order";
+}
+
 TEST_F(TruckFrameworkTest, LossyBatchWithNoFreeDishLosesItsOutput) {
     for (MSSprite* d : kitchen->dishes) d->setIsItemReady(true);
     int filled = 0;

@@ -193,6 +193,14 @@ const IngredientsRow kIngredients[] = {
     {32, 504, true, {0, 12, 14}},
     {32, 510, false, {11, 15}},
     {32, 511, false, {}},
+    {33, 504, false, {0, 13, 9}},  // in the design's order: the egg last
+    {33, 504, true, {0, 13, 9}},
+    {33, 509, false, {2, 14, 10}},
+    {33, 511, false, {}},
+    {33, 0, false, {}},
+    {34, 508, false, {2, 1, 3, 4}},  // four ingredients
+    {34, 513, true, {15, 18, 16}},
+    {34, 515, false, {}},
 };
 
 const NameRow kNames[] = {
@@ -322,6 +330,13 @@ const NameRow kNames[] = {
     {32, 15, "Cup cake"},
     {32, 16, ""},
     {32, 500, ""},
+    {33, 501, "Lamb"},
+    {33, 7, "Kiwi Juice Glass"},
+    {33, 511, ""},
+    {33, 15, ""},
+    {34, 16, "Red Chatni"},
+    {34, 505, "Monster Burger"},
+    {34, 515, ""},
 };
 
 const PictureRow kPictures[] = {
@@ -430,6 +445,11 @@ const PictureRow kPictures[] = {
     {32, 15, 0, "T32_R_CupCakeTopping.png"},
     {32, 510, 2, "T32_R_CupCakeTopping.png"},
     {32, 511, 0, ""},
+    {33, 13, 2, "QorT33_S_LambVeg.png"},
+    {33, 510, 0, "QorT33_R_Waffle.png"},
+    {33, 511, 0, ""},
+    {34, 8, 0, "QorT34_M_SoupPot.png"},
+    {34, 513, 2, "QorT34_R_ChurrosChatniCream.png"},
 };
 
 // The name of an item's record (getItemDetails), where it is not its
@@ -454,6 +474,8 @@ const NameRow kRecordNames[] = {
     {30, 0, ""},
     {31, 7, ""},
     {32, 0, ""},
+    {33, 7, ""},
+    {34, 16, ""},
 };
 
 // What a player who has just opened the truck owns (level 1) and what not,
@@ -494,6 +516,8 @@ const FirstKitchenRow kFirstKitchens[] = {
     {30, 16, 516, {0, 1, 2, 3, 5, 501, 508}, {4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 502, 503, 504, 505, 506, 507, 509, 510, 511, 512, 513, 514, 515, 516}},
     {31, 16, 523, {7, 11, 13, 16, 502, 516}, {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 12, 14, 15, 501, 503, 505, 515, 517, 520, 523}},
     {32, 15, 510, {0, 1, 4, 6, 7, 8, 9, 501, 505, 506}, {2, 3, 5, 10, 11, 12, 13, 14, 15, 502, 503, 504, 507, 508, 509, 510}},
+    {33, 14, 510, {0, 1, 4, 6, 7, 501, 505}, {2, 3, 5, 8, 9, 10, 11, 12, 13, 14, 502, 503, 504, 506, 507, 508, 509, 510}},
+    {34, 18, 514, {1, 2, 7, 9, 11, 13, 15, 505, 511}, {0, 3, 4, 5, 6, 8, 10, 12, 14, 16, 17, 18, 501, 502, 503, 504, 506, 507, 508, 509, 510, 512, 513, 514}},
 };
 // clang-format on
 

@@ -1,0 +1,208 @@
+#include "trucks/framework/framed_kitchen.h"
+
+#include <memory>
+
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "core/tap_test.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/framework/stock_buffer.h"
+
+using namespace engine;
+
+void popIn(MSSprite* part, float delay, float jumpHeight) {
+    part->stopAllActions();
+    part->setPosition(Vec2(0, 0));
+    part->setScale(0);
+    part->setVisible(true);
+    part->setActionStep(part->getActionStep() + 1);
+    part->runAction(Sequence::create(DelayTime::create(delay), ScaleTo::create(0.24f, 1.0f, 1.2f),
+                                     ScaleTo::create(0.06f, 1.0f)));
+    part->runAction(Sequence::create(DelayTime::create(delay + 0.15f),
+                                     JumpBy::create(0.15f, Vec2(0, 0), jumpHeight, 1)));
+}
+
+void popInPart(MSSprite* dish, int part, float step) {
+    float delay = 0;
+    for (MSSprite* piece : childrenTagged(dish, part)) {
+        popIn(piece, delay);
+        delay += step;
+    }
+}
+
+void hopOn(MSSprite* part, float delay, float grow, float height, Vec2 rest) {
+    part->stopAllActions();
+    part->setScale(0);
+    part->setPosition(rest);
+    part->setVisible(true);
+    part->setActionStep(part->getActionStep() + 1);
+    part->runAction(Sequence::create(
+        DelayTime::create(delay),
+        Spawn::create(MoveTo::create(0.1f, rest + Vec2(0, height)), ScaleTo::create(0.1f, grow)),
+        Spawn::create(MoveTo::create(0.1f, rest), ScaleTo::create(0.1f, 1.0f))));
+}
+
+void hopOnPart(MSSprite* dish, int part, float step, float grow, float height) {
+    float delay = 0;
+    for (MSSprite* piece : childrenTagged(dish, part)) {
+        hopOn(piece, delay, grow, height);
+        delay += step;
+    }
+}
+
+void FramedKitchen::setupPlayArea() {
+    stations.clear();
+    placeDecorations(this, playArea, decorations());
+    createProgressBars(36, barPositions());
+    buildStations();
+    setTapLists(directServe(), tapOrder());
+    buildTutorials();
+}
+
+std::array<MSSprite*, 3> FramedKitchen::spriteRow(const SpriteRowSpec& spec, const char* layerStem,
+                                                  std::span<const DishLayer> layers) {
+    std::array<MSSprite*, 3> row{};
+    for (int k = 0; k < 3; ++k) {
+        MSSprite* s = stationSprite(playArea, spec.picture, spec.at[k], spec.z[k], k + 1,
+                                    spec.firstIdentity + k, spec.scale[k]);
+        for (const DishLayer& l : layers)
+            cornerLayer(s, numbered(layerStem, l.picture), Vec2(0, 0), l.z, l.tag,
+                        l.tag == slot::kKeep, l.anchor);
+        row[k] = s;
+    }
+    return row;
+}
+
+void FramedKitchen::lockRow(const SpriteRowSpec& spec, const std::array<MSSprite*, 3>& row,
+                            TruckConfig* cfg) {
+    if (spec.item >= 0) lockSlotsAbove(row, cfg, spec.item);
+}
+
+void FramedKitchen::stockMachine(BatchMachine& line, const StockMachine& m, TruckConfig* cfg,
+                                 BatchMachine::Hooks hooks, std::function<void(MSSprite*)> atRest) {
+    auto before = std::make_shared<int>(0);
+    BatchMachine::Hooks wrapped = hooks;
+    wrapped.onStart = [m, before, onStart = hooks.onStart](float t) {
+        m.storage->setIsBusy(true);
+        *before = m.stock->stocked();
+        if (onStart) onStart(t);
+    };
+    wrapped.onDone = [this, m, before, onDone = hooks.onDone] {
+        m.storage->setIsBusy(false);
+        if (onDone) onDone();
+        nextHintStep(0, nullptr);
+        if (m.stock->stocked() > *before) {
+            TapEffect(m.holder);
+            playSound("extra item add.mp3", false);
+        }
+        nextHintStep(1, m.machine);
+        resetItem(m.machine, -1, -1);
+    };
+    BatchOptions options;
+    options.runWhenFull = true;  // a batch with the stock full makes it for nothing
+    options.countByLevel = true;
+    options.stock = m.stock;
+    line = BatchMachine(this, cfg, m.item, m.machine, {}, wrapped, options);
+    Station starter{StationRole::Machine, {m.storage}, m.item};
+    starter.stock = m.stock;
+    starter.reset = SlotReset::StateOnly;
+    starter.tap = [this, &line, machine = m.machine](MSSprite* tapped) {
+        if (!isUsable(machine) || !line.start()) showNoSpace(tapped, 2, Vec2(0, 0));
+        nextHintStep(1, tapped);
+    };
+    stations.add(starter);
+    Station machine{StationRole::Machine, {m.machine}, m.item};
+    machine.reset = SlotReset::StateOnly;
+    machine.barScale = 1.0f;
+    machine.afterReset = [atRest = std::move(atRest)](MSSprite* s) {
+        s->setVisible(true);
+        s->setScale(1);
+        if (atRest) atRest(s);
+    };
+    stations.add(machine);
+    resetItem(m.machine, -1, -1);
+}
+
+void FramedKitchen::cookerLine(Station cookers, const SpriteRowSpec& cookerSpec,
+                               const std::array<MSSprite*, 3>& slots, Station dishes,
+                               const SpriteRowSpec& dishSpec,
+                               const std::array<MSSprite*, 3>& plates, TruckConfig* cfg) {
+    cookers.barScale = 1.0f;
+    if (!cookers.afterReset)
+        cookers.afterReset = [](MSSprite* s) {
+            stopParticles(s, slot::kSteam);
+            stopParticles(s, slot::kSmoke);
+            forChildren(s, slot::kBurnt, [](Node* burnt) { burnt->setOpacity(0); });
+        };
+    stations.add(std::move(cookers));
+    stations.add(std::move(dishes));
+    for (MSSprite* s : slots) resetItem(s, -1, -1);
+    for (MSSprite* d : plates) resetItem(d, -1, -1);
+    lockRow(cookerSpec, slots, cfg);
+    lockRow(dishSpec, plates, cfg);
+}
+
+MSSprite* FramedKitchen::storageOf(TruckConfig* cfg, const char* stem, int pieces, Vec2 at, int z,
+                                   int identity, int lockItem, std::initializer_list<int> still) {
+    MSSprite* s = storageSprite(playArea, cfg, stem, pieces, at, z, identity, lockItem, 0);
+    int n = 0;
+    for (Node* c : s->getChildren()) {
+        ++n;
+        for (int k : still)
+            if (k == n) c->setName("NotJump");
+    }
+    return s;
+}
+
+Plating FramedKitchen::popOnto(const std::array<MSSprite*, 3>& dishes, int part, float step,
+                               std::function<void(MSSprite* dish)> squash) {
+    Plating::Params p;
+    p.targets = rowOf(dishes);
+    p.show = [part, step, squash](MSSprite* dish, MSSprite*) {
+        popInPart(dish, part, step);
+        if (squash)
+            squash(dish);
+        else
+            TapEffect(dish);
+    };
+    return Plating(this, p);
+}
+
+TutorialRow FramedKitchen::lessonStart(int seat, int identity, Target target, const char* message) {
+    return {.first = TutorialRow::First::SeatCustomer,
+            .seat = seat,
+            .hintIdentity = identity,
+            .target = std::move(target),
+            .showMessage = true,
+            .message = message,
+            .highlightSeat = seat};
+}
+
+TutorialRow FramedKitchen::waitAt(Target target, float scale, Vec2 offset) {
+    return {.target = std::move(target),
+            .offsetX = offset.x,
+            .offsetY = offset.y,
+            .scale = scale,
+            .showHand = false,
+            .showCircle = false};
+}
+
+TutorialRow FramedKitchen::tapAt(int identity, Target target, float scale, Vec2 offset) {
+    return {.hintIdentity = identity,
+            .target = std::move(target),
+            .offsetX = offset.x,
+            .offsetY = offset.y,
+            .scale = scale};
+}
+
+TutorialRow FramedKitchen::serveAt(int identity, Target target, int seat) {
+    return {.hintIdentity = identity,
+            .target = std::move(target),
+            .message = "",
+            .title = "",
+            .highlightSeat = seat};
+}

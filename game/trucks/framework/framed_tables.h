@@ -1,0 +1,12 @@
+#pragma once
+
+#include "trucks/framework/truck_tables.h"
+
+// What the tables of the frame's trucks (33 to 35) share: unlock levels, key
+// stations and level rows written with the truck's own level numbers 1..30
+// (the level base is added when a number is read), and no name for an id no
+// row holds.
+inline constexpr TruckSwitches kFramedSwitches{.unlockLevels = LevelKey::Own,
+                                               .keyStations = LevelKey::Own,
+                                               .levelTables = LevelKey::Own,
+                                               .unknownName = ""};

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/ms_sprite.h"
+#include "trucks/framework/framed_kitchen.h"
+#include "trucks/framework/plating.h"
+#include "trucks/framework/stations.h"
+#include "trucks/framework/stock_buffer.h"
+
+class QorT33_Cfg;
+
+// The lamb truck's kitchen, on the frame of world 10's trucks: a juice mixer
+// that fills its glasses by itself; lamb grills whose lamb goes onto plates
+// that take asparagus and boiled eggs from the egg boiler's bowl; crispy
+// pakora fryers with plates that take sauce and cabbage; and a waffle oven
+// whose waffle goes onto the waffle plates. Rows are indexed 0..2 here; the
+// sprites carry the slot numbers 1..3.
+class QorT33_Lamb : public KitchenScene<QorT33_Lamb, QorT33_Cfg, FramedKitchen> {
+public:
+    // One mixer run while the mixer is idle and a glass is free.
+    void JuiceMixerProcess();
+
+    // TruckLayer
+    void autoActions() override;
+    std::vector<UnlockHint> unlockHints() const override;
+    std::vector<std::string> truckSounds() const override;
+
+    // Station sprites, for tests.
+    MSSprite* getJuiceMixer() const { return juiceMixer; }
+    MSSprite* getJuiceGlass(int i) const { return juiceGlasses[i]; }
+    MSSprite* getGrill(int i) const { return lambGrills[i]; }
+    MSSprite* getLambPlate(int i) const { return lambPlates[i]; }
+    MSSprite* getEggBoiler() const { return eggBoiler; }
+    MSSprite* getEggBowl() const { return eggBowl; }
+    const StockBuffer& getEggStock() const { return eggStock; }
+    MSSprite* getFryer(int i) const { return cpFryers[i]; }
+    MSSprite* getPakoraPlate(int i) const { return cpPlates[i]; }
+    MSSprite* getWaffleOven() const { return waffleOven; }
+    MSSprite* getWafflePlate(int i) const { return wafflePlates[i]; }
+
+private:
+    friend class KitchenScene<QorT33_Lamb, QorT33_Cfg, FramedKitchen>;
+    QorT33_Lamb() : KitchenScene(33) {}
+
+    // FramedKitchen
+    std::span<const DecorRow> decorations() const override;
+    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
+    void buildStations() override;
+    std::vector<MSSprite*> directServe() const override { return glassTapList; }
+    std::vector<std::vector<MSSprite*>> tapOrder() const override;
+    void buildTutorials() override;
+
+    void setUpJuice();
+    void setUpLamb();
+    void setUpEgg();
+    void setUpWaffle();
+    void setUpCP();
+    void fillGlass(MSSprite* glass);
+
+    // Kiwi juice.
+    MSSprite* juiceMixer = nullptr;
+    std::array<MSSprite*, 3> juiceGlasses{};
+    std::vector<MSSprite*> glassTapList;
+    BatchMachine juiceLine;
+    int juiceSoundId = 0;
+
+    // Lamb, asparagus and the egg boiler.
+    MSSprite* lambRawStorage = nullptr;
+    MSSprite* lambVegStorage = nullptr;
+    MSSprite* eggRawStorage = nullptr;
+    MSSprite* eggBoiler = nullptr;
+    MSSprite* eggBowl = nullptr;
+    std::array<MSSprite*, 3> lambGrills{}, lambGrillLocks{}, lambPlates{}, eggBowlEggs{};
+    std::vector<MSSprite*> lambTapList;
+    SlotCooker grillLine;
+    Plating grillPlating;
+    StockBuffer eggStock;
+    BatchMachine eggLine;
+    std::array<int, 3> grillSoundIds{};
+    int eggSoundId = 0;
+
+    // Crispy pakora.
+    MSSprite* cpRawStorage = nullptr;
+    MSSprite* cpSauce = nullptr;
+    MSSprite* cpCabbage = nullptr;
+    std::array<MSSprite*, 3> cpFryers{}, cpPlates{};
+    std::vector<MSSprite*> cpTapList;
+    SlotCooker fryerLine;
+    Plating fryerPlating;
+    std::array<int, 3> fryingSoundIds{};
+
+    // Waffle sticks.
+    MSSprite* waffleRawStorage = nullptr;
+    MSSprite* waffleOven = nullptr;
+    std::array<MSSprite*, 3> wafflePlates{};
+    std::vector<MSSprite*> waffleTapList;
+    SlotCooker ovenLine;
+    Plating ovenPlating;
+    int ovenSoundId = 0;
+};

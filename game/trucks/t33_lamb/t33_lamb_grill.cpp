@@ -1,0 +1,271 @@
+// The lamb station: the raw lamb feeds the grill slots, grilled lamb goes onto
+// the lamb plates, which take asparagus and boiled eggs; the egg boiler boils
+// the raw eggs by itself into the egg bowl.
+#include <array>
+#include <vector>
+
+#include "core/globals.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "core/tap_test.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/particle_system.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/t33_lamb/t33_cfg.h"
+#include "trucks/t33_lamb/t33_kitchen_parts.h"
+#include "trucks/t33_lamb/t33_lamb.h"
+
+using namespace engine;
+using namespace t33parts;
+
+namespace {
+
+constexpr int kFire = 1207;
+const Vec2 kGrillAt[3] = {Vec2(244, 175), Vec2(274, 254), Vec2(300, 319)};
+const SpriteRowSpec kGrills{"QorT33_LambGrill.png",
+                            {kGrillAt[0], kGrillAt[1], kGrillAt[2]},
+                            {1.0f, 0.9f, 0.8f},
+                            18,
+                            {5, 4, 3},
+                            1};
+const SpriteRowSpec kLambPlates{"QorT33_LambPlate0.png",
+                                {Vec2(572, 168), Vec2(570, 253), Vec2(568, 332)},
+                                {1.0f, 0.9f, 0.8f},
+                                21,
+                                {4, 3, 2},
+                                6};
+constexpr DishLayer kLambPlateLayers[] = {
+    {1, kLamb, 0, {0.5f, 0.46f}}, {2, kEgg}, {3, kEgg}, {4, kVeg}, {5, kVeg}, {6, kVeg}, {7, kVeg}};
+const Vec2 kHolderAt[4] = {Vec2(60, 136), Vec2(93, 121), Vec2(31, 115), Vec2(63, 99)};
+
+}  // namespace
+
+void QorT33_Lamb::setUpLamb() {
+    if (!owned(501)) return;
+    lambRawStorage = storageOf(cfg(), "QorT33_LambRaw", 5, Vec2(229, 65), 1, 13, -1, {1, 2});
+    setUpEgg();
+    lambVegStorage = storageOf(cfg(), "QorT33_LambVeg", 5, Vec2(435, 325), 2, 14, 13);
+
+    MSSprite* base = createTPSprite(playArea, "QorT33_LambGrillBase0.png", Vec2(267, 237), 2);
+    layerOn(base, "QorT33_LambGrillBase1.png");
+    fadeLoop(layerOn(base, "QorT33_LambGrillBase2.png"), 0.3f, 150, 0.3f, 255);
+
+    lambGrills = spriteRow(kGrills);
+    std::array<std::vector<ParticleSystem*>, 3> fires;
+    for (int k = 0; k < 3; ++k) {
+        MSSprite* grill = lambGrills[k];
+        for (const char* fire :
+             {"QorT33_PrtclLambGrillFire.plist", "QorT33_PrtclLambGrillFire2.plist"})
+            if (ParticleSystem* p =
+                    emitter(playArea, fire, kGrillAt[k] - Vec2(0, 5), 2, 1, kFire, false))
+                fires[k].push_back(p);
+        lambGrillLocks[k] = stationSprite(playArea, "QorT33_LambGrillLock.png", kGrillAt[k],
+                                          kGrills.z[k], 0, -1, kGrills.scale[k]);
+        lambGrillLocks[k]->setVisible(false);
+        const Size size = grill->getContentSize();
+        const Vec2 foodAt(size.width / 2 + 10, size.height / 2);
+        for (auto [picture, tag] : {std::pair{"QorT33_LambInGrill_Raw.png", slot::kRaw},
+                                    std::pair{"QorT33_LambInGrill_Ready.png", slot::kCooked},
+                                    std::pair{"QorT33_LambInGrill_Burn.png", slot::kBurnt}})
+            createTPSprite(grill, picture, foodAt, tag == slot::kRaw ? 0 : 1)->setTag(tag);
+        const Vec2 steamAt(size.width / 2, size.height / 2 - 10);
+        emitter(grill, SteamPlistData, steamAt, 2, 1, slot::kSteam, false);
+        emitter(grill, BurnPlistData, steamAt, 2, 1, slot::kSmoke, false);
+    }
+    lambPlates = spriteRow(kLambPlates, "QorT33_LambPlate", kLambPlateLayers);
+
+    SlotCooker::Hooks hooks;
+    hooks.onStart = [this](MSSprite* grill, float t, float, bool) {
+        restartParticles(grill, slot::kSteam);
+        const Size size = grill->getContentSize();
+        forChildren(grill, slot::kRaw, [t, size](Node* raw) {
+            raw->stopAllActions();
+            raw->setOpacity(255);
+            raw->setPosition(Vec2(size.width / 2 + 10, size.height / 2));
+            raw->setVisible(true);
+            raw->setScale(0);
+            raw->runAction(Sequence::create(
+                ScaleTo::create(0.05f * t, 1.1f), ScaleTo::create(0.02f * t, 1.0f),
+                Repeat::create(Sequence::create(ScaleTo::create(0.09f, 1.03f, 0.97f),
+                                                ScaleTo::create(0.09f, 0.97f, 1.03f),
+                                                ScaleTo::create(0.09f, 1.0f)),
+                               0xFFFFFFFFu)));
+        });
+        forChildren(grill, slot::kCooked, [t](Node* ready) {
+            ready->stopAllActions();
+            ready->setOpacity(0);
+            ready->setScale(1);
+            ready->setVisible(true);
+            ready->runAction(FadeIn::create(t));
+        });
+        grillSoundIds[grill->getIndex() - 1] = playSound("bbq fire_truck 13.mp3", false);
+    };
+    hooks.onCooked = [this](MSSprite* grill, float b, bool burning) {
+        stopEffect(grillSoundIds[grill->getIndex() - 1]);
+        nextHintStep(0, nullptr);
+        stopParticles(grill, slot::kSteam);
+        cookedTurnsBurnt(grill, b, burning);
+    };
+    hooks.onBurnt = [](MSSprite* grill) {
+        forChildren(grill, slot::kRaw, [](Node* raw) { raw->setOpacity(0); });
+        restartParticles(grill, slot::kSmoke);
+    };
+    grillLine = SlotCooker(this, cfg(), 1, lambGrills, false, hooks);
+
+    // Grilled lamb swells onto the plate and settles.
+    Plating::Params plating;
+    plating.targets = rowOf(lambPlates);
+    plating.show = [](MSSprite* plate, MSSprite*) {
+        for (MSSprite* lamb : childrenTagged(plate, kLamb)) {
+            lamb->stopAllActions();
+            lamb->setPosition(Vec2(0, 0));
+            lamb->setVisible(true);
+            lamb->setActionStep(lamb->getActionStep() + 1);
+            lamb->setScale(0);
+            lamb->runAction(
+                Sequence::create(ScaleTo::create(0.24f, 1.4f), ScaleTo::create(0.06f, 1.0f)));
+        }
+        TapEffect(plate);
+    };
+    grillPlating = Plating(this, plating);
+
+    Station storage = feedingStorage(this, lambRawStorage, 18, &grillLine);
+    storage.startsOneSlot = true;
+    stations.add(storage);
+    stations.add(toppingTapRow(this, lambVegStorage, lambPlates, kVegRule, "extra item add.mp3",
+                               true, [](MSSprite* plate) { popInPart(plate, kVeg, 0.1f); }));
+    stations.add(stockToppingRow(this, eggBowl, lambPlates, kEggRule, &eggStock,
+                                 "extra item add.mp3",
+                                 [](MSSprite* plate) { popInPart(plate, kEgg, 0.1f); }));
+    cookerLine(cookerRow(this, lambGrills, 1, lambPlates, kLamb, &grillPlating), kGrills,
+               lambGrills,
+               dishRow(this, lambPlates, 6, true, "pick 1_common.mp3", kLambRules,
+                       {{kLamb, 0}, {kEgg, 9}, {kVeg, 13}}),
+               kLambPlates, lambPlates, cfg());
+    for (int k = 0; k < 3; ++k) {
+        const bool open = isUsable(lambGrills[k]);
+        lambGrillLocks[k]->setVisible(!open);
+        if (open)
+            for (ParticleSystem* p : fires[k]) p->resetSystem();
+    }
+    if (cfg()->getItemDetails(1).level < 1) base->setVisible(false);
+    lambTapList = {lambRawStorage, lambVegStorage, eggRawStorage, eggBowl,       lambGrills[0],
+                   lambGrills[1],  lambGrills[2],  lambPlates[0], lambPlates[1], lambPlates[2]};
+}
+
+// --- The egg boiler --------------------------------------------------------------
+
+void QorT33_Lamb::setUpEgg() {
+    eggRawStorage =
+        storageOf(cfg(), "QorT33_LambEggRaw", 10, Vec2(363, 76), 1, 15, 9, {2, 4, 6, 8, 10});
+    MSSprite* stove = createTPSprite(playArea, "QorT33_LambEggBoilerStove.png", Vec2(495, -22), 2);
+    stove->setAnchorPoint(Vec2(0.5f, 0));
+
+    eggBoiler = stationSprite(playArea, "QorT33_LambEggBoiler0.png", Vec2(495, -22), 6, 0, 16);
+    eggBoiler->setAnchorPoint(Vec2(0.5f, 0));
+    cornerLayer(eggBoiler, "QorT33_LambEggBoiler1.png", 3, slot::kKeep);
+    MSSprite* lid = cornerLayer(eggBoiler, "QorT33_LambEggBoiler2.png", 3, slot::kKeep);
+    lid->setName("Lid");
+    MSSprite* water =
+        createTPSprite(eggBoiler, "QorT33_LambEggBoilerWaterAnim0.png", Vec2(63, 117), 0);
+    water->setTag(slot::kKeep);
+    MSSprite* boil = createTPSprite(eggBoiler, "QorT33_LambEggBoilerAnim0.png", Vec2(63, 117), 0);
+    boil->setName("Boil");
+    for (const Vec2& at : kHolderAt) {
+        MSSprite* holder = createTPSprite(eggBoiler, "QorT33_LambEggInBoiler0.png", at, 0);
+        holder->setTag(slot::kKeep);
+        cornerLayer(holder, "QorT33_LambEggInBoiler1.png", 1, -1);
+        cornerLayer(holder, "QorT33_LambEggInBoiler2.png", Vec2(0, 0), 0, slot::kRaw, false,
+                    Vec2(0.5f, 0));
+    }
+    if (ParticleSystem* steam =
+            emitter(eggBoiler, SteamPlistData, Vec2(60, 121), 2, 0.8f, slot::kSteam, false))
+        steam->setScale(0.8f);
+
+    eggBowl = stationSprite(playArea, "QorT33_LambEggBowl0.png", Vec2(416, 236), 3, 0, 17);
+    for (int n = 1; n <= 3; ++n)
+        eggBowlEggs[n - 1] = cornerLayer(eggBowl, numbered("QorT33_LambEggBowl", n), Vec2(0, 0),
+                                         4 - n, -1, false, Vec2(0.5f, 0));
+
+    // A boiled egg drops into the bowl; one topping takes the first.
+    StockBuffer::Hooks bowlLook;
+    bowlLook.show = [this](MSSprite* egg) {
+        if (!eggBowl->isVisible() || eggBowl->getOpacity() != 255) return;
+        egg->stopAllActions();
+        egg->setVisible(true);
+        egg->setScale(0);
+        float d = 0;
+        for (MSSprite* e : eggBowlEggs)
+            if (e == egg)
+                break;
+            else if (e->isVisible())
+                d += 0.05f;
+        egg->runAction(Sequence::create(DelayTime::create(d), ScaleTo::create(0.24f, 1.0f, 1.2f),
+                                        ScaleTo::create(0.06f, 1.0f)));
+        egg->runAction(Sequence::create(DelayTime::create(d + 0.15f),
+                                        JumpBy::create(0.15f, Vec2(0, 0), 30, 1)));
+    };
+    bowlLook.clear = [](MSSprite* egg) { egg->setVisible(false); };
+    eggStock = StockBuffer(cfg(), 8, eggBowlEggs, bowlLook);
+    eggStock.takeFirst = true;
+    lockSlotsAbove(eggBowlEggs, cfg(), 8);
+
+    BatchMachine::Hooks hooks;
+    hooks.onStart = [this](float t) {
+        jumpEffectItem(eggRawStorage, 0.05f);
+        TapEffect(eggBoiler);
+        if (Node* lid = eggBoiler->getChildByName("Lid"))
+            lid->runAction(JumpBy::create(0.05f * t, Vec2(0, 0), 10, 1));
+        int j = 0;
+        for (Node* holder : eggBoiler->getChildren()) {
+            if (holder->getTag() != slot::kKeep) continue;
+            forChildren(holder, slot::kRaw, [t, &j](Node* egg) {
+                egg->stopAllActions();
+                egg->setVisible(true);
+                egg->setScale(0);
+                egg->runAction(Sequence::create(DelayTime::create(0.02f * t * float(j++)),
+                                                ScaleTo::create(0.03f * t, 1.2f),
+                                                ScaleTo::create(0.03f * t, 1.0f)));
+            });
+        }
+        eggBoiler->runAction(Sequence::create(
+            DelayTime::create(0.12f * t), CallFunc::create([this] {
+                restartParticles(eggBoiler, slot::kSteam);
+                eggSoundId = playSound("liquid boil_truck 3.mp3", false);
+                for (Node* c : eggBoiler->getChildren())
+                    if (c->getChildrenCount() > 0 && c->getTag() == slot::kKeep)
+                        c->setVisible(false);
+                if (Node* boil = eggBoiler->getChildByName("Boil")) {
+                    boil->setVisible(true);
+                    boil->runAction(frameLoop("QorT33_LambEggBoilerAnim", 0, 10, 0.04f));
+                }
+            })));
+    };
+    hooks.onDone = [this] {
+        stopParticles(eggBoiler, slot::kSteam);
+        stopEffect(eggSoundId);
+    };
+    // The egg storage starts the boiler, which no tap reaches itself; at rest
+    // the holders show empty and the water stands still.
+    stockMachine(eggLine, {eggRawStorage, eggBoiler, eggBowl, 8, &eggStock}, cfg(), hooks,
+                 [](MSSprite* b) {
+                     resetNode(b, false, true);
+                     if (auto* boil = dynamic_cast<MSSprite*>(b->getChildByName("Boil"))) {
+                         boil->setSpriteFrame(getSpriteFrame("QorT33_LambEggBoilerAnim0.png"));
+                         boil->setVisible(false);
+                     }
+                     for (Node* holder : b->getChildren())
+                         forChildren(holder, slot::kRaw, [](Node* egg) { egg->setVisible(false); });
+                 });
+    if (cfg()->getItemDetails(9).level < 1) {
+        for (MSSprite* s : {eggRawStorage, eggBoiler, eggBowl}) lockStation(s);
+        stove->setVisible(false);
+    } else {
+        water->runAction(frameLoop("QorT33_LambEggBoilerWaterAnim", 0, 10, 0.08f));
+    }
+}

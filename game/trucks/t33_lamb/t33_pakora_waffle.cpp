@@ -1,0 +1,333 @@
+// The crispy pakora fryers with their plates, sauce and cabbage, and the
+// waffle oven with its plates.
+#include "core/globals.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/random.h"
+#include "trucks/framework/hit_rects.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/t33_lamb/t33_cfg.h"
+#include "trucks/t33_lamb/t33_kitchen_parts.h"
+#include "trucks/t33_lamb/t33_lamb.h"
+
+using namespace engine;
+using namespace t33parts;
+
+namespace {
+
+constexpr int kIdleBubbles = 1207, kBubbles = 1208;
+const Vec2 kPieceAt[3] = {Vec2(76, 55), Vec2(60, 34), Vec2(96, 32)};
+const Vec2 kOilAt(75, 44);
+const SpriteRowSpec kFryers{"QorT33_CPFryer0.png",
+                            {Vec2(868, 168), Vec2(838, 251), Vec2(811, 322)},
+                            {1.0f, 0.9f, 0.8f},
+                            7,
+                            {2, 3, 4},
+                            3};
+const SpriteRowSpec kCPPlates{"QorT33_CPPlate0.png",
+                              {Vec2(721, 183), Vec2(706, 267), Vec2(693, 338)},
+                              {1.0f, 0.9f, 0.8f},
+                              10,
+                              {4, 3, 2},
+                              5};
+constexpr DishLayer kCPPlateLayers[] = {{1, slot::kKeep, 2},
+                                        {2, slot::kKeep, 2},
+                                        {3, slot::kKeep, 4},
+                                        {4, kCabbage},
+                                        {5, kCabbage},
+                                        {6, kCabbage},
+                                        {7, kPakora, 1},
+                                        {8, kPakora},
+                                        {9, kPakora},
+                                        {10, kPakora},
+                                        {11, kSauce, 3, {0.2f, 0.42f}}};
+const SpriteRowSpec kWafflePlates{"QorT33_WafflePlate0.png",
+                                  {Vec2(1011, 230), Vec2(938, 253), Vec2(973, 308)},
+                                  {1.0f, 1.0f, 1.0f},
+                                  29,
+                                  {4, 3, 2},
+                                  12};
+constexpr DishLayer kWafflePlateLayers[] = {
+    {1, slot::kKeep, 1}, {2, kWaffle}, {3, kWaffle}, {4, kWaffle}};
+
+MSSprite* basketOf(MSSprite* fryer) {
+    return dynamic_cast<MSSprite*>(fryer->getChildByName("Basket"));
+}
+
+// The pieces jiggle in the oil for as long as they are in it, each move of
+// its own length drawn once when the frying starts.
+ActionInterval* jiggle(const Vec2& at) {
+    Random& rnd = Random::get();
+    auto move = [&rnd, at](const Vec2& by) {
+        return MoveTo::create(0.1f + 0.03f * float(rnd.uniformReal(0, 1)), at + by);
+    };
+    FiniteTimeAction* a = move(Vec2(1, 1));
+    FiniteTimeAction* b = move(Vec2(0, 0));
+    FiniteTimeAction* c = move(Vec2(0, 1));
+    FiniteTimeAction* d = move(Vec2(0, 0));
+    return Repeat::create(Sequence::create(a, b, c, d), 0xFFFFFFFFu);
+}
+
+// A bottle's sauce: it swells tall, hops and twists on the plate.
+void sauceOn(MSSprite* plate) {
+    for (MSSprite* sauce : childrenTagged(plate, kSauce)) {
+        sauce->stopAllActions();
+        sauce->setPosition(Vec2(0, 0));
+        sauce->setVisible(true);
+        sauce->setScale(0);
+        sauce->setActionStep(sauce->getActionStep() + 1);
+        sauce->runAction(
+            Sequence::create(ScaleTo::create(0.24f, 1.0f, 1.3f), ScaleTo::create(0.06f, 1.0f)));
+        sauce->runAction(
+            Sequence::create(DelayTime::create(0.15f), JumpBy::create(0.15f, Vec2(0, 0), 40, 1)));
+        sauce->runAction(Sequence::create(RotateTo::create(0.09f, -45), RotateTo::create(0.12f, 45),
+                                          RotateTo::create(0.06f, 0)));
+    }
+}
+
+}  // namespace
+
+// --- Crispy pakora -----------------------------------------------------------------
+
+void QorT33_Lamb::setUpCP() {
+    if (!owned(506)) return;
+    cpRawStorage = storageOf(cfg(), "QorT33_CPRaw", 8, Vec2(841, 60), 1, 4, -1, {1, 2, 3});
+    cpSauce = stationSprite(playArea, "QorT33_CPSauce.png", Vec2(733, 71), 2, 0, 5);
+    cpSauce->setIsItemReady(true);
+    if (cfg()->getItemDetails(10).level < 1) lockStation(cpSauce);
+    cpCabbage = storageOf(cfg(), "QorT33_CPCabbage", 7, Vec2(613, 65), 5, 6, 14, {1});
+
+    cpFryers = spriteRow(kFryers);
+    for (MSSprite* fryer : cpFryers) {
+        layerOn(fryer, "QorT33_CPFryer1.png", 0, slot::kKeep);
+        layerOn(fryer, "QorT33_CPFryer2.png", 3, slot::kKeep);
+        layerOn(fryer, "QorT33_CPFryer3.png", 3, slot::kKeep);
+        MSSprite* oil = createTPSprite(fryer, "QorT33_CPFryerOilAnim0.png", kOilAt, 0);
+        oil->setTag(slot::kKeepShown);
+        oil->runAction(frameLoop("QorT33_CPFryerOilAnim", 0, 10, 0.08f));
+        MSSprite* basket = layerOn(fryer, "QorT33_CPFryerItemBack.png", 1, -1, false);
+        basket->setName("Basket");
+        for (const Vec2& at : kPieceAt) {
+            MSSprite* piece = createTPSprite(basket, "QorT33_CPInFryer_Raw.png", at, 0);
+            piece->setTag(slot::kRaw);
+            layerOn(piece, "QorT33_CPInFryer_Ready.png", 0, slot::kCooked);
+            layerOn(piece, "QorT33_CPInFryer_Burn.png", 0, slot::kBurnt)->setOpacity(0);
+        }
+        emitter(fryer, "QorT23_MaamoulPanOilBubbleLess.plist", kOilAt, 0, 1, kIdleBubbles, true);
+        emitter(fryer, "QorT23_MaamoulPanOilBubble.plist", kOilAt, 2, 1, kBubbles, false);
+        const Vec2 steamAt = centreOf(fryer) - Vec2(0, 10);
+        emitter(fryer, SteamPlistData, steamAt, 2, 1, slot::kSteam, false);
+        emitter(fryer, BurnPlistData, steamAt, 2, 1, slot::kSmoke, false);
+    }
+    cpPlates = spriteRow(kCPPlates, "QorT33_CPPlate", kCPPlateLayers);
+
+    SlotCooker::Hooks hooks;
+    hooks.onStart = [this](MSSprite* fryer, float t, float, bool) {
+        MSSprite* basket = basketOf(fryer);
+        basket->stopAllActions();
+        basket->setPosition(centreOf(fryer));
+        basket->setOpacity(255);
+        basket->setVisible(true);
+        basket->setScale(0.8f);
+        basket->runAction(ScaleTo::create(0.5f * t, 1.0f));
+        float d = 0;
+        int p = 0;
+        forChildren(basket, slot::kRaw, [t, &d, &p](Node* c) {
+            const Vec2 at = kPieceAt[p++ % 3];
+            c->stopAllActions();
+            c->setOpacity(200);
+            c->setScale(1);
+            c->setPosition(at + Vec2(0, 40));
+            c->setVisible(false);
+            c->runAction(FadeTo::create(0.4f * t, 255));
+            c->runAction(Sequence::create(DelayTime::create(d), Show::create(),
+                                          MoveTo::create(0.05f * t, at), jiggle(at)));
+            d += 0.01f * t;
+            forChildren(c, slot::kCooked, [t](Node* fried) {
+                fried->stopAllActions();
+                fried->setOpacity(0);
+                fried->setScale(1);
+                fried->setVisible(true);
+                fried->runAction(FadeIn::create(t));
+            });
+        });
+        fryingSoundIds[fryer->getIndex() - 1] = playSound("deep fry_truck 1.mp3", false);
+        restartParticles(fryer, slot::kSteam);
+        restartParticles(fryer, kBubbles);
+    };
+    hooks.onCooked = [this](MSSprite* fryer, float b, bool burning) {
+        stopEffect(fryingSoundIds[fryer->getIndex() - 1]);
+        nextHintStep(0, nullptr);
+        stopParticles(fryer, kBubbles);
+        if (!burning) {
+            stopParticles(fryer, slot::kSteam);
+            return;
+        }
+        forChildren(basketOf(fryer), slot::kRaw, [b](Node* piece) {
+            auto* p = dynamic_cast<MSSprite*>(piece);
+            for (int tag : {slot::kCooked, slot::kBurnt})
+                forChildren(p, tag, [](Node* c) {
+                    c->stopAllActions();
+                    c->setScale(1);
+                    c->setVisible(true);
+                });
+            fadeToBurnt(p, slot::kCooked, slot::kBurnt, b);
+        });
+    };
+    hooks.onBurnt = [](MSSprite* fryer) {
+        forChildren(basketOf(fryer), slot::kRaw, [](Node* piece) { piece->setOpacity(0); });
+        burntStartsSmoke(fryer);
+    };
+    fryerLine = SlotCooker(this, cfg(), 3, cpFryers, false, hooks);
+    {
+        // The whole basket flies to the dustbin with its burnt pieces.
+        Plating::Params p;
+        p.targets = rowOf(cpPlates);
+        p.show = [](MSSprite* plate, MSSprite*) {
+            popInPart(plate, kPakora, 0.03f);
+            TapEffect(plate);
+        };
+        p.burntFood = [](MSSprite* fryer) { return basketOf(fryer); };
+        fryerPlating = Plating(this, p);
+    }
+
+    Station storage = feedingStorage(this, cpRawStorage, 7, &fryerLine);
+    storage.startsOneSlot = true;
+    stations.add(storage);
+    stations.add(
+        toppingTapRow(this, cpSauce, cpPlates, kSauceRule, "extra item add.mp3", true, sauceOn));
+    stations.add(toppingTapRow(this, cpCabbage, cpPlates, kCabbageRule, "extra item add.mp3", true,
+                               [](MSSprite* plate) { popInPart(plate, kCabbage, 0.07f); }));
+    Station fryers = cookerRow(this, cpFryers, 3, cpPlates, kPakora, &fryerPlating);
+    fryers.barScale = 1.0f;
+    // At rest the oil bubbles slowly; the basket is out of it.
+    fryers.afterReset = [](MSSprite* fryer) {
+        forChildren(basketOf(fryer), slot::kRaw, [](Node* piece) {
+            forChildren(piece, slot::kBurnt, [](Node* burnt) {
+                burnt->stopAllActions();
+                burnt->setOpacity(0);
+                burnt->setScale(1);
+            });
+        });
+        stopParticles(fryer, slot::kSmoke);
+        restartParticles(fryer, kIdleBubbles);
+    };
+    stations.add(fryers);
+    stations.add(dishRow(this, cpPlates, 5, true, "pick 2_common.mp3", kPakoraRules,
+                         {{kPakora, 2}, {kSauce, 10}, {kCabbage, 14}}));
+
+    for (MSSprite* fryer : cpFryers) resetItem(fryer, -1, -1);
+    for (MSSprite* plate : cpPlates) {
+        resetItem(plate, -1, -1);
+        // Only the plate itself takes taps, not its rim.
+        setHitRect(plate, ownRectOf(plate, pictureRectInParent(plate, 0.5f, 0.5f, 0.95f, 0.85f)));
+    }
+    lockRow(kFryers, cpFryers, cfg());
+    lockRow(kCPPlates, cpPlates, cfg());
+    cpTapList = {cpRawStorage, cpSauce,     cpCabbage,   cpFryers[0], cpFryers[1],
+                 cpFryers[2],  cpPlates[0], cpPlates[1], cpPlates[2]};
+}
+
+// --- Waffle sticks -----------------------------------------------------------------
+
+void QorT33_Lamb::setUpWaffle() {
+    if (!owned(510)) return;
+    createTPSprite(playArea, "QorT33_WaffleRawCloth.png", Vec2(983, 94), 1);
+    waffleOven = stationSprite(playArea, "QorT33_WaffleOven0.png", Vec2(965, 185), 1, 1, 28);
+    layerOn(waffleOven, "QorT33_WaffleOven1.png", 3, slot::kKeep);
+    MSSprite* door = layerOn(waffleOven, "QorT33_WaffleOven_DoorOpen.png", 3, slot::kKeep);
+    door->setName("Door");
+    layerOn(waffleOven, "QorT33_WaffleOvenLight.png", 0, -1, false)->setName("Light");
+    layerOn(waffleOven, "QorT33_WaffleInOven_Raw.png", 1, slot::kRaw, false);
+    layerOn(waffleOven, "QorT33_WaffleInOven_Ready.png", 1, slot::kCooked, false);
+    layerOn(waffleOven, "QorT33_WaffleInOven_Burn.png", 1, slot::kBurnt, false)->setOpacity(0);
+    emitter(waffleOven, SteamPlistData, Vec2(85, 29), 1, 1, slot::kSteam, false);
+    emitter(waffleOven, BurnPlistData, Vec2(85, 29), 1, 1, slot::kSmoke, false);
+    waffleRawStorage = storageOf(cfg(), "QorT33_WaffleRaw", 8, Vec2(1013, 58), 1, 27, -1, {1});
+    createTPSprite(playArea, "QorT33_BaseOvenUp.png", Vec2(911, 76), 1);
+    wafflePlates = spriteRow(kWafflePlates, "QorT33_WafflePlate", kWafflePlateLayers);
+    for (MSSprite* plate : wafflePlates) plate->setAnchorPoint(Vec2(0.5f, 0));
+
+    SlotCooker::Hooks hooks;
+    hooks.onStart = [this](MSSprite* oven, float t, float, bool) {
+        restartParticles(oven, slot::kSteam);
+        forChildren(oven, slot::kRaw, [t](Node* waffle) {
+            waffle->stopAllActions();
+            waffle->setOpacity(255);
+            waffle->setPosition(centreOf(waffle->getParent()));
+            waffle->setVisible(true);
+            waffle->setScale(0);
+            waffle->runAction(ScaleTo::create(0.05f * t, 1.0f));
+        });
+        forChildren(oven, slot::kCooked, [t](Node* baked) {
+            baked->stopAllActions();
+            baked->setOpacity(0);
+            baked->setScale(1);
+            baked->setVisible(true);
+            baked->runAction(FadeIn::create(t));
+        });
+        // The door closes once the waffle is in.
+        oven->runAction(Sequence::create(
+            DelayTime::create(0.05f * t), CallFunc::create([this, oven] {
+                ovenSoundId = playSound("oven run_truck 2.mp3", false);
+                playSound("oven door_truck 2.mp3", false);
+                if (Node* light = oven->getChildByName("Light")) {
+                    light->setVisible(true);
+                    fadeLoop(light, 0.3f, 150, 0.3f, 255);
+                }
+                if (auto* door = dynamic_cast<MSSprite*>(oven->getChildByName("Door")))
+                    door->setSpriteFrame(getSpriteFrame("QorT33_WaffleOven_DoorClose.png"));
+            })));
+    };
+    hooks.onCooked = [this](MSSprite* oven, float b, bool burning) {
+        nextHintStep(0, nullptr);
+        stopParticles(oven, slot::kSteam);
+        if (Node* light = oven->getChildByName("Light")) {
+            light->stopAllActions();
+            light->setVisible(false);
+        }
+        stopEffect(ovenSoundId);
+        playSound("oven door_truck 2.mp3", false);
+        if (auto* door = dynamic_cast<MSSprite*>(oven->getChildByName("Door")))
+            door->setSpriteFrame(getSpriteFrame("QorT33_WaffleOven_DoorOpen.png"));
+        cookedTurnsBurnt(oven, b, burning);
+    };
+    hooks.onBurnt = [](MSSprite* oven) {
+        forChildren(oven, slot::kRaw, [](Node* waffle) { waffle->setOpacity(0); });
+        restartParticles(oven, slot::kSmoke);
+    };
+    ovenLine = SlotCooker(this, cfg(), 12, {waffleOven}, false, hooks);
+    // A baked waffle fills one plate, which squashes by its own scale.
+    ovenPlating = popOnto(wafflePlates, kWaffle, 0.05f, [](MSSprite* plate) {
+        const float s = plate->getScale();
+        plate->runAction(Sequence::create(ScaleTo::create(0.1f, 0.85f * s, 1.3f * s),
+                                          ScaleTo::create(0.1f, 1.15f * s, 0.85f * s),
+                                          ScaleTo::create(0.1f, s)));
+    });
+
+    stations.add(feedingStorage(this, waffleRawStorage, 28, &ovenLine));
+    Station oven = cookerRow(this, {waffleOven}, 12, wafflePlates, kWaffle, &ovenPlating);
+    oven.barScale = 1.0f;
+    oven.afterReset = [](MSSprite* o) {
+        stopParticles(o, slot::kSmoke);
+        forChildren(o, slot::kBurnt, [](Node* burnt) { burnt->setOpacity(0); });
+    };
+    stations.add(oven);
+    stations.add(
+        dishRow(this, wafflePlates, 12, false, "pick 6_common.mp3", kWaffleRules, {{kWaffle, 11}}));
+
+    resetItem(waffleOven, -1, -1);
+    for (MSSprite* plate : wafflePlates) resetItem(plate, -1, -1);
+    lockRow(kWafflePlates, wafflePlates, cfg());
+    // The oven takes taps on its door, not on its top and sides.
+    setHitRect(waffleOven,
+               ownRectOf(waffleOven, pictureRectInParent(waffleOven, 0.25f, 0.5f, 0.75f, 0.7f)));
+    waffleTapList = {waffleRawStorage, wafflePlates[0], wafflePlates[1], wafflePlates[2],
+                     waffleOven};
+}

@@ -1,0 +1,344 @@
+#include "trucks/t34_burger/t34_burger.h"
+
+#include "core/globals.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "engine/actions_ease.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/random.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/t34_burger/t34_cfg.h"
+#include "trucks/t34_burger/t34_kitchen_parts.h"
+
+using namespace engine;
+using namespace t34parts;
+
+namespace {
+
+constexpr int kEndless = 112;  // the action tag of a part's endless jiggle
+
+// picture, parent, position, z
+constexpr DecorRow kDecorations[] = {
+    {"QorT34_BG.png", kOnScene, {568, 320}, 0},
+    {"QorT34_Base1.png", kOnPlayArea, {568, 320}, 1},
+    {"QorT34_Base2.png", kOnPlayArea, {568, 320}, 2},
+};
+
+const SpriteRowSpec kBowls{"QorT34_SoupGlass0.png",
+                           {Vec2(107, 298), Vec2(210, 317), Vec2(154, 375)},
+                           {0.95f, 0.95f, 0.9f},
+                           5,
+                           {4, 3, 2},
+                           8};
+constexpr DishLayer kBowlLayers[] = {{1, kMocktail}, {2, kMocktail}, {3, kLemon}, {4, kLemon}};
+const SpriteRowSpec kChurrosPlates{"QorT34_ChurrosPlate0.png",
+                                   {Vec2(948, 243), Vec2(993, 315), Vec2(904, 342)},
+                                   {1.0f, 0.95f, 0.9f},
+                                   33,
+                                   {4, 3, 2},
+                                   11};
+constexpr DishLayer kChurrosLayers[] = {{1, kChurros},
+                                        {2, kChurros},
+                                        {3, kCream, 0, {0.9f, 0.9f}},
+                                        {4, kChurros},
+                                        {5, kCream, 0, {0.9f, 0.9f}},
+                                        {6, kChurros},
+                                        {7, kCream, 0, {0.9f, 0.9f}},
+                                        {8, kChatni}};
+
+// For ever: every half second a move and turn by a few units from where it
+// started.
+void jiggle(Node* n, int by, int turn, float every) {
+    const Vec2 at = n->getPosition();
+    const float r0 = n->getRotation();
+    Action* a = RepeatForever::create(
+        Sequence::create(CallFunc::create([n, at, r0, by, turn, every] {
+                             Random& rnd = Random::get();
+                             const float x = float(int(at.x) + rnd.uniformInt(-by, by));
+                             const float y = float(int(at.y) + rnd.uniformInt(-by, by));
+                             const float r = r0 + float(turn ? rnd.uniformInt(-turn, turn) : 0);
+                             n->runAction(Spawn::create(MoveTo::create(every, Vec2(x, y)),
+                                                        RotateTo::create(every, r)));
+                         }),
+                         DelayTime::create(0.5f)));
+    a->setTag(kEndless);
+    n->runAction(a);
+}
+
+// A topping bottle pours: its bottle shows the pouring picture, wiggles, hops
+// and swells, and shows its own picture again.
+void pourBottle(MSSprite* storage, const char* pouring, const char* resting) {
+    std::vector<MSSprite*> pieces;
+    for (Node* c : storage->getChildren())
+        if (auto* s = dynamic_cast<MSSprite*>(c)) pieces.push_back(s);
+    if (pieces.size() < 2) return;
+    MSSprite* bottle = pieces[1];
+    bottle->setSpriteFrame(getSpriteFrame(pouring));
+    const float third = 1.0f / 15;
+    bottle->runAction(Sequence::create(RotateTo::create(third, 40), RotateTo::create(third, -40),
+                                       RotateTo::create(third, 0)));
+    bottle->runAction(JumpBy::create(0.2f, Vec2(0, 0), 40, 1));
+    bottle->runAction(EaseBackOut::create(ScaleTo::create(0.24f, 1.0f)));
+    bottle->runAction(Sequence::create(DelayTime::create(0.2f), CallFunc::create([bottle, resting] {
+                                           bottle->setSpriteFrame(getSpriteFrame(resting));
+                                       })));
+}
+
+}  // namespace
+
+std::vector<std::string> QorT34_Burger::truckSounds() const {
+    // The design's list, and the steamer lid's sound, which it plays as well.
+    return {"liquid pour_truck 4.mp3", "extra item add.mp3",      "meat fry_truck 12.mp3",
+            "oven door 2_truck 6.mp3", "halva boil_truck 25.mp3", "oven run 2_truck 6.mp3",
+            "crab fry_truck 3.mp3",    "cream add.mp3",           "dustbin throw.mp3",
+            "pick 6_common.mp3",       "pick 5_common.mp3",       "pick 4_common.mp3",
+            "pick 3_common.mp3",       "pick 2_common.mp3",       "pick 1_common.mp3",
+            "oven door_truck 2.mp3"};
+}
+
+std::span<const DecorRow> QorT34_Burger::decorations() const { return kDecorations; }
+
+std::vector<std::pair<int, Vec2>> QorT34_Burger::barPositions() const {
+    return {{4, {157, 123}},  {13, {834, 31}},  {15, {908, 164}},
+            {16, {870, 261}}, {17, {837, 342}}, {24, {326, 172}},
+            {25, {355, 261}}, {26, {381, 332}}, {30, {1002, 53}}};
+}
+
+void QorT34_Burger::buildStations() {
+    setUpSoup();
+    setUpTB();
+    setUpChurros();
+    setUpSS();
+}
+
+std::vector<std::vector<MSSprite*>> QorT34_Burger::tapOrder() const {
+    return {soupTapList, tbTapList, churrosTapList, ssTapList};
+}
+
+// --- Mocktail ------------------------------------------------------------------------
+
+void QorT34_Burger::setUpSoup() {
+    if (!owned(509)) return;
+    soupPot = stationSprite(playArea, "QorT34_SoupPot0.png", Vec2(90, 97), 6, 0, 4);
+    std::array<MSSprite*, 5> overlays{};
+    for (int n = 1; n <= 5; ++n)
+        overlays[n - 1] = layerOn(soupPot, numbered("QorT34_SoupPot", n), 2, slot::kKeep);
+    overlays[0]->setPosition(Vec2(77, 86));
+    overlays[0]->runAction(frameLoop("QorT34_Pot_SoupAnim", 0, 15, 0.06f));
+    overlays[0]->setTag(slot::kKeepShown);
+    jiggle(overlays[1], 3, 3, 0.5f);
+    jiggle(overlays[2], 3, 3, 0.5f);
+    overlays[1]->setTag(slot::kKeepShown);
+    overlays[2]->setTag(slot::kKeepShown);
+    overlays[2]->setName("Cover");
+    MSSprite* ladle = overlays[3];
+    ladle->setName("Ladle");
+    MSSprite* drop = cornerLayer(ladle, "QorT34_Soup_SpoonPart1.png", Vec2(47, 64), 1, -1, false,
+                                 Vec2(0.5f, 0.1f));
+    MSSprite* stream = cornerLayer(ladle, "QorT34_Soup_SpoonPart2.png", Vec2(57, 2), 1, -1, false,
+                                   Vec2(0.5f, 1.0f));
+    drop->setRotation(35);
+    stream->setRotation(35);
+    drop->setName("Drop");
+    stream->setName("Stream");
+
+    bowls = spriteRow(kBowls, "QorT34_SoupGlass", kBowlLayers);
+    lemonStorage = storageOf(cfg(), "QorT34_SoupLemon", 8, Vec2(137, 215), 5, 8, 17);
+
+    BatchMachine::Hooks hooks;
+    hooks.onStart = [this](float t) {
+        nextHintStep(0, nullptr);
+        auto* ladle = dynamic_cast<MSSprite*>(soupPot->getChildByName("Ladle"));
+        if (Node* cover = soupPot->getChildByName("Cover")) cover->setVisible(false);
+        if (!ladle) return;
+        ladle->stopAllActions();
+        ladle->setRotation(0);
+        ladle->setPosition(centreOf(soupPot));
+        ladle->setVisible(true);
+        Node* drop = ladle->getChildByName("Drop");
+        Node* stream = ladle->getChildByName("Stream");
+        ladle->runAction(Sequence::create(
+            Spawn::create(RotateTo::create(0.1f * t, -35), MoveTo::create(0.1f * t, Vec2(83, 165))),
+            CallFunc::create([this, t, drop, stream] {
+                pourSoundId = playSound("liquid pour_truck 4.mp3", true);
+                for (Node* piece : {drop, stream}) {
+                    if (!piece) continue;
+                    piece->stopAllActions();
+                    piece->setVisible(true);
+                    piece->setScale(1);
+                    piece->runAction(
+                        Sequence::create(ScaleTo::create(0.8f * t, piece == drop ? 0.2f : 0.8f),
+                                         CallFunc::create([piece] { piece->setScale(0); })));
+                }
+            }),
+            MoveTo::create(0.8f * t, Vec2(83, 150)),
+            Spawn::create(RotateTo::create(0.1f * t, 35),
+                          MoveTo::create(0.1f * t, centreOf(soupPot)))));
+    };
+    hooks.fillDish = [this](MSSprite* bowl) {
+        hopOnPart(bowl, kMocktail, 0.01f, 1.2f);
+        TapEffect(bowl);
+        playSound("extra item add.mp3", false);
+        bowl->setActionStep(1);
+        bowl->setVisible(true);
+        updateRecipe(bowl);
+    };
+    hooks.onDone = [this] {
+        nextHintStep(0, nullptr);
+        stopEffect(pourSoundId);
+        resetItem(soupPot, -1, -1);
+    };
+    BatchOptions options;
+    options.openHoldersOnly = true;
+    options.runWhenFull = true;  // a batch with every bowl full is lost
+    soupLine = BatchMachine(this, cfg(), 8, soupPot, bowls, hooks, options);
+    Station pot{StationRole::Machine, {soupPot}, 8};
+    pot.targets = rowOf(bowls);
+    pot.reset = SlotReset::StateOnly;
+    pot.barScale = 1.0f;
+    pot.tap = [this](MSSprite*) { soupLine.start(); };
+    // At rest the ladle is put away and the pot's cover is on.
+    pot.afterReset = [](MSSprite* p) {
+        p->setVisible(true);
+        p->setScale(1);
+        if (Node* ladle = p->getChildByName("Ladle")) {
+            ladle->stopAllActions();
+            ladle->setVisible(false);
+            for (Node* piece : ladle->getChildren()) piece->setVisible(false);
+        }
+        if (Node* cover = p->getChildByName("Cover")) cover->setVisible(true);
+    };
+    stations.add(pot);
+    Station bowlRow = dishRow(this, bowls, 8, true, "pick 5_common.mp3", kMocktailRules,
+                              {{kMocktail, 14}, {kLemon, 17}});
+    stations.add(bowlRow);
+    stations.add(toppingTapRow(this, lemonStorage, bowls, kLemonRule, "extra item add.mp3", true,
+                               [](MSSprite* bowl) { hopOnPart(bowl, kLemon, 0.03f); }));
+    resetItem(soupPot, -1, -1);
+    for (MSSprite* bowl : bowls) resetItem(bowl, -1, -1);
+    lockRow(kBowls, bowls, cfg());
+    soupTapList = {soupPot, bowls[0], bowls[2], bowls[1], lemonStorage};
+}
+
+// --- Churros -------------------------------------------------------------------------
+
+void QorT34_Burger::setUpChurros() {
+    if (!owned(511)) return;
+    churrosFryer = stationSprite(playArea, "QorT34_ChurrosFryer0.png", Vec2(1060, 60), 7, 0, 30);
+    layerOn(churrosFryer, "QorT34_ChurrosFryer2.png", 2, slot::kKeep);
+    MSSprite* oil = createTPSprite(churrosFryer, "QorT34_ChurrosFryer1.png", Vec2(72, 85), 0);
+    oil->setTag(slot::kKeepShown);
+    oil->runAction(frameLoop("QorT34_Churros_OilAnim", 0, 10, 0.08f));
+    layerOn(churrosFryer, "QorT34_Churros_Raw.png", 0, slot::kRaw, false);
+    layerOn(churrosFryer, "QorT34_Churros_Ready.png", 0, slot::kCooked, false);
+    emitter(churrosFryer, "PJFFOilConti.plist", Vec2(65, 86), 1, 1, slot::kKeepShown, true);
+    emitter(churrosFryer, "PJFFOilOnAction.plist", Vec2(70, 90), 1, 1, slot::kSmoke, false);
+    emitter(churrosFryer, SteamPlistData, Vec2(78, 85), 1, 1, slot::kSteam, false);
+    chatniStorage = storageOf(cfg(), "QorT34_ChurrosSauce", 2, Vec2(980, 175), 6, 31, 16);
+    creamStorage = storageOf(cfg(), "QorT34_ChurrosCream", 2, Vec2(1087, 173), 6, 32, 18);
+    churrosPlates = spriteRow(kChurrosPlates, "QorT34_ChurrosPlate", kChurrosLayers);
+
+    BatchMachine::Hooks hooks;
+    hooks.onStart = [this](float c) {
+        churrosPlated = false;
+        restartParticles(churrosFryer, slot::kSteam);
+        restartParticles(churrosFryer, slot::kSmoke);
+        const Vec2 centre = centreOf(churrosFryer);
+        forChildren(churrosFryer, slot::kRaw, [c, centre](Node* raw) {
+            raw->stopAllActions();
+            raw->setPosition(centre);
+            raw->setVisible(true);
+            raw->setOpacity(150);
+            raw->setScale(0.7f);
+            raw->runAction(Spawn::create(ScaleTo::create(c, 1.0f), FadeTo::create(c, 255)));
+            jiggle(raw, 1, 0, 0.2f);
+        });
+        forChildren(churrosFryer, slot::kCooked, [c, centre](Node* fried) {
+            fried->stopAllActions();
+            fried->setPosition(centre);
+            fried->setOpacity(0);
+            fried->setScale(1);
+            fried->setVisible(true);
+            fried->runAction(FadeIn::create(c));
+        });
+        churrosSoundId = playSound("crab fry_truck 3.mp3", false);
+    };
+    hooks.fillDish = [this](MSSprite* plate) {
+        hopOnPart(plate, kChurros, 0.05f);
+        TapEffect(plate);
+        plate->setActionStep(plate->getActionStep() + 1);
+        updateRecipe(plate);
+        churrosPlated = true;
+    };
+    hooks.onDone = [this] {
+        stopEffect(churrosSoundId);
+        if (churrosPlated) playSound("extra item add.mp3", false);
+        resetItem(churrosFryer, -1, -1);
+    };
+    BatchOptions options;
+    options.openHoldersOnly = true;
+    options.runWhenFull = true;  // a batch with every plate full is lost
+    churrosLine = BatchMachine(this, cfg(), 11, churrosFryer, churrosPlates, hooks, options);
+
+    Station fryer{StationRole::Machine, {churrosFryer}, 11};
+    fryer.reset = SlotReset::StateOnly;
+    fryer.barScale = 1.0f;
+    // At rest the oil bubbles slowly and holds no churros.
+    fryer.afterReset = [](MSSprite* f) {
+        f->setVisible(true);
+        f->setScale(1);
+        for (int tag : {slot::kRaw, slot::kCooked})
+            forChildren(f, tag, [](Node* c) {
+                c->stopAllActions();
+                c->setVisible(false);
+                c->setScale(1);
+                c->setOpacity(255);
+            });
+        stopParticles(f, slot::kSteam);
+    };
+    stations.add(fryer);
+    Station plates = dishRow(this, churrosPlates, 11, true, "pick 3_common.mp3", kChurrosRules,
+                             {{kChurros, 15}, {kChatni, 16}, {kCream, 18}});
+    plates.selfFilling = true;
+    // An emptied plate asks the fryer for the next batch.
+    plates.afterReset = [this](MSSprite*) { churrosLine.refill(); };
+    stations.add(plates);
+    Station chatni = toppingTapRow(this, chatniStorage, churrosPlates, kChatniRule, "cream add.mp3",
+                                   true, [this](MSSprite* plate) {
+                                       hopOnPart(plate, kChatni, 0.03f);
+                                       pourBottle(chatniStorage, "QorT34_ChurrosSauce3.png",
+                                                  "QorT34_ChurrosSauce2.png");
+                                   });
+    stations.add(chatni);
+    Station cream = toppingTapRow(this, creamStorage, churrosPlates, kCreamRule, "cream add.mp3",
+                                  true, [this](MSSprite* plate) {
+                                      hopOnPart(plate, kCream, 0.03f, 1, 0);
+                                      pourBottle(creamStorage, "QorT34_ChurrosCream3.png",
+                                                 "QorT34_ChurrosCream2.png");
+                                  });
+    stations.add(cream);
+    resetItem(churrosFryer, -1, -1);
+    for (MSSprite* plate : churrosPlates) resetItem(plate, -1, -1);
+    lockRow(kChurrosPlates, churrosPlates, cfg());
+    churrosTapList = {chatniStorage, creamStorage, churrosPlates[0], churrosPlates[1],
+                      churrosPlates[2]};
+}
+
+void QorT34_Burger::churrosPotProcess() {
+    if (churrosFryer) churrosLine.start();
+}
+
+// --- Start of play -----------------------------------------------------------------
+
+void QorT34_Burger::autoActions() {
+    if (owned(511)) churrosPotProcess();
+}
+
+std::vector<TruckLayer::UnlockHint> QorT34_Burger::unlockHints() const {
+    return {{17, lemonStorage}, {4, tomatoStorage}, {3, cucumberStorage}, {16, chatniStorage},
+            {18, creamStorage}, {5, grapesStorage}, {0, cabbageStorage}};
+}

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/ms_sprite.h"
+#include "trucks/framework/framed_kitchen.h"
+#include "trucks/framework/plating.h"
+#include "trucks/framework/stations.h"
+#include "trucks/framework/stock_buffer.h"
+
+class QorT34_Cfg;
+
+// The burger truck of world 10, on the frame it shares with the lamb truck: a
+// soup pot the player starts whose batch pours mocktail into every empty bowl,
+// with lemon; tikki pans whose tikki goes onto a plate that holds a bun from
+// the bread storage, which a bread oven started from the raw bread fills, then
+// tomato and cucumber; a churros fryer that fries for every empty plate by
+// itself, with chatni and cream; and a steamer whose sandwiches go onto plates
+// with grapes and cabbage. Rows are indexed 0..2 here; the sprites carry the
+// slot numbers 1..3.
+class QorT34_Burger : public KitchenScene<QorT34_Burger, QorT34_Cfg, FramedKitchen> {
+public:
+    // A churros batch while the fryer is idle (and a plate is empty).
+    void churrosPotProcess();
+
+    // TruckLayer
+    void autoActions() override;
+    std::vector<UnlockHint> unlockHints() const override;
+    std::vector<std::string> truckSounds() const override;
+
+    // Station sprites, for tests.
+    MSSprite* getSoupPot() const { return soupPot; }
+    MSSprite* getBowl(int i) const { return bowls[i]; }
+    MSSprite* getPan(int i) const { return pans[i]; }
+    MSSprite* getBurgerPlate(int i) const { return burgerPlates[i]; }
+    MSSprite* getBreadOven() const { return breadOven; }
+    MSSprite* getBreadStorage() const { return breadStorage; }
+    const StockBuffer& getBunStock() const { return bunStock; }
+    MSSprite* getChurrosFryer() const { return churrosFryer; }
+    MSSprite* getChurrosPlate(int i) const { return churrosPlates[i]; }
+    MSSprite* getSteamer(int i) const { return steamers[i]; }
+    MSSprite* getSandwichPlate(int i) const { return sandwichPlates[i]; }
+
+private:
+    friend class KitchenScene<QorT34_Burger, QorT34_Cfg, FramedKitchen>;
+    QorT34_Burger() : KitchenScene(34) {}
+
+    // FramedKitchen
+    std::span<const DecorRow> decorations() const override;
+    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
+    void buildStations() override;
+    std::vector<std::vector<MSSprite*>> tapOrder() const override;
+    void buildTutorials() override;
+
+    void setUpSoup();
+    void setUpTB();
+    void setUpBread();
+    void setUpChurros();
+    void setUpSS();
+
+    // Mocktail.
+    MSSprite* soupPot = nullptr;
+    MSSprite* lemonStorage = nullptr;
+    std::array<MSSprite*, 3> bowls{};
+    std::vector<MSSprite*> soupTapList;
+    BatchMachine soupLine;
+    int pourSoundId = 0;
+
+    // Monster burger.
+    MSSprite* tikkiStorage = nullptr;
+    MSSprite* tomatoStorage = nullptr;
+    MSSprite* cucumberStorage = nullptr;
+    MSSprite* rawBreadStorage = nullptr;
+    MSSprite* breadStorage = nullptr;
+    MSSprite* breadOven = nullptr;
+    std::array<MSSprite*, 3> pans{}, burgerPlates{}, buns{};
+    std::vector<MSSprite*> tbTapList;
+    SlotCooker panLine;
+    Plating panPlating;
+    StockBuffer bunStock;
+    BatchMachine ovenLine;
+    std::array<int, 3> fryingSoundIds{};
+
+    // Churros.
+    MSSprite* churrosFryer = nullptr;
+    MSSprite* chatniStorage = nullptr;
+    MSSprite* creamStorage = nullptr;
+    std::array<MSSprite*, 3> churrosPlates{};
+    std::vector<MSSprite*> churrosTapList;
+    BatchMachine churrosLine;
+    int churrosSoundId = 0;
+    bool churrosPlated = false;  // the last batch filled a plate
+
+    // Spooky sandwich.
+    MSSprite* rawSandwichStorage = nullptr;
+    MSSprite* grapesStorage = nullptr;
+    MSSprite* cabbageStorage = nullptr;
+    std::array<MSSprite*, 3> steamers{}, sandwichPlates{};
+    std::vector<MSSprite*> ssTapList;
+    SlotCooker steamLine;
+    Plating steamPlating;
+    std::array<int, 3> steamSoundIds{};
+};

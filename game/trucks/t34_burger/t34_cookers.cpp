@@ -1,0 +1,411 @@
+// The burger truck's cooking lines: tikki pans with the burger plates and the
+// bread oven that fills the bread storage with buns, and the sandwich
+// steamer with its plates.
+#include "core/custom_actions.h"
+#include "core/globals.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/random.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/t34_burger/t34_burger.h"
+#include "trucks/t34_burger/t34_cfg.h"
+#include "trucks/t34_burger/t34_kitchen_parts.h"
+
+using namespace engine;
+using namespace t34parts;
+
+namespace {
+
+constexpr int kGlow = 1208;
+constexpr int kEndless = 112;
+const SpriteRowSpec kPans{"QorT34_BurgerPan0.png",
+                          {Vec2(836, 133), Vec2(808, 223), Vec2(781, 304)},
+                          {1.0f, 0.9f, 0.81f},
+                          15,
+                          {5, 4, 3},
+                          9};
+const SpriteRowSpec kBurgerPlates{"QorT34_BurgerPlate0.png",
+                                  {Vec2(563, 179), Vec2(566, 263), Vec2(566, 343)},
+                                  {1.0f, 0.9f, 0.82f},
+                                  18,
+                                  {4, 3, 2},
+                                  13};
+constexpr DishLayer kBurgerLayers[] = {
+    {1, kTomato},   {2, kTomato},   {3, kTomato},   {4, kBun},    {5, kCucumber}, {6, kCucumber},
+    {7, kCucumber}, {8, kCucumber}, {9, kCucumber}, {10, kTikki}, {11, kTopBun}};
+const SpriteRowSpec kSteamers{"QorT34_SS_Pan0.png",
+                              {Vec2(283, 175), Vec2(313, 256), Vec2(338, 331)},
+                              {1.0f, 0.9f, 0.8f},
+                              24,
+                              {4, 3, 2},
+                              10};
+const SpriteRowSpec kSandwichPlates{"QorT34_SS_Plate0.png",
+                                    {Vec2(415, 188), Vec2(430, 279), Vec2(443, 344)},
+                                    {1.0f, 0.9f, 0.8f},
+                                    27,
+                                    {4, 3, 2},
+                                    12};
+constexpr DishLayer kSandwichLayers[] = {{1, kCabbage}, {2, kSandwich}, {3, kGrapes},
+                                         {4, kGrapes},  {5, kGrapes},   {6, kGrapes},
+                                         {7, kGrapes},  {8, kGrapes},   {9, slot::kKeep}};
+const Vec2 kLidOff(87, 123);
+
+// The tikki shakes in the oil for as long as it is in the pan.
+void sizzle(Node* tikki, const Vec2& at) {
+    Action* a = RepeatForever::create(
+        Sequence::create(CallFunc::create([tikki, at] {
+                             Random& rnd = Random::get();
+                             const Vec2 to(float(int(at.x + float(rnd.uniformInt(-1, 1)))),
+                                           float(int(at.y + float(rnd.uniformInt(-1, 1)))));
+                             tikki->runAction(MoveTo::create(0.2f, to));
+                         }),
+                         DelayTime::create(0.5f)));
+    a->setTag(kEndless);
+    tikki->runAction(a);
+}
+
+}  // namespace
+
+// --- Monster burger ----------------------------------------------------------------
+
+void QorT34_Burger::setUpTB() {
+    if (!owned(505)) return;
+    tikkiStorage = storageOf(cfg(), "QorT34_BurgerTikiRaw", 6, Vec2(915, 53), 1, 9, -1, {4, 6});
+    tomatoStorage = storageOf(cfg(), "QorT34_BurgerTomato", 7, Vec2(686, 327), 2, 10, 4);
+    cucumberStorage = storageOf(cfg(), "QorT34_BurgerCucumber", 6, Vec2(699, 252), 2, 11, 3);
+    createTPSprite(playArea, "QorT34_Meat_Stove.png", Vec2(832, 229), 2);
+
+    pans = spriteRow(kPans);
+    for (MSSprite* pan : pans) {
+        pan->setAnchorPoint(Vec2(0.35f, 0.30f));
+        layerOn(pan, "QorT34_BurgerPan1.png", 3, slot::kKeep);
+        createTPSprite(pan, "QorT34_Tikki_OilAnim0.png", Vec2(59, 87), 0)->setTag(slot::kKeepShown);
+        layerOn(pan, "QorT34_TikkiInPan_Raw.png", 1, slot::kRaw, false);
+        layerOn(pan, "QorT34_TikkiInPan_Ready.png", 1, slot::kCooked, false);
+        layerOn(pan, "QorT34_TikkiInPan_Burn.png", 1, slot::kBurnt, false)->setOpacity(0);
+        emitter(pan, SteamPlistData, centreOf(pan), 2, 1, slot::kSteam, false);
+        emitter(pan, BurnPlistData, centreOf(pan), 2, 1, slot::kSmoke, false);
+    }
+    burgerPlates = spriteRow(kBurgerPlates, "QorT34_BurgerPlate", kBurgerLayers);
+
+    SlotCooker::Hooks hooks;
+    hooks.onStart = [this](MSSprite* pan, float t, float, bool) {
+        const Vec2 rest = centreOf(pan) + Vec2(0, 17);
+        forChildren(pan, slot::kRaw, [this, pan, t, rest](Node* tikki) {
+            tikki->stopAllActions();
+            tikki->setOpacity(255);
+            tikki->setPosition(Vec2(52, 113));
+            tikki->setScale(1);
+            tikki->setRotation(-40);
+            tikki->setVisible(true);
+            tikki->runAction(Sequence::create(
+                Spawn::create(RotateTo::create(0.05f * t, 0), MoveTo::create(0.05f * t, rest)),
+                CallFunc::create([this, pan, tikki, rest] {
+                    fryingSoundIds[pan->getIndex() - 1] = playSound("meat fry_truck 12.mp3", false);
+                    restartParticles(pan, slot::kSteam);
+                    sizzle(tikki, rest);
+                })));
+        });
+        forChildren(pan, slot::kKeepShown, [t](Node* oil) {
+            oil->stopAllActions();
+            oil->setScale(1);
+            oil->setOpacity(255);
+            oil->setVisible(true);
+            oil->runAction(
+                Sequence::create(ScaleTo::create(0.9f * t, 0.85f), ScaleTo::create(0.1f * t, 0)));
+        });
+        forChildren(pan, slot::kCooked, [t, rest](Node* ready) {
+            ready->stopAllActions();
+            ready->setPosition(rest);
+            ready->setOpacity(0);
+            ready->setScale(1);
+            ready->setVisible(true);
+            ready->runAction(Sequence::create(DelayTime::create(0.9f * t), FadeTo::create(0, 255)));
+        });
+        // Tossed once near the end: the pan lifts and tips, the tikki turns over.
+        const float s = pan->getScale();
+        const Vec2 home = pan->getPosition();
+        pan->runAction(Sequence::create(
+            DelayTime::create(0.8f * t),
+            Spawn::create(RotateTo::create(0.05f * t, -6), ScaleTo::create(0.05f * t, s, s + 0.2f),
+                          MoveTo::create(0.05f * t, home + Vec2(20, 35))),
+            Spawn::create(RotateTo::create(0.05f * t, 0), ScaleTo::create(0.05f * t, s),
+                          MoveTo::create(0.05f * t, home))));
+    };
+    hooks.onCooked = [this](MSSprite* pan, float b, bool burning) {
+        stopEffect(fryingSoundIds[pan->getIndex() - 1]);
+        nextHintStep(0, nullptr);
+        if (!burning) return;
+        forChildren(pan, slot::kBurnt,
+                    [pan](Node* burnt) { burnt->setPosition(centreOf(pan) + Vec2(0, 17)); });
+        cookedTurnsBurnt(pan, b, burning);
+    };
+    hooks.onBurnt = [](MSSprite* pan) {
+        forChildren(pan, slot::kRaw, [](Node* tikki) { tikki->setOpacity(0); });
+        forChildren(pan, slot::kCooked, [](Node* ready) { ready->setOpacity(0); });
+        burntStartsSmoke(pan);
+    };
+    panLine = SlotCooker(this, cfg(), 9, pans, false, hooks);
+
+    // The tikki goes onto a plate that holds a bun and nothing more; the top
+    // bun then lies on it.
+    Plating::Params plating;
+    plating.targets = rowOf(burgerPlates);
+    plating.accepts = [](MSSprite* plate) {
+        return !plate->getIsBusy() && plate->getActionStep() == 1 && hasPart(plate, kBun) &&
+               !hasPart(plate, kTikki);
+    };
+    plating.show = [](MSSprite* plate, MSSprite*) {
+        hopOnPart(plate, kTikki, 0.03f, 1.2f);
+        for (MSSprite* top : childrenTagged(plate, kTopBun)) {
+            if (top->getActionStep() != 1) continue;
+            top->stopAllActions();
+            top->setVisible(true);
+            top->setActionStep(2);
+            top->runAction(MoveTo::create(0.1f, Vec2(0, 0)));
+        }
+        TapEffect(plate);
+    };
+    panPlating = Plating(this, plating);
+
+    Station storage = feedingStorage(this, tikkiStorage, 15, &panLine);
+    storage.startsOneSlot = true;
+    stations.add(storage);
+    setUpBread();
+    stations.add(toppingTapRow(this, tomatoStorage, burgerPlates, kTomatoRule, "extra item add.mp3",
+                               true, [](MSSprite* plate) { hopOnPart(plate, kTomato, 0.03f); }));
+    stations.add(toppingTapRow(this, cucumberStorage, burgerPlates, kCucumberRule,
+                               "extra item add.mp3", true,
+                               [](MSSprite* plate) { hopOnPart(plate, kCucumber, 0.03f); }));
+    Station pansStation = cookerRow(this, pans, 9, burgerPlates, kTikki, &panPlating);
+    pansStation.needsOnDish = {kBun};
+    // At rest the oil is out of the pan and the tikki back in its middle.
+    pansStation.afterReset = [](MSSprite* pan) {
+        forChildren(pan, slot::kKeepShown, [](Node* oil) {
+            oil->stopAllActions();
+            oil->setScale(1);
+            oil->setVisible(false);
+        });
+        forChildren(pan, slot::kRaw, [pan](Node* tikki) {
+            tikki->setPosition(centreOf(pan));
+            tikki->setOpacity(255);
+        });
+        forChildren(pan, slot::kBurnt, [](Node* burnt) { burnt->setOpacity(0); });
+        stopParticles(pan, slot::kSteam);
+        stopParticles(pan, slot::kSmoke);
+    };
+    cookerLine(pansStation, kPans, pans,
+               dishRow(this, burgerPlates, 13, true, "pick 2_common.mp3", kBurgerRules,
+                       {{kBun, 1}, {kTikki, 2}, {kCucumber, 3}, {kTomato, 4}}),
+               kBurgerPlates, burgerPlates, cfg());
+    tbTapList = {rawBreadStorage, breadStorage,    tikkiStorage,   cucumberStorage,
+                 tomatoStorage,   pans[0],         pans[1],        pans[2],
+                 burgerPlates[0], burgerPlates[1], burgerPlates[2]};
+}
+
+// The bread oven bakes buns into the bread storage, started from the raw
+// bread; the bread storage puts a bun on the first empty plate.
+void QorT34_Burger::setUpBread() {
+    rawBreadStorage =
+        storageOf(cfg(), "QorT34_BurgerBreadRaw", 6, Vec2(616, 64), 1, 12, -1, {3, 6});
+    breadStorage = stationSprite(playArea, "QorT34_TB_BreadStorage0.png", Vec2(711, 170), 5, 0, 14);
+    cornerLayer(breadStorage, "QorT34_TB_BreadStorage1.png", 1, slot::kKeep)->setName("NotJump");
+    for (int n = 0; n < 3; ++n)
+        buns[n] =
+            cornerLayer(breadStorage, numbered("QorT34_TB_Bread", n), Vec2(0, 0), 0, -1, false);
+    breadOven = stationSprite(playArea, "QorT34_BreadOven0.png", Vec2(769, 95), 1, 0, 13);
+    cornerLayer(breadOven, "QorT34_BreadOven1.png", Vec2(0, 0), 0, slot::kRaw, false);
+    cornerLayer(breadOven, "QorT34_BreadOven2.png", Vec2(0, 0), 0, slot::kCooked, false);
+    const Size size = breadOven->getContentSize();
+    emitter(breadOven, SteamPlistData, Vec2(size.width / 2, size.height / 2 - 55), 1, 0.7f,
+            slot::kSteam, false);
+    cornerLayer(breadOven, "QorT34_BreadOvenRedIMG.png", Vec2(24, 9), 0, kGlow, true)
+        ->setOpacity(0);
+    layerOn(breadOven, "QorT34_BreadOven3.png", 1, slot::kKeep)->setName("Door");
+    layerOn(breadOven, "QorT34_BreadOven4.png", 2, slot::kKeep);
+
+    StockBuffer::Hooks look;
+    look.show = [this](MSSprite* bun) {
+        if (!breadStorage->isVisible() || breadStorage->getOpacity() != 255) return;
+        float d = 0;
+        for (MSSprite* b : buns)
+            if (b == bun)
+                break;
+            else if (b->isVisible())
+                d += 0.03f;
+        hopOn(bun, d, 1.2f);
+        bun->setActionStep(0);
+    };
+    look.clear = [](MSSprite* bun) { bun->setVisible(false); };
+    bunStock = StockBuffer(cfg(), 7, buns, look);
+    bunStock.takeFirst = true;
+    lockSlotsAbove(buns, cfg(), 7);
+
+    BatchMachine::Hooks hooks;
+    hooks.onStart = [this](float b) {
+        jumpEffectItem(rawBreadStorage, 0.04f);
+        nextHintStep(0, nullptr);
+        restartParticles(breadOven, slot::kSteam);
+        forChildren(breadOven, slot::kRaw, [b](Node* dough) {
+            dough->stopAllActions();
+            dough->setOpacity(255);
+            dough->setVisible(true);
+            dough->setScale(0);
+            dough->runAction(ScaleTo::create(0.1f, 1.0f));
+            dough->runAction(
+                Sequence::create(DelayTime::create(0.9f * b), FadeOut::create(0.1f * b)));
+        });
+        forChildren(breadOven, slot::kCooked, [b](Node* bun) {
+            bun->stopAllActions();
+            bun->setOpacity(0);
+            bun->setScale(1);
+            bun->setVisible(true);
+            bun->runAction(FadeIn::create(b));
+        });
+        if (auto* door = dynamic_cast<MSSprite*>(breadOven->getChildByName("Door")))
+            door->setSpriteFrame(getSpriteFrame("QorT34_BreadOven3_1.png"));
+        Random& rnd = Random::get();
+        const float up = float(rnd.uniformReal(0.6, 0.8));
+        const float down = float(rnd.uniformReal(0.6, 0.8));
+        forChildren(breadOven, kGlow, [up, down](Node* glow) {
+            glow->stopAllActions();
+            glow->runAction(RepeatForever::create(
+                Sequence::create(FadeTo::create(up, 250), FadeTo::create(down, 80))));
+        });
+        playSound("oven door 2_truck 6.mp3", false);
+        runAction(SoundAction::create("oven run 2_truck 6.mp3", b, 0));
+        TapEffect(breadOven);
+    };
+    hooks.onDone = [this] { stopParticles(breadOven, slot::kSteam); };
+    // The raw bread starts the oven, which no tap reaches itself; at rest it
+    // is dark and empty, its door open.
+    stockMachine(ovenLine, {rawBreadStorage, breadOven, breadStorage, 7, &bunStock}, cfg(), hooks,
+                 [](MSSprite* o) {
+                     forChildren(o, kGlow, [](Node* glow) {
+                         glow->stopAllActions();
+                         glow->setOpacity(0);
+                     });
+                     for (int tag : {slot::kRaw, slot::kCooked})
+                         forChildren(o, tag, [](Node* c) {
+                             c->stopAllActions();
+                             c->setVisible(false);
+                         });
+                     if (auto* door = dynamic_cast<MSSprite*>(o->getChildByName("Door")))
+                         door->setSpriteFrame(getSpriteFrame("QorT34_BreadOven3.png"));
+                 });
+    // A bun starts an empty plate; its top half waits beside it for the tikki.
+    stations.add(stockToppingRow(this, breadStorage, burgerPlates, kBunRule, &bunStock,
+                                 "extra item add.mp3", [](MSSprite* plate) {
+                                     hopOnPart(plate, kBun, 0.03f, 1.2f);
+                                     for (MSSprite* top : childrenTagged(plate, kTopBun))
+                                         hopOn(top, 0.03f, 1.2f, 30, Vec2(0, -20));
+                                 }));
+    if (cfg()->getItemDetails(7).level < 1) {
+        lockStation(breadOven);
+        lockStation(breadStorage);
+    }
+}
+
+// --- Spooky sandwich ---------------------------------------------------------------
+
+void QorT34_Burger::setUpSS() {
+    if (!owned(501)) return;
+    rawSandwichStorage = storageOf(cfg(), "QorT34_SS_BreaRaw", 3, Vec2(218, 57), 6, 21, -1);
+    cabbageStorage = storageOf(cfg(), "QorT34_SS_Cabbage", 4, Vec2(344, 58), 1, 23, 0, {4});
+    grapesStorage = storageOf(cfg(), "QorT34_SS_Grapes", 8, Vec2(465, 55), 1, 22, 5, {8});
+    createTPSprite(playArea, "QorT34_SS_Stove.png", Vec2(301, 243), 2);
+
+    steamers = spriteRow(kSteamers);
+    for (MSSprite* slot : steamers) {
+        layerOn(slot, "QorT34_SS_Pan1.png", 1, slot::kRaw, false);
+        layerOn(slot, "QorT34_SS_Pan2.png", 1, slot::kCooked, false);
+        layerOn(slot, "QorT34_SS_Pan3.png", 1, slot::kBurnt, false)->setOpacity(0);
+        const Vec2 steamAt = centreOf(slot) + Vec2(10, 0);
+        emitter(slot, SteamPlistData, steamAt, 2, 1, slot::kSteam, false);
+        emitter(slot, BurnPlistData, steamAt, 2, 1, slot::kSmoke, false);
+        layerOn(slot, "QorT34_SS_Pan4.png", 2, -1, false)->setName("Lid");
+    }
+    sandwichPlates = spriteRow(kSandwichPlates, "QorT34_SS_Plate", kSandwichLayers);
+
+    SlotCooker::Hooks hooks;
+    hooks.onStart = [this](MSSprite* slot, float h, float, bool) {
+        const float s = slot->getScale();
+        slot->runAction(RepeatForever::create(
+            Sequence::create(ScaleTo::create(0.1f, s + 0.01f), ScaleTo::create(0.1f, s))));
+        Node* lid = slot->getChildByName("Lid");
+        forChildren(slot, slot::kRaw, [this, slot, lid, h](Node* bread) {
+            bread->stopAllActions();
+            bread->setVisible(true);
+            bread->setOpacity(255);
+            bread->setScale(0);
+            bread->runAction(Sequence::create(
+                ScaleTo::create(0.05f * h, 1.0f), CallFunc::create([this, slot, lid, h] {
+                    restartParticles(slot, slot::kSteam);
+                    if (lid) {
+                        lid->stopAllActions();
+                        lid->setVisible(true);
+                        lid->setRotation(40);
+                        lid->setPosition(kLidOff);
+                        lid->runAction(Spawn::create(MoveTo::create(0.05f * h, centreOf(slot)),
+                                                     RotateTo::create(0.05f * h, 0)));
+                    }
+                    playSound("oven door_truck 2.mp3", false);
+                    steamSoundIds[slot->getIndex() - 1] =
+                        playSound("halva boil_truck 25.mp3", false);
+                }),
+                DelayTime::create(0.8f * h), CallFunc::create([lid, h] {
+                    playSound("oven door_truck 2.mp3", false);
+                    if (lid)
+                        lid->runAction(
+                            Sequence::create(Spawn::create(MoveTo::create(0.05f * h, kLidOff),
+                                                           RotateTo::create(0.05f * h, 40)),
+                                             Hide::create()));
+                })));
+        });
+        forChildren(slot, slot::kCooked, [h](Node* cooked) {
+            cooked->stopAllActions();
+            cooked->setOpacity(0);
+            cooked->setScale(1);
+            cooked->setVisible(true);
+            cooked->runAction(FadeIn::create(h));
+        });
+    };
+    hooks.onCooked = [this](MSSprite* slot, float q, bool burning) {
+        stopEffect(steamSoundIds[slot->getIndex() - 1]);
+        stopParticles(slot, slot::kSteam);
+        nextHintStep(0, nullptr);
+        cookedTurnsBurnt(slot, q, burning);
+    };
+    hooks.onBurnt = [](MSSprite* slot) {
+        forChildren(slot, slot::kRaw, [](Node* bread) { bread->setOpacity(0); });
+        forChildren(slot, slot::kCooked, [](Node* cooked) { cooked->setOpacity(0); });
+        restartParticles(slot, slot::kSmoke);
+    };
+    steamLine = SlotCooker(this, cfg(), 10, steamers, false, hooks);
+    steamPlating =
+        popOnto(sandwichPlates, kSandwich, 0.03f, [](MSSprite* plate) { TapEffect(plate); });
+
+    Station storage = feedingStorage(this, rawSandwichStorage, 24, &steamLine);
+    storage.startsOneSlot = true;
+    stations.add(storage);
+    stations.add(toppingTapRow(this, grapesStorage, sandwichPlates, kGrapesRule,
+                               "extra item add.mp3", true,
+                               [](MSSprite* plate) { hopOnPart(plate, kGrapes, 0.03f); }));
+    stations.add(toppingTapRow(this, cabbageStorage, sandwichPlates, kCabbageRule,
+                               "extra item add.mp3", true,
+                               [](MSSprite* plate) { hopOnPart(plate, kCabbage, 0.03f); }));
+    cookerLine(cookerRow(this, steamers, 10, sandwichPlates, kSandwich, &steamPlating), kSteamers,
+               steamers,
+               dishRow(this, sandwichPlates, 12, true, "pick 1_common.mp3", kSandwichRules,
+                       {{kSandwich, 6}, {kGrapes, 5}, {kCabbage, 0}}),
+               kSandwichPlates, sandwichPlates, cfg());
+    ssTapList = {rawSandwichStorage, cabbageStorage,    grapesStorage,
+                 steamers[0],        steamers[1],       steamers[2],
+                 sandwichPlates[0],  sandwichPlates[1], sandwichPlates[2]};
+}

@@ -1,0 +1,244 @@
+// The frame the last trucks share, on a small fixture kitchen: the play area
+// built in the frame's order from the kitchen's tables, rows of three sprites
+// from a table row with their layers and locks, parts that pop onto a dish,
+// cooked food popped onto the first empty dish, a machine started from a
+// storage whose batch fills a stock, and the lesson rows.
+#include "trucks/framework/framed_kitchen.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/globals.h"
+#include "core/item.h"
+#include "game/core/core_vis_fixture.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/framework/stock_buffer.h"
+#include "trucks/framework/table_config.h"
+
+namespace {
+
+constexpr int kTruck = 35;  // not built: nothing else writes its items
+constexpr int kFood = 1101, kTopping = 1102;
+constexpr int kPlates = 0, kOven = 1;
+
+// Two plates open at level 1; an oven that bakes two buns in 2 s.
+const ItemRow kItems[] = {{0, "Plate", "Plate", "", 1, {0, 10}, {}, {}, {}, {2, 3}},
+                          {1, "Oven", "Oven", "", 1, {0, 10}, {}, {2, 2}, {0, 0}, {2, 3}}};
+const TruckTables kTables{kTruck, 1, kItems, {}, {}, {}, {}, {}, {}, {}, {}};
+const std::vector<RecipeRule> kRules = {{502, {kFood, kTopping}, {}}, {501, {kFood}, {kTopping}}};
+
+class FixtureConfig : public TableTruckConfig {
+public:
+    FixtureConfig() : TableTruckConfig(kTables) {}
+};
+FixtureConfig* fixtureConfig = nullptr;
+
+const SpriteRowSpec kPlateRow{
+    "Plate.png",        {engine::Vec2(100, 100), engine::Vec2(300, 100), engine::Vec2(500, 100)},
+    {1.0f, 0.9f, 0.8f}, 21,
+    {4, 3, 2},          kPlates};
+constexpr DishLayer kPlateLayers[] = {{1, slot::kKeep}, {2, kFood}, {3, kFood}, {4, kTopping}};
+constexpr DecorRow kDecorations[] = {{"Back.png", kOnPlayArea, {568, 320}, 1}};
+
+class FramedFixture : public KitchenScene<FramedFixture, void, FramedKitchen> {
+public:
+    bool init() override {
+        if (!engine::Layer::init()) return false;
+        playArea = engine::Node::create();
+        addChild(playArea, 10);
+        soundTimer = MSSprite::create();
+        addChild(soundTimer);
+        return true;
+    }
+    void runConfigSetUps() override {}
+
+    std::span<const DecorRow> decorations() const override {
+        calls.push_back("decorations");
+        return kDecorations;
+    }
+    std::vector<std::pair<int, engine::Vec2>> barPositions() const override {
+        calls.push_back("bars");
+        return {{5, {40, 60}}};
+    }
+    void buildStations() override {
+        calls.push_back("stations");
+        plates = spriteRow(kPlateRow, "Plate", kPlateLayers);
+        grill = stationSprite(playArea, "Grill.png", engine::Vec2(100, 300), 1, 1, 5);
+        plating = popOnto(plates, kFood, 0.1f);
+        stations.add(Station{StationRole::Cooker, {grill}, -1});
+        stations.add(dishRow(this, plates, kPlates, true, "", kRules));
+        lockRow(kPlateRow, plates, fixtureConfig);
+
+        flour = stationSprite(playArea, "Flour.png", engine::Vec2(700, 100), 1, 0, 12);
+        oven = stationSprite(playArea, "Oven.png", engine::Vec2(900, 100), 1, 0, 13);
+        bunTray = stationSprite(playArea, "Tray.png", engine::Vec2(900, 300), 1, 0, 14);
+        for (MSSprite*& bun : buns) bun = stationSprite(playArea, "Bun.png", {}, 1, 0, -1);
+        buns[2]->setOpacity(254);  // the third place never fills
+        buns[2]->setVisible(false);
+        StockBuffer::Hooks look;
+        look.show = [](MSSprite* bun) { bun->setVisible(true); };
+        look.clear = [](MSSprite* bun) { bun->setVisible(false); };
+        bunStock = StockBuffer(fixtureConfig, kOven, buns, look);
+        BatchMachine::Hooks hooks;
+        hooks.onDone = [this] { ++batches; };
+        stockMachine(ovenLine, {flour, oven, bunTray, kOven, &bunStock}, fixtureConfig, hooks,
+                     [this](MSSprite*) { ++rests; });
+    }
+    std::vector<MSSprite*> directServe() const override { return {plates[0]}; }
+    std::vector<std::vector<MSSprite*>> tapOrder() const override {
+        calls.push_back("taps");
+        return {{grill}};
+    }
+    void buildTutorials() override {
+        calls.push_back(grill ? "lessons after the stations" : "lessons too early");
+    }
+
+    mutable std::vector<std::string> calls;
+    std::array<MSSprite*, 3> plates{};
+    MSSprite* grill = nullptr;
+    Plating plating;
+    MSSprite* flour = nullptr;
+    MSSprite* oven = nullptr;
+    MSSprite* bunTray = nullptr;
+    std::array<MSSprite*, 3> buns{};
+    StockBuffer bunStock;
+    BatchMachine ovenLine;
+    int batches = 0, rests = 0;
+
+private:
+    friend class KitchenScene<FramedFixture, void, FramedKitchen>;
+    FramedFixture() : KitchenScene(kTruck) {}
+};
+
+class FramedKitchenTest : public coretest::CoreVisTest {
+protected:
+    void SetUp() override {
+        CoreVisTest::SetUp();
+        setItemLevel(kTruck, kPlates, 1);
+        setItemLevel(kTruck, kOven, 1);
+        cfg.setItemConfig();
+        fixtureConfig = &cfg;
+        runScene(FramedFixture::createScene());
+        kitchen = dynamic_cast<FramedFixture*>(scene()->getChildren().at(0));
+        ASSERT_NE(kitchen, nullptr);
+        kitchen->setupPlayArea();
+    }
+    void TearDown() override {
+        fixtureConfig = nullptr;
+        CoreVisTest::TearDown();
+    }
+    FixtureConfig cfg;
+    FramedFixture* kitchen = nullptr;
+};
+
+TEST_F(FramedKitchenTest, ThePlayAreaIsBuiltInTheFramesOrder) {
+    EXPECT_EQ(kitchen->calls, (std::vector<std::string>{"decorations", "bars", "stations", "taps",
+                                                        "lessons after the stations"}));
+    ASSERT_NE(kitchen->getProgressBar(5), nullptr);
+    EXPECT_EQ(kitchen->getProgressBar(5)->getPosition(), engine::Vec2(40, 60));
+    const auto& lists = kitchen->getTapLists();
+    ASSERT_EQ(lists.size(), 1u);
+    EXPECT_EQ(lists[0], std::vector<MSSprite*>{kitchen->grill});
+}
+
+TEST_F(FramedKitchenTest, ARowStandsFromItsTableAndLocksAboveTheItemsCount) {
+    for (int k = 0; k < 3; ++k) {
+        MSSprite* plate = kitchen->plates[k];
+        EXPECT_EQ(plate->getIdentity(), 21 + k);
+        EXPECT_EQ(plate->getIndex(), k + 1);
+        EXPECT_FLOAT_EQ(plate->getScale(), kPlateRow.scale[k]);
+        EXPECT_EQ(plate->getLocalZOrder(), kPlateRow.z[k]);
+        EXPECT_EQ(plate->getPosition(), kPlateRow.at[k]);
+        ASSERT_EQ(plate->getChildrenCount(), 4u);
+        EXPECT_EQ(childrenTagged(plate, slot::kKeep).at(0)->isVisible(), true);
+        for (MSSprite* food : childrenTagged(plate, kFood)) EXPECT_FALSE(food->isVisible());
+    }
+    EXPECT_EQ(kitchen->plates[1]->getOpacity(), 255);
+    EXPECT_EQ(kitchen->plates[2]->getOpacity(), 254) << "two plates open at level 1";
+    EXPECT_FALSE(kitchen->plates[2]->isVisible());
+}
+
+TEST_F(FramedKitchenTest, CookedFoodPopsOntoTheFirstEmptyDishAndSettles) {
+    MSSprite* grill = kitchen->grill;
+    grill->setIsItemReady(true);
+    EXPECT_EQ(kitchen->plating.tap(grill), Plating::Result::Plated);
+    MSSprite* plate = kitchen->plates[0];
+    EXPECT_EQ(plate->getActionStep(), 1);
+    EXPECT_EQ(plate->getReceipe(), 501);
+    EXPECT_FALSE(grill->getIsItemReady()) << "the grill is emptied";
+    const std::vector<MSSprite*> food = childrenTagged(plate, kFood);
+    for (MSSprite* piece : food) {
+        EXPECT_TRUE(piece->isVisible());
+        EXPECT_EQ(piece->getActionStep(), 1);
+    }
+    EXPECT_FLOAT_EQ(food[1]->getScale(), 0) << "the second piece waits its step";
+    runFor(0.6f);
+    for (MSSprite* piece : food) {
+        EXPECT_FLOAT_EQ(piece->getScaleX(), 1);
+        EXPECT_FLOAT_EQ(piece->getScaleY(), 1);
+        EXPECT_EQ(piece->getPosition(), engine::Vec2(0, 0)) << "the hop lands in place";
+    }
+    grill->setIsItemReady(true);
+    kitchen->plating.tap(grill);
+    EXPECT_EQ(kitchen->plates[1]->getActionStep(), 1) << "the next empty dish";
+    grill->setIsItemReady(true);
+    EXPECT_EQ(kitchen->plating.tap(grill), Plating::Result::NoTarget)
+        << "the third plate is locked";
+}
+
+TEST_F(FramedKitchenTest, AStorageStartsAMachineNoTapReachesWhoseBatchFillsItsStock) {
+    const Station* starter = kitchen->getStations().find(12);
+    ASSERT_NE(starter, nullptr);
+    EXPECT_EQ(starter->role, StationRole::Machine) << "the bot starts it for the stock";
+    EXPECT_EQ(starter->stock, &kitchen->bunStock);
+    kitchen->startAction(kitchen->flour, false);
+    EXPECT_TRUE(kitchen->oven->getIsBusy());
+    EXPECT_TRUE(kitchen->flour->getIsBusy()) << "the storage waits while the batch runs";
+    kitchen->startAction(kitchen->flour, false);  // one batch at a time
+    const int restsBefore = kitchen->rests;
+    runFor(2.1f);
+    EXPECT_EQ(kitchen->batches, 1);
+    EXPECT_FALSE(kitchen->flour->getIsBusy());
+    EXPECT_FALSE(kitchen->oven->getIsBusy());
+    EXPECT_EQ(kitchen->rests, restsBefore + 1) << "the machine is put back at rest";
+    EXPECT_EQ(kitchen->bunStock.stocked(), 2) << "its level's count, the open places only";
+    EXPECT_NE(kitchen->getStations().find(13), nullptr) << "the machine has its station";
+    kitchen->startAction(kitchen->flour, false);  // a full stock bakes for nothing
+    runFor(2.1f);
+    EXPECT_EQ(kitchen->batches, 2);
+    EXPECT_EQ(kitchen->bunStock.stocked(), 2);
+    kitchen->oven->setOpacity(254);
+    kitchen->startAction(kitchen->flour, false);
+    EXPECT_FALSE(kitchen->oven->getIsBusy()) << "a locked machine takes no batch";
+}
+
+TEST_F(FramedKitchenTest, LessonRowsAreTheFamilysSteps) {
+    auto target = [] { return static_cast<MSSprite*>(nullptr); };
+    const TutorialRow start = FramedKitchen::lessonStart(2, 13, target, "Customer wants it");
+    EXPECT_EQ(start.first, TutorialRow::First::SeatCustomer);
+    EXPECT_EQ(start.seat, 2);
+    EXPECT_EQ(start.highlightSeat, 2);
+    EXPECT_EQ(start.hintIdentity, 13);
+    EXPECT_TRUE(start.showMessage);
+    EXPECT_STREQ(start.message, "Customer wants it");
+    const TutorialRow wait = FramedKitchen::waitAt(target, 0.7f, {20, 5});
+    EXPECT_EQ(wait.hintIdentity, -1);
+    EXPECT_FALSE(wait.showHand);
+    EXPECT_FALSE(wait.showCircle);
+    EXPECT_FLOAT_EQ(wait.offsetX, 20);
+    EXPECT_FLOAT_EQ(wait.scale, 0.7f);
+    const TutorialRow tap = FramedKitchen::tapAt(18, target, 0.7f);
+    EXPECT_EQ(tap.hintIdentity, 18);
+    EXPECT_TRUE(tap.showHand);
+    const TutorialRow serve = FramedKitchen::serveAt(21, target, 1);
+    EXPECT_STREQ(serve.message, "");
+    EXPECT_STREQ(serve.title, "");
+    EXPECT_EQ(serve.highlightSeat, 1);
+}
+
+}  // namespace
