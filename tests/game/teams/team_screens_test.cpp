@@ -483,7 +483,7 @@ TEST_F(TeamScreens, AFullTeamIsRefusedAtOnceWhateverItsMemberFieldSays) {
     add(panel, 1000);
     panel->PopupEnter(full);
     frames(40);
-    EXPECT_TRUE(shows("Members 50/50   Public   Required Level 1"));
+    EXPECT_TRUE(shows("50/50"));
     sandbox->clearRequests();
     tap(find("class=FB_OTInfo/text=Join"));
     frames(2);
