@@ -20,6 +20,7 @@
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/log.h"
+#include "engine/progress_timer.h"
 #include "online/data_save.h"
 #include "online/record_fields.h"
 #include "teams/fb_badge_selection.h"
@@ -341,7 +342,26 @@ void FB_TeamPopup::addRequestRow(const std::string& key, const std::string& send
     teamui::text(row, MultiLanguage("Heart received."), 22, {200, 25}, {w / 2 + 10, 58});
     RequestRow request;
     request.requester = sender;
-    request.counter = teamui::text(row, "0/5", 26, {100, 28}, {w / 2 + 10, 28});
+    // The hearts received: a bar filling from the left in its back, the
+    // heart at the back's left end and the count over the bar.
+    MSSprite* progress = createTPSprite(row, "FB_ChatHeartReqPrgBack.png", {w / 2 + 10, 25}, 1);
+    progress->setName("HeartProgress");
+    const Size ps = progress->getContentSize();
+    if (auto* bar = ProgressTimer::create(MSSprite::create("FB_ChatHeartReqPrg.png"))) {
+        bar->setType(ProgressTimer::Type::BAR);
+        bar->setMidpoint({0, 0.5f});
+        bar->setBarChangeRate({1, 0});
+        bar->setPercentage(0);
+        bar->setPosition({ps.width / 2, ps.height / 2});
+        progress->addChild(bar, 0, kHeartBarTag);
+        request.bar = bar;
+    }
+    createTPSprite(progress, "FB_ChatHeartReqHeart.png", {0, ps.height / 2}, 2);
+    request.counter =
+        teamui::text(progress, "0/5", 25, {100, 25}, {ps.width / 2, ps.height / 2}, style::kWhite);
+    request.counter->setName("HeartCounter");
+    request.counter->setTag(0);
+    request.counter->setLocalZOrder(3);
     SC9Sprite* action =
         teamui::button(row, own ? "FB_ChatHeartReqInfo.png" : "FB_ChatHeartReqSend.png",
                        {w - 90, 50}, {120, 56}, MultiLanguage(own ? "Info" : "Send"), 26);
@@ -382,6 +402,8 @@ void FB_TeamPopup::applyHeartAnswer(const std::string& sender, const teams::Hear
     RequestRow& r = it->second;
     r.hearts = heartGivers.of(answer.requestKey);
     r.counter->setString(std::to_string(r.hearts) + "/" + std::to_string(teams::kHeartRequestMax));
+    r.counter->setTag(r.hearts);
+    if (r.bar) r.bar->setPercentage(100.0f * r.hearts / teams::kHeartRequestMax);
     if (!r.send) return;
     if (sender == UserID) {
         r.sendLabel->setString(MultiLanguage("Sent"));

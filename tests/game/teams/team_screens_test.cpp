@@ -8,6 +8,7 @@
 #include "core/timer_slots.h"
 #include "engine/edit_box.h"
 #include "engine/label.h"
+#include "engine/progress_timer.h"
 #include "game/teams/teams_fixture.h"
 #include "teams/fb_loading.h"
 #include "teams/fb_mail_box.h"
@@ -96,6 +97,14 @@ TEST_F(TeamScreens, ChatLinesShowInKeyOrderAndHeartRequestsCountToFive) {
     EXPECT_TRUE(shows("5/5"));
     EXPECT_FALSE(shows("6/5"));
     EXPECT_TRUE(shows("Info"));
+    // The bar under the count is full, and the count's tag is the count.
+    engine::Node* progress = find("name=HeartProgress");
+    ASSERT_NE(progress, nullptr);
+    auto* bar =
+        dynamic_cast<engine::ProgressTimer*>(progress->getChildByTag(FB_TeamPopup::kHeartBarTag));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FLOAT_EQ(bar->getPercentage(), 100);
+    EXPECT_EQ(find("name=HeartProgress/name=HeartCounter")->getTag(), 5);
 }
 
 // One teammate answering three times and the asker answering their own
