@@ -152,15 +152,7 @@ Node* FB_OTInfo::memberRow(const std::string& id, int level, int index, bool isL
     Node* row = teamui::row(585, 80);
     row->setTag(index);
     teamui::rowBack(row, "FB_TP_MTPanel.png");
-    char plate[40];
-    std::snprintf(plate, sizeof plate, "FB_TP_MTRankBack%d.png", std::min(index, 3));
-    MSSprite* rank = createTPSprite(row, plate, {42, 40}, 1);
-    if (index >= 3) {
-        const Size rs = rank->getContentSize();
-        createLabelTTF(rank, std::to_string(index + 1), style::kTextFont, 35, {40, 35},
-                       {rs.width / 2, rs.height / 2}, style::kPopupText, 0)
-            ->enableBold();
-    }
+    teamui::rankPlate(row, index);
     auto user = LBUserDetailsNew.find(id);
     const FieldRecord* record = user == LBUserDetailsNew.end() ? nullptr : &user->second;
     addMemberAvatar(row, id, record, {107, 37}, 1);

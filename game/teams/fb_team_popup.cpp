@@ -644,24 +644,19 @@ void FB_TeamPopup::buildEligibleTeams() {
     for (const FieldRecord& t : rankings.teams) {
         if (shown >= kMaxRankRows) break;
         if (!teams::isEligibleTeam(t, level)) continue;
-        ++shown;
-        Node* row = teamui::row(w, 80);
-        teamui::rowBack(row, "FB_FT_Panel.png");
-        teamui::text(row, bridge::cleanRecordText(teams::fieldOf(t, teamField(2)), 40), 24,
-                     {240, 30}, {150, 40});
-        teamui::text(row,
-                     std::to_string(teamMemberEntries(t)) + "/" + std::to_string(kMaxTeamMembers),
-                     24, {90, 30}, {340, 40});
-        SC9Sprite* join = teamui::button(row, "FB_FT_JoinBTN.png", {w - 80, 40}, {120, 56},
-                                         MultiLanguage("Join"), 28);
+        Node* row = teamui::teamRow(w, t, shown++, teamui::kBrowserRow);
+        SC9Sprite* join = teamui::button(row, "FB_FT_JoinBTN.png", {w - 55, 40}, {90, 50},
+                                         MultiLanguage("Join"), 26);
         join->setName(teams::fieldOf(t, teamField(0)));
-        teamsList.onTap(join, [this, join, t] {
-            ButtonSound();
-            TapEffect(join);
-            if (t.count(UserID)) return showTeamMSG(this, MultiLanguage("This is your team."));
-            openTeam(t);
-        });
-        teamsList.add(row);
+        // The row and its Join button open the team alike.
+        for (Node* target : {static_cast<Node*>(join), row})
+            teamsList.onTap(target, [this, target, t] {
+                ButtonSound();
+                TapEffect(target);
+                if (t.count(UserID)) return showTeamMSG(this, MultiLanguage("This is your team."));
+                openTeam(t);
+            });
+        teamsList.add(row, 8);
     }
     teamsList.layout(false);
     noTeams->setVisible(shown == 0);
