@@ -21,6 +21,7 @@
 #include "engine/actions_interval.h"
 #include "engine/log.h"
 #include "engine/progress_timer.h"
+#include "hub/ui_top_panel.h"
 #include "online/data_save.h"
 #include "online/record_fields.h"
 #include "teams/fb_badge_selection.h"
@@ -191,8 +192,24 @@ void FB_TeamPopup::MemberJoinTeam() {
     resetTeamDetail();
     buildMyTeam();
     EnableMainTAB(kMyTeam);
+    refreshHubBarBadge();
     rebuild[kChat] = true;
     store::setBool(keys::kIsUserLeave, true);
+}
+
+// The hub bar's team badge after a join or a leave, when this hub is the
+// bar's: 500 (no team) for "TeamID" "0", else the team's "TeamIcon" when that
+// team is known. A record that does not say leaves the badge.
+void FB_TeamPopup::refreshHubBarBadge() {
+    auto* bar = dynamic_cast<UI_TopPanel*>(getParent());
+    if (!bar) return;
+    auto user = LBUserDetailsNew.find(UserID);
+    if (user == LBUserDetailsNew.end() || !user->second.count(userField(7))) return;
+    const std::string team = teams::fieldOf(user->second, userField(7));
+    if (team == "0") return bar->UI_ChangeTeamICON(UI_TopPanel::kNoTeamBadge);
+    auto it = LBTeamDetailsNew.find(team);
+    if (it == LBTeamDetailsNew.end() || !it->second.count(teamField(5))) return;
+    bar->UI_ChangeTeamICON(teams::numberOf(it->second, teamField(5)));
 }
 
 void FB_TeamPopup::MemberLeaveTeam() {
@@ -200,6 +217,7 @@ void FB_TeamPopup::MemberLeaveTeam() {
     resetTeamDetail();
     buildEligibleTeams();
     EnableMainTAB(kTeams);
+    refreshHubBarBadge();
     rebuild[kChat] = rebuild[kMyTeam] = true;
 }
 

@@ -61,6 +61,7 @@ private:
     };
 
     void buildPages();
+    void refreshHubBarBadge();
     void buildChatPage();
     void buildCreatePage();
     void rebuildPage(int tab);
