@@ -10,6 +10,7 @@
 #include "engine/label.h"
 #include "engine/progress_timer.h"
 #include "game/teams/teams_fixture.h"
+#include "teams/fb_avtar.h"
 #include "teams/fb_loading.h"
 #include "teams/fb_mail_box.h"
 #include "teams/fb_ot_info.h"
@@ -109,6 +110,21 @@ TEST_F(TeamScreens, ChatLinesShowInKeyOrderAndHeartRequestsCountToFive) {
 
 // One teammate answering three times and the asker answering their own
 // request count one heart on the row and one row in the mailbox.
+// Emptying the profile's name field asks for the new name.
+TEST_F(TeamScreens, AnEmptiedProfileNameAsksForTheNewName) {
+    auto* profile = FB_Avtar::create();
+    ASSERT_NE(profile, nullptr);
+    add(profile, 1000);
+    frames(40);
+    engine::EditBox* field = profile->getNameField();
+    field->setText("ab");
+    field->openKeyboard();
+    field->deleteBackward();
+    EXPECT_NE(field->getPlaceHolder(), "Enter You New Name");
+    field->deleteBackward();
+    EXPECT_EQ(field->getPlaceHolder(), "Enter You New Name");
+}
+
 TEST_F(TeamScreens, ARequestCountsEachGiverOnceAndNeverItsAsker) {
     joinCooks();
     command("chat lead.1 p.one Requesting hearts....");
