@@ -131,11 +131,19 @@ void FB_TeamPopup::buildPages() {
     aboutButton = teamui::button(pages[kMyTeam], "Sc9Pop_GreenBTN.png", {620, 90}, {200, 66},
                                  MultiLanguage("About"), 32);
     membersCount = teamui::text(pages[kMyTeam], "0/50", 28, {140, 40}, {860, 90});
-    topTeamList.create(pages[kTopTeam], {690, 330}, {585, 480});
+    topTeamList.create(pages[kTopTeam], {690, 360}, {585, 420});
+    topTeamSearch = teamui::button(pages[kTopTeam], "Sc9Pop_GreenBTN.png", {691, 85}, {240, 70},
+                                   MultiLanguage("Search"), 32);
+    topTeamSearch->setName("TopTeamSearch");
+    noTopTeams =
+        teamui::text(pages[kTopTeam], MultiLanguage("No teams are available create your own..."),
+                     25, {480, 80}, {690, 360});
+    noTopTeams->setVisible(false);
     topPlayerList.create(pages[kTopPlayer], {690, 330}, {585, 480});
     teamsList.create(pages[kTeams], {690, 360}, {585, 420});
     searchButton = teamui::button(pages[kTeams], "Sc9Pop_GreenBTN.png", {691, 85}, {240, 70},
                                   MultiLanguage("Search"), 32);
+    searchButton->setName("TeamsSearch");
     noTeams =
         teamui::text(pages[kTeams], MultiLanguage("No teams are available create your own..."), 25,
                      {480, 80}, {690, 360});
@@ -625,10 +633,15 @@ void FB_TeamPopup::buildTopTeams() {
         Node* row =
             rankRow(topTeamList.width(), int(i) + 1, teams::fieldOf(t, teamField(2)),
                     std::to_string(rankings.teamScores[i]), teams::fieldOf(t, teamField(0)) == own);
-        topTeamList.onTap(row, [this, t] { openTeam(t); });
+        topTeamList.onTap(row, [this, t] {
+            if (t.count(UserID)) return showTeamMSG(this, MultiLanguage("This is your team."));
+            openTeam(t);
+        });
         topTeamList.add(row);
     }
     topTeamList.layout(false);
+    noTopTeams->setVisible(rankings.teams.empty());
+    topTeamSearch->setVisible(!rankings.teams.empty());
 }
 
 void FB_TeamPopup::buildTopPlayers() {
@@ -687,6 +700,13 @@ void FB_TeamPopup::openOwnTeam() {
     if (FB_MTInfo* info = FB_MTInfo::create()) {
         addChild(info, kDialogZ);
         info->PopupEnter(it->second);
+    }
+}
+
+void FB_TeamPopup::openSearch() {
+    if (FB_FindTeam* search = FB_FindTeam::create()) {
+        addChild(search, kDialogZ);
+        search->PopupEnter();
     }
 }
 
@@ -833,19 +853,15 @@ void FB_TeamPopup::onTouchesEnded(Touch* touch, Event* event) {
             }
             return;
         case kTopTeam:
-            topTeamList.tap(this, touchPoint_);
+            if (topTeamList.tap(this, touchPoint_)) return;
+            if (buttonTapped(topTeamSearch)) openSearch();
             return;
         case kTopPlayer:
             topPlayerList.tap(this, touchPoint_);
             return;
         case kTeams:
             if (teamsList.tap(this, touchPoint_)) return;
-            if (buttonTapped(searchButton)) {
-                if (FB_FindTeam* search = FB_FindTeam::create()) {
-                    addChild(search, kDialogZ);
-                    search->PopupEnter();
-                }
-            }
+            if (buttonTapped(searchButton)) openSearch();
             return;
         case kCreateTeam:
             if (buttonTapped(typeButton)) {

@@ -62,6 +62,7 @@ private:
 
     void buildPages();
     void refreshHubBarBadge();
+    void openSearch();
     void buildChatPage();
     void buildCreatePage();
     void rebuildPage(int tab);
@@ -126,6 +127,8 @@ private:
     TeamList teamsList;
     SC9Sprite* searchButton = nullptr;
     engine::Label* noTeams = nullptr;
+    SC9Sprite* topTeamSearch = nullptr;
+    engine::Label* noTopTeams = nullptr;
     MSSprite* benefitButton = nullptr;
     SC9Sprite* badgeButton = nullptr;
     MSSprite* badgeSprite = nullptr;

@@ -382,7 +382,7 @@ TEST_F(TeamScreens, SearchAndBadgePicker) {
     FB_TeamPopup* hub = openHub();
     ASSERT_TRUE(tap("text=Teams"));
     frames(4);
-    ASSERT_TRUE(tap("text=Search"));
+    ASSERT_TRUE(tap("name=TeamsSearch"));
     frames(40);
     ASSERT_TRUE(tap("name=SearchField"));
     engine::EditBox::getFocused()->insertText("te");
