@@ -441,7 +441,7 @@ void UI_TopPanel::CheckTeamIcon(float) {
     if (team == user->second.end()) return;
     if (team->second == "0") {
         unschedule("CheckTeamIcon");
-        UI_ChangeTeamICON(500);
+        UI_ChangeTeamICON(kNoTeamBadge);
         return;
     }
     auto record = LBTeamDetailsNew.find(team->second);

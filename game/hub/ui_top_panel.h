@@ -57,6 +57,8 @@ public:
     void CheckTeamIcon(float = 0);
     void CheckUserActarIcon(float = 0);
     void UI_ChangeTeamICON(int badge);
+    // The badge a player in no team shows.
+    static constexpr int kNoTeamBadge = 500;
     void ChangeTotalKeyLabel();
     void SetCandyZOrderLocal();
     void SetCandyZOrderGlobal();

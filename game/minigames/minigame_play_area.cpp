@@ -419,6 +419,11 @@ bool MiniGame_PlayArea::onTouchesBegan(Touch* touch, Event* event) {
             }),
             DelayTime::create(0.6f), CallFunc::create([this, k] { characterGoEffect(k); }),
             nullptr));
+        Action* closing = Sequence::create(DelayTime::create(0.9f),
+                                           EaseBackInOut::create(ScaleTo::create(0.3f, 0)),
+                                           DelayTime::create(3.0f), nullptr);
+        closing->setTag(kBubbleCloseTag);
+        bubbles[k]->runAction(closing);
     }
     return true;
 }

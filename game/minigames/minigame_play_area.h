@@ -22,6 +22,8 @@ public:
 
     static constexpr int kResultTag = 8862;
     static constexpr int kAppearTag = 123;
+    // The closing action of a served customer's bubble.
+    static constexpr int kBubbleCloseTag = 8666;
 
     const MiniGameBoard& board() const { return *board_; }
     MSSprite* food(int plate) const { return foods[plate]; }

@@ -2,8 +2,11 @@
 
 #include "core/labels.h"
 #include "core/popup_frame.h"
+#include "core/sound.h"
 #include "core/style.h"
+#include "core/tap_test.h"
 #include "events/event_popup_parts.h"
+#include "hub/ui_top_panel.h"
 #include "minigames/roll_dice_state.h"
 #include "popups/popup_parts.h"
 
@@ -30,12 +33,18 @@ void RollDiceStartPopup::createPopup() {
     createTPSprite(panel, "RDE_TokenIcon.png", {15, ps.height / 2 + 2}, 1);
     createLabelTTF(panel, std::to_string(RD_GetEarnToken()), style::kTextFont, 40, {125, 40},
                    {ps.width / 2 + 10, ps.height / 2}, {94, 87, 21, 255}, 0);
-    addTextButton(layer, "Sc9Pop_GreenBTN.png", {182, 70}, {568, 187}, "Roll", 50,
-                  {13, 94, 16, 255});
+    roll = addTextButton(layer, "Sc9Pop_GreenBTN.png", {182, 70}, {568, 187}, "Roll", 50,
+                         {13, 94, 16, 255});
 }
 
 void RollDiceStartPopup::onTouchesEnded(Touch* touch, Event* event) {
     PopupBase::onTouchesEnded(touch, event);
     if (isBusy(layer)) return;
-    eventCloseTapped(this, close, touchPoint_, layer, dim);
+    if (eventCloseTapped(this, close, touchPoint_, layer, dim)) return;
+    // Roll leads to the board: this popup goes at once, the hub bar opens it.
+    auto* hub = dynamic_cast<UI_TopPanel*>(getParent());
+    if (!hub || !isTapped(this, roll, touchPoint_)) return;
+    ButtonSound();
+    hub->OpenPopup(PopupId::RollDicePlay, 0, "", false);
+    removeFromParent();
 }

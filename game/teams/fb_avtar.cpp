@@ -108,3 +108,7 @@ void FB_Avtar::onTouchesEnded(Touch* touch, Event* event) {
         return;
     }
 }
+
+void FB_Avtar::editBoxTextChanged(EditBox* box, const std::string& text) {
+    if (text.empty()) box->setPlaceHolder(MultiLanguage("Enter You New Name"));
+}

@@ -17,6 +17,9 @@ public:
     bool init() override;
     void PopupEnter() override;
     void onTouchesEnded(engine::Touch* touch, engine::Event* event) override;
+    // An emptied name field asks for the new name.
+    void editBoxTextChanged(engine::EditBox* box, const std::string& text) override;
+    engine::EditBox* getNameField() const { return nameField; }
     int avatar() const { return avatar_; }
     int frame() const { return frame_; }
 

@@ -55,25 +55,22 @@ void FB_FindTeam::AddData() {
     found = teams::searchTeams(field->getText(), UserID);
     list.clear();
     const float w = list.width();
+    int k = 0;
     for (const FieldRecord& t : found) {
-        Node* row = teamui::row(w, 80);
-        teamui::rowBack(row, "FB_FT_Panel.png");
-        teamui::text(row, bridge::cleanRecordText(teams::fieldOf(t, enum_TeamDetail[2]), 40), 24,
-                     {240, 30}, {150, 40});
-        teamui::text(row,
-                     std::to_string(teamMemberEntries(t)) + "/" + std::to_string(kMaxTeamMembers),
-                     24, {90, 30}, {340, 40});
-        SC9Sprite* join = teamui::button(row, "FB_FT_JoinBTN.png", {w - 80, 40}, {120, 56},
-                                         MultiLanguage("Join"), 28);
-        list.onTap(join, [this, join, t] {
-            ButtonSound();
-            TapEffect(join);
-            if (FB_OTInfo* info = FB_OTInfo::create()) {
-                addChild(info, FB_TeamPopup::kDialogZ);
-                info->PopupEnter(t);
-            }
-        });
-        list.add(row);
+        Node* row = teamui::teamRow(w, t, k++, teamui::kSearchRow);
+        SC9Sprite* join = teamui::button(row, "FB_FT_JoinBTN.png", {489, 40}, {120, 56},
+                                         MultiLanguage("Join"), 26);
+        // The row and its Join button open the team alike.
+        for (Node* target : {static_cast<Node*>(join), row})
+            list.onTap(target, [this, target, t] {
+                ButtonSound();
+                TapEffect(target);
+                if (FB_OTInfo* info = FB_OTInfo::create()) {
+                    addChild(info, FB_TeamPopup::kDialogZ);
+                    info->PopupEnter(t);
+                }
+            });
+        list.add(row, 8);
     }
     list.layout(false);
 }

@@ -49,10 +49,7 @@ void FB_MTInfo::PopupEnter(FieldRecord team) {
                  {600, 462});
     teamui::text(layer, bridge::cleanRecordText(teams::fieldOf(t, teamField(10)), 60), 24,
                  {300, 30}, {600, 427});
-    int score = 0;
-    for (const std::string& m : getTeamMember(t))
-        if (auto u = LBUserDetailsNew.find(m); u != LBUserDetailsNew.end())
-            score += teams::numberOf(u->second, enum_LBUserDetail[5]);
+    const int score = teams::membersByLevel(t).score;
     const std::string id = teams::fieldOf(t, teamField(0)).substr(0, kShownIdChars);
     const std::pair<const char*, std::string> rows[] = {
         {"Members", std::to_string(teamMemberEntries(t)) + "/" + std::to_string(kMaxTeamMembers)},

@@ -1,14 +1,18 @@
 #include "teams/fb_ot_info.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "bridge/demo_class.h"
 #include "bridge/record_text.h"
 #include "core/labels.h"
+#include "core/member_avatar.h"
+#include "core/ms_sprite.h"
 #include "core/multi_language.h"
 #include "core/popup_effects.h"
 #include "core/popup_frame.h"
 #include "core/progress.h"
+#include "core/sc9_sprite.h"
 #include "core/sound.h"
 #include "core/store.h"
 #include "core/tap_test.h"
@@ -33,47 +37,104 @@ const std::string& teamField(int i) { return enum_TeamDetail[i]; }
 bool FB_OTInfo::init() {
     if (!PopupBase::init("FB_OTInfo")) return false;
     store::setInt(keys::kStepJoinTeam, 0);
-    const PopupFrame frame = createPopupFrame(this, {670, 540});
+    const PopupFrame frame = createPopupFrame(this, {660, 570});
     dim = frame.dim;
     dim->setOpacity(255);
     layer = frame.layer;
-    frame.panel->setPosition(568, 300);
+    panel = frame.panel;
+    panel->setPosition(570, 22 + 570 / 2);
     TitleLook look;
     look.font = style::kTextFont;
-    createTitleBack(layer, {568, 560}, {312, 85}, MultiLanguage("Team Info"), look);
-    closeButton = createCloseButton(layer, {880, 555}, 3);
-    memberList.create(layer, {568, 250}, {560, 250});
-    joinButton = teamui::button(layer, "Sc9Pop_GreenBTN.png", {568, 80}, {200, 66},
-                                MultiLanguage("Join"), 32);
+    look.fontSize = 60;
+    look.box = {280, 60};
+    createTitleBack(layer, {570, 22 + 570 - 20}, {312, 85}, MultiLanguage("About"), look);
+    closeButton = createCloseButton(layer, {854, 553}, 3);
+    createPanelContent();
+    if (SC9Sprite* listFrame = createSC9Sprite(layer, "Sc9Pop_LBScrollClip.png", {570, 272}, 1))
+        listFrame->setScale9PrefSize({575, 265}, 0, 0, 0, 0);
+    memberList.create(layer, {570, 272}, {577, 262}, 1);
+    joinButton = teamui::button(layer, "Sc9Pop_GreenBTN.png", {568, 97}, {185, 70},
+                                MultiLanguage("Join"), 45);
     scheduleUpdate();
     return true;
 }
 
+// The badge, name, description, member box and the four numbers with their
+// titles, in the panel's own coordinates; PopupEnter fills them.
+void FB_OTInfo::createPanelContent() {
+    badge = createTPSprite(panel, "FB_TeamBadge0.png", {98, 483}, 1);
+    badge->setScale(0.4f);
+    auto left = [](Label* l) {
+        l->setAnchorPoint({0, 0.5f});
+        l->setHorizontalAlignment(TextHAlign::Left);
+        return l;
+    };
+    nameLabel = left(createLabelSystemFONT(panel, "Team Name", "", 25, {200, 25}, {145, 493},
+                                           style::kPopupText, 0));
+    nameLabel->enableBold();
+    descLabel = left(
+        createLabelSystemFONT(panel, "TDesc", "", 25, {250, 30}, {145, 471}, style::kPopupText, 0));
+    MSSprite* box = createTPSprite(panel, "FB_MTI_MtmBOX.png", {524, 473}, 1);
+    const Size bs = box->getContentSize();
+    Label* members = createLabelTTF(box, "Members", style::kTextFont, 23, {100, 23},
+                                    {bs.width / 2, bs.height + 2}, style::kPopupText, 0);
+    members->setAnchorPoint({0.5f, 0});
+    members->enableBold();
+    countLabel = createLabelTTF(box, "50/50", style::kTextFont, 26, {bs.width, 26},
+                                {bs.width / 2, bs.height / 2}, style::kPopupText, 0);
+    countLabel->enableBold();
+    static constexpr Color4B kValue{77, 18, 38, 255};
+    const struct {
+        const char* title;
+        const char* first;
+        Vec2 at;
+        Label** value;
+    } kRows[] = {
+        {"Team Type:", "Public", {77, 437}, &typeLabel},
+        {"Team Score:", "65", {77, 411}, &scoreLabel},
+        {"Required Level:", "40", {397, 437}, &levelLabel},
+        {"Weekly Helps:", "0", {397, 411}, &helpsLabel},
+    };
+    for (const auto& r : kRows) {
+        Label* title = left(createLabelTTF(panel, r.title, style::kTextFont, 27, {140, 27}, r.at,
+                                           style::kPopupText, 0));
+        // Right after the title's box: the titles fill their boxes in this
+        // font, so the values are not pulled back into them.
+        const Vec2 at{r.at.x + title->getContentSize().width, r.at.y};
+        *r.value =
+            left(createLabelTTF(panel, r.first, style::kTextFont, 27, {95, 27}, at, kValue, 0));
+        (*r.value)->enableBold();
+    }
+}
+
 void FB_OTInfo::PopupEnter(const FieldRecord& team) {
     team_ = team;
-    const std::string name = bridge::cleanRecordText(teams::fieldOf(team, teamField(2)), 60);
-    teamui::text(layer, name, 30, {400, 36}, {568, 490});
-    teamui::text(layer, bridge::cleanRecordText(teams::fieldOf(team, teamField(10)), 90), 22,
-                 {520, 28}, {568, 455});
-    teamui::text(
-        layer,
-        MultiLanguage("Members") + " " + std::to_string(teamMemberEntries(team)) + "/" +
-            std::to_string(kMaxTeamMembers) + "   " +
-            MultiLanguage(teams::fieldOf(team, teamField(6)) == "Public" ? "Public" : "Private") +
-            "   " + MultiLanguage("Required Level") + " " +
-            std::to_string(teams::numberOf(team, teamField(8))),
-        22, {560, 28}, {568, 415});
-    std::vector<std::string> members = getTeamMember(team);
-    std::sort(members.begin(), members.end());
-    const std::string leader = teams::fieldOf(team, teamField(0));
-    for (const std::string& m : members) {
-        Node* row = teamui::row(memberList.width(), 40);
-        std::string shown = bridge::cleanRecordText(
-            teams::fieldOf(teams::userRecordOf(m), enum_LBUserDetail[1]), 40);
-        if (m == leader) shown += " (" + MultiLanguage("Leader") + ")";
-        teamui::text(row, shown, 22, {500, 30}, {memberList.width() / 2, 20});
-        memberList.add(row, 2);
+    if (team.count(teamField(5))) {
+        char name[40];
+        std::snprintf(name, sizeof name, "FB_TeamBadge%d.png",
+                      bridge::recordNumber(team, teamField(5), 0, 9999));
+        badge->setTexture(name);
     }
+    const auto show = [&team](Label* label, int field, std::size_t bytes) {
+        if (team.count(teamField(field)))
+            label->setString(
+                bridge::cleanRecordText(teams::fieldOf(team, teamField(field)), bytes));
+    };
+    show(nameLabel, 2, 60);
+    show(descLabel, 10, 90);
+    show(typeLabel, 6, 20);
+    show(levelLabel, 8, 12);
+    show(helpsLabel, 9, 12);
+    // The members the record holds, not its "Member" field, which may say otherwise.
+    countLabel->setString(std::to_string(teamMemberEntries(team)) + "/" +
+                          std::to_string(kMaxTeamMembers));
+    const teams::MemberLevels members = teams::membersByLevel(team);
+    scoreLabel->setString(std::to_string(members.score));
+    const std::string leader = teams::fieldOf(team, teamField(0));
+    for (std::size_t i = 0; i < members.ids.size(); ++i)
+        memberList.add(
+            memberRow(members.ids[i], members.levels[i], int(i), members.ids[i] == leader),
+            i == 0 ? 0 : 9);
     memberList.layout(false);
     const std::string own = teams::teamIdOf(UserID);
     if (!own.empty() && own == leader) {
@@ -83,6 +144,42 @@ void FB_OTInfo::PopupEnter(const FieldRecord& team) {
             if (id == UserID) setJoinState("Requesting");
     }
     NEW_popupEnter(layer, dim);
+}
+
+// One member's row: rank plate (a number from the fourth on), avatar in its
+// frame, name (with the leader's badge), and the level box.
+Node* FB_OTInfo::memberRow(const std::string& id, int level, int index, bool isLeader) {
+    Node* row = teamui::row(585, 80);
+    row->setTag(index);
+    teamui::rowBack(row, "FB_TP_MTPanel.png");
+    teamui::rankPlate(row, index);
+    auto user = LBUserDetailsNew.find(id);
+    const FieldRecord* record = user == LBUserDetailsNew.end() ? nullptr : &user->second;
+    addMemberAvatar(row, id, record, {107, 37}, 1);
+    std::string name = MultiLanguage("Player");
+    if (record && record->count(enum_LBUserDetail[1]))
+        name = bridge::cleanRecordText(teams::fieldOf(*record, enum_LBUserDetail[1]), 40);
+    Label* shown =
+        createLabelSystemFONT(row, name, "", 30, {165, 30},
+                              isLeader ? Vec2{155, 61} : Vec2{165, 41}, style::kPopupText, 0);
+    shown->setAnchorPoint({0, 0.5f});
+    shown->setHorizontalAlignment(TextHAlign::Left);
+    if (isLeader) {
+        createTPSprite(row, "FB_CM_LeaderBadge.png", {165, 27}, 1)->setScale(0.2f);
+        Label* mark = createLabelTTF(row, "Leader", style::kTextFont, 30, {80, 30}, {185, 27},
+                                     style::kPopupText, 0);
+        mark->setAnchorPoint({0, 0.5f});
+        mark->setHorizontalAlignment(TextHAlign::Left);
+    }
+    MSSprite* box = createTPSprite(row, "FB_TP_MTSmallBox.png", {507, 27}, 1);
+    const Size bs = box->getContentSize();
+    createLabelTTF(box, "Levels", style::kTextFont, 30, {120, 30}, {bs.width / 2, bs.height - 1},
+                   style::kPopupText, 0)
+        ->setAnchorPoint({0.5f, 0});
+    createLabelTTF(box, std::to_string(level), style::kTextFont, 30, {bs.width - 5, 30},
+                   {bs.width / 2, bs.height / 2}, style::kPopupText, 0)
+        ->enableBold();
+    return row;
 }
 
 void FB_OTInfo::setJoinState(const std::string& state) {

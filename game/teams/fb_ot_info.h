@@ -26,10 +26,21 @@ private:
     void join();
     void setJoinState(const std::string& state);
     void lock();
+    void createPanelContent();
+    engine::Node* memberRow(const std::string& id, int level, int index, bool isLeader);
 
     MSSprite* dim = nullptr;
     engine::Layer* layer = nullptr;
+    SC9Sprite* panel = nullptr;
     MSSprite* closeButton = nullptr;
+    MSSprite* badge = nullptr;
+    engine::Label* nameLabel = nullptr;
+    engine::Label* descLabel = nullptr;
+    engine::Label* countLabel = nullptr;
+    engine::Label* typeLabel = nullptr;
+    engine::Label* scoreLabel = nullptr;
+    engine::Label* levelLabel = nullptr;
+    engine::Label* helpsLabel = nullptr;
     SC9Sprite* joinButton = nullptr;
     TeamList memberList;
     FieldRecord team_;

@@ -20,6 +20,8 @@
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/log.h"
+#include "engine/progress_timer.h"
+#include "hub/ui_top_panel.h"
 #include "online/data_save.h"
 #include "online/record_fields.h"
 #include "teams/fb_badge_selection.h"
@@ -129,11 +131,19 @@ void FB_TeamPopup::buildPages() {
     aboutButton = teamui::button(pages[kMyTeam], "Sc9Pop_GreenBTN.png", {620, 90}, {200, 66},
                                  MultiLanguage("About"), 32);
     membersCount = teamui::text(pages[kMyTeam], "0/50", 28, {140, 40}, {860, 90});
-    topTeamList.create(pages[kTopTeam], {690, 330}, {585, 480});
+    topTeamList.create(pages[kTopTeam], {690, 360}, {585, 420});
+    topTeamSearch = teamui::button(pages[kTopTeam], "Sc9Pop_GreenBTN.png", {691, 85}, {240, 70},
+                                   MultiLanguage("Search"), 32);
+    topTeamSearch->setName("TopTeamSearch");
+    noTopTeams =
+        teamui::text(pages[kTopTeam], MultiLanguage("No teams are available create your own..."),
+                     25, {480, 80}, {690, 360});
+    noTopTeams->setVisible(false);
     topPlayerList.create(pages[kTopPlayer], {690, 330}, {585, 480});
     teamsList.create(pages[kTeams], {690, 360}, {585, 420});
     searchButton = teamui::button(pages[kTeams], "Sc9Pop_GreenBTN.png", {691, 85}, {240, 70},
                                   MultiLanguage("Search"), 32);
+    searchButton->setName("TeamsSearch");
     noTeams =
         teamui::text(pages[kTeams], MultiLanguage("No teams are available create your own..."), 25,
                      {480, 80}, {690, 360});
@@ -190,8 +200,24 @@ void FB_TeamPopup::MemberJoinTeam() {
     resetTeamDetail();
     buildMyTeam();
     EnableMainTAB(kMyTeam);
+    refreshHubBarBadge();
     rebuild[kChat] = true;
     store::setBool(keys::kIsUserLeave, true);
+}
+
+// The hub bar's team badge after a join or a leave, when this hub is the
+// bar's: 500 (no team) for "TeamID" "0", else the team's "TeamIcon" when that
+// team is known. A record that does not say leaves the badge.
+void FB_TeamPopup::refreshHubBarBadge() {
+    auto* bar = dynamic_cast<UI_TopPanel*>(getParent());
+    if (!bar) return;
+    auto user = LBUserDetailsNew.find(UserID);
+    if (user == LBUserDetailsNew.end() || !user->second.count(userField(7))) return;
+    const std::string team = teams::fieldOf(user->second, userField(7));
+    if (team == "0") return bar->UI_ChangeTeamICON(UI_TopPanel::kNoTeamBadge);
+    auto it = LBTeamDetailsNew.find(team);
+    if (it == LBTeamDetailsNew.end() || !it->second.count(teamField(5))) return;
+    bar->UI_ChangeTeamICON(teams::numberOf(it->second, teamField(5)));
 }
 
 void FB_TeamPopup::MemberLeaveTeam() {
@@ -199,6 +225,7 @@ void FB_TeamPopup::MemberLeaveTeam() {
     resetTeamDetail();
     buildEligibleTeams();
     EnableMainTAB(kTeams);
+    refreshHubBarBadge();
     rebuild[kChat] = rebuild[kMyTeam] = true;
 }
 
@@ -341,7 +368,26 @@ void FB_TeamPopup::addRequestRow(const std::string& key, const std::string& send
     teamui::text(row, MultiLanguage("Heart received."), 22, {200, 25}, {w / 2 + 10, 58});
     RequestRow request;
     request.requester = sender;
-    request.counter = teamui::text(row, "0/5", 26, {100, 28}, {w / 2 + 10, 28});
+    // The hearts received: a bar filling from the left in its back, the
+    // heart at the back's left end and the count over the bar.
+    MSSprite* progress = createTPSprite(row, "FB_ChatHeartReqPrgBack.png", {w / 2 + 10, 25}, 1);
+    progress->setName("HeartProgress");
+    const Size ps = progress->getContentSize();
+    if (auto* bar = ProgressTimer::create(MSSprite::create("FB_ChatHeartReqPrg.png"))) {
+        bar->setType(ProgressTimer::Type::BAR);
+        bar->setMidpoint({0, 0.5f});
+        bar->setBarChangeRate({1, 0});
+        bar->setPercentage(0);
+        bar->setPosition({ps.width / 2, ps.height / 2});
+        progress->addChild(bar, 0, kHeartBarTag);
+        request.bar = bar;
+    }
+    createTPSprite(progress, "FB_ChatHeartReqHeart.png", {0, ps.height / 2}, 2);
+    request.counter =
+        teamui::text(progress, "0/5", 25, {100, 25}, {ps.width / 2, ps.height / 2}, style::kWhite);
+    request.counter->setName("HeartCounter");
+    request.counter->setTag(0);
+    request.counter->setLocalZOrder(3);
     SC9Sprite* action =
         teamui::button(row, own ? "FB_ChatHeartReqInfo.png" : "FB_ChatHeartReqSend.png",
                        {w - 90, 50}, {120, 56}, MultiLanguage(own ? "Info" : "Send"), 26);
@@ -382,6 +428,8 @@ void FB_TeamPopup::applyHeartAnswer(const std::string& sender, const teams::Hear
     RequestRow& r = it->second;
     r.hearts = heartGivers.of(answer.requestKey);
     r.counter->setString(std::to_string(r.hearts) + "/" + std::to_string(teams::kHeartRequestMax));
+    r.counter->setTag(r.hearts);
+    if (r.bar) r.bar->setPercentage(100.0f * r.hearts / teams::kHeartRequestMax);
     if (!r.send) return;
     if (sender == UserID) {
         r.sendLabel->setString(MultiLanguage("Sent"));
@@ -585,10 +633,15 @@ void FB_TeamPopup::buildTopTeams() {
         Node* row =
             rankRow(topTeamList.width(), int(i) + 1, teams::fieldOf(t, teamField(2)),
                     std::to_string(rankings.teamScores[i]), teams::fieldOf(t, teamField(0)) == own);
-        topTeamList.onTap(row, [this, t] { openTeam(t); });
+        topTeamList.onTap(row, [this, t] {
+            if (t.count(UserID)) return showTeamMSG(this, MultiLanguage("This is your team."));
+            openTeam(t);
+        });
         topTeamList.add(row);
     }
     topTeamList.layout(false);
+    noTopTeams->setVisible(rankings.teams.empty());
+    topTeamSearch->setVisible(!rankings.teams.empty());
 }
 
 void FB_TeamPopup::buildTopPlayers() {
@@ -622,24 +675,19 @@ void FB_TeamPopup::buildEligibleTeams() {
     for (const FieldRecord& t : rankings.teams) {
         if (shown >= kMaxRankRows) break;
         if (!teams::isEligibleTeam(t, level)) continue;
-        ++shown;
-        Node* row = teamui::row(w, 80);
-        teamui::rowBack(row, "FB_FT_Panel.png");
-        teamui::text(row, bridge::cleanRecordText(teams::fieldOf(t, teamField(2)), 40), 24,
-                     {240, 30}, {150, 40});
-        teamui::text(row,
-                     std::to_string(teamMemberEntries(t)) + "/" + std::to_string(kMaxTeamMembers),
-                     24, {90, 30}, {340, 40});
-        SC9Sprite* join = teamui::button(row, "FB_FT_JoinBTN.png", {w - 80, 40}, {120, 56},
-                                         MultiLanguage("Join"), 28);
+        Node* row = teamui::teamRow(w, t, shown++, teamui::kBrowserRow);
+        SC9Sprite* join = teamui::button(row, "FB_FT_JoinBTN.png", {w - 55, 40}, {90, 50},
+                                         MultiLanguage("Join"), 26);
         join->setName(teams::fieldOf(t, teamField(0)));
-        teamsList.onTap(join, [this, join, t] {
-            ButtonSound();
-            TapEffect(join);
-            if (t.count(UserID)) return showTeamMSG(this, MultiLanguage("This is your team."));
-            openTeam(t);
-        });
-        teamsList.add(row);
+        // The row and its Join button open the team alike.
+        for (Node* target : {static_cast<Node*>(join), row})
+            teamsList.onTap(target, [this, target, t] {
+                ButtonSound();
+                TapEffect(target);
+                if (t.count(UserID)) return showTeamMSG(this, MultiLanguage("This is your team."));
+                openTeam(t);
+            });
+        teamsList.add(row, 8);
     }
     teamsList.layout(false);
     noTeams->setVisible(shown == 0);
@@ -652,6 +700,13 @@ void FB_TeamPopup::openOwnTeam() {
     if (FB_MTInfo* info = FB_MTInfo::create()) {
         addChild(info, kDialogZ);
         info->PopupEnter(it->second);
+    }
+}
+
+void FB_TeamPopup::openSearch() {
+    if (FB_FindTeam* search = FB_FindTeam::create()) {
+        addChild(search, kDialogZ);
+        search->PopupEnter();
     }
 }
 
@@ -798,19 +853,15 @@ void FB_TeamPopup::onTouchesEnded(Touch* touch, Event* event) {
             }
             return;
         case kTopTeam:
-            topTeamList.tap(this, touchPoint_);
+            if (topTeamList.tap(this, touchPoint_)) return;
+            if (buttonTapped(topTeamSearch)) openSearch();
             return;
         case kTopPlayer:
             topPlayerList.tap(this, touchPoint_);
             return;
         case kTeams:
             if (teamsList.tap(this, touchPoint_)) return;
-            if (buttonTapped(searchButton)) {
-                if (FB_FindTeam* search = FB_FindTeam::create()) {
-                    addChild(search, kDialogZ);
-                    search->PopupEnter();
-                }
-            }
+            if (buttonTapped(searchButton)) openSearch();
             return;
         case kCreateTeam:
             if (buttonTapped(typeButton)) {

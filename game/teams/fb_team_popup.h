@@ -8,6 +8,7 @@
 #include "core/popup_base.h"
 #include "engine/edit_box.h"
 #include "engine/label.h"
+#include "engine/progress_timer.h"
 #include "teams/team_flows.h"
 #include "teams/team_list.h"
 #include "teams/team_rules.h"
@@ -24,6 +25,8 @@ class FB_TeamPopup : public PopupBase, public engine::EditBoxDelegate {
 public:
     enum Tab { kChat = 0, kMyTeam, kTopTeam, kTopPlayer, kCreateTeam, kTeams, kTabCount };
     static constexpr int kDialogZ = 100;
+    // The bar of a heart request row's progress.
+    static constexpr int kHeartBarTag = 1010;
 
     ENGINE_CREATE_FUNC(FB_TeamPopup);
     static engine::Scene* createScene() { return createPopupScene<FB_TeamPopup>(); }
@@ -52,11 +55,14 @@ private:
         std::string requester;
         int hearts = 0;
         engine::Label* counter = nullptr;
+        engine::ProgressTimer* bar = nullptr;
         SC9Sprite* send = nullptr;
         engine::Label* sendLabel = nullptr;
     };
 
     void buildPages();
+    void refreshHubBarBadge();
+    void openSearch();
     void buildChatPage();
     void buildCreatePage();
     void rebuildPage(int tab);
@@ -121,6 +127,8 @@ private:
     TeamList teamsList;
     SC9Sprite* searchButton = nullptr;
     engine::Label* noTeams = nullptr;
+    SC9Sprite* topTeamSearch = nullptr;
+    engine::Label* noTopTeams = nullptr;
     MSSprite* benefitButton = nullptr;
     SC9Sprite* badgeButton = nullptr;
     MSSprite* badgeSprite = nullptr;

@@ -78,6 +78,17 @@ std::string teamIdOf(const std::string& user) {
     return it == LBUserDetailsNew.end() ? std::string() : fieldOf(it->second, kTeamID);
 }
 
+MemberLevels membersByLevel(const FieldRecord& team) {
+    MemberLevels m;
+    m.ids = getTeamMember(team);
+    for (const std::string& member : m.ids) {
+        m.levels.push_back(levelOf(member));
+        m.score += m.levels.back();
+    }
+    exchangeSortDescending(m.levels, m.ids);
+    return m;
+}
+
 Rankings rankTeamsAndPlayers() {
     Rankings r;
     const std::map<std::string, FieldRecord> teamsByKey(LBTeamDetailsNew.begin(),

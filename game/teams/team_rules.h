@@ -39,6 +39,16 @@ void exchangeSortDescending(std::vector<int>& values, std::vector<Id>& ids) {
             }
 }
 
+// A team's members, most levels first ("ReachLevel"; equal levels keep the
+// record's order), and the team's score, the sum of their levels (never the
+// stored "TeamScore"). A member without a user record has level 0.
+struct MemberLevels {
+    std::vector<std::string> ids;
+    std::vector<int> levels;
+    int score = 0;
+};
+MemberLevels membersByLevel(const FieldRecord& team);
+
 // The team and player rankings, copies of the records, best first. A team's
 // score is the sum of its members' "ReachLevel", never its stored
 // "TeamScore". The maps are walked in key order, so equal scores rank the

@@ -1,7 +1,13 @@
 #include "teams/team_widgets.h"
 
+#include <algorithm>
+#include <cstdio>
+
+#include "bridge/record_text.h"
 #include "core/labels.h"
 #include "core/popup_frame.h"
+#include "online/record_fields.h"
+#include "teams/team_rules.h"
 
 using namespace engine;
 
@@ -21,6 +27,43 @@ SC9Sprite* button(Node* parent, const char* picture, const Vec2& pos, const Size
                        {s.width / 2, s.height / 2}, style::kWhite, 0);
     l->enableOutline(style::kGreenButtonOutline, 2);
     return b;
+}
+
+MSSprite* rankPlate(Node* row, int k) {
+    char plate[40];
+    std::snprintf(plate, sizeof plate, "FB_TP_MTRankBack%d.png", std::clamp(k, 0, 3));
+    MSSprite* rank = createTPSprite(row, plate, {42, 40}, 1);
+    if (k >= 3) {
+        const Size rs = rank->getContentSize();
+        createLabelTTF(rank, std::to_string(k + 1), style::kTextFont, 35, {40, 35},
+                       {rs.width / 2, rs.height / 2}, style::kPopupText, 0)
+            ->enableBold();
+    }
+    return rank;
+}
+
+Node* teamRow(float width, const FieldRecord& team, int k, const TeamRowLook& look) {
+    Node* row = teamui::row(width, 80);
+    rowBack(row, look.back);
+    if (look.ranked) rankPlate(row, k);
+    char badge[40];
+    std::snprintf(badge, sizeof badge, "FB_TeamBadge%d.png",
+                  bridge::recordNumber(team, enum_TeamDetail[5], 0, 9999));
+    createTPSprite(row, badge, look.badgeAt, 1)->setScale(look.badgeScale);
+    Label* name = text(row, bridge::cleanRecordText(teams::fieldOf(team, enum_TeamDetail[2]), 40),
+                       30, {165, 30}, look.nameAt);
+    name->setAnchorPoint({0, 0.5f});
+    name->setHorizontalAlignment(TextHAlign::Left);
+    MSSprite* box = createTPSprite(row, look.membersBox, look.boxAt, 1);
+    const Size bs = box->getContentSize();
+    createLabelTTF(box, "Members", style::kTextFont, look.captionSize, {120, 30},
+                   {bs.width / 2, bs.height - 1}, style::kPopupText, 0)
+        ->setAnchorPoint({0.5f, 0});
+    // The members the record holds, not its "Member" field, which may say otherwise.
+    text(box, std::to_string(teamMemberEntries(team)) + "/" + std::to_string(kMaxTeamMembers), 30,
+         {bs.width - 5, 30}, {bs.width / 2, bs.height / 2})
+        ->enableBold();
+    return row;
 }
 
 Label* captionOf(Node* button) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/globals.h"
 #include "core/ms_sprite.h"
 #include "core/sc9_sprite.h"
 #include "core/style.h"
@@ -25,6 +26,28 @@ engine::Label* text(engine::Node* parent, const std::string& text, int size,
 engine::Node* row(float width, float height);
 // A row picture stretched to the row's size, behind its contents.
 SC9Sprite* rowBack(engine::Node* row, const char* picture);
+// The rank plate of list row k (from 0) at (42, 40): the first three their
+// own plates, the others one plate with the number k + 1 on it.
+MSSprite* rankPlate(engine::Node* row, int k);
+// Where a team list puts a row's pieces: the browser ranks its rows, the
+// search does not.
+struct TeamRowLook {
+    const char* back;
+    bool ranked;
+    engine::Vec2 badgeAt;
+    float badgeScale;
+    engine::Vec2 nameAt;
+    const char* membersBox;
+    engine::Vec2 boxAt;
+    int captionSize;
+};
+inline constexpr TeamRowLook kBrowserRow{
+    "FB_TP_MTPanel.png", true, {115, 37}, 0.45f, {165, 41}, "FB_TP_MTSmallBox.png", {414, 32}, 30};
+inline constexpr TeamRowLook kSearchRow{"FB_FT_Panel.png",   false,     {39, 41}, 0.4f, {96, 41},
+                                        "FB_MTI_MtmBOX.png", {356, 32}, 25};
+// A team's row of the team lists, width wide: rank plate of k (when ranked),
+// badge, name and the "Members" box with its count.
+engine::Node* teamRow(float width, const FieldRecord& team, int k, const TeamRowLook& look);
 // Greyed out and ignored by taps (opacity 250), or back.
 void setEnabled(engine::Node* button, bool on);
 bool isEnabled(const engine::Node* button);

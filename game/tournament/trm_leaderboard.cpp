@@ -6,6 +6,7 @@
 #include "bridge/record_text.h"
 #include "core/globals.h"
 #include "core/labels.h"
+#include "core/member_avatar.h"
 #include "core/popup_effects.h"
 #include "core/popup_frame.h"
 #include "core/sound.h"
@@ -227,7 +228,8 @@ void TRM_Leaderboard::buildRows() {
         if (place > 3)
             createLabelTTF(m, number(place), style::kTextFont, 35, {40, 35},
                            {m->getContentSize().width / 2, m->getContentSize().height / 2},
-                           style::kWhite, 0);
+                           style::kWhite, 0)
+                ->enableBold();
         if (place <= 6) {
             const char* box = place == 1   ? "TRMLB_PanelGiftbox0.png"
                               : place <= 3 ? "TRMLB_PanelGiftbox1.png"
@@ -240,18 +242,9 @@ void TRM_Leaderboard::buildRows() {
                 row->addChild(prize, 2, kPrizeTagBase + i);
             }
         }
-        const int avatar = bridge::recordNumber(record, getStringForEnum(1, 8), -1, 9999);
-        const int frame = bridge::recordNumber(record, getStringForEnum(1, 9), -1, 9999);
-        char pic[40], frm[40];
-        std::snprintf(pic, sizeof pic, "FB_AvtarPIC%d.png", avatar > 0 ? avatar : 0);
-        std::snprintf(frm, sizeof frm, "FB_AV_FrmPIC%d.png", frame > 0 ? frame : 0);
-        MSSprite* face = createTPSprite(row, pic, {91, rs.height / 2 - 2}, 1);
-        MSSprite* ring = createTPSprite(row, frm, {91, rs.height / 2 - 2}, 2);
-        const Size fs = face->getContentSize();
-        if (fs.width > 0 && fs.height > 0) {
-            face->setScale(70 / fs.width, 70 / fs.height);
-            ring->setScale(70 / fs.width, 70 / fs.height);
-        }
+        // The record's avatar, else the player's saved photo, in its frame.
+        addMemberAvatar(row, id == record.end() ? std::string() : id->second, &record,
+                        {91, rs.height / 2 - 2}, 1);
         auto name = record.find(getStringForEnum(1, 1));
         Label* label = createLabelSystemFONT(
             row, bridge::cleanRecordText(name == record.end() ? "" : name->second, 64), "", 30,

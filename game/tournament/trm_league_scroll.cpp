@@ -16,9 +16,10 @@
 using namespace engine;
 
 namespace {
-// The five leagues fit the 585-high view, so every name is on the screen.
-constexpr float kLeagueStep = 117;
-constexpr float kFirstLeagueY = 70;
+// The five leagues stand 146 apart in a 585-high view: the ladder opens on
+// leagues 1 to 4 and league 5 is reached by scrolling.
+constexpr float kLeagueStep = 146;
+constexpr float kFirstLeagueY = 92;
 }  // namespace
 
 bool TRM_LeagueScroll::init() {
@@ -38,7 +39,7 @@ void TRM_LeagueScroll::createPopup() {
     scroll = ScrollView::create();
     scroll->setDirection(ScrollView::Direction::VERTICAL);
     scroll->setContentSize({150, 585});
-    scroll->setInnerContainerSize({150, 585});
+    scroll->setInnerContainerSize({150, kLeagueStep * kLeagueCount});
     scroll->setBounceEnabled(true);
     scroll->setScrollBarEnabled(false);
     scroll->setClippingEnabled(true);

@@ -46,8 +46,9 @@ if(TARGET game_assets)
   endforeach()
 
   # The shared screens' design asset lists (shop, rewards and small popups,
-  # events), checked the same way against the game's code less the trucks.
-  foreach(group shop rewards events)
+  # events, the tournament and event games, the team dialogs, the team hub),
+  # checked the same way against the game's code less the trucks.
+  foreach(group shop rewards events games teams teamhub)
     add_test(NAME assets.screen_names.${group}
              COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/assetgen/check_truck_assets.py
                      --catalog ${ASSET_CATALOG} --root ${PROJECT_SOURCE_DIR} --screens ${group}

@@ -421,6 +421,19 @@ def draw_dim(cv, name, label, colour):
     cv.ctx.fill()
 
 
+def draw_edges(cv, name, label, colour):
+    """The shade over a clipped list: soft dark bands at its top and bottom
+    edges, clear between them, so the rows stay readable."""
+    band = max(4.0, cv.h * 0.08)
+    for y0, y1 in ((0, band), (cv.h, cv.h - band)):
+        grad = cairo.LinearGradient(0, y0, 0, y1)
+        grad.add_color_stop_rgba(0, 0.1, 0.05, 0.2, 0.35)
+        grad.add_color_stop_rgba(1, 0.1, 0.05, 0.2, 0)
+        cv.ctx.rectangle(0, min(y0, y1), cv.w, band)
+        cv.ctx.set_source(grad)
+        cv.ctx.fill()
+
+
 def draw_decor(cv, name, label, colour):
     """Scenery without a look of its own: a soft see-through blob, so the map
     reads as a place rather than a pile of boxes."""
@@ -733,13 +746,14 @@ DRAWINGS = {
     "topping": draw_topping, "figure": draw_figure, "glow": draw_glow, "shadow": draw_shadow,
     "ring": draw_ring, "hand": draw_hand, "tree": draw_tree, "water": draw_water,
     "land": draw_land, "shop": draw_shop, "words": draw_words, "blank": draw_blank,
+    "edges": draw_edges,
 }
 
 
 # Looks drawn without a name when their row gives no label.
 UNLABELLED = ("background", "backdrop", "kitchen", "counter", "strip", "glow", "shadow", "ring",
               "hand", "tree", "water", "land", "bar", "topping", "blank", "panel", "bubble", "lock",
-              "dim", "decor", "fence", "post")
+              "dim", "decor", "fence", "post", "edges")
 
 
 def look_and_label(looks, name):

@@ -6,12 +6,15 @@
 #include "engine/settings_store.h"
 #include "events/event_gifts.h"
 #include "game/hub/hub_fixture.h"
+#include "hub/popup_ids.h"
+#include "hub/ui_top_panel.h"
 #include "minigames/minigame_keys.h"
 #include "minigames/pick_plate_play_area.h"
 #include "minigames/pick_plate_result_popups.h"
 #include "minigames/pick_plate_start_popup.h"
 #include "minigames/pick_plate_state.h"
 #include "minigames/roll_dice_board.h"
+#include "minigames/roll_dice_start_popup.h"
 #include "minigames/roll_dice_state.h"
 #include "popups/daily_tasks.h"
 
@@ -130,6 +133,23 @@ TEST_F(EventGamePopups, PickPlateClaimCreditsTheRunAndGiveUpNothing) {
     runFor(3.0f);
     EXPECT_EQ(getCoin(), coins + 25) << "credited once";
     EXPECT_EQ(find("class=PickPlate_PAPopup"), nullptr);
+}
+
+// The start popup's Roll leads to the board, opened by the hub bar; the
+// popup goes.
+TEST_F(EventGamePopups, RollDiceStartsRollOpensTheBoard) {
+    store::setInt(keys::kRDTotalTokens, 10);
+    auto* hub = UI_TopPanel::create();
+    add(hub);
+    runFor(1.0f);
+    hub->OpenPopup(PopupId::RollDiceStart, 0, "", false);
+    runFor(1.0f);
+    auto* start = dynamic_cast<RollDiceStartPopup*>(find("class=RollDiceStartPopup"));
+    ASSERT_NE(start, nullptr);
+    ASSERT_TRUE(tap(start->getRollButton()));
+    runFor(1.0f);
+    EXPECT_EQ(find("class=RollDiceStartPopup"), nullptr);
+    EXPECT_NE(find("class=RollDicePAPopup"), nullptr);
 }
 
 TEST_F(EventGamePopups, RollDiceWalksTakesTheTokensAndCollectsTheSquare) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
 
 #include "core/globals.h"
@@ -97,6 +98,27 @@ TEST_F(TeamRules, RankingsSumMembersLevelsNotTheStoredScore) {
     EXPECT_EQ(r.playerIds, (std::vector<std::string>{"b.1", "a.2", "a.1", "c.1"}));
     EXPECT_EQ(r.playerLevels.back(), -5);
     EXPECT_EQ(r.players.size(), r.playerIds.size());
+}
+
+TEST_F(TeamRules, MembersListByLevelAndTheirLevelsMakeTheScore) {
+    user("m.a", "30", "t.m");
+    user("m.b", "55", "t.m");
+    user("m.c", "30", "t.m");
+    user("m.d", "12", "t.m");
+    team("t.m", {"m.a", "m.b", "m.c", "m.d"});
+    LBTeamDetailsNew["t.m"]["TeamScore"] = "999";
+    const std::vector<std::string> given = getTeamMember(LBTeamDetailsNew["t.m"]);
+    const teams::MemberLevels m = teams::membersByLevel(LBTeamDetailsNew["t.m"]);
+    EXPECT_EQ(m.levels, (std::vector<int>{55, 30, 30, 12}));
+    EXPECT_EQ(m.score, 127);
+    ASSERT_EQ(m.ids.size(), 4u);
+    EXPECT_EQ(m.ids[0], "m.b");
+    EXPECT_EQ(m.ids[3], "m.d");
+    // Equal levels keep the record's order.
+    const auto at = [&given](const std::string& id) {
+        return std::find(given.begin(), given.end(), id) - given.begin();
+    };
+    EXPECT_EQ(m.ids[1], at("m.a") < at("m.c") ? "m.a" : "m.c");
 }
 
 TEST_F(TeamRules, SearchMatchesNamesAndSkipsTheOwnTeam) {

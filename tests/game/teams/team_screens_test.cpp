@@ -8,7 +8,9 @@
 #include "core/timer_slots.h"
 #include "engine/edit_box.h"
 #include "engine/label.h"
+#include "engine/progress_timer.h"
 #include "game/teams/teams_fixture.h"
+#include "teams/fb_avtar.h"
 #include "teams/fb_loading.h"
 #include "teams/fb_mail_box.h"
 #include "teams/fb_ot_info.h"
@@ -96,10 +98,33 @@ TEST_F(TeamScreens, ChatLinesShowInKeyOrderAndHeartRequestsCountToFive) {
     EXPECT_TRUE(shows("5/5"));
     EXPECT_FALSE(shows("6/5"));
     EXPECT_TRUE(shows("Info"));
+    // The bar under the count is full, and the count's tag is the count.
+    engine::Node* progress = find("name=HeartProgress");
+    ASSERT_NE(progress, nullptr);
+    auto* bar =
+        dynamic_cast<engine::ProgressTimer*>(progress->getChildByTag(FB_TeamPopup::kHeartBarTag));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FLOAT_EQ(bar->getPercentage(), 100);
+    EXPECT_EQ(find("name=HeartProgress/name=HeartCounter")->getTag(), 5);
 }
 
 // One teammate answering three times and the asker answering their own
 // request count one heart on the row and one row in the mailbox.
+// Emptying the profile's name field asks for the new name.
+TEST_F(TeamScreens, AnEmptiedProfileNameAsksForTheNewName) {
+    auto* profile = FB_Avtar::create();
+    ASSERT_NE(profile, nullptr);
+    add(profile, 1000);
+    frames(40);
+    engine::EditBox* field = profile->getNameField();
+    field->setText("ab");
+    field->openKeyboard();
+    field->deleteBackward();
+    EXPECT_NE(field->getPlaceHolder(), "Enter You New Name");
+    field->deleteBackward();
+    EXPECT_EQ(field->getPlaceHolder(), "Enter You New Name");
+}
+
 TEST_F(TeamScreens, ARequestCountsEachGiverOnceAndNeverItsAsker) {
     joinCooks();
     command("chat lead.1 p.one Requesting hearts....");
@@ -357,7 +382,7 @@ TEST_F(TeamScreens, SearchAndBadgePicker) {
     FB_TeamPopup* hub = openHub();
     ASSERT_TRUE(tap("text=Teams"));
     frames(4);
-    ASSERT_TRUE(tap("text=Search"));
+    ASSERT_TRUE(tap("name=TeamsSearch"));
     frames(40);
     ASSERT_TRUE(tap("name=SearchField"));
     engine::EditBox::getFocused()->insertText("te");
@@ -483,7 +508,7 @@ TEST_F(TeamScreens, AFullTeamIsRefusedAtOnceWhateverItsMemberFieldSays) {
     add(panel, 1000);
     panel->PopupEnter(full);
     frames(40);
-    EXPECT_TRUE(shows("Members 50/50   Public   Required Level 1"));
+    EXPECT_TRUE(shows("50/50"));
     sandbox->clearRequests();
     tap(find("class=FB_OTInfo/text=Join"));
     frames(2);

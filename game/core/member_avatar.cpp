@@ -1,0 +1,52 @@
+#include "core/member_avatar.h"
+
+#include <cstdio>
+
+#include "bridge/record_text.h"
+#include "core/ms_sprite.h"
+#include "engine/file_utils.h"
+
+using namespace engine;
+
+std::string savedPhotoOf(const std::string& memberId) {
+    // The id comes from a remote record: it names a file only when it is a
+    // plain record id with no folder in it.
+    if (!bridge::isValidRecordId(memberId) || memberId.find_first_of("/\\") != std::string::npos)
+        return "";
+    FileUtils* files = FileUtils::getInstance();
+    const std::string path = safeJoin(files->getWritablePath(), memberId + "_Photo.png");
+    return !path.empty() && files->isFileExist(path) ? path : "";
+}
+
+MemberAvatar addMemberAvatar(Node* parent, const std::string& memberId, const FieldRecord* record,
+                             const Vec2& pos, int z) {
+    int avatar = 0, frame = 0;
+    if (record && record->count(enum_LBUserDetail[8])) {
+        avatar = bridge::recordNumber(*record, enum_LBUserDetail[8], -1, 9999);
+        frame = bridge::recordNumber(*record, enum_LBUserDetail[9], -1, 9999);
+        if (avatar < 0) avatar = 0;
+        if (frame < 0) frame = 0;
+    }
+    char name[40];
+    std::snprintf(name, sizeof name, "FB_AV_FrmPIC%d.png", frame);
+    MemberAvatar a;
+    const std::string photo = avatar == 0 ? savedPhotoOf(memberId) : "";
+    if (!photo.empty()) {
+        a.picture = createTPSprite(parent, photo, pos + Vec2(0, 3), z);
+        a.frame = createTPSprite(parent, name, pos, z + 1);
+        const Size ps = a.picture->getContentSize(), fs = a.frame->getContentSize();
+        if (ps.width > 0 && ps.height > 0) a.picture->setScale(56 / ps.width, 51 / ps.height);
+        if (fs.width > 0 && fs.height > 0) a.frame->setScale(70 / fs.width, 70 / fs.height);
+        return a;
+    }
+    char picture[40];
+    std::snprintf(picture, sizeof picture, "FB_AvtarPIC%d.png", avatar);
+    a.picture = createTPSprite(parent, picture, pos, z);
+    a.frame = createTPSprite(parent, name, pos, z + 1);
+    const Size ps = a.picture->getContentSize();
+    if (ps.width > 0 && ps.height > 0) {
+        a.picture->setScale(70 / ps.width, 70 / ps.height);
+        a.frame->setScale(70 / ps.width, 70 / ps.height);
+    }
+    return a;
+}
