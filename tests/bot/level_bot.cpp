@@ -862,23 +862,7 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
             }
             // Where nothing may burn, every slot a tap starts needs its dish.
             const int started = feeder->startsOneSlot ? 1 : freeSlots;
-            int room = takers(rule);
-            // Food that goes on a part laid first (a roll on its shell) counts
-            // the free dishes too, the part being laid on them; where nothing
-            // may burn, only for the orders on screen no dish is making yet,
-            // and one more.
-            if (rule && !acceptsParts(*rule, Parts{})) {
-                int lacking = 0;
-                for (int r : need)
-                    for (int tag : ruleOf(row, r)->need) lacking += tag == part;
-                for (const Parts& parts : onDishes) {
-                    bool making = countOf(parts, part) > 0;
-                    for (int tag : rule->needs) making = making || countOf(parts, tag) > 0;
-                    lacking -= making;
-                }
-                room += careful ? std::clamp(lacking + 1, 0, freeDishes) : freeDishes;
-            }
-            if (room - pending >= (careful ? started : 1)) return tapSprite(storage);
+            if (takers(rule) - pending >= (careful ? started : 1)) return tapSprite(storage);
             // While the row's dishes wait for a run the goal needs, one more
             // cooks for it.
             if (hold && chaseCombos && !careful && pending == 0 && readyWanted > 0)
