@@ -64,7 +64,7 @@ void QorT20_CreamRoll::registerPastryStations() {
         o->setRotation(0);
         for (auto [tag, shown] : {std::pair{slot::kRaw, false}, std::pair{slot::kCooked, false},
                                   std::pair{kOvenIdle, true}, std::pair{kOvenBaking, false}})
-            forChildren(o, tag, [shown](Node* c) {
+            forChildren(o, tag, [shown = shown](Node* c) {
                 c->stopAllActions();
                 c->setVisible(shown);
             });
@@ -87,7 +87,7 @@ void QorT20_CreamRoll::registerRollStations() {
          {std::pair{shellStorage, &kShellRule}, std::pair{eggStorage, &kEggRule},
           std::pair{spinachStorage, &kSpinachRule}}) {
         Station topping = toppingRow(store, rollPlates, *rule);
-        topping.tap = [this, rule](MSSprite* item) {
+        topping.tap = [this, rule = rule](MSSprite* item) {
             const ToppingSource source{item, rowOf(rollPlates),
                                        [rule](MSSprite* d) { return rule->accepts(d); },
                                        [rule](MSSprite* d) { addPart(d, rule->part); }};

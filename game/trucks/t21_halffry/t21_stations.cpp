@@ -257,7 +257,7 @@ InputCooker::Input QorT21_HalfFry::eggInput() {
         // The shell's halves part and fade.
         for (auto [tag, dx, turn] :
              {std::tuple{kShellLeft, -20.0f, 10.0f}, std::tuple{kShellRight, 20.0f, -10.0f}})
-            forChildren(pan, tag, [d, dx, turn](Node* c) {
+            forChildren(pan, tag, [d, dx = dx, turn = turn](Node* c) {
                 c->stopAllActions();
                 c->setRotation(0);
                 c->setOpacity(255);
