@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "bridge/android_jni.h"
 #include "core/boosters.h"
 #include "core/currency.h"
 #include "core/globals.h"
@@ -17,6 +18,7 @@
 #include "level/pa_top_panel.h"
 #include "level/walkthrough.h"
 #include "levelselect/kitchen_upgrade.h"
+#include "results/second_chance.h"
 #include "results/won_level.h"
 #include "trucks/framework/stations.h"
 #include "trucks/framework/stock_buffer.h"
@@ -298,6 +300,27 @@ bool LevelBot::tapSprite(MSSprite* s) {
     h.tap(s);
     clock += 2 * kFrame;
     return true;
+}
+
+bool LevelBot::takeContinue(engine::Node* result) {
+    auto* offer = dynamic_cast<SecondChance*>(result);
+    if (!offer) return false;
+    // The popup takes no tap while it comes in; the video then plays, its
+    // reward arrives and the popup leaves as the level goes on.
+    const auto wait = [&](float seconds) {
+        const int frames = int(seconds / kFrame);
+        h.step(frames);
+        clock += frames * kFrame;
+    };
+    const auto offerShown = [&] {
+        engine::Node* shown = kitchen->getChildByTag(kTagResultPopup);
+        return shown && shown->getGameClassName() == "SecondChance";
+    };
+    wait(1);
+    h.tap(offer->getVideoButton());
+    AndroidJNI_getReward();  // the host: the video was watched to its end
+    for (int tries = 0; tries < 20 && offerShown(); ++tries) wait(0.25f);
+    return !offerShown();
 }
 
 bool LevelBot::doubleTap(MSSprite* s) {
@@ -966,6 +989,10 @@ LevelResult LevelBot::play(int globalLevel, int tier, float timeLimit) {
         }
         if (tutorialSeen && !isHintAvailable && r.tutorialSeconds == 0) r.tutorialSeconds = clock;
         if (engine::Node* result = kitchen->getChildByTag(kTagResultPopup)) {
+            if (r.continues < continuesAllowed && takeContinue(result)) {
+                ++r.continues;
+                continue;
+            }
             r.won = result->getGameClassName() == "CompleteScreen";
             if (!r.won) {
                 PATopPanel* p = kitchen->getTopPanel();

@@ -22,6 +22,7 @@ struct LevelResult {
     float tutorialSeconds = 0;  // until the tutorial closed
     std::string why;            // how a lost level was lost
     int goal = 0, target = 0;   // the main goal's count and its target at the end
+    int continues = 0;          // continue offers taken (a video watched for more time)
 };
 
 // Plays one level of a truck scene by real taps at the sprites' centres,
@@ -50,12 +51,17 @@ public:
     // Called before each tap, with the seconds played: on a sprite, or with
     // null for a tap at the screen's centre that closes a message.
     std::function<void(float seconds, MSSprite* sprite)> onTap;
+    // How many times a failed level is continued from the continue offer by
+    // its Watch Video button, as a player buys ten more seconds or one more
+    // customer; 0 (the default) takes the offer as the level's end.
+    int continuesAllowed = 0;
 
 private:
     bool act();
     bool followTutorial();
     bool closeMessages();
     bool tapSprite(MSSprite* s);
+    bool takeContinue(engine::Node* offer);
     bool doubleTap(MSSprite* s);
     std::vector<int> wantedDishes() const;
     bool holdServes(const std::vector<Row>& rows, std::vector<int> wanted) const;

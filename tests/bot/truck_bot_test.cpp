@@ -61,7 +61,7 @@ void expectScreenPasses(engine::Node* scene, const std::string& when) {
         ADD_FAILURE() << when << ": " << fault;
 }
 
-// The level-tiers listed as out of the bot's reach (tests/data/bot_lost_tiers.txt).
+// The level-tiers no play wins in their own time (tests/data/bot_lost_tiers.txt).
 bool listedAsLost(const std::string& truck, int level, int tier) {
     static const std::set<std::tuple<std::string, int, int>> lost = [] {
         std::set<std::tuple<std::string, int, int>> rows;
@@ -250,6 +250,10 @@ protected:
         runFor(1);
         expectScreenPasses(scene(), where + " after a second");
         bot::LevelBot player(*this, kitchen);
+        const bool listed = listedAsLost(GetParam().name, local, tier);
+        // A listed tier cannot be won in its own time: the bot continues it
+        // once from the continue offer, as a player would.
+        if (listed) player.continuesAllowed = 1;
         player.onKitchenInPlay = [&] {
             expectScreenPasses(scene(), where + " at its first order");
         };
@@ -258,17 +262,21 @@ protected:
         runFor(2);  // the result screen settles: its counters land, coins fly off
         expectScreenPasses(scene(), where + ", its result screen");
         const bool comesBack = mayComeBack && !r.won;
-        std::printf("[bot] %s %-8s level %2d tier %d: %s coins %4d time %5.1f s goal %d/%d%s%s\n",
+        std::printf("[bot] %s %-8s level %2d tier %d: %s coins %4d time %5.1f s goal %d/%d%s%s%s\n",
                     GetParam().name, passName(pass), local, tier,
                     r.won       ? "won "
                     : comesBack ? "later"
                                 : "LOST",
                     r.coins, r.seconds, r.goal, r.target, r.hadTutorial ? " (tutorial)" : "",
+                    r.continues ? " (continued)" : "",
                     r.why.empty() ? "" : (" - " + r.why).c_str());
-        if (listedAsLost(GetParam().name, local, tier))
-            EXPECT_FALSE(r.won) << where << " is won now: take it off bot_lost_tiers.txt";
-        else if (!comesBack)
+        if (listed) {
+            EXPECT_TRUE(r.won) << where << " is lost even after a continue: " << r.why;
+            EXPECT_EQ(r.continues, 1)
+                << where << " is won in its own time now: take it off bot_lost_tiers.txt";
+        } else if (!comesBack) {
             EXPECT_TRUE(r.won) << where << ": " << r.why;
+        }
         if (r.hadTutorial) {
             EXPECT_GT(r.tutorialSeconds, 0) << "the tutorial never closed";
             EXPECT_LT(r.tutorialSeconds, kTutorialBound);
