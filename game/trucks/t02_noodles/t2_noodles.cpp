@@ -268,8 +268,8 @@ void T2_Noodles::setupNoodles() {
         p.sauce[0]->setAnchorPoint(Vec2(0.5f, 0.8f));
         p.sauce[0]->setPosition(p.plate->getContentSize().width / 2, 80);
         // The spoons that pour the sauce and drop the egg, parked until used.
-        p.sauceSpoon =
-            createTPSprite(playArea, "T2_NoodlesSauceStorageSpoonMove.png", style::kOffScreen, baseZ + 8);
+        p.sauceSpoon = createTPSprite(playArea, "T2_NoodlesSauceStorageSpoonMove.png",
+                                      style::kOffScreen, baseZ + 8);
         const char* liquids[] = {"T2_NoodlesSauceStorageSpoonMoveLiquid1.png",
                                  "T2_NoodlesSauceStorageSpoonMoveLiquid2.png"};
         const Vec2 liquidAnchors[] = {Vec2(0.81f, 0.59f), Vec2(0.81f, 0.68f)};
