@@ -281,6 +281,7 @@ void T2_Noodles::setupNoodles() {
                                            spoon.height * liquidAnchors[i].y);
         }
         p.spoonLiquids[1]->setVisible(false);
+        p.sauceSpoon->setVisible(false);
         const Size egg = p.egg->getContentSize();
         const Vec2 eggSpoonPoint(0.75f * egg.width, 0.5f * egg.height + 10);
         for (int i = 0; i < 2; ++i) {
