@@ -143,6 +143,10 @@ void T3_Sushi::setupSousage() {
         p.bun[1] = layerOn(p.plate, "T2_SousagePlate3.png", 1, kBun, false);
         p.sausage = layerOn(p.plate, "T2_SousagePlate4.png", 0, kSausage, false);
         p.pesto = layerOn(p.plate, "T2_SousagePlate5.png", 1, kPesto, false);
+        // The pesto pours in from the bottom of its picture.
+        p.pestoBar = barFill(p.plate, "T2_SousagePlate5.png", Vec2(0, 0), 1, 0);
+        p.pestoBar->setPosition(centreOf(p.plate));
+        p.pestoBar->setVisible(false);
     }
     sausagePlateList = {sausagePlates[1].plate, sausagePlates[2].plate, sausagePlates[3].plate};
     registerSausageStations();

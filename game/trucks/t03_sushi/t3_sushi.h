@@ -5,6 +5,7 @@
 
 #include "core/ms_sprite.h"
 #include "engine/particle_system.h"
+#include "engine/progress_timer.h"
 #include "engine/scene.h"
 #include "trucks/framework/plating.h"
 #include "trucks/framework/stations.h"
@@ -79,7 +80,8 @@ private:
         MSSprite* plate = nullptr;
         std::array<MSSprite*, 2> bun{};
         MSSprite* sausage = nullptr;
-        MSSprite* pesto = nullptr;
+        MSSprite* pesto = nullptr;  // unseen: it marks the pesto the bar shows
+        engine::ProgressTimer* pestoBar = nullptr;
     };
     MSSprite* sausageStorage = nullptr;
     MSSprite* bunStorage = nullptr;

@@ -70,15 +70,28 @@ void T3_Sushi::registerSausageStations() {
                         p.bun[1]->setPosition(c + Vec2(0, 60));
                         for (MSSprite* half : p.bun) half->runAction(MoveTo::create(0.1f, c));
                         p.sausage->setPosition(c);  // on the bun it rests at the centre
+                        p.pestoBar->setPosition(c);
                     }},
                    "extra item add.mp3");
     };
     stations.add(bun);
     Station pesto = toppingRow(pestoStorage, dishes, kPestoRule);
     pesto.tap = [this, dishes](MSSprite* item) {
-        addTopping(
-            {item, dishes, accepts(kPestoRule), [](MSSprite* d) { growAll(d, kPesto, 0.5f); }},
-            "cream add.mp3");
+        addTopping({item, dishes, accepts(kPestoRule),
+                    [this](MSSprite* d) {
+                        SausagePlate& p = sausagePlates[d->getIndex()];
+                        addPart(d, kPesto);
+                        p.pesto->setVisible(false);
+                        // Without a bun the sausage, and its pesto, lie 20 lower.
+                        const bool bun = partCount(d, kBun) > 0;
+                        p.pestoBar->stopAllActions();
+                        p.pestoBar->setPosition(centreOf(d) + Vec2(0, bun ? 0 : -20));
+                        p.pestoBar->setPercentage(0);
+                        p.pestoBar->setOpacity(255);
+                        p.pestoBar->setVisible(true);
+                        p.pestoBar->runAction(ProgressTo::create(0.5f, 100));
+                    }},
+                   "cream add.mp3");
     };
     stations.add(pesto);
     Station grillRow{StationRole::Cooker, {getGrill(1), getGrill(2), getGrill(3)}, 0};
@@ -95,8 +108,15 @@ void T3_Sushi::registerSausageStations() {
         emptyHolder(g.food, g.burnt, centreOf(slot) + Vec2(-10, 15));
     };
     stations.add(grillRow);
-    stations.add(dishRow(this, dishes, 3, true, "donut plate pick_truck 1.mp3", kSausageRules,
-                         kSausageItems));
+    Station plates = dishRow(this, dishes, 3, true, "donut plate pick_truck 1.mp3", kSausageRules,
+                             kSausageItems);
+    plates.afterReset = [this](MSSprite* plate) {
+        ProgressTimer* bar = sausagePlates[plate->getIndex()].pestoBar;
+        bar->stopAllActions();
+        bar->setVisible(false);
+        bar->setPercentage(0);
+    };
+    stations.add(plates);
 }
 
 void T3_Sushi::registerCrabStations() {
