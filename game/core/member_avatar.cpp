@@ -44,9 +44,9 @@ MemberAvatar addMemberAvatar(Node* parent, const std::string& memberId, const Fi
     a.picture = createTPSprite(parent, picture, pos, z);
     a.frame = createTPSprite(parent, name, pos, z + 1);
     const Size ps = a.picture->getContentSize();
-    if (ps.width > 0 && ps.height > 0) {
-        a.picture->setScale(70 / ps.width, 70 / ps.height);
-        a.frame->setScale(70 / ps.width, 70 / ps.height);
-    }
+    if (ps.width > 0 && ps.height > 0) a.picture->setScale(70 / ps.width, 70 / ps.height);
+    // The frame stands a tenth wider than the picture it goes round.
+    const Size fs = a.frame->getContentSize();
+    if (fs.width > 0 && fs.height > 0) a.frame->setScale(77 / fs.width, 77 / fs.height);
     return a;
 }
