@@ -1,6 +1,7 @@
 #include "teams/fb_team_popup.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "bridge/bridge_globals.h"
 #include "bridge/demo_class.h"
@@ -8,6 +9,7 @@
 #include "core/currency.h"
 #include "core/globals.h"
 #include "core/labels.h"
+#include "core/member_avatar.h"
 #include "core/multi_language.h"
 #include "core/popup_effects.h"
 #include "core/popup_frame.h"
@@ -19,6 +21,7 @@
 #include "core/timer_slots.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
+#include "engine/clock.h"
 #include "engine/log.h"
 #include "engine/progress_timer.h"
 #include "hub/ui_top_panel.h"
@@ -57,6 +60,10 @@ constexpr int kMaxChatRows = 100;
 constexpr int kHeartGiftCoins = 500;
 constexpr int kMailRefreshTag = 1515;
 constexpr const char* kNotMember = "Please refresh data, you are not a member!";
+constexpr float kChatGap = 15;
+constexpr Color4B kJoinLine{248, 107, 45, 255};
+constexpr Color4B kLeaderLine{12, 181, 124, 255};
+constexpr Color4B kChatCaption{161, 128, 199, 255};
 
 const std::string& teamField(int i) { return enum_TeamDetail[i]; }
 const std::string& userField(int i) { return enum_LBUserDetail[i]; }
@@ -77,6 +84,7 @@ bool FB_TeamPopup::init() {
     store::setInt(keys::kStepCreateTeam, 0);
     rankingsReady = false;
     isMAPValueChange = false;
+    openDay = engine::localTime(engine::wallTime());
     createPopup();
     PopupEnter();
     const std::string team = teams::teamIdOf(UserID);
@@ -262,16 +270,30 @@ void FB_TeamPopup::rebuildPage(int tab) {
 void FB_TeamPopup::buildChatPage() {
     Layer* page = pages[kChat];
     chatList.create(page, kChatListCentre, kChatListSize);
-    askButton = teamui::button(page, "Sc9Pop_GreenBTN.png", {480, 83}, {190, 66},
-                               MultiLanguage("Ask For Heart"), 24);
+    // A caption button with its icon at the left, the caption beside it.
+    const auto iconButton = [page](const Vec2& at, const std::string& caption, int size,
+                                   const char* icon) {
+        SC9Sprite* b = teamui::button(page, "Sc9Pop_GreenBTN.png", at, {240, 75}, caption, size);
+        const Size s = b->getContentSize();
+        if (Label* l = teamui::captionOf(b)) {
+            l->setDimensions(s.width * 0.7f, s.height * 0.6f);
+            l->setPosition(s.width * 0.6f, s.height / 2);
+        }
+        AdjustScale1(createTPSprite(b, icon, {34, s.height / 2}, 2), 44);
+        return b;
+    };
+    askButton = iconButton({555, 83}, MultiLanguage("Ask For Heart"), 25, "FB_Chat_HeartIcon.png");
     countdownButton =
-        teamui::button(page, "Sc9Pop_GrayBTN.png", {480, 83}, {190, 66}, "00:00:00", 30);
+        teamui::button(page, "Sc9Pop_GrayBTN.png", {555, 83}, {240, 75}, "00:00:00", 32);
     countdownButton->setPosition(style::kOffScreen);
     countdownLabel = teamui::captionOf(countdownButton);
-    createSC9Sprite(page, "FB_Chat_TNameBG.png", {690, 83}, 1)
-        ->setScale9PrefSize({210, 56}, 0, 0, 0, 0);
-    chatField = EditBox::create({200, 50});
-    chatField->setPosition({690, 83});
+    chatButton = iconButton({837, 83}, MultiLanguage("Chat"), 32, "FB_Chat_CHIcon.png");
+    chatButton->setName("ChatButton");
+    chatNameBack = createSC9Sprite(page, "FB_Chat_TNameBG.png", {593, 85}, 1);
+    chatNameBack->setScale9PrefSize({380, 60}, 0, 0, 0, 0);
+    const Size back = chatNameBack->getContentSize();
+    chatField = EditBox::create({back.width - 10, back.height});
+    chatField->setPosition({593, 85});
     chatField->setPlaceHolder(MultiLanguage("Type Here..."));
     chatField->setFontColor(style::kPopupText);
     chatField->setPlaceholderFontColor(Color4B{140, 79, 186, 255});
@@ -279,8 +301,20 @@ void FB_TeamPopup::buildChatPage() {
     chatField->setDelegate(this);
     chatField->setName("ChatField");
     page->addChild(chatField, 2);
-    sendButton = teamui::button(page, "Sc9Pop_GreenBTN.png", {895, 83}, {170, 66},
+    sendButton = teamui::button(page, "Sc9Pop_GreenBTN.png", {885, 81}, {185, 70},
                                 MultiLanguage("Send"), 32);
+    showChatEntry(false);
+}
+
+void FB_TeamPopup::showChatEntry(bool open) {
+    chatEntryOpen = open;
+    chatNameBack->setVisible(open);
+    chatField->setVisible(open);
+    chatField->setEnabled(open);
+    sendButton->setVisible(open);
+    chatButton->setVisible(!open);
+    askButton->setVisible(!open);
+    countdownButton->setVisible(!open);
 }
 
 void FB_TeamPopup::ChatReset() {
@@ -335,23 +369,58 @@ void FB_TeamPopup::addChatLine(const std::string& key, const std::string& sender
         }
     }
     const std::string shown = teams::chatShownText(kind, text, nameOf(sender));
-    if (kind != K::Text) {
-        Node* row = teamui::row(w, 34);
-        row->setName("ChatBox");
-        teamui::text(row, shown, 22, {w - 40, 30}, {w / 2, 17}, Color4B{77, 18, 38, 255});
-        chatList.add(row);
-        return;
-    }
-    const bool own = sender == UserID;
-    Node* row = teamui::row(w, 74);
+    if (kind == K::Text) return addChatBubble(key, sender, shown);
+    // A system line on its box: joins in orange, departures and new leaders in green.
+    const bool joined = kind == K::Joined;
+    MSSprite* box = MSSprite::create(joined ? "FB_TMChatJoinBox1.png" : "FB_TMChatJoinBox2.png");
+    const Size bs = box->getContentSize();
+    Node* row = teamui::row(w, bs.height);
     row->setName("ChatBox");
-    SC9Sprite* bubble = createSC9Sprite(row, own ? "FB_TMChatBoxR1.png" : "FB_TMChatBoxL1.png",
-                                        {own ? w - 200 : 200.f, 37}, 0);
-    bubble->setScale9PrefSize({360, 72}, 0, 0, 0, 0);
-    teamui::text(row, nameOf(sender), 18, {320, 20}, {own ? w - 200 : 200.f, 58});
-    Label* said = teamui::text(row, shown, 22, {330, 40}, {own ? w - 200 : 200.f, 28});
+    box->setPosition({w / 2, bs.height / 2});
+    row->addChild(box, 0);
+    Label* line = createLabelSystemFONT(box, shown, kSystemFontName, 35, {300, 35},
+                                        {20, bs.height / 2}, joined ? kJoinLine : kLeaderLine, 0);
+    line->setAnchorPoint({0, 0.5f});
+    line->setAlignment(TextHAlign::Left, TextVAlign::Center);
+    chatList.add(row, kChatGap);
+}
+
+void FB_TeamPopup::addChatBubble(const std::string& key, const std::string& sender,
+                                 const std::string& shown) {
+    const float w = chatList.width();
+    const bool own = sender == UserID;
+    // The bubble grows with its text; the name and time stand on its top line.
+    const float textHeight = teams::chatTextHeight(shown.size());
+    SC9Sprite* bubble = SC9Sprite::create(own ? "FB_TMChatBoxR1.png" : "FB_TMChatBoxL1.png");
+    const float bubbleWidth = bubble->getContentSize().width;
+    const float bubbleHeight = textHeight + 30;
+    bubble->setScale9PrefSize({bubbleWidth, bubbleHeight}, 0, 0, 0, 0);
+    Node* row = teamui::row(w, bubbleHeight);
+    row->setName("ChatBox");
+    bubble->setAnchorPoint({own ? 1.0f : 0.0f, 1.0f});
+    bubble->setPosition({own ? w - 50 : 50.0f, bubbleHeight});
+    row->addChild(bubble, 0);
+    const float shift = own ? -10 : 0;
+    Label* said = createLabelSystemFONT(bubble, shown, kSystemFontName, 30, {200, textHeight},
+                                        {20 + shift, bubbleHeight - 25}, style::kPopupText, 0);
+    said->setAnchorPoint({0, 1});
     said->setAlignment(TextHAlign::Left, TextVAlign::Center);
-    chatList.add(row);
+    Label* name = createLabelSystemFONT(bubble, nameOf(sender), kSystemFontName, 30, {80, 24},
+                                        {20 + shift, bubbleHeight - 12}, kChatCaption, 0);
+    name->setAnchorPoint({0, 0.5f});
+    name->setAlignment(TextHAlign::Left, TextVAlign::Center);
+    Label* time = createLabelSystemFONT(bubble, teams::chatTimeText(key, openDay), kSystemFontName,
+                                        25, {60, 24}, {bubbleWidth - 10 + shift, bubbleHeight - 12},
+                                        kChatCaption, 0);
+    time->setAnchorPoint({1, 0.5f});
+    time->setAlignment(TextHAlign::Right, TextVAlign::Center);
+    auto found = LBUserDetailsNew.find(sender);
+    const FieldRecord* record = found == LBUserDetailsNew.end() ? nullptr : &found->second;
+    const MemberAvatar avatar = addMemberAvatar(
+        bubble, sender, record, {own ? bubbleWidth + 25 : -25.0f, bubbleHeight / 2 - 10}, 1, 56);
+    avatar.picture->setName("ChatBox");
+    avatar.frame->setName("ChatBox");
+    chatList.add(row, kChatGap);
 }
 
 void FB_TeamPopup::addRequestRow(const std::string& key, const std::string& sender,
@@ -843,8 +912,24 @@ void FB_TeamPopup::onTouchesEnded(Touch* touch, Event* event) {
     switch (tab_) {
         case kChat:
             if (chatList.tap(this, touchPoint_)) return;
+            if (chatEntryOpen) {
+                if (buttonTapped(sendButton)) return sendChat();
+                // A tap well away from the entry closes it.
+                const Size back = chatNameBack->getContentSize();
+                const Vec2 at = chatNameBack->getParent()->convertToNodeSpace(touchPoint_);
+                const Vec2 centre = chatNameBack->getPosition();
+                if (std::abs(at.x - centre.x) > back.width * 0.6f ||
+                    std::abs(at.y - centre.y) > back.height * 0.8f)
+                    showChatEntry(false);
+                return;
+            }
+            if (buttonTapped(chatButton)) {
+                if (!onlineMember()) return;
+                ButtonSound();
+                TapEffect(chatButton);
+                return showChatEntry(true);
+            }
             if (buttonTapped(askButton)) return askForHeart();
-            if (buttonTapped(sendButton)) return sendChat();
             return;
         case kMyTeam:
             if (memberList.tap(this, touchPoint_)) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <ctime>
 #include <map>
 #include <string>
 #include <vector>
@@ -85,6 +86,10 @@ private:
 
     void askForHeart();
     void sendChat();
+    // The bottom bar: the Chat and Ask For Heart buttons, or the text entry
+    // with Send.
+    void showChatEntry(bool open);
+    void addChatBubble(const std::string& key, const std::string& sender, const std::string& shown);
     // True when the heart was given (the row then shows "Sent").
     bool sendHeart(const std::string& requester, const std::string& key);
     void createTeamTapped();
@@ -111,6 +116,10 @@ private:
 
     TeamList chatList;
     engine::EditBox* chatField = nullptr;
+    SC9Sprite* chatNameBack = nullptr;
+    SC9Sprite* chatButton = nullptr;
+    bool chatEntryOpen = false;
+    std::tm openDay{};  // the local date the hub opened, for the bubbles' times
     SC9Sprite* sendButton = nullptr;
     SC9Sprite* askButton = nullptr;
     SC9Sprite* countdownButton = nullptr;
