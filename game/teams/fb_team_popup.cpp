@@ -136,9 +136,16 @@ void FB_TeamPopup::buildPages() {
     buildChatPage();
     buildCreatePage();
     memberList.create(pages[kMyTeam], kListCentre, kListSize);
-    aboutButton = teamui::button(pages[kMyTeam], "Sc9Pop_GreenBTN.png", {620, 90}, {200, 66},
+    aboutButton = teamui::button(pages[kMyTeam], "Sc9Pop_GreenBTN.png", {691, 85}, {240, 70},
                                  MultiLanguage("About"), 32);
-    membersCount = teamui::text(pages[kMyTeam], "0/50", 28, {140, 40}, {860, 90});
+    // The member count in its small box, "Members" over it.
+    MSSprite* membersBox = createTPSprite(pages[kMyTeam], "FB_TP_MTSmallBox.png", {928, 75}, 1);
+    const Size mb = membersBox->getContentSize();
+    teamui::text(membersBox, MultiLanguage("Members"), 25, {80, 25},
+                 {mb.width / 2, mb.height + 14});
+    membersCount =
+        teamui::text(membersBox, "0/50", 26, {mb.width - 3, 26}, {mb.width / 2, mb.height / 2});
+    membersCount->enableBold();
     topTeamList.create(pages[kTopTeam], {690, 360}, {585, 420});
     topTeamSearch = teamui::button(pages[kTopTeam], "Sc9Pop_GreenBTN.png", {691, 85}, {240, 70},
                                    MultiLanguage("Search"), 32);
@@ -631,19 +638,40 @@ void FB_TeamPopup::buildMyTeam() {
         levels.push_back(teams::numberOf(teams::userRecordOf(m), userField(5)));
     teams::exchangeSortDescending(levels, members);
     const float w = memberList.width();
+    const bool leads = team == UserID && members.size() > 1;
     for (std::size_t i = 0; i < members.size(); ++i) {
         Node* row = teamui::row(w, 80);
         teamui::rowBack(row, members[i] == UserID ? "FB_TP_UserPanel.png" : "FB_TP_MTPanel.png");
-        teamui::text(row, std::to_string(i + 1), 28, {50, 32}, {40, 40});
-        std::string name = bridge::cleanRecordText(nameOf(members[i]), 40);
-        if (members[i] == team) name += " (" + MultiLanguage("Leader") + ")";
-        teamui::text(row, name, 24, {300, 30}, {240, 40});
-        const bool removable = team == UserID && members.size() > 1 && members[i] != UserID;
-        teamui::text(row, MultiLanguage("Levels") + " " + std::to_string(levels[i]), 24, {140, 30},
-                     {removable ? w - 230 : w - 90, 40});
+        teamui::rankPlate(row, int(i));
+        auto found = LBUserDetailsNew.find(members[i]);
+        addMemberAvatar(row, members[i], found == LBUserDetailsNew.end() ? nullptr : &found->second,
+                        {111, 37}, 2);
+        const bool leader = members[i] == team;
+        Label* name = createLabelSystemFONT(row, bridge::cleanRecordText(nameOf(members[i]), 40),
+                                            kSystemFontName, 30, {165, 30},
+                                            {165, leader ? 61.0f : 41.0f}, style::kPopupText, 0);
+        name->setAnchorPoint({0, 0.5f});
+        name->setAlignment(TextHAlign::Left, TextVAlign::Center);
+        if (leader) {
+            createTPSprite(row, "FB_CM_LeaderBadge.png", {175, 27}, 2)->setScale(0.2f);
+            Label* mark = teamui::text(row, MultiLanguage("Leader"), 30, {80, 30}, {195, 27});
+            mark->setAnchorPoint({0, 0.5f});
+            mark->setAlignment(TextHAlign::Left, TextVAlign::Center);
+        }
+        const bool removable = leads && members[i] != UserID;
+        // The level in its small box, "Levels" over it; further right without Remove.
+        MSSprite* levelBox =
+            createTPSprite(row, "FB_TP_MTSmallBox.png", {leads ? 400.0f : 500.0f, 27}, 2);
+        const Size lb = levelBox->getContentSize();
+        Label* levelsCaption = teamui::text(levelBox, MultiLanguage("Levels"), 30, {120, 30},
+                                            {lb.width / 2, lb.height + 14});
+        levelsCaption->enableBold();
+        teamui::text(levelBox, std::to_string(levels[i]), 30, {lb.width - 5, 30},
+                     {lb.width / 2, lb.height / 2})
+            ->enableBold();
         if (removable) {
             const std::string member = members[i];
-            SC9Sprite* remove = teamui::button(row, "FB_FT_JoinBTN.png", {w - 80, 40}, {120, 56},
+            SC9Sprite* remove = teamui::button(row, "FB_FT_JoinBTN.png", {504, 40}, {108, 50},
                                                MultiLanguage("Remove"), 26);
             remove->setName(member);
             memberList.onTap(remove, [this, remove, member] {
@@ -652,7 +680,7 @@ void FB_TeamPopup::buildMyTeam() {
                 removeMember(member);
             });
         }
-        memberList.add(row);
+        memberList.add(row, 8);
     }
     memberList.layout(false);
     membersCount->setString(std::to_string(members.size()) + "/" + std::to_string(kMaxTeamMembers));
