@@ -146,15 +146,12 @@ void FB_TeamPopup::buildPages() {
     membersCount =
         teamui::text(membersBox, "0/50", 26, {mb.width - 3, 26}, {mb.width / 2, mb.height / 2});
     membersCount->enableBold();
-    topTeamList.create(pages[kTopTeam], {690, 360}, {585, 420});
+    topTeams.create(pages[kTopTeam], {690, 350}, {585, 400});
+    topTeams.setEmptyText(MultiLanguage("No teams are available create your own..."));
     topTeamSearch = teamui::button(pages[kTopTeam], "Sc9Pop_GreenBTN.png", {691, 85}, {240, 70},
                                    MultiLanguage("Search"), 32);
     topTeamSearch->setName("TopTeamSearch");
-    noTopTeams =
-        teamui::text(pages[kTopTeam], MultiLanguage("No teams are available create your own..."),
-                     25, {480, 80}, {690, 360});
-    noTopTeams->setVisible(false);
-    topPlayerList.create(pages[kTopPlayer], {690, 330}, {585, 480});
+    topPlayers.create(pages[kTopPlayer], {690, 320}, {585, 460});
     teamsList.create(pages[kTeams], {690, 360}, {585, 420});
     searchButton = teamui::button(pages[kTeams], "Sc9Pop_GreenBTN.png", {691, 85}, {240, 70},
                                   MultiLanguage("Search"), 32);
@@ -710,57 +707,107 @@ void FB_TeamPopup::removeMember(const std::string& member) {
 
 namespace {
 
-// One ranked row: rank, name, value.
-Node* rankRow(float w, int rank, const std::string& name, const std::string& value, bool own) {
+// A number in a small box with its caption standing on the box's top.
+void captionedBox(Node* row, const Vec2& at, const std::string& caption, int captionSize,
+                  const std::string& value) {
+    MSSprite* box = createTPSprite(row, "FB_TP_MTSmallBox.png", at, 2);
+    const Size bs = box->getContentSize();
+    Label* top = createLabelTTF(box, caption, style::kTextFont, captionSize, {120, 30},
+                                {bs.width / 2, bs.height - 1}, style::kPopupText, 0);
+    top->setAnchorPoint({0.5f, 0});
+    top->enableBold();
+    teamui::text(box, value, 30, {bs.width - 5, 30}, {bs.width / 2, bs.height / 2})->enableBold();
+}
+
+constexpr teamui::TeamRowLook kTopTeamRow{
+    "FB_TP_MTPanel.png", true, {115, 37}, 0.45f, {165, 41}, "FB_TP_MTSmallBox.png", {400, 32}, 28};
+
+// A ranked player: rank, avatar, name over the team line, level box.
+Node* playerRow(float w, int k, const FieldRecord& p, int level) {
+    const std::string id = teams::fieldOf(p, userField(0));
     Node* row = teamui::row(w, 80);
-    teamui::rowBack(row, own ? "FB_TP_UserPanel.png" : "FB_TP_MTPanel.png");
-    teamui::text(row, std::to_string(rank), 28, {50, 32}, {40, 40});
-    teamui::text(row, bridge::cleanRecordText(name, 40), 24, {280, 30}, {230, 40});
-    teamui::text(row, value, 24, {150, 30}, {w - 100, 40});
+    teamui::rowBack(row, id == UserID ? "FB_TP_UserPanel.png" : "FB_TP_MTPanel.png");
+    teamui::rankPlate(row, k);
+    addMemberAvatar(row, id, &p, {111, 37}, 2);
+    const std::string team = teams::fieldOf(p, userField(7));
+    auto it = team.empty() || team == "0" ? LBTeamDetailsNew.end() : LBTeamDetailsNew.find(team);
+    const bool teamLine = it != LBTeamDetailsNew.end() && it->second.count(teamField(2));
+    Label* name = createLabelSystemFONT(
+        row, bridge::cleanRecordText(teams::fieldOf(p, userField(1)), 40), kSystemFontName, 30,
+        {165, 30}, {165, teamLine ? 58.0f : 41.0f}, style::kPopupText, 0);
+    name->setAnchorPoint({0, 0.5f});
+    name->setAlignment(TextHAlign::Left, TextVAlign::Center);
+    if (teamLine) {
+        if (it->second.count(teamField(5))) {
+            char badge[40];
+            std::snprintf(badge, sizeof badge, "FB_TeamBadge%d.png",
+                          bridge::recordNumber(it->second, teamField(5), 0, 9999));
+            createTPSprite(row, badge, {175, 24}, 2)->setScale(0.2f);
+        }
+        Label* teamName =
+            teamui::text(row, bridge::cleanRecordText(teams::fieldOf(it->second, teamField(2)), 40),
+                         24, {140, 26}, {195, 24});
+        teamName->setAnchorPoint({0, 0.5f});
+        teamName->setAlignment(TextHAlign::Left, TextVAlign::Center);
+    }
+    captionedBox(row, {500, 32}, MultiLanguage("Levels"), 30, std::to_string(level));
     return row;
 }
 
 }  // namespace
 
 void FB_TeamPopup::buildTopTeams() {
-    topTeamList.clear();
-    const std::string own = teams::teamIdOf(UserID);
-    for (std::size_t i = 0; i < rankings.teams.size() && int(i) < kMaxRankRows; ++i) {
-        const FieldRecord& t = rankings.teams[i];
-        Node* row =
-            rankRow(topTeamList.width(), int(i) + 1, teams::fieldOf(t, teamField(2)),
-                    std::to_string(rankings.teamScores[i]), teams::fieldOf(t, teamField(0)) == own);
-        topTeamList.onTap(row, [this, t] {
-            if (t.count(UserID)) return showTeamMSG(this, MultiLanguage("This is your team."));
-            openTeam(t);
-        });
-        topTeamList.add(row);
+    for (int k : {CountryLists::kGlobal, CountryLists::kIndia}) {
+        TeamList& list = topTeams.list(k);
+        list.clear();
+        int shown = 0;
+        for (std::size_t i = 0; i < rankings.teams.size() && shown < kMaxRankRows; ++i) {
+            const FieldRecord& t = rankings.teams[i];
+            if (k == CountryLists::kIndia && !CountryLists::inIndia(t)) continue;
+            Node* row = teamui::teamRow(list.width(), t, shown++, kTopTeamRow);
+            captionedBox(row, {520, 32}, MultiLanguage("Levels"), 30,
+                         std::to_string(rankings.teamScores[i]));
+            list.onTap(row, [this, row, t] {
+                if (t.count(UserID)) return showTeamMSG(this, MultiLanguage("This is your team."));
+                ButtonSound();
+                TapEffect(row);
+                openTeam(t);
+            });
+            list.add(row, 8);
+        }
+        list.layout(false);
+        topTeams.showEmpty(k, shown == 0);
     }
-    topTeamList.layout(false);
-    noTopTeams->setVisible(rankings.teams.empty());
-    topTeamSearch->setVisible(!rankings.teams.empty());
+    showTopTeamSearch();
+}
+
+void FB_TeamPopup::showTopTeamSearch() {
+    topTeamSearch->setVisible(!topTeams.shown().rows().empty());
 }
 
 void FB_TeamPopup::buildTopPlayers() {
-    topPlayerList.clear();
-    for (std::size_t i = 0; i < rankings.players.size() && int(i) < kMaxRankRows; ++i) {
-        const FieldRecord& p = rankings.players[i];
-        Node* row =
-            rankRow(topPlayerList.width(), int(i) + 1, teams::fieldOf(p, userField(1)),
-                    MultiLanguage("Levels") + " " + std::to_string(rankings.playerLevels[i]),
-                    teams::fieldOf(p, userField(0)) == UserID);
-        // A player's row opens that player's team, as it is when tapped.
-        const std::string team = teams::fieldOf(p, userField(7));
-        if (teams::fieldOf(p, userField(0)) != UserID)
-            topPlayerList.onTap(row, [this, team] {
-                auto it = LBTeamDetailsNew.find(team);
-                if (it == LBTeamDetailsNew.end()) return;
-                ButtonSound();
-                openTeam(it->second);
-            });
-        topPlayerList.add(row);
+    for (int k : {CountryLists::kGlobal, CountryLists::kIndia}) {
+        TeamList& list = topPlayers.list(k);
+        list.clear();
+        int shown = 0;
+        for (std::size_t i = 0; i < rankings.players.size() && shown < kMaxRankRows; ++i) {
+            const FieldRecord& p = rankings.players[i];
+            if (k == CountryLists::kIndia && !CountryLists::inIndia(p)) continue;
+            Node* row = playerRow(list.width(), shown++, p, rankings.playerLevels[i]);
+            // A player's row opens that player's team, as it is when tapped.
+            const std::string team = teams::fieldOf(p, userField(7));
+            if (teams::fieldOf(p, userField(0)) != UserID)
+                list.onTap(row, [this, row, team] {
+                    auto it = LBTeamDetailsNew.find(team);
+                    if (it == LBTeamDetailsNew.end()) return;
+                    ButtonSound();
+                    TapEffect(row);
+                    openTeam(it->second);
+                });
+            list.add(row, 8);
+        }
+        list.layout(false);
     }
-    topPlayerList.layout(false);
 }
 
 void FB_TeamPopup::buildEligibleTeams() {
@@ -966,11 +1013,14 @@ void FB_TeamPopup::onTouchesEnded(Touch* touch, Event* event) {
             }
             return;
         case kTopTeam:
-            if (topTeamList.tap(this, touchPoint_)) return;
-            if (buttonTapped(topTeamSearch)) openSearch();
+            if (topTeams.shown().tap(this, touchPoint_)) return;
+            if (topTeams.tapSelector([this](Node* n) { return buttonTapped(n); }))
+                return showTopTeamSearch();
+            if (topTeamSearch->isVisible() && buttonTapped(topTeamSearch)) openSearch();
             return;
         case kTopPlayer:
-            topPlayerList.tap(this, touchPoint_);
+            if (topPlayers.shown().tap(this, touchPoint_)) return;
+            topPlayers.tapSelector([this](Node* n) { return buttonTapped(n); });
             return;
         case kTeams:
             if (teamsList.tap(this, touchPoint_)) return;

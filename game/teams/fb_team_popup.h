@@ -10,6 +10,7 @@
 #include "engine/edit_box.h"
 #include "engine/label.h"
 #include "engine/progress_timer.h"
+#include "teams/country_lists.h"
 #include "teams/team_flows.h"
 #include "teams/team_list.h"
 #include "teams/team_rules.h"
@@ -72,6 +73,8 @@ private:
     void removeMember(const std::string& member);
     void buildTopTeams();
     void buildTopPlayers();
+    // The Search button shows over a list that has rows.
+    void showTopTeamSearch();
     void buildEligibleTeams();
     void resetTeamDetail();
 
@@ -131,13 +134,12 @@ private:
     TeamList memberList;
     engine::Label* membersCount = nullptr;
     SC9Sprite* aboutButton = nullptr;
-    TeamList topTeamList;
-    TeamList topPlayerList;
+    CountryLists topTeams;
+    CountryLists topPlayers;
     TeamList teamsList;
     SC9Sprite* searchButton = nullptr;
     engine::Label* noTeams = nullptr;
     SC9Sprite* topTeamSearch = nullptr;
-    engine::Label* noTopTeams = nullptr;
     MSSprite* benefitButton = nullptr;
     SC9Sprite* badgeButton = nullptr;
     MSSprite* badgeSprite = nullptr;
