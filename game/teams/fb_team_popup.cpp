@@ -107,8 +107,12 @@ void FB_TeamPopup::createPopup() {
         MSSprite* b = createTPSprite(layer, "FB_T_LeftThumbDisable.png",
                                      {kTabX, kTabTopY - kTabStep * kTabSlot[t]}, 1);
         const Size s = b->getContentSize();
-        tabLabels[t] = createLabelTTF(b, kTabNames[t], style::kTextFont, 30, {s.width - 20, 32},
-                                      {s.width / 2, s.height / 2}, style::kWhite, 0);
+        // The tab's icon at its left, the name beside it.
+        createTPSprite(b, "FB_T_LeftThumbIcon" + std::to_string(t) + ".png", {28, s.height / 2}, 2);
+        tabLabels[t] = createLabelTTF(b, kTabNames[t], style::kTextFont, 30, {s.width - 62, 32},
+                                      {54, s.height / 2}, style::kWhite, 0);
+        tabLabels[t]->setAnchorPoint({0, 0.5f});
+        tabLabels[t]->setAlignment(TextHAlign::Left, TextVAlign::Center);
         tabButtons[t] = b;
         rebuild[t] = true;
     }
@@ -865,38 +869,60 @@ void FB_TeamPopup::openTeam(const FieldRecord& team) {
 
 void FB_TeamPopup::buildCreatePage() {
     Layer* page = pages[kCreateTeam];
-    auto field = [page, this](float y, const char* caption, const char* placeholder, int max) {
-        // The caption's box ends short of the field's left edge (615).
-        createLabelTTF(page, caption, style::kTitleFont, 30, {160, 34}, {530, y}, style::kPopupText,
-                       0);
-        createSC9Sprite(page, "FB_CT_TNameBG.png", {760, y}, 1)
-            ->setScale9PrefSize({300, 56}, 0, 0, 0, 0);
-        EditBox* box = EditBox::create({290, 50});
-        box->setPosition({760, y});
+    // A caption ending at its right edge, beside what it names.
+    const auto caption = [page](const char* text, int size, const Size& box, const Vec2& at) {
+        Label* l = createLabelTTF(page, text, style::kTitleFont, size, {box.width, box.height}, at,
+                                  style::kPopupText, 0);
+        l->setAnchorPoint({1, 0.5f});
+        l->setAlignment(TextHAlign::Right, TextVAlign::Center);
+        return l;
+    };
+    const auto field = [page, this](const char* back, float y, const char* placeholder, int max) {
+        MSSprite* b = createTPSprite(page, back, {783, y}, 1);
+        const Size bs = b->getContentSize();
+        EditBox* box = EditBox::create({bs.width - 10, bs.height});
+        box->setPosition({790, y});
         box->setPlaceHolder(MultiLanguage(placeholder));
         box->setFontColor(style::kPopupText);
+        box->setPlaceholderFontColor(Color4B{140, 83, 189, 255});
         box->setMaxLength(max);
         box->setDelegate(this);
         page->addChild(box, 2);
         return box;
     };
-    nameField = field(500, "Team Name:", "Enter Name...", 20);
-    descField = field(420, "Description:", "Enter Description...", 30);
-    createLabelTTF(page, "Team Type:", style::kTitleFont, 30, {190, 34}, {530, 340},
-                   style::kPopupText, 0);
-    typeButton = teamui::button(page, "Sc9Pop_BlueBTN.png", {760, 340}, {200, 60},
-                                MultiLanguage("Public"), 28);
-    typeLabel = teamui::captionOf(typeButton);
-    createLabelTTF(page, "Required Level:", style::kTitleFont, 28, {190, 34}, {530, 260},
-                   style::kPopupText, 0);
-    teamui::text(page, std::to_string(getReachLevelGlobal()), 28, {120, 34}, {760, 260});
-    badgeSprite = createTPSprite(page, "FB_TeamBadge0.png", {900, 300}, 1);
-    badgeSprite->setScale(0.8f);
-    badgeButton = teamui::button(page, "Sc9Pop_GreenBTN.png", {900, 210}, {125, 50},
-                                 MultiLanguage("Change"), 26);
-    createButton =
-        teamui::button(page, "Sc9Pop_GreenBTN.png", {691, 110}, {260, 75},
-                       MultiLanguage("Create") + "  " + std::to_string(teams::kTeamPrice), 30);
+    nameField = field("FB_CT_TNameBG.png", 527, "Enter Name...", 20);
+    descField = field("FB_CT_TDescBG.png", 417, "Enter Description...", 30);
+    caption("Team Name:", 37, {190, 37}, {619, 524});
+    caption("Description:", 37, {190, 37}, {619, 450});
+    caption("Team Type:", 35, {170, 35}, {591, 257});
+    caption("Required Level:", 32, {190, 32}, {620, 195});
+    // The type between its two arrows; either arrow turns it over.
+    typeArrows[0] = createTPSprite(page, "FB_CT_LArrow.png", {609, 256}, 2);
+    typeArrows[1] = createTPSprite(page, "FB_CT_LArrow.png", {790, 256}, 2);
+    typeArrows[1]->setFlippedX(true);
+    MSSprite* typeBox = createTPSprite(page, "FB_CT_TypeBOX.png", {700, 258}, 1);
+    const Size tb = typeBox->getContentSize();
+    typeLabel =
+        teamui::text(typeBox, "Public", 30, {tb.width - 10, 30}, {tb.width / 2, tb.height / 2});
+    MSSprite* levelBox = createTPSprite(page, "FB_CT_TypeBOX.png", {700, 194}, 1);
+    teamui::text(levelBox, std::to_string(getReachLevelGlobal()), 30, {tb.width - 10, 30},
+                 {tb.width / 2, tb.height / 2});
+    createTPSprite(page, "FB_CT_BadgeBG.png", {894, 227}, 1);
+    badgeSprite = createTPSprite(page, "FB_TeamBadge0.png", {894, 253}, 2);
+    badgeSprite->setScale(0.5f);
+    badgeButton = teamui::button(page, "Sc9Pop_GreenBTN.png", {894, 182}, {125, 50},
+                                 MultiLanguage("Change"), 30, 2);
+    // Create, its price in diamonds beside the caption.
+    createButton = teamui::button(page, "Sc9Pop_GreenBTN.png", {691, 85}, {240, 75},
+                                  MultiLanguage("Create"), 32);
+    if (Label* l = teamui::captionOf(createButton)) {
+        l->setDimensions(110, 32);
+        l->setPosition(86, 40);
+    }
+    createTPSprite(createButton, "FB_CT_TCreateDiam.png", {166, 38}, 2);
+    Label* price = createLabelTTF(createButton, std::to_string(teams::kTeamPrice),
+                                  style::kTitleFont, 30, {45, 30}, {205, 40}, style::kWhite, 0);
+    price->enableOutline(style::kGreenButtonOutline, 2);
     rebuild[kCreateTeam] = false;
 }
 
@@ -1027,7 +1053,8 @@ void FB_TeamPopup::onTouchesEnded(Touch* touch, Event* event) {
             if (buttonTapped(searchButton)) openSearch();
             return;
         case kCreateTeam:
-            if (buttonTapped(typeButton)) {
+            if (buttonTapped(typeArrows[0]) || buttonTapped(typeArrows[1])) {
+                ButtonSound();
                 privateType = !privateType;
                 typeLabel->setString(MultiLanguage(privateType ? "Private" : "Public"));
             } else if (buttonTapped(badgeButton)) {

@@ -147,7 +147,7 @@ private:
 
     engine::EditBox* nameField = nullptr;
     engine::EditBox* descField = nullptr;
-    SC9Sprite* typeButton = nullptr;
+    std::array<MSSprite*, 2> typeArrows{};
     engine::Label* typeLabel = nullptr;
     bool privateType = false;
     SC9Sprite* createButton = nullptr;
