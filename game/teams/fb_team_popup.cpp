@@ -480,6 +480,9 @@ void FB_TeamPopup::addRequestRow(const std::string& key, const std::string& send
         Label* label = request.sendLabel;
         auto markSent = [action, label] {
             if (label) label->setString(MultiLanguage("Sent"));
+            const Size size = action->getContentSize();
+            action->setTexture("FB_ChatHeartReqSendDisable.png");
+            action->setScale9PrefSize(size, 0, 0, 0, 0);
             teamui::setEnabled(action, false);
         };
         // Given from this device already (the answer may not be back yet).
