@@ -19,7 +19,8 @@ std::string savedPhotoOf(const std::string& memberId) {
 }
 
 MemberAvatar addMemberAvatar(Node* parent, const std::string& memberId, const FieldRecord* record,
-                             const Vec2& pos, int z) {
+                             const Vec2& pos, int z, float size) {
+    const float k = size / 70;
     int avatar = 0, frame = 0;
     if (record && record->count(enum_LBUserDetail[8])) {
         avatar = bridge::recordNumber(*record, enum_LBUserDetail[8], -1, 9999);
@@ -32,11 +33,12 @@ MemberAvatar addMemberAvatar(Node* parent, const std::string& memberId, const Fi
     MemberAvatar a;
     const std::string photo = avatar == 0 ? savedPhotoOf(memberId) : "";
     if (!photo.empty()) {
-        a.picture = createTPSprite(parent, photo, pos + Vec2(0, 3), z);
+        a.picture = createTPSprite(parent, photo, pos + Vec2(0, 3 * k), z);
         a.frame = createTPSprite(parent, name, pos, z + 1);
         const Size ps = a.picture->getContentSize(), fs = a.frame->getContentSize();
-        if (ps.width > 0 && ps.height > 0) a.picture->setScale(56 / ps.width, 51 / ps.height);
-        if (fs.width > 0 && fs.height > 0) a.frame->setScale(70 / fs.width, 70 / fs.height);
+        if (ps.width > 0 && ps.height > 0)
+            a.picture->setScale(56 * k / ps.width, 51 * k / ps.height);
+        if (fs.width > 0 && fs.height > 0) a.frame->setScale(size / fs.width, size / fs.height);
         return a;
     }
     char picture[40];
@@ -44,9 +46,10 @@ MemberAvatar addMemberAvatar(Node* parent, const std::string& memberId, const Fi
     a.picture = createTPSprite(parent, picture, pos, z);
     a.frame = createTPSprite(parent, name, pos, z + 1);
     const Size ps = a.picture->getContentSize();
-    if (ps.width > 0 && ps.height > 0) {
-        a.picture->setScale(70 / ps.width, 70 / ps.height);
-        a.frame->setScale(70 / ps.width, 70 / ps.height);
-    }
+    if (ps.width > 0 && ps.height > 0) a.picture->setScale(size / ps.width, size / ps.height);
+    // The frame stands a tenth wider than the picture it goes round.
+    const Size fs = a.frame->getContentSize();
+    if (fs.width > 0 && fs.height > 0)
+        a.frame->setScale(1.1f * size / fs.width, 1.1f * size / fs.height);
     return a;
 }

@@ -19,10 +19,12 @@ struct MemberAvatar {
 // above 0; otherwise the member's saved photo ("<id>_Photo.png" in the
 // writable path) when there is one, else "FB_AvtarPIC0.png". The frame is
 // "FB_AV_FrmPIC%d.png" of "AvtarFrame" (0 without "AvtarPic"). A photo is
-// 56 x 51 and 3 up in a 70 x 70 frame; a picture is 70 x 70 and its frame
-// takes the same scale. record may be null (a member without a record).
+// 56 x 51 and 3 up in a 70 x 70 frame; a picture is 70 x 70 in a 77 x 77
+// frame; size scales all of it from 70. record may be null (a member without
+// a record).
 MemberAvatar addMemberAvatar(engine::Node* parent, const std::string& memberId,
-                             const FieldRecord* record, const engine::Vec2& pos, int z);
+                             const FieldRecord* record, const engine::Vec2& pos, int z,
+                             float size = 70);
 
 // The saved photo of that member, "" when there is none (or the id could
 // not name a file of the writable folder).

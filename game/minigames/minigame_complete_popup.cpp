@@ -15,6 +15,7 @@
 #include "engine/actions_ease.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
+#include "engine/particle_system.h"
 #include "engine/progress_timer.h"
 #include "engine/random.h"
 #include "events/delivery_box.h"
@@ -40,8 +41,25 @@ const std::vector<Vec2> kRewardEnds[kMiniGameMilestones] = {
     {{571, 490}}, {{571, 490}}, {{481, 460}, {661, 460}}, {{571, 490}},
     {{410, 567}, {551, 567}, {718, 569}, {350, 467}, {485, 474}, {633, 473}, {805, 474}},
 };
+// How each milestone's reward labels stand beside their pictures: size, box,
+// x offset past the picture, and the picture's scale.
+struct RewardLook {
+    int size;
+    Size box;
+    float dx;
+    float scale;
+};
+const std::vector<RewardLook> kRewardLooks[kMiniGameMilestones] = {
+    {{80, {160, 80}, 60, 1}},
+    {{100, {150, 100}, 80, 1}},
+    {{60, {78, 60}, 20, 0.9f}, {60, {78, 60}, 90, 0.3f}},
+    {{100, {160, 100}, 50, 1}},
+    {{42, {60, 42}, 10, 1}, {42, {60, 42}, 10, 1}, {42, {60, 42}, 10, 1}, {42, {60, 42}, 10, 1},
+     {42, {60, 42}, 10, 1}, {42, {60, 42}, 10, 1}, {42, {60, 42}, 10, 0.3f}},
+};
 // clang-format on
 constexpr float kGiftSeconds = 5.4f;
+constexpr int kGiftParticles = 4;
 
 int random(int lo, int hi) { return Random::get().uniformInt(lo, hi); }
 
@@ -172,9 +190,35 @@ void MiniGame_CompletePopup::CreateGiftPopup(int milestone) {
                              ScaleTo::create(0.2f, 1, 1), nullptr));
         if (part == 2) lid = box;
     }
+    // The lid flies off in an arc, turning, once the box has shaken a while.
     if (lid)
-        lid->runAction(Sequence::create(DelayTime::create(1), MoveBy::create(0.5f, Vec2(300, 300)),
+        lid->runAction(Sequence::create(DelayTime::create(1),
+                                        Spawn::create(JumpBy::create(0.5f, Vec2(300, 300), 100, 1),
+                                                      RotateBy::create(0.3f, 50), nullptr),
                                         Hide::create(), nullptr));
+    // The burst from inside the box: above its bottom, below its front and lid.
+    std::vector<ParticleSystem*> bursts;
+    for (int k = 1; k <= kGiftParticles; ++k) {
+        ParticleSystem* burst =
+            ParticleSystem::create("GiftOpenPart" + std::to_string(k) + ".plist");
+        if (!burst) continue;
+        burst->setPosition({568, 380});
+        burst->stopSystem();
+        if (k == 1) burst->setScale(0.1f);
+        giftLayer->addChild(burst, 4);
+        bursts.push_back(burst);
+    }
+    // The bursts are the gift layer's children: its own action may use them.
+    giftLayer->runAction(Sequence::create(
+        DelayTime::create(1), CallFunc::create([bursts] {
+            for (std::size_t k = 0; k < bursts.size(); ++k) {
+                bursts[k]->resetSystem();
+                if (k == 0)
+                    bursts[k]->runAction(Spawn::create(
+                        ScaleTo::create(0.3f, 1), MoveTo::create(0.3f, Vec2(571, 394)), nullptr));
+            }
+        }),
+        nullptr));
     const std::vector<Vec2>& ends = milestone >= 1 && milestone <= kMiniGameMilestones
                                         ? kRewardEnds[milestone - 1]
                                         : std::vector<Vec2>{};
@@ -184,15 +228,18 @@ void MiniGame_CompletePopup::CreateGiftPopup(int milestone) {
             gifts[i].code == kGiftHearts  ? std::to_string(gifts[i].count) + MultiLanguage("Min")
             : gifts[i].code == kGiftCoins ? std::to_string(gifts[i].count)
                                           : "X" + std::to_string(gifts[i].count);
+        const std::vector<RewardLook>& looks = kRewardLooks[milestone - 1];
+        const RewardLook& look = looks[std::min(i, looks.size() - 1)];
         Label* label = createLabelTTF(
-            sprite, text, style::kTextFont, milestone == 5 ? 42 : 60,
-            {milestone == 5 ? 60.0f : 120.0f, 60},
-            {sprite->getContentSize().width + 20, sprite->getContentSize().height / 2},
+            sprite, text, style::kTextFont, look.size, {look.box.width, look.box.height},
+            {sprite->getContentSize().width + look.dx, sprite->getContentSize().height / 2},
             {255, 255, 0, 255}, 0);
-        label->enableOutline({255, 127, 0, 255}, 2);
+        label->enableOutline({255, 127, 0, 255}, milestone == 5 ? 3 : 2);
+        // A shrunk picture keeps its label at full size.
+        if (milestone == 3 || milestone == 5) label->setScale(1 / look.scale);
         sprite->setVisible(false);
         sprite->setScale(0);
-        const float scale = gifts[i].code == kGiftHearts ? 0.3f : 1.0f;
+        const float scale = look.scale;
         sprite->runAction(Sequence::create(
             DelayTime::create(1), Show::create(),
             Spawn::create(ScaleTo::create(0.3f, scale), MoveTo::create(0.3f, ends[i]), nullptr),

@@ -353,7 +353,7 @@ bool MiniGame_PlayArea::onTouchesBegan(Touch* touch, Event* event) {
                                                  "after 60 seconds!");
             ++tutorialStep;
         }
-        return true;
+        // The same tap goes on to the foods: one under it is served.
     }
     for (int i = 0; i < board_->visiblePlates(); ++i) {
         MSSprite* food = foods[i];

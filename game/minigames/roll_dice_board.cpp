@@ -2,9 +2,11 @@
 
 #include <cstdio>
 
+#include "bridge/record_text.h"
 #include "core/common_cd_panel.h"
 #include "core/globals.h"
 #include "core/labels.h"
+#include "core/member_avatar.h"
 #include "core/popup_effects.h"
 #include "core/popup_frame.h"
 #include "core/reward_fly.h"
@@ -16,6 +18,9 @@
 #include "engine/actions_ease.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
+#include "engine/animation.h"
+#include "engine/clipping_node.h"
+#include "engine/particle_system.h"
 #include "engine/progress_timer.h"
 #include "engine/random.h"
 #include "engine/skeleton.h"
@@ -50,6 +55,27 @@ constexpr int kKeyTag = 1515;
 constexpr int kSurpriseTag = 2020;
 constexpr int kBlankTag = 100;
 constexpr Vec2 kLanding[2] = {{455, 240}, {697, 244}};
+constexpr Vec2 kChestStart{568, 150};
+constexpr float kDiceFrameSeconds = 0.05f;
+constexpr Vec2 kHintTargets[4] = {{221, 187}, {403, 510}, {867, 494}, {897, 157}};
+struct HintArrow {
+    Vec2 at;
+    float scale;
+    float rotation;
+};
+constexpr HintArrow kHintArrows[3] = {
+    {{207, 370}, 1, -20}, {{595, 521}, 0.95f, 30}, {{898, 296}, 0.85f, 120}};
+
+// Where a die flies in from: off the left or the right edge.
+Vec2 diceStart(int d) {
+    return d == 0 ? Vec2(-(WidthAdjust + 100), 600) : Vec2(WidthAdjust + IPAD_WIDTH + 100, 600);
+}
+
+// A record's field, "" when missing.
+std::string fieldOrEmpty(const FieldRecord& record, const std::string& field) {
+    auto it = record.find(field);
+    return it == record.end() ? "" : it->second;
+}
 
 int random(int lo, int hi) { return Random::get().uniformInt(lo, hi); }
 
@@ -118,9 +144,18 @@ void RollDicePAPopup::createPopup() {
     createTPSprite(panel, "RDE_TokenIcon.png", {10, ps.height / 2}, 1);
     tokens = createLabelTTF(panel, "", style::kTitleFont, 40, {125, 40},
                             {ps.width / 2 + 10, ps.height / 2}, {94, 87, 21, 255}, 0);
+    const Vec2 decor[4] = {{451, 293}, {498, 248}, {654, 344}, {660, 280}};
+    for (int d = 0; d < 4; ++d)
+        createTPSprite(layer, "RDE_MiddleKeyBox_Decor" + std::to_string(d) + ".png", decor[d],
+                       d == 2 ? 0 : 2);
     createTPSprite(layer, "RDE_MiddleKeyBox1_Close.png", {561, 352}, 1);
     MSSprite* keys = createTPSprite(layer, "RDE_MiddleKeyBoxPanel.png", {589, 237}, 2);
-    createTPSprite(keys, "RDEReward_Key.png", {39, 39}, 1);
+    keyIcon = createTPSprite(keys, "RDEReward_Key.png", {39, 39}, 1);
+    if ((keyMerge = ParticleSystem::create("RDE_PrtclKeyMerge.plist"))) {
+        keyMerge->setPosition({39, 39});
+        keyMerge->stopSystem();
+        keys->addChild(keyMerge, 5);
+    }
     MSSprite* barBack = createTPSprite(keys, "RDE_MiddleKeyBoxPanelPrgBack.png", {138, 40}, 1);
     const Size bs = barBack->getContentSize();
     if (auto* bar = ProgressTimer::create(MSSprite::create("RDE_MiddleKeyBoxPanelPrg.png"))) {
@@ -136,12 +171,10 @@ void RollDicePAPopup::createPopup() {
     keyLabel->enableOutline({13, 94, 16, 255}, 2);
     marker = createTPSprite(layer, "RDE_PlayerTag.png", kSquares[RD_GETPlayerPos() - 1], 20);
     marker->setAnchorPoint({0.5f, 0});
-    createTPSprite(marker, "FB_AvtarPIC0.png",
-                   {marker->getContentSize().width / 2, marker->getContentSize().height / 2 + 3}, 1)
-        ->setScale(0.37f);
+    addMarkerAvatar();
     SetupRewards(false);
     for (int d = 0; d < 2; ++d) {
-        diceSprites[d] = createTPSprite(layer, "RDE_DiceAnim1.png", kLanding[d], 10);
+        diceSprites[d] = createTPSprite(layer, "RDE_DiceAnim1.png", diceStart(d), 10);
         diceSprites[d]->setScale(0.6f);
         diceSprites[d]->setVisible(false);
     }
@@ -150,9 +183,14 @@ void RollDicePAPopup::createPopup() {
     chestLayer->setVisible(false);
     addChild(chestLayer, 100);
     createTPSprite(chestLayer, "Complete_PopupBg.png", {568, 320}, 0)->setOpacity(220);
-    if (auto* box = SkeletonAnimation::createWithFile("EventChest.skel", "EventChest.atlas")) {
-        box->setPosition({568, 100});
-        chestLayer->addChild(box, 1);
+    if ((chestBox = SkeletonAnimation::createWithFile("EventChest.skel", "EventChest.atlas"))) {
+        chestBox->setPosition({568, 100});
+        chestLayer->addChild(chestBox, 1);
+    }
+    if ((boxOpen = ParticleSystem::create("RDE_PrtclKeyBoxOpen.plist"))) {
+        boxOpen->setPosition({568, 170});
+        boxOpen->stopSystem();
+        chestLayer->addChild(boxOpen, 5);
     }
     const int picks[5] = {random(0, 1), random(0, 1) + 2, random(0, 1) + 4, random(0, 1) + 6, 8};
     for (int i = 0; i < 5; ++i) {
@@ -160,7 +198,19 @@ void RollDicePAPopup::createPopup() {
         const int code = index < int(RDEventRewardList.size()) ? RDEventRewardList[index] : 9;
         const int amount = index < int(RDEventRewardValue.size()) ? RDEventRewardValue[index] : 1;
         chest.push_back({code, amount});
-        MSSprite* slot = createTPSprite(chestLayer, DBGetGiftImage(code), kChestTargets[i], 10);
+        MSSprite* slot = createTPSprite(chestLayer, DBGetGiftImage(code), kChestStart, 10);
+        slot->setVisible(false);
+        slot->setScale(1.3f);
+        // The amount on a small counter at the picture's foot.
+        const Size ss = slot->getContentSize();
+        MSSprite* counter =
+            createTPSprite(slot, "DeliveryBE_GiftCounter.png", {ss.width / 2, 5}, 1);
+        counter->setScale(1.1f);
+        const Size cs = counter->getContentSize();
+        createLabelTTF(counter, std::to_string(amount), style::kTextFont, 20, {38, 20},
+                       {cs.width / 2, cs.height / 2}, {95, 88, 27, 255}, 0)
+            ->setName("Amount");
+        counter->setName("Counter");
         chestSlots.push_back(slot);
     }
     collect = addTextButton(chestLayer, "Sc9Pop_GreenBTN.png", {220, 80}, {568, 70}, "Collect", 50,
@@ -172,14 +222,19 @@ void RollDicePAPopup::createPopup() {
     createTPSprite(hint, "Complete_PopupBg.png", {568, 320}, 0)->setOpacity(220);
     const char* captions[4] = {"Complete Any Level", "Earn Whisker", "Roll The Dice",
                                "Win Amazing Rewards"};
-    const Vec2 targets[4] = {{221, 187}, {403, 510}, {867, 494}, {897, 157}};
     for (int i = 0; i < 4; ++i) {
         char name[32];
         std::snprintf(name, sizeof name, "RDE_HintPic%d.png", i);
-        MSSprite* pic = createTPSprite(hint, name, targets[i], 1);
+        MSSprite* pic = createTPSprite(hint, name, kHintTargets[i], 1);
+        hintPictures[i] = pic;
         createLabelTTF(pic, captions[i], style::kTitleFont, 40, {280, 40},
                        {pic->getContentSize().width / 2, -30}, {253, 255, 53, 255}, 0)
             ->enableOutline({255, 0, 0, 255}, 1);
+    }
+    for (int i = 0; i < 3; ++i) {
+        hintArrows[i] = createTPSprite(hint, "RDE_HintArraw0.png", kHintArrows[i].at, 2);
+        hintArrows[i]->setRotation(kHintArrows[i].rotation);
+        hintArrows[i]->setScale(0);
     }
     createLabelTTF(hint, "Tap To Continue", style::kTitleFont, 40, {300, 40}, {568, 50},
                    {253, 255, 53, 255}, 0)
@@ -264,27 +319,47 @@ void RollDicePAPopup::DiceEffect() {
     // reward, before anything shows them.
     const int target = RD_StageRoll(dice[0] + dice[1]);
     landing = grantSquare(target);
+    // The dice fly in from both sides, spinning and tumbling through their faces.
     for (int d = 0; d < 2; ++d) {
-        char face[32];
-        std::snprintf(face, sizeof face, "RDE_DiceAnim%d.png", dice[d]);
-        diceSprites[d]->setTexture(face);
-        diceSprites[d]->setVisible(true);
+        MSSprite* die = diceSprites[d];
+        die->stopAllActions();
+        die->setPosition(diceStart(d));
+        die->setRotation(0);
+        die->setVisible(true);
+        Animation* faces = Animation::create();
+        for (int f = 1; f <= 6; ++f)
+            faces->addSpriteFrameWithFile("RDE_DiceAnim" + std::to_string(d == 0 ? f : 7 - f) +
+                                          ".png");
+        faces->setDelayPerUnit(kDiceFrameSeconds);
+        die->runAction(RepeatForever::create(Spawn::create(
+            RotateBy::create(0.5f, d == 0 ? -360.0f : 360.0f), Animate::create(faces), nullptr)));
+        die->runAction(EaseBackInOut::create(JumpTo::create(2, kLanding[d], 100, 1)));
     }
-    playSound("OFFER POPUP SPARKLE.mp3", false);
+    runAction(Sequence::create(
+        DelayTime::create(1), CallFunc::create([] { playSound("OFFER POPUP SPARKLE.mp3", false); }),
+        nullptr));
     const std::vector<int> path = rollDicePath(from, target);
     const float walkSeconds = 0.25f * float(path.size());
     marker->setTag(target);
-    layer->runAction(
-        Sequence::create(DelayTime::create(3), CallFunc::create([this, path] {
-                             for (MSSprite* d : diceSprites) d->setVisible(false);
-                             std::vector<FiniteTimeAction*> walk;
-                             for (int s : path)
-                                 walk.push_back(MoveTo::create(0.25f, kSquares[s - 1]));
-                             marker->runAction(Sequence::create(walk));
-                         }),
-                         DelayTime::create(walkSeconds),
-                         CallFunc::create([this, target] { RewardCollectEffect(target); }),
-                         DelayTime::create(0.8f), nullptr));
+    layer->runAction(Sequence::create(
+        DelayTime::create(2), CallFunc::create([this] {
+            // The dice land and show the roll.
+            for (int d = 0; d < 2; ++d) {
+                diceSprites[d]->stopAllActions();
+                diceSprites[d]->setPosition(kLanding[d]);
+                diceSprites[d]->setRotation(0);
+                diceSprites[d]->setTexture("RDE_DiceAnim" + std::to_string(dice[d]) + ".png");
+            }
+        }),
+        DelayTime::create(1), CallFunc::create([this, path, walkSeconds, target] {
+            for (MSSprite* d : diceSprites) d->setVisible(false);
+            std::vector<Vec2> points;
+            for (int s : path) points.push_back(kSquares[s - 1]);
+            marker->runAction(Sequence::create(
+                CardinalSplineTo::create(walkSeconds, points, 1),
+                CallFunc::create([this, target] { RewardCollectEffect(target); }), nullptr));
+        }),
+        DelayTime::create(walkSeconds + 0.8f), nullptr));
 }
 
 void RollDicePAPopup::RewardCollectEffect(int square) {
@@ -305,6 +380,7 @@ void RollDicePAPopup::RewardCollectEffect(int square) {
         sprite->runAction(Sequence::create(DelayTime::create(0.5f), Hide::create(), nullptr));
     } else if (tag == kKeyTag) {
         sprite->setVisible(false);
+        ItemAddEffect2(sprite, this, "RDEReward_Key.png", 1, keyIcon, false);
         refreshKeys();
     } else if (tag != kBlankTag) {
         sprite->setVisible(false);
@@ -322,35 +398,143 @@ void RollDicePAPopup::checkRDKeysCollected() {
         chest[1] = {12 + i, getSDEIngredientEarnable(i)};
     }
     if (isEventActive(events::kDeliveryBox, false)) chest[3] = {17 + random(0, 3), random(2, 4)};
-    for (std::size_t i = 0; i < chest.size() && i < chestSlots.size(); ++i)
+    for (std::size_t i = 0; i < chest.size() && i < chestSlots.size(); ++i) {
         chestSlots[i]->setTexture(DBGetGiftImage(chest[i].code));
-    runThen(layer, 2.0f, [this] { chestLayer->setVisible(true); });
+        if (Node* counter = chestSlots[i]->getChildByName("Counter"))
+            if (auto* amount = dynamic_cast<Label*>(counter->getChildByName("Amount")))
+                amount->setString(std::to_string(chest[i].count));
+    }
+    // The four keys merge into one, then the chest opens.
+    layer->runAction(Sequence::create(
+        DelayTime::create(0.5f), CallFunc::create([this] {
+            if (keyMerge) keyMerge->resetSystem();
+        }),
+        DelayTime::create(0.5f),
+        CallFunc::create([this] { keyIcon->setTexture("RDEReward_KeyAfterMerge.png"); }),
+        DelayTime::create(1), CallFunc::create([this] { completeRewardAction(); }), nullptr));
+}
+
+void RollDicePAPopup::completeRewardAction() {
+    chestLayer->stopAllActions();
+    chestLayer->setVisible(true);
+    float open = 0;
+    if (chestBox) {
+        chestBox->runAction(Sequence::create(DelayTime::create(0.1f), CallFunc::create([this] {
+                                                 chestBox->setAnimation(1, "KeyAnimation", false);
+                                                 chestBox->addAnimation(1, "BoxOpen", false);
+                                             }),
+                                             nullptr));
+        open = chestBox->getAnimationDuration("BoxOpen") / 2 +
+               chestBox->getAnimationDuration("KeyAnimation");
+    }
+    for (MSSprite* slot : chestSlots) {
+        slot->stopAllActions();
+        slot->setVisible(false);
+        slot->setScale(0);
+        slot->setPosition(kChestStart);
+    }
+    collect->stopAllActions();
+    collect->setVisible(false);
+    chestLayer->runAction(Sequence::create(
+        DelayTime::create(open), CallFunc::create([this] {
+            playSound("level complete sparkle.mp3", false);
+            if (boxOpen) boxOpen->resetSystem();
+            for (std::size_t i = 0; i < chestSlots.size() && i < 5; ++i) {
+                chestSlots[i]->setVisible(true);
+                chestSlots[i]->runAction(Spawn::create(
+                    ScaleTo::create(0.4f, 1), MoveTo::create(0.4f, kChestTargets[i]), nullptr));
+            }
+            // Collect pops up and keeps pulsing.
+            collect->setVisible(true);
+            collect->setScale(0);
+            collect->runAction(RepeatForever::create(Sequence::create(
+                DelayTime::create(0.5f), ScaleTo::create(0.1f, 1.1f), ScaleTo::create(0.1f, 1),
+                ScaleTo::create(0.1f, 1.1f), ScaleTo::create(0.1f, 1), nullptr)));
+        }),
+        nullptr));
 }
 
 bool RollDicePAPopup::chestShown() const { return chestLayer && chestLayer->isVisible(); }
 
 void RollDicePAPopup::collectChest() {
-    collect->setVisible(false);
+    collect->stopAllActions();
+    collect->setScale(1);
+    TapEffect(collect);
+    collect->runAction(Sequence::create(DelayTime::create(0.2f), Hide::create(), nullptr));
     for (std::size_t i = 0; i < chest.size(); ++i)
         DBAddGifts(chest[i].code, chest[i].count, chestSlots[i], this, true);
     RDEventResetValues();
     valueSet();
     runThen(layer, 2.0f, [this] {
         SetupRewards(true);
+        keyIcon->setTexture("RDEReward_Key.png");
         refreshKeys();
+        chestLayer->stopAllActions();
         chestLayer->setVisible(false);
-        collect->setVisible(true);
     });
 }
 
 void RollDicePAPopup::showHint() {
-    layer->runAction(DelayTime::create(0.5f));
+    layer->runAction(DelayTime::create(2));
     hint->setVisible(true);
+    // The pictures come in from below or above and bob; the arrows grow.
+    for (int i = 0; i < 4; ++i) {
+        MSSprite* pic = hintPictures[i];
+        const float from = i == 0 || i == 3 ? -800.0f : 800.0f;
+        const Vec2 target = kHintTargets[i];
+        pic->stopAllActions();
+        pic->setPosition(target + Vec2(0, from));
+        const Vec2 bob = target + Vec2(0, from < 0 ? -20.0f : 20.0f);
+        pic->runAction(
+            Sequence::create(DelayTime::create(0.05f * float(i)),
+                             EaseBackInOut::create(MoveTo::create(0.7f, target)),
+                             CallFunc::create([pic, target, bob] {
+                                 pic->runAction(RepeatForever::create(Sequence::create(
+                                     MoveTo::create(1, bob), MoveTo::create(1, target), nullptr)));
+                             }),
+                             nullptr));
+    }
+    for (int i = 0; i < 3; ++i) {
+        hintArrows[i]->stopAllActions();
+        hintArrows[i]->setScale(0);
+        hintArrows[i]->runAction(Sequence::create(
+            DelayTime::create(0.05f * float(i)),
+            EaseBackInOut::create(ScaleTo::create(1, kHintArrows[i].scale)), nullptr));
+    }
 }
 
 void RollDicePAPopup::hideHint() {
     layer->runAction(DelayTime::create(0.5f));
     hint->setVisible(false);
+    for (int i = 0; i < 4; ++i) {
+        hintPictures[i]->stopAllActions();
+        hintPictures[i]->setPosition(kHintTargets[i]);
+    }
+    for (MSSprite* arrow : hintArrows) {
+        arrow->stopAllActions();
+        arrow->setScale(0);
+    }
+}
+
+void RollDicePAPopup::addMarkerAvatar() {
+    // The player's picture, shaped by the marker's window.
+    const Size ms = marker->getContentSize();
+    auto* clip = ClippingNode::create(MSSprite::create("RDE_PlayerClip.png"));
+    if (!clip) return;
+    clip->setAlphaThreshold(0.1f);
+    clip->setPosition({ms.width / 2, ms.height / 2 + 3});
+    marker->addChild(clip, 1);
+    std::string picture = "FB_AvtarPIC0.png";
+    auto own = LBUserDetailsNew.find(UserID);
+    if (own != LBUserDetailsNew.end()) {
+        const int avatar = bridge::recordNumber(own->second, enum_LBUserDetail[8], -1, 9999);
+        const std::string photo = savedPhotoOf(fieldOrEmpty(own->second, enum_LBUserDetail[0]));
+        if (avatar != 0 && avatar != -1)
+            picture = "FB_AvtarPIC" + std::to_string(avatar) + ".png";
+        else if (!photo.empty())
+            picture = photo;
+    }
+    createTPSprite(clip, picture, Vec2::ZERO, 0)->setScale(0.37f);
 }
 
 void RollDicePAPopup::onTouchesEnded(Touch* touch, Event* event) {

@@ -9,6 +9,11 @@
 #include "engine/label.h"
 #include "events/event_gifts.h"
 
+namespace engine {
+class ParticleSystem;
+class SkeletonAnimation;
+}  // namespace engine
+
 // The roll-the-dice board: a ring of 24 squares, a Roll button that costs 10
 // tokens, two dice, the player's marker, the key counter and, once the four
 // keys are collected, a chest of five rewards that resets the board.
@@ -53,6 +58,9 @@ private:
     void hideHint();
     void refreshKeys();
     void collectChest();
+    // The chest opens and its five rewards fly out to their places.
+    void completeRewardAction();
+    void addMarkerAvatar();
 
     MSSprite* centre = nullptr;
     engine::Layer* layer = nullptr;
@@ -69,7 +77,13 @@ private:
     std::array<MSSprite*, 24> squares{};
     std::array<engine::Label*, 24> labels{};
     engine::Layer* hint = nullptr;
+    std::array<MSSprite*, 4> hintPictures{};
+    std::array<MSSprite*, 3> hintArrows{};
+    MSSprite* keyIcon = nullptr;
+    engine::ParticleSystem* keyMerge = nullptr;
     engine::Layer* chestLayer = nullptr;
+    engine::SkeletonAnimation* chestBox = nullptr;
+    engine::ParticleSystem* boxOpen = nullptr;
     SC9Sprite* collect = nullptr;
     std::vector<MSSprite*> chestSlots;
     GiftList chest;

@@ -33,8 +33,7 @@ bool FB_FindTeam::init() {
     look.font = style::kTextFont;
     createTitleBack(layer, {568, 537}, {312, 85}, MultiLanguage("Find Team"), look);
     closeButton = createCloseButton(layer, {871, 527}, 3);
-    createSC9Sprite(layer, "FB_CT_TNameBG.png", {550, 469}, 1)
-        ->setScale9PrefSize({260, 56}, 0, 0, 0, 0);
+    createTPSprite(layer, "FB_FT_TNameBG.png", {550, 469}, 1);
     field = EditBox::create({250, 50});
     field->setPosition({550, 469});
     field->setMaxLength(20);

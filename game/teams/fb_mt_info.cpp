@@ -63,6 +63,8 @@ void FB_MTInfo::PopupEnter(FieldRecord team) {
     for (const auto& [caption, value] : rows) {
         teamui::text(layer, MultiLanguage(caption), 24, {200, 28}, {420, y});
         teamui::text(layer, value, 24, {160, 28}, {760, y});
+        // A line leads from the caption to its value.
+        createTPSprite(layer, "FB_MTI_DLine.png", {600, y}, 1);
         y -= 40;
     }
     NEW_popupEnter(layer, dim);

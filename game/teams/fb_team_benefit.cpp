@@ -34,6 +34,8 @@ bool FB_TeamBenefit::init() {
                                   {s.width + 32, s.height / 2}, style::kPopupText, 0);
         l->setAnchorPoint({0, 0.5f});
         l->setAlignment(TextHAlign::Left, TextVAlign::Center);
+        // A line between the rows.
+        if (i < 2) createTPSprite(layer, "FB_Benefit_Line.png", {576, 355.f - 90 * i - 40}, 1);
     }
     return true;
 }

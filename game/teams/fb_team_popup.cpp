@@ -1,6 +1,7 @@
 #include "teams/fb_team_popup.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "bridge/bridge_globals.h"
 #include "bridge/demo_class.h"
@@ -8,6 +9,7 @@
 #include "core/currency.h"
 #include "core/globals.h"
 #include "core/labels.h"
+#include "core/member_avatar.h"
 #include "core/multi_language.h"
 #include "core/popup_effects.h"
 #include "core/popup_frame.h"
@@ -19,6 +21,7 @@
 #include "core/timer_slots.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
+#include "engine/clock.h"
 #include "engine/log.h"
 #include "engine/progress_timer.h"
 #include "hub/ui_top_panel.h"
@@ -57,6 +60,10 @@ constexpr int kMaxChatRows = 100;
 constexpr int kHeartGiftCoins = 500;
 constexpr int kMailRefreshTag = 1515;
 constexpr const char* kNotMember = "Please refresh data, you are not a member!";
+constexpr float kChatGap = 15;
+constexpr Color4B kJoinLine{248, 107, 45, 255};
+constexpr Color4B kLeaderLine{12, 181, 124, 255};
+constexpr Color4B kChatCaption{161, 128, 199, 255};
 
 const std::string& teamField(int i) { return enum_TeamDetail[i]; }
 const std::string& userField(int i) { return enum_LBUserDetail[i]; }
@@ -77,6 +84,7 @@ bool FB_TeamPopup::init() {
     store::setInt(keys::kStepCreateTeam, 0);
     rankingsReady = false;
     isMAPValueChange = false;
+    openDay = engine::localTime(engine::wallTime());
     createPopup();
     PopupEnter();
     const std::string team = teams::teamIdOf(UserID);
@@ -99,8 +107,12 @@ void FB_TeamPopup::createPopup() {
         MSSprite* b = createTPSprite(layer, "FB_T_LeftThumbDisable.png",
                                      {kTabX, kTabTopY - kTabStep * kTabSlot[t]}, 1);
         const Size s = b->getContentSize();
-        tabLabels[t] = createLabelTTF(b, kTabNames[t], style::kTextFont, 30, {s.width - 20, 32},
-                                      {s.width / 2, s.height / 2}, style::kWhite, 0);
+        // The tab's icon at its left, the name beside it.
+        createTPSprite(b, "FB_T_LeftThumbIcon" + std::to_string(t) + ".png", {28, s.height / 2}, 2);
+        tabLabels[t] = createLabelTTF(b, kTabNames[t], style::kTextFont, 30, {s.width - 62, 32},
+                                      {54, s.height / 2}, style::kWhite, 0);
+        tabLabels[t]->setAnchorPoint({0, 0.5f});
+        tabLabels[t]->setAlignment(TextHAlign::Left, TextVAlign::Center);
         tabButtons[t] = b;
         rebuild[t] = true;
     }
@@ -128,18 +140,22 @@ void FB_TeamPopup::buildPages() {
     buildChatPage();
     buildCreatePage();
     memberList.create(pages[kMyTeam], kListCentre, kListSize);
-    aboutButton = teamui::button(pages[kMyTeam], "Sc9Pop_GreenBTN.png", {620, 90}, {200, 66},
+    aboutButton = teamui::button(pages[kMyTeam], "Sc9Pop_GreenBTN.png", {691, 85}, {240, 70},
                                  MultiLanguage("About"), 32);
-    membersCount = teamui::text(pages[kMyTeam], "0/50", 28, {140, 40}, {860, 90});
-    topTeamList.create(pages[kTopTeam], {690, 360}, {585, 420});
+    // The member count in its small box, "Members" over it.
+    MSSprite* membersBox = createTPSprite(pages[kMyTeam], "FB_TP_MTSmallBox.png", {928, 75}, 1);
+    const Size mb = membersBox->getContentSize();
+    teamui::text(membersBox, MultiLanguage("Members"), 25, {80, 25},
+                 {mb.width / 2, mb.height + 14});
+    membersCount =
+        teamui::text(membersBox, "0/50", 26, {mb.width - 3, 26}, {mb.width / 2, mb.height / 2});
+    membersCount->enableBold();
+    topTeams.create(pages[kTopTeam], {690, 350}, {585, 400});
+    topTeams.setEmptyText(MultiLanguage("No teams are available create your own..."));
     topTeamSearch = teamui::button(pages[kTopTeam], "Sc9Pop_GreenBTN.png", {691, 85}, {240, 70},
                                    MultiLanguage("Search"), 32);
     topTeamSearch->setName("TopTeamSearch");
-    noTopTeams =
-        teamui::text(pages[kTopTeam], MultiLanguage("No teams are available create your own..."),
-                     25, {480, 80}, {690, 360});
-    noTopTeams->setVisible(false);
-    topPlayerList.create(pages[kTopPlayer], {690, 330}, {585, 480});
+    topPlayers.create(pages[kTopPlayer], {690, 320}, {585, 460});
     teamsList.create(pages[kTeams], {690, 360}, {585, 420});
     searchButton = teamui::button(pages[kTeams], "Sc9Pop_GreenBTN.png", {691, 85}, {240, 70},
                                   MultiLanguage("Search"), 32);
@@ -262,16 +278,30 @@ void FB_TeamPopup::rebuildPage(int tab) {
 void FB_TeamPopup::buildChatPage() {
     Layer* page = pages[kChat];
     chatList.create(page, kChatListCentre, kChatListSize);
-    askButton = teamui::button(page, "Sc9Pop_GreenBTN.png", {480, 83}, {190, 66},
-                               MultiLanguage("Ask For Heart"), 24);
+    // A caption button with its icon at the left, the caption beside it.
+    const auto iconButton = [page](const Vec2& at, const std::string& caption, int size,
+                                   const char* icon) {
+        SC9Sprite* b = teamui::button(page, "Sc9Pop_GreenBTN.png", at, {240, 75}, caption, size);
+        const Size s = b->getContentSize();
+        if (Label* l = teamui::captionOf(b)) {
+            l->setDimensions(s.width * 0.7f, s.height * 0.6f);
+            l->setPosition(s.width * 0.6f, s.height / 2);
+        }
+        AdjustScale1(createTPSprite(b, icon, {34, s.height / 2}, 2), 44);
+        return b;
+    };
+    askButton = iconButton({555, 83}, MultiLanguage("Ask For Heart"), 25, "FB_Chat_HeartIcon.png");
     countdownButton =
-        teamui::button(page, "Sc9Pop_GrayBTN.png", {480, 83}, {190, 66}, "00:00:00", 30);
+        teamui::button(page, "Sc9Pop_GrayBTN.png", {555, 83}, {240, 75}, "00:00:00", 32);
     countdownButton->setPosition(style::kOffScreen);
     countdownLabel = teamui::captionOf(countdownButton);
-    createSC9Sprite(page, "FB_Chat_TNameBG.png", {690, 83}, 1)
-        ->setScale9PrefSize({210, 56}, 0, 0, 0, 0);
-    chatField = EditBox::create({200, 50});
-    chatField->setPosition({690, 83});
+    chatButton = iconButton({837, 83}, MultiLanguage("Chat"), 32, "FB_Chat_CHIcon.png");
+    chatButton->setName("ChatButton");
+    chatNameBack = createSC9Sprite(page, "FB_Chat_TNameBG.png", {593, 85}, 1);
+    chatNameBack->setScale9PrefSize({380, 60}, 0, 0, 0, 0);
+    const Size back = chatNameBack->getContentSize();
+    chatField = EditBox::create({back.width - 10, back.height});
+    chatField->setPosition({593, 85});
     chatField->setPlaceHolder(MultiLanguage("Type Here..."));
     chatField->setFontColor(style::kPopupText);
     chatField->setPlaceholderFontColor(Color4B{140, 79, 186, 255});
@@ -279,8 +309,20 @@ void FB_TeamPopup::buildChatPage() {
     chatField->setDelegate(this);
     chatField->setName("ChatField");
     page->addChild(chatField, 2);
-    sendButton = teamui::button(page, "Sc9Pop_GreenBTN.png", {895, 83}, {170, 66},
+    sendButton = teamui::button(page, "Sc9Pop_GreenBTN.png", {885, 81}, {185, 70},
                                 MultiLanguage("Send"), 32);
+    showChatEntry(false);
+}
+
+void FB_TeamPopup::showChatEntry(bool open) {
+    chatEntryOpen = open;
+    chatNameBack->setVisible(open);
+    chatField->setVisible(open);
+    chatField->setEnabled(open);
+    sendButton->setVisible(open);
+    chatButton->setVisible(!open);
+    askButton->setVisible(!open);
+    countdownButton->setVisible(!open);
 }
 
 void FB_TeamPopup::ChatReset() {
@@ -335,23 +377,58 @@ void FB_TeamPopup::addChatLine(const std::string& key, const std::string& sender
         }
     }
     const std::string shown = teams::chatShownText(kind, text, nameOf(sender));
-    if (kind != K::Text) {
-        Node* row = teamui::row(w, 34);
-        row->setName("ChatBox");
-        teamui::text(row, shown, 22, {w - 40, 30}, {w / 2, 17}, Color4B{77, 18, 38, 255});
-        chatList.add(row);
-        return;
-    }
-    const bool own = sender == UserID;
-    Node* row = teamui::row(w, 74);
+    if (kind == K::Text) return addChatBubble(key, sender, shown);
+    // A system line on its box: joins in orange, departures and new leaders in green.
+    const bool joined = kind == K::Joined;
+    MSSprite* box = MSSprite::create(joined ? "FB_TMChatJoinBox1.png" : "FB_TMChatJoinBox2.png");
+    const Size bs = box->getContentSize();
+    Node* row = teamui::row(w, bs.height);
     row->setName("ChatBox");
-    SC9Sprite* bubble = createSC9Sprite(row, own ? "FB_TMChatBoxR1.png" : "FB_TMChatBoxL1.png",
-                                        {own ? w - 200 : 200.f, 37}, 0);
-    bubble->setScale9PrefSize({360, 72}, 0, 0, 0, 0);
-    teamui::text(row, nameOf(sender), 18, {320, 20}, {own ? w - 200 : 200.f, 58});
-    Label* said = teamui::text(row, shown, 22, {330, 40}, {own ? w - 200 : 200.f, 28});
+    box->setPosition({w / 2, bs.height / 2});
+    row->addChild(box, 0);
+    Label* line = createLabelSystemFONT(box, shown, kSystemFontName, 35, {300, 35},
+                                        {20, bs.height / 2}, joined ? kJoinLine : kLeaderLine, 0);
+    line->setAnchorPoint({0, 0.5f});
+    line->setAlignment(TextHAlign::Left, TextVAlign::Center);
+    chatList.add(row, kChatGap);
+}
+
+void FB_TeamPopup::addChatBubble(const std::string& key, const std::string& sender,
+                                 const std::string& shown) {
+    const float w = chatList.width();
+    const bool own = sender == UserID;
+    // The bubble grows with its text; the name and time stand on its top line.
+    const float textHeight = teams::chatTextHeight(shown.size());
+    SC9Sprite* bubble = SC9Sprite::create(own ? "FB_TMChatBoxR1.png" : "FB_TMChatBoxL1.png");
+    const float bubbleWidth = bubble->getContentSize().width;
+    const float bubbleHeight = textHeight + 30;
+    bubble->setScale9PrefSize({bubbleWidth, bubbleHeight}, 0, 0, 0, 0);
+    Node* row = teamui::row(w, bubbleHeight);
+    row->setName("ChatBox");
+    bubble->setAnchorPoint({own ? 1.0f : 0.0f, 1.0f});
+    bubble->setPosition({own ? w - 50 : 50.0f, bubbleHeight});
+    row->addChild(bubble, 0);
+    const float shift = own ? -10 : 0;
+    Label* said = createLabelSystemFONT(bubble, shown, kSystemFontName, 30, {200, textHeight},
+                                        {20 + shift, bubbleHeight - 25}, style::kPopupText, 0);
+    said->setAnchorPoint({0, 1});
     said->setAlignment(TextHAlign::Left, TextVAlign::Center);
-    chatList.add(row);
+    Label* name = createLabelSystemFONT(bubble, nameOf(sender), kSystemFontName, 30, {80, 24},
+                                        {20 + shift, bubbleHeight - 12}, kChatCaption, 0);
+    name->setAnchorPoint({0, 0.5f});
+    name->setAlignment(TextHAlign::Left, TextVAlign::Center);
+    Label* time = createLabelSystemFONT(bubble, teams::chatTimeText(key, openDay), kSystemFontName,
+                                        25, {60, 24}, {bubbleWidth - 10 + shift, bubbleHeight - 12},
+                                        kChatCaption, 0);
+    time->setAnchorPoint({1, 0.5f});
+    time->setAlignment(TextHAlign::Right, TextVAlign::Center);
+    auto found = LBUserDetailsNew.find(sender);
+    const FieldRecord* record = found == LBUserDetailsNew.end() ? nullptr : &found->second;
+    const MemberAvatar avatar = addMemberAvatar(
+        bubble, sender, record, {own ? bubbleWidth + 25 : -25.0f, bubbleHeight / 2 - 10}, 1, 56);
+    avatar.picture->setName("ChatBox");
+    avatar.frame->setName("ChatBox");
+    chatList.add(row, kChatGap);
 }
 
 void FB_TeamPopup::addRequestRow(const std::string& key, const std::string& sender,
@@ -403,6 +480,9 @@ void FB_TeamPopup::addRequestRow(const std::string& key, const std::string& send
         Label* label = request.sendLabel;
         auto markSent = [action, label] {
             if (label) label->setString(MultiLanguage("Sent"));
+            const Size size = action->getContentSize();
+            action->setTexture("FB_ChatHeartReqSendDisable.png");
+            action->setScale9PrefSize(size, 0, 0, 0, 0);
             teamui::setEnabled(action, false);
         };
         // Given from this device already (the answer may not be back yet).
@@ -562,19 +642,40 @@ void FB_TeamPopup::buildMyTeam() {
         levels.push_back(teams::numberOf(teams::userRecordOf(m), userField(5)));
     teams::exchangeSortDescending(levels, members);
     const float w = memberList.width();
+    const bool leads = team == UserID && members.size() > 1;
     for (std::size_t i = 0; i < members.size(); ++i) {
         Node* row = teamui::row(w, 80);
         teamui::rowBack(row, members[i] == UserID ? "FB_TP_UserPanel.png" : "FB_TP_MTPanel.png");
-        teamui::text(row, std::to_string(i + 1), 28, {50, 32}, {40, 40});
-        std::string name = bridge::cleanRecordText(nameOf(members[i]), 40);
-        if (members[i] == team) name += " (" + MultiLanguage("Leader") + ")";
-        teamui::text(row, name, 24, {300, 30}, {240, 40});
-        const bool removable = team == UserID && members.size() > 1 && members[i] != UserID;
-        teamui::text(row, MultiLanguage("Levels") + " " + std::to_string(levels[i]), 24, {140, 30},
-                     {removable ? w - 230 : w - 90, 40});
+        teamui::rankPlate(row, int(i));
+        auto found = LBUserDetailsNew.find(members[i]);
+        addMemberAvatar(row, members[i], found == LBUserDetailsNew.end() ? nullptr : &found->second,
+                        {111, 37}, 2);
+        const bool leader = members[i] == team;
+        Label* name = createLabelSystemFONT(row, bridge::cleanRecordText(nameOf(members[i]), 40),
+                                            kSystemFontName, 30, {165, 30},
+                                            {165, leader ? 61.0f : 41.0f}, style::kPopupText, 0);
+        name->setAnchorPoint({0, 0.5f});
+        name->setAlignment(TextHAlign::Left, TextVAlign::Center);
+        if (leader) {
+            createTPSprite(row, "FB_CM_LeaderBadge.png", {175, 27}, 2)->setScale(0.2f);
+            Label* mark = teamui::text(row, MultiLanguage("Leader"), 30, {80, 30}, {195, 27});
+            mark->setAnchorPoint({0, 0.5f});
+            mark->setAlignment(TextHAlign::Left, TextVAlign::Center);
+        }
+        const bool removable = leads && members[i] != UserID;
+        // The level in its small box, "Levels" over it; further right without Remove.
+        MSSprite* levelBox =
+            createTPSprite(row, "FB_TP_MTSmallBox.png", {leads ? 400.0f : 500.0f, 27}, 2);
+        const Size lb = levelBox->getContentSize();
+        Label* levelsCaption = teamui::text(levelBox, MultiLanguage("Levels"), 30, {120, 30},
+                                            {lb.width / 2, lb.height + 14});
+        levelsCaption->enableBold();
+        teamui::text(levelBox, std::to_string(levels[i]), 30, {lb.width - 5, 30},
+                     {lb.width / 2, lb.height / 2})
+            ->enableBold();
         if (removable) {
             const std::string member = members[i];
-            SC9Sprite* remove = teamui::button(row, "FB_FT_JoinBTN.png", {w - 80, 40}, {120, 56},
+            SC9Sprite* remove = teamui::button(row, "FB_FT_JoinBTN.png", {504, 40}, {108, 50},
                                                MultiLanguage("Remove"), 26);
             remove->setName(member);
             memberList.onTap(remove, [this, remove, member] {
@@ -583,7 +684,7 @@ void FB_TeamPopup::buildMyTeam() {
                 removeMember(member);
             });
         }
-        memberList.add(row);
+        memberList.add(row, 8);
     }
     memberList.layout(false);
     membersCount->setString(std::to_string(members.size()) + "/" + std::to_string(kMaxTeamMembers));
@@ -613,57 +714,107 @@ void FB_TeamPopup::removeMember(const std::string& member) {
 
 namespace {
 
-// One ranked row: rank, name, value.
-Node* rankRow(float w, int rank, const std::string& name, const std::string& value, bool own) {
+// A number in a small box with its caption standing on the box's top.
+void captionedBox(Node* row, const Vec2& at, const std::string& caption, int captionSize,
+                  const std::string& value) {
+    MSSprite* box = createTPSprite(row, "FB_TP_MTSmallBox.png", at, 2);
+    const Size bs = box->getContentSize();
+    Label* top = createLabelTTF(box, caption, style::kTextFont, captionSize, {120, 30},
+                                {bs.width / 2, bs.height - 1}, style::kPopupText, 0);
+    top->setAnchorPoint({0.5f, 0});
+    top->enableBold();
+    teamui::text(box, value, 30, {bs.width - 5, 30}, {bs.width / 2, bs.height / 2})->enableBold();
+}
+
+constexpr teamui::TeamRowLook kTopTeamRow{
+    "FB_TP_MTPanel.png", true, {115, 37}, 0.45f, {165, 41}, "FB_TP_MTSmallBox.png", {400, 32}, 28};
+
+// A ranked player: rank, avatar, name over the team line, level box.
+Node* playerRow(float w, int k, const FieldRecord& p, int level) {
+    const std::string id = teams::fieldOf(p, userField(0));
     Node* row = teamui::row(w, 80);
-    teamui::rowBack(row, own ? "FB_TP_UserPanel.png" : "FB_TP_MTPanel.png");
-    teamui::text(row, std::to_string(rank), 28, {50, 32}, {40, 40});
-    teamui::text(row, bridge::cleanRecordText(name, 40), 24, {280, 30}, {230, 40});
-    teamui::text(row, value, 24, {150, 30}, {w - 100, 40});
+    teamui::rowBack(row, id == UserID ? "FB_TP_UserPanel.png" : "FB_TP_MTPanel.png");
+    teamui::rankPlate(row, k);
+    addMemberAvatar(row, id, &p, {111, 37}, 2);
+    const std::string team = teams::fieldOf(p, userField(7));
+    auto it = team.empty() || team == "0" ? LBTeamDetailsNew.end() : LBTeamDetailsNew.find(team);
+    const bool teamLine = it != LBTeamDetailsNew.end() && it->second.count(teamField(2));
+    Label* name = createLabelSystemFONT(
+        row, bridge::cleanRecordText(teams::fieldOf(p, userField(1)), 40), kSystemFontName, 30,
+        {165, 30}, {165, teamLine ? 58.0f : 41.0f}, style::kPopupText, 0);
+    name->setAnchorPoint({0, 0.5f});
+    name->setAlignment(TextHAlign::Left, TextVAlign::Center);
+    if (teamLine) {
+        if (it->second.count(teamField(5))) {
+            char badge[40];
+            std::snprintf(badge, sizeof badge, "FB_TeamBadge%d.png",
+                          bridge::recordNumber(it->second, teamField(5), 0, 9999));
+            createTPSprite(row, badge, {175, 24}, 2)->setScale(0.2f);
+        }
+        Label* teamName =
+            teamui::text(row, bridge::cleanRecordText(teams::fieldOf(it->second, teamField(2)), 40),
+                         24, {140, 26}, {195, 24});
+        teamName->setAnchorPoint({0, 0.5f});
+        teamName->setAlignment(TextHAlign::Left, TextVAlign::Center);
+    }
+    captionedBox(row, {500, 32}, MultiLanguage("Levels"), 30, std::to_string(level));
     return row;
 }
 
 }  // namespace
 
 void FB_TeamPopup::buildTopTeams() {
-    topTeamList.clear();
-    const std::string own = teams::teamIdOf(UserID);
-    for (std::size_t i = 0; i < rankings.teams.size() && int(i) < kMaxRankRows; ++i) {
-        const FieldRecord& t = rankings.teams[i];
-        Node* row =
-            rankRow(topTeamList.width(), int(i) + 1, teams::fieldOf(t, teamField(2)),
-                    std::to_string(rankings.teamScores[i]), teams::fieldOf(t, teamField(0)) == own);
-        topTeamList.onTap(row, [this, t] {
-            if (t.count(UserID)) return showTeamMSG(this, MultiLanguage("This is your team."));
-            openTeam(t);
-        });
-        topTeamList.add(row);
+    for (int k : {CountryLists::kGlobal, CountryLists::kIndia}) {
+        TeamList& list = topTeams.list(k);
+        list.clear();
+        int shown = 0;
+        for (std::size_t i = 0; i < rankings.teams.size() && shown < kMaxRankRows; ++i) {
+            const FieldRecord& t = rankings.teams[i];
+            if (k == CountryLists::kIndia && !CountryLists::inIndia(t)) continue;
+            Node* row = teamui::teamRow(list.width(), t, shown++, kTopTeamRow);
+            captionedBox(row, {520, 32}, MultiLanguage("Levels"), 30,
+                         std::to_string(rankings.teamScores[i]));
+            list.onTap(row, [this, row, t] {
+                if (t.count(UserID)) return showTeamMSG(this, MultiLanguage("This is your team."));
+                ButtonSound();
+                TapEffect(row);
+                openTeam(t);
+            });
+            list.add(row, 8);
+        }
+        list.layout(false);
+        topTeams.showEmpty(k, shown == 0);
     }
-    topTeamList.layout(false);
-    noTopTeams->setVisible(rankings.teams.empty());
-    topTeamSearch->setVisible(!rankings.teams.empty());
+    showTopTeamSearch();
+}
+
+void FB_TeamPopup::showTopTeamSearch() {
+    topTeamSearch->setVisible(!topTeams.shown().rows().empty());
 }
 
 void FB_TeamPopup::buildTopPlayers() {
-    topPlayerList.clear();
-    for (std::size_t i = 0; i < rankings.players.size() && int(i) < kMaxRankRows; ++i) {
-        const FieldRecord& p = rankings.players[i];
-        Node* row =
-            rankRow(topPlayerList.width(), int(i) + 1, teams::fieldOf(p, userField(1)),
-                    MultiLanguage("Levels") + " " + std::to_string(rankings.playerLevels[i]),
-                    teams::fieldOf(p, userField(0)) == UserID);
-        // A player's row opens that player's team, as it is when tapped.
-        const std::string team = teams::fieldOf(p, userField(7));
-        if (teams::fieldOf(p, userField(0)) != UserID)
-            topPlayerList.onTap(row, [this, team] {
-                auto it = LBTeamDetailsNew.find(team);
-                if (it == LBTeamDetailsNew.end()) return;
-                ButtonSound();
-                openTeam(it->second);
-            });
-        topPlayerList.add(row);
+    for (int k : {CountryLists::kGlobal, CountryLists::kIndia}) {
+        TeamList& list = topPlayers.list(k);
+        list.clear();
+        int shown = 0;
+        for (std::size_t i = 0; i < rankings.players.size() && shown < kMaxRankRows; ++i) {
+            const FieldRecord& p = rankings.players[i];
+            if (k == CountryLists::kIndia && !CountryLists::inIndia(p)) continue;
+            Node* row = playerRow(list.width(), shown++, p, rankings.playerLevels[i]);
+            // A player's row opens that player's team, as it is when tapped.
+            const std::string team = teams::fieldOf(p, userField(7));
+            if (teams::fieldOf(p, userField(0)) != UserID)
+                list.onTap(row, [this, row, team] {
+                    auto it = LBTeamDetailsNew.find(team);
+                    if (it == LBTeamDetailsNew.end()) return;
+                    ButtonSound();
+                    TapEffect(row);
+                    openTeam(it->second);
+                });
+            list.add(row, 8);
+        }
+        list.layout(false);
     }
-    topPlayerList.layout(false);
 }
 
 void FB_TeamPopup::buildEligibleTeams() {
@@ -721,38 +872,60 @@ void FB_TeamPopup::openTeam(const FieldRecord& team) {
 
 void FB_TeamPopup::buildCreatePage() {
     Layer* page = pages[kCreateTeam];
-    auto field = [page, this](float y, const char* caption, const char* placeholder, int max) {
-        // The caption's box ends short of the field's left edge (615).
-        createLabelTTF(page, caption, style::kTitleFont, 30, {160, 34}, {530, y}, style::kPopupText,
-                       0);
-        createSC9Sprite(page, "FB_CT_TNameBG.png", {760, y}, 1)
-            ->setScale9PrefSize({300, 56}, 0, 0, 0, 0);
-        EditBox* box = EditBox::create({290, 50});
-        box->setPosition({760, y});
+    // A caption ending at its right edge, beside what it names.
+    const auto caption = [page](const char* text, int size, const Size& box, const Vec2& at) {
+        Label* l = createLabelTTF(page, text, style::kTitleFont, size, {box.width, box.height}, at,
+                                  style::kPopupText, 0);
+        l->setAnchorPoint({1, 0.5f});
+        l->setAlignment(TextHAlign::Right, TextVAlign::Center);
+        return l;
+    };
+    const auto field = [page, this](const char* back, float y, const char* placeholder, int max) {
+        MSSprite* b = createTPSprite(page, back, {783, y}, 1);
+        const Size bs = b->getContentSize();
+        EditBox* box = EditBox::create({bs.width - 10, bs.height});
+        box->setPosition({790, y});
         box->setPlaceHolder(MultiLanguage(placeholder));
         box->setFontColor(style::kPopupText);
+        box->setPlaceholderFontColor(Color4B{140, 83, 189, 255});
         box->setMaxLength(max);
         box->setDelegate(this);
         page->addChild(box, 2);
         return box;
     };
-    nameField = field(500, "Team Name:", "Enter Name...", 20);
-    descField = field(420, "Description:", "Enter Description...", 30);
-    createLabelTTF(page, "Team Type:", style::kTitleFont, 30, {190, 34}, {530, 340},
-                   style::kPopupText, 0);
-    typeButton = teamui::button(page, "Sc9Pop_BlueBTN.png", {760, 340}, {200, 60},
-                                MultiLanguage("Public"), 28);
-    typeLabel = teamui::captionOf(typeButton);
-    createLabelTTF(page, "Required Level:", style::kTitleFont, 28, {190, 34}, {530, 260},
-                   style::kPopupText, 0);
-    teamui::text(page, std::to_string(getReachLevelGlobal()), 28, {120, 34}, {760, 260});
-    badgeSprite = createTPSprite(page, "FB_TeamBadge0.png", {900, 300}, 1);
-    badgeSprite->setScale(0.8f);
-    badgeButton = teamui::button(page, "Sc9Pop_GreenBTN.png", {900, 210}, {125, 50},
-                                 MultiLanguage("Change"), 26);
-    createButton =
-        teamui::button(page, "Sc9Pop_GreenBTN.png", {691, 110}, {260, 75},
-                       MultiLanguage("Create") + "  " + std::to_string(teams::kTeamPrice), 30);
+    nameField = field("FB_CT_TNameBG.png", 527, "Enter Name...", 20);
+    descField = field("FB_CT_TDescBG.png", 417, "Enter Description...", 30);
+    caption("Team Name:", 37, {190, 37}, {619, 524});
+    caption("Description:", 37, {190, 37}, {619, 450});
+    caption("Team Type:", 35, {170, 35}, {591, 257});
+    caption("Required Level:", 32, {190, 32}, {620, 195});
+    // The type between its two arrows; either arrow turns it over.
+    typeArrows[0] = createTPSprite(page, "FB_CT_LArrow.png", {609, 256}, 2);
+    typeArrows[1] = createTPSprite(page, "FB_CT_LArrow.png", {790, 256}, 2);
+    typeArrows[1]->setFlippedX(true);
+    MSSprite* typeBox = createTPSprite(page, "FB_CT_TypeBOX.png", {700, 258}, 1);
+    const Size tb = typeBox->getContentSize();
+    typeLabel =
+        teamui::text(typeBox, "Public", 30, {tb.width - 10, 30}, {tb.width / 2, tb.height / 2});
+    MSSprite* levelBox = createTPSprite(page, "FB_CT_TypeBOX.png", {700, 194}, 1);
+    teamui::text(levelBox, std::to_string(getReachLevelGlobal()), 30, {tb.width - 10, 30},
+                 {tb.width / 2, tb.height / 2});
+    createTPSprite(page, "FB_CT_BadgeBG.png", {894, 227}, 1);
+    badgeSprite = createTPSprite(page, "FB_TeamBadge0.png", {894, 253}, 2);
+    badgeSprite->setScale(0.5f);
+    badgeButton = teamui::button(page, "Sc9Pop_GreenBTN.png", {894, 182}, {125, 50},
+                                 MultiLanguage("Change"), 30, 2);
+    // Create, its price in diamonds beside the caption.
+    createButton = teamui::button(page, "Sc9Pop_GreenBTN.png", {691, 85}, {240, 75},
+                                  MultiLanguage("Create"), 32);
+    if (Label* l = teamui::captionOf(createButton)) {
+        l->setDimensions(110, 32);
+        l->setPosition(86, 40);
+    }
+    createTPSprite(createButton, "FB_CT_TCreateDiam.png", {166, 38}, 2);
+    Label* price = createLabelTTF(createButton, std::to_string(teams::kTeamPrice),
+                                  style::kTitleFont, 30, {45, 30}, {205, 40}, style::kWhite, 0);
+    price->enableOutline(style::kGreenButtonOutline, 2);
     rebuild[kCreateTeam] = false;
 }
 
@@ -843,8 +1016,24 @@ void FB_TeamPopup::onTouchesEnded(Touch* touch, Event* event) {
     switch (tab_) {
         case kChat:
             if (chatList.tap(this, touchPoint_)) return;
+            if (chatEntryOpen) {
+                if (buttonTapped(sendButton)) return sendChat();
+                // A tap well away from the entry closes it.
+                const Size back = chatNameBack->getContentSize();
+                const Vec2 at = chatNameBack->getParent()->convertToNodeSpace(touchPoint_);
+                const Vec2 centre = chatNameBack->getPosition();
+                if (std::abs(at.x - centre.x) > back.width * 0.6f ||
+                    std::abs(at.y - centre.y) > back.height * 0.8f)
+                    showChatEntry(false);
+                return;
+            }
+            if (buttonTapped(chatButton)) {
+                if (!onlineMember()) return;
+                ButtonSound();
+                TapEffect(chatButton);
+                return showChatEntry(true);
+            }
             if (buttonTapped(askButton)) return askForHeart();
-            if (buttonTapped(sendButton)) return sendChat();
             return;
         case kMyTeam:
             if (memberList.tap(this, touchPoint_)) return;
@@ -853,18 +1042,22 @@ void FB_TeamPopup::onTouchesEnded(Touch* touch, Event* event) {
             }
             return;
         case kTopTeam:
-            if (topTeamList.tap(this, touchPoint_)) return;
-            if (buttonTapped(topTeamSearch)) openSearch();
+            if (topTeams.shown().tap(this, touchPoint_)) return;
+            if (topTeams.tapSelector([this](Node* n) { return buttonTapped(n); }))
+                return showTopTeamSearch();
+            if (topTeamSearch->isVisible() && buttonTapped(topTeamSearch)) openSearch();
             return;
         case kTopPlayer:
-            topPlayerList.tap(this, touchPoint_);
+            if (topPlayers.shown().tap(this, touchPoint_)) return;
+            topPlayers.tapSelector([this](Node* n) { return buttonTapped(n); });
             return;
         case kTeams:
             if (teamsList.tap(this, touchPoint_)) return;
             if (buttonTapped(searchButton)) openSearch();
             return;
         case kCreateTeam:
-            if (buttonTapped(typeButton)) {
+            if (buttonTapped(typeArrows[0]) || buttonTapped(typeArrows[1])) {
+                ButtonSound();
                 privateType = !privateType;
                 typeLabel->setString(MultiLanguage(privateType ? "Private" : "Public"));
             } else if (buttonTapped(badgeButton)) {

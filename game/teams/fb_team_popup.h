@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <ctime>
 #include <map>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/edit_box.h"
 #include "engine/label.h"
 #include "engine/progress_timer.h"
+#include "teams/country_lists.h"
 #include "teams/team_flows.h"
 #include "teams/team_list.h"
 #include "teams/team_rules.h"
@@ -71,6 +73,8 @@ private:
     void removeMember(const std::string& member);
     void buildTopTeams();
     void buildTopPlayers();
+    // The Search button shows over a list that has rows.
+    void showTopTeamSearch();
     void buildEligibleTeams();
     void resetTeamDetail();
 
@@ -85,6 +89,10 @@ private:
 
     void askForHeart();
     void sendChat();
+    // The bottom bar: the Chat and Ask For Heart buttons, or the text entry
+    // with Send.
+    void showChatEntry(bool open);
+    void addChatBubble(const std::string& key, const std::string& sender, const std::string& shown);
     // True when the heart was given (the row then shows "Sent").
     bool sendHeart(const std::string& requester, const std::string& key);
     void createTeamTapped();
@@ -111,6 +119,10 @@ private:
 
     TeamList chatList;
     engine::EditBox* chatField = nullptr;
+    SC9Sprite* chatNameBack = nullptr;
+    SC9Sprite* chatButton = nullptr;
+    bool chatEntryOpen = false;
+    std::tm openDay{};  // the local date the hub opened, for the bubbles' times
     SC9Sprite* sendButton = nullptr;
     SC9Sprite* askButton = nullptr;
     SC9Sprite* countdownButton = nullptr;
@@ -122,13 +134,12 @@ private:
     TeamList memberList;
     engine::Label* membersCount = nullptr;
     SC9Sprite* aboutButton = nullptr;
-    TeamList topTeamList;
-    TeamList topPlayerList;
+    CountryLists topTeams;
+    CountryLists topPlayers;
     TeamList teamsList;
     SC9Sprite* searchButton = nullptr;
     engine::Label* noTeams = nullptr;
     SC9Sprite* topTeamSearch = nullptr;
-    engine::Label* noTopTeams = nullptr;
     MSSprite* benefitButton = nullptr;
     SC9Sprite* badgeButton = nullptr;
     MSSprite* badgeSprite = nullptr;
@@ -136,7 +147,7 @@ private:
 
     engine::EditBox* nameField = nullptr;
     engine::EditBox* descField = nullptr;
-    SC9Sprite* typeButton = nullptr;
+    std::array<MSSprite*, 2> typeArrows{};
     engine::Label* typeLabel = nullptr;
     bool privateType = false;
     SC9Sprite* createButton = nullptr;

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 
 #include "bridge/record_text.h"
 #include "core/lookups.h"
 #include "core/progress.h"
+#include "engine/clock.h"
 #include "engine/log.h"
 #include "online/data_save.h"
 #include "online/record_fields.h"
@@ -256,6 +258,25 @@ bool readHeartAnswer(const std::string& text, HeartAnswer& answer) {
     if (!tail.empty() && tail != chattext::kHeartAccept) return false;
     answer.accepted = !tail.empty();
     return bridge::isValidRecordId(answer.requester) && bridge::isValidRecordId(answer.team);
+}
+
+std::string chatTimeText(const std::string& key, const std::tm& openDay) {
+    char* end = nullptr;
+    const long long seconds = std::strtoll(key.c_str(), &end, 10);
+    if (key.empty() || end == key.c_str() || (*end != '\0' && *end != '.')) return "";
+    const std::tm sent = engine::localTime(seconds);
+    char buf[32];
+    if (sent.tm_mday == openDay.tm_mday && sent.tm_mon == openDay.tm_mon &&
+        sent.tm_year == openDay.tm_year)
+        std::snprintf(buf, sizeof buf, "%d:%d", sent.tm_hour, sent.tm_min);
+    else
+        std::snprintf(buf, sizeof buf, "%d-%d-%d", sent.tm_mday, sent.tm_mon + 1,
+                      sent.tm_year + 1900);
+    return buf;
+}
+
+float chatTextHeight(std::size_t bytes) {
+    return bytes < 31 ? 30.0f : 30.0f * (float(bytes) / 30.0f - 1.0f) + 30.0f;
 }
 
 std::string heartCountdownText(double elapsed) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <ctime>
 #include <map>
 #include <set>
 #include <string>
@@ -111,6 +112,14 @@ constexpr std::size_t kChatShownBytes = 150;
 // What a row shows: the system line with the sender's name, or the text
 // (cleaned and capped) of a bubble.
 std::string chatShownText(ChatKind kind, const std::string& text, const std::string& senderName);
+
+// A chat bubble's time: the key read as seconds since 1970 (a fraction
+// dropped), in local time: "h:m" (no leading zeros) on the day the hub
+// opened, else "d-m-yyyy"; "" for a key that is not a number.
+std::string chatTimeText(const std::string& key, const std::tm& openDay);
+// The chat bubble text's label height: one line of 30 up to 30 bytes, then
+// 30 more for every further 30 bytes (in fractions).
+float chatTextHeight(std::size_t bytes);
 
 // The heart answer "Heart Sent(requester){request key}[team]".
 struct HeartAnswer {

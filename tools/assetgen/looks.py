@@ -324,6 +324,24 @@ def draw_counter(cv, name, label, colour):
     cv.solid()
 
 
+def draw_desk(cv, name, label, colour):
+    """A counter over the lower part of a full-screen picture, clear above, so
+    what stands behind it (customers and their bubbles) shows over its top."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    top = h * 0.44
+    wood = colour or (0.6, 0.4, 0.24)
+    g = cairo.LinearGradient(0, top, 0, h)
+    g.add_color_stop_rgb(0, *shade(wood, 1.2))
+    g.add_color_stop_rgb(1, *shade(wood, 0.75))
+    ctx.set_source(g)
+    ctx.rectangle(0, top, w, h - top)
+    ctx.fill()
+    ctx.set_source_rgb(*shade(wood, 0.5))
+    ctx.rectangle(0, top, w, max(2, h * 0.02))
+    ctx.fill()
+    cv.solid(0, top)
+
+
 def draw_strip(cv, name, label, colour):
     """A bar across the screen (the level's top panel): light and a little
     see-through, so the dark goals and counters drawn on it stand out."""
@@ -738,7 +756,7 @@ def draw_blank(cv, name, label, colour):
 
 DRAWINGS = {
     "box": draw_box, "background": draw_background, "cover": draw_cover, "backdrop": draw_backdrop,
-    "kitchen": draw_kitchen, "counter": draw_counter, "strip": draw_strip, "panel": draw_panel,
+    "kitchen": draw_kitchen, "counter": draw_counter, "desk": draw_desk, "strip": draw_strip, "panel": draw_panel,
     "bubble": draw_bubble, "button": draw_button, "bar": draw_bar, "icon": draw_icon,
     "arrow": draw_arrow, "lock": draw_lock, "dim": draw_dim,
     "decor": draw_decor, "fence": draw_fence, "post": draw_post, "station": draw_station, "machine": draw_machine, "donut": draw_donut,
@@ -751,7 +769,7 @@ DRAWINGS = {
 
 
 # Looks drawn without a name when their row gives no label.
-UNLABELLED = ("background", "backdrop", "kitchen", "counter", "strip", "glow", "shadow", "ring",
+UNLABELLED = ("background", "backdrop", "kitchen", "counter", "desk", "strip", "glow", "shadow", "ring",
               "hand", "tree", "water", "land", "bar", "topping", "blank", "panel", "bubble", "lock",
               "dim", "decor", "fence", "post", "edges")
 

@@ -190,6 +190,8 @@ TEST_F(EventGamePopups, RollDiceFourKeysOpenTheChestWhichResetsTheBoard) {
     ASSERT_TRUE(board->chestShown());
     ASSERT_EQ(board->chestRewards().size(), 5u);
     EXPECT_EQ(board->chestRewards().back().code, 9);
+    EXPECT_FALSE(board->getCollectButton()->isVisible()) << "the chest is still opening";
+    runFor(1.5f);
     ASSERT_TRUE(tap(board->getCollectButton()));
     runFor(3.0f);
     EXPECT_FALSE(board->chestShown());

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "core/globals.h"
+#include "engine/clock.h"
 #include "game/core/core_fixture.h"
 #include "online/record_fields.h"
 #include "teams/heart_ledger.h"
@@ -318,6 +319,22 @@ TEST_F(TeamRules, HeartCountdownText) {
     EXPECT_EQ(teams::heartCountdownText(86399.5), "00:00:00");
     EXPECT_EQ(teams::heartCountdownText(3600 + 61), "22:58:59");
     EXPECT_EQ(teams::heartCountdownText(90000), "00:00:00");
+}
+
+TEST_F(TeamRules, ChatBubbleTimeAndTextHeight) {
+    const auto local = [](int year, int month, int day, int hour, int minute) {
+        return coretest::localMoment(year, month, day, hour, minute, 0);
+    };
+    const std::tm openDay = engine::localTime(local(2024, 2, 5, 12, 0));
+    const std::string today = std::to_string(local(2024, 2, 5, 9, 5));
+    EXPECT_EQ(teams::chatTimeText(today, openDay), "9:5");
+    EXPECT_EQ(teams::chatTimeText(today + ".75", openDay), "9:5") << "a fraction is dropped";
+    EXPECT_EQ(teams::chatTimeText(std::to_string(local(2024, 2, 3, 9, 5)), openDay), "3-2-2024");
+    EXPECT_EQ(teams::chatTimeText("soon", openDay), "");
+
+    EXPECT_FLOAT_EQ(teams::chatTextHeight(30), 30);
+    EXPECT_FLOAT_EQ(teams::chatTextHeight(45), 45);
+    EXPECT_FLOAT_EQ(teams::chatTextHeight(90), 90);
 }
 
 }  // namespace

@@ -184,6 +184,9 @@ TEST_F(TeamScreens, TypedSystemTextsAreNotSent) {
     joinCooks();
     FB_TeamPopup* hub = openHub();
     ASSERT_EQ(hub->currentTab(), FB_TeamPopup::kChat);
+    EXPECT_EQ(find("name=ChatField"), nullptr) << "the entry opens by the Chat button";
+    ASSERT_TRUE(tap("name=ChatButton"));
+    frames(2);
     auto* field = dynamic_cast<engine::EditBox*>(find("name=ChatField"));
     ASSERT_NE(field, nullptr);
     sandbox->clearRequests();
