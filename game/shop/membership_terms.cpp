@@ -67,7 +67,9 @@ std::vector<Label*> addMembershipTerms(Node* box, const Vec2& at, const Size& vi
     // Laid top down from y 0, then moved up into the container once its height is known.
     float y = 0;
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        y -= kGaps[i];
+        // The first paragraph fills the view on its own: the next begins at
+        // its lower edge, so no paragraph stands cut by it until scrolled.
+        y -= i == 1 ? std::max(kGaps[i], viewSize.height + y) : kGaps[i];
         Label* l = createLabelTTF(nullptr, texts[i], style::kTextFont, fontSize, {labelWidth, 0},
                                   {6, y}, colour, 0);
         l->setOverflow(LabelOverflow::RESIZE_HEIGHT);

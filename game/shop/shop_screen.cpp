@@ -280,14 +280,12 @@ void ShopScreen::addBundleCard(std::size_t i, float& x) {
         MSSprite* coins = createTPSprite(card, "Qor_ShopOfferIconJumbo1.png", {95, 412}, 1);
         coins->setName("CoinICON");
         shop::addCountPair(coins, "X" + std::to_string(p.coins),
-                           {coins->getContentSize().width / 2, 10},
-                           {{150, 50}, 50, 45, {195, 58, 5, 255}, 2});
+                           {coins->getContentSize().width / 2, 10}, {{150, 50}, 50, 45});
         text(card, "+", 40, {75, 40}, {190, 420})->enableBold();
         MSSprite* diamonds = createTPSprite(card, "Qor_ShopOfferIconJumbo2.png", {285, 412}, 1);
         diamonds->setName("DiamondIcon1");
         shop::addCountPair(diamonds, "X" + std::to_string(p.diamonds),
-                           {diamonds->getContentSize().width / 2 + 10, 10},
-                           {{120, 50}, 50, 45, {195, 58, 5, 255}, 2});
+                           {diamonds->getContentSize().width / 2 + 10, 10}, {{120, 50}, 50, 45});
     } else {
         MSSprite* diamond = createTPSprite(card, "Qor_ShopOfferDiamond.png", {70, 305}, 1);
         diamond->setName("DiamondIcon1");
@@ -343,7 +341,7 @@ void ShopScreen::addItemGrid(Node* card, std::size_t bundle, bool large) {
 void ShopScreen::addPackCard(std::size_t i, float& x) {
     const shop::Product& p = *shop::productsOf(shop::ProductGroup::Pack)[i];
     const bool medium = i >= 4;
-    const float y = medium ? kPageHeight / 2 : (i % 2 == 0 ? 405.0f : 135.0f);
+    const float y = medium ? kPageHeight / 2 : (i % 2 == 0 ? 395.0f : 130.0f);
     MSSprite* card = createTPSprite(
         pages_[0], medium ? "Qor_ShopOfferMediumPopup.png" : "Shop_Diamond_Panel1.png", {x, y}, 0);
     card->setName("Pack");
@@ -389,7 +387,8 @@ void ShopScreen::BoosterShopCreate() {
     ScrollView* page = pages_[1];
     for (std::size_t i = 0; i < std::size(kBoosterCards); ++i) {
         const BoosterCard& b = kBoosterCards[i];
-        const Vec2 at{190 + 255.0f * (i % 4), i < 4 ? 410.0f : 135.0f};
+        const Vec2 at{190 + 255.0f * (i % 4), i < 4 ? 400.0f : 130.0f};
+        // The top row stands clear of the counters above it.
         // The card shows the booster's info balloon when tapped (the shop tests it).
         MSSprite* card = createTPSprite(page, "Shop_Booster_Penal.png", at, 0);
         card->setTag(2000 + int(i));
@@ -422,6 +421,7 @@ void ShopScreen::BoosterShopCreate() {
     // The info balloon, shared by the cards: shown by a card's tap.
     balloon_ = createTPSprite(layer_, "ShopScreenDescriptiveText.png", {568, 320}, 30);
     balloon_->setScale(0);
+    balloon_->setVisible(false);  // scaled to nothing and put away
     balloon_->setName("DescriptiveText");
     balloon_->setIsBusy(false);
     const Size bs = balloon_->getContentSize();
@@ -508,13 +508,13 @@ void ShopScreen::ComboShopCreate() {
         const Size cs = card->getContentSize();
         text(card, MultiLanguage("Day") + " " + std::to_string(d + 1), 25, {60, 25},
              {cs.width / 2, cs.height - 14}, {140, 17, 167, 255});
-        createTPSprite(card, kDayCapPictures[d], {cs.width / 2 + 5, cs.height / 2 + 12}, 0)
+        createTPSprite(card, kDayCapPictures[d], {cs.width / 2 + 5, 92}, 0)
             ->setName("DailyRewardCap");
-        // What the day gives, under its cap.
+        // What the day gives, under its cap and clear of its claim button.
         const shop::DailyReward& r = shop::kDailyRewards[d];
-        MSSprite* icon = createTPSprite(card, boosterPicture(r.id), {cs.width / 2 - 24, 44}, 0);
+        MSSprite* icon = createTPSprite(card, boosterPicture(r.id), {cs.width / 2 - 24, 52}, 0);
         AdjustScale1(icon, 40);
-        text(card, "X" + std::to_string(r.count), 24, {50, 26}, {cs.width / 2 + 20, 44},
+        text(card, "X" + std::to_string(r.count), 24, {50, 26}, {cs.width / 2 + 20, 52},
              {140, 17, 167, 255});
         MSSprite* tick = createTPSprite(card, "Shop_Free_Task_Tick.png", half(card), 2);
         tick->setVisible(false);
@@ -550,7 +550,7 @@ void ShopScreen::ComboShopCreate() {
         // The diamonds' count stays 5 also for members, whose video pays more.
         shop::addCountPair(content, "X" + std::to_string(v.count),
                            i == 2 ? Vec2(ct.width - 35, 25) : Vec2(ct.width - 25, 20),
-                           {{110, 55}, 55, 45, {190, 0, 0, 255}, 3});
+                           {{110, 55}, 55, 45, {130, 0, 0, 255}, 3});
         Button* watch = shop::addCaptionButton(
             card, "Shop_Free_video_Button.png", {cs.width / 2, 30}, "Free", 38, {23, 85, 14, 255},
             1050 + int(i), [this](Button* b) { tapFreePage(b); });
@@ -636,7 +636,7 @@ void ShopScreen::SubscriptionCreate() {
     for (std::size_t i = 0; i < std::size(kMemberBenefits); ++i) {
         Label* l =
             shop::leftLabel(top, std::to_string(i + 1) + ". " + MultiLanguage(kMemberBenefits[i]),
-                            style::kTextFont, 30, {410, 30}, {380, 485 - 27.0f * i}, kPurple);
+                            style::kTextFont, 24, {410, 30}, {380, 485 - 27.0f * i}, kPurple);
         if (LanguageID == 0) l->setLineSpacing(-6);
     }
     for (int j = 0; j < 3; ++j) {
@@ -868,10 +868,13 @@ void ShopScreen::tapBoosterCard() {
 void ShopScreen::showInfoBalloon(int card) {
     if (balloon_->getIsBusy()) return;
     balloon_->setIsBusy(true);
+    balloon_->setVisible(true);
     balloon_->stopAllActions();
     balloon_->runAction(Sequence::create(ScaleTo::create(0.15f, 1), DelayTime::create(2.0f),
-                                         ScaleTo::create(0.15f, 0),
-                                         CallFunc::create([this] { balloon_->setIsBusy(false); })));
+                                         ScaleTo::create(0.15f, 0), CallFunc::create([this] {
+                                             balloon_->setIsBusy(false);
+                                             balloon_->setVisible(false);
+                                         })));
     if (Node* shade = balloon_->getChildByName("DescriptiveTextBg")) {
         shade->stopAllActions();
         shade->setOpacity(0);
@@ -888,8 +891,10 @@ void ShopScreen::showInfoBalloon(int card) {
 
 void ShopScreen::hideInfoBalloon() {
     balloon_->stopAllActions();
-    balloon_->runAction(Sequence::create(ScaleTo::create(0.15f, 0),
-                                         CallFunc::create([this] { balloon_->setIsBusy(false); })));
+    balloon_->runAction(Sequence::create(ScaleTo::create(0.15f, 0), CallFunc::create([this] {
+                                             balloon_->setIsBusy(false);
+                                             balloon_->setVisible(false);
+                                         })));
 }
 
 void ShopScreen::buyBooster(int card) {
