@@ -731,7 +731,43 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
         }
         return aim;
     };
-    for (const Station* t : row.toppings) {
+    // Where several toppings each bring a wanted dish closer, the one for the
+    // customer with the least patience goes first: the serve goes to the
+    // least patient customer who ordered the dish, so toppings taken in a
+    // fixed order would keep finishing the others' dishes while that one
+    // waits (the egg before the spinach, again and again).
+    // The dish a topping lands on: the first its rule accepts.
+    const auto landsOn = [](const Station* t) -> MSSprite* {
+        for (MSSprite* d : t->targets)
+            if (isUsable(d) && !d->getIsBusy() && t->topping->accepts(d)) return d;
+        return nullptr;
+    };
+    const auto leastPatienceFor = [&](const Station* t) {
+        float least = 1e9f;
+        if (t->spreads || !t->topping) return least;
+        MSSprite* target = landsOn(t);
+        if (!target) return least;
+        Parts after = partsOn(target, row);
+        after[t->part] += 1;
+        PATopPanel* panel = kitchen->getTopPanel();
+        for (int s = 0; s < PATopPanel::kSlots; ++s) {
+            CustPopup* b = panel->getCustPopup(s);
+            if (!b || !b->isOccupied || !b->isOrderShown || b->isDone) continue;
+            for (int r : b->getActivityList()) {
+                const RecipeRule* rule = ruleOf(row, r);
+                if (rule &&
+                    std::find(rule->need.begin(), rule->need.end(), t->part) != rule->need.end() &&
+                    canBecome(after, *rule, row))
+                    least = std::min(least, b->getCustPercentage());
+            }
+        }
+        return least;
+    };
+    std::vector<std::pair<float, const Station*>> byPatience;
+    for (const Station* t : row.toppings) byPatience.push_back({leastPatienceFor(t), t});
+    std::stable_sort(byPatience.begin(), byPatience.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [patience, t] : byPatience) {
         // A topping cooked in its own pan goes onto every dish its rule takes:
         // it cooks, and is put on, while that brings a wanted dish closer
         // (where nothing may burn or be thrown, it goes on once cooked).
@@ -764,12 +800,7 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
         if (!tappable(storage) || !t->topping || (t->stock && t->stock->isEmpty()) ||
             (t->supply && t->supply->isEmpty()))
             continue;
-        MSSprite* target = nullptr;
-        for (MSSprite* d : t->targets)
-            if (isUsable(d) && !d->getIsBusy() && t->topping->accepts(d)) {
-                target = d;
-                break;
-            }
+        MSSprite* target = landsOn(t);
         if (!target) continue;
         // A topping that any dish takes first (a mix plate's portions) may
         // start a free dish: the plan then holds one more.

@@ -45,9 +45,10 @@ TEST_F(CreamRollKitchenTest, TheGrillerAndThePaneerStorageEachAnswerTheirOwnTaps
     EXPECT_EQ(stations.stationOf(paneer)->role, StationRole::Storage);
     EXPECT_EQ(stations.sprite(kPaneerStorage), paneer) << "the lesson's target is the storage";
 
+    // The body is in no touch list: its own station is asked directly.
     kitchen->startAction(body, false);
     EXPECT_FALSE(kitchen->getStick(0)->getIsBusy()) << "the body starts no kebab";
-    kitchen->startAction(paneer, false);
+    EXPECT_TRUE(tap(paneer)) << "a finger on the storage reaches it";
     EXPECT_TRUE(kitchen->getStick(0)->getIsBusy());
     EXPECT_EQ(kitchen->getStick(0)->getReceipe(), kPaneerFood);
     kitchen->resetItem(body, -1, -1);
