@@ -615,12 +615,20 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
         const Station* feeder = feederOf(cooker, part);
         return feeder ? feeder->topping : nullptr;
     };
-    // The dishes a cooker's food can go onto: the free ones, or where a rule
-    // says so, every dish that rule takes (two cookers onto one dish).
-    auto takers = [&](const ToppingRule* rule) {
-        if (!rule) return freeDishes;
+    // The dishes a cooker's food can go onto: the free ones; where a rule
+    // says so, every dish that rule takes (two cookers onto one dish); for
+    // food that goes on a base (a tikki on its bun), the dishes holding the
+    // base and not the food yet.
+    auto takers = [&](const Station* cooker, const ToppingRule* rule) {
         int n = 0;
-        for (MSSprite* d : station.slots) n += tappable(d) && acceptsParts(*rule, partsOn(d, row));
+        if (rule) {
+            for (MSSprite* d : station.slots)
+                n += tappable(d) && acceptsParts(*rule, partsOn(d, row));
+            return n;
+        }
+        if (cooker->needsOnDish.empty()) return freeDishes;
+        for (std::size_t i = 0; i < used.size(); ++i)
+            n += !used[i]->getIsBusy() && takesCooked(*cooker, onDishes[i]);
         return n;
     };
     // Where the dustbin is off limits, a ruled cooker's food goes on the first
@@ -651,7 +659,7 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
                 continue;
             const int part = partOf(cooker, c);
             const ToppingRule* rule = ruleOfPart(cooker, part);
-            if (takers(rule) > 0 && !spoils(rule, part)) return tapSprite(c);
+            if (takers(cooker, rule) > 0 && !spoils(rule, part)) return tapSprite(c);
         }
     }
 
@@ -862,7 +870,8 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
             }
             // Where nothing may burn, every slot a tap starts needs its dish.
             const int started = feeder->startsOneSlot ? 1 : freeSlots;
-            if (takers(rule) - pending >= (careful ? started : 1)) return tapSprite(storage);
+            if (takers(cooker, rule) - pending >= (careful ? started : 1))
+                return tapSprite(storage);
             // While the row's dishes wait for a run the goal needs, one more
             // cooks for it.
             if (hold && chaseCombos && !careful && pending == 0 && readyWanted > 0)
