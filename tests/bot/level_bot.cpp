@@ -11,6 +11,7 @@
 #include "core/globals.h"
 #include "core/goals.h"
 #include "core/level_numbers.h"
+#include "core/lookups.h"
 #include "core/progress.h"
 #include "core/truck_dispatch.h"
 #include "level/cust_popup.h"
@@ -393,6 +394,18 @@ bool LevelBot::holdServes(const std::vector<Row>& rows, std::vector<int> wanted)
         if (b && b->isOccupied && !b->isOrderShown) allCame = false;
     }
     if (allCame && int(wanted.size()) < kComboRunStart) return false;
+    // Where runs of four cannot reach the goal, the dishes wait for a run
+    // of five while a newcomer can still bring an order for it (a seat is
+    // free), else for as many as the orders on screen make.
+    bool seatOpen = false;
+    for (int s = 0; s < PATopPanel::kSlots; ++s) {
+        CustPopup* b = panel->getCustPopup(s);
+        seatOpen = seatOpen || !b || !b->isOccupied || !b->isOrderShown;
+    }
+    const int runWanted = !longRuns ? kComboRunStart
+                          : seatOpen && !allCame
+                              ? kComboRunEnd
+                              : std::clamp(int(wanted.size()), kComboRunStart, kComboRunEnd);
     std::vector<int> ready;
     for (const Row& row : rows)
         for (MSSprite* d : row.served()) {
@@ -426,7 +439,7 @@ bool LevelBot::holdServes(const std::vector<Row>& rows, std::vector<int> wanted)
                     wanted.erase(w);
                 }
             }
-    if (int(ready.size()) >= kComboRunStart) return false;
+    if (int(ready.size()) >= runWanted) return false;
     for (int s = 0; s < PATopPanel::kSlots; ++s) {
         CustPopup* b = panel->getCustPopup(s);
         if (!b || !b->isOccupied || !b->isOrderShown || b->isDone) continue;
@@ -438,13 +451,16 @@ bool LevelBot::holdServes(const std::vector<Row>& rows, std::vector<int> wanted)
 }
 
 // What the orders on screen and the customers still to come pay served one
-// by one (each dish's coins and its tips), against what the goal still asks.
-bool LevelBot::plainServesFallShort(const std::vector<int>& wanted) const {
+// by one (each dish's coins and its tips), and where `run` is a run's length,
+// in runs of that length (each run's bonus), against what the goal still asks.
+bool LevelBot::plainServesFallShort(const std::vector<int>& wanted, int run) const {
     if (LevelGoalType.size() < 2 || LevelGoalType[0] != kGoalCoins ||
         LevelGoalType[1] != kGoalCustomers)
         return false;
     const int times = GLV::getInstance()->isBoosterEnable(kBoosterDoubleCoins) ? 2 : 1;
-    auto pays = [times](int recipe) {
+    int dishes = 0;
+    auto pays = [times, &dishes](int recipe) {
+        ++dishes;
         return times * (getActivityCoin(recipe) + int(getIngredients(recipe, false).size()));
     };
     PATopPanel* panel = kitchen->getTopPanel();
@@ -454,6 +470,11 @@ bool LevelBot::plainServesFallShort(const std::vector<int>& wanted) const {
     while (scripted < 50 && !CustOrder[scripted].empty()) ++scripted;
     for (int c = panel->getSpawnedCount(); scripted > 0 && c < panel->getLevelLimit(); ++c)
         for (int r : CustOrder[c % scripted]) coming += pays(r);
+    if (run > 0) {
+        int bonus = 0;  // what a run of that length pays: each serve's bonus in it
+        for (int k = 1; k <= run; ++k) bonus += getComboPrice(k);
+        coming += times * bonus * (dishes / run);
+    }
     return panel->getGoalProgress() + coming < panel->getGoalTarget();
 }
 
@@ -638,12 +659,20 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
         const Station* feeder = feederOf(cooker, part);
         return feeder ? feeder->topping : nullptr;
     };
-    // The dishes a cooker's food can go onto: the free ones, or where a rule
-    // says so, every dish that rule takes (two cookers onto one dish).
-    auto takers = [&](const ToppingRule* rule) {
-        if (!rule) return freeDishes;
+    // The dishes a cooker's food can go onto: the free ones; where a rule
+    // says so, every dish that rule takes (two cookers onto one dish); for
+    // food that goes on a base (a tikki on its bun), the dishes holding the
+    // base and not the food yet.
+    auto takers = [&](const Station* cooker, const ToppingRule* rule) {
         int n = 0;
-        for (MSSprite* d : station.slots) n += tappable(d) && acceptsParts(*rule, partsOn(d, row));
+        if (rule) {
+            for (MSSprite* d : station.slots)
+                n += tappable(d) && acceptsParts(*rule, partsOn(d, row));
+            return n;
+        }
+        if (cooker->needsOnDish.empty()) return freeDishes;
+        for (std::size_t i = 0; i < used.size(); ++i)
+            n += !used[i]->getIsBusy() && takesCooked(*cooker, onDishes[i]);
         return n;
     };
     // Where the dustbin is off limits, a ruled cooker's food goes on the first
@@ -674,7 +703,7 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
                 continue;
             const int part = partOf(cooker, c);
             const ToppingRule* rule = ruleOfPart(cooker, part);
-            if (takers(rule) > 0 && !spoils(rule, part)) return tapSprite(c);
+            if (takers(cooker, rule) > 0 && !spoils(rule, part)) return tapSprite(c);
         }
     }
 
@@ -731,24 +760,13 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
         }
         return aim;
     };
-    // Where several toppings each bring a wanted dish closer, the one for the
-    // customer with the least patience goes first: the serve goes to the
-    // least patient customer who ordered the dish, so toppings taken in a
-    // fixed order would keep finishing the others' dishes while that one
-    // waits (the egg before the spinach, again and again).
-    // The dish a topping lands on: the first its rule accepts.
-    const auto landsOn = [](const Station* t) -> MSSprite* {
-        for (MSSprite* d : t->targets)
-            if (isUsable(d) && !d->getIsBusy() && t->topping->accepts(d)) return d;
-        return nullptr;
-    };
-    const auto leastPatienceFor = [&](const Station* t) {
+    // Of the toppings that bring a wanted dish closer, the one for the
+    // customer with the least patience goes first (cucumber for the burger
+    // of a customer about to leave before tomato for a newcomer's): the
+    // patience of the most pressed customer whose order needs the topping's
+    // part and the dish it lands on can still become.
+    const auto urgencyOf = [&](const Station* t, const Parts& landed) {
         float least = 1e9f;
-        if (t->spreads || !t->topping) return least;
-        MSSprite* target = landsOn(t);
-        if (!target) return least;
-        Parts after = partsOn(target, row);
-        after[t->part] += 1;
         PATopPanel* panel = kitchen->getTopPanel();
         for (int s = 0; s < PATopPanel::kSlots; ++s) {
             CustPopup* b = panel->getCustPopup(s);
@@ -757,17 +775,15 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
                 const RecipeRule* rule = ruleOf(row, r);
                 if (rule &&
                     std::find(rule->need.begin(), rule->need.end(), t->part) != rule->need.end() &&
-                    canBecome(after, *rule, row))
+                    canBecome(landed, *rule, row))
                     least = std::min(least, b->getCustPercentage());
             }
         }
         return least;
     };
-    std::vector<std::pair<float, const Station*>> byPatience;
-    for (const Station* t : row.toppings) byPatience.push_back({leastPatienceFor(t), t});
-    std::stable_sort(byPatience.begin(), byPatience.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [patience, t] : byPatience) {
+    MSSprite* firstTopping = nullptr;
+    float firstUrgency = 0;
+    for (const Station* t : row.toppings) {
         // A topping cooked in its own pan goes onto every dish its rule takes:
         // it cooks, and is put on, while that brings a wanted dish closer
         // (where nothing may burn or be thrown, it goes on once cooked).
@@ -793,14 +809,19 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
             // The free dishes it also lands on wait for later orders; one counts.
             if (!onUsed) after.push_back(Parts{{t->part, 1}});
             if (bestMatch(after, need, row) > now || (pan->getIsItemReady() && careful))
-                return tapSprite(pan);
+                return tapSprite(firstTopping ? firstTopping : pan);
             continue;
         }
         MSSprite* storage = toppingSource(*t);
         if (!tappable(storage) || !t->topping || (t->stock && t->stock->isEmpty()) ||
             (t->supply && t->supply->isEmpty()))
             continue;
-        MSSprite* target = landsOn(t);
+        MSSprite* target = nullptr;
+        for (MSSprite* d : t->targets)
+            if (isUsable(d) && !d->getIsBusy() && t->topping->accepts(d)) {
+                target = d;
+                break;
+            }
         if (!target) continue;
         // A topping that any dish takes first (a mix plate's portions) may
         // start a free dish: the plan then holds one more.
@@ -820,8 +841,16 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
         // A topping that starts a dish on an empty one (a cake's first
         // layer, a tart's base).
         if (!onUsed) after.push_back(Parts{{t->part, 1}});
-        if (bestMatch(after, need, row) > now) return tapSprite(storage);
+        if (bestMatch(after, need, row) <= now) continue;
+        Parts landed = onUsed ? partsOn(target, row) : Parts{};
+        landed[t->part] += 1;
+        const float urgency = urgencyOf(t, landed);
+        if (!firstTopping || urgency < firstUrgency) {
+            firstTopping = storage;
+            firstUrgency = urgency;
+        }
     }
+    if (firstTopping) return tapSprite(firstTopping);
 
     // A finished dish somebody waits for goes into a free finishing cooker.
     if (row.finisher && freeFinishers > 0)
@@ -916,7 +945,8 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
             }
             // Where nothing may burn, every slot a tap starts needs its dish.
             const int started = feeder->startsOneSlot ? 1 : freeSlots;
-            if (takers(rule) - pending >= (careful ? started : 1)) return tapSprite(storage);
+            if (takers(cooker, rule) - pending >= (careful ? started : 1))
+                return tapSprite(storage);
             // While the row's dishes wait for a run the goal needs, one more
             // cooks for it.
             if (hold && chaseCombos && !careful && pending == 0 && readyWanted > 0)
@@ -980,7 +1010,8 @@ bool LevelBot::act() {
         // Decided once, at the first orders: a level plain serves reach from
         // there is left to plain play, which makes some runs by itself.
         chaseDecided = true;
-        chaseCombos = dishes < kComboRunStart && plainServesFallShort(wanted);
+        chaseCombos = dishes < kComboRunStart && plainServesFallShort(wanted, 0);
+        longRuns = dishes >= kComboRunEnd && plainServesFallShort(wanted, kComboRunEnd - 1);
         chaseOnTime = timedServesFallShort(wanted);
     }
     const bool hold = holdServes(rows, wanted);
@@ -1006,6 +1037,7 @@ LevelResult LevelBot::play(int globalLevel, int tier, float timeLimit) {
     r.tier = tier;
     chaseDecided = false;
     chaseCombos = false;
+    longRuns = false;
     chaseOnTime = false;
     idleSince = -1;
     noDustbin = LevelGoalType.size() > 2 && LevelGoalType[2] == 2;

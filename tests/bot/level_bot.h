@@ -80,12 +80,16 @@ private:
     // with fewer dishes than a run: a run's bonus has to make up the rest,
     // so the cookers' food joins runs.
     bool chaseCombos = false;
-    bool chaseDecided = false;  // chaseCombos is set for this level
+    // A coin level that runs of four cannot reach (each dish served in a
+    // run of four), in a kitchen with dishes for a run of five: ready dishes
+    // wait for five.
+    bool longRuns = false;
+    bool chaseDecided = false;  // chaseCombos and longRuns are set for this level
     // Against the clock: whether ready dishes wait for company (decided
     // with chaseCombos).
     bool chaseOnTime = false;
     float idleSince = -1;  // when the kitchen last found nothing to do (-1: it acted)
-    bool plainServesFallShort(const std::vector<int>& wanted) const;
+    bool plainServesFallShort(const std::vector<int>& wanted, int run) const;
     bool timedServesFallShort(const std::vector<int>& wanted) const;
     bool finishWithTwo(const Row& row, const std::vector<int>& wanted);
 };
