@@ -10,6 +10,7 @@
 #include "core/globals.h"
 #include "core/goals.h"
 #include "core/level_numbers.h"
+#include "core/lookups.h"
 #include "core/progress.h"
 #include "core/truck_dispatch.h"
 #include "level/cust_popup.h"
@@ -370,6 +371,11 @@ bool LevelBot::holdServes(const std::vector<Row>& rows, std::vector<int> wanted)
         if (b && b->isOccupied && !b->isOrderShown) allCame = false;
     }
     if (allCame && int(wanted.size()) < kComboRunStart) return false;
+    // Where even runs of four fall short, in a kitchen that holds a whole
+    // run, ready dishes wait for a run of five (of every order left, once
+    // all have come).
+    int runOf = chaseFullRuns ? kComboRunEnd : kComboRunStart;
+    if (allCame) runOf = std::min(runOf, int(wanted.size()));
     std::vector<int> ready;
     for (const Row& row : rows)
         for (MSSprite* d : row.served()) {
@@ -403,7 +409,7 @@ bool LevelBot::holdServes(const std::vector<Row>& rows, std::vector<int> wanted)
                     wanted.erase(w);
                 }
             }
-    if (int(ready.size()) >= kComboRunStart) return false;
+    if (int(ready.size()) >= runOf) return false;
     for (int s = 0; s < PATopPanel::kSlots; ++s) {
         CustPopup* b = panel->getCustPopup(s);
         if (!b || !b->isOccupied || !b->isOrderShown || b->isDone) continue;
@@ -415,8 +421,10 @@ bool LevelBot::holdServes(const std::vector<Row>& rows, std::vector<int> wanted)
 }
 
 // What the orders on screen and the customers still to come pay served one
-// by one (each dish's coins and its tips), against what the goal still asks.
-bool LevelBot::plainServesFallShort(const std::vector<int>& wanted) const {
+// by one (each dish's coins and its tips), and with `runOf` 3 to 5 the bonus
+// of a run of that length for every that many of their dishes, against what
+// the goal still asks.
+bool LevelBot::plainServesFallShort(const std::vector<int>& wanted, int runOf) const {
     if (LevelGoalType.size() < 2 || LevelGoalType[0] != kGoalCoins ||
         LevelGoalType[1] != kGoalCustomers)
         return false;
@@ -425,12 +433,20 @@ bool LevelBot::plainServesFallShort(const std::vector<int>& wanted) const {
         return times * (getActivityCoin(recipe) + int(getIngredients(recipe, false).size()));
     };
     PATopPanel* panel = kitchen->getTopPanel();
-    int coming = 0;
+    int coming = 0, dishes = int(wanted.size());
     for (int r : wanted) coming += pays(r);
     int scripted = 0;
     while (scripted < 50 && !CustOrder[scripted].empty()) ++scripted;
     for (int c = panel->getSpawnedCount(); scripted > 0 && c < panel->getLevelLimit(); ++c)
-        for (int r : CustOrder[c % scripted]) coming += pays(r);
+        for (int r : CustOrder[c % scripted]) {
+            coming += pays(r);
+            ++dishes;
+        }
+    if (runOf >= kComboRunStart) {
+        int perRun = 0;
+        for (int n = kComboRunStart; n <= runOf; ++n) perRun += getComboPrice(n);
+        coming += times * perRun * (dishes / runOf);
+    }
     return panel->getGoalProgress() + coming < panel->getGoalTarget();
 }
 
@@ -926,7 +942,8 @@ bool LevelBot::act() {
         // Decided once, at the first orders: a level plain serves reach from
         // there is left to plain play, which makes some runs by itself.
         chaseDecided = true;
-        chaseCombos = dishes < kComboRunStart && plainServesFallShort(wanted);
+        chaseCombos = dishes < kComboRunStart && plainServesFallShort(wanted, 0);
+        chaseFullRuns = dishes >= kComboRunEnd && plainServesFallShort(wanted, kComboRunEnd - 1);
         chaseOnTime = timedServesFallShort(wanted);
     }
     const bool hold = holdServes(rows, wanted);
@@ -952,6 +969,7 @@ LevelResult LevelBot::play(int globalLevel, int tier, float timeLimit) {
     r.tier = tier;
     chaseDecided = false;
     chaseCombos = false;
+    chaseFullRuns = false;
     chaseOnTime = false;
     idleSince = -1;
     noDustbin = LevelGoalType.size() > 2 && LevelGoalType[2] == 2;

@@ -74,12 +74,16 @@ private:
     // with fewer dishes than a run: a run's bonus has to make up the rest,
     // so the cookers' food joins runs.
     bool chaseCombos = false;
+    // A coin level that even runs of four, served one after another, fall
+    // short of, in a kitchen with dishes for a whole run: ready dishes wait
+    // for runs of five (decided with chaseCombos).
+    bool chaseFullRuns = false;
     bool chaseDecided = false;  // chaseCombos is set for this level
     // Against the clock: whether ready dishes wait for company (decided
     // with chaseCombos).
     bool chaseOnTime = false;
     float idleSince = -1;  // when the kitchen last found nothing to do (-1: it acted)
-    bool plainServesFallShort(const std::vector<int>& wanted) const;
+    bool plainServesFallShort(const std::vector<int>& wanted, int runOf) const;
     bool timedServesFallShort(const std::vector<int>& wanted) const;
     bool finishWithTwo(const Row& row, const std::vector<int>& wanted);
 };
