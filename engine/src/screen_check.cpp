@@ -369,6 +369,13 @@ ShownName PictureTable::shownNames() const {
     };
 }
 
+HeldName PictureTable::heldNames(std::function<std::string(const Node*)> heldPicture) const {
+    return [shows = shownNames(), heldPicture = std::move(heldPicture)](const Node* n) {
+        const std::string* shown = shows(heldPicture(n));
+        return shown ? *shown : std::string();
+    };
+}
+
 std::string screenName(Node* root) {
     std::string out;
     if (!root) return "no screen";

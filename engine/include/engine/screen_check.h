@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -46,6 +47,10 @@ public:
     // What each picture shows, for "shows=" selectors (node_query.h); the
     // table must outlive it.
     ShownName shownNames() const;
+    // What each node holds, for "holds=" selectors: the name shown on the
+    // picture `heldPicture` gives for it (a plate's dish as its order bubble
+    // draws it); the table must outlive it.
+    HeldName heldNames(std::function<std::string(const Node*)> heldPicture) const;
 
 private:
     std::unordered_map<std::string, PictureInfo> pictures_;
