@@ -17,6 +17,8 @@ namespace {
 
 // A label this close to the edge still reads.
 constexpr float kEdgeSlack = 1.0f;
+// How much of a written name's height may lie past the top or bottom edge.
+constexpr float kCaptionCutShare = 0.25f;
 // Pictures this opaque hide what is under them.
 constexpr int kOpaqueFrom = 200;
 
@@ -157,7 +159,14 @@ bool captionCut(const Node* n, const PictureTable& pictures, const Rect& view, R
     const Size s = n->getContentSize();
     if (s.width <= 0 || s.height <= 0) return false;
     written = pictureToWorld(n, *info, info->caption);
-    return view.intersectsRect(written) && !inside(written, view);
+    if (!view.intersectsRect(written)) return false;
+    // Letters stand side by side: one past a side edge is lost. A line cut
+    // at its top or bottom still reads while no more than its descenders and
+    // outline (a quarter of its height) are lost.
+    const float lose = written.size.height * kCaptionCutShare;
+    return written.getMinX() < view.getMinX() - kEdgeSlack ||
+           written.getMaxX() > view.getMaxX() + kEdgeSlack ||
+           written.getMinY() < view.getMinY() - lose || written.getMaxY() > view.getMaxY() + lose;
 }
 
 // Boxes that share more than a sliver: a label's outline may spill a pixel.

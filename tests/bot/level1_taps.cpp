@@ -31,7 +31,12 @@ std::string Level1Taps::selectorFor(MSSprite* sprite) const {
     std::vector<std::string> own;
     // A finished dish is served by the name its order bubble shows.
     if (const std::string held = holds(sprite); !held.empty()) own.push_back("holds=" + held);
-    if (const std::string* shown = shows(frame)) own.push_back("shows=" + *shown);
+    if (const std::string* shown = shows(frame)) {
+        own.push_back("shows=" + *shown);
+        // An order bubble above may show the same name (a plate of ribs,
+        // a bubble asking for ribs): the kitchen's is meant.
+        own.push_back("kitchen/shows=" + *shown);
+    }
     own.push_back("frame=" + frame);
     for (const std::string& s : own)
         if (first(s) == sprite) return s;

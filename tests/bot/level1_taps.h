@@ -15,8 +15,9 @@ namespace bot {
 // `wait` since the last one, so the desktop driver plays the level as the bot
 // did. A tap names its sprite as a person would: a finished dish by the name
 // its order bubble shows ("holds=Ribs With Fries"), a station by the name its
-// picture shows ("shows=Raw Ribs"), else by its picture's file, and where
-// another sprite comes first by that name, by what it holds too.
+// picture shows ("shows=Raw Ribs"; "kitchen/shows=Ribs" where a bubble
+// above shows the same name), else by its picture's file, and where another
+// sprite comes first by that name, by what it holds too.
 class Level1Taps {
 public:
     Level1Taps(engine::testing::Harness& harness, const engine::PictureTable& pictures,

@@ -242,7 +242,7 @@ TEST_F(ScreenCheckTest, TheStrictLookFindsOverlapsTheCentresMiss) {
          "a tap target, lies partly off the screen"},
         {"a machine whose written name runs past the bottom edge",
          [&] {
-             picture("Juicer.png", {1000, 60});  // its name at y -4..16
+             picture("Juicer.png", {1000, 50});  // its name at y -14..6
          },
          "Sprite frame=Juicer.png: the name it shows, \"Juicer\", is cut by the screen's edge"},
         {"a machine whose box runs past the edge, its name on the screen",
@@ -250,6 +250,17 @@ TEST_F(ScreenCheckTest, TheStrictLookFindsOverlapsTheCentresMiss) {
              picture("Juicer.png", {1000, 73});  // its name at y 9..29
          },
          nullptr},
+        {"a machine whose name loses only its descenders at the bottom edge",
+         [&] {
+             picture("Juicer.png", {1000, 60});  // its name at y -4..16, a fifth off
+         },
+         nullptr},
+        {"a machine whose name runs past the right edge",
+         [&] {
+             picture("Juicer.png", {1120, 300});  // its name at x 1092..1148 of 1136
+         },
+         "frame=Juicer.png: the name it shows, \"Juicer\", is cut by the screen's edge "
+         "(1092..1148"},
         {"a machine parked wholly off the screen",
          [&] {
              picture("Juicer.png", {1000, -300});

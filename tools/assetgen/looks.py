@@ -183,14 +183,15 @@ def text(ctx, label, cx, cy, max_w, max_h, colour=(0.1, 0.1, 0.1), outline=None,
     asc, desc = ctx.font_extents()[:2]
     step = size * 1.1
     top = cy - step * len(chosen) / 2
-    # Where the name is written, for the screen check: the lines' box.
-    if isinstance(ctx, CaptionContext):
-        widest = max(ctx.text_extents(line).x_advance for line in chosen)
-        ctx.captions.append((cx - widest / 2, top, widest, step * len(chosen)))
     for i, line in enumerate(chosen):
         ext = ctx.text_extents(line)
         x = cx - ext.x_advance / 2
         y = top + i * step + (step + asc - desc) / 2
+        # Where the name's ink lies, its outline included, for the screen check.
+        if isinstance(ctx, CaptionContext):
+            pad = max(1.0, size / 7) / 2 if outline else 0
+            ctx.captions.append((x + ext.x_bearing - pad, y + ext.y_bearing - pad,
+                                 ext.width + 2 * pad, ext.height + 2 * pad))
         ctx.move_to(x, y)
         ctx.text_path(line)
         if outline:
