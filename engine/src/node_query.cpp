@@ -10,7 +10,7 @@ namespace engine {
 
 namespace {
 
-const char* const kKeys[] = {"frame", "text", "tag", "name", "class", "shows"};
+const char* const kKeys[] = {"frame", "text", "tag", "name", "class", "shows", "holds"};
 
 // Whether text at i starts a step ("key=" or "key~=").
 bool startsStep(const std::string& s, std::size_t i) {
@@ -154,6 +154,8 @@ NodeSelector NodeSelector::parse(const std::string& text) {
             step.kind = Step::Kind::Class;
         else if (key == "shows")
             step.kind = Step::Kind::Shows;
+        else if (key == "holds")
+            step.kind = Step::Kind::Holds;
         else if (key == "tag") {
             step.kind = Step::Kind::Tag;
             char* end = nullptr;
@@ -196,6 +198,10 @@ bool NodeSelector::matchesStep(const Node* node, std::size_t index) const {
             const std::string* shown = shows ? shows(node->getDisplayFrameName()) : nullptr;
             return shown && eq(*shown);
         }
+        case Step::Kind::Holds: {
+            const std::string held = holds ? holds(node) : std::string();
+            return !held.empty() && eq(held);
+        }
         case Step::Kind::Frame: {
             const std::string f = node->getDisplayFrameName();
             if (eq(f)) return true;
@@ -219,18 +225,20 @@ Rect worldBoundingBox(const Node* node) {
 }
 
 std::vector<Node*> findNodes(Node* root, const std::string& selector, bool onlyVisible,
-                             const ShownName& shows) {
+                             const ShownName& shows, const HeldName& holds) {
     std::vector<Node*> out;
     if (!root) return out;
     NodeSelector sel = NodeSelector::parse(selector);
     if (!sel.valid) return out;
     sel.shows = shows;
+    sel.holds = holds;
     collectMatches(sel, root, 0, onlyVisible, out);
     return out;
 }
 
-Node* findNode(Node* root, const std::string& selector, bool onlyVisible, const ShownName& shows) {
-    std::vector<Node*> all = findNodes(root, selector, onlyVisible, shows);
+Node* findNode(Node* root, const std::string& selector, bool onlyVisible, const ShownName& shows,
+               const HeldName& holds) {
+    std::vector<Node*> all = findNodes(root, selector, onlyVisible, shows, holds);
     return all.empty() ? nullptr : all.front();
 }
 

@@ -17,6 +17,8 @@ namespace {
 
 // A label this close to the edge still reads.
 constexpr float kEdgeSlack = 1.0f;
+// How much of a written name's height may lie past the top or bottom edge.
+constexpr float kCaptionCutShare = 0.25f;
 // Pictures this opaque hide what is under them.
 constexpr int kOpaqueFrom = 200;
 
@@ -111,6 +113,18 @@ bool isTapTarget(const Node* n, const PictureTable& pictures) {
     return info && info->tapTarget;
 }
 
+// A rectangle of a picture's pixels (top-left origin, as the table stores
+// them) in world coordinates, the picture drawn at n's content size.
+Rect pictureToWorld(const Node* n, const PictureInfo& info, const Rect& r) {
+    const Size s = n->getContentSize();
+    const float kx = info.size.width > 0 ? s.width / info.size.width : 1;
+    const float ky = info.size.height > 0 ? s.height / info.size.height : 1;
+    // Stored top-down; the node's y runs up.
+    const Rect local(r.origin.x * kx, s.height - (r.origin.y + r.size.height) * ky,
+                     r.size.width * kx, r.size.height * ky);
+    return n->getNodeToWorldTransform().applyToRect(local);
+}
+
 // Whether n draws an opaque colour over world point p.
 bool opaqueAt(const Node* n, const Vec2& p, const PictureTable& pictures) {
     if (n->getDisplayedOpacity() < kOpaqueFrom) return false;
@@ -120,16 +134,9 @@ bool opaqueAt(const Node* n, const Vec2& p, const PictureTable& pictures) {
     // A colour layer, and a skeleton without a picture, draw a solid box.
     if (cls == "LayerColor" || (cls == "SkeletonAnimation" && !info))
         return worldBoundingBox(n).containsPoint(p);
-    if (!info || info->opaque.empty() || s.width <= 0 || s.height <= 0) return false;
-    const float kx = info->size.width > 0 ? s.width / info->size.width : 1;
-    const float ky = info->size.height > 0 ? s.height / info->size.height : 1;
-    const AffineTransform toWorld = n->getNodeToWorldTransform();
-    for (const Rect& r : info->opaque) {
-        // Stored top-down; the node's y runs up.
-        const Rect local(r.origin.x * kx, s.height - (r.origin.y + r.size.height) * ky,
-                         r.size.width * kx, r.size.height * ky);
-        if (toWorld.applyToRect(local).containsPoint(p)) return true;
-    }
+    if (!info || s.width <= 0 || s.height <= 0) return false;
+    for (const Rect& r : info->opaque)
+        if (pictureToWorld(n, *info, r).containsPoint(p)) return true;
     return false;
 }
 
@@ -139,6 +146,27 @@ bool inScrollContent(const Node* n) {
     for (const Node* p = n->getParent(); p; p = p->getParent())
         if (std::string(p->getClassName()) == "ScrollView") return true;
     return false;
+}
+
+// Whether the name a picture writes on itself is cut by the screen's edge;
+// `written` is where it is written. One wholly off the screen is parked
+// there; a scroll view clips its content.
+bool captionCut(const Node* n, const PictureTable& pictures, const Rect& view, Rect& written) {
+    const PictureInfo* info = infoOf(n, pictures);
+    if (!info || info->shows.empty() || info->caption.size.width <= 0 ||
+        info->caption.size.height <= 0 || inScrollContent(n))
+        return false;
+    const Size s = n->getContentSize();
+    if (s.width <= 0 || s.height <= 0) return false;
+    written = pictureToWorld(n, *info, info->caption);
+    if (!view.intersectsRect(written)) return false;
+    // Letters stand side by side: one past a side edge is lost. A line cut
+    // at its top or bottom still reads while no more than its descenders and
+    // outline (a quarter of its height) are lost.
+    const float lose = written.size.height * kCaptionCutShare;
+    return written.getMinX() < view.getMinX() - kEdgeSlack ||
+           written.getMaxX() > view.getMaxX() + kEdgeSlack ||
+           written.getMinY() < view.getMinY() - lose || written.getMaxY() > view.getMaxY() + lose;
 }
 
 // Boxes that share more than a sliver: a label's outline may spill a pixel.
@@ -318,7 +346,7 @@ bool PictureTable::loadFile(const std::string& path) {
         for (std::string col; std::getline(split, col, '\t');) cols.push_back(col);
         PictureInfo info;
         float w = 0, h = 0;
-        if (cols.size() < 4 || cols.size() > 7 ||
+        if (cols.size() < 4 || cols.size() > 8 ||
             std::sscanf(cols[2].c_str(), "%f %f", &w, &h) != 2) {
             log("screen check: %s:%d is not 'name, tap, size, opaque rects'", path.c_str(), lineNo);
             continue;
@@ -349,6 +377,9 @@ bool PictureTable::loadFile(const std::string& path) {
             }
         }
         if (cols.size() > 6 && cols[6] != "-") info.shows = cols[6];
+        if (float x = 0, y = 0, cw = 0, ch = 0;
+            cols.size() > 7 && std::sscanf(cols[7].c_str(), "%f %f %f %f", &x, &y, &cw, &ch) == 4)
+            info.caption = Rect(x, y, cw, ch);
         pictures_[cols[0]] = std::move(info);
     }
     return true;
@@ -366,6 +397,13 @@ ShownName PictureTable::shownNames() const {
         const PictureInfo* info =
             find(slash == std::string::npos ? frame : frame.substr(slash + 1));
         return info && !info->shows.empty() ? &info->shows : nullptr;
+    };
+}
+
+HeldName PictureTable::heldNames(std::function<std::string(const Node*)> heldPicture) const {
+    return [shows = shownNames(), heldPicture = std::move(heldPicture)](const Node* n) {
+        const std::string* shown = shows(heldPicture(n));
+        return shown ? *shown : std::string();
     };
 }
 
@@ -425,6 +463,12 @@ std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,
                 targets.emplace_back(n, box);
             }
         }
+        // A tap target's own box is held to the edges already.
+        if (Rect written;
+            options.strict && !isTapTarget(n, pictures) && captionCut(n, pictures, view, written))
+            faults.push_back(screen + describe(n) + ": the name it shows, \"" +
+                             infoOf(n, pictures)->shows + "\", is cut by the screen's edge (" +
+                             span(written) + ")");
         if (options.looks) checkLooks(drawn, i, view, pictures, screen, faults);
         // A label wholly off the screen is parked there, the game's way of
         // putting it away; one cut by an edge is a fault. One scaled to

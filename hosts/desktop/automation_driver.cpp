@@ -160,7 +160,11 @@ const engine::PictureTable& AutomationDriver::pictures() {
 
 engine::Node* AutomationDriver::firstVisible(const std::string& selector) {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    return scene ? engine::findNode(scene, selector, true, pictures().shownNames()) : nullptr;
+    if (!scene) return nullptr;
+    const engine::PictureTable& table = pictures();
+    return engine::findNode(
+        scene, selector, true, table.shownNames(),
+        table.heldNames([this](const engine::Node* n) { return target_.heldPicture(n); }));
 }
 
 bool AutomationDriver::checkScreen(std::string& error) {

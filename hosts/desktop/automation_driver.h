@@ -11,7 +11,8 @@
 
 namespace engine {
 class ManualClock;
-}
+class Node;
+}  // namespace engine
 
 namespace host {
 
@@ -29,6 +30,10 @@ public:
     virtual bool hostCommand(const std::string& line, std::string& error) = 0;
     // The game (or the window) asked to stop.
     virtual bool isEnding() const = 0;
+    // The picture that names what a node holds, as a player reads it
+    // elsewhere (a plate's finished dish: the order bubble's picture of it);
+    // "" when it holds nothing. "holds=" selectors read it.
+    virtual std::string heldPicture(const engine::Node*) const { return {}; }
 };
 
 // Runs a parsed script against a target, one command at a time. Simulated
@@ -58,7 +63,8 @@ private:
     bool checkScreen(std::string& error);
     // The asset generator's pictures.tsv, read on first use.
     const engine::PictureTable& pictures();
-    // The first visible match of a selector ("shows=" steps read pictures()).
+    // The first visible match of a selector ("shows=" steps read pictures(),
+    // "holds=" steps the name shown on the target's heldPicture).
     engine::Node* firstVisible(const std::string& selector);
     // The screen check on a screen not checked yet (checkedScreen_).
     bool checkNewScreen(std::string& error);

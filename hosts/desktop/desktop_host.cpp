@@ -21,6 +21,7 @@
 #include "engine/render.h"
 #include "engine/settings_store.h"
 #include "engine/sound.h"
+#include "level/held_dish.h"
 #include "sandbox_link.h"
 #include "sdl_sound_backend.h"
 
@@ -179,6 +180,10 @@ void DesktopHost::shutdown() {
     IMG_Quit();
     TTF_Quit();
     SDL_Quit();
+}
+
+std::string DesktopHost::heldPicture(const engine::Node* node) const {
+    return heldDishPicture(node);
 }
 
 bool DesktopHost::isEnding() const {

@@ -45,6 +45,7 @@ public:
     void enterForeground() override;
     bool hostCommand(const std::string& line, std::string& error) override;
     bool isEnding() const override;
+    std::string heldPicture(const engine::Node* node) const override;
 
 private:
     bool openDisplay(std::string& error);

@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/ms_sprite.h"
 #include "engine/node_query.h"
+#include "level/held_dish.h"
 
 namespace bot {
 namespace {
@@ -21,13 +22,21 @@ std::string asWritten(const std::string& selector) {
 
 std::string Level1Taps::selectorFor(MSSprite* sprite) const {
     const engine::ShownName shows = pictures.shownNames();
+    const engine::HeldName holds = pictures.heldNames(heldDishPicture);
     auto first = [&](const std::string& selector) {
-        const auto matches = engine::findNodes(h.scene(), selector, true, shows);
+        const auto matches = engine::findNodes(h.scene(), selector, true, shows, holds);
         return matches.empty() ? nullptr : matches.front();
     };
     const std::string frame = sprite->getDisplayFrameName();
     std::vector<std::string> own;
-    if (const std::string* shown = shows(frame)) own.push_back("shows=" + *shown);
+    // A finished dish is served by the name its order bubble shows.
+    if (const std::string held = holds(sprite); !held.empty()) own.push_back("holds=" + held);
+    if (const std::string* shown = shows(frame)) {
+        own.push_back("shows=" + *shown);
+        // An order bubble above may show the same name (a plate of ribs,
+        // a bubble asking for ribs): the kitchen's is meant.
+        own.push_back("kitchen/shows=" + *shown);
+    }
     own.push_back("frame=" + frame);
     for (const std::string& s : own)
         if (first(s) == sprite) return s;
@@ -48,7 +57,9 @@ std::string Level1Taps::selectorFor(MSSprite* sprite) const {
 
 void Level1Taps::tap(float seconds, MSSprite* sprite) {
     if (!started) {
-        if (!isHintAvailable || !sprite) return;
+        // A tap at the centre that closes the tutorial's first message
+        // counts: the level waits for it.
+        if (!isHintAvailable) return;
         started = true;
         lines = "# Level 1 of the " + name +
                 " truck won by taps: each step its tutorial points at,\n"
@@ -78,6 +89,9 @@ void Level1Taps::tap(float seconds, MSSprite* sprite) {
         lines += "# FIXME: the first " + selector +
                  " is another sprite; pick this one by what it holds\n";
     }
+    // A dish is served once it is ready, which may come a moment later
+    // than when this was recorded: the script waits for it, as a person does.
+    if (selector.rfind("holds=", 0) == 0) lines += "expect " + asWritten(selector) + " 10\n";
     lines += "tap-on " + asWritten(selector) + "\n";
 }
 

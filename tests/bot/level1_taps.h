@@ -10,11 +10,13 @@ class MSSprite;
 namespace bot {
 
 // Writes the bot's taps on a truck's level 1 as the lines of
-// tests/scripts/level1/NAME.txt: from the first tap on a tutorial step on
+// tests/scripts/level1/NAME.txt: from the first tap once the tutorial runs
 // (taps before it only meet the welcome), each tap as `tap-on` with the
 // `wait` since the last one, so the desktop driver plays the level as the bot
-// did. A tap names its sprite as a person would: by the name its picture
-// shows ("shows=Raw Ribs"), else by its picture's file, and where another
+// did. A tap names its sprite as a person would: a finished dish by the name
+// its order bubble shows ("holds=Ribs With Fries"), a station by the name its
+// picture shows ("shows=Raw Ribs"; "kitchen/shows=Ribs" where a bubble
+// above shows the same name), else by its picture's file, and where another
 // sprite comes first by that name, by what it holds too.
 class Level1Taps {
 public:

@@ -112,6 +112,25 @@ TEST_F(NodeQueryTest, ShowsStepsMatchWhatAPictureShowsAPerson) {
     EXPECT_EQ(find("shows=OK"), nullptr);
 }
 
+TEST_F(NodeQueryTest, HoldsStepsMatchWhatANodeHolds) {
+    // Two plates that look alike, one holding a finished dish.
+    const engine::HeldName holds = [&](const Node* n) {
+        return n == ok ? std::string("Ribs With Fries") : std::string();
+    };
+    Node* root = scene();
+    EXPECT_EQ(engine::findNodes(root, "holds=Ribs With Fries", true, {}, holds),
+              (std::vector<Node*>{ok}));
+    EXPECT_EQ(engine::findNode(root, "holds~=Fries", true, {}, holds), ok);
+    EXPECT_EQ(engine::findNode(root, "name=popup/holds=Ribs With Fries/text=Play", true, {}, holds),
+              label);
+    EXPECT_EQ(engine::findNode(root, "holds=Ribs", true, {}, holds), nullptr);
+    popup->setVisible(false);
+    EXPECT_EQ(engine::findNode(root, "holds=Ribs With Fries", true, {}, holds), nullptr);
+    popup->setVisible(true);
+    // Without a reader of what nodes hold, the step matches nothing.
+    EXPECT_EQ(find("holds=Ribs With Fries"), nullptr);
+}
+
 TEST_F(NodeQueryTest, VisibilityFollowsAncestorsAndOpacity) {
     EXPECT_EQ(find("frame=res/hidden/Secret.png"), nullptr);
     EXPECT_EQ(findAllIncludingHidden("frame=Secret.png").size(), 1u);  // by file name too

@@ -31,6 +31,13 @@ protected:
         pictures.add("Shade.png", {false, true, Size(1136, 640), {}});
         // Opaque only in its lower half (stored top-down: rows 50..100).
         pictures.add("Counter.png", {false, false, Size(300, 100), {Rect(0, 50, 300, 50)}});
+        // A machine that writes its name low on itself (stored top-down:
+        // rows 134..154 of 180).
+        writePng(assets() + "Juicer.png", 130, 180);
+        PictureInfo juicer{false, false, Size(130, 180), {Rect(9, 9, 112, 162)}};
+        juicer.shows = "Juicer";
+        juicer.caption = Rect(37, 134, 56, 20);
+        pictures.add("Juicer.png", juicer);
         root = Scene::create();
         root->retain();
         screen = Layer::create();
@@ -233,6 +240,32 @@ TEST_F(ScreenCheckTest, TheStrictLookFindsOverlapsTheCentresMiss) {
              picture("Button.png", {20, 300});
          },
          "a tap target, lies partly off the screen"},
+        {"a machine whose written name runs past the bottom edge",
+         [&] {
+             picture("Juicer.png", {1000, 50});  // its name at y -14..6
+         },
+         "Sprite frame=Juicer.png: the name it shows, \"Juicer\", is cut by the screen's edge"},
+        {"a machine whose box runs past the edge, its name on the screen",
+         [&] {
+             picture("Juicer.png", {1000, 73});  // its name at y 9..29
+         },
+         nullptr},
+        {"a machine whose name loses only its descenders at the bottom edge",
+         [&] {
+             picture("Juicer.png", {1000, 60});  // its name at y -4..16, a fifth off
+         },
+         nullptr},
+        {"a machine whose name runs past the right edge",
+         [&] {
+             picture("Juicer.png", {1120, 300});  // its name at x 1092..1148 of 1136
+         },
+         "frame=Juicer.png: the name it shows, \"Juicer\", is cut by the screen's edge "
+         "(1092..1148"},
+        {"a machine parked wholly off the screen",
+         [&] {
+             picture("Juicer.png", {1000, -300});
+         },
+         nullptr},
         {"a label on a card scaled to nothing, under a picture",
          [&] {
              Sprite* card = picture("Counter.png", {300, 300});
@@ -241,7 +274,7 @@ TEST_F(ScreenCheckTest, TheStrictLookFindsOverlapsTheCentresMiss) {
              picture("Panel.png", {300, 300}, 3);
          },
          nullptr},
-        {"a button and a label in a scroll view's content past the edge",
+        {"a button, a label and a named picture in a scroll view's content past the edge",
          [&] {
              ScrollView* list = ScrollView::create();
              list->setContentSize(Size(400, 300));
@@ -249,6 +282,8 @@ TEST_F(ScreenCheckTest, TheStrictLookFindsOverlapsTheCentresMiss) {
              screen->addChild(list);
              picture("Button.png", {20, 60}, 0, list->getInnerContainer());
              label("Row 9", {40, 10}, 0, list->getInnerContainer());
+             // Its name at x -8..48.
+             picture("Juicer.png", {20, 200}, 0, list->getInnerContainer());
          },
          nullptr},
     };
@@ -299,11 +334,14 @@ TEST_F(ScreenCheckTest, PictureTableReadsTheGeneratorsLinesAndSkipsBadOnes) {
     EXPECT_FALSE(table.find("E.png")->defaultLook);
     EXPECT_TRUE(table.find("E.png")->colours.empty());
 
-    // The name a picture shows, read by "shows=" selectors (a path by its file).
+    // The name a picture shows, read by "shows=" selectors (a path by its
+    // file), and the box it is written in.
     picture_test::writeText(writable() + "pictures.tsv",
-                            "F.png\ttap\t10 10\t-\t-\t" + grid + "\tRaw Ribs\n" +
-                                "G.png\t-\t10 10\t-\t-\t" + grid + "\t-\n");
+                            "F.png\ttap\t10 10\t-\t-\t" + grid + "\tRaw Ribs\t1 6 8 3\n" +
+                                "G.png\t-\t10 10\t-\t-\t" + grid + "\t-\t-\n");
     ASSERT_TRUE(table.loadFile(writable() + "pictures.tsv"));
+    EXPECT_EQ(table.find("F.png")->caption, Rect(1, 6, 8, 3));
+    EXPECT_EQ(table.find("G.png")->caption.size, Size(0, 0));
     const engine::ShownName shows = table.shownNames();
     ASSERT_TRUE(shows("F.png"));
     EXPECT_EQ(*shows("F.png"), "Raw Ribs");

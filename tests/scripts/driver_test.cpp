@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <vector>
 
@@ -168,9 +169,14 @@ public:
         return false;
     }
     bool isEnding() const override { return false; }
+    std::string heldPicture(const engine::Node* node) const override {
+        const auto it = held.find(node);
+        return it == held.end() ? std::string() : it->second;
+    }
 
     int frames = 0;
     std::vector<std::string> calls;
+    std::map<const engine::Node*, std::string> held;  // what heldPicture answers
 };
 
 class DriverRun : public ::testing::Test {
@@ -316,6 +322,30 @@ TEST_F(DriverRun, EachScreenIsCheckedBeforeItsFirstTouch) {
     EXPECT_FALSE(run("tap 10 10\nwait 0.1\ntap 10 10", error));
     EXPECT_EQ(error.rfind("script line 1: the screen it touches", 0), 0u) << error;
     EXPECT_NE(error.find("screen GiftPopup"), std::string::npos) << error;
+}
+
+TEST_F(DriverRun, HoldsTapsWhatHoldsTheDishAnOrderNames) {
+    // Two plates alike; the second holds the dish whose order picture shows
+    // "Ribs With Fries" (pictures.tsv, the last column).
+    std::ofstream(dir.path() + "/pictures.tsv")
+        << "R_RibsFries.png\t-\t10 10\t-\t-\t-\tRibs With Fries\n";
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::vector<std::string> paths = files->getSearchPaths();
+    files->addSearchPath(dir.path(), true);
+    auto* full = engine::LayerColor::create(engine::Color4B{0, 0, 255, 255}, 100, 50);
+    full->setPosition(500, 300);
+    scene->addChild(full);
+    target.held[full] = "R_RibsFries.png";
+    target.held[button] = "R_Unknown.png";  // a picture that shows no name
+    std::string error;
+    ASSERT_TRUE(run("tap-on \"holds=Ribs With Fries\"", error)) << error;
+    ASSERT_EQ(touches.size(), 2u);
+    EXPECT_NEAR(touches[0].x, 550, 0.01);
+    EXPECT_NEAR(touches[0].y, 325, 0.01);
+    // Nothing holds a dish by another name: the tap fails, as for any selector.
+    EXPECT_FALSE(run("tap-on holds=Ribs", error));
+    EXPECT_NE(error.find("tap-on holds=Ribs: no visible node matches"), std::string::npos) << error;
+    files->setSearchPaths(paths);
 }
 
 TEST_F(DriverRun, ExpectWaitsOnlyAsLongAsNeeded) {

@@ -187,6 +187,11 @@ def text(ctx, label, cx, cy, max_w, max_h, colour=(0.1, 0.1, 0.1), outline=None,
         ext = ctx.text_extents(line)
         x = cx - ext.x_advance / 2
         y = top + i * step + (step + asc - desc) / 2
+        # Where the name's ink lies, its outline included, for the screen check.
+        if isinstance(ctx, CaptionContext):
+            pad = max(1.0, size / 7) / 2 if outline else 0
+            ctx.captions.append((x + ext.x_bearing - pad, y + ext.y_bearing - pad,
+                                 ext.width + 2 * pad, ext.height + 2 * pad))
         ctx.move_to(x, y)
         ctx.text_path(line)
         if outline:
@@ -197,18 +202,40 @@ def text(ctx, label, cx, cy, max_w, max_h, colour=(0.1, 0.1, 0.1), outline=None,
         ctx.fill()
 
 
+class CaptionContext(cairo.Context):
+    """A drawing context that keeps the boxes text() writes in (x, y, w, h)."""
+
+    def __init__(self, surface):
+        super().__init__()
+        self.captions = []
+
+
 class Canvas:
     """One picture being drawn: the context plus what the screen check needs."""
 
     def __init__(self, w, h):
         self.w, self.h = w, h
         self.surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, w, h)
-        self.ctx = cairo.Context(self.surface)
+        self.ctx = CaptionContext(self.surface)
         self.opaque = []  # (x, y, w, h), top-left origin
         self.tap = False
         self.modal = False
         self.default = False
         self.shows = ""  # the name written on it, as a person reads it
+
+    def caption(self):
+        """The box the name it shows is written in, within the picture, as
+        whole pixels (x, y, w, h), top-left origin; None when it writes none."""
+        if not self.shows or not self.ctx.captions:
+            return None
+        x0 = max(0, min(x for x, _, _, _ in self.ctx.captions))
+        y0 = max(0, min(y for _, y, _, _ in self.ctx.captions))
+        x1 = min(self.w, max(x + w for x, _, w, _ in self.ctx.captions))
+        y1 = min(self.h, max(y + h for _, y, _, h in self.ctx.captions))
+        if x1 <= x0 or y1 <= y0:
+            return None
+        x0, y0 = int(x0), int(y0)
+        return (x0, y0, int(math.ceil(x1)) - x0, int(math.ceil(y1)) - y0)
 
     def solid(self, x=0, y=0, w=None, h=None):
         w = self.w - x if w is None else w

@@ -13,17 +13,23 @@ class Node;
 // Selectors over the scene graph, for tests and the automation driver.
 //
 // One step is "frame=NAME", "text=TEXT", "tag=N", "name=NAME", "class=NAME"
-// (the engine class name or the game class name) or "shows=NAME" (a picture
-// that shows a person NAME, as ShownName tells). Steps joined with "/" form a
+// (the engine class name or the game class name), "shows=NAME" (a picture
+// that shows a person NAME, as ShownName tells) or "holds=NAME" (a node that
+// holds what a person knows as NAME, as HeldName tells: a plate with the
+// dish an order bubble names). Steps joined with "/" form a
 // path: each later step matches a descendant (at any depth) of a node that
 // matched the earlier one. A bare word without "=" means "name=WORD".
 // The name a picture shows a person, by its frame name; null when it shows
 // none. Without one, "shows=" steps match nothing.
 using ShownName = std::function<const std::string*(const std::string& frame)>;
+// The name of what a node holds, as a person reads it elsewhere on the
+// screen; empty when it holds nothing. Without one, "holds=" steps match
+// nothing.
+using HeldName = std::function<std::string(const Node* node)>;
 
 struct NodeSelector {
     struct Step {
-        enum class Kind { Frame, Text, Tag, Name, Class, Shows } kind = Kind::Name;
+        enum class Kind { Frame, Text, Tag, Name, Class, Shows, Holds } kind = Kind::Name;
         std::string value;
         int tag = 0;
     };
@@ -31,6 +37,7 @@ struct NodeSelector {
     bool valid = false;
     std::string error;
     ShownName shows;
+    HeldName holds;
 
     static NodeSelector parse(const std::string& text);
     bool matchesStep(const Node* node, std::size_t step) const;
@@ -43,11 +50,12 @@ Rect worldBoundingBox(const Node* node);
 
 // Matches below (and including) root, in draw order. With onlyVisible, only
 // nodes for which isNodeVisible holds.
-// With `shows`, "shows=" steps read what each picture shows.
+// With `shows`, "shows=" steps read what each picture shows; with `holds`,
+// "holds=" steps what each node holds.
 std::vector<Node*> findNodes(Node* root, const std::string& selector, bool onlyVisible = true,
-                             const ShownName& shows = {});
+                             const ShownName& shows = {}, const HeldName& holds = {});
 Node* findNode(Node* root, const std::string& selector, bool onlyVisible = true,
-               const ShownName& shows = {});
+               const ShownName& shows = {}, const HeldName& holds = {});
 
 // One node a line, indented two spaces per depth: class, game class, tag,
 // name, frame, text, world bounding box, visible, opacity, local z, global z.

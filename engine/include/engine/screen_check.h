@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -27,8 +28,11 @@ struct PictureInfo {
     // cells, row by row from the top (empty: unknown, seen as clear).
     std::vector<Color4B> colours;
     static constexpr int kColourGrid = 5;
-    // The name written on it, as a person reads it (empty: none).
+    // The name written on it, as a person reads it (empty: none), and the
+    // box it is written in, in the picture's pixels, top-left origin (empty:
+    // unknown).
     std::string shows;
+    Rect caption;
 };
 
 // The pictures of an asset set by name (file or sheet-frame name).
@@ -36,8 +40,9 @@ class PictureTable {
 public:
     // Reads "name TAB tap|modal|- TAB w h TAB x y w h;x y w h|-" lines, with
     // optionally "TAB default|-" (the default look), "TAB rrggbbaa,..." (the
-    // colour grid) and "TAB NAME|-" (the name it shows) after them (the asset
-    // generator's pictures.tsv). False when the file cannot be read; a bad
+    // colour grid), "TAB NAME|-" (the name it shows) and "TAB x y w h|-" (the
+    // box the name is written in) after them (the asset generator's
+    // pictures.tsv). False when the file cannot be read; a bad
     // line is skipped with a log line.
     bool loadFile(const std::string& path);
     void add(const std::string& name, PictureInfo info) { pictures_[name] = std::move(info); }
@@ -46,6 +51,10 @@ public:
     // What each picture shows, for "shows=" selectors (node_query.h); the
     // table must outlive it.
     ShownName shownNames() const;
+    // What each node holds, for "holds=" selectors: the name shown on the
+    // picture `heldPicture` gives for it (a plate's dish as its order bubble
+    // draws it); the table must outlive it.
+    HeldName heldNames(std::function<std::string(const Node*)> heldPicture) const;
 
 private:
     std::unordered_map<std::string, PictureInfo> pictures_;
@@ -81,6 +90,9 @@ struct ScreenCheckOptions {
 // - no two unrelated tap targets overlap or touch;
 // - a tap target lies wholly on the screen, unless it is inside a scroll
 //   view's content;
+// - the name a picture writes on itself (a station's, a dish's, a goal's)
+//   is not cut by the screen's edge, unless the picture is inside a scroll
+//   view's content or wholly off the screen;
 // and with options.looks (the default):
 // - no visible picture on the screen is in the generator's default look;
 // - each visible label's text colour (or its outline's) has a contrast of at

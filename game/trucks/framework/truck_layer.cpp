@@ -76,6 +76,9 @@ bool TruckLayer::initTruck() {
     addChild(boostPanel, 100, kTagBoosterBar);
 
     playArea = Layer::create();
+    // Named so that a script can tell the kitchen's stations from the order
+    // bubbles above them, which show the same dishes ("kitchen/shows=Ribs").
+    playArea->setName("kitchen");
     addChild(playArea, 10);
     soundTimer = MSSprite::create();
     soundTimer->setPosition(style::kOffScreen);
