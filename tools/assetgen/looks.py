@@ -736,6 +736,252 @@ def draw_blank(cv, name, label, colour):
     cv.ctx.paint()
 
 
+# Five candy colours, one per kind: the table's candy, its single copy, the
+# order icon and the box candy of a kind share the name's last number.
+CANDY_COLOURS = ((0.93, 0.33, 0.45), (0.98, 0.66, 0.15), (0.36, 0.72, 0.35), (0.25, 0.6, 0.9),
+                 (0.68, 0.4, 0.85))
+
+
+def _last_number(name, default=0):
+    numbers = re.findall(r"\d+", name.rsplit(".", 1)[0])
+    return int(numbers[-1]) if numbers else default
+
+
+def draw_candy(cv, name, label, colour):
+    """A wrapped sweet: a round middle with stripes and a twisted wrapper end
+    at each side, open around it."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or CANDY_COLOURS[_last_number(name) % len(CANDY_COLOURS)]
+    cx, cy, r = w / 2, h / 2, min(w * 0.27, h * 0.4)
+    for side in (-1, 1):
+        ctx.move_to(cx + side * r * 0.8, cy)
+        ctx.line_to(cx + side * (w / 2 - 1), cy - r * 0.8)
+        ctx.line_to(cx + side * (w / 2 - 1), cy + r * 0.8)
+        ctx.close_path()
+        outlined(ctx, shade(c, 1.15), shade(c, 0.5), max(1, r * 0.08))
+    ctx.arc(cx, cy, r, 0, 2 * math.pi)
+    outlined(ctx, c, shade(c, 0.5), max(1, r * 0.1))
+    ctx.save()
+    ctx.arc(cx, cy, r * 0.92, 0, 2 * math.pi)
+    ctx.clip()
+    ctx.set_source_rgba(1, 1, 1, 0.55)
+    ctx.set_line_width(max(1, r * 0.22))
+    for k in (-1, 0, 1):
+        ctx.move_to(cx + k * r * 0.7 - r, cy + r)
+        ctx.line_to(cx + k * r * 0.7 + r, cy - r)
+        ctx.stroke()
+    ctx.restore()
+    if label:
+        text(ctx, label, cx, cy, r * 1.5, r * 0.9, colour=(1, 1, 1), outline=shade(c, 0.35))
+    k = r * 0.6
+    cv.solid(cx - k, cy - k, 2 * k, 2 * k)
+
+
+def _ribbon(ctx, x, y, w, h, c):
+    ctx.set_source_rgb(*c)
+    ctx.rectangle(x + w * 0.43, y, w * 0.14, h)
+    ctx.fill()
+
+
+def draw_gift(cv, name, label, colour):
+    """A gift box: a body with a ribbon across it, a lid and a bow on top.
+    A name ending in "_1" or holding "Open" is the open box: the lid tilted
+    off and the inside dark."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or hashed_colour(name, sat=(0.5, 0.7), val=(0.8, 0.95))
+    rib = (1, 0.85, 0.25)
+    opened = name.rsplit(".", 1)[0].endswith("_1") or "Open" in name
+    bx, by, bw, bh = w * 0.12, h * 0.42, w * 0.76, h * 0.55
+    rounded(ctx, bx, by, bw, bh, min(bw, bh) * 0.08)
+    outlined(ctx, c, shade(c, 0.5), max(1, w * 0.025))
+    _ribbon(ctx, bx, by, bw, bh, rib)
+    lx, ly, lw, lh = w * 0.06, h * 0.3, w * 0.88, h * 0.14
+    if opened:
+        ctx.set_source_rgb(*shade(c, 0.35))
+        ctx.rectangle(bx + 2, by, bw - 4, bh * 0.12)
+        ctx.fill()
+        ctx.save()
+        ctx.translate(w * 0.1, h * 0.3)
+        ctx.rotate(-0.5)
+        rounded(ctx, 0, -lh, lw * 0.8, lh, lh * 0.3)
+        outlined(ctx, shade(c, 1.15), shade(c, 0.5), max(1, w * 0.025))
+        ctx.restore()
+    else:
+        rounded(ctx, lx, ly, lw, lh, lh * 0.3)
+        outlined(ctx, shade(c, 1.15), shade(c, 0.5), max(1, w * 0.025))
+        _ribbon(ctx, lx, ly, lw, lh, rib)
+        for side in (-1, 1):
+            ctx.save()
+            ctx.translate(w / 2 + side * w * 0.13, ly - h * 0.1)
+            ctx.scale(w * 0.13, h * 0.09)
+            ctx.arc(0, 0, 1, 0, 2 * math.pi)
+            ctx.restore()
+            outlined(ctx, rib, shade(rib, 0.6), max(1, w * 0.02))
+    if label:
+        text(ctx, label, w / 2, by + bh * 0.55, bw * 0.8, bh * 0.4, colour=(1, 1, 1),
+             outline=shade(c, 0.35))
+    cv.solid(bx + 2, by + 2, bw - 4, bh - 4)
+
+
+# Where each cake piece draws in its picture (fractions of the picture's
+# height from the bottom, and of its width): the stand, four tiers, cream on
+# each tier, then small decorations drawn whole in their own small pictures.
+CAKE_PIECES = {
+    0: ("stand", 0.04, 0.09, 0.98), 1: ("tier", 0.09, 0.32, 0.86), 2: ("tier", 0.32, 0.52, 0.7),
+    3: ("tier", 0.52, 0.7, 0.54), 4: ("tier", 0.7, 0.84, 0.38), 5: ("cream", 0.28, 0.34, 0.88),
+    6: ("cream", 0.49, 0.55, 0.72), 7: ("cream", 0.67, 0.73, 0.56), 8: ("candle", 0.84, 0.98, 0.1),
+}
+
+
+def draw_cake(cv, name, label, colour):  # noqa: ARG001 (label unused)
+    """One piece of a layered birthday cake, placed with the others at one
+    corner: the stand, a tier, a band of cream or the candle at its height in
+    the picture; a number from 9 on is a small flower drawn whole."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (0.97, 0.73, 0.82)
+    n = _last_number(name)
+    if n not in CAKE_PIECES:
+        for k in range(5):
+            a = k * 2 * math.pi / 5
+            ctx.arc(w / 2 + math.cos(a) * w * 0.22, h / 2 + math.sin(a) * h * 0.22, min(w, h) * 0.2,
+                    0, 2 * math.pi)
+            outlined(ctx, CANDY_COLOURS[(n + k) % 5], (0.4, 0.2, 0.3), 1)
+        ctx.arc(w / 2, h / 2, min(w, h) * 0.14, 0, 2 * math.pi)
+        outlined(ctx, (1, 0.9, 0.3), (0.5, 0.4, 0.1), 1)
+        k = min(w, h) * 0.25
+        cv.solid(w / 2 - k, h / 2 - k, 2 * k, 2 * k)
+        return
+    kind, lo, hi, width = CAKE_PIECES[n]
+    y0, y1 = h * (1 - hi), h * (1 - lo)
+    x0, pw = w * (1 - width) / 2, w * width
+    if kind == "stand":
+        rounded(ctx, x0, y0, pw, y1 - y0, (y1 - y0) / 2)
+        outlined(ctx, (0.85, 0.85, 0.9), (0.4, 0.4, 0.5), 2)
+    elif kind == "tier":
+        rounded(ctx, x0, y0, pw, y1 - y0, min(pw, y1 - y0) * 0.15)
+        raised(ctx, c, h, (1.1, 0.9), 0.55, 2)
+        ctx.set_source_rgb(*shade(c, 0.7))
+        ctx.rectangle(x0 + 3, y0 + (y1 - y0) * 0.55, pw - 6, (y1 - y0) * 0.12)
+        ctx.fill()
+    elif kind == "cream":
+        ctx.set_source_rgb(1, 0.98, 0.94)
+        bumps = max(3, int(pw / 18))
+        r = pw / bumps / 2
+        for k in range(bumps):
+            ctx.arc(x0 + r + 2 * r * k, (y0 + y1) / 2, r, 0, 2 * math.pi)
+            ctx.fill()
+    else:
+        ctx.rectangle(x0, y0 + (y1 - y0) * 0.3, pw, (y1 - y0) * 0.7)
+        outlined(ctx, (0.4, 0.7, 0.95), (0.2, 0.35, 0.6), 1.5)
+        ctx.save()
+        ctx.translate(w / 2, y0 + (y1 - y0) * 0.15)
+        ctx.scale(pw * 0.4, (y1 - y0) * 0.15)
+        ctx.arc(0, 0, 1, 0, 2 * math.pi)
+        ctx.restore()
+        ctx.set_source_rgb(1, 0.7, 0.1)
+        ctx.fill()
+    if kind != "cream" and y1 - y0 > 8:
+        cv.solid(x0 + 4, y0 + 2, pw - 8, y1 - y0 - 4)
+
+
+def draw_candybox(cv, name, label, colour):  # noqa: ARG001 (label unused)
+    """The parts of an open candy box, each its own picture of the same size
+    laid over the others: 0 the box with its dark inside, 1 the front wall,
+    2 the lid with its ribbon, 3 and 4 the left and right dividers; the
+    shadow part is a soft shade under the box."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (0.95, 0.55, 0.7)
+    line = max(1.5, w * 0.015)
+    if "Shadow" in name:
+        draw_shadow(cv, name, "", colour)
+        return
+    n = _last_number(name)
+    if n == 0:
+        rounded(ctx, w * 0.05, h * 0.2, w * 0.9, h * 0.75, w * 0.05)
+        outlined(ctx, c, shade(c, 0.5), line)
+        ctx.set_source_rgb(*shade(c, 0.45))
+        ctx.rectangle(w * 0.1, h * 0.25, w * 0.8, h * 0.3)
+        ctx.fill()
+        cv.solid(w * 0.08, h * 0.22, w * 0.84, h * 0.7)
+    elif n == 1:
+        rounded(ctx, w * 0.05, h * 0.55, w * 0.9, h * 0.4, w * 0.05)
+        outlined(ctx, shade(c, 1.1), shade(c, 0.5), line)
+        _ribbon(ctx, w * 0.05, h * 0.55, w * 0.9, h * 0.4, (1, 0.85, 0.25))
+        cv.solid(w * 0.08, h * 0.58, w * 0.84, h * 0.34)
+    elif n == 2:
+        rounded(ctx, w * 0.02, h * 0.1, w * 0.96, h * 0.5, w * 0.05)
+        outlined(ctx, shade(c, 1.2), shade(c, 0.5), line)
+        _ribbon(ctx, w * 0.02, h * 0.1, w * 0.96, h * 0.5, (1, 0.85, 0.25))
+        cv.solid(w * 0.05, h * 0.13, w * 0.9, h * 0.44)
+    else:
+        x = w * (0.35 if n == 3 else 0.63)
+        ctx.rectangle(x, h * 0.25, w * 0.03, h * 0.32)
+        ctx.set_source_rgb(*shade(c, 0.8))
+        ctx.fill()
+
+
+def draw_candies(cv, name, label, colour):
+    """An order card: a card with the candies it asks for, the label listing
+    their kinds (0 to 4, as the candy pictures number them)."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (1, 0.88, 0.7)
+    rounded(ctx, 2, 2, w - 4, h - 4, min(w, h) * 0.12)
+    outlined(ctx, c, shade(c, 0.55), 2)
+    cv.solid(4, 4, w - 8, h - 8)
+    kinds = [int(k) for k in label.split() if k.isdigit()]
+    for j, kind in enumerate(kinds):
+        sub = Canvas(int(w * 0.5), int(h * 0.4))
+        draw_candy(sub, "Candy%d" % kind, "", None)
+        sub.surface.flush()
+        x = w * (0.5 if len(kinds) == 1 else 0.28 + 0.44 * (j % 2)) - sub.w / 2
+        y = h * (0.5 if len(kinds) < 3 else 0.3 + 0.4 * (j // 2)) - sub.h / 2
+        if len(kinds) == 2:
+            y = h * 0.5 - sub.h / 2
+        if len(kinds) == 3 and j == 2:
+            x = w * 0.5 - sub.w / 2
+        ctx.set_source_surface(sub.surface, x, y)
+        ctx.paint()
+
+
+def draw_bowls(cv, name, label, colour):
+    """The front rim of a candy's bowl on a table, drawn over the candy's
+    lower edge; the label gives the candy's centre in the picture's pixels
+    ("x y", top-left origin). Open everywhere else."""
+    ctx = cv.ctx
+    c = colour or (0.6, 0.4, 0.24)
+    try:
+        x, y = (float(v) for v in label.split())
+    except ValueError:
+        x, y = cv.w / 2, cv.h / 2
+    ctx.save()
+    ctx.translate(x, y + 22)
+    ctx.scale(70, 28)
+    ctx.arc(0, 0, 1, 0, math.pi)
+    ctx.restore()
+    ctx.close_path()
+    outlined(ctx, shade(c, 1.3), shade(c, 0.55), 2)
+    cv.solid(x - 50, y + 26, 100, 14)
+
+
+def draw_boxcandy(cv, name, label, colour):
+    """A candy lying in a box, drawn at its own place in a picture the size
+    of the box (the label gives its centre, "x y" in pixels), so the five
+    box candies laid over the box fill it side by side."""
+    try:
+        x, y = (float(v) for v in label.split())
+    except ValueError:
+        x, y = cv.w / 2, cv.h / 2
+    sub = Canvas(int(min(cv.w, 60)), int(min(cv.h, 36)))
+    draw_candy(sub, name, "", colour)
+    sub.surface.flush()
+    cv.ctx.set_source_surface(sub.surface, x - sub.w / 2, y - sub.h / 2)
+    cv.ctx.paint()
+
+
+# Looks whose label column is data for the drawing, not text to show.
+DATA_LABELS = ("candies", "bowls", "boxcandy")
+
+
 DRAWINGS = {
     "box": draw_box, "background": draw_background, "cover": draw_cover, "backdrop": draw_backdrop,
     "kitchen": draw_kitchen, "counter": draw_counter, "strip": draw_strip, "panel": draw_panel,
@@ -746,14 +992,16 @@ DRAWINGS = {
     "topping": draw_topping, "figure": draw_figure, "glow": draw_glow, "shadow": draw_shadow,
     "ring": draw_ring, "hand": draw_hand, "tree": draw_tree, "water": draw_water,
     "land": draw_land, "shop": draw_shop, "words": draw_words, "blank": draw_blank,
-    "edges": draw_edges,
+    "edges": draw_edges, "candy": draw_candy, "gift": draw_gift, "cake": draw_cake,
+    "candybox": draw_candybox, "candies": draw_candies, "bowls": draw_bowls,
+    "boxcandy": draw_boxcandy,
 }
 
 
 # Looks drawn without a name when their row gives no label.
 UNLABELLED = ("background", "backdrop", "kitchen", "counter", "strip", "glow", "shadow", "ring",
               "hand", "tree", "water", "land", "bar", "topping", "blank", "panel", "bubble", "lock",
-              "dim", "decor", "fence", "post", "edges")
+              "dim", "decor", "fence", "post", "edges", "candy", "gift", "cake", "candybox")
 
 
 def look_and_label(looks, name):
@@ -801,7 +1049,7 @@ def draw(looks, name, w, h):
         DRAWINGS[look](cv, name, label, colour)
         # A figure writes no name (the game mirrors it); every other look
         # writes the label it is given.
-        if look != "figure":
+        if look != "figure" and look not in DATA_LABELS:
             cv.shows = " ".join(label.split())
         if family:
             cv.tap = cv.modal = False
