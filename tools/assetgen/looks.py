@@ -827,9 +827,9 @@ def draw_gift(cv, name, label, colour):
 # height from the bottom, and of its width): the stand, four tiers, cream on
 # each tier, then small decorations drawn whole in their own small pictures.
 CAKE_PIECES = {
-    0: ("stand", 0.04, 0.09, 0.98), 1: ("tier", 0.09, 0.32, 0.86), 2: ("tier", 0.32, 0.52, 0.7),
-    3: ("tier", 0.52, 0.7, 0.54), 4: ("tier", 0.7, 0.84, 0.38), 5: ("cream", 0.28, 0.34, 0.88),
-    6: ("cream", 0.49, 0.55, 0.72), 7: ("cream", 0.67, 0.73, 0.56), 8: ("candle", 0.84, 0.98, 0.1),
+    0: ("stand", 0.07, 0.13, 0.98), 1: ("tier", 0.12, 0.34, 0.86), 2: ("tier", 0.34, 0.56, 0.7),
+    3: ("tier", 0.56, 0.76, 0.54), 4: ("tier", 0.76, 0.94, 0.38), 5: ("cream", 0.31, 0.37, 0.88),
+    6: ("cream", 0.53, 0.59, 0.72), 7: ("cream", 0.73, 0.79, 0.56), 8: ("cream", 0.91, 0.97, 0.4),
 }
 
 
@@ -978,8 +978,66 @@ def draw_boxcandy(cv, name, label, colour):
     cv.ctx.paint()
 
 
+def draw_bag(cv, name, label, colour):  # noqa: ARG001 (label unused)
+    """A delivery bag: a sack tied at the top with a tag, open around it.
+    It stands on the picture's middle, the skeleton's root, so the lower
+    half stays open."""
+    ctx, w, h = cv.ctx, cv.w, cv.h / 2
+    c = colour or (0.72, 0.52, 0.33)
+    ctx.move_to(w * 0.38, h * 0.3)
+    ctx.curve_to(w * 0.05, h * 0.45, w * 0.05, h * 0.95, w * 0.5, h * 0.95)
+    ctx.curve_to(w * 0.95, h * 0.95, w * 0.95, h * 0.45, w * 0.62, h * 0.3)
+    ctx.close_path()
+    outlined(ctx, c, shade(c, 0.5), max(1.5, w * 0.02))
+    ctx.move_to(w * 0.38, h * 0.3)
+    ctx.line_to(w * 0.3, h * 0.08)
+    ctx.line_to(w * 0.7, h * 0.08)
+    ctx.line_to(w * 0.62, h * 0.3)
+    ctx.close_path()
+    outlined(ctx, shade(c, 1.15), shade(c, 0.5), max(1.5, w * 0.02))
+    ctx.rectangle(w * 0.36, h * 0.27, w * 0.28, h * 0.06)
+    outlined(ctx, (0.85, 0.2, 0.25), (0.45, 0.1, 0.1), 1.5)
+    n = _last_number(name, 1)
+    text(ctx, str(n), w / 2, h * 0.66, w * 0.3, h * 0.25, colour=(1, 1, 1), outline=shade(c, 0.35))
+    cv.solid(w * 0.25, h * 0.45, w * 0.5, h * 0.42)
+
+
+def draw_panelup(cv, name, label, colour):
+    """A board's panel that stands on the screen's bottom edge while its
+    picture runs below it: the panel in the upper part, the lowest rows
+    (the label: how many) open."""
+    try:
+        below = int(label)
+    except ValueError:
+        below = 0
+    sub = Canvas(cv.w, max(3, cv.h - below))
+    draw_panel(sub, name, "", colour)
+    sub.surface.flush()
+    cv.ctx.set_source_surface(sub.surface, 0, 0)
+    cv.ctx.paint()
+    cv.opaque = list(sub.opaque)
+
+
+def draw_sparkle(cv, name, label, colour):  # noqa: ARG001 (label unused)
+    """One frame of a sparkle that bursts out and fades: a star whose rays
+    grow with the frame's number (1 to 22) and fade out at the end."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (1, 0.92, 0.45)
+    t = min(1.0, _last_number(name, 1) / 22.0)
+    alpha = 1.0 if t < 0.6 else max(0.1, (1 - t) / 0.4)
+    outer, inner = min(w, h) / 2 * (0.3 + 0.7 * t), min(w, h) / 2 * 0.12
+    ctx.move_to(w / 2 + outer, h / 2)
+    for k in range(1, 16):
+        r = outer if k % 2 == 0 else inner
+        a = k * math.pi / 8
+        ctx.line_to(w / 2 + math.cos(a) * r, h / 2 + math.sin(a) * r)
+    ctx.close_path()
+    ctx.set_source_rgba(*c, alpha)
+    ctx.fill()
+
+
 # Looks whose label column is data for the drawing, not text to show.
-DATA_LABELS = ("candies", "bowls", "boxcandy")
+DATA_LABELS = ("candies", "bowls", "boxcandy", "panelup")
 
 
 DRAWINGS = {
@@ -994,14 +1052,14 @@ DRAWINGS = {
     "land": draw_land, "shop": draw_shop, "words": draw_words, "blank": draw_blank,
     "edges": draw_edges, "candy": draw_candy, "gift": draw_gift, "cake": draw_cake,
     "candybox": draw_candybox, "candies": draw_candies, "bowls": draw_bowls,
-    "boxcandy": draw_boxcandy,
+    "boxcandy": draw_boxcandy, "bag": draw_bag, "panelup": draw_panelup, "sparkle": draw_sparkle,
 }
 
 
 # Looks drawn without a name when their row gives no label.
 UNLABELLED = ("background", "backdrop", "kitchen", "counter", "strip", "glow", "shadow", "ring",
               "hand", "tree", "water", "land", "bar", "topping", "blank", "panel", "bubble", "lock",
-              "dim", "decor", "fence", "post", "edges", "candy", "gift", "cake", "candybox")
+              "dim", "decor", "fence", "post", "edges", "candy", "gift", "cake", "candybox", "bag", "sparkle")
 
 
 def look_and_label(looks, name):
