@@ -785,12 +785,14 @@ def _ribbon(ctx, x, y, w, h, c):
 
 def draw_gift(cv, name, label, colour):
     """A gift box: a body with a ribbon across it, a lid and a bow on top.
-    A name ending in "_1" or holding "Open" is the open box: the lid tilted
-    off and the inside dark."""
+    The label "open" (or a name holding "Open") draws the open box: the lid
+    tilted off and the inside dark; another label is written on the box."""
     ctx, w, h = cv.ctx, cv.w, cv.h
     c = colour or hashed_colour(name, sat=(0.5, 0.7), val=(0.8, 0.95))
     rib = (1, 0.85, 0.25)
-    opened = name.rsplit(".", 1)[0].endswith("_1") or "Open" in name
+    opened = label == "open" or "Open" in name
+    if label == "open":
+        label = ""
     bx, by, bw, bh = w * 0.12, h * 0.42, w * 0.76, h * 0.55
     rounded(ctx, bx, by, bw, bh, min(bw, bh) * 0.08)
     outlined(ctx, c, shade(c, 0.5), max(1, w * 0.025))
@@ -1036,6 +1038,79 @@ def draw_sparkle(cv, name, label, colour):  # noqa: ARG001 (label unused)
     ctx.fill()
 
 
+def draw_flame(cv, name, label, colour):  # noqa: ARG001 (label unused)
+    """A stove's flames: a row of tongues of fire, solid enough to clip by."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (1, 0.55, 0.1)
+    tongues = max(3, int(w / 40))
+    step = w / tongues
+    for k in range(tongues):
+        x = step * (k + 0.5)
+        ctx.move_to(x - step * 0.45, h)
+        ctx.curve_to(x - step * 0.5, h * 0.5, x - step * 0.1, h * 0.4, x, h * 0.05)
+        ctx.curve_to(x + step * 0.1, h * 0.4, x + step * 0.5, h * 0.5, x + step * 0.45, h)
+        ctx.close_path()
+        outlined(ctx, c, shade(c, 0.8), 1)
+        ctx.move_to(x - step * 0.2, h)
+        ctx.curve_to(x - step * 0.25, h * 0.7, x, h * 0.55, x, h * 0.45)
+        ctx.curve_to(x, h * 0.55, x + step * 0.25, h * 0.7, x + step * 0.2, h)
+        ctx.close_path()
+        ctx.set_source_rgb(1, 0.9, 0.3)
+        ctx.fill()
+
+
+def draw_grill(cv, name, label, colour):  # noqa: ARG001 (label unused)
+    """A grill's grate: dark bars across a frame, open between them."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (0.25, 0.25, 0.28)
+    rounded(ctx, 2, 2, w - 4, h - 4, min(w, h) * 0.1)
+    ctx.set_source_rgb(*c)
+    ctx.set_line_width(max(3, h * 0.06))
+    ctx.stroke()
+    bars = max(3, int(w / 25))
+    for k in range(1, bars):
+        ctx.move_to(w * k / bars, 4)
+        ctx.line_to(w * k / bars, h - 4)
+        ctx.set_line_width(max(2, w * 0.012))
+        ctx.stroke()
+
+
+def draw_plate(cv, name, label, colour):  # noqa: ARG001 (label unused)
+    """A serving plate seen from the side: a white ellipse with its rim."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (0.98, 0.98, 1)
+    ctx.save()
+    ctx.translate(w / 2, h * 0.55)
+    ctx.scale(w / 2 - 2, h * 0.42)
+    ctx.arc(0, 0, 1, 0, 2 * math.pi)
+    ctx.restore()
+    outlined(ctx, c, shade(c, 0.6), 2)
+    ctx.save()
+    ctx.translate(w / 2, h * 0.52)
+    ctx.scale(w * 0.32, h * 0.26)
+    ctx.arc(0, 0, 1, 0, 2 * math.pi)
+    ctx.restore()
+    outlined(ctx, shade(c, 0.94), shade(c, 0.75), 1.5)
+    cv.solid(w * 0.2, h * 0.3, w * 0.6, h * 0.5)
+
+
+def draw_magnifier(cv, name, label, colour):  # noqa: ARG001 (label unused)
+    """A magnifying glass: a ring with a handle."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (0.2, 0.25, 0.35)
+    r = min(w, h) * 0.3
+    ctx.arc(w * 0.42, h * 0.42, r, 0, 2 * math.pi)
+    ctx.set_source_rgba(0.8, 0.95, 1, 0.8)
+    ctx.fill_preserve()
+    ctx.set_source_rgb(*c)
+    ctx.set_line_width(max(2, r * 0.3))
+    ctx.stroke()
+    ctx.move_to(w * 0.42 + r * 0.75, h * 0.42 + r * 0.75)
+    ctx.line_to(w * 0.92, h * 0.92)
+    ctx.set_line_width(max(3, r * 0.4))
+    ctx.stroke()
+
+
 # Looks whose label column is data for the drawing, not text to show.
 DATA_LABELS = ("candies", "bowls", "boxcandy", "panelup")
 
@@ -1053,13 +1128,14 @@ DRAWINGS = {
     "edges": draw_edges, "candy": draw_candy, "gift": draw_gift, "cake": draw_cake,
     "candybox": draw_candybox, "candies": draw_candies, "bowls": draw_bowls,
     "boxcandy": draw_boxcandy, "bag": draw_bag, "panelup": draw_panelup, "sparkle": draw_sparkle,
+    "flame": draw_flame, "grill": draw_grill, "plate": draw_plate, "magnifier": draw_magnifier,
 }
 
 
 # Looks drawn without a name when their row gives no label.
 UNLABELLED = ("background", "backdrop", "kitchen", "counter", "strip", "glow", "shadow", "ring",
               "hand", "tree", "water", "land", "bar", "topping", "blank", "panel", "bubble", "lock",
-              "dim", "decor", "fence", "post", "edges", "candy", "gift", "cake", "candybox", "bag", "sparkle")
+              "dim", "decor", "fence", "post", "edges", "candy", "gift", "cake", "candybox", "bag", "sparkle", "flame", "grill", "plate", "magnifier")
 
 
 def look_and_label(looks, name):
