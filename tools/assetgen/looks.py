@@ -213,6 +213,10 @@ class Canvas:
     def solid(self, x=0, y=0, w=None, h=None):
         w = self.w - x if w is None else w
         h = self.h - y if h is None else h
+        # Only the part inside the picture counts.
+        x0, y0 = max(0, x), max(0, y)
+        w, h = min(self.w, x + w) - x0, min(self.h, y + h) - y0
+        x, y = x0, y0
         if w > 0 and h > 0:
             self.opaque.append((int(x), int(y), int(round(w)), int(round(h))))
 
