@@ -218,14 +218,15 @@ void SpinWheel::spin() {
     const float forward = (turns - 1) * 360.0f + kSegmentAngle * drawnIndex;
     // The segment the wheel stops on, under the pointer.
     drawnIndex = segmentForRotation(forward);
-    wheel->setRotation(0);
+    // From wherever the last spin left it: the swing back, the short way up
+    // to upright, then every remaining turn forward (a RotateTo takes the
+    // short way, so the long turn is counted out).
     wheel->runAction(Sequence::create(
         EaseInOut::create(RotateBy::create(1.0f, -180), 2), CallFunc::create([this] {
             runThen(this, 0.5f, [] { playSound("wheel spin.mp3", false); });
         }),
-        EaseExponentialIn::create(RotateBy::create(1.0f, 180)),
-        EaseExponentialOut::create(RotateBy::create(6.0f, forward)),
-        CallFunc::create([this, forward] { wheel->setRotation(forward); }), DelayTime::create(0.3f),
+        EaseExponentialIn::create(RotateTo::create(1.0f, 360)),
+        EaseExponentialOut::create(RotateBy::create(6.0f, forward)), DelayTime::create(0.3f),
         CallFunc::create([this] { ShowCollectLayer(); }), DelayTime::create(1.0f),
         CallFunc::create([this] { spinning = false; })));
 }

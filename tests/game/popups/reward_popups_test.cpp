@@ -108,8 +108,10 @@ TEST_F(RewardPopupsTest, AVideoSpinStartsTheWaitAndTheWaitEndsAfter300Seconds) {
     EXPECT_FALSE(store::getBool(keys::kSpinVideo));
     EXPECT_EQ(wheel->getDrawnIndex(),
               SpinWheel::segmentForRotation(wheel->getWheel()->getRotation()));
+    const float rested = wheel->getWheel()->getRotation();
     tap(wheel->getCollectButton());
     runFor(2.0f);
+    EXPECT_EQ(wheel->getWheel()->getRotation(), rested) << "the wheel stays where it stopped";
     EXPECT_EQ(stockOf(won.reward), credited);
     EXPECT_TRUE(getTimerStatus(kSlotSpinWheelVideo));
     EXPECT_TRUE(wheel->getTimerButton()->isVisible());
@@ -119,6 +121,18 @@ TEST_F(RewardPopupsTest, AVideoSpinStartsTheWaitAndTheWaitEndsAfter300Seconds) {
     step();
     EXPECT_FALSE(getTimerStatus(kSlotSpinWheelVideo));
     EXPECT_TRUE(wheel->getVideoButton()->isVisible());
+
+    // The next spin swings back from that angle, and again stops on its segment.
+    store::setBool(keys::kSpinVideo, true);
+    step();
+    runFor(0.5f);
+    const float swung = wheel->getWheel()->getRotation();
+    EXPECT_LT(swung, rested);
+    EXPECT_GT(swung, rested - 180) << "no snap to upright first";
+    runFor(10.0f);
+    ASSERT_TRUE(wheel->isCollectShown());
+    EXPECT_EQ(wheel->getDrawnIndex(),
+              SpinWheel::segmentForRotation(wheel->getWheel()->getRotation()));
 }
 
 TEST_F(RewardPopupsTest, ASpinVideoThatEndsAfterItsWheelClosedSpinsTheNextWheelOnce) {
