@@ -342,7 +342,16 @@ TEST_F(RewardPopupsTest, ATruckGiftCreditsItsFourRewardsOnceAsItOpens) {
         EXPECT_TRUE(getTimerStatus(kSlotUnlimitedHearts));
     };
     credited();
-    runFor(5.0f);
+    // The box bursts as it opens, the truck gift without its third burst.
+    auto bursting = [&] {
+        std::vector<bool> on;
+        for (engine::ParticleSystem* p : gift->getBursts()) on.push_back(p && p->isActive());
+        return on;
+    };
+    EXPECT_EQ(bursting(), std::vector<bool>(4, false));
+    runFor(2.4f);
+    EXPECT_EQ(bursting(), (std::vector<bool>{true, true, false, true}));
+    runFor(2.6f);
     ASSERT_TRUE(tap(gift->getCollectButton()));
     tap(gift->getCollectButton());
     runFor(2.0f);
