@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/currency.h"
+#include "core/globals.h"
+#include "core/multi_language.h"
 #include "core/timer_slots.h"
 #include "events/birthday_event.h"
 #include "events/event_keys.h"
@@ -95,6 +97,27 @@ TEST_F(EventsTest, BirthdayCakeGrowsEachBoxsPiecesTheirWay) {
         board->removeFromParent();
         runFor(0.1f);
     }
+}
+
+// The title pictures are written in English: in another language they hide
+// and the title shows as text on the panel, readable on it.
+TEST_F(EventsTest, BirthdayTitlesAreTextOutsideEnglish) {
+    for (int language : {0, 2}) {
+        LanguageID = language;
+        auto* start = BPE_StartPopup::create();
+        add(start);
+        auto* board = BPE_PAPopup::create();
+        add(board);
+        runFor(1.0f);
+        EXPECT_EQ(find("frame=BPE_StartPopupTitle.png") != nullptr, language == 0);
+        EXPECT_EQ(find("frame=BPE_PAPopup_title.png") != nullptr, language == 0);
+        EXPECT_EQ(findAll("text=" + MultiLanguage("Birthday Event")).size(),
+                  language == 0 ? 0u : 2u);
+        start->removeFromParent();
+        board->removeFromParent();
+        runFor(0.1f);
+    }
+    LanguageID = 0;
 }
 
 }  // namespace
