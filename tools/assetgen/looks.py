@@ -1115,6 +1115,43 @@ def draw_magnifier(cv, name, label, colour):  # noqa: ARG001 (label unused)
     ctx.stroke()
 
 
+def draw_giftpart(cv, name, label, colour):  # noqa: ARG001 (label unused)
+    """The parts of a gift box laid over one another at one bottom edge:
+    1 the box's back with its dark inside, 2 its front with the ribbon,
+    lower so the inside shows above it, 3 the lid with its bow, drawn in the
+    top of its picture so it sits on the box."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (0.93, 0.25, 0.48)
+    rib = (1, 0.85, 0.25)
+    line = max(1.5, w * 0.012)
+    n = _last_number(name, 1)
+    if n == 1:
+        rounded(ctx, 2, 2, w - 4, h - 4, w * 0.04)
+        outlined(ctx, shade(c, 0.8), shade(c, 0.45), line)
+        ctx.set_source_rgb(*shade(c, 0.35))
+        ctx.rectangle(w * 0.06, h * 0.06, w * 0.88, h * 0.2)
+        ctx.fill()
+        cv.solid(6, 6, w - 12, h - 12)
+    elif n == 2:
+        rounded(ctx, 2, h * 0.22, w - 4, h * 0.78 - 2, w * 0.04)
+        outlined(ctx, c, shade(c, 0.5), line)
+        _ribbon(ctx, 2, h * 0.22, w - 4, h * 0.78 - 2, rib)
+        cv.solid(6, h * 0.22 + 4, w - 12, h * 0.78 - 10)
+    else:
+        lh = min(h, w * 0.26)
+        rounded(ctx, 2, 2 + lh * 0.45, w - 4, lh * 0.55, lh * 0.15)
+        outlined(ctx, shade(c, 1.15), shade(c, 0.5), line)
+        _ribbon(ctx, 2, 2 + lh * 0.45, w - 4, lh * 0.55, rib)
+        for side in (-1, 1):
+            ctx.save()
+            ctx.translate(w / 2 + side * w * 0.09, 2 + lh * 0.25)
+            ctx.scale(w * 0.09, lh * 0.22)
+            ctx.arc(0, 0, 1, 0, 2 * math.pi)
+            ctx.restore()
+            outlined(ctx, rib, shade(rib, 0.6), line)
+        cv.solid(6, 2 + lh * 0.5, w - 12, lh * 0.45)
+
+
 # Looks whose label column is data for the drawing, not text to show.
 DATA_LABELS = ("candies", "bowls", "boxcandy", "panelup")
 
@@ -1133,13 +1170,14 @@ DRAWINGS = {
     "candybox": draw_candybox, "candies": draw_candies, "bowls": draw_bowls,
     "boxcandy": draw_boxcandy, "bag": draw_bag, "panelup": draw_panelup, "sparkle": draw_sparkle,
     "flame": draw_flame, "grill": draw_grill, "plate": draw_plate, "magnifier": draw_magnifier,
+    "giftpart": draw_giftpart,
 }
 
 
 # Looks drawn without a name when their row gives no label.
 UNLABELLED = ("background", "backdrop", "kitchen", "counter", "strip", "glow", "shadow", "ring",
               "hand", "tree", "water", "land", "bar", "topping", "blank", "panel", "bubble", "lock",
-              "dim", "decor", "fence", "post", "edges", "candy", "gift", "cake", "candybox", "bag", "sparkle", "flame", "grill", "plate", "magnifier")
+              "dim", "decor", "fence", "post", "edges", "candy", "gift", "cake", "candybox", "bag", "sparkle", "flame", "grill", "plate", "magnifier", "giftpart")
 
 
 def look_and_label(looks, name):
