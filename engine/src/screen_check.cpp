@@ -93,10 +93,11 @@ const PictureInfo* lookOf(const Node* n, const PictureTable& pictures) {
     return infoOf(n, pictures);
 }
 
-// A popup's full-screen shade: it takes every tap, and what is drawn under
-// it is not meant to be used while it shows, even while it fades in.
+// A popup's full-screen shade, or an overlay's full-screen back (a plain or
+// a nine-slice picture): it takes every tap, and what is drawn under it is
+// not meant to be used while it shows, even while it fades in.
 bool isModal(const Node* n, const PictureTable& pictures) {
-    const PictureInfo* info = infoOf(n, pictures);
+    const PictureInfo* info = lookOf(n, pictures);
     if (!info || !info->modal) return false;
     for (const Node* p = n; p; p = p->getParent())
         if (!p->isVisible()) return false;

@@ -9,8 +9,10 @@
 #include "core/sound.h"
 #include "core/tap_test.h"
 #include "core/timer_slots.h"
+#include "engine/actions_ease.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
+#include "events/event_chef.h"
 #include "events/event_gift_box.h"
 #include "events/event_popup_parts.h"
 #include "events/event_registry.h"
@@ -55,6 +57,19 @@ const char* boxPicture(int box, bool open) {
 
 UI_TopPanel* hubOf(Node* node) { return eventHubOf(node); }
 
+// The title picture, written in English; in another language it hides and
+// the translated title shows on the panel in its place.
+void addBirthdayTitle(Node* content, Node* panel, const char* picture, const Vec2& at,
+                      const Color4B& colour) {
+    MSSprite* title = createTPSprite(content, picture, at, 2);
+    if (LanguageID == 0) return;
+    title->setVisible(false);
+    const Vec2 onPanel = panel->convertToNodeSpace(content->convertToWorldSpace(at));
+    Label* label =
+        createLabelTTF(panel, "Birthday Event", kPopupTitleFont, 40, {400, 50}, onPanel, colour, 0);
+    label->enableOutline({110, 30, 60, 255}, 2);  // the light title on the pink panel
+}
+
 }  // namespace
 
 bool BPE_PAPopup::init() {
@@ -66,8 +81,9 @@ bool BPE_PAPopup::init() {
 }
 
 void BPE_PAPopup::createPopup() {
-    createTPSprite(content, "BPE_PAPopup.png", {568, 320}, 0);
-    createTPSprite(content, "BPE_PAPopup_title.png", {568, 580}, 1);
+    MSSprite* panel = createTPSprite(content, "BPE_PAPopup.png", {568, 320}, 0);
+    addBirthdayTitle(content, panel, "BPE_PAPopup_title.png", {568, 580}, {255, 255, 255, 255});
+    chef = addEventChef(content, {320, 110}, 1.3f, 1.3f, 1);
     close = createTPSprite(content, "UI_Com_CloseNew.png", {1045, 590}, 5);
     info = createTPSprite(content, "BPE_PAInfoBTN.png", {36, 607}, 5);
     info->setIdentity(kInfoIdentity);
@@ -177,14 +193,53 @@ void BPE_PAPopup::onTouchesEnded(Touch* touch, Event* event) {
 
 void BPE_PAPopup::flowerGrowAction(int box, const GiftList& gifts) {
     const float giftDelay = box < 3 ? 0.5f : 1.5f;
-    int order = 0;
-    for (int piece = 0; piece < kCakePieces; ++piece) {
-        if (kPieces[piece].shownFromBoxes != box + 1) continue;
-        MSSprite* s = cake[piece];
-        s->setScale(0);
-        s->runAction(
-            Sequence::create(DelayTime::create(0.1f * order++), ScaleTo::create(0.15f, 0.8f, 1.2f),
-                             ScaleTo::create(0.15f, 1.2f, 0.8f), ScaleTo::create(0.15f, 1.0f)));
+    auto home = [this](int piece) { return cake[piece]->getPosition(); };
+    if (box < 3) {
+        // The next tier bounces up and back while it grows in with a squash.
+        MSSprite* tier = cake[box + 1];
+        tier->setScale(0);
+        tier->runAction(Spawn::create(
+            Sequence::create(MoveBy::create(0.15f, Vec2{0, 20}),
+                             MoveBy::create(0.15f, Vec2{0, -20})),
+            Sequence::create(ScaleTo::create(0.15f, 0.8f, 1.2f), ScaleTo::create(0.15f, 1.2f, 0.8f),
+                             ScaleTo::create(0.15f, 1.0f))));
+    } else if (box == 3) {
+        // The top tier fades in as it grows; its four flowers follow one by
+        // one, two popping up and two sliding in from the sides.
+        MSSprite* top = cake[4];
+        top->setOpacity(0);
+        top->setScale(0.65f);
+        top->runAction(Spawn::create(ScaleTo::create(0.15f, 1.0f), FadeIn::create(0.15f)));
+        constexpr std::array<float, 4> kFlowerDelay{0.15f, 0.25f, 0.35f, 0.45f};
+        for (int k = 0; k < 4; ++k) {
+            const int piece = 9 + k;
+            MSSprite* flower = cake[piece];
+            const Vec2 place = home(piece);
+            flower->setScale(0);
+            if (piece == 10 || piece == 11) {
+                const Vec2 from = place + Vec2{piece == 10 ? 200.0f : -200.0f, 0};
+                flower->runAction(
+                    Sequence::create(DelayTime::create(kFlowerDelay[k]), Place::create(from),
+                                     CallFunc::create([flower] { flower->setScale(1); }),
+                                     MoveTo::create(0.15f, place)));
+            } else {
+                flower->runAction(
+                    Sequence::create(DelayTime::create(kFlowerDelay[k]),
+                                     EaseBackInOut::create(ScaleTo::create(0.15f, 1.0f))));
+            }
+        }
+    } else {
+        // The cream and the candle drop onto the cake one after another.
+        for (int k = 0; k < 4; ++k) {
+            const int piece = 5 + k;
+            MSSprite* drop = cake[piece];
+            const Vec2 place = home(piece);
+            drop->setScale(1);
+            drop->setPosition(place + Vec2{0, 100});
+            drop->setVisible(false);
+            drop->runAction(Sequence::create(DelayTime::create(0.1f * k), Show::create(),
+                                             MoveTo::create(0.15f, place)));
+        }
     }
     content->runAction(
         Sequence::create(DelayTime::create(giftDelay), CallFunc::create([this, box, gifts] {
@@ -207,9 +262,10 @@ bool BPE_StartPopup::init() {
 
 void BPE_StartPopup::createPopup() {
     createTPSprite(content, "BPE_StartPopupBackBG.png", {568, 287}, 0);
-    createTPSprite(content, "BPE_StartPopupBack.png", {568, 309}, 1);
+    MSSprite* back = createTPSprite(content, "BPE_StartPopupBack.png", {568, 309}, 1);
+    chef = addEventChef(content, {370, 110}, 1.1f, 1.1f, 2);
     createTPSprite(content, "BPE_StartPopupCharUp.png", {326, 102}, 3);
-    createTPSprite(content, "BPE_StartPopupTitle.png", {568, 535}, 2);
+    addBirthdayTitle(content, back, "BPE_StartPopupTitle.png", {568, 535}, {215, 199, 189, 255});
     close = createTPSprite(content, "UI_Com_CloseNew.png", {973, 503}, 5);
     Label* line =
         createLabelTTF(content, "Beat levels to Complete Cake and get cool rewards!",

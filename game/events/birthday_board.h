@@ -7,6 +7,7 @@
 #include "core/sc9_sprite.h"
 #include "engine/label.h"
 #include "engine/progress_timer.h"
+#include "engine/skeleton.h"
 #include "events/birthday_event.h"
 #include "events/event_gifts.h"
 #include "events/event_hint_layer.h"
@@ -45,6 +46,7 @@ private:
     engine::ProgressTimer* bar = nullptr;
     std::array<MSSprite*, kBirthdayBoxes> boxes{};
     std::array<MSSprite*, kCakePieces> cake{};
+    engine::SkeletonAnimation* chef = nullptr;
 };
 
 // The birthday start popup (popup 1255): the time left of the period and
@@ -67,4 +69,5 @@ private:
     MSSprite* close = nullptr;
     engine::Label* time = nullptr;
     SC9Sprite* start = nullptr;
+    engine::SkeletonAnimation* chef = nullptr;
 };

@@ -30,11 +30,17 @@ constexpr int kInfoIdentity = 2046;
 constexpr int kPlayIdentity = 2045;
 constexpr int kTapAnywhereIdentity = 2011;
 const Vec2 kBoxHome{568, 84};
+const Vec2 kTablePlace{570, 257};
 
 // clang-format off
 constexpr std::array<Vec2, kCandyKinds> kTableCandy{{{740, 263}, {900, 268}, {575, 260}, {408, 258}, {240, 258}}};
 constexpr std::array<Vec2, kCandyKinds> kNumberPlate{{{782, 334}, {957, 335}, {580, 330}, {366, 333}, {190, 335}}};
 constexpr std::array<float, kCandyKinds> kCountTilt{5, 25, 0, -5, -25};
+constexpr std::array<int, kCandyKinds> kTableCandyZ{2, 0, 3, 2, 0};
+constexpr std::array<int, kCandyKinds> kTableUpZ{1, 3, 3, 1, 6};
+constexpr std::array<int, kCandyKinds> kBoxCandyZ{0, 0, 5, 3, 3};
+// Where a flying candy lands, from its box candy's place.
+constexpr std::array<Vec2, kCandyKinds> kJumpOffset{{{-40, 30}, {-40, 30}, {20, -10}, {-40, -15}, {-40, -15}}};
 constexpr std::array<Vec2, MEvent_PAPopup::kOrderSlots> kOrderBox{{{255, 515}, {530, 515}, {804, 515}}};
 // clang-format on
 
@@ -78,7 +84,13 @@ void MEvent_PAPopup::createPopup() {
         bar->setPosition(barBack->getContentSize().width / 2, barBack->getContentSize().height / 2);
         barBack->addChild(bar, 1);
     }
-    createTPSprite(content, "MEventTable.png", {570, 257}, 1);
+    const float barTop = 311 + barBack->getContentSize().height * 0.45f;
+    MSSprite* gift = createTPSprite(content, "MEventGiftBox.png", {47, barTop}, 2);
+    gift->setScale(0.8f);
+    gift->setPositionY(barTop + gift->getContentSize().height / 2);
+    createTPSprite(content, "MEventTable.png", kTablePlace, 0);
+    for (int i = 0; i < kCandyKinds; ++i)
+        createTPSprite(content, numbered("MEventTable_Up%d.png", i), kTablePlace, kTableUpZ[i]);
     for (int kind = 1; kind <= kCandyKinds; ++kind) {
         const int i = kind - 1;
         MSSprite* number = createTPSprite(content, numbered("MEventTableNumberPlate%d.png", i),
@@ -88,8 +100,8 @@ void MEvent_PAPopup::createPopup() {
             {number->getContentSize().width / 2, number->getContentSize().height / 2},
             {72, 28, 17, 255}, 0);
         counts[i]->setRotation(kCountTilt[i]);
-        tableCandies[i] =
-            createTPSprite(content, numbered("MEventTableItem%d.png", i), kTableCandy[i], 3);
+        tableCandies[i] = createTPSprite(content, numbered("MEventTableItem%d.png", i),
+                                         kTableCandy[i], kTableCandyZ[i]);
     }
     MSSprite* orders = createTPSprite(content, "MEventOrderBack.png", {568, 577}, 1);
     createLabelTTF(orders, "Orders", kPopupTitleFont, 45, {200, 45},
@@ -108,6 +120,16 @@ void MEvent_PAPopup::createPopup() {
     boxes[0]->setIdentity(kOrderBoxIdentity);
     createTPSprite(content, "MEventBoxTable.png", {568, 10}, 9);
     candyBox = createTPSprite(content, "MEventBoxPart0.png", kBoxHome, 10);
+    const Vec2 middle{candyBox->getContentSize().width / 2, candyBox->getContentSize().height / 2};
+    createTPSprite(candyBox, "MEventBoxShadow.png", middle, -1);
+    createTPSprite(candyBox, "MEventBoxPart1.png", middle, 6);
+    lid = createTPSprite(candyBox, "MEventBoxPart2.png", middle, 6);
+    createTPSprite(candyBox, "MEventBoxPart3.png", middle, 2);
+    createTPSprite(candyBox, "MEventBoxPart4.png", middle, 4);
+    for (int i = 0; i < kCandyKinds; ++i)
+        boxCandies[i] =
+            createTPSprite(candyBox, numbered("MEventBoxItem%d.png", i), middle, kBoxCandyZ[i]);
+    resetTrolly();
     hint = EventHintLayer::create({"MEvent_HintPic%d.png",
                                    "MEvent_HintArraw%d.png",
                                    {"Serve Customers", "Make Candy Box", "Win Amazing Rewards"},
@@ -200,28 +222,52 @@ void MEvent_PAPopup::OrderItemCollectEffect(int slot) {
         creditGifts(gifts);
     }
     content->runAction(DelayTime::create(2.0f));
-    const std::vector<int>& items = candyOrderRow(row);
-    for (int item : items) {
+    lid->runAction(Sequence::create(DelayTime::create(1.1f), Show::create()));
+    for (int item : candyOrderRow(row)) {
+        // Each candy jumps from its place on the table to its own place in the box.
         MSSprite* candy = createTPSprite(content, numbered("MEventTableItem_Single%d.png", item),
-                                         kTableCandy[item], 15);
-        candy->runAction(Sequence::create(
-            DelayTime::create(0.1f), JumpTo::create(0.8f, kBoxHome, 80, 1), RemoveSelf::create()));
+                                         kTableCandy[item], item >= 3 ? 14 : 15);
+        candy->setVisible(false);
+        const Vec2 target = content->convertToNodeSpace(
+                                candyBox->convertToWorldSpace(boxCandies[item]->getPosition())) +
+                            kJumpOffset[item];
+        const float height = kTableCandy[item].distance(target) / 2;
+        candy->runAction(Sequence::create(DelayTime::create(0.1f), Show::create(),
+                                          JumpTo::create(0.8f, target, height, 1),
+                                          RemoveSelf::create()));
+        runThen(content, 0.87f, [this, item] { landCandy(item); });
     }
-    runThen(content, 0.87f, [this] {
-        for (int kind = 1; kind <= kCandyKinds; ++kind)
-            counts[kind - 1]->setString(std::to_string(MEventGetItemValue(kind)));
-    });
     const Vec2 to = kOrderBox[slot];
     candyBox->runAction(
         Sequence::create(DelayTime::create(1.2f),
                          Spawn::create(ScaleTo::create(0.7f, 0.4f), MoveTo::create(0.7f, to)),
                          CallFunc::create([this, slot, gifts] {
+                             lid->setVisible(false);
                              refreshScore();
-                             candyBox->setPosition(kBoxHome);
-                             candyBox->setScale(1);
+                             resetTrolly();
                              generateOrders(slot);
                              if (!gifts.empty()) openEventGiftBox(this, gifts);
                          })));
+}
+
+void MEvent_PAPopup::landCandy(int item) {
+    MSSprite* candy = boxCandies[item];
+    candy->setVisible(true);
+    candy->runAction(
+        Sequence::create(ScaleTo::create(0.2f, 1.2f, 0.7f), ScaleTo::create(0.1f, 1.0f)));
+    counts[item]->setString(std::to_string(MEventGetItemValue(item + 1)));
+}
+
+void MEvent_PAPopup::resetTrolly() {
+    candyBox->stopAllActions();
+    candyBox->setPosition(kBoxHome);
+    candyBox->setScale(1);
+    lid->setVisible(false);
+    for (MSSprite* candy : boxCandies) {
+        candy->stopAllActions();
+        candy->setScale(1);
+        candy->setVisible(false);
+    }
 }
 
 bool MEvent_StartPopup::init() {

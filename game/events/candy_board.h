@@ -31,10 +31,15 @@ public:
     MSSprite* getCloseButton() const { return close; }
     MSSprite* getInfoButton() const { return info; }
     bool hintShowing() const { return hint && hint->showing(); }
+    MSSprite* boxCandy(int item) const { return boxCandies[item]; }
+    MSSprite* boxLid() const { return lid; }
 
 private:
     void OrderItemCollectEffect(int slot);
     void refreshScore();
+    // One candy has landed in the box: it shows and squashes, its count drops.
+    void landCandy(int item);
+    void resetTrolly();
 
     engine::Layer* content = nullptr;
     MSSprite* background = nullptr;
@@ -50,6 +55,8 @@ private:
     std::array<std::array<MSSprite*, 3>, kOrderSlots> icons{};
     std::array<int, kOrderSlots> rows{-1, -1, -1};
     MSSprite* candyBox = nullptr;
+    MSSprite* lid = nullptr;
+    std::array<MSSprite*, kCandyKinds> boxCandies{};
 };
 
 // The candy event's start popup (popup 1261): the time left and Play, which

@@ -15,6 +15,8 @@
 #include "engine/actions_ease.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
+#include "engine/animation.h"
+#include "engine/particle_system.h"
 #include "engine/random.h"
 #include "events/event_chef.h"
 #include "events/event_popup_parts.h"
@@ -110,6 +112,17 @@ void DeliveryBox_MainPopup::createPopup() {
                    {245, 90},
                    {desc->getContentSize().width / 2, desc->getContentSize().height / 2 + 10},
                    kPopupViolet, 0);
+
+    // The sparkle of an emptied bag: 22 frames kept for the board's life.
+    std::vector<SpriteFrame*> frames;
+    for (int i = 1; i <= kSparkleFrames; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "NSS_LSUpEffect%d.png", i);
+        if (SpriteFrame* f = getSpriteFrame(name)) frames.push_back(f);
+    }
+    sparkleFrames = Animation::createWithSpriteFrames(frames, 0.05f);
+    sparkle = createTPSprite(container, "NSS_LSUpEffect1.png", {0, 0}, 10);
+    sparkle->setVisible(false);
 
     for (int bag = 1; bag <= kDeliveryBags; ++bag) {
         const BagPlace& place = kBags[bag - 1];
@@ -218,9 +231,18 @@ void DeliveryBox_MainPopup::deliveryBoxOpenEffect(int bag) {
     container->runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([this, bag] {
                                               playSound("LOCK ITEM OPEN IN UPGRADE POPUP.mp3",
                                                         false);
+                                              playSparkle(bag);
                                               showBag(bag);
                                           }),
                                           DelayTime::create(1.0f)));
+}
+
+void DeliveryBox_MainPopup::playSparkle(int bag) {
+    sparkle->stopAllActions();
+    sparkle->setPosition(kBags[bag - 1].bag + Vec2{0, 80});
+    if (!sparkleFrames) return;
+    sparkle->runAction(
+        Sequence::create(Show::create(), Animate::create(sparkleFrames.get()), Hide::create()));
 }
 
 void DeliveryBox_MainPopup::showBag(int bag) {
@@ -254,10 +276,32 @@ void DeliveryBox_Reward::createPopup(int bag, const GiftList& gifts) {
         skel->setAnimation(1, "Idle", false);
         skel->addAnimation(1, "Box Open", false);
         open = GetAnimationDuration(skel, "Box Open");
-        MSSprite* glow = createTPSprite(skel, "DeliveryBE_BagOpenGlow.png", {0, 120}, -1);
+        // The bag's parts sit about its root, the middle of its box.
+        const Vec2 root{skel->getContentSize().width / 2, skel->getContentSize().height / 2};
+        MSSprite* glow =
+            createTPSprite(skel, "DeliveryBE_BagOpenGlow.png", root + Vec2{0, 120}, -1);
         glow->runAction(RepeatForever::create(
             Sequence::create(FadeTo::create(0.5f, 150), FadeTo::create(0.5f, 255))));
         glow->runAction(Sequence::create(DelayTime::create(open), Hide::create()));
+        // Stars round the bag until it opens; then a puff of smoke and the sparkle sound.
+        if (ParticleSystem* stars = ParticleSystem::create("Prtcl_DBEventGiftBagStars.plist")) {
+            stars->setPosition(root + Vec2{0, 120});
+            skel->addChild(stars, -1);
+            stars->runAction(Sequence::create(DelayTime::create(open), CallFunc::create([stars] {
+                                                  stars->stopSystem();
+                                                  stars->setPosition(100000, 100000);
+                                              })));
+        }
+        if (ParticleSystem* smoke = ParticleSystem::create("Prtcl_DBEventGiftBagOpenSmoke.plist")) {
+            smoke->setPosition(root + Vec2{0, 150});
+            skel->addChild(smoke, 10);
+            smoke->stopSystem();
+            smoke->runAction(Sequence::create(DelayTime::create(open), CallFunc::create([smoke] {
+                                                  playSound("ALL CUSTOMER BOOSTER SPARKLE.mp3",
+                                                            false);
+                                                  smoke->resetSystem();
+                                              })));
+        }
     }
     const std::vector<Vec2> fan =
         gifts.size() > 3 ? std::vector<Vec2>{{250, 367}, {390, 500}, {550, 520}, {710, 500},

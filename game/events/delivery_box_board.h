@@ -5,7 +5,9 @@
 #include "core/ms_sprite.h"
 #include "core/popup_base.h"
 #include "core/sc9_sprite.h"
+#include "engine/animation.h"
 #include "engine/label.h"
+#include "engine/ref.h"
 #include "engine/skeleton.h"
 #include "events/delivery_box.h"
 #include "events/event_gifts.h"
@@ -37,6 +39,8 @@ public:
 private:
     void collectBag(int bag);
     void showBag(int bag);
+    void playSparkle(int bag);
+    static constexpr int kSparkleFrames = 22;
 
     MSSprite* dim = nullptr;
     engine::Layer* container = nullptr;
@@ -46,6 +50,8 @@ private:
     std::array<MSSprite*, kDeliveryBags> backs{};
     std::array<engine::Label*, kDeliveryBags> labels{};
     std::array<SC9Sprite*, kDeliveryBags> collect{};
+    MSSprite* sparkle = nullptr;
+    engine::RefPtr<engine::Animation> sparkleFrames;
 };
 
 // The bag opening: the bag bursts open, its gifts (credited already) fly

@@ -122,6 +122,7 @@ void SignatureDish_GiftPopup::GiftOpenAction() {
     shakeGiftBox(box);
     runThen(this, 1.0f, [this] {
         playSound("level complete sparkle.mp3", false);
+        burstGiftBox(box);
         const std::vector<Vec2> places = placesFor(items.size());
         for (std::size_t k = 0; k < items.size(); ++k) riseGiftItem(items[k], 1.0f, places[k]);
     });

@@ -1,7 +1,10 @@
 #include "events/signature_dish_board.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "core/globals.h"
 #include "core/labels.h"
@@ -13,6 +16,9 @@
 #include "core/timer_slots.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
+#include "engine/clipping_node.h"
+#include "engine/particle_system.h"
+#include "engine/random.h"
 #include "events/event_gift_box.h"
 #include "events/event_registry.h"
 #include "events/signature_dish_info.h"
@@ -26,6 +32,9 @@ namespace {
 constexpr std::array<Vec2, kSignatureIngredients> kCards{
     {{267, 372}, {471, 372}, {267, 154}, {471, 154}}};
 const Vec2 kPlate{772, 440};
+// The events that hand out each ingredient, in the order their icons show.
+const std::array<std::vector<int>, kSignatureIngredients> kIngredientEvents{
+    {{3, 1, 4, 2, 8}, {3, 1, 4, 2, 8}, {1, 5, 4, 2, 7}, {1, 5, 4, 6, 7}}};
 constexpr int kInfoIdentity = 2039;
 constexpr int kWelcomeStartIdentity = 2037;
 constexpr int kWelcomeCloseIdentity = 2038;
@@ -83,22 +92,30 @@ void SignatureDish_Popup::createPopup() {
         counters[n - 1] = createLabelTTF(progress, "", kPopupTextFont, 30, {p.width - 10, p.height},
                                          {p.width / 2, p.height / 2}, kPopupViolet, 0);
         counters[n - 1]->setLocalZOrder(2);
+        gifts[n - 1] =
+            createTPSprite(progress, "SDE_IngredientGift.png", {p.width, p.height / 2}, 3);
         ticks[n - 1] =
             createTPSprite(back, "FB_BS_RightMark.png", {s.width - 20, s.height - 20}, 3);
+        ticks[n - 1]->setVisible(false);
         cards[n - 1] = back;
+        addFindButton(n);
         showCard(n);
     }
-    createTPSprite(play, "SDE_PlateBase.png", {780, 320}, 1);
-    createTPSprite(play, "SDE_IngrediantPlate0.png", kPlate, 2);
+    addStove();
+    MSSprite* plate = createTPSprite(play, "SDE_IngrediantPlate0.png", kPlate, 2);
+    const Vec2 middle{plate->getContentSize().width / 2, plate->getContentSize().height / 2};
     for (int layer = 1; layer <= 5; ++layer) {
         plateLayers[layer - 1] =
-            createTPSprite(play, numbered("SDE_IngrediantPlate%d.png", layer), kPlate, 2 + layer);
+            createTPSprite(plate, numbered("SDE_IngrediantPlate%d.png", layer), middle, layer);
         const int owner = layer == 5 ? 4 : layer;
         plateLayers[layer - 1]->setVisible(sdeIngredientPlaced(owner));
     }
+    createTPSprite(plate, "SDE_IngrediantPlate6.png", middle, 6);
     cook = addTextButton(play, "Sc9Pop_GrayBTN.png", {290, 80}, {772, 109}, "Cook", 45,
                          {84, 84, 96, 255});
     cook->setOpacity(250);
+    cookGift = createTPSprite(cook, "SDE_CookBtnGift2.png",
+                              {cook->getContentSize().width, cook->getContentSize().height / 2}, 2);
     showCook();
     if (sdeDishCooked() || !getTimerStatus(kSlotSignatureDish))
         time->setString(MultiLanguage("Finished"));
@@ -174,6 +191,91 @@ bool SignatureDish_Popup::welcomeTap() {
     return true;
 }
 
+void SignatureDish_Popup::addFindButton(int n) {
+    MSSprite* back = cards[n - 1];
+    const Size s = back->getContentSize();
+    MSSprite* find = createTPSprite(back, "SDE_IngredientBtnFind.png", {s.width / 2, s.height}, 4);
+    const Size f = find->getContentSize();
+    createTPSprite(find, "SDE_IngredientBtnFindGlass.png", {20, f.height / 2}, 1);
+    Label* label = createLabelTTF(find, "Find", kPopupTitleFont, 30, {f.width - 40, f.height},
+                                  {f.width / 2 + 14, f.height / 2}, Color4B::WHITE, 0);
+    label->enableOutline({0, 75, 123, 255}, 2);
+    finds[n - 1] = find;
+
+    // The tag hanging below the button: the icons of the events that hand
+    // out the ingredient now, on an inner plate stretched to hold them.
+    MSSprite* tag =
+        createTPSprite(back, "SDE_FindInfoTag.png", {s.width / 2, s.height - f.height / 2}, 6);
+    tag->setAnchorPoint({0.5f, 1});
+    tag->setOpacity(0);
+    const Size t = tag->getContentSize();
+    MSSprite* inner = createTPSprite(tag, "SDE_FindInfoTag.png", {t.width / 2, t.height / 2}, 0);
+    std::vector<int> active;
+    for (int event : kIngredientEvents[n - 1])
+        if (isEventActive(event, false)) active.push_back(event);
+    inner->setScaleX(std::max(active.size() * 80.0f / t.width, 0.5f));
+    for (std::size_t k = 0; k < active.size(); ++k) {
+        const float x = t.width / 2 + (float(k) - (active.size() - 1) / 2.0f) * 80;
+        createTPSprite(tag, GetEventIconImage(active[k]), {x, t.height / 2 - 5}, 1)->setScale(0.7f);
+    }
+    tag->setVisible(false);
+    tag->setScale(0);
+    tags[n - 1] = tag;
+}
+
+void SignatureDish_Popup::showFindTag(int n) {
+    for (MSSprite* tag : tags) {
+        tag->stopAllActions();
+        tag->setVisible(false);
+        tag->setScale(0);
+    }
+    MSSprite* tag = tags[n - 1];
+    tag->setVisible(true);
+    tag->runAction(Sequence::create(ScaleTo::create(0.1f, 1.1f), ScaleTo::create(0.1f, 1.0f),
+                                    DelayTime::create(2.0f), Hide::create()));
+}
+
+void SignatureDish_Popup::addStove() {
+    Random& random = Random::get();
+    const Vec2 at{780, 320};
+    createTPSprite(play, "SDE_PlateBase.png", at, 1);
+    createTPSprite(play, "SDE_PlateStovePot0.png", at, 1);
+    // The flame breathes between two drawn opacities.
+    MSSprite* flame = createTPSprite(play, "SDE_PlateStovePot1.png", at, 1);
+    flame->runAction(RepeatForever::create(
+        Sequence::create(FadeTo::create(0.3f + float(random.uniformReal(0, 0.1)),
+                                        uint8_t(random.uniformInt(80, 100))),
+                         FadeTo::create(0.3f + float(random.uniformReal(0, 0.1)),
+                                        uint8_t(random.uniformInt(200, 220))))));
+    // The grill's sparks show only inside the flame's shape.
+    if (ParticleSystem* sparks = ParticleSystem::create("QorT20_GrillParticle.plist")) {
+        ClippingNode* clip = ClippingNode::create(MSSprite::create("SDE_PlateStovePot1.png"));
+        if (clip) {
+            clip->setAlphaThreshold(0.7f);
+            clip->setPosition(at);
+            clip->addChild(sparks);
+            play->addChild(clip, 1);
+        }
+    }
+    createTPSprite(play, "SDE_PlateStovePot2.png", at, 1);
+    // The raw food simmers: small random swells around its own size.
+    const std::array<std::tuple<const char*, Vec2, float, float>, 2> foods{{
+        {"SDE_StoveFood_Raw.png", {715, 291}, 0.1f, 0.05f},
+        {"SDE_StoveFood_Raw1.png", {885, 268}, 0.2f, 0.02f},
+    }};
+    for (const auto& [picture, place, every, swing] : foods) {
+        MSSprite* food = createTPSprite(play, picture, place, 1);
+        const float base = food->getScale();
+        const float by = swing;
+        food->schedule(
+            [food, base, by](float) {
+                food->runAction(
+                    ScaleTo::create(0.3f, base + float(Random::get().uniformReal(-by, by))));
+            },
+            every, "Simmer");
+    }
+}
+
 void SignatureDish_Popup::showCard(int n) {
     const int value = getSDEIngredientValue(n), total = sdeIngredientTotal(n);
     char text[32];
@@ -184,6 +286,23 @@ void SignatureDish_Popup::showCard(int n) {
     const bool placed = sdeIngredientPlaced(n);
     ticks[n - 1]->setVisible(placed);
     cards[n - 1]->setOpacity(placed ? 150 : 255);
+    MSSprite* gift = gifts[n - 1];
+    if (placed) {
+        gift->stopAllActions();
+        gift->setScale(1);
+        gift->setSpriteFrame(getSpriteFrame("SDE_IngredientGiftOpen.png"));
+        gift->setColor({150, 150, 150});
+        finds[n - 1]->setVisible(false);
+    } else if (sdeIngredientFull(n) && gift->getNumberOfRunningActions() == 0) {
+        // A full ingredient's gift wobbles until it is placed.
+        Random& random = Random::get();
+        const float a = 0.15f + float(random.uniformReal(0, 0.05)),
+                    b = 0.15f + float(random.uniformReal(0, 0.05)),
+                    c = 0.15f + float(random.uniformReal(0, 0.05));
+        gift->runAction(RepeatForever::create(
+            Sequence::create(ScaleTo::create(a, 1.2f, 0.9f), ScaleTo::create(b, 0.9f, 1.2f),
+                             ScaleTo::create(c, 1.0f), DelayTime::create(0.5f))));
+    }
 }
 
 void SignatureDish_Popup::showCook() {
@@ -191,6 +310,8 @@ void SignatureDish_Popup::showCook() {
     cook->setSpriteFrame(getSpriteFrame("Sc9Pop_GreenBTN.png"));
     cook->setContentSize({290, 80});
     cook->setOpacity(255);
+    cookGift->setSpriteFrame(getSpriteFrame("SDE_CookBtnGift1.png"));
+    if (Label* label = buttonCaption(cook)) label->enableOutline({6, 95, 0, 255}, 2);
     cook->stopAllActions();
     cook->runAction(RepeatForever::create(
         Sequence::create(ScaleTo::create(0.3f, 1.1f), ScaleTo::create(0.3f, 1.0f))));
@@ -254,6 +375,12 @@ bool SignatureDish_Popup::onTouchesBegan(Touch* touch, Event* event) {
         return true;
     }
     for (int n = 1; n <= kSignatureIngredients; ++n) {
+        if (finds[n - 1]->isVisible() && isTapped(this, finds[n - 1], touchPoint_)) {
+            ButtonSound();
+            TapEffect(finds[n - 1]);
+            showFindTag(n);
+            return true;
+        }
         if (cards[n - 1]->getOpacity() != 255 || !isTapped(this, cards[n - 1], touchPoint_))
             continue;
         ButtonSound();

@@ -29,9 +29,15 @@ public:
     SC9Sprite* getWelcomeStart() const { return welcomeStart; }
     MSSprite* getWelcomeClose() const { return welcomeClose; }
     engine::Label* timeLabel() const { return time; }
+    MSSprite* findButton(int ingredient) const { return finds[ingredient - 1]; }
+    MSSprite* findTag(int ingredient) const { return tags[ingredient - 1]; }
+    MSSprite* ingredientGift(int ingredient) const { return gifts[ingredient - 1]; }
 
 private:
     void showCard(int ingredient);
+    void addFindButton(int ingredient);
+    void showFindTag(int ingredient);
+    void addStove();
     void showCook();
     void placeIngredient(int ingredient);
     void cookDish();
@@ -48,6 +54,10 @@ private:
     std::array<engine::Label*, kSignatureIngredients> counters{};
     std::array<engine::ProgressTimer*, kSignatureIngredients> bars{};
     std::array<MSSprite*, kSignatureIngredients> ticks{};
+    std::array<MSSprite*, kSignatureIngredients> gifts{};
+    std::array<MSSprite*, kSignatureIngredients> finds{};
+    std::array<MSSprite*, kSignatureIngredients> tags{};
+    MSSprite* cookGift = nullptr;
     std::array<MSSprite*, 5> plateLayers{};
     SC9Sprite* cook = nullptr;
     engine::Layer* welcome = nullptr;

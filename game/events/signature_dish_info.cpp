@@ -11,6 +11,7 @@
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/button.h"
+#include "engine/clipping_node.h"
 #include "events/event_registry.h"
 #include "popups/popup_parts.h"
 
@@ -67,8 +68,19 @@ void SignatureDish_InfoPopup::createPopup() {
     scroll->setBounceEnabled(true);
     scroll->setScrollBarEnabled(true);
     scroll->setClippingEnabled(true);
-    scroll->setPosition({568 - 200, 250 - 170});
-    layer->addChild(scroll, 2);
+    // The list shows through the stencil's shape, its shadow over the edges.
+    ClippingNode* clip = ClippingNode::create(MSSprite::create("SDE_InfoPopupClip.png"));
+    if (clip) {
+        clip->setAlphaThreshold(0.7f);
+        clip->setPosition({568, 250});
+        layer->addChild(clip, 2);
+        createTPSprite(clip, "SDE_InfoPopupClip_Shadow.png", {0, 0}, 10);
+        scroll->setPosition({-200, -170});
+        clip->addChild(scroll, 1);
+    } else {
+        scroll->setPosition({568 - 200, 250 - 170});
+        layer->addChild(scroll, 2);
+    }
     for (std::size_t i = 0; i < kWays.size(); ++i) {
         const Way& way = kWays[i];
         Button* card = Button::create("SDE_InfoPopupMenuBox.png");

@@ -32,7 +32,29 @@ GiftBoxParts buildGiftBox(Node* layer) {
                        {first->getContentSize().width / 2, first->getContentSize().height / 2}, -1);
     rays->runAction(RepeatForever::create(
         Sequence::create(ScaleTo::create(1, 1.15f), ScaleTo::create(1, 1.0f))));
+    for (int i = 0; i < 4; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "GiftOpenPart%d.plist", i + 1);
+        ParticleSystem* burst = ParticleSystem::create(name);
+        if (!burst) continue;
+        burst->setPosition(568, 380);
+        burst->stopSystem();
+        if (i == 0) burst->setScale(0.1f);
+        layer->addChild(burst, 4);
+        box.bursts[i] = burst;
+    }
     return box;
+}
+
+void burstGiftBox(const GiftBoxParts& box, bool third) {
+    for (std::size_t i = 0; i < box.bursts.size(); ++i) {
+        ParticleSystem* burst = box.bursts[i];
+        if (!burst || (i == 2 && !third)) continue;
+        burst->resetSystem();
+        if (i == 0)
+            burst->runAction(
+                Spawn::create(ScaleTo::create(0.4f, 1.0f), MoveTo::create(0.4f, Vec2{571, 394})));
+    }
 }
 
 MSSprite* addGiftItem(Node* layer, const std::string& picture, const std::string& text, float textX,

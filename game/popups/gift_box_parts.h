@@ -6,6 +6,7 @@
 #include "core/ms_sprite.h"
 #include "core/sc9_sprite.h"
 #include "engine/geometry.h"
+#include "engine/particle_system.h"
 #include "engine/scene.h"
 
 // The gift box both gift popups open: the title, the three box parts with
@@ -13,6 +14,8 @@
 struct GiftBoxParts {
     engine::Node* title = nullptr;
     std::array<MSSprite*, 3> parts{};  // the third is the lid
+    // The box's opening bursts, stopped until it opens; the first starts small.
+    std::array<engine::ParticleSystem*, 4> bursts{};
 };
 GiftBoxParts buildGiftBox(engine::Node* layer);
 
@@ -24,5 +27,8 @@ MSSprite* addGiftItem(engine::Node* layer, const std::string& picture, const std
 // Each part squashes three times; the lid jumps away after 1 s.
 void shakeGiftBox(const GiftBoxParts& box);
 void riseGiftItem(engine::Node* item, float scale, const engine::Vec2& to);
+// The box bursts open: the first burst grows as it rises out of the box, the
+// others start where they are (the third only when asked).
+void burstGiftBox(const GiftBoxParts& box, bool third = true);
 // Collect pulses twice every 1.75 s, to pulseScale and back.
 void pulseCollect(engine::Node* collect, float pulseScale);

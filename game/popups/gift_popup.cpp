@@ -62,6 +62,7 @@ void GiftPopup::createGift(int type, int giftBooster) {
     const GiftBoxParts box = buildGiftBox(layer);
     title = box.title;
     boxParts = box.parts;
+    this->box = box;
 
     char minutes[32];
     std::snprintf(minutes, sizeof minutes, "%d %s", kHeartMinutes, MultiLanguage("Min").c_str());
@@ -107,16 +108,20 @@ void GiftPopup::showCredited(int type, int creditedBooster) {
 }
 
 void GiftPopup::GiftOpenAction() {
-    shakeGiftBox({title, boxParts});
-    runThen(this, 1.0f, [this] { riseGiftItem(items[0], 0.55f, {571, 490}); });
+    shakeGiftBox(box);
+    runThen(this, 1.0f, [this] {
+        burstGiftBox(box);
+        riseGiftItem(items[0], 0.55f, {571, 490});
+    });
     pulseCollect(collect, 1.1f);
 }
 
 void GiftPopup::GiftOpenForTruck() {
-    shakeGiftBox({title, boxParts});
+    shakeGiftBox(box);
     for (MSSprite* part : boxParts)
         part->runAction(Sequence::create(DelayTime::create(1.4f), FadeOut::create(0.3f)));
     runThen(this, 1.0f, [this] {
+        burstGiftBox(box, false);
         const std::array<Vec2, 3> spots{Vec2{776, 522}, Vec2{571, 522}, Vec2{341, 522}};
         for (std::size_t i = 0; i < items.size(); ++i) riseGiftItem(items[i], 0.38f, spots[i]);
         truckCard->runAction(

@@ -6,6 +6,7 @@
 #include "core/ms_sprite.h"
 #include "core/popup_base.h"
 #include "core/sc9_sprite.h"
+#include "popups/gift_box_parts.h"
 
 class CommonCDPanel;
 
@@ -41,6 +42,7 @@ public:
     static int drawBooster();
     int getBooster() const { return booster; }
     SC9Sprite* getCollectButton() const { return collect; }
+    const std::array<engine::ParticleSystem*, 4>& getBursts() const { return box.bursts; }
 
 private:
     void createGift(int type, int giftBooster);
@@ -56,6 +58,7 @@ private:
     engine::Layer* layer = nullptr;
     engine::Node* title = nullptr;
     std::array<MSSprite*, 3> boxParts{};
+    GiftBoxParts box;
     std::vector<MSSprite*> items;
     MSSprite* truckCard = nullptr;
     SC9Sprite* collect = nullptr;

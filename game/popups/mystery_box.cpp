@@ -13,6 +13,7 @@
 #include "engine/actions_ease.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
+#include "engine/particle_system.h"
 #include "engine/random.h"
 #include "popups/popup_parts.h"
 #include "popups/reward_keys.h"
@@ -135,6 +136,12 @@ void MysteryBox::createCollectLayer() {
                        {s.width / 2, 80}, kPopupViolet, 0);
         return c;
     };
+    burst = ParticleSystem::create("GiftOpenPart1.plist");
+    if (burst) {
+        burst->setPosition(578, 396);
+        burst->stopSystem();
+        collectLayer->addChild(burst, 2);
+    }
     diamondCard = card("NMysteryDiamondBig.png", contents.diamonds, 10);
     coinCard = card(getBoosterImage_UI(2626, true), contents.coins, -10);
     collectButton = addTextButton(collectLayer, "Sc9Pop_GreenBTN.png", {216, 74}, {568, 153},
@@ -157,6 +164,9 @@ void MysteryBox::openBox() {
         n->runAction(Sequence::create(DelayTime::create(delay),
                                       EaseBackOut::create(ScaleTo::create(0.2f, 1))));
     };
+    if (burst)
+        burst->runAction(Sequence::create(DelayTime::create(0.5f),
+                                          CallFunc::create([this] { burst->resetSystem(); })));
     pop(collectTitle, 0.3f);
     pop(diamondCard, 0.5f);
     pop(coinCard, 0.5f);

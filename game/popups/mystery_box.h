@@ -3,6 +3,7 @@
 #include "core/ms_sprite.h"
 #include "core/popup_base.h"
 #include "core/sc9_sprite.h"
+#include "engine/particle_system.h"
 
 class CommonCDPanel;
 
@@ -53,6 +54,7 @@ private:
     MSSprite* closeButton = nullptr;
     engine::Layer* collectLayer = nullptr;
     MSSprite* collectDim = nullptr;
+    engine::ParticleSystem* burst = nullptr;
     engine::Node* collectTitle = nullptr;
     MSSprite* diamondCard = nullptr;
     MSSprite* coinCard = nullptr;

@@ -69,8 +69,9 @@ void QuitPopup::createPopup() {
         pieces[i]->setAnchorPoint({0, 0});
         pieces[i]->setRotation(kPieces[i].turn);
     }
+    // 5 points above the warning's box, which it would otherwise touch.
     question = createLabelTTF(popupLayer, "Really Want to quit!", kPopupTextFont, 47, {308, 36},
-                              {568, 340}, kDarkRed, 0);
+                              {568, 345}, kDarkRed, 0);
     question->enableBold();
     warning = createLabelTTF(popupLayer, "You will lose a life", kPopupTextFont, 47, {238, 33},
                              {568, 310}, kDarkRed, 0);

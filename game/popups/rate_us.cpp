@@ -46,8 +46,9 @@ void RateUS::createPopup() {
         createLabelTTF(innerPanel, "Do you like the game?", kPopupTextFont, 36, {380, 40},
                        {s.width / 2 + 50, s.height - 24}, Color4B::WHITE, 0);
     question->enableOutline({0, 60, 120, 255}, 2);
+    // Clear of the question above it, whose translations run taller.
     createLabelTTF(innerPanel, "Good rating will encourage us to give you more awesome content!",
-                   kPopupTextFont, 36, {380, 44}, {s.width / 2 + 50, s.height - 62}, kPopupViolet,
+                   kPopupTextFont, 36, {380, 44}, {s.width / 2 + 50, s.height - 67}, kPopupViolet,
                    0);
     for (int i = 0; i < 5; ++i)
         createTPSprite(innerPanel, "RateUs_Star.png", {187.0f + 67 * i, 107}, 1);

@@ -1,5 +1,6 @@
 #include "popups/spin_wheel.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "bridge/demo_class.h"
@@ -29,7 +30,9 @@ constexpr int kDiamondReward = 2627;
 const Color4B kCountColour{113, 46, 177, 255};
 const Vec2 kButtonRow{568, 42};
 const Vec2 kTimerPos{568, 116};
-constexpr float kRimPictureHeight = 80;
+// The reward pictures' height on the wheel: their anchors then set them on
+// its rim, inside the wheel's own picture.
+constexpr float kRimPictureHeight = 45;
 
 // clang-format off
 const std::array<SpinWheel::Segment, SpinWheel::kSegments> kWheel = {{
@@ -105,14 +108,16 @@ void SpinWheel::createSpin() {
     for (int i = 0; i < kSegments; ++i) {
         const Segment& s = kWheel[i];
         MSSprite* icon = createTPSprite(wheel, getBoosterImage_UI(s.reward, true), centre, 1);
-        // A fifth of the wheel art's reward pictures: 80 points, whatever the picture's size.
         const float height = icon->getContentSize().height;
         icon->setScale(height > 0 ? kRimPictureHeight / height : 0.2f);
         icon->setAnchorPoint({0.5f, anchorYFor(s.reward)});
         icon->setRotation(kSegmentAngle * i);
         Label* count = Label::createWithTTF(std::to_string(s.count), kPopupTitleFont, 20);
         count->setTextColor(kCountColour);
-        count->setAnchorPoint({0.5f, -1.5f});
+        // The count stands just inside its prize, clear of the top cap.
+        const float inner = -anchorYFor(s.reward) * kRimPictureHeight;
+        const float lh = std::max(1.0f, count->getContentSize().height);
+        count->setAnchorPoint({0.5f, -(inner - 4 - lh) / lh});
         count->setPosition(centre);
         count->setRotation(kSegmentAngle * i);
         wheel->addChild(count, 2);
@@ -218,14 +223,15 @@ void SpinWheel::spin() {
     const float forward = (turns - 1) * 360.0f + kSegmentAngle * drawnIndex;
     // The segment the wheel stops on, under the pointer.
     drawnIndex = segmentForRotation(forward);
-    wheel->setRotation(0);
+    // From wherever the last spin left it: the swing back, the short way up
+    // to upright, then every remaining turn forward (a RotateTo takes the
+    // short way, so the long turn is counted out).
     wheel->runAction(Sequence::create(
         EaseInOut::create(RotateBy::create(1.0f, -180), 2), CallFunc::create([this] {
             runThen(this, 0.5f, [] { playSound("wheel spin.mp3", false); });
         }),
-        EaseExponentialIn::create(RotateBy::create(1.0f, 180)),
-        EaseExponentialOut::create(RotateBy::create(6.0f, forward)),
-        CallFunc::create([this, forward] { wheel->setRotation(forward); }), DelayTime::create(0.3f),
+        EaseExponentialIn::create(RotateTo::create(1.0f, 360)),
+        EaseExponentialOut::create(RotateBy::create(6.0f, forward)), DelayTime::create(0.3f),
         CallFunc::create([this] { ShowCollectLayer(); }), DelayTime::create(1.0f),
         CallFunc::create([this] { spinning = false; })));
 }

@@ -110,7 +110,7 @@ class Generated(unittest.TestCase):
         # The hub's bars and buttons take taps; a popup's shade takes them all.
         self.assertEqual((looks["UITopPanelBG.png"], looks["UITP_Shop.png"]), ("tap", "tap"))
         self.assertEqual(looks["Complete_PopupBg.png"], "modal")
-        self.assertEqual(looks["Loading_Back.png"], "modal")  # the loading overlay takes every tap
+        self.assertEqual(looks["Sc9Pop_Loading_BG.png"], "modal")  # the loading overlay takes every tap
 
     # Pictures the game draws over another one, which must show through them
     # at their centre: the cooking progress tops over the fill, frames over a

@@ -7,6 +7,7 @@
 #include "engine/button.h"
 #include "engine/label.h"
 #include "engine/layer_color.h"
+#include "engine/scale9_sprite.h"
 #include "engine/scene.h"
 #include "engine/scroll_view.h"
 #include "engine/sprite.h"
@@ -152,6 +153,18 @@ TEST_F(ScreenCheckTest, NothingUnderAPopupShadeIsChecked) {
     EXPECT_EQ(joined(check()), "");
     shade->setVisible(false);
     EXPECT_EQ(check().size(), 2u) << "the level's label and button show again";
+
+    // A loading overlay's back, a nine-slice stretched over the screen, takes
+    // every tap too: the screen it covers is not its fault.
+    popup->removeFromParent();
+    Node* overlay = Layer::create();
+    screen->addChild(overlay, 10);
+    Scale9Sprite* back = Scale9Sprite::create("Shade.png");
+    back->setPreferredSize(Size(1436, 854));
+    back->setPosition(568, 320);
+    overlay->addChild(back);
+    label("Advice", {568, 120}, 1, overlay);
+    EXPECT_EQ(joined(check()), "");
 }
 
 TEST_F(ScreenCheckTest, CountersThatMustShowAreOnTheScreen) {

@@ -171,6 +171,12 @@ if(TARGET foodtruck)
     add_kill_test(level_win "HsetReachLevel_1=2\n(.*\n)*HGameCoin=200\n" "HsetReachLevel_1=1")
     add_script_test(rewards_popups rewards_popups.txt 0 "" --seed 1 --clock 1767225600
       OUTPUT "Setting_music=0\nHLanguageID=1\nHGameCoin=1000\nHGameCoin=1100\n.*IsSpinAvailable=true\nBoosterCount_5006 is not set\nBoosterCount_5006=1\nHGameDiamond=20\nIsSpinAvailable=false")
+    add_script_test(rewards_hub_popups rewards_hub_popups.txt 0 "" --seed 1 --clock 1767225600
+      OUTPUT "HGameDiamond is not set\nHGameDiamond=2\n")
+    add_script_test(rewards_mystery_box rewards_mystery_box.txt 0 "" --seed 1 --clock 1767225600
+      OUTPUT "HGameDiamond=10\nHGameDiamond=10\n")
+    add_script_test(rewards_level_quit rewards_level_quit.txt 0 "" --seed 1 --clock 1767225600
+      OUTPUT "HGameHearts=5\nHGameHearts=4\n")
     # The tournament fed by a real level played by taps: joined, five paying
     # customers are five points on the board; past the window's end the prizes
     # of third place are pending, the game ends; started again, Collect pays

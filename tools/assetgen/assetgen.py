@@ -156,12 +156,15 @@ def particle_plist(row):
     """A small gravity emitter; the colour follows the name like the boxes."""
     fill, _ = colours(row.name)
     r, g, b = (c / 255.0 for c in fill[:3])
-    texture = row.extra or "EmptyDot.png"
+    # The extra column: the texture, or "once=S" for a puff that emits for S
+    # seconds each time it is started (a smoke), with the default texture.
+    once = row.extra.startswith("once=") if row.extra else False
+    texture = "EmptyDot.png" if once or not row.extra else row.extra
     return plist_bytes({
         "configName": row.name[: -len(".plist")] if row.name.endswith(".plist") else row.name,
         "emitterType": 0,
         "maxParticles": 40,
-        "duration": -1.0,
+        "duration": float(row.extra[len("once="):]) if once else -1.0,
         "particleLifespan": 0.8, "particleLifespanVariance": 0.3,
         "angle": 90.0, "angleVariance": 40.0,
         "speed": 80.0, "speedVariance": 30.0,

@@ -240,6 +240,10 @@ class Canvas:
     def solid(self, x=0, y=0, w=None, h=None):
         w = self.w - x if w is None else w
         h = self.h - y if h is None else h
+        # Only the part inside the picture counts.
+        x0, y0 = max(0, x), max(0, y)
+        w, h = min(self.w, x + w) - x0, min(self.h, y + h) - y0
+        x, y = x0, y0
         if w > 0 and h > 0:
             self.opaque.append((int(x), int(y), int(round(w)), int(round(h))))
 
@@ -826,6 +830,43 @@ def draw_badge(cv, name, label, colour):
     ctx.set_line_width(max(1, r * 0.05))
     ctx.stroke()
     text(ctx, label, cx, cy, r * 1.3, r * 1.0, colour=(1, 0.95, 0.3), outline=shade(c, 0.35))
+# Five candy colours, one per kind: the table's candy, its single copy, the
+# order icon and the box candy of a kind share the name's last number.
+CANDY_COLOURS = ((0.93, 0.33, 0.45), (0.98, 0.66, 0.15), (0.36, 0.72, 0.35), (0.25, 0.6, 0.9),
+                 (0.68, 0.4, 0.85))
+
+
+def _last_number(name, default=0):
+    numbers = re.findall(r"\d+", name.rsplit(".", 1)[0])
+    return int(numbers[-1]) if numbers else default
+
+
+def draw_candy(cv, name, label, colour):
+    """A wrapped sweet: a round middle with stripes and a twisted wrapper end
+    at each side, open around it."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or CANDY_COLOURS[_last_number(name) % len(CANDY_COLOURS)]
+    cx, cy, r = w / 2, h / 2, min(w * 0.27, h * 0.4)
+    for side in (-1, 1):
+        ctx.move_to(cx + side * r * 0.8, cy)
+        ctx.line_to(cx + side * (w / 2 - 1), cy - r * 0.8)
+        ctx.line_to(cx + side * (w / 2 - 1), cy + r * 0.8)
+        ctx.close_path()
+        outlined(ctx, shade(c, 1.15), shade(c, 0.5), max(1, r * 0.08))
+    ctx.arc(cx, cy, r, 0, 2 * math.pi)
+    outlined(ctx, c, shade(c, 0.5), max(1, r * 0.1))
+    ctx.save()
+    ctx.arc(cx, cy, r * 0.92, 0, 2 * math.pi)
+    ctx.clip()
+    ctx.set_source_rgba(1, 1, 1, 0.55)
+    ctx.set_line_width(max(1, r * 0.22))
+    for k in (-1, 0, 1):
+        ctx.move_to(cx + k * r * 0.7 - r, cy + r)
+        ctx.line_to(cx + k * r * 0.7 + r, cy - r)
+        ctx.stroke()
+    ctx.restore()
+    if label:
+        text(ctx, label, cx, cy, r * 1.5, r * 0.9, colour=(1, 1, 1), outline=shade(c, 0.35))
     k = r * 0.6
     cv.solid(cx - k, cy - k, 2 * k, 2 * k)
 
@@ -984,28 +1025,6 @@ def draw_lollipop(cv, name, label, colour):
     cv.solid(w / 2 - r * 0.6, cy - r * 0.6, r * 1.2, r * 1.2)
 
 
-def draw_gift(cv, name, label, colour):
-    """A gift box with its ribbon and bow."""
-    ctx, w, h = cv.ctx, cv.w, cv.h
-    c = colour or (0.55, 0.25, 0.75)
-    bow = h * 0.18
-    ctx.rectangle(w * 0.1, bow + h * 0.12, w * 0.8, h - bow - h * 0.12 - 2)
-    outlined(ctx, c, shade(c, 0.5), 2)
-    ctx.rectangle(w * 0.05, bow, w * 0.9, h * 0.16)
-    outlined(ctx, shade(c, 1.2), shade(c, 0.5), 2)
-    ctx.rectangle(w * 0.44, bow, w * 0.12, h - bow - 2)
-    ctx.set_source_rgb(1, 0.82, 0.2)
-    ctx.fill()
-    for s in (-1, 1):
-        ctx.save()
-        ctx.translate(w / 2 + s * w * 0.12, bow * 0.6)
-        ctx.scale(w * 0.13, bow * 0.55)
-        ctx.arc(0, 0, 1, 0, 2 * math.pi)
-        ctx.restore()
-        outlined(ctx, (1, 0.82, 0.2), (0.6, 0.4, 0.05), 1.5)
-    cv.solid(w * 0.12, bow + h * 0.14, w * 0.76, h - bow - h * 0.18)
-
-
 def draw_clock(cv, name, label, colour):
     """A clock face with its hands."""
     ctx, w, h = cv.ctx, cv.w, cv.h
@@ -1054,6 +1073,379 @@ def draw_line(cv, name, label, colour):
     cv.ctx.rectangle(0, cv.h * 0.25, cv.w, max(1, cv.h * 0.5))
     cv.ctx.set_source_rgb(*(colour or (0.1, 0.1, 0.1)))
     cv.ctx.fill()
+def _ribbon(ctx, x, y, w, h, c):
+    ctx.set_source_rgb(*c)
+    ctx.rectangle(x + w * 0.43, y, w * 0.14, h)
+    ctx.fill()
+
+
+def draw_gift(cv, name, label, colour):
+    """A gift box: a body with a ribbon across it, a lid and a bow on top.
+    The label "open" (or a name holding "Open") draws the open box: the lid
+    tilted off and the inside dark; another label is written on the box."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or hashed_colour(name, sat=(0.5, 0.7), val=(0.8, 0.95))
+    rib = (1, 0.85, 0.25)
+    opened = label == "open" or "Open" in name
+    if label == "open":
+        label = ""
+    bx, by, bw, bh = w * 0.12, h * 0.42, w * 0.76, h * 0.55
+    rounded(ctx, bx, by, bw, bh, min(bw, bh) * 0.08)
+    outlined(ctx, c, shade(c, 0.5), max(1, w * 0.025))
+    _ribbon(ctx, bx, by, bw, bh, rib)
+    lx, ly, lw, lh = w * 0.06, h * 0.3, w * 0.88, h * 0.14
+    if opened:
+        ctx.set_source_rgb(*shade(c, 0.35))
+        ctx.rectangle(bx + 2, by, bw - 4, bh * 0.12)
+        ctx.fill()
+        ctx.save()
+        ctx.translate(w * 0.1, h * 0.3)
+        ctx.rotate(-0.5)
+        rounded(ctx, 0, -lh, lw * 0.8, lh, lh * 0.3)
+        outlined(ctx, shade(c, 1.15), shade(c, 0.5), max(1, w * 0.025))
+        ctx.restore()
+    else:
+        rounded(ctx, lx, ly, lw, lh, lh * 0.3)
+        outlined(ctx, shade(c, 1.15), shade(c, 0.5), max(1, w * 0.025))
+        _ribbon(ctx, lx, ly, lw, lh, rib)
+        for side in (-1, 1):
+            ctx.save()
+            ctx.translate(w / 2 + side * w * 0.13, ly - h * 0.1)
+            ctx.scale(w * 0.13, h * 0.09)
+            ctx.arc(0, 0, 1, 0, 2 * math.pi)
+            ctx.restore()
+            outlined(ctx, rib, shade(rib, 0.6), max(1, w * 0.02))
+    if label:
+        text(ctx, label, w / 2, by + bh * 0.55, bw * 0.8, bh * 0.4, colour=(1, 1, 1),
+             outline=shade(c, 0.35))
+    cv.solid(bx + 2, by + 2, bw - 4, bh - 4)
+
+
+# Where each cake piece draws in its picture (fractions of the picture's
+# height from the bottom, and of its width): the stand, four tiers, cream on
+# each tier, then small decorations drawn whole in their own small pictures.
+CAKE_PIECES = {
+    0: ("stand", 0.07, 0.13, 0.98), 1: ("tier", 0.12, 0.34, 0.86), 2: ("tier", 0.34, 0.56, 0.7),
+    3: ("tier", 0.56, 0.76, 0.54), 4: ("tier", 0.76, 0.94, 0.38), 5: ("cream", 0.31, 0.37, 0.88),
+    6: ("cream", 0.53, 0.59, 0.72), 7: ("cream", 0.73, 0.79, 0.56), 8: ("cream", 0.91, 0.97, 0.4),
+}
+
+
+def draw_cake(cv, name, label, colour):  # noqa: ARG001 (label unused)
+    """One piece of a layered birthday cake, placed with the others at one
+    corner: the stand, a tier, a band of cream or the candle at its height in
+    the picture; a number from 9 on is a small flower drawn whole."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (0.97, 0.73, 0.82)
+    n = _last_number(name)
+    if n not in CAKE_PIECES:
+        for k in range(5):
+            a = k * 2 * math.pi / 5
+            ctx.arc(w / 2 + math.cos(a) * w * 0.22, h / 2 + math.sin(a) * h * 0.22, min(w, h) * 0.2,
+                    0, 2 * math.pi)
+            outlined(ctx, CANDY_COLOURS[(n + k) % 5], (0.4, 0.2, 0.3), 1)
+        ctx.arc(w / 2, h / 2, min(w, h) * 0.14, 0, 2 * math.pi)
+        outlined(ctx, (1, 0.9, 0.3), (0.5, 0.4, 0.1), 1)
+        k = min(w, h) * 0.25
+        cv.solid(w / 2 - k, h / 2 - k, 2 * k, 2 * k)
+        return
+    kind, lo, hi, width = CAKE_PIECES[n]
+    y0, y1 = h * (1 - hi), h * (1 - lo)
+    x0, pw = w * (1 - width) / 2, w * width
+    if kind == "stand":
+        rounded(ctx, x0, y0, pw, y1 - y0, (y1 - y0) / 2)
+        outlined(ctx, (0.85, 0.85, 0.9), (0.4, 0.4, 0.5), 2)
+    elif kind == "tier":
+        rounded(ctx, x0, y0, pw, y1 - y0, min(pw, y1 - y0) * 0.15)
+        raised(ctx, c, h, (1.1, 0.9), 0.55, 2)
+        ctx.set_source_rgb(*shade(c, 0.7))
+        ctx.rectangle(x0 + 3, y0 + (y1 - y0) * 0.55, pw - 6, (y1 - y0) * 0.12)
+        ctx.fill()
+    elif kind == "cream":
+        ctx.set_source_rgb(1, 0.98, 0.94)
+        bumps = max(3, int(pw / 18))
+        r = pw / bumps / 2
+        for k in range(bumps):
+            ctx.arc(x0 + r + 2 * r * k, (y0 + y1) / 2, r, 0, 2 * math.pi)
+            ctx.fill()
+    else:
+        ctx.rectangle(x0, y0 + (y1 - y0) * 0.3, pw, (y1 - y0) * 0.7)
+        outlined(ctx, (0.4, 0.7, 0.95), (0.2, 0.35, 0.6), 1.5)
+        ctx.save()
+        ctx.translate(w / 2, y0 + (y1 - y0) * 0.15)
+        ctx.scale(pw * 0.4, (y1 - y0) * 0.15)
+        ctx.arc(0, 0, 1, 0, 2 * math.pi)
+        ctx.restore()
+        ctx.set_source_rgb(1, 0.7, 0.1)
+        ctx.fill()
+    if kind != "cream" and y1 - y0 > 8:
+        cv.solid(x0 + 4, y0 + 2, pw - 8, y1 - y0 - 4)
+
+
+def draw_candybox(cv, name, label, colour):  # noqa: ARG001 (label unused)
+    """The parts of an open candy box, each its own picture of the same size
+    laid over the others: 0 the box with its dark inside, 1 the front wall,
+    2 the lid with its ribbon, 3 and 4 the left and right dividers; the
+    shadow part is a soft shade under the box."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (0.95, 0.55, 0.7)
+    line = max(1.5, w * 0.015)
+    if "Shadow" in name:
+        draw_shadow(cv, name, "", colour)
+        return
+    n = _last_number(name)
+    if n == 0:
+        rounded(ctx, w * 0.05, h * 0.2, w * 0.9, h * 0.75, w * 0.05)
+        outlined(ctx, c, shade(c, 0.5), line)
+        ctx.set_source_rgb(*shade(c, 0.45))
+        ctx.rectangle(w * 0.1, h * 0.25, w * 0.8, h * 0.3)
+        ctx.fill()
+        cv.solid(w * 0.08, h * 0.22, w * 0.84, h * 0.7)
+    elif n == 1:
+        rounded(ctx, w * 0.05, h * 0.55, w * 0.9, h * 0.4, w * 0.05)
+        outlined(ctx, shade(c, 1.1), shade(c, 0.5), line)
+        _ribbon(ctx, w * 0.05, h * 0.55, w * 0.9, h * 0.4, (1, 0.85, 0.25))
+        cv.solid(w * 0.08, h * 0.58, w * 0.84, h * 0.34)
+    elif n == 2:
+        rounded(ctx, w * 0.02, h * 0.1, w * 0.96, h * 0.5, w * 0.05)
+        outlined(ctx, shade(c, 1.2), shade(c, 0.5), line)
+        _ribbon(ctx, w * 0.02, h * 0.1, w * 0.96, h * 0.5, (1, 0.85, 0.25))
+        cv.solid(w * 0.05, h * 0.13, w * 0.9, h * 0.44)
+    else:
+        x = w * (0.35 if n == 3 else 0.63)
+        ctx.rectangle(x, h * 0.25, w * 0.03, h * 0.32)
+        ctx.set_source_rgb(*shade(c, 0.8))
+        ctx.fill()
+
+
+def draw_candies(cv, name, label, colour):
+    """An order card: a card with the candies it asks for, the label listing
+    their kinds (0 to 4, as the candy pictures number them)."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (1, 0.88, 0.7)
+    rounded(ctx, 2, 2, w - 4, h - 4, min(w, h) * 0.12)
+    outlined(ctx, c, shade(c, 0.55), 2)
+    cv.solid(4, 4, w - 8, h - 8)
+    kinds = [int(k) for k in label.split() if k.isdigit()]
+    for j, kind in enumerate(kinds):
+        sub = Canvas(int(w * 0.5), int(h * 0.4))
+        draw_candy(sub, "Candy%d" % kind, "", None)
+        sub.surface.flush()
+        x = w * (0.5 if len(kinds) == 1 else 0.28 + 0.44 * (j % 2)) - sub.w / 2
+        y = h * (0.5 if len(kinds) < 3 else 0.3 + 0.4 * (j // 2)) - sub.h / 2
+        if len(kinds) == 2:
+            y = h * 0.5 - sub.h / 2
+        if len(kinds) == 3 and j == 2:
+            x = w * 0.5 - sub.w / 2
+        ctx.set_source_surface(sub.surface, x, y)
+        ctx.paint()
+
+
+def draw_bowls(cv, name, label, colour):
+    """The front rim of a candy's bowl on a table, drawn over the candy's
+    lower edge; the label gives the candy's centre in the picture's pixels
+    ("x y", top-left origin). Open everywhere else."""
+    ctx = cv.ctx
+    c = colour or (0.6, 0.4, 0.24)
+    try:
+        x, y = (float(v) for v in label.split())
+    except ValueError:
+        x, y = cv.w / 2, cv.h / 2
+    ctx.save()
+    ctx.translate(x, y + 22)
+    ctx.scale(70, 28)
+    ctx.arc(0, 0, 1, 0, math.pi)
+    ctx.restore()
+    ctx.close_path()
+    outlined(ctx, shade(c, 1.3), shade(c, 0.55), 2)
+    cv.solid(x - 50, y + 26, 100, 14)
+
+
+def draw_boxcandy(cv, name, label, colour):
+    """A candy lying in a box, drawn at its own place in a picture the size
+    of the box (the label gives its centre, "x y" in pixels), so the five
+    box candies laid over the box fill it side by side."""
+    try:
+        x, y = (float(v) for v in label.split())
+    except ValueError:
+        x, y = cv.w / 2, cv.h / 2
+    sub = Canvas(int(min(cv.w, 60)), int(min(cv.h, 36)))
+    draw_candy(sub, name, "", colour)
+    sub.surface.flush()
+    cv.ctx.set_source_surface(sub.surface, x - sub.w / 2, y - sub.h / 2)
+    cv.ctx.paint()
+
+
+def draw_bag(cv, name, label, colour):  # noqa: ARG001 (label unused)
+    """A delivery bag: a sack tied at the top with a tag, open around it.
+    It stands on the picture's middle, the skeleton's root, so the lower
+    half stays open."""
+    ctx, w, h = cv.ctx, cv.w, cv.h / 2
+    c = colour or (0.72, 0.52, 0.33)
+    ctx.move_to(w * 0.38, h * 0.3)
+    ctx.curve_to(w * 0.05, h * 0.45, w * 0.05, h * 0.95, w * 0.5, h * 0.95)
+    ctx.curve_to(w * 0.95, h * 0.95, w * 0.95, h * 0.45, w * 0.62, h * 0.3)
+    ctx.close_path()
+    outlined(ctx, c, shade(c, 0.5), max(1.5, w * 0.02))
+    ctx.move_to(w * 0.38, h * 0.3)
+    ctx.line_to(w * 0.3, h * 0.08)
+    ctx.line_to(w * 0.7, h * 0.08)
+    ctx.line_to(w * 0.62, h * 0.3)
+    ctx.close_path()
+    outlined(ctx, shade(c, 1.15), shade(c, 0.5), max(1.5, w * 0.02))
+    ctx.rectangle(w * 0.36, h * 0.27, w * 0.28, h * 0.06)
+    outlined(ctx, (0.85, 0.2, 0.25), (0.45, 0.1, 0.1), 1.5)
+    n = _last_number(name, 1)
+    text(ctx, str(n), w / 2, h * 0.66, w * 0.3, h * 0.25, colour=(1, 1, 1), outline=shade(c, 0.35))
+    cv.solid(w * 0.25, h * 0.45, w * 0.5, h * 0.42)
+
+
+def draw_panelup(cv, name, label, colour):
+    """A board's panel that stands on the screen's bottom edge while its
+    picture runs below it: the panel in the upper part, the lowest rows
+    (the label: how many) open."""
+    try:
+        below = int(label)
+    except ValueError:
+        below = 0
+    sub = Canvas(cv.w, max(3, cv.h - below))
+    draw_panel(sub, name, "", colour)
+    sub.surface.flush()
+    cv.ctx.set_source_surface(sub.surface, 0, 0)
+    cv.ctx.paint()
+    cv.opaque = list(sub.opaque)
+
+
+def draw_sparkle(cv, name, label, colour):  # noqa: ARG001 (label unused)
+    """One frame of a sparkle that bursts out and fades: a star whose rays
+    grow with the frame's number (1 to 22) and fade out at the end."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (1, 0.92, 0.45)
+    t = min(1.0, _last_number(name, 1) / 22.0)
+    alpha = 1.0 if t < 0.6 else max(0.1, (1 - t) / 0.4)
+    outer, inner = min(w, h) / 2 * (0.3 + 0.7 * t), min(w, h) / 2 * 0.12
+    ctx.move_to(w / 2 + outer, h / 2)
+    for k in range(1, 16):
+        r = outer if k % 2 == 0 else inner
+        a = k * math.pi / 8
+        ctx.line_to(w / 2 + math.cos(a) * r, h / 2 + math.sin(a) * r)
+    ctx.close_path()
+    ctx.set_source_rgba(*c, alpha)
+    ctx.fill()
+
+
+def draw_flames(cv, name, label, colour):  # noqa: ARG001 (label unused)
+    """A stove's flames: a row of tongues of fire, solid enough to clip by."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (1, 0.55, 0.1)
+    tongues = max(3, int(w / 40))
+    step = w / tongues
+    for k in range(tongues):
+        x = step * (k + 0.5)
+        ctx.move_to(x - step * 0.45, h)
+        ctx.curve_to(x - step * 0.5, h * 0.5, x - step * 0.1, h * 0.4, x, h * 0.05)
+        ctx.curve_to(x + step * 0.1, h * 0.4, x + step * 0.5, h * 0.5, x + step * 0.45, h)
+        ctx.close_path()
+        outlined(ctx, c, shade(c, 0.8), 1)
+        ctx.move_to(x - step * 0.2, h)
+        ctx.curve_to(x - step * 0.25, h * 0.7, x, h * 0.55, x, h * 0.45)
+        ctx.curve_to(x, h * 0.55, x + step * 0.25, h * 0.7, x + step * 0.2, h)
+        ctx.close_path()
+        ctx.set_source_rgb(1, 0.9, 0.3)
+        ctx.fill()
+
+
+def draw_grill(cv, name, label, colour):  # noqa: ARG001 (label unused)
+    """A grill's grate: dark bars across a frame, open between them."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (0.25, 0.25, 0.28)
+    rounded(ctx, 2, 2, w - 4, h - 4, min(w, h) * 0.1)
+    ctx.set_source_rgb(*c)
+    ctx.set_line_width(max(3, h * 0.06))
+    ctx.stroke()
+    bars = max(3, int(w / 25))
+    for k in range(1, bars):
+        ctx.move_to(w * k / bars, 4)
+        ctx.line_to(w * k / bars, h - 4)
+        ctx.set_line_width(max(2, w * 0.012))
+        ctx.stroke()
+
+
+def draw_plate(cv, name, label, colour):  # noqa: ARG001 (label unused)
+    """A serving plate seen from the side: a white ellipse with its rim."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (0.98, 0.98, 1)
+    ctx.save()
+    ctx.translate(w / 2, h * 0.55)
+    ctx.scale(w / 2 - 2, h * 0.42)
+    ctx.arc(0, 0, 1, 0, 2 * math.pi)
+    ctx.restore()
+    outlined(ctx, c, shade(c, 0.6), 2)
+    ctx.save()
+    ctx.translate(w / 2, h * 0.52)
+    ctx.scale(w * 0.32, h * 0.26)
+    ctx.arc(0, 0, 1, 0, 2 * math.pi)
+    ctx.restore()
+    outlined(ctx, shade(c, 0.94), shade(c, 0.75), 1.5)
+    cv.solid(w * 0.2, h * 0.3, w * 0.6, h * 0.5)
+
+
+def draw_magnifier(cv, name, label, colour):  # noqa: ARG001 (label unused)
+    """A magnifying glass: a ring with a handle."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (0.2, 0.25, 0.35)
+    r = min(w, h) * 0.3
+    ctx.arc(w * 0.42, h * 0.42, r, 0, 2 * math.pi)
+    ctx.set_source_rgba(0.8, 0.95, 1, 0.8)
+    ctx.fill_preserve()
+    ctx.set_source_rgb(*c)
+    ctx.set_line_width(max(2, r * 0.3))
+    ctx.stroke()
+    ctx.move_to(w * 0.42 + r * 0.75, h * 0.42 + r * 0.75)
+    ctx.line_to(w * 0.92, h * 0.92)
+    ctx.set_line_width(max(3, r * 0.4))
+    ctx.stroke()
+
+
+def draw_giftpart(cv, name, label, colour):  # noqa: ARG001 (label unused)
+    """The parts of a gift box laid over one another at one bottom edge:
+    1 the box's back with its dark inside, 2 its front with the ribbon,
+    lower so the inside shows above it, 3 the lid with its bow, drawn in the
+    top of its picture so it sits on the box."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (0.93, 0.25, 0.48)
+    rib = (1, 0.85, 0.25)
+    line = max(1.5, w * 0.012)
+    n = _last_number(name, 1)
+    if n == 1:
+        rounded(ctx, 2, 2, w - 4, h - 4, w * 0.04)
+        outlined(ctx, shade(c, 0.8), shade(c, 0.45), line)
+        ctx.set_source_rgb(*shade(c, 0.35))
+        ctx.rectangle(w * 0.06, h * 0.06, w * 0.88, h * 0.2)
+        ctx.fill()
+        cv.solid(6, 6, w - 12, h - 12)
+    elif n == 2:
+        rounded(ctx, 2, h * 0.22, w - 4, h * 0.78 - 2, w * 0.04)
+        outlined(ctx, c, shade(c, 0.5), line)
+        _ribbon(ctx, 2, h * 0.22, w - 4, h * 0.78 - 2, rib)
+        cv.solid(6, h * 0.22 + 4, w - 12, h * 0.78 - 10)
+    else:
+        lh = min(h, w * 0.26)
+        rounded(ctx, 2, 2 + lh * 0.45, w - 4, lh * 0.55, lh * 0.15)
+        outlined(ctx, shade(c, 1.15), shade(c, 0.5), line)
+        _ribbon(ctx, 2, 2 + lh * 0.45, w - 4, lh * 0.55, rib)
+        for side in (-1, 1):
+            ctx.save()
+            ctx.translate(w / 2 + side * w * 0.09, 2 + lh * 0.25)
+            ctx.scale(w * 0.09, lh * 0.22)
+            ctx.arc(0, 0, 1, 0, 2 * math.pi)
+            ctx.restore()
+            outlined(ctx, rib, shade(rib, 0.6), line)
+        cv.solid(6, 2 + lh * 0.5, w - 12, lh * 0.45)
+
+
+# Looks whose label column is data for the drawing, not text to show.
+DATA_LABELS = ("candies", "bowls", "boxcandy", "panelup")
 
 
 DRAWINGS = {
@@ -1071,6 +1463,11 @@ DRAWINGS = {
     "heart": draw_heart, "liquid": draw_liquid, "tick": draw_tick, "flame": draw_flame,
     "lollipop": draw_lollipop, "gift": draw_gift, "clock": draw_clock, "rays": draw_rays,
     "line": draw_line, "ticks": draw_ticks,
+    "candy": draw_candy, "cake": draw_cake,
+    "candybox": draw_candybox, "candies": draw_candies, "bowls": draw_bowls,
+    "boxcandy": draw_boxcandy, "bag": draw_bag, "panelup": draw_panelup, "sparkle": draw_sparkle,
+    "flames": draw_flames, "grill": draw_grill, "plate": draw_plate, "magnifier": draw_magnifier,
+    "giftpart": draw_giftpart,
 }
 
 
@@ -1078,7 +1475,8 @@ DRAWINGS = {
 UNLABELLED = ("background", "backdrop", "kitchen", "counter", "desk", "strip", "glow", "shadow", "ring",
               "hand", "tree", "water", "land", "bar", "topping", "blank", "panel", "bubble", "lock",
               "dim", "decor", "fence", "post", "edges", "gem", "gems", "coin", "heart", "liquid",
-              "tick", "flame", "lollipop", "gift", "clock", "rays", "line", "ticks")
+              "tick", "flame", "lollipop", "gift", "clock", "rays", "line", "ticks", "candy", "cake",
+              "candybox", "bag", "sparkle", "flames", "grill", "plate", "magnifier", "giftpart")
 
 
 def look_and_label(looks, name):
@@ -1126,7 +1524,7 @@ def draw(looks, name, w, h):
         DRAWINGS[look](cv, name, label, colour)
         # A figure writes no name (the game mirrors it); every other look
         # writes the label it is given.
-        if look != "figure":
+        if look != "figure" and look not in DATA_LABELS:
             cv.shows = " ".join(label.split())
         if family:
             cv.tap = cv.modal = False

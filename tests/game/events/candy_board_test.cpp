@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/currency.h"
 #include "core/timer_slots.h"
 #include "events/birthday_board.h"
@@ -39,6 +41,42 @@ TEST_F(EventsTest, CandyBoardCountsTheOrderAndGrantsTheBoxInTheTap) {
     board->removeFromParent();
     runFor(1.0f);
     EXPECT_EQ(getDiamond(), diamonds + 5);
+}
+
+// Each candy of the order jumps into its own place in the box and lands
+// with a squash while its count drops; the lid closes the box on its way to
+// the order, and the box comes home empty.
+TEST_F(EventsTest, CandyBoxFillsCandyByCandyAndComesHomeEmpty) {
+    reachTruck(9);
+    activateMEvent();
+    for (int kind = 1; kind <= kCandyKinds; ++kind) store::setInt(keys::candyItemValue(kind), 1);
+    auto* board = MEvent_PAPopup::create();
+    add(board);
+    runFor(0.5f);
+    const std::vector<int> items = candyOrderRow(board->orderRow(0));
+    auto inBox = [&](int item) { return board->boxCandy(item)->isVisible(); };
+    for (int item = 0; item < kCandyKinds; ++item) EXPECT_FALSE(inBox(item));
+    ASSERT_TRUE(tap(board->orderBox(0)));
+    EXPECT_EQ(board->countLabel(items[0] + 1)->getString(), "1") << "shown when it lands";
+    runFor(0.9f);
+    for (int item = 0; item < kCandyKinds; ++item) {
+        const bool ordered = std::find(items.begin(), items.end(), item) != items.end();
+        EXPECT_EQ(inBox(item), ordered) << item;
+        if (ordered) {
+            EXPECT_EQ(board->countLabel(item + 1)->getString(), "0");
+            EXPECT_NE(board->boxCandy(item)->getScaleY(), 1.0f) << "squashed as it lands";
+        }
+    }
+    EXPECT_FALSE(board->boxLid()->isVisible());
+    runFor(0.3f);
+    EXPECT_TRUE(board->boxLid()->isVisible());
+    runFor(1.0f);
+    EXPECT_FALSE(board->boxLid()->isVisible());
+    for (int item = 0; item < kCandyKinds; ++item) EXPECT_FALSE(inBox(item));
+    EXPECT_EQ(board->orderBox(0)->getParent()->convertToWorldSpace({568, 84}),
+              board->boxLid()->getParent()->convertToWorldSpace(
+                  board->boxLid()->getParent()->getAnchorPointInPoints()))
+        << "the box is home";
 }
 
 TEST_F(EventsTest, CandyOrderWithAMissingKindChangesNothing) {

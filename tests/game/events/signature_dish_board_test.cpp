@@ -74,6 +74,38 @@ namespace {
 
 // The welcome layer shows only during the tour; its Start shows the text and
 // its close hides it.
+// The Find tag of an ingredient shows the icons of the events that hand it
+// out now, one at a time; a full ingredient's gift wobbles, a placed one's
+// opens and its Find button goes.
+TEST_F(EventsTest, SignatureDishFindTagsAndGiftLooks) {
+    reachTruck(4);
+    activateSDishEvent();
+    setEventActive(events::kDeliveryBox, true);
+    store::setInt(keys::sdeIngredientValue(1), 400);
+    sdePlaceIngredient(2);
+    auto* board = SignatureDish_Popup::create();
+    add(board);
+    runFor(1.0f);
+    auto icons = [&](int n) {
+        return int(board->findTag(n)->getChildrenCount()) - 1;  // less the inner plate
+    };
+    EXPECT_EQ(icons(1), 2) << "the delivery box and the signature dish itself";
+    EXPECT_EQ(icons(3), 1);
+    ASSERT_TRUE(tap(board->findButton(1)));
+    EXPECT_TRUE(board->findTag(1)->isVisible());
+    runFor(0.5f);
+    ASSERT_TRUE(tap(board->findButton(3)));
+    EXPECT_FALSE(board->findTag(1)->isVisible()) << "one tag at a time";
+    EXPECT_TRUE(board->findTag(3)->isVisible());
+    runFor(2.5f);
+    EXPECT_FALSE(board->findTag(3)->isVisible()) << "it hides by itself";
+
+    EXPECT_GT(board->ingredientGift(1)->getNumberOfRunningActions(), 0) << "full: it wobbles";
+    EXPECT_EQ(board->ingredientGift(3)->getNumberOfRunningActions(), 0);
+    EXPECT_EQ(board->ingredientGift(2)->getDisplayFrameName(), "SDE_IngredientGiftOpen.png");
+    EXPECT_FALSE(board->findButton(2)->isVisible());
+}
+
 TEST_F(EventsTest, SignatureDishWelcomeLayerFollowsTheTour) {
     reachTruck(4);
     activateSDishEvent();

@@ -108,8 +108,10 @@ TEST_F(RewardPopupsTest, AVideoSpinStartsTheWaitAndTheWaitEndsAfter300Seconds) {
     EXPECT_FALSE(store::getBool(keys::kSpinVideo));
     EXPECT_EQ(wheel->getDrawnIndex(),
               SpinWheel::segmentForRotation(wheel->getWheel()->getRotation()));
+    const float rested = wheel->getWheel()->getRotation();
     tap(wheel->getCollectButton());
     runFor(2.0f);
+    EXPECT_EQ(wheel->getWheel()->getRotation(), rested) << "the wheel stays where it stopped";
     EXPECT_EQ(stockOf(won.reward), credited);
     EXPECT_TRUE(getTimerStatus(kSlotSpinWheelVideo));
     EXPECT_TRUE(wheel->getTimerButton()->isVisible());
@@ -119,6 +121,18 @@ TEST_F(RewardPopupsTest, AVideoSpinStartsTheWaitAndTheWaitEndsAfter300Seconds) {
     step();
     EXPECT_FALSE(getTimerStatus(kSlotSpinWheelVideo));
     EXPECT_TRUE(wheel->getVideoButton()->isVisible());
+
+    // The next spin swings back from that angle, and again stops on its segment.
+    store::setBool(keys::kSpinVideo, true);
+    step();
+    runFor(0.5f);
+    const float swung = wheel->getWheel()->getRotation();
+    EXPECT_LT(swung, rested);
+    EXPECT_GT(swung, rested - 180) << "no snap to upright first";
+    runFor(10.0f);
+    ASSERT_TRUE(wheel->isCollectShown());
+    EXPECT_EQ(wheel->getDrawnIndex(),
+              SpinWheel::segmentForRotation(wheel->getWheel()->getRotation()));
 }
 
 TEST_F(RewardPopupsTest, ASpinVideoThatEndsAfterItsWheelClosedSpinsTheNextWheelOnce) {
@@ -328,7 +342,16 @@ TEST_F(RewardPopupsTest, ATruckGiftCreditsItsFourRewardsOnceAsItOpens) {
         EXPECT_TRUE(getTimerStatus(kSlotUnlimitedHearts));
     };
     credited();
-    runFor(5.0f);
+    // The box bursts as it opens, the truck gift without its third burst.
+    auto bursting = [&] {
+        std::vector<bool> on;
+        for (engine::ParticleSystem* p : gift->getBursts()) on.push_back(p && p->isActive());
+        return on;
+    };
+    EXPECT_EQ(bursting(), std::vector<bool>(4, false));
+    runFor(2.4f);
+    EXPECT_EQ(bursting(), (std::vector<bool>{true, true, false, true}));
+    runFor(2.6f);
     ASSERT_TRUE(tap(gift->getCollectButton()));
     tap(gift->getCollectButton());
     runFor(2.0f);
