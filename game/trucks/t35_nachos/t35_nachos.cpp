@@ -28,7 +28,12 @@ void rightLight(Node* n) { n->runAction(frameLoop("QorT35_RD_Light", 0, 1, 0.25f
 // The board's text shows faintly; a copy over it glows up and down, its two
 // fade times drawn once for the level.
 void boardDim(Node* n) { n->setOpacity(80); }
-void boardGlow(Node* n) { drawnFlicker(n, {250, 250, 80, 80, 0.1f, 0.2f}); }
+void boardGlow(Node* n) {
+    Random& rnd = Random::get();
+    const float up = float(rnd.uniformReal(0.1, 0.2));
+    const float down = float(rnd.uniformReal(0.1, 0.2));
+    fadeLoop(n, up, 250, down, 80);
+}
 
 constexpr int kBoard = 5;
 
