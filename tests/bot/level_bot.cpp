@@ -373,7 +373,9 @@ bool LevelBot::holdServes(const std::vector<Row>& rows, std::vector<int> wanted)
     // plain serves cannot reach the goal, a ready dish waits for company
     // only while a seat is free, and not in the last seconds, when whoever
     // sits there must be served before the close.
-    if (std::find(LevelGoalType.begin(), LevelGoalType.end(), kGoalTime) != LevelGoalType.end()) {
+    const bool againstClock =
+        std::find(LevelGoalType.begin(), LevelGoalType.end(), kGoalTime) != LevelGoalType.end();
+    if (againstClock) {
         if (!chaseOnTime || panel->getRemainningSeconds() < kLastHoldSeconds) return false;
         bool seatFree = false;
         for (int s = 0; s < PATopPanel::kSlots; ++s) {
@@ -439,7 +441,10 @@ bool LevelBot::holdServes(const std::vector<Row>& rows, std::vector<int> wanted)
                     wanted.erase(w);
                 }
             }
-    if (int(ready.size()) >= runWanted) return false;
+    // Against the clock the customers come one at a time, a few seconds
+    // apart, so ready dishes wait for a run of the full length, which pays
+    // the most bonus a serve (while every customer has patience to spare).
+    if (int(ready.size()) >= (againstClock ? kComboRunEnd : runWanted)) return false;
     for (int s = 0; s < PATopPanel::kSlots; ++s) {
         CustPopup* b = panel->getCustPopup(s);
         if (!b || !b->isOccupied || !b->isOrderShown || b->isDone) continue;

@@ -59,7 +59,7 @@ void FramedKitchen::setupPlayArea() {
     placeDecorations(this, playArea, decorations());
     createProgressBars(36, barPositions());
     buildStations();
-    setTapLists(directServe(), tapOrder());
+    setServeRows(serveRows(), tapOrder());
     buildTutorials();
 }
 
@@ -147,9 +147,10 @@ void FramedKitchen::cookerLine(Station cookers, const SpriteRowSpec& cookerSpec,
 }
 
 MSSprite* FramedKitchen::storageOf(TruckConfig* cfg, const char* stem, int pieces, Vec2 at, int z,
-                                   int identity, int lockItem, std::initializer_list<int> still) {
-    MSSprite* s = storageSprite(playArea, cfg, stem, pieces, at, z, identity, lockItem, 0);
-    int n = 0;
+                                   int identity, int lockItem, std::initializer_list<int> still,
+                                   int first) {
+    MSSprite* s = storageSprite(playArea, cfg, stem, pieces, at, z, identity, lockItem, first);
+    int n = first;
     for (Node* c : s->getChildren()) {
         ++n;
         for (int k : still)

@@ -85,6 +85,9 @@ protected:
     // The sprites served by a tap on any of them (glasses), then the tap
     // lists in hit-test order; lists of stations not built stay empty.
     virtual std::vector<MSSprite*> directServe() const { return {}; }
+    // Several rows served so, each by its own first ready dish (glasses and
+    // pie plates); by default the one row of directServe.
+    virtual std::vector<std::vector<MSSprite*>> serveRows() const { return {directServe()}; }
     virtual std::vector<std::vector<MSSprite*>> tapOrder() const = 0;
     // Fills `scripts` once the stations stand.
     virtual void buildTutorials() {}
@@ -95,11 +98,12 @@ protected:
     std::array<MSSprite*, 3> spriteRow(const SpriteRowSpec& spec, const char* layerStem = nullptr,
                                        std::span<const DishLayer> layers = {});
     void lockRow(const SpriteRowSpec& spec, const std::array<MSSprite*, 3>& row, TruckConfig* cfg);
-    // A storage in the play area: stem0.png with its pieces stem1..stem<pieces>
-    // over it, the numbered `still` ones staying put when it hops; locked
-    // while `lockItem` (-1: none) is not owned.
+    // A storage in the play area: stem<first>.png with its pieces
+    // stem<first+1>..stem<pieces> over it, the numbered `still` ones staying
+    // put when it hops; locked while `lockItem` (-1: none) is not owned.
     MSSprite* storageOf(TruckConfig* cfg, const char* stem, int pieces, engine::Vec2 at, int z,
-                        int identity, int lockItem, std::initializer_list<int> still = {});
+                        int identity, int lockItem, std::initializer_list<int> still = {},
+                        int first = 0);
     // A machine no tap reaches (an egg boiler, a bread oven), started from a
     // storage, whose batch (the item's count at its level, also with the
     // stock full) goes into the places of `stock`, held by `holder` (the egg

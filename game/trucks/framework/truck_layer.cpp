@@ -33,7 +33,6 @@ constexpr int kBarTimer = 1030;
 constexpr int kBarTop = 1010;
 constexpr int kBarFlame = 1020;
 constexpr float kDoubleTapDistance = 50;
-const Vec2 kDustbin(1400, 54);
 
 bool thirdGoalIs(int code) { return LevelGoalType.size() > 2 && LevelGoalType[2] == code; }
 
@@ -424,7 +423,7 @@ void TruckLayer::stopItemProgress(MSSprite* item) {
 
 float TruckLayer::dustbinAction(MSSprite* item, int identity, int index) {
     Node* parent = item->getParent();
-    Vec2 target = parent ? parent->convertToNodeSpace(kDustbin) : kDustbin;
+    Vec2 target = parent ? parent->convertToNodeSpace(params.dustbinPoint) : params.dustbinPoint;
     const Size size = item->getContentSize();
     if (item->isIgnoreAnchorPointForPosition()) target -= Vec2(size.width / 2, size.height / 2);
     target.y += 15;

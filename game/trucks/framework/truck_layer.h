@@ -59,6 +59,8 @@ struct SceneParams {
     int tutorialZ = 10000;    // the overlay's z in the layer
     bool readyBell = true;    // the bell when a station's food is ready
     bool hidesBanner = true;  // the banner ad is hidden in every frame of play
+    // Where thrown food flies to, in world space.
+    engine::Vec2 dustbinPoint = engine::Vec2(1400, 54);
 };
 
 // What every truck's gameplay layer shares: the start-up order, the touch

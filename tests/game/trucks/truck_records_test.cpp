@@ -201,6 +201,9 @@ const IngredientsRow kIngredients[] = {
     {34, 508, false, {2, 1, 3, 4}},  // four ingredients
     {34, 513, true, {15, 18, 16}},
     {34, 515, false, {}},
+    {35, 504, false, {6, 12, 13}},
+    {35, 511, true, {3, 11, 8}},  // no plate: the same with it
+    {35, 514, false, {}},
 };
 
 const NameRow kNames[] = {
@@ -337,6 +340,9 @@ const NameRow kNames[] = {
     {34, 16, "Red Chatni"},
     {34, 505, "Monster Burger"},
     {34, 515, ""},
+    {35, 6, "Raw PanCake"},
+    {35, 509, "Nachos With Salsa Dip And Tomato Sauce"},
+    {35, 514, ""},
 };
 
 const PictureRow kPictures[] = {
@@ -450,6 +456,9 @@ const PictureRow kPictures[] = {
     {33, 511, 0, ""},
     {34, 8, 0, "QorT34_M_SoupPot.png"},
     {34, 513, 2, "QorT34_R_ChurrosChatniCream.png"},
+    {35, 0, 2, "QorT35_M_NachosPan.png"},
+    {35, 513, 0, "QorT35_R_Pie.png"},
+    {35, 514, 0, ""},
 };
 
 // The name of an item's record (getItemDetails), where it is not its
@@ -476,6 +485,7 @@ const NameRow kRecordNames[] = {
     {32, 0, ""},
     {33, 7, ""},
     {34, 16, ""},
+    {35, 0, ""},
 };
 
 // What a player who has just opened the truck owns (level 1) and what not,
@@ -518,6 +528,7 @@ const FirstKitchenRow kFirstKitchens[] = {
     {32, 15, 510, {0, 1, 4, 6, 7, 8, 9, 501, 505, 506}, {2, 3, 5, 10, 11, 12, 13, 14, 15, 502, 503, 504, 507, 508, 509, 510}},
     {33, 14, 510, {0, 1, 4, 6, 7, 501, 505}, {2, 3, 5, 8, 9, 10, 11, 12, 13, 14, 502, 503, 504, 506, 507, 508, 509, 510}},
     {34, 18, 514, {1, 2, 7, 9, 11, 13, 15, 505, 511}, {0, 3, 4, 5, 6, 8, 10, 12, 14, 16, 17, 18, 501, 502, 503, 504, 506, 507, 508, 509, 510, 512, 513, 514}},
+    {35, 15, 513, {0, 1, 3, 4, 15, 505, 512}, {2, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 501, 502, 503, 504, 506, 507, 508, 509, 510, 511, 513}},
 };
 // clang-format on
 

@@ -1,7 +1,6 @@
-// The nachos truck's configuration (truck 35), registered here by hand: its
-// kitchen is not built yet, so the shared verifier does not read it. Names,
-// icons and ingredients, seeding and unlocking at its first level, the
-// per-level marks, a goal row of each kind and the letter scripts.
+// The nachos truck's configuration (truck 35), registered here by hand so
+// the test needs no kitchen. Names, icons and ingredients, seeding and unlocking at its first
+// level, the per-level marks, a goal row of each kind and the letter scripts.
 #include <gtest/gtest.h>
 
 #include "core/globals.h"

@@ -2,7 +2,9 @@
 // built in the frame's order from the kitchen's tables, rows of three sprites
 // from a table row with their layers and locks, parts that pop onto a dish,
 // cooked food popped onto the first empty dish, a machine started from a
-// storage whose batch fills a stock, and the lesson rows.
+// storage whose batch fills a stock, several rows served directly, storages
+// drawn from their first picture, the kitchen's own dustbin point and the
+// lesson rows.
 #include "trucks/framework/framed_kitchen.h"
 
 #include <gtest/gtest.h>
@@ -88,8 +90,20 @@ public:
         hooks.onDone = [this] { ++batches; };
         stockMachine(ovenLine, {flour, oven, bunTray, kOven, &bunStock}, fixtureConfig, hooks,
                      [this](MSSprite*) { ++rests; });
+
+        for (int k = 0; k < 2; ++k)
+            cups[k] = stationSprite(playArea, "Cup.png", engine::Vec2(100 + 100 * k, 500), 1, k + 1,
+                                    31 + k);
+        jug = stationSprite(playArea, "Jug.png", engine::Vec2(400, 500), 1, 0, 33);
+        Station drinks{StationRole::Dish, {cups[0], cups[1], jug}};
+        drinks.tap = [this](MSSprite* s) { served.push_back(s); };
+        stations.add(drinks);
+        olives = storageOf(fixtureConfig, "Olives", 3, engine::Vec2(700, 500), 1, 34, -1, {3}, 1);
     }
     std::vector<MSSprite*> directServe() const override { return {plates[0]}; }
+    std::vector<std::vector<MSSprite*>> serveRows() const override {
+        return {{cups[0], cups[1]}, {jug}};
+    }
     std::vector<std::vector<MSSprite*>> tapOrder() const override {
         calls.push_back("taps");
         return {{grill}};
@@ -109,10 +123,14 @@ public:
     StockBuffer bunStock;
     BatchMachine ovenLine;
     int batches = 0, rests = 0;
+    std::array<MSSprite*, 2> cups{};
+    MSSprite* jug = nullptr;
+    std::vector<MSSprite*> served;
+    MSSprite* olives = nullptr;
 
 private:
     friend class KitchenScene<FramedFixture, void, FramedKitchen>;
-    FramedFixture() : KitchenScene(kTruck) {}
+    FramedFixture() : KitchenScene(kTruck, {.dustbinPoint = engine::Vec2(900, 400)}) {}
 };
 
 class FramedKitchenTest : public coretest::CoreVisTest {
@@ -215,6 +233,37 @@ TEST_F(FramedKitchenTest, AStorageStartsAMachineNoTapReachesWhoseBatchFillsItsSt
     kitchen->oven->setOpacity(254);
     kitchen->startAction(kitchen->flour, false);
     EXPECT_FALSE(kitchen->oven->getIsBusy()) << "a locked machine takes no batch";
+}
+
+TEST_F(FramedKitchenTest, EachServeRowServesItsOwnFirstReadyDish) {
+    kitchen->cups[1]->setIsItemReady(true);
+    kitchen->jug->setIsItemReady(true);
+    kitchen->routeTap(kitchen->cups[0]->getPosition());
+    EXPECT_EQ(kitchen->served, std::vector<MSSprite*>{kitchen->cups[1]})
+        << "a tap on an empty cup serves the ready one";
+    kitchen->routeTap(kitchen->jug->getPosition());
+    EXPECT_EQ(kitchen->served.back(), kitchen->jug) << "the second row has its own first";
+    kitchen->jug->setIsItemReady(false);
+    kitchen->routeTap(kitchen->jug->getPosition());
+    EXPECT_EQ(kitchen->served.size(), 2u) << "a row with nothing ready serves nothing";
+}
+
+TEST_F(FramedKitchenTest, AStorageDrawnFromItsFirstPictureKeepsItsStillPieces) {
+    MSSprite* olives = kitchen->olives;
+    EXPECT_EQ(olives->getIdentity(), 34);
+    ASSERT_EQ(olives->getChildrenCount(), 2u) << "pieces 2 and 3 over picture 1";
+    EXPECT_NE(olives->getChildren().at(0)->getName(), "NotJump");
+    EXPECT_EQ(olives->getChildren().at(1)->getName(), "NotJump") << "piece 3 stays put";
+}
+
+TEST_F(FramedKitchenTest, ThrownFoodFliesToTheKitchensOwnDustbinPoint) {
+    MSSprite* grill = kitchen->grill;
+    const float startX = grill->getPosition().x;
+    kitchen->dustbinAction(grill, -1, -1);
+    runFor(0.18f);
+    const float flown = (grill->getPosition().x - startX) / (900 - startX);
+    EXPECT_GT(flown, 0.8f) << "most of the way to x 900 near the end of the flight";
+    EXPECT_LT(flown, 1.01f);
 }
 
 TEST_F(FramedKitchenTest, LessonRowsAreTheFamilysSteps) {

@@ -1,0 +1,307 @@
+#include "trucks/t35_nachos/t35_nachos.h"
+
+#include <string_view>
+
+#include "core/custom_actions.h"
+#include "core/globals.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/random.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/t35_nachos/t35_cfg.h"
+#include "trucks/t35_nachos/t35_kitchen_parts.h"
+
+using namespace engine;
+using namespace t35parts;
+
+namespace {
+
+// The side lights blink between their two pictures.
+void leftLight(Node* n) { n->runAction(frameLoop("QorT35_LD_Light", 0, 1, 0.25f)); }
+void rightLight(Node* n) { n->runAction(frameLoop("QorT35_RD_Light", 0, 1, 0.25f)); }
+// The board's text shows faintly; a copy over it glows up and down, its two
+// fade times drawn once for the level.
+void boardDim(Node* n) { n->setOpacity(80); }
+void boardGlow(Node* n) {
+    Random& rnd = Random::get();
+    const float up = float(rnd.uniformReal(0.1, 0.2));
+    const float down = float(rnd.uniformReal(0.1, 0.2));
+    fadeLoop(n, up, 250, down, 80);
+}
+
+constexpr int kBoard = 5;
+
+// clang-format off
+// picture, parent, position, z, anchor, flip, idle
+constexpr DecorRow kDecorations[] = {
+    {"QorT35_BG.png", kOnScene, {568, 320}, 0},
+    {"QorT35_Base1.png", kOnPlayArea, {568, 320}, 1},
+    {"QorT35_Base2.png", kOnPlayArea, {568, 320}, 2},
+    {"QorT35_Base3.png", kOnPlayArea, {568, 320}, 3},
+    {"QorT35_LD_Light0.png", kOnPlayArea, {-70, 678}, 2, kCentred, Flip::None, leftLight},
+    {"QorT35_RD_BoardText.png", kOnPlayArea, {1250, 426}, 2, kCentred, Flip::None, boardDim},
+    {"QorT35_RD_BoardText.png", onRow(kBoard), {0, 0}, 2, corner(), Flip::None, boardGlow},
+    {"QorT35_RD_Light0.png", kOnPlayArea, {1203, 626}, 2, kCentred, Flip::None, rightLight},
+};
+// clang-format on
+static_assert(std::string_view(kDecorations[kBoard].picture) == "QorT35_RD_BoardText.png");
+
+constexpr int kGlow = 1027, kIdleFront = 1026, kBakingFront = 1025;
+
+const SpriteRowSpec kPiePlates{"QorT35_Pie_Plate0.png",
+                               {Vec2(248, 163), Vec2(284, 254), Vec2(314, 335)},
+                               {1.0f, 0.9f, 0.8f},
+                               29,
+                               {5, 4, 3},
+                               7};
+constexpr DishLayer kPieLayers[] = {{1, kPie}};
+const SpriteRowSpec kGlasses{"QorT35_KiwiPunch_Glass_1.png",
+                             {Vec2(111, 218), Vec2(154, 287), Vec2(194, 357)},
+                             {1.0f, 0.93f, 0.88f},
+                             25,
+                             {6, 5, 4},
+                             1};
+constexpr DishLayer kGlassLayers[] = {
+    {2, kPunch}, {3, kPunch}, {4, kPunch}, {5, kPunch}, {6, kPunchTop}};
+
+// A portion hops onto its dish: it rises while it swells, then settles.
+void hopOnAll(MSSprite* dish, std::initializer_list<int> tags, float step) {
+    float d = 0;
+    for (int tag : tags)
+        for (MSSprite* piece : childrenTagged(dish, tag)) {
+            hopOn(piece, d, 1.2f);
+            d += step;
+        }
+}
+
+}  // namespace
+
+QorT35_Nachos::QorT35_Nachos() : KitchenScene(35, {.dustbinPoint = Vec2(1200, 54)}) {}
+
+std::vector<std::string> QorT35_Nachos::truckSounds() const {
+    // The design's list, and the kiwi punch machine's running sound, which
+    // it plays as well.
+    return {"dustbin throw.mp3",     "extra item add.mp3",      "pick 1_common.mp3",
+            "pick 2_common.mp3",     "pick 4_common.mp3",       "pick 7_common.mp3",
+            "cream add.mp3",         "liquid boil_truck 3.mp3", "deep fry_truck 1.mp3",
+            "oven door_truck 2.mp3", "oven run_truck 2.mp3",    "meat fry_truck 12.mp3",
+            "mixer run_truck 1.mp3"};
+}
+
+std::span<const DecorRow> QorT35_Nachos::decorations() const { return kDecorations; }
+
+std::vector<std::pair<int, Vec2>> QorT35_Nachos::barPositions() const {
+    return {{5, {748, 39}},   {9, {462, 156}},  {10, {478, 251}},
+            {11, {490, 338}}, {18, {975, 170}}, {19, {930, 257}},
+            {20, {891, 341}}, {24, {32, 50}},   {28, {178, 31}}};
+}
+
+void QorT35_Nachos::buildStations() {
+    setUpPancake();
+    setUpNachos();
+    setUpPie();
+    setUpKiwiPunch();
+}
+
+// A tap on any pie plate serves the first that holds a pie, and a tap on any
+// glass the first full one; the oven itself takes its own taps.
+std::vector<std::vector<MSSprite*>> QorT35_Nachos::serveRows() const {
+    return {pieOven ? rowOf(piePlates) : std::vector<MSSprite*>{},
+            kiwiMachine ? rowOf(kiwiGlasses) : std::vector<MSSprite*>{}};
+}
+
+std::vector<std::vector<MSSprite*>> QorT35_Nachos::tapOrder() const {
+    return {pieOven ? std::vector<MSSprite*>{pieOven} : std::vector<MSSprite*>{}, nachosTapList,
+            pancakeTapList};
+}
+
+// --- Pie -------------------------------------------------------------------------
+
+void QorT35_Nachos::setUpPie() {
+    if (!owned(513)) return;
+    pieOven = stationSprite(playArea, "QorT35_Pie_Oven1.png", Vec2(230, 61), 2, 0, 28);
+    cornerLayer(pieOven, "QorT35_Pie_Oven2.png", Vec2(64, 15), 1, slot::kRaw, false);
+    cornerLayer(pieOven, "QorT35_Pie_Oven3.png", Vec2(64, 15), 1, slot::kCooked, false);
+    if (ParticleSystem* steam =
+            emitter(pieOven, SteamPlistData, Vec2(100, 45), 1, 0.65f, slot::kSteam, false))
+        steam->setScale(0.65f);
+    cornerLayer(pieOven, "QorT35_Pie_RedImg.png", Vec2(41, 7), 1, kGlow, true)->setOpacity(0);
+    cornerLayer(pieOven, "QorT35_Pie_Oven4.png", Vec2(0, 0), 1, kIdleFront, true);
+    cornerLayer(pieOven, "QorT35_Pie_Oven5.png", Vec2(0, 0), 1, kBakingFront, false);
+    piePlates = spriteRow(kPiePlates, "QorT35_Pie_Plate", kPieLayers);
+
+    BatchMachine::Hooks hooks;
+    hooks.onStart = [this](float h) {
+        restartParticles(pieOven, slot::kSteam);
+        forChildren(pieOven, slot::kRaw, [h](Node* raw) {
+            raw->stopAllActions();
+            raw->setVisible(true);
+            raw->setOpacity(255);
+            raw->setScale(0);
+            raw->runAction(ScaleTo::create(0.1f, 1.0f));
+            raw->runAction(Sequence::create(DelayTime::create(float(0.9 * double(h))),
+                                            FadeOut::create(float(0.1 * double(h)))));
+        });
+        forChildren(pieOven, slot::kCooked, [h](Node* baked) {
+            baked->stopAllActions();
+            baked->setVisible(true);
+            baked->setOpacity(0);
+            baked->setScale(1);
+            baked->runAction(FadeIn::create(h));
+        });
+        forChildren(pieOven, kIdleFront, [](Node* front) {
+            front->stopAllActions();
+            front->runAction(Sequence::create(DelayTime::create(0.1f), Hide::create()));
+        });
+        forChildren(pieOven, kBakingFront, [](Node* front) {
+            front->stopAllActions();
+            front->runAction(Sequence::create(DelayTime::create(0.1f), Show::create()));
+        });
+        Random& rnd = Random::get();
+        const float up = float(rnd.uniformReal(0.6, 0.8));
+        const float down = float(rnd.uniformReal(0.6, 0.8));
+        forChildren(pieOven, kGlow, [up, down](Node* glow) {
+            glow->stopAllActions();
+            fadeLoop(glow, up, 250, down, 80);
+        });
+        playSound("oven door_truck 2.mp3", false);
+        runAction(SoundAction::create("oven run_truck 2.mp3", h, 0));
+        TapEffect(pieOven);
+    };
+    hooks.fillDish = [this](MSSprite* plate) {
+        plate->setActionStep(1);
+        TapEffect(plate);
+        hopOnAll(plate, {kPie}, 0);
+        playSound("extra item add.mp3", false);
+        updateRecipe(plate);
+    };
+    hooks.onDone = [this] {
+        stopParticles(pieOven, slot::kSteam);
+        nextHintStep(0, nullptr);
+        resetItem(pieOven, -1, -1);
+    };
+    // One bake fills every free open plate; with none free it is lost.
+    BatchOptions options;
+    options.openHoldersOnly = true;
+    options.runWhenFull = true;
+    pieLine = BatchMachine(this, cfg(), 7, pieOven, piePlates, hooks, options);
+
+    Station oven = startedMachineRow(this, pieOven, 7, piePlates, &pieLine);
+    // At rest the oven is empty and dark, its idle front shown.
+    oven.afterReset = [](MSSprite* o) {
+        o->setVisible(true);
+        o->setScale(1);
+        for (int tag : {slot::kRaw, slot::kCooked, kBakingFront})
+            forChildren(o, tag, [](Node* c) {
+                c->stopAllActions();
+                c->setVisible(false);
+            });
+        forChildren(o, kIdleFront, [](Node* c) {
+            c->stopAllActions();
+            c->setVisible(true);
+        });
+        forChildren(o, kGlow, [](Node* c) {
+            c->stopAllActions();
+            c->setOpacity(0);
+        });
+    };
+    stations.add(oven);
+    stations.add(dishRow(this, piePlates, 7, false, "pick 7_common.mp3", kPieRules, {{kPie, 9}}));
+    resetItem(pieOven, -1, -1);
+    for (MSSprite* plate : piePlates) resetItem(plate, -1, -1);
+    lockRow(kPiePlates, piePlates, cfg());
+}
+
+// --- Kiwi punch --------------------------------------------------------------------
+
+void QorT35_Nachos::setUpKiwiPunch() {
+    if (!owned(512)) return;
+    kiwiGlasses = spriteRow(kGlasses, "QorT35_KiwiPunch_Glass_", kGlassLayers);
+    kiwiMachine = stationSprite(playArea, "QorT35_KP_Machine_0.png", Vec2(51, 15), 6, 0, 24);
+    kiwiMachine->setAnchorPoint(Vec2(0.5f, 0));
+    layerOn(kiwiMachine, "QorT35_KP_Machine_1.png", 2);
+    cornerLayer(kiwiMachine, "QorT35_KP_LiquidAnim0.png", Vec2(0, 0), 0, -1, true,
+                Vec2(0.75f, 0.25f))
+        ->setName("Liquid");
+    layerOn(kiwiMachine, "QorT35_KP_HandleAnim0.png", 1)->setName("Handle");
+    emitter(kiwiMachine, "QorT35_KiwiLiquid_Splash.plist", Vec2(72, 75), 1, 1, slot::kSteam, false);
+    layerOn(kiwiMachine, "QorT35_KP_Machine_2.png", 1);
+    layerOn(kiwiMachine, "QorT35_KP_Machine_3.png", 1);
+
+    BatchMachine::Hooks hooks;
+    hooks.onStart = [this](float) {
+        kiwiMachine->stopAllActions();
+        kiwiMachine->runAction(RepeatForever::create(
+            Sequence::create(ScaleTo::create(0.07f, 1.02f), ScaleTo::create(0.07f, 1.0f))));
+        if (Node* liquid = kiwiMachine->getChildByName("Liquid")) {
+            liquid->stopAllActions();
+            liquid->runAction(frameLoop("QorT35_KP_LiquidAnim", 0, 1, 0.1f));
+            liquid->runAction(RepeatForever::create(
+                Sequence::create(ScaleTo::create(0.1f, 1.0f, 1.2f), ScaleTo::create(0.1f, 1.0f))));
+        }
+        if (Node* handle = kiwiMachine->getChildByName("Handle")) {
+            handle->stopAllActions();
+            handle->runAction(frameLoop("QorT35_KP_HandleAnim", 0, 1, 0.1f));
+        }
+        restartParticles(kiwiMachine, slot::kSteam);
+        mixerSoundId = playSound("mixer run_truck 1.mp3", false);
+    };
+    hooks.fillDish = [this](MSSprite* glass) {
+        glass->setActionStep(1);
+        TapEffect(glass);
+        hopOnAll(glass, {kPunch, kPunchTop}, 0.01f);
+        playSound("extra item add.mp3", false);
+        updateRecipe(glass);
+    };
+    hooks.onDone = [this] {
+        stopEffect(mixerSoundId);
+        resetItem(kiwiMachine, -1, -1);
+    };
+    BatchOptions options;
+    options.openHoldersOnly = true;
+    kiwiLine = BatchMachine(this, cfg(), 1, kiwiMachine, kiwiGlasses, hooks, options);
+
+    Station machine{StationRole::Machine, {kiwiMachine}, 1};
+    machine.reset = SlotReset::StateOnly;
+    machine.barScale = 1.0f;
+    machine.afterReset = [](MSSprite* m) {
+        m->setVisible(true);
+        m->setScale(1);
+        if (Node* liquid = m->getChildByName("Liquid")) {
+            liquid->stopAllActions();
+            liquid->setScale(1);
+        }
+        if (Node* handle = m->getChildByName("Handle")) handle->stopAllActions();
+        stopParticles(m, slot::kSteam);
+    };
+    stations.add(machine);
+    Station glasses =
+        dishRow(this, kiwiGlasses, 1, false, "pick 4_common.mp3", kPunchRules, {{kPunch, 4}});
+    glasses.selfFilling = true;
+    // A served glass asks the machine for the next batch.
+    glasses.afterReset = [this](MSSprite*) { kiwiLine.refill(); };
+    stations.add(glasses);
+    resetItem(kiwiMachine, -1, -1);
+    for (MSSprite* glass : kiwiGlasses) resetItem(glass, -1, -1);
+    lockRow(kGlasses, kiwiGlasses, cfg());
+}
+
+void QorT35_Nachos::KiwiPunchAction() {
+    if (kiwiMachine) kiwiLine.start();
+}
+
+// --- Start of play -----------------------------------------------------------------
+
+void QorT35_Nachos::autoActions() {
+    if (owned(512)) KiwiPunchAction();
+}
+
+std::vector<TruckLayer::UnlockHint> QorT35_Nachos::unlockHints() const {
+    return {{8, sauceBowl}, {10, salsaDip}, {11, olives}, {13, syrupBowl}, {12, booBowl}};
+}

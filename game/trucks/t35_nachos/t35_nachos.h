@@ -1,0 +1,105 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/ms_sprite.h"
+#include "engine/skeleton.h"
+#include "trucks/framework/framed_kitchen.h"
+#include "trucks/framework/plating.h"
+#include "trucks/framework/stations.h"
+#include "trucks/framework/stock_buffer.h"
+
+class QorT35_Cfg;
+
+// The nachos truck's kitchen, on the frame of world 10's trucks: pancake pans
+// fed from the batter bowl whose pancakes go onto plates that take syrup and
+// the Boo topping; fry pans fed from the raw nachos whose chips go onto
+// plates that take two of tomato sauce (from the sauce maker's bowl), salsa
+// dip and olives; a pie oven whose bake fills every free pie plate; and a
+// kiwi punch machine that fills its glasses by itself. Rows are indexed 0..2
+// here; the sprites carry the slot numbers 1..3.
+class QorT35_Nachos : public KitchenScene<QorT35_Nachos, QorT35_Cfg, FramedKitchen> {
+public:
+    // One kiwi punch batch while the machine is idle and a glass is free.
+    void KiwiPunchAction();
+
+    // TruckLayer
+    void autoActions() override;
+    std::vector<UnlockHint> unlockHints() const override;
+    std::vector<std::string> truckSounds() const override;
+
+    // Station sprites, for tests.
+    MSSprite* getPancakePan(int i) const { return pancakePans[i]; }
+    MSSprite* getPancakePlate(int i) const { return pancakePlates[i]; }
+    MSSprite* getFryPan(int i) const { return nachosPans[i]; }
+    MSSprite* getNachosPlate(int i) const { return nachosPlates[i]; }
+    MSSprite* getSauceMaker() const { return sauceMaker; }
+    MSSprite* getSauceBowl() const { return sauceBowl; }
+    const StockBuffer& getSauceStock() const { return sauceStock; }
+    MSSprite* getPieOven() const { return pieOven; }
+    MSSprite* getPiePlate(int i) const { return piePlates[i]; }
+    MSSprite* getKiwiMachine() const { return kiwiMachine; }
+    MSSprite* getKiwiGlass(int i) const { return kiwiGlasses[i]; }
+
+private:
+    friend class KitchenScene<QorT35_Nachos, QorT35_Cfg, FramedKitchen>;
+    QorT35_Nachos();
+
+    // FramedKitchen
+    std::span<const DecorRow> decorations() const override;
+    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
+    void buildStations() override;
+    std::vector<std::vector<MSSprite*>> serveRows() const override;
+    std::vector<std::vector<MSSprite*>> tapOrder() const override;
+    void buildTutorials() override;
+
+    void setUpPancake();
+    void setUpNachos();
+    void setUpSauce();
+    void setUpPie();
+    void setUpKiwiPunch();
+
+    // Pancakes.
+    MSSprite* batterBowl = nullptr;
+    MSSprite* syrupBowl = nullptr;
+    MSSprite* booBowl = nullptr;
+    engine::SkeletonAnimation* creamBowlAnim = nullptr;
+    engine::SkeletonAnimation* booAnim = nullptr;
+    std::array<MSSprite*, 3> pancakePans{}, pancakePlates{};
+    std::vector<MSSprite*> pancakeTapList;
+    SlotCooker pancakeLine;
+    Plating pancakePlating;
+
+    // Nachos.
+    MSSprite* rawNachos = nullptr;
+    MSSprite* salsaDip = nullptr;
+    MSSprite* olives = nullptr;
+    std::array<MSSprite*, 3> nachosPans{}, nachosPlates{};
+    std::vector<MSSprite*> nachosTapList;
+    SlotCooker fryLine;
+    Plating fryPlating;
+    std::array<int, 3> fryingSoundIds{};
+
+    // Tomato sauce.
+    MSSprite* sauceMaker = nullptr;
+    MSSprite* sauceBowl = nullptr;
+    std::array<MSSprite*, 3> saucePortions{};
+    StockBuffer sauceStock;
+    BatchMachine sauceLine;
+    int sauceSoundId = 0;
+
+    // Pie.
+    MSSprite* pieOven = nullptr;
+    std::array<MSSprite*, 3> piePlates{};
+    BatchMachine pieLine;
+
+    // Kiwi punch.
+    MSSprite* kiwiMachine = nullptr;
+    std::array<MSSprite*, 3> kiwiGlasses{};
+    BatchMachine kiwiLine;
+    int mixerSoundId = 0;
+};

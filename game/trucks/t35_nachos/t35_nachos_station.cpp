@@ -1,0 +1,319 @@
+// The nachos station: the raw nachos feed the fry pans, fried chips go onto
+// a nachos plate, which takes two of tomato sauce, salsa dip and olives; the
+// sauce maker cooks the sauce in batches into the sauce bowl.
+#include <memory>
+
+#include "core/globals.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "core/tap_test.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/particle_system.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/t35_nachos/t35_cfg.h"
+#include "trucks/t35_nachos/t35_kitchen_parts.h"
+#include "trucks/t35_nachos/t35_looks.h"
+#include "trucks/t35_nachos/t35_nachos.h"
+
+using namespace engine;
+using namespace t35parts;
+
+namespace {
+
+constexpr int kChipCount = 15;
+constexpr int kOilFlow = 1207, kBubbles = 1208, kFade = 1021;
+constexpr int kStirrer = 1012, kSauceFrames = 1013, kBoiling = 1014;
+const SpriteRowSpec kPans{"QorT35_Nachos_Pan1.png",
+                          {Vec2(401, 159), Vec2(419, 252), Vec2(438, 333)},
+                          {1.0f, 0.9f, 0.85f},
+                          9,
+                          {9, 8, 7},
+                          0};
+const SpriteRowSpec kPlates{"QorT35_Nachos_Plate1.png",
+                            {Vec2(574, 153), Vec2(574, 248), Vec2(574, 332)},
+                            {1.0f, 0.9f, 0.8f},
+                            12,
+                            {9, 8, 7},
+                            15};
+// clang-format off
+constexpr DishLayer kPlateLayers[] = {
+    {2, kChips, 1}, {3, kChips, 1}, {4, kChips, 1}, {5, kChips, 1}, {6, kChips, 1},
+    {7, kChips, 1}, {8, kChips, 1}, {9, kDip, 1}, {10, kOlives, 1}, {11, kOlives, 1},
+    {12, kOlives, 1}, {13, kOlives, 1}, {14, kOlives, 1}, {15, kOlives, 1}, {16, kOlives, 1},
+    {17, kOlives, 1}, {18, kOlives, 1}, {19, kSauce, 1}};
+// clang-format on
+
+// The chips of a pan lie in one group, which flies to the dustbin whole.
+MSSprite* chipsOf(MSSprite* pan) { return dynamic_cast<MSSprite*>(pan->getChildByName("Chips")); }
+
+template <class F>
+void forChips(MSSprite* pan, F f) {
+    if (MSSprite* chips = chipsOf(pan))
+        for (MSSprite* chip : childrenTagged(chips, slot::kRaw)) f(chip);
+}
+
+// Each chip's fried and burnt overlays.
+template <class F>
+void forOverlays(MSSprite* chip, int tag, F f) {
+    forChildren(chip, tag, f);
+}
+
+}  // namespace
+
+void QorT35_Nachos::setUpNachos() {
+    if (!owned(505)) return;
+    nachosPans = spriteRow(kPans);
+    for (MSSprite* pan : nachosPans) {
+        MSSprite* oil =
+            cornerLayer(pan, "QorT35_Nachos_Pan2.png", Vec2(9, 39), 1, slot::kKeepShown, true);
+        oil->runAction(frameLoop("QorT35_Nachos_OilAnim", 0, 10, 0.08f));
+        cornerLayer(pan, "QorT35_Nachos_Pan3.png", 2, slot::kKeep);
+        MSSprite* chips = MSSprite::create();
+        chips->setName("Chips");
+        chips->setVisible(false);
+        pan->addChild(chips, 1, slot::kRaw);
+        for (int n = 0; n < kChipCount; ++n) {
+            MSSprite* chip = cornerLayer(chips, numbered("QorT35_NachosInPanRaw", n), Vec2(0, 0), 0,
+                                         slot::kRaw, true);
+            cornerLayer(chip, numbered("QorT35_NachosInPanReady", n), Vec2(0, 0), 0, slot::kCooked,
+                        true)
+                ->setOpacity(0);
+            cornerLayer(chip, numbered("QorT35_NachosInPanBurn", n), Vec2(0, 0), 0, slot::kBurnt,
+                        true)
+                ->setOpacity(0);
+        }
+        cornerLayer(pan, "QorT35_Nachos_Pan2.png", Vec2(0, 0), 1, kFade, true)->setOpacity(0);
+        const Vec2 centre = centreOf(pan);
+        emitter(pan, "PJFFOilConti.plist", centre + Vec2(0, 10), 1, 1, kOilFlow, true);
+        emitter(pan, "QorT35_NachosOilBubble.plist", centre + Vec2(0, 10), 1, 1, kBubbles, false);
+        emitter(pan, SteamPlistData, centre, 1, 0.9f, slot::kSteam, false);
+        emitter(pan, BurnPlistData, centre, 1, 0.9f, slot::kSmoke, false);
+    }
+    nachosPlates = spriteRow(kPlates, "QorT35_Nachos_Plate", kPlateLayers);
+    rawNachos = storageOf(cfg(), "QorT35_Nachos_Raw_", 10, Vec2(385, 48), 9, 4, -1, {10}, 1);
+    setUpSauce();
+    olives =
+        storageOf(cfg(), "QorT35_Nachos_Olives", 11, Vec2(698, 298), 6, 8, 11, {2, 3, 4, 11}, 1);
+    salsaDip = storageOf(cfg(), "QorT35_Nachos_Dip", 4, Vec2(735, 198), 6, 7, 10, {3}, 1);
+
+    SlotCooker::Hooks hooks;
+    hooks.onStart = [this](MSSprite* pan, float t, float, bool) {
+        restartParticles(pan, slot::kSteam);
+        restartParticles(pan, kBubbles);
+        forChildren(pan, kFade, [t](Node* fade) {
+            fade->stopAllActions();
+            fade->setVisible(true);
+            fade->setOpacity(255);
+            fade->runAction(FadeOut::create(t));
+        });
+        if (MSSprite* chips = chipsOf(pan)) {
+            chips->stopAllActions();
+            chips->setVisible(true);
+        }
+        forChips(pan, [t](MSSprite* chip) {
+            chip->stopAllActions();
+            chip->setPosition(Vec2(0, 0));
+            chip->setVisible(true);
+            chip->setOpacity(150);
+            chip->setScale(0.7f);
+            chip->runAction(Spawn::create(ScaleTo::create(t, 1.0f), FadeTo::create(t, 255)));
+            t35looks::jitter(chip, Vec2(0, 0), 1, 0.2f, 0.3f);
+            forOverlays(chip, slot::kCooked, [t](Node* fried) {
+                fried->stopAllActions();
+                fried->setScale(1);
+                fried->setVisible(true);
+                fried->setOpacity(0);
+                fried->runAction(FadeIn::create(t));
+            });
+            forOverlays(chip, slot::kBurnt, [](Node* burnt) {
+                burnt->stopAllActions();
+                burnt->setOpacity(0);
+                burnt->setVisible(false);
+            });
+        });
+        fryingSoundIds[pan->getIndex() - 1] = playSound("deep fry_truck 1.mp3", false);
+    };
+    hooks.onCooked = [this](MSSprite* pan, float b, bool burning) {
+        nextHintStep(0, nullptr);
+        stopEffect(fryingSoundIds[pan->getIndex() - 1]);
+        stopParticles(pan, kBubbles);
+        if (!burning) return;
+        forChips(pan, [b](MSSprite* chip) {
+            chip->setOpacity(0);
+            for (int tag : {slot::kCooked, slot::kBurnt})
+                forOverlays(chip, tag, [tag](Node* look) {
+                    look->stopAllActions();
+                    look->setVisible(true);
+                    look->setOpacity(tag == slot::kCooked ? 255 : 0);
+                });
+            fadeToBurnt(chip, slot::kCooked, slot::kBurnt, b);
+        });
+    };
+    hooks.onBurnt = [](MSSprite* pan) { burntStartsSmoke(pan); };
+    fryLine = SlotCooker(this, cfg(), 0, nachosPans, false, hooks);
+
+    Plating::Params plating;
+    plating.targets = rowOf(nachosPlates);
+    plating.show = [](MSSprite* plate, MSSprite*) { hopOnPart(plate, kChips, 0.03f); };
+    // The pan's burnt chips fly to the dustbin together, as one throw.
+    plating.burntFood = [](MSSprite* pan) {
+        forChips(pan, [](MSSprite* chip) {
+            chip->stopAllActions();
+            forOverlays(chip, slot::kBurnt, [](Node* burnt) {
+                burnt->setVisible(true);
+                burnt->setOpacity(255);
+            });
+        });
+        return chipsOf(pan);
+    };
+    fryPlating = Plating(this, plating);
+
+    Station storage = feedingStorage(this, rawNachos, 9, &fryLine);
+    storage.startsOneSlot = true;
+    stations.add(storage);
+    stations.add(stockToppingRow(this, sauceBowl, nachosPlates, kSauceRule, &sauceStock,
+                                 "extra item add.mp3", [](MSSprite* plate) {
+                                     for (MSSprite* sauce : childrenTagged(plate, kSauce))
+                                         hopOn(sauce, 0, 1.2f);
+                                 }));
+    stations.add(toppingTapRow(this, salsaDip, nachosPlates, kDipRule, "extra item add.mp3", false,
+                               [this](MSSprite* plate) {
+                                   hopOnPart(plate, kDip, 0.03f);
+                                   JumpAllChildWithEffect(salsaDip, 0.02f, 0.11f, 25);
+                               }));
+    stations.add(toppingTapRow(this, olives, nachosPlates, kOlivesRule, "extra item add.mp3", false,
+                               [this](MSSprite* plate) {
+                                   hopOnPart(plate, kOlives, 0.02f);
+                                   JumpAllChildWithEffect(olives, 0.015f, 0.11f, 25);
+                               }));
+    Station pans = cookerRow(this, nachosPans, 0, nachosPlates, kChips, &fryPlating);
+    // At rest the pan is empty, its oil flowing again; the chips are unseen.
+    pans.afterReset = [](MSSprite* pan) {
+        restartParticles(pan, kOilFlow);
+        forChips(pan, [](MSSprite* chip) {
+            chip->stopAllActions();
+            chip->setVisible(false);
+            chip->setOpacity(255);
+            for (int tag : {slot::kCooked, slot::kBurnt})
+                forOverlays(chip, tag, [](Node* look) {
+                    look->stopAllActions();
+                    look->setOpacity(0);
+                });
+        });
+    };
+    cookerLine(pans, kPans, nachosPans,
+               dishRow(this, nachosPlates, 15, true, "pick 1_common.mp3", kNachosRules,
+                       {{kChips, 3}, {kSauce, 8}, {kDip, 10}, {kOlives, 11}}),
+               kPlates, nachosPlates, cfg());
+    nachosTapList = {nachosPlates[0], nachosPlates[1], nachosPlates[2], rawNachos,
+                     olives,          salsaDip,        sauceBowl,       sauceMaker,
+                     nachosPans[0],   nachosPans[1],   nachosPans[2]};
+}
+
+// The sauce maker cooks a batch of tomato sauce into the sauce bowl's empty
+// portion places, as many as its level.
+void QorT35_Nachos::setUpSauce() {
+    sauceBowl = stationSprite(playArea, "QorT35_Nachos_Sauce0.png", Vec2(546, 42), 10, 0, 6);
+    cornerLayer(sauceBowl, "QorT35_Nachos_Sauce4.png", 1, slot::kKeep)->setName("NotJump");
+    for (int n = 1; n <= 3; ++n)
+        saucePortions[n - 1] = cornerLayer(sauceBowl, numbered("QorT35_Nachos_Sauce", n),
+                                           Vec2(0, 0), n == 3 ? 1 : 0, -1, false);
+    MSSprite* stove = createTPSprite(playArea, "QorT35_SauceMakerStove.png", Vec2(695, 49), 10);
+    sauceMaker = stationSprite(playArea, "QorT35_SauceMaker0.png", Vec2(695, 49), 10, 0, 5);
+    MSSprite* frames =
+        cornerLayer(sauceMaker, "QorT35_SauceMaker1.png", Vec2(23, 37), 1, kSauceFrames, true);
+    frames->runAction(frameLoop("QorT35_Sauce_Anim", 0, 15, 0.08f));
+    for (int n = 2; n <= 6; ++n)
+        cornerLayer(sauceMaker, numbered("QorT35_SauceMaker", n), Vec2(0, 0), 1, kBoiling, false);
+    const Vec2 steamAt = centreOf(sauceMaker) + Vec2(0, 15);
+    emitter(sauceMaker, SteamPlistData, steamAt, 1, 0.9f, slot::kSteam, false);
+    emitter(sauceMaker, "PJFFOilConti.plist", steamAt, 1, 0.9f, slot::kSmoke, false);
+    cornerLayer(sauceMaker, "QorT35_SauceMaker7.png", 1, slot::kKeep);
+    cornerLayer(sauceMaker, "QorT35_SauceMaker8.png", Vec2(0, 0), 1, kStirrer, true,
+                Vec2(0.5f, 0.65f));
+
+    // A batch's portions hop into the bowl one after another.
+    auto filled = std::make_shared<int>(0);
+    StockBuffer::Hooks look;
+    look.show = [this, filled](MSSprite* portion) {
+        if (!isUsable(sauceBowl)) return;
+        hopOn(portion, 0.03f * float((*filled)++), 1.2f);
+        portion->setActionStep(0);
+    };
+    look.clear = [](MSSprite* portion) { portion->setVisible(false); };
+    sauceStock = StockBuffer(cfg(), 5, saucePortions, look);
+    sauceStock.takeFirst = true;
+    lockSlotsAbove(saucePortions, cfg(), 5);
+
+    BatchMachine::Hooks hooks;
+    hooks.onStart = [this, filled](float t) {
+        *filled = 0;
+        TapEffect(sauceMaker);
+        nextHintStep(0, nullptr);
+        sauceSoundId = playSound("liquid boil_truck 3.mp3", false);
+        restartParticles(sauceMaker, slot::kSteam);
+        restartParticles(sauceMaker, slot::kSmoke);
+        forChildren(sauceMaker, kStirrer, [](Node* stirrer) {
+            stirrer->stopAllActions();
+            stirrer->setPosition(Vec2(0, 0));
+            t35looks::stir(stirrer, Vec2(-40, -10), Vec2(0, 0), Vec2(-20, -20), Vec2(-40, -10),
+                           Vec2(-20, 20));
+        });
+        forChildren(sauceMaker, kBoiling, [t](Node* boil) {
+            boil->stopAllActions();
+            boil->setVisible(true);
+            boil->setOpacity(255);
+            boil->runAction(FadeOut::create(t));
+            t35looks::jitter(boil, Vec2(0, 0), 3, 0.5f, 0.5f);
+        });
+    };
+    hooks.onDone = [this, filled] {
+        stopParticles(sauceMaker, slot::kSteam);
+        stopParticles(sauceMaker, slot::kSmoke);
+        stopEffect(sauceSoundId);
+        forChildren(sauceMaker, kStirrer, [](Node* stirrer) {
+            stirrer->stopAllActions();
+            stirrer->setPosition(Vec2(0, 0));
+            stirrer->setRotation(0);
+            t35looks::jitter(stirrer, Vec2(0, 0), 3, 0.5f, 0.5f, 3);
+        });
+        nextHintStep(0, nullptr);
+        if (*filled > 0) {
+            TapEffect(sauceBowl);
+            playSound("cream add.mp3", false);
+        }
+        resetItem(sauceMaker, -1, -1);
+    };
+    // A batch into a full bowl adds nothing.
+    BatchOptions options;
+    options.runWhenFull = true;
+    options.countByLevel = true;
+    options.stock = &sauceStock;
+    sauceLine = BatchMachine(this, cfg(), 5, sauceMaker, {}, hooks, options);
+    sauceLine.hintCook = HintCook::HalfItemTime;
+
+    Station maker{StationRole::Machine, {sauceMaker}, 5};
+    maker.stock = &sauceStock;
+    maker.reset = SlotReset::StateOnly;
+    maker.barScale = 1.0f;
+    maker.hintCook = HintCook::HalfItemTime;
+    maker.tap = [this](MSSprite* m) {
+        if (isUsable(m) && !m->getIsItemReady()) sauceLine.start();
+    };
+    maker.afterReset = [](MSSprite* m) {
+        m->setVisible(true);
+        m->setScale(1);
+    };
+    stations.add(maker);
+    resetItem(sauceMaker, -1, -1);
+    if (cfg()->getItemDetails(5).level < 1) {
+        lockStation(sauceMaker);
+        lockStation(sauceBowl);
+        stove->setVisible(false);
+    }
+}

@@ -1,0 +1,276 @@
+// The pancake station: the batter bowl feeds the pancake pans, a cooked
+// pancake goes onto a pancake plate, which takes syrup and the Boo topping.
+#include "core/custom_actions.h"
+#include "core/globals.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/random.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/t35_nachos/t35_cfg.h"
+#include "trucks/t35_nachos/t35_kitchen_parts.h"
+#include "trucks/t35_nachos/t35_looks.h"
+#include "trucks/t35_nachos/t35_nachos.h"
+
+using namespace engine;
+using namespace t35parts;
+
+namespace {
+
+constexpr int kBatterLook = 1207;  // the pancake's raw look, over its cooked one
+const Vec2 kPancakeAt(20, 52);
+const SpriteRowSpec kPans{"QorT35_PC_Pan1.png",
+                          {Vec2(1038, 161), Vec2(992, 249), Vec2(946, 327)},
+                          {1.0f, 0.9f, 0.8f},
+                          18,
+                          {8, 7, 6},
+                          2};
+const SpriteRowSpec kPlates{"QorT35_PC_Plate1.png",
+                            {Vec2(877, 160), Vec2(844, 256), Vec2(813, 341)},
+                            {1.0f, 0.9f, 0.8f},
+                            21,
+                            {9, 8, 7},
+                            14};
+constexpr DishLayer kPlateLayers[] = {{2, kPancake, 1}, {3, kPancake, 1}, {4, kPancake, 1},
+                                      {5, kPancake, 1}, {6, kPancake, 1}, {7, kSyrup, 1},
+                                      {8, kBoo, 1},     {9, kBoo, 1}};
+
+MSSprite* pancakeOf(MSSprite* pan) {
+    const std::vector<MSSprite*> p = childrenTagged(pan, slot::kRaw);
+    return p.empty() ? nullptr : p.front();
+}
+
+MSSprite* named(Node* parent, const char* name) {
+    return dynamic_cast<MSSprite*>(parent->getChildByName(name));
+}
+
+// The bowl's skeleton plays its animation once, then again every 6 to 8 s
+// (drawn once for this round).
+void bowlIdle(SkeletonAnimation* s) {
+    s->setAnimation(0, "animation", false);
+    playSkeletonEvery(s, float(Random::get().uniformReal(6, 8)));
+}
+
+// A tapped bowl's skeleton plays its tap, then its idle round anew.
+void bowlTapped(SkeletonAnimation* s) {
+    if (!s) return;
+    s->stopAllActions();
+    s->clearTracks();
+    s->setAnimation(0, "Tap", false);
+    s->addAnimation(0, "animation", false);
+    playSkeletonEvery(s, float(Random::get().uniformReal(6, 8)));
+}
+
+SkeletonAnimation* bowlSkeleton(Node* parent, const char* skel, const char* atlas, Vec2 at) {
+    auto* s = SkeletonAnimation::createWithFile(skel, atlas, 1.0f);
+    s->setPosition(at);
+    parent->addChild(s, 2);
+    return s;
+}
+
+// The pancake sizzles on the pan: a nudge of a unit every half second.
+void sizzle(Node* pancake) { t35looks::jitter(pancake, kPancakeAt, 1, 0.2f, 0.5f); }
+
+}  // namespace
+
+void QorT35_Nachos::setUpPancake() {
+    if (!owned(501)) return;
+    pancakePans = spriteRow(kPans);
+    for (MSSprite* pan : pancakePans) {
+        MSSprite* oil = cornerLayer(pan, "QorT35_PC_DownOil0.png", kPancakeAt, 2, -1, false);
+        oil->setScale(0.9f);
+        oil->setRotation(10);
+        oil->setName("Oil");
+        MSSprite* pancake = cornerLayer(pan, "QorT35_PC_Raw.png", kPancakeAt, 2, slot::kRaw, false);
+        cornerLayer(pancake, "QorT35_PC_Raw1.png", Vec2(0, 0), 2, kBatterLook, true)->setOpacity(0);
+        cornerLayer(pancake, "QorT35_PC_Ready.png", Vec2(0, 0), 0, slot::kCooked, true)
+            ->setOpacity(0);
+        cornerLayer(pancake, "QorT35_PC_Burn.png", Vec2(0, 0), 0, slot::kBurnt, true)
+            ->setOpacity(0);
+        MSSprite* spoon = cornerLayer(pan, "QorT35_PC_PanSpoon1.png", Vec2(5, 67), 2, -1, false);
+        spoon->setName("Spoon");
+        cornerLayer(spoon, "QorT35_PC_PanSpoon2.png", Vec2(52, 60), 2, -1, true, Vec2(0.5f, 0))
+            ->setName("Batter");
+        cornerLayer(spoon, "QorT35_PC_PanSpoon3.png", Vec2(59, 18), 2, -1, true, Vec2(0.5f, 1))
+            ->setName("Stream");
+        const Vec2 steamAt = centreOf(pan) - Vec2(0, 5);
+        emitter(pan, SteamPlistData, steamAt, 2, 0.9f, slot::kSteam, false);
+        emitter(pan, BurnPlistData, steamAt, 2, 0.9f, slot::kSmoke, false);
+        cornerLayer(pan, "QorT35_PC_Pan2.png", 1, slot::kKeep);
+    }
+    pancakePlates = spriteRow(kPlates, "QorT35_PC_Plate", kPlateLayers);
+
+    syrupBowl = storageOf(cfg(), "QorT35_PC_Syrup", 8, Vec2(825, 48), 2, 16, 13, {}, 1);
+    creamBowlAnim = bowlSkeleton(playArea, "Cream Bowl.skel", "Cream Bowl.atlas", Vec2(831, 10));
+    ShowSlotSubStr(creamBowlAnim, "Green Cream");
+    HideSlotSubStr(creamBowlAnim, "White Cream");
+    bowlIdle(creamBowlAnim);
+    if (!isUsable(syrupBowl)) creamBowlAnim->setVisible(false);
+    booBowl = storageOf(cfg(), "QorT35_PC_Booo", 1, Vec2(946, 51), 2, 17, 12, {}, 1);
+    booAnim = bowlSkeleton(playArea, "Boo.skel", "Boo.atlas", Vec2(941, -18));
+    bowlIdle(booAnim);
+    if (!isUsable(booBowl)) booAnim->setVisible(false);
+
+    batterBowl = stationSprite(playArea, "QorT35_PC_RawBatter1.png", Vec2(1101, 71), 9, 0, 15);
+    batterBowl->setIsItemReady(true);
+    MSSprite* batter =
+        cornerLayer(batterBowl, "QorT35_PC_RawBatter2.png", Vec2(3, 32), 1, 1028, true);
+    batter->setName("NotJump");
+    batter->runAction(frameLoop("QorT35_Pancake_Raw", 0, 30, 0.08f));
+    cornerLayer(batterBowl, "QorT35_PC_RawBatter3.png", 1, slot::kKeep)->setName("NotJump");
+    MSSprite* whisk = cornerLayer(batterBowl, "QorT35_PC_RawBatter4.png", 1, 1029);
+    t35looks::stir(whisk, Vec2(-25, 10), Vec2(0, 0), Vec2(-15, -10), Vec2(-25, 10), Vec2(-5, 20));
+
+    SlotCooker::Hooks hooks;
+    hooks.onStart = [this](MSSprite* pan, float c, float, bool) {
+        restartParticles(pan, slot::kSteam);
+        MSSprite* pancake = pancakeOf(pan);
+        pancake->stopAllActions();
+        pancake->setVisible(true);
+        pancake->setOpacity(255);
+        pancake->setScale(0);
+        pancake->setRotation(0);
+        pancake->setPosition(kPancakeAt);
+        pancake->runAction(Sequence::create(ScaleTo::create(0.2f * c, 1.0f),
+                                            CallFunc::create([pancake] { sizzle(pancake); })));
+        // Tossed once near the end: the pancake turns over high above the pan.
+        pancake->runAction(Sequence::create(
+            DelayTime::create(0.8f * c),
+            CallFunc::create([pancake] { pancake->stopActionByTag(t35looks::kJitter); }),
+            Spawn::create(RotateBy::create(0.05f * c, 90),
+                          MoveTo::create(0.05f * c, Vec2(20, 122))),
+            Spawn::create(RotateBy::create(0.05f * c, 270), MoveTo::create(0.05f * c, kPancakeAt)),
+            CallFunc::create([pancake] { sizzle(pancake); })));
+        if (MSSprite* spoon = named(pan, "Spoon")) {
+            spoon->stopAllActions();
+            spoon->setVisible(true);
+            spoon->setScale(1);
+            spoon->setRotation(0);
+            spoon->setPosition(Vec2(5, 63));
+            spoon->runAction(Sequence::create(Spawn::create(MoveTo::create(0.2f * c, Vec2(5, 67)),
+                                                            RotateTo::create(0.2f * c, -10)),
+                                              Hide::create()));
+            if (MSSprite* b = named(spoon, "Batter")) {
+                b->stopAllActions();
+                b->setScale(1);
+                b->runAction(
+                    Sequence::create(ScaleTo::create(0.2f * c, 0.1f), ScaleTo::create(0, 0)));
+            }
+            if (MSSprite* s = named(spoon, "Stream")) {
+                s->stopAllActions();
+                s->setScale(1);
+                s->setRotation(15);
+                s->runAction(
+                    Sequence::create(ScaleTo::create(0.2f * c, 0.8f), ScaleTo::create(0, 0)));
+            }
+        }
+        if (MSSprite* oil = named(pan, "Oil")) {
+            oil->stopAllActions();
+            oil->setScale(0.5f);
+            oil->runAction(Sequence::create(DelayTime::create(0.15f * c), Show::create(),
+                                            ScaleTo::create(0.05f * c, 0.95f)));
+        }
+        runAction(SoundAction::create("meat fry_truck 12.mp3", c, 0));
+        forChildren(pancake, kBatterLook, [c](Node* raw) {
+            raw->stopAllActions();
+            raw->setOpacity(0);
+            raw->setScale(1);
+            raw->setVisible(true);
+            raw->runAction(Sequence::create(DelayTime::create(0.2f * c), FadeIn::create(0.3f * c)));
+            raw->runAction(Sequence::create(DelayTime::create(0.85f * c), FadeTo::create(0, 0)));
+        });
+        forChildren(pancake, slot::kCooked, [c](Node* cooked) {
+            cooked->stopAllActions();
+            cooked->setOpacity(0);
+            cooked->setScale(1);
+            cooked->setVisible(true);
+            cooked->runAction(
+                Sequence::create(DelayTime::create(0.85f * c), FadeTo::create(0, 255)));
+        });
+        // The pan lifts and tips for the toss, then settles at its place.
+        const float s = pan->getScale();
+        const Vec2 home = pan->getPosition();
+        pan->runAction(Sequence::create(
+            DelayTime::create(0.8f * c),
+            Spawn::create(RotateTo::create(0.05f * c, -6), ScaleTo::create(0.05f * c, s, s + 0.2f),
+                          MoveTo::create(0.05f * c, home + Vec2(20, 35))),
+            Spawn::create(RotateTo::create(0.05f * c, 0), ScaleTo::create(0.05f * c, s),
+                          MoveTo::create(0.05f * c, home))));
+    };
+    hooks.onCooked = [this](MSSprite* pan, float b, bool burning) {
+        if (MSSprite* oil = named(pan, "Oil")) {
+            oil->stopAllActions();
+            oil->setVisible(false);
+        }
+        nextHintStep(0, nullptr);
+        if (!burning) return;
+        MSSprite* pancake = pancakeOf(pan);
+        forChildren(pancake, kBatterLook, [](Node* raw) {
+            raw->stopAllActions();
+            raw->setOpacity(0);
+        });
+        for (int tag : {slot::kCooked, slot::kBurnt})
+            forChildren(pancake, tag, [tag](Node* look) {
+                look->stopAllActions();
+                look->setVisible(true);
+                look->setScale(1);
+                look->setOpacity(tag == slot::kCooked ? 255 : 0);
+            });
+        fadeToBurnt(pancake, slot::kCooked, slot::kBurnt, b);
+    };
+    hooks.onBurnt = [](MSSprite* pan) {
+        pancakeOf(pan)->setOpacity(0);
+        burntStartsSmoke(pan);
+    };
+    pancakeLine = SlotCooker(this, cfg(), 2, pancakePans, false, hooks);
+
+    Plating::Params plating;
+    plating.targets = rowOf(pancakePlates);
+    plating.show = [](MSSprite* plate, MSSprite*) { hopOnPart(plate, kPancake, 0.03f); };
+    // The burnt pancake flies to the dustbin as its burnt look.
+    plating.burntFood = [](MSSprite* pan) {
+        MSSprite* pancake = pancakeOf(pan);
+        return burntPiece(pancake, slot::kBurnt);
+    };
+    pancakePlating = Plating(this, plating);
+
+    Station storage = feedingStorage(this, batterBowl, 18, &pancakeLine);
+    storage.startsOneSlot = true;
+    stations.add(storage);
+    stations.add(toppingTapRow(this, syrupBowl, pancakePlates, kSyrupRule, "cream add.mp3", false,
+                               [this](MSSprite* plate) {
+                                   hopOnPart(plate, kSyrup, 0.03f);
+                                   bowlTapped(creamBowlAnim);
+                               }));
+    stations.add(toppingTapRow(this, booBowl, pancakePlates, kBooRule, "extra item add.mp3", false,
+                               [this](MSSprite* plate) {
+                                   hopOnPart(plate, kBoo, 0.03f);
+                                   bowlTapped(booAnim);
+                               }));
+    Station pans = cookerRow(this, pancakePans, 2, pancakePlates, kPancake, &pancakePlating);
+    // At rest the pan is level and empty: its pancake (with its looks) and
+    // spoon are put away, its steam and smoke stopped.
+    pans.afterReset = [](MSSprite* pan) {
+        pan->setRotation(0);
+        MSSprite* pancake = pancakeOf(pan);
+        pancake->setRotation(0);
+        pancake->setOpacity(255);
+        for (int tag : {kBatterLook, slot::kCooked, slot::kBurnt})
+            forChildren(pancake, tag, [](Node* look) {
+                look->stopAllActions();
+                look->setOpacity(0);
+                look->setVisible(true);
+            });
+    };
+    cookerLine(pans, kPans, pancakePans,
+               dishRow(this, pancakePlates, 14, true, "pick 2_common.mp3", kPancakeRules,
+                       {{kPancake, 6}, {kSyrup, 13}, {kBoo, 12}}),
+               kPlates, pancakePlates, cfg());
+    pancakeTapList = {pancakePlates[0], pancakePlates[1], pancakePlates[2], batterBowl,    booBowl,
+                      syrupBowl,        pancakePans[0],   pancakePans[1],   pancakePans[2]};
+}

@@ -1,0 +1,148 @@
+// The nachos kitchen's own rules on the fake clock: nachos take two of their
+// three toppings, the sauce from the sauce maker's bowl by its level; the pie
+// oven's bake fills every free plate; the kiwi punch machine fills its glasses
+// by itself; a pancake takes syrup and the Boo topping once each; a pan's
+// burnt chips go to the dustbin as one throw. What every kitchen keeps is in
+// truck_kitchen_contract_test.cpp.
+#include <gtest/gtest.h>
+
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/level_numbers.h"
+#include "core/progress.h"
+#include "game/trucks/kitchen_fixture.h"
+#include "trucks/t35_nachos/t35_nachos.h"
+
+namespace {
+
+class NachosKitchenTest : public trucktest::KitchenTest {
+protected:
+    void SetUp() override {
+        KitchenTest::SetUp();
+        bootTruck(35, 30, {505, 501, 506, 513});
+    }
+
+    // Level 30 tier 1 (a dish count, nothing forbidden), everything owned,
+    // 3 s in: the unlock highlights are over.
+    QorT35_Nachos* build() {
+        return kitchen = KitchenTest::build<QorT35_Nachos>(getLevelNumPref(35) + 30, 1, 3);
+    }
+    // Fries chips in pan 1 (level 1: 7 s) and moves them to the first free plate.
+    void fryOntoPlate() {
+        tap(station(4));
+        runFor(7.1f);
+        tap(kitchen->getFryPan(0));
+        runFor(0.5f);
+    }
+
+    QorT35_Nachos* kitchen = nullptr;
+};
+
+TEST_F(NachosKitchenTest, NachosTakeTwoOfTheirThreeToppingsTheSauceFromTheMakersBowl) {
+    setItemLevel(35, 5, 2);   // 4 s a batch, two portions; the third place never fills
+    setItemLevel(35, 15, 2);  // two plates
+    build();
+    MSSprite* first = kitchen->getNachosPlate(0);
+    MSSprite* second = kitchen->getNachosPlate(1);
+    tap(station(6));
+    EXPECT_EQ(kitchen->getSauceStock().stocked(), 0);
+    tap(station(5));
+    EXPECT_TRUE(kitchen->getSauceMaker()->getIsBusy());
+    runFor(4.1f);
+    EXPECT_EQ(kitchen->getSauceStock().stocked(), 2) << "its level's portions";
+
+    fryOntoPlate();
+    fryOntoPlate();
+    EXPECT_EQ(first->getReceipe(), 505);
+    EXPECT_EQ(second->getReceipe(), 505);
+    tap(station(6));
+    EXPECT_EQ(first->getReceipe(), 506);
+    tap(station(6));
+    EXPECT_EQ(first->getReceipe(), 506) << "sauce goes on a plate once";
+    EXPECT_EQ(second->getReceipe(), 506);
+    EXPECT_EQ(kitchen->getSauceStock().stocked(), 0);
+
+    tap(station(7));
+    EXPECT_EQ(first->getReceipe(), 509);
+    tap(station(8));
+    EXPECT_EQ(first->getActionStep(), 3) << "two toppings at most";
+    EXPECT_EQ(second->getReceipe(), 511);
+    tap(station(7));
+    tap(station(8));
+    EXPECT_EQ(first->getReceipe(), 509);
+    EXPECT_EQ(second->getReceipe(), 511);
+
+    // A batch with one place still full fills the empty one only.
+    tap(station(5));
+    runFor(4.1f);
+    tap(station(5));
+    runFor(4.1f);
+    EXPECT_EQ(kitchen->getSauceStock().stocked(), 2);
+}
+
+TEST_F(NachosKitchenTest, OneBakeFillsEveryFreePiePlateAndABakeWithNoneFreeIsLost) {
+    setItemLevel(35, 7, 2);  // 4 s a bake, two plates
+    build();
+    tap(kitchen->getPieOven());
+    EXPECT_TRUE(kitchen->getPieOven()->getIsBusy());
+    runFor(4.1f);
+    EXPECT_EQ(kitchen->getPiePlate(0)->getReceipe(), 513);
+    EXPECT_EQ(kitchen->getPiePlate(1)->getReceipe(), 513);
+    EXPECT_EQ(kitchen->getPiePlate(2)->getOpacity(), 254);
+    EXPECT_FALSE(kitchen->getPieOven()->getIsBusy());
+    tap(kitchen->getPieOven());
+    EXPECT_TRUE(kitchen->getPieOven()->getIsBusy()) << "it bakes with no plate free";
+    runFor(4.1f);
+    EXPECT_FALSE(kitchen->getPieOven()->getIsBusy());
+    EXPECT_EQ(kitchen->getPiePlate(0)->getActionStep(), 1) << "a pie stays one pie";
+}
+
+TEST_F(NachosKitchenTest, TheKiwiPunchMachineFillsEveryGlassByItself) {
+    setItemLevel(35, 1, 3);  // 4 s a batch, three glasses
+    build();
+    runFor(1.2f);  // the batch the level's start began
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(kitchen->getKiwiGlass(k)->getReceipe(), 512) << k;
+    EXPECT_FALSE(kitchen->getKiwiMachine()->getIsBusy()) << "no glass is free: it rests";
+    tap(kitchen->getKiwiMachine());
+    EXPECT_FALSE(kitchen->getKiwiMachine()->getIsBusy()) << "no tap reaches the machine";
+}
+
+TEST_F(NachosKitchenTest, APancakeTakesSyrupAndBooOnceEach) {
+    build();
+    MSSprite* plate = kitchen->getPancakePlate(0);
+    tap(station(16));
+    EXPECT_EQ(plate->getActionStep(), 0) << "syrup needs the pancake first";
+    tap(station(15));
+    EXPECT_TRUE(kitchen->getPancakePan(0)->getIsBusy());
+    runFor(7.1f);
+    tap(kitchen->getPancakePan(0));
+    EXPECT_EQ(plate->getReceipe(), 501);
+    EXPECT_FALSE(kitchen->getPancakePan(0)->getIsItemReady());
+    tap(station(16));
+    EXPECT_EQ(plate->getReceipe(), 502);
+    tap(station(16));
+    EXPECT_EQ(plate->getActionStep(), 2) << "syrup goes on once";
+    tap(station(17));
+    EXPECT_EQ(plate->getReceipe(), 504);
+    EXPECT_EQ(plate->getActionStep(), 3);
+}
+
+TEST_F(NachosKitchenTest, APansBurntChipsGoToTheDustbinAsOneThrow) {
+    build();
+    MSSprite* pan = kitchen->getFryPan(0);
+    tap(station(4));
+    runFor(7.1f + 20.1f);  // fried, then burnt after 20 s
+    ASSERT_TRUE(pan->getIsBurned());
+    tap(pan);
+    EXPECT_TRUE(pan->getIsBurned()) << "a single tap keeps burnt chips";
+    EXPECT_EQ(kitchen->getNachosPlate(0)->getActionStep(), 0);
+    doubleTap(pan);
+    runFor(0.5f);
+    EXPECT_FALSE(pan->getIsBurned());
+    EXPECT_FALSE(pan->getIsItemReady());
+    EXPECT_FALSE(pan->getChildByName("Chips")->isVisible()) << "the pan is empty again";
+    tap(station(4));
+    EXPECT_TRUE(pan->getIsBusy()) << "and fries again";
+}
+
+}  // namespace
