@@ -19,14 +19,19 @@
 #include "core/style.h"
 #include "core/tap_test.h"
 #include "core/timer_slots.h"
+#include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/clock.h"
+#include "engine/progress_timer.h"
+#include "engine/random.h"
+#include "engine/skeleton.h"
 #include "hub/hub_keys.h"
 #include "hub/ui_top_panel.h"
 #include "online/data_save.h"
 #include "popups/popup_parts.h"
 #include "shop/purchase_credit.h"
 #include "shop/shop_keys.h"
+#include "shop/shop_looks.h"
 
 using namespace engine;
 
@@ -46,6 +51,8 @@ std::string clockText(int seconds, bool hours) {
     return out;
 }
 
+Vec2 half(Node* n) { return {n->getContentSize().width / 2, n->getContentSize().height / 2}; }
+
 }  // namespace
 
 // --- OfferPopup --------------------------------------------------------------------------
@@ -55,39 +62,125 @@ int OfferPopup::secondsToMidnight(int64_t now) {
     return 86400 - (3600 * t.tm_hour + 60 * t.tm_min + t.tm_sec);
 }
 
+namespace {
+
+// The two packs' places on the offer's panel: boosters, diamonds, hearts.
+struct OfferPlaces {
+    std::vector<Vec2> boosters;
+    Vec2 diamonds;
+    Vec2 hearts;
+    float heartLabelGap;
+};
+const OfferPlaces kOfferPlaces[2] = {
+    {{{677, 380}, {551, 300}, {675, 300}}, {408.93f, 343.7f}, {551.67f, 381.32f}, 95},
+    {{{563, 416}, {563, 354}, {563, 289}, {670, 416}, {670, 354}, {670, 289}},
+     {411, 375},
+     {395.59f, 276.72f},
+     105},
+};
+constexpr int kOfferHeartMinutes = 30;
+
+// A label at the right of a scaled icon, drawn at its normal size.
+Label* besideIcon(Sprite* icon, const std::string& s, const Vec2& box, float gap) {
+    const float k = icon->getScale();
+    const Size is = icon->getContentSize();
+    Label* l = shop::leftLabel(icon, s, style::kTextFont, 36, box,
+                               {is.width * k + gap, is.height / 2}, kPopupViolet);
+    l->setScale(1 / k);
+    return l;
+}
+
+}  // namespace
+
 bool OfferPopup::init() {
     if (!PopupBase::init("OfferPopup")) return false;
     pack_ = store::getInt(keys::kOfferPopupCounter) == 1 ? 1 : 2;
     const shop::Product& p = *shop::findProduct(pack_ == 1 ? "specialoffer1" : "specialoffer2");
-    const PopupShell shell = createPopupShell(this, {760, 480}, {568, 300});
-    dim_ = shell.dim;
-    layer_ = shell.layer;
-    addTitlePlate(layer_, {568, 545}, {440, 90}, "redadivez offer", kPopupTitleFont, 44,
-                  kBlueOutline);
-    createTPSprite(layer_, "DR_diamond.png", {330, 420}, 1)->setScale(0.7f);
-    say(layer_, "X" + std::to_string(p.diamonds), 34, {120, 38}, {330, 360})->setLocalZOrder(1);
-    createTPSprite(layer_, "HPInfinityHeart.png", {330, 290}, 1)->setScale(0.6f);
-    say(layer_, "30" + MultiLanguage("m"), 30, {80, 34}, {410, 290})->setLocalZOrder(1);
-    for (std::size_t j = 0; j < p.boosters.size(); ++j) {
-        const Vec2 at{560 + 130.0f * (j % 3), j < 3 ? 420.0f : 320.0f};
-        createTPSprite(layer_, getBoosterImage_UI(p.boosters[j].id, false), at, 1)->setScale(0.7f);
-        say(layer_, "X" + std::to_string(p.boosters[j].count), 28, {60, 30}, at + Vec2(0, -50))
-            ->setLocalZOrder(1);
+    const OfferPlaces& at = kOfferPlaces[pack_ - 1];
+    dim_ = addPopupDim(this);
+    layer_ = Layer::create();
+    addChild(layer_, 1);
+    MSSprite* panel = createTPSprite(layer_, "Offer_Popup.png", {576, 336}, 0);
+    close_ = createTPSprite(layer_, "Offer_CloseBTN.png", {956, 567}, 2);
+    Label* title = createLabelTTF(layer_, "redadivez offer", style::kTitleFont, 52, {430, 52},
+                                  {593, 570}, style::kWhite, 0);
+    title->enableOutline({0, 75, 123, 255}, 2);
+    StringConvertToUpperCase(title);
+    // The chef stands at the panel's left, idling between her moves.
+    chef_ = SkeletonAnimation::createWithFile("Main Character.skel", "Main Character.atlas", 1.0f);
+    if (chef_) {
+        // The skeleton draws centred on its place: its feet stand at (142, 50.5).
+        chef_->setScale(1.25f);
+        chef_->setPosition({142, 50.5f + chef_->getContentSize().height * 1.25f / 2});
+        for (const char* slot : {"Ch-back", "Ch-back1"})
+            if (SkeletonSlot* s = chef_->findSlot(slot)) s->color.a = 0;
+        panel->addChild(chef_, 1);
+        chef_->setAnimation(1, "Idle_EB", false);
+        chef_->addAnimation(1, "Random2", false);
+        schedule([this](float) { IdleAnimation(); }, 0, "OfferPopup::IdleAnimation");
     }
-    say(layer_, "Limited time offer just for you!", 34, {600, 40}, {568, 220})->setLocalZOrder(1);
-    countdown_ = say(layer_, "", 34, {180, 38}, {568, 170});
-    countdown_->setLocalZOrder(1);
-    buy_ = addTextButton(layer_, "Sc9Pop_GreenBTN.png", {220, 70}, {568, 105}, shop::priceText(p),
-                         36, kGreenOutline);
-    close_ = createCloseButton(layer_, {930, 530}, 2);
+    MSSprite* diamond = createTPSprite(panel, "Offer_Diamond.png", at.diamonds, 2);
+    diamond->setName("Diamond");
+    Label* amount = createLabelTTF(diamond, std::to_string(p.diamonds), style::kTitleFont, 47,
+                                   {95, 47}, {121.27f, 38.3f}, {255, 255, 53, 255}, 0);
+    amount->enableOutline({127, 33, 3, 255}, 3);
+    MSSprite* heart = createTPSprite(panel, "HPInfinityHeart.png", at.hearts, 2);
+    heart->setName("Infinity");
+    heart->setScale(0.4f);
+    besideIcon(heart, std::to_string(kOfferHeartMinutes) + MultiLanguage("m"), {70, 36},
+               at.heartLabelGap);
+    for (std::size_t j = 0; j < p.boosters.size() && j < at.boosters.size(); ++j) {
+        MSSprite* icon =
+            createTPSprite(panel, getBoosterImage_UI(p.boosters[j].id, false), at.boosters[j], 2);
+        AdjustScale1(icon, j == 0 ? 75 : 65);
+        besideIcon(icon, "X" + std::to_string(p.boosters[j].count), {60, 36}, 26);
+    }
+    Label* limited = createLabelTTF(panel, "Limited time offer just for you!", style::kTextFont, 68,
+                                    {312, 68}, {543.42f, 198.39f}, kPopupViolet, -4);
+    limited->enableBold();
+    MSSprite* bar = createTPSprite(panel, "Offer_Timerback.png", {543.42f, 132.39f}, 2);
+    const Size bs = bar->getContentSize();
+    createTPSprite(bar, "Offer_Timer.png", {0, bs.height / 2 + 3}, 1);
+    countdown_ = createLabelTTF(bar, "01:01:01", style::kTextFont, 38, {115, 38},
+                                {bs.width / 2 + 7, bs.height / 2}, style::kWhite, 0);
+    countdown_->enableBold();
+    buy_ = addTextButton(layer_, "Sc9Pop_GreenBTN.png", {264, 86}, {578, 87}, shop::priceText(p),
+                         50, kGreenOutline);
+    if (Label* price = buttonCaption(buy_)) {
+        price->setDimensions(155, 50);
+        price->setPosition({132 - 10, 43 - 3});
+    }
+    MSSprite* badge = createTPSprite(buy_, "Offer_OfferLable.png", {264, 43}, 2);
+    createLabelTTF(badge, "70% " + MultiLanguage("OFF"), style::kTitleFont, 38, {62, 54},
+                   {badge->getContentSize().width / 2, badge->getContentSize().height / 2},
+                   {255, 255, 53, 255}, 0);
     counters_ = CommonCDPanel::create();
     addChild(counters_, 1);
+    counters_->coinBar->setScale(0.75f);
+    counters_->diamondBar->setScale(0.75f);
     PopupIn_SFX();
-    PopupJellyEffect(shell.panel, 0.1f);
-    enterPopupFrame(layer_, dim_, 0.5f);
+    PopupJellyEffect(panel, 0.1f);
+    PopupJellyEffect(title, 0.3f);
+    PopupJellyEffect(buy_, 0.4f);
+    PopupJellyEffect(close_, 0.5f, 1.2f);
+    layer_->runAction(DelayTime::create(0.5f));
+    dim_->runAction(Sequence::create(DelayTime::create(0.1f), FadeTo::create(0.3f, 255),
+                                     CallFunc::create([this] {
+                                         LevelCompleteParticle(this, 100);
+                                         playSound("OFFER POPUP SPARKLE.mp3", false);
+                                     })));
     countdown_->setString(clockText(secondsToMidnight(Clock::get().now()), true));
     schedule([this](float dt) { update(dt); }, 0.25f, "OfferPopup::update");
     return true;
+}
+
+void OfferPopup::IdleAnimation() {
+    // A random idle, then back to the standing pose, whenever the queue runs dry.
+    const TrackEntry* now = chef_->getCurrent(1);
+    if (now && now->next) return;
+    const char* const idles[] = {"Idle_EB", "Idle"};
+    chef_->addAnimation(1, idles[Random::get().uniformInt(0, 1)], false);
+    chef_->addAnimation(1, "Idle_EB", false);
 }
 
 void OfferPopup::update(float) {
@@ -128,39 +221,113 @@ bool OfferPopup::onTouchesBegan(Touch* touch, Event* event) {
 
 // --- LollipopPopup -------------------------------------------------------------------------
 
+namespace {
+
+const Color4B kLollipopPurple{109, 0, 174, 255};
+const Color4B kTabOnText{94, 0, 167, 255};
+constexpr int kScaleMarks = 6;
+
+Label* lollipopText(Node* parent, const std::string& s, int size, const Vec2& box,
+                    const Vec2& pos) {
+    return createLabelTTF(parent, s, style::kTextFont, size, box, pos, kLollipopPurple, 0);
+}
+
+// White words edged in black, which read on the pages' light panels.
+Label* edgedText(Node* parent, const std::string& s, int size, const Vec2& box, const Vec2& pos) {
+    Label* l = createLabelTTF(parent, s, style::kTextFont, size, box, pos, style::kWhite, 0);
+    l->enableOutline({0, 0, 0, 255}, 2);
+    return l;
+}
+
+// The count box: the lollipop, "You Own :" at its left and "count / capacity".
+Label* addCountBox(Node* page, float iconY, float ownY) {
+    MSSprite* box = createTPSprite(page, "LollipopYouHave.png", {578, 260}, 1);
+    const Size bs = box->getContentSize();
+    createTPSprite(box, "LollipopYouhaveLollipop.png", {8.5f, iconY}, 1);
+    Label* own = lollipopText(box, MultiLanguage("You Own") + " :", 37, {131, 37}, {-21, ownY});
+    own->setAnchorPoint({1, 0.5f});
+    own->setAlignment(TextHAlign::Right, TextVAlign::Center);
+    return lollipopText(box, "", 38, {102, 38}, {bs.width / 2 + 8, bs.height / 2});
+}
+
+ProgressTimer* addBar(Node* back, const char* picture, int z) {
+    ProgressTimer* bar = ProgressTimer::create(MSSprite::create(picture));
+    bar->setType(ProgressTimer::Type::BAR);
+    bar->setMidpoint({0, 0.5f});
+    bar->setBarChangeRate({1, 0});
+    bar->setPosition(back->getContentSize().width / 2, back->getContentSize().height / 2);
+    back->addChild(bar, z);
+    return bar;
+}
+
+}  // namespace
+
 bool LollipopPopup::init() {
     if (!PopupBase::init("LollipopPopup")) return false;
-    const PopupShell shell = createPopupShell(this, {622, 453}, {568, 310});
+    const PopupShell shell = createPopupShell(this, {622, 453}, {568, 330});
     dim_ = shell.dim;
     layer_ = shell.layer;
+    const Vec2 origin = shell.panel->getPosition() - Vec2(311, 226.5f);
     const char* captions[2] = {"Free Lollipop", "Lollipop Storage"};
+    const Vec2 tabAt[2] = {{184, 433}, {422, 433}};
     for (int i = 0; i < 2; ++i) {
-        tabs_[i] = addTextButton(layer_, "Sc9Pop_BlueBTN.png", {230, 60}, {452 + 236.0f * i, 500},
-                                 captions[i], 26, kBlueOutline);
+        tabs_[i] = addTextButton(layer_, "LollipopBackBTN.png", {230, 66}, origin + tabAt[i],
+                                 captions[i], 34, kDarkVioletOutline);
+        if (Label* l = buttonCaption(tabs_[i])) {
+            l->setDimensions(200, 34);
+            l->enableBold();
+        }
         pages_[i] = Node::create();
         layer_->addChild(pages_[i], 1);
     }
     // The factory.
     Node* factory = pages_[0];
-    say(factory, "Making time", 32, {300, 36}, {568, 430});
-    countdown_ = say(factory, "00:00:00", 40, {220, 44}, {568, 385});
-    createTPSprite(factory, "Shop_BoosterIcon9.png", {470, 300}, 1)->setScale(0.7f);
-    counts_[0] = say(factory, "", 34, {160, 38}, {600, 300});
-    collect_ = addTextButton(factory, "Sc9Pop_GreenBTN.png", {307, 77}, {568, 183},
-                             MultiLanguage("Collect") + " 5", 36, kGreenOutline);
+    MSSprite* panel = createTPSprite(factory, "LollipopFreePanel.png", {570, 408}, 1);
+    const Size ps = panel->getContentSize();
+    edgedText(panel, "Making time", 35, {182, 35}, {ps.width / 2, ps.height / 2 + 30});
+    MSSprite* back = createTPSprite(panel, "LollipopFreeProgressBack.png", {ps.width / 2, 40}, 1);
+    making_ = addBar(back, "LollipopFreeProgress.png", 1);
+    making_->setPercentage(100);
+    countdown_ = edgedText(back, "00:00:00", 41, {200, 41}, half(back));
+    countdown_->setLocalZOrder(2);
+    counts_[0] = addCountBox(factory, 30, 35);
+    collect_ =
+        addTextButton(factory, "Sc9Pop_GreenBTN.png", {307, 77}, {570, 183},
+                      MultiLanguage("Collect") + " " + std::to_string(kBatch), 43, kGreenOutline);
+    buttonCaption(collect_)->setDimensions(210, 43);
+    buttonCaption(collect_)->setPosition(Vec2(153.5f, 38.5f) + Vec2(-30, -2));
+    createTPSprite(collect_, "LollipopYouhaveLollipop.png", {307 - 48, 38.5f}, 1)->setScale(0.85f);
     collect_->setIdentity(hint::kHubLollipopPopup);
-    speedUp_ = addTextButton(factory, "Sc9Pop_BlueBTN.png", {299, 76}, {568, 183},
-                             MultiLanguage("Speed up by") + " 2 " + MultiLanguage("hrs"), 28,
-                             kBlueOutline);
-    createTPSprite(speedUp_, "MGS_VideoBtn_Ad.png", {30, 38}, 1);
-    // The storage.
+    speedUp_ = addTextButton(factory, "Sc9Pop_BlueBTN.png", {299, 76}, {570, 183},
+                             MultiLanguage("Speed up by") + " 2 " + MultiLanguage("hrs"), 32,
+                             {1, 81, 137, 255});
+    buttonCaption(speedUp_)->setDimensions(200, 62);
+    buttonCaption(speedUp_)->setPosition(Vec2(149.5f, 38) + Vec2(40, 0));
+    createTPSprite(speedUp_, "MGS_VideoBtn_Ad.png", {48, 38}, 1);
+    // The storage: its scale of capacities, the marker at the current one.
     Node* storage = pages_[1];
-    say(storage, "Upgrade Storage Limit", 32, {420, 36}, {568, 430});
-    capacity_ = say(storage, "", 34, {300, 38}, {568, 380});
-    createTPSprite(storage, "Shop_BoosterIcon9.png", {470, 300}, 1)->setScale(0.7f);
-    counts_[1] = say(storage, "", 34, {160, 38}, {600, 300});
-    upgrade_ =
-        addTextButton(storage, "Sc9Pop_GreenBTN.png", {307, 77}, {568, 183}, "", 36, kGreenOutline);
+    MSSprite* scale = createTPSprite(storage, "LollipopProgressBackPenal.png", {574, 406}, 1);
+    const Size ss = scale->getContentSize();
+    edgedText(scale, "Upgrade Storage Limit", 38, {432, 38}, {ss.width / 2, ss.height - 24})
+        ->enableBold();
+    // The bar spans the marks' first and last places (x 31 to 481).
+    MSSprite* barBack = createTPSprite(scale, "LollipopProgressBack.png", {256, ss.height / 2}, 1);
+    nextLevel_ = addBar(barBack, "LollipopProgress2.png", 1);
+    currentLevel_ = addBar(barBack, "LollipopProgress.png", 2);
+    createTPSprite(scale, "LollipopProgressPart.png", {256, ss.height / 2 - 13}, 2);
+    marker_ = createTPSprite(scale, "LollipopProgressLollipop.png", {31, ss.height / 2 + 10}, 3);
+    for (int j = 0; j < kScaleMarks; ++j)
+        marks_[j] = lollipopText(scale, "", 40, {44, 40}, {90.0f * j + 31, 27.5f});
+    counts_[1] = addCountBox(storage, 27, 30);
+    upgrade_ = addTextButton(storage, "Sc9Pop_GreenBTN.png", {307, 77}, {570, 183}, "Upgrade", 43,
+                             {0, 70, 0, 255});
+    buttonCaption(upgrade_)->setDimensions(161, 43);
+    buttonCaption(upgrade_)->setPosition(Vec2(153.5f, 38.5f) + Vec2(-50, -2));
+    MSSprite* gem = createTPSprite(upgrade_, "Lollipopup_Diamond.png", {153.5f + 58, 38.5f}, 1);
+    upgradePrice_ = shop::leftLabel(
+        gem, "", style::kTitleFont, 38, {55, 38},
+        {gem->getContentSize().width + 10, gem->getContentSize().height / 2 - 2}, style::kWhite);
+    upgradePrice_->enableOutline({0, 70, 0, 255}, 2);
     close_ = createCloseButton(layer_, {866, 523}, 2);
     close_->setIdentity(hint::kCandyToLevelSelect);
     // A batch finished while the popup was closed starts without speed-up.
@@ -168,7 +335,12 @@ bool LollipopPopup::init() {
     WhichPopup(0);
     refresh();
     PopupIn_SFX();
-    PopupJellyEffect(shell.panel, 0.1f);
+    if (!isHintAvailable) {
+        const std::pair<Node*, float> jellies[] = {
+            {shell.panel, 0.1f}, {panel, 0.3f},    {counts_[0]->getParent(), 0.4f},
+            {collect_, 0.5f},    {speedUp_, 0.6f}, {close_, 0.7f}};
+        for (const auto& [node, delay] : jellies) PopupJellyEffect(node, delay);
+    }
     enterPopupFrame(layer_, dim_, isHintAvailable ? 0.0f : 0.7f);
     schedule([this](float dt) { update(dt); }, 0.5f, "LollipopPopup::update");
     return true;
@@ -178,7 +350,14 @@ void LollipopPopup::WhichPopup(int tab) {
     for (int i = 0; i < 2; ++i) {
         const bool on = i == tab;
         tabs_[i]->setName(on ? "ON" : "OFF");
-        tabs_[i]->setColor(on ? Color3B{255, 255, 255} : Color3B{160, 160, 200});
+        tabs_[i]->setTexture(on ? "LollipopTopBTN.png" : "LollipopBackBTN.png");
+        tabs_[i]->setScale9PrefSize({230, 66}, 0, 0, 0, 0);
+        tabs_[i]->setLocalZOrder(on ? 4 : 2);
+        if (Label* l = buttonCaption(tabs_[i])) {
+            l->setTextColor(on ? kTabOnText : style::kWhite);
+            l->enableOutline(on ? style::kWhite : kDarkVioletOutline, 2);
+            l->setPosition({120, on ? 33.0f : 36.0f});
+        }
         pages_[i]->setPosition(on ? Vec2(0, 0) : style::kOffScreen);
     }
 }
@@ -187,15 +366,20 @@ void LollipopPopup::refresh() {
     const std::string counts = std::to_string(getBoosterCount(kBoosterLollipop)) + " / " +
                                std::to_string(getCandyStorage());
     for (Label* l : counts_) l->setString(counts);
-    capacity_->setString(MultiLanguage("Storage") + " " + std::to_string(getCandyStorage()));
-    if (Label* caption = buttonCaption(upgrade_))
-        caption->setString(MultiLanguage("Upgrade") + " " +
-                           std::to_string(getCandyUpgradeDiamond()));
+    // The scale shows five levels at a time, the marker at the current one.
+    const int level = store::getInt(keys::kCandyStorage);
+    const int base = 25 * (level / 5);
+    for (int j = 0; j < kScaleMarks; ++j) marks_[j]->setString(std::to_string(base + 5 * j));
+    currentLevel_->setPercentage(float(level % 5) * 20);
+    nextLevel_->setPercentage(float(level % 5) * 20 + 20);
+    marker_->setPositionX(float(level % 5) * 90 + 31);
+    upgradePrice_->setString(std::to_string(getCandyUpgradeDiamond()));
     const bool making = getTimerStatus(kSlotLollipopFactory);
     collect_->setVisible(!making);
     speedUp_->setVisible(making);
     if (!making) {
         countdown_->setString("00:00:00");
+        making_->setPercentage(100);
         return;
     }
     const double e =
@@ -204,11 +388,13 @@ void LollipopPopup::refresh() {
         // The batch is ready and waits; nothing more is made until it is collected.
         setTimerStatus(kSlotLollipopFactory, false);
         countdown_->setString("00:00:00");
+        making_->setPercentage(100);
         collect_->setVisible(true);
         speedUp_->setVisible(false);
         return;
     }
     countdown_->setString(clockText(static_cast<int>(kBatchSeconds - e), true));
+    making_->setPercentage(float(e / 144));
 }
 
 void LollipopPopup::update(float) {
@@ -315,24 +501,46 @@ bool LollipopPopup::onTouchesBegan(Touch* touch, Event* event) {
 
 bool LollipopNowStore::init() {
     if (!PopupBase::init("LollipopNowStore")) return false;
-    const PopupShell shell = createPopupShell(this, {468, 352}, {568, 330});
+    const PopupShell shell = createPopupShell(this, {468, 352}, {568, 351});
     dim_ = shell.dim;
     layer_ = shell.layer;
-    addTitlePlate(layer_, {568, 480}, {312, 85}, "now store", kPopupTextFont, 40,
-                  kDarkVioletOutline);
-    const int room = std::max(0, getCandyStorage() - getBoosterCount(kBoosterLollipop));
-    say(layer_,
-        MultiLanguage("Your storage holds") + " " + std::to_string(getCandyStorage()) + ". " +
-            MultiLanguage("You can collect") + " " + std::to_string(room) + " " +
-            MultiLanguage("now."),
-        28, {400, 100}, {568, 360});
-    collect_ =
-        addTextButton(layer_, "Sc9Pop_GreenBTN.png", {250, 70}, {568, 240},
-                      MultiLanguage("Collect") + " " + std::to_string(room), 34, kGreenOutline);
-    close_ = createCloseButton(layer_, {780, 480}, 2);
+    Label* title = nullptr;
+    addTitlePlate(layer_, {568, 499}, {312, 85}, "now store", kPopupTextFont, 47,
+                  kDarkVioletOutline, &title);
+    const int cap = getCandyStorage();
+    const int held = getBoosterCount(kBoosterLollipop);
+    const int room = std::max(0, cap - held);
+    // How full the storage is, what it holds at most, what fits now.
+    MSSprite* barBack = createTPSprite(layer_, "LollipopNowProgressBack.png", {568, 437}, 1);
+    addBar(barBack, "LollipopNowProgress.png", 1)
+        ->setPercentage(cap > 0 ? float(held * 100 / cap) : 0);
+    edgedText(barBack, std::to_string(held) + " / " + std::to_string(cap), 35, {170, 35},
+              half(barBack))
+        ->setLocalZOrder(2);
+    createTPSprite(barBack, "LollipopYouhaveLollipop.png", {-3.5f, 15}, 3);
+    MSSprite* text = createTPSprite(layer_, "LollipopNowPanel.png", {565, 371}, 1);
+    lollipopText(text, "You can store at a time.", 37, {173, 58}, {105.5f, 33.5f})
+        ->setLineSpacing(-8);
+    lollipopText(text, std::to_string(cap), 36, {60, 36}, {263.5f, 31.5f});
+    createTPSprite(text, "LollipopYouhaveLollipop.png", {337.5f, 33}, 1)->setScale(0.65f);
+    MSSprite* box = createTPSprite(layer_, "LollipopNowBox.png", {577, 310}, 1);
+    const float mid = box->getContentSize().height / 2;
+    Label* collectWord = lollipopText(box, "Collect", 36, {98, 36}, {-10, mid});
+    collectWord->setAnchorPoint({1, 0.5f});
+    collectWord->setAlignment(TextHAlign::Right, TextVAlign::Center);
+    lollipopText(box, std::to_string(room), 36, {60, 36}, {41, mid});
+    createTPSprite(box, "LollipopYouhaveLollipop.png", {82, mid}, 1)->setScale(0.65f);
+    shop::leftLabel(box, "now", style::kTextFont, 36, {98, 36}, {110, mid}, kLollipopPurple);
+    collect_ = addTextButton(layer_, "Sc9Pop_GreenBTN.png", {187, 67}, {568, 249}, "Collect", 40,
+                             {0, 70, 0, 255});
+    close_ = createCloseButton(layer_, {780, 483}, 2);
     PopupIn_SFX();
-    PopupJellyEffect(shell.panel, 0.1f);
-    enterPopupFrame(layer_, dim_, 0.5f);
+    const std::pair<Node*, float> jellies[] = {{shell.panel, 0.1f}, {title, 0.3f}, {barBack, 0.4f},
+                                               {text, 0.5f},        {box, 0.6f},   {collect_, 0.7f},
+                                               {close_, 0.8f}};
+    for (const auto& [node, delay] : jellies)
+        if (node) PopupJellyEffect(node, delay);
+    enterPopupFrame(layer_, dim_, 0.8f);
     return true;
 }
 

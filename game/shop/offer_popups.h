@@ -4,6 +4,8 @@
 #include "core/popup_base.h"
 #include "core/sc9_sprite.h"
 #include "engine/label.h"
+#include "engine/progress_timer.h"
+#include "engine/skeleton.h"
 
 class CommonCDPanel;
 
@@ -25,7 +27,9 @@ public:
 
 private:
     void close();
+    void IdleAnimation();
     int pack_ = 1;
+    engine::SkeletonAnimation* chef_ = nullptr;
     bool closing_ = false;
     CommonCDPanel* counters_ = nullptr;
     MSSprite* dim_ = nullptr;
@@ -69,8 +73,14 @@ private:
     SC9Sprite* upgrade_ = nullptr;
     MSSprite* close_ = nullptr;
     engine::Label* countdown_ = nullptr;
+    engine::ProgressTimer* making_ = nullptr;  // the batch's progress
     engine::Label* counts_[2] = {};
-    engine::Label* capacity_ = nullptr;
+    // The storage scale: six capacities, the bars of this and the next level, the marker.
+    engine::Label* marks_[6] = {};
+    engine::ProgressTimer* currentLevel_ = nullptr;
+    engine::ProgressTimer* nextLevel_ = nullptr;
+    MSSprite* marker_ = nullptr;
+    engine::Label* upgradePrice_ = nullptr;
 };
 
 // Over the lollipop popup when a finished batch does not fit whole: collecting

@@ -2,9 +2,12 @@
 
 #include "bridge/demo_class.h"
 #include "bridge/in_app_products.h"
+#include "bridge/system_ui.h"
 #include "core/aleart_msg_common.h"
+#include "core/boosters.h"
 #include "core/common_cd_panel.h"
 #include "core/currency.h"
+#include "core/globals.h"
 #include "core/labels.h"
 #include "core/multi_language.h"
 #include "core/popup_effects.h"
@@ -16,58 +19,90 @@
 #include "core/timer_slots.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
+#include "engine/animation.h"
+#include "engine/clipping_node.h"
 #include "engine/random.h"
 #include "hub/popup_ids.h"
 #include "online/data_save.h"
 #include "popups/diamond_reward_popup.h"
+#include "popups/popup_links.h"
 #include "popups/popup_parts.h"
+#include "shop/membership_terms.h"
 #include "shop/purchase_credit.h"
 #include "shop/shop_keys.h"
+#include "shop/shop_looks.h"
 
 using namespace engine;
-
-namespace {
-
-Label* say(Node* parent, const std::string& s, int size, const Vec2& box, const Vec2& pos) {
-    return createLabelTTF(parent, s, style::kTextFont, size, box, pos, style::kPopupText, 0);
-}
-
-void enter(Node* layer, Node* dim, Node* panel) {
-    PopupIn_SFX();
-    PopupJellyEffect(panel, 0.1f);
-    enterPopupFrame(layer, dim, 0.8f);
-}
-
-}  // namespace
 
 // --- SubscriptionPopup ----------------------------------------------------------------
 
 bool SubscriptionPopup::init() {
     if (!PopupBase::init("SubscriptionPopup")) return false;
-    const PopupShell shell = createPopupShell(this, {760, 440}, {568, 310});
-    dim_ = shell.dim;
-    layer_ = shell.layer;
-    addTitlePlate(layer_, {568, 515}, {372, 100}, "Diamond Membership", kPopupTextFont, 36,
-                  kDarkVioletOutline);
+    dim_ = addPopupDim(this);
+    layer_ = Layer::create();
+    addChild(layer_, 1);
+    MSSprite* panel = createTPSprite(layer_, "SSSubPopup.png", {576, 302}, 0);
+    Label* title = nullptr;
+    SC9Sprite* ribbon = addTitlePlate(layer_, {591, 541}, {372, 100}, "Diamond Membership",
+                                      kPopupTextFont, 40, kDarkVioletOutline, &title);
+    if (title) {
+        title->setDimensions(325, 40);
+        title->setPosition({190.1f, 56.84f});
+    }
+    createTPSprite(panel, "SSSubChar.png", {66, 337}, 1);
+    MSSprite* badge = createTPSprite(panel, "SSSubDia.png", {262, 371}, 1);
+    // Both amounts stand on the badge's middle, where it is solid.
+    const Vec2 bc = {badge->getContentSize().width / 2, badge->getContentSize().height / 2};
+    Label* hundred = shop::leftLabel(badge, "100", style::kTitleFont, 35, {90, 35},
+                                     bc + Vec2(-30, -22), {255, 238, 60, 255});
+    hundred->enableOutline({238, 0, 0, 255}, 2);
+    Label* hours = shop::leftLabel(badge, "2" + MultiLanguage("Hrs."), style::kTitleFont, 30,
+                                   {80, 40}, bc + Vec2(-32, 20), style::kWhite);
+    hours->enableOutline({204, 26, 49, 255}, 2);
+    hours->setRotation(-20);
     const char* benefits[] = {"Get 2h Energy per day", "Get 100 Diamond per day",
                               "Rewards for Diamond video ads x2", "Remove interstitial ads",
                               "Get 1 Autoserve Booster per day"};
-    for (int i = 0; i < 5; ++i)
-        say(layer_, std::to_string(i + 1) + ". " + MultiLanguage(benefits[i]), 28, {600, 32},
-            {568, 430 - 40.0f * i});
-    // The store's weekly price where it reported one, else the built-in text.
-    say(layer_,
-        MultiLanguage("3 Days free trial") + ", " +
-            shop::storePrice(bridge::kMembershipIds[0], "INR 70") + " " +
-            MultiLanguage("per week. Cancel anytime."),
-        26, {600, 60}, {568, 205});
+    for (int i = 0; i < 5; ++i) {
+        Label* l = shop::leftLabel(panel, std::to_string(i + 1) + ". " + MultiLanguage(benefits[i]),
+                                   style::kTextFont, 30, {350, 30}, {370, 420 - 27.0f * i},
+                                   {89, 0, 165, 255});
+        if (LanguageID == 0) l->setLineSpacing(-6);
+    }
+    // The weekly plan's price as the page shows it (the store's where it reported one).
+    const std::string week = shop::membershipPrice(0);
+    Label* offer = createLabelTTF(panel,
+                                  MultiLanguage("Start your 3 days free trial then") + " " + week +
+                                      " " + MultiLanguage("per week"),
+                                  style::kTextFont, 30, {290, 60}, {424.02f, 257.02f},
+                                  {26, 113, 18, 255}, -10);
+    (void)offer;
     // The plans are bought on the page behind; this button only closes.
-    buy_ = addTextButton(
-        layer_, "Sc9Pop_GreenBTN.png", {300, 70}, {568, 135},
-        shop::storePrice(bridge::kMembershipIds[0], "INR 70") + " " + MultiLanguage("Per Week"), 30,
-        kGreenOutline);
-    close_ = createCloseButton(layer_, {930, 505}, 2);
-    enter(layer_, dim_, shell.panel);
+    buy_ = addTextButton(panel, "Sc9Pop_GreenBTN.png", {339, 82}, {434, 183},
+                         week + " " + MultiLanguage("Per Week"), 42, {4, 89, 12, 255});
+    if (Label* caption = buttonCaption(buy_)) {
+        caption->setDimensions(290, 42);
+        caption->setPosition(Vec2(169.5f, 41) + Vec2(-2, 2));
+        caption->enableOutline({4, 89, 12, 255}, 3);
+    }
+    MSSprite* terms = createTPSprite(panel, "SSSubBottomBox.png", {374, 92}, 1);
+    // A smaller print than the page's: the first paragraph fits the low box whole.
+    shop::addMembershipTerms(terms, {3, 0.81f}, {710, 85}, 690, 16, {120, 103, 65, 255});
+    auto link = [panel](const char* s, int size, const Vec2& box, const Vec2& at, float lineX) {
+        Label* l = createLabelTTF(panel, s, style::kTextFont, size, box, at, {0, 0, 0, 255}, 0);
+        l->setLocalZOrder(2);
+        createTPSprite(l, "SSSubscriptionUnderLine.png", {lineX, 3}, -1)->setScale(0.6f, 1);
+        return l;
+    };
+    privacy_ = link("Privacy Policy", 25, {150, 25}, {86.95f, 25.77f}, 74);
+    terms_ = link("Terms of Use", 27, {170, 27}, {669.78f, 24.06f}, 85);
+    close_ = createTPSprite(layer_, "UI_Com_Close.png", {945, 526}, 2);
+    PopupIn_SFX();
+    PopupJellyEffect(panel, 0.1f);
+    PopupJellyEffect(ribbon, 0.3f);
+    PopupJellyEffect(buy_, 0.4f);
+    PopupJellyEffect(close_, 0.5f);
+    enterPopupFrame(layer_, dim_, 0.5f);
     return true;
 }
 
@@ -79,31 +114,91 @@ bool SubscriptionPopup::onTouchesBegan(Touch* touch, Event* event) {
         TapEffect(button);
         ButtonSound();
         closeWithExit(layer_, this, dim_, 0.2f, 1.0f);
-        break;
+        return true;
+    }
+    for (auto [label, url] :
+         {std::pair{privacy_, links::kPrivacyPolicy}, std::pair{terms_, links::kTermsOfService}}) {
+        if (!hits(this, label, touchPoint_)) continue;
+        TapEffect(label);
+        ButtonSound();
+        runThen(
+            layer_, 0.2f, [url = url] { bridge::openLink(url); }, 0.4f);
+        return true;
     }
     return true;
 }
 
 // --- ShortOnDiamond --------------------------------------------------------------------
 
+namespace {
+
+const Color4B kFreePackText{151, 49, 149, 255};
+
+// The "Free Pack" frame both video offers share: panel, title, the item with
+// its badge, the offer line and "No Thanks".
+struct FreePack {
+    PopupShell shell;
+    SC9Sprite* ribbon = nullptr;
+    MSSprite* item = nullptr;
+    MSSprite* badge = nullptr;
+    Label* offer = nullptr;
+    Label* noThanks = nullptr;
+};
+
+FreePack createFreePack(Node* popup, int titleSize, const Vec2& titleBox) {
+    FreePack f;
+    f.shell = createPopupShell(popup, {535, 580}, {566, 319});
+    Label* title = nullptr;
+    f.ribbon = addTitlePlate(f.shell.layer, {564, 580}, {312, 85}, "Free Pack", kPopupTitleFont,
+                             titleSize, {69, 5, 130, 255}, &title);
+    if (title) title->setDimensions(titleBox.x, titleBox.y);
+    f.noThanks = createLabelTTF(f.shell.layer, "No Thanks", style::kTextFont, 40, {390, 70},
+                                {568, 91}, kFreePackText, 0);
+    StringConvertToUpperCase(f.noThanks);
+    return f;
+}
+
+Label* freePackOffer(Node* layer, int amount, const char* what) {
+    return createLabelTTF(layer,
+                          MultiLanguage("Watch a recommended ad to get") + " " +
+                              std::to_string(amount) + " " + MultiLanguage(what),
+                          style::kTextFont, 40, {390, 70}, {568, 257}, kFreePackText, 0);
+}
+
+}  // namespace
+
 bool ShortOnDiamond::init() {
     if (!PopupBase::init("ShortOnDiamond")) return false;
     amount_ = Random::get().uniformInt(2, 3);
-    const PopupShell shell = createPopupShell(this, {520, 420}, {568, 300});
-    dim_ = shell.dim;
-    layer_ = shell.layer;
-    addTitlePlate(layer_, {568, 490}, {312, 84}, "Free Pack", kPopupTitleFont, 40,
-                  kDarkVioletOutline);
-    createTPSprite(layer_, "DR_diamond.png", {568, 365}, 1);
-    say(layer_,
-        MultiLanguage("Watch a recommended ad to get") + " " + std::to_string(amount_) + " " +
-            MultiLanguage("Diamond for FREE!"),
-        30, {420, 70}, {568, 262});
-    video_ = addTextButton(layer_, "Sc9Pop_GreenBTN.png", {300, 70}, {568, 175},
-                           "Get Free Diamonds", 26, kGreenOutline);
-    noThanks_ = say(layer_, "No Thanks", 32, {300, 44}, {568, 110});
-    close_ = createCloseButton(layer_, {800, 480}, 2);
-    enter(layer_, dim_, shell.panel);
+    FreePack f = createFreePack(this, 45, {240, 45});
+    dim_ = f.shell.dim;
+    layer_ = f.shell.layer;
+    MSSprite* box = createTPSprite(layer_, "Qor_SOD_Box.png", {568, 410}, 1);
+    f.item = createTPSprite(layer_, "QorSOD_Diamond.png", {570, 390}, 2);
+    Label* amount =
+        createLabelTTF(f.item, "X" + std::to_string(amount_), style::kTitleFont, 50, {150, 55},
+                       {f.item->getContentSize().width, 20}, {255, 242, 64, 255}, 0);
+    amount->enableOutline({194, 56, 20, 255}, 3);
+    f.badge = createTPSprite(layer_, "QorSOD_Free.png", {445, 485}, 2);
+    f.offer = freePackOffer(layer_, amount_, "Diamond for FREE!");
+    video_ = addTextButton(layer_, "Sc9Pop_GreenBTN.png", {339, 98}, {565, 170},
+                           "Get Free Diamonds", 25, kGreenOutline);
+    if (Label* caption = buttonCaption(video_)) {
+        caption->setDimensions(270, 56);
+        caption->setPosition(Vec2(169.5f, 49) + Vec2(-25, 0));
+        StringConvertToUpperCase(caption);
+    }
+    MSSprite* ad = createTPSprite(video_, "SOD_DiamondAds.png", {318, 51}, 2);
+    addVideoButtonEffect(ad);
+    noThanks_ = f.noThanks;
+    close_ = createTPSprite(layer_, "NSS_CloseBTN.png", {797, 563}, 3);
+    PopupIn_SFX();
+    const std::pair<Node*, float> jellies[] = {
+        {f.shell.panel, 0.1f}, {f.ribbon, 0.3f}, {box, 0.3f},    {f.item, 0.4f},   {f.badge, 0.5f},
+        {f.offer, 0.6f},       {video_, 0.7f},   {close_, 0.8f}, {noThanks_, 0.8f}};
+    for (const auto& [node, delay] : jellies)
+        if (node) PopupJellyEffect(node, delay);
+    enterPopupFrame(layer_, dim_, 0.8f);
     schedule([this](float dt) { update(dt); }, 0.25f, "ShortOnDiamond::update");
     return true;
 }
@@ -145,46 +240,122 @@ bool ShortOnDiamond::onTouchesBegan(Touch* touch, Event* event) {
 
 // --- HeartShop ---------------------------------------------------------------------------
 
+namespace {
+
+const Color4B kHeartText{105, 20, 170, 255};
+// The fill's height in the heart: its top edge just below the stencil
+// (a heart just arrived) up to just above it (a full heart).
+constexpr float kFillEmpty = -154;
+constexpr float kFillFull = 8;
+constexpr float kFillRate = 0.09f;  // design units per second of waiting
+constexpr float kFillTopOffset = 60;
+constexpr int kFillFrames = 24;
+// The store offer's boosters, with three of each.
+constexpr int kOfferBoosters[] = {kBoosterNoBurning, kBoosterServeAll, kBoosterInstantCooking,
+                                  kBoosterDoubleCoins};
+const Vec2 kOfferBoosterPlaces[] = {{62, 276}, {173, 276}, {59, 189}, {173, 189}};
+
+Label* heartText(Node* parent, const std::string& s, int size, const Vec2& box, const Vec2& pos) {
+    return createLabelTTF(parent, s, style::kTextFont, size, box, pos, kHeartText, 0);
+}
+
+}  // namespace
+
 bool HeartShop::init() {
     if (!PopupBase::init("HeartShop")) return false;
-    const PopupShell shell = createPopupShell(this, {868, 560}, {568, 300});
+    const PopupShell shell = createPopupShell(this, {868, 607}, {568, 309});
     dim_ = shell.dim;
     layer_ = shell.layer;
-    addTitlePlate(layer_, {568, 560}, {370, 99}, "get more energy", kPopupTextFont, 40,
-                  kDarkVioletOutline);
-    caption_ = say(layer_, "Time To Next Energy", 28, {300, 32}, {400, 450});
-    countdown_ = say(layer_, "", 34, {140, 36}, {400, 405});
-    createTPSprite(layer_, "HPInfinityHeart.png", {400, 330}, 1);
-    say(layer_, MultiLanguage("Energy Will Be Restored Every") + " 30 " + MultiLanguage("Minutes."),
-        24, {360, 28}, {400, 265});
-    video_ = addTextButton(layer_, "Sc9Pop_BlueBTN.png", {280, 70}, {400, 190}, "+1 Energy", 32,
-                           kBlueOutline);
-    // Captions keep clear of the icons at the buttons' right ends.
-    buttonCaption(video_)->setDimensions(200, 56);
-    buttonCaption(video_)->setPosition(110, 35);
-    createTPSprite(video_, "MGS_VideoBtn_Ad.png", {245, 35}, 1);
-    refill_ = addTextButton(layer_, "Sc9Pop_GreenBTN.png", {360, 70}, {400, 100},
-                            MultiLanguage("Full Energy") + "  100", 30, kGreenOutline);
-    buttonCaption(refill_)->setDimensions(280, 56);
-    buttonCaption(refill_)->setPosition(160, 35);
-    createTPSprite(refill_, "Shop_BoosterDiamond.png", {325, 35}, 1)->setScale(0.6f);
+    Label* title = nullptr;
+    addTitlePlate(layer_, {568, 576}, {370, 99}, "get more energy", kPopupTextFont, 50,
+                  {105, 21, 165, 255}, &title);
+    // The heart that fills while the next one is on its way.
+    heartPanel_ = createTPSprite(layer_, "HPHeartPopupBG.png", {436, 374}, 1);
+    const Size hp = heartPanel_->getContentSize();
+    MSSprite* back = createTPSprite(heartPanel_, "HPHeartBack.png", {hp.width / 2, 125}, 0);
+    ClippingNode* clip = ClippingNode::create(MSSprite::create("HPHeartFill.png"));
+    clip->setAlphaThreshold(0.95f);
+    clip->setPosition(back->getPosition());
+    heartPanel_->addChild(clip, 1);
+    fill_ = MSSprite::create("HP_HeartFillAnim0.png");
+    fill_->setAnchorPoint({0.5f, 1});
+    clip->addChild(fill_, -1);
+    setFill(kFillEmpty);
+    std::vector<SpriteFrame*> frames;
+    for (int i = 0; i < kFillFrames; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "HP_HeartFillAnim%d.png", i);
+        if (SpriteFrame* f = getSpriteFrame(name)) frames.push_back(f);
+    }
+    if (Animation* a = Animation::createWithSpriteFrames(frames, 0.05f))
+        fill_->runAction(RepeatForever::create(Animate::create(a)));
+    createTPSprite(heartPanel_, "HPHeartFillUp.png", back->getPosition(), 2);
+    caption_ = heartText(heartPanel_, "Time To Next Energy", 26, {221, 26}, {hp.width / 2, 260});
+    countdown_ = heartText(heartPanel_, "04:25", 31, {110, 31}, {hp.width / 2, 225});
+    countdown_->enableBold();
+    heartText(heartPanel_,
+              MultiLanguage("Energy Will Be Restored Every") + " 30 " + MultiLanguage("Minutes."),
+              30, {390, 30}, {hp.width / 2, 20});
+    video_ = addTextButton(layer_, "Sc9Pop_BlueBTN.png", {215, 76}, {433, 183}, "+1 Energy", 50,
+                           {0, 85, 140, 255});
+    buttonCaption(video_)->setDimensions(130, 45);
+    buttonCaption(video_)->setPosition(75, 38);
+    createTPSprite(video_, "MGS_VideoBtn_Ad.png", {215 - 40, 38}, 1)->setScale(0.75f);
+    refill_ = addTextButton(layer_, "Sc9Pop_GreenBTN.png", {370, 79}, {438, 92}, "Full Energy", 40,
+                            kGreenOutline);
+    buttonCaption(refill_)->setDimensions(200, 40);
+    buttonCaption(refill_)->setPosition(115, 39.5f);
+    createTPSprite(refill_, "HPDiamond.png", {250, 39.5f}, 1);
+    Label* price = createLabelTTF(refill_, std::to_string(kRefillPrice), kPopupTitleFont, 40,
+                                  {60, 40}, {320, 39.5f}, style::kWhite, 0);
+    price->enableOutline(kGreenOutline, 2);
     // The store offer: unlimited hearts, a refill, diamonds and boosters.
-    createPopupPanel(layer_, {800, 290}, {300, 380}, 0);
-    createTPSprite(layer_, "HPInfinityHeart.png", {760, 410}, 1);
-    say(layer_, "30 Min", 28, {100, 32}, {860, 410});
-    createTPSprite(layer_, "Shop_BoosterDiamond.png", {750, 340}, 1);
-    say(layer_, "X100", 28, {120, 32}, {830, 340})->setLocalZOrder(1);
-    say(layer_, "+12 " + MultiLanguage("Boosters"), 26, {240, 30}, {800, 290})->setLocalZOrder(1);
-    const shop::Product* offer = shop::findProduct("heartpopup1");
-    buy_ = addTextButton(layer_, "Sc9Pop_GreenBTN.png", {214, 70}, {800, 170},
-                         shop::priceText(*offer), 30, kGreenOutline);
-    close_ = createCloseButton(layer_, {960, 540}, 2);
+    MSSprite* offer = createTPSprite(layer_, "HPInappPopupBG.png", {821, 281}, 1);
+    const Size os = offer->getContentSize();
+    unlimited_ = createTPSprite(offer, "HPInfinityHeart.png", {80, 384}, 1);
+    const float right = 80 + unlimited_->getContentSize().width / 2;
+    shop::leftLabel(offer, "30 Min", style::kTextFont, 32, {72, 32}, {right + 37, 384}, kHeartText)
+        ->enableBold();
+    items_[0] = createTPSprite(offer, "HPDiamond.png", {os.width / 2 - 20, 120}, 1);
+    shop::leftLabel(offer, "100", style::kTextFont, 32, {70, 32}, {os.width / 2 + 20, 120},
+                    kHeartText)
+        ->enableBold();
+    for (int k = 0; k < 4; ++k) {
+        const Vec2 at = kOfferBoosterPlaces[k];
+        items_[k + 1] = createTPSprite(offer, getBoosterImage_UI(kOfferBoosters[k], false), at, 1);
+        items_[k + 1]->setScale(k < 2 ? 0.95f : 0.85f);
+        shop::leftLabel(offer, "3", style::kTextFont, 35, {40, 35}, at + Vec2(47, 0), kHeartText)
+            ->enableBold();
+    }
+    const shop::Product* product = shop::findProduct("heartpopup1");
+    buy_ = addTextButton(offer, "Sc9Pop_GreenBTN.png", {214, 76}, {os.width / 2, 48},
+                         shop::priceText(*product), 40, {14, 80, 13, 255});
+    buttonCaption(buy_)->setDimensions(125, 40);
+    buttonCaption(buy_)->setPosition(88, 38);
+    buttonCaption(buy_)->enableOutline({14, 80, 13, 255}, 3);
+    MSSprite* badge = createTPSprite(buy_, "HPOffer.png", {214, 38}, 2);
+    Label* off =
+        createLabelTTF(badge, "50% OFF", kPopupTitleFont, 52, {55, 52},
+                       {badge->getContentSize().width / 2, badge->getContentSize().height / 2},
+                       {255, 248, 51, 255}, 0);
+    off->setRotation(-25);
+    close_ = createTPSprite(layer_, "UI_Com_Close.png", {962, 578}, 2);
     counters_ = CommonCDPanel::create();
     addChild(counters_, 1);
-    enter(layer_, dim_, shell.panel);
+    counters_->coinBar->setScale(0.74f);
+    counters_->diamondBar->setScale(0.74f);
+    PopupIn_SFX();
+    const std::pair<Node*, float> jellies[] = {
+        {shell.panel, 0.1f}, {title, 0.3f}, {heartPanel_, 0.4f}, {video_, 0.5f},
+        {refill_, 0.6f},     {offer, 0.7f}, {close_, 0.8f}};
+    for (const auto& [node, delay] : jellies)
+        if (node) PopupJellyEffect(node, delay);
+    enterPopupFrame(layer_, dim_, 0.8f);
     scheduleUpdate();
     return true;
 }
+
+void HeartShop::setFill(float y) { fill_->setPosition({0, y + kFillTopOffset}); }
 
 void HeartShop::update(float) {
     if (closing_) return;
@@ -200,15 +371,19 @@ void HeartShop::update(float) {
     refill_->setOpacity(full ? 150 : 255);
     if (full) {
         caption_->setString(MultiLanguage("Your Energy Is Full"));
+        setFill(kFillFull);
     } else {
         const int t = static_cast<int>(InitEnergyTimer());
+        if (t > 0) setFill(kFillEmpty + kFillRate * float(kHeartRefillSeconds - t));
         char clock[16];
         std::snprintf(clock, sizeof clock, "%.2d:%.2d", t / 60, t % 60);
         countdown_->setString(clock);
         caption_->setString(MultiLanguage("Time To Next Energy"));
     }
     if (auto credit = shop::creditNextPurchase({shop::ProductGroup::Heart})) {
-        ItemAddEffect(buy_, this, "DR_diamond.png", 0, counters_->getDiamondEndPosi(), true);
+        ItemAddEffect(items_[0], this, "DR_diamond.png", 0, counters_->getDiamondEndPosi(), true);
+        ItemAddEffect(unlimited_, this, "HPInfinityHeart.png", 0, counters_->getCoinEndPosi(),
+                      true);
         close(2.0f);
     }
 }
@@ -275,25 +450,39 @@ bool ShortOnAutoWatchAd::init() {
 void ShortOnAutoWatchAd::PopupEnter(bool diamonds) {
     diamonds_ = diamonds;
     amount_ = diamonds ? 3 : 500;
-    const PopupShell shell = createPopupShell(this, {535, 500}, {568, 310});
+    FreePack f = createFreePack(this, 50, {250, 50});
+    const PopupShell& shell = f.shell;
     dim_ = shell.dim;
     layer_ = shell.layer;
-    addTitlePlate(layer_, {568, 540}, {312, 84}, "Free Pack", kPopupTitleFont, 40,
-                  kDarkVioletOutline);
-    item_ = createTPSprite(layer_, diamonds ? "DR_diamond.png" : "SOD_Coin.png", {568, 430}, 1);
-    say(item_, "X" + std::to_string(amount_), 40, {142, 50}, {item_->getContentSize().width, 10});
-    say(layer_,
-        MultiLanguage("Watch a recommended ad to get") + " " + std::to_string(amount_) + " " +
-            MultiLanguage(diamonds ? "Diamond for FREE!" : "Coin for FREE!"),
-        30, {420, 70}, {568, 320});
-    createPopupButton(layer_, ButtonColour::Green, {568, 215}, {339, 98}, 1);
-    countdownLabel_ = say(layer_, "", 28, {300, 40}, {568, 215});
-    countdownLabel_->setLocalZOrder(2);
-    countdownLabel_->setTextColor({255, 255, 255, 255});
-    noThanks_ = say(layer_, "No Thanks", 32, {300, 44}, {568, 110});
-    close_ = createCloseButton(layer_, {800, 530}, 2);
-    enter(layer_, dim_, shell.panel);
+    item_ =
+        createTPSprite(layer_, diamonds ? "QorSOD_Diamond.png" : "QorSOD_Coin.png", {576, 429}, 1);
+    shop::addCountPair(item_, "X" + std::to_string(amount_),
+                       {item_->getContentSize().width - 25, 20}, {{142, 63}, 63, 55})
+        ->setLocalZOrder(5);
+    f.badge = createTPSprite(layer_, "QorSOD_Free.png", {565, 321}, 1);
+    f.offer = freePackOffer(layer_, amount_, diamonds ? "Diamond for FREE!" : "Coin for FREE!");
+    SC9Sprite* watch = addTextButton(layer_, "Sc9Pop_GreenBTN.png", {339, 98}, {565, 170},
+                                     "Get Free Diamonds", 25, {27, 102, 3, 255});
+    if (Label* caption = buttonCaption(watch)) {
+        caption->setFontFile(style::kTextFont);
+        caption->setDimensions(270, 56);
+        caption->setPosition(Vec2(169.5f, 49) + Vec2(-25, 18));
+        StringConvertToUpperCase(caption);
+    }
+    addVideoButtonEffect(createTPSprite(watch, "SOD_DiamondAds.png", {310, 51}, 1));
+    countdownLabel_ = createLabelTTF(watch, "", style::kTextFont, 27, {250, 50},
+                                     Vec2(169.5f, 49) + Vec2(-25, -14), {19, 77, 0, 255}, 0);
+    noThanks_ = f.noThanks;
+    close_ = createTPSprite(layer_, "NSS_CloseBTN.png", {797, 560}, 3);
+    PopupIn_SFX();
+    const std::pair<Node*, float> jellies[] = {{shell.panel, 0.1f}, {item_, 0.4f}, {f.badge, 0.5f},
+                                               {f.offer, 0.6f},     {watch, 0.7f}, {close_, 0.8f},
+                                               {noThanks_, 0.8f}};
+    for (const auto& [node, delay] : jellies)
+        if (node) PopupJellyEffect(node, delay);
+    enterPopupFrame(layer_, dim_, 0.8f);
     countdownLabel_->setString(MultiLanguage("Ad start in") + " " + std::to_string(countdown_));
+    StringConvertToUpperCase(countdownLabel_);
     auto* countdown = Sequence::create(
         DelayTime::create(0.8f),
         Repeat::create(
@@ -311,6 +500,7 @@ void ShortOnAutoWatchAd::PopupEnter(bool diamonds) {
 void ShortOnAutoWatchAd::tick() {
     if (countdown_ > 0) --countdown_;
     countdownLabel_->setString(MultiLanguage("Ad start in") + " " + std::to_string(countdown_));
+    StringConvertToUpperCase(countdownLabel_);
 }
 
 void ShortOnAutoWatchAd::update(float) {

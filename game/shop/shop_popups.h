@@ -24,6 +24,8 @@ private:
     engine::Layer* layer_ = nullptr;
     SC9Sprite* buy_ = nullptr;
     MSSprite* close_ = nullptr;
+    engine::Label* privacy_ = nullptr;
+    engine::Label* terms_ = nullptr;
 };
 
 // "Free Pack": 2 or 3 diamonds for a rewarded video; the reward popup pays them.
@@ -65,10 +67,19 @@ public:
     MSSprite* closeButton() const { return close_; }
     engine::Label* caption() const { return caption_; }
 
+    // The filling heart's picture.
+    MSSprite* fill() const { return fill_; }
+
 private:
     void close(float wait);
+    // The fill's place: -154 with a heart just arrived, 8 when full.
+    void setFill(float y);
     bool closing_ = false;
     CommonCDPanel* counters_ = nullptr;
+    MSSprite* heartPanel_ = nullptr;
+    MSSprite* fill_ = nullptr;
+    MSSprite* unlimited_ = nullptr;
+    MSSprite* items_[5] = {};
     MSSprite* dim_ = nullptr;
     engine::Layer* layer_ = nullptr;
     SC9Sprite* video_ = nullptr;

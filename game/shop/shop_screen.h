@@ -7,8 +7,12 @@
 #include "core/ms_sprite.h"
 #include "core/popup_base.h"
 #include "core/sc9_sprite.h"
+#include "engine/button.h"
 #include "engine/label.h"
+#include "engine/particle_system.h"
+#include "engine/scroll_view.h"
 #include "shop/daily_calendar.h"
+#include "shop/shop_products.h"
 
 class CommonCDPanel;
 
@@ -37,15 +41,21 @@ public:
     engine::Node* page(int tab) const { return pages_[tab]; }
     engine::Node* closeButton() const { return close_; }
     engine::Node* tabButton(int tab) const { return tabs_[tab]; }
-    const std::vector<SC9Sprite*>& packButtons() const { return packButtons_; }
-    const std::vector<SC9Sprite*>& bundleButtons() const { return bundleButtons_; }
-    const std::vector<SC9Sprite*>& boosterButtons() const { return boosterButtons_; }
-    const std::vector<SC9Sprite*>& videoButtons() const { return videoButtons_; }
-    const std::vector<SC9Sprite*>& membershipButtons() const { return memberButtons_; }
-    SC9Sprite* dayClaimButton() const { return dayClaim_; }
-    SC9Sprite* claimButton() const { return claimButton_; }
-    SC9Sprite* doubleRewardButton() const { return doubleButton_; }
+    const std::vector<engine::Button*>& packButtons() const { return packButtons_; }
+    const std::vector<engine::Button*>& bundleButtons() const { return bundleButtons_; }
+    const std::vector<engine::Button*>& boosterButtons() const { return boosterButtons_; }
+    const std::vector<MSSprite*>& boosterCards() const { return boosterCards_; }
+    const std::vector<MSSprite*>& bundleCards() const { return bundleCards_; }
+    const std::vector<engine::Button*>& videoButtons() const { return videoButtons_; }
+    const std::vector<engine::Button*>& membershipButtons() const { return memberButtons_; }
+    engine::Button* dayClaimButton() const { return dayClaims_[dailyDay_]; }
+    engine::Button* claimButton() const { return claimButton_; }
+    engine::Button* doubleRewardButton() const { return doubleButton_; }
     bool isClaimOverlayOpen() const { return overlayOpen_; }
+    // The booster info balloon ("DescriptiveText"), busy while it shows.
+    MSSprite* infoBalloon() const { return balloon_; }
+    // The membership page's terms, in order.
+    const std::vector<engine::Label*>& membershipTerms() const { return terms_; }
 
 private:
     void DiamondShopCreate();
@@ -56,11 +66,23 @@ private:
     void refreshBoosterLabels();
     void refreshDayCards();
 
-    void tapPage0();
-    void tapBoosters();
-    void tapFree();
-    void tapMembers();
+    void addBundleCard(std::size_t i, float& x);
+    void addPackCard(std::size_t i, float& x);
+    void addItemGrid(engine::Node* card, std::size_t bundle, bool large);
+    void refreshBundleLollipops();
+
+    // The guard every page button passes first: not while the shop is
+    // busy, closing or showing its claim overlay; a tap while the info
+    // balloon shows only closes it.
+    bool acceptsPageTap();
+    void buyProduct(engine::Button* b, shop::ProductGroup group, float busy);
+    void tapBoosterCard();
+    void showInfoBalloon(int card);
+    void hideInfoBalloon();
     void buyBooster(int card);
+    void tapFreePage(engine::Button* b);
+    void tapMembership(engine::Button* b);
+    void tapMemberLinks();
     void openClaimOverlay();
     void closeClaimOverlay();
     void creditVideoRewards();
@@ -76,22 +98,31 @@ private:
     engine::Layer* layer_ = nullptr;  // busy while it runs an action
     MSSprite* close_ = nullptr;
     CommonCDPanel* counters_ = nullptr;
-    engine::Label* removeAds_ = nullptr;
-    std::array<SC9Sprite*, kTabs> tabs_{};
-    std::array<engine::Node*, kTabs> pages_{};
-    std::vector<SC9Sprite*> packButtons_, bundleButtons_, boosterButtons_, videoButtons_,
+    MSSprite* removeAds_ = nullptr;  // the banner; its label says it
+    std::array<MSSprite*, kTabs> tabs_{};
+    std::array<engine::Label*, kTabs> tabLabels_{};
+    std::array<engine::ScrollView*, kTabs> pages_{};
+    std::vector<engine::Button*> packButtons_, bundleButtons_, boosterButtons_, videoButtons_,
         memberButtons_;
-    std::vector<engine::Label*> bundleLollipops_;
+    std::vector<MSSprite*> packCards_, bundleCards_;
     std::vector<engine::Label*> boosterLabels_;
-    std::vector<SC9Sprite*> dayCards_;
-    std::vector<engine::Label*> dayStates_;
-    SC9Sprite* dayClaim_ = nullptr;
-    engine::Node* overlay_ = nullptr;
+    std::vector<MSSprite*> boosterCards_;
+    MSSprite* balloon_ = nullptr;
+    std::vector<MSSprite*> dayCards_;
+    std::vector<MSSprite*> dayTicks_;
+    std::vector<engine::Button*> dayClaims_;
+    std::vector<MSSprite*> videoCards_;
+    // The claim overlay's eight layers (rays, glow, box, two rings, pulse,
+    // reward icon, shade) and the icon's count.
+    std::vector<MSSprite*> overlay_;
     engine::Label* overlayCount_ = nullptr;
-    SC9Sprite* claimButton_ = nullptr;
-    SC9Sprite* doubleButton_ = nullptr;
+    engine::ParticleSystem* claimParticle_ = nullptr;
+    engine::Button* claimButton_ = nullptr;
+    engine::Button* doubleButton_ = nullptr;
+    MSSprite* membershipCharacter_ = nullptr;
     engine::Label* privacy_ = nullptr;
-    engine::Label* terms_ = nullptr;
+    engine::Label* termsLink_ = nullptr;
+    std::vector<engine::Label*> terms_;
 };
 
 // Whether the membership popup was shown in this run (the first Member tab).

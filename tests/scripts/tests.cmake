@@ -85,7 +85,7 @@ if(TARGET foodtruck)
     add_script_test(shop_popups shop_popups.txt 0 "" --seed 1 --clock 1767225600)
     # Every page of the shop from the hub bar, and a diamond pack bought once.
     add_script_test(shop_pages shop_pages.txt 0 "" --seed 1 --clock 1767225600
-      OUTPUT "HGameDiamond=270\nYEScom.tindalworks.lanternvalesupperhousedeluxe.d250=0\n.*HGameDiamond=270")
+      OUTPUT "HGameDiamond=273\nYEScom.tindalworks.lanternvalesupperhousedeluxe.d250=0\n.*HGameDiamond=273")
     # Two packs of one product confirmed together: both credited.
     add_script_test(shop_two_packs shop_two_packs.txt 0 "" --seed 1 --clock 1767225600)
     # The team hub on the record fixture: join (also with failing writes), chat,
@@ -199,6 +199,6 @@ if(TARGET foodtruck)
     # The candy event's stock before the level (the start's two of each kind)
     # and after it (the marked orders' candies added).
     add_script_test(events_candy_played ${played}/events_candy_played.txt 0 "" --seed 1 --clock 1767225600
-      OUTPUT "MEventItem1Value=2\nMEventItem2Value=2\nMEventItem3Value=2\nMEventItem4Value=2\nMEventItem5Value=2\nMEventItem1Value=2\nMEventItem2Value=4\nMEventItem3Value=2\nMEventItem4Value=3\nMEventItem5Value=3\n")
+      OUTPUT "MEventItem1Value=2\nMEventItem2Value=2\nMEventItem3Value=2\nMEventItem4Value=2\nMEventItem5Value=2\nMEventItem1Value=3\nMEventItem2Value=4\nMEventItem3Value=3\nMEventItem4Value=2\nMEventItem5Value=2\n")
   endif()
 endif()

@@ -754,6 +754,281 @@ def draw_blank(cv, name, label, colour):
     cv.ctx.paint()
 
 
+# --- the shop's pictures ---------------------------------------------------------
+
+def draw_ribbon(cv, name, label, colour):
+    """A name ribbon: a band with notched tails, its label in white."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (0.75, 0.15, 0.45)
+    tail = min(w * 0.12, h * 0.8)
+    ctx.move_to(0, h * 0.2)
+    ctx.line_to(tail, h * 0.2)
+    ctx.line_to(tail, h - 2)
+    ctx.line_to(0, h - 2)
+    ctx.line_to(tail * 0.45, h * 0.6)
+    ctx.close_path()
+    ctx.move_to(w, h * 0.2)
+    ctx.line_to(w - tail, h * 0.2)
+    ctx.line_to(w - tail, h - 2)
+    ctx.line_to(w, h - 2)
+    ctx.line_to(w - tail * 0.45, h * 0.6)
+    ctx.close_path()
+    ctx.set_source_rgb(*shade(c, 0.65))
+    ctx.fill()
+    top = min(2.0, h * 0.1)
+    ctx.rectangle(tail * 0.6, top, w - tail * 1.2, h * 0.78)
+    raised(ctx, c, h, (1.15, 0.85), 0.5, 2)
+    text(ctx, label, w / 2, h * 0.42, w - tail * 2.2, h * 0.6, colour=(1, 1, 1), outline=shade(c, 0.4))
+    cv.solid(tail * 0.6, top, w - tail * 1.2, h * 0.78)
+
+
+def draw_badge(cv, name, label, colour):
+    """A sale badge: a scalloped star with its text."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (0.9, 0.15, 0.15)
+    cx, cy, r = w / 2, h / 2, min(w, h) / 2 - 1.5
+    points = 16
+    for i in range(points * 2):
+        a = math.pi * i / points - math.pi / 2
+        rr = r if i % 2 == 0 else r * 0.82
+        (ctx.move_to if i == 0 else ctx.line_to)(cx + rr * math.cos(a), cy + rr * math.sin(a))
+    ctx.close_path()
+    outlined(ctx, c, shade(c, 0.5), max(1.5, r * 0.06))
+    ctx.arc(cx, cy, r * 0.68, 0, 2 * math.pi)
+    ctx.set_source_rgba(1, 1, 1, 0.25)
+    ctx.set_line_width(max(1, r * 0.05))
+    ctx.stroke()
+    text(ctx, label, cx, cy, r * 1.3, r * 1.0, colour=(1, 0.95, 0.3), outline=shade(c, 0.35))
+    k = r * 0.6
+    cv.solid(cx - k, cy - k, 2 * k, 2 * k)
+
+
+def _gem(ctx, cx, cy, r, c):
+    ctx.move_to(cx - r, cy - r * 0.3)
+    ctx.line_to(cx - r * 0.55, cy - r * 0.8)
+    ctx.line_to(cx + r * 0.55, cy - r * 0.8)
+    ctx.line_to(cx + r, cy - r * 0.3)
+    ctx.line_to(cx, cy + r)
+    ctx.close_path()
+    outlined(ctx, c, shade(c, 0.45), max(1, r * 0.08))
+    ctx.move_to(cx - r, cy - r * 0.3)
+    ctx.line_to(cx + r, cy - r * 0.3)
+    ctx.move_to(cx - r * 0.3, cy - r * 0.3)
+    ctx.line_to(cx, cy + r)
+    ctx.line_to(cx + r * 0.3, cy - r * 0.3)
+    ctx.set_source_rgba(1, 1, 1, 0.55)
+    ctx.set_line_width(max(1, r * 0.06))
+    ctx.stroke()
+
+
+def draw_gem(cv, name, label, colour):
+    """A diamond: a cut gem."""
+    c = colour or (0.16, 0.71, 0.96)
+    r = min(cv.w, cv.h * 1.1) / 2 - 2
+    _gem(cv.ctx, cv.w / 2, cv.h / 2, r, c)
+    cv.solid(cv.w / 2 - r * 0.6, cv.h / 2 - r * 0.6, r * 1.2, r * 1.1)
+
+
+def draw_gems(cv, name, label, colour):
+    """A pack of diamonds: a pile that grows with the pack's number."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (0.16, 0.71, 0.96)
+    numbers = re.findall(r"\d+", name.rsplit(".", 1)[0])
+    n = max(1, min(7, int(numbers[-1]) if numbers else 1))
+    rows = [1] if n == 1 else [n - n // 2, n // 2] if n < 5 else [n - 2 - (n - 2) // 2, (n - 2) // 2 + 1, 1]
+    rows = [k for k in rows if k > 0]
+    r = min(w / (max(rows) * 2 + 0.5), h / (len(rows) * 1.6 + 0.6))
+    for i, k in enumerate(rows):
+        cy = h - r * 1.1 - i * r * 1.5
+        for j in range(k):
+            cx = w / 2 + (j - (k - 1) / 2) * r * 1.9
+            _gem(ctx, cx, cy, r, c)
+    cv.solid(w * 0.2, h * 0.35, w * 0.6, h * 0.5)
+
+
+def draw_coin(cv, name, label, colour):
+    """Coins: a small stack of gold coins."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (0.95, 0.72, 0.02)
+    r = min(w * 0.45, h * 0.42)
+    for i, (dx, dy) in enumerate(((-0.35, 0.12), (0.35, 0.12), (0, -0.12))):
+        cx, cy = w / 2 + dx * r, h / 2 + dy * r
+        ctx.arc(cx, cy, r * 0.62, 0, 2 * math.pi)
+        outlined(ctx, c, shade(c, 0.55), max(1, r * 0.07))
+        ctx.arc(cx, cy, r * 0.42, 0, 2 * math.pi)
+        ctx.set_source_rgb(*shade(c, 0.8))
+        ctx.set_line_width(max(1, r * 0.05))
+        ctx.stroke()
+    cv.solid(w / 2 - r * 0.5, h / 2 - r * 0.5, r, r)
+
+
+def _heart(ctx, w, h, inset=2):
+    x0, y0, x1, y1 = inset, inset, w - inset, h - inset
+    cw, ch = x1 - x0, y1 - y0
+    ctx.move_to(x0 + cw / 2, y1)
+    ctx.curve_to(x0 - cw * 0.05, y0 + ch * 0.55, x0 + cw * 0.05, y0 - ch * 0.05, x0 + cw / 2, y0 + ch * 0.25)
+    ctx.curve_to(x1 - cw * 0.05, y0 - ch * 0.05, x1 + cw * 0.05, y0 + ch * 0.55, x0 + cw / 2, y1)
+    ctx.close_path()
+
+
+def draw_heart(cv, name, label, colour):
+    """A heart: filled (a stencil or a heart to fill) or, for "FillUp", its
+    outline alone, which stands over the filling heart."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (0.9, 0.22, 0.21)
+    _heart(ctx, w, h, max(2, min(w, h) * 0.04))
+    if "FillUp" in name:
+        ctx.set_source_rgb(*shade(c, 0.5))
+        ctx.set_line_width(max(3, min(w, h) * 0.06))
+        ctx.stroke()
+        return
+    outlined(ctx, c, shade(c, 0.55), max(1.5, min(w, h) * 0.03))
+    cv.solid(w * 0.3, h * 0.3, w * 0.4, h * 0.35)
+
+
+def draw_liquid(cv, name, label, colour):
+    """A filling: a liquid with a wave on top whose phase follows the frame's
+    number, so the frames loop as a moving surface. The game draws it through
+    a clip shaped like what it fills, so it claims no opaque area: outside the
+    clip whatever lies under it stays in sight."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (0.9, 0.22, 0.21)
+    numbers = re.findall(r"\d+", name.rsplit(".", 1)[0])
+    phase = (int(numbers[-1]) if numbers else 0) * 2 * math.pi / 24
+    top = h * 0.12
+    ctx.move_to(0, h)
+    for x in range(0, w + 1, 4):
+        ctx.line_to(x, top + math.sin(phase + x * 2 * math.pi / max(w, 1) * 2) * h * 0.04)
+    ctx.line_to(w, h)
+    ctx.close_path()
+    ctx.set_source_rgb(*c)
+    ctx.fill()
+
+
+def draw_tick(cv, name, label, colour):
+    """A claimed mark: a green tick in a white disk."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (0.26, 0.63, 0.28)
+    r = min(w, h) / 2 - 1.5
+    ctx.arc(w / 2, h / 2, r, 0, 2 * math.pi)
+    outlined(ctx, (1, 1, 1), c, max(1.5, r * 0.1))
+    ctx.move_to(w / 2 - r * 0.5, h / 2)
+    ctx.line_to(w / 2 - r * 0.1, h / 2 + r * 0.4)
+    ctx.line_to(w / 2 + r * 0.55, h / 2 - r * 0.45)
+    ctx.set_source_rgb(*c)
+    ctx.set_line_width(max(2, r * 0.25))
+    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+    ctx.stroke()
+    cv.solid(w / 2 - r * 0.6, h / 2 - r * 0.6, r * 1.2, r * 1.2)
+
+
+def draw_flame(cv, name, label, colour):
+    """A flame whose tip leans with the frame's number."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    numbers = re.findall(r"\d+", name.rsplit(".", 1)[0])
+    lean = math.sin((int(numbers[-1]) if numbers else 0) * 2 * math.pi / 14) * w * 0.12
+    for k, c, a in ((1.0, (1.0, 0.45, 0.05), 0.85), (0.6, (1.0, 0.85, 0.2), 0.95)):
+        bw, bh = w * 0.42 * k, h * 0.9 * k
+        base = h - 2
+        ctx.move_to(w / 2 + lean * k, base - bh)
+        ctx.curve_to(w / 2 + bw, base - bh * 0.5, w / 2 + bw, base, w / 2, base)
+        ctx.curve_to(w / 2 - bw, base, w / 2 - bw, base - bh * 0.5, w / 2 + lean * k, base - bh)
+        ctx.set_source_rgba(*c, a)
+        ctx.fill()
+
+
+def draw_lollipop(cv, name, label, colour):
+    """A lollipop: a swirl on a stick."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (0.93, 0.25, 0.48)
+    r = min(w, h * 0.62) / 2 - 1
+    cy = r + 1
+    ctx.rectangle(w / 2 - max(1.5, r * 0.12), cy, max(3, r * 0.24), h - cy - 1)
+    ctx.set_source_rgb(0.95, 0.93, 0.88)
+    ctx.fill()
+    ctx.arc(w / 2, cy, r, 0, 2 * math.pi)
+    outlined(ctx, c, shade(c, 0.5), max(1, r * 0.08))
+    ctx.set_source_rgba(1, 1, 1, 0.75)
+    ctx.set_line_width(max(1, r * 0.14))
+    for k in (0.35, 0.7):
+        ctx.arc(w / 2, cy, r * k, 0, 1.6 * math.pi)
+        ctx.new_sub_path()
+    ctx.stroke()
+    cv.solid(w / 2 - r * 0.6, cy - r * 0.6, r * 1.2, r * 1.2)
+
+
+def draw_gift(cv, name, label, colour):
+    """A gift box with its ribbon and bow."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (0.55, 0.25, 0.75)
+    bow = h * 0.18
+    ctx.rectangle(w * 0.1, bow + h * 0.12, w * 0.8, h - bow - h * 0.12 - 2)
+    outlined(ctx, c, shade(c, 0.5), 2)
+    ctx.rectangle(w * 0.05, bow, w * 0.9, h * 0.16)
+    outlined(ctx, shade(c, 1.2), shade(c, 0.5), 2)
+    ctx.rectangle(w * 0.44, bow, w * 0.12, h - bow - 2)
+    ctx.set_source_rgb(1, 0.82, 0.2)
+    ctx.fill()
+    for s in (-1, 1):
+        ctx.save()
+        ctx.translate(w / 2 + s * w * 0.12, bow * 0.6)
+        ctx.scale(w * 0.13, bow * 0.55)
+        ctx.arc(0, 0, 1, 0, 2 * math.pi)
+        ctx.restore()
+        outlined(ctx, (1, 0.82, 0.2), (0.6, 0.4, 0.05), 1.5)
+    cv.solid(w * 0.12, bow + h * 0.14, w * 0.76, h - bow - h * 0.18)
+
+
+def draw_clock(cv, name, label, colour):
+    """A clock face with its hands."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (0.95, 0.6, 0.1)
+    r = min(w, h) / 2 - 1.5
+    ctx.arc(w / 2, h / 2, r, 0, 2 * math.pi)
+    outlined(ctx, (1, 1, 1), c, max(2, r * 0.18))
+    ctx.move_to(w / 2, h / 2)
+    ctx.line_to(w / 2, h / 2 - r * 0.6)
+    ctx.move_to(w / 2, h / 2)
+    ctx.line_to(w / 2 + r * 0.45, h / 2)
+    ctx.set_source_rgb(0.2, 0.2, 0.2)
+    ctx.set_line_width(max(1.5, r * 0.12))
+    ctx.stroke()
+    cv.solid(w / 2 - r * 0.6, h / 2 - r * 0.6, r * 1.2, r * 1.2)
+
+
+def draw_rays(cv, name, label, colour):
+    """Light rays behind a reward: see-through beams from the centre."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (1, 0.9, 0.45)
+    r = math.hypot(w, h) / 2
+    for i in range(16):
+        a = i * math.pi / 8
+        ctx.move_to(w / 2, h / 2)
+        ctx.arc(w / 2, h / 2, r, a, a + math.pi / 16)
+        ctx.close_path()
+    g = cairo.RadialGradient(w / 2, h / 2, 0, w / 2, h / 2, min(w, h) / 2)
+    g.add_color_stop_rgba(0, *c, 0.5)
+    g.add_color_stop_rgba(1, *c, 0)
+    ctx.set_source(g)
+    ctx.fill()
+
+
+def draw_ticks(cv, name, label, colour):
+    """A scale's marks laid over its bar: five parts, no fill."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    ctx.set_source_rgba(*(colour or (1, 1, 1)), 0.9)
+    for i in range(1, 5):
+        ctx.rectangle(w * i / 5 - 1.5, h * 0.15, 3, h * 0.7)
+    ctx.fill()
+
+
+def draw_line(cv, name, label, colour):
+    """An underline: a thin bar."""
+    cv.ctx.rectangle(0, cv.h * 0.25, cv.w, max(1, cv.h * 0.5))
+    cv.ctx.set_source_rgb(*(colour or (0.1, 0.1, 0.1)))
+    cv.ctx.fill()
+
+
 DRAWINGS = {
     "box": draw_box, "background": draw_background, "cover": draw_cover, "backdrop": draw_backdrop,
     "kitchen": draw_kitchen, "counter": draw_counter, "desk": draw_desk, "strip": draw_strip, "panel": draw_panel,
@@ -765,13 +1040,18 @@ DRAWINGS = {
     "ring": draw_ring, "hand": draw_hand, "tree": draw_tree, "water": draw_water,
     "land": draw_land, "shop": draw_shop, "words": draw_words, "blank": draw_blank,
     "edges": draw_edges,
+    "ribbon": draw_ribbon, "badge": draw_badge, "gem": draw_gem, "gems": draw_gems, "coin": draw_coin,
+    "heart": draw_heart, "liquid": draw_liquid, "tick": draw_tick, "flame": draw_flame,
+    "lollipop": draw_lollipop, "gift": draw_gift, "clock": draw_clock, "rays": draw_rays,
+    "line": draw_line, "ticks": draw_ticks,
 }
 
 
 # Looks drawn without a name when their row gives no label.
 UNLABELLED = ("background", "backdrop", "kitchen", "counter", "desk", "strip", "glow", "shadow", "ring",
               "hand", "tree", "water", "land", "bar", "topping", "blank", "panel", "bubble", "lock",
-              "dim", "decor", "fence", "post", "edges")
+              "dim", "decor", "fence", "post", "edges", "gem", "gems", "coin", "heart", "liquid",
+              "tick", "flame", "lollipop", "gift", "clock", "rays", "line", "ticks")
 
 
 def look_and_label(looks, name):

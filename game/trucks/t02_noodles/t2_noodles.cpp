@@ -14,6 +14,8 @@
 #include "level/pa_top_panel.h"
 #include "trucks/framework/cook_rules.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
+#include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/t02_noodles/t2_cfg.h"
 #include "trucks/t02_noodles/t2_kitchen_parts.h"
@@ -52,7 +54,7 @@ void T2_Noodles::setupPlayArea() {
     createTPSprite(this, "T2_MainBg.png", Vec2(568, 320), 0);
     createTPSprite(playArea, "T2_BGBase1.png", Vec2(568, 320), 3);
     createTPSprite(playArea, "T2_BGBase2.png", Vec2(568, 320), 4);
-    createTPSprite(playArea, "T2_BaseDecorPart0.png", Vec2(3, 227), baseZ);
+    buildDecoration();
     createProgressBars(33, {{4, {56, 252}},
                             {5, {94, 326}},
                             {6, {139, 390}},
@@ -88,6 +90,8 @@ void T2_Noodles::setUpDrink() {
         smoothies[k]->setAnchorPoint(Vec2(0.44f, 0.13f));
         smoothies[k]->setTag(kSmoothie);
         smoothies[k]->setVisible(false);
+        for (int j = 0; j < 5; ++j)
+            glassPieces[k][j] = layerOn(glass, numbered("T2_DrinkUseGlass", 4 + j), 0, -1, false);
         glasses[k] = glass;
 
         MSSprite* mixer = slotSprite(playArea, "T2_DrinkMachinePart1.png", mixerPos[k],
@@ -98,6 +102,7 @@ void T2_Noodles::setUpDrink() {
         streams[k] = createTPSprite(mixer, "T2_DrinkMachineLiquidFall.png", Vec2(133, 112), 0);
         streams[k]->setAnchorPoint(Vec2(0.26f, 1));
         streams[k]->setVisible(false);
+        loopSkeleton(skeletonOn(mixer, "T2_DrinkMixerEye", Vec2(60, 110), 2));
         mixers[k] = mixer;
 
         pourCopies[k] = createTPSprite(playArea, "T2_DrinkUseGlass2.png", glassPos[k], mixerZ);
@@ -120,7 +125,12 @@ void T2_Noodles::setUpDrink() {
         streams[k]->setVisible(true);
         streams[k]->runAction(ScaleTo::create(0.1f * t, 1));
         liquids[k]->setVisible(true);
+        liquids[k]->runAction(RepeatForever::create(Animate::create(
+            Animation::createWithSpriteFrames({getSpriteFrame("T2_DrinkMachineLiquid2.png"),
+                                               getSpriteFrame("T2_DrinkMachineLiquid1.png")},
+                                              0.1f))));
         pourCopies[k]->setVisible(true);
+        for (MSSprite* piece : glassPieces[k]) piece->setScale(0);
         smoothies[k]->setScale(0.8f, 0);
         smoothies[k]->setVisible(true);
         smoothies[k]->runAction(
@@ -137,6 +147,9 @@ void T2_Noodles::setUpDrink() {
                                                ScaleTo::create(0.1f, 1.1f * g, 0.8f * g),
                                                ScaleTo::create(0.1f, g)));
         glasses[k]->setActionStep(glasses[k]->getActionStep() + 1);
+        for (int j = 0; j < 5; ++j)
+            glassPieces[k][j]->runAction(Sequence::create(
+                DelayTime::create(0.1f + 0.05f * j), Show::create(), ScaleTo::create(0.1f, 1)));
         updateRecipe(glasses[k]);
         resetItem(mixers[k], -1, -1);
     };
@@ -154,14 +167,27 @@ void T2_Noodles::setUpApple() {
     if (!owned(507)) return;
     fryer = slotSprite(playArea, "T2_AppleDoughPart0.png", Vec2(168, 77), 1, baseZ - 1, 0, 10);
     layerOn(fryer, "T2_AppleDoughPart1.png", 1);
+    loopSkeleton(skeletonOn(fryer, "T2_SPAppleDoughEye", Vec2(147, 7), 1));
+    fryerCream = createTPSprite(fryer, "T2_AppleDoughCreamAnim1.png", Vec2(154, 73), 0);
     fryerApple = createTPSprite(fryer, "T2_AppleInDoughAnim1.png", Vec2(154, 71), 0);
     fryerApple->setAnchorPoint(Vec2(0.5f, 0.4f));
     fryerApple->setVisible(false);
+    // The bowl's parts 2 to 7; 4 to 7 hop while a batch fries.
+    const int bowlZ[] = {-2, -1, -2, -2, 0, 2};
+    for (int i = 2; i <= 7; ++i) {
+        MSSprite* part = layerOn(fryer, numbered("T2_AppleDoughPart", i), bowlZ[i - 2]);
+        if (i >= 4) fryerHoppers[i - 4] = part;
+    }
     applePlatePos = {Vec2(), Vec2(303, 164), Vec2(333, 254), Vec2(360, 337)};
     for (int k = 3; k >= 1; --k) {
         MSSprite* plate = slotSprite(playArea, "T2_AppleUsePlate0.png", applePlatePos[k],
                                      applePlateScale[k], baseZ + 3 - k, k, 10 + k);
-        apples[k] = layerOn(plate, "T2_AppleUsePlate1.png", 0, kApple, false);
+        apples[k] = cornerLayer(plate, "T2_AppleUsePlate1.png", Vec2(), 0, kApple, false,
+                                Vec2(0.4f, 0.17f));
+        MSSprite* topping = cornerLayer(apples[k], "T2_AppleUsePlate2.png", Vec2(), 0, slot::kKeep,
+                                        true, Vec2(0.5f, 1));
+        topping->setName("Topping");
+        layerOn(apples[k], "T2_AppleUsePlate3.png", 0, slot::kKeep);
         applePlateSlots[k] = plate;
     }
     lockSlotsAbove({applePlateSlots[1], applePlateSlots[2], applePlateSlots[3]}, cfg(), 7);
@@ -171,9 +197,20 @@ void T2_Noodles::setUpApple() {
     BatchMachine::Hooks hooks;
     hooks.onStart = [this](float t) {
         TapEffect(fryer);
+        for (int m = 0; m < 4; ++m) {
+            MSSprite* part = fryerHoppers[m];
+            part->stopAllActions();
+            part->setPosition(centreOf(fryer));
+            part->runAction(Sequence::create(DelayTime::create(0.1f * m),
+                                             JumpTo::create(0.1f, centreOf(fryer), 25, 1)));
+        }
         fryerApple->setScale(1);
         fryerApple->setVisible(true);
         fryerApple->runAction(ScaleTo::create(t, 0.5f));
+        fryerApple->runAction(RepeatForever::create(
+            Animate::create(frameAnimation("T2_AppleInDoughAnim", 1, 11, 0.08f))));
+        fryerCream->runAction(RepeatForever::create(
+            Animate::create(frameAnimation("T2_AppleDoughCreamAnim", 1, 11, 0.08f))));
     };
     hooks.fillDish = [this](MSSprite* plate) {
         TapEffect(plate);
@@ -182,6 +219,11 @@ void T2_Noodles::setUpApple() {
         showPart(apple);
         apple->runAction(
             Sequence::create(ScaleTo::create(0.1f, 0.9f, 1.1f), ScaleTo::create(0.1f, 1)));
+        if (Node* topping = apple->getChildByName("Topping")) {
+            topping->stopAllActions();
+            topping->setScale(1, 0.9f);
+            topping->runAction(Sequence::create(DelayTime::create(0.2f), ScaleTo::create(2.0f, 1)));
+        }
         plate->setActionStep(plate->getActionStep() + 1);
         updateRecipe(plate);
     };
@@ -205,9 +247,10 @@ void T2_Noodles::setupNoodles() {
     }
     sauceStorage =
         slotSprite(playArea, "T2_NoodlesSauceStorage0.png", Vec2(371, 66), 1, baseZ, 0, 16);
-    layerOn(sauceStorage, "T2_NoodlesSauceStorage1.png");
+    for (int i = 1; i <= 5; ++i) layerOn(sauceStorage, numbered("T2_NoodlesSauceStorage", i));
     eggStorage = slotSprite(playArea, "T2_NoodlesEggStorage0.png", Vec2(525, 53), 1, baseZ, 0, 15);
     layerOn(eggStorage, "T2_NoodlesEggStorage1.png");
+    layerOn(eggStorage, "T2_NoodlesEggStorage2.png");
     if (cfg()->getItemDetails(14).level < 1) lockStation(eggStorage);
 
     noodlePlatePos = {Vec2(), Vec2(429, 161), Vec2(444, 249), Vec2(456, 330)};
@@ -222,6 +265,30 @@ void T2_Noodles::setupNoodles() {
         for (int i = 0; i < 5; ++i)
             p.sauce[i] = layerOn(p.plate, "T2_NoodlesUsePlateSauce" + std::to_string(i) + ".png", 0,
                                  kSauce, false);
+        p.sauce[0]->setAnchorPoint(Vec2(0.5f, 0.8f));
+        p.sauce[0]->setPosition(p.plate->getContentSize().width / 2, 80);
+        // The spoons that pour the sauce and drop the egg, parked until used.
+        p.sauceSpoon = createTPSprite(playArea, "T2_NoodlesSauceStorageSpoonMove.png",
+                                      style::kOffScreen, baseZ + 8);
+        const char* liquids[] = {"T2_NoodlesSauceStorageSpoonMoveLiquid1.png",
+                                 "T2_NoodlesSauceStorageSpoonMoveLiquid2.png"};
+        const Vec2 liquidAnchors[] = {Vec2(0.81f, 0.59f), Vec2(0.81f, 0.68f)};
+        for (int i = 0; i < 2; ++i) {
+            p.spoonLiquids[i] = createTPSprite(p.sauceSpoon, liquids[i], Vec2(), 0);
+            p.spoonLiquids[i]->setAnchorPoint(liquidAnchors[i]);
+            const Size spoon = p.sauceSpoon->getContentSize();
+            p.spoonLiquids[i]->setPosition(spoon.width * liquidAnchors[i].x,
+                                           spoon.height * liquidAnchors[i].y);
+        }
+        p.spoonLiquids[1]->setVisible(false);
+        p.sauceSpoon->setVisible(false);
+        const Size egg = p.egg->getContentSize();
+        const Vec2 eggSpoonPoint(0.75f * egg.width, 0.5f * egg.height + 10);
+        for (int i = 0; i < 2; ++i) {
+            p.eggSpoons[i] = createTPSprite(p.egg, numbered("T2_NoodlesEggSpoonMove", i + 1),
+                                            eggSpoonPoint, i == 0 ? -1 : 1);
+            p.eggSpoons[i]->setVisible(false);
+        }
     }
     panPos = {Vec2(), Vec2(574, 192), Vec2(571, 276), Vec2(571, 351)};
     for (int k = 3; k >= 1; --k) {
@@ -229,7 +296,10 @@ void T2_Noodles::setupNoodles() {
         p.pan =
             slotSprite(playArea, "T2_NoodlesPan0.png", panPos[k], panScale[k], baseZ, k, 16 + k);
         layerOn(p.pan, "T2_NoodlesPan1.png", 2, slot::kKeep);
-        layerOn(p.pan, "T2_NoodlesPanWater1_Anim1.png", 0, slot::kKeepShown);
+        layerOn(p.pan, "T2_NoodlesPanWater1_Anim1.png", 0, slot::kKeepShown)
+            ->runAction(frameLoop("T2_NoodlesPanWater1_Anim", 1, 16, 0.08f));
+        p.water2 = layerOn(p.pan, "T2_NoodlesPanWater2_Anim1.png", 1, -1, false);
+        p.water3 = layerOn(p.pan, "T2_NoodlesPanWater3_Anim1.png", 1, -1, false);
         p.noodles = layerOn(p.pan, "T2_NoodlesInPan_Anim1.png", 0, slot::kCooked);
         p.burnt = layerOn(p.pan, "T2_NoodlesInPanBurn.png", 0, slot::kBurnt, false);
         p.steam = ParticleSystem::create(SteamPlistData);
@@ -269,6 +339,18 @@ void T2_Noodles::setupNoodles() {
         p.noodles->setVisible(true);
         p.noodles->runAction(
             Sequence::create(DelayTime::create(0.5f * t), FadeIn::create(0.5f * t)));
+        const Vec2 at = p.noodles->getPosition();
+        p.noodles->runAction(RepeatForever::create(
+            Sequence::create(MoveTo::create(0.1f, at + Vec2(-1, 1)), MoveTo::create(0.1f, at),
+                             MoveTo::create(0.1f, at + Vec2(-1, 0)), MoveTo::create(0.1f, at))));
+        p.noodles->runAction(frameLoop("T2_NoodlesInPan_Anim", 1, 16, 0.08f));
+        // The boiling water: the second layer swells and settles, the third stays.
+        restartLayer(p.water2, p.water2->getPosition(), 0);
+        p.water2->runAction(frameLoop("T2_NoodlesPanWater2_Anim", 1, 16, 0.08f));
+        p.water2->runAction(Sequence::create(FadeIn::create(0.2f * t), FadeOut::create(0.8f * t)));
+        restartLayer(p.water3, p.water3->getPosition(), 0);
+        p.water3->runAction(frameLoop("T2_NoodlesPanWater3_Anim", 1, 16, 0.08f));
+        p.water3->runAction(FadeIn::create(0.5f * t));
         boilSoundIds[pan->getIndex()] = playSound("noodles boil_truck 2.mp3", false);
     };
     hooks.onCooked = [this](MSSprite* pan, float b, bool burning) {
@@ -340,12 +422,17 @@ void T2_Noodles::setUpBread() {
     gravyStorage =
         slotSprite(playArea, "T2_BreadGravyStorage0.png", Vec2(869, 158), 1, baseZ + 1, 0, 24);
     layerOn(gravyStorage, "T2_BreadGravyStorage1.png");
+    layerOn(gravyStorage, "T2_BreadGravyStorage2.png", 1);
+    createTPSprite(gravyStorage, "T2_BreadGravyAnim1.png", Vec2(57, 93), 0)
+        ->runAction(frameLoop("T2_BreadGravyAnim", 1, 8, 0.08f));
+    for (int i = 3; i <= 5; ++i) layerOn(gravyStorage, numbered("T2_BreadGravyStorage", i), 1);
     chataniStorage =
         slotSprite(playArea, "T2_BreadGreenChatani0.png", Vec2(818, 342), 1, baseZ, 0, 25);
     layerOn(chataniStorage, "T2_BreadGreenChatani1.png");
+    loopingSkeleton(chataniStorage, "T2_SPBreadGChataniEye", Vec2(32, 27), 0.9f, 0);
     if (cfg()->getItemDetails(13).level <= 0) lockStation(chataniStorage);
     jamStorage = slotSprite(playArea, "T2_BreadJamStorage0.png", Vec2(841, 262), 1, baseZ, 0, 26);
-    layerOn(jamStorage, "T2_BreadJamStorage1.png");
+    for (int i = 1; i <= 5; ++i) layerOn(jamStorage, numbered("T2_BreadJamStorage", i));
     if (cfg()->getItemDetails(12).level <= 0) lockStation(jamStorage);
 
     breadPlatePos = {Vec2(), Vec2(737, 152), Vec2(716, 245), Vec2(701, 328)};
@@ -361,23 +448,35 @@ void T2_Noodles::setUpBread() {
         p.chatani = layerOn(p.plate, "T2_BreadUsePlateChatani.png", 3, kChatani, false);
     }
 
-    createTPSprite(playArea, "T2_BreadOvenPart0.png", Vec2(1028, 182), baseZ - 1);
+    createTPSprite(playArea, "T2_BreadOvenShadow.png", Vec2(1028, 182), baseZ - 1);
+    MSSprite* ovenBody =
+        createTPSprite(playArea, "T2_BreadOvenPart0.png", Vec2(1028, 182), baseZ - 1);
+    for (int i = 1; i <= 3; ++i) layerOn(ovenBody, numbered("T2_BreadOvenPart", i), i);
     doorPos = {Vec2(), Vec2(1048, 233), Vec2(1024, 139), Vec2(1004, 52)};
+    const Vec2 loafPos[] = {Vec2(), Vec2(138, 233), Vec2(124, 139), Vec2(100, 53)};
     for (int k = 1; k <= 3; ++k) {
         OvenSlot& s = ovenSlots[k];
         s.door = slotSprite(playArea, "T2_BreadOvenDoor_Close.png", doorPos[k], doorScale[k],
                             baseZ + 3 - k, k, 26 + k);
         s.light = layerOn(s.door, "T2_BreadOvenDoorLight.png", 1, -1, false);
-        s.loaf = createTPSprite(playArea, "T2_BreadOvenBread.png", doorPos[k], baseZ + 4 - k);
+        fadeLoop(s.light, 0.5f, 50, 0.5f, 200);
+        s.loaf = createTPSprite(ovenBody, "T2_BreadInOvenRaw.png", loafPos[k], 3 - k);
+        s.loaf->setTag(slot::kRaw);
         s.loaf->setVisible(false);
-        s.readyLoaf = layerOn(s.loaf, "T2_BreadOvenBreadReady.png", 0, slot::kCooked, false);
-        s.burntLoaf = layerOn(s.loaf, "T2_BreadOvenBreadBurn.png", 0, slot::kBurnt, false);
+        s.readyLoaf = layerOn(s.loaf, "T2_BreadInOvenReady.png", 0, slot::kCooked, false);
+        s.burntLoaf = layerOn(s.loaf, "T2_BreadInOvenBurn.png", 0, slot::kBurnt, false);
+        // Steam while it bakes, smoke once it burns; both rise from inside the door.
+        const Vec2 source(-5, -15);
+        s.steam = emitter(ovenBody, SteamPlistData, loafPos[k] - Vec2(0, 15) + source, 3 - k, 1, -1,
+                          false);
+        s.smoke = emitter(ovenBody, "T2_Burn.plist", loafPos[k] - Vec2(0, 35) + source, 3 - k, 1,
+                          -1, false);
     }
 
     createTPSprite(playArea, "T2_BGBase2UP.png", Vec2(934, 100), baseZ + 3);
     breadStorage = slotSprite(playArea, "T2_BreadStorage0.png", Vec2(819, 53), 1, baseZ - 1, 0, 23);
     layerOn(breadStorage, "T2_BreadStorage1.png", 1)->setName("NotJump");
-    layerOn(breadStorage, "T2_BreadStorage2.png");
+    for (int i = 2; i <= 4; ++i) layerOn(breadStorage, numbered("T2_BreadStorage", i));
 
     registerBreadStations();
     for (int k = 1; k <= 3; ++k) {
@@ -405,6 +504,7 @@ void T2_Noodles::setUpBread() {
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* door, float t, float, bool) {
         OvenSlot& s = ovenSlots[door->getIndex()];
+        if (s.steam) s.steam->resetSystem();
         s.loaf->stopAllActions();
         s.loaf->setOpacity(255);
         s.loaf->setScale(0.2f);
@@ -436,6 +536,11 @@ void T2_Noodles::setUpBread() {
         s.burntLoaf->setVisible(true);
         s.burntLoaf->runAction(
             Sequence::create(DelayTime::create(0.5f * b), FadeIn::create(0.5f * b)));
+    };
+    hooks.onBurnt = [this](MSSprite* door) {
+        OvenSlot& s = ovenSlots[door->getIndex()];
+        if (s.steam) s.steam->stopSystem();
+        if (s.smoke) s.smoke->resetSystem();
     };
     oven = SlotCooker(this, cfg(), 0, {ovenSlots[1].door, ovenSlots[2].door, ovenSlots[3].door},
                       false, hooks);

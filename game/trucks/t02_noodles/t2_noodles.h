@@ -63,11 +63,20 @@ private:
     void registerAppleStations();
     void registerNoodleStations();
     void registerBreadStations();
+    void buildDecoration();
+    void BaseDecorIdleAnim();
+    void addSauceLook(MSSprite* plate);
+    void addEggLook(MSSprite* plate);
+    void addGravyLook(MSSprite* plate);
 
     int baseZ = 4;
+    // The corner decoration's parts 1 to 4, which the idle round moves.
+    std::array<engine::Node*, 5> decorParts{};
 
     // Drinks.
     std::array<MSSprite*, 4> mixers{}, glasses{}, smoothies{}, pourCopies{}, liquids{}, streams{};
+    // The pieces that finish a glass once it is full.
+    std::array<std::array<MSSprite*, 5>, 4> glassPieces{};
     std::array<float, 4> mixerScale{0, 1.0f, 0.9f, 0.8f}, glassScale{0, 1.0f, 0.9f, 0.8f};
     std::array<engine::Vec2, 4> mixerPos{}, glassPos{};
     std::array<int, 4> drinkSoundIds{};
@@ -77,6 +86,9 @@ private:
     // Caramel apples.
     MSSprite* fryer = nullptr;
     MSSprite* fryerApple = nullptr;
+    MSSprite* fryerCream = nullptr;
+    // The bowl parts 4 to 7, which hop while a batch fries.
+    std::array<MSSprite*, 4> fryerHoppers{};
     std::array<MSSprite*, 4> applePlateSlots{}, apples{};
     std::array<float, 4> applePlateScale{0, 0.95f, 0.85f, 0.8f};
     std::array<engine::Vec2, 4> applePlatePos{};
@@ -88,6 +100,8 @@ private:
         MSSprite* pan = nullptr;
         MSSprite* noodles = nullptr;
         MSSprite* burnt = nullptr;
+        MSSprite* water2 = nullptr;
+        MSSprite* water3 = nullptr;
         engine::ParticleSystem* steam = nullptr;
         engine::ParticleSystem* smoke = nullptr;
     };
@@ -96,6 +110,11 @@ private:
         std::array<MSSprite*, 8> noodles{};
         MSSprite* egg = nullptr;
         std::array<MSSprite*, 5> sauce{};
+        // The spoon that pours the sauce, with its two liquids, and the two
+        // spoons that drop the egg.
+        MSSprite* sauceSpoon = nullptr;
+        std::array<MSSprite*, 2> spoonLiquids{};
+        std::array<MSSprite*, 2> eggSpoons{};
     };
     MSSprite* noodleStorage = nullptr;
     MSSprite* sauceStorage = nullptr;
@@ -116,6 +135,8 @@ private:
         MSSprite* loaf = nullptr;
         MSSprite* readyLoaf = nullptr;
         MSSprite* burntLoaf = nullptr;
+        engine::ParticleSystem* steam = nullptr;
+        engine::ParticleSystem* smoke = nullptr;
     };
     struct BreadPlate {
         MSSprite* plate = nullptr;

@@ -3,8 +3,10 @@
 #include "core/globals.h"
 #include "core/popup_effects.h"
 #include "core/sound.h"
+#include "core/style.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
+#include "trucks/framework/looks.h"
 #include "trucks/framework/station_parts.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t02_noodles/t2_kitchen_parts.h"
@@ -57,6 +59,9 @@ void T2_Noodles::registerAppleStations() {
         fryerApple->stopAllActions();
         fryerApple->setVisible(false);
         fryerApple->setScale(1);
+        fryerApple->setTexture("T2_AppleInDoughAnim1.png");
+        fryerCream->stopAllActions();
+        fryerCream->setTexture("T2_AppleDoughCreamAnim1.png");
     };
     stations.add(machine);
     Station plateRow =
@@ -77,7 +82,7 @@ void T2_Noodles::registerNoodleStations() {
     stations.add(storage);
     Station egg = toppingRow(eggStorage, dishes, kEggRule);
     egg.tap = [this, dishes](MSSprite* item) {
-        addTopping({item, dishes, accepts(kEggRule), [](MSSprite* d) { addPart(d, kEgg); }},
+        addTopping({item, dishes, accepts(kEggRule), [this](MSSprite* d) { addEggLook(d); }},
                    "topping add.mp3");
     };
     stations.add(egg);
@@ -86,7 +91,7 @@ void T2_Noodles::registerNoodleStations() {
         addTopping({item, dishes, accepts(kSauceRule),
                     [this](MSSprite* d) {
                         nextHintStep(0, nullptr);
-                        showAll(d, kSauce);
+                        addSauceLook(d);
                     }},
                    "cream add.mp3");
     };
@@ -120,8 +125,8 @@ void T2_Noodles::registerBreadStations() {
     Station gravy = toppingRow(gravyStorage, dishes, kGravyRule);
     gravy.tap = [this, dishes](MSSprite* item) {
         MSSprite* dish = ToppingSource{
-            item, dishes, accepts(kGravyRule), [](MSSprite* d) {
-                addPart(d, kGravy);
+            item, dishes, accepts(kGravyRule), [this](MSSprite* d) {
+                addGravyLook(d);
             }}.add();
         if (!dish) return;
         TapEffect(dish);
@@ -162,6 +167,8 @@ void T2_Noodles::registerBreadStations() {
             l->setOpacity(0);
         }
         s.light->setVisible(false);
+        for (ParticleSystem* e : {s.steam, s.smoke})
+            if (e) e->stopSystem();
     };
     stations.add(ovenRow);
     Station plateRow = dishRow(this, dishes, 3, true, "oven plate pick_truck 2.mp3", kBreadRules);
@@ -169,6 +176,85 @@ void T2_Noodles::registerBreadStations() {
         breadPlateSlots[plate->getIndex()].gravy->setScale(1.15f);
     };
     stations.add(plateRow);
+}
+
+// --- Topping looks (the parts count as present at once) --------------------------
+
+void T2_Noodles::addEggLook(MSSprite* plate) {
+    addPart(plate, kEgg);
+    NoodlePlate& p = noodlePlateSlots[plate->getIndex()];
+    const Size size = plate->getContentSize();
+    const Size egg = p.egg->getContentSize();
+    const Vec2 spoonPoint(0.75f * egg.width, 0.5f * egg.height + 10);
+    for (MSSprite* spoon : p.eggSpoons) {
+        spoon->stopAllActions();
+        spoon->setScale(1);
+        spoon->setPosition(spoonPoint);
+        spoon->setVisible(true);
+    }
+    p.egg->setPosition(size.width / 2 + 50, size.height / 2 - 40);
+    p.egg->setScale(0.8f);
+    p.egg->runAction(
+        Sequence::create(Spawn::create(MoveTo::create(0.15f, Vec2(size.width / 2, size.height / 2)),
+                                       ScaleTo::create(0.15f, 1)),
+                         CallFunc::create([&p] {
+                             for (MSSprite* spoon : p.eggSpoons)
+                                 spoon->runAction(Sequence::create(
+                                     MoveBy::create(0.1f, Vec2(15, 0)), Hide::create()));
+                         })));
+}
+
+void T2_Noodles::addSauceLook(MSSprite* plate) {
+    addPart(plate, kSauce);
+    NoodlePlate& p = noodlePlateSlots[plate->getIndex()];
+    const Size size = plate->getContentSize();
+    const Vec2 at = plate->getPosition();
+    MSSprite* spoon = p.sauceSpoon;
+    spoon->stopAllActions();
+    spoon->setScale(1);
+    spoon->setRotation(-10);
+    spoon->setPosition(at - Vec2(70, 0));
+    spoon->setVisible(true);
+    spoon->runAction(
+        Sequence::create(MoveTo::create(0.15f, at + Vec2(-30, 40)), RotateTo::create(0.3f, 0)));
+    for (MSSprite* l : p.spoonLiquids) {
+        l->stopAllActions();
+        l->setScale(1);
+    }
+    p.spoonLiquids[0]->setVisible(true);
+    p.spoonLiquids[0]->runAction(
+        Sequence::create(DelayTime::create(0.15f), ScaleTo::create(0.45f, 0)));
+    p.spoonLiquids[1]->setVisible(false);
+    p.spoonLiquids[1]->setScaleY(0);
+    p.spoonLiquids[1]->runAction(
+        Sequence::create(DelayTime::create(0.15f), Show::create(), ScaleTo::create(0.3f, 1, 2)));
+    p.sauce[0]->stopAllActions();
+    p.sauce[0]->setScale(0);
+    p.sauce[0]->runAction(Sequence::create(DelayTime::create(0.15f), ScaleTo::create(0.3f, 1),
+                                           CallFunc::create([spoon] {
+                                               spoon->setVisible(false);
+                                               spoon->setPosition(style::kOffScreen);
+                                           })));
+    const Vec2 centre(size.width / 2, size.height / 2);
+    for (int i = 1; i < 5; ++i) {
+        MSSprite* l = p.sauce[i];
+        l->stopAllActions();
+        l->setVisible(false);
+        l->setScale(0.7f);
+        l->setPosition(centre);
+        l->runAction(Sequence::create(
+            DelayTime::create(0.375f + 0.1f * (i - 1)), Show::create(),
+            Spawn::create(JumpTo::create(0.1f, centre, 30, 1), ScaleTo::create(0.1f, 1))));
+    }
+}
+
+void T2_Noodles::addGravyLook(MSSprite* plate) {
+    addPart(plate, kGravy);
+    MSSprite* gravy = breadPlateSlots[plate->getIndex()].gravy;
+    gravy->stopAllActions();
+    gravy->setTexture("T2_BreadPlateGravyAnim1.png");
+    gravy->setOpacity(255);
+    gravy->runAction(framesOnce("T2_BreadPlateGravyAnim", 1, 20, 0.04f));
 }
 
 void T2_Noodles::buildTutorials() {

@@ -5,6 +5,7 @@
 
 #include "core/ms_sprite.h"
 #include "engine/particle_system.h"
+#include "engine/progress_timer.h"
 #include "engine/scene.h"
 #include "trucks/framework/plating.h"
 #include "trucks/framework/stations.h"
@@ -62,6 +63,7 @@ private:
     void registerCrabStations();
     void registerSoupStations();
     void registerSushiStations();
+    void addLettuceLook(MSSprite* plate);
 
     int baseZ = 4;
 
@@ -78,7 +80,8 @@ private:
         MSSprite* plate = nullptr;
         std::array<MSSprite*, 2> bun{};
         MSSprite* sausage = nullptr;
-        MSSprite* pesto = nullptr;
+        MSSprite* pesto = nullptr;  // unseen: it marks the pesto the bar shows
+        engine::ProgressTimer* pestoBar = nullptr;
     };
     MSSprite* sausageStorage = nullptr;
     MSSprite* bunStorage = nullptr;
@@ -98,13 +101,21 @@ private:
         MSSprite* burnt = nullptr;
         engine::ParticleSystem* steam = nullptr;
         engine::ParticleSystem* smoke = nullptr;
+        engine::ParticleSystem* bubbles = nullptr;
+        // The spoon that carries a crab from the storage, and that crab.
+        MSSprite* spoon = nullptr;
+        MSSprite* spoonCrab = nullptr;
     };
     struct CrabPlate {
         MSSprite* plate = nullptr;
         MSSprite* lettuce = nullptr;
         MSSprite* crab = nullptr;
         MSSprite* pesto = nullptr;
+        // The spoon that showers lettuce on the plate, and its leaves.
+        MSSprite* leafSpoon = nullptr;
+        std::array<MSSprite*, 15> leaves{};
     };
+    MSSprite* crabStorageSpoon = nullptr;
     MSSprite* crabStorage = nullptr;
     MSSprite* lettuceStorage = nullptr;
     MSSprite* crabPestoStorage = nullptr;
@@ -118,10 +129,17 @@ private:
     // Soup pot and sushi maker.
     MSSprite* soupPot = nullptr;
     std::array<MSSprite*, 4> soupPlates{};
+    struct SoupLook {
+        MSSprite* pour = nullptr;
+        std::array<MSSprite*, 9> soup{};
+        engine::ParticleSystem* smoke = nullptr;
+    };
+    std::array<SoupLook, 4> soupLooks{};
     std::vector<MSSprite*> soupPlateList;
     BatchMachine soupLine;
     MSSprite* sushiMaker = nullptr;
     std::array<MSSprite*, 4> sushiPlates{};
+    std::array<MSSprite*, 4> sushiMeats{};
     std::vector<MSSprite*> sushiPlateList;
     BatchMachine sushiLine;
     int sushiRollSoundId = 0;

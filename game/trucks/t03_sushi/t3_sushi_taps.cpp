@@ -5,6 +5,7 @@
 #include "core/tap_test.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
+#include "engine/random.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/station_parts.h"
 #include "trucks/framework/topping_rules.h"
@@ -69,15 +70,28 @@ void T3_Sushi::registerSausageStations() {
                         p.bun[1]->setPosition(c + Vec2(0, 60));
                         for (MSSprite* half : p.bun) half->runAction(MoveTo::create(0.1f, c));
                         p.sausage->setPosition(c);  // on the bun it rests at the centre
+                        p.pestoBar->setPosition(c);
                     }},
                    "extra item add.mp3");
     };
     stations.add(bun);
     Station pesto = toppingRow(pestoStorage, dishes, kPestoRule);
     pesto.tap = [this, dishes](MSSprite* item) {
-        addTopping(
-            {item, dishes, accepts(kPestoRule), [](MSSprite* d) { growAll(d, kPesto, 0.5f); }},
-            "cream add.mp3");
+        addTopping({item, dishes, accepts(kPestoRule),
+                    [this](MSSprite* d) {
+                        SausagePlate& p = sausagePlates[d->getIndex()];
+                        addPart(d, kPesto);
+                        p.pesto->setVisible(false);
+                        // Without a bun the sausage, and its pesto, lie 20 lower.
+                        const bool bun = partCount(d, kBun) > 0;
+                        p.pestoBar->stopAllActions();
+                        p.pestoBar->setPosition(centreOf(d) + Vec2(0, bun ? 0 : -20));
+                        p.pestoBar->setPercentage(0);
+                        p.pestoBar->setOpacity(255);
+                        p.pestoBar->setVisible(true);
+                        p.pestoBar->runAction(ProgressTo::create(0.5f, 100));
+                    }},
+                   "cream add.mp3");
     };
     stations.add(pesto);
     Station grillRow{StationRole::Cooker, {getGrill(1), getGrill(2), getGrill(3)}, 0};
@@ -94,8 +108,15 @@ void T3_Sushi::registerSausageStations() {
         emptyHolder(g.food, g.burnt, centreOf(slot) + Vec2(-10, 15));
     };
     stations.add(grillRow);
-    stations.add(dishRow(this, dishes, 3, true, "donut plate pick_truck 1.mp3", kSausageRules,
-                         kSausageItems));
+    Station plates = dishRow(this, dishes, 3, true, "donut plate pick_truck 1.mp3", kSausageRules,
+                             kSausageItems);
+    plates.afterReset = [this](MSSprite* plate) {
+        ProgressTimer* bar = sausagePlates[plate->getIndex()].pestoBar;
+        bar->stopAllActions();
+        bar->setVisible(false);
+        bar->setPercentage(0);
+    };
+    stations.add(plates);
 }
 
 void T3_Sushi::registerCrabStations() {
@@ -117,7 +138,7 @@ void T3_Sushi::registerCrabStations() {
     Station lettuce = toppingRow(lettuceStorage, dishes, kLettuceRule);
     lettuce.tap = [this, dishes](MSSprite* item) {
         addTopping(
-            {item, dishes, accepts(kLettuceRule), [](MSSprite* d) { growAll(d, kLettuce, 0.4f); }},
+            {item, dishes, accepts(kLettuceRule), [this](MSSprite* d) { addLettuceLook(d); }},
             "extra item add.mp3");
     };
     stations.add(lettuce);
@@ -133,6 +154,7 @@ void T3_Sushi::registerCrabStations() {
         Pan& p = pans[slot->getIndex()];
         stopSmokes(p.steam, p.smoke);
         emptyHolder(p.crab, p.burnt, centreOf(slot));
+        if (p.bubbles) p.bubbles->resetSystem();
     };
     stations.add(panRow);
     stations.add(
@@ -145,7 +167,10 @@ void T3_Sushi::registerSoupStations() {
     stations.add(pot);
     Station plates = dishRow(this, soupPlateList, 2, false, "", kSoupRules, kSoupItems);
     plates.selfFilling = true;
-    plates.afterReset = [this](MSSprite*) { soupLine.refill(); };
+    plates.afterReset = [this](MSSprite* plate) {
+        soupLooks[plate->getIndex()].pour->setTexture("T3_SoupPlatePourAnim1.png");
+        soupLine.refill();
+    };
     stations.add(plates);
 }
 
@@ -157,8 +182,41 @@ void T3_Sushi::registerSushiStations() {
     Station plates = dishRow(this, sushiPlateList, 9, false, "noodles plate pick_truck 2.mp3",
                              kSushiRules, kSushiItems);
     plates.selfFilling = true;
-    plates.afterReset = [this](MSSprite*) { sushiLine.refill(); };
+    plates.afterReset = [this](MSSprite* plate) {
+        sushiMeats[plate->getIndex()]->setTexture("T3_SushiPlate_MeatAnim1.png");
+        sushiLine.refill();
+    };
     stations.add(plates);
+}
+
+// The lettuce spoon tips over the plate and its leaves fall one by one while
+// the lettuce grows in (the part counts as present at once).
+void T3_Sushi::addLettuceLook(MSSprite* plate) {
+    addPart(plate, kLettuce);
+    CrabPlate& c = crabPlates[plate->getIndex()];
+    c.lettuce->setOpacity(255);
+    c.lettuce->setScale(0);
+    c.lettuce->runAction(Sequence::create(DelayTime::create(0.1f), ScaleTo::create(0.4f, 1)));
+    MSSprite* spoon = c.leafSpoon;
+    spoon->stopAllActions();
+    spoon->setRotation(0);
+    spoon->setPosition(plate->getPosition() + Vec2(60, 20));
+    spoon->setVisible(true);
+    Random& rnd = Random::get();
+    float wait = 0.05f;
+    for (MSSprite* leaf : c.leaves) {
+        leaf->stopAllActions();
+        leaf->setPosition(float(rnd.uniformInt(40, 80)), 59);
+        leaf->setVisible(true);
+        leaf->runAction(
+            Sequence::create(DelayTime::create(wait + 0.1f), MoveBy::create(0.07f, Vec2(0, -20))));
+        wait += 0.05f;
+    }
+    const float drop = plate->getContentSize().height * 0.5f * plate->getScale();
+    spoon->runAction(
+        Sequence::create(Spawn::create(MoveTo::create(0.1f, plate->getPosition() + Vec2(0, drop)),
+                                       RotateTo::create(0.1f, -10)),
+                         DelayTime::create(wait), Hide::create()));
 }
 
 void T3_Sushi::buildTutorials() {

@@ -13,6 +13,7 @@
 #include "engine/actions_interval.h"
 #include "engine/random.h"
 #include "engine/skeleton.h"
+#include "trucks/framework/clip.h"
 #include "trucks/framework/cook_rules.h"
 #include "trucks/framework/cook_timeline.h"
 #include "trucks/framework/kitchen_parts.h"
@@ -200,11 +201,13 @@ void T5_Cake::setupPopCorn() {
     popcornMachine = stationSprite(playArea, "T5C_PopMachine1.png", Vec2(273, 23), 10, 0, 8);
     layerOn(popcornMachine, "T5C_PopMachine2.png", 1, slot::kKeep);
     layerOn(popcornMachine, "T5C_PopMachine3.png", 1, slot::kKeep);
+    // The popping shows only inside the machine's glass.
+    ClippingNode* glass = pictureClip(popcornMachine, "T5C_PopMachineClip.png",
+                                      centreOf(popcornMachine) + Vec2(0, 20), 1, 0.1f);
     popcornParticles = ParticleSystem::create("QorPopupCorn.plist");
     if (popcornParticles) {
-        popcornParticles->setPosition(centreOf(popcornMachine) + Vec2(0, 20));
         popcornParticles->stopSystem();
-        popcornMachine->addChild(popcornParticles, 1);
+        glass->addChild(popcornParticles, 1);
     }
     for (int n = 1; n <= 24; ++n)
         layerOn(popcornMachine, numbered("T5C_PopCorn", n), 1, slot::kRaw, false);

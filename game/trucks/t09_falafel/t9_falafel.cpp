@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <tuple>
 
 #include "core/globals.h"
 #include "core/item.h"
@@ -14,6 +15,7 @@
 #include "engine/actions_interval.h"
 #include "engine/random.h"
 #include "engine/skeleton.h"
+#include "trucks/framework/clip.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
@@ -31,7 +33,12 @@ constexpr int kSpout = 1021;
 constexpr int kWobble = 1022;
 constexpr int kRolling = 1018;
 constexpr int kGlow = 1019;
-constexpr int kPulse = 7;  // the action tag of a toaster's pulse
+constexpr int kPulse = 7;            // the action tag of a toaster's pulse
+constexpr int kPour = 1023;          // a glass's pouring stream
+constexpr int kBigBubbles = 1211;    // a fryer's oil bubbles while it fries
+constexpr int kSmallBubbles = 1212;  // and those it always shows
+// Where a glass's potion starts, below the glass's shape, before it rises.
+constexpr Vec2 kFillLow{4, -40};
 
 // The numbered layers of a sprite, each centred on it with a tag.
 void layers(MSSprite* parent, const char* stem, int from, int to, int tag, bool visible,
@@ -84,6 +91,11 @@ void T9_Falafel::setupDrink() {
         if (i == 3) {
             part->setPosition(Vec2(59, 114));
             part->runAction(frameLoop("T9FF_DrinkFrame", 0, 30));
+            // The cauldron's brew rises and sinks inside its frame.
+            ClippingNode* brew =
+                pictureClip(drinkBase, "T9FF_DrinkFrame0.png", Vec2(166, 144), 10, 0.1f);
+            emitter(brew, "T9_DrinkMDown.plist", Vec2(-2, -29), 0, 1, -1, true);
+            emitter(brew, "T9_DirnkMUp.plist", Vec2(-1, -29), 0, 1, -1, true);
         }
     }
     wobblePause = (Random::get().rand() % 2 == 0) ? 2.0f : 3.0f;
@@ -98,7 +110,13 @@ void T9_Falafel::setupDrink() {
             stationSprite(drinkBase, "T9FF_DrinkGlass1.png", glassAt[j], 2, j, 11 + j);
         layerOn(glass, "T9FF_DrinkGlass2.png", 1, slot::kKeep);
         layerOn(glass, "T9FF_DrinkGlass3.png", 1, kPotion);
-        drinkFills[j] = layerOn(glass, "T9FF_DrinkINGlass.png", 1, -1, false);
+        // The potion pours from the spout and rises inside the glass's shape.
+        emitter(glass, "T9_DrinkPour.plist", Vec2(37, 94), 1, 1, kPour, false);
+        ClippingNode* inside =
+            pictureClip(glass, "T9FF_DrinkINGlass.png", centreOf(glass), 1, 0.1f);
+        drinkFills[j] = createTPSprite(inside, "T9FF_DrinkINGlass.png", kFillLow, 0);
+        drinkFills[j]->setVisible(false);
+        emitter(drinkFills[j], "T9_DGlassBubble.plist", Vec2(30, 6), 0, 1, -1, true);
         layerOn(glass, "T9FF_DrinkGlass4.png", 1, slot::kKeep);
         MSSprite* wobblePart = layerOn(glass, "T9FF_DrinkGlass5.png", 1, kWobble);
         wobblePart->setAnchorPoint(Vec2(0.32f, 0.38f));
@@ -120,14 +138,15 @@ void T9_Falafel::setupDrink() {
             spout->runAction(Sequence::create(RotateTo::create(0.01f, -60), DelayTime::create(t),
                                               RotateTo::create(0.01f, 0)));
         });
+        restartParticles(drinkGlasses[j], kPour);
         MSSprite* fill = drinkFills[j];
-        const Vec2 full = centreOf(drinkGlasses[j]);
         fill->stopAllActions();
-        fill->setPosition(full + Vec2(4, -40));
+        fill->setPosition(kFillLow);
         fill->setVisible(true);
-        fill->runAction(MoveTo::create(t, full));
+        fill->runAction(MoveTo::create(t, Vec2()));
     };
     hooks.onDone = [this](int j) {
+        stopParticles(drinkGlasses[j], kPour);
         forChildren(drinkGlasses[j], kPotion, [](Node* c) {
             if (auto* s = dynamic_cast<MSSprite*>(c)) s->setActionStep(1);
         });
@@ -241,6 +260,15 @@ void T9_Falafel::setupFalafel() {
         oil->setTag(slot::kKeepShown);
         oil->setScale(0.95f);
         oil->runAction(frameLoop("T9FF_OilFrame", 0, 15));
+        // Small bubbles in the oil all the time, big ones while it fries.
+        for (auto [file, tag, z] : {std::tuple{"CMNBubbleMin.plist", kSmallBubbles, 1},
+                                    std::tuple{"CMNBubbleMax.plist", kBigBubbles, 15}}) {
+            ClippingNode* clip = pictureClip(fryer, "T9FF_OilFrame0.png", centreOf(fryer), z, 0.1f);
+            clip->setScale(0.95f);
+            clip->setTag(tag);
+            ParticleSystem* bubbles = emitter(clip, file, Vec2(), 1, 1, tag, tag == kSmallBubbles);
+            if (bubbles && tag == kBigBubbles) bubbles->setRotation(5);
+        }
         for (int n = 2; n <= 13; ++n)
             layerOn(fryer, numbered("T9FF_FalafelPan", n), n + 1, slot::kRaw + (n - 2) / 4, false);
         layerOn(fryer, "T9FF_FalafelPan14.png", 15, slot::kKeep);
@@ -269,6 +297,13 @@ void T9_Falafel::setupFalafel() {
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* fryer, float t, float, bool) {
         playSound("crab fry_truck 3.mp3", false);
+        if (Node* big = fryer->getChildByTag(kBigBubbles)) {
+            restartParticles(big, kBigBubbles);
+            big->stopAllActions();
+            big->runAction(Sequence::create(DelayTime::create(0.4f * t), CallFunc::create([big] {
+                                                stopParticles(big, kBigBubbles);
+                                            })));
+        }
         float k = 0;
         for (Node* c : fryer->getChildren()) {
             if (c->getTag() == slot::kRaw) {

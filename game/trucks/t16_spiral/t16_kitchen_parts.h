@@ -23,6 +23,8 @@ constexpr int kConfit = 1017;
 constexpr int kBeet = 1018;
 constexpr int kChips = 1019;
 constexpr int kRice = 1020;
+// The bubbling oil of a fryer slot or a confit pan (not a part).
+constexpr int kOilBubbles = 1210;
 
 inline const std::vector<RecipeRule> kPotionRules = {{501, {kPotion}, {}}};
 // The fries first, then either sauce or both, in either order.

@@ -54,6 +54,15 @@ void QorT16_Spiral::setUpJuice() {
     if (!owned(501)) return;
     juiceMachine = stationSprite(playArea, "QorT16_JuiceMachinePart0.png", Vec2(108, 75), 1, 0, 4);
     layerOn(juiceMachine, "QorT16_JuiceMachinePart1.png", 1, slot::kKeep);
+    MSSprite* machineGlass =
+        createTPSprite(juiceMachine, "QorT16_JuiceMachineGlass0.png", centreOf(juiceMachine), 0);
+    layerOn(machineGlass, "QorT16_JuiceMachineGlass1.png", 1);
+    machineJuice = cornerLayer(machineGlass, "QorT16_JuiceMachineGlass2.png", Vec2(), 0, -1, true,
+                               Vec2(0.56f, 0.17f));
+    machineJuice->setScale(0.7f, 0);
+    const Size glassSize = machineGlass->getContentSize();
+    pourParticle = emitter(machineGlass, "QorT16_Drink_Pour.plist",
+                           Vec2(glassSize.width * 0.5f, glassSize.height * 0.55f), 0, 1, -1, false);
     const Vec2 glassAt[3] = {Vec2(103, 240), Vec2(145, 299), Vec2(186, 352)};
     const float glassScale[3] = {1.0f, 0.95f, 0.9f};
     for (int s = 0; s < 3; ++s) {
@@ -62,17 +71,28 @@ void QorT16_Spiral::setUpJuice() {
         layerOn(glass, "QorT16_JuiceGlass1.png", 0, slot::kKeep);
         layerOn(glass, "QorT16_JuiceGlass2.png", 2, slot::kKeep);
         layerOn(glass, "QorT16_JuiceGlass3.png", 1, kPotion, false);
+        emitter(glass, "QorT16_DrinkGlassSmoke.plist", Vec2(49, 95), 2, 1, slot::kSteam, false);
         juiceGlasses[s] = glass;
     }
     juiceItems = rowOf(juiceGlasses);
     // Each glass fills on its own timer; the machine shakes while any fills.
     GlassLine::Hooks hooks;
-    hooks.machineStart = [this](float) {
+    hooks.machineStart = [this](float t) {
         juiceMachine->runAction(RepeatForever::create(
             Sequence::create(ScaleTo::create(0.07f, 1.02f), ScaleTo::create(0.07f, 1.0f))));
+        if (pourParticle) pourParticle->resetSystem();
+        machineJuice->stopAllActions();
+        machineJuice->setScale(0.8f, 0);
+        machineJuice->runAction(ScaleTo::create(t, 1));
         playSound("drink pour_truck 2.mp3", false);
     };
+    hooks.machineStop = [this] {
+        machineJuice->stopAllActions();
+        machineJuice->setScale(0.7f, 0);
+        if (pourParticle) pourParticle->stopSystem();
+    };
     hooks.full = [](MSSprite* glass) {
+        restartParticles(glass, slot::kSteam);
         for (MSSprite* potion : childrenTagged(glass, kPotion)) {
             showPart(potion);
             potion->setScale(0);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/ms_sprite.h"
+#include "engine/particle_system.h"
 #include "trucks/framework/counted_stock.h"
 #include "trucks/framework/glass_line.h"
 #include "trucks/framework/plating.h"
@@ -57,6 +58,9 @@ private:
 
     // Swamp potion.
     MSSprite* juiceMachine = nullptr;
+    // The machine's own glass: the juice rising in it and the pouring stream.
+    MSSprite* machineJuice = nullptr;
+    engine::ParticleSystem* pourParticle = nullptr;
     std::array<MSSprite*, 3> juiceGlasses{};
     std::vector<MSSprite*> juiceItems;
     GlassLine juiceLine;

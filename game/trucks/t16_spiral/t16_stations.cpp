@@ -69,6 +69,8 @@ SlotCooker QorT16_Spiral::fryLine(int item, const std::array<MSSprite*, 3>& slot
             raw->setOpacity(255);
             raw->setVisible(true);
         }
+        restartParticles(slot, kOilBubbles);
+        if (Node* back = slot->getChildByName("ItemBack")) back->setVisible(true);
         for (MSSprite* cooked : childrenTagged(slot, slot::kCooked)) {
             cooked->stopAllActions();
             cooked->setOpacity(0);
@@ -107,6 +109,17 @@ void QorT16_Spiral::setUpSpiralFries() {
     stoves = slotRow(playArea, "QorT16_SpiralFriesStove0.png", stoveAt, 11,
                      "QorT16_SpiralFriesInStove_Raw0.png", "QorT16_SpiralFriesInStove_Ready0.png",
                      "QorT16_SpiralFriesInStove_Burn0.png");
+    // Each slot's front, its oil boiling for ever and bubbling while the slot
+    // is in use, and the basket that holds the frying spirals.
+    for (MSSprite* stove : stoves) {
+        layerOn(stove, "QorT16_SpiralFriesStove1.png", 3, slot::kKeep);
+        layerOn(stove, "QorT16_SpiralFriesStove2.png", 3, slot::kKeep);
+        layerOn(stove, "QorT16_SpiralStove_OilAnim0.png", 0, slot::kKeepShown)
+            ->runAction(frameLoop("QorT16_SpiralStove_OilAnim", 0, 15, 0.08f));
+        layerOn(stove, "QorT16_SpiralFriesInStove_ItemBack.png", 0, -1, false)->setName("ItemBack");
+        emitter(stove, "QorT16_SpiralFriesOilBubble.plist", centreOf(stove) - Vec2(0, 5), 1, 1,
+                kOilBubbles, true);
+    }
     const Vec2 plateAt[3] = {Vec2(364, 168), Vec2(384, 254), Vec2(401, 331)};
     friesPlates = plateRow(playArea, "QorT16_SpiralFriesPlate", plateAt, 14,
                            {kFries, kGreenSauce, kTamarind});
@@ -119,10 +132,20 @@ void QorT16_Spiral::setUpSpiralFries() {
 
 void QorT16_Spiral::setUpSoup() {
     if (!owned(502)) return;
-    createTPSprite(playArea, "QorT16_SoupStove0.png", Vec2(690, 20), 5);
+    MSSprite* stove = createTPSprite(playArea, "QorT16_SoupStove0.png", Vec2(690, 20), 5);
+    layerOn(stove, "QorT16_SoupStove1.png", 0);
+    layerOn(stove, "QorT16_SoupStove2.png", 1);
+    emitter(stove, "QorT16_PrtclSoupStoveFire.plist", Vec2(87, 95), 0, 1, -1, true);
     // Raised from the design's y 20 so the placeholder stands on the screen.
     soupPot = stationSprite(playArea, "QorT16_SoupPot0.png", Vec2(690, 46), 6, 0, 28);
     layerOn(soupPot, "QorT16_SoupPot1.png", 1, slot::kKeep);
+    cornerLayer(soupPot, "QorT16_SoupPot2.png", Vec2(), 1, slot::kKeep, true, Vec2(0.37f, 0.7f));
+    // The soup's surface boils and steams for ever; it lies on the placeholder
+    // pot's rim rather than the design's (93, 175), above the smaller pot.
+    const Vec2 surface(centreOf(soupPot).x, soupPot->getContentSize().height * 0.8f);
+    createTPSprite(soupPot, "QorT16_SoupLiquidAnim0.png", surface, 0)
+        ->runAction(frameLoop("QorT16_SoupLiquidAnim", 0, 15, 0.08f));
+    emitter(soupPot, SteamPlistData, surface - Vec2(0, 10), 0, 1, -1, true);
     sausageStorage = storageSprite(playArea, cfg(), "QorT16_SoupSausageStorage", 10, Vec2(628, 185),
                                    2, 29, 0, 0);
     spiderStorage =
@@ -174,6 +197,16 @@ void QorT16_Spiral::setUpConfit() {
     const Vec2 panAt[3] = {Vec2(1050, 157), Vec2(999, 251), Vec2(954, 335)};
     confitPans = slotRow(playArea, "QorT16_ConfitPan0.png", panAt, 22, "QorT16_ConfitInPan_Raw.png",
                          "QorT16_ConfitInPan_Ready.png", "QorT16_ConfitInPan_Burn.png");
+    // Each pan's oil moves for ever; the oil rises over the confit and
+    // bubbles while it fries.
+    for (MSSprite* pan : confitPans) {
+        MSSprite* oil = layerOn(pan, "QorT16_ConfitPanOilAnim0.png", 0, slot::kKeepShown);
+        oil->setPosition(centreOf(pan) + Vec2(-5, 5));
+        oil->runAction(frameLoop("QorT16_ConfitPanOilAnim", 0, 15, 0.08f));
+        for (MSSprite* raw : childrenTagged(pan, slot::kRaw))
+            layerOn(raw, "QorT16_ConfitInPan_Oilup.png", 1);
+        emitter(pan, "QorT16_ConfitOilBubble.plist", centreOf(pan), 0, 1, kOilBubbles, false);
+    }
     const Vec2 plateAt[3] = {Vec2(769, 159), Vec2(745, 255), Vec2(724, 341)};
     confitPlates =
         plateRow(playArea, "QorT16_ConfitPlate", plateAt, 25, {kConfit, kBeet, kRice, kChips});

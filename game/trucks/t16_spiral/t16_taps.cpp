@@ -60,7 +60,11 @@ void QorT16_Spiral::registerStations() {
         stations.add(
             toppingTapRow(this, tamarindSauceStorage, friesPlates, kTamarindRule, "cream add.mp3"));
         Station slots = cookerRow(this, stoves, 9, friesPlates, kFries, &stovePlating);
-        slots.afterReset = emptySlot;
+        // A fryer slot's oil bubbles on while it stands empty.
+        slots.afterReset = [](MSSprite* slot) {
+            emptySlot(slot);
+            restartParticles(slot, kOilBubbles);
+        };
         stations.add(slots);
         stations.add(dishRow(this, friesPlates, 14, true, "pick 1_common.mp3", kFriesRules,
                              {{kFries, 3}, {kGreenSauce, 7}, {kTamarind, 2}}));

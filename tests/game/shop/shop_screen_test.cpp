@@ -11,7 +11,9 @@
 #include "hub/ui_top_panel.h"
 #include "popups/popup_parts.h"
 #include "shop/shop_keys.h"
+#include "shop/shop_looks.h"
 #include "shop/shop_popups.h"
+#include "shop/shop_products.h"
 
 namespace shoptest {
 namespace {
@@ -47,9 +49,9 @@ TEST_F(ShopScreenTest, HubOpensTheShopOnTheAskedTabAndEveryTabShowsItsPage) {
     }
 }
 
-std::vector<std::string> captions(const std::vector<SC9Sprite*>& buttons) {
+std::vector<std::string> captions(const std::vector<engine::Button*>& buttons) {
     std::vector<std::string> out;
-    for (SC9Sprite* b : buttons) out.push_back(buttonCaption(b)->getString());
+    for (engine::Button* b : buttons) out.push_back(shop::captionOf(b)->getString());
     return out;
 }
 
@@ -63,13 +65,85 @@ TEST_F(ShopScreenTest, PagesShowTheirTablesWithStorePricesWhereReported) {
               (V{"$ 1.99", "$ 6.99", "$ 14.99", "$ 24.99", "$ 49.99", "$ 99.99"}));
     EXPECT_EQ(captions(shop->packButtons()),
               (V{"$ 0.99", "$ 1.99", "$ 2.99", "$ 12.99", "4,49 EUR", "$ 24.99", "$ 99.99"}));
-    EXPECT_EQ(captions(shop->membershipButtons()), (V{"INR 70", "9,99 EUR", "INR 1649.99"}));
+    // The plans show the store's price where it reported one, and the terms
+    // charge exactly the prices shown.
+    V plans;
+    for (engine::Button* b : shop->membershipButtons())
+        plans.push_back(dynamic_cast<engine::Label*>(b->getChildByName("PlanPrice"))->getString());
+    EXPECT_EQ(plans, (V{"3 Days free trial, INR 70 per week. Cancel anytime.", "9,99 EUR",
+                        "INR 1649.99"}));
+    const std::string& charged = shop->membershipTerms()[1]->getString();
+    for (const char* price : {"INR 70", "9,99 EUR", "INR 1649.99"})
+        EXPECT_NE(charged.find(std::string("charged ") + price), std::string::npos) << charged;
+    EXPECT_EQ(charged.find("75"), std::string::npos);
+    EXPECT_EQ(charged.find("1749.99"), std::string::npos);
     // The later boosters' first pack is free, locked below their unlock level.
     EXPECT_EQ(captions(shop->boosterButtons()),
               (V{"150", "150", "150", "Free", "Free", "Free", "Free", "Free"}));
     std::vector<int> opacity;
-    for (SC9Sprite* b : shop->boosterButtons()) opacity.push_back(b->getOpacity());
+    for (engine::Button* b : shop->boosterButtons()) opacity.push_back(b->getOpacity());
     EXPECT_EQ(opacity, (std::vector<int>{255, 255, 255, 253, 253, 253, 253, 253}));
+}
+
+// A buyer sees every item of a bundle: its picture and count, named by the
+// item's id; the lollipops follow the storage's free room.
+TEST_F(ShopScreenTest, BundleCardsShowEachItemAndTheLollipopRoom) {
+    unlockUpTo(2);
+    setReachLevel(2, 5);
+    store::setInt(keys::kCandyStorage, 5);  // capacity 25
+    addBooster(kBoosterLollipop, 10);
+    ShopScreen* shop = openFromHub(0);
+    ASSERT_NE(shop, nullptr);
+    const auto bundles = shop::productsOf(shop::ProductGroup::Bundle);
+    ASSERT_EQ(shop->bundleCards().size(), bundles.size());
+    auto count = [](engine::Node* card, int id) {
+        auto* l = dynamic_cast<engine::Label*>(
+            card->getChildByName("ComboRewardCount" + std::to_string(id)));
+        return l && l->isVisible() ? l->getString() : std::string("hidden");
+    };
+    for (std::size_t i = 0; i < bundles.size(); ++i) {
+        engine::Node* card = shop->bundleCards()[i];
+        EXPECT_NE(card->getChildByName("DiamondIcon1"), nullptr);
+        for (const auto& b : bundles[i]->boosters) {
+            EXPECT_NE(card->getChildByName("ComboReward" + std::to_string(b.id)), nullptr);
+            EXPECT_EQ(count(card, b.id), "X" + std::to_string(b.count)) << "bundle " << i;
+        }
+        EXPECT_EQ(card->getChildByName("CoinICON") != nullptr, bundles[i]->coins > 0);
+    }
+    EXPECT_EQ(count(shop->bundleCards()[4], kBoosterLollipop), "X8");
+    EXPECT_EQ(count(shop->bundleCards()[5], kBoosterLollipop), "X15");
+    // Bought out of room, the Jumbo offer's lollipops leave its card.
+    store::setInt(keys::kInAppQuantity, 1);
+    store::setBool(flag("offer8"), true);
+    runFor(1.0f);
+    EXPECT_EQ(getBoosterCount(kBoosterLollipop), 25);
+    EXPECT_EQ(count(shop->bundleCards()[4], kBoosterLollipop), "hidden");
+    EXPECT_EQ(count(shop->bundleCards()[5], kBoosterLollipop), "hidden");
+}
+
+// A card's tap shows its booster's balloon for a while; any tap closes it first.
+TEST_F(ShopScreenTest, BoosterCardShowsItsInfoBalloon) {
+    ShopScreen* shop = openFromHub(1);
+    ASSERT_NE(shop, nullptr);
+    MSSprite* balloon = shop->infoBalloon();
+    ASSERT_TRUE(tap(shop->boosterCards()[1]));
+    settle(0.5f);  // past the tap's short lock
+    EXPECT_TRUE(balloon->getIsBusy());
+    EXPECT_FLOAT_EQ(balloon->getScale(), 1);
+    auto said = [balloon](const char* name) {
+        return dynamic_cast<engine::Label*>(balloon->getChildByName(name))->getString();
+    };
+    EXPECT_EQ(said("DescriptiveTextName"), "Extra Time");
+    EXPECT_EQ(said("DescriptiveTextlbl"), "Give you 30 more seconds");
+    const int diamonds = getDiamond();
+    ASSERT_TRUE(tap(shop->boosterButtons()[0]));  // closes the balloon, buys nothing
+    settle(0.5f);
+    EXPECT_FALSE(balloon->getIsBusy());
+    EXPECT_EQ(getDiamond(), diamonds);
+    ASSERT_TRUE(tap(shop->boosterCards()[2]));
+    runFor(3.0f);
+    EXPECT_FALSE(balloon->getIsBusy());  // it hides itself
+    EXPECT_FLOAT_EQ(balloon->getScale(), 0);
 }
 
 TEST_F(ShopScreenTest, FreeFirstPackIsTakenOnceThenSoldForDiamonds) {
@@ -78,12 +152,12 @@ TEST_F(ShopScreenTest, FreeFirstPackIsTakenOnceThenSoldForDiamonds) {
     INCDiamond(100, false);
     ShopScreen* shop = openFromHub(1);
     ASSERT_NE(shop, nullptr);
-    SC9Sprite* noBurn = shop->boosterButtons()[4];
+    engine::Button* noBurn = shop->boosterButtons()[4];
     EXPECT_EQ(noBurn->getOpacity(), 254);
     ASSERT_TRUE(tap(noBurn));
     EXPECT_EQ(getBoosterCount(kBoosterNoBurning), 3);
     EXPECT_EQ(getDiamond(), 100);
-    EXPECT_EQ(buttonCaption(noBurn)->getString(), "100");
+    EXPECT_EQ(shop::captionOf(noBurn)->getString(), "100");
     runFor(0.5f);
     ASSERT_TRUE(tap(noBurn));
     EXPECT_EQ(getBoosterCount(kBoosterNoBurning), 6);
@@ -109,7 +183,8 @@ TEST_F(ShopScreenTest, ConfirmedPackIsCreditedOnceByItsProductAndDeclinedNothing
     ASSERT_NE(shop, nullptr);
     store::setInt(keys::kInAppQuantity, 1);
     sandbox->setPurchaseOutcome("confirm");
-    ASSERT_TRUE(tap(shop->packButtons()[4]));  // d5000
+    dynamic_cast<engine::ScrollView*>(shop->page(0))->jumpToRight();  // the packs end the strip
+    ASSERT_TRUE(tap(shop->packButtons()[4]));                         // d5000
     for (int i = 0; i < 60; ++i) frames(1);
     EXPECT_EQ(getDiamond(), 5000);
     EXPECT_TRUE(store::getBool(bridge::kRemoveAdsFlag));
@@ -302,6 +377,20 @@ TEST_F(HeartShopTest, VideoButtonComesBackAfterTheHeartsWereFull) {
     ASSERT_TRUE(tap(shop->videoButton()));
     for (int i = 0; i < 10; ++i) frames(1);
     EXPECT_EQ(getHearts(), 5);
+}
+
+// The heart fills as the next one comes: empty as it starts, half way with
+// 900 s left, at the top once the hearts are full.
+TEST_F(HeartShopTest, HeartFillsWithTheWaitForTheNextHeart) {
+    store::setInt(keys::kHearts, 0);
+    HeartShop* shop = openShop();
+    const float empty = shop->fill()->getPositionY();
+    clock().advance(900);
+    step(2);
+    EXPECT_NEAR(shop->fill()->getPositionY() - empty, 0.09f * 900, 0.2f);  // -154 to -73
+    store::setInt(keys::kHearts, 5);
+    step(2);
+    EXPECT_NEAR(shop->fill()->getPositionY() - empty, 8 - (-154), 0.2f);
 }
 
 TEST_F(HeartShopTest, StoreOfferCreditsOnceAndCloses) {

@@ -8,6 +8,7 @@
 #include "core/tap_test.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "trucks/framework/cook_rules.h"
+#include "trucks/t02_noodles/t2_kitchen_parts.h"
 #include "trucks/t02_noodles/t2_noodles.h"
 
 namespace {
@@ -145,3 +146,30 @@ TEST(NoodlesListReads, LevelsOutsideATableAreIgnored) {
 }
 
 }  // namespace
+
+// The sauce counts on the plate at the tap; its spoon pours over the plate and
+// is put away off the screen once the sauce is on, so no spoon is left lying
+// over the stations.
+TEST_F(NoodlesKitchenTest, TheSauceSpoonPoursThenIsPutAway) {
+    setLevel(1, 3);
+    setLevel(4, 3);
+    build();
+    runFor(3);
+    tap(kitchen->getNoodleStorage());
+    runFor(3.1f);
+    tap(kitchen->getPan(1));
+    runFor(0.5f);
+    MSSprite* plate = kitchen->getNoodlePlate(1);
+    tap(kitchen->getSauceStorage());
+    EXPECT_EQ(plate->getReceipe(), 502);
+    EXPECT_EQ(findAll("frame=T2_NoodlesSauceStorageSpoonMove.png").size(), 1u);
+    runFor(1);
+    EXPECT_TRUE(findAll("frame=T2_NoodlesSauceStorageSpoonMove.png").empty());
+    for (engine::Node* spoon : findAllIncludingHidden("frame=T2_NoodlesSauceStorageSpoonMove.png"))
+        EXPECT_GT(spoon->getPosition().x, 10000);
+    for (engine::Node* sauce : plate->getChildren())
+        if (sauce->getTag() == t2parts::kSauce) {
+            EXPECT_TRUE(sauce->isVisible());
+            EXPECT_FLOAT_EQ(sauce->getScaleX(), 1);
+        }
+}

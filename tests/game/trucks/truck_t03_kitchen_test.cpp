@@ -93,3 +93,30 @@ TEST_F(SushiKitchenTest, SoupAndSushiFillEveryPlateHiddenOnesToo) {
 }
 
 }  // namespace
+
+// A crab rides the spoon from its storage to the pan: the pan shows it once
+// the spoon is there, and the spoon goes back home unseen; the lettuce spoon
+// tips its leaves over the plate and is gone too.
+TEST_F(SushiKitchenTest, TheSpoonsCarryTheCrabAndTheLettuceAndGoAway) {
+    build();
+    const char* crabSpoon = "frame=T3_CrabRawStorageSpoon1.png";
+    const std::size_t atRest = findAll(crabSpoon).size();  // the storage's own spoon
+    tap(kitchen->getCrabStorage());
+    EXPECT_EQ(findAll(crabSpoon).size(), atRest + 1);
+    EXPECT_TRUE(findAll("frame=T3_CrabInPanRaw2.png").empty());
+    runFor(6);
+    EXPECT_EQ(findAll(crabSpoon).size(), atRest);
+    EXPECT_EQ(findAll("frame=T3_CrabInPanRaw2.png").size(), 1u);
+    tap(kitchen->getPan(1));
+    tap(kitchen->getCrabPestoStorage());
+    runFor(0.5f);
+    MSSprite* plate = kitchen->getCrabPlate(1);
+    tap(kitchen->getLettuceStorage());
+    EXPECT_EQ(plate->getReceipe(), 509);
+    // The storage's own spoon and leaves, and those of the spoon over the plate.
+    const char* leafSpoon = "frame=T3_CrabVegStorageSpoon1.png";
+    EXPECT_EQ(findAll(leafSpoon).size(), 2u);
+    EXPECT_EQ(findAll("frame=T3_CrabVegStorageLeaf15.png").size(), 2u);
+    runFor(2);
+    EXPECT_EQ(findAll(leafSpoon).size(), 1u);
+}
