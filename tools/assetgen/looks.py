@@ -979,6 +979,24 @@ def draw_gift(cv, name, label, colour):
     cv.solid(w * 0.12, bow + h * 0.14, w * 0.76, h - bow - h * 0.18)
 
 
+def draw_giftlid(cv, name, label, colour):
+    """The lid of a gift box, bow on top, over a clear frame the size of
+    the box, so it lands where the box's top is."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (0.55, 0.25, 0.75)
+    bow = h * 0.18
+    ctx.rectangle(w * 0.05, bow, w * 0.9, h * 0.16)
+    outlined(ctx, shade(c, 1.2), shade(c, 0.5), 2)
+    for s in (-1, 1):
+        ctx.save()
+        ctx.translate(w / 2 + s * w * 0.12, bow * 0.6)
+        ctx.scale(w * 0.13, bow * 0.55)
+        ctx.arc(0, 0, 1, 0, 2 * math.pi)
+        ctx.restore()
+        outlined(ctx, (1, 0.82, 0.2), (0.6, 0.4, 0.05), 1.5)
+    cv.solid(w * 0.05, bow, w * 0.9, h * 0.16)
+
+
 def draw_clock(cv, name, label, colour):
     """A clock face with its hands."""
     ctx, w, h = cv.ctx, cv.w, cv.h
@@ -1042,7 +1060,7 @@ DRAWINGS = {
     "edges": draw_edges,
     "ribbon": draw_ribbon, "badge": draw_badge, "gem": draw_gem, "gems": draw_gems, "coin": draw_coin,
     "heart": draw_heart, "liquid": draw_liquid, "tick": draw_tick, "flame": draw_flame,
-    "lollipop": draw_lollipop, "gift": draw_gift, "clock": draw_clock, "rays": draw_rays,
+    "lollipop": draw_lollipop, "gift": draw_gift, "giftlid": draw_giftlid, "clock": draw_clock, "rays": draw_rays,
     "line": draw_line, "ticks": draw_ticks,
 }
 
@@ -1051,7 +1069,7 @@ DRAWINGS = {
 UNLABELLED = ("background", "backdrop", "kitchen", "counter", "desk", "strip", "glow", "shadow", "ring",
               "hand", "tree", "water", "land", "bar", "topping", "blank", "panel", "bubble", "lock",
               "dim", "decor", "fence", "post", "edges", "gem", "gems", "coin", "heart", "liquid",
-              "tick", "flame", "lollipop", "gift", "clock", "rays", "line", "ticks")
+              "tick", "flame", "lollipop", "gift", "giftlid", "clock", "rays", "line", "ticks")
 
 
 def look_and_label(looks, name):
