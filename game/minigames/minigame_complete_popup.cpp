@@ -119,9 +119,8 @@ void MiniGame_CompletePopup::Create_PlayArea() {
     TitleLook look;
     look.fontSize = 50;
     look.box = {250, 50};
-    PopupTitle title =
-        createTitleBack(panel, {391.5f, 388 - 80}, {343, 92}, "Congratulations", look);
-    if (title.back) title.back->setAnchorPoint({0.5f, 0});
+    // The plate stands on the panel's line 80 below its top (its foot there).
+    createTitleBack(panel, {391.5f, 388 - 80 + 92 / 2.0f}, {343, 92}, "Congratulations", look);
     MSSprite* hurry = createTPSprite(panel, "MGC_HurryUp.png", {105, 331}, 1);
     Label* hurryText = createLabelTTF(hurry, "HURRY UP!", style::kTitleFont, 28, {120, 50},
                                       {86, 61}, style::kWhite, 0);

@@ -13,6 +13,7 @@
 #include "minigames/minigame_play_area.h"
 #include "minigames/minigame_progress.h"
 #include "minigames/minigame_start_popup.h"
+#include "support/screen_usable.h"
 
 namespace {
 
@@ -110,7 +111,16 @@ TEST_F(MiniGamePopups, WinningTheFirstLevelTakesMilestoneOneAndGoesBackToTheMap)
     tap(win->getPlayAgainButton());
     runFor(1.0f);
     EXPECT_FALSE(store::getBool(keys::kAutoOpenMiniGame)) << "locked while the gift box opens";
-    runFor(5.0f);
+    runFor(0.5f);
+    {
+        SCOPED_TRACE("the gift's rewards out of the box");
+        test_support::expectScreenUsable();
+    }
+    runFor(4.5f);
+    {
+        SCOPED_TRACE("the path of levels, the gift taken");
+        test_support::expectScreenUsable();
+    }
     ASSERT_TRUE(tap(win->getPlayAgainButton()));
     EXPECT_TRUE(store::getBool(keys::kAutoOpenMiniGame));
     runFor(5.0f);
