@@ -53,10 +53,11 @@ void FB_ChangeTeam::PopupEnter(const FieldRecord& newTeam) {
         teamId = current;
         currentName = teams::fieldOf(it->second, enum_TeamDetail[2]);
     }
-    teamui::text(layer, bridge::cleanRecordText(currentName, 40), 26, {200, 30}, {462, 300});
+    // The two names either side of the arrow, clear of it.
+    teamui::text(layer, bridge::cleanRecordText(currentName, 40), 26, {160, 30}, {462, 300});
     createTPSprite(layer, "FB_CHT_Arrow.png", {575, 300}, 1);
     teamui::text(layer, bridge::cleanRecordText(teams::fieldOf(newTeam, enum_TeamDetail[2]), 40),
-                 26, {200, 30}, {687, 300});
+                 26, {160, 30}, {687, 300});
     NEW_popupEnter(layer, dim);
 }
 

@@ -72,8 +72,9 @@ void FB_OTInfo::createPanelContent() {
     nameLabel = left(createLabelSystemFONT(panel, "Team Name", "", 25, {200, 25}, {145, 493},
                                            style::kPopupText, 0));
     nameLabel->enableBold();
+    // Under the name's line: at 471 the two lines' boxes would overlap.
     descLabel = left(
-        createLabelSystemFONT(panel, "TDesc", "", 25, {250, 30}, {145, 471}, style::kPopupText, 0));
+        createLabelSystemFONT(panel, "TDesc", "", 25, {250, 30}, {145, 463}, style::kPopupText, 0));
     MSSprite* box = createTPSprite(panel, "FB_MTI_MtmBOX.png", {524, 473}, 1);
     const Size bs = box->getContentSize();
     Label* members = createLabelTTF(box, "Members", style::kTextFont, 23, {100, 23},
