@@ -1,6 +1,6 @@
 #include "core/member_avatar.h"
 
-#include <cstdio>
+#include <algorithm>
 
 #include "bridge/record_text.h"
 #include "core/ms_sprite.h"
@@ -18,22 +18,27 @@ std::string savedPhotoOf(const std::string& memberId) {
     return !path.empty() && files->isFileExist(path) ? path : "";
 }
 
+AvatarChoice memberAvatarChoice(const std::string& memberId, const FieldRecord* record) {
+    int avatar = 0;
+    AvatarChoice c;
+    if (record && record->count(enum_LBUserDetail[8])) {
+        avatar = std::max(0, bridge::recordNumber(*record, enum_LBUserDetail[8], -1, 9999));
+        c.frame = std::max(0, bridge::recordNumber(*record, enum_LBUserDetail[9], -1, 9999));
+    }
+    const std::string photo = avatar == 0 ? savedPhotoOf(memberId) : "";
+    c.photo = !photo.empty();
+    c.picture = c.photo ? photo : "FB_AvtarPIC" + std::to_string(avatar) + ".png";
+    return c;
+}
+
 MemberAvatar addMemberAvatar(Node* parent, const std::string& memberId, const FieldRecord* record,
                              const Vec2& pos, int z, float size) {
     const float k = size / 70;
-    int avatar = 0, frame = 0;
-    if (record && record->count(enum_LBUserDetail[8])) {
-        avatar = bridge::recordNumber(*record, enum_LBUserDetail[8], -1, 9999);
-        frame = bridge::recordNumber(*record, enum_LBUserDetail[9], -1, 9999);
-        if (avatar < 0) avatar = 0;
-        if (frame < 0) frame = 0;
-    }
-    char name[40];
-    std::snprintf(name, sizeof name, "FB_AV_FrmPIC%d.png", frame);
+    const AvatarChoice choice = memberAvatarChoice(memberId, record);
+    const std::string name = "FB_AV_FrmPIC" + std::to_string(choice.frame) + ".png";
     MemberAvatar a;
-    const std::string photo = avatar == 0 ? savedPhotoOf(memberId) : "";
-    if (!photo.empty()) {
-        a.picture = createTPSprite(parent, photo, pos + Vec2(0, 3 * k), z);
+    if (choice.photo) {
+        a.picture = createTPSprite(parent, choice.picture, pos + Vec2(0, 3 * k), z);
         a.frame = createTPSprite(parent, name, pos, z + 1);
         const Size ps = a.picture->getContentSize(), fs = a.frame->getContentSize();
         if (ps.width > 0 && ps.height > 0)
@@ -41,9 +46,7 @@ MemberAvatar addMemberAvatar(Node* parent, const std::string& memberId, const Fi
         if (fs.width > 0 && fs.height > 0) a.frame->setScale(size / fs.width, size / fs.height);
         return a;
     }
-    char picture[40];
-    std::snprintf(picture, sizeof picture, "FB_AvtarPIC%d.png", avatar);
-    a.picture = createTPSprite(parent, picture, pos, z);
+    a.picture = createTPSprite(parent, choice.picture, pos, z);
     a.frame = createTPSprite(parent, name, pos, z + 1);
     const Size ps = a.picture->getContentSize();
     if (ps.width > 0 && ps.height > 0) a.picture->setScale(size / ps.width, size / ps.height);

@@ -22,6 +22,15 @@ struct MemberAvatar {
 // 56 x 51 and 3 up in a 70 x 70 frame; a picture is 70 x 70 in a 77 x 77
 // frame; size scales all of it from 70. record may be null (a member without
 // a record).
+// What a member's avatar shows, by the rule below: the picture (a saved
+// photo's path when `photo`) and the frame number.
+struct AvatarChoice {
+    std::string picture;
+    bool photo = false;
+    int frame = 0;
+};
+AvatarChoice memberAvatarChoice(const std::string& memberId, const FieldRecord* record);
+
 MemberAvatar addMemberAvatar(engine::Node* parent, const std::string& memberId,
                              const FieldRecord* record, const engine::Vec2& pos, int z,
                              float size = 70);

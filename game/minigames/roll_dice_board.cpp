@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "bridge/record_text.h"
 #include "core/common_cd_panel.h"
 #include "core/globals.h"
 #include "core/labels.h"
@@ -69,12 +68,6 @@ constexpr HintArrow kHintArrows[3] = {
 // Where a die flies in from: off the left or the right edge.
 Vec2 diceStart(int d) {
     return d == 0 ? Vec2(-(WidthAdjust + 100), 600) : Vec2(WidthAdjust + IPAD_WIDTH + 100, 600);
-}
-
-// A record's field, "" when missing.
-std::string fieldOrEmpty(const FieldRecord& record, const std::string& field) {
-    auto it = record.find(field);
-    return it == record.end() ? "" : it->second;
 }
 
 int random(int lo, int hi) { return Random::get().uniformInt(lo, hi); }
@@ -524,16 +517,9 @@ void RollDicePAPopup::addMarkerAvatar() {
     clip->setAlphaThreshold(0.1f);
     clip->setPosition({ms.width / 2, ms.height / 2 + 3});
     marker->addChild(clip, 1);
-    std::string picture = "FB_AvtarPIC0.png";
     auto own = LBUserDetailsNew.find(UserID);
-    if (own != LBUserDetailsNew.end()) {
-        const int avatar = bridge::recordNumber(own->second, enum_LBUserDetail[8], -1, 9999);
-        const std::string photo = savedPhotoOf(fieldOrEmpty(own->second, enum_LBUserDetail[0]));
-        if (avatar != 0 && avatar != -1)
-            picture = "FB_AvtarPIC" + std::to_string(avatar) + ".png";
-        else if (!photo.empty())
-            picture = photo;
-    }
+    const std::string picture =
+        memberAvatarChoice(UserID, own == LBUserDetailsNew.end() ? nullptr : &own->second).picture;
     createTPSprite(clip, picture, Vec2::ZERO, 0)->setScale(0.37f);
 }
 

@@ -422,10 +422,9 @@ void FB_TeamPopup::addChatBubble(const std::string& key, const std::string& send
                                         kChatCaption, 0);
     time->setAnchorPoint({1, 0.5f});
     time->setAlignment(TextHAlign::Right, TextVAlign::Center);
-    auto found = LBUserDetailsNew.find(sender);
-    const FieldRecord* record = found == LBUserDetailsNew.end() ? nullptr : &found->second;
-    const MemberAvatar avatar = addMemberAvatar(
-        bubble, sender, record, {own ? bubbleWidth + 25 : -25.0f, bubbleHeight / 2 - 10}, 1, 56);
+    const MemberAvatar avatar =
+        addMemberAvatar(bubble, sender, &teams::userRecordOf(sender),
+                        {own ? bubbleWidth + 25 : -25.0f, bubbleHeight / 2 - 10}, 1, 56);
     avatar.picture->setName("ChatBox");
     avatar.frame->setName("ChatBox");
     chatList.add(row, kChatGap);
@@ -647,9 +646,7 @@ void FB_TeamPopup::buildMyTeam() {
         Node* row = teamui::row(w, 80);
         teamui::rowBack(row, members[i] == UserID ? "FB_TP_UserPanel.png" : "FB_TP_MTPanel.png");
         teamui::rankPlate(row, int(i));
-        auto found = LBUserDetailsNew.find(members[i]);
-        addMemberAvatar(row, members[i], found == LBUserDetailsNew.end() ? nullptr : &found->second,
-                        {111, 37}, 2);
+        addMemberAvatar(row, members[i], &teams::userRecordOf(members[i]), {111, 37}, 2);
         const bool leader = members[i] == team;
         Label* name = createLabelSystemFONT(row, bridge::cleanRecordText(nameOf(members[i]), 40),
                                             kSystemFontName, 30, {165, 30},
