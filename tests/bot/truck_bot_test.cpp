@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <numeric>
 #include <optional>
 #include <ostream>
@@ -180,6 +181,7 @@ protected:
 
     std::vector<bot::LevelResult> playAll(Pass pass) {
         freshInstall();
+        replayCoins.clear();
         const int truck = GetParam().number;
         trucktest::runTruck(truck);
         std::vector<bot::LevelResult> results;
@@ -189,10 +191,13 @@ protected:
         std::vector<std::pair<int, int>> comeBackTo;
         for (int local = 1; local <= getTruckLevels(truck); ++local)
             for (int tier = 1; tier <= 3; ++tier) {
-                const bool mayComeBack = pass != Pass::Sampled && !taps &&
-                                         tier > CMNGetKeyIndex(local, truck) + 1 &&
+                const bool onKeyPath = tier <= CMNGetKeyIndex(local, truck) + 1;
+                const bool mayComeBack = pass != Pass::Sampled && !taps && !onKeyPath &&
                                          !listedAsLost(GetParam().name, local, tier);
-                auto r = playTier(pass, local, tier, mayComeBack);
+                const bool mayReplay = pass == Pass::FreshInstall && !taps && onKeyPath &&
+                                       !listedAsLost(GetParam().name, local, tier);
+                auto r = playTier(pass, local, tier, mayComeBack || mayReplay);
+                if (r && !r->won && mayReplay) r = replayForCoins(pass, local, tier);
                 if (!r) {
                     if (kitchenMissing) return results;
                     continue;
@@ -208,6 +213,52 @@ protected:
             if (auto r = playTier(pass, local, tier, false)) results.push_back(*r);
         return results;
     }
+
+    // A tier on the key path that the fresh kitchen loses stops a player: they
+    // go back to a level the level select offers again (one whose three tiers
+    // are won, at its third tier), win its coins again (the complete screen
+    // pays every win), spend them as between any two levels, and try the tier
+    // again whenever the kitchen has grown, a bounded number of times. The
+    // replay that pays the most so far is the one replayed.
+    static constexpr int kMaxReplays = 40;
+    std::optional<bot::LevelResult> replayForCoins(Pass pass, int local, int tier) {
+        const int truck = GetParam().number;
+        auto kitchenLevels = [truck] {
+            std::vector<int> levels;
+            for (int item = ItemStart; item <= ItemEnd; ++item)
+                levels.push_back(getItemLevel(truck, item));
+            return levels;
+        };
+        std::vector<int> kitchen = kitchenLevels();
+        int replays = 0;
+        while (replays < kMaxReplays) {
+            int best = 0;
+            for (const auto& [level, coins] : replayCoins)
+                if (level < local && getTruckSubLevel(truck, level) >= 3 &&
+                    (best == 0 || coins >= replayCoins[best]))
+                    best = level;
+            if (best == 0) break;
+            replaying = true;
+            const auto paid = playTier(pass, best, 3, true);
+            replaying = false;
+            ++replays;
+            if (!paid || !paid->won) break;
+            if (kitchenLevels() == kitchen) continue;
+            kitchen = kitchenLevels();
+            replaysBefore = replays;
+            auto r = playTier(pass, local, tier, true);
+            replaysBefore = 0;
+            if (!r || r->won) return r;
+        }
+        // The last try is the tier's result, in the kitchen the replays left.
+        replaysBefore = replays;
+        auto r = playTier(pass, local, tier, false);
+        replaysBefore = 0;
+        return r;
+    }
+    bool replaying = false;          // the level-tier being played is a replay for coins
+    int replaysBefore = 0;           // replays played before this try of a key-path tier
+    std::map<int, int> replayCoins;  // coins of each level's last third-tier win
 
     // Plays one level-tier and checks it; nothing when the pass skips it or
     // the kitchen could not be built. `mayComeBack`: a loss is not yet a
@@ -262,14 +313,18 @@ protected:
         runFor(2);  // the result screen settles: its counters land, coins fly off
         expectScreenPasses(scene(), where + ", its result screen");
         const bool comesBack = mayComeBack && !r.won;
-        std::printf("[bot] %s %-8s level %2d tier %d: %s coins %4d time %5.1f s goal %d/%d%s%s%s\n",
-                    GetParam().name, passName(pass), local, tier,
-                    r.won       ? "won "
-                    : comesBack ? "later"
-                                : "LOST",
-                    r.coins, r.seconds, r.goal, r.target, r.hadTutorial ? " (tutorial)" : "",
-                    r.continues ? " (continued)" : "",
-                    r.why.empty() ? "" : (" - " + r.why).c_str());
+        const std::string replays =
+            replaysBefore ? " (after " + std::to_string(replaysBefore) + " replays)" : "";
+        std::printf(
+            "[bot] %s %-8s level %2d tier %d: %s coins %4d time %5.1f s goal %d/%d%s%s%s%s\n",
+            GetParam().name, passName(pass), local, tier,
+            replaying   ? "paid"
+            : r.won     ? "won "
+            : comesBack ? "later"
+                        : "LOST",
+            r.coins, r.seconds, r.goal, r.target, r.hadTutorial ? " (tutorial)" : "",
+            r.continues ? " (continued)" : "", replays.c_str(),
+            r.why.empty() ? "" : (" - " + r.why).c_str());
         if (listed) {
             EXPECT_TRUE(r.won) << where << " is lost even after a continue: " << r.why;
             EXPECT_EQ(r.continues, 1)
@@ -282,6 +337,7 @@ protected:
             EXPECT_LT(r.tutorialSeconds, kTutorialBound);
         }
         if (r.won) bot::recordWin(truck, level, tier, r.coins);
+        if (r.won && tier == 3) replayCoins[local] = r.coins;
         // A player spends the coins between levels (the upgraded pass has nothing left to buy).
         bot::buyUpgrades(truck);
         return r;

@@ -107,6 +107,16 @@ class Rules(unittest.TestCase):
         self.assertEqual(code, 0, err)
         self.assertEqual(sum(c == [501] for c in rows(out)[(2, 1)]), 1)
 
+    def test_weights_set_the_mix_on_every_row_and_add_to_the_lean(self):
+        # 501 drawn 30 times as often as 502: on a dish row as on a coin row,
+        # where it outweighs 502's dearer price (8 against 5, squared).
+        for goal in (6, 1):
+            with self.subTest(goal=goal):
+                code, out, err, _ = run(HEAD + "weight 501 30\nshape 2 1 20 20 0 0 %d 501,502\n"
+                                        % goal)
+                self.assertEqual(code, 0, err)
+                self.assertGreater(sum(c == [501] for c in rows(out)[(2, 1)]), 15)
+
     def test_time_rows_keep_their_script(self):
         code, out, err, _ = run(HEAD + "shape 2 2 4 2 2 0 1 501,502 time=75\n")
         self.assertEqual(code, 0, err)
@@ -153,6 +163,7 @@ class Messages(unittest.TestCase):
          ":10: level 1 tier 1: customer 1 orders 501+502: 502 is not first"),
         ("given 1 1 501;; 502", ":8: an empty dish in '501;; 502'"),
         ("sauce 3", ":8: cannot read 'sauce 3'"),
+        ("weight 501 0", ":8: a weight is 1 or more, not 0"),
         ("letters a=501\nscript 1 1 2 a ab", ":9: 'ab': no letters line gives 'b'"),
         ("letters a=501\nscript 1 1 3 a a", ":9: 2 customers written, not the 3 the row counts"),
         ("letters c=503\nscript 1 1 1 c", ":9: dish 503 unlocks at level 2, after level 1"),

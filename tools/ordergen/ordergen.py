@@ -17,6 +17,10 @@ The data file (one per truck, beside the truck), '#' starts a comment:
     price RECIPE COINS          coin rows lean on the dearer dishes
     lean N                      how hard: a dish is drawn with weight price^N
                                 on coin rows (default 2)
+    weight RECIPE N             the dish is drawn N times as often as a dish
+                                of weight 1 (the default), on every row (on
+                                coin rows with its price lean as well): the
+                                mix of dishes a design gives for the scripts
     unlock RECIPE GLOBAL-LEVEL  nothing is ordered before it unlocks
     taught RECIPE               ordered alone, first, on tier 1 of its unlock
                                 level (several on one level: in this order)
@@ -85,7 +89,7 @@ def load(path):
             lines = f.read().split("\n")
     except OSError as e:
         raise DataError("%s: cannot read it (%s)" % (path, e.strerror)) from None
-    truck = {"seed": None, "lean": 2, "prices": {}, "unlock": {}, "taught": [], "shapes": [],
+    truck = {"seed": None, "lean": 2, "prices": {}, "weights": {}, "unlock": {}, "taught": [], "shapes": [],
              "apart": [], "given": {}, "grouped": False, "last": [], "first": [],
              "letters": {}, "rows": []}
     for number, raw in enumerate(lines, 1):
@@ -101,6 +105,11 @@ def load(path):
         elif word == "price" and len(rest) == 2:
             truck["prices"][parse_int(rest[0], "the recipe", where)] = parse_int(
                 rest[1], "the price", where)
+        elif word == "weight" and len(rest) == 2:
+            weight = parse_int(rest[1], "the weight", where)
+            if weight < 1:
+                raise DataError("%s: a weight is 1 or more, not %d" % (where, weight))
+            truck["weights"][parse_int(rest[0], "the recipe", where)] = weight
         elif word == "unlock" and len(rest) == 2:
             truck["unlock"][parse_int(rest[0], "the recipe", where)] = parse_int(
                 rest[1], "the level", where)
@@ -242,8 +251,9 @@ def draw_row(rng, truck, shape):
             continue
         c, k = slots.pop()
         order[c][k] = recipe
-    # coin rows lean on the dearer dishes
-    weights = [truck["prices"][r] ** truck["lean"] if shape["goal"] == 1 else 1 for r in dishes]
+    # coin rows lean on the dearer dishes; every row keeps the dishes' weights
+    weights = [(truck["prices"][r] ** truck["lean"] if shape["goal"] == 1 else 1) *
+               truck["weights"].get(r, 1) for r in dishes]
     for c, k in slots:
         order[c][k] = rng.choices(dishes, weights)[0]
     return [arranged(truck, customer) for customer in order]

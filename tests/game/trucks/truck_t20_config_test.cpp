@@ -1,11 +1,13 @@
 // The cream roll truck's own configuration facts, beyond what the shared
 // verifier (truck_config_verifier_test.cpp) checks against its design file:
 // unlocking by reach at its level base, the coin value of its dearest roll,
-// the goal rows the design singles out, and the pastry lesson's customer.
+// the goal rows the design singles out, the pastry lesson's customer and the
+// mix of dishes over all scripts.
 // Its records' rows are in truck_records_test.cpp.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "core/globals.h"
 #include "core/item.h"
@@ -84,6 +86,25 @@ TEST_F(CreamRollConfigTest, ThePastryLessonsCustomerWantsAPastry) {
             for (const auto& order : CustOrder)
                 EXPECT_EQ(std::count(order.begin(), order.end(), 508), 0) << level;
         }
+}
+
+// Over all 90 scripts the smoothie is the most ordered dish, in about 778
+// places, the veggie kebab in about 587 and the paneer kebab in about 569:
+// the cream rolls share the rest with the pastry, so the two meat pans are
+// not asked for a roll in most places.
+TEST_F(CreamRollConfigTest, TheScriptsOrderTheDesignsMixOfDishes) {
+    std::map<int, int> places;
+    for (int level = 1; level <= 30; ++level)
+        for (int tier = 1; tier <= 3; ++tier) {
+            cfg->generateOrders(base + level, tier);
+            for (const auto& order : CustOrder)
+                for (int dish : order) ++places[dish];
+        }
+    for (const auto& [dish, design] : std::map<int, int>{{505, 778}, {507, 587}, {506, 569}}) {
+        EXPECT_GT(places[dish], design * 9 / 10) << dish;
+        EXPECT_LT(places[dish], design * 11 / 10) << dish;
+    }
+    for (int roll : {501, 502, 503, 504, 508}) EXPECT_LT(places[roll], places[505]) << roll;
 }
 
 }  // namespace
