@@ -1,4 +1,4 @@
-#include "core/game_app.h"
+#include "app/game_app.h"
 
 #include <memory>
 

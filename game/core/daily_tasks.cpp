@@ -1,19 +1,19 @@
-#include "popups/daily_tasks.h"
+#include "core/daily_tasks.h"
 
 #include <algorithm>
 #include <numeric>
 #include <vector>
 
 #include "core/globals.h"
+#include "core/hub_keys.h"
 #include "core/progress.h"
+#include "core/reward_keys.h"
 #include "core/saturate.h"
 #include "core/store.h"
 #include "core/timer_slots.h"
 #include "engine/clock.h"
 #include "engine/log.h"
 #include "engine/random.h"
-#include "hub/hub_keys.h"
-#include "popups/reward_keys.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "level/glv.h"
+#include "core/glv.h"
 
 #include <new>
 

@@ -1,11 +1,11 @@
-#include "hub/hub_hooks.h"
+#include "core/hub_hooks.h"
 
 #include <array>
 
 #include "core/hooks.h"
+#include "core/hub_keys.h"
 #include "core/store.h"
 #include "engine/log.h"
-#include "hub/hub_keys.h"
 
 namespace {
 

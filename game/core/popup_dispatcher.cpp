@@ -1,4 +1,4 @@
-#include "hub/popup_dispatcher.h"
+#include "core/popup_dispatcher.h"
 
 #include <map>
 

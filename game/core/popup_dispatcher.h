@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "hub/popup_ids.h"
+#include "core/popup_ids.h"
 
 namespace engine {
 class Node;

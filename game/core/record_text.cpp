@@ -1,4 +1,4 @@
-#include "bridge/record_text.h"
+#include "core/record_text.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "popups/sound_switch.h"
+#include "core/sound_switch.h"
 
 #include "core/globals.h"
 #include "core/labels.h"

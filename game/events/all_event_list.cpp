@@ -2,9 +2,11 @@
 
 #include "bridge/bridge_globals.h"
 #include "core/globals.h"
+#include "core/hub_keys.h"
 #include "core/labels.h"
 #include "core/multi_language.h"
 #include "core/popup_effects.h"
+#include "core/popup_ids.h"
 #include "core/sound.h"
 #include "core/store.h"
 #include "core/tap_test.h"
@@ -17,8 +19,6 @@
 #include "events/delivery_box.h"
 #include "events/event_registry.h"
 #include "events/signature_dish.h"
-#include "hub/hub_keys.h"
-#include "hub/popup_ids.h"
 #include "hub/ui_top_panel.h"
 #include "popups/popup_parts.h"
 

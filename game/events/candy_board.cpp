@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "core/labels.h"
 #include "core/popup_effects.h"
+#include "core/popup_ids.h"
 #include "core/sound.h"
 #include "core/tap_test.h"
 #include "core/timer_slots.h"
@@ -17,7 +18,6 @@
 #include "events/event_gift_box.h"
 #include "events/event_popup_parts.h"
 #include "events/event_registry.h"
-#include "hub/popup_ids.h"
 #include "hub/ui_top_panel.h"
 #include "popups/popup_parts.h"
 

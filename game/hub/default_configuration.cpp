@@ -8,6 +8,9 @@
 #include "bridge/demo_class.h"
 #include "core/boosters.h"
 #include "core/globals.h"
+#include "core/hub_globals.h"
+#include "core/hub_hooks.h"
+#include "core/hub_keys.h"
 #include "core/multi_language.h"
 #include "core/old_flow_migration.h"
 #include "core/progress.h"
@@ -19,9 +22,6 @@
 #include "engine/log.h"
 #include "engine/settings_store.h"
 #include "engine/sprite_frame.h"
-#include "hub/hub_globals.h"
-#include "hub/hub_hooks.h"
-#include "hub/hub_keys.h"
 
 engine::SpriteFrameCache* framecache = nullptr;
 bool LoadDefaultPlistOnce = false;

@@ -1,12 +1,12 @@
 #include "hub/splash_screen.h"
 
+#include "app/game_registry.h"
 #include "bridge/demo_class.h"
 #include "core/globals.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/director.h"
 #include "hub/default_configuration.h"
-#include "hub/game_registry.h"
 #include "hub/main_screen.h"
 #include "hub/store_notice.h"
 

@@ -1,17 +1,17 @@
-#include "online/sync_progress.h"
+#include "hub/sync_progress.h"
 
 #include "bridge/demo_class.h"
 #include "core/globals.h"
+#include "core/hub_keys.h"
 #include "core/multi_language.h"
 #include "core/store.h"
-#include "core/world_redirect.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
-#include "hub/hub_keys.h"
-#include "hub/loading_screen.h"
 #include "hub/main_screen.h"
 #include "online/cloud_globals.h"
 #include "online/data_save.h"
+#include "worldmap/loading_screen.h"
+#include "worldmap/world_redirect.h"
 
 using namespace engine;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/popup_base.h"
-#include "hub/popup_ids.h"
+#include "core/popup_ids.h"
 #include "online/cloud_notice.h"
 
 // The account sync overlay: waits for "GlobalData", reads the whole account

@@ -8,6 +8,8 @@
 #include "core/boosters.h"
 #include "core/currency.h"
 #include "core/globals.h"
+#include "core/hub_hooks.h"
+#include "core/hub_keys.h"
 #include "core/multi_language.h"
 #include "core/store.h"
 #include "core/timer_slots.h"
@@ -16,8 +18,6 @@
 #include "engine/clock.h"
 #include "engine/log.h"
 #include "hub/hub_formats.h"
-#include "hub/hub_hooks.h"
-#include "hub/hub_keys.h"
 #include "hub/ui_top_panel.h"
 
 namespace {

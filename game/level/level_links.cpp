@@ -1,10 +1,10 @@
 #include "level/level_links.h"
 
+#include "core/hub_hooks.h"
 #include "core/timer_slots.h"
 #include "events/birthday_event.h"
 #include "events/candy_event.h"
 #include "events/event_registry.h"
-#include "hub/hub_hooks.h"
 
 namespace eventlinks {
 

@@ -1,4 +1,4 @@
-#include "levelselect/level_rules.h"
+#include "level/level_rules.h"
 
 #include <algorithm>
 #include <array>
@@ -7,13 +7,13 @@
 #include "core/boosters.h"
 #include "core/currency.h"
 #include "core/globals.h"
+#include "core/glv.h"
 #include "core/goals.h"
 #include "core/key_progress.h"
 #include "core/level_numbers.h"
 #include "core/progress.h"
 #include "core/timer_slots.h"
 #include "core/truck_dispatch.h"
-#include "level/glv.h"
 
 bool IsExtraShiftEnable = false;
 

@@ -5,6 +5,7 @@
 #include "core/aleart_msg_common.h"
 #include "core/common_cd_panel.h"
 #include "core/currency.h"
+#include "core/daily_tasks.h"
 #include "core/globals.h"
 #include "core/labels.h"
 #include "core/multi_language.h"
@@ -18,7 +19,6 @@
 #include "events/event_popup_parts.h"
 #include "hub/ui_top_panel.h"
 #include "minigames/pick_plate_state.h"
-#include "popups/daily_tasks.h"
 #include "popups/popup_parts.h"
 
 using namespace engine;

@@ -5,14 +5,14 @@
 #include "bridge/record_hooks.h"
 #include "core/aleart_msg_common.h"
 #include "core/globals.h"
-#include "hub/hub_hooks.h"
-#include "hub/popup_dispatcher.h"
+#include "core/hub_hooks.h"
+#include "core/popup_dispatcher.h"
+#include "hub/sync_progress.h"
+#include "level/results/result_hooks.h"
 #include "online/data_save.h"
 #include "online/delete_cnfrm.h"
 #include "online/login_helper.h"
 #include "online/record_writes.h"
-#include "online/sync_progress.h"
-#include "results/result_hooks.h"
 
 namespace {
 constexpr int kAlertZ = 100;

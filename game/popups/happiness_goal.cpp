@@ -1,20 +1,20 @@
 #include "popups/happiness_goal.h"
 
 #include "core/common_cd_panel.h"
+#include "core/daily_tasks.h"
 #include "core/globals.h"
 #include "core/labels.h"
 #include "core/multi_language.h"
 #include "core/popup_effects.h"
 #include "core/reward_fly.h"
+#include "core/reward_keys.h"
 #include "core/sound.h"
 #include "core/store.h"
 #include "core/tap_test.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "hub/ui_top_panel.h"
-#include "popups/daily_tasks.h"
 #include "popups/popup_parts.h"
-#include "popups/reward_keys.h"
 
 using namespace engine;
 

@@ -1,4 +1,4 @@
-#include "hub/loading_screen.h"
+#include "worldmap/loading_screen.h"
 
 #include <array>
 #include <cstdio>
@@ -6,6 +6,8 @@
 #include "bridge/bridge_globals.h"
 #include "bridge/demo_class.h"
 #include "core/globals.h"
+#include "core/hub_globals.h"
+#include "core/hub_keys.h"
 #include "core/labels.h"
 #include "core/ms_sprite.h"
 #include "core/multi_language.h"
@@ -19,9 +21,7 @@
 #include "engine/random.h"
 #include "engine/transition.h"
 #include "hub/default_configuration.h"
-#include "hub/hub_globals.h"
-#include "hub/hub_keys.h"
-#include "hub/loading_tips.h"
+#include "worldmap/loading_tips.h"
 #include "worldmap/world_maps.h"
 
 namespace {

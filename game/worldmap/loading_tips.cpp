@@ -1,4 +1,4 @@
-#include "hub/loading_tips.h"
+#include "worldmap/loading_tips.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "core/world_redirect.h"
+#include "worldmap/world_redirect.h"
 
 #include <array>
 
@@ -9,7 +9,7 @@
 #include "engine/director.h"
 #include "engine/log.h"
 #include "engine/transition.h"
-#include "hub/loading_screen.h"
+#include "worldmap/loading_screen.h"
 #include "worldmap/world_maps.h"
 
 namespace {

@@ -1,11 +1,14 @@
-#include "results/complete_screen.h"
+#include "level/results/complete_screen.h"
 
 #include <algorithm>
 #include <string>
 
 #include "bridge/demo_class.h"
 #include "bridge/more_game.h"
+#include "core/daily_tasks.h"
 #include "core/globals.h"
+#include "core/glv.h"
+#include "core/hub_globals.h"
 #include "core/labels.h"
 #include "core/level_numbers.h"
 #include "core/multi_language.h"
@@ -17,16 +20,13 @@
 #include "core/store.h"
 #include "core/style.h"
 #include "core/tap_test.h"
-#include "core/world_redirect.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
-#include "hub/hub_globals.h"
-#include "level/glv.h"
-#include "levelselect/level_rules.h"
+#include "level/level_rules.h"
+#include "level/results/result_hooks.h"
+#include "level/results/won_level.h"
 #include "online/data_save.h"
-#include "popups/daily_challange.h"
-#include "results/result_hooks.h"
-#include "results/won_level.h"
+#include "worldmap/world_redirect.h"
 
 using namespace engine;
 

@@ -8,7 +8,7 @@
 #include "core/popup_base.h"
 #include "core/sc9_sprite.h"
 #include "engine/label.h"
-#include "results/result_hooks.h"
+#include "level/results/result_hooks.h"
 
 // The level-won popup (z 10000, tag 1236 on the truck layer). Building it
 // rewards and stores the level: tier, reach once the key is earned, the

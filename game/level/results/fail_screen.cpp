@@ -1,9 +1,10 @@
-#include "results/fail_screen.h"
+#include "level/results/fail_screen.h"
 
 #include <string>
 
 #include "bridge/more_game.h"
 #include "core/globals.h"
+#include "core/glv.h"
 #include "core/labels.h"
 #include "core/level_numbers.h"
 #include "core/multi_language.h"
@@ -16,10 +17,9 @@
 #include "core/store_keys.h"
 #include "core/style.h"
 #include "core/tap_test.h"
-#include "core/world_redirect.h"
 #include "engine/actions_interval.h"
-#include "level/glv.h"
-#include "results/won_level.h"
+#include "level/results/won_level.h"
+#include "worldmap/world_redirect.h"
 
 using namespace engine;
 

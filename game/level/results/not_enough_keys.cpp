@@ -1,4 +1,4 @@
-#include "results/not_enough_keys.h"
+#include "level/results/not_enough_keys.h"
 
 #include <string>
 #include <vector>

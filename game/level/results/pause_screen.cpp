@@ -1,10 +1,11 @@
-#include "results/pause_screen.h"
+#include "level/results/pause_screen.h"
 
 #include <cstdint>
 #include <string>
 
 #include "core/boosters.h"
 #include "core/globals.h"
+#include "core/glv.h"
 #include "core/labels.h"
 #include "core/multi_language.h"
 #include "core/popup_effects.h"
@@ -15,8 +16,7 @@
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "level/boost_top_panel.h"
-#include "level/glv.h"
-#include "popups/quit_popup.h"
+#include "level/results/quit_popup.h"
 
 using namespace engine;
 

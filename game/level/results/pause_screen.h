@@ -6,8 +6,8 @@
 #include "core/ms_sprite.h"
 #include "core/popup_base.h"
 #include "core/sc9_sprite.h"
+#include "core/sound_switch.h"
 #include "engine/label.h"
-#include "popups/sound_switch.h"
 
 // "Take a Break!": the in-level pause popup (z 1000, tag 1242 on the booster
 // bar, which paused the level before adding it). The start boosters the

@@ -1,4 +1,4 @@
-#include "results/qor_congrats_popup.h"
+#include "level/results/qor_congrats_popup.h"
 
 #include "core/labels.h"
 #include "core/multi_language.h"

@@ -1,4 +1,4 @@
-#include "popups/quit_popup.h"
+#include "level/results/quit_popup.h"
 
 #include <cstdio>
 
@@ -13,15 +13,15 @@
 #include "core/style.h"
 #include "core/tap_test.h"
 #include "core/truck_registry.h"
-#include "core/world_redirect.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/log.h"
-#include "hub/loading_screen.h"
-#include "levelselect/level_rules.h"
+#include "level/level_rules.h"
+#include "level/results/pause_screen.h"
+#include "level/results/won_level.h"
 #include "popups/popup_parts.h"
-#include "results/pause_screen.h"
-#include "results/won_level.h"
+#include "worldmap/loading_screen.h"
+#include "worldmap/world_redirect.h"
 
 using namespace engine;
 

@@ -1,4 +1,4 @@
-#include "results/result_hooks.h"
+#include "level/results/result_hooks.h"
 
 #include "core/hooks.h"
 #include "engine/log.h"

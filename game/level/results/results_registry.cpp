@@ -1,7 +1,7 @@
-#include "results/results_registry.h"
+#include "level/results/results_registry.h"
 
-#include "hub/popup_dispatcher.h"
-#include "results/not_enough_keys.h"
+#include "core/popup_dispatcher.h"
+#include "level/results/not_enough_keys.h"
 
 void registerResultsPopups() {
     registerPopupClass("NotEnoughKeys", {[]() -> engine::Node* { return NotEnoughKeys::create(); },

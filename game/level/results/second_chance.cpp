@@ -1,4 +1,4 @@
-#include "results/second_chance.h"
+#include "level/results/second_chance.h"
 
 #include <array>
 #include <string>
@@ -10,6 +10,8 @@
 #include "core/common_cd_panel.h"
 #include "core/currency.h"
 #include "core/globals.h"
+#include "core/glv.h"
+#include "core/hub_keys.h"
 #include "core/labels.h"
 #include "core/multi_language.h"
 #include "core/popup_effects.h"
@@ -22,10 +24,8 @@
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/log.h"
-#include "hub/hub_keys.h"
-#include "level/glv.h"
 #include "level/pa_top_panel.h"
-#include "results/fail_screen.h"
+#include "level/results/fail_screen.h"
 
 using namespace engine;
 

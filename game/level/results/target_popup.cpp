@@ -1,4 +1,4 @@
-#include "results/target_popup.h"
+#include "level/results/target_popup.h"
 
 #include <algorithm>
 #include <string>

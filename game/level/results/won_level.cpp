@@ -1,16 +1,16 @@
-#include "results/won_level.h"
+#include "level/results/won_level.h"
 
 #include <array>
 
 #include "core/globals.h"
+#include "core/hub_hooks.h"
+#include "core/hub_keys.h"
 #include "core/level_numbers.h"
 #include "core/progress.h"
 #include "core/store.h"
 #include "core/timer_slots.h"
-#include "hub/hub_hooks.h"
-#include "hub/hub_keys.h"
-#include "levelselect/level_rules.h"
-#include "results/result_hooks.h"
+#include "level/level_rules.h"
+#include "level/results/result_hooks.h"
 
 namespace {
 

@@ -18,7 +18,7 @@ void bumpPlayedLevelCounters();
 
 #include <vector>
 
-#include "results/result_hooks.h"
+#include "level/results/result_hooks.h"
 
 // Hands the level's event progress to the events that run, then clears the
 // per-level counters it credited. Returns the bag card and the ingredient won,
