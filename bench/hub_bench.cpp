@@ -21,10 +21,10 @@
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/settings_store.h"
-#include "hub/default_configuration.h"
 #include "hub/main_screen.h"
 #include "hub/splash_screen.h"
 #include "hub/ui_top_panel.h"
+#include "startup/default_configuration.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/director.h"
-#include "hub/default_configuration.h"
 #include "hub/main_screen.h"
 #include "hub/store_notice.h"
+#include "startup/default_configuration.h"
 
 engine::Scene* SplashScreen::createScene() {
     engine::Scene* scene = engine::Scene::create();

@@ -15,13 +15,13 @@
 #include "engine/director.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
-#include "hub/default_configuration.h"
 #include "hub/splash_screen.h"
 #include "online/cloud_documents.h"
 #include "online/cloud_globals.h"
 #include "online/cloud_spending.h"
 #include "online/data_save.h"
 #include "online/online_keys.h"
+#include "startup/default_configuration.h"
 
 namespace {
 

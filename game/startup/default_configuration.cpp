@@ -1,4 +1,4 @@
-#include "hub/default_configuration.h"
+#include "startup/default_configuration.h"
 
 #include <algorithm>
 #include <array>

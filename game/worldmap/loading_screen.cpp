@@ -20,7 +20,7 @@
 #include "engine/director.h"
 #include "engine/random.h"
 #include "engine/transition.h"
-#include "hub/default_configuration.h"
+#include "startup/default_configuration.h"
 #include "worldmap/loading_tips.h"
 #include "worldmap/world_maps.h"
 

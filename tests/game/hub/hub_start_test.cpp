@@ -10,10 +10,10 @@
 #include "core/ui_keys.h"
 #include "engine/settings_store.h"
 #include "game/hub/hub_fixture.h"
-#include "hub/default_configuration.h"
 #include "hub/main_screen.h"
 #include "hub/splash_screen.h"
 #include "hub/store_notice.h"
+#include "startup/default_configuration.h"
 
 namespace {
 
