@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/game_registry.h"
 #include "bridge/host_call.h"
 #include "core/currency.h"
 #include "core/globals.h"
@@ -71,6 +72,8 @@ bool GameApp::applicationDidFinishLaunching() {
     loadVolumes();
     // Rewards still flying when the last run ended land now.
     payAllOwed();
+    // Everything that later screens look up by number is known before any of them runs.
+    registerGameContent();
     director->runWithScene(SplashScreen::createScene());
     return true;
 }

@@ -5,10 +5,8 @@
 #include "core/popup_dispatcher.h"
 #include "downloads/download_registry.h"
 #include "events/events_content.h"
-#include "hub/ui_top_panel.h"
-#include "hub/update_app_popup.h"
+#include "hub/hub_registry.h"
 #include "level/results/results_registry.h"
-#include "levelselect/level_select_hooks.h"
 #include "minigames/minigames_content.h"
 #include "online/cloud_account.h"
 #include "popups/popups_registry.h"
@@ -16,7 +14,6 @@
 #include "teams/teams_registry.h"
 #include "tournament/tournament_content.h"
 #include "trucks/built_trucks.h"
-#include "worldmap/map_hooks.h"
 #include "worldmap/world_popup.h"
 
 namespace {
@@ -38,42 +35,13 @@ void registerExistingPopups() {
     registerPopupClass("WorldPopup", built<WorldPopup>());
 }
 
-UI_TopPanel* asHubBar(engine::Node* node) { return dynamic_cast<UI_TopPanel*>(node); }
-
 }  // namespace
-
-void registerHubPopups() { registerPopupClass("UpdateAppPopup", built<UpdateAppPopup>()); }
-
-void installHubBar() {
-    MapHooks& map = mapHooks();
-    map.createHubBar = []() -> engine::Node* { return UI_TopPanel::create(); };
-    map.openPopup = [](engine::Node* hub, PopupId id, int truck, const std::string& text,
-                       bool flag) {
-        if (UI_TopPanel* bar = asHubBar(hub)) bar->OpenPopup(id, truck, text, flag);
-    };
-    map.openTruck = [](engine::Node* hub, int truck) {
-        if (UI_TopPanel* bar = asHubBar(hub)) bar->OpenTruck(truck);
-    };
-    map.hubBusy = [](engine::Node* hub) {
-        UI_TopPanel* bar = asHubBar(hub);
-        return bar && bar->isBusy();
-    };
-    map.unlockTruckTimeActivateMiniGamme = [](engine::Node* hub) {
-        if (UI_TopPanel* bar = asHubBar(hub)) bar->UnlockTruckTimeActivateMiniGamme();
-    };
-    LevelSelectHooks& links = levelSelectHooks();
-    links.hintCallback = [](engine::Node* hub, int identity) {
-        if (UI_TopPanel* bar = asHubBar(hub)) bar->HintCallback(identity);
-    };
-    links.changeTotalKeyLabel = [](engine::Node* hub) {
-        if (UI_TopPanel* bar = asHubBar(hub)) bar->ChangeTotalKeyLabel();
-    };
-}
 
 void registerGameContent() {
     registerBuiltTrucks();
     installHubBar();
     registerHubPopups();
+    installRestart();
     registerResultsPopups();
     registerExistingPopups();
     registerOnlineContent();

@@ -1,6 +1,5 @@
 #include "hub/splash_screen.h"
 
-#include "app/game_registry.h"
 #include "bridge/demo_class.h"
 #include "core/globals.h"
 #include "engine/actions_instant.h"
@@ -19,8 +18,6 @@ engine::Scene* SplashScreen::createScene() {
 bool SplashScreen::init() {
     if (!engine::Layer::init()) return false;
     setGameClassName("SplashScreen");
-    // Everything that later screens look up by number is known before any of them runs.
-    registerGameContent();
     hub::watchStoreWrites();
     demoClass::VeyPromotion_HideMoreButton();
     splashSprite = MSSprite::create("Splash.png");

@@ -15,11 +15,11 @@
 #include "engine/director.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
-#include "hub/splash_screen.h"
 #include "online/cloud_documents.h"
 #include "online/cloud_globals.h"
 #include "online/cloud_spending.h"
 #include "online/data_save.h"
+#include "online/online_hooks.h"
 #include "online/online_keys.h"
 #include "startup/default_configuration.h"
 
@@ -320,5 +320,5 @@ void DataSave::RestarGame() {
     IsSignInRunning = false;
     LoadDefaultPlistOnce = false;
     resetReadMarkers();
-    engine::Director::getInstance()->replaceScene(SplashScreen::createScene());
+    onlineHooks().restartAtSplash();
 }

@@ -2,6 +2,8 @@
 
 #include "core/popup_dispatcher.h"
 #include "level/results/not_enough_keys.h"
+#include "level/results/result_hooks.h"
+#include "online/data_save.h"
 
 void registerResultsPopups() {
     registerPopupClass("NotEnoughKeys", {[]() -> engine::Node* { return NotEnoughKeys::create(); },
@@ -9,4 +11,5 @@ void registerResultsPopups() {
                                              static_cast<NotEnoughKeys*>(popup)->PopupEnter(
                                                  args.arg, args.derived, args.flag);
                                          }});
+    resultHooks().saveTruckData = [](int truck) { DataSave::SaveTruckData(truck); };
 }

@@ -8,6 +8,7 @@
 #include "app/game_registry.h"
 #include "bridge/bridge_globals.h"
 #include "core/aleart_msg_common.h"
+#include "core/cloud_save_hooks.h"
 #include "core/globals.h"
 #include "core/hub_globals.h"
 #include "core/hub_hooks.h"
@@ -21,6 +22,7 @@
 #include "hub/ui_top_panel.h"
 #include "levelselect/level_select_hooks.h"
 #include "levelselect/truck_scene_registry.h"
+#include "online/online_hooks.h"
 #include "worldmap/map_hooks.h"
 
 namespace hubtest {
@@ -71,6 +73,8 @@ protected:
         resetLevelSelectHooks();
         resetHubHooks();
         resetAlertHooks();
+        resetCloudSaveHooks();
+        resetOnlineHooks();
         resetShared();
         CoreTest::TearDown();
     }

@@ -9,6 +9,7 @@
 #include "app/game_registry.h"
 #include "bridge/account_hooks.h"
 #include "bridge/bridge_globals.h"
+#include "core/cloud_save_hooks.h"
 #include "core/globals.h"
 #include "core/hub_globals.h"
 #include "core/hub_hooks.h"
@@ -24,6 +25,7 @@
 #include "online/cloud_callbacks.h"
 #include "online/cloud_globals.h"
 #include "online/data_save.h"
+#include "online/online_hooks.h"
 #include "online/online_keys.h"
 #include "sandbox/sandbox_host.h"
 #include "worldmap/map_hooks.h"
@@ -55,6 +57,8 @@ protected:
         resetLevelSelectHooks();
         resetHubHooks();
         resetResultHooks();
+        resetCloudSaveHooks();
+        resetOnlineHooks();
         resetShared();
         CoreTest::TearDown();
     }
