@@ -7,6 +7,7 @@
 
 #include "bridge/demo_class.h"
 #include "core/boosters.h"
+#include "core/event_ids.h"
 #include "core/globals.h"
 #include "core/hub_globals.h"
 #include "core/hub_hooks.h"
@@ -106,9 +107,6 @@ constexpr int kBuiltInWorlds = 2;
 // The skeleton cache keeps 200 entries, so no more names were ever recorded.
 constexpr int kSpineRecordFirst = 1000;
 constexpr int kSpineRecordCapacity = 200;
-
-// The level event is switched on at every start.
-constexpr int kLevelEvent = 4;
 
 engine::SettingsStore* settings() { return engine::SettingsStore::getInstance(); }
 
@@ -251,5 +249,5 @@ void LoadCommonPlists() {
     normaliseTrucks();
     hubHooks().createNewDailyChallange();
     checkOldFlowUserData();
-    hubHooks().setEventActive(kLevelEvent, true);
+    hubHooks().setEventActive(events::kLevelEvent, true);  // at every start
 }

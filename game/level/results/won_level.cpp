@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/event_ids.h"
 #include "core/globals.h"
 #include "core/hub_hooks.h"
 #include "core/hub_keys.h"
@@ -18,10 +19,6 @@ constexpr std::array<const char*, 4> kPlayedLevelCounters{
     keys::kFullAdCounter, keys::kPlayedLevelForOffer, keys::kPlayedLevelForMystery,
     keys::kPlayedLevel};
 
-constexpr int kSignatureDishEvent = 1;
-constexpr int kTournamentEvent = 2;
-constexpr int kDeliveryBoxEvent = 3;
-constexpr int kRollDiceEvent = 7;
 constexpr int kCandyKinds = 5;
 
 bool eventOn(int event) { return hubHooks().isEventActive(event, false); }
@@ -51,8 +48,8 @@ std::vector<EventWin> creditWonLevelEvents() {
     auto keep = [&won](EventWin win) {
         if (!win.picture.empty()) won.push_back(std::move(win));
     };
-    if (eventOn(kDeliveryBoxEvent)) keep(hooks.deliveryBoxTickets());
-    if (eventOn(kSignatureDishEvent) && getTimerStatus(kSlotSignatureDish))
+    if (eventOn(events::kDeliveryBox)) keep(hooks.deliveryBoxTickets());
+    if (eventOn(events::kSignatureDish) && getTimerStatus(kSlotSignatureDish))
         keep(hooks.signatureDishIngredient());
     if (BPE_UserScoreCounter > 0) hooks.birthdayScore(BPE_UserScoreCounter);
     BPE_UserScoreCounter = 0;
@@ -63,9 +60,9 @@ std::vector<EventWin> creditWonLevelEvents() {
         // The per-kind counts stay: the event list flies them on the map.
         MEvent_UserScoreCounter = 0;
     }
-    if (eventOn(kTournamentEvent) && getTimerStatus(kSlotTournament))
+    if (eventOn(events::kTournament) && getTimerStatus(kSlotTournament))
         hooks.tournamentScore(hubHooks().whichTournamentStarted(), UserTRMScoreCount);
-    if (eventOn(kRollDiceEvent) && getTimerStatus(kSlotRollDice)) hooks.rollDiceTokens();
+    if (eventOn(events::kRollDice) && getTimerStatus(kSlotRollDice)) hooks.rollDiceTokens();
     return won;
 }
 
