@@ -2,6 +2,7 @@
 
 #include "bridge/bridge_globals.h"
 #include "core/globals.h"
+#include "core/hint_ids.h"
 #include "core/hub_keys.h"
 #include "core/labels.h"
 #include "core/multi_language.h"
@@ -36,8 +37,15 @@ struct RowHint {
     int event;
     int identity;
 };
-constexpr RowHint kRowHints[] = {{1, 2030}, {2, 2029}, {3, 2028}, {6, 2031},
-                                 {7, 2032}, {8, 2033}, {9, 2034}};
+constexpr RowHint kRowHints[] = {
+    {events::kSignatureDish, hint::kSignatureDishThumbnail},
+    {events::kTournament, hint::kTournamentThumbnail},
+    {events::kDeliveryBox, hint::kDeliveryThumbnail},
+    {events::kBirthday, hint::kBirthdayThumbnail},
+    {events::kRollDice, hint::kRollDiceThumbnail},
+    {events::kPickPlate, hint::kPickPlateThumbnail},
+    {events::kCandy, hint::kCandyThumbnail},
+};
 
 int hintOf(int event) {
     for (const RowHint& h : kRowHints)

@@ -5,6 +5,7 @@
 
 #include "core/custom_actions.h"
 #include "core/globals.h"
+#include "core/hint_ids.h"
 #include "core/labels.h"
 #include "core/popup_effects.h"
 #include "core/popup_ids.h"
@@ -25,10 +26,10 @@ using namespace engine;
 
 namespace {
 
-constexpr int kOrderBoxIdentity = 2047;
-constexpr int kInfoIdentity = 2046;
-constexpr int kPlayIdentity = 2045;
-constexpr int kTapAnywhereIdentity = 2011;
+constexpr int kOrderBoxIdentity = hint::kCandyOrder;
+constexpr int kInfoIdentity = hint::kCandyPlay;
+constexpr int kPlayIdentity = hint::kCandyStart;
+constexpr int kTapAnywhereIdentity = hint::kHubTapAnywhere;
 const Vec2 kBoxHome{568, 84};
 const Vec2 kTablePlace{570, 257};
 

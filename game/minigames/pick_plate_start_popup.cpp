@@ -7,6 +7,7 @@
 #include "core/currency.h"
 #include "core/daily_tasks.h"
 #include "core/globals.h"
+#include "core/hint_ids.h"
 #include "core/labels.h"
 #include "core/multi_language.h"
 #include "core/popup_effects.h"
@@ -24,7 +25,7 @@
 using namespace engine;
 
 namespace {
-constexpr int kFreePlayIdentity = 2043;
+constexpr int kFreePlayIdentity = hint::kPickPlateStart;
 }  // namespace
 
 bool PickPlate_StartPopup::init() {
