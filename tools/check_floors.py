@@ -8,7 +8,8 @@ for every truck folder). A file may include its own folder and any folder on
 a lower floor; an include of a folder on its own floor or above runs up and
 is reported with its file and line. Rows of the exceptions file
 (tools/floor_exceptions.txt: "file include  reason", the file "*" for every
-file) are reported but do not fail the check.
+file) are reported but do not fail the check, nor do rows that no longer
+match an include.
 
 Prints the number of up-running includes and the folder pairs that include
 each other both ways; exits 1 when an include runs up outside the exceptions
@@ -128,6 +129,11 @@ def main(argv):
     if not floors:
         print("floors: docs/architecture.md has no \"## Floors\" table", file=sys.stderr)
         return 1
+    names = [pattern for pattern, _ in floors]
+    twice = sorted({name for name in names if names.count(name) > 1})
+    if twice:
+        print(f"floors: listed on more than one floor: {', '.join(twice)}", file=sys.stderr)
+        return 1
     exceptions, problems = read_exceptions(os.path.join(root, "tools", "floor_exceptions.txt"))
     edges, scan_problems = scan(root, floors)
     problems += scan_problems
@@ -144,13 +150,15 @@ def main(argv):
             allowed.append(f"{file}:{line}: {include} runs up from {source} to {target} (kept: {exceptions[key]})")
         else:
             up.append(f"{file}:{line}: {include} runs up from {source} to {target}")
-    for key in sorted(set(exceptions) - used):
-        problems.append(f"tools/floor_exceptions.txt: {key[0]} {key[1]} does not run up (remove the row)")
+    # A row left over after its include went is reported, not failed, so a
+    # branch that removes the include merges over one that keeps the row.
+    stale = [f"tools/floor_exceptions.txt: {key[0]} {key[1]} no longer runs up (remove the row)"
+             for key in sorted(set(exceptions) - used)]
 
     directions = {(source, target) for _, _, _, source, target in edges}
     both_ways = sorted({tuple(sorted(pair)) for pair in directions if pair[::-1] in directions})
 
-    for text in up + allowed + problems:
+    for text in up + allowed + stale + problems:
         print(text)
     for a, b in both_ways:
         print(f"both ways: {a} <-> {b}")

@@ -76,7 +76,7 @@ class FloorCheck(unittest.TestCase):
         self.assertIn("both ways: core <-> hub", out)
         self.assertIn("floors: 3 includes run up (0 kept as exceptions), 1 folder pairs include both ways", out)
 
-    def test_exceptions_keep_a_row_with_its_reason_and_refuse_stale_rows(self):
+    def test_exceptions_keep_a_row_with_its_reason_and_name_stale_rows(self):
         files = dict(BASE)
         files["core/a.h"] = '#include "hub/b.h"\n'
         files["shop/s.h"] = '#include "hub/b.h"\n'
@@ -85,18 +85,24 @@ class FloorCheck(unittest.TestCase):
         self.assertIn("(kept: reached before start-up)", out)
         self.assertIn("(kept: everyone)", out)
         code, out = check(tree(BASE, "game/core/a.h hub/b.h  reached before start-up\n"))
-        self.assertEqual(code, 1)
-        self.assertIn("does not run up (remove the row)", out)
+        self.assertEqual(code, 0, out)
+        self.assertIn("game/core/a.h hub/b.h no longer runs up (remove the row)", out)
         code, out = check(tree(files, "game/core/a.h hub/b.h\n"))
         self.assertEqual(code, 1)
         self.assertIn("an exception needs a file, an include and a reason", out)
 
-    def test_a_folder_on_no_floor_fails(self):
+    def test_a_folder_on_no_floor_or_on_two_fails(self):
         files = dict(BASE)
         files["extra/x.cpp"] = '#include "core/a.h"\n'
         code, out = check(tree(files))
         self.assertEqual(code, 1)
         self.assertIn("game/extra/x.cpp: its folder is on no floor", out)
+        root = tree(BASE)
+        with open(os.path.join(root, "docs", "architecture.md"), "a") as f:
+            f.write("\n## Floors\n\n| 4 | `shop` | again |\n")
+        p = subprocess.run([sys.executable, TOOL, "--root", root], capture_output=True, text=True)
+        self.assertEqual(p.returncode, 1)
+        self.assertIn("listed on more than one floor: shop", p.stderr)
 
 
 if __name__ == "__main__":
