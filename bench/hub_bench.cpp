@@ -64,6 +64,8 @@ void BM_StartupToTitle(benchmark::State& state) {
         bootEngine();
         LoadDefaultPlistOnce = false;
         state.ResumeTiming();
+        // As the application does before its first scene.
+        registerGameContent();
         engine::Director* d = engine::Director::getInstance();
         d->replaceScene(SplashScreen::createScene());
         int frames = 0;
