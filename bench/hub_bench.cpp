@@ -11,7 +11,9 @@
 #include <filesystem>
 #include <string>
 
+#include "app/game_registry.h"
 #include "core/globals.h"
+#include "core/hub_globals.h"
 #include "core/progress.h"
 #include "engine/director.h"
 #include "engine/file_utils.h"
@@ -19,12 +21,10 @@
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/settings_store.h"
-#include "hub/default_configuration.h"
-#include "hub/game_registry.h"
-#include "hub/hub_globals.h"
 #include "hub/main_screen.h"
 #include "hub/splash_screen.h"
 #include "hub/ui_top_panel.h"
+#include "startup/default_configuration.h"
 
 namespace {
 
@@ -64,6 +64,8 @@ void BM_StartupToTitle(benchmark::State& state) {
         bootEngine();
         LoadDefaultPlistOnce = false;
         state.ResumeTiming();
+        // As the application does before its first scene.
+        registerGameContent();
         engine::Director* d = engine::Director::getInstance();
         d->replaceScene(SplashScreen::createScene());
         int frames = 0;

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "bridge/android_jni.h"
-#include "bridge/record_text.h"
 #include "core/globals.h"
+#include "core/record_text.h"
 #include "engine/host_calls.h"
 #include "engine/log.h"
 #include "online/record_fields.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "hub/popup_ids.h"
+#include "core/popup_ids.h"
 
 namespace engine {
 class Node;

@@ -5,9 +5,9 @@
 
 #include "core/ms_sprite.h"
 #include "core/popup_base.h"
+#include "core/popup_ids.h"
 #include "core/sc9_sprite.h"
 #include "engine/label.h"
-#include "hub/popup_ids.h"
 
 // A screen that can take the alert's OK as a step of its own: the lollipop
 // popup turns to its second page, the shop goes back to its first tab.

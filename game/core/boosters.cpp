@@ -3,9 +3,9 @@
 #include <array>
 
 #include "core/currency.h"
+#include "core/daily_tasks.h"
 #include "core/store.h"
 #include "core/store_keys.h"
-#include "popups/daily_challange.h"
 
 namespace {
 

@@ -4,13 +4,12 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/cloud_save_hooks.h"
 #include "core/globals.h"
 #include "core/saturate.h"
 #include "core/store.h"
 #include "core/store_keys.h"
 #include "core/timer_slots.h"
-#include "online/cloud_spending.h"
-#include "online/data_save.h"
 
 namespace {
 
@@ -28,10 +27,12 @@ void countWhileSignedOut(const char* counter, int64_t amount) {
 
 // Coins and diamonds are counted signed in as well: a write the cloud never
 // got (offline, a lost answer, a restart) must not give the spending back.
-void countSpending(const char* balance, int64_t amount) { cloudSpending::count(balance, amount); }
+void countSpending(const char* balance, int64_t amount) {
+    cloudSaveHooks().countSpending(balance, amount);
+}
 
 void cloudSaveIf(bool save) {
-    if (isSignIn && save) DataSave::SaveGlobalData();
+    if (isSignIn && save) cloudSaveHooks().saveGlobalData();
 }
 
 bool unlimitedHeartsRun() {

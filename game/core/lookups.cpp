@@ -4,8 +4,6 @@
 #include "core/sprite_sheets.h"
 #include "core/store.h"
 #include "core/store_keys.h"
-#include "online/data_save.h"
-#include "online/record_fields.h"
 
 int getComboPrice(int comboLength) {
     switch (comboLength) {
@@ -32,14 +30,4 @@ void loadLeaderBoardTexturePack() {
     if (store::getBool(keys::kLeaderBoardResLoad)) return;
     addSpriteFramesFromSheet("Qor_UILeaderboard_1.plist");
     store::setBool(keys::kLeaderBoardResLoad, true);
-}
-
-void getAnyUserData(const std::string& id) {
-    UserID = id;
-    isSignIn = true;
-    isSignIn_OutCalled = true;
-    isDataSyncFirstTime = true;
-    if (!getGlobalDataOnce) DataSave::getGlobalData();
-    const char* values[] = {id.c_str(), "Temp Name", "Temp Name", id.c_str(), "", "United State"};
-    for (int k = 0; k < 6; ++k) FBUserDetails.emplace(getStringForEnum(2, k), values[k]);
 }

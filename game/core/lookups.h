@@ -10,5 +10,3 @@ void checkUserBaseCountry();
 void PrintDataForTesting();
 // Loads the leaderboard sheet once per process.
 void loadLeaderBoardTexturePack();
-// A test sign-in with a fixed profile; no screen calls it.
-void getAnyUserData(const std::string& id);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "bridge/record_text.h"
 #include "core/ms_sprite.h"
+#include "core/record_text.h"
 #include "engine/file_utils.h"
 
 using namespace engine;

@@ -1,12 +1,12 @@
 #include "core/truck_dispatch.h"
 
 #include "core/globals.h"
+#include "core/glv.h"
 #include "core/level_numbers.h"
 #include "core/progress.h"
 #include "core/truck_registry.h"
 #include "core/worlds.h"
 #include "engine/log.h"
-#include "level/glv.h"
 
 namespace {
 

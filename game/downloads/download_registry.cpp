@@ -1,8 +1,8 @@
 #include "downloads/download_registry.h"
 
+#include "core/popup_dispatcher.h"
 #include "downloads/download_ask.h"
 #include "downloads/download_running.h"
-#include "hub/popup_dispatcher.h"
 
 void registerPackDownloads() {
     registerPopupClass("DownloadAsk",

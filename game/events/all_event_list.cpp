@@ -2,9 +2,12 @@
 
 #include "bridge/bridge_globals.h"
 #include "core/globals.h"
+#include "core/hint_ids.h"
+#include "core/hub_keys.h"
 #include "core/labels.h"
 #include "core/multi_language.h"
 #include "core/popup_effects.h"
+#include "core/popup_ids.h"
 #include "core/sound.h"
 #include "core/store.h"
 #include "core/tap_test.h"
@@ -17,8 +20,6 @@
 #include "events/delivery_box.h"
 #include "events/event_registry.h"
 #include "events/signature_dish.h"
-#include "hub/hub_keys.h"
-#include "hub/popup_ids.h"
 #include "hub/ui_top_panel.h"
 #include "popups/popup_parts.h"
 
@@ -36,8 +37,15 @@ struct RowHint {
     int event;
     int identity;
 };
-constexpr RowHint kRowHints[] = {{1, 2030}, {2, 2029}, {3, 2028}, {6, 2031},
-                                 {7, 2032}, {8, 2033}, {9, 2034}};
+constexpr RowHint kRowHints[] = {
+    {events::kSignatureDish, hint::kSignatureDishThumbnail},
+    {events::kTournament, hint::kTournamentThumbnail},
+    {events::kDeliveryBox, hint::kDeliveryThumbnail},
+    {events::kBirthday, hint::kBirthdayThumbnail},
+    {events::kRollDice, hint::kRollDiceThumbnail},
+    {events::kPickPlate, hint::kPickPlateThumbnail},
+    {events::kCandy, hint::kCandyThumbnail},
+};
 
 int hintOf(int event) {
     for (const RowHint& h : kRowHints)

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "core/globals.h"
+#include "core/hint_ids.h"
 #include "core/labels.h"
 #include "core/popup_effects.h"
+#include "core/popup_ids.h"
 #include "core/sound.h"
 #include "core/tap_test.h"
 #include "core/timer_slots.h"
@@ -16,7 +18,6 @@
 #include "events/event_gift_box.h"
 #include "events/event_popup_parts.h"
 #include "events/event_registry.h"
-#include "hub/popup_ids.h"
 #include "hub/ui_top_panel.h"
 #include "popups/popup_parts.h"
 
@@ -24,8 +25,8 @@ using namespace engine;
 
 namespace {
 
-constexpr int kStartIdentity = 2040;
-constexpr int kInfoIdentity = 2041;
+constexpr int kStartIdentity = hint::kBirthdayStart;
+constexpr int kInfoIdentity = hint::kBirthdayPlay;
 constexpr std::array<float, kBirthdayBoxes> kBoxY{89, 183, 277, 370, 462};
 constexpr std::array<float, kBirthdayBoxes> kBarStops{10, 30, 52, 75, 100};
 
@@ -133,7 +134,7 @@ void BPE_PAPopup::createPopup() {
     if (hint) addChild(hint, 100);
     // The tour's tap-anywhere step over the board moves on by itself.
     runThen(this, 0.5f, [this] {
-        if (isHintAvailable && checkForHintTap(2011))
+        if (isHintAvailable && checkForHintTap(hint::kHubTapAnywhere))
             if (UI_TopPanel* hub = hubOf(this)) hub->nextHintStep(0, nullptr);
     });
 }

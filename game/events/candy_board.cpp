@@ -5,8 +5,10 @@
 
 #include "core/custom_actions.h"
 #include "core/globals.h"
+#include "core/hint_ids.h"
 #include "core/labels.h"
 #include "core/popup_effects.h"
+#include "core/popup_ids.h"
 #include "core/sound.h"
 #include "core/tap_test.h"
 #include "core/timer_slots.h"
@@ -17,7 +19,6 @@
 #include "events/event_gift_box.h"
 #include "events/event_popup_parts.h"
 #include "events/event_registry.h"
-#include "hub/popup_ids.h"
 #include "hub/ui_top_panel.h"
 #include "popups/popup_parts.h"
 
@@ -25,10 +26,10 @@ using namespace engine;
 
 namespace {
 
-constexpr int kOrderBoxIdentity = 2047;
-constexpr int kInfoIdentity = 2046;
-constexpr int kPlayIdentity = 2045;
-constexpr int kTapAnywhereIdentity = 2011;
+constexpr int kOrderBoxIdentity = hint::kCandyOrder;
+constexpr int kInfoIdentity = hint::kCandyPlay;
+constexpr int kPlayIdentity = hint::kCandyStart;
+constexpr int kTapAnywhereIdentity = hint::kHubTapAnywhere;
 const Vec2 kBoxHome{568, 84};
 const Vec2 kTablePlace{570, 257};
 

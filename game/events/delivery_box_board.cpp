@@ -7,6 +7,7 @@
 #include "core/common_cd_panel.h"
 #include "core/custom_actions.h"
 #include "core/globals.h"
+#include "core/hint_ids.h"
 #include "core/labels.h"
 #include "core/popup_effects.h"
 #include "core/sound.h"
@@ -29,7 +30,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kCollectIdentity = 2035;
+constexpr int kCollectIdentity = hint::kDeliveryCollect;
 const Vec2 kOpenSpot{578, 120};
 
 struct BagPlace {

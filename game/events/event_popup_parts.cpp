@@ -1,6 +1,7 @@
 #include "events/event_popup_parts.h"
 
 #include "core/globals.h"
+#include "core/hint_ids.h"
 #include "core/popup_base.h"
 #include "core/popup_effects.h"
 #include "core/sound.h"
@@ -8,7 +9,7 @@
 #include "hub/ui_top_panel.h"
 
 namespace {
-constexpr int kTapAnywhereIdentity = 2011;
+constexpr int kTapAnywhereIdentity = hint::kHubTapAnywhere;
 }  // namespace
 
 engine::Layer* addEventPopupFrame(engine::Node* popup, MSSprite** dim) {

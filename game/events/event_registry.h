@@ -5,21 +5,12 @@
 #include <string>
 #include <utility>
 
+#include "core/event_ids.h"
+
 // The nine events: their activity flags, whether they run now, their icons,
 // the truck they open from, the rule by which the timed ones open when the
 // player reaches a new truck, and the lengths of their runs.
 namespace events {
-
-constexpr int kSignatureDish = 1;
-constexpr int kTournament = 2;
-constexpr int kDeliveryBox = 3;
-constexpr int kLevelEvent = 4;
-constexpr int kMiniGame = 5;
-constexpr int kBirthday = 6;
-constexpr int kRollDice = 7;
-constexpr int kPickPlate = 8;
-constexpr int kCandy = 9;
-constexpr int kEventCount = 9;
 
 // Run lengths of the timed events, in seconds.
 constexpr int64_t kSignatureDishRun = 518400;

@@ -8,7 +8,7 @@
 #include "events/candy_event.h"
 #include "events/event_registry.h"
 #include "events/signature_dish.h"
-#include "results/won_level.h"
+#include "level/results/won_level.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "events/events_content.h"
 
+#include "core/hub_hooks.h"
+#include "core/popup_dispatcher.h"
 #include "events/all_event_list.h"
 #include "events/birthday_board.h"
 #include "events/birthday_event.h"
@@ -11,9 +13,7 @@
 #include "events/event_registry.h"
 #include "events/signature_dish.h"
 #include "events/signature_dish_board.h"
-#include "hub/hub_hooks.h"
-#include "hub/popup_dispatcher.h"
-#include "results/result_hooks.h"
+#include "level/results/result_hooks.h"
 
 namespace {
 

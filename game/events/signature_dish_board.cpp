@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/globals.h"
+#include "core/hint_ids.h"
 #include "core/labels.h"
 #include "core/multi_language.h"
 #include "core/popup_effects.h"
@@ -35,10 +36,10 @@ const Vec2 kPlate{772, 440};
 // The events that hand out each ingredient, in the order their icons show.
 const std::array<std::vector<int>, kSignatureIngredients> kIngredientEvents{
     {{3, 1, 4, 2, 8}, {3, 1, 4, 2, 8}, {1, 5, 4, 2, 7}, {1, 5, 4, 6, 7}}};
-constexpr int kInfoIdentity = 2039;
-constexpr int kWelcomeStartIdentity = 2037;
-constexpr int kWelcomeCloseIdentity = 2038;
-constexpr int kTapAnywhereIdentity = 2011;
+constexpr int kInfoIdentity = hint::kSignatureDishReward;
+constexpr int kWelcomeStartIdentity = hint::kSignatureDishStart;
+constexpr int kWelcomeCloseIdentity = hint::kSignatureDishStep;
+constexpr int kTapAnywhereIdentity = hint::kHubTapAnywhere;
 
 UI_TopPanel* hubOf(Node* node) { return dynamic_cast<UI_TopPanel*>(node->getParent()); }
 

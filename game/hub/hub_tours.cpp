@@ -4,13 +4,13 @@
 
 #include "core/boosters.h"
 #include "core/hint_ids.h"
+#include "core/hub_hooks.h"
+#include "core/hub_keys.h"
+#include "core/popup_dispatcher.h"
+#include "core/popup_ids.h"
 #include "core/store.h"
 #include "core/style.h"
 #include "core/timer_slots.h"
-#include "hub/hub_hooks.h"
-#include "hub/hub_keys.h"
-#include "hub/popup_dispatcher.h"
-#include "hub/popup_ids.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include "core/ms_sprite.h"
 #include "core/popup_base.h"
+#include "core/popup_ids.h"
 #include "engine/event.h"
 #include "engine/label.h"
 #include "engine/ref.h"
 #include "engine/scene.h"
-#include "hub/popup_ids.h"
 
 // Where Play on the title screen leads.
 struct TitleRoute {

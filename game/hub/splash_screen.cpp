@@ -5,10 +5,9 @@
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/director.h"
-#include "hub/default_configuration.h"
-#include "hub/game_registry.h"
 #include "hub/main_screen.h"
 #include "hub/store_notice.h"
+#include "startup/default_configuration.h"
 
 engine::Scene* SplashScreen::createScene() {
     engine::Scene* scene = engine::Scene::create();
@@ -19,8 +18,6 @@ engine::Scene* SplashScreen::createScene() {
 bool SplashScreen::init() {
     if (!engine::Layer::init()) return false;
     setGameClassName("SplashScreen");
-    // Everything that later screens look up by number is known before any of them runs.
-    registerGameContent();
     hub::watchStoreWrites();
     demoClass::VeyPromotion_HideMoreButton();
     splashSprite = MSSprite::create("Splash.png");

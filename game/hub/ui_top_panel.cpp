@@ -9,6 +9,8 @@
 #include "core/currency.h"
 #include "core/globals.h"
 #include "core/hint_ids.h"
+#include "core/hub_hooks.h"
+#include "core/hub_keys.h"
 #include "core/key_progress.h"
 #include "core/labels.h"
 #include "core/multi_language.h"
@@ -23,8 +25,6 @@
 #include "engine/director.h"
 #include "engine/file_utils.h"
 #include "engine/sprite_frame.h"
-#include "hub/hub_hooks.h"
-#include "hub/hub_keys.h"
 #include "hub/hub_tours.h"
 #include "level/walkthrough.h"
 

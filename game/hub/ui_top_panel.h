@@ -6,13 +6,13 @@
 
 #include "core/currency_counter.h"
 #include "core/ms_sprite.h"
+#include "core/popup_ids.h"
 #include "engine/clipping_node.h"
 #include "engine/event.h"
 #include "engine/label.h"
 #include "engine/progress_timer.h"
 #include "engine/ref.h"
 #include "engine/scene.h"
-#include "hub/popup_ids.h"
 
 class Walkthrough;
 struct TourStep;

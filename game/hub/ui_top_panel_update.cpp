@@ -7,7 +7,10 @@
 #include "bridge/world_packs.h"
 #include "core/boosters.h"
 #include "core/currency.h"
+#include "core/event_ids.h"
 #include "core/globals.h"
+#include "core/hub_hooks.h"
+#include "core/hub_keys.h"
 #include "core/multi_language.h"
 #include "core/store.h"
 #include "core/timer_slots.h"
@@ -16,8 +19,6 @@
 #include "engine/clock.h"
 #include "engine/log.h"
 #include "hub/hub_formats.h"
-#include "hub/hub_hooks.h"
-#include "hub/hub_keys.h"
 #include "hub/ui_top_panel.h"
 
 namespace {
@@ -28,7 +29,6 @@ constexpr int kChallengeHeartsSeconds = 3600;
 constexpr int kUnlimitedHeartsSeconds = 1800;
 constexpr int kLollipopFactorySeconds = 14400;
 constexpr int kMiniGameWindowSeconds = 43200;
-constexpr int kMiniGameEvent = 5;
 
 int labelNumber(engine::Label* label) { return std::atoi(label->getString().c_str()); }
 
@@ -273,7 +273,7 @@ void UI_TopPanel::checkInfiniteHeartStatus() {
 void UI_TopPanel::ActiveMinigame() {
     isMiniGameActive = true;
     miniGameParts[0]->setVisible(true);
-    hubHooks().setEventActive(kMiniGameEvent, true);
+    hubHooks().setEventActive(events::kMiniGame, true);
     if (store::getInt(keys::kMiniGameTotal) < 1) {
         store::setInt(keys::kMiniGameStart, monthClockSeconds());
         store::setInt(keys::kMiniGameTotal, kMiniGameWindowSeconds);
@@ -286,7 +286,7 @@ void UI_TopPanel::DeActiveMiniGame() {
     miniGameTimeLabel->setString(formatHoursMinutesSeconds(0));
     store::setInt(keys::kMiniGameTotal, 0);
     miniGameParts[0]->setVisible(false);
-    hubHooks().setEventActive(kMiniGameEvent, false);
+    hubHooks().setEventActive(events::kMiniGame, false);
 }
 
 void UI_TopPanel::StartTimer(float) {

@@ -7,6 +7,7 @@
 #include "bridge/demo_class.h"
 #include "core/boosters.h"
 #include "core/globals.h"
+#include "core/glv.h"
 #include "core/hint_ids.h"
 #include "core/labels.h"
 #include "core/level_numbers.h"
@@ -26,12 +27,11 @@
 #include "engine/particle_system.h"
 #include "level/booster_entry_plan.h"
 #include "level/booster_purchase_single.h"
-#include "level/glv.h"
 #include "level/level_links.h"
 #include "level/pa_top_panel.h"
+#include "level/results/pause_screen.h"
+#include "level/results/target_popup.h"
 #include "level/walkthrough.h"
-#include "results/pause_screen.h"
-#include "results/target_popup.h"
 
 using namespace engine;
 

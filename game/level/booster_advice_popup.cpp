@@ -5,6 +5,7 @@
 #include "core/aleart_msg_common.h"
 #include "core/boosters.h"
 #include "core/currency.h"
+#include "core/glv.h"
 #include "core/labels.h"
 #include "core/multi_language.h"
 #include "core/popup_effects.h"
@@ -17,7 +18,6 @@
 #include "engine/actions_interval.h"
 #include "engine/log.h"
 #include "level/booster_advice_hooks.h"
-#include "level/glv.h"
 
 using namespace engine;
 

@@ -3,9 +3,9 @@
 #include "core/common_cd_panel.h"
 #include "core/ms_sprite.h"
 #include "core/popup_base.h"
+#include "core/popup_ids.h"
 #include "core/sc9_sprite.h"
 #include "engine/label.h"
-#include "hub/popup_ids.h"
 
 // The in-level "Out Of Booster" popup the booster bar opens on an empty
 // serve-all or serve-one button (tag 1242 on the bar, level paused). Every

@@ -6,6 +6,7 @@
 
 #include "core/boosters.h"
 #include "core/globals.h"
+#include "core/glv.h"
 #include "core/goals.h"
 #include "core/sound.h"
 #include "core/style.h"
@@ -16,7 +17,6 @@
 #include "engine/director.h"
 #include "engine/event_dispatcher.h"
 #include "engine/random.h"
-#include "level/glv.h"
 #include "level/pa_top_panel.h"
 
 using namespace engine;

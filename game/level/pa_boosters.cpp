@@ -1,5 +1,6 @@
 // The in-level boosters: serve everyone, serve one and the lollipop.
 #include "core/boosters.h"
+#include "core/daily_tasks.h"
 #include "core/globals.h"
 #include "core/sound.h"
 #include "engine/actions_instant.h"
@@ -8,7 +9,6 @@
 #include "level/cust_popup.h"
 #include "level/pa_top_panel.h"
 #include "level/pa_top_panel_parts.h"
-#include "popups/daily_challange.h"
 
 using namespace engine;
 using namespace patop;

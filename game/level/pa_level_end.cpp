@@ -1,6 +1,7 @@
 // The end of a level, failures on a broken restriction, the continue after a
 // second chance, and pausing and resuming all play.
 #include "core/globals.h"
+#include "core/glv.h"
 #include "core/sound.h"
 #include "core/style.h"
 #include "core/tap_test.h"
@@ -8,14 +9,13 @@
 #include "engine/actions_interval.h"
 #include "level/cust_popup.h"
 #include "level/customer_layer.h"
-#include "level/glv.h"
 #include "level/level_links.h"
 #include "level/pa_top_panel.h"
 #include "level/pa_top_panel_parts.h"
+#include "level/results/complete_screen.h"
+#include "level/results/second_chance.h"
 #include "level/truck_scene.h"
 #include "level/walkthrough.h"
-#include "results/complete_screen.h"
-#include "results/second_chance.h"
 
 using namespace engine;
 using namespace patop;

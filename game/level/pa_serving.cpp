@@ -2,7 +2,9 @@
 #include <algorithm>
 
 #include "core/boosters.h"
+#include "core/daily_tasks.h"
 #include "core/globals.h"
+#include "core/glv.h"
 #include "core/lookups.h"
 #include "core/multi_language.h"
 #include "core/sound.h"
@@ -18,11 +20,9 @@
 #include "level/boost_top_panel.h"
 #include "level/cust_popup.h"
 #include "level/customer_layer.h"
-#include "level/glv.h"
 #include "level/level_links.h"
 #include "level/pa_top_panel.h"
 #include "level/pa_top_panel_parts.h"
-#include "popups/daily_challange.h"
 
 using namespace engine;
 using namespace patop;

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "core/currency.h"
+#include "core/daily_tasks.h"
 #include "core/globals.h"
 #include "core/item.h"
 #include "core/truck_dispatch.h"
 #include "engine/log.h"
-#include "popups/daily_challange.h"
 
 namespace {}
 

@@ -11,7 +11,7 @@
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "level/booster_advice_popup.h"
-#include "results/qor_congrats_popup.h"
+#include "level/results/qor_congrats_popup.h"
 #include "worldmap/world_map.h"
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include "core/boosters.h"
 #include "core/globals.h"
+#include "core/glv.h"
 #include "core/goals.h"
 #include "core/hint_ids.h"
 #include "core/item.h"
@@ -22,21 +23,20 @@
 #include "core/style.h"
 #include "core/tap_test.h"
 #include "core/truck_dispatch.h"
-#include "core/world_redirect.h"
 #include "core/worlds.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/director.h"
 #include "engine/log.h"
-#include "hub/loading_screen.h"
-#include "level/glv.h"
+#include "level/level_rules.h"
 #include "levelselect/desc_tag.h"
 #include "levelselect/kitchen_upgrade.h"
-#include "levelselect/level_rules.h"
 #include "levelselect/level_select_hooks.h"
 #include "levelselect/truck_scene_registry.h"
 #include "levelselect/upgrade_confirm.h"
 #include "online/data_save.h"
+#include "worldmap/loading_screen.h"
+#include "worldmap/world_redirect.h"
 
 namespace {
 

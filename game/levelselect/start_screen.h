@@ -7,9 +7,9 @@
 #include "core/hint_ids.h"
 #include "core/ms_sprite.h"
 #include "core/popup_base.h"
+#include "core/popup_ids.h"
 #include "core/sc9_sprite.h"
 #include "engine/label.h"
-#include "hub/popup_ids.h"
 
 // Tags and z-orders of what the level select puts on itself.
 constexpr int kLevelSelectZ = 1000;  // on the hub bar

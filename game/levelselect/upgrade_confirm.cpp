@@ -5,6 +5,7 @@
 
 #include "core/aleart_msg_common.h"
 #include "core/globals.h"
+#include "core/glv.h"
 #include "core/labels.h"
 #include "core/multi_language.h"
 #include "core/popup_effects.h"
@@ -15,7 +16,6 @@
 #include "core/truck_dispatch.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
-#include "level/glv.h"
 #include "levelselect/kitchen_upgrade.h"
 #include "levelselect/start_screen.h"
 

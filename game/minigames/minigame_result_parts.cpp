@@ -1,14 +1,14 @@
 #include "minigames/minigame_result_parts.h"
 
 #include "core/globals.h"
+#include "core/hub_keys.h"
 #include "core/popup_effects.h"
 #include "core/store.h"
 #include "core/tap_test.h"
-#include "core/world_redirect.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
-#include "hub/hub_keys.h"
-#include "hub/loading_screen.h"
+#include "worldmap/loading_screen.h"
+#include "worldmap/world_redirect.h"
 
 using namespace engine;
 

@@ -1,10 +1,11 @@
 #include "minigames/minigames_content.h"
 
+#include "core/hub_hooks.h"
+#include "core/popup_dispatcher.h"
 #include "core/timer_slots.h"
 #include "engine/random.h"
 #include "events/event_registry.h"
-#include "hub/hub_hooks.h"
-#include "hub/popup_dispatcher.h"
+#include "level/results/result_hooks.h"
 #include "minigames/minigame_progress.h"
 #include "minigames/minigame_start_popup.h"
 #include "minigames/pick_plate_play_area.h"
@@ -13,7 +14,6 @@
 #include "minigames/roll_dice_board.h"
 #include "minigames/roll_dice_start_popup.h"
 #include "minigames/roll_dice_state.h"
-#include "results/result_hooks.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/globals.h"
+#include "core/hint_ids.h"
 #include "core/labels.h"
 #include "core/popup_effects.h"
 #include "core/popup_frame.h"
@@ -26,7 +27,7 @@ using namespace engine;
 namespace {
 
 constexpr Vec2 kPlatePos[kPickPlatePlates] = {{268, 195}, {441, 195}, {611, 195}, {785, 195}};
-constexpr int kFirstPlateIdentity = 2044;
+constexpr int kFirstPlateIdentity = hint::kPickPlatePick;
 constexpr int kBoxSlots = 18;
 constexpr float kBoxInner = 225;
 constexpr float kLadderInner = 1800;

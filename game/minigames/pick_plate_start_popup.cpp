@@ -5,7 +5,9 @@
 #include "core/aleart_msg_common.h"
 #include "core/common_cd_panel.h"
 #include "core/currency.h"
+#include "core/daily_tasks.h"
 #include "core/globals.h"
+#include "core/hint_ids.h"
 #include "core/labels.h"
 #include "core/multi_language.h"
 #include "core/popup_effects.h"
@@ -18,13 +20,12 @@
 #include "events/event_popup_parts.h"
 #include "hub/ui_top_panel.h"
 #include "minigames/pick_plate_state.h"
-#include "popups/daily_tasks.h"
 #include "popups/popup_parts.h"
 
 using namespace engine;
 
 namespace {
-constexpr int kFreePlayIdentity = 2043;
+constexpr int kFreePlayIdentity = hint::kPickPlateStart;
 }  // namespace
 
 bool PickPlate_StartPopup::init() {

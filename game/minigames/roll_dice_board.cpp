@@ -4,6 +4,7 @@
 
 #include "core/common_cd_panel.h"
 #include "core/globals.h"
+#include "core/hint_ids.h"
 #include "core/labels.h"
 #include "core/member_avatar.h"
 #include "core/popup_effects.h"
@@ -49,7 +50,7 @@ constexpr const char* kRewardImages[12] = {
     "RDEReward_InfinityHeart.png", "RDEReward_Diamond.png",   "RDEReward_Coin.png"};
 constexpr Vec2 kChestTargets[5] = {{891, 350}, {751, 435}, {571, 522}, {391, 435}, {251, 350}};
 // clang-format on
-constexpr int kRollIdentity = 2042;
+constexpr int kRollIdentity = hint::kRollDicePlay;
 constexpr int kKeyTag = 1515;
 constexpr int kSurpriseTag = 2020;
 constexpr int kBlankTag = 100;

@@ -4,15 +4,15 @@
 #include "bridge/demo_class.h"
 #include "bridge/record_hooks.h"
 #include "core/aleart_msg_common.h"
+#include "core/cloud_save_hooks.h"
 #include "core/globals.h"
-#include "hub/hub_hooks.h"
-#include "hub/popup_dispatcher.h"
+#include "core/hub_hooks.h"
+#include "core/popup_dispatcher.h"
+#include "online/cloud_spending.h"
 #include "online/data_save.h"
 #include "online/delete_cnfrm.h"
 #include "online/login_helper.h"
 #include "online/record_writes.h"
-#include "online/sync_progress.h"
-#include "results/result_hooks.h"
 
 namespace {
 constexpr int kAlertZ = 100;
@@ -24,8 +24,6 @@ void SignIn() { LoginHelper::getInstance()->Login(); }
 void SignOut() { signOutFromButton(); }
 bool isSignedIn() { return isSignIn; }
 void SaveOnSettingsOpen() { DataSave::SaveGlobalData(); }
-
-void OpenSyncProgress(engine::Node* parent) { SyncProgress::openOn(parent); }
 
 void OpenDeleteConfirm(engine::Node* parent) {
     if (!parent || parent->getChildByTag(DeleteCnfrm::kTag)) return;
@@ -66,8 +64,11 @@ void registerOnlineContent() {
     hub.lbChatReadAllHeartReqest = [] { DataSave::LBChatReadAllHeartReqest(); };
     hub.getTruckDocName = [](int truck) { return DataSave::getTruckDocName(truck); };
     hub.getTruckData = [](int truck) { DataSave::getTruckData(truck); };
-    hub.createSyncProgress = []() -> engine::Node* { return SyncProgress::create(); };
-    resultHooks().saveTruckData = [](int truck) { DataSave::SaveTruckData(truck); };
+    CloudSaveHooks& cloudSave = cloudSaveHooks();
+    cloudSave.countSpending = [](const char* balance, int64_t spent) {
+        cloudSpending::count(balance, spent);
+    };
+    cloudSave.saveGlobalData = [] { DataSave::SaveGlobalData(); };
     registerPopupClass("DeleteCnfrm",
                        {[]() -> engine::Node* { return DeleteCnfrm::create(); }, {}});
 }

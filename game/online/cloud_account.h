@@ -17,14 +17,12 @@ void SignOut();
 bool isSignedIn();
 // The settings popup opened: "GlobalData" is written (or first read).
 void SaveOnSettingsOpen();
-// The sync overlay over parent (z 100000, tag 1238) unless one is there.
-void OpenSyncProgress(engine::Node* parent);
 // The delete confirmation over parent (z 999, tag 1263) while signed in,
 // else the alert "Please Sign In First To Delete Your Data." (z 100).
 void OpenDeleteConfirm(engine::Node* parent);
 
 }  // namespace cloudAccount
 
-// Installs the cloud's hooks into the bridge, the hub bar and the results,
-// and registers its popups (DeleteCnfrm). registerGameContent calls it.
+// Installs the cloud's hooks into the bridge, the hub bar and the
+// currencies' cloud save, and registers its popups (DeleteCnfrm). registerGameContent calls it.
 void registerOnlineContent();

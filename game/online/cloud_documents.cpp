@@ -7,9 +7,9 @@
 #include "core/progress.h"
 #include "core/truck_dispatch.h"
 #include "core/ui_keys.h"
-#include "hub/default_configuration.h"
 #include "online/data_save.h"
 #include "online/online_keys.h"
+#include "startup/default_configuration.h"
 
 namespace cloud {
 namespace {

@@ -7,6 +7,7 @@
 #include "bridge/in_app_products.h"
 #include "core/currency.h"
 #include "core/globals.h"
+#include "core/hub_globals.h"
 #include "core/multi_language.h"
 #include "core/progress.h"
 #include "core/store.h"
@@ -14,14 +15,13 @@
 #include "engine/director.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
-#include "hub/default_configuration.h"
-#include "hub/hub_globals.h"
-#include "hub/splash_screen.h"
 #include "online/cloud_documents.h"
 #include "online/cloud_globals.h"
 #include "online/cloud_spending.h"
 #include "online/data_save.h"
+#include "online/online_hooks.h"
 #include "online/online_keys.h"
+#include "startup/default_configuration.h"
 
 namespace {
 
@@ -320,5 +320,5 @@ void DataSave::RestarGame() {
     IsSignInRunning = false;
     LoadDefaultPlistOnce = false;
     resetReadMarkers();
-    engine::Director::getInstance()->replaceScene(SplashScreen::createScene());
+    onlineHooks().restartAtSplash();
 }

@@ -1,10 +1,10 @@
 #include <algorithm>
 
 #include "bridge/host_call.h"
-#include "bridge/record_text.h"
 #include "core/globals.h"
 #include "core/lookups.h"
 #include "core/progress.h"
+#include "core/record_text.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
 #include "online/data_save.h"

@@ -2,9 +2,9 @@
 
 #include "core/ms_sprite.h"
 #include "core/popup_base.h"
+#include "core/popup_ids.h"
 #include "core/sc9_sprite.h"
 #include "engine/label.h"
-#include "hub/popup_ids.h"
 
 // "Are You Sure?": the confirmation before the account's saved data is
 // deleted. Yes replaces it at once with the deletion notice on the same

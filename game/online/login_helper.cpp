@@ -3,6 +3,8 @@
 #include "bridge/bridge_globals.h"
 #include "bridge/demo_class.h"
 #include "core/globals.h"
+#include "online/data_save.h"
+#include "online/record_fields.h"
 
 LoginHelper* LoginHelper::m_pInstance = nullptr;
 
@@ -22,4 +24,14 @@ void signOutFromButton() {
         demoClass::GoogleSignOUT();
     else
         LoginHelper::getInstance()->Logout();
+}
+
+void getAnyUserData(const std::string& id) {
+    UserID = id;
+    isSignIn = true;
+    isSignIn_OutCalled = true;
+    isDataSyncFirstTime = true;
+    if (!getGlobalDataOnce) DataSave::getGlobalData();
+    const char* values[] = {id.c_str(), "Temp Name", "Temp Name", id.c_str(), "", "United State"};
+    for (int k = 0; k < 6; ++k) FBUserDetails.emplace(getStringForEnum(2, k), values[k]);
 }

@@ -21,6 +21,9 @@ public:
     std::string getPlayerName() const { return ""; }
 };
 
+// A test sign-in with a fixed profile; no screen calls it.
+void getAnyUserData(const std::string& id);
+
 // What a sign-out button does: the Google sign-out after a Google sign-in,
 // else Logout on the one instance.
 void signOutFromButton();

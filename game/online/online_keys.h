@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "core/hub_keys.h"
 #include "core/store_keys.h"
-#include "hub/hub_keys.h"
 
 // Settings-store keys and document names of the cloud documents. They are
 // on players' devices and in their cloud accounts: never rename one.

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <set>
 
-#include "bridge/record_text.h"
 #include "core/globals.h"
+#include "core/record_text.h"
 #include "engine/log.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "core/multi_language.h"
 #include "core/popup_effects.h"
 #include "core/reward_fly.h"
+#include "core/reward_keys.h"
 #include "core/sound.h"
 #include "core/store.h"
 #include "engine/actions_instant.h"
@@ -20,7 +21,6 @@
 #include "online/data_save.h"
 #include "popups/gift_popup.h"
 #include "popups/popup_parts.h"
-#include "popups/reward_keys.h"
 
 using namespace engine;
 

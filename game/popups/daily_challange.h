@@ -7,8 +7,7 @@
 #include "core/sc9_sprite.h"
 #include "engine/label.h"
 #include "engine/progress_timer.h"
-// The counting sites of gameplay include this for incDailyChallangeValue.
-#include "popups/daily_tasks.h"
+#include "core/daily_tasks.h"
 
 class CommonCDPanel;
 

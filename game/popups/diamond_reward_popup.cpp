@@ -5,11 +5,11 @@
 #include "core/labels.h"
 #include "core/popup_effects.h"
 #include "core/reward_fly.h"
+#include "core/reward_keys.h"
 #include "core/sound.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "popups/popup_parts.h"
-#include "popups/reward_keys.h"
 
 using namespace engine;
 

@@ -1,20 +1,21 @@
 #include "popups/happiness_goal.h"
 
 #include "core/common_cd_panel.h"
+#include "core/daily_tasks.h"
 #include "core/globals.h"
+#include "core/hint_ids.h"
 #include "core/labels.h"
 #include "core/multi_language.h"
 #include "core/popup_effects.h"
 #include "core/reward_fly.h"
+#include "core/reward_keys.h"
 #include "core/sound.h"
 #include "core/store.h"
 #include "core/tap_test.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "hub/ui_top_panel.h"
-#include "popups/daily_tasks.h"
 #include "popups/popup_parts.h"
-#include "popups/reward_keys.h"
 
 using namespace engine;
 
@@ -31,7 +32,7 @@ const std::array<HappinessGoal::Task, 8> kTasks = {{
     {"HG_Icon_8.png", "Name 2 things that motivates you",   15},
 }};
 // clang-format on
-constexpr int kTapAnywhereHint = 2011;
+constexpr int kTapAnywhereHint = hint::kHubTapAnywhere;
 constexpr std::array<float, 3> kRowY{430, 295, 160};
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/hint_ids.h"
 #include "core/ms_sprite.h"
 #include "core/popup_base.h"
 #include "core/sc9_sprite.h"
@@ -22,7 +23,7 @@ public:
     static const std::array<Task, 8>& tasks();
     static constexpr uint8_t kOpen = 255;
     static constexpr uint8_t kDone = 254;
-    static constexpr int kFirstReadyIdentity = 2014;
+    static constexpr int kFirstReadyIdentity = hint::kHubWellnessTask;
 
     ENGINE_CREATE_FUNC(HappinessGoal);
     bool init() override;

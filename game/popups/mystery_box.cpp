@@ -9,6 +9,7 @@
 #include "core/labels.h"
 #include "core/popup_effects.h"
 #include "core/reward_fly.h"
+#include "core/reward_keys.h"
 #include "core/sound.h"
 #include "engine/actions_ease.h"
 #include "engine/actions_instant.h"
@@ -16,7 +17,6 @@
 #include "engine/particle_system.h"
 #include "engine/random.h"
 #include "popups/popup_parts.h"
-#include "popups/reward_keys.h"
 
 using namespace engine;
 

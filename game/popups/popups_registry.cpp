@@ -1,7 +1,7 @@
 #include "popups/popups_registry.h"
 
-#include "hub/hub_hooks.h"
-#include "hub/popup_dispatcher.h"
+#include "core/hub_hooks.h"
+#include "core/popup_dispatcher.h"
 #include "levelselect/level_select_hooks.h"
 #include "popups/daily_challange.h"
 #include "popups/diamond_reward_popup.h"

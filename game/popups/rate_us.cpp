@@ -6,17 +6,17 @@
 #include "bridge/demo_class.h"
 #include "bridge/system_ui.h"
 #include "core/custom_actions.h"
+#include "core/hub_keys.h"
 #include "core/labels.h"
 #include "core/popup_effects.h"
+#include "core/reward_keys.h"
 #include "core/sound.h"
 #include "core/store.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/random.h"
-#include "hub/hub_keys.h"
 #include "popups/popup_links.h"
 #include "popups/popup_parts.h"
-#include "popups/reward_keys.h"
 
 using namespace engine;
 

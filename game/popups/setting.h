@@ -4,11 +4,11 @@
 
 #include "core/ms_sprite.h"
 #include "core/popup_base.h"
+#include "core/popup_ids.h"
 #include "core/sc9_sprite.h"
+#include "core/sound_switch.h"
 #include "engine/label.h"
 #include "engine/progress_timer.h"
-#include "hub/popup_ids.h"
-#include "popups/sound_switch.h"
 
 // "setting" (hub popup 1220, and the title's settings button): three tabs.
 // Settings: sound and music switches, more games, language, download of all

@@ -6,10 +6,13 @@
 #include "bridge/demo_class.h"
 #include "core/boosters.h"
 #include "core/currency.h"
+#include "core/daily_tasks.h"
+#include "core/hub_keys.h"
 #include "core/labels.h"
 #include "core/multi_language.h"
 #include "core/popup_effects.h"
 #include "core/reward_fly.h"
+#include "core/reward_keys.h"
 #include "core/sound.h"
 #include "core/store.h"
 #include "core/timer_slots.h"
@@ -18,10 +21,7 @@
 #include "engine/actions_interval.h"
 #include "engine/log.h"
 #include "engine/random.h"
-#include "hub/hub_keys.h"
-#include "popups/daily_tasks.h"
 #include "popups/popup_parts.h"
-#include "popups/reward_keys.h"
 
 using namespace engine;
 

@@ -4,9 +4,9 @@
 
 #include "core/boosters.h"
 #include "core/currency.h"
+#include "core/daily_tasks.h"
 #include "core/store.h"
 #include "engine/log.h"
-#include "popups/daily_tasks.h"
 #include "shop/shop_keys.h"
 
 namespace shop {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "hub/hub_keys.h"
+#include "core/hub_keys.h"
 
 // Stored keys of the shop and its offers.
 namespace keys {

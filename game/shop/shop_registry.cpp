@@ -1,8 +1,8 @@
 #include "shop/shop_registry.h"
 
 #include "core/aleart_msg_common.h"
-#include "hub/hub_hooks.h"
-#include "hub/popup_dispatcher.h"
+#include "core/hub_hooks.h"
+#include "core/popup_dispatcher.h"
 #include "levelselect/level_select_hooks.h"
 #include "shop/offer_popups.h"
 #include "shop/shop_popups.h"

@@ -1,11 +1,11 @@
 #include "teams/fb_change_team.h"
 
 #include "bridge/demo_class.h"
-#include "bridge/record_text.h"
 #include "core/labels.h"
 #include "core/multi_language.h"
 #include "core/popup_effects.h"
 #include "core/popup_frame.h"
+#include "core/record_text.h"
 #include "core/sound.h"
 #include "core/store.h"
 #include "core/tap_test.h"

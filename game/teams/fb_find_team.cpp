@@ -1,10 +1,10 @@
 #include "teams/fb_find_team.h"
 
-#include "bridge/record_text.h"
 #include "core/labels.h"
 #include "core/multi_language.h"
 #include "core/popup_effects.h"
 #include "core/popup_frame.h"
+#include "core/record_text.h"
 #include "core/sound.h"
 #include "core/tap_test.h"
 #include "engine/actions_instant.h"

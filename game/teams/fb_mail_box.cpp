@@ -3,13 +3,13 @@
 #include <ctime>
 
 #include "bridge/demo_class.h"
-#include "bridge/record_text.h"
 #include "core/currency.h"
 #include "core/globals.h"
 #include "core/labels.h"
 #include "core/multi_language.h"
 #include "core/popup_effects.h"
 #include "core/popup_frame.h"
+#include "core/record_text.h"
 #include "core/reward_fly.h"
 #include "core/sound.h"
 #include "core/store.h"

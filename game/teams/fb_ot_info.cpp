@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "bridge/demo_class.h"
-#include "bridge/record_text.h"
 #include "core/labels.h"
 #include "core/member_avatar.h"
 #include "core/ms_sprite.h"
@@ -12,6 +11,7 @@
 #include "core/popup_effects.h"
 #include "core/popup_frame.h"
 #include "core/progress.h"
+#include "core/record_text.h"
 #include "core/sc9_sprite.h"
 #include "core/sound.h"
 #include "core/store.h"

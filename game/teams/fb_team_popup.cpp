@@ -5,7 +5,6 @@
 
 #include "bridge/bridge_globals.h"
 #include "bridge/demo_class.h"
-#include "bridge/record_text.h"
 #include "core/currency.h"
 #include "core/globals.h"
 #include "core/labels.h"
@@ -14,6 +13,7 @@
 #include "core/popup_effects.h"
 #include "core/popup_frame.h"
 #include "core/progress.h"
+#include "core/record_text.h"
 #include "core/reward_fly.h"
 #include "core/sound.h"
 #include "core/store.h"

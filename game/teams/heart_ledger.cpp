@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "bridge/record_text.h"
+#include "core/record_text.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
 

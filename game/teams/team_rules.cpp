@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <map>
 
-#include "bridge/record_text.h"
 #include "core/lookups.h"
 #include "core/progress.h"
+#include "core/record_text.h"
 #include "engine/clock.h"
 #include "engine/log.h"
 #include "online/data_save.h"

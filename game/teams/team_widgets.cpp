@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "bridge/record_text.h"
 #include "core/labels.h"
 #include "core/popup_frame.h"
+#include "core/record_text.h"
 #include "online/record_fields.h"
 #include "teams/team_rules.h"
 

@@ -1,7 +1,7 @@
 #include "teams/teams_registry.h"
 
-#include "hub/hub_hooks.h"
-#include "hub/popup_dispatcher.h"
+#include "core/hub_hooks.h"
+#include "core/popup_dispatcher.h"
 #include "teams/fb_avtar.h"
 #include "teams/fb_loading.h"
 #include "teams/fb_mail_box.h"

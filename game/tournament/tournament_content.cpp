@@ -1,9 +1,9 @@
 #include "tournament/tournament_content.h"
 
+#include "core/hub_hooks.h"
+#include "core/popup_dispatcher.h"
 #include "events/event_registry.h"
-#include "hub/hub_hooks.h"
-#include "hub/popup_dispatcher.h"
-#include "results/result_hooks.h"
+#include "level/results/result_hooks.h"
 #include "tournament/tournament_entry.h"
 #include "tournament/tournament_state.h"
 #include "tournament/trm_champion_popup.h"

@@ -2,13 +2,13 @@
 
 #include "bridge/demo_class.h"
 #include "core/globals.h"
+#include "core/hub_hooks.h"
+#include "core/popup_ids.h"
 #include "core/progress.h"
 #include "core/timer_slots.h"
 #include "engine/clock.h"
 #include "engine/log.h"
 #include "events/event_registry.h"
-#include "hub/hub_hooks.h"
-#include "hub/popup_ids.h"
 #include "tournament/tournament_ranking.h"
 #include "tournament/tournament_state.h"
 

@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "bridge/demo_class.h"
-#include "bridge/record_text.h"
 #include "core/progress.h"
+#include "core/record_text.h"
 #include "core/store.h"
 #include "core/store_keys.h"
 #include "core/timer_slots.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "bridge/record_text.h"
 #include "core/globals.h"
 #include "core/labels.h"
 #include "core/member_avatar.h"
 #include "core/popup_effects.h"
 #include "core/popup_frame.h"
+#include "core/record_text.h"
 #include "core/sound.h"
 #include "core/store.h"
 #include "core/tap_test.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "hub/popup_ids.h"
+#include "core/popup_ids.h"
 
 namespace engine {
 class Node;

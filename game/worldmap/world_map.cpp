@@ -12,7 +12,6 @@
 #include "core/sound.h"
 #include "core/style.h"
 #include "core/tap_test.h"
-#include "core/world_redirect.h"
 #include "core/worlds.h"
 #include "engine/actions_ease.h"
 #include "engine/actions_instant.h"
@@ -24,6 +23,7 @@
 #include "engine/particle_system.h"
 #include "worldmap/map_hooks.h"
 #include "worldmap/scenery_actions.h"
+#include "worldmap/world_redirect.h"
 #include "worldmap/world_table.h"
 
 namespace {

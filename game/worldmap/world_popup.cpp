@@ -14,13 +14,13 @@
 #include "core/sound.h"
 #include "core/style.h"
 #include "core/tap_test.h"
-#include "core/world_redirect.h"
 #include "core/worlds.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/button.h"
 #include "engine/label.h"
 #include "engine/scroll_view.h"
+#include "worldmap/world_redirect.h"
 
 namespace {
 

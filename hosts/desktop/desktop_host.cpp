@@ -8,8 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/game_app.h"
 #include "command_drawer.h"
-#include "core/game_app.h"
 #include "engine/application.h"
 #include "engine/clock.h"
 #include "engine/director.h"

@@ -2,7 +2,7 @@
 #include <iostream>
 #include <memory>
 
-#include "core/game_app.h"
+#include "app/game_app.h"
 #include "demo_app.h"
 #include "desktop_host.h"
 #include "engine/application.h"

@@ -60,7 +60,7 @@ if(TARGET foodtruck)
 
   add_script_test(host_demo host_demo.txt 0 "" --demo --seed 7 --clock 1767225600)
   add_script_test(must_fail must_fail.txt 1 "script line 7: expect text=Never shown" --demo)
-  if(EXISTS ${PROJECT_SOURCE_DIR}/game/core/game_app.h)
+  if(EXISTS ${PROJECT_SOURCE_DIR}/game/app/game_app.h)
     add_script_test(smoke smoke.txt 0 "" --seed 1 --clock 1767225600)
     add_script_test(demo demo.txt 0 "" --seed 1)
     add_script_test(hub_returning_player hub_returning_player.txt 0 "" --seed 1 --clock 1767225600)

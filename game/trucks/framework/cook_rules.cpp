@@ -1,7 +1,7 @@
 #include "trucks/framework/cook_rules.h"
 
 #include "core/globals.h"
-#include "level/glv.h"
+#include "core/glv.h"
 
 int listAt(const std::vector<int>& list, int level, int fallback) {
     if (level < 1 || level > static_cast<int>(list.size())) return fallback;

@@ -2,6 +2,7 @@
 
 #include "bridge/demo_class.h"
 #include "core/globals.h"
+#include "core/glv.h"
 #include "core/item.h"
 #include "core/popup_effects.h"
 #include "core/reward_fly.h"
@@ -18,7 +19,6 @@
 #include "engine/log.h"
 #include "engine/progress_timer.h"
 #include "level/boost_top_panel.h"
-#include "level/glv.h"
 #include "level/pa_top_panel.h"
 #include "level/walkthrough.h"
 #include "trucks/framework/cook_rules.h"

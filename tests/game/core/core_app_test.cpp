@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/game_app.h"
 #include "core/currency.h"
-#include "core/game_app.h"
 #include "core/screen_metrics.h"
 #include "core/sound.h"
 #include "core/store.h"

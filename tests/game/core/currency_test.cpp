@@ -3,18 +3,35 @@
 #include <functional>
 #include <limits>
 
+#include "core/cloud_save_hooks.h"
 #include "core/store.h"
 #include "core/store_keys.h"
 #include "core/timer_slots.h"
 #include "game/core/core_fixture.h"
+#include "online/cloud_spending.h"
 
 namespace {
 
 using coretest::CoreTest;
 
+// The cloud save sits above core: the test installs the cloud's spending
+// counters as the online services do, and records whether the currencies
+// asked for a write.
 class CurrencyTest : public CoreTest {
 protected:
-    bool cloudSaved() { return engine::logContains("Save Global Data===>"); }
+    void SetUp() override {
+        CoreTest::SetUp();
+        cloudSaveHooks().countSpending = [](const char* balance, int64_t spent) {
+            cloudSpending::count(balance, spent);
+        };
+        cloudSaveHooks().saveGlobalData = [this] { saveAsked = true; };
+    }
+    void TearDown() override {
+        resetCloudSaveHooks();
+        CoreTest::TearDown();
+    }
+    bool cloudSaved() const { return saveAsked; }
+    bool saveAsked = false;
 };
 
 struct ChangeCase {
@@ -75,7 +92,7 @@ TEST_F(CurrencyTest, ChangesMoveBalanceCounterAndCloudSave) {
         store::setInt(c.counterKey, 0);
         isSignIn = c.signedIn;
         getGlobalDataOnce = true;
-        engine::clearLogRing();
+        saveAsked = false;
         c.change(c.amount, c.save);
         EXPECT_EQ(store::getInt(c.balanceKey), c.balanceAfter);
         EXPECT_EQ(store::getInt(c.counterKey), c.counterAfter);

@@ -3,6 +3,7 @@
 #include "core/store.h"
 #include "core/store_keys.h"
 #include "game/core/core_fixture.h"
+#include "online/login_helper.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <sstream>
 
 #include "core/boosters.h"
+#include "core/glv.h"
 #include "core/item.h"
 #include "core/progress.h"
 #include "game/core/core_fixture.h"
 #include "game/core/fake_truck_config.h"
 #include "game/trucks/running_truck.h"
-#include "level/glv.h"
 
 namespace {
 

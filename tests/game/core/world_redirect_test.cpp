@@ -1,4 +1,4 @@
-#include "core/world_redirect.h"
+#include "worldmap/world_redirect.h"
 
 #include "engine/director.h"
 #include "engine/scene.h"

@@ -4,13 +4,13 @@
 #include <filesystem>
 
 #include "bridge/world_packs.h"
+#include "core/popup_ids.h"
 #include "downloads/download_ask.h"
 #include "downloads/download_confirmation_popup.h"
 #include "downloads/download_popup.h"
 #include "downloads/download_running.h"
 #include "engine/file_utils.h"
 #include "game/hub/hub_fixture.h"
-#include "hub/popup_ids.h"
 #include "sandbox/sandbox_host.h"
 #include "support/screen_usable.h"
 #include "support/zip_writer.h"

@@ -5,12 +5,12 @@
 #include <algorithm>
 
 #include "core/currency.h"
+#include "core/hub_keys.h"
 #include "core/timer_slots.h"
 #include "events/birthday_board.h"
 #include "events/candy_event.h"
 #include "events/event_keys.h"
 #include "game/events/events_fixture.h"
-#include "hub/hub_keys.h"
 #include "hub/ui_top_panel.h"
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include "core/boosters.h"
 #include "core/currency.h"
+#include "core/hub_keys.h"
+#include "core/popup_ids.h"
 #include "core/timer_slots.h"
 #include "engine/director.h"
 #include "engine/node_query.h"
@@ -13,8 +15,6 @@
 #include "events/event_runs.h"
 #include "events/signature_dish.h"
 #include "game/events/events_fixture.h"
-#include "hub/hub_keys.h"
-#include "hub/popup_ids.h"
 #include "hub/ui_top_panel.h"
 #include "minigames/minigame_keys.h"
 

@@ -8,7 +8,7 @@
 #include "events/signature_dish.h"
 #include "game/events/events_fixture.h"
 #include "level/level_links.h"
-#include "results/won_level.h"
+#include "level/results/won_level.h"
 
 namespace {
 

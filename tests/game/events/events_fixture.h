@@ -5,7 +5,7 @@
 #include "core/store.h"
 #include "events/event_registry.h"
 #include "game/hub/hub_fixture.h"
-#include "results/result_hooks.h"
+#include "level/results/result_hooks.h"
 
 namespace eventstest {
 

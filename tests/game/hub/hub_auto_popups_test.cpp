@@ -1,7 +1,7 @@
 // What opens by itself when a world map is built: the first match wins.
+#include "core/hub_keys.h"
 #include "core/timer_slots.h"
 #include "game/hub/hub_fixture.h"
-#include "hub/hub_keys.h"
 #include "worldmap/world_map.h"
 
 namespace {

@@ -5,12 +5,12 @@
 #include "bridge/android_jni.h"
 #include "core/boosters.h"
 #include "core/currency.h"
+#include "core/hub_keys.h"
 #include "core/key_progress.h"
 #include "core/store_keys.h"
 #include "core/timer_slots.h"
 #include "game/hub/hub_fixture.h"
 #include "hub/hub_formats.h"
-#include "hub/hub_keys.h"
 #include "support/zip_writer.h"
 
 namespace {

@@ -2,9 +2,9 @@
 // wait, the window in which the bar takes no other tap, the order of the
 // rules, and the team button's wait for the record maps.
 #include "core/currency.h"
+#include "core/hub_keys.h"
 #include "core/progress.h"
 #include "game/hub/hub_fixture.h"
-#include "hub/hub_keys.h"
 
 namespace {
 

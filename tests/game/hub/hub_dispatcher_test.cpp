@@ -1,12 +1,12 @@
 // The popup dispatcher and truck opening.
 #include <optional>
 
+#include "core/hub_keys.h"
 #include "core/key_progress.h"
-#include "core/world_redirect.h"
 #include "game/hub/hub_fixture.h"
 #include "game/trucks/running_truck.h"
-#include "hub/hub_keys.h"
 #include "levelselect/start_screen.h"
+#include "worldmap/world_redirect.h"
 
 namespace {
 

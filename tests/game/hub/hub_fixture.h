@@ -5,22 +5,24 @@
 #include <string>
 #include <vector>
 
+#include "app/game_registry.h"
 #include "bridge/bridge_globals.h"
 #include "core/aleart_msg_common.h"
+#include "core/cloud_save_hooks.h"
 #include "core/globals.h"
+#include "core/hub_globals.h"
+#include "core/hub_hooks.h"
+#include "core/popup_dispatcher.h"
 #include "core/store.h"
 #include "engine/host_calls.h"
 #include "engine/log.h"
 #include "engine/node_query.h"
 #include "engine/sprite_frame.h"
 #include "game/core/core_fixture.h"
-#include "hub/game_registry.h"
-#include "hub/hub_globals.h"
-#include "hub/hub_hooks.h"
-#include "hub/popup_dispatcher.h"
 #include "hub/ui_top_panel.h"
 #include "levelselect/level_select_hooks.h"
 #include "levelselect/truck_scene_registry.h"
+#include "online/online_hooks.h"
 #include "worldmap/map_hooks.h"
 
 namespace hubtest {
@@ -71,6 +73,8 @@ protected:
         resetLevelSelectHooks();
         resetHubHooks();
         resetAlertHooks();
+        resetCloudSaveHooks();
+        resetOnlineHooks();
         resetShared();
         CoreTest::TearDown();
     }

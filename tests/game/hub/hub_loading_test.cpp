@@ -1,8 +1,8 @@
 // The loading overlay: its tip sets and the pacing of interstitials.
+#include "core/hub_keys.h"
 #include "game/hub/hub_fixture.h"
-#include "hub/hub_keys.h"
-#include "hub/loading_screen.h"
-#include "hub/loading_tips.h"
+#include "worldmap/loading_screen.h"
+#include "worldmap/loading_tips.h"
 
 namespace {
 

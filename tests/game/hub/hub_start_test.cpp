@@ -5,15 +5,15 @@
 
 #include "core/boosters.h"
 #include "core/currency.h"
+#include "core/hub_keys.h"
 #include "core/timer_slots.h"
 #include "core/ui_keys.h"
 #include "engine/settings_store.h"
 #include "game/hub/hub_fixture.h"
-#include "hub/default_configuration.h"
-#include "hub/hub_keys.h"
 #include "hub/main_screen.h"
 #include "hub/splash_screen.h"
 #include "hub/store_notice.h"
+#include "startup/default_configuration.h"
 
 namespace {
 

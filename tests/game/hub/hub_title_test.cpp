@@ -1,9 +1,9 @@
 // The title screen: where Play leads, and the sign-in look.
 #include "core/progress.h"
 #include "game/hub/hub_fixture.h"
-#include "hub/loading_screen.h"
 #include "hub/main_screen.h"
 #include "levelselect/truck_scene_registry.h"
+#include "worldmap/loading_screen.h"
 
 namespace {
 

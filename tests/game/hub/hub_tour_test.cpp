@@ -1,9 +1,9 @@
 // The hub's guided tours, walked by the player and a stand-in popup.
 #include "core/boosters.h"
 #include "core/hint_ids.h"
+#include "core/hub_keys.h"
 #include "core/progress.h"
 #include "game/hub/hub_fixture.h"
-#include "hub/hub_keys.h"
 #include "hub/hub_tours.h"
 #include "level/walkthrough.h"
 

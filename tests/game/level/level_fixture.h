@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/globals.h"
+#include "core/glv.h"
 #include "engine/file_utils.h"
 #include "engine/scene.h"
 #include "engine/sprite_frame.h"
@@ -14,7 +15,6 @@
 #include "game/trucks/running_truck.h"
 #include "level/cust_popup.h"
 #include "level/customer_layer.h"
-#include "level/glv.h"
 #include "level/level_links.h"
 #include "level/pa_top_panel.h"
 #include "level/truck_scene.h"

@@ -4,7 +4,7 @@
 #include "core/currency.h"
 #include "engine/actions_interval.h"
 #include "game/level/level_fixture.h"
-#include "results/second_chance.h"
+#include "level/results/second_chance.h"
 
 namespace leveltest {
 namespace {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/boosters.h"
-#include "level/glv.h"
+#include "core/glv.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "engine/action.h"
 #include "game/level/level_fixture.h"
+#include "level/results/second_chance.h"
 #include "level/walkthrough.h"
-#include "results/second_chance.h"
 
 namespace leveltest {
 namespace {

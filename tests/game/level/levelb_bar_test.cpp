@@ -7,7 +7,7 @@
 #include "core/boosters.h"
 #include "game/level/levelb_fixture.h"
 #include "level/booster_purchase_single.h"
-#include "results/pause_screen.h"
+#include "level/results/pause_screen.h"
 
 namespace levelbtest {
 namespace {

@@ -15,8 +15,8 @@
 #include "level/boost_top_panel.h"
 #include "level/booster_advice_hooks.h"
 #include "level/level_hints.h"
+#include "level/results/target_popup.h"
 #include "level/walkthrough.h"
-#include "results/target_popup.h"
 
 namespace levelbtest {
 

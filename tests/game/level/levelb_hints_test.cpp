@@ -8,7 +8,7 @@
 #include "core/store.h"
 #include "game/level/levelb_fixture.h"
 #include "level/cust_popup.h"
-#include "results/pause_screen.h"
+#include "level/results/pause_screen.h"
 
 namespace levelbtest {
 namespace {

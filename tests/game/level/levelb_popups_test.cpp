@@ -9,7 +9,7 @@
 #include "game/level/levelb_fixture.h"
 #include "level/booster_advice_popup.h"
 #include "level/booster_purchase_single.h"
-#include "results/pause_screen.h"
+#include "level/results/pause_screen.h"
 
 namespace levelbtest {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "core/boosters.h"
 #include "core/currency.h"
+#include "core/glv.h"
 #include "core/item.h"
 #include "core/progress.h"
 #include "core/store.h"
@@ -12,9 +13,8 @@
 #include "game/core/core_fixture.h"
 #include "game/core/fake_truck_config.h"
 #include "game/trucks/running_truck.h"
-#include "level/glv.h"
+#include "level/level_rules.h"
 #include "levelselect/kitchen_upgrade.h"
-#include "levelselect/level_rules.h"
 
 namespace {
 

@@ -2,11 +2,12 @@
 #include <set>
 
 #include "core/currency.h"
+#include "core/daily_tasks.h"
+#include "core/popup_ids.h"
 #include "core/store.h"
 #include "engine/settings_store.h"
 #include "events/event_gifts.h"
 #include "game/hub/hub_fixture.h"
-#include "hub/popup_ids.h"
 #include "hub/ui_top_panel.h"
 #include "minigames/minigame_keys.h"
 #include "minigames/pick_plate_play_area.h"
@@ -16,7 +17,6 @@
 #include "minigames/roll_dice_board.h"
 #include "minigames/roll_dice_start_popup.h"
 #include "minigames/roll_dice_state.h"
-#include "popups/daily_tasks.h"
 
 namespace {
 

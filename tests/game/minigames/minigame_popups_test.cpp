@@ -2,11 +2,11 @@
 // level won and lost in the play scene, and the milestone gifts.
 #include "core/boosters.h"
 #include "core/currency.h"
+#include "core/hub_keys.h"
 #include "core/store.h"
 #include "engine/director.h"
 #include "engine/settings_store.h"
 #include "game/hub/hub_fixture.h"
-#include "hub/hub_keys.h"
 #include "minigames/minigame_complete_popup.h"
 #include "minigames/minigame_failed_popup.h"
 #include "minigames/minigame_keys.h"

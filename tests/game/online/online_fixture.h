@@ -6,25 +6,27 @@
 #include <string>
 #include <vector>
 
+#include "app/game_registry.h"
 #include "bridge/account_hooks.h"
 #include "bridge/bridge_globals.h"
+#include "core/cloud_save_hooks.h"
 #include "core/globals.h"
+#include "core/hub_globals.h"
+#include "core/hub_hooks.h"
+#include "core/popup_dispatcher.h"
 #include "core/store.h"
 #include "engine/host_calls.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
 #include "game/core/core_fixture.h"
-#include "hub/game_registry.h"
-#include "hub/hub_globals.h"
-#include "hub/hub_hooks.h"
-#include "hub/popup_dispatcher.h"
+#include "level/results/result_hooks.h"
 #include "levelselect/level_select_hooks.h"
 #include "levelselect/truck_scene_registry.h"
 #include "online/cloud_callbacks.h"
 #include "online/cloud_globals.h"
 #include "online/data_save.h"
+#include "online/online_hooks.h"
 #include "online/online_keys.h"
-#include "results/result_hooks.h"
 #include "sandbox/sandbox_host.h"
 #include "worldmap/map_hooks.h"
 
@@ -55,6 +57,8 @@ protected:
         resetLevelSelectHooks();
         resetHubHooks();
         resetResultHooks();
+        resetCloudSaveHooks();
+        resetOnlineHooks();
         resetShared();
         CoreTest::TearDown();
     }

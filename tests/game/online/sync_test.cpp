@@ -2,7 +2,7 @@
 
 #include "game/online/online_fixture.h"
 #include "hub/main_screen.h"
-#include "online/sync_progress.h"
+#include "hub/sync_progress.h"
 
 namespace onlinetest {
 namespace {

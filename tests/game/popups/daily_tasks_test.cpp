@@ -1,13 +1,13 @@
-#include "popups/daily_tasks.h"
+#include "core/daily_tasks.h"
 
 #include <set>
 #include <vector>
 
+#include "core/hub_keys.h"
+#include "core/reward_keys.h"
 #include "core/store.h"
 #include "core/timer_slots.h"
 #include "engine/settings_store.h"
-#include "hub/hub_keys.h"
-#include "popups/reward_keys.h"
 #include "popups_fixture.h"
 
 namespace popupstest {

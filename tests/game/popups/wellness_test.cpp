@@ -1,8 +1,8 @@
 #include "core/currency.h"
+#include "core/daily_tasks.h"
+#include "core/reward_keys.h"
 #include "core/store.h"
-#include "popups/daily_tasks.h"
 #include "popups/happiness_goal.h"
-#include "popups/reward_keys.h"
 #include "popups_fixture.h"
 
 namespace popupstest {

@@ -1,9 +1,9 @@
 // A rewarded video that ends after the popup that asked for it has closed
 // still pays: the next popup of that kind takes its flag, once.
 #include "core/currency.h"
+#include "core/hub_keys.h"
 #include "core/store_keys.h"
 #include "game/shop/shop_fixture.h"
-#include "hub/hub_keys.h"
 #include "popups/diamond_reward_popup.h"
 #include "shop/offer_popups.h"
 #include "shop/shop_keys.h"

@@ -1,7 +1,7 @@
 #include "bridge/android_jni.h"
+#include "core/daily_tasks.h"
 #include "core/store_keys.h"
 #include "game/shop/shop_fixture.h"
-#include "popups/daily_tasks.h"
 
 namespace shoptest {
 namespace {

@@ -1,10 +1,10 @@
 #include "shop/offer_popups.h"
 
+#include "core/hub_keys.h"
 #include "core/progress.h"
 #include "core/store_keys.h"
 #include "core/timer_slots.h"
 #include "game/shop/shop_fixture.h"
-#include "hub/hub_keys.h"
 #include "shop/shop_keys.h"
 #include "shop/shop_popups.h"
 

@@ -1,9 +1,9 @@
 // The join popup, the leaderboard with its milestone gifts and season end,
 // and the prize popup, driven by taps on the sandbox leaderboard.
 #include "core/boosters.h"
+#include "core/popup_ids.h"
 #include "engine/settings_store.h"
 #include "game/tournament/tournament_fixture.h"
-#include "hub/popup_ids.h"
 #include "hub/ui_top_panel.h"
 #include "tournament/tournament_entry.h"
 #include "tournament/trm_champion_popup.h"

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "core/globals.h"
+#include "core/glv.h"
 #include "core/progress.h"
 #include "core/store.h"
 #include "core/truck_dispatch.h"
 #include "core/truck_resources.h"
 #include "game/trucks/config_fixture.h"
-#include "level/glv.h"
 #include "level/level_hints.h"
 #include "levelselect/truck_scene_registry.h"
 

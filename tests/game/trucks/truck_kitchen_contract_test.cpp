@@ -11,6 +11,7 @@
 #include <set>
 
 #include "core/globals.h"
+#include "core/glv.h"
 #include "core/item.h"
 #include "core/level_numbers.h"
 #include "core/progress.h"
@@ -19,7 +20,6 @@
 #include "core/truck_registry.h"
 #include "game/trucks/built_truck_param.h"
 #include "game/trucks/kitchen_fixture.h"
-#include "level/glv.h"
 #include "levelselect/truck_scene_registry.h"
 #include "trucks/built_trucks.h"
 #include "trucks/framework/cook_rules.h"

@@ -17,7 +17,7 @@
 #include "engine/log.h"
 #include "game/trucks/built_truck_param.h"
 #include "game/trucks/kitchen_fixture.h"
-#include "hub/default_configuration.h"
+#include "startup/default_configuration.h"
 #include "trucks/built_trucks.h"
 #include "trucks/framework/table_config.h"
 

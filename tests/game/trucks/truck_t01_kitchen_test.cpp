@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/globals.h"
+#include "core/glv.h"
 #include "core/item.h"
 #include "core/progress.h"
 #include "core/store.h"
@@ -13,7 +14,6 @@
 #include "game/trucks/kitchen_fixture.h"
 #include "hub/main_screen.h"
 #include "level/cust_popup.h"
-#include "level/glv.h"
 #include "level/pa_top_panel.h"
 #include "trucks/framework/stations.h"
 #include "trucks/t01_donut/t1_cfg.h"

@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "core/globals.h"
+#include "core/glv.h"
 #include "core/item.h"
 #include "core/progress.h"
 #include "core/store.h"
 #include "core/truck_dispatch.h"
 #include "game/trucks/kitchen_fixture.h"
-#include "level/glv.h"
 #include "trucks/t04_cottoncandy/t4_cotton_candy.h"
 
 namespace {

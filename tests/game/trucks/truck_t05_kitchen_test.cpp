@@ -7,12 +7,12 @@
 
 #include "core/boosters.h"
 #include "core/globals.h"
+#include "core/glv.h"
 #include "core/item.h"
 #include "core/progress.h"
 #include "core/store.h"
 #include "core/truck_dispatch.h"
 #include "game/trucks/kitchen_fixture.h"
-#include "level/glv.h"
 #include "trucks/t05_cake/t5_cake.h"
 
 namespace {

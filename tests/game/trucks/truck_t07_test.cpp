@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "core/globals.h"
+#include "core/glv.h"
 #include "core/item.h"
 #include "core/level_numbers.h"
 #include "core/progress.h"
@@ -14,7 +15,6 @@
 #include "core/truck_dispatch.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "game/trucks/running_truck.h"
-#include "level/glv.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/t07_burger/t7_burger.h"
 

@@ -6,13 +6,13 @@
 #include <algorithm>
 
 #include "core/globals.h"
+#include "core/glv.h"
 #include "core/item.h"
 #include "core/level_numbers.h"
 #include "core/progress.h"
 #include "core/store.h"
 #include "core/truck_dispatch.h"
 #include "game/trucks/kitchen_fixture.h"
-#include "level/glv.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t08_meatball/t8_kitchen_parts.h"

@@ -7,13 +7,13 @@
 
 #include "core/boosters.h"
 #include "core/globals.h"
+#include "core/glv.h"
 #include "core/item.h"
 #include "core/progress.h"
 #include "core/store.h"
 #include "core/truck_dispatch.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "level/cust_popup.h"
-#include "level/glv.h"
 #include "level/pa_top_panel.h"
 #include "trucks/t10_chicken/t10_chicken.h"
 

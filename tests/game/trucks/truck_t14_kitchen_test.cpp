@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "core/globals.h"
+#include "core/glv.h"
 #include "core/item.h"
 #include "core/level_numbers.h"
 #include "core/progress.h"
 #include "core/store.h"
 #include "core/truck_dispatch.h"
 #include "game/trucks/kitchen_fixture.h"
-#include "level/glv.h"
 #include "trucks/t14_salmonfish/t14_salmon_fish.h"
 
 namespace {

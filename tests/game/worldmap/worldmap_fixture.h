@@ -5,16 +5,16 @@
 
 #include "core/currency_counter.h"
 #include "core/globals.h"
+#include "core/popup_ids.h"
 #include "core/progress.h"
-#include "core/world_redirect.h"
 #include "engine/director.h"
 #include "engine/event_dispatcher.h"
 #include "engine/node_query.h"
 #include "engine/scene.h"
 #include "game/core/core_fixture.h"
-#include "hub/popup_ids.h"
 #include "worldmap/map_hooks.h"
 #include "worldmap/world_map.h"
+#include "worldmap/world_redirect.h"
 #include "worldmap/world_table.h"
 
 namespace maptest {
