@@ -10,18 +10,30 @@
 #   cmake -S . -B build-measure -G Ninja -DCMAKE_BUILD_TYPE=Release \
 #         -DGAME_BUILD_TESTS=OFF -DGAME_BUILD_BENCH=OFF
 #   cmake --build build-measure -j3 --target foodtruck game_assets
+# KEEP=1 keeps the frame files (one row per frame, the screen it ended on
+# last) in the folder it names at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 builds=("$@")
 [ ${#builds[@]} -gt 0 ] || builds=(build-measure)
 out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
+if [ -n "${KEEP:-}" ]; then trap 'echo "frame files: $out"' EXIT; else trap 'rm -rf "$out"' EXIT; fi
 
 # The scripts CTest runs alone with exactly these flags (tests/scripts/tests.cmake).
 flags='--seed 1 --clock 1767225600'
 mapfile -t scripts < <(sed -nE \
   "s/^ *add_script_test\(([a-z0-9_]+) ([a-z0-9_]+)\.txt 0 \"\" $flags\)$/\2/p" \
   tests/scripts/tests.cmake)
+paths=()
+for script in "${scripts[@]}"; do paths+=("tests/scripts/$script.txt"); done
+# The road into each built truck's first level, written from its template as
+# CTest's build writes it (tests/scripts/road_script.cmake).
+mapfile -t roads < <(sed -nE 's/^ *([a-z0-9_]+) *\|.*/\1/p' tests/scripts/road_trucks.txt)
+for road in "${roads[@]}"; do
+  cmake -DNAME="$road" -DOUT="$out/road_$road.txt" -P tests/scripts/road_script.cmake
+  scripts+=("road_$road")
+  paths+=("$out/road_$road.txt")
+done
 
 # run BUILD NAME SCRIPT DATA_DIR: one headless run; its summary line from the frames file.
 run() {
@@ -35,15 +47,15 @@ run() {
 # median p99 max total, launch CPU and wall, peak RSS in KB, draw list median p99 max.
 numbers() { run "$@" | sed 's/p99//g' | tr -c '0-9.\n' ' ' | tr -s ' '; }
 
-echo "| run | build | frames | update CPU ms: median / p99 / max | frames over 16.7 / 8.3 / 4 ms CPU | wall ms: p99 / max | draw list CPU ms: median / p99 / max | launch + all frames, CPU / wall ms | peak RSS |"
+echo "| run | build | frames | update CPU ms: median / p99 / max | frames over 16.7 / 8.3 / 4 / 2.5 ms CPU | wall ms: p99 / max | draw list CPU ms: median / p99 / max | launch + all frames, CPU / wall ms | peak RSS |"
 echo "|---|---|---|---|---|---|---|---|---|"
 # row BUILD NAME SCRIPT DATA_DIR
 row() {
   local build=$1 name=$2 key
   key=$(basename "$build")-$name
   read -r -a n <<<"$(numbers "$build" "$key" "$3" "$4")"
-  local over; over=$(awk '!/^#/ { if ($2 > 16667) a++; if ($2 > 8333) b++; if ($2 > 4000) c++ }
-    END { printf "%d / %d / %d", a, b, c }' "$out/$key.txt")
+  local over; over=$(awk '!/^#/ { if ($2 > 16667) a++; if ($2 > 8333) b++; if ($2 > 4000) c++; if ($2 > 2500) d++ }
+    END { printf "%d / %d / %d / %d", a, b, c, d }' "$out/$key.txt")
   awk -v name="$name" -v build="$(basename "$build")" -v over="$over" -v l="${n[*]}" 'BEGIN {
     split(l, v, " ");
     printf "| %s | %s | %d | %.3f / %.3f / %.1f | %s | %.3f / %.1f | %.3f / %.3f / %.2f | %.1f / %.1f | %d MB |\n",
@@ -51,9 +63,9 @@ row() {
       v[10] + v[5], v[11] + v[9], v[12] / 1024 }'
   echo "${n[*]}" >"$out/$key.numbers"
 }
-for script in "${scripts[@]}"; do
+for i in "${!scripts[@]}"; do
   for build in "${builds[@]}"; do
-    row "$build" "$script" "tests/scripts/$script.txt" "$out/data-$(basename "$build")-$script"
+    row "$build" "${scripts[$i]}" "${paths[$i]}" "$out/data-$(basename "$build")-${scripts[$i]}"
   done
 done
 for build in "${builds[@]}"; do

@@ -36,6 +36,12 @@ std::optional<Value> FileCache::findPlist(const std::string& fullPath, const Sta
     return it->second.parsed;
 }
 
+bool FileCache::holdsPlist(const std::string& fullPath, const Stamp& stamp) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = plists_.find(fullPath);
+    return it != plists_.end() && it->second.stamp == stamp;
+}
+
 void FileCache::rememberPlist(const std::string& fullPath, const Stamp& stamp,
                               const Value& parsed) {
     const std::size_t bytes = std::size_t(stamp.size);

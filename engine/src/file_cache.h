@@ -39,6 +39,8 @@ public:
     // The cached parse of `fullPath` when the file still has `stamp`.
     std::optional<Value> findPlist(const std::string& fullPath, const Stamp& stamp);
     void rememberPlist(const std::string& fullPath, const Stamp& stamp, const Value& parsed);
+    // Whether findPlist would answer, without the copy.
+    bool holdsPlist(const std::string& fullPath, const Stamp& stamp) const;
 
     void clear();
 

@@ -14,6 +14,7 @@
 
 #include "engine/log.h"
 #include "file_cache.h"
+#include "plist_preloader.h"
 #include "write_all.h"
 
 namespace fs = std::filesystem;
@@ -82,7 +83,10 @@ bool writeFileAtomically(const char* data, std::size_t size, const std::string& 
 
 }  // namespace
 
-FileUtils::FileUtils() : cache_(std::make_unique<FileCache>()) {}
+FileUtils::FileUtils()
+    : cache_(std::make_unique<FileCache>()),
+      preloader_(std::make_unique<PlistPreloader>(
+          [this](const std::string& path) { preparsePlist(path); })) {}
 FileUtils::~FileUtils() = default;
 
 void FileUtils::purgeCachedEntries() { cache_->clear(); }

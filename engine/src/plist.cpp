@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string_view>
 
@@ -11,6 +13,7 @@
 #include "engine/log.h"
 #include "file_cache.h"
 #include "number_text.h"
+#include "plist_preloader.h"
 
 namespace engine {
 namespace {
@@ -140,16 +143,16 @@ private:
     }
 };
 
-// The top value of a plist document, or null (logged) when it is malformed.
-Value parsePlist(const std::string& xml, const std::string& name) {
+// The top value of a plist document, or null (logged unless `quiet`) when it is malformed.
+Value parsePlist(const std::string& xml, const std::string& name, bool quiet = false) {
     static const bool initialised = (xmlInitParser(), true);
     (void)initialised;
     if (xml.empty()) {
-        log("Plist %s: missing or empty", name.c_str());
+        if (!quiet) log("Plist %s: missing or empty", name.c_str());
         return Value();
     }
     if (xml.size() > static_cast<std::size_t>(kMaxWholeFileBytes)) {
-        log("Plist %s: %zu bytes, too large to read", name.c_str(), xml.size());
+        if (!quiet) log("Plist %s: %zu bytes, too large to read", name.c_str(), xml.size());
         return Value();
     }
     xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
@@ -163,8 +166,9 @@ Value parsePlist(const std::string& xml, const std::string& name) {
         const xmlError* err = xmlCtxtGetLastError(ctxt);
         std::string msg = err && err->message ? err->message : "not XML";
         while (!msg.empty() && msg.back() == '\n') msg.pop_back();
-        log("Plist %s: malformed XML (line %d: %s)", name.c_str(), err ? err->line : 0,
-            msg.c_str());
+        if (!quiet)
+            log("Plist %s: malformed XML (line %d: %s)", name.c_str(), err ? err->line : 0,
+                msg.c_str());
     } else {
         const xmlNode* root = xmlDocGetRootElement(doc);
         const xmlNode* top = root;
@@ -175,9 +179,9 @@ Value parsePlist(const std::string& xml, const std::string& name) {
         PlistReader reader;
         if (top) out = reader.read(top);
         if (!top) {
-            log("Plist %s: no value in document", name.c_str());
+            if (!quiet) log("Plist %s: no value in document", name.c_str());
         } else if (!reader.error.empty()) {
-            log("Plist %s: malformed: %s", name.c_str(), reader.error.c_str());
+            if (!quiet) log("Plist %s: malformed: %s", name.c_str(), reader.error.c_str());
             out = Value();
         }
         xmlFreeDoc(doc);
@@ -263,6 +267,7 @@ ValueMap FileUtils::getValueMapFromData(const std::string& xml) const {
 // A plist parsed once: later reads of the same unchanged file copy the tree.
 Value FileUtils::readPlist(const std::string& name) const {
     const std::string path = fullPathForFilename(name);
+    if (!path.empty()) preloader_->settle(path);
     const std::optional<FileCache::Stamp> stamp =
         path.empty() ? std::nullopt : FileCache::stampOf(path);
     if (stamp)
@@ -271,6 +276,20 @@ Value FileUtils::readPlist(const std::string& name) const {
     // Only a good parse is kept: a broken file is read (and logged) again.
     if (stamp && !v.isNull()) cache_->rememberPlist(path, *stamp, v);
     return v;
+}
+
+void FileUtils::preloadPlists(const std::vector<std::string>& names) {
+    for (const std::string& name : names) preloader_->add(fullPathForFilename(name));
+}
+
+// On the worker: quiet, so a bad file is logged once, by its reader.
+void FileUtils::preparsePlist(const std::string& path) const {
+    const std::optional<FileCache::Stamp> stamp = FileCache::stampOf(path);
+    if (!stamp || stamp->size > kMaxWholeFileBytes || cache_->holdsPlist(path, *stamp)) return;
+    std::ifstream in(path, std::ios::binary);
+    const std::string xml{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    Value v = parsePlist(xml, path, true);
+    if (!v.isNull()) cache_->rememberPlist(path, *stamp, v);
 }
 
 ValueMap FileUtils::getValueMapFromFile(const std::string& name) const {

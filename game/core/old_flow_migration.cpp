@@ -88,21 +88,24 @@ void openNextTruckAndFinish(int n) {
 
 void setOldFlowMigrationCheckpoint(std::function<bool()> stop) { checkpoint() = std::move(stop); }
 
-void checkOldFlowUserData() {
-    if (store::getBool(keys::kOldFlowDone1)) return;
+MigrationStep stepOldFlowMigration() {
+    if (store::getBool(keys::kOldFlowDone1)) return MigrationStep::Done;
     // Migrated trucks count as played, so a restarted run must keep the
     // count its first run found.
     if (!store::hasKey(keys::kOldFlowPlayedTrucks))
         store::setInt(keys::kOldFlowPlayedTrucks, playedTruckCount());
     const int n = store::getInt(keys::kOldFlowPlayedTrucks);
-    if (n > 0) {
-        const int size = static_cast<int>(TruckSequence.size());
-        if (size < n)
-            engine::log("checkOldFlowUserData: %d played trucks, %d in sequence", n, size);
-        for (int position = 0; position < n && position < size; ++position) {
-            if (store::getBool(keys::truckDataLoadDone(position))) continue;
-            if (!migratePosition(position)) return;
-        }
+    const int size = static_cast<int>(TruckSequence.size());
+    for (int position = 0; position < n && position < size; ++position) {
+        if (store::getBool(keys::truckDataLoadDone(position))) continue;
+        return migratePosition(position) ? MigrationStep::More : MigrationStep::Stopped;
     }
+    if (size < n) engine::log("checkOldFlowUserData: %d played trucks, %d in sequence", n, size);
     openNextTruckAndFinish(n);
+    return MigrationStep::Done;
+}
+
+void checkOldFlowUserData() {
+    while (stepOldFlowMigration() == MigrationStep::More) {
+    }
 }

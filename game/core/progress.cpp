@@ -1,5 +1,8 @@
 #include "core/progress.h"
 
+#include <array>
+#include <string>
+
 #include "core/globals.h"
 #include "core/level_numbers.h"
 #include "core/store.h"
@@ -20,7 +23,17 @@ void setTruckStatus(int truck, int status) { store::setInt(keys::truckStatus(tru
 int getTruckStatus(int truck) { return store::getInt(keys::truckStatus(truck)); }
 
 void setTruckLevels(int truck, int count) { store::setInt(keys::truckLevels(truck), count); }
-int getTruckLevels(int truck) { return store::getInt(keys::truckLevels(truck)); }
+int getTruckLevels(int truck) {
+    // Read for every truck before it each time a level's global number is
+    // worked out (a level select asks hundreds of times): the names built once.
+    static const std::array<std::string, kTruckCount + 1> names = [] {
+        std::array<std::string, kTruckCount + 1> out;
+        for (int t = 1; t <= kTruckCount; ++t) out[t] = keys::truckLevels(t);
+        return out;
+    }();
+    if (truck < 1 || truck > kTruckCount) return store::getInt(keys::truckLevels(truck));
+    return store::getInt(names[truck]);
+}
 
 void setTruckSubLevel(int truck, int globalLevel, int tiers) {
     const int local = truck == kFirstTruck ? globalLevel : localLevelOf(truck, globalLevel);

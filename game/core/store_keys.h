@@ -12,15 +12,14 @@
 // screen that asks for them.
 namespace keys {
 
-inline std::string format(const char* pattern, int a) {
-    char buf[96];
-    std::snprintf(buf, sizeof buf, pattern, a);
-    return buf;
-}
+// `pattern` with each "%d" replaced by the next of `numbers`, in order. Keys
+// are built on every read of the store, so this skips printf's parsing; a
+// pattern with anything else after a '%' goes through snprintf.
+std::string formatNumbers(const char* pattern, const int* numbers, int count);
+inline std::string format(const char* pattern, int a) { return formatNumbers(pattern, &a, 1); }
 inline std::string format(const char* pattern, int a, int b) {
-    char buf[96];
-    std::snprintf(buf, sizeof buf, pattern, a, b);
-    return buf;
+    const int numbers[2] = {a, b};
+    return formatNumbers(pattern, numbers, 2);
 }
 
 // Currencies and candy storage.

@@ -53,3 +53,11 @@ bool loadTruckResource(int truck) {
     store::setBool(keys::resLoaded(truck), true);
     return true;
 }
+
+void preloadTruckResource(int truck) {
+    if (truck < 1 || truck > kTruckCount || store::getBool(keys::resLoaded(truck))) return;
+    std::vector<std::string> sheets;
+    for (const auto& name : sheetFiles(truck))
+        if (name.find(".plist") != std::string::npos) sheets.push_back(name);
+    engine::FileUtils::getInstance()->preloadPlists(sheets);
+}

@@ -153,6 +153,8 @@ bool MainScreen::init() {
         engine::DelayTime::create(0.2f),
         engine::CallFunc::create([] { playMusic("stage_selectionmusic.mp3", true); })));
 
+    // Play loads this truck's sheets (titleRoute): parsed while the title shows.
+    preloadTruckResource(getReachTruck());
     contentLayer = engine::Layer::create();
     addChild(contentLayer, 0);
     addDecorations();

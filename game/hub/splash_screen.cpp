@@ -2,6 +2,7 @@
 
 #include "bridge/demo_class.h"
 #include "core/globals.h"
+#include "core/old_flow_migration.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/director.h"
@@ -20,6 +21,8 @@ bool SplashScreen::init() {
     setGameClassName("SplashScreen");
     hub::watchStoreWrites();
     demoClass::VeyPromotion_HideMoreButton();
+    // Parsed while the splash shows, for the configuration frame below.
+    preloadDefaultConfiguration();
     splashSprite = MSSprite::create("Splash.png");
     splashSprite->setPosition(568, 320);
     addChild(splashSprite, 0);
@@ -33,11 +36,27 @@ void SplashScreen::RunMyScene(float) {
         schedule(&SplashScreen::RetryUnreadProgress, kUnreadRetrySeconds);
         return;
     }
-    InitDefaultConfiguration();
-    runAction(engine::Sequence::create(
-        engine::DelayTime::create(kTitleDelay), engine::CallFunc::create([] {
-            engine::Director::getInstance()->replaceScene(MainScreen::createScene());
-        })));
+    InitDefaultConfiguration(false);
+    schedule(&SplashScreen::MigrateSomeTrucks, 0);
+    runAction(engine::Sequence::create(engine::DelayTime::create(kTitleDelay),
+                                       engine::CallFunc::create([this] {
+                                           titleDue = true;
+                                           ShowTitleWhenReady();
+                                       })));
+}
+
+void SplashScreen::MigrateSomeTrucks(float) {
+    for (int i = 0; i < kMigrationStepsPerFrame && !migrated; ++i)
+        migrated = stepOldFlowMigration() != MigrationStep::More;
+    if (!migrated) return;
+    unschedule(&SplashScreen::MigrateSomeTrucks);
+    ShowTitleWhenReady();
+}
+
+void SplashScreen::ShowTitleWhenReady() {
+    if (!titleDue || !migrated || titleShown) return;
+    titleShown = true;
+    engine::Director::getInstance()->replaceScene(MainScreen::createScene());
 }
 
 void SplashScreen::RetryUnreadProgress(float) {

@@ -5,7 +5,9 @@
 #include "engine/scene.h"
 
 // The first scene of every run: one picture for 1.5 s, then the default
-// configuration, and 0.5 s later the title screen. While the stored progress
+// configuration, and 0.5 s later the title screen. The older flow's migration
+// runs between the two, a truck a frame (a save with every truck played
+// is too much for one frame), and the title waits for it to end. While the stored progress
 // cannot be read, the splash says so and tries again every second instead:
 // a first start on defaults would be taken for the player's progress.
 class SplashScreen : public engine::Layer {
@@ -13,6 +15,7 @@ public:
     static constexpr float kConfigurationDelay = 1.5f;
     static constexpr float kTitleDelay = 0.5f;
     static constexpr float kUnreadRetrySeconds = 1.0f;
+    static constexpr int kMigrationStepsPerFrame = 1;
 
     ENGINE_CREATE_FUNC(SplashScreen);
     static engine::Scene* createScene();
@@ -21,5 +24,11 @@ public:
     void RetryUnreadProgress(float);
 
 private:
+    void MigrateSomeTrucks(float);
+    void ShowTitleWhenReady();
+
     MSSprite* splashSprite = nullptr;
+    bool migrated = false;
+    bool titleDue = false;
+    bool titleShown = false;
 };

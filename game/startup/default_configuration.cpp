@@ -145,12 +145,22 @@ void resetSkeletonCache() {
     }
 }
 
+// The particle templates every screen copies, each into its global.
+struct ParticleTemplate {
+    const char* file;
+    engine::ValueMap* data;
+};
+const std::array<ParticleTemplate, 4> kParticleTemplates = {{
+    {"CMNBurn.plist", &BurnPlistData},
+    {"CMNSteam.plist", &SteamPlistData},
+    {"CoinTailParticle.plist", &CoinTailPlistData},
+    {"DiamondTailParticle.plist", &DiamondTailPlistData},
+}};
+
 void loadParticleTemplates() {
     auto* files = engine::FileUtils::getInstance();
-    BurnPlistData = files->getValueMapFromFile("CMNBurn.plist");
-    SteamPlistData = files->getValueMapFromFile("CMNSteam.plist");
-    CoinTailPlistData = files->getValueMapFromFile("CoinTailParticle.plist");
-    DiamondTailPlistData = files->getValueMapFromFile("DiamondTailParticle.plist");
+    for (const ParticleTemplate& t : kParticleTemplates)
+        *t.data = files->getValueMapFromFile(t.file);
 }
 
 void writeStartBoosters() {
@@ -222,7 +232,14 @@ void loadCommonSheets() {
     for (const char* sheet : kCommonSheets) framecache->addSpriteFramesWithFile(sheet);
 }
 
-void InitDefaultConfiguration() {
+void preloadDefaultConfiguration() {
+    std::vector<std::string> files(kCommonSheets.begin(), kCommonSheets.end());
+    files.push_back(kDictionaryFile);
+    for (const ParticleTemplate& t : kParticleTemplates) files.push_back(t.file);
+    engine::FileUtils::getInstance()->preloadPlists(files);
+}
+
+void InitDefaultConfiguration(bool migrateNow) {
     loadCommonSheets();
     if (firstStart()) writeRows(kFirstStartWallet);
     writeRows(kSplashFlags);
@@ -233,10 +250,10 @@ void InitDefaultConfiguration() {
     writeRows(kSplashSkeletonAndAdRows);
     engine::FileUtils::getInstance()->setPopupNotify(false);
     loadParticleTemplates();
-    LoadCommonPlists();
+    LoadCommonPlists(migrateNow);
 }
 
-void LoadCommonPlists() {
+void LoadCommonPlists(bool migrateNow) {
     if (LoadDefaultPlistOnce) return;
     LoadDefaultPlistOnce = true;
     if (firstStart()) writeFirstStart();
@@ -248,6 +265,6 @@ void LoadCommonPlists() {
     fillSequences();
     normaliseTrucks();
     hubHooks().createNewDailyChallange();
-    checkOldFlowUserData();
+    if (migrateNow) checkOldFlowUserData();
     hubHooks().setEventActive(events::kLevelEvent, true);  // at every start
 }

@@ -3,9 +3,15 @@
 // The default configuration of the whole game, written before the title
 // screen shows. InitDefaultConfiguration runs at every splash and ends with
 // LoadCommonPlists, which does its work once per process (and again after a
-// whole-account restart clears LoadDefaultPlistOnce).
-void InitDefaultConfiguration();
-void LoadCommonPlists();
+// whole-account restart clears LoadDefaultPlistOnce). With `migrateNow`
+// false the older flow's migration (checkOldFlowUserData) is left to the
+// caller, which runs it step by step before anything reads progress.
+void InitDefaultConfiguration(bool migrateNow = true);
+// Starts parsing the files InitDefaultConfiguration reads (the common sheets,
+// the dictionary, the particle templates) off the game thread, so its frame
+// copies them in place of parsing them.
+void preloadDefaultConfiguration();
+void LoadCommonPlists(bool migrateNow = true);
 // The sprite sheets every screen draws from (the level's top panel, order
 // bubbles, boosters), loaded first by InitDefaultConfiguration.
 void loadCommonSheets();

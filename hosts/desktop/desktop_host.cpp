@@ -19,6 +19,8 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/render.h"
+#include "engine/scene.h"
+#include "engine/screen_check.h"
 #include "engine/settings_store.h"
 #include "engine/sound.h"
 #include "level/held_dish.h"
@@ -208,6 +210,7 @@ void DesktopHost::tickFrame() {
     const int64_t start = meter_->now().cpuNs;
     engine::Director::getInstance()->render(measuredList_);
     meter_->recordList(meter_->now().cpuNs - start);
+    meter_->nameLast(engine::screenName(engine::Director::getInstance()->getRunningScene()));
 }
 
 void DesktopHost::stepFrame() {

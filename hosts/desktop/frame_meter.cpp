@@ -41,6 +41,12 @@ FrameMeter::Sample FrameMeter::now() const {
     return Sample{nanoseconds(CLOCK_THREAD_CPUTIME_ID), nanoseconds(CLOCK_MONOTONIC)};
 }
 
+void FrameMeter::nameLast(std::string screen) {
+    if (frames_.empty()) return;
+    screens_.resize(frames_.size());
+    screens_.back() = std::move(screen);
+}
+
 void FrameMeter::begin() { started_ = now(); }
 
 void FrameMeter::end() {
@@ -87,10 +93,13 @@ bool FrameMeter::write(const std::string& path, std::string& error) const {
         error = "cannot write " + path;
         return false;
     }
-    out << "# frame cpu_us wall_us list_us\n";
-    for (std::size_t i = 0; i < frames_.size(); ++i)
+    out << "# frame cpu_us wall_us list_us screen\n";
+    for (std::size_t i = 0; i < frames_.size(); ++i) {
         out << i + 1 << ' ' << frames_[i].cpuNs / 1000 << ' ' << frames_[i].wallNs / 1000 << ' '
-            << frames_[i].listCpuNs / 1000 << '\n';
+            << frames_[i].listCpuNs / 1000;
+        if (i < screens_.size() && !screens_[i].empty()) out << ' ' << screens_[i];
+        out << '\n';
+    }
     out << "# " << summaryLine() << '\n';
     if (!out) {
         error = "cannot write " + path;

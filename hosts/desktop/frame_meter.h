@@ -11,7 +11,8 @@ namespace host {
 // screenshots are drawn outside it), the CPU time of building the frame's
 // draw list after it (as a phone does every frame; timed apart), of the
 // launch, and the process's peak memory, written as one row per frame with a
-// summary.
+// summary. Each row may name the screen the frame ended on, so a slow frame
+// can be told from the others.
 class FrameMeter {
 public:
     struct Sample {
@@ -36,12 +37,14 @@ public:
     void recordList(int64_t cpuNs) {
         if (!frames_.empty()) frames_.back().listCpuNs = cpuNs;
     }
+    // The screen the last frame ended on (its row's last column).
+    void nameLast(std::string screen);
     void setLaunch(Sample s) { launch_ = s; }
     Sample now() const;  // this thread's CPU time and the steady clock
 
     const std::vector<Sample>& frames() const { return frames_; }
     Summary summary() const;
-    // "frame cpu_us wall_us list_us" rows, then the summary as "#" lines.
+    // "frame cpu_us wall_us list_us screen" rows, then the summary as "#" lines.
     bool write(const std::string& path, std::string& error) const;
     // One line: frames, median / p99 / max CPU in ms, launch, peak memory,
     // the draw list's median / p99 / max CPU.
@@ -49,6 +52,7 @@ public:
 
 private:
     std::vector<Sample> frames_;
+    std::vector<std::string> screens_;  // by frame; empty where none was named
     Sample started_;
     Sample launch_;
 };

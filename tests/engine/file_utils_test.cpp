@@ -239,3 +239,40 @@ TEST_F(FileUtilsTest, ARememberedPlistFollowsItsFile) {
     writeFile(dir.file("a/data.plist"), plist("fixed"));
     EXPECT_EQ(valueOf(), "fixed");
 }
+
+TEST_F(FileUtilsTest, APreloadedPlistReadsAsIfReadDirectly) {
+    const auto plist = [](const std::string& value) {
+        return "<plist version=\"1.0\"><dict><key>k</key><string>" + value +
+               "</string></dict></plist>";
+    };
+    const auto valueOf = [&](const std::string& name) {
+        return files->getValueMapFromFile(name)["k"].asString();
+    };
+    for (int i = 0; i < 8; ++i)
+        writeFile(dir.file("a/p" + std::to_string(i) + ".plist"), plist(std::to_string(i)));
+    writeFile(dir.file("a/broken.plist"), "<plist><dict><key>k</key>");
+    std::vector<std::string> names{"missing.plist", "broken.plist"};
+    for (int i = 0; i < 8; ++i) names.push_back("p" + std::to_string(i) + ".plist");
+
+    // Read at once, before the worker can have reached most of them, and
+    // again after: each gives its file's value either way.
+    files->preloadPlists(names);
+    for (int i = 7; i >= 0; --i)
+        EXPECT_EQ(valueOf("p" + std::to_string(i) + ".plist"), std::to_string(i));
+    files->preloadPlists(names);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(valueOf("p" + std::to_string(i) + ".plist"), std::to_string(i));
+
+    // A bad file is logged by its reader, once, as without the preload.
+    engine::clearLogRing();
+    EXPECT_TRUE(files->getValueMapFromFile("broken.plist").empty());
+    int lines = 0;
+    for (const std::string& line : engine::recentLogLines())
+        if (line.find("broken.plist") != std::string::npos) ++lines;
+    EXPECT_EQ(lines, 1);
+
+    // A file changed after its preload is read as it is now.
+    files->preloadPlists({"p3.plist"});
+    writeFile(dir.file("a/p3.plist"), plist("three"));
+    EXPECT_EQ(valueOf("p3.plist"), "three");
+}

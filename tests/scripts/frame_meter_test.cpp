@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "host_options.h"
 #include "support/temp_dir.h"
@@ -29,6 +32,7 @@ TEST(FrameMeter, SummarisesEveryFrameAndWritesOneRowEach) {
 
     meter.begin();
     meter.end();  // a real frame, timed
+    meter.nameLast("MainScreen");
     EXPECT_EQ(meter.frames().size(), 101u);
     EXPECT_GE(meter.frames().back().wallNs, 0);
 
@@ -36,11 +40,15 @@ TEST(FrameMeter, SummarisesEveryFrameAndWritesOneRowEach) {
     std::string error;
     ASSERT_TRUE(meter.write(dir.file("frames.txt"), error)) << error;
     std::ifstream in(dir.file("frames.txt"));
+    std::vector<std::string> rows;
     std::string line;
-    int rows = 0;
     while (std::getline(in, line))
-        if (!line.empty() && line[0] != '#') ++rows;
-    EXPECT_EQ(rows, 101);
+        if (!line.empty() && line[0] != '#') rows.push_back(line);
+    ASSERT_EQ(rows.size(), 101u);
+    // Only the named frame carries its screen, as a fifth column.
+    EXPECT_EQ(std::count(rows.front().begin(), rows.front().end(), ' '), 3);
+    EXPECT_EQ(rows.back().substr(rows.back().rfind(' ')), " MainScreen");
+    EXPECT_EQ(std::count(rows.back().begin(), rows.back().end(), ' '), 4);
 }
 
 TEST(FrameMeter, TheMeasureFlagNamesTheFile) {

@@ -18,6 +18,7 @@ constexpr int64_t kMaxWholeFileBytes = 32 * 1024 * 1024;
 bool isFileReadableWhole(const std::string& path, const char* who);
 
 class FileCache;
+class PlistPreloader;
 
 // Files of the game: ordered search paths for read-only assets and one
 // writable path (downloads, settings.db). Relative names resolve against the
@@ -62,6 +63,12 @@ public:
     ValueVector getValueVectorFromFile(const std::string& name) const;
     ValueMap getValueMapFromData(const std::string& xml) const;
     bool writeValueMapToFile(const ValueMap& map, const std::string& path);
+    // Parses these plists on a worker thread, in order, so that a later read
+    // of one copies the parse in place of parsing on the caller's thread.
+    // Names resolve now (one not found is skipped). A read of a file the
+    // worker has not begun parses it itself; one it is parsing waits for it.
+    // A bad file is left to its reader, which logs it as before.
+    void preloadPlists(const std::vector<std::string>& names);
 
     // Forgets the remembered paths and plists: for a change on disk made
     // around this class (an archive unpacked into place).
@@ -78,7 +85,11 @@ private:
     // The search paths, then the writable path: "" when none holds `name`.
     std::string searchFor(const std::string& name) const;
 
+    // Parses the file at `path` into the cache unless it holds it (the worker's job).
+    void preparsePlist(const std::string& path) const;
+
     std::unique_ptr<FileCache> cache_;
+    std::unique_ptr<PlistPreloader> preloader_;
     std::vector<std::string> searchPaths_;
     std::string writablePath_;
     bool popupNotify_ = true;

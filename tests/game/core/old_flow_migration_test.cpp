@@ -112,6 +112,26 @@ TEST_F(OldFlowMigrationTest, NewPlayerOnlyMarksItDone) {
     EXPECT_EQ(getTruckStatus(2), 0);
 }
 
+TEST_F(OldFlowMigrationTest, OneTruckAStepEndsAsIfRunInOneGo) {
+    freshStore();
+    writeOldSave();
+    checkOldFlowUserData();
+    const std::vector<int> expected = snapshot();
+
+    freshStore();
+    writeOldSave();
+    int trucksOpened = 0;
+    MigrationStep step;
+    while ((step = stepOldFlowMigration()) == MigrationStep::More) {
+        ++trucksOpened;
+        engine::SettingsStore::frameEnded();  // each step in a frame of its own
+    }
+    EXPECT_EQ(step, MigrationStep::Done);
+    EXPECT_EQ(trucksOpened, 2);  // the two played trucks, then the finish
+    EXPECT_EQ(snapshot(), expected);
+    EXPECT_EQ(stepOldFlowMigration(), MigrationStep::Done);
+}
+
 TEST_F(OldFlowMigrationTest, InterruptedAtAnyStepEndsAsIfRunInOneGo) {
     freshStore();
     writeOldSave();
