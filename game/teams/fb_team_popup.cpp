@@ -327,17 +327,35 @@ void FB_TeamPopup::showChatEntry(bool open) {
 
 void FB_TeamPopup::ChatReset() {
     chatList.clear();
-    heartAnswerSeen = false;
+    chatKeys.clear();
+    chatRequests.clear();
     heartGivers = {};
-    std::map<std::string, RequestRow> requests;
     // The newest lines only; answers to requests older than them change nothing.
     auto first = LBTChatDetailsNew.begin();
     if (LBTChatDetailsNew.size() > std::size_t(kMaxChatRows))
         std::advance(first, LBTChatDetailsNew.size() - kMaxChatRows);
-    for (auto it = first; it != LBTChatDetailsNew.end(); ++it)
-        addChatLine(it->first, it->second.first, it->second.second, requests);
+    sortChat(ChatLines(first, LBTChatDetailsNew.end()));
+}
+
+void FB_TeamPopup::sortChat(const ChatLines& batch) {
+    heartAnswerSeen = false;
+    bool added = false;
+    for (const auto& [key, line] : batch) {
+        // A full read after a rebuild brings back the lines already shown.
+        if (!chatKeys.insert(key).second) continue;
+        engine::log("LBChat sortChat===%s", key.c_str());
+        const std::size_t before = chatList.rows().size();
+        addChatLine(key, line.first, line.second, chatRequests);
+        added = added || chatList.rows().size() > before;
+    }
+    dropOldestChatRows();
+    // The join requests stay at the foot, under the newest line.
+    chatList.removeRows([](const Node* row) { return row->getName() == "TCPJoinReq"; });
     addJoinRequests();
-    chatList.layout(true);
+    if (added)
+        chatList.layout(true);
+    else
+        chatList.layoutKeepingView();
     if (heartAnswerSeen) {
         DataSave::LBChatReadAllHeartReqest();
         Node* page = pages[kChat];
@@ -349,6 +367,20 @@ void FB_TeamPopup::ChatReset() {
             page->runAction(refresh);
         }
     }
+}
+
+void FB_TeamPopup::dropOldestChatRows() {
+    int over = -kMaxChatRows;
+    for (const Node* row : chatList.rows())
+        if (row->getName() != "TCPJoinReq") ++over;
+    if (over <= 0) return;
+    chatList.removeRows([this, &over](const Node* row) {
+        if (over <= 0 || row->getName() == "TCPJoinReq") return false;
+        --over;
+        // A request row's parts go with it: later answers find no row.
+        chatRequests.erase(row->getName());
+        return true;
+    });
 }
 
 void FB_TeamPopup::addChatLine(const std::string& key, const std::string& sender,
@@ -1089,7 +1121,8 @@ void FB_TeamPopup::update(float dt) {
     if (busy()) return;
     if (IsChatUpdateInBox) {
         IsChatUpdateInBox = false;
-        ChatReset();
+        const ChatLines batch = LBTChatTemp;
+        sortChat(batch);
     }
     if (isMAPValueChange) {
         isMAPValueChange = false;

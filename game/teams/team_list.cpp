@@ -38,6 +38,49 @@ void TeamList::add(Node* row, float gapAbove) {
 }
 
 void TeamList::layout(bool toBottom) {
+    placeRows();
+    if (toBottom)
+        view_->jumpToBottom();
+    else
+        view_->jumpToTop();
+}
+
+void TeamList::layoutKeepingView() {
+    const Size view = view_->getContentSize();
+    // How far the view's top is below the content's top (0 at the top).
+    const float fromTop =
+        view_->getInnerContainerSize().height - view.height + view_->getInnerContainerPosition().y;
+    placeRows();
+    const float inner = view_->getInnerContainerSize().height;
+    float y = fromTop - inner + view.height;
+    if (y > 0) y = 0;
+    if (y < view.height - inner) y = view.height - inner;
+    view_->setInnerContainerPosition({view_->getInnerContainerPosition().x, y});
+}
+
+void TeamList::removeRows(const std::function<bool(const Node*)>& which) {
+    const auto inRow = [](const Node* node, const Node* row) {
+        for (; node; node = node->getParent())
+            if (node == row) return true;
+        return false;
+    };
+    std::vector<Node*> rows;
+    std::vector<float> gaps;
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        Node* row = rows_[i];
+        if (!which(row)) {
+            rows.push_back(row);
+            gaps.push_back(gaps_[i]);
+            continue;
+        }
+        std::erase_if(targets_, [&](const Target& t) { return inRow(t.node, row); });
+        row->removeFromParent();
+    }
+    rows_ = std::move(rows);
+    gaps_ = std::move(gaps);
+}
+
+void TeamList::placeRows() {
     float total = 0;
     for (std::size_t i = 0; i < rows_.size(); ++i)
         total += gaps_[i] + rows_[i]->getContentSize().height;
@@ -50,10 +93,6 @@ void TeamList::layout(bool toBottom) {
         rows_[i]->setPosition(view.width / 2, top);
         top -= rows_[i]->getContentSize().height;
     }
-    if (toBottom)
-        view_->jumpToBottom();
-    else
-        view_->jumpToTop();
 }
 
 void TeamList::onTap(Node* target, std::function<void()> act) {

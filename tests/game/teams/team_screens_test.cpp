@@ -3,12 +3,15 @@
 // and the mailbox, with failing and silent writes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/currency.h"
 #include "core/store.h"
 #include "core/timer_slots.h"
 #include "engine/edit_box.h"
 #include "engine/label.h"
 #include "engine/progress_timer.h"
+#include "engine/scroll_view.h"
 #include "game/teams/teams_fixture.h"
 #include "teams/fb_avtar.h"
 #include "teams/fb_loading.h"
@@ -106,6 +109,44 @@ TEST_F(TeamScreens, ChatLinesShowInKeyOrderAndHeartRequestsCountToFive) {
     ASSERT_NE(bar, nullptr);
     EXPECT_FLOAT_EQ(bar->getPercentage(), 100);
     EXPECT_EQ(find("name=HeartProgress/name=HeartCounter")->getTag(), 5);
+}
+
+// A new batch goes below the rows shown, which stay as they are; a full read
+// that brings back the lines shown adds none twice; a batch that adds no row
+// leaves the list where the player scrolled it.
+TEST_F(TeamScreens, ChatBatchesAppendBelowTheRowsShown) {
+    joinCooks();
+    for (int i = 0; i < 12; ++i) command("chat lead.1 mate.2 line " + std::to_string(i));
+    FB_TeamPopup* hub = openHub();
+    ASSERT_EQ(hub->currentTab(), FB_TeamPopup::kChat);
+    engine::ScrollView* view = hub->chat().view();
+    const std::vector<engine::Node*> before = hub->chat().rows();
+    ASSERT_EQ(before.size(), 12u);
+    EXPECT_FLOAT_EQ(view->getScrolledPercentVertical(), 100) << "opens on the newest line";
+
+    command("chat lead.1 lead.1 newest");
+    frames(4);
+    const std::vector<engine::Node*>& after = hub->chat().rows();
+    ASSERT_EQ(after.size(), 13u);
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), after.begin()))
+        << "the rows shown were rebuilt";
+    engine::Node* newest = find("text=newest");
+    ASSERT_NE(newest, nullptr);
+    EXPECT_LT(newest->convertToWorldSpace({0, 0}).y,
+              find("text=line 11")->convertToWorldSpace({0, 0}).y);
+    EXPECT_FLOAT_EQ(view->getScrolledPercentVertical(), 100);
+
+    // The whole chat again, as after a full read: nothing doubles.
+    hub->sortChat(LBTChatDetailsNew);
+    EXPECT_EQ(hub->chat().rows().size(), 13u);
+    EXPECT_EQ(findAll("text=newest").size(), 1u);
+
+    // Scrolled to the top, a heart answer (no row of its own) keeps the view there.
+    view->jumpToTop();
+    command("chat lead.1 mate.2 " + teams::heartAnswerText("p.one", "none", "lead.1"));
+    frames(4);
+    EXPECT_EQ(hub->chat().rows().size(), 13u);
+    EXPECT_FLOAT_EQ(view->getScrolledPercentVertical(), 0);
 }
 
 // One teammate answering three times and the asker answering their own
