@@ -1,11 +1,21 @@
 #include "teams/team_list.h"
 
+#include "core/sc9_sprite.h"
 #include "core/tap_test.h"
+#include "engine/clipping_node.h"
 
 using namespace engine;
 
 void TeamList::create(Node* parent, const Vec2& centre, const Size& size, int z) {
-    // The scroll view clips its rows itself: no stencil picture is drawn.
+    // The rows show through the list frame's shape (a nine-slice stencil a
+    // little wider than the view, never drawn); the view's own box still
+    // bounds the rows a touch can reach.
+    SC9Sprite* stencil = SC9Sprite::create("Sc9Pop_LBScrollClip.png");
+    if (stencil) stencil->setScale9PrefSize({size.width + 8, size.height}, 0, 0, 0, 0);
+    ClippingNode* clip = ClippingNode::create(stencil);
+    clip->setAlphaThreshold(0.7f);
+    clip->setPosition(centre);
+    parent->addChild(clip, z + 1);
     view_ = ScrollView::create();
     view_->setContentSize(size);
     view_->setDirection(ScrollView::Direction::VERTICAL);
@@ -15,9 +25,9 @@ void TeamList::create(Node* parent, const Vec2& centre, const Size& size, int z)
     view_->setSwallowTouches(false);
     view_->setClippingEnabled(true);
     view_->setAnchorPoint({0.5f, 0.5f});
-    view_->setPosition(centre);
+    view_->setPosition(Vec2::ZERO);
     view_->setInnerContainerSize(size);
-    parent->addChild(view_, z + 1);
+    clip->addChild(view_, 0);
 }
 
 void TeamList::clear() {

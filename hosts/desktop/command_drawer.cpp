@@ -37,6 +37,8 @@ CommandDrawer::~CommandDrawer() {
     for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
     for (auto& [key, f] : fonts_)
         if (f) TTF_CloseFont(f);
+    for (SDL_Texture* t : maskTextures_)
+        if (t) SDL_DestroyTexture(t);
 }
 
 std::size_t CommandDrawer::loadedPictureCount() const {
@@ -115,6 +117,9 @@ void CommandDrawer::draw(const std::vector<engine::DrawCommand>& commands,
                          const engine::GLView& view) {
     ++frame_;
     clips_.clear();
+    masks_.clear();
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_GetRendererOutputSize(renderer_, &outputW_, &outputH_);
     applyClip();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -131,11 +136,11 @@ void CommandDrawer::draw(const std::vector<engine::DrawCommand>& commands,
                 if (cmd.clip.begin)
                     beginClip(cmd.clip, view);
                 else
-                    endClip();
+                    endClip(view);
                 break;
         }
     }
-    clips_.clear();
+    while (!clips_.empty()) endClip(view);  // a list that left a clip open
     applyClip();
     dropStaleText();
     evictPictures();
@@ -342,24 +347,120 @@ void CommandDrawer::beginClip(const engine::ClipCommand& clip, const engine::GLV
     SDL_Rect rect{int(std::floor(std::min(a.x, b.x))), int(std::floor(std::min(a.y, b.y))), 0, 0};
     rect.w = int(std::ceil(std::max(a.x, b.x))) - rect.x;
     rect.h = int(std::ceil(std::max(a.y, b.y))) - rect.y;
-    // Drawing only outside a rectangle has no SDL clip; such a clip draws everything.
-    if (clip.inverted) {
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(renderer_, &w, &h);
-        rect = SDL_Rect{0, 0, w, h};
-    }
+    // Drawing only outside a rectangle has no SDL clip; such a clip draws
+    // everything, unless a stencil shapes it.
+    if (clip.inverted) rect = SDL_Rect{0, 0, outputW_, outputH_};
     if (!clips_.empty()) {
         SDL_Rect both{0, 0, 0, 0};
         if (!SDL_IntersectRect(&clips_.back(), &rect, &both)) both = SDL_Rect{0, 0, 0, 0};
         rect = both;
     }
     clips_.push_back(rect);
+    Mask mask;
+    // A shaped clip reads back what it drew: only the part on the screen.
+    const SDL_Rect screen{0, 0, outputW_, outputH_};
+    if (!clip.stencil.empty() && !SDL_IntersectRect(&rect, &screen, &clips_.back()))
+        clips_.back() = SDL_Rect{0, 0, 0, 0};
+    rect = clips_.back();
+    if (!clip.stencil.empty() && !SDL_RectEmpty(&rect)) {
+        mask.content = maskTexture(masks_.size() * 2);
+        if (mask.content) {
+            mask.clip = &clip;
+            mask.under = SDL_GetRenderTarget(renderer_);
+            SDL_SetRenderTarget(renderer_, mask.content);
+            SDL_RenderSetClipRect(renderer_, &rect);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+            SDL_RenderFillRect(renderer_, &rect);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        }  // without a texture to draw aside: the rectangle alone
+    }
+    masks_.push_back(mask);
     applyClip();
 }
 
-void CommandDrawer::endClip() {
-    if (!clips_.empty()) clips_.pop_back();
+void CommandDrawer::endClip(const engine::GLView& view) {
+    if (clips_.empty()) return;
+    const SDL_Rect rect = clips_.back();
+    const Mask mask = masks_.back();
+    if (mask.clip) endMask(mask, rect, view);
+    clips_.pop_back();
+    masks_.pop_back();
     applyClip();
+}
+
+SDL_Texture* CommandDrawer::maskTexture(std::size_t slot) {
+    if (slot >= maskTextures_.size()) maskTextures_.resize(slot + 2, nullptr);
+    SDL_Texture*& t = maskTextures_[slot];
+    int w = 0, h = 0;
+    if (t &&
+        (SDL_QueryTexture(t, nullptr, nullptr, &w, &h) != 0 || w != outputW_ || h != outputH_)) {
+        SDL_DestroyTexture(t);
+        t = nullptr;
+    }
+    if (!t) {
+        t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                              outputW_, outputH_);
+        if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    }
+    return t;
+}
+
+void CommandDrawer::endMask(const Mask& mask, const SDL_Rect& rect, const engine::GLView& view) {
+    const engine::ClipCommand& clip = *mask.clip;
+    const std::size_t n = std::size_t(rect.w) * std::size_t(rect.h);
+    contentPixels_.resize(n);
+    shapePixels_.resize(n);
+    const int pitch = rect.w * 4;
+    bool read = SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_ARGB8888,
+                                     contentPixels_.data(), pitch) == 0;
+    // The stencil's pictures on the other texture of this level: at a
+    // threshold of 1 their whole shape counts, so they are drawn as flat boxes.
+    SDL_Texture* shape = maskTexture((masks_.size() - 1) * 2 + 1);
+    if (read && shape) {
+        SDL_SetRenderTarget(renderer_, shape);
+        SDL_RenderSetClipRect(renderer_, &rect);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderFillRect(renderer_, &rect);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        const bool wholeShape = clip.alphaThreshold >= 1;
+        for (engine::MeshCommand mesh : clip.stencil) {
+            if (wholeShape) {
+                mesh.texture.clear();
+                for (engine::Vertex& v : mesh.vertices) v.color = engine::Color4B::WHITE;
+            }
+            drawMesh(mesh, view);
+        }
+        read = SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_ARGB8888, shapePixels_.data(),
+                                    pitch) == 0;
+    }
+    SDL_SetRenderTarget(renderer_, mask.under);
+    if (!read || !shape) {
+        // Nothing to mask with: the rectangle alone, as a host without masks.
+        SDL_RenderSetClipRect(renderer_, &rect);
+        SDL_RenderCopy(renderer_, mask.content, &rect, &rect);
+        return;
+    }
+    const uint32_t threshold = clip.alphaThreshold >= 1 ? 0 : uint32_t(clip.alphaThreshold * 255);
+    for (std::size_t i = 0; i < n; ++i) {
+        const bool covered = (shapePixels_[i] >> 24) > threshold;
+        uint32_t& px = contentPixels_[i];
+        if (covered == clip.inverted) {
+            px = 0;
+            continue;
+        }
+        // Drawn over a clear texture the colours came out multiplied by their
+        // alpha; put back as they were, they blend onto the screen once.
+        const uint32_t a = px >> 24;
+        if (a == 0 || a == 255) continue;
+        const auto un = [a](uint32_t c) { return std::min<uint32_t>(255, c * 255 / a); };
+        px =
+            (a << 24) | (un((px >> 16) & 0xff) << 16) | (un((px >> 8) & 0xff) << 8) | un(px & 0xff);
+    }
+    SDL_UpdateTexture(mask.content, &rect, contentPixels_.data(), pitch);
+    SDL_RenderSetClipRect(renderer_, &rect);
+    SDL_RenderCopy(renderer_, mask.content, &rect, &rect);
 }
 
 void CommandDrawer::applyClip() {

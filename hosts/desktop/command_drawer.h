@@ -19,11 +19,11 @@ namespace host {
 
 // Draws the engine's command list with an SDL_Renderer: meshes through
 // SDL_RenderGeometry, text through SDL_ttf from the font file the label
-// measured with, clips as clip rectangles. Textures, fonts and rendered text
-// are cached; text not drawn for a few frames is dropped. Picture textures
-// are held to a budget of bytes: before a picture loads and after a frame,
-// the least recently drawn ones over it are freed (never one the current
-// frame drew) and loaded again when a later frame draws them.
+// measured with, clips as clip rectangles; a clip shaped by a stencil draws
+// what it holds aside and keeps only the pixels the stencil covers. Textures, fonts and rendered
+// text are cached; text not drawn for a few frames is dropped. Picture textures are held to a
+// budget of bytes: before a picture loads and after a frame, the least recently drawn ones over it
+// are freed (never one the current frame drew) and loaded again when a later frame draws them.
 class CommandDrawer {
 public:
     // The default budget holds a kitchen's or a map's pictures with room to spare.
@@ -77,7 +77,16 @@ private:
     void drawLine(TTF_Font* f, const std::string& line, SDL_Color color, SDL_FPoint baseline,
                   double angle, int ascent);
     void beginClip(const engine::ClipCommand& clip, const engine::GLView& view);
-    void endClip();
+    void endClip(const engine::GLView& view);
+    // A shaped clip: what it holds is drawn on a texture of its own, which
+    // its end masks by the stencil and puts on what lies under it.
+    struct Mask {
+        const engine::ClipCommand* clip = nullptr;
+        SDL_Texture* content = nullptr;
+        SDL_Texture* under = nullptr;  // the target drawn to before (null: the screen)
+    };
+    SDL_Texture* maskTexture(std::size_t slot);
+    void endMask(const Mask& mask, const SDL_Rect& rect, const engine::GLView& view);
     void applyClip();
     void dropStaleText();
     void evictPictures();
@@ -91,6 +100,11 @@ private:
     std::unordered_map<std::string, RenderedText> texts_;
     // Clip rectangles in window pixels; an empty one hides everything.
     std::vector<SDL_Rect> clips_;
+    // Per clip on the stack: the shaped clip it is, if it is one.
+    std::vector<Mask> masks_;
+    std::vector<SDL_Texture*> maskTextures_;  // reused: two a level of nesting
+    int outputW_ = 0, outputH_ = 0;
+    std::vector<uint32_t> shapePixels_, contentPixels_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<SDL_Vertex> triangles_;
     std::vector<UprightQuad> quads_;
