@@ -6,6 +6,7 @@
 #include "bridge/bridge_globals.h"
 #include "bridge/demo_class.h"
 #include "bridge/record_text.h"
+#include "core/aleart_msg_common.h"
 #include "core/currency.h"
 #include "core/globals.h"
 #include "core/labels.h"
@@ -975,18 +976,23 @@ void FB_TeamPopup::BadgeSelectCallBack(int badge) {
 void FB_TeamPopup::createTeamTapped() {
     layer->runAction(DelayTime::create(1.0f));
     if (!online()) return;
+    // What blocks the creation is told in an alert; a name to fix in the toast.
+    const auto alert = [this](const char* text) {
+        if (auto* a = AleartMsgCommon::create()) {
+            addChild(a, kAlertZ);
+            a->SetTextName(MultiLanguage(text), false, 0);
+        }
+    };
     if (isUserMemberOfTeam(UserID))
-        return showTeamMSG(
-            this,
-            MultiLanguage(
-                "You are already member of another team please leave it Or Refresh Data Properly"));
+        return alert(
+            "You are already member of another team please leave it Or Refresh Data Properly");
     const std::string name = nameField->getText();
     if (name.size() < 3)
         return showTeamMSG(this, MultiLanguage("Team name must be at-least 3 characters!"));
     std::string refusal;
     if (!createFlow.start(
             teams::newTeamValues(name, descField->getText(), privateType, teamBadgeId), refusal))
-        return showTeamMSG(this, MultiLanguage(refusal));
+        return alert(refusal.c_str());
     creating = true;
     FB_Loading::showOn(this, FB_Loading::kTagTeamWrite);
 }

@@ -29,6 +29,7 @@ class FB_TeamPopup : public PopupBase, public engine::EditBoxDelegate {
 public:
     enum Tab { kChat = 0, kMyTeam, kTopTeam, kTopPlayer, kCreateTeam, kTeams, kTabCount };
     static constexpr int kDialogZ = 100;
+    static constexpr int kAlertZ = 1000;
     // The bar of a heart request row's progress.
     static constexpr int kHeartBarTag = 1010;
 

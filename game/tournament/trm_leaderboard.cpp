@@ -264,9 +264,10 @@ void TRM_Leaderboard::buildRows() {
         createTPSprite(box, leagueIcon(std::clamp(WhichTournamentStarted, 1, kLeagueCount)),
                        {-15, bs.height / 2}, 1);
         const int score = i < int(UserTRMScore.size()) ? UserTRMScore[i] : 0;
-        scores.push_back(createLabelTTF(box, number(score), style::kTextFont, 30,
-                                        {bs.width - 5, 30}, {bs.width / 2, bs.height / 2},
-                                        style::kWhite, 0));
+        Label* shown = createLabelTTF(box, number(score), style::kTextFont, 30, {bs.width - 5, 30},
+                                      {bs.width / 2, bs.height / 2}, style::kWhite, 0);
+        shown->enableBold();
+        scores.push_back(shown);
     }
     scroll->jumpToTop();
 }

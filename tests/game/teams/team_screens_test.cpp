@@ -294,6 +294,29 @@ TEST_F(TeamScreens, JoiningFromAnotherTeamsPanel) {
     EXPECT_TRUE(shows("3/50"));
 }
 
+// Creating without the diamonds it costs is refused in an alert, and
+// nothing is written.
+TEST_F(TeamScreens, CreatingWithoutTheDiamondsIsRefusedInAnAlert) {
+    command("record user p.one TeamID=0 ReachLevel=20");
+    frames(2);
+    FB_TeamPopup* hub = openHub();
+    ASSERT_EQ(hub->currentTab(), FB_TeamPopup::kCreateTeam);
+    DECDiamond(getDiamond(), true);
+    auto* name = dynamic_cast<engine::EditBox*>(find("class=EditBox"));
+    ASSERT_NE(name, nullptr);
+    name->setText("Soup Squad");
+    sandbox->clearRequests();
+    ASSERT_TRUE(tap("text=Create"));
+    frames(70);
+    auto* alert = find("class=AleartMsgCommon");
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->getParent(), hub);
+    EXPECT_EQ(alert->getLocalZOrder(), FB_TeamPopup::kAlertZ);
+    EXPECT_NE(find("class=AleartMsgCommon/text=You do not have enough diamond to create the team."),
+              nullptr);
+    EXPECT_EQ(asked("LBCreateTeam"), 0u);
+}
+
 TEST_F(TeamScreens, APrivateRequestNamesItsOwnStep) {
     user("baker.3", 25, "baker.3");
     team("baker.3", {"baker.3"}, "Private");
