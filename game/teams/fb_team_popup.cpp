@@ -335,6 +335,9 @@ void FB_TeamPopup::ChatReset() {
     auto first = LBTChatDetailsNew.begin();
     if (LBTChatDetailsNew.size() > std::size_t(kMaxChatRows))
         std::advance(first, LBTChatDetailsNew.size() - kMaxChatRows);
+    // The older lines left out count as handled: a full read that brings
+    // them back does not add them below the newest.
+    for (auto it = LBTChatDetailsNew.begin(); it != first; ++it) chatKeys.insert(it->first);
     sortChat(ChatLines(first, LBTChatDetailsNew.end()));
 }
 
