@@ -21,6 +21,35 @@ std::size_t pictureBytes(int w, int h) { return std::size_t(w) * std::size_t(h) 
 
 SDL_Color toSdl(const engine::Color4B& c) { return SDL_Color{c.r, c.g, c.b, c.a}; }
 
+// The least alpha of any pixel: 255 for a picture that covers all of its box.
+uint8_t minAlphaOf(SDL_Surface* s) {
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return 0;
+    uint8_t least = 255;
+    for (int y = 0; y < argb->h && least > 0; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(
+            static_cast<const uint8_t*>(argb->pixels) + std::size_t(y) * std::size_t(argb->pitch));
+        for (int x = 0; x < argb->w; ++x) least = std::min<uint8_t>(least, uint8_t(row[x] >> 24));
+    }
+    SDL_FreeSurface(argb);
+    return least;
+}
+
+// Twice the area of a mesh's triangles, in world units.
+float doubledArea(const engine::MeshCommand& mesh) {
+    float area = 0;
+    for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        const auto* tri = &mesh.indices[t];
+        if (tri[0] >= mesh.vertices.size() || tri[1] >= mesh.vertices.size() ||
+            tri[2] >= mesh.vertices.size())
+            continue;
+        const engine::Vec2 a = mesh.vertices[tri[0]].pos, b = mesh.vertices[tri[1]].pos,
+                           c = mesh.vertices[tri[2]].pos;
+        area += std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
+    }
+    return area;
+}
+
 SDL_FPoint toWindow(const engine::GLView& view, const engine::Vec2& design) {
     const engine::Vec2 p = view.convertDesignToView(design);
     return SDL_FPoint{p.x, p.y};
@@ -63,6 +92,7 @@ const CommandDrawer::Picture& CommandDrawer::picture(const std::string& key) {
         p.texture = SDL_CreateTextureFromSurface(renderer_, s);
         p.w = s->w;
         p.h = s->h;
+        p.minAlpha = minAlphaOf(s);
         SDL_FreeSurface(s);
         if (p.texture) {
             SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
@@ -357,12 +387,15 @@ void CommandDrawer::beginClip(const engine::ClipCommand& clip, const engine::GLV
     }
     clips_.push_back(rect);
     Mask mask;
+    // A stencil that covers its whole box clips as the box does: no mask
+    // (drawing only outside it still needs one).
+    const bool shaped = !clip.stencil.empty() && (clip.inverted || !fillsItsBox(clip));
     // A shaped clip reads back what it drew: only the part on the screen.
     const SDL_Rect screen{0, 0, outputW_, outputH_};
-    if (!clip.stencil.empty() && !SDL_IntersectRect(&rect, &screen, &clips_.back()))
+    if (shaped && !SDL_IntersectRect(&rect, &screen, &clips_.back()))
         clips_.back() = SDL_Rect{0, 0, 0, 0};
     rect = clips_.back();
-    if (!clip.stencil.empty() && !SDL_RectEmpty(&rect)) {
+    if (shaped && !SDL_RectEmpty(&rect)) {
         mask.content = maskTexture(masks_.size() * 2);
         if (mask.content) {
             mask.clip = &clip;
@@ -387,6 +420,20 @@ void CommandDrawer::endClip(const engine::GLView& view) {
     clips_.pop_back();
     masks_.pop_back();
     applyClip();
+}
+
+bool CommandDrawer::fillsItsBox(const engine::ClipCommand& clip) {
+    // Every picture solid above the threshold (at 1 any picture counts
+    // whole), and triangles whose areas add up to the box: they tile it.
+    const float threshold = clip.alphaThreshold >= 1 ? -1 : clip.alphaThreshold * 255;
+    float area = 0;
+    for (const engine::MeshCommand& mesh : clip.stencil) {
+        if (threshold >= 0 && !mesh.texture.empty() && picture(mesh.texture).minAlpha <= threshold)
+            return false;
+        area += doubledArea(mesh) / 2;
+    }
+    const float box = clip.worldRect.size.width * clip.worldRect.size.height;
+    return box > 0 && std::fabs(area - box) <= box * 0.001f;
 }
 
 SDL_Texture* CommandDrawer::maskTexture(std::size_t slot) {
@@ -425,11 +472,11 @@ void CommandDrawer::endMask(const Mask& mask, const SDL_Rect& rect, const engine
         SDL_RenderFillRect(renderer_, &rect);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         const bool wholeShape = clip.alphaThreshold >= 1;
+        // Only the pictures' own alpha counts, not their tint or opacity (a
+        // stencil may be drawn unseen elsewhere).
         for (engine::MeshCommand mesh : clip.stencil) {
-            if (wholeShape) {
-                mesh.texture.clear();
-                for (engine::Vertex& v : mesh.vertices) v.color = engine::Color4B::WHITE;
-            }
+            if (wholeShape) mesh.texture.clear();
+            for (engine::Vertex& v : mesh.vertices) v.color = engine::Color4B::WHITE;
             drawMesh(mesh, view);
         }
         read = SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_ARGB8888, shapePixels_.data(),

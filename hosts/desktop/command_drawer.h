@@ -48,6 +48,7 @@ private:
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
         uint64_t lastFrame = 0;
+        uint8_t minAlpha = 0;  // the least alpha of its pixels
     };
     struct RenderedText {
         SDL_Texture* texture = nullptr;
@@ -86,6 +87,8 @@ private:
         SDL_Texture* under = nullptr;  // the target drawn to before (null: the screen)
     };
     SDL_Texture* maskTexture(std::size_t slot);
+    // Whether a shaped clip's stencil covers all of its box (then the box clips).
+    bool fillsItsBox(const engine::ClipCommand& clip);
     void endMask(const Mask& mask, const SDL_Rect& rect, const engine::GLView& view);
     void applyClip();
     void dropStaleText();

@@ -133,7 +133,6 @@ TEST_F(DrawerTest, AStencilShapesItsClip) {
     SDL_FreeSurface(pic);
     const engine::Vec2 upright[4] = {{0, 8}, {8, 8}, {0, 0}, {8, 0}};
     engine::DrawCommand stencil = quad(upright);
-    stencil.mesh.texture = half;
     // What the clip holds: green over the whole design area.
     const engine::Vec2 all[4] = {{0, 0}, {100, 0}, {0, 50}, {100, 50}};
     engine::Renderer r;
@@ -144,15 +143,22 @@ TEST_F(DrawerTest, AStencilShapesItsClip) {
     constexpr uint32_t kGreen = 0xff00ff00, kBlack = 0xff000000;
 
     struct Case {
+        std::string stencil;
         float threshold;
         bool inverted;
         uint32_t left, right, outside;  // the stencil's halves and beyond it
+        uint8_t opacity = 255;          // the stencil's, which does not count
     } cases[] = {
-        {0.7f, false, kGreen, kBlack, kBlack},
-        {1.0f, false, kGreen, kGreen, kBlack},
-        {0.7f, true, kBlack, kGreen, kGreen},
+        {half, 0.7f, false, kGreen, kBlack, kBlack},
+        {half, 0.7f, false, kGreen, kBlack, kBlack, 0},
+        {half, 1.0f, false, kGreen, kGreen, kBlack},
+        {half, 0.7f, true, kBlack, kGreen, kGreen},
+        {picture, 0.7f, false, kGreen, kGreen, kBlack},  // solid: its box
+        {picture, 0.7f, true, kBlack, kBlack, kGreen},
     };
     for (const Case& c : cases) {
+        stencil.mesh.texture = c.stencil;
+        for (engine::Vertex& v : stencil.mesh.vertices) v.color.a = c.opacity;
         engine::DrawCommand begin;
         begin.kind = engine::DrawCommand::Kind::Clip;
         begin.clip.worldRect = engine::Rect(10, 10, 50, 30);
