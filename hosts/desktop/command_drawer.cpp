@@ -66,8 +66,8 @@ CommandDrawer::~CommandDrawer() {
     for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
     for (auto& [key, f] : fonts_)
         if (f) TTF_CloseFont(f);
-    for (SDL_Texture* t : maskTextures_)
-        if (t) SDL_DestroyTexture(t);
+    if (shapeTexture_) SDL_DestroyTexture(shapeTexture_);
+    if (putBack_) SDL_DestroyTexture(putBack_);
 }
 
 std::size_t CommandDrawer::loadedPictureCount() const {
@@ -377,6 +377,7 @@ void CommandDrawer::beginClip(const engine::ClipCommand& clip, const engine::GLV
     SDL_Rect rect{int(std::floor(std::min(a.x, b.x))), int(std::floor(std::min(a.y, b.y))), 0, 0};
     rect.w = int(std::ceil(std::max(a.x, b.x))) - rect.x;
     rect.h = int(std::ceil(std::max(a.y, b.y))) - rect.y;
+    const SDL_Rect box = rect;
     // Drawing only outside a rectangle has no SDL clip; such a clip draws
     // everything, unless a stencil shapes it.
     if (clip.inverted) rect = SDL_Rect{0, 0, outputW_, outputH_};
@@ -389,36 +390,30 @@ void CommandDrawer::beginClip(const engine::ClipCommand& clip, const engine::GLV
     Mask mask;
     // A stencil that covers its whole box clips as the box does: no mask
     // (drawing only outside it still needs one).
-    const bool shaped = !clip.stencil.empty() && (clip.inverted || !fillsItsBox(clip));
-    // A shaped clip reads back what it drew: only the part on the screen.
-    const SDL_Rect screen{0, 0, outputW_, outputH_};
-    if (shaped && !SDL_IntersectRect(&rect, &screen, &clips_.back()))
-        clips_.back() = SDL_Rect{0, 0, 0, 0};
-    rect = clips_.back();
-    if (shaped && !SDL_RectEmpty(&rect)) {
-        mask.content = maskTexture(masks_.size() * 2);
-        if (mask.content) {
-            mask.clip = &clip;
-            mask.under = SDL_GetRenderTarget(renderer_);
-            SDL_SetRenderTarget(renderer_, mask.content);
-            SDL_RenderSetClipRect(renderer_, &rect);
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-            SDL_RenderFillRect(renderer_, &rect);
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        }  // without a texture to draw aside: the rectangle alone
+    if (!clip.stencil.empty() && (clip.inverted || !fillsItsBox(clip))) {
+        // The pixels the stencil can shape: inside its box, on the screen
+        // and inside the clips around it.
+        const SDL_Rect screen{0, 0, outputW_, outputH_};
+        SDL_Rect area{0, 0, 0, 0};
+        if (SDL_IntersectRect(&box, &rect, &area) && SDL_IntersectRect(&area, &screen, &area)) {
+            mask.under.resize(std::size_t(area.w) * std::size_t(area.h));
+            if (SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888, mask.under.data(),
+                                     area.w * 4) == 0) {
+                mask.clip = &clip;
+                mask.area = area;
+            }
+        }
     }
-    masks_.push_back(mask);
+    masks_.push_back(std::move(mask));
     applyClip();
 }
 
 void CommandDrawer::endClip(const engine::GLView& view) {
     if (clips_.empty()) return;
-    const SDL_Rect rect = clips_.back();
-    const Mask mask = masks_.back();
-    if (mask.clip) endMask(mask, rect, view);
     clips_.pop_back();
+    const Mask mask = std::move(masks_.back());
     masks_.pop_back();
+    if (mask.clip) endMask(mask, view);
     applyClip();
 }
 
@@ -436,78 +431,63 @@ bool CommandDrawer::fillsItsBox(const engine::ClipCommand& clip) {
     return box > 0 && std::fabs(area - box) <= box * 0.001f;
 }
 
-SDL_Texture* CommandDrawer::maskTexture(std::size_t slot) {
-    if (slot >= maskTextures_.size()) maskTextures_.resize(slot + 2, nullptr);
-    SDL_Texture*& t = maskTextures_[slot];
+SDL_Texture* CommandDrawer::outputTexture(SDL_Texture*& t, SDL_TextureAccess access) {
     int w = 0, h = 0;
     if (t &&
         (SDL_QueryTexture(t, nullptr, nullptr, &w, &h) != 0 || w != outputW_ || h != outputH_)) {
         SDL_DestroyTexture(t);
         t = nullptr;
     }
-    if (!t) {
-        t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                              outputW_, outputH_);
-        if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    }
+    if (!t) t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, access, outputW_, outputH_);
     return t;
 }
 
-void CommandDrawer::endMask(const Mask& mask, const SDL_Rect& rect, const engine::GLView& view) {
+void CommandDrawer::endMask(const Mask& mask, const engine::GLView& view) {
     const engine::ClipCommand& clip = *mask.clip;
-    const std::size_t n = std::size_t(rect.w) * std::size_t(rect.h);
-    contentPixels_.resize(n);
+    const SDL_Rect& area = mask.area;
+    const std::size_t n = std::size_t(area.w) * std::size_t(area.h);
+    const int pitch = area.w * 4;
+    drawnPixels_.resize(n);
     shapePixels_.resize(n);
-    const int pitch = rect.w * 4;
-    bool read = SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_ARGB8888,
-                                     contentPixels_.data(), pitch) == 0;
-    // The stencil's pictures on the other texture of this level: at a
-    // threshold of 1 their whole shape counts, so they are drawn as flat boxes.
-    SDL_Texture* shape = maskTexture((masks_.size() - 1) * 2 + 1);
-    if (read && shape) {
-        SDL_SetRenderTarget(renderer_, shape);
-        SDL_RenderSetClipRect(renderer_, &rect);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-        SDL_RenderFillRect(renderer_, &rect);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        const bool wholeShape = clip.alphaThreshold >= 1;
-        // Only the pictures' own alpha counts, not their tint or opacity (a
-        // stencil may be drawn unseen elsewhere).
-        for (engine::MeshCommand mesh : clip.stencil) {
-            if (wholeShape) mesh.texture.clear();
-            for (engine::Vertex& v : mesh.vertices) v.color = engine::Color4B::WHITE;
-            drawMesh(mesh, view);
-        }
-        read = SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_ARGB8888, shapePixels_.data(),
-                                    pitch) == 0;
+    SDL_Texture* shape = outputTexture(shapeTexture_, SDL_TEXTUREACCESS_TARGET);
+    SDL_Texture* back = outputTexture(putBack_, SDL_TEXTUREACCESS_STREAMING);
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    if (!shape || !back ||
+        SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888, drawnPixels_.data(),
+                             pitch) != 0)
+        return;  // nothing to mask with: the box alone, as a host without masks
+    // The stencil's pictures on a clear texture; at a threshold of 1 their
+    // whole shape counts, so they are drawn as flat boxes. Only their own
+    // alpha counts, not their tint or opacity (a stencil may be drawn unseen
+    // elsewhere).
+    SDL_SetRenderTarget(renderer_, shape);
+    SDL_RenderSetClipRect(renderer_, &area);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderFillRect(renderer_, &area);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    clips_.push_back(area);  // drawMesh draws nothing under an empty clip
+    const bool wholeShape = clip.alphaThreshold >= 1;
+    for (engine::MeshCommand mesh : clip.stencil) {
+        if (wholeShape) mesh.texture.clear();
+        for (engine::Vertex& v : mesh.vertices) v.color = engine::Color4B::WHITE;
+        drawMesh(mesh, view);
     }
-    SDL_SetRenderTarget(renderer_, mask.under);
-    if (!read || !shape) {
-        // Nothing to mask with: the rectangle alone, as a host without masks.
-        SDL_RenderSetClipRect(renderer_, &rect);
-        SDL_RenderCopy(renderer_, mask.content, &rect, &rect);
-        return;
-    }
-    const uint32_t threshold = clip.alphaThreshold >= 1 ? 0 : uint32_t(clip.alphaThreshold * 255);
+    clips_.pop_back();
+    const bool read = SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888,
+                                           shapePixels_.data(), pitch) == 0;
+    SDL_SetRenderTarget(renderer_, target);
+    if (!read) return;
+    // Where the stencil hides the clip's drawing, what lay there comes back.
+    const uint32_t threshold = wholeShape ? 0 : uint32_t(clip.alphaThreshold * 255);
     for (std::size_t i = 0; i < n; ++i) {
         const bool covered = (shapePixels_[i] >> 24) > threshold;
-        uint32_t& px = contentPixels_[i];
-        if (covered == clip.inverted) {
-            px = 0;
-            continue;
-        }
-        // Drawn over a clear texture the colours came out multiplied by their
-        // alpha; put back as they were, they blend onto the screen once.
-        const uint32_t a = px >> 24;
-        if (a == 0 || a == 255) continue;
-        const auto un = [a](uint32_t c) { return std::min<uint32_t>(255, c * 255 / a); };
-        px =
-            (a << 24) | (un((px >> 16) & 0xff) << 16) | (un((px >> 8) & 0xff) << 8) | un(px & 0xff);
+        if (covered == clip.inverted) drawnPixels_[i] = mask.under[i];
     }
-    SDL_UpdateTexture(mask.content, &rect, contentPixels_.data(), pitch);
-    SDL_RenderSetClipRect(renderer_, &rect);
-    SDL_RenderCopy(renderer_, mask.content, &rect, &rect);
+    SDL_UpdateTexture(back, &area, drawnPixels_.data(), pitch);
+    SDL_SetTextureBlendMode(back, SDL_BLENDMODE_NONE);
+    SDL_RenderSetClipRect(renderer_, &area);
+    SDL_RenderCopy(renderer_, back, &area, &area);
 }
 
 void CommandDrawer::applyClip() {

@@ -19,8 +19,9 @@ namespace host {
 
 // Draws the engine's command list with an SDL_Renderer: meshes through
 // SDL_RenderGeometry, text through SDL_ttf from the font file the label
-// measured with, clips as clip rectangles; a clip shaped by a stencil draws
-// what it holds aside and keeps only the pixels the stencil covers. Textures, fonts and rendered
+// measured with, clips as clip rectangles; where a clip is shaped by a
+// stencil, what lay under the stencil's box comes back wherever the stencil
+// hides the clip's drawing. Textures, fonts and rendered
 // text are cached; text not drawn for a few frames is dropped. Picture textures are held to a
 // budget of bytes: before a picture loads and after a frame, the least recently drawn ones over it
 // are freed (never one the current frame drew) and loaded again when a later frame draws them.
@@ -79,17 +80,19 @@ private:
                   double angle, int ascent);
     void beginClip(const engine::ClipCommand& clip, const engine::GLView& view);
     void endClip(const engine::GLView& view);
-    // A shaped clip: what it holds is drawn on a texture of its own, which
-    // its end masks by the stencil and puts on what lies under it.
+    // A shaped clip: what lay under the part its stencil's box shapes is
+    // read before the clip draws; its end puts it back wherever the stencil
+    // hides what the clip drew.
     struct Mask {
         const engine::ClipCommand* clip = nullptr;
-        SDL_Texture* content = nullptr;
-        SDL_Texture* under = nullptr;  // the target drawn to before (null: the screen)
+        SDL_Rect area{};              // window pixels the stencil shapes
+        std::vector<uint32_t> under;  // what lay there before
     };
-    SDL_Texture* maskTexture(std::size_t slot);
+    // A texture of the output's size, made again when the output changes.
+    SDL_Texture* outputTexture(SDL_Texture*& t, SDL_TextureAccess access);
     // Whether a shaped clip's stencil covers all of its box (then the box clips).
     bool fillsItsBox(const engine::ClipCommand& clip);
-    void endMask(const Mask& mask, const SDL_Rect& rect, const engine::GLView& view);
+    void endMask(const Mask& mask, const engine::GLView& view);
     void applyClip();
     void dropStaleText();
     void evictPictures();
@@ -105,9 +108,10 @@ private:
     std::vector<SDL_Rect> clips_;
     // Per clip on the stack: the shaped clip it is, if it is one.
     std::vector<Mask> masks_;
-    std::vector<SDL_Texture*> maskTextures_;  // reused: two a level of nesting
+    SDL_Texture* shapeTexture_ = nullptr;  // a stencil drawn to read its alpha
+    SDL_Texture* putBack_ = nullptr;       // the pixels a mask puts back
     int outputW_ = 0, outputH_ = 0;
-    std::vector<uint32_t> shapePixels_, contentPixels_;
+    std::vector<uint32_t> shapePixels_, drawnPixels_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<SDL_Vertex> triangles_;
     std::vector<UprightQuad> quads_;
