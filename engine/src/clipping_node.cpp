@@ -45,9 +45,16 @@ Rect ClippingNode::stencilWorldRect(const AffineTransform& nodeToWorld) const {
 void ClippingNode::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     if (!visible_) return;
     const AffineTransform nodeToWorld = parentToWorld.concat(getNodeToParentTransform());
+    stencilShape_.clear();
+    if (stencil_ && stencil_->isVisible()) {
+        stencilDraw_.beginFrame();
+        stencil_->visit(stencilDraw_, nodeToWorld);
+        for (const DrawCommand& cmd : stencilDraw_.commands())
+            if (cmd.kind == DrawCommand::Kind::Mesh) stencilShape_.push_back(cmd.mesh);
+    }
     // Both ends at this node's global z, so sorting keeps the children between them.
     renderer.setCurrentGlobalZ(globalZ_);
-    renderer.beginClip(stencilWorldRect(nodeToWorld), inverted_);
+    renderer.beginClip(stencilWorldRect(nodeToWorld), inverted_, stencilShape_, alphaThreshold_);
     Node::visit(renderer, parentToWorld);
     renderer.setCurrentGlobalZ(globalZ_);
     renderer.endClip();

@@ -75,6 +75,16 @@ void Renderer::beginClip(const Rect& worldRect, bool inverted) {
     clip.inverted = inverted;
 }
 
+void Renderer::beginClip(const Rect& worldRect, bool inverted,
+                         const std::vector<MeshCommand>& stencil, float alphaThreshold) {
+    ClipCommand& clip = next(DrawCommand::Kind::Clip).clip;
+    clip.begin = true;
+    clip.worldRect = worldRect;
+    clip.inverted = inverted;
+    clip.stencil = stencil;
+    clip.alphaThreshold = alphaThreshold;
+}
+
 void Renderer::endClip() { next(DrawCommand::Kind::Clip).clip.begin = false; }
 
 void Renderer::endFrame() {

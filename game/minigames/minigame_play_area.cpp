@@ -157,6 +157,9 @@ void MiniGame_PlayArea::CreateTopPanel() {
 
 void MiniGame_PlayArea::CreateBase() {
     counter = Layer::create();
+    // Named so that a tap can pick a plate's food apart from the same food
+    // in a thought bubble.
+    counter->setName("counter");
     addChild(counter, 1);
     createTPSprite(counter, "MGP_Base.png", {568, 320}, 0);
     for (int i = 0; i < MiniGameBoard::kPlates; ++i) {

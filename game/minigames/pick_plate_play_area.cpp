@@ -14,6 +14,7 @@
 #include "core/tap_test.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
+#include "engine/clipping_node.h"
 #include "engine/random.h"
 #include "events/event_gifts.h"
 #include "events/event_popup_parts.h"
@@ -64,10 +65,16 @@ void PickPlate_PAPopup::createPopup() {
     rewardBox->setInnerContainerSize({469, kBoxInner});
     rewardBox->setBounceEnabled(true);
     rewardBox->setScrollBarEnabled(false);
+    // The rewards show through the box's stencil; the view's own box still
+    // bounds what a touch can reach.
     rewardBox->setClippingEnabled(true);
     rewardBox->setTouchEnabled(false);
-    rewardBox->setPosition({444 - 234, 390 - 81});
-    layer->addChild(rewardBox, 2);
+    ClippingNode* clip = ClippingNode::create(MSSprite::create("PPE_PARewardBoxClip.png"));
+    clip->setAlphaThreshold(0.7f);
+    clip->setPosition({444, 390});
+    layer->addChild(clip, 2);
+    rewardBox->setPosition({-234, -81});
+    clip->addChild(rewardBox, 0);
     for (int i = 0; i < kBoxSlots; ++i) {
         const Vec2 at{40 + 75.0f * (i % 6), kBoxInner - 40 - 75.0f * (i / 6)};
         MSSprite* slot = createTPSprite(rewardBox->getInnerContainer(), DBGetGiftImage(1), at, 1);

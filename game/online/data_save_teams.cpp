@@ -167,7 +167,13 @@ void DataSave::LBChatReadAllMsg(const std::string& team) {
 
 void DataSave::LBChatShort(ChatLines lines) {
     if (lines.empty()) return;
-    LBTChatTemp = std::move(lines);
+    // A batch that came before the chat showed the last one joins it, so
+    // neither is lost.
+    if (IsChatUpdateInBox) {
+        for (auto& [key, line] : lines) LBTChatTemp.insert_or_assign(key, std::move(line));
+    } else {
+        LBTChatTemp = std::move(lines);
+    }
     IsChatUpdateInBox = true;
     engine::log("LBChat LBChatMap===%zu", LBTChatTemp.size());
     engine::log("LBChat LBTChatDetailsNew===%zu", LBTChatDetailsNew.size());

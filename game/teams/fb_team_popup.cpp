@@ -5,6 +5,7 @@
 
 #include "bridge/bridge_globals.h"
 #include "bridge/demo_class.h"
+#include "core/aleart_msg_common.h"
 #include "core/currency.h"
 #include "core/globals.h"
 #include "core/labels.h"
@@ -327,17 +328,38 @@ void FB_TeamPopup::showChatEntry(bool open) {
 
 void FB_TeamPopup::ChatReset() {
     chatList.clear();
-    heartAnswerSeen = false;
+    chatKeys.clear();
+    chatRequests.clear();
     heartGivers = {};
-    std::map<std::string, RequestRow> requests;
     // The newest lines only; answers to requests older than them change nothing.
     auto first = LBTChatDetailsNew.begin();
     if (LBTChatDetailsNew.size() > std::size_t(kMaxChatRows))
         std::advance(first, LBTChatDetailsNew.size() - kMaxChatRows);
-    for (auto it = first; it != LBTChatDetailsNew.end(); ++it)
-        addChatLine(it->first, it->second.first, it->second.second, requests);
+    // The older lines left out count as handled: a full read that brings
+    // them back does not add them below the newest.
+    for (auto it = LBTChatDetailsNew.begin(); it != first; ++it) chatKeys.insert(it->first);
+    sortChat(ChatLines(first, LBTChatDetailsNew.end()));
+}
+
+void FB_TeamPopup::sortChat(const ChatLines& batch) {
+    heartAnswerSeen = false;
+    bool added = false;
+    for (const auto& [key, line] : batch) {
+        // A full read after a rebuild brings back the lines already shown.
+        if (!chatKeys.insert(key).second) continue;
+        engine::log("LBChat sortChat===%s", key.c_str());
+        const std::size_t before = chatList.rows().size();
+        addChatLine(key, line.first, line.second, chatRequests);
+        added = added || chatList.rows().size() > before;
+    }
+    dropOldestChatRows();
+    // The join requests stay at the foot, under the newest line.
+    chatList.removeRows([](const Node* row) { return row->getName() == "TCPJoinReq"; });
     addJoinRequests();
-    chatList.layout(true);
+    if (added)
+        chatList.layout(true);
+    else
+        chatList.layoutKeepingView();
     if (heartAnswerSeen) {
         DataSave::LBChatReadAllHeartReqest();
         Node* page = pages[kChat];
@@ -349,6 +371,20 @@ void FB_TeamPopup::ChatReset() {
             page->runAction(refresh);
         }
     }
+}
+
+void FB_TeamPopup::dropOldestChatRows() {
+    int over = -kMaxChatRows;
+    for (const Node* row : chatList.rows())
+        if (row->getName() != "TCPJoinReq") ++over;
+    if (over <= 0) return;
+    chatList.removeRows([this, &over](const Node* row) {
+        if (over <= 0 || row->getName() == "TCPJoinReq") return false;
+        --over;
+        // A request row's parts go with it: later answers find no row.
+        chatRequests.erase(row->getName());
+        return true;
+    });
 }
 
 void FB_TeamPopup::addChatLine(const std::string& key, const std::string& sender,
@@ -943,18 +979,23 @@ void FB_TeamPopup::BadgeSelectCallBack(int badge) {
 void FB_TeamPopup::createTeamTapped() {
     layer->runAction(DelayTime::create(1.0f));
     if (!online()) return;
+    // What blocks the creation is told in an alert; a name to fix in the toast.
+    const auto alert = [this](const char* text) {
+        if (auto* a = AleartMsgCommon::create()) {
+            addChild(a, kAlertZ);
+            a->SetTextName(MultiLanguage(text), false, 0);
+        }
+    };
     if (isUserMemberOfTeam(UserID))
-        return showTeamMSG(
-            this,
-            MultiLanguage(
-                "You are already member of another team please leave it Or Refresh Data Properly"));
+        return alert(
+            "You are already member of another team please leave it Or Refresh Data Properly");
     const std::string name = nameField->getText();
     if (name.size() < 3)
         return showTeamMSG(this, MultiLanguage("Team name must be at-least 3 characters!"));
     std::string refusal;
     if (!createFlow.start(
             teams::newTeamValues(name, descField->getText(), privateType, teamBadgeId), refusal))
-        return showTeamMSG(this, MultiLanguage(refusal));
+        return alert(refusal.c_str());
     creating = true;
     FB_Loading::showOn(this, FB_Loading::kTagTeamWrite);
 }
@@ -1089,7 +1130,8 @@ void FB_TeamPopup::update(float dt) {
     if (busy()) return;
     if (IsChatUpdateInBox) {
         IsChatUpdateInBox = false;
-        ChatReset();
+        const ChatLines batch = LBTChatTemp;
+        sortChat(batch);
     }
     if (isMAPValueChange) {
         isMAPValueChange = false;

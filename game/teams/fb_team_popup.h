@@ -3,9 +3,11 @@
 #include <array>
 #include <ctime>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "core/globals.h"
 #include "core/popup_base.h"
 #include "engine/edit_box.h"
 #include "engine/label.h"
@@ -27,6 +29,7 @@ class FB_TeamPopup : public PopupBase, public engine::EditBoxDelegate {
 public:
     enum Tab { kChat = 0, kMyTeam, kTopTeam, kTopPlayer, kCreateTeam, kTeams, kTabCount };
     static constexpr int kDialogZ = 100;
+    static constexpr int kAlertZ = 1000;
     // The bar of a heart request row's progress.
     static constexpr int kHeartBarTag = 1010;
 
@@ -49,6 +52,10 @@ public:
     void MemberLeaveTeam();
     // The chat list rebuilt from every line received, in key order.
     void ChatReset();
+    // A batch of lines added below the rows shown, in key order (a line
+    // already shown is skipped), then the join requests at the foot.
+    void sortChat(const ChatLines& batch);
+    const TeamList& chat() const { return chatList; }
     // The badge chosen for the team being created.
     void BadgeSelectCallBack(int badge);
 
@@ -92,6 +99,8 @@ private:
     // The bottom bar: the Chat and Ask For Heart buttons, or the text entry
     // with Send.
     void showChatEntry(bool open);
+    // Keeps the newest lines: the oldest rows over the list's limit go.
+    void dropOldestChatRows();
     void addChatBubble(const std::string& key, const std::string& sender, const std::string& shown);
     // True when the heart was given (the row then shows "Sent").
     bool sendHeart(const std::string& requester, const std::string& key);
@@ -128,6 +137,10 @@ private:
     SC9Sprite* countdownButton = nullptr;
     engine::Label* countdownLabel = nullptr;
     bool heartAnswerSeen = false;
+    // The keys of the lines handled since the last rebuild, and the request
+    // rows on the list by their line's key.
+    std::set<std::string> chatKeys;
+    std::map<std::string, RequestRow> chatRequests;
     // The answers counted on the request rows of the last rebuild.
     teams::HeartGivers heartGivers;
 

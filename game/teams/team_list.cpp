@@ -1,11 +1,21 @@
 #include "teams/team_list.h"
 
+#include "core/sc9_sprite.h"
 #include "core/tap_test.h"
+#include "engine/clipping_node.h"
 
 using namespace engine;
 
 void TeamList::create(Node* parent, const Vec2& centre, const Size& size, int z) {
-    // The scroll view clips its rows itself: no stencil picture is drawn.
+    // The rows show through the list frame's shape (a nine-slice stencil a
+    // little wider than the view, never drawn); the view's own box still
+    // bounds the rows a touch can reach.
+    SC9Sprite* stencil = SC9Sprite::create("Sc9Pop_LBScrollClip.png");
+    if (stencil) stencil->setScale9PrefSize({size.width + 8, size.height}, 0, 0, 0, 0);
+    ClippingNode* clip = ClippingNode::create(stencil);
+    clip->setAlphaThreshold(0.7f);
+    clip->setPosition(centre);
+    parent->addChild(clip, z + 1);
     view_ = ScrollView::create();
     view_->setContentSize(size);
     view_->setDirection(ScrollView::Direction::VERTICAL);
@@ -15,9 +25,9 @@ void TeamList::create(Node* parent, const Vec2& centre, const Size& size, int z)
     view_->setSwallowTouches(false);
     view_->setClippingEnabled(true);
     view_->setAnchorPoint({0.5f, 0.5f});
-    view_->setPosition(centre);
+    view_->setPosition(Vec2::ZERO);
     view_->setInnerContainerSize(size);
-    parent->addChild(view_, z + 1);
+    clip->addChild(view_, 0);
 }
 
 void TeamList::clear() {
@@ -38,6 +48,49 @@ void TeamList::add(Node* row, float gapAbove) {
 }
 
 void TeamList::layout(bool toBottom) {
+    placeRows();
+    if (toBottom)
+        view_->jumpToBottom();
+    else
+        view_->jumpToTop();
+}
+
+void TeamList::layoutKeepingView() {
+    const Size view = view_->getContentSize();
+    // How far the view's top is below the content's top (0 at the top).
+    const float fromTop =
+        view_->getInnerContainerSize().height - view.height + view_->getInnerContainerPosition().y;
+    placeRows();
+    const float inner = view_->getInnerContainerSize().height;
+    float y = fromTop - inner + view.height;
+    if (y > 0) y = 0;
+    if (y < view.height - inner) y = view.height - inner;
+    view_->setInnerContainerPosition({view_->getInnerContainerPosition().x, y});
+}
+
+void TeamList::removeRows(const std::function<bool(const Node*)>& which) {
+    const auto inRow = [](const Node* node, const Node* row) {
+        for (; node; node = node->getParent())
+            if (node == row) return true;
+        return false;
+    };
+    std::vector<Node*> rows;
+    std::vector<float> gaps;
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        Node* row = rows_[i];
+        if (!which(row)) {
+            rows.push_back(row);
+            gaps.push_back(gaps_[i]);
+            continue;
+        }
+        std::erase_if(targets_, [&](const Target& t) { return inRow(t.node, row); });
+        row->removeFromParent();
+    }
+    rows_ = std::move(rows);
+    gaps_ = std::move(gaps);
+}
+
+void TeamList::placeRows() {
     float total = 0;
     for (std::size_t i = 0; i < rows_.size(); ++i)
         total += gaps_[i] + rows_[i]->getContentSize().height;
@@ -50,10 +103,6 @@ void TeamList::layout(bool toBottom) {
         rows_[i]->setPosition(view.width / 2, top);
         top -= rows_[i]->getContentSize().height;
     }
-    if (toBottom)
-        view_->jumpToBottom();
-    else
-        view_->jumpToTop();
 }
 
 void TeamList::onTap(Node* target, std::function<void()> act) {

@@ -19,6 +19,12 @@ public:
     void add(engine::Node* row, float gapAbove = 6);
     // Places the rows; the newest on screen when toBottom.
     void layout(bool toBottom);
+    // Places the rows and keeps the view on the same rows: the distance from
+    // the content's top to the view's top stays, within the new content.
+    void layoutKeepingView();
+    // Takes out the rows for which `which` holds, with the tap targets on
+    // them; the others keep their order.
+    void removeRows(const std::function<bool(const engine::Node*)>& which);
     // A tap on target (inside the list) runs act.
     void onTap(engine::Node* target, std::function<void()> act);
     // Runs the act of the target under point (in space's coordinates) when
@@ -30,6 +36,7 @@ public:
     float width() const;
 
 private:
+    void placeRows();
     struct Target {
         engine::Node* node;
         std::function<void()> act;

@@ -16,6 +16,7 @@
 #include "engine/actions_ease.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
+#include "engine/clipping_node.h"
 #include "engine/progress_timer.h"
 #include "engine/random.h"
 #include "events/event_gifts.h"
@@ -206,10 +207,16 @@ void TRM_Leaderboard::buildRows() {
     scroll->setInnerContainerSize({523, std::max(inner, 300.0f)});
     scroll->setBounceEnabled(true);
     scroll->setScrollBarEnabled(false);
+    // The rows show through the stencil picture's shape; the scroll view's
+    // own box still bounds the rows a touch can reach.
     scroll->setClippingEnabled(true);
-    scroll->setPosition({583 - 261, 185 - 150});
-    layer->addChild(scroll, 2);
-    createTPSprite(layer, "TRMLB_ScrollclipShadow.png", {583, 185}, 10);
+    ClippingNode* clip = ClippingNode::create(MSSprite::create("TRMLB_Scrollclip.png"));
+    clip->setAlphaThreshold(0.7f);
+    clip->setPosition({583, 185});
+    layer->addChild(clip, 2);
+    createTPSprite(clip, "TRMLB_ScrollclipShadow.png", {0, 0}, 10);
+    scroll->setPosition({-261, -150});
+    clip->addChild(scroll, 0);
     const float top = std::max(inner, 300.0f);
     const std::string idField = getStringForEnum(1, 0);
     for (int i = 0; i < rows; ++i) {
@@ -257,9 +264,10 @@ void TRM_Leaderboard::buildRows() {
         createTPSprite(box, leagueIcon(std::clamp(WhichTournamentStarted, 1, kLeagueCount)),
                        {-15, bs.height / 2}, 1);
         const int score = i < int(UserTRMScore.size()) ? UserTRMScore[i] : 0;
-        scores.push_back(createLabelTTF(box, number(score), style::kTextFont, 30,
-                                        {bs.width - 5, 30}, {bs.width / 2, bs.height / 2},
-                                        style::kWhite, 0));
+        Label* shown = createLabelTTF(box, number(score), style::kTextFont, 30, {bs.width - 5, 30},
+                                      {bs.width / 2, bs.height / 2}, style::kWhite, 0);
+        shown->enableBold();
+        scores.push_back(shown);
     }
     scroll->jumpToTop();
 }

@@ -21,6 +21,35 @@ std::size_t pictureBytes(int w, int h) { return std::size_t(w) * std::size_t(h) 
 
 SDL_Color toSdl(const engine::Color4B& c) { return SDL_Color{c.r, c.g, c.b, c.a}; }
 
+// The least alpha of any pixel: 255 for a picture that covers all of its box.
+uint8_t minAlphaOf(SDL_Surface* s) {
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return 0;
+    uint8_t least = 255;
+    for (int y = 0; y < argb->h && least > 0; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(
+            static_cast<const uint8_t*>(argb->pixels) + std::size_t(y) * std::size_t(argb->pitch));
+        for (int x = 0; x < argb->w; ++x) least = std::min<uint8_t>(least, uint8_t(row[x] >> 24));
+    }
+    SDL_FreeSurface(argb);
+    return least;
+}
+
+// Twice the area of a mesh's triangles, in world units.
+float doubledArea(const engine::MeshCommand& mesh) {
+    float area = 0;
+    for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        const auto* tri = &mesh.indices[t];
+        if (tri[0] >= mesh.vertices.size() || tri[1] >= mesh.vertices.size() ||
+            tri[2] >= mesh.vertices.size())
+            continue;
+        const engine::Vec2 a = mesh.vertices[tri[0]].pos, b = mesh.vertices[tri[1]].pos,
+                           c = mesh.vertices[tri[2]].pos;
+        area += std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
+    }
+    return area;
+}
+
 SDL_FPoint toWindow(const engine::GLView& view, const engine::Vec2& design) {
     const engine::Vec2 p = view.convertDesignToView(design);
     return SDL_FPoint{p.x, p.y};
@@ -37,6 +66,8 @@ CommandDrawer::~CommandDrawer() {
     for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
     for (auto& [key, f] : fonts_)
         if (f) TTF_CloseFont(f);
+    if (shapeTexture_) SDL_DestroyTexture(shapeTexture_);
+    if (putBack_) SDL_DestroyTexture(putBack_);
 }
 
 std::size_t CommandDrawer::loadedPictureCount() const {
@@ -61,6 +92,7 @@ const CommandDrawer::Picture& CommandDrawer::picture(const std::string& key) {
         p.texture = SDL_CreateTextureFromSurface(renderer_, s);
         p.w = s->w;
         p.h = s->h;
+        p.minAlpha = minAlphaOf(s);
         SDL_FreeSurface(s);
         if (p.texture) {
             SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
@@ -115,6 +147,9 @@ void CommandDrawer::draw(const std::vector<engine::DrawCommand>& commands,
                          const engine::GLView& view) {
     ++frame_;
     clips_.clear();
+    masks_.clear();
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_GetRendererOutputSize(renderer_, &outputW_, &outputH_);
     applyClip();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -131,11 +166,11 @@ void CommandDrawer::draw(const std::vector<engine::DrawCommand>& commands,
                 if (cmd.clip.begin)
                     beginClip(cmd.clip, view);
                 else
-                    endClip();
+                    endClip(view);
                 break;
         }
     }
-    clips_.clear();
+    while (!clips_.empty()) endClip(view);  // a list that left a clip open
     applyClip();
     dropStaleText();
     evictPictures();
@@ -342,24 +377,117 @@ void CommandDrawer::beginClip(const engine::ClipCommand& clip, const engine::GLV
     SDL_Rect rect{int(std::floor(std::min(a.x, b.x))), int(std::floor(std::min(a.y, b.y))), 0, 0};
     rect.w = int(std::ceil(std::max(a.x, b.x))) - rect.x;
     rect.h = int(std::ceil(std::max(a.y, b.y))) - rect.y;
-    // Drawing only outside a rectangle has no SDL clip; such a clip draws everything.
-    if (clip.inverted) {
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(renderer_, &w, &h);
-        rect = SDL_Rect{0, 0, w, h};
-    }
+    const SDL_Rect box = rect;
+    // Drawing only outside a rectangle has no SDL clip; such a clip draws
+    // everything, unless a stencil shapes it.
+    if (clip.inverted) rect = SDL_Rect{0, 0, outputW_, outputH_};
     if (!clips_.empty()) {
         SDL_Rect both{0, 0, 0, 0};
         if (!SDL_IntersectRect(&clips_.back(), &rect, &both)) both = SDL_Rect{0, 0, 0, 0};
         rect = both;
     }
     clips_.push_back(rect);
+    Mask mask;
+    // A stencil that covers its whole box clips as the box does: no mask
+    // (drawing only outside it still needs one).
+    if (!clip.stencil.empty() && (clip.inverted || !fillsItsBox(clip))) {
+        // The pixels the stencil can shape: inside its box, on the screen
+        // and inside the clips around it.
+        const SDL_Rect screen{0, 0, outputW_, outputH_};
+        SDL_Rect area{0, 0, 0, 0};
+        if (SDL_IntersectRect(&box, &rect, &area) && SDL_IntersectRect(&area, &screen, &area)) {
+            mask.under.resize(std::size_t(area.w) * std::size_t(area.h));
+            if (SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888, mask.under.data(),
+                                     area.w * 4) == 0) {
+                mask.clip = &clip;
+                mask.area = area;
+            }
+        }
+    }
+    masks_.push_back(std::move(mask));
     applyClip();
 }
 
-void CommandDrawer::endClip() {
-    if (!clips_.empty()) clips_.pop_back();
+void CommandDrawer::endClip(const engine::GLView& view) {
+    if (clips_.empty()) return;
+    clips_.pop_back();
+    const Mask mask = std::move(masks_.back());
+    masks_.pop_back();
+    if (mask.clip) endMask(mask, view);
     applyClip();
+}
+
+bool CommandDrawer::fillsItsBox(const engine::ClipCommand& clip) {
+    // Every picture solid above the threshold (at 1 any picture counts
+    // whole), and triangles whose areas add up to the box: they tile it.
+    const float threshold = clip.alphaThreshold >= 1 ? -1 : clip.alphaThreshold * 255;
+    float area = 0;
+    for (const engine::MeshCommand& mesh : clip.stencil) {
+        if (threshold >= 0 && !mesh.texture.empty() && picture(mesh.texture).minAlpha <= threshold)
+            return false;
+        area += doubledArea(mesh) / 2;
+    }
+    const float box = clip.worldRect.size.width * clip.worldRect.size.height;
+    return box > 0 && std::fabs(area - box) <= box * 0.001f;
+}
+
+SDL_Texture* CommandDrawer::outputTexture(SDL_Texture*& t, SDL_TextureAccess access) {
+    int w = 0, h = 0;
+    if (t &&
+        (SDL_QueryTexture(t, nullptr, nullptr, &w, &h) != 0 || w != outputW_ || h != outputH_)) {
+        SDL_DestroyTexture(t);
+        t = nullptr;
+    }
+    if (!t) t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, access, outputW_, outputH_);
+    return t;
+}
+
+void CommandDrawer::endMask(const Mask& mask, const engine::GLView& view) {
+    const engine::ClipCommand& clip = *mask.clip;
+    const SDL_Rect& area = mask.area;
+    const std::size_t n = std::size_t(area.w) * std::size_t(area.h);
+    const int pitch = area.w * 4;
+    drawnPixels_.resize(n);
+    shapePixels_.resize(n);
+    SDL_Texture* shape = outputTexture(shapeTexture_, SDL_TEXTUREACCESS_TARGET);
+    SDL_Texture* back = outputTexture(putBack_, SDL_TEXTUREACCESS_STREAMING);
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    if (!shape || !back ||
+        SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888, drawnPixels_.data(),
+                             pitch) != 0)
+        return;  // nothing to mask with: the box alone, as a host without masks
+    // The stencil's pictures on a clear texture; at a threshold of 1 their
+    // whole shape counts, so they are drawn as flat boxes. Only their own
+    // alpha counts, not their tint or opacity (a stencil may be drawn unseen
+    // elsewhere).
+    SDL_SetRenderTarget(renderer_, shape);
+    SDL_RenderSetClipRect(renderer_, &area);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderFillRect(renderer_, &area);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    clips_.push_back(area);  // drawMesh draws nothing under an empty clip
+    const bool wholeShape = clip.alphaThreshold >= 1;
+    for (engine::MeshCommand mesh : clip.stencil) {
+        if (wholeShape) mesh.texture.clear();
+        for (engine::Vertex& v : mesh.vertices) v.color = engine::Color4B::WHITE;
+        drawMesh(mesh, view);
+    }
+    clips_.pop_back();
+    const bool read = SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888,
+                                           shapePixels_.data(), pitch) == 0;
+    SDL_SetRenderTarget(renderer_, target);
+    if (!read) return;
+    // Where the stencil hides the clip's drawing, what lay there comes back.
+    const uint32_t threshold = wholeShape ? 0 : uint32_t(clip.alphaThreshold * 255);
+    for (std::size_t i = 0; i < n; ++i) {
+        const bool covered = (shapePixels_[i] >> 24) > threshold;
+        if (covered == clip.inverted) drawnPixels_[i] = mask.under[i];
+    }
+    SDL_UpdateTexture(back, &area, drawnPixels_.data(), pitch);
+    SDL_SetTextureBlendMode(back, SDL_BLENDMODE_NONE);
+    SDL_RenderSetClipRect(renderer_, &area);
+    SDL_RenderCopy(renderer_, back, &area, &area);
 }
 
 void CommandDrawer::applyClip() {

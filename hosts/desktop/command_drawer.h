@@ -19,11 +19,12 @@ namespace host {
 
 // Draws the engine's command list with an SDL_Renderer: meshes through
 // SDL_RenderGeometry, text through SDL_ttf from the font file the label
-// measured with, clips as clip rectangles. Textures, fonts and rendered text
-// are cached; text not drawn for a few frames is dropped. Picture textures
-// are held to a budget of bytes: before a picture loads and after a frame,
-// the least recently drawn ones over it are freed (never one the current
-// frame drew) and loaded again when a later frame draws them.
+// measured with, clips as clip rectangles; where a clip is shaped by a
+// stencil, what lay under the stencil's box comes back wherever the stencil
+// hides the clip's drawing. Textures, fonts and rendered
+// text are cached; text not drawn for a few frames is dropped. Picture textures are held to a
+// budget of bytes: before a picture loads and after a frame, the least recently drawn ones over it
+// are freed (never one the current frame drew) and loaded again when a later frame draws them.
 class CommandDrawer {
 public:
     // The default budget holds a kitchen's or a map's pictures with room to spare.
@@ -48,6 +49,7 @@ private:
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
         uint64_t lastFrame = 0;
+        uint8_t minAlpha = 0;  // the least alpha of its pixels
     };
     struct RenderedText {
         SDL_Texture* texture = nullptr;
@@ -77,7 +79,20 @@ private:
     void drawLine(TTF_Font* f, const std::string& line, SDL_Color color, SDL_FPoint baseline,
                   double angle, int ascent);
     void beginClip(const engine::ClipCommand& clip, const engine::GLView& view);
-    void endClip();
+    void endClip(const engine::GLView& view);
+    // A shaped clip: what lay under the part its stencil's box shapes is
+    // read before the clip draws; its end puts it back wherever the stencil
+    // hides what the clip drew.
+    struct Mask {
+        const engine::ClipCommand* clip = nullptr;
+        SDL_Rect area{};              // window pixels the stencil shapes
+        std::vector<uint32_t> under;  // what lay there before
+    };
+    // A texture of the output's size, made again when the output changes.
+    SDL_Texture* outputTexture(SDL_Texture*& t, SDL_TextureAccess access);
+    // Whether a shaped clip's stencil covers all of its box (then the box clips).
+    bool fillsItsBox(const engine::ClipCommand& clip);
+    void endMask(const Mask& mask, const engine::GLView& view);
     void applyClip();
     void dropStaleText();
     void evictPictures();
@@ -91,6 +106,12 @@ private:
     std::unordered_map<std::string, RenderedText> texts_;
     // Clip rectangles in window pixels; an empty one hides everything.
     std::vector<SDL_Rect> clips_;
+    // Per clip on the stack: the shaped clip it is, if it is one.
+    std::vector<Mask> masks_;
+    SDL_Texture* shapeTexture_ = nullptr;  // a stencil drawn to read its alpha
+    SDL_Texture* putBack_ = nullptr;       // the pixels a mask puts back
+    int outputW_ = 0, outputH_ = 0;
+    std::vector<uint32_t> shapePixels_, drawnPixels_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<SDL_Vertex> triangles_;
     std::vector<UprightQuad> quads_;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/layer_color.h"
 #include "picture_fixture.h"
 
@@ -45,6 +47,35 @@ TEST_F(ClippingNodeTest, WrapsChildrenInClipCommandsOfTheStencilsWorldBox) {
     EXPECT_EQ(render(clip)[0].clip.worldRect, Rect::ZERO);
     clip->setStencil(nullptr);
     EXPECT_EQ(render(clip)[0].clip.worldRect, Rect::ZERO);
+}
+
+// The clip carries the stencil's own pictures where they are drawn, so a
+// host can mask by their shape; the stencil itself is still not drawn.
+TEST_F(ClippingNodeTest, TheClipCarriesTheStencilsPicturesInWorldSpace) {
+    LayerColor* shape = LayerColor::create(Color4B(255, 255, 255, 200), 10, 20);
+    shape->setPosition(5, 5);
+    ClippingNode* clip = ClippingNode::create(shape);
+    clip->setPosition(100, 50);
+    clip->setAlphaThreshold(0.7f);
+    clip->addChild(LayerColor::create(Color4B(0, 0, 0, 255), 30, 30));
+
+    auto cmds = render(clip);
+    ASSERT_EQ(cmds.size(), 3u);
+    const ClipCommand& c = cmds[0].clip;
+    ASSERT_EQ(c.stencil.size(), 1u);
+    EXPECT_FLOAT_EQ(c.alphaThreshold, 0.7f);
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const Vertex& v : c.stencil[0].vertices) {
+        x0 = std::min(x0, v.pos.x), y0 = std::min(y0, v.pos.y);
+        x1 = std::max(x1, v.pos.x), y1 = std::max(y1, v.pos.y);
+    }
+    EXPECT_EQ(Rect(x0, y0, x1 - x0, y1 - y0), Rect(105, 55, 10, 20));
+    EXPECT_EQ(c.stencil[0].vertices[0].color, Color4B(255, 255, 255, 200));
+    EXPECT_EQ(cmds[1].mesh.vertices[0].color, Color4B(0, 0, 0, 255))
+        << "the child, not the stencil";
+
+    shape->setVisible(false);
+    EXPECT_TRUE(render(clip)[0].clip.stencil.empty());
 }
 
 TEST_F(ClippingNodeTest, LayerColorDrawsAFlatQuad) {

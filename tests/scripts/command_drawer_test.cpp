@@ -121,6 +121,62 @@ TEST_F(DrawerTest, TintAndClipApply) {
     EXPECT_EQ(pixel(100, 75), 0xff000000u) << "past the clip";
 }
 
+// A clip shaped by a stencil keeps what it holds only where the stencil's
+// pixels are more opaque than its threshold (at 1: wherever its picture
+// lies), or, inverted, only elsewhere.
+TEST_F(DrawerTest, AStencilShapesItsClip) {
+    // The stencil: opaque on its left half, clear on its right.
+    SDL_Surface* pic = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int i = 0; i < 64; ++i) static_cast<uint32_t*>(pic->pixels)[i] = i % 8 < 4 ? kRed : 0;
+    const std::string half = dir.file("half.png");
+    IMG_SavePNG(pic, half.c_str());
+    SDL_FreeSurface(pic);
+    const engine::Vec2 upright[4] = {{0, 8}, {8, 8}, {0, 0}, {8, 0}};
+    engine::DrawCommand stencil = quad(upright);
+    // What the clip holds: green over the whole design area.
+    const engine::Vec2 all[4] = {{0, 0}, {100, 0}, {0, 50}, {100, 50}};
+    engine::Renderer r;
+    r.beginFrame();
+    r.addQuad("", all, upright, engine::Color4B{0, 255, 0, 255});
+    r.endFrame();
+    const engine::DrawCommand green = r.commands().front();
+    constexpr uint32_t kGreen = 0xff00ff00, kBlack = 0xff000000;
+
+    struct Case {
+        std::string stencil;
+        float threshold;
+        bool inverted;
+        uint32_t left, right, outside;  // the stencil's halves and beyond it
+        uint8_t opacity = 255;          // the stencil's, which does not count
+    } cases[] = {
+        {half, 0.7f, false, kGreen, kBlack, kBlack},
+        {half, 0.7f, false, kGreen, kBlack, kBlack, 0},
+        {half, 1.0f, false, kGreen, kGreen, kBlack},
+        {half, 0.7f, true, kBlack, kGreen, kGreen},
+        {picture, 0.7f, false, kGreen, kGreen, kBlack},  // solid: its box
+        {picture, 0.7f, true, kBlack, kBlack, kGreen},
+    };
+    for (const Case& c : cases) {
+        stencil.mesh.texture = c.stencil;
+        for (engine::Vertex& v : stencil.mesh.vertices) v.color.a = c.opacity;
+        engine::DrawCommand begin;
+        begin.kind = engine::DrawCommand::Kind::Clip;
+        begin.clip.worldRect = engine::Rect(10, 10, 50, 30);
+        begin.clip.inverted = c.inverted;
+        begin.clip.stencil = {stencil.mesh};
+        begin.clip.alphaThreshold = c.threshold;
+        engine::DrawCommand end = begin;
+        end.clip.begin = false;
+        host::CommandDrawer drawer(renderer);
+        drawer.draw({begin, green, end}, *view);
+        SCOPED_TRACE(::testing::Message()
+                     << "threshold " << c.threshold << " inverted " << c.inverted);
+        EXPECT_EQ(pixel(40, 50), c.left);
+        EXPECT_EQ(pixel(100, 50), c.right);
+        EXPECT_EQ(pixel(160, 50), c.outside);
+    }
+}
+
 TEST_F(DrawerTest, AGridOfSlicesLeavesNoSeams) {
     // A three-by-three grid with edges between pixels, as a stretched
     // nine-slice box gives: every pixel inside is the picture, none is the

@@ -140,6 +140,9 @@ if(TARGET foodtruck)
     # The food carnival lost on time, pick the plate claimed, one roll of the dice.
     add_script_test(event_games_play event_games_play.txt 0 "" --seed 1 --clock 1767225600
       OUTPUT "RDPlayerPos=[0-9]+\n")
+    # The food carnival won by taps: its win popup, its first milestone gift.
+    add_script_test(event_games_carnival_won event_games_carnival_won.txt 0 "" --seed 1
+      --clock 1767225600)
     # Each flow ended after every one of its durable commits, as a kill would,
     # and the game started again on what is on disk: no state may hold a claim
     # taken without its goods (a check's stdout matching LOSS).

@@ -46,11 +46,16 @@ struct TextCommand {
 };
 
 // Restricts everything drawn until the matching ClipEnd. The host clips to the
-// rectangle; `inverted` draws only outside it.
+// rectangle; `inverted` draws only outside it. A clip with a shape carries
+// its stencil's pictures: then only the pixels they cover count, and where
+// alphaThreshold is below 1 only those of the stencil's pixels whose alpha is
+// above it (worldRect is their bounding box, for a host that cannot mask).
 struct ClipCommand {
     bool begin = true;
     Rect worldRect;
     bool inverted = false;
+    std::vector<MeshCommand> stencil;  // in world space; empty: the rectangle alone
+    float alphaThreshold = 1;
 };
 
 struct DrawCommand {
@@ -78,6 +83,9 @@ public:
                  const Color4B& color);
     void addText(TextCommand text);
     void beginClip(const Rect& worldRect, bool inverted);
+    // A clip shaped by a stencil's pictures (see ClipCommand).
+    void beginClip(const Rect& worldRect, bool inverted, const std::vector<MeshCommand>& stencil,
+                   float alphaThreshold);
     void endClip();
     void endFrame();
     const std::vector<DrawCommand>& commands() const { return commands_; }

@@ -3,12 +3,15 @@
 // and the mailbox, with failing and silent writes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/currency.h"
 #include "core/store.h"
 #include "core/timer_slots.h"
 #include "engine/edit_box.h"
 #include "engine/label.h"
 #include "engine/progress_timer.h"
+#include "engine/scroll_view.h"
 #include "game/teams/teams_fixture.h"
 #include "teams/fb_avtar.h"
 #include "teams/fb_loading.h"
@@ -106,6 +109,58 @@ TEST_F(TeamScreens, ChatLinesShowInKeyOrderAndHeartRequestsCountToFive) {
     ASSERT_NE(bar, nullptr);
     EXPECT_FLOAT_EQ(bar->getPercentage(), 100);
     EXPECT_EQ(find("name=HeartProgress/name=HeartCounter")->getTag(), 5);
+}
+
+// A new batch goes below the rows shown, which stay as they are; a full read
+// that brings back the lines shown adds none twice; a batch that adds no row
+// leaves the list where the player scrolled it.
+TEST_F(TeamScreens, ChatBatchesAppendBelowTheRowsShown) {
+    joinCooks();
+    for (int i = 0; i < 12; ++i) command("chat lead.1 mate.2 line " + std::to_string(i));
+    FB_TeamPopup* hub = openHub();
+    ASSERT_EQ(hub->currentTab(), FB_TeamPopup::kChat);
+    engine::ScrollView* view = hub->chat().view();
+    const std::vector<engine::Node*> before = hub->chat().rows();
+    ASSERT_EQ(before.size(), 12u);
+    EXPECT_FLOAT_EQ(view->getScrolledPercentVertical(), 100) << "opens on the newest line";
+
+    command("chat lead.1 lead.1 newest");
+    frames(4);
+    const std::vector<engine::Node*>& after = hub->chat().rows();
+    ASSERT_EQ(after.size(), 13u);
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), after.begin()))
+        << "the rows shown were rebuilt";
+    engine::Node* newest = find("text=newest");
+    ASSERT_NE(newest, nullptr);
+    EXPECT_LT(newest->convertToWorldSpace({0, 0}).y,
+              find("text=line 11")->convertToWorldSpace({0, 0}).y);
+    EXPECT_FLOAT_EQ(view->getScrolledPercentVertical(), 100);
+
+    // The whole chat again, as after a full read: nothing doubles.
+    hub->sortChat(LBTChatDetailsNew);
+    EXPECT_EQ(hub->chat().rows().size(), 13u);
+    EXPECT_EQ(findAll("text=newest").size(), 1u);
+
+    // Scrolled to the top, a heart answer (no row of its own) keeps the view there.
+    view->jumpToTop();
+    command("chat lead.1 mate.2 " + teams::heartAnswerText("p.one", "none", "lead.1"));
+    frames(4);
+    EXPECT_EQ(hub->chat().rows().size(), 13u);
+    EXPECT_FLOAT_EQ(view->getScrolledPercentVertical(), 0);
+}
+
+// A chat longer than the list holds shows its newest lines; the whole chat
+// read again changes nothing, the older lines are not added below them.
+TEST_F(TeamScreens, AFullReadOfALongChatAddsNoOlderLinesBelow) {
+    joinCooks();
+    for (int i = 0; i < 120; ++i) command("chat lead.1 mate.2 line " + std::to_string(i));
+    FB_TeamPopup* hub = openHub();
+    const std::vector<engine::Node*> before = hub->chat().rows();
+    EXPECT_EQ(find("text=line 0"), nullptr);
+    ASSERT_NE(find("text=line 119"), nullptr);
+    hub->sortChat(LBTChatDetailsNew);
+    EXPECT_EQ(hub->chat().rows(), before);
+    EXPECT_EQ(find("text=line 0"), nullptr);
 }
 
 // One teammate answering three times and the asker answering their own
@@ -251,6 +306,29 @@ TEST_F(TeamScreens, JoiningFromAnotherTeamsPanel) {
     EXPECT_EQ(teams::teamIdOf("p.one"), "lead.1");
     EXPECT_EQ(hub->currentTab(), FB_TeamPopup::kMyTeam);
     EXPECT_TRUE(shows("3/50"));
+}
+
+// Creating without the diamonds it costs is refused in an alert, and
+// nothing is written.
+TEST_F(TeamScreens, CreatingWithoutTheDiamondsIsRefusedInAnAlert) {
+    command("record user p.one TeamID=0 ReachLevel=20");
+    frames(2);
+    FB_TeamPopup* hub = openHub();
+    ASSERT_EQ(hub->currentTab(), FB_TeamPopup::kCreateTeam);
+    DECDiamond(getDiamond(), true);
+    auto* name = dynamic_cast<engine::EditBox*>(find("class=EditBox"));
+    ASSERT_NE(name, nullptr);
+    name->setText("Soup Squad");
+    sandbox->clearRequests();
+    ASSERT_TRUE(tap("text=Create"));
+    frames(70);
+    auto* alert = find("class=AleartMsgCommon");
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->getParent(), hub);
+    EXPECT_EQ(alert->getLocalZOrder(), FB_TeamPopup::kAlertZ);
+    EXPECT_NE(find("class=AleartMsgCommon/text=You do not have enough diamond to create the team."),
+              nullptr);
+    EXPECT_EQ(asked("LBCreateTeam"), 0u);
 }
 
 TEST_F(TeamScreens, APrivateRequestNamesItsOwnStep) {

@@ -94,6 +94,30 @@ TEST_F(TournamentPopups, ScoreRisesOnTheLeaderboardAfterAWonLevel) {
     auto* ladder =
         dynamic_cast<TRM_LeagueScroll*>(board->getChildByTag(TRM_Leaderboard::kLadderTag));
     ASSERT_NE(ladder, nullptr);
+
+    // The rows are drawn inside a clip shaped by the list's stencil picture.
+    bool shaped = false, rowInside = false;
+    int depth = 0, shapedDepth = 0;
+    for (const engine::DrawCommand& c : render().commands()) {
+        if (c.kind == engine::DrawCommand::Kind::Clip) {
+            if (!c.clip.begin) {
+                if (depth-- == shapedDepth) shapedDepth = 0;
+                continue;
+            }
+            ++depth;
+            for (const engine::MeshCommand& m : c.clip.stencil)
+                if (m.texture.find("TRMLB_Scrollclip.png") != std::string::npos) {
+                    shaped = true;
+                    shapedDepth = depth;
+                    EXPECT_FLOAT_EQ(c.clip.alphaThreshold, 0.7f);
+                }
+        } else if (c.kind == engine::DrawCommand::Kind::Mesh && shapedDepth &&
+                   c.mesh.texture.find("TRMLB_Panel1_0.png") != std::string::npos) {
+            rowInside = true;
+        }
+    }
+    EXPECT_TRUE(shaped);
+    EXPECT_TRUE(rowInside);
 }
 
 // The window ends while the leaderboard is open: closing ends the season,
