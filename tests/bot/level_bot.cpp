@@ -761,7 +761,17 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
                 continue;
             const int part = partOf(cooker, c);
             const ToppingRule* rule = ruleOfPart(cooker, part);
-            if (takers(cooker, rule) > 0 && !spoils(rule, part)) return tapSprite(c);
+            if (takers(cooker, rule) > 0 && !spoils(rule, part)) {
+                // A dish that can become no order on screen, with the food
+                // or without, would swallow food an order needs: it goes first.
+                MSSprite* d = rule && !noDustbin && station.throwable ? landsOn(rule) : nullptr;
+                if (d && portions(partsOn(d, row)) > 0 && canMakeNeed(Parts{{part, 1}})) {
+                    Parts after = partsOn(d, row);
+                    after[part] += 1;
+                    if (!canMakeNeed(partsOn(d, row)) && !canMakeNeed(after)) return doubleTap(d);
+                }
+                return tapSprite(c);
+            }
         }
     }
 
