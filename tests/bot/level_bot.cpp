@@ -639,24 +639,36 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
     // first (wanted by them less what lies on the dishes and what the slots
     // cook or hold), so one food does not take every slot ahead of another;
     // food that starts a dish of its own (no rule: an empty dish) only while
-    // it is lacking, as a spare would hold a dish the other food needs.
+    // it is lacking, as a spare would hold a dish the other food needs. Each
+    // comes with how many the orders lack (1 where the slots do not follow
+    // their input).
     auto feedersByLack = [&](const Station& cooker) {
-        std::vector<const Station*> feeders = storagesOf(kitchen->getStations(), cooker);
-        if (!cooker.partOf) return feeders;
-        std::vector<std::pair<int, const Station*>> byLack;
-        for (const Station* f : feeders) {
-            int lack = 0;
+        std::vector<std::pair<const Station*, int>> feeders;
+        if (!cooker.partOf) {
+            for (const Station* f : storagesOf(kitchen->getStations(), cooker))
+                feeders.push_back({f, 1});
+            return feeders;
+        }
+        // (lack, slots cooking or holding the food, feeder)
+        std::vector<std::tuple<int, int, const Station*>> byLack;
+        for (const Station* f : storagesOf(kitchen->getStations(), cooker)) {
+            int lack = 0, inSlots = 0;
             for (int r : need)
                 for (int tag : ruleOf(row, r)->need) lack += tag == f->part;
             for (MSSprite* d : station.slots) lack -= isUsable(d) && partCount(d, f->part) > 0;
             for (MSSprite* c : cooker.slots)
-                lack -= isUsable(c) && !c->getIsBurned() && cooker.partOf(c) == f->part;
-            if (lack > 0 || f->topping) byLack.push_back({lack, f});
+                inSlots += isUsable(c) && !c->getIsBurned() && cooker.partOf(c) == f->part;
+            lack -= inSlots;
+            if (lack > 0 || f->topping) byLack.push_back({lack, inSlots, f});
         }
-        std::stable_sort(byLack.begin(), byLack.end(),
-                         [](const auto& a, const auto& b) { return a.first > b.first; });
-        feeders.clear();
-        for (const auto& [lack, f] : byLack) feeders.push_back(f);
+        // Of foods lacking alike, the one fewer slots cook goes first: the
+        // next dish needs both (an egg beside the bread, not a second egg).
+        std::stable_sort(byLack.begin(), byLack.end(), [](const auto& a, const auto& b) {
+            return std::get<0>(a) != std::get<0>(b) ? std::get<0>(a) > std::get<0>(b)
+                                                    : std::get<1>(a) < std::get<1>(b);
+        });
+        for (const auto& entry : byLack)
+            feeders.push_back({std::get<2>(entry), std::get<0>(entry)});
         return feeders;
     };
     auto ruleOfPart = [&](const Station* cooker, int part) -> const ToppingRule* {
@@ -680,21 +692,62 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
             n += !used[i]->getIsBusy() && takesCooked(*cooker, onDishes[i]);
         return n;
     };
+    auto canMakeNeed = [&](const Parts& parts) {
+        for (int r : need)
+            if (const RecipeRule* wantedRule = ruleOf(row, r);
+                wantedRule && canBecome(parts, *wantedRule, row))
+                return true;
+        return false;
+    };
+    auto landsOn = [&](const ToppingRule* rule) -> MSSprite* {
+        for (MSSprite* d : station.slots)
+            if (tappable(d) && acceptsParts(*rule, partsOn(d, row))) return d;
+        return nullptr;
+    };
+    // Whether a part landing on a dish holding `before` spoils a dish that
+    // can still become an order on screen (an egg on the bread somebody
+    // waits for).
+    auto spoilsOn = [&](const Parts& before, int part) {
+        Parts after = before;
+        after[part] += 1;
+        return !canMakeNeed(after) && portions(before) > 0 && canMakeNeed(before);
+    };
     // Where the dustbin is off limits, a ruled cooker's food goes on the first
     // dish its rule takes only if that dish can still become an order on
-    // screen: a dish it spoils could not be thrown away.
+    // screen: a dish it spoils could not be thrown away. Elsewhere it waits
+    // while it would spoil a dish still on its way to an order: that dish
+    // goes out first, and the food lands on the next. Not where nothing may
+    // burn: there food leaves the pan once cooked.
     auto spoils = [&](const ToppingRule* rule, int part) {
-        if (!rule || !noDustbin) return false;
-        for (MSSprite* d : station.slots) {
-            if (!tappable(d) || !acceptsParts(*rule, partsOn(d, row))) continue;
+        MSSprite* d = rule ? landsOn(rule) : nullptr;
+        if (!d) return false;
+        if (noDustbin) {
             Parts after = partsOn(d, row);
             after[part] += 1;
-            for (int r : need)
-                if (const RecipeRule* wantedRule = ruleOf(row, r);
-                    wantedRule && canBecome(after, *wantedRule, row))
-                    return false;
-            return true;
+            return !canMakeNeed(after);
         }
+        return !noBurn && spoilsOn(partsOn(d, row), part);
+    };
+    // The same before food is cooked: the food the cooker already cooks or
+    // holds lands first, each on the first dish its rule takes.
+    auto landingSpoils = [&](const Station& cooker, const ToppingRule& rule, int part) {
+        std::vector<Parts> dishes;
+        for (MSSprite* d : station.slots)
+            if (tappable(d)) dishes.push_back(partsOn(d, row));
+        for (MSSprite* c : cooker.slots) {
+            if (!isUsable(c) || c->getIsBurned() || !(c->getIsBusy() || c->getIsItemReady()))
+                continue;
+            const int onIt = partOf(&cooker, c);
+            const ToppingRule* itsRule = ruleOfPart(&cooker, onIt);
+            if (!itsRule) continue;
+            for (Parts& d : dishes)
+                if (acceptsParts(*itsRule, d)) {
+                    d[onIt] += 1;
+                    break;
+                }
+        }
+        for (const Parts& before : dishes)
+            if (acceptsParts(rule, before)) return spoilsOn(before, part);
         return false;
     };
     for (const Station* cooker : row.cookers) {
@@ -708,7 +761,17 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
                 continue;
             const int part = partOf(cooker, c);
             const ToppingRule* rule = ruleOfPart(cooker, part);
-            if (takers(cooker, rule) > 0 && !spoils(rule, part)) return tapSprite(c);
+            if (takers(cooker, rule) > 0 && !spoils(rule, part)) {
+                // A dish that can become no order on screen, with the food
+                // or without, would swallow food an order needs: it goes first.
+                MSSprite* d = rule && !noDustbin && station.throwable ? landsOn(rule) : nullptr;
+                if (d && portions(partsOn(d, row)) > 0 && canMakeNeed(Parts{{part, 1}})) {
+                    Parts after = partsOn(d, row);
+                    after[part] += 1;
+                    if (!canMakeNeed(partsOn(d, row)) && !canMakeNeed(after)) return doubleTap(d);
+                }
+                return tapSprite(c);
+            }
         }
     }
 
@@ -920,24 +983,31 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
     // Cook ahead, but never more than the free dishes can take; where several
     // storages feed one cooker, each for an order on screen that needs its part.
     for (const Station* cooker : row.cookers) {
-        int pending = 0, freeSlots = 0;
-        for (MSSprite* c : cooker->slots) {
-            if (!isUsable(c)) continue;
-            if (c->getIsBusy() || c->getIsItemReady())
-                ++pending;
-            else
-                ++freeSlots;
-        }
+        int freeSlots = 0;
+        for (MSSprite* c : cooker->slots)
+            freeSlots += isUsable(c) && !c->getIsBusy() && !c->getIsItemReady();
         if (freeSlots == 0) continue;
-        for (const Station* feeder : feedersByLack(*cooker)) {
+        for (const auto& [feeder, lack] : feedersByLack(*cooker)) {
             MSSprite* storage = feeder->slots.empty() ? nullptr : feeder->slots[0];
             if (!tappable(storage)) continue;
             const int part = cooker->partOf ? feeder->part : cooker->part;
+            // The food on its way: for food the orders lack where slots
+            // follow their input, only the slots cooking or holding this food
+            // (an egg cooking leaves the bread's dish free); a spare counts
+            // every slot's food.
+            int pending = 0;
+            for (MSSprite* c : cooker->slots)
+                pending += isUsable(c) && (c->getIsBusy() || c->getIsItemReady()) &&
+                           (!cooker->partOf || lack <= 0 || cooker->partOf(c) == part);
             const ToppingRule* rule = ruleOfPart(cooker, part);
             bool wantedPart = !rule;
             for (int r : need)
                 for (int tag : ruleOf(row, r)->need) wantedPart = wantedPart || tag == part;
             if (!wantedPart) continue;
+            // Food that would land on, and spoil, a dish still on its way to
+            // an order waits until that dish is out (counting where the food
+            // already cooking lands first).
+            if (rule && landingSpoils(*cooker, *rule, part)) continue;
             // Where nothing may be thrown away, food that joins other food on a
             // dish is cooked only while the orders on screen want more of it
             // than lies on the dishes and cooks, one ahead at most: spares burn.
