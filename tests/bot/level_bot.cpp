@@ -58,7 +58,8 @@ constexpr float kFrame = engine::testing::Harness::kFrame;
 constexpr float kPatienceToSpare = 40;  // percent of the bar; angry below 15
 constexpr int kComboRunStart = 3;       // the shortest run that pays
 constexpr int kComboRunEnd = 5;         // the longest run that pays
-constexpr int kLastHoldSeconds = 15;    // against the clock, served at once from here
+constexpr int kLastHoldSeconds = 9;     // against the clock, no newcomer waited for from here
+constexpr int kLastServeSeconds = 3;    // against the clock, served at once from here
 constexpr float kIdleBeforeTwo = 4;     // seconds with nothing to do before two toppings
 constexpr float kMessageLookEvery = 0.25f;
 
@@ -271,6 +272,17 @@ std::vector<const Station*> storagesOf(const StationRegistry& stations, const St
     return feeders;
 }
 
+// Whether a newcomer can still bring an order: a seat is free, its customer
+// was served and is leaving (a newcomer takes it next), or the customer on it
+// is still walking in and has not shown the order yet.
+bool seatForNewcomer(PATopPanel* panel) {
+    for (int s = 0; s < PATopPanel::kSlots; ++s) {
+        const CustPopup* b = panel->getCustPopup(s);
+        if (!b || !b->isOccupied || b->isDone || !b->isOrderShown) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void recordWin(int truck, int globalLevel, int tier, int coins) {
@@ -363,26 +375,27 @@ bool LevelBot::followTutorial() {
 // window of the last, pay a bonus. So ready dishes wait for company while no
 // run is on, fewer than three wanted dishes are ready and every customer who
 // wants one still has patience to spare, and company can still come: once the
-// last customer has ordered, fewer than three orders make no run. On a level
-// against the clock the customers keep coming while it runs, so every serve
-// goes out at once there.
+// last customer has ordered, fewer than three orders make no run.
 bool LevelBot::holdServes(const std::vector<Row>& rows, std::vector<int> wanted) const {
     if (LevelGoalType.empty() || LevelGoalType[0] != kGoalCoins) return false;
     PATopPanel* panel = kitchen->getTopPanel();
     // Against the clock the customers keep coming while a seat is free: where
-    // plain serves cannot reach the goal, a ready dish waits for company
-    // only while a seat is free, and not in the last seconds, when whoever
-    // sits there must be served before the close.
+    // plain serves cannot reach the goal, ready dishes wait for a newcomer's
+    // order while one can still come in time (a seat for a newcomer, and
+    // kLastHoldSeconds left); after that for the orders on screen, three at
+    // least; in the last kLastServeSeconds everything goes, as whoever sits
+    // there pays only once served. (Serving at once from 15 s before the
+    // close, the nachos truck's eleven customers of level 27 tier 2 lost
+    // their last runs and the level by a few coins.)
     const bool againstClock =
         std::find(LevelGoalType.begin(), LevelGoalType.end(), kGoalTime) != LevelGoalType.end();
+    const int totalWanted = int(wanted.size());
+    bool newcomersCome = false;
     if (againstClock) {
-        if (!chaseOnTime || panel->getRemainningSeconds() < kLastHoldSeconds) return false;
-        bool seatFree = false;
-        for (int s = 0; s < PATopPanel::kSlots; ++s) {
-            CustPopup* b = panel->getCustPopup(s);
-            seatFree = seatFree || !b || !b->isOccupied;
-        }
-        if (!seatFree) return false;
+        const int left = panel->getRemainningSeconds();
+        if (!chaseOnTime || left < kLastServeSeconds) return false;
+        newcomersCome = seatForNewcomer(panel) && left >= kLastHoldSeconds;
+        if (!newcomersCome && totalWanted < kComboRunStart) return false;
     }
     // A serve after the fifth of a run starts a new one.
     const int run = panel->getComboCount();
@@ -397,13 +410,10 @@ bool LevelBot::holdServes(const std::vector<Row>& rows, std::vector<int> wanted)
     }
     if (allCame && int(wanted.size()) < kComboRunStart) return false;
     // Where runs of four cannot reach the goal, the dishes wait for a run
-    // of five while a newcomer can still bring an order for it (a seat is
-    // free), else for as many as the orders on screen make.
-    bool seatOpen = false;
-    for (int s = 0; s < PATopPanel::kSlots; ++s) {
-        CustPopup* b = panel->getCustPopup(s);
-        seatOpen = seatOpen || !b || !b->isOccupied || !b->isOrderShown;
-    }
+    // of five while a newcomer can still bring an order for it (a seat for
+    // a newcomer: a customer who leaves makes room too), else for as many as
+    // the orders on screen make.
+    const bool seatOpen = seatForNewcomer(panel);
     const int runWanted = !longRuns ? kComboRunStart
                           : seatOpen && !allCame
                               ? kComboRunEnd
@@ -443,8 +453,10 @@ bool LevelBot::holdServes(const std::vector<Row>& rows, std::vector<int> wanted)
             }
     // Against the clock the customers come one at a time, a few seconds
     // apart, so ready dishes wait for a run of the full length, which pays
-    // the most bonus a serve (while every customer has patience to spare).
-    if (int(ready.size()) >= (againstClock ? kComboRunEnd : runWanted)) return false;
+    // the most bonus a serve, while a newcomer can still come; then for all
+    // the orders on screen make (while every customer has patience to spare).
+    const int clockRun = newcomersCome ? kComboRunEnd : std::min(totalWanted, kComboRunEnd);
+    if (int(ready.size()) >= (againstClock ? clockRun : runWanted)) return false;
     for (int s = 0; s < PATopPanel::kSlots; ++s) {
         CustPopup* b = panel->getCustPopup(s);
         if (!b || !b->isOccupied || !b->isOrderShown || b->isDone) continue;
