@@ -9,6 +9,7 @@
 #include "engine/image_info.h"
 #include "engine/log.h"
 #include "engine/sprite_frame.h"
+#include "png_file.h"
 
 namespace host {
 namespace {
@@ -28,8 +29,8 @@ SDL_FPoint toWindow(const engine::GLView& view, const engine::Vec2& design) {
 
 }  // namespace
 
-CommandDrawer::CommandDrawer(SDL_Renderer* renderer, std::size_t textureBudget)
-    : renderer_(renderer), textureBudget_(textureBudget) {}
+CommandDrawer::CommandDrawer(SDL_Renderer* renderer, std::size_t textureBudget, Frames frames)
+    : renderer_(renderer), textureBudget_(textureBudget), frames_(frames) {}
 
 CommandDrawer::~CommandDrawer() {
     for (auto& [key, p] : pictures_)
@@ -48,28 +49,41 @@ const CommandDrawer::Picture& CommandDrawer::picture(const std::string& key) {
     auto it = pictures_.find(key);
     if (it != pictures_.end()) {
         it->second.lastFrame = frame_;
+        it->second.lastUse = ++uses_;
         return it->second;
     }
-    // Pictures left from earlier frames go first, so a new scene's pictures
-    // do not load on top of the old scene's.
-    evictPictures();
     Picture p;
     p.lastFrame = frame_;
-    // Checked before decoding: SDL_image reads and decodes the file whole.
-    SDL_Surface* s = engine::readLoadablePicture(key, "host") ? IMG_Load(key.c_str()) : nullptr;
-    if (s) {
-        p.texture = SDL_CreateTextureFromSurface(renderer_, s);
-        p.w = s->w;
-        p.h = s->h;
-        SDL_FreeSurface(s);
-        if (p.texture) {
-            SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
-            textureBytes_ += pictureBytes(p.w, p.h);
-        }
+    p.lastUse = ++uses_;
+    p.texture = loadPicture(key, p.w, p.h);
+    if (p.texture) {
+        SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+        textureBytes_ += pictureBytes(p.w, p.h);
+    } else {
+        // A picture that does not load is remembered as missing, logged once.
+        engine::log("host: cannot load picture %s: %s", key.c_str(), IMG_GetError());
     }
-    // A picture that does not load is remembered as missing, logged once.
-    if (!p.texture) engine::log("host: cannot load picture %s: %s", key.c_str(), IMG_GetError());
     return pictures_.emplace(key, p).first->second;
+}
+
+SDL_Texture* CommandDrawer::loadPicture(const std::string& key, int& w, int& h) {
+    // Checked before decoding: SDL_image reads and decodes the file whole.
+    const auto info = engine::readLoadablePicture(key, "host");
+    if (!info) return nullptr;
+    // Older pictures go first, so a new picture does not load on top of
+    // pictures over the budget.
+    makeRoom(pictureBytes(info->width, info->height));
+    SDL_Texture* texture = nullptr;
+    if (info->format == engine::ImageInfo::Format::Png)
+        texture = loadPngTexture(renderer_, key, w, h);
+    if (texture) return texture;
+    SDL_Surface* s = IMG_Load(key.c_str());
+    if (!s) return nullptr;
+    texture = SDL_CreateTextureFromSurface(renderer_, s);
+    w = s->w;
+    h = s->h;
+    SDL_FreeSurface(s);
+    return texture;
 }
 
 TTF_Font* CommandDrawer::font(const std::string& file, int pixelSize, int outline) {
@@ -138,7 +152,7 @@ void CommandDrawer::draw(const std::vector<engine::DrawCommand>& commands,
     clips_.clear();
     applyClip();
     dropStaleText();
-    evictPictures();
+    makeRoom(0);
 }
 
 void CommandDrawer::drawMesh(const engine::MeshCommand& mesh, const engine::GLView& view) {
@@ -369,14 +383,15 @@ void CommandDrawer::applyClip() {
         SDL_RenderSetClipRect(renderer_, &clips_.back());
 }
 
-void CommandDrawer::evictPictures() {
-    if (textureBytes_ <= textureBudget_) return;
+void CommandDrawer::makeRoom(std::size_t incoming) {
+    if (textureBytes_ + incoming <= textureBudget_) return;
     std::vector<std::pair<uint64_t, const std::string*>> older;
     for (const auto& [key, p] : pictures_)
-        if (p.texture && p.lastFrame != frame_) older.emplace_back(p.lastFrame, &key);
+        if (p.texture && (frames_ == Frames::Occasional || p.lastFrame != frame_))
+            older.emplace_back(p.lastUse, &key);
     std::sort(older.begin(), older.end());
-    for (const auto& [lastFrame, key] : older) {
-        if (textureBytes_ <= textureBudget_) break;
+    for (const auto& [lastUse, key] : older) {
+        if (textureBytes_ + incoming <= textureBudget_) break;
         auto it = pictures_.find(*key);
         textureBytes_ -= pictureBytes(it->second.w, it->second.h);
         SDL_DestroyTexture(it->second.texture);

@@ -22,15 +22,24 @@ namespace host {
 // measured with, clips as clip rectangles. Textures, fonts and rendered text
 // are cached; text not drawn for a few frames is dropped. Picture textures
 // are held to a budget of bytes: before a picture loads and after a frame,
-// the least recently drawn ones over it are freed (never one the current
-// frame drew) and loaded again when a later frame draws them.
+// the least recently drawn ones are freed until the budget holds them, and
+// loaded again when drawn again.
 class CommandDrawer {
 public:
     // The default budget holds a kitchen's or a map's pictures with room to spare.
     static constexpr std::size_t kDefaultTextureBudget = std::size_t(16) << 20;
 
+    // How drawn frames follow each other. A window draws every 1/60 s and
+    // its next frame draws nearly the same pictures, so the pictures a frame
+    // drew are kept to its end even over the budget (freeing them would load
+    // them again every frame). A headless run draws a frame now and then (a
+    // screenshot): each command is drawn at once, so a picture drawn earlier
+    // in the frame may be freed to make room for the next one.
+    enum class Frames { Continuous, Occasional };
+
     explicit CommandDrawer(SDL_Renderer* renderer,
-                           std::size_t textureBudget = kDefaultTextureBudget);
+                           std::size_t textureBudget = kDefaultTextureBudget,
+                           Frames frames = Frames::Continuous);
     ~CommandDrawer();
     CommandDrawer(const CommandDrawer&) = delete;
     CommandDrawer& operator=(const CommandDrawer&) = delete;
@@ -48,6 +57,7 @@ private:
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
         uint64_t lastFrame = 0;
+        uint64_t lastUse = 0;  // when it was last drawn, counted in pictures drawn
     };
     struct RenderedText {
         SDL_Texture* texture = nullptr;
@@ -80,12 +90,17 @@ private:
     void endClip();
     void applyClip();
     void dropStaleText();
-    void evictPictures();
+    // Frees the least recently drawn pictures until `incoming` more bytes fit the budget.
+    void makeRoom(std::size_t incoming);
+    // The texture of a picture file, or null (logged by the caller).
+    SDL_Texture* loadPicture(const std::string& key, int& w, int& h);
 
     SDL_Renderer* renderer_;
     uint64_t frame_ = 0;
+    uint64_t uses_ = 0;
     std::unordered_map<std::string, Picture> pictures_;
     std::size_t textureBudget_;
+    Frames frames_;
     std::size_t textureBytes_ = 0;
     std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_;
     std::unordered_map<std::string, RenderedText> texts_;

@@ -185,6 +185,20 @@ TEST_F(DrawerTest, PicturesOverTheBudgetAreFreedOldestFirstAndLoadedAgain) {
     EXPECT_EQ(drawer.loadedPictureCount(), 1u);
     EXPECT_EQ(pixel(25, 75), kRed);
     EXPECT_EQ(pixel(115, 25), kBlue);
+
+    // Frames drawn now and then (headless screenshots): the first picture,
+    // drawn already, is freed when the second loads in the same frame, and
+    // both are drawn.
+    host::CommandDrawer seldom(renderer, kOne + kOne / 2, host::CommandDrawer::Frames::Occasional);
+    engine::DrawCommand moved = second;
+    for (engine::Vertex& v : moved.mesh.vertices)
+        v.pos.x += 40;  // design x 50..100, window 100..200
+    SDL_RenderClear(renderer);
+    seldom.draw({firstQuad, moved}, *view);
+    EXPECT_EQ(seldom.loadedPictureCount(), 1u);
+    EXPECT_EQ(seldom.textureBytes(), kOne);
+    EXPECT_EQ(pixel(25, 75), kRed) << "the first picture";
+    EXPECT_EQ(pixel(175, 75), kBlue) << "the second, its right half";
 }
 
 }  // namespace
