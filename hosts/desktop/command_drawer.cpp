@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/gl_view.h"
 #include "engine/image_info.h"
 #include "engine/log.h"
@@ -32,13 +36,7 @@ SDL_FPoint toWindow(const engine::GLView& view, const engine::Vec2& design) {
 CommandDrawer::CommandDrawer(SDL_Renderer* renderer, std::size_t textureBudget, Frames frames)
     : renderer_(renderer), textureBudget_(textureBudget), frames_(frames) {}
 
-CommandDrawer::~CommandDrawer() {
-    for (auto& [key, p] : pictures_)
-        if (p.texture) SDL_DestroyTexture(p.texture);
-    for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
-    for (auto& [key, f] : fonts_)
-        if (f) TTF_CloseFont(f);
-}
+CommandDrawer::~CommandDrawer() { releaseAll(); }
 
 std::size_t CommandDrawer::loadedPictureCount() const {
     return std::size_t(std::count_if(pictures_.begin(), pictures_.end(),
@@ -59,6 +57,7 @@ const CommandDrawer::Picture& CommandDrawer::picture(const std::string& key) {
     if (p.texture) {
         SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
         textureBytes_ += pictureBytes(p.w, p.h);
+        framePeakBytes_ = std::max(framePeakBytes_, textureBytes_);
     } else {
         // A picture that does not load is remembered as missing, logged once.
         engine::log("host: cannot load picture %s: %s", key.c_str(), IMG_GetError());
@@ -86,27 +85,47 @@ SDL_Texture* CommandDrawer::loadPicture(const std::string& key, int& w, int& h) 
     return texture;
 }
 
-TTF_Font* CommandDrawer::font(const std::string& file, int pixelSize, int outline) {
-    const auto key = std::make_tuple(file, pixelSize, outline);
-    auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(file.c_str(), pixelSize);
-    if (f) {
-        TTF_SetFontOutline(f, outline);
-    } else {
-        engine::log("host: cannot open font %s: %s", file.c_str(), TTF_GetError());
+TTF_Font* CommandDrawer::face(const FontSize& size) {
+    auto it = faces_.find(*size.file);
+    if (it == faces_.end()) {
+        Face f;
+        f.font = TTF_OpenFont(size.file->c_str(), size.pixels);
+        f.pixels = size.pixels;
+        if (!f.font)
+            engine::log("host: cannot open font %s: %s", size.file->c_str(), TTF_GetError());
+        it = faces_.emplace(*size.file, f).first;
     }
-    fonts_[key] = f;
-    return f;
+    Face& f = it->second;
+    if (!f.font) return nullptr;
+    if (f.pixels != size.pixels && TTF_SetFontSize(f.font, size.pixels) == 0)
+        f.pixels = size.pixels;
+    if (f.pixels != size.pixels) return nullptr;
+    if (f.outline != size.outline) {
+        TTF_SetFontOutline(f.font, size.outline);
+        f.outline = size.outline;
+    }
+    return f.font;
 }
 
-const CommandDrawer::RenderedText* CommandDrawer::text(TTF_Font* f, const std::string& line,
-                                                       SDL_Color color) {
-    std::string key = std::to_string(reinterpret_cast<uintptr_t>(f)) + "|" +
-                      std::to_string(color.r) + "," + std::to_string(color.g) + "," +
-                      std::to_string(color.b) + "," + std::to_string(color.a) + "|" + line;
+int CommandDrawer::ascent(const FontSize& size) {
+    const auto key = std::make_pair(*size.file, size.pixels);
+    auto it = ascents_.find(key);
+    if (it != ascents_.end()) return it->second;
+    TTF_Font* f = face(FontSize{size.file, size.pixels, 0});
+    if (!f) return 0;
+    return ascents_.emplace(key, TTF_FontAscent(f)).first->second;
+}
+
+const CommandDrawer::RenderedText* CommandDrawer::text(const FontSize& size,
+                                                       const std::string& line, SDL_Color color) {
+    std::string key = *size.file + "|" + std::to_string(size.pixels) + "," +
+                      std::to_string(size.outline) + "|" + std::to_string(color.r) + "," +
+                      std::to_string(color.g) + "," + std::to_string(color.b) + "," +
+                      std::to_string(color.a) + "|" + line;
     auto it = texts_.find(key);
     if (it == texts_.end()) {
+        TTF_Font* f = face(size);
+        if (!f) return nullptr;
         SDL_Color opaque = color;
         opaque.a = 255;
         SDL_Surface* s = TTF_RenderUTF8_Blended(f, line.c_str(), opaque);
@@ -128,6 +147,7 @@ const CommandDrawer::RenderedText* CommandDrawer::text(TTF_Font* f, const std::s
 void CommandDrawer::draw(const std::vector<engine::DrawCommand>& commands,
                          const engine::GLView& view) {
     ++frame_;
+    framePeakBytes_ = textureBytes_;
     clips_.clear();
     applyClip();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -151,8 +171,30 @@ void CommandDrawer::draw(const std::vector<engine::DrawCommand>& commands,
     }
     clips_.clear();
     applyClip();
+    if (frames_ == Frames::Occasional) {
+        releaseAll();
+        return;
+    }
     dropStaleText();
     makeRoom(0);
+}
+
+void CommandDrawer::releaseAll() {
+    for (auto& [key, p] : pictures_)
+        if (p.texture) SDL_DestroyTexture(p.texture);
+    pictures_.clear();
+    textureBytes_ = 0;
+    for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
+    texts_.clear();
+    for (auto& [file, f] : faces_)
+        if (f.font) TTF_CloseFont(f.font);
+    faces_.clear();
+    ascents_.clear();
+#ifdef __GLIBC__
+    // glibc keeps freed memory for reuse; the next screen the game builds
+    // would otherwise sit on top of it.
+    malloc_trim(0);
+#endif
 }
 
 void CommandDrawer::drawMesh(const engine::MeshCommand& mesh, const engine::GLView& view) {
@@ -310,10 +352,9 @@ void CommandDrawer::drawText(const engine::TextCommand& cmd, const engine::GLVie
     const double angle = -std::atan2(m.b, m.a) * 180.0 / M_PI;
     const int outline =
         cmd.outlineWidth > 0 ? std::max(1, int(std::lround(cmd.outlineWidth * scale))) : 0;
-    TTF_Font* body = font(cmd.fontFile, pixels, 0);
-    if (!body) return;
-    TTF_Font* rim = outline ? font(cmd.fontFile, pixels, outline) : nullptr;
-    const int ascent = TTF_FontAscent(body);
+    const FontSize body{&cmd.fontFile, pixels, 0}, rim{&cmd.fontFile, pixels, outline};
+    const int top = ascent(body);
+    if (top <= 0) return;  // the font did not open
     const std::size_t n = std::min(cmd.lines.size(), cmd.lineOrigins.size());
     for (std::size_t i = 0; i < n; ++i) {
         if (cmd.lines[i].empty()) continue;
@@ -322,16 +363,16 @@ void CommandDrawer::drawText(const engine::TextCommand& cmd, const engine::GLVie
             const engine::Vec2 off(cmd.shadowOffset.x * view.getScaleX(),
                                    -cmd.shadowOffset.y * view.getScaleY());
             drawLine(body, cmd.lines[i], toSdl(cmd.shadowColor), {base.x + off.x, base.y + off.y},
-                     angle, ascent);
+                     angle, top);
         }
-        if (rim)
+        if (outline)
             drawLine(rim, cmd.lines[i], toSdl(cmd.outlineColor),
-                     {base.x - float(outline), base.y - float(outline)}, angle, ascent);
-        drawLine(body, cmd.lines[i], toSdl(cmd.color), base, angle, ascent);
+                     {base.x - float(outline), base.y - float(outline)}, angle, top);
+        drawLine(body, cmd.lines[i], toSdl(cmd.color), base, angle, top);
     }
 }
 
-void CommandDrawer::drawLine(TTF_Font* f, const std::string& line, SDL_Color color,
+void CommandDrawer::drawLine(const FontSize& f, const std::string& line, SDL_Color color,
                              SDL_FPoint baseline, double angle, int ascent) {
     if (color.a == 0) return;
     const RenderedText* t = text(f, line, color);

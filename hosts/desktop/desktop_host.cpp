@@ -155,9 +155,11 @@ bool DesktopHost::openDisplay(std::string& error) {
         return false;
     }
     // Headless, frames are drawn only for screenshots.
-    drawer_ = std::make_unique<CommandDrawer>(
-        renderer_, CommandDrawer::kDefaultTextureBudget,
-        window_ ? CommandDrawer::Frames::Continuous : CommandDrawer::Frames::Occasional);
+    if (window_)
+        drawer_ = std::make_unique<CommandDrawer>(renderer_);
+    else
+        drawer_ = std::make_unique<CommandDrawer>(
+            renderer_, CommandDrawer::kOccasionalTextureBudget, CommandDrawer::Frames::Occasional);
     return true;
 }
 
