@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bridge/record_text.h"
+#include "core/globals.h"
 #include "core/ms_sprite.h"
 #include "engine/file_utils.h"
 

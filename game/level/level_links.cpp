@@ -1,5 +1,6 @@
 #include "level/level_links.h"
 
+#include "core/globals.h"
 #include "core/timer_slots.h"
 #include "events/birthday_event.h"
 #include "events/candy_event.h"

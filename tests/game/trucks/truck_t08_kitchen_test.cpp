@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "core/globals.h"
 #include "core/item.h"
 #include "core/level_numbers.h"
 #include "core/progress.h"
