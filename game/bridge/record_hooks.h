@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/globals.h"
+#include "core/record_maps.h"
 
 // What the record callbacks hand on to the online services. The online
 // services install these at start; until then each is a logged no-op.

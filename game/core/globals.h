@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/record_maps.h"
 #include "engine/geometry.h"
 #include "engine/value.h"
 
@@ -126,8 +127,6 @@ extern std::vector<std::string> InAppPriceList;
 extern std::unordered_map<std::string, std::string> FBUserDetails;
 
 // --- Online records, teams and chat -------------------------------------
-using FieldRecord = std::unordered_map<std::string, std::string>;
-using ChatLines = std::map<std::string, std::pair<std::string, std::string>>;
 struct MailSTR {
     std::string text;
     std::string senderId;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/globals.h"
 #include "core/ms_sprite.h"
 #include "core/record_text.h"
 #include "engine/file_utils.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/globals.h"
+#include "core/record_maps.h"
 #include "engine/geometry.h"
 #include "engine/node.h"
 

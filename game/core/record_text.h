@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/globals.h"
+#include "core/record_maps.h"
 
 // Other players' records come from outside: their texts and numbers are
 // read through these, never trusted as they arrive.

@@ -3,7 +3,6 @@
 #include "bridge/bridge_globals.h"
 #include "bridge/demo_class.h"
 #include "bridge/world_packs.h"
-#include "core/globals.h"
 #include "core/labels.h"
 #include "core/popup_effects.h"
 #include "core/sound.h"

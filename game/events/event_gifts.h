@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/node.h"
+namespace engine {
+class Node;
+}
 
 // Gift codes 1 to 20, the one currency of event rewards: boosters 1-9,
 // unlimited hearts 10, diamonds 11, coins 12, signature-dish ingredients

@@ -1,5 +1,6 @@
 #include "level/level_links.h"
 
+#include "core/globals.h"
 #include "core/hub_hooks.h"
 #include "core/timer_slots.h"
 #include "events/birthday_event.h"

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/boosters.h"
-#include "core/globals.h"
 #include "core/ms_sprite.h"
 #include "engine/event.h"
 #include "engine/label.h"

@@ -2,8 +2,6 @@
 
 // What level play reads of the events and the tournament, in one place.
 
-#include "core/globals.h"
-
 namespace eventlinks {
 
 // The tournament league the player has joined while the window is open, 0

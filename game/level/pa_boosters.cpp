@@ -1,7 +1,6 @@
 // The in-level boosters: serve everyone, serve one and the lollipop.
 #include "core/boosters.h"
 #include "core/daily_tasks.h"
-#include "core/globals.h"
 #include "core/sound.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/globals.h"
+#include "core/record_maps.h"
 
 // Field name `index` of record table 0 (team), 1 (leaderboard user) or
 // 2 (login profile); any other table, or an index outside it, gives "".

@@ -1,5 +1,6 @@
 #include "teams/country_lists.h"
 
+#include "core/globals.h"
 #include "core/labels.h"
 #include "core/ms_sprite.h"
 #include "core/multi_language.h"

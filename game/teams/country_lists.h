@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "core/globals.h"
+#include "core/record_maps.h"
 #include "engine/label.h"
 #include "engine/node.h"
 #include "teams/team_list.h"

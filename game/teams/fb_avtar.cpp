@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bridge/demo_class.h"
+#include "core/globals.h"
 #include "core/labels.h"
 #include "core/member_avatar.h"
 #include "core/ms_sprite.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/globals.h"
 #include "core/popup_base.h"
+#include "core/record_maps.h"
 #include "teams/team_flows.h"
 
 class MSSprite;

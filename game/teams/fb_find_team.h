@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "core/globals.h"
 #include "core/popup_base.h"
+#include "core/record_maps.h"
 #include "engine/edit_box.h"
 #include "teams/team_list.h"
 

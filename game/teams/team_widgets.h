@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/globals.h"
 #include "core/ms_sprite.h"
+#include "core/record_maps.h"
 #include "core/sc9_sprite.h"
 #include "core/style.h"
 #include "engine/label.h"

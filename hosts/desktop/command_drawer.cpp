@@ -5,10 +5,15 @@
 #include <algorithm>
 #include <cmath>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/gl_view.h"
 #include "engine/image_info.h"
 #include "engine/log.h"
 #include "engine/sprite_frame.h"
+#include "png_file.h"
 
 namespace host {
 namespace {
@@ -57,15 +62,11 @@ SDL_FPoint toWindow(const engine::GLView& view, const engine::Vec2& design) {
 
 }  // namespace
 
-CommandDrawer::CommandDrawer(SDL_Renderer* renderer, std::size_t textureBudget)
-    : renderer_(renderer), textureBudget_(textureBudget) {}
+CommandDrawer::CommandDrawer(SDL_Renderer* renderer, std::size_t textureBudget, Frames frames)
+    : renderer_(renderer), textureBudget_(textureBudget), frames_(frames) {}
 
 CommandDrawer::~CommandDrawer() {
-    for (auto& [key, p] : pictures_)
-        if (p.texture) SDL_DestroyTexture(p.texture);
-    for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
-    for (auto& [key, f] : fonts_)
-        if (f) TTF_CloseFont(f);
+    releaseAll();
     if (shapeTexture_) SDL_DestroyTexture(shapeTexture_);
     if (putBack_) SDL_DestroyTexture(putBack_);
 }
@@ -79,52 +80,96 @@ const CommandDrawer::Picture& CommandDrawer::picture(const std::string& key) {
     auto it = pictures_.find(key);
     if (it != pictures_.end()) {
         it->second.lastFrame = frame_;
+        it->second.lastUse = ++uses_;
         return it->second;
     }
-    // Pictures left from earlier frames go first, so a new scene's pictures
-    // do not load on top of the old scene's.
-    evictPictures();
     Picture p;
     p.lastFrame = frame_;
-    // Checked before decoding: SDL_image reads and decodes the file whole.
-    SDL_Surface* s = engine::readLoadablePicture(key, "host") ? IMG_Load(key.c_str()) : nullptr;
-    if (s) {
-        p.texture = SDL_CreateTextureFromSurface(renderer_, s);
-        p.w = s->w;
-        p.h = s->h;
-        p.minAlpha = minAlphaOf(s);
-        SDL_FreeSurface(s);
-        if (p.texture) {
-            SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
-            textureBytes_ += pictureBytes(p.w, p.h);
-        }
+    p.lastUse = ++uses_;
+    p.texture = loadPicture(key, p.w, p.h);
+    if (p.texture) {
+        SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+        textureBytes_ += pictureBytes(p.w, p.h);
+        framePeakBytes_ = std::max(framePeakBytes_, textureBytes_);
+    } else {
+        // A picture that does not load is remembered as missing, logged once.
+        engine::log("host: cannot load picture %s: %s", key.c_str(), IMG_GetError());
     }
-    // A picture that does not load is remembered as missing, logged once.
-    if (!p.texture) engine::log("host: cannot load picture %s: %s", key.c_str(), IMG_GetError());
     return pictures_.emplace(key, p).first->second;
 }
 
-TTF_Font* CommandDrawer::font(const std::string& file, int pixelSize, int outline) {
-    const auto key = std::make_tuple(file, pixelSize, outline);
-    auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(file.c_str(), pixelSize);
-    if (f) {
-        TTF_SetFontOutline(f, outline);
-    } else {
-        engine::log("host: cannot open font %s: %s", file.c_str(), TTF_GetError());
-    }
-    fonts_[key] = f;
-    return f;
+uint8_t CommandDrawer::minAlpha(const std::string& key) {
+    auto it = minAlphas_.find(key);
+    if (it != minAlphas_.end()) return it->second;
+    // Read once from the file: textures are decoded without a surface, and
+    // only the few pictures that shape a clip are asked.
+    SDL_Surface* s = engine::readLoadablePicture(key, "host") ? IMG_Load(key.c_str()) : nullptr;
+    const uint8_t least = s ? minAlphaOf(s) : 0;
+    if (s) SDL_FreeSurface(s);
+    return minAlphas_.emplace(key, least).first->second;
 }
 
-const CommandDrawer::RenderedText* CommandDrawer::text(TTF_Font* f, const std::string& line,
-                                                       SDL_Color color) {
-    std::string key = std::to_string(reinterpret_cast<uintptr_t>(f)) + "|" +
-                      std::to_string(color.r) + "," + std::to_string(color.g) + "," +
-                      std::to_string(color.b) + "," + std::to_string(color.a) + "|" + line;
+SDL_Texture* CommandDrawer::loadPicture(const std::string& key, int& w, int& h) {
+    // Checked before decoding: SDL_image reads and decodes the file whole.
+    const auto info = engine::readLoadablePicture(key, "host");
+    if (!info) return nullptr;
+    // Older pictures go first, so a new picture does not load on top of
+    // pictures over the budget.
+    makeRoom(pictureBytes(info->width, info->height));
+    SDL_Texture* texture = nullptr;
+    if (info->format == engine::ImageInfo::Format::Png)
+        texture = loadPngTexture(renderer_, key, w, h);
+    if (texture) return texture;
+    SDL_Surface* s = IMG_Load(key.c_str());
+    if (!s) return nullptr;
+    texture = SDL_CreateTextureFromSurface(renderer_, s);
+    w = s->w;
+    h = s->h;
+    SDL_FreeSurface(s);
+    return texture;
+}
+
+TTF_Font* CommandDrawer::face(const FontSize& size) {
+    auto it = faces_.find(*size.file);
+    if (it == faces_.end()) {
+        Face f;
+        f.font = TTF_OpenFont(size.file->c_str(), size.pixels);
+        f.pixels = size.pixels;
+        if (!f.font)
+            engine::log("host: cannot open font %s: %s", size.file->c_str(), TTF_GetError());
+        it = faces_.emplace(*size.file, f).first;
+    }
+    Face& f = it->second;
+    if (!f.font) return nullptr;
+    if (f.pixels != size.pixels && TTF_SetFontSize(f.font, size.pixels) == 0)
+        f.pixels = size.pixels;
+    if (f.pixels != size.pixels) return nullptr;
+    if (f.outline != size.outline) {
+        TTF_SetFontOutline(f.font, size.outline);
+        f.outline = size.outline;
+    }
+    return f.font;
+}
+
+int CommandDrawer::ascent(const FontSize& size) {
+    const auto key = std::make_pair(*size.file, size.pixels);
+    auto it = ascents_.find(key);
+    if (it != ascents_.end()) return it->second;
+    TTF_Font* f = face(FontSize{size.file, size.pixels, 0});
+    if (!f) return 0;
+    return ascents_.emplace(key, TTF_FontAscent(f)).first->second;
+}
+
+const CommandDrawer::RenderedText* CommandDrawer::text(const FontSize& size,
+                                                       const std::string& line, SDL_Color color) {
+    std::string key = *size.file + "|" + std::to_string(size.pixels) + "," +
+                      std::to_string(size.outline) + "|" + std::to_string(color.r) + "," +
+                      std::to_string(color.g) + "," + std::to_string(color.b) + "," +
+                      std::to_string(color.a) + "|" + line;
     auto it = texts_.find(key);
     if (it == texts_.end()) {
+        TTF_Font* f = face(size);
+        if (!f) return nullptr;
         SDL_Color opaque = color;
         opaque.a = 255;
         SDL_Surface* s = TTF_RenderUTF8_Blended(f, line.c_str(), opaque);
@@ -146,6 +191,7 @@ const CommandDrawer::RenderedText* CommandDrawer::text(TTF_Font* f, const std::s
 void CommandDrawer::draw(const std::vector<engine::DrawCommand>& commands,
                          const engine::GLView& view) {
     ++frame_;
+    framePeakBytes_ = textureBytes_;
     clips_.clear();
     masks_.clear();
     SDL_SetRenderTarget(renderer_, nullptr);
@@ -172,8 +218,30 @@ void CommandDrawer::draw(const std::vector<engine::DrawCommand>& commands,
     }
     while (!clips_.empty()) endClip(view);  // a list that left a clip open
     applyClip();
+    if (frames_ == Frames::Occasional) {
+        releaseAll();
+        return;
+    }
     dropStaleText();
-    evictPictures();
+    makeRoom(0);
+}
+
+void CommandDrawer::releaseAll() {
+    for (auto& [key, p] : pictures_)
+        if (p.texture) SDL_DestroyTexture(p.texture);
+    pictures_.clear();
+    textureBytes_ = 0;
+    for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
+    texts_.clear();
+    for (auto& [file, f] : faces_)
+        if (f.font) TTF_CloseFont(f.font);
+    faces_.clear();
+    ascents_.clear();
+#ifdef __GLIBC__
+    // glibc keeps freed memory for reuse; the next screen the game builds
+    // would otherwise sit on top of it.
+    malloc_trim(0);
+#endif
 }
 
 void CommandDrawer::drawMesh(const engine::MeshCommand& mesh, const engine::GLView& view) {
@@ -331,10 +399,9 @@ void CommandDrawer::drawText(const engine::TextCommand& cmd, const engine::GLVie
     const double angle = -std::atan2(m.b, m.a) * 180.0 / M_PI;
     const int outline =
         cmd.outlineWidth > 0 ? std::max(1, int(std::lround(cmd.outlineWidth * scale))) : 0;
-    TTF_Font* body = font(cmd.fontFile, pixels, 0);
-    if (!body) return;
-    TTF_Font* rim = outline ? font(cmd.fontFile, pixels, outline) : nullptr;
-    const int ascent = TTF_FontAscent(body);
+    const FontSize body{&cmd.fontFile, pixels, 0}, rim{&cmd.fontFile, pixels, outline};
+    const int top = ascent(body);
+    if (top <= 0) return;  // the font did not open
     const std::size_t n = std::min(cmd.lines.size(), cmd.lineOrigins.size());
     for (std::size_t i = 0; i < n; ++i) {
         if (cmd.lines[i].empty()) continue;
@@ -343,16 +410,16 @@ void CommandDrawer::drawText(const engine::TextCommand& cmd, const engine::GLVie
             const engine::Vec2 off(cmd.shadowOffset.x * view.getScaleX(),
                                    -cmd.shadowOffset.y * view.getScaleY());
             drawLine(body, cmd.lines[i], toSdl(cmd.shadowColor), {base.x + off.x, base.y + off.y},
-                     angle, ascent);
+                     angle, top);
         }
-        if (rim)
+        if (outline)
             drawLine(rim, cmd.lines[i], toSdl(cmd.outlineColor),
-                     {base.x - float(outline), base.y - float(outline)}, angle, ascent);
-        drawLine(body, cmd.lines[i], toSdl(cmd.color), base, angle, ascent);
+                     {base.x - float(outline), base.y - float(outline)}, angle, top);
+        drawLine(body, cmd.lines[i], toSdl(cmd.color), base, angle, top);
     }
 }
 
-void CommandDrawer::drawLine(TTF_Font* f, const std::string& line, SDL_Color color,
+void CommandDrawer::drawLine(const FontSize& f, const std::string& line, SDL_Color color,
                              SDL_FPoint baseline, double angle, int ascent) {
     if (color.a == 0) return;
     const RenderedText* t = text(f, line, color);
@@ -423,7 +490,7 @@ bool CommandDrawer::fillsItsBox(const engine::ClipCommand& clip) {
     const float threshold = clip.alphaThreshold >= 1 ? -1 : clip.alphaThreshold * 255;
     float area = 0;
     for (const engine::MeshCommand& mesh : clip.stencil) {
-        if (threshold >= 0 && !mesh.texture.empty() && picture(mesh.texture).minAlpha <= threshold)
+        if (threshold >= 0 && !mesh.texture.empty() && minAlpha(mesh.texture) <= threshold)
             return false;
         area += doubledArea(mesh) / 2;
     }
@@ -497,14 +564,15 @@ void CommandDrawer::applyClip() {
         SDL_RenderSetClipRect(renderer_, &clips_.back());
 }
 
-void CommandDrawer::evictPictures() {
-    if (textureBytes_ <= textureBudget_) return;
+void CommandDrawer::makeRoom(std::size_t incoming) {
+    if (textureBytes_ + incoming <= textureBudget_) return;
     std::vector<std::pair<uint64_t, const std::string*>> older;
     for (const auto& [key, p] : pictures_)
-        if (p.texture && p.lastFrame != frame_) older.emplace_back(p.lastFrame, &key);
+        if (p.texture && (frames_ == Frames::Occasional || p.lastFrame != frame_))
+            older.emplace_back(p.lastUse, &key);
     std::sort(older.begin(), older.end());
-    for (const auto& [lastFrame, key] : older) {
-        if (textureBytes_ <= textureBudget_) break;
+    for (const auto& [lastUse, key] : older) {
+        if (textureBytes_ + incoming <= textureBudget_) break;
         auto it = pictures_.find(*key);
         textureBytes_ -= pictureBytes(it->second.w, it->second.h);
         SDL_DestroyTexture(it->second.texture);

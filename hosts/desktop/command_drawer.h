@@ -21,17 +21,32 @@ namespace host {
 // SDL_RenderGeometry, text through SDL_ttf from the font file the label
 // measured with, clips as clip rectangles; where a clip is shaped by a
 // stencil, what lay under the stencil's box comes back wherever the stencil
-// hides the clip's drawing. Textures, fonts and rendered
-// text are cached; text not drawn for a few frames is dropped. Picture textures are held to a
-// budget of bytes: before a picture loads and after a frame, the least recently drawn ones over it
-// are freed (never one the current frame drew) and loaded again when a later frame draws them.
+// hides the clip's drawing. Textures, fonts and rendered text are cached;
+// text not drawn for a few frames is dropped. Picture textures are held to a
+// budget of bytes: before a picture loads and after a frame, the least
+// recently drawn ones are freed until the budget holds them, and loaded again
+// when drawn again.
 class CommandDrawer {
 public:
     // The default budget holds a kitchen's or a map's pictures with room to spare.
     static constexpr std::size_t kDefaultTextureBudget = std::size_t(16) << 20;
 
+    // How drawn frames follow each other. A window draws every 1/60 s and
+    // its next frame draws nearly the same pictures, so the pictures a frame
+    // drew are kept to its end even over the budget (freeing them would load
+    // them again every frame). A headless run draws a frame now and then (a
+    // screenshot), between which the game builds other screens: each command
+    // is drawn at once, so a picture drawn earlier in the frame may be freed
+    // to make room for the next one, and after the frame every picture, text
+    // and font is freed and the freed memory given back to the system.
+    enum class Frames { Continuous, Occasional };
+    // A budget for occasional frames: a full-screen background (2.8 MB) and
+    // the smaller pictures drawn over it.
+    static constexpr std::size_t kOccasionalTextureBudget = std::size_t(4) << 20;
+
     explicit CommandDrawer(SDL_Renderer* renderer,
-                           std::size_t textureBudget = kDefaultTextureBudget);
+                           std::size_t textureBudget = kDefaultTextureBudget,
+                           Frames frames = Frames::Continuous);
     ~CommandDrawer();
     CommandDrawer(const CommandDrawer&) = delete;
     CommandDrawer& operator=(const CommandDrawer&) = delete;
@@ -42,6 +57,8 @@ public:
     std::size_t cachedTextCount() const { return texts_.size(); }
     // Bytes of the picture textures held now (four a pixel), and how many.
     std::size_t textureBytes() const { return textureBytes_; }
+    // The most picture bytes held at once while the last frame was drawn.
+    std::size_t framePeakTextureBytes() const { return framePeakBytes_; }
     std::size_t loadedPictureCount() const;
 
 private:
@@ -49,7 +66,7 @@ private:
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
         uint64_t lastFrame = 0;
-        uint8_t minAlpha = 0;  // the least alpha of its pixels
+        uint64_t lastUse = 0;  // when it was last drawn, counted in pictures drawn
     };
     struct RenderedText {
         SDL_Texture* texture = nullptr;
@@ -58,9 +75,20 @@ private:
     };
 
     const Picture& picture(const std::string& key);
-    TTF_Font* font(const std::string& file, int pixelSize, int outline);
+    // A font at a size on the screen, with an outline width (0: none).
+    struct FontSize {
+        const std::string* file = nullptr;
+        int pixels = 0;
+        int outline = 0;
+    };
+    // The font file's one face, set to the size and outline; null when the
+    // file does not open (logged once).
+    TTF_Font* face(const FontSize& size);
+    // The face's ascent at that size, remembered, so drawing cached text
+    // does not change the face's size.
+    int ascent(const FontSize& size);
     // A cached texture of one line (white glyphs are not used: the colour is baked in).
-    const RenderedText* text(TTF_Font* f, const std::string& line, SDL_Color color);
+    const RenderedText* text(const FontSize& size, const std::string& line, SDL_Color color);
     void drawMesh(const engine::MeshCommand& mesh, const engine::GLView& view);
     // A rectangle on the screen's axes, in whole window pixels, and the
     // picture's part that fills it.
@@ -76,7 +104,7 @@ private:
     bool uprightQuad(const engine::MeshCommand& mesh, const uint16_t* tri, UprightQuad& out) const;
     void drawQuad(const UprightQuad& q, SDL_Texture* texture);
     void drawText(const engine::TextCommand& text, const engine::GLView& view);
-    void drawLine(TTF_Font* f, const std::string& line, SDL_Color color, SDL_FPoint baseline,
+    void drawLine(const FontSize& f, const std::string& line, SDL_Color color, SDL_FPoint baseline,
                   double angle, int ascent);
     void beginClip(const engine::ClipCommand& clip, const engine::GLView& view);
     void endClip(const engine::GLView& view);
@@ -95,21 +123,40 @@ private:
     void endMask(const Mask& mask, const engine::GLView& view);
     void applyClip();
     void dropStaleText();
-    void evictPictures();
+    // Frees every picture, text and font (an occasional frame's end).
+    void releaseAll();
+    // Frees the least recently drawn pictures until `incoming` more bytes fit the budget.
+    void makeRoom(std::size_t incoming);
+    // The texture of a picture file, or null (logged by the caller).
+    SDL_Texture* loadPicture(const std::string& key, int& w, int& h);
+    // The least alpha of a picture's pixels (255: it covers all of its box).
+    uint8_t minAlpha(const std::string& key);
 
     SDL_Renderer* renderer_;
     uint64_t frame_ = 0;
+    uint64_t uses_ = 0;
     std::unordered_map<std::string, Picture> pictures_;
     std::size_t textureBudget_;
+    Frames frames_;
     std::size_t textureBytes_ = 0;
-    std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_;
+    std::size_t framePeakBytes_ = 0;
+    // One face per font file, its size and outline changed as text needs:
+    // a face costs about 0.3 MB (its tables and shaping data), and the text
+    // of a screen comes in a dozen sizes with and without outline.
+    struct Face {
+        TTF_Font* font = nullptr;
+        int pixels = 0, outline = 0;
+    };
+    std::unordered_map<std::string, Face> faces_;
+    std::map<std::pair<std::string, int>, int> ascents_;
     std::unordered_map<std::string, RenderedText> texts_;
     // Clip rectangles in window pixels; an empty one hides everything.
     std::vector<SDL_Rect> clips_;
     // Per clip on the stack: the shaped clip it is, if it is one.
     std::vector<Mask> masks_;
-    SDL_Texture* shapeTexture_ = nullptr;  // a stencil drawn to read its alpha
-    SDL_Texture* putBack_ = nullptr;       // the pixels a mask puts back
+    std::unordered_map<std::string, uint8_t> minAlphas_;  // by picture, once read
+    SDL_Texture* shapeTexture_ = nullptr;                 // a stencil drawn to read its alpha
+    SDL_Texture* putBack_ = nullptr;                      // the pixels a mask puts back
     int outputW_ = 0, outputH_ = 0;
     std::vector<uint32_t> shapePixels_, drawnPixels_;
     std::vector<SDL_Vertex> vertices_;

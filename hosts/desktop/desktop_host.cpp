@@ -24,6 +24,7 @@
 #include "engine/settings_store.h"
 #include "engine/sound.h"
 #include "level/held_dish.h"
+#include "png_file.h"
 #include "sandbox_link.h"
 #include "sdl_sound_backend.h"
 
@@ -155,7 +156,12 @@ bool DesktopHost::openDisplay(std::string& error) {
         error = std::string("cannot create a renderer: ") + SDL_GetError();
         return false;
     }
-    drawer_ = std::make_unique<CommandDrawer>(renderer_);
+    // Headless, frames are drawn only for screenshots.
+    if (window_)
+        drawer_ = std::make_unique<CommandDrawer>(renderer_);
+    else
+        drawer_ = std::make_unique<CommandDrawer>(
+            renderer_, CommandDrawer::kOccasionalTextureBudget, CommandDrawer::Frames::Occasional);
     return true;
 }
 
@@ -284,8 +290,8 @@ bool DesktopHost::screenshot(const std::string& path, std::string& error) {
             return false;
         }
     }
-    const bool ok = IMG_SavePNG(shot, path.c_str()) == 0;
-    if (!ok) error = "cannot write " + path + ": " + IMG_GetError();
+    // Written row by row from the frame's own pixels: no converted copy.
+    const bool ok = savePng(shot, path, error);
     if (shot != surface_) SDL_FreeSurface(shot);
     return ok;
 }

@@ -10,6 +10,7 @@
 #include "bridge/android_jni.h"
 #include "bridge/in_app_products.h"
 #include "bridge/world_packs.h"
+#include "core/globals.h"
 #include "core/store_keys.h"
 #include "engine/file_utils.h"
 #include "engine/log.h"

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "bridge/host_call.h"
-#include "core/globals.h"
 #include "engine/host_calls.h"
 #include "sandbox/json_reader.h"
 #include "sandbox/sandbox_cloud.h"

@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/ms_sprite.h"
 #include "engine/node_query.h"
+#include "engine/scene.h"
 #include "level/held_dish.h"
 
 namespace bot {

@@ -6,8 +6,10 @@
 #include <string>
 
 #include "engine/clock.h"
+#include "engine/director.h"
 #include "engine/file_utils.h"
 #include "engine/random.h"
+#include "engine/scene.h"
 #include "engine/settings_store.h"
 
 namespace {

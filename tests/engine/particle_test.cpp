@@ -8,6 +8,7 @@
 #include "engine/particle_system.h"
 #include "engine/random.h"
 #include "engine/render.h"
+#include "engine/scene.h"
 #include "support/harness.h"
 #include "support/temp_dir.h"
 

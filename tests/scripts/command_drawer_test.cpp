@@ -7,6 +7,10 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <vector>
+
 #include "engine/gl_view.h"
 #include "engine/ref.h"
 #include "engine/render.h"
@@ -233,6 +237,7 @@ TEST_F(DrawerTest, PicturesOverTheBudgetAreFreedOldestFirstAndLoadedAgain) {
     drawer.draw({firstQuad, second}, *view);
     EXPECT_EQ(drawer.loadedPictureCount(), 2u);
     EXPECT_EQ(drawer.textureBytes(), 2 * kOne);
+    EXPECT_EQ(drawer.framePeakTextureBytes(), 2 * kOne);
 
     // The first, freed before, is loaded again and drawn whole.
     drawer.draw({second}, *view);
@@ -241,6 +246,59 @@ TEST_F(DrawerTest, PicturesOverTheBudgetAreFreedOldestFirstAndLoadedAgain) {
     EXPECT_EQ(drawer.loadedPictureCount(), 1u);
     EXPECT_EQ(pixel(25, 75), kRed);
     EXPECT_EQ(pixel(115, 25), kBlue);
+
+    // Frames drawn now and then (headless screenshots): the first picture,
+    // drawn already, is freed when the second loads in the same frame, both
+    // are drawn, and nothing is held after the frame.
+    host::CommandDrawer seldom(renderer, kOne + kOne / 2, host::CommandDrawer::Frames::Occasional);
+    engine::DrawCommand moved = second;
+    for (engine::Vertex& v : moved.mesh.vertices)
+        v.pos.x += 40;  // design x 50..100, window 100..200
+    SDL_RenderClear(renderer);
+    seldom.draw({firstQuad, moved}, *view);
+    EXPECT_EQ(seldom.framePeakTextureBytes(), kOne);
+    EXPECT_EQ(seldom.loadedPictureCount(), 0u);
+    EXPECT_EQ(seldom.textureBytes(), 0u);
+    EXPECT_EQ(pixel(25, 75), kRed) << "the first picture";
+    EXPECT_EQ(pixel(175, 75), kBlue) << "the second, its right half";
+}
+
+TEST_F(DrawerTest, TextOfEverySizeAndOutlineDrawsAsItDoesAlone) {
+    // One face serves every size and outline of a font file: text drawn after
+    // others changed the face's size is drawn as a fresh drawer draws it.
+    const std::string font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    if (!std::ifstream(font)) GTEST_SKIP() << "no " << font;
+    auto text = [&](float size, float outline) {
+        engine::DrawCommand c;
+        c.kind = engine::DrawCommand::Kind::Text;
+        c.text.fontFile = font;
+        c.text.fontSize = size;
+        c.text.lines = {"Ag"};
+        c.text.lineOrigins = {engine::Vec2(10, 20)};
+        c.text.color = engine::Color4B::WHITE;
+        c.text.outlineColor = engine::Color4B{255, 0, 0, 255};
+        c.text.outlineWidth = outline;
+        return c;
+    };
+    const engine::DrawCommand cases[] = {text(12, 0), text(20, 0), text(12, 1), text(20, 2)};
+    auto screen = [&] {
+        const auto* p = static_cast<const uint32_t*>(target->pixels);
+        return std::vector<uint32_t>(p, p + target->pitch / 4 * target->h);
+    };
+    std::vector<std::vector<uint32_t>> alone;
+    for (const engine::DrawCommand& c : cases) {
+        host::CommandDrawer fresh(renderer);
+        fresh.draw({c}, *view);
+        alone.push_back(screen());
+    }
+    EXPECT_NE(alone[0], alone[1]) << "the sizes differ";
+    EXPECT_NE(alone[0], alone[2]) << "the outline shows";
+    host::CommandDrawer shared(renderer);
+    for (int round = 0; round < 2; ++round)  // the second round draws cached text
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            shared.draw({cases[i]}, *view);
+            EXPECT_EQ(screen(), alone[i]) << "case " << i << ", round " << round;
+        }
 }
 
 }  // namespace

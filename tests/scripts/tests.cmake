@@ -6,7 +6,8 @@ if(TARGET foodtruck)
   set(SCRIPT_DIR ${CMAKE_CURRENT_LIST_DIR})
 
   add_executable(host_tests ${SCRIPT_DIR}/driver_test.cpp ${SCRIPT_DIR}/command_drawer_test.cpp
-                            ${SCRIPT_DIR}/sdl_sound_backend_test.cpp ${SCRIPT_DIR}/frame_meter_test.cpp)
+                            ${SCRIPT_DIR}/sdl_sound_backend_test.cpp ${SCRIPT_DIR}/frame_meter_test.cpp
+                            ${SCRIPT_DIR}/png_file_test.cpp)
   target_link_libraries(host_tests PRIVATE test_support desktop_host GTest::gtest_main)
   gtest_discover_tests(host_tests DISCOVERY_TIMEOUT 60 PROPERTIES LABELS scripts)
 

@@ -4,12 +4,14 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/director.h"
 #include "engine/file_utils.h"
 #include "engine/gl_view.h"
 #include "engine/host_calls.h"
 #include "engine/log.h"
 #include "engine/node_query.h"
 #include "engine/random.h"
+#include "engine/scene.h"
 
 namespace engine::testing {
 
@@ -106,6 +108,10 @@ void Harness::runForWithClock(float seconds) {
 }
 
 // --- Scenes --------------------------------------------------------------------
+
+Director* Harness::director() const { return Director::getInstance(); }
+
+Scene* Harness::scene() const { return Director::getInstance()->getRunningScene(); }
 
 Scene* Harness::runScene(Scene* s) {
     if (!s) return nullptr;

@@ -8,13 +8,16 @@
 #include <vector>
 
 #include "engine/clock.h"
-#include "engine/director.h"
 #include "engine/geometry.h"
-#include "engine/node.h"
 #include "engine/render.h"
-#include "engine/scene.h"
 #include "engine/settings_store.h"
 #include "engine/sound.h"
+
+namespace engine {
+class Director;
+class Node;
+class Scene;
+}  // namespace engine
 
 namespace engine::testing {
 
@@ -54,8 +57,8 @@ public:
     ManualClock& clock() { return *clock_; }
 
     // --- Scenes ----------------------------------------------------------
-    Director* director() const { return Director::getInstance(); }
-    Scene* scene() const { return Director::getInstance()->getRunningScene(); }
+    Director* director() const;
+    Scene* scene() const;
     // Runs the scene (replacing the current one) and steps one frame so it is entered.
     Scene* runScene(Scene* scene);
     // Puts a node into the running scene (entered at once) and returns it.

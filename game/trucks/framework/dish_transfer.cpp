@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "core/globals.h"
 #include "core/tap_test.h"
 #include "trucks/framework/stations.h"
 #include "trucks/framework/truck_layer.h"

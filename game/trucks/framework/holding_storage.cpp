@@ -1,6 +1,5 @@
 #include "trucks/framework/holding_storage.h"
 
-#include "core/globals.h"
 #include "core/sound.h"
 #include "core/tap_test.h"
 #include "trucks/framework/station_parts.h"

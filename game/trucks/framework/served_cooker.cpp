@@ -1,6 +1,5 @@
 #include "trucks/framework/served_cooker.h"
 
-#include "core/globals.h"
 #include "core/tap_test.h"
 #include "trucks/framework/stations.h"
 #include "trucks/framework/truck_layer.h"

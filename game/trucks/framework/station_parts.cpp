@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/globals.h"
 #include "core/popup_effects.h"
 #include "core/sound.h"
 #include "core/tap_test.h"

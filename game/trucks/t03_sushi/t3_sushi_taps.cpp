@@ -1,6 +1,5 @@
 // What a tap does in the sushi kitchen: its stations, the toppings and the
 // first level's lesson.
-#include "core/globals.h"
 #include "core/popup_effects.h"
 #include "core/tap_test.h"
 #include "engine/actions_instant.h"

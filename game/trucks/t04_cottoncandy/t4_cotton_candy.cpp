@@ -1,6 +1,5 @@
 #include "trucks/t04_cottoncandy/t4_cotton_candy.h"
 
-#include "core/globals.h"
 #include "core/tap_test.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/t04_cottoncandy/t4_cfg.h"

@@ -1,6 +1,5 @@
 // What a tap does in the cotton candy kitchen: its stations as the registry
 // holds them, the toppings, and the two tutorials.
-#include "core/globals.h"
 #include "core/sound.h"
 #include "core/tap_test.h"
 #include "engine/actions_interval.h"

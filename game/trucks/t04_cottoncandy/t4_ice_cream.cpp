@@ -2,7 +2,6 @@
 // stirs and rolls its ice cream in phases that are fixed fractions of the
 // cook time; ready rolls go onto the first free roll plate, and rolls left
 // too long burn in the pan.
-#include "core/globals.h"
 #include "core/sound.h"
 #include "core/tap_test.h"
 #include "engine/actions_instant.h"

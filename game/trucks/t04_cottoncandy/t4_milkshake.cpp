@@ -1,7 +1,6 @@
 // The shake station: the storage starts a shake in the first free mixer, a
 // ready mixer pours onto the first free shake plate, and a shake left too
 // long burns in its mixer.
-#include "core/globals.h"
 #include "core/sound.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"

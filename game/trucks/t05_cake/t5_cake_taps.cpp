@@ -1,6 +1,5 @@
 // What a tap does in the cake kitchen: its stations as the registry holds
 // them, the popcorn batch, the toppings and the cake lesson.
-#include "core/globals.h"
 #include "core/popup_effects.h"
 #include "core/sound.h"
 #include "core/tap_test.h"

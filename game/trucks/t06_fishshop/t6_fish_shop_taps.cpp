@@ -1,6 +1,5 @@
 // What a tap does in the fish shop: its stations as the registry holds them,
 // the toppings (rice from the rice maker's stock), and the four lessons.
-#include "core/globals.h"
 #include "core/tap_test.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"

@@ -1,6 +1,5 @@
 // What a tap does in the burger kitchen: its stations, the toppings and the
 // burger and tacos tutorials.
-#include "core/globals.h"
 #include "core/popup_effects.h"
 #include "core/sound.h"
 #include "core/tap_test.h"

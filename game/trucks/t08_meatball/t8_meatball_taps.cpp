@@ -1,6 +1,5 @@
 // What a tap does in the meatball kitchen: its stations, the toppings and the
 // pumpkin bread, meatball and pastry tutorials.
-#include "core/globals.h"
 #include "core/popup_effects.h"
 #include "core/sound.h"
 #include "core/tap_test.h"

@@ -4,7 +4,6 @@
 #include <string>
 #include <tuple>
 
-#include "core/globals.h"
 #include "core/item.h"
 #include "core/popup_effects.h"
 #include "core/sound.h"

@@ -1,6 +1,5 @@
 // What a tap does in the chicken kitchen: its stations as the registry holds
 // them, the toppings, and the two first-level tutorials.
-#include "core/globals.h"
 #include "core/popup_effects.h"
 #include "core/sound.h"
 #include "core/tap_test.h"

@@ -1,6 +1,5 @@
 // What a tap does in the surf and turf kitchen: its stations as the registry
 // holds them, and the three lessons.
-#include "core/globals.h"
 #include "core/sound.h"
 #include "core/tap_test.h"
 #include "engine/particle_system.h"

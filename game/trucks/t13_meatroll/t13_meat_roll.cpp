@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/custom_actions.h"
-#include "core/globals.h"
 #include "core/sound.h"
 #include "engine/actions_ease.h"
 #include "engine/actions_instant.h"

@@ -1,6 +1,5 @@
 // What a tap does in the meat roll kitchen: its stations as the registry
 // holds them, and the two lessons.
-#include "core/globals.h"
 #include "core/sound.h"
 #include "core/tap_test.h"
 #include "engine/actions_instant.h"

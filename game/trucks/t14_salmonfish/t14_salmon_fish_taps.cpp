@@ -1,6 +1,5 @@
 // What a tap does in the salmon kitchen: its stations as the registry holds
 // them, the toppings (fries from the fryer's boxes), and the three lessons.
-#include "core/globals.h"
 #include "core/tap_test.h"
 #include "engine/particle_system.h"
 #include "trucks/framework/kitchen_parts.h"

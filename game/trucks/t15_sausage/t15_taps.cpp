@@ -1,7 +1,6 @@
 // What a tap does in the sausage kitchen: its stations as the registry holds
 // them, the toppings (red sauce from the bowl the pot fills), and the three
 // lessons.
-#include "core/globals.h"
 #include "core/popup_effects.h"
 #include "core/tap_test.h"
 #include "engine/actions_interval.h"

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/globals.h"
 #include "core/item.h"
 #include "core/popup_effects.h"
 #include "core/sound.h"

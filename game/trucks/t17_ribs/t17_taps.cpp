@@ -1,6 +1,5 @@
 // What a tap does in the ribs kitchen: its stations as the registry holds
 // them, the corndogs taken from the storage, and the three lessons.
-#include "core/globals.h"
 #include "core/popup_effects.h"
 #include "core/tap_test.h"
 #include "engine/actions_instant.h"

@@ -1,6 +1,5 @@
 // What a tap does in the valentine kitchen: its stations as the registry
 // holds them, and the two lessons.
-#include "core/globals.h"
 #include "core/tap_test.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/custom_actions.h"
-#include "core/globals.h"
 #include "core/item.h"
 #include "core/popup_effects.h"
 #include "core/sound.h"

@@ -1,7 +1,6 @@
 // What a tap does in the cream roll kitchen: its stations as the registry
 // holds them (the griller body and the paneer storage share identity 12 and
 // each keep their own), and the four lessons.
-#include "core/globals.h"
 #include "core/sound.h"
 #include "core/tap_test.h"
 #include "trucks/framework/slot_looks.h"

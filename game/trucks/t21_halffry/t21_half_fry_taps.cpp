@@ -1,6 +1,5 @@
 // What a tap does in the half fry kitchen: its stations as the registry
 // holds them, and the bread, sausage and juice lesson.
-#include "core/globals.h"
 #include "core/tap_test.h"
 #include "engine/particle_system.h"
 #include "trucks/framework/kitchen_parts.h"

@@ -1,6 +1,5 @@
 #include "trucks/t30_bento/t30_bento.h"
 
-#include "core/globals.h"
 #include "core/item.h"
 #include "core/popup_effects.h"
 #include "engine/actions_instant.h"

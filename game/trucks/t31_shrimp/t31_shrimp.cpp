@@ -4,7 +4,6 @@
 
 #include "core/boosters.h"
 #include "core/custom_actions.h"
-#include "core/globals.h"
 #include "core/glv.h"
 #include "core/item.h"
 #include "core/popup_effects.h"

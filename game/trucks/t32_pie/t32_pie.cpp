@@ -1,7 +1,6 @@
 #include "trucks/t32_pie/t32_pie.h"
 
 #include "core/custom_actions.h"
-#include "core/globals.h"
 #include "core/item.h"
 #include "core/popup_effects.h"
 #include "core/sound.h"

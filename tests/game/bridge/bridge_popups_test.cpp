@@ -4,6 +4,7 @@
 
 #include "bridge/more_game.h"
 #include "bridge/qor_internet_error.h"
+#include "engine/director.h"
 #include "engine/event.h"
 #include "engine/random.h"
 #include "game/bridge/bridge_fixture.h"

@@ -1,4 +1,5 @@
 #include "bridge/android_jni.h"
+#include "engine/director.h"
 #include "engine/settings_store.h"
 #include "game/bridge/bridge_fixture.h"
 

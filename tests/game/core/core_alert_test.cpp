@@ -1,4 +1,5 @@
 #include "core/aleart_msg_common.h"
+#include "engine/director.h"
 #include "game/core/core_vis_fixture.h"
 
 namespace {

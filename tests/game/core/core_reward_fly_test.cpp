@@ -8,6 +8,7 @@
 #include "core/store.h"
 #include "core/store_keys.h"
 #include "core/timer_slots.h"
+#include "engine/director.h"
 #include "engine/particle_system.h"
 #include "engine/settings_store.h"
 #include "game/core/core_vis_fixture.h"

@@ -12,6 +12,7 @@
 #include "core/store.h"
 #include "core/store_keys.h"
 #include "core/timer_slots.h"
+#include "engine/director.h"
 #include "engine/scene.h"
 #include "game/core/core_vis_fixture.h"
 #include "game/core/fake_truck_config.h"

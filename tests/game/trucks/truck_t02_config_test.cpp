@@ -3,7 +3,6 @@
 // and its rows in truck_records_test.cpp: its first items and its prices.
 #include <gtest/gtest.h>
 
-#include "core/globals.h"
 #include "core/item.h"
 #include "core/progress.h"
 #include "core/truck_dispatch.h"

@@ -4,7 +4,6 @@
 // the key stations that follow the level base.
 #include <gtest/gtest.h>
 
-#include "core/globals.h"
 #include "core/item.h"
 #include "core/level_numbers.h"
 #include "core/progress.h"

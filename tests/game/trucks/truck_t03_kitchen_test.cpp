@@ -4,7 +4,6 @@
 // What every kitchen keeps is in truck_kitchen_contract_test.cpp.
 #include <gtest/gtest.h>
 
-#include "core/globals.h"
 #include "core/glv.h"
 #include "core/item.h"
 #include "core/progress.h"

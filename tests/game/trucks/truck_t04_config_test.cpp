@@ -4,7 +4,6 @@
 // first kitchen, prices.
 #include <gtest/gtest.h>
 
-#include "core/globals.h"
 #include "core/item.h"
 #include "core/progress.h"
 #include "core/truck_dispatch.h"

@@ -4,7 +4,6 @@
 // first kitchen.
 #include <gtest/gtest.h>
 
-#include "core/globals.h"
 #include "core/item.h"
 #include "core/level_numbers.h"
 #include "core/progress.h"

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "core/globals.h"
 #include "core/glv.h"
 #include "core/item.h"
 #include "core/level_numbers.h"

@@ -4,7 +4,6 @@
 // lemon's two upgrade levels and a dish's coins.
 #include <gtest/gtest.h>
 
-#include "core/globals.h"
 #include "core/item.h"
 #include "core/progress.h"
 #include "core/truck_dispatch.h"

@@ -5,7 +5,6 @@
 // truck_kitchen_contract_test.cpp.
 #include <gtest/gtest.h>
 
-#include "core/globals.h"
 #include "core/item.h"
 #include "core/level_numbers.h"
 #include "core/progress.h"

@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/globals.h"
 #include "core/item.h"
 #include "core/level_numbers.h"
 #include "core/progress.h"

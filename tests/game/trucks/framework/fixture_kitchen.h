@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/globals.h"
 #include "core/ms_sprite.h"
 #include "engine/geometry.h"
 #include "engine/node.h"

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "core/globals.h"
 #include "core/item.h"
 #include "game/core/core_vis_fixture.h"
 #include "trucks/framework/kitchen_parts.h"

@@ -1,0 +1,182 @@
+#include "png_file.h"
+
+#include <png.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <vector>
+
+namespace host {
+namespace {
+
+// libpng reports a fault by jumping back to the setjmp of the call that met
+// it; warnings (a bad checksum of an ancillary chunk and the like) are not
+// faults and are not shown.
+void onPngError(png_structp png, png_const_charp message) {
+    if (auto* text = static_cast<std::string*>(png_get_error_ptr(png))) *text = message;
+    png_longjmp(png, 1);
+}
+void onPngWarning(png_structp, png_const_charp) {}
+
+// How the rows are read into a four-byte pixel format: libpng's R, G, B(, A)
+// order, or B and R swapped, with a filler byte where the picture has no alpha.
+struct Layout {
+    Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+    bool bgr = false;
+};
+
+// The texture format SDL_CreateTextureFromSurface would choose for what
+// SDL_image decodes (RGBA32 or RGB24): the same format when the renderer has
+// it, else the renderer's first format with (or without) alpha. Only the
+// four-byte orders libpng can write are used; others are left to SDL_image.
+Layout layoutFor(SDL_Renderer* renderer, bool alpha) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return {};
+    Uint32 chosen = SDL_PIXELFORMAT_UNKNOWN;
+    if (alpha)
+        for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+            if (info.texture_formats[i] == SDL_PIXELFORMAT_RGBA32) chosen = SDL_PIXELFORMAT_RGBA32;
+    for (Uint32 i = 0; i < info.num_texture_formats && chosen == SDL_PIXELFORMAT_UNKNOWN; ++i) {
+        const Uint32 f = info.texture_formats[i];
+        if (!SDL_ISPIXELFORMAT_FOURCC(f) && bool(SDL_ISPIXELFORMAT_ALPHA(f)) == alpha) chosen = f;
+    }
+    // Byte order in memory, little-endian: ABGR8888 and XBGR8888 (BGR888) are
+    // R, G, B, A/X; ARGB8888 and XRGB8888 (RGB888) are B, G, R, A/X.
+    if (SDL_BYTEORDER != SDL_LIL_ENDIAN) return {};
+    switch (chosen) {
+        case SDL_PIXELFORMAT_ABGR8888:
+        case SDL_PIXELFORMAT_BGR888:
+            return {chosen, false};
+        case SDL_PIXELFORMAT_ARGB8888:
+        case SDL_PIXELFORMAT_RGB888:
+            return {chosen, true};
+        default:
+            return {};
+    }
+}
+
+// What a read owns, kept outside the function that calls setjmp so that
+// nothing it changes is lost when libpng jumps back.
+struct PngRead {
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    bool locked = false;
+    std::vector<Uint8> pixels;  // renderers other than the software one: the rows, then uploaded
+    std::vector<png_bytep> rows;
+    int w = 0, h = 0;
+};
+
+// Decodes into state.texture; false when the picture is not one this reads.
+bool readRows(png_structp png, png_infop info, PngRead& state) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_read_info(png, info);
+    const png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
+    const int type = png_get_color_type(png, info);
+    if (png_get_bit_depth(png, info) != 8 || png_get_valid(png, info, PNG_INFO_tRNS) ||
+        (type != PNG_COLOR_TYPE_RGB && type != PNG_COLOR_TYPE_RGB_ALPHA) || w > 0x7fffffff ||
+        h > 0x7fffffff)
+        return false;
+    const Layout layout = layoutFor(state.renderer, type == PNG_COLOR_TYPE_RGB_ALPHA);
+    if (layout.format == SDL_PIXELFORMAT_UNKNOWN) return false;
+    if (layout.bgr) png_set_bgr(png);
+    if (type == PNG_COLOR_TYPE_RGB) png_set_filler(png, 0xff, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+
+    // The software renderer's texture is a surface the rows can be read into
+    // at once; the others keep a texture on the GPU, filled from one buffer.
+    SDL_RendererInfo about{};
+    SDL_GetRendererInfo(state.renderer, &about);
+    const bool direct = about.flags & SDL_RENDERER_SOFTWARE;
+    state.texture = SDL_CreateTexture(
+        state.renderer, layout.format,
+        direct ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, int(w), int(h));
+    if (!state.texture) return false;
+    Uint8* base = nullptr;
+    int pitch = int(w) * 4;
+    if (direct) {
+        void* pixels = nullptr;
+        if (SDL_LockTexture(state.texture, nullptr, &pixels, &pitch) != 0) return false;
+        state.locked = true;
+        base = static_cast<Uint8*>(pixels);
+    } else {
+        state.pixels.resize(std::size_t(pitch) * h);
+        base = state.pixels.data();
+    }
+    state.rows.resize(h);
+    for (png_uint_32 y = 0; y < h; ++y) state.rows[y] = base + std::size_t(y) * pitch;
+    png_read_image(png, state.rows.data());
+    png_read_end(png, nullptr);
+    state.w = int(w);
+    state.h = int(h);
+    return direct || SDL_UpdateTexture(state.texture, nullptr, base, pitch) == 0;
+}
+
+bool writeRows(png_structp png, png_infop info, SDL_Surface* surface) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_IHDR(png, info, png_uint_32(surface->w), png_uint_32(surface->h), 8,
+                 PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    png_set_bgr(png);  // ARGB8888 is B, G, R, A in memory
+    const auto* pixels = static_cast<const Uint8*>(surface->pixels);
+    for (int y = 0; y < surface->h; ++y)
+        png_write_row(png, pixels + std::size_t(y) * std::size_t(surface->pitch));
+    png_write_end(png, nullptr);
+    return true;
+}
+
+}  // namespace
+
+SDL_Texture* loadPngTexture(SDL_Renderer* renderer, const std::string& path, int& w, int& h) {
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return nullptr;
+    png_structp png =
+        png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, onPngError, onPngWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    PngRead state;
+    state.renderer = renderer;
+    bool ok = false;
+    if (info) {
+        png_init_io(png, file);
+        ok = readRows(png, info, state);
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+    std::fclose(file);
+    if (state.locked) SDL_UnlockTexture(state.texture);
+    if (!ok) {
+        if (state.texture) SDL_DestroyTexture(state.texture);
+        return nullptr;
+    }
+    w = state.w;
+    h = state.h;
+    return state.texture;
+}
+
+bool savePng(SDL_Surface* surface, const std::string& path, std::string& error) {
+    if (!surface || surface->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+        SDL_BYTEORDER != SDL_LIL_ENDIAN) {
+        error = "cannot write " + path + ": not a little-endian ARGB8888 surface";
+        return false;
+    }
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) {
+        error = "cannot write " + path;
+        return false;
+    }
+    std::string why;
+    png_structp png =
+        png_create_write_struct(PNG_LIBPNG_VER_STRING, &why, onPngError, onPngWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    bool ok = false;
+    if (info) {
+        png_init_io(png, file);
+        ok = writeRows(png, info, surface);
+    }
+    png_destroy_write_struct(&png, &info);
+    ok = std::fclose(file) == 0 && ok;
+    if (!ok) error = "cannot write " + path + (why.empty() ? "" : ": " + why);
+    return ok;
+}
+
+}  // namespace host
