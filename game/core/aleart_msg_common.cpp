@@ -24,6 +24,18 @@ AlertHooks& alertHooks() { return hooksOf<AlertHooks, emptyHooks<AlertHooks>>();
 
 void resetAlertHooks() { resetHooksOf<AlertHooks, emptyHooks<AlertHooks>>(); }
 
+AleartMsgCommon* showAlert(engine::Node* parent, const std::string& text, int z, AlertOk ok) {
+    if (!parent) {
+        engine::log("showAlert: no screen to show \"%s\" on", text.c_str());
+        return nullptr;
+    }
+    AleartMsgCommon* alert = AleartMsgCommon::create();
+    if (!alert) return nullptr;
+    parent->addChild(alert, z);
+    alert->SetTextName(text, ok == AlertOk::OpenShop, 0);
+    return alert;
+}
+
 engine::Scene* AleartMsgCommon::createScene() { return createPopupScene<AleartMsgCommon>(); }
 
 bool AleartMsgCommon::init() {
@@ -45,8 +57,8 @@ void AleartMsgCommon::createPopup() {
                                   engine::Vec2(kMessageBox.width, kMessageBox.height),
                                   engine::Vec2(568, 378), style::kPopupMessage, 0);
 
-    okButton = createPopupButton(popupNode, ButtonColour::Green, engine::Vec2(568, 253),
-                                 engine::Size(187, 67));
+    okButton = createCaptionButton(popupNode, engine::Vec2(568, 253), engine::Size(187, 67), "",
+                                   {.picture = kGreenButtonPicture, .z = 0});
     AddButtonGlowEffect(okButton, "Sc9Pop_GreenBTN.png");
     const engine::Size button = okButton->getContentSize();
     if (engine::Label* ok = createLabelTTF(

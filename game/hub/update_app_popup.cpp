@@ -36,13 +36,15 @@ void UpdateAppPopup::createPopup() {
     contentLayer = engine::Layer::create();
     addChild(contentLayer);
     panel = createPopupPanel(contentLayer, {568, 332}, {482, 376});
-    titleBack = createTitleBack(contentLayer, {568, 487}, {312, 85}, "Update").back;
+    titleBack = createTitlePlate(contentLayer, {568, 487}, {312, 85}, "Update").back;
     messageLabel = createLabelTTF(
         contentLayer, "New Version Of The App Is Available, Please Update The App From Store!",
         style::kTextFont, 35, {346, 156}, {568, 360}, style::kPopupMessage, 0);
-    noButton = createPopupButton(contentLayer, ButtonColour::Red, {449, 231}, {123, 70});
+    noButton = createCaptionButton(contentLayer, {449, 231}, {123, 70}, "",
+                                   {.picture = kRedButtonPicture, .z = 0});
     addButtonLabel(noButton, "No", {154, 0, 0, 255});
-    updateButton = createPopupButton(contentLayer, ButtonColour::Green, {640, 231}, {219, 70});
+    updateButton = createCaptionButton(contentLayer, {640, 231}, {219, 70}, "",
+                                       {.picture = kGreenButtonPicture, .z = 0});
     addButtonLabel(updateButton, "Update", {0, 40, 0, 255});
 }
 

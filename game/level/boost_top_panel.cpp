@@ -471,7 +471,7 @@ void BoostTopPanel::openPauseScreen() {
     // A return from the background may have paused the level meanwhile.
     if (getChildByTag(kTagPauseScreen)) return;
     if (PATopPanel* controller = findLevelController()) controller->PauseAllActivity();
-    if (PauseScreen* screen = PauseScreen::create()) addChild(screen, kZPopup, kTagPauseScreen);
+    ::openPauseScreen(this, kZPopup, kTagPauseScreen);
 }
 
 void BoostTopPanel::update(float) {
@@ -483,7 +483,7 @@ void BoostTopPanel::update(float) {
             levelController->HideServeDish();
             levelController->PauseAllActivity();
         }
-        if (PauseScreen* screen = PauseScreen::create()) addChild(screen, kZPopup, kTagPauseScreen);
+        ::openPauseScreen(this, kZPopup, kTagPauseScreen);
     }
     if (BannerAdDisplay) demoClass::Hide_Banner();
     // A return from the background is handled once or forgotten, never kept.

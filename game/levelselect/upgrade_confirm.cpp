@@ -51,8 +51,8 @@ void UpgradeConfirm::createPopup() {
     levelLabel = createLabelTTF(popupLayer, text, style::kTextFont, 34, Vec2(360, 44),
                                 Vec2(568, 315), style::kPopupText, 0);
 
-    buyButton = createPopupButton(popupLayer, ButtonColour::Green, Vec2(568, 230),
-                                  engine::Size(220, 70), 2);
+    buyButton = createCaptionButton(popupLayer, Vec2(568, 230), engine::Size(220, 70), "",
+                                    {.picture = kGreenButtonPicture, .z = 2});
     const engine::Size box = buyButton->getContentSize();
     // A coin shortfall is paid in diamonds, so the button names what it takes.
     const bool diamonds = quote.diamondsNeeded > 0;
@@ -97,10 +97,8 @@ void UpgradeConfirm::press(engine::Node* button, void (UpgradeConfirm::*action)(
 
 void UpgradeConfirm::buyAction() {
     if (!buyKitchenUpgrade(truck, item)) {
-        if (AleartMsgCommon* alert = AleartMsgCommon::create()) {
-            addChild(alert, kAlertZ);
-            alert->SetTextName("You do not have enough coins to upgrade this item", true, 0);
-        }
+        showAlert(this, "You do not have enough coins to upgrade this item", kAlertZ,
+                  AlertOk::OpenShop);
         return;
     }
     Sound_CoinGo();

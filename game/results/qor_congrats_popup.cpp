@@ -28,7 +28,8 @@ bool QorCongratsPopup::init() {
     panel = frame.panel;
     textLabel = createLabelTTF(popupLayer, "", style::kTitleFont, 40, {460, 160}, {568, 370},
                                style::kPopupText, 0);
-    okButton = createGreenButton(popupLayer, {568, 220}, MultiLanguage("OK"), 40, 160);
+    okButton =
+        createCaptionButton(popupLayer, {568, 220}, {187, 67}, "OK", resultButtonLook(40, 160));
     return true;
 }
 

@@ -50,6 +50,9 @@ private:
     engine::Label* noThanks_ = nullptr;
 };
 
+// Opens the free-diamonds offer over parent at z.
+ShortOnDiamond* openShortOnDiamond(engine::Node* parent, int z);
+
 // Hearts without waiting: one for a video, a full refill for 100 diamonds, or
 // the heart offer bought in the store (hub popup 1221, and over the level
 // select when Play finds no heart).

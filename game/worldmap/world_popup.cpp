@@ -79,11 +79,14 @@ void WorldPopup::createPopup() {
     addChild(contentLayer);
 
     panel = createPopupPanel(contentLayer, {570, 320}, {868, 607});
-    const PopupTitle title =
-        createTitleBack(contentLayer, {568, 580}, {370, 99}, "world",
-                        {style::kTextFont, 60, {275, 60}, {105, 21, 165, 255}, 3});
+    const PopupTitle title = createTitlePlate(contentLayer, {568, 580}, {370, 99}, "world",
+                                              {.font = style::kTextFont,
+                                               .fontSize = 60,
+                                               .box = {275, 60},
+                                               .outline = {105, 21, 165, 255},
+                                               .outlineWidth = 3,
+                                               .upperCase = true});
     titleBack = title.back;
-    if (title.label) StringConvertToUpperCase(title.label);
 
     worldScroll = engine::ScrollView::create();
     worldScroll->setContentSize({762, 460});
