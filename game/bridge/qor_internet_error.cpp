@@ -23,20 +23,17 @@ engine::Scene* QorInternetError::createScene() { return createPopupScene<QorInte
 
 bool QorInternetError::init() {
     if (!PopupBase::init("QorInternetError")) return false;
-    background = MSSprite::create("Complete_PopupBg.png");
-    background->setPosition(IPAD_WIDTH / 2, IPAD_HEIGHT / 2);
-    background->setOpacity(0);
-    addChild(background);
     CreatePopup();
     PopupEnter();
     return true;
 }
 
 void QorInternetError::CreatePopup() {
-    popupNode = engine::Layer::create();
-    addChild(popupNode, 1);
-
-    panel = createPopupPanel(popupNode, Vec2(568, 331), Size(472, 366));
+    const PopupFrame frame = createPopupFrame(
+        this, {472, 366}, {.panelAt = {568, 331}, .dimAt = {IPAD_WIDTH / 2, IPAD_HEIGHT / 2}});
+    background = frame.dim;
+    popupNode = frame.layer;
+    panel = frame.panel;
     titleBack = createTitlePlate(popupNode, Vec2(568, 488), Size(312, 85), "Advice").back;
 
     const Size p = panel->getContentSize();

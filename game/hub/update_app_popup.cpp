@@ -27,15 +27,17 @@ engine::Scene* UpdateAppPopup::createScene() { return createPopupScene<UpdateApp
 
 bool UpdateAppPopup::init() {
     if (!PopupBase::init("UpdateAppPopup")) return false;
-    background = createTPSprite(this, "Complete_PopupBg.png", {IPAD_WIDTH / 2, IPAD_HEIGHT / 2}, 0);
     createPopup();
     return true;
 }
 
 void UpdateAppPopup::createPopup() {
-    contentLayer = engine::Layer::create();
-    addChild(contentLayer);
-    panel = createPopupPanel(contentLayer, {568, 332}, {482, 376});
+    const PopupFrame frame = createPopupFrame(
+        this, {482, 376},
+        {.panelAt = {568, 332}, .dimAt = {IPAD_WIDTH / 2, IPAD_HEIGHT / 2}, .dimOpacity = 255});
+    background = frame.dim;
+    contentLayer = frame.layer;
+    panel = frame.panel;
     titleBack = createTitlePlate(contentLayer, {568, 487}, {312, 85}, "Update").back;
     messageLabel = createLabelTTF(
         contentLayer, "New Version Of The App Is Available, Please Update The App From Store!",

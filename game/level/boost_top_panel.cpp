@@ -314,9 +314,7 @@ void BoostTopPanel::playEntryAnimation(const std::vector<int>& enabled) {
         })));
 }
 
-void BoostTopPanel::openGoalPopup() {
-    if (TargetPopup* popup = TargetPopup::create()) addChild(popup, kZGoalPopup);
-}
+void BoostTopPanel::openGoalPopup() { openTargetPopup(this, kZGoalPopup); }
 
 void BoostTopPanel::callStartView() {
     if (!levelController) return;
@@ -457,10 +455,7 @@ bool BoostTopPanel::tryBoosterButtons(const Vec2& point) {
             }
             Sound_CommonTap();
             TapEffect(button);
-            if (auto* popup = BoosterPurchaseSingle::create()) {
-                addChild(popup, kZPopup, kTagPauseScreen);
-                popup->setwhichBooster(buttonBoosters[slot]);
-            }
+            openBoosterPurchase(this, kZPopup, kTagPauseScreen, buttonBoosters[slot]);
             return true;
         }
     }

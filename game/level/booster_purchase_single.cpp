@@ -21,6 +21,12 @@
 
 using namespace engine;
 
+BoosterPurchaseSingle* openBoosterPurchase(engine::Node* bar, int z, int tag, int booster) {
+    BoosterPurchaseSingle* popup = addPopupTo<BoosterPurchaseSingle>(bar, z, tag);
+    if (popup) popup->setwhichBooster(booster);
+    return popup;
+}
+
 namespace {
 
 struct BoosterChoice {

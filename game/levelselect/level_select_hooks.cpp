@@ -62,10 +62,7 @@ LevelSelectHooks makeDefaults() {
     links.openHeartShop = showNoHeartsMessage;
     links.showQorCongratsPopup = [](engine::Node* levelSelect, int truck) {
         if (!levelSelect) return;
-        if (QorCongratsPopup* popup = QorCongratsPopup::create()) {
-            levelSelect->addChild(popup, QorCongratsPopup::kZOrder);
-            popup->PopupEnter(truck);
-        }
+        openQorCongrats(levelSelect, truck);
     };
     links.createFindJob = []() -> engine::Node* {
         engine::log("LevelSelect: no level-key notice yet");

@@ -24,22 +24,26 @@ using engine::Vec2;
 constexpr int kAlertZ = 100;
 }  // namespace
 
+UpgradeConfirm* openUpgradeConfirm(engine::Node* levelSelect, int z, int tag) {
+    return addPopupTo<UpgradeConfirm>(levelSelect, z, tag);
+}
+
 engine::Scene* UpgradeConfirm::createScene() { return createPopupScene<UpgradeConfirm>(); }
 
 bool UpgradeConfirm::init() {
     if (!PopupBase::init("UpgradeConfirm")) return false;
     truck = RunningTruck;
     item = GLV::getInstance()->getUpgradeItem();
-    dim = addPopupDim(this);
     createPopup();
     PopupEnter();
     return true;
 }
 
 void UpgradeConfirm::createPopup() {
-    popupLayer = engine::Layer::create();
-    addChild(popupLayer);
-    panel = createPopupPanel(popupLayer, Vec2(568, 340), engine::Size(520, 380));
+    const PopupFrame frame = createPopupFrame(this, {520, 380}, {.panelAt = {568, 340}});
+    dim = frame.dim;
+    popupLayer = frame.layer;
+    panel = frame.panel;
     nameLabel = createLabelTTF(popupLayer, CMNGetItemName(item), style::kTitleFont, 40,
                                Vec2(400, 50), Vec2(568, 480), style::kPopupText, 0);
     picture = createTPSprite(popupLayer, getItemImageName(item, 1), Vec2(568, 395), 1);

@@ -271,14 +271,11 @@ void DailyChallange::openFinalGift(int booster) {
     layer->runAction(DelayTime::create(4.0f));
     auto* wobble =
         Sequence::create(ScaleTo::create(0.2f, 1.2f, 0.9f), ScaleTo::create(0.2f, 0.9f, 1.2f));
-    gift->runAction(Sequence::create(Repeat::create(wobble, 2), ScaleTo::create(0.2f, 1.0f),
-                                     CallFunc::create([this, booster] {
-                                         if (GiftPopup* box = GiftPopup::create()) {
-                                             addChild(box, kGiftPopupZ);
-                                             box->showCredited(GiftPopup::kDailyTaskGift, booster);
-                                             hideTitleWhileGiftShows();
-                                         }
-                                     })));
+    gift->runAction(Sequence::create(
+        Repeat::create(wobble, 2), ScaleTo::create(0.2f, 1.0f), CallFunc::create([this, booster] {
+            if (openCreditedGift(this, kGiftPopupZ, GiftPopup::kDailyTaskGift, booster))
+                hideTitleWhileGiftShows();
+        })));
 }
 
 // The gift's title stands where this popup's title does: this one is hidden

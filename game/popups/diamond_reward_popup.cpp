@@ -15,6 +15,12 @@
 
 using namespace engine;
 
+DiamondRewardPopup* openDiamondReward(engine::Node* parent, int z, bool diamonds, int amount) {
+    DiamondRewardPopup* reward = addPopupTo<DiamondRewardPopup>(parent, z);
+    if (reward) reward->PopupEnter(diamonds, amount);
+    return reward;
+}
+
 bool DiamondRewardPopup::init() {
     if (!PopupBase::init("DiamondRewardPopup")) return false;
     counters = CommonCDPanel::create();

@@ -24,6 +24,12 @@
 
 using namespace engine;
 
+GiftPopup* openCreditedGift(engine::Node* parent, int z, int type, int booster) {
+    GiftPopup* box = addPopupTo<GiftPopup>(parent, z);
+    if (box) box->showCredited(type, booster);
+    return box;
+}
+
 namespace {
 constexpr float kTruckLabelScale = 2.78f;
 constexpr float kGiftLabelScale = 1.82f;

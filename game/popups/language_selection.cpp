@@ -15,6 +15,10 @@
 
 using namespace engine;
 
+LanguageSelection* openLanguageSelection(engine::Node* parent, int z, int tag) {
+    return addPopupTo<LanguageSelection>(parent, z, tag);
+}
+
 namespace {
 constexpr const char* kTile = "MultiPanelBG.png";
 constexpr const char* kTileSelected = "MultiPanelBGSelected.png";

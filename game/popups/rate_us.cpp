@@ -21,6 +21,10 @@
 
 using namespace engine;
 
+RateUS* openRateUs(engine::Node* parent, int z, int tag) {
+    return addPopupTo<RateUS>(parent, z, tag);
+}
+
 namespace {
 const std::array<const char*, 2> kIdleList{"Idle_EB", "Idle"};
 constexpr std::array<Vec2, 3> kFoodSpots{Vec2{838, 412}, Vec2{893, 334}, Vec2{877, 232}};

@@ -306,8 +306,7 @@ bool Setting::settingsTap() {
         tapped(languageButton);
         runThen(this, 0.2f, [this] {
             if (getChildByTag(kLanguageTag)) return;
-            if (LanguageSelection* chooser = LanguageSelection::create())
-                addChild(chooser, 1000, kLanguageTag);
+            openLanguageSelection(this, 1000, kLanguageTag);
         });
     } else if (hits(this, syncIcon, touchPoint_) && !isBusy(syncIcon)) {
         if (isDownloadStart) {
@@ -382,13 +381,11 @@ bool Setting::supportTap() {
         layer->runAction(DelayTime::create(0.25f));
         runThen(button, 0.2f, [this, i] {
             if (i == 0) {
-                if (RateUS* rate = RateUS::create()) addChild(rate, 999, kRateTag);
+                openRateUs(this, 999, kRateTag);
             } else if (i == 1) {
                 demoClass::OpenEmailComposer();
             } else {
-                runThen(layer, 0.2f, [this] {
-                    if (SupportScreen* support = SupportScreen::create()) addChild(support, 100);
-                });
+                runThen(layer, 0.2f, [this] { openSupportScreen(this, 100); });
             }
         });
         return true;

@@ -16,6 +16,10 @@
 
 using namespace engine;
 
+SupportScreen* openSupportScreen(engine::Node* parent, int z) {
+    return addPopupTo<SupportScreen>(parent, z);
+}
+
 namespace {
 const Color4B kRedOutline{174, 0, 0, 255};
 const Color4B kNoOutline{0, 74, 122, 255};

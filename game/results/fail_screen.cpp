@@ -23,6 +23,10 @@
 
 using namespace engine;
 
+FailScreen* openFailScreen(engine::Node* truck, int z, int tag) {
+    return addPopupTo<FailScreen>(truck, z, tag);
+}
+
 namespace {
 constexpr int kMoreGameFromLevel = 30;
 constexpr int kMoreGameZ = 100;

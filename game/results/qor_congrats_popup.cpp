@@ -13,6 +13,12 @@
 
 using namespace engine;
 
+QorCongratsPopup* openQorCongrats(engine::Node* levelSelect, int truck) {
+    auto* popup = addPopupTo<QorCongratsPopup>(levelSelect, QorCongratsPopup::kZOrder);
+    if (popup) popup->PopupEnter(truck);
+    return popup;
+}
+
 namespace {
 constexpr float kEntrySeconds = 0.5f;
 constexpr int kParticleZ = 100;

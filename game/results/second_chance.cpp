@@ -152,8 +152,7 @@ void SecondChance::Decline() {
     Node* truck = getParent();
     if (!truck || done) return;
     done = true;
-    if (FailScreen* fail = FailScreen::create())
-        truck->addChild(fail, kFailScreenZ, kTagFailScreen);
+    openFailScreen(truck, kFailScreenZ, kTagFailScreen);
     retain();
     removeFromParent();
     release();

@@ -35,6 +35,10 @@
 
 using namespace engine;
 
+LollipopNowStore* openLollipopNowStore(engine::Node* parent, int z) {
+    return addPopupTo<LollipopNowStore>(parent, z);
+}
+
 namespace {
 
 Label* say(Node* parent, const std::string& s, int size, const Vec2& box, const Vec2& pos) {
@@ -445,7 +449,7 @@ bool LollipopPopup::onTouchesBegan(Touch* touch, Event* event) {
         if (room >= kBatch) {
             TimerStart();
         } else if (room > 0) {
-            if (auto* confirm = LollipopNowStore::create()) addChild(confirm, 100);
+            openLollipopNowStore(this, 100);
         } else if (showAlert(this, "Your storage is full. Please upgrade your storage limit.",
                              100)) {
             WhichPopup(1);

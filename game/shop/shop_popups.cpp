@@ -34,6 +34,10 @@
 
 using namespace engine;
 
+SubscriptionPopup* openSubscriptionPopup(engine::Node* shop, int z) {
+    return addPopupTo<SubscriptionPopup>(shop, z);
+}
+
 // --- SubscriptionPopup ----------------------------------------------------------------
 
 bool SubscriptionPopup::init() {
@@ -217,10 +221,7 @@ void ShortOnDiamond::update(float) {
     const int amount = amount_;
     runThen(layer_, 0.1f, [this, amount] {
         if (Node* parent = getParent()) {
-            if (auto* reward = DiamondRewardPopup::create()) {
-                parent->addChild(reward, 100);
-                reward->PopupEnter(true, amount);
-            }
+            openDiamondReward(parent, 100, true, amount);
         }
         removeNow(this);
     });

@@ -28,6 +28,9 @@ private:
     engine::Label* terms_ = nullptr;
 };
 
+// Opens the membership offer over the shop at z.
+SubscriptionPopup* openSubscriptionPopup(engine::Node* shop, int z);
+
 // "Free Pack": 2 or 3 diamonds for a rewarded video; the reward popup pays them.
 class ShortOnDiamond : public PopupBase {
 public:

@@ -695,7 +695,7 @@ void ShopScreen::ShowShop(int tab) {
     removeAds_->setVisible(tab == 0 && !store::getBool(bridge::kRemoveAdsFlag));
     if (tab == 3 && !SubscriptionSubPopOpen) {
         SubscriptionSubPopOpen = true;
-        if (Node* popup = SubscriptionPopup::create()) addChild(popup, 10000);
+        openSubscriptionPopup(this, 10000);
     }
 }
 
