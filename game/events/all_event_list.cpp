@@ -5,7 +5,6 @@
 #include "core/labels.h"
 #include "core/multi_language.h"
 #include "core/popup_effects.h"
-#include "core/popup_frame.h"
 #include "core/sound.h"
 #include "core/store.h"
 #include "core/style.h"

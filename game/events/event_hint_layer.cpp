@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "core/labels.h"
-#include "core/popup_frame.h"
 #include "core/style.h"
 #include "engine/actions_ease.h"
 #include "engine/actions_instant.h"

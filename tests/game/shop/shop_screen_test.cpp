@@ -3,7 +3,6 @@
 #include "bridge/demo_class.h"
 #include "core/aleart_msg_common.h"
 #include "core/hint_ids.h"
-#include "core/popup_frame.h"
 #include "core/progress.h"
 #include "core/store_keys.h"
 #include "core/style.h"
