@@ -24,6 +24,8 @@ const std::array<std::string, 6> moreGame::iconPictures = {
     "MoreGamesIconButton5.png", "MoreGamesIconButton8.png", "MoreGamesIconButton9.png",
 };
 
+moreGame* openMoreGame(engine::Node* screen, int z) { return addPopupTo<moreGame>(screen, z); }
+
 engine::Scene* moreGame::createScene() { return createPopupScene<moreGame>(); }
 
 bool moreGame::init() {

@@ -37,3 +37,6 @@ private:
     engine::ScrollView* scrollView = nullptr;
     engine::RefVector<engine::Button> buttons;
 };
+
+// Opens the strip over a result screen at z.
+moreGame* openMoreGame(engine::Node* screen, int z);

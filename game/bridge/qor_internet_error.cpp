@@ -23,21 +23,18 @@ engine::Scene* QorInternetError::createScene() { return createPopupScene<QorInte
 
 bool QorInternetError::init() {
     if (!PopupBase::init("QorInternetError")) return false;
-    background = MSSprite::create("Complete_PopupBg.png");
-    background->setPosition(IPAD_WIDTH / 2, IPAD_HEIGHT / 2);
-    background->setOpacity(0);
-    addChild(background);
     CreatePopup();
     PopupEnter();
     return true;
 }
 
 void QorInternetError::CreatePopup() {
-    popupNode = engine::Layer::create();
-    addChild(popupNode, 1);
-
-    panel = createPopupPanel(popupNode, Vec2(568, 331), Size(472, 366));
-    titleBack = createTitleBack(popupNode, Vec2(568, 488), Size(312, 85), "Advice").back;
+    const PopupFrame frame = createPopupFrame(
+        this, {472, 366}, {.panelAt = {568, 331}, .dimAt = {IPAD_WIDTH / 2, IPAD_HEIGHT / 2}});
+    background = frame.dim;
+    popupNode = frame.layer;
+    panel = frame.panel;
+    titleBack = createTitlePlate(popupNode, Vec2(568, 488), Size(312, 85), "Advice").back;
 
     const Size p = panel->getContentSize();
     messageLabel1 = createLabelTTF(
@@ -46,7 +43,8 @@ void QorInternetError::CreatePopup() {
     messageLabel2 = createLabelTTF(panel, "or check internet", style::kTextFont, 50, Vec2(234, 64),
                                    Vec2(p.width / 2, p.height / 2 - 20), style::kPopupText, 0);
 
-    okButton = createPopupButton(popupNode, ButtonColour::Green, Vec2(568, 231), Size(211, 73));
+    okButton = createCaptionButton(popupNode, Vec2(568, 231), Size(211, 73), "",
+                                   {.picture = kGreenButtonPicture, .z = 0});
     AddButtonGlowEffect(okButton, kOkPicture);
     const Size b = okButton->getContentSize();
     if (auto* ok = createLabelTTF(okButton, "Ok", style::kTitleFont, 55, Vec2(140, 55),

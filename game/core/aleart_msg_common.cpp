@@ -24,35 +24,41 @@ AlertHooks& alertHooks() { return hooksOf<AlertHooks, emptyHooks<AlertHooks>>();
 
 void resetAlertHooks() { resetHooksOf<AlertHooks, emptyHooks<AlertHooks>>(); }
 
+AleartMsgCommon* showAlert(engine::Node* parent, const std::string& text, int z, AlertOk ok) {
+    if (!parent) {
+        engine::log("showAlert: no screen to show \"%s\" on", text.c_str());
+        return nullptr;
+    }
+    AleartMsgCommon* alert = AleartMsgCommon::create();
+    if (!alert) return nullptr;
+    parent->addChild(alert, z);
+    alert->SetTextName(text, ok == AlertOk::OpenShop, 0);
+    return alert;
+}
+
 engine::Scene* AleartMsgCommon::createScene() { return createPopupScene<AleartMsgCommon>(); }
 
 bool AleartMsgCommon::init() {
     if (!PopupBase::init("AleartMsgCommon")) return false;
-    background = addPopupDim(this);
     createPopup();
     PopupEnter();
     return true;
 }
 
 void AleartMsgCommon::createPopup() {
-    popupNode = engine::Layer::create();
-    addChild(popupNode);
-
-    panel = createPopupPanel(popupNode, engine::Vec2(568, 351), engine::Size(474, 358));
+    const PopupFrame frame = createPopupFrame(this, {474, 358}, {.panelAt = {568, 351}});
+    background = frame.dim;
+    popupNode = frame.layer;
+    panel = frame.panel;
     closeButton = createCloseButton(popupNode, engine::Vec2(772, 489));
 
     messageLabel = createLabelTTF(popupNode, "Your energy already full.", style::kTextFont, 35,
                                   engine::Vec2(kMessageBox.width, kMessageBox.height),
                                   engine::Vec2(568, 378), style::kPopupMessage, 0);
 
-    okButton = createPopupButton(popupNode, ButtonColour::Green, engine::Vec2(568, 253),
-                                 engine::Size(187, 67));
-    AddButtonGlowEffect(okButton, "Sc9Pop_GreenBTN.png");
-    const engine::Size button = okButton->getContentSize();
-    if (engine::Label* ok = createLabelTTF(
-            okButton, "OK", style::kTitleFont, 40, engine::Vec2(145, 47),
-            engine::Vec2(button.width / 2, button.height / 2 - 2), engine::Color4B::WHITE, 0))
-        ok->enableOutline(style::kGreenButtonOutline, 2);
+    okButton = createCaptionButton(popupNode, {568, 253}, {187, 67}, "OK",
+                                   {.box = {145, 47}, .shift = {0, -2}, .z = 0});
+    AddButtonGlowEffect(okButton, kGreenButtonPicture);
 }
 
 void AleartMsgCommon::PopupEnter() {
@@ -83,9 +89,11 @@ bool AleartMsgCommon::onTouchesBegan(engine::Touch*, engine::Event*) {
     // While the inner layer animates (entry, or a button's sequence) taps
     // are ignored; the touch is still claimed so nothing below gets it.
     if (popupNode->getNumberOfRunningActions() > 0) return true;
-    if (isTapped(this, okButton, touchPoint_))
+    // Not buttonTapped: the buttons may still settle from their entry when
+    // the layer is free again, and a tap then counts.
+    if (hits(this, okButton, touchPoint_))
         press(okButton, &AleartMsgCommon::okAction);
-    else if (isTapped(this, closeButton, touchPoint_))
+    else if (hits(this, closeButton, touchPoint_))
         press(closeButton, &AleartMsgCommon::closeAction);
     return true;
 }

@@ -28,6 +28,20 @@ void resetAlertHooks();
 
 constexpr int kShopPopupTag = popupTag(PopupId::Shop);
 
+class AleartMsgCommon;
+
+// What the alert's OK does besides closing it: nothing more (a screen that is
+// an AleartMsgParent still takes it as its own step), or open the shop on its
+// diamonds tab.
+enum class AlertOk { Close, OpenShop };
+
+// The one way to show an alert outside the hub's table: adds it to parent at
+// z with the English text (translated by the alert) and returns it, so a
+// caller can tag or name it. Null, with a log line, without a parent or when
+// it could not be made.
+AleartMsgCommon* showAlert(engine::Node* parent, const std::string& text, int z,
+                           AlertOk ok = AlertOk::Close);
+
 // The one-button message box: message, OK and close. Add it above the
 // content, then call SetTextName; it removes itself when closed.
 class AleartMsgCommon : public PopupBase {

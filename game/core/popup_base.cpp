@@ -2,6 +2,7 @@
 
 #include "core/ms_sprite.h"
 #include "core/popup_effects.h"
+#include "core/popup_frame.h"
 #include "core/sound.h"
 #include "core/tap_test.h"
 #include "engine/director.h"
@@ -60,11 +61,9 @@ MSSprite* addPopupDim(engine::Node* popup) {
     return dim;
 }
 
-bool PopupBase::buttonTapped(engine::Node* button) {
-    if (!button || !button->isVisible() || button->getNumberOfRunningActions() > 0 ||
-        !isTapped(this, button, touchPoint_))
-        return false;
-    ButtonSound();
-    TapEffect(button);
+bool PopupBase::buttonTapped(engine::Node* button, const TapFeel& feel) {
+    if (isBusy(button) || !hits(this, button, touchPoint_)) return false;
+    if (feel.sound) ButtonSound();
+    if (feel.bounce) TapEffect(button, feel.bounceDelay);
     return true;
 }

@@ -24,6 +24,14 @@ class MSSprite;
 //       void PopupEnter() override { ... }
 //       bool onTouchesBegan(engine::Touch*, engine::Event*) override { ... }
 //   };
+// How a tapped button answers: the button sound, and its bounce after
+// bounceDelay seconds.
+struct TapFeel {
+    bool sound = true;
+    bool bounce = true;
+    float bounceDelay = 0;
+};
+
 class PopupBase : public engine::Layer {
 public:
     bool init() override { return init(""); }
@@ -47,9 +55,10 @@ public:
     engine::EventListenerTouchOneByOne* getTouchListener() const { return listener_.get(); }
 
 protected:
-    // True when the last touch lies on button and the button is shown and at
-    // rest; the tap then sounds and bounces the button, as every button of the game does.
-    bool buttonTapped(engine::Node* button);
+    // The one tap test of the popups: true when the last touch lies on button
+    // and the button is shown, not parked and at rest; the button then answers
+    // as feel says (by default it sounds and bounces, as every button of the game does).
+    bool buttonTapped(engine::Node* button, const TapFeel& feel = {});
 
     // Set at every touch: the touch point in the popup's space.
     engine::Vec2 touchPoint_;
@@ -61,6 +70,18 @@ private:
 // The clear backdrop a popup fades in behind its panel: the full-screen dim
 // picture at the design centre, at z 0 of popup.
 MSSprite* addPopupDim(engine::Node* popup);
+
+// The body of every popup's opener: makes a T and adds it to parent at z
+// (with tag unless it is kUntagged). Null without a parent or when its init fails.
+inline constexpr int kUntagged = -1;
+template <class T>
+T* addPopupTo(engine::Node* parent, int z, int tag = kUntagged) {
+    if (!parent) return nullptr;
+    T* popup = T::create();
+    if (!popup) return nullptr;
+    parent->addChild(popup, z, tag);
+    return popup;
+}
 
 // A scene holding one new layer of type T (null layer: an empty scene).
 template <class T>

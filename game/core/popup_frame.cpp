@@ -2,16 +2,37 @@
 
 #include "core/labels.h"
 #include "core/popup_base.h"
+#include "core/popup_effects.h"
+#include "core/tap_test.h"
+#include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 
 using namespace engine;
 
-PopupFrame createPopupFrame(Node* popup, const Size& panelSize) {
+namespace {
+constexpr int kCaptionTag = 7101;
+
+// A box of zero means the area less the margin.
+Vec2 boxIn(const Vec2& box, const Size& area, const Vec2& margin) {
+    if (box.x > 0 || box.y > 0) return box;
+    return {area.width - margin.x, area.height - margin.y};
+}
+}  // namespace
+
+PopupFrame createPopupFrame(Node* popup, const Size& panelSize, const FrameLook& look) {
     PopupFrame frame;
     frame.dim = addPopupDim(popup);
-    frame.layer = Layer::create();
-    popup->addChild(frame.layer, 1);
-    frame.panel = createPopupPanel(frame.layer, {568, 330}, panelSize);
+    frame.dim->setPosition(look.dimAt);
+    frame.dim->setOpacity(look.dimOpacity);
+    if (look.contentLayer) {
+        frame.layer = Layer::create();
+        popup->addChild(frame.layer, 1);
+    } else {
+        frame.layer = dynamic_cast<Layer*>(popup);
+    }
+    Node* content = frame.layer ? static_cast<Node*>(frame.layer) : popup;
+    if (panelSize.width > 0 && panelSize.height > 0)
+        frame.panel = createPopupPanel(content, look.panelAt, panelSize, look.panelZ);
     return frame;
 }
 
@@ -26,39 +47,101 @@ SC9Sprite* createPopupPanel(Node* parent, const Vec2& pos, const Size& size, int
     return panel;
 }
 
-PopupTitle createTitleBack(Node* parent, const Vec2& pos, const Size& size,
-                           const std::string& title, const TitleLook& look) {
+TitleLook plateTitle(const char* font, int fontSize, const Color4B& outline) {
+    TitleLook look;
+    look.font = font;
+    look.fontSize = fontSize;
+    look.box = {0, 0};
+    look.shift = {0, 4};
+    look.outline = outline;
+    look.upperCase = true;
+    look.stretch = true;
+    look.z = 2;
+    return look;
+}
+
+PopupTitle createTitlePlate(Node* parent, const Vec2& pos, const Size& size,
+                            const std::string& title, const TitleLook& look) {
     PopupTitle made;
-    made.back = createSC9Sprite(parent, "Sc9Pop_TitleBack.png", pos, 0);
+    made.back = createSC9Sprite(parent, "Sc9Pop_TitleBack.png", pos, look.z);
     if (!made.back) return made;
-    const Size back = made.back->getContentSize();
-    if (back.width > 0 && back.height > 0)
-        made.back->setScale(size.width / back.width, size.height / back.height);
-    made.label = createLabelTTF(made.back, title, look.font, look.fontSize, look.box,
-                                {back.width / 2, back.height / 2}, style::kWhite, 0);
-    if (made.label) made.label->enableOutline(look.outline, look.outlineWidth);
+    // The title lies in the plate's own space: the stretched plate is size
+    // there, the scaled picture keeps its own size.
+    Size space = size;
+    if (look.stretch) {
+        made.back->setScale9PrefSize(size, 0, 0, 0, 0);
+    } else {
+        space = made.back->getContentSize();
+        if (space.width > 0 && space.height > 0)
+            made.back->setScale(size.width / space.width, size.height / space.height);
+    }
+    made.label = createLabelTTF(
+        made.back, title, look.font, look.fontSize, boxIn(look.box, space, {60, 30}),
+        {space.width / 2 + look.shift.x, space.height / 2 + look.shift.y}, style::kWhite, 0);
+    if (!made.label) return made;
+    made.label->enableOutline(look.outline, look.outlineWidth);
+    if (look.upperCase) StringConvertToUpperCase(made.label);
     return made;
 }
 
-SC9Sprite* createPopupButton(Node* parent, ButtonColour colour, const Vec2& pos, const Size& size,
-                             int z) {
-    const char* picture =
-        colour == ButtonColour::Green ? "Sc9Pop_GreenBTN.png" : "Sc9Pop_RedBTN.png";
-    SC9Sprite* button = createSC9Sprite(parent, picture, pos, z);
-    if (button) button->setScale9PrefSize(size, 0, 0, 0, 0);
+ButtonLook resultButtonLook(int fontSize, float captionWidth) {
+    ButtonLook look;
+    look.fontSize = fontSize;
+    look.outlineWidth = 0;
+    look.box = {captionWidth, 55};
+    // The caption sat at (93, 31) of the 187 x 67 button.
+    look.shift = {-0.5f, -2.5f};
+    look.z = 1;
+    return look;
+}
+
+SC9Sprite* createCaptionButton(Node* parent, const Vec2& pos, const Size& size,
+                               const std::string& text, const ButtonLook& look) {
+    SC9Sprite* button = createSC9Sprite(parent, look.picture, pos, look.z);
+    if (!button) return nullptr;
+    button->setScale9PrefSize(size, 0, 0, 0, 0);
+    if (text.empty()) return button;
+    Label* caption = createLabelTTF(
+        button, text, look.font, look.fontSize, boxIn(look.box, size, {20, 14}),
+        {size.width / 2 + look.shift.x, size.height / 2 + look.shift.y}, style::kWhite, 0);
+    if (!caption) return button;
+    if (look.outlineWidth > 0) caption->enableOutline(look.outline, look.outlineWidth);
+    caption->setTag(kCaptionTag);
     return button;
 }
 
-SC9Sprite* createGreenButton(Node* parent, const Vec2& pos, const std::string& text, int fontSize,
-                             float captionWidth) {
-    SC9Sprite* button = createPopupButton(parent, ButtonColour::Green, pos, {187, 67}, 1);
-    if (!button) return nullptr;
-    createLabelTTF(button, text, style::kTitleFont, fontSize, {captionWidth, 55}, {93, 31},
-                   Color4B::WHITE, 0);
-    return button;
+Label* buttonCaption(Node* button) {
+    return button ? dynamic_cast<Label*>(button->getChildByTag(kCaptionTag)) : nullptr;
 }
 
 MSSprite* createCloseButton(Node* parent, const Vec2& pos, int z, CloseLook look) {
     return createTPSprite(
         parent, look == CloseLook::Round ? "UI_Com_Close.png" : "NSS_CloseBTN.png", pos, z);
+}
+
+bool hits(Node* space, Node* node, const Vec2& point) {
+    if (!node || !node->isVisible() || node->getPosition() == style::kOffScreen) return false;
+    return isTapped(space, node, point);
+}
+
+bool isBusy(Node* node) { return node && node->getNumberOfRunningActions() > 0; }
+
+void runThen(Node* node, float wait, std::function<void()> step, float after) {
+    if (after > 0)
+        node->runAction(Sequence::create(DelayTime::create(wait), CallFunc::create(std::move(step)),
+                                         DelayTime::create(after)));
+    else
+        node->runAction(
+            Sequence::create(DelayTime::create(wait), CallFunc::create(std::move(step))));
+}
+
+void closeWithExit(Node* layer, Node* popup, Node* dim, float wait, float after) {
+    runThen(
+        layer, wait, [popup, dim] { PopupExitEffectCommon(popup, dim); }, after);
+}
+
+void removeNow(Node* popup) {
+    popup->retain();
+    popup->removeFromParent();
+    popup->release();
 }

@@ -14,11 +14,13 @@ inline constexpr const char* kTitleFont = "Bernhardt CG Bold Regular.otf";
 inline constexpr const char* kTextFont = "LatinotypeMediumDEMO.otf";
 
 // The purple of the popups' titles and texts, the slightly darker one of
-// their messages, the outline of captions on green buttons, and plain white
-// and black.
+// their messages, the outlines of titles and of captions on green and blue
+// buttons, and plain white and black.
 inline constexpr engine::Color4B kPopupText{113, 46, 177, 255};
 inline constexpr engine::Color4B kPopupMessage{113, 38, 174, 255};
+inline constexpr engine::Color4B kDarkVioletOutline{69, 0, 128, 255};
 inline constexpr engine::Color4B kGreenButtonOutline{3, 96, 14, 255};
+inline constexpr engine::Color4B kBlueButtonOutline{1, 81, 137, 255};
 inline constexpr engine::Color4B kWhite{255, 255, 255, 255};
 inline constexpr engine::Color4B kBlack{0, 0, 0, 255};
 

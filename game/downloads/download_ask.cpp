@@ -5,19 +5,18 @@
 #include "bridge/world_packs.h"
 #include "core/labels.h"
 #include "core/popup_effects.h"
+#include "core/popup_frame.h"
 #include "core/sound.h"
 #include "core/style.h"
 #include "downloads/download_confirmation_popup.h"
 #include "downloads/download_sizes.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
-#include "popups/popup_parts.h"
 
 using namespace engine;
 
 namespace {
 const Color4B kText{112, 53, 173, 255};
-const Color4B kTitleOutline{68, 17, 127, 255};
 const Color4B kThisOutline{0, 95, 142, 255};
 const Color4B kAllOutline{23, 87, 14, 255};
 
@@ -25,12 +24,15 @@ const Color4B kAllOutline{23, 87, 14, 255};
 SC9Sprite* worldButton(Node* parent, const char* picture, const Vec2& pos, const Size& size,
                        const char* icon, const char* caption, const Vec2& captionPos,
                        const Vec2& box, int fontSize, const Color4B& outline) {
-    SC9Sprite* b = createSC9Sprite(parent, picture, pos, 10);
-    b->setScale9PrefSize(size, 0, 0, 0, 0);
-    createTPSprite(b, icon, {31, 40}, 1);
-    Label* l =
-        createLabelTTF(b, caption, style::kTitleFont, fontSize, box, captionPos, Color4B::WHITE, 0);
-    l->enableOutline(outline, 2);
+    SC9Sprite* b = createCaptionButton(
+        parent, pos, size, caption,
+        {.picture = picture,
+         .fontSize = fontSize,
+         .outline = outline,
+         .box = box,
+         .shift = {captionPos.x - size.width / 2, captionPos.y - size.height / 2},
+         .z = 10});
+    if (b) createTPSprite(b, icon, {31, 40}, 1);
     return b;
 }
 }  // namespace
@@ -46,16 +48,11 @@ void DownloadAsk::setSelectedWorld(int worldIndex) {
 
 void DownloadAsk::CreatePopup() {
     const float allWorlds = getTruckDownloadSize();
-    dim = createTPSprite(this, "Complete_PopupBg.png", {568, 320}, 0);
-    SC9Sprite* panel = createSC9Sprite(this, "Sc9Pop_BG.png", {568, 319}, 1);
-    panel->setScale9PrefSize({571, 352}, 0, 0, 0, 0);
-    SC9Sprite* ribbon = createSC9Sprite(this, "Sc9Pop_TitleBack.png", {578, 465}, 2);
-    ribbon->setScale9PrefSize({312, 85}, 0, 0, 0, 0);
-    const Size rs = ribbon->getContentSize();
-    Label* title = createLabelTTF(ribbon, "Download", style::kTitleFont, 43, {190, 43},
-                                  {rs.width / 2, rs.height / 2}, Color4B::WHITE, 0);
-    title->enableOutline(kTitleOutline, 3);
-    StringConvertToUpperCase(title);
+    dim = createPopupFrame(
+              this, {571, 352},
+              {.panelAt = {568, 319}, .dimOpacity = 255, .contentLayer = false, .panelZ = 1})
+              .dim;
+    createTitlePlate(this, {578, 465}, {312, 85}, "Download", kDownloadTitle);
     closeButton = createTPSprite(this, "DW_CloseBTN.png", {832, 466}, 2);
     createLabelTTF(this, "To enjoy new restaurant please select any one option below.",
                    style::kTextFont, 45, {435, 75}, {569, 368}, kText, -8)
@@ -77,15 +74,14 @@ void DownloadAsk::CreatePopup() {
 bool DownloadAsk::onTouchesBegan(Touch* touch, Event* event) {
     PopupBase::onTouchesBegan(touch, event);
     if (isBusy(this) || !closeButton) return true;
-    if (hits(this, closeButton, touchPoint_)) {
-        ButtonSound();
-        TapEffect(closeButton, 0);
+    if (buttonTapped(closeButton)) {
         PopupExitEffectCommon(this, dim);
         return true;
     }
-    const bool thisWorld = hits(this, thisWorldButton, touchPoint_);
-    if (!thisWorld && !hits(this, allWorldButton, touchPoint_)) return true;
-    TapEffect(thisWorld ? thisWorldButton : allWorldButton, 1.0f);
+    // The world buttons answer late and without the sound.
+    constexpr TapFeel kLate{.sound = false, .bounceDelay = 1.0f};
+    const bool thisWorld = buttonTapped(thisWorldButton, kLate);
+    if (!thisWorld && !buttonTapped(allWorldButton, kLate)) return true;
     if (!demoClass::CheckInternetConnection()) {
         demoClass::ShowInternetMsg();
         return true;
@@ -100,15 +96,7 @@ bool DownloadAsk::onTouchesBegan(Touch* touch, Event* event) {
     return true;
 }
 
-void DownloadAsk::openConfirmation() {
-    Node* hub = getParent();
-    if (!hub) return;
-    DownloadConfirmation_Popup* confirm = DownloadConfirmation_Popup::create();
-    if (!confirm) return;
-    hub->addChild(confirm, kConfirmationZ, kConfirmationTag);
-    confirm->setUpPlayarea(bridge::packFileName(selectedWorld + 1), selectedWorld);
-    confirm->setName("DownloadConfirmation");
-}
+void DownloadAsk::openConfirmation() { openDownloadConfirmation(getParent(), selectedWorld); }
 
 void DownloadAsk::downloadAllWorlds() {
     if (!demoClass::CheckInternetConnection()) {

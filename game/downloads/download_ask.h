@@ -2,7 +2,17 @@
 
 #include "core/ms_sprite.h"
 #include "core/popup_base.h"
+#include "core/popup_frame.h"
 #include "core/sc9_sprite.h"
+
+// The downloads' "DOWNLOAD" plate; the confirmation lays it one step lower.
+inline constexpr TitleLook kDownloadTitle{.fontSize = 43,
+                                          .box = {190, 43},
+                                          .outline = {68, 17, 127, 255},
+                                          .outlineWidth = 3,
+                                          .upperCase = true,
+                                          .stretch = true,
+                                          .z = 2};
 
 // The hub bar's offer of a missing world pack: "This World" (the world on
 // screen, after a confirmation) or "All World" (every missing pack, at once),

@@ -3,46 +3,50 @@
 #include "bridge/demo_class.h"
 #include "bridge/world_packs.h"
 #include "core/labels.h"
-#include "core/multi_language.h"
 #include "core/popup_effects.h"
+#include "core/popup_frame.h"
 #include "core/style.h"
 #include "downloads/download_ask.h"
 #include "downloads/download_popup.h"
 #include "downloads/download_sizes.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
-#include "popups/popup_parts.h"
 
 using namespace engine;
 
 namespace {
 const Color4B kText{112, 53, 173, 255};
-const Color4B kTitleOutline{68, 17, 127, 255};
 const Color4B kYesOutline{23, 87, 14, 255};
 const Color4B kNoOutline{4, 106, 153, 255};
 
 SC9Sprite* answerButton(Node* parent, const char* picture, const Vec2& pos, const Size& size,
                         const char* caption, const Color4B& outline) {
-    SC9Sprite* b = createSC9Sprite(parent, picture, pos, 2);
-    b->setScale9PrefSize(size, 0, 0, 0, 0);
-    Label* l = createLabelTTF(b, MultiLanguage(caption), style::kTitleFont, 55, {155, 55},
-                              {size.width / 2, size.height / 2 - 3}, Color4B::WHITE, 0);
-    l->enableOutline(outline, 3);
-    return b;
+    return createCaptionButton(parent, pos, size, caption,
+                               {.picture = picture,
+                                .fontSize = 55,
+                                .outline = outline,
+                                .outlineWidth = 3,
+                                .box = {155, 55},
+                                .shift = {0, -3},
+                                .z = 2});
 }
 }  // namespace
+
+DownloadConfirmation_Popup* openDownloadConfirmation(Node* hub, int worldIndex) {
+    auto* confirm = addPopupTo<DownloadConfirmation_Popup>(hub, DownloadAsk::kConfirmationZ,
+                                                           DownloadAsk::kConfirmationTag);
+    if (!confirm) return nullptr;
+    confirm->setUpPlayarea(bridge::packFileName(worldIndex + 1), worldIndex);
+    confirm->setName("DownloadConfirmation");
+    return confirm;
+}
 
 Scene* DownloadConfirmation_Popup::createScene() {
     return createPopupScene<DownloadConfirmation_Popup>();
 }
 
 // The back key does nothing here: the player answers Yes or No.
-bool DownloadConfirmation_Popup::init() {
-    if (!PopupBase::init("DownloadConfirmation_Popup")) return false;
-    dim = createTPSprite(this, "Complete_PopupBg.png", {568, 320}, 0);
-    dim->setOpacity(200);
-    return true;
-}
+bool DownloadConfirmation_Popup::init() { return PopupBase::init("DownloadConfirmation_Popup"); }
 
 void DownloadConfirmation_Popup::setUpPlayarea(const std::string& file, int index) {
     getTruckDownloadSize();
@@ -52,23 +56,19 @@ void DownloadConfirmation_Popup::setUpPlayarea(const std::string& file, int inde
 }
 
 void DownloadConfirmation_Popup::Create_PlayArea() {
-    playArea = Layer::create();
-    addChild(playArea, 1);
-    SC9Sprite* panel = createSC9Sprite(playArea, "Sc9Pop_BG.png", {568, 319}, 0);
-    panel->setScale9PrefSize({571, 352}, 0, 0, 0, 0);
-    SC9Sprite* ribbon = createSC9Sprite(playArea, "Sc9Pop_TitleBack.png", {578, 465}, 1);
-    ribbon->setScale9PrefSize({312, 85}, 0, 0, 0, 0);
-    const Size rs = ribbon->getContentSize();
-    Label* title = createLabelTTF(ribbon, "Download", style::kTitleFont, 43, {190, 43},
-                                  {rs.width / 2, rs.height / 2}, Color4B::WHITE, 0);
-    title->enableOutline(kTitleOutline, 3);
-    StringConvertToUpperCase(title);
+    const PopupFrame frame =
+        createPopupFrame(this, {571, 352}, {.panelAt = {568, 319}, .dimOpacity = 200});
+    dim = frame.dim;
+    playArea = frame.layer;
+    TitleLook title = kDownloadTitle;
+    title.z = 1;
+    createTitlePlate(playArea, {578, 465}, {312, 85}, "Download", title);
     yesButton =
         answerButton(playArea, "Sc9Pop_GreenBTN.png", {689, 222}, {213, 74}, "Yes", kYesOutline);
     noButton =
         answerButton(playArea, "Sc9Pop_BlueBTN.png", {453, 222}, {222, 74}, "No", kNoOutline);
-    createLabelTTF(playArea, MultiLanguage("Are You Sure You Want To Download?"), style::kTextFont,
-                   45, {480, 93}, {568, 318}, kText, -6)
+    createLabelTTF(playArea, "Are You Sure You Want To Download?", style::kTextFont, 45, {480, 93},
+                   {568, 318}, kText, -6)
         ->setLocalZOrder(2);
     sizeLabel = createLabelTTF(playArea, downloadSizeText("Download Size", packSizeOf(worldIndex)),
                                style::kTextFont, 36, {353, 36}, {568, 392}, kText, 0);
@@ -77,27 +77,21 @@ void DownloadConfirmation_Popup::Create_PlayArea() {
 
 bool DownloadConfirmation_Popup::onTouchesBegan(Touch* touch, Event* event) {
     PopupBase::onTouchesBegan(touch, event);
-    if (isBusy(dim) || !yesButton) return true;
-    auto tapped = [&](Node* b) { return hits(this, b, touchPoint_) && !isBusy(b); };
-    if (tapped(yesButton)) {
+    if (!yesButton || isBusy(dim)) return true;
+    // The answers bounce late and without the sound.
+    constexpr TapFeel kLate{.sound = false, .bounceDelay = 1.0f};
+    if (buttonTapped(yesButton, kLate)) {
         dim->runAction(DelayTime::create(0.5f));
-        TapEffect(yesButton, 1.0f);
         runThen(yesButton, 0.3f, [this] { startDownload(); });
-    } else if (tapped(noButton)) {
+    } else if (buttonTapped(noButton, kLate)) {
         dim->runAction(DelayTime::create(0.5f));
-        TapEffect(noButton, 1.0f);
         runThen(noButton, 0.4f, [this] { removeNow(this); });
     }
     return true;
 }
 
 void DownloadConfirmation_Popup::startDownload() {
-    if (Node* hub = getParent()) {
-        if (DownloadPopup* progress = DownloadPopup::create()) {
-            hub->addChild(progress, DownloadAsk::kConfirmationZ, DownloadAsk::kConfirmationTag);
-            progress->setName("DownloadPopup");
-        }
-    }
+    openDownloadProgress(getParent());
     demoClass::DownloadFileFromURL(fileName, worldIndex + 1);
     removeNow(this);
 }

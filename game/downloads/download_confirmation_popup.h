@@ -35,3 +35,6 @@ private:
     int worldIndex = 0;
     std::string fileName;
 };
+
+// Opens the confirmation for the world at worldIndex (0-based) over the hub.
+DownloadConfirmation_Popup* openDownloadConfirmation(engine::Node* hub, int worldIndex);

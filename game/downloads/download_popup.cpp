@@ -7,13 +7,12 @@
 #include "bridge/system_ui.h"
 #include "bridge/world_packs.h"
 #include "core/labels.h"
-#include "core/multi_language.h"
-#include "core/sc9_sprite.h"
+#include "core/popup_frame.h"
 #include "core/style.h"
+#include "downloads/download_ask.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/log.h"
-#include "popups/popup_parts.h"
 
 using namespace engine;
 
@@ -26,19 +25,26 @@ constexpr float kDotWaits[] = {0.5f, 0.9f, 1.3f};
 void onTop(Node* node) { node->setGlobalZOrder(kZ); }
 }  // namespace
 
+DownloadPopup* openDownloadProgress(Node* hub) {
+    auto* progress =
+        addPopupTo<DownloadPopup>(hub, DownloadAsk::kConfirmationZ, DownloadAsk::kConfirmationTag);
+    if (progress) progress->setName("DownloadPopup");
+    return progress;
+}
+
 Scene* DownloadPopup::createScene() { return createPopupScene<DownloadPopup>(); }
 
 bool DownloadPopup::init() {
     if (!PopupBase::init("DownloadPopup")) return false;
     isDownloadCancel = false;
-    MSSprite* dim = createTPSprite(this, "Complete_PopupBg.png", {568, 320}, 0);
-    dim->setOpacity(200);
-    onTop(dim);
-    SC9Sprite* panel = createSC9Sprite(this, "Sc9Pop_BG.png", {568, 320}, 1);
-    panel->setScale9PrefSize({571, 352}, 0, 0, 0, 0);
+    const PopupFrame frame = createPopupFrame(
+        this, {571, 352},
+        {.panelAt = {568, 320}, .dimOpacity = 200, .contentLayer = false, .panelZ = 1});
+    onTop(frame.dim);
+    SC9Sprite* panel = frame.panel;
     onTop(panel);
-    Label* title = createLabelTTF(panel, MultiLanguage("Downloading"), style::kTitleFont, 55,
-                                  {330, 55}, {286, 255}, kText, 0);
+    Label* title = createLabelTTF(panel, "Downloading", style::kTitleFont, 55, {330, 55},
+                                  {286, 255}, kText, 0);
     onTop(title);
     DW_Percentage = 0;
     percentLabel =
@@ -58,8 +64,8 @@ bool DownloadPopup::init() {
     onTop(bar);
     icon = createTPSprite(barBack, "DW_ProgressIcon.png", {0, back.height / 2}, 2);
     onTop(icon);
-    Label* wait = createLabelTTF(panel, MultiLanguage("Please Wait"), style::kTextFont, 30,
-                                 {200, 40}, {140, 72}, kWait, 0);
+    Label* wait =
+        createLabelTTF(panel, "Please Wait", style::kTextFont, 30, {200, 40}, {140, 72}, kWait, 0);
     wait->setAnchorPoint({0, 0.5f});
     wait->setAlignment(TextHAlign::Right, TextVAlign::Bottom);
     onTop(wait);

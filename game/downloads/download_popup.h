@@ -32,3 +32,6 @@ private:
     int lastPercent = -1;
     float silentFor = 0;
 };
+
+// Opens the progress over the hub, in the place of the confirmation.
+DownloadPopup* openDownloadProgress(engine::Node* hub);

@@ -3,12 +3,12 @@
 #include "core/globals.h"
 #include "core/labels.h"
 #include "core/popup_effects.h"
+#include "core/popup_frame.h"
 #include "core/sc9_sprite.h"
 #include "core/sound.h"
 #include "core/style.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
-#include "popups/popup_parts.h"
 
 using namespace engine;
 
@@ -21,18 +21,18 @@ Scene* DownloadRunning::createScene() { return createPopupScene<DownloadRunning>
 
 bool DownloadRunning::init() {
     if (!PopupBase::init("DownloadRunning")) return false;
-    dim = createTPSprite(this, "Complete_PopupBg.png", {IPAD_WIDTH / 2.0f, IPAD_HEIGHT / 2.0f}, 0);
-    dim->setOpacity(0);
     CHCreatePopup();
     CHPopupEnter();
     return true;
 }
 
 void DownloadRunning::CHCreatePopup() {
-    popupLayer = Layer::create();
-    addChild(popupLayer, 1);
-    panel = createSC9Sprite(popupLayer, "Sc9Pop_BG.png", {568, 320}, 0);
-    panel->setScale9PrefSize({420, 267}, 0, 0, 0, 0);
+    const PopupFrame frame =
+        createPopupFrame(this, {420, 267},
+                         {.panelAt = {568, 320}, .dimAt = {IPAD_WIDTH / 2.0f, IPAD_HEIGHT / 2.0f}});
+    dim = frame.dim;
+    popupLayer = frame.layer;
+    panel = frame.panel;
     createLabelTTF(panel, "Download Running ...", style::kTextFont, 40, {321, 40},
                    {214.67f, 182.89f}, kText, 0);
     okButton = createTPSprite(popupLayer, "Sc9Pop_GreenBTN.png", {568, 280}, 1);
@@ -55,6 +55,8 @@ void DownloadRunning::CHPopupEnter() {
 bool DownloadRunning::onTouchesBegan(Touch* touch, Event* event) {
     PopupBase::onTouchesBegan(touch, event);
     if (isBusy(popupLayer)) return true;
+    // Not buttonTapped: the button carries the self-closing wait, so it is
+    // never at rest; the tap stops that wait first.
     if (hits(this, okButton, touchPoint_)) {
         okButton->stopAllActions();
         TapEffect(okButton);

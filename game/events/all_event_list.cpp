@@ -10,6 +10,7 @@
 #include "core/popup_ids.h"
 #include "core/sound.h"
 #include "core/store.h"
+#include "core/style.h"
 #include "core/tap_test.h"
 #include "core/timer_slots.h"
 #include "engine/actions_instant.h"
@@ -21,7 +22,6 @@
 #include "events/event_registry.h"
 #include "events/signature_dish.h"
 #include "hub/ui_top_panel.h"
-#include "popups/popup_parts.h"
 
 using namespace engine;
 
@@ -67,7 +67,7 @@ void addRankLabel(engine::Node* button) {
     const int rank = games.tournamentRank ? games.tournamentRank() : 0;
     if (rank < 1) return;
     const Size size = button->getContentSize();
-    Label* label = createLabelTTF(button, std::to_string(rank), kPopupTextFont, 15, {45, 15},
+    Label* label = createLabelTTF(button, std::to_string(rank), style::kTextFont, 15, {45, 15},
                                   {size.width / 2, 14}, {180, 73, 0, 255}, 0);
     label->enableBold();
     label->enableOutline({255, 255, 255, 255}, 2);  // reads on the button's own colour
@@ -166,7 +166,7 @@ void AllEventListPopup::addRow(int event, int index, float inner) {
     plate->setName("Timer");
     plate->setVisible(timed != nullptr);
     Label* label = createLabelTTF(
-        plate, "00:00", kPopupTextFont, 25, {plate->getContentSize().width - 10, 25},
+        plate, "00:00", style::kTextFont, 25, {plate->getContentSize().width - 10, 25},
         {plate->getContentSize().width / 2, plate->getContentSize().height / 2}, Color4B::WHITE, 0);
     label->enableOutline({16, 123, 21, 255}, 2);
     label->setTag(kCountdownTag);
@@ -226,7 +226,7 @@ void AllEventListPopup::openFromHub(int popupId) {
 
 void AllEventListPopup::alert(const char* message) {
     if (auto* hub = dynamic_cast<UI_TopPanel*>(getParent()))
-        hub->OpenPopup(PopupId::Alert, 0, MultiLanguage(message), false);
+        hub->OpenPopup(PopupId::Alert, 0, message, false);
 }
 
 void AllEventListPopup::EventThumbPressed(Ref* sender, TouchEventType type) {

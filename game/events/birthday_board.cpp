@@ -7,8 +7,10 @@
 #include "core/hint_ids.h"
 #include "core/labels.h"
 #include "core/popup_effects.h"
+#include "core/popup_frame.h"
 #include "core/popup_ids.h"
 #include "core/sound.h"
+#include "core/style.h"
 #include "core/tap_test.h"
 #include "core/timer_slots.h"
 #include "engine/actions_ease.h"
@@ -19,7 +21,6 @@
 #include "events/event_popup_parts.h"
 #include "events/event_registry.h"
 #include "hub/ui_top_panel.h"
-#include "popups/popup_parts.h"
 
 using namespace engine;
 
@@ -66,8 +67,8 @@ void addBirthdayTitle(Node* content, Node* panel, const char* picture, const Vec
     if (LanguageID == 0) return;
     title->setVisible(false);
     const Vec2 onPanel = panel->convertToNodeSpace(content->convertToWorldSpace(at));
-    Label* label =
-        createLabelTTF(panel, "Birthday Event", kPopupTitleFont, 40, {400, 50}, onPanel, colour, 0);
+    Label* label = createLabelTTF(panel, "Birthday Event", style::kTitleFont, 40, {400, 50},
+                                  onPanel, colour, 0);
     label->enableOutline({110, 30, 60, 255}, 2);  // the light title on the pink panel
 }
 
@@ -116,8 +117,9 @@ void BPE_PAPopup::createPopup() {
             const float y = 267 - height / 2 + height * kBarStops[i] / 100;
             if (i < 4) createTPSprite(back, "BPE_PAProgressPoint.png", {118, y}, 2);
             const int milestone = i < int(BPEventFlowerTarget.size()) ? BPEventFlowerTarget[i] : 0;
-            Label* l = createLabelTTF(back, std::to_string(milestone), kPopupTextFont, 30, {70, 30},
-                                      {150, i < 4 ? y + 3 : y - 35}, {139, 53, 18, 255}, 0);
+            Label* l =
+                createLabelTTF(back, std::to_string(milestone), style::kTextFont, 30, {70, 30},
+                               {150, i < 4 ? y + 3 : y - 35}, {139, 53, 18, 255}, 0);
             l->setAnchorPoint({0, 0.5f});
         }
     }
@@ -270,18 +272,18 @@ void BPE_StartPopup::createPopup() {
     close = createTPSprite(content, "UI_Com_CloseNew.png", {973, 503}, 5);
     Label* line =
         createLabelTTF(content, "Beat levels to Complete Cake and get cool rewards!",
-                       kPopupTextFont, 50, {312, 188}, {724, 260}, {209, 179, 159, 255}, 0);
+                       style::kTextFont, 50, {312, 188}, {724, 260}, {209, 179, 159, 255}, 0);
     line->setRotation(5);
     line->enableOutline({90, 40, 30, 255}, 2);  // the pale text on the pink plate
     line->setLocalZOrder(2);
     MSSprite* timer = createTPSprite(content, "BPE_StartPopupTimerBack.png", {566, 465}, 2);
     const float h = timer->getContentSize().height;
     createTPSprite(timer, "BPE_StartPopupTimerClock.png", {10, h / 2}, 1);
-    time = createLabelTTF(timer, "00:00", kPopupTextFont, 40, {150, 40}, {50, h / 2},
+    time = createLabelTTF(timer, "00:00", style::kTextFont, 40, {150, 40}, {50, h / 2},
                           {215, 199, 189, 255}, 0);
     time->setAnchorPoint({0, 0.5f});
-    start = addTextButton(content, "Sc9Pop_GreenBTN.png", {255, 75}, {566, 63}, "Start", 50,
-                          {20, 86, 0, 255});
+    start = createCaptionButton(content, {566, 63}, {255, 75}, "Start",
+                                {kGreenButtonPicture, 50, {20, 86, 0, 255}});
     start->setIdentity(kStartIdentity);
 }
 

@@ -8,8 +8,10 @@
 #include "core/hint_ids.h"
 #include "core/labels.h"
 #include "core/popup_effects.h"
+#include "core/popup_frame.h"
 #include "core/popup_ids.h"
 #include "core/sound.h"
+#include "core/style.h"
 #include "core/tap_test.h"
 #include "core/timer_slots.h"
 #include "engine/actions_instant.h"
@@ -20,7 +22,6 @@
 #include "events/event_popup_parts.h"
 #include "events/event_registry.h"
 #include "hub/ui_top_panel.h"
-#include "popups/popup_parts.h"
 
 using namespace engine;
 
@@ -73,7 +74,7 @@ void MEvent_PAPopup::createPopup() {
     info = createTPSprite(content, "RDE_InfoBTN.png", {39, 605}, 5);
     info->setIdentity(kInfoIdentity);
     MSSprite* plate = createTPSprite(content, "MEventScoreBack.png", {47, 105}, 1);
-    score = createLabelTTF(plate, "", kPopupTextFont, 30, {90, 30},
+    score = createLabelTTF(plate, "", style::kTextFont, 30, {90, 30},
                            {plate->getContentSize().width / 2, plate->getContentSize().height / 2},
                            {45, 108, 17, 255}, 0);
     MSSprite* barBack = createTPSprite(content, "MEventScoreProgressBack.png", {47, 311}, 1);
@@ -97,7 +98,7 @@ void MEvent_PAPopup::createPopup() {
         MSSprite* number = createTPSprite(content, numbered("MEventTableNumberPlate%d.png", i),
                                           kNumberPlate[i], 4);
         counts[i] = createLabelTTF(
-            number, std::to_string(MEventGetItemValue(kind)), kPopupTextFont, 37, {60, 40},
+            number, std::to_string(MEventGetItemValue(kind)), style::kTextFont, 37, {60, 40},
             {number->getContentSize().width / 2, number->getContentSize().height / 2},
             {72, 28, 17, 255}, 0);
         counts[i]->setRotation(kCountTilt[i]);
@@ -105,7 +106,7 @@ void MEvent_PAPopup::createPopup() {
                                          kTableCandy[i], kTableCandyZ[i]);
     }
     MSSprite* orders = createTPSprite(content, "MEventOrderBack.png", {568, 577}, 1);
-    createLabelTTF(orders, "Orders", kPopupTitleFont, 45, {200, 45},
+    createLabelTTF(orders, "Orders", style::kTitleFont, 45, {200, 45},
                    {orders->getContentSize().width / 2, orders->getContentSize().height - 30},
                    {72, 28, 17, 255}, 0);
     for (int slot = 0; slot < kOrderSlots; ++slot) {
@@ -282,21 +283,21 @@ bool MEvent_StartPopup::init() {
 
 void MEvent_StartPopup::createPopup() {
     createTPSprite(content, "MEventStartPopup.png", {568, 320}, 0);
-    createLabelTTF(content, "Candy Event", kPopupTitleFont, 50, {260, 45}, {568, 578},
+    createLabelTTF(content, "Candy Event", style::kTitleFont, 50, {260, 45}, {568, 578},
                    {72, 28, 17, 255}, 0);
     close = createTPSprite(content, "UI_Com_CloseNew.png", {978, 555}, 5);
     chef = addEventChef(content, {752, 185}, -1.1f, 1.1f, 2);
     Label* line =
-        createLabelTTF(content, "Win levels to prepare and get exciting rewards!", kPopupTextFont,
+        createLabelTTF(content, "Win levels to prepare and get exciting rewards!", style::kTextFont,
                        35, {270, 130}, {430, 360}, {222, 187, 214, 255}, 0);
     if (line) line->enableOutline({60, 20, 70, 255}, 2);  // the pale text on the purple plate
     createTPSprite(content, "MEventStartTrolly.png", {768, 180}, 1);
     MSSprite* timer = createTPSprite(content, "MEventStartTimerBG.png", {430, 235}, 1);
-    time = createLabelTTF(timer, "00:00", kPopupTextFont, 40, {100, 35},
+    time = createLabelTTF(timer, "00:00", style::kTextFont, 40, {100, 35},
                           {92, timer->getContentSize().height / 2 - 2}, {254, 213, 142, 255}, 0);
     time->setAnchorPoint({0, 0.5f});
-    play = addTextButton(content, "Sc9Pop_GreenBTN.png", {285, 85}, {571, 103}, "Play", 50,
-                         {13, 94, 16, 255});
+    play = createCaptionButton(content, {571, 103}, {285, 85}, "Play",
+                               {kGreenButtonPicture, 50, {13, 94, 16, 255}});
     play->setIdentity(kPlayIdentity);
 }
 

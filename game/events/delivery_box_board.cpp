@@ -10,7 +10,9 @@
 #include "core/hint_ids.h"
 #include "core/labels.h"
 #include "core/popup_effects.h"
+#include "core/popup_frame.h"
 #include "core/sound.h"
+#include "core/style.h"
 #include "core/tap_test.h"
 #include "core/timer_slots.h"
 #include "engine/actions_ease.h"
@@ -24,7 +26,6 @@
 #include "events/event_registry.h"
 #include "events/signature_dish.h"
 #include "hub/ui_top_panel.h"
-#include "popups/popup_parts.h"
 
 using namespace engine;
 
@@ -100,19 +101,19 @@ void DeliveryBox_MainPopup::createPopup() {
     MSSprite* board = createTPSprite(container, "DeliveryBE_PopupBack.png", {725, -107}, 0);
     board->setAnchorPoint({0.5f, 0});
     const Size b = board->getContentSize();
-    Label* title = createLabelTTF(board, "Chef's Delivery", kPopupTextFont, 50, {250, 50},
+    Label* title = createLabelTTF(board, "Chef's Delivery", style::kTextFont, 50, {250, 50},
                                   {b.width / 2, b.height - 45}, Color4B::WHITE, 0);
-    title->enableOutline(kDarkVioletOutline, 2);
+    title->enableOutline(style::kDarkVioletOutline, 2);
 
     chef = addEventChef(container, {210, 90}, 1.1f, 1.1f, 1);
     createTPSprite(container, "DeliveryBE_CharacterTable.png", {218, 8}, 2);
     close = createTPSprite(container, "UI_Com_CloseNew.png", {1022, 543}, 5);
     MSSprite* desc = createTPSprite(container, "DeliveryBE_Desc.png", {299, 485}, 2);
     desc->setAnchorPoint({0.8f, 0});
-    createLabelTTF(desc, "Collect chef's tickets and open delivery bags,Repeat", kPopupTextFont, 35,
-                   {245, 90},
+    createLabelTTF(desc, "Collect chef's tickets and open delivery bags,Repeat", style::kTextFont,
+                   35, {245, 90},
                    {desc->getContentSize().width / 2, desc->getContentSize().height / 2 + 10},
-                   kPopupViolet, 0);
+                   style::kPopupMessage, 0);
 
     // The sparkle of an emptied bag: 22 frames kept for the board's life.
     std::vector<SpriteFrame*> frames;
@@ -143,11 +144,11 @@ void DeliveryBox_MainPopup::createPopup() {
         char card[32];
         std::snprintf(card, sizeof card, "DeliveryBE_Card%d.png", bag);
         createTPSprite(back, card, {-5, s.height / 2 + 5}, 1)->setScale(0.8f);
-        labels[bag - 1] = createLabelTTF(back, progressText(bag), kPopupTextFont, 25, {80, 25},
-                                         {s.width / 2 + 10, s.height / 2}, kPopupViolet, 0);
+        labels[bag - 1] = createLabelTTF(back, progressText(bag), style::kTextFont, 25, {80, 25},
+                                         {s.width / 2 + 10, s.height / 2}, style::kPopupMessage, 0);
         backs[bag - 1] = back;
-        SC9Sprite* button = addTextButton(container, "Sc9Pop_GreenBTN.png", {170, 60}, place.back,
-                                          "Collect", 50, {20, 86, 0, 255});
+        SC9Sprite* button = createCaptionButton(container, place.back, {170, 60}, "Collect",
+                                                {kGreenButtonPicture, 50, {20, 86, 0, 255}});
         container->reorderChild(button, front ? 3 : 1);
         button->setIdentity(kCollectIdentity);
         button->setVisible(false);
@@ -316,7 +317,7 @@ void DeliveryBox_Reward::createPopup(int bag, const GiftList& gifts) {
         sprite->setScale(1.4f);
         MSSprite* plate = createTPSprite(sprite, "DeliveryBE_GiftCounter.png",
                                          {sprite->getContentSize().width / 2, 5}, 1);
-        createLabelTTF(plate, std::to_string(gifts[i].count), kPopupTextFont, 20, {38, 20},
+        createLabelTTF(plate, std::to_string(gifts[i].count), style::kTextFont, 20, {38, 20},
                        {plate->getContentSize().width / 2, plate->getContentSize().height / 2},
                        {95, 88, 27, 255}, 0);
         const int code = gifts[i].code;

@@ -5,8 +5,10 @@
 
 #include "core/common_cd_panel.h"
 #include "core/popup_effects.h"
+#include "core/popup_frame.h"
 #include "core/reward_fly.h"
 #include "core/sound.h"
+#include "core/style.h"
 #include "core/timer_slots.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
@@ -15,7 +17,6 @@
 #include "events/event_popup_parts.h"
 #include "events/event_registry.h"
 #include "events/signature_dish.h"
-#include "popups/popup_parts.h"
 
 using namespace engine;
 
@@ -103,8 +104,8 @@ void SignatureDish_GiftPopup::showGranted(const GiftList& gifts) {
                                                           : "X" + std::to_string(gift.count);
         items.push_back(addGiftItem(layer, DBGetGiftImage(gift.code), text, 30, 1));
     }
-    collect = addTextButton(layer, "Sc9Pop_GreenBTN.png", {255, 85}, {568, 139}, "Collect", 45,
-                            kGreenOutline);
+    collect = createCaptionButton(layer, {568, 139}, {255, 85}, "Collect",
+                                  {kGreenButtonPicture, 45, style::kGreenButtonOutline});
     layer->reorderChild(collect, 12);
     collect->setScale(0);
 

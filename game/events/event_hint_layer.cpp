@@ -3,10 +3,10 @@
 #include <cstdio>
 
 #include "core/labels.h"
+#include "core/style.h"
 #include "engine/actions_ease.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
-#include "popups/popup_parts.h"
 
 using namespace engine;
 
@@ -39,7 +39,7 @@ bool EventHintLayer::init(const EventHintLook& look) {
     for (int i = 0; i < 3; ++i) {
         pictures[i] = createTPSprite(this, numbered(look.picture, i), kHomes[i], 1);
         Label* caption =
-            createLabelTTF(pictures[i], look.captions[i], kPopupTitleFont, 40, {280, 40},
+            createLabelTTF(pictures[i], look.captions[i], style::kTitleFont, 40, {280, 40},
                            {pictures[i]->getContentSize().width / 2, -30}, kCaption, 0);
         caption->enableOutline({160, 71, 14, 255}, 1);
     }
@@ -48,8 +48,8 @@ bool EventHintLayer::init(const EventHintLook& look) {
             createTPSprite(this, numbered(look.arrow, look.sameArrow ? 0 : j), kArrows[j], 1);
         if (look.sameArrow && j == 1) arrows[j]->setRotation(110);
     }
-    Label* more = createLabelTTF(this, "Tap To Continue", kPopupTitleFont, 40, {300, 40}, {568, 50},
-                                 kCaption, 0);
+    Label* more = createLabelTTF(this, "Tap To Continue", style::kTitleFont, 40, {300, 40},
+                                 {568, 50}, kCaption, 0);
     more->enableOutline({160, 71, 14, 255}, 1);
     setVisible(false);
     return true;

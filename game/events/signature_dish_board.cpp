@@ -13,6 +13,7 @@
 #include "core/popup_effects.h"
 #include "core/popup_frame.h"
 #include "core/sound.h"
+#include "core/style.h"
 #include "core/tap_test.h"
 #include "core/timer_slots.h"
 #include "engine/actions_instant.h"
@@ -24,7 +25,6 @@
 #include "events/event_registry.h"
 #include "events/signature_dish_info.h"
 #include "hub/ui_top_panel.h"
-#include "popups/popup_parts.h"
 
 using namespace engine;
 
@@ -64,15 +64,16 @@ bool SignatureDish_Popup::init() {
 
 void SignatureDish_Popup::createPopup() {
     createPopupPanel(play, {568, 314}, {912, 580});
-    addTitlePlate(play, {568, 314 + 290 - 20}, {312, 85}, "Signature Dish", kPopupTextFont, 50,
-                  kDarkVioletOutline);
+    createTitlePlate(play, {568, 314 + 290 - 20}, {312, 85}, "Signature Dish",
+                     plateTitle(style::kTextFont, 50, style::kDarkVioletOutline))
+        .back;
     close = createTPSprite(play, "UI_Com_CloseNew.png", {975, 563}, 5);
     info = createTPSprite(play, "SDE_PopupHint.png", {197, 526}, 5);
     info->setIdentity(kInfoIdentity);
     MSSprite* timer = createTPSprite(play, "SDE_TimerBack.png", {568, 512}, 2);
     const Size t = timer->getContentSize();
     createTPSprite(timer, "SDE_TimerIcon.png", {0, t.height / 2}, 1);
-    time = createLabelTTF(timer, "00:00", kPopupTitleFont, 25, {t.width - 30, 30},
+    time = createLabelTTF(timer, "00:00", style::kTitleFont, 25, {t.width - 30, 30},
                           {t.width / 2 + 10, t.height / 2}, {113, 47, 177, 255}, 0);
     for (int n = 1; n <= kSignatureIngredients; ++n) {
         MSSprite* back = createTPSprite(play, "SDE_IngredientBack.png", kCards[n - 1], 2);
@@ -90,8 +91,9 @@ void SignatureDish_Popup::createPopup() {
             bars[n - 1]->setPosition(p.width / 2, p.height / 2);
             progress->addChild(bars[n - 1], 1);
         }
-        counters[n - 1] = createLabelTTF(progress, "", kPopupTextFont, 30, {p.width - 10, p.height},
-                                         {p.width / 2, p.height / 2}, kPopupViolet, 0);
+        counters[n - 1] =
+            createLabelTTF(progress, "", style::kTextFont, 30, {p.width - 10, p.height},
+                           {p.width / 2, p.height / 2}, style::kPopupMessage, 0);
         counters[n - 1]->setLocalZOrder(2);
         gifts[n - 1] =
             createTPSprite(progress, "SDE_IngredientGift.png", {p.width, p.height / 2}, 3);
@@ -112,8 +114,8 @@ void SignatureDish_Popup::createPopup() {
         plateLayers[layer - 1]->setVisible(sdeIngredientPlaced(owner));
     }
     createTPSprite(plate, "SDE_IngrediantPlate6.png", middle, 6);
-    cook = addTextButton(play, "Sc9Pop_GrayBTN.png", {290, 80}, {772, 109}, "Cook", 45,
-                         {84, 84, 96, 255});
+    cook = createCaptionButton(play, {772, 109}, {290, 80}, "Cook",
+                               {"Sc9Pop_GrayBTN.png", 45, {84, 84, 96, 255}});
     cook->setOpacity(250);
     cookGift = createTPSprite(cook, "SDE_CookBtnGift2.png",
                               {cook->getContentSize().width, cook->getContentSize().height / 2}, 2);
@@ -132,7 +134,7 @@ void SignatureDish_Popup::createHintLayer() {
     welcomeHeader = createTPSprite(welcome, "SDE_HintHeader1.png", {568, 525}, 1);
     const Size h = welcomeHeader->getContentSize();
     welcomeTitle =
-        createLabelTTF(welcomeHeader, "Welcome to signature dish", kPopupTextFont, 35,
+        createLabelTTF(welcomeHeader, "Welcome to signature dish", style::kTextFont, 35,
                        {h.width - 20, 40}, {h.width / 2, h.height / 2}, Color4B::WHITE, 0);
     const char* const captions[4] = {"Complete Levels", "Gather Ingredients", "Create Dishes",
                                      "Collect Rewards"};
@@ -140,16 +142,16 @@ void SignatureDish_Popup::createHintLayer() {
     for (int i = 0; i < 4; ++i) {
         MSSprite* step =
             createTPSprite(welcome, numbered("SDE_HintSteps%d.png", i), {xs[i], 328}, 1);
-        createLabelTTF(step, captions[i], kPopupTextFont, 25, {200, 30},
+        createLabelTTF(step, captions[i], style::kTextFont, 25, {200, 30},
                        {step->getContentSize().width / 2, -20}, Color4B::WHITE, 0);
     }
-    welcomeStart = addTextButton(welcome, "Sc9Pop_GreenBTN.png", {225, 75}, {568, 120}, "Start", 50,
-                                 {20, 86, 0, 255});
+    welcomeStart = createCaptionButton(welcome, {568, 120}, {225, 75}, "Start",
+                                       {kGreenButtonPicture, 50, {20, 86, 0, 255}});
     welcomeStart->setIdentity(kWelcomeStartIdentity);
     welcomeDesc = createLabelTTF(welcome,
                                  "Gather Ingredients by completing levels and special events, and "
                                  "receive sizzling reward at the end!",
-                                 kPopupTitleFont, 35, {1000, 70}, {568, 120}, Color4B::WHITE, 0);
+                                 style::kTitleFont, 35, {1000, 70}, {568, 120}, Color4B::WHITE, 0);
     welcomeDesc->setVisible(false);
     welcome->setScale(isHintAvailable ? 1.0f : 0.0f);
     welcome->setVisible(isHintAvailable);
@@ -198,7 +200,7 @@ void SignatureDish_Popup::addFindButton(int n) {
     MSSprite* find = createTPSprite(back, "SDE_IngredientBtnFind.png", {s.width / 2, s.height}, 4);
     const Size f = find->getContentSize();
     createTPSprite(find, "SDE_IngredientBtnFindGlass.png", {20, f.height / 2}, 1);
-    Label* label = createLabelTTF(find, "Find", kPopupTitleFont, 30, {f.width - 40, f.height},
+    Label* label = createLabelTTF(find, "Find", style::kTitleFont, 30, {f.width - 40, f.height},
                                   {f.width / 2 + 14, f.height / 2}, Color4B::WHITE, 0);
     label->enableOutline({0, 75, 123, 255}, 2);
     finds[n - 1] = find;

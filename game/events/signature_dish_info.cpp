@@ -7,13 +7,13 @@
 #include "core/popup_effects.h"
 #include "core/popup_frame.h"
 #include "core/sound.h"
+#include "core/style.h"
 #include "core/tap_test.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/button.h"
 #include "engine/clipping_node.h"
 #include "events/event_registry.h"
-#include "popups/popup_parts.h"
 
 using namespace engine;
 
@@ -54,13 +54,14 @@ bool SignatureDish_InfoPopup::init() {
 void SignatureDish_InfoPopup::createPopup() {
     SC9Sprite* panel = createPopupPanel(layer, {568, 25 + 525 / 2.0f}, {510, 525});
     (void)panel;
-    addTitlePlate(layer, {568, 25 + 525 - 20}, {312, 85}, "Signature Dish", kPopupTextFont, 50,
-                  kDarkVioletOutline);
+    createTitlePlate(layer, {568, 25 + 525 - 20}, {312, 85}, "Signature Dish",
+                     plateTitle(style::kTextFont, 50, style::kDarkVioletOutline))
+        .back;
     close = createTPSprite(layer, "UI_Com_CloseNew.png", {787, 533}, 5);
     createLabelTTF(layer,
                    "Gather Ingredients by completing levels and special events, and receive "
                    "sizzling reward at the end!",
-                   kPopupTextFont, 30, {385, 72}, {568, 457}, kPopupViolet, 0);
+                   style::kTextFont, 30, {385, 72}, {568, 457}, style::kPopupMessage, 0);
     scroll = ScrollView::create();
     scroll->setDirection(ScrollView::Direction::HORIZONTAL);
     scroll->setContentSize({392, 341});
@@ -93,14 +94,14 @@ void SignatureDish_InfoPopup::createPopup() {
             createTPSprite(card, GetEventIconImage(way.event), {s.width / 2, s.height}, 1);
         icon->setScale(0.8f);
         MSSprite* tag = createTPSprite(icon, "SDE_InfoPopupLiveTag.png", {s.width, 20}, 1);
-        createLabelTTF(tag, "Live", kPopupTitleFont, 25, {55, 25},
+        createLabelTTF(tag, "Live", style::kTitleFont, 25, {55, 25},
                        {tag->getContentSize().width / 2, tag->getContentSize().height / 2},
                        {14, 123, 20, 255}, 0)
             ->setScale(0.9f);
         tag->setVisible(live(way.event));
         liveTags[i] = tag;
-        Label* name = createLabelTTF(card, way.text, kPopupTextFont, 20, {80, 35},
-                                     {s.width / 2, s.height + 60}, kPopupViolet, 0);
+        Label* name = createLabelTTF(card, way.text, style::kTextFont, 20, {80, 35},
+                                     {s.width / 2, s.height + 60}, style::kPopupMessage, 0);
         // The name lies over the event's icon: a light edge reads on its colours.
         if (name) name->enableOutline(Color4B(255, 255, 255, 255), 2);
         for (int n = 0; n < 4; ++n) {

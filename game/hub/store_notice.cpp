@@ -21,11 +21,9 @@ int watchTarget = 0;        // the scheduler's key for the watch
 
 engine::SettingsStore* settings() { return engine::SettingsStore::getInstance(); }
 
-AleartMsgCommon* showAlert(engine::Node* parent, const char* text, const char* name) {
-    AleartMsgCommon* alert = AleartMsgCommon::create();
-    if (!alert) return nullptr;
-    parent->addChild(alert, kNoticeZ, name);
-    alert->SetTextName(text, false, 0);
+AleartMsgCommon* showNotice(engine::Node* parent, const char* text, const char* name) {
+    AleartMsgCommon* alert = showAlert(parent, text, kNoticeZ);
+    if (alert) alert->setName(name);
     return alert;
 }
 
@@ -34,7 +32,7 @@ void checkWrites(float) {
     // Until the start has read the progress, its own message says enough.
     if (toldUnsaved || !progressRead || store->isWritable()) return;
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (!scene || !showAlert(scene, kProgressUnsavedText, kUnsavedAlertName)) return;
+    if (!scene || !showNotice(scene, kProgressUnsavedText, kUnsavedAlertName)) return;
     toldUnsaved = true;
     engine::log("Progress cannot be saved: the player is told");
 }
@@ -52,7 +50,7 @@ bool holdWhileProgressUnread(engine::Node* parent) {
     }
     if (!alert) {
         engine::log("Progress cannot be read: the start waits and tries again");
-        showAlert(parent, kProgressUnreadText, kUnreadAlertName);
+        showNotice(parent, kProgressUnreadText, kUnreadAlertName);
     }
     return true;
 }

@@ -70,32 +70,45 @@ void UI_TopPanel::onTouchesEnded(engine::Touch* touch, engine::Event*) {
     touchPoint = convertTouchToNodeSpace(touch);
     if (isBusy()) return;
 
-    if (tapButton(candyButton, true)) {
-        if (candyButton->getOpacity() != kIdle)
-            return showLockTag(candyButton, getBoostUnlockLevel(kBoosterLollipop));
-        feedback(candyButton);
+    // A bar button that opens a popup: locked (greyed) below its level, it
+    // shows that level instead; otherwise it answers, and after a short wait
+    // its popup opens and the hub tour takes its step.
+    constexpr int kNoLock = 0;
+    constexpr int kNoTourStep = -1;
+    struct PopupButton {
+        MSSprite* button;
+        int lockLevel;
+        PopupId popup;
+        int tourStep;
+    };
+    auto opens = [this](const PopupButton& row, bool tourMayAsk) {
+        if (!tapButton(row.button, tourMayAsk)) return false;
+        if (row.lockLevel != kNoLock && row.button->getOpacity() != kIdle) {
+            showLockTag(row.button, row.lockLevel);
+            return true;
+        }
+        feedback(row.button);
+        const PopupId popup = row.popup;
+        const int step = row.tourStep;
         delayed(
             0.25f,
-            [this] {
-                OpenPopup(PopupId::Lollipop, 0, "", false);
-                nextHintStep(0, nullptr);
+            [this, popup, step] {
+                OpenPopup(popup, 0, "", false);
+                if (step != kNoTourStep) nextHintStep(step, nullptr);
             },
             0.2f);
-        return;
-    }
-    if (tapButton(happinessButton, true)) {
-        if (happinessButton->getOpacity() != kIdle)
-            return showLockTag(happinessButton, kWellnessLevel);
-        feedback(happinessButton);
-        delayed(
-            0.25f,
-            [this] {
-                OpenPopup(PopupId::HappinessGoal, 0, "", false);
-                nextHintStep(0, nullptr);
-            },
-            0.2f);
-        return;
-    }
+        return true;
+    };
+
+    // The buttons a hub tour may point at: a tour lets only its own be tapped.
+    // clang-format off
+    const PopupButton toured[] = {
+        {candyButton,     getBoostUnlockLevel(kBoosterLollipop), PopupId::Lollipop,      0},
+        {happinessButton, kWellnessLevel,                        PopupId::HappinessGoal, 0},
+    };
+    // clang-format on
+    for (const PopupButton& row : toured)
+        if (opens(row, true)) return;
     if (tapButton(shopButton, true)) {
         feedback(shopButton);
         delayed(
@@ -125,65 +138,48 @@ void UI_TopPanel::onTouchesEnded(engine::Touch* touch, engine::Event*) {
             0.2f,
             [this] {
                 if (getHearts() > 4)
-                    OpenPopup(PopupId::Alert, 0, MultiLanguage("Your energy already full."), false);
+                    OpenPopup(PopupId::Alert, 0, "Your energy already full.", false);
                 else
                     OpenPopup(PopupId::HeartShop, 0, "", false);
             },
             1.0f);
         return;
     }
-    if (tapButton(dailyTaskButton, false)) {
-        if (dailyTaskButton->getOpacity() != kIdle)
-            return showLockTag(dailyTaskButton, kWellnessLevel);
-        feedback(dailyTaskButton);
-        delayed(
-            0.25f, [this] { OpenPopup(PopupId::DailyChallenge, 0, "", false); }, 0.2f);
-        return;
-    }
 
-    // The plain buttons: each opens its popup after a short wait; the video
-    // button offers diamonds instead and the back button only answers.
-    enum class Then { Popup, ShortOnDiamond, Nothing };
-    struct Plain {
-        MSSprite* button;
-        Then then;
-        PopupId popup = PopupId::Lollipop;  // read for Then::Popup only
-    };
     MSSprite* miniGame = miniGameParts.empty() ? nullptr : miniGameParts[0];
     // clang-format off
-    const Plain plain[] = {
-        {spinButton,     Then::Popup,          PopupId::SpinWheel},
-        {offerButton,    Then::Popup,          PopupId::Offer},
-        {watchAdButton,  Then::ShortOnDiamond},
-        {languageButton, Then::Popup,          PopupId::LanguageSelection},
-        {settingButton,  Then::Popup,          PopupId::Settings},
-        {worldButton,    Then::Popup,          PopupId::WorldChooser},
-        {playBackButton, Then::Nothing},
-        {miniGame,       Then::Popup,          PopupId::MiniGameStart},
+    const PopupButton plain[] = {
+        {dailyTaskButton, kWellnessLevel, PopupId::DailyChallenge,    kNoTourStep},
+        {spinButton,      kNoLock,        PopupId::SpinWheel,         kNoTourStep},
+        {offerButton,     kNoLock,        PopupId::Offer,             kNoTourStep},
+        {languageButton,  kNoLock,        PopupId::LanguageSelection, kNoTourStep},
+        {settingButton,   kNoLock,        PopupId::Settings,          kNoTourStep},
+        {worldButton,     kNoLock,        PopupId::WorldChooser,      kNoTourStep},
+        {miniGame,        kNoLock,        PopupId::MiniGameStart,     kNoTourStep},
     };
     // clang-format on
-    for (const Plain& p : plain) {
-        if (!tapButton(p.button, false)) continue;
-        if (p.button == miniGame && miniGame->getNumberOfRunningActions() > 0) continue;
-        feedback(p.button);
-        if (p.then == Then::ShortOnDiamond) {
-            delayed(
-                0.25f,
-                [this] {
-                    if (engine::Node* offer = hubHooks().createShortOnDiamond())
-                        addChild(offer, kShortOnDiamondZ);
-                },
-                1.5f);
-        } else {
-            const bool opens = p.then == Then::Popup;
-            const PopupId popup = p.popup;
-            delayed(
-                0.25f,
-                [this, opens, popup] {
-                    if (opens) OpenPopup(popup, 0, "", false);
-                },
-                0.2f);
-        }
+    for (const PopupButton& row : plain) {
+        // The mini-game button turns while it calls; it waits for the turn.
+        if (row.button == miniGame && miniGame && miniGame->getNumberOfRunningActions() > 0)
+            continue;
+        if (opens(row, false)) return;
+    }
+    // The video button offers diamonds; the back button only answers.
+    if (tapButton(watchAdButton, false)) {
+        feedback(watchAdButton);
+        delayed(
+            0.25f,
+            [this] {
+                if (engine::Node* offer = hubHooks().createShortOnDiamond())
+                    addChild(offer, kShortOnDiamondZ);
+            },
+            1.5f);
+        return;
+    }
+    if (tapButton(playBackButton, false)) {
+        feedback(playBackButton);
+        delayed(
+            0.25f, [] {}, 0.2f);
         return;
     }
 
@@ -260,8 +256,7 @@ void UI_TopPanel::teamButtonTapped() {
 void UI_TopPanel::avatarButtonTapped() {
     using namespace engine;
     if (!LBUserDetailsNew.count(UserID)) {
-        OpenPopup(PopupId::Alert, 0,
-                  MultiLanguage("Please sync your leaderboard progress properly!"), false);
+        OpenPopup(PopupId::Alert, 0, "Please sync your leaderboard progress properly!", false);
         return;
     }
     loadLeaderBoardTexturePack();

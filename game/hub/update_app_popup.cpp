@@ -27,22 +27,26 @@ engine::Scene* UpdateAppPopup::createScene() { return createPopupScene<UpdateApp
 
 bool UpdateAppPopup::init() {
     if (!PopupBase::init("UpdateAppPopup")) return false;
-    background = createTPSprite(this, "Complete_PopupBg.png", {IPAD_WIDTH / 2, IPAD_HEIGHT / 2}, 0);
     createPopup();
     return true;
 }
 
 void UpdateAppPopup::createPopup() {
-    contentLayer = engine::Layer::create();
-    addChild(contentLayer);
-    panel = createPopupPanel(contentLayer, {568, 332}, {482, 376});
-    titleBack = createTitleBack(contentLayer, {568, 487}, {312, 85}, "Update").back;
+    const PopupFrame frame = createPopupFrame(
+        this, {482, 376},
+        {.panelAt = {568, 332}, .dimAt = {IPAD_WIDTH / 2, IPAD_HEIGHT / 2}, .dimOpacity = 255});
+    background = frame.dim;
+    contentLayer = frame.layer;
+    panel = frame.panel;
+    titleBack = createTitlePlate(contentLayer, {568, 487}, {312, 85}, "Update").back;
     messageLabel = createLabelTTF(
         contentLayer, "New Version Of The App Is Available, Please Update The App From Store!",
         style::kTextFont, 35, {346, 156}, {568, 360}, style::kPopupMessage, 0);
-    noButton = createPopupButton(contentLayer, ButtonColour::Red, {449, 231}, {123, 70});
+    noButton = createCaptionButton(contentLayer, {449, 231}, {123, 70}, "",
+                                   {.picture = kRedButtonPicture, .z = 0});
     addButtonLabel(noButton, "No", {154, 0, 0, 255});
-    updateButton = createPopupButton(contentLayer, ButtonColour::Green, {640, 231}, {219, 70});
+    updateButton = createCaptionButton(contentLayer, {640, 231}, {219, 70}, "",
+                                       {.picture = kGreenButtonPicture, .z = 0});
     addButtonLabel(updateButton, "Update", {0, 40, 0, 255});
 }
 

@@ -314,9 +314,7 @@ void BoostTopPanel::playEntryAnimation(const std::vector<int>& enabled) {
         })));
 }
 
-void BoostTopPanel::openGoalPopup() {
-    if (TargetPopup* popup = TargetPopup::create()) addChild(popup, kZGoalPopup);
-}
+void BoostTopPanel::openGoalPopup() { openTargetPopup(this, kZGoalPopup); }
 
 void BoostTopPanel::callStartView() {
     if (!levelController) return;
@@ -457,10 +455,7 @@ bool BoostTopPanel::tryBoosterButtons(const Vec2& point) {
             }
             Sound_CommonTap();
             TapEffect(button);
-            if (auto* popup = BoosterPurchaseSingle::create()) {
-                addChild(popup, kZPopup, kTagPauseScreen);
-                popup->setwhichBooster(buttonBoosters[slot]);
-            }
+            openBoosterPurchase(this, kZPopup, kTagPauseScreen, buttonBoosters[slot]);
             return true;
         }
     }
@@ -471,7 +466,7 @@ void BoostTopPanel::openPauseScreen() {
     // A return from the background may have paused the level meanwhile.
     if (getChildByTag(kTagPauseScreen)) return;
     if (PATopPanel* controller = findLevelController()) controller->PauseAllActivity();
-    if (PauseScreen* screen = PauseScreen::create()) addChild(screen, kZPopup, kTagPauseScreen);
+    ::openPauseScreen(this, kZPopup, kTagPauseScreen);
 }
 
 void BoostTopPanel::update(float) {
@@ -483,7 +478,7 @@ void BoostTopPanel::update(float) {
             levelController->HideServeDish();
             levelController->PauseAllActivity();
         }
-        if (PauseScreen* screen = PauseScreen::create()) addChild(screen, kZPopup, kTagPauseScreen);
+        ::openPauseScreen(this, kZPopup, kTagPauseScreen);
     }
     if (BannerAdDisplay) demoClass::Hide_Banner();
     // A return from the background is handled once or forgotten, never kept.

@@ -52,7 +52,8 @@ void BoosterAdvicePopup::CHCreatePopup() {
                                Vec2(561.82f, 344.75f), style::kPopupText, 0);
     textLabel->enableBold();
 
-    buyButton = createPopupButton(popupLayer, ButtonColour::Green, Vec2(568, 249), Size(187, 67));
+    buyButton = createCaptionButton(popupLayer, Vec2(568, 249), Size(187, 67), "",
+                                    {.picture = kGreenButtonPicture, .z = 0});
     diamondIcon = MSSprite::create("Qor_LCIconDiamond.png");
     diamondIcon->setPosition(55, 35);
     diamondIcon->setScale(0.7f);
@@ -91,11 +92,8 @@ bool BoosterAdvicePopup::onTouchesBegan(Touch*, Event*) {
             runThen(&BoosterAdvicePopup::takeIt);
         } else if (getDiamond() < kPrice) {
             engine::log("Insuffient diamond");
-            if (auto* alert = AleartMsgCommon::create()) {
-                addChild(alert, 100);
-                alert->SetTextName("You do not have enough diamond to purchase this Booster", true,
-                                   0);
-            }
+            showAlert(this, "You do not have enough diamond to purchase this Booster", 100,
+                      AlertOk::OpenShop);
         } else {
             DiamondDeductEffect(buyButton, this, kPrice, Vec2::ZERO);
             addBooster(booster, 1);

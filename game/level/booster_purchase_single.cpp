@@ -21,6 +21,12 @@
 
 using namespace engine;
 
+BoosterPurchaseSingle* openBoosterPurchase(engine::Node* bar, int z, int tag, int booster) {
+    BoosterPurchaseSingle* popup = addPopupTo<BoosterPurchaseSingle>(bar, z, tag);
+    if (popup) popup->setwhichBooster(booster);
+    return popup;
+}
+
 namespace {
 
 struct BoosterChoice {
@@ -110,7 +116,8 @@ void BoosterPurchaseSingle::createPopup() {
     balanceLabel->setAnchorPoint(Vec2(0, 0.5f));
     balanceLabel->setAlignment(TextHAlign::Left, TextVAlign::Center);
 
-    buyButton = createPopupButton(popupLayer, ButtonColour::Green, Vec2(690, 222), Size(216, 74));
+    buyButton = createCaptionButton(popupLayer, Vec2(690, 222), Size(216, 74), "",
+                                    {.picture = kGreenButtonPicture, .z = 0});
     Label* price =
         createLabelTTF(buyButton, std::to_string(kPrice), style::kTitleFont, 48, Vec2(88, 48),
                        centreOf(buyButton) + Vec2(30, -2), Color4B::WHITE, 0);
@@ -184,10 +191,9 @@ bool BoosterPurchaseSingle::onTouchesBegan(Touch*, Event*) {
 void BoosterPurchaseSingle::buy() {
     if (getDiamond() < kPrice) {
         scheduleUpdate();
-        if (auto* alert = AleartMsgCommon::create()) {
-            addChild(alert, 100, kAlertTag);
-            alert->SetTextName("You do not have enough diamond to purchase", true, 0);
-        }
+        if (AleartMsgCommon* alert = showAlert(this, "You do not have enough diamond to purchase",
+                                               100, AlertOk::OpenShop))
+            alert->setTag(kAlertTag);
         return;
     }
     const Vec2 from = cdPanel ? cdPanel->getDiamondEndPosi() : Vec2::ZERO;

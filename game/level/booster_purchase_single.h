@@ -56,3 +56,6 @@ private:
     MSSprite* diamondIcon = nullptr;
     int booster = 0;
 };
+
+// Opens the purchase of one booster over the level bar at z with tag.
+BoosterPurchaseSingle* openBoosterPurchase(engine::Node* bar, int z, int tag, int booster);

@@ -22,15 +22,15 @@ constexpr int kNoHeartsAlertZ = 100;
 // the next heart comes.
 void showNoHeartsMessage(engine::Node* levelSelect) {
     if (!levelSelect) return;
-    AleartMsgCommon* alert = AleartMsgCommon::create();
-    if (!alert) return;
-    levelSelect->addChild(alert, kNoHeartsAlertZ);
     const int seconds = std::max(0, static_cast<int>(InitEnergyTimer()));
     char clock[16];
     std::snprintf(clock, sizeof clock, "%02d:%02d", seconds / 60, seconds % 60);
-    alert->SetTextName(MultiLanguage("You have no hearts left.") + " " +
-                           MultiLanguage("Next heart in") + " " + clock,
-                       false, 0);
+    // Two sentences and a clock: each sentence is translated on its own, the
+    // whole is no text of the dictionary.
+    showAlert(levelSelect,
+              MultiLanguage("You have no hearts left.") + " " + MultiLanguage("Next heart in") +
+                  " " + clock,
+              kNoHeartsAlertZ);
 }
 
 LevelSelectHooks makeDefaults() {
@@ -62,10 +62,7 @@ LevelSelectHooks makeDefaults() {
     links.openHeartShop = showNoHeartsMessage;
     links.showQorCongratsPopup = [](engine::Node* levelSelect, int truck) {
         if (!levelSelect) return;
-        if (QorCongratsPopup* popup = QorCongratsPopup::create()) {
-            levelSelect->addChild(popup, QorCongratsPopup::kZOrder);
-            popup->PopupEnter(truck);
-        }
+        openQorCongrats(levelSelect, truck);
     };
     links.createFindJob = []() -> engine::Node* {
         engine::log("LevelSelect: no level-key notice yet");

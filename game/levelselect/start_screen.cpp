@@ -485,8 +485,7 @@ void StartScreen::UpgradeBTNAction() {
     if (getChildByTag(kUpgradeConfirmTag)) return;
     // The confirmation reads its item from the level record when it is made.
     GLV::getInstance()->setUpgradeItem(upgradeItem);
-    if (UpgradeConfirm* confirm = UpgradeConfirm::create())
-        addChild(confirm, kUpgradeConfirmZ, kUpgradeConfirmTag);
+    openUpgradeConfirm(this, kUpgradeConfirmZ, kUpgradeConfirmTag);
 }
 
 void StartScreen::LevelThumbPressed(int level) {

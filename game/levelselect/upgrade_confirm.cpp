@@ -24,22 +24,26 @@ using engine::Vec2;
 constexpr int kAlertZ = 100;
 }  // namespace
 
+UpgradeConfirm* openUpgradeConfirm(engine::Node* levelSelect, int z, int tag) {
+    return addPopupTo<UpgradeConfirm>(levelSelect, z, tag);
+}
+
 engine::Scene* UpgradeConfirm::createScene() { return createPopupScene<UpgradeConfirm>(); }
 
 bool UpgradeConfirm::init() {
     if (!PopupBase::init("UpgradeConfirm")) return false;
     truck = RunningTruck;
     item = GLV::getInstance()->getUpgradeItem();
-    dim = addPopupDim(this);
     createPopup();
     PopupEnter();
     return true;
 }
 
 void UpgradeConfirm::createPopup() {
-    popupLayer = engine::Layer::create();
-    addChild(popupLayer);
-    panel = createPopupPanel(popupLayer, Vec2(568, 340), engine::Size(520, 380));
+    const PopupFrame frame = createPopupFrame(this, {520, 380}, {.panelAt = {568, 340}});
+    dim = frame.dim;
+    popupLayer = frame.layer;
+    panel = frame.panel;
     nameLabel = createLabelTTF(popupLayer, CMNGetItemName(item), style::kTitleFont, 40,
                                Vec2(400, 50), Vec2(568, 480), style::kPopupText, 0);
     picture = createTPSprite(popupLayer, getItemImageName(item, 1), Vec2(568, 395), 1);
@@ -51,8 +55,8 @@ void UpgradeConfirm::createPopup() {
     levelLabel = createLabelTTF(popupLayer, text, style::kTextFont, 34, Vec2(360, 44),
                                 Vec2(568, 315), style::kPopupText, 0);
 
-    buyButton = createPopupButton(popupLayer, ButtonColour::Green, Vec2(568, 230),
-                                  engine::Size(220, 70), 2);
+    buyButton = createCaptionButton(popupLayer, Vec2(568, 230), engine::Size(220, 70), "",
+                                    {.picture = kGreenButtonPicture, .z = 2});
     const engine::Size box = buyButton->getContentSize();
     // A coin shortfall is paid in diamonds, so the button names what it takes.
     const bool diamonds = quote.diamondsNeeded > 0;
@@ -97,10 +101,8 @@ void UpgradeConfirm::press(engine::Node* button, void (UpgradeConfirm::*action)(
 
 void UpgradeConfirm::buyAction() {
     if (!buyKitchenUpgrade(truck, item)) {
-        if (AleartMsgCommon* alert = AleartMsgCommon::create()) {
-            addChild(alert, kAlertZ);
-            alert->SetTextName("You do not have enough coins to upgrade this item", true, 0);
-        }
+        showAlert(this, "You do not have enough coins to upgrade this item", kAlertZ,
+                  AlertOk::OpenShop);
         return;
     }
     Sound_CoinGo();

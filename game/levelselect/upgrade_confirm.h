@@ -42,3 +42,7 @@ private:
     engine::Label* priceLabel = nullptr;
     MSSprite* closeButton = nullptr;
 };
+
+// Opens the upgrade question over the level select at z with tag; the item
+// is the one the level select set as its upgrade item.
+UpgradeConfirm* openUpgradeConfirm(engine::Node* levelSelect, int z, int tag);

@@ -23,7 +23,6 @@
 #include "events/signature_dish.h"
 #include "minigames/minigame_progress.h"
 #include "minigames/minigame_result_parts.h"
-#include "popups/popup_parts.h"
 
 using namespace engine;
 
@@ -120,7 +119,7 @@ void MiniGame_CompletePopup::Create_PlayArea() {
     look.fontSize = 50;
     look.box = {250, 50};
     // The plate stands on the panel's line 80 below its top (its foot there).
-    createTitleBack(panel, {391.5f, 388 - 80 + 92 / 2.0f}, {343, 92}, "Congratulations", look);
+    createTitlePlate(panel, {391.5f, 388 - 80 + 92 / 2.0f}, {343, 92}, "Congratulations", look);
     MSSprite* hurry = createTPSprite(panel, "MGC_HurryUp.png", {105, 331}, 1);
     Label* hurryText = createLabelTTF(hurry, "HURRY UP!", style::kTitleFont, 28, {120, 50},
                                       {86, 61}, style::kWhite, 0);
@@ -130,8 +129,8 @@ void MiniGame_CompletePopup::Create_PlayArea() {
                   getCompleteRewardLevel(), kMiniGameMilestones);
     createLabelTTF(panel, rewards, style::kTextFont, 40, {220, 38}, Vec2(586, 439) - origin,
                    style::kPopupMessage, 0);
-    playAgain = addTextButton(this, "Sc9Pop_GreenBTN.png", {271, 83}, {566, 174}, "Play Again", 50,
-                              {3, 96, 14, 255});
+    playAgain = createCaptionButton(this, {566, 174}, {271, 83}, "Play Again",
+                                    {kGreenButtonPicture, 50, {3, 96, 14, 255}});
     playAgain->setLocalZOrder(1);
     MSSprite* back = createTPSprite(panel, "MGC_Progress1.png", Vec2(576, 294) - origin, 1);
     const Size bs = back->getContentSize();

@@ -9,7 +9,6 @@
 #include "core/style.h"
 #include "minigames/minigame_progress.h"
 #include "minigames/minigame_result_parts.h"
-#include "popups/popup_parts.h"
 
 using namespace engine;
 
@@ -30,11 +29,11 @@ void MiniGame_FailedPopup::Create_PlayArea() {
     look.fontSize = 60;
     look.box = {270, 60};
     PopupTitle title =
-        createTitleBack(this, {568, 351 + 335 * 0.5f - 30}, {312, 85}, "Aww.. You Lost!", look);
+        createTitlePlate(this, {568, 351 + 335 * 0.5f - 30}, {312, 85}, "Aww.. You Lost!", look);
     if (title.label) title.label->setPositionY(title.label->getPositionY() + 2);
     createTPSprite(panel, "MGF_Char.png", {98, 177}, 1);
-    tryAgain = addTextButton(panel, "Sc9Pop_GreenBTN.png", {216, 74}, {289, 30}, "Try Again", 50,
-                             {3, 96, 14, 255});
+    tryAgain = createCaptionButton(panel, {289, 30}, {216, 74}, "Try Again",
+                                   {kGreenButtonPicture, 50, {3, 96, 14, 255}});
     createLabelTTF(panel, "Customer Served", style::kTextFont, 40, {270, 50}, {371, 226},
                    style::kPopupMessage, 0);
     MSSprite* box = createTPSprite(panel, "MGF_PopupBox.png", {373, 159}, 1);

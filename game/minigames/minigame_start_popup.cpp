@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "core/labels.h"
 #include "core/popup_effects.h"
+#include "core/popup_frame.h"
 #include "core/reward_fly.h"
 #include "core/sound.h"
 #include "core/store.h"
@@ -83,8 +84,8 @@ void MiniGame_StartPopup::Create_PlayArea() {
 
     price = miniGamePlayPrice(MiniGameCurrentLevel);
     const bool paid = store::getBool(keys::kMiniGamePlayedOnceFree);
-    play = addTextButton(panel, "Sc9Pop_GreenBTN.png", {256, 86},
-                         paid ? Vec2(251, 29) : Vec2(428, 67), "Play", 50, {36, 97, 18, 255});
+    play = createCaptionButton(panel, paid ? Vec2(251, 29) : Vec2(428, 67), {256, 86}, "Play",
+                               {kGreenButtonPicture, 50, {36, 97, 18, 255}});
     // The caption's box stays below "To Win Exciting Rewards" just above the button.
     if (Label* label = buttonCaption(play)) label->setHeight(56);
     if (paid) {
@@ -99,8 +100,8 @@ void MiniGame_StartPopup::Create_PlayArea() {
         cost->setAnchorPoint({0, 0.5f});
         cost->enableOutline({36, 97, 18, 255}, 2);
     }
-    video = addTextButton(panel, "Sc9Pop_BlueBTN.png", {267, 85}, at(723, 68), "", 40,
-                          {3, 87, 153, 255});
+    video = createCaptionButton(panel, at(723, 68), {267, 85}, "",
+                                {kBlueButtonPicture, 40, {3, 87, 153, 255}});
     Label* free =
         caption(video, "Free Play", style::kTitleFont, 40, {146, 40}, {98, 42}, style::kWhite);
     free->enableOutline({3, 87, 153, 255}, 2);

@@ -21,7 +21,6 @@
 #include "hub/ui_top_panel.h"
 #include "minigames/pick_plate_result_popups.h"
 #include "minigames/pick_plate_state.h"
-#include "popups/popup_parts.h"
 
 using namespace engine;
 
@@ -51,7 +50,7 @@ void PickPlate_PAPopup::createPopup() {
     look.font = style::kTextFont;
     look.fontSize = 60;
     look.box = {270, 60};
-    createTitleBack(layer, {542, 555}, {312, 85}, "Pick Your Plate", look);
+    createTitlePlate(layer, {542, 555}, {312, 85}, "Pick Your Plate", look);
     createTPSprite(layer, "PPE_PAPopup.png", {542, 300}, 0);
     // Under the "Rewards" and "Exit to claim rewards" texts that are drawn on it.
     createTPSprite(layer, "PPE_PARewardBox.png", {530, 406}, 0);
@@ -91,8 +90,8 @@ void PickPlate_PAPopup::createPopup() {
     rewardBox->jumpToTop();
     createLabelTTF(layer, "Exit to claim rewards", style::kTextFont, 40, {160, 80}, {765, 445},
                    style::kPopupText, 0);
-    exitButton = addTextButton(layer, "Sc9Pop_RedBTN.png", {170, 85}, {770, 360}, "Exit", 40,
-                               {154, 0, 0, 255});
+    exitButton = createCaptionButton(layer, {770, 360}, {170, 85}, "Exit",
+                                     {kRedButtonPicture, 40, {154, 0, 0, 255}});
     for (int i = 0; i < kPickPlatePlates; ++i) {
         plates[i] = createTPSprite(layer, "PPE_OpenPlate.png", kPlatePos[i], 2);
         const Size ps = plates[i]->getContentSize();

@@ -115,10 +115,10 @@ void PickPlate_FailPopup::createPopup() {
     MSSprite* food = createTPSprite(layer, "PPE_FailFood.png", {568, 181}, 2);
     food->runAction(RepeatForever::create(Sequence::create(
         DelayTime::create(2), ScaleTo::create(0.1f, 1.1f), ScaleTo::create(0.1f, 1), nullptr)));
-    giveUp = addTextButton(layer, "Sc9Pop_RedBTN.png", {150, 70}, {396, 56}, "Give up", 45,
-                           {154, 0, 0, 255});
-    play = addTextButton(layer, "Sc9Pop_GreenBTN.png", {215, 70}, {583, 56}, "", 40,
-                         {13, 94, 16, 255});
+    giveUp = createCaptionButton(layer, {396, 56}, {150, 70}, "Give up",
+                                 {kRedButtonPicture, 45, {154, 0, 0, 255}});
+    play = createCaptionButton(layer, {583, 56}, {215, 70}, "",
+                               {kGreenButtonPicture, 40, {13, 94, 16, 255}});
     const float h = play->getContentSize().height / 2;
     createTPSprite(play, "PPE_FailDiamond.png", {130, h}, 1);
     createLabelTTF(play, "Play", style::kTitleFont, 40, {100, 40}, {60, h}, style::kWhite, 0)
@@ -126,8 +126,8 @@ void PickPlate_FailPopup::createPopup() {
     createLabelTTF(play, std::to_string(price), style::kTitleFont, 35, {60, 35}, {173, h},
                    style::kWhite, 0)
         ->enableOutline({13, 94, 16, 255}, 2);
-    freePlay =
-        addTextButton(layer, "Sc9Pop_BlueBTN.png", {150, 70}, {770, 56}, "", 35, {6, 60, 99, 255});
+    freePlay = createCaptionButton(layer, {770, 56}, {150, 70}, "",
+                                   {kBlueButtonPicture, 35, {6, 60, 99, 255}});
     createLabelTTF(freePlay, "Free Play", style::kTitleFont, 35, {105, 35}, {60, h}, style::kWhite,
                    0)
         ->enableOutline({6, 60, 99, 255}, 2);
@@ -137,7 +137,7 @@ void PickPlate_FailPopup::createPopup() {
 
 void PickPlate_FailPopup::dropVideoOffer() {
     freePlay->setVisible(false);
-    freePlay->setPosition(kParked);
+    freePlay->setPosition(style::kOffScreen);
     giveUp->setPositionX(446);
     play->setPositionX(683);
 }
@@ -171,11 +171,9 @@ void PickPlate_FailPopup::onTouchesEnded(Touch* touch, Event* event) {
         ButtonSound();
         TapEffect(play);
         if (getDiamond() < price) {
-            if (auto* alert = AleartMsgCommon::create()) {
-                addChild(alert, 100, popupTag(PopupId::Alert));
-                alert->SetTextName(MultiLanguage("You do not have enough diamond to play"), true,
-                                   0);
-            }
+            if (AleartMsgCommon* alert = showAlert(this, "You do not have enough diamond to play",
+                                                   100, AlertOk::OpenShop))
+                alert->setTag(popupTag(PopupId::Alert));
             return;
         }
         DiamondDeductEffect(play, this, price, Vec2::ZERO);
@@ -211,8 +209,8 @@ void PickPlate_WinPopup::createPopup() {
     createLabelTTF(layer, "Claim these rewards!", style::kTextFont, 35, {430, 30}, {568, 251},
                    style::kPopupText, 0);
     pictures = addRewardList(layer, {334, 269});
-    claim = addTextButton(layer, "Sc9Pop_GreenBTN.png", {245, 75}, {568, 99}, "Claim", 50,
-                          {20, 86, 0, 255});
+    claim = createCaptionButton(layer, {568, 99}, {245, 75}, "Claim",
+                                {kGreenButtonPicture, 50, {20, 86, 0, 255}});
 }
 
 void PickPlate_WinPopup::PopupEnter() {
@@ -251,14 +249,14 @@ void PickPlate_ExitPopup::createPopup() {
     look.font = style::kTextFont;
     look.fontSize = 60;
     look.box = {300, 60};
-    createTitleBack(layer, {568, 436}, {312, 85}, "Exit", look);
+    createTitlePlate(layer, {568, 436}, {312, 85}, "Exit", look);
     createLabelTTF(layer, "Exit and claim your rewards?", style::kTextFont, 45, {375, 90},
                    {568, 355}, style::kPopupText, 0);
-    leave =
-        addTextButton(layer, "Sc9Pop_RedBTN.png", {185, 65}, {471, 241},
-                      MultiLanguage("Exit") + " & " + MultiLanguage("Claim"), 30, {154, 0, 0, 255});
-    stay = addTextButton(layer, "Sc9Pop_GreenBTN.png", {185, 65}, {668, 241}, "Continue", 35,
-                         {20, 86, 0, 255});
+    leave = createCaptionButton(layer, {471, 241}, {185, 65},
+                                MultiLanguage("Exit") + " & " + MultiLanguage("Claim"),
+                                {kRedButtonPicture, 30, {154, 0, 0, 255}});
+    stay = createCaptionButton(layer, {668, 241}, {185, 65}, "Continue",
+                               {kGreenButtonPicture, 35, {20, 86, 0, 255}});
 }
 
 void PickPlate_ExitPopup::onTouchesEnded(Touch* touch, Event* event) {

@@ -20,7 +20,6 @@
 #include "events/event_popup_parts.h"
 #include "hub/ui_top_panel.h"
 #include "minigames/pick_plate_state.h"
-#include "popups/popup_parts.h"
 
 using namespace engine;
 
@@ -43,7 +42,7 @@ void PickPlate_StartPopup::createPopup() {
     look.font = style::kTextFont;
     look.fontSize = 50;
     look.box = {250, 50};
-    createTitleBack(layer, {568, 560}, {312, 85}, "Pick Your Plate", look);
+    createTitlePlate(layer, {568, 560}, {312, 85}, "Pick Your Plate", look);
     close = createTPSprite(layer, "UI_Com_CloseNew.png", {791, 555}, 3);
     createTPSprite(layer, "PPE_StartBanner.png", {568, 348}, 1);
     MSSprite* desc = createTPSprite(layer, "PPE_StartDescBack.png", {565, 445}, 1);
@@ -56,8 +55,8 @@ void PickPlate_StartPopup::createPopup() {
     if (upgrade) upgrade->enableOutline(Color4B(93, 58, 138, 255), 2);
     countdown =
         createLabelTTF(layer, "", style::kTextFont, 45, {300, 45}, {568, 66}, style::kPopupText, 0);
-    play = addTextButton(layer, "Sc9Pop_GreenBTN.png", {245, 75}, {568, 133}, "", 40,
-                         {20, 86, 0, 255});
+    play = createCaptionButton(layer, {568, 133}, {245, 75}, "",
+                               {kGreenButtonPicture, 40, {20, 86, 0, 255}});
     const float h = play->getContentSize().height / 2;
     createTPSprite(play, "PPE_FailDiamond.png", {145, h}, 1);
     createLabelTTF(play, "Play", style::kTitleFont, 40, {100, 40}, {70, h}, style::kWhite, 0)
@@ -65,8 +64,8 @@ void PickPlate_StartPopup::createPopup() {
     createLabelTTF(play, std::to_string(kPickPlatePrice), style::kTitleFont, 35, {60, 35}, {200, h},
                    style::kWhite, 0)
         ->enableOutline({20, 86, 0, 255}, 2);
-    freePlay = addTextButton(layer, "Sc9Pop_GreenBTN.png", {245, 75}, {568, 133}, "Free Play", 50,
-                             {20, 86, 0, 255});
+    freePlay = createCaptionButton(layer, {568, 133}, {245, 75}, "Free Play",
+                                   {kGreenButtonPicture, 50, {20, 86, 0, 255}});
     freePlay->setIdentity(kFreePlayIdentity);
     freePlay->setVisible(false);
     if (isHintAvailable || PPEventFreePlayAvailable()) {
@@ -106,11 +105,9 @@ void PickPlate_StartPopup::onTouchesEnded(Touch* touch, Event* event) {
         ButtonSound();
         TapEffect(play);
         if (getDiamond() < kPickPlatePrice) {
-            if (auto* alert = AleartMsgCommon::create()) {
-                addChild(alert, 100, popupTag(PopupId::Alert));
-                alert->SetTextName(MultiLanguage("You do not have enough diamond to play"), true,
-                                   0);
-            }
+            if (AleartMsgCommon* alert = showAlert(this, "You do not have enough diamond to play",
+                                                   100, AlertOk::OpenShop))
+                alert->setTag(popupTag(PopupId::Alert));
             return;
         }
         DiamondDeductEffect(play, this, kPickPlatePrice, Vec2::ZERO);

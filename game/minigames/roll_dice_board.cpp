@@ -30,7 +30,6 @@
 #include "events/signature_dish.h"
 #include "hub/ui_top_panel.h"
 #include "minigames/roll_dice_state.h"
-#include "popups/popup_parts.h"
 
 using namespace engine;
 
@@ -127,8 +126,8 @@ void RollDicePAPopup::createPopup() {
     createTPSprite(layer, "RDE_PABG.png", {568, 320}, 0);
     back = createTPSprite(layer, "RDE_BackBTN.png", {80, 59}, 10);
     info = createTPSprite(layer, "RDE_InfoBTN.png", {250, 582}, 10);
-    roll = addTextButton(layer, "Sc9Pop_GreenBTN.png", {220, 80}, {990, 59}, "Roll", 50,
-                         {13, 94, 16, 255});
+    roll = createCaptionButton(layer, {990, 59}, {220, 80}, "Roll",
+                               {kGreenButtonPicture, 50, {13, 94, 16, 255}});
     roll->setLocalZOrder(10);
     roll->setIdentity(kRollIdentity);
     roll->setOpacity(RD_GetEarnToken() < kRollDiceRollPrice ? 150 : 255);
@@ -207,8 +206,8 @@ void RollDicePAPopup::createPopup() {
         counter->setName("Counter");
         chestSlots.push_back(slot);
     }
-    collect = addTextButton(chestLayer, "Sc9Pop_GreenBTN.png", {220, 80}, {568, 70}, "Collect", 50,
-                            {3, 96, 14, 255});
+    collect = createCaptionButton(chestLayer, {568, 70}, {220, 80}, "Collect",
+                                  {kGreenButtonPicture, 50, {3, 96, 14, 255}});
     // The rules overlay.
     hint = Layer::create();
     hint->setVisible(false);

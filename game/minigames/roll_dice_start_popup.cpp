@@ -8,7 +8,6 @@
 #include "events/event_popup_parts.h"
 #include "hub/ui_top_panel.h"
 #include "minigames/roll_dice_state.h"
-#include "popups/popup_parts.h"
 
 using namespace engine;
 
@@ -33,8 +32,8 @@ void RollDiceStartPopup::createPopup() {
     createTPSprite(panel, "RDE_TokenIcon.png", {15, ps.height / 2 + 2}, 1);
     createLabelTTF(panel, std::to_string(RD_GetEarnToken()), style::kTextFont, 40, {125, 40},
                    {ps.width / 2 + 10, ps.height / 2}, {94, 87, 21, 255}, 0);
-    roll = addTextButton(layer, "Sc9Pop_GreenBTN.png", {182, 70}, {568, 187}, "Roll", 50,
-                         {13, 94, 16, 255});
+    roll = createCaptionButton(layer, {568, 187}, {182, 70}, "Roll",
+                               {kGreenButtonPicture, 50, {13, 94, 16, 255}});
 }
 
 void RollDiceStartPopup::onTouchesEnded(Touch* touch, Event* event) {

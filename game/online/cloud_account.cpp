@@ -28,10 +28,7 @@ void SaveOnSettingsOpen() { DataSave::SaveGlobalData(); }
 void OpenDeleteConfirm(engine::Node* parent) {
     if (!parent || parent->getChildByTag(DeleteCnfrm::kTag)) return;
     if (!isSignIn) {
-        if (AleartMsgCommon* alert = AleartMsgCommon::create()) {
-            parent->addChild(alert, kAlertZ);
-            alert->SetTextName("Please Sign In First To Delete Your Data.", false, 0);
-        }
+        showAlert(parent, "Please Sign In First To Delete Your Data.", kAlertZ);
         return;
     }
     if (DeleteCnfrm* popup = DeleteCnfrm::create())

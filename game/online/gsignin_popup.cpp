@@ -6,9 +6,9 @@
 #include "core/labels.h"
 #include "core/multi_language.h"
 #include "core/popup_effects.h"
+#include "core/popup_frame.h"
 #include "core/style.h"
 #include "engine/log.h"
-#include "popups/popup_parts.h"
 
 using namespace engine;
 

@@ -4,13 +4,13 @@
 #include "core/globals.h"
 #include "core/labels.h"
 #include "core/popup_effects.h"
+#include "core/popup_frame.h"
 #include "core/sc9_sprite.h"
 #include "core/sound.h"
 #include "core/style.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "online/login_helper.h"
-#include "popups/popup_parts.h"
 
 using namespace engine;
 

@@ -9,10 +9,12 @@
 #include "core/labels.h"
 #include "core/multi_language.h"
 #include "core/popup_effects.h"
+#include "core/popup_frame.h"
 #include "core/reward_fly.h"
 #include "core/reward_keys.h"
 #include "core/sound.h"
 #include "core/store.h"
+#include "core/style.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/clock.h"
@@ -49,23 +51,24 @@ bool DailyChallange::init() {
 }
 
 void DailyChallange::createPopup() {
-    const PopupShell shell = createPopupShell(this, {962, 580}, {568, 310});
+    const PopupFrame shell = createPopupFrame(this, {962, 580}, {.panelAt = {568, 310}});
     dim = shell.dim;
     layer = shell.layer;
     panel = shell.panel;
-    titleBack = addTitlePlate(layer, {568, 595}, {370, 99}, "Daily Task", kPopupTitleFont, 50,
-                              kDarkVioletOutline);
+    titleBack = createTitlePlate(layer, {568, 595}, {370, 99}, "Daily Task",
+                                 plateTitle(style::kTitleFont, 50, style::kDarkVioletOutline))
+                    .back;
     closeButton = createTPSprite(layer, "NSS_CloseBTN.png", {1030, 578}, 5);
 }
 
 void DailyChallange::createPlayarea() {
     giftPanel = createTPSprite(layer, "DCGift_BG.png", {905, 290}, 1);
     const Size g = giftPanel->getContentSize();
-    createLabelTTF(giftPanel, "Task ends In", kPopupTextFont, 28, {200, 32}, {g.width / 2, 420},
+    createLabelTTF(giftPanel, "Task ends In", style::kTextFont, 28, {200, 32}, {g.width / 2, 420},
                    kRowText, 0);
     MSSprite* timer = createTPSprite(giftPanel, "DCGift_Timer.png", {g.width / 2, 378}, 1);
     const Size t = timer->getContentSize();
-    countdown = Label::createWithTTF("00:00:00", kPopupTextFont, 30);
+    countdown = Label::createWithTTF("00:00:00", style::kTextFont, 30);
     countdown->setDimensions(t.width - 20, t.height - 8);
     countdown->setOverflow(Label::Overflow::SHRINK);
     countdown->setPosition(t.width / 2, t.height / 2);
@@ -74,7 +77,7 @@ void DailyChallange::createPlayarea() {
     createTPSprite(giftPanel, "DCGift_Shadow.png", {g.width / 2, 170}, 0);
     gift = createTPSprite(giftPanel, "DCGift_Gift.png", {g.width / 2, 165}, 1);
     gift->setAnchorPoint({0.5f, 0});
-    createLabelTTF(giftPanel, "Finish 3 task to claim this reward", kPopupTextFont, 26, {200, 64},
+    createLabelTTF(giftPanel, "Finish 3 task to claim this reward", style::kTextFont, 26, {200, 64},
                    {g.width / 2, 120}, kRowText, 0);
     MSSprite* bar = createTPSprite(giftPanel, "DCGift_Progress.png", {g.width / 2, 60}, 1);
     const Size b = bar->getContentSize();
@@ -89,18 +92,18 @@ void DailyChallange::createPlayarea() {
     for (int row = 0; row < 3; ++row) {
         Row& r = rows[row];
         r.panel = createTPSprite(layer, "DCTaskPanel.png", {kRowX, kRowY[row]}, 1);
-        r.claim = addTextButton(r.panel, "Sc9Pop_GreenBTN.png", {130, 56}, kButtonPos, "Claim", 30,
-                                kGreenOutline);
+        r.claim = createCaptionButton(r.panel, kButtonPos, {130, 56}, "Claim",
+                                      {kGreenButtonPicture, 30, style::kGreenButtonOutline});
         r.claim->setVisible(false);
-        r.refresh = addTextButton(r.panel, "Sc9Pop_YellowBTN.png", {130, 56}, kButtonPos, "Refresh",
-                                  26, {150, 80, 0, 255});
+        r.refresh = createCaptionButton(r.panel, kButtonPos, {130, 56}, "Refresh",
+                                        {"Sc9Pop_YellowBTN.png", 26, {150, 80, 0, 255}});
         buttonCaption(r.refresh)->setPosition(65, 38);
         r.videoMark = createTPSprite(r.refresh, "MGS_VideoBtn_Ad.png", {65, 16}, 1);
         r.diamondMark = createTPSprite(r.refresh, "DCRefreshDiamond.png", {50, 16}, 1);
-        createLabelTTF(r.diamondMark, std::to_string(kDailyTaskRefreshPrice), kPopupTitleFont, 22,
+        createLabelTTF(r.diamondMark, std::to_string(kDailyTaskRefreshPrice), style::kTitleFont, 22,
                        {30, 24}, {45, 10}, Color4B::WHITE, 0);
         r.coinIcon = createTPSprite(r.panel, "DCCoinicon.png", {385, 25}, 1);
-        r.reward = createLabelTTF(r.panel, std::to_string(kDailyTaskReward), kPopupTextFont, 26,
+        r.reward = createLabelTTF(r.panel, std::to_string(kDailyTaskReward), style::kTextFont, 26,
                                   {60, 30}, {430, 25}, kRowText, 0);
     }
     showRefreshMarks();
@@ -130,10 +133,10 @@ void DailyChallange::DailyChallengeSetInPopup(int row, int type) {
     r.panel->addChild(r.task, 1);
     createTPSprite(r.task, task.icon, {55, 57}, 1);
     Label* title =
-        createLabelTTF(r.task, task.title, kPopupTextFont, 28, {280, 30}, {110, 90}, kRowText, 0);
+        createLabelTTF(r.task, task.title, style::kTextFont, 28, {280, 30}, {110, 90}, kRowText, 0);
     title->setAnchorPoint({0, 0.5f});
     title->setHorizontalAlignment(TextHAlign::Left);
-    Label* text = createLabelTTF(r.task, task.text, kPopupTextFont, 22, {280, 28}, {110, 60},
+    Label* text = createLabelTTF(r.task, task.text, style::kTextFont, 22, {280, 28}, {110, 60},
                                  {60, 60, 60, 255}, 0);
     text->setAnchorPoint({0, 0.5f});
     text->setHorizontalAlignment(TextHAlign::Left);
@@ -149,7 +152,7 @@ void DailyChallange::DailyChallengeSetInPopup(int row, int type) {
     char progress[32];
     std::snprintf(progress, sizeof progress, "%d/%d", value, task.target);
     // The count reads over the fill, not under it.
-    createLabelTTF(back, progress, kPopupTextFont, 20, {s.width - 10, s.height},
+    createLabelTTF(back, progress, style::kTextFont, 20, {s.width - 10, s.height},
                    {s.width / 2, s.height / 2}, Color4B::WHITE, 0)
         ->setLocalZOrder(2);
 
@@ -226,11 +229,8 @@ void DailyChallange::refreshTapped(int row) {
         runThen(this, 0.3f, [] { demoClass::showVideoAd(keys::kDailyRefreshVideo); });
     } else if (getDiamond() < kDailyTaskRefreshPrice) {
         engine::log("Insuffient diamond");
-        if (AleartMsgCommon* alert = AleartMsgCommon::create()) {
-            addChild(alert, 100);
-            alert->SetTextName("You do not have enough diamond to refresh this daily task", true,
-                               0);
-        }
+        showAlert(this, "You do not have enough diamond to refresh this daily task", 100,
+                  AlertOk::OpenShop);
     } else {
         store::setBool(keys::kDailyRefreshByDiamond, true);
         DECDiamond(kDailyTaskRefreshPrice, true);
@@ -271,14 +271,11 @@ void DailyChallange::openFinalGift(int booster) {
     layer->runAction(DelayTime::create(4.0f));
     auto* wobble =
         Sequence::create(ScaleTo::create(0.2f, 1.2f, 0.9f), ScaleTo::create(0.2f, 0.9f, 1.2f));
-    gift->runAction(Sequence::create(Repeat::create(wobble, 2), ScaleTo::create(0.2f, 1.0f),
-                                     CallFunc::create([this, booster] {
-                                         if (GiftPopup* box = GiftPopup::create()) {
-                                             addChild(box, kGiftPopupZ);
-                                             box->showCredited(GiftPopup::kDailyTaskGift, booster);
-                                             hideTitleWhileGiftShows();
-                                         }
-                                     })));
+    gift->runAction(Sequence::create(
+        Repeat::create(wobble, 2), ScaleTo::create(0.2f, 1.0f), CallFunc::create([this, booster] {
+            if (openCreditedGift(this, kGiftPopupZ, GiftPopup::kDailyTaskGift, booster))
+                hideTitleWhileGiftShows();
+        })));
 }
 
 // The gift's title stands where this popup's title does: this one is hidden

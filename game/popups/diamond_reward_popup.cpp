@@ -4,14 +4,22 @@
 #include "core/common_cd_panel.h"
 #include "core/labels.h"
 #include "core/popup_effects.h"
+#include "core/popup_frame.h"
 #include "core/reward_fly.h"
 #include "core/reward_keys.h"
 #include "core/sound.h"
+#include "core/style.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "popups/popup_parts.h"
 
 using namespace engine;
+
+DiamondRewardPopup* openDiamondReward(engine::Node* parent, int z, bool diamonds, int amount) {
+    DiamondRewardPopup* reward = addPopupTo<DiamondRewardPopup>(parent, z);
+    if (reward) reward->PopupEnter(diamonds, amount);
+    return reward;
+}
 
 bool DiamondRewardPopup::init() {
     if (!PopupBase::init("DiamondRewardPopup")) return false;
@@ -23,27 +31,28 @@ bool DiamondRewardPopup::init() {
 void DiamondRewardPopup::createPopup(bool diamond, int value) {
     isDiamond = diamond;
     amount = value;
-    const PopupShell shell = createPopupShell(this, {478, 372}, {568, 335});
+    const PopupFrame shell = createPopupFrame(this, {478, 372}, {.panelAt = {568, 335}});
     dim = shell.dim;
     layer = shell.layer;
     panel = shell.panel;
-    titleBack = addTitlePlate(layer, {568, 506}, {312, 84}, "reward", kPopupTitleFont, 47,
-                              kDarkVioletOutline);
-    message = createLabelTTF(layer, "Please collect the Reward", kPopupTextFont, 40, {400, 44},
-                             {568, 440}, kPopupViolet, 0);
+    titleBack = createTitlePlate(layer, {568, 506}, {312, 84}, "reward",
+                                 plateTitle(style::kTitleFont, 47, style::kDarkVioletOutline))
+                    .back;
+    message = createLabelTTF(layer, "Please collect the Reward", style::kTextFont, 40, {400, 44},
+                             {568, 440}, style::kPopupMessage, 0);
     picture = createTPSprite(layer, isDiamond ? "DR_diamond.png" : "SOD_Coin.png", {568, 349}, 1);
     const Size s = picture->getContentSize();
     const std::string text = "X" + std::to_string(amount);
-    Label* back = createLabelTTF(picture, text, kPopupTitleFont, 40, {100, 44}, {s.width, 10},
+    Label* back = createLabelTTF(picture, text, style::kTitleFont, 40, {100, 44}, {s.width, 10},
                                  Color4B::WHITE, 0);
     back->enableOutline(Color4B::WHITE, 5);
-    Label* front = createLabelTTF(picture, text, kPopupTitleFont, 34, {100, 44}, {s.width, 10},
+    Label* front = createLabelTTF(picture, text, style::kTitleFont, 34, {100, 44}, {s.width, 10},
                                   {255, 242, 64, 255}, 0);
     front->enableOutline({190, 0, 0, 255}, 2);
-    claimButton = addTextButton(layer, "Sc9Pop_GreenBTN.png", {191, 68}, {463, 229}, "Claim", 40,
-                                kGreenOutline);
-    videoButton = addTextButton(layer, "Sc9Pop_BlueBTN.png", {186, 67}, {667, 229},
-                                "Claim And Watch", 30, kBlueOutline);
+    claimButton = createCaptionButton(layer, {463, 229}, {191, 68}, "Claim",
+                                      {kGreenButtonPicture, 40, style::kGreenButtonOutline});
+    videoButton = createCaptionButton(layer, {667, 229}, {186, 67}, "Claim And Watch",
+                                      {kBlueButtonPicture, 30, style::kBlueButtonOutline});
     Label* caption = buttonCaption(videoButton);
     caption->setDimensions(130, 56);
     caption->setPosition(75, 33);

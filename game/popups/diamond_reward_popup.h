@@ -41,3 +41,6 @@ private:
     SC9Sprite* claimButton = nullptr;
     SC9Sprite* videoButton = nullptr;
 };
+
+// Opens the reward over parent at z, paying amount diamonds (or coins).
+DiamondRewardPopup* openDiamondReward(engine::Node* parent, int z, bool diamonds, int amount);

@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "core/labels.h"
+#include "core/style.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
-#include "popups/popup_parts.h"
 
 using namespace engine;
 
@@ -15,9 +15,9 @@ const Vec2 kItemStart{571, 377};
 
 GiftBoxParts buildGiftBox(Node* layer) {
     GiftBoxParts box;
-    Label* t = createLabelTTF(layer, "reward!", kPopupTitleFont, 65, {500, 80}, {568, 600},
+    Label* t = createLabelTTF(layer, "reward!", style::kTitleFont, 65, {500, 80}, {568, 600},
                               Color4B::WHITE, 0);
-    t->enableOutline(kPopupViolet, 2);
+    t->enableOutline(style::kPopupMessage, 2);
     StringConvertToUpperCase(t);
     box.title = t;
     for (int part = 0; part < 3; ++part) {
@@ -61,11 +61,11 @@ MSSprite* addGiftItem(Node* layer, const std::string& picture, const std::string
                       float labelScale) {
     MSSprite* sprite = createTPSprite(layer, picture, kItemStart, 2);
     const Size s = sprite->getContentSize();
-    Label* back = createLabelTTF(sprite, text, kPopupTitleFont, 42, {160, 50},
+    Label* back = createLabelTTF(sprite, text, style::kTitleFont, 42, {160, 50},
                                  {s.width + textX, s.height / 2}, Color4B::WHITE, 0);
     back->enableOutline(Color4B::WHITE, 6);
     back->setScale(labelScale);
-    Label* front = createLabelTTF(sprite, text, kPopupTitleFont, 33, {160, 50},
+    Label* front = createLabelTTF(sprite, text, style::kTitleFont, 33, {160, 50},
                                   {s.width + textX, s.height / 2}, {255, 242, 64, 255}, 0);
     front->enableOutline({190, 0, 0, 255}, 2);
     front->setScale(labelScale);

@@ -10,18 +10,25 @@
 #include "core/multi_language.h"
 #include "core/popup_base.h"
 #include "core/popup_effects.h"
+#include "core/popup_frame.h"
 #include "core/progress.h"
 #include "core/reward_fly.h"
 #include "core/sound.h"
+#include "core/style.h"
 #include "core/timer_slots.h"
 #include "engine/actions_ease.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/random.h"
 #include "popups/gift_box_parts.h"
-#include "popups/popup_parts.h"
 
 using namespace engine;
+
+GiftPopup* openCreditedGift(engine::Node* parent, int z, int type, int booster) {
+    GiftPopup* box = addPopupTo<GiftPopup>(parent, z);
+    if (box) box->showCredited(type, booster);
+    return box;
+}
 
 namespace {
 constexpr float kTruckLabelScale = 2.78f;
@@ -77,11 +84,11 @@ void GiftPopup::createGift(int type, int giftBooster) {
     char card[48];
     std::snprintf(card, sizeof card, "New_Qor_GTruckCard%d.png", RunningTruck);
     truckCard = createTPSprite(layer, card, {575, 325}, 2);
-    createLabelTTF(truckCard, "New Restaurant", kPopupTextFont, 35, {184, 35},
+    createLabelTTF(truckCard, "New Restaurant", style::kTextFont, 35, {184, 35},
                    {truckCard->getContentSize().width / 2, 297}, {222, 48, 16, 255}, 0);
     truckCard->setScale(0);
-    collect = addTextButton(layer, "Sc9Pop_GreenBTN.png", {322, 82}, {568, 159}, "Collect", 45,
-                            kGreenOutline);
+    collect = createCaptionButton(layer, {568, 159}, {322, 82}, "Collect",
+                                  {kGreenButtonPicture, 45, style::kGreenButtonOutline});
     layer->reorderChild(collect, 12);
     collect->setScale(0);
 }

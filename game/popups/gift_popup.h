@@ -63,3 +63,6 @@ private:
     MSSprite* truckCard = nullptr;
     SC9Sprite* collect = nullptr;
 };
+
+// Opens the gift box over parent at z, showing a gift already credited.
+GiftPopup* openCreditedGift(engine::Node* parent, int z, int type, int booster);

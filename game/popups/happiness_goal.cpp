@@ -7,15 +7,16 @@
 #include "core/labels.h"
 #include "core/multi_language.h"
 #include "core/popup_effects.h"
+#include "core/popup_frame.h"
 #include "core/reward_fly.h"
 #include "core/reward_keys.h"
 #include "core/sound.h"
 #include "core/store.h"
+#include "core/style.h"
 #include "core/tap_test.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "hub/ui_top_panel.h"
-#include "popups/popup_parts.h"
 
 using namespace engine;
 
@@ -52,12 +53,13 @@ bool HappinessGoal::init() {
 }
 
 void HappinessGoal::createPopup() {
-    const PopupShell shell = createPopupShell(this, {868, 607}, {568, 305});
+    const PopupFrame shell = createPopupFrame(this, {868, 607}, {.panelAt = {568, 305}});
     dim = shell.dim;
     layer = shell.layer;
     panel = shell.panel;
-    titleBack = addTitlePlate(layer, {568, 585}, {370, 99}, "happiness goals", kPopupTextFont, 50,
-                              kDarkVioletOutline);
+    titleBack = createTitlePlate(layer, {568, 585}, {370, 99}, "happiness goals",
+                                 plateTitle(style::kTextFont, 50, style::kDarkVioletOutline))
+                    .back;
     for (int row = 0; row < 3; ++row) {
         const int type = wellnessSlotType(row);
         const Task& task = kTasks[type];
@@ -66,17 +68,17 @@ void HappinessGoal::createPopup() {
         r.panel->setTag(type);
         const Size s = r.panel->getContentSize();
         createTPSprite(r.panel, task.icon, {60, s.height / 2}, 1);
-        Label* text = createLabelTTF(r.panel, task.text, kPopupTextFont, 30, {380, 80},
-                                     {120, s.height / 2}, kPopupViolet, 0);
+        Label* text = createLabelTTF(r.panel, task.text, style::kTextFont, 30, {380, 80},
+                                     {120, s.height / 2}, style::kPopupMessage, 0);
         text->setAnchorPoint({0, 0.5f});
         text->setHorizontalAlignment(TextHAlign::Left);
         r.coin = createTPSprite(r.panel, "HG_CoinICON.png", {540, s.height / 2}, 1);
         r.coin->setName("CoinICON");
         addCoinGliter(r.coin, {}, 0);
-        createLabelTTF(r.panel, std::to_string(kWellnessReward), kPopupTextFont, 30, {60, 34},
-                       {590, s.height / 2}, kPopupViolet, 0);
-        r.button = addTextButton(r.panel, "Sc9Pop_BlueBTN.png", {130, 60},
-                                 {s.width - 80, s.height / 2}, "Ready", 34, kBlueOutline);
+        createLabelTTF(r.panel, std::to_string(kWellnessReward), style::kTextFont, 30, {60, 34},
+                       {590, s.height / 2}, style::kPopupMessage, 0);
+        r.button = createCaptionButton(r.panel, {s.width - 80, s.height / 2}, {130, 60}, "Ready",
+                                       {kBlueButtonPicture, 34, style::kBlueButtonOutline});
         buttonCaption(r.button)->setName("txt");
         if (row == 0) r.button->setIdentity(kFirstReadyIdentity);
         if (isWellnessDone(row)) showDone(row);
@@ -103,17 +105,17 @@ void HappinessGoal::TimerPopup() {
     timerDim->setOpacity(200);
     timerPanel = createSC9Sprite(timerLayer, "Sc9Pop_BG.png", {568, 320}, 1);
     timerPanel->setScale9PrefSize({489, 373}, 0, 0, 0, 0);
-    timerText =
-        createLabelTTF(timerLayer, "", kPopupTextFont, 36, {400, 90}, {568, 430}, kPopupViolet, 0);
+    timerText = createLabelTTF(timerLayer, "", style::kTextFont, 36, {400, 90}, {568, 430},
+                               style::kPopupMessage, 0);
     timerLayer->reorderChild(timerText, 3);
     clockPanel = createTPSprite(timerLayer, "HG_Clock_TimePanel.png", {568, 270}, 2);
     const Size c = clockPanel->getContentSize();
     createTPSprite(clockPanel, "HG_Clock.png", {50, c.height / 2}, 1);
     secondsLabel =
-        createLabelTTF(clockPanel, "0", kPopupTitleFont, 60, {c.width - 110, c.height - 10},
-                       {c.width / 2 + 30, c.height / 2}, kPopupViolet, 0);
+        createLabelTTF(clockPanel, "0", style::kTitleFont, 60, {c.width - 110, c.height - 10},
+                       {c.width / 2 + 30, c.height / 2}, style::kPopupMessage, 0);
     timerClose = createTPSprite(timerLayer, "UI_Com_Close.png", {790, 480}, 5);
-    timerLayer->setPosition(kParked);
+    timerLayer->setPosition(style::kOffScreen);
     timerLayer->setScale(0);
 }
 
@@ -132,7 +134,7 @@ void HappinessGoal::TimerPopupOpen() {
 }
 
 void HappinessGoal::hideTimer() {
-    timerLayer->setPosition(kParked);
+    timerLayer->setPosition(style::kOffScreen);
     timerLayer->setScale(0);
 }
 

@@ -5,14 +5,19 @@
 #include "core/globals.h"
 #include "core/multi_language.h"
 #include "core/popup_effects.h"
+#include "core/popup_frame.h"
 #include "core/sound.h"
+#include "core/style.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/director.h"
 #include "hub/main_screen.h"
-#include "popups/popup_parts.h"
 
 using namespace engine;
+
+LanguageSelection* openLanguageSelection(engine::Node* parent, int z, int tag) {
+    return addPopupTo<LanguageSelection>(parent, z, tag);
+}
 
 namespace {
 constexpr const char* kTile = "MultiPanelBG.png";
@@ -31,14 +36,15 @@ bool LanguageSelection::init() {
 }
 
 void LanguageSelection::createPopup() {
-    const PopupShell shell = createPopupShell(this, {844, 591}, {568, 300});
+    const PopupFrame shell = createPopupFrame(this, {844, 591}, {.panelAt = {568, 300}});
     dim = shell.dim;
     layer = shell.layer;
     panel = shell.panel;
-    titleBack = addTitlePlate(layer, {568, 576}, {370, 99}, "language", kPopupTextFont, 50,
-                              kDarkVioletOutline);
-    okButton =
-        addTextButton(layer, "Sc9Pop_GreenBTN.png", {215, 77}, {568, 85}, "OK", 45, kGreenOutline);
+    titleBack = createTitlePlate(layer, {568, 576}, {370, 99}, "language",
+                                 plateTitle(style::kTextFont, 50, style::kDarkVioletOutline))
+                    .back;
+    okButton = createCaptionButton(layer, {568, 85}, {215, 77}, "OK",
+                                   {kGreenButtonPicture, 45, style::kGreenButtonOutline});
     closeButton = createTPSprite(layer, "UI_Com_Close.png", {958, 553}, 5);
     createScrollNew();
 }

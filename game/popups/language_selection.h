@@ -45,3 +45,6 @@ private:
     SC9Sprite* okButton = nullptr;
     MSSprite* closeButton = nullptr;
 };
+
+// Opens the language chooser over parent at z with tag.
+LanguageSelection* openLanguageSelection(engine::Node* parent, int z, int tag);

@@ -8,9 +8,11 @@
 #include "core/currency.h"
 #include "core/labels.h"
 #include "core/popup_effects.h"
+#include "core/popup_frame.h"
 #include "core/reward_fly.h"
 #include "core/reward_keys.h"
 #include "core/sound.h"
+#include "core/style.h"
 #include "engine/actions_ease.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
@@ -49,14 +51,15 @@ bool MysteryBox::init() {
 }
 
 void MysteryBox::createPopup() {
-    const PopupShell shell = createPopupShell(this, {553, 611}, {566, 313});
+    const PopupFrame shell = createPopupFrame(this, {553, 611}, {.panelAt = {566, 313}});
     dim = shell.dim;
     layer = shell.layer;
     panel = shell.panel;
-    titleBack = addTitlePlate(layer, {568, 568}, {370, 99}, "mystery box", kPopupTitleFont, 50,
-                              kDarkVioletOutline);
-    message = createLabelTTF(layer, "You got a gift from customer, open it now!", kPopupTextFont,
-                             65, {350, 70}, {568, 480}, kPopupViolet, 0);
+    titleBack = createTitlePlate(layer, {568, 568}, {370, 99}, "mystery box",
+                                 plateTitle(style::kTitleFont, 50, style::kDarkVioletOutline))
+                    .back;
+    message = createLabelTTF(layer, "You got a gift from customer, open it now!", style::kTextFont,
+                             65, {350, 70}, {568, 480}, style::kPopupMessage, 0);
     boxPanel = createTPSprite(layer, "MysteryBackPenal.png", {568, 294}, 1);
     MSSprite* strip = createTPSprite(boxPanel, "Zul_MysteryBoxRewBack.png", {209, 21}, 1);
     gift = createTPSprite(boxPanel, "MysteryGiftBack.png", {209, 21}, 2);
@@ -74,7 +77,7 @@ void MysteryBox::createPopup() {
         createTPSprite(strip, getBoosterImage_UI(2626, false), {s.width / 2 + 10, s.height / 2}, 1);
     c->setScale(0.5f);
     auto amount = [&](int value, float x) {
-        Label* l = createLabelTTF(strip, "X" + std::to_string(value), kPopupTitleFont, 35,
+        Label* l = createLabelTTF(strip, "X" + std::to_string(value), style::kTitleFont, 35,
                                   {100, 40}, {x, s.height / 2}, kYellow, 0);
         l->enableOutline(kRedOutline, 3);
         l->setAnchorPoint({0, 0.5f});
@@ -82,8 +85,8 @@ void MysteryBox::createPopup() {
     };
     amount(contents.diamonds, 70);
     amount(contents.coins, s.width / 2 + 40);
-    claimButton = addTextButton(layer, "Sc9Pop_GreenBTN.png", {286, 83}, {568, 94}, "Claim", 50,
-                                kGreenOutline);
+    claimButton = createCaptionButton(layer, {568, 94}, {286, 83}, "Claim",
+                                      {kGreenButtonPicture, 50, style::kGreenButtonOutline});
     Label* caption = buttonCaption(claimButton);
     caption->setDimensions(160, 60);
     caption->setPosition(110, 41);
@@ -120,9 +123,9 @@ void MysteryBox::createCollectLayer() {
     MSSprite* rays = createTPSprite(collectLayer, "Gift_IconRays.png", {568, 417}, 1);
     rays->runAction(RepeatForever::create(
         Sequence::create(ScaleTo::create(1, 1.15f), ScaleTo::create(1, 1.0f))));
-    Label* title = createLabelTTF(collectLayer, "rewards!", kPopupTitleFont, 70, {383, 73},
+    Label* title = createLabelTTF(collectLayer, "rewards!", style::kTitleFont, 70, {383, 73},
                                   {583, 570}, Color4B::WHITE, 0);
-    title->enableOutline(kPopupViolet, 2);
+    title->enableOutline(style::kPopupMessage, 2);
     StringConvertToUpperCase(title);
     collectLayer->reorderChild(title, 3);
     collectTitle = title;
@@ -132,8 +135,8 @@ void MysteryBox::createCollectLayer() {
         const Size s = c->getContentSize();
         MSSprite* p = createTPSprite(c, picture, {s.width / 2, s.height / 2 + 20}, 1);
         p->setScale(0.45f);
-        createLabelTTF(c, "X" + std::to_string(amount), kPopupTextFont, 30, {144, 34},
-                       {s.width / 2, 80}, kPopupViolet, 0);
+        createLabelTTF(c, "X" + std::to_string(amount), style::kTextFont, 30, {144, 34},
+                       {s.width / 2, 80}, style::kPopupMessage, 0);
         return c;
     };
     burst = ParticleSystem::create("GiftOpenPart1.plist");
@@ -144,8 +147,8 @@ void MysteryBox::createCollectLayer() {
     }
     diamondCard = card("NMysteryDiamondBig.png", contents.diamonds, 10);
     coinCard = card(getBoosterImage_UI(2626, true), contents.coins, -10);
-    collectButton = addTextButton(collectLayer, "Sc9Pop_GreenBTN.png", {216, 74}, {568, 153},
-                                  "Collect", 40, kGreenOutline);
+    collectButton = createCaptionButton(collectLayer, {568, 153}, {216, 74}, "Collect",
+                                        {kGreenButtonPicture, 40, style::kGreenButtonOutline});
     collectButton->setOpacity(254);
     collectLayer->setScale(0);
 }
@@ -155,7 +158,7 @@ bool MysteryBox::isOpened() const { return collectLayer->getScale() == 1; }
 void MysteryBox::openBox() {
     gift->stopAllActions();
     gift->setScale(1);
-    lid->setPosition(kParked);
+    lid->setPosition(style::kOffScreen);
     collectLayer->setScale(1);
     collectDim->setOpacity(0);
     collectDim->runAction(Sequence::create(DelayTime::create(0.5f), FadeTo::create(1.0f, 255)));
@@ -203,7 +206,7 @@ void MysteryBox::collect() {
     runThen(
         layer, 2.0f,
         [this] {
-            collectLayer->setPosition(kParked);
+            collectLayer->setPosition(style::kOffScreen);
             PopupExitEffectCommon(this, dim);
         },
         1.4f);

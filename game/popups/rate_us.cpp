@@ -9,16 +9,21 @@
 #include "core/hub_keys.h"
 #include "core/labels.h"
 #include "core/popup_effects.h"
+#include "core/popup_frame.h"
 #include "core/reward_keys.h"
 #include "core/sound.h"
 #include "core/store.h"
+#include "core/style.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/random.h"
 #include "popups/popup_links.h"
-#include "popups/popup_parts.h"
 
 using namespace engine;
+
+RateUS* openRateUs(engine::Node* parent, int z, int tag) {
+    return addPopupTo<RateUS>(parent, z, tag);
+}
 
 namespace {
 const std::array<const char*, 2> kIdleList{"Idle_EB", "Idle"};
@@ -33,23 +38,24 @@ bool RateUS::init() {
 }
 
 void RateUS::createPopup() {
-    const PopupShell shell = createPopupShell(this, {658, 422}, {568, 330});
+    const PopupFrame shell = createPopupFrame(this, {658, 422}, {.panelAt = {568, 330}});
     dim = shell.dim;
     layer = shell.layer;
     panel = shell.panel;
-    titleBack = addTitlePlate(layer, {568, 530}, {312, 85}, "Rate Us", kPopupTextFont, 50,
-                              kDarkVioletOutline);
+    titleBack = createTitlePlate(layer, {568, 530}, {312, 85}, "Rate Us",
+                                 plateTitle(style::kTextFont, 50, style::kDarkVioletOutline))
+                    .back;
     closeButton = createTPSprite(layer, "UI_Com_Close.png", {880, 510}, 5);
     innerPanel = createTPSprite(layer, "RateUsPenal.png", {568, 373}, 1);
     const Size s = innerPanel->getContentSize();
     Label* question =
-        createLabelTTF(innerPanel, "Do you like the game?", kPopupTextFont, 36, {380, 40},
+        createLabelTTF(innerPanel, "Do you like the game?", style::kTextFont, 36, {380, 40},
                        {s.width / 2 + 50, s.height - 24}, Color4B::WHITE, 0);
     question->enableOutline({0, 60, 120, 255}, 2);
     // Clear of the question above it, whose translations run taller.
     createLabelTTF(innerPanel, "Good rating will encourage us to give you more awesome content!",
-                   kPopupTextFont, 36, {380, 44}, {s.width / 2 + 50, s.height - 67}, kPopupViolet,
-                   0);
+                   style::kTextFont, 36, {380, 44}, {s.width / 2 + 50, s.height - 67},
+                   style::kPopupMessage, 0);
     for (int i = 0; i < 5; ++i)
         createTPSprite(innerPanel, "RateUs_Star.png", {187.0f + 67 * i, 107}, 1);
     chef = SkeletonAnimation::createWithFile("Main Character.skel", "Main Character.atlas", 1);
@@ -69,13 +75,13 @@ void RateUS::createPopup() {
         std::snprintf(name, sizeof name, "RateUsFood%d.png", i);
         food[i] = createTPSprite(layer, name, kFoodSpots[i], 2);
     }
-    complainButton = addTextButton(layer, "Sc9Pop_BlueBTN.png", {212, 77}, {445, 220}, "Complain",
-                                   40, kBlueOutline);
-    starButton = addTextButton(layer, "Sc9Pop_GreenBTN.png", {211, 73}, {687, 220}, "5 Star", 40,
-                               kGreenOutline);
+    complainButton = createCaptionButton(layer, {445, 220}, {212, 77}, "Complain",
+                                         {kBlueButtonPicture, 40, style::kBlueButtonOutline});
+    starButton = createCaptionButton(layer, {687, 220}, {211, 73}, "5 Star",
+                                     {kGreenButtonPicture, 40, style::kGreenButtonOutline});
     checkStrip = createTPSprite(layer, "RateUsPopup_Dontaskback.png", {568, 157}, 1);
     const Size c = checkStrip->getContentSize();
-    Label* dontAsk = createLabelTTF(checkStrip, "Don't ask again", kPopupTextFont, 27,
+    Label* dontAsk = createLabelTTF(checkStrip, "Don't ask again", style::kTextFont, 27,
                                     {c.width - 80, 30}, {20, c.height / 2}, {230, 60, 140, 255}, 0);
     dontAsk->setAnchorPoint({0, 0.5f});
     dontAsk->setHorizontalAlignment(TextHAlign::Left);

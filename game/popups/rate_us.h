@@ -38,3 +38,6 @@ private:
     MSSprite* checkStrip = nullptr;
     MSSprite* tick = nullptr;
 };
+
+// Opens the rating question over parent at z with tag.
+RateUS* openRateUs(engine::Node* parent, int z, int tag);

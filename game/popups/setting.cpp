@@ -12,7 +12,9 @@
 #include "core/lookups.h"
 #include "core/multi_language.h"
 #include "core/popup_effects.h"
+#include "core/popup_frame.h"
 #include "core/sound.h"
+#include "core/style.h"
 #include "core/tap_test.h"
 #include "engine/actions_ease.h"
 #include "engine/actions_instant.h"
@@ -22,7 +24,6 @@
 #include "online/login_helper.h"
 #include "popups/language_selection.h"
 #include "popups/popup_links.h"
-#include "popups/popup_parts.h"
 #include "popups/rate_us.h"
 #include "popups/small_popups.h"
 
@@ -67,7 +68,7 @@ constexpr std::array<SupportRow, 3> kSupport{{{"STP_SupportIcon1.png", "Rate Us"
                                               {"STP_SupportIcon3.png", "Support", 178}}};
 
 Label* linkLabel(Node* parent, const char* text, const Vec2& pos, int size) {
-    Label* l = createLabelTTF(parent, text, kPopupTextFont, size, {200, 34}, pos, kLinkViolet, 0);
+    Label* l = createLabelTTF(parent, text, style::kTextFont, size, {200, 34}, pos, kLinkViolet, 0);
     l->enableUnderline();
     return l;
 }
@@ -76,7 +77,7 @@ Label* versionLabel(Node* parent, const Vec2& pos, int size) {
     char text[64];
     std::snprintf(text, sizeof text, "v.%s", CurrentVersion.c_str());
     Label* l =
-        createLabelTTF(parent, text, kPopupTextFont, size, {200, 34}, pos, Color4B::BLACK, 0);
+        createLabelTTF(parent, text, style::kTextFont, size, {200, 34}, pos, Color4B::BLACK, 0);
     l->enableBold();
     return l;
 }
@@ -87,7 +88,7 @@ SC9Sprite* iconButton(Node* parent, const Size& size, const Vec2& pos, const cha
     SC9Sprite* button = createSC9Sprite(parent, "Sc9Pop_BlueBTN.png", pos, 2);
     button->setScale9PrefSize(size, 0, 0, 0, 0);
     createTPSprite(button, icon, iconPos, 1)->setTag(10);
-    Label* l = createLabelTTF(button, caption, kPopupTitleFont, fontSize,
+    Label* l = createLabelTTF(button, caption, style::kTitleFont, fontSize,
                               {captionBox.width, captionBox.height}, captionPos, Color4B::WHITE, 0);
     l->enableOutline(outline, 2);
     l->setName("caption");
@@ -108,7 +109,7 @@ bool Setting::init() {
         tabs[i] = createTPSprite(this, "STP_TabInActive.png", kTabs[i].pos, 1);
         tabs[i]->setRotation(kTabs[i].turn);
         const Size s = tabs[i]->getContentSize();
-        Label* caption = createLabelTTF(tabs[i], kTabs[i].caption, kPopupTextFont, 45,
+        Label* caption = createLabelTTF(tabs[i], kTabs[i].caption, style::kTextFont, 45,
                                         {s.height - 20, s.width - 16}, {s.width / 2, s.height / 2},
                                         Color4B::WHITE, 0);
         caption->enableBold();
@@ -134,15 +135,16 @@ bool Setting::init() {
 void Setting::createPopup() {
     panel = createSC9Sprite(layer, "Sc9Pop_BG.png", {568, 310}, 0);
     panel->setScale9PrefSize({534, 644}, 0, 0, 0, 0);
-    titleBack = addTitlePlate(layer, {568, 596}, {312, 85}, "setting", kPopupTitleFont, 47,
-                              kDarkVioletOutline);
+    titleBack = createTitlePlate(layer, {568, 596}, {312, 85}, "setting",
+                                 plateTitle(style::kTitleFont, 47, style::kDarkVioletOutline))
+                    .back;
     closeButton = createTPSprite(layer, "NSS_CloseBTN.png", {808, 579}, 5);
 
     Layer* c = contents[0];
     soundBox = createSC9Sprite(c, "Sc9Pop_Common_InnerBox.png", {568, 460}, 1);
     soundBox->setScale9PrefSize({420, 147}, 0, 0, 0, 0);
     for (auto [text, y] : {std::pair{"Sound", 100.0f}, std::pair{"Music", 36.0f}}) {
-        Label* l = createLabelTTF(soundBox, text, kPopupTextFont, 47, {180, 50}, {122, y},
+        Label* l = createLabelTTF(soundBox, text, style::kTextFont, 47, {180, 50}, {122, y},
                                   kLabelViolet, 0);
         l->enableBold();
     }
@@ -159,7 +161,7 @@ void Setting::createPopup() {
     downloadCaption = dynamic_cast<Label*>(downloadButton->getChildByName("caption"));
     char size[32];
     std::snprintf(size, sizeof size, "%.1f MB", getTruckDownloadSize());
-    sizeLabel = createLabelTTF(downloadButton, size, kPopupTextFont, 25, {80, 22},
+    sizeLabel = createLabelTTF(downloadButton, size, style::kTextFont, 25, {80, 22},
                                {kDownloadSize.width / 2 + 20, kDownloadSize.height / 2 - 15},
                                {1, 63, 130, 255}, 0);
     SC9Sprite* clip = SC9Sprite::create("Sc9Pop_LBScrollClip.png");
@@ -176,18 +178,18 @@ void Setting::createPopup() {
 
     syncIcon = createTPSprite(c, "STP_SyncIcon.png", {701, 225}, 2);
     const Size si = syncIcon->getContentSize();
-    Label* sync = createLabelTTF(syncIcon, "Sync Progress", kPopupTextFont, 40, {92, 53},
+    Label* sync = createLabelTTF(syncIcon, "Sync Progress", style::kTextFont, 40, {92, 53},
                                  {si.width / 2, si.height / 2}, Color4B::WHITE, 0);
     sync->enableOutline({0, 110, 40, 255}, 2);
 
     signInButton = createTPSprite(c, "STP_SignInBTN.png", {568, 134}, 2);
     googleLogo = createTPSprite(signInButton, "STP_SignInBTNLogoG.png", {61, 34}, 1);
-    signInLabel = createLabelTTF(signInButton, "Sign in with Google", kPopupTextFont, 40, {250, 50},
-                                 {125, 34}, {1, 165, 98, 255}, 0);
+    signInLabel = createLabelTTF(signInButton, "Sign in with Google", style::kTextFont, 40,
+                                 {250, 50}, {125, 34}, {1, 165, 98, 255}, 0);
     signInLabel->enableBold();
     signInLabel->setAnchorPoint({0, 0.5f});
     signOutLabel =
-        createLabelTTF(signInButton, "Sign Out", kPopupTextFont, 40, {90, 50},
+        createLabelTTF(signInButton, "Sign Out", style::kTextFont, 40, {90, 50},
                        {signInButton->getContentSize().width - 12, 35}, {3, 106, 223, 255}, 0);
     signOutLabel->setAnchorPoint({1, 0.5f});
     signOutLabel->setVisible(false);
@@ -200,14 +202,14 @@ void Setting::createSocial() {
     Layer* c = contents[1];
     createTPSprite(c, "STP_SocialPopup.png", {571, 248}, 1);
     Label* text = createLabelTTF(c, "Be first to know about Updates, Special Event and More!",
-                                 kPopupTextFont, 35, {382, 70}, {566, 502}, kLabelViolet, 0);
+                                 style::kTextFont, 35, {382, 70}, {566, 502}, kLabelViolet, 0);
     text->enableBold();
     for (std::size_t i = 0; i < kSocial.size(); ++i) {
         const SocialRow& row = kSocial[i];
         MSSprite* icon = createTPSprite(c, row.picture, row.pos, 2);
         icon->setScale(0.88f);
         icon->setName(row.url);
-        createLabelTTF(icon, row.caption, kPopupTextFont, 25, {150, 30},
+        createLabelTTF(icon, row.caption, style::kTextFont, 25, {150, 30},
                        {icon->getContentSize().width / 2, -7}, kLabelViolet, 0);
         socialIcons[i] = icon;
     }
@@ -228,7 +230,7 @@ void Setting::selectTab(int tab) {
     currentTab = tab;
     for (int i = 0; i < 3; ++i) {
         const bool selected = i + 1 == tab;
-        contents[i]->setPosition(selected ? Vec2{0, 0} : kParked);
+        contents[i]->setPosition(selected ? Vec2{0, 0} : style::kOffScreen);
         tabs[i]->setTexture(selected ? "STP_TabActive.png" : "STP_TabInActive.png");
         if (auto* caption = dynamic_cast<Label*>(tabs[i]->getChildByTag(10)))
             caption->setTextColor(selected ? kTabViolet : Color4B::WHITE);
@@ -304,8 +306,7 @@ bool Setting::settingsTap() {
         tapped(languageButton);
         runThen(this, 0.2f, [this] {
             if (getChildByTag(kLanguageTag)) return;
-            if (LanguageSelection* chooser = LanguageSelection::create())
-                addChild(chooser, 1000, kLanguageTag);
+            openLanguageSelection(this, 1000, kLanguageTag);
         });
     } else if (hits(this, syncIcon, touchPoint_) && !isBusy(syncIcon)) {
         if (isDownloadStart) {
@@ -380,13 +381,11 @@ bool Setting::supportTap() {
         layer->runAction(DelayTime::create(0.25f));
         runThen(button, 0.2f, [this, i] {
             if (i == 0) {
-                if (RateUS* rate = RateUS::create()) addChild(rate, 999, kRateTag);
+                openRateUs(this, 999, kRateTag);
             } else if (i == 1) {
                 demoClass::OpenEmailComposer();
             } else {
-                runThen(layer, 0.2f, [this] {
-                    if (SupportScreen* support = SupportScreen::create()) addChild(support, 100);
-                });
+                runThen(layer, 0.2f, [this] { openSupportScreen(this, 100); });
             }
         });
         return true;
@@ -401,7 +400,7 @@ void Setting::showSyncNotice() {
     bubble->setTag(kNoticeTag);
     bubble->setAnchorPoint({0, 0});
     const Size s = bubble->getContentSize();
-    createLabelTTF(bubble, "Wait Until Truck Download Running!", kPopupTextFont, 25,
+    createLabelTTF(bubble, "Wait Until Truck Download Running!", style::kTextFont, 25,
                    {s.width - 10, s.height - 10}, {s.width / 2, s.height / 2 + 3},
                    {51, 95, 165, 255}, 0);
     bubble->setScale(0);

@@ -3,17 +3,22 @@
 #include "bridge/system_ui.h"
 #include "core/labels.h"
 #include "core/popup_effects.h"
+#include "core/popup_frame.h"
 #include "core/reward_fly.h"
 #include "core/sound.h"
+#include "core/style.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/director.h"
 #include "engine/log.h"
 #include "levelselect/start_screen.h"
 #include "popups/popup_links.h"
-#include "popups/popup_parts.h"
 
 using namespace engine;
+
+SupportScreen* openSupportScreen(engine::Node* parent, int z) {
+    return addPopupTo<SupportScreen>(parent, z);
+}
 
 namespace {
 const Color4B kRedOutline{174, 0, 0, 255};
@@ -35,20 +40,21 @@ bool QorWelComeReward::init() {
 }
 
 void QorWelComeReward::CH1CreatePopup() {
-    const PopupShell shell = createPopupShell(this, {525, 408}, {568, 326});
+    const PopupFrame shell = createPopupFrame(this, {525, 408}, {.panelAt = {568, 326}});
     dim = shell.dim;
     layer = shell.layer;
     panel = shell.panel;
     back = createTPSprite(layer, "Qor_WR_BackPopup.png", {568, 353}, 1);
     heart = createTPSprite(layer, "Qor_WR_Heart.png", {568, 366}, 2);
     smallHeart = createTPSprite(layer, "Qor_WR_HeartSmall.png", {622, 278}, 2);
-    hourLabel =
-        createLabelTTF(layer, "1 Hour", kPopupTextFont, 38, {130, 37}, {540, 278}, kPopupViolet, 0);
+    hourLabel = createLabelTTF(layer, "1 Hour", style::kTextFont, 38, {130, 37}, {540, 278},
+                               style::kPopupMessage, 0);
     layer->reorderChild(hourLabel, 3);
-    titleBack = addTitlePlate(layer, {568, 501}, {346, 95}, "Welcome Reward", kPopupTextFont, 55,
-                              kDarkVioletOutline);
-    okButton =
-        addTextButton(layer, "Sc9Pop_GreenBTN.png", {229, 72}, {568, 212}, "OK", 45, kGreenOutline);
+    titleBack = createTitlePlate(layer, {568, 501}, {346, 95}, "Welcome Reward",
+                                 plateTitle(style::kTextFont, 55, style::kDarkVioletOutline))
+                    .back;
+    okButton = createCaptionButton(layer, {568, 212}, {229, 72}, "OK",
+                                   {kGreenButtonPicture, 45, style::kGreenButtonOutline});
 }
 
 void QorWelComeReward::CH1PopupEnter() {
@@ -87,18 +93,17 @@ bool ExitGame::init() {
 }
 
 void ExitGame::createPopup() {
-    const PopupShell shell = createPopupShell(this, {462, 346}, {568, 360});
+    const PopupFrame shell = createPopupFrame(this, {462, 346}, {.panelAt = {568, 360}});
     dim = shell.dim;
     layer = shell.layer;
-    Label* title = nullptr;
-    addTitlePlate(layer, {568, 505}, {312, 85}, "exit game", kPopupTitleFont, 47,
-                  {105, 21, 165, 255}, &title);
-    createLabelTTF(layer, "Sure You Wanna Quit?", kPopupTextFont, 40, {346, 106}, {568, 387},
-                   kPopupViolet, 0);
-    noButton =
-        addTextButton(layer, "Sc9Pop_BlueBTN.png", {170, 60}, {662, 278}, "No", 45, kNoOutline);
-    yesButton =
-        addTextButton(layer, "Sc9Pop_RedBTN.png", {170, 60}, {474, 278}, "Yes", 45, kRedOutline);
+    createTitlePlate(layer, {568, 505}, {312, 85}, "exit game",
+                     plateTitle(style::kTitleFont, 47, {105, 21, 165, 255}));
+    createLabelTTF(layer, "Sure You Wanna Quit?", style::kTextFont, 40, {346, 106}, {568, 387},
+                   style::kPopupMessage, 0);
+    noButton = createCaptionButton(layer, {662, 278}, {170, 60}, "No",
+                                   {kBlueButtonPicture, 45, kNoOutline});
+    yesButton = createCaptionButton(layer, {474, 278}, {170, 60}, "Yes",
+                                    {kRedButtonPicture, 45, kRedOutline});
 }
 
 bool ExitGame::onTouchesBegan(Touch* touch, Event* event) {
@@ -135,14 +140,14 @@ bool FindJob::init() {
 }
 
 void FindJob::createPopup() {
-    const PopupShell shell = createPopupShell(this, {474, 358}, {568, 350});
+    const PopupFrame shell = createPopupFrame(this, {474, 358}, {.panelAt = {568, 350}});
     dim = shell.dim;
     layer = shell.layer;
     panel = shell.panel;
     message = createLabelTTF(layer, "Please Collect Previous Level Key Or Play Extra Levels!",
-                             kPopupTextFont, 35, {376, 122}, {568, 378}, kPopupViolet, 0);
-    goButton = addTextButton(layer, "Sc9Pop_GreenBTN.png", {229, 72}, {568, 255}, "Go To Level", 30,
-                             {0, 96, 0, 255});
+                             style::kTextFont, 35, {376, 122}, {568, 378}, style::kPopupMessage, 0);
+    goButton = createCaptionButton(layer, {568, 255}, {229, 72}, "Go To Level",
+                                   {kGreenButtonPicture, 30, {0, 96, 0, 255}});
     Label* caption = buttonCaption(goButton);
     caption->setDimensions(180, 40);
 }
@@ -190,7 +195,7 @@ bool SupportScreen::init() {
 }
 
 void SupportScreen::createPopup() {
-    const PopupShell shell = createPopupShell(this, {458, 352}, {568, 350});
+    const PopupFrame shell = createPopupFrame(this, {458, 352}, {.panelAt = {568, 350}});
     dim = shell.dim;
     layer = shell.layer;
     panel = shell.panel;
@@ -201,13 +206,14 @@ void SupportScreen::createPopup() {
         layer,
         "Hey! Now You Can Communicate With Us Directly By Joining Our Chat Group. Where You Can "
         "Give Your Ideas And Suggestions To Improve The Game. Let's Create The Best Game Together!",
-        kPopupTextFont, 25, {320, 130}, {567, 389}, {163, 58, 152, 255}, -6);
-    titleBack = addTitlePlate(layer, {568, 499}, {312, 85}, "Support", kPopupTitleFont, 40,
-                              kDarkVioletOutline);
+        style::kTextFont, 25, {320, 130}, {567, 389}, {163, 58, 152, 255}, -6);
+    titleBack = createTitlePlate(layer, {568, 499}, {312, 85}, "Support",
+                                 plateTitle(style::kTitleFont, 40, style::kDarkVioletOutline))
+                    .back;
     closeButton = createTPSprite(layer, "NSS_CloseBTN.png", {776, 482}, 5);
-    joinButton = addTextButton(layer, "Sc9Pop_GreenBTN.png", {229, 72}, {580, 248}, "Join", 60,
-                               kGreenOutline);
-    link = createLabelTTF(layer, links::kChatGroup, kPopupTextFont, 30, {350, 50}, {565, 305},
+    joinButton = createCaptionButton(layer, {580, 248}, {229, 72}, "Join",
+                                     {kGreenButtonPicture, 60, style::kGreenButtonOutline});
+    link = createLabelTTF(layer, links::kChatGroup, style::kTextFont, 30, {350, 50}, {565, 305},
                           {0, 148, 32, 255}, -8);
 }
 

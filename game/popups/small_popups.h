@@ -102,3 +102,6 @@ private:
     SC9Sprite* joinButton = nullptr;
     MSSprite* closeButton = nullptr;
 };
+
+// Opens the support screen over parent at z.
+SupportScreen* openSupportScreen(engine::Node* parent, int z);

@@ -11,10 +11,12 @@
 #include "core/labels.h"
 #include "core/multi_language.h"
 #include "core/popup_effects.h"
+#include "core/popup_frame.h"
 #include "core/reward_fly.h"
 #include "core/reward_keys.h"
 #include "core/sound.h"
 #include "core/store.h"
+#include "core/style.h"
 #include "core/timer_slots.h"
 #include "engine/actions_ease.h"
 #include "engine/actions_instant.h"
@@ -94,9 +96,9 @@ void SpinWheel::ZulCreatePopup() {
     header = createTPSprite(layer, "QorSpin_Header.png", {570, 618}, 6);
     const Size h = header->getContentSize();
     Label* title =
-        createLabelTTF(header, "LUCKY SPIN!", kPopupTextFont, 50, {h.width - 40, h.height - 20},
+        createLabelTTF(header, "LUCKY SPIN!", style::kTextFont, 50, {h.width - 40, h.height - 20},
                        {h.width / 2, h.height / 2}, Color4B::WHITE, 0);
-    title->enableOutline(kDarkVioletOutline, 2);
+    title->enableOutline(style::kDarkVioletOutline, 2);
     closeButton = createTPSprite(layer, "UI_Com_Close.png", {1081, 584}, 6);
 }
 
@@ -112,7 +114,7 @@ void SpinWheel::createSpin() {
         icon->setScale(height > 0 ? kRimPictureHeight / height : 0.2f);
         icon->setAnchorPoint({0.5f, anchorYFor(s.reward)});
         icon->setRotation(kSegmentAngle * i);
-        Label* count = Label::createWithTTF(std::to_string(s.count), kPopupTitleFont, 20);
+        Label* count = Label::createWithTTF(std::to_string(s.count), style::kTitleFont, 20);
         count->setTextColor(kCountColour);
         // The count stands just inside its prize, clear of the top cap.
         const float inner = -anchorYFor(s.reward) * kRimPictureHeight;
@@ -132,10 +134,10 @@ void SpinWheel::createSpin() {
         DelayTime::create(0.2f),
         CallFunc::create([this] { lights->setTexture("QorNewSpin2_Light1.png"); }))));
 
-    spinButton = addTextButton(layer, "Sc9Pop_GreenBTN.png", {214, 75}, kButtonRow, "Spin", 40,
-                               kGreenOutline);
-    videoButton = addTextButton(layer, "Sc9Pop_BlueBTN.png", {325, 74}, kButtonRow,
-                                "Watch Ad To Free Spin", 40, kBlueOutline);
+    spinButton = createCaptionButton(layer, kButtonRow, {214, 75}, "Spin",
+                                     {kGreenButtonPicture, 40, style::kGreenButtonOutline});
+    videoButton = createCaptionButton(layer, kButtonRow, {325, 74}, "Watch Ad To Free Spin",
+                                      {kBlueButtonPicture, 40, style::kBlueButtonOutline});
     Label* caption = buttonCaption(videoButton);
     caption->setDimensions(240, 56);
     caption->setPosition(190, 37);
@@ -145,17 +147,17 @@ void SpinWheel::createSpin() {
     const Size t = timerButton->getContentSize();
     createTPSprite(timerButton, "QorSpinTimerIcon.png", {30, t.height / 2}, 1);
     timerLabel =
-        createLabelTTF(timerButton, "05:00", kPopupTextFont, 40, {t.width - 70, t.height - 12},
+        createLabelTTF(timerButton, "05:00", style::kTextFont, 40, {t.width - 70, t.height - 12},
                        {t.width / 2 + 25, t.height / 2}, kCountColour, 0);
     timerButton->setVisible(false);
     createCollectLayer();
 
     if (store::getBool(keys::kIsSpinAvailable)) {
-        videoButton->setPosition(kParked);
-        timerButton->setPosition(kParked);
+        videoButton->setPosition(style::kOffScreen);
+        timerButton->setPosition(style::kOffScreen);
         spinKind = kFreeSpin;
     } else {
-        spinButton->setPosition(kParked);
+        spinButton->setPosition(style::kOffScreen);
         spinKind = kVideoSpin;
         if (getTimerStatus(kSlotSpinWheelVideo))
             DisableVideoBTN();
@@ -173,12 +175,12 @@ void SpinWheel::createCollectLayer() {
         Sequence::create(ScaleTo::create(1, 1.15f), ScaleTo::create(1, 1.0f))));
     rewardPicture =
         createTPSprite(collectLayer, getBoosterImage_UI(kDiamondReward, true), {568, 360}, 2);
-    countLabel = createLabelTTF(collectLayer, "X0", kPopupTitleFont, 50, {200, 60}, {568, 230},
+    countLabel = createLabelTTF(collectLayer, "X0", style::kTitleFont, 50, {200, 60}, {568, 230},
                                 {255, 242, 64, 255}, 0);
     countLabel->enableOutline({190, 0, 0, 255}, 3);
     collectLayer->reorderChild(countLabel, 3);
-    collectButton = addTextButton(collectLayer, "Sc9Pop_GreenBTN.png", {216, 74}, {568, 120},
-                                  "Collect", 40, kGreenOutline);
+    collectButton = createCaptionButton(collectLayer, {568, 120}, {216, 74}, "Collect",
+                                        {kGreenButtonPicture, 40, style::kGreenButtonOutline});
     collectButton->setVisible(false);
     collectLayer->setScale(0);
 }
@@ -289,7 +291,7 @@ void SpinWheel::collectReward() {
             }
             closeButton->setVisible(true);
             if (kind == kFreeSpin) {
-                spinButton->setPosition(kParked);
+                spinButton->setPosition(style::kOffScreen);
                 videoButton->setPosition(568, 54);
                 timerButton->setPosition(568, 54);
                 spinKind = kVideoSpin;
@@ -306,9 +308,9 @@ void SpinWheel::HideCollectLayer() {
 
 void SpinWheel::videoReady() {
     setTimerStatus(kSlotSpinWheelVideo, false);
-    spinButton->setPosition(kParked);
+    spinButton->setPosition(style::kOffScreen);
     spinKind = kVideoSpin;
-    if (videoButton->getPosition() == kParked) videoButton->setPosition(568, 54);
+    if (videoButton->getPosition() == style::kOffScreen) videoButton->setPosition(568, 54);
     EnableVideoBTN();
 }
 

@@ -35,6 +35,10 @@
 
 using namespace engine;
 
+LollipopNowStore* openLollipopNowStore(engine::Node* parent, int z) {
+    return addPopupTo<LollipopNowStore>(parent, z);
+}
+
 namespace {
 
 Label* say(Node* parent, const std::string& s, int size, const Vec2& box, const Vec2& pos) {
@@ -85,7 +89,7 @@ Label* besideIcon(Sprite* icon, const std::string& s, const Vec2& box, float gap
     const float k = icon->getScale();
     const Size is = icon->getContentSize();
     Label* l = shop::leftLabel(icon, s, style::kTextFont, 36, box,
-                               {is.width * k + gap, is.height / 2}, kPopupViolet);
+                               {is.width * k + gap, is.height / 2}, style::kPopupMessage);
     l->setScale(1 / k);
     return l;
 }
@@ -136,7 +140,7 @@ bool OfferPopup::init() {
         besideIcon(icon, "X" + std::to_string(p.boosters[j].count), {60, 36}, 26);
     }
     Label* limited = createLabelTTF(panel, "Limited time offer just for you!", style::kTextFont, 68,
-                                    {312, 68}, {543.42f, 198.39f}, kPopupViolet, -4);
+                                    {312, 68}, {543.42f, 198.39f}, style::kPopupMessage, -4);
     limited->enableBold();
     MSSprite* bar = createTPSprite(panel, "Offer_Timerback.png", {543.42f, 132.39f}, 2);
     const Size bs = bar->getContentSize();
@@ -144,8 +148,8 @@ bool OfferPopup::init() {
     countdown_ = createLabelTTF(bar, "01:01:01", style::kTextFont, 38, {115, 38},
                                 {bs.width / 2 + 7, bs.height / 2}, style::kWhite, 0);
     countdown_->enableBold();
-    buy_ = addTextButton(layer_, "Sc9Pop_GreenBTN.png", {264, 86}, {578, 87}, shop::priceText(p),
-                         50, kGreenOutline);
+    buy_ = createCaptionButton(layer_, {578, 87}, {264, 86}, shop::priceText(p),
+                               {kGreenButtonPicture, 50, style::kGreenButtonOutline});
     if (Label* price = buttonCaption(buy_)) {
         price->setDimensions(155, 50);
         price->setPosition({132 - 10, 43 - 3});
@@ -264,15 +268,15 @@ ProgressTimer* addBar(Node* back, const char* picture, int z) {
 
 bool LollipopPopup::init() {
     if (!PopupBase::init("LollipopPopup")) return false;
-    const PopupShell shell = createPopupShell(this, {622, 453}, {568, 330});
+    const PopupFrame shell = createPopupFrame(this, {622, 453}, {.panelAt = {568, 330}});
     dim_ = shell.dim;
     layer_ = shell.layer;
     const Vec2 origin = shell.panel->getPosition() - Vec2(311, 226.5f);
     const char* captions[2] = {"Free Lollipop", "Lollipop Storage"};
     const Vec2 tabAt[2] = {{184, 433}, {422, 433}};
     for (int i = 0; i < 2; ++i) {
-        tabs_[i] = addTextButton(layer_, "LollipopBackBTN.png", {230, 66}, origin + tabAt[i],
-                                 captions[i], 34, kDarkVioletOutline);
+        tabs_[i] = createCaptionButton(layer_, origin + tabAt[i], {230, 66}, captions[i],
+                                       {"LollipopBackBTN.png", 34, style::kDarkVioletOutline});
         if (Label* l = buttonCaption(tabs_[i])) {
             l->setDimensions(200, 34);
             l->enableBold();
@@ -291,16 +295,16 @@ bool LollipopPopup::init() {
     countdown_ = edgedText(back, "00:00:00", 41, {200, 41}, half(back));
     countdown_->setLocalZOrder(2);
     counts_[0] = addCountBox(factory, 30, 35);
-    collect_ =
-        addTextButton(factory, "Sc9Pop_GreenBTN.png", {307, 77}, {570, 183},
-                      MultiLanguage("Collect") + " " + std::to_string(kBatch), 43, kGreenOutline);
+    collect_ = createCaptionButton(factory, {570, 183}, {307, 77},
+                                   MultiLanguage("Collect") + " " + std::to_string(kBatch),
+                                   {kGreenButtonPicture, 43, style::kGreenButtonOutline});
     buttonCaption(collect_)->setDimensions(210, 43);
     buttonCaption(collect_)->setPosition(Vec2(153.5f, 38.5f) + Vec2(-30, -2));
     createTPSprite(collect_, "LollipopYouhaveLollipop.png", {307 - 48, 38.5f}, 1)->setScale(0.85f);
     collect_->setIdentity(hint::kHubLollipopPopup);
-    speedUp_ = addTextButton(factory, "Sc9Pop_BlueBTN.png", {299, 76}, {570, 183},
-                             MultiLanguage("Speed up by") + " 2 " + MultiLanguage("hrs"), 32,
-                             {1, 81, 137, 255});
+    speedUp_ = createCaptionButton(factory, {570, 183}, {299, 76},
+                                   MultiLanguage("Speed up by") + " 2 " + MultiLanguage("hrs"),
+                                   {kBlueButtonPicture, 32, {1, 81, 137, 255}});
     buttonCaption(speedUp_)->setDimensions(200, 62);
     buttonCaption(speedUp_)->setPosition(Vec2(149.5f, 38) + Vec2(40, 0));
     createTPSprite(speedUp_, "MGS_VideoBtn_Ad.png", {48, 38}, 1);
@@ -319,8 +323,8 @@ bool LollipopPopup::init() {
     for (int j = 0; j < kScaleMarks; ++j)
         marks_[j] = lollipopText(scale, "", 40, {44, 40}, {90.0f * j + 31, 27.5f});
     counts_[1] = addCountBox(storage, 27, 30);
-    upgrade_ = addTextButton(storage, "Sc9Pop_GreenBTN.png", {307, 77}, {570, 183}, "Upgrade", 43,
-                             {0, 70, 0, 255});
+    upgrade_ = createCaptionButton(storage, {570, 183}, {307, 77}, "Upgrade",
+                                   {kGreenButtonPicture, 43, {0, 70, 0, 255}});
     buttonCaption(upgrade_)->setDimensions(161, 43);
     buttonCaption(upgrade_)->setPosition(Vec2(153.5f, 38.5f) + Vec2(-50, -2));
     MSSprite* gem = createTPSprite(upgrade_, "Lollipopup_Diamond.png", {153.5f + 58, 38.5f}, 1);
@@ -355,7 +359,7 @@ void LollipopPopup::WhichPopup(int tab) {
         tabs_[i]->setLocalZOrder(on ? 4 : 2);
         if (Label* l = buttonCaption(tabs_[i])) {
             l->setTextColor(on ? kTabOnText : style::kWhite);
-            l->enableOutline(on ? style::kWhite : kDarkVioletOutline, 2);
+            l->enableOutline(on ? style::kWhite : style::kDarkVioletOutline, 2);
             l->setPosition({120, on ? 33.0f : 36.0f});
         }
         pages_[i]->setPosition(on ? Vec2(0, 0) : style::kOffScreen);
@@ -445,11 +449,9 @@ bool LollipopPopup::onTouchesBegan(Touch* touch, Event* event) {
         if (room >= kBatch) {
             TimerStart();
         } else if (room > 0) {
-            if (auto* confirm = LollipopNowStore::create()) addChild(confirm, 100);
-        } else if (auto* alert = AleartMsgCommon::create()) {
-            addChild(alert, 100);
-            alert->SetTextName("Your storage is full. Please upgrade your storage limit.", false,
-                               0);
+            openLollipopNowStore(this, 100);
+        } else if (showAlert(this, "Your storage is full. Please upgrade your storage limit.",
+                             100)) {
             WhichPopup(1);
         }
         if (auto* hub = dynamic_cast<UI_TopPanel*>(getParent()))
@@ -482,10 +484,7 @@ bool LollipopPopup::onTouchesBegan(Touch* touch, Event* event) {
         const int price = getCandyUpgradeDiamond();
         if (getDiamond() < price) {
             if (auto* hub = dynamic_cast<UI_TopPanel*>(getParent())) hub->SetCandyZOrderLocal();
-            if (auto* alert = AleartMsgCommon::create()) {
-                addChild(alert, 100);
-                alert->SetTextName("You do not have enough diamond.", true, 0);
-            }
+            showAlert(this, "You do not have enough diamond.", 100, AlertOk::OpenShop);
             return true;
         }
         layer_->runAction(DelayTime::create(0.3f));
@@ -501,12 +500,12 @@ bool LollipopPopup::onTouchesBegan(Touch* touch, Event* event) {
 
 bool LollipopNowStore::init() {
     if (!PopupBase::init("LollipopNowStore")) return false;
-    const PopupShell shell = createPopupShell(this, {468, 352}, {568, 351});
+    const PopupFrame shell = createPopupFrame(this, {468, 352}, {.panelAt = {568, 351}});
     dim_ = shell.dim;
     layer_ = shell.layer;
-    Label* title = nullptr;
-    addTitlePlate(layer_, {568, 499}, {312, 85}, "now store", kPopupTextFont, 47,
-                  kDarkVioletOutline, &title);
+    Label* title = createTitlePlate(layer_, {568, 499}, {312, 85}, "now store",
+                                    plateTitle(style::kTextFont, 47, style::kDarkVioletOutline))
+                       .label;
     const int cap = getCandyStorage();
     const int held = getBoosterCount(kBoosterLollipop);
     const int room = std::max(0, cap - held);
@@ -531,8 +530,8 @@ bool LollipopNowStore::init() {
     lollipopText(box, std::to_string(room), 36, {60, 36}, {41, mid});
     createTPSprite(box, "LollipopYouhaveLollipop.png", {82, mid}, 1)->setScale(0.65f);
     shop::leftLabel(box, "now", style::kTextFont, 36, {98, 36}, {110, mid}, kLollipopPurple);
-    collect_ = addTextButton(layer_, "Sc9Pop_GreenBTN.png", {187, 67}, {568, 249}, "Collect", 40,
-                             {0, 70, 0, 255});
+    collect_ = createCaptionButton(layer_, {568, 249}, {187, 67}, "Collect",
+                                   {kGreenButtonPicture, 40, {0, 70, 0, 255}});
     close_ = createCloseButton(layer_, {780, 483}, 2);
     PopupIn_SFX();
     const std::pair<Node*, float> jellies[] = {{shell.panel, 0.1f}, {title, 0.3f}, {barBack, 0.4f},

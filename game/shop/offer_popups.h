@@ -99,3 +99,6 @@ private:
     SC9Sprite* collect_ = nullptr;
     MSSprite* close_ = nullptr;
 };
+
+// Opens the store-what-fits question over the lollipop popup at z.
+LollipopNowStore* openLollipopNowStore(engine::Node* parent, int z);

@@ -34,6 +34,10 @@
 
 using namespace engine;
 
+SubscriptionPopup* openSubscriptionPopup(engine::Node* shop, int z) {
+    return addPopupTo<SubscriptionPopup>(shop, z);
+}
+
 // --- SubscriptionPopup ----------------------------------------------------------------
 
 bool SubscriptionPopup::init() {
@@ -42,9 +46,11 @@ bool SubscriptionPopup::init() {
     layer_ = Layer::create();
     addChild(layer_, 1);
     MSSprite* panel = createTPSprite(layer_, "SSSubPopup.png", {576, 302}, 0);
-    Label* title = nullptr;
-    SC9Sprite* ribbon = addTitlePlate(layer_, {591, 541}, {372, 100}, "Diamond Membership",
-                                      kPopupTextFont, 40, kDarkVioletOutline, &title);
+    const PopupTitle plate =
+        createTitlePlate(layer_, {591, 541}, {372, 100}, "Diamond Membership",
+                         plateTitle(style::kTextFont, 40, style::kDarkVioletOutline));
+    SC9Sprite* ribbon = plate.back;
+    Label* title = plate.label;
     if (title) {
         title->setDimensions(325, 40);
         title->setPosition({190.1f, 56.84f});
@@ -78,8 +84,8 @@ bool SubscriptionPopup::init() {
                                   {26, 113, 18, 255}, -10);
     (void)offer;
     // The plans are bought on the page behind; this button only closes.
-    buy_ = addTextButton(panel, "Sc9Pop_GreenBTN.png", {339, 82}, {434, 183},
-                         week + " " + MultiLanguage("Per Week"), 42, {4, 89, 12, 255});
+    buy_ = createCaptionButton(panel, {434, 183}, {339, 82}, week + " " + MultiLanguage("Per Week"),
+                               {kGreenButtonPicture, 42, {4, 89, 12, 255}});
     if (Label* caption = buttonCaption(buy_)) {
         caption->setDimensions(290, 42);
         caption->setPosition(Vec2(169.5f, 41) + Vec2(-2, 2));
@@ -137,7 +143,7 @@ const Color4B kFreePackText{151, 49, 149, 255};
 // The "Free Pack" frame both video offers share: panel, title, the item with
 // its badge, the offer line and "No Thanks".
 struct FreePack {
-    PopupShell shell;
+    PopupFrame shell;
     SC9Sprite* ribbon = nullptr;
     MSSprite* item = nullptr;
     MSSprite* badge = nullptr;
@@ -147,10 +153,12 @@ struct FreePack {
 
 FreePack createFreePack(Node* popup, int titleSize, const Vec2& titleBox) {
     FreePack f;
-    f.shell = createPopupShell(popup, {535, 580}, {566, 319});
-    Label* title = nullptr;
-    f.ribbon = addTitlePlate(f.shell.layer, {564, 580}, {312, 85}, "Free Pack", kPopupTitleFont,
-                             titleSize, {69, 5, 130, 255}, &title);
+    f.shell = createPopupFrame(popup, {535, 580}, {.panelAt = {566, 319}});
+    const PopupTitle plate =
+        createTitlePlate(f.shell.layer, {564, 580}, {312, 85}, "Free Pack",
+                         plateTitle(style::kTitleFont, titleSize, {69, 5, 130, 255}));
+    f.ribbon = plate.back;
+    Label* title = plate.label;
     if (title) title->setDimensions(titleBox.x, titleBox.y);
     f.noThanks = createLabelTTF(f.shell.layer, "No Thanks", style::kTextFont, 40, {390, 70},
                                 {568, 91}, kFreePackText, 0);
@@ -167,6 +175,10 @@ Label* freePackOffer(Node* layer, int amount, const char* what) {
 
 }  // namespace
 
+ShortOnDiamond* openShortOnDiamond(Node* parent, int z) {
+    return addPopupTo<ShortOnDiamond>(parent, z);
+}
+
 bool ShortOnDiamond::init() {
     if (!PopupBase::init("ShortOnDiamond")) return false;
     amount_ = Random::get().uniformInt(2, 3);
@@ -181,8 +193,8 @@ bool ShortOnDiamond::init() {
     amount->enableOutline({194, 56, 20, 255}, 3);
     f.badge = createTPSprite(layer_, "QorSOD_Free.png", {445, 485}, 2);
     f.offer = freePackOffer(layer_, amount_, "Diamond for FREE!");
-    video_ = addTextButton(layer_, "Sc9Pop_GreenBTN.png", {339, 98}, {565, 170},
-                           "Get Free Diamonds", 25, kGreenOutline);
+    video_ = createCaptionButton(layer_, {565, 170}, {339, 98}, "Get Free Diamonds",
+                                 {kGreenButtonPicture, 25, style::kGreenButtonOutline});
     if (Label* caption = buttonCaption(video_)) {
         caption->setDimensions(270, 56);
         caption->setPosition(Vec2(169.5f, 49) + Vec2(-25, 0));
@@ -209,10 +221,7 @@ void ShortOnDiamond::update(float) {
     const int amount = amount_;
     runThen(layer_, 0.1f, [this, amount] {
         if (Node* parent = getParent()) {
-            if (auto* reward = DiamondRewardPopup::create()) {
-                parent->addChild(reward, 100);
-                reward->PopupEnter(true, amount);
-            }
+            openDiamondReward(parent, 100, true, amount);
         }
         removeNow(this);
     });
@@ -263,12 +272,12 @@ Label* heartText(Node* parent, const std::string& s, int size, const Vec2& box, 
 
 bool HeartShop::init() {
     if (!PopupBase::init("HeartShop")) return false;
-    const PopupShell shell = createPopupShell(this, {868, 607}, {568, 309});
+    const PopupFrame shell = createPopupFrame(this, {868, 607}, {.panelAt = {568, 309}});
     dim_ = shell.dim;
     layer_ = shell.layer;
-    Label* title = nullptr;
-    addTitlePlate(layer_, {568, 576}, {370, 99}, "get more energy", kPopupTextFont, 50,
-                  {105, 21, 165, 255}, &title);
+    Label* title = createTitlePlate(layer_, {568, 576}, {370, 99}, "get more energy",
+                                    plateTitle(style::kTextFont, 50, {105, 21, 165, 255}))
+                       .label;
     // The heart that fills while the next one is on its way.
     heartPanel_ = createTPSprite(layer_, "HPHeartPopupBG.png", {436, 374}, 1);
     const Size hp = heartPanel_->getContentSize();
@@ -296,19 +305,19 @@ bool HeartShop::init() {
     heartText(heartPanel_,
               MultiLanguage("Energy Will Be Restored Every") + " 30 " + MultiLanguage("Minutes."),
               30, {390, 30}, {hp.width / 2, 20});
-    video_ = addTextButton(layer_, "Sc9Pop_BlueBTN.png", {215, 76}, {433, 183}, "+1 Energy", 50,
-                           {0, 85, 140, 255});
+    video_ = createCaptionButton(layer_, {433, 183}, {215, 76}, "+1 Energy",
+                                 {kBlueButtonPicture, 50, {0, 85, 140, 255}});
     buttonCaption(video_)->setDimensions(130, 45);
     buttonCaption(video_)->setPosition(75, 38);
     createTPSprite(video_, "MGS_VideoBtn_Ad.png", {215 - 40, 38}, 1)->setScale(0.75f);
-    refill_ = addTextButton(layer_, "Sc9Pop_GreenBTN.png", {370, 79}, {438, 92}, "Full Energy", 40,
-                            kGreenOutline);
+    refill_ = createCaptionButton(layer_, {438, 92}, {370, 79}, "Full Energy",
+                                  {kGreenButtonPicture, 40, style::kGreenButtonOutline});
     buttonCaption(refill_)->setDimensions(200, 40);
     buttonCaption(refill_)->setPosition(115, 39.5f);
     createTPSprite(refill_, "HPDiamond.png", {250, 39.5f}, 1);
-    Label* price = createLabelTTF(refill_, std::to_string(kRefillPrice), kPopupTitleFont, 40,
+    Label* price = createLabelTTF(refill_, std::to_string(kRefillPrice), style::kTitleFont, 40,
                                   {60, 40}, {320, 39.5f}, style::kWhite, 0);
-    price->enableOutline(kGreenOutline, 2);
+    price->enableOutline(style::kGreenButtonOutline, 2);
     // The store offer: unlimited hearts, a refill, diamonds and boosters.
     MSSprite* offer = createTPSprite(layer_, "HPInappPopupBG.png", {821, 281}, 1);
     const Size os = offer->getContentSize();
@@ -328,14 +337,14 @@ bool HeartShop::init() {
             ->enableBold();
     }
     const shop::Product* product = shop::findProduct("heartpopup1");
-    buy_ = addTextButton(offer, "Sc9Pop_GreenBTN.png", {214, 76}, {os.width / 2, 48},
-                         shop::priceText(*product), 40, {14, 80, 13, 255});
+    buy_ = createCaptionButton(offer, {os.width / 2, 48}, {214, 76}, shop::priceText(*product),
+                               {kGreenButtonPicture, 40, {14, 80, 13, 255}});
     buttonCaption(buy_)->setDimensions(125, 40);
     buttonCaption(buy_)->setPosition(88, 38);
     buttonCaption(buy_)->enableOutline({14, 80, 13, 255}, 3);
     MSSprite* badge = createTPSprite(buy_, "HPOffer.png", {214, 38}, 2);
     Label* off =
-        createLabelTTF(badge, "50% OFF", kPopupTitleFont, 52, {55, 52},
+        createLabelTTF(badge, "50% OFF", style::kTitleFont, 52, {55, 52},
                        {badge->getContentSize().width / 2, badge->getContentSize().height / 2},
                        {255, 248, 51, 255}, 0);
     off->setRotation(-25);
@@ -411,10 +420,7 @@ bool HeartShop::onTouchesBegan(Touch* touch, Event* event) {
         ButtonSound();
         TapEffect(refill_);
         if (getDiamond() < kRefillPrice) {
-            if (auto* alert = AleartMsgCommon::create()) {
-                addChild(alert, 100);
-                alert->SetTextName("You do not have enough diamond", true, 0);
-            }
+            showAlert(this, "You do not have enough diamond", 100, AlertOk::OpenShop);
             return true;
         }
         // Diamonds are taken only together with the hearts they buy.
@@ -451,7 +457,7 @@ void ShortOnAutoWatchAd::PopupEnter(bool diamonds) {
     diamonds_ = diamonds;
     amount_ = diamonds ? 3 : 500;
     FreePack f = createFreePack(this, 50, {250, 50});
-    const PopupShell& shell = f.shell;
+    const PopupFrame& shell = f.shell;
     dim_ = shell.dim;
     layer_ = shell.layer;
     item_ =
@@ -461,8 +467,8 @@ void ShortOnAutoWatchAd::PopupEnter(bool diamonds) {
         ->setLocalZOrder(5);
     f.badge = createTPSprite(layer_, "QorSOD_Free.png", {565, 321}, 1);
     f.offer = freePackOffer(layer_, amount_, diamonds ? "Diamond for FREE!" : "Coin for FREE!");
-    SC9Sprite* watch = addTextButton(layer_, "Sc9Pop_GreenBTN.png", {339, 98}, {565, 170},
-                                     "Get Free Diamonds", 25, {27, 102, 3, 255});
+    SC9Sprite* watch = createCaptionButton(layer_, {565, 170}, {339, 98}, "Get Free Diamonds",
+                                           {kGreenButtonPicture, 25, {27, 102, 3, 255}});
     if (Label* caption = buttonCaption(watch)) {
         caption->setFontFile(style::kTextFont);
         caption->setDimensions(270, 56);

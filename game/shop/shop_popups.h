@@ -28,6 +28,9 @@ private:
     engine::Label* terms_ = nullptr;
 };
 
+// Opens the membership offer over the shop at z.
+SubscriptionPopup* openSubscriptionPopup(engine::Node* shop, int z);
+
 // "Free Pack": 2 or 3 diamonds for a rewarded video; the reward popup pays them.
 class ShortOnDiamond : public PopupBase {
 public:
@@ -49,6 +52,9 @@ private:
     MSSprite* close_ = nullptr;
     engine::Label* noThanks_ = nullptr;
 };
+
+// Opens the free-diamonds offer over parent at z.
+ShortOnDiamond* openShortOnDiamond(engine::Node* parent, int z);
 
 // Hearts without waiting: one for a video, a full refill for 100 diamonds, or
 // the heart offer bought in the store (hub popup 1221, and over the level

@@ -695,7 +695,7 @@ void ShopScreen::ShowShop(int tab) {
     removeAds_->setVisible(tab == 0 && !store::getBool(bridge::kRemoveAdsFlag));
     if (tab == 3 && !SubscriptionSubPopOpen) {
         SubscriptionSubPopOpen = true;
-        if (Node* popup = SubscriptionPopup::create()) addChild(popup, 10000);
+        openSubscriptionPopup(this, 10000);
     }
 }
 
@@ -917,10 +917,7 @@ void ShopScreen::buyBooster(int card) {
     }
     if (getDiamond() < b.price) {
         // Its OK turns the shop to the diamonds page (onAleartMsgOk).
-        if (auto* alert = AleartMsgCommon::create()) {
-            addChild(alert, kAlertZ);
-            alert->SetTextName("You do not have enough diamond to purchase this booster", false, 0);
-        }
+        showAlert(this, "You do not have enough diamond to purchase this booster", kAlertZ);
         return;
     }
     // Checked above: the diamonds are taken (and saved) with the pack given.
@@ -1087,9 +1084,9 @@ void ShopScreen::close() {
         ++ShopCloseAdPopupCounter;
         const bool fromHub = dynamic_cast<UI_TopPanel*>(parent) != nullptr;
         if (parent && ShopCloseAdPopupCounter % 2 == 0 && demoClass::isRewardVideoAvail(false)) {
-            if (Node* offer = ShortOnDiamond::create()) parent->addChild(offer, 10000);
+            openShortOnDiamond(parent, 10000);
         } else if (parent && fromHub) {
-            if (Node* offer = ShortOnDiamond::create()) parent->addChild(offer, 100);
+            openShortOnDiamond(parent, 100);
         }
         removeNow(this);
     });

@@ -14,7 +14,6 @@ namespace {
 constexpr const char* kNames[2] = {"Global", "India"};
 constexpr const char* kSelected = "FB_TP_TTUpThumbEnable.png";
 constexpr const char* kUnselected = "FB_TP_TTUpThumbDisable.png";
-const Vec2 kParked{100000, 100000};
 }  // namespace
 
 void CountryLists::create(Node* page, const Vec2& centre, const Size& size) {
@@ -40,7 +39,7 @@ void CountryLists::select(int k) {
     for (int i = 0; i < 2; ++i) {
         selectors_[i]->setTexture(i == k ? kSelected : kUnselected);
         captions_[i]->setTextColor(i == k ? style::kPopupText : style::kWhite);
-        layers_[i]->setPosition(i == k ? Vec2::ZERO : kParked);
+        layers_[i]->setPosition(i == k ? Vec2::ZERO : style::kOffScreen);
         layers_[i]->setVisible(i == k);
     }
 }

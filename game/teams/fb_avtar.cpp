@@ -74,7 +74,7 @@ void FB_Avtar::createPopup() {
     look.font = style::kTextFont;
     look.fontSize = 60;
     look.box = {280, 60};
-    createTitleBack(layer, {568, 574}, {312, 85}, MultiLanguage("Edit Profile"), look);
+    createTitlePlate(layer, {568, 574}, {312, 85}, "Edit Profile", look);
     closeButton = createCloseButton(layer, {990, 572}, 3);
 
     // The tabs stand against the panel's left edge, their names turned upright.

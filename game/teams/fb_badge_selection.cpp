@@ -4,6 +4,7 @@
 #include "core/popup_effects.h"
 #include "core/popup_frame.h"
 #include "core/sound.h"
+#include "core/style.h"
 #include "core/tap_test.h"
 #include "teams/fb_team_popup.h"
 #include "teams/team_widgets.h"
@@ -25,7 +26,7 @@ bool FB_BadgeSelection::init() {
     frame.panel->setPosition(570, 312);
     TitleLook look;
     look.font = style::kTextFont;
-    createTitleBack(layer, {570, 572}, {312, 85}, MultiLanguage("Team Badge"), look);
+    createTitlePlate(layer, {570, 572}, {312, 85}, "Team Badge", look);
     closeButton = createCloseButton(layer, {863, 559}, 3);
     grid.create(layer, {569, 330}, {572, 371});
     const float w = grid.width();

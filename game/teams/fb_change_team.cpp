@@ -8,6 +8,7 @@
 #include "core/record_text.h"
 #include "core/sound.h"
 #include "core/store.h"
+#include "core/style.h"
 #include "core/tap_test.h"
 #include "online/record_fields.h"
 #include "teams/fb_loading.h"
@@ -33,7 +34,7 @@ bool FB_ChangeTeam::init() {
     frame.panel->setPosition(576, 310);
     TitleLook look;
     look.font = style::kTextFont;
-    createTitleBack(layer, {576, 495}, {312, 85}, MultiLanguage("Change Team"), look);
+    createTitlePlate(layer, {576, 495}, {312, 85}, "Change Team", look);
     closeButton = createCloseButton(layer, {798, 490}, 3);
     createLabelTTF(layer, "Join a new team?", style::kTextFont, 30, {310, 40}, {576, 420},
                    style::kPopupText, 0);

@@ -6,6 +6,7 @@
 #include "core/popup_frame.h"
 #include "core/record_text.h"
 #include "core/sound.h"
+#include "core/style.h"
 #include "core/tap_test.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
@@ -31,7 +32,7 @@ bool FB_FindTeam::init() {
     frame.panel->setPosition(568, 300);
     TitleLook look;
     look.font = style::kTextFont;
-    createTitleBack(layer, {568, 537}, {312, 85}, MultiLanguage("Find Team"), look);
+    createTitlePlate(layer, {568, 537}, {312, 85}, "Find Team", look);
     closeButton = createCloseButton(layer, {871, 527}, 3);
     createTPSprite(layer, "FB_FT_TNameBG.png", {550, 469}, 1);
     field = EditBox::create({250, 50});

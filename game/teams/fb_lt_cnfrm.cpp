@@ -8,6 +8,7 @@
 #include "core/popup_frame.h"
 #include "core/sound.h"
 #include "core/store.h"
+#include "core/style.h"
 #include "core/tap_test.h"
 #include "teams/fb_loading.h"
 #include "teams/fb_mt_info.h"
@@ -32,7 +33,7 @@ bool FB_LTCnfrm::init() {
     frame.panel->setPosition(576, 342);
     TitleLook look;
     look.font = style::kTextFont;
-    createTitleBack(layer, {576, 482}, {312, 85}, MultiLanguage("Leave Team"), look);
+    createTitlePlate(layer, {576, 482}, {312, 85}, "Leave Team", look);
     closeButton = createCloseButton(layer, {798, 474}, 3);
     createLabelTTF(layer, "Are You Sure You Want To Leave Team?", style::kTitleFont, 30, {310, 80},
                    {576, 372}, style::kPopupText, 0);

@@ -13,6 +13,7 @@
 #include "core/reward_fly.h"
 #include "core/sound.h"
 #include "core/store.h"
+#include "core/style.h"
 #include "core/tap_test.h"
 #include "core/timer_slots.h"
 #include "engine/actions_instant.h"
@@ -58,7 +59,7 @@ bool FB_MailBox::init() {
     frame.panel->setPosition(570, 298);
     TitleLook look;
     look.font = style::kTextFont;
-    createTitleBack(layer, {570, 538}, {312, 85}, MultiLanguage("Mail Box"), look);
+    createTitlePlate(layer, {570, 538}, {312, 85}, "Mail Box", look);
     closeButton = createCloseButton(layer, {863, 538}, 3);
     list.create(layer, {568, 291}, {575, 418});
     if (!LBTChatHeartRequest.empty()) {

@@ -6,6 +6,7 @@
 #include "core/popup_frame.h"
 #include "core/record_text.h"
 #include "core/sound.h"
+#include "core/style.h"
 #include "core/tap_test.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
@@ -31,7 +32,7 @@ bool FB_MTInfo::init() {
     frame.panel->setPosition(569, 292);
     TitleLook look;
     look.font = style::kTextFont;
-    createTitleBack(layer, {569, 527}, {312, 85}, MultiLanguage("About"), look);
+    createTitlePlate(layer, {569, 527}, {312, 85}, "About", look);
     closeButton = createCloseButton(layer, {873, 527}, 3);
     leaveButton = teamui::button(layer, "Sc9Pop_RedBTN.png", {568, 118}, {185, 65},
                                  MultiLanguage("Leave"), 32);

@@ -15,6 +15,7 @@
 #include "core/sc9_sprite.h"
 #include "core/sound.h"
 #include "core/store.h"
+#include "core/style.h"
 #include "core/tap_test.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
@@ -47,7 +48,7 @@ bool FB_OTInfo::init() {
     look.font = style::kTextFont;
     look.fontSize = 60;
     look.box = {280, 60};
-    createTitleBack(layer, {570, 22 + 570 - 20}, {312, 85}, MultiLanguage("About"), look);
+    createTitlePlate(layer, {570, 22 + 570 - 20}, {312, 85}, "About", look);
     closeButton = createCloseButton(layer, {854, 553}, 3);
     createPanelContent();
     if (SC9Sprite* listFrame = createSC9Sprite(layer, "Sc9Pop_LBScrollClip.png", {570, 272}, 1))

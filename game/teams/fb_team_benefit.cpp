@@ -5,6 +5,7 @@
 #include "core/popup_effects.h"
 #include "core/popup_frame.h"
 #include "core/sound.h"
+#include "core/style.h"
 #include "core/tap_test.h"
 
 using namespace engine;
@@ -22,7 +23,7 @@ bool FB_TeamBenefit::init() {
     frame.panel->setPosition(576, 302);
     TitleLook look;
     look.font = style::kTextFont;
-    createTitleBack(layer, {576, 495}, {312, 85}, MultiLanguage("Benefits of Team"), look);
+    createTitlePlate(layer, {576, 495}, {312, 85}, "Benefits of Team", look);
     closeButton = createCloseButton(layer, {799, 480}, 3);
     createLabelTTF(layer, "What are the benefits of team?", style::kTextFont, 30, {375, 30},
                    {576, 430}, style::kPopupText, 0);

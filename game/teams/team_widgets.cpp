@@ -6,6 +6,7 @@
 #include "core/labels.h"
 #include "core/popup_frame.h"
 #include "core/record_text.h"
+#include "core/style.h"
 #include "online/record_fields.h"
 #include "teams/team_rules.h"
 
@@ -105,7 +106,7 @@ void panelWithTitle(Node* layer, const Vec2& centre, const Size& size, const std
     createPopupPanel(layer, centre, size);
     TitleLook look;
     look.font = style::kTextFont;
-    createTitleBack(layer, {centre.x, centre.y + size.height / 2 - 20}, {312, 85}, title, look);
+    createTitlePlate(layer, {centre.x, centre.y + size.height / 2 - 20}, {312, 85}, title, look);
 }
 
 }  // namespace teamui

@@ -5,12 +5,12 @@
 #include "core/popup_frame.h"
 #include "core/reward_fly.h"
 #include "core/sound.h"
+#include "core/style.h"
 #include "core/tap_test.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/random.h"
 #include "events/event_popup_parts.h"
-#include "popups/popup_parts.h"
 #include "tournament/tournament_ranking.h"
 #include "tournament/tournament_state.h"
 
@@ -49,10 +49,10 @@ void TRM_ChampionPopup::createPopup() {
     look.font = style::kTextFont;
     look.fontSize = 60;
     look.box = {270, 60};
-    PopupTitle title = createTitleBack(layer, {570, 6 + 550 - 20}, {312, 85}, "Champion!", look);
+    PopupTitle title = createTitlePlate(layer, {570, 6 + 550 - 20}, {312, 85}, "Champion!", look);
     if (title.label) title.label->setPositionY(title.label->getPositionY() + 2);
-    collect = addTextButton(layer, "Sc9Pop_GreenBTN.png", {240, 69}, {574, 88}, "Collect", 50,
-                            {20, 86, 0, 255});
+    collect = createCaptionButton(layer, {574, 88}, {240, 69}, "Collect",
+                                  {kGreenButtonPicture, 50, {20, 86, 0, 255}});
     createTPSprite(layer, "TRMChampion_PopupGlow.png", {574, 413}, 1);
     createTPSprite(layer, "TRMChampion_PopupStage.png", {574, 201}, 1);
     for (float x : {465.0f, 683.0f}) {

@@ -7,9 +7,9 @@
 #include "core/popup_effects.h"
 #include "core/popup_frame.h"
 #include "core/sound.h"
+#include "core/style.h"
 #include "core/tap_test.h"
 #include "events/event_popup_parts.h"
-#include "popups/popup_parts.h"
 
 using namespace engine;
 
@@ -69,10 +69,11 @@ bool TRMRulesPopup::initRules(const char* className, const TRMRulesLayout& l) {
     look.font = style::kTextFont;
     look.fontSize = 60;
     look.box = {270, 60};
-    PopupTitle title = createTitleBack(
+    PopupTitle title = createTitlePlate(
         layer, {l.panelPos.x, l.panelPos.y + l.panelSize.height - 20}, {312, 85}, l.title, look);
     if (title.label) title.label->setPositionY(title.label->getPositionY() + l.titleLift);
-    ok = addTextButton(layer, "Sc9Pop_GreenBTN.png", {230, 65}, l.okPos, "OK", 50, kGreenOutline);
+    ok = createCaptionButton(layer, l.okPos, {230, 65}, "OK",
+                             {kGreenButtonPicture, 50, style::kGreenButtonOutline});
     for (int i = 0; i < l.rowCount; ++i) {
         const bool last = i == l.rowCount - 1;
         MSSprite* box = createTPSprite(layer, last ? l.lastBox : l.box, l.rows[i].centre, 1);

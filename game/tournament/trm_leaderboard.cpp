@@ -11,6 +11,7 @@
 #include "core/record_text.h"
 #include "core/sound.h"
 #include "core/store.h"
+#include "core/style.h"
 #include "core/tap_test.h"
 #include "core/timer_slots.h"
 #include "engine/actions_ease.h"
@@ -24,7 +25,6 @@
 #include "events/event_registry.h"
 #include "hub/ui_top_panel.h"
 #include "online/record_fields.h"
-#include "popups/popup_parts.h"
 #include "tournament/tournament_keys.h"
 #include "tournament/tournament_ranking.h"
 #include "tournament/tournament_state.h"
@@ -87,7 +87,7 @@ void TRM_Leaderboard::createPopup() {
     look.fontSize = 60;
     look.box = {270, 60};
     PopupTitle title =
-        createTitleBack(layer, {583, 300 + 310 - 20}, {312, 85}, "Chef's Tournament", look);
+        createTitlePlate(layer, {583, 300 + 310 - 20}, {312, 85}, "Chef's Tournament", look);
     if (title.label) title.label->setPositionY(title.label->getPositionY() + 4);
     createTPSprite(layer, "TRMLB_Scrollclip.png", {583, 185}, 0);
     close = createTPSprite(layer, "UI_Com_CloseNew.png", {855, 577}, 3);

@@ -4,12 +4,12 @@
 
 #include "core/labels.h"
 #include "core/popup_effects.h"
+#include "core/popup_frame.h"
 #include "core/sound.h"
 #include "core/style.h"
 #include "core/tap_test.h"
 #include "engine/actions_interval.h"
 #include "engine/button.h"
-#include "popups/popup_parts.h"
 #include "tournament/tournament_state.h"
 #include "tournament/trm_info_popup.h"
 

@@ -9,12 +9,12 @@
 #include "core/popup_effects.h"
 #include "core/popup_frame.h"
 #include "core/sound.h"
+#include "core/style.h"
 #include "core/tap_test.h"
 #include "core/timer_slots.h"
 #include "events/event_popup_parts.h"
 #include "events/event_registry.h"
 #include "hub/ui_top_panel.h"
-#include "popups/popup_parts.h"
 #include "tournament/tournament_state.h"
 #include "tournament/trm_info_popup.h"
 
@@ -56,7 +56,7 @@ void TRM_StartPopup::createPopup() {
     look.fontSize = 60;
     look.box = {270, 60};
     PopupTitle title =
-        createTitleBack(layer, {569, 43 + 510 - 20}, {312, 85}, "Chef's Tournament", look);
+        createTitlePlate(layer, {569, 43 + 510 - 20}, {312, 85}, "Chef's Tournament", look);
     if (title.label) title.label->setPositionY(title.label->getPositionY() + 4);
     close = createTPSprite(layer, "UI_Com_CloseNew.png", {786, 533}, 2);
     createTPSprite(layer, "TRMStartPopup_Logo.png", {568, 366}, 1);
@@ -78,8 +78,8 @@ void TRM_StartPopup::createPopup() {
                                {35, timer->getContentSize().height / 2 - 8}, style::kPopupText, 0);
     countdown->setAnchorPoint({0, 0.5f});
     countdown->setRotation(-15);
-    start = addTextButton(layer, "Sc9Pop_GreenBTN.png", {240, 69}, {568, 115}, "Start", 45,
-                          {20, 86, 0, 255});
+    start = createCaptionButton(layer, {568, 115}, {240, 69}, "Start",
+                                {kGreenButtonPicture, 45, {20, 86, 0, 255}});
     start->setIdentity(hint::kTournamentJoin);
     update(0);
 }

@@ -64,26 +64,26 @@ WorldPopup::~WorldPopup() {
 
 bool WorldPopup::init() {
     if (!PopupBase::init("WorldPopup")) return false;
-    background = MSSprite::create("Complete_PopupBg.png");
-    if (background) {
-        background->setPosition({IPAD_WIDTH / 2, IPAD_HEIGHT / 2});
-        addChild(background);
-    }
     createPopup();
     PopupEnter();
     return true;
 }
 
 void WorldPopup::createPopup() {
-    contentLayer = engine::Layer::create();
-    addChild(contentLayer);
-
-    panel = createPopupPanel(contentLayer, {570, 320}, {868, 607});
-    const PopupTitle title =
-        createTitleBack(contentLayer, {568, 580}, {370, 99}, "world",
-                        {style::kTextFont, 60, {275, 60}, {105, 21, 165, 255}, 3});
+    const PopupFrame frame = createPopupFrame(
+        this, {868, 607},
+        {.panelAt = {570, 320}, .dimAt = {IPAD_WIDTH / 2, IPAD_HEIGHT / 2}, .dimOpacity = 255});
+    background = frame.dim;
+    contentLayer = frame.layer;
+    panel = frame.panel;
+    const PopupTitle title = createTitlePlate(contentLayer, {568, 580}, {370, 99}, "world",
+                                              {.font = style::kTextFont,
+                                               .fontSize = 60,
+                                               .box = {275, 60},
+                                               .outline = {105, 21, 165, 255},
+                                               .outlineWidth = 3,
+                                               .upperCase = true});
     titleBack = title.back;
-    if (title.label) StringConvertToUpperCase(title.label);
 
     worldScroll = engine::ScrollView::create();
     worldScroll->setContentSize({762, 460});

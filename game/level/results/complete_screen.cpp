@@ -86,8 +86,10 @@ void CompleteScreen::createPopup() {
         keyIcon = createTPSprite(popupLayer, "Qor_TotalKeyIcon.png", {750, 430}, 1);
         keyIcon->setName("LevelKey");
     }
-    nextButton = createGreenButton(popupLayer, {660, 190}, MultiLanguage("Next"), 40, 160);
-    doubleButton = createGreenButton(popupLayer, {470, 190}, MultiLanguage("2x Coins"), 36, 160);
+    nextButton =
+        createCaptionButton(popupLayer, {660, 190}, {187, 67}, "Next", resultButtonLook(40, 160));
+    doubleButton = createCaptionButton(popupLayer, {470, 190}, {187, 67}, "2x Coins",
+                                       resultButtonLook(36, 160));
 
     cdPanel = CommonCDPanel::create();
     addChild(cdPanel, kCDPanelZ);
@@ -111,8 +113,7 @@ void CompleteScreen::PopupEnter() {
     if (keyIcon) PopupJellyEffect(keyIcon, 0.5f);
     enterPopupFrame(popupLayer, dim, kEntrySeconds);
     LevelCompleteParticle(this, kParticleZ);
-    if (getReachLevelGlobal() > kMoreGameFromLevel)
-        if (moreGame* strip = moreGame::create()) addChild(strip, kMoreGameZ);
+    if (getReachLevelGlobal() > kMoreGameFromLevel) openMoreGame(this, kMoreGameZ);
 
     bumpPlayedLevelCounters();
     showEventRow(creditWonLevelEvents());

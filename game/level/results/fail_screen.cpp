@@ -23,6 +23,10 @@
 
 using namespace engine;
 
+FailScreen* openFailScreen(engine::Node* truck, int z, int tag) {
+    return addPopupTo<FailScreen>(truck, z, tag);
+}
+
 namespace {
 constexpr int kMoreGameFromLevel = 30;
 constexpr int kMoreGameZ = 100;
@@ -66,7 +70,8 @@ void FailScreen::createPopup() {
         std::to_string(GLV::getInstance()->getGoalArchieved()) + " / " + std::to_string(target),
         style::kTitleFont, 44, {300, 60}, {568, 400}, style::kPopupText, 0);
     heart = createTPSprite(popupLayer, "UITopPanelHeart.png", {568, 310}, 1);
-    homeButton = createGreenButton(popupLayer, {568, 200}, MultiLanguage("Continue"), 36, 170);
+    homeButton = createCaptionButton(popupLayer, {568, 200}, {187, 67}, "Continue",
+                                     resultButtonLook(36, 170));
 }
 
 void FailScreen::PopupEnter() {
@@ -76,8 +81,7 @@ void FailScreen::PopupEnter() {
     PopupJellyEffect(goalLabel, 0.3f);
     PopupJellyEffect(homeButton, 0.4f);
     enterPopupFrame(popupLayer, dim, kEntrySeconds);
-    if (getReachLevelGlobal() > kMoreGameFromLevel)
-        if (moreGame* strip = moreGame::create()) addChild(strip, kMoreGameZ);
+    if (getReachLevelGlobal() > kMoreGameFromLevel) openMoreGame(this, kMoreGameZ);
 }
 
 void FailScreen::HomeBTNAction() {

@@ -39,3 +39,6 @@ private:
     SC9Sprite* homeButton = nullptr;
     bool leaving = false;
 };
+
+// Opens the fail screen over the truck's level at z with tag.
+FailScreen* openFailScreen(engine::Node* truck, int z, int tag);

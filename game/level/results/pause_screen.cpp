@@ -20,6 +20,10 @@
 
 using namespace engine;
 
+PauseScreen* openPauseScreen(Node* parent, int z, int tag) {
+    return addPopupTo<PauseScreen>(parent, z, tag);
+}
+
 namespace {
 constexpr uint8_t kChosenOpacity = 160;
 constexpr float kEntrySeconds = 0.5f;
@@ -61,8 +65,10 @@ void PauseScreen::createPopup() {
     musicSwitch = SoundSwitch::build(popupLayer, {490, 300}, SoundChannel::Music);
     soundSwitch = SoundSwitch::build(popupLayer, {702, 300}, SoundChannel::Effects);
     // Apart, and Exit in red: a finger tells them apart, and so does an eye.
-    continueButton = createGreenButton(popupLayer, {670, 230}, MultiLanguage("Continue"), 36, 170);
-    exitButton = createPopupButton(popupLayer, ButtonColour::Red, {466, 230}, {187, 67}, 1);
+    continueButton = createCaptionButton(popupLayer, {670, 230}, {187, 67}, "Continue",
+                                         resultButtonLook(36, 170));
+    exitButton = createCaptionButton(popupLayer, {466, 230}, {187, 67}, "",
+                                     {.picture = kRedButtonPicture, .z = 1});
     if (exitButton)
         createLabelTTF(exitButton, MultiLanguage("Exit"), style::kTitleFont, 36, {170, 55},
                        {93, 31}, Color4B::WHITE, 0);
@@ -115,8 +121,7 @@ void PauseScreen::Exit() {
     runAction(Sequence::create(DelayTime::create(kExitDelay), CallFunc::create([this] {
                                    Node* bar = getParent();
                                    if (!bar) return;
-                                   if (QuitPopup* quit = QuitPopup::create())
-                                       bar->addChild(quit, kQuitPopupZ);
+                                   openQuitPopup(bar, kQuitPopupZ);
                                    retain();
                                    removeFromParent();
                                    release();

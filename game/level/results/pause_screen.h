@@ -58,3 +58,6 @@ private:
     SoundSwitch soundSwitch;
     bool leaving = false;
 };
+
+// Opens the pause screen over parent at z (tagged when tag is given).
+PauseScreen* openPauseScreen(engine::Node* parent, int z, int tag = kUntagged);

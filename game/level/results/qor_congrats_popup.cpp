@@ -13,6 +13,12 @@
 
 using namespace engine;
 
+QorCongratsPopup* openQorCongrats(engine::Node* levelSelect, int truck) {
+    auto* popup = addPopupTo<QorCongratsPopup>(levelSelect, QorCongratsPopup::kZOrder);
+    if (popup) popup->PopupEnter(truck);
+    return popup;
+}
+
 namespace {
 constexpr float kEntrySeconds = 0.5f;
 constexpr int kParticleZ = 100;
@@ -28,7 +34,8 @@ bool QorCongratsPopup::init() {
     panel = frame.panel;
     textLabel = createLabelTTF(popupLayer, "", style::kTitleFont, 40, {460, 160}, {568, 370},
                                style::kPopupText, 0);
-    okButton = createGreenButton(popupLayer, {568, 220}, MultiLanguage("OK"), 40, 160);
+    okButton =
+        createCaptionButton(popupLayer, {568, 220}, {187, 67}, "OK", resultButtonLook(40, 160));
     return true;
 }
 

@@ -32,3 +32,6 @@ private:
     int truck = 0;
     bool leaving = false;
 };
+
+// Opens the truck-finished popup over the level select.
+QorCongratsPopup* openQorCongrats(engine::Node* levelSelect, int truck);

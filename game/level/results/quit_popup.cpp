@@ -19,11 +19,12 @@
 #include "level/level_rules.h"
 #include "level/results/pause_screen.h"
 #include "level/results/won_level.h"
-#include "popups/popup_parts.h"
 #include "worldmap/loading_screen.h"
 #include "worldmap/world_redirect.h"
 
 using namespace engine;
+
+QuitPopup* openQuitPopup(Node* bar, int z) { return addPopupTo<QuitPopup>(bar, z); }
 
 namespace {
 const Color4B kDarkRed{150, 0, 0, 255};
@@ -45,7 +46,7 @@ bool QuitPopup::init() {
 }
 
 void QuitPopup::createPopup() {
-    const PopupShell shell = createPopupShell(this, {458, 342}, {568, 351});
+    const PopupFrame shell = createPopupFrame(this, {458, 342}, {.panelAt = {568, 351}});
     dim = shell.dim;
     popupLayer = shell.layer;
     panel = shell.panel;
@@ -55,8 +56,11 @@ void QuitPopup::createPopup() {
     else
         std::snprintf(text, sizeof text, "%s %d-%d", MultiLanguage("LEVEL").c_str(), WhichLevel,
                       WhichSubLevel);
-    titleBack = addTitlePlate(popupLayer, {568, 498}, {312, 85}, text, kPopupTextFont, 50,
-                              kDarkVioletOutline, &title);
+    const PopupTitle plate =
+        createTitlePlate(popupLayer, {568, 498}, {312, 85}, text,
+                         plateTitle(style::kTextFont, 50, style::kDarkVioletOutline));
+    titleBack = plate.back;
+    title = plate.label;
     const bool unlimited = heartsAreUnlimited();
     heart = createTPSprite(popupLayer, unlimited ? "HPInfinityHeart.png" : "Qor_QFullHeart.png",
                            {568, 411}, 1);
@@ -70,18 +74,18 @@ void QuitPopup::createPopup() {
         pieces[i]->setRotation(kPieces[i].turn);
     }
     // 5 points above the warning's box, which it would otherwise touch.
-    question = createLabelTTF(popupLayer, "Really Want to quit!", kPopupTextFont, 47, {308, 36},
+    question = createLabelTTF(popupLayer, "Really Want to quit!", style::kTextFont, 47, {308, 36},
                               {568, 345}, kDarkRed, 0);
     question->enableBold();
-    warning = createLabelTTF(popupLayer, "You will lose a life", kPopupTextFont, 47, {238, 33},
+    warning = createLabelTTF(popupLayer, "You will lose a life", style::kTextFont, 47, {238, 33},
                              {568, 310}, kDarkRed, 0);
     warning->enableBold();
     if (unlimited) {
         question->setPosition(568, 320);
         warning->setVisible(false);
     }
-    okButton = addTextButton(popupLayer, "Sc9Pop_GreenBTN.png", {187, 67}, {568, 253}, "OK", 40,
-                             kGreenOutline);
+    okButton = createCaptionButton(popupLayer, {568, 253}, {187, 67}, "OK",
+                                   {kGreenButtonPicture, 40, style::kGreenButtonOutline});
     closeButton = createTPSprite(popupLayer, "Qor_UI_Com_Close.png", {775, 468}, 5);
 }
 
@@ -139,8 +143,7 @@ void QuitPopup::CloseBTNAction() {
                                    Node* parent = getParent();
                                    if (!parent) return;
                                    // Untagged, like the quit popup it replaces.
-                                   if (PauseScreen* pause = PauseScreen::create())
-                                       parent->addChild(pause, kPauseScreenZ);
+                                   openPauseScreen(parent, kPauseScreenZ);
                                    removeNow(this);
                                })));
 }

@@ -58,3 +58,6 @@ private:
     MSSprite* closeButton = nullptr;
     bool leaving = false;
 };
+
+// Opens the quit question over the level's bar at z.
+QuitPopup* openQuitPopup(engine::Node* bar, int z);

@@ -71,13 +71,15 @@ void SecondChance::createPopup() {
                                {460, 90}, {568, 330}, style::kPopupText, 0);
 
     const bool owned = getBoosterCount(offer->booster) > 0;
-    continueButton = createGreenButton(
-        popupLayer, {568, 245},
+    continueButton = createCaptionButton(
+        popupLayer, {568, 245}, {187, 67},
         owned ? MultiLanguage("Use")
               : std::to_string(kContinueDiamonds) + " " + MultiLanguage("Diamonds"),
-        36, 170);
-    videoButton = createGreenButton(popupLayer, {420, 165}, MultiLanguage("Watch Video"), 36, 170);
-    buyButton = createGreenButton(popupLayer, {716, 165}, MultiLanguage("Buy"), 36, 170);
+        resultButtonLook(36, 170));
+    videoButton = createCaptionButton(popupLayer, {420, 165}, {187, 67}, "Watch Video",
+                                      resultButtonLook(36, 170));
+    buyButton =
+        createCaptionButton(popupLayer, {716, 165}, {187, 67}, "Buy", resultButtonLook(36, 170));
     closeButton = createCloseButton(popupLayer, {830, 510}, 1, CloseLook::Cross);
 
     if (CommonCDPanel* cd = CommonCDPanel::create()) addChild(cd, kCDPanelZ);
@@ -122,10 +124,7 @@ bool SecondChance::PayAndContinue() {
         DiamondDeductEffect(continueButton, this, kContinueDiamonds, Vec2::ZERO);
     } else {
         engine::log("SecondChance: not enough diamonds to continue");
-        if (AleartMsgCommon* alert = AleartMsgCommon::create()) {
-            addChild(alert, kAlertZ);
-            alert->SetTextName("You do not have enough diamond to continue", true, 0);
-        }
+        showAlert(this, "You do not have enough diamond to continue", kAlertZ, AlertOk::OpenShop);
         return false;
     }
     ContinueLevel();
@@ -153,8 +152,7 @@ void SecondChance::Decline() {
     Node* truck = getParent();
     if (!truck || done) return;
     done = true;
-    if (FailScreen* fail = FailScreen::create())
-        truck->addChild(fail, kFailScreenZ, kTagFailScreen);
+    openFailScreen(truck, kFailScreenZ, kTagFailScreen);
     retain();
     removeFromParent();
     release();

@@ -18,6 +18,8 @@
 
 using namespace engine;
 
+TargetPopup* openTargetPopup(engine::Node* bar, int z) { return addPopupTo<TargetPopup>(bar, z); }
+
 namespace {
 // Goals come in (kind, value) pairs; the third kind alone is a restriction.
 constexpr std::size_t kMaxGoals = 3;

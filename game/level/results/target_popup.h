@@ -35,3 +35,6 @@ private:
     std::vector<engine::Label*> goalLabels;
     bool started = false;
 };
+
+// Opens the level's goals over the level bar at z.
+TargetPopup* openTargetPopup(engine::Node* bar, int z);

@@ -1,4 +1,6 @@
+#include "app/popup_openers.h"
 #include "core/aleart_msg_common.h"
+#include "core/multi_language.h"
 #include "engine/director.h"
 #include "game/core/core_vis_fixture.h"
 
@@ -91,6 +93,43 @@ TEST_F(AlertTest, OkLeadsWhereTheCallerSaid) {
         EXPECT_EQ(screen->getChildrenCount(), 0u);
         screen->removeFromParent();
     }
+}
+
+// showAlert, the alerts' one opener: the English text is translated once (a
+// translation that is itself a word of the dictionary stays as it is) and OK
+// leads where the caller asked.
+TEST_F(AlertTest, ShowAlertTranslatesOnceAndOkLeadsWhereAsked) {
+    towerPositions["Alert word"] =
+        engine::ValueVector{engine::Value("Alert word"), engine::Value("Mot d'alerte")};
+    towerPositions["Mot d'alerte"] =
+        engine::ValueVector{engine::Value("Mot d'alerte"), engine::Value("Translated twice")};
+    LanguageID = 1;
+    struct Case {
+        const char* name;
+        AlertOk ok;
+        std::vector<int> tabs;
+    };
+    const Case cases[] = {{"closes", AlertOk::Close, {}},
+                          {"opens the shop", AlertOk::OpenShop, {0}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        shopTabs.clear();
+        engine::Layer* screen = addLayer();
+        AleartMsgCommon* alert = showAlert(screen, "Alert word", 100, c.ok);
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(alert->getParent(), screen);
+        EXPECT_EQ(alert->getLocalZOrder(), 100);
+        EXPECT_EQ(alert->messageLabel->getString(), "Mot d'alerte");
+        runFor(0.6f);
+        tap(alert->okButton);
+        runFor(1.5f);
+        EXPECT_EQ(shopTabs, c.tabs);
+        EXPECT_EQ(screen->getChildrenCount(), 0u);
+        screen->removeFromParent();
+    }
+    EXPECT_EQ(showAlert(nullptr, "Alert word", 100), nullptr);
+    towerPositions.erase("Alert word");
+    towerPositions.erase("Mot d'alerte");
 }
 
 TEST_F(AlertTest, CloseOnlyCloses) {

@@ -9,7 +9,6 @@
 #include "core/timer_slots.h"
 #include "game/shop/shop_fixture.h"
 #include "hub/ui_top_panel.h"
-#include "popups/popup_parts.h"
 #include "shop/shop_keys.h"
 #include "shop/shop_looks.h"
 #include "shop/shop_popups.h"
