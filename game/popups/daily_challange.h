@@ -2,12 +2,12 @@
 
 #include <array>
 
+#include "core/daily_tasks.h"
 #include "core/ms_sprite.h"
 #include "core/popup_base.h"
 #include "core/sc9_sprite.h"
 #include "engine/label.h"
 #include "engine/progress_timer.h"
-#include "core/daily_tasks.h"
 
 class CommonCDPanel;
 
