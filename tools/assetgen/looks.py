@@ -785,6 +785,11 @@ def draw_blank(cv, name, label, colour):
     cv.ctx.paint()
 
 
+def draw_clear(cv, name, label, colour):
+    """Drawn as nothing, see-through: an overlay over the whole kitchen whose
+    own art (a front counter's edge, a shade) the placeholders leave out."""
+
+
 # --- the shop's pictures ---------------------------------------------------------
 
 def draw_ribbon(cv, name, label, colour):
@@ -1457,7 +1462,7 @@ DRAWINGS = {
     "glass": draw_glass, "bowl": draw_bowl, "bread": draw_bread, "apple": draw_apple,
     "topping": draw_topping, "figure": draw_figure, "glow": draw_glow, "shadow": draw_shadow,
     "ring": draw_ring, "hand": draw_hand, "tree": draw_tree, "water": draw_water,
-    "land": draw_land, "shop": draw_shop, "words": draw_words, "blank": draw_blank,
+    "land": draw_land, "shop": draw_shop, "words": draw_words, "blank": draw_blank, "clear": draw_clear,
     "edges": draw_edges,
     "ribbon": draw_ribbon, "badge": draw_badge, "gem": draw_gem, "gems": draw_gems, "coin": draw_coin,
     "heart": draw_heart, "liquid": draw_liquid, "tick": draw_tick, "flame": draw_flame,
