@@ -25,6 +25,7 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/skeleton.h"
+#include "engine/staged_build.h"
 #include "levelselect/truck_scene_registry.h"
 #include "online/login_helper.h"
 #include "worldmap/loading_screen.h"
@@ -356,29 +357,30 @@ void MainScreen::startNewPlayerRoute() {
             isNavigateToLevelScreen = false;
             if (LoadingScreen* overlay = LoadingScreen::create())
                 addChild(overlay, kLoadingOverlayZ, kLoadingOverlayTag);
-        }),
-        DelayTime::create(kNewPlayerOverlaySeconds), CallFunc::create([this] {
+            // The kitchen is built a part a frame under the overlay.
             const int truck = RunningTruck;
-            if (Scene* scene = createTruckScene(truck)) {
-                Director::getInstance()->replaceScene(scene);
-                return;
-            }
-            // No scene for the first truck in this build: the title stays usable.
-            engine::log("Title: truck %d cannot be played yet; staying on the title", truck);
-            removeChildByTag(kLoadingOverlayTag);
+            replaceSceneWhenBuilt(
+                this, [truck] { return createTruckScene(truck); }, kNewPlayerOverlaySeconds,
+                [this, truck] {
+                    // No scene for the first truck in this build: the title stays usable.
+                    engine::log("Title: truck %d cannot be played yet; staying on the title",
+                                truck);
+                    removeChildByTag(kLoadingOverlayTag);
+                },
+                "MainScreen.firstKitchen");
         })));
 }
 
 void MainScreen::startMapRoute(int world) {
     using namespace engine;
     contentLayer->runAction(
-        Sequence::create(DelayTime::create(kMapWait), CallFunc::create([this] {
+        Sequence::create(DelayTime::create(kMapWait), CallFunc::create([this, world] {
                              isNavigateToLevelScreen = false;
                              if (LoadingScreen* overlay = LoadingScreen::create())
                                  addChild(overlay, kLoadingOverlayZ);
-                         }),
-                         DelayTime::create(kMapOverlaySeconds),
-                         CallFunc::create([world] { RedirectToWorld(world); })));
+                             // The map is built a part a frame under the overlay.
+                             RedirectToWorldWhenBuilt(world, this, kMapOverlaySeconds);
+                         })));
 }
 
 void MainScreen::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event*) {

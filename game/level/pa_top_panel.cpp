@@ -18,6 +18,7 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/settings_store.h"
+#include "engine/staged_build.h"
 #include "engine/texture.h"
 #include "level/cust_popup.h"
 #include "level/customer_layer.h"
@@ -55,23 +56,33 @@ bool PATopPanel::init() {
     bestCombo = 1;
     timeOver = allCustomersDone = false;
 
-    InitPart2();
-    InitPart3();
-    InitPart4();
-    InitPart5();
-    InitPart6();
-    InitPart7();
-    InitPart8();
-    InitPart9();
-    InitPart10_1();
-    InitPart10_2();
-    InitPart10_3();
-    InitPart11();
-    InitPart12();
-    InitPart13();
-    createOrder();
-    InitPart15();
-    InitPart16();
+    // Built a part a frame under the loading overlay (at once elsewhere); the
+    // parts reading particle files are apart, as a file's first read costs most.
+    buildPart([this] {
+        InitPart2();
+        InitPart3();
+        InitPart4();
+    });
+    buildPart([this] {
+        InitPart5();
+        InitPart6();
+        InitPart7();
+        InitPart8();
+        InitPart9();
+    });
+    buildPart([this] { InitPart10_1(); });
+    buildPart([this] {
+        InitPart10_2();
+        InitPart10_3();
+    });
+    buildPart([this] { InitPart11(); });
+    buildPart([this] {
+        InitPart12();
+        InitPart13();
+        createOrder();
+        InitPart15();
+    });
+    buildPart([this] { InitPart16(); });
     return true;
 }
 

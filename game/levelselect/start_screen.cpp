@@ -28,6 +28,7 @@
 #include "engine/actions_interval.h"
 #include "engine/director.h"
 #include "engine/log.h"
+#include "engine/staged_build.h"
 #include "level/level_rules.h"
 #include "levelselect/desc_tag.h"
 #include "levelselect/kitchen_upgrade.h"
@@ -547,17 +548,15 @@ void StartScreen::startChosenLevel() {
         addChild(loading, kLevelLoadingZ, kLevelLoadingTag);
     applyLevelStart(chosenLevel, chosenTier, chosenBoosters);
     const int truck = RunningTruck;
-    scheduleOnce(
-        [this, truck](float) {
-            if (engine::Scene* scene = createTruckScene(truck)) {
-                engine::Director::getInstance()->replaceScene(scene);
-                return;
-            }
+    // The kitchen is built a part a frame under the overlay.
+    engine::replaceSceneWhenBuilt(
+        this, [truck] { return createTruckScene(truck); }, kSceneSwapDelay,
+        [this] {
             // Nothing to play: the player stays on the level select.
             removeChildByTag(kLevelLoadingTag);
             starting = false;
         },
-        kSceneSwapDelay, "StartScreen.swapScene");
+        "StartScreen.swapScene");
 }
 
 void StartScreen::CloseBTNAction() {

@@ -8,6 +8,7 @@
 #include "engine/actions_interval.h"
 #include "engine/director.h"
 #include "engine/log.h"
+#include "engine/staged_build.h"
 #include "engine/transition.h"
 #include "worldmap/loading_screen.h"
 #include "worldmap/world_maps.h"
@@ -37,6 +38,14 @@ void RedirectToWorld(int world) {
         engine::Director::getInstance()->replaceScene(scene);
 }
 
+void RedirectToWorldWhenBuilt(int world, engine::Node* host, float delay) {
+    if (knownWorld(world)) RunningWorld = world;
+    engine::replaceSceneWhenBuilt(
+        host, [world] { return worldMapScene(world); }, delay,
+        [world] { engine::log("RedirectToWorld: world %d made no map", world); },
+        "RedirectToWorld.map");
+}
+
 void RedirectToWorldWithTransition(int world, engine::Node* parent, bool direct) {
     if (knownWorld(world)) RunningWorld = world;
     if (direct) {
@@ -53,7 +62,5 @@ void RedirectToWorldWithTransition(int world, engine::Node* parent, bool direct)
     isNavigateToLevelScreen = true;
     if (LoadingScreen* overlay = LoadingScreen::create())
         parent->addChild(overlay, kLoadingOverlayZ, kLoadingOverlayTag);
-    parent->runAction(
-        engine::Sequence::create(engine::DelayTime::create(kOverlaySeconds),
-                                 engine::CallFunc::create([world] { RedirectToWorld(world); })));
+    RedirectToWorldWhenBuilt(world, parent, kOverlaySeconds);
 }

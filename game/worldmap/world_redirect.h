@@ -11,6 +11,9 @@ constexpr int kLoadingOverlayZ = 1000;
 // Shows the world's map at once (world 1's for an unknown world, which also
 // leaves RunningWorld as it was).
 void RedirectToWorld(int world);
+// The world's map built a part a frame on `host` (which shows a loading
+// overlay meanwhile), shown `delay` seconds from now or when its build ends.
+void RedirectToWorldWhenBuilt(int world, engine::Node* host, float delay);
 // direct: a 1 s fade to the map; else the loading overlay on parent and the
-// map 2.2 s later.
+// map 2.2 s later, built under the overlay.
 void RedirectToWorldWithTransition(int world, engine::Node* parent, bool direct);

@@ -18,6 +18,7 @@
 #include "engine/event_dispatcher.h"
 #include "engine/log.h"
 #include "engine/progress_timer.h"
+#include "engine/staged_build.h"
 #include "level/boost_top_panel.h"
 #include "level/pa_top_panel.h"
 #include "level/walkthrough.h"
@@ -69,11 +70,19 @@ bool TruckLayer::initTruck() {
     touchListener->setEnabled(false);
     scheduleOnce([this](float) { EnableTouch(); }, 1.0f, "EnableTouch");
 
+    // The panels build a part a frame under the loading overlay; the kitchen
+    // follows in parts of its own, in the same order as a direct build.
     topPanel = PATopPanel::create();
     addChild(topPanel, 9, kTagLevelController);
-    boostPanel = BoostTopPanel::create();
-    addChild(boostPanel, 100, kTagBoosterBar);
+    buildPart([this] {
+        boostPanel = BoostTopPanel::create();
+        addChild(boostPanel, 100, kTagBoosterBar);
+    });
+    buildPart([this] { buildKitchen(); });
+    return true;
+}
 
+void TruckLayer::buildKitchen() {
     playArea = Layer::create();
     // Named so that a script can tell the kitchen's stations from the order
     // bubbles above them, which show the same dishes ("kitchen/shows=Ribs").
@@ -93,7 +102,6 @@ bool TruckLayer::initTruck() {
     if (!isIphone5) setScaleY(0.75f);
     setPositionX(getPositionX() + WidthAdjust);
     if (params.hidesBanner) scheduleUpdate();
-    return true;
 }
 
 bool TruckLayer::owned(int id) const { return ::owned(truckNumber, id); }

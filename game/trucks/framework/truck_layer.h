@@ -180,6 +180,8 @@ public:
 protected:
     explicit TruckLayer(int truck, SceneParams params = {}) : truckNumber(truck), params(params) {}
     bool initTruck();
+    // The play area and its stations (setupPlayArea), after the panels.
+    void buildKitchen();
     // Bars for identities 0..count-1; those without a position stay off screen.
     void createProgressBars(int count, const std::vector<std::pair<int, engine::Vec2>>& positions);
     // Which lists the router tests, in order; the first list is served
