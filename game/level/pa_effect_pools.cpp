@@ -6,6 +6,7 @@
 #include "core/labels.h"
 #include "core/multi_language.h"
 #include "engine/file_utils.h"
+#include "engine/staged_build.h"
 #include "level/pa_top_panel.h"
 #include "level/pa_top_panel_parts.h"
 
@@ -171,11 +172,14 @@ void PATopPanel::InitPart10_3() {
 }
 
 void PATopPanel::InitPart11() {
+    // Six files read for the first time: a part each under the loading overlay.
     for (int i = 0; i < 6; ++i) {
-        ParticleSystem* p = stoppedParticle("ComParticle" + std::to_string(i + 1) + ".plist");
-        comboParticles[i] = p;
-        if (!p) continue;
-        p->setPosition(568, IPAD_ADJUST + 640);
-        addChild(p, 0);
+        buildPart([this, i] {
+            ParticleSystem* p = stoppedParticle("ComParticle" + std::to_string(i + 1) + ".plist");
+            comboParticles[i] = p;
+            if (!p) return;
+            p->setPosition(568, IPAD_ADJUST + 640);
+            addChild(p, 0);
+        });
     }
 }

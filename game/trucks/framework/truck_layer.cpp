@@ -92,16 +92,19 @@ void TruckLayer::buildKitchen() {
     soundTimer->setPosition(style::kOffScreen);
     soundTimer->setAll(0, 0, false, false, false, 0, -1);
     playArea->addChild(soundTimer, 3);
+    // A kitchen may build its stations in parts of their own: what follows
+    // waits for them.
     setupPlayArea();
+    buildPart([this] {
+        std::vector<SpriteFrame*> frames;
+        for (int i = 1; i <= 10; ++i)
+            frames.push_back(getSpriteFrame("CommonProgressFire" + std::to_string(i) + ".png"));
+        fireAnimation = Animation::createWithSpriteFrames(frames, 0.03f);
 
-    std::vector<SpriteFrame*> frames;
-    for (int i = 1; i <= 10; ++i)
-        frames.push_back(getSpriteFrame("CommonProgressFire" + std::to_string(i) + ".png"));
-    fireAnimation = Animation::createWithSpriteFrames(frames, 0.03f);
-
-    if (!isIphone5) setScaleY(0.75f);
-    setPositionX(getPositionX() + WidthAdjust);
-    if (params.hidesBanner) scheduleUpdate();
+        if (!isIphone5) setScaleY(0.75f);
+        setPositionX(getPositionX() + WidthAdjust);
+        if (params.hidesBanner) scheduleUpdate();
+    });
 }
 
 bool TruckLayer::owned(int id) const { return ::owned(truckNumber, id); }
