@@ -59,7 +59,7 @@ public:
 class RecordingSoundBackend : public SoundBackend {
 public:
     static constexpr float kDefaultEffectSeconds = 1.0f;
-    static constexpr std::size_t kDefaultRequestLimit = 20000;
+    static constexpr std::size_t kDefaultRequestLimit = 5000;
 
     int playEffect(const std::string& name, const std::string& path, bool loop,
                    float volume) override;
