@@ -1,6 +1,10 @@
+#include <cstddef>
 #include <cstdio>
+#include <iterator>
+#include <utility>
 
 #include "engine/sound.h"
+#include "wav_length.h"
 
 namespace engine {
 namespace {
@@ -13,56 +17,74 @@ std::string number(float v) {
 
 }  // namespace
 
+void RecordingSoundBackend::record(std::string line) {
+    // Dropping a batch at a time keeps the cost per request constant.
+    if (requestLimit_ > 0 && requests_.size() >= 2 * requestLimit_)
+        requests_.erase(requests_.begin(),
+                        requests_.begin() + std::ptrdiff_t(requests_.size() - requestLimit_ + 1));
+    requests_.push_back(std::move(line));
+}
+
+void RecordingSoundBackend::advance(float seconds) {
+    if (seconds <= 0) return;
+    for (auto it = effects_.begin(); it != effects_.end();) {
+        Effect& e = it->second;
+        if (!e.loop && !e.paused) e.secondsLeft -= seconds;
+        it = !e.loop && e.secondsLeft <= 0 ? effects_.erase(it) : std::next(it);
+    }
+}
+
 int RecordingSoundBackend::playEffect(const std::string& name, const std::string& path, bool loop,
                                       float volume) {
     int id = 0;
     if (playsMissing_ || !path.empty()) {
         id = nextId_++;
-        effects_[id] = Effect{name, loop, false, volume};
+        const float length = duration(name, path);
+        effects_[id] =
+            Effect{name, loop, false, volume, length > 0 ? length : kDefaultEffectSeconds};
     }
-    requests_.push_back("playEffect " + name + " loop=" + (loop ? "1" : "0") +
-                        " id=" + std::to_string(id));
+    record("playEffect " + name + " loop=" + (loop ? "1" : "0") + " id=" + std::to_string(id));
     return id;
 }
 
 void RecordingSoundBackend::stopEffect(int id) {
-    requests_.push_back("stopEffect " + std::to_string(id));
+    record("stopEffect " + std::to_string(id));
     effects_.erase(id);
 }
 
 void RecordingSoundBackend::pauseEffect(int id) {
-    requests_.push_back("pauseEffect " + std::to_string(id));
+    record("pauseEffect " + std::to_string(id));
     if (auto it = effects_.find(id); it != effects_.end()) it->second.paused = true;
 }
 
 void RecordingSoundBackend::resumeEffect(int id) {
-    requests_.push_back("resumeEffect " + std::to_string(id));
+    record("resumeEffect " + std::to_string(id));
     if (auto it = effects_.find(id); it != effects_.end()) it->second.paused = false;
 }
 
 void RecordingSoundBackend::setEffectVolume(int id, float volume) {
-    requests_.push_back("setEffectVolume " + std::to_string(id) + " " + number(volume));
+    record("setEffectVolume " + std::to_string(id) + " " + number(volume));
     if (auto it = effects_.find(id); it != effects_.end()) it->second.volume = volume;
 }
 
 void RecordingSoundBackend::stopAllEffects() {
-    requests_.push_back("stopAllEffects");
+    record("stopAllEffects");
     effects_.clear();
 }
 
 void RecordingSoundBackend::pauseAllEffects() {
-    requests_.push_back("pauseAllEffects");
+    record("pauseAllEffects");
     for (auto& [id, e] : effects_) e.paused = true;
 }
 
 void RecordingSoundBackend::resumeAllEffects() {
-    requests_.push_back("resumeAllEffects");
+    record("resumeAllEffects");
     for (auto& [id, e] : effects_) e.paused = false;
 }
 
 bool RecordingSoundBackend::playMusic(const std::string& name, const std::string& path, bool loop,
                                       float volume) {
-    requests_.push_back("playMusic " + name + " loop=" + (loop ? "1" : "0"));
+    record("playMusic " + name + " loop=" + (loop ? "1" : "0"));
     if (!playsMissing_ && path.empty()) return false;
     musicName_ = name;
     musicPlaying_ = true;
@@ -72,44 +94,47 @@ bool RecordingSoundBackend::playMusic(const std::string& name, const std::string
 }
 
 void RecordingSoundBackend::stopMusic() {
-    requests_.push_back("stopMusic");
+    record("stopMusic");
     musicName_.clear();
     musicPlaying_ = false;
     musicPaused_ = false;
 }
 
 void RecordingSoundBackend::pauseMusic() {
-    requests_.push_back("pauseMusic");
+    record("pauseMusic");
     if (musicPlaying_) musicPaused_ = true;
 }
 
 void RecordingSoundBackend::resumeMusic() {
-    requests_.push_back("resumeMusic");
+    record("resumeMusic");
     musicPaused_ = false;
 }
 
 bool RecordingSoundBackend::isMusicPlaying() const { return musicPlaying_ && !musicPaused_; }
 
 void RecordingSoundBackend::setMusicVolume(float volume) {
-    requests_.push_back("setMusicVolume " + number(volume));
+    record("setMusicVolume " + number(volume));
     musicVolume_ = volume;
 }
 
 void RecordingSoundBackend::preloadEffect(const std::string& name, const std::string&) {
-    requests_.push_back("preloadEffect " + name);
+    record("preloadEffect " + name);
 }
 
 void RecordingSoundBackend::unloadEffect(const std::string& name, const std::string&) {
-    requests_.push_back("unloadEffect " + name);
+    record("unloadEffect " + name);
 }
 
 void RecordingSoundBackend::preloadMusic(const std::string& name, const std::string&) {
-    requests_.push_back("preloadMusic " + name);
+    record("preloadMusic " + name);
 }
 
-float RecordingSoundBackend::duration(const std::string& name, const std::string&) const {
-    auto it = durations_.find(name);
-    return it == durations_.end() ? 0 : it->second;
+float RecordingSoundBackend::duration(const std::string& name, const std::string& path) const {
+    if (auto it = durations_.find(name); it != durations_.end()) return it->second;
+    if (path.empty()) return 0;
+    auto [it, fresh] = fileSeconds_.try_emplace(path, 0.0f);
+    if (fresh) it->second = wavSeconds(path);
+    return it->second;
 }
 
 bool RecordingSoundBackend::isEffectPaused(int id) const {

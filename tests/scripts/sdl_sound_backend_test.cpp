@@ -4,44 +4,19 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <cstdlib>
 #include <fstream>
-#include <vector>
 
 #include "support/temp_dir.h"
+#include "support/wav_writer.h"
 
 namespace {
-
-void put(std::vector<char>& out, uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(char(v >> (8 * i)));
-}
-
-// Half a second of 16-bit mono silence at 22050 Hz.
-void writeWav(const std::string& path) {
-    const uint32_t rate = 22050, samples = rate / 2, dataBytes = samples * 2;
-    std::vector<char> w;
-    for (char c : std::string("RIFF")) w.push_back(c);
-    put(w, 36 + dataBytes, 4);
-    for (char c : std::string("WAVEfmt ")) w.push_back(c);
-    put(w, 16, 4);
-    put(w, 1, 2);  // PCM
-    put(w, 1, 2);  // mono
-    put(w, rate, 4);
-    put(w, rate * 2, 4);
-    put(w, 2, 2);
-    put(w, 16, 2);
-    for (char c : std::string("data")) w.push_back(c);
-    put(w, dataBytes, 4);
-    w.resize(w.size() + dataBytes, 0);
-    std::ofstream(path, std::ios::binary).write(w.data(), std::streamsize(w.size()));
-}
 
 TEST(SdlSoundBackend, PlaysRealFilesAndIgnoresMissingOnes) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     test_support::TempDir dir;
     const std::string named = dir.file("CIRCLE SOUND.mp3");  // a WAV under a sound's name
-    writeWav(named);
+    test_support::writeWav(named, 0.5f);
     std::ofstream(dir.file("broken.mp3")) << "not a sound";
     host::SdlSoundBackend sound;
     ASSERT_TRUE(sound.open());

@@ -77,9 +77,11 @@ void Harness::shutdown() {
 // --- Time ----------------------------------------------------------------------
 
 // Each frame's commit is written before the next frame starts, so a test
-// reads the file as the frame left it.
+// reads the file as the frame left it. The sounds play through the frame's
+// time before it runs, so the frame sees the effects that ended meanwhile.
 void Harness::step(int frames) {
     for (int i = 0; i < frames; ++i) {
+        if (sound_) sound_->advance(kFrame);
         Director::getInstance()->tick(kFrame);
         SettingsStore::frameWritten();
     }

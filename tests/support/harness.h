@@ -28,7 +28,8 @@ namespace engine::testing {
 //     store that opens there;
 //   - a ManualClock at kStartEpoch installed with Clock::set;
 //   - Random seeded with 1;
-//   - a RecordingSoundBackend;
+//   - a RecordingSoundBackend whose effects play on with the frames step()
+//     runs (a one-shot ends once its length has played);
 //   - log lines kept in the ring only (GAME_TEST_LOG=1 also prints them).
 class Harness {
 public:

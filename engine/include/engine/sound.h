@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -43,12 +44,23 @@ public:
     virtual float duration(const std::string& name, const std::string& path) const = 0;
 };
 
-// Keeps every request, in order, as a line such as "playEffect a.mp3 loop=0 id=1",
+// Keeps the requests, in order, as lines such as "playEffect a.mp3 loop=0 id=1",
 // and the state a caller could observe (what plays, paused, at what volume).
 // Missing files are played like any other unless told otherwise, so game tests
 // need no sound files.
+//
+// Time passes only through advance() (the test harness calls it every frame):
+// an effect that does not loop ends, as on a device, once its length has
+// played, paused time not counted. Its length is duration(), or
+// kDefaultEffectSeconds when that is unknown. So that a long run (the level
+// bot plays whole trucks in one harness) does not grow without end, only the
+// newest requests are kept: at least requestLimit() lines, older ones dropped
+// in batches.
 class RecordingSoundBackend : public SoundBackend {
 public:
+    static constexpr float kDefaultEffectSeconds = 1.0f;
+    static constexpr std::size_t kDefaultRequestLimit = 5000;
+
     int playEffect(const std::string& name, const std::string& path, bool loop,
                    float volume) override;
     void stopEffect(int id) override;
@@ -68,7 +80,13 @@ public:
     void preloadEffect(const std::string& name, const std::string& path) override;
     void unloadEffect(const std::string& name, const std::string& path) override;
     void preloadMusic(const std::string& name, const std::string& path) override;
+    // The length setDuration gave the name, else the file's own when it is a
+    // WAVE file (as the generated placeholder sounds are), else 0.
     float duration(const std::string& name, const std::string& path) const override;
+
+    // Plays `seconds` more of every effect that is not paused; those that
+    // do not loop and have played their length end.
+    void advance(float seconds);
 
     // When false, a file FileUtils cannot find is refused (id 0) like a real
     // backend would; the request is still recorded.
@@ -77,7 +95,10 @@ public:
 
     const std::vector<std::string>& requests() const { return requests_; }
     void clearRequests() { requests_.clear(); }
-    // Effects started and not stopped (paused ones included).
+    // 0 keeps every request. Lines already dropped stay dropped.
+    void setRequestLimit(std::size_t lines) { requestLimit_ = lines; }
+    std::size_t requestLimit() const { return requestLimit_; }
+    // Effects started and neither stopped nor played out (paused ones included).
     bool isEffectPlaying(int id) const { return effects_.count(id) != 0; }
     bool isEffectPaused(int id) const;
     bool isEffectLooping(int id) const;
@@ -93,10 +114,15 @@ private:
         bool loop = false;
         bool paused = false;
         float volume = 1;
+        float secondsLeft = 0;  // of a one-shot's length
     };
+    void record(std::string line);
+
     std::vector<std::string> requests_;
+    std::size_t requestLimit_ = kDefaultRequestLimit;
     std::map<int, Effect> effects_;
     std::map<std::string, float> durations_;
+    mutable std::map<std::string, float> fileSeconds_;  // by path, read once
     int nextId_ = 1;
     bool playsMissing_ = true;
     std::string musicName_;

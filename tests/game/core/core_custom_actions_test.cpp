@@ -26,6 +26,8 @@ protected:
 };
 
 TEST_F(CustomActionsTest, SoundLastsExactlyItsStep) {
+    // A sound longer than the step, so the step is what ends it.
+    sound().setDuration("food burn.mp3", 5);
     struct Case {
         int loop;
         bool looping;
