@@ -536,7 +536,9 @@ void UI_TopPanel::PopupEnter() {
     comeBack(playBackButton, 0.6f, -500);
 }
 
-bool UI_TopPanel::isBusy() const { return buttonLayer->getNumberOfRunningActions() > 0; }
+bool UI_TopPanel::isBusy() const {
+    return buttonLayer->getNumberOfRunningActions() > 0 || isLevelSelectBuilding();
+}
 
 MSSprite* UI_TopPanel::getButton(const std::string& which) const {
     struct Named {

@@ -21,6 +21,8 @@ enum class HubButton;
 // Tags and z-orders of what the hub bar holds.
 constexpr const char* kEventListName = "AllEventScroll";
 constexpr int kLevelSelectOnHubZ = 1000;
+// The key of the level select's build on the hub bar.
+inline constexpr const char* kLevelSelectBuildKey = "UI_TopPanel.levelSelectBuild";
 constexpr int kHubTourTag = 1233;
 constexpr int kHubTourZ = 10000;
 constexpr int kHubSyncTag = popupTag(PopupId::SyncProgress);
@@ -78,7 +80,9 @@ public:
 
     // Popups and trucks.
     void OpenPopup(PopupId id, int arg, const std::string& text, bool flag);
+    // The level select of truck, built over frames (at once during the hub tour).
     void OpenTruck(int truck);
+    bool isLevelSelectBuilding() const;
     void autoOpenPopup(float = 0);
     // Removes the open popups of the id range (not the tour, loading or sync overlays).
     void removeOpenPopups();
@@ -91,7 +95,8 @@ public:
     void BoosterUnlockEffect(const std::string& picture, engine::Vec2 target, float startScale,
                              float endScale);
 
-    // While this runs an action, the hub bar and the map under it ignore taps.
+    // While this runs an action or a level select is being built, the hub bar
+    // and the map under it ignore taps.
     engine::Layer* getButtonLayer() const { return buttonLayer; }
     bool isBusy() const;
     MSSprite* getButton(const std::string& which) const;

@@ -9,6 +9,7 @@
 #include "core/hub_keys.h"
 #include "core/key_progress.h"
 #include "core/popup_dispatcher.h"
+#include "core/popup_over_frames.h"
 #include "core/progress.h"
 #include "core/store.h"
 #include "core/timer_slots.h"
@@ -72,6 +73,11 @@ void UI_TopPanel::OpenPopup(PopupId id, int arg, const std::string& text, bool f
 }
 
 void UI_TopPanel::OpenTruck(int truck) {
+    // One level select at a time: while one is being built, another opens nothing.
+    if (isLevelSelectBuilding()) {
+        engine::log("OpenTruck %d: a level select is being built already", truck);
+        return;
+    }
     if (worldPackMissing()) {
         if (isDownloadStart)
             addPopup(this, PopupId::DownloadRunning, {});
@@ -84,7 +90,17 @@ void UI_TopPanel::OpenTruck(int truck) {
     HubHooks& hub = hubHooks();
     if (isSignIn && !store::getBool(hub.getTruckDocName(RunningTruck)))
         hub.getTruckData(RunningTruck);
-    if (StartScreen* levelSelect = StartScreen::create()) addChild(levelSelect, kLevelSelectOnHubZ);
+    // The hub tour points into the level select at once: built in this frame.
+    if (isHintAvailable) {
+        addPopupTo<StartScreen>(this, kLevelSelectOnHubZ);
+        return;
+    }
+    // Too heavy for one frame: built a part a frame, shown when complete.
+    openPopupOverFrames<StartScreen>(this, kLevelSelectOnHubZ, kLevelSelectBuildKey);
+}
+
+bool UI_TopPanel::isLevelSelectBuilding() const {
+    return isPopupBuilding(this, kLevelSelectBuildKey);
 }
 
 void UI_TopPanel::autoOpenPopup(float) {
@@ -141,6 +157,8 @@ void UI_TopPanel::autoOpenPopup(float) {
         }
     }
 
+    // The player's own level select is on its way: the running truck is its.
+    if (isLevelSelectBuilding()) return;
     const int truck = truckOfTheMoment(RunningWorld);
     if (truck == 0) return;
     selectTruck(truck);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "core/boosters.h"
@@ -56,6 +57,10 @@ constexpr float kListStep = 112;
 constexpr float kListWindowTop = 480;
 constexpr float kListWindowBottom = 150;
 constexpr float kDragThreshold = 10;
+// How many level buttons one part of a build makes, and refreshes: each part
+// well under a frame's share.
+constexpr int kLevelButtonsPerPart = 6;
+constexpr int kLevelRefreshesPerPart = 12;
 
 constexpr int kMaxGoalLines = 4;
 constexpr int kGoalsWithoutTarget[] = {kGoalNoDustbin, kGoalLoseNone, kGoalNoBurn};
@@ -89,6 +94,14 @@ engine::Label* buttonLabel(engine::Node* button, const std::string& text, int si
     return label;
 }
 
+// each(0) .. each(count - 1), perPart of them a part of the build.
+void buildEachInParts(int count, int perPart, const std::function<void(int)>& each) {
+    for (int first = 0; first < count; first += perPart)
+        engine::buildPart([each, first, end = std::min(count, first + perPart)] {
+            for (int i = first; i < end; ++i) each(i);
+        });
+}
+
 MSSprite* childSprite(engine::Node* parent, const std::string& picture, const Vec2& at,
                       const std::string& name) {
     MSSprite* sprite = createTPSprite(parent, picture, at, 2);
@@ -113,11 +126,14 @@ bool StartScreen::init() {
     chosenLevel = level;
 
     dim = addPopupDim(this);
+    // The rest is built in parts (one a frame when opened over frames), in order.
     createPopup();
-    chooseLevel(chosenLevel);
-    scrollLevelListTo(chosenLevel);
-    EnableTab(kLevelsTab);
-    PopupEnter();
+    engine::buildPart([this] { chooseLevel(chosenLevel); });
+    engine::buildPart([this] {
+        scrollLevelListTo(chosenLevel);
+        EnableTab(kLevelsTab);
+        PopupEnter();
+    });
     return true;
 }
 
@@ -151,27 +167,29 @@ void StartScreen::createPopup() {
     popupLayer->addChild(levelsPage, 1);
     levelList = engine::Node::create();
     levelsPage->addChild(levelList);
+    // From here on in parts.
     createLevelBTNs();
+    engine::buildPart([this] {
+        findJobButton = createSC9Sprite(levelsPage, "Sc9Pop_GreenBTN.png", Vec2(318, 94), 3);
+        findJobButton->setScale9PrefSize(engine::Size(240, 60), 0, 0, 0, 0);
+        buttonLabel(findJobButton, "Find Extra job", 26);
 
-    findJobButton = createSC9Sprite(levelsPage, "Sc9Pop_GreenBTN.png", Vec2(318, 94), 3);
-    findJobButton->setScale9PrefSize(engine::Size(240, 60), 0, 0, 0, 0);
-    buttonLabel(findJobButton, "Find Extra job", 26);
+        levelTitle = createLabelTTF(levelsPage, "LEVEL", style::kTitleFont, 40, Vec2(360, 50),
+                                    Vec2(786, 470), style::kPopupText, 0);
+        for (int i = 0; i < kMaxGoalLines; ++i)
+            goalLabels.push_back(createLabelTTF(levelsPage, "", style::kTextFont, 30, Vec2(340, 36),
+                                                Vec2(786, 420 - 40.0f * i), style::kPopupText, 0));
+        levelKey = createTPSprite(levelsPage, "LS_Key.png", Vec2(960, 470), 3);
+        buildBoosterSlots();
+        playButton = createSC9Sprite(levelsPage, "Sc9Pop_GreenBTN.png", kPlayPosition, 3);
+        playButton->setScale9PrefSize(engine::Size(220, 75), 0, 0, 0, 0);
+        playButton->setIdentity(hint::kLevelSelectPlay);
+        buttonLabel(playButton, "PLAY", 40);
 
-    levelTitle = createLabelTTF(levelsPage, "LEVEL", style::kTitleFont, 40, Vec2(360, 50),
-                                Vec2(786, 470), style::kPopupText, 0);
-    for (int i = 0; i < kMaxGoalLines; ++i)
-        goalLabels.push_back(createLabelTTF(levelsPage, "", style::kTextFont, 30, Vec2(340, 36),
-                                            Vec2(786, 420 - 40.0f * i), style::kPopupText, 0));
-    levelKey = createTPSprite(levelsPage, "LS_Key.png", Vec2(960, 470), 3);
-    buildBoosterSlots();
-    playButton = createSC9Sprite(levelsPage, "Sc9Pop_GreenBTN.png", kPlayPosition, 3);
-    playButton->setScale9PrefSize(engine::Size(220, 75), 0, 0, 0, 0);
-    playButton->setIdentity(hint::kLevelSelectPlay);
-    buttonLabel(playButton, "PLAY", 40);
-
-    kitchenPage = engine::Node::create();
-    popupLayer->addChild(kitchenPage, 1);
-    buildKitchenTab();
+        kitchenPage = engine::Node::create();
+        popupLayer->addChild(kitchenPage, 1);
+        buildKitchenTab();
+    });
 }
 
 void StartScreen::buildBoosterSlots() {
@@ -220,30 +238,31 @@ void StartScreen::createLevelBTNs() {
     levelList->removeAllChildren();
     levelButtons.clear();
     const int levels = getTruckLevels(RunningTruck);
-    for (int level = 1; level <= levels; ++level) {
-        const int i = level - 1;
-        const Vec2 at(kListLeft + kListStep * (i % kListColumns),
-                      kListTop - kListStep * (i / kListColumns));
-        MSSprite* button = createTPSprite(levelList, "LS_LevelBTN.png", at, 1);
-        button->setIndex(level);
-        button->setTag(level);
-        const engine::Size size = button->getContentSize();
-        createLabelTTF(button, std::to_string(level), style::kTitleFont, 34, Vec2(60, 40),
-                       Vec2(size.width / 2, size.height / 2 + 6), engine::Color4B::WHITE, 0);
-        for (int tier = 1; tier <= kTopTier; ++tier) {
-            MSSprite* star = childSprite(button, "LS_StarEmpty.png",
-                                         Vec2(size.width / 2 + 24.0f * (tier - 2), 12),
-                                         "Star" + std::to_string(tier));
-            star->setTag(tier);
-        }
-        childSprite(button, "LS_KeyEmpty.png", Vec2(size.width - 10, size.height - 10), "Key");
-        childSprite(button, "LS_HardLevel.png", Vec2(10, size.height - 10), "HardLevel");
-        childSprite(button, "LS_ExtraShift.png", Vec2(size.width / 2, size.height - 6),
-                    "ExtraShift");
-        levelButtons.push_back(button);
-        refreshLevelButton(button);
+    buildEachInParts(levels, kLevelButtonsPerPart, [this](int i) { addLevelButton(i + 1); });
+    engine::buildPart([this] { layoutLevelList(); });
+}
+
+void StartScreen::addLevelButton(int level) {
+    const int i = level - 1;
+    const Vec2 at(kListLeft + kListStep * (i % kListColumns),
+                  kListTop - kListStep * (i / kListColumns));
+    MSSprite* button = createTPSprite(levelList, "LS_LevelBTN.png", at, 1);
+    button->setIndex(level);
+    button->setTag(level);
+    const engine::Size size = button->getContentSize();
+    createLabelTTF(button, std::to_string(level), style::kTitleFont, 34, Vec2(60, 40),
+                   Vec2(size.width / 2, size.height / 2 + 6), engine::Color4B::WHITE, 0);
+    for (int tier = 1; tier <= kTopTier; ++tier) {
+        MSSprite* star =
+            childSprite(button, "LS_StarEmpty.png", Vec2(size.width / 2 + 24.0f * (tier - 2), 12),
+                        "Star" + std::to_string(tier));
+        star->setTag(tier);
     }
-    layoutLevelList();
+    childSprite(button, "LS_KeyEmpty.png", Vec2(size.width - 10, size.height - 10), "Key");
+    childSprite(button, "LS_HardLevel.png", Vec2(10, size.height - 10), "HardLevel");
+    childSprite(button, "LS_ExtraShift.png", Vec2(size.width / 2, size.height - 6), "ExtraShift");
+    levelButtons.push_back(button);
+    refreshLevelButton(button);
 }
 
 void StartScreen::refreshLevelButton(MSSprite* button) {
@@ -298,7 +317,8 @@ void StartScreen::chooseLevel(int level) {
     WhichLevel = globalLevelOf(truck, level);
     WhichSubLevel = chosenTier;
     RefreshLevelRightSide();
-    for (MSSprite* button : levelButtons) refreshLevelButton(button);
+    buildEachInParts(static_cast<int>(levelButtons.size()), kLevelRefreshesPerPart,
+                     [this](int i) { refreshLevelButton(levelButtons[i]); });
 }
 
 void StartScreen::RefreshLevelRightSide() {

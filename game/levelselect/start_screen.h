@@ -59,6 +59,7 @@ public:
     void EnableTab(int tab);
     int getCurrentTab() const { return currentTab; }
 
+    // The level buttons, a few a part, then their layout.
     void createLevelBTNs();
     // The chosen level's title, goals and key, and the advice it gets.
     void RefreshLevelRightSide();
@@ -103,6 +104,7 @@ private:
     void onEnter() override;
     void buildBoosterSlots();
     void buildKitchenTab();
+    void addLevelButton(int level);
     void layoutLevelList();
     void scrollLevelListTo(int level);
     void refreshLevelButton(MSSprite* button);

@@ -15,6 +15,12 @@ protected:
     void standInsForAll() {
         for (const PopupRow& row : popupRows()) registerStandIn(row.className);
     }
+    static std::vector<StartScreen*> levelSelects(engine::Node* bar) {
+        std::vector<StartScreen*> found;
+        for (engine::Node* child : bar->getChildren())
+            if (auto* screen = dynamic_cast<StartScreen*>(child)) found.push_back(screen);
+        return found;
+    }
     static std::vector<int> popupTags(engine::Node* bar) {
         std::vector<int> tags;
         for (engine::Node* child : bar->getChildren())
@@ -159,13 +165,51 @@ TEST_F(HubDispatcherTest, OpenTruckGates) {
             EXPECT_EQ(RunningTruck, 9) << "the truck is not opened";
             if (c.popup == PopupId::DownloadAsk) EXPECT_EQ(extras.back().args.arg, c.world - 1);
         }
-        bool levelSelect = false;
-        for (engine::Node* child : bar->getChildren())
-            if (dynamic_cast<StartScreen*>(child)) levelSelect = child->getLocalZOrder() == 1000;
-        EXPECT_EQ(levelSelect, c.levelSelect);
+        // The level select is built over frames: nothing shows and the hub
+        // answers no taps until it is complete.
+        EXPECT_EQ(bar->isBusy(), c.levelSelect);
+        EXPECT_EQ(levelSelects(bar).size(), 0u);
+        step(60);
+        const std::vector<StartScreen*> shown = levelSelects(bar);
+        ASSERT_EQ(shown.size(), c.levelSelect ? 1u : 0u);
+        if (c.levelSelect) EXPECT_EQ(shown[0]->getLocalZOrder(), 1000);
+        EXPECT_FALSE(bar->isBusy());
         EXPECT_EQ(requests, c.docRequests);
         bar->removeFromParent();
     }
+}
+
+TEST_F(HubDispatcherTest, ALevelSelectBuiltOverFramesOpensOnceCompleteAndAnswersTaps) {
+    storeStandardLevelCounts();
+    setReachLevel(1, 4);
+    UI_TopPanel* bar = addHubBar();
+    bar->OpenTruck(1);
+    step(2);
+    // A second tap while it is being built (on the same or another truck)
+    // neither opens a second one nor changes the truck being built.
+    bar->OpenTruck(2);
+    EXPECT_EQ(RunningTruck, 1);
+    int frames = 0;
+    while (bar->isLevelSelectBuilding() && frames < 100) {
+        EXPECT_TRUE(levelSelects(bar).empty());
+        step();
+        ++frames;
+    }
+    EXPECT_GT(frames, 3) << "built over several frames";
+    const std::vector<StartScreen*> shown = levelSelects(bar);
+    ASSERT_EQ(shown.size(), 1u);
+    StartScreen* screen = shown[0];
+    // Complete: every level, the chosen one titled, and its entry running.
+    for (int level = 1; level <= getTruckLevels(1); ++level)
+        EXPECT_NE(screen->getLevelButton(level), nullptr) << level;
+    EXPECT_EQ(screen->getChosenLevel(), 4);
+    EXPECT_EQ(screen->getLevelTitle()->getString(), "LEVEL 4-1");
+    EXPECT_GT(screen->getPopupLayer()->getNumberOfRunningActions(), 0u);
+    runFor(0.7f);
+    ASSERT_TRUE(tap(screen->getLevelButton(2)));
+    EXPECT_EQ(screen->getChosenLevel(), 2);
+    EXPECT_EQ(screen->getLevelTitle()->getString(), "LEVEL 2-1");
+    EXPECT_EQ(screen->getLevelButton(2)->getScale(), 1.1f);
 }
 
 }  // namespace
