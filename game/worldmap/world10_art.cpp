@@ -75,6 +75,8 @@ void world10Scenery(WorldMap& map) {
                           .anchor = {0.5f, 0.06f},
                           .flipX = i < 3}),
                  0.9f, 1.3f);
+    });
+    engine::buildPart([layer] {
         const Placing bases1[] = {{.pos = {883, 439}, .scale = 0.77f},
                                   {.pos = {252, 419}, .scale = 0.77f, .flipX = true},
                                   {.pos = {386, 393}, .scale = 0.77f},
@@ -94,7 +96,7 @@ void world10Scenery(WorldMap& map) {
             for (int i = 0; i < 4; ++i) sway(overlay(base, names[i], 2, anchors[i]), 0.5f, 1.0f);
         }
     });
-    engine::buildPart([&map, layer] {
+    engine::buildPart([layer] {
         for (const Placing& p : {Placing{.pos = {1036, 377}, .z = 1, .corner = true, .scale = 0.9f},
                                  Placing{.pos = {1163, 305}, .z = 1, .corner = true}})
             leafyBase(layer, "TSW10Tree2_1.png", p,
@@ -105,6 +107,8 @@ void world10Scenery(WorldMap& map) {
         picture(layer, "TSW10CowBackFense.png", {.pos = {975, 358}, .z = 1, .corner = true});
         skeleton(layer, "Cow.skel", "Cow.atlas", "animation", {1014.36f, 379.26f}, 1, 0.45f);
         picture(layer, "TSW10CowUpFense.png", {.pos = {975, 358}, .z = 1, .corner = true});
+    });
+    engine::buildPart([layer] {
         picture(layer, "TSW10Tractor1.png", {.pos = {535, 149}, .z = 3, .corner = true});
         picture(layer, "TSW10Tractor2.png", {.pos = {535, 149}, .z = 3, .corner = true});
         MSSprite* engineBlock =
@@ -118,6 +122,8 @@ void world10Scenery(WorldMap& map) {
         picture(layer, "TSW10TractorUpPart.png", {.pos = {450, -3}, .z = 3, .corner = true});
         picture(layer, "TSW10River.png", {.pos = {-152, -107}, .z = 1, .corner = true});
         picture(layer, "TSW10Bridge.png", {.pos = {-150, 114}, .z = 1, .corner = true});
+    });
+    engine::buildPart([&map, layer] {
         if (engine::Node* g = skeleton(layer, "T9_Ghost.skel", "T9_Ghost.atlas", "animation",
                                        {661.01f, 453.45f}, 1, 0.45f))
             g->setRotation(-10);

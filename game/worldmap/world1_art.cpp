@@ -54,9 +54,11 @@ void world1Scenery(WorldMap& map) {
     picture(layer, "TS_WaterShadow.png", {.pos = {658, 74}, .z = 1});
     MSSprite* land = picture(layer, "TS_Land.png", {.pos = {568, 320}, .z = 1});
     map.placeArrows(land);
-    skeleton(land, "GateEye.skel", "GateEye.atlas", "animation", {1158, 403}, 0);
-    forever(picture(land, "TS_LightHouseAni1.png", {.pos = {1158, 625}}),
-            {frames("TS_LightHouseAni%d.png", 1, 18), wait(1.8f)});
+    engine::buildPart([land] {
+        skeleton(land, "GateEye.skel", "GateEye.atlas", "animation", {1158, 403}, 0);
+        forever(picture(land, "TS_LightHouseAni1.png", {.pos = {1158, 625}}),
+                {frames("TS_LightHouseAni%d.png", 1, 18), wait(1.8f)});
+    });
     engine::buildPart([layer] {
         pumpkinOn(layer, {1051, 431}, 0.8f);
         picture(layer, "TS_PumpkinShadow.png",
@@ -67,6 +69,8 @@ void world1Scenery(WorldMap& map) {
                 {.pos = {745, 452}, .z = 1, .anchor = {0.5f, 0}, .scale = 0.6f, .flipX = true});
         pumpkinOn(layer, {1, 147}, 1);
         skeleton(layer, "cat.skel", "cat.atlas", "All_In_One", {436, 348}, 1, 0.45f);
+    });
+    engine::buildPart([layer] {
         skeleton(layer, "pig.skel", "pig.atlas", "All_In_One", {1138.59f, 352.94f}, 4, 0.6f);
         forever(picture(layer, "TS_BoatWave1.png", {.pos = {1052, 118}, .z = 5}),
                 {frames("TS_BoatWave%d.png", 1, 15)});
@@ -95,6 +99,8 @@ void world1Scenery(WorldMap& map) {
                                {{773, 405}, 7, {0.6f, 0.6f}},
                                {{1015.5f, 408.25f}, 1.75f},
                                {{1300.75f, 387.25f}, 2.25f}}});
+    });
+    engine::buildPart([layer] {
         seesaw(
             picture(layer, "TS_TubeDori.png", {.pos = {578, 114}, .z = 5, .anchor = {0.73f, 0.9f}}),
             2, -2, 1.25f);
