@@ -1,5 +1,6 @@
 #include "core/key_progress.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/globals.h"
@@ -8,8 +9,11 @@
 #include "core/store.h"
 #include "core/truck_registry.h"
 #include "core/worlds.h"
+#include "engine/staged_build.h"
 
 namespace {
+
+constexpr int kTrucksCheckedAPart = 12;
 
 bool keyCollected(int truck, int level) { return getLevelKeyAnim(truck, level) > kKeyEarned; }
 
@@ -74,18 +78,26 @@ int getCollectedKeysUptoTruck(int truck) {
 int getAllCollectedKeys() { return getCollectedKeysUptoTruck(kTruckCount); }
 
 int getTruckCollectedKeys(int truck) {
+    const int levels = getTruckLevels(truck);
     int count = 0;
-    for (int level = 1; level <= getTruckLevels(truck); ++level)
+    for (int level = 1; level <= levels; ++level)
         if (keyCollected(truck, level)) ++count;
     return count;
 }
 
 void checkForAutoCollectedKeys() {
-    for (int truck = 1; truck <= kTruckCount; ++truck) {
-        const int levels = getTruckLevels(truck);
-        if (getTruckCollectedKeys(truck) != levels) continue;
-        for (int level = 1; level <= levels; ++level)
-            setLevelKeyAnim(truck, level, kKeyAutoCollected);
-        if (truck < kTruckCount) setTruckStatus(truck + 1, 1);
+    // Every level of every truck is read (and a complete truck's written), so
+    // a map built over frames checks a few trucks a part.
+    for (int first = 1; first <= kTruckCount; first += kTrucksCheckedAPart) {
+        engine::buildPart([first] {
+            const int last = std::min(first + kTrucksCheckedAPart - 1, kTruckCount);
+            for (int truck = first; truck <= last; ++truck) {
+                const int levels = getTruckLevels(truck);
+                if (getTruckCollectedKeys(truck) != levels) continue;
+                for (int level = 1; level <= levels; ++level)
+                    setLevelKeyAnim(truck, level, kKeyAutoCollected);
+                if (truck < kTruckCount) setTruckStatus(truck + 1, 1);
+            }
+        });
     }
 }

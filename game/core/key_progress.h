@@ -24,5 +24,5 @@ int getCollectedKeysUptoTruck(int truck);
 int getAllCollectedKeys();
 int getTruckCollectedKeys(int truck);
 // A truck whose every key is collected gets all its key states at kKeyAutoCollected and
-// unlocks the next truck.
+// unlocks the next truck. Inside a staged build the trucks are checked over a few parts.
 void checkForAutoCollectedKeys();

@@ -140,10 +140,10 @@ void SyncProgress::endWritten(bool failed) {
                                    isNavigateToLevelScreen = false;
                                    if (LoadingScreen* loading = LoadingScreen::create())
                                        addChild(loading, kLoadingZ);
+                                   // Built under the loading screen, shown when it is over.
+                                   RedirectToWorldWhenBuilt(newestOpenWorld(), this,
+                                                            kMapAfterLoading);
                                }),
-                               DelayTime::create(kMapAfterLoading), CallFunc::create([this] {
-                                   giveTouchesBack();
-                                   RedirectToWorld(newestOpenWorld());
-                               }),
-                               nullptr));
+                               DelayTime::create(kMapAfterLoading),
+                               CallFunc::create([this] { giveTouchesBack(); }), nullptr));
 }

@@ -25,6 +25,7 @@
 #include "engine/director.h"
 #include "engine/file_utils.h"
 #include "engine/sprite_frame.h"
+#include "engine/staged_build.h"
 #include "hub/hub_tours.h"
 #include "level/walkthrough.h"
 
@@ -135,21 +136,29 @@ bool UI_TopPanel::init() {
     counterLayer->setPosition(0, HeightAdjust + IPAD_ADJUST);
     buttonLayer->addChild(counterLayer, 0);
 
-    buildCounters();
-    buildDownloadPanel();
-    buildCandy();
-    buildSideButtons();
-    buildMiniGame();
-    buildTeamRow();
-    buildKeysAndDownload();
-
-    if (engine::Node* events = hubHooks().createEventList()) addChild(events, 10, kEventListName);
-
-    CheckForhint();
-    scheduleOnce([this](float) { autoOpenPopup(); }, 0.3f, "autoOpenPopup");
-    schedule([this](float dt) { update(dt); }, 0.1f, "update");
-    checkInfiniteHeartStatus();
-    setName(kHubBarName);
+    // Built a part a frame under a map's loading overlay (at once elsewhere).
+    engine::buildPart([this] {
+        buildCounters();
+        buildDownloadPanel();
+        buildCandy();
+    });
+    engine::buildPart([this] { buildSideButtons(); });
+    engine::buildPart([this] {
+        buildMiniGame();
+        buildTeamRow();
+        buildKeysAndDownload();
+    });
+    engine::buildPart([this] {
+        if (engine::Node* events = hubHooks().createEventList())
+            addChild(events, 10, kEventListName);
+    });
+    engine::buildPart([this] {
+        CheckForhint();
+        scheduleOnce([this](float) { autoOpenPopup(); }, 0.3f, "autoOpenPopup");
+        schedule([this](float dt) { update(dt); }, 0.1f, "update");
+        checkInfiniteHeartStatus();
+        setName(kHubBarName);
+    });
     return true;
 }
 

@@ -12,6 +12,10 @@
 
 using namespace engine;
 
+namespace {
+constexpr float kOverlaySeconds = 4.0f;
+}  // namespace
+
 bool miniGameButtonHit(Node* popup, MSSprite* dim, Node* button, const Vec2& point) {
     if (dim->getNumberOfRunningActions() > 0 || !button) return false;
     return isTapped(popup, button, point) && button->getNumberOfRunningActions() == 0;
@@ -20,14 +24,20 @@ bool miniGameButtonHit(Node* popup, MSSprite* dim, Node* button, const Vec2& poi
 void leaveMiniGame(Node* popup, MSSprite* dim) {
     // Asked at the tap: the loading overlay may open the map by itself first.
     store::setBool(keys::kAutoOpenMiniGame, true);
-    dim->runAction(Sequence::create(
-        DelayTime::create(0.2f), CallFunc::create([popup] {
-            isNavigateToLevelScreen = true;
-            if (LoadingScreen* overlay = LoadingScreen::create())
-                popup->addChild(overlay, kLoadingOverlayZ, kLoadingOverlayTag);
-        }),
-        DelayTime::create(4.0f),
-        CallFunc::create([] { MiniGameCompleteTimeReplaceToLevelScreen(); }), nullptr));
+    dim->runAction(
+        Sequence::create(DelayTime::create(0.2f), CallFunc::create([popup] {
+                             isNavigateToLevelScreen = true;
+                             if (LoadingScreen* overlay = LoadingScreen::create())
+                                 popup->addChild(overlay, kLoadingOverlayZ, kLoadingOverlayTag);
+                             MiniGameCompleteTimeReplaceToLevelScreen(popup, kOverlaySeconds);
+                         }),
+                         // Taps stay locked until the map shows.
+                         DelayTime::create(kOverlaySeconds), nullptr));
 }
 
-void MiniGameCompleteTimeReplaceToLevelScreen() { RedirectToWorld(RunningWorld); }
+void MiniGameCompleteTimeReplaceToLevelScreen(Node* overlayHost, float delay) {
+    if (overlayHost)
+        RedirectToWorldWhenBuilt(RunningWorld, overlayHost, delay);
+    else
+        RedirectToWorld(RunningWorld);
+}

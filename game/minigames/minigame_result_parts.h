@@ -12,5 +12,6 @@ bool miniGameButtonHit(engine::Node* popup, MSSprite* dim, engine::Node* button,
                        const engine::Vec2& point);
 void leaveMiniGame(engine::Node* popup, MSSprite* dim);
 // Replaces the running scene with the running world's map (world 1's for an
-// unknown world).
-void MiniGameCompleteTimeReplaceToLevelScreen();
+// unknown world): at once, or with an overlay host built over its frames and
+// shown `delay` seconds from now.
+void MiniGameCompleteTimeReplaceToLevelScreen(engine::Node* overlayHost = nullptr, float delay = 0);

@@ -1,6 +1,7 @@
 #include "core/ms_sprite.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
+#include "engine/staged_build.h"
 #include "worldmap/scenery_actions.h"
 #include "worldmap/world_art.h"
 #include "worldmap/world_map.h"
@@ -53,52 +54,64 @@ void world1Scenery(WorldMap& map) {
     picture(layer, "TS_WaterShadow.png", {.pos = {658, 74}, .z = 1});
     MSSprite* land = picture(layer, "TS_Land.png", {.pos = {568, 320}, .z = 1});
     map.placeArrows(land);
-    skeleton(land, "GateEye.skel", "GateEye.atlas", "animation", {1158, 403}, 0);
-    forever(picture(land, "TS_LightHouseAni1.png", {.pos = {1158, 625}}),
-            {frames("TS_LightHouseAni%d.png", 1, 18), wait(1.8f)});
-    pumpkinOn(layer, {1051, 431}, 0.8f);
-    picture(layer, "TS_PumpkinShadow.png",
-            {.pos = {745, 432}, .z = 1, .anchor = {0.5f, 0}, .scale = 0.8f, .flipX = true});
-    picture(layer, "TS_PumpkinOff.png",
-            {.pos = {745, 432}, .z = 1, .anchor = {0.5f, 0}, .scale = 0.8f, .flipX = true});
-    picture(layer, "TS_PumpkinOff.png",
-            {.pos = {745, 452}, .z = 1, .anchor = {0.5f, 0}, .scale = 0.6f, .flipX = true});
-    pumpkinOn(layer, {1, 147}, 1);
-    skeleton(layer, "cat.skel", "cat.atlas", "All_In_One", {436, 348}, 1, 0.45f);
-    skeleton(layer, "pig.skel", "pig.atlas", "All_In_One", {1138.59f, 352.94f}, 4, 0.6f);
-    forever(picture(layer, "TS_BoatWave1.png", {.pos = {1052, 118}, .z = 5}),
-            {frames("TS_BoatWave%d.png", 1, 15)});
-    MSSprite* boat =
-        picture(layer, "TS_Boat.png", {.pos = {1060, 60}, .z = 5, .anchor = {0.5f, 0}});
-    seesaw(boat, -1, 1, 1);
-    skeleton(boat, "boat.skel", "boat.atlas", "animation", {110.5f, 62.25f}, 0);
-    for (engine::Vec2 pos :
-         {engine::Vec2{354, 95}, engine::Vec2{636, 114}, engine::Vec2{846, 158}}) {
-        MSSprite* pillar = picture(layer, "TS_Piller.png", {.pos = pos, .z = 5});
-        seesaw(picture(pillar, "TS_PillerLight.png",
-                       {.pos = {13.5f, 83}, .z = -1, .anchor = {0.5f, 1}}),
-               -3, 2, 0.3f);
-    }
-    forever(picture(layer, "TS_WaterFloor1.png", {.pos = {850, 262}, .z = 5}),
-            {frames("TS_WaterFloor%d.png", 1, 10)});
-    forever(picture(layer, "TS_WaterHose1.png", {.pos = {872, 298}, .z = 5}),
-            {frameList({"TS_WaterHose1.png", "TS_WaterHose2.png"})});
-    ghost(layer, {.skel = "Ghost.skel",
-                  .atlas = "Ghost.atlas",
-                  .start = {-94.5f, 31.25f},
-                  .z = 2,
-                  .legs = {{{43, -3.75f}, 1.5f},
-                           {{773, 405}, 7, {0.6f, 0.6f}},
-                           {{1015.5f, 408.25f}, 1.75f},
-                           {{1300.75f, 387.25f}, 2.25f}}});
-    seesaw(picture(layer, "TS_TubeDori.png", {.pos = {578, 114}, .z = 5, .anchor = {0.73f, 0.9f}}),
-           2, -2, 1.25f);
-    picture(layer, "TS_TubeDoriUppart.png", {.pos = {557, 72}, .z = 5});
-    forever(picture(layer, "TS_RoundWave1.png", {.pos = {545, 44}}),
-            {frames("TS_RoundWave%d.png", 1, 13)});
-    MSSprite* tube = picture(layer, "TS_Tube.png", {.pos = {542, 54}, .z = 5, .anchor = {0, 0}});
-    seesaw(tube, -4, 4, 1);
-    if (tube) picture(tube, "TS_TubeWave.png", {.pos = centreOf(tube)});
+    engine::buildPart([land] {
+        skeleton(land, "GateEye.skel", "GateEye.atlas", "animation", {1158, 403}, 0);
+        forever(picture(land, "TS_LightHouseAni1.png", {.pos = {1158, 625}}),
+                {frames("TS_LightHouseAni%d.png", 1, 18), wait(1.8f)});
+    });
+    engine::buildPart([layer] {
+        pumpkinOn(layer, {1051, 431}, 0.8f);
+        picture(layer, "TS_PumpkinShadow.png",
+                {.pos = {745, 432}, .z = 1, .anchor = {0.5f, 0}, .scale = 0.8f, .flipX = true});
+        picture(layer, "TS_PumpkinOff.png",
+                {.pos = {745, 432}, .z = 1, .anchor = {0.5f, 0}, .scale = 0.8f, .flipX = true});
+        picture(layer, "TS_PumpkinOff.png",
+                {.pos = {745, 452}, .z = 1, .anchor = {0.5f, 0}, .scale = 0.6f, .flipX = true});
+        pumpkinOn(layer, {1, 147}, 1);
+        skeleton(layer, "cat.skel", "cat.atlas", "All_In_One", {436, 348}, 1, 0.45f);
+    });
+    engine::buildPart([layer] {
+        skeleton(layer, "pig.skel", "pig.atlas", "All_In_One", {1138.59f, 352.94f}, 4, 0.6f);
+        forever(picture(layer, "TS_BoatWave1.png", {.pos = {1052, 118}, .z = 5}),
+                {frames("TS_BoatWave%d.png", 1, 15)});
+        MSSprite* boat =
+            picture(layer, "TS_Boat.png", {.pos = {1060, 60}, .z = 5, .anchor = {0.5f, 0}});
+        seesaw(boat, -1, 1, 1);
+        skeleton(boat, "boat.skel", "boat.atlas", "animation", {110.5f, 62.25f}, 0);
+        for (engine::Vec2 pos :
+             {engine::Vec2{354, 95}, engine::Vec2{636, 114}, engine::Vec2{846, 158}}) {
+            MSSprite* pillar = picture(layer, "TS_Piller.png", {.pos = pos, .z = 5});
+            seesaw(picture(pillar, "TS_PillerLight.png",
+                           {.pos = {13.5f, 83}, .z = -1, .anchor = {0.5f, 1}}),
+                   -3, 2, 0.3f);
+        }
+    });
+    engine::buildPart([layer] {
+        forever(picture(layer, "TS_WaterFloor1.png", {.pos = {850, 262}, .z = 5}),
+                {frames("TS_WaterFloor%d.png", 1, 10)});
+        forever(picture(layer, "TS_WaterHose1.png", {.pos = {872, 298}, .z = 5}),
+                {frameList({"TS_WaterHose1.png", "TS_WaterHose2.png"})});
+        ghost(layer, {.skel = "Ghost.skel",
+                      .atlas = "Ghost.atlas",
+                      .start = {-94.5f, 31.25f},
+                      .z = 2,
+                      .legs = {{{43, -3.75f}, 1.5f},
+                               {{773, 405}, 7, {0.6f, 0.6f}},
+                               {{1015.5f, 408.25f}, 1.75f},
+                               {{1300.75f, 387.25f}, 2.25f}}});
+    });
+    engine::buildPart([layer] {
+        seesaw(
+            picture(layer, "TS_TubeDori.png", {.pos = {578, 114}, .z = 5, .anchor = {0.73f, 0.9f}}),
+            2, -2, 1.25f);
+        picture(layer, "TS_TubeDoriUppart.png", {.pos = {557, 72}, .z = 5});
+        forever(picture(layer, "TS_RoundWave1.png", {.pos = {545, 44}}),
+                {frames("TS_RoundWave%d.png", 1, 13)});
+        MSSprite* tube =
+            picture(layer, "TS_Tube.png", {.pos = {542, 54}, .z = 5, .anchor = {0, 0}});
+        seesaw(tube, -4, 4, 1);
+        if (tube) picture(tube, "TS_TubeWave.png", {.pos = centreOf(tube)});
+    });
 }
 
 void decorateDonut(WorldMap&, engine::Sprite* shop) {

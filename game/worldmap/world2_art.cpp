@@ -1,4 +1,5 @@
 #include "core/ms_sprite.h"
+#include "engine/staged_build.h"
 #include "worldmap/scenery_actions.h"
 #include "worldmap/world_art.h"
 #include "worldmap/world_map.h"
@@ -25,43 +26,49 @@ void world2Scenery(WorldMap& map) {
     engine::Node* layer = map.getMapLayer();
     donutTree(layer, {.pos = {-49, 476}, .corner = true});
     donutTree(layer, {.pos = {1080, 287}, .corner = true});
-    struct Octo {
-        engine::Vec2 pos;
-        float scale;
-        int z;
-    };
-    for (const Octo& o : {Octo{{186, 200}, 0.8f, 3}, Octo{{417, 28}, 1, 3}, Octo{{888, 54}, 1, 10}})
-        skeleton(layer, "Octo Tails.skel", "Octo Tails.atlas", "animation", o.pos, o.z, o.scale);
-    ghost(layer, {.skel = "Ghost.skel",
-                  .atlas = "Ghost.atlas",
-                  .start = {-94.5f, 31.25f},
-                  .z = 2,
-                  .legs = {{{43, -3.75f}, 1.5f},
-                           {{773, 405}, 7, {0.6f, 0.6f}},
-                           {{1015.5f, 408.25f}, 1.75f},
-                           {{1300.75f, 387.25f}, 2.25f}}});
-    map.placeArrows(layer);
-    const engine::Vec2 objects[] = {{-133, 106}, {-109, 70}, {-27, 72},
-                                    {-157, 303}, {652, 504}, {1056, 506}};
-    for (int i = 0; i < 6; ++i) {
-        char name[32];
-        std::snprintf(name, sizeof name, "TSW2OtherObj%d.png", i + 1);
-        picture(layer, name, {.pos = objects[i], .z = i < 3 ? 2 : 1, .corner = true});
-    }
-    picture(layer, "TSW2Lava.png", {.pos = {435, 402}, .z = 1, .corner = true});
-    forever(picture(layer, "TSW2LavaFrm1.png", {.pos = {449, 400}, .z = 1, .corner = true}),
-            {frames("TSW2LavaFrm%d.png", 1, 17)});
-    const Placing shipPlace{.pos = {912, 167}, .z = 5, .corner = true};
-    picture(layer, "TSW2ShipPole1.png", shipPlace);
-    picture(layer, "TSW2ShipPole2.png", shipPlace);
-    shipSway(picture(layer, "TSW2Ship1.png", shipPlace));
-    map.shipSprite = picture(layer, "TSW2Ship2.png", shipPlace);
-    shipSway(map.shipSprite);
-    if (!map.shipSprite) return;
-    forever(overlay(map.shipSprite, "TSW2ShipFan1.png", -1),
-            {frameList({"TSW2ShipFan1.png", "TSW2ShipFan2.png"})});
-    forever(overlay(map.shipSprite, "TSW2ShipFan21.png", -1),
-            {frameList({"TSW2ShipFan21.png", "TSW2ShipFan22.png"})});
+    engine::buildPart([&map, layer] {
+        struct Octo {
+            engine::Vec2 pos;
+            float scale;
+            int z;
+        };
+        for (const Octo& o :
+             {Octo{{186, 200}, 0.8f, 3}, Octo{{417, 28}, 1, 3}, Octo{{888, 54}, 1, 10}})
+            skeleton(layer, "Octo Tails.skel", "Octo Tails.atlas", "animation", o.pos, o.z,
+                     o.scale);
+        ghost(layer, {.skel = "Ghost.skel",
+                      .atlas = "Ghost.atlas",
+                      .start = {-94.5f, 31.25f},
+                      .z = 2,
+                      .legs = {{{43, -3.75f}, 1.5f},
+                               {{773, 405}, 7, {0.6f, 0.6f}},
+                               {{1015.5f, 408.25f}, 1.75f},
+                               {{1300.75f, 387.25f}, 2.25f}}});
+        map.placeArrows(layer);
+    });
+    engine::buildPart([&map, layer] {
+        const engine::Vec2 objects[] = {{-133, 106}, {-109, 70}, {-27, 72},
+                                        {-157, 303}, {652, 504}, {1056, 506}};
+        for (int i = 0; i < 6; ++i) {
+            char name[32];
+            std::snprintf(name, sizeof name, "TSW2OtherObj%d.png", i + 1);
+            picture(layer, name, {.pos = objects[i], .z = i < 3 ? 2 : 1, .corner = true});
+        }
+        picture(layer, "TSW2Lava.png", {.pos = {435, 402}, .z = 1, .corner = true});
+        forever(picture(layer, "TSW2LavaFrm1.png", {.pos = {449, 400}, .z = 1, .corner = true}),
+                {frames("TSW2LavaFrm%d.png", 1, 17)});
+        const Placing shipPlace{.pos = {912, 167}, .z = 5, .corner = true};
+        picture(layer, "TSW2ShipPole1.png", shipPlace);
+        picture(layer, "TSW2ShipPole2.png", shipPlace);
+        shipSway(picture(layer, "TSW2Ship1.png", shipPlace));
+        map.shipSprite = picture(layer, "TSW2Ship2.png", shipPlace);
+        shipSway(map.shipSprite);
+        if (!map.shipSprite) return;
+        forever(overlay(map.shipSprite, "TSW2ShipFan1.png", -1),
+                {frameList({"TSW2ShipFan1.png", "TSW2ShipFan2.png"})});
+        forever(overlay(map.shipSprite, "TSW2ShipFan21.png", -1),
+                {frameList({"TSW2ShipFan21.png", "TSW2ShipFan22.png"})});
+    });
 }
 
 void decorateCake(WorldMap& map, engine::Sprite*) {

@@ -1,5 +1,6 @@
 #include "core/ms_sprite.h"
 #include "engine/actions_interval.h"
+#include "engine/staged_build.h"
 #include "worldmap/scenery_actions.h"
 #include "worldmap/world_art.h"
 #include "worldmap/world_map.h"
@@ -17,15 +18,17 @@ void world3Scenery(WorldMap& map) {
         overlay(tree, "TS3_Tree3.png", 0);
         overlay(tree, "TS3_Tree4.png", 0);
     }
-    ghost(layer, {.skel = "Ghost.skel",
-                  .atlas = "Ghost.atlas",
-                  .start = {-94.5f, 31.25f},
-                  .z = 3,
-                  .legs = {{{43, -3.75f}, 1.5f},
-                           {{626, 493}, 8, {0.6f, 0.6f}},
-                           {{1015.5f, 408.25f}, 2.75f},
-                           {{1300.75f, 387.25f}, 2.25f}}});
-    map.placeArrows(layer);
+    engine::buildPart([&map, layer] {
+        ghost(layer, {.skel = "Ghost.skel",
+                      .atlas = "Ghost.atlas",
+                      .start = {-94.5f, 31.25f},
+                      .z = 3,
+                      .legs = {{{43, -3.75f}, 1.5f},
+                               {{626, 493}, 8, {0.6f, 0.6f}},
+                               {{1015.5f, 408.25f}, 2.75f},
+                               {{1300.75f, 387.25f}, 2.25f}}});
+        map.placeArrows(layer);
+    });
 }
 
 void decoratePumpkin(WorldMap& map, engine::Sprite* shop) {

@@ -1,4 +1,5 @@
 #include "core/ms_sprite.h"
+#include "engine/staged_build.h"
 #include "worldmap/scenery_actions.h"
 #include "worldmap/world_art.h"
 #include "worldmap/world_map.h"
@@ -43,34 +44,36 @@ void world5Scenery(WorldMap& map) {
                            {{1300.75f, 387.25f}, 2.25f}}});
     forever(picture(layer, "TSW5LightAni1.png", {.pos = {955, 506}}),
             {frames("TSW5LightAni%d.png", 1, 5, 0.2f)});
-    const Placing tree1[] = {{.pos = {933, 407}, .scale = 0.8f}, {.pos = {972, 221}}};
-    for (Placing p : tree1) {
-        p.corner = true;
-        p.anchor = {0.5f, 0.06f};
-        sway(picture(layer, "TSW5Tree1.png", p), 0.9f, 1.3f);
-    }
-    const Placing tree2[] = {{.pos = {-198, 257}},
-                             {.pos = {-131, 239}},
-                             {.pos = {47, 345}, .scale = 0.8f},
-                             {.pos = {89, 327}, .scale = 0.8f},
-                             {.pos = {385, 345}, .scale = 0.7f},
-                             {.pos = {753, 423}, .scale = 0.45f},
-                             {.pos = {701, 430}, .scale = 0.5f},
-                             {.pos = {601, 427}, .scale = 0.5f},
-                             {.pos = {644, 415}, .scale = 0.7f},
-                             {.pos = {1192, 253}, .scale = 0.8f},
-                             {.pos = {1132, 226}},
-                             {.pos = {1175, 169}}};
-    for (Placing p : tree2) {
-        p.corner = true;
-        p.anchor = {0.5f, 0.06f};
-        sway(picture(layer, "TSW5Tree2.png", p), 0.9f, 1.3f);
-    }
-    pumpkinPair(layer, {90, 342}, 0, 12);
-    picture(layer, "TSW5Tree3UpPart.png", {.pos = {803, -334}, .corner = true});
-    picture(layer, "TSW5SignalLight.png", {.pos = {436, 308}, .corner = true});
-    picture(layer, "TSW5Bus.png", {.pos = {-163, -71}, .corner = true});
-    map.placeArrows(layer);
+    engine::buildPart([&map, layer] {
+        const Placing tree1[] = {{.pos = {933, 407}, .scale = 0.8f}, {.pos = {972, 221}}};
+        for (Placing p : tree1) {
+            p.corner = true;
+            p.anchor = {0.5f, 0.06f};
+            sway(picture(layer, "TSW5Tree1.png", p), 0.9f, 1.3f);
+        }
+        const Placing tree2[] = {{.pos = {-198, 257}},
+                                 {.pos = {-131, 239}},
+                                 {.pos = {47, 345}, .scale = 0.8f},
+                                 {.pos = {89, 327}, .scale = 0.8f},
+                                 {.pos = {385, 345}, .scale = 0.7f},
+                                 {.pos = {753, 423}, .scale = 0.45f},
+                                 {.pos = {701, 430}, .scale = 0.5f},
+                                 {.pos = {601, 427}, .scale = 0.5f},
+                                 {.pos = {644, 415}, .scale = 0.7f},
+                                 {.pos = {1192, 253}, .scale = 0.8f},
+                                 {.pos = {1132, 226}},
+                                 {.pos = {1175, 169}}};
+        for (Placing p : tree2) {
+            p.corner = true;
+            p.anchor = {0.5f, 0.06f};
+            sway(picture(layer, "TSW5Tree2.png", p), 0.9f, 1.3f);
+        }
+        pumpkinPair(layer, {90, 342}, 0, 12);
+        picture(layer, "TSW5Tree3UpPart.png", {.pos = {803, -334}, .corner = true});
+        picture(layer, "TSW5SignalLight.png", {.pos = {436, 308}, .corner = true});
+        picture(layer, "TSW5Bus.png", {.pos = {-163, -71}, .corner = true});
+        map.placeArrows(layer);
+    });
 }
 
 void decorateSpiral(WorldMap&, engine::Sprite* shop) {

@@ -1,4 +1,5 @@
 #include "core/ms_sprite.h"
+#include "engine/staged_build.h"
 #include "worldmap/scenery_actions.h"
 #include "worldmap/world_art.h"
 #include "worldmap/world_map.h"
@@ -76,54 +77,56 @@ void world7Scenery(WorldMap& map) {
     if (engine::Node* cat =
             skeleton(layer, "cat.skel", "cat.atlas", "All_In_One", {736, 162.67f}, 2))
         cat->setScale(-0.5f, 0.5f);
-    struct Prop {
-        const char* name;
-        engine::Vec2 pos;
-        int z;
-    };
-    for (const Prop& p :
-         {Prop{"TSW7Boat.png", {1044, 343}, 12}, Prop{"TSW7ScooterShadow.png", {789, 48}, 12},
-          Prop{"TSW7Scooter.png", {789, 48}, 12}, Prop{"TSW7Gate.png", {592, -108}, 12},
-          Prop{"TSW7Table.png", {109, 8}, 12}, Prop{"TSW7Ribben1.png", {648, 465}, 1},
-          Prop{"TSW7Ribben2.png", {309, 426}, 1}})
-        picture(layer, p.name, {.pos = p.pos, .z = p.z, .corner = true});
+    engine::buildPart([&map, layer] {
+        struct Prop {
+            const char* name;
+            engine::Vec2 pos;
+            int z;
+        };
+        for (const Prop& p :
+             {Prop{"TSW7Boat.png", {1044, 343}, 12}, Prop{"TSW7ScooterShadow.png", {789, 48}, 12},
+              Prop{"TSW7Scooter.png", {789, 48}, 12}, Prop{"TSW7Gate.png", {592, -108}, 12},
+              Prop{"TSW7Table.png", {109, 8}, 12}, Prop{"TSW7Ribben1.png", {648, 465}, 1},
+              Prop{"TSW7Ribben2.png", {309, 426}, 1}})
+            picture(layer, p.name, {.pos = p.pos, .z = p.z, .corner = true});
 
-    struct Leafy {
-        const char* name;
-        engine::Vec2 pos;
-        int z;
-        engine::Vec2 anchor;
-        float scale;
-        bool wideLeaves;  // the leaves of the "Tree2" picture sit further out
-    };
-    const Leafy trees[] = {{"TSW7Tree2.png", {428, -83}, 13, {0.7f, 0.1f}, 1, true},
-                           {"TSW7Tree1.png", {487, -109}, 13, {0.5f, 0.2f}, 1, false},
-                           {"TSW7Tree2.png", {1205.18f, 204.62f}, 16, {0.7f, 0.1f}, 1, true},
-                           {"TSW7Tree1.png", {1255.18f, 186.67f}, 16, {0.5f, 0.2f}, 1, false},
-                           {"TSW7Tree1.png", {-75.59f, 103.33f}, 13, {0.5f, 0.2f}, 0.8f, false},
-                           {"TSW7Tree1.png", {956.46f, 321.28f}, 1, {0.5f, 0.2f}, 0.8f, false}};
-    for (const Leafy& t : trees) {
-        MSSprite* tree =
-            picture(layer, t.name, {.pos = t.pos, .z = t.z, .corner = true, .anchor = t.anchor});
-        if (!tree) continue;
-        rock(tree, 1, 0.8f, 1.5f);
-        if (t.scale != 1) tree->setScale(t.scale);
-        for (int n = 1; n <= 6; ++n) {
-            char name[32];
-            std::snprintf(name, sizeof name, "TSW7TreeLeaf%d.png", n);
-            Placing leaf{.pos = t.wideLeaves ? engine::Vec2{-90.77f, 42.74f}
-                                             : engine::Vec2{-62.59f, 118.74f},
-                         .corner = true,
-                         .scale = t.wideLeaves ? 0.73f : 1};
-            if (!t.wideLeaves) leaf.anchor = {0.5f, 0.5f};
-            MSSprite* l = picture(tree, name, leaf);
-            if (l && t.wideLeaves) l->setRotation(336);
-            flutter(l, 6, 0.8f, 1.5f);
+        struct Leafy {
+            const char* name;
+            engine::Vec2 pos;
+            int z;
+            engine::Vec2 anchor;
+            float scale;
+            bool wideLeaves;  // the leaves of the "Tree2" picture sit further out
+        };
+        const Leafy trees[] = {{"TSW7Tree2.png", {428, -83}, 13, {0.7f, 0.1f}, 1, true},
+                               {"TSW7Tree1.png", {487, -109}, 13, {0.5f, 0.2f}, 1, false},
+                               {"TSW7Tree2.png", {1205.18f, 204.62f}, 16, {0.7f, 0.1f}, 1, true},
+                               {"TSW7Tree1.png", {1255.18f, 186.67f}, 16, {0.5f, 0.2f}, 1, false},
+                               {"TSW7Tree1.png", {-75.59f, 103.33f}, 13, {0.5f, 0.2f}, 0.8f, false},
+                               {"TSW7Tree1.png", {956.46f, 321.28f}, 1, {0.5f, 0.2f}, 0.8f, false}};
+        for (const Leafy& t : trees) {
+            MSSprite* tree = picture(layer, t.name,
+                                     {.pos = t.pos, .z = t.z, .corner = true, .anchor = t.anchor});
+            if (!tree) continue;
+            rock(tree, 1, 0.8f, 1.5f);
+            if (t.scale != 1) tree->setScale(t.scale);
+            for (int n = 1; n <= 6; ++n) {
+                char name[32];
+                std::snprintf(name, sizeof name, "TSW7TreeLeaf%d.png", n);
+                Placing leaf{.pos = t.wideLeaves ? engine::Vec2{-90.77f, 42.74f}
+                                                 : engine::Vec2{-62.59f, 118.74f},
+                             .corner = true,
+                             .scale = t.wideLeaves ? 0.73f : 1};
+                if (!t.wideLeaves) leaf.anchor = {0.5f, 0.5f};
+                MSSprite* l = picture(tree, name, leaf);
+                if (l && t.wideLeaves) l->setRotation(336);
+                flutter(l, 6, 0.8f, 1.5f);
+            }
         }
-    }
-    nightStars(layer, 0.3f, 1.0f, 0.6f);
-    picture(layer, "TSW7Moon.png", {.pos = {1017, 574}});
-    map.placeArrows(layer);
+        nightStars(layer, 0.3f, 1.0f, 0.6f);
+        picture(layer, "TSW7Moon.png", {.pos = {1017, 574}});
+        map.placeArrows(layer);
+    });
 }
 
 void decorateBiryani(WorldMap&, engine::Sprite* shop) {

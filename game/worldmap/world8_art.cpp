@@ -1,5 +1,6 @@
 #include "core/ms_sprite.h"
 #include "engine/actions_interval.h"
+#include "engine/staged_build.h"
 #include "worldmap/scenery_actions.h"
 #include "worldmap/world_art.h"
 #include "worldmap/world_map.h"
@@ -40,66 +41,71 @@ void world8Scenery(WorldMap& map) {
         // They float a little lower than their spots.
         bob(picture(layer, name, {.pos = {lotusSpots[i].x, lotusSpots[i].y - 30}, .z = 2}));
     }
-    picture(layer, "TSW8Flamingo.png", {.pos = {1141, 96}, .z = 12});
-    picture(layer, "TS_PumpkinOff.png",
-            {.pos = {67, 335}, .z = 2, .anchor = {0.5f, 0}, .flipX = true});
-    picture(layer, "TS_PumpkinOff.png",
-            {.pos = {67, 365}, .z = 2, .anchor = {0.5f, 0}, .scale = 0.8f, .flipX = true});
-    const Placing palms[] = {{.pos = {1145, 307}, .scale = 0.58f},
-                             {.pos = {985, 231}, .scale = 0.68f},
-                             {.pos = {820, 135}, .scale = 0.78f},
-                             {.pos = {475, -141}},
-                             {.pos = {-162, 340}, .scale = 0.78f}};
-    for (int i = 0; i < 5; ++i) {
-        const int z = i == 4 ? 2 : 9;
-        MSSprite* shadow = picture(layer, "TSW8Tree1Shadow.png", {.z = z, .corner = true});
-        Placing p = palms[i];
-        p.z = z;
-        p.corner = true;
-        p.anchor = {0.48f, 0.2f};
-        MSSprite* palm = picture(layer, "TSW8Tree1.png", p);
-        sway(palm, 0.9f, 1.3f);
-        if (!palm) continue;
-        particles(palm, "TreeLeavesParticle.plist", {53, 133.5f}, -1);
-        particles(palm, "TreeLeavesParticle.plist", {186, 133.5f}, -1);
-        if (shadow) {
-            shadow->setScale(palm->getScaleX(), palm->getScaleY());
-            shadow->setPosition(palm->getPosition());
-            shadow->setAnchorPoint(palm->getAnchorPoint());
+    engine::buildPart([layer] {
+        picture(layer, "TSW8Flamingo.png", {.pos = {1141, 96}, .z = 12});
+        picture(layer, "TS_PumpkinOff.png",
+                {.pos = {67, 335}, .z = 2, .anchor = {0.5f, 0}, .flipX = true});
+        picture(layer, "TS_PumpkinOff.png",
+                {.pos = {67, 365}, .z = 2, .anchor = {0.5f, 0}, .scale = 0.8f, .flipX = true});
+        const Placing palms[] = {{.pos = {1145, 307}, .scale = 0.58f},
+                                 {.pos = {985, 231}, .scale = 0.68f},
+                                 {.pos = {820, 135}, .scale = 0.78f},
+                                 {.pos = {475, -141}},
+                                 {.pos = {-162, 340}, .scale = 0.78f}};
+        for (int i = 0; i < 5; ++i) {
+            const int z = i == 4 ? 2 : 9;
+            MSSprite* shadow = picture(layer, "TSW8Tree1Shadow.png", {.z = z, .corner = true});
+            Placing p = palms[i];
+            p.z = z;
+            p.corner = true;
+            p.anchor = {0.48f, 0.2f};
+            MSSprite* palm = picture(layer, "TSW8Tree1.png", p);
+            sway(palm, 0.9f, 1.3f);
+            if (!palm) continue;
+            particles(palm, "TreeLeavesParticle.plist", {53, 133.5f}, -1);
+            particles(palm, "TreeLeavesParticle.plist", {186, 133.5f}, -1);
+            if (shadow) {
+                shadow->setScale(palm->getScaleX(), palm->getScaleY());
+                shadow->setPosition(palm->getPosition());
+                shadow->setAnchorPoint(palm->getAnchorPoint());
+            }
         }
-    }
-    const engine::Vec2 tree2[] = {{143, 388}, {-272, 48}, {-223, -112}, {32, -308}, {-151, -237}};
-    for (int i = 0; i < 5; ++i)
-        sway(picture(layer, "TSW8Tree2.png",
-                     {.pos = tree2[i],
-                      .z = 2,
-                      .corner = true,
-                      .anchor = {0.45f, 0.1f},
-                      .scale = i == 0 ? 0.4f : 1}),
-             0.9f, 1.3f);
-    if (MSSprite* base =
-            picture(layer, "TSW8Tree3_1.png", {.pos = {56, 258}, .z = 2, .corner = true})) {
-        const engine::Vec2 anchors[] = {{0.75f, 0.75f}, {0.5f, 0.75f}, {0.25f, 0.65f}};
-        const char* names[] = {"TSW8Tree3_2.png", "TSW8Tree3_3.png", "TSW8Tree3_4.png"};
-        for (int i = 0; i < 3; ++i) sway(overlay(base, names[i], 2, anchors[i]), 0.5f, 1.0f);
-    }
-    for (engine::Vec2 pos :
-         {engine::Vec2{742, -200}, engine::Vec2{768, 34}, engine::Vec2{976, 168}})
-        picture(layer, "TSW8LightPollRight.png", {.pos = pos, .z = 9, .corner = true});
-    ghost(layer, {.skel = "TS4_Ghost.skel",
-                  .atlas = "TS4_Ghost.atlas",
-                  .start = {1177.63f, 410.51f},
-                  .z = 8,
-                  .startOpacity = -1,
-                  .waitLo = 0.5f,
-                  .waitHi = 1.5f,
-                  .appearSeconds = 1.5f,
-                  .appearScale = {0.45f, 0.45f},
-                  .legs = {{{834.1f, 253.94f}, 5}, {{132.88f, -202.3f}, 5}}});
-    picture(layer, "TSW8Decoration.png", {.pos = {106, 220}, .z = 2, .corner = true});
-    forever(picture(layer, "TSW8LightAni1.png", {.pos = {557, 369}, .z = 2, .corner = true}),
-            {frames("TSW8LightAni%d.png", 1, 2, 0.2f)});
-    map.placeArrows(layer);
+    });
+    engine::buildPart([&map, layer] {
+        const engine::Vec2 tree2[] = {
+            {143, 388}, {-272, 48}, {-223, -112}, {32, -308}, {-151, -237}};
+        for (int i = 0; i < 5; ++i)
+            sway(picture(layer, "TSW8Tree2.png",
+                         {.pos = tree2[i],
+                          .z = 2,
+                          .corner = true,
+                          .anchor = {0.45f, 0.1f},
+                          .scale = i == 0 ? 0.4f : 1}),
+                 0.9f, 1.3f);
+        if (MSSprite* base =
+                picture(layer, "TSW8Tree3_1.png", {.pos = {56, 258}, .z = 2, .corner = true})) {
+            const engine::Vec2 anchors[] = {{0.75f, 0.75f}, {0.5f, 0.75f}, {0.25f, 0.65f}};
+            const char* names[] = {"TSW8Tree3_2.png", "TSW8Tree3_3.png", "TSW8Tree3_4.png"};
+            for (int i = 0; i < 3; ++i) sway(overlay(base, names[i], 2, anchors[i]), 0.5f, 1.0f);
+        }
+        for (engine::Vec2 pos :
+             {engine::Vec2{742, -200}, engine::Vec2{768, 34}, engine::Vec2{976, 168}})
+            picture(layer, "TSW8LightPollRight.png", {.pos = pos, .z = 9, .corner = true});
+        ghost(layer, {.skel = "TS4_Ghost.skel",
+                      .atlas = "TS4_Ghost.atlas",
+                      .start = {1177.63f, 410.51f},
+                      .z = 8,
+                      .startOpacity = -1,
+                      .waitLo = 0.5f,
+                      .waitHi = 1.5f,
+                      .appearSeconds = 1.5f,
+                      .appearScale = {0.45f, 0.45f},
+                      .legs = {{{834.1f, 253.94f}, 5}, {{132.88f, -202.3f}, 5}}});
+        picture(layer, "TSW8Decoration.png", {.pos = {106, 220}, .z = 2, .corner = true});
+        forever(picture(layer, "TSW8LightAni1.png", {.pos = {557, 369}, .z = 2, .corner = true}),
+                {frames("TSW8LightAni%d.png", 1, 2, 0.2f)});
+        map.placeArrows(layer);
+    });
 }
 
 void decorateSteak(WorldMap& map, engine::Sprite* shop) {

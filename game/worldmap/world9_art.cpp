@@ -1,4 +1,5 @@
 #include "core/ms_sprite.h"
+#include "engine/staged_build.h"
 #include "worldmap/scenery_actions.h"
 #include "worldmap/world_art.h"
 #include "worldmap/world_map.h"
@@ -48,43 +49,47 @@ void world9Scenery(WorldMap& map) {
         const char* names[] = {"TSW9Tree2_2.png", "TSW9Tree2_3.png", "TSW9Tree2_4.png"};
         for (int i = 0; i < 3; ++i) sway(overlay(base, names[i], 2, leafAnchors[i]), 0.5f, 1.0f);
     }
-    picture(layer, "TSW9Water.png", {.pos = {745, -206}, .z = 1, .corner = true});
-    picture(layer, "TSW9Scooter.png", {.pos = {1113, 138}, .z = 1, .corner = true});
-    picture(layer, "TSW9ExtraHouse2.png", {.pos = {1092, 206}, .z = 1, .corner = true});
-    picture(layer, "TSW9WaterTopPart.png", {.pos = {744, -178}, .z = 8, .corner = true});
-    forever(picture(layer, "TSW9GroundToy1.png", {.pos = {-66, 71}, .z = 1, .corner = true}),
-            {frames("TSW9GroundToy%d.png", 1, 4)});
-    const engine::Vec2 lotuses[] = {{946, -27},  {848, -105},  {874, -51}, {998, -92},
-                                    {1157, -93}, {1125, -109}, {940, -80}};
-    for (int i = 0; i < 7; ++i) {
-        char name[32];
-        std::snprintf(name, sizeof name, "TSW9Lotus%d.png", i + 1);
-        picture(layer, name, {.pos = lotuses[i], .z = 1, .corner = true});
-    }
-    if (engine::Node* cat =
-            skeleton(layer, "cat.skel", "cat.atlas", "All_In_One", {639.74f, 5}, 20))
-        cat->setScale(-0.7f, 0.7f);
-    for (const Placing& p :
-         {Placing{.pos = {172, -184}}, Placing{.pos = {-183, -206}, .flipX = true}}) {
-        Placing b = p;
-        b.z = 8;
-        b.corner = true;
-        b.anchor = {0.15f, 0.2f};
-        MSSprite* base = picture(layer, "TSW9Tree3_1.png", b);
-        if (!base) continue;
-        rock(base, 1, 0.8f, 1.5f);
-        for (int n = 3; n <= 10; ++n) {
+    engine::buildPart([layer] {
+        picture(layer, "TSW9Water.png", {.pos = {745, -206}, .z = 1, .corner = true});
+        picture(layer, "TSW9Scooter.png", {.pos = {1113, 138}, .z = 1, .corner = true});
+        picture(layer, "TSW9ExtraHouse2.png", {.pos = {1092, 206}, .z = 1, .corner = true});
+        picture(layer, "TSW9WaterTopPart.png", {.pos = {744, -178}, .z = 8, .corner = true});
+        forever(picture(layer, "TSW9GroundToy1.png", {.pos = {-66, 71}, .z = 1, .corner = true}),
+                {frames("TSW9GroundToy%d.png", 1, 4)});
+        const engine::Vec2 lotuses[] = {{946, -27},  {848, -105},  {874, -51}, {998, -92},
+                                        {1157, -93}, {1125, -109}, {940, -80}};
+        for (int i = 0; i < 7; ++i) {
             char name[32];
-            std::snprintf(name, sizeof name, "TSW9Tree3_%d.png", n);
-            flutter(overlay(base, name, 0, {0.5f, 0.77f}), 6, 0.8f, 1.5f);
+            std::snprintf(name, sizeof name, "TSW9Lotus%d.png", i + 1);
+            picture(layer, name, {.pos = lotuses[i], .z = 1, .corner = true});
         }
-    }
-    if (engine::Node* g = skeleton(layer, "T9_Ghost.skel", "T9_Ghost.atlas", "animation",
-                                   {419.21f, 357.2f}, 1, 0.41f))
-        g->setRotation(-10);
-    drift(picture(layer, "TSW9Cloud1.png", {.pos = {-500, 597}}), 1500, 30);
-    drift(picture(layer, "TSW9Cloud2.png", {.pos = {-900, 597}}), 1500, 30);
-    map.placeArrows(layer);
+        if (engine::Node* cat =
+                skeleton(layer, "cat.skel", "cat.atlas", "All_In_One", {639.74f, 5}, 20))
+            cat->setScale(-0.7f, 0.7f);
+    });
+    engine::buildPart([&map, layer] {
+        for (const Placing& p :
+             {Placing{.pos = {172, -184}}, Placing{.pos = {-183, -206}, .flipX = true}}) {
+            Placing b = p;
+            b.z = 8;
+            b.corner = true;
+            b.anchor = {0.15f, 0.2f};
+            MSSprite* base = picture(layer, "TSW9Tree3_1.png", b);
+            if (!base) continue;
+            rock(base, 1, 0.8f, 1.5f);
+            for (int n = 3; n <= 10; ++n) {
+                char name[32];
+                std::snprintf(name, sizeof name, "TSW9Tree3_%d.png", n);
+                flutter(overlay(base, name, 0, {0.5f, 0.77f}), 6, 0.8f, 1.5f);
+            }
+        }
+        if (engine::Node* g = skeleton(layer, "T9_Ghost.skel", "T9_Ghost.atlas", "animation",
+                                       {419.21f, 357.2f}, 1, 0.41f))
+            g->setRotation(-10);
+        drift(picture(layer, "TSW9Cloud1.png", {.pos = {-500, 597}}), 1500, 30);
+        drift(picture(layer, "TSW9Cloud2.png", {.pos = {-900, 597}}), 1500, 30);
+        map.placeArrows(layer);
+    });
 }
 
 void decorateCheeseBurger(WorldMap& map, engine::Sprite* shop) {

@@ -1,6 +1,7 @@
 #include "worldmap/world_map.h"
 
 #include <cstdio>
+#include <memory>
 
 #include "bridge/demo_class.h"
 #include "core/globals.h"
@@ -21,6 +22,8 @@
 #include "engine/label.h"
 #include "engine/log.h"
 #include "engine/particle_system.h"
+#include "engine/ref.h"
+#include "engine/staged_build.h"
 #include "worldmap/map_hooks.h"
 #include "worldmap/scenery_actions.h"
 #include "worldmap/world_redirect.h"
@@ -66,16 +69,23 @@ bool WorldMap::init() {
                                      playMusic("stage_selectionmusic.mp3", true);
                                      demoClass::Show_Banner();
                                  })));
+    // Built a part a frame under the loading overlay (at once elsewhere).
     checkForAutoCollectedKeys();
-    CreateAll();
-    CreateTruckNamePanel(getReachTruck());
-    CreateTruckKeyPanel(getReachTruck() + 1);
-
-    hubBar = mapHooks().createHubBar ? mapHooks().createHubBar() : nullptr;
-    if (hubBar) addChild(hubBar, kHubBarZ);
-
-    if (!isIphone5) setScaleY(0.75f);
-    setPositionX(WidthAdjust);
+    engine::buildPart([this] { CreateAll(); });
+    engine::buildPart([this] { CreateTruckNamePanel(getReachTruck()); });
+    engine::buildPart([this] { CreateTruckKeyPanel(getReachTruck() + 1); });
+    // The hub bar may be built in parts of its own, which run before it is
+    // added: it is held until then.
+    auto bar = std::make_shared<engine::RefPtr<engine::Node>>();
+    engine::buildPart([bar] {
+        if (mapHooks().createHubBar) bar->reset(mapHooks().createHubBar());
+    });
+    engine::buildPart([this, bar] {
+        hubBar = bar->get();
+        if (hubBar) addChild(hubBar, kHubBarZ);
+        if (!isIphone5) setScaleY(0.75f);
+        setPositionX(WidthAdjust);
+    });
     return true;
 }
 
@@ -94,10 +104,12 @@ void WorldMap::CreateAll() {
     bg.pos = {568, 320};
     bg.z = r.backgroundZ;
     backgroundSprite = mapart::picture(mapLayer, r.background, bg);
-    if (r.scenery) r.scenery(*this);
-    if (!nextWorldArrow) placeArrows(mapLayer);
-    for (int slot : r.buildOrder) buildShop(slot);
-    if (r.afterShops) r.afterShops(*this);
+    if (r.scenery) engine::buildPart([this, scenery = r.scenery] { scenery(*this); });
+    engine::buildPart([this] {
+        if (!nextWorldArrow) placeArrows(mapLayer);
+    });
+    for (int slot : r.buildOrder) engine::buildPart([this, slot] { buildShop(slot); });
+    if (r.afterShops) engine::buildPart([this, above = r.afterShops] { above(*this); });
 }
 
 void WorldMap::placeArrows(engine::Node* parent) {

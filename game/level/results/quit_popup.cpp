@@ -126,13 +126,12 @@ void QuitPopup::OkBTNAction() {
             isNavigateToLevelScreen = true;
             if (LoadingScreen* overlay = LoadingScreen::create())
                 addChild(overlay, kLoadingOverlayZ, kLoadingOverlayTag);
-        }),
-        DelayTime::create(kOverlaySeconds), CallFunc::create([] {
             // An unknown world would leave the player under the overlay.
             const bool known = RunningWorld >= 1 && RunningWorld <= kWorldCount;
             if (!known)
                 engine::log("QuitPopup: world %d is not a world; going to world 1", RunningWorld);
-            RedirectToWorld(known ? RunningWorld : 1);
+            // The map is built under the overlay and shown when it is over.
+            RedirectToWorldWhenBuilt(known ? RunningWorld : 1, this, kOverlaySeconds);
         })));
 }
 

@@ -9,6 +9,10 @@
 #include "core/key_progress.h"
 #include "core/store_keys.h"
 #include "core/timer_slots.h"
+#include "engine/node_query.h"
+#include "engine/random.h"
+#include "engine/ref.h"
+#include "engine/staged_build.h"
 #include "game/hub/hub_fixture.h"
 #include "hub/hub_formats.h"
 #include "support/zip_writer.h"
@@ -47,6 +51,30 @@ TEST(HubFormats, Countdowns) {
     for (const Window& w : {Window{43110, "11:58:30"}, Window{70, "01:10"}, Window{5, "05"},
                             Window{90000, "01d:01h"}, Window{0, ""}, Window{-3, ""}})
         EXPECT_EQ(miniGameCountdown(w.left), w.shown) << w.left;
+}
+
+// Built a part at a time, as on a map under the loading overlay, the bar
+// comes out as the one built at once.
+TEST_F(HubBarTest, BarBuiltInPartsMatchesTheOneBuiltAtOnce) {
+    for (int reach : {10, 26}) {
+        SCOPED_TRACE(reach);
+        reachLevel(reach);
+        auto build = [](bool inParts) {
+            engine::RefPtr<engine::Node> bar;
+            engine::Random::get().seed(7);  // the art draws its sizes and speeds
+            if (inParts) {
+                engine::StagedBuild staged([&] { bar.reset(UI_TopPanel::create()); });
+                int parts = 0;
+                while (staged.runNext()) ++parts;
+                EXPECT_GT(parts, 1);
+            } else {
+                bar.reset(UI_TopPanel::create());
+            }
+            return engine::dumpTreeText(bar.get());
+        };
+        const std::string direct = build(false);
+        EXPECT_EQ(build(true), direct);
+    }
 }
 
 TEST_F(HubBarTest, ReachLevelGatesTheSideButtons) {

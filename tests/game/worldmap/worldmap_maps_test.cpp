@@ -7,6 +7,10 @@
 #include "core/ms_sprite.h"
 #include "engine/actions_interval.h"
 #include "engine/label.h"
+#include "engine/node_query.h"
+#include "engine/random.h"
+#include "engine/ref.h"
+#include "engine/staged_build.h"
 #include "game/worldmap/worldmap_fixture.h"
 #include "worldmap/world_maps.h"
 
@@ -325,6 +329,42 @@ TEST_F(WorldMapTest, BuildersAddNothingToAnOpenShop) {
             EXPECT_EQ(map->getShop(slot)->getChildrenCount(), onShops[slot]) << "slot " << slot;
         }
         EXPECT_EQ(map->getMapLayer()->getChildrenCount(), onMap);
+    }
+}
+
+// A map built a part at a time, as under the loading overlay, comes out as
+// the one built at once: the same nodes in the same order, and the same keys
+// counted (the world's second truck is complete, so the check for trucks
+// whose keys are all collected opens the third).
+TEST_F(WorldMapTest, MapBuiltInPartsMatchesTheOneBuiltAtOnce) {
+    using Factory = engine::Scene* (*)();
+    const Factory maps[] = {
+        &TruckSelection::createScene,   &TruckSelectionW2::createScene,
+        &TruckSelectionW3::createScene, &TruckSelectionW4::createScene,
+        &TruckSelectionW5::createScene, &TruckSelectionW6::createScene,
+        &TruckSelectionW7::createScene, &TruckSelectionW8::createScene,
+        &TruckSelectionW9::createScene, &TruckSelectionW10::createScene,
+    };
+    for (int world = 1; world <= 10; ++world) {
+        SCOPED_TRACE(world);
+        const int complete = worldRow(world).slots[1].truck;
+        int parts = 0;
+        auto build = [&](bool inParts) {
+            progressTo(complete, getTruckLevels(complete));
+            engine::Random::get().seed(7);  // the art draws its sizes and speeds
+            engine::RefPtr<engine::Scene> scene;
+            if (inParts) {
+                engine::StagedBuild staged([&] { scene.reset(maps[world - 1]()); });
+                while (staged.runNext()) ++parts;
+            } else {
+                scene.reset(maps[world - 1]());
+            }
+            EXPECT_EQ(getTruckStatus(complete + 1), 1);
+            return engine::dumpTreeText(scene.get()) + std::to_string(getAllCollectedKeys());
+        };
+        const std::string direct = build(false);
+        EXPECT_EQ(build(true), direct);
+        EXPECT_GT(parts, static_cast<int>(worldRow(world).slots.size()));
     }
 }
 
