@@ -7,6 +7,7 @@
 #include "core/tap_test.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
+#include "engine/staged_build.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
@@ -54,13 +55,20 @@ void hopOnPart(MSSprite* dish, int part, float step, float grow, float height) {
     }
 }
 
+// Built in parts, each a frame of its own under the loading overlay.
 void FramedKitchen::setupPlayArea() {
-    stations.clear();
-    placeDecorations(this, playArea, decorations());
-    createProgressBars(36, barPositions());
-    buildStations();
-    setServeRows(serveRows(), tapOrder());
-    buildTutorials();
+    buildPart([this] {
+        stations.clear();
+        placeDecorations(this, playArea, decorations());
+    });
+    buildPart([this] { createProgressBars(36, barPositions()); });
+    // A kitchen's stations may build in parts of their own: the serve rows
+    // and tutorials wait for them.
+    buildPart([this] { buildStations(); });
+    buildPart([this] {
+        setServeRows(serveRows(), tapOrder());
+        buildTutorials();
+    });
 }
 
 std::array<MSSprite*, 3> FramedKitchen::spriteRow(const SpriteRowSpec& spec, const char* layerStem,

@@ -10,6 +10,7 @@
 #include "core/tap_test.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
+#include "engine/staged_build.h"
 #include "trucks/framework/cook_rules.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
@@ -76,24 +77,31 @@ std::vector<std::string> T3_Sushi::truckSounds() const {
 
 void T3_Sushi::preload() { preloadSound(truckSounds()); }
 
+// Built in parts, each a frame of its own under the loading overlay.
 void T3_Sushi::setupPlayArea() {
-    baseZ = 4;
-    stations.clear();
-    buildDecoration();
-    createProgressBars(30, {{7, {94, 159}},
-                            {8, {137, 244}},
-                            {9, {177, 319}},
-                            {13, {444, 106}},
-                            {17, {599, 43}},
-                            {24, {934, 162}},
-                            {25, {898, 248}},
-                            {26, {863, 328}}});
-    setupSousage();
-    setUpCrab();
-    setUpSoup();
-    setUpSushi();
-    setServeRows({soupPlateList, sushiPlateList}, {sausageTouchList, crabTouchList});
-    buildTutorials();
+    buildPart([this] {
+        baseZ = 4;
+        stations.clear();
+        buildDecoration();
+    });
+    buildPart([this] {
+        createProgressBars(30, {{7, {94, 159}},
+                                {8, {137, 244}},
+                                {9, {177, 319}},
+                                {13, {444, 106}},
+                                {17, {599, 43}},
+                                {24, {934, 162}},
+                                {25, {898, 248}},
+                                {26, {863, 328}}});
+    });
+    buildPart([this] { setupSousage(); });
+    buildPart([this] { setUpCrab(); });
+    buildPart([this] {
+        setUpSoup();
+        setUpSushi();
+        setServeRows({soupPlateList, sushiPlateList}, {sausageTouchList, crabTouchList});
+        buildTutorials();
+    });
 }
 
 // --- Sausage grill -------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "engine/particle_system.h"
 #include "engine/random.h"
 #include "engine/skeleton.h"
+#include "engine/staged_build.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
@@ -50,27 +51,33 @@ std::vector<std::string> T6_FishShop::truckSounds() const {
             "bbq_truck 3.mp3"};
 }
 
+// Built in parts, each a frame of its own under the loading overlay.
 void T6_FishShop::setupPlayArea() {
-    stations.clear();
-    setupDecorations();
-    createProgressBars(34, {{7, {76, 242}},
-                            {8, {123, 314}},
-                            {9, {165, 384}},
-                            {16, {512, 93}},
-                            {17, {903, 205}},
-                            {18, {879, 281}},
-                            {19, {854, 347}},
-                            {26, {1095, 115}},
-                            {30, {57, 91}}});
-    setupCookie();
-    setupFish();
-    setupJuice();
-    setupSandwich();
-    // Juice glasses and cookie plates serve their first full one, whichever is tapped.
-    std::vector<MSSprite*> cookieRow;
-    if (cookieOven) cookieRow = rowOf(cookiePlates);
-    setServeRows({juiceTapSprites, cookieRow}, {fishTapSprites, sandwichTapSprites, {cookieOven}});
-    buildTutorials();
+    buildPart([this] {
+        stations.clear();
+        setupDecorations();
+        createProgressBars(34, {{7, {76, 242}},
+                                {8, {123, 314}},
+                                {9, {165, 384}},
+                                {16, {512, 93}},
+                                {17, {903, 205}},
+                                {18, {879, 281}},
+                                {19, {854, 347}},
+                                {26, {1095, 115}},
+                                {30, {57, 91}}});
+        setupCookie();
+        setupFish();
+    });
+    buildPart([this] {
+        setupJuice();
+        setupSandwich();
+        // Juice glasses and cookie plates serve their first full one, whichever is tapped.
+        std::vector<MSSprite*> cookieRow;
+        if (cookieOven) cookieRow = rowOf(cookiePlates);
+        setServeRows({juiceTapSprites, cookieRow},
+                     {fishTapSprites, sandwichTapSprites, {cookieOven}});
+        buildTutorials();
+    });
 }
 
 // --- Spider cookies ------------------------------------------------------------

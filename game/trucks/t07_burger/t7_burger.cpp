@@ -13,6 +13,7 @@
 #include "engine/actions_interval.h"
 #include "engine/particle_system.h"
 #include "engine/random.h"
+#include "engine/staged_build.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/pouring_line.h"
 #include "trucks/framework/slot_looks.h"
@@ -69,28 +70,37 @@ std::vector<std::string> T7_Burger::truckSounds() const {
             "pick 1_common.mp3",       "pick 2_common.mp3",  "DUSTBIN THROW_COMMON.mp3"};
 }
 
+// Built in parts, each a frame of its own under the loading overlay.
 void T7_Burger::setupPlayArea() {
-    stations.clear();
-    createTPSprite(this, "T7_MainBG.png", Vec2(568, 320), 0);
-    createTPSprite(playArea, "T7_BasePart1.png", Vec2(548, 320), 1);
-    createTPSprite(playArea, "T7_BasePart2.png", Vec2(568, 178), 4);
-    buildDecorations();
-    createProgressBars(30, {{4, {124, 427}},
-                            {8, {1089, 145}},
-                            {12, {329, 203}},
-                            {13, {353, 283}},
-                            {14, {372, 354}},
-                            {21, {793, 188}},
-                            {22, {781, 262}},
-                            {23, {770, 335}}});
-    setupJuice();
-    setupTacos();
-    setupBurger();
-    setupSoup();
-    MSSprite* dustbin = createTPSprite(playArea, "T7_Dustbin1.png", style::kOffScreen, 6);
-    dustbin->setAll(0, 0, false, false, false, 0, -1);
-    setTapLists(juiceGlassList, {tacosSprites, burgerSprites, soupSprites});
-    buildTutorials();
+    buildPart([this] {
+        stations.clear();
+        createTPSprite(this, "T7_MainBG.png", Vec2(568, 320), 0);
+        createTPSprite(playArea, "T7_BasePart1.png", Vec2(548, 320), 1);
+        createTPSprite(playArea, "T7_BasePart2.png", Vec2(568, 178), 4);
+        buildDecorations();
+    });
+    buildPart([this] {
+        createProgressBars(30, {{4, {124, 427}},
+                                {8, {1089, 145}},
+                                {12, {329, 203}},
+                                {13, {353, 283}},
+                                {14, {372, 354}},
+                                {21, {793, 188}},
+                                {22, {781, 262}},
+                                {23, {770, 335}}});
+    });
+    buildPart([this] {
+        setupJuice();
+        setupTacos();
+    });
+    buildPart([this] {
+        setupBurger();
+        setupSoup();
+        MSSprite* dustbin = createTPSprite(playArea, "T7_Dustbin1.png", style::kOffScreen, 6);
+        dustbin->setAll(0, 0, false, false, false, 0, -1);
+        setTapLists(juiceGlassList, {tacosSprites, burgerSprites, soupSprites});
+        buildTutorials();
+    });
 }
 
 // --- Juice -----------------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include "engine/animation.h"
 #include "engine/particle_system.h"
 #include "engine/random.h"
+#include "engine/staged_build.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
 #include "trucks/framework/pouring_line.h"
@@ -102,28 +103,33 @@ std::vector<std::string> T8_Meatball::truckSounds() const {
             "pick 1_common.mp3",    "pick 3_common.mp3"};
 }
 
+// Built in parts, each a frame of its own under the loading overlay.
 void T8_Meatball::setupPlayArea() {
-    stations.clear();
-    createTPSprite(this, "T8MBBG.png", Vec2(568, 320), 0);
-    for (int i = 1; i <= 3; ++i)
-        createTPSprite(playArea, numbered("T8MBBase", i), Vec2(568, 320), i);
-    buildDecorations();
-    MSSprite* dustbin = createTPSprite(playArea, "T8Dustbin.png", style::kOffScreen, 1);
-    dustbin->setAll(0, 0, false, false, false, 0, 0);
-    createProgressBars(31, {{4, {1102, 173}},
-                            {11, {853, 168}},
-                            {12, {827, 248}},
-                            {13, {805, 327}},
-                            {17, {36, 57}},
-                            {25, {274, 154}},
-                            {26, {303, 240}},
-                            {27, {327, 326}}});
-    setupJuice();
-    setupMeatball();
-    setupPastry();
-    setupPumpkin();
-    setTapLists(juiceGlassList, {meatballSprites, pumpkinSprites, pastrySprites});
-    buildTutorials();
+    buildPart([this] {
+        stations.clear();
+        createTPSprite(this, "T8MBBG.png", Vec2(568, 320), 0);
+        for (int i = 1; i <= 3; ++i)
+            createTPSprite(playArea, numbered("T8MBBase", i), Vec2(568, 320), i);
+        buildDecorations();
+        MSSprite* dustbin = createTPSprite(playArea, "T8Dustbin.png", style::kOffScreen, 1);
+        dustbin->setAll(0, 0, false, false, false, 0, 0);
+        createProgressBars(31, {{4, {1102, 173}},
+                                {11, {853, 168}},
+                                {12, {827, 248}},
+                                {13, {805, 327}},
+                                {17, {36, 57}},
+                                {25, {274, 154}},
+                                {26, {303, 240}},
+                                {27, {327, 326}}});
+        setupJuice();
+        setupMeatball();
+        setupPastry();
+    });
+    buildPart([this] {
+        setupPumpkin();
+        setTapLists(juiceGlassList, {meatballSprites, pumpkinSprites, pastrySprites});
+        buildTutorials();
+    });
 }
 
 // --- Juice -----------------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include "engine/actions_interval.h"
 #include "engine/random.h"
 #include "engine/skeleton.h"
+#include "engine/staged_build.h"
 #include "trucks/framework/clip.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
@@ -54,30 +55,39 @@ std::vector<std::string> T9_Falafel::truckSounds() const {
             "pick 2_common.mp3",      "DUSTBIN THROW_COMMON.mp3"};
 }
 
+// Built in parts, each a frame of its own under the loading overlay.
 void T9_Falafel::setupPlayArea() {
-    stations.clear();
-    createTPSprite(this, "T9FF_BG.png", Vec2(568, 320), 0);
-    createTPSprite(playArea, "T9_DecorBase0.png", Vec2(-90, 363), 1);
-    createTPSprite(playArea, "T9_DecorBase1.png", Vec2(1146, 363), 1);
-    createTPSprite(playArea, "T9FF_Base1.png", Vec2(568, 120), 1);
-    createTPSprite(playArea, "T9FF_Base2.png", Vec2(577, 232), 4);
-    setupDecorations();
-    createProgressBars(32, {{4, {135, 308}},
-                            {8, {305, 145}},
-                            {9, {214, 145}},
-                            {10, {123, 145}},
-                            {17, {958, 216}},
-                            {18, {921, 282}},
-                            {19, {889, 347}},
-                            {26, {381, 230}},
-                            {27, {392, 303}},
-                            {28, {403, 366}}});
-    setupDrink();
-    setupRollcream();
-    setupFalafel();
-    setupBread();
-    setTapLists(drinkGlassList, {rollSprites, falafelSprites, breadSprites});
-    buildTutorials();
+    buildPart([this] {
+        stations.clear();
+        createTPSprite(this, "T9FF_BG.png", Vec2(568, 320), 0);
+        createTPSprite(playArea, "T9_DecorBase0.png", Vec2(-90, 363), 1);
+        createTPSprite(playArea, "T9_DecorBase1.png", Vec2(1146, 363), 1);
+        createTPSprite(playArea, "T9FF_Base1.png", Vec2(568, 120), 1);
+        createTPSprite(playArea, "T9FF_Base2.png", Vec2(577, 232), 4);
+        setupDecorations();
+    });
+    buildPart([this] {
+        createProgressBars(32, {{4, {135, 308}},
+                                {8, {305, 145}},
+                                {9, {214, 145}},
+                                {10, {123, 145}},
+                                {17, {958, 216}},
+                                {18, {921, 282}},
+                                {19, {889, 347}},
+                                {26, {381, 230}},
+                                {27, {392, 303}},
+                                {28, {403, 366}}});
+    });
+    buildPart([this] {
+        setupDrink();
+        setupRollcream();
+    });
+    buildPart([this] {
+        setupFalafel();
+        setupBread();
+        setTapLists(drinkGlassList, {rollSprites, falafelSprites, breadSprites});
+        buildTutorials();
+    });
 }
 
 // --- Witch potion -------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "engine/actions_interval.h"
 #include "engine/animation.h"
 #include "engine/random.h"
+#include "engine/staged_build.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
@@ -63,30 +64,37 @@ std::vector<std::string> T10_Chicken::truckSounds() const {
             "pick 2_common.mp3",      "DUSTBIN THROW_COMMON.mp3"};
 }
 
+// Built in parts, each a frame of its own under the loading overlay.
 void T10_Chicken::setupPlayArea() {
-    stations.clear();
-    createTPSprite(this, "T10_MainBG.png", Vec2(568, 480), 0);
-    createTPSprite(playArea, "T10_BasePart0.png", Vec2(568, 320), 1);
-    createTPSprite(playArea, "T10_BasePart1.png", Vec2(568, 138), 5);
-    setupDecorations();
-    MSSprite* dustbin = createTPSprite(playArea, "T10_Dustbin1.png", Vec2(100000, 100000), 3);
-    dustbin->setAll(0, 0, false, false, false, 0, -1);
-    createProgressBars(31, {{5, {197, 273}},
-                            {6, {144, 216}},
-                            {7, {84, 160}},
-                            {11, {347, 194}},
-                            {12, {375, 281}},
-                            {13, {401, 356}},
-                            {20, {1070, 93}},
-                            {21, {1070, 202}},
-                            {22, {1070, 314}},
-                            {26, {568, 128}}});
-    setupDrink();
-    setupBread();
-    setupOctopus();
-    setupChicken();
-    setTapLists(drinkTapList, {toastTapList, sausageTapList, chickenTapList});
-    buildTutorials();
+    buildPart([this] {
+        stations.clear();
+        createTPSprite(this, "T10_MainBG.png", Vec2(568, 480), 0);
+        createTPSprite(playArea, "T10_BasePart0.png", Vec2(568, 320), 1);
+        createTPSprite(playArea, "T10_BasePart1.png", Vec2(568, 138), 5);
+        setupDecorations();
+        MSSprite* dustbin = createTPSprite(playArea, "T10_Dustbin1.png", Vec2(100000, 100000), 3);
+        dustbin->setAll(0, 0, false, false, false, 0, -1);
+    });
+    buildPart([this] {
+        createProgressBars(31, {{5, {197, 273}},
+                                {6, {144, 216}},
+                                {7, {84, 160}},
+                                {11, {347, 194}},
+                                {12, {375, 281}},
+                                {13, {401, 356}},
+                                {20, {1070, 93}},
+                                {21, {1070, 202}},
+                                {22, {1070, 314}},
+                                {26, {568, 128}}});
+        setupDrink();
+        setupBread();
+        setupOctopus();
+    });
+    buildPart([this] {
+        setupChicken();
+        setTapLists(drinkTapList, {toastTapList, sausageTapList, chickenTapList});
+        buildTutorials();
+    });
 }
 
 // --- Mojitos -------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "core/popup_effects.h"
 #include "core/sound.h"
 #include "core/tap_test.h"
+#include "engine/staged_build.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/station_parts.h"
@@ -37,18 +38,24 @@ std::vector<std::string> QorT11_TartShop::truckSounds() const {
             "pick 1_common.mp3",     "DUSTBIN THROW_COMMON.mp3"};
 }
 
+// Built in parts, each a frame of its own under the loading overlay.
 void QorT11_TartShop::setupPlayArea() {
-    stations.clear();
-    addNamedAnimation("panOil", frameNames("QorT11_PanOil", 1, 11), 0.1f);
-    addNamedAnimation("mixtureFrm", frameNames("QorT11TA_MixtureFrm", 1, 11), 0.05f);
-    setupDecorations();
-    createProgressBars(
-        26, {{4, {36, 137}}, {9, {486, 87}}, {15, {876, 237}}, {16, {866, 137}}, {17, {856, 47}}});
-    setupDrink();
-    setupConfit();
-    setupTart();
-    setTapLists({}, {drinkTapList, tartTapList, confitTapList});
-    buildTutorials();
+    buildPart([this] {
+        stations.clear();
+        addNamedAnimation("panOil", frameNames("QorT11_PanOil", 1, 11), 0.1f);
+        addNamedAnimation("mixtureFrm", frameNames("QorT11TA_MixtureFrm", 1, 11), 0.05f);
+        setupDecorations();
+        createProgressBars(
+            26,
+            {{4, {36, 137}}, {9, {486, 87}}, {15, {876, 237}}, {16, {866, 137}}, {17, {856, 47}}});
+        setupDrink();
+    });
+    buildPart([this] {
+        setupConfit();
+        setupTart();
+        setTapLists({}, {drinkTapList, tartTapList, confitTapList});
+        buildTutorials();
+    });
 }
 
 void QorT11_TartShop::autoActions() {

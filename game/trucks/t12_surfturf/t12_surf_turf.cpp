@@ -11,6 +11,7 @@
 #include "engine/animation.h"
 #include "engine/particle_system.h"
 #include "engine/random.h"
+#include "engine/staged_build.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
@@ -48,20 +49,27 @@ std::vector<std::string> QorT12_SurfTurf::truckSounds() const {
             "pick 4_common.mp3",      "pick 2_common.mp3",       "pick 1_common.mp3"};
 }
 
+// Built in parts, each a frame of its own under the loading overlay.
 void QorT12_SurfTurf::setupPlayArea() {
-    stations.clear();
-    setupDecorations();
-    createProgressBars(27, {{kMixer, {143, 362}},
-                            {kFridge, {219, 30}},
-                            {kFirstGriller, {792, 147}},
-                            {kFirstGriller + 1, {962, 153}},
-                            {kFirstGriller + 2, {748, 277}},
-                            {kFirstGriller + 3, {897, 283}}});
-    setupSmoothie();
-    setupIceCream();
-    setupSurfTurfTacos();
-    setTapLists({}, {smoothieTapList, iceCreamTapList, grillerTapList});
-    buildTutorials();
+    buildPart([this] {
+        stations.clear();
+        setupDecorations();
+        createProgressBars(27, {{kMixer, {143, 362}},
+                                {kFridge, {219, 30}},
+                                {kFirstGriller, {792, 147}},
+                                {kFirstGriller + 1, {962, 153}},
+                                {kFirstGriller + 2, {748, 277}},
+                                {kFirstGriller + 3, {897, 283}}});
+    });
+    buildPart([this] {
+        setupSmoothie();
+        setupIceCream();
+    });
+    buildPart([this] {
+        setupSurfTurfTacos();
+        setTapLists({}, {smoothieTapList, iceCreamTapList, grillerTapList});
+        buildTutorials();
+    });
 }
 
 // A holder its machine fills: the pieces of the part hop in one after the

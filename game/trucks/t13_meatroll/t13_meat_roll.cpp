@@ -7,6 +7,7 @@
 #include "engine/actions_ease.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
+#include "engine/staged_build.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
@@ -35,26 +36,33 @@ std::vector<std::string> QorT13_MeatRoll::truckSounds() const {
             "CREAM ADD_COMMON.mp3",    "DUSTBIN THROW_COMMON.mp3"};
 }
 
+// Built in parts, each a frame of its own under the loading overlay.
 void QorT13_MeatRoll::setupPlayArea() {
-    stations.clear();
-    setupDecorations();
-    createProgressBars(34, {{4, {138, 404}},
-                            {8, {225, 50}},
-                            {16, {270, 190}},
-                            {17, {296, 269}},
-                            {18, {320, 335}},
-                            {25, {980, 200}},
-                            {26, {946, 279}},
-                            {27, {920, 345}},
-                            {28, {800, 190}},
-                            {29, {775, 269}},
-                            {30, {750, 335}}});
-    setupSmoothie();
-    setupSoup();
-    setupFish();
-    setupMeat();
-    setTapLists(rowOf(glasses), {soupTapItems, fishTapItems, meatTapItems});
-    buildTutorials();
+    buildPart([this] {
+        stations.clear();
+        setupDecorations();
+    });
+    buildPart([this] {
+        createProgressBars(34, {{4, {138, 404}},
+                                {8, {225, 50}},
+                                {16, {270, 190}},
+                                {17, {296, 269}},
+                                {18, {320, 335}},
+                                {25, {980, 200}},
+                                {26, {946, 279}},
+                                {27, {920, 345}},
+                                {28, {800, 190}},
+                                {29, {775, 269}},
+                                {30, {750, 335}}});
+        setupSmoothie();
+        setupSoup();
+        setupFish();
+    });
+    buildPart([this] {
+        setupMeat();
+        setTapLists(rowOf(glasses), {soupTapItems, fishTapItems, meatTapItems});
+        buildTutorials();
+    });
 }
 
 // --- Smoothies ---------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/random.h"
+#include "engine/staged_build.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
@@ -54,29 +55,36 @@ std::vector<std::string> QorT14_SalmonFish::truckSounds() const {
             "cream add.mp3",      "deep fry_truck 1.mp3"};
 }
 
+// Built in parts, each a frame of its own under the loading overlay.
 void QorT14_SalmonFish::setupPlayArea() {
-    stations.clear();
-    setupDecorations();
-    createProgressBars(34, {{7, {844, 168}},
-                            {8, {814, 249}},
-                            {9, {783, 327}},
-                            {16, {526, 55}},
-                            {17, {197, 162}},
-                            {18, {231, 246}},
-                            {19, {273, 326}},
-                            {26, {1005, 48}},
-                            {30, {150, 87}}});
-    setUpJuice();
-    setUpNasiKandar();
-    setUpSalmonFish();
-    setUpCendol();
-    // Glasses and bowls serve their first full one, whichever is tapped.
-    std::vector<MSSprite*> bowlRow;
-    if (cendolMaker) bowlRow = rowOf(cendolBowls);
-    std::vector<MSSprite*> maker;
-    if (cendolMaker) maker = {cendolMaker};
-    setServeRows({juiceTapItems, bowlRow}, {nasiKandarTapItems, salmonTapItems, maker});
-    buildTutorials();
+    buildPart([this] {
+        stations.clear();
+        setupDecorations();
+        createProgressBars(34, {{7, {844, 168}},
+                                {8, {814, 249}},
+                                {9, {783, 327}},
+                                {16, {526, 55}},
+                                {17, {197, 162}},
+                                {18, {231, 246}},
+                                {19, {273, 326}},
+                                {26, {1005, 48}},
+                                {30, {150, 87}}});
+    });
+    buildPart([this] {
+        setUpJuice();
+        setUpNasiKandar();
+    });
+    buildPart([this] {
+        setUpSalmonFish();
+        setUpCendol();
+        // Glasses and bowls serve their first full one, whichever is tapped.
+        std::vector<MSSprite*> bowlRow;
+        if (cendolMaker) bowlRow = rowOf(cendolBowls);
+        std::vector<MSSprite*> maker;
+        if (cendolMaker) maker = {cendolMaker};
+        setServeRows({juiceTapItems, bowlRow}, {nasiKandarTapItems, salmonTapItems, maker});
+        buildTutorials();
+    });
 }
 
 // --- Strawberry shakes -------------------------------------------------------------

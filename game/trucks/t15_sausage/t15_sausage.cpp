@@ -8,6 +8,7 @@
 #include "core/sound.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
+#include "engine/staged_build.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
@@ -32,26 +33,31 @@ std::vector<std::string> QorT15_Sausage::truckSounds() const {
             "bbq_truck 3.mp3",   "noodles boil_truck 2.mp3"};
 }
 
+// Built in parts, each a frame of its own under the loading overlay.
 void QorT15_Sausage::setupPlayArea() {
-    stations.clear();
-    setupDecorations();
-    createProgressBars(35, {{7, {329, 86}},
-                            {8, {180, 163}},
-                            {9, {211, 261}},
-                            {10, {251, 340}},
-                            {22, {901, 170}},
-                            {23, {868, 258}},
-                            {24, {842, 337}},
-                            {32, {61, 185}},
-                            {33, {99, 276}},
-                            {34, {136, 346}}});
-    setUpJuice();
-    setUpKofta();
-    setUpStarter();
-    setupSG();
-    // Any glass tapped serves the first full one.
-    setServeRows({juiceItems}, {starterItems, koftaItems, sausageItems});
-    buildTutorials();
+    buildPart([this] {
+        stations.clear();
+        setupDecorations();
+        createProgressBars(35, {{7, {329, 86}},
+                                {8, {180, 163}},
+                                {9, {211, 261}},
+                                {10, {251, 340}},
+                                {22, {901, 170}},
+                                {23, {868, 258}},
+                                {24, {842, 337}},
+                                {32, {61, 185}},
+                                {33, {99, 276}},
+                                {34, {136, 346}}});
+        setUpJuice();
+        setUpKofta();
+    });
+    buildPart([this] {
+        setUpStarter();
+        setupSG();
+        // Any glass tapped serves the first full one.
+        setServeRows({juiceItems}, {starterItems, koftaItems, sausageItems});
+        buildTutorials();
+    });
 }
 
 // --- Juice ---------------------------------------------------------------------------

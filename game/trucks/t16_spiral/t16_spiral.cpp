@@ -7,6 +7,7 @@
 #include "core/sound.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
+#include "engine/staged_build.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
@@ -23,28 +24,33 @@ std::vector<std::string> QorT16_Spiral::truckSounds() const {
             "pick 2_common.mp3",       "dustbin throw.mp3"};
 }
 
+// Built in parts, each a frame of its own under the loading overlay.
 void QorT16_Spiral::setupPlayArea() {
-    stations.clear();
-    setupDecorations();
-    createProgressBars(34, {{5, {72, 268}},
-                            {6, {117, 336}},
-                            {7, {153, 403}},
-                            {11, {156, 155}},
-                            {12, {195, 247}},
-                            {13, {233, 326}},
-                            {21, {931, 50}},
-                            {22, {1094, 222}},
-                            {23, {1043, 303}},
-                            {24, {995, 386}},
-                            {28, {746, 74}}});
-    setUpJuice();
-    setUpSpiralFries();
-    setUpSoup();
-    setUpConfit();
-    registerStations();
-    // Any glass tapped serves the first full one.
-    setServeRows({juiceItems}, {spiralItems, confitItems, soupItems});
-    buildTutorials();
+    buildPart([this] {
+        stations.clear();
+        setupDecorations();
+        createProgressBars(34, {{5, {72, 268}},
+                                {6, {117, 336}},
+                                {7, {153, 403}},
+                                {11, {156, 155}},
+                                {12, {195, 247}},
+                                {13, {233, 326}},
+                                {21, {931, 50}},
+                                {22, {1094, 222}},
+                                {23, {1043, 303}},
+                                {24, {995, 386}},
+                                {28, {746, 74}}});
+        setUpJuice();
+    });
+    buildPart([this] { setUpSpiralFries(); });
+    buildPart([this] {
+        setUpSoup();
+        setUpConfit();
+        registerStations();
+        // Any glass tapped serves the first full one.
+        setServeRows({juiceItems}, {spiralItems, confitItems, soupItems});
+        buildTutorials();
+    });
 }
 
 // --- Swamp potion --------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "engine/actions_ease.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
+#include "engine/staged_build.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
@@ -30,25 +31,30 @@ std::vector<std::string> QorT17_Ribs::truckSounds() const {
             "oven run 2_truck 6.mp3", "DUSTBIN THROW_COMMON.mp3"};
 }
 
+// Built in parts, each a frame of its own under the loading overlay.
 void QorT17_Ribs::setupPlayArea() {
-    stations.clear();
-    setupDecorations();
-    // The coffee machine's batch shows its bar beside the first cup.
-    createProgressBars(33, {{9, {930, 181}},
-                            {10, {898, 265}},
-                            {11, {866, 341}},
-                            {18, {227, 64}},
-                            {25, {964, 63}},
-                            {29, {81, 208}}});
-    setupCoffee();
-    setupPC();
-    setupRibs();
-    setupCorndog();
-    // A tap on any cup serves the first full one.
-    std::vector<MSSprite*> cupRow;
-    if (coffeeMachine) cupRow = rowOf(cups);
-    setServeRows({cupRow}, {corndogItems, ribsItems, pcItems});
-    buildTutorials();
+    buildPart([this] {
+        stations.clear();
+        setupDecorations();
+        // The coffee machine's batch shows its bar beside the first cup.
+        createProgressBars(33, {{9, {930, 181}},
+                                {10, {898, 265}},
+                                {11, {866, 341}},
+                                {18, {227, 64}},
+                                {25, {964, 63}},
+                                {29, {81, 208}}});
+    });
+    buildPart([this] {
+        setupCoffee();
+        setupPC();
+        setupRibs();
+        setupCorndog();
+        // A tap on any cup serves the first full one.
+        std::vector<MSSprite*> cupRow;
+        if (coffeeMachine) cupRow = rowOf(cups);
+        setServeRows({cupRow}, {corndogItems, ribsItems, pcItems});
+        buildTutorials();
+    });
 }
 
 // --- Coffee --------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "engine/actions_ease.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
+#include "engine/staged_build.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
@@ -33,23 +34,30 @@ std::vector<std::string> QorT18_Valentine::truckSounds() const {
             "oven run_truck 2.mp3"};
 }
 
+// Built in parts, each a frame of its own under the loading overlay.
 void QorT18_Valentine::setupPlayArea() {
-    stations.clear();
-    setupDecorations();
-    createProgressBars(34, {{8, {927, 169}},
-                            {9, {893, 248}},
-                            {10, {857, 325}},
-                            {17, {342, 163}},
-                            {18, {337, 232}},
-                            {19, {331, 301}},
-                            {30, {46, 90}}});
-    setupJuice();
-    setupPanCake();
-    setupRoseApple();
-    setupSweet();
-    // A tap on any glass serves the first full one.
-    setServeRows({glassRow}, {panCakeSprites, roseAppleSprites, sweetSprites});
-    buildTutorials();
+    buildPart([this] {
+        stations.clear();
+        setupDecorations();
+    });
+    buildPart([this] {
+        createProgressBars(34, {{8, {927, 169}},
+                                {9, {893, 248}},
+                                {10, {857, 325}},
+                                {17, {342, 163}},
+                                {18, {337, 232}},
+                                {19, {331, 301}},
+                                {30, {46, 90}}});
+        setupJuice();
+    });
+    buildPart([this] {
+        setupPanCake();
+        setupRoseApple();
+        setupSweet();
+        // A tap on any glass serves the first full one.
+        setServeRows({glassRow}, {panCakeSprites, roseAppleSprites, sweetSprites});
+        buildTutorials();
+    });
 }
 
 // --- Milkshakes ----------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/random.h"
+#include "engine/staged_build.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
@@ -30,28 +31,33 @@ std::vector<std::string> QorT19_Dhuleti::truckSounds() const {
             "pick 4_common.mp3",        "DUSTBIN THROW_COMMON.mp3"};
 }
 
+// Built in parts, each a frame of its own under the loading overlay.
 void QorT19_Dhuleti::setupPlayArea() {
-    stations.clear();
-    setupDecorations();
-    createProgressBars(32, {{4, {960, 65}},
-                            {17, {207, 74}},
-                            {18, {405, 80}},
-                            {22, {954, 188}},
-                            {23, {913, 275}},
-                            {24, {876, 355}},
-                            {28, {30, 100}}});
-    setupThandai();
-    setupKachori();
-    setupSamosa();
-    setupMalpua();
-    // Glasses and malpua plates serve their first ready one, whichever is
-    // tapped; the malpua pan is tapped to fry.
-    std::vector<MSSprite*> malpuaRow;
-    if (malpuaPan) malpuaRow = rowOf(malpuaPlates);
-    std::vector<MSSprite*> pan;
-    if (malpuaPan) pan = {malpuaPan};
-    setServeRows({thandaiGlassList, malpuaRow}, {kachoriSprites, samosaSprites, pan});
-    buildTutorials();
+    buildPart([this] {
+        stations.clear();
+        setupDecorations();
+        createProgressBars(32, {{4, {960, 65}},
+                                {17, {207, 74}},
+                                {18, {405, 80}},
+                                {22, {954, 188}},
+                                {23, {913, 275}},
+                                {24, {876, 355}},
+                                {28, {30, 100}}});
+        setupThandai();
+    });
+    buildPart([this] { setupKachori(); });
+    buildPart([this] {
+        setupSamosa();
+        setupMalpua();
+        // Glasses and malpua plates serve their first ready one, whichever is
+        // tapped; the malpua pan is tapped to fry.
+        std::vector<MSSprite*> malpuaRow;
+        if (malpuaPan) malpuaRow = rowOf(malpuaPlates);
+        std::vector<MSSprite*> pan;
+        if (malpuaPan) pan = {malpuaPan};
+        setServeRows({thandaiGlassList, malpuaRow}, {kachoriSprites, samosaSprites, pan});
+        buildTutorials();
+    });
 }
 
 MSSprite* QorT19_Dhuleti::tapEffectTarget(MSSprite* tapped) {

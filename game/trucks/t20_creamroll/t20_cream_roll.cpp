@@ -7,6 +7,7 @@
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/random.h"
+#include "engine/staged_build.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
@@ -30,31 +31,38 @@ std::vector<std::string> QorT20_CreamRoll::truckSounds() const {
             "mixer run_truck 1.mp3", "pick 2_common.mp3"};
 }
 
+// Built in parts, each a frame of its own under the loading overlay.
 void QorT20_CreamRoll::setupPlayArea() {
-    stations.clear();
-    setupDecorations();
-    createProgressBars(31, {{kMachine, {52, 110}},
-                            {kOven, {199, 46}},
-                            {kFirstStick, {362, 160}},
-                            {kFirstStick + 1, {435, 160}},
-                            {kFirstStick + 2, {510, 160}},
-                            {kFirstStick + 3, {585, 160}},
-                            {kFirstPan, {1001, 162}},
-                            {kFirstPan + 1, {965, 253}},
-                            {kFirstPan + 2, {929, 325}}});
-    setupJuice();
-    setupPastry();
-    setupRoll();
-    setupKebab();
-    // Glasses and pastry plates serve their first full one, whichever is tapped.
-    std::vector<MSSprite*> glasses, plates, oven;
-    if (juiceMachine) glasses = rowOf(juiceGlasses);
-    if (pastryOven) {
-        plates = rowOf(pastryPlates);
-        oven = {pastryOven};
-    }
-    setServeRows({glasses, plates}, {oven, rollTapList, kebabTapList});
-    buildTutorials();
+    buildPart([this] {
+        stations.clear();
+        setupDecorations();
+        createProgressBars(31, {{kMachine, {52, 110}},
+                                {kOven, {199, 46}},
+                                {kFirstStick, {362, 160}},
+                                {kFirstStick + 1, {435, 160}},
+                                {kFirstStick + 2, {510, 160}},
+                                {kFirstStick + 3, {585, 160}},
+                                {kFirstPan, {1001, 162}},
+                                {kFirstPan + 1, {965, 253}},
+                                {kFirstPan + 2, {929, 325}}});
+    });
+    buildPart([this] {
+        setupJuice();
+        setupPastry();
+        setupRoll();
+    });
+    buildPart([this] {
+        setupKebab();
+        // Glasses and pastry plates serve their first full one, whichever is tapped.
+        std::vector<MSSprite*> glasses, plates, oven;
+        if (juiceMachine) glasses = rowOf(juiceGlasses);
+        if (pastryOven) {
+            plates = rowOf(pastryPlates);
+            oven = {pastryOven};
+        }
+        setServeRows({glasses, plates}, {oven, rollTapList, kebabTapList});
+        buildTutorials();
+    });
 }
 
 // The holder's pieces rise in one after another, it squashes, and works out

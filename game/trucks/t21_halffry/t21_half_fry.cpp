@@ -7,6 +7,7 @@
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/particle_system.h"
+#include "engine/staged_build.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
@@ -32,22 +33,29 @@ std::vector<std::string> QorT21_HalfFry::truckSounds() const {
             "pick 2_common.mp3"};
 }
 
+// Built in parts, each a frame of its own under the loading overlay.
 void QorT21_HalfFry::setupPlayArea() {
-    stations.clear();
-    setupDecorations();
-    createProgressBars(28, {{4, {1086, 114}},
-                            {11, {952, 165}},
-                            {12, {913, 261}},
-                            {13, {880, 338}},
-                            {21, {212, 176}},
-                            {22, {369, 166}},
-                            {23, {259, 303}},
-                            {24, {404, 298}}});
-    setupJuice();
-    setupSausage();
-    setupEggBread();
-    setTapLists(rowOf(glasses), {sausageTapItems, eggBreadTapItems});
-    buildTutorials();
+    buildPart([this] {
+        stations.clear();
+        setupDecorations();
+        createProgressBars(28, {{4, {1086, 114}},
+                                {11, {952, 165}},
+                                {12, {913, 261}},
+                                {13, {880, 338}},
+                                {21, {212, 176}},
+                                {22, {369, 166}},
+                                {23, {259, 303}},
+                                {24, {404, 298}}});
+    });
+    buildPart([this] {
+        setupJuice();
+        setupSausage();
+    });
+    buildPart([this] {
+        setupEggBread();
+        setTapLists(rowOf(glasses), {sausageTapItems, eggBreadTapItems});
+        buildTutorials();
+    });
 }
 
 // --- Strawberry punch --------------------------------------------------------------

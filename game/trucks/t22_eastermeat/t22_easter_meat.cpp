@@ -9,6 +9,7 @@
 #include "engine/actions_interval.h"
 #include "engine/animation.h"
 #include "engine/sprite_frame.h"
+#include "engine/staged_build.h"
 #include "trucks/framework/cook_timeline.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
@@ -45,26 +46,31 @@ std::vector<std::string> QorT22_EasterMeat::truckSounds() const {
             "pick 5_common.mp3",     "DUSTBIN THROW_COMMON.mp3"};
 }
 
+// Built in parts, each a frame of its own under the loading overlay.
 void QorT22_EasterMeat::setupPlayArea() {
-    stations.clear();
-    setupDecorations();
-    createProgressBars(35, {{4, {256, 179}},
-                            {5, {283, 265}},
-                            {6, {312, 341}},
-                            {10, {525, 100}},
-                            {12, {660, 120}},
-                            {16, {790, 90}},
-                            {20, {955, 115}},
-                            {26, {36, 36}},
-                            {31, {1062, 40}}});
-    setupPastry();
-    setupJuice();
-    setupMeat();
-    setupChurros();
-    setupBread();
-    // Glasses serve their first full one, whichever is tapped.
-    setTapLists(milkshakeGlassList, {pastryTapList, meatTapList, churrosTapList, breadTapList});
-    buildTutorials();
+    buildPart([this] {
+        stations.clear();
+        setupDecorations();
+        createProgressBars(35, {{4, {256, 179}},
+                                {5, {283, 265}},
+                                {6, {312, 341}},
+                                {10, {525, 100}},
+                                {12, {660, 120}},
+                                {16, {790, 90}},
+                                {20, {955, 115}},
+                                {26, {36, 36}},
+                                {31, {1062, 40}}});
+        setupPastry();
+        setupJuice();
+    });
+    buildPart([this] {
+        setupMeat();
+        setupChurros();
+        setupBread();
+        // Glasses serve their first full one, whichever is tapped.
+        setTapLists(milkshakeGlassList, {pastryTapList, meatTapList, churrosTapList, breadTapList});
+        buildTutorials();
+    });
 }
 
 // --- Pastry --------------------------------------------------------------------------

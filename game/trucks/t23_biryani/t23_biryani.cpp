@@ -9,6 +9,7 @@
 #include "engine/actions_ease.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
+#include "engine/staged_build.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
@@ -27,23 +28,28 @@ std::vector<std::string> QorT23_Biryani::truckSounds() const {
             "deep fry_truck 1.mp3", "DUSTBIN THROW_COMMON.mp3"};
 }
 
+// Built in parts, each a frame of its own under the loading overlay.
 void QorT23_Biryani::setupPlayArea() {
-    stations.clear();
-    setupDecorations();
-    createProgressBars(34, {{7, {802, 219}},
-                            {8, {771, 326}},
-                            {16, {194, 179}},
-                            {17, {235, 266}},
-                            {18, {266, 342}},
-                            {22, {113, 100}},
-                            {28, {975, 104}}});
-    setUpFaluda();
-    setUpBiryani();
-    setUpMaamoul();
-    setUpCake();
-    // The glasses serve their first full one, whichever is tapped.
-    setTapLists(rowOf(glasses), {biryaniTapList, maamoulTapList, cakeTapList});
-    buildTutorials();
+    buildPart([this] {
+        stations.clear();
+        setupDecorations();
+        createProgressBars(34, {{7, {802, 219}},
+                                {8, {771, 326}},
+                                {16, {194, 179}},
+                                {17, {235, 266}},
+                                {18, {266, 342}},
+                                {22, {113, 100}},
+                                {28, {975, 104}}});
+        setUpFaluda();
+    });
+    buildPart([this] {
+        setUpBiryani();
+        setUpMaamoul();
+        setUpCake();
+        // The glasses serve their first full one, whichever is tapped.
+        setTapLists(rowOf(glasses), {biryaniTapList, maamoulTapList, cakeTapList});
+        buildTutorials();
+    });
 }
 
 // --- Faluda ------------------------------------------------------------------------

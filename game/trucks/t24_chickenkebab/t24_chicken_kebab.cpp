@@ -12,6 +12,7 @@
 #include "engine/clipping_node.h"
 #include "engine/particle_system.h"
 #include "engine/random.h"
+#include "engine/staged_build.h"
 #include "trucks/framework/cook_rules.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
@@ -52,28 +53,35 @@ std::vector<std::string> QorT24_ChickenKebab::truckSounds() const {
             "deep fry_truck 1.mp3"};
 }
 
+// Built in parts, each a frame of its own under the loading overlay.
 void QorT24_ChickenKebab::setupPlayArea() {
-    stations.clear();
-    setupDecorations();
-    createProgressBars(35, {{7, {989, 145}},
-                            {8, {960, 225}},
-                            {9, {921, 291}},
-                            {16, {32, 174}},
-                            {17, {79, 269}},
-                            {18, {132, 351}},
-                            {22, {737, 88}},
-                            {23, {815, 97}},
-                            {24, {886, 100}},
-                            {29, {480, 37}},
-                            {30, {480, 133}},
-                            {31, {480, 230}}});
-    setupTandooriChicken();
-    setupKebabChicken();
-    setupCupCake();
-    setupKiwiPotion();
-    // Cupcake plates and glasses serve their first full one, whichever is tapped.
-    setServeRows({cupcakeItems, kiwiItems}, {kebabItems, tandooriItems});
-    buildTutorials();
+    buildPart([this] {
+        stations.clear();
+        setupDecorations();
+        createProgressBars(35, {{7, {989, 145}},
+                                {8, {960, 225}},
+                                {9, {921, 291}},
+                                {16, {32, 174}},
+                                {17, {79, 269}},
+                                {18, {132, 351}},
+                                {22, {737, 88}},
+                                {23, {815, 97}},
+                                {24, {886, 100}},
+                                {29, {480, 37}},
+                                {30, {480, 133}},
+                                {31, {480, 230}}});
+        setupTandooriChicken();
+    });
+    buildPart([this] {
+        setupKebabChicken();
+        setupCupCake();
+    });
+    buildPart([this] {
+        setupKiwiPotion();
+        // Cupcake plates and glasses serve their first full one, whichever is tapped.
+        setServeRows({cupcakeItems, kiwiItems}, {kebabItems, tandooriItems});
+        buildTutorials();
+    });
 }
 
 // --- Cupcakes ------------------------------------------------------------------------

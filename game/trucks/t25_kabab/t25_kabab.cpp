@@ -9,6 +9,7 @@
 #include "engine/actions_ease.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
+#include "engine/staged_build.h"
 #include "trucks/framework/holding_storage.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
@@ -29,20 +30,25 @@ std::vector<std::string> QorT25_Kabab::truckSounds() const {
             "pick 1_common.mp3",     "pick 2_common.mp3",       "pick 3_common.mp3"};
 }
 
+// Built in parts, each a frame of its own under the loading overlay.
 void QorT25_Kabab::setupPlayArea() {
-    stations.clear();
-    setupDecorations();
-    createProgressBars(30, {{4, {120, 402}},
-                            {8, {218, 70}},
-                            {16, {353, 173}},
-                            {17, {374, 262}},
-                            {18, {398, 349}},
-                            {24, {737, 72}}});
-    setupJuice();
-    setupKabab();
-    setupChicken();
-    setTapLists({}, {juiceItems, kababItems, chickenItems});
-    buildTutorials();
+    buildPart([this] {
+        stations.clear();
+        setupDecorations();
+        createProgressBars(30, {{4, {120, 402}},
+                                {8, {218, 70}},
+                                {16, {353, 173}},
+                                {17, {374, 262}},
+                                {18, {398, 349}},
+                                {24, {737, 72}}});
+        setupJuice();
+    });
+    buildPart([this] {
+        setupKabab();
+        setupChicken();
+        setTapLists({}, {juiceItems, kababItems, chickenItems});
+        buildTutorials();
+    });
 }
 
 std::vector<TruckLayer::UnlockHint> QorT25_Kabab::unlockHints() const {

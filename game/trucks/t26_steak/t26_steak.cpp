@@ -10,6 +10,7 @@
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/random.h"
+#include "engine/staged_build.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
@@ -60,31 +61,37 @@ std::vector<std::string> QorT26_Steak::truckSounds() const {
             "deep fry_truck 1.mp3"};
 }
 
+// Built in parts, each a frame of its own under the loading overlay.
 void QorT26_Steak::setupPlayArea() {
-    stations.clear();
-    setupDecorations();
-    createProgressBars(37, {{4, {142, 442}},
-                            {5, {90, 300}},
-                            {6, {161, 303}},
-                            {7, {231, 303}},
-                            {8, {172, 73}},
-                            {15, {393, 195}},
-                            {16, {405, 274}},
-                            {17, {415, 347}},
-                            {23, {947, 96}},
-                            {31, {660, 184}},
-                            {32, {645, 269}},
-                            {33, {644, 334}}});
-    setupRedTea();
-    setupCake();
-    setupMeat();
-    setupSandwitch();
-    setupSamosa();
-    // Glasses and pastry plates serve their first full one, whichever is tapped.
-    std::vector<MSSprite*> oven;
-    if (cakeOven) oven = {cakeOven};
-    setServeRows({redTeaTapList, cakeTapList}, {oven, meatTapList, sandwichTapList, wontonTapList});
-    buildTutorials();
+    buildPart([this] {
+        stations.clear();
+        setupDecorations();
+        createProgressBars(37, {{4, {142, 442}},
+                                {5, {90, 300}},
+                                {6, {161, 303}},
+                                {7, {231, 303}},
+                                {8, {172, 73}},
+                                {15, {393, 195}},
+                                {16, {405, 274}},
+                                {17, {415, 347}},
+                                {23, {947, 96}},
+                                {31, {660, 184}},
+                                {32, {645, 269}},
+                                {33, {644, 334}}});
+    });
+    buildPart([this] {
+        setupRedTea();
+        setupCake();
+        setupMeat();
+        setupSandwitch();
+        setupSamosa();
+        // Glasses and pastry plates serve their first full one, whichever is tapped.
+        std::vector<MSSprite*> oven;
+        if (cakeOven) oven = {cakeOven};
+        setServeRows({redTeaTapList, cakeTapList},
+                     {oven, meatTapList, sandwichTapList, wontonTapList});
+        buildTutorials();
+    });
 }
 
 // --- Red tea -------------------------------------------------------------------------

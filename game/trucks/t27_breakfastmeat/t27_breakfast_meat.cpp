@@ -10,6 +10,7 @@
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/random.h"
+#include "engine/staged_build.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
@@ -45,25 +46,30 @@ std::vector<std::string> QorT27_BreakfastMeat::truckSounds() const {
             "pick 2_common.mp3",     "DUSTBIN THROW_COMMON.mp3"};
 }
 
+// Built in parts, each a frame of its own under the loading overlay.
 void QorT27_BreakfastMeat::setupPlayArea() {
-    stations.clear();
-    setupDecorations();
-    createProgressBars(32, {{5, {128, 229}},
-                            {6, {169, 295}},
-                            {7, {204, 357}},
-                            {17, {298, 218}},
-                            {18, {323, 285}},
-                            {19, {342, 344}},
-                            {26, {844, 187}},
-                            {27, {825, 265}},
-                            {28, {806, 335}}});
-    setupSmoothie();
-    setupMeat();
-    setupWaffle();
-    setupCupCake();
-    // A tap on any glass serves the first full one.
-    setTapLists(rowOf(smoothieGlasses), {meatTapList, waffleTapList, cupCakeTapList});
-    buildTutorials();
+    buildPart([this] {
+        stations.clear();
+        setupDecorations();
+        createProgressBars(32, {{5, {128, 229}},
+                                {6, {169, 295}},
+                                {7, {204, 357}},
+                                {17, {298, 218}},
+                                {18, {323, 285}},
+                                {19, {342, 344}},
+                                {26, {844, 187}},
+                                {27, {825, 265}},
+                                {28, {806, 335}}});
+        setupSmoothie();
+    });
+    buildPart([this] {
+        setupMeat();
+        setupWaffle();
+        setupCupCake();
+        // A tap on any glass serves the first full one.
+        setTapLists(rowOf(smoothieGlasses), {meatTapList, waffleTapList, cupCakeTapList});
+        buildTutorials();
+    });
 }
 
 // --- Smoothie ------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/random.h"
+#include "engine/staged_build.h"
 #include "trucks/framework/cook_timeline.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
@@ -81,23 +82,28 @@ std::vector<std::string> QorT28_Waffle::truckSounds() const {
             "toaster run_truck 9.mp3", "bbq fire_truck 13.mp3"};
 }
 
+// Built in parts, each a frame of its own under the loading overlay.
 void QorT28_Waffle::setupPlayArea() {
-    stations.clear();
-    setupDecorations();
-    createProgressBars(33, {{6, {293, 46}},
-                            {14, {869, 46}},
-                            {15, {1031, 228}},
-                            {16, {991, 307}},
-                            {17, {952, 372}},
-                            {24, {521, 106}},
-                            {29, {41, 94}}});
-    setupWaffle();
-    setupRoll();
-    setupEggBread();
-    setupStrawberryMojito();
-    setTapLists({}, {juiceTapItems, breadTapItems, waffleTapItems, rollTapItems});
-    registerStations();
-    buildTutorials();
+    buildPart([this] {
+        stations.clear();
+        setupDecorations();
+        createProgressBars(33, {{6, {293, 46}},
+                                {14, {869, 46}},
+                                {15, {1031, 228}},
+                                {16, {991, 307}},
+                                {17, {952, 372}},
+                                {24, {521, 106}},
+                                {29, {41, 94}}});
+    });
+    buildPart([this] {
+        setupWaffle();
+        setupRoll();
+        setupEggBread();
+        setupStrawberryMojito();
+        setTapLists({}, {juiceTapItems, breadTapItems, waffleTapItems, rollTapItems});
+        registerStations();
+        buildTutorials();
+    });
 }
 
 // --- Waffles -------------------------------------------------------------------------

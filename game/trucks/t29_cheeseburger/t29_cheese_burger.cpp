@@ -12,6 +12,7 @@
 #include "engine/actions_interval.h"
 #include "engine/animation.h"
 #include "engine/random.h"
+#include "engine/staged_build.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
@@ -57,26 +58,33 @@ std::vector<std::string> QorT29_CheeseBurger::truckSounds() const {
             "DUSTBIN THROW_COMMON.mp3"};
 }
 
+// Built in parts, each a frame of its own under the loading overlay.
 void QorT29_CheeseBurger::setupPlayArea() {
-    stations.clear();
-    setupDecorations();
-    createProgressBars(33, {{5, {124, 288}},
-                            {6, {214, 300}},
-                            {7, {286, 334}},
-                            {8, {80, 60}},
-                            {18, {762, 164}},
-                            {19, {740, 258}},
-                            {20, {721, 332}},
-                            {27, {1082, 194}},
-                            {28, {1071, 110}},
-                            {29, {1055, 30}}});
-    setupJuice();
-    setupSandwich();
-    setupBurger();
-    setupCupCake();
-    // A tap on any glass serves the first full one.
-    setTapLists(rowOf(juiceGlasses), {sandwichTapList, burgerTapList, cupCakeTapList});
-    buildTutorials();
+    buildPart([this] {
+        stations.clear();
+        setupDecorations();
+    });
+    buildPart([this] {
+        createProgressBars(33, {{5, {124, 288}},
+                                {6, {214, 300}},
+                                {7, {286, 334}},
+                                {8, {80, 60}},
+                                {18, {762, 164}},
+                                {19, {740, 258}},
+                                {20, {721, 332}},
+                                {27, {1082, 194}},
+                                {28, {1071, 110}},
+                                {29, {1055, 30}}});
+        setupJuice();
+        setupSandwich();
+    });
+    buildPart([this] {
+        setupBurger();
+        setupCupCake();
+        // A tap on any glass serves the first full one.
+        setTapLists(rowOf(juiceGlasses), {sandwichTapList, burgerTapList, cupCakeTapList});
+        buildTutorials();
+    });
 }
 
 // --- Juice -----------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "engine/animation.h"
 #include "engine/particle_system.h"
 #include "engine/random.h"
+#include "engine/staged_build.h"
 #include "trucks/framework/decorations.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
@@ -47,25 +48,32 @@ std::vector<std::string> QorT30_Bento::truckSounds() const {
 
 void QorT30_Bento::setupDecorations() { placeDecorations(this, playArea, kDecorations); }
 
+// Built in parts, each a frame of its own under the loading overlay.
 void QorT30_Bento::setupPlayArea() {
-    stations.clear();
-    setupDecorations();
-    createProgressBars(34, {{8, {626, 92}},
-                            {9, {530, 90}},
-                            {10, {421, 83}},
-                            {11, {578, 179}},
-                            {12, {610, 255}},
-                            {13, {484, 251}},
-                            {20, {960, 91}},
-                            {24, {131, 380}},
-                            {28, {156, 83}}});
-    setupMocktail();
-    setupCupcake();
-    setupBento();
-    setupSF();
-    // A tap on any glass serves the first filled one.
-    setTapLists(glassTapList, {cupcakeTapList, bentoTapList, salmonTapList});
-    buildTutorials();
+    buildPart([this] {
+        stations.clear();
+        setupDecorations();
+        createProgressBars(34, {{8, {626, 92}},
+                                {9, {530, 90}},
+                                {10, {421, 83}},
+                                {11, {578, 179}},
+                                {12, {610, 255}},
+                                {13, {484, 251}},
+                                {20, {960, 91}},
+                                {24, {131, 380}},
+                                {28, {156, 83}}});
+    });
+    buildPart([this] {
+        setupMocktail();
+        setupCupcake();
+    });
+    buildPart([this] {
+        setupBento();
+        setupSF();
+        // A tap on any glass serves the first filled one.
+        setTapLists(glassTapList, {cupcakeTapList, bentoTapList, salmonTapList});
+        buildTutorials();
+    });
 }
 
 // --- Mocktail ------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/particle_system.h"
+#include "engine/staged_build.h"
 #include "trucks/framework/decorations.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
@@ -58,22 +59,29 @@ std::vector<std::string> QorT31_Shrimp::truckSounds() const {
 
 void QorT31_Shrimp::setupDecorations() { placeDecorations(this, playArea, kDecorations); }
 
+// Built in parts, each a frame of its own under the loading overlay.
 void QorT31_Shrimp::setupPlayArea() {
-    stations.clear();
-    setupDecorations();
-    createProgressBars(32, {{4, {40, 87}},
-                            {11, {1094, 172}},
-                            {12, {1056, 256}},
-                            {13, {1011, 328}},
-                            {23, {242, 125}},
-                            {24, {393, 125}},
-                            {25, {527, 118}},
-                            {26, {658, 118}}});
-    setupJuice();
-    setupMeat();
-    setupMixPlate();
-    setTapLists({}, {juiceSprites, meatSprites, mixSprites});
-    buildTutorials();
+    buildPart([this] {
+        stations.clear();
+        setupDecorations();
+        createProgressBars(32, {{4, {40, 87}},
+                                {11, {1094, 172}},
+                                {12, {1056, 256}},
+                                {13, {1011, 328}},
+                                {23, {242, 125}},
+                                {24, {393, 125}},
+                                {25, {527, 118}},
+                                {26, {658, 118}}});
+    });
+    buildPart([this] {
+        setupJuice();
+        setupMeat();
+    });
+    buildPart([this] {
+        setupMixPlate();
+        setTapLists({}, {juiceSprites, meatSprites, mixSprites});
+        buildTutorials();
+    });
 }
 
 // --- Juice ---------------------------------------------------------------------------

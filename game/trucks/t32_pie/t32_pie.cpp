@@ -8,6 +8,7 @@
 #include "engine/actions_interval.h"
 #include "engine/animation.h"
 #include "engine/random.h"
+#include "engine/staged_build.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
@@ -42,33 +43,38 @@ std::vector<std::string> QorT32_Pie::truckSounds() const {
             "noodles boil_truck 2.mp3"};
 }
 
+// Built in parts, each a frame of its own under the loading overlay.
 void QorT32_Pie::setupPlayArea() {
-    stations.clear();
-    addNamedAnimation("BubbleSplashFrame", frameNames("CmnFryBubble", 1, 15), 0.05f);
-    setupDecorations();
-    createProgressBars(34, {{4, {116, 381}},
-                            {8, {1000, 35}},
-                            {12, {231, 83}},
-                            {20, {653, 167}},
-                            {21, {644, 234}},
-                            {22, {637, 299}},
-                            {28, {932, 192}},
-                            {29, {900, 270}},
-                            {30, {870, 342}}});
-    setupJuice();
-    setupCupCake();
-    setupMisalPav();
-    setupPancake();
-    setupPie();
-    // Glasses and pancake plates serve their first ready one, whichever is tapped.
-    std::vector<MSSprite*> glassRow, pancakeRow, pan;
-    if (juicePot) glassRow = rowOf(juiceGlasses);
-    if (pancakePan) {
-        pancakeRow = rowOf(pancakePlates);
-        pan = {pancakePan};
-    }
-    setServeRows({glassRow, pancakeRow}, {cupcakeSprites, misalSprites, pieSprites, pan});
-    buildTutorials();
+    buildPart([this] {
+        stations.clear();
+        addNamedAnimation("BubbleSplashFrame", frameNames("CmnFryBubble", 1, 15), 0.05f);
+        setupDecorations();
+        createProgressBars(34, {{4, {116, 381}},
+                                {8, {1000, 35}},
+                                {12, {231, 83}},
+                                {20, {653, 167}},
+                                {21, {644, 234}},
+                                {22, {637, 299}},
+                                {28, {932, 192}},
+                                {29, {900, 270}},
+                                {30, {870, 342}}});
+    });
+    buildPart([this] {
+        setupJuice();
+        setupCupCake();
+        setupMisalPav();
+        setupPancake();
+        setupPie();
+        // Glasses and pancake plates serve their first ready one, whichever is tapped.
+        std::vector<MSSprite*> glassRow, pancakeRow, pan;
+        if (juicePot) glassRow = rowOf(juiceGlasses);
+        if (pancakePan) {
+            pancakeRow = rowOf(pancakePlates);
+            pan = {pancakePan};
+        }
+        setServeRows({glassRow, pancakeRow}, {cupcakeSprites, misalSprites, pieSprites, pan});
+        buildTutorials();
+    });
 }
 
 // --- Juice ---------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/random.h"
+#include "engine/staged_build.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
@@ -102,11 +103,16 @@ std::vector<std::pair<int, Vec2>> QorT35_Nachos::barPositions() const {
             {20, {891, 341}}, {24, {32, 50}},   {28, {178, 31}}};
 }
 
+// Built in parts, each a frame of its own under the loading overlay.
 void QorT35_Nachos::buildStations() {
-    setUpPancake();
-    setUpNachos();
-    setUpPie();
-    setUpKiwiPunch();
+    buildPart([this] {
+        setUpPancake();
+        setUpNachos();
+    });
+    buildPart([this] {
+        setUpPie();
+        setUpKiwiPunch();
+    });
 }
 
 // A tap on any pie plate serves the first that holds a pie, and a tap on any
