@@ -15,6 +15,7 @@
 #include "engine/director.h"
 #include "engine/edit_box.h"
 #include "engine/file_utils.h"
+#include "engine/frame_timing.h"
 #include "engine/gl_view.h"
 #include "engine/log.h"
 #include "engine/random.h"
@@ -213,9 +214,7 @@ void DesktopHost::tickFrame() {
     meter_->end();
     // The frame's draw list, timed apart from the update: a phone builds it
     // every frame; headless runs otherwise build it only for screenshots.
-    const int64_t start = meter_->now().cpuNs;
-    engine::Director::getInstance()->render(measuredList_);
-    meter_->recordList(meter_->now().cpuNs - start);
+    meter_->recordList(engine::timedDrawList(measuredList_));
     meter_->nameLast(engine::screenName(engine::Director::getInstance()->getRunningScene()));
 }
 

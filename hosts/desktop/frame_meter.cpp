@@ -2,43 +2,15 @@
 
 #include <sys/resource.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
-#include <ctime>
 #include <fstream>
 
+#include "engine/frame_timing.h"
+
 namespace host {
-namespace {
-
-int64_t nanoseconds(clockid_t clock) {
-    timespec t{};
-    clock_gettime(clock, &t);
-    return int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
-}
-
-// Nearest-rank percentile of sorted values, in ms.
-double rank(const std::vector<int64_t>& sorted, double p) {
-    if (sorted.empty()) return 0;
-    const auto r = std::size_t(std::ceil(p * double(sorted.size())));
-    return double(sorted[std::clamp<std::size_t>(r, 1, sorted.size()) - 1]) / 1e6;
-}
-
-FrameMeter::Spread spread(std::vector<int64_t> ns) {
-    FrameMeter::Spread s;
-    if (ns.empty()) return s;
-    std::sort(ns.begin(), ns.end());
-    s.medianMs = rank(ns, 0.5);
-    s.p99Ms = rank(ns, 0.99);
-    s.maxMs = double(ns.back()) / 1e6;
-    for (int64_t v : ns) s.totalMs += double(v) / 1e6;
-    return s;
-}
-
-}  // namespace
 
 FrameMeter::Sample FrameMeter::now() const {
-    return Sample{nanoseconds(CLOCK_THREAD_CPUTIME_ID), nanoseconds(CLOCK_MONOTONIC)};
+    return Sample{engine::threadCpuNs(), engine::steadyNs()};
 }
 
 void FrameMeter::nameLast(std::string screen) {
@@ -63,9 +35,9 @@ FrameMeter::Summary FrameMeter::summary() const {
         wall.push_back(f.wallNs);
         list.push_back(f.listCpuNs);
     }
-    s.cpu = spread(std::move(cpu));
-    s.wall = spread(std::move(wall));
-    s.list = spread(std::move(list));
+    s.cpu = engine::spreadOf(std::move(cpu));
+    s.wall = engine::spreadOf(std::move(wall));
+    s.list = engine::spreadOf(std::move(list));
     s.launch = launch_;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

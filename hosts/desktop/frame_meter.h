@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/frame_timing.h"
+
 namespace host {
 
 // The desktop host's measuring mode (--measure FILE): the CPU and wall time
@@ -20,9 +22,7 @@ public:
         int64_t wallNs = 0;
         int64_t listCpuNs = 0;  // the draw list built after the update
     };
-    struct Spread {
-        double medianMs = 0, p99Ms = 0, maxMs = 0, totalMs = 0;
-    };
+    using Spread = engine::TimeSpread;
     struct Summary {
         std::size_t frames = 0;
         Spread cpu, wall, list;

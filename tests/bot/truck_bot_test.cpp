@@ -17,6 +17,7 @@
 #include <sstream>
 #include <tuple>
 
+#include "bot/frame_report.h"
 #include "bot/level1_taps.h"
 #include "bot/level_bot.h"
 #include "core/currency.h"
@@ -157,12 +158,14 @@ protected:
     }
 
     std::vector<bot::LevelResult> run(Pass pass) {
+        bot::FrameReport frames(*this);  // BOT_FRAME_TIMES=FILE: the frames' times
         const auto started = std::chrono::steady_clock::now();
         std::vector<bot::LevelResult> results = playAll(pass);
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
         // The bot's budget (docs/performance.md) is kept per truck and pass.
         std::printf("[bot] %s %s: %zu level-tiers in %.1f s\n", GetParam().name, passName(pass),
                     results.size(), took.count());
+        frames.finish(std::string(GetParam().name) + " " + passName(pass));
         return results;
     }
 

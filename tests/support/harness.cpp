@@ -6,12 +6,14 @@
 
 #include "engine/director.h"
 #include "engine/file_utils.h"
+#include "engine/frame_timing.h"
 #include "engine/gl_view.h"
 #include "engine/host_calls.h"
 #include "engine/log.h"
 #include "engine/node_query.h"
 #include "engine/random.h"
 #include "engine/scene.h"
+#include "support/frame_times.h"
 
 namespace engine::testing {
 
@@ -82,7 +84,14 @@ void Harness::shutdown() {
 void Harness::step(int frames) {
     for (int i = 0; i < frames; ++i) {
         if (sound_) sound_->advance(kFrame);
-        Director::getInstance()->tick(kFrame);
+        if (frameTimes_) {
+            const int64_t start = threadCpuNs();
+            Director::getInstance()->tick(kFrame);
+            const int64_t update = threadCpuNs() - start;
+            frameTimes_->add({update, timedDrawList(renderer_)});
+        } else {
+            Director::getInstance()->tick(kFrame);
+        }
         SettingsStore::frameWritten();
     }
 }

@@ -21,6 +21,8 @@ class Scene;
 
 namespace engine::testing {
 
+class FrameTimes;  // support/frame_times.h
+
 // Boots the engine headless for a test:
 //   - Director reset, a GLView with a 1136 x 640 frame and a 1136 x 640
 //     fixed-height design resolution, 1/60 s frames, an empty running scene;
@@ -56,6 +58,9 @@ public:
     // whole seconds as they pass.
     void runForWithClock(float seconds);
     ManualClock& clock() { return *clock_; }
+    // Times every frame stepped from now on into `times` (null: stops);
+    // kept across boot and shutdown.
+    void timeFrames(FrameTimes* times) { frameTimes_ = times; }
 
     // --- Scenes ----------------------------------------------------------
     Director* director() const;
@@ -107,6 +112,7 @@ private:
     std::shared_ptr<ManualClock> clock_;
     std::shared_ptr<RecordingSoundBackend> sound_;
     Renderer renderer_;
+    FrameTimes* frameTimes_ = nullptr;
     float clockCarry_ = 0;
 };
 
