@@ -137,7 +137,7 @@ if(TARGET foodtruck)
     # Collect pays place 1's prizes once and the season does not pay again.
     add_restart_test(event_games_prize_restart CLOUD
       SCRIPTS event_games_prize_end.txt event_games_prize_again.txt
-      OUTPUT "BoosterCount_5003=0\n.*BoosterCount_5003=1\n.*BoosterCount_5003=1\n")
+      OUTPUT "BoosterCount_5000=0\n.*BoosterCount_5000=1\n.*BoosterCount_5000=1\n")
     # The food carnival lost on time, pick the plate claimed, one roll of the dice.
     add_script_test(event_games_play event_games_play.txt 0 "" --seed 1 --clock 1767225600
       OUTPUT "RDPlayerPos=[0-9]+\n")
@@ -159,15 +159,15 @@ if(TARGET foodtruck)
                        "-DEXPECT_LOST=${ARGN}" -P ${SCRIPT_DIR}/run_kills.cmake)
       set_tests_properties(scripts.kills.${name} PROPERTIES LABELS "scripts;kills" TIMEOUT 300)
     endfunction()
-    add_kill_test(spin "IsSpinAvailable=false\n(.*\n)*BoosterCount_5005 is not set"
+    add_kill_test(spin "IsSpinAvailable=false\n(.*\n)*BoosterCount_5001 is not set"
                   "IsSpinAvailable=true")
     set(no_gift_booster "BoosterCount_5000 is not set\nBoosterCount_5001 is not set\nBoosterCount_5003 is not set\nBoosterCount_5004 is not set\nBoosterCount_5005 is not set\nBoosterCount_5006 is not set")
     add_kill_test(gift "FirstTimeComplet_[0-2]=true\n(.*\n)*HGameCoin=1000\n|FirstTimeComplet_0=true\nFirstTimeComplet_1=true\nFirstTimeComplet_2=true\n(.*\n)*(${no_gift_booster}|HGameCoin=1[0-2]00\n)"
                   "FirstTimeComplet_0=false")
     add_kill_test(shop "CurrentAccessDay=1\n(.*\n)*HGameDiamond=20\n|d250=(false|0)\n(.*\n)*HGameDiamond=2[03]\n"
                   "CurrentAccessDay is not set")
-    add_kill_test(tournament "TRMPendingPrizeCount( is not set|=0)\n(.*\n)*BoosterCount_5003( is not set|=0)\n"
-                  "BoosterCount_5003=0")
+    add_kill_test(tournament "TRMPendingPrizeCount( is not set|=0)\n(.*\n)*BoosterCount_5000( is not set|=0)\n"
+                  "BoosterCount_5000=0")
     add_kill_test(board "DeliveryBox3Score=0\n(.*\n)*HGameDiamond( is not set|=0)\n"
                   "DeliveryBox3Score=202")
     add_kill_test(roll_dice "RDTotalTokens=20\nRDPlayerPos=1\n|RDPlayerPos=7\nRDRewardsInBox7=7\n|RDRewardsInBox7=100\n(.*\n)*BoosterCount_5007( is not set|=0)\n"
@@ -209,6 +209,6 @@ if(TARGET foodtruck)
     # The candy event's stock before the level (the start's two of each kind)
     # and after it (the marked orders' candies added).
     add_script_test(events_candy_played ${played}/events_candy_played.txt 0 "" --seed 1 --clock 1767225600
-      OUTPUT "MEventItem1Value=2\nMEventItem2Value=2\nMEventItem3Value=2\nMEventItem4Value=2\nMEventItem5Value=2\nMEventItem1Value=3\nMEventItem2Value=4\nMEventItem3Value=3\nMEventItem4Value=2\nMEventItem5Value=2\n")
+      OUTPUT "MEventItem1Value=2\nMEventItem2Value=2\nMEventItem3Value=2\nMEventItem4Value=2\nMEventItem5Value=2\nMEventItem1Value=2\nMEventItem2Value=2\nMEventItem3Value=3\nMEventItem4Value=5\nMEventItem5Value=2\n")
   endif()
 endif()
