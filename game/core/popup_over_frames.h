@@ -17,18 +17,14 @@ class Node;
 // held by the build; a parent that goes drops both. `key` names the build:
 // while one runs under it, another open under the same key is refused, so a
 // second tap cannot open a second popup. False when refused or without a parent.
-// `host`, when given, runs the build in place of parent (a parent that is
-// paused under the popup); parent is then held until the popup is added.
 bool openPopupOverFrames(engine::Node* parent, std::function<engine::Node*()> make, int z,
-                         const std::string& key, int tag = kUntagged, engine::Node* host = nullptr);
+                         const std::string& key, int tag = kUntagged);
 
-// Whether a popup is being built on host (its parent unless another host
-// runs the build) under key.
-bool isPopupBuilding(const engine::Node* host, const std::string& key);
+// Whether a popup is being built on parent under key.
+bool isPopupBuilding(const engine::Node* parent, const std::string& key);
 
 template <class T>
-bool openPopupOverFrames(engine::Node* parent, int z, const std::string& key, int tag = kUntagged,
-                         engine::Node* host = nullptr) {
+bool openPopupOverFrames(engine::Node* parent, int z, const std::string& key, int tag = kUntagged) {
     return openPopupOverFrames(
-        parent, []() -> engine::Node* { return T::create(); }, z, key, tag, host);
+        parent, []() -> engine::Node* { return T::create(); }, z, key, tag);
 }

@@ -2,7 +2,6 @@
 // second chance, and pausing and resuming all play.
 #include "core/globals.h"
 #include "core/glv.h"
-#include "core/popup_over_frames.h"
 #include "core/sound.h"
 #include "core/style.h"
 #include "core/tap_test.h"
@@ -22,11 +21,6 @@ using namespace engine;
 using namespace patop;
 
 namespace {
-
-// The build of the complete screen, run by the truck's scene (the truck is
-// paused under it) or the truck where it stands alone.
-const char* const kCompleteScreenBuild = "LevelDone.complete";
-Node* buildHost(Node* truck) { return truck->getParent() ? truck->getParent() : truck; }
 const char* const kLevelDoneKey = "LevelDone";
 const char* const kClockKey = "Timer";
 const char* const kActivateTimerKey = "ActivateTimer";
@@ -48,9 +42,8 @@ void addSecondChance(Node* truck) {
 bool PATopPanel::hasBlockingPopup() const {
     Node* truck = getParent();
     if (!truck) return false;
-    return truck->getChildByTag(kTagResultPopup) ||
-           isPopupBuilding(buildHost(truck), kCompleteScreenBuild) ||
-           truck->getChildByTag(kTagFailScreen) || truck->getChildByTag(kTagPauseScreen);
+    return truck->getChildByTag(kTagResultPopup) || truck->getChildByTag(kTagFailScreen) ||
+           truck->getChildByTag(kTagPauseScreen);
 }
 
 void PATopPanel::checkLevelDone() {
@@ -78,19 +71,15 @@ void PATopPanel::LevelDone() {
     if (failPending) return;
     writeResults(limitKind() == kGoalTime ? kFailTimeOver : kFailCustomersUsed);
     Node* truck = getParent();
-    if (!truck || truck->getChildByTag(kTagResultPopup) ||
-        isPopupBuilding(buildHost(truck), kCompleteScreenBuild))
-        return;
+    if (!truck || truck->getChildByTag(kTagResultPopup)) return;
     PauseAllActivity();
     hideAllNoSpace(truck);
-    if (goalProgress >= goalTarget) {
-        // The complete screen is built over a few frames and shows when whole.
-        // The truck is paused under it: its scene runs the build.
-        openPopupOverFrames<CompleteScreen>(truck, kResultZ, kCompleteScreenBuild, kTagResultPopup,
-                                            buildHost(truck));
-        return;
-    }
-    if (Node* offer = SecondChance::create()) truck->addChild(offer, kResultZ, kTagResultPopup);
+    Node* result = nullptr;
+    if (goalProgress < goalTarget)
+        result = SecondChance::create();
+    else
+        result = CompleteScreen::create();
+    if (result) truck->addChild(result, kResultZ, kTagResultPopup);
 }
 
 void PATopPanel::SpecialTargetFail(const Vec2& position, bool hintOnly) {

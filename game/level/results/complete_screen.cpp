@@ -22,7 +22,6 @@
 #include "core/tap_test.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
-#include "engine/staged_build.h"
 #include "level/level_rules.h"
 #include "level/results/result_hooks.h"
 #include "level/results/won_level.h"
@@ -50,12 +49,8 @@ bool CompleteScreen::init() {
     LoadingTextStep = 2;
     setMusicVolumeZero();
     createPopup();
-    // Its entry reads particle files and credits the events: a frame of its
-    // own when the screen is built over frames.
-    engine::buildPart([this] {
-        PopupEnter();
-        schedule([this](float) { pollVideoReward(); }, kRewardPollSeconds, "VideoReward");
-    });
+    PopupEnter();
+    schedule([this](float) { pollVideoReward(); }, kRewardPollSeconds, "VideoReward");
     return true;
 }
 
@@ -120,17 +115,14 @@ void CompleteScreen::PopupEnter() {
     LevelCompleteParticle(this, kParticleZ);
     if (getReachLevelGlobal() > kMoreGameFromLevel) openMoreGame(this, kMoreGameZ);
 
-    // The counters, events and saves: a frame of their own when built over frames.
-    engine::buildPart([this] {
-        bumpPlayedLevelCounters();
-        showEventRow(creditWonLevelEvents());
-        ResultHooks& hooks = resultHooks();
-        hooks.saveTruckData(RunningTruck);
-        hooks.updateLeaderboardUser(getReachLevelGlobal(), getReachTruck());
-        // The global document follows once the coins have landed.
-        scheduleOnce([](float) { DataSave::SaveGlobalData(); }, kRewardCreditDelay + 0.1f,
-                     "SaveGlobal");
-    });
+    bumpPlayedLevelCounters();
+    showEventRow(creditWonLevelEvents());
+    ResultHooks& hooks = resultHooks();
+    hooks.saveTruckData(RunningTruck);
+    hooks.updateLeaderboardUser(getReachLevelGlobal(), getReachTruck());
+    // The global document follows once the coins have landed.
+    scheduleOnce([](float) { DataSave::SaveGlobalData(); }, kRewardCreditDelay + 0.1f,
+                 "SaveGlobal");
 }
 
 void CompleteScreen::showEventRow(const std::vector<EventWin>& won) {

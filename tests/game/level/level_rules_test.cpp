@@ -124,9 +124,6 @@ TEST_F(LevelRules, ALevelEndsInOneResultPopup) {
     panel->LevelDone();
     panel->LevelDone();
     step();
-    panel->LevelDone();
-    // The complete screen is built over a few frames.
-    step(3);
     EXPECT_EQ(childrenTagged(truck, kTagResultPopup), 1);
 }
 
