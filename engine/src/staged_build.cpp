@@ -1,7 +1,9 @@
 #include "engine/staged_build.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "engine/director.h"
 #include "engine/node.h"
@@ -26,6 +28,14 @@ void buildPart(std::function<void()> part) {
     part();
 }
 
+void buildEachInParts(int count, int perPart, const std::function<void(int)>& each) {
+    if (perPart < 1) perPart = 1;
+    for (int first = 0; first < count; first += perPart)
+        buildPart([each, first, end = std::min(count, first + perPart)] {
+            for (int i = first; i < end; ++i) each(i);
+        });
+}
+
 StagedBuild::StagedBuild(std::function<void()> make) {
     if (make) parts_.push_back(std::move(make));
 }
@@ -41,11 +51,6 @@ bool StagedBuild::runNext() {
     parts_.insert(parts_.begin(), std::make_move_iterator(handed.begin()),
                   std::make_move_iterator(handed.end()));
     return true;
-}
-
-void StagedBuild::runAll() {
-    while (runNext()) {
-    }
 }
 
 void buildOverFrames(Node* host, std::function<void()> make, std::function<void()> ready,

@@ -1,6 +1,5 @@
 #include "core/key_progress.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "core/globals.h"
@@ -88,16 +87,12 @@ int getTruckCollectedKeys(int truck) {
 void checkForAutoCollectedKeys() {
     // Every level of every truck is read (and a complete truck's written), so
     // a map built over frames checks a few trucks a part.
-    for (int first = 1; first <= kTruckCount; first += kTrucksCheckedAPart) {
-        engine::buildPart([first] {
-            const int last = std::min(first + kTrucksCheckedAPart - 1, kTruckCount);
-            for (int truck = first; truck <= last; ++truck) {
-                const int levels = getTruckLevels(truck);
-                if (getTruckCollectedKeys(truck) != levels) continue;
-                for (int level = 1; level <= levels; ++level)
-                    setLevelKeyAnim(truck, level, kKeyAutoCollected);
-                if (truck < kTruckCount) setTruckStatus(truck + 1, 1);
-            }
-        });
-    }
+    engine::buildEachInParts(kTruckCount, kTrucksCheckedAPart, [](int i) {
+        const int truck = i + 1;
+        const int levels = getTruckLevels(truck);
+        if (getTruckCollectedKeys(truck) != levels) return;
+        for (int level = 1; level <= levels; ++level)
+            setLevelKeyAnim(truck, level, kKeyAutoCollected);
+        if (truck < kTruckCount) setTruckStatus(truck + 1, 1);
+    });
 }

@@ -173,13 +173,11 @@ void PATopPanel::InitPart10_3() {
 
 void PATopPanel::InitPart11() {
     // Six files read for the first time: a part each under the loading overlay.
-    for (int i = 0; i < 6; ++i) {
-        buildPart([this, i] {
-            ParticleSystem* p = stoppedParticle("ComParticle" + std::to_string(i + 1) + ".plist");
-            comboParticles[i] = p;
-            if (!p) return;
-            p->setPosition(568, IPAD_ADJUST + 640);
-            addChild(p, 0);
-        });
-    }
+    buildEachInParts(6, 1, [this](int i) {
+        ParticleSystem* p = stoppedParticle("ComParticle" + std::to_string(i + 1) + ".plist");
+        comboParticles[i] = p;
+        if (!p) return;
+        p->setPosition(568, IPAD_ADJUST + 640);
+        addChild(p, 0);
+    });
 }

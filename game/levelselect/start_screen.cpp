@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <functional>
 #include <string>
 
 #include "core/boosters.h"
@@ -92,14 +91,6 @@ engine::Label* buttonLabel(engine::Node* button, const std::string& text, int si
                        Vec2(box.width / 2, box.height / 2 - 2), engine::Color4B::WHITE, 0);
     if (label) label->enableOutline(style::kGreenButtonOutline, 2);
     return label;
-}
-
-// each(0) .. each(count - 1), perPart of them a part of the build.
-void buildEachInParts(int count, int perPart, const std::function<void(int)>& each) {
-    for (int first = 0; first < count; first += perPart)
-        engine::buildPart([each, first, end = std::min(count, first + perPart)] {
-            for (int i = first; i < end; ++i) each(i);
-        });
 }
 
 MSSprite* childSprite(engine::Node* parent, const std::string& picture, const Vec2& at,
@@ -238,7 +229,8 @@ void StartScreen::createLevelBTNs() {
     levelList->removeAllChildren();
     levelButtons.clear();
     const int levels = getTruckLevels(RunningTruck);
-    buildEachInParts(levels, kLevelButtonsPerPart, [this](int i) { addLevelButton(i + 1); });
+    engine::buildEachInParts(levels, kLevelButtonsPerPart,
+                             [this](int i) { addLevelButton(i + 1); });
     engine::buildPart([this] { layoutLevelList(); });
 }
 
@@ -317,8 +309,8 @@ void StartScreen::chooseLevel(int level) {
     WhichLevel = globalLevelOf(truck, level);
     WhichSubLevel = chosenTier;
     RefreshLevelRightSide();
-    buildEachInParts(static_cast<int>(levelButtons.size()), kLevelRefreshesPerPart,
-                     [this](int i) { refreshLevelButton(levelButtons[i]); });
+    engine::buildEachInParts(static_cast<int>(levelButtons.size()), kLevelRefreshesPerPart,
+                             [this](int i) { refreshLevelButton(levelButtons[i]); });
 }
 
 void StartScreen::RefreshLevelRightSide() {

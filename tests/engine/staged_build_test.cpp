@@ -51,6 +51,19 @@ TEST(StagedBuildTest, PartsRunOneAtATimeInTheOrderADirectBuildRunsThem) {
     EXPECT_EQ(staged.back(), "after");
 }
 
+TEST(StagedBuildTest, EachInPartsHandsOverBatchesInOrder) {
+    std::vector<int> seen;
+    StagedBuild build([&] { engine::buildEachInParts(5, 2, [&](int i) { seen.push_back(i); }); });
+    ASSERT_TRUE(build.runNext());
+    EXPECT_TRUE(seen.empty());
+    const std::vector<std::vector<int>> afterEachPart = {{0, 1}, {0, 1, 2, 3}, {0, 1, 2, 3, 4}};
+    for (const auto& expected : afterEachPart) {
+        ASSERT_TRUE(build.runNext());
+        EXPECT_EQ(seen, expected);
+    }
+    EXPECT_TRUE(build.done());
+}
+
 using BuildOverFramesTest = HarnessTest;
 
 TEST_F(BuildOverFramesTest, OnePartAFrameThenReadyAndNothingAfterTheHostIsGone) {

@@ -3,7 +3,6 @@
 #include <deque>
 #include <functional>
 #include <string>
-#include <vector>
 
 namespace engine {
 
@@ -19,6 +18,9 @@ class Scene;
 // only.
 void buildPart(std::function<void()> part);
 
+// each(0) .. each(count - 1), handed over perPart of them to a part.
+void buildEachInParts(int count, int perPart, const std::function<void(int)>& each);
+
 class StagedBuild {
 public:
     // `make` is the first part; nothing runs before runNext().
@@ -29,8 +31,6 @@ public:
     // Runs the next part; false when none was left.
     bool runNext();
     bool done() const { return parts_.empty(); }
-    // What a direct build does: every part, now.
-    void runAll();
 
 private:
     std::deque<std::function<void()>> parts_;
