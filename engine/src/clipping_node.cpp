@@ -45,13 +45,21 @@ Rect ClippingNode::stencilWorldRect(const AffineTransform& nodeToWorld) const {
 void ClippingNode::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     if (!visible_) return;
     const AffineTransform nodeToWorld = parentToWorld.concat(getNodeToParentTransform());
-    stencilShape_.clear();
+    // The stencil's meshes, copied over last frame's so their buffers are reused.
+    std::size_t meshes = 0;
     if (stencil_ && stencil_->isVisible()) {
         stencilDraw_.beginFrame();
         stencil_->visit(stencilDraw_, nodeToWorld);
-        for (const DrawCommand& cmd : stencilDraw_.commands())
-            if (cmd.kind == DrawCommand::Kind::Mesh) stencilShape_.push_back(cmd.mesh);
+        for (const DrawCommand& cmd : stencilDraw_.commands()) {
+            if (cmd.kind != DrawCommand::Kind::Mesh) continue;
+            if (meshes == stencilShape_.size())
+                stencilShape_.push_back(cmd.mesh);
+            else
+                stencilShape_[meshes] = cmd.mesh;
+            ++meshes;
+        }
     }
+    stencilShape_.resize(meshes);
     // Both ends at this node's global z, so sorting keeps the children between them.
     renderer.setCurrentGlobalZ(globalZ_);
     renderer.beginClip(stencilWorldRect(nodeToWorld), inverted_, stencilShape_, alphaThreshold_);

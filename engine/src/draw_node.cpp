@@ -59,14 +59,13 @@ void DrawNode::clear() {
 
 void DrawNode::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     if (indices_.empty()) return;
-    MeshCommand mesh;
+    MeshCommand& mesh = renderer.addMesh();
     mesh.vertices = vertices_;
     for (Vertex& v : mesh.vertices) {
         v.pos = nodeToWorld.apply(v.pos);
         v.color.a = uint8_t((unsigned(v.color.a) * displayedOpacity_ + 127) / 255);
     }
     mesh.indices = indices_;
-    renderer.addMesh(std::move(mesh));
 }
 
 }  // namespace engine

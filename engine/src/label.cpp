@@ -325,7 +325,7 @@ void Label::relayout() {
 
 void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     if (lines_.empty() || text_.empty()) return;
-    TextCommand cmd;
+    TextCommand& cmd = renderer.addText();
     cmd.fontFile = resolvedFont_;
     cmd.fontSize = renderingSize_;
     cmd.lines = lines_;
@@ -344,7 +344,6 @@ void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     cmd.bold = bold_;
     cmd.underline = underline_;
     cmd.toWorld = nodeToWorld;
-    renderer.addText(std::move(cmd));
 }
 
 }  // namespace engine

@@ -210,14 +210,15 @@ AffineTransform ParticleSystem::referenceToNode() const {
 }
 
 Vec2 ParticleSystem::localPosition(const Particle& p, const AffineTransform& toNode,
-                                   const Vec2& refNow) const {
+                                   const Vec2& refNowInNode) const {
     if (positionType_ == PositionType::GROUPED) return p.pos;
-    return p.pos + toNode.apply(p.startPos) - toNode.apply(refNow);
+    return p.pos + toNode.apply(p.startPos) - refNowInNode;
 }
 
 Vec2 ParticleSystem::getParticleWorldPosition(std::size_t i) const {
     if (i >= particles_.size()) return Vec2::ZERO;
-    const Vec2 local = localPosition(particles_[i], referenceToNode(), emitterReference());
+    const AffineTransform toNode = referenceToNode();
+    const Vec2 local = localPosition(particles_[i], toNode, toNode.apply(emitterReference()));
     return convertToWorldSpace(local);
 }
 
@@ -332,38 +333,46 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& nodeToWorld
     Texture2D* tex = texture();
     const Size px = tex ? tex->getContentSize() : Size::ZERO;
     const AffineTransform toNode = referenceToNode();
-    const Vec2 refNow = emitterReference();
+    const Vec2 refNow = toNode.apply(emitterReference());
     const float opacity = displayedOpacity_ / 255.0f;
 
-    MeshCommand mesh;
-    auto flush = [&] {
-        if (!mesh.vertices.empty()) renderer.addMesh(std::move(mesh));
-        mesh = MeshCommand();
-        mesh.texture = tex ? tex->getPath() : std::string();
+    // Filled in place in the renderer's command, its buffers kept from the frame before.
+    MeshCommand* mesh = nullptr;
+    const auto start = [&](std::size_t quads) {
+        mesh = &renderer.addMesh();
+        if (tex) mesh->texture = tex->getPath();
+        mesh->vertices.reserve(quads * 4);
+        mesh->indices.reserve(quads * 6);
     };
-    flush();
-    for (const Particle& p : particles_) {
-        if (mesh.vertices.size() / 4 >= kParticlesPerMesh) flush();
+    // Texture pixels count down from the top; the quad's bottom is the picture's bottom.
+    const Vec2 uv[4] = {{0, px.height}, {px.width, px.height}, {0, 0}, {px.width, 0}};
+    for (std::size_t n = 0; n < particles_.size(); ++n) {
+        if (n % kParticlesPerMesh == 0) start(std::min(kParticlesPerMesh, particles_.size() - n));
+        const Particle& p = particles_[n];
         const Vec2 c = localPosition(p, toNode, refNow);
         const float half = p.size / 2;
-        const float r = -degreesToRadians(p.rotation);  // clockwise
-        const float cr = std::cos(r), sr = std::sin(r);
         const Vec2 corner[4] = {{-half, -half}, {half, -half}, {-half, half}, {half, half}};
-        // Texture pixels count down from the top; the quad's bottom is the picture's bottom.
-        const Vec2 uv[4] = {{0, px.height}, {px.width, px.height}, {0, 0}, {px.width, 0}};
         const Color4B color = Color4F(clamp01(p.color.r), clamp01(p.color.g), clamp01(p.color.b),
                                       clamp01(p.color.a) * opacity)
                                   .toColor4B();
-        const auto base = static_cast<uint16_t>(mesh.vertices.size());
-        for (int k = 0; k < 4; ++k) {
-            const Vec2 local(c.x + corner[k].x * cr - corner[k].y * sr,
-                             c.y + corner[k].x * sr + corner[k].y * cr);
-            mesh.vertices.push_back(Vertex{nodeToWorld.apply(local), uv[k], color});
+        const auto base = static_cast<uint16_t>(mesh->vertices.size());
+        if (p.rotation == 0) {
+            // Unturned (most effects): no sine and cosine.
+            for (int k = 0; k < 4; ++k)
+                mesh->vertices.push_back(Vertex{
+                    nodeToWorld.apply(Vec2(c.x + corner[k].x, c.y + corner[k].y)), uv[k], color});
+        } else {
+            const float r = -degreesToRadians(p.rotation);  // clockwise
+            const float cr = std::cos(r), sr = std::sin(r);
+            for (int k = 0; k < 4; ++k) {
+                const Vec2 local(c.x + corner[k].x * cr - corner[k].y * sr,
+                                 c.y + corner[k].x * sr + corner[k].y * cr);
+                mesh->vertices.push_back(Vertex{nodeToWorld.apply(local), uv[k], color});
+            }
         }
         for (uint16_t i : {0, 1, 2, 2, 1, 3})
-            mesh.indices.push_back(static_cast<uint16_t>(base + i));
+            mesh->indices.push_back(static_cast<uint16_t>(base + i));
     }
-    flush();
 }
 
 }  // namespace engine

@@ -108,7 +108,7 @@ void ProgressTimer::draw(Renderer& renderer, const AffineTransform& nodeToWorld)
     auto tint = [](uint8_t a, uint8_t b) { return uint8_t((unsigned(a) * b + 127) / 255); };
     const Color4B color(tint(s.r, displayedColor_.r), tint(s.g, displayedColor_.g),
                         tint(s.b, displayedColor_.b), tint(s.a, displayedOpacity_));
-    MeshCommand mesh;
+    MeshCommand& mesh = renderer.addMesh();
     mesh.texture = sprite_->getTexture()->getPath();
     for (const Vec2& p : poly) {
         Vec2 local(quad.origin.x + p.x * quad.size.width, quad.origin.y + p.y * quad.size.height);
@@ -117,7 +117,6 @@ void ProgressTimer::draw(Renderer& renderer, const AffineTransform& nodeToWorld)
     }
     for (std::size_t i = 1; i + 1 < mesh.vertices.size(); ++i)
         mesh.indices.insert(mesh.indices.end(), {uint16_t(0), uint16_t(i), uint16_t(i + 1)});
-    renderer.addMesh(std::move(mesh));
 }
 
 }  // namespace engine

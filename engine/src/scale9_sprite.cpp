@@ -103,7 +103,20 @@ void Scale9Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) 
     const float ys[4] = {0, b.bottom * ky, H - b.top * ky, H};
     const float vs[4] = {h, h - b.bottom, b.top, 0};
 
-    MeshCommand mesh;
+    // The cells with an area: none, and nothing is drawn.
+    uint16_t cells[9 * 6];
+    std::size_t cellIndices = 0;
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            if (xs[col + 1] - xs[col] <= 0 || ys[row + 1] - ys[row] <= 0) continue;
+            uint16_t bl = uint16_t(row * 4 + col), br = uint16_t(bl + 1);
+            uint16_t tl = uint16_t(bl + 4), tr = uint16_t(tl + 1);
+            for (uint16_t i : {bl, br, tl, br, tr, tl}) cells[cellIndices++] = i;
+        }
+    }
+    if (cellIndices == 0) return;
+
+    MeshCommand& mesh = renderer.addMesh();
     mesh.texture = texture_->getPath();
     const Color4B color = getDrawColor();
     for (int row = 0; row < 4; ++row) {
@@ -115,15 +128,7 @@ void Scale9Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) 
                                            framePixel(rect_, rotated_, us[col], vs[row]), color});
         }
     }
-    for (int row = 0; row < 3; ++row) {
-        for (int col = 0; col < 3; ++col) {
-            if (xs[col + 1] - xs[col] <= 0 || ys[row + 1] - ys[row] <= 0) continue;
-            uint16_t bl = uint16_t(row * 4 + col), br = uint16_t(bl + 1);
-            uint16_t tl = uint16_t(bl + 4), tr = uint16_t(tl + 1);
-            mesh.indices.insert(mesh.indices.end(), {bl, br, tl, br, tr, tl});
-        }
-    }
-    if (!mesh.indices.empty()) renderer.addMesh(std::move(mesh));
+    mesh.indices.assign(cells, cells + cellIndices);
 }
 
 }  // namespace engine

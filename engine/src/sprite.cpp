@@ -138,20 +138,29 @@ Rect Sprite::getQuadRect() const {
                 rect_.size.height);
 }
 
-Vec2 Sprite::texturePixelAt(const Vec2& local) const {
-    Rect quad = getQuadRect();
+namespace {
+
+// The texture pixel a point of `quad` (the sprite's quad rect) shows.
+Vec2 pixelOf(const Rect& quad, const Rect& rect, bool rotated, bool flippedX, bool flippedY,
+             const Vec2& local) {
     float u = local.x - quad.origin.x;
     float v = quad.getMaxY() - local.y;  // texture rows run downwards
-    if (flippedX_) u = rect_.size.width - u;
-    if (flippedY_) v = rect_.size.height - v;
-    return framePixel(rect_, rotated_, u, v);
+    if (flippedX) u = rect.size.width - u;
+    if (flippedY) v = rect.size.height - v;
+    return framePixel(rect, rotated, u, v);
+}
+
+}  // namespace
+
+Vec2 Sprite::texturePixelAt(const Vec2& local) const {
+    return pixelOf(getQuadRect(), rect_, rotated_, flippedX_, flippedY_, local);
 }
 
 Color4B Sprite::getDrawColor() const { return Color4B(displayedColor_, displayedOpacity_); }
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     if (!texture_ || rect_.size.width <= 0 || rect_.size.height <= 0) return;
-    Rect q = getQuadRect();
+    const Rect q = getQuadRect();
     const Vec2 local[4] = {{q.getMinX(), q.getMinY()},
                            {q.getMaxX(), q.getMinY()},
                            {q.getMinX(), q.getMaxY()},
@@ -159,7 +168,7 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     Vec2 corners[4], uvs[4];
     for (int i = 0; i < 4; ++i) {
         corners[i] = nodeToWorld.apply(local[i]);
-        uvs[i] = texturePixelAt(local[i]);
+        uvs[i] = pixelOf(q, rect_, rotated_, flippedX_, flippedY_, local[i]);
     }
     renderer.addQuad(texture_->getPath(), corners, uvs, getDrawColor());
 }

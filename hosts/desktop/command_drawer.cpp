@@ -188,8 +188,7 @@ const CommandDrawer::RenderedText* CommandDrawer::text(const FontSize& size,
     return &it->second;
 }
 
-void CommandDrawer::draw(const std::vector<engine::DrawCommand>& commands,
-                         const engine::GLView& view) {
+void CommandDrawer::draw(const engine::DrawList& commands, const engine::GLView& view) {
     ++frame_;
     framePeakBytes_ = textureBytes_;
     clips_.clear();

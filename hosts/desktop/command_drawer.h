@@ -52,7 +52,7 @@ public:
     CommandDrawer& operator=(const CommandDrawer&) = delete;
 
     // Clears to black and draws the frame; the caller presents or reads it.
-    void draw(const std::vector<engine::DrawCommand>& commands, const engine::GLView& view);
+    void draw(const engine::DrawList& commands, const engine::GLView& view);
 
     std::size_t cachedTextCount() const { return texts_.size(); }
     // Bytes of the picture textures held now (four a pixel), and how many.

@@ -107,7 +107,8 @@ protected:
         renderer.beginFrame();
         root->visit(renderer, engine::AffineTransform::IDENTITY);
         renderer.endFrame();
-        return renderer.commands();
+        const auto commands = renderer.commands();
+        return {commands.begin(), commands.end()};
     }
 
     test_support::TempDir dir;

@@ -40,6 +40,16 @@ TEST(RendererTest, OrdersByGlobalZKeepingVisitOrderAmongEquals) {
     // The renderer's buffers are reused: a later, shorter frame is its own.
     EXPECT_EQ(frame(r, {{"x", 3}, {"y", 1}}), (Names{"y", "x"}));
     EXPECT_EQ(frame(r, {}), Names{});
+    // More z values than a frame mostly has, visited high to low with ties.
+    std::vector<std::string> names;
+    std::vector<std::pair<const char*, float>> many;
+    for (int i = 0; i < 40; ++i) names.push_back(std::to_string(i));
+    for (int i = 0; i < 40; ++i) many.push_back({names[std::size_t(i)].c_str(), float(20 - i / 2)});
+    Names expected;
+    for (int z = -19; z <= 20; ++z)
+        for (int i = 0; i < 40; ++i)
+            if (20 - i / 2 == z) expected.push_back(names[std::size_t(i)]);
+    EXPECT_EQ(frame(r, many), expected);
 }
 
 TEST(RendererTest, ACommandFilledAgainCarriesNothingFromTheFrameBefore) {

@@ -18,6 +18,8 @@
 
 namespace {
 
+using Commands = std::vector<engine::DrawCommand>;
+
 constexpr uint32_t kRed = 0xffff0000, kBlue = 0xff0000ff;
 
 class DrawerTest : public ::testing::Test {
@@ -95,7 +97,7 @@ TEST_F(DrawerTest, PicturesKeepTheirOrientationOnEveryPath) {
     };
     for (const Case& c : cases) {
         host::CommandDrawer drawer(renderer);
-        drawer.draw({quad(c.uv, engine::Color4B::WHITE, c.topShift)}, *view);
+        drawer.draw(Commands{quad(c.uv, engine::Color4B::WHITE, c.topShift)}, *view);
         // Design (10..60, 10..40) is window x 20..120, y 20..80.
         EXPECT_EQ(pixel(25, 75), c.leftBottom) << c.name;
         EXPECT_EQ(pixel(115, 25), c.rightTop) << c.name;
@@ -114,13 +116,13 @@ TEST_F(DrawerTest, TintAndClipApply) {
     end.clip.begin = false;
     // A blue-only tint: the red half goes black, the blue half stays.
     host::CommandDrawer drawer(renderer);
-    drawer.draw({quad(upright, engine::Color4B{0, 0, 255, 255})}, *view);
+    drawer.draw(Commands{quad(upright, engine::Color4B{0, 0, 255, 255})}, *view);
     EXPECT_EQ(pixel(25, 75), 0xff000000u);
     EXPECT_EQ(pixel(115, 25), kBlue);
 
     SDL_RenderClear(renderer);
     host::CommandDrawer clipped(renderer);
-    clipped.draw({begin, quad(upright), end}, *view);
+    clipped.draw(Commands{begin, quad(upright), end}, *view);
     EXPECT_EQ(pixel(25, 75), kRed);
     EXPECT_EQ(pixel(100, 75), 0xff000000u) << "past the clip";
 }
@@ -172,7 +174,7 @@ TEST_F(DrawerTest, AStencilShapesItsClip) {
         engine::DrawCommand end = begin;
         end.clip.begin = false;
         host::CommandDrawer drawer(renderer);
-        drawer.draw({begin, green, end}, *view);
+        drawer.draw(Commands{begin, green, end}, *view);
         SCOPED_TRACE(::testing::Message()
                      << "threshold " << c.threshold << " inverted " << c.inverted);
         EXPECT_EQ(pixel(40, 50), c.left);
@@ -204,7 +206,7 @@ TEST_F(DrawerTest, AGridOfSlicesLeavesNoSeams) {
     cmd.kind = engine::DrawCommand::Kind::Mesh;
     cmd.mesh = mesh;
     host::CommandDrawer drawer(renderer);
-    drawer.draw({cmd}, *view);
+    drawer.draw(Commands{cmd}, *view);
     int holes = 0;
     for (int y = 22; y < 79; ++y)
         for (int x = 22; x < 119; ++x) holes += pixel(x, y) != kRed;
@@ -227,22 +229,22 @@ TEST_F(DrawerTest, PicturesOverTheBudgetAreFreedOldestFirstAndLoadedAgain) {
     constexpr std::size_t kOne = 8 * 8 * 4;
 
     host::CommandDrawer drawer(renderer, kOne + kOne / 2);  // room for one picture
-    drawer.draw({firstQuad}, *view);
+    drawer.draw(Commands{firstQuad}, *view);
     EXPECT_EQ(drawer.textureBytes(), kOne);
-    drawer.draw({second}, *view);
+    drawer.draw(Commands{second}, *view);
     EXPECT_EQ(drawer.loadedPictureCount(), 1u) << "the first, not drawn this frame, is freed";
     EXPECT_EQ(drawer.textureBytes(), kOne);
 
     // A frame that draws both keeps both, over the budget.
-    drawer.draw({firstQuad, second}, *view);
+    drawer.draw(Commands{firstQuad, second}, *view);
     EXPECT_EQ(drawer.loadedPictureCount(), 2u);
     EXPECT_EQ(drawer.textureBytes(), 2 * kOne);
     EXPECT_EQ(drawer.framePeakTextureBytes(), 2 * kOne);
 
     // The first, freed before, is loaded again and drawn whole.
-    drawer.draw({second}, *view);
+    drawer.draw(Commands{second}, *view);
     SDL_RenderClear(renderer);
-    drawer.draw({firstQuad}, *view);
+    drawer.draw(Commands{firstQuad}, *view);
     EXPECT_EQ(drawer.loadedPictureCount(), 1u);
     EXPECT_EQ(pixel(25, 75), kRed);
     EXPECT_EQ(pixel(115, 25), kBlue);
@@ -255,7 +257,7 @@ TEST_F(DrawerTest, PicturesOverTheBudgetAreFreedOldestFirstAndLoadedAgain) {
     for (engine::Vertex& v : moved.mesh.vertices)
         v.pos.x += 40;  // design x 50..100, window 100..200
     SDL_RenderClear(renderer);
-    seldom.draw({firstQuad, moved}, *view);
+    seldom.draw(Commands{firstQuad, moved}, *view);
     EXPECT_EQ(seldom.framePeakTextureBytes(), kOne);
     EXPECT_EQ(seldom.loadedPictureCount(), 0u);
     EXPECT_EQ(seldom.textureBytes(), 0u);
@@ -288,7 +290,7 @@ TEST_F(DrawerTest, TextOfEverySizeAndOutlineDrawsAsItDoesAlone) {
     std::vector<std::vector<uint32_t>> alone;
     for (const engine::DrawCommand& c : cases) {
         host::CommandDrawer fresh(renderer);
-        fresh.draw({c}, *view);
+        fresh.draw(Commands{c}, *view);
         alone.push_back(screen());
     }
     EXPECT_NE(alone[0], alone[1]) << "the sizes differ";
@@ -296,7 +298,7 @@ TEST_F(DrawerTest, TextOfEverySizeAndOutlineDrawsAsItDoesAlone) {
     host::CommandDrawer shared(renderer);
     for (int round = 0; round < 2; ++round)  // the second round draws cached text
         for (std::size_t i = 0; i < std::size(cases); ++i) {
-            shared.draw({cases[i]}, *view);
+            shared.draw(Commands{cases[i]}, *view);
             EXPECT_EQ(screen(), alone[i]) << "case " << i << ", round " << round;
         }
 }

@@ -136,7 +136,9 @@ private:
     // Maps a particle's start reference into this node's space, so a particle
     // left behind by a moving emitter is drawn where it was emitted.
     AffineTransform referenceToNode() const;
-    Vec2 localPosition(const Particle& p, const AffineTransform& toNode, const Vec2& refNow) const;
+    // `refNowInNode`: the emitter's reference now, through `toNode` (the same for every particle).
+    Vec2 localPosition(const Particle& p, const AffineTransform& toNode,
+                       const Vec2& refNowInNode) const;
     Texture2D* texture() const;
 
     std::string fileName_;
