@@ -81,9 +81,12 @@ Rect AffineTransform::applyToRect(const Rect& rect) const {
 }
 
 Color4B Color4F::toColor4B() const {
+    // Rounds half away from zero, as lround does, without the library call:
+    // x - trunc(x) is exact for x in [0, 255]. NaN counts as 0.
     auto cv = [](float v) {
-        v = std::clamp(v, 0.0f, 1.0f);
-        return static_cast<uint8_t>(std::lround(v * 255.0f));
+        const float x = v >= 0 ? std::min(v, 1.0f) * 255.0f : 0.0f;
+        const int whole = static_cast<int>(x);
+        return static_cast<uint8_t>(x - static_cast<float>(whole) >= 0.5f ? whole + 1 : whole);
     };
     return Color4B(cv(r), cv(g), cv(b), cv(a));
 }

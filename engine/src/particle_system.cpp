@@ -209,8 +209,9 @@ AffineTransform ParticleSystem::referenceToNode() const {
     return AffineTransform::IDENTITY;
 }
 
-Vec2 ParticleSystem::localPosition(const Particle& p, const AffineTransform& toNode,
-                                   const Vec2& refNowInNode) const {
+// Inline: draw calls it for every particle.
+inline Vec2 ParticleSystem::localPosition(const Particle& p, const AffineTransform& toNode,
+                                          const Vec2& refNowInNode) const {
     if (positionType_ == PositionType::GROUPED) return p.pos;
     return p.pos + toNode.apply(p.startPos) - refNowInNode;
 }

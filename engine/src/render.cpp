@@ -65,8 +65,8 @@ void Renderer::addQuad(const std::string& texture, const Vec2 corners[4], const 
     MeshCommand& mesh = addMesh();
     mesh.texture = texture;
     for (int i = 0; i < 4; ++i) mesh.vertices.push_back(Vertex{corners[i], uvs[i], color});
-    // bl, br, tl, tr -> two triangles.
-    mesh.indices.assign({0, 1, 2, 2, 1, 3});
+    // bl, br, tl, tr -> two triangles (one at a time: a six-index copy costs a library call).
+    for (uint16_t i : {0, 1, 2, 2, 1, 3}) mesh.indices.push_back(i);
 }
 
 void Renderer::addText(TextCommand text) { next(DrawCommand::Kind::Text).text = std::move(text); }

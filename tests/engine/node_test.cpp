@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -114,6 +115,17 @@ TEST(GeometryTest, ColorConversions) {
     engine::Color4F f = engine::Color4F::fromColor4B(engine::Color4B(255, 0, 128, 255));
     EXPECT_FLOAT_EQ(f.r, 1.0f);
     EXPECT_EQ(f.toColor4B().b, 128);
+
+    // Each channel rounds half away from zero: every half step and its neighbours,
+    // plus values outside [0, 1] and NaN, which give the nearest end (NaN: 0).
+    for (int k = 0; k <= 510; ++k) {
+        const float half = float(k) / 510.0f;
+        for (float v : {std::nextafter(half, -1.0f), half, std::nextafter(half, 2.0f)}) {
+            const auto expected = uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+            ASSERT_EQ(engine::Color4F(v, 0, 0, 1).toColor4B().r, expected) << v;
+        }
+    }
+    EXPECT_EQ(engine::Color4F(-3, 7, NAN, 1).toColor4B(), engine::Color4B(0, 255, 0, 255));
 }
 
 // --- Transforms --------------------------------------------------------------------
