@@ -2,6 +2,7 @@
 // second chance, and pausing and resuming all play.
 #include "core/globals.h"
 #include "core/glv.h"
+#include "core/popup_over_frames.h"
 #include "core/sound.h"
 #include "core/style.h"
 #include "core/tap_test.h"
@@ -74,12 +75,14 @@ void PATopPanel::LevelDone() {
     if (!truck || truck->getChildByTag(kTagResultPopup)) return;
     PauseAllActivity();
     hideAllNoSpace(truck);
-    Node* result = nullptr;
-    if (goalProgress < goalTarget)
-        result = SecondChance::create();
-    else
-        result = CompleteScreen::create();
-    if (result) truck->addChild(result, kResultZ, kTagResultPopup);
+    if (goalProgress < goalTarget) {
+        addSecondChance(truck);
+        return;
+    }
+    // Its dim takes the taps and the level is stored in this frame; the
+    // rest of it follows over the next frames.
+    showPopupOverFrames<CompleteScreen>(truck, kResultZ, CompleteScreen::kBuildKey,
+                                        kTagResultPopup);
 }
 
 void PATopPanel::SpecialTargetFail(const Vec2& position, bool hintOnly) {
