@@ -116,13 +116,13 @@ void CompleteScreen::PopupEnter() {
     PopupJellyEffect(doubleButton, 0.4f);
     if (keyIcon) PopupJellyEffect(keyIcon, 0.5f);
     enterPopupFrame(popupLayer, dim, kEntrySeconds);
-    // Built over frames, the particles (their files read) and then the
-    // counters, events and saves come in frames of their own; the level and
-    // its coins are stored with the first.
-    engine::buildPart([this] { LevelCompleteParticle(this, kParticleZ); });
-    engine::buildPart([this] {
-        if (getReachLevelGlobal() > kMoreGameFromLevel) openMoreGame(this, kMoreGameZ);
+    LevelCompleteParticle(this, kParticleZ);
+    if (getReachLevelGlobal() > kMoreGameFromLevel) openMoreGame(this, kMoreGameZ);
 
+    // Built over frames, the counters, events and saves come a frame later;
+    // the level and its coins are stored with the screen. The bursts and the
+    // more-games list draw their chances in this frame, as a direct build does.
+    engine::buildPart([this] {
         bumpPlayedLevelCounters();
         showEventRow(creditWonLevelEvents());
         ResultHooks& hooks = resultHooks();

@@ -148,9 +148,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, CompleteScreenStores,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // At the level's end the screen stands over the paused kitchen from the
-// first frame, the level stored with it; its particles and then its
-// counters and events follow a frame each, and a tap meanwhile answers
-// nothing. Finished, it is the screen a direct build makes.
+// first frame, the level stored with it; its counters and events follow
+// a frame later, and a tap meanwhile answers nothing. Finished, it is the
+// screen a direct build makes.
 TEST_F(Results, TheLevelsEndShowsTheScreenAtOnceAndFinishesItOverFrames) {
     setReachLevel(kTruck, 2);
     store::setInt(keys::kPlayedLevel, 4);
@@ -171,7 +171,7 @@ TEST_F(Results, TheLevelsEndShowsTheScreenAtOnceAndFinishesItOverFrames) {
     tap(screen->getNextButton());
     int frames = 2;  // the tap's
     for (; frames < 10 && isPopupBuilding(screen, CompleteScreen::kBuildKey); ++frames) step();
-    EXPECT_LE(frames, 3);
+    EXPECT_LE(frames, 2);
     EXPECT_EQ(screen->getChildByTag(kLoadingOverlayTag), nullptr);
     EXPECT_FALSE(isNavigateToLevelScreen);
     EXPECT_EQ(store::getInt(keys::kPlayedLevel), 5);
