@@ -55,8 +55,12 @@ bool StagedBuild::runNext() {
 
 void buildOverFrames(Node* host, std::function<void()> make, std::function<void()> ready,
                      const std::string& key) {
-    if (!host) return;
-    auto build = std::make_shared<StagedBuild>(std::move(make));
+    finishOverFrames(host, std::make_shared<StagedBuild>(std::move(make)), std::move(ready), key);
+}
+
+void finishOverFrames(Node* host, std::shared_ptr<StagedBuild> build, std::function<void()> ready,
+                      const std::string& key) {
+    if (!host || !build) return;
     host->schedule(
         [host, build, ready = std::move(ready), key](float) {
             build->runNext();

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "core/currency.h"
@@ -16,6 +17,7 @@
 #include "engine/director.h"
 #include "engine/particle_system.h"
 #include "engine/random.h"
+#include "engine/ref.h"
 
 using engine::Node;
 using engine::Vec2;
@@ -414,13 +416,25 @@ void HeartDeductEffect(Node* node, Node* layer, double amount) {
 
 // --- Particles ---------------------------------------------------------------------------
 
+namespace {
+std::string levelCompleteParticleFile(int n) {
+    return "ComParticleLeft" + std::to_string(n) + ".plist";
+}
+}  // namespace
+
+void preloadLevelCompleteParticle(int n) {
+    // Made and dropped: its plist and picture stay read. Only a running
+    // burst draws chances, so this one draws none.
+    engine::RefPtr<engine::ParticleSystem> burst(
+        engine::ParticleSystem::create(levelCompleteParticleFile(n)));
+}
+
 void LevelCompleteParticle(Node* parent, int z) {
     if (!parent) return;
     const float y = -static_cast<float>(IPAD_ADJUST) - 10;
     std::vector<engine::ParticleSystem*> playing;
     for (int n = 1; n <= 6; ++n) {
-        char file[40];
-        std::snprintf(file, sizeof file, "ComParticleLeft%d.plist", n);
+        const std::string file = levelCompleteParticleFile(n);
         for (bool right : {false, true}) {
             engine::ParticleSystem* burst = engine::ParticleSystem::create(file);
             if (!burst) continue;

@@ -2,6 +2,7 @@
 // second chance, and pausing and resuming all play.
 #include "core/globals.h"
 #include "core/glv.h"
+#include "core/popup_over_frames.h"
 #include "core/sound.h"
 #include "core/style.h"
 #include "core/tap_test.h"
@@ -74,12 +75,14 @@ void PATopPanel::LevelDone() {
     if (!truck || truck->getChildByTag(kTagResultPopup)) return;
     PauseAllActivity();
     hideAllNoSpace(truck);
-    Node* result = nullptr;
-    if (goalProgress < goalTarget)
-        result = SecondChance::create();
-    else
-        result = CompleteScreen::create();
-    if (result) truck->addChild(result, kResultZ, kTagResultPopup);
+    if (goalProgress < goalTarget) {
+        addSecondChance(truck);
+        return;
+    }
+    // Its dim takes the taps and the level is stored in this frame; the
+    // rest of it follows over the next frames.
+    showPopupOverFrames<CompleteScreen>(truck, kResultZ, CompleteScreen::kBuildKey,
+                                        kTagResultPopup);
 }
 
 void PATopPanel::SpecialTargetFail(const Vec2& position, bool hintOnly) {
@@ -205,6 +208,7 @@ void PATopPanel::PauseAllActivity() {
         for (MSSprite* dish : dishes)
             if (dish->isVisible()) dish->setGlobalZOrder(0);
     for (MSSprite* dish : dishIcons) dish->setGlobalZOrder(0);
+    if (auto* scene = dynamic_cast<TruckScene*>(truck)) scene->keepFlightsUnderPopups(true);
     pauseAllEffectss();
     pauseRecursive(truck, true);
 }
@@ -215,6 +219,7 @@ void PATopPanel::ResumeAllActivity() {
         if (Node* overlay = truck->getChildByTag(kTagWalkthrough)) overlay->setVisible(true);
     isAppComeFromBackground = false;
     resumeAllEffectss();
+    if (auto* scene = dynamic_cast<TruckScene*>(truck)) scene->keepFlightsUnderPopups(false);
     pauseRecursive(truck, false);
 }
 

@@ -1,5 +1,7 @@
 #include "trucks/framework/truck_layer.h"
 
+#include <algorithm>
+
 #include "bridge/demo_class.h"
 #include "core/globals.h"
 #include "core/glv.h"
@@ -34,6 +36,8 @@ constexpr int kBarTimer = 1030;
 constexpr int kBarTop = 1010;
 constexpr int kBarFlame = 1020;
 constexpr float kDoubleTapDistance = 50;
+// Food flying to the dustbin draws above the rest of the kitchen.
+constexpr float kDustbinFlightZ = 1;
 
 bool thirdGoalIs(int code) { return LevelGoalType.size() > 2 && LevelGoalType[2] == code; }
 
@@ -432,6 +436,10 @@ void TruckLayer::stopItemProgress(MSSprite* item) {
 
 // --- Dustbin, hop, serving ---------------------------------------------------
 
+void TruckLayer::keepFlightsUnderPopups(bool under) {
+    for (MSSprite* item : dustbinFlights) item->setGlobalZOrder(under ? 0 : kDustbinFlightZ);
+}
+
 float TruckLayer::dustbinAction(MSSprite* item, int identity, int index) {
     Node* parent = item->getParent();
     Vec2 target = parent ? parent->convertToNodeSpace(params.dustbinPoint) : params.dustbinPoint;
@@ -445,10 +453,13 @@ float TruckLayer::dustbinAction(MSSprite* item, int identity, int index) {
     if (item->isIgnoreAnchorPointForPosition() || item->getAnchorPoint() == Vec2(0, 0))
         world += Vec2(size.width / 2, size.height / 2);
     item->setLocalZOrder(100);
-    item->setGlobalZOrder(1);
+    item->setGlobalZOrder(kDustbinFlightZ);
+    dustbinFlights.push_back(item);
     item->runAction(Sequence::create(
         Spawn::create(JumpTo::create(0.2f, target, 100, 1), ScaleTo::create(0.2f, 0.5f)),
         Hide::create(), CallFunc::create([this, item, identity, index, z, scale, pos] {
+            dustbinFlights.erase(std::remove(dustbinFlights.begin(), dustbinFlights.end(), item),
+                                 dustbinFlights.end());
             item->setLocalZOrder(z);
             item->setScale(scale);
             item->setGlobalZOrder(0);

@@ -115,6 +115,7 @@ public:
     // Once per level: the kitchen's autoActions, then its unlock highlights.
     void startAutoActions();
     int getTruckNumber() const override { return truckNumber; }
+    void keepFlightsUnderPopups(bool under) override;
     // Whether the player owns this truck's kitchen item or recipe (level 1+).
     bool owned(int id) const;
 
@@ -223,6 +224,7 @@ private:
     std::vector<std::pair<const MSSprite*, MSSprite*>> ownBars;  // sprite -> its own bar
     std::vector<std::pair<std::string, engine::RefPtr<engine::Animation>>> namedAnimations;
     std::vector<std::string> soundNames;
+    std::vector<MSSprite*> dustbinFlights;  // food on its way to the dustbin
     engine::Vec2 touchPoint, firstTapPoint, secondTapPoint;
     int tapCount = 0;
 };

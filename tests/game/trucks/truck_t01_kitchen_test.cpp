@@ -184,6 +184,29 @@ TEST_F(DonutKitchenTest, AFreshKitchenHasTwoFryerSlotsAndNoJuiceYet) {
     EXPECT_EQ(kitchen->getStations().find(T1_Donut::kGlass), nullptr);
 }
 
+// Food thrown just before the level stops stays under the popup that
+// stops it: the paused flight draws in the kitchen's order, and flies on
+// above the kitchen once play goes on.
+TEST_F(DonutKitchenTest, AFlightToTheDustbinStaysUnderAPopupWhileTheLevelIsPaused) {
+    build(2, 1);
+    MSSprite* plate = kitchen->getPlate(1);
+    kitchen->dustbinAction(plate, -1, -1);
+    step(3);
+    EXPECT_GT(plate->getGlobalZOrder(), 0);
+    PATopPanel* panel = kitchen->getTopPanel();
+    panel->PauseAllActivity();
+    EXPECT_EQ(plate->getGlobalZOrder(), 0);
+    step(30);
+    EXPECT_EQ(plate->getGlobalZOrder(), 0) << "the flight waits with the kitchen";
+    panel->ResumeAllActivity();
+    EXPECT_GT(plate->getGlobalZOrder(), 0);
+    runFor(0.5f);
+    EXPECT_EQ(plate->getGlobalZOrder(), 0) << "landed";
+    panel->PauseAllActivity();
+    panel->ResumeAllActivity();
+    EXPECT_EQ(plate->getGlobalZOrder(), 0) << "a landed flight is not raised again";
+}
+
 TEST_F(DonutKitchenTest, CustomersNeverLoseTheirPatience) {
     build(10, 1);
     runFor(90);
