@@ -62,8 +62,9 @@ void UI_TopPanel::showLockTag(MSSprite* button, int level) {
 }
 
 void UI_TopPanel::openShop(int tab) {
+    if (isPopupBuilding()) return;
     removeOpenPopups();
-    addPopup(this, PopupId::Shop, {tab, "", false, 0});
+    openPopup(this, PopupId::Shop, {tab, "", false, 0});
 }
 
 void UI_TopPanel::onTouchesEnded(engine::Touch* touch, engine::Event*) {

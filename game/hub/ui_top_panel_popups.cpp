@@ -61,6 +61,11 @@ void UI_TopPanel::removeOpenPopups() {
 }
 
 void UI_TopPanel::OpenPopup(PopupId id, int arg, const std::string& text, bool flag) {
+    // The popup being built stays the one that opens.
+    if (isPopupBuilding()) {
+        engine::log("OpenPopup %d: a popup is being built already", popupTag(id));
+        return;
+    }
     removeOpenPopups();
     const PopupRow* row = findPopupRow(id);
     if (!row) return;
@@ -68,9 +73,13 @@ void UI_TopPanel::OpenPopup(PopupId id, int arg, const std::string& text, bool f
     if (row->extra == PopupExtra::FreeDiamonds)
         args.derived = 2 + (engine::Random::get().rand() & 1);
     if (row->extra == PopupExtra::KeysNeeded) args.derived = getRequiredKeyToUnlockTruck(arg) - 1;
-    if (!addPopup(this, id, args)) return;
-    if (row->extra == PopupExtra::CandyZOrder) SetCandyZOrderGlobal();
+    std::function<void(engine::Node*)> added;
+    if (row->extra == PopupExtra::CandyZOrder)
+        added = [this](engine::Node*) { SetCandyZOrderGlobal(); };
+    openPopup(this, id, args, std::move(added));
 }
+
+bool UI_TopPanel::isPopupBuilding() const { return isHubPopupBuilding(this); }
 
 void UI_TopPanel::OpenTruck(int truck) {
     // One level select at a time: while one is being built, another opens nothing.
@@ -100,7 +109,7 @@ void UI_TopPanel::OpenTruck(int truck) {
 }
 
 bool UI_TopPanel::isLevelSelectBuilding() const {
-    return isPopupBuilding(this, kLevelSelectBuildKey);
+    return ::isPopupBuilding(this, kLevelSelectBuildKey);
 }
 
 void UI_TopPanel::autoOpenPopup(float) {
