@@ -76,8 +76,7 @@ bool openPopup(engine::Node* parent, PopupId id, const PopupArgs& args,
     PopupClass popupClass;
     const PopupRow* row = classOf(id, popupClass);
     if (!row || !parent) return false;
-    // A hub tour points into the popup at once: built in this frame then.
-    if (row->pace == PopupPace::OneFrame || isHintAvailable) {
+    if (!opensOverFrames(id)) {
         engine::Node* popup = addPopup(parent, id, args);
         if (popup && added) added(popup);
         return popup != nullptr;
@@ -89,6 +88,11 @@ bool openPopup(engine::Node* parent, PopupId id, const PopupArgs& args,
             if (popupClass.extra) popupClass.extra(popup, args);
             if (added) added(popup);
         });
+}
+
+bool opensOverFrames(PopupId id) {
+    const PopupRow* row = findPopupRow(id);
+    return row && row->pace == PopupPace::OverFrames && !isHintAvailable;
 }
 
 bool isHubPopupBuilding(const engine::Node* parent) {

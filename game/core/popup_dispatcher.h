@@ -84,5 +84,9 @@ engine::Node* addPopup(engine::Node* parent, PopupId id, const PopupArgs& args);
 bool openPopup(engine::Node* parent, PopupId id, const PopupArgs& args,
                std::function<void(engine::Node*)> added = {});
 
+// Whether openPopup builds popup `id` over frames now: its row says so and no
+// hub tour runs (a tour points into the popup at once).
+bool opensOverFrames(PopupId id);
+
 // Whether one of the table's popups is being built on parent.
 bool isHubPopupBuilding(const engine::Node* parent);

@@ -86,8 +86,9 @@ public:
     void OpenTruck(int truck);
     bool isLevelSelectBuilding() const;
     void autoOpenPopup(float = 0);
-    // Removes the open popups of the id range (not the tour, loading or sync overlays).
-    void removeOpenPopups();
+    // Removes the open popups of the id range but keep (not the tour, loading
+    // or sync overlays).
+    void removeOpenPopups(const engine::Node* keep = nullptr);
 
     // Hub tours.
     void CheckForhint();

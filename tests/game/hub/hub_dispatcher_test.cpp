@@ -228,11 +228,12 @@ TEST_F(HubDispatcherTest, ALevelSelectBuiltOverFramesOpensOnceCompleteAndAnswers
 }
 
 // The heavy popups open a part a frame: each is the popup a direct build
-// makes, shown once complete; while it is built the hub takes no taps and
-// opens nothing else, however it is asked.
+// makes, shown once complete, when it replaces the popup open before it.
+// While it is built the hub takes no taps and opens nothing else.
 TEST_F(HubDispatcherTest, PopupsBuiltOverFramesAreThePopupsADirectBuildMakes) {
     UI_TopPanel* bar = addHubBar();
     runFor(0.5f);
+    const std::vector<int> before{popupTag(PopupId::HappinessGoal)};
     for (const PopupRow& row : popupRows()) {
         if (row.pace != PopupPace::OverFrames) continue;
         SCOPED_TRACE(row.className);
@@ -242,6 +243,8 @@ TEST_F(HubDispatcherTest, PopupsBuiltOverFramesAreThePopupsADirectBuildMakes) {
         const std::string tree = engine::dumpTreeText(direct);
         bar->removeOpenPopups();
 
+        bar->OpenPopup(PopupId::HappinessGoal, 0, "", false);
+        ASSERT_EQ(popupTags(bar), before);
         engine::Random::get().seed(7);
         bar->OpenPopup(row.id, 1, "", false);
         int frames = 0;
@@ -249,7 +252,7 @@ TEST_F(HubDispatcherTest, PopupsBuiltOverFramesAreThePopupsADirectBuildMakes) {
             EXPECT_TRUE(bar->isBusy());
             bar->OpenPopup(row.id, 1, "", false);
             bar->OpenPopup(PopupId::Settings, 0, "", false);
-            EXPECT_TRUE(popupTags(bar).empty()) << "nothing shows before it is complete";
+            EXPECT_EQ(popupTags(bar), before) << "nothing else shows before it is complete";
             step();
             ++frames;
         }
