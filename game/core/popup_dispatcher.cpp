@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "core/globals.h"
+#include "core/popup_over_frames.h"
 #include "engine/log.h"
 #include "engine/node.h"
 
@@ -28,7 +30,12 @@ bool isPopupClassRegistered(const std::string& className) {
     return classes().count(className) != 0;
 }
 
-engine::Node* addPopup(engine::Node* parent, PopupId id, const PopupArgs& args) {
+namespace {
+
+// The class of id's row (a copy: a maker may register or unregister
+// classes), or nothing, with one log line, when the row's class is not
+// registered yet.
+const PopupRow* classOf(PopupId id, PopupClass& popupClass) {
     const PopupRow* row = findPopupRow(id);
     if (!row) return nullptr;
     auto it = classes().find(row->className);
@@ -36,15 +43,58 @@ engine::Node* addPopup(engine::Node* parent, PopupId id, const PopupArgs& args) 
         engine::log("Popups: %d (%s) is not in the game yet", popupTag(id), row->className);
         return nullptr;
     }
-    if (!parent) return nullptr;
-    // A copy: the maker may register or unregister classes.
-    const PopupClass popupClass = it->second;
+    popupClass = it->second;
+    return row;
+}
+
+// Makes the popup of row; null, with one log line, when it could not be made.
+engine::Node* make(const PopupRow& row, const PopupClass& popupClass) {
     engine::Node* popup = popupClass.make();
-    if (!popup) {
-        engine::log("Popups: %d (%s) could not be made", popupTag(id), row->className);
-        return nullptr;
-    }
+    if (!popup) engine::log("Popups: %d (%s) could not be made", popupTag(row.id), row.className);
+    return popup;
+}
+
+}  // namespace
+
+engine::Node* addPopup(engine::Node* parent, PopupId id, const PopupArgs& args) {
+    PopupClass popupClass;
+    const PopupRow* row = classOf(id, popupClass);
+    if (!row || !parent) return nullptr;
+    engine::Node* popup = make(*row, popupClass);
+    if (!popup) return nullptr;
     parent->addChild(popup, kPopupZ, popupTag(id));
     if (popupClass.extra) popupClass.extra(popup, args);
     return popup;
+}
+
+bool openPopup(engine::Node* parent, PopupId id, const PopupArgs& args,
+               std::function<void(engine::Node*)> added) {
+    if (isHubPopupBuilding(parent)) {
+        engine::log("Popups: %d asked for while a popup is being built; not opened", popupTag(id));
+        return false;
+    }
+    PopupClass popupClass;
+    const PopupRow* row = classOf(id, popupClass);
+    if (!row || !parent) return false;
+    if (!opensOverFrames(id)) {
+        engine::Node* popup = addPopup(parent, id, args);
+        if (popup && added) added(popup);
+        return popup != nullptr;
+    }
+    return openPopupOverFrames(
+        parent, [row, popupClass] { return make(*row, popupClass); }, kPopupZ, kPopupBuildKey,
+        popupTag(id),
+        [popupClass, args, added = std::move(added)](engine::Node* popup) {
+            if (popupClass.extra) popupClass.extra(popup, args);
+            if (added) added(popup);
+        });
+}
+
+bool opensOverFrames(PopupId id) {
+    const PopupRow* row = findPopupRow(id);
+    return row && row->pace == PopupPace::OverFrames && !isHintAvailable;
+}
+
+bool isHubPopupBuilding(const engine::Node* parent) {
+    return isPopupBuilding(parent, kPopupBuildKey);
 }

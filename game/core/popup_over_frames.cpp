@@ -13,7 +13,8 @@ bool isPopupBuilding(const engine::Node* parent, const std::string& key) {
 }
 
 bool openPopupOverFrames(engine::Node* parent, std::function<engine::Node*()> make, int z,
-                         const std::string& key, int tag) {
+                         const std::string& key, int tag,
+                         std::function<void(engine::Node*)> added) {
     if (!parent || !make) return false;
     if (isPopupBuilding(parent, key)) {
         engine::log("Popup %s is being built already; not opened twice", key.c_str());
@@ -24,9 +25,11 @@ bool openPopupOverFrames(engine::Node* parent, std::function<engine::Node*()> ma
     auto popup = std::make_shared<engine::RefPtr<engine::Node>>();
     engine::buildOverFrames(
         parent, [popup, make = std::move(make)] { popup->reset(make()); },
-        [popup, parent, z, tag] {
+        [popup, parent, z, tag, added = std::move(added)] {
             engine::RefPtr<engine::Node> built = std::move(*popup);
-            if (built) parent->addChild(built.get(), z, tag);
+            if (!built) return;
+            parent->addChild(built.get(), z, tag);
+            if (added) added(built.get());
         },
         key);
     return true;

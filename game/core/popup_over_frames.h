@@ -16,9 +16,11 @@ class Node;
 // its entry starts there. Until then nothing is on screen and the popup is
 // held by the build; a parent that goes drops both. `key` names the build:
 // while one runs under it, another open under the same key is refused, so a
-// second tap cannot open a second popup. False when refused or without a parent.
+// second tap cannot open a second popup. `added`, when given, runs on the
+// popup right after it is added. False when refused or without a parent.
 bool openPopupOverFrames(engine::Node* parent, std::function<engine::Node*()> make, int z,
-                         const std::string& key, int tag = kUntagged);
+                         const std::string& key, int tag = kUntagged,
+                         std::function<void(engine::Node*)> added = {});
 
 // Whether a popup is being built on parent under key.
 bool isPopupBuilding(const engine::Node* parent, const std::string& key);

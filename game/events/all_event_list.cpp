@@ -233,10 +233,12 @@ void AllEventListPopup::EventThumbPressed(Ref* sender, TouchEventType type) {
     if (type != TouchEventType::ENDED) return;
     auto* button = dynamic_cast<Node*>(sender);
     if (!button) return;
+    // While a board is being built, the list under it takes no taps.
+    auto* hub = dynamic_cast<UI_TopPanel*>(getParent());
+    if (hub && hub->isPopupBuilding()) return;
     ButtonSound();
     TapEffect(button);
     if (!store::getBool(keys::kAllEventResLoad)) store::setBool(keys::kAllEventResLoad, true);
-    auto* hub = dynamic_cast<UI_TopPanel*>(getParent());
     if (!hub) return;
     const int event = button->getTag() - kRowTagBase;
     const int identity = hintOf(event);

@@ -17,6 +17,7 @@
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/random.h"
+#include "engine/staged_build.h"
 #include "events/event_chef.h"
 #include "events/event_gift_box.h"
 #include "events/event_popup_parts.h"
@@ -105,40 +106,46 @@ void MEvent_PAPopup::createPopup() {
         tableCandies[i] = createTPSprite(content, numbered("MEventTableItem%d.png", i),
                                          kTableCandy[i], kTableCandyZ[i]);
     }
-    MSSprite* orders = createTPSprite(content, "MEventOrderBack.png", {568, 577}, 1);
-    createLabelTTF(orders, "Orders", style::kTitleFont, 45, {200, 45},
-                   {orders->getContentSize().width / 2, orders->getContentSize().height - 30},
-                   {72, 28, 17, 255}, 0);
-    for (int slot = 0; slot < kOrderSlots; ++slot) {
-        boxes[slot] = createTPSprite(content, "MEventOrderBox.png", kOrderBox[slot], 2);
-        cards[slot] = createTPSprite(content, "MEventOrdersComb0.png", kOrderBox[slot], 3);
-        for (int j = 0; j < 3; ++j) {
-            const Vec2 at{kOrderBox[slot].x + 130, kOrderBox[slot].y + 53 - 53.0f * j};
-            createTPSprite(content, "MEventOrderItemBox.png", at, 3);
-            icons[slot][j] = createTPSprite(content, "MEventOrderIcon0.png", at, 4);
+    // Built a part a frame when opened over frames: the table, the orders, the box.
+    buildPart([this] {
+        MSSprite* orders = createTPSprite(content, "MEventOrderBack.png", {568, 577}, 1);
+        createLabelTTF(orders, "Orders", style::kTitleFont, 45, {200, 45},
+                       {orders->getContentSize().width / 2, orders->getContentSize().height - 30},
+                       {72, 28, 17, 255}, 0);
+        for (int slot = 0; slot < kOrderSlots; ++slot) {
+            boxes[slot] = createTPSprite(content, "MEventOrderBox.png", kOrderBox[slot], 2);
+            cards[slot] = createTPSprite(content, "MEventOrdersComb0.png", kOrderBox[slot], 3);
+            for (int j = 0; j < 3; ++j) {
+                const Vec2 at{kOrderBox[slot].x + 130, kOrderBox[slot].y + 53 - 53.0f * j};
+                createTPSprite(content, "MEventOrderItemBox.png", at, 3);
+                icons[slot][j] = createTPSprite(content, "MEventOrderIcon0.png", at, 4);
+            }
+            generateOrders(slot);
         }
-        generateOrders(slot);
-    }
-    boxes[0]->setIdentity(kOrderBoxIdentity);
-    createTPSprite(content, "MEventBoxTable.png", {568, 10}, 9);
-    candyBox = createTPSprite(content, "MEventBoxPart0.png", kBoxHome, 10);
-    const Vec2 middle{candyBox->getContentSize().width / 2, candyBox->getContentSize().height / 2};
-    createTPSprite(candyBox, "MEventBoxShadow.png", middle, -1);
-    createTPSprite(candyBox, "MEventBoxPart1.png", middle, 6);
-    lid = createTPSprite(candyBox, "MEventBoxPart2.png", middle, 6);
-    createTPSprite(candyBox, "MEventBoxPart3.png", middle, 2);
-    createTPSprite(candyBox, "MEventBoxPart4.png", middle, 4);
-    for (int i = 0; i < kCandyKinds; ++i)
-        boxCandies[i] =
-            createTPSprite(candyBox, numbered("MEventBoxItem%d.png", i), middle, kBoxCandyZ[i]);
-    resetTrolly();
-    hint = EventHintLayer::create({"MEvent_HintPic%d.png",
-                                   "MEvent_HintArraw%d.png",
-                                   {"Serve Customers", "Make Candy Box", "Win Amazing Rewards"},
-                                   true});
-    if (hint) addChild(hint, 100);
-    refreshScore();
-    runThen(content, 0.1f, [this] { advanceTour(this); });
+        boxes[0]->setIdentity(kOrderBoxIdentity);
+    });
+    buildPart([this] {
+        createTPSprite(content, "MEventBoxTable.png", {568, 10}, 9);
+        candyBox = createTPSprite(content, "MEventBoxPart0.png", kBoxHome, 10);
+        const Vec2 middle{candyBox->getContentSize().width / 2,
+                          candyBox->getContentSize().height / 2};
+        createTPSprite(candyBox, "MEventBoxShadow.png", middle, -1);
+        createTPSprite(candyBox, "MEventBoxPart1.png", middle, 6);
+        lid = createTPSprite(candyBox, "MEventBoxPart2.png", middle, 6);
+        createTPSprite(candyBox, "MEventBoxPart3.png", middle, 2);
+        createTPSprite(candyBox, "MEventBoxPart4.png", middle, 4);
+        for (int i = 0; i < kCandyKinds; ++i)
+            boxCandies[i] =
+                createTPSprite(candyBox, numbered("MEventBoxItem%d.png", i), middle, kBoxCandyZ[i]);
+        resetTrolly();
+        hint = EventHintLayer::create({"MEvent_HintPic%d.png",
+                                       "MEvent_HintArraw%d.png",
+                                       {"Serve Customers", "Make Candy Box", "Win Amazing Rewards"},
+                                       true});
+        if (hint) addChild(hint, 100);
+        refreshScore();
+        runThen(content, 0.1f, [this] { advanceTour(this); });
+    });
 }
 
 void MEvent_PAPopup::refreshScore() {

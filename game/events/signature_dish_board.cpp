@@ -21,6 +21,7 @@
 #include "engine/clipping_node.h"
 #include "engine/particle_system.h"
 #include "engine/random.h"
+#include "engine/staged_build.h"
 #include "events/event_gift_box.h"
 #include "events/event_registry.h"
 #include "events/signature_dish_info.h"
@@ -57,8 +58,10 @@ bool SignatureDish_Popup::init() {
     play = Layer::create();
     addChild(play, 1);
     createPopup();
-    PopupEnter();
-    schedule([this](float dt) { update(dt); }, 0.25f, "DishCountdown");
+    buildPart([this] {
+        PopupEnter();
+        schedule([this](float dt) { update(dt); }, 0.25f, "DishCountdown");
+    });
     return true;
 }
 
@@ -75,7 +78,9 @@ void SignatureDish_Popup::createPopup() {
     createTPSprite(timer, "SDE_TimerIcon.png", {0, t.height / 2}, 1);
     time = createLabelTTF(timer, "00:00", style::kTitleFont, 25, {t.width - 30, 30},
                           {t.width / 2 + 10, t.height / 2}, {113, 47, 177, 255}, 0);
-    for (int n = 1; n <= kSignatureIngredients; ++n) {
+    // Built a part a frame when opened over frames: two cards a part, then the dish.
+    buildEachInParts(kSignatureIngredients, 2, [this](int i) {
+        const int n = i + 1;
         MSSprite* back = createTPSprite(play, "SDE_IngredientBack.png", kCards[n - 1], 2);
         const Size s = back->getContentSize();
         createTPSprite(back, numbered("SDE_Ingredients1_%d.png", n),
@@ -103,26 +108,29 @@ void SignatureDish_Popup::createPopup() {
         cards[n - 1] = back;
         addFindButton(n);
         showCard(n);
-    }
-    addStove();
-    MSSprite* plate = createTPSprite(play, "SDE_IngrediantPlate0.png", kPlate, 2);
-    const Vec2 middle{plate->getContentSize().width / 2, plate->getContentSize().height / 2};
-    for (int layer = 1; layer <= 5; ++layer) {
-        plateLayers[layer - 1] =
-            createTPSprite(plate, numbered("SDE_IngrediantPlate%d.png", layer), middle, layer);
-        const int owner = layer == 5 ? 4 : layer;
-        plateLayers[layer - 1]->setVisible(sdeIngredientPlaced(owner));
-    }
-    createTPSprite(plate, "SDE_IngrediantPlate6.png", middle, 6);
-    cook = createCaptionButton(play, {772, 109}, {290, 80}, "Cook",
-                               {"Sc9Pop_GrayBTN.png", 45, {84, 84, 96, 255}});
-    cook->setOpacity(250);
-    cookGift = createTPSprite(cook, "SDE_CookBtnGift2.png",
-                              {cook->getContentSize().width, cook->getContentSize().height / 2}, 2);
-    showCook();
-    if (sdeDishCooked() || !getTimerStatus(kSlotSignatureDish))
-        time->setString(MultiLanguage("Finished"));
-    createHintLayer();
+    });
+    buildPart([this] {
+        addStove();
+        MSSprite* plate = createTPSprite(play, "SDE_IngrediantPlate0.png", kPlate, 2);
+        const Vec2 middle{plate->getContentSize().width / 2, plate->getContentSize().height / 2};
+        for (int layer = 1; layer <= 5; ++layer) {
+            plateLayers[layer - 1] =
+                createTPSprite(plate, numbered("SDE_IngrediantPlate%d.png", layer), middle, layer);
+            const int owner = layer == 5 ? 4 : layer;
+            plateLayers[layer - 1]->setVisible(sdeIngredientPlaced(owner));
+        }
+        createTPSprite(plate, "SDE_IngrediantPlate6.png", middle, 6);
+        cook = createCaptionButton(play, {772, 109}, {290, 80}, "Cook",
+                                   {"Sc9Pop_GrayBTN.png", 45, {84, 84, 96, 255}});
+        cook->setOpacity(250);
+        cookGift =
+            createTPSprite(cook, "SDE_CookBtnGift2.png",
+                           {cook->getContentSize().width, cook->getContentSize().height / 2}, 2);
+        showCook();
+        if (sdeDishCooked() || !getTimerStatus(kSlotSignatureDish))
+            time->setString(MultiLanguage("Finished"));
+        createHintLayer();
+    });
 }
 
 void SignatureDish_Popup::createHintLayer() {

@@ -546,7 +546,8 @@ void UI_TopPanel::PopupEnter() {
 }
 
 bool UI_TopPanel::isBusy() const {
-    return buttonLayer->getNumberOfRunningActions() > 0 || isLevelSelectBuilding();
+    return buttonLayer->getNumberOfRunningActions() > 0 || isLevelSelectBuilding() ||
+           isPopupBuilding();
 }
 
 MSSprite* UI_TopPanel::getButton(const std::string& which) const {

@@ -79,13 +79,16 @@ public:
     void UnlockTruckTimeActivateMiniGamme();
 
     // Popups and trucks.
+    // Opened at the pace of its row; nothing opens while a popup is being built.
     void OpenPopup(PopupId id, int arg, const std::string& text, bool flag);
+    bool isPopupBuilding() const;
     // The level select of truck, built over frames (at once during the hub tour).
     void OpenTruck(int truck);
     bool isLevelSelectBuilding() const;
     void autoOpenPopup(float = 0);
-    // Removes the open popups of the id range (not the tour, loading or sync overlays).
-    void removeOpenPopups();
+    // Removes the open popups of the id range but keep (not the tour, loading
+    // or sync overlays).
+    void removeOpenPopups(const engine::Node* keep = nullptr);
 
     // Hub tours.
     void CheckForhint();
@@ -95,8 +98,8 @@ public:
     void BoosterUnlockEffect(const std::string& picture, engine::Vec2 target, float startScale,
                              float endScale);
 
-    // While this runs an action or a level select is being built, the hub bar
-    // and the map under it ignore taps.
+    // While this runs an action or a level select or popup is being built,
+    // the hub bar and the map under it ignore taps.
     engine::Layer* getButtonLayer() const { return buttonLayer; }
     bool isBusy() const;
     MSSprite* getButton(const std::string& which) const;

@@ -61,10 +61,7 @@ void UI_TopPanel::showLockTag(MSSprite* button, int level) {
     showDescriptionTag(button, text, {size.width / 2 - 15, size.height / 2 - 8}, 0.5f);
 }
 
-void UI_TopPanel::openShop(int tab) {
-    removeOpenPopups();
-    addPopup(this, PopupId::Shop, {tab, "", false, 0});
-}
+void UI_TopPanel::openShop(int tab) { OpenPopup(PopupId::Shop, tab, "", false); }
 
 void UI_TopPanel::onTouchesEnded(engine::Touch* touch, engine::Event*) {
     touchPoint = convertTouchToNodeSpace(touch);

@@ -52,25 +52,41 @@ int truckOfTheMoment(int world) {
 
 }  // namespace
 
-void UI_TopPanel::removeOpenPopups() {
+void UI_TopPanel::removeOpenPopups(const engine::Node* keep) {
     for (int tag = popupTag(kFirstPopupId); tag < popupTag(kLastPopupId); ++tag) {
         if (std::find(std::begin(kKeptTags), std::end(kKeptTags), tag) != std::end(kKeptTags))
             continue;
-        while (engine::Node* child = getChildByTag(tag)) removeChild(child, true);
+        std::vector<engine::Node*> open;
+        for (engine::Node* child : getChildren())
+            if (child->getTag() == tag && child != keep) open.push_back(child);
+        for (engine::Node* child : open) removeChild(child, true);
     }
 }
 
 void UI_TopPanel::OpenPopup(PopupId id, int arg, const std::string& text, bool flag) {
-    removeOpenPopups();
+    // The popup being built stays the one that opens.
+    if (isPopupBuilding()) {
+        engine::log("OpenPopup %d: a popup is being built already", popupTag(id));
+        return;
+    }
+    // One built over frames replaces the open popups when it shows: until
+    // then they stay on screen.
+    const bool later = opensOverFrames(id);
+    if (!later) removeOpenPopups();
     const PopupRow* row = findPopupRow(id);
     if (!row) return;
     PopupArgs args{arg, text, flag, 0};
     if (row->extra == PopupExtra::FreeDiamonds)
         args.derived = 2 + (engine::Random::get().rand() & 1);
     if (row->extra == PopupExtra::KeysNeeded) args.derived = getRequiredKeyToUnlockTruck(arg) - 1;
-    if (!addPopup(this, id, args)) return;
-    if (row->extra == PopupExtra::CandyZOrder) SetCandyZOrderGlobal();
+    const bool lift = row->extra == PopupExtra::CandyZOrder;
+    openPopup(this, id, args, [this, later, lift](engine::Node* popup) {
+        if (later) removeOpenPopups(popup);
+        if (lift) SetCandyZOrderGlobal();
+    });
 }
+
+bool UI_TopPanel::isPopupBuilding() const { return isHubPopupBuilding(this); }
 
 void UI_TopPanel::OpenTruck(int truck) {
     // One level select at a time: while one is being built, another opens nothing.
@@ -100,7 +116,7 @@ void UI_TopPanel::OpenTruck(int truck) {
 }
 
 bool UI_TopPanel::isLevelSelectBuilding() const {
-    return isPopupBuilding(this, kLevelSelectBuildKey);
+    return ::isPopupBuilding(this, kLevelSelectBuildKey);
 }
 
 void UI_TopPanel::autoOpenPopup(float) {

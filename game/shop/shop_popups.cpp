@@ -23,6 +23,7 @@
 #include "engine/animation.h"
 #include "engine/clipping_node.h"
 #include "engine/random.h"
+#include "engine/staged_build.h"
 #include "online/data_save.h"
 #include "popups/diamond_reward_popup.h"
 #include "popups/popup_links.h"
@@ -305,62 +306,68 @@ bool HeartShop::init() {
     heartText(heartPanel_,
               MultiLanguage("Energy Will Be Restored Every") + " 30 " + MultiLanguage("Minutes."),
               30, {390, 30}, {hp.width / 2, 20});
-    video_ = createCaptionButton(layer_, {433, 183}, {215, 76}, "+1 Energy",
-                                 {kBlueButtonPicture, 50, {0, 85, 140, 255}});
-    buttonCaption(video_)->setDimensions(130, 45);
-    buttonCaption(video_)->setPosition(75, 38);
-    createTPSprite(video_, "MGS_VideoBtn_Ad.png", {215 - 40, 38}, 1)->setScale(0.75f);
-    refill_ = createCaptionButton(layer_, {438, 92}, {370, 79}, "Full Energy",
-                                  {kGreenButtonPicture, 40, style::kGreenButtonOutline});
-    buttonCaption(refill_)->setDimensions(200, 40);
-    buttonCaption(refill_)->setPosition(115, 39.5f);
-    createTPSprite(refill_, "HPDiamond.png", {250, 39.5f}, 1);
-    Label* price = createLabelTTF(refill_, std::to_string(kRefillPrice), style::kTitleFont, 40,
-                                  {60, 40}, {320, 39.5f}, style::kWhite, 0);
-    price->enableOutline(style::kGreenButtonOutline, 2);
-    // The store offer: unlimited hearts, a refill, diamonds and boosters.
-    MSSprite* offer = createTPSprite(layer_, "HPInappPopupBG.png", {821, 281}, 1);
-    const Size os = offer->getContentSize();
-    unlimited_ = createTPSprite(offer, "HPInfinityHeart.png", {80, 384}, 1);
-    const float right = 80 + unlimited_->getContentSize().width / 2;
-    shop::leftLabel(offer, "30 Min", style::kTextFont, 32, {72, 32}, {right + 37, 384}, kHeartText)
-        ->enableBold();
-    items_[0] = createTPSprite(offer, "HPDiamond.png", {os.width / 2 - 20, 120}, 1);
-    shop::leftLabel(offer, "100", style::kTextFont, 32, {70, 32}, {os.width / 2 + 20, 120},
-                    kHeartText)
-        ->enableBold();
-    for (int k = 0; k < 4; ++k) {
-        const Vec2 at = kOfferBoosterPlaces[k];
-        items_[k + 1] = createTPSprite(offer, getBoosterImage_UI(kOfferBoosters[k], false), at, 1);
-        items_[k + 1]->setScale(k < 2 ? 0.95f : 0.85f);
-        shop::leftLabel(offer, "3", style::kTextFont, 35, {40, 35}, at + Vec2(47, 0), kHeartText)
+    // Built in two parts when opened over frames: the heart, then the buttons and the offer.
+    buildPart([this, shell, title] {
+        video_ = createCaptionButton(layer_, {433, 183}, {215, 76}, "+1 Energy",
+                                     {kBlueButtonPicture, 50, {0, 85, 140, 255}});
+        buttonCaption(video_)->setDimensions(130, 45);
+        buttonCaption(video_)->setPosition(75, 38);
+        createTPSprite(video_, "MGS_VideoBtn_Ad.png", {215 - 40, 38}, 1)->setScale(0.75f);
+        refill_ = createCaptionButton(layer_, {438, 92}, {370, 79}, "Full Energy",
+                                      {kGreenButtonPicture, 40, style::kGreenButtonOutline});
+        buttonCaption(refill_)->setDimensions(200, 40);
+        buttonCaption(refill_)->setPosition(115, 39.5f);
+        createTPSprite(refill_, "HPDiamond.png", {250, 39.5f}, 1);
+        Label* price = createLabelTTF(refill_, std::to_string(kRefillPrice), style::kTitleFont, 40,
+                                      {60, 40}, {320, 39.5f}, style::kWhite, 0);
+        price->enableOutline(style::kGreenButtonOutline, 2);
+        // The store offer: unlimited hearts, a refill, diamonds and boosters.
+        MSSprite* offer = createTPSprite(layer_, "HPInappPopupBG.png", {821, 281}, 1);
+        const Size os = offer->getContentSize();
+        unlimited_ = createTPSprite(offer, "HPInfinityHeart.png", {80, 384}, 1);
+        const float right = 80 + unlimited_->getContentSize().width / 2;
+        shop::leftLabel(offer, "30 Min", style::kTextFont, 32, {72, 32}, {right + 37, 384},
+                        kHeartText)
             ->enableBold();
-    }
-    const shop::Product* product = shop::findProduct("heartpopup1");
-    buy_ = createCaptionButton(offer, {os.width / 2, 48}, {214, 76}, shop::priceText(*product),
-                               {kGreenButtonPicture, 40, {14, 80, 13, 255}});
-    buttonCaption(buy_)->setDimensions(125, 40);
-    buttonCaption(buy_)->setPosition(88, 38);
-    buttonCaption(buy_)->enableOutline({14, 80, 13, 255}, 3);
-    MSSprite* badge = createTPSprite(buy_, "HPOffer.png", {214, 38}, 2);
-    Label* off =
-        createLabelTTF(badge, "50% OFF", style::kTitleFont, 52, {55, 52},
-                       {badge->getContentSize().width / 2, badge->getContentSize().height / 2},
-                       {255, 248, 51, 255}, 0);
-    off->setRotation(-25);
-    close_ = createTPSprite(layer_, "UI_Com_Close.png", {962, 578}, 2);
-    counters_ = CommonCDPanel::create();
-    addChild(counters_, 1);
-    counters_->coinBar->setScale(0.74f);
-    counters_->diamondBar->setScale(0.74f);
-    PopupIn_SFX();
-    const std::pair<Node*, float> jellies[] = {
-        {shell.panel, 0.1f}, {title, 0.3f}, {heartPanel_, 0.4f}, {video_, 0.5f},
-        {refill_, 0.6f},     {offer, 0.7f}, {close_, 0.8f}};
-    for (const auto& [node, delay] : jellies)
-        if (node) PopupJellyEffect(node, delay);
-    enterPopupFrame(layer_, dim_, 0.8f);
-    scheduleUpdate();
+        items_[0] = createTPSprite(offer, "HPDiamond.png", {os.width / 2 - 20, 120}, 1);
+        shop::leftLabel(offer, "100", style::kTextFont, 32, {70, 32}, {os.width / 2 + 20, 120},
+                        kHeartText)
+            ->enableBold();
+        for (int k = 0; k < 4; ++k) {
+            const Vec2 at = kOfferBoosterPlaces[k];
+            items_[k + 1] =
+                createTPSprite(offer, getBoosterImage_UI(kOfferBoosters[k], false), at, 1);
+            items_[k + 1]->setScale(k < 2 ? 0.95f : 0.85f);
+            shop::leftLabel(offer, "3", style::kTextFont, 35, {40, 35}, at + Vec2(47, 0),
+                            kHeartText)
+                ->enableBold();
+        }
+        const shop::Product* product = shop::findProduct("heartpopup1");
+        buy_ = createCaptionButton(offer, {os.width / 2, 48}, {214, 76}, shop::priceText(*product),
+                                   {kGreenButtonPicture, 40, {14, 80, 13, 255}});
+        buttonCaption(buy_)->setDimensions(125, 40);
+        buttonCaption(buy_)->setPosition(88, 38);
+        buttonCaption(buy_)->enableOutline({14, 80, 13, 255}, 3);
+        MSSprite* badge = createTPSprite(buy_, "HPOffer.png", {214, 38}, 2);
+        Label* off =
+            createLabelTTF(badge, "50% OFF", style::kTitleFont, 52, {55, 52},
+                           {badge->getContentSize().width / 2, badge->getContentSize().height / 2},
+                           {255, 248, 51, 255}, 0);
+        off->setRotation(-25);
+        close_ = createTPSprite(layer_, "UI_Com_Close.png", {962, 578}, 2);
+        counters_ = CommonCDPanel::create();
+        addChild(counters_, 1);
+        counters_->coinBar->setScale(0.74f);
+        counters_->diamondBar->setScale(0.74f);
+        PopupIn_SFX();
+        const std::pair<Node*, float> jellies[] = {
+            {shell.panel, 0.1f}, {title, 0.3f}, {heartPanel_, 0.4f}, {video_, 0.5f},
+            {refill_, 0.6f},     {offer, 0.7f}, {close_, 0.8f}};
+        for (const auto& [node, delay] : jellies)
+            if (node) PopupJellyEffect(node, delay);
+        enterPopupFrame(layer_, dim_, 0.8f);
+        scheduleUpdate();
+    });
     return true;
 }
 

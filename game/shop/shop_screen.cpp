@@ -1,5 +1,7 @@
 #include "shop/shop_screen.h"
 
+#include <memory>
+
 #include "bridge/demo_class.h"
 #include "bridge/in_app_products.h"
 #include "bridge/system_ui.h"
@@ -27,6 +29,7 @@
 #include "engine/animation.h"
 #include "engine/clock.h"
 #include "engine/log.h"
+#include "engine/staged_build.h"
 #include "hub/ui_top_panel.h"
 #include "levelselect/start_screen.h"
 #include "online/data_save.h"
@@ -206,7 +209,9 @@ bool ShopScreen::init() {
     dim_ = addPopupDim(this);
     dim_->setOpacity(0);
     createPopup();
-    schedule([this](float dt) { update(dt); }, kUpdateSeconds, "ShopScreen::update");
+    buildPart([this] {
+        schedule([this](float dt) { update(dt); }, kUpdateSeconds, "ShopScreen::update");
+    });
     return true;
 }
 
@@ -227,10 +232,15 @@ void ShopScreen::createPopup() {
         pages_[i] = makePage({i == 0 ? float(IPAD_WIDTH + NotchPixel) : 1136.0f, kPageHeight});
         layer_->addChild(pages_[i], 2);
     }
+    // Built a part a frame when opened over frames (about 1 ms a part).
     DiamondShopCreate();
-    BoosterShopCreate();
+    buildPart([this] { BoosterShopCreate(); });
     ComboShopCreate();
-    SubscriptionCreate();
+    buildPart([this] { SubscriptionCreate(); });
+    buildPart([this] { finishPopup(); });
+}
+
+void ShopScreen::finishPopup() {
     close_ = createTPSprite(layer_, "NSS_CloseBTN.png", {1058, 604}, 1);
     close_->setIdentity(hint::kShopClose);
     ShowShop(0);
@@ -249,11 +259,16 @@ void ShopScreen::createPopup() {
 // --- Page 0: six bundles, then seven diamond packs, on one scrolling strip -------------
 
 void ShopScreen::DiamondShopCreate() {
-    float x = 170;
-    for (std::size_t i = 0; i < std::size(kBundles); ++i) addBundleCard(i, x);
-    for (std::size_t i = 0; i < std::size(kPackBonus); ++i) addPackCard(i, x);
-    const float lastHalf = packCards_[4]->getContentSize().width / 2;
-    pages_[0]->setInnerContainerSize({x - lastHalf, kPageHeight});
+    // Where the next card stands on the strip.
+    auto x = std::make_shared<float>(170);
+    buildPart([this, x] {
+        for (std::size_t i = 0; i < std::size(kBundles); ++i) addBundleCard(i, *x);
+    });
+    buildPart([this, x] {
+        for (std::size_t i = 0; i < std::size(kPackBonus); ++i) addPackCard(i, *x);
+        const float lastHalf = packCards_[4]->getContentSize().width / 2;
+        pages_[0]->setInnerContainerSize({*x - lastHalf, kPageHeight});
+    });
 }
 
 void ShopScreen::addBundleCard(std::size_t i, float& x) {
@@ -496,6 +511,18 @@ void ShopScreen::refreshBoosterLabels() {
 // --- Page 2: the daily calendar and three videos -------------------------------------
 
 void ShopScreen::ComboShopCreate() {
+    buildPart([this] { addDayCards(); });
+    buildPart([this] { addVideoCards(); });
+    buildPart([this] {
+        createClaimOverlay();
+        ScrollView* page = pages_[2];
+        page->setInnerContainerSize(page->getContentSize());
+        page->setTouchEnabled(false);
+        refreshDayCards();
+    });
+}
+
+void ShopScreen::addDayCards() {
     ScrollView* page = pages_[2];
     dailyDay_ = shop::advanceDailyCalendar(Clock::get().now());
     MSSprite* box = createTPSprite(page, "Shop_Free_Task_Box.png", {568, 422}, 0);
@@ -527,6 +554,10 @@ void ShopScreen::ComboShopCreate() {
         claim->setVisible(false);
         dayClaims_.push_back(claim);
     }
+}
+
+void ShopScreen::addVideoCards() {
+    ScrollView* page = pages_[2];
     for (std::size_t i = 0; i < std::size(kVideoCards); ++i) {
         const VideoCard& v = kVideoCards[i];
         MSSprite* card = createTPSprite(page, v.box, {v.x, 150}, 0);
@@ -562,10 +593,6 @@ void ShopScreen::ComboShopCreate() {
         wiggle(mark);
         videoButtons_.push_back(watch);
     }
-    createClaimOverlay();
-    page->setInnerContainerSize(page->getContentSize());
-    page->setTouchEnabled(false);
-    refreshDayCards();
 }
 
 void ShopScreen::refreshDayCards() {

@@ -58,10 +58,14 @@ public:
     const std::vector<engine::Label*>& membershipTerms() const { return terms_; }
 
 private:
+    // The rest of createPopup, after the pages: close button, first page, counters.
+    void finishPopup();
     void DiamondShopCreate();
     void BoosterShopCreate();
     void ComboShopCreate();
     void SubscriptionCreate();
+    void addDayCards();
+    void addVideoCards();
     void createClaimOverlay();
     void refreshBoosterLabels();
     void refreshDayCards();

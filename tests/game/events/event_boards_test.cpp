@@ -199,15 +199,25 @@ TEST_F(EventsTest, GiftBoxCollectOnlyFlies) {
 
 namespace {
 
+// The event list of a player at truck 9 whose event tours are taken.
+class EventListTest : public EventsTest {
+protected:
+    void SetUp() override {
+        EventsTest::SetUp();
+        for (int tour = 1011; tour <= 1017; ++tour) store::setInt(keys::uiScreenHint(tour), 1);
+        reachTruck(9);
+        bar = addHubBar();
+        runFor(0.5f);
+        list = dynamic_cast<AllEventListPopup*>(bar->getChildByName(kEventListName));
+        ASSERT_NE(list, nullptr);
+    }
+    UI_TopPanel* bar = nullptr;
+    AllEventListPopup* list = nullptr;
+};
+
 // A finished run's row tells the player so; a row whose reward still waits
 // opens its board after the run.
-TEST_F(EventsTest, EventRowsOpenTheirPopupOrSayTheRunIsOver) {
-    for (int tour = 1011; tour <= 1017; ++tour) store::setInt(keys::uiScreenHint(tour), 1);
-    reachTruck(9);
-    UI_TopPanel* bar = addHubBar();
-    runFor(0.5f);
-    auto* list = dynamic_cast<AllEventListPopup*>(bar->getChildByName(kEventListName));
-    ASSERT_NE(list, nullptr);
+TEST_F(EventListTest, EventRowsOpenTheirPopupOrSayTheRunIsOver) {
     list->EventThumbPressed(list->rowButton(events::kCandy), engine::TouchEventType::ENDED);
     runFor(0.5f);
     EXPECT_NE(bar->getChildByTag(popupTag(PopupId::CandyEventStart)), nullptr);
@@ -222,6 +232,27 @@ TEST_F(EventsTest, EventRowsOpenTheirPopupOrSayTheRunIsOver) {
     list->EventThumbPressed(list->rowButton(events::kSignatureDish), engine::TouchEventType::ENDED);
     runFor(0.5f);
     EXPECT_NE(bar->getChildByTag(popupTag(PopupId::SignatureDish)), nullptr);
+}
+
+// A board is built a part a frame: until it shows, the list's rows take no
+// tap (no bounce, no second board, no other board).
+TEST_F(EventListTest, WhileABoardIsBuiltTheListTakesNoTaps) {
+    engine::Button* dish = list->rowButton(events::kSignatureDish);
+    engine::Button* candy = list->rowButton(events::kCandy);
+    list->EventThumbPressed(dish, engine::TouchEventType::ENDED);
+    ASSERT_TRUE(bar->isPopupBuilding());
+    EXPECT_EQ(bar->getChildByTag(popupTag(PopupId::SignatureDish)), nullptr);
+    const std::size_t candyActions = candy->getNumberOfRunningActions();
+    list->EventThumbPressed(candy, engine::TouchEventType::ENDED);
+    list->EventThumbPressed(dish, engine::TouchEventType::ENDED);
+    EXPECT_EQ(candy->getNumberOfRunningActions(), candyActions) << "the row did not answer";
+    runFor(0.5f);
+    EXPECT_FALSE(bar->isPopupBuilding());
+    int boards = 0;
+    for (engine::Node* child : bar->getChildren())
+        boards += child->getTag() == popupTag(PopupId::SignatureDish);
+    EXPECT_EQ(boards, 1);
+    EXPECT_EQ(bar->getChildByTag(popupTag(PopupId::CandyEventStart)), nullptr);
 }
 
 }  // namespace

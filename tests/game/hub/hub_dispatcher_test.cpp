@@ -3,6 +3,7 @@
 
 #include "core/hub_keys.h"
 #include "core/key_progress.h"
+#include "engine/random.h"
 #include "game/hub/hub_fixture.h"
 #include "game/trucks/running_truck.h"
 #include "levelselect/start_screen.h"
@@ -34,22 +35,28 @@ TEST(PopupTable, IdsClassesAndExtraCalls) {
         PopupId id;
         const char* className;
         PopupExtra extra;
+        PopupPace pace;
     };
+    using P = PopupPace;
     const Expected expected[] = {
-        {PopupId::Lollipop, "LollipopPopup", PopupExtra::CandyZOrder},
-        {PopupId::Shop, "ShopScreen", PopupExtra::ShopTab},
-        {PopupId::Alert, "AleartMsgCommon", PopupExtra::AlertText},
-        {PopupId::DiamondReward, "DiamondRewardPopup", PopupExtra::FreeDiamonds},
-        {PopupId::NotEnoughKeys, "NotEnoughKeys", PopupExtra::KeysNeeded},
-        {PopupId::DownloadAsk, "DownloadAsk", PopupExtra::SelectedWorld},
-        {PopupId::UpdateApp, "UpdateAppPopup", PopupExtra::None},
-        {PopupId::DeleteConfirm, "DeleteCnfrm", PopupExtra::None},
+        {PopupId::Lollipop, "LollipopPopup", PopupExtra::CandyZOrder, P::OneFrame},
+        {PopupId::Shop, "ShopScreen", PopupExtra::ShopTab, P::OverFrames},
+        {PopupId::HeartShop, "HeartShop", PopupExtra::None, P::OverFrames},
+        {PopupId::Alert, "AleartMsgCommon", PopupExtra::AlertText, P::OneFrame},
+        {PopupId::DiamondReward, "DiamondRewardPopup", PopupExtra::FreeDiamonds, P::OneFrame},
+        {PopupId::NotEnoughKeys, "NotEnoughKeys", PopupExtra::KeysNeeded, P::OneFrame},
+        {PopupId::DownloadAsk, "DownloadAsk", PopupExtra::SelectedWorld, P::OneFrame},
+        {PopupId::UpdateApp, "UpdateAppPopup", PopupExtra::None, P::OneFrame},
+        {PopupId::SignatureDish, "SignatureDish_Popup", PopupExtra::None, P::OverFrames},
+        {PopupId::CandyEventPlay, "MEvent_PAPopup", PopupExtra::None, P::OverFrames},
+        {PopupId::DeleteConfirm, "DeleteCnfrm", PopupExtra::None, P::OneFrame},
     };
     for (const Expected& e : expected) {
         const PopupRow* row = findPopupRow(e.id);
         ASSERT_NE(row, nullptr) << e.className;
         EXPECT_STREQ(row->className, e.className);
         EXPECT_EQ(row->extra, e.extra) << e.className;
+        EXPECT_EQ(row->pace, e.pace) << e.className;
     }
     // Tags of the range that are not popups, and the two ends just outside it.
     for (int none : {1211, 1218, 1224, 1230, 1233, 1237, 1238, 1242, 1244, 1249, 1264})
@@ -64,6 +71,14 @@ TEST_F(HubDispatcherTest, EveryIdOpensAtZ999WithItsTagAndExtraCall) {
         SCOPED_TRACE(row.className);
         extras.clear();
         bar->OpenPopup(row.id, 7, "hello", true);
+        if (row.pace == PopupPace::OverFrames) {
+            // Nothing shows, nor is its extra call made, before its last part.
+            EXPECT_EQ(bar->getChildByTag(popupTag(row.id)), nullptr);
+            EXPECT_TRUE(extras.empty());
+            EXPECT_TRUE(bar->isBusy());
+            step();
+            EXPECT_FALSE(bar->isBusy());
+        }
         engine::Node* popup = bar->getChildByTag(popupTag(row.id));
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->getLocalZOrder(), kPopupZ);
@@ -210,6 +225,45 @@ TEST_F(HubDispatcherTest, ALevelSelectBuiltOverFramesOpensOnceCompleteAndAnswers
     EXPECT_EQ(screen->getChosenLevel(), 2);
     EXPECT_EQ(screen->getLevelTitle()->getString(), "LEVEL 2-1");
     EXPECT_EQ(screen->getLevelButton(2)->getScale(), 1.1f);
+}
+
+// The heavy popups open a part a frame: each is the popup a direct build
+// makes, shown once complete, when it replaces the popup open before it.
+// While it is built the hub takes no taps and opens nothing else.
+TEST_F(HubDispatcherTest, PopupsBuiltOverFramesAreThePopupsADirectBuildMakes) {
+    UI_TopPanel* bar = addHubBar();
+    runFor(0.5f);
+    const std::vector<int> before{popupTag(PopupId::HappinessGoal)};
+    for (const PopupRow& row : popupRows()) {
+        if (row.pace != PopupPace::OverFrames) continue;
+        SCOPED_TRACE(row.className);
+        engine::Random::get().seed(7);
+        engine::Node* direct = addPopup(bar, row.id, {1, "", false, 0});
+        ASSERT_NE(direct, nullptr);
+        const std::string tree = engine::dumpTreeText(direct);
+        bar->removeOpenPopups();
+
+        bar->OpenPopup(PopupId::HappinessGoal, 0, "", false);
+        ASSERT_EQ(popupTags(bar), before);
+        engine::Random::get().seed(7);
+        bar->OpenPopup(row.id, 1, "", false);
+        int frames = 0;
+        while (bar->isPopupBuilding() && frames < 60) {
+            EXPECT_TRUE(bar->isBusy());
+            bar->OpenPopup(row.id, 1, "", false);
+            bar->OpenPopup(PopupId::Settings, 0, "", false);
+            EXPECT_EQ(popupTags(bar), before) << "nothing else shows before it is complete";
+            step();
+            ++frames;
+        }
+        EXPECT_GT(frames, 1) << "built over several frames";
+        EXPECT_FALSE(bar->isBusy());
+        ASSERT_EQ(popupTags(bar), std::vector<int>{popupTag(row.id)});
+        engine::Node* built = bar->getChildByTag(popupTag(row.id));
+        EXPECT_EQ(built->getLocalZOrder(), kPopupZ);
+        EXPECT_EQ(engine::dumpTreeText(built), tree);
+        bar->removeOpenPopups();
+    }
 }
 
 }  // namespace
