@@ -74,6 +74,8 @@ void world1Scenery(WorldMap& map) {
         skeleton(layer, "pig.skel", "pig.atlas", "All_In_One", {1138.59f, 352.94f}, 4, 0.6f);
         forever(picture(layer, "TS_BoatWave1.png", {.pos = {1052, 118}, .z = 5}),
                 {frames("TS_BoatWave%d.png", 1, 15)});
+    });
+    engine::buildPart([layer] {
         MSSprite* boat =
             picture(layer, "TS_Boat.png", {.pos = {1060, 60}, .z = 5, .anchor = {0.5f, 0}});
         seesaw(boat, -1, 1, 1);

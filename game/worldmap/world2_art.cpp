@@ -46,7 +46,7 @@ void world2Scenery(WorldMap& map) {
                                {{1300.75f, 387.25f}, 2.25f}}});
         map.placeArrows(layer);
     });
-    engine::buildPart([&map, layer] {
+    engine::buildPart([layer] {
         const engine::Vec2 objects[] = {{-133, 106}, {-109, 70}, {-27, 72},
                                         {-157, 303}, {652, 504}, {1056, 506}};
         for (int i = 0; i < 6; ++i) {
@@ -57,6 +57,8 @@ void world2Scenery(WorldMap& map) {
         picture(layer, "TSW2Lava.png", {.pos = {435, 402}, .z = 1, .corner = true});
         forever(picture(layer, "TSW2LavaFrm1.png", {.pos = {449, 400}, .z = 1, .corner = true}),
                 {frames("TSW2LavaFrm%d.png", 1, 17)});
+    });
+    engine::buildPart([&map, layer] {
         const Placing shipPlace{.pos = {912, 167}, .z = 5, .corner = true};
         picture(layer, "TSW2ShipPole1.png", shipPlace);
         picture(layer, "TSW2ShipPole2.png", shipPlace);
