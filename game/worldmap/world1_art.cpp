@@ -93,14 +93,7 @@ void world1Scenery(WorldMap& map) {
                 {frames("TS_WaterFloor%d.png", 1, 10)});
         forever(picture(layer, "TS_WaterHose1.png", {.pos = {872, 298}, .z = 5}),
                 {frameList({"TS_WaterHose1.png", "TS_WaterHose2.png"})});
-        ghost(layer, {.skel = "Ghost.skel",
-                      .atlas = "Ghost.atlas",
-                      .start = {-94.5f, 31.25f},
-                      .z = 2,
-                      .legs = {{{43, -3.75f}, 1.5f},
-                               {{773, 405}, 7, {0.6f, 0.6f}},
-                               {{1015.5f, 408.25f}, 1.75f},
-                               {{1300.75f, 387.25f}, 2.25f}}});
+        ghost(layer, landGhost({-94.5f, 31.25f}, 2));
     });
     engine::buildPart([layer] {
         seesaw(

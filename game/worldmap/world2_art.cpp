@@ -36,14 +36,7 @@ void world2Scenery(WorldMap& map) {
              {Octo{{186, 200}, 0.8f, 3}, Octo{{417, 28}, 1, 3}, Octo{{888, 54}, 1, 10}})
             skeleton(layer, "Octo Tails.skel", "Octo Tails.atlas", "animation", o.pos, o.z,
                      o.scale);
-        ghost(layer, {.skel = "Ghost.skel",
-                      .atlas = "Ghost.atlas",
-                      .start = {-94.5f, 31.25f},
-                      .z = 2,
-                      .legs = {{{43, -3.75f}, 1.5f},
-                               {{773, 405}, 7, {0.6f, 0.6f}},
-                               {{1015.5f, 408.25f}, 1.75f},
-                               {{1300.75f, 387.25f}, 2.25f}}});
+        ghost(layer, landGhost({-94.5f, 31.25f}, 2));
         map.placeArrows(layer);
     });
     engine::buildPart([layer] {

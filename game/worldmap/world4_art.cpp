@@ -70,14 +70,7 @@ void world4Scenery(WorldMap& map) {
                 {frames("TSW4LightPoll2_%d.png", 1, 13, 0.2f)});
         picture(layer, "TSW4LightPoll2.png", {.pos = {235, -98}, .z = 6, .corner = true});
         picture(layer, "TSW4Grill.png", {.pos = {227, -107}, .z = 6, .corner = true});
-        ghost(layer, {.skel = "Ghost.skel",
-                      .atlas = "Ghost.atlas",
-                      .start = {-94.5f, 31.25f},
-                      .z = 10,
-                      .legs = {{{43, -3.75f}, 1.5f},
-                               {{773, 405}, 7, {0.6f, 0.6f}},
-                               {{1015.5f, 408.25f}, 1.75f},
-                               {{1300.75f, 387.25f}, 2.25f}}});
+        ghost(layer, landGhost({-94.5f, 31.25f}, 10));
     });
     engine::buildPart([&map, layer] {
         skeleton(layer, "Wind Direction indicator.skel", "Wind Direction indicator.atlas",

@@ -41,14 +41,7 @@ void nightStars(engine::Node* layer, float scaleLo, float scaleHi, float largeAb
 void world7Scenery(WorldMap& map) {
     engine::Node* layer = map.getMapLayer();
     picture(layer, "TSW7BG1.png", {.pos = {568, 320}});
-    ghost(layer, {.skel = "Ghost.skel",
-                  .atlas = "Ghost.atlas",
-                  .start = {-49.33f, 128},
-                  .z = 15,
-                  .legs = {{{43, -3.75f}, 1.5f},
-                           {{773, 405}, 7, {0.6f, 0.6f}},
-                           {{1015.5f, 408.25f}, 1.75f},
-                           {{1300.75f, 387.25f}, 2.25f}}});
+    ghost(layer, landGhost({-49.33f, 128}, 15));
     const Placing small[] = {{.pos = {243, 401}, .scale = 0.45f},
                              {.pos = {559, 398}, .scale = 0.45f},
                              {.pos = {675, 395}, .scale = 0.45f},
