@@ -158,19 +158,21 @@ bool MainScreen::init() {
     preloadTruckResource(getReachTruck());
     contentLayer = engine::Layer::create();
     addChild(contentLayer, 0);
+    // Built a part a frame under the splash (at once elsewhere).
     addDecorations();
-    addTitle();
-    addButtons();
-
-    if (!isIphone5) setScaleY(0.75f);
-    setPositionX(WidthAdjust);
-    runAction(engine::Sequence::create(engine::DelayTime::create(1.0f),
-                                       engine::CallFunc::create([this] { scheduleUpdate(); })));
-    runAction(
-        engine::Sequence::create(engine::DelayTime::create(2.0f), engine::CallFunc::create([] {
-                                     setMusicVolume(music);
-                                     setEffectVolume(effects);
-                                 })));
+    engine::buildPart([this] { addTitle(); });
+    engine::buildPart([this] { addButtons(); });
+    engine::buildPart([this] {
+        if (!isIphone5) setScaleY(0.75f);
+        setPositionX(WidthAdjust);
+        runAction(engine::Sequence::create(engine::DelayTime::create(1.0f),
+                                           engine::CallFunc::create([this] { scheduleUpdate(); })));
+        runAction(
+            engine::Sequence::create(engine::DelayTime::create(2.0f), engine::CallFunc::create([] {
+                                         setMusicVolume(music);
+                                         setEffectVolume(effects);
+                                     })));
+    });
     return true;
 }
 
@@ -203,21 +205,24 @@ void MainScreen::addDecorations() {
         swayLeaf(sprite);
     }
 
-    for (const Decoration& d : kDecorations) {
-        char name[48];
-        std::snprintf(name, sizeof name, "MainScreen_BGObj_%d.png", d.number);
-        engine::Vec2 start = d.start;
-        if (d.number >= 10) start.x += WidthAdjust;
-        if (d.number >= 12) start.y += HeightAdjust + IPAD_ADJUST;
-        MSSprite* sprite = add(contentLayer, name, start);
-        sprite->setRotation(d.rotation);
-        runEntry(sprite, d.entry, d.delay, d.slide, d.seconds);
-    }
-    runEntry(tree, Entry::Slide, 0, {-800, 0}, 0.34f);
-    runEntry(chair, Entry::Slide, 0, {325, 0}, 0.34f);
-    runEntry(table, Entry::Slide, 0, {-550, 0}, 0.34f);
-    runEntry(towel, Entry::Slide, 0, {-700, 0}, 0.3f);
-    runEntry(plate, Entry::Slide, 0, {-800, 0}, 0.4f);
+    // The thirteen objects in a part of their own, then every entry starts.
+    engine::buildPart([this, add, tree, chair, table, towel, plate] {
+        for (const Decoration& d : kDecorations) {
+            char name[48];
+            std::snprintf(name, sizeof name, "MainScreen_BGObj_%d.png", d.number);
+            engine::Vec2 start = d.start;
+            if (d.number >= 10) start.x += WidthAdjust;
+            if (d.number >= 12) start.y += HeightAdjust + IPAD_ADJUST;
+            MSSprite* sprite = add(contentLayer, name, start);
+            sprite->setRotation(d.rotation);
+            runEntry(sprite, d.entry, d.delay, d.slide, d.seconds);
+        }
+        runEntry(tree, Entry::Slide, 0, {-800, 0}, 0.34f);
+        runEntry(chair, Entry::Slide, 0, {325, 0}, 0.34f);
+        runEntry(table, Entry::Slide, 0, {-550, 0}, 0.34f);
+        runEntry(towel, Entry::Slide, 0, {-700, 0}, 0.3f);
+        runEntry(plate, Entry::Slide, 0, {-800, 0}, 0.4f);
+    });
 }
 
 void MainScreen::addTitle() {
@@ -272,7 +277,11 @@ void MainScreen::addButtons() {
                                   style::kWhite, -10);
     accountLabel->enableOutline(kCloudOutline, 2);
     accountLabel->setVisible(false);
+    engine::buildPart([this] { addCornerButtons(); });
+}
 
+void MainScreen::addCornerButtons() {
+    using namespace engine;
     char version[64];
     std::snprintf(version, sizeof version, "v.%s", CurrentVersion.c_str());
     Label* versionLabel = createLabelTTF(
@@ -283,7 +292,7 @@ void MainScreen::addButtons() {
 
     supportButton = createTPSprite(contentLayer, "DiscordBTN.png",
                                    {80 - WidthAdjust + NotchPixel, float(IPAD_ADJUST) + 585}, 10);
-    size = supportButton->getContentSize();
+    Size size = supportButton->getContentSize();
     createLabelTTF(supportButton, "Live Support", style::kTextFont, 25, {150, 30},
                    {size.width / 2, -7}, style::kWhite, 0);
 

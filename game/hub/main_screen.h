@@ -57,6 +57,7 @@ private:
     void addDecorations();
     void addTitle();
     void addButtons();
+    void addCornerButtons();  // the version, support and settings
     void playTapped();
     void startNewPlayerRoute();
     void startMapRoute(int world);

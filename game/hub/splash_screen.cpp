@@ -6,6 +6,7 @@
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/director.h"
+#include "engine/staged_build.h"
 #include "hub/main_screen.h"
 #include "hub/store_notice.h"
 #include "startup/default_configuration.h"
@@ -50,13 +51,20 @@ void SplashScreen::MigrateSomeTrucks(float) {
         migrated = stepOldFlowMigration() != MigrationStep::More;
     if (!migrated) return;
     unschedule(&SplashScreen::MigrateSomeTrucks);
-    ShowTitleWhenReady();
+    // The title reads the migrated progress: built a part a frame from here on.
+    engine::buildOverFrames(
+        this, [this] { title.reset(MainScreen::createScene()); },
+        [this] {
+            titleBuilt = true;
+            ShowTitleWhenReady();
+        },
+        "SplashScreen.title");
 }
 
 void SplashScreen::ShowTitleWhenReady() {
-    if (!titleDue || !migrated || titleShown) return;
+    if (!titleDue || !titleBuilt || titleShown) return;
     titleShown = true;
-    engine::Director::getInstance()->replaceScene(MainScreen::createScene());
+    engine::Director::getInstance()->replaceScene(title.get());
 }
 
 void SplashScreen::RetryUnreadProgress(float) {

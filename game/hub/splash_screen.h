@@ -7,9 +7,10 @@
 // The first scene of every run: one picture for 1.5 s, then the default
 // configuration, and 0.5 s later the title screen. The older flow's migration
 // runs between the two, a truck a frame (a save with every truck played
-// is too much for one frame), and the title waits for it to end. While the stored progress
-// cannot be read, the splash says so and tries again every second instead:
-// a first start on defaults would be taken for the player's progress.
+// is too much for one frame), and the title waits for it to end; then the
+// title is built a part a frame under the splash and shown once built and due. While the stored
+// progress cannot be read, the splash says so and tries again every second instead: a first start
+// on defaults would be taken for the player's progress.
 class SplashScreen : public engine::Layer {
 public:
     static constexpr float kConfigurationDelay = 1.5f;
@@ -28,7 +29,9 @@ private:
     void ShowTitleWhenReady();
 
     MSSprite* splashSprite = nullptr;
+    engine::RefPtr<engine::Scene> title;
     bool migrated = false;
+    bool titleBuilt = false;
     bool titleDue = false;
     bool titleShown = false;
 };

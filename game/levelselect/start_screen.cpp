@@ -57,8 +57,9 @@ constexpr float kListWindowTop = 480;
 constexpr float kListWindowBottom = 150;
 constexpr float kDragThreshold = 10;
 // How many level buttons one part of a build makes, and refreshes: each part
-// well under a frame's share.
-constexpr int kLevelButtonsPerPart = 6;
+// well under a frame's share (the first buttons also pay for their sheet's
+// first use).
+constexpr int kLevelButtonsPerPart = 4;
 constexpr int kLevelRefreshesPerPart = 12;
 
 constexpr int kMaxGoalLines = 4;

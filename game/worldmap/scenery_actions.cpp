@@ -187,6 +187,17 @@ MSSprite* hoppingStack(engine::Node* shop, const Stack& stack) {
     return base;
 }
 
+GhostFlight landGhost(engine::Vec2 start, int z) {
+    return {.skel = "Ghost.skel",
+            .atlas = "Ghost.atlas",
+            .start = start,
+            .z = z,
+            .legs = {{{43, -3.75f}, 1.5f},
+                     {{773, 405}, 7, {0.6f, 0.6f}},
+                     {{1015.5f, 408.25f}, 1.75f},
+                     {{1300.75f, 387.25f}, 2.25f}}};
+}
+
 engine::Node* ghost(engine::Node* parent, const GhostFlight& f) {
     using engine::MoveTo;
     using engine::ScaleTo;

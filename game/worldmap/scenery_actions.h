@@ -106,6 +106,9 @@ struct GhostFlight {
     std::vector<GhostLeg> legs;
 };
 engine::Node* ghost(engine::Node* parent, const GhostFlight& flight);
+// The ghost that floats over the land and off to the right, from start at z
+// (worlds 1, 2, 4 and 7).
+GhostFlight landGhost(engine::Vec2 start, int z);
 
 // Forever: move to (toX, y) over seconds, then back to the start at once.
 void drift(engine::Node* node, float toX, float seconds);

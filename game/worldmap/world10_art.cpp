@@ -76,25 +76,25 @@ void world10Scenery(WorldMap& map) {
                           .flipX = i < 3}),
                  0.9f, 1.3f);
     });
-    engine::buildPart([layer] {
+    // The four leaf-shedding trees, two a part.
+    engine::buildEachInParts(4, 2, [layer](int tree) {
         const Placing bases1[] = {{.pos = {883, 439}, .scale = 0.77f},
                                   {.pos = {252, 419}, .scale = 0.77f, .flipX = true},
                                   {.pos = {386, 393}, .scale = 0.77f},
                                   {.pos = {989, 104}, .z = 10}};
-        for (Placing p : bases1) {
-            if (p.z == 0) p.z = 1;
-            p.corner = true;
-            p.anchor = {0.5f, 0.2f};
-            MSSprite* base = picture(layer, "TSW10Tree1_1.png", p);
-            if (!base) continue;
-            particles(base, "TSW10TreeLeavesParticle.plist", {53, 133.5f}, 1);
-            particles(base, "TSW10TreeLeavesParticle.plist", {186, 133.5f}, 1);
-            const char* names[] = {"TSW10Tree1_2.png", "TSW10Tree1_3.png", "TSW10Tree1_4.png",
-                                   "TSW10Tree1_5.png"};
-            const engine::Vec2 anchors[] = {
-                {0.75f, 0.79f}, {0.8f, 0.6f}, {0.45f, 0.75f}, {0.25f, 0.65f}};
-            for (int i = 0; i < 4; ++i) sway(overlay(base, names[i], 2, anchors[i]), 0.5f, 1.0f);
-        }
+        Placing p = bases1[tree];
+        if (p.z == 0) p.z = 1;
+        p.corner = true;
+        p.anchor = {0.5f, 0.2f};
+        MSSprite* base = picture(layer, "TSW10Tree1_1.png", p);
+        if (!base) return;
+        particles(base, "TSW10TreeLeavesParticle.plist", {53, 133.5f}, 1);
+        particles(base, "TSW10TreeLeavesParticle.plist", {186, 133.5f}, 1);
+        const char* names[] = {"TSW10Tree1_2.png", "TSW10Tree1_3.png", "TSW10Tree1_4.png",
+                               "TSW10Tree1_5.png"};
+        const engine::Vec2 anchors[] = {
+            {0.75f, 0.79f}, {0.8f, 0.6f}, {0.45f, 0.75f}, {0.25f, 0.65f}};
+        for (int i = 0; i < 4; ++i) sway(overlay(base, names[i], 2, anchors[i]), 0.5f, 1.0f);
     });
     engine::buildPart([layer] {
         for (const Placing& p : {Placing{.pos = {1036, 377}, .z = 1, .corner = true, .scale = 0.9f},

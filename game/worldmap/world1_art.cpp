@@ -74,6 +74,8 @@ void world1Scenery(WorldMap& map) {
         skeleton(layer, "pig.skel", "pig.atlas", "All_In_One", {1138.59f, 352.94f}, 4, 0.6f);
         forever(picture(layer, "TS_BoatWave1.png", {.pos = {1052, 118}, .z = 5}),
                 {frames("TS_BoatWave%d.png", 1, 15)});
+    });
+    engine::buildPart([layer] {
         MSSprite* boat =
             picture(layer, "TS_Boat.png", {.pos = {1060, 60}, .z = 5, .anchor = {0.5f, 0}});
         seesaw(boat, -1, 1, 1);
@@ -91,14 +93,7 @@ void world1Scenery(WorldMap& map) {
                 {frames("TS_WaterFloor%d.png", 1, 10)});
         forever(picture(layer, "TS_WaterHose1.png", {.pos = {872, 298}, .z = 5}),
                 {frameList({"TS_WaterHose1.png", "TS_WaterHose2.png"})});
-        ghost(layer, {.skel = "Ghost.skel",
-                      .atlas = "Ghost.atlas",
-                      .start = {-94.5f, 31.25f},
-                      .z = 2,
-                      .legs = {{{43, -3.75f}, 1.5f},
-                               {{773, 405}, 7, {0.6f, 0.6f}},
-                               {{1015.5f, 408.25f}, 1.75f},
-                               {{1300.75f, 387.25f}, 2.25f}}});
+        ghost(layer, landGhost({-94.5f, 31.25f}, 2));
     });
     engine::buildPart([layer] {
         seesaw(

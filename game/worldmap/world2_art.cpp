@@ -36,17 +36,10 @@ void world2Scenery(WorldMap& map) {
              {Octo{{186, 200}, 0.8f, 3}, Octo{{417, 28}, 1, 3}, Octo{{888, 54}, 1, 10}})
             skeleton(layer, "Octo Tails.skel", "Octo Tails.atlas", "animation", o.pos, o.z,
                      o.scale);
-        ghost(layer, {.skel = "Ghost.skel",
-                      .atlas = "Ghost.atlas",
-                      .start = {-94.5f, 31.25f},
-                      .z = 2,
-                      .legs = {{{43, -3.75f}, 1.5f},
-                               {{773, 405}, 7, {0.6f, 0.6f}},
-                               {{1015.5f, 408.25f}, 1.75f},
-                               {{1300.75f, 387.25f}, 2.25f}}});
+        ghost(layer, landGhost({-94.5f, 31.25f}, 2));
         map.placeArrows(layer);
     });
-    engine::buildPart([&map, layer] {
+    engine::buildPart([layer] {
         const engine::Vec2 objects[] = {{-133, 106}, {-109, 70}, {-27, 72},
                                         {-157, 303}, {652, 504}, {1056, 506}};
         for (int i = 0; i < 6; ++i) {
@@ -57,6 +50,8 @@ void world2Scenery(WorldMap& map) {
         picture(layer, "TSW2Lava.png", {.pos = {435, 402}, .z = 1, .corner = true});
         forever(picture(layer, "TSW2LavaFrm1.png", {.pos = {449, 400}, .z = 1, .corner = true}),
                 {frames("TSW2LavaFrm%d.png", 1, 17)});
+    });
+    engine::buildPart([&map, layer] {
         const Placing shipPlace{.pos = {912, 167}, .z = 5, .corner = true};
         picture(layer, "TSW2ShipPole1.png", shipPlace);
         picture(layer, "TSW2ShipPole2.png", shipPlace);

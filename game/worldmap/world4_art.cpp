@@ -1,6 +1,7 @@
 #include "core/ms_sprite.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
+#include "engine/staged_build.h"
 #include "worldmap/scenery_actions.h"
 #include "worldmap/world_art.h"
 #include "worldmap/world_map.h"
@@ -58,28 +59,28 @@ void world4Scenery(WorldMap& map) {
                       .anchor = {0.47f, 0.1f},
                       .scale = tree2[j].scale}),
              0.9f, 1.3f);
-    skeleton(layer, "coffine.skel", "coffine.atlas", "animation", {635.62f, 412.24f}, 0, 0.4f);
-    MSSprite* post =
-        picture(layer, "TSW4LightPoll1.png", {.pos = {235, -98}, .z = 6, .corner = true});
-    if (post)
-        forever(picture(post, "TSW4LightPoll2_1.png", {.pos = {-66.26f, -0.86f}, .corner = true}),
+    // The coffin, the lamp post and the ghost, then the airfield, a part each.
+    engine::buildPart([layer] {
+        skeleton(layer, "coffine.skel", "coffine.atlas", "animation", {635.62f, 412.24f}, 0, 0.4f);
+        MSSprite* post =
+            picture(layer, "TSW4LightPoll1.png", {.pos = {235, -98}, .z = 6, .corner = true});
+        if (post)
+            forever(
+                picture(post, "TSW4LightPoll2_1.png", {.pos = {-66.26f, -0.86f}, .corner = true}),
                 {frames("TSW4LightPoll2_%d.png", 1, 13, 0.2f)});
-    picture(layer, "TSW4LightPoll2.png", {.pos = {235, -98}, .z = 6, .corner = true});
-    picture(layer, "TSW4Grill.png", {.pos = {227, -107}, .z = 6, .corner = true});
-    ghost(layer, {.skel = "Ghost.skel",
-                  .atlas = "Ghost.atlas",
-                  .start = {-94.5f, 31.25f},
-                  .z = 10,
-                  .legs = {{{43, -3.75f}, 1.5f},
-                           {{773, 405}, 7, {0.6f, 0.6f}},
-                           {{1015.5f, 408.25f}, 1.75f},
-                           {{1300.75f, 387.25f}, 2.25f}}});
-    skeleton(layer, "Wind Direction indicator.skel", "Wind Direction indicator.atlas", "animation",
-             {912.05f, 178.62f}, 5, 0.6f);
-    forever(picture(layer, "TSW4PlaneRoundGlow.png", {.pos = {1140, 165}, .z = 6, .scale = 0.5f}),
+        picture(layer, "TSW4LightPoll2.png", {.pos = {235, -98}, .z = 6, .corner = true});
+        picture(layer, "TSW4Grill.png", {.pos = {227, -107}, .z = 6, .corner = true});
+        ghost(layer, landGhost({-94.5f, 31.25f}, 10));
+    });
+    engine::buildPart([&map, layer] {
+        skeleton(layer, "Wind Direction indicator.skel", "Wind Direction indicator.atlas",
+                 "animation", {912.05f, 178.62f}, 5, 0.6f);
+        forever(
+            picture(layer, "TSW4PlaneRoundGlow.png", {.pos = {1140, 165}, .z = 6, .scale = 0.5f}),
             {engine::FadeTo::create(0.5f, 150), engine::FadeTo::create(0.5f, 255)});
-    skeleton(layer, "Plane.skel", "Plane.atlas", "animation", {1106.28f, 125.11f}, 6, 0.55f);
-    map.placeArrows(layer);
+        skeleton(layer, "Plane.skel", "Plane.atlas", "animation", {1106.28f, 125.11f}, 6, 0.55f);
+        map.placeArrows(layer);
+    });
 }
 
 void world4AboveShops(WorldMap& map) {

@@ -41,14 +41,7 @@ void nightStars(engine::Node* layer, float scaleLo, float scaleHi, float largeAb
 void world7Scenery(WorldMap& map) {
     engine::Node* layer = map.getMapLayer();
     picture(layer, "TSW7BG1.png", {.pos = {568, 320}});
-    ghost(layer, {.skel = "Ghost.skel",
-                  .atlas = "Ghost.atlas",
-                  .start = {-49.33f, 128},
-                  .z = 15,
-                  .legs = {{{43, -3.75f}, 1.5f},
-                           {{773, 405}, 7, {0.6f, 0.6f}},
-                           {{1015.5f, 408.25f}, 1.75f},
-                           {{1300.75f, 387.25f}, 2.25f}}});
+    ghost(layer, landGhost({-49.33f, 128}, 15));
     const Placing small[] = {{.pos = {243, 401}, .scale = 0.45f},
                              {.pos = {559, 398}, .scale = 0.45f},
                              {.pos = {675, 395}, .scale = 0.45f},
@@ -77,7 +70,7 @@ void world7Scenery(WorldMap& map) {
     if (engine::Node* cat =
             skeleton(layer, "cat.skel", "cat.atlas", "All_In_One", {736, 162.67f}, 2))
         cat->setScale(-0.5f, 0.5f);
-    engine::buildPart([&map, layer] {
+    engine::buildPart([layer] {
         struct Prop {
             const char* name;
             engine::Vec2 pos;
@@ -89,7 +82,9 @@ void world7Scenery(WorldMap& map) {
               Prop{"TSW7Table.png", {109, 8}, 12}, Prop{"TSW7Ribben1.png", {648, 465}, 1},
               Prop{"TSW7Ribben2.png", {309, 426}, 1}})
             picture(layer, p.name, {.pos = p.pos, .z = p.z, .corner = true});
-
+    });
+    // The six leafy trees, three a part.
+    engine::buildEachInParts(6, 3, [layer](int index) {
         struct Leafy {
             const char* name;
             engine::Vec2 pos;
@@ -104,25 +99,26 @@ void world7Scenery(WorldMap& map) {
                                {"TSW7Tree1.png", {1255.18f, 186.67f}, 16, {0.5f, 0.2f}, 1, false},
                                {"TSW7Tree1.png", {-75.59f, 103.33f}, 13, {0.5f, 0.2f}, 0.8f, false},
                                {"TSW7Tree1.png", {956.46f, 321.28f}, 1, {0.5f, 0.2f}, 0.8f, false}};
-        for (const Leafy& t : trees) {
-            MSSprite* tree = picture(layer, t.name,
-                                     {.pos = t.pos, .z = t.z, .corner = true, .anchor = t.anchor});
-            if (!tree) continue;
-            rock(tree, 1, 0.8f, 1.5f);
-            if (t.scale != 1) tree->setScale(t.scale);
-            for (int n = 1; n <= 6; ++n) {
-                char name[32];
-                std::snprintf(name, sizeof name, "TSW7TreeLeaf%d.png", n);
-                Placing leaf{.pos = t.wideLeaves ? engine::Vec2{-90.77f, 42.74f}
-                                                 : engine::Vec2{-62.59f, 118.74f},
-                             .corner = true,
-                             .scale = t.wideLeaves ? 0.73f : 1};
-                if (!t.wideLeaves) leaf.anchor = {0.5f, 0.5f};
-                MSSprite* l = picture(tree, name, leaf);
-                if (l && t.wideLeaves) l->setRotation(336);
-                flutter(l, 6, 0.8f, 1.5f);
-            }
+        const Leafy& t = trees[index];
+        MSSprite* tree =
+            picture(layer, t.name, {.pos = t.pos, .z = t.z, .corner = true, .anchor = t.anchor});
+        if (!tree) return;
+        rock(tree, 1, 0.8f, 1.5f);
+        if (t.scale != 1) tree->setScale(t.scale);
+        for (int n = 1; n <= 6; ++n) {
+            char name[32];
+            std::snprintf(name, sizeof name, "TSW7TreeLeaf%d.png", n);
+            Placing leaf{.pos = t.wideLeaves ? engine::Vec2{-90.77f, 42.74f}
+                                             : engine::Vec2{-62.59f, 118.74f},
+                         .corner = true,
+                         .scale = t.wideLeaves ? 0.73f : 1};
+            if (!t.wideLeaves) leaf.anchor = {0.5f, 0.5f};
+            MSSprite* l = picture(tree, name, leaf);
+            if (l && t.wideLeaves) l->setRotation(336);
+            flutter(l, 6, 0.8f, 1.5f);
         }
+    });
+    engine::buildPart([&map, layer] {
         nightStars(layer, 0.3f, 1.0f, 0.6f);
         picture(layer, "TSW7Moon.png", {.pos = {1017, 574}});
         map.placeArrows(layer);

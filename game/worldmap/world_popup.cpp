@@ -20,6 +20,7 @@
 #include "engine/button.h"
 #include "engine/label.h"
 #include "engine/scroll_view.h"
+#include "engine/staged_build.h"
 #include "worldmap/world_redirect.h"
 
 namespace {
@@ -49,6 +50,7 @@ const std::array<ChooserWorld, 10> kChooserWorlds = {{
 // clang-format on
 
 constexpr float kRowHeight = 271;
+constexpr int kRowsPerPart = 4;
 const engine::Color4B kRowOutline{0, 76, 57, 255};
 
 }  // namespace
@@ -64,8 +66,9 @@ WorldPopup::~WorldPopup() {
 
 bool WorldPopup::init() {
     if (!PopupBase::init("WorldPopup")) return false;
+    // Built a part a frame when opened over frames (at once elsewhere).
     createPopup();
-    PopupEnter();
+    engine::buildPart([this] { PopupEnter(); });
     return true;
 }
 
@@ -95,60 +98,63 @@ void WorldPopup::createPopup() {
     worldScroll->setInnerContainerSize({762, kRowHeight * kChooserWorlds.size()});
     contentLayer->addChild(worldScroll);
 
-    float y = kRowHeight * kChooserWorlds.size() - 143;
-    for (int i = 0; i < static_cast<int>(kChooserWorlds.size()); ++i, y -= kRowHeight) {
-        const ChooserWorld& w = kChooserWorlds[i];
-        engine::Button* button = engine::Button::create(w.picture, w.picture, w.picture);
-        if (!button) continue;
-        button->setPosition({762 / 2.0f, y});
-        button->setTag(kWorldButtonTag + i);
-        button->addTouchEventListener([this](engine::Ref* sender, engine::TouchEventType type) {
-            WorldBTNPressed(sender, type);
-        });
-        worldScroll->addChild(button);
-        worldButtons.pushBack(button);
-        const engine::Size size = button->getContentSize();
-        const engine::Vec2 centre{size.width / 2, size.height / 2};
+    // The worlds' rows, top down, a few a part.
+    engine::buildEachInParts(static_cast<int>(kChooserWorlds.size()), kRowsPerPart,
+                             [this](int i) { addWorldRow(i); });
+    engine::buildPart([this] { closeButton = createCloseButton(contentLayer, {967, 573}); });
+}
 
-        if (getTruckStatus(w.firstTruck) != 1) {
-            if (MSSprite* dim = MSSprite::create("CH_World_TownDisable.png")) {
-                dim->setPosition(centre);
-                button->addChild(dim, 0, "Disable");
-            }
-            if (MSSprite* lock = MSSprite::create("CH_World_lock.png")) {
-                lock->setPosition({centre.x, centre.y - 20});
-                lock->setTag(kWorldLockTag);
-                button->addChild(lock, 1, "Lock");
-            }
-        }
+void WorldPopup::addWorldRow(int i) {
+    const float y = kRowHeight * kChooserWorlds.size() - 143 - kRowHeight * i;
+    const ChooserWorld& w = kChooserWorlds[i];
+    engine::Button* button = engine::Button::create(w.picture, w.picture, w.picture);
+    if (!button) return;
+    button->setPosition({762 / 2.0f, y});
+    button->setTag(kWorldButtonTag + i);
+    button->addTouchEventListener([this](engine::Ref* sender, engine::TouchEventType type) {
+        WorldBTNPressed(sender, type);
+    });
+    worldScroll->addChild(button);
+    worldButtons.pushBack(button);
+    const engine::Size size = button->getContentSize();
+    const engine::Vec2 centre{size.width / 2, size.height / 2};
 
-        MSSprite* icon = MSSprite::create("World_Key.png");
-        if (icon) {
-            icon->setPosition({35, size.height - 32});
-            button->addChild(icon);
-            keyIcons.pushBack(icon);
-            char keys[32];
-            std::snprintf(keys, sizeof keys, "%d/%d", getCollectedKeysUptoTruck(w.lastTruck),
-                          w.keysNeeded);
-            const engine::Size iconSize = icon->getContentSize();
-            if (engine::Label* label =
-                    createLabelTTF(icon, keys, style::kTextFont, 40, {95, 40},
-                                   {iconSize.width + 15, iconSize.height / 2}, style::kWhite, 0)) {
-                label->enableOutline(kRowOutline, 2);
-                label->setHorizontalAlignment(engine::TextHAlign::Left);
-                label->setAnchorPoint({0, 0.5f});
-                keyLabels.pushBack(label);
-            }
+    if (getTruckStatus(w.firstTruck) != 1) {
+        if (MSSprite* dim = MSSprite::create("CH_World_TownDisable.png")) {
+            dim->setPosition(centre);
+            button->addChild(dim, 0, "Disable");
         }
-        if (engine::Label* name =
-                createLabelTTF(button, w.name, style::kTextFont, 40, {350, 40},
-                               {size.width / 2, size.height - 32}, style::kWhite, 0)) {
-            name->enableOutline(kRowOutline, 2);
-            nameLabels.pushBack(name);
+        if (MSSprite* lock = MSSprite::create("CH_World_lock.png")) {
+            lock->setPosition({centre.x, centre.y - 20});
+            lock->setTag(kWorldLockTag);
+            button->addChild(lock, 1, "Lock");
         }
     }
 
-    closeButton = createCloseButton(contentLayer, {967, 573});
+    MSSprite* icon = MSSprite::create("World_Key.png");
+    if (icon) {
+        icon->setPosition({35, size.height - 32});
+        button->addChild(icon);
+        keyIcons.pushBack(icon);
+        char keys[32];
+        std::snprintf(keys, sizeof keys, "%d/%d", getCollectedKeysUptoTruck(w.lastTruck),
+                      w.keysNeeded);
+        const engine::Size iconSize = icon->getContentSize();
+        if (engine::Label* label =
+                createLabelTTF(icon, keys, style::kTextFont, 40, {95, 40},
+                               {iconSize.width + 15, iconSize.height / 2}, style::kWhite, 0)) {
+            label->enableOutline(kRowOutline, 2);
+            label->setHorizontalAlignment(engine::TextHAlign::Left);
+            label->setAnchorPoint({0, 0.5f});
+            keyLabels.pushBack(label);
+        }
+    }
+    if (engine::Label* name =
+            createLabelTTF(button, w.name, style::kTextFont, 40, {350, 40},
+                           {size.width / 2, size.height - 32}, style::kWhite, 0)) {
+        name->enableOutline(kRowOutline, 2);
+        nameLabels.pushBack(name);
+    }
 }
 
 void WorldPopup::PopupEnter() {

@@ -36,6 +36,7 @@ public:
     ~WorldPopup() override;
 
 private:
+    void addWorldRow(int index);
     void leave();
 
     MSSprite* background = nullptr;

@@ -10,11 +10,9 @@
 #include "core/store_keys.h"
 #include "core/timer_slots.h"
 #include "engine/node_query.h"
-#include "engine/random.h"
-#include "engine/ref.h"
-#include "engine/staged_build.h"
 #include "game/hub/hub_fixture.h"
 #include "hub/hub_formats.h"
+#include "support/staged_tree.h"
 #include "support/zip_writer.h"
 
 namespace {
@@ -59,21 +57,11 @@ TEST_F(HubBarTest, BarBuiltInPartsMatchesTheOneBuiltAtOnce) {
     for (int reach : {10, 26}) {
         SCOPED_TRACE(reach);
         reachLevel(reach);
-        auto build = [](bool inParts) {
-            engine::RefPtr<engine::Node> bar;
-            engine::Random::get().seed(7);  // the art draws its sizes and speeds
-            if (inParts) {
-                engine::StagedBuild staged([&] { bar.reset(UI_TopPanel::create()); });
-                int parts = 0;
-                while (staged.runNext()) ++parts;
-                EXPECT_GT(parts, 1);
-            } else {
-                bar.reset(UI_TopPanel::create());
-            }
-            return engine::dumpTreeText(bar.get());
-        };
-        const std::string direct = build(false);
-        EXPECT_EQ(build(true), direct);
+        auto make = [] { return UI_TopPanel::create(); };
+        int parts = 0;
+        const std::string direct = test_support::builtTree(make, false);
+        EXPECT_EQ(test_support::builtTree(make, true, &parts), direct);
+        EXPECT_GT(parts, 1);
     }
 }
 

@@ -1,8 +1,10 @@
 // The title screen: where Play leads, and the sign-in look.
 #include "core/progress.h"
+#include "engine/random.h"
 #include "game/hub/hub_fixture.h"
 #include "hub/main_screen.h"
 #include "levelselect/truck_scene_registry.h"
+#include "support/staged_tree.h"
 #include "worldmap/loading_screen.h"
 
 namespace {
@@ -116,6 +118,27 @@ TEST_F(HubTitleTest, BackKeyOpensThenClosesTheQuitConfirmationAfterOneSecond) {
     EXPECT_NE(title->getChildByTag(kTitleExitGameTag), nullptr);
     pressBack();
     EXPECT_EQ(title->getChildByTag(kTitleExitGameTag), nullptr);
+}
+
+// Built a part at a time, as under the splash, the title comes out as the one
+// built at once, for the skeleton title and a translated picture title.
+TEST_F(HubTitleTest, TitleBuiltInPartsMatchesTheOneBuiltAtOnce) {
+    const int language = LanguageID;
+    for (int id : {0, 2}) {
+        SCOPED_TRACE(id);
+        LanguageID = id;
+        // The draws after the build say the title drew as many as at once.
+        auto build = [](bool inParts, int* parts) {
+            const std::string tree =
+                test_support::builtTree([] { return MainScreen::createScene(); }, inParts, parts);
+            return tree + std::to_string(engine::Random::get().rand());
+        };
+        int parts = 0;
+        const std::string direct = build(false, nullptr);
+        EXPECT_EQ(build(true, &parts), direct);
+        EXPECT_GT(parts, 4);
+    }
+    LanguageID = language;
 }
 
 }  // namespace

@@ -8,10 +8,8 @@
 #include "engine/actions_interval.h"
 #include "engine/label.h"
 #include "engine/node_query.h"
-#include "engine/random.h"
-#include "engine/ref.h"
-#include "engine/staged_build.h"
 #include "game/worldmap/worldmap_fixture.h"
+#include "support/staged_tree.h"
 #include "worldmap/world_maps.h"
 
 namespace {
@@ -351,16 +349,10 @@ TEST_F(WorldMapTest, MapBuiltInPartsMatchesTheOneBuiltAtOnce) {
         int parts = 0;
         auto build = [&](bool inParts) {
             progressTo(complete, getTruckLevels(complete));
-            engine::Random::get().seed(7);  // the art draws its sizes and speeds
-            engine::RefPtr<engine::Scene> scene;
-            if (inParts) {
-                engine::StagedBuild staged([&] { scene.reset(maps[world - 1]()); });
-                while (staged.runNext()) ++parts;
-            } else {
-                scene.reset(maps[world - 1]());
-            }
+            const std::string tree = test_support::builtTree([&] { return maps[world - 1](); },
+                                                             inParts, inParts ? &parts : nullptr);
             EXPECT_EQ(getTruckStatus(complete + 1), 1);
-            return engine::dumpTreeText(scene.get()) + std::to_string(getAllCollectedKeys());
+            return tree + std::to_string(getAllCollectedKeys());
         };
         const std::string direct = build(false);
         EXPECT_EQ(build(true), direct);
