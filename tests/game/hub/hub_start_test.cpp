@@ -6,7 +6,10 @@
 #include "core/boosters.h"
 #include "core/currency.h"
 #include "core/hub_keys.h"
+#include "core/progress.h"
+#include "core/store_keys.h"
 #include "core/timer_slots.h"
+#include "core/truck_registry.h"
 #include "core/ui_keys.h"
 #include "engine/settings_store.h"
 #include "game/hub/hub_fixture.h"
@@ -179,6 +182,25 @@ TEST_F(HubStartTest, SplashLoadsDefaultsAtOneAndAHalfAndShowsTheTitleAtTwo) {
     runFor(0.3f);
     EXPECT_EQ(find("class=MainScreen"), nullptr);
     runFor(0.15f);
+    EXPECT_NE(find("class=MainScreen"), nullptr);
+}
+
+// A save of the older flow with every truck played: the migration runs a
+// truck position a frame past the title's time, and the title is built a
+// part a frame after it, so it shows a few frames after the migration ends.
+TEST_F(HubStartTest, WithTrucksToMigrateTheTitleIsBuiltOnceTheMigrationEnds) {
+    store::setBool(keys::kIsFirstStart, true);  // a player's save
+    setReachLevel(1, 10);
+    for (int truck = 1; truck <= kTruckCount; ++truck) setTruckStatus(truck, 1);
+    runScene(SplashScreen::createScene());
+    runFor(2.05f);
+    ASSERT_FALSE(store::getBool(keys::kOldFlowDone1)) << "the migration ended before the title";
+    EXPECT_EQ(find("class=MainScreen"), nullptr);
+    for (int frame = 0; frame < 60 && !store::getBool(keys::kOldFlowDone1); ++frame) step();
+    ASSERT_TRUE(store::getBool(keys::kOldFlowDone1));
+    step();
+    EXPECT_EQ(find("class=MainScreen"), nullptr) << "shown before it was built";
+    runFor(0.2f);
     EXPECT_NE(find("class=MainScreen"), nullptr);
 }
 
