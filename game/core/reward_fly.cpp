@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <functional>
 #include <optional>
-#include <string>
 #include <utility>
 
 #include "core/currency.h"
@@ -17,7 +16,6 @@
 #include "engine/director.h"
 #include "engine/particle_system.h"
 #include "engine/random.h"
-#include "engine/ref.h"
 
 using engine::Node;
 using engine::Vec2;
@@ -416,25 +414,13 @@ void HeartDeductEffect(Node* node, Node* layer, double amount) {
 
 // --- Particles ---------------------------------------------------------------------------
 
-namespace {
-std::string levelCompleteParticleFile(int n) {
-    return "ComParticleLeft" + std::to_string(n) + ".plist";
-}
-}  // namespace
-
-void preloadLevelCompleteParticle(int n) {
-    // Made and dropped: its plist and picture stay read. Only a running
-    // burst draws chances, so this one draws none.
-    engine::RefPtr<engine::ParticleSystem> burst(
-        engine::ParticleSystem::create(levelCompleteParticleFile(n)));
-}
-
 void LevelCompleteParticle(Node* parent, int z) {
     if (!parent) return;
     const float y = -static_cast<float>(IPAD_ADJUST) - 10;
     std::vector<engine::ParticleSystem*> playing;
     for (int n = 1; n <= 6; ++n) {
-        const std::string file = levelCompleteParticleFile(n);
+        char file[40];
+        std::snprintf(file, sizeof file, "ComParticleLeft%d.plist", n);
         for (bool right : {false, true}) {
             engine::ParticleSystem* burst = engine::ParticleSystem::create(file);
             if (!burst) continue;

@@ -37,9 +37,6 @@ void HeartDeductEffect(engine::Node* node, engine::Node* layer, double amount);
 
 // The level-complete burst from both lower corners.
 void LevelCompleteParticle(engine::Node* parent, int z);
-// Reads the files of burst n (1 to 6) of LevelCompleteParticle ahead, so the
-// frame that shows the bursts finds them read.
-void preloadLevelCompleteParticle(int n);
 
 // One pulse of the burn glow on a station, and its stop.
 void BurnEffectCommon(engine::Node* station);

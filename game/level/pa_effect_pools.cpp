@@ -5,7 +5,6 @@
 #include "core/globals.h"
 #include "core/labels.h"
 #include "core/multi_language.h"
-#include "core/reward_fly.h"
 #include "engine/file_utils.h"
 #include "engine/staged_build.h"
 #include "level/pa_top_panel.h"
@@ -173,10 +172,8 @@ void PATopPanel::InitPart10_3() {
 }
 
 void PATopPanel::InitPart11() {
-    // Six files read for the first time: a part each under the loading overlay,
-    // with the complete screen's bursts, read here rather than at the level's end.
+    // Six files read for the first time: a part each under the loading overlay.
     buildEachInParts(6, 1, [this](int i) {
-        preloadLevelCompleteParticle(i + 1);
         ParticleSystem* p = stoppedParticle("ComParticle" + std::to_string(i + 1) + ".plist");
         comboParticles[i] = p;
         if (!p) return;
