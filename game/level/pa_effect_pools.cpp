@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/labels.h"
 #include "core/multi_language.h"
+#include "core/reward_fly.h"
 #include "engine/file_utils.h"
 #include "engine/staged_build.h"
 #include "level/pa_top_panel.h"
@@ -172,8 +173,10 @@ void PATopPanel::InitPart10_3() {
 }
 
 void PATopPanel::InitPart11() {
-    // Six files read for the first time: a part each under the loading overlay.
+    // Six files read for the first time: a part each under the loading overlay,
+    // each with one of the complete screen's bursts.
     buildEachInParts(6, 1, [this](int i) {
+        readLevelCompleteParticle(i + 1);
         ParticleSystem* p = stoppedParticle("ComParticle" + std::to_string(i + 1) + ".plist");
         comboParticles[i] = p;
         if (!p) return;
