@@ -98,9 +98,9 @@ ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
         [&](ParticleSystem& p) { return p.initWithDictionary(dict, plistFile); });
 }
 
-ParticleSystem* ParticleSystem::create(const ValueMap& dictionary) {
+ParticleSystem* ParticleSystem::create(const ValueMap& dictionary, const std::string& name) {
     return createWith<ParticleSystem>(
-        [&](ParticleSystem& p) { return p.initWithDictionary(dictionary, ""); });
+        [&](ParticleSystem& p) { return p.initWithDictionary(dictionary, name); });
 }
 
 ParticleSystem* ParticleSystem::createWithTotalParticles(int total) {

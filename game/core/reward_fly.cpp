@@ -1,6 +1,7 @@
 #include "core/reward_fly.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -15,9 +16,9 @@
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/director.h"
+#include "engine/file_utils.h"
 #include "engine/particle_system.h"
 #include "engine/random.h"
-#include "engine/ref.h"
 
 using engine::Node;
 using engine::Vec2;
@@ -417,26 +418,36 @@ void HeartDeductEffect(Node* node, Node* layer, double amount) {
 // --- Particles ---------------------------------------------------------------------------
 
 namespace {
-std::string levelCompleteParticleFile(int n) {
-    return "ComParticleLeft" + std::to_string(n) + ".plist";
+constexpr int kBursts = 6;
+struct BurstPlist {
+    std::string file;
+    engine::ValueMap dictionary;
+};
+std::array<BurstPlist, kBursts>& burstPlists() {
+    static std::array<BurstPlist, kBursts> plists;
+    return plists;
 }
 }  // namespace
 
-void preloadLevelCompleteParticle(int n) {
-    // Made and dropped: its plist and picture stay read. Only a running
-    // burst draws chances, so this one draws none.
-    engine::RefPtr<engine::ParticleSystem> burst(
-        engine::ParticleSystem::create(levelCompleteParticleFile(n)));
+void readLevelCompleteParticle(int n) {
+    if (n < 1 || n > kBursts) return;
+    BurstPlist& plist = burstPlists()[n - 1];
+    if (!plist.dictionary.empty()) return;
+    char file[40];
+    std::snprintf(file, sizeof file, "ComParticleLeft%d.plist", n);
+    plist.file = file;
+    plist.dictionary = engine::FileUtils::getInstance()->getValueMapFromFile(file);
 }
 
 void LevelCompleteParticle(Node* parent, int z) {
     if (!parent) return;
+    for (int n = 1; n <= kBursts; ++n) readLevelCompleteParticle(n);
     const float y = -static_cast<float>(IPAD_ADJUST) - 10;
     std::vector<engine::ParticleSystem*> playing;
-    for (int n = 1; n <= 6; ++n) {
-        const std::string file = levelCompleteParticleFile(n);
+    for (const BurstPlist& plist : burstPlists()) {
         for (bool right : {false, true}) {
-            engine::ParticleSystem* burst = engine::ParticleSystem::create(file);
+            engine::ParticleSystem* burst =
+                engine::ParticleSystem::create(plist.dictionary, plist.file);
             if (!burst) continue;
             burst->setPosition(right ? Vec2(1146 + WidthAdjust, y) : Vec2(-10 - WidthAdjust, y));
             burst->setTotalParticles(std::max(0, burst->getTotalParticles() - 10));
@@ -448,7 +459,9 @@ void LevelCompleteParticle(Node* parent, int z) {
                 burst->setGravity(Vec2(-269, -292));
             }
             parent->addChild(burst, z);
-            if (n != 2 && n != 4) playing.push_back(burst);
+            // Bursts 2 and 4 wait stopped.
+            if (&plist != &burstPlists()[1] && &plist != &burstPlists()[3])
+                playing.push_back(burst);
         }
     }
     for (engine::ParticleSystem* burst : playing) burst->resetSystem();

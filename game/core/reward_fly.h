@@ -37,9 +37,9 @@ void HeartDeductEffect(engine::Node* node, engine::Node* layer, double amount);
 
 // The level-complete burst from both lower corners.
 void LevelCompleteParticle(engine::Node* parent, int z);
-// Reads the files of burst n (1 to 6) of LevelCompleteParticle ahead, so the
-// frame that shows the bursts finds them read.
-void preloadLevelCompleteParticle(int n);
+// Parses burst n's plist (1 to 6) for LevelCompleteParticle and keeps it:
+// read at the level's end, the six took a third of its frame.
+void readLevelCompleteParticle(int n);
 
 // One pulse of the burn glow on a station, and its stop.
 void BurnEffectCommon(engine::Node* station);

@@ -174,9 +174,9 @@ void PATopPanel::InitPart10_3() {
 
 void PATopPanel::InitPart11() {
     // Six files read for the first time: a part each under the loading overlay,
-    // with the complete screen's bursts, read here rather than at the level's end.
+    // each with one of the complete screen's bursts.
     buildEachInParts(6, 1, [this](int i) {
-        preloadLevelCompleteParticle(i + 1);
+        readLevelCompleteParticle(i + 1);
         ParticleSystem* p = stoppedParticle("ComParticle" + std::to_string(i + 1) + ".plist");
         comboParticles[i] = p;
         if (!p) return;

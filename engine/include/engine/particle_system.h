@@ -51,7 +51,8 @@ public:
     // A missing or empty file logs and gives a system with no particles, so a
     // missing asset shows nothing rather than failing its caller.
     static ParticleSystem* create(const std::string& plistFile);
-    static ParticleSystem* create(const ValueMap& dictionary);
+    // `name`: the plist the dictionary was read from, for its picture and its name.
+    static ParticleSystem* create(const ValueMap& dictionary, const std::string& name = "");
     static ParticleSystem* createWithTotalParticles(int total);
     bool initWithDictionary(const ValueMap& dictionary, const std::string& name);
     bool initWithTotalParticles(int total);
