@@ -55,12 +55,8 @@ bool StagedBuild::runNext() {
 
 void buildOverFrames(Node* host, std::function<void()> make, std::function<void()> ready,
                      const std::string& key) {
-    finishOverFrames(host, std::make_shared<StagedBuild>(std::move(make)), std::move(ready), key);
-}
-
-void finishOverFrames(Node* host, std::shared_ptr<StagedBuild> build, std::function<void()> ready,
-                      const std::string& key) {
-    if (!host || !build) return;
+    if (!host) return;
+    auto build = std::make_shared<StagedBuild>(std::move(make));
     host->schedule(
         [host, build, ready = std::move(ready), key](float) {
             build->runNext();

@@ -34,16 +34,3 @@ bool openPopupOverFrames(engine::Node* parent, std::function<engine::Node*()> ma
         key);
     return true;
 }
-
-engine::Node* showPopupOverFrames(engine::Node* parent, std::function<engine::Node*()> make, int z,
-                                  const std::string& key, int tag) {
-    if (!parent || !make) return nullptr;
-    engine::RefPtr<engine::Node> popup;
-    auto build = std::make_shared<engine::StagedBuild>([&popup, &make] { popup.reset(make()); });
-    build->runNext();
-    if (!popup) return nullptr;
-    parent->addChild(popup.get(), z, tag);
-    // The schedule lives on the popup: a popup that goes drops what is left.
-    engine::finishOverFrames(popup.get(), build, nullptr, key);
-    return popup.get();
-}

@@ -2,7 +2,6 @@
 // second chance, and pausing and resuming all play.
 #include "core/globals.h"
 #include "core/glv.h"
-#include "core/popup_over_frames.h"
 #include "core/sound.h"
 #include "core/style.h"
 #include "core/tap_test.h"
@@ -79,10 +78,8 @@ void PATopPanel::LevelDone() {
         addSecondChance(truck);
         return;
     }
-    // Its dim takes the taps and the level is stored in this frame; the
-    // rest of it follows over the next frames.
-    showPopupOverFrames<CompleteScreen>(truck, kResultZ, CompleteScreen::kBuildKey,
-                                        kTagResultPopup);
+    if (CompleteScreen* screen = CompleteScreen::create())
+        truck->addChild(screen, kResultZ, kTagResultPopup);
 }
 
 void PATopPanel::SpecialTargetFail(const Vec2& position, bool hintOnly) {

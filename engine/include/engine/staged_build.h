@@ -2,7 +2,6 @@
 
 #include <deque>
 #include <functional>
-#include <memory>
 #include <string>
 
 namespace engine {
@@ -43,11 +42,6 @@ private:
 // names the schedule; a second build under the same key replaces the first.
 void buildOverFrames(Node* host, std::function<void()> make, std::function<void()> ready,
                      const std::string& key);
-
-// The same for a build whose first parts have run already: what is left of
-// it runs on `host`'s scheduler, one part a frame from the next frame on.
-void finishOverFrames(Node* host, std::shared_ptr<StagedBuild> build, std::function<void()> ready,
-                      const std::string& key);
 
 // The next scene built over frames on `host` while the screen shows a
 // loading overlay: switches to the scene `make` returns once it is built

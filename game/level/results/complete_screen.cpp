@@ -14,7 +14,6 @@
 #include "core/multi_language.h"
 #include "core/popup_effects.h"
 #include "core/popup_frame.h"
-#include "core/popup_over_frames.h"
 #include "core/progress.h"
 #include "core/reward_fly.h"
 #include "core/sound.h"
@@ -23,7 +22,6 @@
 #include "core/tap_test.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
-#include "engine/staged_build.h"
 #include "level/level_rules.h"
 #include "level/results/result_hooks.h"
 #include "level/results/won_level.h"
@@ -52,9 +50,7 @@ bool CompleteScreen::init() {
     setMusicVolumeZero();
     createPopup();
     PopupEnter();
-    engine::buildPart([this] {
-        schedule([this](float) { pollVideoReward(); }, kRewardPollSeconds, "VideoReward");
-    });
+    schedule([this](float) { pollVideoReward(); }, kRewardPollSeconds, "VideoReward");
     return true;
 }
 
@@ -119,19 +115,14 @@ void CompleteScreen::PopupEnter() {
     LevelCompleteParticle(this, kParticleZ);
     if (getReachLevelGlobal() > kMoreGameFromLevel) openMoreGame(this, kMoreGameZ);
 
-    // Built over frames, the counters, events and saves come a frame later;
-    // the level and its coins are stored with the screen. The bursts and the
-    // more-games list draw their chances in this frame, as a direct build does.
-    engine::buildPart([this] {
-        bumpPlayedLevelCounters();
-        showEventRow(creditWonLevelEvents());
-        ResultHooks& hooks = resultHooks();
-        hooks.saveTruckData(RunningTruck);
-        hooks.updateLeaderboardUser(getReachLevelGlobal(), getReachTruck());
-        // The global document follows once the coins have landed.
-        scheduleOnce([](float) { DataSave::SaveGlobalData(); }, kRewardCreditDelay + 0.1f,
-                     "SaveGlobal");
-    });
+    bumpPlayedLevelCounters();
+    showEventRow(creditWonLevelEvents());
+    ResultHooks& hooks = resultHooks();
+    hooks.saveTruckData(RunningTruck);
+    hooks.updateLeaderboardUser(getReachLevelGlobal(), getReachTruck());
+    // The global document follows once the coins have landed.
+    scheduleOnce([](float) { DataSave::SaveGlobalData(); }, kRewardCreditDelay + 0.1f,
+                 "SaveGlobal");
 }
 
 void CompleteScreen::showEventRow(const std::vector<EventWin>& won) {
@@ -175,8 +166,7 @@ void CompleteScreen::NextBTNAction() {
 }
 
 bool CompleteScreen::onTouchesBegan(Touch*, Event*) {
-    if (leaving || isPopupBuilding(this, kBuildKey) || popupLayer->getNumberOfRunningActions() > 0)
-        return true;
+    if (leaving || popupLayer->getNumberOfRunningActions() > 0) return true;
     if (isTapped(this, nextButton, touchPoint_)) {
         TapEffect(nextButton);
         ButtonSound();

@@ -15,11 +15,8 @@
 // coins (once, through the coin flight), the played-level counters, the
 // events and the cloud. Next goes back to the world map through the loading
 // overlay, where the level select opens by itself and collects the key.
-// The level's end shows it at once and finishes it over frames under
-// kBuildKey (core/popup_over_frames.h); meanwhile it takes every tap.
 class CompleteScreen : public PopupBase {
 public:
-    static constexpr const char* kBuildKey = "CompleteScreen.build";
     static constexpr const char* kDoubleCoinsReward = "DoubleCoins";
     static constexpr float kRewardPollSeconds = 0.25f;
     static constexpr float kEntrySeconds = 0.6f;

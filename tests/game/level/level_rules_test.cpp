@@ -124,8 +124,6 @@ TEST_F(LevelRules, ALevelEndsInOneResultPopup) {
     panel->LevelDone();
     panel->LevelDone();
     step();
-    panel->LevelDone();  // while the complete screen is still being built
-    step(3);
     EXPECT_EQ(childrenTagged(truck, kTagResultPopup), 1);
 }
 

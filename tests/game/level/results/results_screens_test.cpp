@@ -9,7 +9,6 @@
 #include "core/hub_globals.h"
 #include "core/hub_keys.h"
 #include "core/key_progress.h"
-#include "core/popup_over_frames.h"
 #include "core/store.h"
 #include "core/store_keys.h"
 #include "core/timer_slots.h"
@@ -146,42 +145,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, CompleteScreenStores,
                                            WonCase{"SecondTierEarnsKey", 1, 2, 2, 4, true},
                                            WonCase{"ReplayNeverLowersTier", 3, 1, 3, 4, false}),
                          [](const auto& info) { return std::string(info.param.name); });
-
-// At the level's end the screen stands over the paused kitchen from the
-// first frame, the level stored with it; its counters and events follow
-// a frame later, and a tap meanwhile answers nothing. Finished, it is the
-// screen a direct build makes.
-TEST_F(Results, TheLevelsEndShowsTheScreenAtOnceAndFinishesItOverFrames) {
-    setReachLevel(kTruck, 2);
-    store::setInt(keys::kPlayedLevel, 4);
-    isNavigateToLevelScreen = false;
-    int flowers = -1;
-    resultHooks().birthdayScore = [&](int n) { flowers = n; };
-    customerLevel(1);
-    panel->StartCustEntry();
-    BPE_UserScoreCounter = 3;
-    ASSERT_EQ(playToResult(), "CompleteScreen");
-    auto* screen = truck->getChildByTag<CompleteScreen*>(kTagResultPopup);
-    ASSERT_TRUE(isPopupBuilding(screen, CompleteScreen::kBuildKey));
-    EXPECT_EQ(getTruckSubLevel(kTruck, kLocalLevel), 1);
-    EXPECT_EQ(getReachLevelLocal(kTruck), 2);
-    EXPECT_EQ(store::getInt(keys::kPlayedLevel), 4) << "counted in a later frame";
-    EXPECT_EQ(flowers, -1);
-    ASSERT_NE(screen->getNextButton(), nullptr);
-    tap(screen->getNextButton());
-    int frames = 2;  // the tap's
-    for (; frames < 10 && isPopupBuilding(screen, CompleteScreen::kBuildKey); ++frames) step();
-    EXPECT_LE(frames, 2);
-    EXPECT_EQ(screen->getChildByTag(kLoadingOverlayTag), nullptr);
-    EXPECT_FALSE(isNavigateToLevelScreen);
-    EXPECT_EQ(store::getInt(keys::kPlayedLevel), 5);
-    EXPECT_EQ(flowers, 3);
-
-    runFor(1.0f);  // the entry is over: Next answers
-    ASSERT_TRUE(tap(screen->getNextButton()));
-    step();
-    EXPECT_NE(screen->getChildByTag(kLoadingOverlayTag), nullptr);
-}
 
 TEST_F(Results, LeavingBeforeTheFlightLandsStillPaysOnce) {
     const int coinsBefore = getCoin();
