@@ -11,6 +11,7 @@
 #include <optional>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "commit_hook.h"
@@ -76,6 +77,14 @@ struct SettingsStore::Impl {
     // is kept only where the file still holds this value.
     std::unordered_map<std::string, std::optional<Entry>> base;
     uint64_t serial = 0;
+    // Keys changed since the last hand-over to the writer: a frame end hands
+    // over only these, so its cost follows the frame's own changes, not all
+    // the changes still waiting for the disk.
+    std::unordered_set<std::string> fresh;
+    // A batch was not written: the next hand-over takes every change not yet
+    // committed, and until then no batch of fresh changes is written alone
+    // (it would lack the lost one's).
+    bool lost = false;
 
     // Guards the connection and the retry state; taken before `mutex`.
     std::mutex fileMutex;
@@ -91,22 +100,23 @@ struct SettingsStore::Impl {
     // may hold values the merge gave back to the file.
     std::atomic<uint64_t> generation{0};
 
-    // The changes of one frame end (or flush): every key changed and not yet
-    // committed, with its value and the serial of its last change then.
+    // The changes of one frame end (or flush): the keys changed since the last
+    // hand-over (or, when `whole`, every key not yet committed), with their
+    // values and the serials of their last changes then.
     struct Batch {
         std::vector<Change> changes;
         std::vector<uint64_t> serials;
         uint64_t generation = 0;
+        bool whole = false;
         bool callerWaits = false;  // the game thread waits for it, so nothing changes meanwhile
         uint64_t ticket = 0;
     };
 
-    // The writer thread and its hand-over: the newest batch not yet taken
-    // (a newer one holds all an older one holds, so it takes its place) and
-    // the ticket of the last batch written.
+    // The writer thread and its hand-over: the batches not yet taken, in the
+    // order they were taken, and the ticket of the last batch written.
     std::mutex queueMutex;
     std::condition_variable queued, written;
-    std::optional<Batch> next;
+    std::vector<Batch> queue;
     uint64_t lastTicket = 0;
     uint64_t doneTicket = 0;
     bool doneOk = true;
@@ -117,6 +127,7 @@ struct SettingsStore::Impl {
     void markChanged(const std::string& key, const std::optional<Entry>& before) {
         if (!dirty.count(key)) base[key] = before;
         dirty[key] = ++serial;
+        fresh.insert(key);
     }
 
     struct Merged {
@@ -229,34 +240,72 @@ struct SettingsStore::Impl {
         retryIn = retryEvery;
     }
 
-    // The pending changes as they stand now, in one batch. Takes `mutex`.
-    Batch snapshot(bool callerWaits) {
+    // The changes since the last hand-over as they stand now, in one batch;
+    // every pending change when `whole` or when a batch was lost. Takes `mutex`.
+    Batch snapshot(bool callerWaits, bool whole = false) {
         Batch b;
         b.callerWaits = callerWaits;
         std::lock_guard<std::mutex> lock(mutex);
         b.generation = generation;
-        b.changes.reserve(dirty.size());
-        b.serials.reserve(dirty.size());
-        for (const auto& [key, at] : dirty) {
+        b.whole = whole || lost;
+        auto add = [&](const std::string& key, uint64_t at) {
             auto it = values.find(key);
             b.changes.push_back(
                 {key, it == values.end() ? std::nullopt : std::optional<Entry>(it->second)});
             b.serials.push_back(at);
+        };
+        if (b.whole) {
+            b.changes.reserve(dirty.size());
+            for (const auto& [key, at] : dirty) add(key, at);
+            lost = false;
+        } else {
+            b.changes.reserve(fresh.size());
+            for (const std::string& key : fresh)
+                if (auto it = dirty.find(key); it != dirty.end()) add(key, it->second);
         }
+        fresh.clear();
         return b;
     }
 
-    // Commits `b` in one transaction. With `fileMutex` held.
-    bool commit(Batch b) {
+    // The batches handed over since the writer last looked, as one: the
+    // newest value of each key wins; the oldest generation stays, so a file
+    // merge after any of them is seen.
+    static Batch combine(std::vector<Batch>& batches) {
+        Batch out = std::move(batches.front());
+        if (batches.size() == 1) return out;
+        std::unordered_map<std::string, std::size_t> at;
+        for (std::size_t i = 0; i < out.changes.size(); ++i) at.emplace(out.changes[i].key, i);
+        for (std::size_t n = 1; n < batches.size(); ++n) {
+            Batch& b = batches[n];
+            for (std::size_t i = 0; i < b.changes.size(); ++i) {
+                auto [it, added] = at.emplace(b.changes[i].key, out.changes.size());
+                if (added) {
+                    out.changes.push_back(std::move(b.changes[i]));
+                    out.serials.push_back(b.serials[i]);
+                } else {
+                    out.changes[it->second].value = std::move(b.changes[i].value);
+                    out.serials[it->second] = b.serials[i];
+                }
+            }
+            out.whole = out.whole || b.whole;
+            out.callerWaits = b.callerWaits;
+            out.ticket = b.ticket;
+        }
+        return out;
+    }
+
+    // Commits `b` in one transaction; `afterLoss`: a batch before it was not
+    // written. With `fileMutex` held.
+    bool commit(Batch b, bool afterLoss) {
         if (!ensureWritable()) return false;
-        if (b.generation != generation) {
+        if (b.generation != generation || (afterLoss && !b.whole)) {
             // Opening the file again merged its rows in, so some values of
-            // the batch may be ones the file's rows replaced. When the game
-            // thread waits, the changes as they stand now are still that
-            // moment's; a batch handed over in passing is left to the next
-            // frame end.
+            // the batch may be ones the file's rows replaced; or the batch
+            // lacks a lost one's changes. When the game thread waits, the
+            // changes as they stand now are still that moment's; a batch
+            // handed over in passing is left to the next frame end.
             if (!b.callerWaits) return false;
-            b = snapshot(true);
+            b = snapshot(true, true);
         }
         if (b.changes.empty()) return true;
         std::string error;
@@ -289,7 +338,7 @@ struct SettingsStore::Impl {
         Batch b = snapshot(callerWaits);
         if (skipWhenNothing && b.changes.empty() && writable) return 0;
         b.ticket = ++lastTicket;
-        next = std::move(b);
+        queue.push_back(std::move(b));
         if (!writer.joinable()) writer = std::thread([this] { writeBatches(); });
         queued.notify_one();
         return lastTicket;
@@ -303,20 +352,33 @@ struct SettingsStore::Impl {
         return doneOk;
     }
 
-    // The writer thread: commits each batch handed over, newest first.
+    // The writer thread: commits the batches handed over, all that wait in
+    // one transaction.
     void writeBatches() {
         std::unique_lock<std::mutex> lock(queueMutex);
         for (;;) {
-            queued.wait(lock, [&] { return next || stopping; });
-            if (!next) return;
-            Batch b = std::move(*next);
-            next.reset();
+            queued.wait(lock, [&] { return !queue.empty() || stopping; });
+            if (queue.empty()) return;
+            std::vector<Batch> taken;
+            taken.swap(queue);
+            // Read with the batches taken: a whole batch handed over since
+            // clears it and is among them.
+            bool afterLoss;
+            {
+                std::lock_guard<std::mutex> valuesLock(mutex);
+                afterLoss = lost;
+            }
             lock.unlock();
+            Batch b = combine(taken);
             const uint64_t ticket = b.ticket;
             bool ok;
             {
                 std::lock_guard<std::mutex> fileLock(fileMutex);
-                ok = commit(std::move(b));
+                ok = commit(std::move(b), afterLoss);
+            }
+            if (!ok) {
+                std::lock_guard<std::mutex> valuesLock(mutex);
+                lost = true;
             }
             lock.lock();
             doneTicket = ticket;

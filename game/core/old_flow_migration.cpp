@@ -3,7 +3,6 @@
 #include "core/globals.h"
 #include "core/item.h"
 #include "core/key_progress.h"
-#include "core/level_numbers.h"
 #include "core/progress.h"
 #include "core/store.h"
 #include "core/store_keys.h"
@@ -51,8 +50,7 @@ bool migratePosition(int position) {
     if (stopHere()) return false;
     maxOutItems(truck);
     if (stopHere()) return false;
-    for (int k = 1; k <= levels; ++k)
-        setTruckSubLevel(truck, globalLevelOf(truck, k), CMNGetKeyIndex(k, truck) + 1);
+    for (int k = 1; k <= levels; ++k) setTruckSubLevelLocal(truck, k, CMNGetKeyIndex(k, truck) + 1);
     if (stopHere()) return false;
     for (int k = 1; k <= levels; ++k) setLevelKeyAnim(truck, k, kKeyAutoCollected);
     if (stopHere()) return false;

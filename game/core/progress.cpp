@@ -37,7 +37,11 @@ int getTruckLevels(int truck) {
 
 void setTruckSubLevel(int truck, int globalLevel, int tiers) {
     const int local = truck == kFirstTruck ? globalLevel : localLevelOf(truck, globalLevel);
-    store::setInt(keys::truckSubLevels(truck, local), tiers);
+    setTruckSubLevelLocal(truck, local, tiers);
+}
+
+void setTruckSubLevelLocal(int truck, int localLevel, int tiers) {
+    store::setInt(keys::truckSubLevels(truck, localLevel), tiers);
 }
 
 int getTruckSubLevel(int truck, int localLevel) {

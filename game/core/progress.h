@@ -9,6 +9,8 @@ void setTruckLevels(int truck, int count);
 int getTruckLevels(int truck);
 // The one setter that takes a GLOBAL level (truck 1 stores it unchanged).
 void setTruckSubLevel(int truck, int globalLevel, int tiers);
+// The same by local level: no level base to work out, for loops over a truck's levels.
+void setTruckSubLevelLocal(int truck, int localLevel, int tiers);
 int getTruckSubLevel(int truck, int localLevel);  // tiers done, 0 to 3
 void setLevelKeyAnim(int truck, int localLevel, int state);
 int getLevelKeyAnim(int truck, int localLevel);  // above 1: key collected

@@ -273,9 +273,27 @@ TEST_F(SettingsStoreTest, MissingDirectoryKeepsChangesInMemory) {
     EXPECT_FALSE(std::filesystem::exists(dir.file("no")));
 }
 
+namespace {
+
+// Runs `commit` with files limited to 256 KB, which makes a write fail even
+// for root (a read-only directory would not: the files are already open).
+bool underFileSizeLimit(const std::function<bool()>& commit) {
+    rlimit old{};
+    if (getrlimit(RLIMIT_FSIZE, &old) != 0) return true;
+    rlimit tight = old;
+    tight.rlim_cur = 256 * 1024;
+    auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    if (setrlimit(RLIMIT_FSIZE, &tight) != 0) return true;
+    const bool ok = commit();
+    setrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, oldHandler);
+    return ok;
+}
+
+}  // namespace
+
 // A flush that cannot write keeps every change pending; the next flush that
-// can write stores them. The file size limit makes the write fail even for
-// root (a read-only directory would not: the files are already open).
+// can write stores them.
 TEST_F(SettingsStoreTest, FailedFlushKeepsChangesPending) {
     SettingsStore s(dbPath());
     s.setIntegerForKey("before", 1);
@@ -286,17 +304,7 @@ TEST_F(SettingsStoreTest, FailedFlushKeepsChangesPending) {
     s.setIntegerForKey("coins", 250);
     s.deleteValueForKey("before");
 
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    rlimit tight = old;
-    tight.rlim_cur = 256 * 1024;
-    auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
-    const bool flushedUnderLimit = s.flush();
-    setrlimit(RLIMIT_FSIZE, &old);
-    signal(SIGXFSZ, oldHandler);
-
-    EXPECT_FALSE(flushedUnderLimit);
+    EXPECT_FALSE(underFileSizeLimit([&] { return s.flush(); }));
     EXPECT_TRUE(engine::logContains("flush failed"));
     EXPECT_EQ(s.getIntegerForKey("coins"), 250);
     EXPECT_EQ(querySql(dbPath(), "SELECT key FROM settings"), std::vector<std::string>{"before"});
@@ -306,6 +314,53 @@ TEST_F(SettingsStoreTest, FailedFlushKeepsChangesPending) {
     EXPECT_EQ(reopened.getStringForKey("big"), big);
     EXPECT_EQ(reopened.getIntegerForKey("coins"), 250);
     EXPECT_FALSE(reopened.hasKey("before"));
+}
+
+// A frame end hands over only the keys its frame changed; after a frame whose
+// commit failed, the next commit must still carry that frame's changes, or
+// the file would hold a later frame without an earlier one.
+TEST_F(SettingsStoreTest, FrameAfterAFailedCommitWritesBothFrames) {
+    const std::string big(4 << 20, 'x');
+    SettingsStore s(dbPath());
+    s.setStringForKey("big", big);
+    s.setIntegerForKey("coins", 250);
+    EXPECT_FALSE(underFileSizeLimit([&] { return s.commitFrame(); }));
+
+    // Later frames end as the director ends them, handed over in passing.
+    s.setIntegerForKey("level", 3);
+    int frames = 0;
+    for (; s.pendingChanges() > 0 && frames < 200; ++frames) {
+        s.queueFrame();
+        s.waitUntilWritten();
+    }
+    EXPECT_LT(frames, 200);
+    SettingsStore reopened(dbPath());
+    EXPECT_EQ(reopened.getStringForKey("big"), big);
+    EXPECT_EQ(reopened.getIntegerForKey("coins"), 250);
+    EXPECT_EQ(reopened.getIntegerForKey("level"), 3);
+}
+
+// Frames handed over faster than the disk answers are written together: each
+// key with its newest value, none of them left pending.
+TEST_F(SettingsStoreTest, FramesQueuedTogetherKeepTheNewestValues) {
+    constexpr int kFrames = 40;
+    {
+        SettingsStore s(dbPath());
+        for (int frame = 1; frame <= kFrames; ++frame) {
+            s.setIntegerForKey("coins", frame);
+            s.setIntegerForKey("frame" + std::to_string(frame), frame);
+            if (frame % 2 == 0) s.deleteValueForKey("frame" + std::to_string(frame - 1));
+            s.queueFrame();
+        }
+        EXPECT_TRUE(s.waitUntilWritten());
+        EXPECT_EQ(s.pendingChanges(), 0u);
+    }
+    SettingsStore reopened(dbPath());
+    EXPECT_EQ(reopened.getIntegerForKey("coins"), kFrames);
+    for (int frame = 1; frame <= kFrames; ++frame) {
+        SCOPED_TRACE(frame);
+        EXPECT_EQ(reopened.hasKey("frame" + std::to_string(frame)), frame % 2 == 0);
+    }
 }
 
 TEST_F(SettingsStoreTest, InstanceLivesInWritablePath) {

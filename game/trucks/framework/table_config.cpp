@@ -15,7 +15,11 @@ TableTruckConfig::TableTruckConfig(const TruckTables& t) : tables(t), truckNo(t.
 int TableTruckConfig::getLevelBase() const { return getLevelNumPref(truckNo); }
 
 int TableTruckConfig::globalOf(int written, LevelKey key) const {
-    return key == LevelKey::Own ? getLevelBase() + written : written;
+    return globalOf(written, key, getLevelBase());
+}
+
+int TableTruckConfig::globalOf(int written, LevelKey key, int base) {
+    return key == LevelKey::Own ? base + written : written;
 }
 
 int TableTruckConfig::tableLevelOf(int globalLevel) const {
@@ -39,8 +43,10 @@ void TableTruckConfig::setCommonConfig() {
     const std::string once = keys::truckInitOnce(truckNo);
     if (store::getBool(once)) return;
     setTruckLevels(truckNo, tables.levelCount);
+    // Summed over the earlier trucks: worked out once, not per level or item.
+    const int base = getLevelBase();
     for (int i = 1; i <= getTruckLevels(truckNo); ++i) {
-        setTruckSubLevel(truckNo, getLevelNumPref(truckNo) + i, 0);
+        setTruckSubLevelLocal(truckNo, i, 0);
         setLevelKeyAnim(truckNo, i, kKeyNotEarned);
     }
     for (const ItemRow& row : tables.items)
@@ -48,9 +54,9 @@ void TableTruckConfig::setCommonConfig() {
     for (const RecipeRow& row : tables.recipes) setItemLevel(truckNo, row.id, -1);
     const LevelKey unlock = tables.switches.unlockLevels;
     for (const ItemRow& row : tables.items)
-        setItemUnlockLevel(truckNo, row.id, globalOf(row.unlockLevel, unlock));
+        setItemUnlockLevel(truckNo, row.id, globalOf(row.unlockLevel, unlock, base));
     for (const RecipeRow& row : tables.recipes)
-        setItemUnlockLevel(truckNo, row.id, globalOf(row.unlockLevel, unlock));
+        setItemUnlockLevel(truckNo, row.id, globalOf(row.unlockLevel, unlock, base));
     for (int i = 1; i <= getTruckLevels(truckNo); ++i) {
         store::setInt(keys::hudTruckScore(truckNo, i), 0);
     }
@@ -73,12 +79,13 @@ void TableTruckConfig::everyInit() {
 void TableTruckConfig::setItemConfig() {
     if (!cfgDone) {
         cfgDone = true;
+        const int base = getLevelBase();
         for (const ItemRow& row : tables.items) {
             if (row.id < 0 || row.id >= kItemSlots) continue;
             Item& item = items[row.id];
             item.id = row.id;
             item.name = row.internalName;
-            item.unlockLevel = globalOf(row.unlockLevel, tables.switches.unlockLevels);
+            item.unlockLevel = globalOf(row.unlockLevel, tables.switches.unlockLevels, base);
             item.level = getItemLevel(truckNo, row.id);
             item.upgradeCost = row.upgradeCost;
             item.price = row.price;

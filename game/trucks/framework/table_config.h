@@ -48,6 +48,7 @@ protected:
     int tableLevelOf(int globalLevel) const;
     // A global level from a number written as `key` says.
     int globalOf(int written, LevelKey key) const;
+    static int globalOf(int written, LevelKey key, int base);
 
     const TruckTables& tables;
     int truckNo = 0;
