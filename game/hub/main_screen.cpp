@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <limits>
 
 #include "bridge/bridge_globals.h"
 #include "bridge/demo_class.h"
@@ -349,11 +350,13 @@ void MainScreen::playTapped() {
     selectTruck(getReachTruck());
     const TitleRoute route = titleRoute();
     // The sheets queued when the title was built are loaded once the worker
-    // has parsed them, by the time the next scene's build starts.
-    const float buildStart =
-        route.newPlayer ? kNewPlayerWait + kNewPlayerOverlaySeconds - engine::kSceneBuildLead
-                        : kMapWait + kMapOverlaySeconds - engine::kSceneBuildLead;
-    loadTruckResourceWhenParsed(this, RunningTruck, buildStart, "MainScreen.truckSheets");
+    // has parsed them: for the kitchen by the time its build starts; a map
+    // needs none, and a level select opened from it loads them if the wait
+    // went with the title.
+    const float within = route.newPlayer
+                             ? kNewPlayerWait + kNewPlayerOverlaySeconds - engine::kSceneBuildLead
+                             : std::numeric_limits<float>::infinity();
+    loadTruckResourceWhenParsed(this, RunningTruck, within, "MainScreen.truckSheets");
     if (route.newPlayer)
         startNewPlayerRoute();
     else
