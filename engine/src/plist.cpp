@@ -282,6 +282,10 @@ void FileUtils::preloadPlists(const std::vector<std::string>& names) {
     for (const std::string& name : names) preloader_->add(fullPathForFilename(name));
 }
 
+bool FileUtils::isPlistPreloading(const std::string& name) const {
+    return preloader_->isPending(fullPathForFilename(name));
+}
+
 // On the worker: quiet, so a bad file is logged once, by its reader.
 void FileUtils::preparsePlist(const std::string& path) const {
     const std::optional<FileCache::Stamp> stamp = FileCache::stampOf(path);

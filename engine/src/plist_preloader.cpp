@@ -38,6 +38,12 @@ void PlistPreloader::settle(const std::string& fullPath) {
     changed_.wait(lock, [&] { return current_ != fullPath; });
 }
 
+bool PlistPreloader::isPending(const std::string& fullPath) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return !fullPath.empty() && (current_ == fullPath ||
+                                 std::find(queue_.begin(), queue_.end(), fullPath) != queue_.end());
+}
+
 void PlistPreloader::run() {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {

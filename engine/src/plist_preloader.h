@@ -28,12 +28,14 @@ public:
 
     void add(const std::string& fullPath);  // once: a path queued already is not queued again
     void settle(const std::string& fullPath);
+    // Whether the file is queued or being parsed; never waits for the worker.
+    bool isPending(const std::string& fullPath) const;
 
 private:
     void run();
 
     Parse parse_;
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<std::string> queue_;
     std::string current_;  // the file the worker parses now; "" when idle

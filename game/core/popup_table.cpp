@@ -23,7 +23,7 @@ const std::vector<PopupRow> kPopupRows = {
     {I::DiamondReward,          "DiamondRewardPopup",    B::Built,  E::FreeDiamonds,    P::OneFrame},
     {I::RateUs,                 "RateUS",                B::Built,  E::None,            P::OneFrame},
     {I::NotEnoughKeys,          "NotEnoughKeys",         B::Built,  E::KeysNeeded,      P::OneFrame},
-    {I::WorldChooser,           "WorldPopup",            B::Built,  E::None,            P::OneFrame},
+    {I::WorldChooser,           "WorldPopup",            B::Built,  E::None,            P::OverFrames},
     {I::MiniGameStart,          "MiniGame_StartPopup",   B::Built,  E::None,            P::OneFrame},
     {I::WelcomeReward,          "QorWelComeReward",      B::Built,  E::None,            P::OneFrame},
     {I::MysteryBox,             "MysteryBox",            B::Built,  E::None,            P::OneFrame},

@@ -1,6 +1,8 @@
 #include "core/truck_resources.h"
 
 #include <array>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,8 +10,10 @@
 #include "core/store.h"
 #include "core/store_keys.h"
 #include "core/truck_registry.h"
+#include "engine/director.h"
 #include "engine/file_utils.h"
 #include "engine/log.h"
+#include "engine/node.h"
 
 namespace {
 
@@ -33,31 +37,70 @@ bool fileAvailable(const std::string& name) {
     return files->isFileExist(name) || files->isFileExist(files->getWritablePath() + name);
 }
 
+// The first of the truck's sheet files that is not there; "" when all are.
+std::string missingSheetFile(int truck) {
+    for (const auto& name : sheetFiles(truck))
+        if (!fileAvailable(name)) return name;
+    return "";
+}
+
+bool isSheet(const std::string& name) { return name.find(".plist") != std::string::npos; }
+
+bool knownTruck(int truck) { return truck >= 1 && truck <= kTruckCount; }
+
+// Whether the worker has one of the truck's sheets still to parse.
+bool sheetsPreloading(int truck) {
+    auto* files = engine::FileUtils::getInstance();
+    for (const auto& name : sheetFiles(truck))
+        if (isSheet(name) && files->isPlistPreloading(name)) return true;
+    return false;
+}
+
 }  // namespace
 
 bool loadTruckResource(int truck) {
-    if (truck < 1 || truck > kTruckCount) {
+    if (!knownTruck(truck)) {
         engine::log("loadTruckResource: no truck %d", truck);
         return false;
     }
     if (store::getBool(keys::resLoaded(truck))) return true;
-    const std::vector<std::string> files = sheetFiles(truck);
-    for (const auto& name : files) {
-        if (!fileAvailable(name)) {
-            engine::log("loadTruckResource: truck %d misses %s", truck, name.c_str());
-            return false;
-        }
+    if (const std::string missing = missingSheetFile(truck); !missing.empty()) {
+        engine::log("loadTruckResource: truck %d misses %s", truck, missing.c_str());
+        return false;
     }
-    for (const auto& name : files)
-        if (name.find(".plist") != std::string::npos) addSpriteFramesFromSheet(name);
+    for (const auto& name : sheetFiles(truck))
+        if (isSheet(name)) addSpriteFramesFromSheet(name);
     store::setBool(keys::resLoaded(truck), true);
     return true;
 }
 
+bool hasTruckResource(int truck) {
+    return knownTruck(truck) &&
+           (store::getBool(keys::resLoaded(truck)) || missingSheetFile(truck).empty());
+}
+
 void preloadTruckResource(int truck) {
-    if (truck < 1 || truck > kTruckCount || store::getBool(keys::resLoaded(truck))) return;
+    if (!knownTruck(truck) || store::getBool(keys::resLoaded(truck))) return;
     std::vector<std::string> sheets;
     for (const auto& name : sheetFiles(truck))
-        if (name.find(".plist") != std::string::npos) sheets.push_back(name);
+        if (isSheet(name)) sheets.push_back(name);
     engine::FileUtils::getInstance()->preloadPlists(sheets);
+}
+
+void loadTruckResourceWhenParsed(engine::Node* host, int truck, float within,
+                                 const std::string& key) {
+    if (!host) return;
+    auto waited = std::make_shared<float>(0.0f);
+    // Checked from the next frame on: the frame of the call does no load.
+    const uint64_t called = engine::Director::getInstance()->getTotalFrames();
+    host->schedule(
+        [host, truck, within, key, waited, called](float dt) {
+            if (engine::Director::getInstance()->getTotalFrames() == called) return;
+            *waited += dt;
+            if (*waited < within && sheetsPreloading(truck)) return;
+            // The scheduler holds this callback while it runs.
+            host->unschedule(key);
+            loadTruckResource(truck);
+        },
+        key);
 }

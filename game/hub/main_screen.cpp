@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <limits>
 
 #include "bridge/bridge_globals.h"
 #include "bridge/demo_class.h"
@@ -127,7 +128,7 @@ int newestOpenWorld() {
 TitleRoute titleRoute() {
     TitleRoute route;
     const int first = TruckSequence.empty() ? 1 : TruckSequence.front();
-    route.newPlayer = loadTruckResource(RunningTruck) && getReachLevel(first) == 1 &&
+    route.newPlayer = hasTruckResource(RunningTruck) && getReachLevel(first) == 1 &&
                       getTruckSubLevel(first, 1) == 0;
     route.world = newestOpenWorld();
     return route;
@@ -348,6 +349,14 @@ void MainScreen::playTapped() {
     demoClass::loadVideoAd();
     selectTruck(getReachTruck());
     const TitleRoute route = titleRoute();
+    // The sheets queued when the title was built are loaded once the worker
+    // has parsed them: for the kitchen by the time its build starts; a map
+    // needs none, and a level select opened from it loads them if the wait
+    // went with the title.
+    const float within = route.newPlayer
+                             ? kNewPlayerWait + kNewPlayerOverlaySeconds - engine::kSceneBuildLead
+                             : std::numeric_limits<float>::infinity();
+    loadTruckResourceWhenParsed(this, RunningTruck, within, "MainScreen.truckSheets");
     if (route.newPlayer)
         startNewPlayerRoute();
     else
@@ -355,6 +364,7 @@ void MainScreen::playTapped() {
 }
 
 void MainScreen::startNewPlayerRoute() {
+    const int reach = RunningTruck;
     WhichLevel = 1;
     selectTruck(TruckSequence.empty() ? 1 : TruckSequence.front());
     WhichSubLevel = 1;
@@ -362,14 +372,20 @@ void MainScreen::startNewPlayerRoute() {
     CMNSetLevelTarget(1, 1);
     using namespace engine;
     contentLayer->runAction(Sequence::create(
-        DelayTime::create(kNewPlayerWait), CallFunc::create([this] {
+        DelayTime::create(kNewPlayerWait), CallFunc::create([this, reach] {
             isNavigateToLevelScreen = false;
             if (LoadingScreen* overlay = LoadingScreen::create())
                 addChild(overlay, kLoadingOverlayZ, kLoadingOverlayTag);
             // The kitchen is built a part a frame under the overlay.
             const int truck = RunningTruck;
             replaceSceneWhenBuilt(
-                this, [truck] { return createTruckScene(truck); }, kNewPlayerOverlaySeconds,
+                this,
+                [reach, truck] {
+                    // The kitchen needs the sheets: loaded here if the wait is not over.
+                    loadTruckResource(reach);
+                    return createTruckScene(truck);
+                },
+                kNewPlayerOverlaySeconds,
                 [this, truck] {
                     // No scene for the first truck in this build: the title stays usable.
                     engine::log("Title: truck %d cannot be played yet; staying on the title",

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/file_utils.h"
@@ -45,6 +47,32 @@ TEST(PlistPreloadThreads, ReadsWhileTheWorkerParsesGiveEachFileAsItIs) {
         }
         for (int i = 0; i < kFiles; ++i)
             ASSERT_TRUE(files->writeStringToFile(plist(value(i, round + 1)), dir.file(names[i])));
+    }
+    files->setSearchPaths(oldSearch);
+}
+
+// Asking whether the worker still has a file never waits for it: queued
+// files read as preloading until the worker is through them, then their reads
+// give their values; files never queued, or missing, are never preloading.
+TEST(PlistPreloadThreads, PreloadingHoldsUntilTheWorkerIsThroughTheFile) {
+    test_support::TempDir dir;
+    FileUtils* files = FileUtils::getInstance();
+    const std::vector<std::string> oldSearch = files->getSearchPaths();
+    files->setSearchPaths({dir.path()});
+    std::vector<std::string> names;
+    for (int i = 0; i < 40; ++i) {
+        names.push_back("q" + std::to_string(i) + ".plist");
+        std::ofstream(dir.file(names.back())) << plist(std::to_string(i));
+    }
+    std::ofstream(dir.file("alone.plist")) << plist("alone");
+    files->preloadPlists(names);
+    EXPECT_FALSE(files->isPlistPreloading("alone.plist"));
+    EXPECT_FALSE(files->isPlistPreloading("missing.plist"));
+    for (int ms = 0; ms < 10000 && files->isPlistPreloading(names.back()); ++ms)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (int i = 0; i < 40; ++i) {
+        EXPECT_FALSE(files->isPlistPreloading(names[i])) << names[i];
+        EXPECT_EQ(files->getValueMapFromFile(names[i])["k"].asString(), std::to_string(i));
     }
     files->setSearchPaths(oldSearch);
 }

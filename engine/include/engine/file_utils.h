@@ -69,6 +69,9 @@ public:
     // worker has not begun parses it itself; one it is parsing waits for it.
     // A bad file is left to its reader, which logs it as before.
     void preloadPlists(const std::vector<std::string>& names);
+    // Whether the worker has the plist still to parse (queued or under way):
+    // a reader that can wait a frame reads it once this is false. Never blocks.
+    bool isPlistPreloading(const std::string& name) const;
 
     // Forgets the remembered paths and plists: for a change on disk made
     // around this class (an archive unpacked into place).

@@ -45,6 +45,7 @@ TEST(PopupTable, IdsClassesAndExtraCalls) {
         {PopupId::Alert, "AleartMsgCommon", PopupExtra::AlertText, P::OneFrame},
         {PopupId::DiamondReward, "DiamondRewardPopup", PopupExtra::FreeDiamonds, P::OneFrame},
         {PopupId::NotEnoughKeys, "NotEnoughKeys", PopupExtra::KeysNeeded, P::OneFrame},
+        {PopupId::WorldChooser, "WorldPopup", PopupExtra::None, P::OverFrames},
         {PopupId::DownloadAsk, "DownloadAsk", PopupExtra::SelectedWorld, P::OneFrame},
         {PopupId::UpdateApp, "UpdateAppPopup", PopupExtra::None, P::OneFrame},
         {PopupId::SignatureDish, "SignatureDish_Popup", PopupExtra::None, P::OverFrames},

@@ -1,5 +1,11 @@
 // The title screen: where Play leads, and the sign-in look.
+#include <chrono>
+#include <thread>
+
 #include "core/progress.h"
+#include "core/store.h"
+#include "core/store_keys.h"
+#include "engine/file_utils.h"
 #include "engine/random.h"
 #include "game/hub/hub_fixture.h"
 #include "hub/main_screen.h"
@@ -118,6 +124,43 @@ TEST_F(HubTitleTest, BackKeyOpensThenClosesTheQuitConfirmationAfterOneSecond) {
     EXPECT_NE(title->getChildByTag(kTitleExitGameTag), nullptr);
     pressBack();
     EXPECT_EQ(title->getChildByTag(kTitleExitGameTag), nullptr);
+}
+
+// The title queues the reach truck's sheet for the worker; Play parses
+// nothing on the game thread: the sheet is loaded in a frame after the
+// worker's parse is in, before the next scene's build starts, on either route.
+TEST_F(HubTitleTest, PlayLoadsTheSheetOnceTheWorkerHasParsedIt) {
+    registerTruckScene(1, [] { return engine::Scene::create(); });
+    struct Case {
+        const char* route;
+        bool returning;
+    };
+    for (const Case& c : {Case{"new player", false}, Case{"returning player", true}}) {
+        SCOPED_TRACE(c.route);
+        if (c.returning) {
+            unlockUpTo(9);
+            setReachLevel(1, 10);
+            setTruckSubLevel(1, 1, 3);
+        }
+        const int truck = getReachTruck();
+        store::setBool(keys::resLoaded(truck), false);
+        const std::string sheet = "QorTruck" + std::to_string(truck) + "_1.plist";
+        MainScreen* title = showTitle();
+        runFor(1.3f);
+        const engine::Vec2 play = engine::worldBoundingBox(title->getPlayButton()).center();
+        touchDown(play);  // Play answers the touch's start
+        EXPECT_FALSE(store::getBool(keys::resLoaded(truck))) << "the tap parsed the sheet";
+        touchUp(play);
+        // Real time for the worker, bounded; the game's frames wait for it.
+        auto* files = engine::FileUtils::getInstance();
+        for (int ms = 0; ms < 10000 && files->isPlistPreloading(sheet); ++ms)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_FALSE(files->isPlistPreloading(sheet));
+        step();
+        EXPECT_TRUE(store::getBool(keys::resLoaded(truck)));
+        runFor(5.0f);
+        EXPECT_EQ(find("class=MainScreen"), nullptr) << "the route went on";
+    }
 }
 
 // Built a part at a time, as under the splash, the title comes out as the one
