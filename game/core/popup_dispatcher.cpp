@@ -73,14 +73,14 @@ bool openPopup(engine::Node* parent, PopupId id, const PopupArgs& args,
         engine::log("Popups: %d asked for while a popup is being built; not opened", popupTag(id));
         return false;
     }
-    PopupClass popupClass;
-    const PopupRow* row = classOf(id, popupClass);
-    if (!row || !parent) return false;
     if (!opensOverFrames(id)) {
         engine::Node* popup = addPopup(parent, id, args);
         if (popup && added) added(popup);
         return popup != nullptr;
     }
+    PopupClass popupClass;
+    const PopupRow* row = classOf(id, popupClass);
+    if (!row || !parent) return false;
     return openPopupOverFrames(
         parent, [row, popupClass] { return make(*row, popupClass); }, kPopupZ, kPopupBuildKey,
         popupTag(id),
