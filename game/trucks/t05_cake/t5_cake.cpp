@@ -188,6 +188,7 @@ void T5_Cake::setupMonsterDrink() {
         glass->setVisible(true);
         updateRecipe(glass);
     };
+    hooks.hintWhenCooked = false;
     drinkLine = SlotCooker(this, cfg(), 1, drinkTapSprites, true, hooks);
 }
 
@@ -442,7 +443,6 @@ void T5_Cake::bakeStarted(MSSprite* slot, float t, float, bool) {
 
 void T5_Cake::baked(MSSprite* slot, float v, bool burning) {
     const int i = slot->getIndex();
-    nextHintStep(0, nullptr);
     if (!burning) {
         // Nothing more to wait for: the oven goes back to its idle look.
         ovenInners[i]->setVisible(false);

@@ -313,12 +313,7 @@ void T6_FishShop::setupFish() {
         }
     };
     hooks.onCooked = [this](MSSprite* slot, float b, bool burning) {
-        nextHintStep(0, nullptr);
         if (burning) fadeToBurnt(slot, slot::kCooked, slot::kBurnt, b);
-    };
-    hooks.onBurnt = [](MSSprite* slot) {
-        restartParticles(slot, slot::kSmoke);
-        stopParticles(slot, slot::kSteam);
     };
     grillLine = SlotCooker(this, cfg(), 1, grillerSlots, false, hooks);
     grillPlating = platingOnto(sizzlerPlates, kFish);
@@ -452,7 +447,6 @@ void T6_FishShop::setupSandwich() {
         }
     };
     hooks.onCooked = [this](MSSprite* slot, float b, bool burning) {
-        nextHintStep(0, nullptr);
         playSound("oven door_truck 2.mp3", false);
         if (burning) fadeToBurnt(slot, slot::kCooked, slot::kBurnt, b);
     };

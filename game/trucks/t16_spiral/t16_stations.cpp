@@ -72,19 +72,11 @@ SlotCooker QorT16_Spiral::fryLine(int item, const std::array<MSSprite*, 3>& slot
         restartParticles(slot, kOilBubbles);
         if (Node* back = slot->getChildByName("ItemBack")) back->setVisible(true);
         for (MSSprite* cooked : childrenTagged(slot, slot::kCooked)) {
-            cooked->stopAllActions();
-            cooked->setOpacity(0);
-            cooked->setVisible(true);
-            cooked->runAction(FadeIn::create(t));
+            fadeInOver(cooked, t);
         }
     };
     hooks.onCooked = [this](MSSprite* slot, float b, bool burning) {
-        nextHintStep(0, nullptr);
         if (burning) fadeToBurnt(slot, slot::kCooked, slot::kBurnt, b);
-    };
-    hooks.onBurnt = [](MSSprite* slot) {
-        stopParticles(slot, slot::kSteam);
-        restartParticles(slot, slot::kSmoke);
     };
     return SlotCooker(this, cfg(), item, slots, false, hooks);
 }

@@ -191,7 +191,7 @@ void QorT17_Ribs::setupPC() {
             tray->setScale(0);
             tray->setVisible(true);
             tray->runAction(ScaleTo::create(0.05f * t, 1.0f));
-            forChildren(tray, slot::kCooked, [t](Node* ready) { fadeInOver(ready, t); });
+            cookedFadesIn(tray, slot::kCooked, t);
         });
         // The door shuts just after the tray goes in.
         pcOven->runAction(Sequence::create(DelayTime::create(0.05f * t), CallFunc::create([this] {

@@ -125,11 +125,8 @@ void QorT24_ChickenKebab::setupCupCake() {
             tray->runAction(ScaleTo::create(0.1f, 1.0f));
         }
         for (MSSprite* baked : childrenTagged(oven, slot::kCooked)) {
-            baked->stopAllActions();
-            baked->setOpacity(0);
-            baked->setVisible(true);
+            fadeInOver(baked, t);
             baked->setScale(1);
-            baked->runAction(FadeIn::create(t));
         }
         for (MSSprite* idle : childrenTagged(oven, kOvenIdle)) {
             idle->stopAllActions();

@@ -130,7 +130,6 @@ void QorT27_BreakfastMeat::setupMeat() {
         });
     };
     hooks.onCooked = [this](MSSprite* pan, float b, bool burning) {
-        nextHintStep(0, nullptr);
         if (!burning) return;
         cookedTurnsBurnt(pan, b, burning);
         forChildren(pan, slot::kBurnt, [pan](Node* burnt) {
@@ -140,7 +139,6 @@ void QorT27_BreakfastMeat::setupMeat() {
             jitter(burnt, at);
         });
     };
-    hooks.onBurnt = [](MSSprite* pan) { burntStartsSmoke(pan); };
     panLine = SlotCooker(this, cfg(), 2, meatPans, false, hooks);
 
     Plating::Params plating;
@@ -291,7 +289,6 @@ void QorT27_BreakfastMeat::setupWaffle() {
         });
     };
     hooks.onCooked = [this](MSSprite* slot, float b, bool burning) {
-        nextHintStep(0, nullptr);
         MSSprite* m = waffleMachines[slot->getIndex()];
         const float rest = kMachineScale[slot->getIndex()];
         stopParticles(m, slot::kSteam);

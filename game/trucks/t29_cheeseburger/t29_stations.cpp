@@ -121,11 +121,6 @@ void QorT29_CheeseBurger::setupBurger() {
                 Sequence::create(DelayTime::create(0.2f * t), ScaleTo::create(0.8f * t, 0.8f)));
         });
     };
-    hooks.onCooked = [this](MSSprite* pan, float b, bool burning) {
-        nextHintStep(0, nullptr);
-        cookedTurnsBurnt(pan, b, burning);
-    };
-    hooks.onBurnt = [](MSSprite* pan) { burntStartsSmoke(pan); };
     panLine = SlotCooker(this, cfg(), 1, burgerPans, false, hooks);
 
     Plating::Params plating;
@@ -232,7 +227,6 @@ void QorT29_CheeseBurger::setupCupCake() {
         });
     };
     hooks.onCooked = [this](MSSprite* oven, float b, bool burning) {
-        nextHintStep(0, nullptr);
         forChildren(oven, kOvenLight, [](Node* light) {
             light->stopAllActions();
             light->setVisible(false);

@@ -140,7 +140,6 @@ void QorT34_Burger::setUpTB() {
     };
     hooks.onCooked = [this](MSSprite* pan, float b, bool burning) {
         stopEffect(fryingSoundIds[pan->getIndex() - 1]);
-        nextHintStep(0, nullptr);
         if (!burning) return;
         forChildren(pan, slot::kBurnt,
                     [pan](Node* burnt) { burnt->setPosition(centreOf(pan) + Vec2(0, 17)); });
@@ -262,11 +261,8 @@ void QorT34_Burger::setUpBread() {
                 Sequence::create(DelayTime::create(0.9f * b), FadeOut::create(0.1f * b)));
         });
         forChildren(breadOven, slot::kCooked, [b](Node* bun) {
-            bun->stopAllActions();
-            bun->setOpacity(0);
+            fadeInOver(bun, b);
             bun->setScale(1);
-            bun->setVisible(true);
-            bun->runAction(FadeIn::create(b));
         });
         if (auto* door = dynamic_cast<MSSprite*>(breadOven->getChildByName("Door")))
             door->setSpriteFrame(getSpriteFrame("QorT34_BreadOven3_1.png"));
@@ -369,17 +365,13 @@ void QorT34_Burger::setUpSS() {
                 })));
         });
         forChildren(slot, slot::kCooked, [h](Node* cooked) {
-            cooked->stopAllActions();
-            cooked->setOpacity(0);
+            fadeInOver(cooked, h);
             cooked->setScale(1);
-            cooked->setVisible(true);
-            cooked->runAction(FadeIn::create(h));
         });
     };
     hooks.onCooked = [this](MSSprite* slot, float q, bool burning) {
         stopEffect(steamSoundIds[slot->getIndex() - 1]);
         stopParticles(slot, slot::kSteam);
-        nextHintStep(0, nullptr);
         cookedTurnsBurnt(slot, q, burning);
     };
     hooks.onBurnt = [](MSSprite* slot) {
