@@ -6,8 +6,8 @@
 
 #include "core/record_maps.h"
 
-// What the record callbacks hand on to the online services. The online
-// services install these at start; until then each is a logged no-op.
+// What the record callbacks hand on to the online services, which install
+// these at start (an empty hook does nothing).
 namespace bridge {
 
 struct RecordHooks {
