@@ -261,7 +261,7 @@ class Generate(unittest.TestCase):
         for cv in (one, two):
             lines = len(cv.ctx.captions)
             self.assertGreaterEqual(min(h for _, _, _, h in cv.ctx.captions) * scale, 8, cv.shows)
-            self.assertLessEqual(lines, 3)
+            self.assertLessEqual(lines, 4)
         # Different ingredients: the pictures differ above their names too.
         top = min(y for _, y, _, _ in two.ctx.captions + one.ctx.captions)
         rows = lambda cv: bytes(cv.surface.get_data())[:int(top) * cv.surface.get_stride()]

@@ -1564,6 +1564,7 @@ def look_and_label(looks, name):
 BUBBLE_DISH_HEIGHT = 62
 DISH_NAME_PX = 8.5  # the least height of a capital of a dish's name there
 DISH_FONT = "DejaVu Sans Condensed"
+MIN_SQUEEZE = 0.72  # the narrowest a dish's name is drawn, of its natural width
 
 
 def _lines_of(words, k):
@@ -1577,7 +1578,7 @@ def _lines_of(words, k):
 
 
 def dish_caption(cv, label):
-    """A dish's name across the lower part of its icon, on one to three lines,
+    """A dish's name across the lower part of its icon, on one to four lines,
     never smaller than reads in a three-dish order bubble unless one of its
     words is too wide for the icon at that size (it is never cut)."""
     ctx, w, h = cv.ctx, cv.w, cv.h
@@ -1590,28 +1591,41 @@ def dish_caption(cv, label):
     scale = min(1.0, BUBBLE_DISH_HEIGHT / h)
     least = DISH_NAME_PX / (cap * scale)
     most = max(least, min(h * 0.3, 24))
+    room = w * 0.98
     best = None
-    for k in range(1, min(3, len(words)) + 1):
+    for k in range(1, min(4, len(words)) + 1):
         for lines in _lines_of(words, k):
             widest = max(ctx.text_extents(line).x_advance for line in lines) / 100 or 0.01
-            size = min(w * 0.98 / widest, most, h * 0.62 / (1.1 * k))
-            key = (size >= least, -k if size >= least else size, size)
+            # Up to three lines keep to the lower part; a long name may take
+            # a fourth and all but the ingredient marks along the top.
+            size = min(most, h * (0.62 if k < 4 else 0.78) / (1.1 * k))
+            # A line too wide is narrowed (down to MIN_SQUEEZE of its width)
+            # before its letters get smaller.
+            squeeze = min(1.0, room / (widest * size))
+            if squeeze < MIN_SQUEEZE:
+                size, squeeze = room / (widest * MIN_SQUEEZE), MIN_SQUEEZE
+            key = (size >= least, squeeze >= 0.85, -k if size >= least else size, size)
             if best is None or key > best[0]:
-                best = (key, lines, size)
-    _, lines, size = best
+                best = (key, lines, size, squeeze)
+    _, lines, size, squeeze = best
+    cv.name_size = size * cap * scale  # a capital's height in a three-dish bubble
     ctx.set_font_size(size)
     asc, desc = ctx.font_extents()[:2]
     step = size * 1.05
     top = h - 2 - step * len(lines)
     for i, line in enumerate(lines):
         ext = ctx.text_extents(line)
-        x = max(ext.x_bearing * -1, (w - ext.x_advance) / 2)
+        x = max(-ext.x_bearing * squeeze, (w - ext.x_advance * squeeze) / 2)
         y = top + i * step + (step + asc - desc) / 2
         pad = max(1.0, size / 7) / 2
-        ctx.captions.append((x + ext.x_bearing - pad, y + ext.y_bearing - pad,
-                             ext.width + 2 * pad, ext.height + 2 * pad))
-        ctx.move_to(x, y)
+        ctx.captions.append((x + ext.x_bearing * squeeze - pad, y + ext.y_bearing - pad,
+                             ext.width * squeeze + 2 * pad, ext.height + 2 * pad))
+        ctx.save()
+        ctx.translate(x, y)
+        ctx.scale(squeeze, 1)
+        ctx.move_to(0, 0)
         ctx.text_path(line)
+        ctx.restore()
         ctx.set_source_rgb(0.1, 0.1, 0.1)
         ctx.set_line_width(max(1.0, size / 7))
         ctx.stroke_preserve()
