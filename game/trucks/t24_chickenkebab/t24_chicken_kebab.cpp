@@ -1,5 +1,6 @@
 #include "trucks/t24_chickenkebab/t24_chicken_kebab.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/custom_actions.h"
@@ -111,9 +112,31 @@ void QorT24_ChickenKebab::setupCupCake() {
     }
     cupcakeItems = rowOf(cupcakePlates);
 
-    PerSlotFiller::Hooks hooks;
-    hooks.onStart = [this](int j, float t) {
+    // A served plate starts the ovens again.
+    addFilledRow(ovens, cupcakePlates, 8, "pick 3_common.mp3", kCupcakeRules, {kCupcake, 9},
+                 SlotReset::Full, [this] { CupCakeAction(); }, {});
+}
+
+// Of the ovens in use, as many as their plates hold no cupcake bake, from the
+// first: each that is idle and open bakes.
+void QorT24_ChickenKebab::CupCakeAction() {
+    const Item it = cfg()->getItemDetails(8);
+    const int n = std::min(listAt(it.count, it.level, 0), int(ovens.size()));
+    int empty = 0;
+    for (int k = 0; k < n; ++k)
+        if (cupcakePlates[k] && !cupcakePlates[k]->getIsItemReady()) ++empty;
+    for (int j = 0; j < empty; ++j) {
         MSSprite* oven = ovens[j];
+        if (oven && oven->getOpacity() == 255 && !oven->getIsBusy()) bake(j);
+    }
+}
+
+void QorT24_ChickenKebab::bake(int j) {
+    MSSprite* oven = ovens[j];
+    oven->setIsBusy(true);
+    const Item it = cfg()->getItemDetails(8);
+    const float t = cookDuration(float(listAt(it.time, it.level, 5)), HintCook::HalfItemTime);
+    {
         restartParticles(oven, slot::kSteam);
         for (MSSprite* tray : childrenTagged(oven, slot::kRaw)) {
             tray->stopAllActions();
@@ -150,11 +173,19 @@ void QorT24_ChickenKebab::setupCupCake() {
         playSound("oven door_truck 2.mp3", false);
         runAction(SoundAction::create("oven run 2_truck 6.mp3", t, 0));
         TapEffect(oven);
-    };
-    // Baked: the oven goes back to rest and its cupcakes pop onto its plate.
-    hooks.onDone = [this](int j) {
+    }
+    oven->runAction(
+        Sequence::create(DelayTime::create(t), CallFunc::create([this, j] { baked(j); })));
+    startItemProgress(oven, t, false, 1, true);
+}
+
+// The oven goes back to rest and its cupcakes pop onto the first free plate;
+// with none free they are lost.
+void QorT24_ChickenKebab::baked(int j) {
+    {
         nextHintStep(0, nullptr);
         MSSprite* oven = ovens[j];
+        oven->setIsBusy(false);
         stopParticles(oven, slot::kSteam);
         oven->setPosition(kOvenAt[j]);
         oven->setScale(kOvenScale[j]);
@@ -167,8 +198,10 @@ void QorT24_ChickenKebab::setupCupCake() {
             c->setVisible(tag == kOvenIdle || tag == kOvenGlow);
             if (tag == kOvenGlow) c->setOpacity(0);
         }
-        MSSprite* plate = cupcakePlates[j];
-        if (plate->getIsItemReady() || plate->getOpacity() != 255) return;
+        MSSprite* plate = nullptr;
+        for (MSSprite* p : cupcakePlates)
+            if (!plate && p && !p->getIsItemReady() && p->getOpacity() == 255) plate = p;
+        if (!plate) return;
         float wait = 0;
         for (MSSprite* cake : childrenTagged(plate, kCupcake)) {
             cake->stopAllActions();
@@ -186,17 +219,8 @@ void QorT24_ChickenKebab::setupCupCake() {
         plate->setActionStep(1);
         playSound("extra item add.mp3", false);
         updateRecipe(plate);
-    };
-    // Each oven bakes for the plate in front of it.
-    ovenLine = PerSlotFiller(this, cfg(), 8, ovens, cupcakePlates, hooks);
-    ovenLine.hintCook = HintCook::HalfItemTime;
-
-    // A served plate sends its oven round again.
-    addFilledRow(ovens, cupcakePlates, 8, "pick 3_common.mp3", kCupcakeRules, {kCupcake, 9},
-                 SlotReset::Full, &ovenLine, {});
+    }
 }
-
-void QorT24_ChickenKebab::CupCakeAction() { fillEvery(ovenLine); }
 
 // --- Kiwi potion ---------------------------------------------------------------------
 
@@ -265,15 +289,17 @@ void QorT24_ChickenKebab::setupKiwiPotion() {
     kiwiLine.hintCook = HintCook::HalfItemTime;
 
     // An emptied glass shows no potion and asks its machine for the next.
-    addFilledRow(kiwiMachines, kiwiGlasses, 3, "pick 4_common.mp3", kPotionRules, {kPoured, 10},
-                 SlotReset::NoChildren, &kiwiLine, [this](MSSprite* glass) {
-                     MSSprite* liquid = glassLiquids[glass->getIndex()];
-                     liquid->stopAllActions();
-                     liquid->setVisible(false);
-                     liquid->setPosition(kLiquidLow);
-                     liquid->setActionStep(0);
-                     for (MSSprite* mark : childrenTagged(glass, kPoured)) mark->setActionStep(0);
-                 });
+    addFilledRow(
+        kiwiMachines, kiwiGlasses, 3, "pick 4_common.mp3", kPotionRules, {kPoured, 10},
+        SlotReset::NoChildren, [this] { KiwiPotionAction(); },
+        [this](MSSprite* glass) {
+            MSSprite* liquid = glassLiquids[glass->getIndex()];
+            liquid->stopAllActions();
+            liquid->setVisible(false);
+            liquid->setPosition(kLiquidLow);
+            liquid->setActionStep(0);
+            for (MSSprite* mark : childrenTagged(glass, kPoured)) mark->setActionStep(0);
+        });
 }
 
 void QorT24_ChickenKebab::KiwiPotionAction() { fillEvery(kiwiLine); }
@@ -282,7 +308,7 @@ void QorT24_ChickenKebab::addFilledRow(SpriteRow machines, SpriteRow dishes, int
                                        const char* pickUpSound,
                                        const std::vector<RecipeRule>& rules,
                                        std::pair<int, int> partItem, SlotReset reset,
-                                       PerSlotFiller* line,
+                                       std::function<void()> refill,
                                        std::function<void(MSSprite*)> emptied) {
     Station workers{StationRole::Machine, rowOf(machines), item};
     workers.reset = SlotReset::StateOnly;
@@ -291,9 +317,9 @@ void QorT24_ChickenKebab::addFilledRow(SpriteRow machines, SpriteRow dishes, int
     Station row = dishRow(this, dishes, item, false, pickUpSound, rules, {partItem});
     row.selfFilling = true;
     row.reset = reset;
-    row.afterReset = [this, line, emptied](MSSprite* dish) {
+    row.afterReset = [this, refill, emptied](MSSprite* dish) {
         if (emptied) emptied(dish);
-        if (isLevelStarted()) fillEvery(*line);
+        if (isLevelStarted()) refill();
     };
     stations.add(row);
     lockSlotsAbove(dishes, cfg(), item);
