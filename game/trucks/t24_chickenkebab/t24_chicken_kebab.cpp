@@ -136,44 +136,41 @@ void QorT24_ChickenKebab::bake(int j) {
     oven->setIsBusy(true);
     const Item it = cfg()->getItemDetails(8);
     const float t = cookDuration(float(listAt(it.time, it.level, 5)), HintCook::HalfItemTime);
-    {
-        restartParticles(oven, slot::kSteam);
-        for (MSSprite* tray : childrenTagged(oven, slot::kRaw)) {
-            tray->stopAllActions();
-            tray->setOpacity(255);
-            tray->setVisible(true);
-            tray->setScale(0);
-            tray->runAction(
-                Sequence::create(DelayTime::create(0.9f * t), FadeOut::create(0.1f * t)));
-            tray->runAction(ScaleTo::create(0.1f, 1.0f));
-        }
-        for (MSSprite* baked : childrenTagged(oven, slot::kCooked)) {
-            baked->stopAllActions();
-            baked->setOpacity(0);
-            baked->setVisible(true);
-            baked->setScale(1);
-            baked->runAction(FadeIn::create(t));
-        }
-        for (MSSprite* idle : childrenTagged(oven, kOvenIdle)) {
-            idle->stopAllActions();
-            idle->runAction(Sequence::create(DelayTime::create(0.1f), Hide::create()));
-        }
-        for (MSSprite* baking : childrenTagged(oven, kOvenBaking)) {
-            baking->stopAllActions();
-            baking->runAction(Sequence::create(DelayTime::create(0.1f), Show::create()));
-        }
-        for (MSSprite* glow : childrenTagged(oven, kOvenGlow)) {
-            glow->stopAllActions();
-            Random& rnd = Random::get();
-            const float up = float(rnd.uniformReal(0.6, 0.8));
-            const float down = float(rnd.uniformReal(0.6, 0.8));
-            glow->runAction(RepeatForever::create(
-                Sequence::create(FadeTo::create(up, 250), FadeTo::create(down, 80))));
-        }
-        playSound("oven door_truck 2.mp3", false);
-        runAction(SoundAction::create("oven run 2_truck 6.mp3", t, 0));
-        TapEffect(oven);
+    restartParticles(oven, slot::kSteam);
+    for (MSSprite* tray : childrenTagged(oven, slot::kRaw)) {
+        tray->stopAllActions();
+        tray->setOpacity(255);
+        tray->setVisible(true);
+        tray->setScale(0);
+        tray->runAction(Sequence::create(DelayTime::create(0.9f * t), FadeOut::create(0.1f * t)));
+        tray->runAction(ScaleTo::create(0.1f, 1.0f));
     }
+    for (MSSprite* cakes : childrenTagged(oven, slot::kCooked)) {
+        cakes->stopAllActions();
+        cakes->setOpacity(0);
+        cakes->setVisible(true);
+        cakes->setScale(1);
+        cakes->runAction(FadeIn::create(t));
+    }
+    for (MSSprite* idle : childrenTagged(oven, kOvenIdle)) {
+        idle->stopAllActions();
+        idle->runAction(Sequence::create(DelayTime::create(0.1f), Hide::create()));
+    }
+    for (MSSprite* baking : childrenTagged(oven, kOvenBaking)) {
+        baking->stopAllActions();
+        baking->runAction(Sequence::create(DelayTime::create(0.1f), Show::create()));
+    }
+    for (MSSprite* glow : childrenTagged(oven, kOvenGlow)) {
+        glow->stopAllActions();
+        Random& rnd = Random::get();
+        const float up = float(rnd.uniformReal(0.6, 0.8));
+        const float down = float(rnd.uniformReal(0.6, 0.8));
+        glow->runAction(RepeatForever::create(
+            Sequence::create(FadeTo::create(up, 250), FadeTo::create(down, 80))));
+    }
+    playSound("oven door_truck 2.mp3", false);
+    runAction(SoundAction::create("oven run 2_truck 6.mp3", t, 0));
+    TapEffect(oven);
     oven->runAction(
         Sequence::create(DelayTime::create(t), CallFunc::create([this, j] { baked(j); })));
     startItemProgress(oven, t, false, 1, true);
@@ -182,44 +179,42 @@ void QorT24_ChickenKebab::bake(int j) {
 // The oven goes back to rest and its cupcakes pop onto the first free plate;
 // with none free they are lost.
 void QorT24_ChickenKebab::baked(int j) {
-    {
-        nextHintStep(0, nullptr);
-        MSSprite* oven = ovens[j];
-        oven->setIsBusy(false);
-        stopParticles(oven, slot::kSteam);
-        oven->setPosition(kOvenAt[j]);
-        oven->setScale(kOvenScale[j]);
-        for (Node* c : oven->getChildren()) {
-            const int tag = c->getTag();
-            if (tag != slot::kRaw && tag != slot::kCooked && tag != kOvenIdle &&
-                tag != kOvenBaking && tag != kOvenGlow)
-                continue;
-            c->stopAllActions();
-            c->setVisible(tag == kOvenIdle || tag == kOvenGlow);
-            if (tag == kOvenGlow) c->setOpacity(0);
-        }
-        MSSprite* plate = nullptr;
-        for (MSSprite* p : cupcakePlates)
-            if (!plate && p && !p->getIsItemReady() && p->getOpacity() == 255) plate = p;
-        if (!plate) return;
-        float wait = 0;
-        for (MSSprite* cake : childrenTagged(plate, kCupcake)) {
-            cake->stopAllActions();
-            cake->setScale(0);
-            cake->setVisible(true);
-            cake->setPosition(Vec2(0, 0));
-            cake->setActionStep(1);
-            cake->runAction(Sequence::create(
-                DelayTime::create(wait),
-                Spawn::create(MoveTo::create(0.1f, Vec2(0, 30)), ScaleTo::create(0.1f, 1.2f)),
-                Spawn::create(MoveTo::create(0.1f, Vec2(0, 0)), ScaleTo::create(0.1f, 1.0f))));
-            wait += 0.01f;
-        }
-        TapEffect(plate);
-        plate->setActionStep(1);
-        playSound("extra item add.mp3", false);
-        updateRecipe(plate);
+    nextHintStep(0, nullptr);
+    MSSprite* oven = ovens[j];
+    oven->setIsBusy(false);
+    stopParticles(oven, slot::kSteam);
+    oven->setPosition(kOvenAt[j]);
+    oven->setScale(kOvenScale[j]);
+    for (Node* c : oven->getChildren()) {
+        const int tag = c->getTag();
+        if (tag != slot::kRaw && tag != slot::kCooked && tag != kOvenIdle && tag != kOvenBaking &&
+            tag != kOvenGlow)
+            continue;
+        c->stopAllActions();
+        c->setVisible(tag == kOvenIdle || tag == kOvenGlow);
+        if (tag == kOvenGlow) c->setOpacity(0);
     }
+    MSSprite* plate = nullptr;
+    for (MSSprite* p : cupcakePlates)
+        if (!plate && p && !p->getIsItemReady() && p->getOpacity() == 255) plate = p;
+    if (!plate) return;
+    float wait = 0;
+    for (MSSprite* cake : childrenTagged(plate, kCupcake)) {
+        cake->stopAllActions();
+        cake->setScale(0);
+        cake->setVisible(true);
+        cake->setPosition(Vec2(0, 0));
+        cake->setActionStep(1);
+        cake->runAction(Sequence::create(
+            DelayTime::create(wait),
+            Spawn::create(MoveTo::create(0.1f, Vec2(0, 30)), ScaleTo::create(0.1f, 1.2f)),
+            Spawn::create(MoveTo::create(0.1f, Vec2(0, 0)), ScaleTo::create(0.1f, 1.0f))));
+        wait += 0.01f;
+    }
+    TapEffect(plate);
+    plate->setActionStep(1);
+    playSound("extra item add.mp3", false);
+    updateRecipe(plate);
 }
 
 // --- Kiwi potion ---------------------------------------------------------------------
