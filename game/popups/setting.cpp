@@ -164,10 +164,13 @@ void Setting::createPopup() {
         c, kDownloadSize, {491, 227}, "STP_DowndIcon.png", {38, 46}, "Download All", 45, {166, 40},
         {kDownloadSize.width / 2 + 20, kDownloadSize.height / 2 + 10}, kMoreOutline);
     downloadCaption = dynamic_cast<Label*>(downloadButton->getChildByName("caption"));
+    // One line in every language, kept above the size line.
+    downloadCaption->setDimensions(166, 34);
+    downloadCaption->setOverflow(Label::Overflow::SHRINK);
     char size[32];
     std::snprintf(size, sizeof size, "%.1f MB", getTruckDownloadSize());
     sizeLabel = createLabelTTF(downloadButton, size, style::kTextFont, 25, {80, 22},
-                               {kDownloadSize.width / 2 + 20, kDownloadSize.height / 2 - 15},
+                               {kDownloadSize.width / 2 + 20, kDownloadSize.height / 2 - 17},
                                {1, 63, 130, 255}, 0);
     SC9Sprite* clip = SC9Sprite::create("Sc9Pop_LBScrollClip.png");
     clip->setScale9PrefSize(kDownloadSize, 0, 0, 0, 0);

@@ -144,6 +144,11 @@ if(TARGET foodtruck)
     add_restart_test(settings_data_delete CLOUD
       SCRIPTS settings_data_delete.txt settings_data_deleted.txt
       OUTPUT "HGameCoin=4321\n(.*\n)*HGameCoin=200\n(.*\n)*HGameCoin=200\n")
+    # The settings popup's three tabs in German, signed in.
+    add_script_test(settings_german settings_german.txt 0 "" --seed 1 --clock 1767225600)
+    # The sandbox's store offering a newer version: the hub's update question,
+    # once in a start of the game.
+    add_script_test(hub_update_prompt hub_update_prompt.txt 0 "" --seed 1 --clock 1767225600)
     # The season's end refused by the host's records: paid once on the
     # device; a month later the records read, the end goes again and the
     # new month's join is offered.
