@@ -514,8 +514,9 @@ void SettingsStore::frameEnded() {
     std::lock_guard<std::mutex> lock(instanceMutex);
     if (!instance) return;
     // The crash test ends the process after its Nth commit: it counts one
-    // commit a frame, so there the frame waits for its commit.
-    if (commit_hook::active())
+    // commit a frame, so there the frame waits for its commit, unless the
+    // test runs the queued path the game runs.
+    if (commit_hook::active() && !commit_hook::queued())
         instance->commitFrame();
     else
         instance->queueFrame();
