@@ -33,6 +33,8 @@ using settings_file::Rows;
 // many frames, doubling up to the cap (0.5 s to 30 s at 60 frames a second).
 constexpr int kFirstRetryFrames = 30;
 constexpr int kLastRetryFrames = 1800;
+// A frame's set of changed keys keeps its buckets up to this many.
+constexpr std::size_t kFreshBucketsKept = 1024;
 
 // An entry read as an integer (see getIntegerForKey).
 int32_t integerOf(const Entry& e, int32_t def) {
@@ -265,7 +267,13 @@ struct SettingsStore::Impl {
             for (const std::string& key : fresh)
                 if (auto it = dirty.find(key); it != dirty.end()) add(key, it->second);
         }
-        fresh.clear();
+        // Clearing keeps the buckets of the largest batch ever taken, and
+        // every later clear walks them all: a set grown large is swapped for
+        // a new one instead.
+        if (fresh.bucket_count() > kFreshBucketsKept)
+            std::unordered_set<std::string>().swap(fresh);
+        else
+            fresh.clear();
         return b;
     }
 
