@@ -221,6 +221,55 @@ class Generate(unittest.TestCase):
         built = dish_names.load(os.path.join(ROOT, "game", "trucks"))
         self.assertEqual(built.get("T2ND_R_BreadGravy.png"), "Bread BeanBowl")
 
+    def test_blank_is_only_for_stencils_and_a_row_no_picture_takes_is_reported(self):
+        catalog_text = "Clip.png\tpng\t40\t30\nCover.png\tpng\t40\t30\n"
+        with self.assertRaisesRegex(looks.LooksError, r"looks.tsv:2: 'Cover.png' is drawn `blank`"):
+            self.run_gen(catalog_text, looks_text="Clip.png\tblank\nCover.png\tblank\n")
+        with self.assertRaisesRegex(looks.LooksError, r"looks.tsv:2: no picture takes the row 'Clip2.png'"):
+            self.run_gen(catalog_text, looks_text="Clip*.png\tclear\nClip2.png\tbox\n*.png\tbox\n")
+        # A stencil may be blank, and its opaque area is recorded like any other.
+        tmp = tempfile.TemporaryDirectory()
+        self.addCleanup(tmp.cleanup)
+        src, out = os.path.join(tmp.name, "src"), os.path.join(tmp.name, "out")
+        os.makedirs(src)
+        for name, text in (("looks.tsv", "Clip.png\tblank\nCover.png\tclear\n"), ("stencils.txt", "# a\nClip.png\n")):
+            with open(os.path.join(src, name), "w") as f:
+                f.write(text)
+        assetgen.generate(catalog.parse(catalog_text), src, out, log=lambda *_: None)
+        with open(os.path.join(out, "pictures.tsv")) as f:
+            rows = {line.split("\t")[0]: line.split("\t")[1:] for line in f}
+        self.assertEqual(rows["Clip.png"][2], "0 0 40 30")
+        self.assertEqual(rows["Cover.png"][2], "-")
+
+    def test_dish_icons_read_their_name_and_show_their_ingredients(self):
+        tables = "\n".join([
+            '    {0, "", "Raw Sausage", "T9_I_Sausage.png", 1, {0}, {8}, {}, {}, {}},',
+            '    {1, "", "Mint Dip", "T9_I_Mint.png", 9, {0}, {5}, {}, {}, {}},',
+            '    {501, "Sausage", "T9_CP_Sausage.png", 1, {0}, -1},',
+            '    {502, "Mint Sausage With A Long Name", "T9_CP_SausageMint.png", 9, {0, 1}, -1},',
+        ])
+        dishes = dish_names.dishes_in(tables)
+        self.assertEqual(dishes, {"T9_CP_Sausage.png": ["Raw Sausage"],
+                                  "T9_CP_SausageMint.png": ["Raw Sausage", "Mint Dip"]})
+        # A row that writes no label does not silence a dish's name.
+        table = looks.Table(looks.parse("T9_CP_*.png\tbread\t-\n"), dish_names.names_in(tables), dishes)
+        one = looks.draw(table, "T9_CP_Sausage.png", 80, 80)
+        two = looks.draw(table, "T9_CP_SausageMint.png", 80, 80)
+        self.assertEqual((one.shows, two.shows), ("Sausage", "Mint Sausage With A Long Name"))
+        # Legible in a three-dish order bubble: a capital at least 8 px tall there.
+        scale = min(1.0, looks.BUBBLE_DISH_HEIGHT / 80)
+        for cv in (one, two):
+            lines = len(cv.ctx.captions)
+            self.assertGreaterEqual(min(h for _, _, _, h in cv.ctx.captions) * scale, 8, cv.shows)
+            self.assertLessEqual(lines, 4)
+        # Different ingredients: the pictures differ above their names too.
+        top = min(y for _, y, _, _ in two.ctx.captions + one.ctx.captions)
+        rows = lambda cv: bytes(cv.surface.get_data())[:int(top) * cv.surface.get_stride()]
+        self.assertNotEqual(rows(one), rows(two))
+        # Every built truck's dish has its ingredients.
+        built = dish_names.load_dishes(os.path.join(ROOT, "game", "trucks"))
+        self.assertEqual(built.get("T1DN_R_ChocoDonut.png"), ["Donut Dough", "Chocolate Cream"])
+
     def test_readable_names(self):
         for name, want in [("T1DN_R_ChocoDonut.png", "Choco Donut"),
                            ("T2_NoodlesStorage0.png", "Noodles Storage 0"),

@@ -12,6 +12,7 @@ if(TARGET game_assets)
   add_test(NAME assets.names_in_catalog
            COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/assetgen/check_names.py
                    --catalog ${ASSET_CATALOG} --root ${PROJECT_SOURCE_DIR}
+                   --stencils ${PROJECT_SOURCE_DIR}/assets/stencils.txt
                    game hosts)
   add_test(NAME assets.generator
            COMMAND ${GAME_ASSET_PYTHON} ${ASSET_TEST_DIR}/test_assetgen.py)

@@ -103,7 +103,7 @@ def _check_references(rows, path):
                 raise CatalogError("%s: alias %r must copy another generated file or a sheet "
                                    "texture, not %r"
                                    % (where, r.name, r.extra))
-        elif r.kind == "particle" and r.extra:
+        elif r.kind == "particle" and r.extra and not r.extra.startswith("once="):
             tex = by_name.get(r.extra)
             if tex is None or tex.kind != "png":
                 raise CatalogError("%s: particle texture %r must be a png row" % (where, r.extra))

@@ -115,10 +115,50 @@ def missing(found, names):
     return bad
 
 
+# A line that hands a picture to a clipping node as its stencil.
+STENCIL_LINE = re.compile(r"ClippingNode::create\(|pictureClip\(|setStencil\(|\bstencil\b\s*=", re.IGNORECASE)
+
+
+def stencil_faults(root, dirs, stencils):
+    """The faults of the stencil list: a name the code never hands to a
+    clipping node as its stencil, or one it also draws (a literal of it on a
+    line that is no stencil's), which the stencil's plain fill would show."""
+    uses = {name: [] for name in stencils}
+    for d in dirs:
+        for base, subdirs, files in os.walk(os.path.join(root, d)):
+            subdirs.sort()
+            for f in sorted(files):
+                if not f.endswith(SOURCE_EXT):
+                    continue
+                p = os.path.join(base, f)
+                with open(p, encoding="utf-8", errors="replace") as fh:
+                    text = fh.read()
+                lines = text.splitlines()
+                for line, value in string_literals(text):
+                    if value in uses:
+                        uses[value].append((os.path.relpath(p, root), line,
+                                            bool(STENCIL_LINE.search(lines[line - 1]))))
+    bad = []
+    for name in sorted(uses):
+        if not any(stencil for _, _, stencil in uses[name]):
+            bad.append("%r is listed as a stencil but the code hands it to no clipping node" % name)
+        for where, line, stencil in uses[name]:
+            if not stencil:
+                bad.append("%s:%d: %r is listed as a stencil (drawn as a plain fill) but is drawn here"
+                           % (where, line, name))
+    return bad
+
+
+def load_list(path):
+    with open(path, encoding="utf-8") as f:
+        return [s.strip() for s in f if s.strip() and not s.lstrip().startswith("#")]
+
+
 def main(argv=None):
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--catalog", required=True)
     ap.add_argument("--root", required=True)
+    ap.add_argument("--stencils", help="assets/stencils.txt: each must be a stencil only")
     ap.add_argument("dirs", nargs="+")
     a = ap.parse_args(argv)
     try:
@@ -134,6 +174,12 @@ def main(argv=None):
         print("%d asset name(s) missing from the catalog; add a row for each "
               "(see docs/assets.md)" % len(bad))
         return 1
+    if a.stencils:
+        faults = stencil_faults(a.root, a.dirs, load_list(a.stencils))
+        for fault in faults:
+            print("%s: %s" % (a.stencils, fault))
+        if faults:
+            return 1
     print("check_names: %d asset names in code, all in the catalog" % len(found))
     return 0
 

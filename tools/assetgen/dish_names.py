@@ -30,13 +30,45 @@ def names_in(text):
     return names
 
 
-def load(trucks_dir):
-    """icon -> display name over every built truck's tables; {} without a folder."""
-    names = {}
+def _over_tables(trucks_dir, read):
+    """What `read` gives for each built truck's tables file, merged in file
+    order (a first truck's entry stands); {} without a folder."""
+    merged = {}
     if not trucks_dir:
-        return names
+        return merged
     for path in sorted(glob.glob(os.path.join(trucks_dir, "t*", "*_tables.cpp"))):
         with open(path, encoding="utf-8") as f:
-            for icon, name in names_in(f.read()).items():
-                names.setdefault(icon, name)
-    return names
+            for key, value in read(f.read()).items():
+                merged.setdefault(key, value)
+    return merged
+
+
+def load(trucks_dir):
+    """icon -> display name over every built truck's tables; {} without a folder."""
+    return _over_tables(trucks_dir, names_in)
+
+
+_RECIPE = re.compile(r'^\s*\{\s*\d+\s*,\s*"(?:[^"\\]|\\.)*"\s*,\s*"([^"]+\.png)"\s*,\s*\d+\s*,\s*\{([^}]*)\}')
+_ITEM = re.compile(r'^\s*\{\s*(\d+)\s*,\s*"(?:[^"\\]|\\.)*"\s*,\s*"((?:[^"\\]|\\.)*)"\s*,\s*"[^"]+\.png"')
+
+
+def dishes_in(text):
+    """dish icon -> the names of its ingredients (as the item rows give them,
+    in the recipe's order) for the recipe rows of one tables file."""
+    items = {}
+    for line in text.splitlines():
+        m = _ITEM.match(line)
+        if m:
+            items.setdefault(int(m.group(1)), m.group(2))
+    dishes = {}
+    for line in text.splitlines():
+        m = _RECIPE.match(line)
+        if m:
+            ids = [int(v) for v in re.findall(r"\d+", m.group(2))]
+            dishes.setdefault(m.group(1), [items.get(i, "item %d" % i) for i in ids])
+    return dishes
+
+
+def load_dishes(trucks_dir):
+    """dish icon -> its ingredients' names over every built truck's tables."""
+    return _over_tables(trucks_dir, dishes_in)

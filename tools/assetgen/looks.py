@@ -55,11 +55,16 @@ def load(path):
 
 class Table(list):
     """The looks rows, with the names the trucks' tables give their dishes
-    and items (icon -> name), which label those pictures."""
+    and items (icon -> name), which label those pictures, and each dish's
+    ingredients (icon -> names), which its picture shows. `taken` collects
+    the rows that decided a picture's look, so a row no picture takes (one an
+    earlier pattern shadows) can be reported."""
 
-    def __init__(self, rows=(), names=None):
+    def __init__(self, rows=(), names=None, dishes=None):
         super().__init__(rows)
         self.names = dict(names or {})
+        self.dishes = dict(dishes or {})
+        self.taken = set()
 
 
 def match(looks, name):
@@ -222,6 +227,8 @@ class Canvas:
         self.modal = False
         self.default = False
         self.shows = ""  # the name written on it, as a person reads it
+        self.look = "box"  # the look it is drawn in
+        self.row = None  # the looks row that chose it (None: the default box)
 
     def caption(self):
         """The box the name it shows is written in, within the picture, as
@@ -533,24 +540,66 @@ def draw_arrow(cv, name, label, colour):
     cv.tap = True
 
 
-def draw_station(cv, name, label, colour):
-    """A kitchen station: a steel box with its name on a plate."""
+# The lowest part of a station's picture, where its name is written: the
+# food drawn on a station (its layers, in the dish looks below) keeps out of
+# it, so the name reads over whatever the station holds.
+NAME_BAND = 0.24
+
+
+def station_name(cv, label):
+    """A station's or machine's name along its picture's lower edge."""
+    w, h = cv.w, cv.h
+    band = min(h * NAME_BAND, 20) if h > 24 else h * 0.45
+    text(cv.ctx, label, w / 2, h - band / 2 - 1, w * 0.86, band, colour=(1, 1, 1),
+         outline=(0.15, 0.15, 0.15))
+
+
+def _station_box(cv, name, colour):
     ctx, w, h = cv.ctx, cv.w, cv.h
     c = colour or hashed_colour(name, sat=(0.15, 0.35), val=(0.65, 0.85))
     r = min(w, h) * 0.15
     rounded(ctx, 1, 1, w - 2, h - 2, r)
     raised(ctx, c, h, (1.15, 0.8), 0.4, 2)
-    # The name sits low, under where the station's food is drawn on it.
-    text(ctx, label, w / 2, h * 0.8 if h > 80 else h * 0.7, w * 0.86, min(h * 0.4, 20),
-         colour=(1, 1, 1), outline=(0.15, 0.15, 0.15))
     cv.solid(r / 2, r / 2, w - r, h - r)
+
+
+def draw_station(cv, name, label, colour):
+    """A kitchen station: a steel box with its name on its lower edge, under
+    where the station's food is drawn on it."""
+    _station_box(cv, name, colour)
+    station_name(cv, label)
     cv.tap = True
 
 
+def draw_rim(cv, name, label, colour):
+    """A machine's frame drawn over the stations it holds (an oven's back, a
+    waffle iron's body): a border, open inside, so what it holds shows and
+    takes its taps; its name, if any, on a wider top band."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or hashed_colour(name, sat=(0.15, 0.35), val=(0.45, 0.65))
+    b = max(3.0, min(w, h) * 0.08)
+    top = min(h * 0.3, 20) if label else b
+    r = min(w, h) * 0.12
+    rounded(ctx, 1, 1, w - 2, h - 2, r)
+    rounded(ctx, b, top, w - 2 * b, h - top - b, max(0.0, r - b))
+    ctx.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
+    raised(ctx, c, h, (1.15, 0.8), 0.4, 1.5)
+    ctx.set_fill_rule(cairo.FILL_RULE_WINDING)
+    if label:
+        text(ctx, label, w / 2, top / 2 + 1, w * 0.8, top - 2, colour=(1, 1, 1),
+             outline=(0.15, 0.15, 0.15))
+    for x, y, ww, hh in ((0, 0, w, top), (0, h - b, w, b), (0, 0, b, h), (w - b, 0, b, h)):
+        cv.solid(x, y, ww, hh)
+
+
 def draw_machine(cv, name, label, colour):
-    """A station's body that is not tapped itself (a fryer's frame)."""
-    draw_station(cv, name, label, colour)
-    cv.tap = False
+    """A station's body that is not tapped itself (a fryer's frame, a
+    juicer): its name a little above its lower edge, as machines often stand
+    with their foot below the screen's edge."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    _station_box(cv, name, colour)
+    text(ctx, label, w / 2, h * 0.8 if h > 80 else h * 0.7, w * 0.86, min(h * 0.4, 20),
+         colour=(1, 1, 1), outline=(0.15, 0.15, 0.15))
 
 
 def _dish_label(cv, label):
@@ -643,9 +692,10 @@ def draw_topping(cv, name, label, colour):
     """A topping laid on a dish: a flat smear of its colour."""
     ctx, w, h = cv.ctx, cv.w, cv.h
     c = colour or hashed_colour(name)
+    # Clear of the name band of the station it lies on.
     ctx.save()
-    ctx.translate(w / 2, h / 2)
-    ctx.scale(w * 0.48, h * 0.45)
+    ctx.translate(w / 2, h * 0.39)
+    ctx.scale(w * 0.48, h * 0.36)
     ctx.arc(0, 0, 1, 0, 2 * math.pi)
     ctx.restore()
     ctx.set_source_rgb(*c)
@@ -780,9 +830,11 @@ def draw_words(cv, name, label, colour):
 
 
 def draw_blank(cv, name, label, colour):
-    """Drawn as nothing: a stencil or a fallback texture."""
+    """A plain opaque fill: a clipping node's stencil, which is never drawn
+    itself (only stencils may have it: assets/stencils.txt)."""
     cv.ctx.set_source_rgb(*(colour or (1, 1, 1)))
     cv.ctx.paint()
+    cv.solid()
 
 
 def draw_clear(cv, name, label, colour):
@@ -1458,7 +1510,7 @@ DRAWINGS = {
     "kitchen": draw_kitchen, "counter": draw_counter, "desk": draw_desk, "strip": draw_strip, "panel": draw_panel,
     "bubble": draw_bubble, "button": draw_button, "bar": draw_bar, "icon": draw_icon,
     "arrow": draw_arrow, "lock": draw_lock, "dim": draw_dim,
-    "decor": draw_decor, "fence": draw_fence, "post": draw_post, "station": draw_station, "machine": draw_machine, "donut": draw_donut,
+    "rim": draw_rim, "decor": draw_decor, "fence": draw_fence, "post": draw_post, "station": draw_station, "machine": draw_machine, "donut": draw_donut,
     "glass": draw_glass, "bowl": draw_bowl, "bread": draw_bread, "apple": draw_apple,
     "topping": draw_topping, "figure": draw_figure, "glow": draw_glow, "shadow": draw_shadow,
     "ring": draw_ring, "hand": draw_hand, "tree": draw_tree, "water": draw_water,
@@ -1490,7 +1542,10 @@ def look_and_label(looks, name):
     look = row.look if row else "box"
     label = row.label if row else ""
     named = getattr(looks, "names", {}).get(name)
-    if label == "-":
+    if named and name in getattr(looks, "dishes", {}):
+        # A dish's icon always reads its name: an order bubble shows it.
+        label = named
+    elif label == "-":
         label = ""
     elif named:
         # A dish or item picture reads the name its truck's tables give it.
@@ -1502,6 +1557,101 @@ def look_and_label(looks, name):
         numbers = re.findall(r"\d+", name.rsplit(".", 1)[0])
         label = label.replace("#", numbers[-1] if numbers else "")
     return row, look, label
+
+
+# An order bubble of three dishes fits each icon to this height (the bubble's
+# own scale is 1): a dish's name must read at that size.
+BUBBLE_DISH_HEIGHT = 62
+DISH_NAME_PX = 8.5  # the least height of a capital of a dish's name there
+DISH_FONT = "DejaVu Sans Condensed"
+MIN_SQUEEZE = 0.72  # the narrowest a dish's name is drawn, of its natural width
+
+
+def _lines_of(words, k):
+    """Every way of writing `words` on k lines, in order."""
+    if k == 1:
+        yield [" ".join(words)]
+        return
+    for i in range(1, len(words) - k + 2):
+        for rest in _lines_of(words[i:], k - 1):
+            yield [" ".join(words[:i])] + rest
+
+
+def dish_caption(cv, label):
+    """A dish's name across the lower part of its icon, on one to four lines,
+    never smaller than reads in a three-dish order bubble unless one of its
+    words is too wide for the icon at that size (it is never cut)."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    words = label.split()
+    if not words:
+        return
+    ctx.select_font_face(DISH_FONT, cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
+    ctx.set_font_size(100)
+    cap = ctx.text_extents("H").height / 100
+    scale = min(1.0, BUBBLE_DISH_HEIGHT / h)
+    least = DISH_NAME_PX / (cap * scale)
+    most = max(least, min(h * 0.3, 24))
+    room = w * 0.98
+    best = None
+    for k in range(1, min(4, len(words)) + 1):
+        for lines in _lines_of(words, k):
+            widest = max(ctx.text_extents(line).x_advance for line in lines) / 100 or 0.01
+            # Up to three lines keep to the lower part; a long name may take
+            # a fourth and all but the ingredient marks along the top.
+            size = min(most, h * (0.62 if k < 4 else 0.78) / (1.1 * k))
+            # A line too wide is narrowed (down to MIN_SQUEEZE of its width)
+            # before its letters get smaller.
+            squeeze = min(1.0, room / (widest * size))
+            if squeeze < MIN_SQUEEZE:
+                size, squeeze = room / (widest * MIN_SQUEEZE), MIN_SQUEEZE
+            key = (size >= least, squeeze >= 0.85, -k if size >= least else size, size)
+            if best is None or key > best[0]:
+                best = (key, lines, size, squeeze)
+    _, lines, size, squeeze = best
+    cv.name_size = size * cap * scale  # a capital's height in a three-dish bubble
+    ctx.set_font_size(size)
+    asc, desc = ctx.font_extents()[:2]
+    step = size * 1.05
+    top = h - 2 - step * len(lines)
+    for i, line in enumerate(lines):
+        ext = ctx.text_extents(line)
+        x = max(-ext.x_bearing * squeeze, (w - ext.x_advance * squeeze) / 2)
+        y = top + i * step + (step + asc - desc) / 2
+        pad = max(1.0, size / 7) / 2
+        ctx.captions.append((x + ext.x_bearing * squeeze - pad, y + ext.y_bearing - pad,
+                             ext.width * squeeze + 2 * pad, ext.height + 2 * pad))
+        ctx.save()
+        ctx.translate(x, y)
+        ctx.scale(squeeze, 1)
+        ctx.move_to(0, 0)
+        ctx.text_path(line)
+        ctx.restore()
+        ctx.set_source_rgb(0.1, 0.1, 0.1)
+        ctx.set_line_width(max(1.0, size / 7))
+        ctx.stroke_preserve()
+        ctx.set_source_rgb(1, 1, 1)
+        ctx.fill()
+
+
+def ingredient_colour(part):
+    """An ingredient's colour: the same in every dish that has it."""
+    return hashed_colour(part.lower(), sat=(0.55, 0.95), val=(0.55, 0.95))
+
+
+def dish_marks(cv, parts):
+    """One round mark per ingredient across the dish's top, each in its
+    ingredient's colour, so dishes made of different things look different
+    as well as being named differently."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    if not parts:
+        return
+    n = len(parts)
+    r = min(h * 0.1, w * 0.9 / (2.3 * n))
+    step = 2.3 * r
+    x0 = w / 2 - step * (n - 1) / 2
+    for i, part in enumerate(parts):
+        ctx.arc(x0 + i * step, r + 2, r, 0, 2 * math.pi)
+        outlined(ctx, ingredient_colour(part), (0.1, 0.1, 0.1), max(1.0, r / 5))
 
 
 def draw(looks, name, w, h):
@@ -1520,12 +1670,23 @@ def draw(looks, name, w, h):
                 label = readable(name)
             if "#" in label:
                 label = label.replace("#", _LAST_NUMBER.match(name).group(2))
+    if row is not None and hasattr(looks, "taken"):
+        looks.taken.add(row.line)
     colour = parse_colour(row.colour) if row and row.colour else None
     cv = Canvas(w, h)
+    cv.look = look
+    cv.row = row
     # The box with its file's name: no one chose its look (a dish or item the
     # truck's tables name reads that name instead).
     cv.default = row is None and not getattr(looks, "names", {}).get(name)
-    if w >= 3 and h >= 3:
+    dish = getattr(looks, "dishes", {}).get(name)
+    if w >= 3 and h >= 3 and dish is not None:
+        # A dish's icon: its shape, a mark per ingredient and its name.
+        DRAWINGS[look](cv, name, "", colour)
+        dish_marks(cv, dish)
+        dish_caption(cv, label)
+        cv.shows = " ".join(label.split())
+    elif w >= 3 and h >= 3:
         DRAWINGS[look](cv, name, label, colour)
         # A figure writes no name (the game mirrors it); every other look
         # writes the label it is given.
@@ -1533,7 +1694,7 @@ def draw(looks, name, w, h):
             cv.shows = " ".join(label.split())
         if family:
             cv.tap = cv.modal = False
-    else:
+    elif look != "clear":
         cv.ctx.set_source_rgb(*(colour or (1, 1, 1)))
         cv.ctx.paint()
         cv.solid()
