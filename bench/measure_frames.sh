@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Frame figures of real play, all from one run of this script: every frame of
-# the committed scripts that run alone on a fresh data folder (the desktop
-# host's --measure mode, headless), and start to title for a first and a
-# returning player, with peak memory.
+# every committed script run CTest makes (each `scripts.*` test: single runs,
+# restarts, two devices, record fixtures and the kill flows' counting and
+# check runs; a run a kill ends writes no figures), through the desktop
+# host's measuring mode (GAME_MEASURE_DIR, headless), and start to title for
+# a first and a returning player, with peak memory.
 #   bench/measure_frames.sh [BUILD_DIR...]   (default build-measure, a Release build)
-# Given two or more builds (before and after a change), every script runs on
+#   ONLY=REGEX bench/measure_frames.sh ...    only the tests whose name matches
+# Given two or more builds (before and after a change), every test runs on
 # each build in turn, interleaved, so the machine's load falls on all alike.
-# Configure a build once with:
-#   cmake -S . -B build-measure -G Ninja -DCMAKE_BUILD_TYPE=Release \
-#         -DGAME_BUILD_TESTS=OFF -DGAME_BUILD_BENCH=OFF
+# Configure a build once with (the tests are configured, only the program is
+# built):
+#   cmake -S . -B build-measure -G Ninja -DCMAKE_BUILD_TYPE=Release -DGAME_BUILD_BENCH=OFF
 #   cmake --build build-measure -j3 --target foodtruck game_assets
 # KEEP=1 keeps the frame files (one row per frame, the screen it ended on
 # last) in the folder it names at the end.
@@ -18,21 +21,51 @@ builds=("$@")
 [ ${#builds[@]} -gt 0 ] || builds=(build-measure)
 out=$(mktemp -d)
 if [ -n "${KEEP:-}" ]; then trap 'echo "frame files: $out"' EXIT; else trap 'rm -rf "$out"' EXIT; fi
-
-# The scripts CTest runs alone with exactly these flags (tests/scripts/tests.cmake).
 flags='--seed 1 --clock 1767225600'
-mapfile -t scripts < <(sed -nE \
-  "s/^ *add_script_test\(([a-z0-9_]+) ([a-z0-9_]+)\.txt 0 \"\" $flags\)$/\2/p" \
-  tests/scripts/tests.cmake)
-paths=()
-for script in "${scripts[@]}"; do paths+=("tests/scripts/$script.txt"); done
-# The road into each built truck's first level, written from its template as
-# CTest's build writes it (tests/scripts/road_script.cmake).
-mapfile -t roads < <(sed -nE 's/^ *([a-z0-9_]+) *\|.*/\1/p' tests/scripts/road_trucks.txt)
-for road in "${roads[@]}"; do
-  cmake -DNAME="$road" -DOUT="$out/road_$road.txt" -P tests/scripts/road_script.cmake
-  scripts+=("road_$road")
-  paths+=("$out/road_$road.txt")
+
+# Every script test of the first build but the two that run the demo app.
+mapfile -t tests < <(ctest --test-dir "${builds[0]}" -N -R "^scripts\\.${ONLY:+.*${ONLY}}" |
+  sed -nE 's/^ *Test +#[0-9]+: (scripts\..*)$/\1/p' | grep -vE '^scripts\.(must_fail|host_demo)$')
+
+# The figures of one folder of frame files (all the processes of one run),
+# as one table row; its five slowest frames over 2.5 ms to the side file.
+summarise() {
+  local name=$1 build=$2 dir=$3
+  local files=("$dir"/*.txt)
+  [ -e "${files[0]}" ] || { echo "$name: no frame files on $build"; exit 1; }
+  # col N: one column of every frame row, sorted.
+  col() { awk -v c="$1" '!/^#/ { print $c }' "${files[@]}" | sort -n >"$out/col$1"; }
+  col 2; col 3; col 4
+  # spread FILE: count, median, p99 and max of a sorted column, in ms.
+  spread() { awk '{ v[NR] = $1 } END { if (!NR) { print "0 0 0 0"; exit }
+    printf "%d %.3f %.3f %.3f\n", NR, v[int(0.5 * (NR - 1) + 1.5)] / 1000, v[int(0.99 * (NR - 1) + 1.5)] / 1000, v[NR] / 1000 }' "$1"; }
+  read -r frames cmed cp99 cmax <<<"$(spread "$out/col2")"
+  read -r _ _ wp99 wmax <<<"$(spread "$out/col3")"
+  read -r _ lmed lp99 lmax <<<"$(spread "$out/col4")"
+  local over rss
+  over=$(awk '{ if ($1 > 16667) a++; if ($1 > 8333) b++; if ($1 > 4000) c++; if ($1 > 2500) d++ }
+    END { printf "%d / %d / %d / %d", a, b, c, d }' "$out/col2")
+  rss=$(sed -nE 's/^# measure:.*peak rss ([0-9]+) KB.*/\1/p' "${files[@]}" | sort -n | tail -n 1)
+  printf "| %s | %s | %d | %d | %s / %s / %.1f | %s | %s / %.1f | %s / %s / %.2f | %d MB |\n" \
+    "$name" "$build" "${#files[@]}" "$frames" "$cmed" "$cp99" "$cmax" "$over" "$wp99" "$wmax" \
+    "$lmed" "$lp99" "$lmax" "$(( ${rss:-0} / 1024 ))"
+  awk -v name="$name" -v build="$build" '!/^#/ && $2 > 2500 { print $2 / 1000 " ms: " name " (" build ") frame " $1 " " $5 }' \
+    "${files[@]}" | sort -rn | head -n 5 >>"$out/slow.txt"
+}
+
+echo "| run | build | processes | frames | update CPU ms: median / p99 / max | frames over 16.7 / 8.3 / 4 / 2.5 ms CPU | wall ms: p99 / max | draw list CPU ms: median / p99 / max | peak RSS |"
+echo "|---|---|---|---|---|---|---|---|---|"
+: >"$out/slow.txt"
+for t in "${tests[@]}"; do
+  for build in "${builds[@]}"; do
+    b=$(basename "$build")
+    dir="$out/frames-$b-$t"
+    mkdir -p "$dir"
+    if ! GAME_MEASURE_DIR="$dir" ctest --test-dir "$build" -R "^${t//./\\.}\$" >"$out/$b-$t.log" 2>&1; then
+      echo "$t: the test failed on $build"; tail -20 "$out/$b-$t.log"; exit 1
+    fi
+    summarise "${t#scripts.}" "$b" "$dir"
+  done
 done
 
 # run BUILD NAME SCRIPT DATA_DIR: one headless run; its summary line from the frames file.
@@ -47,27 +80,12 @@ run() {
 # median p99 max total, launch CPU and wall, peak RSS in KB, draw list median p99 max.
 numbers() { run "$@" | sed 's/p99//g' | tr -c '0-9.\n' ' ' | tr -s ' '; }
 
-echo "| run | build | frames | update CPU ms: median / p99 / max | frames over 16.7 / 8.3 / 4 / 2.5 ms CPU | wall ms: p99 / max | draw list CPU ms: median / p99 / max | launch + all frames, CPU / wall ms | peak RSS |"
-echo "|---|---|---|---|---|---|---|---|---|"
-# row BUILD NAME SCRIPT DATA_DIR
+# row BUILD NAME SCRIPT DATA_DIR: a start's numbers, kept for the ratio below.
 row() {
   local build=$1 name=$2 key
   key=$(basename "$build")-$name
-  read -r -a n <<<"$(numbers "$build" "$key" "$3" "$4")"
-  local over; over=$(awk '!/^#/ { if ($2 > 16667) a++; if ($2 > 8333) b++; if ($2 > 4000) c++; if ($2 > 2500) d++ }
-    END { printf "%d / %d / %d / %d", a, b, c, d }' "$out/$key.txt")
-  awk -v name="$name" -v build="$(basename "$build")" -v over="$over" -v l="${n[*]}" 'BEGIN {
-    split(l, v, " ");
-    printf "| %s | %s | %d | %.3f / %.3f / %.1f | %s | %.3f / %.1f | %.3f / %.3f / %.2f | %.1f / %.1f | %d MB |\n",
-      name, build, v[1], v[2], v[3], v[4], over, v[7], v[8], v[13], v[14], v[15],
-      v[10] + v[5], v[11] + v[9], v[12] / 1024 }'
-  echo "${n[*]}" >"$out/$key.numbers"
+  numbers "$build" "$key" "$3" "$4" >"$out/$key.numbers"
 }
-for i in "${!scripts[@]}"; do
-  for build in "${builds[@]}"; do
-    row "$build" "${scripts[$i]}" "${paths[$i]}" "$out/data-$(basename "$build")-${scripts[$i]}"
-  done
-done
 for build in "${builds[@]}"; do
   row "$build" first_start bench/start_to_title.txt "$out/data-$(basename "$build")-start"
   row "$build" returning_start bench/start_to_title.txt "$out/data-$(basename "$build")-start"
@@ -82,3 +100,6 @@ for build in "${builds[@]}"; do
     printf "%s: first start / returning start to title: CPU %.2f, wall %.2f\n",
       b, (a[10] + a[5]) / (c[10] + c[5]), (a[11] + a[9]) / (c[11] + c[9]) }'
 done
+echo
+echo "Frames over 2.5 ms CPU (the five slowest of each run, slowest first):"
+sort -rn "$out/slow.txt" | sed 's/^/- /'

@@ -42,9 +42,33 @@ bool FileCache::holdsPlist(const std::string& fullPath, const Stamp& stamp) cons
     return it != plists_.end() && it->second.stamp == stamp;
 }
 
+std::size_t FileCache::parsedBytes(const Value& v) {
+    // A container's element carries its node or slot beside the value.
+    constexpr std::size_t kNode = 2 * sizeof(void*);
+    std::size_t bytes = sizeof(Value);
+    switch (v.getType()) {
+        case Value::Type::String:
+            bytes += v.asString().size();
+            break;
+        case Value::Type::Data:
+            bytes += v.asData().size();
+            break;
+        case Value::Type::Vector:
+            for (const Value& item : v.asValueVector()) bytes += parsedBytes(item);
+            break;
+        case Value::Type::Map:
+            for (const auto& [key, item] : v.asValueMap())
+                bytes += kNode + sizeof(key) + key.size() + parsedBytes(item);
+            break;
+        default:
+            break;
+    }
+    return bytes;
+}
+
 void FileCache::rememberPlist(const std::string& fullPath, const Stamp& stamp,
                               const Value& parsed) {
-    const std::size_t bytes = std::size_t(stamp.size);
+    const std::size_t bytes = parsedBytes(parsed);
     if (bytes > kPlistBudgetBytes) return;
     std::lock_guard<std::mutex> lock(mutex_);
     if (auto it = plists_.find(fullPath); it != plists_.end()) dropPlist(it);
@@ -54,12 +78,12 @@ void FileCache::rememberPlist(const std::string& fullPath, const Stamp& stamp,
         });
         dropPlist(oldest);
     }
-    plists_.emplace(fullPath, Plist{stamp, parsed, ++uses_});
+    plists_.emplace(fullPath, Plist{stamp, parsed, bytes, ++uses_});
     plistBytes_ += bytes;
 }
 
 void FileCache::dropPlist(std::unordered_map<std::string, Plist>::iterator it) {
-    plistBytes_ -= std::size_t(it->second.stamp.size);
+    plistBytes_ -= it->second.bytes;
     plists_.erase(it);
 }
 

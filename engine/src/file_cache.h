@@ -16,14 +16,17 @@ namespace engine {
 //   for again next time, so a file that appears later is seen; FileUtils
 //   checks the remembered file still exists before it answers with it);
 // - parsed plists by full path, each checked against the file's size and
-//   modification time when used, held to a budget of source bytes (the least
-//   recently used dropped first).
+//   modification time when used, held to a budget of the memory the parses
+//   take (about ten times their files' bytes; the least recently used
+//   dropped first).
 // FileUtils drops all of it when its search paths change and after any
 // change it makes on disk (writes, renames, removals, unpacked archives).
 // Locked: a lookup may come from another thread.
 class FileCache {
 public:
     static constexpr std::size_t kPlistBudgetBytes = std::size_t(4) << 20;
+    // About the memory a parsed value takes, its own and its containers'.
+    static std::size_t parsedBytes(const Value& v);
 
     // The stamp of a file as it is now; nullopt when it is not a regular file.
     struct Stamp {
@@ -48,6 +51,7 @@ private:
     struct Plist {
         Stamp stamp;
         Value parsed;
+        std::size_t bytes = 0;  // parsedBytes(parsed)
         uint64_t lastUse = 0;
     };
     void dropPlist(std::unordered_map<std::string, Plist>::iterator it);

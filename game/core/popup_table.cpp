@@ -35,7 +35,7 @@ const std::vector<PopupRow> kPopupRows = {
     {I::MailBox,                "FB_MailBox",            B::Built,  E::None,            P::OneFrame},
     {I::InternetError,          "QorInternetError",      B::Built,  E::None,            P::OneFrame},
     {I::TournamentStart,        "TRM_StartPopup",        B::Built,  E::None,            P::OneFrame},
-    {I::TournamentLeaderboard,  "TRM_Leaderboard",       B::Built,  E::None,            P::OneFrame},
+    {I::TournamentLeaderboard,  "TRM_Leaderboard",       B::Built,  E::None,            P::OverFrames},
     {I::TournamentChampion,     "TRM_ChampionPopup",     B::Built,  E::None,            P::OneFrame},
     {I::SignatureDish,          "SignatureDish_Popup",   B::Built,  E::None,            P::OverFrames},
     {I::DeliveryBox,            "DeliveryBox_MainPopup", B::Built,  E::None,            P::OneFrame},

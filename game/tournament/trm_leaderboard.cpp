@@ -20,6 +20,7 @@
 #include "engine/clipping_node.h"
 #include "engine/progress_timer.h"
 #include "engine/random.h"
+#include "engine/staged_build.h"
 #include "events/event_gifts.h"
 #include "events/event_popup_parts.h"
 #include "events/event_registry.h"
@@ -41,6 +42,7 @@ constexpr int kMilestoneGifts[3] = {1, 9, 5};  // extra customer, lollipop, no b
 constexpr int kMilestoneBaseAmount = 1;
 constexpr int kPrizeTagBase = 1000;
 constexpr float kRowHeight = 78;
+constexpr int kRowsAPart = 5;
 constexpr Color4B kNumberBrown{95, 88, 27, 255};
 const char* const kThanks = "Thanks for playing! Try again next time";
 const char* const kHints[kLeagueCount] = {
@@ -74,9 +76,11 @@ bool TRM_Leaderboard::init() {
     if (!PopupBase::init("TRM_Leaderboard")) return false;
     layer = addEventPopupFrame(this, &dim);
     createPopup();
-    NEW_popupEnter(layer, dim);
-    if (auto* ladder = TRM_LeagueScroll::create()) addChild(ladder, 100, kLadderTag);
-    schedule([this](float dt) { update(dt); }, 0.25f, "TRMCountdown");
+    buildPart([this] {
+        NEW_popupEnter(layer, dim);
+        if (auto* ladder = TRM_LeagueScroll::create()) addChild(ladder, 100, kLadderTag);
+        schedule([this](float dt) { update(dt); }, 0.25f, "TRMCountdown");
+    });
     return true;
 }
 
@@ -115,8 +119,10 @@ void TRM_Leaderboard::createPopup() {
         thanks->setAnchorPoint({0, 0.5f});
     }
     buildRows();
-    buildPrizePanels();
-    update(0);
+    buildPart([this] {
+        buildPrizePanels();
+        update(0);
+    });
 }
 
 void TRM_Leaderboard::buildTarget() {
@@ -219,12 +225,13 @@ void TRM_Leaderboard::buildRows() {
     clip->addChild(scroll, 0);
     const float top = std::max(inner, 300.0f);
     const std::string idField = getStringForEnum(1, 0);
-    for (int i = 0; i < rows; ++i) {
+    // Built a part a frame when opened over frames: a few rows a part.
+    buildEachInParts(rows, kRowsAPart, [this, top, idField](int i) {
         const FieldRecord& record = UserTRMMAPLocal[i];
         auto id = record.find(idField);
         const bool own = id != record.end() && id->second == UserID;
         Button* row = Button::create(own ? "TRMLB_Panel2_0.png" : "TRMLB_Panel1_0.png");
-        if (!row) continue;
+        if (!row) return;
         row->setPosition({523 / 2.0f, float(int(top - 41.1764705882353)) - kRowHeight * i});
         scroll->getInnerContainer()->addChild(row, 1, i);
         const Size rs = row->getContentSize();
@@ -268,8 +275,8 @@ void TRM_Leaderboard::buildRows() {
                                       {bs.width / 2, bs.height / 2}, style::kWhite, 0);
         shown->enableBold();
         scores.push_back(shown);
-    }
-    scroll->jumpToTop();
+    });
+    buildPart([this] { scroll->jumpToTop(); });
 }
 
 void TRM_Leaderboard::buildPrizePanels() {

@@ -13,6 +13,7 @@
 #include "core/sound.h"
 #include "core/style.h"
 #include "core/tap_test.h"
+#include "core/truck_resources.h"
 #include "core/worlds.h"
 #include "engine/actions_ease.h"
 #include "engine/actions_instant.h"
@@ -154,6 +155,9 @@ void WorldMap::buildShop(int slot) {
     shop->setTexture(s.openImage);
     if (s.surroundings) s.surroundings(*this, shop);
     if (s.decorate) s.decorate(*this, shop);
+    // An open shop may be tapped: its truck's sheet is parsed on the worker
+    // now, so the tap copies the parse instead of parsing in its frame.
+    preloadTruckResource(s.truck);
 }
 
 void WorldMap::CreateTruckNamePanel(int) {

@@ -102,8 +102,13 @@ uint8_t CommandDrawer::minAlpha(const std::string& key) {
     auto it = minAlphas_.find(key);
     if (it != minAlphas_.end()) return it->second;
     // Read once from the file: textures are decoded without a surface, and
-    // only the few pictures that shape a clip are asked.
-    SDL_Surface* s = engine::readLoadablePicture(key, "host") ? IMG_Load(key.c_str()) : nullptr;
+    // only the few pictures that shape a clip are asked. A PNG is read a row
+    // at a time (a truck's sheet decoded whole is tens of MB); SDL_image
+    // decodes the other kinds.
+    if (!engine::readLoadablePicture(key, "host")) return minAlphas_.emplace(key, 0).first->second;
+    if (const int least = pngLeastAlpha(key); least >= 0)
+        return minAlphas_.emplace(key, uint8_t(least)).first->second;
+    SDL_Surface* s = IMG_Load(key.c_str());
     const uint8_t least = s ? minAlphaOf(s) : 0;
     if (s) SDL_FreeSurface(s);
     return minAlphas_.emplace(key, least).first->second;

@@ -1,6 +1,11 @@
 // The desktop program: the game in a window, or headless under a script.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <memory>
+#include <string>
 
 #include "app/game_app.h"
 #include "demo_app.h"
@@ -21,6 +26,20 @@ engine::Application* makeApp(bool demo, std::unique_ptr<engine::Application>& ow
     return owned.get();
 }
 
+// With GAME_MEASURE_DIR in the environment, a run given no --measure file
+// measures its frames into that folder, under its script's name and its
+// process id: a benchmark measures every run a test makes, restarts and
+// devices included.
+void measureIntoEnvironmentFolder(host::HostOptions& options) {
+    const char* dir = std::getenv("GAME_MEASURE_DIR");
+    if (!options.measureFile.empty() || !dir || !*dir) return;
+    const std::string script = options.scriptFile.empty()
+                                   ? std::string("interactive")
+                                   : std::filesystem::path(options.scriptFile).stem().string();
+    options.measureFile =
+        std::string(dir) + "/" + script + "-" + std::to_string(::getpid()) + ".txt";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -34,6 +53,7 @@ int main(int argc, char** argv) {
         std::cout << host::hostUsage();
         return 0;
     }
+    measureIntoEnvironmentFolder(options);
     std::unique_ptr<engine::Application> owned;
     engine::Application* app = makeApp(options.demo, owned);
     host::DesktopHost desktop(options);

@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <vector>
@@ -112,6 +113,27 @@ bool readRows(png_structp png, png_infop info, PngRead& state) {
     return direct || SDL_UpdateTexture(state.texture, nullptr, base, pitch) == 0;
 }
 
+// The least alpha, one row held at a time; -1 when the picture is not one
+// this reads.
+int leastAlphaOfRows(png_structp png, png_infop info, std::vector<png_byte>& row) {
+    if (setjmp(png_jmpbuf(png))) return -1;
+    png_read_info(png, info);
+    const png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
+    const int type = png_get_color_type(png, info);
+    if (png_get_bit_depth(png, info) != 8 || png_get_valid(png, info, PNG_INFO_tRNS) ||
+        png_get_interlace_type(png, info) != PNG_INTERLACE_NONE ||
+        (type != PNG_COLOR_TYPE_RGB && type != PNG_COLOR_TYPE_RGB_ALPHA) || w > 0x7fffffff)
+        return -1;
+    if (type == PNG_COLOR_TYPE_RGB) return 255;
+    row.resize(std::size_t(w) * 4);
+    int least = 255;
+    for (png_uint_32 y = 0; y < h && least > 0; ++y) {
+        png_read_row(png, row.data(), nullptr);
+        for (png_uint_32 x = 0; x < w; ++x) least = std::min<int>(least, row[x * 4 + 3]);
+    }
+    return least;
+}
+
 bool writeRows(png_structp png, png_infop info, SDL_Surface* surface) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_IHDR(png, info, png_uint_32(surface->w), png_uint_32(surface->h), 8,
@@ -151,6 +173,23 @@ SDL_Texture* loadPngTexture(SDL_Renderer* renderer, const std::string& path, int
     w = state.w;
     h = state.h;
     return state.texture;
+}
+
+int pngLeastAlpha(const std::string& path) {
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return -1;
+    png_structp png =
+        png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, onPngError, onPngWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    std::vector<png_byte> row;
+    int least = -1;
+    if (info) {
+        png_init_io(png, file);
+        least = leastAlphaOfRows(png, info, row);
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+    std::fclose(file);
+    return least;
 }
 
 bool savePng(SDL_Surface* surface, const std::string& path, std::string& error) {

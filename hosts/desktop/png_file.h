@@ -18,6 +18,11 @@ namespace host {
 // those. `w` and `h` are set on success.
 SDL_Texture* loadPngTexture(SDL_Renderer* renderer, const std::string& path, int& w, int& h);
 
+// The least alpha of any pixel of an 8-bit RGB or RGBA PNG (255 for RGB),
+// read a row at a time and stopped at the first clear pixel; -1 for any
+// other PNG or none (SDL_image decodes those).
+int pngLeastAlpha(const std::string& path);
+
 // Writes an ARGB8888 surface as an RGBA PNG; false with a message on failure.
 bool savePng(SDL_Surface* surface, const std::string& path, std::string& error);
 

@@ -72,6 +72,10 @@ bool SandboxCloud::open(const std::string& path, std::string& error) {
     sqlite3_close(db_);
     db_ = db;
     sqlite3_busy_timeout(db_, kBusyMilliseconds);
+    // A write is one WAL append and one sync; two processes (two devices)
+    // share the file as before. A file in memory keeps its own journal.
+    exec("PRAGMA journal_mode=WAL");
+    exec("PRAGMA synchronous=FULL");
     if (!exec("CREATE TABLE IF NOT EXISTS documents(account TEXT NOT NULL, document TEXT NOT "
               "NULL, key TEXT NOT NULL, position INTEGER NOT NULL, value INTEGER NOT NULL, "
               "PRIMARY KEY(account, document, key))")) {
@@ -128,8 +132,21 @@ std::vector<std::pair<std::string, SandboxCloud::Document>> SandboxCloud::readAl
 
 bool SandboxCloud::write(const std::string& account, const std::string& document,
                          const std::vector<std::string>& keys, const std::vector<int>& values) {
+    return writeAll(account, {{document, keys, values}});
+}
+
+bool SandboxCloud::writeAll(const std::string& account,
+                            const std::vector<DocumentWrite>& documents) {
     std::lock_guard<std::mutex> lock(mutex_);
     if (!exec("BEGIN IMMEDIATE")) return false;
+    bool ok = true;
+    for (std::size_t d = 0; ok && d < documents.size(); ++d)
+        ok = writeLocked(account, documents[d]);
+    exec(ok ? "COMMIT" : "ROLLBACK");
+    return ok;
+}
+
+bool SandboxCloud::writeLocked(const std::string& account, const DocumentWrite& write) {
     Statement next(db_,
                    "SELECT COALESCE(MAX(position), -1) + 1 FROM documents WHERE account = ?1 AND "
                    "document = ?2");
@@ -140,18 +157,17 @@ bool SandboxCloud::write(const std::string& account, const std::string& document
     bool ok = next && put;
     int position = 0;
     if (ok) {
-        next.text(1, account).text(2, document);
+        next.text(1, account).text(2, write.document);
         ok = next.step() == SQLITE_ROW;
         position = next.columnInt(0);
     }
-    const std::size_t n = std::min(keys.size(), values.size());
+    const std::size_t n = std::min(write.keys.size(), write.values.size());
     for (std::size_t i = 0; ok && i < n; ++i) {
-        put.text(1, account).text(2, document).text(3, keys[i]).integer(4, position + int(i));
-        put.integer(5, values[i]);
+        put.text(1, account).text(2, write.document).text(3, write.keys[i]);
+        put.integer(4, position + int(i)).integer(5, write.values[i]);
         ok = put.step() == SQLITE_DONE;
         put.reset();
     }
-    exec(ok ? "COMMIT" : "ROLLBACK");
     return ok;
 }
 

@@ -14,8 +14,9 @@ namespace bridge {
 // The sandbox's cloud: documents kept per account in one SQLite file, so two
 // game processes playing two devices of one account share them. Each
 // document is a list of (key, integer) in the order first written; a later
-// write of a key replaces its value. Every call is one transaction; another
-// process holding the file is waited for a few seconds.
+// write of a key replaces its value. Every call is one transaction (the file
+// in WAL mode, synchronous FULL); another process holding the file is waited
+// for a few seconds.
 class SandboxCloud {
 public:
     using Entry = std::pair<std::string, int>;
@@ -37,6 +38,13 @@ public:
     std::vector<std::pair<std::string, Document>> readAll(const std::string& account);
     bool write(const std::string& account, const std::string& document,
                const std::vector<std::string>& keys, const std::vector<int>& values);
+    // Several documents in one transaction: all land or none.
+    struct DocumentWrite {
+        std::string document;
+        std::vector<std::string> keys;
+        std::vector<int> values;
+    };
+    bool writeAll(const std::string& account, const std::vector<DocumentWrite>& documents);
     bool remove(const std::string& account);
 
     // The records service: user and team records (kind "user" or "team")
@@ -66,6 +74,8 @@ public:
 
 private:
     bool exec(const char* sql);
+    // One document's keys, inside a transaction the caller holds.
+    bool writeLocked(const std::string& account, const DocumentWrite& write);
 
     std::mutex mutex_;
     sqlite3* db_ = nullptr;

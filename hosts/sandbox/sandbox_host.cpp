@@ -259,8 +259,17 @@ void SandboxHost::later(Answer answer) {
 }
 
 void SandboxHost::laterWrite(Answer answer) {
-    const int delay = recordsDelay_ > 0 ? recordsDelay_ : responseFrames_;
-    answers_.emplace_back(frame_ + delay, std::move(answer));
+    answers_.emplace_back(frame_ + writeFrames(), std::move(answer));
+}
+
+void SandboxHost::offThread(int frames, Work work) {
+    // Written by the worker, read here only after its ticket is waited for.
+    auto answer = std::make_shared<Answer>();
+    const uint64_t ticket = worker_.post([work = std::move(work), answer] { *answer = work(); });
+    answers_.emplace_back(frame_ + frames, [this, ticket, answer] {
+        worker_.waitFor(ticket);
+        if (*answer) (*answer)();
+    });
 }
 
 engine::HostValue SandboxHost::answerCall(const std::string& cls, const std::string& m,
@@ -325,14 +334,18 @@ engine::HostValue SandboxHost::answerCall(const std::string& cls, const std::str
     } else if (m == "LBSetBothListner" || m == "readLeaderboard" || m == "readLeaderboardTeam") {
         if (m == "LBSetBothListner") listening_ = true;
         if (m != "readLeaderboardTeam") {
-            RecordShape users;
-            for (const auto& [id, r] : cloud_.records("user")) users.add(id, r);
-            later([users] { AndroidJNI_LBUserDetails(users.ids, users.names, users.values); });
+            offThread(responseFrames_, [this]() -> Answer {
+                RecordShape users;
+                for (const auto& [id, r] : cloud_.records("user")) users.add(id, r);
+                return [users] { AndroidJNI_LBUserDetails(users.ids, users.names, users.values); };
+            });
         }
         if (m != "readLeaderboard") {
-            RecordShape teams;
-            for (const auto& [id, r] : cloud_.records("team")) teams.add(id, r);
-            later([teams] { AndroidJNI_LBTeamDetails(teams.ids, teams.names, teams.values); });
+            offThread(responseFrames_, [this]() -> Answer {
+                RecordShape teams;
+                for (const auto& [id, r] : cloud_.records("team")) teams.add(id, r);
+                return [teams] { AndroidJNI_LBTeamDetails(teams.ids, teams.names, teams.values); };
+            });
         }
     } else if (m == "LBSubmitScore" || m == "LBUpdateUser") {
         bool submit = m == "LBSubmitScore";
@@ -342,60 +355,80 @@ engine::HostValue SandboxHost::answerCall(const std::string& cls, const std::str
         writeTeam(text(0), list(submit ? 2 : 1), list(submit ? 3 : 2), false);
     } else if (m == "LBRemoveTeam") {
         std::string id = text(0);
-        cloud_.removeRecord("team", id);
-        cloud_.removeChat(id);
         bool echo = listening_;
-        laterWrite([id, echo] {
-            if (echo) AndroidJNI_LBTeamRemoveDetails({id});
-            AndroidJNI_LBDataUpdateSuccessCB();
+        offThread(writeFrames(), [this, id, echo]() -> Answer {
+            cloud_.removeRecord("team", id);
+            cloud_.removeChat(id);
+            return [id, echo] {
+                if (echo) AndroidJNI_LBTeamRemoveDetails({id});
+                AndroidJNI_LBDataUpdateSuccessCB();
+            };
         });
     } else if (m == "LBRemoveMemberFromTeam") {
         // The member's entry leaves the team record; the listeners see it.
-        RecordShape changed;
-        if (auto team = cloud_.record("team", text(0)); team && team->erase(text(1))) {
-            std::vector<std::string> names, values;
-            for (const auto& [k, v] : *team) names.push_back(k), values.push_back(v);
-            cloud_.putRecord("team", text(0), names, values, true);
-            changed.add(text(0), *team);
-        }
-        const bool echo = listening_ && !changed.ids.empty();
-        laterWrite([changed, echo] {
-            AndroidJNI_LBDataUpdateSuccessCB();
-            if (echo) AndroidJNI_LBTeamUpdateDetails(changed.ids, changed.names, changed.values);
+        const std::string teamId = text(0), member = text(1);
+        const bool listening = listening_;
+        offThread(writeFrames(), [this, teamId, member, listening]() -> Answer {
+            RecordShape changed;
+            if (auto team = cloud_.record("team", teamId); team && team->erase(member)) {
+                std::vector<std::string> names, values;
+                for (const auto& [k, v] : *team) names.push_back(k), values.push_back(v);
+                cloud_.putRecord("team", teamId, names, values, true);
+                changed.add(teamId, *team);
+            }
+            const bool echo = listening && !changed.ids.empty();
+            return [changed, echo] {
+                AndroidJNI_LBDataUpdateSuccessCB();
+                if (echo)
+                    AndroidJNI_LBTeamUpdateDetails(changed.ids, changed.names, changed.values);
+            };
         });
     } else if (m == "LBCopyTeamChatDoc" || m == "LBRemoveTeamChat" || m == "LBChatRemoveKey" ||
                m == "LBChatUpdateKey") {
-        if (m == "LBCopyTeamChatDoc") cloud_.copyChat(text(0), text(1));
-        if (m == "LBChatUpdateKey") {
-            const std::vector<std::string> keys = list(2), texts = list(3);
-            for (std::size_t i = 0; i < keys.size() && i < texts.size(); ++i)
-                cloud_.putChat(text(0), {keys[i], text(1), texts[i]});
-        }
-        laterWrite([] { AndroidJNI_LBDataUpdateSuccessCB(); });
+        const std::string first = text(0), second = text(1);
+        const std::vector<std::string> keys = list(2), texts = list(3);
+        offThread(writeFrames(), [this, m, first, second, keys, texts]() -> Answer {
+            if (m == "LBCopyTeamChatDoc") cloud_.copyChat(first, second);
+            if (m == "LBChatUpdateKey")
+                for (std::size_t i = 0; i < keys.size() && i < texts.size(); ++i)
+                    cloud_.putChat(first, {keys[i], second, texts[i]});
+            return [] { AndroidJNI_LBDataUpdateSuccessCB(); };
+        });
     } else if (m == "LBChatReadAllMsg") {
-        RecordShape lines;
-        for (const auto& e : cloud_.chat(text(0)))
-            lines.add(e.sender, FieldRecord{{e.key, e.text}});
-        later([lines] { AndroidJNI_LBChatDetails(lines.ids, lines.names, lines.values); });
+        const std::string team = text(0);
+        offThread(responseFrames_, [this, team]() -> Answer {
+            RecordShape lines;
+            for (const auto& e : cloud_.chat(team))
+                lines.add(e.sender, FieldRecord{{e.key, e.text}});
+            return [lines] { AndroidJNI_LBChatDetails(lines.ids, lines.names, lines.values); };
+        });
     } else if (m == "LBChatSendMsg") {
         std::vector<std::string> said = list(3);
-        ChatEntry e{"", text(1), said.empty() ? "" : said[0]};
-        e.key = cloud_.addChat(text(0), e.sender, e.text);
-        laterWrite([e] {
-            AndroidJNI_LBChatUpdateDetails({e.sender}, {{e.key}}, {{e.text}});
-            AndroidJNI_LBDataUpdateSuccessCB();
+        const std::string team = text(0);
+        ChatEntry line{"", text(1), said.empty() ? "" : said[0]};
+        offThread(writeFrames(), [this, team, line]() -> Answer {
+            ChatEntry e = line;
+            e.key = cloud_.addChat(team, e.sender, e.text);
+            return [e] {
+                AndroidJNI_LBChatUpdateDetails({e.sender}, {{e.key}}, {{e.text}});
+                AndroidJNI_LBDataUpdateSuccessCB();
+            };
         });
     } else if (m == "LBChatReadAllHeartReqest") {
-        RecordShape lines;
-        for (const auto& e : heartRequests_) lines.add(e.sender, FieldRecord{{e.key, e.text}});
+        RecordShape requests;
+        for (const auto& e : heartRequests_) requests.add(e.sender, FieldRecord{{e.key, e.text}});
         // The heart answers naming the requester in every team's chat.
         const std::string wanted = "Heart Sent(" + text(0) + ")";
-        for (const auto& [team, record] : cloud_.records("team"))
-            for (const auto& e : cloud_.chat(team))
-                if (e.text.compare(0, wanted.size(), wanted) == 0)
-                    lines.add(e.sender, FieldRecord{{e.key, e.text}});
-        later(
-            [lines] { AndroidJNI_LBChatReadAllHeartReqest(lines.ids, lines.names, lines.values); });
+        offThread(responseFrames_, [this, requests, wanted]() -> Answer {
+            RecordShape lines = requests;
+            for (const auto& [team, record] : cloud_.records("team"))
+                for (const auto& e : cloud_.chat(team))
+                    if (e.text.compare(0, wanted.size(), wanted) == 0)
+                        lines.add(e.sender, FieldRecord{{e.key, e.text}});
+            return [lines] {
+                AndroidJNI_LBChatReadAllHeartReqest(lines.ids, lines.names, lines.values);
+            };
+        });
     }
     (void)cls;
     return out;
@@ -486,31 +519,34 @@ void SandboxHost::writeTeam(const std::string& id, const std::vector<std::string
 void SandboxHost::writeRecord(const std::string& kind, const char* idField, const std::string& id,
                               std::vector<std::string> names, std::vector<std::string> values,
                               bool replace) {
-    bool ok = !id.empty() && !recordsFail_;
-    if (ok) {
-        auto existing = cloud_.record(kind, id);
-        if (replace || !existing || !existing->count(idField)) {
-            names.emplace_back(idField);
-            values.emplace_back(id);
-        }
-        ok = cloud_.putRecord(kind, id, names, values, replace);
-    }
-    if (!ok) {
+    if (id.empty() || recordsFail_) {
         laterWrite([] { AndroidJNI_LBDataUpdateFailCB(); });
         return;
     }
-    RecordShape changed;
-    if (auto stored = cloud_.record(kind, id)) changed.add(id, *stored);
     const bool echo = listening_;
-    const bool user = kind == "user";
-    laterWrite([changed, echo, user] {
-        AndroidJNI_LBDataUpdateSuccessCB();
-        if (!echo) return;
-        if (user)
-            AndroidJNI_LBUserUpdateDetails(changed.ids, changed.names, changed.values);
-        else
-            AndroidJNI_LBTeamUpdateDetails(changed.ids, changed.names, changed.values);
-    });
+    offThread(
+        writeFrames(),
+        [this, kind, idField, id, names = std::move(names), values = std::move(values), replace,
+         echo]() mutable -> Answer {
+            auto existing = cloud_.record(kind, id);
+            if (replace || !existing || !existing->count(idField)) {
+                names.emplace_back(idField);
+                values.emplace_back(id);
+            }
+            if (!cloud_.putRecord(kind, id, names, values, replace))
+                return [] { AndroidJNI_LBDataUpdateFailCB(); };
+            RecordShape changed;
+            if (auto stored = cloud_.record(kind, id)) changed.add(id, *stored);
+            const bool user = kind == "user";
+            return [changed, echo, user] {
+                AndroidJNI_LBDataUpdateSuccessCB();
+                if (!echo) return;
+                if (user)
+                    AndroidJNI_LBUserUpdateDetails(changed.ids, changed.names, changed.values);
+                else
+                    AndroidJNI_LBTeamUpdateDetails(changed.ids, changed.names, changed.values);
+            };
+        });
 }
 
 void SandboxHost::start() {
@@ -824,27 +860,35 @@ bool SandboxHost::applyRecords(const Json& r, std::string& error) {
         return false;
     }
     std::lock_guard<std::mutex> lock(mutex_);
-    cloud_.clearRecords();
     heartRequests_.clear();
+    // The fixture is read here and written on the host's thread, in one job.
+    struct Put {
+        const char* kind;
+        std::string id;
+        std::vector<std::string> names, values;
+    };
+    std::vector<Put> puts;
     auto put = [&](const char* kind, const char* idField, const Json& object) {
         FieldRecord rec = recordFromJson(object);
         auto id = rec.find(idField);
         if (id == rec.end()) return;
-        std::vector<std::string> names, values;
-        for (const auto& [k, v] : rec) names.push_back(k), values.push_back(v);
-        cloud_.putRecord(kind, id->second, names, values, true);
+        Put p{kind, id->second, {}, {}};
+        for (const auto& [k, v] : rec) p.names.push_back(k), p.values.push_back(v);
+        puts.push_back(std::move(p));
     };
     for (const Json& u : r["users"].items()) put("user", "ID", u);
     for (const Json& t : r["teams"].items()) put("team", "TeamID", t);
     auto entry = [](const Json& e) {
         return ChatEntry{e["key"].asText(), e["sender"].asText(), e["text"].asText()};
     };
-    for (const auto& [team, lines] : r["chat"].members()) {
-        for (const Json& e : lines.items()) {
-            const ChatEntry c = entry(e);
-            cloud_.putChat(team, {c.key, c.sender, c.text});
-        }
-    }
+    std::vector<std::pair<std::string, ChatEntry>> chats;
+    for (const auto& [team, lines] : r["chat"].members())
+        for (const Json& e : lines.items()) chats.emplace_back(team, entry(e));
+    worker_.post([this, puts = std::move(puts), chats = std::move(chats)] {
+        cloud_.clearRecords();
+        for (const Put& p : puts) cloud_.putRecord(p.kind, p.id, p.names, p.values, true);
+        for (const auto& [team, c] : chats) cloud_.putChat(team, {c.key, c.sender, c.text});
+    });
     for (const Json& e : r["heartRequests"].items()) heartRequests_.push_back(entry(e));
     for (const Json& g : r["leagues"].items()) {
         std::vector<int> scores;
@@ -1004,7 +1048,8 @@ void SandboxHost::seedLeagueGroup(int league, int group, const std::vector<int>&
             names.push_back("League" + std::to_string(l) + "Score");
             values.push_back(l == league ? std::to_string(scores[k]) : "0");
         }
-        cloud_.putRecord("user", id, names, values, true);
+        worker_.post(
+            [this, id, names, values] { cloud_.putRecord("user", id, names, values, true); });
     }
 }
 
@@ -1038,24 +1083,30 @@ void SandboxHost::injectRecord(const std::string& kind, const std::string& id,
     std::vector<std::string> n = names, v = values;
     n.emplace_back(user ? "ID" : "TeamID");  // a record names itself
     v.emplace_back(id);
-    cloud_.putRecord(table, id, n, v, false);
-    if (!listening_) return;
-    RecordShape changed;
-    if (auto stored = cloud_.record(table, id)) changed.add(id, *stored);
-    later([changed, user] {
-        if (user)
-            AndroidJNI_LBUserUpdateDetails(changed.ids, changed.names, changed.values);
-        else
-            AndroidJNI_LBTeamUpdateDetails(changed.ids, changed.names, changed.values);
+    const bool listening = listening_;
+    offThread(responseFrames_, [this, table, id, n, v, user, listening]() -> Answer {
+        cloud_.putRecord(table, id, n, v, false);
+        if (!listening) return nullptr;
+        RecordShape changed;
+        if (auto stored = cloud_.record(table, id)) changed.add(id, *stored);
+        return [changed, user] {
+            if (user)
+                AndroidJNI_LBUserUpdateDetails(changed.ids, changed.names, changed.values);
+            else
+                AndroidJNI_LBTeamUpdateDetails(changed.ids, changed.names, changed.values);
+        };
     });
 }
 
 void SandboxHost::injectChat(const std::string& team, const std::string& sender,
                              const std::string& text) {
     std::lock_guard<std::mutex> lock(mutex_);
-    const std::string key = cloud_.addChat(team, sender, text);
-    if (key.empty() || !listening_) return;
-    later([key, sender, text] { AndroidJNI_LBChatUpdateDetails({sender}, {{key}}, {{text}}); });
+    const bool listening = listening_;
+    offThread(responseFrames_, [this, team, sender, text, listening]() -> Answer {
+        const std::string key = cloud_.addChat(team, sender, text);
+        if (key.empty() || !listening) return nullptr;
+        return [key, sender, text] { AndroidJNI_LBChatUpdateDetails({sender}, {{key}}, {{text}}); };
+    });
 }
 
 bool SandboxHost::giveHeart(const std::string& team, const std::string& sender,
@@ -1063,6 +1114,7 @@ bool SandboxHost::giveHeart(const std::string& team, const std::string& sender,
     std::string key;
     {
         std::lock_guard<std::mutex> lock(mutex_);
+        worker_.drain();  // the chat as every line posted so far left it
         for (const auto& e : cloud_.chat(team))
             if (e.sender == requester && e.text == "Requesting hearts....") key = e.key;
     }
@@ -1112,8 +1164,12 @@ void deliverDocument(const std::string& account, const std::string& name,
 
 void SandboxHost::cloudLater(Answer answer) {
     if (cloudSilent_) return;
-    answers_.emplace_back(frame_ + (cloudDelay_ > 0 ? cloudDelay_ : responseFrames_),
-                          std::move(answer));
+    answers_.emplace_back(frame_ + cloudFrames(), std::move(answer));
+}
+
+void SandboxHost::cloudWork(Work work) {
+    if (cloudSilent_) return;
+    offThread(cloudFrames(), std::move(work));
 }
 
 // The cloud methods; false for any other method. Guarded by mutex_.
@@ -1132,13 +1188,15 @@ bool SandboxHost::answerCloud(const std::string& m, const std::vector<HostArg>& 
         } else if (cloudNoDoc_) {
             cloudLater([user, document] { AndroidJNI_readDataCallbackNoDocFail(user, document); });
         } else {
-            cloudLater([this, user, document, keys] {
+            cloudWork([this, user, document, keys]() -> Answer {
                 auto doc = cloud_.read(user, document, keys);
-                if (!doc) {
-                    AndroidJNI_readDataCallbackNoDocFail(user, document);
-                    return;
-                }
-                deliverDocument(user, document, *doc);
+                return [user, document, doc] {
+                    if (!doc) {
+                        AndroidJNI_readDataCallbackNoDocFail(user, document);
+                        return;
+                    }
+                    deliverDocument(user, document, *doc);
+                };
             });
         }
         return true;
@@ -1150,14 +1208,16 @@ bool SandboxHost::answerCloud(const std::string& m, const std::vector<HostArg>& 
             return true;
         }
         const bool noDoc = cloudNoDoc_;
-        cloudLater([this, user, noDoc] {
-            if (noDoc) {
-                AndroidJNI_readDataCallbackNoDocFail(user, std::string("TruckDoc_1"));
-            } else {
-                for (const auto& [name, doc] : cloud_.readAll(user))
-                    deliverDocument(user, name, doc);
-            }
-            AndroidJNI_readDataAllDoneCallback();
+        cloudWork([this, user, noDoc]() -> Answer {
+            auto docs = noDoc ? decltype(cloud_.readAll(user)){} : cloud_.readAll(user);
+            return [user, noDoc, docs] {
+                if (noDoc) {
+                    AndroidJNI_readDataCallbackNoDocFail(user, std::string("TruckDoc_1"));
+                } else {
+                    for (const auto& [name, doc] : docs) deliverDocument(user, name, doc);
+                }
+                AndroidJNI_readDataAllDoneCallback();
+            };
         });
         return true;
     }
@@ -1174,8 +1234,9 @@ bool SandboxHost::answerCloud(const std::string& m, const std::vector<HostArg>& 
         }
         const std::string user = texts ? text(0) : own;
         if (reachable && !cloudDropWrites_)
-            cloudLater([this, user, document, keys, values] {
+            cloudWork([this, user, document, keys, values]() -> Answer {
                 cloud_.write(user, document, keys, values);
+                return nullptr;
             });
         return true;
     }
@@ -1183,8 +1244,9 @@ bool SandboxHost::answerCloud(const std::string& m, const std::vector<HostArg>& 
         const std::string user = text(0), document = text(1), key = text(2);
         const int value = a.size() > 3 ? a[3].value.i : 0;
         if (reachable && !cloudDropWrites_)
-            cloudLater([this, user, document, key, value] {
+            cloudWork([this, user, document, key, value]() -> Answer {
                 cloud_.write(user, document, {key}, {value});
+                return nullptr;
             });
         return true;
     }
@@ -1194,7 +1256,7 @@ bool SandboxHost::answerCloud(const std::string& m, const std::vector<HostArg>& 
             cloudLater([] { AndroidJNI_writeDataCallbackFail(); });
             return true;
         }
-        cloudLater([this, user] { cloudWriteAll(user); });
+        cloudWriteAll(user);
         return true;
     }
     if (m == "deleteAllDocuments") {
@@ -1203,11 +1265,9 @@ bool SandboxHost::answerCloud(const std::string& m, const std::vector<HostArg>& 
             cloudLater([] { AndroidJNI_deleteDataCallbackFail(); });
             return true;
         }
-        cloudLater([this, user] {
-            if (cloud_.remove(user))
-                AndroidJNI_deleteDataCallbackDone();
-            else
-                AndroidJNI_deleteDataCallbackFail();
+        cloudWork([this, user]() -> Answer {
+            if (cloud_.remove(user)) return [] { AndroidJNI_deleteDataCallbackDone(); };
+            return [] { AndroidJNI_deleteDataCallbackFail(); };
         });
         return true;
     }
@@ -1215,27 +1275,32 @@ bool SandboxHost::answerCloud(const std::string& m, const std::vector<HostArg>& 
 }
 
 // What a phone's host does for the whole-account write: pulls the document
-// names, keys and values through the game's getters and writes each.
+// names, keys and values through the game's getters when asked (here, on the
+// game thread), then writes them all on its own thread in one transaction.
+// Guarded by mutex_.
 void SandboxHost::cloudWriteAll(const std::string& account) {
-    bool ok = cloud_.write(account, AndroidJNI_getGlobalDocumentName(),
-                           AndroidJNI_getGlobalKeyName(), AndroidJNI_getGlobalKeyValue());
+    if (cloudSilent_) return;
+    std::vector<SandboxCloud::DocumentWrite> docs;
+    docs.push_back({AndroidJNI_getGlobalDocumentName(), AndroidJNI_getGlobalKeyName(),
+                    AndroidJNI_getGlobalKeyValue()});
     const int trucks = AndroidJNI_getTotalTrucksNum();
-    for (int t = 1; ok && t <= trucks; ++t) {
+    for (int t = 1; t <= trucks; ++t) {
         if (!AndroidJNI_checkTruckLoadedOnce(t)) continue;
-        ok = cloud_.write(account, AndroidJNI_getTruckDocumentName(t), AndroidJNI_getKeyName(t),
-                          AndroidJNI_getKeyValue(t));
+        docs.push_back({AndroidJNI_getTruckDocumentName(t), AndroidJNI_getKeyName(t),
+                        AndroidJNI_getKeyValue(t)});
         const std::vector<std::string> scoreKeys = AndroidJNI_getScoreKeyName(t);
-        if (ok && AndroidJNI_checkTruckScoreLoadedOnce(t) && !scoreKeys.empty())
-            ok = cloud_.write(account, AndroidJNI_getTruckScoreDocumentName(t), scoreKeys,
-                              AndroidJNI_getScoreKeyValue(t));
+        if (AndroidJNI_checkTruckScoreLoadedOnce(t) && !scoreKeys.empty())
+            docs.push_back({AndroidJNI_getTruckScoreDocumentName(t), scoreKeys,
+                            AndroidJNI_getScoreKeyValue(t)});
     }
-    if (ok)
-        AndroidJNI_writeDataCallbackDone();
-    else
-        AndroidJNI_writeDataCallbackFail();
+    cloudWork([this, account, docs = std::move(docs)]() -> Answer {
+        if (cloud_.writeAll(account, docs)) return [] { AndroidJNI_writeDataCallbackDone(); };
+        return [] { AndroidJNI_writeDataCallbackFail(); };
+    });
 }
 
 bool SandboxHost::setCloudFile(const std::string& path, std::string& error) {
+    worker_.drain();  // what was posted lands in the file it was meant for
     return cloud_.open(path, error);
 }
 

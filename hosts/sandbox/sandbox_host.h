@@ -12,6 +12,7 @@
 #include "engine/host_calls.h"
 #include "sandbox/json_reader.h"
 #include "sandbox/sandbox_cloud.h"
+#include "sandbox/sandbox_worker.h"
 
 namespace bridge {
 
@@ -148,7 +149,11 @@ public:
     // "fail", "nodoc", "silent" or "drop-writes".
     bool setCloudSwitch(const std::string& name, bool on);
     void setCloudDelay(int frames);
-    SandboxCloud& cloud() { return cloud_; }
+    // The cloud file once every write posted so far has landed.
+    SandboxCloud& cloud() {
+        worker_.drain();
+        return cloud_;
+    }
 
     // What the game asked for, oldest first.
     std::vector<Request> requests() const;
@@ -194,8 +199,16 @@ private:
                      std::vector<std::string> names, std::vector<std::string> values, bool replace);
     void seedLeagueGroup(int league, int group, const std::vector<int>& scores);
     void advanceDownload();
+    // Work on the cloud file, run on the host's own thread in the order
+    // posted; the answer it returns (if any) is delivered `frames` frames on,
+    // once the work has run. Guarded by mutex_.
+    using Work = std::function<Answer()>;
+    void offThread(int frames, Work work);
+    int writeFrames() const { return recordsDelay_ > 0 ? recordsDelay_ : responseFrames_; }
+    int cloudFrames() const { return cloudDelay_ > 0 ? cloudDelay_ : responseFrames_; }
     bool answerCloud(const std::string& m, const std::vector<HostArg>& a);
     void cloudLater(Answer answer);  // guarded by mutex_
+    void cloudWork(Work work);       // guarded by mutex_
     void cloudWriteAll(const std::string& account);
     bool deliverPack(const std::string& name);
 
@@ -241,6 +254,8 @@ private:
     bool cloudSilent_ = false;
     bool cloudDropWrites_ = false;
     int cloudDelay_ = 0;  // 0: the usual answer delay
+    // After cloud_: stopped (its queued work done) before the file closes.
+    SandboxWorker worker_;
 };
 
 }  // namespace bridge

@@ -62,8 +62,10 @@ protected:
 TEST_F(PngFileTest, PicturesLoadWithTheirPixelsAsSdlImageGivesThem) {
     struct Case {
         const char* name;
-        Uint32 format;  // what the file is saved from: RGB24 gives an RGB file
-    } const cases[] = {{"with alpha", SDL_PIXELFORMAT_ARGB8888}, {"opaque", SDL_PIXELFORMAT_RGB24}};
+        Uint32 format;   // what the file is saved from: RGB24 gives an RGB file
+        int leastAlpha;  // the pattern's corner pixel; 255 without alpha
+    } const cases[] = {{"with alpha", SDL_PIXELFORMAT_ARGB8888, 255 - 20 * (kW - 1) - 9 * (kH - 1)},
+                       {"opaque", SDL_PIXELFORMAT_RGB24, 255}};
     for (const Case& c : cases) {
         SDL_Surface* s = pattern(c.format);
         const std::string path = dir.file(std::string(c.name) + ".png");
@@ -86,6 +88,7 @@ TEST_F(PngFileTest, PicturesLoadWithTheirPixelsAsSdlImageGivesThem) {
         EXPECT_EQ(drawn(direct), drawn(expected)) << c.name;
         SDL_DestroyTexture(direct);
         SDL_DestroyTexture(expected);
+        EXPECT_EQ(host::pngLeastAlpha(path), c.leastAlpha) << c.name;
     }
 }
 
@@ -103,6 +106,8 @@ TEST_F(PngFileTest, OtherFilesAreLeftToSdlImage) {
     EXPECT_EQ(host::loadPngTexture(renderer, paletted, w, h), nullptr);
     EXPECT_EQ(host::loadPngTexture(renderer, broken, w, h), nullptr);
     EXPECT_EQ(host::loadPngTexture(renderer, dir.file("missing.png"), w, h), nullptr);
+    for (const std::string& path : {paletted, broken, dir.file("missing.png")})
+        EXPECT_EQ(host::pngLeastAlpha(path), -1) << path;
 }
 
 TEST_F(PngFileTest, AScreenshotReadsBackUnchanged) {

@@ -7,7 +7,7 @@
 string(REPLACE "|" ";" SCRIPTS "${SCRIPTS}")
 string(REPLACE "|" ";" ARGS "${ARGS}")
 file(REMOVE_RECURSE ${DATA})
-file(REMOVE ${CLOUD})
+file(REMOVE ${CLOUD} ${CLOUD}-wal ${CLOUD}-shm)
 file(MAKE_DIRECTORY ${SHOTS})
 set(devices 0)
 foreach(entry ${SCRIPTS})

@@ -81,6 +81,8 @@ if(TARGET foodtruck)
                       --seed 1 --clock 1767225600)
     endforeach()
     add_script_test(world_maps world_maps.txt 0 "" --seed 1 --clock 1767225600)
+    # Three trucks' kitchens entered from their map shops in one process.
+    add_script_test(map_shop_kitchens map_shop_kitchens.txt 0 "" --seed 1 --clock 1767225600)
     add_script_test(not_enough_keys not_enough_keys.txt 0 "" --seed 1 --clock 1767225600)
     # The heart shop, the lollipop popup and the offer from the hub bar.
     add_script_test(shop_popups shop_popups.txt 0 "" --seed 1 --clock 1767225600)

@@ -1640,8 +1640,8 @@ def ingredient_colour(part):
 
 def dish_marks(cv, parts):
     """One round mark per ingredient across the dish's top, each in its
-    ingredient's colour, so dishes made of different things look different
-    as well as being named differently."""
+    ingredient's colour with its initial, so dishes made of different things
+    look different as well as being named differently."""
     ctx, w, h = cv.ctx, cv.w, cv.h
     if not parts:
         return
@@ -1650,8 +1650,22 @@ def dish_marks(cv, parts):
     step = 2.3 * r
     x0 = w / 2 - step * (n - 1) / 2
     for i, part in enumerate(parts):
-        ctx.arc(x0 + i * step, r + 2, r, 0, 2 * math.pi)
+        cx = x0 + i * step
+        ctx.arc(cx, r + 2, r, 0, 2 * math.pi)
         outlined(ctx, ingredient_colour(part), (0.1, 0.1, 0.1), max(1.0, r / 5))
+        # Its initial, so two ingredients of like colours still differ.
+        letter = part.strip()[:1].upper()
+        if letter and r >= 5:
+            ctx.select_font_face(FONT, cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
+            ctx.set_font_size(r * 1.3)
+            ext = ctx.text_extents(letter)
+            ctx.move_to(cx - ext.x_bearing - ext.width / 2, r + 2 - ext.y_bearing - ext.height / 2)
+            ctx.text_path(letter)
+            ctx.set_source_rgb(0.1, 0.1, 0.1)
+            ctx.set_line_width(max(1.0, r / 4))
+            ctx.stroke_preserve()
+            ctx.set_source_rgb(1, 1, 1)
+            ctx.fill()
 
 
 def draw(looks, name, w, h):

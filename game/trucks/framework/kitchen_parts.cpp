@@ -2,6 +2,7 @@
 
 #include "core/item.h"
 #include "engine/skeleton.h"
+#include "trucks/framework/stations.h"
 
 bool owned(int truck, int id) { return getItemLevel(truck, id) > 0; }
 
@@ -59,7 +60,7 @@ MSSprite* cornerLayer(MSSprite* parent, const std::string& picture, int z, int t
 
 void lockStation(MSSprite* s) {
     s->setVisible(false);
-    s->setOpacity(254);
+    s->setOpacity(kLockedSlotOpacity);
 }
 
 engine::Node* loopingSkeleton(engine::Node* parent, const std::string& name, const engine::Vec2& at,

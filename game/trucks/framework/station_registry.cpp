@@ -2,6 +2,7 @@
 
 #include "core/tap_test.h"
 #include "engine/log.h"
+#include "trucks/framework/stations.h"
 
 float Station::barScaleOf(const MSSprite* slot) const {
     for (std::size_t i = 0; i < slots.size() && i < barScales.size(); ++i)
@@ -65,7 +66,9 @@ void StationRegistry::reset(MSSprite* slot) const {
     slot->stopAllActions();
     slot->resetAll(false, false, false, 0, -1);
     if (station->reset != SlotReset::StateOnly) {
-        slot->setVisible(true);
+        // A locked slot (lockSlotsAbove) keeps showing or hiding as its lock
+        // left it: a reset never brings a station the player does not own.
+        if (slot->getOpacity() != kLockedSlotOpacity) slot->setVisible(true);
         if (station->reset == SlotReset::Full) resetNode(slot, false, true);
         const auto home = homes.find(slot);
         if (home != homes.end()) {

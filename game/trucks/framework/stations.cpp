@@ -30,7 +30,7 @@ void lockSlotsAbove(SpriteRow slots, TruckConfig* cfg, int item, bool keepShown)
     if (n < 0) return;
     for (std::size_t i = 0; i < slots.size(); ++i) {
         if (static_cast<int>(i) + 1 <= n || !slots[i]) continue;
-        slots[i]->setOpacity(254);
+        slots[i]->setOpacity(kLockedSlotOpacity);
         if (!keepShown) slots[i]->setVisible(false);
     }
 }

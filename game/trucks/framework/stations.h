@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <span>
@@ -31,8 +32,12 @@ bool isUsable(const MSSprite* s);
 // The first usable dish of the row that passes the test, else null.
 MSSprite* firstDish(const std::vector<MSSprite*>& dishes,
                     const std::function<bool(MSSprite*)>& test);
+// The opacity that marks a locked slot or an unowned storage: drawn as a
+// whole, never used.
+constexpr uint8_t kLockedSlotOpacity = 254;
 // Slots whose number is above the item's slot count at its level are locked
-// (opacity 254; hidden unless keepShown). No count for the level: all stay.
+// (kLockedSlotOpacity; hidden unless keepShown, where the kitchen shows the
+// lock). No count for the level: all stay. A reset keeps the lock.
 void lockSlotsAbove(SpriteRow slots, TruckConfig* cfg, int item, bool keepShown = false);
 // Whether some child with the part tag is present (partCount above 0).
 bool hasPart(MSSprite* dish, int tag);

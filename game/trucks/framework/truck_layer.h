@@ -219,6 +219,9 @@ private:
     MSSprite* directServeTarget(const engine::Vec2& point);
     MSSprite* directServeTarget(const std::vector<MSSprite*>& row, const engine::Vec2& point);
     void burnedStep(MSSprite* item, MSSprite* bar);
+    // The report of a broken rule (third goal `goal`) at `world`, made now and
+    // run later: it reports only when the level has not failed meanwhile.
+    std::function<void()> laterRuleReport(int goal, const engine::Vec2& world);
     MSSprite* makeProgressBar(const engine::Vec2& at);
     // The station of a sprite: its own, else its identity's.
     const Station* stationOf(const MSSprite* item) const;

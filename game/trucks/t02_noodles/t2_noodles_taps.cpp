@@ -7,6 +7,7 @@
 #include "engine/actions_interval.h"
 #include "trucks/framework/looks.h"
 #include "trucks/framework/station_parts.h"
+#include "trucks/framework/stations.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t02_noodles/t2_kitchen_parts.h"
 #include "trucks/t02_noodles/t2_noodles.h"
@@ -159,7 +160,9 @@ void T2_Noodles::registerBreadStations() {
     ovenRow.reset = SlotReset::NoChildren;
     ovenRow.afterReset = [this](MSSprite* door) {
         OvenSlot& s = ovenSlots[door->getIndex()];
-        door->setTexture("T2_BreadOvenDoor_Open.png");
+        // A locked oven keeps its lock.
+        door->setTexture(door->getOpacity() == kLockedSlotOpacity ? "T2_BreadOvenDoor_CloseLock.png"
+                                                                  : "T2_BreadOvenDoor_Open.png");
         for (MSSprite* l : {s.loaf, s.readyLoaf, s.burntLoaf}) {
             l->stopAllActions();
             l->setVisible(false);

@@ -109,7 +109,7 @@ void QorT15_Sausage::setupSG() {
         return grill;
     });
     registerSausageStations();
+    for (MSSprite* grill : grills) resetItem(grill, -1, -1);
     lockSlotsAbove(grills, cfg(), 2);
     lockSlotsAbove(sausagePlates, cfg(), 15);
-    for (MSSprite* grill : grills) resetItem(grill, -1, -1);
 }

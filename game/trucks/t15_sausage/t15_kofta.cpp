@@ -125,10 +125,10 @@ void QorT15_Sausage::setUpKofta() {
         return pan;
     });
     registerKoftaStations();
+    for (MSSprite* pan : koftaPans) resetItem(pan, -1, -1);
     lockSlotsAbove(koftaPans, cfg(), 1);
     lockSlotsAbove(koftaPlates, cfg(), 14);
     for (MSSprite* pan : koftaPans) {
-        resetItem(pan, -1, -1);
         if (pan->getOpacity() == 255)
             forChildren(pan, slot::kKeepShown, [](Node* oil) {
                 oil->runAction(frameLoop("QorT15_KoftaPanOilAnim", 0, 10, 0.08f));

@@ -18,6 +18,7 @@
 #include "core/store.h"
 #include "core/truck_dispatch.h"
 #include "core/truck_registry.h"
+#include "engine/node_query.h"
 #include "game/trucks/built_truck_param.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "levelselect/truck_scene_registry.h"
@@ -25,6 +26,7 @@
 #include "trucks/framework/cook_rules.h"
 #include "trucks/framework/station_parts.h"
 #include "trucks/framework/station_registry.h"
+#include "trucks/framework/stations.h"
 #include "trucks/framework/table_config.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/framework/truck_layer.h"
@@ -294,9 +296,27 @@ TEST_P(KitchenContract, NoBurnBoosterSwitchedOnWhileFoodWaitsSavesIt) {
     GLV::getInstance()->resetAll();
 }
 
+// Whether a picture of a lock (its file names one) shows over the slot's
+// centre: the slot's own picture, one of its layers or one beside it.
+bool lockShownOver(engine::Node* root, const MSSprite* slot) {
+    const engine::Vec2 centre = engine::worldBoundingBox(slot).center();
+    std::vector<engine::Node*> todo{root};
+    while (!todo.empty()) {
+        engine::Node* n = todo.back();
+        todo.pop_back();
+        if (!n->isVisible()) continue;
+        for (engine::Node* child : n->getChildren()) todo.push_back(child);
+        if (n->getDisplayFrameName().find("Lock") != std::string::npos &&
+            engine::isNodeVisible(n) && engine::worldBoundingBox(n).containsPoint(centre))
+            return true;
+    }
+    return false;
+}
+
 // A slot above its item's count is locked (opacity 254) and never used:
 // cookers never start it, plating never fills it. (A batch machine may fill
-// its locked holders too: they wait unseen.)
+// its locked holders too: they wait unseen.) A person sees no locked slot,
+// or sees it behind its lock, after the kitchen's own resets too.
 TEST_P(KitchenContract, LockedSlotsAreNeverUsed) {
     build();
     std::set<int> items;
@@ -304,13 +324,24 @@ TEST_P(KitchenContract, LockedSlotsAreNeverUsed) {
         if (s.item >= 0 && !cfg->getItemDetails(s.item).count.empty()) items.insert(s.item);
     for (int item : items) setItemLevel(truck, item, 1);
     build();
+    auto lockedOutOfSight = [this](MSSprite* slot) {
+        return !engine::isNodeVisible(slot) || lockShownOver(layer, slot);
+    };
     for (const Station& s : layer->getStations().all()) {
         if (s.item < 0 || !items.count(s.item)) continue;
         const int count = listAt(cfg->getItemDetails(s.item).count, 1, 3);
         for (std::size_t k = 0; k < s.slots.size(); ++k) {
-            if (!s.slots[k]) continue;
-            SCOPED_TRACE(testing::Message() << "slot " << s.slots[k]->getIdentity());
-            EXPECT_EQ(s.slots[k]->getOpacity() == 254, int(k) + 1 > count);
+            MSSprite* slot = s.slots[k];
+            if (!slot) continue;
+            SCOPED_TRACE(testing::Message() << "slot " << slot->getIdentity());
+            EXPECT_EQ(slot->getOpacity() == kLockedSlotOpacity, int(k) + 1 > count);
+            if (slot->getOpacity() != kLockedSlotOpacity) continue;
+            EXPECT_TRUE(lockedOutOfSight(slot)) << "a locked slot shows as if it were usable";
+            const bool shown = slot->isVisible();
+            layer->resetItem(slot, -1, -1);
+            EXPECT_EQ(slot->getOpacity(), kLockedSlotOpacity) << "the reset unlocked it";
+            EXPECT_EQ(slot->isVisible(), shown) << "the reset showed or hid a locked slot";
+            EXPECT_TRUE(lockedOutOfSight(slot)) << "after its reset";
         }
     }
     // Cook and plate a few rounds on every cooker.

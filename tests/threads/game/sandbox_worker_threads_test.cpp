@@ -1,0 +1,54 @@
+// The sandbox host's own thread: cloud and record work runs there in the
+// order it was posted, and its answers reach the game on the frame they are
+// due, after the work has landed.
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include "bridge/bridge_globals.h"
+#include "bridge/host_call.h"
+#include "game/bridge/bridge_fixture.h"
+#include "sandbox/sandbox_worker.h"
+
+namespace bridgetest {
+namespace {
+
+TEST(SandboxWorker, RunsJobsInOrderOffThePostingThreadAndFinishesThemWhenStopped) {
+    std::vector<int> ran;  // written by the worker only, read after it stopped
+    std::atomic<bool> offThread{true};
+    const auto poster = std::this_thread::get_id();
+    {
+        bridge::SandboxWorker worker;
+        uint64_t ticket = 0;
+        for (int i = 0; i < 200; ++i) {
+            ticket = worker.post([&, i] {
+                if (std::this_thread::get_id() == poster) offThread = false;
+                ran.push_back(i);
+            });
+        }
+        worker.waitFor(ticket);
+        EXPECT_EQ(ran.size(), 200u);
+        for (int i = 200; i < 400; ++i) worker.post([&, i] { ran.push_back(i); });
+    }  // stopping runs what is still queued
+    ASSERT_EQ(ran.size(), 400u);
+    for (int i = 0; i < 400; ++i) EXPECT_EQ(ran[i], i);
+    EXPECT_TRUE(offThread);
+}
+
+// A record written by another player and a read asked in the same frame:
+// the read, run after the write on the host's thread, carries it.
+TEST_F(BridgeTest, AReadPostedAfterAWriteSeesItOnTheFrameItIsAnswered) {
+    std::string error;
+    for (int i = 0; i < 20; ++i) {
+        const std::string id = "p.other." + std::to_string(i);
+        ASSERT_TRUE(sandbox->command("record user " + id + " Name=Chef" + std::to_string(i), error))
+            << error;
+        bridge::callHost(bridge::kAppActivity, "readLeaderboard", "()V");
+        frames(1);
+        ASSERT_TRUE(LBUserDetailsNew.count(id)) << id;
+        EXPECT_EQ(LBUserDetailsNew[id]["Name"], "Chef" + std::to_string(i));
+    }
+}
+
+}  // namespace
+}  // namespace bridgetest
