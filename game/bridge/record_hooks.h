@@ -16,6 +16,9 @@ struct RecordHooks {
                        const std::vector<std::string>& values)>
         LBUpdateUser;
     std::function<void()> setDefaultTRMData;
+    // The leaderboard records were read in full (or the listener's first
+    // data came): the player's own record is as the host keeps it.
+    std::function<void()> ownRecordRead;
     std::function<void(const ChatLines& lines)> LBChatShort;
     std::function<void()> LBDataUpdateSuccessCB;
     std::function<void()> LBDataUpdateFailCB;

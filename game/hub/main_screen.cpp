@@ -117,6 +117,15 @@ void swayLeaf(engine::Node* leaf) {
         DelayTime::create(before), Repeat::create(swing, swings), DelayTime::create(after))));
 }
 
+// Every 0.4 s the tree turns, over those 0.4 s, to a new whole angle of -3 to
+// 3 degrees, forever.
+void swayTree(engine::Node* tree) {
+    using namespace engine;
+    const int angle = Random::get().uniformInt(-3, 3);
+    tree->runAction(Sequence::create(RotateTo::create(0.4f, float(angle)),
+                                     CallFunc::create([tree] { swayTree(tree); })));
+}
+
 }  // namespace
 
 int newestOpenWorld() {
@@ -191,8 +200,7 @@ void MainScreen::addDecorations() {
 
     MSSprite* tree = add(contentLayer, "MainScreen_Tree.png", {WidthAdjust + 1953, 274});
     tree->setAnchorPoint({1, 0.3f});
-    const int angle = engine::Random::get().uniformInt(-3, 3);
-    tree->runAction(engine::RepeatForever::create(engine::RotateTo::create(0.4f, float(angle))));
+    swayTree(tree);
     struct Leaf {
         const char* name;
         engine::Vec2 pos;

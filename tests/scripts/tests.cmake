@@ -140,6 +140,28 @@ if(TARGET foodtruck)
     add_restart_test(event_games_prize_restart CLOUD
       SCRIPTS event_games_prize_end.txt event_games_prize_again.txt
       OUTPUT "BoosterCount_5000=0\n.*BoosterCount_5000=1\n.*BoosterCount_5000=1\n")
+    # The settings popup's "Data Delete" (a sign-in asked first, then the
+    # confirmation and the notice); started again and signed in, the deleted
+    # progress does not come back.
+    add_restart_test(settings_data_delete CLOUD
+      SCRIPTS settings_data_delete.txt settings_data_deleted.txt
+      OUTPUT "HGameCoin=4321\n(.*\n)*HGameCoin=200\n(.*\n)*HGameCoin=200\n")
+    # The settings popup's three tabs in German, signed in.
+    add_script_test(settings_german settings_german.txt 0 "" --seed 1 --clock 1767225600)
+    # The sandbox's store offering a newer version: the hub's update question,
+    # once in a start of the game.
+    add_script_test(hub_update_prompt hub_update_prompt.txt 0 "" --seed 1 --clock 1767225600)
+    # The season's end refused by the host's records: paid once on the
+    # device; a month later the records read, the end goes again and the
+    # new month's join is offered.
+    add_restart_test(event_games_season_resend CLOUD
+      SCRIPTS event_games_season_refused.txt event_games_season_resent.txt
+      OUTPUT "BoosterCount_5004=1\n(.*\n)*BoosterCount_5004=1\n")
+    # A pick-the-plate run cut short by the game's end keeps what it
+    # collected: the next opening offers its claim, paid once.
+    add_restart_test(event_games_plate_restart
+      SCRIPTS event_games_plate_cut.txt event_games_plate_claim.txt
+      OUTPUT "SDEIngredientValue2=0\n(.*\n)*SDEIngredientValue2=5\n(.*\n)*SDEIngredientValue2=5\n")
     # The food carnival lost on time, pick the plate claimed, one roll of the dice.
     add_script_test(event_games_play event_games_play.txt 0 "" --seed 1 --clock 1767225600
       OUTPUT "RDPlayerPos=[0-9]+\n")
@@ -174,6 +196,8 @@ if(TARGET foodtruck)
                   "DeliveryBox3Score=202")
     add_kill_test(roll_dice "RDTotalTokens=20\nRDPlayerPos=1\n|RDPlayerPos=7\nRDRewardsInBox7=7\n|RDRewardsInBox7=100\n(.*\n)*BoosterCount_5007( is not set|=0)\n"
                   "RDTotalTokens=30")
+    add_kill_test(pick_plate "PPEventGifts14( is not set|=0)\nSDEIngredientValue2( is not set|=0)\n|PPEventGifts14=5\nSDEIngredientValue2=5\n"
+                  "PPEventGifts14=5")
     add_kill_test(level_win "HsetReachLevel_1=2\n(.*\n)*HGameCoin=200\n" "HsetReachLevel_1=1")
     add_script_test(rewards_popups rewards_popups.txt 0 "" --seed 1 --clock 1767225600
       OUTPUT "Setting_music=0\nHLanguageID=1\nHGameCoin=1000\nHGameCoin=1100\n.*IsSpinAvailable=true\nBoosterCount_5006 is not set\nBoosterCount_5006=1\nHGameDiamond=20\nIsSpinAvailable=false")
