@@ -478,9 +478,26 @@ float TruckLayer::dustbinAction(MSSprite* item, int identity, int index) {
     soundTimer->runAction(Sequence::create(DelayTime::create(0.1f), DelayTime::create(0.05f),
                                            CallFunc::create([sound] { playSound(sound, false); }),
                                            DelayTime::create(0.05f)));
-    runAction(
-        Sequence::create(DelayTime::create(0.4f), CallFunc::create(laterRuleReport(2, world))));
+    if (closedLid && openLid) {
+        closedLid->stopAllActions();
+        closedLid->setVisible(true);
+        closedLid->runAction(Sequence::create(DelayTime::create(0.1f), Hide::create(),
+                                              DelayTime::create(0.1f), Show::create()));
+        openLid->stopAllActions();
+        openLid->setVisible(false);
+        openLid->runAction(Sequence::create(DelayTime::create(0.1f), Show::create(),
+                                            DelayTime::create(0.1f), Hide::create()));
+    }
+    runAction(Sequence::create(DelayTime::create(params.dustbinReport),
+                               CallFunc::create(laterRuleReport(2, world))));
     return 0.2f;
+}
+
+void TruckLayer::setDustbinLids(MSSprite* closed, MSSprite* open) {
+    closedLid = closed;
+    openLid = open;
+    if (closedLid) closedLid->setVisible(true);
+    if (openLid) openLid->setVisible(false);
 }
 
 void TruckLayer::jumpEffectItem(MSSprite* item, float step) {

@@ -187,7 +187,8 @@ void T6_FishShop::CookieAction() {
 
 void T6_FishShop::setupFish() {
     if (!owned(507)) return;
-    createTPSprite(playArea, "T6_FishGrill1.png", Vec2(852, 237), 6);
+    for (int n = 1; n <= 5; ++n)
+        createTPSprite(playArea, numbered("T6_FishGrill", n), Vec2(852, 237), 6);
     randomFadeLoop(createTPSprite(playArea, "T6_FishGrill2_1.png", Vec2(852, 237), 6), 0, 255,
                    0.25f);
     const Vec2 grillAt[3] = {Vec2(867, 186), Vec2(844, 266), Vec2(822, 328)};

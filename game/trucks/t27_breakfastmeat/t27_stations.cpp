@@ -107,6 +107,7 @@ void QorT27_BreakfastMeat::setupMeat() {
     hooks.onStart = [this](MSSprite* pan, float t, float, bool) {
         const Vec2 at = kPanContentAt[pan->getIndex()];
         runAction(SoundAction::create("crab fry_truck 3.mp3", t, 0));
+        fryingBubbles(pan, t, {55, 110, 40, 70}, Color3B(255, 203, 68));
         restartParticles(pan, slot::kSteam);
         forChildren(pan, slot::kSteam, [t](Node* steam) {
             steam->runAction(Sequence::create(

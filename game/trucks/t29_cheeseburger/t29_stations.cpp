@@ -12,6 +12,7 @@
 #include "engine/actions_interval.h"
 #include "engine/random.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
@@ -94,6 +95,7 @@ void QorT29_CheeseBurger::setupBurger() {
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* pan, float t, float, bool) {
         runAction(SoundAction::create("meat fry_truck 12.mp3", t, 0));
+        fryingBubbles(pan, t, {68, 108, 79, 119}, Color3B(255, 203, 68));
         puffSteam(pan, 0.1f * t, 0.4f * t);
         // Half way the patty is turned: the pan lifts and tilts, and back.
         const Vec2 home = kPanAt[pan->getIndex()];

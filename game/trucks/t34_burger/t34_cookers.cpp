@@ -70,6 +70,17 @@ void sizzle(Node* tikki, const Vec2& at) {
     tikki->runAction(a);
 }
 
+// The three frying bubbles of a burger pan, over its oil.
+constexpr int kPanBubble = 1230;
+const Vec2 kPanBubbleAt[3] = {Vec2(45, 99), Vec2(78, 91), Vec2(53, 81)};
+
+void hidePanBubbles(MSSprite* pan) {
+    forChildren(pan, kPanBubble, [](Node* bubble) {
+        bubble->stopAllActions();
+        bubble->setVisible(false);
+    });
+}
+
 }  // namespace
 
 // --- Monster burger ----------------------------------------------------------------
@@ -82,6 +93,9 @@ void QorT34_Burger::setUpTB() {
     createTPSprite(playArea, "QorT34_Meat_Stove.png", Vec2(832, 229), 2);
 
     pans = spriteRow(kPans);
+    // The bubbles' frame delay is drawn anew after each bubble is placed; the
+    // last draw is the one they play with.
+    float bubbleDelay = 0.05f;
     for (MSSprite* pan : pans) {
         pan->setAnchorPoint(Vec2(0.35f, 0.30f));
         layerOn(pan, "QorT34_BurgerPan1.png", 3, slot::kKeep);
@@ -89,9 +103,17 @@ void QorT34_Burger::setUpTB() {
         layerOn(pan, "QorT34_TikkiInPan_Raw.png", 1, slot::kRaw, false);
         layerOn(pan, "QorT34_TikkiInPan_Ready.png", 1, slot::kCooked, false);
         layerOn(pan, "QorT34_TikkiInPan_Burn.png", 1, slot::kBurnt, false)->setOpacity(0);
+        for (const Vec2& at : kPanBubbleAt) {
+            MSSprite* bubble = createTPSprite(pan, "CmnFryBubble1.png", at, 1);
+            bubble->setTag(kPanBubble);
+            bubble->setColor(Color3B(255, 218, 149));
+            bubble->setVisible(false);
+            bubbleDelay = 0.02f + 0.09f * float(Random::get().uniformReal(0, 1));
+        }
         emitter(pan, SteamPlistData, centreOf(pan), 2, 1, slot::kSteam, false);
         emitter(pan, BurnPlistData, centreOf(pan), 2, 1, slot::kSmoke, false);
     }
+    cacheBubbleSplash(this, bubbleDelay);
     burgerPlates = spriteRow(kBurgerPlates, "QorT34_BurgerPlate", kBurgerLayers);
 
     SlotCooker::Hooks hooks;
@@ -111,6 +133,16 @@ void QorT34_Burger::setUpTB() {
                     restartParticles(pan, slot::kSteam);
                     sizzle(tikki, rest);
                 })));
+        });
+        // Each bubble bursts over and over, 0, 0.5 and 1 s apart at first.
+        float wait = 0;
+        forChildren(pan, kPanBubble, [&wait](Node* bubble) {
+            bubble->stopAllActions();
+            bubble->setVisible(true);
+            if (Animation* splash = AnimationCache::getInstance()->getAnimation(kBubbleSplash))
+                bubble->runAction(RepeatForever::create(
+                    Sequence::create(DelayTime::create(wait), Animate::create(splash))));
+            wait += 0.5f;
         });
         forChildren(pan, slot::kKeepShown, [t](Node* oil) {
             oil->stopAllActions();
@@ -146,6 +178,7 @@ void QorT34_Burger::setUpTB() {
         cookedTurnsBurnt(pan, b, burning);
     };
     hooks.onBurnt = [](MSSprite* pan) {
+        hidePanBubbles(pan);
         forChildren(pan, slot::kRaw, [](Node* tikki) { tikki->setOpacity(0); });
         forChildren(pan, slot::kCooked, [](Node* ready) { ready->setOpacity(0); });
         burntStartsSmoke(pan);
@@ -198,6 +231,7 @@ void QorT34_Burger::setUpTB() {
         forChildren(pan, slot::kBurnt, [](Node* burnt) { burnt->setOpacity(0); });
         stopParticles(pan, slot::kSteam);
         stopParticles(pan, slot::kSmoke);
+        hidePanBubbles(pan);
     };
     cookerLine(pansStation, kPans, pans,
                dishRow(this, burgerPlates, 13, true, "pick 2_common.mp3", kBurgerRules,

@@ -441,8 +441,11 @@ TEST_P(KitchenContract, ThrowingBurntFoodFailsTheNoDustbinGoalAfterTheFlight) {
     MSSprite* slot = station(fed.slot);
     ASSERT_TRUE(slot->getIsBurned());
     EXPECT_EQ(GLV::getInstance()->getFailReason(), -1) << "burning is allowed here";
+    // Most kitchens report 0.4 s after the throw starts; these after 0.2 s.
+    const std::set<int> soonerReport = {21, 25, 31};
+    const float report = soonerReport.count(truck) ? 0.2f : 0.4f;
     doubleTap(slot);
-    runFor(0.3f);
+    runFor(report - 0.1f);
     EXPECT_EQ(GLV::getInstance()->getFailReason(), -1);
     runFor(0.2f);
     EXPECT_EQ(GLV::getInstance()->getFailReason(), kFailRestriction);
