@@ -71,6 +71,12 @@ foreach(k RANGE ${first} ${total})
     message("${out}\n${last_err}")
     message(FATAL_ERROR "${SCRIPT}: exit status ${status} on the run ended after commit ${k}")
   endif()
+  # On the queued path the Kth commit is not the same state in every run: a
+  # run whose kill came before it printed the flow's first mark ended in the
+  # set-up, which holds no claim to check.
+  if(QUEUED AND DEFINED FROM AND NOT out MATCHES "${FROM}")
+    continue()
+  endif()
   unset(ENV{GAME_ABORT_AFTER_COMMIT})
   run_host(${CHECK} check status)
   if(NOT "${status}" STREQUAL "0")
