@@ -89,6 +89,12 @@ if(TARGET foodtruck)
                       --seed 1 --clock 1767225600)
     endforeach()
     add_script_test(world_maps world_maps.txt 0 "" --seed 1 --clock 1767225600)
+    # Every built truck's kitchen entered from its map shop in one process.
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${SCRIPT_DIR}/kitchens.txt.in)
+    write_kitchens_script(${CMAKE_BINARY_DIR}/road-scripts/kitchens.txt)
+    add_script_test(kitchens ${CMAKE_BINARY_DIR}/road-scripts/kitchens.txt 0 ""
+                    --seed 1 --clock 1767225600)
+    set_tests_properties(scripts.kitchens PROPERTIES TIMEOUT 600)
     # Three trucks' kitchens entered from their map shops in one process.
     add_script_test(map_shop_kitchens map_shop_kitchens.txt 0 "" --seed 1 --clock 1767225600)
     add_script_test(not_enough_keys not_enough_keys.txt 0 "" --seed 1 --clock 1767225600)
