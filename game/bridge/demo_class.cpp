@@ -44,7 +44,6 @@ bool rewardPending = false;
 
 void nameReward(const std::string& rewardName) {
     store()->setStringForKey(keys::kTempItem, rewardName);
-    store()->flush();
     rewardPending = true;
 }
 
@@ -88,7 +87,6 @@ bool demoClass::isAdcolonyAdAvailable() {
 
 void demoClass::Small_Ad_Succesfully_Loaded(bool loaded) {
     store()->setBoolForKey(keys::kSmallAdLoaded, loaded);
-    store()->flush();
 }
 
 // --- Purchases ---------------------------------------------------------------
@@ -237,7 +235,6 @@ float demoClass::GetSoundDuration(const std::string& file) {
 
 void demoClass::setMapUpdateCount(const std::string& step) {
     store()->setStringForKey(keys::kMapValueUpdate, step);
-    store()->flush();
 }
 
 int demoClass::isMapUpdateCount(const std::string& step) { return store()->getIntegerForKey(step); }
