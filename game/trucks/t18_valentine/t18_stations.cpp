@@ -10,6 +10,7 @@
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
+#include "trucks/framework/stacked_layers.h"
 #include "trucks/t18_valentine/t18_cfg.h"
 #include "trucks/t18_valentine/t18_kitchen_parts.h"
 #include "trucks/t18_valentine/t18_valentine.h"
@@ -195,6 +196,8 @@ void QorT18_Valentine::setupRoseApple() {
     lockSlotsAbove(roseApplePlates, cfg(), 4);
     createTPSprite(playArea, "T18_BGUpPart.png", Vec2(398, 161), 10);
     appleTopping = dressed(playArea, cfg(), "T18_RoseAppleApple", 10, Vec2(455, 311), 10, 15, 13);
+    // Apples 4 and 6 are the ones that hop when one is taken.
+    hopping(appleTopping, {4, 6});
     iceCreamBowl = dressed(playArea, cfg(), "T18_RoseAppleICBowl", 7, Vec2(446, 203), 10, 16, 10);
     roseAppleStorage =
         dressed(playArea, cfg(), "T18_RoseAppleStorage", 7, Vec2(326, 37), 10, 14, -1);

@@ -4,6 +4,7 @@
 // on the fake clock as that truck's own kitchen test does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -12,6 +13,7 @@
 #include "core/level_numbers.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "startup/default_configuration.h"
+#include "trucks/framework/topping_rules.h"
 #include "trucks/framework/truck_layer.h"
 
 namespace {
@@ -193,5 +195,92 @@ TEST_P(KitchenMotions, RunsOnItsNodeInTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Trucks, KitchenMotions, testing::ValuesIn(kMotions));
+
+// A topping tap's motions, a row per truck: the storage's pieces that are
+// up in their hop and those still at home some time after the tap (which
+// pins each one's start by the kitchen's own stagger), and the part still
+// coming onto the dish then. The first dish the topping goes on is given
+// the parts its rule needs first.
+struct ToppingHop {
+    const char* what;
+    int truck;
+    int storage;                // the topping storage's identity
+    float after;                // seconds from the tap to the look
+    std::vector<int> up, home;  // pieces of the storage, in child order from 1
+};
+
+std::ostream& operator<<(std::ostream& os, const ToppingHop& h) {
+    return os << "truck " << h.truck << ": " << h.what;
+}
+
+class ToppingMotions : public trucktest::KitchenTest,
+                       public testing::WithParamInterface<ToppingHop> {};
+
+// The dish readied for the rule: its needed parts (and the first of those
+// it needs one of) on it, its step counting them.
+void readyFor(MSSprite* dish, const ToppingRule& rule) {
+    std::vector<int> parts = rule.needs;
+    if (!rule.needsOneOf.empty()) parts.push_back(rule.needsOneOf.front());
+    for (int tag : parts) addPart(dish, tag);
+    dish->setActionStep(std::max<int>(1, int(parts.size())));
+}
+
+// The look comes `after` seconds after the tap's last frame.
+const ToppingHop kToppingHops[] = {
+    {"the shrimp's pieces restart 0.06 s apart", 12, 15, 0.12f, {2}, {1}},
+    {"the cabbage's pieces hop 0.02 s apart", 13, 13, 0.0333f, {1}, {2}},
+    {"of the lemons only 4 to 10 hop, the first at once", 15, 5, 0.05f, {4, 5}, {1, 2, 3, 7}},
+    {"the green sauce's first piece waits 0.1 s", 16, 9, 0.1333f, {1}, {2}},
+    {"the mint dip's pieces 3 to 5 hop 0.1 s apart", 17, 6, 0.0333f, {3}, {1, 2, 4}},
+    {"the kiwis restart 0.019 s apart", 18, 5, 0.0333f, {1, 2}, {3}},
+    {"the shell's pieces restart 0.05 s apart", 20, 22, 0.0167f, {1}, {2}},
+    {"the mint's pieces bounce 0.03 s apart", 21, 10, 0.05f, {1, 2}, {3}},
+    {"the beans' layers hop 0.1 s apart", 23, 13, 0.0333f, {1}, {2}},
+    {"the tomato's pieces bounce 0.03 s apart", 25, 15, 0.05f, {1, 2}, {3}},
+    {"of the cabbage only 3 and 4 hop", 27, 13, 0.0333f, {2, 3}, {1, 4}},
+    {"the strawberries restart 0.01 s apart", 28, 11, 0.05f, {1, 5}, {}},
+    {"of the cabbage only the pieces named \"Jump\" hop, 0.05 s apart",
+     29,
+     15,
+     0.0167f,
+     {2},
+     {1, 3, 4}},
+};
+
+TEST_P(ToppingMotions, HopsAndEntersAsItsKitchenSays) {
+    const ToppingHop& h = GetParam();
+    loadCommonSheets();
+    bootTruck(h.truck, 30, {});
+    build<TruckLayer>(getLevelNumPref(h.truck) + 30, 1, 3);
+    ASSERT_NE(layer, nullptr);
+    const Station* topping = layer->getStations().find(h.storage);
+    ASSERT_TRUE(topping && topping->topping && !topping->targets.empty()) << h.storage;
+    MSSprite* storage = station(h.storage);
+    MSSprite* dish = topping->targets.front();
+    readyFor(dish, *topping->topping);
+    std::vector<engine::Vec2> homes;
+    for (Node* piece : storage->getChildren()) homes.push_back(piece->getPosition());
+    tap(storage);
+    ASSERT_EQ(topping->topping->countOn(dish), 1) << "the part went on the readied dish";
+    runFor(h.after);
+    for (int n : h.up) {
+        ASSERT_LE(n, int(homes.size()));
+        EXPECT_GT(storage->getChildren().at(n - 1)->getPositionY(), homes[n - 1].y + 1)
+            << "piece " << n << " is up";
+    }
+    for (int n : h.home) {
+        ASSERT_LE(n, int(homes.size()));
+        EXPECT_EQ(storage->getChildren().at(n - 1)->getPosition(), homes[n - 1])
+            << "piece " << n << " is home";
+    }
+    // The part is still coming in, by its own motion.
+    bool coming = false;
+    for (Node* child : dish->getChildren())
+        if (child->getTag() == topping->part && child->getNumberOfRunningActions() > 0)
+            coming = true;
+    EXPECT_TRUE(coming) << "the part comes in with its own motion";
+}
+
+INSTANTIATE_TEST_SUITE_P(Trucks, ToppingMotions, testing::ValuesIn(kToppingHops));
 
 }  // namespace
