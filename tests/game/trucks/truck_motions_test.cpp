@@ -5,14 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "core/level_numbers.h"
+#include "engine/sound.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "startup/default_configuration.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/framework/truck_layer.h"
 
@@ -56,6 +61,7 @@ struct Motion {
     int thrown;
     float after;  // seconds from the start to the look
     std::function<bool(TruckLayer*, trucktest::KitchenTest&)> holds;
+    float settle = 3;  // seconds the kitchen runs before the taps
 };
 
 std::ostream& operator<<(std::ostream& os, const Motion& m) {
@@ -65,7 +71,25 @@ std::ostream& operator<<(std::ostream& os, const Motion& m) {
 class KitchenMotions : public trucktest::KitchenTest, public testing::WithParamInterface<Motion> {
 public:
     MSSprite* at(int identity) const { return station(identity); }
+    void wait(float seconds) { runFor(seconds); }
+    void frame() { step(1); }
+    void tapOn(int identity) { tap(station(identity)); }
+    engine::RecordingSoundBackend& sounds() { return sound(); }
 };
+
+KitchenMotions& motions(trucktest::KitchenTest& t) { return static_cast<KitchenMotions&>(t); }
+
+// The first shown child of the node with that tag, or null.
+Node* shownTagged(Node* parent, int tag) {
+    for (Node* child : parent->getChildren())
+        if (child->getTag() == tag && child->isVisible()) return child;
+    return nullptr;
+}
+
+bool between(float v, float low, float high) { return v > low && v < high; }
+
+// The picture of the slot's child of that name.
+Node* named(Node* parent, const char* name) { return parent->getChildByName(name); }
 
 // The dustbin's closed lid hidden and its open lid shown (or the reverse).
 bool lidOpen(TruckLayer* k, bool open) {
@@ -173,6 +197,194 @@ const Motion kMotions[] = {
          return bin && bin->isVisible() && bin->getPosition() == engine::Vec2(1083, 243) &&
                 bin->getLocalZOrder() == 5;
      }},
+    // The batter bowl pours three drops in 2.1 s over a pan that cooks
+    // longer than 1.8 s; each drop swells one pour of raw batter.
+    {"the batter bowl's second drop",
+     18,
+     30,
+     {},
+     30,
+     1,
+     {4},
+     -1,
+     1.0f,
+     [](TruckLayer*, trucktest::KitchenTest& t) {
+         MSSprite* pan = motions(t).at(8);
+         Node* bowl = named(pan, "PourBowl");
+         return bowl && bowl->isVisible() && named(pan, "Raw1")->getScale() > 0.99f &&
+                between(named(pan, "Raw2")->getScale(), 0.1f, 0.9f) &&
+                named(pan, "Raw3")->getScale() == 0;
+     }},
+    {"the raw batter fades from 1.8 s",
+     18,
+     30,
+     {},
+     30,
+     1,
+     {4},
+     -1,
+     2.5f,
+     [](TruckLayer*, trucktest::KitchenTest& t) {
+         Node* raw = named(motions(t).at(8), "Raw1");
+         return !named(motions(t).at(8), "PourBowl")->isVisible() &&
+                between(raw->getOpacity(), 190, 250);
+     }},
+    // The batter's stirring part goes out on a curve, further than the
+    // straight line to its turning point.
+    {"the batter stirs on curves",
+     18,
+     30,
+     {},
+     30,
+     1,
+     {},
+     -1,
+     0,
+     [](TruckLayer*, trucktest::KitchenTest& t) {
+         Node* stir = motions(t).at(4)->getChildren().back();
+         for (int f = 0; f < 12 * 60; ++f, motions(t).frame())
+             if (stir->getPositionX() < 3 - 11) return true;
+         return false;
+     }},
+    // The raw meat waits 0.7 of the 7 s frying, then fades over the rest.
+    {"the raw meat fades late",
+     20,
+     30,
+     {},
+     30,
+     1,
+     {21},
+     -1,
+     5.6f,
+     [](TruckLayer*, trucktest::KitchenTest& t) {
+         Node* raw = shownTagged(motions(t).at(25), 1202);
+         return raw && between(raw->getOpacity(), 140, 210);
+     }},
+    // A filled glass's top waits at 20 above until the juice is in, then
+    // drops onto it.
+    {"the smoothie's top drops after the juice",
+     20,
+     30,
+     {},
+     30,
+     1,
+     {},
+     -1,
+     0,
+     [](TruckLayer*, trucktest::KitchenTest& t) {
+         MSSprite* glass = motions(t).at(5);
+         Node* top = nullptr;
+         for (int f = 0; f < 15 * 60 && !top; ++f, motions(t).frame())
+             top = shownTagged(glass, 1011);
+         if (!top || top->getPosition() != engine::Vec2(0, 20)) return false;
+         motions(t).wait(0.03f);
+         const bool waits = top->getPosition() == engine::Vec2(0, 20);
+         motions(t).wait(0.4f);
+         return waits && top->getPosition() == engine::Vec2(0, 0) && top->getScale() == 1;
+     },
+     0.5f},
+    // The egg pan's steam fades over half the 6 s frying.
+    {"the egg pan's steam fades out",
+     22,
+     30,
+     {},
+     30,
+     1,
+     {10},
+     -1,
+     1.5f,
+     [](TruckLayer*, trucktest::KitchenTest& t) {
+         Node* steam = motions(t).at(10)->getChildByTag(1205);
+         return steam && between(steam->getOpacity(), 90, 170);
+     }},
+    // The ladle sways at rest and stirs out on its curve once the pot starts.
+    {"the ladle sways at rest",
+     16,
+     40,
+     {506, 510},
+     40,
+     2,
+     {},
+     -1,
+     0,
+     [](TruckLayer*, trucktest::KitchenTest& t) {
+         return pictureOn(motions(t).at(28), "QorT16_SoupPot2.png")->getNumberOfRunningActions() ==
+                2;
+     }},
+    {"the ladle stirs",
+     16,
+     40,
+     {506, 510},
+     40,
+     2,
+     {28},
+     -1,
+     0.5f,
+     [](TruckLayer*, trucktest::KitchenTest& t) {
+         return pictureOn(motions(t).at(28), "QorT16_SoupPot2.png")->getPositionX() > 10;
+     }},
+    // The confit drops into its pan and sways there, 3 to the side.
+    {"the confit sways in its pan",
+     16,
+     40,
+     {506, 510},
+     40,
+     2,
+     {17},
+     -1,
+     0.3f,
+     [](TruckLayer*, trucktest::KitchenTest& t) {
+         MSSprite* pan = motions(t).at(22);
+         Node* confit = shownTagged(pan, slot::kRaw);
+         if (!confit) return false;
+         const engine::Vec2 off = confit->getPosition() - centreOf(pan);
+         return confit->getNumberOfRunningActions() > 0 && between(off.x, 0, 3.01f) &&
+                between(off.y, -1.01f, 0.01f);
+     }},
+    // Fried spirals drop onto the plate one after another; its bottom
+    // layer shows under them later.
+    {"the spirals drop onto the plate",
+     16,
+     40,
+     {506, 510},
+     40,
+     2,
+     {8},
+     -1,
+     7.2f,
+     [](TruckLayer*, trucktest::KitchenTest& t) {
+         motions(t).tapOn(11);
+         motions(t).wait(0.05f);
+         MSSprite* plate = motions(t).at(14);
+         const std::vector<MSSprite*> spirals = childrenTagged(plate, 1011);
+         return spirals.size() == 7 && !spirals[0]->isVisible() && spirals[1]->isVisible() &&
+                spirals[1]->getPositionY() > centreOf(plate).y && !spirals[6]->isVisible();
+     }},
+    // The pouring sound is played anew every 2.56 s while the juicer pours.
+    {"the juicer's pouring sound is renewed",
+     16,
+     40,
+     {506, 510},
+     40,
+     2,
+     {},
+     -1,
+     0,
+     [](TruckLayer*, trucktest::KitchenTest& t) {
+         auto& sound = motions(t).sounds();
+         sound.clearRequests();
+         std::vector<int> plays;
+         for (int f = 0, seen = 0; f < 6 * 60; ++f, motions(t).frame()) {
+             int n = 0;
+             for (const std::string& r : sound.requests())
+                 n += r.rfind("playEffect drink pour_truck 2.mp3", 0) == 0;
+             for (; seen < n; ++seen) plays.push_back(f);
+         }
+         for (std::size_t k = 1; k < plays.size(); ++k)
+             if (std::abs(plays[k] - plays[k - 1] - 154) <= 2) return true;  // 2.56 s
+         return false;
+     },
+     0.5f},
 };
 
 TEST_P(KitchenMotions, RunsOnItsNodeInTime) {
@@ -180,7 +392,7 @@ TEST_P(KitchenMotions, RunsOnItsNodeInTime) {
     loadCommonSheets();  // as the start-up does before any level
     bootTruck(m.truck, m.reach, {});
     for (int lesson : m.seen) lessonsSeen({lesson});
-    build<TruckLayer>(getLevelNumPref(m.truck) + m.level, m.tier, 3);
+    build<TruckLayer>(getLevelNumPref(m.truck) + m.level, m.tier, m.settle);
     ASSERT_NE(layer, nullptr);
     for (int identity : m.taps) {
         ASSERT_NE(station(identity), nullptr) << identity;
