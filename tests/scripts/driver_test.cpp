@@ -352,8 +352,10 @@ TEST_F(DriverRun, EachScreenIsCheckedBeforeItsFirstTouch) {
 TEST_F(DriverRun, MemoryPrintsTheProcesssMemoryUnderItsName) {
     std::string error;
     ASSERT_TRUE(run("memory after-map", error)) << error;
+    // The heap reads 0 under AddressSanitizer, whose allocator malloc's
+    // counts do not see.
     EXPECT_TRUE(std::regex_match(out.str(), std::regex("memory after-map: rss [1-9][0-9]* KB, peak "
-                                                       "[1-9][0-9]* KB, heap [1-9][0-9]* KB\n")))
+                                                       "[1-9][0-9]* KB, heap [0-9]+ KB\n")))
         << out.str();
 }
 
