@@ -44,5 +44,5 @@ game_build() {
     fi
     cmake -S . -B "$dir" -G Ninja "${launcher[@]}" "$@"
   fi
-  cmake --build "$dir" -j "$(nproc)" "${target[@]}"
+  cmake --build "$dir" -j "${GAME_JOBS:-$(nproc)}" "${target[@]}"
 }

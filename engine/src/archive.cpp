@@ -14,6 +14,7 @@
 
 #include "engine/file_utils.h"
 #include "engine/log.h"
+#include "png_check.h"
 #include "write_all.h"
 #include "zip_entry_types.h"
 
@@ -215,6 +216,19 @@ bool moveIntoPlace(const std::string& staging, const std::string& target, Archiv
     return true;
 }
 
+// Decodes every staged picture; false at the first that does not decode.
+bool picturesDecode(const std::string& staging, ArchiveResult& result) {
+    for (const std::string& name : result.files) {
+        if (extensionOf(name) != ".png") continue;
+        const std::string fault = pngDecodeFault(staging + name);
+        if (!fault.empty()) {
+            result.error = "picture " + name + " does not decode (" + fault + ")";
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string normaliseEntryName(const std::string& name) {
@@ -253,6 +267,7 @@ ArchiveResult extractArchive(const std::string& archivePath, const std::string& 
         return result;
     }
     result.ok = stageArchive(archivePath, staging, limits, result) &&
+                (!limits.picturesMustDecode || picturesDecode(staging, result)) &&
                 moveIntoPlace(staging, target, result);
     fs::remove_all(folder, ec);
     // Files renamed into place (all, or some before a failure) must be found

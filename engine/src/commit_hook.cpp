@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace engine::commit_hook {
 namespace {
@@ -26,6 +27,14 @@ long limit() {
 }  // namespace
 
 bool active() { return limit() >= 0; }
+
+bool queued() {
+    static const bool on = [] {
+        const char* text = std::getenv("GAME_ABORT_QUEUED");
+        return text && std::string(text) == "1";
+    }();
+    return active() && on;
+}
 
 void committed() {
     const long limit = commit_hook::limit();

@@ -14,5 +14,10 @@ void committed();
 // Whether the variable is set (the store then commits each frame before the
 // next starts, so the Nth commit is the same state on every run).
 bool active();
+// With GAME_ABORT_QUEUED=1 as well, the frame's commit is queued to the
+// store's writer thread as in a normal run, and the process ends from that
+// thread while the game thread runs on: which frames the Nth commit holds
+// then varies from run to run.
+bool queued();
 
 }  // namespace engine::commit_hook

@@ -33,6 +33,8 @@ using settings_file::Rows;
 // many frames, doubling up to the cap (0.5 s to 30 s at 60 frames a second).
 constexpr int kFirstRetryFrames = 30;
 constexpr int kLastRetryFrames = 1800;
+// A frame's set of changed keys keeps its buckets up to this many.
+constexpr std::size_t kFreshBucketsKept = 1024;
 
 // An entry read as an integer (see getIntegerForKey).
 int32_t integerOf(const Entry& e, int32_t def) {
@@ -86,7 +88,8 @@ struct SettingsStore::Impl {
     // (it would lack the lost one's).
     bool lost = false;
 
-    // Guards the connection and the retry state; taken before `mutex`.
+    // Guards the connection and the retry state; taken before `queueMutex`
+    // and `mutex`.
     std::mutex fileMutex;
     settings_file::Connection file;
     std::atomic<bool> writable{false};
@@ -114,6 +117,7 @@ struct SettingsStore::Impl {
 
     // The writer thread and its hand-over: the batches not yet taken, in the
     // order they were taken, and the ticket of the last batch written.
+    // Taken before `mutex`, never before `fileMutex`.
     std::mutex queueMutex;
     std::condition_variable queued, written;
     std::vector<Batch> queue;
@@ -263,7 +267,13 @@ struct SettingsStore::Impl {
             for (const std::string& key : fresh)
                 if (auto it = dirty.find(key); it != dirty.end()) add(key, it->second);
         }
-        fresh.clear();
+        // Clearing keeps the buckets of the largest batch ever taken, and
+        // every later clear walks them all: a set grown large is swapped for
+        // a new one instead.
+        if (fresh.bucket_count() > kFreshBucketsKept)
+            std::unordered_set<std::string>().swap(fresh);
+        else
+            fresh.clear();
         return b;
     }
 
@@ -353,12 +363,18 @@ struct SettingsStore::Impl {
     }
 
     // The writer thread: commits the batches handed over, all that wait in
-    // one transaction.
+    // one transaction. The batches are taken with `fileMutex` held, so a
+    // host-thread write (`commitAlone`, which holds it too) comes either
+    // before they are taken, and patches them in the queue, or after they
+    // are written.
     void writeBatches() {
         std::unique_lock<std::mutex> lock(queueMutex);
         for (;;) {
             queued.wait(lock, [&] { return !queue.empty() || stopping; });
             if (queue.empty()) return;
+            lock.unlock();
+            std::unique_lock<std::mutex> fileLock(fileMutex);
+            lock.lock();
             std::vector<Batch> taken;
             taken.swap(queue);
             // Read with the batches taken: a whole batch handed over since
@@ -371,15 +387,12 @@ struct SettingsStore::Impl {
             lock.unlock();
             Batch b = combine(taken);
             const uint64_t ticket = b.ticket;
-            bool ok;
-            {
-                std::lock_guard<std::mutex> fileLock(fileMutex);
-                ok = commit(std::move(b), afterLoss);
-            }
+            const bool ok = commit(std::move(b), afterLoss);
             if (!ok) {
                 std::lock_guard<std::mutex> valuesLock(mutex);
                 lost = true;
             }
+            fileLock.unlock();
             lock.lock();
             doneTicket = ticket;
             doneOk = ok;
@@ -406,7 +419,11 @@ struct SettingsStore::Impl {
     // (a key changed in this frame keeps its last committed value in `base`),
     // written in its own transaction, and then applied to the value in
     // memory as well, so the frame's own change of the key stays pending
-    // over it. With `fileMutex` held.
+    // over it. A frame end taken before it and not yet written holds the
+    // key's value from before the change: the change is applied there too,
+    // so that commit never writes the key back below what the host was told
+    // (memory and the waiting batches are changed under one lock, so a frame
+    // end sees the change in exactly one of them). With `fileMutex` held.
     bool commitAlone(const std::string& key, const Edit& change) {
         if (!ensureWritable()) return false;
         std::optional<Entry> inFile;
@@ -425,7 +442,11 @@ struct SettingsStore::Impl {
             return false;
         }
         commit_hook::committed();
+        std::lock_guard<std::mutex> queueLock(queueMutex);
         std::lock_guard<std::mutex> lock(mutex);
+        for (Batch& b : queue)
+            for (Change& c : b.changes)
+                if (c.key == key) c.value = change(c.value);
         auto it = values.find(key);
         const Entry now =
             change(it == values.end() ? std::nullopt : std::optional<Entry>(it->second));
@@ -501,8 +522,9 @@ void SettingsStore::frameEnded() {
     std::lock_guard<std::mutex> lock(instanceMutex);
     if (!instance) return;
     // The crash test ends the process after its Nth commit: it counts one
-    // commit a frame, so there the frame waits for its commit.
-    if (commit_hook::active())
+    // commit a frame, so there the frame waits for its commit, unless the
+    // test runs the queued path the game runs.
+    if (commit_hook::active() && !commit_hook::queued())
         instance->commitFrame();
     else
         instance->queueFrame();

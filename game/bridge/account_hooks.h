@@ -4,7 +4,7 @@
 
 // What the sign-in callbacks hand on to the cloud documents: the account
 // left, or the signed-in account id changed. The online services install
-// them at start; until then they do nothing. Game thread only.
+// them at start (an empty hook does nothing). Game thread only.
 namespace bridge {
 
 struct AccountHooks {

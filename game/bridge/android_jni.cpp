@@ -146,6 +146,10 @@ void setDefaultTRMData() {
     if (bridge::recordHooks().setDefaultTRMData) bridge::recordHooks().setDefaultTRMData();
 }
 
+void ownRecordRead() {
+    if (bridge::recordHooks().ownRecordRead) bridge::recordHooks().ownRecordRead();
+}
+
 void chatShort(const ChatLines& lines) {
     if (bridge::recordHooks().LBChatShort) bridge::recordHooks().LBChatShort(lines);
 }
@@ -491,6 +495,7 @@ void AndroidJNI_LBUserDetails(const HostTextArray& ids, const HostRecordArray& n
         setDefaultTRMData();
         isUserMAPUpdating = false;
         engine::log("readLeaderboard LBUserDetails Size : %zu", LBUserDetailsNew.size());
+        ownRecordRead();
     });
 }
 
@@ -518,6 +523,8 @@ void AndroidJNI_LBUserUpdateDetails(const HostTextArray& ids, const HostRecordAr
             ownPlayerCheck();
             setDefaultTRMData();
             IsLbDataFirstTimeFromListener = true;
+            isUserMAPUpdating = false;
+            ownRecordRead();
         }
         isUserMAPUpdating = false;
     });

@@ -6,8 +6,8 @@
 
 #include "core/record_maps.h"
 
-// What the record callbacks hand on to the online services. The online
-// services install these at start; until then each is a logged no-op.
+// What the record callbacks hand on to the online services, which install
+// these at start (an empty hook does nothing).
 namespace bridge {
 
 struct RecordHooks {
@@ -16,6 +16,9 @@ struct RecordHooks {
                        const std::vector<std::string>& values)>
         LBUpdateUser;
     std::function<void()> setDefaultTRMData;
+    // The leaderboard records were read in full (or the listener's first
+    // data came): the player's own record is as the host keeps it.
+    std::function<void()> ownRecordRead;
     std::function<void(const ChatLines& lines)> LBChatShort;
     std::function<void()> LBDataUpdateSuccessCB;
     std::function<void()> LBDataUpdateFailCB;

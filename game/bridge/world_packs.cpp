@@ -74,10 +74,14 @@ bool installPack(int world) {
     const std::string storeFile = std::filesystem::path(store()->path()).filename().string();
     limits.protectedNames = {storeFile, storeFile + "-journal", storeFile + "-wal",
                              storeFile + "-shm", kStagingFolder};
+    limits.picturesMustDecode = true;
     const engine::ArchiveResult result =
         engine::extractArchive(archive, writable, writable + kStagingFolder, limits);
     if (!result.ok) {
-        engine::log("World pack %s refused: %s", name.c_str(), result.error.c_str());
+        // The refused archive goes, so only a fresh download brings the pack.
+        std::filesystem::remove(archive, ec);
+        engine::log("World pack %s refused: %s; it is fetched again on the next download",
+                    name.c_str(), result.error.c_str());
         return false;
     }
     engine::log("%s ==> Downloaded (%zu files)", name.c_str(), result.files.size());

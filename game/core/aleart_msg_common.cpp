@@ -107,7 +107,15 @@ void AleartMsgCommon::press(engine::Node* button, void (AleartMsgCommon::*action
                                           DelayTime::create(1.0f)));
 }
 
+void AleartMsgCommon::answered() {
+    if (!answered_) return;
+    auto once = std::move(answered_);
+    answered_ = nullptr;
+    once();
+}
+
 void AleartMsgCommon::okAction() {
+    answered();
     engine::Node* parent = getParent();
     if (openShop_) {
         if (alertHooks().openShop)
@@ -120,4 +128,7 @@ void AleartMsgCommon::okAction() {
     PopupExitEffectCommon(this, background);
 }
 
-void AleartMsgCommon::closeAction() { PopupExitEffectCommon(this, background); }
+void AleartMsgCommon::closeAction() {
+    answered();
+    PopupExitEffectCommon(this, background);
+}

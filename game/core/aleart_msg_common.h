@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "core/ms_sprite.h"
 #include "core/popup_base.h"
@@ -57,6 +58,9 @@ public:
     void SetTextName(const std::string& text, bool openShop, int shopArg);
 
     bool onTouchesBegan(engine::Touch* touch, engine::Event* event) override;
+    // Runs once when the player closes the alert (OK or close); not when it
+    // leaves with the scene it is on.
+    void setOnAnswered(std::function<void()> answered) { answered_ = std::move(answered); }
 
     MSSprite* background = nullptr;
     engine::Layer* popupNode = nullptr;
@@ -71,6 +75,9 @@ private:
     // Wait, act, then stay busy while the alert leaves.
     void press(engine::Node* button, void (AleartMsgCommon::*action)());
 
+    void answered();
+
     bool openShop_ = false;
     bool shopTab_ = false;
+    std::function<void()> answered_;
 };

@@ -1,9 +1,11 @@
 #include "core/boosters.h"
 
 #include <array>
+#include <cstdint>
 
 #include "core/currency.h"
 #include "core/daily_tasks.h"
+#include "core/saturate.h"
 #include "core/store.h"
 #include "core/store_keys.h"
 
@@ -54,7 +56,8 @@ const BoosterRow* findBooster(int id) {
 int getBoosterCount(int id) { return store::getInt(keys::boosterCount(id)); }
 
 void addBooster(int id, int n) {
-    store::setInt(keys::boosterCount(id), getBoosterCount(id) + n);
+    // Saturates like the currencies: a huge grant or a corrupt count never wraps.
+    store::setInt(keys::boosterCount(id), saturate(int64_t{getBoosterCount(id)} + n));
     // Whatever was added, the candies never stay above the storage capacity.
     if (getBoosterCount(kBoosterLollipop) > getCandyStorage())
         store::setInt(keys::boosterCount(kBoosterLollipop), getCandyStorage());
@@ -63,7 +66,7 @@ void addBooster(int id, int n) {
 void decBooster(int id, int n) {
     if (getBoosterCount(id) < 1) return;
     incDailyChallangeValue(kDailyBoostersUsed, 1);
-    store::setInt(keys::boosterCount(id), getBoosterCount(id) - n);
+    store::setInt(keys::boosterCount(id), saturate(int64_t{getBoosterCount(id)} - n));
 }
 
 int getBoostUnlockLevel(int id) {

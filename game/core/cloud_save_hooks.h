@@ -4,8 +4,8 @@
 #include <functional>
 
 // What the currencies ask of the cloud save, which sits on a higher floor:
-// the online services install the bodies at start-up. Until then a change is
-// kept in the settings store as always and the cloud's part logs one line.
+// the online services install the bodies at start-up. A change is kept in
+// the settings store as always; an uninstalled cloud part does nothing.
 struct CloudSaveHooks {
     // Counts a change of a counted balance (coins, diamonds) for the cloud's
     // merge: positive amounts spent, negative earned.

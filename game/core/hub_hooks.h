@@ -9,8 +9,8 @@ class Node;
 
 // What start-up, the title and the hub bar ask of subsystems that come after
 // them (online services, shop, rewards, events, event games, teams). Each of
-// those installs its own bodies at start-up; until then the defaults below
-// keep the stored state those subsystems will read and otherwise log one line.
+// those installs its own bodies at start-up; the defaults keep the stored
+// state those subsystems read, and the others do nothing (core/hooks.h).
 struct HubHooks {
     // --- Rewards and small popups ------------------------------------------
     // The daily reset run at every start.

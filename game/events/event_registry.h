@@ -33,7 +33,7 @@ struct TimedEvent {
 const TimedEvent* timedEvent(int event);
 extern const TimedEvent kTimedEvents[5];
 
-// The openers of the event games, installed by their subsystem; empty until then.
+// The openers of the event games, installed by their subsystem (empty: none).
 struct EventOpeners {
     std::function<void()> activateTournament;
     std::function<void()> activateRDEvent;

@@ -19,7 +19,7 @@ engine::Scene* SplashScreen::createScene() {
 
 bool SplashScreen::init() {
     if (!engine::Layer::init()) return false;
-    setGameClassName("SplashScreen");
+    setGameClassName(kClassName);
     hub::watchStoreWrites();
     demoClass::VeyPromotion_HideMoreButton();
     // Parsed while the splash shows, for the configuration frame below.

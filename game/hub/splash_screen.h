@@ -17,6 +17,7 @@ public:
     static constexpr float kTitleDelay = 0.5f;
     static constexpr float kUnreadRetrySeconds = 1.0f;
     static constexpr int kMigrationStepsPerFrame = 1;
+    static constexpr const char* kClassName = "SplashScreen";
 
     ENGINE_CREATE_FUNC(SplashScreen);
     static engine::Scene* createScene();

@@ -5,6 +5,7 @@
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/settings_store.h"
+#include "hub/splash_screen.h"
 
 namespace hub {
 namespace {
@@ -15,9 +16,10 @@ const char* const kUnreadAlertName = "ProgressUnreadAlert";
 const char* const kUnsavedAlertName = "ProgressUnsavedAlert";
 const char* const kWatchKey = "storeWrites";
 
-bool toldUnsaved = false;
-bool progressRead = false;  // the start has read the stored progress
-int watchTarget = 0;        // the scheduler's key for the watch
+bool toldUnsaved = false;      // the alert has shown
+bool unsavedAnswered = false;  // the player closed it
+bool progressRead = false;     // the start has read the stored progress
+int watchTarget = 0;           // the scheduler's key for the watch
 
 engine::SettingsStore* settings() { return engine::SettingsStore::getInstance(); }
 
@@ -27,14 +29,28 @@ AleartMsgCommon* showNotice(engine::Node* parent, const char* text, const char* 
     return alert;
 }
 
+// The splash is replaced by the title as soon as it is built: an alert added
+// to it would leave with it, unseen.
+bool showsSplash(const engine::Scene* scene) {
+    for (const engine::Node* child : scene->getChildren())
+        if (child->getGameClassName() == SplashScreen::kClassName) return true;
+    return false;
+}
+
 void checkWrites(float) {
     engine::SettingsStore* store = settings();
     // Until the start has read the progress, its own message says enough.
-    if (toldUnsaved || !progressRead || store->isWritable()) return;
+    if (unsavedAnswered || !progressRead || store->isWritable()) return;
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (!scene || !showNotice(scene, kProgressUnsavedText, kUnsavedAlertName)) return;
+    if (!scene || showsSplash(scene) || scene->getChildByName(kUnsavedAlertName)) return;
+    // Not up: never shown yet, or it left with a screen the player moved on
+    // from before closing it. It stays until the player closes it.
+    AleartMsgCommon* alert = showNotice(scene, kProgressUnsavedText, kUnsavedAlertName);
+    if (!alert) return;
+    alert->setOnAnswered([] { unsavedAnswered = true; });
+    engine::log(toldUnsaved ? "Progress cannot be saved: the player is told again on this screen"
+                            : "Progress cannot be saved: the player is told");
     toldUnsaved = true;
-    engine::log("Progress cannot be saved: the player is told");
 }
 
 }  // namespace
@@ -60,6 +76,6 @@ void watchStoreWrites() {
                                                               kWatchSeconds, false, kWatchKey);
 }
 
-void resetStoreNotice() { toldUnsaved = progressRead = false; }
+void resetStoreNotice() { toldUnsaved = unsavedAnswered = progressRead = false; }
 
 }  // namespace hub

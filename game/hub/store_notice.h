@@ -5,8 +5,9 @@ class Node;
 }
 
 // What the player is told when the settings store is in trouble, in the
-// shared alert popup: once a run that the progress cannot be saved, and at
-// start-up, for as long as it lasts, that the stored progress cannot be read.
+// shared alert popup: once a run, until closed, that the progress cannot be
+// saved, and at start-up, for as long as it lasts, that the stored progress
+// cannot be read.
 namespace hub {
 
 constexpr const char* kProgressUnsavedText =
@@ -22,7 +23,9 @@ bool holdWhileProgressUnread(engine::Node* parent);
 
 // Checks every half second, for the rest of the run, whether the store can
 // write, and tells the player the first time it cannot once the start has
-// read the progress (before, the start's own message is up).
+// read the progress (before, the start's own message is up): on the first
+// screen after the splash at the earliest, again on the next screen when the
+// player moved on without closing it, until closed.
 void watchStoreWrites();
 // Forgets that the player was told and that the start read the progress (tests).
 void resetStoreNotice();

@@ -75,6 +75,7 @@ void PATopPanel::LevelDone() {
     PauseAllActivity();
     hideAllNoSpace(truck);
     if (goalProgress < goalTarget) {
+        ++failures;
         addSecondChance(truck);
         return;
     }
@@ -99,6 +100,7 @@ void PATopPanel::SpecialTargetFail(const Vec2& position, bool hintOnly) {
     // first is explained) changes nothing. The continue clears it.
     if (failPending) return;
     failPending = true;
+    ++failures;
     int reason = kFailRestriction;
     if (limitKind() == kGoalTime) reason = timeOver ? kFailTimeOver : kFailRestriction;
     if (limitKind() == kGoalCustomers)
@@ -142,6 +144,7 @@ void PATopPanel::failOnLostCustomer(int slot) {
     Node* truck = getParent();
     if (!truck) return;
     failPending = true;
+    ++failures;
     PauseAllActivity();
     hideAllNoSpace(truck);
     Walkthrough* overlay = addOverlay(truck);

@@ -97,6 +97,10 @@ public:
     void LevelDone();
     void SpecialTargetFail(const engine::Vec2& position, bool hintOnly);
     void ResumeAfterExtraChance();
+    // How many times the level has failed so far; a continue does not lower
+    // it. A report of a broken rule that waits on an animation keeps the
+    // count it saw and is dropped when the count has moved meanwhile.
+    int failureCount() const { return failures; }
     void PauseAllActivity();
     void ResumeAllActivity();
     static void pauseRecursive(engine::Node* node, bool pause);
@@ -201,6 +205,7 @@ private:
     // A lost customer on a no-loss level is being explained; a second loss
     // must not start another failure meanwhile.
     bool failPending = false;
+    int failures = 0;
 
     // Top panel.
     engine::Node* topPanel = nullptr;

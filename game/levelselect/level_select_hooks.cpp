@@ -50,24 +50,15 @@ LevelSelectHooks makeDefaults() {
                 return;
             }
     };
-    links.hintCallback = [](engine::Node*, int identity) {
-        engine::log("LevelSelect: no hub bar for hint report %d", identity);
-    };
-    links.changeTotalKeyLabel = [](engine::Node*) {
-        engine::log("LevelSelect: no hub bar key counter");
-    };
-    links.openShop = [](engine::Node*, int tab) {
-        engine::log("LevelSelect: no shop to open on tab %d", tab);
-    };
+    unset(links.hintCallback);
+    unset(links.changeTotalKeyLabel);
+    unset(links.openShop);
     links.openHeartShop = showNoHeartsMessage;
     links.showQorCongratsPopup = [](engine::Node* levelSelect, int truck) {
         if (!levelSelect) return;
         openQorCongrats(levelSelect, truck);
     };
-    links.createFindJob = []() -> engine::Node* {
-        engine::log("LevelSelect: no level-key notice yet");
-        return nullptr;
-    };
+    unset(links.createFindJob);
     links.createBoosterAdvicePopup = []() -> engine::Node* { return BoosterAdvicePopup::create(); };
     return links;
 }

@@ -8,8 +8,8 @@ class Node;
 
 // What the level select asks of screens that come later than it: the hub
 // bar it sits on, the shops, the truck-finished popup, the level-key notice
-// and the booster advice. Whoever builds one installs its body here; until
-// then the defaults log one line and do nothing (the creators give null).
+// and the booster advice. Whoever builds one installs its body here; an
+// uninstalled hook does nothing (a creator gives null, core/hooks.h).
 // The truck-finished popup and the booster advice are built in by default.
 struct LevelSelectHooks {
     // The unlock celebration of a new truck on the map the level select

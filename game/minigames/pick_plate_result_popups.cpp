@@ -69,8 +69,13 @@ PickPlate_PAPopup* playAreaOf(Node* popup) {
     return popup ? dynamic_cast<PickPlate_PAPopup*>(popup->getParent()) : nullptr;
 }
 
+// Closes the play area the popup stands on; a claim offered over the start
+// popup (a run the game's end cut short) closes itself alone.
 void closePlayArea(Node* popup) {
-    if (Node* area = popup->getParent()) removeNow(area);
+    if (playAreaOf(popup))
+        removeNow(popup->getParent());
+    else
+        removeNow(popup);
 }
 
 void addRewardsHeader(Node* layer, float y) {
@@ -102,9 +107,10 @@ bool PickPlate_FailPopup::init() {
 void PickPlate_FailPopup::createPopup() {
     price = pickPlateContinuePrice(PPEventGetLevel());
     bigTitle(layer, "Game Over", {568, 590});
-    createLabelTTF(layer, "You got the empty plate!", style::kTitleFont, 40, {375, 40}, {568, 540},
-                   style::kWhite, 0)
-        ->enableOutline(style::kPopupText, 2);
+    Label* subtitle = createLabelTTF(layer, "You got the empty plate!", style::kTitleFont, 40,
+                                     {375, 40}, {568, 540}, style::kWhite, 0);
+    subtitle->enableOutline(style::kPopupText, 2);
+    subtitle->setLocalZOrder(1);  // over the popup's artwork, which reaches up to it
     createTPSprite(layer, "PPE_FailPopup.png", {568, 399}, 0);
     addRewardsHeader(layer, 498);
     createLabelTTF(layer, "Rewards will be lost if you give up!", style::kTextFont, 35, {430, 30},
@@ -164,6 +170,8 @@ void PickPlate_FailPopup::onTouchesEnded(Touch* touch, Event* event) {
     if (hits(this, giveUp, touchPoint_)) {
         ButtonSound();
         TapEffect(giveUp);
+        // What the run collected is lost, now and after a restart.
+        forgetPickPlateRun();
         runThen(layer, 0.2f, [this] { closePlayArea(this); });
         return;
     }
@@ -226,10 +234,10 @@ void PickPlate_WinPopup::onTouchesEnded(Touch* touch, Event* event) {
     ButtonSound();
     TapEffect(claim);
     claim->runAction(Sequence::create(DelayTime::create(0.2f), Hide::create(), nullptr));
-    const GiftList gifts = pickPlateRunGifts();
+    // Credited and cleared in one commit, then the pictures fly.
+    const GiftList gifts = claimPickPlateRun();
     for (std::size_t i = 0; i < gifts.size(); ++i)
-        DBAddGifts(gifts[i].code, gifts[i].count, i < pictures.size() ? pictures[i] : nullptr, this,
-                   true);
+        flyGift(gifts[i].code, i < pictures.size() ? pictures[i] : nullptr, this);
     runThen(layer, 1.5f, [this] { closePlayArea(this); });
 }
 

@@ -19,6 +19,8 @@
 #include "engine/clock.h"
 #include "events/event_popup_parts.h"
 #include "hub/ui_top_panel.h"
+#include "minigames/pick_plate_play_area.h"
+#include "minigames/pick_plate_result_popups.h"
 #include "minigames/pick_plate_state.h"
 
 using namespace engine;
@@ -33,6 +35,11 @@ bool PickPlate_StartPopup::init() {
     createPopup();
     if (!isHintAvailable) NEW_popupEnter(layer, dim);
     if (auto* counters = CommonCDPanel::create()) addChild(counters, 50);
+    // A run the game's end cut short keeps what it collected: its claim
+    // comes first.
+    if (!isHintAvailable && pickPlateRunUnclaimed())
+        if (auto* claim = PickPlate_WinPopup::create())
+            addChild(claim, PickPlate_PAPopup::kResultZ);
     return true;
 }
 

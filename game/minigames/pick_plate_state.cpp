@@ -8,6 +8,7 @@
 #include "core/timer_slots.h"
 #include "engine/random.h"
 #include "events/delivery_box.h"
+#include "events/event_gifts.h"
 #include "events/event_registry.h"
 #include "events/signature_dish.h"
 #include "minigames/minigame_keys.h"
@@ -87,7 +88,29 @@ int pickPlateAmount(int giftCode) {
 }
 
 GiftList pickPlateRunGifts() {
+    // A run left by an earlier process: its gifts are stored, their order is not.
+    for (int code : PPEventGetTotalGift())
+        if (std::find(PPEventGlobalRewardList.begin(), PPEventGlobalRewardList.end(), code) ==
+            PPEventGlobalRewardList.end())
+            PPEventGlobalRewardList.push_back(code);
     GiftList gifts;
-    for (int code : PPEventGlobalRewardList) gifts.push_back({code, PPEventGetGiftCollected(code)});
+    for (int code : PPEventGlobalRewardList)
+        if (PPEventGetGiftCollected(code) > 0)
+            gifts.push_back({code, PPEventGetGiftCollected(code)});
     return gifts;
+}
+
+bool pickPlateRunUnclaimed() { return !PPEventGetTotalGift().empty(); }
+
+GiftList claimPickPlateRun() {
+    const GiftList gifts = pickPlateRunGifts();
+    for (const Gift& gift : gifts) creditGift(gift.code, gift.count);
+    PPEventResetValues();
+    store::flush();
+    return gifts;
+}
+
+void forgetPickPlateRun() {
+    PPEventResetValues();
+    store::flush();
 }

@@ -36,3 +36,12 @@ int pickPlateAmount(int giftCode);
 
 // The gifts of the running run, in the order first collected, with amounts.
 GiftList pickPlateRunGifts();
+// A run whose collected gifts are still stored, unclaimed: the game ended
+// during it. Its gifts are listed again (in the order of their codes where
+// the order of collection is gone with the process).
+bool pickPlateRunUnclaimed();
+// Credits the run's gifts and clears the run, in one store commit: a run is
+// claimed once.
+GiftList claimPickPlateRun();
+// Clears the run without crediting it (the player gave it up).
+void forgetPickPlateRun();

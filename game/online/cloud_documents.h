@@ -29,9 +29,11 @@ TruckRanges tableRanges(int truck);
 struct ValueRange {
     int low;
     int high;
+    bool holds(int v) const { return v >= low && v <= high; }
     int clamp(int v) const { return v < low ? low : v > high ? high : v; }
 };
-// Every key the document may carry, with its range. A truck document allows
+// Every key the document may carry, with its range (what play can reach: a
+// value outside it is refused, never taken held to it). A truck document allows
 // the level keys up to the larger of the stored and the default level count,
 // so a device that has not set the truck up yet still takes them.
 std::map<std::string, ValueRange> allowedKeys(const std::string& document);

@@ -64,15 +64,15 @@ bool isSoundAccountId(const std::string& id) {
 }
 
 // What a delivery held that the merge did not take, logged once per document.
+// A value outside what play can reach is refused: the device keeps its own.
 struct Rejects {
-    std::size_t unknown = 0, clamped = 0, unpaired = 0;
+    std::size_t unknown = 0, refused = 0, unpaired = 0;
     void log(const std::string& document) const {
-        if (!unknown && !clamped && !unpaired) return;
+        if (!unknown && !refused && !unpaired) return;
         engine::log(
-            "Cloud: %s delivered %zu keys that are not its own and %zu entries without a "
-            "partner, which changed nothing, and %zu values out of range, taken held to "
-            "their range",
-            document.c_str(), unknown, unpaired, clamped);
+            "Cloud: %s delivered %zu keys that are not its own, %zu entries without a "
+            "partner and %zu values no play reaches, which changed nothing",
+            document.c_str(), unknown, unpaired, refused);
     }
 };
 
@@ -97,9 +97,11 @@ void storePeerDocument(const std::string& account, const std::string& document,
             ++rejects.unknown;
             continue;
         }
-        const int v = range->second.clamp(values[i]);
-        if (v != values[i]) ++rejects.clamped;
-        db().setIntegerForKey(keys::kPeerPrefix + account + "_" + names[i], v);
+        if (!range->second.holds(values[i])) {
+            ++rejects.refused;
+            continue;
+        }
+        db().setIntegerForKey(keys::kPeerPrefix + account + "_" + names[i], values[i]);
     }
     db().flush();
     rejects.log(document);
@@ -145,8 +147,11 @@ void mergeOwnValues(const std::string& document, const std::vector<std::string>&
             ++rejects.unknown;
             continue;
         }
-        int delivered = range->second.clamp(values[i]);
-        if (delivered != values[i]) ++rejects.clamped;
+        const int delivered = values[i];
+        if (!range->second.holds(delivered)) {
+            ++rejects.refused;
+            continue;
+        }
         const bool known = db().hasKey(key);
         // The language is this device's choice; a new device takes the account's.
         if (balances && key == keys::kLanguageID && known) continue;

@@ -58,6 +58,7 @@ void DeleteCnfrm::createPopup() {
     title = createLabelTTF(popupLayer, "Are You Sure?", kFont, 40, {225, 47}, {568, 523},
                            Color4B::WHITE, 0);
     title->enableOutline(kTitleOutline, 2);
+    title->setLocalZOrder(2);  // over the ribbon
     StringConvertToUpperCase(title);
     captionBelow(createTPSprite(popupLayer, "RE2_DeleteCnfrmCup.png", {459, 425}, 1),
                  "Your game Progress", 130);

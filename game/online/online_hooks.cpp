@@ -1,12 +1,11 @@
 #include "online/online_hooks.h"
 
 #include "core/hooks.h"
-#include "engine/log.h"
 
 namespace {
 OnlineHooks makeDefaults() {
     OnlineHooks h;
-    h.restartAtSplash = [] { engine::log("Online: no splash to restart at yet"); };
+    unset(h.restartAtSplash);
     return h;
 }
 }  // namespace

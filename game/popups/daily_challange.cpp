@@ -100,8 +100,11 @@ void DailyChallange::createPlayarea() {
         buttonCaption(r.refresh)->setPosition(65, 38);
         r.videoMark = createTPSprite(r.refresh, "MGS_VideoBtn_Ad.png", {65, 16}, 1);
         r.diamondMark = createTPSprite(r.refresh, "DCRefreshDiamond.png", {50, 16}, 1);
-        createLabelTTF(r.diamondMark, std::to_string(kDailyTaskRefreshPrice), style::kTitleFont, 22,
-                       {30, 24}, {45, 10}, Color4B::WHITE, 0);
+        // The price beside the diamond, under "Refresh", edged like the caption
+        // so it reads on the yellow button.
+        Label* price = createLabelTTF(r.diamondMark, std::to_string(kDailyTaskRefreshPrice),
+                                      style::kTitleFont, 20, {26, 18}, {40, 9}, Color4B::WHITE, 0);
+        price->enableOutline({150, 80, 0, 255}, 2);
         r.coinIcon = createTPSprite(r.panel, "DCCoinicon.png", {385, 25}, 1);
         r.reward = createLabelTTF(r.panel, std::to_string(kDailyTaskReward), style::kTextFont, 26,
                                   {60, 30}, {430, 25}, kRowText, 0);

@@ -46,7 +46,9 @@ bool MysteryBox::init() {
     createCollectLayer();
     counters = CommonCDPanel::create();
     addChild(counters, 1);
-    schedule([this](float dt) { update(dt); }, 0.5f, "MysteryVideo");
+    // Every frame: the frame that receives the video's report takes its flag
+    // and credits the gift, so both reach the file in one commit.
+    schedule([this](float dt) { update(dt); }, "MysteryVideo");
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "levelselect/level_select_hooks.h"
 #include "popups/daily_challange.h"
 #include "popups/diamond_reward_popup.h"
+#include "popups/gift_popup.h"
 #include "popups/happiness_goal.h"
 #include "popups/language_selection.h"
 #include "popups/mystery_box.h"
@@ -12,8 +13,11 @@
 #include "popups/setting.h"
 #include "popups/small_popups.h"
 #include "popups/spin_wheel.h"
+#include "worldmap/map_hooks.h"
 
 namespace {
+
+constexpr int kGiftBoxZ = 1000;  // over everything the map holds
 
 template <class T>
 PopupClass built() {
@@ -48,4 +52,10 @@ void registerRewardPopups() {
     hub.createSupportScreen = []() -> engine::Node* { return SupportScreen::create(); };
     hub.createExitGame = []() -> engine::Node* { return ExitGame::create(); };
     levelSelectHooks().createFindJob = []() -> engine::Node* { return FindJob::create(); };
+    // The new truck's gift box ends its unlock celebration on the map; it is
+    // credited as it opens.
+    mapHooks().openGiftBox = [](engine::Node* map) {
+        if (GiftPopup* box = addPopupTo<GiftPopup>(map, kGiftBoxZ))
+            box->PopupEnter(GiftPopup::kNewTruckGift, false);
+    };
 }

@@ -20,6 +20,7 @@
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/log.h"
+#include "online/cloud_account.h"
 #include "online/data_save.h"
 #include "online/login_helper.h"
 #include "popups/language_selection.h"
@@ -36,6 +37,10 @@ const Color4B kLabelViolet{113, 38, 174, 255};
 const Color4B kMoreOutline{0, 82, 121, 255};
 const Color4B kSupportOutline{0, 83, 122, 255};
 const Size kDownloadSize{267, 92};
+// "Sign Out" at the sign-in button's right end; the account line ends before it.
+constexpr float kSignOutWidth = 110;
+constexpr float kSignInTextX = 125;
+constexpr float kSignedInTextX = 72;
 
 struct TabRow {
     const char* caption;
@@ -159,10 +164,13 @@ void Setting::createPopup() {
         c, kDownloadSize, {491, 227}, "STP_DowndIcon.png", {38, 46}, "Download All", 45, {166, 40},
         {kDownloadSize.width / 2 + 20, kDownloadSize.height / 2 + 10}, kMoreOutline);
     downloadCaption = dynamic_cast<Label*>(downloadButton->getChildByName("caption"));
+    // One line in every language, kept above the size line.
+    downloadCaption->setDimensions(166, 34);
+    downloadCaption->setOverflow(Label::Overflow::SHRINK);
     char size[32];
     std::snprintf(size, sizeof size, "%.1f MB", getTruckDownloadSize());
     sizeLabel = createLabelTTF(downloadButton, size, style::kTextFont, 25, {80, 22},
-                               {kDownloadSize.width / 2 + 20, kDownloadSize.height / 2 - 15},
+                               {kDownloadSize.width / 2 + 20, kDownloadSize.height / 2 - 17},
                                {1, 63, 130, 255}, 0);
     SC9Sprite* clip = SC9Sprite::create("Sc9Pop_LBScrollClip.png");
     clip->setScale9PrefSize(kDownloadSize, 0, 0, 0, 0);
@@ -185,17 +193,21 @@ void Setting::createPopup() {
     signInButton = createTPSprite(c, "STP_SignInBTN.png", {568, 134}, 2);
     googleLogo = createTPSprite(signInButton, "STP_SignInBTNLogoG.png", {61, 34}, 1);
     signInLabel = createLabelTTF(signInButton, "Sign in with Google", style::kTextFont, 40,
-                                 {250, 50}, {125, 34}, {1, 165, 98, 255}, 0);
+                                 {250, 50}, {kSignInTextX, 34}, {1, 165, 98, 255}, 0);
     signInLabel->enableBold();
     signInLabel->setAnchorPoint({0, 0.5f});
     signOutLabel =
-        createLabelTTF(signInButton, "Sign Out", style::kTextFont, 40, {90, 50},
+        createLabelTTF(signInButton, "Sign Out", style::kTextFont, 40, {kSignOutWidth, 50},
                        {signInButton->getContentSize().width - 12, 35}, {3, 106, 223, 255}, 0);
     signOutLabel->setAnchorPoint({1, 0.5f});
+    signOutLabel->setOverflow(Label::Overflow::SHRINK);
     signOutLabel->setVisible(false);
     privacy = linkLabel(c, "Privacy Policy", {445, 70}, 20);
     terms = linkLabel(c, "Terms of service", {690, 70}, 20);
     version = versionLabel(c, {564, 41}, 25);
+    // The deletion of the account's saved data, under the terms: it asks
+    // for a confirmation first (or for a sign-in).
+    dataDelete = linkLabel(c, "Data Delete", {690, 41}, 20);
 }
 
 void Setting::createSocial() {
@@ -247,8 +259,8 @@ void Setting::PopupEnter() {
     PopupJellyEffect(downloadButton, 0.6f);
     PopupJellyEffect(signInButton, 0.6f);
     PopupJellyEffect(syncIcon, 0.6f);
-    for (Node* n :
-         {static_cast<Node*>(privacy), static_cast<Node*>(terms), static_cast<Node*>(version)})
+    for (Node* n : {static_cast<Node*>(privacy), static_cast<Node*>(terms),
+                    static_cast<Node*>(version), static_cast<Node*>(dataDelete)})
         PopupJellyEffect(n, 0.7f);
     for (MSSprite* tab : tabs) PopupJellyEffect(tab, 0.8f);
     PopupJellyEffect(closeButton, 0.9f);
@@ -340,6 +352,10 @@ bool Setting::settingsTap() {
         else
             LoginHelper::getInstance()->Login();
     } else if (linkTap(privacy, links::kPrivacyPolicy) || linkTap(terms, links::kTermsOfService)) {
+    } else if (hits(this, dataDelete, touchPoint_) && !isBusy(dataDelete)) {
+        ButtonSound();
+        layer->runAction(DelayTime::create(0.25f));
+        cloudAccount::OpenDeleteConfirm(this);
     } else if (hits(this, musicSwitch.track(), touchPoint_)) {
         TapEffect(musicSwitch.track());
         ButtonSound();
@@ -469,13 +485,18 @@ void Setting::refreshSignIn() {
         std::snprintf(text, sizeof text, "%s : %s", MultiLanguage("UserID").c_str(),
                       UserID.c_str());
         signInLabel->setString(text);
-        // Room for "Sign Out" at the right end.
-        signInLabel->setDimensions(190, 50);
+        // The line starts after the moved logo and ends where "Sign Out"
+        // begins, shrunk to fit a long id.
+        signInLabel->setPosition(kSignedInTextX, 34);
+        signInLabel->setDimensions(
+            signInButton->getContentSize().width - 12 - kSignOutWidth - 8 - kSignedInTextX, 50);
+        signInLabel->setOverflow(Label::Overflow::SHRINK);
         googleLogo->setPosition(40, 34);
         signOutLabel->setVisible(true);
         removeChildByTag(kLanguageTag);
     } else if (!isSignIn) {
         signInLabel->setString(MultiLanguage("Sign in with Google"));
+        signInLabel->setPosition(kSignInTextX, 34);
         signInLabel->setDimensions(250, 50);
         googleLogo->setPosition(61, 34);
         googleLogo->setVisible(true);

@@ -12,7 +12,8 @@
 
 // "setting" (hub popup 1220, and the title's settings button): three tabs.
 // Settings: sound and music switches, more games, language, download of all
-// world packs, cloud sync, sign-in, privacy policy, terms, version. Social:
+// world packs, cloud sync, sign-in, privacy policy, terms, version, the
+// deletion of the account's data. Social:
 // the maker's four pages. Support: rating, mail, the support popup.
 class Setting : public PopupBase {
 public:
@@ -50,6 +51,7 @@ public:
     MSSprite* getSyncIcon() const { return syncIcon; }
     SC9Sprite* getSupportButton(int i) const { return supportButtons[i]; }
     engine::ProgressTimer* getProgressBar() const { return progressBar; }
+    engine::Label* getDataDeleteLink() const { return dataDelete; }
 
 private:
     void createSocial();
@@ -90,6 +92,7 @@ private:
     engine::Label* privacy = nullptr;
     engine::Label* terms = nullptr;
     engine::Label* version = nullptr;
+    engine::Label* dataDelete = nullptr;
     std::array<MSSprite*, 4> socialIcons{};
     std::array<SC9Sprite*, 3> supportButtons{};
     engine::Label* supportPrivacy = nullptr;

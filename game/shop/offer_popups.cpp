@@ -347,6 +347,9 @@ bool LollipopPopup::init() {
     }
     enterPopupFrame(layer_, dim_, isHintAvailable ? 0.0f : 0.7f);
     schedule([this](float dt) { update(dt); }, 0.5f, "LollipopPopup::update");
+    // Every frame: the frame that receives the speed-up video's report takes
+    // its flag and shortens the batch, so both reach the file in one commit.
+    schedule([this](float) { takeSpeedUp(); }, "LollipopPopup::speedUp");
     return true;
 }
 
@@ -403,10 +406,13 @@ void LollipopPopup::refresh() {
 
 void LollipopPopup::update(float) {
     if (closing_) return;
-    if (takeRewardFlag(keys::kLollipopSpeedUpVideo)) {
-        store::setInt(keys::kLollipopDecrease,
-                      store::getInt(keys::kLollipopDecrease) + kSpeedUpSeconds);
-    }
+    refresh();
+}
+
+void LollipopPopup::takeSpeedUp() {
+    if (closing_ || !takeRewardFlag(keys::kLollipopSpeedUpVideo)) return;
+    store::setInt(keys::kLollipopDecrease,
+                  store::getInt(keys::kLollipopDecrease) + kSpeedUpSeconds);
     refresh();
 }
 

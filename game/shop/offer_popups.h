@@ -62,6 +62,8 @@ public:
 
 private:
     void refresh();
+    // Takes the speed-up video's reward flag and applies it.
+    void takeSpeedUp();
     void close();
     bool closing_ = false;
     MSSprite* dim_ = nullptr;

@@ -507,7 +507,9 @@ void ShortOnAutoWatchAd::PopupEnter(bool diamonds) {
                          CallFunc::create([] { demoClass::showVideoAd(keys::kAutoWatchVideo); }));
     start->setTag(kAutoVideoStartTag);
     dim_->runAction(start);
-    schedule([this](float dt) { update(dt); }, 0.25f, "ShortOnAutoWatchAd::update");
+    // Every frame: the frame that receives the video's report takes its flag
+    // and credits the reward, so both reach the file in one commit.
+    schedule([this](float dt) { update(dt); }, "ShortOnAutoWatchAd::update");
 }
 
 void ShortOnAutoWatchAd::tick() {
@@ -521,14 +523,13 @@ void ShortOnAutoWatchAd::update(float) {
     leaving_ = true;
     dim_->stopActionByTag(kAutoVideoStartTag);
     store::setBool(diamonds_ ? keys::kAutoVideoDiamondOnce : keys::kAutoVideoCoinOnce, true);
-    runThen(layer_, 0.1f, [this] {
-        if (diamonds_)
-            DiamondAddEffectNew(item_, this, memberDiamonds(amount_),
-                                counters_->getDiamondEndPosi(), true, true);
-        else
-            CoinAddEffectNew(item_, this, amount_, counters_->getCoinEndPosi(), true, true);
-        runThen(layer_, 1.8f, [this] { removeNow(this); });
-    });
+    // Owed on disk in this frame's commit, with the flag taken.
+    if (diamonds_)
+        DiamondAddEffectNew(item_, this, memberDiamonds(amount_), counters_->getDiamondEndPosi(),
+                            true, true);
+    else
+        CoinAddEffectNew(item_, this, amount_, counters_->getCoinEndPosi(), true, true);
+    runThen(layer_, 1.9f, [this] { removeNow(this); });
 }
 
 bool ShortOnAutoWatchAd::onTouchesBegan(Touch* touch, Event* event) {

@@ -211,6 +211,13 @@ bool ShopScreen::init() {
     createPopup();
     buildPart([this] {
         schedule([this](float dt) { update(dt); }, kUpdateSeconds, "ShopScreen::update");
+        // Every frame: the frame that receives a video's report takes its
+        // flag and credits its reward, so both reach the file in one commit.
+        schedule(
+            [this](float) {
+                if (!closing_) creditVideoRewards();
+            },
+            "ShopScreen::videoRewards");
     });
     return true;
 }
@@ -742,11 +749,10 @@ void ShopScreen::PopupEnter(int tab) {
     ShowShop(tab);
 }
 
-// --- The 0.25 s poll -------------------------------------------------------------------
+// --- The polls -------------------------------------------------------------------------
 
 void ShopScreen::update(float) {
     if (closing_) return;
-    creditVideoRewards();
     creditPurchase();
 }
 

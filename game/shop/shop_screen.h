@@ -19,7 +19,8 @@ class CommonCDPanel;
 // The shop (hub popup 1217, also over the level select): four pages behind
 // the tabs "Shop" (bundles and diamond packs), "Boosters", "Free" (the daily
 // calendar and video rewards) and "Member" (memberships). Its update, every
-// 0.25 s, credits what the store reported bought and the videos watched. An
+// 0.25 s, credits what the store reported bought; the videos watched are
+// credited in the frame their report arrives. An
 // alert over it turns it to its first page at OK.
 class ShopScreen : public PopupBase, public AleartMsgParent {
 public:

@@ -186,8 +186,16 @@ Node* FB_OTInfo::memberRow(const std::string& id, int level, int index, bool isL
 
 void FB_OTInfo::setJoinState(const std::string& state) {
     joinState_ = state;
-    if (Label* l = teamui::captionOf(joinButton)) l->setString(MultiLanguage(state));
-    teamui::setEnabled(joinButton, state == "Join");
+    const bool open = state == "Join";
+    Label* caption = teamui::captionOf(joinButton);
+    if (caption) caption->setString(MultiLanguage(state));
+    teamui::setEnabled(joinButton, open);
+    if (open) return;
+    // Joined or Requesting: a gray button that takes no tap.
+    joinButton->setTexture("Sc9Pop_GrayBTN.png");
+    joinButton->setScale9PrefSize({185, 70}, 0, 0, 0, 0);
+    joinButton->setTag(150);
+    if (caption) caption->enableOutline({78, 83, 96, 255}, 2);
 }
 
 void FB_OTInfo::lock() { layer->runAction(DelayTime::create(2.0f)); }

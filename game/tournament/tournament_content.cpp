@@ -1,10 +1,12 @@
 #include "tournament/tournament_content.h"
 
+#include "bridge/record_hooks.h"
 #include "core/hub_hooks.h"
 #include "core/popup_dispatcher.h"
 #include "events/event_registry.h"
 #include "level/results/result_hooks.h"
 #include "tournament/tournament_entry.h"
+#include "tournament/tournament_ranking.h"
 #include "tournament/tournament_state.h"
 #include "tournament/trm_champion_popup.h"
 #include "tournament/trm_leaderboard.h"
@@ -32,5 +34,7 @@ void registerTournamentContent() {
     openers.tournamentListed = [] { return tournamentListed(); };
     openers.tournamentEntry = [] { return tournamentEntryChoice(); };
     openers.tournamentRewardWaiting = [] { return leagueOneGiftDue(); };
+    // An ended season's write refused earlier goes again once the records are in.
+    bridge::recordHooks().ownRecordRead = [] { resendTournamentSeasonEnd(); };
     openers.tournamentRank = [] { return GetUserTRMRunning() > 0 ? UserTRMRank : 0; };
 }

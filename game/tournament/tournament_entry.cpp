@@ -37,6 +37,9 @@ std::pair<int, std::string> tournamentEntryChoice() {
         return {0, "Please sync your leaderboard progress properly!"};
     }
     checkTournamentWindow();
+    // An ended season whose write never reached the record: sent again, and
+    // the player waits for the record rather than seeing last month's board.
+    if (resendTournamentSeasonEnd()) return {0, "Please sync your leaderboard progress properly!"};
     shortTRMMAP();
     if (pending) {
         if (tournamentSeasonEndDue()) completeTournament();

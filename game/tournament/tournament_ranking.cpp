@@ -168,6 +168,20 @@ bool tournamentSeasonEndRecorded() {
     return store::getInt(keys::kTRMSeasonMonth) == keys::kTRMSeasonEnded;
 }
 
+bool tournamentSeasonEndUnsent() {
+    return tournamentSeasonEndRecorded() && GetUserTRMRunning() >= 1;
+}
+
+bool resendTournamentSeasonEnd() {
+    if (!tournamentSeasonEndUnsent()) return false;
+    engine::log("Tournament: the season's end is not in the record yet; sent again");
+    // The place and the group's size come from the record as it still stands,
+    // so the new league is the one the first write carried.
+    shortTRMMAP();
+    completeTournament();
+    return true;
+}
+
 void completeTournament() {
     if (WhichTournamentStarted < 1) return;
     const bool ended = tournamentSeasonEndRecorded();

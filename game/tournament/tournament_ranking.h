@@ -25,6 +25,12 @@ int tournamentNewLeague(int reach, int rank, int members);
 void completeTournament();
 // The season's end is recorded (until a join starts the next one).
 bool tournamentSeasonEndRecorded();
+// The season's end is recorded here while the player's record still shows
+// the league running: its write was refused or lost on the way.
+bool tournamentSeasonEndUnsent();
+// Sends the season end's fields again (the new league, the league cleared),
+// without prizes, while it is unsent. True when a write was sent.
+bool resendTournamentSeasonEnd();
 
 // The prizes of a place (1 to 6) from the prize tables; empty otherwise.
 GiftList tournamentPrizesOf(int place);

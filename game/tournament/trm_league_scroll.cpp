@@ -34,9 +34,15 @@ bool TRM_LeagueScroll::init() {
 void TRM_LeagueScroll::createPopup() {
     const Vec2 panelPos{1078, 316};
     MSSprite* panel = createTPSprite(layer, "TRMLeagueListPanel.png", panelPos, 0);
-    info = createTPSprite(panel, "TRMLeagueListInfoBTN.png",
-                          {-10, panel->getContentSize().height - 10}, 1);
+    // At the panel's top left corner, drawn over the scroll view that reaches
+    // under it, so the league icons never cover it.
+    const Size ps = panel->getContentSize();
+    info = createTPSprite(layer, "TRMLeagueListInfoBTN.png",
+                          panelPos + Vec2(-10 - ps.width / 2, ps.height / 2 - 10), 2);
     scroll = ScrollView::create();
+    // The view lies over the info button: a tap there must still reach this
+    // ladder's own listener, below the view's.
+    scroll->setSwallowTouches(false);
     scroll->setDirection(ScrollView::Direction::VERTICAL);
     scroll->setContentSize({150, 585});
     scroll->setInnerContainerSize({150, kLeagueStep * kLeagueCount});

@@ -11,8 +11,8 @@ class Node;
 
 // What a world map asks of the hub bar and the popups that sit on it. The hub
 // bar and the gift box come later than the maps, so the maps reach them only
-// through these hooks; whoever builds the hub bar installs its own bodies.
-// The defaults log one line and do nothing.
+// through these hooks: the hub installs the hub bar's bodies, the popups the
+// gift box's. An uninstalled hook does nothing (core/hooks.h).
 struct MapHooks {
     // Makes the hub bar that the map keeps at z 100; null leaves the map bare.
     std::function<engine::Node*()> createHubBar;
@@ -30,6 +30,6 @@ struct MapHooks {
     std::function<void(engine::Node* map)> openGiftBox;
 };
 
-// The hooks every map uses; reset restores the logging defaults.
+// The hooks every map uses; reset puts back the uninstalled ones.
 MapHooks& mapHooks();
 void resetMapHooks();

@@ -12,6 +12,8 @@ const V kMid{0.5f, 0.5f};
 
 // Slot rows: truck, shop position, shop z, shop anchor, open picture, lock
 // picture, name board, key panel, celebration overlay, decorations, surroundings.
+// World 1's next arrow stands at x 1000: at the design's 1087 it would lie
+// under the happiness and daily buttons.
 // clang-format off
 const std::array<WorldRow, 10> kWorlds = {{
     {1,

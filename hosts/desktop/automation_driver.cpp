@@ -1,6 +1,7 @@
 #include "automation_driver.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <set>
 #include <utility>
 #include <vector>
@@ -124,6 +125,11 @@ std::string AutomationDriver::shotPath(const std::string& name, const char* ext)
 bool AutomationDriver::setting(const ScriptCommand& cmd, std::string& error) {
     engine::SettingsStore* store = engine::SettingsStore::getInstance();
     if (cmd.kind == ScriptCommand::Kind::SettingGet) {
+        // A kill run on the queued save path marks its flow's steps by these
+        // lines: the frames before one are on disk (their commits printed)
+        // when it prints.
+        if (const char* queued = std::getenv("GAME_ABORT_QUEUED"); queued && *queued == '1')
+            store->waitUntilWritten();
         if (store->hasKey(cmd.name))
             out_ << cmd.name << "=" << store->getStringForKey(cmd.name) << "\n";
         else

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <limits>
 #include <map>
@@ -89,9 +90,18 @@ struct LineParser {
         return true;
     }
 
-    bool seconds(const char* usage) {
-        if (!numbers(usage, {&cmd.seconds})) return false;
+    bool seconds(const char* usage, float most) {
+        return numbers(usage, {&cmd.seconds}) && secondsWithin(most);
+    }
+    // A time the driver can run: not negative, not beyond `most`.
+    bool secondsWithin(float most) {
         if (cmd.seconds < 0) return fail("seconds must not be negative");
+        if (cmd.seconds > most) {
+            char buf[96];
+            std::snprintf(buf, sizeof buf, "%g s is longer than a script can run (at most %g s)",
+                          double(cmd.seconds), double(most));
+            return fail(buf);
+        }
         return true;
     }
 
@@ -124,7 +134,7 @@ struct LineParser {
         }
         if (!rest.empty()) {
             if (!parseFloat(rest, cmd.seconds)) return fail("not a number: '" + rest + "'");
-            if (cmd.seconds < 0) return fail("seconds must not be negative");
+            if (!secondsWithin(kMaxWaitSeconds)) return false;
         }
         return selector(sel);
     }
@@ -205,7 +215,8 @@ using Kind = ScriptCommand::Kind;
 // Each command word with the kind it makes and how its arguments read.
 const std::map<std::string, std::pair<Kind, std::function<bool(LineParser&)>>>& commandTable() {
     static const std::map<std::string, std::pair<Kind, std::function<bool(LineParser&)>>> table = {
-        {"wait", {Kind::Wait, [](LineParser& p) { return p.seconds("wait SECONDS"); }}},
+        {"wait",
+         {Kind::Wait, [](LineParser& p) { return p.seconds("wait SECONDS", kMaxWaitSeconds); }}},
         {"tap",
          {Kind::Tap,
           [](LineParser& p) {
@@ -238,7 +249,8 @@ const std::map<std::string, std::pair<Kind, std::function<bool(LineParser&)>>>& 
               return p.args.empty() ? p.fail("usage: host COMMAND ...") : true;
           }}},
         {"background",
-         {Kind::Background, [](LineParser& p) { return p.seconds("background SECONDS"); }}},
+         {Kind::Background,
+          [](LineParser& p) { return p.seconds("background SECONDS", kMaxBackgroundSeconds); }}},
         {"back", {Kind::Back, [](LineParser& p) { return p.noArgs(); }}},
         // "strict" is what every check is now; scripts that name it still read.
         {"check-screen",

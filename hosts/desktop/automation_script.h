@@ -50,6 +50,12 @@ struct ParsedScript {
 };
 
 constexpr float kDefaultExpectSeconds = 5;
+// The longest a `wait` or an `expect` may run: an hour of play (216,000
+// frames). A longer one would keep a run going for hours, and a far longer
+// one has more frames than the driver can count.
+constexpr float kMaxWaitSeconds = 3600;
+// The longest `background`: the clock moves by whole seconds, about 31 years.
+constexpr float kMaxBackgroundSeconds = 1e9f;
 
 // Parses a whole script: one command a line, '#' starts a comment line, blank
 // lines are skipped. Stops at the first bad line (ok false, its number and why)

@@ -294,7 +294,7 @@ engine::HostValue SandboxHost::answerCall(const std::string& cls, const std::str
     else if (m == "isRewardVideoLoading" || m == "isMemoryLowCheck" || m == "checkLowMemory")
         out.b = false;
     else if (m == "CheckInstalledAppVersion")
-        out.b = false;  // up to date
+        out.b = !storeVersion_.empty() && storeVersion_ != version_;  // an update is out
     else if (m == "isDownloadAllRunning")
         out.b = downloading_;
     else if (m == "getTotalDuration")
@@ -700,6 +700,11 @@ void SandboxHost::switchAccount(const std::string& id, const std::string& countr
     queueSignIn();
 }
 
+void SandboxHost::setStoreVersion(const std::string& version) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    storeVersion_ = version;
+}
+
 void SandboxHost::setMembership(bool active) {
     std::lock_guard<std::mutex> lock(mutex_);
     membership_ = active;
@@ -831,6 +836,7 @@ bool SandboxHost::applyConfig(const Json& c, std::string& error) {
         std::lock_guard<std::mutex> lock(mutex_);
         if (c.has("membership")) membership_ = c["membership"].asBool();
         if (c.has("version")) version_ = c["version"].asText();
+        if (c.has("storeVersion")) storeVersion_ = c["storeVersion"].asText();
         const Json& acc = c["account"];
         if (acc.has("id")) account_.id = acc["id"].asText();
         if (acc.has("name")) account_.name = acc["name"].asText();
@@ -939,6 +945,8 @@ bool SandboxHost::command(const std::string& line, std::string& error) {
         switchAccount(w[1], n == 3 ? w[2] : "");
     else if (verb == "membership" && n == 2 && onOff(w[1], flag))
         setMembership(flag);
+    else if (verb == "store-version" && n == 2)
+        setStoreVersion(w[1]);
     else if (verb == "quantity" && n == 2 && number(w[1], value))
         setQuantity(value);
     else if (verb == "packs" && n == 2)

@@ -33,6 +33,8 @@ namespace bridge {
 //   signin | signout                    host-side sign-in or sign-out
 //   account <id> [country]              account switch (signs out, then in as <id>)
 //   membership on|off                   reports the membership state
+//   store-version <v>                   the version the app store offers: another
+//                                       than the installed one asks for an update
 //   quantity <n>                        the "InAppQuantity" a confirmed purchase writes
 //   packs <folder>                      where world-pack archives come from
 //   download frames <n> | download cancel
@@ -67,7 +69,7 @@ namespace bridge {
 //
 // Config file (every member optional):
 //   {"purchase": "confirm", "quantity": 1, "video": "watched", "interstitial": true,
-//    "online": true, "membership": false, "version": "1.0", "frames": 1,
+//    "online": true, "membership": false, "version": "1.0", "storeVersion": "1.1", "frames": 1,
 //    "downloadFrames": 30, "packs": "/path/to/packs", "state": "/path/store.txt",
 //    "account": {"id": "...", "name": "...", "email": "...", "country": "..."},
 //    "products": [{"id": "com....d250", "price": "$1.99"}],
@@ -123,6 +125,8 @@ public:
     void signOut();
     void switchAccount(const std::string& id, const std::string& country);
     void setMembership(bool active);
+    // The app store's version; empty: the installed one (no update offered).
+    void setStoreVersion(const std::string& version);
     void setQuantity(int quantity);
     void setPacksFolder(const std::string& folder);
     void setDownloadFrames(int frames);
@@ -234,6 +238,7 @@ private:
     bool signedIn_ = false;
     Account account_;
     std::string version_ = "1.0";
+    std::string storeVersion_;
 
     std::string packsFolder_;
     int downloadFrames_ = 30;

@@ -377,7 +377,7 @@ class TruckAssetCheck(unittest.TestCase):
                 "game/trucks/t05_cake/t5.cpp": self.KITCHEN,
                 "game/trucks/t05_cake/t5_parts.h": 'std::string joined() { return "%s%d_%d.png"; }\n',
                 "game/trucks/t06_fish/t6.cpp": 'auto x = "Other.png";\n',
-                "list.txt": "# the list\n" + "".join("%s\t%d\n" % n for n in listed),
+                "list.txt": "# the list\n" + "".join("\t".join(map(str, n)) + "\n" for n in listed),
                 "exceptions.txt": exceptions,
             }
             for rel, text in files.items():
@@ -417,6 +417,43 @@ class TruckAssetCheck(unittest.TestCase):
             self.assertIn("stale", out)
         finally:
             self.KITCHEN = KITCHEN
+
+    def test_a_family_with_members_needs_each_of_them(self):
+        # Pot1 and Pot2 are rows and numbered("Pot", n) spells them; Pot3 is no row.
+        rc, out = self.run_check([("Pot%d.png", 11, "1-2")])
+        self.assertNotIn("list.txt", out)
+        rc, out = self.run_check([("Pot%d.png", 11, "1,2,3")])
+        self.assertIn("'Pot%d.png' is not in the catalog (not in the catalog: Pot3.png)", out)
+        self.assertEqual(rc, 1)
+        # Other.png stands for a member only another truck's folder spells.
+        self.CATALOG += "Lid1.png\tpng\t4\t4\nLid2.png\tpng\t4\t4\n"
+        self.KITCHEN += 'auto lid = "Lid1.png";\n'
+        try:
+            rc, out = self.run_check([("Lid%d.png", 4, "1-2")])
+            self.assertIn("(not spelt: Lid2.png)", out)
+        finally:
+            self.CATALOG = TruckAssetCheck.CATALOG
+            self.KITCHEN = TruckAssetCheck.KITCHEN
+
+    def test_an_exception_must_be_true(self):
+        self.CATALOG += "Sheet_1.plist\tsheet\t-\t-\nQorTruck7_1.plist\tsheet\t-\t-\n" \
+                        "Bub1.png\tframe\t2\t2\tSheet_1.plist\nBub2.png\tframe\t2\t2\tSheet_1.plist\n"
+        try:
+            listed = [("Bub%d.png", 4, "1-2"), ("T5_Dustbin1.png", 5)]
+            lines = ["5\tBub%d.png\t4\tleft out: the frames are on truck 7's sheet\n",
+                     "5\tT5_Dustbin1.png\t5\tleft out: the kitchen draws no dustbin\n"]
+            rc, out = self.run_check(listed, "".join(lines))
+            self.assertEqual(rc, 1)
+            self.assertIn("names truck 7's sheet, but the picture is on Sheet_1.plist", out)
+            self.assertIn("a dustbin picture is drawn unless it is placed outside the view", out)
+            lines = ["5\tBub%d.png\t4\tleft out: a preload of Sheet_1.plist's frames\n",
+                     "5\tT5_Dustbin1.png\t5\tleft out: placed outside the view\n"]
+            rc, out = self.run_check(listed, "".join(lines))
+            self.assertNotIn("not true", out)
+            rc, out = self.run_check(listed, lines[0].replace("Sheet_1", "Other_1") + lines[1])
+            self.assertIn("names Other_1.plist, but the picture is on Sheet_1.plist", out)
+        finally:
+            self.CATALOG = TruckAssetCheck.CATALOG
 
     def test_screen_groups_count_shared_code_only(self):
         screens = ("--screens", "shop")

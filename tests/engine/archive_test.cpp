@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/file_utils.h"
+#include "support/png_writer.h"
 #include "support/temp_dir.h"
 #include "support/zip_writer.h"
 
@@ -158,6 +159,41 @@ TEST_F(Archive, ALinkPlantedInTheTargetIsNotWrittenThrough) {
     fs::create_symlink(outside.path(), staging());
     EXPECT_TRUE(extract(ZipWriter().file("ok.png", "x")).ok);
     EXPECT_TRUE(filesIn(outside.path()).empty());
+}
+
+// With pictures checked, one picture whose body does not decode refuses the
+// whole archive, though its header reads as a sound picture.
+TEST_F(Archive, APictureThatDoesNotDecodeRefusesTheArchive) {
+    using test_support::pngBytes;
+    using test_support::PngFault;
+    limits.picturesMustDecode = true;
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"header only", pngBytes(4, 4, PngFault::HeaderOnly)},
+        {"unknown row filter", pngBytes(4, 4, PngFault::BadFilter)},
+        {"checksum", pngBytes(4, 4, PngFault::BadChecksum)},
+        {"a row short", pngBytes(4, 4, PngFault::ShortPixels)},
+        {"cut in the pixels", pngBytes(4, 4).substr(0, 60)},
+        {"not a picture", "png"},
+        {"wider than any picture loaded", pngBytes(8193, 1)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto r = extract(ZipWriter()
+                                   .file("good.png", pngBytes(3, 2))
+                                   .file("Map.plist", "<plist/>")
+                                   .file("sub/bad.png", c.bytes));
+        EXPECT_FALSE(r.ok);
+        EXPECT_NE(r.error.find("picture sub/bad.png does not decode"), std::string::npos)
+            << r.error;
+        expectUntouched();
+    }
+    const auto r =
+        extract(ZipWriter().file("good.png", pngBytes(3, 2)).file("b.png", pngBytes(1, 1)));
+    EXPECT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(readFile(target() + "good.png"), pngBytes(3, 2));
 }
 
 TEST(ArchiveNames, AreNormalisedOrRefused) {

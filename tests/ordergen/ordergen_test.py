@@ -83,6 +83,21 @@ class Rules(unittest.TestCase):
             if 503 in customer and customer[0] != 503:
                 self.assertEqual(customer[-1], 503, customer)
 
+    def test_drinks_stand_after_all_the_food_in_any_order_of_their_own(self):
+        code, out, err, _ = run(HEAD + "drink 502\ndrink 503\n"
+                                "shape 2 1 12 0 0 12 1 501,502,503\n")
+        self.assertEqual(code, 0, err)
+        for customer in rows(out)[(2, 1)]:
+            food = [i for i, d in enumerate(customer) if d == 501]
+            drinks = [i for i, d in enumerate(customer) if d != 501]
+            if food and drinks:
+                self.assertLess(max(food), min(drinks), customer)
+
+    def test_an_early_dish_is_ordered_before_its_unlock_level(self):
+        code, out, err, _ = run(HEAD + "shape 1 3 4 4 0 0 1 501,503 early=503\n")
+        self.assertEqual(code, 0, err)
+        self.assertIn([503], rows(out)[(1, 3)])
+
     def test_target_is_reachable_with_the_customers_who_come(self):
         code, out, err, _ = run(HEAD + "shape 2 1 8 4 2 2 6 501,502 come=4 target=8\n")
         self.assertEqual(code, 0, err)
@@ -146,6 +161,10 @@ class Messages(unittest.TestCase):
         ("shape 1 1 2 2 0 0 1 503", ":8: dish 503 unlocks at level 2, after level 1"),
         ("shape 1 1 2 2 0 0 1 504", ":8: dish 504 needs an unlock and a price line"),
         ("shape 1 1 2 2 0 0 1 501 speed=3", ":8: unknown option 'speed=3'"),
+        ("shape 1 1 2 2 0 0 1 501 early=503",
+         ":8: early=503: not a dish of the row that unlocks later"),
+        ("shape 2 1 2 2 0 0 1 501,503 early=503",
+         ":8: early=503: not a dish of the row that unlocks later"),
         ("shape 1 1 2 2 0 0 1 501 come=0", ":8: come=0: at least one customer must come"),
         ("shape 1 1 2 2 0 0 1 501 time=75 come=3",
          ":8: a time row has no customer count (no come= or target=)"),
@@ -161,6 +180,8 @@ class Messages(unittest.TestCase):
          ":10: level 1 tier 1: customer 1 orders 501+502: 501 is not last"),
         ("first 502\nshape 1 1 1 0 1 0 1 501,502\ngiven 1 1 501+502",
          ":10: level 1 tier 1: customer 1 orders 501+502: 502 is not first"),
+        ("drink 502\nshape 1 1 1 0 1 0 1 501,502\ngiven 1 1 502+501",
+         ":10: level 1 tier 1: customer 1 orders 502+501: 502 is before the food"),
         ("given 1 1 501;; 502", ":8: an empty dish in '501;; 502'"),
         ("sauce 3", ":8: cannot read 'sauce 3'"),
         ("weight 501 0", ":8: a weight is 1 or more, not 0"),

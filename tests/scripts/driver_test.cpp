@@ -119,6 +119,13 @@ TEST(ScriptParse, BadLinesNameTheirLineAndWhy) {
         {"wait soon", "not a number: 'soon'"},
         {"wait -1", "must not be negative"},
         {"wait nan", "not a number"},
+        {"wait 1e9", "1e+09 s is longer than a script can run (at most 3600 s)"},
+        {"wait 3600.5", "longer than a script can run"},
+        {"wait inf", "not a number"},
+        {"wait 1e39", "not a number"},
+        {"expect class=Title 1e9", "longer than a script can run"},
+        {"expect-no class=Title 4000", "longer than a script can run"},
+        {"background 2e9", "longer than a script can run (at most 1e+09 s)"},
         {"tap 1", "usage: tap X Y"},
         {"tap-px 1", "usage: tap-px X Y"},
         {"tap-on", "a selector is needed"},
@@ -265,6 +272,7 @@ TEST_F(DriverRun, FailedLinesReportTheirNumber) {
         {"\ntap-on name=nothing", "script line 2: tap-on name=nothing: no visible node matches"},
         {"host online off", "script line 1: host online off: refused"},
         {"wait 1\nwiat 2", "script line 2: unknown command 'wiat'"},
+        {"wait 0.1\nwait 1e9", "script line 2: wait: 1e+09 s is longer than a script can run"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -8,9 +8,15 @@
 #     matching it (the set-up) are not enumerated
 #   -DEXPECT_LOST=n (optional): a known fault not mended yet; the test passes
 #     only while exactly n states lose goods, so its mending shows
+#   -DQUEUED=ON (optional): the flow's frames queue their saves to the store's
+#     writer thread as in a normal run (GAME_ABORT_QUEUED=1), which ends the
+#     process; what the Kth commit holds then varies between runs
 # The first run only counts (GAME_ABORT_AFTER_COMMIT=0 prints each commit);
 # run K then ends after commit K (exit status 86).
 string(REPLACE "|" ";" ARGS "${ARGS}")
+if(QUEUED)
+  set(ENV{GAME_ABORT_QUEUED} 1)
+endif()
 file(MAKE_DIRECTORY ${SHOTS})
 
 function(run_host script out_var status_var)
@@ -64,6 +70,12 @@ foreach(k RANGE ${first} ${total})
   if(NOT "${status}" STREQUAL "86")
     message("${out}\n${last_err}")
     message(FATAL_ERROR "${SCRIPT}: exit status ${status} on the run ended after commit ${k}")
+  endif()
+  # On the queued path the Kth commit is not the same state in every run: a
+  # run whose kill came before it printed the flow's first mark ended in the
+  # set-up, which holds no claim to check.
+  if(QUEUED AND DEFINED FROM AND NOT out MATCHES "${FROM}")
+    continue()
   endif()
   unset(ENV{GAME_ABORT_AFTER_COMMIT})
   run_host(${CHECK} check status)

@@ -13,9 +13,10 @@ if(TARGET foodtruck)
 
   # name, script (in this folder, or a full path), expected exit status, stderr
   # pattern ("" for none), host flags,
-  # and optionally OUTPUT <regex> that stdout must match
+  # and optionally OUTPUT <regex> that stdout must match, READONLY_DATA (the
+  # data folder cannot be written: the game runs as an unprivileged user)
   function(add_script_test name script status pattern)
-    cmake_parse_arguments(PARSE_ARGV 4 S "" "OUTPUT" "")
+    cmake_parse_arguments(PARSE_ARGV 4 S "READONLY_DATA" "OUTPUT" "")
     # A list would split into separate arguments on the way to cmake -P.
     string(REPLACE ";" "|" host_args "${S_UNPARSED_ARGUMENTS}")
     if(NOT IS_ABSOLUTE ${script})
@@ -30,6 +31,9 @@ if(TARGET foodtruck)
     endif()
     if(S_OUTPUT)
       list(APPEND args "-DEXPECT_OUTPUT=${S_OUTPUT}")
+    endif()
+    if(S_READONLY_DATA)
+      list(APPEND args -DREADONLY_DATA=ON)
     endif()
     add_test(NAME scripts.${name} COMMAND ${CMAKE_COMMAND} ${args} -P ${SCRIPT_DIR}/run_script.cmake)
     set_tests_properties(scripts.${name} PROPERTIES LABELS scripts TIMEOUT 120)
@@ -65,6 +69,10 @@ if(TARGET foodtruck)
     add_script_test(smoke smoke.txt 0 "" --seed 1 --clock 1767225600)
     add_script_test(demo demo.txt 0 "" --seed 1)
     add_script_test(hub_returning_player hub_returning_player.txt 0 "" --seed 1 --clock 1767225600)
+    # A data folder the game cannot write: the title tells the player, until
+    # the player closes the alert.
+    add_script_test(hub_unwritable_store hub_unwritable_store.txt 0
+      "Progress cannot be saved: the player is told" --seed 1 --clock 1767225600 READONLY_DATA)
     # The back key on the title, the map, the level select and in a level.
     add_script_test(back_key back_key.txt 0 "" --seed 1 --clock 1767225600)
     add_script_test(road_new_player road_new_player.txt 0 "" --seed 1 --clock 1767225600)
@@ -141,6 +149,28 @@ if(TARGET foodtruck)
     add_restart_test(event_games_prize_restart CLOUD
       SCRIPTS event_games_prize_end.txt event_games_prize_again.txt
       OUTPUT "BoosterCount_5000=0\n.*BoosterCount_5000=1\n.*BoosterCount_5000=1\n")
+    # The settings popup's "Data Delete" (a sign-in asked first, then the
+    # confirmation and the notice); started again and signed in, the deleted
+    # progress does not come back.
+    add_restart_test(settings_data_delete CLOUD
+      SCRIPTS settings_data_delete.txt settings_data_deleted.txt
+      OUTPUT "HGameCoin=4321\n(.*\n)*HGameCoin=200\n(.*\n)*HGameCoin=200\n")
+    # The settings popup's three tabs in German, signed in.
+    add_script_test(settings_german settings_german.txt 0 "" --seed 1 --clock 1767225600)
+    # The sandbox's store offering a newer version: the hub's update question,
+    # once in a start of the game.
+    add_script_test(hub_update_prompt hub_update_prompt.txt 0 "" --seed 1 --clock 1767225600)
+    # The season's end refused by the host's records: paid once on the
+    # device; a month later the records read, the end goes again and the
+    # new month's join is offered.
+    add_restart_test(event_games_season_resend CLOUD
+      SCRIPTS event_games_season_refused.txt event_games_season_resent.txt
+      OUTPUT "BoosterCount_5004=1\n(.*\n)*BoosterCount_5004=1\n")
+    # A pick-the-plate run cut short by the game's end keeps what it
+    # collected: the next opening offers its claim, paid once.
+    add_restart_test(event_games_plate_restart
+      SCRIPTS event_games_plate_cut.txt event_games_plate_claim.txt
+      OUTPUT "SDEIngredientValue2=0\n(.*\n)*SDEIngredientValue2=5\n(.*\n)*SDEIngredientValue2=5\n")
     # The food carnival lost on time, pick the plate claimed, one roll of the dice.
     add_script_test(event_games_play event_games_play.txt 0 "" --seed 1 --clock 1767225600
       OUTPUT "RDPlayerPos=[0-9]+\n")
@@ -152,15 +182,24 @@ if(TARGET foodtruck)
     # taken without its goods (a check's stdout matching LOSS).
     # An optional fourth argument: the number of losing states of a known
     # fault not mended yet (the test then passes only while exactly those lose).
+    # Each flow runs twice: every frame waiting for its save (the same commits
+    # on every run), and, as "<name>_queued", the frame's save queued to the
+    # store's writer thread as the game runs it, the kill coming from there.
     function(add_kill_test name loss from)
-      add_test(NAME scripts.kills.${name}
-               COMMAND ${CMAKE_COMMAND} -DHOST=$<TARGET_FILE:foodtruck>
-                       -DSCRIPT=${SCRIPT_DIR}/kills/${name}.txt -DCHECK=${SCRIPT_DIR}/kills/check.txt
-                       -DDATA=${CMAKE_BINARY_DIR}/script-data/kills-${name}
-                       -DSHOTS=${CMAKE_BINARY_DIR}/shots/kills-${name}
-                       "-DARGS=--seed|1|--clock|1767225600" "-DLOSS=${loss}" "-DFROM=${from}"
-                       "-DEXPECT_LOST=${ARGN}" -P ${SCRIPT_DIR}/run_kills.cmake)
-      set_tests_properties(scripts.kills.${name} PROPERTIES LABELS "scripts;kills" TIMEOUT 300)
+      foreach(queued OFF ON)
+        set(test scripts.kills.${name})
+        if(queued)
+          set(test scripts.kills.${name}_queued)
+        endif()
+        add_test(NAME ${test}
+                 COMMAND ${CMAKE_COMMAND} -DHOST=$<TARGET_FILE:foodtruck>
+                         -DSCRIPT=${SCRIPT_DIR}/kills/${name}.txt -DCHECK=${SCRIPT_DIR}/kills/check.txt
+                         -DDATA=${CMAKE_BINARY_DIR}/script-data/kills-${name}-${queued}
+                         -DSHOTS=${CMAKE_BINARY_DIR}/shots/kills-${name}-${queued}
+                         "-DARGS=--seed|1|--clock|1767225600" "-DLOSS=${loss}" "-DFROM=${from}"
+                         -DQUEUED=${queued} "-DEXPECT_LOST=${ARGN}" -P ${SCRIPT_DIR}/run_kills.cmake)
+        set_tests_properties(${test} PROPERTIES LABELS "scripts;kills" TIMEOUT 300)
+      endforeach()
     endfunction()
     add_kill_test(spin "IsSpinAvailable=false\n(.*\n)*BoosterCount_5001 is not set"
                   "IsSpinAvailable=true")
@@ -175,6 +214,8 @@ if(TARGET foodtruck)
                   "DeliveryBox3Score=202")
     add_kill_test(roll_dice "RDTotalTokens=20\nRDPlayerPos=1\n|RDPlayerPos=7\nRDRewardsInBox7=7\n|RDRewardsInBox7=100\n(.*\n)*BoosterCount_5007( is not set|=0)\n"
                   "RDTotalTokens=30")
+    add_kill_test(pick_plate "PPEventGifts14( is not set|=0)\nSDEIngredientValue2( is not set|=0)\n|PPEventGifts14=5\nSDEIngredientValue2=5\n"
+                  "PPEventGifts14=5")
     add_kill_test(level_win "HsetReachLevel_1=2\n(.*\n)*HGameCoin=200\n" "HsetReachLevel_1=1")
     add_script_test(rewards_popups rewards_popups.txt 0 "" --seed 1 --clock 1767225600
       OUTPUT "Setting_music=0\nHLanguageID=1\nHGameCoin=1000\nHGameCoin=1100\n.*IsSpinAvailable=true\nBoosterCount_5006 is not set\nBoosterCount_5006=1\nHGameDiamond=20\nIsSpinAvailable=false")

@@ -62,6 +62,16 @@ public:
 
     void save(const std::string& path) const { std::ofstream(path, std::ios::binary) << bytes(); }
 
+    // The CRC-32 zip and PNG share.
+    static std::uint32_t crc32(const std::string& data) {
+        std::uint32_t c = 0xffffffffu;
+        for (unsigned char b : data) {
+            c ^= b;
+            for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1u)));
+        }
+        return ~c;
+    }
+
 private:
     static void u16(std::string& s, std::uint32_t v) {
         s += static_cast<char>(v & 0xff);
@@ -70,14 +80,6 @@ private:
     static void u32(std::string& s, std::uint32_t v) {
         u16(s, v & 0xffff);
         u16(s, v >> 16);
-    }
-    static std::uint32_t crc32(const std::string& data) {
-        std::uint32_t c = 0xffffffffu;
-        for (unsigned char b : data) {
-            c ^= b;
-            for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1u)));
-        }
-        return ~c;
     }
     std::vector<Entry> entries_;
 };

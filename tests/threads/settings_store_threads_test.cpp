@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/file_utils.h"
+#include "engine/settings_files.h"
 #include "engine/settings_store.h"
 #include "support/temp_dir.h"
 
@@ -65,4 +66,69 @@ TEST(SettingsStoreThreads, InstanceFirstUseFromTwoThreads) {
     EXPECT_EQ(seen[0]->path(), dir.file("settings.db"));
     SettingsStore::destroyInstance();
     files->setWritablePath(oldWritable);
+}
+
+namespace {
+
+// The count a key holds in the file, read with a connection of its own.
+int onDisk(const std::string& path, const std::string& key) {
+    const auto rows =
+        settings_test::querySql(path, "SELECT value FROM settings WHERE key = '" + key + "'");
+    return rows.empty() ? 0 : std::stoi(rows.front());
+}
+
+}  // namespace
+
+// The host reports a purchase of a product while the game credits an
+// earlier report of the same product (takes one from its count, adds the
+// goods, commits): the host's report lands anywhere between the frame's
+// snapshot and its write. After every round the file holds every report
+// the host was told is saved, as a count still to credit or as goods
+// credited; the next launch holds them all. The game's commit either waits
+// (a flush) or is queued to the writer (a frame end).
+TEST(SettingsStoreThreads, PurchaseReportRacingACreditOfTheSameProductIsNeverWrittenOver) {
+    const std::string report = "YESd250";
+    const std::string credited = "Credited";
+    for (const auto& [queued, rounds] : {std::pair{false, 3000}, std::pair{true, 1000}}) {
+        SCOPED_TRACE(queued ? "frame end queued" : "flush");
+        test_support::TempDir dir;
+        const std::string path = dir.file("settings.db");
+        int told = 0;
+        int shortRounds = 0;
+        {
+            SettingsStore store(path);
+            ASSERT_TRUE(store.addIntegerDurably(report, 1));
+            told = 1;
+            std::atomic<int> go{0}, reported{0}, refused{0};
+            std::thread host([&] {
+                for (int round = 1; round <= rounds; ++round) {
+                    while (go.load() < round) std::this_thread::yield();
+                    // Land at a different moment of the game's commit each round.
+                    for (int spin = (round * 37) % 200; spin > 0; --spin) std::this_thread::yield();
+                    if (!store.addIntegerDurably(report, 1)) refused.fetch_add(1);
+                    reported.store(round);
+                }
+            });
+            for (int round = 1; round <= rounds; ++round) {
+                go.store(round);
+                if (store.takeOne(report))
+                    store.setIntegerForKey(credited, store.getIntegerForKey(credited) + 1);
+                if (queued)
+                    store.queueFrame();
+                else
+                    ASSERT_TRUE(store.flush());
+                while (reported.load() < round) std::this_thread::yield();
+                told = 1 + round - refused.load();
+                store.waitUntilWritten();
+                if (onDisk(path, report) + onDisk(path, credited) < told) ++shortRounds;
+            }
+            host.join();
+            EXPECT_EQ(refused.load(), 0);
+            EXPECT_EQ(store.getIntegerForKey(report) + store.getIntegerForKey(credited), told);
+        }
+        EXPECT_EQ(shortRounds, 0);
+        SettingsStore relaunched(path);
+        EXPECT_EQ(relaunched.getIntegerForKey(report) + relaunched.getIntegerForKey(credited),
+                  told);
+    }
 }

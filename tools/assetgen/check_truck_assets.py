@@ -11,13 +11,20 @@ that counts is the game's code less every truck's folder, the exceptions are
 the lines whose first column is NAME, and no sound list is checked.
 
 1. Every name of the list (a "name<TAB>line" a line) is a catalog row (a
-   "%d" family: at least one row matches it) and the code spells it: a
+   "%d" family: at least one row matches it; a family whose list line names
+   its members, "name<TAB>line<TAB>1-15" or "...<TAB>0,1,2", as the design's
+   words give them: every member is a row and spelt) and the code spells it: a
    literal of the truck's folder game/trucks/tNN_*, the truck framework or the
    shared game code (other trucks' folders do not count), as the name itself,
    a printf pattern that matches it, or a stem that numbered() completes
    ("T5_BasePart" for "T5_BasePart0.png"). A name that is neither is failed
    unless the exceptions file lists it for this truck with the same line.
-2. Every sound the truck's own folder plays is one its truckSounds() list or
+2. Every exceptions row of the owner says what is true: a reason that names
+   a sheet ("X.plist", or "truck N's sheet") fails unless every catalog row
+   of the picture (each member of a family) lies on that sheet, and a row for
+   a dustbin picture fails unless its reason says the dustbin is placed
+   outside the view (a dustbin on screen is drawn, never excused).
+3. Every sound the truck's own folder plays is one its truckSounds() list or
    the common list (getUICommonSoundList) preloads, spelt the same (the
    music track, which streams, aside).
 """
@@ -31,6 +38,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import catalog  # noqa: E402
 import check_names  # noqa: E402
+import design_names  # noqa: E402
 
 SOUND = re.compile(r"\.(mp3|wav)$")
 STEM_TAIL = re.compile(r"^[0-9]+(_[0-9]+)?\.(png|plist|skel|atlas)$")
@@ -47,17 +55,27 @@ def data_rows(path):
 
 
 def read_list(path):
+    """(name, line, members or None) a row."""
     out = []
     for number, line, cols in data_rows(path):
-        if len(cols) != 2 or not cols[1].isdigit():
-            raise ValueError("%s:%d: expected name<TAB>line, got %r" % (path, number, line))
-        out.append((cols[0], int(cols[1])))
+        if len(cols) not in (2, 3) or not cols[1].isdigit():
+            raise ValueError("%s:%d: expected name<TAB>line[<TAB>members], got %r"
+                             % (path, number, line))
+        members = design_names.parse_members(cols[2]) if len(cols) == 3 else None
+        if members is not None and not re.search(r"%[0-9]*d", cols[0]):
+            raise ValueError("%s:%d: members for %r, which is no %%d family" % (path, number, cols[0]))
+        out.append((cols[0], int(cols[1]), members))
     return out
 
 
+def member_names(name, members):
+    """The family's names, one a member."""
+    return [re.sub(r"%[0-9]*d", str(n), name, count=1) for n in members]
+
+
 def read_exceptions(path, owner):
-    """{(name, line)} excused for this owner (a truck number or a screen group's
-    name): "owner<TAB>name<TAB>line<TAB>reason"."""
+    """{(name, line): (file line, reason)} excused for this owner (a truck
+    number or a screen group's name): "owner<TAB>name<TAB>line<TAB>reason"."""
     out = {}
     for number, line, cols in data_rows(path):
         if len(cols) != 4 or not re.fullmatch(r"[0-9]+|[a-z_]+", cols[0]) or not cols[2].isdigit() \
@@ -65,8 +83,42 @@ def read_exceptions(path, owner):
             raise ValueError("%s:%d: expected owner<TAB>name<TAB>line<TAB>reason, got %r"
                              % (path, number, line))
         if (str(int(cols[0])) if cols[0].isdigit() else cols[0]) == owner:
-            out[(cols[1], int(cols[2]))] = number
+            out[(cols[1], int(cols[2]))] = (number, cols[3])
     return out
+
+
+SHEET_FILE = re.compile(r"[A-Za-z0-9_]+\.plist")
+TRUCK_SHEET = re.compile(r"truck ([0-9]+)'s sheet")
+DUSTBIN = re.compile(r"dust ?bin", re.IGNORECASE)
+OUTSIDE_VIEW = re.compile(r"outside the view|off-screen|off the screen")
+
+
+def false_reason(name, reason, rows, members=None):
+    """Why an exception's reason is not true, or None. `rows` the catalog."""
+    if DUSTBIN.search(name) and not OUTSIDE_VIEW.search(reason):
+        return "a dustbin picture is drawn unless it is placed outside the view"
+    named = SHEET_FILE.findall(reason)
+    trucks = TRUCK_SHEET.findall(reason)
+    if not named and not trucks:
+        return None
+    if members is not None:
+        wanted = set(member_names(name, members))
+        own = [r for r in rows if r.name in wanted]
+    elif "%" in name:
+        rx = catalog.pattern_regex(name)
+        own = [r for r in rows if rx.fullmatch(r.name)]
+    else:
+        own = [r for r in rows if r.name == name]
+    sheets = {r.extra for r in own if r.kind == "frame"}
+    for sheet in named:
+        if not own or sheets != {sheet}:
+            return "the reason names %s, but the picture is on %s" % (
+                sheet, ", ".join(sorted(sheets)) or "no sheet")
+    for truck in trucks:
+        if not own or not all(re.fullmatch(r"QorTruck%s_[0-9]+\.plist" % truck, x) for x in sheets):
+            return "the reason names truck %s's sheet, but the picture is on %s" % (
+                truck, ", ".join(sorted(sheets)) or "no sheet")
+    return None
 
 
 def source_files(top, skip):
@@ -210,13 +262,23 @@ def main(argv=None):
     patterns = {v for v in literals if "%" in v and (check_names.ASSET_NAME.search(v) or v.endswith(".%s"))}
     stems = {v for v in literals if len(v) >= 3 and re.fullmatch(r"[A-Za-z][A-Za-z0-9_ ]*[A-Za-z_]", v)}
     failures, used_exceptions = [], set()
-    for name, line in listed:
-        if "%" in name:
-            rx = catalog.pattern_regex(name)
-            in_catalog = name in names or any(rx.match(n) for n in names)
+    for name, line, members in listed:
+        if members is not None:
+            # Each member the design lists: a catalog row the code spells.
+            lacking = [m for m in member_names(name, members) if m not in names]
+            unspelt = [m for m in member_names(name, members)
+                       if not spelt(m, literals, patterns, stems)]
+            in_catalog, in_code = not lacking, not unspelt
+            detail = "".join(" (%s: %s)" % (what, ", ".join(ms)) for what, ms in
+                             (("not in the catalog", lacking), ("not spelt", unspelt)) if ms)
         else:
-            in_catalog = name in names
-        in_code = spelt(name, literals, patterns, stems)
+            detail = ""
+            if "%" in name:
+                rx = catalog.pattern_regex(name)
+                in_catalog = name in names or any(rx.match(n) for n in names)
+            else:
+                in_catalog = name in names
+            in_code = spelt(name, literals, patterns, stems)
         if in_catalog and in_code:
             continue
         if (name, line) in excused:
@@ -224,10 +286,15 @@ def main(argv=None):
             continue
         why = " and ".join(w for w, bad in (("not in the catalog", not in_catalog),
                                             ("not spelt by the code", not in_code)) if bad)
-        failures.append("%s:%d: %r is %s" % (a.list, line, name, why))
+        failures.append("%s:%d: %r is %s%s" % (a.list, line, name, why, detail))
     for key in sorted(set(excused) - used_exceptions):
         failures.append("%s:%d: the exception for %r (line %d) is stale: the name is in the "
-                        "catalog and the code, or no longer listed" % (a.exceptions, excused[key], key[0], key[1]))
+                        "catalog and the code, or no longer listed" % (a.exceptions, excused[key][0], key[0], key[1]))
+    members_of = {(n, ln): m for n, ln, m in listed}
+    for (name, line), (number, reason) in sorted(excused.items()):
+        why = false_reason(name, reason, rows, members_of.get((name, line)))
+        if why:
+            failures.append("%s:%d: the exception for %r is not true: %s" % (a.exceptions, number, name, why))
 
     bad_sounds = check_sounds(a.root, own)[0] if a.screens is None else []
     for path, line, value in bad_sounds:

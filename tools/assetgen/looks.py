@@ -1099,6 +1099,44 @@ def draw_clock(cv, name, label, colour):
     cv.solid(w / 2 - r * 0.6, h / 2 - r * 0.6, r * 1.2, r * 1.2)
 
 
+def draw_dice(cv, name, label, colour):
+    """A die's face: a white rounded square with the pips of the name's last
+    number (1 to 6)."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    numbers = re.findall(r"\d+", name.rsplit(".", 1)[0])
+    n = min(6, max(1, int(numbers[-1]) if numbers else 1))
+    s = min(w, h) - 4
+    x0, y0 = (w - s) / 2, (h - s) / 2
+    rounded(ctx, x0, y0, s, s, s * 0.18)
+    outlined(ctx, colour or (0.98, 0.98, 0.98), (0.25, 0.25, 0.3), max(1.5, s * 0.04))
+    a, m, b = 0.26, 0.5, 0.74
+    pips = {1: [(m, m)], 2: [(a, a), (b, b)], 3: [(a, a), (m, m), (b, b)],
+            4: [(a, a), (b, a), (a, b), (b, b)], 5: [(a, a), (b, a), (m, m), (a, b), (b, b)],
+            6: [(a, a), (b, a), (a, m), (b, m), (a, b), (b, b)]}[n]
+    ctx.set_source_rgb(0.15, 0.15, 0.2)
+    for px, py in pips:
+        ctx.arc(x0 + px * s, y0 + py * s, s * 0.09, 0, 2 * math.pi)
+        ctx.fill()
+    cv.solid(x0 + s * 0.1, y0 + s * 0.1, s * 0.8, s * 0.8)
+
+
+def draw_spinner(cv, name, label, colour):
+    """A waiting spinner's frame: twelve dots round a circle, the brightest
+    turned on by the name's last number; open in the middle."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    numbers = re.findall(r"\d+", name.rsplit(".", 1)[0])
+    step = int(numbers[-1]) if numbers else 0
+    c = colour or (1, 1, 1)
+    r = min(w, h) / 2 - 6
+    for i in range(12):
+        t = (i - step) % 12
+        ang = i * math.pi / 6 - math.pi / 2
+        ctx.arc(w / 2 + r * math.cos(ang), h / 2 + r * math.sin(ang), max(2, r * 0.16), 0,
+                2 * math.pi)
+        ctx.set_source_rgba(*c, 1.0 - t * 0.07)
+        ctx.fill()
+
+
 def draw_rays(cv, name, label, colour):
     """Light rays behind a reward: see-through beams from the centre."""
     ctx, w, h = cv.ctx, cv.w, cv.h
@@ -1524,7 +1562,7 @@ DRAWINGS = {
     "candybox": draw_candybox, "candies": draw_candies, "bowls": draw_bowls,
     "boxcandy": draw_boxcandy, "bag": draw_bag, "panelup": draw_panelup, "sparkle": draw_sparkle,
     "flames": draw_flames, "grill": draw_grill, "plate": draw_plate, "magnifier": draw_magnifier,
-    "giftpart": draw_giftpart,
+    "giftpart": draw_giftpart, "dice": draw_dice, "spinner": draw_spinner,
 }
 
 
@@ -1640,8 +1678,8 @@ def ingredient_colour(part):
 
 def dish_marks(cv, parts):
     """One round mark per ingredient across the dish's top, each in its
-    ingredient's colour, so dishes made of different things look different
-    as well as being named differently."""
+    ingredient's colour with its initial, so dishes made of different things
+    look different as well as being named differently."""
     ctx, w, h = cv.ctx, cv.w, cv.h
     if not parts:
         return
@@ -1650,8 +1688,22 @@ def dish_marks(cv, parts):
     step = 2.3 * r
     x0 = w / 2 - step * (n - 1) / 2
     for i, part in enumerate(parts):
-        ctx.arc(x0 + i * step, r + 2, r, 0, 2 * math.pi)
+        cx = x0 + i * step
+        ctx.arc(cx, r + 2, r, 0, 2 * math.pi)
         outlined(ctx, ingredient_colour(part), (0.1, 0.1, 0.1), max(1.0, r / 5))
+        # Its initial, so two ingredients of like colours still differ.
+        letter = part.strip()[:1].upper()
+        if letter and r >= 5:
+            ctx.select_font_face(FONT, cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
+            ctx.set_font_size(r * 1.3)
+            ext = ctx.text_extents(letter)
+            ctx.move_to(cx - ext.x_bearing - ext.width / 2, r + 2 - ext.y_bearing - ext.height / 2)
+            ctx.text_path(letter)
+            ctx.set_source_rgb(0.1, 0.1, 0.1)
+            ctx.set_line_width(max(1.0, r / 4))
+            ctx.stroke_preserve()
+            ctx.set_source_rgb(1, 1, 1)
+            ctx.fill()
 
 
 def draw(looks, name, w, h):

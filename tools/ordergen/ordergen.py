@@ -35,6 +35,8 @@ The data file (one per truck, beside the truck), '#' starts a comment:
                     check a target against)
         target=N    the level's dish target: the customers who come must
                     carry at least N dishes
+        early=R     the row may order dish R before its unlock level (a
+                    tier played only once the next level is reached)
     apart A B                   no customer ordering A is followed by one
                                 ordering B (A B may be equal)
     grouped                     within a customer's list equal dishes stand
@@ -43,6 +45,9 @@ The data file (one per truck, beside the truck), '#' starts a comment:
                                 RECIPE comes last (the top of the bubble)
     first RECIPE                within a list it shares with other dishes,
                                 RECIPE comes first (the bottom of the bubble)
+    drink RECIPE                within a list it shares with food (the dishes
+                                no drink line names), RECIPE stands after all
+                                the food
     given GLOBAL TIER CUSTOMERS written in full, e.g. "504; 501+504"
     letters L=RECIPE...         the letter each dish is written with in
                                 script lines (several lines add up)
@@ -90,7 +95,7 @@ def load(path):
     except OSError as e:
         raise DataError("%s: cannot read it (%s)" % (path, e.strerror)) from None
     truck = {"seed": None, "lean": 2, "prices": {}, "weights": {}, "unlock": {}, "taught": [], "shapes": [],
-             "apart": [], "given": {}, "grouped": False, "last": [], "first": [],
+             "apart": [], "given": {}, "grouped": False, "last": [], "first": [], "drinks": [],
              "letters": {}, "rows": []}
     for number, raw in enumerate(lines, 1):
         where = "%s:%d" % (path, number)
@@ -121,6 +126,8 @@ def load(path):
             truck["last"].append(parse_int(rest[0], "the recipe", where))
         elif word == "first" and len(rest) == 1:
             truck["first"].append(parse_int(rest[0], "the recipe", where))
+        elif word == "drink" and len(rest) == 1:
+            truck["drinks"].append(parse_int(rest[0], "the recipe", where))
         elif word == "apart" and len(rest) == 2:
             truck["apart"].append(tuple(parse_int(r, "a recipe", where) for r in rest))
         elif word == "given" and len(rest) >= 3:
@@ -155,11 +162,15 @@ def parse_shape(fields, where):
     shape["target"] = None
     shape["time"] = None
     shape["where"] = where
+    shape["early"] = set()
     for option in fields[8:]:
         name, _, value = option.partition("=")
-        if name not in ("come", "target", "time") or not value:
-            raise DataError("%s: unknown option %r (come=N, target=N or time=S)"
+        if name not in ("come", "target", "time", "early") or not value:
+            raise DataError("%s: unknown option %r (come=N, target=N, time=S or early=R)"
                             % (where, option))
+        if name == "early":
+            shape["early"].add(parse_int(value, name, where))
+            continue
         shape[name] = parse_int(value, name, where)
         if name == "come":
             shape["counted"] = True
@@ -211,9 +222,13 @@ def check(truck, path):
         for r in s["dishes"]:
             if r not in truck["unlock"] or r not in truck["prices"]:
                 raise DataError("%s: dish %d needs an unlock and a price line" % (s["where"], r))
-            if truck["unlock"][r] > s["level"]:
+            if truck["unlock"][r] > s["level"] and r not in s["early"]:
                 raise DataError("%s: dish %d unlocks at level %d, after level %d"
                                 % (s["where"], r, truck["unlock"][r], s["level"]))
+        for r in s["early"]:
+            if r not in s["dishes"] or truck["unlock"].get(r, 0) <= s["level"]:
+                raise DataError("%s: early=%d: not a dish of the row that unlocks later"
+                                % (s["where"], r))
         size = s["one"] + 2 * s["two"] + 3 * s["three"]
         if len(s["dishes"]) > size:
             raise DataError("%s: %d dishes cannot all appear in %d portions"
@@ -271,7 +286,8 @@ def arranged(truck, customer):
         out = [d for d in out if d != r] + [d for d in out if d == r]
     for r in truck["first"]:
         out = [d for d in out if d == r] + [d for d in out if d != r]
-    return out
+    drinks = truck["drinks"]
+    return [d for d in out if d not in drinks] + [d for d in out if d in drinks]
 
 
 def list_faults(truck, customer):
@@ -288,6 +304,10 @@ def list_faults(truck, customer):
     for r in truck["first"]:
         if r in customer and customer[0] != r:
             out.append("%s: %d is not first" % ("+".join(map(str, customer)), r))
+    drinks = truck["drinks"]
+    for a, b in zip(customer, customer[1:]):
+        if a in drinks and b not in drinks:
+            out.append("%s: %d is before the food" % ("+".join(map(str, customer)), a))
     return out
 
 

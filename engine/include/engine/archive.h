@@ -21,6 +21,10 @@ struct ArchiveLimits {
     // Names (compared without case) an entry may never have as its first
     // component: the settings store and its journals.
     std::vector<std::string> protectedNames;
+    // Every ".png" entry decoded whole (pixels and checksums) before anything
+    // moves into place; one that does not decode refuses the archive, since a
+    // picture kept on disk would stay broken for good.
+    bool picturesMustDecode = false;
 };
 
 struct ArchiveResult {

@@ -73,7 +73,9 @@ public:
     // bool) and commits that change alone, at once, in a transaction of its
     // own over what the file holds for the key. Nothing the game changed in
     // its frame meanwhile, of this key or any other, becomes durable with it.
-    // False (logged), and nothing changes, when it cannot be made durable.
+    // A frame's commit taken before it and not yet written gets the change
+    // too, so no later commit writes the key back below it. False (logged), and nothing changes,
+    // when it cannot be made durable.
     bool addIntegerDurably(const std::string& key, int32_t delta);
     bool setBoolDurably(const std::string& key, bool value);
 

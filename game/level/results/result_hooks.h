@@ -3,11 +3,11 @@
 #include <functional>
 #include <string>
 
-// What a won level hands to subsystems that are not in the game yet: the
-// events, the tournament, the daily tasks and the cloud documents the online
-// services do not write yet. Each owner installs its body here; until then
-// every default logs one line and changes nothing, so a won level never
-// waits on a missing subsystem.
+// What a won level hands to subsystems on higher floors: the events, the
+// tournament, the event games, the cloud documents and the leaderboard
+// record. The game's registration installs every body (core/hooks.h: an
+// uninstalled hook does nothing), so a won level never waits on another
+// subsystem.
 // What one event credited for the level, for the complete screen's event
 // row: the picture (empty: nothing was won) and the count shown with it.
 struct EventWin {

@@ -9,6 +9,7 @@
 #include "engine/random.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
+#include "trucks/framework/truck_layer.h"
 
 using namespace engine;
 
@@ -161,4 +162,38 @@ void hopIn(Node* part, float delay) {
     part->runAction(Sequence::create(DelayTime::create(delay), JumpTo::create(0.2f, home, 30, 1)));
     part->runAction(
         Sequence::create(DelayTime::create(delay), EaseBackOut::create(ScaleTo::create(0.1f, 1))));
+}
+
+void cacheBubbleSplash(TruckLayer* kitchen, float delay) {
+    std::vector<std::string> frames;
+    for (int n = 1; n <= 15; ++n) frames.push_back(numbered("CmnFryBubble", n));
+    kitchen->addNamedAnimation(kBubbleSplash, frames, delay);
+}
+
+void bubbleSplash(Node* parent, const Vec2& at, const Color3B& tint, float smallest, float largest,
+                  int z) {
+    Animation* splash = AnimationCache::getInstance()->getAnimation(kBubbleSplash);
+    if (!parent || !splash) return;
+    MSSprite* bubble = MSSprite::create("CmnFryBubble1.png");
+    bubble->setPosition(at);
+    bubble->setColor(tint);
+    bubble->setScale(float(Random::get().uniformReal(smallest, largest)));
+    parent->addChild(bubble, z);
+    bubble->runAction(Sequence::create(Animate::create(splash), RemoveSelf::create()));
+}
+
+void fryingBubbles(Node* pan, float t, const BubbleArea& area, const Color3B& tint) {
+    const int count = int(t / 0.1f);
+    if (count <= 0) return;
+    const float every = float(Random::get().uniformReal(0.1, 0.3));
+    pan->runAction(Sequence::create(
+        DelayTime::create(0.1f * t),
+        Repeat::create(
+            Sequence::create(DelayTime::create(every), CallFunc::create([pan, area, tint] {
+                                 Random& rnd = Random::get();
+                                 const int x = rnd.uniformInt(area.x0, area.x1);
+                                 const int y = rnd.uniformInt(area.y0, area.y1);
+                                 bubbleSplash(pan, Vec2(float(x), float(y)), tint, 0.6f, 0.8f, 1);
+                             })),
+            count)));
 }

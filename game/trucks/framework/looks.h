@@ -79,6 +79,24 @@ void wobble(engine::Node* food, float base, float amplitude, bool turn);
 // A part that hops onto the centre of its dish after `delay` while it grows in.
 void hopIn(engine::Node* part, float delay);
 
+// The frying bubble's frames as kitchens cache them under kBubbleSplash.
+inline constexpr const char* kBubbleSplash = "BubbleSplashFrame";
+// Adds the bubble's frames "CmnFryBubble1.png" .. 15, `delay` s a frame, to
+// the kitchen's cache as kBubbleSplash.
+class TruckLayer;
+void cacheBubbleSplash(TruckLayer* kitchen, float delay = 0.05f);
+// One frying bubble at `at` on `parent`, tinted, its scale drawn from
+// [smallest, largest): the cached frames once, then it removes itself.
+void bubbleSplash(engine::Node* parent, const engine::Vec2& at, const engine::Color3B& tint,
+                  float smallest, float largest, int z);
+// A pan that fries for t s: after 0.1 t, floor(t / 0.1) bubbles `bubbleSplash`
+// (scale [0.6, 0.8), z 1) at whole points drawn from [x0, x1] x [y0, y1],
+// one every w s (w drawn once from [0.1, 0.3)).
+struct BubbleArea {
+    int x0, x1, y0, y1;
+};
+void fryingBubbles(engine::Node* pan, float t, const BubbleArea& area, const engine::Color3B& tint);
+
 // A fill that rises in a bar: a progress timer of `picture` growing from
 // `midpoint` along y only (or along `rate`: (1, 0) for x only), at
 // `percent`, added to `parent` at z.

@@ -42,13 +42,17 @@ void cookedTurnsBurnt(MSSprite* slot, float burnSeconds, bool burning) {
     fadeToBurnt(slot, slot::kCooked, slot::kBurnt, burnSeconds);
 }
 
+void fadeInOver(Node* piece, float t) {
+    piece->stopAllActions();
+    piece->setOpacity(0);
+    piece->setVisible(true);
+    piece->runAction(FadeIn::create(t));
+}
+
 void cookedFadesIn(Node* slot, int cookedTag, float t) {
     forChildren(slot, cookedTag, [t](Node* cooked) {
-        cooked->stopAllActions();
-        cooked->setOpacity(0);
+        fadeInOver(cooked, t);
         cooked->setScale(1);
-        cooked->setVisible(true);
-        cooked->runAction(FadeIn::create(t));
     });
 }
 

@@ -36,8 +36,11 @@ void fadeToBurnt(MSSprite* slot, int cookedTag, int burntTag, float burnSeconds)
 // burn time; once burnt, its steam stops and its smoke starts.
 void cookedTurnsBurnt(MSSprite* slot, float burnSeconds, bool burning);
 void burntStartsSmoke(MSSprite* slot);
-// The slot's cooked pieces of that tag, see-through at full size, come in
-// over the cook time `t` (the food browning while it cooks).
+// A piece that comes in over `t` seconds: its looks stopped, shown
+// see-through, then faded in (food browning while it cooks).
+void fadeInOver(engine::Node* piece, float t);
+// The slot's cooked pieces of that tag, at full size, fade in over the cook
+// time `t`.
 void cookedFadesIn(engine::Node* slot, int cookedTag, float t);
 // The burnt piece that flies to the dustbin: the first one, shown alone (the
 // others hidden); the slot itself when it has none.

@@ -7,6 +7,8 @@
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "trucks/framework/cook_rules.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
 #include "trucks/framework/stock_buffer.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/framework/truck_layer.h"
@@ -105,18 +107,28 @@ void SlotCooker::startSlot(MSSprite* slot) {
     const float t = cookDuration(float(listAt(it.time, it.level, 5)), hintCook);
     const int b = listAt(it.burnTime, it.level, 0);
     const bool burning = burnAllowed() && b > 0;
-    if (hooks.onStart) hooks.onStart(slot, t, float(b), burning);
+    if (hooks.onStart)
+        hooks.onStart(slot, t, float(b), burning);
+    else
+        cookedFadesIn(slot, slot::kCooked, t);
     slot->runAction(
         Sequence::create(DelayTime::create(t), CallFunc::create([this, slot, b, burning] {
                              slot->setIsItemReady(true);
                              slot->setIsBusy(false);
-                             if (hooks.onCooked) hooks.onCooked(slot, float(b), burning);
+                             if (hooks.hintWhenCooked) layer->nextHintStep(0, nullptr);
+                             if (hooks.onCooked)
+                                 hooks.onCooked(slot, float(b), burning);
+                             else
+                                 cookedTurnsBurnt(slot, float(b), burning);
                          }),
                          DelayTime::create(float(b)), CallFunc::create([this, slot, burning] {
                              // Asked again: the no-burn booster may have come on meanwhile.
                              if (!burning || !burnAllowed()) return;
                              slot->setIsBurned(true);
-                             if (hooks.onBurnt) hooks.onBurnt(slot);
+                             if (hooks.onBurnt)
+                                 hooks.onBurnt(slot);
+                             else
+                                 burntStartsSmoke(slot);
                          })));
     layer->startItemProgress(slot, t, burning, b, false);
 }

@@ -65,10 +65,17 @@ void applyRecipeRules(MSSprite* dish, const std::vector<RecipeRule>& rules);
 // cooks for the item's time, is then ready, and burns after the burn time.
 class SlotCooker {
 public:
+    // The look of a slot. A hook left empty takes the family's usual look:
+    // as it starts, the slot's cooked pieces (slot::kCooked) fade in over the
+    // cook time `t`; once cooked, they fade into its burnt ones over the burn
+    // time `b` where it may burn; once burnt, its steam stops and its smoke
+    // starts. Once cooked, the lesson also goes on a step before onCooked
+    // runs, unless the truck steps it itself (hintWhenCooked false).
     struct Hooks {
         std::function<void(MSSprite* slot, float t, float b, bool burning)> onStart;
         std::function<void(MSSprite* slot, float b, bool burning)> onCooked;
         std::function<void(MSSprite* slot)> onBurnt;
+        bool hintWhenCooked = true;
     };
     SlotCooker() = default;
     SlotCooker(TruckLayer* layer, TruckConfig* cfg, int item, SpriteRow slots,

@@ -415,11 +415,18 @@ void TruckLayer::burnedStep(MSSprite* item, MSSprite* bar) {
     }
     item->setIsBurned(true);
     Sound_FoodBurn();
-    bar->runAction(Sequence::create(
-        EaseBackIn::create(ScaleTo::create(0.2f, 0)), CallFunc::create([this, item] {
-            if (thirdGoalIs(4) && topPanel)
-                topPanel->SpecialTargetFail(worldPositionOf(item), false);
-        })));
+    bar->runAction(Sequence::create(EaseBackIn::create(ScaleTo::create(0.2f, 0)),
+                                    CallFunc::create(laterRuleReport(4, worldPositionOf(item)))));
+}
+
+std::function<void()> TruckLayer::laterRuleReport(int goal, const Vec2& world) {
+    const int failures = topPanel ? topPanel->failureCount() : 0;
+    return [this, goal, world, failures] {
+        // A failure since (and the continue after it) took the moment this
+        // report belonged to: telling it now would fail the level again.
+        if (!thirdGoalIs(goal) || !topPanel || topPanel->failureCount() != failures) return;
+        topPanel->SpecialTargetFail(world, false);
+    };
 }
 
 void TruckLayer::stopItemProgress(MSSprite* item) {
@@ -471,11 +478,26 @@ float TruckLayer::dustbinAction(MSSprite* item, int identity, int index) {
     soundTimer->runAction(Sequence::create(DelayTime::create(0.1f), DelayTime::create(0.05f),
                                            CallFunc::create([sound] { playSound(sound, false); }),
                                            DelayTime::create(0.05f)));
-    runAction(Sequence::create(DelayTime::create(0.4f), CallFunc::create([this, world] {
-                                   if (thirdGoalIs(2) && topPanel)
-                                       topPanel->SpecialTargetFail(world, false);
-                               })));
+    if (closedLid && openLid) {
+        closedLid->stopAllActions();
+        closedLid->setVisible(true);
+        closedLid->runAction(Sequence::create(DelayTime::create(0.1f), Hide::create(),
+                                              DelayTime::create(0.1f), Show::create()));
+        openLid->stopAllActions();
+        openLid->setVisible(false);
+        openLid->runAction(Sequence::create(DelayTime::create(0.1f), Show::create(),
+                                            DelayTime::create(0.1f), Hide::create()));
+    }
+    runAction(Sequence::create(DelayTime::create(params.dustbinReport),
+                               CallFunc::create(laterRuleReport(2, world))));
     return 0.2f;
+}
+
+void TruckLayer::setDustbinLids(MSSprite* closed, MSSprite* open) {
+    closedLid = closed;
+    openLid = open;
+    if (closedLid) closedLid->setVisible(true);
+    if (openLid) openLid->setVisible(false);
 }
 
 void TruckLayer::jumpEffectItem(MSSprite* item, float step) {

@@ -61,6 +61,8 @@ struct SceneParams {
     bool hidesBanner = true;  // the banner ad is hidden in every frame of play
     // Where thrown food flies to, in world space.
     engine::Vec2 dustbinPoint = engine::Vec2(1400, 54);
+    // Seconds from a throw's start to the no-dustbin goal's check.
+    float dustbinReport = 0.4f;
 };
 
 // What every truck's gameplay layer shares: the start-up order, the touch
@@ -143,6 +145,10 @@ public:
     void startItemProgress(MSSprite* item, float duration, bool burns, int burnSeconds, bool);
     void stopItemProgress(MSSprite* item);
     float dustbinAction(MSSprite* item, int identity, int index);
+    // A dustbin whose lid flaps on every throw: the closed lid hides and the
+    // open one shows from 0.1 s to 0.2 s after the throw starts.
+    void setDustbinLids(MSSprite* closed, MSSprite* open);
+    float dustbinReportDelay() const { return params.dustbinReport; }
     void jumpEffectItem(MSSprite* item, float step);
     // Serve the dish, or throw it away on a double tap (when the line allows).
     void serveOrThrow(MSSprite* dish, bool throwable);
@@ -213,6 +219,9 @@ private:
     MSSprite* directServeTarget(const engine::Vec2& point);
     MSSprite* directServeTarget(const std::vector<MSSprite*>& row, const engine::Vec2& point);
     void burnedStep(MSSprite* item, MSSprite* bar);
+    // The report of a broken rule (third goal `goal`) at `world`, made now and
+    // run later: it reports only when the level has not failed meanwhile.
+    std::function<void()> laterRuleReport(int goal, const engine::Vec2& world);
     MSSprite* makeProgressBar(const engine::Vec2& at);
     // The station of a sprite: its own, else its identity's.
     const Station* stationOf(const MSSprite* item) const;
@@ -225,6 +234,8 @@ private:
     std::vector<std::pair<std::string, engine::RefPtr<engine::Animation>>> namedAnimations;
     std::vector<std::string> soundNames;
     std::vector<MSSprite*> dustbinFlights;  // food on its way to the dustbin
+    MSSprite* closedLid = nullptr;
+    MSSprite* openLid = nullptr;
     engine::Vec2 touchPoint, firstTapPoint, secondTapPoint;
     int tapCount = 0;
 };

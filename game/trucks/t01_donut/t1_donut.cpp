@@ -9,6 +9,7 @@
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/t01_donut/t1_cfg.h"
 #include "trucks/t01_donut/t1_kitchen_parts.h"
@@ -112,10 +113,7 @@ void T1_Donut::setUpDonuts() {
         f.raw->setOpacity(255);
         f.raw->setVisible(true);
         f.raw->runAction(Sequence::create(DelayTime::create(0.5f * t), FadeOut::create(0.5f * t)));
-        f.fried->stopAllActions();
-        f.fried->setOpacity(0);
-        f.fried->setVisible(true);
-        f.fried->runAction(FadeIn::create(t));
+        fadeInOver(f.fried, t);
         playSound("donut fry_truck 1.mp3", false);
     };
     hooks.onCooked = [this](MSSprite* basket, float b, bool burning) {
@@ -127,6 +125,7 @@ void T1_Donut::setUpDonuts() {
         f.burnt->setVisible(true);
         f.burnt->runAction(Sequence::create(DelayTime::create(0.5f * b), FadeIn::create(0.5f * b)));
     };
+    hooks.hintWhenCooked = false;
     fryer = SlotCooker(this, cfg(), 0,
                        {fryerSlots[1].basket, fryerSlots[2].basket, fryerSlots[3].basket}, false,
                        hooks);

@@ -371,6 +371,7 @@ void T2_Noodles::setupNoodles() {
         p.burnt->setVisible(true);
         p.burnt->runAction(Sequence::create(DelayTime::create(0.5f * b), FadeIn::create(0.5f * b)));
     };
+    hooks.hintWhenCooked = false;  // only the first pan steps the lesson
     hooks.onBurnt = [this](MSSprite* pan) {
         Pan& p = pans[pan->getIndex()];
         if (p.steam) p.steam->stopSystem();
@@ -516,10 +517,7 @@ void T2_Noodles::setUpBread() {
         s.loaf->setScale(0.2f);
         s.loaf->setVisible(true);
         s.loaf->runAction(ScaleTo::create(0.05f * t, 1));
-        s.readyLoaf->stopAllActions();
-        s.readyLoaf->setOpacity(0);
-        s.readyLoaf->setVisible(true);
-        s.readyLoaf->runAction(FadeIn::create(t));
+        fadeInOver(s.readyLoaf, t);
         const int k = door->getIndex();
         door->runAction(
             Sequence::create(DelayTime::create(0.05f * t), CallFunc::create([this, door, k] {
@@ -533,7 +531,6 @@ void T2_Noodles::setUpBread() {
         OvenSlot& s = ovenSlots[door->getIndex()];
         stopEffect(ovenRunSoundIds[door->getIndex()]);
         s.light->setVisible(false);
-        nextHintStep(0, nullptr);
         if (!burning) return;
         s.readyLoaf->runAction(
             Sequence::create(DelayTime::create(0.5f * b), FadeOut::create(0.5f * b)));

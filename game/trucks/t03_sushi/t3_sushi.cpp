@@ -54,11 +54,8 @@ void fadeToBurnt(MSSprite* cooked, MSSprite* burnt, float b) {
 
 // The cooked look fades in over the cook time.
 void fadeInCooked(MSSprite* cooked, float t) {
-    cooked->stopAllActions();
+    fadeInOver(cooked, t);
     cooked->setScale(1);
-    cooked->setOpacity(0);
-    cooked->setVisible(true);
-    cooked->runAction(FadeIn::create(t));
 }
 
 }  // namespace
@@ -186,7 +183,6 @@ void T3_Sushi::setupSousage() {
     hooks.onCooked = [this](MSSprite* slot, float b, bool burning) {
         Grill& g = grills[slot->getIndex()];
         stopEffect(grillSoundIds[slot->getIndex()]);
-        nextHintStep(0, nullptr);
         if (burning) fadeToBurnt(g.cooked, g.burnt, b);
     };
     hooks.onBurnt = [this](MSSprite* slot) {
@@ -346,7 +342,6 @@ void T3_Sushi::setUpCrab() {
     hooks.onCooked = [this](MSSprite* slot, float b, bool burning) {
         Pan& p = pans[slot->getIndex()];
         stopEffect(panSoundIds[slot->getIndex()]);
-        nextHintStep(0, nullptr);
         if (burning) fadeToBurnt(p.fried, p.burnt, b);
     };
     hooks.onBurnt = [this](MSSprite* slot) {

@@ -292,7 +292,6 @@ void T4_CottonCandy::startPan(MSSprite* pan, float t) {
 }
 
 void T4_CottonCandy::panCooked(MSSprite* pan, float b, bool burning) {
-    nextHintStep(0, nullptr);
     if (!burning) return;
     // In the second half of the burn time the rolls fade out and the burnt
     // food fades in.

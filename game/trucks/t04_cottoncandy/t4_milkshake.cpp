@@ -187,7 +187,6 @@ void T4_CottonCandy::startMixer(MSSprite* mixer, float t) {
 
 void T4_CottonCandy::mixerCooked(MSSprite* mixer, float b, bool burning) {
     const int k = mixer->getIndex() - 1;
-    nextHintStep(0, nullptr);
     stopEffect(mixerSoundIds[k]);
     mixerSoundIds[k] = -1;
     mixerBerries[k]->stopAllActions();

@@ -159,12 +159,15 @@ void T5_Cake::setupMonsterDrink() {
         MSSprite* glass = stationSprite(playArea, "T5C_MDGlass1.png", kGlassAt[i], 8, i, 5 + i);
         glass->setAnchorPoint(Vec2(0.5f, 0));
         layerOn(glass, "T5C_MDGlass2.png", 1, slot::kKeep);
+        layerOn(glass, "T5C_MDGlass3.png", 1, slot::kKeep);
         glassLiquids[i] = layerOn(glass, "T5C_MDGlassLiquid.png", 1, -1, false);
         layerOn(glass, "T5C_MDGlass4.png", 1, kDrink, false);
         MSSprite* spoon = layerOn(glass, "T5C_MDGlassSpoon1.png", 2, -1, false);
         layerOn(spoon, "T5C_MDGlassSpoon2.png", 1, kSpoonA, false);
         layerOn(spoon, "T5C_MDGlassSpoon3.png", 1, slot::kKeep);
         layerOn(spoon, "T5C_MDGlassSpoon4.png", 1, kSpoonB, false);
+        for (const char* part : {"T5C_MDGlass5.png", "T5C_MDGlass6.png"})
+            layerOn(glass, part, 1, slot::kKeep);
         glassSpoons[i] = spoon;
         drinkGlasses[i] = glass;
     }
@@ -188,6 +191,7 @@ void T5_Cake::setupMonsterDrink() {
         glass->setVisible(true);
         updateRecipe(glass);
     };
+    hooks.hintWhenCooked = false;
     drinkLine = SlotCooker(this, cfg(), 1, drinkTapSprites, true, hooks);
 }
 
@@ -442,7 +446,6 @@ void T5_Cake::bakeStarted(MSSprite* slot, float t, float, bool) {
 
 void T5_Cake::baked(MSSprite* slot, float v, bool burning) {
     const int i = slot->getIndex();
-    nextHintStep(0, nullptr);
     if (!burning) {
         // Nothing more to wait for: the oven goes back to its idle look.
         ovenInners[i]->setVisible(false);

@@ -187,7 +187,8 @@ void T6_FishShop::CookieAction() {
 
 void T6_FishShop::setupFish() {
     if (!owned(507)) return;
-    createTPSprite(playArea, "T6_FishGrill1.png", Vec2(852, 237), 6);
+    for (int n = 1; n <= 5; ++n)
+        createTPSprite(playArea, numbered("T6_FishGrill", n), Vec2(852, 237), 6);
     randomFadeLoop(createTPSprite(playArea, "T6_FishGrill2_1.png", Vec2(852, 237), 6), 0, 255,
                    0.25f);
     const Vec2 grillAt[3] = {Vec2(867, 186), Vec2(844, 266), Vec2(822, 328)};
@@ -313,12 +314,7 @@ void T6_FishShop::setupFish() {
         }
     };
     hooks.onCooked = [this](MSSprite* slot, float b, bool burning) {
-        nextHintStep(0, nullptr);
         if (burning) fadeToBurnt(slot, slot::kCooked, slot::kBurnt, b);
-    };
-    hooks.onBurnt = [](MSSprite* slot) {
-        restartParticles(slot, slot::kSmoke);
-        stopParticles(slot, slot::kSteam);
     };
     grillLine = SlotCooker(this, cfg(), 1, grillerSlots, false, hooks);
     grillPlating = platingOnto(sizzlerPlates, kFish);
@@ -452,7 +448,6 @@ void T6_FishShop::setupSandwich() {
         }
     };
     hooks.onCooked = [this](MSSprite* slot, float b, bool burning) {
-        nextHintStep(0, nullptr);
         playSound("oven door_truck 2.mp3", false);
         if (burning) fadeToBurnt(slot, slot::kCooked, slot::kBurnt, b);
     };

@@ -221,7 +221,6 @@ void T7_Burger::setupTacos() {
                                         })));
     };
     hooks.onCooked = [this](MSSprite* pan, float b, bool burning) {
-        nextHintStep(0, nullptr);
         if (!burning) return;
         const Vec2 c = centreOf(pan);
         float s = 0;
@@ -244,10 +243,6 @@ void T7_Burger::setupTacos() {
             burnt->runAction(
                 Sequence::create(DelayTime::create(0.5f * b), FadeIn::create(0.5f * b)));
         }
-    };
-    hooks.onBurnt = [](MSSprite* pan) {
-        restartParticles(pan, slot::kSmoke);
-        stopParticles(pan, slot::kSteam);
     };
     l.cooker = SlotCooker(this, cfg(), 1, {l.cookers[0], l.cookers[1], l.cookers[2]}, false, hooks);
     registerLine(l, 1, 4, kTacos, "pick 1_common.mp3", "extra item add.mp3");
@@ -343,7 +338,6 @@ void T7_Burger::setupBurger() {
         }
     };
     hooks.onCooked = [this](MSSprite* grill, float b, bool burning) {
-        nextHintStep(0, nullptr);
         if (!burning) return;
         const Vec2 c = centreOf(grill);
         for (int tag : {slot::kCooked, slot::kBurnt})
@@ -360,10 +354,6 @@ void T7_Burger::setupBurger() {
                     tag == slot::kCooked ? static_cast<FiniteTimeAction*>(FadeOut::create(0.5f * b))
                                          : FadeIn::create(0.5f * b)));
             }
-    };
-    hooks.onBurnt = [](MSSprite* grill) {
-        restartParticles(grill, slot::kSmoke);
-        stopParticles(grill, slot::kSteam);
     };
     l.cooker = SlotCooker(this, cfg(), 0, {l.cookers[0], l.cookers[1], l.cookers[2]}, false, hooks);
     registerLine(l, 0, 3, kBurger, "pick 2_common.mp3", "");

@@ -279,7 +279,6 @@ void T8_Meatball::setupMeatball() {
         }
     };
     hooks.onCooked = [this](MSSprite* pan, float b, bool burning) {
-        nextHintStep(0, nullptr);
         if (!burning) return;
         for (MSSprite* p : childrenTagged(pan, slot::kCooked)) {
             fadeLook(p, 255, 0.7f * b, 0.3f * b, false);
@@ -292,10 +291,6 @@ void T8_Meatball::setupMeatball() {
         }
         for (MSSprite* p : childrenTagged(pan, kBurntLayer))
             fadeLook(p, 0, 0.5f * b, 0.5f * b, true);
-    };
-    hooks.onBurnt = [](MSSprite* pan) {
-        restartParticles(pan, slot::kSmoke);
-        stopParticles(pan, slot::kSteam);
     };
     l.cooker = SlotCooker(this, cfg(), 1, {l.pans[0], l.pans[1], l.pans[2]}, false, hooks);
     registerLine(l, 1, 4, kMeatball, &kMeatballRules, {{kMeatball, 6}, {kRice, 12}, {kBroccoli, 9}},
@@ -429,16 +424,11 @@ void T8_Meatball::setupPumpkin() {
             fadeLook(p, 0, 0.2f * t, 0.6f * t, true);
     };
     hooks.onCooked = [this](MSSprite* pan, float b, bool burning) {
-        nextHintStep(0, nullptr);
         if (!burning) return;
         for (MSSprite* p : childrenTagged(pan, slot::kCooked))
             fadeLook(p, 255, 0.7f * b, 0.3f * b, false);
         for (MSSprite* p : childrenTagged(pan, slot::kBurnt))
             fadeLook(p, 0, 0.5f * b, 0.5f * b, true);
-    };
-    hooks.onBurnt = [](MSSprite* pan) {
-        restartParticles(pan, slot::kSmoke);
-        stopParticles(pan, slot::kSteam);
     };
     l.cooker = SlotCooker(this, cfg(), 2, {l.pans[0], l.pans[1], l.pans[2]}, false, hooks);
     registerLine(l, 2, 5, kPumpkin, &kPumpkinRules,

@@ -323,16 +323,12 @@ void T9_Falafel::setupFalafel() {
                 c->runAction(FadeOut::create(t));
                 c->runAction(Sequence::create(DelayTime::create(k * 0.03f), ScaleTo::create(0, 1)));
             } else if (c->getTag() == slot::kCooked) {
-                c->stopAllActions();
-                c->setOpacity(0);
-                c->setVisible(true);
-                c->runAction(FadeIn::create(t));
+                fadeInOver(c, t);
             }
             k += 1;
         }
     };
     hooks.onCooked = [this](MSSprite* fryer, float b, bool burning) {
-        nextHintStep(0, nullptr);
         if (burning) fadeToBurnt(fryer, slot::kCooked, slot::kBurnt, b);
     };
     fryerLine = SlotCooker(this, cfg(), 1, fryers, false, hooks);
@@ -415,15 +411,11 @@ void T9_Falafel::setupBread() {
             c->runAction(EaseBackOut::create(MoveTo::create(0.1f, home)));
         });
         forChildren(toaster, slot::kCooked, [t, home](Node* c) {
-            c->stopAllActions();
-            c->setOpacity(0);
-            c->setVisible(true);
+            fadeInOver(c, t);
             c->setPosition(home);
-            c->runAction(FadeIn::create(t));
         });
     };
     hooks.onCooked = [this](MSSprite* toaster, float b, bool burning) {
-        nextHintStep(0, nullptr);
         if (!burning) {
             toaster->stopActionByTag(kPulse);
             return;

@@ -224,21 +224,13 @@ void T10_Chicken::setupBread() {
             pulse(c);
         });
         forChildren(grill, slot::kCooked, [t, home](Node* c) {
-            c->stopAllActions();
-            c->setOpacity(0);
-            c->setVisible(true);
+            fadeInOver(c, t);
             c->setPosition(home);
-            c->runAction(FadeIn::create(t));
             pulse(c);
         });
     };
     hooks.onCooked = [this](MSSprite* grill, float b, bool burning) {
-        nextHintStep(0, nullptr);
         if (burning) fadeToBurnt(grill, slot::kCooked, slot::kBurnt, b);
-    };
-    hooks.onBurnt = [](MSSprite* grill) {
-        restartParticles(grill, slot::kSmoke);
-        stopParticles(grill, slot::kSteam);
     };
     grillLine = SlotCooker(this, cfg(), 1, grillSlots, false, hooks);
     grillPlating = platingOnto(toastPlates, kToast);
@@ -448,15 +440,11 @@ void T10_Chicken::setupChicken() {
             c->runAction(FadeOut::create(t));
         });
         forChildren(oven, slot::kCooked, [t](Node* c) {
-            c->stopAllActions();
-            c->setVisible(true);
-            c->setOpacity(0);
+            fadeInOver(c, t);
             c->setScale(1);
-            c->runAction(FadeIn::create(t));
         });
     };
     hooks.onCooked = [this](MSSprite* oven, float b, bool burning) {
-        nextHintStep(0, nullptr);
         if (!burning) return ovenAtRest(oven);
         if (MSSprite* light = childPart(oven, kOvenLight)) {
             light->stopAllActions();

@@ -405,10 +405,6 @@ void QorT11_TartShop::setupTart() {
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* oven, float t, float, bool) { ovenStart(oven, t); };
     hooks.onCooked = [this](MSSprite* oven, float b, bool burning) { ovenBaked(oven, b, burning); };
-    hooks.onBurnt = [](MSSprite* oven) {
-        restartParticles(oven, slot::kSmoke);
-        stopParticles(oven, slot::kSteam);
-    };
     ovenLine = SlotCooker(this, cfg(), 3, ovens, false, hooks);
     ovenLine.hintCook = kOvenHintCook;
     tartTransfer = DishTransfer(this, &ovenLine);
@@ -467,7 +463,6 @@ void QorT11_TartShop::ovenStart(MSSprite* oven, float t) {
 
 // Baked: the door opens; food that may burn darkens over the burn time.
 void QorT11_TartShop::ovenBaked(MSSprite* oven, float b, bool burning) {
-    nextHintStep(0, nullptr);
     forChildren(oven, kDoorOpen, [](Node* c) { c->setVisible(true); });
     forChildren(oven, kDoorShut, [](Node* c) { c->setVisible(false); });
     forChildren(oven, kOvenGlow, [](Node* c) {

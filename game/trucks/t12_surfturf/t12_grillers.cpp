@@ -101,10 +101,6 @@ void QorT12_SurfTurf::setupSurfTurfTacos() {
     hooks.onCooked = [this](MSSprite* griller, float b, bool burning) {
         grilled(griller, b, burning);
     };
-    hooks.onBurnt = [](MSSprite* griller) {
-        restartParticles(griller, slot::kSmoke);
-        stopParticles(griller, slot::kSteam);
-    };
     // The griller's food: its part on a plate, its burnt piece to the dustbin.
     auto input = [&hooks](MSSprite* storage, int marker, int part, int burnt) {
         InputCooker::Input in{storage, marker, part, hooks, {}};
@@ -183,7 +179,6 @@ void QorT12_SurfTurf::startGrilling(MSSprite* griller, float t) {
 // Cooked: the sound stops and a lesson moves on; food that may burn stops
 // trembling and browns into its burnt look over the burn time.
 void QorT12_SurfTurf::grilled(MSSprite* griller, float b, bool burning) {
-    nextHintStep(0, nullptr);
     stopEffect(grillerSoundIds[griller->getIndex()]);
     if (!burning) return;
     const bool sausage = griller->getReceipe() == kTacoFood;

@@ -48,7 +48,7 @@ void QorT12_SurfTurf::registerSmoothieStations() {
     stations.add(machine);
     stations.add(toppingTapRow(this, strawberryTopping, rowOf(smoothieGlasses), kStrawberryRule,
                                "extra item add.mp3"));
-    Station glasses = dishRow(this, rowOf(smoothieGlasses), 2, false, "pick 4_common.mp3",
+    Station glasses = dishRow(this, rowOf(smoothieGlasses), 2, true, "pick 4_common.mp3",
                               kSmoothieRules, {{kSmoothie, 8}, {kStrawberry, 12}});
     glasses.selfFilling = true;
     // An emptied glass clinks and asks the mixer for the next blend.

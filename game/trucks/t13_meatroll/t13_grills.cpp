@@ -98,12 +98,7 @@ void QorT13_MeatRoll::setupFish() {
         startFish(grill, t, b, burning);
     };
     hooks.onCooked = [this](MSSprite* grill, float b, bool burning) {
-        nextHintStep(0, nullptr);
         if (burning) fadeToBurnt(grill, slot::kCooked, slot::kBurnt, b);
-    };
-    hooks.onBurnt = [](MSSprite* grill) {
-        restartParticles(grill, slot::kSmoke);
-        stopParticles(grill, slot::kSteam);
     };
     fishLine = SlotCooker(this, cfg(), 4, fishGrills, false, hooks);
     fishPlating = platingOnto(fishPlates, kFish, "EXTRA ITEM  ADD_COMMON.mp3");
@@ -159,12 +154,9 @@ void QorT13_MeatRoll::startFish(MSSprite* grill, float t, float, bool) {
                              CallFunc::create([raw, s] { fishJiggle(raw, s); })));
     });
     forChildren(grill, slot::kCooked, [i, s, t](Node* cooked) {
-        cooked->stopAllActions();
-        cooked->setOpacity(0);
-        cooked->setVisible(true);
+        fadeInOver(cooked, t);
         cooked->setPosition(kFishOnGrill[i]);
         cooked->setScale(s);
-        cooked->runAction(FadeIn::create(t));
         fishJiggle(cooked, s);
     });
 }
@@ -206,7 +198,6 @@ void QorT13_MeatRoll::setupMeat() {
         startMeat(g, t, b, burning);
     };
     grill.onCooked = [this](MSSprite* g, float b, bool burning) {
-        nextHintStep(0, nullptr);
         if (!burning) return;
         forChildren(g, slot::kBurnt, [](Node* c) { c->setPosition(Vec2(0, 0)); });
         fadeToBurnt(g, slot::kCooked, slot::kBurnt, b);
@@ -223,6 +214,7 @@ void QorT13_MeatRoll::setupMeat() {
         startNoodles(p, t, b, burning);
     };
     pan.onCooked = [this](MSSprite* p, float b, bool burning) { noodlesDone(p, b, burning); };
+    pan.hintWhenCooked = false;
     pan.onBurnt = burnt;
     noodleLine = SlotCooker(this, cfg(), 2, deepPans, false, pan);
 
@@ -279,11 +271,8 @@ void QorT13_MeatRoll::startMeat(MSSprite* grill, float t, float, bool) {
         p += 0.1f;
     });
     forChildren(grill, slot::kCooked, [t](Node* cooked) {
-        cooked->stopAllActions();
-        cooked->setOpacity(0);
-        cooked->setVisible(true);
+        fadeInOver(cooked, t);
         cooked->setScale(1);
-        cooked->runAction(FadeIn::create(t));
         meatJiggle(cooked);
     });
 }

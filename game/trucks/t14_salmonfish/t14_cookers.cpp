@@ -116,18 +116,10 @@ void QorT14_SalmonFish::setUpNasiKandar() {
             raw->runAction(FadeOut::create(t));
         });
         forChildren(pan, slot::kCooked, [t](Node* cooked) {
-            cooked->stopAllActions();
-            cooked->setOpacity(0);
-            cooked->setVisible(true);
-            cooked->runAction(FadeIn::create(t));
+            fadeInOver(cooked, t);
             wobble(cooked, cooked->getScale(), 0.03f, true);
         });
     };
-    hooks.onCooked = [this](MSSprite* pan, float b, bool burning) {
-        nextHintStep(0, nullptr);
-        cookedTurnsBurnt(pan, b, burning);
-    };
-    hooks.onBurnt = burntStartsSmoke;
     panLine = SlotCooker(this, cfg(), 1, chickenPans, false, hooks);
     panPlating = platingOnto(nkPlates, kChicken, slot::kBurnt);
     registerNasiKandarStations();
@@ -230,7 +222,6 @@ void QorT14_SalmonFish::setUpSalmonFish() {
         });
     };
     hooks.onCooked = [this](MSSprite* griller, float b, bool burning) {
-        nextHintStep(0, nullptr);
         forChildren(griller, kGlow, [](Node* glow) {
             glow->stopAllActions();
             glow->setVisible(false);
@@ -245,10 +236,6 @@ void QorT14_SalmonFish::setUpSalmonFish() {
                 c->setPosition(centreOf(c->getParent()));
             });
         fadeToBurnt(griller, slot::kCooked, slot::kBurnt, b);
-    };
-    hooks.onBurnt = [](MSSprite* griller) {
-        restartParticles(griller, slot::kSmoke);
-        stopParticles(griller, slot::kSteam);
     };
     grillLine = SlotCooker(this, cfg(), 0, grillers, false, hooks);
     grillPlating = platingOnto(sfPlates, kSalmon, slot::kBurnt);
@@ -326,11 +313,8 @@ void QorT14_SalmonFish::setUpFryer() {
             shake->setTag(kEndless);
             basket->runAction(shake);
             forChildren(basket, slot::kCooked, [t](Node* fried) {
-                fried->stopAllActions();
-                fried->setOpacity(0);
+                fadeInOver(fried, t);
                 fried->setScale(1);
-                fried->setVisible(true);
-                fried->runAction(FadeIn::create(t));
             });
         });
     };

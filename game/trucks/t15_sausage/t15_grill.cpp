@@ -80,18 +80,14 @@ void QorT15_Sausage::setupSG() {
             sausage->runAction(RepeatForever::create(Sequence::create(
                 ScaleTo::create(0.15f, 1.05f, 1.03f), ScaleTo::create(0.15f, 1.0f))));
             for (MSSprite* cooked : childrenTagged(sausage, slot::kCooked)) {
-                cooked->stopAllActions();
-                cooked->setOpacity(0);
+                fadeInOver(cooked, t);
                 cooked->setScale(1);
-                cooked->setVisible(true);
-                cooked->runAction(FadeIn::create(t));
             }
         }
         grillSoundIds[grill->getIndex() - 1] = playSound("bbq_truck 3.mp3", false);
     };
     hooks.onCooked = [this](MSSprite* grill, float b, bool burning) {
         stopEffect(grillSoundIds[grill->getIndex() - 1]);
-        nextHintStep(0, nullptr);
         if (!burning) return;
         for (MSSprite* sausage : childrenTagged(grill, slot::kRaw))
             fadeToBurnt(sausage, slot::kCooked, slot::kBurnt, b);

@@ -90,18 +90,14 @@ void QorT15_Sausage::setUpKofta() {
                                                 CallFunc::create([raw] { wobble(raw); })));
                 delay += 0.01f * t;
                 for (MSSprite* cooked : childrenTagged(raw, slot::kCooked)) {
-                    cooked->stopAllActions();
-                    cooked->setOpacity(0);
+                    fadeInOver(cooked, t);
                     cooked->setScale(1);
-                    cooked->setVisible(true);
-                    cooked->runAction(FadeIn::create(t));
                 }
             }
         }
     };
     hooks.onCooked = [this](MSSprite* pan, float b, bool burning) {
         stopEffect(koftaPanSoundIds[pan->getIndex() - 1]);
-        nextHintStep(0, nullptr);
         stopParticles(pan, kBubbles);
         if (!burning) {
             stopParticles(pan, slot::kSteam);
@@ -110,10 +106,6 @@ void QorT15_Sausage::setUpKofta() {
         for (MSSprite* back : childrenTagged(pan, kItemBack))
             for (MSSprite* raw : childrenTagged(back, slot::kRaw))
                 fadeToBurnt(raw, slot::kCooked, slot::kBurnt, b);
-    };
-    hooks.onBurnt = [](MSSprite* pan) {
-        stopParticles(pan, slot::kSteam);
-        restartParticles(pan, slot::kSmoke);
     };
     panLine = SlotCooker(this, cfg(), 1, koftaPans, false, hooks);
     // Burnt kofta flies on its tray, each piece showing its burnt look.

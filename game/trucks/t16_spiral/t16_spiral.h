@@ -53,7 +53,8 @@ private:
     QorT16_Spiral() : KitchenScene(16) {}
     void buildTutorials();
     void registerStations();
-    SlotCooker fryLine(int item, const std::array<MSSprite*, 3>& slots, const char* sound);
+    SlotCooker fryLine(int item, const std::array<MSSprite*, 3>& slots, const char* sound,
+                       bool jiggle = false);
     Plating platingOnto(const std::array<MSSprite*, 3>& plates, int part);
 
     // Swamp potion.

@@ -7,7 +7,9 @@
 #include "core/sound.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
+#include "engine/random.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/t16_spiral/t16_cfg.h"
@@ -23,16 +25,23 @@ const float kSlotScale[3] = {1.0f, 0.9f, 0.8f};
 
 // A row of three slots standing front to back, each with its food pictures
 // (raw, cooked and burnt, under tags of their own) and its steam and smoke.
+// With `pieces` the food is that many pieces, each its own raw, cooked and
+// burnt picture, the stems numbered from 1.
 std::array<MSSprite*, 3> slotRow(Node* parent, const char* picture, const Vec2 (&at)[3],
                                  int identity, const char* raw, const char* cooked,
-                                 const char* burnt) {
+                                 const char* burnt, int pieces = 0) {
     std::array<MSSprite*, 3> row{};
     for (int s = 0; s < 3; ++s) {
         MSSprite* slot =
             stationSprite(parent, picture, at[s], 4 - s, s + 1, identity + s, kSlotScale[s]);
-        layerOn(slot, raw, 1, slot::kRaw, false);
-        layerOn(slot, cooked, 1, slot::kCooked, false);
-        layerOn(slot, burnt, 1, slot::kBurnt, false);
+        for (int k = pieces ? 1 : 0; k <= pieces; ++k) {
+            auto name = [k, pieces](const char* stem) {
+                return pieces ? numbered(stem, k) : std::string(stem);
+            };
+            layerOn(slot, name(raw), 1, slot::kRaw, false);
+            layerOn(slot, name(cooked), 1, slot::kCooked, false);
+            layerOn(slot, name(burnt), 1, slot::kBurnt, false);
+        }
         emitter(slot, SteamPlistData, centreOf(slot), 2, 1, slot::kSteam, false);
         emitter(slot, BurnPlistData, centreOf(slot), 2, 1, slot::kSmoke, false);
         row[s] = slot;
@@ -40,7 +49,8 @@ std::array<MSSprite*, 3> slotRow(Node* parent, const char* picture, const Vec2 (
     return row;
 }
 
-// A row of three plates, each with its part pictures (numbered from 1).
+// A row of three plates, each with its part pictures (numbered from 1); a
+// part tagged slot::kKeep is the plate's own top, shown above the food.
 std::array<MSSprite*, 3> plateRow(Node* parent, const char* stem, const Vec2 (&at)[3], int identity,
                                   std::initializer_list<int> parts) {
     std::array<MSSprite*, 3> row{};
@@ -48,7 +58,10 @@ std::array<MSSprite*, 3> plateRow(Node* parent, const char* stem, const Vec2 (&a
         MSSprite* plate = stationSprite(parent, numbered(stem, 0), at[s], 4 - s, s + 1,
                                         identity + s, kSlotScale[s]);
         int n = 1;
-        for (int tag : parts) layerOn(plate, numbered(stem, n++), 0, tag, false);
+        for (int tag : parts) {
+            const bool top = tag == slot::kKeep;
+            layerOn(plate, numbered(stem, n++), top ? 2 : 0, tag, top);
+        }
         row[s] = plate;
     }
     return row;
@@ -58,33 +71,39 @@ std::array<MSSprite*, 3> plateRow(Node* parent, const char* stem, const Vec2 (&a
 
 // A fryer line: the food shows raw, cooks in over the cook time, then turns
 // burnt over the burn time when it may burn.
+// With `jiggle` the raw pieces come in from opacity 150 over half the cook
+// time and shake in the oil for ever, to (2, -1) off the centre and back,
+// each move's length drawn once a piece from [0.15, 0.30) s.
 SlotCooker QorT16_Spiral::fryLine(int item, const std::array<MSSprite*, 3>& slots,
-                                  const char* sound) {
+                                  const char* sound, bool jiggle) {
     SlotCooker::Hooks hooks;
-    hooks.onStart = [sound](MSSprite* slot, float t, float, bool) {
+    hooks.onStart = [sound, jiggle](MSSprite* slot, float t, float, bool) {
         restartParticles(slot, slot::kSteam);
         playSound(sound, false);
         for (MSSprite* raw : childrenTagged(slot, slot::kRaw)) {
             raw->stopAllActions();
-            raw->setOpacity(255);
+            raw->setOpacity(jiggle ? 150 : 255);
             raw->setVisible(true);
+            if (!jiggle) continue;
+            const Vec2 centre = centreOf(slot);
+            raw->setPosition(centre);
+            raw->runAction(FadeTo::create(0.5f * t, 255));
+            Random& rnd = Random::get();
+            const float there = float(rnd.uniformReal(0.15, 0.30));
+            const float back = float(rnd.uniformReal(0.15, 0.30));
+            Action* shake = RepeatForever::create(Sequence::create(
+                MoveTo::create(there, centre + Vec2(2, -1)), MoveTo::create(back, centre)));
+            shake->setTag(kEndlessLook);
+            raw->runAction(shake);
         }
         restartParticles(slot, kOilBubbles);
         if (Node* back = slot->getChildByName("ItemBack")) back->setVisible(true);
         for (MSSprite* cooked : childrenTagged(slot, slot::kCooked)) {
-            cooked->stopAllActions();
-            cooked->setOpacity(0);
-            cooked->setVisible(true);
-            cooked->runAction(FadeIn::create(t));
+            fadeInOver(cooked, t);
         }
     };
     hooks.onCooked = [this](MSSprite* slot, float b, bool burning) {
-        nextHintStep(0, nullptr);
         if (burning) fadeToBurnt(slot, slot::kCooked, slot::kBurnt, b);
-    };
-    hooks.onBurnt = [](MSSprite* slot) {
-        stopParticles(slot, slot::kSteam);
-        restartParticles(slot, slot::kSmoke);
     };
     return SlotCooker(this, cfg(), item, slots, false, hooks);
 }
@@ -107,8 +126,8 @@ void QorT16_Spiral::setUpSpiralFries() {
     createTPSprite(playArea, "QorT16_SpiralFriesStoveBase.png", Vec2(241, 239), 1);
     const Vec2 stoveAt[3] = {Vec2(218, 171), Vec2(253, 255), Vec2(283, 329)};
     stoves = slotRow(playArea, "QorT16_SpiralFriesStove0.png", stoveAt, 11,
-                     "QorT16_SpiralFriesInStove_Raw0.png", "QorT16_SpiralFriesInStove_Ready0.png",
-                     "QorT16_SpiralFriesInStove_Burn0.png");
+                     "QorT16_SpiralFriesInStove_Raw", "QorT16_SpiralFriesInStove_Ready",
+                     "QorT16_SpiralFriesInStove_Burn", 3);
     // Each slot's front, its oil boiling for ever and bubbling while the slot
     // is in use, and the basket that holds the frying spirals.
     for (MSSprite* stove : stoves) {
@@ -121,12 +140,20 @@ void QorT16_Spiral::setUpSpiralFries() {
                 kOilBubbles, true);
     }
     const Vec2 plateAt[3] = {Vec2(364, 168), Vec2(384, 254), Vec2(401, 331)};
+    // Picture 1 is the plate's top, 2 to 8 the fries, 9 and 10 the sauces,
+    // each placed by its corner and pivoting about its own point.
     friesPlates = plateRow(playArea, "QorT16_SpiralFriesPlate", plateAt, 14,
-                           {kFries, kGreenSauce, kTamarind});
+                           {slot::kKeep, kFries, kFries, kFries, kFries, kFries, kFries, kFries});
+    for (MSSprite* plate : friesPlates) {
+        cornerLayer(plate, "QorT16_SpiralFriesPlate9.png", Vec2(0, 0), 0, kGreenSauce, false,
+                    Vec2(0.26f, 0.41f));
+        cornerLayer(plate, "QorT16_SpiralFriesPlate10.png", Vec2(0, 0), 0, kTamarind, false,
+                    Vec2(0.52f, 0.33f));
+    }
     spiralItems = {
         friesRawStorage, tamarindSauceStorage, greenSauceStorage, stoves[0],     stoves[1],
         stoves[2],       friesPlates[0],       friesPlates[1],    friesPlates[2]};
-    stoveLine = fryLine(9, stoves, "deep fry_truck 1.mp3");
+    stoveLine = fryLine(9, stoves, "deep fry_truck 1.mp3", true);
     stovePlating = platingOnto(friesPlates, kFries);
 }
 
@@ -182,7 +209,9 @@ void QorT16_Spiral::setUpConfit() {
         storageSprite(playArea, cfg(), "QorT16_ConfitBeet", 2, Vec2(836, 334), 2, 18, 1, 0);
     chipsStorage =
         storageSprite(playArea, cfg(), "QorT16_ConfitChips", 6, Vec2(870, 246), 2, 19, 6, 0);
-    createTPSprite(playArea, "QorT16_ConfitRicePanStove0.png", Vec2(859, 9), 9);
+    MSSprite* riceStove =
+        createTPSprite(playArea, "QorT16_ConfitRicePanStove0.png", Vec2(859, 9), 9);
+    for (int n = 1; n <= 2; ++n) layerOn(riceStove, numbered("QorT16_ConfitRicePanStove", n));
     // Raised from the design's y 9 so the placeholder stands on the screen.
     ricePan = stationSprite(playArea, "QorT16_ConfitRicePan0.png", Vec2(859, 36), 10, 0, 21);
     layerOn(ricePan, "QorT16_ConfitRicePan1.png", 0, slot::kRaw, false);
@@ -208,8 +237,8 @@ void QorT16_Spiral::setUpConfit() {
         emitter(pan, "QorT16_ConfitOilBubble.plist", centreOf(pan), 0, 1, kOilBubbles, false);
     }
     const Vec2 plateAt[3] = {Vec2(769, 159), Vec2(745, 255), Vec2(724, 341)};
-    confitPlates =
-        plateRow(playArea, "QorT16_ConfitPlate", plateAt, 25, {kConfit, kBeet, kRice, kChips});
+    confitPlates = plateRow(playArea, "QorT16_ConfitPlate", plateAt, 25,
+                            {kConfit, kConfit, kRice, kChips, kBeet});
     confitItems = {confitPlates[0], confitPlates[1], confitPlates[2], confitRawStorage,
                    beetStorage,     chipsStorage,    riceStorage,     ricePan,
                    confitPans[0],   confitPans[1],   confitPans[2]};

@@ -16,14 +16,6 @@ void growFrom(Node* n, float sx, float sy, float t) {
     n->runAction(ScaleTo::create(t, 1.0f));
 }
 
-void fadeInOver(Node* n, float t) {
-    n->stopAllActions();
-    n->setOpacity(0);
-    n->setScale(1);
-    n->setVisible(true);
-    n->runAction(FadeIn::create(t));
-}
-
 void popOnto(Node* part, float delay, float peak, float height) {
     part->stopAllActions();
     part->setPosition(Vec2(0, 0));

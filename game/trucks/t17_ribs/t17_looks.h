@@ -24,9 +24,6 @@ constexpr int kJiggle = 113;      // the action tag of endless jiggles
 
 // Shown at scale (sx, sy), growing to 1 over t.
 void growFrom(engine::Node* n, float sx, float sy, float t);
-// Shown at scale 1 from opacity 0, fading in over t (a ready picture over
-// the raw one while the food cooks).
-void fadeInOver(engine::Node* n, float t);
 // A part that pops onto its dish's origin after `delay`: it grows over 0.2 s
 // to `peak` and settles over 0.1 s while it hops `height` in 0.2 s.
 void popOnto(engine::Node* part, float delay, float peak, float height);

@@ -36,13 +36,15 @@ void QorT17_Ribs::setupPlayArea() {
     buildPart([this] {
         stations.clear();
         setupDecorations();
-        // The coffee machine's batch shows its bar beside the first cup.
+        // Each coffee cup brews under its own bar.
         createProgressBars(33, {{9, {930, 181}},
                                 {10, {898, 265}},
                                 {11, {866, 341}},
                                 {18, {227, 64}},
                                 {25, {964, 63}},
-                                {29, {81, 208}}});
+                                {30, {81, 208}},
+                                {31, {125, 297}},
+                                {32, {159, 367}}});
     });
     buildPart([this] {
         setupCoffee();
@@ -93,8 +95,9 @@ void QorT17_Ribs::setupCoffee() {
         cups[s] = cup;
     }
 
-    BatchMachine::Hooks hooks;
-    hooks.onStart = [this](float t) {
+    // Each cup brews on its own timer; the machine works while any cup brews.
+    GlassLine::Hooks hooks;
+    hooks.machineStart = [this](float t) {
         MSSprite* m = coffeeMachine;
         m->stopAllActions();
         m->runAction(RepeatForever::create(
@@ -110,22 +113,19 @@ void QorT17_Ribs::setupCoffee() {
             });
             forChildren(jug, kJugCoffee, [t](Node* coffee) { growFrom(coffee, 0.7f, 0, t); });
         });
-        // The coffee rises in every cup this batch fills.
-        for (MSSprite* cup : cups)
-            if (isUsable(cup) && cup->getActionStep() == 0 && !cup->getIsItemReady())
-                forChildren(cup, kCoffee, [t](Node* c) {
-                    if (c->getLocalZOrder() == 0) growFrom(c, 0.6f, 0.1f, t);
-                });
         // The pour plays again every 2.84 s while the machine runs; the
         // machine's reset stops it.
         m->runAction(
             RepeatForever::create(SoundAction::create("drink pour_truck 2.mp3", 2.84f, 0)));
     };
-    hooks.fillDish = [this](MSSprite* cup) { fillCup(cup); };
-    hooks.onDone = [this] { resetItem(coffeeMachine, -1, -1); };
-    BatchOptions options;
-    options.openHoldersOnly = true;
-    coffeeLine = BatchMachine(this, cfg(), 3, coffeeMachine, cups, hooks, options);
+    // The coffee rises in the cup while it brews.
+    hooks.fill = [](MSSprite* cup, float t) {
+        forChildren(cup, kCoffee, [t](Node* c) {
+            if (c->getLocalZOrder() == 0) growFrom(c, 0.6f, 0.1f, t);
+        });
+    };
+    hooks.full = [this](MSSprite* cup) { fillCup(cup); };
+    coffeeLine = GlassLine(this, cfg(), 3, coffeeMachine, cups, hooks);
     registerCoffeeStations();
     lockSlotsAbove(cups, cfg(), 3);
 }
@@ -151,8 +151,6 @@ void QorT17_Ribs::fillCup(MSSprite* cup) {
         }
     });
     addPart(cup, kCoffee);
-    cup->setActionStep(cup->getActionStep() + 1);
-    updateRecipe(cup);
 }
 
 // --- Prosciutto ------------------------------------------------------------------------
@@ -191,7 +189,7 @@ void QorT17_Ribs::setupPC() {
             tray->setScale(0);
             tray->setVisible(true);
             tray->runAction(ScaleTo::create(0.05f * t, 1.0f));
-            forChildren(tray, slot::kCooked, [t](Node* ready) { fadeInOver(ready, t); });
+            cookedFadesIn(tray, slot::kCooked, t);
         });
         // The door shuts just after the tray goes in.
         pcOven->runAction(Sequence::create(DelayTime::create(0.05f * t), CallFunc::create([this] {
@@ -238,7 +236,13 @@ void QorT17_Ribs::fillPCPlate(MSSprite* plate) {
 // --- Start of play -----------------------------------------------------------------
 
 void QorT17_Ribs::autoActions() {
-    if (coffeeMachine) coffeeLine.start();
+    if (coffeeMachine) brewCoffee();
+}
+
+// Every free cup starts brewing.
+void QorT17_Ribs::brewCoffee() {
+    while (coffeeLine.start()) {
+    }
 }
 
 std::vector<TruckLayer::UnlockHint> QorT17_Ribs::unlockHints() const {

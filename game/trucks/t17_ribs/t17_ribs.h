@@ -6,6 +6,7 @@
 
 #include "core/ms_sprite.h"
 #include "engine/geometry.h"
+#include "trucks/framework/glass_line.h"
 #include "trucks/framework/plating.h"
 #include "trucks/framework/stations.h"
 #include "trucks/framework/stock_buffer.h"
@@ -54,13 +55,14 @@ private:
     void registerRibsStations();
     void registerCorndogStations();
     void fillCup(MSSprite* cup);
+    void brewCoffee();
     void fillPCPlate(MSSprite* plate);
     void fillStoragePlace(MSSprite* place);
 
     // Coffee.
     MSSprite* coffeeMachine = nullptr;
     std::array<MSSprite*, 3> cups{};
-    BatchMachine coffeeLine;
+    GlassLine coffeeLine;
 
     // Prosciutto.
     MSSprite* pcOven = nullptr;

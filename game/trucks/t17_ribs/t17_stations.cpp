@@ -99,10 +99,9 @@ void QorT17_Ribs::setupRibs() {
             oil->setVisible(true);
             oil->runAction(ScaleTo::create(t, 0.3f));
         });
-        forChildren(pan, slot::kCooked, [t](Node* ready) { fadeInOver(ready, t); });
+        cookedFadesIn(pan, slot::kCooked, t);
     };
     hooks.onCooked = [this](MSSprite* pan, float b, bool burning) {
-        nextHintStep(0, nullptr);
         if (burning) fadeToBurnt(pan, slot::kCooked, slot::kBurnt, b);
     };
     hooks.onBurnt = [](MSSprite* pan) {
@@ -228,7 +227,7 @@ void QorT17_Ribs::setupCorndog() {
                 corndog->runAction(FadeTo::create(0.5f * t, 255));
                 const Vec2 home = corndog->getPosition();
                 jiggle(corndog, home, home - Vec2(2, 0), d1, d2);
-                forChildren(corndog, slot::kCooked, [t](Node* ready) { fadeInOver(ready, t); });
+                cookedFadesIn(corndog, slot::kCooked, t);
             }
         });
         restartParticles(corndogFryer, slot::kSteam);

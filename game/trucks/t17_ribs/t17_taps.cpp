@@ -37,8 +37,11 @@ void QorT17_Ribs::registerCoffeeStations() {
     Station row =
         dishRow(this, rowOf(cups), 3, false, "pick 6_common.mp3", kCoffeeRules, {{kCoffee, 6}});
     row.selfFilling = true;
-    // A served cup asks the machine for the next coffee.
-    row.afterReset = [this](MSSprite*) { coffeeLine.refill(); };
+    row.barScale = 1.0f;
+    // A served cup brews again at once, once the level runs.
+    row.afterReset = [this](MSSprite*) {
+        if (isLevelStarted()) brewCoffee();
+    };
     stations.add(row);
 }
 

@@ -40,11 +40,8 @@ void cookOver(MSSprite* slot, float t) {
         raw->runAction(FadeOut::create(t));
     });
     forChildren(slot, slot::kCooked, [t](Node* cooked) {
-        cooked->stopAllActions();
-        cooked->setOpacity(0);
+        fadeInOver(cooked, t);
         cooked->setScale(1);
-        cooked->setVisible(true);
-        cooked->runAction(FadeIn::create(t));
     });
 }
 
@@ -139,12 +136,7 @@ void QorT18_Valentine::setupPanCake() {
         cookOver(pan, t);
     };
     hooks.onCooked = [this](MSSprite* pan, float b, bool burning) {
-        nextHintStep(0, nullptr);
         if (burning) fadeToBurnt(pan, slot::kCooked, slot::kBurnt, b);
-    };
-    hooks.onBurnt = [](MSSprite* pan) {
-        restartParticles(pan, slot::kSmoke);
-        stopParticles(pan, slot::kSteam);
     };
     panLine = SlotCooker(this, cfg(), 0, pans, false, hooks);
     Plating::Params plating;
@@ -233,7 +225,6 @@ void QorT18_Valentine::setupRoseApple() {
             })));
     };
     hooks.onCooked = [this](MSSprite* slot, float b, bool burning) {
-        nextHintStep(0, nullptr);
         if (burning) fadeToBurnt(slot, slot::kCooked, slot::kBurnt, b);
     };
     hooks.onBurnt = [this](MSSprite* slot) {

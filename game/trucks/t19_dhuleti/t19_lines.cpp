@@ -93,7 +93,6 @@ void QorT19_Dhuleti::setupKachori() {
         });
     };
     hooks.onCooked = [this](MSSprite* pan, float b, bool burning) {
-        nextHintStep(0, nullptr);
         if (!burning) return;
         for (int tag : {slot::kCooked, slot::kBurnt})
             forChildren(pan, tag, [](Node* c) {
@@ -103,10 +102,6 @@ void QorT19_Dhuleti::setupKachori() {
             });
         fadeToBurnt(pan, slot::kCooked, slot::kBurnt, b);
         forChildren(pan, slot::kBurnt, [](Node* burnt) { shake(burnt, 0.5f, 0.08f); });
-    };
-    hooks.onBurnt = [](MSSprite* pan) {
-        restartParticles(pan, slot::kSmoke);
-        stopParticles(pan, slot::kSteam);
     };
     kachoriLine = SlotCooker(this, cfg(), 1, kachoriPans, false, hooks);
 

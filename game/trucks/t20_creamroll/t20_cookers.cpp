@@ -97,10 +97,6 @@ void QorT20_CreamRoll::setupRoll() {
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* pan, float t, float, bool) { startFrying(pan, t); };
     hooks.onCooked = [this](MSSprite* pan, float b, bool burning) { fried(pan, b, burning); };
-    hooks.onBurnt = [](MSSprite* pan) {
-        restartParticles(pan, slot::kSmoke);
-        stopParticles(pan, slot::kSteam);
-    };
     panLine = SlotCooker(this, cfg(), 0, meatPans, false, hooks);
 
     Plating::Params plating;
@@ -159,12 +155,7 @@ void QorT20_CreamRoll::startFrying(MSSprite* pan, float t) {
         raw->setPosition(kInPan);
         raw->setVisible(true);
         sizzle(raw);
-        forChildren(raw, slot::kCooked, [t](Node* cooked) {
-            cooked->stopAllActions();
-            cooked->setVisible(true);
-            cooked->setOpacity(0);
-            cooked->runAction(FadeIn::create(t));
-        });
+        forChildren(raw, slot::kCooked, [t](Node* cooked) { fadeInOver(cooked, t); });
         forChildren(raw, slot::kBurnt, [](Node* burnt) {
             burnt->stopAllActions();
             burnt->setOpacity(0);
@@ -174,7 +165,6 @@ void QorT20_CreamRoll::startFrying(MSSprite* pan, float t) {
 }
 
 void QorT20_CreamRoll::fried(MSSprite* pan, float b, bool burning) {
-    nextHintStep(0, nullptr);
     if (!burning) return;
     forChildren(pan, slot::kRaw, [b](Node* raw) {
         raw->stopAllActions();
@@ -233,10 +223,6 @@ void QorT20_CreamRoll::setupKebab() {
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* stick, float t, float, bool) { startGrilling(stick, t); };
     hooks.onCooked = [this](MSSprite* stick, float b, bool burning) { grilled(stick, b, burning); };
-    hooks.onBurnt = [](MSSprite* stick) {
-        restartParticles(stick, slot::kSmoke);
-        stopParticles(stick, slot::kSteam);
-    };
     // A stick's skewer: its part on a plate, hopping on one piece after
     // another, its burnt pieces to the dustbin.
     auto input = [&hooks](MSSprite* storage, int marker, int part, int burnt) {
@@ -291,18 +277,14 @@ void QorT20_CreamRoll::startGrilling(MSSprite* stick, float t) {
         raw->runAction(Sequence::create(DelayTime::create(t), FadeTo::create(0, 0)));
     });
     forChildren(stick, paneer ? kPaneerCooked : kVeggieCooked, [t](Node* cooked) {
-        cooked->stopAllActions();
-        cooked->setOpacity(0);
+        fadeInOver(cooked, t);
         cooked->setScale(1);
-        cooked->setVisible(true);
-        cooked->runAction(FadeIn::create(t));
         wobble(cooked, 1, 0.02f, true);
     });
     restartParticles(stick, slot::kSteam);
 }
 
 void QorT20_CreamRoll::grilled(MSSprite* stick, float b, bool burning) {
-    nextHintStep(0, nullptr);
     stopEffect(cookingSoundIds[stick->getIndex()]);
     if (!burning) return;
     const bool paneer = stick->getReceipe() == kPaneerFood;

@@ -199,11 +199,8 @@ void QorT20_CreamRoll::startBake(float t) {
         raw->runAction(Sequence::create(DelayTime::create(0.9f * t), FadeOut::create(0.1f * t)));
     });
     forChildren(pastryOven, slot::kCooked, [t](Node* baked) {
-        baked->stopAllActions();
-        baked->setOpacity(0);
+        fadeInOver(baked, t);
         baked->setScale(1);
-        baked->setVisible(true);
-        baked->runAction(FadeIn::create(t));
     });
     for (auto [tag, shown] : {std::pair{kOvenIdle, false}, std::pair{kOvenBaking, true}})
         if (Node* look = pastryOven->getChildByTag(tag))

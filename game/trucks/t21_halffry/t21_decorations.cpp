@@ -1,5 +1,6 @@
 // The half fry kitchen's scenery: the background, three counters and the
 // dustbin with its closed and open lids.
+#include "core/ms_sprite.h"
 #include "engine/node.h"
 #include "trucks/framework/decorations.h"
 #include "trucks/t21_halffry/t21_half_fry.h"
@@ -7,9 +8,6 @@
 using namespace engine;
 
 namespace {
-
-// The open lid waits unseen.
-void unseen(Node* n) { n->setVisible(false); }
 
 constexpr DecorParent kPlay = kOnPlayArea;
 
@@ -22,10 +20,14 @@ constexpr DecorRow kDecorations[] = {
     {"QorT21Base3.png", kPlay, {568, 320}, 3},
     {"T1DNDustbin1.png", kPlay, {1083, 243}, 5},
     {"T1DNDustbin2.png", kPlay, {1083, 243}, 5},
-    {"T1DNDustbin3.png", kPlay, {1083, 243}, 5, kCentred, Flip::None, unseen},
+    {"T1DNDustbin3.png", kPlay, {1083, 243}, 5},
 };
 // clang-format on
 
 }  // namespace
 
-void QorT21_HalfFry::setupDecorations() { placeDecorations(this, playArea, kDecorations); }
+// The closed lid shows; the open one waits unseen until a throw flaps them.
+void QorT21_HalfFry::setupDecorations() {
+    const std::vector<Node*> placed = placeDecorations(this, playArea, kDecorations);
+    setDustbinLids(dynamic_cast<MSSprite*>(placed[5]), dynamic_cast<MSSprite*>(placed[6]));
+}

@@ -24,7 +24,7 @@ constexpr int kSplash = 1011;  // the juicer's pour splash
 
 }  // namespace
 
-QorT21_HalfFry::QorT21_HalfFry() : KitchenScene(21) {}
+QorT21_HalfFry::QorT21_HalfFry() : KitchenScene(21, SceneParams{.dustbinReport = 0.2f}) {}
 
 std::vector<std::string> QorT21_HalfFry::truckSounds() const {
     return {"dustbin throw.mp3",    "drink pour_truck 2.mp3", "extra item add.mp3",

@@ -56,9 +56,8 @@ void QorT21_HalfFry::registerSausageStations() {
 }
 
 void QorT21_HalfFry::registerEggBreadStations() {
-    // Plain bread is a dish of no ingredients, so this row names no part
-    // items: no rule could need exactly its recipe's.
-    stations.add(dishRow(this, rowOf(plates), 11, true, "pick 2_common.mp3", kEggBreadRules));
+    stations.add(dishRow(this, rowOf(plates), 11, true, "pick 2_common.mp3", kEggBreadRules,
+                         {{kBread, 2}, {kSpinach, 3}, {kTomato, 5}, {kOmelette, 6}}));
     stations.add(inputStorage(this, &panLine, egg, &kOmeletteTakes));
     stations.add(inputStorage(this, &panLine, bread, &kBreadTakes));
     stations.add(toppingTapRow(this, tomato, rowOf(plates), kTomatoRule, "cream add.mp3"));

@@ -138,12 +138,7 @@ void QorT21_HalfFry::setupSausage() {
         });
     };
     hooks.onCooked = [this](MSSprite* pan, float b, bool burning) {
-        nextHintStep(0, nullptr);
         if (burning) fadeToBurnt(pan, slot::kCooked, slot::kBurnt, b);
-    };
-    hooks.onBurnt = [](MSSprite* pan) {
-        restartParticles(pan, slot::kSmoke);
-        stopParticles(pan, slot::kSteam);
     };
     sausageLine = SlotCooker(this, cfg(), 8, sausagePans, false, hooks);
     Plating::Params plating;
@@ -231,12 +226,7 @@ InputCooker::Input QorT21_HalfFry::panInput(MSSprite* storage, int marker, int p
     in.marker = marker;
     in.part = part;
     in.hooks.onCooked = [this, cookedTag, burntTag](MSSprite* pan, float b, bool burning) {
-        nextHintStep(0, nullptr);
         if (burning) fadeToBurnt(pan, cookedTag, burntTag, b);
-    };
-    in.hooks.onBurnt = [](MSSprite* pan) {
-        stopParticles(pan, slot::kSteam);
-        restartParticles(pan, slot::kSmoke);
     };
     in.plating.accepts = [part](MSSprite* plate) {
         return !plate->getIsBusy() && partCount(plate, part) == 0;

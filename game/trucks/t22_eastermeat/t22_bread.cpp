@@ -80,11 +80,8 @@ void QorT22_EasterMeat::setupBread() {
             dough->runAction(FadeOut::create(t));
         }
         for (MSSprite* baked : childrenTagged(oven, slot::kCooked)) {
-            baked->stopAllActions();
-            baked->setOpacity(0);
+            fadeInOver(baked, t);
             baked->setScale(1);
-            baked->setVisible(true);
-            baked->runAction(FadeIn::create(t));
         }
         showTagged(oven, kOvenDoor, false);
         showTagged(oven, kOvenLit, true);
@@ -97,14 +94,12 @@ void QorT22_EasterMeat::setupBread() {
         restartParticles(oven, slot::kSteam);
     };
     bake.onCooked = [this](MSSprite* oven, float b, bool burning) {
-        nextHintStep(0, nullptr);
         showTagged(oven, kOvenDoor, true);
         showTagged(oven, kOvenLit, false);
         showTagged(oven, kOvenPulse, false);
         playSound("oven door_truck 2.mp3", false);
         cookedTurnsBurnt(oven, b, burning);
     };
-    bake.onBurnt = burntStartsSmoke;
     // The loaves land one plate after another, by the plate's place in the row.
     Plating::Params loaves;
     loaves.show = [](MSSprite* plate, MSSprite*) {

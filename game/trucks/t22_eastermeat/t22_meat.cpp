@@ -183,11 +183,6 @@ void QorT22_EasterMeat::setupMeat() {
                 Sequence::create(DelayTime::create(0.4f * t), ScaleTo::create(0.6f * t, 0.5f)));
         }
     };
-    ham.onCooked = [this](MSSprite* pan, float b, bool burning) {
-        nextHintStep(0, nullptr);
-        cookedTurnsBurnt(pan, b, burning);
-    };
-    ham.onBurnt = burntStartsSmoke;
     panLine = SlotCooker(this, cfg(), 1, meatPans, false, ham);
 
     Plating::Params hamMove;
@@ -209,11 +204,9 @@ void QorT22_EasterMeat::setupMeat() {
             raw->runAction(frameLoop("QorT22_EggRaw", 1, 16));
     };
     egg.onCooked = [this](MSSprite* pan, float b, bool burning) {
-        nextHintStep(0, nullptr);
         stopParticles(pan, slot::kSteam);
         cookedTurnsBurnt(pan, b, burning);
     };
-    egg.onBurnt = burntStartsSmoke;
     Plating::Params eggMove;
     eggMove.show = [](MSSprite* plate, MSSprite*) {
         landOn(plate, kEgg, kMeatPlateScales[plate->getIndex()], 0);

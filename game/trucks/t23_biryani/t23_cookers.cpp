@@ -71,10 +71,6 @@ void simmerOpenPans(SpriteRow pans, const char* stem, int last) {
 // cooked food turns burnt over the burn time, and burnt food hides the raw
 // picture beneath it and smokes.
 void QorT23_Biryani::burnLooks(SlotCooker::Hooks& hooks) {
-    hooks.onCooked = [this](MSSprite* pan, float b, bool burning) {
-        nextHintStep(0, nullptr);
-        cookedTurnsBurnt(pan, b, burning);
-    };
     hooks.onBurnt = [](MSSprite* pan) {
         forChildren(pan, slot::kRaw, [](Node* raw) { raw->setOpacity(0); });
         burntStartsSmoke(pan);
@@ -261,11 +257,8 @@ void QorT23_Biryani::setUpMaamoul() {
                 MoveTo::create(0.15f, centre - Vec2(0.5f, 0.5f)), MoveTo::create(0.1f, centre))));
         }
         for (MSSprite* ready : childrenTagged(pan, slot::kCooked)) {
-            ready->stopAllActions();
-            ready->setOpacity(0);
+            fadeInOver(ready, t);
             ready->setScale(1);
-            ready->setVisible(true);
-            ready->runAction(FadeIn::create(t));
         }
         runAction(SoundAction::create("deep fry_truck 1.mp3", t, 0));
     };

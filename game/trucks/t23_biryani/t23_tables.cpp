@@ -30,13 +30,13 @@ const ItemRow kItems[] = {
 
 // id, display name, icon, unlock level (the truck's own), ingredients, plate
 // (none: the ingredients are the same with or without the plate asked for).
-// The egg biryani lists its beans too: the egg goes only on a biryani that
-// has beans, so the dish holds them and pays for them.
+// The egg biryani lists biryani and egg only: the plate holds the beans too
+// (the egg goes only on a biryani with beans), but the dish pays none.
 const RecipeRow kRecipes[] = {
     {501, "Biryani", "QorT23_R_Biryani.png", 1, {5}, -1},
     {502, "Biryani With Beans", "QorT23_R_BiryaniBeans.png", 5, {5, 7}, -1},
     {503, "Biryani With Beans And Chicken", "QorT23_R_BiryaniBeansChicken.png", 10, {5, 7, 9}, -1},
-    {504, "Biryani With Beans And Egg", "QorT23_R_BiryaniBeansEgg.png", 17, {5, 7, 14}, -1},
+    {504, "Biryani With Beans And Egg", "QorT23_R_BiryaniBeansEgg.png", 17, {5, 14}, -1},
     {505, "Faluda", "QorT23_R_Juice.png", 1, {15}, -1},
     {506, "Maamoul", "QorT23_R_Maamoul.png", 3, {4}, -1},
     {507, "Maamoul With Choco", "QorT23_R_MaamoulChoco.png", 7, {4, 10}, -1},

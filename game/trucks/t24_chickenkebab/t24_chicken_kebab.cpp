@@ -1,5 +1,6 @@
 #include "trucks/t24_chickenkebab/t24_chicken_kebab.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/custom_actions.h"
@@ -111,92 +112,110 @@ void QorT24_ChickenKebab::setupCupCake() {
     }
     cupcakeItems = rowOf(cupcakePlates);
 
-    PerSlotFiller::Hooks hooks;
-    hooks.onStart = [this](int j, float t) {
-        MSSprite* oven = ovens[j];
-        restartParticles(oven, slot::kSteam);
-        for (MSSprite* tray : childrenTagged(oven, slot::kRaw)) {
-            tray->stopAllActions();
-            tray->setOpacity(255);
-            tray->setVisible(true);
-            tray->setScale(0);
-            tray->runAction(
-                Sequence::create(DelayTime::create(0.9f * t), FadeOut::create(0.1f * t)));
-            tray->runAction(ScaleTo::create(0.1f, 1.0f));
-        }
-        for (MSSprite* baked : childrenTagged(oven, slot::kCooked)) {
-            baked->stopAllActions();
-            baked->setOpacity(0);
-            baked->setVisible(true);
-            baked->setScale(1);
-            baked->runAction(FadeIn::create(t));
-        }
-        for (MSSprite* idle : childrenTagged(oven, kOvenIdle)) {
-            idle->stopAllActions();
-            idle->runAction(Sequence::create(DelayTime::create(0.1f), Hide::create()));
-        }
-        for (MSSprite* baking : childrenTagged(oven, kOvenBaking)) {
-            baking->stopAllActions();
-            baking->runAction(Sequence::create(DelayTime::create(0.1f), Show::create()));
-        }
-        for (MSSprite* glow : childrenTagged(oven, kOvenGlow)) {
-            glow->stopAllActions();
-            Random& rnd = Random::get();
-            const float up = float(rnd.uniformReal(0.6, 0.8));
-            const float down = float(rnd.uniformReal(0.6, 0.8));
-            glow->runAction(RepeatForever::create(
-                Sequence::create(FadeTo::create(up, 250), FadeTo::create(down, 80))));
-        }
-        playSound("oven door_truck 2.mp3", false);
-        runAction(SoundAction::create("oven run 2_truck 6.mp3", t, 0));
-        TapEffect(oven);
-    };
-    // Baked: the oven goes back to rest and its cupcakes pop onto its plate.
-    hooks.onDone = [this](int j) {
-        nextHintStep(0, nullptr);
-        MSSprite* oven = ovens[j];
-        stopParticles(oven, slot::kSteam);
-        oven->setPosition(kOvenAt[j]);
-        oven->setScale(kOvenScale[j]);
-        for (Node* c : oven->getChildren()) {
-            const int tag = c->getTag();
-            if (tag != slot::kRaw && tag != slot::kCooked && tag != kOvenIdle &&
-                tag != kOvenBaking && tag != kOvenGlow)
-                continue;
-            c->stopAllActions();
-            c->setVisible(tag == kOvenIdle || tag == kOvenGlow);
-            if (tag == kOvenGlow) c->setOpacity(0);
-        }
-        MSSprite* plate = cupcakePlates[j];
-        if (plate->getIsItemReady() || plate->getOpacity() != 255) return;
-        float wait = 0;
-        for (MSSprite* cake : childrenTagged(plate, kCupcake)) {
-            cake->stopAllActions();
-            cake->setScale(0);
-            cake->setVisible(true);
-            cake->setPosition(Vec2(0, 0));
-            cake->setActionStep(1);
-            cake->runAction(Sequence::create(
-                DelayTime::create(wait),
-                Spawn::create(MoveTo::create(0.1f, Vec2(0, 30)), ScaleTo::create(0.1f, 1.2f)),
-                Spawn::create(MoveTo::create(0.1f, Vec2(0, 0)), ScaleTo::create(0.1f, 1.0f))));
-            wait += 0.01f;
-        }
-        TapEffect(plate);
-        plate->setActionStep(1);
-        playSound("extra item add.mp3", false);
-        updateRecipe(plate);
-    };
-    // Each oven bakes for the plate in front of it.
-    ovenLine = PerSlotFiller(this, cfg(), 8, ovens, cupcakePlates, hooks);
-    ovenLine.hintCook = HintCook::HalfItemTime;
-
-    // A served plate sends its oven round again.
+    // A served plate starts the ovens again.
     addFilledRow(ovens, cupcakePlates, 8, "pick 3_common.mp3", kCupcakeRules, {kCupcake, 9},
-                 SlotReset::Full, &ovenLine, {});
+                 SlotReset::Full, [this] { CupCakeAction(); }, {});
 }
 
-void QorT24_ChickenKebab::CupCakeAction() { fillEvery(ovenLine); }
+// Of the ovens in use, as many as their plates hold no cupcake bake, from the
+// first: each that is idle and open bakes.
+void QorT24_ChickenKebab::CupCakeAction() {
+    const Item it = cfg()->getItemDetails(8);
+    const int n = std::min(listAt(it.count, it.level, 0), int(ovens.size()));
+    int empty = 0;
+    for (int k = 0; k < n; ++k)
+        if (cupcakePlates[k] && !cupcakePlates[k]->getIsItemReady()) ++empty;
+    for (int j = 0; j < empty; ++j) {
+        MSSprite* oven = ovens[j];
+        if (oven && oven->getOpacity() == 255 && !oven->getIsBusy()) bake(j);
+    }
+}
+
+void QorT24_ChickenKebab::bake(int j) {
+    MSSprite* oven = ovens[j];
+    oven->setIsBusy(true);
+    const Item it = cfg()->getItemDetails(8);
+    const float t = cookDuration(float(listAt(it.time, it.level, 5)), HintCook::HalfItemTime);
+    restartParticles(oven, slot::kSteam);
+    for (MSSprite* tray : childrenTagged(oven, slot::kRaw)) {
+        tray->stopAllActions();
+        tray->setOpacity(255);
+        tray->setVisible(true);
+        tray->setScale(0);
+        tray->runAction(Sequence::create(DelayTime::create(0.9f * t), FadeOut::create(0.1f * t)));
+        tray->runAction(ScaleTo::create(0.1f, 1.0f));
+    }
+    for (MSSprite* cakes : childrenTagged(oven, slot::kCooked)) {
+        cakes->stopAllActions();
+        cakes->setOpacity(0);
+        cakes->setVisible(true);
+        cakes->setScale(1);
+        cakes->runAction(FadeIn::create(t));
+    }
+    for (MSSprite* idle : childrenTagged(oven, kOvenIdle)) {
+        idle->stopAllActions();
+        idle->runAction(Sequence::create(DelayTime::create(0.1f), Hide::create()));
+    }
+    for (MSSprite* baking : childrenTagged(oven, kOvenBaking)) {
+        baking->stopAllActions();
+        baking->runAction(Sequence::create(DelayTime::create(0.1f), Show::create()));
+    }
+    for (MSSprite* glow : childrenTagged(oven, kOvenGlow)) {
+        glow->stopAllActions();
+        Random& rnd = Random::get();
+        const float up = float(rnd.uniformReal(0.6, 0.8));
+        const float down = float(rnd.uniformReal(0.6, 0.8));
+        glow->runAction(RepeatForever::create(
+            Sequence::create(FadeTo::create(up, 250), FadeTo::create(down, 80))));
+    }
+    playSound("oven door_truck 2.mp3", false);
+    runAction(SoundAction::create("oven run 2_truck 6.mp3", t, 0));
+    TapEffect(oven);
+    oven->runAction(
+        Sequence::create(DelayTime::create(t), CallFunc::create([this, j] { baked(j); })));
+    startItemProgress(oven, t, false, 1, true);
+}
+
+// The oven goes back to rest and its cupcakes pop onto the first free plate;
+// with none free they are lost.
+void QorT24_ChickenKebab::baked(int j) {
+    nextHintStep(0, nullptr);
+    MSSprite* oven = ovens[j];
+    oven->setIsBusy(false);
+    stopParticles(oven, slot::kSteam);
+    oven->setPosition(kOvenAt[j]);
+    oven->setScale(kOvenScale[j]);
+    for (Node* c : oven->getChildren()) {
+        const int tag = c->getTag();
+        if (tag != slot::kRaw && tag != slot::kCooked && tag != kOvenIdle && tag != kOvenBaking &&
+            tag != kOvenGlow)
+            continue;
+        c->stopAllActions();
+        c->setVisible(tag == kOvenIdle || tag == kOvenGlow);
+        if (tag == kOvenGlow) c->setOpacity(0);
+    }
+    MSSprite* plate = nullptr;
+    for (MSSprite* p : cupcakePlates)
+        if (!plate && p && !p->getIsItemReady() && p->getOpacity() == 255) plate = p;
+    if (!plate) return;
+    float wait = 0;
+    for (MSSprite* cake : childrenTagged(plate, kCupcake)) {
+        cake->stopAllActions();
+        cake->setScale(0);
+        cake->setVisible(true);
+        cake->setPosition(Vec2(0, 0));
+        cake->setActionStep(1);
+        cake->runAction(Sequence::create(
+            DelayTime::create(wait),
+            Spawn::create(MoveTo::create(0.1f, Vec2(0, 30)), ScaleTo::create(0.1f, 1.2f)),
+            Spawn::create(MoveTo::create(0.1f, Vec2(0, 0)), ScaleTo::create(0.1f, 1.0f))));
+        wait += 0.01f;
+    }
+    TapEffect(plate);
+    plate->setActionStep(1);
+    playSound("extra item add.mp3", false);
+    updateRecipe(plate);
+}
 
 // --- Kiwi potion ---------------------------------------------------------------------
 
@@ -265,15 +284,17 @@ void QorT24_ChickenKebab::setupKiwiPotion() {
     kiwiLine.hintCook = HintCook::HalfItemTime;
 
     // An emptied glass shows no potion and asks its machine for the next.
-    addFilledRow(kiwiMachines, kiwiGlasses, 3, "pick 4_common.mp3", kPotionRules, {kPoured, 10},
-                 SlotReset::NoChildren, &kiwiLine, [this](MSSprite* glass) {
-                     MSSprite* liquid = glassLiquids[glass->getIndex()];
-                     liquid->stopAllActions();
-                     liquid->setVisible(false);
-                     liquid->setPosition(kLiquidLow);
-                     liquid->setActionStep(0);
-                     for (MSSprite* mark : childrenTagged(glass, kPoured)) mark->setActionStep(0);
-                 });
+    addFilledRow(
+        kiwiMachines, kiwiGlasses, 3, "pick 4_common.mp3", kPotionRules, {kPoured, 10},
+        SlotReset::NoChildren, [this] { KiwiPotionAction(); },
+        [this](MSSprite* glass) {
+            MSSprite* liquid = glassLiquids[glass->getIndex()];
+            liquid->stopAllActions();
+            liquid->setVisible(false);
+            liquid->setPosition(kLiquidLow);
+            liquid->setActionStep(0);
+            for (MSSprite* mark : childrenTagged(glass, kPoured)) mark->setActionStep(0);
+        });
 }
 
 void QorT24_ChickenKebab::KiwiPotionAction() { fillEvery(kiwiLine); }
@@ -282,7 +303,7 @@ void QorT24_ChickenKebab::addFilledRow(SpriteRow machines, SpriteRow dishes, int
                                        const char* pickUpSound,
                                        const std::vector<RecipeRule>& rules,
                                        std::pair<int, int> partItem, SlotReset reset,
-                                       PerSlotFiller* line,
+                                       std::function<void()> refill,
                                        std::function<void(MSSprite*)> emptied) {
     Station workers{StationRole::Machine, rowOf(machines), item};
     workers.reset = SlotReset::StateOnly;
@@ -291,9 +312,9 @@ void QorT24_ChickenKebab::addFilledRow(SpriteRow machines, SpriteRow dishes, int
     Station row = dishRow(this, dishes, item, false, pickUpSound, rules, {partItem});
     row.selfFilling = true;
     row.reset = reset;
-    row.afterReset = [this, line, emptied](MSSprite* dish) {
+    row.afterReset = [this, refill, emptied](MSSprite* dish) {
         if (emptied) emptied(dish);
-        if (isLevelStarted()) fillEvery(*line);
+        if (isLevelStarted()) refill();
     };
     stations.add(row);
     lockSlotsAbove(dishes, cfg(), item);

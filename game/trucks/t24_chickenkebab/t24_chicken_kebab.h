@@ -63,12 +63,15 @@ private:
     void setupKiwiPotion();
     void buildTutorials();
     void cheeseCut();
-    // Machines that each fill their own dish of the row by themselves: the
-    // machines' station and the dishes' (served, never thrown); a dish emptied
-    // once the level runs gets `emptied`, then every free machine starts.
+    // Machines that fill the dishes of the row by themselves: the machines'
+    // station and the dishes' (served, never thrown); a dish emptied once the
+    // level runs gets `emptied`, then `refill` starts the free machines.
     void addFilledRow(SpriteRow machines, SpriteRow dishes, int item, const char* pickUpSound,
                       const std::vector<RecipeRule>& rules, std::pair<int, int> partItem,
-                      SlotReset reset, PerSlotFiller* line, std::function<void(MSSprite*)> emptied);
+                      SlotReset reset, std::function<void()> refill,
+                      std::function<void(MSSprite*)> emptied);
+    void bake(int oven);
+    void baked(int oven);
 
     // Kebab station.
     MSSprite* meatStorage = nullptr;
@@ -94,7 +97,6 @@ private:
     // Cupcakes.
     std::array<MSSprite*, 3> ovens{}, cupcakePlates{};
     std::vector<MSSprite*> cupcakeItems;
-    PerSlotFiller ovenLine;
 
     // Kiwi potion.
     std::array<MSSprite*, 3> kiwiMachines{}, kiwiGlasses{}, glassLiquids{};

@@ -165,10 +165,7 @@ void QorT24_ChickenKebab::setupKebabChicken() {
             raw->runAction(Sequence::create(DelayTime::create(t), FadeTo::create(0, 0)));
         }
         for (MSSprite* cooked : childrenTagged(stick, slot::kCooked)) {
-            cooked->stopAllActions();
-            cooked->setOpacity(0);
-            cooked->setVisible(true);
-            cooked->runAction(FadeIn::create(t));
+            fadeInOver(cooked, t);
             sizzle(cooked);
         }
         restartParticles(stick, slot::kSteam);
@@ -176,11 +173,9 @@ void QorT24_ChickenKebab::setupKebabChicken() {
     // The grill goes quiet once the kebab is cooked; where it may burn its
     // cooked pictures fade into the burnt ones, which smoke once burnt.
     hooks.onCooked = [this](MSSprite* stick, float b, bool burning) {
-        nextHintStep(0, nullptr);
         stopEffect(grillSoundIds[stick->getIndex()]);
         cookedTurnsBurnt(stick, b, burning);
     };
-    hooks.onBurnt = [](MSSprite* stick) { burntStartsSmoke(stick); };
     grillLine = SlotCooker(this, cfg(), 0, grillerSticks, false, hooks);
 
     Plating::Params plating;
@@ -305,10 +300,7 @@ void QorT24_ChickenKebab::setupTandooriChicken() {
             shake(raw);
         }
         for (MSSprite* cooked : childrenTagged(pan, slot::kCooked)) {
-            cooked->stopAllActions();
-            cooked->setOpacity(0);
-            cooked->setVisible(true);
-            cooked->runAction(FadeIn::create(t));
+            fadeInOver(cooked, t);
         }
         for (MSSprite* burnt : childrenTagged(pan, slot::kBurnt)) {
             burnt->stopAllActions();
@@ -318,12 +310,10 @@ void QorT24_ChickenKebab::setupTandooriChicken() {
     // Cooked, the chicken shows only its cooked look; where it may burn that
     // fades into the burnt look, which smokes once burnt.
     hooks.onCooked = [this](MSSprite* pan, float b, bool burning) {
-        nextHintStep(0, nullptr);
         forChildren(pan, slot::kRaw, [](Node* raw) { raw->setOpacity(0); });
         stopParticles(pan, kPanFrying);
         cookedTurnsBurnt(pan, b, burning);
     };
-    hooks.onBurnt = [](MSSprite* pan) { burntStartsSmoke(pan); };
     panLine = SlotCooker(this, cfg(), 2, pans, false, hooks);
 
     Plating::Params plating;

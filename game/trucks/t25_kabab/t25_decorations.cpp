@@ -1,5 +1,6 @@
 // The kabab kitchen's scenery: the background, four counters and a piece of
-// decor on each side.
+// decor on each side, and the dustbin with its two lid pictures.
+#include "core/ms_sprite.h"
 #include "trucks/framework/decorations.h"
 #include "trucks/t25_kabab/t25_kabab.h"
 
@@ -17,9 +18,16 @@ constexpr DecorRow kDecorations[] = {
     {"QorT25Base4.png", kPlay, {568, 320}, 4},
     {"QorT25BaseLObj1.png", kPlay, {-19, 407}, 1},
     {"QorT25BaseRObj1.png", kPlay, {1179, 405}, 1},
+    {"T1DNDustbin1.png", kPlay, {1083, 243}, 5},
+    {"T1DNDustbin2.png", kPlay, {1083, 243}, 5},
+    {"T1DNDustbin3.png", kPlay, {1083, 243}, 5},
 };
 // clang-format on
 
 }  // namespace
 
-void QorT25_Kabab::setupDecorations() { placeDecorations(this, playArea, kDecorations); }
+// Picture 2 shows and picture 3 waits unseen until a throw swaps them.
+void QorT25_Kabab::setupDecorations() {
+    const std::vector<engine::Node*> placed = placeDecorations(this, playArea, kDecorations);
+    setDustbinLids(dynamic_cast<MSSprite*>(placed[8]), dynamic_cast<MSSprite*>(placed[9]));
+}

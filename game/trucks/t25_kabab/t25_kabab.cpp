@@ -109,7 +109,6 @@ void QorT25_Kabab::setupJuice() {
     SlotCooker::Hooks mix;
     mix.onStart = [this](MSSprite*, float t, float, bool) { mixerRun(t); };
     mix.onCooked = [this](MSSprite* m, float b, bool burning) {
-        nextHintStep(0, nullptr);
         if (burning)
             fadeToBurnt(m, slot::kCooked, slot::kBurnt, b);
         else

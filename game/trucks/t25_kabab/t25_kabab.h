@@ -48,7 +48,7 @@ public:
 
 private:
     friend class KitchenScene<QorT25_Kabab, QorT25_Cfg>;
-    QorT25_Kabab() : KitchenScene(25) {}
+    QorT25_Kabab() : KitchenScene(25, SceneParams{.dustbinReport = 0.2f}) {}
     void setupDecorations();
     void setupJuice();
     void setupKabab();

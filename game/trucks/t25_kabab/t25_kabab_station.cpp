@@ -66,7 +66,6 @@ void QorT25_Kabab::setupKabab() {
     SlotCooker::Hooks cook;
     cook.onStart = [this](MSSprite* s, float t, float, bool) { kababCooking(s, t); };
     cook.onCooked = [this](MSSprite* s, float b, bool burning) {
-        nextHintStep(0, nullptr);
         if (burning)
             fadeToBurnt(s, slot::kCooked, slot::kBurnt, b);
         else

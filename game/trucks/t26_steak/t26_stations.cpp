@@ -104,11 +104,6 @@ void QorT26_Steak::setupMeat() {
             cooked->runAction(ScaleTo::create(0.1f, 1.0f));
         }
     };
-    hooks.onCooked = [this](MSSprite* griller, float b, bool burning) {
-        nextHintStep(0, nullptr);
-        cookedTurnsBurnt(griller, b, burning);
-    };
-    hooks.onBurnt = [](MSSprite* griller) { burntStartsSmoke(griller); };
     grillLine = SlotCooker(this, cfg(), 0, meatGrillers, false, hooks);
     Plating::Params plating;
     plating.targets = rowOf(steakPlates);
@@ -196,11 +191,6 @@ void QorT26_Steak::setupSandwitch() {
                     CallFunc::create([bread] { tremble(bread, 0.45f, 0.45f, false); })));
             }
     };
-    hooks.onCooked = [this](MSSprite* pan, float b, bool burning) {
-        nextHintStep(0, nullptr);
-        cookedTurnsBurnt(pan, b, burning);
-    };
-    hooks.onBurnt = [](MSSprite* pan) { burntStartsSmoke(pan); };
     panLine = SlotCooker(this, cfg(), 2, sandwichPans, false, hooks);
     Plating::Params plating;
     plating.targets = rowOf(sandwichPlates);
@@ -297,11 +287,8 @@ void QorT26_Steak::setupSamosa() {
             raw->runAction(ScaleTo::create(0.85f * t, 1.0f));
             tremble(raw, 0.5f, 0.2f, true);
             for (MSSprite* cooked : childrenTagged(raw, slot::kCooked)) {
-                cooked->stopAllActions();
-                cooked->setOpacity(0);
+                fadeInOver(cooked, t);
                 cooked->setScale(1);
-                cooked->setVisible(true);
-                cooked->runAction(FadeIn::create(t));
             }
         }
     };

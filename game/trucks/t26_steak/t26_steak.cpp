@@ -246,12 +246,9 @@ void QorT26_Steak::setupCake() {
                 c->runAction(
                     Sequence::create(DelayTime::create(0.9f * t), FadeOut::create(0.1f * t)));
             } else if (tag == slot::kCooked) {
-                c->stopAllActions();
+                fadeInOver(c, t);
                 c->setPosition(Vec2(0, 0));
                 c->setScale(1);
-                c->setOpacity(0);
-                c->setVisible(true);
-                c->runAction(FadeIn::create(t));
             } else if (tag == kOvenOpen || tag == kOvenClosed) {
                 c->stopAllActions();
                 c->setPosition(Vec2(0, 0));

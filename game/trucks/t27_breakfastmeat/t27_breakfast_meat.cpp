@@ -12,6 +12,7 @@
 #include "engine/random.h"
 #include "engine/staged_build.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
@@ -50,6 +51,7 @@ std::vector<std::string> QorT27_BreakfastMeat::truckSounds() const {
 void QorT27_BreakfastMeat::setupPlayArea() {
     buildPart([this] {
         stations.clear();
+        cacheBubbleSplash(this);
         setupDecorations();
         createProgressBars(32, {{5, {128, 229}},
                                 {6, {169, 295}},

@@ -107,6 +107,7 @@ void QorT27_BreakfastMeat::setupMeat() {
     hooks.onStart = [this](MSSprite* pan, float t, float, bool) {
         const Vec2 at = kPanContentAt[pan->getIndex()];
         runAction(SoundAction::create("crab fry_truck 3.mp3", t, 0));
+        fryingBubbles(pan, t, {55, 110, 40, 70}, Color3B(255, 203, 68));
         restartParticles(pan, slot::kSteam);
         forChildren(pan, slot::kSteam, [t](Node* steam) {
             steam->runAction(Sequence::create(
@@ -130,7 +131,6 @@ void QorT27_BreakfastMeat::setupMeat() {
         });
     };
     hooks.onCooked = [this](MSSprite* pan, float b, bool burning) {
-        nextHintStep(0, nullptr);
         if (!burning) return;
         cookedTurnsBurnt(pan, b, burning);
         forChildren(pan, slot::kBurnt, [pan](Node* burnt) {
@@ -140,7 +140,6 @@ void QorT27_BreakfastMeat::setupMeat() {
             jitter(burnt, at);
         });
     };
-    hooks.onBurnt = [](MSSprite* pan) { burntStartsSmoke(pan); };
     panLine = SlotCooker(this, cfg(), 2, meatPans, false, hooks);
 
     Plating::Params plating;
@@ -291,7 +290,6 @@ void QorT27_BreakfastMeat::setupWaffle() {
         });
     };
     hooks.onCooked = [this](MSSprite* slot, float b, bool burning) {
-        nextHintStep(0, nullptr);
         MSSprite* m = waffleMachines[slot->getIndex()];
         const float rest = kMachineScale[slot->getIndex()];
         stopParticles(m, slot::kSteam);

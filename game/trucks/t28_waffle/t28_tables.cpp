@@ -30,8 +30,7 @@ const ItemRow kItems[] = {
 
 // id, display name, icon, unlock level (the truck's own), ingredients, plate
 // (none: the ingredients are the same with or without the plate asked for).
-// 507 holds the strawberry as its name and its plate say (the design's list
-// left it out, so the dish paid no strawberry).
+// 507's list is 504's: its plate holds the strawberry too, but it pays none.
 const RecipeRow kRecipes[] = {
     {501, "Waffle", "T28_R_Waffle.png", 1, {2}, -1},
     {502, "Waffle With Chocolate", "T28_R_WaffleChocolate.png", 2, {2, 9}, -1},
@@ -39,7 +38,7 @@ const RecipeRow kRecipes[] = {
     {504, "Waffle With Blueberry And Chocolate", "T28_R_WaffleBlueberryChoco.png", 6, {2, 10, 9}, -1},
     {505, "Waffle With Strawberry And Chocolate", "T28_R_WaffleStrawberryChoco.png", 15, {2, 13, 9}, -1},
     {506, "Waffle With Strawberry And Blueberry", "T28_R_WaffleStrawberryBlueberry.png", 15, {2, 13, 10}, -1},
-    {507, "Waffle With Strawberry And Blueberry And Chocolate", "T28_R_WaffleStrawberryBlueChoco.png", 15, {2, 13, 10, 9}, -1},
+    {507, "Waffle With Strawberry And Blueberry And Chocolate", "T28_R_WaffleStrawberryBlueChoco.png", 15, {2, 10, 9}, -1},
     {508, "Strawberry Juice", "T28_R_Juice.png", 1, {6}, -1},
     {509, "Strawberry Juice With Straw", "T28_R_JuiceStraw.png", 10, {6, 12}, -1},
     {510, "Bread With Avacado", "T28_R_BreadAvacado.png", 4, {8, 11}, -1},

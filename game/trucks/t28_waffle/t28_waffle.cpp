@@ -161,11 +161,8 @@ void QorT28_Waffle::setupWaffle() {
             raw->runAction(FadeOut::create(t));
         }
         for (MSSprite* cooked : childrenTagged(m, slot::kCooked)) {
-            cooked->stopAllActions();
-            cooked->setOpacity(0);
-            cooked->setVisible(true);
+            fadeInOver(cooked, t);
             cooked->setScale(1);
-            cooked->runAction(FadeIn::create(t));
         }
         forChildren(m, kClosed, [](Node* c) {
             c->stopAllActions();
@@ -183,7 +180,6 @@ void QorT28_Waffle::setupWaffle() {
                 pulses));
     };
     hooks.onCooked = [this](MSSprite* m, float b, bool burning) {
-        nextHintStep(0, nullptr);
         for (int tag : {kClosed, kOpen})
             forChildren(m, tag, [tag](Node* c) {
                 c->stopAllActions();
@@ -191,7 +187,6 @@ void QorT28_Waffle::setupWaffle() {
             });
         cookedTurnsBurnt(m, b, burning);
     };
-    hooks.onBurnt = burntStartsSmoke;
     machineLine = SlotCooker(this, cfg(), 1, waffleMachine, false, hooks);
     Plating::Params moves;
     moves.targets = rowOf(wafflePlate);

@@ -14,6 +14,7 @@
 #include "engine/random.h"
 #include "engine/staged_build.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
@@ -62,6 +63,7 @@ std::vector<std::string> QorT29_CheeseBurger::truckSounds() const {
 void QorT29_CheeseBurger::setupPlayArea() {
     buildPart([this] {
         stations.clear();
+        cacheBubbleSplash(this);
         setupDecorations();
     });
     buildPart([this] {

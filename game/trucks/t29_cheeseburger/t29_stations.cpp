@@ -12,6 +12,7 @@
 #include "engine/actions_interval.h"
 #include "engine/random.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
@@ -94,6 +95,7 @@ void QorT29_CheeseBurger::setupBurger() {
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* pan, float t, float, bool) {
         runAction(SoundAction::create("meat fry_truck 12.mp3", t, 0));
+        fryingBubbles(pan, t, {68, 108, 79, 119}, Color3B(255, 203, 68));
         puffSteam(pan, 0.1f * t, 0.4f * t);
         // Half way the patty is turned: the pan lifts and tilts, and back.
         const Vec2 home = kPanAt[pan->getIndex()];
@@ -121,11 +123,6 @@ void QorT29_CheeseBurger::setupBurger() {
                 Sequence::create(DelayTime::create(0.2f * t), ScaleTo::create(0.8f * t, 0.8f)));
         });
     };
-    hooks.onCooked = [this](MSSprite* pan, float b, bool burning) {
-        nextHintStep(0, nullptr);
-        cookedTurnsBurnt(pan, b, burning);
-    };
-    hooks.onBurnt = [](MSSprite* pan) { burntStartsSmoke(pan); };
     panLine = SlotCooker(this, cfg(), 1, burgerPans, false, hooks);
 
     Plating::Params plating;
@@ -232,7 +229,6 @@ void QorT29_CheeseBurger::setupCupCake() {
         });
     };
     hooks.onCooked = [this](MSSprite* oven, float b, bool burning) {
-        nextHintStep(0, nullptr);
         forChildren(oven, kOvenLight, [](Node* light) {
             light->stopAllActions();
             light->setVisible(false);

@@ -149,7 +149,6 @@ void QorT30_Bento::setupFryer() {
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* basket, float t, float, bool) { fry(basket, t); };
     hooks.onCooked = [this](MSSprite* basket, float b, bool burning) {
-        nextHintStep(0, nullptr);
         stopParticles(basket, slot::kSteam);
         stopParticles(basket, kHighBubbles);
         if (!burning) return;
@@ -240,10 +239,8 @@ void QorT30_Bento::setupRiceCooker() {
     hooks.onStart = [this](MSSprite* pot, float t, float, bool) { cookRice(pot, t); };
     hooks.onCooked = [this](MSSprite* pot, float b, bool burning) {
         stopParticles(pot, slot::kSteam);
-        nextHintStep(0, nullptr);
         if (burning) fadeToBurnt(pot, slot::kCooked, slot::kBurnt, b);
     };
-    hooks.onBurnt = burntStartsSmoke;
     riceLine = SlotCooker(this, cfg(), 16, ricePots, false, hooks);
 }
 

@@ -83,7 +83,6 @@ void QorT30_Bento::setupSF() {
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* g, float t, float, bool) { grill(g, t); };
     hooks.onCooked = [this](MSSprite* g, float b, bool burning) {
-        nextHintStep(0, nullptr);
         stopParticles(g, slot::kSteam);
         if (MSSprite* f = fishOn(g); f && burning) fadeToBurnt(f, slot::kCooked, slot::kBurnt, b);
     };

@@ -87,7 +87,6 @@ void QorT31_Shrimp::setupMeat() {
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* slot, float t, float, bool) { meatOnGrill(slot, t); };
     hooks.onCooked = [this](MSSprite* slot, float b, bool burning) {
-        nextHintStep(0, nullptr);
         if (!burning) return;
         const int k = slot->getIndex();
         for (int tag : {slot::kCooked, slot::kBurnt})
@@ -97,10 +96,6 @@ void QorT31_Shrimp::setupMeat() {
                 c->setScale(kGrillItemScale[k]);
             });
         fadeToBurnt(slot, slot::kCooked, slot::kBurnt, b);
-    };
-    hooks.onBurnt = [](MSSprite* slot) {
-        restartParticles(slot, slot::kSmoke);
-        stopParticles(slot, slot::kSteam);
     };
     grillLine = SlotCooker(this, cfg(), 14, grillSlots, false, hooks);
 

@@ -222,12 +222,7 @@ void QorT31_Shrimp::setupMixPlate() {
         SlotCooker::Hooks hooks;
         hooks.onStart = [this, i](MSSprite* s, float t, float, bool) { mixCooking(i, s, t); };
         hooks.onCooked = [this](MSSprite* s, float b, bool burning) {
-            nextHintStep(0, nullptr);
             if (burning) fadeToBurnt(s, slot::kCooked, slot::kBurnt, b);
-        };
-        hooks.onBurnt = [](MSSprite* s) {
-            restartParticles(s, slot::kSmoke);
-            stopParticles(s, slot::kSteam);
         };
         mixLines[i] = SlotCooker(this, cfg(), l.stationItem, {cookers[i]}, false, hooks);
         mixPlatings[i] =

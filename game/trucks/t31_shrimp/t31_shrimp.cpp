@@ -33,6 +33,7 @@ constexpr DecorRow kDecorations[] = {
     {"QorT31BG.png", kOnScene, {568, 320}, 0},
     {"QorT31Base1.png", kOnPlayArea, {568, 320}, 1},
     {"QorT31Base2.png", kOnPlayArea, {568, 320}, 2},
+    {"T1DNDustbin1111.png", kOnPlayArea, {1083, 243}, 5},
 };
 
 }  // namespace

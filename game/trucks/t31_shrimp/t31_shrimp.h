@@ -48,7 +48,7 @@ public:
 
 private:
     friend class KitchenScene<QorT31_Shrimp, QorT31_Cfg>;
-    QorT31_Shrimp() : KitchenScene(31) {}
+    QorT31_Shrimp() : KitchenScene(31, SceneParams{.dustbinReport = 0.2f}) {}
     void setupDecorations();
     void setupJuice();
     void setupMeat();

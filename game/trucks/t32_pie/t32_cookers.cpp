@@ -123,7 +123,6 @@ void QorT32_Pie::setupPie() {
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* shelf, float t, float, bool) { pieBakes(shelf, t); };
     hooks.onCooked = [this](MSSprite* shelf, float b, bool burning) {
-        nextHintStep(0, nullptr);
         const int k = shelf->getIndex();
         pieOvenIdleCovers[k]->stopAllActions();
         pieOvenIdleCovers[k]->setVisible(true);
@@ -135,7 +134,6 @@ void QorT32_Pie::setupPie() {
         });
         cookedTurnsBurnt(shelf, b, burning);
     };
-    hooks.onBurnt = burntStartsSmoke;
     pieLine = SlotCooker(this, cfg(), 1, pieOvenSlots, false, hooks);
 
     Plating::Params plating;
@@ -270,12 +268,10 @@ void QorT32_Pie::setupMisalPav() {
                                  })),
                 bursts));
         }
-        nextHintStep(0, nullptr);
         for (int tag : {slot::kRaw, slot::kCooked})
             forChildren(stove, tag, [](Node* c) { c->setPosition(Vec2(0, 0)); });
         cookedTurnsBurnt(stove, b, burning);
     };
-    hooks.onBurnt = burntStartsSmoke;
     misalLine = SlotCooker(this, cfg(), 3, misalStoves, false, hooks);
 
     Plating::Params plating;

@@ -10,6 +10,7 @@
 #include "engine/random.h"
 #include "engine/staged_build.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
@@ -26,12 +27,6 @@ namespace {
 constexpr int kPotJuice = 1011;  // the pot's juice layer, hidden while the ladle scoops
 const Vec2 kGlassAt[3] = {Vec2(167, 309), Vec2(210, 324), Vec2(254, 341)};
 
-std::vector<std::string> frameNames(const char* stem, int from, int to) {
-    std::vector<std::string> out;
-    for (int n = from; n <= to; ++n) out.push_back(numbered(stem, n));
-    return out;
-}
-
 }  // namespace
 
 std::vector<std::string> QorT32_Pie::truckSounds() const {
@@ -47,7 +42,7 @@ std::vector<std::string> QorT32_Pie::truckSounds() const {
 void QorT32_Pie::setupPlayArea() {
     buildPart([this] {
         stations.clear();
-        addNamedAnimation("BubbleSplashFrame", frameNames("CmnFryBubble", 1, 15), 0.05f);
+        cacheBubbleSplash(this);
         setupDecorations();
         createProgressBars(34, {{4, {116, 381}},
                                 {8, {1000, 35}},
@@ -200,17 +195,7 @@ void QorT32_Pie::JuiceAction() {
 // --- Misal bubbles -------------------------------------------------------------------
 
 void QorT32_Pie::BubbleSplash(Node* parent, const Vec2& point, const Color3B& color) {
-    MSSprite* bubble = MSSprite::create("CmnFryBubble1.png");
-    bubble->setPosition(point);
-    bubble->setColor(color);
-    bubble->setScale(float(Random::get().uniformReal(0.35, 0.5)));
-    parent->addChild(bubble, 5);
-    Animation* splash = AnimationCache::getInstance()->getAnimation("BubbleSplashFrame");
-    if (!splash) {
-        bubble->removeFromParent();
-        return;
-    }
-    bubble->runAction(Sequence::create(Animate::create(splash), RemoveSelf::create()));
+    bubbleSplash(parent, point, color, 0.35f, 0.5f, 5);
 }
 
 // --- Start of play -----------------------------------------------------------------

@@ -97,17 +97,13 @@ void QorT33_Lamb::setUpLamb() {
                                0xFFFFFFFFu)));
         });
         forChildren(grill, slot::kCooked, [t](Node* ready) {
-            ready->stopAllActions();
-            ready->setOpacity(0);
+            fadeInOver(ready, t);
             ready->setScale(1);
-            ready->setVisible(true);
-            ready->runAction(FadeIn::create(t));
         });
         grillSoundIds[grill->getIndex() - 1] = playSound("bbq fire_truck 13.mp3", false);
     };
     hooks.onCooked = [this](MSSprite* grill, float b, bool burning) {
         stopEffect(grillSoundIds[grill->getIndex() - 1]);
-        nextHintStep(0, nullptr);
         stopParticles(grill, slot::kSteam);
         cookedTurnsBurnt(grill, b, burning);
     };

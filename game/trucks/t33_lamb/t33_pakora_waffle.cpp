@@ -150,11 +150,8 @@ void QorT33_Lamb::setUpCP() {
                                           MoveTo::create(0.05f * t, at), jiggle(at)));
             d += 0.01f * t;
             forChildren(c, slot::kCooked, [t](Node* fried) {
-                fried->stopAllActions();
-                fried->setOpacity(0);
+                fadeInOver(fried, t);
                 fried->setScale(1);
-                fried->setVisible(true);
-                fried->runAction(FadeIn::create(t));
             });
         });
         fryingSoundIds[fryer->getIndex() - 1] = playSound("deep fry_truck 1.mp3", false);
@@ -163,7 +160,6 @@ void QorT33_Lamb::setUpCP() {
     };
     hooks.onCooked = [this](MSSprite* fryer, float b, bool burning) {
         stopEffect(fryingSoundIds[fryer->getIndex() - 1]);
-        nextHintStep(0, nullptr);
         stopParticles(fryer, kBubbles);
         if (!burning) {
             stopParticles(fryer, slot::kSteam);
@@ -266,11 +262,8 @@ void QorT33_Lamb::setUpWaffle() {
             waffle->runAction(ScaleTo::create(0.05f * t, 1.0f));
         });
         forChildren(oven, slot::kCooked, [t](Node* baked) {
-            baked->stopAllActions();
-            baked->setOpacity(0);
+            fadeInOver(baked, t);
             baked->setScale(1);
-            baked->setVisible(true);
-            baked->runAction(FadeIn::create(t));
         });
         // The door closes once the waffle is in.
         oven->runAction(Sequence::create(
@@ -286,7 +279,6 @@ void QorT33_Lamb::setUpWaffle() {
             })));
     };
     hooks.onCooked = [this](MSSprite* oven, float b, bool burning) {
-        nextHintStep(0, nullptr);
         stopParticles(oven, slot::kSteam);
         if (Node* light = oven->getChildByName("Light")) {
             light->stopAllActions();

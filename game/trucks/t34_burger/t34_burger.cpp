@@ -258,12 +258,9 @@ void QorT34_Burger::setUpChurros() {
             jiggle(raw, 1, 0, 0.2f);
         });
         forChildren(churrosFryer, slot::kCooked, [c, centre](Node* fried) {
-            fried->stopAllActions();
+            fadeInOver(fried, c);
             fried->setPosition(centre);
-            fried->setOpacity(0);
             fried->setScale(1);
-            fried->setVisible(true);
-            fried->runAction(FadeIn::create(c));
         });
         churrosSoundId = playSound("crab fry_truck 3.mp3", false);
     };

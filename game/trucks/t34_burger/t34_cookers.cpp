@@ -70,6 +70,17 @@ void sizzle(Node* tikki, const Vec2& at) {
     tikki->runAction(a);
 }
 
+// The three frying bubbles of a burger pan, over its oil.
+constexpr int kPanBubble = 1230;
+const Vec2 kPanBubbleAt[3] = {Vec2(45, 99), Vec2(78, 91), Vec2(53, 81)};
+
+void hidePanBubbles(MSSprite* pan) {
+    forChildren(pan, kPanBubble, [](Node* bubble) {
+        bubble->stopAllActions();
+        bubble->setVisible(false);
+    });
+}
+
 }  // namespace
 
 // --- Monster burger ----------------------------------------------------------------
@@ -82,6 +93,9 @@ void QorT34_Burger::setUpTB() {
     createTPSprite(playArea, "QorT34_Meat_Stove.png", Vec2(832, 229), 2);
 
     pans = spriteRow(kPans);
+    // The bubbles' frame delay is drawn anew after each bubble is placed; the
+    // last draw is the one they play with.
+    float bubbleDelay = 0.05f;
     for (MSSprite* pan : pans) {
         pan->setAnchorPoint(Vec2(0.35f, 0.30f));
         layerOn(pan, "QorT34_BurgerPan1.png", 3, slot::kKeep);
@@ -89,9 +103,17 @@ void QorT34_Burger::setUpTB() {
         layerOn(pan, "QorT34_TikkiInPan_Raw.png", 1, slot::kRaw, false);
         layerOn(pan, "QorT34_TikkiInPan_Ready.png", 1, slot::kCooked, false);
         layerOn(pan, "QorT34_TikkiInPan_Burn.png", 1, slot::kBurnt, false)->setOpacity(0);
+        for (const Vec2& at : kPanBubbleAt) {
+            MSSprite* bubble = createTPSprite(pan, "CmnFryBubble1.png", at, 1);
+            bubble->setTag(kPanBubble);
+            bubble->setColor(Color3B(255, 218, 149));
+            bubble->setVisible(false);
+            bubbleDelay = 0.02f + 0.09f * float(Random::get().uniformReal(0, 1));
+        }
         emitter(pan, SteamPlistData, centreOf(pan), 2, 1, slot::kSteam, false);
         emitter(pan, BurnPlistData, centreOf(pan), 2, 1, slot::kSmoke, false);
     }
+    cacheBubbleSplash(this, bubbleDelay);
     burgerPlates = spriteRow(kBurgerPlates, "QorT34_BurgerPlate", kBurgerLayers);
 
     SlotCooker::Hooks hooks;
@@ -111,6 +133,16 @@ void QorT34_Burger::setUpTB() {
                     restartParticles(pan, slot::kSteam);
                     sizzle(tikki, rest);
                 })));
+        });
+        // Each bubble bursts over and over, 0, 0.5 and 1 s apart at first.
+        float wait = 0;
+        forChildren(pan, kPanBubble, [&wait](Node* bubble) {
+            bubble->stopAllActions();
+            bubble->setVisible(true);
+            if (Animation* splash = AnimationCache::getInstance()->getAnimation(kBubbleSplash))
+                bubble->runAction(RepeatForever::create(
+                    Sequence::create(DelayTime::create(wait), Animate::create(splash))));
+            wait += 0.5f;
         });
         forChildren(pan, slot::kKeepShown, [t](Node* oil) {
             oil->stopAllActions();
@@ -140,13 +172,13 @@ void QorT34_Burger::setUpTB() {
     };
     hooks.onCooked = [this](MSSprite* pan, float b, bool burning) {
         stopEffect(fryingSoundIds[pan->getIndex() - 1]);
-        nextHintStep(0, nullptr);
         if (!burning) return;
         forChildren(pan, slot::kBurnt,
                     [pan](Node* burnt) { burnt->setPosition(centreOf(pan) + Vec2(0, 17)); });
         cookedTurnsBurnt(pan, b, burning);
     };
     hooks.onBurnt = [](MSSprite* pan) {
+        hidePanBubbles(pan);
         forChildren(pan, slot::kRaw, [](Node* tikki) { tikki->setOpacity(0); });
         forChildren(pan, slot::kCooked, [](Node* ready) { ready->setOpacity(0); });
         burntStartsSmoke(pan);
@@ -199,6 +231,7 @@ void QorT34_Burger::setUpTB() {
         forChildren(pan, slot::kBurnt, [](Node* burnt) { burnt->setOpacity(0); });
         stopParticles(pan, slot::kSteam);
         stopParticles(pan, slot::kSmoke);
+        hidePanBubbles(pan);
     };
     cookerLine(pansStation, kPans, pans,
                dishRow(this, burgerPlates, 13, true, "pick 2_common.mp3", kBurgerRules,
@@ -262,11 +295,8 @@ void QorT34_Burger::setUpBread() {
                 Sequence::create(DelayTime::create(0.9f * b), FadeOut::create(0.1f * b)));
         });
         forChildren(breadOven, slot::kCooked, [b](Node* bun) {
-            bun->stopAllActions();
-            bun->setOpacity(0);
+            fadeInOver(bun, b);
             bun->setScale(1);
-            bun->setVisible(true);
-            bun->runAction(FadeIn::create(b));
         });
         if (auto* door = dynamic_cast<MSSprite*>(breadOven->getChildByName("Door")))
             door->setSpriteFrame(getSpriteFrame("QorT34_BreadOven3_1.png"));
@@ -369,17 +399,13 @@ void QorT34_Burger::setUpSS() {
                 })));
         });
         forChildren(slot, slot::kCooked, [h](Node* cooked) {
-            cooked->stopAllActions();
-            cooked->setOpacity(0);
+            fadeInOver(cooked, h);
             cooked->setScale(1);
-            cooked->setVisible(true);
-            cooked->runAction(FadeIn::create(h));
         });
     };
     hooks.onCooked = [this](MSSprite* slot, float q, bool burning) {
         stopEffect(steamSoundIds[slot->getIndex() - 1]);
         stopParticles(slot, slot::kSteam);
-        nextHintStep(0, nullptr);
         cookedTurnsBurnt(slot, q, burning);
     };
     hooks.onBurnt = [](MSSprite* slot) {

@@ -155,11 +155,8 @@ void QorT35_Nachos::setUpPie() {
                                             FadeOut::create(float(0.1 * double(h)))));
         });
         forChildren(pieOven, slot::kCooked, [h](Node* baked) {
-            baked->stopAllActions();
-            baked->setVisible(true);
-            baked->setOpacity(0);
+            fadeInOver(baked, h);
             baked->setScale(1);
-            baked->runAction(FadeIn::create(h));
         });
         forChildren(pieOven, kIdleFront, [](Node* front) {
             front->stopAllActions();

@@ -124,11 +124,8 @@ void QorT35_Nachos::setUpNachos() {
             chip->runAction(Spawn::create(ScaleTo::create(t, 1.0f), FadeTo::create(t, 255)));
             t35looks::jitter(chip, Vec2(0, 0), 1, 0.2f, 0.3f);
             forOverlays(chip, slot::kCooked, [t](Node* fried) {
-                fried->stopAllActions();
+                fadeInOver(fried, t);
                 fried->setScale(1);
-                fried->setVisible(true);
-                fried->setOpacity(0);
-                fried->runAction(FadeIn::create(t));
             });
             forOverlays(chip, slot::kBurnt, [](Node* burnt) {
                 burnt->stopAllActions();
@@ -139,7 +136,6 @@ void QorT35_Nachos::setUpNachos() {
         fryingSoundIds[pan->getIndex() - 1] = playSound("deep fry_truck 1.mp3", false);
     };
     hooks.onCooked = [this](MSSprite* pan, float b, bool burning) {
-        nextHintStep(0, nullptr);
         stopEffect(fryingSoundIds[pan->getIndex() - 1]);
         stopParticles(pan, kBubbles);
         if (!burning) return;
@@ -154,7 +150,6 @@ void QorT35_Nachos::setUpNachos() {
             fadeToBurnt(chip, slot::kCooked, slot::kBurnt, b);
         });
     };
-    hooks.onBurnt = [](MSSprite* pan) { burntStartsSmoke(pan); };
     fryLine = SlotCooker(this, cfg(), 0, nachosPans, false, hooks);
 
     Plating::Params plating;

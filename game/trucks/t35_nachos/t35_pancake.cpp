@@ -207,7 +207,6 @@ void QorT35_Nachos::setUpPancake() {
             oil->stopAllActions();
             oil->setVisible(false);
         }
-        nextHintStep(0, nullptr);
         if (!burning) return;
         MSSprite* pancake = pancakeOf(pan);
         forChildren(pancake, kBatterLook, [](Node* raw) {

@@ -7,6 +7,7 @@
 #include "engine/file_utils.h"
 #include "engine/settings_store.h"
 #include "game/bridge/bridge_fixture.h"
+#include "support/png_writer.h"
 #include "support/temp_dir.h"
 #include "support/zip_writer.h"
 
@@ -59,8 +60,10 @@ TEST_F(Downloads, SizeStillToDownloadFollowsThePlayOrder) {
 }
 
 TEST_F(Downloads, SandboxDeliversPacksWithProgressOverFrames) {
-    writePack("QorWorld3.zip", test_support::ZipWriter().file("W3_Map.png", "png"));
-    writePack("QorWorld5.zip", test_support::ZipWriter().file("maps/W5_Map.png", "png5"));
+    writePack("QorWorld3.zip",
+              test_support::ZipWriter().file("W3_Map.png", test_support::pngBytes(2, 2)));
+    writePack("QorWorld5.zip",
+              test_support::ZipWriter().file("maps/W5_Map.png", test_support::pngBytes(3, 1)));
     sandbox->setPacksFolder(packs.path());
     sandbox->setDownloadFrames(4);
     store()->setBoolForKey("QorWorld3.zip", false);

@@ -1,5 +1,7 @@
 #include "core/boosters.h"
 
+#include <limits>
+
 #include "core/store.h"
 #include "core/store_keys.h"
 #include "game/core/core_fixture.h"
@@ -35,6 +37,35 @@ TEST_F(BoostersTest, CandiesNeverStayAboveTheStorage) {
             EXPECT_EQ(getBoosterCount(c.addedId), before + c.added);
         }
     }
+}
+
+// A count saturates at the int range like the currencies: a huge grant, or a
+// corrupt stored count, never wraps round to the other sign.
+TEST_F(BoostersTest, CountsSaturateLikeTheCurrencies) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Case {
+        const char* name;
+        int stored, added, after;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"ordinary grant",        3,        2,        5},
+        {"grant past the top",    kMax - 1, 5,        kMax},
+        {"huge grant",            kMax,     kMax,     kMax},
+        {"corrupt low count",     kMin + 1, -5,       kMin},
+        {"negative grant",        10,       -4,       6},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        store::setInt(keys::boosterCount(5003), c.stored);
+        addBooster(5003, c.added);
+        EXPECT_EQ(getBoosterCount(5003), c.after);
+    }
+    store::setInt(keys::boosterCount(5003), kMax);
+    decBooster(5003, kMin + 1);
+    EXPECT_EQ(getBoosterCount(5003), kMax) << "a use never wraps either";
 }
 
 TEST_F(BoostersTest, UsingCountsTowardsTheDailyTaskOnlyWhenOwned) {

@@ -12,6 +12,7 @@
 #include "engine/file_utils.h"
 #include "game/hub/hub_fixture.h"
 #include "sandbox/sandbox_host.h"
+#include "support/png_writer.h"
 #include "support/screen_usable.h"
 #include "support/zip_writer.h"
 
@@ -214,6 +215,41 @@ TEST_F(DownloadFlow, AHostilePackClosesTheProgressAndMarksNothing) {
     frames(0.2f);
     EXPECT_FALSE(store::getBool("IsQorFoodTruck3Downloaded"));
     EXPECT_TRUE(bar->getButton("download")->isVisible());
+}
+
+// A pack whose header is sound but whose background does not decode is
+// refused: nothing lands, the world is not marked, the archive goes and the
+// offer stays; the next download fetches the pack again and takes it.
+TEST_F(DownloadFlow, APackWhosePictureDoesNotDecodeIsRefusedAndFetchedAgain) {
+    test_support::TempDir packs;
+    test_support::ZipWriter()
+        .file("TSW3BG.png", test_support::pngBytes(4, 3, test_support::PngFault::BadFilter))
+        .save(packs.file("QorWorld3.zip"));
+    sandbox->setPacksFolder(packs.path());
+    engine::clearLogRing();
+    startOneWorld();
+    frames(1.5f);
+    EXPECT_EQ(progress(), nullptr);
+    EXPECT_EQ(sandbox->countRequests("showDialog"), 1u) << "the player is told";
+    EXPECT_FALSE(store::getBool("QorWorld3.zip"));
+    EXPECT_FALSE(std::filesystem::exists(writable() + "TSW3BG.png"));
+    EXPECT_FALSE(std::filesystem::exists(writable() + "QorWorld3.zip"));
+    EXPECT_TRUE(engine::logContains("picture TSW3BG.png does not decode"));
+    frames(0.2f);
+    EXPECT_FALSE(store::getBool("IsQorFoodTruck3Downloaded"));
+    ASSERT_TRUE(bar->getButton("download")->isVisible());
+
+    // The server's pack mended: the same offer fetches it again.
+    test_support::ZipWriter()
+        .file("TSW3BG.png", test_support::pngBytes(4, 3))
+        .save(packs.file("QorWorld3.zip"));
+    bar->removeFromParent();
+    startOneWorld();
+    frames(1.5f);
+    EXPECT_TRUE(store::getBool("QorWorld3.zip"));
+    EXPECT_TRUE(std::filesystem::exists(writable() + "TSW3BG.png"));
+    frames(0.2f);
+    EXPECT_TRUE(store::getBool("IsQorFoodTruck3Downloaded"));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/node_query.h"
 #include "game/hub/hub_fixture.h"
 #include "hub/hub_formats.h"
+#include "support/png_writer.h"
 #include "support/staged_tree.h"
 #include "support/zip_writer.h"
 
@@ -305,7 +306,9 @@ TEST_F(HubBarTest, APackCountsAsPresentOnlyOnceItIsUnpacked) {
     runFor(0.15f);
     EXPECT_TRUE(bar->getButton("download")->isVisible());
     EXPECT_FALSE(store::getBool("IsQorFoodTruck3Downloaded")) << "the archive is not there";
-    test_support::ZipWriter().file("TSW3BG.png", "png").save(writablePath() + "/QorWorld3.zip");
+    test_support::ZipWriter()
+        .file("TSW3BG.png", test_support::pngBytes(2, 2))
+        .save(writablePath() + "/QorWorld3.zip");
     AndroidJNI_downloadFIleSuccess(std::string("QorWorld3.zip"));
     runFor(0.15f);
     EXPECT_FALSE(bar->getButton("download")->isVisible());

@@ -3,6 +3,7 @@
 // read or written.
 #include <sqlite3.h>
 
+#include "core/aleart_msg_common.h"
 #include "core/boosters.h"
 #include "core/currency.h"
 #include "core/hub_keys.h"
@@ -11,6 +12,8 @@
 #include "core/timer_slots.h"
 #include "core/truck_registry.h"
 #include "core/ui_keys.h"
+#include "engine/log.h"
+#include "engine/scene.h"
 #include "engine/settings_store.h"
 #include "game/hub/hub_fixture.h"
 #include "hub/main_screen.h"
@@ -259,27 +262,53 @@ TEST_F(HubStartTest, UnreadProgressHoldsTheSplashUntilItReads) {
     EXPECT_FALSE(onDisk.hasKey(keys::boosterCount(kBoosterExtraTime)));
 }
 
-// The store cannot write (another process keeps the write lock): the player
-// is told once a run, however often it happens.
-TEST_F(HubStartTest, AStoreThatCannotSaveIsToldOnce) {
+// The store cannot write (another process keeps the write lock) from the
+// splash on: the alert waits for the title, the first screen the player
+// sees, and stays (again on the next screen when the player moves on) until
+// the player closes it; then it is not told again in the run.
+TEST_F(HubStartTest, AStoreThatCannotSaveIsToldOnTheTitleUntilClosed) {
     hub::resetStoreNotice();
+    auto other = std::make_unique<OtherProcess>(settings()->path());
+    ASSERT_TRUE(other->exec("BEGIN IMMEDIATE"));
     runScene(SplashScreen::createScene());
-    runFor(2.2f);
-    ASSERT_NE(find("class=MainScreen"), nullptr);
-    EXPECT_EQ(find("name=ProgressUnsavedAlert"), nullptr);
-    for (int time = 0; time < 2; ++time) {
-        SCOPED_TRACE(time);
-        OtherProcess other(settings()->path());
-        ASSERT_TRUE(other.exec("BEGIN IMMEDIATE"));
-        store::setInt(keys::kCoin, 5 + time);
-        runFor(1.0f);
-        EXPECT_FALSE(settings()->isWritable());
-        engine::Node* alert = find("name=ProgressUnsavedAlert");
-        EXPECT_EQ(alert != nullptr, time == 0);
-        if (alert) alert->removeFromParent();
-        other.exec("ROLLBACK");
-        EXPECT_TRUE(settings()->flush());
+    bool onSplash = false;
+    for (int frame = 0; frame < 60 * 3 && !find("class=MainScreen"); ++frame) {
+        step(1);
+        onSplash = onSplash || find("name=ProgressUnsavedAlert") != nullptr;
     }
+    ASSERT_NE(find("class=MainScreen"), nullptr);
+    EXPECT_FALSE(settings()->isWritable());
+    EXPECT_FALSE(onSplash);
+    EXPECT_FALSE(engine::logContains("the player is told")) << "told before it showed";
+    runFor(0.6f);
+    ASSERT_NE(find("class=MainScreen"), nullptr);
+    ASSERT_NE(find("name=ProgressUnsavedAlert"), nullptr);
+    EXPECT_TRUE(engine::logContains("Progress cannot be saved: the player is told"));
+
+    runScene(engine::Scene::create());  // moved on without closing it
+    runFor(0.6f);
+    auto* alert = dynamic_cast<AleartMsgCommon*>(find("name=ProgressUnsavedAlert"));
+    ASSERT_NE(alert, nullptr);
+    EXPECT_TRUE(engine::logContains("told again on this screen"));
+    runFor(1.0f);
+    ASSERT_TRUE(tap(alert->okButton));
+    runFor(1.5f);
+    EXPECT_EQ(find("name=ProgressUnsavedAlert"), nullptr);
+    runScene(engine::Scene::create());
+    runFor(1.0f);
+    EXPECT_EQ(find("name=ProgressUnsavedAlert"), nullptr) << "closed: not told again";
+
+    // A later fault of the same run is not told again either.
+    ASSERT_TRUE(other->exec("ROLLBACK"));
+    EXPECT_TRUE(settings()->flush());
+    ASSERT_TRUE(other->exec("BEGIN IMMEDIATE"));
+    store::setInt(keys::kCoin, 5);
+    runFor(1.0f);
+    EXPECT_FALSE(settings()->isWritable());
+    EXPECT_EQ(find("name=ProgressUnsavedAlert"), nullptr);
+    other->exec("ROLLBACK");
+    other.reset();
+    EXPECT_TRUE(settings()->flush());
     hub::resetStoreNotice();
 }
 

@@ -1,5 +1,7 @@
 // The title screen: where Play leads, and the sign-in look.
 #include <chrono>
+#include <cmath>
+#include <set>
 #include <thread>
 
 #include "core/progress.h"
@@ -161,6 +163,23 @@ TEST_F(HubTitleTest, PlayLoadsTheSheetOnceTheWorkerHasParsedIt) {
         runFor(5.0f);
         EXPECT_EQ(find("class=MainScreen"), nullptr) << "the route went on";
     }
+}
+
+// The tree turns to a new angle of -3 to 3 degrees each 0.4 s, not to one
+// angle drawn once.
+TEST_F(HubTitleTest, TheTreeTurnsToANewAngleEveryStep) {
+    showTitle();
+    engine::Node* tree = find("frame=MainScreen_Tree.png");
+    ASSERT_NE(tree, nullptr);
+    runFor(0.45f);
+    std::set<float> angles;
+    for (int step = 0; step < 12; ++step) {
+        const float angle = tree->getRotation();
+        EXPECT_LE(std::abs(angle), 3.0f);
+        angles.insert(angle);
+        runFor(0.4f);
+    }
+    EXPECT_GE(angles.size(), 3u);
 }
 
 // Built a part at a time, as under the splash, the title comes out as the one

@@ -61,9 +61,20 @@ INSTANTIATE_TEST_SUITE_P(Rows, MergeTable, ::testing::Values(
     MergeRow{"ItemLevelNeverDrops", "TruckDoc_1", "ItemLevel_1_2",      3,   -1,  3},
     MergeRow{"AbsentTakesMinusOne", "TruckDoc_1", "ItemLevel_1_2",      {},  -1,  -1},
     MergeRow{"AbsentTakesAny",      "TruckDoc_2", "TruckSubLevels_2_4", {},  2,   2},
-    MergeRow{"HugeCoinsClamped",    "GlobalData", "HGameCoin",          5,   2147483647, 1000000000},
-    MergeRow{"NegativeCoinsClamped","GlobalData", "HGameCoin",          {},  -50, 0},
-    MergeRow{"ForgedStatusClamped", "GlobalData", "HsetTruckStatus_9",  0,   77,  1},
+    // A value no play reaches is refused: the device keeps what it held.
+    MergeRow{"HugeCoinsRefused",    "GlobalData", "HGameCoin",          5,   2147483647, 5},
+    MergeRow{"HugeDiamondsRefused", "GlobalData", "HGameDiamond",       40,  2147483647, 40},
+    MergeRow{"NegativeCoinsRefused","GlobalData", "HGameCoin",          {},  -50, {}},
+    MergeRow{"ForgedStatusRefused", "GlobalData", "HsetTruckStatus_9",  0,   77,  0},
+    MergeRow{"HugeBoosterRefused",  "GlobalData", "BoosterCount_5003",  2,   100001, 2},
+    MergeRow{"NoCandyStorageRefused","GlobalData","HCandyStorage",      {},  0,   {}},
+    MergeRow{"ForgedItemRefused",   "TruckDoc_1", "ItemLevel_1_2",      3,   101, 3},
+    MergeRow{"BelowItemRefused",    "TruckDoc_1", "ItemLevel_1_2",      {},  -2,  {}},
+    MergeRow{"ForgedTierRefused",   "TruckDoc_2", "TruckSubLevels_2_4", 1,   11,  1},
+    MergeRow{"HugeScoreRefused",    "Truck_2_ScoreDoc", "HUDTruckScore_2_3", 70, 1000000001, 70},
+    MergeRow{"NegativeCounterRefused","InAppData","d250",               1,   -1,  1},
+    MergeRow{"TopOfRangeTaken",     "GlobalData", "HGameDiamond",       40,  1000000000, 1000000000},
+    MergeRow{"TopBoosterTaken",     "GlobalData", "BoosterCount_5003",  2,   100000, 100000},
     MergeRow{"CounterArrives",      "InAppData",  "d250",               1,   4,   4}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
@@ -107,7 +118,9 @@ TEST_F(Merge, TheLanguageStaysTheDevicesChoice) {
     EXPECT_EQ(LanguageID, 3);
     engine::SettingsStore::getInstance()->deleteValueForKey("HLanguageID");
     deliver("GlobalData", {"HLanguageID"}, {900});
-    EXPECT_EQ(stored("HLanguageID"), 31) << "clamped to the table";
+    EXPECT_FALSE(has("HLanguageID")) << "no language of the table: refused";
+    deliver("GlobalData", {"HLanguageID"}, {31});
+    EXPECT_EQ(stored("HLanguageID"), 31) << "the table's last language is taken";
 }
 
 TEST_F(Merge, OnlyGlobalDataMarksTheRunAsRead) {
@@ -390,16 +403,22 @@ TEST_F(Balances, AnotherAccountKeepsTheFirstAccountsUnsentCoins) {
     EXPECT_EQ(writtenBalance("acc.a", "HGameCoin"), 5024);
 }
 
-// An out-of-range value is stored held to its range; the log says so and
-// does not count it among what changed nothing.
-TEST_F(Merge, AClampedValueIsLoggedAsTaken) {
+// A value no play reaches is refused and logged, whatever else the delivery
+// holds: the sound values beside it are taken, another account's too.
+TEST_F(Merge, ARefusedValueIsLoggedAndTheDeviceKeepsItsOwn) {
+    store::setInt("HGameDiamond", 40);
     engine::clearLogRing();
-    deliver("GlobalData", {"HGameCoin"}, {2147483647});
-    EXPECT_EQ(stored("HGameCoin"), 1000000000);
+    deliver("GlobalData", {"HGameDiamond", "HGameCoin"}, {2147483647, 300});
+    EXPECT_EQ(stored("HGameDiamond"), 40);
+    EXPECT_EQ(stored("HGameCoin"), 300);
     EXPECT_TRUE(
-        engine::logContains("0 keys that are not its own and 0 entries without a "
-                            "partner, which changed nothing, and 1 values out of range, "
-                            "taken held to their range"));
+        engine::logContains("GlobalData delivered 0 keys that are not its own, 0 entries "
+                            "without a partner and 1 values no play reaches, which changed "
+                            "nothing"));
+    deliver("Truck_3_ScoreDoc", {"HUDTruckScore_3_5", "HUDTruckScore_3_6"}, {40, -7}, "peer");
+    EXPECT_EQ(stored("Peer_peer_HUDTruckScore_3_5"), 40);
+    EXPECT_FALSE(has("Peer_peer_HUDTruckScore_3_6"));
+    EXPECT_EQ(logLines("1 values no play reaches"), 2);
 }
 
 }  // namespace

@@ -233,6 +233,23 @@ TEST_F(RewardPopupsTest, ABoxClosedWithoutTheVideoPaysNothingAndPaysOnceWithIt) 
     EXPECT_EQ(getCoin(), coins + box->getContents().coins);
 }
 
+// A kill right after the frame that received the video's report finds the
+// gift with the report: the flag is never on disk without its coins.
+TEST_F(RewardPopupsTest, TheBoxVideoAndItsGiftReachTheFileInOneFrame) {
+    MysteryBox* box = open<MysteryBox>();
+    settle(1.0f);
+    const int coins = getCoin();
+    const int diamonds = getDiamond();
+    ASSERT_TRUE(tap(box->getClaimButton()));
+    runFor(0.3f);
+    reportWatchedVideo();
+    ASSERT_TRUE(box->isOpened());
+    engine::SettingsStore onDisk(engine::SettingsStore::getInstance()->path());
+    EXPECT_FALSE(onDisk.getBoolForKey(keys::kMysteryBoxVideo));
+    EXPECT_EQ(onDisk.getIntegerForKey(keys::kCoin), coins + box->getContents().coins);
+    EXPECT_EQ(onDisk.getIntegerForKey(keys::kDiamond), diamonds + box->getContents().diamonds);
+}
+
 TEST_F(RewardPopupsTest, ABoxVideoThatEndsAfterTheBoxClosedOpensTheNextBoxOnce) {
     MysteryBox* box = open<MysteryBox>();
     settle(1.0f);

@@ -1,14 +1,22 @@
 #include "shop/shop_screen.h"
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "bridge/demo_class.h"
 #include "core/aleart_msg_common.h"
 #include "core/hint_ids.h"
+#include "core/hub_keys.h"
 #include "core/progress.h"
 #include "core/store_keys.h"
 #include "core/style.h"
 #include "core/timer_slots.h"
+#include "engine/scene.h"
+#include "engine/settings_store.h"
 #include "game/shop/shop_fixture.h"
 #include "hub/ui_top_panel.h"
+#include "shop/offer_popups.h"
 #include "shop/shop_keys.h"
 #include "shop/shop_looks.h"
 #include "shop/shop_popups.h"
@@ -297,6 +305,73 @@ TEST_F(ShopScreenTest, VideoRewardsPayOnceAndMembersGetDoubleDiamonds) {
     // A flag no request of this shop asked for is not paid again.
     runFor(2);
     EXPECT_EQ(getDiamond(), 5);
+}
+
+// Each watched video's reward reaches the file in the commit that takes its
+// flag: after every frame the file never holds the flag without the reward,
+// and the frame that credits it leaves the reward on disk.
+TEST_F(ShopScreenTest, EveryVideoRewardReachesTheFileWithItsGoods) {
+    struct Case {
+        const char* name;
+        const char* flag;
+        std::vector<std::string> goods;  // the keys the reward changes
+        std::function<void()> askForVideo;
+    };
+    const auto freeVideo = [this](int button) {
+        return [this, button] {
+            ShopScreen* shop = openFromHub(2);
+            ASSERT_NE(shop, nullptr);
+            ASSERT_TRUE(tap(shop->videoButtons()[button]));
+        };
+    };
+    const std::vector<Case> cases = {
+        {"free booster",
+         keys::kWatchAdFreeBooster,
+         {keys::boosterCount(kBoosterNoBurning)},
+         freeVideo(0)},
+        {"free diamonds",
+         keys::kWatchAdFreeDiamond,
+         {keys::kDiamond, keys::kOwedDiamonds},
+         freeVideo(1)},
+        {"free coins", keys::kWatchAdFreeCoin, {keys::kCoin, keys::kOwedCoins}, freeVideo(2)},
+        {"auto-watch offer",
+         keys::kAutoWatchVideo,
+         {keys::kDiamond, keys::kOwedDiamonds},
+         [this] { open<ShortOnAutoWatchAd>()->PopupEnter(true); }},
+        {"lollipop speed-up",
+         keys::kLollipopSpeedUpVideo,
+         {keys::kLollipopDecrease},
+         [this] {
+             store::setInt(keys::kCandyStorage, 2);  // room for a batch
+             auto* popup = open<LollipopPopup>();
+             settle();
+             ASSERT_TRUE(tap(popup->collectButton()));
+             runFor(0.6f);
+             ASSERT_TRUE(tap(popup->speedUpButton()));
+         }},
+    };
+    const std::string path = engine::SettingsStore::getInstance()->path();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sandbox->setVideoOutcome("watched");
+        c.askForVideo();
+        std::vector<int> before;
+        for (const std::string& key : c.goods) before.push_back(store::getInt(key.c_str()));
+        bool credited = false;
+        for (int frame = 0; frame < 60 * 10 && !credited; ++frame) {
+            frames(1);
+            engine::SettingsStore onDisk(path);  // a kill after this frame
+            ASSERT_FALSE(onDisk.getBoolForKey(c.flag)) << "the flag is on disk before its reward";
+            for (std::size_t k = 0; k < c.goods.size(); ++k) {
+                const int now = store::getInt(c.goods[k].c_str());
+                if (now == before[k]) continue;
+                credited = true;
+                EXPECT_EQ(onDisk.getIntegerForKey(c.goods[k]), now) << c.goods[k];
+            }
+        }
+        EXPECT_TRUE(credited);
+        runScene(engine::Scene::create());
+    }
 }
 
 TEST_F(ShopScreenTest, AVideoThatEndsAfterItsShopClosedPaysInTheNextShopOnce) {

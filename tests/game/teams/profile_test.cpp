@@ -2,7 +2,9 @@
 // host is not rebuilding the maps, and nothing when nothing changed.
 #include <gtest/gtest.h>
 
+#include "core/globals.h"
 #include "game/teams/teams_fixture.h"
+#include "level/results/result_hooks.h"
 #include "teams/profile_save.h"
 
 namespace {
@@ -55,6 +57,26 @@ TEST_F(Profile, NoTeamNoTeamWrite) {
     EXPECT_EQ(asked("LBUpdateTeam"), 0u);
     LBUserDetailsNew.erase("p.one");
     EXPECT_EQ(saveProfile(3, 3, "Solo"), ProfileSave::NoRecord);
+}
+
+// A won level's reach goes into the player's record through the hook the
+// results' registration installs; the host's echo brings it into the map.
+class LeaderboardReach : public teamstest::TeamsTest {};
+
+TEST_F(LeaderboardReach, AWonLevelWritesReachLevelAndReachTruck) {
+    resultHooks().updateLeaderboardUser(57, 4);
+    EXPECT_EQ(asked("LBUpdateUser"), 1u);
+    frames(4);
+    const auto record = sandbox->cloud().record("user", "p.one");
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->at("ReachLevel"), "57");
+    EXPECT_EQ(record->at("ReachTruck"), "4");
+    EXPECT_EQ(LBUserDetailsNew["p.one"]["ReachLevel"], "57");
+    // Signed out, nothing goes to the host.
+    sandbox->clearRequests();
+    isSignIn = false;
+    resultHooks().updateLeaderboardUser(58, 4);
+    EXPECT_EQ(asked("LBUpdateUser"), 0u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Ranking a group, the promotion table, the season end and its prizes.
 #include "game/tournament/tournament_fixture.h"
+#include "tournament/tournament_entry.h"
 
 namespace {
 
@@ -129,3 +130,42 @@ TEST_F(TournamentTest, PlayerNotFoundNeverPromotes) {
 }
 
 }  // namespace
+
+// The season's end refused by the host: the device keeps the end and the
+// prizes once; the record still shows the league running, so the end is
+// sent again (no prizes kept again) until the record takes it, and the event
+// list asks to sync instead of opening last month's board.
+TEST_F(TournamentTest, RefusedSeasonEndIsSentAgainWithoutPrizes) {
+    host("league seed 1 1 900 100");
+    boot();
+    join();
+    ownScore(1, 500);
+    ASSERT_EQ(UserTRMRank, 2);
+    host("records fail on");
+    IsTournamentCompleted = true;
+    completeTournament();
+    frames(6);
+    shortTRMMAP();
+    ASSERT_TRUE(tournamentSeasonEndRecorded());
+    ASSERT_EQ(GetUserTRMRunning(), 1) << "the refused write left the record running";
+    EXPECT_TRUE(tournamentSeasonEndUnsent());
+    EXPECT_FALSE(tournamentSeasonEndDue()) << "the end is not due a second time";
+    const GiftList taken = takePendingTournamentPrizes();
+    ASSERT_EQ(taken.size(), 4u);
+
+    const std::size_t sends = asked("LBUpdateUser");
+    EXPECT_EQ(tournamentEntryChoice(),
+              (std::pair<int, std::string>{0, "Please sync your leaderboard progress properly!"}));
+    EXPECT_EQ(asked("LBUpdateUser"), sends + 1);
+    EXPECT_EQ(lastUpdate().at(2), "[0,0,1,0,0,0,0,0]");
+    EXPECT_FALSE(hasPendingTournamentPrizes()) << "a resend keeps no prizes";
+
+    host("records fail off");
+    EXPECT_TRUE(resendTournamentSeasonEnd());
+    frames(6);
+    EXPECT_EQ(GetUserTRMRunning(), 0);
+    EXPECT_EQ(GetUserTRMReach(), 1);
+    EXPECT_FALSE(tournamentSeasonEndUnsent());
+    EXPECT_FALSE(resendTournamentSeasonEnd()) << "nothing more to send";
+    EXPECT_FALSE(hasPendingTournamentPrizes());
+}

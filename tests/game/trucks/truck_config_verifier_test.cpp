@@ -50,6 +50,15 @@ std::vector<int> csv(const std::string& text) {
 // main goal says), "customers GLOBAL TIER COUNT REASON..." (a count of
 // customers who come that is not the script's length) and "early GLOBAL
 // TIER RECIPE REASON..." (a dish a row orders before the level it unlocks).
+// "drink RECIPE" is a list rule too: in a list it shares with food it stands
+// after all the food. "places RECIPE COUNT LEAD" is the mix of the scripts:
+// the dish stands in about COUNT places of all rows (within 5 %), more than
+// LEAD times as often as any other dish. Where the truck leaves the design,
+// a mend says so, each with its reason: "mended GLOBAL TIER FIELD VALUE
+// REASON..." (a goal row's field as the truck has it: codes, values,
+// multiplier, icust, wait, next, first or variation) and "drops GLOBAL TIER
+// RECIPE REASON..." (a dish the design's row orders that the truck's does
+// not). The verifier prints every exception with its reason.
 struct Design {
     struct Goals {
         std::vector<int> codes, values;
@@ -70,9 +79,35 @@ struct Design {
     std::map<std::pair<int, int>, int> come;  // customers who come, where not the script's length
     std::map<std::pair<int, int>, int> multiplier;  // pay per unit, where not the main goal's
     std::set<std::tuple<int, int, int>> early;      // level, tier, recipe ordered before its unlock
+    std::set<std::tuple<int, int, int>> drops;  // level, tier, recipe the truck's row leaves out
+    std::map<std::pair<int, int>, std::map<std::string, std::string>> mended;  // field -> value
+    struct Places {
+        int count;
+        float lead;
+    };
+    std::map<int, Places> places;  // recipe -> its places over all scripts
     bool grouped = false;
-    std::vector<int> last, first;
+    std::vector<int> last, first, drinks;
+    std::vector<std::string> exceptions;  // every exception line, as written
     std::vector<std::string> faults;
+
+    // The goal row as the truck has it: the design's, with its mends.
+    Goals mendedGoals(std::pair<int, int> key) const {
+        Goals g = goals.at(key);
+        const auto row = mended.find(key);
+        if (row == mended.end()) return g;
+        for (const auto& [field, value] : row->second) {
+            if (field == "codes") g.codes = csv(value);
+            if (field == "values") g.values = csv(value);
+            if (field == "multiplier") g.multiplier = std::stoi(value);
+            if (field == "icust") g.icust = std::stoi(value);
+            if (field == "wait") g.wait = std::stof(value);
+            if (field == "next") g.next = std::stof(value);
+            if (field == "first") g.first = std::stof(value);
+            if (field == "variation") g.variation = std::stof(value);
+        }
+        return g;
+    }
 
     // What one customer's list breaks of the list rules ("" nothing).
     std::string listFault(const std::vector<int>& order) const {
@@ -89,6 +124,12 @@ struct Design {
             if (order.size() > 1 && order.front() != r &&
                 std::find(order.begin(), order.end(), r) != order.end())
                 out << r << " is not first; ";
+        const auto isDrink = [this](int r) {
+            return std::find(drinks.begin(), drinks.end(), r) != drinks.end();
+        };
+        for (std::size_t i = 0; i + 1 < order.size(); ++i)
+            if (isDrink(order[i]) && !isDrink(order[i + 1]))
+                out << order[i] << " is before the food; ";
         return out.str();
     }
 
@@ -142,15 +183,23 @@ struct Design {
                 d.taught.push_back(recipe);
             } else if (kind == "grouped") {
                 d.grouped = true;
-            } else if (kind == "last" || kind == "first") {
+            } else if (kind == "last" || kind == "first" || kind == "drink") {
                 int recipe;
                 in >> recipe;
-                (kind == "last" ? d.last : d.first).push_back(recipe);
+                (kind == "last" ? d.last : kind == "first" ? d.first : d.drinks).push_back(recipe);
+            } else if (kind == "places") {
+                int recipe;
+                Places p;
+                in >> recipe >> p.count >> p.lead;
+                d.places[recipe] = p;
             } else if (kind == "never-goal" || kind == "customers" || kind == "multiplier" ||
-                       kind == "early") {
+                       kind == "early" || kind == "drops" || kind == "mended") {
                 int code = 0, count = 0;
+                std::string field, value;
                 if (kind == "never-goal")
                     in >> code;
+                else if (kind == "mended")
+                    in >> level >> tier >> field >> value;
                 else
                     in >> level >> tier >> count;
                 std::string reason;
@@ -158,10 +207,15 @@ struct Design {
                 if (reason.find_first_not_of(' ') == std::string::npos)
                     d.faults.push_back("line " + std::to_string(lineNo) +
                                        ": an exception without its reason");
+                d.exceptions.push_back(line);
                 if (kind == "never-goal")
                     d.neverGoal[code] = reason;
                 else if (kind == "early")
                     d.early.insert({level, tier, count});
+                else if (kind == "drops")
+                    d.drops.insert({level, tier, count});
+                else if (kind == "mended")
+                    d.mended[{level, tier}][field] = value;
                 else
                     (kind == "customers" ? d.come : d.multiplier)[{level, tier}] = count;
             } else {
@@ -181,15 +235,21 @@ TEST(TruckConfigDesign, ListRulesRefuseABrokenList) {
     d.grouped = true;
     d.last = {501};
     d.first = {507};
+    d.drinks = {510, 511};
     struct Case {
         std::vector<int> order;
         std::string fault;
     };
-    for (const Case& c : {Case{{506, 506, 501}, ""}, Case{{501}, ""}, Case{{501, 501}, ""},
-                          Case{{506, 508, 506}, "the 506s do not stand together; "},
-                          Case{{501, 506}, "501 is not last; "},
-                          Case{{501, 506, 501}, "the 501s do not stand together; "},
-                          Case{{507, 506, 501}, ""}, Case{{506, 507}, "507 is not first; "}})
+    for (const Case& c :
+         {Case{{506, 506, 501}, ""}, Case{{501}, ""}, Case{{501, 501}, ""},
+          Case{{506, 508, 506}, "the 506s do not stand together; "},
+          Case{{501, 506}, "501 is not last; "},
+          Case{{501, 506, 501}, "the 501s do not stand together; "}, Case{{507, 506, 501}, ""},
+          Case{{506, 507}, "507 is not first; "}, Case{{506, 510, 511}, ""}, Case{{511, 510}, ""},
+          Case{{510}, ""}, Case{{510, 506}, "510 is before the food; "},
+          Case{{506, 511, 506},
+               "the 506s do not stand together; "
+               "511 is before the food; "}})
         EXPECT_EQ(d.listFault(c.order), c.fault) << ::testing::PrintToString(c.order);
 }
 
@@ -216,8 +276,9 @@ protected:
 
 TEST_P(TruckConfigVerifier, EveryGoalRowMatchesTheDesign) {
     ASSERT_EQ(design.goals.size(), std::size_t(3 * levels));
-    for (const auto& [key, g] : design.goals) {
+    for (const auto& [key, given] : design.goals) {
         SCOPED_TRACE(testing::Message() << "level " << key.first << " tier " << key.second);
+        const Design::Goals g = design.mendedGoals(key);
         cfg->setLevelTarget(key.first, key.second);
         EXPECT_EQ(LevelGoalType, g.codes);
         EXPECT_EQ(LevelGoalValue, g.values);
@@ -240,6 +301,21 @@ TEST_P(TruckConfigVerifier, EveryGoalRowMatchesTheDesign) {
         for (int code : LevelGoalType)
             EXPECT_EQ(design.neverGoal.count(code), 0u)
                 << "goal " << code << ":" << design.neverGoal[code];
+    }
+    // A mend changes a field of a row the design has, to another value.
+    for (const auto& [key, fields] : design.mended) {
+        SCOPED_TRACE(testing::Message() << "mended " << key.first << " tier " << key.second);
+        ASSERT_TRUE(design.goals.count(key)) << "a mend of no row";
+        const Design::Goals& a = design.goals.at(key);
+        Design mendsOne = design;
+        for (const auto& [field, value] : fields) {
+            mendsOne.mended[key] = {{field, value}};
+            const Design::Goals b = mendsOne.mendedGoals(key);
+            EXPECT_TRUE(std::tie(a.codes, a.values, a.multiplier, a.icust, a.wait, a.next, a.first,
+                                 a.variation) != std::tie(b.codes, b.values, b.multiplier, b.icust,
+                                                          b.wait, b.next, b.first, b.variation))
+                << field << " " << value << ": a mend to the design's own value, or of no field";
+        }
     }
 }
 
@@ -276,7 +352,13 @@ TEST_P(TruckConfigVerifier, EveryOrderListHonoursItsShape) {
         EXPECT_EQ(split[2], s.two);
         EXPECT_EQ(split[3], s.three);
         EXPECT_EQ(dishes, s.dishes);
-        EXPECT_EQ(seen, s.recipes);
+        std::set<int> asked = s.recipes;
+        for (const auto& [l, t, r] : design.drops)
+            if (l == level && t == tier) {
+                EXPECT_EQ(asked.erase(r), 1u)
+                    << "a drop of a dish the design's row leaves out: " << r;
+            }
+        EXPECT_EQ(seen, asked);
         // Each dish taught here is ordered alone by the next of the first
         // customers, in the order of the lessons: its tutorial seats them.
         int seat = 0;
@@ -319,6 +401,33 @@ TEST_P(TruckConfigVerifier, EveryOrderListHonoursItsShape) {
     for (const auto& [key, count] : design.come)
         EXPECT_TRUE(design.shapes.count(key))
             << "an exception for no level: " << key.first << "/" << key.second << " " << count;
+}
+
+// The scripts together order each dish the design counts about as often as
+// it says, and more than the given times as often as any other dish.
+TEST_P(TruckConfigVerifier, TheScriptsOrderTheDesignsMix) {
+    std::map<int, int> placesOf;
+    for (const auto& [key, s] : design.shapes) {
+        cfg->generateOrders(key.first, key.second);
+        for (const auto& order : CustOrder)
+            for (int r : order) ++placesOf[r];
+    }
+    for (const auto& [recipe, want] : design.places) {
+        SCOPED_TRACE(testing::Message() << "recipe " << recipe);
+        const int got = placesOf[recipe];
+        EXPECT_NEAR(got, want.count, 0.05 * want.count);
+        for (const auto& [other, n] : placesOf)
+            if (other != recipe) {
+                EXPECT_GT(got, want.lead * n) << "against " << other << " in " << n << " places";
+            }
+    }
+}
+
+// Every exception of the truck's design file, with its reason, in the log.
+TEST_P(TruckConfigVerifier, ReportsItsExceptions) {
+    for (const std::string& line : design.exceptions)
+        std::printf("[design] %s: %s\n", GetParam().name, line.c_str());
+    SUCCEED();
 }
 
 TEST_P(TruckConfigVerifier, RowsGivenInFullAreKept) {

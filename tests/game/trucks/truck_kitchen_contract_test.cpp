@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <ostream>
 #include <set>
 
@@ -32,6 +33,23 @@
 #include "trucks/framework/truck_layer.h"
 
 namespace {
+
+// Recipes whose design ingredients (what the dish pays) are not the parts its
+// dish is made of, each with its reason.
+struct IngredientException {
+    int truck, recipe;
+    const char* reason;
+};
+constexpr IngredientException kIngredientExceptions[] = {
+    {21, 506, "plain bread: the design gives it no ingredients, so it pays no coins"},
+    {23, 504, "the design lists biryani and egg; the plate holds the beans as well"},
+    {28, 507, "the design lists 504's parts; the plate holds the strawberry as well"},
+};
+const char* ingredientException(int truck, int recipe) {
+    for (const IngredientException& e : kIngredientExceptions)
+        if (e.truck == truck && e.recipe == recipe) return e.reason;
+    return nullptr;
+}
 
 class KitchenContract : public trucktest::KitchenTest,
                         public ::testing::WithParamInterface<BuiltTruck> {
@@ -423,8 +441,11 @@ TEST_P(KitchenContract, ThrowingBurntFoodFailsTheNoDustbinGoalAfterTheFlight) {
     MSSprite* slot = station(fed.slot);
     ASSERT_TRUE(slot->getIsBurned());
     EXPECT_EQ(GLV::getInstance()->getFailReason(), -1) << "burning is allowed here";
+    // Most kitchens report 0.4 s after the throw starts; these after 0.2 s.
+    const std::set<int> soonerReport = {21, 25, 31};
+    const float report = soonerReport.count(truck) ? 0.2f : 0.4f;
     doubleTap(slot);
-    runFor(0.3f);
+    runFor(report - 0.1f);
     EXPECT_EQ(GLV::getInstance()->getFailReason(), -1);
     runFor(0.2f);
     EXPECT_EQ(GLV::getInstance()->getFailReason(), kFailRestriction);
@@ -455,13 +476,21 @@ TEST_P(KitchenContract, EveryRecipeHasARule) {
     }
     for (const RecipeRow& r : cfg->getTables().recipes) EXPECT_TRUE(made.count(r.id)) << r.id;
     // Where a row names the item of each part, a rule needs the parts of
-    // exactly its recipe's ingredients.
+    // exactly its recipe's ingredients, but for the listed recipes, whose
+    // design list is not what their dish is made of (and stays so).
     for (const Station* dishes : stationsOf(StationRole::Dish)) {
         if (dishes->partItems.empty()) continue;
         for (const RecipeRule& rule : *dishes->rules) {
             std::vector<int> want = cfg->getIngredients(rule.recipe, false);
             std::sort(want.begin(), want.end());
-            EXPECT_EQ(ruleItems(*dishes, rule), want) << "recipe " << rule.recipe;
+            if (const char* why = ingredientException(truck, rule.recipe)) {
+                EXPECT_NE(ruleItems(*dishes, rule), want)
+                    << "recipe " << rule.recipe << " is made of its ingredients now: take it off "
+                    << "the list (" << why << ")";
+                std::printf("[design] truck %d recipe %d: %s\n", truck, rule.recipe, why);
+            } else {
+                EXPECT_EQ(ruleItems(*dishes, rule), want) << "recipe " << rule.recipe;
+            }
         }
     }
 }

@@ -153,7 +153,7 @@ const IngredientsRow kIngredients[] = {
     {22, 506, false, {4, 6, 10}},
     {22, 501, false, {15, 11}},
     {22, 500, false, {}},
-    {23, 504, false, {5, 7, 14}},  // the egg goes on a biryani with beans
+    {23, 504, false, {5, 14}},      // biryani and egg: the beans on its plate pay nothing
     {23, 514, false, {8}},          // the layer count, not the ingredients, picks the cake
     {23, 518, true, {8}},
     {23, 5, false, {}},
@@ -168,8 +168,8 @@ const IngredientsRow kIngredients[] = {
     {25, 509, true, {8, 14}},
     {25, 15, false, {}},
     {25, 511, false, {}},
-    // The waffle truck's 507 holds its strawberry, as its name says.
-    {28, 507, false, {2, 13, 10, 9}},
+    // The waffle truck's 507 lists 504's parts: the strawberry on its plate pays nothing.
+    {28, 507, false, {2, 10, 9}},
     {28, 504, true, {2, 10, 9}},
     {28, 514, true, {}},
     {27, 504, false, {3, 8, 14}},  // the fries on the plate are not in its price

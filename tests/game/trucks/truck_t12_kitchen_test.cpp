@@ -112,6 +112,29 @@ TEST_F(SurfTurfKitchenTest, OneBlendFillsEveryFreeGlassAndTheStrawberryTopsOne) 
     EXPECT_EQ(g0->getReceipe(), 506) << "a full glass is not filled again";
 }
 
+// A double tap on a glass that holds a smoothie throws it away: the glass
+// flies to the dustbin, comes back empty and the mixer blends for it again.
+TEST_F(SurfTurfKitchenTest, ADoubleTapThrowsAGlasssSmoothie) {
+    setItemLevel(12, 2, 2);  // two glasses, 5 s a blend
+    enterLevel(getLevelNumPref(12) + 30, 2);
+    LevelGoalType = {1, 0};  // the dustbin is allowed
+    kitchen = dynamic_cast<QorT12_SurfTurf*>(startKitchen(3));
+    ASSERT_NE(kitchen, nullptr);
+    runFor(2.5f);
+    MSSprite* glass = kitchen->getGlass(0);
+    ASSERT_EQ(glass->getReceipe(), 505);
+    tap(station(kStrawberryTopping));
+    ASSERT_EQ(glass->getReceipe(), 506);
+    doubleTap(glass);
+    EXPECT_TRUE(glass->getIsBusy()) << "it flies to the dustbin";
+    runFor(1.5f);
+    EXPECT_FALSE(glass->getIsBusy());
+    EXPECT_EQ(partCount(glass, kStrawberry), 0);
+    EXPECT_TRUE(kitchen->getMixer()->getIsBusy()) << "the emptied glass starts a blend";
+    runFor(5.2f);
+    EXPECT_EQ(glass->getReceipe(), 505);
+}
+
 TEST_F(SurfTurfKitchenTest, AFridgeBatchWithEveryPlateFullIsLost) {
     build();  // the fridge at level 1: one plate, 7 s a batch
     tap(kitchen->getFridge());

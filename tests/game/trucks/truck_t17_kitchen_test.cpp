@@ -146,9 +146,9 @@ TEST_F(RibsKitchenTest, TheOvenFillsEveryEmptyPlateAndBakesForNothingWhenTheyAre
 }
 
 TEST_F(RibsKitchenTest, CupsFillByThemselvesAndAServedCupFillsAgain) {
-    setItemLevel(17, 3, 2);  // two cups, 5 s a batch
+    setItemLevel(17, 3, 2);  // two cups, 5 s a cup
     build();
-    runFor(2.5f);  // the batch that started with the level is over
+    runFor(2.5f);  // the cups that started with the level are full
     MSSprite* c0 = kitchen->getCup(0);
     MSSprite* c1 = kitchen->getCup(1);
     EXPECT_EQ(c0->getReceipe(), 501);
@@ -156,9 +156,45 @@ TEST_F(RibsKitchenTest, CupsFillByThemselvesAndAServedCupFillsAgain) {
     EXPECT_EQ(kitchen->getCup(2)->getOpacity(), 254);
     EXPECT_FALSE(kitchen->getCoffeeMachine()->getIsBusy());
     kitchen->resetItem(c1, -1, -1);
-    EXPECT_TRUE(kitchen->getCoffeeMachine()->getIsBusy()) << "an emptied cup starts a batch";
+    EXPECT_TRUE(kitchen->getCoffeeMachine()->getIsBusy()) << "an emptied cup starts brewing";
     runFor(5.1f);
     EXPECT_EQ(c1->getReceipe(), 501);
+    EXPECT_FALSE(kitchen->getCoffeeMachine()->getIsBusy());
+}
+
+// Each cup brews on its own timer under its own bar: a cup served while
+// another brews starts at once, and the machine works until the last is full.
+TEST_F(RibsKitchenTest, EachCupBrewsOnItsOwnTimerUnderItsOwnBar) {
+    setItemLevel(17, 3, 3);  // three cups, 3 s a cup
+    build();
+    runFor(0.5f);
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(kitchen->getCup(i)->getReceipe(), 501) << i;
+    struct Bar {
+        int identity;
+        engine::Vec2 at;
+    };
+    for (Bar b : {Bar{30, {81, 208}}, Bar{31, {125, 297}}, Bar{32, {159, 367}}}) {
+        MSSprite* bar = kitchen->getProgressBar(b.identity);
+        ASSERT_NE(bar, nullptr) << b.identity;
+        EXPECT_FLOAT_EQ(bar->getPosition().x, b.at.x) << b.identity;
+        EXPECT_FLOAT_EQ(bar->getPosition().y, b.at.y) << b.identity;
+    }
+    MSSprite* first = kitchen->getCup(0);
+    MSSprite* third = kitchen->getCup(2);
+    kitchen->resetItem(third, -1, -1);
+    runFor(1.5f);
+    kitchen->resetItem(first, -1, -1);
+    EXPECT_TRUE(first->getIsBusy()) << "it starts while the third cup brews";
+    runFor(0.5f);
+    EXPECT_GT(kitchen->getProgressBar(30)->getScale(), 0.5f);
+    EXPECT_GT(kitchen->getProgressBar(32)->getScale(), 0.5f);
+    EXPECT_EQ(kitchen->getProgressBar(31)->getScale(), 0.0f) << "the full cup's bar is idle";
+    runFor(1.1f);  // the third cup is full, the first still brews
+    EXPECT_EQ(third->getReceipe(), 501);
+    EXPECT_EQ(first->getReceipe(), -1);
+    EXPECT_TRUE(kitchen->getCoffeeMachine()->getIsBusy());
+    runFor(1.5f);
+    EXPECT_EQ(first->getReceipe(), 501);
     EXPECT_FALSE(kitchen->getCoffeeMachine()->getIsBusy());
 }
 

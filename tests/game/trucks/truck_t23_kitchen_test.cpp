@@ -8,7 +8,9 @@
 #include "core/item.h"
 #include "core/level_numbers.h"
 #include "core/progress.h"
+#include "core/truck_dispatch.h"
 #include "game/trucks/kitchen_fixture.h"
+#include "trucks/framework/cook_rules.h"
 #include "trucks/t23_biryani/t23_biryani.h"
 
 namespace {
@@ -124,6 +126,16 @@ TEST_F(BiryaniKitchenTest, ChickenOrEggGoOnlyOnABiryaniWithBeansAndNotTogether) 
     tap(station(13));
     tap(station(15));
     EXPECT_EQ(second->getReceipe(), 503);
+}
+
+// The egg biryani's plate holds biryani, beans and egg, and the dish pays
+// what its design list gives: the biryani and the egg.
+TEST_F(BiryaniKitchenTest, TheEggBiryaniPaysItsBiryaniAndEgg) {
+    build();
+    EXPECT_EQ(cfg->getIngredients(504, false), (std::vector<int>{5, 14}));
+    const int egg = listAt(cfg->getItemDetails(14).price, getItemLevel(23, 14), 0);
+    EXPECT_GT(egg, 0);
+    EXPECT_EQ(getActivityCoin(504), getActivityCoin(501) + egg);
 }
 
 TEST_F(BiryaniKitchenTest, TheJugFillsEveryEmptyGlassAndAnEmptiedGlassStartsIt) {

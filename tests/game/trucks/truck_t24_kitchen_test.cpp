@@ -1,8 +1,8 @@
 // The chicken kebab kitchen's own rules on the fake clock: a griller stick
 // that stands unseen until meat goes on it, kebab and drumsticks toppings in
 // either order, the cheese cutter that cuts once the cheese taps pause, the
-// ovens that each bake for their own empty plate and the kiwi machines that
-// each fill their own glass. What every kitchen keeps is in
+// ovens that bake for the empty plates, onto the first free one, and the kiwi
+// machines that each fill their own glass. What every kitchen keeps is in
 // truck_kitchen_contract_test.cpp.
 #include <gtest/gtest.h>
 
@@ -115,7 +115,7 @@ TEST_F(ChickenKebabKitchenTest, TheCutterCutsOnceTheCheeseTapsPause) {
     EXPECT_EQ(blade->getNumberOfRunningActions(), 0u) << "one stroke of 1.6 s";
 }
 
-TEST_F(ChickenKebabKitchenTest, EachOvenBakesForItsOwnEmptyPlateAndAServedPlateStartsItAgain) {
+TEST_F(ChickenKebabKitchenTest, OvensBakeForTheEmptyPlatesAndAServedPlateStartsThemAgain) {
     setItemLevel(24, 8, 2);  // two ovens and two plates, 4 s a bake
     build();
     MSSprite* p0 = kitchen->getCupcakePlate(0);
@@ -124,15 +124,47 @@ TEST_F(ChickenKebabKitchenTest, EachOvenBakesForItsOwnEmptyPlateAndAServedPlateS
     EXPECT_EQ(p0->getReceipe(), 510);
     EXPECT_EQ(p1->getReceipe(), 510);
     EXPECT_EQ(kitchen->getCupcakePlate(2)->getOpacity(), 254);
-    EXPECT_FALSE(kitchen->getOven(0)->getIsBusy()) << "it rests while its plate is full";
+    EXPECT_FALSE(kitchen->getOven(0)->getIsBusy()) << "it rests while the plates are full";
     EXPECT_FALSE(kitchen->getOven(2)->getIsBusy()) << "a locked oven never bakes";
 
     kitchen->resetItem(p1, -1, -1);
-    EXPECT_TRUE(kitchen->getOven(1)->getIsBusy());
-    EXPECT_FALSE(kitchen->getOven(0)->getIsBusy());
-    runFor(4.1f);
-    EXPECT_EQ(p1->getReceipe(), 510);
+    EXPECT_TRUE(kitchen->getOven(0)->getIsBusy()) << "one empty plate: the first oven bakes";
     EXPECT_FALSE(kitchen->getOven(1)->getIsBusy());
+    runFor(4.1f);
+    EXPECT_EQ(p1->getReceipe(), 510) << "onto the first free plate";
+    EXPECT_FALSE(kitchen->getOven(0)->getIsBusy());
+}
+
+// Of n ovens, the first e bake, e the empty plates among the first n; each
+// baked batch goes onto the first free plate, and with none free it is lost.
+TEST_F(ChickenKebabKitchenTest, TheFirstOvensBakeAndTheirCupcakesTakeTheFirstFreePlate) {
+    setItemLevel(24, 8, 3);  // three ovens and plates, 3 s a bake
+    build();
+    runFor(0.5f);
+    MSSprite* p[3] = {kitchen->getCupcakePlate(0), kitchen->getCupcakePlate(1),
+                      kitchen->getCupcakePlate(2)};
+    for (MSSprite* plate : p) ASSERT_EQ(plate->getReceipe(), 510);
+    kitchen->resetItem(p[2], -1, -1);
+    kitchen->resetItem(p[1], -1, -1);
+    EXPECT_TRUE(kitchen->getOven(0)->getIsBusy());
+    EXPECT_TRUE(kitchen->getOven(1)->getIsBusy());
+    EXPECT_FALSE(kitchen->getOven(2)->getIsBusy()) << "two empty plates: the first two ovens only";
+    runFor(3.1f);
+    EXPECT_EQ(p[1]->getReceipe(), 510);
+    EXPECT_EQ(p[2]->getReceipe(), 510);
+
+    // Plate 0 served while its batch would be the only one: then a second
+    // empty plate starts the next oven, and the first batch takes plate 0.
+    kitchen->resetItem(p[0], -1, -1);
+    EXPECT_TRUE(kitchen->getOven(0)->getIsBusy());
+    runFor(1.0f);
+    kitchen->resetItem(p[2], -1, -1);
+    EXPECT_TRUE(kitchen->getOven(1)->getIsBusy()) << "two plates hold no cupcake now";
+    runFor(2.1f);
+    EXPECT_EQ(p[0]->getReceipe(), 510);
+    EXPECT_EQ(p[2]->getReceipe(), -1) << "the second batch is not out yet";
+    runFor(1.0f);
+    EXPECT_EQ(p[2]->getReceipe(), 510);
 }
 
 TEST_F(ChickenKebabKitchenTest, EachMachineFillsItsOwnGlassAndAServedGlassPoursAgain) {

@@ -102,15 +102,14 @@ TEST_F(WaffleKitchenTest, TheMojitoMachineFillsEveryGlassAndAStrawMakesTheSecond
     EXPECT_EQ(kitchen->getGlass(1)->getReceipe(), 508);
 }
 
-// The design listed 2, 10, 9 for 507 (504's list), so the full waffle paid
-// no strawberry: it pays all four of its parts, the strawberry's coins more
-// than the blueberry and chocolate waffle.
-TEST_F(WaffleKitchenTest, TheFullWafflePaysItsStrawberry) {
+// The full waffle's ingredients are 504's list, the strawberry not among
+// them: it pays what the blueberry and chocolate waffle pays, though its
+// plate holds the strawberry too.
+TEST_F(WaffleKitchenTest, TheFullWafflePaysAsTheBlueberryAndChocolateWaffle) {
     build();
-    EXPECT_EQ(cfg->getIngredients(507, false), (std::vector<int>{2, 13, 10, 9}));
-    EXPECT_EQ(getActivityCoin(507) - getActivityCoin(504),
-              listAt(cfg->getItemDetails(13).price, getItemLevel(28, 13), 0));
-    EXPECT_GT(getActivityCoin(507), getActivityCoin(504));
+    EXPECT_EQ(cfg->getIngredients(507, false), (std::vector<int>{2, 10, 9}));
+    EXPECT_EQ(cfg->getIngredients(507, false), cfg->getIngredients(504, false));
+    EXPECT_EQ(getActivityCoin(507), getActivityCoin(504));
 }
 
 }  // namespace

@@ -74,7 +74,8 @@ TEST_F(NachosConfigTest, GoalRowsAndLetterScripts) {
         int multiplier;
     };
     for (const Case& c : {Case{1, 1, {1, 0}, {99, 10}, 0}, Case{16, 3, {6, 7, 2}, {55, 80}, 10},
-                          Case{21, 2, {6, 7}, {54, 75}, 10}}) {
+                          // mended: 53 dishes, all its customers carry in 75 s
+                          Case{21, 2, {6, 7}, {53, 75}, 10}}) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << " tier " << c.tier);
         cfg->setLevelTarget(base + c.level, c.tier);
         EXPECT_EQ(LevelGoalType, c.codes);

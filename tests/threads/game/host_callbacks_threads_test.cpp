@@ -6,6 +6,7 @@
 #include "bridge/in_app_products.h"
 #include "core/currency.h"
 #include "core/store_keys.h"
+#include "engine/settings_files.h"
 #include "engine/settings_store.h"
 #include "events/event_keys.h"
 #include "game/bridge/bridge_fixture.h"
@@ -79,6 +80,45 @@ TEST_F(BridgeTest, PurchasesReportedDuringFramesAreEachCreditedOnce) {
     engine::SettingsStore onDisk(store()->path());
     EXPECT_EQ(onDisk.getIntegerForKey(keys::kDiamond), 250 * kReports);
     EXPECT_EQ(onDisk.getIntegerForKey(flag), 0);
+}
+
+// The shop credits a report of a product (takes it, adds the goods, commits)
+// while the host reports the same product again: after every round the file
+// holds each report the host was told is saved, as a report still to credit
+// or as a product credited, and a relaunch holds every purchase.
+TEST_F(BridgeTest, PurchaseReportedDuringTheCreditOfTheSameProductIsNeverWrittenOver) {
+    constexpr int kRounds = 300;
+    const std::string flag = bridge::purchaseFlag("d250");
+    const std::string path = store()->path();
+    ASSERT_TRUE(AndroidJNI_InAppPurchased(flag));
+    std::atomic<int> go{0}, reported{0}, refused{0};
+    std::thread host([&] {
+        for (int round = 1; round <= kRounds; ++round) {
+            while (go.load() < round) std::this_thread::yield();
+            for (int spin = (round * 53) % 300; spin > 0; --spin) std::this_thread::yield();
+            if (!AndroidJNI_InAppPurchased(flag)) refused.fetch_add(1);
+            reported.store(round);
+        }
+    });
+    int shortRounds = 0;
+    for (int round = 1; round <= kRounds; ++round) {
+        go.store(round);
+        shop::creditNextPurchase({shop::ProductGroup::Pack});
+        while (reported.load() < round) std::this_thread::yield();
+        step(1);
+        engine::SettingsStore::frameWritten();
+        const auto count = [&](const std::string& key) {
+            const auto rows = settings_test::querySql(
+                path, "SELECT value FROM settings WHERE key = '" + key + "'");
+            return rows.empty() ? 0 : std::stoi(rows.front());
+        };
+        if (count(flag) + count("d250") < 1 + round - refused.load()) ++shortRounds;
+    }
+    host.join();
+    EXPECT_EQ(refused.load(), 0);
+    EXPECT_EQ(shortRounds, 0);
+    engine::SettingsStore relaunched(path);
+    EXPECT_EQ(relaunched.getIntegerForKey(flag) + relaunched.getIntegerForKey("d250"), kRounds + 1);
 }
 
 // A purchase reported while a game frame is half done (a delivery bag's
