@@ -572,11 +572,18 @@ std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,
                                  " is under " + describeNode(above) + ", which takes the tap");
                 break;
             }
-            // What it draws on itself (its food, its parts) may cover it.
+            // What it draws on itself (its food, its parts) may cover it;
+            // a button's picture carries the button's other parts (a lock).
+            const Node* owner = n;
+            for (const Node* p = n->getParent(); p; p = p->getParent())
+                if (std::string(p->getClassName()) == "Button") {
+                    owner = p;
+                    break;
+                }
             for (std::size_t j = i + 1; j < drawn.size() && mustBeUncovered(n); ++j) {
                 Node* above = drawn[j].node;
-                if (isAncestor(n, above) || isTapTarget(above, pictures) || !isNodeVisible(above) ||
-                    mayCover(above) || !opaqueAt(above, centre, pictures))
+                if (isAncestor(owner, above) || isTapTarget(above, pictures) ||
+                    !isNodeVisible(above) || mayCover(above) || !opaqueAt(above, centre, pictures))
                     continue;
                 faults.push_back(screen + describeNode(n) + ": its centre " + at(centre) +
                                  " is covered by " + describeNode(above) +

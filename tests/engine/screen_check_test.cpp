@@ -208,6 +208,16 @@ TEST_F(ScreenCheckTest, ATapTargetUnderAnOpaquePictureFails) {
     picture("Button.png", {300, 300}, 1);
     picture("Panel.png", {400, 300}, 2);
     EXPECT_NE(joined(check()).find("an opaque picture drawn above it"), std::string::npos);
+    // A popup's locked button carries its lock over its picture: the lock is
+    // the button's own part, though not its picture's child.
+    screen->removeAllChildrenWithCleanup(true);
+    picture("Shade.png", {568, 320});
+    Button* locked = Button::create("Button.png");
+    locked->setPosition({300, 300});
+    screen->addChild(locked, 1);
+    const Size size = locked->getContentSize();
+    picture("Panel.png", {size.width / 2, size.height / 2}, 1, locked)->setScale(0.2f);
+    EXPECT_EQ(joined(check()), "");
 }
 
 // A screen a person sees as one colour (a blank picture over the play), and

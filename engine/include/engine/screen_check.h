@@ -98,7 +98,8 @@ struct ScreenCheckOptions {
 // - each visible match of options.mustBeOnScreen lies on the screen;
 // - no opaque picture drawn above a tap target of a popup (above its shade)
 //   or of a part options.uncoveredIn names, that is neither the target nor
-//   one of its own children, covers the target's centre;
+//   one of its own children (nor, for a button's picture, one of the
+//   button's), covers the target's centre;
 // and with options.strict (the default):
 // - no part of a label's text (an inner grid of points of the box its
 //   laid-out lines take, Label::getTextBounds) is under an opaque picture
