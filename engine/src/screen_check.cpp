@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <unordered_set>
 
 #include "engine/action.h"
 #include "engine/director.h"
@@ -536,6 +537,12 @@ std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,
     for (std::size_t i = 0; i < drawn.size(); ++i)
         if (isModal(drawn[i].node, pictures)) first = i;
 
+    std::unordered_set<const Node*> alsoTapped;
+    for (const std::string& selector : options.tapTargets)
+        for (Node* n : findNodes(root, selector, true)) alsoTapped.insert(n);
+    const auto tapTarget = [&](const Node* n) {
+        return alsoTapped.count(n) > 0 || isTapTarget(n, pictures);
+    };
     // Where a tap target must not be covered: in a popup, or in a part named.
     const bool popup = first > 0 || (!drawn.empty() && isModal(drawn[0].node, pictures));
     std::vector<Node*> uncovered;
@@ -562,11 +569,10 @@ std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,
         if (!isNodeVisible(n)) continue;
         const Rect box = worldBoundingBox(n);
         const Vec2 centre = box.center();
-        if (isTapTarget(n, pictures) && view.containsPoint(centre)) {
+        if (tapTarget(n) && view.containsPoint(centre)) {
             for (std::size_t j = i + 1; j < drawn.size(); ++j) {
                 Node* above = drawn[j].node;
-                if (related(n, above) || !isTapTarget(above, pictures) || !isNodeVisible(above))
-                    continue;
+                if (related(n, above) || !tapTarget(above) || !isNodeVisible(above)) continue;
                 if (!worldBoundingBox(above).containsPoint(centre)) continue;
                 faults.push_back(screen + describeNode(n) + ": its centre " + at(centre) +
                                  " is under " + describeNode(above) + ", which takes the tap");
@@ -582,8 +588,8 @@ std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,
                 }
             for (std::size_t j = i + 1; j < drawn.size() && mustBeUncovered(n); ++j) {
                 Node* above = drawn[j].node;
-                if (isAncestor(owner, above) || isTapTarget(above, pictures) ||
-                    !isNodeVisible(above) || mayCover(above) || !opaqueAt(above, centre, pictures))
+                if (isAncestor(owner, above) || tapTarget(above) || !isNodeVisible(above) ||
+                    mayCover(above) || !opaqueAt(above, centre, pictures))
                     continue;
                 faults.push_back(screen + describeNode(n) + ": its centre " + at(centre) +
                                  " is covered by " + describeNode(above) +
@@ -605,8 +611,7 @@ std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,
             }
         }
         // A tap target's own box is held to the edges already.
-        if (Rect written;
-            options.strict && !isTapTarget(n, pictures) && captionCut(n, pictures, view, written))
+        if (Rect written; options.strict && !tapTarget(n) && captionCut(n, pictures, view, written))
             faults.push_back(screen + describeNode(n) + ": the name it shows, \"" +
                              infoOf(n, pictures)->shows + "\", is cut by the screen's edge (" +
                              span(written) + ")");
@@ -648,8 +653,7 @@ std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,
                 covered = true;
                 break;
             }
-            if (covered || !options.strict || related(n, above) || !isTapTarget(above, pictures))
-                continue;
+            if (covered || !options.strict || related(n, above) || !tapTarget(above)) continue;
             if (!overlap(text, worldBoundingBox(above), 2)) continue;
             faults.push_back(screen + describeNode(n) + " is under " + describeNode(above) +
                              ", a tap target drawn above it");

@@ -47,6 +47,17 @@ constexpr const char* kKitchen = "name=kitchen";
 // An order bubble's dishes name themselves.
 constexpr const char* kOrderDishes = "class=CustPopup/name=OrderDish";
 
+// The boosters the level select and the pause screen take taps on, pictures
+// other screens only show.
+std::vector<std::string> boosterChoices() {
+    std::vector<std::string> out;
+    for (const char* screen : {"StartScreen", "PauseScreen"})
+        for (const char* picture :
+             {"Shop_BoosterIcon1.png", "Shop_BoosterIcon2.png", "Shop_BoosterIcon3.png"})
+            out.push_back(std::string("class=") + screen + "/frame=" + picture);
+    return out;
+}
+
 std::string folder(const std::string& dir) {
     if (dir.empty()) return "./";
     return dir.back() == '/' ? dir : dir + "/";
@@ -194,6 +205,8 @@ bool AutomationDriver::checkScreen(std::string& error, bool judgeInFlight) {
     options.uncoveredIn = {kKitchen};
     options.mayCover = {std::string("frame=") + kTutorialMessage};
     options.judgeInFlight = judgeInFlight;
+
+    options.tapTargets = boosterChoices();
     const std::vector<std::string> faults = engine::checkScreen(
         engine::Director::getInstance()->getRunningScene(), pictures(), options);
     if (faults.empty()) return true;
