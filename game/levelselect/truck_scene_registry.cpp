@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "core/game_state.h"
 #include "core/truck_registry.h"
 #include "engine/log.h"
 
@@ -14,6 +15,8 @@ std::array<TruckSceneFactory, kTruckCount + 1>& factories() {
 }
 
 bool knownTruck(int truck) { return truck >= 1 && truck <= kTruckCount; }
+
+const StateReset kReset([] { factories().fill({}); });
 
 }  // namespace
 
