@@ -97,7 +97,8 @@ void TruckLayer::buildKitchen() {
     soundTimer->setAll(0, 0, false, false, false, 0, -1);
     playArea->addChild(soundTimer, 3);
     // A kitchen may build its stations in parts of their own: what follows
-    // waits for them.
+    // waits for them. Its set-up registers every station afresh.
+    stations.clear();
     setupPlayArea();
     buildPart([this] {
         std::vector<SpriteFrame*> frames;

@@ -55,7 +55,6 @@ private:
     void registerStations();
     SlotCooker fryLine(int item, const std::array<MSSprite*, 3>& slots, const char* sound,
                        bool jiggle = false);
-    Plating platingOnto(const std::array<MSSprite*, 3>& plates, int part);
 
     // Swamp potion.
     MSSprite* juiceMachine = nullptr;

@@ -102,17 +102,8 @@ SlotCooker QorT16_Spiral::fryLine(int item, const std::array<MSSprite*, 3>& slot
             fadeInOver(cooked, t);
         }
     };
-    hooks.onCooked = [this](MSSprite* slot, float b, bool burning) {
-        if (burning) fadeToBurnt(slot, slot::kCooked, slot::kBurnt, b);
-    };
+    hooks.onCooked = cookedFadesToBurnt;
     return SlotCooker(this, cfg(), item, slots, false, hooks);
-}
-
-Plating QorT16_Spiral::platingOnto(const std::array<MSSprite*, 3>& plates, int part) {
-    Plating::Params plating;
-    plating.targets = rowOf(plates);
-    plating.show = [part](MSSprite* plate, MSSprite*) { addPart(plate, part); };
-    return Plating(this, plating);
 }
 
 void QorT16_Spiral::setUpSpiralFries() {
@@ -154,7 +145,7 @@ void QorT16_Spiral::setUpSpiralFries() {
         friesRawStorage, tamarindSauceStorage, greenSauceStorage, stoves[0],     stoves[1],
         stoves[2],       friesPlates[0],       friesPlates[1],    friesPlates[2]};
     stoveLine = fryLine(9, stoves, "deep fry_truck 1.mp3", true);
-    stovePlating = platingOnto(friesPlates, kFries);
+    stovePlating = Plating(this, platingOnto(friesPlates, kFries));
 }
 
 void QorT16_Spiral::setUpSoup() {
@@ -243,7 +234,7 @@ void QorT16_Spiral::setUpConfit() {
                    beetStorage,     chipsStorage,    riceStorage,     ricePan,
                    confitPans[0],   confitPans[1],   confitPans[2]};
     panLine = fryLine(10, confitPans, "crab fry_truck 3.mp3");
-    panPlating = platingOnto(confitPlates, kConfit);
+    panPlating = Plating(this, platingOnto(confitPlates, kConfit));
 
     // The rice's portions are the storage's count; a cooking fills it to the
     // cooker's count.

@@ -34,7 +34,6 @@ std::vector<std::string> QorT17_Ribs::truckSounds() const {
 // Built in parts, each a frame of its own under the loading overlay.
 void QorT17_Ribs::setupPlayArea() {
     buildPart([this] {
-        stations.clear();
         setupDecorations();
         // Each coffee cup brews under its own bar.
         createProgressBars(33, {{9, {930, 181}},

@@ -30,21 +30,6 @@ MSSprite* dressed(Node* parent, TruckConfig* cfg, const char* stem, int last, co
     return s;
 }
 
-// Raw food fades out over t while the cooked food fades in.
-void cookOver(MSSprite* slot, float t) {
-    forChildren(slot, slot::kRaw, [t](Node* raw) {
-        raw->stopAllActions();
-        raw->setOpacity(255);
-        raw->setScale(1);
-        raw->setVisible(true);
-        raw->runAction(FadeOut::create(t));
-    });
-    forChildren(slot, slot::kCooked, [t](Node* cooked) {
-        fadeInOver(cooked, t);
-        cooked->setScale(1);
-    });
-}
-
 // Cooked food hops onto the plate's base pictures.
 void plateBase(MSSprite* plate, int baseTag, float lift) {
     float d = 0;
@@ -133,11 +118,9 @@ void QorT18_Valentine::setupPanCake() {
     hooks.onStart = [this](MSSprite* pan, float t, float, bool) {
         runAction(SoundAction::create("meat fry_truck 12.mp3", t, 0));
         restartParticles(pan, slot::kSteam);
-        cookOver(pan, t);
+        rawFadesToCooked(pan, t);
     };
-    hooks.onCooked = [this](MSSprite* pan, float b, bool burning) {
-        if (burning) fadeToBurnt(pan, slot::kCooked, slot::kBurnt, b);
-    };
+    hooks.onCooked = cookedFadesToBurnt;
     panLine = SlotCooker(this, cfg(), 0, pans, false, hooks);
     Plating::Params plating;
     plating.targets = rowOf(panCakePlates);
@@ -207,7 +190,7 @@ void QorT18_Valentine::setupRoseApple() {
         playSound("oven door 2_truck 6.mp3", false);
         runAction(SoundAction::create("oven run 2_truck 6.mp3", t, 0));
         restartParticles(slot, slot::kSteam);
-        cookOver(slot, t);
+        rawFadesToCooked(slot, t);
         const int i = slot->getIndex();
         MSSprite* front = ovenFronts[i];
         front->stopAllActions();
@@ -224,9 +207,7 @@ void QorT18_Valentine::setupRoseApple() {
                                                                       DelayTime::create(0.5f))));
             })));
     };
-    hooks.onCooked = [this](MSSprite* slot, float b, bool burning) {
-        if (burning) fadeToBurnt(slot, slot::kCooked, slot::kBurnt, b);
-    };
+    hooks.onCooked = cookedFadesToBurnt;
     hooks.onBurnt = [this](MSSprite* slot) {
         const int i = slot->getIndex();
         ovenRedImages[i]->stopAllActions();
