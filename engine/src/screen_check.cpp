@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <unordered_set>
 
 #include "engine/label.h"
 #include "engine/log.h"
@@ -435,17 +436,22 @@ std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,
     for (std::size_t i = 0; i < drawn.size(); ++i)
         if (isModal(drawn[i].node, pictures)) first = i;
 
+    std::unordered_set<const Node*> alsoTapped;
+    for (const std::string& selector : options.tapTargets)
+        for (Node* n : findNodes(root, selector, true)) alsoTapped.insert(n);
+    const auto tapTarget = [&](const Node* n) {
+        return alsoTapped.count(n) > 0 || isTapTarget(n, pictures);
+    };
     std::vector<std::pair<Node*, Rect>> labels, targets;  // what was checked so far
     for (std::size_t i = first; i < drawn.size(); ++i) {
         Node* n = drawn[i].node;
         if (!isNodeVisible(n)) continue;
         const Rect box = worldBoundingBox(n);
         const Vec2 centre = box.center();
-        if (isTapTarget(n, pictures) && view.containsPoint(centre)) {
+        if (tapTarget(n) && view.containsPoint(centre)) {
             for (std::size_t j = i + 1; j < drawn.size(); ++j) {
                 Node* above = drawn[j].node;
-                if (related(n, above) || !isTapTarget(above, pictures) || !isNodeVisible(above))
-                    continue;
+                if (related(n, above) || !tapTarget(above) || !isNodeVisible(above)) continue;
                 if (!worldBoundingBox(above).containsPoint(centre)) continue;
                 faults.push_back(screen + describe(n) + ": its centre " + at(centre) +
                                  " is under " + describe(above) + ", which takes the tap");
@@ -465,8 +471,7 @@ std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,
             }
         }
         // A tap target's own box is held to the edges already.
-        if (Rect written;
-            options.strict && !isTapTarget(n, pictures) && captionCut(n, pictures, view, written))
+        if (Rect written; options.strict && !tapTarget(n) && captionCut(n, pictures, view, written))
             faults.push_back(screen + describe(n) + ": the name it shows, \"" +
                              infoOf(n, pictures)->shows + "\", is cut by the screen's edge (" +
                              span(written) + ")");
@@ -507,8 +512,7 @@ std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,
                 covered = true;
                 break;
             }
-            if (covered || !options.strict || related(n, above) || !isTapTarget(above, pictures))
-                continue;
+            if (covered || !options.strict || related(n, above) || !tapTarget(above)) continue;
             if (!overlap(text, worldBoundingBox(above), 2)) continue;
             faults.push_back(screen + describe(n) + " is under " + describe(above) +
                              ", a tap target drawn above it");

@@ -57,6 +57,9 @@ const std::vector<RewardLook> kRewardLooks[kMiniGameMilestones] = {
      {42, {60, 42}, 10, 1}, {42, {60, 42}, 10, 1}, {42, {60, 42}, 10, 0.3f}},
 };
 // clang-format on
+// Where each milestone's level number stands, under the bar (the bar's own space).
+const Vec2 kMilestoneNumberAt[kMiniGameMilestones] = {
+    {35, -11}, {126, -11}, {250, -11}, {415, -11}, {616, -11}};
 constexpr float kGiftSeconds = 5.4f;
 constexpr int kGiftParticles = 4;
 
@@ -144,7 +147,8 @@ void MiniGame_CompletePopup::Create_PlayArea() {
     }
     std::size_t j = 0;
     for (int k = 1; k <= MiniGameTotalLevels; ++k) {
-        const bool isMilestone = j < MiniGameWinRatio.size() && k == MiniGameWinRatio[j];
+        const bool isMilestone = j < MiniGameWinRatio.size() &&
+                                 j < std::size_t(kMiniGameMilestones) && k == MiniGameWinRatio[j];
         if (isMilestone) {
             char gift[48];
             std::snprintf(gift, sizeof gift,
@@ -156,6 +160,9 @@ void MiniGame_CompletePopup::Create_PlayArea() {
                 1);
             icon->setAnchorPoint({0.5f, 0});
             icon->setScale(j < 2 ? 0.7f : 1.0f);
+            // The milestone's level number under the bar.
+            createLabelTTF(back, std::to_string(k), style::kTextFont, 30, {50, 30},
+                           kMilestoneNumberAt[j], style::kPopupMessage, 0);
             ++j;
         }
         MSSprite* bubble = createTPSprite(back, "MGC_Progress_NumberBubble.png",

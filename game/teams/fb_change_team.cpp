@@ -46,19 +46,39 @@ bool FB_ChangeTeam::init() {
     return true;
 }
 
+namespace {
+
+// One side of the change: the team's badge, its name under the badge and the
+// side's caption ("My Team", "New Team") below.
+void teamSide(Node* layer, float x, const FieldRecord* team, const char* placeholder,
+              const char* caption) {
+    const int icon = team ? bridge::recordNumber(*team, enum_TeamDetail[5], 0, 9999) : 0;
+    MSSprite* badge =
+        createTPSprite(layer, "FB_TeamBadge" + std::to_string(icon) + ".png", {x, 334}, 1);
+    badge->setScale(0.55f);
+    const std::string name =
+        team && team->count(enum_TeamDetail[2])
+            ? bridge::cleanRecordText(teams::fieldOf(*team, enum_TeamDetail[2]), 40)
+            : std::string(placeholder);
+    Label* label =
+        teamui::text(badge, name, 32, {200, 30}, {badge->getContentSize().width / 2, -5});
+    label->setAnchorPoint({0.5f, 1});
+    createLabelTTF(layer, caption, style::kTextFont, 25, {150, 25}, {x, 250}, {77, 18, 38, 255}, 0);
+}
+
+}  // namespace
+
 void FB_ChangeTeam::PopupEnter(const FieldRecord& newTeam) {
     newTeamRecord = newTeam;
     const std::string current = teams::teamIdOf(UserID);
-    std::string currentName = "MyTeamName";
+    const FieldRecord* mine = nullptr;
     if (auto it = LBTeamDetailsNew.find(current); it != LBTeamDetailsNew.end()) {
         teamId = current;
-        currentName = teams::fieldOf(it->second, enum_TeamDetail[2]);
+        mine = &it->second;
     }
-    // The two names either side of the arrow, clear of it.
-    teamui::text(layer, bridge::cleanRecordText(currentName, 40), 26, {160, 30}, {462, 300});
-    createTPSprite(layer, "FB_CHT_Arrow.png", {575, 300}, 1);
-    teamui::text(layer, bridge::cleanRecordText(teams::fieldOf(newTeam, enum_TeamDetail[2]), 40),
-                 26, {160, 30}, {687, 300});
+    teamSide(layer, 462, mine, "MyTeamName", "My Team");
+    createTPSprite(layer, "FB_CHT_Arrow.png", {575, 333}, 1);
+    teamSide(layer, 687, &newTeamRecord, "NewTeamName", "New Team");
     NEW_popupEnter(layer, dim);
 }
 

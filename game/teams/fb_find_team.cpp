@@ -34,8 +34,13 @@ bool FB_FindTeam::init() {
     look.font = style::kTextFont;
     createTitlePlate(layer, {568, 537}, {312, 85}, "Find Team", look);
     closeButton = createCloseButton(layer, {871, 527}, 3);
-    createTPSprite(layer, "FB_FT_TNameBG.png", {550, 469}, 1);
-    field = EditBox::create({250, 50});
+    MSSprite* fieldBack = createTPSprite(layer, "FB_FT_TNameBG.png", {550, 469}, 1);
+    Label* caption = createLabelTTF(layer, "Team Name/ID:", style::kTitleFont, 26, {150, 26},
+                                    {442, 469}, style::kPopupText, 0);
+    caption->setAnchorPoint({1, 0.5f});
+    caption->setAlignment(TextHAlign::Right, TextVAlign::Center);
+    const Size fs = fieldBack->getContentSize();
+    field = EditBox::create({fs.width - 10, fs.height});
     field->setPosition({550, 469});
     field->setMaxLength(20);
     field->setFontColor(style::kPopupText);

@@ -48,9 +48,10 @@ constexpr const char* kTabNames[] = {"Chat",       "My Team",     "Top Team",
                                      "Top Player", "Create Team", "Teams"};
 // The four tab slots from the top; Create Team and Teams take the slots of
 // Chat and My Team.
-constexpr float kTabX = 300;
-constexpr float kTabTopY = 430;
-constexpr float kTabStep = 80;
+// The tabs' right edges stand at x 386, the first tab's middle at y 352.
+constexpr float kTabX = 386;
+constexpr float kTabTopY = 352;
+constexpr float kTabStep = 77;
 constexpr int kTabSlot[] = {0, 1, 2, 3, 0, 1};
 const Vec2 kListCentre{690, 350};
 const Size kListSize{585, 400};
@@ -100,20 +101,22 @@ void FB_TeamPopup::createPopup() {
     frame.panel->setPosition(566, 312);
     createSC9Sprite(layer, "Sc9Pop_LBScrollBorder.png", {691, 312}, 0)
         ->setScale9PrefSize({615, 560}, 0, 0, 0, 0);
-    headerBadge = createTPSprite(layer, badgePicture(500), {300, 520}, 1);
-    headerBadge->setScale(0.8f);
-    headerName = teamui::text(layer, MultiLanguage("Team Name"), 30, {170, 35}, {300, 585});
-    benefitButton = createTPSprite(layer, "FB_T_BenefitExlamation.png", {370, 520}, 2);
+    headerBadge = createTPSprite(layer, badgePicture(500), {257, 470}, 1);
+    headerName = teamui::text(layer, MultiLanguage("Team Name"), 35, {145, 35}, {240, 565});
+    benefitButton = createTPSprite(layer, "FB_T_BenefitExlamation.png", {357, 564}, 2);
     for (int t = 0; t < kTabCount; ++t) {
         MSSprite* b = createTPSprite(layer, "FB_T_LeftThumbDisable.png",
                                      {kTabX, kTabTopY - kTabStep * kTabSlot[t]}, 1);
+        b->setAnchorPoint({1, 0.5f});
         const Size s = b->getContentSize();
         // The tab's icon at its left, the name beside it.
-        createTPSprite(b, "FB_T_LeftThumbIcon" + std::to_string(t) + ".png", {28, s.height / 2}, 2);
-        tabLabels[t] = createLabelTTF(b, kTabNames[t], style::kTextFont, 30, {s.width - 62, 32},
-                                      {54, s.height / 2}, style::kWhite, 0);
+        createTPSprite(b, "FB_T_LeftThumbIcon" + std::to_string(t) + ".png",
+                       {t == 2 || t == 3 ? 44.0f : 50.0f, 35}, 2);
+        tabLabels[t] = createLabelTTF(b, kTabNames[t], style::kTextFont, 32, {150, 32},
+                                      {95, s.height / 2}, style::kWhite, 0);
         tabLabels[t]->setAnchorPoint({0, 0.5f});
         tabLabels[t]->setAlignment(TextHAlign::Left, TextVAlign::Center);
+        tabLabels[t]->enableBold();
         tabButtons[t] = b;
         rebuild[t] = true;
     }

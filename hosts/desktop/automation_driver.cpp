@@ -42,6 +42,17 @@ std::vector<std::string> hubCounters() {
     return out;
 }
 
+// The boosters the level select and the pause screen take taps on, pictures
+// other screens only show.
+std::vector<std::string> boosterChoices() {
+    std::vector<std::string> out;
+    for (const char* screen : {"StartScreen", "PauseScreen"})
+        for (const char* picture :
+             {"Shop_BoosterIcon1.png", "Shop_BoosterIcon2.png", "Shop_BoosterIcon3.png"})
+            out.push_back(std::string("class=") + screen + "/frame=" + picture);
+    return out;
+}
+
 std::string folder(const std::string& dir) {
     if (dir.empty()) return "./";
     return dir.back() == '/' ? dir : dir + "/";
@@ -180,6 +191,7 @@ bool AutomationDriver::checkScreen(std::string& error) {
         options.screen = engine::Rect(0, 0, s.width, s.height);
     }
     options.mustBeOnScreen = hubCounters();
+    options.tapTargets = boosterChoices();
     const std::vector<std::string> faults = engine::checkScreen(
         engine::Director::getInstance()->getRunningScene(), pictures(), options);
     if (faults.empty()) return true;

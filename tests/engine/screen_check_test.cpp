@@ -180,6 +180,27 @@ TEST_F(ScreenCheckTest, CountersThatMustShowAreOnTheScreen) {
     EXPECT_EQ(joined(check(options)), "");
 }
 
+// A picture the table does not mark is a tap target where the options say
+// so: a label under it, or another tap target against it, is a fault.
+TEST_F(ScreenCheckTest, SelectedPicturesAreTapTargetsToo) {
+    writePng(assets() + "Icon.png", 80, 80);
+    pictures.add("Icon.png", {false, false, Size(80, 80), {Rect(20, 20, 40, 40)}});
+    // The count on the icon's see-through rim, under its box.
+    Label* count = Label::createWithSystemFont("30", "", 20, Size(30, 24));
+    count->setPosition(300, 266);
+    screen->addChild(count);
+    picture("Icon.png", {300, 300});
+    picture("Icon.png", {370, 300});
+    ScreenCheckOptions strict;
+    EXPECT_EQ(joined(check(strict)), "") << "pictures only shown";
+    strict.tapTargets = {"frame=Icon.png"};
+    const std::string faults = joined(check(strict));
+    EXPECT_NE(faults.find("two tap targets a finger cannot tell apart"), std::string::npos)
+        << faults;
+    EXPECT_NE(faults.find("Label text=\"30\" is under Sprite frame=Icon.png"), std::string::npos)
+        << faults;
+}
+
 // The closer look: whole label boxes, labels against labels, tap targets
 // against each other and the screen's edges. Each case is one small screen.
 TEST_F(ScreenCheckTest, TheStrictLookFindsOverlapsTheCentresMiss) {

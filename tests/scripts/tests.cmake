@@ -177,6 +177,14 @@ if(TARGET foodtruck)
     # The food carnival lost on time, pick the plate claimed, one roll of the dice.
     add_script_test(event_games_play event_games_play.txt 0 "" --seed 1 --clock 1767225600
       OUTPUT "RDPlayerPos=[0-9]+\n")
+    # The event games' screens between the taps: a running download's notice,
+    # the dice board (the marker on square 7, a roll in flight, the landed
+    # dice, the tutorial), pick the plate's empty plate and its fail popup.
+    add_script_test(event_games_screens event_games_screens.txt 0 "" --seed 1 --clock 1767225600)
+    # The screens a person waits on: a slow sign-in's sync overlay, the team
+    # request spinner, the no-connection popup.
+    add_script_test(online_waits online_waits.txt 0 "" --seed 1 --clock 1767225600
+      --records ${CMAKE_SOURCE_DIR}/tests/data/teams_records.json)
     # The food carnival won by taps: its win popup, its first milestone gift.
     add_script_test(event_games_carnival_won event_games_carnival_won.txt 0 "" --seed 1
       --clock 1767225600)

@@ -64,6 +64,9 @@ struct ScreenCheckOptions {
     Rect screen{0, 0, 1136, 640};
     // Selectors whose visible matches must lie wholly on the screen.
     std::vector<std::string> mustBeOnScreen;
+    // Selectors whose visible matches are tap targets too: a picture the
+    // game taps on one screen and only shows on others (the table cannot say).
+    std::vector<std::string> tapTargets;
     // The closer look (below); off, only centres are checked.
     bool strict = true;
     // Pictures in the generator's default look, and labels that do not stand
@@ -73,7 +76,8 @@ struct ScreenCheckOptions {
 
 // Whether a person can use what the scene shows, as drawn (from the topmost
 // popup shade up, when one shows):
-// - each visible tap target (a picture the table marks, or a Button) whose
+// - each visible tap target (a picture the table marks, a Button, or a match
+//   of options.tapTargets) whose
 //   centre is on the screen is the topmost tap target at that centre;
 // - each visible label with text that shows at all lies wholly on the
 //   screen (one wholly off it is parked there; one inside a scroll view's

@@ -24,9 +24,9 @@ InputCooker::InputCooker(TruckLayer* layer, TruckConfig* cfg, int item, SpriteRo
     }
 }
 
-int InputCooker::feed(MSSprite* storage) {
+int InputCooker::feed(MSSprite* storage, const StorageHop& hop) {
     for (std::size_t i = 0; i < inputs.size(); ++i)
-        if (inputs[i].storage == storage) return lines[i].feed(storage);
+        if (inputs[i].storage == storage) return lines[i].feed(storage, hop);
     return 0;
 }
 
@@ -66,15 +66,15 @@ Station inputCookerRow(TruckLayer* layer, InputCooker* cooker, int item) {
 }
 
 Station inputStorage(TruckLayer* layer, InputCooker* cooker, MSSprite* storage,
-                     const ToppingRule* takes) {
+                     const ToppingRule* takes, StorageHop hop) {
     Station s{StationRole::Storage, {storage}};
     const std::vector<MSSprite*>& slots = cooker->getSlots();
     s.feeds = slots.empty() || !slots[0] ? -1 : slots[0]->getIdentity();
     s.startsOneSlot = true;
     s.part = cooker->partFrom(storage);
     s.topping = takes;
-    s.tap = [layer, cooker](MSSprite* item) {
-        if (cooker->feed(item) > 0) layer->nextHintStep(1, item);
+    s.tap = [layer, cooker, hop](MSSprite* item) {
+        if (cooker->feed(item, hop) > 0) layer->nextHintStep(1, item);
     };
     return s;
 }

@@ -33,7 +33,7 @@ public:
 
     // A tap on a storage: the first free slot starts cooking its input, with
     // the no-space feedback when none is free; how many started.
-    int feed(MSSprite* storage);
+    int feed(MSSprite* storage, const StorageHop& hop = kFeedHop);
     // A tap on a slot: its food goes by its input's plating; an empty slot
     // ignores the tap.
     Plating::Result tap(MSSprite* slot);
@@ -62,4 +62,4 @@ Station inputCookerRow(TruckLayer* layer, InputCooker* cooker, int item);
 // rule of the dishes that food goes onto (null: an empty dish), which the
 // bot reads.
 Station inputStorage(TruckLayer* layer, InputCooker* cooker, MSSprite* storage,
-                     const ToppingRule* takes = nullptr);
+                     const ToppingRule* takes = nullptr, StorageHop hop = kFeedHop);

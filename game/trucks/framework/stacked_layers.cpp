@@ -34,6 +34,14 @@ void stayStill(Node* station, std::initializer_list<int> numbers) {
         if (n - 2 < int(children.size())) children.at(n - 2)->setName("NotJump");
 }
 
+void hopping(Node* station, std::initializer_list<int> numbers) {
+    const auto& children = station->getChildren();
+    if (numbers.size() == 0)
+        for (Node* child : children) child->setName("Jump");
+    for (int n : numbers)
+        if (n >= 2 && n - 2 < int(children.size())) children.at(n - 2)->setName("Jump");
+}
+
 void prepare(Node* n, int opacity) {
     n->stopAllActions();
     n->setOpacity(static_cast<uint8_t>(opacity));

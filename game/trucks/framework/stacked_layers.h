@@ -18,6 +18,9 @@ MSSprite* tagged(MSSprite* layer, int tag);
 // The station's layers with these picture numbers (its children are
 // pictures 2, 3, ... in order) stay still when its children hop.
 void stayStill(engine::Node* station, std::initializer_list<int> numbers);
+// The same numbering: the layers that hop when the storage is tapped (named
+// "Jump"); `numbers` empty: every layer.
+void hopping(engine::Node* station, std::initializer_list<int> numbers = {});
 // A piece made ready for a run: its actions stopped, shown at the opacity.
 void prepare(engine::Node* n, int opacity);
 // For ever: every `every` s a glide to an offset drawn in [-range, range]

@@ -45,11 +45,12 @@ Station startedMachineRow(TruckLayer* layer, MSSprite* machine, int item, Sprite
     return s;
 }
 
-Station feedingStorage(TruckLayer* layer, MSSprite* storage, int feeds, SlotCooker* line) {
+Station feedingStorage(TruckLayer* layer, MSSprite* storage, int feeds, SlotCooker* line,
+                       StorageHop hop) {
     Station s{StationRole::Storage, {storage}};
     s.feeds = feeds;
-    s.tap = [layer, line](MSSprite* item) {
-        if (line->feed(item) > 0) layer->nextHintStep(1, item);
+    s.tap = [layer, line, hop](MSSprite* item) {
+        if (line->feed(item, hop) > 0) layer->nextHintStep(1, item);
     };
     return s;
 }
@@ -67,28 +68,28 @@ std::vector<int> ruleItems(const Station& dishes, const RecipeRule& rule) {
 }
 
 Station toppingTapRow(TruckLayer* layer, MSSprite* storage, SpriteRow dishes,
-                      const ToppingRule& rule, const char* sound, bool hop,
-                      std::function<void(MSSprite* dish)> look) {
+                      const ToppingRule& rule, const char* sound, ToppingMotion motion) {
     Station s = toppingRow(storage, dishes, rule);
-    s.tap = [layer, dishes = rowOf(dishes), &rule, sound, hop, look](MSSprite* item) {
+    s.tap = [layer, dishes = rowOf(dishes), &rule, sound, motion](MSSprite* item) {
         if (item->getIsBusy()) {
             IsDoubleTap = false;
             return;
         }
         const ToppingSource source{item, dishes, [&rule](MSSprite* d) { return rule.accepts(d); },
-                                   [&rule, &look](MSSprite* d) {
+                                   [&rule, &motion](MSSprite* d) {
                                        TapEffect(d);
-                                       if (look)
-                                           look(d);
+                                       if (motion.look)
+                                           motion.look(d);
                                        else
-                                           addPart(d, rule.part);
+                                           enterPart(d, rule.part, motion.entry);
                                    }};
         MSSprite* dish = source.add();
         if (!dish) return;
         playSound(sound, false);
         dish->setActionStep(dish->getActionStep() + 1);
         layer->updateRecipe(dish);
-        if (hop) JumpAllChild(item, 0.01f);
+        hopStorage(item, motion.hop);
+        for (const StorageHop& more : motion.moreHops) hopStorage(item, more);
     };
     return s;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "trucks/framework/station_registry.h"
+#include "trucks/framework/tap_motions.h"
 
 class Plating;
 class SlotCooker;
@@ -26,12 +27,11 @@ std::vector<int> ruleItems(const Station& dishes, const RecipeRule& rule);
 Station toppingRow(MSSprite* storage, SpriteRow dishes, const ToppingRule& rule);
 // A topping storage whose tap puts the part on the first dish its rule
 // takes, with the dish's squash and the sound; the dish counts the step and
-// works out its recipe, and the storage's children hop unless `hop` is off.
-// `look` shows the part and marks it present (empty: the part's children
-// shown and counted).
+// works out its recipe, and the storage's pieces hop. The motion gives the
+// hop and how the part's pieces come on (by default the plain hop and the
+// pieces shown at once), or the kitchen's own look of the part.
 Station toppingTapRow(TruckLayer* layer, MSSprite* storage, SpriteRow dishes,
-                      const ToppingRule& rule, const char* sound, bool hop = true,
-                      std::function<void(MSSprite* dish)> look = {});
+                      const ToppingRule& rule, const char* sound, ToppingMotion motion = {});
 // A topping storage whose portions come from `stock` (none made, none
 // given): a tap takes one onto the first dish its rule takes, shows it with
 // `look` (empty: the part's children shown and counted), the dish's squash,
@@ -50,5 +50,7 @@ Station cookerRow(TruckLayer* layer, SpriteRow slots, int item, SpriteRow plates
 Station startedMachineRow(TruckLayer* layer, MSSprite* machine, int item, SpriteRow dishes,
                           BatchMachine* line);
 // A storage whose tap starts the cooker line (the first slot's identity is
-// `feeds`); a tap that starts one moves a running lesson on.
-Station feedingStorage(TruckLayer* layer, MSSprite* storage, int feeds, SlotCooker* line);
+// `feeds`) and hops the storage; a tap that starts one moves a running
+// lesson on.
+Station feedingStorage(TruckLayer* layer, MSSprite* storage, int feeds, SlotCooker* line,
+                       StorageHop hop = kFeedHop);

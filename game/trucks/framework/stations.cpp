@@ -92,12 +92,12 @@ MSSprite* SlotCooker::startWith(int recipe) {
     return nullptr;
 }
 
-int SlotCooker::feed(MSSprite* storage) {
+int SlotCooker::feed(MSSprite* storage, const StorageHop& hop) {
     const int started = start();
     if (started == 0)
         showNoSpace(storage, 2, Vec2(0, 0));
     else
-        layer->jumpEffectItem(storage, 0.05f);
+        hopStorage(storage, hop);
     return started;
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/ms_sprite.h"
 #include "trucks/framework/cook_rules.h"
+#include "trucks/framework/tap_motions.h"
 
 class StockBuffer;
 class TruckConfig;
@@ -90,7 +91,7 @@ public:
     MSSprite* startWith(int recipe);
     // The storage side, a tap on the storage that feeds it: starts what is
     // free and hops the storage, or shows no space when nothing is free.
-    int feed(MSSprite* storage);
+    int feed(MSSprite* storage, const StorageHop& hop = kFeedHop);
     const std::vector<MSSprite*>& getSlots() const { return slots; }
     HintCook hintCook = HintCook::OneSecond;  // its time while a lesson shows
 

@@ -47,7 +47,7 @@ void T10_Chicken::registerSausageStations() {
     stations.add(dishRow(this, rowOf(sausagePlates), 7, true, "pick 3_common.mp3", kSausageRules));
     // The sauce pours without a hop of its bottles.
     stations.add(toppingTapRow(this, sauceStorage, rowOf(sausagePlates), kSauceRule,
-                               "cream add.mp3", false));
+                               "cream add.mp3", {.hop = {.off = true}}));
 }
 
 void T10_Chicken::registerChickenStations() {

@@ -110,7 +110,7 @@ void QorT11_TartShop::setupDrink() {
     if (!owned(510)) return;
     drinkMachine = stationSprite(playArea, "QorT11TA_DrinkMachine1.png", Vec2(110, -17), 10, 0, 4);
     drinkMachine->setAnchorPoint(Vec2(0.5f, 0));
-    layerOn(drinkMachine, "QorT11TA_DrinkMachine2.png", 1, slot::kRaw, false);
+    cornerLayer(drinkMachine, "QorT11TA_DrinkMachine2.png", Vec2(39, 67), 1, slot::kRaw, false);
     fillBar = barFill(drinkMachine, "QorT11TA_DrinkMachine4.png", Vec2(0.5f, 0), 1, 0);
     fillBar->setPosition(Vec2(81, 123));
     fillBar->setTag(slot::kKeepShown);
@@ -348,9 +348,10 @@ void QorT11_TartShop::setupTart() {
     for (int j = 0; j < 3; ++j) {
         MSSprite* oven =
             stationSprite(playArea, "QorT11_Oven1.png", ovenAt[j], 3 - j, j, 15 + j, ovenScale[j]);
-        layerOn(oven, "QorT11_Oven2.png", 1, slot::kRaw, false);
-        layerOn(oven, "QorT11_Oven3.png", 1, slot::kCooked, false);
-        layerOn(oven, "QorT11_Oven4.png", 1, slot::kBurnt, false);
+        // The tart's pictures stand 40 in from the oven's left edge.
+        cornerLayer(oven, "QorT11_Oven2.png", Vec2(40, 0), 1, slot::kRaw, false);
+        cornerLayer(oven, "QorT11_Oven3.png", Vec2(40, 0), 1, slot::kCooked, false);
+        cornerLayer(oven, "QorT11_Oven4.png", Vec2(40, 0), 1, slot::kBurnt, false);
         layerOn(oven, "QorT11_Oven5.png", 1, kOvenGlow, false);
         layerOn(oven, "QorT11_Oven6.png", 10, kDoorShut, false);
         layerOn(oven, "QorT11_Oven7.png", 10, kDoorOpen, true);

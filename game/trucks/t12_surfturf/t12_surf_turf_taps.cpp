@@ -15,6 +15,13 @@ namespace {
 
 const Vec2 kMixerHome(177, 304);
 
+// A grill topping grows in over 0.2 s while it hops once in place; its
+// storage's pieces hop one after another by the topping's own stagger.
+ToppingMotion grillTopping(float stagger) {
+    return {.hop = restartHop(stagger, 0.11f, 25),
+            .entry = {.grow = 0.2f, .jumpTime = 0.3f, .jumpHeight = 20}};
+}
+
 }  // namespace
 
 void QorT12_SurfTurf::registerSmoothieStations() {
@@ -47,7 +54,8 @@ void QorT12_SurfTurf::registerSmoothieStations() {
     };
     stations.add(machine);
     stations.add(toppingTapRow(this, strawberryTopping, rowOf(smoothieGlasses), kStrawberryRule,
-                               "extra item add.mp3"));
+                               "extra item add.mp3",
+                               {.hop = restartHop(0.03f, 0.11f, 25), .entry = {.grow = 0.1f}}));
     Station glasses = dishRow(this, rowOf(smoothieGlasses), 2, true, "pick 4_common.mp3",
                               kSmoothieRules, {{kSmoothie, 8}, {kStrawberry, 12}});
     glasses.selfFilling = true;
@@ -78,16 +86,17 @@ void QorT12_SurfTurf::registerIceCreamStations() {
 }
 
 void QorT12_SurfTurf::registerGrillerStations() {
-    stations.add(inputStorage(this, &grillLine, sausageStorage));
-    stations.add(inputStorage(this, &grillLine, meatStorage));
+    stations.add(inputStorage(this, &grillLine, sausageStorage, nullptr, restartHop(0, 0.11f, 25)));
     stations.add(
-        toppingTapRow(this, shrimpTopping, rowOf(foodPlates), kShrimpRule, "extra item add.mp3"));
+        inputStorage(this, &grillLine, meatStorage, nullptr, restartHop(0.04f, 0.11f, 25)));
+    stations.add(toppingTapRow(this, shrimpTopping, rowOf(foodPlates), kShrimpRule,
+                               "extra item add.mp3", grillTopping(0.06f)));
     stations.add(toppingTapRow(this, asparagusTopping, rowOf(foodPlates), kAsparagusRule,
-                               "extra item add.mp3"));
-    stations.add(
-        toppingTapRow(this, cabbageTopping, rowOf(foodPlates), kCabbageRule, "extra item add.mp3"));
-    stations.add(
-        toppingTapRow(this, onionTopping, rowOf(foodPlates), kOnionRule, "extra item add.mp3"));
+                               "extra item add.mp3", grillTopping(0.05f)));
+    stations.add(toppingTapRow(this, cabbageTopping, rowOf(foodPlates), kCabbageRule,
+                               "extra item add.mp3", grillTopping(0.04f)));
+    stations.add(toppingTapRow(this, onionTopping, rowOf(foodPlates), kOnionRule,
+                               "extra item add.mp3", grillTopping(0.03f)));
     Station grills = inputCookerRow(this, &grillLine, 1);
     grills.barScale = 1.0f;
     // The grill's flames burn on at rest.

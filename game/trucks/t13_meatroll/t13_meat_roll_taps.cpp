@@ -30,6 +30,12 @@ Station cookers(TruckLayer* layer, SpriteRow slots, int item, SpriteRow plates, 
     return s;
 }
 
+// A topping grows in over 0.1 s while it hops once in place; its storage's
+// pieces hop 0.02 s apart.
+const ToppingMotion kToppingMotion{
+    .hop = {.stagger = 0.02f},
+    .entry = {.grow = 0.1f, .eased = false, .jumpTime = 0.2f, .jumpHeight = 20}};
+
 }  // namespace
 
 void QorT13_MeatRoll::registerSmoothieStations() {
@@ -90,9 +96,10 @@ void QorT13_MeatRoll::registerFishStations() {
             showNoSpace(item, 2, Vec2(0, 0));
     };
     stations.add(storage);
-    stations.add(
-        toppingTapRow(this, cabbage, rowOf(fishPlates), kCabbageRule, "extra item add.mp3"));
-    Station egg = toppingTapRow(this, eggplant, rowOf(fishPlates), kEggplantRule, "cream add.mp3");
+    stations.add(toppingTapRow(this, cabbage, rowOf(fishPlates), kCabbageRule, "extra item add.mp3",
+                               kToppingMotion));
+    Station egg = toppingTapRow(this, eggplant, rowOf(fishPlates), kEggplantRule, "cream add.mp3",
+                                kToppingMotion);
     // The eggplant goes on with two sounds.
     egg.tap = [this, put = egg.tap](MSSprite* item) {
         const bool takes = !item->getIsBusy() && firstDish(rowOf(fishPlates), [](MSSprite* d) {
@@ -102,7 +109,15 @@ void QorT13_MeatRoll::registerFishStations() {
         if (takes) playSound("extra item add.mp3", false);
     };
     stations.add(egg);
-    stations.add(toppingTapRow(this, mayo, rowOf(fishPlates), kMayoRule, "topping add.mp3"));
+    // The mayo bottle pulses while its cap hops.
+    stations.add(toppingTapRow(this, mayo, rowOf(fishPlates), kMayoRule, "topping add.mp3",
+                               {.hop = {.time = 0.2f,
+                                        .height = 30,
+                                        .firstAtOnce = true,
+                                        .from = 1,
+                                        .to = 1,
+                                        .body = StorageHop::Body::Pulse},
+                                .entry = kToppingMotion.entry}));
     Station grills = cookers(this, fishGrills, 4, fishPlates, kFish, &fishPlating);
     grills.afterReset = [](MSSprite* grill) {
         forChildren(grill, slot::kBurnt, [](Node* c) { c->setOpacity(0); });
@@ -113,7 +128,8 @@ void QorT13_MeatRoll::registerFishStations() {
 }
 
 void QorT13_MeatRoll::registerMeatStations() {
-    stations.add(toppingTapRow(this, sauce, rowOf(meatPlates), kSauceRule, "cream add.mp3"));
+    stations.add(
+        toppingTapRow(this, sauce, rowOf(meatPlates), kSauceRule, "cream add.mp3", kToppingMotion));
     Station meat = feedingStorage(this, rawMeat, 28, &meatLine);
     meat.startsOneSlot = true;
     stations.add(meat);

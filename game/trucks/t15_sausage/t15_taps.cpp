@@ -18,6 +18,30 @@ using namespace engine;
 using namespace t15parts;
 using namespace t15looks;
 
+namespace {
+
+// A piece that grows in 0.15 s while it hops once in place over 0.3 s.
+PartEntry growingHop(float height, float spacing) {
+    return {
+        .grow = 0.15f, .eased = false, .jumpTime = 0.3f, .jumpHeight = height, .stagger = spacing};
+}
+
+const StorageHop kBottleSquash{.body = StorageHop::Body::Tapped, .pieces = false};
+
+// A sauce that lands turning: shown 30 above the plate's centre at 30
+// degrees, it turns upright while it moves onto the centre in 0.2 s.
+void sauceLands(MSSprite* plate, int tag) {
+    const Vec2 centre = centreOf(plate);
+    for (MSSprite* sauce : childrenTagged(plate, tag)) {
+        showPart(sauce);
+        sauce->setPosition(centre + Vec2(0, 30));
+        sauce->setRotation(30);
+        sauce->runAction(Spawn::create(RotateTo::create(0.2f, 0), MoveTo::create(0.2f, centre)));
+    }
+}
+
+}  // namespace
+
 void QorT15_Sausage::registerJuiceStations() {
     Station machine{StationRole::Machine, {juiceMachine}, 0};
     machine.reset = SlotReset::StateOnly;
@@ -116,15 +140,25 @@ void QorT15_Sausage::registerKoftaStations() {
                     Sequence::create(RotateTo::create(0.2f, 20), RotateTo::create(0.1f, 0)));
             }
         }));
-    stations.add(toppingTapRow(this, lemonStorage, koftaPlates, kLemonRule, "extra item add.mp3"));
+    // The first slice takes its place at once after 0.2 s; the others grow
+    // in one after another.
+    PartEntry lemon = growingHop(30, 0.05f);
+    lemon.firstAfter = 0.2f;
+    stations.add(toppingTapRow(this, lemonStorage, koftaPlates, kLemonRule, "extra item add.mp3",
+                               {.hop = piecesHop(4, 10, 20, 0.03f), .entry = lemon}));
 }
 
 void QorT15_Sausage::registerStarterStations() {
-    for (auto [storage, rule, sound] :
-         {std::tuple{waffleStorage, &kWaffleRule, "extra item add.mp3"},
-          std::tuple{iceCreamStorage, &kIceCreamRule, "cream add.mp3"},
-          std::tuple{strawberryStorage, &kStrawberryRule, "extra item add.mp3"}}) {
-        Station topping = toppingTapRow(this, storage, {starterPlate}, *rule, sound);
+    for (auto [storage, rule, sound, motion] :
+         {std::tuple{
+              waffleStorage, &kWaffleRule, "extra item add.mp3",
+              ToppingMotion{.hop = piecesHop(2, 4, 40, 0.1f), .entry = growingHop(40, 0.1f)}},
+          std::tuple{iceCreamStorage, &kIceCreamRule, "cream add.mp3",
+                     ToppingMotion{.hop = piecesHop(4, 5, 40, 0.1f), .entry = growingHop(40, 0)}},
+          std::tuple{
+              strawberryStorage, &kStrawberryRule, "extra item add.mp3",
+              ToppingMotion{.hop = piecesHop(2, 7, 20, 0.03f), .entry = growingHop(30, 0.1f)}}}) {
+        Station topping = toppingTapRow(this, storage, {starterPlate}, *rule, sound, motion);
         // The waffle lesson moves on once the waffle is on the plate.
         topping.tap = [this, tap = topping.tap](MSSprite* item) {
             const int before = starterPlate->getActionStep();
@@ -141,12 +175,17 @@ void QorT15_Sausage::registerSausageStations() {
     Station storage = feedingStorage(this, sausageRawStorage, 22, &grillLine);
     storage.startsOneSlot = true;
     stations.add(storage);
+    // The sauces land turning and their bottles only squash; the cabbage
+    // grows in while two of its leaves hop.
+    stations.add(toppingTapRow(
+        this, chutneyStorage, sausagePlates, kChutneyRule, "cream add.mp3",
+        {.hop = kBottleSquash, .look = [](MSSprite* plate) { sauceLands(plate, kChutney); }}));
+    stations.add(toppingTapRow(
+        this, mayonnaiseStorage, sausagePlates, kMayonnaiseRule, "cream add.mp3",
+        {.hop = kBottleSquash, .look = [](MSSprite* plate) { sauceLands(plate, kMayonnaise); }}));
     stations.add(
-        toppingTapRow(this, chutneyStorage, sausagePlates, kChutneyRule, "cream add.mp3", false));
-    stations.add(toppingTapRow(this, mayonnaiseStorage, sausagePlates, kMayonnaiseRule,
-                               "cream add.mp3", false));
-    stations.add(
-        toppingTapRow(this, cabbageStorage, sausagePlates, kCabbageRule, "extra item add.mp3"));
+        toppingTapRow(this, cabbageStorage, sausagePlates, kCabbageRule, "extra item add.mp3",
+                      {.hop = piecesHop(3, 4, 20, 0.1f), .entry = {.grow = 0.3f, .eased = false}}));
 
     Station grillRow = cookerRow(this, grills, 2, sausagePlates, kSausage, &grillPlating);
     grillRow.barScale = 1.0f;

@@ -88,12 +88,19 @@ void QorT16_Spiral::setUpJuice() {
         machineJuice->stopAllActions();
         machineJuice->setScale(0.8f, 0);
         machineJuice->runAction(ScaleTo::create(t, 1));
-        playSound("drink pour_truck 2.mp3", false);
+        // The pouring sound is played anew every 2.56 s while it pours.
+        pourSoundId = playSound("drink pour_truck 2.mp3", false);
+        machineJuice->runAction(RepeatForever::create(
+            Sequence::create(DelayTime::create(2.56f), CallFunc::create([this] {
+                                 stopEffect(pourSoundId);
+                                 pourSoundId = playSound("drink pour_truck 2.mp3", false);
+                             }))));
     };
     hooks.machineStop = [this] {
         machineJuice->stopAllActions();
         machineJuice->setScale(0.7f, 0);
         if (pourParticle) pourParticle->stopSystem();
+        stopEffect(pourSoundId);
     };
     hooks.full = [](MSSprite* glass) {
         restartParticles(glass, slot::kSteam);

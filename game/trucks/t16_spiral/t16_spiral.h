@@ -53,14 +53,18 @@ private:
     QorT16_Spiral() : KitchenScene(16) {}
     void buildTutorials();
     void registerStations();
+    // How the food comes into a fryer slot: the spirals fade in and shake in
+    // the oil; the confit drops in and sways.
+    enum class FryLook { Spirals, Confit };
     SlotCooker fryLine(int item, const std::array<MSSprite*, 3>& slots, const char* sound,
-                       bool jiggle = false);
+                       FryLook look);
 
     // Swamp potion.
     MSSprite* juiceMachine = nullptr;
     // The machine's own glass: the juice rising in it and the pouring stream.
     MSSprite* machineJuice = nullptr;
     engine::ParticleSystem* pourParticle = nullptr;
+    int pourSoundId = 0;  // the pouring sound, played again every 2.56 s while it pours
     std::array<MSSprite*, 3> juiceGlasses{};
     std::vector<MSSprite*> juiceItems;
     GlassLine juiceLine;

@@ -5,6 +5,7 @@
 #include "core/item.h"
 #include "core/popup_effects.h"
 #include "core/sound.h"
+#include "engine/actions_ease.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/random.h"
@@ -67,24 +68,55 @@ std::array<MSSprite*, 3> plateRow(Node* parent, const char* stem, const Vec2 (&a
     return row;
 }
 
+// The ladle at rest sways in the soup for ever: small moves of 0.2 s each
+// while it tilts to -3 and 3 degrees over 1 s each way.
+void ladleIdles(Node* ladle) {
+    ladle->stopAllActions();
+    ladle->runAction(RepeatForever::create(
+        Sequence::create(MoveTo::create(0.2f, Vec2(-1, -1)), MoveTo::create(0.2f, Vec2(0, -1)),
+                         MoveTo::create(0.2f, Vec2(-1, 1)), MoveTo::create(0.2f, Vec2(0, -1)),
+                         MoveTo::create(0.2f, Vec2(0, 0)))));
+    ladle->runAction(RepeatForever::create(
+        Sequence::create(RotateTo::create(1.0f, -3), RotateTo::create(1.0f, 3))));
+}
+
+// The ladle stirs for 4 s whatever the cook time: twice a curve out to
+// (80, 0) and a curve back, 1 s each, eased in and out; then it idles.
+void ladleStirs(Node* ladle) {
+    ladle->stopAllActions();
+    ladle->setPosition(Vec2(0, 0));
+    auto pass = [] {
+        return Sequence::create(
+            EaseSineInOut::create(BezierTo::create(1.0f, {Vec2(0, 0), Vec2(50, 70), Vec2(80, 0)})),
+            EaseSineInOut::create(
+                BezierTo::create(1.0f, {Vec2(80, 0), Vec2(50, -40), Vec2(0, 0)})));
+    };
+    ladle->runAction(
+        Sequence::create(pass(), pass(), CallFunc::create([ladle] { ladleIdles(ladle); })));
+}
+
 }  // namespace
 
 // A fryer line: the food shows raw, cooks in over the cook time, then turns
 // burnt over the burn time when it may burn.
-// With `jiggle` the raw pieces come in from opacity 150 over half the cook
-// time and shake in the oil for ever, to (2, -1) off the centre and back,
-// each move's length drawn once a piece from [0.15, 0.30) s.
+// Spirals: the raw pieces come in from opacity 150 over half the cook time
+// and shake in the oil for ever, to (2, -1) off the centre and back, each
+// move's length drawn once a piece from [0.15, 0.30) s.
+// Confit: the food drops from 30 above the slot's centre over a hundredth
+// of the cook time, then sways to (3, -1) off the centre and back, 0.2 s
+// each way, for ever; its fried and burnt looks move with it.
 SlotCooker QorT16_Spiral::fryLine(int item, const std::array<MSSprite*, 3>& slots,
-                                  const char* sound, bool jiggle) {
+                                  const char* sound, FryLook look) {
     SlotCooker::Hooks hooks;
-    hooks.onStart = [sound, jiggle](MSSprite* slot, float t, float, bool) {
+    hooks.onStart = [sound, look](MSSprite* slot, float t, float, bool) {
         restartParticles(slot, slot::kSteam);
         playSound(sound, false);
+        const bool spirals = look == FryLook::Spirals;
         for (MSSprite* raw : childrenTagged(slot, slot::kRaw)) {
             raw->stopAllActions();
-            raw->setOpacity(jiggle ? 150 : 255);
+            raw->setOpacity(spirals ? 150 : 255);
             raw->setVisible(true);
-            if (!jiggle) continue;
+            if (!spirals) continue;
             const Vec2 centre = centreOf(slot);
             raw->setPosition(centre);
             raw->runAction(FadeTo::create(0.5f * t, 255));
@@ -100,6 +132,21 @@ SlotCooker QorT16_Spiral::fryLine(int item, const std::array<MSSprite*, 3>& slot
         if (Node* back = slot->getChildByName("ItemBack")) back->setVisible(true);
         for (MSSprite* cooked : childrenTagged(slot, slot::kCooked)) {
             fadeInOver(cooked, t);
+        }
+        if (!spirals) {
+            const Vec2 centre = centreOf(slot);
+            for (int tag : {slot::kRaw, slot::kCooked, slot::kBurnt})
+                for (MSSprite* food : childrenTagged(slot, tag)) {
+                    food->setPosition(centre + Vec2(0, 30));
+                    food->runAction(Sequence::create(
+                        MoveTo::create(0.01f * t, centre), CallFunc::create([food, centre] {
+                            Action* sway = RepeatForever::create(
+                                Sequence::create(MoveTo::create(0.2f, centre + Vec2(3, -1)),
+                                                 MoveTo::create(0.2f, centre)));
+                            sway->setTag(kEndlessLook);
+                            food->runAction(sway);
+                        })));
+                }
         }
     };
     hooks.onCooked = cookedFadesToBurnt;
@@ -144,8 +191,28 @@ void QorT16_Spiral::setUpSpiralFries() {
     spiralItems = {
         friesRawStorage, tamarindSauceStorage, greenSauceStorage, stoves[0],     stoves[1],
         stoves[2],       friesPlates[0],       friesPlates[1],    friesPlates[2]};
-    stoveLine = fryLine(9, stoves, "deep fry_truck 1.mp3", true);
-    stovePlating = Plating(this, platingOnto(friesPlates, kFries));
+    stoveLine = fryLine(9, stoves, "deep fry_truck 1.mp3", FryLook::Spirals);
+    // The spirals drop onto the plate from 40 above, 0.05 s apart; the
+    // bottom layer shows under them 0.25 s later.
+    stovePlating = Plating(
+        this, platingOnto(friesPlates, [](MSSprite* plate, MSSprite*) {
+            const Vec2 centre = centreOf(plate);
+            int n = -1;
+            for (MSSprite* spiral : childrenTagged(plate, kFries)) {
+                showPart(spiral);
+                spiral->setVisible(false);
+                if (n < 0) {
+                    spiral->setPosition(centre);
+                    spiral->runAction(Sequence::create(DelayTime::create(0.25f), Show::create()));
+                } else {
+                    spiral->setPosition(centre + Vec2(0, 40));
+                    spiral->runAction(Sequence::create(DelayTime::create(0.05f * float(n)),
+                                                       Show::create(),
+                                                       MoveTo::create(0.1f, centre)));
+                }
+                ++n;
+            }
+        }));
 }
 
 void QorT16_Spiral::setUpSoup() {
@@ -157,7 +224,9 @@ void QorT16_Spiral::setUpSoup() {
     // Raised from the design's y 20 so the placeholder stands on the screen.
     soupPot = stationSprite(playArea, "QorT16_SoupPot0.png", Vec2(690, 46), 6, 0, 28);
     layerOn(soupPot, "QorT16_SoupPot1.png", 1, slot::kKeep);
-    cornerLayer(soupPot, "QorT16_SoupPot2.png", Vec2(), 1, slot::kKeep, true, Vec2(0.37f, 0.7f));
+    MSSprite* ladle = cornerLayer(soupPot, "QorT16_SoupPot2.png", Vec2(), 1, slot::kKeep, true,
+                                  Vec2(0.37f, 0.7f));
+    ladleIdles(ladle);
     // The soup's surface boils and steams for ever; it lies on the placeholder
     // pot's rim rather than the design's (93, 175), above the smaller pot.
     const Vec2 surface(centreOf(soupPot).x, soupPot->getContentSize().height * 0.8f);
@@ -174,7 +243,10 @@ void QorT16_Spiral::setUpSoup() {
     soupItems = {spiderStorage, sausageStorage, soupPlates[0],
                  soupPlates[1], soupPlates[2],  soupPot};
     BatchMachine::Hooks hooks;
-    hooks.onStart = [](float) { playSound("drink boil_truck 11.mp3", false); };
+    hooks.onStart = [ladle](float) {
+        ladleStirs(ladle);
+        playSound("drink boil_truck 11.mp3", false);
+    };
     hooks.fillDish = [this](MSSprite* plate) {
         addPart(plate, kSoup);
         plate->setActionStep(plate->getActionStep() + 1);
@@ -233,7 +305,7 @@ void QorT16_Spiral::setUpConfit() {
     confitItems = {confitPlates[0], confitPlates[1], confitPlates[2], confitRawStorage,
                    beetStorage,     chipsStorage,    riceStorage,     ricePan,
                    confitPans[0],   confitPans[1],   confitPans[2]};
-    panLine = fryLine(10, confitPans, "crab fry_truck 3.mp3");
+    panLine = fryLine(10, confitPans, "crab fry_truck 3.mp3", FryLook::Confit);
     panPlating = Plating(this, platingOnto(confitPlates, kConfit));
 
     // The rice's portions are the storage's count; a cooking fills it to the

@@ -13,6 +13,10 @@ using namespace t16parts;
 
 namespace {
 
+// A topping's storage swells while its pieces not moving hop one after
+// another, the first 0.1 s after the tap.
+const StorageHop kPiecesHop{.stagger = 0.1f};
+
 // A machine the player starts with its tap; the lesson moves on.
 Station startedMachine(TruckLayer* layer, MSSprite* machine, int item, BatchMachine* line) {
     Station m{StationRole::Machine, {machine}, item};
@@ -54,10 +58,13 @@ void QorT16_Spiral::registerStations() {
         Station storage = feedingStorage(this, friesRawStorage, 11, &stoveLine);
         storage.startsOneSlot = true;
         stations.add(storage);
-        stations.add(
-            toppingTapRow(this, greenSauceStorage, friesPlates, kGreenSauceRule, "cream add.mp3"));
-        stations.add(
-            toppingTapRow(this, tamarindSauceStorage, friesPlates, kTamarindRule, "cream add.mp3"));
+        const ToppingMotion sauce{
+            .hop = kPiecesHop,
+            .entry = {.grow = 0.15f, .eased = false, .jumpTime = 0.3f, .jumpHeight = 40}};
+        stations.add(toppingTapRow(this, greenSauceStorage, friesPlates, kGreenSauceRule,
+                                   "cream add.mp3", sauce));
+        stations.add(toppingTapRow(this, tamarindSauceStorage, friesPlates, kTamarindRule,
+                                   "cream add.mp3", sauce));
         Station slots = cookerRow(this, stoves, 9, friesPlates, kFries, &stovePlating);
         // A fryer slot's oil bubbles on while it stands empty.
         slots.afterReset = [](MSSprite* slot) {
@@ -74,10 +81,14 @@ void QorT16_Spiral::registerStations() {
         Station pot = startedMachine(this, soupPot, 12, &soupLine);
         pot.targets = rowOf(soupPlates);
         stations.add(pot);
-        stations.add(
-            toppingTapRow(this, sausageStorage, soupPlates, kSausageRule, "extra item add.mp3"));
-        stations.add(
-            toppingTapRow(this, spiderStorage, soupPlates, kSpiderRule, "extra item add.mp3"));
+        // The sausage's last piece comes in 0.1 s after the other three.
+        const PartEntry piece{.grow = 0.1f, .eased = false, .jumpTime = 0.3f, .jumpHeight = 20};
+        PartEntry sausage = piece;
+        sausage.delays = {0, 0, 0, 0.1f};
+        stations.add(toppingTapRow(this, sausageStorage, soupPlates, kSausageRule,
+                                   "extra item add.mp3", {.hop = kPiecesHop, .entry = sausage}));
+        stations.add(toppingTapRow(this, spiderStorage, soupPlates, kSpiderRule,
+                                   "extra item add.mp3", {.hop = kPiecesHop, .entry = piece}));
         stations.add(dishRow(this, soupPlates, 12, true, "pick 3_common.mp3", kSoupRules,
                              {{kSoup, 16}, {kSausage, 0}, {kSpider, 5}}));
         lockSlotsAbove(soupPlates, cfg(), 12);
@@ -86,10 +97,14 @@ void QorT16_Spiral::registerStations() {
         Station storage = feedingStorage(this, confitRawStorage, 22, &panLine);
         storage.startsOneSlot = true;
         stations.add(storage);
+        // Beet and chips: the storage swells, its pieces stay.
+        const ToppingMotion side{
+            .hop = {.pieces = false},
+            .entry = {.grow = 0.2f, .eased = false, .jumpTime = 0.4f, .jumpHeight = 40}};
         stations.add(
-            toppingTapRow(this, beetStorage, confitPlates, kBeetRule, "extra item add.mp3", false));
+            toppingTapRow(this, beetStorage, confitPlates, kBeetRule, "extra item add.mp3", side));
         stations.add(toppingTapRow(this, chipsStorage, confitPlates, kChipsRule,
-                                   "extra item add.mp3", false));
+                                   "extra item add.mp3", side));
         // Rice comes from the portions the rice cooker made.
         stations.add(stockToppingRow(this, riceStorage, confitPlates, kRiceRule, &riceStock,
                                      "cream add.mp3"));

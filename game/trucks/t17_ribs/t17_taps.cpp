@@ -17,6 +17,39 @@ using namespace engine;
 using namespace t17parts;
 using namespace t17looks;
 
+namespace {
+
+// A side that slides down onto the plate over 0.2 s.
+PartEntry slidesDown(float height) { return {.from = Vec2(0, height), .slide = 0.2f}; }
+
+// A dip that grows in over 0.15 s and hops 0.1 s later.
+const PartEntry kDipEntry{
+    .grow = 0.15f, .eased = false, .jumpTime = 0.2f, .jumpHeight = 40, .jumpDelay = 0.1f};
+
+// The avocado grows in tilted back, hops, and swings over and upright.
+const PartEntry kAvocadoEntry{
+    .grow = 0.15f,
+    .eased = false,
+    .jumpTime = 0.21f,
+    .jumpHeight = 40,
+    .jumpDelay = 0.09f,
+    .turn = {.from = -20, .wait = 0.06f, .to = 60, .time = 0.12f, .end = 0, .endTime = 0.12f}};
+
+// A sauce squirts up from flat: to 1.3 tall in 0.15 s, back in 0.1 s,
+// hopping 0.1 s after it starts.
+void sauceOn(MSSprite* plate, int tag) {
+    for (MSSprite* sauce : childrenTagged(plate, tag)) {
+        showPart(sauce);
+        sauce->setScale(1, 0);
+        sauce->runAction(
+            Sequence::create(ScaleTo::create(0.15f, 1, 1.3f), ScaleTo::create(0.1f, 1)));
+        sauce->runAction(
+            Sequence::create(DelayTime::create(0.1f), JumpBy::create(0.2f, Vec2(0, 0), 40, 1)));
+    }
+}
+
+}  // namespace
+
 void QorT17_Ribs::registerCoffeeStations() {
     Station machine{StationRole::Machine, {coffeeMachine}, 3};
     machine.reset = SlotReset::StateOnly;
@@ -77,14 +110,18 @@ void QorT17_Ribs::registerRibsStations() {
     Station meat = feedingStorage(this, rawMeatStorage, 9, &panLine);
     meat.startsOneSlot = true;
     stations.add(meat);
-    stations.add(
-        toppingTapRow(this, mintDipStorage, rowOf(ribsPlates), kMintDipRule, "cream add.mp3"));
-    stations.add(
-        toppingTapRow(this, friesStorage, rowOf(ribsPlates), kFriesRule, "extra item add.mp3"));
-    stations.add(
-        toppingTapRow(this, avocadoStorage, rowOf(ribsPlates), kAvocadoRule, "cream add.mp3"));
+    stations.add(toppingTapRow(this, mintDipStorage, rowOf(ribsPlates), kMintDipRule,
+                               "cream add.mp3",
+                               {.hop = piecesHop(3, 5, 30, 0.1f, 0.1f), .entry = kDipEntry}));
+    stations.add(toppingTapRow(this, friesStorage, rowOf(ribsPlates), kFriesRule,
+                               "extra item add.mp3",
+                               {.hop = piecesHop(3, 7, 30, 0.04f, 0.1f), .entry = slidesDown(40)}));
+    stations.add(toppingTapRow(this, avocadoStorage, rowOf(ribsPlates), kAvocadoRule,
+                               "cream add.mp3",
+                               {.hop = piecesHop(3, 5, 30, 0.04f, 0.1f), .entry = kAvocadoEntry}));
     stations.add(toppingTapRow(this, potatoMeshStorage, rowOf(ribsPlates), kPotatoMeshRule,
-                               "cream add.mp3"));
+                               "cream add.mp3",
+                               {.hop = piecesHop(3, 3, 30, 0, 0.2f), .entry = slidesDown(30)}));
     Station pans = cookerRow(this, rowOf(ribsPans), 0, rowOf(ribsPlates), kRibs, &panPlating);
     pans.barScales = {1.0f, 0.9f, 0.8f};
     // An empty pan: no oil showing, nothing burnt to see.
@@ -153,10 +190,13 @@ void QorT17_Ribs::registerCorndogStations() {
             }
         });
     stations.add(corndog);
-    stations.add(
-        toppingTapRow(this, mustardSauce, rowOf(corndogPlates), kMustardRule, "cream add.mp3"));
-    stations.add(
-        toppingTapRow(this, redSauce, rowOf(corndogPlates), kRedSauceRule, "cream add.mp3"));
+    // The bottle's top hops as the sauce squirts.
+    stations.add(toppingTapRow(
+        this, mustardSauce, rowOf(corndogPlates), kMustardRule, "cream add.mp3",
+        {.hop = piecesHop(1, 1, 30, 0, 0.1f), .look = [](MSSprite* d) { sauceOn(d, kMustard); }}));
+    stations.add(toppingTapRow(
+        this, redSauce, rowOf(corndogPlates), kRedSauceRule, "cream add.mp3",
+        {.hop = piecesHop(1, 1, 30, 0, 0.1f), .look = [](MSSprite* d) { sauceOn(d, kRedSauce); }}));
     stations.add(dishRow(this, rowOf(corndogPlates), 5, true, "pick 1_common.mp3", kCorndogRules,
                          {{kCorndog, 8}, {kMustard, 13}, {kRedSauce, 9}}));
 }

@@ -1,5 +1,7 @@
 // The valentine kitchen's cooking lines: the pancake pans with their plates
 // and toppings, the rose-apple tart oven with its plates, and the sweets.
+#include <string>
+
 #include "core/custom_actions.h"
 #include "core/globals.h"
 #include "core/item.h"
@@ -10,6 +12,7 @@
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
+#include "trucks/framework/stacked_layers.h"
 #include "trucks/t18_valentine/t18_cfg.h"
 #include "trucks/t18_valentine/t18_kitchen_parts.h"
 #include "trucks/t18_valentine/t18_valentine.h"
@@ -28,6 +31,65 @@ MSSprite* dressed(Node* parent, TruckConfig* cfg, const char* stem, int last, co
         cornerLayer(s, numbered(stem, n), Vec2(0, 0), 1, slot::kKeep, true);
     if (lockItem >= 0 && cfg->getItemDetails(lockItem).level < 1) lockStation(s);
     return s;
+}
+
+// Over a pan that cooks long enough, the bowl pours the batter in three
+// drops in 2.1 s (each drop swells one of the pours Raw1 to Raw3); the raw
+// batter starts to fade at 1.8 s as the pancake fries in.
+constexpr float kPourLasts = 1.8f;
+
+void pourBatter(MSSprite* pan, float t) {
+    forChildren(pan, slot::kRaw, [t](Node* raw) {
+        raw->stopAllActions();
+        raw->setOpacity(255);
+        raw->setVisible(true);
+        raw->setScale(0);
+        raw->setPosition(Vec2(0, 0));
+        raw->runAction(
+            Sequence::create(DelayTime::create(kPourLasts), FadeOut::create(t - kPourLasts)));
+    });
+    forChildren(pan, slot::kCooked, [t](Node* cooked) {
+        cooked->stopAllActions();
+        cooked->setOpacity(0);
+        cooked->setVisible(true);
+        cooked->setScale(1);
+        cooked->setPosition(Vec2(0, 0));
+        cooked->runAction(
+            Sequence::create(DelayTime::create(kPourLasts), FadeIn::create(t - kPourLasts)));
+    });
+    Node* bowl = pan->getChildByName("PourBowl");
+    if (!bowl) return;
+    Node* drop = bowl->getChildByName("Drop");
+    Node* stream = bowl->getChildByName("Stream");
+    auto dropOf = [pan, drop, stream](int k) {
+        return CallFunc::create([pan, drop, stream, k] {
+            if (k == 1) {
+                drop->setScale(1);
+                drop->setPosition(Vec2(84, 54));
+                stream->setPosition(Vec2(83, 38));
+            }
+            stream->setVisible(true);
+            const float size[3] = {0.75f, 0.5f, 0};
+            drop->runAction(Spawn::create(ScaleTo::create(0.3f, size[k - 1]),
+                                          MoveBy::create(0.3f, Vec2(-1, -4))));
+            if (Node* pour = pan->getChildByName("Raw" + std::to_string(k))) {
+                pour->setVisible(true);
+                pour->setScale(0);
+                pour->runAction(ScaleTo::create(0.3f, 1));
+            }
+        });
+    };
+    auto hideStream = [stream] {
+        return CallFunc::create([stream] { stream->setVisible(false); });
+    };
+    bowl->stopAllActions();
+    bowl->setPosition(Vec2(47, 100));
+    bowl->runAction(Sequence::create(
+        {Show::create(), MoveTo::create(0.2f, Vec2(75, 131)), dropOf(1), RotateTo::create(0.3f, 0),
+         hideStream(), RotateTo::create(0.2f, 15), MoveTo::create(0.2f, Vec2(30, 132)), dropOf(2),
+         RotateTo::create(0.3f, 0), hideStream(), RotateTo::create(0.2f, 15),
+         MoveTo::create(0.2f, Vec2(53, 102)), dropOf(3), RotateTo::create(0.3f, 0), hideStream(),
+         RotateTo::create(0.2f, 15), Hide::create()}));
 }
 
 // Cooked food hops onto the plate's base pictures.
@@ -60,9 +122,16 @@ void QorT18_Valentine::setupPanCake() {
     for (int s = 0; s < 3; ++s) {
         MSSprite* pan =
             stationSprite(playArea, "T18_PanCakePan1.png", panAt[s], 9 - s, s, 8 + s, rowScale[s]);
+        // Pictures 2 to 4 are the three pours of raw batter, each swelling
+        // about its own point as it lands.
+        const char* pours[3] = {"Raw3", "Raw2", "Raw1"};
+        const Vec2 pourAnchors[3] = {Vec2(0.52f, 0.52f), Vec2(0.34f, 0.75f), Vec2(0.7f, 0.74f)};
         for (int n = 2; n <= 10; ++n) {
             const int tag = n <= 4 ? slot::kRaw : n <= 7 ? slot::kCooked : slot::kBurnt;
-            cornerLayer(pan, numbered("T18_PanCakePan", n), Vec2(0, 0), n + 1, tag, false);
+            MSSprite* layer =
+                cornerLayer(pan, numbered("T18_PanCakePan", n), Vec2(0, 0), n + 1, tag, false,
+                            n <= 4 ? pourAnchors[n - 2] : Vec2(0.5f, 0.5f));
+            if (n <= 4) layer->setName(pours[n - 2]);
         }
         emitter(pan, SteamPlistData, Vec2(70, 85), 22, 0.85f, slot::kSteam, false);
         emitter(pan, BurnPlistData, Vec2(70, 85), 22, 0.85f, slot::kSmoke, false);
@@ -70,8 +139,15 @@ void QorT18_Valentine::setupPanCake() {
         bowl->setRotation(15);
         bowl->setTag(slot::kKeepShown);
         bowl->setVisible(false);
-        createTPSprite(bowl, "T18_PanCakeStorage6_1.png", Vec2(84, 54), 23)->setScale(0);
-        createTPSprite(bowl, "T18_PanCakeStorage6_2.png", Vec2(83, 38), 23)->setVisible(false);
+        bowl->setName("PourBowl");
+        MSSprite* drop = createTPSprite(bowl, "T18_PanCakeStorage6_1.png", Vec2(84, 54), 23);
+        drop->setRotation(-12);
+        drop->setScale(0);
+        drop->setName("Drop");
+        MSSprite* stream = createTPSprite(bowl, "T18_PanCakeStorage6_2.png", Vec2(83, 38), 23);
+        stream->setRotation(-12);
+        stream->setVisible(false);
+        stream->setName("Stream");
         pans[s] = pan;
 
         MSSprite* plate = stationSprite(playArea, "T18_PanCakePlate1.png", plateAt[s], 9 - s, s,
@@ -95,12 +171,15 @@ void QorT18_Valentine::setupPanCake() {
     if (auto* stir = dynamic_cast<MSSprite*>(batterStorage->getChildren().back())) {
         const Vec2 p(3, -10);
         stir->setPosition(p);
+        // Six strokes on curves, out and back, then a rest.
+        const BezierConfig out{p, p + Vec2(-40, 14), p + Vec2(-10, 28)};
+        const BezierConfig back{p + Vec2(10, 28), p + Vec2(20, 14), p};
         stir->runAction(RepeatForever::create(Sequence::create(
-            Repeat::create(Sequence::create(
-                               Spawn::create(MoveTo::create(0.5f, p + Vec2(-10, 28)),
-                                             RotateTo::create(0.5f, -10)),
-                               Spawn::create(MoveTo::create(0.5f, p), RotateTo::create(0.5f, 10))),
-                           6),
+            Repeat::create(
+                Sequence::create(
+                    Spawn::create(BezierTo::create(0.5f, out), RotateTo::create(0.5f, -10)),
+                    Spawn::create(BezierTo::create(0.5f, back), RotateTo::create(0.5f, 10))),
+                6),
             RotateTo::create(0.3f, 0), DelayTime::create(5))));
     }
     MSSprite* batter = static_cast<MSSprite*>(batterStorage->getChildren().at(1));
@@ -118,7 +197,10 @@ void QorT18_Valentine::setupPanCake() {
     hooks.onStart = [this](MSSprite* pan, float t, float, bool) {
         runAction(SoundAction::create("meat fry_truck 12.mp3", t, 0));
         restartParticles(pan, slot::kSteam);
-        rawFadesToCooked(pan, t);
+        if (t > kPourLasts)
+            pourBatter(pan, t);
+        else
+            rawFadesToCooked(pan, t);
     };
     hooks.onCooked = cookedFadesToBurnt;
     panLine = SlotCooker(this, cfg(), 0, pans, false, hooks);
@@ -178,6 +260,8 @@ void QorT18_Valentine::setupRoseApple() {
     lockSlotsAbove(roseApplePlates, cfg(), 4);
     createTPSprite(playArea, "T18_BGUpPart.png", Vec2(398, 161), 10);
     appleTopping = dressed(playArea, cfg(), "T18_RoseAppleApple", 10, Vec2(455, 311), 10, 15, 13);
+    // Apples 4 and 6 are the ones that hop when one is taken.
+    hopping(appleTopping, {4, 6});
     iceCreamBowl = dressed(playArea, cfg(), "T18_RoseAppleICBowl", 7, Vec2(446, 203), 10, 16, 10);
     roseAppleStorage =
         dressed(playArea, cfg(), "T18_RoseAppleStorage", 7, Vec2(326, 37), 10, 14, -1);

@@ -19,6 +19,22 @@ void clearBurnt(MSSprite* slot) {
     forChildren(slot, slot::kBurnt, [](Node* burnt) { burnt->setOpacity(0); });
 }
 
+// The storage's pieces hop again from home, 0.019 s apart, 35 high over
+// 0.15 s, each with the tap effect.
+const StorageHop kToppingHop = restartHop(0.019f, 0.15f, 35);
+
+// A piece that rises `rise` while it grows in, then drops onto its place.
+PartEntry dropIn(float rise, float riseTime, float grow, float drop, float stagger,
+                 float delay = 0) {
+    return {.grow = grow,
+            .eased = false,
+            .rise = rise,
+            .riseTime = riseTime,
+            .dropTime = drop,
+            .delay = delay,
+            .stagger = stagger};
+}
+
 }  // namespace
 
 void QorT18_Valentine::registerJuiceStations() {
@@ -49,15 +65,20 @@ void QorT18_Valentine::registerJuiceStations() {
 }
 
 void QorT18_Valentine::registerPanCakeStations() {
-    Station batter = feedingStorage(this, batterStorage, 8, &panLine);
+    // The batter storage makes no move of its own.
+    Station batter = feedingStorage(this, batterStorage, 8, &panLine, {.off = true});
     batter.startsOneSlot = true;
     stations.add(batter);
-    stations.add(
-        toppingTapRow(this, kiwiTopping, rowOf(panCakePlates), kKiwiRule, "extra item add.mp3"));
+    const ToppingMotion fruit{.hop = kToppingHop, .entry = dropIn(40, 0.1f, 0.06f, 0.06f, 0.01f)};
+    stations.add(toppingTapRow(this, kiwiTopping, rowOf(panCakePlates), kKiwiRule,
+                               "extra item add.mp3", fruit));
     stations.add(toppingTapRow(this, cherryTopping, rowOf(panCakePlates), kCherryRule,
-                               "extra item add.mp3"));
-    stations.add(toppingTapRow(this, chocolateSyrup, rowOf(panCakePlates), kChocolateSyrupRule,
-                               "cream add.mp3", false));
+                               "extra item add.mp3", fruit));
+    // The syrup swells over its mark and settles; its bottle stays still.
+    stations.add(toppingTapRow(
+        this, chocolateSyrup, rowOf(panCakePlates), kChocolateSyrupRule, "cream add.mp3",
+        {.hop = {.off = true},
+         .entry = {.grow = 0.12f, .peak = 1.1f, .settle = 0.08f, .stagger = 0.005f}}));
     Station row = cookerRow(this, rowOf(pans), 0, rowOf(panCakePlates), kPancake, &panPlating);
     row.barScales = {1.0f, 0.9f, 0.8f};
     row.afterReset = clearBurnt;
@@ -67,14 +88,27 @@ void QorT18_Valentine::registerPanCakeStations() {
 }
 
 void QorT18_Valentine::registerRoseAppleStations() {
-    Station tarts = feedingStorage(this, roseAppleStorage, 17, &ovenLine);
+    StorageHop tartHop = kToppingHop;
+    tartHop.body = StorageHop::Body::Tapped;
+    Station tarts = feedingStorage(this, roseAppleStorage, 17, &ovenLine, tartHop);
     tarts.startsOneSlot = true;
     stations.add(tarts);
     stations.add(
-        toppingTapRow(this, iceCreamBowl, rowOf(roseApplePlates), kIceCreamRule, "cream add.mp3"));
-    // The apple goes on the ice cream, which shows it has one.
-    Station apple =
-        toppingTapRow(this, appleTopping, rowOf(roseApplePlates), kAppleRule, "extra item add.mp3");
+        toppingTapRow(this, iceCreamBowl, rowOf(roseApplePlates), kIceCreamRule, "cream add.mp3",
+                      {.hop = kToppingHop, .entry = dropIn(40, 0.1f, 0.06f, 0.06f, 0.01f)}));
+    // The apple goes on the ice cream, which shows it has one; of its
+    // storage only the apples named "Jump" hop, swelling as they go.
+    PartEntry appleIn = dropIn(20, 0.08f, 0.08f, 0.05f, 0.01f);
+    appleIn.peak = 1.1f;
+    const StorageHop appleHop{.stagger = 0.04f,
+                              .time = 0.11f,
+                              .firstAtOnce = true,
+                              .only = "Jump",
+                              .body = StorageHop::Body::Still,
+                              .pieceGrow = 1.1f,
+                              .pieceSettle = 0.05f};
+    Station apple = toppingTapRow(this, appleTopping, rowOf(roseApplePlates), kAppleRule,
+                                  "extra item add.mp3", {.hop = appleHop, .entry = appleIn});
     apple.tap = [this, tap = apple.tap](MSSprite* item) {
         tap(item);
         for (MSSprite* plate : roseApplePlates)
@@ -111,7 +145,9 @@ void QorT18_Valentine::registerSweetStations() {
         {biscuitStorage, &kBiscuitRule},
         {sweetChocolate, &kChocolateRule}};
     for (const auto& [storage, rule] : sweets) {
-        Station s = toppingTapRow(this, storage, {sweetPlate}, *rule, "extra item add.mp3");
+        Station s = toppingTapRow(
+            this, storage, {sweetPlate}, *rule, "extra item add.mp3",
+            {.hop = kToppingHop, .entry = dropIn(40, 0.07f, 0.015f, 0.07f, 0.02f, 0.1f)});
         // A sweet tap may move the lesson on.
         s.tap = [this, tap = s.tap](MSSprite* item) {
             tap(item);

@@ -154,6 +154,8 @@ void QorT20_CreamRoll::startFrying(MSSprite* pan, float t) {
         raw->setScale(1);
         raw->setPosition(kInPan);
         raw->setVisible(true);
+        // The raw side stays a while, then fades as the fried one shows.
+        raw->runAction(Sequence::create(DelayTime::create(0.7f * t), FadeOut::create(0.3f * t)));
         sizzle(raw);
         forChildren(raw, slot::kCooked, [t](Node* cooked) { fadeInOver(cooked, t); });
         forChildren(raw, slot::kBurnt, [](Node* burnt) {

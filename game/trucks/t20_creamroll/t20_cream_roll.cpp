@@ -64,24 +64,34 @@ void QorT20_CreamRoll::setupPlayArea() {
     });
 }
 
-// The holder's pieces rise in one after another, it squashes, and works out
-// its dish.
+// The holder's pieces rise in one after another and the smoothie's top
+// drops onto them from 20 above 0.04 s after the last; the holder squashes
+// and works out its dish.
 void QorT20_CreamRoll::fillHolder(MSSprite* holder, int part) {
     float wait = 0;
-    for (int tag : {part, kSmoothieTop})
-        forChildren(holder, tag, [&wait](Node* c) {
-            auto* piece = dynamic_cast<MSSprite*>(c);
-            piece->stopAllActions();
-            piece->setScale(0);
-            piece->setPosition(Vec2(0, 0));
-            piece->setVisible(true);
-            piece->setActionStep(piece->getActionStep() + 1);
-            piece->runAction(Sequence::create(
+    auto laid = [](Node* c, const Vec2& at) {
+        auto* piece = dynamic_cast<MSSprite*>(c);
+        piece->stopAllActions();
+        piece->setScale(0);
+        piece->setPosition(at);
+        piece->setVisible(true);
+        piece->setActionStep(piece->getActionStep() + 1);
+        return piece;
+    };
+    forChildren(holder, part, [&wait, &laid](Node* c) {
+        laid(c, Vec2(0, 0))
+            ->runAction(Sequence::create(
                 DelayTime::create(wait),
                 Spawn::create(MoveTo::create(0.1f, Vec2(0, 30)), ScaleTo::create(0.1f, 1.2f)),
                 Spawn::create(MoveTo::create(0.1f, Vec2(0, 0)), ScaleTo::create(0.1f, 1.0f))));
-            wait += 0.01f;
-        });
+        wait += 0.01f;
+    });
+    forChildren(holder, kSmoothieTop, [wait, &laid](Node* c) {
+        laid(c, Vec2(0, 20))
+            ->runAction(Sequence::create(
+                DelayTime::create(wait + 0.04f),
+                Spawn::create(MoveTo::create(0.1f, Vec2(0, 0)), ScaleTo::create(0.1f, 1.0f))));
+    });
     TapEffect(holder);
     playSound("extra item add.mp3", false);
     holder->setActionStep(1);

@@ -78,19 +78,32 @@ void QorT20_CreamRoll::registerPastryStations() {
 }
 
 void QorT20_CreamRoll::registerRollStations() {
-    Station storage = feedingStorage(this, meatStorage, kFirstPan, &panLine);
+    Station storage =
+        feedingStorage(this, meatStorage, kFirstPan, &panLine, restartHop(0.01f, 0.11f, 25));
     storage.startsOneSlot = true;
     stations.add(storage);
-    // The shell, the egg and the spinach drop onto the first plate their rule takes.
-    for (auto [store, rule] :
-         {std::pair{shellStorage, &kShellRule}, std::pair{eggStorage, &kEggRule},
-          std::pair{spinachStorage, &kSpinachRule}}) {
-        Station topping = toppingRow(store, rollPlates, *rule);
-        topping.tap = [this, rule = rule](MSSprite* item) {
-            const ToppingSource source{item, rowOf(rollPlates),
-                                       [rule](MSSprite* d) { return rule->accepts(d); },
-                                       [rule](MSSprite* d) { addPart(d, rule->part); }};
-            if (addTopping(source, "extra item add.mp3")) nextHintStep(1, item);
+    // The shell, the egg and the spinach drop onto the first plate their
+    // rule takes, each piece by its own wait; their storages' pieces hop by
+    // their own steps.
+    for (auto [store, rule, stagger, step] :
+         {std::tuple{shellStorage, &kShellRule, 0.015f, 0.05f},
+          std::tuple{eggStorage, &kEggRule, 0.03f, 0.025f},
+          std::tuple{spinachStorage, &kSpinachRule, 0.01f, 0.015f}}) {
+        Station topping = toppingTapRow(this, store, rollPlates, *rule, "extra item add.mp3",
+                                        {.hop = restartHop(step, 0.11f, 25),
+                                         .entry = {.grow = 0.02f,
+                                                   .eased = false,
+                                                   .rise = 30,
+                                                   .riseTime = 0.05f,
+                                                   .dropTime = 0.05f,
+                                                   .stagger = stagger}});
+        topping.tap = [this, tap = topping.tap, rule = rule](MSSprite* item) {
+            const bool takes =
+                !item->getIsBusy() && firstDish(rowOf(rollPlates), [rule](MSSprite* d) {
+                    return !d->getIsBusy() && rule->accepts(d);
+                });
+            tap(item);
+            if (takes) nextHintStep(1, item);
         };
         stations.add(topping);
     }
@@ -119,8 +132,10 @@ void QorT20_CreamRoll::registerKebabStations() {
     Station body{StationRole::Machine, {griller}};
     body.reset = SlotReset::StateOnly;
     stations.add(body);
-    stations.add(inputStorage(this, &grillLine, paneerStorage));
-    stations.add(inputStorage(this, &grillLine, veggieStorage));
+    stations.add(
+        inputStorage(this, &grillLine, paneerStorage, nullptr, restartHop(0.02f, 0.11f, 25)));
+    stations.add(
+        inputStorage(this, &grillLine, veggieStorage, nullptr, restartHop(0.02f, 0.11f, 25)));
     Station sticks = inputCookerRow(this, &grillLine, 2);
     sticks.barScale = 1.0f;
     sticks.afterReset = [this](MSSprite* stick) {

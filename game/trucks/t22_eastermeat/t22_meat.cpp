@@ -198,7 +198,15 @@ void QorT22_EasterMeat::setupMeat() {
     SlotCooker::Hooks egg;
     egg.onStart = [this](MSSprite* pan, float t, float, bool) {
         runAction(SoundAction::create("impact fry_truck 7.mp3", t, 0));
+        // The egg's steam fades out over half the frying, then stops.
         restartParticles(pan, slot::kSteam);
+        forChildren(pan, slot::kSteam, [t](Node* steam) {
+            auto* p = static_cast<ParticleSystem*>(steam);
+            steam->stopAllActions();
+            steam->setOpacity(255);
+            steam->runAction(Sequence::create(FadeOut::create(t / 2),
+                                              CallFunc::create([p] { p->stopSystem(); })));
+        });
         tossLook(pan, t, 120, Vec2(40, 120), Vec2(14, -26));
         for (MSSprite* raw : childrenTagged(pan, slot::kRaw))
             raw->runAction(frameLoop("QorT22_EggRaw", 1, 16));

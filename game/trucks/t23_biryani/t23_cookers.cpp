@@ -39,6 +39,12 @@ MSSprite* storageWithLayers(Node* parent, TruckConfig* cfg, const char* stem, in
     return s;
 }
 
+// A biryani topping grows in over 0.15 s and hops 0.1 s later.
+PartEntry biryaniTopping(float height) {
+    return {
+        .grow = 0.15f, .eased = false, .jumpTime = 0.2f, .jumpHeight = height, .jumpDelay = 0.1f};
+}
+
 // Cooked food grows onto the plate; burnt food flies as its burnt picture.
 Plating::Params growOnto(SpriteRow plates, int part) {
     return platingOnto(plates, part, 0, [](MSSprite* food, float) {
@@ -103,8 +109,8 @@ void QorT23_Biryani::setUpBiryani() {
                                     std::pair{"QorT23_BiryaniRiceReadyAnim0.png", slot::kCooked},
                                     std::pair{"QorT23_BiryaniRiceInPan_Burn.png", slot::kBurnt}})
             layerOn(pan, picture, 1, tag, false)->setPosition(kPanContent);
-        emitter(pan, SteamPlistData, Vec2(82, 77), 3, 1, slot::kSteam, false);
-        emitter(pan, BurnPlistData, Vec2(82, 77), 3, 1, slot::kSmoke, false);
+        emitter(pan, SteamPlistData, Vec2(82, 77), 1, 1, slot::kSteam, false);
+        emitter(pan, BurnPlistData, Vec2(82, 77), 2, 1, slot::kSmoke, false);
         biryaniPans[i] = pan;
     }
     lockSlotsAbove(biryaniPans, cfg(), 1);
@@ -155,12 +161,15 @@ void QorT23_Biryani::setUpBiryani() {
     Station storage = feedingStorage(this, riceStorage, 16, &biryaniLine);
     storage.startsOneSlot = true;
     stations.add(storage);
-    stations.add(
-        toppingTapRow(this, beansStorage, rowOf(biryaniPlates), kBeansRule, "extra item add.mp3"));
+    stations.add(toppingTapRow(this, beansStorage, rowOf(biryaniPlates), kBeansRule,
+                               "extra item add.mp3",
+                               {.hop = piecesHop(1, 2, 30, 0.1f), .entry = biryaniTopping(40)}));
     stations.add(toppingTapRow(this, chickenStorage, rowOf(biryaniPlates), kChickenRule,
-                               "extra item add.mp3"));
-    stations.add(
-        toppingTapRow(this, eggStorage, rowOf(biryaniPlates), kEggRule, "extra item add.mp3"));
+                               "extra item add.mp3",
+                               {.hop = piecesHop(2, 4, 30, 0.1f), .entry = biryaniTopping(20)}));
+    stations.add(toppingTapRow(this, eggStorage, rowOf(biryaniPlates), kEggRule,
+                               "extra item add.mp3",
+                               {.hop = piecesHop(2, 5, 30, 0.1f), .entry = biryaniTopping(20)}));
     Station pans =
         cookerRow(this, rowOf(biryaniPans), 1, rowOf(biryaniPlates), kBiryani, &biryaniPlating);
     pans.barScale = 1.0f;
@@ -285,10 +294,29 @@ void QorT23_Biryani::setUpMaamoul() {
         if (maamoulLine.feed(item) > 0) nextHintStep(1, item);
     };
     stations.add(storage);
-    stations.add(
-        toppingTapRow(this, chocoStorage, rowOf(maamoulPlates), kChocoRule, "cream add.mp3"));
-    stations.add(
-        toppingTapRow(this, kiwiStorage, rowOf(maamoulPlates), kKiwiRule, "extra item add.mp3"));
+    // The chocolate's storage keeps still while it grows on.
+    stations.add(toppingTapRow(this, chocoStorage, rowOf(maamoulPlates), kChocoRule,
+                               "cream add.mp3",
+                               {.hop = {.off = true}, .entry = {.grow = 0.3f, .eased = false}}));
+    // The kiwi lands tilted, swells, hops and swings upright; the kiwis in
+    // the bowl and the bowl's upper rim hop as two groups.
+    stations.add(toppingTapRow(this, kiwiStorage, rowOf(maamoulPlates), kKiwiRule,
+                               "extra item add.mp3",
+                               {.hop = piecesHop(3, 5, 30, 0.03f),
+                                .entry = {.grow = 0.24f,
+                                          .eased = false,
+                                          .peak = 1.1f,
+                                          .settle = 0.06f,
+                                          .jumpTime = 0.15f,
+                                          .jumpHeight = 30,
+                                          .jumpDelay = 0.15f,
+                                          .turn = {.from = -40,
+                                                   .wait = 0.09f,
+                                                   .to = 20,
+                                                   .time = 0.12f,
+                                                   .end = 1,
+                                                   .endTime = 0.09f}},
+                                .moreHops = {piecesHop(7, 10, 30, 0.03f)}}));
     Station pans =
         cookerRow(this, rowOf(maamoulPans), 16, rowOf(maamoulPlates), kMaamoul, &maamoulPlating);
     pans.barScale = 1.0f;

@@ -235,7 +235,8 @@ void QorT24_ChickenKebab::setupKiwiPotion() {
         liquid->setActionStep(0);
         clip->addChild(liquid);
         glassLiquids[i] = liquid;
-        emitter(glass, "QorT24_KiwiDrink_Pour.plist", Vec2(59, 65), 1, 1, kPour, false);
+        // Made running, as the glass is first drawn.
+        emitter(glass, "QorT24_KiwiDrink_Pour.plist", Vec2(59, 65), 1, 1, kPour, true);
         cornerLayer(glass, "QorT24_KiwiPotion_Glass_2.png", 1, kPoured);
         kiwiGlasses[i] = glass;
     }

@@ -116,14 +116,14 @@ void QorT25_Kabab::setupChicken() {
                 showNoSpace(storage, 2, Vec2(0, 0));
                 return;
             }
-            jumpEffectItem(storage, 0.03f);
+            hopStorage(storage, squashingHop(0.03f));
             chickenPan->setReceipe(kRouteRecipe[r]);
             nextHintStep(1, storage);
         };
         stations.add(raw);
     }
-    stations.add(
-        toppingTapRow(this, koboosStorage, chickenPlates, kKoboosRule, "extra item add.mp3"));
+    stations.add(toppingTapRow(this, koboosStorage, chickenPlates, kKoboosRule,
+                               "extra item add.mp3", kLayerMotion));
     stations.add(dishRow(this, chickenPlates, 9, true, "pick 2_common.mp3", kKormaRules,
                          {{kKorma, 8}, {kKoboos, 14}}));
     stations.add(dishRow(this, cheeseballPlates, 9, true, "pick 3_common.mp3", kCheeseballRules,

@@ -87,10 +87,12 @@ void QorT25_Kabab::setupKabab() {
     Station cookers = cookerRow(this, kababCookers, 1, kababPlates, kKabab, &kababPlating);
     cookers.barScales = {0.9f, 0.8f, 0.7f};
     stations.add(cookers);
+    stations.add(toppingTapRow(this, tomatoStorage, kababPlates, kTomatoRule, "extra item add.mp3",
+                               kLayerMotion));
     stations.add(
-        toppingTapRow(this, tomatoStorage, kababPlates, kTomatoRule, "extra item add.mp3"));
-    stations.add(toppingTapRow(this, chocoStorage, kababPlates, kChocoRule, "cream add.mp3"));
-    stations.add(toppingTapRow(this, onionStorage, kababPlates, kOnionRule, "extra item add.mp3"));
+        toppingTapRow(this, chocoStorage, kababPlates, kChocoRule, "cream add.mp3", kLayerMotion));
+    stations.add(toppingTapRow(this, onionStorage, kababPlates, kOnionRule, "extra item add.mp3",
+                               kLayerMotion));
     stations.add(dishRow(this, kababPlates, 0, true, "pick 1_common.mp3", kKababRules,
                          {{kKabab, 4}, {kTomato, 11}, {kChoco, 12}, {kOnion, 13}}));
     lockSlotsAbove(kababCookers, cfg(), 1);

@@ -116,14 +116,14 @@ void QorT26_Steak::setupMeat() {
     storage.startsOneSlot = true;
     stations.add(storage);
     stations.add(toppingTapRow(this, pineappleStorage, steakPlates, kPineappleRule,
-                               "extra item add.mp3", true, [](MSSprite* plate) {
+                               "extra item add.mp3", {.look = [](MSSprite* plate) {
                                    for (MSSprite* p : childrenTagged(plate, kPineapple))
                                        p->setAnchorPoint(Vec2(0.22f, 0.28f));
                                    hopOnto(plate, kPineapple, 0, 0.08f, 0.03f, 0.06f);
-                               }));
-    stations.add(
-        toppingTapRow(this, mintDipStorage, steakPlates, kMintDipRule, "cream add.mp3", true,
-                      [](MSSprite* plate) { hopOnto(plate, kMintDip, 0, 0.08f, 0.03f, 0.06f); }));
+                               }}));
+    stations.add(toppingTapRow(
+        this, mintDipStorage, steakPlates, kMintDipRule, "cream add.mp3",
+        {.look = [](MSSprite* plate) { hopOnto(plate, kMintDip, 0, 0.08f, 0.03f, 0.06f); }}));
     Station grills =
         cookerRow(this, rowOf(meatGrillers), 0, rowOf(steakPlates), kSteak, &grillPlating);
     grills.barScale = 1.0f;
@@ -204,7 +204,7 @@ void QorT26_Steak::setupSandwitch() {
     storage.startsOneSlot = true;
     stations.add(storage);
     stations.add(toppingTapRow(this, hamStorage, sandwichPlates, kHamRule, "extra item add.mp3",
-                               true, [](MSSprite* plate) {
+                               {.look = [](MSSprite* plate) {
                                    for (MSSprite* bread : childrenTagged(plate, kBread))
                                        bread->setPosition(Vec2(0, 0));
                                    for (MSSprite* ham : childrenTagged(plate, kHam)) {
@@ -215,7 +215,7 @@ void QorT26_Steak::setupSandwitch() {
                                        ham->setActionStep(ham->getActionStep() + 1);
                                        ham->runAction(ScaleTo::create(0.1f, 1.0f));
                                    }
-                               }));
+                               }}));
     Station pans =
         cookerRow(this, rowOf(sandwichPans), 2, rowOf(sandwichPlates), kBread, &panPlating);
     pans.barScale = 1.0f;
@@ -324,8 +324,9 @@ void QorT26_Steak::setupSamosa() {
     storage.feeds = 23;
     storage.tap = startFryer;
     stations.add(storage);
-    stations.add(toppingTapRow(this, wontonSauce, wontonPlates, kSauceRule, "cream add.mp3", true,
-                               [](MSSprite* plate) { popIn(plate, kSauce, 0, centreOf(plate)); }));
+    stations.add(
+        toppingTapRow(this, wontonSauce, wontonPlates, kSauceRule, "cream add.mp3",
+                      {.look = [](MSSprite* plate) { popIn(plate, kSauce, 0, centreOf(plate)); }}));
     Station fryer{StationRole::Machine, {wontonFryer}, 8};
     fryer.targets = rowOf(wontonPlates);
     fryer.tap = startFryer;

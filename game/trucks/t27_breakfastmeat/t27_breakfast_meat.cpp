@@ -214,12 +214,25 @@ void QorT27_BreakfastMeat::setupCupCake() {
 
     // Each storage puts its part on the plate once; a part that went on
     // moves the cupcake lesson on.
-    const std::pair<MSSprite*, const ToppingRule*> storages[] = {
-        {cupCakeStorage, &kCupCakeRule},
-        {waffleBiscuitStorage, &kBiscuitRule},
-        {chipsStorage, &kChipsRule}};
-    for (auto [storage, rule] : storages) {
-        Station s = toppingTapRow(this, storage, {comboPlate}, *rule, "extra item add.mp3");
+    // The cupcake pops in turning on its corner, the biscuit's middle
+    // pieces a little after its ends, the chips slide down onto the plate.
+    for (MSSprite* cake : childrenTagged(comboPlate, kCupCake)) cake->setAnchorPoint({0.3f, 0.3f});
+    const PartEntry cakeIn{
+        .grow = 0.08f, .eased = false, .jumpTime = 0.2f, .jumpHeight = 30, .delay = 0.1f};
+    const PartEntry biscuitIn{.grow = 0.08f,
+                              .eased = false,
+                              .jumpTime = 0.2f,
+                              .jumpHeight = 20,
+                              .delays = {0.1f, 0.17f, 0.19f, 0.21f, 0.18f}};
+    const PartEntry chipsIn{.from = Vec2(0, 30), .slide = 0.2f, .delay = 0.2f, .stagger = 0.02f};
+    const std::tuple<MSSprite*, const ToppingRule*, ToppingMotion> storages[] = {
+        {cupCakeStorage, &kCupCakeRule, {.hop = storageFeedback(25, 0.05f, 0, 0), .entry = cakeIn}},
+        {waffleBiscuitStorage,
+         &kBiscuitRule,
+         {.hop = storageFeedback(30, 0.02f, 1, 4), .entry = biscuitIn}},
+        {chipsStorage, &kChipsRule, {.hop = storageFeedback(30, 0.01f, 1, 14), .entry = chipsIn}}};
+    for (const auto& [storage, rule, motion] : storages) {
+        Station s = toppingTapRow(this, storage, {comboPlate}, *rule, "extra item add.mp3", motion);
         s.tap = [this, add = s.tap](MSSprite* item) {
             const int before = comboPlate->getActionStep();
             add(item);

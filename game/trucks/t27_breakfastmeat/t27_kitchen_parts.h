@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "trucks/framework/stations.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/framework/topping_rules.h"
 
 // What lies on a breakfast-meat plate, glass, waffle plate or combo plate:
@@ -57,5 +58,18 @@ inline const ToppingRule kStrawberryRule{kStrawberry, {kWaffle}, {}, 1};
 inline const ToppingRule kCupCakeRule{kCupCake, {}, {}, 1};
 inline const ToppingRule kBiscuitRule{kBiscuit, {}, {}, 1};
 inline const ToppingRule kChipsRule{kChips, {}, {}, 1};
+
+// A storage's feedback: it squashes while its pieces from..to (in child
+// order from 1, 0: the first / the last) that are not moving hop `height`
+// high over 0.2 s, `stagger` apart, the first at once.
+inline StorageHop storageFeedback(float height, float stagger, int from, int to) {
+    return {.stagger = stagger,
+            .time = 0.2f,
+            .height = height,
+            .firstAtOnce = true,
+            .from = from,
+            .to = to,
+            .body = StorageHop::Body::Squash};
+}
 
 }  // namespace t27parts

@@ -14,6 +14,7 @@
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
+#include "trucks/framework/stacked_layers.h"
 #include "trucks/framework/station_parts.h"
 #include "trucks/t27_breakfastmeat/t27_breakfast_meat.h"
 #include "trucks/t27_breakfastmeat/t27_cfg.h"
@@ -56,6 +57,29 @@ void dropIn(Node* part, float height, float wait = 0) {
     part->runAction(Sequence::create(
         DelayTime::create(wait),
         Spawn::create(ScaleTo::create(0.08f, 1.0f), JumpBy::create(0.2f, Vec2(0, 0), height, 1))));
+}
+
+// A part swings as it lands: to -a, back, to a, a pause, back upright.
+void wobble(Node* part, float a) {
+    part->runAction(Sequence::create(RotateTo::create(0.07f, -a), RotateTo::create(0.03f, 0),
+                                     RotateTo::create(0.02f, a), DelayTime::create(0.06f),
+                                     RotateTo::create(0.02f, 0)));
+}
+
+// Each piece of the tag drops in `height` high after its wait (the first at
+// `first`, each next `step` later), pivoting on `anchor` and swinging by
+// `angle` as it starts (0: no swing).
+void dropInAll(MSSprite* plate, int tag, float height, float step, Vec2 anchor = {0.5f, 0.5f},
+               float angle = 0, float first = 0) {
+    float wait = first;
+    for (MSSprite* piece : childrenTagged(plate, tag)) {
+        showPart(piece);
+        piece->setAnchorPoint(anchor);
+        piece->setPosition(Vec2(0, 0));
+        dropIn(piece, height, wait);
+        if (angle != 0) wobble(piece, angle);
+        wait += step;
+    }
 }
 
 }  // namespace
@@ -146,11 +170,7 @@ void QorT27_BreakfastMeat::setupMeat() {
     plating.targets = rowOf(meatPlates);
     plating.rule = &kMeatRule;  // the meat goes onto a plate that holds its cabbage
     plating.show = [](MSSprite* plate, MSSprite*) {
-        for (MSSprite* meat : childrenTagged(plate, kMeat)) {
-            showPart(meat);
-            meat->setPosition(Vec2(0, 0));
-            dropIn(meat, 30);
-        }
+        dropInAll(plate, kMeat, 30, 0, Vec2(0.65f, 0.65f), 35);
     };
     meatPlating = Plating(this, plating);
 
@@ -162,17 +182,28 @@ void QorT27_BreakfastMeat::setupMeat() {
     stations.add(pans);
     // The cabbage starts a plate; a lesson waiting for it moves on either way.
     Station cabbage =
-        toppingTapRow(this, cabbageStorage, rowOf(meatPlates), kCabbageRule, "extra item add.mp3");
+        toppingTapRow(this, cabbageStorage, rowOf(meatPlates), kCabbageRule, "extra item add.mp3",
+                      {.hop = storageFeedback(20, 0.005f, 2, 3),
+                       .look = [](MSSprite* plate) { dropInAll(plate, kCabbage, 20, 0.1f); }});
     cabbage.tap = [this, add = cabbage.tap](MSSprite* item) {
         add(item);
         nextHintStep(0, nullptr);
     };
     stations.add(cabbage);
-    stations.add(toppingTapRow(this, frenchFriesStorage, rowOf(meatPlates), kFriesRule,
-                               "extra item add.mp3"));
     stations.add(
-        toppingTapRow(this, cheeseStorage, rowOf(meatPlates), kCheeseRule, "extra item add.mp3"));
-    stations.add(toppingTapRow(this, mustardDip, rowOf(meatPlates), kMustardRule, "cream add.mp3"));
+        toppingTapRow(this, frenchFriesStorage, rowOf(meatPlates), kFriesRule, "extra item add.mp3",
+                      {.hop = storageFeedback(20, 0.05f, 3, 7),
+                       .look = [](MSSprite* plate) { dropInAll(plate, kFries, 20, 0.1f); }}));
+    stations.add(
+        toppingTapRow(this, cheeseStorage, rowOf(meatPlates), kCheeseRule, "extra item add.mp3",
+                      {.hop = storageFeedback(20, 0.005f, 0, 0), .look = [](MSSprite* plate) {
+                           dropInAll(plate, kCheese, 40, 0, Vec2(0.25f, 0.4f), 35);
+                       }}));
+    stations.add(
+        toppingTapRow(this, mustardDip, rowOf(meatPlates), kMustardRule, "cream add.mp3",
+                      {.hop = storageFeedback(20, 0.005f, 1, 2), .look = [](MSSprite* plate) {
+                           dropInAll(plate, kMustard, 35, 0.03f, Vec2(0.5f, 0.35f), 30);
+                       }}));
     // The meat plates name no part items: the meat with fries and cheese is
     // priced without its fries.
     stations.add(dishRow(this, rowOf(meatPlates), 0, true, "pick 1_common.mp3", kMeatRules));
@@ -247,6 +278,8 @@ void QorT27_BreakfastMeat::setupWaffle() {
     if (cfg()->getItemDetails(10).level < 1) lockStation(iceCreamStorage);
     strawberryStorage =
         storageSprite(playArea, cfg(), "QorT27_Strawberry", 11, Vec2(685, 67), 9, 25, 13);
+    // Strawberries 3 to 8 and 11 are the ones that hop when some are taken.
+    hopping(strawberryStorage, {3, 4, 5, 6, 7, 8, 11});
     waffleTapList = {waffleRawStorage,      waffleMachineSlots[0], waffleMachineSlots[1],
                      waffleMachineSlots[2], wafflePlates[0],       wafflePlates[1],
                      wafflePlates[2],       iceCreamStorage,       strawberryStorage};
@@ -354,8 +387,11 @@ void QorT27_BreakfastMeat::setupWaffle() {
     slots.barScales = {kRowScale[0], kRowScale[1], kRowScale[2]};
     slots.afterReset = [this](MSSprite* slot) { restMachine(slot); };
     stations.add(slots);
-    Station ice = toppingTapRow(this, iceCreamStorage, rowOf(wafflePlates), kIceCreamRule,
-                                "topping add.mp3", false);
+    // The scoop's own animation stands for the ice cream storage's hop.
+    Station ice =
+        toppingTapRow(this, iceCreamStorage, rowOf(wafflePlates), kIceCreamRule, "topping add.mp3",
+                      {.hop = {.off = true},
+                       .look = [](MSSprite* plate) { dropInAll(plate, kIceCream, 20, 0.1f); }});
     ice.tap = [this, add = ice.tap](MSSprite* item) {
         const bool takes = !item->getIsBusy() && firstDish(rowOf(wafflePlates), [](MSSprite* d) {
             return !d->getIsBusy() && kIceCreamRule.accepts(d);
@@ -364,8 +400,30 @@ void QorT27_BreakfastMeat::setupWaffle() {
         if (takes) IceCreamAction();
     };
     stations.add(ice);
-    stations.add(toppingTapRow(this, strawberryStorage, rowOf(wafflePlates), kStrawberryRule,
-                               "extra item add.mp3"));
+    // Over the ice cream only the strawberries laid above it drop in; the
+    // others take their place at once.
+    stations.add(toppingTapRow(
+        this, strawberryStorage, rowOf(wafflePlates), kStrawberryRule, "extra item add.mp3",
+        {.hop = {.stagger = 0.02f,
+                 .time = 0.2f,
+                 .firstAtOnce = true,
+                 .only = "Jump",
+                 .body = StorageHop::Body::Squash},
+         .look = [](MSSprite* plate) {
+             const bool iced = partCount(plate, kIceCream) > 0;
+             float wait = 0;
+             for (MSSprite* berry : childrenTagged(plate, kStrawberry)) {
+                 showPart(berry);
+                 berry->setPosition(Vec2(0, 0));
+                 if (iced && berry->getName() != "Upper") continue;
+                 berry->setScale(0);
+                 berry->runAction(
+                     Sequence::create(DelayTime::create(wait),
+                                      Spawn::create(ScaleTo::create(0.1f, 1.0f),
+                                                    JumpBy::create(0.2f, Vec2(0, 0), 20, 1))));
+                 wait += 0.03f;
+             }
+         }}));
     stations.add(dishRow(this, rowOf(wafflePlates), 4, true, "pick 6_common.mp3", kWaffleRules,
                          {{kWaffle, 6}, {kIceCream, 10}, {kStrawberry, 13}}));
 }

@@ -10,6 +10,24 @@
 using namespace engine;
 using namespace t28parts;
 
+namespace {
+
+// A piece that rises `rise` over `riseTime` while it grows in over `grow`,
+// then drops back onto its place over `drop`.
+PartEntry dropIn(float rise, float riseTime, float grow, float drop, float stagger = 0) {
+    return {.grow = grow,
+            .eased = false,
+            .rise = rise,
+            .riseTime = riseTime,
+            .dropTime = drop,
+            .stagger = stagger};
+}
+
+// A piece that grows in place over `t`.
+const PartEntry kGrowIn{.grow = 0.14f, .eased = false};
+
+}  // namespace
+
 void QorT28_Waffle::registerStations() {
     if (juiceMachine) {
         Station machine{StationRole::Machine, {juiceMachine}, 3};
@@ -23,8 +41,9 @@ void QorT28_Waffle::registerStations() {
         // An emptied glass asks the machine for the next run.
         glasses.afterReset = [this](MSSprite*) { juiceLine.refill(); };
         stations.add(glasses);
-        stations.add(
-            toppingTapRow(this, strawStorage, rowOf(juiceGlass), kStrawRule, "extra item add.mp3"));
+        stations.add(toppingTapRow(
+            this, strawStorage, rowOf(juiceGlass), kStrawRule, "extra item add.mp3",
+            {.hop = restartHop(0, 0.175f, 20), .entry = dropIn(20, 0.15f, 0.06f, 0.12f)}));
     }
     if (breadPan) {
         Station pan = startedMachineRow(this, breadPan, 4, breadPlate, &panLine);
@@ -34,13 +53,27 @@ void QorT28_Waffle::registerStations() {
         stations.add(pan);
         stations.add(dishRow(this, rowOf(breadPlate), 4, true, "pick 2_common.mp3", kBreadRules,
                              {{kBread, 8}, {kAvocado, 11}, {kBreadChocolate, 14}}));
-        stations.add(toppingTapRow(this, breadAvocadoStorage, rowOf(breadPlate), kAvocadoRule,
-                                   "cream add.mp3"));
+        // The avocado slice named "Jump" drops in on its lower edge; the
+        // other pieces grow in place.
+        stations.add(toppingTapRow(
+            this, breadAvocadoStorage, rowOf(breadPlate), kAvocadoRule, "cream add.mp3",
+            {.hop = restartHop(0.018f, 0.18f, 30), .look = [](MSSprite* plate) {
+                 for (MSSprite* slice : childrenTagged(plate, kAvocado))
+                     if (slice->getName() == "Jump") slice->setAnchorPoint(Vec2(0.5f, 0.28f));
+                 PartEntry slices = dropIn(40, 0.12f, 0.05f, 0.1f);
+                 slices.only = "Jump";
+                 enterPart(plate, kAvocado, slices);
+                 PartEntry rest = kGrowIn;
+                 rest.skip = "Jump";
+                 enterPart(plate, kAvocado, rest);
+             }}));
         stations.add(toppingTapRow(this, breadChocolateStorage, rowOf(breadPlate),
-                                   kBreadChocolateRule, "cream add.mp3"));
+                                   kBreadChocolateRule, "cream add.mp3",
+                                   {.hop = restartHop(0, 0.22f, 35), .entry = kGrowIn}));
     }
     if (waffleRawStorage) {
-        Station storage = feedingStorage(this, waffleRawStorage, 15, &machineLine);
+        Station storage =
+            feedingStorage(this, waffleRawStorage, 15, &machineLine, restartHop(0, 0.15f, 35));
         storage.startsOneSlot = true;
         stations.add(storage);
         Station machines =
@@ -54,10 +87,13 @@ void QorT28_Waffle::registerStations() {
         stations.add(machines);
         stations.add(dishRow(this, rowOf(wafflePlate), 0, true, "pick 1_common.mp3", kWaffleRules,
                              {{kWaffle, 2}, {kStrawberry, 13}, {kBlueberry, 10}, {kChocolate, 9}}));
-        stations.add(toppingTapRow(this, strawberryStorage, rowOf(wafflePlate), kStrawberryRule,
-                                   "extra item add.mp3"));
-        stations.add(toppingTapRow(this, blueberryStorage, rowOf(wafflePlate), kBlueberryRule,
-                                   "extra item add.mp3"));
+        const StorageHop berryHop = restartHop(0.01f, 0.16f, 35);
+        stations.add(toppingTapRow(
+            this, strawberryStorage, rowOf(wafflePlate), kStrawberryRule, "extra item add.mp3",
+            {.hop = berryHop, .entry = dropIn(30, 0.12f, 0.025f, 0.1f, 0.04f)}));
+        stations.add(toppingTapRow(
+            this, blueberryStorage, rowOf(wafflePlate), kBlueberryRule, "extra item add.mp3",
+            {.hop = berryHop, .entry = dropIn(35, 0.12f, 0.025f, 0.1f, 0.05f)}));
     }
     if (chocolatePan) {
         // Chocolate comes from the bowls the pan filled; none melted, none given.
@@ -79,7 +115,9 @@ void QorT28_Waffle::registerStations() {
         stations.add(dishRow(this, rowOf(rollPlate), 7, true, "pick 3_common.mp3", kRollRules,
                              {{kRoll, 16}, {kRollChocolate, 15}}));
         stations.add(toppingTapRow(this, rollChocolateStorage, rowOf(rollPlate), kRollChocolateRule,
-                                   "cream add.mp3"));
+                                   "cream add.mp3",
+                                   {.hop = restartHop(0.0075f, 0.18f, 40),
+                                    .entry = {.from = Vec2(0, 20), .slide = 0.11f}}));
     }
 }
 

@@ -404,8 +404,11 @@ void QorT28_Waffle::setupEggBread() {
     for (int k = 0; k < 3; ++k) {
         MSSprite* p = stationSprite(playArea, "T28_Bread_Plate1.png", plateAt[k], 9 - k, k, 7 + k,
                                     kBreadPlateScales[k]);
+        // The avocado slice of picture 2 drops in; picture 5 grows in place.
         layers(p, "T28_Bread_Plate", 2, 5,
-               {{2, kAvocado}, {3, kBread}, {4, kBreadChocolate}, {5, kAvocado}});
+               {{2, kAvocado}, {3, kBread}, {4, kBreadChocolate}, {5, kAvocado}})
+            .front()
+            ->setName("Jump");
         breadPlate[k] = p;
     }
     lockSlotsAbove(breadPlate, cfg(), 4);

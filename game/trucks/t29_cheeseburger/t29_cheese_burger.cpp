@@ -17,6 +17,7 @@
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
+#include "trucks/framework/stacked_layers.h"
 #include "trucks/framework/station_parts.h"
 #include "trucks/t29_cheeseburger/t29_cfg.h"
 #include "trucks/t29_cheeseburger/t29_kitchen_parts.h"
@@ -221,6 +222,8 @@ void QorT29_CheeseBurger::setupSandwich() {
     lockSlotsAbove(sandwichPlates, cfg(), 6);
     appleStorage = storageSprite(playArea, cfg(), "QorT29_Apple", 6, Vec2(230, 169), 12, 9, 11);
     sauceStorage = storageSprite(playArea, cfg(), "QorT29_Sauce", 5, Vec2(120, 170), 11, 10, 14);
+    hopping(appleStorage, {3, 4, 5});
+    hopping(sauceStorage, {2, 4, 5});
     sandwichTapList = {griller,           sandwichPlates[0], sandwichPlates[1],
                        sandwichPlates[2], appleStorage,      sauceStorage};
 
@@ -278,10 +281,19 @@ void QorT29_CheeseBurger::setupSandwich() {
         forChildren(g, kOpenLook, [](Node* open) { open->setVisible(true); });
     };
     stations.add(machine);
-    stations.add(
-        toppingTapRow(this, appleStorage, rowOf(sandwichPlates), kAppleRule, "extra item add.mp3"));
-    stations.add(
-        toppingTapRow(this, sauceStorage, rowOf(sandwichPlates), kSauceRule, "topping add.mp3"));
+    stations.add(toppingTapRow(
+        this, appleStorage, rowOf(sandwichPlates), kAppleRule, "extra item add.mp3",
+        {.hop = jumpersHop(35),
+         .entry = {.grow = 0.05f, .eased = false, .jumpTime = 0.2f, .jumpHeight = 30}}));
+    // The sauce lands swinging, on the plates further back a little later.
+    stations.add(toppingTapRow(
+        this, sauceStorage, rowOf(sandwichPlates), kSauceRule, "topping add.mp3",
+        {.hop = jumpersHop(35), .look = [](MSSprite* plate) {
+             enterPart(plate, kSauce,
+                       {.grow = 0.08f, .eased = false, .jumpTime = 0.2f, .jumpHeight = 10});
+             for (MSSprite* sauce : childrenTagged(plate, kSauce))
+                 wobble(sauce, 20, 0.1f * float(plate->getIndex()));
+         }}));
     stations.add(dishRow(this, rowOf(sandwichPlates), 6, true, "pick 1_common.mp3", kSandwichRules,
                          {{kBread, 7}, {kApple, 11}, {kSauce, 14}}));
 }

@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "engine/actions_interval.h"
 #include "trucks/framework/stations.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/framework/topping_rules.h"
 
 // What lies on a cheese-burger truck plate or glass: the part tags of a
@@ -51,5 +53,24 @@ inline const ToppingRule kCheeseRule{kCheese, {kPatty}, {}, 1};
 inline const ToppingRule kTomatoRule{kTomato, {kPatty, kCabbage}, {}, 1};
 inline const ToppingRule kScaryPasteRule{kScaryPaste, {kCupCake}, {kCream}, 1};
 inline const ToppingRule kCreamRule{kCream, {kCupCake}, {kScaryPaste}, 1};
+
+// A tapped storage squashes; its pieces named "Jump" that are not moving
+// then hop `height` high over 0.2 s, 0.05 s apart, the first at once.
+inline StorageHop jumpersHop(float height) {
+    return {.stagger = 0.05f,
+            .time = 0.2f,
+            .height = height,
+            .firstAtOnce = true,
+            .only = "Jump",
+            .body = StorageHop::Body::Squash};
+}
+
+// A part that lands swinging after `wait`: to -a, back, to a, a pause, upright.
+inline void wobble(engine::Node* part, float a, float wait = 0) {
+    using namespace engine;
+    part->runAction(Sequence::create(DelayTime::create(wait), RotateTo::create(0.07f, -a),
+                                     RotateTo::create(0.03f, 0), RotateTo::create(0.02f, a),
+                                     DelayTime::create(0.06f), RotateTo::create(0.02f, 0)));
+}
 
 }  // namespace t29parts

@@ -15,6 +15,7 @@
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
+#include "trucks/framework/stacked_layers.h"
 #include "trucks/framework/station_parts.h"
 #include "trucks/t29_cheeseburger/t29_cfg.h"
 #include "trucks/t29_cheeseburger/t29_cheese_burger.h"
@@ -49,6 +50,89 @@ void puffSteam(Node* slot, float from, float length) {
             DelayTime::create(from), CallFunc::create([p] { p->resetSystem(); }),
             DelayTime::create(length), CallFunc::create([p] { p->stopSystem(); })));
     });
+}
+
+// A piece jumps in place, 20 high over 0.2 s.
+void hopInPlace(Node* piece) { piece->runAction(JumpBy::create(0.2f, Vec2(0, 0), 20, 1)); }
+
+// The cabbage grows in under the patty, which hops (the cheese too, where on).
+void cabbageOn(MSSprite* plate) {
+    for (MSSprite* cheese : childrenTagged(plate, kCheese))
+        if (cheese->getActionStep() > 0) {
+            cheese->stopAllActions();
+            hopInPlace(cheese);
+        }
+    for (MSSprite* patty : childrenTagged(plate, kPatty)) hopInPlace(patty);
+    for (MSSprite* cabbage : childrenTagged(plate, kCabbage)) {
+        showPart(cabbage);
+        cabbage->setPosition(Vec2(0, -15));
+        cabbage->setScale(0);
+        cabbage->runAction(EaseBackOut::create(ScaleTo::create(0.1f, 1.0f)));
+    }
+}
+
+// The cheese lands swinging, low while no tomato is on.
+void cheeseOn(MSSprite* plate) {
+    const Vec2 at = partCount(plate, kTomato) > 0 ? Vec2(0, 0) : Vec2(0, -15);
+    for (MSSprite* cheese : childrenTagged(plate, kCheese)) {
+        popIn(cheese, at, 35);
+        cheese->setActionStep(cheese->getActionStep() + 1);
+        wobble(cheese, 30);
+    }
+}
+
+// Each tomato grows in, 0.08 s after the one before, while the burger under
+// it settles back in place and hops.
+void tomatoOn(MSSprite* plate) {
+    float wait = 0;
+    for (MSSprite* tomato : childrenTagged(plate, kTomato)) {
+        for (MSSprite* patty : childrenTagged(plate, kPatty)) {
+            patty->stopAllActions();
+            patty->setRotation(0);
+            patty->setScale(1);
+            patty->setPosition(Vec2(0, 0));
+        }
+        for (MSSprite* cabbage : childrenTagged(plate, kCabbage)) {
+            cabbage->stopAllActions();
+            cabbage->setScale(1);
+            cabbage->setPosition(Vec2(0, 0));
+        }
+        for (MSSprite* cheese : childrenTagged(plate, kCheese))
+            if (cheese->getActionStep() > 0) {
+                cheese->stopAllActions();
+                cheese->setRotation(0);
+                cheese->setPosition(Vec2(0, 0));
+                hopInPlace(cheese);
+            }
+        for (MSSprite* patty : childrenTagged(plate, kPatty)) hopInPlace(patty);
+        showPart(tomato);
+        tomato->setPosition(Vec2(0, 0));
+        tomato->setScale(0);
+        tomato->runAction(Sequence::create(DelayTime::create(wait),
+                                           EaseBackOut::create(ScaleTo::create(0.1f, 1.0f))));
+        wait += 0.08f;
+    }
+}
+
+// The cream's top lands swinging on its pivot; its body swells and settles.
+void creamOn(MSSprite* plate) {
+    for (MSSprite* cream : childrenTagged(plate, kCream)) {
+        showPart(cream);
+        cream->setPosition(Vec2(0, 0));
+        cream->setScale(0);
+        if (cream->getName() == "Top") {
+            cream->setAnchorPoint(Vec2(0.55f, 0.7f));
+            cream->runAction(Spawn::create(ScaleTo::create(0.08f, 1.0f),
+                                           JumpBy::create(0.2f, Vec2(0, 0), 30, 1)));
+            cream->runAction(Sequence::create(
+                RotateTo::create(0.07f, -50), RotateTo::create(0.03f, 0),
+                RotateTo::create(0.01f, 20), DelayTime::create(0.07f), RotateTo::create(0.02f, 0)));
+        } else {
+            cream->runAction(Sequence::create(ScaleTo::create(0.08f, 1.05f),
+                                              DelayTime::create(0.02f),
+                                              ScaleTo::create(0.08f, 1.0f)));
+        }
+    }
 }
 
 }  // namespace
@@ -88,6 +172,10 @@ void QorT29_CheeseBurger::setupBurger() {
         storageSprite(playArea, cfg(), "QorT29_BurgerCabbage", 6, Vec2(570, 49), 14, 15, 9);
     cheeseStorage = storageSprite(playArea, cfg(), "QorT29_Cheese", 7, Vec2(452, 43), 15, 16, 12);
     tomatoStorage = storageSprite(playArea, cfg(), "QorT29_Tomato", 7, Vec2(321, 49), 16, 17, 15);
+    hopping(pattyStorage, {3, 4, 6});
+    hopping(cabbageStorage, {3, 5});
+    hopping(cheeseStorage, {4, 5, 6, 7});
+    hopping(tomatoStorage, {3, 4, 5, 6});
     burgerTapList = {pattyStorage,    burgerPans[0],   burgerPans[1],   burgerPans[2],
                      burgerPlates[0], burgerPlates[1], burgerPlates[2], cabbageStorage,
                      cheeseStorage,   tomatoStorage};
@@ -135,7 +223,8 @@ void QorT29_CheeseBurger::setupBurger() {
     };
     pattyPlating = Plating(this, plating);
 
-    Station storage = feedingStorage(this, pattyStorage, 18, &panLine);
+    // The patty storage makes no move of its own.
+    Station storage = feedingStorage(this, pattyStorage, 18, &panLine, {.off = true});
     storage.startsOneSlot = true;
     stations.add(storage);
     Station pans =
@@ -151,11 +240,11 @@ void QorT29_CheeseBurger::setupBurger() {
     };
     stations.add(pans);
     stations.add(toppingTapRow(this, cabbageStorage, rowOf(burgerPlates), kCabbageRule,
-                               "extra item add.mp3"));
-    stations.add(
-        toppingTapRow(this, cheeseStorage, rowOf(burgerPlates), kCheeseRule, "extra item add.mp3"));
-    stations.add(
-        toppingTapRow(this, tomatoStorage, rowOf(burgerPlates), kTomatoRule, "extra item add.mp3"));
+                               "extra item add.mp3", {.hop = jumpersHop(35), .look = cabbageOn}));
+    stations.add(toppingTapRow(this, cheeseStorage, rowOf(burgerPlates), kCheeseRule,
+                               "extra item add.mp3", {.hop = jumpersHop(35), .look = cheeseOn}));
+    stations.add(toppingTapRow(this, tomatoStorage, rowOf(burgerPlates), kTomatoRule,
+                               "extra item add.mp3", {.hop = jumpersHop(35), .look = tomatoOn}));
     stations.add(dishRow(this, rowOf(burgerPlates), 0, true, "pick 2_common.mp3", kBurgerRules,
                          {{kPatty, 2}, {kCabbage, 9}, {kCheese, 12}, {kTomato, 15}}));
 }
@@ -203,6 +292,9 @@ void QorT29_CheeseBurger::setupCupCake() {
         storageSprite(playArea, cfg(), "QorT29_SmoothieCream", 4, Vec2(961, 345), 11, 26, 13);
     scaryPasteStorage =
         storageSprite(playArea, cfg(), "QorT29_ScaryPaste", 2, Vec2(985, 277), 11, 25, 10);
+    hopping(batterStorage, {3, 5, 6, 7});
+    hopping(smoothieCreamStorage);
+    hopping(scaryPasteStorage);
     cupCakeTapList = {batterStorage,    ovens[0],          ovens[1],
                       ovens[2],         cupCakePlates[0],  cupCakePlates[1],
                       cupCakePlates[2], scaryPasteStorage, smoothieCreamStorage};
@@ -248,16 +340,19 @@ void QorT29_CheeseBurger::setupCupCake() {
     };
     cupCakePlating = Plating(this, plating);
 
-    Station storage = feedingStorage(this, batterStorage, 27, &ovenLine);
+    // The batter storage makes no move of its own.
+    Station storage = feedingStorage(this, batterStorage, 27, &ovenLine, {.off = true});
     storage.startsOneSlot = true;
     stations.add(storage);
     Station row = cookerRow(this, rowOf(ovens), 5, rowOf(cupCakePlates), kCupCake, &cupCakePlating);
     row.barScales = kRowScales;
     stations.add(row);
-    stations.add(toppingTapRow(this, scaryPasteStorage, rowOf(cupCakePlates), kScaryPasteRule,
-                               "cream add.mp3"));
+    stations.add(toppingTapRow(
+        this, scaryPasteStorage, rowOf(cupCakePlates), kScaryPasteRule, "cream add.mp3",
+        {.hop = jumpersHop(30),
+         .entry = {.grow = 0.08f, .eased = false, .jumpTime = 0.2f, .jumpHeight = 20}}));
     stations.add(toppingTapRow(this, smoothieCreamStorage, rowOf(cupCakePlates), kCreamRule,
-                               "cream add.mp3"));
+                               "cream add.mp3", {.hop = jumpersHop(35), .look = creamOn}));
     stations.add(dishRow(this, rowOf(cupCakePlates), 16, true, "pick 6_common.mp3", kCupCakeRules,
                          {{kCupCake, 8}, {kScaryPaste, 10}, {kCream, 13}}));
 }

@@ -134,7 +134,7 @@ void QorT33_Lamb::setUpLamb() {
     storage.startsOneSlot = true;
     stations.add(storage);
     stations.add(toppingTapRow(this, lambVegStorage, lambPlates, kVegRule, "extra item add.mp3",
-                               true, [](MSSprite* plate) { popInPart(plate, kVeg, 0.1f); }));
+                               {.look = [](MSSprite* plate) { popInPart(plate, kVeg, 0.1f); }}));
     stations.add(stockToppingRow(this, eggBowl, lambPlates, kEggRule, &eggStock,
                                  "extra item add.mp3",
                                  [](MSSprite* plate) { popInPart(plate, kEgg, 0.1f); }));

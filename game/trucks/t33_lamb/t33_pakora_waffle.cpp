@@ -196,10 +196,11 @@ void QorT33_Lamb::setUpCP() {
     Station storage = feedingStorage(this, cpRawStorage, 7, &fryerLine);
     storage.startsOneSlot = true;
     stations.add(storage);
+    stations.add(toppingTapRow(this, cpSauce, cpPlates, kSauceRule, "extra item add.mp3",
+                               {.look = sauceOn}));
     stations.add(
-        toppingTapRow(this, cpSauce, cpPlates, kSauceRule, "extra item add.mp3", true, sauceOn));
-    stations.add(toppingTapRow(this, cpCabbage, cpPlates, kCabbageRule, "extra item add.mp3", true,
-                               [](MSSprite* plate) { popInPart(plate, kCabbage, 0.07f); }));
+        toppingTapRow(this, cpCabbage, cpPlates, kCabbageRule, "extra item add.mp3",
+                      {.look = [](MSSprite* plate) { popInPart(plate, kCabbage, 0.07f); }}));
     Station fryers = cookerRow(this, cpFryers, 3, cpPlates, kPakora, &fryerPlating);
     fryers.barScale = 1.0f;
     // At rest the oil bubbles slowly; the basket is out of it.

@@ -210,11 +210,12 @@ void QorT34_Burger::setUpTB() {
     storage.startsOneSlot = true;
     stations.add(storage);
     setUpBread();
-    stations.add(toppingTapRow(this, tomatoStorage, burgerPlates, kTomatoRule, "extra item add.mp3",
-                               true, [](MSSprite* plate) { hopOnPart(plate, kTomato, 0.03f); }));
-    stations.add(toppingTapRow(this, cucumberStorage, burgerPlates, kCucumberRule,
-                               "extra item add.mp3", true,
-                               [](MSSprite* plate) { hopOnPart(plate, kCucumber, 0.03f); }));
+    stations.add(
+        toppingTapRow(this, tomatoStorage, burgerPlates, kTomatoRule, "extra item add.mp3",
+                      {.look = [](MSSprite* plate) { hopOnPart(plate, kTomato, 0.03f); }}));
+    stations.add(
+        toppingTapRow(this, cucumberStorage, burgerPlates, kCucumberRule, "extra item add.mp3",
+                      {.look = [](MSSprite* plate) { hopOnPart(plate, kCucumber, 0.03f); }}));
     Station pansStation = cookerRow(this, pans, 9, burgerPlates, kTikki, &panPlating);
     pansStation.needsOnDish = {kBun};
     // At rest the oil is out of the pan and the tikki back in its middle.
@@ -420,12 +421,12 @@ void QorT34_Burger::setUpSS() {
     Station storage = feedingStorage(this, rawSandwichStorage, 24, &steamLine);
     storage.startsOneSlot = true;
     stations.add(storage);
-    stations.add(toppingTapRow(this, grapesStorage, sandwichPlates, kGrapesRule,
-                               "extra item add.mp3", true,
-                               [](MSSprite* plate) { hopOnPart(plate, kGrapes, 0.03f); }));
-    stations.add(toppingTapRow(this, cabbageStorage, sandwichPlates, kCabbageRule,
-                               "extra item add.mp3", true,
-                               [](MSSprite* plate) { hopOnPart(plate, kCabbage, 0.03f); }));
+    stations.add(
+        toppingTapRow(this, grapesStorage, sandwichPlates, kGrapesRule, "extra item add.mp3",
+                      {.look = [](MSSprite* plate) { hopOnPart(plate, kGrapes, 0.03f); }}));
+    stations.add(
+        toppingTapRow(this, cabbageStorage, sandwichPlates, kCabbageRule, "extra item add.mp3",
+                      {.look = [](MSSprite* plate) { hopOnPart(plate, kCabbage, 0.03f); }}));
     cookerLine(cookerRow(this, steamers, 10, sandwichPlates, kSandwich, &steamPlating), kSteamers,
                steamers,
                dishRow(this, sandwichPlates, 12, true, "pick 1_common.mp3", kSandwichRules,

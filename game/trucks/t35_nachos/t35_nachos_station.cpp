@@ -176,16 +176,16 @@ void QorT35_Nachos::setUpNachos() {
                                      for (MSSprite* sauce : childrenTagged(plate, kSauce))
                                          hopOn(sauce, 0, 1.2f);
                                  }));
-    stations.add(toppingTapRow(this, salsaDip, nachosPlates, kDipRule, "extra item add.mp3", false,
-                               [this](MSSprite* plate) {
-                                   hopOnPart(plate, kDip, 0.03f);
-                                   JumpAllChildWithEffect(salsaDip, 0.02f, 0.11f, 25);
-                               }));
-    stations.add(toppingTapRow(this, olives, nachosPlates, kOlivesRule, "extra item add.mp3", false,
-                               [this](MSSprite* plate) {
-                                   hopOnPart(plate, kOlives, 0.02f);
-                                   JumpAllChildWithEffect(olives, 0.015f, 0.11f, 25);
-                               }));
+    stations.add(toppingTapRow(this, salsaDip, nachosPlates, kDipRule, "extra item add.mp3",
+                               {.hop = {.off = true}, .look = [this](MSSprite* plate) {
+                                    hopOnPart(plate, kDip, 0.03f);
+                                    JumpAllChildWithEffect(salsaDip, 0.02f, 0.11f, 25);
+                                }}));
+    stations.add(toppingTapRow(this, olives, nachosPlates, kOlivesRule, "extra item add.mp3",
+                               {.hop = {.off = true}, .look = [this](MSSprite* plate) {
+                                    hopOnPart(plate, kOlives, 0.02f);
+                                    JumpAllChildWithEffect(olives, 0.015f, 0.11f, 25);
+                                }}));
     Station pans = cookerRow(this, nachosPans, 0, nachosPlates, kChips, &fryPlating);
     // At rest the pan is empty, its oil flowing again; the chips are unseen.
     pans.afterReset = [](MSSprite* pan) {

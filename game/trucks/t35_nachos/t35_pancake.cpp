@@ -241,16 +241,16 @@ void QorT35_Nachos::setUpPancake() {
     Station storage = feedingStorage(this, batterBowl, 18, &pancakeLine);
     storage.startsOneSlot = true;
     stations.add(storage);
-    stations.add(toppingTapRow(this, syrupBowl, pancakePlates, kSyrupRule, "cream add.mp3", false,
-                               [this](MSSprite* plate) {
-                                   hopOnPart(plate, kSyrup, 0.03f);
-                                   bowlTapped(creamBowlAnim);
-                               }));
-    stations.add(toppingTapRow(this, booBowl, pancakePlates, kBooRule, "extra item add.mp3", false,
-                               [this](MSSprite* plate) {
-                                   hopOnPart(plate, kBoo, 0.03f);
-                                   bowlTapped(booAnim);
-                               }));
+    stations.add(toppingTapRow(this, syrupBowl, pancakePlates, kSyrupRule, "cream add.mp3",
+                               {.hop = {.off = true}, .look = [this](MSSprite* plate) {
+                                    hopOnPart(plate, kSyrup, 0.03f);
+                                    bowlTapped(creamBowlAnim);
+                                }}));
+    stations.add(toppingTapRow(this, booBowl, pancakePlates, kBooRule, "extra item add.mp3",
+                               {.hop = {.off = true}, .look = [this](MSSprite* plate) {
+                                    hopOnPart(plate, kBoo, 0.03f);
+                                    bowlTapped(booAnim);
+                                }}));
     Station pans = cookerRow(this, pancakePans, 2, pancakePlates, kPancake, &pancakePlating);
     // At rest the pan is level and empty: its pancake (with its looks) and
     // spoon are put away, its steam and smoke stopped.

@@ -3,11 +3,17 @@
 // table of its own, so each rule is tested once for every truck.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+
 #include "core/globals.h"
 #include "core/item.h"
 #include "core/level_numbers.h"
 #include "core/progress.h"
 #include "core/tap_test.h"
+#include "engine/actions_interval.h"
 #include "engine/animation.h"
 #include "game/core/core_vis_fixture.h"
 #include "trucks/framework/burning_batch.h"
@@ -26,6 +32,7 @@
 #include "trucks/framework/stations.h"
 #include "trucks/framework/stock_buffer.h"
 #include "trucks/framework/table_config.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/framework/truck_layer.h"
 
@@ -323,10 +330,10 @@ TEST_F(TruckFrameworkTest, AToppingTapRowShowsItsPartWithItsOwnLook) {
     MSSprite* storage = kitchen->station;
     std::vector<MSSprite*> looked;
     Station row = toppingTapRow(kitchen, storage, kitchen->dishes, onBase, "extra item add.mp3",
-                                true, [&looked](MSSprite* d) {
+                                {.look = [&looked](MSSprite* d) {
                                     looked.push_back(d);
                                     addPart(d, kPartA);
-                                });
+                                }});
     row.tap(storage);
     EXPECT_TRUE(looked.empty()) << "no dish holds the base";
     MSSprite* based = kitchen->dishes[1];
@@ -336,6 +343,131 @@ TEST_F(TruckFrameworkTest, AToppingTapRowShowsItsPartWithItsOwnLook) {
     EXPECT_EQ(looked, std::vector<MSSprite*>{based});
     EXPECT_EQ(partCount(based, kPartA), 1);
     EXPECT_EQ(based->getActionStep(), 2);
+}
+
+// A storage's hop as its values say: which pieces hop, when each starts
+// and how high, and what the storage itself does meanwhile.
+TEST_F(TruckFrameworkTest, AStorageHopsThePiecesItsValuesName) {
+    struct Case {
+        const char* what;
+        StorageHop hop;
+        // Each of the five pieces' start (s), -1: it stays put.
+        std::array<float, 5> starts;
+        float swell;  // the storage's scale at 0.05 s
+    };
+    const float t = 0.2f;
+    const Case cases[] = {
+        {"the plain hop: each piece one stagger after the one before",
+         {.stagger = 0.1f, .time = t},
+         {0.1f, 0.2f, 0.3f, -1, 0.4f},  // piece 4 is already moving
+         1.025f},
+        {"the first at once, pieces 2 to 5 only, the one named \"NoJump\" left",
+         {.stagger = 0.1f,
+          .time = t,
+          .firstAtOnce = true,
+          .stays = "NoJump",
+          .from = 2,
+          .body = StorageHop::Body::Still},
+         {-1, 0, -1, -1, 0.1f},
+         1},
+        {"only the pieces named \"Jump\", restarted",
+         {.stagger = 0.1f,
+          .time = t,
+          .firstAtOnce = true,
+          .only = "Jump",
+          .restart = true,
+          .body = StorageHop::Body::Still},
+         {-1, 0, -1, 0.1f, -1},
+         1},
+        {"no pieces: only the storage squashes",
+         {.stagger = 0.1f, .time = t, .body = StorageHop::Body::Squash, .pieces = false},
+         {-1, -1, -1, -1, -1},
+         0.9f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MSSprite* storage = box(kitchen, 90, engine::Vec2(500, 300));
+        std::vector<MSSprite*> pieces;
+        for (int i = 0; i < 5; ++i) {
+            MSSprite* p = MSSprite::create();
+            p->setIgnoreAnchorPointForPosition(true);  // a corner layer: home at (0, 0)
+            storage->addChild(p);
+            pieces.push_back(p);
+        }
+        pieces[1]->setName("Jump");
+        pieces[2]->setName("NoJump");
+        pieces[3]->setName("Jump");
+        pieces[3]->runAction(engine::DelayTime::create(5));
+        hopStorage(storage, c.hop);
+        step(1);  // the frame that starts the actions moves them by nothing
+        step(3);
+        EXPECT_NEAR(storage->getScaleX(), c.swell, 0.03f);
+        // Half a hop after each one's start it is up; just before, it is home.
+        int frame = 3;
+        std::vector<std::pair<float, int>> looks;
+        for (int i = 0; i < 5; ++i)
+            if (c.starts[i] >= 0) {
+                if (c.starts[i] >= 0.1f) looks.push_back({c.starts[i] - 0.04f, -(i + 1)});
+                looks.push_back({c.starts[i] + t / 2, i + 1});
+            }
+        std::sort(looks.begin(), looks.end());
+        for (auto [at, which] : looks) {
+            const int due = static_cast<int>(std::lround(at * 60));
+            if (due > frame) step(due - frame), frame = due;
+            MSSprite* piece = pieces[std::abs(which) - 1];
+            if (which > 0)
+                EXPECT_GT(piece->getPositionY(), 5) << "piece " << which << " at " << at;
+            else
+                EXPECT_EQ(piece->getPositionY(), 0) << "piece " << -which << " at " << at;
+        }
+        runFor(1);
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(pieces[i]->getPositionY(), 0) << "piece " << i + 1 << " lands home";
+            if (c.starts[i] < 0 && i != 3)
+                EXPECT_EQ(pieces[i]->getNumberOfRunningActions(), 0u) << "piece " << i + 1;
+        }
+        storage->removeFromParent();
+    }
+}
+
+// A part's entry: its pieces count present at once, and grow in one after
+// another (the first, where asked, taking full size after a wait); by default
+// they show at full size.
+TEST_F(TruckFrameworkTest, APartEntersTheDishAsItsValuesSay) {
+    MSSprite* dish = kitchen->dishes[0];
+    for (int i = 0; i < 2; ++i) {
+        MSSprite* part = MSSprite::create();
+        part->setTag(kPartB);
+        part->setVisible(false);
+        dish->addChild(part);
+    }
+    std::vector<MSSprite*> pieces = childrenTagged(dish, kPartB);
+    ASSERT_EQ(pieces.size(), 3u);
+    enterPart(dish, kPartB,
+              {.grow = 0.2f,
+               .eased = false,
+               .jumpTime = 0.2f,
+               .jumpHeight = 30,
+               .stagger = 0.2f,
+               .firstAfter = 0.3f});
+    for (MSSprite* p : pieces) EXPECT_TRUE(p->isVisible() && p->getActionStep() == 1);
+    step(1);  // the frame that starts the actions moves them by nothing
+    runFor(0.1f);
+    EXPECT_EQ(pieces[0]->getScale(), 0) << "the first waits";
+    EXPECT_NEAR(pieces[1]->getScale(), 0.5f, 0.1f);
+    EXPECT_GT(pieces[1]->getPositionY(), 5);
+    EXPECT_EQ(pieces[2]->getScale(), 0) << "one stagger later";
+    runFor(0.25f);
+    EXPECT_EQ(pieces[0]->getScale(), 1);
+    EXPECT_GT(pieces[2]->getScale(), 0);
+    runFor(0.5f);
+    for (MSSprite* p : pieces) EXPECT_TRUE(p->getScale() == 1 && p->getPositionY() == 0);
+
+    MSSprite* plain = kitchen->dishes[1];
+    enterPart(plain, kPartA, {});
+    for (MSSprite* p : childrenTagged(plain, kPartA))
+        EXPECT_TRUE(p->isVisible() && p->getScale() == 1 && p->getActionStep() == 1 &&
+                    p->getNumberOfRunningActions() == 0);
 }
 
 // A topping from a stock takes one portion a tap onto the first dish its

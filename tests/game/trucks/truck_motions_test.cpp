@@ -4,14 +4,21 @@
 // on the fake clock as that truck's own kitchen test does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "core/level_numbers.h"
+#include "engine/sound.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "startup/default_configuration.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/framework/topping_rules.h"
 #include "trucks/framework/truck_layer.h"
 
 namespace {
@@ -54,6 +61,7 @@ struct Motion {
     int thrown;
     float after;  // seconds from the start to the look
     std::function<bool(TruckLayer*, trucktest::KitchenTest&)> holds;
+    float settle = 3;  // seconds the kitchen runs before the taps
 };
 
 std::ostream& operator<<(std::ostream& os, const Motion& m) {
@@ -63,7 +71,25 @@ std::ostream& operator<<(std::ostream& os, const Motion& m) {
 class KitchenMotions : public trucktest::KitchenTest, public testing::WithParamInterface<Motion> {
 public:
     MSSprite* at(int identity) const { return station(identity); }
+    void wait(float seconds) { runFor(seconds); }
+    void frame() { step(1); }
+    void tapOn(int identity) { tap(station(identity)); }
+    engine::RecordingSoundBackend& sounds() { return sound(); }
 };
+
+KitchenMotions& motions(trucktest::KitchenTest& t) { return static_cast<KitchenMotions&>(t); }
+
+// The first shown child of the node with that tag, or null.
+Node* shownTagged(Node* parent, int tag) {
+    for (Node* child : parent->getChildren())
+        if (child->getTag() == tag && child->isVisible()) return child;
+    return nullptr;
+}
+
+bool between(float v, float low, float high) { return v > low && v < high; }
+
+// The picture of the slot's child of that name.
+Node* named(Node* parent, const char* name) { return parent->getChildByName(name); }
 
 // The dustbin's closed lid hidden and its open lid shown (or the reverse).
 bool lidOpen(TruckLayer* k, bool open) {
@@ -171,6 +197,194 @@ const Motion kMotions[] = {
          return bin && bin->isVisible() && bin->getPosition() == engine::Vec2(1083, 243) &&
                 bin->getLocalZOrder() == 5;
      }},
+    // The batter bowl pours three drops in 2.1 s over a pan that cooks
+    // longer than 1.8 s; each drop swells one pour of raw batter.
+    {"the batter bowl's second drop",
+     18,
+     30,
+     {},
+     30,
+     1,
+     {4},
+     -1,
+     1.0f,
+     [](TruckLayer*, trucktest::KitchenTest& t) {
+         MSSprite* pan = motions(t).at(8);
+         Node* bowl = named(pan, "PourBowl");
+         return bowl && bowl->isVisible() && named(pan, "Raw1")->getScale() > 0.99f &&
+                between(named(pan, "Raw2")->getScale(), 0.1f, 0.9f) &&
+                named(pan, "Raw3")->getScale() == 0;
+     }},
+    {"the raw batter fades from 1.8 s",
+     18,
+     30,
+     {},
+     30,
+     1,
+     {4},
+     -1,
+     2.5f,
+     [](TruckLayer*, trucktest::KitchenTest& t) {
+         Node* raw = named(motions(t).at(8), "Raw1");
+         return !named(motions(t).at(8), "PourBowl")->isVisible() &&
+                between(raw->getOpacity(), 190, 250);
+     }},
+    // The batter's stirring part goes out on a curve, further than the
+    // straight line to its turning point.
+    {"the batter stirs on curves",
+     18,
+     30,
+     {},
+     30,
+     1,
+     {},
+     -1,
+     0,
+     [](TruckLayer*, trucktest::KitchenTest& t) {
+         Node* stir = motions(t).at(4)->getChildren().back();
+         for (int f = 0; f < 12 * 60; ++f, motions(t).frame())
+             if (stir->getPositionX() < 3 - 11) return true;
+         return false;
+     }},
+    // The raw meat waits 0.7 of the 7 s frying, then fades over the rest.
+    {"the raw meat fades late",
+     20,
+     30,
+     {},
+     30,
+     1,
+     {21},
+     -1,
+     5.6f,
+     [](TruckLayer*, trucktest::KitchenTest& t) {
+         Node* raw = shownTagged(motions(t).at(25), 1202);
+         return raw && between(raw->getOpacity(), 140, 210);
+     }},
+    // A filled glass's top waits at 20 above until the juice is in, then
+    // drops onto it.
+    {"the smoothie's top drops after the juice",
+     20,
+     30,
+     {},
+     30,
+     1,
+     {},
+     -1,
+     0,
+     [](TruckLayer*, trucktest::KitchenTest& t) {
+         MSSprite* glass = motions(t).at(5);
+         Node* top = nullptr;
+         for (int f = 0; f < 15 * 60 && !top; ++f, motions(t).frame())
+             top = shownTagged(glass, 1011);
+         if (!top || top->getPosition() != engine::Vec2(0, 20)) return false;
+         motions(t).wait(0.03f);
+         const bool waits = top->getPosition() == engine::Vec2(0, 20);
+         motions(t).wait(0.4f);
+         return waits && top->getPosition() == engine::Vec2(0, 0) && top->getScale() == 1;
+     },
+     0.5f},
+    // The egg pan's steam fades over half the 6 s frying.
+    {"the egg pan's steam fades out",
+     22,
+     30,
+     {},
+     30,
+     1,
+     {10},
+     -1,
+     1.5f,
+     [](TruckLayer*, trucktest::KitchenTest& t) {
+         Node* steam = motions(t).at(10)->getChildByTag(1205);
+         return steam && between(steam->getOpacity(), 90, 170);
+     }},
+    // The ladle sways at rest and stirs out on its curve once the pot starts.
+    {"the ladle sways at rest",
+     16,
+     40,
+     {506, 510},
+     40,
+     2,
+     {},
+     -1,
+     0,
+     [](TruckLayer*, trucktest::KitchenTest& t) {
+         return pictureOn(motions(t).at(28), "QorT16_SoupPot2.png")->getNumberOfRunningActions() ==
+                2;
+     }},
+    {"the ladle stirs",
+     16,
+     40,
+     {506, 510},
+     40,
+     2,
+     {28},
+     -1,
+     0.5f,
+     [](TruckLayer*, trucktest::KitchenTest& t) {
+         return pictureOn(motions(t).at(28), "QorT16_SoupPot2.png")->getPositionX() > 10;
+     }},
+    // The confit drops into its pan and sways there, 3 to the side.
+    {"the confit sways in its pan",
+     16,
+     40,
+     {506, 510},
+     40,
+     2,
+     {17},
+     -1,
+     0.3f,
+     [](TruckLayer*, trucktest::KitchenTest& t) {
+         MSSprite* pan = motions(t).at(22);
+         Node* confit = shownTagged(pan, slot::kRaw);
+         if (!confit) return false;
+         const engine::Vec2 off = confit->getPosition() - centreOf(pan);
+         return confit->getNumberOfRunningActions() > 0 && between(off.x, 0, 3.01f) &&
+                between(off.y, -1.01f, 0.01f);
+     }},
+    // Fried spirals drop onto the plate one after another; its bottom
+    // layer shows under them later.
+    {"the spirals drop onto the plate",
+     16,
+     40,
+     {506, 510},
+     40,
+     2,
+     {8},
+     -1,
+     7.2f,
+     [](TruckLayer*, trucktest::KitchenTest& t) {
+         motions(t).tapOn(11);
+         motions(t).wait(0.05f);
+         MSSprite* plate = motions(t).at(14);
+         const std::vector<MSSprite*> spirals = childrenTagged(plate, 1011);
+         return spirals.size() == 7 && !spirals[0]->isVisible() && spirals[1]->isVisible() &&
+                spirals[1]->getPositionY() > centreOf(plate).y && !spirals[6]->isVisible();
+     }},
+    // The pouring sound is played anew every 2.56 s while the juicer pours.
+    {"the juicer's pouring sound is renewed",
+     16,
+     40,
+     {506, 510},
+     40,
+     2,
+     {},
+     -1,
+     0,
+     [](TruckLayer*, trucktest::KitchenTest& t) {
+         auto& sound = motions(t).sounds();
+         sound.clearRequests();
+         std::vector<int> plays;
+         for (int f = 0, seen = 0; f < 6 * 60; ++f, motions(t).frame()) {
+             int n = 0;
+             for (const std::string& r : sound.requests())
+                 n += r.rfind("playEffect drink pour_truck 2.mp3", 0) == 0;
+             for (; seen < n; ++seen) plays.push_back(f);
+         }
+         for (std::size_t k = 1; k < plays.size(); ++k)
+             if (std::abs(plays[k] - plays[k - 1] - 154) <= 2) return true;  // 2.56 s
+         return false;
+     },
+     0.5f},
 };
 
 TEST_P(KitchenMotions, RunsOnItsNodeInTime) {
@@ -178,7 +392,7 @@ TEST_P(KitchenMotions, RunsOnItsNodeInTime) {
     loadCommonSheets();  // as the start-up does before any level
     bootTruck(m.truck, m.reach, {});
     for (int lesson : m.seen) lessonsSeen({lesson});
-    build<TruckLayer>(getLevelNumPref(m.truck) + m.level, m.tier, 3);
+    build<TruckLayer>(getLevelNumPref(m.truck) + m.level, m.tier, m.settle);
     ASSERT_NE(layer, nullptr);
     for (int identity : m.taps) {
         ASSERT_NE(station(identity), nullptr) << identity;
@@ -193,5 +407,92 @@ TEST_P(KitchenMotions, RunsOnItsNodeInTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Trucks, KitchenMotions, testing::ValuesIn(kMotions));
+
+// A topping tap's motions, a row per truck: the storage's pieces that are
+// up in their hop and those still at home some time after the tap (which
+// pins each one's start by the kitchen's own stagger), and the part still
+// coming onto the dish then. The first dish the topping goes on is given
+// the parts its rule needs first.
+struct ToppingHop {
+    const char* what;
+    int truck;
+    int storage;                // the topping storage's identity
+    float after;                // seconds from the tap to the look
+    std::vector<int> up, home;  // pieces of the storage, in child order from 1
+};
+
+std::ostream& operator<<(std::ostream& os, const ToppingHop& h) {
+    return os << "truck " << h.truck << ": " << h.what;
+}
+
+class ToppingMotions : public trucktest::KitchenTest,
+                       public testing::WithParamInterface<ToppingHop> {};
+
+// The dish readied for the rule: its needed parts (and the first of those
+// it needs one of) on it, its step counting them.
+void readyFor(MSSprite* dish, const ToppingRule& rule) {
+    std::vector<int> parts = rule.needs;
+    if (!rule.needsOneOf.empty()) parts.push_back(rule.needsOneOf.front());
+    for (int tag : parts) addPart(dish, tag);
+    dish->setActionStep(std::max<int>(1, int(parts.size())));
+}
+
+// The look comes `after` seconds after the tap's last frame.
+const ToppingHop kToppingHops[] = {
+    {"the shrimp's pieces restart 0.06 s apart", 12, 15, 0.12f, {2}, {1}},
+    {"the cabbage's pieces hop 0.02 s apart", 13, 13, 0.0333f, {1}, {2}},
+    {"of the lemons only 4 to 10 hop, the first at once", 15, 5, 0.05f, {4, 5}, {1, 2, 3, 7}},
+    {"the green sauce's first piece waits 0.1 s", 16, 9, 0.1333f, {1}, {2}},
+    {"the mint dip's pieces 3 to 5 hop 0.1 s apart", 17, 6, 0.0333f, {3}, {1, 2, 4}},
+    {"the kiwis restart 0.019 s apart", 18, 5, 0.0333f, {1, 2}, {3}},
+    {"the shell's pieces restart 0.05 s apart", 20, 22, 0.0167f, {1}, {2}},
+    {"the mint's pieces bounce 0.03 s apart", 21, 10, 0.05f, {1, 2}, {3}},
+    {"the beans' layers hop 0.1 s apart", 23, 13, 0.0333f, {1}, {2}},
+    {"the tomato's pieces bounce 0.03 s apart", 25, 15, 0.05f, {1, 2}, {3}},
+    {"of the cabbage only 3 and 4 hop", 27, 13, 0.0333f, {2, 3}, {1, 4}},
+    {"the strawberries restart 0.01 s apart", 28, 11, 0.05f, {1, 5}, {}},
+    {"of the cabbage only the pieces named \"Jump\" hop, 0.05 s apart",
+     29,
+     15,
+     0.0167f,
+     {2},
+     {1, 3, 4}},
+};
+
+TEST_P(ToppingMotions, HopsAndEntersAsItsKitchenSays) {
+    const ToppingHop& h = GetParam();
+    loadCommonSheets();
+    bootTruck(h.truck, 30, {});
+    build<TruckLayer>(getLevelNumPref(h.truck) + 30, 1, 3);
+    ASSERT_NE(layer, nullptr);
+    const Station* topping = layer->getStations().find(h.storage);
+    ASSERT_TRUE(topping && topping->topping && !topping->targets.empty()) << h.storage;
+    MSSprite* storage = station(h.storage);
+    MSSprite* dish = topping->targets.front();
+    readyFor(dish, *topping->topping);
+    std::vector<engine::Vec2> homes;
+    for (Node* piece : storage->getChildren()) homes.push_back(piece->getPosition());
+    tap(storage);
+    ASSERT_EQ(topping->topping->countOn(dish), 1) << "the part went on the readied dish";
+    runFor(h.after);
+    for (int n : h.up) {
+        ASSERT_LE(n, int(homes.size()));
+        EXPECT_GT(storage->getChildren().at(n - 1)->getPositionY(), homes[n - 1].y + 1)
+            << "piece " << n << " is up";
+    }
+    for (int n : h.home) {
+        ASSERT_LE(n, int(homes.size()));
+        EXPECT_EQ(storage->getChildren().at(n - 1)->getPosition(), homes[n - 1])
+            << "piece " << n << " is home";
+    }
+    // The part is still coming in, by its own motion.
+    bool coming = false;
+    for (Node* child : dish->getChildren())
+        if (child->getTag() == topping->part && child->getNumberOfRunningActions() > 0)
+            coming = true;
+    EXPECT_TRUE(coming) << "the part comes in with its own motion";
+}
+
+INSTANTIATE_TEST_SUITE_P(Trucks, ToppingMotions, testing::ValuesIn(kToppingHops));
 
 }  // namespace

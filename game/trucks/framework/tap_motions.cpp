@@ -1,0 +1,168 @@
+#include "trucks/framework/tap_motions.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/popup_effects.h"
+#include "engine/actions_ease.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
+
+using namespace engine;
+
+namespace {
+
+bool named(const Node* n, const char* name) { return name && n->getName() == name; }
+
+}  // namespace
+
+StorageHop restartHop(float stagger, float time, float height) {
+    return {.stagger = stagger,
+            .time = time,
+            .height = height,
+            .firstAtOnce = true,
+            .stays = "NotJump",
+            .restart = true,
+            .body = StorageHop::Body::Still};
+}
+
+StorageHop squashingHop(float stagger) {
+    return {.stagger = stagger,
+            .time = 0.2f,
+            .height = 20,
+            .firstAtOnce = true,
+            .stays = "NotJump",
+            .body = StorageHop::Body::Still,
+            .pieceSquash = true};
+}
+
+StorageHop piecesHop(int from, int to, float height, float stagger, float time) {
+    return {.stagger = stagger,
+            .time = time,
+            .height = height,
+            .firstAtOnce = true,
+            .from = from,
+            .to = to,
+            .body = StorageHop::Body::Still};
+}
+
+void hopStorage(MSSprite* storage, const StorageHop& hop) {
+    if (!storage || hop.off) return;
+    switch (hop.body) {
+        case StorageHop::Body::Swell:
+            storage->runAction(
+                Sequence::create(ScaleTo::create(0.1f, 1.05f), ScaleTo::create(0.1f, 1.0f)));
+            break;
+        case StorageHop::Body::Squash:
+            squash(storage);
+            break;
+        case StorageHop::Body::Pulse:
+            storage->runAction(Sequence::create(ScaleTo::create(0.1f, 0.8f),
+                                                ScaleTo::create(0.1f, 1.2f),
+                                                ScaleTo::create(0.1f, 1.0f)));
+            break;
+        case StorageHop::Body::Tapped:
+            TapEffect(storage);
+            break;
+        case StorageHop::Body::Still:
+            break;
+    }
+    if (!hop.pieces) return;
+    float delay = hop.firstAtOnce ? 0 : hop.stagger;
+    int number = 0;
+    for (Node* piece : RefVector<Node>(storage->getChildren())) {
+        ++number;
+        if (number < hop.from || (hop.to > 0 && number > hop.to)) continue;
+        if (hop.only && !named(piece, hop.only)) continue;
+        if (named(piece, hop.stays)) continue;
+        if (hop.restart) {
+            // Home: the parent's corner for a corner layer, else its centre.
+            piece->stopAllActions();
+            piece->setPosition(piece->isIgnoreAnchorPointForPosition() ? Vec2::ZERO
+                                                                       : centreOf(storage));
+        } else if (piece->getNumberOfRunningActions() > 0) {
+            continue;
+        }
+        FiniteTimeAction* jump = JumpBy::create(hop.time, Vec2::ZERO, hop.height, 1);
+        if (hop.pieceSquash)
+            jump = Spawn::create(jump, Sequence::create(ScaleTo::create(0.1f, 0.95f, 1.2f),
+                                                        ScaleTo::create(0.05f, 1.1f, 0.95f),
+                                                        ScaleTo::create(0.05f, 1.0f, 1.0f)));
+        else if (hop.pieceGrow != 1)
+            jump = Sequence::create(
+                Spawn::create(jump, ScaleTo::create(hop.time, hop.pieceGrow)),
+                ScaleTo::create(hop.pieceSettle > 0 ? hop.pieceSettle : hop.time, 1.0f));
+        piece->runAction(Sequence::create(DelayTime::create(delay), jump));
+        if (hop.restart) TapEffect(piece);
+        delay += hop.stagger;
+    }
+}
+
+void enterPart(MSSprite* dish, int tag, const PartEntry& entry) {
+    const bool moves = entry.grow > 0 || entry.slide > 0;
+    float delay = entry.delay;
+    std::size_t order = 0;
+    bool first = true;
+    for (Node* child : RefVector<Node>(dish->getChildren())) {
+        auto* piece = dynamic_cast<MSSprite*>(child);
+        if (!piece || piece->getTag() != tag) continue;
+        if ((entry.only && !named(piece, entry.only)) || named(piece, entry.skip)) continue;
+        if (std::exchange(first, false) && entry.firstAfter >= 0) {
+            showPart(piece);
+            piece->setScale(0);
+            piece->runAction(
+                Sequence::create(DelayTime::create(entry.firstAfter), ScaleTo::create(0, 1)));
+            continue;
+        }
+        if (!moves || named(piece, entry.atOnce)) {
+            if (moves) piece->setScale(1);
+            showPart(piece);
+            continue;
+        }
+        showPart(piece);  // stops what it ran
+        FiniteTimeAction* motion = nullptr;
+        if (entry.slide > 0) {
+            const Vec2 home = piece->getPosition();
+            piece->setScale(1);
+            piece->setPosition(home + entry.from);
+            motion = MoveTo::create(entry.slide, home);
+            // Shown where it starts, not where it waits.
+            if (delay > 0 || !entry.delays.empty()) {
+                piece->setVisible(false);
+                motion = Sequence::create(Show::create(), motion);
+            }
+        } else {
+            piece->setScale(0);
+            ActionInterval* grow = ScaleTo::create(entry.grow, entry.peak);
+            if (entry.eased) grow = EaseBackOut::create(grow);
+            motion = grow;
+            if (entry.rise > 0) {
+                const Vec2 home = piece->getPosition();
+                motion = Sequence::create(
+                    Spawn::create(MoveTo::create(entry.riseTime, home + Vec2(0, entry.rise)), grow),
+                    Spawn::create(MoveTo::create(entry.dropTime, home),
+                                  ScaleTo::create(entry.dropTime, 1)));
+            } else if (entry.settle > 0) {
+                motion = Sequence::create(grow, ScaleTo::create(entry.settle, 1));
+            }
+        }
+        if (entry.jumpTime > 0) {
+            FiniteTimeAction* jump =
+                JumpBy::create(entry.jumpTime, Vec2::ZERO, entry.jumpHeight, 1);
+            if (entry.jumpDelay > 0)
+                jump = Sequence::create(DelayTime::create(entry.jumpDelay), jump);
+            motion = Spawn::create(motion, jump);
+        }
+        if (!entry.delays.empty()) delay = entry.delays[std::min(order++, entry.delays.size() - 1)];
+        piece->runAction(Sequence::create(DelayTime::create(delay), motion));
+        if (const PartEntry::Turn& turn = entry.turn; turn.time > 0) {
+            piece->setRotation(turn.from);
+            piece->runAction(Sequence::create(DelayTime::create(delay + turn.wait),
+                                              RotateTo::create(turn.time, turn.to),
+                                              RotateTo::create(turn.endTime, turn.end)));
+        }
+        delay += entry.stagger;
+    }
+}

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "core/ms_sprite.h"
+#include "engine/geometry.h"
+
+// The motions a topping tap plays, as values a kitchen's row gives: how the
+// storage's pieces hop and how the part's pieces come onto the dish.
+
+// How a storage's pieces hop when a tap takes from it. The default is the
+// family's plain hop: the storage swells to 1.05 and back (0.1 s each) while
+// each piece not already moving hops once in place, 20 high over 0.1 s, the
+// first 0.01 s after the tap and each one 0.01 s after the one before.
+struct StorageHop {
+    enum class Body {
+        Swell,   // to 1.05 and back, 0.1 s each
+        Squash,  // to (0.8, 1.2), (1.2, 0.8) and back, 0.1 s each
+        Pulse,   // to 0.8, 1.2 and back, 0.1 s each
+        Tapped,  // the tap effect's squash
+        Still,
+    };
+    float stagger = 0.01f;  // from one piece's hop to the next
+    float time = 0.1f;      // one hop
+    float height = 20;
+    bool firstAtOnce = false;  // the first piece hops at once (else one stagger later)
+    // Only the pieces of this name hop (null: any); pieces named `stays` stay put.
+    const char* only = nullptr;
+    const char* stays = nullptr;
+    // Only the pieces from..to in child order, counted from 1 (0: from the
+    // first, to the last).
+    int from = 0, to = 0;
+    // Each piece is stopped, put home (a corner layer at the storage's
+    // corner, any other at its centre) and given the tap effect as it hops
+    // (a moving piece hops again); else a piece already moving is left.
+    bool restart = false;
+    Body body = Body::Swell;
+    // While it hops a piece also squashes: to (0.95, 1.2) in 0.1 s, (1.1,
+    // 0.95) in 0.05 s and back in 0.05 s.
+    bool pieceSquash = false;
+    // While it hops a piece also grows to this scale over the hop and back
+    // over `pieceSettle` seconds (0: another hop's time); 1: it keeps its size.
+    float pieceGrow = 1;
+    float pieceSettle = 0;
+    bool pieces = true;  // off: only the storage itself moves
+    bool off = false;    // nothing moves
+};
+
+// A feeding storage's usual hop: the plain hop, each piece 0.05 s after the
+// one before, the pieces named "NotJump" staying put.
+inline const StorageHop kFeedHop{.stagger = 0.05f, .stays = "NotJump"};
+
+// The hop that stops and restarts every piece but those named "NotJump",
+// each with the tap effect, the first at once (the storage itself stays).
+StorageHop restartHop(float stagger, float time, float height);
+// The hop of a storage whose pieces stay when named "NotJump" (stayStill):
+// each piece not moving, the first at once, hops 20 high over 0.2 s with its
+// own squash.
+StorageHop squashingHop(float stagger);
+// The hop of the pieces from..to (child order from 1) that are not moving,
+// `height` high over `time`, the first at once and each next `stagger`
+// later, the storage itself still.
+StorageHop piecesHop(int from, int to, float height, float stagger, float time = 0.1f);
+void hopStorage(MSSprite* storage, const StorageHop& hop);
+
+// How a part's pieces come onto a dish. The default shows them at full size
+// at once. Each piece counts present as it is laid (its action step up by
+// one), before its motion plays.
+struct PartEntry {
+    float grow = 0;     // seconds from scale 0 to `peak` (0: at full size at once)
+    bool eased = true;  // the growth eased back-out
+    float peak = 1;     // the scale it grows to, then back to 1 over `settle`
+    float settle = 0;
+    // Where set, the piece also rises `rise` over `riseTime` while it grows,
+    // then drops back onto its place (and to scale 1) over `dropTime`.
+    float rise = 0, riseTime = 0, dropTime = 0;
+    float jumpTime = 0;  // one hop in place alongside the growth (0: none)
+    float jumpHeight = 0;
+    float jumpDelay = 0;  // from the piece's start to its hop
+    // Where set, the piece starts at full size `from` its place and moves
+    // onto it over `slide` seconds (no growth), hidden while it waits.
+    engine::Vec2 from{};
+    float slide = 0;
+    float delay = 0;    // before the first piece's motion
+    float stagger = 0;  // from one piece's motion to the next
+    // Pieces of this name show at full size at once, and take no stagger.
+    const char* atOnce = nullptr;
+    // Only the pieces of this name come in (null: any); those named `skip`
+    // are left as they are.
+    const char* only = nullptr;
+    const char* skip = nullptr;
+    // The first piece waits this long at scale 0, then takes full size at
+    // once, and takes no stagger (below 0: it comes in like the others).
+    float firstAfter = -1;
+    // Each piece's own delay in child order, where the pieces keep no even
+    // stagger (beyond the list: the last one's).
+    std::vector<float> delays{};
+    // A piece that swings as it lands: it starts at `from` degrees and,
+    // `wait` after its start, turns to `to` over `time`, then to `end` over
+    // `endTime` (time 0: no swing).
+    struct Turn {
+        float from = 0, wait = 0, to = 0, time = 0, end = 0, endTime = 0;
+    } turn{};
+};
+
+// Lays every piece of the part's tag on the dish as the entry says.
+void enterPart(MSSprite* dish, int tag, const PartEntry& entry);
+
+// What a topping tap plays: the storage's hop and the part's entry, or the
+// kitchen's own look of the part where it draws one (which then also marks
+// the part present).
+struct ToppingMotion {
+    StorageHop hop{};
+    PartEntry entry{};
+    std::function<void(MSSprite* dish)> look{};
+    // Further groups of the storage's pieces that hop together with the
+    // first, each with its own waits.
+    std::vector<StorageHop> moreHops{};
+};
