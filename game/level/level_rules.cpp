@@ -127,8 +127,8 @@ int recommendBooster(const std::vector<int>& goalTypes, int reachGlobal) {
     return -1;
 }
 
-void applyLevelStart(int level, int tier, const std::vector<int>& startBoosters) {
-    WhichLevel = globalLevelOf(RunningTruck, level);
+void applyLevelStart(int truck, int level, int tier, const std::vector<int>& startBoosters) {
+    WhichLevel = globalLevelOf(truck, level);
     WhichSubLevel = std::clamp(tier, 1, kTopTier);
     GLV* record = GLV::getInstance();
     for (int id : startBoosters) {
@@ -138,5 +138,5 @@ void applyLevelStart(int level, int tier, const std::vector<int>& startBoosters)
         record->enableBooster(id);
     }
     CMNSetLevelTarget(WhichLevel, WhichSubLevel);
-    OrderGenerate(RunningTruck);
+    OrderGenerate(truck);
 }

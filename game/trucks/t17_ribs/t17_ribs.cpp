@@ -222,7 +222,7 @@ void QorT17_Ribs::fillPCPlate(MSSprite* plate) {
     plate->setVisible(true);
     float d = 0;
     for (MSSprite* slice : childrenTagged(plate, kProsciutto)) {
-        popOnto(slice, d, 1.3f, 40);
+        t17looks::popOnto(slice, d, 1.3f, 40);
         slice->setActionStep(slice->getActionStep() + 1);
         d += 0.05f;
     }
