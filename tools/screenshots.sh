@@ -29,8 +29,10 @@ run() {  # script name [file]: runs tests/scripts/NAME.txt (or the file) into $w
 
 run road_new_player
 # A truck's road is a row of tests/scripts/road_trucks.txt: write its script first.
-cmake -DNAME=noodles -DOUT="$work/road_noodles.txt" -P tests/scripts/road_script.cmake
-run road_noodles "$work/road_noodles.txt"
+for truck in noodles bento pie; do
+  cmake -DNAME=$truck -DOUT="$work/road_$truck.txt" -P tests/scripts/road_script.cmake
+  run road_$truck "$work/road_$truck.txt"
+done
 
 out=docs/screenshots
 mkdir -p "$out"
@@ -44,5 +46,7 @@ noodles-level-1 road_noodles/noodles-05-baking
 level-complete road_new_player/road-08-level-won
 world-map road_new_player/road-10-world1-map
 level-select road_new_player/road-11-level-select
+bento-late-level road_bento/bento-09-late-first-order
+pie-late-level road_pie/pie-09-late-first-order
 EOF
 echo "Screenshots written to $(pwd)/$out"

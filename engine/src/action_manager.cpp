@@ -182,6 +182,14 @@ std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target)
     return n;
 }
 
+bool ActionManager::isTargetMoving(const Node* target) const {
+    Entry* e = impl_->find(target);
+    if (!e) return false;
+    for (const auto& a : e->actions)
+        if (a && !a->isDone() && a->movesTarget()) return true;
+    return false;
+}
+
 std::size_t ActionManager::getNumberOfRunningActions() const {
     std::size_t n = 0;
     for (const auto& e : impl_->entries) n += getNumberOfRunningActionsInTarget(e->target.get());

@@ -92,6 +92,12 @@ void Sequence::update(float t) {
     }
 }
 
+bool Sequence::movesTarget() const {
+    for (std::size_t i = index_; i < steps_.size(); ++i)
+        if (steps_[i]->movesTarget()) return true;
+    return false;
+}
+
 void Sequence::stop() {
     if (stepStarted_ && index_ < steps_.size()) {
         stepStarted_ = false;
@@ -161,6 +167,12 @@ void Spawn::stop() {
         actions_[i]->stop();
     }
     ActionInterval::stop();
+}
+
+bool Spawn::movesTarget() const {
+    for (std::size_t i = 0; i < actions_.size(); ++i)
+        if ((i >= ended_.size() || !ended_[i]) && actions_[i]->movesTarget()) return true;
+    return false;
 }
 
 Spawn* Spawn::clone() const {

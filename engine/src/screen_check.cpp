@@ -4,9 +4,12 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <unordered_set>
 
+#include "engine/action.h"
+#include "engine/director.h"
 #include "engine/label.h"
 #include "engine/log.h"
 #include "engine/node.h"
@@ -28,17 +31,22 @@ struct Drawn {
     std::size_t order;
 };
 
+bool isMoving(const Node* n) {
+    return Director::getInstance()->getActionManager()->isTargetMoving(n);
+}
+
 // Visible nodes in the order they are drawn: children with local z < 0, the
-// node, the others; then stably by global z, as the renderer sorts.
-void collectDrawn(Node* node, std::vector<Drawn>& out) {
-    if (!node->isVisible()) return;
+// node, the others; then stably by global z, as the renderer sorts. With
+// `skipFlying`, a node in flight is left out with what it carries.
+void collectDrawn(Node* node, std::vector<Drawn>& out, bool skipFlying) {
+    if (!node->isVisible() || (skipFlying && isMoving(node))) return;
     node->sortAllChildren();
     const auto& children = node->getChildren();
     std::size_t i = 0;
     for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
-        collectDrawn(children[i], out);
+        collectDrawn(children[i], out, skipFlying);
     out.push_back({node, out.size()});
-    for (; i < children.size(); ++i) collectDrawn(children[i], out);
+    for (; i < children.size(); ++i) collectDrawn(children[i], out, skipFlying);
 }
 
 bool isAncestor(const Node* a, const Node* b) {
@@ -56,17 +64,6 @@ std::string fmt(float v) {
 }
 
 std::string at(const Vec2& p) { return "(" + fmt(p.x) + "," + fmt(p.y) + ")"; }
-
-std::string describe(const Node* n) {
-    std::string out = n->getGameClassName().empty() ? n->getClassName() : n->getGameClassName();
-    const std::string frame = n->getDisplayFrameName();
-    const std::string text = n->getDisplayText();
-    if (!frame.empty()) out += " frame=" + frame;
-    if (!text.empty()) out += " text=\"" + text + "\"";
-    if (!n->getName().empty()) out += " name=" + n->getName();
-    if (n->getTag() != -1) out += " tag=" + std::to_string(n->getTag());
-    return out;
-}
 
 bool hasText(const Node* n) {
     if (std::string(n->getClassName()) != "Label") return false;
@@ -314,7 +311,7 @@ void checkLooks(const std::vector<Drawn>& drawn, std::size_t i, const Rect& view
         n->getDisplayedOpacity() < kOpaqueFrom)
         return;
     if (const PictureInfo* info = lookOf(n, pictures); info && info->defaultLook) {
-        faults.push_back(screen + describe(n) +
+        faults.push_back(screen + describeNode(n) +
                          " shows the default look, a box with its name: it has no look of its own");
         return;
     }
@@ -330,11 +327,118 @@ void checkLooks(const std::vector<Drawn>& drawn, std::size_t i, const Rect& view
     if (label->getOutlineWidth() > 0 && contrast(label->getOutlineColor(), under) >= kLeast) return;
     char ratio[16];
     std::snprintf(ratio, sizeof ratio, "%.1f", double(contrast(glyphs, under)));
-    faults.push_back(screen + describe(n) + " is drawn in " + hex(glyphs) + " on " + hex(under) +
-                     " at " + at(centre) + ": contrast " + ratio + ":1, below 3:1");
+    faults.push_back(screen + describeNode(n) + " is drawn in " + hex(glyphs) + " on " +
+                     hex(under) + " at " + at(centre) + ": contrast " + ratio + ":1, below 3:1");
+}
+
+// A picture's file as the table names it: a path by its last component.
+const PictureInfo* pictureNamed(const std::string& frame, const PictureTable& pictures) {
+    const std::size_t slash = frame.rfind('/');
+    return pictures.find(slash == std::string::npos ? frame : frame.substr(slash + 1));
+}
+
+// One flat colour over most of the screen: a grid of points, each the colour
+// the pictures drawn there compose to; the most shown colour, when something
+// draws it, may cover at most kFlatShare of them. The fault names what is
+// drawn topmost at most of those points.
+void checkFlatColour(const std::vector<Drawn>& drawn, const Rect& view,
+                     const PictureTable& pictures, const std::string& screen,
+                     std::vector<std::string>& faults) {
+    constexpr int kAcross = 20, kUp = 12;
+    // What draws a colour at all, with its box, in the order it is drawn.
+    struct Painter {
+        const Node* node;
+        Rect box;
+        bool picture;  // a picture's colour, not a shade's, a cover's or a layer's
+    };
+    std::vector<Painter> painters;
+    for (const Drawn& d : drawn) {
+        const Node* n = d.node;
+        const std::string cls = n->getClassName();
+        const PictureInfo* info = lookOf(n, pictures);
+        if ((cls != "LayerColor" && (!info || info->colours.empty())) || !isNodeVisible(n) ||
+            n->getDisplayedOpacity() == 0)
+            continue;
+        painters.push_back({n, worldBoundingBox(n), info && !info->modal});
+    }
+    std::map<uint32_t, int> shown;
+    std::vector<std::pair<uint32_t, const Node*>> points;  // colour, topmost opaque there
+    for (int x = 0; x < kAcross; ++x)
+        for (int y = 0; y < kUp; ++y) {
+            const Vec2 p(view.getMinX() + view.size.width * (x + 0.5f) / kAcross,
+                         view.getMinY() + view.size.height * (y + 0.5f) / kUp);
+            const Node* top = nullptr;
+            float r = 0, g = 0, b = 0;
+            for (const Painter& painter : painters) {
+                if (!painter.box.containsPoint(p)) continue;
+                const Color4B c = colourAt(painter.node, p, pictures);
+                if (c.a == 0) continue;
+                const float a = c.a / 255.0f;
+                r = r * (1 - a) + c.r * a;
+                g = g * (1 - a) + c.g * a;
+                b = b * (1 - a) + c.b * a;
+                if (c.a >= kOpaqueFrom) top = painter.picture ? painter.node : nullptr;
+            }
+            // Only a picture counts: where none is opaque on top the screen
+            // shows a colour layer (a backdrop), a shade or a cover (meant
+            // to be flat), or what it is cleared to.
+            if (!top) continue;
+            const uint32_t key = uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b);
+            ++shown[key];
+            points.emplace_back(key, top);
+        }
+    const auto most =
+        std::max_element(shown.begin(), shown.end(),
+                         [](const auto& a, const auto& b) { return a.second < b.second; });
+    const int all = kAcross * kUp;
+    if (most == shown.end() || float(most->second) <= kFlatShare * float(all)) return;
+    std::map<const Node*, int> tops;
+    for (const auto& [key, top] : points)
+        if (key == most->first) ++tops[top];
+    const Node* culprit =
+        std::max_element(tops.begin(), tops.end(), [](const auto& a, const auto& b) {
+            return a.second < b.second;
+        })->first;
+    const uint32_t k = most->first;
+    faults.push_back(screen + "one flat colour, " +
+                     hex(Color4B(uint8_t(k >> 16), uint8_t(k >> 8), uint8_t(k), 255)) +
+                     ", covers " + std::to_string(most->second * 100 / all) +
+                     "% of the screen, drawn there by " + describeNode(culprit));
+}
+
+// Each visible match of a selector on the screen writes a name on itself.
+void checkNamed(Node* root, const std::vector<std::string>& selectors, const Rect& view,
+                const PictureTable& pictures, const std::string& screen,
+                std::vector<std::string>& faults) {
+    for (const std::string& selector : selectors)
+        for (Node* n : findNodes(root, selector, true)) {
+            const Rect box = worldBoundingBox(n);
+            if (box.size.width <= 0 || box.size.height <= 0 || !view.intersectsRect(box)) continue;
+            const PictureInfo* info = pictureNamed(n->getDisplayFrameName(), pictures);
+            if (info && !info->shows.empty()) continue;
+            faults.push_back(screen + describeNode(n) + " (" + selector +
+                             ") writes no name a person could read it by");
+        }
 }
 
 }  // namespace
+
+std::string describeNode(const Node* n) {
+    std::string out = n->getGameClassName().empty() ? n->getClassName() : n->getGameClassName();
+    const std::string frame = n->getDisplayFrameName();
+    const std::string text = n->getDisplayText();
+    if (!frame.empty()) out += " frame=" + frame;
+    if (!text.empty()) out += " text=\"" + text + "\"";
+    if (!n->getName().empty()) out += " name=" + n->getName();
+    if (n->getTag() != -1) out += " tag=" + std::to_string(n->getTag());
+    return out;
+}
+
+bool isInFlight(const Node* node) {
+    for (const Node* n = node; n; n = n->getParent())
+        if (isMoving(n)) return true;
+    return false;
+}
 
 bool PictureTable::loadFile(const std::string& path) {
     std::ifstream in(path);
@@ -394,10 +498,7 @@ const PictureInfo* PictureTable::find(const std::string& name) const {
 
 ShownName PictureTable::shownNames() const {
     return [this](const std::string& frame) -> const std::string* {
-        // A file path names its picture by its last component.
-        const std::size_t slash = frame.rfind('/');
-        const PictureInfo* info =
-            find(slash == std::string::npos ? frame : frame.substr(slash + 1));
+        const PictureInfo* info = pictureNamed(frame, *this);
         return info && !info->shows.empty() ? &info->shows : nullptr;
     };
 }
@@ -426,7 +527,7 @@ std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,
     std::vector<std::string> faults;
     if (!root) return faults;
     std::vector<Drawn> drawn;
-    collectDrawn(root, drawn);
+    collectDrawn(root, drawn, !options.judgeInFlight);
     std::stable_sort(drawn.begin(), drawn.end(), [](const Drawn& a, const Drawn& b) {
         return a.node->getGlobalZOrder() < b.node->getGlobalZOrder();
     });
@@ -442,6 +543,26 @@ std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,
     const auto tapTarget = [&](const Node* n) {
         return alsoTapped.count(n) > 0 || isTapTarget(n, pictures);
     };
+    // Where a tap target must not be covered: in a popup, or in a part named.
+    const bool popup = first > 0 || (!drawn.empty() && isModal(drawn[0].node, pictures));
+    std::vector<Node*> uncovered;
+    for (const std::string& selector : options.uncoveredIn)
+        for (Node* n : findNodes(root, selector, true)) uncovered.push_back(n);
+    std::vector<Node*> passing;
+    for (const std::string& selector : options.mayCover)
+        for (Node* n : findNodes(root, selector, true)) passing.push_back(n);
+    auto mayCover = [&](const Node* n) {
+        for (const Node* p : passing)
+            if (p == n || isAncestor(p, n)) return true;
+        return false;
+    };
+    auto mustBeUncovered = [&](const Node* n) {
+        if (popup) return true;
+        for (const Node* part : uncovered)
+            if (part == n || isAncestor(part, n)) return true;
+        return false;
+    };
+
     std::vector<std::pair<Node*, Rect>> labels, targets;  // what was checked so far
     for (std::size_t i = first; i < drawn.size(); ++i) {
         Node* n = drawn[i].node;
@@ -453,17 +574,36 @@ std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,
                 Node* above = drawn[j].node;
                 if (related(n, above) || !tapTarget(above) || !isNodeVisible(above)) continue;
                 if (!worldBoundingBox(above).containsPoint(centre)) continue;
-                faults.push_back(screen + describe(n) + ": its centre " + at(centre) +
-                                 " is under " + describe(above) + ", which takes the tap");
+                faults.push_back(screen + describeNode(n) + ": its centre " + at(centre) +
+                                 " is under " + describeNode(above) + ", which takes the tap");
+                break;
+            }
+            // What it draws on itself (its food, its parts) may cover it;
+            // a button's picture carries the button's other parts (a lock).
+            const Node* owner = n;
+            for (const Node* p = n->getParent(); p; p = p->getParent())
+                if (std::string(p->getClassName()) == "Button") {
+                    owner = p;
+                    break;
+                }
+            for (std::size_t j = i + 1; j < drawn.size() && mustBeUncovered(n); ++j) {
+                Node* above = drawn[j].node;
+                if (isAncestor(owner, above) || tapTarget(above) || !isNodeVisible(above) ||
+                    mayCover(above) || !opaqueAt(above, centre, pictures))
+                    continue;
+                faults.push_back(screen + describeNode(n) + ": its centre " + at(centre) +
+                                 " is covered by " + describeNode(above) +
+                                 ", an opaque picture drawn above it");
                 break;
             }
             if (options.strict) {
                 if (!inside(box, view) && !inScrollContent(n))
-                    faults.push_back(screen + describe(n) + ", a tap target, lies partly off the " +
-                                     "screen (" + span(box) + ")");
+                    faults.push_back(screen + describeNode(n) +
+                                     ", a tap target, lies partly off the " + "screen (" +
+                                     span(box) + ")");
                 for (const auto& [other, otherBox] : targets) {
                     if (related(n, other) || !touching(box, otherBox)) continue;
-                    faults.push_back(screen + describe(n) + " touches " + describe(other) +
+                    faults.push_back(screen + describeNode(n) + " touches " + describeNode(other) +
                                      ": two tap targets a finger cannot tell apart");
                     break;
                 }
@@ -472,7 +612,7 @@ std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,
         }
         // A tap target's own box is held to the edges already.
         if (Rect written; options.strict && !tapTarget(n) && captionCut(n, pictures, view, written))
-            faults.push_back(screen + describe(n) + ": the name it shows, \"" +
+            faults.push_back(screen + describeNode(n) + ": the name it shows, \"" +
                              infoOf(n, pictures)->shows + "\", is cut by the screen's edge (" +
                              span(written) + ")");
         if (options.looks) checkLooks(drawn, i, view, pictures, screen, faults);
@@ -483,7 +623,8 @@ std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,
             continue;
         if (!inside(box, view)) {
             if (!inScrollContent(n))
-                faults.push_back(screen + describe(n) + " lies off the screen (" + span(box) + ")");
+                faults.push_back(screen + describeNode(n) + " lies off the screen (" + span(box) +
+                                 ")");
             continue;
         }
         // The strict look reads what is drawn, not the label's box.
@@ -493,7 +634,7 @@ std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,
                 // A label's shadow is a copy of its text under it.
                 if (related(n, other) || other->getDisplayText() == n->getDisplayText()) continue;
                 if (!overlap(text, otherText, 2)) continue;
-                faults.push_back(screen + describe(n) + " overlaps " + describe(other) +
+                faults.push_back(screen + describeNode(n) + " overlaps " + describeNode(other) +
                                  ", another label");
                 break;
             }
@@ -507,24 +648,28 @@ std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,
             if (isAncestor(above, n) || !isNodeVisible(above)) continue;
             for (const Vec2& p : points) {
                 if (!opaqueAt(above, p, pictures)) continue;
-                faults.push_back(screen + describe(n) + " at " + at(p) + " is covered by " +
-                                 describe(above) + ", an opaque picture drawn above it");
+                faults.push_back(screen + describeNode(n) + " at " + at(p) + " is covered by " +
+                                 describeNode(above) + ", an opaque picture drawn above it");
                 covered = true;
                 break;
             }
             if (covered || !options.strict || related(n, above) || !tapTarget(above)) continue;
             if (!overlap(text, worldBoundingBox(above), 2)) continue;
-            faults.push_back(screen + describe(n) + " is under " + describe(above) +
+            faults.push_back(screen + describeNode(n) + " is under " + describeNode(above) +
                              ", a tap target drawn above it");
             covered = true;
         }
+    }
+    if (options.looks && !pictures.empty()) {
+        checkFlatColour(drawn, view, pictures, screen, faults);
+        checkNamed(root, options.mustShowName, view, pictures, screen, faults);
     }
     for (const std::string& selector : options.mustBeOnScreen)
         for (Node* n : findNodes(root, selector, true)) {
             const Rect box = worldBoundingBox(n);
             if (inside(box, view)) continue;
-            faults.push_back(screen + describe(n) + " (" + selector + ") lies off the screen (" +
-                             span(box) + ")");
+            faults.push_back(screen + describeNode(n) + " (" + selector +
+                             ") lies off the screen (" + span(box) + ")");
         }
     return faults;
 }

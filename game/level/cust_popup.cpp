@@ -103,6 +103,7 @@ void CustPopup::createThinkingPopup() {
         item->setVisible(false);
         item->setReceipe(-1);
         item->setAnchorPoint(Vec2(0.5f, 0));
+        item->setName(kOrderDishName);
         bubble->addChild(item, itemZ[i]);
         AdjustScale1(item, 85);
         itemSprites[i] = item;

@@ -9,6 +9,10 @@
 #include "engine/progress_timer.h"
 #include "engine/scene.h"
 
+// The name of an order bubble's dish pictures, which a person reads the
+// order by (the screen check holds them to naming their dish).
+inline constexpr const char* kOrderDishName = "OrderDish";
+
 // The order bubble of one counter slot: what the customer ordered, the
 // patience bar with its mood colours, the like line, and the coins and tips
 // this customer has earned so far. Reused for every customer of its slot.

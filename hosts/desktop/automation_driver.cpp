@@ -42,6 +42,11 @@ std::vector<std::string> hubCounters() {
     return out;
 }
 
+// A kitchen's play area: its stations must show.
+constexpr const char* kKitchen = "name=kitchen";
+// An order bubble's dishes name themselves.
+constexpr const char* kOrderDishes = "class=CustPopup/name=OrderDish";
+
 // The boosters the level select and the pause screen take taps on, pictures
 // other screens only show.
 std::vector<std::string> boosterChoices() {
@@ -184,13 +189,23 @@ engine::Node* AutomationDriver::firstVisible(const std::string& selector) {
         table.heldNames([this](const engine::Node* n) { return target_.heldPicture(n); }));
 }
 
-bool AutomationDriver::checkScreen(std::string& error) {
-    engine::ScreenCheckOptions options;
+engine::Rect AutomationDriver::screenRect() const {
     if (engine::GLView* view = engine::Director::getInstance()->getOpenGLView()) {
         const engine::Size s = view->getDesignResolutionSize();
-        options.screen = engine::Rect(0, 0, s.width, s.height);
+        return engine::Rect(0, 0, s.width, s.height);
     }
+    return engine::ScreenCheckOptions{}.screen;
+}
+
+bool AutomationDriver::checkScreen(std::string& error, bool judgeInFlight) {
+    engine::ScreenCheckOptions options;
+    options.screen = screenRect();
     options.mustBeOnScreen = hubCounters();
+    options.mustShowName = {kOrderDishes};
+    options.uncoveredIn = {kKitchen};
+    options.mayCover = {std::string("frame=") + kTutorialMessage};
+    options.judgeInFlight = judgeInFlight;
+
     options.tapTargets = boosterChoices();
     const std::vector<std::string> faults = engine::checkScreen(
         engine::Director::getInstance()->getRunningScene(), pictures(), options);
@@ -229,7 +244,8 @@ bool AutomationDriver::checkNewScreen(std::string& error) {
     std::string signature = screenSignature();
     if (checkedScreen_ == signature) return true;
     checkedScreen_ = std::move(signature);
-    return checkScreen(error);
+    // Pieces in flight (a coin on its way to the goal) are left out.
+    return checkScreen(error, false);
 }
 
 bool AutomationDriver::runCommand(const ScriptCommand& cmd, std::string& error) {
@@ -275,6 +291,15 @@ bool AutomationDriver::runCommand(const ScriptCommand& cmd, std::string& error) 
             tap.kind = Kind::Tap;
             tap.x = box.origin.x + box.size.width / 2;
             tap.y = box.origin.y + box.size.height / 2;
+            // A tap there would reach nothing: the match is not where a
+            // person can touch it (a shop strip's card before it is scrolled).
+            if (!screenRect().containsPoint(engine::Vec2(tap.x, tap.y))) {
+                error = "tap-on " + cmd.selector + ": its first visible match (" +
+                        engine::describeNode(node) + ") has its centre (" +
+                        std::to_string(std::lround(tap.x)) + "," +
+                        std::to_string(std::lround(tap.y)) + ") outside the screen";
+                return false;
+            }
             return runCommand(tap, error);
         }
         case Kind::Drag: {

@@ -60,7 +60,11 @@ private:
     bool waitFor(const ScriptCommand& cmd, bool present, std::string& error);
     bool setting(const ScriptCommand& cmd, std::string& error);
     std::string shotPath(const std::string& name, const char* ext) const;
-    bool checkScreen(std::string& error);
+    // The screen check on what shows now; `judgeInFlight` false leaves the
+    // pieces in flight out (the check before an input).
+    bool checkScreen(std::string& error, bool judgeInFlight = true);
+    // The design screen, in the game's coordinates.
+    engine::Rect screenRect() const;
     // The asset generator's pictures.tsv, read on first use.
     const engine::PictureTable& pictures();
     // The first visible match of a selector ("shows=" steps read pictures(),

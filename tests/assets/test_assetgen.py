@@ -114,6 +114,8 @@ class Generate(unittest.TestCase):
             p = plistlib.load(f)
         self.assertEqual(p["textureFileName"], "EmptyDot.png")
         self.assertGreater(p["maxParticles"], 0)
+        # See-through: what the specks rise over (food, a station's name) reads.
+        self.assertLessEqual(p["startColorAlpha"], 0.5)
         with open(os.path.join(out, "tap.mp3"), "rb") as f:
             wav = f.read()
         self.assertEqual((wav[:4], wav[8:12]), (b"RIFF", b"WAVE"))

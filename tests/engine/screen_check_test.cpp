@@ -4,7 +4,10 @@
 
 #include <functional>
 
+#include "engine/actions_ease.h"
+#include "engine/actions_interval.h"
 #include "engine/button.h"
+#include "engine/director.h"
 #include "engine/label.h"
 #include "engine/layer_color.h"
 #include "engine/scale9_sprite.h"
@@ -127,6 +130,234 @@ TEST_F(ScreenCheckTest, AButtonUnderAnotherButtonFailsNamingWhatTakesTheTap) {
     over->setPosition(600, 300);
     picture("Button.png", {50, 25}, 1, under);
     EXPECT_EQ(joined(check()), "");
+}
+
+// A station a person cannot see: its centre under an opaque picture that is
+// not its own (its food and parts, its children, are drawn on it).
+TEST_F(ScreenCheckTest, ATapTargetUnderAnOpaquePictureFails) {
+    struct Case {
+        const char* what;
+        std::function<void()> build;
+        const char* fault;  // nullptr: passes
+    };
+    const std::vector<Case> cases = {
+        {"a station under an opaque box drawn above it",
+         [&] {
+             picture("Button.png", {300, 300})->setName("fryer");
+             picture("Panel.png", {400, 300}, 2);
+         },
+         "name=fryer: its centre (300,300) is covered by Sprite frame=Panel.png, an opaque "
+         "picture drawn above it"},
+        {"a station under an opaque colour layer",
+         [&] {
+             picture("Button.png", {300, 300});
+             screen->addChild(LayerColor::create(Color4B(255, 255, 255, 255), 1136, 640), 2);
+         },
+         "is covered by LayerColor"},
+        {"a station under its own food, an opaque child",
+         [&] {
+             Sprite* fryer = picture("Button.png", {300, 300});
+             picture("Panel.png", {50, 25}, 1, fryer)->setScale(0.2f);
+         },
+         nullptr},
+        {"a station under a picture see-through at its centre",
+         [&] {
+             picture("Button.png", {300, 300});
+             picture("Counter.png", {300, 290}, 2);  // opaque only below y 290
+         },
+         nullptr},
+        {"a station drawn over the opaque box",
+         [&] {
+             picture("Panel.png", {400, 300});
+             picture("Button.png", {300, 300}, 2);
+         },
+         nullptr},
+        {"a station under a faded picture",
+         [&] {
+             picture("Button.png", {300, 300});
+             picture("Panel.png", {400, 300}, 2)->setOpacity(100);
+         },
+         nullptr},
+    };
+    ScreenCheckOptions kitchen = centres();
+    kitchen.uncoveredIn = {"name=kitchen"};
+    screen->setName("kitchen");
+    for (const Case& c : cases) {
+        screen->removeAllChildrenWithCleanup(true);
+        c.build();
+        const std::string faults = joined(check(kitchen));
+        if (c.fault)
+            EXPECT_NE(faults.find(c.fault), std::string::npos) << c.what << ":\n" << faults;
+        else
+            EXPECT_EQ(faults, "") << c.what;
+    }
+    // The tutorial's message may stand over a station for a moment.
+    screen->removeAllChildrenWithCleanup(true);
+    picture("Button.png", {300, 300});
+    picture("Panel.png", {400, 300}, 2)->setName("message");
+    kitchen.mayCover = {"name=message"};
+    EXPECT_EQ(joined(check(kitchen)), "");
+    // Outside a kitchen (a map's locked shop under its key panel) a target
+    // may carry a picture over it; in a popup, above its shade, it may not.
+    screen->removeAllChildrenWithCleanup(true);
+    picture("Button.png", {300, 300});
+    picture("Panel.png", {400, 300}, 2);
+    EXPECT_EQ(joined(check()), "");
+    screen->removeAllChildrenWithCleanup(true);
+    picture("Shade.png", {568, 320});
+    picture("Button.png", {300, 300}, 1);
+    picture("Panel.png", {400, 300}, 2);
+    EXPECT_NE(joined(check()).find("an opaque picture drawn above it"), std::string::npos);
+    // A popup's locked button carries its lock over its picture: the lock is
+    // the button's own part, though not its picture's child.
+    screen->removeAllChildrenWithCleanup(true);
+    picture("Shade.png", {568, 320});
+    Button* locked = Button::create("Button.png");
+    locked->setPosition({300, 300});
+    screen->addChild(locked, 1);
+    const Size size = locked->getContentSize();
+    picture("Panel.png", {size.width / 2, size.height / 2}, 1, locked)->setScale(0.2f);
+    EXPECT_EQ(joined(check()), "");
+}
+
+// A screen a person sees as one colour (a blank picture over the play), and
+// an order whose dish writes no name.
+TEST_F(ScreenCheckTest, AFlatScreenAndAnUnnamedDishFail) {
+    auto filled = [](Size size, std::vector<Color4B> rows) {
+        PictureInfo info{false, false, size, {}};
+        for (int row = 0; row < PictureInfo::kColourGrid; ++row)
+            for (int col = 0; col < PictureInfo::kColourGrid; ++col)
+                info.colours.push_back(rows[std::size_t(row) % rows.size()]);
+        return info;
+    };
+    // A background shaded top to bottom, as the generator paints one.
+    pictures.add("Back.png",
+                 filled(Size(1136, 640), {Color4B(64, 82, 102, 255), Color4B(59, 76, 94, 255),
+                                          Color4B(55, 70, 87, 255), Color4B(50, 64, 80, 255),
+                                          Color4B(45, 58, 72, 255)}));
+    // A white sheet that records no opaque part, drawn in the play area.
+    pictures.add("Sheet.png", filled(Size(1136, 640), {Color4B(255, 255, 255, 255)}));
+    writePng(assets() + "Back.png", 1136, 640);
+    writePng(assets() + "Sheet.png", 1136, 640);
+    PictureInfo named = filled(Size(100, 50), {Color4B(200, 120, 40, 255)});
+    named.shows = "Donut";
+    pictures.add("Donut.png", named);
+    pictures.add("Bread.png", filled(Size(100, 50), {Color4B(200, 160, 90, 255)}));
+    writePng(assets() + "Donut.png", 100, 50);
+    writePng(assets() + "Bread.png", 100, 50);
+    ScreenCheckOptions options = centres();
+    options.mustShowName = {"name=OrderDish"};
+    struct Case {
+        const char* what;
+        std::function<void()> build;
+        const char* fault;  // nullptr: passes
+    };
+    const std::vector<Case> cases = {
+        {"a kitchen on its shaded background",
+         [&] {
+             picture("Back.png", {568, 320});
+             picture("Button.png", {300, 300}, 1);
+             picture("Donut.png", {600, 500}, 1)->setName("OrderDish");
+         },
+         nullptr},
+        {"a white sheet over the kitchen",
+         [&] {
+             picture("Back.png", {568, 320});
+             picture("Sheet.png", {568, 320}, 1);
+             picture("Button.png", {300, 300}, 2);
+         },
+         "one flat colour, #ffffff, covers 100% of the screen, drawn there by Sprite "
+         "frame=Sheet.png"},
+        {"a white sheet over half of it",
+         [&] {
+             picture("Back.png", {568, 320});
+             picture("Sheet.png", {568, 0}, 1);
+         },
+         nullptr},
+        {"an order's dish that writes no name",
+         [&] {
+             picture("Back.png", {568, 320});
+             picture("Donut.png", {600, 500}, 1)->setName("OrderDish");
+             picture("Bread.png", {600, 400}, 1)->setName("OrderDish");
+         },
+         "Sprite frame=Bread.png name=OrderDish (name=OrderDish) writes no name"},
+        {"an unnamed dish parked off the screen",
+         [&] {
+             picture("Back.png", {568, 320});
+             picture("Bread.png", {100000, 100000}, 1)->setName("OrderDish");
+         },
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        screen->removeAllChildrenWithCleanup(true);
+        c.build();
+        const std::string faults = joined(check(options));
+        if (c.fault)
+            EXPECT_NE(faults.find(c.fault), std::string::npos) << c.what << ":\n" << faults;
+        else
+            EXPECT_EQ(faults, "") << c.what;
+    }
+    options.looks = false;
+    EXPECT_EQ(joined(check(options)), "") << "part of the looks";
+}
+
+// A coin flying to the goal over a label: the check before an input leaves
+// it out while it flies (or is about to), and judges it once it has landed.
+TEST_F(ScreenCheckTest, PiecesInFlightAreLeftOutWhenAsked) {
+    ScreenCheckOptions moving = centres();
+    moving.judgeInFlight = false;
+    ActionManager* actions = Director::getInstance()->getActionManager();
+    struct Case {
+        const char* what;
+        std::function<FiniteTimeAction*()> action;
+        bool flies;
+    };
+    const std::vector<Case> cases = {
+        {"a move", [] { return MoveTo::create(1, Vec2(300, 300)); }, true},
+        {"a jump", [] { return JumpBy::create(1, Vec2(0, 0), 20, 1); }, true},
+        {"an eased curve",
+         [] {
+             return EaseSineOut::create(
+                 BezierTo::create(1, BezierConfig{Vec2(0, 0), Vec2(100, 100), Vec2(300, 300)}));
+         },
+         true},
+        {"a pop before its flight",
+         [] {
+             return Sequence::create(ScaleTo::create(0.3f, 1.3f), DelayTime::create(0.2f),
+                                     MoveBy::create(1, Vec2(0, 0)));
+         },
+         true},
+        {"a flight and a spin together",
+         [] { return Spawn::create(RotateBy::create(1, 90), MoveBy::create(1, Vec2(0, 0))); },
+         true},
+        {"a pulse", [] { return ScaleTo::create(1, 1.2f); }, false},
+        {"a fade then a wait",
+         [] { return Sequence::create(FadeTo::create(0.1f, 250), DelayTime::create(1)); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        screen->removeAllChildrenWithCleanup(true);
+        label("COMBO", {300, 300});
+        Sprite* coin = picture("Panel.png", {300, 300}, 2);
+        coin->setScale(0.3f);
+        coin->runAction(c.action());
+        actions->resumeTarget(coin);  // the screen is not running: its actions start paused
+        actions->update(0.01f);
+        EXPECT_EQ(isInFlight(coin), c.flies);
+        EXPECT_EQ(check(moving).empty(), c.flies);
+        EXPECT_FALSE(check().empty()) << "the script's own check judges it";
+    }
+    // A sequence whose flight is over is no longer in flight; what a flying
+    // piece carries flies with it.
+    screen->removeAllChildrenWithCleanup(true);
+    Sprite* coin = picture("Panel.png", {300, 300}, 2);
+    Sprite* tail = picture("Button.png", {10, 10}, 1, coin);
+    coin->runAction(Sequence::create(MoveBy::create(0.1f, Vec2(5, 0)), DelayTime::create(5)));
+    actions->resumeTarget(coin);
+    actions->update(0.01f);
+    EXPECT_TRUE(isInFlight(tail));
+    actions->update(0.2f);
+    EXPECT_FALSE(isInFlight(coin));
 }
 
 TEST_F(ScreenCheckTest, LabelsMustLieWhollyOnTheScreenUnlessParkedOffIt) {

@@ -10,6 +10,7 @@
 
 #include "automation_driver.h"
 #include "automation_script.h"
+#include "engine/actions_interval.h"
 #include "engine/clock.h"
 #include "engine/director.h"
 #include "engine/event_dispatcher.h"
@@ -330,6 +331,44 @@ TEST_F(DriverRun, EachScreenIsCheckedBeforeItsFirstTouch) {
     EXPECT_FALSE(run("tap 10 10\nwait 0.1\ntap 10 10", error));
     EXPECT_EQ(error.rfind("script line 1: the screen it touches", 0), 0u) << error;
     EXPECT_NE(error.find("screen GiftPopup"), std::string::npos) << error;
+}
+
+// A coin flying over a label is left out of the check before an input; the
+// script's own check-screen still judges it.
+TEST_F(DriverRun, TheCheckBeforeATouchLeavesOutPiecesInFlight) {
+    auto* label = engine::Label::createWithSystemFont("COMBO", "", 20, engine::Size(80, 20));
+    label->setPosition(600, 100);
+    scene->addChild(label);
+    auto* coin = engine::LayerColor::create(engine::Color4B{255, 200, 0, 255}, 120, 60);
+    coin->setPosition(560, 70);
+    scene->addChild(coin, 2);
+    coin->runAction(engine::Sequence::create(engine::MoveBy::create(1, engine::Vec2(0, 0)),
+                                             engine::DelayTime::create(5)));
+    std::string error;
+    ASSERT_TRUE(run("wait 0.2\ntap 10 10", error)) << error;
+    EXPECT_FALSE(run("check-screen", error));
+    EXPECT_NE(error.find("covered by LayerColor"), std::string::npos) << error;
+    // Landed over the label and still there: the touch's check fails.
+    EXPECT_FALSE(run("wait 1\ntap 10 10", error));
+    EXPECT_EQ(error.rfind("script line 2: the screen it touches, checked first", 0), 0u) << error;
+}
+
+TEST_F(DriverRun, TapOnFailsOnAMatchOutsideTheScreen) {
+    auto* far = engine::LayerColor::create(engine::Color4B{0, 0, 255, 255}, 100, 50);
+    far->setName("far");
+    far->setPosition(1300, 300);  // a shop card before its strip is scrolled
+    scene->addChild(far);
+    std::string error;
+    EXPECT_FALSE(run("tap-on name=far", error));
+    EXPECT_EQ(error.rfind("script line 1: tap-on name=far: its first visible match (LayerColor "
+                          "name=far) has its centre (1350,325) outside the screen",
+                          0),
+              0u)
+        << error;
+    EXPECT_TRUE(touches.empty());
+    far->setPosition(1000, 500);
+    ASSERT_TRUE(run("tap-on name=far", error)) << error;
+    EXPECT_EQ(touches.size(), 2u);
 }
 
 TEST_F(DriverRun, HoldsTapsWhatHoldsTheDishAnOrderNames) {

@@ -81,6 +81,7 @@ if(TARGET foodtruck)
     include(${SCRIPT_DIR}/road_script.cmake)
     file(GLOB level1_plays CONFIGURE_DEPENDS ${SCRIPT_DIR}/level1/*.txt)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${SCRIPT_DIR}/road_trucks.txt
+                 ${SCRIPT_DIR}/road_late.txt
                  ${SCRIPT_DIR}/road_truck.txt.in ${level1_plays})
     road_script_names(road_names)
     foreach(road ${road_names})

@@ -182,7 +182,9 @@ def plist_bytes(value):
 
 
 def particle_plist(row):
-    """A small gravity emitter; the colour follows the name like the boxes."""
+    """A small gravity emitter; the colour follows the name like the boxes.
+    Its specks are small and see-through, as a kitchen's steam, bubbles and
+    flames are, so the food and the names they rise over still read."""
     fill, _ = colours(row.name)
     r, g, b = (c / 255.0 for c in fill[:3])
     # The extra column: the texture, or "once=S" for a puff that emits for S
@@ -202,11 +204,11 @@ def particle_plist(row):
         "tangentialAcceleration": 0.0, "tangentialAccelVariance": 0.0,
         "sourcePositionx": 0.0, "sourcePositiony": 0.0,
         "sourcePositionVariancex": 8.0, "sourcePositionVariancey": 8.0,
-        "startParticleSize": 16.0, "startParticleSizeVariance": 6.0,
-        "finishParticleSize": 4.0, "finishParticleSizeVariance": 2.0,
+        "startParticleSize": 9.0, "startParticleSizeVariance": 3.0,
+        "finishParticleSize": 3.0, "finishParticleSizeVariance": 1.0,
         "rotationStart": 0.0, "rotationStartVariance": 0.0,
         "rotationEnd": 0.0, "rotationEndVariance": 0.0,
-        "startColorRed": r, "startColorGreen": g, "startColorBlue": b, "startColorAlpha": 1.0,
+        "startColorRed": r, "startColorGreen": g, "startColorBlue": b, "startColorAlpha": 0.5,
         "startColorVarianceRed": 0.0, "startColorVarianceGreen": 0.0,
         "startColorVarianceBlue": 0.0, "startColorVarianceAlpha": 0.0,
         "finishColorRed": r, "finishColorGreen": g, "finishColorBlue": b, "finishColorAlpha": 0.0,

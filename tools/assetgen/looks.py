@@ -571,25 +571,46 @@ def draw_station(cv, name, label, colour):
     cv.tap = True
 
 
-def draw_rim(cv, name, label, colour):
+def draw_rim(cv, name, label, colour, open_below=False):
     """A machine's frame drawn over the stations it holds (an oven's back, a
     waffle iron's body): a border, open inside, so what it holds shows and
-    takes its taps; its name, if any, on a wider top band."""
+    takes its taps; its name, if any, on a wider top band. `open_below`
+    leaves out its lower side, for a frame whose lowest station reaches out
+    under it."""
     ctx, w, h = cv.ctx, cv.w, cv.h
     c = colour or hashed_colour(name, sat=(0.15, 0.35), val=(0.45, 0.65))
     b = max(3.0, min(w, h) * 0.08)
     top = min(h * 0.3, 20) if label else b
     r = min(w, h) * 0.12
-    rounded(ctx, 1, 1, w - 2, h - 2, r)
-    rounded(ctx, b, top, w - 2 * b, h - top - b, max(0.0, r - b))
+    if open_below:
+        ctx.move_to(1, h)
+        ctx.line_to(1, 1 + r)
+        ctx.arc(1 + r, 1 + r, r, math.pi, 1.5 * math.pi)
+        ctx.arc(w - 1 - r, 1 + r, r, 1.5 * math.pi, 2 * math.pi)
+        ctx.line_to(w - 1, h)
+        ctx.line_to(w - b, h)
+        ctx.line_to(w - b, top)
+        ctx.line_to(b, top)
+        ctx.line_to(b, h)
+        ctx.close_path()
+    else:
+        rounded(ctx, 1, 1, w - 2, h - 2, r)
+        rounded(ctx, b, top, w - 2 * b, h - top - b, max(0.0, r - b))
     ctx.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
     raised(ctx, c, h, (1.15, 0.8), 0.4, 1.5)
     ctx.set_fill_rule(cairo.FILL_RULE_WINDING)
     if label:
         text(ctx, label, w / 2, top / 2 + 1, w * 0.8, top - 2, colour=(1, 1, 1),
              outline=(0.15, 0.15, 0.15))
-    for x, y, ww, hh in ((0, 0, w, top), (0, h - b, w, b), (0, 0, b, h), (w - b, 0, b, h)):
+    sides = [(0, 0, w, top), (0, 0, b, h), (w - b, 0, b, h)]
+    if not open_below:
+        sides.append((0, h - b, w, b))
+    for x, y, ww, hh in sides:
         cv.solid(x, y, ww, hh)
+
+
+def draw_rimup(cv, name, label, colour):
+    draw_rim(cv, name, label, colour, open_below=True)
 
 
 def draw_machine(cv, name, label, colour):
@@ -1548,7 +1569,7 @@ DRAWINGS = {
     "kitchen": draw_kitchen, "counter": draw_counter, "desk": draw_desk, "strip": draw_strip, "panel": draw_panel,
     "bubble": draw_bubble, "button": draw_button, "bar": draw_bar, "icon": draw_icon,
     "arrow": draw_arrow, "lock": draw_lock, "dim": draw_dim,
-    "rim": draw_rim, "decor": draw_decor, "fence": draw_fence, "post": draw_post, "station": draw_station, "machine": draw_machine, "donut": draw_donut,
+    "rim": draw_rim, "rimup": draw_rimup, "decor": draw_decor, "fence": draw_fence, "post": draw_post, "station": draw_station, "machine": draw_machine, "donut": draw_donut,
     "glass": draw_glass, "bowl": draw_bowl, "bread": draw_bread, "apple": draw_apple,
     "topping": draw_topping, "figure": draw_figure, "glow": draw_glow, "shadow": draw_shadow,
     "ring": draw_ring, "hand": draw_hand, "tree": draw_tree, "water": draw_water,

@@ -30,6 +30,9 @@ public:
     virtual void step(float dt) = 0;
     // t in [0, 1]: the progress of the action.
     virtual void update(float t);
+    // Whether it moves its target, or will before it ends (a move, a jump, a
+    // curve, or a sequence with one still to come): a piece in flight.
+    virtual bool movesTarget() const { return false; }
 
     Node* getTarget() const { return target_; }
     Node* getOriginalTarget() const { return originalTarget_; }
@@ -148,6 +151,8 @@ public:
     // under way still counts, e.g. inside its final callback).
     std::size_t getNumberOfRunningActionsInTarget(const Node* target) const;
     std::size_t getNumberOfRunningActions() const;
+    // Whether a running action of the target moves it (Action::movesTarget).
+    bool isTargetMoving(const Node* target) const;
     // Pauses the target's current actions; does nothing for a target that has
     // none.
     void pauseTarget(Node* target);

@@ -92,6 +92,7 @@ public:
     EaseAction* clone() const override;
     // The reversed action with the reverse curve (ease-in becomes ease-out).
     EaseAction* reverse() const override;
+    bool movesTarget() const override { return inner_ && inner_->movesTarget(); }
 
     ease::Curve getCurve() const { return curve_; }
     float getParam() const { return param_; }

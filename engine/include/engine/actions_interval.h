@@ -16,6 +16,7 @@ namespace engine {
 
 struct PositionProperty {
     using Value = Vec2;
+    static constexpr bool kMoves = true;
     static Value make(const Vec2& p) { return p; }
     static Value make(float x, float y) { return {x, y}; }
     static Value read(const Node& node);
@@ -169,6 +170,8 @@ public:
     Sequence* clone() const override;
     // The reversed steps in reverse order; null if a step has no reverse.
     Sequence* reverse() const override;
+    // The step under way or a later one moves the target.
+    bool movesTarget() const override;
 
 private:
     std::vector<RefPtr<FiniteTimeAction>> steps_;
@@ -200,6 +203,7 @@ public:
     void stop() override;
     Spawn* clone() const override;
     Spawn* reverse() const override;
+    bool movesTarget() const override;
 
 private:
     std::vector<RefPtr<FiniteTimeAction>> actions_;
@@ -218,6 +222,7 @@ public:
     void stop() override;
     Repeat* clone() const override;
     Repeat* reverse() const override;
+    bool movesTarget() const override { return inner_ && inner_->movesTarget(); }
     FiniteTimeAction* getInnerAction() const { return inner_.get(); }
     unsigned getTimes() const { return times_; }
 
@@ -242,6 +247,7 @@ public:
     void stop() override;
     RepeatForever* clone() const override;
     RepeatForever* reverse() const override;
+    bool movesTarget() const override { return inner_ && inner_->movesTarget(); }
     ActionInterval* getInnerAction() const { return inner_.get(); }
 
 private:
@@ -262,6 +268,7 @@ public:
     void step(float dt) override;
     Speed* clone() const override;
     Speed* reverse() const override;
+    bool movesTarget() const override { return inner_ && inner_->movesTarget(); }
     float getSpeed() const { return speed_; }
     void setSpeed(float speed) { speed_ = speed < 0 ? 0 : speed; }
     ActionInterval* getInnerAction() const { return inner_.get(); }
@@ -283,6 +290,7 @@ public:
     ReverseTime* clone() const override;
     // A copy of the action it plays backwards.
     ActionInterval* reverse() const override;
+    bool movesTarget() const override { return inner_ && inner_->movesTarget(); }
 
 private:
     RefPtr<ActionInterval> inner_;
@@ -316,6 +324,7 @@ class PathAction : public ActionInterval {
 public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
+    bool movesTarget() const override { return true; }
 
 protected:
     // Position at progress t; start_ holds the position read at start.

@@ -69,9 +69,24 @@ struct ScreenCheckOptions {
     std::vector<std::string> tapTargets;
     // The closer look (below); off, only centres are checked.
     bool strict = true;
-    // Pictures in the generator's default look, and labels that do not stand
-    // out from what lies under them, are faults.
+    // Pictures in the generator's default look, labels that do not stand
+    // out from what lies under them, a screen one flat colour covers, and
+    // a match of mustShowName that writes no name are faults.
     bool looks = true;
+    // Selectors of the parts of a screen (a kitchen's play area) whose tap
+    // targets no opaque picture may cover; a popup's, drawn above its shade,
+    // are held to it always.
+    std::vector<std::string> uncoveredIn;
+    // Selectors of pictures drawn over the play on purpose for a moment (the
+    // tutorial's message), which may cover those tap targets.
+    std::vector<std::string> mayCover;
+    // Selectors whose visible matches must be pictures that write a name a
+    // person reads them by (an order bubble's dishes), with options.looks.
+    std::vector<std::string> mustShowName;
+    // Off, a piece in flight (a node running a move, a jump or a curve, or
+    // about to in its sequence: a coin flying to the goal) and what it
+    // carries are left out of the check, as if not drawn.
+    bool judgeInFlight = true;
 };
 
 // Whether a person can use what the scene shows, as drawn (from the topmost
@@ -85,6 +100,10 @@ struct ScreenCheckOptions {
 //   (an opaque part of a picture, a skeleton's box, an opaque colour layer)
 //   drawn above it covers its centre;
 // - each visible match of options.mustBeOnScreen lies on the screen;
+// - no opaque picture drawn above a tap target of a popup (above its shade)
+//   or of a part options.uncoveredIn names, that is neither the target nor
+//   one of its own children (nor, for a button's picture, one of the
+//   button's), covers the target's centre;
 // and with options.strict (the default):
 // - no part of a label's text (an inner grid of points of the box its
 //   laid-out lines take, Label::getTextBounds) is under an opaque picture
@@ -101,11 +120,26 @@ struct ScreenCheckOptions {
 // - no visible picture on the screen is in the generator's default look;
 // - each visible label's text colour (or its outline's) has a contrast of at
 //   least 3:1 against the colour drawn under its centre (the pictures' colour
-//   grids and colour layers below it, over the black the screen is cleared to).
+//   grids and colour layers below it, over the black the screen is cleared to);
+// - no one flat colour covers most of the screen (an opaque blank picture
+//   drawn over the play): of a grid of points, at most kFlatShare show the
+//   same colour, as the colour grids compose it;
+// - each visible match of options.mustShowName on the screen is a picture
+//   that writes a name (pictures.tsv's shows column).
 // Returns one line per fault, naming the screen, the node and what covers
 // it; empty when the screen passes.
 std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,
                                      const ScreenCheckOptions& options = {});
+
+// The share of the screen's points one flat colour may show.
+inline constexpr float kFlatShare = 0.6f;
+
+// Whether a node, or a node that carries it, is in flight (see
+// ScreenCheckOptions::judgeInFlight).
+bool isInFlight(const Node* node);
+
+// A node as a fault names it: its game class, frame, text, name and tag.
+std::string describeNode(const Node* node);
 
 // The game classes of root's children joined by "+": the name a fault gives
 // the screen.

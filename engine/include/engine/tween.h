@@ -102,6 +102,14 @@ public:
 
     // The create() argument: the end value (To, FromTo) or the amount (By).
     const Value& getParam() const { return param_; }
+    // A position tween moves its target (Property::kMoves).
+    bool movesTarget() const override {
+        if constexpr (requires { Property::kMoves; }) {
+            return Property::kMoves;
+        } else {
+            return false;
+        }
+    }
 
 protected:
     Value param_{};

@@ -74,7 +74,10 @@ void TargetPopup::PopupEnter() {
 void TargetPopup::startExit() {
     PopupExit_SFX();
     panel->runAction(ScaleTo::create(kExitWaits[0], 0.0f));
-    for (Label* label : goalLabels) label->runAction(FadeTo::create(kExitWaits[0], 0));
+    // The title, the goals' icons and their lines fade while the panel
+    // shrinks, so none stays over the kitchen once the panel is gone.
+    for (Node* child : popupLayer->getChildren())
+        if (child != panel && child != dim) child->runAction(FadeTo::create(kExitWaits[0], 0));
     dim->runAction(
         Sequence::create(DelayTime::create(kExitWaits[0]), FadeTo::create(kExitWaits[1], 0)));
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "bridge/in_app_products.h"
 #include "core/boosters.h"
@@ -312,7 +313,28 @@ INSTANTIATE_TEST_SUITE_P(Cases, DeclineOpensFail,
 TEST_F(Results, GoalPopupClosesByItselfAndStartsTheLevelOnce) {
     buildBar(plainLevel());
     ASSERT_GE(framesUntil([this] { return goalPopup() != nullptr; }), 0);
-    runFor(TargetPopup::kStayTime + TargetPopup::kExitTime + 0.2f);
+    // Once the panel has shrunk away nothing of the popup stays drawn over
+    // the kitchen: its title, icons and lines are faded out with it.
+    runFor(TargetPopup::kStayTime + TargetPopup::kExitWaits[0] + 0.05f);
+    ASSERT_NE(goalPopup(), nullptr);
+    std::vector<engine::Node*> open{goalPopup()};
+    int drawn = 0;
+    while (!open.empty()) {
+        engine::Node* n = open.back();
+        open.pop_back();
+        if (!n->isVisible() || n->getScale() == 0.0f) continue;
+        for (engine::Node* child : n->getChildren()) open.push_back(child);
+        const std::string cls = n->getClassName();
+        // The see-through shade behind the panel fades after it.
+        if (n->getDisplayFrameName() == "Complete_PopupBg.png") continue;
+        if ((cls == "Label" || cls == "Sprite") && n->getDisplayedOpacity() > 0) {
+            ++drawn;
+            ADD_FAILURE() << cls << " " << n->getDisplayFrameName() << n->getDisplayText()
+                          << " still shows at opacity " << int(n->getDisplayedOpacity());
+        }
+    }
+    EXPECT_EQ(drawn, 0);
+    runFor(TargetPopup::kExitTime);
     EXPECT_EQ(goalPopup(), nullptr);
     runFor(3.0f);
     EXPECT_EQ(truck->hintChecks, 1);
