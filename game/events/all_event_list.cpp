@@ -143,9 +143,9 @@ void AllEventListPopup::createPopup() {
 
     const float inner = std::max(float(rows_.size()) * kRowHeight, 585.0f);
     scroll->setInnerContainerSize({150, inner});
-    // The list stays at its top, so its first row shows whole however long
-    // the list is.
     for (std::size_t i = 0; i < rows_.size(); ++i) addRow(rows_[i], int(i), inner);
+    // The list turns to its last row; the first ones are a drag away.
+    scroll->scrollToBottom(0.5f, true);
 }
 
 void AllEventListPopup::addRow(int event, int index, float inner) {
@@ -241,8 +241,9 @@ void AllEventListPopup::EventThumbPressed(Ref* sender, TouchEventType type) {
     if (!store::getBool(keys::kAllEventResLoad)) store::setBool(keys::kAllEventResLoad, true);
     if (!hub) return;
     const int event = button->getTag() - kRowTagBase;
-    const int identity = hintOf(event);
-    if (!checkForHintTap(identity)) return;
+    const bool hinted = checkForHintTap(hintOf(event));
+    // The tournament's sign-in and connection alerts come before its hint.
+    if (!hinted && event != events::kTournament) return;
     auto hintStep = [hub] {
         if (isHintAvailable) hub->nextHintStep(0, nullptr);
     };
@@ -266,12 +267,13 @@ void AllEventListPopup::EventThumbPressed(Ref* sender, TouchEventType type) {
             hintStep();
             return openFromHub(popupTag(PopupId::RollDicePlay));
         case events::kPickPlate:
-            hintStep();
-            return openFromHub(popupTag(PopupId::PickPlateStart));
+            // The tour's next step points into the start popup: it opens first.
+            openFromHub(popupTag(PopupId::PickPlateStart));
+            return hintStep();
         case events::kTournament: {
             const events::EventOpeners& games = events::eventOpeners();
             if (!games.tournamentEntry) return;
-            const auto [popup, message] = games.tournamentEntry();
+            const auto [popup, message] = games.tournamentEntry(hinted);
             if (!message.empty()) return alert(message.c_str());
             if (popup == 0) return;
             if (popup != popupTag(PopupId::TournamentChampion)) hintStep();
@@ -290,12 +292,9 @@ void AllEventListPopup::EventThumbPressed(Ref* sender, TouchEventType type) {
 }
 
 void AllEventListPopup::MEventItemCollectEffect() {
-    // Candies won in the last level turn the list to its bottom, where the
-    // candy row that catches them is (the candy event is always listed last).
-    bool candiesFly = false;
-    for (int kind = 1; kind <= kCandyKinds; ++kind)
-        candiesFly = candiesFly || MEvent_UserItemCounter[kind] > 0;
-    if (!isHintAvailable && scroll && candiesFly) scroll->jumpToBottom();
+    // The list stands at its bottom at once, where the candy row that
+    // catches the candies is (the candy event is always listed last).
+    if (!isHintAvailable && scroll) scroll->jumpToBottom();
     candyTarget = Vec2::ZERO;
     auto aim = [this] {
         if (Button* row = rowButton(events::kCandy))

@@ -39,9 +39,10 @@ struct EventOpeners {
     std::function<void()> activateRDEvent;
     std::function<void()> activatePPEvent;
     // The tournament's row: whether it is listed, and what a tap opens (a
-    // popup id) or says (an alert text; both empty: nothing).
+    // popup id) or says (an alert text; both empty: nothing), told whether
+    // the running tutorial accepts the tap.
     std::function<bool()> tournamentListed;
-    std::function<std::pair<int, std::string>()> tournamentEntry;
+    std::function<std::pair<int, std::string>(bool hintAccepted)> tournamentEntry;
     // A reward waits at the tournament (a league-1 milestone gift) or at roll
     // the dice (a roll's tokens while it runs), for the rows' "!" marks.
     std::function<bool()> tournamentRewardWaiting;

@@ -465,6 +465,7 @@ void ShopScreen::BoosterShopCreate() {
     name->setName("DescriptiveTextName");
     text(balloon_, "", 30, {220, 70}, {bs.width / 2, 106}, kPurple)->setName("DescriptiveTextlbl");
     refreshBoosterLabels();
+    for (std::size_t i = 0; i < boosterButtons_.size(); ++i) styleBoosterButton(int(i));
 }
 
 namespace {
@@ -504,21 +505,25 @@ void ShopScreen::refreshBoosterLabels() {
         boosterLabels_[i]->setString(
             below ? MultiLanguage("Unlock At") + " " + std::to_string(getBoostUnlockLevel(id))
                   : MultiLanguage("You have") + " " + std::to_string(getBoosterCount(id)));
-        // The later boosters' first pack is free; it is locked until the booster unlocks.
-        const bool free = freePackWaiting(int(i));
-        const bool locked = free && below;
-        Button* buy = boosterButtons_[i];
-        buy->setOpacity(free ? (locked ? kLockedOpacity : kFreeWaitingOpacity) : 255);
-        const char* picture =
-            locked ? "ShopScreenPurchaseDisableBTN.png" : "ShopScreenPurchaseBTN.png";
-        if (buy->getNormalFile() != picture) buy->loadTextures(picture, picture, picture);
-        Label* price = shop::captionOf(buy);
-        price->setString(free ? MultiLanguage("Free") : std::to_string(kBoosterCards[i].price));
-        price->enableOutline(locked ? Color4B{61, 61, 61, 255} : kPriceOutline, 2);
-        const float cx = buy->getContentSize().width / 2;
-        price->setPositionX(free ? cx : cx + 10);
-        if (Node* icon = buy->getChildByName("Diamond")) icon->setVisible(!free);
     }
+}
+
+void ShopScreen::styleBoosterButton(int card) {
+    if (card < 0 || card >= int(boosterButtons_.size())) return;
+    // The later boosters' first pack is free; a card whose booster is not
+    // unlocked when the page is built stays locked while this shop is open.
+    const bool free = freePackWaiting(card);
+    const bool locked = free && getReachLevelGlobal() < getBoostUnlockLevel(kBoosterCards[card].id);
+    Button* buy = boosterButtons_[card];
+    buy->setOpacity(free ? (locked ? kLockedOpacity : kFreeWaitingOpacity) : 255);
+    const char* picture = locked ? "ShopScreenPurchaseDisableBTN.png" : "ShopScreenPurchaseBTN.png";
+    if (buy->getNormalFile() != picture) buy->loadTextures(picture, picture, picture);
+    Label* price = shop::captionOf(buy);
+    price->setString(free ? MultiLanguage("Free") : std::to_string(kBoosterCards[card].price));
+    price->enableOutline(locked ? Color4B{61, 61, 61, 255} : kPriceOutline, 2);
+    const float cx = buy->getContentSize().width / 2;
+    price->setPositionX(free ? cx : cx + 10);
+    if (Node* icon = buy->getChildByName("Diamond")) icon->setVisible(!free);
 }
 
 // --- Page 2: the daily calendar and three videos -------------------------------------
@@ -951,6 +956,7 @@ void ShopScreen::buyBooster(int card) {
     if (freePackWaiting(card)) {
         store::setBool(keys::boosterFreeCollect(card), true);
         addBooster(b.id, b.pack);
+        styleBoosterButton(card);
         refreshBoosterLabels();
         return;
     }

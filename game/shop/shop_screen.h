@@ -45,6 +45,7 @@ public:
     const std::vector<engine::Button*>& packButtons() const { return packButtons_; }
     const std::vector<engine::Button*>& bundleButtons() const { return bundleButtons_; }
     const std::vector<engine::Button*>& boosterButtons() const { return boosterButtons_; }
+    const std::vector<engine::Label*>& boosterCountLabels() const { return boosterLabels_; }
     const std::vector<MSSprite*>& boosterCards() const { return boosterCards_; }
     const std::vector<MSSprite*>& bundleCards() const { return bundleCards_; }
     const std::vector<engine::Button*>& videoButtons() const { return videoButtons_; }
@@ -68,7 +69,11 @@ private:
     void addDayCards();
     void addVideoCards();
     void createClaimOverlay();
+    // The booster cards' count labels, as every tab show writes them.
     void refreshBoosterLabels();
+    // A booster card's buy button as the page is built (free, locked or
+    // priced) and after its free pack is taken.
+    void styleBoosterButton(int card);
     void refreshDayCards();
 
     void addBundleCard(std::size_t i, float& x);

@@ -4,6 +4,7 @@
 #include "core/multi_language.h"
 #include "core/popup_effects.h"
 #include "core/popup_frame.h"
+#include "core/sc9_sprite.h"
 #include "core/sound.h"
 #include "core/style.h"
 #include "core/tap_test.h"
@@ -25,6 +26,9 @@ bool FB_TeamBenefit::init() {
     look.font = style::kTextFont;
     createTitlePlate(layer, {576, 495}, {312, 85}, "Benefits of Team", look);
     closeButton = createCloseButton(layer, {799, 480}, 3);
+    // The box the three rows stand in.
+    createSC9Sprite(layer, "Sc9Pop_LBScrollClip.png", {576, 270}, 1)
+        ->setScale9PrefSize({405, 270}, 0, 0, 0, 0);
     createLabelTTF(layer, "What are the benefits of team?", style::kTextFont, 30, {375, 30},
                    {576, 430}, style::kPopupText, 0);
     for (int i = 0; i < 3; ++i) {

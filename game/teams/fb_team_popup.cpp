@@ -475,8 +475,11 @@ void FB_TeamPopup::addRequestRow(const std::string& key, const std::string& send
     const bool own = sender == UserID;
     Node* row = teamui::row(w, 110);
     row->setName(key);
+    // The request's box stands 50 in from the list's sides, as a chat
+    // bubble does, with the requester's avatar beside it.
     teamui::rowBack(row, own ? "FB_ChatHeartReqBackR.png" : "FB_ChatHeartReqBackL.png")
-        ->setScale9PrefSize({w - 60, 108}, 0, 0, 0, 0);
+        ->setScale9PrefSize({w - 100, 108}, 0, 0, 0, 0);
+    addMemberAvatar(row, sender, &teams::userRecordOf(sender), {own ? w - 25 : 25.0f, 45}, 1, 56);
     teamui::text(row, nameOf(sender), 20, {150, 22}, {120, 62});
     teamui::text(row, MultiLanguage("Requesting hearts"), 26, {220, 28}, {w / 2 + 10, 88},
                  style::kPopupText);
@@ -505,7 +508,7 @@ void FB_TeamPopup::addRequestRow(const std::string& key, const std::string& send
     request.counter->setLocalZOrder(3);
     SC9Sprite* action =
         teamui::button(row, own ? "FB_ChatHeartReqInfo.png" : "FB_ChatHeartReqSend.png",
-                       {w - 90, 50}, {120, 56}, MultiLanguage(own ? "Info" : "Send"), 26);
+                       {w - 115, 50}, {120, 56}, MultiLanguage(own ? "Info" : "Send"), 26);
     if (own) {
         chatList.onTap(action, [this] {
             ButtonSound();

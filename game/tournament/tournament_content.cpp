@@ -32,7 +32,7 @@ void registerTournamentContent() {
     events::EventOpeners& openers = events::eventOpeners();
     openers.activateTournament = [] { activateTournament(); };
     openers.tournamentListed = [] { return tournamentListed(); };
-    openers.tournamentEntry = [] { return tournamentEntryChoice(); };
+    openers.tournamentEntry = [](bool hintAccepted) { return tournamentEntryChoice(hintAccepted); };
     openers.tournamentRewardWaiting = [] { return leagueOneGiftDue(); };
     // An ended season's write refused earlier goes again once the records are in.
     bridge::recordHooks().ownRecordRead = [] { resendTournamentSeasonEnd(); };

@@ -22,10 +22,11 @@ bool tournamentListed() {
     return true;
 }
 
-std::pair<int, std::string> tournamentEntryChoice() {
+std::pair<int, std::string> tournamentEntryChoice(bool hintAccepted) {
     if (!isSignIn) return {0, "Please sign in to participate in tournament."};
     if (!demoClass::CheckInternetConnection())
         return {0, "Please Check Your Internet Connection And Try Again..!"};
+    if (!hintAccepted) return {0, ""};
     const bool pending = hasPendingTournamentPrizes();
     // A save of an older build may hold prizes whose season end was never
     // recorded: that end waits for the records, so the season is not paid again.

@@ -253,17 +253,17 @@ std::vector<SandboxCloud::ChatLine> SandboxCloud::chat(const std::string& team) 
 }
 
 std::string SandboxCloud::addChat(const std::string& team, const std::string& sender,
-                                  const std::string& text) {
+                                  const std::string& text, int64_t sentAt) {
     std::lock_guard<std::mutex> lock(mutex_);
     if (!exec("BEGIN IMMEDIATE")) return "";
-    // Keys are "c" and ten digits: text order is the order of writing.
-    Statement count(db_, "SELECT COUNT(*) FROM chats WHERE team = ?1 AND key GLOB 'c[0-9]*'");
+    Statement count(db_, "SELECT COUNT(*) FROM chats WHERE team = ?1");
     Statement put(db_, "INSERT INTO chats(team, key, sender, text) VALUES(?1, ?2, ?3, ?4)");
     std::string key;
     bool ok = count && put && count.text(1, team).step() == SQLITE_ROW;
     if (ok) {
-        char buf[16];
-        std::snprintf(buf, sizeof buf, "c%010d", count.columnInt(0) + 1);
+        char buf[40];
+        std::snprintf(buf, sizeof buf, "%010lld.%06d",
+                      static_cast<long long>(std::max<int64_t>(0, sentAt)), count.columnInt(0) + 1);
         key = buf;
         ok = put.text(1, team).text(2, key).text(3, sender).text(4, text).step() == SQLITE_DONE;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -64,10 +65,12 @@ public:
     bool clearRecords();
     // A team's chat in key order.
     std::vector<ChatLine> chat(const std::string& team);
-    // Appends a line under the next key of the team's chat, which sorts
-    // after every earlier one; the key it used.
-    std::string addChat(const std::string& team, const std::string& sender,
-                        const std::string& text);
+    // Appends a line sent at sentAt (seconds since 1970) under a key that
+    // reads as that time, "<10-digit seconds>.<6-digit count>": keys sort in
+    // the order of the times, lines of one second in the order of writing.
+    // The key it used.
+    std::string addChat(const std::string& team, const std::string& sender, const std::string& text,
+                        int64_t sentAt);
     bool putChat(const std::string& team, const ChatLine& line);
     bool copyChat(const std::string& from, const std::string& to);
     bool removeChat(const std::string& team);

@@ -12,6 +12,7 @@
 #include "bridge/world_packs.h"
 #include "core/globals.h"
 #include "core/store_keys.h"
+#include "engine/clock.h"
 #include "engine/file_utils.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
@@ -406,9 +407,11 @@ engine::HostValue SandboxHost::answerCall(const std::string& cls, const std::str
         std::vector<std::string> said = list(3);
         const std::string team = text(0);
         ChatEntry line{"", text(1), said.empty() ? "" : said[0]};
-        offThread(writeFrames(), [this, team, line]() -> Answer {
+        // The line is sent now, on the game's clock.
+        const int64_t sentAt = engine::wallTime();
+        offThread(writeFrames(), [this, team, line, sentAt]() -> Answer {
             ChatEntry e = line;
-            e.key = cloud_.addChat(team, e.sender, e.text);
+            e.key = cloud_.addChat(team, e.sender, e.text, sentAt);
             return [e] {
                 AndroidJNI_LBChatUpdateDetails({e.sender}, {{e.key}}, {{e.text}});
                 AndroidJNI_LBDataUpdateSuccessCB();
@@ -1110,8 +1113,9 @@ void SandboxHost::injectChat(const std::string& team, const std::string& sender,
                              const std::string& text) {
     std::lock_guard<std::mutex> lock(mutex_);
     const bool listening = listening_;
-    offThread(responseFrames_, [this, team, sender, text, listening]() -> Answer {
-        const std::string key = cloud_.addChat(team, sender, text);
+    const int64_t sentAt = engine::wallTime();
+    offThread(responseFrames_, [this, team, sender, text, listening, sentAt]() -> Answer {
+        const std::string key = cloud_.addChat(team, sender, text, sentAt);
         if (key.empty() || !listening) return nullptr;
         return [key, sender, text] { AndroidJNI_LBChatUpdateDetails({sender}, {{key}}, {{text}}); };
     });

@@ -137,6 +137,10 @@ if(TARGET foodtruck)
     # The candy event started and ended by the sandbox switch on the script's clock.
     add_script_test(events_candy events_candy.txt 0 "" --seed 1 --clock 1767225600)
     add_script_test(events_signature events_signature.txt 0 "" --seed 1 --clock 1767225600)
+    # The signature dish's tour by taps: the board's tap-anywhere step, Start,
+    # the welcome's close and the info button.
+    add_script_test(events_signature_tour events_signature_tour.txt 0 "" --seed 1
+      --clock 1767225600)
     add_script_test(events_delivery_tour events_delivery_tour.txt 0 "" --seed 1 --clock 1767225600
       OUTPUT "DeliveryBox1Score=0\nUIScreenHint1011=1\n")
     # The birthday event: Start, the first box taken (5 diamonds credited with
@@ -149,10 +153,11 @@ if(TARGET foodtruck)
       OUTPUT "BoosterCount_5003=0\nBoosterCount_5003=1\n")
     # The tournament's prize popup reached from the event list with a slow
     # host, the game ended on it; started again (the host's records kept),
-    # Collect pays place 1's prizes once and the season does not pay again.
+    # Collect pays place 1's prizes once (on the first start's three) and the
+    # season does not pay again.
     add_restart_test(event_games_prize_restart CLOUD
       SCRIPTS event_games_prize_end.txt event_games_prize_again.txt
-      OUTPUT "BoosterCount_5000=0\n.*BoosterCount_5000=1\n.*BoosterCount_5000=1\n")
+      OUTPUT "BoosterCount_5000=3\n.*BoosterCount_5000=4\n.*BoosterCount_5000=4\n")
     # The settings popup's "Data Delete" (a sign-in asked first, then the
     # confirmation and the notice); started again and signed in, the deleted
     # progress does not come back.
@@ -182,6 +187,9 @@ if(TARGET foodtruck)
     # the dice board (the marker on square 7, a roll in flight, the landed
     # dice, the tutorial), pick the plate's empty plate and its fail popup.
     add_script_test(event_games_screens event_games_screens.txt 0 "" --seed 1 --clock 1767225600)
+    # Pick the plate's tour from the event list's row through the first plate.
+    add_script_test(event_games_plate_tour event_games_plate_tour.txt 0 "" --seed 1
+      --clock 1767225600)
     # The screens a person waits on: a slow sign-in's sync overlay, the team
     # request spinner, the no-connection popup.
     add_script_test(online_waits online_waits.txt 0 "" --seed 1 --clock 1767225600

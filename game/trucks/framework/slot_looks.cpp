@@ -9,6 +9,7 @@
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/animation.h"
+#include "engine/clipping_node.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_tags.h"
 
@@ -124,12 +125,20 @@ ParticleSystem* emitter(Node* slot, const char* file, const Vec2& at, int z, flo
     return placed(ParticleSystem::create(file), slot, at, z, scale, tag, running);
 }
 
+ParticleSystem* particlesTagged(Node* slot, int tag) {
+    if (auto* p = dynamic_cast<ParticleSystem*>(slot->getChildByTag(tag))) return p;
+    for (Node* child : slot->getChildren())
+        if (dynamic_cast<ClippingNode*>(child))
+            if (auto* p = dynamic_cast<ParticleSystem*>(child->getChildByTag(tag))) return p;
+    return nullptr;
+}
+
 void restartParticles(Node* slot, int tag) {
-    if (auto* p = dynamic_cast<ParticleSystem*>(slot->getChildByTag(tag))) p->resetSystem();
+    if (ParticleSystem* p = particlesTagged(slot, tag)) p->resetSystem();
 }
 
 void stopParticles(Node* slot, int tag) {
-    if (auto* p = dynamic_cast<ParticleSystem*>(slot->getChildByTag(tag))) p->stopSystem();
+    if (ParticleSystem* p = particlesTagged(slot, tag)) p->stopSystem();
 }
 
 std::vector<MSSprite*> childrenTagged(Node* parent, int tag) {

@@ -71,6 +71,9 @@ engine::ParticleSystem* emitter(engine::Node* slot, const engine::ValueMap& data
                                 const engine::Vec2& at, int z, float scale, int tag, bool running);
 engine::ParticleSystem* emitter(engine::Node* slot, const char* file, const engine::Vec2& at, int z,
                                 float scale, int tag, bool running);
+// The slot's particle system with that tag, a child of it or of one of its
+// clipping nodes (particles shown only inside a picture); null when none.
+engine::ParticleSystem* particlesTagged(engine::Node* slot, int tag);
 // Restart or stop the slot's particle system with that tag, if it has one.
 void restartParticles(engine::Node* slot, int tag);
 void stopParticles(engine::Node* slot, int tag);

@@ -96,10 +96,10 @@ Station toppingTapRow(TruckLayer* layer, MSSprite* storage, SpriteRow dishes,
 
 Station stockToppingRow(TruckLayer* layer, MSSprite* storage, SpriteRow dishes,
                         const ToppingRule& rule, PortionStock* stock, const char* sound,
-                        std::function<void(MSSprite* dish)> look) {
+                        ToppingMotion motion) {
     Station s = toppingRow(storage, dishes, rule);
     s.stock = stock;
-    s.tap = [layer, dishes = rowOf(dishes), &rule, stock, sound, look](MSSprite* item) {
+    s.tap = [layer, dishes = rowOf(dishes), &rule, stock, sound, motion](MSSprite* item) {
         if (item->getIsBusy()) {
             IsDoubleTap = false;
             return;
@@ -109,14 +109,14 @@ Station stockToppingRow(TruckLayer* layer, MSSprite* storage, SpriteRow dishes,
                                        return !stock->isEmpty() && !d->getIsBusy() &&
                                               rule.accepts(d);
                                    },
-                                   [stock, &rule, look](MSSprite* d) {
+                                   [stock, &rule, &motion](MSSprite* d) {
                                        stock->take();
-                                       if (look)
-                                           look(d);
+                                       if (motion.look)
+                                           motion.look(d);
                                        else
-                                           addPart(d, rule.part);
+                                           enterPart(d, rule.part, motion.entry);
                                    }};
-        if (layer->addTopping(source, sound)) layer->nextHintStep(1, item);
+        if (layer->addTopping(source, sound, motion.hop)) layer->nextHintStep(1, item);
     };
     return s;
 }

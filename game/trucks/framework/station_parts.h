@@ -33,12 +33,13 @@ Station toppingRow(MSSprite* storage, SpriteRow dishes, const ToppingRule& rule)
 Station toppingTapRow(TruckLayer* layer, MSSprite* storage, SpriteRow dishes,
                       const ToppingRule& rule, const char* sound, ToppingMotion motion = {});
 // A topping storage whose portions come from `stock` (none made, none
-// given): a tap takes one onto the first dish its rule takes, shows it with
-// `look` (empty: the part's children shown and counted), the dish's squash,
-// the storage's hop and the sound, and may move a lesson on.
+// given): a tap takes one onto the first dish its rule takes, shows it as
+// the motion says (by default the part shown at once), the dish's squash,
+// the storage's hop (by default a feeding storage's) and the sound, and may
+// move a lesson on.
 Station stockToppingRow(TruckLayer* layer, MSSprite* storage, SpriteRow dishes,
                         const ToppingRule& rule, PortionStock* stock, const char* sound,
-                        std::function<void(MSSprite* dish)> look = {});
+                        ToppingMotion motion = {.hop = kFeedHop});
 // Cooker slots whose food the plating moves onto `plates`; every tap the
 // slot takes (it is not busy) may move a waiting lesson on. A plating with a
 // rule (food that needs other parts on the dish first) names it as the

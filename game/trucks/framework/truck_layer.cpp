@@ -543,11 +543,12 @@ void TruckLayer::throwAway(MSSprite* dish) {
     dustbinAction(dish, -1, -1);
 }
 
-MSSprite* TruckLayer::addTopping(const ToppingSource& source, const char* sound) {
+MSSprite* TruckLayer::addTopping(const ToppingSource& source, const char* sound,
+                                 const StorageHop& hop) {
     MSSprite* dish = source.add();
     if (!dish) return nullptr;
     TapEffect(dish);
-    jumpEffectItem(source.storage, 0.05f);
+    hopStorage(source.storage, hop);
     playSound(sound, false);
     dish->setActionStep(dish->getActionStep() + 1);
     updateRecipe(dish);

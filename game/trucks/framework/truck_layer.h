@@ -21,6 +21,7 @@
 #include "trucks/framework/row_specs.h"
 #include "trucks/framework/station_registry.h"
 #include "trucks/framework/stations.h"
+#include "trucks/framework/tap_motions.h"
 
 class PATopPanel;
 class StockBuffer;
@@ -191,7 +192,8 @@ public:
     // A topping storage's tap: the part goes on the first dish that takes
     // it, with the dish's squash, the storage's hop and the sound; the dish
     // counts the step and works out its recipe. Returns the dish, or null.
-    MSSprite* addTopping(const ToppingSource& source, const char* sound);
+    MSSprite* addTopping(const ToppingSource& source, const char* sound,
+                         const StorageHop& hop = kFeedHop);
 
     // A dish's recipe (and ready flag) by its station's recipe rules; a dish
     // of no station holds nothing.

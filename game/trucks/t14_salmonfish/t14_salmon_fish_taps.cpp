@@ -86,15 +86,16 @@ void QorT14_SalmonFish::registerSalmonStations() {
 
     // Fries come from the boxes the fryer filled; none fried, none given.
     Station fries = stockToppingRow(this, friesStorage, rowOf(sfPlates), kFriesRule, &friesStock,
-                                    "extra item add.mp3", [](MSSprite* d) {
-                                        float delay = 0;
-                                        forChildren(d, kFries, [&delay](Node* c) {
-                                            auto* layer = dynamic_cast<MSSprite*>(c);
-                                            hopIn(layer, delay);
-                                            layer->setActionStep(layer->getActionStep() + 1);
-                                            delay += 0.02f;
-                                        });
-                                    });
+                                    "extra item add.mp3",
+                                    {.hop = kFeedHop, .look = [](MSSprite* d) {
+                                         float delay = 0;
+                                         forChildren(d, kFries, [&delay](Node* c) {
+                                             auto* layer = dynamic_cast<MSSprite*>(c);
+                                             hopIn(layer, delay);
+                                             layer->setActionStep(layer->getActionStep() + 1);
+                                             delay += 0.02f;
+                                         });
+                                     }});
     stations.add(fries);
     stations.add(toppingTapRow(this, beans, rowOf(sfPlates), kBeansRule, "extra item add.mp3"));
 

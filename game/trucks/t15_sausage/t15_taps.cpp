@@ -129,17 +129,18 @@ void QorT15_Sausage::registerKoftaStations() {
     // Red sauce comes from the portions the pot cooked into the bowl: it
     // swells and turns as it lands.
     stations.add(stockToppingRow(
-        this, sauceBowl, koftaPlates, kRedSauceRule, &sauceStock, "cream add.mp3", [](MSSprite* d) {
-            for (MSSprite* s : childrenTagged(d, kRedSauce)) {
-                showPart(s);
-                s->setScale(0);
-                s->setRotation(-20);
-                s->runAction(
-                    Sequence::create(ScaleTo::create(0.2f, 1.2f), ScaleTo::create(0.1f, 1.0f)));
-                s->runAction(
-                    Sequence::create(RotateTo::create(0.2f, 20), RotateTo::create(0.1f, 0)));
-            }
-        }));
+        this, sauceBowl, koftaPlates, kRedSauceRule, &sauceStock, "cream add.mp3",
+        {.hop = piecesHop(1, 3, 20, 0.1f), .look = [](MSSprite* d) {
+             for (MSSprite* s : childrenTagged(d, kRedSauce)) {
+                 showPart(s);
+                 s->setScale(0);
+                 s->setRotation(-20);
+                 s->runAction(
+                     Sequence::create(ScaleTo::create(0.2f, 1.2f), ScaleTo::create(0.1f, 1.0f)));
+                 s->runAction(
+                     Sequence::create(RotateTo::create(0.2f, 20), RotateTo::create(0.1f, 0)));
+             }
+         }}));
     // The first slice takes its place at once after 0.2 s; the others grow
     // in one after another.
     PartEntry lemon = growingHop(30, 0.05f);

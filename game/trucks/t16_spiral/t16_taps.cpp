@@ -107,7 +107,7 @@ void QorT16_Spiral::registerStations() {
                                    "extra item add.mp3", side));
         // Rice comes from the portions the rice cooker made.
         stations.add(stockToppingRow(this, riceStorage, confitPlates, kRiceRule, &riceStock,
-                                     "cream add.mp3"));
+                                     "cream add.mp3", side));
         Station rice = startedMachine(this, ricePan, 11, &riceLine);
         rice.stock = &riceStock;
         rice.afterReset = [](MSSprite* pan) {

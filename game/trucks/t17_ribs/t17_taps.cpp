@@ -172,23 +172,23 @@ void QorT17_Ribs::registerCorndogStations() {
     // A corndog comes from the storage the fryer filled; none fried, none given.
     Station corndog = stockToppingRow(
         this, corndogStorage, rowOf(corndogPlates), kCorndogRule, &corndogStock, "cream add.mp3",
-        [](MSSprite* d) {
-            for (MSSprite* part : childrenTagged(d, kCorndog)) {
-                part->stopAllActions();
-                part->setPosition(Vec2(0, 0));
-                part->setScale(0);
-                part->setRotation(-20);
-                part->setOpacity(255);
-                part->setVisible(true);
-                part->setActionStep(part->getActionStep() + 1);
-                part->runAction(
-                    Sequence::create(ScaleTo::create(0.2f, 1.2f), ScaleTo::create(0.1f, 1.0f)));
-                part->runAction(
-                    Sequence::create(RotateTo::create(0.2f, 20), RotateTo::create(0.1f, 0)));
-                part->runAction(Sequence::create(DelayTime::create(0.1f),
-                                                 JumpTo::create(0.2f, Vec2(0, 0), 50, 1)));
-            }
-        });
+        {.hop = piecesHop(0, 0, 20, 0.1f), .look = [](MSSprite* d) {
+             for (MSSprite* part : childrenTagged(d, kCorndog)) {
+                 part->stopAllActions();
+                 part->setPosition(Vec2(0, 0));
+                 part->setScale(0);
+                 part->setRotation(-20);
+                 part->setOpacity(255);
+                 part->setVisible(true);
+                 part->setActionStep(part->getActionStep() + 1);
+                 part->runAction(
+                     Sequence::create(ScaleTo::create(0.2f, 1.2f), ScaleTo::create(0.1f, 1.0f)));
+                 part->runAction(
+                     Sequence::create(RotateTo::create(0.2f, 20), RotateTo::create(0.1f, 0)));
+                 part->runAction(Sequence::create(DelayTime::create(0.1f),
+                                                  JumpTo::create(0.2f, Vec2(0, 0), 50, 1)));
+             }
+         }});
     stations.add(corndog);
     // The bottle's top hops as the sauce squirts.
     stations.add(toppingTapRow(

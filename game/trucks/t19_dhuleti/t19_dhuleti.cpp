@@ -10,6 +10,7 @@
 #include "engine/actions_interval.h"
 #include "engine/random.h"
 #include "engine/staged_build.h"
+#include "trucks/framework/clip.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
@@ -146,8 +147,11 @@ void QorT19_Dhuleti::setupMalpua() {
     cornerLayer(malpuaPan, "QorT19_MalpuaPan2.png", Vec2(0, 0), 1, slot::kKeep, true);
     cornerLayer(malpuaPan, "QorT19_MalpuaPan3.png", Vec2(13, 47), 1, slot::kKeepShown, true)
         ->runAction(frameLoop("QorT19D_MalpuaOil", 0, 15));
-    emitter(malpuaPan, "CMNBubbleMin.plist", Vec2(82, 98), 8, 1, kIdleBubbles, true);
-    emitter(malpuaPan, "CMNBubbleMax.plist", Vec2(82, 98), 8, 1, kBubbles, false);
+    // The bubbles show only inside the oil.
+    ClippingNode* oil = pictureClip(malpuaPan, "QorT19D_MalpuaOil0.png", Vec2(82, 98), 8, 0.1f);
+    oil->setTag(kBubbles);
+    emitter(oil, "CMNBubbleMin.plist", Vec2(0, 0), 0, 1, kIdleBubbles, true);
+    emitter(oil, "CMNBubbleMax.plist", Vec2(0, 0), 0, 1, kBubbles, false);
     emitter(malpuaPan, SteamPlistData, Vec2(80, 95), 11, 1, slot::kSteam, false);
     cornerLayer(malpuaPan, "QorT19_MalpuaPan4.png", Vec2(0, 0), 1, slot::kRaw, false);
     cornerLayer(malpuaPan, "QorT19_MalpuaPan5.png", Vec2(0, 0), 1, kOil, false);

@@ -9,6 +9,7 @@
 #include "engine/actions_ease.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
+#include "trucks/framework/clip.h"
 #include "trucks/framework/holding_storage.h"
 #include "trucks/framework/inner_slots.h"
 #include "trucks/framework/kitchen_parts.h"
@@ -55,8 +56,11 @@ void QorT19_Dhuleti::setupKachori() {
         cornerLayer(pan, "QorT19_KachoriPan7.png", Vec2(0, 0), 3, slot::kKeep, true);
         emitter(pan, SteamPlistData, Vec2(60, 65), 5, 0.8f, slot::kSteam, false);
         emitter(pan, BurnPlistData, Vec2(60, 65), 5, 0.8f, slot::kSmoke, false);
-        emitter(pan, "CMNBubbleMin.plist", Vec2(67, 54), 2, 1, kIdleBubbles, true);
-        emitter(pan, "CMNBubbleMax.plist", Vec2(67, 54), 2, 1, kBubbles, false);
+        // The bubbles show only inside the oil.
+        ClippingNode* oil = pictureClip(pan, "QorT19D_KachoriOil0.png", Vec2(67, 54), 2, 0.1f);
+        oil->setTag(kBubbles);
+        emitter(oil, "CMNBubbleMin.plist", Vec2(0, 0), 0, 1, kIdleBubbles, true);
+        emitter(oil, "CMNBubbleMax.plist", Vec2(0, 0), 0, 1, kBubbles, false);
         kachoriPans[i] = pan;
 
         MSSprite* plate = stationSprite(playArea, "QorT19_KachoriPlate1.png", plateAt[i], 10 - i, i,
@@ -137,14 +141,22 @@ void QorT19_Dhuleti::setupSamosa() {
     samosaFryer = stationSprite(playArea, "QorT19_SamosaFryer1.png", Vec2(276, 27), 15, 0, 17);
     cornerLayer(samosaFryer, "QorT19_SamosaFryer2.png", Vec2(8, 70), 1, slot::kKeepShown, true)
         ->runAction(frameLoop("QorT19_SamosaOil", 1, 11));
-    emitter(samosaFryer, "CMNBubbleMin.plist", Vec2(85, 126), 1, 1, kIdleBubbles, true);
+    // The bubbles show only inside the oil, the small and the big ones each
+    // in a clip of their own.
+    ClippingNode* smallBubbles =
+        pictureClip(samosaFryer, "QorT19_SamosaFryer2.png", Vec2(85, 126), 1);
+    smallBubbles->setTag(slot::kKeep);
+    emitter(smallBubbles, "CMNBubbleMin.plist", Vec2(0, 0), 0, 1, kIdleBubbles, true);
     for (int k = 3; k <= 8; ++k)
         cornerLayer(samosaFryer, numbered("QorT19_SamosaFryer", k).c_str(), Vec2(0, 0), 1,
                     k <= 5 ? slot::kRaw : slot::kCooked, false);
     // The fryer's slots beyond its level take no part in a run.
     markInnerSlotsAbove(samosaFryer, {slot::kRaw, slot::kCooked}, cfg(), 0);
     cornerLayer(samosaFryer, "QorT19_SamosaFryer9.png", Vec2(0, 0), 1, kOil, false);
-    emitter(samosaFryer, "CMNBubbleMax.plist", Vec2(85, 126), 1, 1, kBubblesMax, false);
+    ClippingNode* bigBubbles =
+        pictureClip(samosaFryer, "QorT19_SamosaFryer2.png", Vec2(85, 126), 1);
+    bigBubbles->setTag(kBubblesMax);
+    emitter(bigBubbles, "CMNBubbleMax.plist", Vec2(0, 0), 1, 1, kBubblesMax, false);
     emitter(samosaFryer, "CMNSteamStart.plist", Vec2(85, 130), 1, 0.9f, slot::kSteam, false);
     cornerLayer(samosaFryer, "QorT19_SamosaFryer10.png", Vec2(0, 0), 1, slot::kKeep, true);
 
@@ -311,12 +323,11 @@ void QorT19_Dhuleti::popIntoBox(MSSprite* place, float scaleTime) {
 void QorT19_Dhuleti::fryerRun(float t) {
     boxFilled = false;
     nextHintStep(0, nullptr);
-    forChildren(samosaFryer, kBubblesMax, [t](Node* c) {
-        auto* bubbles = dynamic_cast<ParticleSystem*>(c);
+    if (ParticleSystem* bubbles = particlesTagged(samosaFryer, kBubblesMax)) {
         bubbles->resetSystem();
         bubbles->runAction(Sequence::create(
             DelayTime::create(0.4f * t), CallFunc::create([bubbles] { bubbles->stopSystem(); })));
-    });
+    }
     steamDuring(samosaFryer, t);
     runAction(SoundAction::create("deep fry_truck 1.mp3", t, 0));
     for (MSSprite* raw : openInnerSlots(samosaFryer, slot::kRaw)) {

@@ -1,6 +1,7 @@
 // The half fry kitchen's cooking lines: sausage pans with their plates, and
 // the egg-bread pans that fry an egg or toast a bread, whichever storage
 // was tapped, onto the same plates.
+#include <algorithm>
 #include <initializer_list>
 #include <tuple>
 
@@ -24,6 +25,14 @@ using namespace engine;
 using namespace t21parts;
 
 namespace {
+
+// A particle system's position variance less `by` on each axis, never below
+// none.
+void narrowed(ParticleSystem* p, const Vec2& by) {
+    if (!p) return;
+    const Vec2 v = p->getPosVar();
+    p->setPosVar(Vec2(std::max(0.0f, v.x - by.x), std::max(0.0f, v.y - by.y)));
+}
 
 constexpr int kBigBubbles = 1211, kSmallBubbles = 1212;
 // An egg-bread pan's pictures.
@@ -161,10 +170,12 @@ void QorT21_HalfFry::buildSausagePan(int j) {
                         n == 11 ? 10 : 1, tag, n == 2 || n == 11);
         if (n == 2) part->runAction(frameLoop("QorT21_SausageOilAnim", 0, 15, 0.05f));
     }
-    emitter(pan, SteamPlistData, Vec2(89, 63), 4, 1, slot::kSteam, false);
-    emitter(pan, BurnPlistData, Vec2(89, 63), 4, 1, slot::kSmoke, false);
-    emitter(pan, "CMNBubbleMax.plist", Vec2(92, 85), 3, 1, kBigBubbles, false);
-    emitter(pan, "CMNBubbleMin.plist", Vec2(92, 85), 3, 1, kSmallBubbles, false);
+    // The pan's particles spread less than their shared definitions do.
+    narrowed(emitter(pan, SteamPlistData, Vec2(89, 63), 4, 1, slot::kSteam, false), {15, 10});
+    narrowed(emitter(pan, BurnPlistData, Vec2(89, 63), 4, 1, slot::kSmoke, false), {15, 10});
+    narrowed(emitter(pan, "CMNBubbleMax.plist", Vec2(92, 85), 3, 1, kBigBubbles, false), {20, 10});
+    narrowed(emitter(pan, "CMNBubbleMin.plist", Vec2(92, 85), 3, 1, kSmallBubbles, false),
+             {20, 10});
 }
 
 // --- Egg bread ---------------------------------------------------------------------
@@ -213,8 +224,8 @@ void QorT21_HalfFry::buildPan(int k) {
     cornerLayer(pan, "QorT21OMPanEgg2.png", Vec2(51, 153), 1, kShellRight, false);
     cornerLayer(pan, "QorT21OMPanEgg3.png", Vec2(66, 96), 1, kFallingEgg, false);
     cornerLayer(pan, "QorT21OMPan2.png", Vec2(0, 0), 10, slot::kKeep, true);
-    emitter(pan, SteamPlistData, Vec2(73, 77), 4, 1, slot::kSteam, false);
-    emitter(pan, BurnPlistData, Vec2(73, 77), 4, 1, slot::kSmoke, false);
+    narrowed(emitter(pan, SteamPlistData, Vec2(73, 77), 4, 1, slot::kSteam, false), {15, 10});
+    narrowed(emitter(pan, BurnPlistData, Vec2(73, 77), 4, 1, slot::kSmoke, false), {15, 10});
 }
 
 // What an egg and a bread share in the pans: once cooked, the cooked look

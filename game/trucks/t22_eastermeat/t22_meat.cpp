@@ -8,6 +8,7 @@
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/random.h"
+#include "trucks/framework/clip.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
@@ -241,8 +242,16 @@ void QorT22_EasterMeat::setupChurros() {
                         false, pieceAnchor[(n - 4) % 3]);
         } else if (n == 10) {
             cornerLayer(churrosFryer, picture, Vec2(0, 0), 1, kFryOverlay, false);
-            emitter(churrosFryer, "CMNBubbleMin.plist", Vec2(69, 81), 1, 1, kSmallBubbles, true);
-            emitter(churrosFryer, "CMNBubbleMax.plist", Vec2(69, 81), 1, 1, kBigBubbles, false);
+            // The bubbles show only inside the oil, the small and the big
+            // ones each in a clip of their own.
+            for (auto [tag, file, running] :
+                 {std::tuple{kSmallBubbles, "CMNBubbleMin.plist", true},
+                  std::tuple{kBigBubbles, "CMNBubbleMax.plist", false}}) {
+                ClippingNode* oil =
+                    pictureClip(churrosFryer, "QorT22_ChurrosFryer3.png", Vec2(69, 81), 1);
+                oil->setTag(tag);
+                emitter(oil, file, Vec2(0, 0), 1, 1, tag, running);
+            }
             emitter(churrosFryer, SteamPlistData, Vec2(70, 75), 1, 0.8f, slot::kSteam, false);
         } else {
             cornerLayer(churrosFryer, picture, 1, slot::kKeep);

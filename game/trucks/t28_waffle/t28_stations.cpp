@@ -1,5 +1,6 @@
 // What a tap does in the waffle kitchen: its stations as the registry holds
 // them, and its one lesson.
+#include "engine/actions_interval.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
@@ -97,8 +98,20 @@ void QorT28_Waffle::registerStations() {
     }
     if (chocolatePan) {
         // Chocolate comes from the bowls the pan filled; none melted, none given.
-        stations.add(stockToppingRow(this, waffleChocolateStorage, rowOf(wafflePlate),
-                                     kChocolateRule, &chocolateStock, "cream add.mp3"));
+        // The chocolate swells in about its lower corner after a moment.
+        stations.add(stockToppingRow(
+            this, waffleChocolateStorage, rowOf(wafflePlate), kChocolateRule, &chocolateStock,
+            "cream add.mp3", {.hop = restartHop(0.01f, 0.16f, 35), .look = [](MSSprite* plate) {
+                                  for (MSSprite* choc : childrenTagged(plate, kChocolate)) {
+                                      showPart(choc);
+                                      choc->setPosition(Vec2(0, 0));
+                                      choc->setAnchorPoint(Vec2(0.75f, 0.82f));
+                                      choc->setScale(0);
+                                      choc->runAction(Sequence::create(
+                                          DelayTime::create(0.08f), ScaleTo::create(0, 0.7f),
+                                          ScaleTo::create(0.08f, 1.0f)));
+                                  }
+                              }}));
         Station pan{StationRole::Machine, {chocolatePan}, 5};
         pan.stock = &chocolateStock;
         pan.reset = SlotReset::StateOnly;

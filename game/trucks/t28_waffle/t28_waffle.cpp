@@ -35,6 +35,13 @@ const float kRollPlateScales[3] = {1.0f, 0.9f, 0.86f};
 const float kBreadPlateScales[3] = {1.0f, 0.9f, 0.85f};
 const float kGlassScales[3] = {1.0f, 0.95f, 0.91f};
 
+// Food trembling in the hot pan, for ever: about its place by 0.6 each way.
+void jitter(Node* n) {
+    n->runAction(RepeatForever::create(Sequence::create(
+        MoveTo::create(0.1f, Vec2(-0.6f, -0.6f)), MoveTo::create(0.1f, Vec2(0.6f, 0.6f)),
+        MoveTo::create(0.1f, Vec2(0.6f, -0.6f)), MoveTo::create(0.1f, Vec2(-0.6f, 0.6f)))));
+}
+
 // A station sprite's state children: stem<first>..stem<last> placed by
 // their lower-left corner on it, each at z `z` (0: its number + 1) with the
 // tag the list gives (kKeep where none), hidden unless kept; in order.
@@ -249,7 +256,10 @@ void QorT28_Waffle::setupChocolate() {
     hooks.onStart = [this](float t) { chocolateRun(t); };
     hooks.onDone = [this] {
         nextHintStep(0, nullptr);
-        if (Node* pan = chocolatePan->getChildByName("Pan")) pan->stopAllActions();
+        if (Node* pan = chocolatePan->getChildByName("Pan")) {
+            pan->stopAllActions();
+            if (Node* splash = pan->getChildByTag(slot::kSteam)) splash->stopAllActions();
+        }
         stopParticles(chocolatePan->getChildByName("Pan"), slot::kSteam);
         resetItem(chocolatePan, -1, -1);
     };
@@ -276,7 +286,16 @@ void QorT28_Waffle::chocolateRun(float t) {
         bar->runAction(ProgressTo::create(t, 0));
         bar->runAction(MoveBy::create(t, Vec2(-20, -38)));
     }
-    restartParticles(pan, slot::kSteam);
+    // The chocolate splashes again and again while it melts: twelve times a
+    // restart half a second apart.
+    if (auto* splash = dynamic_cast<ParticleSystem*>(pan->getChildByTag(slot::kSteam))) {
+        splash->stopAllActions();
+        splash->runAction(
+            Repeat::create(Sequence::create(DelayTime::create(0.25f),
+                                            CallFunc::create([splash] { splash->resetSystem(); }),
+                                            DelayTime::create(0.25f)),
+                           12));
+    }
     chocolatePanAnim->stopAllActions();
     chocolatePanAnim->runAction(frameLoop("T28_Waffle_ChocolatePan5_", 1, 11, 0.08f));
     chocolatePanAnim->setScale(0.82f);
@@ -330,6 +349,7 @@ void QorT28_Waffle::setupRoll() {
                 rolls->stopAllActions();
                 rolls->setVisible(true);
                 rolls->setOpacity(tag == slot::kRaw ? 255 : 0);
+                rolls->setAnchorPoint(Vec2(0.5f, 0.25f));  // they settle from their base
                 rolls->setScale(1.3f);
                 rolls->setRotation(0);
                 rolls->setPosition(Vec2(0, -20));
@@ -376,6 +396,29 @@ void QorT28_Waffle::setupRoll() {
 
 // --- Egg bread ---------------------------------------------------------------------------
 
+// The bread going in splashes: the first drop flies right, the second
+// swells and goes, the third flies left.
+void QorT28_Waffle::splashPan(float t) {
+    for (MSSprite* effect : breadPanEffect) {
+        effect->stopAllActions();
+        effect->setVisible(false);
+        effect->setOpacity(255);
+    }
+    breadPanEffect[0]->setPosition(Vec2(9, 91));
+    breadPanEffect[1]->setPosition(Vec2(20, 102));
+    breadPanEffect[1]->setScale(0);
+    breadPanEffect[2]->setPosition(Vec2(20, 102));
+    auto flies = [t](float dx) {
+        return Sequence::create(
+            Show::create(), MoveTo::create(0.1f * t, Vec2(20, 102)),
+            Spawn::create(FadeTo::create(0.1f * t, 0), MoveBy::create(0.1f * t, Vec2(dx, 15))));
+    };
+    breadPanEffect[0]->runAction(flies(40));
+    breadPanEffect[1]->runAction(Sequence::create(Show::create(), DelayTime::create(0.02f * t),
+                                                  ScaleTo::create(0.12f * t, 1), Hide::create()));
+    breadPanEffect[2]->runAction(flies(-40));
+}
+
 void QorT28_Waffle::setupEggBread() {
     if (!owned(510)) return;
     createTPSprite(playArea, "T28_Bread_PanStove.png", Vec2(363, 81), 9);
@@ -396,8 +439,10 @@ void QorT28_Waffle::setupEggBread() {
         ->runAction(frameLoop("T28_Bread_PanEggAni_", 1, 8, 0.08f));
     parts[5 - 2]->setName("ReadyEgg");
     for (int k = 0; k < 3; ++k)
-        cornerLayer(breadPan, numbered("T28_EggBread_Pan", 14 + k), Vec2(10, 70), 23, kPanEffect,
-                    false);
+        breadPanEffect[k] = cornerLayer(breadPan, numbered("T28_EggBread_Pan", 14 + k),
+                                        Vec2(10, 70), 23, kPanEffect, false);
+    breadPanEffect[0]->setPosition(Vec2(-1, 59));
+    breadPanEffect[1]->setScale(0);
     emitter(breadPan, SteamPlistData, Vec2(70, 98), 22, 0.7f, slot::kSteam, false);
     emitter(breadPan, BurnPlistData, Vec2(70, 98), 22, 0.7f, slot::kSmoke, false);
     const Vec2 plateAt[3] = {Vec2(411, 175), Vec2(429, 261), Vec2(442, 339)};
@@ -424,6 +469,7 @@ void QorT28_Waffle::setupEggBread() {
         runAction(Sequence::create(DelayTime::create(0.12f * t),
                                    SoundAction::create("impact fry_truck 7.mp3", 0.88f * t, 0)));
         restartParticles(breadPan, slot::kSteam);
+        splashPan(t);
         for (MSSprite* oil : childrenTagged(breadPan, slot::kRaw)) {
             oil->stopAllActions();
             oil->setOpacity(255);
@@ -431,21 +477,34 @@ void QorT28_Waffle::setupEggBread() {
             oil->setScale(1);
             oil->setPosition(Vec2(0, 0));
             oil->runAction(FadeOut::create(t));
+            // The oil shrinks as it is taken up.
+            if (oil->getName() == "Oil")
+                oil->runAction(
+                    Sequence::create(DelayTime::create(0.4f * t), ScaleTo::create(0.6f * t, 0.6f)));
+            jitter(oil);
         }
         using K = TimelineStep::Kind;
         for (MSSprite* egg : childrenTagged(breadPan, slot::kCooked)) {
             egg->stopAllActions();
             egg->setOpacity(255);
             egg->setPosition(Vec2(0, 0));
-            egg->setVisible(false);
             if (egg->getName() == "ReadyEgg") {
+                egg->setVisible(false);
                 egg->setOpacity(0);
                 egg->runAction(timelineAction({{K::Wait, 0.5f}, {K::Show}}, t));
                 egg->runAction(
                     Sequence::create(DelayTime::create(0.5f * t), FadeTo::create(0.5f * t, 255)));
+            } else if (egg->getName() == "RawEgg") {
+                // The raw egg grows in as it lands, then cooks away.
+                egg->setScale(0);
+                egg->runAction(Sequence::create(DelayTime::create(0.14f * t), Show::create(),
+                                                ScaleTo::create(0.06f * t, 1),
+                                                FadeTo::create(0.8f * t, 0)));
             } else {
+                egg->setVisible(false);
                 egg->runAction(timelineAction({{K::Wait, 0.14f}, {K::Show}}, t));
             }
+            jitter(egg);
         }
     };
     hooks.fillDish = [this](MSSprite* plate) {

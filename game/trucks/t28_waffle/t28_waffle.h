@@ -82,6 +82,8 @@ private:
 
     // Egg bread.
     MSSprite* breadPan = nullptr;
+    std::array<MSSprite*, 3> breadPanEffect{};  // the three splashes as the bread goes in
+    void splashPan(float t);
     MSSprite* breadChocolateStorage = nullptr;
     MSSprite* breadAvocadoStorage = nullptr;
     std::array<MSSprite*, 3> breadPlate{};

@@ -208,6 +208,11 @@ void QorT29_CheeseBurger::setupSandwich() {
                          : kClosedLook;
     });
     forChildren(griller, kOpenLook, [](Node* open) { open->setVisible(true); });
+    // The raw slices each grow in about their own point.
+    const Vec2 sliceAnchors[3] = {Vec2(0.5f, 0.45f), Vec2(0.2f, 0.4f), Vec2(0.75f, 0.7f)};
+    int slice = 0;
+    for (MSSprite* raw : childrenTagged(griller, slot::kRaw))
+        if (slice < 3) raw->setAnchorPoint(sliceAnchors[slice++]);
     emitter(griller, "QorT29_GrillerSmoke.plist", Vec2(110, 80), 1, 1, slot::kSteam, false);
     if (cfg()->getItemDetails(6).level < 1) lockStation(griller);
     const Vec2 plateAt[3] = {Vec2(380, 152), Vec2(396, 240), Vec2(411, 323)};

@@ -42,6 +42,18 @@ void popIn(MSSprite* part, const Vec2& at, float height) {
         Spawn::create(ScaleTo::create(0.08f, 1.0f), JumpBy::create(0.2f, Vec2(0, 0), height, 1)));
 }
 
+// A patty sizzling in the pan, for ever: every 0.16 s it moves over 0.08 s
+// to a point drawn within 0.2 of `at` each way.
+void sizzle(Node* patty, const Vec2& at) {
+    patty->runAction(RepeatForever::create(Sequence::create(
+        CallFunc::create([patty, at] {
+            Random& rnd = Random::get();
+            const Vec2 d(float(rnd.uniformReal(-0.2, 0.2)), float(rnd.uniformReal(-0.2, 0.2)));
+            patty->runAction(MoveTo::create(0.08f, at + d));
+        }),
+        DelayTime::create(0.16f))));
+}
+
 // The slot's steam starts `from` seconds into the cooking and stops `length` later.
 void puffSteam(Node* slot, float from, float length) {
     forChildren(slot, slot::kSteam, [from, length](Node* steam) {
@@ -193,16 +205,27 @@ void QorT29_CheeseBurger::setupBurger() {
             Spawn::create(MoveTo::create(0.2f, home), RotateTo::create(0.2f, 0))));
         forChildren(pan, slot::kRaw, [t](Node* raw) {
             restartLayer(raw, Vec2(0, 0), 255);
+            raw->setRotation(0);
+            sizzle(raw, Vec2(0, 0));
             raw->runAction(Sequence::create(
                 DelayTime::create(0.5f * t),
                 Spawn::create(MoveTo::create(0.2f, Vec2(0, 100)), RotateTo::create(0.2f, 70)),
                 FadeTo::create(0, 0),
                 Spawn::create(MoveTo::create(0.2f, Vec2(0, 0)), RotateTo::create(0.2f, 360))));
         });
+        // The cooked side comes over from the top, turned and mirrored, and
+        // lands in the pan as the raw side goes.
         forChildren(pan, slot::kCooked, [t](Node* cooked) {
-            restartLayer(cooked, Vec2(0, 0), 0);
-            cooked->runAction(
-                Sequence::create(DelayTime::create(0.5f * t + 0.2f), FadeTo::create(0, 255)));
+            auto* patty = static_cast<MSSprite*>(cooked);
+            restartLayer(patty, Vec2(51, 88), 0);
+            patty->setRotation(80);
+            patty->setFlippedX(true);
+            patty->setFlippedY(true);
+            const Vec2 landed(-15, -43);
+            patty->runAction(Sequence::create(
+                DelayTime::create(0.5f * t + 0.2f), FadeTo::create(0, 255),
+                Spawn::create(MoveTo::create(0.2f, landed), RotateTo::create(0.2f, 180)),
+                CallFunc::create([patty, landed] { sizzle(patty, landed); })));
         });
         forChildren(pan, slot::kKeepShown, [t](Node* oil) {
             restartLayer(oil, oil->getPosition(), 255);

@@ -135,9 +135,9 @@ void QorT33_Lamb::setUpLamb() {
     stations.add(storage);
     stations.add(toppingTapRow(this, lambVegStorage, lambPlates, kVegRule, "extra item add.mp3",
                                {.look = [](MSSprite* plate) { popInPart(plate, kVeg, 0.1f); }}));
-    stations.add(stockToppingRow(this, eggBowl, lambPlates, kEggRule, &eggStock,
-                                 "extra item add.mp3",
-                                 [](MSSprite* plate) { popInPart(plate, kEgg, 0.1f); }));
+    stations.add(stockToppingRow(
+        this, eggBowl, lambPlates, kEggRule, &eggStock, "extra item add.mp3",
+        {.hop = kFeedHop, .look = [](MSSprite* plate) { popInPart(plate, kEgg, 0.1f); }}));
     cookerLine(cookerRow(this, lambGrills, 1, lambPlates, kLamb, &grillPlating), kGrills,
                lambGrills,
                dishRow(this, lambPlates, 6, true, "pick 1_common.mp3", kLambRules,

@@ -332,11 +332,12 @@ void QorT34_Burger::setUpBread() {
                  });
     // A bun starts an empty plate; its top half waits beside it for the tikki.
     stations.add(stockToppingRow(this, breadStorage, burgerPlates, kBunRule, &bunStock,
-                                 "extra item add.mp3", [](MSSprite* plate) {
-                                     hopOnPart(plate, kBun, 0.03f, 1.2f);
-                                     for (MSSprite* top : childrenTagged(plate, kTopBun))
-                                         hopOn(top, 0.03f, 1.2f, 30, Vec2(0, -20));
-                                 }));
+                                 "extra item add.mp3",
+                                 {.hop = kFeedHop, .look = [](MSSprite* plate) {
+                                      hopOnPart(plate, kBun, 0.03f, 1.2f);
+                                      for (MSSprite* top : childrenTagged(plate, kTopBun))
+                                          hopOn(top, 0.03f, 1.2f, 30, Vec2(0, -20));
+                                  }}));
     if (cfg()->getItemDetails(7).level < 1) {
         lockStation(breadOven);
         lockStation(breadStorage);

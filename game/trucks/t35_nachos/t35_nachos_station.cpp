@@ -172,10 +172,11 @@ void QorT35_Nachos::setUpNachos() {
     storage.startsOneSlot = true;
     stations.add(storage);
     stations.add(stockToppingRow(this, sauceBowl, nachosPlates, kSauceRule, &sauceStock,
-                                 "extra item add.mp3", [](MSSprite* plate) {
-                                     for (MSSprite* sauce : childrenTagged(plate, kSauce))
-                                         hopOn(sauce, 0, 1.2f);
-                                 }));
+                                 "extra item add.mp3",
+                                 {.hop = kFeedHop, .look = [](MSSprite* plate) {
+                                      for (MSSprite* sauce : childrenTagged(plate, kSauce))
+                                          hopOn(sauce, 0, 1.2f);
+                                  }}));
     stations.add(toppingTapRow(this, salsaDip, nachosPlates, kDipRule, "extra item add.mp3",
                                {.hop = {.off = true}, .look = [this](MSSprite* plate) {
                                     hopOnPart(plate, kDip, 0.03f);

@@ -39,9 +39,9 @@ TEST_F(EventsTest, EventListRunsOpenersAndListsTheEventsOn) {
     EXPECT_FALSE(getTimerStatus(kSlotCandyEvent));
 }
 
-// A list longer than its view starts at its top with its first row whole;
-// candies won in the last level turn it to its bottom, to the candy row.
-TEST_F(EventsTest, ALongEventListStartsAtItsTopUnlessCandiesFlyToItsLastRow) {
+// A list longer than its view stands at its bottom, its last row whole; the
+// first row is a drag away. Candies won in the last level fly to that row.
+TEST_F(EventsTest, ALongEventListStandsAtItsBottomRow) {
     reachTruck(9);
     // The events' tours are taken: a tour turns the list to the row it shows.
     for (int tour = 1011; tour <= 1017; ++tour) store::setInt(keys::uiScreenHint(tour), 1);
@@ -55,15 +55,19 @@ TEST_F(EventsTest, ALongEventListStartsAtItsTopUnlessCandiesFlyToItsLastRow) {
     };
     UI_TopPanel* bar = addHubBar();
     runFor(1.0f);
-    EXPECT_TRUE(shownWhole(bar, events::kDeliveryBox));
-    EXPECT_FALSE(shownWhole(bar, events::kCandy)) << "six rows do not fit the view";
+    EXPECT_TRUE(shownWhole(bar, events::kCandy));
+    EXPECT_FALSE(shownWhole(bar, events::kDeliveryBox)) << "six rows do not fit the view";
+    auto* list = dynamic_cast<AllEventListPopup*>(bar->getChildByName(kEventListName));
+    ASSERT_NE(list, nullptr);
+    drag({68, 500}, {68, 60}, 10);
+    runFor(1.0f);
+    EXPECT_TRUE(shownWhole(bar, events::kDeliveryBox)) << "dragged down, the first row shows";
     bar->removeFromParent();
 
     MEvent_UserItemCounter[2] = 3;
     bar = addHubBar();
     runFor(1.0f);
     EXPECT_TRUE(shownWhole(bar, events::kCandy));
-    EXPECT_FALSE(shownWhole(bar, events::kDeliveryBox));
     EXPECT_EQ(MEvent_UserItemCounter[2], 0);
 }
 

@@ -226,11 +226,14 @@ TEST_F(Records, TheSandboxKeepsRecordsInTheCloudFile) {
     auto record = other.cloud().record("user", "p.one");
     ASSERT_TRUE(record);
     EXPECT_EQ(record->at("ReachLevel"), "11");
-    const std::string first = other.cloud().addChat("t1", "p.one", "hello");
-    const std::string second = other.cloud().addChat("t1", "p.two", "hi");
-    EXPECT_LT(first, second) << "chat keys sort in the order of writing";
+    const std::string first = other.cloud().addChat("t1", "p.one", "hello", 1767225600);
+    const std::string second = other.cloud().addChat("t1", "p.two", "hi", 1767225600);
+    const std::string later = other.cloud().addChat("t1", "p.one", "bye", 1767229200);
+    EXPECT_LT(first, second) << "lines of one second sort in the order of writing";
+    EXPECT_LT(second, later);
+    EXPECT_EQ(first.rfind("1767225600.", 0), 0u) << first << ": the key reads as its send time";
     const auto lines = sandbox->cloud().chat("t1");
-    ASSERT_EQ(lines.size(), 2u);
+    ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[1].text, "hi");
 }
 

@@ -171,6 +171,41 @@ TEST_F(ShopScreenTest, FreeFirstPackIsTakenOnceThenSoldForDiamonds) {
     EXPECT_EQ(getDiamond(), 0);
 }
 
+// A card locked when the page is built stays locked while this shop is open,
+// though the player reaches its level meanwhile; its count follows each tab
+// show. The next shop offers its free pack.
+TEST_F(ShopScreenTest, ABoosterLockedWhenTheShopOpensStaysLockedWhileItIsOpen) {
+    unlockUpTo(2);
+    setReachLevel(2, 6);  // global 16: below Insta Cook's level 19, no tour due
+    ShopScreen* shop = openFromHub(1);
+    ASSERT_NE(shop, nullptr);
+    engine::Button* instaCook = shop->boosterButtons()[3];
+    EXPECT_EQ(instaCook->getOpacity(), 253);
+    EXPECT_EQ(shop->boosterCountLabels()[3]->getString(), "Unlock At 19");
+    setReachLevel(2, 30);
+    settle(0.5f);
+    ASSERT_TRUE(tap(shop->tabButton(0)));
+    settle(0.5f);
+    ASSERT_EQ(shop->shownTab(), 0);
+    ASSERT_TRUE(tap(shop->tabButton(1)));
+    settle(0.5f);
+    ASSERT_EQ(shop->shownTab(), 1);
+    EXPECT_EQ(instaCook->getOpacity(), 253);
+    EXPECT_EQ(shop::captionOf(instaCook)->getString(), "Free");
+    EXPECT_EQ(shop->boosterCountLabels()[3]->getString(), "You have 0");
+    ASSERT_TRUE(tap(instaCook));
+    EXPECT_EQ(getBoosterCount(kBoosterInstantCooking), 0);
+    ASSERT_TRUE(tap(shop->closeButton()));
+    settle(1.0f);
+    bar->OpenPopup(PopupId::Shop, 1, "", false);
+    settle();
+    auto* again = dynamic_cast<ShopScreen*>(bar->getChildByTag(popupTag(PopupId::Shop)));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->boosterButtons()[3]->getOpacity(), 254);
+    ASSERT_TRUE(tap(again->boosterButtons()[3]));
+    EXPECT_EQ(getBoosterCount(kBoosterInstantCooking), 3);
+}
+
 TEST_F(ShopScreenTest, DuringTheHubTourOnlyTheHintedBoosterTakesTheTap) {
     unlockUpTo(2);
     setReachLevel(2, 30);

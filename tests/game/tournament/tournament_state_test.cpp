@@ -1,8 +1,10 @@
 // The tournament window on the calendar, the league fields of the player's
 // record, score sends and joining, on the sandbox leaderboard.
+#include "core/popup_ids.h"
 #include "events/all_event_list.h"
 #include "game/tournament/tournament_fixture.h"
 #include "level/level_links.h"
+#include "tournament/tournament_entry.h"
 
 namespace {
 
@@ -190,6 +192,23 @@ TEST_F(TournamentTest, RowMarkAndLevelLeagueFollowTheJoinedLeague) {
     at(march(21, 10));
     EXPECT_FALSE(checkTournamentWindow());
     EXPECT_EQ(eventlinks::tournamentLeague(), 0) << "the window is closed";
+}
+
+// A tour pointing at another row: the tournament row still says first that
+// the player is signed out or offline, then takes the tap as nothing.
+TEST_F(TournamentTest, TheRowsSignInAndConnectionAlertsComeBeforeAnotherRowsTour) {
+    boot();
+    join();
+    using Choice = std::pair<int, std::string>;
+    sandbox->setOnline(false);
+    EXPECT_EQ(tournamentEntryChoice(false),
+              (Choice{0, "Please Check Your Internet Connection And Try Again..!"}));
+    sandbox->setOnline(true);
+    EXPECT_EQ(tournamentEntryChoice(false), (Choice{0, ""})) << "the tap opens nothing";
+    EXPECT_EQ(tournamentEntryChoice(true).first, popupTag(PopupId::TournamentLeaderboard));
+    isSignIn = false;
+    EXPECT_EQ(tournamentEntryChoice(false),
+              (Choice{0, "Please sign in to participate in tournament."}));
 }
 
 }  // namespace

@@ -480,10 +480,10 @@ TEST_F(TruckFrameworkTest, AStockToppingRowTakesAPortionOntoTheFirstDishItsRuleT
     MSSprite* storage = kitchen->station;
     int looks = 0;
     Station row = stockToppingRow(kitchen, storage, kitchen->dishes, bare, &stock, "cream add.mp3",
-                                  [&looks](MSSprite* d) {
+                                  {.look = [&looks](MSSprite* d) {
                                       ++looks;
                                       addPart(d, kBase);
-                                  });
+                                  }});
     EXPECT_EQ(row.role, StationRole::Topping);
     EXPECT_EQ(row.stock, &stock);
     EXPECT_EQ(row.part, kBase);

@@ -11,7 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "core/globals.h"
 #include "core/level_numbers.h"
+#include "engine/clipping_node.h"
+#include "engine/particle_system.h"
 #include "engine/sound.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "startup/default_configuration.h"
@@ -87,6 +90,13 @@ Node* shownTagged(Node* parent, int tag) {
 }
 
 bool between(float v, float low, float high) { return v > low && v < high; }
+
+// The slot's particle system of that tag stands in a clipping node, running
+// or stopped as asked.
+bool inClip(Node* slot, int tag, bool running) {
+    engine::ParticleSystem* p = particlesTagged(slot, tag);
+    return p && dynamic_cast<engine::ClippingNode*>(p->getParent()) && p->isActive() == running;
+}
 
 // The picture of the slot's child of that name.
 Node* named(Node* parent, const char* name) { return parent->getChildByName(name); }
@@ -385,6 +395,243 @@ const Motion kMotions[] = {
          return false;
      },
      0.5f},
+    // The drink machine's mixture and the ovens' tart pictures stand at
+    // their offsets, placed by their corners.
+    {"the tart shop's pieces at their offsets",
+     11,
+     30,
+     {},
+     30,
+     1,
+     {},
+     -1,
+     0,
+     [](TruckLayer*, trucktest::KitchenTest& t) {
+         Node* mixture = motions(t).at(4)->getChildByTag(slot::kRaw);
+         Node* tart = motions(t).at(15)->getChildByTag(slot::kRaw);
+         return mixture && tart && mixture->isIgnoreAnchorPointForPosition() &&
+                mixture->getPosition() == engine::Vec2(39, 67) &&
+                tart->getPosition() == engine::Vec2(40, 0);
+     }},
+    {"the biryani pan's steam under its smoke",
+     23,
+     30,
+     {},
+     30,
+     1,
+     {},
+     -1,
+     0,
+     [](TruckLayer*, trucktest::KitchenTest& t) {
+         MSSprite* pan = motions(t).at(16);
+         return pan->getChildByTag(slot::kSteam)->getLocalZOrder() == 1 &&
+                pan->getChildByTag(slot::kSmoke)->getLocalZOrder() == 2;
+     }},
+    {"the kiwi glasses' pour particles run from the start",
+     24,
+     30,
+     {},
+     30,
+     1,
+     {},
+     -1,
+     0,
+     [](TruckLayer*, trucktest::KitchenTest& t) {
+         auto* pour = dynamic_cast<engine::ParticleSystem*>(motions(t).at(25)->getChildByTag(1212));
+         return pour && pour->isActive();
+     }},
+    // The bread going in splashes; the oil and the egg tremble in the pan.
+    {"the bread pan's splashes and trembling",
+     28,
+     30,
+     {},
+     30,
+     1,
+     {6},
+     -1,
+     0.1f,
+     [](TruckLayer*, trucktest::KitchenTest& t) {
+         MSSprite* pan = motions(t).at(6);
+         const std::vector<MSSprite*> splashes = childrenTagged(pan, 1024);
+         Node* oil = named(pan, "Oil");
+         Node* egg = named(pan, "RawEgg");
+         return splashes.size() == 3 && splashes[0]->isVisible() &&
+                splashes[0]->getPosition() != engine::Vec2(9, 91) && splashes[2]->isVisible() &&
+                !egg->isVisible() && egg->getScale() == 0 &&
+                oil->getNumberOfRunningActions() >= 3 && egg->getNumberOfRunningActions() >= 2;
+     }},
+    {"the bread pan's oil shrinks and its raw egg fades",
+     28,
+     30,
+     {},
+     30,
+     1,
+     {6},
+     -1,
+     5.0f,
+     [](TruckLayer*, trucktest::KitchenTest& t) {
+         MSSprite* pan = motions(t).at(6);
+         Node* egg = named(pan, "RawEgg");
+         return between(named(pan, "Oil")->getScale(), 0.65f, 0.95f) && egg->isVisible() &&
+                egg->getScale() == 1 && between(egg->getOpacity(), 40, 150);
+     }},
+    {"the bread pan's splashes wait at their places",
+     28,
+     30,
+     {},
+     30,
+     1,
+     {},
+     -1,
+     0,
+     [](TruckLayer*, trucktest::KitchenTest& t) {
+         const std::vector<MSSprite*> splashes = childrenTagged(motions(t).at(6), 1024);
+         return splashes.size() == 3 && splashes[0]->getPosition() == engine::Vec2(-1, 59) &&
+                splashes[1]->getScale() == 0 && !splashes[0]->isVisible();
+     }},
+    // The chocolate splashes again every half second while it melts.
+    {"the chocolate's splash restarts",
+     28,
+     30,
+     {},
+     30,
+     1,
+     {14},
+     -1,
+     0.3f,
+     [](TruckLayer*, trucktest::KitchenTest& t) {
+         auto* splash = dynamic_cast<engine::ParticleSystem*>(
+             named(motions(t).at(14), "Pan")->getChildByTag(slot::kSteam));
+         return splash && splash->isActive() && splash->getNumberOfRunningActions() == 1;
+     }},
+    {"the raw rolls settle from their base",
+     28,
+     30,
+     {},
+     30,
+     1,
+     {24},
+     -1,
+     0.05f,
+     [](TruckLayer*, trucktest::KitchenTest& t) {
+         Node* rolls = motions(t).at(24)->getChildByTag(slot::kRaw);
+         return rolls && rolls->getAnchorPoint() == engine::Vec2(0.5f, 0.25f) &&
+                between(rolls->getScale(), 1, 1.3f);
+     }},
+    // Half way through the frying the cooked side comes over turned and
+    // mirrored, and lands low in the pan.
+    {"the cooked patty waits turned above the pan",
+     29,
+     30,
+     {},
+     30,
+     1,
+     {14},
+     -1,
+     0.1f,
+     [](TruckLayer*, trucktest::KitchenTest& t) {
+         auto* cooked = static_cast<MSSprite*>(motions(t).at(18)->getChildByTag(slot::kCooked));
+         return cooked->getPosition() == engine::Vec2(51, 88) && cooked->getRotation() == 80 &&
+                cooked->isFlippedX() && cooked->isFlippedY() && cooked->getOpacity() == 0;
+     }},
+    {"the cooked patty lands flipped",
+     29,
+     30,
+     {},
+     30,
+     1,
+     {14},
+     -1,
+     3.95f,
+     [](TruckLayer*, trucktest::KitchenTest& t) {
+         Node* cooked = motions(t).at(18)->getChildByTag(slot::kCooked);
+         const engine::Vec2 off = cooked->getPosition() - engine::Vec2(-15, -43);
+         return std::abs(off.x) <= 0.5f && std::abs(off.y) <= 0.5f &&
+                cooked->getRotation() == 180 && cooked->getOpacity() == 255;
+     }},
+    {"the griller's raw slices grow about their points",
+     29,
+     30,
+     {},
+     30,
+     1,
+     {},
+     -1,
+     0,
+     [](TruckLayer*, trucktest::KitchenTest& t) {
+         const std::vector<MSSprite*> slices = childrenTagged(motions(t).at(8), slot::kRaw);
+         return slices.size() == 3 && slices[0]->getAnchorPoint() == engine::Vec2(0.5f, 0.45f) &&
+                slices[1]->getAnchorPoint() == engine::Vec2(0.2f, 0.4f) &&
+                slices[2]->getAnchorPoint() == engine::Vec2(0.75f, 0.7f);
+     }},
+    // Bubbles show only inside the oil: their particles sit in clips.
+    {"the kachori pan's bubbles in its oil",
+     19,
+     30,
+     {},
+     30,
+     1,
+     {},
+     -1,
+     0,
+     [](TruckLayer*, trucktest::KitchenTest& t) {
+         return inClip(motions(t).at(22), 1213, true) && inClip(motions(t).at(22), 1212, false);
+     }},
+    {"the samosa fryer's bubbles in its oil",
+     19,
+     30,
+     {},
+     30,
+     1,
+     {},
+     -1,
+     0,
+     [](TruckLayer*, trucktest::KitchenTest& t) {
+         return inClip(motions(t).at(17), 1213, true) && inClip(motions(t).at(17), 1211, false);
+     }},
+    {"the malpua pan's bubbles in its oil",
+     19,
+     30,
+     {},
+     30,
+     1,
+     {},
+     -1,
+     0,
+     [](TruckLayer*, trucktest::KitchenTest& t) {
+         return inClip(motions(t).at(28), 1213, true) && inClip(motions(t).at(28), 1212, false);
+     }},
+    {"the churros fryer's bubbles in its oil",
+     22,
+     30,
+     {},
+     30,
+     1,
+     {},
+     -1,
+     0,
+     [](TruckLayer*, trucktest::KitchenTest& t) {
+         return inClip(motions(t).at(12), 1212, true) && inClip(motions(t).at(12), 1211, false);
+     }},
+    // The sausage pan's steam spreads 15 and 10 less than the shared steam.
+    {"the sausage pan's steam spreads less",
+     21,
+     30,
+     {},
+     30,
+     1,
+     {},
+     -1,
+     0,
+     [](TruckLayer*, trucktest::KitchenTest& t) {
+         auto* steam =
+             dynamic_cast<engine::ParticleSystem*>(motions(t).at(11)->getChildByTag(slot::kSteam));
+         engine::ParticleSystem* shared = engine::ParticleSystem::create(SteamPlistData);
+         if (!steam || !shared) return false;
+         const engine::Vec2 less = shared->getPosVar() - steam->getPosVar();
+         return less == engine::Vec2(std::min(15.0f, shared->getPosVar().x),
+                                     std::min(10.0f, shared->getPosVar().y));
+     }},
 };
 
 TEST_P(KitchenMotions, RunsOnItsNodeInTime) {
