@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "core/game_state.h"
 #include "core/truck_registry.h"
 #include "core/truck_resources.h"
 #include "engine/log.h"
@@ -50,6 +51,8 @@ private:
     KitchenSheets() = default;
     int truck_ = 0;
 };
+
+const StateReset kReset([] { factories().fill({}); });
 
 }  // namespace
 
