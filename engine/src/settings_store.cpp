@@ -16,7 +16,6 @@
 
 #include "commit_hook.h"
 #include "engine/file_utils.h"
-#include "engine/host_calls.h"
 #include "engine/log.h"
 #include "number_text.h"
 #include "settings_file.h"
@@ -127,12 +126,6 @@ struct SettingsStore::Impl {
     bool doneOk = true;
     bool stopping = false;
     std::thread writer;
-    // Work for the game thread once the batch of its ticket is written
-    // (`whenWritten`), in the order given; posted to the GameThreadQueue.
-    std::vector<std::pair<uint64_t, std::function<void()>>> afterWrite;
-    // Set by commit when a batch handed over in passing was left to the next
-    // frame end (not tried): the work waiting on it waits on.
-    bool leftForNext = false;
 
     // Records a change of `key` (with `mutex` held).
     void markChanged(const std::string& key, const std::optional<Entry>& before) {
@@ -321,10 +314,7 @@ struct SettingsStore::Impl {
             // lacks a lost one's changes. When the game thread waits, the
             // changes as they stand now are still that moment's; a batch
             // handed over in passing is left to the next frame end.
-            if (!b.callerWaits) {
-                leftForNext = true;
-                return false;
-            }
+            if (!b.callerWaits) return false;
             b = snapshot(true, true);
         }
         if (b.changes.empty()) return true;
@@ -355,10 +345,6 @@ struct SettingsStore::Impl {
     // the file can be written (0).
     uint64_t handOver(bool callerWaits, bool skipWhenNothing = false) {
         std::lock_guard<std::mutex> lock(queueMutex);
-        return handOverLocked(callerWaits, skipWhenNothing);
-    }
-    // The same with `queueMutex` held.
-    uint64_t handOverLocked(bool callerWaits, bool skipWhenNothing = false) {
         Batch b = snapshot(callerWaits);
         if (skipWhenNothing && b.changes.empty() && writable) return 0;
         b.ticket = ++lastTicket;
@@ -401,31 +387,17 @@ struct SettingsStore::Impl {
             lock.unlock();
             Batch b = combine(taken);
             const uint64_t ticket = b.ticket;
-            leftForNext = false;
             const bool ok = commit(std::move(b), afterLoss);
             if (!ok) {
                 std::lock_guard<std::mutex> valuesLock(mutex);
                 lost = true;
             }
-            const bool tried = !leftForNext;
             fileLock.unlock();
             lock.lock();
-            // Posted before the waiters hear of it: a frame that waited for
-            // the write finds the work queued.
-            if (tried) postAfterWrite(ticket);
             doneTicket = ticket;
             doneOk = ok;
             written.notify_all();
         }
-    }
-
-    // Hands the work waiting on batches up to `ticket` to the game thread.
-    // With `queueMutex` held.
-    void postAfterWrite(uint64_t ticket) {
-        auto it = afterWrite.begin();
-        for (; it != afterWrite.end() && it->first <= ticket; ++it)
-            GameThreadQueue::get().post(std::move(it->second));
-        afterWrite.erase(afterWrite.begin(), it);
     }
 
     void stopWriter() {
@@ -519,11 +491,6 @@ SettingsStore::SettingsStore(const std::string& path) : impl_(std::make_unique<I
 }
 
 SettingsStore::~SettingsStore() {
-    {
-        // What waits on a write is for a game that goes with the store.
-        std::lock_guard<std::mutex> lock(impl_->queueMutex);
-        impl_->afterWrite.clear();
-    }
     flush();
     impl_->stopWriter();
     std::lock_guard<std::mutex> lock(impl_->fileMutex);
@@ -566,17 +533,6 @@ void SettingsStore::frameEnded() {
 void SettingsStore::frameWritten() {
     std::lock_guard<std::mutex> lock(instanceMutex);
     if (instance) instance->waitUntilWritten();
-}
-
-void SettingsStore::workWritten() {
-    std::lock_guard<std::mutex> lock(instanceMutex);
-    if (!instance) return;
-    bool waiting;
-    {
-        std::lock_guard<std::mutex> queueLock(instance->impl_->queueMutex);
-        waiting = !instance->impl_->afterWrite.empty();
-    }
-    if (waiting) instance->waitUntilWritten();
 }
 
 // Cross-type reads: bools are 1/0 and non-zero numbers are true; reals read as
@@ -700,20 +656,6 @@ bool SettingsStore::setBoolDurably(const std::string& key, bool value) {
 }
 
 bool SettingsStore::flush() { return impl_->waitFor(impl_->handOver(true)); }
-
-void SettingsStore::whenWritten(std::function<void()> then) {
-    if (!then) return;
-    // The crash test's frames wait for their commits, so the Kth is the same
-    // state on every run: this one is waited for too.
-    if (commit_hook::active() && !commit_hook::queued()) {
-        flush();
-        then();
-        return;
-    }
-    std::lock_guard<std::mutex> lock(impl_->queueMutex);
-    const uint64_t ticket = impl_->handOverLocked(false);
-    impl_->afterWrite.emplace_back(ticket, std::move(then));
-}
 
 bool SettingsStore::commitFrame() {
     if (!impl_->frameRetryDue()) return false;

@@ -29,7 +29,10 @@ namespace {
 
 engine::SettingsStore* store() { return engine::SettingsStore::getInstance(); }
 
-void setFlag(const std::string& key, bool value) { store()->setBoolForKey(key, value); }
+void setFlag(const std::string& key, bool value) {
+    store()->setBoolForKey(key, value);
+    store()->flush();
+}
 
 // Everything the host reports is applied on the game thread, next frame.
 void onGameThread(std::function<void()> work) {

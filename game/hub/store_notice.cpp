@@ -58,9 +58,7 @@ void checkWrites(float) {
 
 bool holdWhileProgressUnread(engine::Node* parent) {
     engine::SettingsStore* store = settings();
-    // A wait kept, only while the file cannot be read: the flush opens it
-    // again at once, so the player's progress is found before the title goes on.
-    if (!store->isReadable()) store->flush();
+    if (!store->isReadable()) store->flush();  // tries the file again
     engine::Node* alert = parent->getChildByName(kUnreadAlertName);
     if (store->isReadable()) {
         if (alert) alert->removeFromParent();

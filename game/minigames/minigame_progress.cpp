@@ -25,6 +25,7 @@ void ResetMiniGame() {
     store::setInt(keys::kMiniGameRunningLevels, 1);
     store::setInt(keys::kMiniGameCompleteRewardLevels, 0);
     store::setBool(keys::kMiniGamePlayedOnceFree, false);
+    store::flush();
 }
 
 int getMiniGameRunningLevel() {
@@ -36,6 +37,7 @@ void INCMiniGameLevel() {
     int level = store::getInt(keys::kMiniGameRunningLevels) + 1;
     if (level > MiniGameTotalLevels) level = MiniGameTotalLevels;
     store::setInt(keys::kMiniGameRunningLevels, level);
+    store::flush();
 }
 
 void INCCompleteRewardLevel() {
@@ -69,6 +71,7 @@ int nextMiniGameMilestone() {
 void startMiniGameVideoCooldown() {
     store::setSeconds(keys::kMiniGameVideoStart, engine::wallTime());
     store::setInt(keys::kMiniGameVideoTotal, kMiniGameVideoCooldown);
+    store::flush();
 }
 
 int64_t miniGameVideoSecondsLeft() {
@@ -79,5 +82,6 @@ int64_t miniGameVideoSecondsLeft() {
     const int64_t left = since < 0 ? total : total - since;
     if (left > 0) return left > total ? total : left;
     store::setInt(keys::kMiniGameVideoTotal, 0);
+    store::flush();
     return 0;
 }

@@ -363,33 +363,6 @@ TEST_F(SettingsStoreTest, FramesQueuedTogetherKeepTheNewestValues) {
     }
 }
 
-// Work that tells a host of goods runs on the game thread once the changes
-// made before it are in the file, in the order given; the caller never waits.
-TEST_F(SettingsStoreTest, WhenWrittenRunsOnTheGameThreadOnceTheChangesAreOnDisk) {
-    auto& queue = engine::GameThreadQueue::get();
-    queue.drain();
-    std::vector<std::string> told;
-    {
-        SettingsStore s(dbPath());
-        s.setIntegerForKey("coins", 500);
-        s.whenWritten([&] {
-            told.push_back("coins " + querySql(dbPath(),
-                                               "SELECT value FROM settings WHERE key = "
-                                               "'coins'")
-                                          .at(0));
-        });
-        s.setIntegerForKey("hearts", 4);
-        s.whenWritten([&] { told.push_back("hearts"); });
-        EXPECT_TRUE(told.empty()) << "ran before the game thread took it";
-        s.waitUntilWritten();
-        EXPECT_TRUE(told.empty()) << "ran on the writer";
-        queue.drain();
-        EXPECT_EQ(told, (std::vector<std::string>{"coins 500", "hearts"}));
-    }
-    SettingsStore reopened(dbPath());
-    EXPECT_EQ(reopened.getIntegerForKey("hearts"), 4);
-}
-
 TEST_F(SettingsStoreTest, InstanceLivesInWritablePath) {
     engine::FileUtils* files = engine::FileUtils::getInstance();
     const std::string oldWritable = files->getWritablePath();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,10 +11,8 @@ namespace engine {
 // at the end of each frame (`frameEnded`) the director hands the frame's
 // changes to the store's writer thread, which commits them in one durable
 // SQLite transaction, so the game thread never waits on the disk. `flush`
-// waits for its commit, where something outside must find the saved state on
-// disk at once (the background, where the process may end without another
-// frame); `whenWritten` tells a host of goods once their commit is durable,
-// without waiting for it. A report from the host's thread
+// waits for its commit, where something outside must see the saved state at
+// once (background, exit, a cloud write). A report from the host's thread
 // commits its own key alone (`addIntegerDurably`), never a frame half done.
 // Any string is a valid key.
 //
@@ -42,12 +39,6 @@ public:
     // it (nothing when no instance is open): a test steps frames as if the
     // disk answered at once.
     static void frameWritten();
-    // Waits until the writes that work handed to `whenWritten` waits on are
-    // done (nothing when no instance is open or no work waits), so the work
-    // runs at the next frame's start: for a host whose frames run faster than
-    // the disk answers (headless scripts), where a phone's frame would give
-    // the disk its time.
-    static void workWritten();
 
     // Opens `path` (created when missing).
     explicit SettingsStore(const std::string& path);
@@ -92,17 +83,6 @@ public:
     // they are not durable, keeping them pending. A store that cannot be
     // written tries to open its file again first.
     bool flush();
-    // Hands the changes made so far to the writer now, without waiting, and
-    // runs `then` on the game thread (posted to the GameThreadQueue, so at a
-    // later frame's start) once the writer has committed them, or tried to as
-    // a flush does: where the game credits goods and then tells a host, the
-    // host hears of it only once the commit carrying them is durable, and the
-    // game thread never waits on the disk. `then` must hold what it needs
-    // (no node that may be gone by then). Work still waiting when the store
-    // is destroyed is dropped. While the crash test counts commits frame by
-    // frame (GAME_ABORT_AFTER_COMMIT without GAME_ABORT_QUEUED) it flushes
-    // and runs `then` at once, so the Kth commit stays the same state.
-    void whenWritten(std::function<void()> then);
     // The end-of-frame commit, waited for: as flush, but a store that cannot
     // be written retries its file only every so many frames (doubling up to
     // 30 s).
