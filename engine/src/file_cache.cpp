@@ -87,6 +87,15 @@ void FileCache::dropPlist(std::unordered_map<std::string, Plist>::iterator it) {
     plists_.erase(it);
 }
 
+void FileCache::forgetPlist(const std::string& fullPath) {
+    Value dropped;  // freed after the lock is let go
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = plists_.find(fullPath);
+    if (it == plists_.end()) return;
+    dropped = std::move(it->second.parsed);
+    dropPlist(it);
+}
+
 void FileCache::clear() {
     std::lock_guard<std::mutex> lock(mutex_);
     paths_.clear();

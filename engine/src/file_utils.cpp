@@ -89,6 +89,11 @@ FileUtils::FileUtils()
           [this](const std::string& path) { preparsePlist(path); })) {}
 FileUtils::~FileUtils() = default;
 
+void FileUtils::forgetPlist(const std::string& name) {
+    const std::string path = fullPathForFilename(name);
+    if (!path.empty()) cache_->forgetPlist(path);
+}
+
 void FileUtils::purgeCachedEntries() { cache_->clear(); }
 
 FileUtils* FileUtils::getInstance() {

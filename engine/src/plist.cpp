@@ -286,6 +286,13 @@ bool FileUtils::isPlistPreloading(const std::string& name) const {
     return preloader_->isPending(fullPathForFilename(name));
 }
 
+bool FileUtils::isPlistCached(const std::string& name) const {
+    const std::string path = fullPathForFilename(name);
+    const std::optional<FileCache::Stamp> stamp =
+        path.empty() ? std::nullopt : FileCache::stampOf(path);
+    return stamp && cache_->holdsPlist(path, *stamp);
+}
+
 // On the worker: quiet, so a bad file is logged once, by its reader.
 void FileUtils::preparsePlist(const std::string& path) const {
     const std::optional<FileCache::Stamp> stamp = FileCache::stampOf(path);

@@ -180,7 +180,9 @@ bool SpriteFrameCache::addFrames(const ValueMap& dict, Texture2D* texture,
         log("SpriteFrameCache: '%s' has unknown format %d", plistPath.c_str(), format);
         return false;
     }
-    std::vector<std::string>& names = sheets_[plistPath];
+    Sheet& sheet = sheets_[plistPath];
+    sheet.texture = texture;
+    std::vector<std::string>& names = sheet.names;
     for (const auto& [name, entry] : dict.at("frames").asValueMap()) {
         auto parsed = parseFrame(entry.asValueMap(), format);
         if (!parsed) {
@@ -209,8 +211,19 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
     std::string path = FileUtils::getInstance()->fullPathForFilename(plist);
     auto it = sheets_.find(path.empty() ? plist : path);
     if (it == sheets_.end()) return;
-    for (const std::string& name : it->second) frames_.erase(name);
+    Texture2D* texture = it->second.texture;
+    // Moved out first: releasing a frame may run destructors that look at the cache.
+    std::vector<RefPtr<SpriteFrame>> released;
+    for (const std::string& name : it->second.names) {
+        auto frame = frames_.find(name);
+        if (frame == frames_.end() || frame->second->getTexture() != texture) continue;
+        released.push_back(std::move(frame->second));
+        frames_.erase(frame);
+    }
     sheets_.erase(it);
+    for (const auto& [path, other] : sheets_)
+        if (other.texture == texture) return;
+    TextureCache::getInstance()->removeTexture(texture);
 }
 
 SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/game_state.h"
+
 namespace bridge {
 namespace {
 
@@ -9,6 +11,8 @@ AccountHooks& hooks() {
     static AccountHooks h;
     return h;
 }
+
+const StateReset kReset([] { hooks() = AccountHooks{}; });
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "bridge/in_app_products.h"
 #include "bridge/system_ui.h"
 #include "bridge/world_packs.h"
+#include "core/game_state.h"
 #include "core/globals.h"
 #include "core/store_keys.h"
 #include "engine/log.h"
@@ -53,6 +54,10 @@ void nameReward(const std::string& rewardName) {
 namespace bridge {
 bool isRewardRequestPending() { return rewardPending; }
 void clearRewardRequest() { rewardPending = false; }
+
+namespace {
+const StateReset kReset(&clearRewardRequest);
+}  // namespace
 void expectRewardForTempItem() { rewardPending = true; }
 }  // namespace bridge
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/game_state.h"
 #include "core/hooks.h"
 #include "core/labels.h"
 #include "core/multi_language.h"
@@ -23,6 +24,10 @@ const engine::Size kMessageBox(376, 122);
 AlertHooks& alertHooks() { return hooksOf<AlertHooks, emptyHooks<AlertHooks>>(); }
 
 void resetAlertHooks() { resetHooksOf<AlertHooks, emptyHooks<AlertHooks>>(); }
+
+namespace {
+const StateReset kReset(&resetAlertHooks);
+}  // namespace
 
 AleartMsgCommon* showAlert(engine::Node* parent, const std::string& text, int z, AlertOk ok) {
     if (!parent) {

@@ -1,5 +1,6 @@
 #include "core/cloud_save_hooks.h"
 
+#include "core/game_state.h"
 #include "core/hooks.h"
 
 namespace {
@@ -14,3 +15,7 @@ CloudSaveHooks makeDefaults() {
 CloudSaveHooks& cloudSaveHooks() { return hooksOf<CloudSaveHooks, makeDefaults>(); }
 
 void resetCloudSaveHooks() { resetHooksOf<CloudSaveHooks, makeDefaults>(); }
+
+namespace {
+const StateReset kReset(&resetCloudSaveHooks);
+}  // namespace

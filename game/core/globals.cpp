@@ -1,87 +1,90 @@
 #include "core/globals.h"
 
-float IPAD_WIDTH = 1136;
-float IPAD_HEIGHT = 640;
-float WidthAdjust = 0;
-float HeightAdjust = 0;
-int IPAD_ADJUST = 0;
-bool isIphone5 = false;
-float GlobalSizeX = 0;
-float GlobalSizeY = 0;
-float NotchPixel = 0;
-bool isAppComeFromBackground = false;
+#include <cstring>
 
-float music = 1.0f;
-float effects = 1.0f;
-float MusicVolume = 1.0f;
-float EffectVolume = 1.0f;
-bool IsSoundPlayWithAudioEngine = true;
-int MusicId = 0;
+#include "core/game_state.h"
+
+float IPAD_WIDTH;
+float IPAD_HEIGHT;
+float WidthAdjust;
+float HeightAdjust;
+int IPAD_ADJUST;
+bool isIphone5;
+float GlobalSizeX;
+float GlobalSizeY;
+float NotchPixel;
+bool isAppComeFromBackground;
+
+float music;
+float effects;
+float MusicVolume;
+float EffectVolume;
+bool IsSoundPlayWithAudioEngine;
+int MusicId;
 std::vector<std::string> Str_MusicFileName;
 
-int RunningTruck = 1;
-void selectTruck(int truck) { RunningTruck = truck; }
-int RunningWorld = 1;
-int WhichLevel = 1;
-int WhichSubLevel = 1;
-int LanguageID = 0;
+int RunningTruck;
+int RunningWorld;
+int WhichLevel;
+int WhichSubLevel;
+int LanguageID;
 std::vector<int> TruckSequence;
 std::vector<int> WorldSequence;
 std::vector<float> TruckDownloadSize;
 std::vector<int> TruckNumberDownloadable;
-bool isNavigateToLevelScreen = false;
+bool isNavigateToLevelScreen;
 
-int HintIdentity = -1;
-int SelectedHintActivity = -1;
-bool isHintAvailable = false;
-bool IsWalkThroughCreated = false;
-bool IsComboHintRunning = false;
+int HintIdentity;
+int SelectedHintActivity;
+bool isHintAvailable;
+bool IsWalkThroughCreated;
+bool IsComboHintRunning;
 
-int ItemStart = -1;
-int ItemEnd = -1;
-int RecipeStart = -1;
-int RecipeEnd = -1;
+int ItemStart;
+int ItemEnd;
+int RecipeStart;
+int RecipeEnd;
 std::vector<int> LevelGoalType;
 std::vector<int> LevelGoalValue;
-int Multiplier = 0;
-int ICustSpawn = 0;
-float CustWaitTime = 24.0f;
-float NextCustTime = 4.5f;
-float TimeVariation = 0.1f;
-float FCustSpawn = 3.0f;
-float CustLikePercValue = 30.0f;
+int Multiplier;
+int ICustSpawn;
+float CustWaitTime;
+float NextCustTime;
+float TimeVariation;
+float FCustSpawn;
+float CustLikePercValue;
 std::array<std::vector<int>, kCustOrderLists> CustOrder;
 
 std::vector<engine::Vec2> CustomerPOS;
-bool IsBurnHintRunning = false;
-bool IsBoosterUsedInPlayarea = false;
-int BPE_TotalCustFlower = 0;
-int BPE_CustFlowerCount = 0;
-bool isCustReady = false;
-bool isLikeCustomer = false;
-int DoubleTapItem = -1;
+bool IsBurnHintRunning;
+bool IsBoosterUsedInPlayarea;
+int BPE_TotalCustFlower;
+int BPE_CustFlowerCount;
+bool isCustReady;
+bool isLikeCustomer;
+int DoubleTapItem;
 std::vector<int> BPE_FlowerCust;
-int UserTRMScoreCount = 0;
-int BPE_UserScoreCounter = 0;
-int MEvent_UserScoreCounter = 0;
-int MEvent_UserItemCounter[10] = {};
-int EventLevelFailCTR[50][50][50] = {};
+int UserTRMScoreCount;
+int BPE_UserScoreCounter;
+int MEvent_UserScoreCounter;
+int MEvent_UserItemCounter[10];
+int EventLevelFailCTR[50][50][50];
 
-int UnlimitedEnergyTime = 7200;
-int FullAdCount = 1;
-int FullAdShowCount = 5;
-bool isRateusReview = true;
-float VarUpgradePriceIncrease = 1.0f;
-float LoadingProgressTime = 2.0f;
+int UnlimitedEnergyTime;
+int FullAdCount;
+int FullAdShowCount;
+bool isRateusReview;
+float VarUpgradePriceIncrease;
+float LoadingProgressTime;
 
-bool isSignIn = false;
-bool isSignIn_OutCalled = false;
-bool isDataSyncFirstTime = false;
-bool getGlobalDataOnce = false;
-bool IsSubscriptionActive = false;
-bool BannerAdDisplay = false;
-bool isUserMAPUpdating = false;
-bool isTeamMAPUpdating = false;
+bool isSignIn;
+bool isSignIn_OutCalled;
+bool isDataSyncFirstTime;
+bool getGlobalDataOnce;
+bool IsSubscriptionActive;
+bool BannerAdDisplay;
+bool isUserMAPUpdating;
+bool isTeamMAPUpdating;
 std::string SignedInAccountName;
 std::string UserID;
 std::string UserEmail;
@@ -129,17 +132,153 @@ std::vector<std::string> UserTRMIDLocal;
 std::vector<FieldRecord> UserTRMMAPLocal;
 std::array<std::vector<int>, 10> TRMGiftList;
 std::array<std::vector<int>, 10> TRMGiftListReward;
-engine::Vec2 Point_ServeItemEndPos(0, 0);
-int MiniGameTotalLevels = 15;
-int ChallengeNumber = 1;
-int LevelTargetTimer = 120;
-int MiniGameLevelCharacters[50] = {};
-int TotalCustomerItem[100] = {};
-int PACharacterDelay[100] = {};
-int TotalItemServed[210] = {};
-int ItemgeneratedPerCustomer[100][100] = {};
+engine::Vec2 Point_ServeItemEndPos;
+int MiniGameTotalLevels;
+int ChallengeNumber;
+int LevelTargetTimer;
+int MiniGameLevelCharacters[50];
+int TotalCustomerItem[100];
+int PACharacterDelay[100];
+int TotalItemServed[210];
+int ItemgeneratedPerCustomer[100][100];
 
 engine::ValueMap CoinTailPlistData;
 engine::ValueMap DiamondTailPlistData;
 engine::ValueMap BurnPlistData;
 engine::ValueMap SteamPlistData;
+
+void selectTruck(int truck) { RunningTruck = truck; }
+
+namespace {
+
+template <class T>
+void clear(T& array) {
+    std::memset(&array, 0, sizeof array);
+}
+
+// The start values of the globals above: set once as the program loads and
+// again by resetGameState.
+void resetSharedGlobals() {
+    IPAD_WIDTH = 1136;
+    IPAD_HEIGHT = 640;
+    WidthAdjust = 0;
+    HeightAdjust = 0;
+    IPAD_ADJUST = 0;
+    isIphone5 = false;
+    GlobalSizeX = 0;
+    GlobalSizeY = 0;
+    NotchPixel = 0;
+    isAppComeFromBackground = false;
+    music = 1.0f;
+    effects = 1.0f;
+    MusicVolume = 1.0f;
+    EffectVolume = 1.0f;
+    IsSoundPlayWithAudioEngine = true;
+    MusicId = 0;
+    Str_MusicFileName = {};
+    RunningTruck = 1;
+    RunningWorld = 1;
+    WhichLevel = 1;
+    WhichSubLevel = 1;
+    LanguageID = 0;
+    TruckSequence = {};
+    WorldSequence = {};
+    TruckDownloadSize = {};
+    TruckNumberDownloadable = {};
+    isNavigateToLevelScreen = false;
+    HintIdentity = -1;
+    SelectedHintActivity = -1;
+    isHintAvailable = false;
+    IsWalkThroughCreated = false;
+    IsComboHintRunning = false;
+    ItemStart = -1;
+    ItemEnd = -1;
+    RecipeStart = -1;
+    RecipeEnd = -1;
+    LevelGoalType = {};
+    LevelGoalValue = {};
+    Multiplier = 0;
+    ICustSpawn = 0;
+    CustWaitTime = 24.0f;
+    NextCustTime = 4.5f;
+    TimeVariation = 0.1f;
+    FCustSpawn = 3.0f;
+    CustLikePercValue = 30.0f;
+    CustOrder = {};
+    CustomerPOS = {};
+    IsBurnHintRunning = false;
+    IsBoosterUsedInPlayarea = false;
+    BPE_TotalCustFlower = 0;
+    BPE_CustFlowerCount = 0;
+    isCustReady = false;
+    isLikeCustomer = false;
+    DoubleTapItem = -1;
+    BPE_FlowerCust = {};
+    UserTRMScoreCount = 0;
+    BPE_UserScoreCounter = 0;
+    MEvent_UserScoreCounter = 0;
+    clear(MEvent_UserItemCounter);
+    clear(EventLevelFailCTR);
+    UnlimitedEnergyTime = 7200;
+    FullAdCount = 1;
+    FullAdShowCount = 5;
+    isRateusReview = true;
+    VarUpgradePriceIncrease = 1.0f;
+    LoadingProgressTime = 2.0f;
+    isSignIn = false;
+    isSignIn_OutCalled = false;
+    isDataSyncFirstTime = false;
+    getGlobalDataOnce = false;
+    IsSubscriptionActive = false;
+    BannerAdDisplay = false;
+    isUserMAPUpdating = false;
+    isTeamMAPUpdating = false;
+    SignedInAccountName = {};
+    UserID = {};
+    UserEmail = {};
+    FirstName = {};
+    LastName = {};
+    UserCountry = {};
+    LBUserID = {};
+    InAppIDList = {};
+    InAppPriceList = {};
+    FBUserDetails = {};
+    LBUserDetailsNew = {};
+    LBTeamDetailsNew = {};
+    LBTChatDetailsNew = {};
+    LBTChatTemp = {};
+    LBTChatHeartRequest = {};
+    MailData = {};
+    FriendDetails = {};
+    BPEventFlowerTarget = {};
+    SDishTotalIngredient = {};
+    DBTargetScore = {};
+    RDEventRewardList = {};
+    RDEventRewardValue = {};
+    PPEventGlobalRewardList = {};
+    MiniGameWinRatio = {};
+    LevelTotalCustomerTemp = {};
+    FoodTruck_CharThinking_Item = {};
+    UserTRMScore = {};
+    UserTRMIDLocal = {};
+    UserTRMMAPLocal = {};
+    TRMGiftList = {};
+    TRMGiftListReward = {};
+    Point_ServeItemEndPos = engine::Vec2(0, 0);
+    MiniGameTotalLevels = 15;
+    ChallengeNumber = 1;
+    LevelTargetTimer = 120;
+    clear(MiniGameLevelCharacters);
+    clear(TotalCustomerItem);
+    clear(PACharacterDelay);
+    clear(TotalItemServed);
+    clear(ItemgeneratedPerCustomer);
+    CoinTailPlistData = {};
+    DiamondTailPlistData = {};
+    BurnPlistData = {};
+    SteamPlistData = {};
+}
+
+[[maybe_unused]] const bool kStarted = (resetSharedGlobals(), true);
+const StateReset kReset(&resetSharedGlobals);
+}  // namespace

@@ -12,8 +12,9 @@
 #include "engine/value.h"
 
 // The process-wide globals that several subsystems share, defined in
-// globals.cpp with their starting values, so nothing depends on the order in
-// which files initialise. A global that one subsystem owns is declared beside
+// globals.cpp, whose one reset holds their start values: it runs as the
+// program loads, before main, and again with resetGameState
+// (core/game_state.h). A global that one subsystem owns is declared beside
 // it instead (hub/hub_globals.h, bridge/bridge_globals.h, and a few flags of
 // core and levelselect next to the code that sets them).
 

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "core/boosters.h"
+#include "core/game_state.h"
 
 GLV* GLV::m_pInstance = nullptr;
 
@@ -10,6 +11,13 @@ GLV* GLV::getInstance() {
     if (!m_pInstance) m_pInstance = new (std::nothrow) GLV();
     return m_pInstance;
 }
+
+namespace {
+// The whole record, results included, as a new process has it.
+const StateReset kReset([] {
+    if (GLV::m_pInstance) *GLV::m_pInstance = GLV();
+});
+}  // namespace
 
 // Coins earned, the fail reason and the upgrade choice survive on purpose:
 // the result screens read them after the next level screen opened.

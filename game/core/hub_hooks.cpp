@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/game_state.h"
 #include "core/hooks.h"
 #include "core/hub_keys.h"
 #include "core/store.h"
@@ -50,3 +51,7 @@ void resetHubHooks() {
     miniGameHintRunning = false;
     resetHooksOf<HubHooks, makeDefaults>();
 }
+
+namespace {
+const StateReset kReset(&resetHubHooks);
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/game_state.h"
 #include "core/picture_lookup.h"
 #include "engine/log.h"
 #include "engine/texture.h"
@@ -38,6 +39,10 @@ void noteMissing(const std::string& name) {
 
 std::vector<std::string> missingPictures() { return missingNames(); }
 void clearMissingPictures() { missingNames().clear(); }
+
+namespace {
+const StateReset kReset(&clearMissingPictures);
+}  // namespace
 
 MSSprite* MSSprite::create(const std::string& name) {
     if (MSSprite* sprite = loadSprite(name)) return sprite;

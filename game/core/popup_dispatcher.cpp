@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/game_state.h"
 #include "core/globals.h"
 #include "core/popup_over_frames.h"
 #include "engine/log.h"
@@ -13,6 +14,8 @@ std::map<std::string, PopupClass>& classes() {
     static std::map<std::string, PopupClass> registered;
     return registered;
 }
+
+const StateReset kReset([] { classes().clear(); });
 
 }  // namespace
 

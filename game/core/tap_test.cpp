@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/game_state.h"
 #include "core/globals.h"
 #include "core/popup_effects.h"
 #include "core/store.h"
@@ -11,6 +12,10 @@
 #include "engine/particle_system.h"
 
 bool IsDoubleTap = false;
+
+namespace {
+const StateReset kReset([] { IsDoubleTap = false; });
+}  // namespace
 
 using engine::Node;
 using engine::Vec2;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/game_state.h"
 #include "engine/log.h"
 
 namespace {
@@ -10,6 +11,7 @@ std::array<TruckConfigAccessor, kTruckCount + 1>& accessors() {
     return table;
 }
 bool known(int truck) { return truck >= 1 && truck <= kTruckCount; }
+const StateReset kReset([] { accessors().fill({}); });
 }  // namespace
 
 void registerTruckConfig(int truck, TruckConfigAccessor accessor) {

@@ -14,6 +14,7 @@
 #include "engine/file_utils.h"
 #include "engine/log.h"
 #include "engine/node.h"
+#include "engine/sprite_frame.h"
 
 namespace {
 
@@ -56,6 +57,25 @@ bool sheetsPreloading(int truck) {
     return false;
 }
 
+// The trucks whose sheets a shop asked for since the last kitchen was made.
+std::array<bool, kTruckCount + 1>& askedFor() {
+    static std::array<bool, kTruckCount + 1> asked{};
+    return asked;
+}
+
+// Kitchen scenes made and not yet destroyed, by truck.
+std::array<int, kTruckCount + 1>& liveKitchens() {
+    static std::array<int, kTruckCount + 1> counts{};
+    return counts;
+}
+
+// The trucks whose sheets were read or queued since their parses were last
+// forgotten: the file cache may hold those.
+std::array<bool, kTruckCount + 1>& mayBeCached() {
+    static std::array<bool, kTruckCount + 1> cached{};
+    return cached;
+}
+
 }  // namespace
 
 bool loadTruckResource(int truck) {
@@ -70,6 +90,7 @@ bool loadTruckResource(int truck) {
     }
     for (const auto& name : sheetFiles(truck))
         if (isSheet(name)) addSpriteFramesFromSheet(name);
+    mayBeCached()[truck] = true;
     store::setBool(keys::resLoaded(truck), true);
     return true;
 }
@@ -79,8 +100,51 @@ bool hasTruckResource(int truck) {
            (store::getBool(keys::resLoaded(truck)) || missingSheetFile(truck).empty());
 }
 
+void releaseTruckResource(int truck) {
+    if (!knownTruck(truck) || !store::getBool(keys::resLoaded(truck))) return;
+    auto* cache = engine::SpriteFrameCache::getInstance();
+    auto* files = engine::FileUtils::getInstance();
+    for (const auto& name : sheetFiles(truck)) {
+        if (!isSheet(name)) continue;
+        // Loaded from the search paths or from the downloaded packs' folder.
+        cache->removeSpriteFramesFromFile(name);
+        cache->removeSpriteFramesFromFile(files->getWritablePath() + name);
+    }
+    store::setBool(keys::resLoaded(truck), false);
+}
+
+void truckKitchenMade(int truck) {
+    if (!knownTruck(truck)) return;
+    ++liveKitchens()[truck];
+    askedFor().fill(false);
+}
+
+void truckKitchenDestroyed(int truck) {
+    if (knownTruck(truck) && liveKitchens()[truck] > 0) --liveKitchens()[truck];
+}
+
+void truckKitchenLeft(int truck) {
+    // A kitchen of the same truck follows (a retry, the next level): all stays.
+    if (!knownTruck(truck) || liveKitchens()[truck] > 1) return;
+    auto* files = engine::FileUtils::getInstance();
+    for (int other = 1; other <= kTruckCount; ++other) {
+        if (other != truck && liveKitchens()[other] > 0) continue;
+        releaseTruckResource(other);
+        if (other == truck || !mayBeCached()[other] || askedFor()[other]) continue;
+        mayBeCached()[other] = false;
+        for (const auto& name : sheetFiles(other)) {
+            if (!isSheet(name)) continue;
+            files->forgetPlist(name);
+            files->forgetPlist(files->getWritablePath() + name);
+        }
+    }
+}
+
 void preloadTruckResource(int truck) {
-    if (!knownTruck(truck) || store::getBool(keys::resLoaded(truck))) return;
+    if (!knownTruck(truck)) return;
+    askedFor()[truck] = true;
+    if (store::getBool(keys::resLoaded(truck))) return;
+    mayBeCached()[truck] = true;
     std::vector<std::string> sheets;
     for (const auto& name : sheetFiles(truck))
         if (isSheet(name)) sheets.push_back(name);

@@ -15,6 +15,24 @@ bool loadTruckResource(int truck);
 // their files are there. Loads nothing.
 bool hasTruckResource(int truck);
 
+// Forgets a loaded truck's sheets (their frames and textures). Pictures still
+// showing keep what they show; the next loadTruckResource adds the sheets
+// again. Nothing for a truck not loaded.
+void releaseTruckResource(int truck);
+
+// The kitchen scenes' ends of the above, so a process that plays every truck
+// holds the sheets of what it shows, not of every truck it played or looked
+// at. A kitchen made: counted, and the shops' requests (preloadTruckResource)
+// are counted afresh from here. A kitchen left (for the map or another
+// truck's kitchen) with no other kitchen of its truck made: the sheets of its
+// truck and of every other truck with no kitchen made are released, and the
+// file cache forgets the parsed sheets of the trucks no shop asked for since
+// the kitchen was made, keeping its own truck's (the map opens that truck's
+// level select again) and those of the shops on the screen that follows.
+void truckKitchenMade(int truck);
+void truckKitchenLeft(int truck);
+void truckKitchenDestroyed(int truck);
+
 // Starts parsing a truck's sheets off the game thread when they are not
 // loaded yet, so a loadTruckResource soon after copies them (the title's
 // Play, a shop tapped on the map). Nothing for a truck outside 1..35.

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 
+#include "core/game_state.h"
 #include "core/globals.h"
 #include "core/progress.h"
 #include "core/store.h"
@@ -35,6 +36,10 @@ EventOpeners& eventOpeners() {
 }
 
 void resetEventOpeners() { eventOpeners() = EventOpeners{}; }
+
+namespace {
+const StateReset kReset(&resetEventOpeners);
+}  // namespace
 
 }  // namespace events
 

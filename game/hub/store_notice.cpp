@@ -1,6 +1,7 @@
 #include "hub/store_notice.h"
 
 #include "core/aleart_msg_common.h"
+#include "core/game_state.h"
 #include "engine/director.h"
 #include "engine/log.h"
 #include "engine/scene.h"
@@ -77,5 +78,9 @@ void watchStoreWrites() {
 }
 
 void resetStoreNotice() { toldUnsaved = unsavedAnswered = progressRead = false; }
+
+namespace {
+const StateReset kReset(&resetStoreNotice);
+}  // namespace
 
 }  // namespace hub

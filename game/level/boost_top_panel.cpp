@@ -31,6 +31,7 @@
 #include "level/pa_top_panel.h"
 #include "level/results/pause_screen.h"
 #include "level/results/target_popup.h"
+#include "level/truck_scene.h"
 #include "level/walkthrough.h"
 
 using namespace engine;
@@ -95,7 +96,8 @@ bool BoostTopPanel::init() {
     pauseButton->setPosition(WidthAdjust + 1095, 606);
     panelLayer->addChild(pauseButton, 20);
     // The very first level of the game is played without a way out.
-    if (getTruckIndex(RunningTruck) == 0 && getReachLevel(RunningTruck) < 1) {
+    const int truck = kitchenTruckOf(this);
+    if (getTruckIndex(truck) == 0 && getReachLevel(truck) < 1) {
         pauseButton->setPosition(style::kOffScreen);
         pauseButton->setVisible(false);
     }

@@ -6,6 +6,7 @@
 
 #include "core/boosters.h"
 #include "core/currency.h"
+#include "core/game_state.h"
 #include "core/globals.h"
 #include "core/glv.h"
 #include "core/goals.h"
@@ -22,6 +23,8 @@ namespace {
 constexpr int kHardLevelMark = 3;
 constexpr int kHardLevelTiers = 2;
 constexpr int kExtraShiftFlag = 1;
+
+const StateReset kReset([] { IsExtraShiftEnable = false; });
 
 // Goal code -> the start booster that helps it, in the order a level's goals
 // are weighed: a burn restriction first, then coins, then customers or time.
@@ -124,8 +127,8 @@ int recommendBooster(const std::vector<int>& goalTypes, int reachGlobal) {
     return -1;
 }
 
-void applyLevelStart(int level, int tier, const std::vector<int>& startBoosters) {
-    WhichLevel = globalLevelOf(RunningTruck, level);
+void applyLevelStart(int truck, int level, int tier, const std::vector<int>& startBoosters) {
+    WhichLevel = globalLevelOf(truck, level);
     WhichSubLevel = std::clamp(tier, 1, kTopTier);
     GLV* record = GLV::getInstance();
     for (int id : startBoosters) {
@@ -135,5 +138,5 @@ void applyLevelStart(int level, int tier, const std::vector<int>& startBoosters)
         record->enableBooster(id);
     }
     CMNSetLevelTarget(WhichLevel, WhichSubLevel);
-    OrderGenerate(RunningTruck);
+    OrderGenerate(truck);
 }

@@ -53,6 +53,5 @@ int recommendBooster(const std::vector<int>& goalTypes, int reachGlobal);
 
 // WhichLevel and WhichSubLevel for the choice, each chosen start booster
 // taken from stock and handed to the level record, then the truck's
-// configuration fills the goals, pacing and scripted orders. RunningTruck
-// is the truck.
-void applyLevelStart(int level, int tier, const std::vector<int>& startBoosters);
+// configuration fills the goals, pacing and scripted orders.
+void applyLevelStart(int truck, int level, int tier, const std::vector<int>& startBoosters);

@@ -24,6 +24,7 @@
 #include "level/customer_layer.h"
 #include "level/level_links.h"
 #include "level/pa_top_panel_parts.h"
+#include "level/truck_scene.h"
 
 using namespace engine;
 using namespace patop;
@@ -101,12 +102,13 @@ void PATopPanel::InitPart2() {
 // the truck's reached level.
 void PATopPanel::InitPart3() {
     if (!LevelGoalType.empty()) return;
-    WhichLevel = getReachLevel(RunningTruck);
-    const int t = getTruckSubLevel(RunningTruck, WhichLevel - getLevelNumPref(RunningTruck));
+    const int truck = kitchenTruckOf(this);
+    WhichLevel = getReachLevel(truck);
+    const int t = getTruckSubLevel(truck, WhichLevel - getLevelNumPref(truck));
     WhichSubLevel = t < 2 ? t + 1 : 3;
-    CMNCfgOnLevelScreen(RunningTruck, true);
+    CMNCfgOnLevelScreen(truck, true);
     CMNSetLevelTarget(WhichLevel, WhichSubLevel);
-    OrderGenerate(RunningTruck);
+    OrderGenerate(truck);
 }
 
 void PATopPanel::InitPart4() {

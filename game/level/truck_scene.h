@@ -27,6 +27,8 @@ public:
 };
 
 // The number of the truck whose kitchen holds the node (a level panel in
-// its truck layer); RunningTruck for a node no kitchen holds (a panel shown
-// on its own).
+// its truck layer), else the running scene's kitchen's; the truck chosen
+// outside a level (RunningTruck) for a node shown with no kitchen (a panel
+// on its own, a level being built before its kitchen runs). Level play reads
+// its truck only through this.
 int kitchenTruckOf(const engine::Node* node);

@@ -1,5 +1,6 @@
 #include "level/booster_advice_hooks.h"
 
+#include "core/game_state.h"
 #include "core/hooks.h"
 #include "engine/log.h"
 #include "levelselect/start_screen.h"
@@ -19,6 +20,10 @@ BoosterAdviceHooks defaults() { return {boostLevelSelect}; }
 BoosterAdviceHooks& boosterAdviceHooks() { return hooksOf<BoosterAdviceHooks, defaults>(); }
 
 void resetBoosterAdviceHooks() { resetHooksOf<BoosterAdviceHooks, defaults>(); }
+
+namespace {
+const StateReset kReset(&resetBoosterAdviceHooks);
+}  // namespace
 
 bool handAdvisedBooster(engine::Node* parent) {
     if (boosterAdviceHooks().handBooster && boosterAdviceHooks().handBooster(parent)) return true;

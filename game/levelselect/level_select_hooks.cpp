@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/aleart_msg_common.h"
+#include "core/game_state.h"
 #include "core/hooks.h"
 #include "core/multi_language.h"
 #include "core/timer_slots.h"
@@ -68,3 +69,7 @@ LevelSelectHooks makeDefaults() {
 LevelSelectHooks& levelSelectHooks() { return hooksOf<LevelSelectHooks, makeDefaults>(); }
 
 void resetLevelSelectHooks() { resetHooksOf<LevelSelectHooks, makeDefaults>(); }
+
+namespace {
+const StateReset kReset(&resetLevelSelectHooks);
+}  // namespace

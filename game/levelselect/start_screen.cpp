@@ -559,8 +559,8 @@ void StartScreen::startChosenLevel() {
     isNavigateToLevelScreen = false;
     if (LoadingScreen* loading = LoadingScreen::create())
         addChild(loading, kLevelLoadingZ, kLevelLoadingTag);
-    applyLevelStart(chosenLevel, chosenTier, chosenBoosters);
     const int truck = RunningTruck;
+    applyLevelStart(truck, chosenLevel, chosenTier, chosenBoosters);
     // The kitchen is built a part a frame under the overlay.
     engine::replaceSceneWhenBuilt(
         this, [truck] { return createTruckScene(truck); }, kSceneSwapDelay,

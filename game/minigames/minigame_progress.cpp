@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/game_state.h"
 #include "core/store.h"
 #include "engine/clock.h"
 #include "minigames/minigame_keys.h"
@@ -11,6 +12,11 @@ int MiniGameServedCharacter = 0;
 bool isMiniGameHintRunning = false;
 
 namespace {
+const StateReset kReset([] {
+    MiniGameCurrentLevel = 1;
+    MiniGameServedCharacter = 0;
+    isMiniGameHintRunning = false;
+});
 constexpr int kMilestoneLevels[kMiniGameMilestones] = {1, 3, 6, 10, 15};
 }  // namespace
 

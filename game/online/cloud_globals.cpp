@@ -1,5 +1,7 @@
 #include "online/cloud_globals.h"
 
+#include "core/game_state.h"
+
 bool isDataRecoverFail = false;
 bool isDataRecoverFailNoDoc = false;
 bool isDataReadAllDone = false;
@@ -13,3 +15,7 @@ void clearCloudReports() {
     isWriteDataDone = isWriteDataFail = false;
     isDataDeleteDone = isDataDeleteFail = false;
 }
+
+namespace {
+const StateReset kReset(&clearCloudReports);
+}  // namespace

@@ -5,6 +5,7 @@
 
 #include "bridge/host_call.h"
 #include "bridge/in_app_products.h"
+#include "core/game_state.h"
 #include "core/globals.h"
 #include "core/progress.h"
 #include "core/store.h"
@@ -312,3 +313,7 @@ void DataSave::forgetAwaitedReads() {
     awaitedReads().clear();
     wholeAccountReadAwaited = false;
 }
+
+namespace {
+const StateReset kReset(&DataSave::forgetAwaitedReads);
+}  // namespace

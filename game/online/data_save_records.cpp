@@ -4,6 +4,7 @@
 
 #include "bridge/bridge_globals.h"
 #include "bridge/host_call.h"
+#include "core/game_state.h"
 #include "core/globals.h"
 #include "core/lookups.h"
 #include "core/progress.h"
@@ -64,6 +65,10 @@ void forgetPendingWrites() {
     pendingSteps().clear();
     failures().clear();
 }
+
+namespace {
+const StateReset kReset(&forgetPendingWrites);
+}  // namespace
 
 void forgetPendingWritesOf(const std::string& step) {
     auto& steps = pendingSteps();

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "bridge/host_call.h"
+#include "core/game_state.h"
 #include "core/globals.h"
 #include "core/lookups.h"
 #include "core/progress.h"
@@ -14,6 +15,10 @@
 
 bool IsChatUpdateInBox = false;
 bool IsLBChatListner = false;
+
+namespace {
+const StateReset kReset([] { IsChatUpdateInBox = IsLBChatListner = false; });
+}  // namespace
 
 using bridge::HostArgs;
 using bridge::kAppActivity;

@@ -1,5 +1,6 @@
 #include "online/online_hooks.h"
 
+#include "core/game_state.h"
 #include "core/hooks.h"
 
 namespace {
@@ -13,3 +14,7 @@ OnlineHooks makeDefaults() {
 OnlineHooks& onlineHooks() { return hooksOf<OnlineHooks, makeDefaults>(); }
 
 void resetOnlineHooks() { resetHooksOf<OnlineHooks, makeDefaults>(); }
+
+namespace {
+const StateReset kReset(&resetOnlineHooks);
+}  // namespace

@@ -9,6 +9,7 @@
 #include "core/boosters.h"
 #include "core/common_cd_panel.h"
 #include "core/currency.h"
+#include "core/game_state.h"
 #include "core/globals.h"
 #include "core/hint_ids.h"
 #include "core/hub_hooks.h"
@@ -47,6 +48,11 @@ bool SubscriptionSubPopOpen = false;
 int ShopCloseAdPopupCounter = 0;
 
 namespace {
+
+const StateReset kReset([] {
+    SubscriptionSubPopOpen = false;
+    ShopCloseAdPopupCounter = 0;
+});
 
 const char* const kTabCaptions[ShopScreen::kTabs] = {"Shop", "Boosters", "Free", "Member"};
 constexpr float kTabX[ShopScreen::kTabs] = {295, 478, 659, 840};

@@ -8,6 +8,7 @@
 #include "bridge/demo_class.h"
 #include "core/boosters.h"
 #include "core/event_ids.h"
+#include "core/game_state.h"
 #include "core/globals.h"
 #include "core/hub_globals.h"
 #include "core/hub_hooks.h"
@@ -29,6 +30,11 @@ bool LoadDefaultPlistOnce = false;
 int LoadingTextStep = 0;
 
 namespace {
+
+const StateReset kReset([] {
+    LoadDefaultPlistOnce = false;
+    LoadingTextStep = 0;
+});
 
 // One settings-store row of the default configuration.
 struct DefaultKey {

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "bridge/demo_class.h"
+#include "core/game_state.h"
 #include "core/progress.h"
 #include "core/record_text.h"
 #include "core/store.h"
@@ -143,6 +144,15 @@ void INCTRMScore(int league, int add) {
 }
 
 void resetTournamentSends() { sentTotals.fill(0); }
+
+namespace {
+const StateReset kReset([] {
+    WhichTournamentStarted = WhichTournamentGroup = WhichTournamentReach = 0;
+    UserTRMRank = 0;
+    IsTournamentCompleted = false;
+    resetTournamentSends();
+});
+}  // namespace
 
 bool checkTournamentWindow() {
     if (!getTimerStatus(kSlotTournament)) {

@@ -1,5 +1,6 @@
 #include "worldmap/map_hooks.h"
 
+#include "core/game_state.h"
 #include "core/hooks.h"
 
 namespace {
@@ -20,3 +21,7 @@ MapHooks makeDefaults() {
 MapHooks& mapHooks() { return hooksOf<MapHooks, makeDefaults>(); }
 
 void resetMapHooks() { resetHooksOf<MapHooks, makeDefaults>(); }
+
+namespace {
+const StateReset kReset(&resetMapHooks);
+}  // namespace

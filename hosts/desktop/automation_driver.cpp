@@ -14,6 +14,7 @@
 #include "engine/node_query.h"
 #include "engine/scene.h"
 #include "engine/settings_store.h"
+#include "frame_meter.h"
 
 namespace host {
 namespace {
@@ -255,7 +256,7 @@ bool AutomationDriver::runCommand(const ScriptCommand& cmd, std::string& error) 
     const bool touches = cmd.kind == Kind::Tap || cmd.kind == Kind::TapOn ||
                          cmd.kind == Kind::TapPixel || cmd.kind == Kind::Drag ||
                          cmd.kind == Kind::Back || cmd.kind == Kind::Type;
-    if (touches && !checkNewScreen(error)) {
+    if (touches && checkNewScreens_ && !checkNewScreen(error)) {
         error = "the screen it touches, checked first: " + error;
         return false;
     }
@@ -379,6 +380,12 @@ bool AutomationDriver::runCommand(const ScriptCommand& cmd, std::string& error) 
             frame();
             return true;
         }
+        case Kind::ScreenChecks:
+            checkNewScreens_ = cmd.number != 0;
+            return true;
+        case Kind::Memory:
+            out_ << "memory " << cmd.name << ": " << memoryLine() << "\n";
+            return true;
         case Kind::Quit:
             quit_ = true;
             return true;

@@ -82,6 +82,7 @@ private:
     engine::PictureTable pictures_;
     bool picturesLoaded_ = false;
     std::optional<std::string> checkedScreen_;  // the signature of the screen checked last
+    bool checkNewScreens_ = true;               // `screen-checks off` turns it off
 };
 
 }  // namespace host

@@ -265,6 +265,14 @@ const std::map<std::string, std::pair<Kind, std::function<bool(LineParser&)>>>& 
               p.cmd.text = p.args;
               return p.args.empty() ? p.fail("usage: type TEXT") : true;
           }}},
+        {"memory", {Kind::Memory, [](LineParser& p) { return p.shotName(); }}},
+        {"screen-checks",
+         {Kind::ScreenChecks,
+          [](LineParser& p) {
+              if (p.args != "on" && p.args != "off") return p.fail("usage: screen-checks on|off");
+              p.cmd.number = p.args == "on" ? 1 : 0;
+              return true;
+          }}},
         {"quit", {Kind::Quit, [](LineParser& p) { return p.noArgs(); }}},
     };
     return table;

@@ -28,6 +28,8 @@ struct ScriptCommand {
         Back,           // the phone's back key
         CheckScreen,    // the screen check on what shows now
         Type,           // text typed into the focused text field
+        Memory,         // name: the process's memory printed under it
+        ScreenChecks,   // number 1 / 0: the check of each new screen before a touch on or off
         Quit,
     };
     Kind kind = Kind::Quit;

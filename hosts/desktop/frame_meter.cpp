@@ -1,6 +1,8 @@
 #include "frame_meter.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -78,6 +80,23 @@ bool FrameMeter::write(const std::string& path, std::string& error) const {
         return false;
     }
     return true;
+}
+
+std::string memoryLine() {
+    long rssKb = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        long pages = 0, resident = 0;
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) == 2)
+            rssKb = resident * (sysconf(_SC_PAGESIZE) / 1024);
+        std::fclose(statm);
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const struct mallinfo2 heap = mallinfo2();
+    char buf[120];
+    std::snprintf(buf, sizeof buf, "rss %ld KB, peak %ld KB, heap %zu KB", rssKb, usage.ru_maxrss,
+                  (heap.uordblks + heap.hblkhd) / 1024);
+    return buf;
 }
 
 }  // namespace host

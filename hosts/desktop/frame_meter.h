@@ -57,4 +57,10 @@ private:
     Sample launch_;
 };
 
+// The process's memory now, for a script's `memory NAME` line: resident
+// size and its peak (the kernel's), and the bytes malloc holds in use, which
+// follow what the game keeps even where freed pages stay resident.
+// "rss N KB, peak N KB, heap N KB".
+std::string memoryLine();
+
 }  // namespace host

@@ -105,6 +105,57 @@ TEST_F(SpriteTest, SheetFramesHaveThePlistSizes) {
     EXPECT_EQ(cache->getSpriteFrameByName("plain.png"), nullptr);
 }
 
+// Removing a sheet forgets its frames and its texture, but not a name a later
+// sheet took over nor a texture another sheet still uses; a sprite showing a
+// removed frame keeps drawing it, and the sheet added again resolves anew.
+TEST_F(SpriteTest, RemovingASheetLeavesWhatOthersHold) {
+    writePng(assets() + "one.png", 64, 64);
+    writePng(assets() + "two.png", 64, 64);
+    const std::string one = "<key>textureFileName</key><string>one.png</string>";
+    const std::string two = "<key>textureFileName</key><string>two.png</string>";
+    auto sheet = [](const std::string& frames, const std::string& texture) {
+        return picture_test::sheetPlist(frames, "<key>format</key><integer>2</integer>" + texture);
+    };
+    picture_test::writeText(
+        assets() + "one.plist",
+        sheet(frameEntry("own.png", "{{0,0},{8,8}}", "{0,0}", false, "{8,8}") +
+                  frameEntry("shared.png", "{{8,0},{8,8}}", "{0,0}", false, "{8,8}"),
+              one));
+    picture_test::writeText(
+        assets() + "two.plist",
+        sheet(frameEntry("shared.png", "{{0,8},{8,8}}", "{0,0}", false, "{8,8}"), two));
+    picture_test::writeText(
+        assets() + "also_one.plist",
+        sheet(frameEntry("other.png", "{{16,0},{8,8}}", "{0,0}", false, "{8,8}"), one));
+    SpriteFrameCache* cache = SpriteFrameCache::getInstance();
+    TextureCache* textures = TextureCache::getInstance();
+    ASSERT_TRUE(cache->addSpriteFramesWithFile("one.plist"));
+    ASSERT_TRUE(cache->addSpriteFramesWithFile("two.plist"));  // takes "shared.png" over
+    Sprite* showing = Sprite::createWithSpriteFrameName("own.png");
+    ASSERT_TRUE(showing);
+    showing->retain();
+
+    cache->removeSpriteFramesFromFile("one.plist");
+    EXPECT_EQ(cache->getSpriteFrameByName("own.png"), nullptr);
+    ASSERT_TRUE(cache->getSpriteFrameByName("shared.png"));
+    EXPECT_EQ(cache->getSpriteFrameByName("shared.png")->getRect(), Rect(0, 8, 8, 8));
+    EXPECT_EQ(textures->getTextureForKey(assets() + "one.png"), nullptr);
+    EXPECT_TRUE(textures->getTextureForKey(assets() + "two.png"));
+    const auto drawn = render(showing);
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].mesh.texture, assets() + "one.png");
+    showing->release();
+
+    // Two sheets on one texture: the texture stays while the other is loaded.
+    ASSERT_TRUE(cache->addSpriteFramesWithFile("one.plist"));
+    ASSERT_TRUE(cache->addSpriteFramesWithFile("also_one.plist"));
+    EXPECT_TRUE(cache->getSpriteFrameByName("own.png"));
+    cache->removeSpriteFramesFromFile("also_one.plist");
+    EXPECT_EQ(cache->getSpriteFrameByName("other.png"), nullptr);
+    EXPECT_TRUE(textures->getTextureForKey(assets() + "one.png"));
+    EXPECT_TRUE(cache->getSpriteFrameByName("own.png"));
+}
+
 TEST_F(SpriteTest, SheetFormatsZeroAndThreeAndAliases) {
     writePng(assets() + "old.png", 128, 128);
     picture_test::writeText(

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <vector>
 
@@ -98,6 +99,12 @@ TEST(ScriptParse, ArgumentsOfTheOtherCommands) {
     EXPECT_EQ(c.text, "purchase decline");
 
     EXPECT_EQ(parseOne("screenshot hub-1.png").name, "hub-1.png");
+
+    c = parseOne("memory after-donut");
+    EXPECT_EQ(c.kind, Kind::Memory);
+    EXPECT_EQ(c.name, "after-donut");
+    EXPECT_EQ(parseOne("screen-checks off").number, 0);
+    EXPECT_EQ(parseOne("screen-checks on").number, 1);
 }
 
 TEST(ScriptParse, CommentsAndBlankLinesKeepLineNumbers) {
@@ -134,6 +141,9 @@ TEST(ScriptParse, BadLinesNameTheirLineAndWhy) {
         {"screenshot ../outside", "bad file name"},
         {"dump /etc/passwd", "bad file name"},
         {"screenshot a b", "a single file name"},
+        {"memory", "a single file name"},
+        {"screen-checks", "usage: screen-checks on|off"},
+        {"screen-checks maybe", "usage: screen-checks on|off"},
         {"clock tomorrow", "not a whole number"},
         {"setting set Coins int lots", "not an int"},
         {"setting set Coins int 99999999999", "not an int"},
@@ -319,6 +329,13 @@ TEST_F(DriverRun, EachScreenIsCheckedBeforeItsFirstTouch) {
               0u)
         << error;
     EXPECT_TRUE(touches.empty());
+    // `screen-checks off` (a script that measures rather than looks) lets the
+    // touch through, until `on`; a check asked for still runs.
+    EXPECT_FALSE(run("screen-checks off\ncheck-screen", error));
+    EXPECT_FALSE(run("screen-checks off\nscreen-checks on\ntap 10 10", error));
+    EXPECT_TRUE(touches.empty());
+    ASSERT_TRUE(run("screen-checks off\ntap 10 10", error)) << error;
+    EXPECT_FALSE(touches.empty());
     // A sound screen is checked once; a popup opening makes a new screen.
     label->setPosition(600, 100);
     ASSERT_TRUE(run("tap 10 10\ntap 10 10", error)) << error;
@@ -331,6 +348,16 @@ TEST_F(DriverRun, EachScreenIsCheckedBeforeItsFirstTouch) {
     EXPECT_FALSE(run("tap 10 10\nwait 0.1\ntap 10 10", error));
     EXPECT_EQ(error.rfind("script line 1: the screen it touches", 0), 0u) << error;
     EXPECT_NE(error.find("screen GiftPopup"), std::string::npos) << error;
+}
+
+TEST_F(DriverRun, MemoryPrintsTheProcesssMemoryUnderItsName) {
+    std::string error;
+    ASSERT_TRUE(run("memory after-map", error)) << error;
+    // The heap reads 0 under AddressSanitizer, whose allocator malloc's
+    // counts do not see.
+    EXPECT_TRUE(std::regex_match(out.str(), std::regex("memory after-map: rss [1-9][0-9]* KB, peak "
+                                                       "[1-9][0-9]* KB, heap [0-9]+ KB\n")))
+        << out.str();
 }
 
 // A coin flying over a label is left out of the check before an input; the

@@ -35,6 +35,17 @@ function(write_level1_script template out)
   configure_file(${template} ${out} @ONLY)
 endfunction()
 
+# The cells of one row of road_trucks.txt, stripped, into `out_var`.
+function(road_row_fields line out_var)
+  string(REPLACE "|" ";" cells "${line}")
+  set(fields "")
+  foreach(cell ${cells})
+    string(STRIP "${cell}" cell)
+    list(APPEND fields "${cell}")
+  endforeach()
+  set(${out_var} "${fields}" PARENT_SCOPE)
+endfunction()
+
 # The steps from the complete screen of level 1 to the truck's late level
 # (its row of road_late.txt: the level reached, each kitchen item's upgrade
 # level), its kitchen screenshotted and checked at its start and its first
@@ -76,12 +87,7 @@ function(write_road_script name out)
   if(NOT found EQUAL 1)
     message(FATAL_ERROR "road_trucks.txt: ${found} rows named '${name}', want 1")
   endif()
-  string(REPLACE "|" ";" cells "${lines}")
-  set(fields "")
-  foreach(cell ${cells})
-    string(STRIP "${cell}" cell)
-    list(APPEND fields "${cell}")
-  endforeach()
+  road_row_fields("${lines}" fields)
   list(LENGTH fields count)
   if(NOT count EQUAL 8)
     message(FATAL_ERROR "road_trucks.txt: row '${name}' has ${count} columns, want 8")
@@ -137,6 +143,78 @@ function(write_road_script name out)
     string(REGEX REPLACE "\n$" "" ${block} "${${block}}")
   endforeach()
   configure_file(${ROAD_DIR}/road_truck.txt.in ${out} @ONLY)
+endfunction()
+
+# One process entering every built truck's kitchen from its shop, world by
+# world (the rows of road_trucks.txt, the donut first), and out again through
+# the pause screen's Exit; a memory line after each kitchen, back on the map,
+# shows what the kitchens leave behind (bench/kitchens_memory.sh).
+function(write_kitchens_script out)
+  file(STRINGS ${ROAD_DIR}/road_trucks.txt lines REGEX "^[^#]")
+  set(STATUSES "")
+  foreach(k RANGE 1 35)
+    string(APPEND STATUSES "setting set HsetTruckStatus_${k} int 1\n")
+    # The welcome seen: no lesson covers the pause button.
+    string(APPEND STATUSES "setting set TruckIntroHint${k} int 1\n")
+  endforeach()
+  # Truck 1 past its third level: the start-up migration opens every truck.
+  string(APPEND STATUSES "setting set HsetReachLevel_1 int 10\n")
+  # Every world's art pack counts as downloaded.
+  foreach(w RANGE 2 10)
+    string(APPEND STATUSES "setting set IsQorFoodTruck${w}Downloaded bool true\n")
+  endforeach()
+  # The goals' and the in-level boosters' lessons seen too.
+  foreach(hint GoalHint5 GoalHint6 BoostHint5006 BoostHint5007 BoostHint5008)
+    string(APPEND STATUSES "setting set ${hint} int 1\n")
+  endforeach()
+  # The donut truck, world 1's first shop, is not a row (its road is road_new_player).
+  set(rows "donut|1|1|TS_Donut_Shop.png|T1_Donut")
+  foreach(line ${lines})
+    road_row_fields("${line}" fields)
+    list(GET fields 0 name)
+    list(GET fields 1 truck)
+    list(GET fields 2 world)
+    list(GET fields 3 shop)
+    list(GET fields 4 kitchen)
+    list(APPEND rows "${name}|${truck}|${world}|${shop}|frame=${kitchen}")
+  endforeach()
+  set(KITCHENS "")
+  set(at 1)
+  foreach(row ${rows})
+    string(REPLACE "|" ";" f "${row}")
+    list(GET f 0 name)
+    list(GET f 2 world)
+    list(GET f 3 shop)
+    list(GET f 4 kitchen)
+    if(name STREQUAL "donut")
+      set(kitchen "class=T1_Donut")
+    endif()
+    while(at LESS world)
+      math(EXPR at "${at} + 1")
+      if(at EQUAL 2)
+        set(step "tap-on frame=New_WorldTPBTN.png\nexpect class=WorldPopup 3\nwait 1\ntap-on tag=5001\n")
+      else()
+        set(step "tap-on frame=TSNextWorldNew.png\n")
+      endif()
+      string(APPEND KITCHENS "# On to world ${at}.\n${step}expect class=LoadingScreen 3\n"
+             "expect class=TruckSelectionW${at} 6\nwait 2\n")
+    endwhile()
+    if(at EQUAL 1)
+      set(map TruckSelection)
+    else()
+      set(map TruckSelectionW${at})
+    endif()
+    string(APPEND KITCHENS "# The ${name} truck.\nsetting set HGameHearts int 5\n"
+           "tap-on frame=${shop}\nexpect class=StartScreen 5\nwait 1\n"
+           "tap-on class=StartScreen/text=PLAY\nexpect ${kitchen} 15\nwait 5\n"
+           "tap-on frame=PATPPAUSE.png\nexpect class=PauseScreen 5\nwait 1\n"
+           "tap-on class=PauseScreen/text=Exit\nexpect class=QuitPopup 5\nwait 1\n"
+           "tap-on class=QuitPopup/text=OK\nexpect class=LoadingScreen 3\n"
+           "expect-no class=LoadingScreen 8\nexpect class=${map} 5\nwait 2\n")
+    string(APPEND KITCHENS "memory after-${name}\n")
+  endforeach()
+  string(REGEX REPLACE "\n$" "" STATUSES "${STATUSES}")
+  configure_file(${ROAD_DIR}/kitchens.txt.in ${out} @ONLY)
 endfunction()
 
 if(CMAKE_SCRIPT_MODE_FILE AND DEFINED NAME AND DEFINED OUT)

@@ -90,6 +90,12 @@ if(TARGET foodtruck)
                       --seed 1 --clock 1767225600)
     endforeach()
     add_script_test(world_maps world_maps.txt 0 "" --seed 1 --clock 1767225600)
+    # Every built truck's kitchen entered from its map shop in one process.
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${SCRIPT_DIR}/kitchens.txt.in)
+    write_kitchens_script(${CMAKE_BINARY_DIR}/road-scripts/kitchens.txt)
+    add_script_test(kitchens ${CMAKE_BINARY_DIR}/road-scripts/kitchens.txt 0 ""
+                    --seed 1 --clock 1767225600)
+    set_tests_properties(scripts.kitchens PROPERTIES TIMEOUT 600)
     # Three trucks' kitchens entered from their map shops in one process.
     add_script_test(map_shop_kitchens map_shop_kitchens.txt 0 "" --seed 1 --clock 1767225600)
     add_script_test(not_enough_keys not_enough_keys.txt 0 "" --seed 1 --clock 1767225600)
@@ -108,6 +114,10 @@ if(TARGET foodtruck)
     # started again, the host lists the gift as open and nothing pays twice.
     add_restart_test(teams_mailbox_restart CLOUD RECORDS teams_mailbox_records.json
       SCRIPTS teams_mailbox_accept.txt teams_mailbox_again.txt)
+    # A level won by taps unlocks a new truck on the map, whose gift box is
+    # credited once: the game started again shows no box and pays nothing more.
+    add_restart_test(gift_box_new_truck
+      SCRIPTS gift_box_new_truck.txt gift_box_new_truck_again.txt)
     add_script_test(world_pack world_pack.txt 0 "" --seed 1 --clock 1767225600
       OUTPUT "QorWorld3.zip=true\nIsQorFoodTruck3Downloaded=true")
     # Two devices of one account (the first started again after the second),

@@ -72,6 +72,12 @@ public:
     // Whether the worker has the plist still to parse (queued or under way):
     // a reader that can wait a frame reads it once this is false. Never blocks.
     bool isPlistPreloading(const std::string& name) const;
+    // Whether the cache holds the plist's parse, so a read copies it.
+    bool isPlistCached(const std::string& name) const;
+
+    // Forgets the parse of one plist (its path is still remembered): for a
+    // file the game will not read again soon, so the cache holds what is in use.
+    void forgetPlist(const std::string& name);
 
     // Forgets the remembered paths and plists: for a change on disk made
     // around this class (an archive unpacked into place).

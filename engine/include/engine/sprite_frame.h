@@ -60,6 +60,10 @@ public:
     // The same with the texture given by file name.
     bool addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile);
     bool isSpriteFramesWithFileLoaded(const std::string& plist) const;
+    // Forgets the sheet's frames (a name another sheet took over since stays
+    // that sheet's) and, when no other sheet uses it, its texture in the
+    // TextureCache. Sprites showing a frame keep it; only looks-up by name
+    // miss until the sheet is added again.
     void removeSpriteFramesFromFile(const std::string& plist);
 
     // Null when no frame has that name.
@@ -75,8 +79,12 @@ private:
     bool addFrames(const ValueMap& dict, Texture2D* texture, const std::string& plistPath);
 
     std::unordered_map<std::string, RefPtr<SpriteFrame>> frames_;
-    // Frame names by the resolved path of the sheet they came from.
-    std::unordered_map<std::string, std::vector<std::string>> sheets_;
+    struct Sheet {
+        std::vector<std::string> names;
+        Texture2D* texture = nullptr;  // held by the frames and the TextureCache
+    };
+    // The frames' names and texture by the resolved path of the sheet they came from.
+    std::unordered_map<std::string, Sheet> sheets_;
 };
 
 }  // namespace engine

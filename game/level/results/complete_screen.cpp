@@ -25,6 +25,7 @@
 #include "level/level_rules.h"
 #include "level/results/result_hooks.h"
 #include "level/results/won_level.h"
+#include "level/truck_scene.h"
 #include "online/data_save.h"
 #include "worldmap/world_redirect.h"
 
@@ -57,7 +58,7 @@ bool CompleteScreen::init() {
 void CompleteScreen::createPopup() {
     if (popupLayer) return;
     GLV* glv = GLV::getInstance();
-    const int truck = RunningTruck;
+    const int truck = kitchenTruckOf(this);
     const int level = localLevelOf(truck, WhichLevel);
     const bool keyBefore = isLevelKeyEarned(truck, level);
     const WonLevelRecord record = storeWonLevel(truck, level, WhichSubLevel);
@@ -118,7 +119,7 @@ void CompleteScreen::PopupEnter() {
     bumpPlayedLevelCounters();
     showEventRow(creditWonLevelEvents());
     ResultHooks& hooks = resultHooks();
-    hooks.saveTruckData(RunningTruck);
+    hooks.saveTruckData(kitchenTruckOf(this));
     hooks.updateLeaderboardUser(getReachLevelGlobal(), getReachTruck());
     // The global document follows once the coins have landed.
     scheduleOnce([](float) { DataSave::SaveGlobalData(); }, kRewardCreditDelay + 0.1f,

@@ -19,6 +19,7 @@
 #include "core/tap_test.h"
 #include "engine/actions_interval.h"
 #include "level/results/won_level.h"
+#include "level/truck_scene.h"
 #include "worldmap/world_redirect.h"
 
 using namespace engine;
@@ -47,9 +48,10 @@ bool FailScreen::init() {
 
 void FailScreen::recordFail() {
     store::setBool(keys::kIsLevelFail, true);
-    const int level = localLevelOf(RunningTruck, WhichLevel);
-    if (inFailCounter(RunningTruck) && inFailCounter(level) && inFailCounter(WhichSubLevel))
-        ++EventLevelFailCTR[RunningTruck][level][WhichSubLevel];
+    const int truck = kitchenTruckOf(this);
+    const int level = localLevelOf(truck, WhichLevel);
+    if (inFailCounter(truck) && inFailCounter(level) && inFailCounter(WhichSubLevel))
+        ++EventLevelFailCTR[truck][level][WhichSubLevel];
     if (heartsAreUnlimited()) {
         heart->setTexture("UITopPanelInifinityHeart.png");
         return;

@@ -1,5 +1,6 @@
 #include "level/results/result_hooks.h"
 
+#include "core/game_state.h"
 #include "core/hooks.h"
 
 namespace {
@@ -22,3 +23,7 @@ ResultHooks makeDefaults() {
 ResultHooks& resultHooks() { return hooksOf<ResultHooks, makeDefaults>(); }
 
 void resetResultHooks() { resetHooksOf<ResultHooks, makeDefaults>(); }
+
+namespace {
+const StateReset kReset(&resetResultHooks);
+}  // namespace

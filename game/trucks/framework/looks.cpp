@@ -164,6 +164,13 @@ void hopIn(Node* part, float delay) {
         Sequence::create(DelayTime::create(delay), EaseBackOut::create(ScaleTo::create(0.1f, 1))));
 }
 
+void snapIn(MSSprite* part, float delay) {
+    showPart(part);
+    part->setScale(0);
+    part->runAction(Sequence::create(DelayTime::create(delay), ScaleTo::create(0, 1.2f),
+                                     ScaleTo::create(0.1f, 1)));
+}
+
 void cacheBubbleSplash(TruckLayer* kitchen, float delay) {
     std::vector<std::string> frames;
     for (int n = 1; n <= 15; ++n) frames.push_back(numbered("CmnFryBubble", n));

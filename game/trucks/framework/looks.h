@@ -78,6 +78,10 @@ inline constexpr int kEndlessLook = 112;
 void wobble(engine::Node* food, float base, float amplitude, bool turn);
 // A part that hops onto the centre of its dish after `delay` while it grows in.
 void hopIn(engine::Node* part, float delay);
+// A part that snaps onto its dish: shown (counted present) at scale 0, it
+// springs to 1.2 after `delay` and settles back in 0.1 s.
+class MSSprite;
+void snapIn(MSSprite* part, float delay);
 
 // The frying bubble's frames as kitchens cache them under kBubbleSplash.
 inline constexpr const char* kBubbleSplash = "BubbleSplashFrame";

@@ -3,6 +3,7 @@
 #include "core/popup_effects.h"
 #include "core/sound.h"
 #include "core/tap_test.h"
+#include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/stations.h"
 #include "trucks/framework/topping_rules.h"
@@ -54,4 +55,33 @@ Plating::Result Plating::tap(MSSprite* slot) {
     layer->stopItemProgress(slot);
     layer->resetItem(slot, -1, -1);
     return Result::Plated;
+}
+
+Plating::Params platingOnto(SpriteRow plates,
+                            std::function<void(MSSprite* plate, MSSprite* slot)> show) {
+    Plating::Params p;
+    p.targets = rowOf(plates);
+    p.show = std::move(show);
+    return p;
+}
+
+Plating::Params platingOnto(SpriteRow plates, int part) {
+    return platingOnto(plates, [part](MSSprite* plate, MSSprite*) { addPart(plate, part); });
+}
+
+Plating::Params platingOnto(SpriteRow plates, int part, float step,
+                            std::function<void(MSSprite* piece, float delay)> look) {
+    return platingOnto(plates, [part, step, look = std::move(look)](MSSprite* plate, MSSprite*) {
+        float delay = 0;
+        for (MSSprite* piece : childrenTagged(plate, part)) {
+            look(piece, delay);
+            delay += step;
+        }
+    });
+}
+
+Plating::Params snapOnto(SpriteRow plates, int part) {
+    Plating::Params p = platingOnto(plates, part, 0.015f, snapIn);
+    p.sound = "";
+    return p;
 }

@@ -5,6 +5,7 @@
 
 #include "core/ms_sprite.h"
 #include "trucks/framework/slot_tags.h"
+#include "trucks/framework/stations.h"
 
 class TruckLayer;
 struct ToppingRule;
@@ -58,3 +59,21 @@ private:
     TruckLayer* layer = nullptr;
     Params p;
 };
+
+// The family's usual plating onto a row of plates: cooked food goes onto the
+// first free plate, `show` putting it there; burnt food flies to the dustbin
+// as its burnt picture, with the usual sound. A truck sets on the result
+// what its plating does otherwise.
+Plating::Params platingOnto(SpriteRow plates,
+                            std::function<void(MSSprite* plate, MSSprite* slot)> show);
+// The same with the plain look: the food's part shows on the plate and
+// counts up (addPart).
+Plating::Params platingOnto(SpriteRow plates, int part);
+// The same with the food shown piece by piece: every child of the plate
+// tagged `part`, in child order, by `look` with its delay, `step` seconds
+// after the one before (the first at once).
+Plating::Params platingOnto(SpriteRow plates, int part, float step,
+                            std::function<void(MSSprite* piece, float delay)> look);
+// Cooked food snapping onto the plate piece by piece (snapIn), 0.015 s
+// apart, without a sound.
+Plating::Params snapOnto(SpriteRow plates, int part);

@@ -43,6 +43,24 @@ void cookedTurnsBurnt(MSSprite* slot, float burnSeconds, bool burning) {
     fadeToBurnt(slot, slot::kCooked, slot::kBurnt, burnSeconds);
 }
 
+void rawFadesToCooked(MSSprite* slot, float t) {
+    forChildren(slot, slot::kRaw, [t](Node* raw) {
+        raw->stopAllActions();
+        raw->setOpacity(255);
+        raw->setScale(1);
+        raw->setVisible(true);
+        raw->runAction(FadeOut::create(t));
+    });
+    forChildren(slot, slot::kCooked, [t](Node* cooked) {
+        fadeInOver(cooked, t);
+        cooked->setScale(1);
+    });
+}
+
+void cookedFadesToBurnt(MSSprite* slot, float burnSeconds, bool burning) {
+    if (burning) fadeToBurnt(slot, slot::kCooked, slot::kBurnt, burnSeconds);
+}
+
 void fadeInOver(Node* piece, float t) {
     piece->stopAllActions();
     piece->setOpacity(0);

@@ -35,6 +35,12 @@ void fadeToBurnt(MSSprite* slot, int cookedTag, int burntTag, float burnSeconds)
 // it may burn) its cooked pieces stop and fade into its burnt ones over the
 // burn time; once burnt, its steam stops and its smoke starts.
 void cookedTurnsBurnt(MSSprite* slot, float burnSeconds, bool burning);
+// A slot's look while it cooks: its raw pieces, shown whole, fade out over
+// `t` seconds while its cooked ones fade in (fadeInOver), all at scale 1.
+void rawFadesToCooked(MSSprite* slot, float t);
+// The same where the cooked pieces keep their looks (a pulse, a sizzle)
+// while they fade into the burnt ones.
+void cookedFadesToBurnt(MSSprite* slot, float burnSeconds, bool burning);
 void burntStartsSmoke(MSSprite* slot);
 // A piece that comes in over `t` seconds: its looks stopped, shown
 // see-through, then faded in (food browning while it cooks).

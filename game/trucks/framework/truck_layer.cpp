@@ -97,7 +97,8 @@ void TruckLayer::buildKitchen() {
     soundTimer->setAll(0, 0, false, false, false, 0, -1);
     playArea->addChild(soundTimer, 3);
     // A kitchen may build its stations in parts of their own: what follows
-    // waits for them.
+    // waits for them. Its set-up registers every station afresh.
+    stations.clear();
     setupPlayArea();
     buildPart([this] {
         std::vector<SpriteFrame*> frames;
@@ -239,9 +240,9 @@ void TruckLayer::setTapLists(std::vector<MSSprite*> direct,
     setServeRows({std::move(direct)}, std::move(lists));
 }
 
-void TruckLayer::setServeRows(std::vector<std::vector<MSSprite*>> directRows,
+void TruckLayer::setServeRows(std::vector<std::vector<MSSprite*>> rows,
                               std::vector<std::vector<MSSprite*>> lists) {
-    directServe = std::move(directRows);
+    directRows = std::move(rows);
     tapLists = std::move(lists);
 }
 
@@ -265,7 +266,7 @@ bool TruckLayer::hits(MSSprite* sprite, const Vec2& point) {
 // While a hint shows, a tap on the direct-serve row serves the hinted dish
 // when it is ready, else nothing; otherwise the first ready one.
 MSSprite* TruckLayer::directServeTarget(const Vec2& point) {
-    for (const std::vector<MSSprite*>& row : directServe)
+    for (const std::vector<MSSprite*>& row : directRows)
         if (MSSprite* dish = directServeTarget(row, point)) return dish;
     return nullptr;
 }

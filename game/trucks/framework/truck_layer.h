@@ -1,8 +1,12 @@
 #pragma once
 
+#include <array>
 #include <functional>
+#include <initializer_list>
 #include <new>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ms_sprite.h"
@@ -12,11 +16,16 @@
 #include "engine/ref.h"
 #include "engine/scene.h"
 #include "level/truck_scene.h"
+#include "trucks/framework/decorations.h"
+#include "trucks/framework/plating.h"
+#include "trucks/framework/row_specs.h"
 #include "trucks/framework/station_registry.h"
 #include "trucks/framework/stations.h"
 #include "trucks/framework/tap_motions.h"
 
 class PATopPanel;
+class StockBuffer;
+class TruckConfig;
 class BoostTopPanel;
 class Walkthrough;
 
@@ -69,7 +78,11 @@ struct SceneParams {
 // What every truck's gameplay layer shares: the start-up order, the touch
 // router with the double-tap rule, progress bars, the dustbin flight,
 // serving through the level controller and tutorials run from step tables.
-// A truck builds its kitchen in setupPlayArea and answers the hooks.
+// A truck builds its kitchen in setupPlayArea and answers the hooks; or it
+// gives its tables (scenery, bar positions, stations, tap lists, lessons)
+// and the framed set-up builds the play area from them in one order, so the
+// truck writes its tables and the look of its stations, never the order of
+// its set-up.
 class TruckLayer : public engine::Layer, public TruckScene {
 public:
     ~TruckLayer() override;
@@ -82,7 +95,10 @@ public:
     // The configuration's set-ups and the level's orders; every truck runs
     // the same ones, so only a test kitchen without a configuration overrides it.
     virtual void runConfigSetUps();
-    virtual void setupPlayArea() = 0;
+    // By default the framed set-up: in parts, each a frame of its own under
+    // the loading overlay, the decorations, the bars at barPositions, the
+    // stations (buildStations), the serve rows and tap lists, the lessons.
+    virtual void setupPlayArea();
     // A tap on a station: by default what its registered station does.
     virtual void startAction(MSSprite* item, bool unused);
     // Clears the slot with the identity (-1: the item's own) after its food
@@ -161,6 +177,18 @@ public:
     // The double-tap window: a second touch this soon after the first pairs.
     static constexpr float kDoubleTapTime = 0.4f;
     void nextHintStep(int checkTap, MSSprite* tapped);
+    // --- Lesson rows ------------------------------------------------------------
+    using Target = std::function<MSSprite*()>;
+    // The first step: the customer at the seat, the message over the
+    // storage to tap, the order bubble highlighted.
+    static TutorialRow lessonStart(int seat, int identity, Target target, const char* message);
+    // A step that only shows where food cooks until its station is done.
+    static TutorialRow waitAt(Target target, float scale, engine::Vec2 offset = {});
+    // A step that asks for a tap on the station.
+    static TutorialRow tapAt(int identity, Target target, float scale, engine::Vec2 offset = {});
+    // A step that asks for the dish to be served to the seat's customer.
+    static TutorialRow serveAt(int identity, Target target, int seat);
+
     // A topping storage's tap: the part goes on the first dish that takes
     // it, with the dish's squash, the storage's hop and the sound; the dish
     // counts the step and works out its recipe. Returns the dish, or null.
@@ -201,6 +229,68 @@ protected:
     void setServeRows(std::vector<std::vector<MSSprite*>> directRows,
                       std::vector<std::vector<MSSprite*>> lists);
 
+    // --- What a kitchen of the framed set-up gives ----------------------------
+    virtual std::span<const DecorRow> decorations() const { return {}; }
+    // Progress bars by station identity (the others stay off screen).
+    virtual std::vector<std::pair<int, engine::Vec2>> barPositions() const { return {}; }
+    // Its station set-ups in its order; each registers its stations.
+    virtual void buildStations() {}
+    // The sprites served by a tap on any of them (glasses), then the tap
+    // lists in hit-test order; lists of stations not built stay empty.
+    virtual std::vector<MSSprite*> directServe() const { return {}; }
+    // Several rows served so, each by its own first ready dish (glasses and
+    // pie plates); by default the one row of directServe.
+    virtual std::vector<std::vector<MSSprite*>> serveRows() const { return {directServe()}; }
+    virtual std::vector<std::vector<MSSprite*>> tapOrder() const { return {}; }
+    // Fills `scripts` once the stations stand.
+    virtual void buildTutorials() {}
+
+    // --- Rows from tables ---------------------------------------------------
+    // Three sprites of the row in the play area, each with its layers; the
+    // slots above the item's count are left for lockRow, once registered.
+    std::array<MSSprite*, 3> spriteRow(const SpriteRowSpec& spec, const char* layerStem = nullptr,
+                                       std::span<const DishLayer> layers = {});
+    void lockRow(const SpriteRowSpec& spec, const std::array<MSSprite*, 3>& row, TruckConfig* cfg);
+    // A storage in the play area: stem<first>.png with its pieces
+    // stem<first+1>..stem<pieces> over it, the numbered `still` ones staying
+    // put when it hops; locked while `lockItem` (-1: none) is not owned.
+    MSSprite* storageOf(TruckConfig* cfg, const char* stem, int pieces, engine::Vec2 at, int z,
+                        int identity, int lockItem, std::initializer_list<int> still = {},
+                        int first = 0);
+    // A machine no tap reaches (an egg boiler, a bread oven), started from a
+    // storage, whose batch (the item's count at its level, also with the
+    // stock full) goes into the places of `stock`, held by `holder` (the egg
+    // bowl, the bread storage). `line` is made and both are registered: the
+    // storage as the machine's starter (a tap starts a batch while the
+    // machine is open and idle, else shows no space, and may move a lesson
+    // on), so the level bot starts it while the stock has room and an order
+    // needs its part; the machine with its progress bar, `atRest` putting
+    // its look back. The storage stays busy while a batch runs. When a batch
+    // ends, after the truck's own `onDone`: the lesson moves on, the holder
+    // squashes with the sound where the batch brought anything, a lesson
+    // waiting for the machine moves on, and the machine is reset.
+    struct StockMachine {
+        MSSprite* storage;
+        MSSprite* machine;
+        MSSprite* holder;
+        int item;
+        StockBuffer* stock;
+    };
+    void stockMachine(BatchMachine& line, const StockMachine& m, TruckConfig* cfg,
+                      BatchMachine::Hooks hooks, std::function<void(MSSprite*)> atRest);
+    // A cooker row and the dish row its food goes on, the family's usual
+    // line: both registered (the cookers' bar at full size; at rest, unless
+    // the cookers say otherwise, a slot stops steaming and smoking and its
+    // burnt food is unseen), each sprite reset, and both locked above their
+    // items' counts.
+    void cookerLine(Station cookers, const SpriteRowSpec& cookerSpec,
+                    const std::array<MSSprite*, 3>& slots, Station dishes,
+                    const SpriteRowSpec& dishSpec, const std::array<MSSprite*, 3>& plates,
+                    TruckConfig* cfg);
+    // Cooked food hops onto the first empty dish of the row as its part.
+    Plating popOnto(const std::array<MSSprite*, 3>& dishes, int part, float step,
+                    std::function<void(MSSprite* dish)> squash = {});
+
     int truckNumber;
     SceneParams params;
     engine::Node* playArea = nullptr;
@@ -229,7 +319,7 @@ private:
     const Station* stationOf(const MSSprite* item) const;
 
     engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener;
-    std::vector<std::vector<MSSprite*>> directServe;  // rows served directly, in hit-test order
+    std::vector<std::vector<MSSprite*>> directRows;  // rows served directly, in hit-test order
     std::vector<std::vector<MSSprite*>> tapLists;
     std::vector<std::pair<MSSprite*, engine::Rect>> hitRects;
     std::vector<std::pair<const MSSprite*, MSSprite*>> ownBars;  // sprite -> its own bar
@@ -245,10 +335,9 @@ private:
 // The scene and factory every truck layer has: createScene() puts a new
 // layer into a new scene; create() builds it by init(). `cfg()` is the
 // truck's configuration (Cfg::getInstance(), made on first use); a kitchen
-// without one (a test fixture) leaves Cfg out. Base is the layer it stands
-// on: TruckLayer, or a frame built on it that several trucks share.
-template <class Kitchen, class Cfg = void, class Base = TruckLayer>
-class KitchenScene : public Base {
+// without one (a test fixture) leaves Cfg out.
+template <class Kitchen, class Cfg = void>
+class KitchenScene : public TruckLayer {
 public:
     static engine::Scene* createScene() {
         engine::Scene* scene = engine::Scene::create();
@@ -266,6 +355,6 @@ public:
     }
 
 protected:
-    using Base::Base;
+    using TruckLayer::TruckLayer;
     static Cfg* cfg() { return Cfg::getInstance(); }
 };

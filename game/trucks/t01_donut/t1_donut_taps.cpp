@@ -42,7 +42,6 @@ void T1_Donut::addTopping(MSSprite* storage, const std::vector<MSSprite*>& dishe
 
 void T1_Donut::registerStations() {
     using R = StationRole;
-    stations.clear();
     const std::vector<MSSprite*> plateDishes = {plates[1].plate, plates[2].plate, plates[3].plate};
     const std::vector<MSSprite*> glassDishes = {glasses[1].glass, glasses[2].glass,
                                                 glasses[3].glass};

@@ -53,7 +53,6 @@ void T2_Noodles::preload() { preloadSound(truckSounds()); }
 void T2_Noodles::setupPlayArea() {
     buildPart([this] {
         baseZ = 4;
-        stations.clear();
         createTPSprite(this, "T2_MainBg.png", Vec2(568, 320), 0);
         createTPSprite(playArea, "T2_BGBase1.png", Vec2(568, 320), 3);
         createTPSprite(playArea, "T2_BGBase2.png", Vec2(568, 320), 4);

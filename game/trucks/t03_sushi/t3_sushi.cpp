@@ -78,7 +78,6 @@ void T3_Sushi::preload() { preloadSound(truckSounds()); }
 void T3_Sushi::setupPlayArea() {
     buildPart([this] {
         baseZ = 4;
-        stations.clear();
         buildDecoration();
     });
     buildPart([this] {

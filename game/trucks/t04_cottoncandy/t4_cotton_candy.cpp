@@ -22,10 +22,7 @@ std::vector<std::string> T4_CottonCandy::truckSounds() const {
 
 // Built in parts, each a frame of its own under the loading overlay.
 void T4_CottonCandy::setupPlayArea() {
-    buildPart([this] {
-        stations.clear();
-        setupDecorations();
-    });
+    buildPart([this] { setupDecorations(); });
     buildPart([this] {
         createProgressBars(26, {{7, {82, 175}},
                                 {8, {136, 269}},

@@ -99,7 +99,6 @@ std::vector<std::string> T5_Cake::truckSounds() const {
 // Built in parts, each a frame of its own under the loading overlay.
 void T5_Cake::setupPlayArea() {
     buildPart([this] {
-        stations.clear();
         createTPSprite(this, "T5_MainBG.png", Vec2(568, 520), 0);
         const Vec2 base[4] = {Vec2(568, 235), Vec2(569, 146), Vec2(153, 198), Vec2(479, 239)};
         const int baseZ[4] = {1, 4, 5, 6};

@@ -41,6 +41,12 @@ void dropPart(MSSprite* part, float lift, float delay, float time) {
     part->runAction(Sequence::create(DelayTime::create(delay), MoveTo::create(time, home)));
 }
 
+// Cooked food drops onto its plate piece by piece.
+Plating::Params dropOnto(SpriteRow plates, int part) {
+    return platingOnto(plates, part, 0.03f,
+                       [](MSSprite* piece, float delay) { dropPart(piece, 50, delay, 0.07f); });
+}
+
 }  // namespace
 
 std::vector<std::string> T6_FishShop::truckSounds() const {
@@ -54,7 +60,6 @@ std::vector<std::string> T6_FishShop::truckSounds() const {
 // Built in parts, each a frame of its own under the loading overlay.
 void T6_FishShop::setupPlayArea() {
     buildPart([this] {
-        stations.clear();
         setupDecorations();
         createProgressBars(34, {{7, {76, 242}},
                                 {8, {123, 314}},
@@ -313,11 +318,9 @@ void T6_FishShop::setupFish() {
                 }))));
         }
     };
-    hooks.onCooked = [this](MSSprite* slot, float b, bool burning) {
-        if (burning) fadeToBurnt(slot, slot::kCooked, slot::kBurnt, b);
-    };
+    hooks.onCooked = cookedFadesToBurnt;
     grillLine = SlotCooker(this, cfg(), 1, grillerSlots, false, hooks);
-    grillPlating = platingOnto(sizzlerPlates, kFish);
+    grillPlating = Plating(this, dropOnto(sizzlerPlates, kFish));
     registerFishStations();
 }
 
@@ -460,26 +463,11 @@ void T6_FishShop::setupSandwich() {
         stopParticles(slot, slot::kSteam);
     };
     ovenLine = SlotCooker(this, cfg(), 0, ovenSlots, false, hooks);
-    ovenPlating = platingOnto(sandwichPlates, kBread);
+    ovenPlating = Plating(this, dropOnto(sandwichPlates, kBread));
     registerSandwichStations();
 }
 
 // --- Shared ------------------------------------------------------------------------
-
-// Cooked food drops onto the first empty plate of the row; burnt food flies
-// to the dustbin as its burnt picture.
-Plating T6_FishShop::platingOnto(const std::array<MSSprite*, 3>& plates, int part) {
-    Plating::Params plating;
-    plating.targets = rowOf(plates);
-    plating.show = [part](MSSprite* plate, MSSprite*) {
-        float delay = 0;
-        forChildren(plate, part, [&delay](Node* c) {
-            dropPart(dynamic_cast<MSSprite*>(c), 50, delay, 0.07f);
-            delay += 0.03f;
-        });
-    };
-    return Plating(this, plating);
-}
 
 void T6_FishShop::autoActions() {
     if (owned(505)) JuiceAction();

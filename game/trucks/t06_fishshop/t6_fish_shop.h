@@ -60,7 +60,6 @@ private:
     void registerFishStations();
     void registerJuiceStations();
     void registerCookieStations();
-    Plating platingOnto(const std::array<MSSprite*, 3>& plates, int part);
     void fillGlass(MSSprite* glass);
     void fillCookiePlate(MSSprite* plate);
 

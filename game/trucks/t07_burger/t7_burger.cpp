@@ -73,7 +73,6 @@ std::vector<std::string> T7_Burger::truckSounds() const {
 // Built in parts, each a frame of its own under the loading overlay.
 void T7_Burger::setupPlayArea() {
     buildPart([this] {
-        stations.clear();
         createTPSprite(this, "T7_MainBG.png", Vec2(568, 320), 0);
         createTPSprite(playArea, "T7_BasePart1.png", Vec2(548, 320), 1);
         createTPSprite(playArea, "T7_BasePart2.png", Vec2(568, 178), 4);

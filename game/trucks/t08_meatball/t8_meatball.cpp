@@ -106,7 +106,6 @@ std::vector<std::string> T8_Meatball::truckSounds() const {
 // Built in parts, each a frame of its own under the loading overlay.
 void T8_Meatball::setupPlayArea() {
     buildPart([this] {
-        stations.clear();
         createTPSprite(this, "T8MBBG.png", Vec2(568, 320), 0);
         for (int i = 1; i <= 3; ++i)
             createTPSprite(playArea, numbered("T8MBBase", i), Vec2(568, 320), i);

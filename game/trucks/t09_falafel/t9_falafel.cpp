@@ -58,7 +58,6 @@ std::vector<std::string> T9_Falafel::truckSounds() const {
 // Built in parts, each a frame of its own under the loading overlay.
 void T9_Falafel::setupPlayArea() {
     buildPart([this] {
-        stations.clear();
         createTPSprite(this, "T9FF_BG.png", Vec2(568, 320), 0);
         createTPSprite(playArea, "T9_DecorBase0.png", Vec2(-90, 363), 1);
         createTPSprite(playArea, "T9_DecorBase1.png", Vec2(1146, 363), 1);
@@ -328,22 +327,10 @@ void T9_Falafel::setupFalafel() {
             k += 1;
         }
     };
-    hooks.onCooked = [this](MSSprite* fryer, float b, bool burning) {
-        if (burning) fadeToBurnt(fryer, slot::kCooked, slot::kBurnt, b);
-    };
+    hooks.onCooked = cookedFadesToBurnt;
     fryerLine = SlotCooker(this, cfg(), 1, fryers, false, hooks);
 
-    fryerPlating = platingOnto(falafelPlates, [](MSSprite* plate, MSSprite*) {
-        float d = 0;
-        forChildren(plate, kFalafel, [&d](Node* c) {
-            auto* part = dynamic_cast<MSSprite*>(c);
-            showPart(part);
-            part->setScale(0);
-            part->runAction(Sequence::create(DelayTime::create(d), ScaleTo::create(0, 1.2f),
-                                             ScaleTo::create(0.1f, 1)));
-            d += 0.015f;
-        });
-    });
+    fryerPlating = Plating(this, snapOnto(falafelPlates, kFalafel));
     registerFalafelStations();
 }
 
@@ -425,32 +412,20 @@ void T9_Falafel::setupBread() {
     hooks.onBurnt = [](MSSprite* toaster) { toaster->stopActionByTag(kPulse); };
     toasterLine = SlotCooker(this, cfg(), 0, toasters, false, hooks);
 
-    toasterPlating = platingOnto(breadPlates, [](MSSprite* plate, MSSprite*) {
-        const Vec2 home = centreOf(plate);
-        forChildren(plate, kToast, [home](Node* c) {
-            auto* part = dynamic_cast<MSSprite*>(c);
-            showPart(part);
-            part->setPosition(home + Vec2(0, 25));
-            part->setScale(1.2f);
-            part->runAction(ScaleTo::create(0.1f, 1));
-            part->runAction(EaseBackOut::create(MoveTo::create(0.2f, home)));
-        });
+    Plating::Params toast = platingOnto(breadPlates, kToast, 0, [](MSSprite* part, float) {
+        const Vec2 home = centreOf(part->getParent());
+        showPart(part);
+        part->setPosition(home + Vec2(0, 25));
+        part->setScale(1.2f);
+        part->runAction(ScaleTo::create(0.1f, 1));
+        part->runAction(EaseBackOut::create(MoveTo::create(0.2f, home)));
     });
+    toast.sound = "";
+    toasterPlating = Plating(this, toast);
     registerBreadStations();
 }
 
 // --- Shared ------------------------------------------------------------------------
-
-// Cooked food goes onto the first empty plate of the row; burnt food flies
-// to the dustbin as its burnt picture.
-Plating T9_Falafel::platingOnto(const std::array<MSSprite*, 3>& plates,
-                                std::function<void(MSSprite*, MSSprite*)> show) {
-    Plating::Params plating;
-    plating.targets = rowOf(plates);
-    plating.show = std::move(show);
-    plating.sound = "";
-    return Plating(this, plating);
-}
 
 void T9_Falafel::wobble(Node* part, float delay) { lookAround(part, wobblePause, delay); }
 

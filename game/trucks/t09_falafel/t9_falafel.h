@@ -50,8 +50,6 @@ private:
     void registerBreadStations();
     void rollMakerTap(MSSprite* maker);
     void rollStep();
-    Plating platingOnto(const std::array<MSSprite*, 3>& plates,
-                        std::function<void(MSSprite*, MSSprite*)> show);
     // The glass part that wobbles, after a first wait.
     void wobble(engine::Node* part, float delay);
 

@@ -67,7 +67,6 @@ std::vector<std::string> T10_Chicken::truckSounds() const {
 // Built in parts, each a frame of its own under the loading overlay.
 void T10_Chicken::setupPlayArea() {
     buildPart([this] {
-        stations.clear();
         createTPSprite(this, "T10_MainBG.png", Vec2(568, 480), 0);
         createTPSprite(playArea, "T10_BasePart0.png", Vec2(568, 320), 1);
         createTPSprite(playArea, "T10_BasePart1.png", Vec2(568, 138), 5);
@@ -229,11 +228,9 @@ void T10_Chicken::setupBread() {
             pulse(c);
         });
     };
-    hooks.onCooked = [this](MSSprite* grill, float b, bool burning) {
-        if (burning) fadeToBurnt(grill, slot::kCooked, slot::kBurnt, b);
-    };
+    hooks.onCooked = cookedFadesToBurnt;
     grillLine = SlotCooker(this, cfg(), 1, grillSlots, false, hooks);
-    grillPlating = platingOnto(toastPlates, kToast);
+    grillPlating = Plating(this, snapOnto(toastPlates, kToast));
     registerBreadStations();
 }
 
@@ -432,17 +429,7 @@ void T10_Chicken::setupChicken() {
         }
         if (auto* door = dynamic_cast<MSSprite*>(oven->getChildByName("Door")))
             door->setTexture("T10C_ChiOven6_1.png");
-        forChildren(oven, slot::kRaw, [t](Node* c) {
-            c->stopAllActions();
-            c->setVisible(true);
-            c->setOpacity(255);
-            c->setScale(1);
-            c->runAction(FadeOut::create(t));
-        });
-        forChildren(oven, slot::kCooked, [t](Node* c) {
-            fadeInOver(c, t);
-            c->setScale(1);
-        });
+        rawFadesToCooked(oven, t);
     };
     hooks.onCooked = [this](MSSprite* oven, float b, bool burning) {
         if (!burning) return ovenAtRest(oven);
@@ -455,31 +442,11 @@ void T10_Chicken::setupChicken() {
     };
     hooks.onBurnt = [](MSSprite* oven) { ovenAtRest(oven); };
     ovenLine = SlotCooker(this, cfg(), 0, chickenOvens, false, hooks);
-    ovenPlating = platingOnto(chickenPlates, kChicken);
+    ovenPlating = Plating(this, snapOnto(chickenPlates, kChicken));
     registerChickenStations();
 }
 
 // --- Shared --------------------------------------------------------------------
-
-// Cooked food goes onto the first empty plate of the row, each base piece
-// popping in after the one before; burnt food flies as its burnt picture.
-Plating T10_Chicken::platingOnto(const std::array<MSSprite*, 3>& plates, int part) {
-    Plating::Params plating;
-    plating.targets = rowOf(plates);
-    plating.show = [part](MSSprite* plate, MSSprite*) {
-        float w = 0;
-        forChildren(plate, part, [&w](Node* c) {
-            auto* piece = dynamic_cast<MSSprite*>(c);
-            showPart(piece);
-            piece->setScale(0);
-            piece->runAction(Sequence::create(DelayTime::create(w), ScaleTo::create(0, 1.2f),
-                                              ScaleTo::create(0.1f, 1)));
-            w += 0.015f;
-        });
-    };
-    plating.sound = "";
-    return Plating(this, plating);
-}
 
 void T10_Chicken::autoActions() {
     if (owned(501)) DrinkAction();

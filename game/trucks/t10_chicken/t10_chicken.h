@@ -51,7 +51,6 @@ private:
     void registerSausageStations();
     void registerChickenStations();
     void sausageStart(float t);
-    Plating platingOnto(const std::array<MSSprite*, 3>& plates, int part);
 
     // Mojitos.
     MSSprite* mojitoMaker = nullptr;

@@ -41,7 +41,6 @@ std::vector<std::string> QorT11_TartShop::truckSounds() const {
 // Built in parts, each a frame of its own under the loading overlay.
 void QorT11_TartShop::setupPlayArea() {
     buildPart([this] {
-        stations.clear();
         addNamedAnimation("panOil", frameNames("QorT11_PanOil", 1, 11), 0.1f);
         addNamedAnimation("mixtureFrm", frameNames("QorT11TA_MixtureFrm", 1, 11), 0.05f);
         setupDecorations();

@@ -52,7 +52,6 @@ std::vector<std::string> QorT12_SurfTurf::truckSounds() const {
 // Built in parts, each a frame of its own under the loading overlay.
 void QorT12_SurfTurf::setupPlayArea() {
     buildPart([this] {
-        stations.clear();
         setupDecorations();
         createProgressBars(27, {{kMixer, {143, 362}},
                                 {kFridge, {219, 30}},

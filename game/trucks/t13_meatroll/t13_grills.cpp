@@ -61,6 +61,26 @@ void dropIn(MSSprite* part, float delay, float from = 0) {
         Spawn::create(ScaleTo::create(0.1f, 1.0f), JumpBy::create(0.2f, Vec2(0, 0), 20, 1))));
 }
 
+// Cooked food drops onto the first plate that has none of it yet (meat and
+// noodles share the meat plates, so each asks only for its own part to be
+// missing), the meat's pieces one after another, the fish turning as it
+// lands; burnt food flies to the dustbin as its first burnt picture.
+Plating::Params dropOnto(SpriteRow plates, int part, const char* sound) {
+    const float step = part == kMeat ? 0.08f : 0;
+    Plating::Params p = platingOnto(plates, part, step, [part](MSSprite* piece, float delay) {
+        dropIn(piece, delay, part == kFish ? 0.4f : 0);
+        if (part == kFish)
+            piece->runAction(Sequence::create(RotateTo::create(0.05f, 30), DelayTime::create(0.1f),
+                                              RotateTo::create(0.01f, 10), DelayTime::create(0.02f),
+                                              RotateTo::create(0.01f, 0)));
+    });
+    p.accepts = [part](MSSprite* plate) {
+        return !plate->getIsBusy() && partCount(plate, part) == 0;
+    };
+    p.sound = sound;
+    return p;
+}
+
 }  // namespace
 
 // --- Grilled fish ----------------------------------------------------------------
@@ -97,11 +117,9 @@ void QorT13_MeatRoll::setupFish() {
     hooks.onStart = [this](MSSprite* grill, float t, float b, bool burning) {
         startFish(grill, t, b, burning);
     };
-    hooks.onCooked = [this](MSSprite* grill, float b, bool burning) {
-        if (burning) fadeToBurnt(grill, slot::kCooked, slot::kBurnt, b);
-    };
+    hooks.onCooked = cookedFadesToBurnt;
     fishLine = SlotCooker(this, cfg(), 4, fishGrills, false, hooks);
-    fishPlating = platingOnto(fishPlates, kFish, "EXTRA ITEM  ADD_COMMON.mp3");
+    fishPlating = Plating(this, dropOnto(fishPlates, kFish, "EXTRA ITEM  ADD_COMMON.mp3"));
     registerFishStations();
 }
 
@@ -218,8 +236,8 @@ void QorT13_MeatRoll::setupMeat() {
     pan.onBurnt = burnt;
     noodleLine = SlotCooker(this, cfg(), 2, deepPans, false, pan);
 
-    meatPlating = platingOnto(meatPlates, kMeat, "EXTRA ITEM  ADD_COMMON.mp3");
-    noodlePlating = platingOnto(meatPlates, kNoodle, "CREAM ADD_COMMON.mp3");
+    meatPlating = Plating(this, dropOnto(meatPlates, kMeat, "EXTRA ITEM  ADD_COMMON.mp3"));
+    noodlePlating = Plating(this, dropOnto(meatPlates, kNoodle, "CREAM ADD_COMMON.mp3"));
     registerMeatStations();
 }
 
@@ -363,32 +381,4 @@ void QorT13_MeatRoll::noodlesDone(MSSprite* pan, float b, bool burning) {
         }
     }
     if (burning) fadeToBurnt(pan, slot::kCooked, slot::kBurnt, b);
-}
-
-// --- Shared ----------------------------------------------------------------------
-
-// Cooked food drops onto the first plate that has none of it yet; burnt food
-// flies to the dustbin as its first burnt picture. Meat and noodles share the
-// meat plates, so each asks only for its own part to be missing.
-Plating QorT13_MeatRoll::platingOnto(const std::array<MSSprite*, 3>& plates, int part,
-                                     const char* sound) {
-    Plating::Params plating;
-    plating.targets = rowOf(plates);
-    plating.accepts = [part](MSSprite* plate) {
-        return !plate->getIsBusy() && partCount(plate, part) == 0;
-    };
-    plating.show = [part](MSSprite* plate, MSSprite*) {
-        float delay = 0;
-        for (MSSprite* piece : childrenTagged(plate, part)) {
-            dropIn(piece, delay, part == kFish ? 0.4f : 0);
-            if (part == kFish)
-                piece->runAction(
-                    Sequence::create(RotateTo::create(0.05f, 30), DelayTime::create(0.1f),
-                                     RotateTo::create(0.01f, 10), DelayTime::create(0.02f),
-                                     RotateTo::create(0.01f, 0)));
-            if (part == kMeat) delay += 0.08f;
-        }
-    };
-    plating.sound = sound;
-    return Plating(this, plating);
 }

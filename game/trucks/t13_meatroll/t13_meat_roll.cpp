@@ -38,10 +38,7 @@ std::vector<std::string> QorT13_MeatRoll::truckSounds() const {
 
 // Built in parts, each a frame of its own under the loading overlay.
 void QorT13_MeatRoll::setupPlayArea() {
-    buildPart([this] {
-        stations.clear();
-        setupDecorations();
-    });
+    buildPart([this] { setupDecorations(); });
     buildPart([this] {
         createProgressBars(34, {{4, {138, 404}},
                                 {8, {225, 50}},

@@ -68,7 +68,6 @@ private:
     void startMeat(MSSprite* grill, float t, float b, bool burning);
     void startNoodles(MSSprite* pan, float t, float b, bool burning);
     void noodlesDone(MSSprite* pan, float b, bool burning);
-    Plating platingOnto(const std::array<MSSprite*, 3>& plates, int part, const char* sound);
 
     // Smoothies.
     MSSprite* smoothieMaker = nullptr;

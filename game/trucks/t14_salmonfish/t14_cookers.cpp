@@ -45,6 +45,14 @@ MSSprite* storage(Node* parent, const char* stem, int parts, const Vec2& at, int
     return s;
 }
 
+// Cooked food hops onto its plate and counts up there.
+Plating::Params hopOnto(SpriteRow plates, int part) {
+    return platingOnto(plates, part, 0, [](MSSprite* piece, float) {
+        hopIn(piece, 0);
+        piece->setActionStep(piece->getActionStep() + 1);
+    });
+}
+
 }  // namespace
 
 // --- Nasi kandar -----------------------------------------------------------------
@@ -121,7 +129,7 @@ void QorT14_SalmonFish::setUpNasiKandar() {
         });
     };
     panLine = SlotCooker(this, cfg(), 1, chickenPans, false, hooks);
-    panPlating = platingOnto(nkPlates, kChicken, slot::kBurnt);
+    panPlating = Plating(this, hopOnto(nkPlates, kChicken));
     registerNasiKandarStations();
 }
 
@@ -238,7 +246,7 @@ void QorT14_SalmonFish::setUpSalmonFish() {
         fadeToBurnt(griller, slot::kCooked, slot::kBurnt, b);
     };
     grillLine = SlotCooker(this, cfg(), 0, grillers, false, hooks);
-    grillPlating = platingOnto(sfPlates, kSalmon, slot::kBurnt);
+    grillPlating = Plating(this, hopOnto(sfPlates, kSalmon));
     registerSalmonStations();
 }
 
@@ -349,23 +357,4 @@ void QorT14_SalmonFish::fillFriesBox(MSSprite* box) {
     }
     TapEffect(box);
     friesFilled = true;
-}
-
-// --- Shared ----------------------------------------------------------------------
-
-// Cooked food hops onto the first empty plate of the row; burnt food flies
-// to the dustbin as its burnt picture.
-Plating QorT14_SalmonFish::platingOnto(const std::array<MSSprite*, 3>& plates, int part,
-                                       int burntTag) {
-    Plating::Params plating;
-    plating.targets = rowOf(plates);
-    plating.show = [part](MSSprite* plate, MSSprite*) {
-        forChildren(plate, part, [](Node* c) {
-            auto* layer = dynamic_cast<MSSprite*>(c);
-            hopIn(layer, 0);
-            layer->setActionStep(layer->getActionStep() + 1);
-        });
-    };
-    plating.burntTag = burntTag;
-    return Plating(this, plating);
 }

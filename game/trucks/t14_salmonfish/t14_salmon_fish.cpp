@@ -58,7 +58,6 @@ std::vector<std::string> QorT14_SalmonFish::truckSounds() const {
 // Built in parts, each a frame of its own under the loading overlay.
 void QorT14_SalmonFish::setupPlayArea() {
     buildPart([this] {
-        stations.clear();
         setupDecorations();
         createProgressBars(34, {{7, {844, 168}},
                                 {8, {814, 249}},

@@ -64,7 +64,6 @@ private:
     void fillBowl(MSSprite* bowl);
     void fillHolder(MSSprite* holder, int fillTag);
     void fillFriesBox(MSSprite* box);
-    Plating platingOnto(const std::array<MSSprite*, 3>& plates, int part, int burntTag);
 
     // Strawberry shakes.
     MSSprite* juiceMixer = nullptr;

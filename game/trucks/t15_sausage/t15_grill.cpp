@@ -99,11 +99,12 @@ void QorT15_Sausage::setupSG() {
     };
     grillLine = SlotCooker(this, cfg(), 2, grills, false, hooks);
     // A burnt sausage flies as its burnt look.
-    grillPlating = platingOnto(sausagePlates, kSausage, [](MSSprite* grill) -> MSSprite* {
-        for (MSSprite* sausage : childrenTagged(grill, slot::kRaw))
-            if (MSSprite* burnt = showBurntLooks(sausage)) return burnt;
-        return grill;
-    });
+    grillPlating =
+        Plating(this, growOnto(sausagePlates, kSausage, [](MSSprite* grill) -> MSSprite* {
+                    for (MSSprite* sausage : childrenTagged(grill, slot::kRaw))
+                        if (MSSprite* burnt = showBurntLooks(sausage)) return burnt;
+                    return grill;
+                }));
     registerSausageStations();
     for (MSSprite* grill : grills) resetItem(grill, -1, -1);
     lockSlotsAbove(grills, cfg(), 2);

@@ -109,13 +109,14 @@ void QorT15_Sausage::setUpKofta() {
     };
     panLine = SlotCooker(this, cfg(), 1, koftaPans, false, hooks);
     // Burnt kofta flies on its tray, each piece showing its burnt look.
-    panPlating = platingOnto(koftaPlates, kKofta, [](MSSprite* pan) -> MSSprite* {
-        for (MSSprite* back : childrenTagged(pan, kItemBack)) {
-            for (MSSprite* raw : childrenTagged(back, slot::kRaw)) showBurntLooks(raw);
-            return back;
-        }
-        return pan;
-    });
+    panPlating = Plating(this, growOnto(koftaPlates, kKofta, [](MSSprite* pan) -> MSSprite* {
+                             for (MSSprite* back : childrenTagged(pan, kItemBack)) {
+                                 for (MSSprite* raw : childrenTagged(back, slot::kRaw))
+                                     showBurntLooks(raw);
+                                 return back;
+                             }
+                             return pan;
+                         }));
     registerKoftaStations();
     for (MSSprite* pan : koftaPans) resetItem(pan, -1, -1);
     lockSlotsAbove(koftaPans, cfg(), 1);

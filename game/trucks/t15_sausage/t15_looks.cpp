@@ -1,5 +1,7 @@
 #include "trucks/t15_sausage/t15_looks.h"
 
+#include <utility>
+
 #include "engine/actions_interval.h"
 #include "engine/random.h"
 #include "trucks/framework/slot_looks.h"
@@ -31,6 +33,19 @@ MSSprite* showBurntLooks(Node* piece) {
         if (!first) first = burnt;
     }
     return first;
+}
+
+Plating::Params growOnto(SpriteRow plates, int part,
+                         std::function<MSSprite*(MSSprite*)> burntFood) {
+    Plating::Params p = platingOnto(plates, part, 0.05f, [](MSSprite* piece, float delay) {
+        piece->stopAllActions();
+        piece->setScale(0);
+        piece->setVisible(true);
+        piece->setActionStep(piece->getActionStep() + 1);
+        piece->runAction(Sequence::create(DelayTime::create(delay), ScaleTo::create(0.15f, 1)));
+    });
+    p.burntFood = std::move(burntFood);
+    return p;
 }
 
 }  // namespace t15looks

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
+
 #include "core/ms_sprite.h"
 #include "engine/geometry.h"
+#include "trucks/framework/plating.h"
 
 // Child tags and looks the sausage kitchen's stations share.
 namespace t15looks {
@@ -34,5 +37,9 @@ void wobble(engine::Node* piece);
 // Shows every burnt look (slot::kBurnt) among the piece's children, fully
 // opaque and still; returns the first, or null.
 MSSprite* showBurntLooks(engine::Node* piece);
+
+// Cooked food grows onto the first empty plate of the row, a piece each
+// 0.05 s; burnt food flies to the dustbin as `burntFood` makes it.
+Plating::Params growOnto(SpriteRow plates, int part, std::function<MSSprite*(MSSprite*)> burntFood);
 
 }  // namespace t15looks

@@ -36,7 +36,6 @@ std::vector<std::string> QorT15_Sausage::truckSounds() const {
 // Built in parts, each a frame of its own under the loading overlay.
 void QorT15_Sausage::setupPlayArea() {
     buildPart([this] {
-        stations.clear();
         setupDecorations();
         createProgressBars(35, {{7, {329, 86}},
                                 {8, {180, 163}},
@@ -169,27 +168,4 @@ std::vector<TruckLayer::UnlockHint> QorT15_Sausage::unlockHints() const {
             {10, mayonnaiseStorage},
             {6, cabbageStorage},
             {11, lemonStorage}};
-}
-
-// --- Shared ----------------------------------------------------------------------
-
-// Cooked food goes onto the first empty plate of the row that has none of it
-// yet; burnt food flies to the dustbin as `burntFood` makes it.
-Plating QorT15_Sausage::platingOnto(const std::array<MSSprite*, 3>& plates, int part,
-                                    std::function<MSSprite*(MSSprite*)> burntFood) {
-    Plating::Params plating;
-    plating.targets = rowOf(plates);
-    plating.burntFood = std::move(burntFood);
-    plating.show = [part](MSSprite* plate, MSSprite*) {
-        float delay = 0;
-        for (MSSprite* piece : childrenTagged(plate, part)) {
-            piece->stopAllActions();
-            piece->setScale(0);
-            piece->setVisible(true);
-            piece->setActionStep(piece->getActionStep() + 1);
-            piece->runAction(Sequence::create(DelayTime::create(delay), ScaleTo::create(0.15f, 1)));
-            delay += 0.05f;
-        }
-    };
-    return Plating(this, plating);
 }

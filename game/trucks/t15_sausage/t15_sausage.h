@@ -59,8 +59,6 @@ private:
     void registerSausageStations();
     void startPouring(float t);
     void setUpSaucePot();
-    Plating platingOnto(const std::array<MSSprite*, 3>& plates, int part,
-                        std::function<MSSprite*(MSSprite*)> burntFood);
 
     // Juice.
     MSSprite* juiceMachine = nullptr;

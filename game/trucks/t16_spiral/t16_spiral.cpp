@@ -27,7 +27,6 @@ std::vector<std::string> QorT16_Spiral::truckSounds() const {
 // Built in parts, each a frame of its own under the loading overlay.
 void QorT16_Spiral::setupPlayArea() {
     buildPart([this] {
-        stations.clear();
         setupDecorations();
         createProgressBars(34, {{5, {72, 268}},
                                 {6, {117, 336}},

@@ -58,7 +58,6 @@ private:
     enum class FryLook { Spirals, Confit };
     SlotCooker fryLine(int item, const std::array<MSSprite*, 3>& slots, const char* sound,
                        FryLook look);
-    Plating platingOnto(const std::array<MSSprite*, 3>& plates, int part);
 
     // Swamp potion.
     MSSprite* juiceMachine = nullptr;

@@ -149,17 +149,8 @@ SlotCooker QorT16_Spiral::fryLine(int item, const std::array<MSSprite*, 3>& slot
                 }
         }
     };
-    hooks.onCooked = [this](MSSprite* slot, float b, bool burning) {
-        if (burning) fadeToBurnt(slot, slot::kCooked, slot::kBurnt, b);
-    };
+    hooks.onCooked = cookedFadesToBurnt;
     return SlotCooker(this, cfg(), item, slots, false, hooks);
-}
-
-Plating QorT16_Spiral::platingOnto(const std::array<MSSprite*, 3>& plates, int part) {
-    Plating::Params plating;
-    plating.targets = rowOf(plates);
-    plating.show = [part](MSSprite* plate, MSSprite*) { addPart(plate, part); };
-    return Plating(this, plating);
 }
 
 void QorT16_Spiral::setUpSpiralFries() {
@@ -203,26 +194,25 @@ void QorT16_Spiral::setUpSpiralFries() {
     stoveLine = fryLine(9, stoves, "deep fry_truck 1.mp3", FryLook::Spirals);
     // The spirals drop onto the plate from 40 above, 0.05 s apart; the
     // bottom layer shows under them 0.25 s later.
-    Plating::Params plating;
-    plating.targets = rowOf(friesPlates);
-    plating.show = [](MSSprite* plate, MSSprite*) {
-        const Vec2 centre = centreOf(plate);
-        int n = -1;
-        for (MSSprite* spiral : childrenTagged(plate, kFries)) {
-            showPart(spiral);
-            spiral->setVisible(false);
-            if (n < 0) {
-                spiral->setPosition(centre);
-                spiral->runAction(Sequence::create(DelayTime::create(0.25f), Show::create()));
-            } else {
-                spiral->setPosition(centre + Vec2(0, 40));
-                spiral->runAction(Sequence::create(DelayTime::create(0.05f * float(n)),
-                                                   Show::create(), MoveTo::create(0.1f, centre)));
+    stovePlating = Plating(
+        this, platingOnto(friesPlates, [](MSSprite* plate, MSSprite*) {
+            const Vec2 centre = centreOf(plate);
+            int n = -1;
+            for (MSSprite* spiral : childrenTagged(plate, kFries)) {
+                showPart(spiral);
+                spiral->setVisible(false);
+                if (n < 0) {
+                    spiral->setPosition(centre);
+                    spiral->runAction(Sequence::create(DelayTime::create(0.25f), Show::create()));
+                } else {
+                    spiral->setPosition(centre + Vec2(0, 40));
+                    spiral->runAction(Sequence::create(DelayTime::create(0.05f * float(n)),
+                                                       Show::create(),
+                                                       MoveTo::create(0.1f, centre)));
+                }
+                ++n;
             }
-            ++n;
-        }
-    };
-    stovePlating = Plating(this, plating);
+        }));
 }
 
 void QorT16_Spiral::setUpSoup() {
@@ -316,7 +306,7 @@ void QorT16_Spiral::setUpConfit() {
                    beetStorage,     chipsStorage,    riceStorage,     ricePan,
                    confitPans[0],   confitPans[1],   confitPans[2]};
     panLine = fryLine(10, confitPans, "crab fry_truck 3.mp3", FryLook::Confit);
-    panPlating = platingOnto(confitPlates, kConfit);
+    panPlating = Plating(this, platingOnto(confitPlates, kConfit));
 
     // The rice's portions are the storage's count; a cooking fills it to the
     // cooker's count.

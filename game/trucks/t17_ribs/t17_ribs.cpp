@@ -34,7 +34,6 @@ std::vector<std::string> QorT17_Ribs::truckSounds() const {
 // Built in parts, each a frame of its own under the loading overlay.
 void QorT17_Ribs::setupPlayArea() {
     buildPart([this] {
-        stations.clear();
         setupDecorations();
         // Each coffee cup brews under its own bar.
         createProgressBars(33, {{9, {930, 181}},
@@ -223,7 +222,7 @@ void QorT17_Ribs::fillPCPlate(MSSprite* plate) {
     plate->setVisible(true);
     float d = 0;
     for (MSSprite* slice : childrenTagged(plate, kProsciutto)) {
-        popOnto(slice, d, 1.3f, 40);
+        t17looks::popOnto(slice, d, 1.3f, 40);
         slice->setActionStep(slice->getActionStep() + 1);
         d += 0.05f;
     }

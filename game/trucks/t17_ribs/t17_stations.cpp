@@ -101,9 +101,7 @@ void QorT17_Ribs::setupRibs() {
         });
         cookedFadesIn(pan, slot::kCooked, t);
     };
-    hooks.onCooked = [this](MSSprite* pan, float b, bool burning) {
-        if (burning) fadeToBurnt(pan, slot::kCooked, slot::kBurnt, b);
-    };
+    hooks.onCooked = cookedFadesToBurnt;
     hooks.onBurnt = [](MSSprite* pan) {
         // Only the burnt picture is left to see.
         forChildren(pan, slot::kRaw, [](Node* meat) { meat->setOpacity(0); });

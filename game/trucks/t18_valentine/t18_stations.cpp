@@ -33,21 +33,6 @@ MSSprite* dressed(Node* parent, TruckConfig* cfg, const char* stem, int last, co
     return s;
 }
 
-// Raw food fades out over t while the cooked food fades in.
-void cookOver(MSSprite* slot, float t) {
-    forChildren(slot, slot::kRaw, [t](Node* raw) {
-        raw->stopAllActions();
-        raw->setOpacity(255);
-        raw->setScale(1);
-        raw->setVisible(true);
-        raw->runAction(FadeOut::create(t));
-    });
-    forChildren(slot, slot::kCooked, [t](Node* cooked) {
-        fadeInOver(cooked, t);
-        cooked->setScale(1);
-    });
-}
-
 // Over a pan that cooks long enough, the bowl pours the batter in three
 // drops in 2.1 s (each drop swells one of the pours Raw1 to Raw3); the raw
 // batter starts to fade at 1.8 s as the pancake fries in.
@@ -215,11 +200,9 @@ void QorT18_Valentine::setupPanCake() {
         if (t > kPourLasts)
             pourBatter(pan, t);
         else
-            cookOver(pan, t);
+            rawFadesToCooked(pan, t);
     };
-    hooks.onCooked = [this](MSSprite* pan, float b, bool burning) {
-        if (burning) fadeToBurnt(pan, slot::kCooked, slot::kBurnt, b);
-    };
+    hooks.onCooked = cookedFadesToBurnt;
     panLine = SlotCooker(this, cfg(), 0, pans, false, hooks);
     Plating::Params plating;
     plating.targets = rowOf(panCakePlates);
@@ -291,7 +274,7 @@ void QorT18_Valentine::setupRoseApple() {
         playSound("oven door 2_truck 6.mp3", false);
         runAction(SoundAction::create("oven run 2_truck 6.mp3", t, 0));
         restartParticles(slot, slot::kSteam);
-        cookOver(slot, t);
+        rawFadesToCooked(slot, t);
         const int i = slot->getIndex();
         MSSprite* front = ovenFronts[i];
         front->stopAllActions();
@@ -308,9 +291,7 @@ void QorT18_Valentine::setupRoseApple() {
                                                                       DelayTime::create(0.5f))));
             })));
     };
-    hooks.onCooked = [this](MSSprite* slot, float b, bool burning) {
-        if (burning) fadeToBurnt(slot, slot::kCooked, slot::kBurnt, b);
-    };
+    hooks.onCooked = cookedFadesToBurnt;
     hooks.onBurnt = [this](MSSprite* slot) {
         const int i = slot->getIndex();
         ovenRedImages[i]->stopAllActions();

@@ -36,10 +36,7 @@ std::vector<std::string> QorT18_Valentine::truckSounds() const {
 
 // Built in parts, each a frame of its own under the loading overlay.
 void QorT18_Valentine::setupPlayArea() {
-    buildPart([this] {
-        stations.clear();
-        setupDecorations();
-    });
+    buildPart([this] { setupDecorations(); });
     buildPart([this] {
         createProgressBars(34, {{8, {927, 169}},
                                 {9, {893, 248}},

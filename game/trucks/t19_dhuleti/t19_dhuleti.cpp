@@ -35,7 +35,6 @@ std::vector<std::string> QorT19_Dhuleti::truckSounds() const {
 // Built in parts, each a frame of its own under the loading overlay.
 void QorT19_Dhuleti::setupPlayArea() {
     buildPart([this] {
-        stations.clear();
         setupDecorations();
         createProgressBars(32, {{4, {960, 65}},
                                 {17, {207, 74}},

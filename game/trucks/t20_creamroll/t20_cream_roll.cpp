@@ -34,7 +34,6 @@ std::vector<std::string> QorT20_CreamRoll::truckSounds() const {
 // Built in parts, each a frame of its own under the loading overlay.
 void QorT20_CreamRoll::setupPlayArea() {
     buildPart([this] {
-        stations.clear();
         setupDecorations();
         createProgressBars(31, {{kMachine, {52, 110}},
                                 {kOven, {199, 46}},

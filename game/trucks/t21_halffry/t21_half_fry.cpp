@@ -36,7 +36,6 @@ std::vector<std::string> QorT21_HalfFry::truckSounds() const {
 // Built in parts, each a frame of its own under the loading overlay.
 void QorT21_HalfFry::setupPlayArea() {
     buildPart([this] {
-        stations.clear();
         setupDecorations();
         createProgressBars(28, {{4, {1086, 114}},
                                 {11, {952, 165}},

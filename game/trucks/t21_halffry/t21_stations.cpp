@@ -147,9 +147,7 @@ void QorT21_HalfFry::setupSausage() {
             fried->runAction(Sequence::create(DelayTime::create(c / 2), FadeIn::create(0.3f * c)));
         });
     };
-    hooks.onCooked = [this](MSSprite* pan, float b, bool burning) {
-        if (burning) fadeToBurnt(pan, slot::kCooked, slot::kBurnt, b);
-    };
+    hooks.onCooked = cookedFadesToBurnt;
     sausageLine = SlotCooker(this, cfg(), 8, sausagePans, false, hooks);
     Plating::Params plating;
     plating.targets = rowOf(sausagePlates);

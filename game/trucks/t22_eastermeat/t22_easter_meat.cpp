@@ -49,7 +49,6 @@ std::vector<std::string> QorT22_EasterMeat::truckSounds() const {
 // Built in parts, each a frame of its own under the loading overlay.
 void QorT22_EasterMeat::setupPlayArea() {
     buildPart([this] {
-        stations.clear();
         setupDecorations();
         createProgressBars(35, {{4, {256, 179}},
                                 {5, {283, 265}},

@@ -31,7 +31,6 @@ std::vector<std::string> QorT23_Biryani::truckSounds() const {
 // Built in parts, each a frame of its own under the loading overlay.
 void QorT23_Biryani::setupPlayArea() {
     buildPart([this] {
-        stations.clear();
         setupDecorations();
         createProgressBars(34, {{7, {802, 219}},
                                 {8, {771, 326}},

@@ -46,20 +46,15 @@ PartEntry biryaniTopping(float height) {
 }
 
 // Cooked food grows onto the plate; burnt food flies as its burnt picture.
-Plating::Params platingOnto(SpriteRow plates, int part) {
-    Plating::Params p;
-    p.targets = rowOf(plates);
-    p.show = [part](MSSprite* plate, MSSprite*) {
-        for (MSSprite* food : childrenTagged(plate, part)) {
-            food->stopAllActions();
-            food->setScale(0);
-            food->setVisible(true);
-            food->setActionStep(1);
-            food->runAction(
-                Sequence::create(ScaleTo::create(0.24f, 1.2f), ScaleTo::create(0.06f, 1.0f)));
-        }
-    };
-    return p;
+Plating::Params growOnto(SpriteRow plates, int part) {
+    return platingOnto(plates, part, 0, [](MSSprite* food, float) {
+        food->stopAllActions();
+        food->setScale(0);
+        food->setVisible(true);
+        food->setActionStep(1);
+        food->runAction(
+            Sequence::create(ScaleTo::create(0.24f, 1.2f), ScaleTo::create(0.06f, 1.0f)));
+    });
 }
 
 // The water or oil of every open pan moves for ever; a locked pan's stays still.
@@ -161,7 +156,7 @@ void QorT23_Biryani::setUpBiryani() {
     };
     burnLooks(hooks);
     biryaniLine = SlotCooker(this, cfg(), 1, biryaniPans, false, hooks);
-    biryaniPlating = Plating(this, platingOnto(biryaniPlates, kBiryani));
+    biryaniPlating = Plating(this, growOnto(biryaniPlates, kBiryani));
 
     Station storage = feedingStorage(this, riceStorage, 16, &biryaniLine);
     storage.startsOneSlot = true;
@@ -273,7 +268,7 @@ void QorT23_Biryani::setUpMaamoul() {
     };
     burnLooks(hooks);
     maamoulLine = SlotCooker(this, cfg(), 16, maamoulPans, false, hooks);
-    Plating::Params plating = platingOnto(maamoulPlates, kMaamoul);
+    Plating::Params plating = growOnto(maamoulPlates, kMaamoul);
     // The maamoul stretches as it lands; the plate's crumbs show after it.
     plating.show = [](MSSprite* plate, MSSprite*) {
         for (Node* c : plate->getChildren()) {

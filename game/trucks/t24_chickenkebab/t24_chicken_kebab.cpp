@@ -57,7 +57,6 @@ std::vector<std::string> QorT24_ChickenKebab::truckSounds() const {
 // Built in parts, each a frame of its own under the loading overlay.
 void QorT24_ChickenKebab::setupPlayArea() {
     buildPart([this] {
-        stations.clear();
         setupDecorations();
         createProgressBars(35, {{7, {989, 145}},
                                 {8, {960, 225}},

@@ -33,7 +33,6 @@ std::vector<std::string> QorT25_Kabab::truckSounds() const {
 // Built in parts, each a frame of its own under the loading overlay.
 void QorT25_Kabab::setupPlayArea() {
     buildPart([this] {
-        stations.clear();
         setupDecorations();
         createProgressBars(30, {{4, {120, 402}},
                                 {8, {218, 70}},

@@ -3,6 +3,7 @@
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/random.h"
+#include "trucks/framework/kitchen_rows.h"
 #include "trucks/framework/slot_looks.h"
 
 using namespace engine;
@@ -12,15 +13,7 @@ namespace t26looks {
 void popIn(MSSprite* dish, int tag, float step, const Vec2& rest) {
     float wait = 0;
     for (MSSprite* piece : childrenTagged(dish, tag)) {
-        piece->stopAllActions();
-        piece->setScale(0);
-        piece->setVisible(true);
-        piece->setPosition(rest);
-        piece->setActionStep(piece->getActionStep() + 1);
-        piece->runAction(Sequence::create(
-            DelayTime::create(wait),
-            Spawn::create(MoveTo::create(0.1f, rest + Vec2(0, 30)), ScaleTo::create(0.1f, 1.2f)),
-            Spawn::create(MoveTo::create(0.1f, rest), ScaleTo::create(0.1f, 1.0f))));
+        hopOn(piece, wait, 1.2f, 30, rest);
         wait += step;
     }
 }

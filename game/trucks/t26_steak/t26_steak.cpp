@@ -64,7 +64,6 @@ std::vector<std::string> QorT26_Steak::truckSounds() const {
 // Built in parts, each a frame of its own under the loading overlay.
 void QorT26_Steak::setupPlayArea() {
     buildPart([this] {
-        stations.clear();
         setupDecorations();
         createProgressBars(37, {{4, {142, 442}},
                                 {5, {90, 300}},

@@ -50,7 +50,6 @@ std::vector<std::string> QorT27_BreakfastMeat::truckSounds() const {
 // Built in parts, each a frame of its own under the loading overlay.
 void QorT27_BreakfastMeat::setupPlayArea() {
     buildPart([this] {
-        stations.clear();
         cacheBubbleSplash(this);
         setupDecorations();
         createProgressBars(32, {{5, {128, 229}},

@@ -92,7 +92,6 @@ std::vector<std::string> QorT28_Waffle::truckSounds() const {
 // Built in parts, each a frame of its own under the loading overlay.
 void QorT28_Waffle::setupPlayArea() {
     buildPart([this] {
-        stations.clear();
         setupDecorations();
         createProgressBars(33, {{6, {293, 46}},
                                 {14, {869, 46}},

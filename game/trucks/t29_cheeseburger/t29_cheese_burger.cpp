@@ -63,7 +63,6 @@ std::vector<std::string> QorT29_CheeseBurger::truckSounds() const {
 // Built in parts, each a frame of its own under the loading overlay.
 void QorT29_CheeseBurger::setupPlayArea() {
     buildPart([this] {
-        stations.clear();
         cacheBubbleSplash(this);
         setupDecorations();
     });

@@ -51,7 +51,6 @@ void QorT30_Bento::setupDecorations() { placeDecorations(this, playArea, kDecora
 // Built in parts, each a frame of its own under the loading overlay.
 void QorT30_Bento::setupPlayArea() {
     buildPart([this] {
-        stations.clear();
         setupDecorations();
         createProgressBars(34, {{8, {626, 92}},
                                 {9, {530, 90}},

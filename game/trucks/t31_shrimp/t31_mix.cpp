@@ -221,9 +221,7 @@ void QorT31_Shrimp::setupMixPlate() {
 
         SlotCooker::Hooks hooks;
         hooks.onStart = [this, i](MSSprite* s, float t, float, bool) { mixCooking(i, s, t); };
-        hooks.onCooked = [this](MSSprite* s, float b, bool burning) {
-            if (burning) fadeToBurnt(s, slot::kCooked, slot::kBurnt, b);
-        };
+        hooks.onCooked = cookedFadesToBurnt;
         mixLines[i] = SlotCooker(this, cfg(), l.stationItem, {cookers[i]}, false, hooks);
         mixPlatings[i] =
             Plating(this, intoHoldingStorage(cookedStorages[i], &cookedStocks[i], l.perMove));

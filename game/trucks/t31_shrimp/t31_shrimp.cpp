@@ -63,7 +63,6 @@ void QorT31_Shrimp::setupDecorations() { placeDecorations(this, playArea, kDecor
 // Built in parts, each a frame of its own under the loading overlay.
 void QorT31_Shrimp::setupPlayArea() {
     buildPart([this] {
-        stations.clear();
         setupDecorations();
         createProgressBars(32, {{4, {40, 87}},
                                 {11, {1094, 172}},

@@ -41,7 +41,6 @@ std::vector<std::string> QorT32_Pie::truckSounds() const {
 // Built in parts, each a frame of its own under the loading overlay.
 void QorT32_Pie::setupPlayArea() {
     buildPart([this] {
-        stations.clear();
         cacheBubbleSplash(this);
         setupDecorations();
         createProgressBars(34, {{4, {116, 381}},

@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "core/ms_sprite.h"
-#include "trucks/framework/framed_kitchen.h"
+#include "trucks/framework/kitchen_rows.h"
 #include "trucks/framework/plating.h"
 #include "trucks/framework/stations.h"
 #include "trucks/framework/stock_buffer.h"
+#include "trucks/framework/truck_layer.h"
 
 class QorT33_Cfg;
 
@@ -20,7 +21,7 @@ class QorT33_Cfg;
 // pakora fryers with plates that take sauce and cabbage; and a waffle oven
 // whose waffle goes onto the waffle plates. Rows are indexed 0..2 here; the
 // sprites carry the slot numbers 1..3.
-class QorT33_Lamb : public KitchenScene<QorT33_Lamb, QorT33_Cfg, FramedKitchen> {
+class QorT33_Lamb : public KitchenScene<QorT33_Lamb, QorT33_Cfg> {
 public:
     // One mixer run while the mixer is idle and a glass is free.
     void JuiceMixerProcess();
@@ -44,10 +45,10 @@ public:
     MSSprite* getWafflePlate(int i) const { return wafflePlates[i]; }
 
 private:
-    friend class KitchenScene<QorT33_Lamb, QorT33_Cfg, FramedKitchen>;
+    friend class KitchenScene<QorT33_Lamb, QorT33_Cfg>;
     QorT33_Lamb() : KitchenScene(33) {}
 
-    // FramedKitchen
+    // The framed set-up
     std::span<const DecorRow> decorations() const override;
     std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
     void buildStations() override;

@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "core/ms_sprite.h"
-#include "trucks/framework/framed_kitchen.h"
+#include "trucks/framework/kitchen_rows.h"
 #include "trucks/framework/plating.h"
 #include "trucks/framework/stations.h"
 #include "trucks/framework/stock_buffer.h"
+#include "trucks/framework/truck_layer.h"
 
 class QorT34_Cfg;
 
@@ -22,7 +23,7 @@ class QorT34_Cfg;
 // itself, with chatni and cream; and a steamer whose sandwiches go onto plates
 // with grapes and cabbage. Rows are indexed 0..2 here; the sprites carry the
 // slot numbers 1..3.
-class QorT34_Burger : public KitchenScene<QorT34_Burger, QorT34_Cfg, FramedKitchen> {
+class QorT34_Burger : public KitchenScene<QorT34_Burger, QorT34_Cfg> {
 public:
     // A churros batch while the fryer is idle (and a plate is empty).
     void churrosPotProcess();
@@ -46,10 +47,10 @@ public:
     MSSprite* getSandwichPlate(int i) const { return sandwichPlates[i]; }
 
 private:
-    friend class KitchenScene<QorT34_Burger, QorT34_Cfg, FramedKitchen>;
+    friend class KitchenScene<QorT34_Burger, QorT34_Cfg>;
     QorT34_Burger() : KitchenScene(34) {}
 
-    // FramedKitchen
+    // The framed set-up
     std::span<const DecorRow> decorations() const override;
     std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
     void buildStations() override;

@@ -8,10 +8,11 @@
 
 #include "core/ms_sprite.h"
 #include "engine/skeleton.h"
-#include "trucks/framework/framed_kitchen.h"
+#include "trucks/framework/kitchen_rows.h"
 #include "trucks/framework/plating.h"
 #include "trucks/framework/stations.h"
 #include "trucks/framework/stock_buffer.h"
+#include "trucks/framework/truck_layer.h"
 
 class QorT35_Cfg;
 
@@ -22,7 +23,7 @@ class QorT35_Cfg;
 // dip and olives; a pie oven whose bake fills every free pie plate; and a
 // kiwi punch machine that fills its glasses by itself. Rows are indexed 0..2
 // here; the sprites carry the slot numbers 1..3.
-class QorT35_Nachos : public KitchenScene<QorT35_Nachos, QorT35_Cfg, FramedKitchen> {
+class QorT35_Nachos : public KitchenScene<QorT35_Nachos, QorT35_Cfg> {
 public:
     // One kiwi punch batch while the machine is idle and a glass is free.
     void KiwiPunchAction();
@@ -46,10 +47,10 @@ public:
     MSSprite* getKiwiGlass(int i) const { return kiwiGlasses[i]; }
 
 private:
-    friend class KitchenScene<QorT35_Nachos, QorT35_Cfg, FramedKitchen>;
+    friend class KitchenScene<QorT35_Nachos, QorT35_Cfg>;
     QorT35_Nachos();
 
-    // FramedKitchen
+    // The framed set-up
     std::span<const DecorRow> decorations() const override;
     std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
     void buildStations() override;

@@ -18,15 +18,14 @@
 
 namespace bridgetest {
 
-// The engine booted headless with the sandbox host installed and the
-// bridge's state back at its start values.
+// The engine booted headless with the sandbox host installed (the bridge's
+// state is at its start values: resetGameState ran before the test).
 class BridgeTest : public engine::testing::HarnessTest {
 protected:
     void SetUp() override {
         HarnessTest::SetUp();
         engine::GameThreadQueue::get().drain();
         engine::clearLogRing();
-        resetState();
         sandbox = std::make_shared<bridge::SandboxHost>();
         engine::HostCalls::install(sandbox);
     }
@@ -34,35 +33,7 @@ protected:
     void TearDown() override {
         engine::GameThreadQueue::get().drain();
         engine::HostCalls::install(nullptr);
-        bridge::resetRecordHooks();
-        resetState();
         HarnessTest::TearDown();
-    }
-
-    static void resetState() {
-        IsSignInRunning = isSignInSetupDone = IsUpdateCompulsary = IsFullAdDisplayed = false;
-        isMAPValueChange = IsLbDataFirstTimeFromListener = isDownloadStart = isDownloadCancel =
-            false;
-        DW_Percentage = 0;
-        CurrentVersion.clear();
-        isSignIn = isSignIn_OutCalled = isDataSyncFirstTime = IsSubscriptionActive = false;
-        BannerAdDisplay = isUserMAPUpdating = isTeamMAPUpdating = false;
-        FullAdShowCount = 5;
-        UserID.clear();
-        LBUserID.clear();
-        SignedInAccountName.clear();
-        FirstName.clear();
-        LastName.clear();
-        UserEmail.clear();
-        UserCountry.clear();
-        InAppIDList.clear();
-        InAppPriceList.clear();
-        FBUserDetails.clear();
-        LBUserDetailsNew.clear();
-        LBTeamDetailsNew.clear();
-        LBTChatDetailsNew.clear();
-        LBTChatHeartRequest.clear();
-        bridge::clearRewardRequest();
     }
 
     // Frames as the desktop host runs them: the host answers, then the

@@ -26,31 +26,26 @@ namespace coretest {
 // 2024-03-10 12:00:00 UTC.
 constexpr int64_t kStartTime = 1710072000;
 
-// The engine booted headless (fresh store, hand-moved clock), plus the
-// globals the title screen's common set-up would have filled.
+// The engine booted headless (fresh store, hand-moved clock) on the game's
+// start state (resetGameState runs before every test), plus the globals the
+// title screen's common set-up would have filled.
 class CoreTest : public engine::testing::HarnessTest {
 protected:
     void SetUp() override {
         HarnessTest::SetUp();
         engine::clearLogRing();
         clock().setNow(kStartTime);
+        fillTitleGlobals();
+    }
+
+    // The truck and world orders and the running truck, as the title's
+    // common set-up leaves them.
+    static void fillTitleGlobals() {
         TruckSequence.resize(35);
         std::iota(TruckSequence.begin(), TruckSequence.end(), 1);
         WorldSequence.resize(10);
         std::iota(WorldSequence.begin(), WorldSequence.end(), 1);
-        isSignIn = false;
-        getGlobalDataOnce = false;
         trucktest::runTruck(1);
-        RunningWorld = 1;
-        WhichLevel = 1;
-        WhichSubLevel = 1;
-        ItemStart = ItemEnd = RecipeStart = RecipeEnd = -1;
-        for (int truck = 1; truck <= kTruckCount; ++truck) unregisterTruckConfig(truck);
-    }
-
-    void TearDown() override {
-        for (int truck = 1; truck <= kTruckCount; ++truck) unregisterTruckConfig(truck);
-        HarnessTest::TearDown();
     }
 
     // The level counts the title screen stores at every start.

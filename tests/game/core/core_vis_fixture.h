@@ -12,13 +12,12 @@
 
 namespace coretest {
 
-// CoreTest plus the screen, sound, text and hint globals the shared visual
-// services read, back at their launch values for every test.
+// CoreTest with the generated placeholder assets on the search path, for the
+// shared visual services.
 class CoreVisTest : public CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
-        resetGlobals();
         // The generated placeholder assets, as the desktop host finds them.
         savedSearchPaths_ = engine::FileUtils::getInstance()->getSearchPaths();
 #ifdef GAME_ASSET_DIR
@@ -26,24 +25,8 @@ protected:
 #endif
     }
     void TearDown() override {
-        resetGlobals();
         CoreTest::TearDown();
         engine::FileUtils::getInstance()->setSearchPaths(savedSearchPaths_);
-    }
-
-    static void resetGlobals() {
-        IPAD_WIDTH = 1136;
-        IPAD_HEIGHT = 640;
-        WidthAdjust = HeightAdjust = 0;
-        IPAD_ADJUST = 0;
-        NotchPixel = 0;
-        isAppComeFromBackground = false;
-        music = effects = MusicVolume = EffectVolume = 1.0f;
-        MusicId = 0;
-        LanguageID = 0;
-        isHintAvailable = false;
-        HintIdentity = -1;
-        IsDoubleTap = false;
     }
 
     std::vector<std::string> savedSearchPaths_;

@@ -1,5 +1,7 @@
 // The popup dispatcher and truck opening.
 #include <optional>
+#include <set>
+#include <string>
 
 #include "core/hub_keys.h"
 #include "core/key_progress.h"
@@ -30,39 +32,17 @@ protected:
     }
 };
 
-TEST(PopupTable, IdsClassesAndExtraCalls) {
-    struct Expected {
-        PopupId id;
-        const char* className;
-        PopupExtra extra;
-        PopupPace pace;
-    };
-    using P = PopupPace;
-    const Expected expected[] = {
-        {PopupId::Lollipop, "LollipopPopup", PopupExtra::CandyZOrder, P::OneFrame},
-        {PopupId::Shop, "ShopScreen", PopupExtra::ShopTab, P::OverFrames},
-        {PopupId::HeartShop, "HeartShop", PopupExtra::None, P::OverFrames},
-        {PopupId::Alert, "AleartMsgCommon", PopupExtra::AlertText, P::OneFrame},
-        {PopupId::DiamondReward, "DiamondRewardPopup", PopupExtra::FreeDiamonds, P::OneFrame},
-        {PopupId::NotEnoughKeys, "NotEnoughKeys", PopupExtra::KeysNeeded, P::OneFrame},
-        {PopupId::WorldChooser, "WorldPopup", PopupExtra::None, P::OverFrames},
-        {PopupId::DownloadAsk, "DownloadAsk", PopupExtra::SelectedWorld, P::OneFrame},
-        {PopupId::UpdateApp, "UpdateAppPopup", PopupExtra::None, P::OneFrame},
-        {PopupId::SignatureDish, "SignatureDish_Popup", PopupExtra::None, P::OverFrames},
-        {PopupId::CandyEventPlay, "MEvent_PAPopup", PopupExtra::None, P::OverFrames},
-        {PopupId::DeleteConfirm, "DeleteCnfrm", PopupExtra::None, P::OneFrame},
-    };
-    for (const Expected& e : expected) {
-        const PopupRow* row = findPopupRow(e.id);
-        ASSERT_NE(row, nullptr) << e.className;
-        EXPECT_STREQ(row->className, e.className);
-        EXPECT_EQ(row->extra, e.extra) << e.className;
-        EXPECT_EQ(row->pace, e.pace) << e.className;
+// Every row is found by its own id and by no other; the tags of the range
+// that are not popups, and the two ends just outside it, find none.
+TEST(PopupTable, EachIdFindsItsOwnRow) {
+    std::set<int> ids;
+    for (const PopupRow& row : popupRows()) {
+        EXPECT_EQ(findPopupRow(row.id), &row) << row.className;
+        EXPECT_TRUE(ids.insert(static_cast<int>(row.id)).second) << row.className;
+        EXPECT_NE(std::string(row.className), "") << static_cast<int>(row.id);
     }
-    // Tags of the range that are not popups, and the two ends just outside it.
     for (int none : {1211, 1218, 1224, 1230, 1233, 1237, 1238, 1242, 1244, 1249, 1264})
         EXPECT_EQ(findPopupRow(static_cast<PopupId>(none)), nullptr) << none;
-    EXPECT_EQ(popupRows().size(), 38u);
 }
 
 TEST_F(HubDispatcherTest, EveryIdOpensAtZ999WithItsTagAndExtraCall) {

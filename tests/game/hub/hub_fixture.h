@@ -51,8 +51,8 @@ public:
     }
 };
 
-// The engine booted with the game's content registered, a fake host, and the
-// hub's shared state at its start values.
+// The engine booted with the game's content registered and a fake host (the
+// game's state is at its start values: resetGameState ran before the test).
 class HubTest : public coretest::CoreTest {
 protected:
     void SetUp() override {
@@ -67,41 +67,14 @@ protected:
     }
     void TearDown() override {
         engine::HostCalls::install(nullptr);
-        for (const PopupRow& row : popupRows()) unregisterPopupClass(row.className);
-        for (int truck = 1; truck <= 35; ++truck) unregisterTruckScene(truck);
-        resetMapHooks();
-        resetLevelSelectHooks();
-        resetHubHooks();
-        resetAlertHooks();
-        resetCloudSaveHooks();
-        resetOnlineHooks();
-        resetShared();
         CoreTest::TearDown();
     }
+    // Where the hub's tests differ from a new process: a phone of the wide
+    // kind, no hint step chosen, no world downloadable yet.
     static void resetShared() {
-        isHintAvailable = false;
-        HintIdentity = -1;
         SelectedHintActivity = 0;
-        IsWalkThroughCreated = false;
-        isSignIn = isDataSyncFirstTime = IsSignInRunning = false;
-        isDownloadStart = isDownloadCancel = false;
-        IsFullAdDisplayed = IsSubscriptionActive = false;
-        isUserMAPUpdating = isTeamMAPUpdating = false;
-        isNavigateToLevelScreen = false;
-        isRateusReview = true;
-        LoadDefaultPlistOnce = false;
-        LoadingTextStep = 0;
-        FullAdCount = 1;
-        FullAdShowCount = 5;
-        UserID.clear();
-        LBUserDetailsNew.clear();
-        LBTeamDetailsNew.clear();
-        MailData.clear();
         TruckNumberDownloadable.assign(10, 0);
         isIphone5 = true;
-        WidthAdjust = HeightAdjust = 0;
-        IPAD_ADJUST = 0;
-        NotchPixel = 0;
     }
 
     // Trucks 1..last unlocked with every key of the trucks before last.

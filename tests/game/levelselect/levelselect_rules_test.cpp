@@ -155,7 +155,7 @@ TEST_F(LevelRulesTest, ReChoosingALevelAsksForThePreviousKey) {
 TEST_F(LevelRulesTest, LevelStartTakesChosenBoostersAndFillsTheLevel) {
     addBooster(kBoosterNoBurning, 2);
     GLV::getInstance()->resetAll();
-    applyLevelStart(4, 2, {kBoosterNoBurning, kBoosterDoubleCoins});
+    applyLevelStart(2, 4, 2, {kBoosterNoBurning, kBoosterDoubleCoins});
     EXPECT_EQ(WhichLevel, 14);
     EXPECT_EQ(WhichSubLevel, 2);
     EXPECT_EQ(getBoosterCount(kBoosterNoBurning), 1);

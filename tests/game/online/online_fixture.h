@@ -32,14 +32,14 @@
 
 namespace onlinetest {
 
-// The game's content registered (trucks, hub bar, cloud hooks), the sandbox
-// host with an in-memory cloud, and the account and cloud state at start.
+// The game's content registered (trucks, hub bar, cloud hooks) and the
+// sandbox host with an in-memory cloud (the account and cloud state at start:
+// resetGameState ran before the test).
 class OnlineTest : public coretest::CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
         engine::GameThreadQueue::get().drain();
-        resetShared();
         sandbox = std::make_shared<bridge::SandboxHost>();
         engine::HostCalls::install(sandbox);
         registerGameContent();
@@ -50,29 +50,7 @@ protected:
     void TearDown() override {
         engine::GameThreadQueue::get().drain();
         engine::HostCalls::install(nullptr);
-        for (const PopupRow& row : popupRows()) unregisterPopupClass(row.className);
-        for (int truck = 1; truck <= 35; ++truck) unregisterTruckScene(truck);
-        bridge::setAccountHooks({});
-        resetMapHooks();
-        resetLevelSelectHooks();
-        resetHubHooks();
-        resetResultHooks();
-        resetCloudSaveHooks();
-        resetOnlineHooks();
-        resetShared();
         CoreTest::TearDown();
-    }
-
-    static void resetShared() {
-        isSignIn = isSignIn_OutCalled = isDataSyncFirstTime = IsSignInRunning = false;
-        getGlobalDataOnce = false;
-        clearCloudReports();
-        isNavigateToLevelScreen = false;
-        LoadDefaultPlistOnce = false;
-        UserID.clear();
-        LBUserID.clear();
-        FBUserDetails.clear();
-        LanguageID = 0;
     }
 
     // Frames as the desktop host runs them: the host answers, then the frame.

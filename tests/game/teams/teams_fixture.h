@@ -16,7 +16,6 @@ class TeamsTest : public onlinetest::OnlineTest {
 protected:
     void SetUp() override {
         OnlineTest::SetUp();
-        clearMaps();
         setTruckStatus(2, 1);
         for (int level = 1; level <= getTruckLevels(1); ++level) setLevelKeyAnim(1, level, 3);
         setReachLevel(2, 1);
@@ -24,19 +23,6 @@ protected:
         DataSave::LBSetBothListener();
         frames(10);
         sandbox->clearRequests();
-    }
-    void TearDown() override {
-        clearMaps();
-        OnlineTest::TearDown();
-    }
-    static void clearMaps() {
-        records::forgetPendingWrites();
-        LBUserDetailsNew.clear();
-        LBTeamDetailsNew.clear();
-        LBTChatDetailsNew.clear();
-        LBTChatHeartRequest.clear();
-        LBTChatTemp.clear();
-        IsChatUpdateInBox = false;
     }
     void command(const std::string& line) {
         std::string error;

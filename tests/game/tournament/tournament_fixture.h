@@ -26,7 +26,6 @@ protected:
 
     void SetUp() override {
         OnlineTest::SetUp();
-        clearShared();
         for (int t = 1; t <= 5; ++t) {
             setTruckStatus(t, 1);
             if (t < 5)
@@ -35,27 +34,6 @@ protected:
         }
         setReachLevel(5, 1);
     }
-    void TearDown() override {
-        clearShared();
-        OnlineTest::TearDown();
-    }
-    static void clearShared() {
-        records::forgetPendingWrites();
-        LBUserDetailsNew.clear();
-        isUserMAPUpdating = false;
-        IsLbDataFirstTimeFromListener = false;
-        WhichTournamentStarted = WhichTournamentGroup = WhichTournamentReach = 0;
-        UserTRMRank = 0;
-        IsTournamentCompleted = false;
-        UserTRMScoreCount = 0;
-        UserTRMIDLocal.clear();
-        UserTRMScore.clear();
-        UserTRMMAPLocal.clear();
-        for (auto& list : TRMGiftList) list.clear();
-        for (auto& list : TRMGiftListReward) list.clear();
-        resetTournamentSends();
-    }
-
     // The moment of that day of March 2024 (local time).
     static int64_t march(int day, int hour, int minute = 0, int month = 3) {
         std::tm t{};

@@ -1,6 +1,7 @@
 // The join popup, the leaderboard with its milestone gifts and season end,
 // and the prize popup, driven by taps on the sandbox leaderboard.
 #include "core/boosters.h"
+#include "core/game_state.h"
 #include "core/popup_ids.h"
 #include "engine/settings_store.h"
 #include "game/tournament/tournament_fixture.h"
@@ -22,10 +23,14 @@ protected:
         engine::SettingsStore disk(engine::SettingsStore::getInstance()->path());
         return disk.getIntegerForKey(key, -99);
     }
-    // The game ended and started again: the globals are gone, the host's
-    // records arrive again as they stand.
+    // The game ended and started again: its state is gone, the title's
+    // set-up and the registration run again, the host signs the player in
+    // and its records arrive again as they stand.
     void restart() {
-        clearShared();
+        resetGameState();
+        fillTitleGlobals();
+        registerGameContent();
+        signInAs(kMe);
         DataSave::LBSetBothListener();
     }
     template <class T>

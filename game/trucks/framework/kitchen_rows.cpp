@@ -1,4 +1,4 @@
-#include "trucks/framework/framed_kitchen.h"
+#include "trucks/framework/kitchen_rows.h"
 
 #include <memory>
 
@@ -12,6 +12,7 @@
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/stock_buffer.h"
+#include "trucks/framework/truck_layer.h"
 
 using namespace engine;
 
@@ -56,11 +57,8 @@ void hopOnPart(MSSprite* dish, int part, float step, float grow, float height) {
 }
 
 // Built in parts, each a frame of its own under the loading overlay.
-void FramedKitchen::setupPlayArea() {
-    buildPart([this] {
-        stations.clear();
-        placeDecorations(this, playArea, decorations());
-    });
+void TruckLayer::setupPlayArea() {
+    buildPart([this] { placeDecorations(this, playArea, decorations()); });
     buildPart([this] { createProgressBars(36, barPositions()); });
     // A kitchen's stations may build in parts of their own: the serve rows
     // and tutorials wait for them.
@@ -71,8 +69,8 @@ void FramedKitchen::setupPlayArea() {
     });
 }
 
-std::array<MSSprite*, 3> FramedKitchen::spriteRow(const SpriteRowSpec& spec, const char* layerStem,
-                                                  std::span<const DishLayer> layers) {
+std::array<MSSprite*, 3> TruckLayer::spriteRow(const SpriteRowSpec& spec, const char* layerStem,
+                                               std::span<const DishLayer> layers) {
     std::array<MSSprite*, 3> row{};
     for (int k = 0; k < 3; ++k) {
         MSSprite* s = stationSprite(playArea, spec.picture, spec.at[k], spec.z[k], k + 1,
@@ -85,13 +83,13 @@ std::array<MSSprite*, 3> FramedKitchen::spriteRow(const SpriteRowSpec& spec, con
     return row;
 }
 
-void FramedKitchen::lockRow(const SpriteRowSpec& spec, const std::array<MSSprite*, 3>& row,
-                            TruckConfig* cfg) {
+void TruckLayer::lockRow(const SpriteRowSpec& spec, const std::array<MSSprite*, 3>& row,
+                         TruckConfig* cfg) {
     if (spec.item >= 0) lockSlotsAbove(row, cfg, spec.item);
 }
 
-void FramedKitchen::stockMachine(BatchMachine& line, const StockMachine& m, TruckConfig* cfg,
-                                 BatchMachine::Hooks hooks, std::function<void(MSSprite*)> atRest) {
+void TruckLayer::stockMachine(BatchMachine& line, const StockMachine& m, TruckConfig* cfg,
+                              BatchMachine::Hooks hooks, std::function<void(MSSprite*)> atRest) {
     auto before = std::make_shared<int>(0);
     BatchMachine::Hooks wrapped = hooks;
     wrapped.onStart = [m, before, onStart = hooks.onStart](float t) {
@@ -135,10 +133,10 @@ void FramedKitchen::stockMachine(BatchMachine& line, const StockMachine& m, Truc
     resetItem(m.machine, -1, -1);
 }
 
-void FramedKitchen::cookerLine(Station cookers, const SpriteRowSpec& cookerSpec,
-                               const std::array<MSSprite*, 3>& slots, Station dishes,
-                               const SpriteRowSpec& dishSpec,
-                               const std::array<MSSprite*, 3>& plates, TruckConfig* cfg) {
+void TruckLayer::cookerLine(Station cookers, const SpriteRowSpec& cookerSpec,
+                            const std::array<MSSprite*, 3>& slots, Station dishes,
+                            const SpriteRowSpec& dishSpec, const std::array<MSSprite*, 3>& plates,
+                            TruckConfig* cfg) {
     cookers.barScale = 1.0f;
     if (!cookers.afterReset)
         cookers.afterReset = [](MSSprite* s) {
@@ -154,9 +152,9 @@ void FramedKitchen::cookerLine(Station cookers, const SpriteRowSpec& cookerSpec,
     lockRow(dishSpec, plates, cfg);
 }
 
-MSSprite* FramedKitchen::storageOf(TruckConfig* cfg, const char* stem, int pieces, Vec2 at, int z,
-                                   int identity, int lockItem, std::initializer_list<int> still,
-                                   int first) {
+MSSprite* TruckLayer::storageOf(TruckConfig* cfg, const char* stem, int pieces, Vec2 at, int z,
+                                int identity, int lockItem, std::initializer_list<int> still,
+                                int first) {
     MSSprite* s = storageSprite(playArea, cfg, stem, pieces, at, z, identity, lockItem, first);
     int n = first;
     for (Node* c : s->getChildren()) {
@@ -167,8 +165,8 @@ MSSprite* FramedKitchen::storageOf(TruckConfig* cfg, const char* stem, int piece
     return s;
 }
 
-Plating FramedKitchen::popOnto(const std::array<MSSprite*, 3>& dishes, int part, float step,
-                               std::function<void(MSSprite* dish)> squash) {
+Plating TruckLayer::popOnto(const std::array<MSSprite*, 3>& dishes, int part, float step,
+                            std::function<void(MSSprite* dish)> squash) {
     Plating::Params p;
     p.targets = rowOf(dishes);
     p.show = [part, step, squash](MSSprite* dish, MSSprite*) {
@@ -181,7 +179,7 @@ Plating FramedKitchen::popOnto(const std::array<MSSprite*, 3>& dishes, int part,
     return Plating(this, p);
 }
 
-TutorialRow FramedKitchen::lessonStart(int seat, int identity, Target target, const char* message) {
+TutorialRow TruckLayer::lessonStart(int seat, int identity, Target target, const char* message) {
     return {.first = TutorialRow::First::SeatCustomer,
             .seat = seat,
             .hintIdentity = identity,
@@ -191,7 +189,7 @@ TutorialRow FramedKitchen::lessonStart(int seat, int identity, Target target, co
             .highlightSeat = seat};
 }
 
-TutorialRow FramedKitchen::waitAt(Target target, float scale, Vec2 offset) {
+TutorialRow TruckLayer::waitAt(Target target, float scale, Vec2 offset) {
     return {.target = std::move(target),
             .offsetX = offset.x,
             .offsetY = offset.y,
@@ -200,7 +198,7 @@ TutorialRow FramedKitchen::waitAt(Target target, float scale, Vec2 offset) {
             .showCircle = false};
 }
 
-TutorialRow FramedKitchen::tapAt(int identity, Target target, float scale, Vec2 offset) {
+TutorialRow TruckLayer::tapAt(int identity, Target target, float scale, Vec2 offset) {
     return {.hintIdentity = identity,
             .target = std::move(target),
             .offsetX = offset.x,
@@ -208,7 +206,7 @@ TutorialRow FramedKitchen::tapAt(int identity, Target target, float scale, Vec2 
             .scale = scale};
 }
 
-TutorialRow FramedKitchen::serveAt(int identity, Target target, int seat) {
+TutorialRow TruckLayer::serveAt(int identity, Target target, int seat) {
     return {.hintIdentity = identity,
             .target = std::move(target),
             .message = "",

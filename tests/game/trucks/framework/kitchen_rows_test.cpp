@@ -1,11 +1,11 @@
-// The frame the last trucks share, on a small fixture kitchen: the play area
+// The framed set-up the last trucks use, on a small fixture kitchen: the play area
 // built in the frame's order from the kitchen's tables, rows of three sprites
 // from a table row with their layers and locks, parts that pop onto a dish,
 // cooked food popped onto the first empty dish, a machine started from a
 // storage whose batch fills a stock, several rows served directly, storages
 // drawn from their first picture, the kitchen's own dustbin point and the
 // lesson rows.
-#include "trucks/framework/framed_kitchen.h"
+#include "trucks/framework/kitchen_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +20,7 @@
 #include "trucks/framework/station_parts.h"
 #include "trucks/framework/stock_buffer.h"
 #include "trucks/framework/table_config.h"
+#include "trucks/framework/truck_layer.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ const SpriteRowSpec kPlateRow{
 constexpr DishLayer kPlateLayers[] = {{1, slot::kKeep}, {2, kFood}, {3, kFood}, {4, kTopping}};
 constexpr DecorRow kDecorations[] = {{"Back.png", kOnPlayArea, {568, 320}, 1}};
 
-class FramedFixture : public KitchenScene<FramedFixture, void, FramedKitchen> {
+class FramedFixture : public KitchenScene<FramedFixture> {
 public:
     bool init() override {
         if (!engine::Layer::init()) return false;
@@ -128,11 +129,11 @@ public:
     MSSprite* olives = nullptr;
 
 private:
-    friend class KitchenScene<FramedFixture, void, FramedKitchen>;
+    friend class KitchenScene<FramedFixture>;
     FramedFixture() : KitchenScene(kTruck, {.dustbinPoint = engine::Vec2(900, 400)}) {}
 };
 
-class FramedKitchenTest : public coretest::CoreVisTest {
+class FramedSetUpTest : public coretest::CoreVisTest {
 protected:
     void SetUp() override {
         CoreVisTest::SetUp();
@@ -153,7 +154,7 @@ protected:
     FramedFixture* kitchen = nullptr;
 };
 
-TEST_F(FramedKitchenTest, ThePlayAreaIsBuiltInTheFramesOrder) {
+TEST_F(FramedSetUpTest, ThePlayAreaIsBuiltInTheFramesOrder) {
     EXPECT_EQ(kitchen->calls, (std::vector<std::string>{"decorations", "bars", "stations", "taps",
                                                         "lessons after the stations"}));
     ASSERT_NE(kitchen->getProgressBar(5), nullptr);
@@ -163,7 +164,7 @@ TEST_F(FramedKitchenTest, ThePlayAreaIsBuiltInTheFramesOrder) {
     EXPECT_EQ(lists[0], std::vector<MSSprite*>{kitchen->grill});
 }
 
-TEST_F(FramedKitchenTest, ARowStandsFromItsTableAndLocksAboveTheItemsCount) {
+TEST_F(FramedSetUpTest, ARowStandsFromItsTableAndLocksAboveTheItemsCount) {
     for (int k = 0; k < 3; ++k) {
         MSSprite* plate = kitchen->plates[k];
         EXPECT_EQ(plate->getIdentity(), 21 + k);
@@ -180,7 +181,7 @@ TEST_F(FramedKitchenTest, ARowStandsFromItsTableAndLocksAboveTheItemsCount) {
     EXPECT_FALSE(kitchen->plates[2]->isVisible());
 }
 
-TEST_F(FramedKitchenTest, CookedFoodPopsOntoTheFirstEmptyDishAndSettles) {
+TEST_F(FramedSetUpTest, CookedFoodPopsOntoTheFirstEmptyDishAndSettles) {
     MSSprite* grill = kitchen->grill;
     grill->setIsItemReady(true);
     EXPECT_EQ(kitchen->plating.tap(grill), Plating::Result::Plated);
@@ -208,7 +209,7 @@ TEST_F(FramedKitchenTest, CookedFoodPopsOntoTheFirstEmptyDishAndSettles) {
         << "the third plate is locked";
 }
 
-TEST_F(FramedKitchenTest, AStorageStartsAMachineNoTapReachesWhoseBatchFillsItsStock) {
+TEST_F(FramedSetUpTest, AStorageStartsAMachineNoTapReachesWhoseBatchFillsItsStock) {
     const Station* starter = kitchen->getStations().find(12);
     ASSERT_NE(starter, nullptr);
     EXPECT_EQ(starter->role, StationRole::Machine) << "the bot starts it for the stock";
@@ -234,7 +235,7 @@ TEST_F(FramedKitchenTest, AStorageStartsAMachineNoTapReachesWhoseBatchFillsItsSt
     EXPECT_FALSE(kitchen->oven->getIsBusy()) << "a locked machine takes no batch";
 }
 
-TEST_F(FramedKitchenTest, EachServeRowServesItsOwnFirstReadyDish) {
+TEST_F(FramedSetUpTest, EachServeRowServesItsOwnFirstReadyDish) {
     kitchen->cups[1]->setIsItemReady(true);
     kitchen->jug->setIsItemReady(true);
     kitchen->routeTap(kitchen->cups[0]->getPosition());
@@ -247,7 +248,7 @@ TEST_F(FramedKitchenTest, EachServeRowServesItsOwnFirstReadyDish) {
     EXPECT_EQ(kitchen->served.size(), 2u) << "a row with nothing ready serves nothing";
 }
 
-TEST_F(FramedKitchenTest, AStorageDrawnFromItsFirstPictureKeepsItsStillPieces) {
+TEST_F(FramedSetUpTest, AStorageDrawnFromItsFirstPictureKeepsItsStillPieces) {
     MSSprite* olives = kitchen->olives;
     EXPECT_EQ(olives->getIdentity(), 34);
     ASSERT_EQ(olives->getChildrenCount(), 2u) << "pieces 2 and 3 over picture 1";
@@ -255,7 +256,7 @@ TEST_F(FramedKitchenTest, AStorageDrawnFromItsFirstPictureKeepsItsStillPieces) {
     EXPECT_EQ(olives->getChildren().at(1)->getName(), "NotJump") << "piece 3 stays put";
 }
 
-TEST_F(FramedKitchenTest, ThrownFoodFliesToTheKitchensOwnDustbinPoint) {
+TEST_F(FramedSetUpTest, ThrownFoodFliesToTheKitchensOwnDustbinPoint) {
     MSSprite* grill = kitchen->grill;
     const float startX = grill->getPosition().x;
     kitchen->dustbinAction(grill, -1, -1);
@@ -265,25 +266,25 @@ TEST_F(FramedKitchenTest, ThrownFoodFliesToTheKitchensOwnDustbinPoint) {
     EXPECT_LT(flown, 1.01f);
 }
 
-TEST_F(FramedKitchenTest, LessonRowsAreTheFamilysSteps) {
+TEST_F(FramedSetUpTest, LessonRowsAreTheFamilysSteps) {
     auto target = [] { return static_cast<MSSprite*>(nullptr); };
-    const TutorialRow start = FramedKitchen::lessonStart(2, 13, target, "Customer wants it");
+    const TutorialRow start = TruckLayer::lessonStart(2, 13, target, "Customer wants it");
     EXPECT_EQ(start.first, TutorialRow::First::SeatCustomer);
     EXPECT_EQ(start.seat, 2);
     EXPECT_EQ(start.highlightSeat, 2);
     EXPECT_EQ(start.hintIdentity, 13);
     EXPECT_TRUE(start.showMessage);
     EXPECT_STREQ(start.message, "Customer wants it");
-    const TutorialRow wait = FramedKitchen::waitAt(target, 0.7f, {20, 5});
+    const TutorialRow wait = TruckLayer::waitAt(target, 0.7f, {20, 5});
     EXPECT_EQ(wait.hintIdentity, -1);
     EXPECT_FALSE(wait.showHand);
     EXPECT_FALSE(wait.showCircle);
     EXPECT_FLOAT_EQ(wait.offsetX, 20);
     EXPECT_FLOAT_EQ(wait.scale, 0.7f);
-    const TutorialRow tap = FramedKitchen::tapAt(18, target, 0.7f);
+    const TutorialRow tap = TruckLayer::tapAt(18, target, 0.7f);
     EXPECT_EQ(tap.hintIdentity, 18);
     EXPECT_TRUE(tap.showHand);
-    const TutorialRow serve = FramedKitchen::serveAt(21, target, 1);
+    const TutorialRow serve = TruckLayer::serveAt(21, target, 1);
     EXPECT_STREQ(serve.message, "");
     EXPECT_STREQ(serve.title, "");
     EXPECT_EQ(serve.highlightSeat, 1);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+
+#include "core/ms_sprite.h"
+#include "engine/geometry.h"
+
+// What a kitchen builds from its tables (TruckLayer's framed set-up): rows
+// of station sprites and the pictures of a dish.
+
+// A row of three station sprites as a kitchen's table writes it: the
+// picture, where each stands and its scale, the identity of the first (the
+// others follow), each one's z and the upgrade item whose count opens them.
+// The sprites carry the slot numbers 1..3.
+struct SpriteRowSpec {
+    const char* picture;
+    std::array<engine::Vec2, 3> at;
+    std::array<float, 3> scale;
+    int firstIdentity;
+    std::array<int, 3> z;
+    int item;  // -1: every slot stays open
+};
+
+// A picture a dish is drawn with: stem<picture>.png placed by its lower-left
+// corner at the dish's origin, with its tag (slot::kKeep for the dish's own
+// layers, shown at rest; a part tag for food, hidden until it is put on).
+struct DishLayer {
+    int picture;
+    int tag;
+    int z = 0;
+    engine::Vec2 anchor = {0.5f, 0};
+};
