@@ -204,6 +204,16 @@ std::vector<Vec2> readPoints(const Rect& box) {
     return points;
 }
 
+// Points of a written name: its letters run along its whole width.
+std::vector<Vec2> namePoints(const Rect& box) {
+    std::vector<Vec2> points;
+    for (float fx : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f})
+        for (float fy : {0.25f, 0.5f, 0.75f})
+            points.emplace_back(box.getMinX() + box.size.width * fx,
+                                box.getMinY() + box.size.height * fy);
+    return points;
+}
+
 std::string span(const Rect& box) {
     return fmt(box.getMinX()) + ".." + fmt(box.getMaxX()) + " x " + fmt(box.getMinY()) + ".." +
            fmt(box.getMaxY());
@@ -522,6 +532,43 @@ std::string screenName(Node* root) {
     return out.empty() ? root->getClassName() : out;
 }
 
+// Whether the name a picture writes on itself (the box pictures.tsv gives,
+// on the screen) is under an opaque picture drawn above it that writes a
+// name of its own: another station, the next machine of a row. Its own
+// parts (a station's food, drawn on it), what carries it and pieces in
+// flight do not count.
+template <typename MayCover>
+void checkCaptionCovered(const std::vector<Drawn>& drawn, std::size_t i, const Rect& view,
+                         const PictureTable& pictures, const MayCover& mayCover,
+                         const std::string& screen, std::vector<std::string>& faults) {
+    Node* n = drawn[i].node;
+    const PictureInfo* info = infoOf(n, pictures);
+    if (!info || info->shows.empty() || info->caption.size.width <= 0 ||
+        info->caption.size.height <= 0)
+        return;
+    const Size s = n->getContentSize();
+    if (s.width <= 0 || s.height <= 0 || n->getDisplayedOpacity() < kOpaqueFrom || isInFlight(n))
+        return;
+    const Rect written = pictureToWorld(n, *info, info->caption);
+    if (written.size.width <= 0 || written.size.height <= 0 || !view.intersectsRect(written))
+        return;
+    for (std::size_t j = i + 1; j < drawn.size(); ++j) {
+        Node* above = drawn[j].node;
+        // A piece in flight (a served dish, a coin on its way) passes over.
+        if (related(n, above) || !isNodeVisible(above) || mayCover(above) || isInFlight(above))
+            continue;
+        const PictureInfo* aboveInfo = infoOf(above, pictures);
+        if (!aboveInfo || aboveInfo->shows.empty()) continue;
+        for (const Vec2& p : namePoints(written)) {
+            if (!view.containsPoint(p) || !opaqueAt(above, p, pictures)) continue;
+            faults.push_back(screen + describeNode(n) + ": the name it shows, \"" + info->shows +
+                             "\", is covered at " + at(p) + " by " + describeNode(above) +
+                             ", an opaque picture drawn above it");
+            return;
+        }
+    }
+}
+
 std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,
                                      const ScreenCheckOptions& options) {
     std::vector<std::string> faults;
@@ -554,6 +601,11 @@ std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,
     auto mayCover = [&](const Node* n) {
         for (const Node* p : passing)
             if (p == n || isAncestor(p, n)) return true;
+        return false;
+    };
+    auto inUncoveredPart = [&](const Node* n) {
+        for (const Node* part : uncovered)
+            if (part == n || isAncestor(part, n)) return true;
         return false;
     };
     auto mustBeUncovered = [&](const Node* n) {
@@ -615,6 +667,8 @@ std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,
             faults.push_back(screen + describeNode(n) + ": the name it shows, \"" +
                              infoOf(n, pictures)->shows + "\", is cut by the screen's edge (" +
                              span(written) + ")");
+        if (options.strict && inUncoveredPart(n))
+            checkCaptionCovered(drawn, i, view, pictures, mayCover, screen, faults);
         if (options.looks) checkLooks(drawn, i, view, pictures, screen, faults);
         // A label wholly off the screen is parked there, the game's way of
         // putting it away; one cut by an edge is a fault. One scaled to

@@ -66,6 +66,9 @@ std::string folder(const std::string& dir) {
 
 // The tutorial's message box (see checkNewScreen).
 constexpr const char* kTutorialMessage = "HintPopup.png";
+// The first level's lesson on likes, a panel the tutorial shows over the
+// kitchen for a moment.
+constexpr const char* kLikesLesson = "Qor_LikeHint.png";
 
 }  // namespace
 
@@ -204,7 +207,8 @@ bool AutomationDriver::checkScreen(std::string& error, bool judgeInFlight) {
     options.mustBeOnScreen = hubCounters();
     options.mustShowName = {kOrderDishes};
     options.uncoveredIn = {kKitchen};
-    options.mayCover = {std::string("frame=") + kTutorialMessage};
+    options.mayCover = {std::string("frame=") + kTutorialMessage,
+                        std::string("frame=") + kLikesLesson};
     options.judgeInFlight = judgeInFlight;
 
     options.tapTargets = boosterChoices();

@@ -42,6 +42,7 @@ protected:
         juicer.shows = "Juicer";
         juicer.caption = Rect(37, 134, 56, 20);
         pictures.add("Juicer.png", juicer);
+
         root = Scene::create();
         root->retain();
         screen = Layer::create();
@@ -437,6 +438,13 @@ TEST_F(ScreenCheckTest, SelectedPicturesAreTapTargetsToo) {
 TEST_F(ScreenCheckTest, TheStrictLookFindsOverlapsTheCentresMiss) {
     ScreenCheckOptions strict;
     strict.strict = true;
+    strict.uncoveredIn = {"name=kitchen"};
+    const auto kitchenPart = [&] {
+        Node* kitchen = Node::create();
+        kitchen->setName("kitchen");
+        screen->addChild(kitchen);
+        return kitchen;
+    };
     struct Case {
         const char* what;
         std::function<void()> build;
@@ -526,6 +534,28 @@ TEST_F(ScreenCheckTest, TheStrictLookFindsOverlapsTheCentresMiss) {
          },
          "frame=Juicer.png: the name it shows, \"Juicer\", is cut by the screen's edge "
          "(1092..1148"},
+        {"a kitchen's machine standing over the name another one writes low on itself",
+         [&] {
+             Node* kitchen = kitchenPart();
+             picture("Juicer.png", {500, 300}, 0, kitchen);  // its name at y 236..256
+             picture("Juicer.png", {500, 170}, 3, kitchen);  // opaque up to y 251
+         },
+         "frame=Juicer.png: the name it shows, \"Juicer\", is covered at (478,241) by Sprite "
+         "frame=Juicer.png, an opaque picture drawn above it"},
+        {"a kitchen's machine under a part of its own, and under a picture that writes no name",
+         [&] {
+             Node* kitchen = kitchenPart();
+             Sprite* juicer = picture("Juicer.png", {500, 300}, 0, kitchen);
+             picture("Counter.png", {65, 36}, 1, juicer)->setScale(0.2f);  // opaque at y 26..36
+             picture("Panel.png", {500, 110}, 3, kitchen);                 // opaque up to y 250
+         },
+         nullptr},
+        {"a machine over another's name outside the parts held to it (a map)",
+         [&] {
+             picture("Juicer.png", {500, 300});
+             picture("Juicer.png", {500, 170}, 3);
+         },
+         nullptr},
         {"a machine parked wholly off the screen",
          [&] {
              picture("Juicer.png", {1000, -300});

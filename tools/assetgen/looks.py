@@ -623,6 +623,17 @@ def draw_machine(cv, name, label, colour):
          colour=(1, 1, 1), outline=(0.15, 0.15, 0.15))
 
 
+def draw_machinetop(cv, name, label, colour):
+    """A machine whose lower part another picture stands over (the next
+    juicer of a row, each a step back and up; the shelves of an oven): its
+    name on a band along its top, which stays in view."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    _station_box(cv, name, colour)
+    band = min(h * NAME_BAND, 20)
+    text(ctx, label, w / 2, band / 2 + 2, w * 0.86, band, colour=(1, 1, 1),
+         outline=(0.15, 0.15, 0.15))
+
+
 def _dish_label(cv, label):
     text(cv.ctx, label, cv.w / 2, cv.h * 0.82, cv.w * 0.98, max(cv.h * 0.3, 6), colour=(1, 1, 1),
          outline=(0.1, 0.1, 0.1))
@@ -1569,7 +1580,7 @@ DRAWINGS = {
     "kitchen": draw_kitchen, "counter": draw_counter, "desk": draw_desk, "strip": draw_strip, "panel": draw_panel,
     "bubble": draw_bubble, "button": draw_button, "bar": draw_bar, "icon": draw_icon,
     "arrow": draw_arrow, "lock": draw_lock, "dim": draw_dim,
-    "rim": draw_rim, "rimup": draw_rimup, "decor": draw_decor, "fence": draw_fence, "post": draw_post, "station": draw_station, "machine": draw_machine, "donut": draw_donut,
+    "rim": draw_rim, "rimup": draw_rimup, "decor": draw_decor, "fence": draw_fence, "post": draw_post, "station": draw_station, "machine": draw_machine, "machinetop": draw_machinetop, "donut": draw_donut,
     "glass": draw_glass, "bowl": draw_bowl, "bread": draw_bread, "apple": draw_apple,
     "topping": draw_topping, "figure": draw_figure, "glow": draw_glow, "shadow": draw_shadow,
     "ring": draw_ring, "hand": draw_hand, "tree": draw_tree, "water": draw_water,

@@ -116,6 +116,12 @@ struct ScreenCheckOptions {
 // - the name a picture writes on itself (a station's, a dish's, a goal's)
 //   is not cut by the screen's edge, unless the picture is inside a scroll
 //   view's content or wholly off the screen;
+// - for a picture of a part options.uncoveredIn names (a kitchen's play
+//   area), no part of that name (a grid of points across the box it is
+//   written in) is under an opaque picture drawn above it that writes a
+//   name of its own (another station, the next machine of a row), other
+//   than its own parts, what carries it, a piece in flight and a match of
+//   options.mayCover;
 // and with options.looks (the default):
 // - no visible picture on the screen is in the generator's default look;
 // - each visible label's text colour (or its outline's) has a contrast of at

@@ -10,6 +10,7 @@
 #include "core/level_numbers.h"
 #include "core/progress.h"
 #include "core/store.h"
+#include "engine/node_query.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "level/pa_top_panel.h"
 #include "trucks/framework/inner_slots.h"
@@ -151,6 +152,32 @@ TEST_F(DhuletiKitchenTest, AMalpuaRunFillsEveryFreeOpenPlate) {
     EXPECT_EQ(kitchen->getMalpuaPlate(0)->getReceipe(), 514);
     EXPECT_EQ(kitchen->getMalpuaPlate(1)->getReceipe(), 514);
     EXPECT_FALSE(kitchen->getMalpuaPlate(2)->getIsItemReady());
+}
+
+// The oil the samosa fryer and the malpua pan show (each its shown layer,
+// running its oil's frames) stands inside what draws them: the pan's own
+// box, the fryer's front frame (the fryer itself stands on the screen's
+// bottom edge, below its oil), not above them.
+TEST_F(DhuletiKitchenTest, TheOilStandsInsideTheFryerAndThePan) {
+    bootAll();
+    build();
+    const auto inside = [](const engine::Rect& in, const engine::Rect& out) {
+        return in.getMinX() >= out.getMinX() && in.getMaxX() <= out.getMaxX() &&
+               in.getMinY() >= out.getMinY() && in.getMaxY() <= out.getMaxY();
+    };
+    const auto oilOf = [](MSSprite* station) {
+        engine::Node* oil = station->getChildByTag(slot::kKeepShown);
+        EXPECT_NE(oil, nullptr);
+        return oil ? engine::worldBoundingBox(oil) : engine::Rect();
+    };
+    MSSprite* pan = kitchen->getMalpuaPan();
+    EXPECT_TRUE(inside(oilOf(pan), engine::worldBoundingBox(pan)));
+    MSSprite* fryer = kitchen->getSamosaFryer();
+    engine::Node* front = engine::findNode(fryer, "frame=QorT19_SamosaFryer10.png");
+    ASSERT_NE(front, nullptr);
+    const engine::Rect frame = engine::worldBoundingBox(front);
+    EXPECT_TRUE(inside(oilOf(fryer), frame));
+    EXPECT_TRUE(inside(engine::worldBoundingBox(fryer), frame)) << "the frame stands on the fryer";
 }
 
 // A player who has reached only the first level: samosa and kachori, one
