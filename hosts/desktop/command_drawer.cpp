@@ -55,9 +55,12 @@ float doubledArea(const engine::MeshCommand& mesh) {
     return area;
 }
 
-// The pixels of a picture of w x h a mesh's texture coordinates cover, one
-// more on each side (a triangle's edge may sample its neighbour), inside
-// the picture; empty when they lie outside it.
+// Pixels of a picture around a part that are decoded with it.
+constexpr int kPartMargin = 4;
+
+// The pixels of a picture of w x h a mesh's texture coordinates cover, with
+// kPartMargin more on each side, inside the picture; empty when they lie
+// outside it.
 SDL_Rect textureBox(const engine::MeshCommand& mesh, int w, int h) {
     float left = INFINITY, right = -INFINITY, top = INFINITY, bottom = -INFINITY;
     for (const engine::Vertex& v : mesh.vertices) {
@@ -67,10 +70,10 @@ SDL_Rect textureBox(const engine::MeshCommand& mesh, int w, int h) {
         bottom = std::max(bottom, v.uv.y);
     }
     if (!(left <= right) || !(top <= bottom)) return SDL_Rect{0, 0, 0, 0};
-    const int l = std::clamp(int(std::floor(left)) - 1, 0, w);
-    const int r = std::clamp(int(std::ceil(right)) + 1, 0, w);
-    const int t = std::clamp(int(std::floor(top)) - 1, 0, h);
-    const int b = std::clamp(int(std::ceil(bottom)) + 1, 0, h);
+    const int l = std::clamp(int(std::floor(left)) - kPartMargin, 0, w);
+    const int r = std::clamp(int(std::ceil(right)) + kPartMargin, 0, w);
+    const int t = std::clamp(int(std::floor(top)) - kPartMargin, 0, h);
+    const int b = std::clamp(int(std::ceil(bottom)) + kPartMargin, 0, h);
     return SDL_Rect{l, t, r - l, b - t};
 }
 
