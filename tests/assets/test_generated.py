@@ -99,10 +99,11 @@ class Generated(unittest.TestCase):
             x, y, cw, ch = (int(v) for v in caption.split())
             self.assertTrue(0 <= x and 0 <= y and x + cw <= w and y + ch <= h and cw and ch,
                             "%s: its name's box %s is not inside it" % (name, caption))
-        # A station writes its name low, under where its food is drawn.
-        x, y, cw, ch = (int(v) for v in next(r[7] for r in rows
-                                              if r[0] == "T8MBJuicer1.png").split())
-        self.assertGreater(y, 90)
+        # A machine writes its name low, under where its food is drawn (of
+        # 130 rows); one whose lower part the next stands over, along its top.
+        captions = {r[0]: [int(v) for v in r[7].split()] for r in rows if r[7] != "-"}
+        self.assertGreater(captions["QorT14_JuiceMixer0.png"][1], 80)
+        self.assertLess(captions["T8MBJuicer1.png"][1], 10)
         want = sorted(r.name for r in self.rows
                       if r.kind in catalog.PICTURE_KINDS or r.kind == "skeleton")
         self.assertEqual(sorted(r[0] for r in rows), want)
