@@ -158,7 +158,8 @@ void QorT23_Biryani::setUpBiryani() {
     biryaniLine = SlotCooker(this, cfg(), 1, biryaniPans, false, hooks);
     biryaniPlating = Plating(this, growOnto(biryaniPlates, kBiryani));
 
-    Station storage = feedingStorage(this, riceStorage, 16, &biryaniLine);
+    // The rice storage makes no move of its own beyond the tap's squash.
+    Station storage = feedingStorage(this, riceStorage, 16, &biryaniLine, {.off = true});
     storage.startsOneSlot = true;
     stations.add(storage);
     stations.add(toppingTapRow(this, beansStorage, rowOf(biryaniPlates), kBeansRule,
@@ -287,11 +288,12 @@ void QorT23_Biryani::setUpMaamoul() {
     };
     maamoulPlating = Plating(this, plating);
 
-    Station storage = feedingStorage(this, maamoulStorage, 7, &maamoulLine);
+    Station storage = feedingStorage(this, maamoulStorage, 7, &maamoulLine, {.off = true});
     storage.startsOneSlot = true;
+    // The dough's kneading is the storage's only move beyond the tap's squash.
     storage.tap = [this](MSSprite* item) {
         maamoulRawEffect();
-        if (maamoulLine.feed(item) > 0) nextHintStep(1, item);
+        if (maamoulLine.feed(item, {.off = true}) > 0) nextHintStep(1, item);
     };
     stations.add(storage);
     // The chocolate's storage keeps still while it grows on.

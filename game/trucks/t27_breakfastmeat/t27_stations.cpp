@@ -174,22 +174,19 @@ void QorT27_BreakfastMeat::setupMeat() {
     };
     meatPlating = Plating(this, plating);
 
-    Station storage = feedingStorage(this, rawMeatStorage, 17, &panLine);
+    // The raw meat storage makes no move of its own beyond the tap's squash.
+    Station storage = feedingStorage(this, rawMeatStorage, 17, &panLine, {.off = true});
     storage.startsOneSlot = true;
     stations.add(storage);
     Station pans = cookerRow(this, rowOf(meatPans), 2, rowOf(meatPlates), kMeat, &meatPlating);
     pans.barScales = {kRowScale[0], kRowScale[1], kRowScale[2]};
     stations.add(pans);
     // The cabbage starts a plate; a lesson waiting for it moves on either way.
-    Station cabbage =
+    stations.add(
         toppingTapRow(this, cabbageStorage, rowOf(meatPlates), kCabbageRule, "extra item add.mp3",
                       {.hop = storageFeedback(20, 0.005f, 2, 3),
-                       .look = [](MSSprite* plate) { dropInAll(plate, kCabbage, 20, 0.1f); }});
-    cabbage.tap = [this, add = cabbage.tap](MSSprite* item) {
-        add(item);
-        nextHintStep(0, nullptr);
-    };
-    stations.add(cabbage);
+                       .look = [](MSSprite* plate) { dropInAll(plate, kCabbage, 20, 0.1f); }},
+                      ToppingLesson::Always));
     stations.add(
         toppingTapRow(this, frenchFriesStorage, rowOf(meatPlates), kFriesRule, "extra item add.mp3",
                       {.hop = storageFeedback(20, 0.05f, 3, 7),
@@ -355,10 +352,13 @@ void QorT27_BreakfastMeat::setupWaffle() {
     };
     wafflePlating = Plating(this, plating);
 
-    Station batter = feedingStorage(this, waffleRawStorage, 26, &waffleLine);
+    Station batter = feedingStorage(this, waffleRawStorage, 26, &waffleLine, {.off = true});
     batter.startsOneSlot = true;
     batter.tap = [this](MSSprite* item) {
-        // The eggs hop and the spoon stirs (not again while they move).
+        // Every tap squashes the batter in place of the usual tap squash;
+        // the eggs hop and the spoon stirs (not again while they move). A
+        // waffle starting adds no move of its own.
+        squash(item);
         float d = 0;
         for (Node* c : item->getChildren()) {
             if (c->getNumberOfRunningActions() > 0) continue;
@@ -379,7 +379,7 @@ void QorT27_BreakfastMeat::setupWaffle() {
                                   RotateTo::create(0.5f, 10))));
             }
         }
-        if (waffleLine.feed(item) > 0) nextHintStep(1, item);
+        if (waffleLine.feed(item, {.off = true}) > 0) nextHintStep(1, item);
     };
     stations.add(batter);
     Station slots =

@@ -101,6 +101,38 @@ bool inClip(Node* slot, int tag, bool running) {
 // The picture of the slot's child of that name.
 Node* named(Node* parent, const char* name) { return parent->getChildByName(name); }
 
+// No piece of the storage moves, but those of the names given.
+bool piecesStill(Node* storage, std::vector<std::string> moving = {}) {
+    for (Node* piece : storage->getChildren())
+        if (piece->getNumberOfRunningActions() > 0 &&
+            std::find(moving.begin(), moving.end(), piece->getName()) == moving.end())
+            return false;
+    return true;
+}
+
+using Holds = std::function<bool(TruckLayer*, trucktest::KitchenTest&)>;
+
+// The slot the storage fed is cooking, and the storage's pieces stay put.
+Holds fedStill(int slot, int storage, std::vector<std::string> moving = {}) {
+    return [=](TruckLayer*, trucktest::KitchenTest& t) {
+        return motions(t).at(slot)->getIsBusy() && piecesStill(motions(t).at(storage), moving);
+    };
+}
+
+// The slot the storage fed is cooking; the storage, 0.1 s after the tap,
+// squashed deeper than the usual tap squash (to 0.85 wide): the family's own
+// squash to 0.8 wide and 1.2 high; its first piece of the name hops, and
+// only pieces of the moving names move.
+Holds squashedAndHopping(int slot, int storage, const char* hops, std::vector<std::string> moving) {
+    return [=](TruckLayer*, trucktest::KitchenTest& t) {
+        Node* s = motions(t).at(storage);
+        Node* first = s->getChildByName(hops);
+        return motions(t).at(slot)->getIsBusy() && between(s->getScaleX(), 0.78f, 0.83f) &&
+               between(s->getScaleY(), 1.17f, 1.22f) && first &&
+               first->getNumberOfRunningActions() > 0 && piecesStill(s, moving);
+    };
+}
+
 // The dustbin's closed lid hidden and its open lid shown (or the reverse).
 bool lidOpen(TruckLayer* k, bool open) {
     Node* area = k->getPlayArea();
@@ -613,6 +645,73 @@ const Motion kMotions[] = {
      [](TruckLayer*, trucktest::KitchenTest& t) {
          return inClip(motions(t).at(12), 1212, true) && inClip(motions(t).at(12), 1211, false);
      }},
+    // A feeding storage whose cooking start adds no move: its pieces stay
+    // put (but those named) while the tap squashes it.
+    {"the rice storage's pieces stay put", 23, 30, {}, 30, 1, {12}, -1, 0.05f, fedStill(16, 12)},
+    {"the maamoul storage only kneads its dough",
+     23,
+     30,
+     {},
+     30,
+     1,
+     {4},
+     -1,
+     0.05f,
+     fedStill(7, 4, {"Dough", "NotJump"})},
+    {"the kabab rice storage's pieces stay put",
+     25,
+     30,
+     {},
+     30,
+     1,
+     {12},
+     -1,
+     0.05f,
+     fedStill(16, 12)},
+    {"the raw meat storage's pieces stay put",
+     27,
+     30,
+     {501, 506, 510},
+     30,
+     1,
+     {12},
+     -1,
+     0.05f,
+     fedStill(17, 12)},
+    // The waffle batter squashes deep on every tap; its eggs hop and its
+    // spoon waits to stir, nothing else of it moves.
+    {"the waffle batter squashes and its eggs hop",
+     27,
+     30,
+     {501, 506, 510},
+     30,
+     1,
+     {23},
+     -1,
+     0.1f,
+     squashedAndHopping(26, 23, "Egg", {"Egg", "Spoon"})},
+    // The patty and batter storages squash deep and hop their "Jump" pieces
+    // in place of the usual tap squash.
+    {"the patty storage squashes and hops its pieces",
+     29,
+     30,
+     {501, 508, 511},
+     30,
+     1,
+     {14},
+     -1,
+     0.1f,
+     squashedAndHopping(18, 14, "Jump", {"Jump"})},
+    {"the cupcake batter squashes and hops its pieces",
+     29,
+     30,
+     {501, 508, 511},
+     30,
+     1,
+     {24},
+     -1,
+     0.1f,
+     squashedAndHopping(27, 24, "Jump", {"Jump"})},
     // The sausage pan's steam spreads 15 and 10 less than the shared steam.
     {"the sausage pan's steam spreads less",
      21,
@@ -666,6 +765,10 @@ struct ToppingHop {
     int storage;                // the topping storage's identity
     float after;                // seconds from the tap to the look
     std::vector<int> up, home;  // pieces of the storage, in child order from 1
+    std::vector<int> turned{};  // pieces swung off upright then
+    // The machine that fills the topping's stock first (-1: none): it is
+    // tapped and the kitchen runs until a portion is ready.
+    int fill = -1;
 };
 
 std::ostream& operator<<(std::ostream& os, const ToppingHop& h) {
@@ -704,6 +807,15 @@ const ToppingHop kToppingHops[] = {
      0.0167f,
      {2},
      {1, 3, 4}},
+    {"the cake's layers 2 to 4 hop 0.1 s apart", 23, 26, 0.0333f, {2}, {1, 3}},
+    {"the strawberries 2 to 6 hop 0.03 s apart", 23, 29, 0.05f, {2, 3}, {1, 4}},
+    {"the scary paste's piece hops swinging", 29, 25, 0.05f, {1}, {}, {1}},
+    {"the straws restart together", 28, 33, 0.05f, {1, 7}, {}},
+    {"the avocados restart 0.018 s apart", 28, 4, 0.0333f, {1, 2}, {3}},
+    {"the bread chocolate's pieces restart together", 28, 5, 0.05f, {1, 5}, {}},
+    {"the blueberries restart 0.01 s apart", 28, 12, 0.05f, {1, 5}, {7}},
+    {"the melted chocolate's bowls restart 0.01 s apart", 28, 13, 0.05f, {1, 3}, {}, {}, 14},
+    {"the roll chocolate's pieces restart 0.0075 s apart", 28, 25, 0.0333f, {1, 5}, {6}},
 };
 
 TEST_P(ToppingMotions, HopsAndEntersAsItsKitchenSays) {
@@ -716,6 +828,13 @@ TEST_P(ToppingMotions, HopsAndEntersAsItsKitchenSays) {
     ASSERT_TRUE(topping && topping->topping && !topping->targets.empty()) << h.storage;
     MSSprite* storage = station(h.storage);
     MSSprite* dish = topping->targets.front();
+    if (h.fill >= 0) {
+        ASSERT_TRUE(topping->stock && station(h.fill)) << h.fill;
+        tap(station(h.fill));
+        for (int f = 0; f < 30 * 60 && topping->stock->isEmpty(); ++f) step(1);
+        ASSERT_FALSE(topping->stock->isEmpty()) << "the machine filled the stock";
+        runFor(1);  // the storage's pieces at rest again
+    }
     readyFor(dish, *topping->topping);
     std::vector<engine::Vec2> homes;
     for (Node* piece : storage->getChildren()) homes.push_back(piece->getPosition());
@@ -731,6 +850,10 @@ TEST_P(ToppingMotions, HopsAndEntersAsItsKitchenSays) {
         ASSERT_LE(n, int(homes.size()));
         EXPECT_EQ(storage->getChildren().at(n - 1)->getPosition(), homes[n - 1])
             << "piece " << n << " is home";
+    }
+    for (int n : h.turned) {
+        ASSERT_LE(n, int(homes.size()));
+        EXPECT_NE(storage->getChildren().at(n - 1)->getRotation(), 0) << "piece " << n << " swings";
     }
     // The part is still coming in, by its own motion.
     bool coming = false;
