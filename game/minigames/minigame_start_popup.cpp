@@ -30,6 +30,10 @@ using namespace engine;
 namespace {
 
 constexpr Color3B kTinted{150, 150, 150};
+// The "Free Play" caption on the tinted video button: a lighter grey than the
+// button's, so the caption of a cooling-down button still reads (3:1) on the
+// darkened blue while it looks dimmed beside the white caption of a ready one.
+constexpr Color3B kCaptionTinted{205, 205, 205};
 constexpr const char* kVideoReward = "MiniGamePlayWithVideo";
 
 bool idleHit(Node* space, Node* button, const Vec2& point) {
@@ -155,8 +159,10 @@ void MiniGame_StartPopup::Create_PlayArea() {
 
 void MiniGame_StartPopup::tintVideo(bool dimmed) {
     const Color3B c = dimmed ? kTinted : Color3B(255, 255, 255);
+    const Color3B text = dimmed ? kCaptionTinted : Color3B(255, 255, 255);
     video->setColor(c);
-    for (Node* child : video->getChildren()) child->setColor(c);
+    for (Node* child : video->getChildren())
+        child->setColor(dynamic_cast<Label*>(child) ? text : c);
 }
 
 void MiniGame_StartPopup::StartTimer() {
