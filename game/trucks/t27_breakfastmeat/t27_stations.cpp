@@ -248,13 +248,17 @@ void QorT27_BreakfastMeat::setupWaffle() {
 
     waffleRawStorage =
         storageSprite(playArea, cfg(), "QorT27_WaffleRaw", 7, Vec2(832, 73), 13, 23, -1);
-    // Its layers 2..7: picture 5 is the spoon, 6 and 7 the eggs.
+    // Its layers 2..7: picture 5 is the spoon, 6 and 7 the eggs, each
+    // turning or growing about its own point.
     int layer = 2;
     for (Node* c : waffleRawStorage->getChildren()) {
-        if (layer == 5) c->setName("Spoon");
+        if (layer == 5) {
+            c->setName("Spoon");
+            pivotAt(c, Vec2(0.6f, 0.65f));
+        }
         if (layer == 6 || layer == 7) {
             c->setName("Egg");
-            c->setAnchorPoint(layer == 6 ? Vec2(0.1f, 0.35f) : Vec2(0.2f, 0.1f));
+            pivotAt(c, layer == 6 ? Vec2(0.1f, 0.35f) : Vec2(0.2f, 0.1f));
         }
         ++layer;
     }

@@ -387,6 +387,28 @@ TEST_F(TruckFrameworkTest, AToppingTapTellsARunningLessonWhatItsRowSays) {
     }
 }
 
+// A piece given its own pivot keeps its picture where it lay, scaled or
+// not; one placed by its corner stays put.
+TEST_F(TruckFrameworkTest, APivotMovesNoPicture) {
+    auto lowerLeft = [](const engine::Node* n) {
+        const engine::Size size = n->getContentSize();
+        return n->getPosition() -
+               engine::Vec2(n->getAnchorPoint().x * size.width * n->getScaleX(),
+                            n->getAnchorPoint().y * size.height * n->getScaleY());
+    };
+    MSSprite* piece = box(kitchen, -1, engine::Vec2(300, 200));
+    piece->setScale(0.5f);
+    const engine::Vec2 before = lowerLeft(piece);
+    pivotAt(piece, engine::Vec2(0.1f, 0.35f));
+    EXPECT_EQ(piece->getAnchorPoint(), engine::Vec2(0.1f, 0.35f));
+    EXPECT_NEAR(lowerLeft(piece).x, before.x, 1e-3f);
+    EXPECT_NEAR(lowerLeft(piece).y, before.y, 1e-3f);
+    MSSprite* cornered = box(kitchen, -1, engine::Vec2(0, 0));
+    cornered->setIgnoreAnchorPointForPosition(true);
+    pivotAt(cornered, engine::Vec2(0.6f, 0.65f));
+    EXPECT_EQ(cornered->getPosition(), engine::Vec2(0, 0));
+}
+
 // A storage's hop as its values say: which pieces hop, when each starts
 // and how high, and what the storage itself does meanwhile.
 TEST_F(TruckFrameworkTest, AStorageHopsThePiecesItsValuesName) {
