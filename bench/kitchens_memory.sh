@@ -4,33 +4,42 @@
 # tests/scripts/road_trucks.txt: each kitchen entered from its shop on its
 # world's map and left through the pause screen's Exit) headless, and prints
 # the memory line the script takes back on the map after each kitchen
-# (resident size, its peak, the bytes malloc holds), then the last against
-# the first.
-#   bench/kitchens_memory.sh [BUILD_DIR]   (default build-measure, a Release build)
-#   RUNS=N bench/kitchens_memory.sh ...    N runs, one after the other (default 1)
+# (resident size, its peak, the bytes malloc holds and, of them, the file
+# cache's parsed plists, which its budget bounds), then the last against the
+# first.
+#   bench/kitchens_memory.sh [BUILD_DIR...]   (default build-measure, a Release build)
+#   RUNS=N bench/kitchens_memory.sh ...       N runs, one after the other (default 1)
+# Given two or more builds (before and after a change), each run goes through
+# every build in turn, interleaved, so the machine's load falls on all alike.
 # Configure and build it once with:
 #   cmake -S . -B build-measure -G Ninja -DCMAKE_BUILD_TYPE=Release -DGAME_BUILD_BENCH=OFF
 #   cmake --build build-measure -j3 --target foodtruck game_assets
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build-measure}
-script="$build/road-scripts/kitchens.txt"
-[ -f "$script" ] || { echo "no $script: configure $build with the tests (see the header)"; exit 1; }
+builds=("$@")
+[ ${#builds[@]} -gt 0 ] || builds=(build-measure)
+for build in "${builds[@]}"; do
+  [ -f "$build/road-scripts/kitchens.txt" ] ||
+    { echo "no $build/road-scripts/kitchens.txt: configure $build with the tests (see the header)"; exit 1; }
+done
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 for run in $(seq 1 "${RUNS:-1}"); do
-  rm -rf "$out/data"
-  if ! "$build/hosts/desktop/foodtruck" --headless --seed 1 --clock 1767225600 --data "$out/data" \
-      --shots "$out/shots" --script "$script" >"$out/stdout" 2>"$out/stderr"; then
-    echo "the script failed on $build"; tail -5 "$out/stderr"; exit 1
-  fi
-  echo "run $run ($build):"
-  echo "| after | rss MB | peak rss MB | heap MB |"
-  echo "|---|---|---|---|"
-  sed -nE 's/^memory ([^:]+): rss ([0-9]+) KB, peak ([0-9]+) KB, heap ([0-9]+) KB$/\1 \2 \3 \4/p' "$out/stdout" |
-    awk '{ printf "| %s | %.1f | %.1f | %.1f |\n", $1, $2 / 1024, $3 / 1024, $4 / 1024 }'
-  sed -nE 's/^memory after-[^:]+: rss ([0-9]+) KB, peak ([0-9]+) KB, heap ([0-9]+) KB$/\1 \2 \3/p' "$out/stdout" |
-    awk 'NR == 1 { r = $1; h = $3 } { n++; lr = $1; lh = $3; p = $2 }
-      END { printf "%d kitchens: the last against the first, rss %+.1f MB, heap %+.1f MB; peak rss %.1f MB\n\n",
-        n, (lr - r) / 1024, (lh - h) / 1024, p / 1024 }'
+  for build in "${builds[@]}"; do
+    rm -rf "$out/data"
+    if ! "$build/hosts/desktop/foodtruck" --headless --seed 1 --clock 1767225600 --data "$out/data" \
+        --shots "$out/shots" --script "$build/road-scripts/kitchens.txt" >"$out/stdout" 2>"$out/stderr"; then
+      echo "the script failed on $build"; tail -5 "$out/stderr"; exit 1
+    fi
+    echo "run $run ($build):"
+    echo "| after | rss MB | peak rss MB | heap MB | of it, plist cache MB |"
+    echo "|---|---|---|---|---|"
+    line='s/^memory ([^:]+): rss ([0-9]+) KB, peak ([0-9]+) KB, heap ([0-9]+) KB, plist cache ([0-9]+) KB$/\1 \2 \3 \4 \5/p'
+    sed -nE "$line" "$out/stdout" |
+      awk '{ printf "| %s | %.1f | %.1f | %.1f | %.1f |\n", $1, $2 / 1024, $3 / 1024, $4 / 1024, $5 / 1024 }'
+    sed -nE "$line" "$out/stdout" | grep '^after-' |
+      awk -v b="$build" 'NR == 1 { r = $2; h = $4; c = $5 } { n++; lr = $2; lh = $4; lc = $5; p = $3 }
+        END { printf "%s, %d kitchens: the last against the first, rss %+.1f MB, heap %+.1f MB (plist cache %+.1f MB); peak rss %.1f MB\n\n",
+          b, n, (lr - r) / 1024, (lh - h) / 1024, (lc - c) / 1024, p / 1024 }'
+  done
 done

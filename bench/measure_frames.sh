@@ -20,6 +20,9 @@ cd "$(dirname "$0")/.."
 builds=("$@")
 [ ${#builds[@]} -gt 0 ] || builds=(build-measure)
 out=$(mktemp -d)
+# A test that runs the game as another user (an unwritable data folder, run
+# as root) writes its frames into a folder of $out.
+chmod 755 "$out"
 if [ -n "${KEEP:-}" ]; then trap 'echo "frame files: $out"' EXIT; else trap 'rm -rf "$out"' EXIT; fi
 flags='--seed 1 --clock 1767225600'
 
@@ -61,6 +64,7 @@ for t in "${tests[@]}"; do
     b=$(basename "$build")
     dir="$out/frames-$b-$t"
     mkdir -p "$dir"
+    chmod 1777 "$dir"
     if ! GAME_MEASURE_DIR="$dir" ctest --test-dir "$build" -R "^${t//./\\.}\$" >"$out/$b-$t.log" 2>&1; then
       echo "$t: the test failed on $build"; tail -20 "$out/$b-$t.log"; exit 1
     fi

@@ -87,6 +87,11 @@ void FileCache::dropPlist(std::unordered_map<std::string, Plist>::iterator it) {
     plists_.erase(it);
 }
 
+std::size_t FileCache::plistBytes() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return plistBytes_;
+}
+
 void FileCache::forgetPlist(const std::string& fullPath) {
     Value dropped;  // freed after the lock is let go
     std::lock_guard<std::mutex> lock(mutex_);

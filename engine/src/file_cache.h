@@ -44,6 +44,8 @@ public:
     void rememberPlist(const std::string& fullPath, const Stamp& stamp, const Value& parsed);
     // Whether findPlist would answer, without the copy.
     bool holdsPlist(const std::string& fullPath, const Stamp& stamp) const;
+    // What the held parses take, by parsedBytes.
+    std::size_t plistBytes() const;
     // Drops the parse of `fullPath`, if held.
     void forgetPlist(const std::string& fullPath);
 

@@ -293,6 +293,8 @@ bool FileUtils::isPlistCached(const std::string& name) const {
     return stamp && cache_->holdsPlist(path, *stamp);
 }
 
+std::size_t FileUtils::cachedPlistBytes() const { return cache_->plistBytes(); }
+
 // On the worker: quiet, so a bad file is logged once, by its reader.
 void FileUtils::preparsePlist(const std::string& path) const {
     const std::optional<FileCache::Stamp> stamp = FileCache::stampOf(path);

@@ -126,11 +126,21 @@ void truckKitchenDestroyed(int truck) {
 void truckKitchenLeft(int truck) {
     // A kitchen of the same truck follows (a retry, the next level): all stays.
     if (!knownTruck(truck) || liveKitchens()[truck] > 1) return;
+    // Another truck's kitchen is made before this one leaves; otherwise a
+    // screen with no kitchen follows (the map, which opens this truck's level
+    // select again).
+    bool kitchenFollows = false;
+    for (int other = 1; other <= kTruckCount; ++other)
+        if (other != truck && liveKitchens()[other] > 0) kitchenFollows = true;
     auto* files = engine::FileUtils::getInstance();
     for (int other = 1; other <= kTruckCount; ++other) {
         if (other != truck && liveKitchens()[other] > 0) continue;
-        releaseTruckResource(other);
-        if (other == truck || !mayBeCached()[other] || askedFor()[other]) continue;
+        // Kept for the level select that follows, which then neither parses
+        // nor copies the sheet in its frame; released when the next kitchen
+        // is left.
+        if (other != truck || kitchenFollows) releaseTruckResource(other);
+        // The parse goes either way: frames still loaded need none.
+        if (!mayBeCached()[other] || (other != truck && askedFor()[other])) continue;
         mayBeCached()[other] = false;
         for (const auto& name : sheetFiles(other)) {
             if (!isSheet(name)) continue;

@@ -24,11 +24,14 @@ void releaseTruckResource(int truck);
 // holds the sheets of what it shows, not of every truck it played or looked
 // at. A kitchen made: counted, and the shops' requests (preloadTruckResource)
 // are counted afresh from here. A kitchen left (for the map or another
-// truck's kitchen) with no other kitchen of its truck made: the sheets of its
-// truck and of every other truck with no kitchen made are released, and the
-// file cache forgets the parsed sheets of the trucks no shop asked for since
-// the kitchen was made, keeping its own truck's (the map opens that truck's
-// level select again) and those of the shops on the screen that follows.
+// truck's kitchen) with no other kitchen of its truck made: the sheets of
+// every other truck with no kitchen made are released, and so are its own
+// truck's when another truck's kitchen follows; left for a screen with no
+// kitchen (the map, which opens that truck's level select again), its own
+// truck's stay loaded until the next kitchen is left. The file cache forgets
+// the parsed sheets of its own truck and of the trucks no shop asked for
+// since the kitchen was made, keeping those of the shops on the screen that
+// follows.
 void truckKitchenMade(int truck);
 void truckKitchenLeft(int truck);
 void truckKitchenDestroyed(int truck);

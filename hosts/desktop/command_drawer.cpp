@@ -55,6 +55,33 @@ float doubledArea(const engine::MeshCommand& mesh) {
     return area;
 }
 
+// Pixels of a picture around a part that are decoded with it.
+constexpr int kPartMargin = 4;
+
+// The pixels of a picture of w x h a mesh's texture coordinates cover, with
+// kPartMargin more on each side, inside the picture; empty when they lie
+// outside it.
+SDL_Rect textureBox(const engine::MeshCommand& mesh, int w, int h) {
+    float left = INFINITY, right = -INFINITY, top = INFINITY, bottom = -INFINITY;
+    for (const engine::Vertex& v : mesh.vertices) {
+        left = std::min(left, v.uv.x);
+        right = std::max(right, v.uv.x);
+        top = std::min(top, v.uv.y);
+        bottom = std::max(bottom, v.uv.y);
+    }
+    if (!(left <= right) || !(top <= bottom)) return SDL_Rect{0, 0, 0, 0};
+    const int l = std::clamp(int(std::floor(left)) - kPartMargin, 0, w);
+    const int r = std::clamp(int(std::ceil(right)) + kPartMargin, 0, w);
+    const int t = std::clamp(int(std::floor(top)) - kPartMargin, 0, h);
+    const int b = std::clamp(int(std::ceil(bottom)) + kPartMargin, 0, h);
+    return SDL_Rect{l, t, r - l, b - t};
+}
+
+bool holds(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
 SDL_FPoint toWindow(const engine::GLView& view, const engine::Vec2& design) {
     const engine::Vec2 p = view.convertDesignToView(design);
     return SDL_FPoint{p.x, p.y};
@@ -65,11 +92,7 @@ SDL_FPoint toWindow(const engine::GLView& view, const engine::Vec2& design) {
 CommandDrawer::CommandDrawer(SDL_Renderer* renderer, std::size_t textureBudget, Frames frames)
     : renderer_(renderer), textureBudget_(textureBudget), frames_(frames) {}
 
-CommandDrawer::~CommandDrawer() {
-    releaseAll();
-    if (shapeTexture_) SDL_DestroyTexture(shapeTexture_);
-    if (putBack_) SDL_DestroyTexture(putBack_);
-}
+CommandDrawer::~CommandDrawer() { releaseAll(); }
 
 std::size_t CommandDrawer::loadedPictureCount() const {
     return std::size_t(std::count_if(pictures_.begin(), pictures_.end(),
@@ -132,6 +155,101 @@ SDL_Texture* CommandDrawer::loadPicture(const std::string& key, int& w, int& h) 
     h = s->h;
     SDL_FreeSurface(s);
     return texture;
+}
+
+void CommandDrawer::planParts(const engine::DrawList& commands) {
+    std::unordered_map<std::string, bool> checked;  // by picture: whether it is large
+    auto plan = [&](const engine::MeshCommand& mesh) {
+        if (mesh.texture.empty() || mesh.vertices.empty()) return;
+        auto [it, first] = checked.emplace(mesh.texture, false);
+        if (first) {
+            const auto info = engine::readImageInfoFromFile(mesh.texture);
+            if (info && info->format == engine::ImageInfo::Format::Png &&
+                pictureBytes(info->width, info->height) > textureBudget_) {
+                it->second = true;
+                LargePicture& large = large_[mesh.texture];
+                large.w = info->width;
+                large.h = info->height;
+            }
+        }
+        if (!it->second) return;
+        LargePicture& large = large_[mesh.texture];
+        const SDL_Rect box = textureBox(mesh, large.w, large.h);
+        if (!SDL_RectEmpty(&box)) large.pending.push_back(box);
+    };
+    for (const engine::DrawCommand& cmd : commands) {
+        if (cmd.kind == engine::DrawCommand::Kind::Mesh) plan(cmd.mesh);
+        // A shaped clip draws its stencil's pictures at its end (at a
+        // threshold of 1 as flat boxes).
+        if (cmd.kind == engine::DrawCommand::Kind::Clip && cmd.clip.begin &&
+            cmd.clip.alphaThreshold < 1)
+            for (const engine::MeshCommand& mesh : cmd.clip.stencil) plan(mesh);
+    }
+}
+
+const CommandDrawer::Picture* CommandDrawer::part(const engine::MeshCommand& mesh,
+                                                  LargePicture& large) {
+    const SDL_Rect box = textureBox(mesh, large.w, large.h);
+    if (SDL_RectEmpty(&box)) return nullptr;
+    for (auto it = large.loaded.begin(); it != large.loaded.end();) {
+        auto held = pictures_.find(it->key);
+        if (held == pictures_.end()) {  // freed for room since
+            it = large.loaded.erase(it);
+            continue;
+        }
+        if (holds(it->rect, box)) {
+            held->second.lastFrame = frame_;
+            held->second.lastUse = ++uses_;
+            partOrigin_ = SDL_Point{it->rect.x, it->rect.y};
+            return &held->second;
+        }
+        ++it;
+    }
+    // This part and the next ones the frame draws, as many as the budget
+    // holds, in one pass over the file.
+    std::vector<SDL_Rect> batch{box};
+    std::size_t bytes = pictureBytes(box.w, box.h);
+    auto covered = [&batch](const SDL_Rect& r) {
+        return std::any_of(batch.begin(), batch.end(),
+                           [&r](const SDL_Rect& b) { return holds(b, r); });
+    };
+    for (const SDL_Rect& next : large.pending) {
+        if (covered(next)) continue;
+        if (bytes + pictureBytes(next.w, next.h) > textureBudget_) break;
+        batch.push_back(next);
+        bytes += pictureBytes(next.w, next.h);
+    }
+    std::erase_if(large.pending, covered);
+    makeRoom(bytes);
+    std::vector<SDL_Texture*> textures;
+    if (!loadPngParts(renderer_, mesh.texture, batch, textures)) {
+        large.whole = true;
+        return nullptr;
+    }
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+        const SDL_Rect& r = batch[i];
+        Picture p;
+        p.texture = textures[i];
+        p.w = r.w;
+        p.h = r.h;
+        p.lastFrame = frame_;
+        p.lastUse = ++uses_;
+        SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+        std::string key = mesh.texture + "#" + std::to_string(r.x) + "," + std::to_string(r.y) +
+                          "," + std::to_string(r.w) + "," + std::to_string(r.h);
+        if (auto old = pictures_.find(key); old != pictures_.end()) {
+            // The same part loaded again after it was freed and its entry kept.
+            textureBytes_ -= pictureBytes(old->second.w, old->second.h);
+            if (old->second.texture) SDL_DestroyTexture(old->second.texture);
+            pictures_.erase(old);
+        }
+        textureBytes_ += pictureBytes(r.w, r.h);
+        pictures_.emplace(key, p);
+        large.loaded.push_back(LargePicture::Part{r, std::move(key)});
+    }
+    framePeakBytes_ = std::max(framePeakBytes_, textureBytes_);
+    partOrigin_ = SDL_Point{box.x, box.y};
+    return &pictures_.find(large.loaded[large.loaded.size() - batch.size()].key)->second;
 }
 
 TTF_Font* CommandDrawer::face(const FontSize& size) {
@@ -204,6 +322,8 @@ void CommandDrawer::draw(const engine::DrawList& commands, const engine::GLView&
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    large_.clear();
+    if (frames_ == Frames::Occasional) planParts(commands);
     for (const engine::DrawCommand& cmd : commands) {
         switch (cmd.kind) {
             case engine::DrawCommand::Kind::Mesh:
@@ -241,6 +361,13 @@ void CommandDrawer::releaseAll() {
         if (f.font) TTF_CloseFont(f.font);
     faces_.clear();
     ascents_.clear();
+    // A shaped clip's screen-sized textures and pixel rows (about 3 MB each).
+    for (SDL_Texture** t : {&shapeTexture_, &putBack_}) {
+        if (*t) SDL_DestroyTexture(*t);
+        *t = nullptr;
+    }
+    std::vector<uint32_t>().swap(shapePixels_);
+    std::vector<uint32_t>().swap(drawnPixels_);
 #ifdef __GLIBC__
     // glibc keeps freed memory for reuse; the next screen the game builds
     // would otherwise sit on top of it.
@@ -253,19 +380,24 @@ void CommandDrawer::drawMesh(const engine::MeshCommand& mesh, const engine::GLVi
     if (!clips_.empty() && SDL_RectEmpty(&clips_.back())) return;
     SDL_Texture* texture = nullptr;
     float tw = 1, th = 1;
+    partOrigin_ = SDL_Point{0, 0};
     if (!mesh.texture.empty()) {
-        const Picture& p = picture(mesh.texture);
-        if (!p.texture) return;
-        texture = p.texture;
-        tw = float(p.w);
-        th = float(p.h);
+        const Picture* p = nullptr;
+        if (auto big = large_.find(mesh.texture); big != large_.end() && !big->second.whole)
+            p = part(mesh, big->second);
+        if (!p) p = &picture(mesh.texture);
+        if (!p->texture) return;
+        texture = p->texture;
+        tw = float(p->w);
+        th = float(p->h);
     }
     vertices_.clear();
     for (const engine::Vertex& v : mesh.vertices) {
         SDL_Vertex out;
         out.position = toWindow(view, v.pos);
         out.color = toSdl(v.color);
-        out.tex_coord = SDL_FPoint{v.uv.x / tw, v.uv.y / th};
+        out.tex_coord =
+            SDL_FPoint{(v.uv.x - float(partOrigin_.x)) / tw, (v.uv.y - float(partOrigin_.y)) / th};
         vertices_.push_back(out);
     }
     if (drawUprightQuads(mesh, texture)) return;
@@ -370,9 +502,10 @@ void CommandDrawer::drawQuad(const UprightQuad& q, SDL_Texture* texture) {
         SDL_RenderFillRect(renderer_, &q.box);
         return;
     }
-    const SDL_Rect src{
-        int(std::lround(std::min(q.u0, q.u1))), int(std::lround(std::min(q.v0, q.v1))),
-        int(std::lround(std::fabs(q.u1 - q.u0))), int(std::lround(std::fabs(q.v1 - q.v0)))};
+    const SDL_Rect src{int(std::lround(std::min(q.u0, q.u1))) - partOrigin_.x,
+                       int(std::lround(std::min(q.v0, q.v1))) - partOrigin_.y,
+                       int(std::lround(std::fabs(q.u1 - q.u0))),
+                       int(std::lround(std::fabs(q.v1 - q.v0)))};
     if (src.w <= 0 || src.h <= 0) return;
     int flip = SDL_FLIP_NONE;
     if (q.u0 > q.u1) flip |= SDL_FLIP_HORIZONTAL;
@@ -513,6 +646,21 @@ SDL_Texture* CommandDrawer::outputTexture(SDL_Texture*& t, SDL_TextureAccess acc
     return t;
 }
 
+SDL_Texture* CommandDrawer::putBackTexture(int w, int h) {
+    int haveW = 0, haveH = 0;
+    if (putBack_ && (SDL_QueryTexture(putBack_, nullptr, nullptr, &haveW, &haveH) != 0 ||
+                     haveW < w || haveH < h)) {
+        w = std::max(w, haveW);
+        h = std::max(h, haveH);
+        SDL_DestroyTexture(putBack_);
+        putBack_ = nullptr;
+    }
+    if (!putBack_)
+        putBack_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                     SDL_TEXTUREACCESS_STREAMING, w, h);
+    return putBack_;
+}
+
 void CommandDrawer::endMask(const Mask& mask, const engine::GLView& view) {
     const engine::ClipCommand& clip = *mask.clip;
     const SDL_Rect& area = mask.area;
@@ -521,7 +669,7 @@ void CommandDrawer::endMask(const Mask& mask, const engine::GLView& view) {
     drawnPixels_.resize(n);
     shapePixels_.resize(n);
     SDL_Texture* shape = outputTexture(shapeTexture_, SDL_TEXTUREACCESS_TARGET);
-    SDL_Texture* back = outputTexture(putBack_, SDL_TEXTUREACCESS_STREAMING);
+    SDL_Texture* back = putBackTexture(area.w, area.h);
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
     if (!shape || !back ||
         SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888, drawnPixels_.data(),
@@ -555,10 +703,11 @@ void CommandDrawer::endMask(const Mask& mask, const engine::GLView& view) {
         const bool covered = (shapePixels_[i] >> 24) > threshold;
         if (covered == clip.inverted) drawnPixels_[i] = mask.under[i];
     }
-    SDL_UpdateTexture(back, &area, drawnPixels_.data(), pitch);
+    const SDL_Rect part{0, 0, area.w, area.h};
+    SDL_UpdateTexture(back, &part, drawnPixels_.data(), pitch);
     SDL_SetTextureBlendMode(back, SDL_BLENDMODE_NONE);
     SDL_RenderSetClipRect(renderer_, &area);
-    SDL_RenderCopy(renderer_, back, &area, &area);
+    SDL_RenderCopy(renderer_, back, &part, &area);
 }
 
 void CommandDrawer::applyClip() {

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -118,17 +119,40 @@ private:
     };
     // A texture of the output's size, made again when the output changes.
     SDL_Texture* outputTexture(SDL_Texture*& t, SDL_TextureAccess access);
+    // The texture a mask puts its pixels back from: at least w x h, grown as
+    // a larger mask needs it.
+    SDL_Texture* putBackTexture(int w, int h);
     // Whether a shaped clip's stencil covers all of its box (then the box clips).
     bool fillsItsBox(const engine::ClipCommand& clip);
     void endMask(const Mask& mask, const engine::GLView& view);
     void applyClip();
     void dropStaleText();
-    // Frees every picture, text and font (an occasional frame's end).
+    // Frees every picture, text, font and mask texture (an occasional frame's end).
     void releaseAll();
     // Frees the least recently drawn pictures until `incoming` more bytes fit the budget.
     void makeRoom(std::size_t incoming);
     // The texture of a picture file, or null (logged by the caller).
     SDL_Texture* loadPicture(const std::string& key, int& w, int& h);
+    // A picture larger than the whole budget, in an occasional frame: only
+    // the parts of it the frame draws are decoded (a truck's sheet is up to
+    // 26 MB whole; a kitchen draws a part of it), a few at a time within the
+    // budget, each part decoded with the parts that follow it in the frame.
+    struct LargePicture {
+        int w = 0, h = 0;
+        std::deque<SDL_Rect> pending;  // parts the frame draws, in order, not loaded yet
+        struct Part {
+            SDL_Rect rect{};
+            std::string key;  // its entry in pictures_, while it is loaded
+        };
+        std::vector<Part> loaded;
+        bool whole = false;  // its parts cannot be read alone: drawn from the whole picture
+    };
+    // The large pictures of the frame and the parts of each it draws.
+    void planParts(const engine::DrawList& commands);
+    // The loaded part holding all of the mesh's texture coordinates, loaded
+    // with the next ones when none does; null when the parts cannot be read.
+    // Sets partOrigin_ to the part's corner in the picture.
+    const Picture* part(const engine::MeshCommand& mesh, LargePicture& large);
     // The least alpha of a picture's pixels (255: it covers all of its box).
     uint8_t minAlpha(const std::string& key);
 
@@ -162,6 +186,8 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<SDL_Vertex> triangles_;
     std::vector<UprightQuad> quads_;
+    std::unordered_map<std::string, LargePicture> large_;  // by picture, this frame
+    SDL_Point partOrigin_{0, 0};  // where the drawn texture starts in its picture
 };
 
 }  // namespace host

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "engine/file_utils.h"
 #include "engine/frame_timing.h"
 
 namespace host {
@@ -93,9 +94,10 @@ std::string memoryLine() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     const struct mallinfo2 heap = mallinfo2();
-    char buf[120];
-    std::snprintf(buf, sizeof buf, "rss %ld KB, peak %ld KB, heap %zu KB", rssKb, usage.ru_maxrss,
-                  (heap.uordblks + heap.hblkhd) / 1024);
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "rss %ld KB, peak %ld KB, heap %zu KB, plist cache %zu KB",
+                  rssKb, usage.ru_maxrss, (heap.uordblks + heap.hblkhd) / 1024,
+                  engine::FileUtils::getInstance()->cachedPlistBytes() / 1024);
     return buf;
 }
 

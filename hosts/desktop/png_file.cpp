@@ -67,16 +67,25 @@ struct PngRead {
     int w = 0, h = 0;
 };
 
+// Whether the header just read names a picture these readers take: 8-bit
+// RGB or RGBA with no transparent colour and, where read a row at a time,
+// not interlaced.
+bool isPlain8BitRgb(png_structp png, png_infop info, bool rowByRow) {
+    const int type = png_get_color_type(png, info);
+    return png_get_bit_depth(png, info) == 8 && !png_get_valid(png, info, PNG_INFO_tRNS) &&
+           (!rowByRow || png_get_interlace_type(png, info) == PNG_INTERLACE_NONE) &&
+           (type == PNG_COLOR_TYPE_RGB || type == PNG_COLOR_TYPE_RGB_ALPHA) &&
+           png_get_image_width(png, info) <= 0x7fffffff &&
+           png_get_image_height(png, info) <= 0x7fffffff;
+}
+
 // Decodes into state.texture; false when the picture is not one this reads.
 bool readRows(png_structp png, png_infop info, PngRead& state) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_read_info(png, info);
     const png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
     const int type = png_get_color_type(png, info);
-    if (png_get_bit_depth(png, info) != 8 || png_get_valid(png, info, PNG_INFO_tRNS) ||
-        (type != PNG_COLOR_TYPE_RGB && type != PNG_COLOR_TYPE_RGB_ALPHA) || w > 0x7fffffff ||
-        h > 0x7fffffff)
-        return false;
+    if (!isPlain8BitRgb(png, info, false)) return false;
     const Layout layout = layoutFor(state.renderer, type == PNG_COLOR_TYPE_RGB_ALPHA);
     if (layout.format == SDL_PIXELFORMAT_UNKNOWN) return false;
     if (layout.bgr) png_set_bgr(png);
@@ -113,6 +122,66 @@ bool readRows(png_structp png, png_infop info, PngRead& state) {
     return direct || SDL_UpdateTexture(state.texture, nullptr, base, pitch) == 0;
 }
 
+// What a read of parts owns, outside the function that calls setjmp.
+struct PartsRead {
+    SDL_Renderer* renderer = nullptr;
+    const std::vector<SDL_Rect>* parts = nullptr;
+    std::vector<SDL_Texture*> textures;
+    std::vector<Uint8*> pixels;  // each part's locked texture
+    std::vector<int> pitches;
+    std::vector<png_byte> row;
+};
+
+void unlockParts(PartsRead& state) {
+    for (std::size_t i = 0; i < state.pixels.size(); ++i)
+        if (state.pixels[i]) SDL_UnlockTexture(state.textures[i]);
+    state.pixels.clear();
+}
+
+// Decodes the parts into state.textures; false when the picture is not one
+// this reads or a part is not inside it.
+bool readParts(png_structp png, png_infop info, PartsRead& state) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_read_info(png, info);
+    const png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
+    const int type = png_get_color_type(png, info);
+    if (!isPlain8BitRgb(png, info, true)) return false;
+    for (const SDL_Rect& r : *state.parts)
+        if (r.x < 0 || r.y < 0 || r.w <= 0 || r.h <= 0 || png_uint_32(r.x + r.w) > w ||
+            png_uint_32(r.y + r.h) > h)
+            return false;
+    const Layout layout = layoutFor(state.renderer, type == PNG_COLOR_TYPE_RGB_ALPHA);
+    if (layout.format == SDL_PIXELFORMAT_UNKNOWN) return false;
+    if (layout.bgr) png_set_bgr(png);
+    if (type == PNG_COLOR_TYPE_RGB) png_set_filler(png, 0xff, PNG_FILLER_AFTER);
+    png_read_update_info(png, info);
+    for (const SDL_Rect& r : *state.parts) {
+        SDL_Texture* t =
+            SDL_CreateTexture(state.renderer, layout.format, SDL_TEXTUREACCESS_STREAMING, r.w, r.h);
+        if (!t) return false;
+        state.textures.push_back(t);
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0) return false;
+        state.pixels.push_back(static_cast<Uint8*>(pixels));
+        state.pitches.push_back(pitch);
+    }
+    // Rows below the lowest part are not decoded.
+    int end = 0;
+    for (const SDL_Rect& r : *state.parts) end = std::max(end, r.y + r.h);
+    state.row.resize(std::size_t(w) * 4);
+    for (int y = 0; y < end; ++y) {
+        png_read_row(png, state.row.data(), nullptr);
+        for (std::size_t i = 0; i < state.parts->size(); ++i) {
+            const SDL_Rect& r = (*state.parts)[i];
+            if (y < r.y || y >= r.y + r.h) continue;
+            std::copy_n(state.row.data() + std::size_t(r.x) * 4, std::size_t(r.w) * 4,
+                        state.pixels[i] + std::size_t(y - r.y) * std::size_t(state.pitches[i]));
+        }
+    }
+    return true;
+}
+
 // The least alpha, one row held at a time; -1 when the picture is not one
 // this reads.
 int leastAlphaOfRows(png_structp png, png_infop info, std::vector<png_byte>& row) {
@@ -120,10 +189,7 @@ int leastAlphaOfRows(png_structp png, png_infop info, std::vector<png_byte>& row
     png_read_info(png, info);
     const png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
     const int type = png_get_color_type(png, info);
-    if (png_get_bit_depth(png, info) != 8 || png_get_valid(png, info, PNG_INFO_tRNS) ||
-        png_get_interlace_type(png, info) != PNG_INTERLACE_NONE ||
-        (type != PNG_COLOR_TYPE_RGB && type != PNG_COLOR_TYPE_RGB_ALPHA) || w > 0x7fffffff)
-        return -1;
+    if (!isPlain8BitRgb(png, info, true)) return -1;
     if (type == PNG_COLOR_TYPE_RGB) return 255;
     row.resize(std::size_t(w) * 4);
     int least = 255;
@@ -148,23 +214,33 @@ bool writeRows(png_structp png, png_infop info, SDL_Surface* surface) {
     return true;
 }
 
-}  // namespace
-
-SDL_Texture* loadPngTexture(SDL_Renderer* renderer, const std::string& path, int& w, int& h) {
+// Opens the file and libpng's read of it, and gives what `read` makes of
+// them; `none` when the file or libpng's structures cannot be had.
+template <class T, class Read>
+T readPng(const std::string& path, T none, Read read) {
     FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return nullptr;
+    if (!file) return none;
     png_structp png =
         png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, onPngError, onPngWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
-    PngRead state;
-    state.renderer = renderer;
-    bool ok = false;
+    T made = none;
     if (info) {
         png_init_io(png, file);
-        ok = readRows(png, info, state);
+        made = read(png, info);
     }
     png_destroy_read_struct(&png, &info, nullptr);
     std::fclose(file);
+    return made;
+}
+
+}  // namespace
+
+SDL_Texture* loadPngTexture(SDL_Renderer* renderer, const std::string& path, int& w, int& h) {
+    PngRead state;
+    state.renderer = renderer;
+    const bool ok = readPng(path, false, [&state](png_structp png, png_infop info) {
+        return readRows(png, info, state);
+    });
     if (state.locked) SDL_UnlockTexture(state.texture);
     if (!ok) {
         if (state.texture) SDL_DestroyTexture(state.texture);
@@ -175,21 +251,28 @@ SDL_Texture* loadPngTexture(SDL_Renderer* renderer, const std::string& path, int
     return state.texture;
 }
 
-int pngLeastAlpha(const std::string& path) {
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return -1;
-    png_structp png =
-        png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, onPngError, onPngWarning);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    std::vector<png_byte> row;
-    int least = -1;
-    if (info) {
-        png_init_io(png, file);
-        least = leastAlphaOfRows(png, info, row);
+bool loadPngParts(SDL_Renderer* renderer, const std::string& path,
+                  const std::vector<SDL_Rect>& parts, std::vector<SDL_Texture*>& textures) {
+    PartsRead state;
+    state.renderer = renderer;
+    state.parts = &parts;
+    const bool ok = readPng(path, false, [&state](png_structp png, png_infop info) {
+        return readParts(png, info, state);
+    });
+    unlockParts(state);
+    if (!ok) {
+        for (SDL_Texture* t : state.textures) SDL_DestroyTexture(t);
+        return false;
     }
-    png_destroy_read_struct(&png, &info, nullptr);
-    std::fclose(file);
-    return least;
+    textures = std::move(state.textures);
+    return true;
+}
+
+int pngLeastAlpha(const std::string& path) {
+    std::vector<png_byte> row;
+    return readPng(path, -1, [&row](png_structp png, png_infop info) {
+        return leastAlphaOfRows(png, info, row);
+    });
 }
 
 bool savePng(SDL_Surface* surface, const std::string& path, std::string& error) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <vector>
 
 namespace host {
 
@@ -17,6 +18,15 @@ namespace host {
 // (palette, grey, 16-bit, a transparent colour) or none: SDL_image loads
 // those. `w` and `h` are set on success.
 SDL_Texture* loadPngTexture(SDL_Renderer* renderer, const std::string& path, int& w, int& h);
+
+// Textures of parts of an 8-bit RGB or RGBA PNG, one per rectangle (inside
+// the picture, in its pixels), in the format loadPngTexture gives the whole:
+// the file is decoded once, a row at a time, and each row's parts copied out,
+// so a big sheet drawn in a few places never sits in memory whole. False,
+// with nothing made, for a picture loadPngTexture does not read, an
+// interlaced one or a rectangle outside it.
+bool loadPngParts(SDL_Renderer* renderer, const std::string& path,
+                  const std::vector<SDL_Rect>& parts, std::vector<SDL_Texture*>& textures);
 
 // The least alpha of any pixel of an 8-bit RGB or RGBA PNG (255 for RGB),
 // read a row at a time and stopped at the first clear pixel; -1 for any

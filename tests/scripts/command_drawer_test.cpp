@@ -265,6 +265,70 @@ TEST_F(DrawerTest, PicturesOverTheBudgetAreFreedOldestFirstAndLoadedAgain) {
     EXPECT_EQ(pixel(175, 75), kBlue) << "the second, its right half";
 }
 
+// A picture larger than an occasional frame's whole budget (a truck's sheet)
+// is decoded in the parts the frame draws: every path draws the same pixels
+// as from the whole picture, while at most the budget is held.
+TEST_F(DrawerTest, APictureOverTheBudgetDrawsItsPartsAsTheWholeWould) {
+    // A 32 x 32 sheet whose every pixel differs from its neighbours.
+    SDL_Surface* pic = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            static_cast<uint32_t*>(pic->pixels)[y * 32 + x] =
+                0xff000000u | uint32_t(x * 8) << 16 | uint32_t(y * 8) << 8 | uint32_t((x + y) * 4);
+    picture = dir.file("sheet.png");
+    IMG_SavePNG(pic, picture.c_str());
+    SDL_FreeSurface(pic);
+    constexpr std::size_t kWhole = 32 * 32 * 4;
+
+    // Frames of the sheet, as sprites show them (corners bottom-left,
+    // bottom-right, top-left, top-right; pixel UVs), each at its own place.
+    struct Frame {
+        const char* name;
+        engine::Vec2 uv[4];
+        engine::Vec2 at;  // design bottom-left; 10 x 10 design units
+        float topShift;   // non-zero: slanted, drawn as triangles
+    };
+    const Frame frames[] = {
+        {"upright", {{0, 8}, {8, 8}, {0, 0}, {8, 0}}, {0, 0}, 0},
+        {"mirrored", {{24, 16}, {16, 16}, {24, 8}, {16, 8}}, {12, 0}, 0},
+        {"turned", {{4, 30}, {4, 22}, {12, 30}, {12, 22}}, {24, 0}, 0},
+        {"slanted", {{20, 30}, {30, 30}, {20, 20}, {30, 20}}, {36, 0}, 3},
+        {"the same part again", {{0, 8}, {8, 8}, {0, 0}, {8, 0}}, {0, 20}, 0},
+        {"inside another", {{2, 6}, {6, 6}, {2, 2}, {6, 2}}, {12, 20}, 0},
+    };
+    Commands commands;
+    for (const Frame& f : frames) {
+        const engine::Vec2 corners[4] = {{f.at.x, f.at.y},
+                                         {f.at.x + 10, f.at.y},
+                                         {f.at.x + f.topShift, f.at.y + 10},
+                                         {f.at.x + 10 + f.topShift, f.at.y + 10}};
+        engine::Renderer r;
+        r.beginFrame();
+        r.addQuad(picture, corners, f.uv, engine::Color4B::WHITE);
+        r.endFrame();
+        commands.push_back(r.commands().front());
+    }
+    auto drawn = [this] {
+        return std::vector<uint32_t>(static_cast<const uint32_t*>(target->pixels),
+                                     static_cast<const uint32_t*>(target->pixels) + 200 * 100);
+    };
+    host::CommandDrawer whole(renderer);
+    whole.draw(commands, *view);
+    const std::vector<uint32_t> expected = drawn();
+    ASSERT_NE(pixel(5, 95), 0xff000000u) << "the whole picture drew";
+
+    host::CommandDrawer parts(renderer, kWhole / 3, host::CommandDrawer::Frames::Occasional);
+    SDL_RenderClear(renderer);
+    parts.draw(commands, *view);
+    const std::vector<uint32_t> got = drawn();
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x)
+            ASSERT_EQ(got[y * 200 + x], expected[y * 200 + x]) << "window pixel " << x << ", " << y;
+    EXPECT_GT(parts.framePeakTextureBytes(), 0u);
+    EXPECT_LE(parts.framePeakTextureBytes(), kWhole / 3);
+    EXPECT_EQ(parts.textureBytes(), 0u);
+}
+
 TEST_F(DrawerTest, TextOfEverySizeAndOutlineDrawsAsItDoesAlone) {
     // One face serves every size and outline of a font file: text drawn after
     // others changed the face's size is drawn as a fresh drawer draws it.

@@ -74,6 +74,8 @@ public:
     bool isPlistPreloading(const std::string& name) const;
     // Whether the cache holds the plist's parse, so a read copies it.
     bool isPlistCached(const std::string& name) const;
+    // About the memory the cached parses take (bounded by the cache's budget).
+    std::size_t cachedPlistBytes() const;
 
     // Forgets the parse of one plist (its path is still remembered): for a
     // file the game will not read again soon, so the cache holds what is in use.

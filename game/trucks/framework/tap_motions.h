@@ -60,6 +60,9 @@ struct StorageHop {
 // A feeding storage's usual hop: the plain hop, each piece 0.05 s after the
 // one before, the pieces named "NotJump" staying put.
 inline const StorageHop kFeedHop{.stagger = 0.05f, .stays = "NotJump"};
+// A storage that moves neither itself nor its pieces (it only takes the
+// tap's own squash, where the kitchen gives it one).
+inline const StorageHop kNoHop{.off = true};
 
 // The hop that stops and restarts every piece but those named "NotJump",
 // each with the tap effect, the first at once (the storage itself stays).

@@ -32,6 +32,9 @@ namespace {
 constexpr HintCook kOvenHintCook = HintCook::HalfItemTime;
 // A pan part shakes on the grill: a move to within a unit of where it rests.
 constexpr int kShaking = 113;
+// Where the pan's oil and its confit stand, by their corners.
+const Vec2 kPanOilAt(30, 135);
+const Vec2 kPanPieceAt(0, 140);
 
 Action* forEver(const char* animation) {
     Animation* a = AnimationCache::getInstance()->getAnimation(animation);
@@ -204,17 +207,17 @@ void QorT11_TartShop::registerDrinkStations() {
 
 void QorT11_TartShop::setupConfit() {
     if (!owned(508)) return;
-    // The grill and the pan stand on the screen's bottom edge.
+    // The grill and the pan are centred on the screen's bottom edge: their
+    // lower halves lie below it, the fire, the oil and the confit in the
+    // upper halves, placed by their corners.
     grill = createTPSprite(playArea, "QorT11_Grill1.png", Vec2(435, 2), 10);
-    grill->setAnchorPoint(Vec2(0.5f, 0));
     for (int n = 2; n <= 3; ++n) layerOn(grill, numbered("QorT11_Grill", n), 1, slot::kKeep);
     emitter(grill, "QorT11_GrillFire.plist", Vec2(80, 125), 1, 1, slot::kKeep, true);
 
     confitPan = stationSprite(playArea, "QorT11_Pan1.png", Vec2(435, 2), 10, 0, 9);
-    confitPan->setAnchorPoint(Vec2(0.5f, 0));
-    layerOn(confitPan, "QorT11_Pan2.png", 1, slot::kKeepShown, false);
-    layerOn(confitPan, "QorT11_Pan3.png", 1, slot::kRaw, false);
-    layerOn(confitPan, "QorT11_Pan4.png", 1, slot::kCooked, false);
+    cornerLayer(confitPan, "QorT11_Pan2.png", kPanOilAt, 1, slot::kKeepShown, false);
+    cornerLayer(confitPan, "QorT11_Pan3.png", kPanPieceAt, 1, slot::kRaw, false);
+    cornerLayer(confitPan, "QorT11_Pan4.png", kPanPieceAt, 1, slot::kCooked, false);
     emitter(confitPan, SteamPlistData, Vec2(112, 36), 5, 0.7f, slot::kSteam, false);
 
     spinach = storageSprite(playArea, cfg(), "QorT11_Spinach", 23, Vec2(282, 188), 7, 10, 9);
@@ -256,7 +259,7 @@ void QorT11_TartShop::setupConfit() {
 // grill, the oil runs its frames and boils away.
 void QorT11_TartShop::confitStart(float t) {
     runAction(SoundAction::create("meat fry_truck 12.mp3", t, 0));
-    const Vec2 home = centreOf(confitPan);
+    const Vec2 home = kPanPieceAt;
     forChildren(confitPan, slot::kRaw, [home](Node* c) {
         c->stopAllActions();
         c->setPosition(home);

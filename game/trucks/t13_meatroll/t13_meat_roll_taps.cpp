@@ -36,6 +36,24 @@ const ToppingMotion kToppingMotion{
     .hop = {.stagger = 0.02f},
     .entry = {.grow = 0.1f, .eased = false, .jumpTime = 0.2f, .jumpHeight = 20}};
 
+// A growth from scale 0 while the piece hops once in place, shown first.
+FiniteTimeAction* growAndHop(float grow, float hop) {
+    return Sequence::create(Show::create(), Spawn::create(ScaleTo::create(grow, 1.0f),
+                                                          JumpBy::create(hop, Vec2(0, 0), 20, 1)));
+}
+
+// The eggplant comes in with two motions at once: a quicker growth and hop
+// (0.06 s and 0.1 s), started first, beside the toppings' own (0.1 s and
+// 0.2 s).
+void eggplantLands(MSSprite* plate) {
+    for (MSSprite* piece : childrenTagged(plate, kEggplant)) {
+        showPart(piece);
+        piece->setScale(0);
+        piece->runAction(growAndHop(0.06f, 0.1f));
+        piece->runAction(growAndHop(0.1f, 0.2f));
+    }
+}
+
 }  // namespace
 
 void QorT13_MeatRoll::registerSmoothieStations() {
@@ -75,14 +93,19 @@ void QorT13_MeatRoll::registerSoupStations() {
 void QorT13_MeatRoll::registerFishStations() {
     Station storage = feedingStorage(this, rawFish, 16, &fishLine);
     storage.startsOneSlot = true;
-    // The raw fish squashes and its fish hop, whether or not a grill is free.
+    // The raw fish squashes and its fish hop 0.05 s apart, whether or not a
+    // grill is free.
     storage.tap = [this](MSSprite* item) {
         item->runAction(Sequence::create(ScaleTo::create(0.1f, 0.8f, 1.2f),
                                          ScaleTo::create(0.1f, 1.2f, 0.8f),
                                          ScaleTo::create(0.1f, 1.0f)));
+        // Only its two fish pictures hop, from home; the last picture stays.
         float delay = 0;
+        int piece = 0;
         for (Node* c : item->getChildren()) {
+            if (++piece > 2) break;
             c->stopAllActions();
+            c->setPosition(centreOf(item));
             c->setVisible(true);
             c->setOpacity(255);
             c->setScale(1);
@@ -99,7 +122,7 @@ void QorT13_MeatRoll::registerFishStations() {
     stations.add(toppingTapRow(this, cabbage, rowOf(fishPlates), kCabbageRule, "extra item add.mp3",
                                kToppingMotion));
     Station egg = toppingTapRow(this, eggplant, rowOf(fishPlates), kEggplantRule, "cream add.mp3",
-                                kToppingMotion);
+                                {.hop = kToppingMotion.hop, .look = eggplantLands});
     // The eggplant goes on with two sounds.
     egg.tap = [this, put = egg.tap](MSSprite* item) {
         const bool takes = !item->getIsBusy() && firstDish(rowOf(fishPlates), [](MSSprite* d) {
@@ -130,10 +153,12 @@ void QorT13_MeatRoll::registerFishStations() {
 void QorT13_MeatRoll::registerMeatStations() {
     stations.add(
         toppingTapRow(this, sauce, rowOf(meatPlates), kSauceRule, "cream add.mp3", kToppingMotion));
-    Station meat = feedingStorage(this, rawMeat, 28, &meatLine);
+    // The raw meat and the raw noodles start their cookers; the storages
+    // only take the tap's own squash.
+    Station meat = feedingStorage(this, rawMeat, 28, &meatLine, kNoHop);
     meat.startsOneSlot = true;
     stations.add(meat);
-    Station noodles = feedingStorage(this, rawNoodle, 25, &noodleLine);
+    Station noodles = feedingStorage(this, rawNoodle, 25, &noodleLine, kNoHop);
     noodles.startsOneSlot = true;
     stations.add(noodles);
     stations.add(dishRow(this, rowOf(meatPlates), 0, true, "pick 1_common.mp3", kMeatRules,

@@ -75,7 +75,10 @@ void QorT15_Sausage::registerJuiceStations() {
 }
 
 void QorT15_Sausage::registerKoftaStations() {
-    Station storage = feedingStorage(this, koftaRawStorage, 8, &panLine);
+    // A kofta going into a pan: the storage's pieces 3 to 8 hop 30 high, 0.03 s
+    // apart, the first at once.
+    Station storage =
+        feedingStorage(this, koftaRawStorage, 8, &panLine, piecesHop(3, 8, 30, 0.03f));
     storage.startsOneSlot = true;
     stations.add(storage);
 
@@ -127,7 +130,7 @@ void QorT15_Sausage::registerKoftaStations() {
     stations.add(pot);
 
     // Red sauce comes from the portions the pot cooked into the bowl: it
-    // swells and turns as it lands.
+    // swells and turns as it lands, hopping 50 high from 0.1 s on.
     stations.add(stockToppingRow(
         this, sauceBowl, koftaPlates, kRedSauceRule, &sauceStock, "cream add.mp3",
         {.hop = piecesHop(1, 3, 20, 0.1f), .look = [](MSSprite* d) {
@@ -139,6 +142,8 @@ void QorT15_Sausage::registerKoftaStations() {
                      Sequence::create(ScaleTo::create(0.2f, 1.2f), ScaleTo::create(0.1f, 1.0f)));
                  s->runAction(
                      Sequence::create(RotateTo::create(0.2f, 20), RotateTo::create(0.1f, 0)));
+                 s->runAction(Sequence::create(DelayTime::create(0.1f),
+                                               JumpBy::create(0.2f, Vec2(0, 0), 50, 1)));
              }
          }}));
     // The first slice takes its place at once after 0.2 s; the others grow
@@ -173,7 +178,10 @@ void QorT15_Sausage::registerStarterStations() {
 }
 
 void QorT15_Sausage::registerSausageStations() {
-    Station storage = feedingStorage(this, sausageRawStorage, 22, &grillLine);
+    // A sausage going onto a grill: the storage's pieces 3 to 8 hop 20 high,
+    // 0.05 s apart, the first at once.
+    Station storage =
+        feedingStorage(this, sausageRawStorage, 22, &grillLine, piecesHop(3, 8, 20, 0.05f));
     storage.startsOneSlot = true;
     stations.add(storage);
     // The sauces land turning and their bottles only squash; the cabbage

@@ -129,7 +129,17 @@ SlotCooker QorT16_Spiral::fryLine(int item, const std::array<MSSprite*, 3>& slot
             raw->runAction(shake);
         }
         restartParticles(slot, kOilBubbles);
-        if (Node* back = slot->getChildByName("ItemBack")) back->setVisible(true);
+        // The spirals' basket grows in from 0.7 and fades in from opacity
+        // 150 over half the cook time.
+        if (Node* back = slot->getChildByName("ItemBack")) {
+            back->stopAllActions();
+            back->setVisible(true);
+            back->setOpacity(150);
+            back->setPosition(centreOf(slot));
+            back->setScale(0.7f);
+            back->runAction(
+                Spawn::create(ScaleTo::create(0.5f * t, 1.0f), FadeTo::create(0.5f * t, 255)));
+        }
         for (MSSprite* cooked : childrenTagged(slot, slot::kCooked)) {
             fadeInOver(cooked, t);
         }
@@ -279,6 +289,7 @@ void QorT16_Spiral::setUpConfit() {
     ricePan = stationSprite(playArea, "QorT16_ConfitRicePan0.png", Vec2(859, 36), 10, 0, 21);
     layerOn(ricePan, "QorT16_ConfitRicePan1.png", 0, slot::kRaw, false);
     layerOn(ricePan, "QorT16_ConfitRicePan2.png", 0, slot::kKeep);
+    layerOn(ricePan, "QorT16_ConfitRicePan3.png", 5, -1, false)->setName("RiceDrop");
     emitter(ricePan, SteamPlistData, Vec2(73, 137), 2, 1, slot::kSteam, false);
     if (cfg()->getItemDetails(11).level < 1) lockStation(ricePan);
     riceStorage = stationSprite(playArea, "QorT16_ConfitRice0.png", Vec2(907, 152), 7, 0, 20);
@@ -315,8 +326,8 @@ void QorT16_Spiral::setUpConfit() {
         portion->stopAllActions();
         portion->setScale(0);
         portion->setVisible(true);
-        portion->runAction(
-            Sequence::create(DelayTime::create(0.1f * float(nth)), ScaleTo::create(0.2f, 1.0f)));
+        portion->runAction(Sequence::create(DelayTime::create(0.1f * float(nth)),
+                                            EaseBackOut::create(ScaleTo::create(0.2f, 1.0f))));
     };
     look.clear = [](MSSprite* portion) {
         portion->setVisible(false);
@@ -324,15 +335,31 @@ void QorT16_Spiral::setUpConfit() {
     };
     riceStock = CountedStock(cfg(), 11, riceStorage, ricePortions, look);
     BatchMachine::Hooks hooks;
-    hooks.onStart = [this](float) {
+    // The rice falls into the cooker from 20 up and 20 aside, a tenth of
+    // the cook time in, over a twentieth of it; then the cooker wobbles
+    // until the rice is done.
+    hooks.onStart = [this](float t) {
         restartParticles(ricePan, slot::kSteam);
         for (MSSprite* rice : childrenTagged(ricePan, slot::kRaw)) rice->setVisible(true);
-        ricePan->runAction(RepeatForever::create(
-            Sequence::create(ScaleTo::create(0.1f, 1.02f, 1.06f), ScaleTo::create(0.1f, 1.0f))));
+        Node* drop = ricePan->getChildByName("RiceDrop");
+        const Vec2 centre = centreOf(ricePan);
+        drop->stopAllActions();
+        drop->setPosition(centre + Vec2(20, 20));
+        drop->runAction(Sequence::create(
+            DelayTime::create(0.1f * t), Show::create(), MoveTo::create(0.05f * t, centre),
+            CallFunc::create([pan = ricePan] {
+                pan->runAction(RepeatForever::create(Sequence::create(
+                    ScaleTo::create(0.1f, 1.02f, 1.06f), ScaleTo::create(0.1f, 1.0f))));
+            })));
     };
+    // The cooked rice fills the storage, which squashes as it takes it.
     hooks.onDone = [this] {
         nextHintStep(0, nullptr);
         riceStock.refill();
+        riceStorage->runAction(
+            Sequence::create(EaseSineInOut::create(ScaleTo::create(0.1f, 1.0f, 1.15f)),
+                             EaseSineInOut::create(ScaleTo::create(0.1f, 1.1f, 1.0f)),
+                             EaseSineInOut::create(ScaleTo::create(0.1f, 1.0f, 1.0f))));
         resetItem(ricePan, -1, -1);
     };
     BatchOptions options;

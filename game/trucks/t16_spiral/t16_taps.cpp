@@ -55,7 +55,8 @@ void QorT16_Spiral::registerStations() {
         lockSlotsAbove(juiceGlasses, cfg(), 13);
     }
     if (friesRawStorage) {
-        Station storage = feedingStorage(this, friesRawStorage, 11, &stoveLine);
+        // The raw spirals and the raw confit only take the tap's own squash.
+        Station storage = feedingStorage(this, friesRawStorage, 11, &stoveLine, kNoHop);
         storage.startsOneSlot = true;
         stations.add(storage);
         const ToppingMotion sauce{
@@ -94,7 +95,7 @@ void QorT16_Spiral::registerStations() {
         lockSlotsAbove(soupPlates, cfg(), 12);
     }
     if (confitRawStorage) {
-        Station storage = feedingStorage(this, confitRawStorage, 22, &panLine);
+        Station storage = feedingStorage(this, confitRawStorage, 22, &panLine, kNoHop);
         storage.startsOneSlot = true;
         stations.add(storage);
         // Beet and chips: the storage swells, its pieces stay.
@@ -114,6 +115,9 @@ void QorT16_Spiral::registerStations() {
             pan->setScale(1);
             stopParticles(pan, slot::kSteam);
             for (MSSprite* r : childrenTagged(pan, slot::kRaw)) r->setVisible(false);
+            Node* drop = pan->getChildByName("RiceDrop");
+            drop->stopAllActions();
+            drop->setVisible(false);
         };
         stations.add(rice);
         Station pans = cookerRow(this, confitPans, 10, confitPlates, kConfit, &panPlating);

@@ -107,7 +107,9 @@ void QorT17_Ribs::registerPCStations() {
 }
 
 void QorT17_Ribs::registerRibsStations() {
-    Station meat = feedingStorage(this, rawMeatStorage, 9, &panLine);
+    // Ribs going into a pan: the storage's pieces 3 and 4 hop 20 high, the
+    // second 0.05 s after the first.
+    Station meat = feedingStorage(this, rawMeatStorage, 9, &panLine, piecesHop(3, 4, 20, 0.05f));
     meat.startsOneSlot = true;
     stations.add(meat);
     stations.add(toppingTapRow(this, mintDipStorage, rowOf(ribsPlates), kMintDipRule,

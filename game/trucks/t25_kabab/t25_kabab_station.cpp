@@ -82,7 +82,7 @@ void QorT25_Kabab::setupKabab() {
     kababPlating = Plating(this, plate);
 
     // The rice storage makes no move of its own beyond the tap's squash.
-    Station rice = feedingStorage(this, riceStorage, 16, &kababLine, {.off = true});
+    Station rice = feedingStorage(this, riceStorage, 16, &kababLine, kNoHop);
     rice.startsOneSlot = true;
     stations.add(rice);
     Station cookers = cookerRow(this, kababCookers, 1, kababPlates, kKabab, &kababPlating);

@@ -175,7 +175,7 @@ void QorT27_BreakfastMeat::setupMeat() {
     meatPlating = Plating(this, plating);
 
     // The raw meat storage makes no move of its own beyond the tap's squash.
-    Station storage = feedingStorage(this, rawMeatStorage, 17, &panLine, {.off = true});
+    Station storage = feedingStorage(this, rawMeatStorage, 17, &panLine, kNoHop);
     storage.startsOneSlot = true;
     stations.add(storage);
     Station pans = cookerRow(this, rowOf(meatPans), 2, rowOf(meatPlates), kMeat, &meatPlating);
@@ -356,7 +356,7 @@ void QorT27_BreakfastMeat::setupWaffle() {
     };
     wafflePlating = Plating(this, plating);
 
-    Station batter = feedingStorage(this, waffleRawStorage, 26, &waffleLine, {.off = true});
+    Station batter = feedingStorage(this, waffleRawStorage, 26, &waffleLine, kNoHop);
     batter.startsOneSlot = true;
     batter.tap = [this](MSSprite* item) {
         // Every tap squashes the batter in place of the usual tap squash;
@@ -383,7 +383,7 @@ void QorT27_BreakfastMeat::setupWaffle() {
                                   RotateTo::create(0.5f, 10))));
             }
         }
-        if (waffleLine.feed(item, {.off = true}) > 0) nextHintStep(1, item);
+        if (waffleLine.feed(item, kNoHop) > 0) nextHintStep(1, item);
     };
     stations.add(batter);
     Station slots =
@@ -394,7 +394,7 @@ void QorT27_BreakfastMeat::setupWaffle() {
     // The scoop's own animation stands for the ice cream storage's hop.
     Station ice =
         toppingTapRow(this, iceCreamStorage, rowOf(wafflePlates), kIceCreamRule, "topping add.mp3",
-                      {.hop = {.off = true},
+                      {.hop = kNoHop,
                        .look = [](MSSprite* plate) { dropInAll(plate, kIceCream, 20, 0.1f); }});
     ice.tap = [this, add = ice.tap](MSSprite* item) {
         const bool takes = !item->getIsBusy() && firstDish(rowOf(wafflePlates), [](MSSprite* d) {

@@ -247,11 +247,11 @@ void QorT29_CheeseBurger::setupBurger() {
     // Every tap on the patty storage squashes it and hops its pieces named
     // "Jump" 30 high, in place of the usual tap squash; a pan starting adds
     // no move of its own.
-    Station storage = feedingStorage(this, pattyStorage, 18, &panLine, {.off = true});
+    Station storage = feedingStorage(this, pattyStorage, 18, &panLine, kNoHop);
     storage.startsOneSlot = true;
     storage.tap = [this](MSSprite* item) {
         hopStorage(item, jumpersHop(30));
-        if (panLine.feed(item, {.off = true}) > 0) nextHintStep(1, item);
+        if (panLine.feed(item, kNoHop) > 0) nextHintStep(1, item);
     };
     stations.add(storage);
     Station pans =
@@ -368,11 +368,11 @@ void QorT29_CheeseBurger::setupCupCake() {
     cupCakePlating = Plating(this, plating);
 
     // The batter storage, the same with its pieces hopping 20 high.
-    Station storage = feedingStorage(this, batterStorage, 27, &ovenLine, {.off = true});
+    Station storage = feedingStorage(this, batterStorage, 27, &ovenLine, kNoHop);
     storage.startsOneSlot = true;
     storage.tap = [this](MSSprite* item) {
         hopStorage(item, jumpersHop(20));
-        if (ovenLine.feed(item, {.off = true}) > 0) nextHintStep(1, item);
+        if (ovenLine.feed(item, kNoHop) > 0) nextHintStep(1, item);
     };
     stations.add(storage);
     Station row = cookerRow(this, rowOf(ovens), 5, rowOf(cupCakePlates), kCupCake, &cupCakePlating);

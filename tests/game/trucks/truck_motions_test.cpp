@@ -112,13 +112,6 @@ bool piecesStill(Node* storage, std::vector<std::string> moving = {}) {
 
 using Holds = std::function<bool(TruckLayer*, trucktest::KitchenTest&)>;
 
-// The slot the storage fed is cooking, and the storage's pieces stay put.
-Holds fedStill(int slot, int storage, std::vector<std::string> moving = {}) {
-    return [=](TruckLayer*, trucktest::KitchenTest& t) {
-        return motions(t).at(slot)->getIsBusy() && piecesStill(motions(t).at(storage), moving);
-    };
-}
-
 // The slot the storage fed is cooking; the storage, 0.1 s after the tap,
 // squashed deeper than the usual tap squash (to 0.85 wide): the family's own
 // squash to 0.8 wide and 1.2 high; its first piece of the name hops, and
@@ -339,6 +332,21 @@ const Motion kMotions[] = {
          Node* steam = motions(t).at(10)->getChildByTag(1205);
          return steam && between(steam->getOpacity(), 90, 170);
      }},
+    // The spirals' basket grows in and fades in over half the 7 s frying.
+    {"the spirals' basket grows in",
+     16,
+     40,
+     {506, 510},
+     40,
+     2,
+     {8},
+     -1,
+     1.75f,
+     [](TruckLayer*, trucktest::KitchenTest& t) {
+         Node* back = named(motions(t).at(11), "ItemBack");
+         return back->isVisible() && between(back->getScale(), 0.8f, 0.9f) &&
+                between(back->getOpacity(), 185, 220);
+     }},
     // The ladle sways at rest and stirs out on its curve once the pot starts.
     {"the ladle sways at rest",
      16,
@@ -444,6 +452,89 @@ const Motion kMotions[] = {
          return mixture && tart && mixture->isIgnoreAnchorPointForPosition() &&
                 mixture->getPosition() == engine::Vec2(39, 67) &&
                 tart->getPosition() == engine::Vec2(40, 0);
+     }},
+    // The confit pan stands centred on the screen's edge; its oil and its
+    // confit stand by their corners at their offsets, and the confit shakes
+    // within a unit of its place while it cooks.
+    {"the confit pan's oil and confit at their offsets",
+     11,
+     30,
+     {},
+     30,
+     1,
+     {},
+     -1,
+     0,
+     [](TruckLayer*, trucktest::KitchenTest& t) {
+         MSSprite* pan = motions(t).at(9);
+         Node* oil = pan->getChildByTag(slot::kKeepShown);
+         Node* raw = pan->getChildByTag(slot::kRaw);
+         Node* cooked = pan->getChildByTag(slot::kCooked);
+         return pan->getAnchorPoint() == engine::Vec2(0.5f, 0.5f) &&
+                pan->getPosition() == engine::Vec2(435, 2) && oil && raw && cooked &&
+                oil->isIgnoreAnchorPointForPosition() && raw->isIgnoreAnchorPointForPosition() &&
+                oil->getPosition() == engine::Vec2(30, 135) &&
+                raw->getPosition() == engine::Vec2(0, 140) &&
+                cooked->getPosition() == engine::Vec2(0, 140);
+     }},
+    {"the confit shakes in its pan",
+     11,
+     30,
+     {},
+     30,
+     1,
+     {9},
+     -1,
+     0.9f,
+     [](TruckLayer*, trucktest::KitchenTest& t) {
+         MSSprite* pan = motions(t).at(9);
+         Node* raw = pan->getChildByTag(slot::kRaw);
+         Node* oil = pan->getChildByTag(slot::kKeepShown);
+         const engine::Vec2 off = raw->getPosition() - engine::Vec2(0, 140);
+         return raw->isVisible() && raw->getNumberOfRunningActions() > 0 && std::abs(off.x) <= 1 &&
+                std::abs(off.y) <= 1 && oil->isVisible() && oil->getNumberOfRunningActions() >= 1;
+     }},
+    // The rice falls into the cooker a tenth of the 6 s in, from 20 up and
+    // 20 aside, over 0.3 s; then the cooker wobbles.
+    {"the rice falls into its cooker",
+     16,
+     40,
+     {506, 510},
+     40,
+     2,
+     {21},
+     -1,
+     0.5f,
+     [](TruckLayer*, trucktest::KitchenTest& t) {
+         MSSprite* pan = motions(t).at(21);
+         Node* drop = named(pan, "RiceDrop");
+         const engine::Vec2 centre = centreOf(pan);
+         const bool waits = !drop->isVisible() &&
+                            drop->getPosition() == centre + engine::Vec2(20, 20) &&
+                            pan->getScaleY() == 1;
+         motions(t).wait(0.25f);
+         const bool falls = drop->isVisible() &&
+                            between(drop->getPositionX(), centre.x, centre.x + 20) &&
+                            pan->getScaleY() == 1;
+         motions(t).wait(0.3f);
+         return waits && falls && drop->getPosition() == centre && pan->getScaleY() > 1.001f;
+     }},
+    // Done, the rice leaves the cooker still and the storage squashes as it
+    // takes its portion.
+    {"the rice storage squashes as the rice comes in",
+     16,
+     40,
+     {506, 510},
+     40,
+     2,
+     {21},
+     -1,
+     6.05f,
+     [](TruckLayer*, trucktest::KitchenTest& t) {
+         MSSprite* pan = motions(t).at(21);
+         MSSprite* storage = motions(t).at(20);
+         return !named(pan, "RiceDrop")->isVisible() && pan->getScale() == 1 &&
+                between(storage->getScaleY(), 1.0f, 1.15f) && storage->getScaleX() == 1;
      }},
     {"the biryani pan's steam under its smoke",
      23,
@@ -645,39 +736,31 @@ const Motion kMotions[] = {
      [](TruckLayer*, trucktest::KitchenTest& t) {
          return inClip(motions(t).at(12), 1212, true) && inClip(motions(t).at(12), 1211, false);
      }},
-    // A feeding storage whose cooking start adds no move: its pieces stay
-    // put (but those named) while the tap squashes it.
-    {"the rice storage's pieces stay put", 23, 30, {}, 30, 1, {12}, -1, 0.05f, fedStill(16, 12)},
-    {"the maamoul storage only kneads its dough",
-     23,
-     30,
+    // The eggplant runs two motions at once: a quick growth and hop (0.1 s)
+    // beside the toppings' own (0.2 s).
+    {"the eggplant's two motions",
+     13,
+     40,
+     {501, 505},
+     40,
+     2,
      {},
-     30,
-     1,
-     {4},
      -1,
-     0.05f,
-     fedStill(7, 4, {"Dough", "NotJump"})},
-    {"the kabab rice storage's pieces stay put",
-     25,
-     30,
-     {},
-     30,
-     1,
-     {12},
-     -1,
-     0.05f,
-     fedStill(16, 12)},
-    {"the raw meat storage's pieces stay put",
-     27,
-     30,
-     {501, 506, 510},
-     30,
-     1,
-     {12},
-     -1,
-     0.05f,
-     fedStill(17, 12)},
+     0,
+     [](TruckLayer*, trucktest::KitchenTest& t) {
+         MSSprite* plate = motions(t).at(19);
+         addPart(plate, 1012);  // the fish and the cabbage
+         addPart(plate, 1013);
+         plate->setActionStep(2);
+         motions(t).tapOn(14);
+         MSSprite* egg = childrenTagged(plate, 1014).front();
+         const bool both = egg->isVisible() && egg->getNumberOfRunningActions() == 2;
+         motions(t).wait(0.15f);
+         const bool one = egg->getNumberOfRunningActions() == 1;
+         motions(t).wait(0.1f);
+         return both && one && egg->getNumberOfRunningActions() == 0 && egg->getScale() == 1 &&
+                egg->getActionStep() == 1;
+     }},
     // The waffle batter squashes deep on every tap; its eggs hop and its
     // spoon waits to stir, nothing else of it moves.
     {"the waffle batter squashes and its eggs hop",
@@ -765,10 +848,11 @@ struct ToppingHop {
     int storage;                // the topping storage's identity
     float after;                // seconds from the tap to the look
     std::vector<int> up, home;  // pieces of the storage, in child order from 1
+    // A storage whose portions a machine makes: that machine's identity,
+    // tapped first, and the seconds it takes to fill the storage (-1: none).
+    int fills = -1;
+    float cook = 0;
     std::vector<int> turned{};  // pieces swung off upright then
-    // The machine that fills the topping's stock first (-1: none): it is
-    // tapped and the kitchen runs until a portion is ready.
-    int fill = -1;
 };
 
 std::ostream& operator<<(std::ostream& os, const ToppingHop& h) {
@@ -777,6 +861,29 @@ std::ostream& operator<<(std::ostream& os, const ToppingHop& h) {
 
 class ToppingMotions : public trucktest::KitchenTest,
                        public testing::WithParamInterface<ToppingHop> {};
+
+// Where each piece of the storage stands, in child order.
+std::vector<engine::Vec2> piecePlaces(MSSprite* storage) {
+    std::vector<engine::Vec2> places;
+    for (Node* piece : storage->getChildren()) places.push_back(piece->getPosition());
+    return places;
+}
+
+// The pieces `up` (child order from 1) are above their places, those at
+// `home` still on them.
+void expectPieces(MSSprite* storage, const std::vector<engine::Vec2>& homes,
+                  const std::vector<int>& up, const std::vector<int>& home) {
+    for (int n : up) {
+        ASSERT_LE(n, int(homes.size()));
+        EXPECT_GT(storage->getChildren().at(n - 1)->getPositionY(), homes[n - 1].y + 1)
+            << "piece " << n << " is up";
+    }
+    for (int n : home) {
+        ASSERT_LE(n, int(homes.size()));
+        EXPECT_EQ(storage->getChildren().at(n - 1)->getPosition(), homes[n - 1])
+            << "piece " << n << " is home";
+    }
+}
 
 // The dish readied for the rule: its needed parts (and the first of those
 // it needs one of) on it, its step counting them.
@@ -809,13 +916,17 @@ const ToppingHop kToppingHops[] = {
      {1, 3, 4}},
     {"the cake's layers 2 to 4 hop 0.1 s apart", 23, 26, 0.0333f, {2}, {1, 3}},
     {"the strawberries 2 to 6 hop 0.03 s apart", 23, 29, 0.05f, {2, 3}, {1, 4}},
-    {"the scary paste's piece hops swinging", 29, 25, 0.05f, {1}, {}, {1}},
+    {"the scary paste's piece hops swinging", 29, 25, 0.05f, {1}, {}, -1, 0, {1}},
     {"the straws restart together", 28, 33, 0.05f, {1, 7}, {}},
     {"the avocados restart 0.018 s apart", 28, 4, 0.0333f, {1, 2}, {3}},
     {"the bread chocolate's pieces restart together", 28, 5, 0.05f, {1, 5}, {}},
     {"the blueberries restart 0.01 s apart", 28, 12, 0.05f, {1, 5}, {7}},
-    {"the melted chocolate's bowls restart 0.01 s apart", 28, 13, 0.05f, {1, 3}, {}, {}, 14},
     {"the roll chocolate's pieces restart 0.0075 s apart", 28, 25, 0.0333f, {1, 5}, {6}},
+    // Toppings taken from what a machine made.
+    {"the red sauce bowl's portions hop 0.1 s apart", 15, 6, 0.05f, {1}, {2, 3}, 7, 7.6f},
+    {"the rice storage only swells", 16, 20, 0.05f, {}, {1, 2, 3}, 21, 6.6f},
+    {"the corndog storage's places hop 0.1 s apart", 17, 16, 0.05f, {1}, {2, 3}, 18, 6.6f},
+    {"the melted chocolate's bowls restart 0.01 s apart", 28, 13, 0.05f, {1, 3}, {}, 14, 6.6f},
 };
 
 TEST_P(ToppingMotions, HopsAndEntersAsItsKitchenSays) {
@@ -828,29 +939,18 @@ TEST_P(ToppingMotions, HopsAndEntersAsItsKitchenSays) {
     ASSERT_TRUE(topping && topping->topping && !topping->targets.empty()) << h.storage;
     MSSprite* storage = station(h.storage);
     MSSprite* dish = topping->targets.front();
-    if (h.fill >= 0) {
-        ASSERT_TRUE(topping->stock && station(h.fill)) << h.fill;
-        tap(station(h.fill));
-        for (int f = 0; f < 30 * 60 && topping->stock->isEmpty(); ++f) step(1);
-        ASSERT_FALSE(topping->stock->isEmpty()) << "the machine filled the stock";
-        runFor(1);  // the storage's pieces at rest again
+    if (h.fills >= 0) {
+        ASSERT_NE(station(h.fills), nullptr) << h.fills;
+        tap(station(h.fills));
+        runFor(h.cook);
+        ASSERT_FALSE(topping->stock->isEmpty()) << "the machine filled the storage";
     }
     readyFor(dish, *topping->topping);
-    std::vector<engine::Vec2> homes;
-    for (Node* piece : storage->getChildren()) homes.push_back(piece->getPosition());
+    const std::vector<engine::Vec2> homes = piecePlaces(storage);
     tap(storage);
     ASSERT_EQ(topping->topping->countOn(dish), 1) << "the part went on the readied dish";
     runFor(h.after);
-    for (int n : h.up) {
-        ASSERT_LE(n, int(homes.size()));
-        EXPECT_GT(storage->getChildren().at(n - 1)->getPositionY(), homes[n - 1].y + 1)
-            << "piece " << n << " is up";
-    }
-    for (int n : h.home) {
-        ASSERT_LE(n, int(homes.size()));
-        EXPECT_EQ(storage->getChildren().at(n - 1)->getPosition(), homes[n - 1])
-            << "piece " << n << " is home";
-    }
+    expectPieces(storage, homes, h.up, h.home);
     for (int n : h.turned) {
         ASSERT_LE(n, int(homes.size()));
         EXPECT_NE(storage->getChildren().at(n - 1)->getRotation(), 0) << "piece " << n << " swings";
@@ -864,5 +964,58 @@ TEST_P(ToppingMotions, HopsAndEntersAsItsKitchenSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Trucks, ToppingMotions, testing::ValuesIn(kToppingHops));
+
+// A feeding storage's hop, a row per storage: the tap starts its cooker (a
+// free slot waits), and some time after it the storage's pieces that are up
+// in their hop and those still at home.
+struct FeedHop {
+    const char* what;
+    int truck;
+    int storage;  // the feeding storage's identity
+    float after;  // seconds from the tap to the look
+    std::vector<int> up, home;
+};
+
+std::ostream& operator<<(std::ostream& os, const FeedHop& h) {
+    return os << "truck " << h.truck << ": " << h.what;
+}
+
+class FeedingMotions : public trucktest::KitchenTest,
+                       public testing::WithParamInterface<FeedHop> {};
+
+const FeedHop kFeedHops[] = {
+    {"the raw fish's two fish hop 0.05 s apart, its last picture stays", 13, 12, 0.1f, {1, 2}, {3}},
+    {"the raw meat's pieces stay", 13, 22, 0.05f, {}, {1, 2, 3, 4, 5}},
+    {"the raw noodles' pieces stay", 13, 23, 0.05f, {}, {1, 2, 3, 4, 5}},
+    {"the kofta's pieces 3 to 8 hop 0.03 s apart", 15, 4, 0.05f, {3, 4}, {1, 2, 5}},
+    {"the sausages' pieces 3 to 8 hop 0.05 s apart", 15, 21, 0.0333f, {3}, {1, 2, 4}},
+    {"the raw spirals stay", 16, 8, 0.05f, {}, {1, 2}},
+    {"the raw confit stays", 16, 17, 0.05f, {}, {1, 2, 3, 4}},
+    {"the raw ribs' pieces 3 and 4 hop 0.05 s apart", 17, 4, 0.0333f, {3}, {1, 2, 4}},
+    {"the rice storage's pieces stay", 23, 12, 0.05f, {}, {1, 2, 3, 4}},
+    {"of the maamoul storage only the dough moves", 23, 4, 0.05f, {}, {1, 2, 4}},
+    {"the kabab rice storage's pieces stay", 25, 12, 0.05f, {}, {1, 2}},
+    {"the raw meat storage's pieces stay", 27, 12, 0.05f, {}, {1, 2, 3, 4, 5, 6, 7}},
+};
+
+TEST_P(FeedingMotions, HopsAsItsKitchenSays) {
+    const FeedHop& h = GetParam();
+    loadCommonSheets();
+    bootTruck(h.truck, 30, {});
+    build<TruckLayer>(getLevelNumPref(h.truck) + 30, 1, 3);
+    ASSERT_NE(layer, nullptr);
+    const Station* feeding = layer->getStations().find(h.storage);
+    ASSERT_TRUE(feeding && feeding->feeds >= 0) << h.storage;
+    MSSprite* storage = station(h.storage);
+    MSSprite* slot = station(feeding->feeds);
+    ASSERT_NE(slot, nullptr);
+    const std::vector<engine::Vec2> homes = piecePlaces(storage);
+    tap(storage);
+    ASSERT_TRUE(slot->getIsBusy()) << "the tap started the cooker";
+    runFor(h.after);
+    expectPieces(storage, homes, h.up, h.home);
+}
+
+INSTANTIATE_TEST_SUITE_P(Trucks, FeedingMotions, testing::ValuesIn(kFeedHops));
 
 }  // namespace

@@ -1,7 +1,8 @@
-// A truck's sheets are released when its kitchen is left for the map or for
-// another truck's kitchen, kept while a kitchen of the same truck follows, and
-// loaded again whole on the way back in: no frame missing, no picture drawn
-// without its texture.
+// A truck's sheets are released when its kitchen is left for another truck's
+// kitchen, or when the next kitchen is left after it was left for the map
+// (whose level select opens it again), kept while a kitchen of the same truck
+// follows, and loaded again whole on the way back in: no frame missing, no
+// picture drawn without its texture.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -81,12 +82,25 @@ TEST_F(TruckSheetsTest, LeavingTheKitchenReleasesTheSheetAndComingBackLoadsItWho
     const std::string texture = frame(kNoodlesFrame)->getTexture()->getPath();
     EXPECT_TRUE(faults().empty());
 
-    runScene(engine::Scene::create());  // the map, or any screen but a kitchen
+    // To the map, which opens the truck's level select again: the sheet stays
+    // loaded (so the level select's frame parses nothing), its parse goes.
+    runScene(engine::Scene::create());
+    EXPECT_TRUE(loaded(2));
+    EXPECT_TRUE(frame(kNoodlesFrame));
+    EXPECT_FALSE(engine::FileUtils::getInstance()->isPlistCached("QorTruck2_1.plist"));
+
+    // The next kitchen, another truck's, left for the map: the noodles' sheet goes.
+    bootTruck(3, 30, {});
+    enterLevel(getLevelNumPref(3) + 5, 1);
+    ASSERT_NE(startKitchen(2.0f), nullptr);
+    runScene(engine::Scene::create());
     EXPECT_FALSE(loaded(2));
+    EXPECT_TRUE(loaded(3));
     EXPECT_EQ(frame(kNoodlesFrame), nullptr);
     EXPECT_EQ(engine::TextureCache::getInstance()->getTextureForKey(texture), nullptr);
 
     // The level select loads the sheets again before Play (as OpenTruck does).
+    bootTruck(2, 20, {504, 502});
     for (int entry = 2; entry <= 3; ++entry) {
         SCOPED_TRACE(testing::Message() << "entry " << entry);
         engine::clearLogRing();
@@ -97,7 +111,8 @@ TEST_F(TruckSheetsTest, LeavingTheKitchenReleasesTheSheetAndComingBackLoadsItWho
         ASSERT_NE(startKitchen(2.0f), nullptr);
         for (const std::string& fault : faults()) ADD_FAILURE() << fault;
         runScene(engine::Scene::create());
-        EXPECT_FALSE(loaded(2));
+        EXPECT_TRUE(loaded(2));
+        EXPECT_FALSE(loaded(3));  // the sushi kitchen's, played before
     }
 }
 
@@ -130,9 +145,9 @@ TEST_F(TruckSheetsTest, AnotherTrucksKitchenReleasesTheTrucksNotShown) {
     for (const std::string& fault : faults()) ADD_FAILURE() << fault;
 }
 
-// The file cache keeps the parsed sheet of the truck just left (its level
-// select opens again on the map) and of the shops the next screen asked for,
-// and forgets the other trucks' parses.
+// The file cache keeps the parsed sheets of the shops the next screen asked
+// for, and forgets the other trucks' parses, the truck just left's too (its
+// frames stay loaded for the level select the map opens again).
 TEST_F(TruckSheetsTest, TheFileCacheKeepsOnlyTheSheetsInView) {
     auto* files = engine::FileUtils::getInstance();
     auto parsed = [files](int t) {
@@ -147,7 +162,8 @@ TEST_F(TruckSheetsTest, TheFileCacheKeepsOnlyTheSheetsInView) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ASSERT_TRUE(parsed(5));
     runScene(engine::Scene::create());
-    EXPECT_TRUE(parsed(2));
+    EXPECT_FALSE(parsed(2));
+    EXPECT_TRUE(loaded(2));
     EXPECT_TRUE(parsed(6));
     EXPECT_FALSE(parsed(5));
 }
