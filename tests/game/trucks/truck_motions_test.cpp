@@ -761,6 +761,22 @@ const Motion kMotions[] = {
          return both && one && egg->getNumberOfRunningActions() == 0 && egg->getScale() == 1 &&
                 egg->getActionStep() == 1;
      }},
+    // The maamoul storage kneads its dough as it feeds a pan; none of its
+    // other pieces moves.
+    {"the maamoul storage only kneads its dough",
+     23,
+     30,
+     {},
+     30,
+     1,
+     {4},
+     -1,
+     0.05f,
+     [](TruckLayer*, trucktest::KitchenTest& t) {
+         return motions(t).at(7)->getIsBusy() &&
+                named(motions(t).at(4), "Dough")->getNumberOfRunningActions() > 0 &&
+                piecesStill(motions(t).at(4), {"Dough", "NotJump"});
+     }},
     // The waffle batter squashes deep on every tap; its eggs hop and its
     // spoon waits to stir, nothing else of it moves.
     {"the waffle batter squashes and its eggs hop",
@@ -993,7 +1009,6 @@ const FeedHop kFeedHops[] = {
     {"the raw confit stays", 16, 17, 0.05f, {}, {1, 2, 3, 4}},
     {"the raw ribs' pieces 3 and 4 hop 0.05 s apart", 17, 4, 0.0333f, {3}, {1, 2, 4}},
     {"the rice storage's pieces stay", 23, 12, 0.05f, {}, {1, 2, 3, 4}},
-    {"of the maamoul storage only the dough moves", 23, 4, 0.05f, {}, {1, 2, 4}},
     {"the kabab rice storage's pieces stay", 25, 12, 0.05f, {}, {1, 2}},
     {"the raw meat storage's pieces stay", 27, 12, 0.05f, {}, {1, 2, 3, 4, 5, 6, 7}},
 };
