@@ -30,6 +30,9 @@ public:
     void settle(const std::string& fullPath);
     // Whether the file is queued or being parsed; never waits for the worker.
     bool isPending(const std::string& fullPath) const;
+    // Waits until the worker has parsed the file (nothing when it is not
+    // queued), those queued before it first.
+    void waitUntilParsed(const std::string& fullPath);
 
 private:
     void run();
