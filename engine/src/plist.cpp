@@ -286,6 +286,8 @@ bool FileUtils::isPlistPreloading(const std::string& name) const {
     return preloader_->isPending(fullPathForFilename(name));
 }
 
+bool FileUtils::isPreloadingPlists() const { return preloader_->isBusy(); }
+
 bool FileUtils::isPlistCached(const std::string& name) const {
     const std::string path = fullPathForFilename(name);
     const std::optional<FileCache::Stamp> stamp =

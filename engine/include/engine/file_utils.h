@@ -72,6 +72,8 @@ public:
     // Whether the worker has the plist still to parse (queued or under way):
     // a reader that can wait a frame reads it once this is false. Never blocks.
     bool isPlistPreloading(const std::string& name) const;
+    // Whether the worker has any plist still to parse. Never blocks.
+    bool isPreloadingPlists() const;
     // Whether the cache holds the plist's parse, so a read copies it.
     bool isPlistCached(const std::string& name) const;
     // About the memory the cached parses take (bounded by the cache's budget).
