@@ -16,6 +16,7 @@
 #include "engine/node_query.h"
 #include "engine/scene.h"
 #include "engine/settings_store.h"
+#include "engine/widget.h"
 #include "frame_meter.h"
 
 namespace host {
@@ -200,6 +201,15 @@ engine::Rect AutomationDriver::screenRect() const {
     return engine::ScreenCheckOptions{}.screen;
 }
 
+const engine::Widget* AutomationDriver::clippedAt(const engine::Node* node,
+                                                  const engine::Vec2& point) {
+    for (const engine::Node* n = node->getParent(); n; n = n->getParent()) {
+        const auto* w = dynamic_cast<const engine::Widget*>(n);
+        if (w && w->clipsChildren() && !w->hitTest(point)) return w;
+    }
+    return nullptr;
+}
+
 bool AutomationDriver::checkScreen(std::string& error, bool judgeInFlight) {
     engine::ScreenCheckOptions options;
     options.screen = screenRect();
@@ -296,11 +306,18 @@ bool AutomationDriver::runCommand(const ScriptCommand& cmd, std::string& error) 
             tap.y = box.origin.y + box.size.height / 2;
             // A tap there would reach nothing: the match is not where a
             // person can touch it (a shop strip's card before it is scrolled).
+            const std::string where = ": its first visible match (" + engine::describeNode(node) +
+                                      ") has its centre (" + std::to_string(std::lround(tap.x)) +
+                                      "," + std::to_string(std::lround(tap.y)) + ") ";
             if (!screenRect().containsPoint(engine::Vec2(tap.x, tap.y))) {
-                error = "tap-on " + cmd.selector + ": its first visible match (" +
-                        engine::describeNode(node) + ") has its centre (" +
-                        std::to_string(std::lround(tap.x)) + "," +
-                        std::to_string(std::lround(tap.y)) + ") outside the screen";
+                error = "tap-on " + cmd.selector + where + "outside the screen";
+                return false;
+            }
+            // A list's row scrolled out of its view is hidden there: a person
+            // drags it into view before tapping it.
+            if (const engine::Widget* clip = clippedAt(node, engine::Vec2(tap.x, tap.y))) {
+                error = "tap-on " + cmd.selector + where + "outside its " +
+                        engine::describeNode(clip) + ", which hides it";
                 return false;
             }
             return runCommand(tap, error);

@@ -12,6 +12,7 @@
 namespace engine {
 class ManualClock;
 class Node;
+class Widget;
 }  // namespace engine
 
 namespace host {
@@ -70,6 +71,8 @@ private:
     // The first visible match of a selector ("shows=" steps read pictures(),
     // "holds=" steps the name shown on the target's heldPicture).
     engine::Node* firstVisible(const std::string& selector);
+    // The clipping ancestor (a scroll view) of `node` that hides `point`, or null.
+    static const engine::Widget* clippedAt(const engine::Node* node, const engine::Vec2& point);
     // The screen check on a screen not checked yet (checkedScreen_).
     bool checkNewScreen(std::string& error);
 

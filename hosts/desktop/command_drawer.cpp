@@ -532,7 +532,10 @@ void CommandDrawer::drawText(const engine::TextCommand& cmd, const engine::GLVie
     const engine::AffineTransform& m = cmd.toWorld;
     // Glyphs are rasterised at their size on screen, so text stays sharp at any window size.
     const float scale = std::sqrt(m.a * m.a + m.b * m.b) * view.getScaleX();
-    const int pixels = std::max(1, int(std::lround(cmd.fontSize * scale)));
+    // Text shrunk below a pixel (a label scaled to 0, waiting to pop in) shows
+    // nothing, as its pictures do: drawn at one pixel it would leave a speck.
+    const int pixels = int(std::lround(cmd.fontSize * scale));
+    if (pixels < 1) return;
     const double angle = -std::atan2(m.b, m.a) * 180.0 / M_PI;
     const int outline =
         cmd.outlineWidth > 0 ? std::max(1, int(std::lround(cmd.outlineWidth * scale))) : 0;

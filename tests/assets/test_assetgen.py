@@ -179,6 +179,19 @@ class Generate(unittest.TestCase):
                 for x, y, rw, rh in cv.opaque:
                     self.assertTrue(0 <= x and 0 <= y and x + rw <= w and y + rh <= h, (look, w, h))
 
+    def test_a_foot_button_writes_its_name_below_the_picture_laid_on_it(self):
+        # The hub's team button carries the team's badge on its upper part.
+        table = looks.parse("Foot.png\tfootbutton\tTeam\nMid.png\tbutton\tTeam\n")
+        foot = looks.draw(table, "Foot.png", 76, 64)
+        mid = looks.draw(table, "Mid.png", 76, 64)
+        self.assertTrue(foot.tap and mid.tap)
+        self.assertEqual((foot.shows, mid.shows), ("Team", "Team"))
+        x, y, w, h = foot.caption()
+        self.assertGreaterEqual(y, 64 * 0.6, "below the badge")
+        self.assertLessEqual(y + h, 64)
+        _, my, _, mh = mid.caption()
+        self.assertTrue(my < 64 / 2 < my + mh, "across the middle")
+
     def test_unknown_look_is_reported_with_its_line(self):
         with self.assertRaisesRegex(looks.LooksError, r"looks.tsv:2: unknown look 'sparkly'"):
             looks.parse("A.png\tbox\nB.png\tsparkly\n")

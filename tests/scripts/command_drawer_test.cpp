@@ -367,4 +367,36 @@ TEST_F(DrawerTest, TextOfEverySizeAndOutlineDrawsAsItDoesAlone) {
         }
 }
 
+TEST_F(DrawerTest, TextScaledBelowAPixelDrawsNothing) {
+    // A label waiting at scale 0 to pop in (a bubble's count) leaves no speck.
+    const std::string font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    if (!std::ifstream(font)) GTEST_SKIP() << "no " << font;
+    auto litPixels = [&](float scale, float outline) {
+        engine::DrawCommand c;
+        c.kind = engine::DrawCommand::Kind::Text;
+        c.text.fontFile = font;
+        c.text.fontSize = 20;
+        c.text.lines = {"15/15"};
+        c.text.lineOrigins = {engine::Vec2(0, 0)};
+        c.text.toWorld = {scale, 0, 0, scale, 50, 25};
+        c.text.color = engine::Color4B::WHITE;
+        c.text.outlineColor = engine::Color4B{255, 0, 0, 255};
+        c.text.outlineWidth = outline;
+        host::CommandDrawer drawer(renderer);
+        drawer.draw(Commands{c}, *view);
+        int lit = 0;
+        for (int y = 0; y < target->h; ++y)
+            for (int x = 0; x < target->w; ++x) lit += (pixel(x, y) & 0xffffff) != 0;
+        return lit;
+    };
+    struct Case {
+        float scale, outline;
+        bool shows;
+    };
+    for (const Case& k : {Case{0, 0, false}, Case{0, 2, false}, Case{0.01f, 1, false},
+                          Case{0.5f, 0, true}, Case{1, 2, true}})
+        EXPECT_EQ(litPixels(k.scale, k.outline) > 0, k.shows)
+            << "scale " << k.scale << ", outline " << k.outline;
+}
+
 }  // namespace

@@ -20,6 +20,7 @@
 #include "engine/label.h"
 #include "engine/layer_color.h"
 #include "engine/scene.h"
+#include "engine/scroll_view.h"
 #include "engine/settings_store.h"
 #include "support/temp_dir.h"
 
@@ -397,6 +398,37 @@ TEST_F(DriverRun, TapOnFailsOnAMatchOutsideTheScreen) {
     far->setPosition(1000, 500);
     ASSERT_TRUE(run("tap-on name=far", error)) << error;
     EXPECT_EQ(touches.size(), 2u);
+}
+
+TEST_F(DriverRun, TapOnFailsOnARowItsScrollViewHides) {
+    // A list 200 high showing its top rows; its fourth row lies below the view.
+    auto* list = engine::ScrollView::create();
+    list->setDirection(engine::ScrollView::Direction::VERTICAL);
+    list->setClippingEnabled(true);
+    list->setContentSize(engine::Size(300, 200));
+    list->setInnerContainerSize(engine::Size(300, 400));
+    list->setPosition(engine::Vec2(400, 300));
+    scene->addChild(list);
+    for (int i = 0; i < 4; ++i) {
+        auto* row = engine::LayerColor::create(engine::Color4B{0, 0, 255, 255}, 300, 90);
+        row->setName("row" + std::to_string(i));
+        row->setPosition(0, 300 - 100 * i);
+        list->getInnerContainer()->addChild(row);
+    }
+    list->setInnerContainerPosition(engine::Vec2(0, -200));  // rows 0 and 1 in view
+    std::string error;
+    EXPECT_FALSE(run("tap-on name=row3", error));
+    EXPECT_EQ(error.rfind("script line 1: tap-on name=row3: its first visible match (LayerColor "
+                          "name=row3) has its centre (550,145) outside its ScrollView",
+                          0),
+              0u)
+        << error;
+    EXPECT_TRUE(touches.empty());
+    // A row in view is tapped (the list itself takes the touch).
+    ASSERT_TRUE(run("tap-on name=row1", error)) << error;
+    // Clipping off, the view hides nothing.
+    list->setClippingEnabled(false);
+    ASSERT_TRUE(run("tap-on name=row3", error)) << error;
 }
 
 TEST_F(DriverRun, HoldsTapsWhatHoldsTheDishAnOrderNames) {

@@ -416,7 +416,10 @@ def draw_bubble(cv, name, label, colour):
     outlined(ctx, (1, 1, 1), (0.4, 0.4, 0.45), 2)
 
 
-def draw_button(cv, name, label, colour):
+def draw_button(cv, name, label, colour, foot=False):
+    """A raised button with its text in the middle, or along its lower edge
+    (`foot`) where the game lays a picture of its own on the button's upper
+    part (the hub's team badge)."""
     ctx, w, h = cv.ctx, cv.w, cv.h
     c = colour or hashed_colour(name, sat=(0.5, 0.7), val=(0.8, 0.95))
     r = min(w, h) * 0.3
@@ -428,9 +431,18 @@ def draw_button(cv, name, label, colour):
     rounded(ctx, w * 0.12, h * 0.12, w * 0.76, h * 0.22, h * 0.1)
     ctx.set_source_rgba(1, 1, 1, 0.35)
     ctx.fill()
-    text(ctx, label, w / 2, h / 2 - 1, w * 0.8, h * 0.55, colour=(1, 1, 1), outline=shade(c, 0.35))
+    if foot:
+        text(ctx, label, w / 2, h * 0.8, w * 0.8, h * 0.26, colour=(1, 1, 1),
+             outline=shade(c, 0.35))
+    else:
+        text(ctx, label, w / 2, h / 2 - 1, w * 0.8, h * 0.55, colour=(1, 1, 1),
+             outline=shade(c, 0.35))
     cv.solid(r / 2, r / 2, w - r, h - r)
     cv.tap = True
+
+
+def draw_footbutton(cv, name, label, colour):
+    draw_button(cv, name, label, colour, foot=True)
 
 
 def draw_bar(cv, name, label, colour):
@@ -1567,7 +1579,7 @@ DATA_LABELS = ("candies", "bowls", "boxcandy", "panelup")
 DRAWINGS = {
     "box": draw_box, "background": draw_background, "cover": draw_cover, "backdrop": draw_backdrop,
     "kitchen": draw_kitchen, "counter": draw_counter, "desk": draw_desk, "strip": draw_strip, "panel": draw_panel,
-    "bubble": draw_bubble, "button": draw_button, "bar": draw_bar, "icon": draw_icon,
+    "bubble": draw_bubble, "button": draw_button, "footbutton": draw_footbutton, "bar": draw_bar, "icon": draw_icon,
     "arrow": draw_arrow, "lock": draw_lock, "dim": draw_dim,
     "rim": draw_rim, "rimup": draw_rimup, "decor": draw_decor, "fence": draw_fence, "post": draw_post, "station": draw_station, "machine": draw_machine, "donut": draw_donut,
     "glass": draw_glass, "bowl": draw_bowl, "bread": draw_bread, "apple": draw_apple,

@@ -19,6 +19,21 @@ using namespace engine;
 using namespace t15parts;
 using namespace t15looks;
 
+namespace {
+
+// A sausage drops onto its plate from 50 above in 0.1 s.
+void sausageLands(MSSprite* plate) {
+    const Vec2 home = centreOf(plate);
+    for (MSSprite* sausage : childrenTagged(plate, kSausage)) {
+        showPart(sausage);
+        sausage->setScale(1);
+        sausage->setPosition(home + Vec2(0, 50));
+        sausage->runAction(MoveTo::create(0.1f, home));
+    }
+}
+
+}  // namespace
+
 void QorT15_Sausage::setupSG() {
     if (!owned(501)) return;
     sausageRawStorage =
@@ -100,7 +115,7 @@ void QorT15_Sausage::setupSG() {
     grillLine = SlotCooker(this, cfg(), 2, grills, false, hooks);
     // A burnt sausage flies as its burnt look.
     grillPlating =
-        Plating(this, growOnto(sausagePlates, kSausage, [](MSSprite* grill) -> MSSprite* {
+        Plating(this, landsOnto(sausagePlates, sausageLands, [](MSSprite* grill) -> MSSprite* {
                     for (MSSprite* sausage : childrenTagged(grill, slot::kRaw))
                         if (MSSprite* burnt = showBurntLooks(sausage)) return burnt;
                     return grill;

@@ -19,6 +19,36 @@ using namespace engine;
 using namespace t15parts;
 using namespace t15looks;
 
+namespace {
+
+// Kofta lands on a plate: its six pieces wait 50 above their place at scale
+// 0; pieces 2 to 5 hop down onto it, 40 high in 0.3 s, as they grow in 0.15
+// s, 0.05 s apart; pieces 1 and 6 stand on their place and take full size
+// at once when the others have all started (0.2 s).
+void koftaLands(MSSprite* plate) {
+    const Vec2 home = centreOf(plate);
+    const std::vector<MSSprite*> pieces = childrenTagged(plate, kKofta);
+    float delay = 0;
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        MSSprite* piece = pieces[k];
+        showPart(piece);
+        piece->setPosition(home + Vec2(0, 50));
+        piece->setScale(0);
+        if (k == 0 || k + 1 == pieces.size()) continue;
+        piece->runAction(Sequence::create(
+            DelayTime::create(delay),
+            Spawn::create(ScaleTo::create(0.15f, 1.0f), JumpTo::create(0.3f, home, 40, 1))));
+        delay += 0.05f;
+    }
+    if (pieces.size() < 2) return;
+    for (MSSprite* piece : {pieces.front(), pieces.back()}) {
+        piece->setPosition(home);
+        piece->runAction(Sequence::create(DelayTime::create(delay), ScaleTo::create(0, 1.0f)));
+    }
+}
+
+}  // namespace
+
 void QorT15_Sausage::setUpKofta() {
     if (!owned(507)) return;
     koftaRawStorage =
@@ -109,7 +139,7 @@ void QorT15_Sausage::setUpKofta() {
     };
     panLine = SlotCooker(this, cfg(), 1, koftaPans, false, hooks);
     // Burnt kofta flies on its tray, each piece showing its burnt look.
-    panPlating = Plating(this, growOnto(koftaPlates, kKofta, [](MSSprite* pan) -> MSSprite* {
+    panPlating = Plating(this, landsOnto(koftaPlates, koftaLands, [](MSSprite* pan) -> MSSprite* {
                              for (MSSprite* back : childrenTagged(pan, kItemBack)) {
                                  for (MSSprite* raw : childrenTagged(back, slot::kRaw))
                                      showBurntLooks(raw);

@@ -35,15 +35,10 @@ MSSprite* showBurntLooks(Node* piece) {
     return first;
 }
 
-Plating::Params growOnto(SpriteRow plates, int part,
-                         std::function<MSSprite*(MSSprite*)> burntFood) {
-    Plating::Params p = platingOnto(plates, part, 0.05f, [](MSSprite* piece, float delay) {
-        piece->stopAllActions();
-        piece->setScale(0);
-        piece->setVisible(true);
-        piece->setActionStep(piece->getActionStep() + 1);
-        piece->runAction(Sequence::create(DelayTime::create(delay), ScaleTo::create(0.15f, 1)));
-    });
+Plating::Params landsOnto(SpriteRow plates, std::function<void(MSSprite*)> lands,
+                          std::function<MSSprite*(MSSprite*)> burntFood) {
+    Plating::Params p = platingOnto(
+        plates, [lands = std::move(lands)](MSSprite* plate, MSSprite*) { lands(plate); });
     p.burntFood = std::move(burntFood);
     return p;
 }

@@ -38,8 +38,9 @@ void wobble(engine::Node* piece);
 // opaque and still; returns the first, or null.
 MSSprite* showBurntLooks(engine::Node* piece);
 
-// Cooked food grows onto the first empty plate of the row, a piece each
-// 0.05 s; burnt food flies to the dustbin as `burntFood` makes it.
-Plating::Params growOnto(SpriteRow plates, int part, std::function<MSSprite*(MSSprite*)> burntFood);
+// Cooked food goes onto the first empty plate of the row as `lands` shows
+// it there; burnt food flies to the dustbin as `burntFood` makes it.
+Plating::Params landsOnto(SpriteRow plates, std::function<void(MSSprite*)> lands,
+                          std::function<MSSprite*(MSSprite*)> burntFood);
 
 }  // namespace t15looks

@@ -95,6 +95,17 @@ void ladleStirs(Node* ladle) {
         Sequence::create(pass(), pass(), CallFunc::create([ladle] { ladleIdles(ladle); })));
 }
 
+// The part grows onto its plate from scale 0 over 0.2 s, eased back in and
+// out, and counts as present.
+void growsOn(MSSprite* plate, int part) {
+    for (MSSprite* piece : childrenTagged(plate, part)) {
+        showPart(piece);
+        piece->setPosition(centreOf(plate));
+        piece->setScale(0);
+        piece->runAction(EaseBackInOut::create(ScaleTo::create(0.2f, 1.0f)));
+    }
+}
+
 }  // namespace
 
 // A fryer line: the food shows raw, cooks in over the cook time, then turns
@@ -258,7 +269,7 @@ void QorT16_Spiral::setUpSoup() {
         playSound("drink boil_truck 11.mp3", false);
     };
     hooks.fillDish = [this](MSSprite* plate) {
-        addPart(plate, kSoup);
+        growsOn(plate, kSoup);
         plate->setActionStep(plate->getActionStep() + 1);
         TapEffect(plate);
         updateRecipe(plate);
@@ -317,7 +328,9 @@ void QorT16_Spiral::setUpConfit() {
                    beetStorage,     chipsStorage,    riceStorage,     ricePan,
                    confitPans[0],   confitPans[1],   confitPans[2]};
     panLine = fryLine(10, confitPans, "crab fry_truck 3.mp3", FryLook::Confit);
-    panPlating = Plating(this, platingOnto(confitPlates, kConfit));
+    panPlating = Plating(this, platingOnto(confitPlates, [](MSSprite* plate, MSSprite*) {
+                             growsOn(plate, kConfit);
+                         }));
 
     // The rice's portions are the storage's count; a cooking fills it to the
     // cooker's count.

@@ -126,7 +126,6 @@ void QorT17_Ribs::setupRibs() {
                                              RotateTo::create(0.09f, 10),
                                              RotateTo::create(0.09f, 0)));
         }
-        TapEffect(plate);
     };
     panPlating = Plating(this, plating);
     registerRibsStations();

@@ -385,6 +385,41 @@ const Motion kMotions[] = {
          return spirals.size() == 7 && !spirals[0]->isVisible() && spirals[1]->isVisible() &&
                 spirals[1]->getPositionY() > centreOf(plate).y && !spirals[6]->isVisible();
      }},
+    // The soup and the fried confit grow onto their plates over 0.2 s.
+    {"the soup grows onto its plates",
+     16,
+     40,
+     {506, 510},
+     40,
+     2,
+     {28},
+     -1,
+     7.1f,
+     [](TruckLayer*, trucktest::KitchenTest& t) {
+         Node* soup = shownTagged(motions(t).at(31), 1014);
+         const bool grows = soup && between(soup->getScale(), 0.05f, 0.95f);
+         motions(t).wait(0.2f);
+         return grows && soup->getScale() == 1;
+     }},
+    {"the confit grows onto its plate",
+     16,
+     40,
+     {506, 510},
+     40,
+     2,
+     {17},
+     -1,
+     7.1f,
+     [](TruckLayer*, trucktest::KitchenTest& t) {
+         motions(t).tapOn(22);
+         motions(t).wait(0.1f);
+         const std::vector<MSSprite*> confit = childrenTagged(motions(t).at(25), 1017);
+         if (confit.size() != 2) return false;
+         const bool grows = confit[0]->isVisible() && between(confit[0]->getScale(), 0.2f, 0.8f) &&
+                            confit[1]->getScale() == confit[0]->getScale();
+         motions(t).wait(0.15f);
+         return grows && confit[0]->getScale() == 1 && confit[1]->getScale() == 1;
+     }},
     // The pouring sound is played anew every 2.56 s while the juicer pours.
     {"the juicer's pouring sound is renewed",
      16,
@@ -735,6 +770,56 @@ const Motion kMotions[] = {
          motions(t).wait(0.1f);
          return both && one && egg->getNumberOfRunningActions() == 0 && egg->getScale() == 1 &&
                 egg->getActionStep() == 1;
+     }},
+    // Fried kofta lands: pieces 2 to 5 hop down from 50 above, 0.05 s apart,
+    // as they grow; pieces 1 and 6 stand on their place and take full size at
+    // 0.2 s.
+    {"the kofta lands on its plate",
+     15,
+     30,
+     {},
+     30,
+     1,
+     {4},
+     -1,
+     7.1f,
+     [](TruckLayer*, trucktest::KitchenTest& t) {
+         motions(t).tapOn(8);
+         motions(t).wait(0.1f);
+         MSSprite* plate = motions(t).at(11);
+         const engine::Vec2 home = centreOf(plate);
+         const std::vector<MSSprite*> pieces = childrenTagged(plate, 1014);
+         if (pieces.size() != 6) return false;
+         const bool early = pieces[0]->getScale() == 0 && pieces[0]->getPosition() == home &&
+                            between(pieces[1]->getScale(), 0.1f, 1) &&
+                            pieces[1]->getPositionY() > home.y && pieces[4]->getScale() == 0 &&
+                            pieces[4]->getPosition() == home + engine::Vec2(0, 50);
+         motions(t).wait(0.15f);
+         const bool edges = pieces[0]->getScale() == 1 && pieces[5]->getScale() == 1;
+         motions(t).wait(0.35f);
+         for (MSSprite* piece : pieces)
+             if (piece->getPosition() != home || piece->getScale() != 1) return false;
+         return early && edges;
+     }},
+    {"the sausage drops onto its plate",
+     15,
+     30,
+     {},
+     30,
+     1,
+     {21},
+     -1,
+     7.1f,
+     [](TruckLayer*, trucktest::KitchenTest& t) {
+         motions(t).tapOn(22);
+         motions(t).wait(0.05f);
+         MSSprite* plate = motions(t).at(28);
+         const engine::Vec2 home = centreOf(plate);
+         MSSprite* sausage = childrenTagged(plate, 1017).front();
+         const bool falls = sausage->isVisible() && sausage->getPositionX() == home.x &&
+                            between(sausage->getPositionY(), home.y + 1, home.y + 49);
+         motions(t).wait(0.1f);
+         return falls && sausage->getPosition() == home;
      }},
     // The sausage pan's steam spreads 15 and 10 less than the shared steam.
     {"the sausage pan's steam spreads less",
