@@ -9,6 +9,7 @@
 #include <optional>
 #include <string_view>
 
+#include "commit_hook.h"
 #include "engine/file_utils.h"
 #include "engine/log.h"
 #include "file_cache.h"
@@ -283,7 +284,16 @@ void FileUtils::preloadPlists(const std::vector<std::string>& names) {
 }
 
 bool FileUtils::isPlistPreloading(const std::string& name) const {
-    return preloader_->isPending(fullPathForFilename(name));
+    const std::string path = fullPathForFilename(name);
+    // The crash test ends a run after its Nth commit, counting one a frame:
+    // there a frame that polls the worker finds it done, so what the frame
+    // stores (a truck's sheets loaded) lands in the same frame, and the Nth
+    // commit is the same state, on every run.
+    if (commit_hook::active() && !commit_hook::queued()) {
+        preloader_->waitUntilParsed(path);
+        return false;
+    }
+    return preloader_->isPending(path);
 }
 
 bool FileUtils::isPreloadingPlists() const { return preloader_->isBusy(); }

@@ -38,6 +38,14 @@ void PlistPreloader::settle(const std::string& fullPath) {
     changed_.wait(lock, [&] { return current_ != fullPath; });
 }
 
+void PlistPreloader::waitUntilParsed(const std::string& fullPath) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait(lock, [&] {
+        return stopping_ || (current_ != fullPath &&
+                             std::find(queue_.begin(), queue_.end(), fullPath) == queue_.end());
+    });
+}
+
 bool PlistPreloader::isPending(const std::string& fullPath) const {
     std::lock_guard<std::mutex> lock(mutex_);
     return !fullPath.empty() && (current_ == fullPath ||

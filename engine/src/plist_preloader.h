@@ -32,6 +32,9 @@ public:
     bool isPending(const std::string& fullPath) const;
     // Whether any file is; never waits either.
     bool isBusy() const;
+    // Waits until the worker has parsed the file (nothing when it is not
+    // queued), those queued before it first.
+    void waitUntilParsed(const std::string& fullPath);
 
 private:
     void run();

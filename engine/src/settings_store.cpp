@@ -16,6 +16,7 @@
 
 #include "commit_hook.h"
 #include "engine/file_utils.h"
+#include "engine/host_calls.h"
 #include "engine/log.h"
 #include "number_text.h"
 #include "settings_file.h"
@@ -126,6 +127,14 @@ struct SettingsStore::Impl {
     bool doneOk = true;
     bool stopping = false;
     std::thread writer;
+    // Work for the game thread once the batch of its ticket is written
+    // (`whenWritten`), in the order given; posted to the GameThreadQueue.
+    // Work given during a frame waits on the ticket of that frame's end
+    // (lastTicket + 1 until it is handed over).
+    std::vector<std::pair<uint64_t, std::function<void()>>> afterWrite;
+    // Set by commit when a batch handed over in passing was left to the next
+    // frame end (not tried): the work waiting on it waits on.
+    bool leftForNext = false;
 
     // Records a change of `key` (with `mutex` held).
     void markChanged(const std::string& key, const std::optional<Entry>& before) {
@@ -314,7 +323,10 @@ struct SettingsStore::Impl {
             // lacks a lost one's changes. When the game thread waits, the
             // changes as they stand now are still that moment's; a batch
             // handed over in passing is left to the next frame end.
-            if (!b.callerWaits) return false;
+            if (!b.callerWaits) {
+                leftForNext = true;
+                return false;
+            }
             b = snapshot(true, true);
         }
         if (b.changes.empty()) return true;
@@ -345,6 +357,10 @@ struct SettingsStore::Impl {
     // the file can be written (0).
     uint64_t handOver(bool callerWaits, bool skipWhenNothing = false) {
         std::lock_guard<std::mutex> lock(queueMutex);
+        return handOverLocked(callerWaits, skipWhenNothing);
+    }
+    // The same with `queueMutex` held.
+    uint64_t handOverLocked(bool callerWaits, bool skipWhenNothing = false) {
         Batch b = snapshot(callerWaits);
         if (skipWhenNothing && b.changes.empty() && writable) return 0;
         b.ticket = ++lastTicket;
@@ -375,29 +391,77 @@ struct SettingsStore::Impl {
             lock.unlock();
             std::unique_lock<std::mutex> fileLock(fileMutex);
             lock.lock();
+            // A flush may have written them meanwhile, on its own thread.
+            if (queue.empty()) continue;
             std::vector<Batch> taken;
             taken.swap(queue);
-            // Read with the batches taken: a whole batch handed over since
-            // clears it and is among them.
-            bool afterLoss;
-            {
-                std::lock_guard<std::mutex> valuesLock(mutex);
-                afterLoss = lost;
-            }
-            lock.unlock();
-            Batch b = combine(taken);
-            const uint64_t ticket = b.ticket;
-            const bool ok = commit(std::move(b), afterLoss);
-            if (!ok) {
-                std::lock_guard<std::mutex> valuesLock(mutex);
-                lost = true;
-            }
-            fileLock.unlock();
-            lock.lock();
-            doneTicket = ticket;
-            doneOk = ok;
-            written.notify_all();
+            writeTaken(taken, lock);
         }
+    }
+
+    // Commits the batches taken from the queue, in one transaction, and tells
+    // the waiters. With `fileMutex` held and `queueMutex` held by `lock`
+    // (released while SQLite works).
+    void writeTaken(std::vector<Batch>& taken, std::unique_lock<std::mutex>& lock) {
+        // Read with the batches taken: a whole batch handed over since
+        // clears it and is among them.
+        bool afterLoss;
+        {
+            std::lock_guard<std::mutex> valuesLock(mutex);
+            afterLoss = lost;
+        }
+        lock.unlock();
+        Batch b = combine(taken);
+        const uint64_t ticket = b.ticket;
+        leftForNext = false;
+        const bool ok = commit(std::move(b), afterLoss);
+        if (!ok) {
+            std::lock_guard<std::mutex> valuesLock(mutex);
+            lost = true;
+        }
+        const bool tried = !leftForNext;
+        lock.lock();
+        // Posted before the waiters hear of it: a frame that waited for
+        // the write finds the work queued.
+        if (tried) postAfterWrite(ticket);
+        doneTicket = ticket;
+        doneOk = ok;
+        written.notify_all();
+    }
+
+    // Commits every change pending and waits for it; whether it is durable.
+    // The caller waits anyway, so while the writer is not at work the commit
+    // runs on the caller's thread, with what the writer had not taken yet
+    // written first in the same transaction: no hand-over to the writer and
+    // back (two thread wake-ups, tens of microseconds on a busy machine).
+    bool commitWaited() {
+        std::unique_lock<std::mutex> fileLock(fileMutex, std::try_to_lock);
+        if (!fileLock.owns_lock()) return waitFor(handOver(true));
+        std::unique_lock<std::mutex> lock(queueMutex);
+        Batch own = snapshot(true);
+        own.ticket = ++lastTicket;
+        std::vector<Batch> taken;
+        taken.swap(queue);
+        taken.push_back(std::move(own));
+        writeTaken(taken, lock);
+        return doneOk;
+    }
+
+    // Whether work waits that only a new hand-over lets run: given since the
+    // last one, or waiting on batches all written yet not tried (left to the
+    // next frame end). With `queueMutex` held.
+    bool workAwaitsHandOver() const {
+        return !afterWrite.empty() &&
+               (afterWrite.back().first > lastTicket || doneTicket == lastTicket);
+    }
+
+    // Hands the work waiting on batches up to `ticket` to the game thread.
+    // With `queueMutex` held.
+    void postAfterWrite(uint64_t ticket) {
+        auto it = afterWrite.begin();
+        for (; it != afterWrite.end() && it->first <= ticket; ++it)
+            GameThreadQueue::get().post(std::move(it->second));
+        afterWrite.erase(afterWrite.begin(), it);
     }
 
     void stopWriter() {
@@ -491,6 +555,11 @@ SettingsStore::SettingsStore(const std::string& path) : impl_(std::make_unique<I
 }
 
 SettingsStore::~SettingsStore() {
+    {
+        // What waits on a write is for a game that goes with the store.
+        std::lock_guard<std::mutex> lock(impl_->queueMutex);
+        impl_->afterWrite.clear();
+    }
     flush();
     impl_->stopWriter();
     std::lock_guard<std::mutex> lock(impl_->fileMutex);
@@ -533,6 +602,21 @@ void SettingsStore::frameEnded() {
 void SettingsStore::frameWritten() {
     std::lock_guard<std::mutex> lock(instanceMutex);
     if (instance) instance->waitUntilWritten();
+}
+
+void SettingsStore::workWritten() {
+    std::lock_guard<std::mutex> lock(instanceMutex);
+    if (!instance) return;
+    Impl& impl = *instance->impl_;
+    bool waiting;
+    {
+        std::lock_guard<std::mutex> queueLock(impl.queueMutex);
+        // Between two frames no frame is half done: work given outside the
+        // frames (a test's call, a script's step) goes over now.
+        if (impl.workAwaitsHandOver()) impl.handOverLocked(false);
+        waiting = !impl.afterWrite.empty();
+    }
+    if (waiting) instance->waitUntilWritten();
 }
 
 // Cross-type reads: bools are 1/0 and non-zero numbers are true; reals read as
@@ -655,15 +739,33 @@ bool SettingsStore::setBoolDurably(const std::string& key, bool value) {
     });
 }
 
-bool SettingsStore::flush() { return impl_->waitFor(impl_->handOver(true)); }
+bool SettingsStore::flush() { return impl_->commitWaited(); }
+
+void SettingsStore::whenWritten(std::function<void()> then) {
+    if (!then) return;
+    // Nothing is handed over here: the frame's changes reach the writer
+    // together at its end (or at a flush), so no commit ever holds a frame
+    // half done, whatever the game does after this call in the same frame.
+    std::lock_guard<std::mutex> lock(impl_->queueMutex);
+    impl_->afterWrite.emplace_back(impl_->lastTicket + 1, std::move(then));
+}
 
 bool SettingsStore::commitFrame() {
-    if (!impl_->frameRetryDue()) return false;
-    return impl_->waitFor(impl_->handOver(true));
+    if (!impl_->frameRetryDue() && !workWaits()) return false;
+    return impl_->commitWaited();
 }
 
 void SettingsStore::queueFrame() {
-    if (impl_->frameRetryDue()) impl_->handOver(false, true);
+    // Work waiting to tell a host is handed over even with nothing changed
+    // (an empty batch costs no transaction) and, while the file cannot be
+    // written, tried at once as a flush would.
+    const bool work = workWaits();
+    if (impl_->frameRetryDue() || work) impl_->handOver(false, !work);
+}
+
+bool SettingsStore::workWaits() const {
+    std::lock_guard<std::mutex> lock(impl_->queueMutex);
+    return impl_->workAwaitsHandOver();
 }
 
 bool SettingsStore::waitUntilWritten() {

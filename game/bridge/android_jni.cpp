@@ -29,10 +29,7 @@ namespace {
 
 engine::SettingsStore* store() { return engine::SettingsStore::getInstance(); }
 
-void setFlag(const std::string& key, bool value) {
-    store()->setBoolForKey(key, value);
-    store()->flush();
-}
+void setFlag(const std::string& key, bool value) { store()->setBoolForKey(key, value); }
 
 // Everything the host reports is applied on the game thread, next frame.
 void onGameThread(std::function<void()> work) {

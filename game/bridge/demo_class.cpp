@@ -45,7 +45,6 @@ bool rewardPending = false;
 
 void nameReward(const std::string& rewardName) {
     store()->setStringForKey(keys::kTempItem, rewardName);
-    store()->flush();
     rewardPending = true;
 }
 
@@ -93,7 +92,6 @@ bool demoClass::isAdcolonyAdAvailable() {
 
 void demoClass::Small_Ad_Succesfully_Loaded(bool loaded) {
     store()->setBoolForKey(keys::kSmallAdLoaded, loaded);
-    store()->flush();
 }
 
 // --- Purchases ---------------------------------------------------------------
@@ -242,7 +240,6 @@ float demoClass::GetSoundDuration(const std::string& file) {
 
 void demoClass::setMapUpdateCount(const std::string& step) {
     store()->setStringForKey(keys::kMapValueUpdate, step);
-    store()->flush();
 }
 
 int demoClass::isMapUpdateCount(const std::string& step) { return store()->getIntegerForKey(step); }

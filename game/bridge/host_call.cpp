@@ -1,5 +1,9 @@
 #include "bridge/host_call.h"
 
+#include <string>
+
+#include "core/store.h"
+
 namespace bridge {
 
 HostArgs& HostArgs::text(const std::string& s) {
@@ -33,6 +37,15 @@ bool callHost(const char* cls, const char* method, const char* signature, const 
               engine::HostValue* answer) {
     engine::HostCalls& host = engine::HostCalls::get();
     if (!host.hasMethod(cls, method, signature)) return false;
+    // A call that answers nothing waits behind what the host is told once
+    // goods are on disk (store::whenSaved), so the host hears of it in order.
+    if (!answer && hostReturnKind(signature) == 'V' && store::toldLaterWaits()) {
+        store::whenSaved([cls = std::string(cls), method = std::string(method),
+                          signature = std::string(signature), values = args.values()] {
+            engine::HostCalls::get().call(cls.c_str(), method.c_str(), signature.c_str(), values);
+        });
+        return true;
+    }
     engine::HostValue result = host.call(cls, method, signature, args.values());
     if (answer) *answer = std::move(result);
     return true;

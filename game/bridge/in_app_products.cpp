@@ -110,7 +110,6 @@ void updateInAppData() {
     for (const char* suffix : bridge::kCountedSuffixes) {
         if (!store->getBoolForKey(bridge::purchaseFlag(suffix))) continue;
         store->setIntegerForKey(suffix, store->getIntegerForKey(suffix) + 1);
-        store->flush();
         return;
     }
 }

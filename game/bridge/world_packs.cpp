@@ -87,7 +87,6 @@ bool installPack(int world) {
     engine::log("%s ==> Downloaded (%zu files)", name.c_str(), result.files.size());
     store()->setBoolForKey(name, true);
     store()->setBoolForKey(keys::kFileDownloadSuccess, true);
-    store()->flush();
     return true;
 }
 
@@ -108,7 +107,6 @@ void cancelDownload() {
     isDownloadCancel = true;
     isDownloadStart = false;
     store()->setBoolForKey(keys::kFileDownloadSuccess, false);
-    store()->flush();
 }
 
 void failDownload() {

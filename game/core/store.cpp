@@ -1,5 +1,7 @@
 #include "core/store.h"
 
+#include <utility>
+
 #include "engine/settings_store.h"
 
 namespace store {
@@ -23,5 +25,24 @@ void setSeconds(const std::string& key, int64_t value) {
 }
 
 void flush() { db().flush(); }
+
+namespace {
+int waitingTold = 0;       // work handed to whenSaved that has not run yet
+bool runningTold = false;  // that work is running now
+}  // namespace
+
+void whenSaved(std::function<void()> tell) {
+    if (!tell) return;
+    ++waitingTold;
+    db().whenWritten([tell = std::move(tell)] {
+        --waitingTold;
+        const bool outer = runningTold;
+        runningTold = true;
+        tell();
+        runningTold = outer;
+    });
+}
+
+bool toldLaterWaits() { return waitingTold > 0 && !runningTold; }
 
 }  // namespace store

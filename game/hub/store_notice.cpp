@@ -58,7 +58,9 @@ void checkWrites(float) {
 
 bool holdWhileProgressUnread(engine::Node* parent) {
     engine::SettingsStore* store = settings();
-    if (!store->isReadable()) store->flush();  // tries the file again
+    // A wait kept, only while the file cannot be read: the flush opens it
+    // again at once, so the player's progress is found before the title goes on.
+    if (!store->isReadable()) store->flush();
     engine::Node* alert = parent->getChildByName(kUnreadAlertName);
     if (store->isReadable()) {
         if (alert) alert->removeFromParent();

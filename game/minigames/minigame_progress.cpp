@@ -25,7 +25,6 @@ void ResetMiniGame() {
     store::setInt(keys::kMiniGameRunningLevels, 1);
     store::setInt(keys::kMiniGameCompleteRewardLevels, 0);
     store::setBool(keys::kMiniGamePlayedOnceFree, false);
-    store::flush();
 }
 
 int getMiniGameRunningLevel() {
@@ -37,7 +36,6 @@ void INCMiniGameLevel() {
     int level = store::getInt(keys::kMiniGameRunningLevels) + 1;
     if (level > MiniGameTotalLevels) level = MiniGameTotalLevels;
     store::setInt(keys::kMiniGameRunningLevels, level);
-    store::flush();
 }
 
 void INCCompleteRewardLevel() {
@@ -71,7 +69,6 @@ int nextMiniGameMilestone() {
 void startMiniGameVideoCooldown() {
     store::setSeconds(keys::kMiniGameVideoStart, engine::wallTime());
     store::setInt(keys::kMiniGameVideoTotal, kMiniGameVideoCooldown);
-    store::flush();
 }
 
 int64_t miniGameVideoSecondsLeft() {
@@ -82,6 +79,5 @@ int64_t miniGameVideoSecondsLeft() {
     const int64_t left = since < 0 ? total : total - since;
     if (left > 0) return left > total ? total : left;
     store::setInt(keys::kMiniGameVideoTotal, 0);
-    store::flush();
     return 0;
 }

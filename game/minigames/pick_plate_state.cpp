@@ -104,13 +104,10 @@ bool pickPlateRunUnclaimed() { return !PPEventGetTotalGift().empty(); }
 
 GiftList claimPickPlateRun() {
     const GiftList gifts = pickPlateRunGifts();
+    // The goods and the cleared run land in one commit, the frame's.
     for (const Gift& gift : gifts) creditGift(gift.code, gift.count);
     PPEventResetValues();
-    store::flush();
     return gifts;
 }
 
-void forgetPickPlateRun() {
-    PPEventResetValues();
-    store::flush();
-}
+void forgetPickPlateRun() { PPEventResetValues(); }

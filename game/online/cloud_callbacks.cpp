@@ -37,7 +37,6 @@ void AndroidJNI_readDataCallback(const HostText& account, const HostText& docume
     onGameThread([account = *account, document = *document, names = std::move(names), values] {
         auto* db = engine::SettingsStore::getInstance();
         db->setBoolForKey(keys::kLoadedDataFromDocument, true);
-        db->flush();
         DataSave::getDataResult(account, document, names, values);
     });
 }

@@ -55,7 +55,6 @@ std::string deviceTag() {
                                  std::to_string(engine::Random::get().deviceSeed());
         tag = digest(seed);
         db().setStringForKey(keys::kDeviceTag, tag);
-        db().flush();
     }
     return tag;
 }
@@ -102,7 +101,6 @@ void forgetAccount() {
         const std::string running = accountCounterKey(c.balance);
         if (!running.empty()) db().deleteValueForKey(running);
     }
-    db().flush();
 }
 
 std::vector<std::string> documentKeys() {

@@ -64,7 +64,6 @@ void DataDelete::endDeleted() {
     cloudSpending::forgetAccount();
     auto* db = SettingsStore::getInstance();
     db->deleteValueForKey(keys::kProgressOwner);
-    db->flush();
     notice.message->setString(MultiLanguage("Data Deleted!"));
     runAction(Sequence::create(DelayTime::create(kMessageShows), CallFunc::create([] {
                                    demoClass::signOut();

@@ -147,19 +147,22 @@ void DataSave::DataSaveOnServer(const std::string& user, const std::string& docu
                                 const std::vector<int>& values) {
     // The host writes under the account it is signed in to; the id only has to exist.
     if (user.empty() || document.empty()) return;
-    // The document mirrors the saved state: commit the frame's changes first.
-    store::flush();
-    callHost(kAppActivity, "addDataToDocument", kSigIntWrite.c_str(),
-             HostArgs().text(document).texts(keys).integers(values));
+    // The document mirrors the saved state: it goes once the changes made so
+    // far are on disk, so the cloud never holds goods the device could lose.
+    store::whenSaved([document, keys, values] {
+        callHost(kAppActivity, "addDataToDocument", kSigIntWrite.c_str(),
+                 HostArgs().text(document).texts(keys).integers(values));
+    });
 }
 
 void DataSave::DataSaveOnServer(const std::string& user, const std::string& document,
                                 const std::vector<std::string>& keys,
                                 const std::vector<std::string>& values) {
     if (user.empty() || document.empty()) return;
-    store::flush();
-    callHost(kAppActivity, "addDataToDocument", kSigTextWrite.c_str(),
-             HostArgs().text(user).text(document).texts(keys).texts(values));
+    store::whenSaved([user, document, keys, values] {
+        callHost(kAppActivity, "addDataToDocument", kSigTextWrite.c_str(),
+                 HostArgs().text(user).text(document).texts(keys).texts(values));
+    });
 }
 
 void DataSave::DataGetFromServer(const std::string& user, const std::string& document,
@@ -192,8 +195,10 @@ void DataSave::DataGetFromServerAll(const std::string& user) {
 
 void DataSave::DataSaveOnFromServerAll(const std::string& user) {
     if (user.empty()) return;
-    store::flush();  // the host pulls the saved state through the getters
-    callHost(kAppActivity, "addDataToDocumentAll", kSig1.c_str(), HostArgs().text(user));
+    // The host pulls the state through the getters, once it is on disk.
+    store::whenSaved([user] {
+        callHost(kAppActivity, "addDataToDocumentAll", kSig1.c_str(), HostArgs().text(user));
+    });
 }
 
 // --- Document operations ---------------------------------------------------------
@@ -275,7 +280,6 @@ void DataSave::readAllData() {
 
 void DataSave::writeAllData() {
     if (!signedIn() || UserID.empty()) return;
-    store::flush();
     DataSaveOnFromServerAll(UserID);
 }
 

@@ -45,7 +45,6 @@ bool claimLocalProgress() {
         DataSave::resetLocalProgress();
     }
     db().setStringForKey(keys::kProgressOwner, mine);
-    db().flush();
     return true;
 }
 
@@ -103,7 +102,6 @@ void storePeerDocument(const std::string& account, const std::string& document,
         }
         db().setIntegerForKey(keys::kPeerPrefix + account + "_" + names[i], values[i]);
     }
-    db().flush();
     rejects.log(document);
 }
 
@@ -163,7 +161,6 @@ void mergeOwnValues(const std::string& document, const std::vector<std::string>&
         if (known && db().getIntegerForKey(key, 0) >= delivered) continue;
         db().setIntegerForKey(key, delivered);
     }
-    db().flush();
     rejects.log(document);
 }
 
@@ -288,7 +285,6 @@ void DataSave::resetReadMarkers() {
         db().setBoolForKey(getTruckDocName(truck), false);
         db().setBoolForKey(getTruckScoreDocName(truck), false);
     }
-    db().flush();
 }
 
 void DataSave::resetLocalProgress() {
@@ -306,7 +302,6 @@ void DataSave::resetLocalProgress() {
     db().setIntegerForKey(keys::kCoinSpentSignedOut, 0);
     db().setIntegerForKey(keys::kDiamondSpentSignedOut, 0);
     db().setIntegerForKey(keys::kHeartsSpentSignedOut, 0);
-    db().flush();
     writeNewPlayerWallet();
     setTruckStatus(1, 1);
 }

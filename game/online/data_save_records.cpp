@@ -157,7 +157,6 @@ void DataSave::LBDataUpdateSuccessCB() {
     }
     if (step.empty()) return;  // a write no team step waits for
     db()->setIntegerForKey(step, db()->getIntegerForKey(step) + 1);
-    db()->flush();
 }
 
 void DataSave::LBDataUpdateFailCB() {
@@ -174,14 +173,10 @@ std::string getAppleUserID() { return db()->getStringForKey(keys::kAppleUserID);
 
 std::string getAppleEmailID() { return db()->getStringForKey(keys::kAppleUserEmail); }
 
-void setAppleUserID(const std::string& id) {
-    db()->setStringForKey(keys::kAppleUserID, id);
-    db()->flush();
-}
+void setAppleUserID(const std::string& id) { db()->setStringForKey(keys::kAppleUserID, id); }
 
 void setAppleUserEmailID(const std::string& email) {
     db()->setStringForKey(keys::kAppleUserEmail, email);
-    db()->flush();
 }
 
 void saveLBUserProfilePic(const std::string&) {}

@@ -104,7 +104,6 @@ void DataSave::LBRemoveMemberFromTeam(const std::string& team, const std::string
         }
     }
     db()->setBoolForKey(keys::kIsUserLeave, true);
-    db()->flush();
     records::sendWrite("LBRemoveMemberFromTeam", kIdId, HostArgs().text(team).text(user));
 }
 
@@ -141,7 +140,6 @@ void DataSave::LBStartTeamChatListner(const std::string& team) {
     if (db()->getStringForKey(keys::kTeamChatListner) != team) {
         IsLBChatListner = false;
         db()->setStringForKey(keys::kTeamChatListner, team);
-        db()->flush();
     }
     if (IsLBChatListner) return;
     IsLBChatListner = true;

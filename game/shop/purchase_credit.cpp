@@ -65,8 +65,8 @@ std::optional<Credit> creditNextPurchase(std::initializer_list<ProductGroup> gro
         store::setBool(bridge::kRemoveAdsFlag, true);
         c.adsRemovedNow = true;
     }
-    // One commit: the goods never land without the report taken, nor the reverse.
-    store::flush();
+    // One commit, the frame's: the goods never land without the report taken,
+    // nor the reverse; the cloud hears of them once they are on disk.
     engine::log("Purchase of %s credited (quantity %d)", p->suffix, c.quantity);
     if (c.adsRemovedNow) {
         demoClass::Hide_Banner();

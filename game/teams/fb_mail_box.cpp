@@ -146,8 +146,10 @@ bool FB_MailBox::AcceptPressed(std::size_t row) {
     line->second.second = accepted;
     // Owed on disk now, paid when it lands or when the mailbox goes first.
     HeartAddEffect(closeButton, this, 1, Vec2::ZERO, true, true);
-    store::flush();
-    DataSave::LBChatUpdateKey(answer.team, mail.senderId, {mail.key}, {accepted});
+    // The team hears of it once that is on disk.
+    store::whenSaved([team = answer.team, sender = mail.senderId, key = mail.key, accepted] {
+        DataSave::LBChatUpdateKey(team, sender, {key}, {accepted});
+    });
     layer->runAction(Sequence::create(DelayTime::create(kRebuildAfter),
                                       CallFunc::create([this] { AddItemIntoScroll(); }), nullptr));
     return true;

@@ -643,9 +643,11 @@ bool FB_TeamPopup::sendHeart(const std::string& requester, const std::string& ke
     showTeamMSG(this, MultiLanguage("Congratulation! you got 500 coins for help."));
     CoinAddEffect(askButton, this, kHeartGiftCoins, Vec2::ZERO, true, true);
     DECHearts(1, true, true);
-    store::flush();
+    // The team hears of the answer once the coins are on disk.
     const std::string team = teams::teamIdOf(UserID);
-    DataSave::LBChatSendMsg(team, teams::heartAnswerText(requester, key, team), UserID);
+    store::whenSaved([team, text = teams::heartAnswerText(requester, key, team), user = UserID] {
+        DataSave::LBChatSendMsg(team, text, user);
+    });
     return true;
 }
 

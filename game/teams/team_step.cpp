@@ -29,7 +29,6 @@ TeamStep::State TeamStep::poll(float dt) {
     if (!isUserMAPUpdating && !isTeamMAPUpdating &&
         demoClass::isMapUpdateCount(step_) >= confirmations_) {
         store::setInt(step_, 0);
-        engine::SettingsStore::getInstance()->flush();
         state_ = State::Idle;
         return State::Done;
     }

@@ -157,10 +157,9 @@ bool hasPendingTournamentPrizes() { return store::getInt(keys::kTRMPrizeCount) >
 
 GiftList takePendingTournamentPrizes() {
     const GiftList prizes = pendingTournamentPrizes();
-    // The goods and the cleared claim reach the disk in one commit.
+    // The goods and the cleared claim reach the disk in one commit, the frame's.
     for (const Gift& prize : prizes) creditGift(prize.code, prize.count);
     store::setInt(keys::kTRMPrizeCount, 0);
-    store::flush();
     return prizes;
 }
 
@@ -186,11 +185,10 @@ void completeTournament() {
     if (WhichTournamentStarted < 1) return;
     const bool ended = tournamentSeasonEndRecorded();
     if (!ended) {
-        // The prizes of the place and the season's end are one commit, so a
-        // restart finds either neither or both and pays once.
+        // The prizes of the place and the season's end are one commit (the
+        // frame's), so a restart finds either neither or both and pays once.
         stageTournamentPrizes();
         store::setInt(keys::kTRMSeasonMonth, keys::kTRMSeasonEnded);
-        store::flush();
     }
     const int reach =
         tournamentNewLeague(WhichTournamentReach, UserTRMRank, int(UserTRMMAPLocal.size()));
@@ -199,7 +197,11 @@ void completeTournament() {
         names.push_back(getStringForEnum(1, i));
     std::vector<std::string> values(names.size(), "0");
     values[2] = std::to_string(std::clamp(reach, 1, kLeagueCount));
-    DataSave::LBUpdateUser(UserID, names, values);
+    // The records hear of the new league once the season's end and its
+    // prizes are on disk: a restart before never finds the place forgotten
+    // with its prizes unpaid.
+    store::whenSaved(
+        [user = UserID, names, values] { DataSave::LBUpdateUser(user, names, values); });
     WhichTournamentReach = WhichTournamentStarted = WhichTournamentGroup = 0;
     IsTournamentCompleted = false;
     resetTournamentSends();

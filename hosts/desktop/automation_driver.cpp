@@ -98,6 +98,10 @@ bool AutomationDriver::run(const ParsedScript& script, std::string& error) {
 }
 
 void AutomationDriver::frame() {
+    // A script's frames run faster than the disk answers; on a phone a frame
+    // gives it that time. So what waits on a write (a host told of goods once
+    // they are on disk) comes at the same frame of every run.
+    engine::SettingsStore::workWritten();
     target_.stepFrame();
     ++frames_;
     if (clock_ && frames_ % kFramesPerSecond == 0) clock_->advance(1);

@@ -470,15 +470,17 @@ void SandboxHost::deliverPurchase(const std::string& text, bool confirmed) {
             AndroidJNI_InAppPurchased(std::string("purchaseFailed"));
             return;
         }
-        // A host writes the multiplier before it reports the purchase.
+        // A host writes the multiplier before it reports the purchase: the
+        // report, which the game credits by it, goes once it is on disk.
         auto* store = engine::SettingsStore::getInstance();
         store->setIntegerForKey(keys::kInAppQuantity, quantity);
-        store->flush();
-        if (AndroidJNI_InAppPurchased(text)) return;
-        // Not finished: a store delivers it again at the next launch.
-        std::lock_guard<std::mutex> lock(mutex_);
-        unfinished_.push_back(text);
-        savePending();
+        store->whenWritten([this, text, alive = std::weak_ptr<int>(lifetime_)] {
+            if (AndroidJNI_InAppPurchased(text) || alive.expired()) return;
+            // Not finished: a store delivers it again at the next launch.
+            std::lock_guard<std::mutex> lock(mutex_);
+            unfinished_.push_back(text);
+            savePending();
+        });
     });
 }
 
@@ -571,7 +573,6 @@ void SandboxHost::start() {
     later([ids, prices, version, membership, videoReady] {
         auto* store = engine::SettingsStore::getInstance();
         store->setBoolForKey(keys::kIronSourceRewardLoaded, videoReady);
-        store->flush();
         AndroidJNI_SigninSetupDone();
         AndroidJNI_GetCurrentVersion(version);
         AndroidJNI_IsUpdateCompulsory(false);
@@ -668,7 +669,6 @@ bool SandboxHost::setVideoOutcome(const std::string& outcome) {
     later([ready] {
         auto* store = engine::SettingsStore::getInstance();
         store->setBoolForKey(keys::kIronSourceRewardLoaded, ready);
-        store->flush();
     });
     return true;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -227,6 +228,8 @@ private:
     std::vector<std::string> pending_;
     static constexpr const char* kUnfinishedMark = "unfinished ";
     std::vector<std::string> unfinished_;  // confirmed, not taken as done by the game
+    // Held while this host lives: work the store runs after a write checks it.
+    std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
     std::string stateFile_;
     int quantity_ = 1;
     std::vector<std::pair<std::string, std::string>> products_;

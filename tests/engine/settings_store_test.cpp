@@ -363,6 +363,67 @@ TEST_F(SettingsStoreTest, FramesQueuedTogetherKeepTheNewestValues) {
     }
 }
 
+// Work that tells a host of goods runs on the game thread once the changes
+// made before it are in the file, in the order given; the caller never waits,
+// and the call hands nothing over: the frame's changes made after it (a
+// claim's clearing after its goods) reach the file in the same commit.
+TEST_F(SettingsStoreTest, WhenWrittenRunsOnTheGameThreadOnceTheFrameIsOnDisk) {
+    auto& queue = engine::GameThreadQueue::get();
+    queue.drain();
+    std::vector<std::string> told;
+    auto inFile = [&](const char* key) {
+        return querySql(dbPath(),
+                        std::string("SELECT value FROM settings WHERE key = '") + key + "'");
+    };
+    {
+        SettingsStore s(dbPath());
+        s.setIntegerForKey("coins", 500);
+        s.whenWritten([&] { told.push_back("coins " + inFile("coins").at(0)); });
+        s.setIntegerForKey("claim", 0);
+        s.whenWritten([&] { told.push_back("claim " + inFile("claim").at(0)); });
+        s.waitUntilWritten();
+        EXPECT_TRUE(inFile("coins").empty()) << "handed over in the middle of the frame";
+        queue.drain();
+        EXPECT_TRUE(told.empty()) << "ran before the frame's commit";
+        s.queueFrame();
+        s.waitUntilWritten();
+        EXPECT_TRUE(told.empty()) << "ran on the writer";
+        queue.drain();
+        EXPECT_EQ(told, (std::vector<std::string>{"coins 500", "claim 0"}));
+        // A frame that changed nothing still hands over what work waits on.
+        told.clear();
+        s.whenWritten([&] { told.push_back("again"); });
+        s.queueFrame();
+        s.waitUntilWritten();
+        queue.drain();
+        EXPECT_EQ(told, std::vector<std::string>{"again"});
+    }
+    SettingsStore reopened(dbPath());
+    EXPECT_EQ(reopened.getIntegerForKey("coins"), 500);
+}
+
+// Between frames (a test's or a script's step) the work given outside a
+// frame is handed over and written before the next frame, which runs it.
+TEST_F(SettingsStoreTest, WorkWrittenHandsOverWorkGivenBetweenFrames) {
+    auto& queue = engine::GameThreadQueue::get();
+    queue.drain();
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::string oldWritable = files->getWritablePath();
+    SettingsStore::destroyInstance();
+    files->setWritablePath(dir.path());
+    bool told = false;
+    SettingsStore* s = SettingsStore::getInstance();
+    s->setIntegerForKey("hearts", 4);
+    s->whenWritten([&] { told = true; });
+    SettingsStore::workWritten();
+    EXPECT_EQ(querySql(s->path(), "SELECT value FROM settings WHERE key = 'hearts'"),
+              std::vector<std::string>{"4"});
+    queue.drain();
+    EXPECT_TRUE(told);
+    SettingsStore::destroyInstance();
+    files->setWritablePath(oldWritable);
+}
+
 TEST_F(SettingsStoreTest, InstanceLivesInWritablePath) {
     engine::FileUtils* files = engine::FileUtils::getInstance();
     const std::string oldWritable = files->getWritablePath();
@@ -383,7 +444,8 @@ namespace {
 constexpr int kKeysPerFrame = 20;
 
 // Plays frames forever: each frame changes the counter and twenty more keys
-// from work run during the frame, and the director commits them at its end;
+// from work run during the frame (a host told of the first half midway), and
+// the director commits them at its end;
 // after each frame it reports the counter of the frame it finished.
 [[noreturn]] void playUntilKilled(const std::string& dir, int reportFd) {
     engine::FileUtils::getInstance()->setWritablePath(dir);
@@ -398,6 +460,9 @@ constexpr int kKeysPerFrame = 20;
             s->setIntegerForKey("counter", n);
             for (int k = 0; k < kKeysPerFrame / 2; ++k)
                 s->setIntegerForKey("slot_" + std::to_string(k), n);
+            // A host told of the first half once it is on disk: the frame
+            // stays one commit.
+            s->whenWritten([] {});
         });
         engine::GameThreadQueue::get().post([s, n] {
             for (int k = kKeysPerFrame / 2; k < kKeysPerFrame; ++k)

@@ -11,6 +11,9 @@
 #   -DQUEUED=ON (optional): the flow's frames queue their saves to the store's
 #     writer thread as in a normal run (GAME_ABORT_QUEUED=1), which ends the
 #     process; what the Kth commit holds then varies between runs
+#   Without it every frame waits for its commit, so the Kth commit is the same
+#   state on every run: a run ended after commit K that printed otherwise than
+#   the counting run before it fails the test, its state not being the one meant.
 # The first run only counts (GAME_ABORT_AFTER_COMMIT=0 prints each commit);
 # run K then ends after commit K (exit status 86).
 string(REPLACE "|" ";" ARGS "${ARGS}")
@@ -38,6 +41,7 @@ if(NOT "${status}" STREQUAL "0")
   message("${out}\n${last_err}")
   message(FATAL_ERROR "${SCRIPT}: exit status ${status} on the counting run")
 endif()
+set(counted "${out}")
 string(REGEX MATCHALL "settings commit [0-9]+" all_commits "${out}")
 list(LENGTH all_commits total)
 set(first 1)
@@ -77,6 +81,21 @@ foreach(k RANGE ${first} ${total})
   if(QUEUED AND DEFINED FROM AND NOT out MATCHES "${FROM}")
     continue()
   endif()
+  string(REGEX REPLACE "settings commit [0-9]+\n" "" said "${out}")
+  if(NOT QUEUED)
+    # Each frame waits for its commit here, so a run ended after commit K has
+    # printed what the counting run printed before its Kth: else the Kth
+    # commit is another state in this run than the one meant, and what it
+    # holds says nothing of the flow's claims.
+    string(FIND "${counted}" "settings commit ${k}\n" at)
+    string(SUBSTRING "${counted}" 0 ${at} expected)
+    string(REGEX REPLACE "settings commit [0-9]+\n" "" expected "${expected}")
+    if(NOT said STREQUAL expected)
+      message(FATAL_ERROR "the run ended after commit ${k} printed\n${said}\nwhere the counting "
+                          "run printed before it\n${expected}\nits frames did not store the same "
+                          "things as the counting run's")
+    endif()
+  endif()
   unset(ENV{GAME_ABORT_AFTER_COMMIT})
   run_host(${CHECK} check status)
   if(NOT "${status}" STREQUAL "0")
@@ -86,7 +105,9 @@ foreach(k RANGE ${first} ${total})
   math(EXPR states "${states} + 1")
   if(check MATCHES "${LOSS}")
     string(REPLACE "\n" " " shown "${check}")
-    list(APPEND lost "after commit ${k}: ${shown}")
+    # What the flow printed before its end shows how far it had come.
+    string(REPLACE "\n" " " said "${said}")
+    list(APPEND lost "after commit ${k}: ${shown} (the flow printed: ${said})")
   endif()
 endforeach()
 

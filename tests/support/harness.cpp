@@ -59,6 +59,10 @@ void Harness::boot(float frameWidth, float frameHeight) {
 void Harness::shutdown() {
     if (!booted_) return;
     booted_ = false;
+    // What waits on the store's last writes runs in this test, not the next
+    // (also what the test gave after its last frame).
+    SettingsStore::workWritten();
+    SettingsStore::frameWritten();
     GameThreadQueue::get().drain();
     Director::getInstance()->reset();
     GameThreadQueue::get().drain();
@@ -79,10 +83,14 @@ void Harness::shutdown() {
 // --- Time ----------------------------------------------------------------------
 
 // Each frame's commit is written before the next frame starts, so a test
-// reads the file as the frame left it. The sounds play through the frame's
+// reads the file as the frame left it, and what waits on a write runs at the
+// next frame's start. The sounds play through the frame's
 // time before it runs, so the frame sees the effects that ended meanwhile.
 void Harness::step(int frames) {
     for (int i = 0; i < frames; ++i) {
+        // What waits on a write made outside a frame (a host told of goods
+        // once they are on disk) runs at this frame's start.
+        SettingsStore::workWritten();
         if (sound_) sound_->advance(kFrame);
         if (frameTimes_) {
             const int64_t start = threadCpuNs();

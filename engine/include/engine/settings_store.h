@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -11,8 +12,10 @@ namespace engine {
 // at the end of each frame (`frameEnded`) the director hands the frame's
 // changes to the store's writer thread, which commits them in one durable
 // SQLite transaction, so the game thread never waits on the disk. `flush`
-// waits for its commit, where something outside must see the saved state at
-// once (background, exit, a cloud write). A report from the host's thread
+// waits for its commit, where something outside must find the saved state on
+// disk at once (the background, where the process may end without another
+// frame); `whenWritten` tells a host of goods once their commit is durable,
+// without waiting for it. A report from the host's thread
 // commits its own key alone (`addIntegerDurably`), never a frame half done.
 // Any string is a valid key.
 //
@@ -39,6 +42,12 @@ public:
     // it (nothing when no instance is open): a test steps frames as if the
     // disk answered at once.
     static void frameWritten();
+    // Between two frames: hands over what work given to `whenWritten` waits
+    // on and waits until it is written (nothing when no instance is open or
+    // no work waits), so the work runs in the frame that follows: for a host
+    // whose frames run faster than the disk answers (headless scripts),
+    // where a phone's frame would give the disk its time.
+    static void workWritten();
 
     // Opens `path` (created when missing).
     explicit SettingsStore(const std::string& path);
@@ -79,13 +88,25 @@ public:
     bool addIntegerDurably(const std::string& key, int32_t delta);
     bool setBoolDurably(const std::string& key, bool value);
 
-    // Commits pending changes durably at once; returns false (and logs) when
+    // Commits pending changes durably at once and waits for it (on the
+    // calling thread while the writer is idle); returns false (and logs) when
     // they are not durable, keeping them pending. A store that cannot be
     // written tries to open its file again first.
     bool flush();
+    // Runs `then` on the game thread (posted to the GameThreadQueue, so at a
+    // later frame's start) once the changes made so far are committed, or
+    // tried as a flush does: where the game credits goods and then tells a
+    // host, the host hears of it only once the commit carrying them is
+    // durable, and the game thread never waits on the disk. Nothing is handed
+    // over by the call: the changes go with the rest of the frame's at its
+    // end (or at a flush), so a commit never holds part of a frame (a claim's
+    // goods without its clearing, or the reverse). `then` must hold what it
+    // needs (no node that may be gone by then). Work still waiting when the
+    // store is destroyed is dropped.
+    void whenWritten(std::function<void()> then);
     // The end-of-frame commit, waited for: as flush, but a store that cannot
     // be written retries its file only every so many frames (doubling up to
-    // 30 s).
+    // 30 s), or at once while work given to `whenWritten` waits.
     bool commitFrame();
     // The end-of-frame commit handed to the writer without waiting: the
     // frame's changes as they stand now are written together, or, when a
@@ -106,6 +127,9 @@ public:
     std::size_t size() const;
 
 private:
+    // Whether work given to `whenWritten` waits for a hand-over.
+    bool workWaits() const;
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -148,7 +148,7 @@ TEST_F(RecordCallbacks, SandboxEchoesRecordsFromItsFixture) {
     bridge::callHost(bridge::kAppActivity, "LBUpdateUser",
                      ("(" + S + "[" + S + "[" + S + ")V").c_str(),
                      bridge::HostArgs().text("p2").texts({"Country"}).texts({"FR"}));
-    frames(1);
+    frames(2);  // behind the cloud write still waiting for the disk, then answered
     EXPECT_EQ(LBTChatDetailsNew.size(), 2u);
     EXPECT_EQ(LBUserDetailsNew["p2"]["Country"], "FR");
 }

@@ -152,7 +152,9 @@ TEST_F(MiniGamePopups, TheLastMilestoneGrantsSevenRewardsOnce) {
     EXPECT_EQ(win->rewards().size(), 7u);
     EXPECT_EQ(getBoosterCount(5006), serveAll + 3);
     EXPECT_EQ(getCompleteRewardLevel(), 5);
-    // The milestone, its gifts and the win are committed together.
+    // The milestone, its gifts and the win are committed together, at the
+    // frame's end.
+    step(1);
     EXPECT_EQ(engine::SettingsStore::getInstance()->pendingChanges(), 0u);
     EXPECT_EQ(getMiniGameRunningLevel(), 15) << "the last level stays";
     win->removeFromParent();

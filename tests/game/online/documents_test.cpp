@@ -140,6 +140,7 @@ TEST_F(Documents, HostCallsCarryTheWireNamesAndSignatures) {
     DataSave::UpdateDocumentOnServer("peer", "EnergyGET", "acc", 2);
     DataSave::DataGetFromServerAll("acc");
     DataSave::DataSaveOnFromServerAll("acc");
+    step(1);  // the writes go once the saved state is on disk, the rest behind them
     const char* S = "Ljava/lang/String;";
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"addDataToDocument", std::string("(") + S + "[" + S + "[I)V"},
@@ -193,6 +194,7 @@ TEST_F(Documents, OperationsKeepTheirGates) {
     DataSave::SaveGlobalData();
     DataSave::SaveTruckData(1);
     DataSave::SaveInAppData();
+    frames(1);  // the writes go once the saved state is on disk
     const auto writes = argsOf("addDataToDocument");
     ASSERT_EQ(writes.size(), 3u);
     EXPECT_EQ(writes[0][0], "GlobalData");

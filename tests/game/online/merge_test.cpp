@@ -97,6 +97,7 @@ TEST_F(Merge, OfflineSpendingIsSubtractedOnce) {
     EXPECT_EQ(stored("HGameDiamond"), 30) << "the 20 earned signed out are kept";
     EXPECT_EQ(getPurchaseCoin(), 30) << "pending until the cloud shows it holds them";
     EXPECT_EQ(getPurchaseDiamond(), -20);
+    frames(1);  // written once the merge is on disk
     ASSERT_EQ(asked("addDataToDocument"), 1u) << "the cloud learns the corrected balances";
     // The write carries this device's counters; a document holding them
     // settles the pending spending, and the merge takes nothing twice.
@@ -184,6 +185,7 @@ TEST_F(Merge, MissingDocumentsOfTheOwnAccountOnly) {
     DataSave::readDataFailNoDocCallback("me", "GlobalData");
     EXPECT_TRUE(getGlobalDataOnce);
     EXPECT_FALSE(isDataRecoverFailNoDoc) << "a new account is not a failure";
+    frames(1);
     ASSERT_EQ(asked("addDataToDocument"), 1u) << "the local values are the first upload";
     DataSave::readDataFailNoDocCallback("me", "TruckDoc_4");
     EXPECT_TRUE(store::getBool("TruckDoc_4"));
@@ -199,7 +201,7 @@ TEST_F(Merge, AnOlderHostsMissingReportCountsOnlyForAnAwaitedRead) {
     EXPECT_EQ(asked("addDataToDocument"), 0u);
     DataSave::getGlobalData();
     AndroidJNI_readDataCallbackNoDocFail(std::string("GlobalData"));
-    step(1);
+    step(2);  // the callback, then the upload once it is on disk
     EXPECT_TRUE(getGlobalDataOnce);
     EXPECT_EQ(asked("addDataToDocument"), 1u) << "the account's first upload";
     // A score document may be another account's; a read asked before the

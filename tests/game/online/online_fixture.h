@@ -40,6 +40,8 @@ protected:
     void SetUp() override {
         CoreTest::SetUp();
         engine::GameThreadQueue::get().drain();
+        // A read an earlier test asked and never heard back from is not this one's.
+        DataSave::resetReadMarkers();
         sandbox = std::make_shared<bridge::SandboxHost>();
         engine::HostCalls::install(sandbox);
         registerGameContent();

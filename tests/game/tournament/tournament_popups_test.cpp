@@ -146,6 +146,7 @@ TEST_F(TournamentPopups, ClosingAfterTheEndRunsTheSeasonEndAndThePrizesComeOnce)
     EXPECT_TRUE(board->finishShown());
     EXPECT_TRUE(IsTournamentCompleted);
     ASSERT_TRUE(tap(board->getCloseButton()));
+    frames(1);  // sent once the season end is on disk
     EXPECT_EQ(lastUpdate().at(2), "[0,0,1,0,0,0,0,0]") << "last of two in league 1 stays";
     runFor(1.5f);
     auto* champion = dynamic_cast<TRM_ChampionPopup*>(find("class=TRM_ChampionPopup"));
@@ -172,6 +173,7 @@ TEST_F(TournamentPopups, PrizeFromTheEventListSurvivesARestartAndPaysOnce) {
     host("records delay 240");
     at(march(20, 13));
     EXPECT_EQ(tournamentEntryChoice().first, popupTag(PopupId::TournamentChampion));
+    frames(1);  // the frame's commit, before the popup can show
     EXPECT_EQ(onDisk(keys::kTRMPrizeCount), 4);
     EXPECT_EQ(onDisk(keys::kTRMSeasonMonth), keys::kTRMSeasonEnded) << "one commit with the prize";
     // The game ends on the popup before the host answered the season end.
@@ -181,7 +183,7 @@ TEST_F(TournamentPopups, PrizeFromTheEventListSurvivesARestartAndPaysOnce) {
     const int instantCooks = getBoosterCount(kBoosterInstantCooking);
     auto* champion = open<TRM_ChampionPopup>();
     ASSERT_TRUE(tap(champion->getCollectButton()));
-    // Credited and cleared in one commit, before any frame ends.
+    // Credited and cleared in one commit, the frame's.
     EXPECT_EQ(onDisk(keys::kTRMPrizeCount), 0);
     EXPECT_EQ(onDisk(keys::boosterCount(kBoosterInstantCooking)), instantCooks + 1);
     runFor(5.0f);
@@ -208,6 +210,7 @@ TEST_F(TournamentPopups, OlderSaveWithAPendingPrizeEndsItsSeasonOnce) {
     frames(20);
     const std::size_t sends = asked("LBUpdateUser");
     EXPECT_EQ(tournamentEntryChoice().first, popupTag(PopupId::TournamentChampion));
+    frames(1);  // the frame's commit, then the send
     EXPECT_EQ(asked("LBUpdateUser"), sends + 1);
     EXPECT_EQ(lastUpdate().at(2), "[0,0,1,0,0,0,0,0]");
     EXPECT_EQ(onDisk(keys::kTRMSeasonMonth), keys::kTRMSeasonEnded);

@@ -70,6 +70,7 @@ TEST_F(TournamentTest, SeasonEndKeepsThePrizesBeforeClearing) {
     ASSERT_EQ(UserTRMRank, 2);
     IsTournamentCompleted = true;
     completeTournament();
+    frames(1);  // the records hear of it once the season end is on disk
     EXPECT_EQ(lastUpdate().at(2), "[0,0,1,0,0,0,0,0]");
     EXPECT_EQ(WhichTournamentStarted, 0);
     EXPECT_FALSE(IsTournamentCompleted);
@@ -108,6 +109,7 @@ TEST_F(TournamentTest, FirstOfTenIsPromotedAndOtherPlayersSeasonEndsMoveTheGroup
     shortTRMMAP();
     EXPECT_EQ(UserTRMMAPLocal.size(), 9u) << "a player whose season ended leaves the list";
     completeTournament();
+    frames(1);  // the records hear of it once the season end is on disk
     EXPECT_EQ(lastUpdate().at(2), "[0,0,3,0,0,0,0,0]");
 }
 
@@ -125,6 +127,7 @@ TEST_F(TournamentTest, PlayerNotFoundNeverPromotes) {
     WhichTournamentReach = 3;
     UserTRMRank = 0;
     completeTournament();
+    frames(1);  // the records hear of it once the season end is on disk
     EXPECT_EQ(lastUpdate().at(2), "[0,0,3,0,0,0,0,0]");
     EXPECT_FALSE(hasPendingTournamentPrizes());
 }
@@ -156,6 +159,7 @@ TEST_F(TournamentTest, RefusedSeasonEndIsSentAgainWithoutPrizes) {
     const std::size_t sends = asked("LBUpdateUser");
     EXPECT_EQ(tournamentEntryChoice(),
               (std::pair<int, std::string>{0, "Please sync your leaderboard progress properly!"}));
+    frames(1);  // sent once the season end is on disk
     EXPECT_EQ(asked("LBUpdateUser"), sends + 1);
     EXPECT_EQ(lastUpdate().at(2), "[0,0,1,0,0,0,0,0]");
     EXPECT_FALSE(hasPendingTournamentPrizes()) << "a resend keeps no prizes";
