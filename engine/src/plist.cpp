@@ -296,6 +296,8 @@ bool FileUtils::isPlistPreloading(const std::string& name) const {
     return preloader_->isPending(path);
 }
 
+bool FileUtils::isPreloadingPlists() const { return preloader_->isBusy(); }
+
 bool FileUtils::isPlistCached(const std::string& name) const {
     const std::string path = fullPathForFilename(name);
     const std::optional<FileCache::Stamp> stamp =

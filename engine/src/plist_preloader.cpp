@@ -52,6 +52,11 @@ bool PlistPreloader::isPending(const std::string& fullPath) const {
                                  std::find(queue_.begin(), queue_.end(), fullPath) != queue_.end());
 }
 
+bool PlistPreloader::isBusy() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return !current_.empty() || !queue_.empty();
+}
+
 void PlistPreloader::run() {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {

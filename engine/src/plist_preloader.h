@@ -30,6 +30,8 @@ public:
     void settle(const std::string& fullPath);
     // Whether the file is queued or being parsed; never waits for the worker.
     bool isPending(const std::string& fullPath) const;
+    // Whether any file is; never waits either.
+    bool isBusy() const;
     // Waits until the worker has parsed the file (nothing when it is not
     // queued), those queued before it first.
     void waitUntilParsed(const std::string& fullPath);

@@ -1,8 +1,10 @@
 #include "automation_driver.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <set>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -408,9 +410,16 @@ bool AutomationDriver::runCommand(const ScriptCommand& cmd, std::string& error) 
         case Kind::ScreenChecks:
             checkNewScreens_ = cmd.number != 0;
             return true;
-        case Kind::Memory:
+        case Kind::Memory: {
+            // Taken once the plist worker is through what it was given (up to
+            // 2 s of wall time, no frame run meanwhile), so a parse under way
+            // does not count as memory held.
+            auto* files = engine::FileUtils::getInstance();
+            for (int ms = 0; ms < 2000 && files->isPreloadingPlists(); ++ms)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
             out_ << "memory " << cmd.name << ": " << memoryLine() << "\n";
             return true;
+        }
         case Kind::Quit:
             quit_ = true;
             return true;

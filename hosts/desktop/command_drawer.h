@@ -43,7 +43,7 @@ public:
     enum class Frames { Continuous, Occasional };
     // A budget for occasional frames: a full-screen background (2.8 MB) and
     // the smaller pictures drawn over it.
-    static constexpr std::size_t kOccasionalTextureBudget = std::size_t(4) << 20;
+    static constexpr std::size_t kOccasionalTextureBudget = std::size_t(3) << 20;
 
     explicit CommandDrawer(SDL_Renderer* renderer,
                            std::size_t textureBudget = kDefaultTextureBudget,

@@ -75,6 +75,8 @@ public:
     // without GAME_ABORT_QUEUED), where it waits for the worker and answers
     // false, so those runs' frames store the same things on every run.
     bool isPlistPreloading(const std::string& name) const;
+    // Whether the worker has any plist still to parse. Never blocks.
+    bool isPreloadingPlists() const;
     // Whether the cache holds the plist's parse, so a read copies it.
     bool isPlistCached(const std::string& name) const;
     // About the memory the cached parses take (bounded by the cache's budget).

@@ -18,6 +18,16 @@ MSSprite* layerOn(MSSprite* parent, const std::string& picture, int z, int tag, 
     return s;
 }
 
+void pivotAt(engine::Node* node, const engine::Vec2& anchor) {
+    const engine::Size size = node->getContentSize();
+    const engine::Vec2 moved = anchor - node->getAnchorPoint();
+    node->setAnchorPoint(anchor);
+    if (node->isIgnoreAnchorPointForPosition()) return;  // placed by its corner: it stays
+    node->setPosition(node->getPosition() +
+                      engine::Vec2(moved.x * size.width * node->getScaleX(),
+                                   moved.y * size.height * node->getScaleY()));
+}
+
 void showPart(MSSprite* part) {
     part->stopAllActions();
     part->setOpacity(255);

@@ -23,6 +23,9 @@ MSSprite* cornerLayer(MSSprite* parent, const std::string& picture, int z, int t
                       const engine::Vec2& anchor = engine::Vec2(0.5f, 0.5f));
 // Shows a part and counts it present (its action step goes up by one).
 void showPart(MSSprite* part);
+// From now on the node turns and grows about this point of its picture;
+// the picture stays where it lies.
+void pivotAt(engine::Node* node, const engine::Vec2& anchor);
 // A content layer starting its part of a station's run: its actions stopped,
 // shown at `at` at full scale with the opacity given.
 void restartLayer(engine::Node* layer, const engine::Vec2& at, int opacity);

@@ -28,10 +28,10 @@ MSSprite* tagged(MSSprite* layer, int tag) {
     return layer;
 }
 
-void stayStill(Node* station, std::initializer_list<int> numbers) {
+void stayStill(Node* station, std::initializer_list<int> numbers, const char* name) {
     const auto& children = station->getChildren();
     for (int n : numbers)
-        if (n - 2 < int(children.size())) children.at(n - 2)->setName("NotJump");
+        if (n - 2 < int(children.size())) children.at(n - 2)->setName(name);
 }
 
 void hopping(Node* station, std::initializer_list<int> numbers) {

@@ -16,8 +16,10 @@ std::vector<MSSprite*> stackLayers(MSSprite* station, const char* stem, int from
 // Gives the layer a tag and hides it (a part shown later by tag).
 MSSprite* tagged(MSSprite* layer, int tag);
 // The station's layers with these picture numbers (its children are
-// pictures 2, 3, ... in order) stay still when its children hop.
-void stayStill(engine::Node* station, std::initializer_list<int> numbers);
+// pictures 2, 3, ... in order) stay still when its children hop: they take
+// the name its hop keeps still.
+void stayStill(engine::Node* station, std::initializer_list<int> numbers,
+               const char* name = "NotJump");
 // The same numbering: the layers that hop when the storage is tapped (named
 // "Jump"); `numbers` empty: every layer.
 void hopping(engine::Node* station, std::initializer_list<int> numbers = {});

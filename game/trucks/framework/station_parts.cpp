@@ -68,9 +68,10 @@ std::vector<int> ruleItems(const Station& dishes, const RecipeRule& rule) {
 }
 
 Station toppingTapRow(TruckLayer* layer, MSSprite* storage, SpriteRow dishes,
-                      const ToppingRule& rule, const char* sound, ToppingMotion motion) {
+                      const ToppingRule& rule, const char* sound, ToppingMotion motion,
+                      ToppingLesson lesson) {
     Station s = toppingRow(storage, dishes, rule);
-    s.tap = [layer, dishes = rowOf(dishes), &rule, sound, motion](MSSprite* item) {
+    s.tap = [layer, dishes = rowOf(dishes), &rule, sound, motion, lesson](MSSprite* item) {
         if (item->getIsBusy()) {
             IsDoubleTap = false;
             return;
@@ -84,10 +85,16 @@ Station toppingTapRow(TruckLayer* layer, MSSprite* storage, SpriteRow dishes,
                                            enterPart(d, rule.part, motion.entry);
                                    }};
         MSSprite* dish = source.add();
-        if (!dish) return;
+        if (!dish) {
+            if (lesson == ToppingLesson::Always) layer->nextHintStep(0, nullptr);
+            return;
+        }
         playSound(sound, false);
         dish->setActionStep(dish->getActionStep() + 1);
         layer->updateRecipe(dish);
+        if (lesson == ToppingLesson::Tapped) layer->nextHintStep(1, item);
+        if (lesson == ToppingLesson::PartOn || lesson == ToppingLesson::Always)
+            layer->nextHintStep(0, nullptr);
         hopStorage(item, motion.hop);
         for (const StorageHop& more : motion.moreHops) hopStorage(item, more);
     };

@@ -25,13 +25,24 @@ Station dishRow(TruckLayer* layer, SpriteRow dishes, int item, bool throwable,
 std::vector<int> ruleItems(const Station& dishes, const RecipeRule& rule);
 // A topping storage that puts its rule's part on the first dish that takes it.
 Station toppingRow(MSSprite* storage, SpriteRow dishes, const ToppingRule& rule);
+// What a topping tap tells a running lesson.
+enum class ToppingLesson {
+    Silent,  // nothing
+    Tapped,  // once the part went on: the storage was tapped (a lesson waiting
+             // for that storage moves on)
+    PartOn,  // once the part went on: what the lesson waits for happened
+    Always,  // whether or not the part went on (the storage not busy): what
+             // the lesson waits for happened
+};
 // A topping storage whose tap puts the part on the first dish its rule
 // takes, with the dish's squash and the sound; the dish counts the step and
-// works out its recipe, and the storage's pieces hop. The motion gives the
-// hop and how the part's pieces come on (by default the plain hop and the
-// pieces shown at once), or the kitchen's own look of the part.
+// works out its recipe, the lesson hears of it as `lesson` says (by default
+// not at all), and the storage's pieces hop. The motion gives the hop and
+// how the part's pieces come on (by default the plain hop and the pieces
+// shown at once), or the kitchen's own look of the part.
 Station toppingTapRow(TruckLayer* layer, MSSprite* storage, SpriteRow dishes,
-                      const ToppingRule& rule, const char* sound, ToppingMotion motion = {});
+                      const ToppingRule& rule, const char* sound, ToppingMotion motion = {},
+                      ToppingLesson lesson = ToppingLesson::Silent);
 // A topping storage whose portions come from `stock` (none made, none
 // given): a tap takes one onto the first dish its rule takes, shows it as
 // the motion says (by default the part shown at once), the dish's squash,

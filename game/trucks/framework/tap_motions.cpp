@@ -18,6 +18,17 @@ bool named(const Node* n, const char* name) { return name && n->getName() == nam
 
 }  // namespace
 
+void swingThrough(Node* node, const std::vector<TurnTo>& turns, float delay) {
+    if (!node || turns.empty()) return;
+    std::vector<FiniteTimeAction*> steps;
+    if (delay > 0) steps.push_back(DelayTime::create(delay));
+    for (const TurnTo& turn : turns) {
+        if (turn.wait > 0) steps.push_back(DelayTime::create(turn.wait));
+        steps.push_back(RotateTo::create(turn.time, turn.angle));
+    }
+    node->runAction(Sequence::create(steps));
+}
+
 StorageHop restartHop(float stagger, float time, float height) {
     return {.stagger = stagger,
             .time = time,
@@ -28,12 +39,12 @@ StorageHop restartHop(float stagger, float time, float height) {
             .body = StorageHop::Body::Still};
 }
 
-StorageHop squashingHop(float stagger) {
+StorageHop squashingHop(float stagger, const char* stays) {
     return {.stagger = stagger,
             .time = 0.2f,
             .height = 20,
             .firstAtOnce = true,
-            .stays = "NotJump",
+            .stays = stays,
             .body = StorageHop::Body::Still,
             .pieceSquash = true};
 }
@@ -95,6 +106,7 @@ void hopStorage(MSSprite* storage, const StorageHop& hop) {
                 Spawn::create(jump, ScaleTo::create(hop.time, hop.pieceGrow)),
                 ScaleTo::create(hop.pieceSettle > 0 ? hop.pieceSettle : hop.time, 1.0f));
         piece->runAction(Sequence::create(DelayTime::create(delay), jump));
+        swingThrough(piece, hop.pieceSwing, delay);
         if (hop.restart) TapEffect(piece);
         delay += hop.stagger;
     }

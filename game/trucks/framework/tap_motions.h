@@ -9,6 +9,13 @@
 // The motions a topping tap plays, as values a kitchen's row gives: how the
 // storage's pieces hop and how the part's pieces come onto the dish.
 
+// One turn of a swing: to `angle` degrees over `time`, after a pause of `wait`.
+struct TurnTo {
+    float angle = 0, time = 0, wait = 0;
+};
+// Swings the node through the turns, one after another, `delay` from now.
+void swingThrough(engine::Node* node, const std::vector<TurnTo>& turns, float delay = 0);
+
 // How a storage's pieces hop when a tap takes from it. The default is the
 // family's plain hop: the storage swells to 1.05 and back (0.1 s each) while
 // each piece not already moving hops once in place, 20 high over 0.1 s, the
@@ -43,6 +50,9 @@ struct StorageHop {
     // over `pieceSettle` seconds (0: another hop's time); 1: it keeps its size.
     float pieceGrow = 1;
     float pieceSettle = 0;
+    // While it hops a piece also swings through these turns (none: it keeps
+    // its angle).
+    std::vector<TurnTo> pieceSwing{};
     bool pieces = true;  // off: only the storage itself moves
     bool off = false;    // nothing moves
 };
@@ -57,10 +67,10 @@ inline const StorageHop kNoHop{.off = true};
 // The hop that stops and restarts every piece but those named "NotJump",
 // each with the tap effect, the first at once (the storage itself stays).
 StorageHop restartHop(float stagger, float time, float height);
-// The hop of a storage whose pieces stay when named "NotJump" (stayStill):
+// The hop of a storage whose pieces stay when named `stays` (stayStill):
 // each piece not moving, the first at once, hops 20 high over 0.2 s with its
 // own squash.
-StorageHop squashingHop(float stagger);
+StorageHop squashingHop(float stagger, const char* stays = "NotJump");
 // The hop of the pieces from..to (child order from 1) that are not moving,
 // `height` high over `time`, the first at once and each next `stagger`
 // later, the storage itself still.

@@ -114,7 +114,8 @@ public:
         MSSprite* storage;
     };
     virtual std::vector<UnlockHint> unlockHints() const { return {}; }
-    // The sprite that shows the tap squash for a tapped station.
+    // The sprite that shows the tap squash for a tapped station (null: none,
+    // where the station gives its own).
     virtual MSSprite* tapEffectTarget(MSSprite* tapped) { return tapped; }
     // The pick-up sound of a served dish ("" none): its station's.
     virtual std::string pickUpSound(MSSprite* dish) const;

@@ -18,7 +18,7 @@ namespace {
 // A topping's pieces grow in one after another while they hop in place;
 // its storage's pieces bounce 0.03 s apart.
 const ToppingMotion kSauceMotion{
-    .hop = squashingHop(0.03f),
+    .hop = squashingHop(0.03f, "NoJump"),
     .entry = {.grow = 0.2f, .jumpTime = 0.3f, .jumpHeight = 20, .stagger = 0.05f}};
 
 const std::vector<float> kDepthBars = {1.0f, 0.93f, 0.87f};
@@ -46,12 +46,14 @@ void QorT21_HalfFry::registerJuiceStations() {
 void QorT21_HalfFry::registerSausageStations() {
     stations.add(dishRow(this, rowOf(sausagePlates), 10, true, "pick 1_common.mp3", kSausageRules,
                          {{kSausage, 1}, {kMint, 4}, {kTamarind, 0}}));
-    stations.add(
-        toppingTapRow(this, mint, rowOf(sausagePlates), kMintRule, "cream add.mp3", kSauceMotion));
+    // A topping that went on tells the lesson its storage was tapped.
+    stations.add(toppingTapRow(this, mint, rowOf(sausagePlates), kMintRule, "cream add.mp3",
+                               kSauceMotion, ToppingLesson::Tapped));
     stations.add(toppingTapRow(this, tamarind, rowOf(sausagePlates), kTamarindRule, "cream add.mp3",
-                               kSauceMotion));
+                               kSauceMotion, ToppingLesson::Tapped));
     // Every piece on the tray bounces, 0.01 s after the one before.
-    Station tray = feedingStorage(this, sausageTray, 11, &sausageLine, squashingHop(0.01f));
+    Station tray =
+        feedingStorage(this, sausageTray, 11, &sausageLine, squashingHop(0.01f, "NoJump"));
     tray.startsOneSlot = true;
     stations.add(tray);
     Station pans =
@@ -66,12 +68,12 @@ void QorT21_HalfFry::registerSausageStations() {
 void QorT21_HalfFry::registerEggBreadStations() {
     stations.add(dishRow(this, rowOf(plates), 11, true, "pick 2_common.mp3", kEggBreadRules,
                          {{kBread, 2}, {kSpinach, 3}, {kTomato, 5}, {kOmelette, 6}}));
-    stations.add(inputStorage(this, &panLine, egg, &kOmeletteTakes, squashingHop(0.03f)));
-    stations.add(inputStorage(this, &panLine, bread, &kBreadTakes, squashingHop(0.03f)));
-    stations.add(
-        toppingTapRow(this, tomato, rowOf(plates), kTomatoRule, "cream add.mp3", kSauceMotion));
-    stations.add(
-        toppingTapRow(this, spinach, rowOf(plates), kSpinachRule, "cream add.mp3", kSauceMotion));
+    stations.add(inputStorage(this, &panLine, egg, &kOmeletteTakes, squashingHop(0.03f, "NoJump")));
+    stations.add(inputStorage(this, &panLine, bread, &kBreadTakes, squashingHop(0.03f, "NoJump")));
+    stations.add(toppingTapRow(this, tomato, rowOf(plates), kTomatoRule, "cream add.mp3",
+                               kSauceMotion, ToppingLesson::Tapped));
+    stations.add(toppingTapRow(this, spinach, rowOf(plates), kSpinachRule, "cream add.mp3",
+                               kSauceMotion, ToppingLesson::Tapped));
     Station row = inputCookerRow(this, &panLine, 9);
     row.barScales = {1.0f, 1.0f, 0.95f, 0.95f};
     row.afterReset = [](MSSprite* pan) {

@@ -183,7 +183,7 @@ void QorT21_HalfFry::buildSausagePan(int j) {
 void QorT21_HalfFry::setupEggBread() {
     egg = storageSprite(playArea, cfg(), "QorT21OMEgg", 12, Vec2(421, 43), 10, 17, 6);
     // Eggs 3, 6, 9 and 12 stay put when the storage bounces.
-    stayStill(egg, {3, 6, 9, 12});
+    stayStill(egg, {3, 6, 9, 12}, "NoJump");
     bread = storageSprite(playArea, cfg(), "QorT21OMBread", 7, Vec2(228, 51), 10, 18, 2);
     tomato = storageSprite(playArea, cfg(), "QorT21OMTomato", 9, Vec2(132, 222), 6, 19, 5);
     spinach = storageSprite(playArea, cfg(), "QorT21OMSpinach", 6, Vec2(183, 322), 5, 20, 3);

@@ -179,7 +179,8 @@ void QorT23_Biryani::addCakeLayer(MSSprite* storage) {
             Sequence::create(ScaleTo::create(0.2f, 1.0f, 1.2f), ScaleTo::create(0.2f, 1.0f)));
         break;
     }
-    jumpEffectItem(storage, 0.1f);
+    // The storage's layers 2 to 4 hop, 0.1 s apart.
+    hopStorage(storage, piecesHop(2, 4, 30, 0.1f));
     nextHintStep(0, nullptr);
     cakePartAdded();
 }
@@ -298,7 +299,8 @@ void QorT23_Biryani::addBerries(MSSprite* storage) {
                                           JumpBy::create(0.15f, Vec2(0, 0), 30, 1)));
         wait += 0.02f;
     }
-    jumpEffectItem(storage, 0.03f);
+    // The storage's berries 2 to 6 hop, 0.03 s apart.
+    hopStorage(storage, piecesHop(2, 6, 30, 0.03f));
     cakePartAdded();
 }
 

@@ -158,7 +158,8 @@ void QorT23_Biryani::setUpBiryani() {
     biryaniLine = SlotCooker(this, cfg(), 1, biryaniPans, false, hooks);
     biryaniPlating = Plating(this, growOnto(biryaniPlates, kBiryani));
 
-    Station storage = feedingStorage(this, riceStorage, 16, &biryaniLine);
+    // The rice storage makes no move of its own beyond the tap's squash.
+    Station storage = feedingStorage(this, riceStorage, 16, &biryaniLine, kNoHop);
     storage.startsOneSlot = true;
     stations.add(storage);
     stations.add(toppingTapRow(this, beansStorage, rowOf(biryaniPlates), kBeansRule,
@@ -287,17 +288,18 @@ void QorT23_Biryani::setUpMaamoul() {
     };
     maamoulPlating = Plating(this, plating);
 
-    Station storage = feedingStorage(this, maamoulStorage, 7, &maamoulLine);
+    Station storage = feedingStorage(this, maamoulStorage, 7, &maamoulLine, kNoHop);
     storage.startsOneSlot = true;
+    // The dough's kneading is the storage's only move beyond the tap's squash.
     storage.tap = [this](MSSprite* item) {
         maamoulRawEffect();
-        if (maamoulLine.feed(item) > 0) nextHintStep(1, item);
+        if (maamoulLine.feed(item, kNoHop) > 0) nextHintStep(1, item);
     };
     stations.add(storage);
     // The chocolate's storage keeps still while it grows on.
     stations.add(toppingTapRow(this, chocoStorage, rowOf(maamoulPlates), kChocoRule,
                                "cream add.mp3",
-                               {.hop = {.off = true}, .entry = {.grow = 0.3f, .eased = false}}));
+                               {.hop = kNoHop, .entry = {.grow = 0.3f, .eased = false}}));
     // The kiwi lands tilted, swells, hops and swings upright; the kiwis in
     // the bowl and the bowl's upper rim hop as two groups.
     stations.add(toppingTapRow(this, kiwiStorage, rowOf(maamoulPlates), kKiwiRule,

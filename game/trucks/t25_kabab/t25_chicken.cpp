@@ -32,12 +32,12 @@ void QorT25_Kabab::setupChicken() {
     if (!owned(508)) return;
     chickenStorage =
         storageSprite(playArea, cfg(), "QorT25CKChicken", 7, Vec2(1002, 140), 3, 22, -1);
-    stayStill(chickenStorage, {6, 7});
+    stayStill(chickenStorage, {6, 7}, "NoJump");
     cheeseballStorage =
         storageSprite(playArea, cfg(), "QorT25CKCheeseball", 7, Vec2(979, 34), 2, 23, 10);
-    stayStill(cheeseballStorage, {7});
+    stayStill(cheeseballStorage, {7}, "NoJump");
     koboosStorage = storageSprite(playArea, cfg(), "QorT25CKKoboos", 6, Vec2(871, 165), 10, 25, 14);
-    stayStill(koboosStorage, {6});
+    stayStill(koboosStorage, {6}, "NoJump");
 
     chickenPan = stationSprite(playArea, "QorT25CKPan1.png", Vec2(803, 68), 10, 0, 24);
     for (int n = 2; n <= 30; ++n) {
@@ -66,7 +66,7 @@ void QorT25_Kabab::setupChicken() {
                                         i, 26 + i, scale[i]);
         for (int n = 2; n <= 4; ++n)
             cornerLayer(plate, numbered("QorT25CKChickenPlate", n), Vec2(0, 0), 1, kKorma, false)
-                ->setName("NotJump");
+                ->setName("NoJump");
         cornerLayer(plate, "QorT25CKChickenPlate5.png", Vec2(0, 0), 1, kKoboos, false,
                     Vec2(0.75f, 0.3f));
         chickenPlates[i] = plate;
@@ -116,14 +116,14 @@ void QorT25_Kabab::setupChicken() {
                 showNoSpace(storage, 2, Vec2(0, 0));
                 return;
             }
-            hopStorage(storage, squashingHop(0.03f));
+            hopStorage(storage, squashingHop(0.03f, "NoJump"));
             chickenPan->setReceipe(kRouteRecipe[r]);
             nextHintStep(1, storage);
         };
         stations.add(raw);
     }
     stations.add(toppingTapRow(this, koboosStorage, chickenPlates, kKoboosRule,
-                               "extra item add.mp3", kLayerMotion));
+                               "extra item add.mp3", kLayerMotion, ToppingLesson::Tapped));
     stations.add(dishRow(this, chickenPlates, 9, true, "pick 2_common.mp3", kKormaRules,
                          {{kKorma, 8}, {kKoboos, 14}}));
     stations.add(dishRow(this, cheeseballPlates, 9, true, "pick 3_common.mp3", kCheeseballRules,

@@ -28,9 +28,9 @@ void QorT25_Kabab::setupKabab() {
     if (!owned(501)) return;
     riceStorage = storageSprite(playArea, cfg(), "QorT25KBRice", 3, Vec2(440, 42), 3, 12, -1);
     chocoStorage = storageSprite(playArea, cfg(), "QorT25KBChoco", 5, Vec2(577, 27), 3, 13, 12);
-    stayStill(chocoStorage, {2, 3, 4});
+    stayStill(chocoStorage, {2, 3, 4}, "NoJump");
     onionStorage = storageSprite(playArea, cfg(), "QorT25KBOnion", 4, Vec2(706, 323), 8, 14, 13);
-    stayStill(onionStorage, {4});
+    stayStill(onionStorage, {4}, "NoJump");
     tomatoStorage = storageSprite(playArea, cfg(), "QorT25KBTomato", 8, Vec2(724, 189), 9, 15, 11);
 
     const Vec2 cookerAt[3] = {Vec2(431, 128), Vec2(445, 221), Vec2(454, 305)};
@@ -81,18 +81,20 @@ void QorT25_Kabab::setupKabab() {
     plate.show = [](MSSprite* p, MSSprite*) { popParts(p, kKabab); };
     kababPlating = Plating(this, plate);
 
-    Station rice = feedingStorage(this, riceStorage, 16, &kababLine);
+    // The rice storage makes no move of its own beyond the tap's squash.
+    Station rice = feedingStorage(this, riceStorage, 16, &kababLine, kNoHop);
     rice.startsOneSlot = true;
     stations.add(rice);
     Station cookers = cookerRow(this, kababCookers, 1, kababPlates, kKabab, &kababPlating);
     cookers.barScales = {0.9f, 0.8f, 0.7f};
     stations.add(cookers);
+    // A topping that went on tells the lesson its storage was tapped.
     stations.add(toppingTapRow(this, tomatoStorage, kababPlates, kTomatoRule, "extra item add.mp3",
-                               kLayerMotion));
-    stations.add(
-        toppingTapRow(this, chocoStorage, kababPlates, kChocoRule, "cream add.mp3", kLayerMotion));
+                               kLayerMotion, ToppingLesson::Tapped));
+    stations.add(toppingTapRow(this, chocoStorage, kababPlates, kChocoRule, "cream add.mp3",
+                               kLayerMotion, ToppingLesson::Tapped));
     stations.add(toppingTapRow(this, onionStorage, kababPlates, kOnionRule, "extra item add.mp3",
-                               kLayerMotion));
+                               kLayerMotion, ToppingLesson::Tapped));
     stations.add(dishRow(this, kababPlates, 0, true, "pick 1_common.mp3", kKababRules,
                          {{kKabab, 4}, {kTomato, 11}, {kChoco, 12}, {kOnion, 13}}));
     lockSlotsAbove(kababCookers, cfg(), 1);

@@ -34,7 +34,7 @@ void popParts(MSSprite* plate, int tag) {
         part->setActionStep(1);
         part->setScale(1);
         part->setVisible(true);
-        if (part->getName() == "NotJump") continue;
+        if (part->getName() == "NoJump") continue;
         popPortion(part, delay);
         delay += 0.05f;
     }

@@ -20,7 +20,7 @@ void popParts(MSSprite* plate, int tag);
 // it hops in place, 0.05 s after the one before; the storage's pieces not
 // kept still bounce 0.03 s apart.
 inline const ToppingMotion kLayerMotion{
-    .hop = squashingHop(0.03f),
+    .hop = squashingHop(0.03f, "NoJump"),
     .entry = {.grow = 0.2f, .jumpTime = 0.3f, .jumpHeight = 20, .stagger = 0.05f}};
 // The station's top layer (tag 1016) shown again, upright at its place.
 void showTop(MSSprite* station);

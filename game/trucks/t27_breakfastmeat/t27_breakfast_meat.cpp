@@ -231,15 +231,9 @@ void QorT27_BreakfastMeat::setupCupCake() {
          &kBiscuitRule,
          {.hop = storageFeedback(30, 0.02f, 1, 4), .entry = biscuitIn}},
         {chipsStorage, &kChipsRule, {.hop = storageFeedback(30, 0.01f, 1, 14), .entry = chipsIn}}};
-    for (const auto& [storage, rule, motion] : storages) {
-        Station s = toppingTapRow(this, storage, {comboPlate}, *rule, "extra item add.mp3", motion);
-        s.tap = [this, add = s.tap](MSSprite* item) {
-            const int before = comboPlate->getActionStep();
-            add(item);
-            if (comboPlate->getActionStep() != before) nextHintStep(0, nullptr);
-        };
-        stations.add(s);
-    }
+    for (const auto& [storage, rule, motion] : storages)
+        stations.add(toppingTapRow(this, storage, {comboPlate}, *rule, "extra item add.mp3", motion,
+                                   ToppingLesson::PartOn));
     stations.add(dishRow(this, {comboPlate}, -1, true, "pick 2_common.mp3", kComboRules,
                          {{kCupCake, 11}, {kBiscuit, 12}, {kChips, 15}}));
 }
@@ -254,4 +248,9 @@ std::vector<TruckLayer::UnlockHint> QorT27_BreakfastMeat::unlockHints() const {
     return {{16, mustardDip},      {9, frenchFriesStorage}, {14, cheeseStorage},
             {10, iceCreamStorage}, {13, strawberryStorage}, {12, waffleBiscuitStorage},
             {15, chipsStorage}};
+}
+
+// The batter gives its own squash (its station's tap) in place of the usual one.
+MSSprite* QorT27_BreakfastMeat::tapEffectTarget(MSSprite* tapped) {
+    return tapped == waffleRawStorage ? nullptr : tapped;
 }

@@ -24,6 +24,7 @@ public:
     void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
+    MSSprite* tapEffectTarget(MSSprite* tapped) override;
 
     // Station sprites, for tests.
     MSSprite* getMixer() const { return smoothieMixer; }

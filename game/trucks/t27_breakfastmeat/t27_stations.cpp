@@ -174,22 +174,19 @@ void QorT27_BreakfastMeat::setupMeat() {
     };
     meatPlating = Plating(this, plating);
 
-    Station storage = feedingStorage(this, rawMeatStorage, 17, &panLine);
+    // The raw meat storage makes no move of its own beyond the tap's squash.
+    Station storage = feedingStorage(this, rawMeatStorage, 17, &panLine, kNoHop);
     storage.startsOneSlot = true;
     stations.add(storage);
     Station pans = cookerRow(this, rowOf(meatPans), 2, rowOf(meatPlates), kMeat, &meatPlating);
     pans.barScales = {kRowScale[0], kRowScale[1], kRowScale[2]};
     stations.add(pans);
     // The cabbage starts a plate; a lesson waiting for it moves on either way.
-    Station cabbage =
+    stations.add(
         toppingTapRow(this, cabbageStorage, rowOf(meatPlates), kCabbageRule, "extra item add.mp3",
                       {.hop = storageFeedback(20, 0.005f, 2, 3),
-                       .look = [](MSSprite* plate) { dropInAll(plate, kCabbage, 20, 0.1f); }});
-    cabbage.tap = [this, add = cabbage.tap](MSSprite* item) {
-        add(item);
-        nextHintStep(0, nullptr);
-    };
-    stations.add(cabbage);
+                       .look = [](MSSprite* plate) { dropInAll(plate, kCabbage, 20, 0.1f); }},
+                      ToppingLesson::Always));
     stations.add(
         toppingTapRow(this, frenchFriesStorage, rowOf(meatPlates), kFriesRule, "extra item add.mp3",
                       {.hop = storageFeedback(20, 0.05f, 3, 7),
@@ -251,13 +248,17 @@ void QorT27_BreakfastMeat::setupWaffle() {
 
     waffleRawStorage =
         storageSprite(playArea, cfg(), "QorT27_WaffleRaw", 7, Vec2(832, 73), 13, 23, -1);
-    // Its layers 2..7: picture 5 is the spoon, 6 and 7 the eggs.
+    // Its layers 2..7: picture 5 is the spoon, 6 and 7 the eggs, each
+    // turning or growing about its own point.
     int layer = 2;
     for (Node* c : waffleRawStorage->getChildren()) {
-        if (layer == 5) c->setName("Spoon");
+        if (layer == 5) {
+            c->setName("Spoon");
+            pivotAt(c, Vec2(0.6f, 0.65f));
+        }
         if (layer == 6 || layer == 7) {
             c->setName("Egg");
-            c->setAnchorPoint(layer == 6 ? Vec2(0.1f, 0.35f) : Vec2(0.2f, 0.1f));
+            pivotAt(c, layer == 6 ? Vec2(0.1f, 0.35f) : Vec2(0.2f, 0.1f));
         }
         ++layer;
     }
@@ -355,10 +356,13 @@ void QorT27_BreakfastMeat::setupWaffle() {
     };
     wafflePlating = Plating(this, plating);
 
-    Station batter = feedingStorage(this, waffleRawStorage, 26, &waffleLine);
+    Station batter = feedingStorage(this, waffleRawStorage, 26, &waffleLine, kNoHop);
     batter.startsOneSlot = true;
     batter.tap = [this](MSSprite* item) {
-        // The eggs hop and the spoon stirs (not again while they move).
+        // Every tap squashes the batter in place of the usual tap squash;
+        // the eggs hop and the spoon stirs (not again while they move). A
+        // waffle starting adds no move of its own.
+        squash(item);
         float d = 0;
         for (Node* c : item->getChildren()) {
             if (c->getNumberOfRunningActions() > 0) continue;
@@ -379,7 +383,7 @@ void QorT27_BreakfastMeat::setupWaffle() {
                                   RotateTo::create(0.5f, 10))));
             }
         }
-        if (waffleLine.feed(item) > 0) nextHintStep(1, item);
+        if (waffleLine.feed(item, kNoHop) > 0) nextHintStep(1, item);
     };
     stations.add(batter);
     Station slots =
@@ -390,7 +394,7 @@ void QorT27_BreakfastMeat::setupWaffle() {
     // The scoop's own animation stands for the ice cream storage's hop.
     Station ice =
         toppingTapRow(this, iceCreamStorage, rowOf(wafflePlates), kIceCreamRule, "topping add.mp3",
-                      {.hop = {.off = true},
+                      {.hop = kNoHop,
                        .look = [](MSSprite* plate) { dropInAll(plate, kIceCream, 20, 0.1f); }});
     ice.tap = [this, add = ice.tap](MSSprite* item) {
         const bool takes = !item->getIsBusy() && firstDish(rowOf(wafflePlates), [](MSSprite* d) {

@@ -363,3 +363,9 @@ std::vector<TruckLayer::UnlockHint> QorT29_CheeseBurger::unlockHints() const {
             {10, scaryPasteStorage}, {13, smoothieCreamStorage}, {11, appleStorage},
             {14, sauceStorage}};
 }
+
+// The patty and batter storages give their own squash and hop (their
+// station's tap) in place of the usual one.
+MSSprite* QorT29_CheeseBurger::tapEffectTarget(MSSprite* tapped) {
+    return tapped == pattyStorage || tapped == batterStorage ? nullptr : tapped;
+}

@@ -65,6 +65,11 @@ inline StorageHop jumpersHop(float height) {
             .body = StorageHop::Body::Squash};
 }
 
+// The smoothie cream's top swings as it lands: to -50, back, to 20, a
+// pause, upright; the scary paste's pieces swing so as they hop.
+inline const std::vector<TurnTo> kTopSwing = {
+    {-50, 0.07f}, {0, 0.03f}, {20, 0.01f}, {0, 0.02f, 0.07f}};
+
 // A part that lands swinging after `wait`: to -a, back, to a, a pause, upright.
 inline void wobble(engine::Node* part, float a, float wait = 0) {
     using namespace engine;

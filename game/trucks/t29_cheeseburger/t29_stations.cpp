@@ -136,9 +136,7 @@ void creamOn(MSSprite* plate) {
             cream->setAnchorPoint(Vec2(0.55f, 0.7f));
             cream->runAction(Spawn::create(ScaleTo::create(0.08f, 1.0f),
                                            JumpBy::create(0.2f, Vec2(0, 0), 30, 1)));
-            cream->runAction(Sequence::create(
-                RotateTo::create(0.07f, -50), RotateTo::create(0.03f, 0),
-                RotateTo::create(0.01f, 20), DelayTime::create(0.07f), RotateTo::create(0.02f, 0)));
+            swingThrough(cream, kTopSwing);
         } else {
             cream->runAction(Sequence::create(ScaleTo::create(0.08f, 1.05f),
                                               DelayTime::create(0.02f),
@@ -246,9 +244,15 @@ void QorT29_CheeseBurger::setupBurger() {
     };
     pattyPlating = Plating(this, plating);
 
-    // The patty storage makes no move of its own.
-    Station storage = feedingStorage(this, pattyStorage, 18, &panLine, {.off = true});
+    // Every tap on the patty storage squashes it and hops its pieces named
+    // "Jump" 30 high, in place of the usual tap squash; a pan starting adds
+    // no move of its own.
+    Station storage = feedingStorage(this, pattyStorage, 18, &panLine, kNoHop);
     storage.startsOneSlot = true;
+    storage.tap = [this](MSSprite* item) {
+        hopStorage(item, jumpersHop(30));
+        if (panLine.feed(item, kNoHop) > 0) nextHintStep(1, item);
+    };
     stations.add(storage);
     Station pans =
         cookerRow(this, rowOf(burgerPans), 1, rowOf(burgerPlates), kPatty, &pattyPlating);
@@ -363,16 +367,23 @@ void QorT29_CheeseBurger::setupCupCake() {
     };
     cupCakePlating = Plating(this, plating);
 
-    // The batter storage makes no move of its own.
-    Station storage = feedingStorage(this, batterStorage, 27, &ovenLine, {.off = true});
+    // The batter storage, the same with its pieces hopping 20 high.
+    Station storage = feedingStorage(this, batterStorage, 27, &ovenLine, kNoHop);
     storage.startsOneSlot = true;
+    storage.tap = [this](MSSprite* item) {
+        hopStorage(item, jumpersHop(20));
+        if (ovenLine.feed(item, kNoHop) > 0) nextHintStep(1, item);
+    };
     stations.add(storage);
     Station row = cookerRow(this, rowOf(ovens), 5, rowOf(cupCakePlates), kCupCake, &cupCakePlating);
     row.barScales = kRowScales;
     stations.add(row);
+    // The scary paste's pieces swing as the cream's top does while they hop.
+    StorageHop swingingJumpers = jumpersHop(30);
+    swingingJumpers.pieceSwing = kTopSwing;
     stations.add(toppingTapRow(
         this, scaryPasteStorage, rowOf(cupCakePlates), kScaryPasteRule, "cream add.mp3",
-        {.hop = jumpersHop(30),
+        {.hop = swingingJumpers,
          .entry = {.grow = 0.08f, .eased = false, .jumpTime = 0.2f, .jumpHeight = 20}}));
     stations.add(toppingTapRow(this, smoothieCreamStorage, rowOf(cupCakePlates), kCreamRule,
                                "cream add.mp3", {.hop = jumpersHop(35), .look = creamOn}));

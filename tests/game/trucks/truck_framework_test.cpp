@@ -345,6 +345,70 @@ TEST_F(TruckFrameworkTest, AToppingTapRowShowsItsPartWithItsOwnLook) {
     EXPECT_EQ(based->getActionStep(), 2);
 }
 
+// A topping tap tells a running lesson what its row says: nothing, that its
+// storage was tapped once the part went on, or that what the lesson waits
+// for happened (once the part went on, or whether or not it did).
+TEST_F(TruckFrameworkTest, AToppingTapTellsARunningLessonWhatItsRowSays) {
+    const ToppingRule onBase{kPartA, {kBase}, {}, 1};
+    MSSprite* storage = kitchen->station;
+    struct Case {
+        const char* what;
+        ToppingLesson lesson;
+        bool takes;   // a dish holds the base
+        bool hinted;  // the lesson's step waits for this storage
+        int moves;    // steps the lesson moves on
+    };
+    const Case cases[] = {
+        {"a silent row", ToppingLesson::Silent, true, true, 0},
+        {"the hinted storage tapped", ToppingLesson::Tapped, true, true, 1},
+        {"another storage tapped", ToppingLesson::Tapped, true, false, 0},
+        {"the hinted storage with no dish to top", ToppingLesson::Tapped, false, true, 0},
+        {"a part that went on", ToppingLesson::PartOn, true, false, 1},
+        {"no part went on", ToppingLesson::PartOn, false, false, 0},
+        {"no part, but either way", ToppingLesson::Always, false, false, 1},
+    };
+    int recipe = 900;
+    for (const Case& c : cases) {
+        MSSprite* dish = withParts(box(kitchen, 60, engine::Vec2(700, 100)));
+        if (c.takes) {
+            addPart(dish, kBase);
+            dish->setActionStep(1);
+        }
+        const int waitsFor = c.hinted ? storage->getIdentity() : 77;
+        const TutorialRow step{.hintIdentity = waitsFor, .scale = 1};
+        kitchen->scripts = {{recipe++, {step, step, step}, [] { return true; }}};
+        kitchen->checkForHint();
+        ASSERT_EQ(kitchen->getHintStep(), 1) << c.what;
+        Station row =
+            toppingTapRow(kitchen, storage, {dish}, onBase, "extra item add.mp3", {}, c.lesson);
+        row.tap(storage);
+        EXPECT_EQ(partCount(dish, kPartA), c.takes ? 1 : 0) << c.what;
+        EXPECT_EQ(kitchen->getHintStep(), 1 + c.moves) << c.what;
+    }
+}
+
+// A piece given its own pivot keeps its picture where it lay, scaled or
+// not; one placed by its corner stays put.
+TEST_F(TruckFrameworkTest, APivotMovesNoPicture) {
+    auto lowerLeft = [](const engine::Node* n) {
+        const engine::Size size = n->getContentSize();
+        return n->getPosition() -
+               engine::Vec2(n->getAnchorPoint().x * size.width * n->getScaleX(),
+                            n->getAnchorPoint().y * size.height * n->getScaleY());
+    };
+    MSSprite* piece = box(kitchen, -1, engine::Vec2(300, 200));
+    piece->setScale(0.5f);
+    const engine::Vec2 before = lowerLeft(piece);
+    pivotAt(piece, engine::Vec2(0.1f, 0.35f));
+    EXPECT_EQ(piece->getAnchorPoint(), engine::Vec2(0.1f, 0.35f));
+    EXPECT_NEAR(lowerLeft(piece).x, before.x, 1e-3f);
+    EXPECT_NEAR(lowerLeft(piece).y, before.y, 1e-3f);
+    MSSprite* cornered = box(kitchen, -1, engine::Vec2(0, 0));
+    cornered->setIgnoreAnchorPointForPosition(true);
+    pivotAt(cornered, engine::Vec2(0.6f, 0.65f));
+    EXPECT_EQ(cornered->getPosition(), engine::Vec2(0, 0));
+}
+
 // A storage's hop as its values say: which pieces hop, when each starts
 // and how high, and what the storage itself does meanwhile.
 TEST_F(TruckFrameworkTest, AStorageHopsThePiecesItsValuesName) {

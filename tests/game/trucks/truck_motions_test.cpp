@@ -101,6 +101,31 @@ bool inClip(Node* slot, int tag, bool running) {
 // The picture of the slot's child of that name.
 Node* named(Node* parent, const char* name) { return parent->getChildByName(name); }
 
+// No piece of the storage moves, but those of the names given.
+bool piecesStill(Node* storage, std::vector<std::string> moving = {}) {
+    for (Node* piece : storage->getChildren())
+        if (piece->getNumberOfRunningActions() > 0 &&
+            std::find(moving.begin(), moving.end(), piece->getName()) == moving.end())
+            return false;
+    return true;
+}
+
+using Holds = std::function<bool(TruckLayer*, trucktest::KitchenTest&)>;
+
+// The slot the storage fed is cooking; the storage, 0.1 s after the tap,
+// squashed deeper than the usual tap squash (to 0.85 wide): the family's own
+// squash to 0.8 wide and 1.2 high; its first piece of the name hops, and
+// only pieces of the moving names move.
+Holds squashedAndHopping(int slot, int storage, const char* hops, std::vector<std::string> moving) {
+    return [=](TruckLayer*, trucktest::KitchenTest& t) {
+        Node* s = motions(t).at(storage);
+        Node* first = s->getChildByName(hops);
+        return motions(t).at(slot)->getIsBusy() && between(s->getScaleX(), 0.78f, 0.83f) &&
+               between(s->getScaleY(), 1.17f, 1.22f) && first &&
+               first->getNumberOfRunningActions() > 0 && piecesStill(s, moving);
+    };
+}
+
 // The dustbin's closed lid hidden and its open lid shown (or the reverse).
 bool lidOpen(TruckLayer* k, bool open) {
     Node* area = k->getPlayArea();
@@ -771,6 +796,56 @@ const Motion kMotions[] = {
          return both && one && egg->getNumberOfRunningActions() == 0 && egg->getScale() == 1 &&
                 egg->getActionStep() == 1;
      }},
+    // The maamoul storage kneads its dough as it feeds a pan; none of its
+    // other pieces moves.
+    {"the maamoul storage only kneads its dough",
+     23,
+     30,
+     {},
+     30,
+     1,
+     {4},
+     -1,
+     0.05f,
+     [](TruckLayer*, trucktest::KitchenTest& t) {
+         return motions(t).at(7)->getIsBusy() &&
+                named(motions(t).at(4), "Dough")->getNumberOfRunningActions() > 0 &&
+                piecesStill(motions(t).at(4), {"Dough", "NotJump"});
+     }},
+    // The waffle batter squashes deep on every tap; its eggs hop and its
+    // spoon waits to stir, nothing else of it moves.
+    {"the waffle batter squashes and its eggs hop",
+     27,
+     30,
+     {501, 506, 510},
+     30,
+     1,
+     {23},
+     -1,
+     0.1f,
+     squashedAndHopping(26, 23, "Egg", {"Egg", "Spoon"})},
+    // The patty and batter storages squash deep and hop their "Jump" pieces
+    // in place of the usual tap squash.
+    {"the patty storage squashes and hops its pieces",
+     29,
+     30,
+     {501, 508, 511},
+     30,
+     1,
+     {14},
+     -1,
+     0.1f,
+     squashedAndHopping(18, 14, "Jump", {"Jump"})},
+    {"the cupcake batter squashes and hops its pieces",
+     29,
+     30,
+     {501, 508, 511},
+     30,
+     1,
+     {24},
+     -1,
+     0.1f,
+     squashedAndHopping(27, 24, "Jump", {"Jump"})},
     // Fried kofta lands: pieces 2 to 5 hop down from 50 above, 0.05 s apart,
     // as they grow; pieces 1 and 6 stand on their place and take full size at
     // 0.2 s.
@@ -878,6 +953,7 @@ struct ToppingHop {
     // tapped first, and the seconds it takes to fill the storage (-1: none).
     int fills = -1;
     float cook = 0;
+    std::vector<int> turned{};  // pieces swung off upright then
 };
 
 std::ostream& operator<<(std::ostream& os, const ToppingHop& h) {
@@ -939,10 +1015,19 @@ const ToppingHop kToppingHops[] = {
      0.0167f,
      {2},
      {1, 3, 4}},
+    {"the cake's layers 2 to 4 hop 0.1 s apart", 23, 26, 0.0333f, {2}, {1, 3}},
+    {"the strawberries 2 to 6 hop 0.03 s apart", 23, 29, 0.05f, {2, 3}, {1, 4}},
+    {"the scary paste's piece hops swinging", 29, 25, 0.05f, {1}, {}, -1, 0, {1}},
+    {"the straws restart together", 28, 33, 0.05f, {1, 7}, {}},
+    {"the avocados restart 0.018 s apart", 28, 4, 0.0333f, {1, 2}, {3}},
+    {"the bread chocolate's pieces restart together", 28, 5, 0.05f, {1, 5}, {}},
+    {"the blueberries restart 0.01 s apart", 28, 12, 0.05f, {1, 5}, {7}},
+    {"the roll chocolate's pieces restart 0.0075 s apart", 28, 25, 0.0333f, {1, 5}, {6}},
     // Toppings taken from what a machine made.
     {"the red sauce bowl's portions hop 0.1 s apart", 15, 6, 0.05f, {1}, {2, 3}, 7, 7.6f},
     {"the rice storage only swells", 16, 20, 0.05f, {}, {1, 2, 3}, 21, 6.6f},
     {"the corndog storage's places hop 0.1 s apart", 17, 16, 0.05f, {1}, {2, 3}, 18, 6.6f},
+    {"the melted chocolate's bowls restart 0.01 s apart", 28, 13, 0.05f, {1, 3}, {}, 14, 6.6f},
 };
 
 TEST_P(ToppingMotions, HopsAndEntersAsItsKitchenSays) {
@@ -967,6 +1052,10 @@ TEST_P(ToppingMotions, HopsAndEntersAsItsKitchenSays) {
     ASSERT_EQ(topping->topping->countOn(dish), 1) << "the part went on the readied dish";
     runFor(h.after);
     expectPieces(storage, homes, h.up, h.home);
+    for (int n : h.turned) {
+        ASSERT_LE(n, int(homes.size()));
+        EXPECT_NE(storage->getChildren().at(n - 1)->getRotation(), 0) << "piece " << n << " swings";
+    }
     // The part is still coming in, by its own motion.
     bool coming = false;
     for (Node* child : dish->getChildren())
@@ -1004,6 +1093,9 @@ const FeedHop kFeedHops[] = {
     {"the raw spirals stay", 16, 8, 0.05f, {}, {1, 2}},
     {"the raw confit stays", 16, 17, 0.05f, {}, {1, 2, 3, 4}},
     {"the raw ribs' pieces 3 and 4 hop 0.05 s apart", 17, 4, 0.0333f, {3}, {1, 2, 4}},
+    {"the rice storage's pieces stay", 23, 12, 0.05f, {}, {1, 2, 3, 4}},
+    {"the kabab rice storage's pieces stay", 25, 12, 0.05f, {}, {1, 2}},
+    {"the raw meat storage's pieces stay", 27, 12, 0.05f, {}, {1, 2, 3, 4, 5, 6, 7}},
 };
 
 TEST_P(FeedingMotions, HopsAsItsKitchenSays) {
