@@ -392,10 +392,9 @@ void QorT27_BreakfastMeat::setupWaffle() {
     slots.afterReset = [this](MSSprite* slot) { restMachine(slot); };
     stations.add(slots);
     // The scoop's own animation stands for the ice cream storage's hop.
-    Station ice =
-        toppingTapRow(this, iceCreamStorage, rowOf(wafflePlates), kIceCreamRule, "topping add.mp3",
-                      {.hop = kNoHop,
-                       .look = [](MSSprite* plate) { dropInAll(plate, kIceCream, 20, 0.1f); }});
+    Station ice = toppingTapRow(
+        this, iceCreamStorage, rowOf(wafflePlates), kIceCreamRule, "topping add.mp3",
+        {.hop = kNoHop, .look = [](MSSprite* plate) { dropInAll(plate, kIceCream, 20, 0.1f); }});
     ice.tap = [this, add = ice.tap](MSSprite* item) {
         const bool takes = !item->getIsBusy() && firstDish(rowOf(wafflePlates), [](MSSprite* d) {
             return !d->getIsBusy() && kIceCreamRule.accepts(d);
