@@ -72,10 +72,7 @@ inline const std::vector<TurnTo> kTopSwing = {
 
 // A part that lands swinging after `wait`: to -a, back, to a, a pause, upright.
 inline void wobble(engine::Node* part, float a, float wait = 0) {
-    using namespace engine;
-    part->runAction(Sequence::create(DelayTime::create(wait), RotateTo::create(0.07f, -a),
-                                     RotateTo::create(0.03f, 0), RotateTo::create(0.02f, a),
-                                     DelayTime::create(0.06f), RotateTo::create(0.02f, 0)));
+    swingThrough(part, {{-a, 0.07f}, {0, 0.03f}, {a, 0.02f}, {0, 0.02f, 0.06f}}, wait);
 }
 
 }  // namespace t29parts
