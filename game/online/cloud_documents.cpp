@@ -115,6 +115,27 @@ int truckNumber(const std::string& text, const std::string& prefix, const std::s
     return truck <= kMaxTrucks ? truck : 0;
 }
 
+// The numbers written in a key, in order (runs of digits); false for more
+// than two or one longer than any truck, level or item number.
+bool keyNumbers(const std::string& key, int (&numbers)[2], int& count) {
+    constexpr int kMaxDigits = 4;
+    count = 0;
+    for (std::size_t i = 0; i < key.size();) {
+        if (key[i] < '0' || key[i] > '9') {
+            ++i;
+            continue;
+        }
+        if (count == 2) return false;
+        int value = 0, digits = 0;
+        for (; i < key.size() && key[i] >= '0' && key[i] <= '9'; ++i, ++digits) {
+            if (digits == kMaxDigits) return false;
+            value = value * 10 + (key[i] - '0');
+        }
+        numbers[count++] = value;
+    }
+    return true;
+}
+
 }  // namespace
 
 DocName parseDocName(const std::string& document) {
@@ -165,6 +186,55 @@ std::map<std::string, ValueRange> allowedKeys(const std::string& document) {
             break;
     }
     return out;
+}
+
+AllowedKeys::AllowedKeys(const std::string& document) : name_(parseDocName(document)) {
+    switch (name_.kind) {
+        case DocKind::Truck:
+            ranges_ = truckRanges(name_.truck);
+            levels_ = levelBound(name_.truck);
+            break;
+        case DocKind::Score:
+            levels_ = levelBound(name_.truck);
+            break;
+        default:
+            listed_ = allowedKeys(document);
+            break;
+    }
+}
+
+// A truck's or score document's keys are its truck's: "<name>_<truck>" or
+// "<name>_<truck>_<n>" written as the key functions write them, n within
+// the document's ranges. The key is compared with the function's own text,
+// so a number written otherwise (a leading zero) is not the key.
+std::optional<ValueRange> AllowedKeys::find(const std::string& key) const {
+    if (name_.kind != DocKind::Truck && name_.kind != DocKind::Score) {
+        auto it = listed_.find(key);
+        if (it == listed_.end()) return std::nullopt;
+        return it->second;
+    }
+    const int truck = name_.truck;
+    int n[2] = {0, 0};
+    int count = 0;
+    if (!keyNumbers(key, n, count) || count == 0 || n[0] != truck) return std::nullopt;
+    const bool level = count == 2 && n[1] >= 1 && n[1] <= levels_;
+    if (name_.kind == DocKind::Score) {
+        if (level && key == keys::truckScore(truck, n[1])) return kScore;
+        return std::nullopt;
+    }
+    if (count == 1) {
+        if (key == keys::truckInitOnce(truck)) return kFlag;
+        if (key == keys::reachLevel(truck)) return ValueRange{0, levels_ + 1};
+        return std::nullopt;
+    }
+    const int item = n[1];
+    const bool itemOrDish =
+        (item >= kFirstDish && item < ranges_.dishEnd) || (item >= 0 && item < ranges_.items);
+    if (itemOrDish && key == keys::itemLevel(truck, item)) return kItemLevel;
+    if (level &&
+        (key == keys::truckSubLevels(truck, item) || key == keys::levelKeyAnim(truck, item)))
+        return kTier;
+    return std::nullopt;
 }
 
 }  // namespace cloud
