@@ -18,12 +18,14 @@ std::string formatWithPrintf(const char* pattern, const int* numbers, int count)
 }
 
 // Appends `pattern` from `p` on to `out`, numbers from `used` on.
-std::string& appendNumbers(std::string& out, const char* p, const int* numbers, int used) {
+std::string appendNumbers(std::string out, const char* pattern, const char* p, const int* numbers,
+                          int used, int count) {
     for (; *p; ++p) {
         if (*p != '%') {
             out += *p;
             continue;
         }
+        if (p[1] != 'd' || used == count) return formatWithPrintf(pattern, numbers, count);
         char digits[12];
         const auto end = std::to_chars(digits, digits + sizeof digits, numbers[used++]).ptr;
         out.append(digits, end);
@@ -35,13 +37,6 @@ std::string& appendNumbers(std::string& out, const char* p, const int* numbers, 
 }  // namespace
 
 std::string formatNumbers(const char* pattern, const int* numbers, int count) {
-    int wanted = 0;
-    for (const char* p = pattern; *p; ++p)
-        if (*p == '%') {
-            if (p[1] != 'd' || wanted == count) return formatWithPrintf(pattern, numbers, count);
-            ++wanted;
-            ++p;
-        }
     // Written into a buffer on the stack and copied out once: the key is the
     // string's only allocation (none at all when it is short).
     char out[128];
@@ -50,14 +45,13 @@ std::string formatNumbers(const char* pattern, const int* numbers, int count) {
     for (const char* p = pattern; *p; ++p) {
         // 11 characters hold any int; a key longer than the buffer is
         // written the slower way from where it stands.
-        if (length + 12 > sizeof out) {
-            std::string whole(out, length);
-            return appendNumbers(whole, p, numbers, used);
-        }
+        if (length + 12 > sizeof out)
+            return appendNumbers(std::string(out, length), pattern, p, numbers, used, count);
         if (*p != '%') {
             out[length++] = *p;
             continue;
         }
+        if (p[1] != 'd' || used == count) return formatWithPrintf(pattern, numbers, count);
         length = std::to_chars(out + length, out + sizeof out, numbers[used++]).ptr - out;
         ++p;
     }

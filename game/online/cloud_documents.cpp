@@ -83,19 +83,26 @@ void addGlobal(std::map<std::string, ValueRange>& out) {
     out[keys::kCandyStorage] = kCandyStorage;
 }
 
-void addTruck(std::map<std::string, ValueRange>& out, int truck) {
+// Every key of a truck's document with its range, in the document's order.
+template <typename Visit>
+void visitTruckKeys(int truck, Visit&& visit) {
     const int levels = levelBound(truck);
-    out.emplace(keys::truckInitOnce(truck), kFlag);
-    out.emplace(keys::reachLevel(truck), ValueRange{0, levels + 1});
+    visit(keys::truckInitOnce(truck), kFlag);
+    visit(keys::reachLevel(truck), ValueRange{0, levels + 1});
     const TruckRanges r = truckRanges(truck);
     for (int dish = kFirstDish; dish < r.dishEnd; ++dish)
-        out.emplace(keys::itemLevel(truck, dish), kItemLevel);
-    for (int item = 0; item < r.items; ++item)
-        out.emplace(keys::itemLevel(truck, item), kItemLevel);
+        visit(keys::itemLevel(truck, dish), kItemLevel);
+    for (int item = 0; item < r.items; ++item) visit(keys::itemLevel(truck, item), kItemLevel);
     for (int level = 1; level <= levels; ++level) {
-        out.emplace(keys::truckSubLevels(truck, level), kTier);
-        out.emplace(keys::levelKeyAnim(truck, level), kTier);
+        visit(keys::truckSubLevels(truck, level), kTier);
+        visit(keys::levelKeyAnim(truck, level), kTier);
     }
+}
+
+template <typename Visit>
+void visitScoreKeys(int truck, Visit&& visit) {
+    for (int level = 1, levels = levelBound(truck); level <= levels; ++level)
+        visit(keys::truckScore(truck, level), kScore);
 }
 
 // The truck of "<prefix><n><suffix>" with n written canonically (no sign,
@@ -161,17 +168,19 @@ TruckRanges truckRanges(int truck) {
 
 std::map<std::string, ValueRange> allowedKeys(const std::string& document) {
     std::map<std::string, ValueRange> out;
+    const auto emplace = [&out](std::string key, ValueRange range) {
+        out.emplace(std::move(key), range);
+    };
     const DocName name = parseDocName(document);
     switch (name.kind) {
         case DocKind::Global:
             addGlobal(out);
             break;
         case DocKind::Truck:
-            addTruck(out, name.truck);
+            visitTruckKeys(name.truck, emplace);
             break;
         case DocKind::Score:
-            for (int level = 1; level <= levelBound(name.truck); ++level)
-                out.emplace(keys::truckScore(name.truck, level), kScore);
+            visitScoreKeys(name.truck, emplace);
             break;
         case DocKind::InApp:
             for (const std::string& key : DataSave::InAppDataEntry(false))
@@ -186,6 +195,12 @@ std::map<std::string, ValueRange> allowedKeys(const std::string& document) {
             break;
     }
     return out;
+}
+
+void forEachTruckDocumentKey(int truck, const std::function<void(const std::string&)>& visit) {
+    const auto key = [&visit](const std::string& name, ValueRange) { visit(name); };
+    visitTruckKeys(truck, key);
+    visitScoreKeys(truck, key);
 }
 
 AllowedKeys::AllowedKeys(const std::string& document) : name_(parseDocName(document)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -38,6 +39,10 @@ struct ValueRange {
 // the level keys up to the larger of the stored and the default level count,
 // so a device that has not set the truck up yet still takes them.
 std::map<std::string, ValueRange> allowedKeys(const std::string& document);
+
+// Every key of allowedKeys of a truck's document and of its score document
+// (truck 1..35), one at a time, without the lists being built.
+void forEachTruckDocumentKey(int truck, const std::function<void(const std::string&)>& visit);
 
 // The same keys and ranges as allowedKeys, asked for one key at a time: a
 // merge looks up each delivered key, and a truck's or score document's keys

@@ -290,20 +290,19 @@ void DataSave::resetReadMarkers() {
 }
 
 void DataSave::resetLocalProgress() {
+    engine::SettingsStore& store = db();
     for (const std::string& key : GlobalDataEntry())
-        if (key != keys::kLanguageID) db().deleteValueForKey(key);
-    for (const std::string& key : InAppDataEntry(false)) db().deleteValueForKey(key);
-    for (const std::string& key : ShareInfoEntry()) db().deleteValueForKey(key);
+        if (key != keys::kLanguageID) store.deleteValueForKey(key);
+    for (const std::string& key : InAppDataEntry(false)) store.deleteValueForKey(key);
+    for (const std::string& key : ShareInfoEntry()) store.deleteValueForKey(key);
     for (int truck = 1; truck <= kTotalTrucks; ++truck) {
-        for (const auto& entry : cloud::allowedKeys(getTruckDocName(truck)))
-            db().deleteValueForKey(entry.first);
-        for (const auto& entry : cloud::allowedKeys(getTruckScoreDocName(truck)))
-            db().deleteValueForKey(entry.first);
-        db().setIntegerForKey(keys::reachLevel(truck), 1);
+        cloud::forEachTruckDocumentKey(
+            truck, [&store](const std::string& key) { store.deleteValueForKey(key); });
+        store.setIntegerForKey(keys::reachLevel(truck), 1);
     }
-    db().setIntegerForKey(keys::kCoinSpentSignedOut, 0);
-    db().setIntegerForKey(keys::kDiamondSpentSignedOut, 0);
-    db().setIntegerForKey(keys::kHeartsSpentSignedOut, 0);
+    store.setIntegerForKey(keys::kCoinSpentSignedOut, 0);
+    store.setIntegerForKey(keys::kDiamondSpentSignedOut, 0);
+    store.setIntegerForKey(keys::kHeartsSpentSignedOut, 0);
     writeNewPlayerWallet();
     setTruckStatus(1, 1);
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "bridge/host_call.h"
 #include "core/progress.h"
 #include "core/store_keys.h"
@@ -180,6 +183,20 @@ TEST_F(Documents, KeysAskedOneAtATimeAreTheDocumentsWholeList) {
         }
         for (const std::string& key : beside)
             EXPECT_EQ(allowed.find(key).has_value(), list.count(key) == 1) << key;
+    }
+    // A truck's keys one at a time are its two documents' lists.
+    for (int truck = 1; truck <= 35; ++truck) {
+        SCOPED_TRACE(truck);
+        std::set<std::string> lists;
+        for (const auto& [key, range] : cloud::allowedKeys(DataSave::getTruckDocName(truck)))
+            lists.insert(key);
+        for (const auto& [key, range] : cloud::allowedKeys(DataSave::getTruckScoreDocName(truck)))
+            lists.insert(key);
+        std::set<std::string> visited;
+        cloud::forEachTruckDocumentKey(truck, [&](const std::string& key) {
+            EXPECT_TRUE(visited.insert(key).second) << key << " twice";
+        });
+        EXPECT_EQ(visited, lists);
     }
 }
 
