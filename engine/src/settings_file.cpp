@@ -284,9 +284,17 @@ bool Connection::commit(const std::vector<Change>& changes, std::string& error) 
         error = "not open";
         return false;
     }
-    bool ok = step(begin_, error);
-    for (auto it = changes.begin(); ok && it != changes.end(); ++it) ok = write(*it, error);
-    ok = ok && step(commit_, error);
+    bool ok;
+    if (changes.size() == 1) {
+        // One statement is a transaction of its own, as durable as one
+        // between BEGIN and COMMIT (and rolled back alike when it fails),
+        // without running those two statements.
+        ok = write(changes.front(), error);
+    } else {
+        ok = step(begin_, error);
+        for (auto it = changes.begin(); ok && it != changes.end(); ++it) ok = write(*it, error);
+        ok = ok && step(commit_, error);
+    }
     if (!ok && !sqlite3_get_autocommit(db_)) {
         std::string ignored;
         step(rollback_, ignored);
