@@ -518,6 +518,21 @@ TEST_F(DriverRun, ShotsAndDumpsLandInTheShotsFolder) {
     EXPECT_NE(text.str().find("\"name\":\"button\""), std::string::npos) << text.str();
 }
 
+// A dump is the host's file, not the game's: writing it leaves the parses
+// the game's file cache holds (the plist worker's preloads among them).
+TEST_F(DriverRun, ADumpKeepsTheGamesParsedFiles) {
+    std::ofstream(dir.file("held.plist"))
+        << "<plist version=\"1.0\"><dict><key>k</key><string>v</string></dict></plist>";
+    auto* files = engine::FileUtils::getInstance();
+    ASSERT_EQ(files->getValueMapFromFile(dir.file("held.plist"))["k"].asString(), "v");
+    const std::size_t held = files->cachedPlistBytes();
+    ASSERT_GT(held, 0u);
+    std::string error;
+    ASSERT_TRUE(run("dump tree", error)) << error;
+    EXPECT_TRUE(std::filesystem::exists(dir.file("tree.json")));
+    EXPECT_EQ(files->cachedPlistBytes(), held);
+}
+
 TEST_F(DriverRun, AShotThroughALinkOutOfTheShotsFolderIsRefused) {
     test_support::TempDir outside;
     std::filesystem::create_symlink(outside.file("victim.png"), dir.file("evil.png"));
