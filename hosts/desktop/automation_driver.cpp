@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <set>
 #include <thread>
 #include <utility>
@@ -171,7 +172,9 @@ bool AutomationDriver::setting(const ScriptCommand& cmd, std::string& error) {
     if (cmd.type == "float") store->setFloatForKey(cmd.name, static_cast<float>(cmd.number));
     if (cmd.type == "double") store->setDoubleForKey(cmd.name, cmd.number);
     if (cmd.type == "string") store->setStringForKey(cmd.name, v);
-    if (!store->flush()) {
+    // Durable before the next line (a kill or a restart may follow), written
+    // by the store's writer as the game's frames are.
+    if (!store->flushOnWriter()) {
         error = "setting set " + cmd.name + ": the store could not be written";
         return false;
     }
@@ -358,9 +361,12 @@ bool AutomationDriver::runCommand(const ScriptCommand& cmd, std::string& error) 
             engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
             const std::string json = scene ? engine::dumpTreeJson(scene) : "null";
             const std::string path = shotPath(cmd.name, ".json");
-            if (!path.empty() &&
-                engine::FileUtils::getInstance()->writeStringToFile(json + "\n", path))
-                return true;
+            // A script's output, written as its screenshots are: no sync.
+            if (!path.empty()) {
+                std::ofstream out(path, std::ios::trunc);
+                out << json << "\n";
+                if (out.flush()) return true;
+            }
             error = "dump " + cmd.name + ": cannot write it in the shots folder";
             return false;
         }

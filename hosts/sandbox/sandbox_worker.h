@@ -11,8 +11,9 @@
 namespace bridge {
 
 // The sandbox host's own thread: runs the cloud and record work (the SQLite
-// file and its syncs) in the order it was posted, as a phone's host does its
-// network and disk work off the game thread. The game thread posts a job and
+// file and its syncs) and the purchase reports (the game's commit of the
+// product) in the order they were posted, as a phone's host does its network
+// and store work off the game thread. The game thread posts a job and
 // later waits for its ticket where the answer is due.
 class SandboxWorker {
 public:
