@@ -194,7 +194,6 @@ void FB_OTInfo::setJoinState(const std::string& state) {
     // Joined or Requesting: a gray button that takes no tap.
     joinButton->setTexture("Sc9Pop_GrayBTN.png");
     joinButton->setScale9PrefSize({185, 70}, 0, 0, 0, 0);
-    joinButton->setTag(kJoinDisabledTag);
     if (caption) caption->enableOutline({78, 83, 96, 255}, 2);
 }
 
@@ -274,9 +273,8 @@ void FB_OTInfo::onTouchesEnded(Touch* touch, Event* event) {
         NEW_popupExit(layer, dim, this);
         return;
     }
-    // Joined and Requesting mark the button with its disabled tag: the tap is
-    // ignored, whatever opacity the entrance left on it.
-    if (isTapped(this, joinButton, touchPoint_) && joinButton->getTag() != kJoinDisabledTag) {
+    // Joined and Requesting leave the button disabled: the tap is ignored.
+    if (isTapped(this, joinButton, touchPoint_) && teamui::isEnabled(joinButton)) {
         ButtonSound();
         TapEffect(joinButton);
         join();

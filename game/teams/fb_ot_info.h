@@ -21,8 +21,6 @@ public:
     // The join went through: the hub shows the new team, the panel goes.
     void teamJoinCallBack();
     const std::string& joinState() const { return joinState_; }
-    // The Join button's tag while it stands Joined or Requesting.
-    static constexpr int kJoinDisabledTag = 150;
 
 private:
     void join();

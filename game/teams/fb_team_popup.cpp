@@ -79,6 +79,15 @@ std::string badgePicture(int badge) { return "FB_TeamBadge" + std::to_string(bad
 
 bool busy() { return isUserMAPUpdating || isTeamMAPUpdating; }
 
+// A request's Send once it is Sent or Full: its gray picture at its size,
+// disabled.
+void disableSend(SC9Sprite* send) {
+    const Size size = send->getContentSize();
+    send->setTexture("FB_ChatHeartReqSendDisable.png");
+    send->setScale9PrefSize(size, 0, 0, 0, 0);
+    teamui::setEnabled(send, false);
+}
+
 }  // namespace
 
 bool FB_TeamPopup::init() {
@@ -521,10 +530,7 @@ void FB_TeamPopup::addRequestRow(const std::string& key, const std::string& send
         Label* label = request.sendLabel;
         auto markSent = [action, label] {
             if (label) label->setString(MultiLanguage("Sent"));
-            const Size size = action->getContentSize();
-            action->setTexture("FB_ChatHeartReqSendDisable.png");
-            action->setScale9PrefSize(size, 0, 0, 0, 0);
-            teamui::setEnabled(action, false);
+            disableSend(action);
         };
         // Given from this device already (the answer may not be back yet).
         if (teams::heartLedgerHas(keys::kTeamHeartsSent, key)) markSent();
@@ -560,7 +566,7 @@ void FB_TeamPopup::applyHeartAnswer(const std::string& sender, const teams::Hear
     } else {
         r.sendLabel->setString(MultiLanguage("Full"));
     }
-    teamui::setEnabled(r.send, false);
+    disableSend(r.send);
 }
 
 void FB_TeamPopup::addJoinRequests() {

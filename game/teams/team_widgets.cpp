@@ -97,10 +97,15 @@ SC9Sprite* rowBack(Node* row, const char* picture) {
 }
 
 void setEnabled(Node* button, bool on) {
-    if (button) button->setOpacity(on ? 255 : kDisabledOpacity);
+    if (!button) return;
+    button->setOpacity(on ? 255 : kDisabledOpacity);
+    if (!on)
+        button->setTag(kDisabledTag);
+    else if (button->getTag() == kDisabledTag)
+        button->setTag(-1);
 }
 
-bool isEnabled(const Node* button) { return button && button->getOpacity() == 255; }
+bool isEnabled(const Node* button) { return button && button->getTag() != kDisabledTag; }
 
 void panelWithTitle(Node* layer, const Vec2& centre, const Size& size, const std::string& title) {
     createPopupPanel(layer, centre, size);

@@ -48,7 +48,11 @@ inline constexpr TeamRowLook kSearchRow{"FB_FT_Panel.png",   false,     {39, 41}
 // A team's row of the team lists, width wide: rank plate of k (when ranked),
 // badge, name and the "Members" box with its count.
 engine::Node* teamRow(float width, const FieldRecord& team, int k, const TeamRowLook& look);
-// Greyed out and ignored by taps (opacity 250), or back.
+// A disabled button wears this tag; its taps are ignored while it does.
+inline constexpr int kDisabledTag = 150;
+// Greyed out (opacity 250) and marked with the disabled tag, or back. A tap
+// handler asks isEnabled, which reads the tag: a popup's entrance fades its
+// buttons back to full opacity, so the look alone would let them take taps.
 void setEnabled(engine::Node* button, bool on);
 bool isEnabled(const engine::Node* button);
 // The popup panel with its title ribbon.

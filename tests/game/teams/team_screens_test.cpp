@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/currency.h"
+#include "core/popup_effects.h"
 #include "core/store.h"
 #include "core/timer_slots.h"
 #include "engine/edit_box.h"
@@ -51,6 +52,15 @@ protected:
         EXPECT_EQ(hub->currentTab(), FB_TeamPopup::kChat);
         INCHearts(3 - getHearts(), true);
         return hub;
+    }
+    // The asker's heart request posted in lead.1's chat; its key there.
+    std::string askHearts(const std::string& asker) {
+        command("chat lead.1 " + asker + " Requesting hearts....");
+        frames(4);
+        std::string key;
+        for (const auto& line : sandbox->cloud().chat("lead.1"))
+            if (line.sender == asker && line.text == "Requesting hearts....") key = line.key;
+        return key;
     }
     bool shows(const std::string& text) { return find("text=" + text) != nullptr; }
     // The Send of a heart-request row (the chat bar's own Send is lower).
@@ -182,11 +192,7 @@ TEST_F(TeamScreens, AnEmptiedProfileNameAsksForTheNewName) {
 
 TEST_F(TeamScreens, ARequestCountsEachGiverOnceAndNeverItsAsker) {
     joinCooks();
-    command("chat lead.1 p.one Requesting hearts....");
-    frames(4);
-    std::string key;
-    for (const auto& line : sandbox->cloud().chat("lead.1"))
-        if (line.text == "Requesting hearts....") key = line.key;
+    const std::string key = askHearts("p.one");
     ASSERT_FALSE(key.empty());
     const std::string answer = teams::heartAnswerText("p.one", key, "lead.1");
     for (const char* giver : {"mate.2", "mate.2", "mate.2", "p.one"})
@@ -277,6 +283,34 @@ TEST_F(TeamScreens, SendingAHeartAndTheFullRequest) {
     ASSERT_TRUE(tap(rowSend()));
     frames(2);
     EXPECT_TRUE(shows("You don't have enough heart to send."));
+}
+
+// A request five others filled stands as Full, disabled: a tap gives no
+// heart, also once the popup's entrance has faded every node in it back to
+// full opacity.
+TEST_F(TeamScreens, AFullRequestTakesNoTapAtFullOpacity) {
+    joinCooks();
+    const std::string key = askHearts("lead.1");
+    ASSERT_FALSE(key.empty());
+    const std::string answer = teams::heartAnswerText("lead.1", key, "lead.1");
+    for (const char* giver : {"mate.2", "giver.3", "giver.4", "giver.5", "giver.6"})
+        command(std::string("chat lead.1 ") + giver + " " + answer);
+    FB_TeamPopup* hub = openHub();
+    INCHearts(3 - getHearts(), true);
+    const int coins = getCoin();
+    ASSERT_TRUE(shows("5/5"));
+    ASSERT_TRUE(shows("Full"));
+    EXPECT_NE(find("frame=FB_ChatHeartReqSendDisable.png"), nullptr);
+    ActionAllChild(hub, 0.1f);
+    frames(20);
+    sandbox->clearRequests();
+    ASSERT_TRUE(tap("text=Full"));
+    frames(90);
+    EXPECT_EQ(getHearts(), 3);
+    EXPECT_EQ(getCoin(), coins);
+    EXPECT_EQ(asked("LBChatSendMsg"), 0u);
+    EXPECT_FALSE(shows("Congratulation! you got 500 coins for help."));
+    EXPECT_TRUE(shows("Full"));
 }
 
 TEST_F(TeamScreens, JoiningFromAnotherTeamsPanel) {
