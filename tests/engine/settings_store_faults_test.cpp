@@ -273,9 +273,9 @@ TEST_F(SettingsStoreFaultTest, FlushOnWriterFailsAndRecoversAsFlushDoes) {
     ASSERT_TRUE(s.flushOnWriter());
     EXPECT_EQ(s.pendingChanges(), 0u);
     auto other = std::make_unique<OtherWriter>(path());
-    ASSERT_EQ(other->exec("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;"
-                          "UPDATE settings SET value = 700 WHERE key = 'HGameCoin'"),
-              "");
+    ASSERT_EQ(
+        other->exec("BEGIN IMMEDIATE; UPDATE settings SET value = 700 WHERE key = 'HGameCoin'"),
+        "");
     s.setIntegerForKey("TruckReachLevel_1", 9);
     EXPECT_FALSE(s.flushOnWriter());
     EXPECT_EQ(s.pendingChanges(), 1u);
