@@ -1,5 +1,7 @@
 #include "engine/host_calls.h"
 
+#include "engine/worker_thread.h"
+
 namespace engine {
 namespace {
 
@@ -28,6 +30,15 @@ HostSlot& slot() {
 }
 
 }  // namespace
+
+void HostCalls::runOffGameThread(OffThreadWork work) {
+    // The queue the outcomes go to is made first, so at exit the worker stops
+    // (finishing what is queued) before the queue is gone.
+    GameThreadQueue::get();
+    static WorkerThread worker;
+    if (!work) return;
+    worker.post([work = std::move(work)] { GameThreadQueue::get().post(work()); });
+}
 
 HostCalls& HostCalls::get() {
     HostSlot& s = slot();

@@ -682,7 +682,7 @@ void AndroidJNI_downloadFIleSuccess(const HostText& fileName) {
                         name.size());
             return;
         }
-        if (!bridge::installPack(world)) bridge::failDownload();
+        bridge::installPack(world);
     });
 }
 

@@ -177,7 +177,7 @@ bool demoClass::downloadAllTruck(bool checkOnly) {
     if (WorldSequence.empty()) return false;
     std::vector<std::string> missing;
     for (std::size_t i = 0; i < WorldSequence.size(); ++i) {
-        if (bridge::isWorldPackPresent(i)) continue;
+        if (bridge::isWorldPackPresent(i) || bridge::isWorldPackInstalling(i)) continue;
         std::string name = bridge::packFileName(WorldSequence[i]);
         engine::log("StrDownloadFileName==%s", name.c_str());
         missing.push_back(std::move(name));
@@ -186,6 +186,7 @@ bool demoClass::downloadAllTruck(bool checkOnly) {
     if (!checkOnly) {
         callHost(kAppActivity, "downloadAllFilesFromURL", "([Ljava/lang/String;)V",
                  HostArgs().texts(missing));
+        bridge::startDownloadQueue();
     }
     return true;
 }
@@ -195,8 +196,8 @@ bool demoClass::isDownloadRunning() { return askHost(kAppActivity, "isDownloadAl
 float demoClass::getDownloadingPercentage() { return static_cast<float>(DW_Percentage); }
 
 // Each pack reports its own success once it is unpacked; the end of the
-// queue only ends the download.
-void demoClass::setDownloadAllFinish() { isDownloadStart = false; }
+// queue only ends the download, once the packs delivered are unpacked.
+void demoClass::setDownloadAllFinish() { bridge::endDownloadQueue(); }
 
 // --- Device ------------------------------------------------------------------
 

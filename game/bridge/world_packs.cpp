@@ -5,13 +5,16 @@
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 
 #include "bridge/bridge_globals.h"
 #include "bridge/system_ui.h"
+#include "core/game_state.h"
 #include "core/globals.h"
 #include "core/store_keys.h"
 #include "engine/archive.h"
 #include "engine/file_utils.h"
+#include "engine/host_calls.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
 
@@ -61,34 +64,104 @@ std::string packTargetPath(const std::string& name) {
     return engine::safeJoinForWrite(engine::FileUtils::getInstance()->getWritablePath(), name);
 }
 
-bool installPack(int world) {
+namespace {
+
+// The worlds whose delivered pack is being unpacked, whether the host's
+// queue ended meanwhile, and how many cancels came so far: an unpack that a
+// cancel overtook is no success. A reset of the game's state starts a new
+// round, whose outcomes only count. Game thread.
+struct Installs {
+    std::set<int> worlds;
+    bool queueEnded = false;
+    unsigned cancels = 0;
+    unsigned round = 0;
+};
+
+Installs& installs() {
+    static Installs state;
+    return state;
+}
+
+void resetInstalls() { installs() = {{}, false, 0, installs().round + 1}; }
+
+const StateReset kReset(&resetInstalls);
+
+// The unpacking's outcome, back on the game thread: only a pack put in place
+// sets its key, and "isFileDownloadSuccess" unless the download was cancelled
+// meanwhile; a refused one fails the download with a message.
+void finishInstall(int world, unsigned round, unsigned cancelsBefore,
+                   const engine::ArchiveResult& result) {
     const std::string name = packFileName(world);
+    if (round != installs().round) {
+        engine::log(
+            "World pack %s: the unpacking was begun before the game's state was reset; "
+            "its outcome is dropped",
+            name.c_str());
+        return;
+    }
+    installs().worlds.erase(world);
+    if (installs().worlds.empty() && installs().queueEnded) {
+        installs().queueEnded = false;
+        isDownloadStart = false;
+    }
+    if (!result.ok) {
+        engine::log("World pack %s refused: %s; it is fetched again on the next download",
+                    name.c_str(), result.error.c_str());
+        failDownload();
+        return;
+    }
+    engine::log("%s ==> Downloaded (%zu files)", name.c_str(), result.files.size());
+    store()->setBoolForKey(name, true);
+    if (installs().cancels != cancelsBefore) {
+        engine::log("World pack %s unpacked after the download was cancelled; not a success",
+                    name.c_str());
+        return;
+    }
+    store()->setBoolForKey(keys::kFileDownloadSuccess, true);
+}
+
+}  // namespace
+
+void installPack(int world) {
+    const std::string name = packFileName(world);
+    if (installs().worlds.count(world)) {
+        engine::log("World pack %s is being unpacked already; the report is ignored", name.c_str());
+        return;
+    }
     const std::string writable = engine::FileUtils::getInstance()->getWritablePath();
     const std::string archive = packTargetPath(name);
     std::error_code ec;
     if (archive.empty() || !std::filesystem::is_regular_file(archive, ec)) {
         engine::log("World pack %s is not in the writable path; not marked", name.c_str());
-        return false;
+        failDownload();
+        return;
     }
     engine::ArchiveLimits limits;
     const std::string storeFile = std::filesystem::path(store()->path()).filename().string();
     limits.protectedNames = {storeFile, storeFile + "-journal", storeFile + "-wal",
                              storeFile + "-shm", kStagingFolder};
     limits.picturesMustDecode = true;
-    const engine::ArchiveResult result =
-        engine::extractArchive(archive, writable, writable + kStagingFolder, limits);
-    if (!result.ok) {
-        // The refused archive goes, so only a fresh download brings the pack.
-        std::filesystem::remove(archive, ec);
-        engine::log("World pack %s refused: %s; it is fetched again on the next download",
-                    name.c_str(), result.error.c_str());
-        return false;
-    }
-    engine::log("%s ==> Downloaded (%zu files)", name.c_str(), result.files.size());
-    store()->setBoolForKey(name, true);
-    store()->setBoolForKey(keys::kFileDownloadSuccess, true);
-    return true;
+    installs().worlds.insert(world);
+    // Reading, checking and decoding every entry takes longer than a frame:
+    // it runs on the host's thread, and only the outcome comes back.
+    engine::HostCalls::get().runOffGameThread(
+        [world, archive, writable, limits, round = installs().round, cancels = installs().cancels] {
+            engine::ArchiveResult result =
+                engine::extractArchive(archive, writable, writable + kStagingFolder, limits);
+            // The refused archive goes, so only a fresh download brings the pack.
+            std::error_code removed;
+            if (!result.ok) std::filesystem::remove(archive, removed);
+            return [world, round, cancels, result = std::move(result)] {
+                finishInstall(world, round, cancels, result);
+            };
+        });
 }
+
+bool isWorldPackInstalling(std::size_t index) {
+    return index < WorldSequence.size() && installs().worlds.count(WorldSequence[index]) > 0;
+}
+
+bool isDownloadUnderWay() { return isDownloadStart || !installs().worlds.empty(); }
 
 int parsePercent(const std::string& text) {
     std::size_t i = 0;
@@ -103,7 +176,18 @@ int parsePercent(const std::string& text) {
     return static_cast<int>(std::clamp<long long>(value, 0, 100));
 }
 
+void startDownloadQueue() { installs().queueEnded = false; }
+
+void endDownloadQueue() {
+    if (installs().worlds.empty())
+        isDownloadStart = false;
+    else
+        installs().queueEnded = true;
+}
+
 void cancelDownload() {
+    ++installs().cancels;
+    installs().queueEnded = false;
     isDownloadCancel = true;
     isDownloadStart = false;
     store()->setBoolForKey(keys::kFileDownloadSuccess, false);
@@ -123,6 +207,7 @@ float getTruckDownloadSize() {
     }
     float total = 0;
     for (std::size_t i = 0; i < TruckDownloadSize.size() && i < WorldSequence.size(); ++i)
-        if (!bridge::isWorldPackPresent(i)) total += TruckDownloadSize[i];
+        if (!bridge::isWorldPackPresent(i) && !bridge::isWorldPackInstalling(i))
+            total += TruckDownloadSize[i];
     return total;
 }

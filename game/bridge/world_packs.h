@@ -24,12 +24,31 @@ bool isSafeArchiveName(const std::string& name);
 // "" (logged) when the name leaves it, by ".." or through a symbolic link.
 std::string packTargetPath(const std::string& name);
 // Unpacks the delivered archive of `world` into the writable path (through a
-// staging folder, every entry checked) and only then sets its key and
-// "isFileDownloadSuccess". False, with a log line and no key, when refused.
-bool installPack(int world);
+// staging folder, every entry checked, every picture decoded) off the game
+// thread (engine::HostCalls::runOffGameThread). The outcome comes back to
+// the game thread: a pack put in place sets its key, and
+// "isFileDownloadSuccess" unless the download was cancelled meanwhile (the
+// pack, whole and checked, still counts as there); a refused or missing one
+// gets a log line, no key and failDownload(). A report for a world whose
+// unpack is under way is ignored (that unpack reads the delivered file).
+void installPack(int world);
+// Whether the delivered pack of the world at `index` of WorldSequence is
+// being unpacked: it is not asked for again meanwhile, nor counted as still
+// to download.
+bool isWorldPackInstalling(std::size_t index);
+// A download runs, or a delivered pack is still being unpacked: the hub
+// starts no other download meanwhile (a second download of a pack would
+// write over the archive being read).
+bool isDownloadUnderWay();
 // The host's progress text as a percentage: its leading whole number
 // (spaces and a sign allowed), 0 when there is none, held to 0..100.
 int parsePercent(const std::string& text);
+// The host was asked for a new queue of downloads: an unpacking still under
+// way from the last queue no longer ends the download.
+void startDownloadQueue();
+// The host's queue of downloads ended: the download ends once the packs
+// delivered are unpacked (at once when none is being unpacked).
+void endDownloadQueue();
 // The running download ended without its pack: the progress popup closes,
 // the queue counts as stopped and nothing is reported as a success.
 void cancelDownload();

@@ -2,6 +2,7 @@
 
 #include "bridge/bridge_globals.h"
 #include "bridge/demo_class.h"
+#include "bridge/world_packs.h"
 #include "core/boosters.h"
 #include "core/currency.h"
 #include "core/globals.h"
@@ -182,7 +183,7 @@ void UI_TopPanel::onTouchesEnded(engine::Touch* touch, engine::Event*) {
 
     if (tapButton(downloadButton, false)) {
         feedback(downloadButton);
-        if (isDownloadStart)
+        if (bridge::isDownloadUnderWay())
             OpenPopup(PopupId::DownloadRunning, 0, "", false);
         else
             OpenPopup(PopupId::DownloadAsk, RunningWorld - 1, "", false);

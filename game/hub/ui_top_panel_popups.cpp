@@ -95,7 +95,7 @@ void UI_TopPanel::OpenTruck(int truck) {
         return;
     }
     if (worldPackMissing()) {
-        if (isDownloadStart)
+        if (bridge::isDownloadUnderWay())
             addPopup(this, PopupId::DownloadRunning, {});
         else
             addPopup(this, PopupId::DownloadAsk, {RunningWorld - 1, "", false, 0});

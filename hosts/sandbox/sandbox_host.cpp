@@ -255,6 +255,12 @@ engine::HostValue SandboxHost::call(const std::string& cls, const std::string& m
     return answer;
 }
 
+void SandboxHost::runOffGameThread(OffThreadWork work) {
+    if (!work) return;
+    std::lock_guard<std::mutex> lock(mutex_);
+    offThread(responseFrames_, std::move(work));
+}
+
 void SandboxHost::later(Answer answer) {
     answers_.emplace_back(frame_ + responseFrames_, std::move(answer));
 }

@@ -11,9 +11,9 @@
 
 #include "bridge/host_call.h"
 #include "engine/host_calls.h"
+#include "engine/worker_thread.h"
 #include "sandbox/json_reader.h"
 #include "sandbox/sandbox_cloud.h"
-#include "sandbox/sandbox_worker.h"
 
 namespace bridge {
 
@@ -102,6 +102,9 @@ public:
 
     bool hasMethod(const std::string& cls, const std::string& method,
                    const std::string& signature) override;
+    // On the host's own thread, after the cloud work posted before it; the
+    // outcome comes the usual answer delay on, once the work has run.
+    void runOffGameThread(OffThreadWork work) override;
     engine::HostValue call(const std::string& cls, const std::string& method,
                            const std::string& signature,
                            const std::vector<engine::HostValue>& args) override;
@@ -272,7 +275,7 @@ private:
     int cloudDelay_ = 0;  // 0: the usual answer delay
     // After cloud_: stopped (its queued work done) before the file closes.
     // Its purchase reports take mutex_: never wait for it with mutex_ held.
-    SandboxWorker worker_;
+    engine::WorkerThread worker_;
 };
 
 }  // namespace bridge

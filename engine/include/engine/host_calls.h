@@ -54,6 +54,15 @@ public:
     virtual HostValue call(const std::string& cls, const std::string& method,
                            const std::string& signature, const std::vector<HostValue>& args) = 0;
 
+    // Work the game keeps off its thread (a delivered pack's unpacking): it
+    // runs on the host's own thread, one job at a time in the order given,
+    // and what it returns (may be empty) then runs on the game thread. By
+    // default on one worker thread of the engine's, the outcome posted to
+    // GameThreadQueue; a host may run the work on a thread of its own (the
+    // sandbox: the outcome comes on a frame it fixes) or at once (a test's).
+    using OffThreadWork = std::function<std::function<void()>()>;
+    virtual void runOffGameThread(OffThreadWork work);
+
     // The installed host; a host that has no methods until one is installed.
     static HostCalls& get();
     static void install(std::shared_ptr<HostCalls> host);

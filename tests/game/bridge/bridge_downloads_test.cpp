@@ -31,6 +31,13 @@ protected:
         zip.save(packs.file(name));
     }
     std::string writable() const { return engine::FileUtils::getInstance()->getWritablePath(); }
+    // The sandbox in place, but holding the work handed off the game thread.
+    HoldingSandbox* holdWork() {
+        auto holding = std::make_shared<HoldingSandbox>();
+        sandbox = holding;
+        engine::HostCalls::install(sandbox);
+        return holding.get();
+    }
     test_support::TempDir packs;
 };
 
@@ -166,6 +173,94 @@ TEST_F(Downloads, AMissingArchiveGetsNoKeyAndCancelEndsTheDownload) {
     EXPECT_TRUE(isDownloadCancel);
     EXPECT_FALSE(isDownloadStart);
     EXPECT_FALSE(store()->getBoolForKey("isFileDownloadSuccess"));  // a cancel is no success
+}
+
+// The unpacking runs off the game thread: until its outcome is back the pack
+// is neither in place nor marked, it is not asked for again nor counted as
+// still to download, and a second report of it is ignored.
+TEST_F(Downloads, APackIsMarkedOnlyOnceItsUnpackingIsBack) {
+    HoldingSandbox* holding = holdWork();
+    writePack("QorWorld3.zip",
+              test_support::ZipWriter().file("W3_Map.png", test_support::pngBytes(2, 2)));
+    sandbox->setPacksFolder(packs.path());
+    sandbox->setDownloadFrames(1);
+    store()->setBoolForKey("QorWorld3.zip", false);
+    store()->setBoolForKey("QorWorld5.zip", false);
+    isDownloadStart = true;
+    demoClass::DownloadFileFromURL("QorWorld3.zip", 3);
+    frames(4);
+    ASSERT_EQ(holding->held.size(), 1u);
+    EXPECT_TRUE(isDownloadStart);  // the host's queue ended, the download not yet
+    EXPECT_FALSE(store()->getBoolForKey("QorWorld3.zip"));
+    EXPECT_FALSE(std::filesystem::exists(writable() + "W3_Map.png"));
+    EXPECT_TRUE(bridge::isWorldPackInstalling(2));
+    EXPECT_TRUE(bridge::isDownloadUnderWay());
+    EXPECT_FLOAT_EQ(getTruckDownloadSize(), 7.6f);  // world 5's pack alone
+    sandbox->clearRequests();
+    ASSERT_TRUE(demoClass::downloadAllTruck(false));
+    ASSERT_EQ(sandbox->requests().size(), 1u);
+    EXPECT_EQ(sandbox->requests()[0].args, std::vector<std::string>{"[QorWorld5.zip]"});
+
+    engine::clearLogRing();
+    AndroidJNI_downloadFIleSuccess(std::string("QorWorld3.zip"));
+    frames(2);
+    EXPECT_EQ(holding->held.size(), 1u);
+    EXPECT_TRUE(engine::logContains("being unpacked already"));
+
+    EXPECT_TRUE(isDownloadStart);
+    holding->runHeld();
+    EXPECT_FALSE(store()->getBoolForKey("QorWorld3.zip"));  // back on the next frame
+    frames(1);
+    EXPECT_FALSE(isDownloadStart);
+    EXPECT_TRUE(store()->getBoolForKey("QorWorld3.zip"));
+    EXPECT_TRUE(store()->getBoolForKey("isFileDownloadSuccess"));
+    EXPECT_TRUE(std::filesystem::exists(writable() + "W3_Map.png"));
+    EXPECT_FALSE(bridge::isWorldPackInstalling(2));
+    EXPECT_FALSE(bridge::isDownloadUnderWay());
+}
+
+// A cancel while the pack is being unpacked ends the download with no
+// success. A pack delivered whole is still put in place and marked (it is not
+// fetched again); a broken one is refused, removed and reported as ever.
+TEST_F(Downloads, ACancelDuringTheUnpackingIsNoSuccessAndKeepsOnlyAWholePack) {
+    struct Case {
+        const char* what;
+        test_support::ZipWriter zip;
+        bool kept;
+    };
+    using Z = test_support::ZipWriter;
+    const Case cases[] = {
+        {"a whole pack", Z().file("W3_Map.png", test_support::pngBytes(2, 2)), true},
+        {"a picture that does not decode", Z().file("W3_Map.png", "not a picture"), false},
+    };
+    HoldingSandbox* holding = holdWork();
+    sandbox->setPacksFolder(packs.path());
+    sandbox->setDownloadFrames(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(writable() + "W3_Map.png");
+        store()->setBoolForKey("QorWorld3.zip", false);
+        writePack("QorWorld3.zip", c.zip);
+        sandbox->clearRequests();
+        demoClass::DownloadFileFromURL("QorWorld3.zip", 3);
+        frames(4);
+        ASSERT_EQ(holding->held.size(), 1u);
+        isDownloadStart = true;
+        AndroidJNI_downLoadCancelCallback();
+        frames(1);
+        EXPECT_TRUE(isDownloadCancel);
+        EXPECT_FALSE(isDownloadStart);
+        EXPECT_TRUE(bridge::isDownloadUnderWay());  // the unpacking still runs
+
+        holding->runHeld();
+        frames(1);
+        EXPECT_EQ(store()->getBoolForKey("QorWorld3.zip"), c.kept);
+        EXPECT_FALSE(store()->getBoolForKey("isFileDownloadSuccess"));
+        EXPECT_EQ(std::filesystem::exists(writable() + "W3_Map.png"), c.kept);
+        EXPECT_EQ(std::filesystem::exists(writable() + "QorWorld3.zip"), c.kept);
+        EXPECT_EQ(sandbox->countRequests("showDialog"), c.kept ? 0u : 1u);
+        EXPECT_FALSE(bridge::isDownloadUnderWay());
+    }
 }
 
 TEST_F(Downloads, OnlyTheNamesOfDownloadableWorldsPacksAreAccepted) {

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bridge/bridge_globals.h"
@@ -63,6 +64,27 @@ protected:
     }
 
     std::shared_ptr<bridge::SandboxHost> sandbox;
+};
+
+// The sandbox host, but the work the game hands off its thread (a pack's
+// unpacking) waits until the test runs it, so a test acts while it is under
+// way.
+class HoldingSandbox : public bridge::SandboxHost {
+public:
+    void runOffGameThread(OffThreadWork work) override { held.push_back(std::move(work)); }
+    // Runs the held work on a thread of its own; the outcomes reach the game
+    // on the next frame.
+    void runHeld() {
+        std::vector<OffThreadWork> work;
+        work.swap(held);
+        std::vector<std::function<void()>> outcomes;
+        std::thread host([&] {
+            for (OffThreadWork& w : work) outcomes.push_back(w());
+        });
+        host.join();
+        for (auto& outcome : outcomes) engine::GameThreadQueue::get().post(std::move(outcome));
+    }
+    std::vector<OffThreadWork> held;
 };
 
 // A host that has every method and records each call, answering `answer`.

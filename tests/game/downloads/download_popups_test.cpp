@@ -10,6 +10,7 @@
 #include "downloads/download_popup.h"
 #include "downloads/download_running.h"
 #include "engine/file_utils.h"
+#include "game/bridge/bridge_fixture.h"
 #include "game/hub/hub_fixture.h"
 #include "sandbox/sandbox_host.h"
 #include "support/png_writer.h"
@@ -142,6 +143,39 @@ TEST_F(DownloadFlow, AllWorldsStartsTheQueueAndTheRunningNoticeShows) {
     for (int world = 3; world <= 10; ++world)
         EXPECT_TRUE(store::getBool(bridge::packFileName(world))) << world;
     EXPECT_FLOAT_EQ(getTruckDownloadSize(), 0.0f);
+}
+
+// The progress closes when the host has the pack; while it is being
+// unpacked the hub's offers show the running notice, so the pack is not
+// fetched again over the archive being read.
+TEST_F(DownloadFlow, WhileThePackIsUnpackedTheHubStartsNoOtherDownload) {
+    auto holding = std::make_shared<bridgetest::HoldingSandbox>();
+    sandbox = holding;
+    engine::HostCalls::install(sandbox);
+    sandbox->setPacksFolder(std::string(GAME_ASSET_DIR) + "/packs/");
+    sandbox->setDownloadFrames(30);
+    startOneWorld();
+    frames(1.0f);
+    EXPECT_EQ(progress(), nullptr);
+    ASSERT_EQ(holding->held.size(), 1u);
+    EXPECT_FALSE(store::getBool("QorWorld3.zip"));
+    EXPECT_FALSE(isDownloadStart);
+
+    bar->OpenTruck(8);
+    EXPECT_NE(popup(PopupId::DownloadRunning), nullptr);
+    EXPECT_EQ(popup(PopupId::DownloadAsk), nullptr);
+    frames(DownloadRunning::kSelfCloseSeconds + 0.5f);
+    ASSERT_EQ(popup(PopupId::DownloadRunning), nullptr);
+    ASSERT_TRUE(tap(bar->getButton("download")));
+    frames(0.1f);
+    EXPECT_NE(popup(PopupId::DownloadRunning), nullptr);
+    EXPECT_EQ(popup(PopupId::DownloadAsk), nullptr);
+    EXPECT_EQ(sandbox->countRequests("downloadFilesFromURL"), 1u);
+
+    holding->runHeld();
+    frames(0.3f);
+    EXPECT_TRUE(store::getBool("QorWorld3.zip"));
+    EXPECT_FALSE(bar->getButton("download")->isVisible());
 }
 
 TEST_F(DownloadFlow, WithoutAConnectionNothingStarts) {

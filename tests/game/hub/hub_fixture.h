@@ -46,6 +46,11 @@ public:
         if (method == "CheckInstalledAppVersion") return engine::HostValue::ofBool(updateAvailable);
         return {};
     }
+    // Work handed off the game thread runs at once; its outcome comes on the
+    // next frame.
+    void runOffGameThread(OffThreadWork work) override {
+        if (work) engine::GameThreadQueue::get().post(work());
+    }
     int count(const std::string& method) const {
         return int(std::count(calls.begin(), calls.end(), method));
     }

@@ -1,16 +1,21 @@
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "bridge/android_jni.h"
 #include "bridge/in_app_products.h"
 #include "core/currency.h"
+#include "core/globals.h"
 #include "core/store_keys.h"
+#include "engine/file_utils.h"
 #include "engine/settings_files.h"
 #include "engine/settings_store.h"
 #include "events/event_keys.h"
 #include "game/bridge/bridge_fixture.h"
 #include "shop/purchase_credit.h"
+#include "support/png_writer.h"
+#include "support/zip_writer.h"
 
 namespace bridgetest {
 namespace {
@@ -28,6 +33,30 @@ TEST_F(RecordCallbacks, PlayerListFromAnotherThreadIsAppliedOnTheNextFrame) {
     EXPECT_EQ(LBUserDetailsNew["p1"]["Name"], "Ann");  // the first value of a name stays
     EXPECT_TRUE(busyDuringTournamentSetUp);
     EXPECT_FALSE(isUserMAPUpdating);
+}
+
+// A host with no thread of its own for the game's work: the engine's worker
+// unpacks the pack the host reported from its thread while the game runs its
+// frames, and the game thread marks it once the outcome is back.
+TEST_F(BridgeTest, APackReportedFromTheHostsThreadIsUnpackedOffTheGameThread) {
+    engine::HostCalls::install(std::make_shared<RecordingHost>());
+    WorldSequence = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    TruckNumberDownloadable = {0, 0, 1, 1, 1, 1, 1, 1, 1, 1};
+    const std::string writable = engine::FileUtils::getInstance()->getWritablePath();
+    test_support::ZipWriter()
+        .file("W3_Map.png", test_support::pngBytes(4, 4))
+        .file("maps/W3_Road.png", test_support::pngBytes(2, 3))
+        .save(writable + "QorWorld3.zip");
+    std::thread host([] { AndroidJNI_downloadFIleSuccess(std::string("QorWorld3.zip")); });
+    host.join();
+    for (int i = 0; i < 5000 && !store()->getBoolForKey("QorWorld3.zip"); ++i) {
+        step(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(store()->getBoolForKey("QorWorld3.zip"));
+    EXPECT_TRUE(store()->getBoolForKey("isFileDownloadSuccess"));
+    EXPECT_TRUE(std::filesystem::exists(writable + "maps/W3_Road.png"));
+    EXPECT_FALSE(std::filesystem::exists(writable + ".pack-staging"));
 }
 
 // The game is paused behind the store screen: no frame runs between the

@@ -8,18 +8,18 @@
 #include "bridge/bridge_globals.h"
 #include "bridge/host_call.h"
 #include "bridge/in_app_products.h"
+#include "engine/worker_thread.h"
 #include "game/bridge/bridge_fixture.h"
-#include "sandbox/sandbox_worker.h"
 
 namespace bridgetest {
 namespace {
 
-TEST(SandboxWorker, RunsJobsInOrderOffThePostingThreadAndFinishesThemWhenStopped) {
+TEST(WorkerThread, RunsJobsInOrderOffThePostingThreadAndFinishesThemWhenStopped) {
     std::vector<int> ran;  // written by the worker only, read after it stopped
     std::atomic<bool> offThread{true};
     const auto poster = std::this_thread::get_id();
     {
-        bridge::SandboxWorker worker;
+        engine::WorkerThread worker;
         uint64_t ticket = 0;
         for (int i = 0; i < 200; ++i) {
             ticket = worker.post([&, i] {

@@ -8,22 +8,21 @@
 #include <thread>
 #include <utility>
 
-namespace bridge {
+namespace engine {
 
-// The sandbox host's own thread: runs the cloud and record work (the SQLite
-// file and its syncs) and the purchase reports (the game's commit of the
-// product) in the order they were posted, as a phone's host does its network
-// and store work off the game thread. The game thread posts a job and
-// later waits for its ticket where the answer is due.
-class SandboxWorker {
+// One thread that runs the jobs posted to it in the order they came: work
+// kept off the game thread (the sandbox host's cloud and record work and its
+// purchase reports, the unpacking of a delivered file). The poster may later
+// wait for a job's ticket where its outcome is due.
+class WorkerThread {
 public:
     using Job = std::function<void()>;
 
-    SandboxWorker();
+    WorkerThread();
     // Finishes every job already posted, then stops the thread.
-    ~SandboxWorker();
-    SandboxWorker(const SandboxWorker&) = delete;
-    SandboxWorker& operator=(const SandboxWorker&) = delete;
+    ~WorkerThread();
+    WorkerThread(const WorkerThread&) = delete;
+    WorkerThread& operator=(const WorkerThread&) = delete;
 
     // Queues the job; the ticket waitFor() takes.
     uint64_t post(Job job);
@@ -45,4 +44,4 @@ private:
     std::thread thread_;  // last: started once the rest is set up
 };
 
-}  // namespace bridge
+}  // namespace engine

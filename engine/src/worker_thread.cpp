@@ -1,10 +1,10 @@
-#include "sandbox/sandbox_worker.h"
+#include "engine/worker_thread.h"
 
-namespace bridge {
+namespace engine {
 
-SandboxWorker::SandboxWorker() : thread_([this] { run(); }) {}
+WorkerThread::WorkerThread() : thread_([this] { run(); }) {}
 
-SandboxWorker::~SandboxWorker() {
+WorkerThread::~WorkerThread() {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         stopping_ = true;
@@ -13,7 +13,7 @@ SandboxWorker::~SandboxWorker() {
     thread_.join();
 }
 
-uint64_t SandboxWorker::post(Job job) {
+uint64_t WorkerThread::post(Job job) {
     uint64_t ticket;
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -24,12 +24,12 @@ uint64_t SandboxWorker::post(Job job) {
     return ticket;
 }
 
-void SandboxWorker::waitFor(uint64_t ticket) {
+void WorkerThread::waitFor(uint64_t ticket) {
     std::unique_lock<std::mutex> lock(mutex_);
     done_.wait(lock, [&] { return finished_ >= ticket; });
 }
 
-void SandboxWorker::drain() {
+void WorkerThread::drain() {
     uint64_t last;
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -38,7 +38,7 @@ void SandboxWorker::drain() {
     waitFor(last);
 }
 
-void SandboxWorker::run() {
+void WorkerThread::run() {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
         wake_.wait(lock, [&] { return stopping_ || !jobs_.empty(); });
@@ -53,4 +53,4 @@ void SandboxWorker::run() {
     }
 }
 
-}  // namespace bridge
+}  // namespace engine
