@@ -361,11 +361,12 @@ bool AutomationDriver::runCommand(const ScriptCommand& cmd, std::string& error) 
             engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
             const std::string json = scene ? engine::dumpTreeJson(scene) : "null";
             const std::string path = shotPath(cmd.name, ".json");
-            // A script's output, written as its screenshots are: no sync.
+            // Written as the screenshots are, beside the game's files: a write
+            // through FileUtils would drop every parse its cache holds.
             if (!path.empty()) {
-                std::ofstream out(path, std::ios::trunc);
-                out << json << "\n";
-                if (out.flush()) return true;
+                std::ofstream file(path, std::ios::binary | std::ios::trunc);
+                file << json << "\n";
+                if (file.flush()) return true;
             }
             error = "dump " + cmd.name + ": cannot write it in the shots folder";
             return false;
