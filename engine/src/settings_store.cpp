@@ -139,10 +139,12 @@ struct SettingsStore::Impl {
     // frame end (not tried): the work waiting on it waits on.
     bool leftForNext = false;
 
-    // Records a change of `key` (with `mutex` held).
-    void markChanged(const std::string& key, const std::optional<Entry>& before) {
-        if (!dirty.count(key)) base[key] = before;
-        dirty[key] = ++serial;
+    // Records a change of `key` (with `mutex` held); `before` is its value
+    // until now (null: none).
+    void markChanged(const std::string& key, const Entry* before) {
+        auto [at, added] = dirty.try_emplace(key, 0);
+        if (added) base[key] = before ? std::optional<Entry>(*before) : std::nullopt;
+        at->second = ++serial;
         fresh.insert(key);
     }
 
@@ -555,20 +557,21 @@ struct SettingsStore::Impl {
     void set(const std::string& key, Entry e) {
         std::lock_guard<std::mutex> lock(mutex);
         auto it = values.find(key);
-        std::optional<Entry> before;
-        if (it != values.end()) {
-            if (it->second == e) return;  // nothing to write
-            before = it->second;
+        if (it == values.end()) {
+            markChanged(key, nullptr);
+            values.emplace(key, std::move(e));
+            return;
         }
-        markChanged(key, before);
-        values[key] = std::move(e);
+        if (it->second == e) return;  // nothing to write
+        markChanged(key, &it->second);
+        it->second = std::move(e);
     }
 
     void remove(const std::string& key) {
         std::lock_guard<std::mutex> lock(mutex);
         auto it = values.find(key);
         if (it == values.end()) return;
-        markChanged(key, it->second);
+        markChanged(key, &it->second);
         values.erase(it);
     }
 
@@ -753,7 +756,7 @@ bool SettingsStore::takeOne(const std::string& key) {
     if (it == impl_->values.end()) return false;
     const int32_t n = integerOf(it->second, 0);
     if (n <= 0) return false;
-    impl_->markChanged(key, it->second);
+    impl_->markChanged(key, &it->second);
     it->second = intEntry(n - 1);
     return true;
 }
