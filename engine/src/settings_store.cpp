@@ -629,11 +629,13 @@ void SettingsStore::frameEnded() {
     // The crash test ends the process after its Nth commit: it counts one
     // commit a frame, so there the frame waits for its commit, unless the
     // test runs the queued path the game runs.
-    if (commit_hook::active() && !commit_hook::queued())
+    if (commitsInStep())
         instance->commitFrame();
     else
         instance->queueFrame();
 }
+
+bool SettingsStore::commitsInStep() { return commit_hook::active() && !commit_hook::queued(); }
 
 void SettingsStore::frameWritten() {
     std::lock_guard<std::mutex> lock(instanceMutex);
@@ -777,6 +779,8 @@ bool SettingsStore::setBoolDurably(const std::string& key, bool value) {
 
 bool SettingsStore::flush() { return impl_->commitWaited(); }
 
+bool SettingsStore::flushOnWriter() { return impl_->waitFor(impl_->handOver(true)); }
+
 void SettingsStore::whenWritten(std::function<void()> then) {
     if (!then) return;
     // Nothing is handed over here: the frame's changes reach the writer
@@ -788,7 +792,7 @@ void SettingsStore::whenWritten(std::function<void()> then) {
 
 bool SettingsStore::commitFrame() {
     if (!impl_->frameRetryDue() && !workWaits()) return false;
-    return impl_->commitWaited();
+    return flushOnWriter();
 }
 
 void SettingsStore::queueFrame() {
