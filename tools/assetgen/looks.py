@@ -466,7 +466,7 @@ def draw_icon(cv, name, label, colour):
     cv.solid(w / 2 - k, h / 2 - k, 2 * k, 2 * k)
 
 
-def draw_icontop(cv, name, label, colour, fill=1.0):
+def draw_icontop(cv, name, label, colour, fill=1.0, words=(1.4, 0.62)):
     """An icon the game writes a count over in its lower half (a booster's
     pack size): the disk, its name in the upper half."""
     ctx, w, h = cv.ctx, cv.w, cv.h
@@ -474,7 +474,7 @@ def draw_icontop(cv, name, label, colour, fill=1.0):
     r = (min(w, h) / 2 - 1.5) * fill
     ctx.arc(w / 2, h / 2, r, 0, 2 * math.pi)
     outlined(ctx, c, shade(c, 0.5), max(1, r * 0.1))
-    text(ctx, label, w / 2, h / 2 - r * 0.42, r * 1.4, r * 0.62, colour=(1, 1, 1),
+    text(ctx, label, w / 2, h / 2 - r * 0.42, r * words[0], r * words[1], colour=(1, 1, 1),
          outline=shade(c, 0.4))
     k = r * 0.7
     cv.solid(w / 2 - k, h / 2 - k, 2 * k, 2 * k)
@@ -484,7 +484,7 @@ def draw_padicon(cv, name, label, colour):
     """A booster's small picture: drawn with a clear rim, as a picture with room
     around it, so a count written right beside it (the offers) stays clear
     of its disk."""
-    draw_icontop(cv, name, label, colour, fill=0.8)
+    draw_icontop(cv, name, label, colour, fill=0.8, words=(1.75, 0.8))
 
 
 def draw_lock(cv, name, label, colour):
