@@ -176,8 +176,11 @@ bool sideFilesWritable(const std::string& path) {
 Outcome Connection::open(const std::string& path, Rows& rows) {
     close();
     if (!sideFilesWritable(path)) return {Outcome::Failed, "its write-ahead log is read-only"};
+    // No mutex of SQLite's own around each call: the store uses its
+    // connection from one thread at a time (under its file lock).
     int rc =
-        sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        sqlite3_open_v2(path.c_str(), &db_,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     Outcome o;
     if (rc != SQLITE_OK) {
         o = failure(db_, rc, "open");
@@ -195,6 +198,15 @@ Outcome Connection::open(const std::string& path, Rows& rows) {
         rc = sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr,
                           nullptr, nullptr);
         if (rc != SQLITE_OK) o = failure(db_, rc, "journal mode");
+    }
+    // The log is checkpointed by the store (see kLogCheckpointPages), not
+    // inside the commit that fills it: the hook, which takes the place of
+    // SQLite's automatic checkpoint, only counts the log's pages.
+    if (o.kind == Outcome::Ok) {
+        logPages_ = 0;
+        checkpointAt_ = kLogCheckpointPages;
+        hardAt_ = kLogHardPages;
+        sqlite3_wal_hook(db_, &Connection::logGrew, this);
     }
     if (o.kind == Outcome::Ok) {
         rc = sqlite3_exec(db_,
@@ -237,8 +249,8 @@ bool Connection::step(sqlite3_stmt* st, std::string& error) {
     const int rc = sqlite3_step(st);
     const bool ok = rc == SQLITE_DONE || rc == SQLITE_ROW;
     if (!ok) error = sqlite3_errmsg(db_);
+    // The bindings stay: every write binds all of its statement's values.
     sqlite3_reset(st);
-    sqlite3_clear_bindings(st);
     return ok;
 }
 
@@ -272,14 +284,62 @@ bool Connection::commit(const std::vector<Change>& changes, std::string& error) 
         error = "not open";
         return false;
     }
-    bool ok = step(begin_, error);
-    for (auto it = changes.begin(); ok && it != changes.end(); ++it) ok = write(*it, error);
-    ok = ok && step(commit_, error);
+    bool ok;
+    if (changes.size() == 1) {
+        // One statement is a transaction of its own, as durable as one
+        // between BEGIN and COMMIT (and rolled back alike when it fails),
+        // without running those two statements.
+        ok = write(changes.front(), error);
+    } else {
+        ok = step(begin_, error);
+        for (auto it = changes.begin(); ok && it != changes.end(); ++it) ok = write(*it, error);
+        ok = ok && step(commit_, error);
+    }
     if (!ok && !sqlite3_get_autocommit(db_)) {
         std::string ignored;
         step(rollback_, ignored);
     }
+    if (ok && logPages_ >= hardAt_) {
+        // The commit is durable either way: a failed checkpoint only leaves
+        // the log longer.
+        std::string ignored;
+        checkpoint(ignored);
+    }
     return ok;
+}
+
+int Connection::logGrew(void* self, sqlite3*, const char*, int pages) {
+    static_cast<Connection*>(self)->logPages_ = pages;
+    return SQLITE_OK;
+}
+
+bool Connection::checkpoint(std::string& error) {
+    if (!db_) {
+        error = "not open";
+        return false;
+    }
+    int inLog = 0, folded = 0;
+    const int rc =
+        sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_PASSIVE, &inLog, &folded);
+    if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_BUSY) {
+        error = sqlite3_errmsg(db_);
+        // Not tried again at every commit: once the log has grown as much again.
+        checkpointAt_ = logPages_ + kLogCheckpointPages;
+        hardAt_ = logPages_ + kLogHardPages;
+        return false;
+    }
+    if (rc == SQLITE_OK && inLog >= 0 && folded == inLog) {
+        // All in the file: the next commit starts the log over.
+        logPages_ = 0;
+        checkpointAt_ = kLogCheckpointPages;
+        hardAt_ = kLogHardPages;
+    } else {
+        // Another connection still reads older pages (or checkpoints itself):
+        // what it holds stays in the log until a later checkpoint.
+        checkpointAt_ = logPages_ + kLogCheckpointPages;
+        hardAt_ = logPages_ + kLogHardPages;
+    }
+    return true;
 }
 
 Outcome readOnly(const std::string& path, Rows& rows) {

@@ -38,6 +38,17 @@ struct Change {
     std::optional<Entry> value;
 };
 
+// The write-ahead log is folded back into the file (a checkpoint: pages
+// written back, the file synced) by the store's writer thread once it holds
+// this many pages and the writer has nothing else to do; the log then starts
+// over from its beginning, written over in place. SQLite's own default does
+// it inside whichever commit passes 1,000 pages, which that commit's caller
+// waits for.
+constexpr int kLogCheckpointPages = 256;
+// Past this many a commit folds the log in itself, so it cannot grow without
+// bound when the writer is never idle.
+constexpr int kLogHardPages = 4096;
+
 // How long a lock held by another connection is waited for, per statement.
 // Short: a commit runs at the end of a frame.
 constexpr int kBusyWaitMs = 50;
@@ -51,7 +62,8 @@ struct Outcome {
     int code = 0;  // the SQLite result code of a failure
 };
 
-// A read-write connection to the store's file.
+// A read-write connection to the store's file, used by one thread at a time
+// (its caller serializes the calls).
 class Connection {
 public:
     Connection() = default;
@@ -63,14 +75,29 @@ public:
     // A file that opens but cannot be written counts as Failed.
     Outcome open(const std::string& path, Rows& rows);
     // Writes the changes in one durable transaction; on failure rolls back
-    // and sets `error`.
+    // and sets `error`. A commit that leaves the log past kLogHardPages
+    // checkpoints it at once.
     bool commit(const std::vector<Change>& changes, std::string& error);
+    // Whether the log has grown to kLogCheckpointPages since the last
+    // checkpoint (or past where the last one had to stop).
+    bool logWantsCheckpoint() const { return logPages_ >= checkpointAt_; }
+    // Folds the committed log into the file without waiting on another
+    // connection (SQLite's passive checkpoint); false and `error` when SQLite
+    // reports a failure (the log stays as it was, and is tried again later).
+    bool checkpoint(std::string& error);
     void close();
     bool isOpen() const { return db_ != nullptr; }
 
 private:
     bool step(sqlite3_stmt* st, std::string& error);
     bool write(const Change& change, std::string& error);
+    static int logGrew(void* self, sqlite3*, const char*, int pages);
+
+    // Pages in the log as the last commit left it, and where the next
+    // checkpoints are due.
+    int logPages_ = 0;
+    int checkpointAt_ = kLogCheckpointPages;
+    int hardAt_ = kLogHardPages;
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* begin_ = nullptr;

@@ -126,6 +126,9 @@ struct SettingsStore::Impl {
     uint64_t doneTicket = 0;
     bool doneOk = true;
     bool stopping = false;
+    // A commit left the write-ahead log long enough to fold into the file:
+    // the writer does it once nothing else waits for it.
+    bool checkpointWanted = false;
     std::thread writer;
     // Work for the game thread once the batch of its ticket is written
     // (`whenWritten`), in the order given; posted to the GameThreadQueue.
@@ -365,9 +368,14 @@ struct SettingsStore::Impl {
         if (skipWhenNothing && b.changes.empty() && writable) return 0;
         b.ticket = ++lastTicket;
         queue.push_back(std::move(b));
+        wakeWriter();
+        return lastTicket;
+    }
+
+    // Starts the writer on first use and wakes it. With `queueMutex` held.
+    void wakeWriter() {
         if (!writer.joinable()) writer = std::thread([this] { writeBatches(); });
         queued.notify_one();
-        return lastTicket;
     }
 
     // Waits until the batch with `ticket` (or a newer one) is written;
@@ -382,20 +390,39 @@ struct SettingsStore::Impl {
     // one transaction. The batches are taken with `fileMutex` held, so a
     // host-thread write (`commitAlone`, which holds it too) comes either
     // before they are taken, and patches them in the queue, or after they
-    // are written.
+    // are written. Once nothing waits, it folds a long write-ahead log into
+    // the file, so no commit a caller waits for does.
     void writeBatches() {
         std::unique_lock<std::mutex> lock(queueMutex);
         for (;;) {
-            queued.wait(lock, [&] { return !queue.empty() || stopping; });
-            if (queue.empty()) return;
+            queued.wait(lock, [&] { return !queue.empty() || stopping || checkpointWanted; });
+            if (queue.empty() && stopping) return;
             lock.unlock();
             std::unique_lock<std::mutex> fileLock(fileMutex);
             lock.lock();
             // A flush may have written them meanwhile, on its own thread.
-            if (queue.empty()) continue;
-            std::vector<Batch> taken;
-            taken.swap(queue);
-            writeTaken(taken, lock);
+            if (!queue.empty()) {
+                std::vector<Batch> taken;
+                taken.swap(queue);
+                writeTaken(taken, lock);
+            }
+            if (queue.empty() && checkpointWanted && !stopping) {
+                checkpointWanted = false;
+                lock.unlock();
+                foldLog();
+                lock.lock();
+            }
+        }
+    }
+
+    // Checkpoints the write-ahead log. With `fileMutex` held.
+    void foldLog() {
+        if (!writable || !file.isOpen()) return;
+        std::string error;
+        if (!file.checkpoint(error)) {
+            log("Settings store %s: its write-ahead log was not folded into the file (%s); "
+                "tried again later",
+                path.c_str(), error.c_str());
         }
     }
 
@@ -420,7 +447,13 @@ struct SettingsStore::Impl {
             lost = true;
         }
         const bool tried = !leftForNext;
+        const bool logLong = ok && file.logWantsCheckpoint();
         lock.lock();
+        // A flush on the caller's thread wakes the writer for it once.
+        if (logLong && !checkpointWanted && !stopping) {
+            checkpointWanted = true;
+            wakeWriter();
+        }
         // Posted before the waiters hear of it: a frame that waited for
         // the write finds the work queued.
         if (tried) postAfterWrite(ticket);

@@ -1,5 +1,7 @@
+#include <array>
+#include <cctype>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <optional>
 #include <utility>
 
@@ -32,33 +34,44 @@ SpriteFrame* SpriteFrame::clone() const {
 
 namespace {
 
-// The numbers of a plist geometry string: "{x,y}" or "{{x,y},{w,h}}".
-std::optional<std::vector<float>> parseNumbers(const std::string& s, std::size_t count) {
-    std::vector<float> out;
-    const char* p = s.c_str();
-    while (*p) {
-        if (*p == '{' || *p == '}' || *p == ',' || *p == ' ' || *p == '\t') {
+// The numbers of a plist geometry string: "{x,y}" or "{{x,y},{w,h}}",
+// exactly `Count` of them. A sheet holds thousands: they are read in place,
+// without an allocation, by from_chars (strtof's digits and rounding, not
+// its locale or hexadecimal forms).
+template <std::size_t Count>
+std::optional<std::array<float, Count>> parseNumbers(const std::string& s) {
+    std::array<float, Count> out{};
+    std::size_t n = 0;
+    const char* p = s.data();
+    const char* const end = p + s.size();
+    while (p < end) {
+        if (*p == '{' || *p == '}' || *p == ',' || std::isspace(static_cast<unsigned char>(*p))) {
             ++p;
             continue;
         }
-        char* end = nullptr;
-        float v = std::strtof(p, &end);
-        if (end == p || !std::isfinite(v)) return std::nullopt;
-        out.push_back(v);
-        p = end;
+        // strtof's leading plus; from_chars takes the minus itself.
+        if (*p == '+' && p + 1 < end &&
+            (std::isdigit(static_cast<unsigned char>(p[1])) || p[1] == '.'))
+            ++p;
+        float v = 0;
+        const auto [next, error] = std::from_chars(p, end, v);
+        if (error != std::errc() || next == p || !std::isfinite(v) || n == Count)
+            return std::nullopt;
+        out[n++] = v;
+        p = next;
     }
-    if (out.size() != count) return std::nullopt;
+    if (n != Count) return std::nullopt;
     return out;
 }
 
 std::optional<Rect> parseRect(const Value& v) {
-    auto n = parseNumbers(v.asString(), 4);
+    auto n = parseNumbers<4>(v.asString());
     if (!n || (*n)[2] < 0 || (*n)[3] < 0) return std::nullopt;
     return Rect((*n)[0], (*n)[1], (*n)[2], (*n)[3]);
 }
 
 std::optional<Vec2> parsePoint(const Value& v) {
-    auto n = parseNumbers(v.asString(), 2);
+    auto n = parseNumbers<2>(v.asString());
     if (!n) return std::nullopt;
     return Vec2((*n)[0], (*n)[1]);
 }

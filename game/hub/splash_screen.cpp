@@ -37,6 +37,20 @@ void SplashScreen::RunMyScene(float) {
         schedule(&SplashScreen::RetryUnreadProgress, kUnreadRetrySeconds);
         return;
     }
+    if (defaultConfigurationPreloading()) {
+        schedule(&SplashScreen::WaitForConfigurationFiles, 0);
+        return;
+    }
+    Configure();
+}
+
+void SplashScreen::WaitForConfigurationFiles(float) {
+    if (defaultConfigurationPreloading()) return;
+    unschedule(&SplashScreen::WaitForConfigurationFiles);
+    Configure();
+}
+
+void SplashScreen::Configure() {
     InitDefaultConfiguration(false);
     schedule(&SplashScreen::MigrateSomeTrucks, 0);
     runAction(engine::Sequence::create(engine::DelayTime::create(kTitleDelay),

@@ -5,7 +5,11 @@
 #include "engine/scene.h"
 
 // The first scene of every run: one picture for 1.5 s, then the default
-// configuration, and 0.5 s later the title screen. The older flow's migration
+// configuration, and 0.5 s later the title screen. The configuration's files
+// are parsed off the game thread meanwhile; should the worker still be at
+// them at 1.5 s (a device gives it the time; a headless run's frames take
+// far less), the configuration waits for it rather than parse them in its
+// frame. The older flow's migration
 // runs between the two, a truck a frame (a save with every truck played
 // is too much for one frame), and the title waits for it to end; then the
 // title is built a part a frame under the splash and shown once built and due. While the stored
@@ -26,6 +30,8 @@ public:
     void RetryUnreadProgress(float);
 
 private:
+    void WaitForConfigurationFiles(float);
+    void Configure();
     void MigrateSomeTrucks(float);
     void ShowTitleWhenReady();
 

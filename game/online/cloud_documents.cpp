@@ -83,19 +83,26 @@ void addGlobal(std::map<std::string, ValueRange>& out) {
     out[keys::kCandyStorage] = kCandyStorage;
 }
 
-void addTruck(std::map<std::string, ValueRange>& out, int truck) {
+// Every key of a truck's document with its range, in the document's order.
+template <typename Visit>
+void visitTruckKeys(int truck, Visit&& visit) {
     const int levels = levelBound(truck);
-    out.emplace(keys::truckInitOnce(truck), kFlag);
-    out.emplace(keys::reachLevel(truck), ValueRange{0, levels + 1});
+    visit(keys::truckInitOnce(truck), kFlag);
+    visit(keys::reachLevel(truck), ValueRange{0, levels + 1});
     const TruckRanges r = truckRanges(truck);
     for (int dish = kFirstDish; dish < r.dishEnd; ++dish)
-        out.emplace(keys::itemLevel(truck, dish), kItemLevel);
-    for (int item = 0; item < r.items; ++item)
-        out.emplace(keys::itemLevel(truck, item), kItemLevel);
+        visit(keys::itemLevel(truck, dish), kItemLevel);
+    for (int item = 0; item < r.items; ++item) visit(keys::itemLevel(truck, item), kItemLevel);
     for (int level = 1; level <= levels; ++level) {
-        out.emplace(keys::truckSubLevels(truck, level), kTier);
-        out.emplace(keys::levelKeyAnim(truck, level), kTier);
+        visit(keys::truckSubLevels(truck, level), kTier);
+        visit(keys::levelKeyAnim(truck, level), kTier);
     }
+}
+
+template <typename Visit>
+void visitScoreKeys(int truck, Visit&& visit) {
+    for (int level = 1, levels = levelBound(truck); level <= levels; ++level)
+        visit(keys::truckScore(truck, level), kScore);
 }
 
 // The truck of "<prefix><n><suffix>" with n written canonically (no sign,
@@ -113,6 +120,27 @@ int truckNumber(const std::string& text, const std::string& prefix, const std::s
         truck = truck * 10 + (c - '0');
     }
     return truck <= kMaxTrucks ? truck : 0;
+}
+
+// The numbers written in a key, in order (runs of digits); false for more
+// than two or one longer than any truck, level or item number.
+bool keyNumbers(const std::string& key, int (&numbers)[2], int& count) {
+    constexpr int kMaxDigits = 4;
+    count = 0;
+    for (std::size_t i = 0; i < key.size();) {
+        if (key[i] < '0' || key[i] > '9') {
+            ++i;
+            continue;
+        }
+        if (count == 2) return false;
+        int value = 0, digits = 0;
+        for (; i < key.size() && key[i] >= '0' && key[i] <= '9'; ++i, ++digits) {
+            if (digits == kMaxDigits) return false;
+            value = value * 10 + (key[i] - '0');
+        }
+        numbers[count++] = value;
+    }
+    return true;
 }
 
 }  // namespace
@@ -140,17 +168,19 @@ TruckRanges truckRanges(int truck) {
 
 std::map<std::string, ValueRange> allowedKeys(const std::string& document) {
     std::map<std::string, ValueRange> out;
+    const auto emplace = [&out](std::string key, ValueRange range) {
+        out.emplace(std::move(key), range);
+    };
     const DocName name = parseDocName(document);
     switch (name.kind) {
         case DocKind::Global:
             addGlobal(out);
             break;
         case DocKind::Truck:
-            addTruck(out, name.truck);
+            visitTruckKeys(name.truck, emplace);
             break;
         case DocKind::Score:
-            for (int level = 1; level <= levelBound(name.truck); ++level)
-                out.emplace(keys::truckScore(name.truck, level), kScore);
+            visitScoreKeys(name.truck, emplace);
             break;
         case DocKind::InApp:
             for (const std::string& key : DataSave::InAppDataEntry(false))
@@ -165,6 +195,61 @@ std::map<std::string, ValueRange> allowedKeys(const std::string& document) {
             break;
     }
     return out;
+}
+
+void forEachTruckDocumentKey(int truck, const std::function<void(const std::string&)>& visit) {
+    const auto key = [&visit](const std::string& name, ValueRange) { visit(name); };
+    visitTruckKeys(truck, key);
+    visitScoreKeys(truck, key);
+}
+
+AllowedKeys::AllowedKeys(const std::string& document) : name_(parseDocName(document)) {
+    switch (name_.kind) {
+        case DocKind::Truck:
+            ranges_ = truckRanges(name_.truck);
+            levels_ = levelBound(name_.truck);
+            break;
+        case DocKind::Score:
+            levels_ = levelBound(name_.truck);
+            break;
+        default:
+            listed_ = allowedKeys(document);
+            break;
+    }
+}
+
+// A truck's or score document's keys are its truck's: "<name>_<truck>" or
+// "<name>_<truck>_<n>" written as the key functions write them, n within
+// the document's ranges. The key is compared with the function's own text,
+// so a number written otherwise (a leading zero) is not the key.
+std::optional<ValueRange> AllowedKeys::find(const std::string& key) const {
+    if (name_.kind != DocKind::Truck && name_.kind != DocKind::Score) {
+        auto it = listed_.find(key);
+        if (it == listed_.end()) return std::nullopt;
+        return it->second;
+    }
+    const int truck = name_.truck;
+    int n[2] = {0, 0};
+    int count = 0;
+    if (!keyNumbers(key, n, count) || count == 0 || n[0] != truck) return std::nullopt;
+    const bool level = count == 2 && n[1] >= 1 && n[1] <= levels_;
+    if (name_.kind == DocKind::Score) {
+        if (level && key == keys::truckScore(truck, n[1])) return kScore;
+        return std::nullopt;
+    }
+    if (count == 1) {
+        if (key == keys::truckInitOnce(truck)) return kFlag;
+        if (key == keys::reachLevel(truck)) return ValueRange{0, levels_ + 1};
+        return std::nullopt;
+    }
+    const int item = n[1];
+    const bool itemOrDish =
+        (item >= kFirstDish && item < ranges_.dishEnd) || (item >= 0 && item < ranges_.items);
+    if (itemOrDish && key == keys::itemLevel(truck, item)) return kItemLevel;
+    if (level &&
+        (key == keys::truckSubLevels(truck, item) || key == keys::levelKeyAnim(truck, item)))
+        return kTier;
+    return std::nullopt;
 }
 
 }  // namespace cloud

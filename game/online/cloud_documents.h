@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 // What a cloud document may carry: its kind, and for every key that belongs
@@ -37,5 +39,26 @@ struct ValueRange {
 // the level keys up to the larger of the stored and the default level count,
 // so a device that has not set the truck up yet still takes them.
 std::map<std::string, ValueRange> allowedKeys(const std::string& document);
+
+// Every key of allowedKeys of a truck's document and of its score document
+// (truck 1..35), one at a time, without the lists being built.
+void forEachTruckDocumentKey(int truck, const std::function<void(const std::string&)>& visit);
+
+// The same keys and ranges as allowedKeys, asked for one key at a time: a
+// merge looks up each delivered key, and a truck's or score document's keys
+// are told by their numbers, without naming all the document may carry. The
+// level count and ranges are taken when it is made, as allowedKeys takes them.
+class AllowedKeys {
+public:
+    explicit AllowedKeys(const std::string& document);
+    // The key's range when the document may carry it.
+    std::optional<ValueRange> find(const std::string& key) const;
+
+private:
+    DocName name_;
+    int levels_ = 0;
+    TruckRanges ranges_{};
+    std::map<std::string, ValueRange> listed_;  // the other documents' keys
+};
 
 }  // namespace cloud

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <optional>
 
 #include "bridge/bridge_globals.h"
 #include "bridge/demo_class.h"
@@ -86,21 +87,22 @@ void storePeerDocument(const std::string& account, const std::string& document,
                     document.c_str(), account.size());
         return;
     }
-    const auto allowed = cloud::allowedKeys(document);
+    const cloud::AllowedKeys allowed(document);
+    engine::SettingsStore& store = db();
     Rejects rejects;
     const std::size_t n = std::min(names.size(), values.size());
     rejects.unpaired = std::max(names.size(), values.size()) - n;
     for (std::size_t i = 0; i < n; ++i) {
-        auto range = allowed.find(names[i]);
-        if (range == allowed.end()) {
+        const std::optional<cloud::ValueRange> range = allowed.find(names[i]);
+        if (!range) {
             ++rejects.unknown;
             continue;
         }
-        if (!range->second.holds(values[i])) {
+        if (!range->holds(values[i])) {
             ++rejects.refused;
             continue;
         }
-        db().setIntegerForKey(keys::kPeerPrefix + account + "_" + names[i], values[i]);
+        store.setIntegerForKey(keys::kPeerPrefix + account + "_" + names[i], values[i]);
     }
     rejects.log(document);
 }
@@ -132,7 +134,8 @@ int mergedBalance(const std::string& key, int delivered, const BalanceMerge& mer
 
 void mergeOwnValues(const std::string& document, const std::vector<std::string>& names,
                     const std::vector<int>& values, const BalanceMerge* balances) {
-    const auto allowed = cloud::allowedKeys(document);
+    const cloud::AllowedKeys allowed(document);
+    engine::SettingsStore& store = db();
     Rejects rejects;
     const std::size_t n = std::min(names.size(), values.size());
     rejects.unpaired = std::max(names.size(), values.size()) - n;
@@ -140,26 +143,25 @@ void mergeOwnValues(const std::string& document, const std::vector<std::string>&
         const std::string& key = names[i];
         // Spending counters were read before the loop; another device's are not ours.
         if (balances && cloudSpending::counterOf(key)) continue;
-        auto range = allowed.find(key);
-        if (range == allowed.end()) {
+        const std::optional<cloud::ValueRange> range = allowed.find(key);
+        if (!range) {
             ++rejects.unknown;
             continue;
         }
         const int delivered = values[i];
-        if (!range->second.holds(delivered)) {
+        if (!range->holds(delivered)) {
             ++rejects.refused;
             continue;
         }
-        const bool known = db().hasKey(key);
+        const bool known = store.hasKey(key);
         // The language is this device's choice; a new device takes the account's.
         if (balances && key == keys::kLanguageID && known) continue;
         if (balances && cloudSpending::isCountedBalance(key)) {
-            db().setIntegerForKey(key,
-                                  range->second.clamp(mergedBalance(key, delivered, *balances)));
+            store.setIntegerForKey(key, range->clamp(mergedBalance(key, delivered, *balances)));
             continue;
         }
-        if (known && db().getIntegerForKey(key, 0) >= delivered) continue;
-        db().setIntegerForKey(key, delivered);
+        if (known && store.getIntegerForKey(key, 0) >= delivered) continue;
+        store.setIntegerForKey(key, delivered);
     }
     rejects.log(document);
 }
@@ -288,20 +290,19 @@ void DataSave::resetReadMarkers() {
 }
 
 void DataSave::resetLocalProgress() {
+    engine::SettingsStore& store = db();
     for (const std::string& key : GlobalDataEntry())
-        if (key != keys::kLanguageID) db().deleteValueForKey(key);
-    for (const std::string& key : InAppDataEntry(false)) db().deleteValueForKey(key);
-    for (const std::string& key : ShareInfoEntry()) db().deleteValueForKey(key);
+        if (key != keys::kLanguageID) store.deleteValueForKey(key);
+    for (const std::string& key : InAppDataEntry(false)) store.deleteValueForKey(key);
+    for (const std::string& key : ShareInfoEntry()) store.deleteValueForKey(key);
     for (int truck = 1; truck <= kTotalTrucks; ++truck) {
-        for (const auto& entry : cloud::allowedKeys(getTruckDocName(truck)))
-            db().deleteValueForKey(entry.first);
-        for (const auto& entry : cloud::allowedKeys(getTruckScoreDocName(truck)))
-            db().deleteValueForKey(entry.first);
-        db().setIntegerForKey(keys::reachLevel(truck), 1);
+        cloud::forEachTruckDocumentKey(
+            truck, [&store](const std::string& key) { store.deleteValueForKey(key); });
+        store.setIntegerForKey(keys::reachLevel(truck), 1);
     }
-    db().setIntegerForKey(keys::kCoinSpentSignedOut, 0);
-    db().setIntegerForKey(keys::kDiamondSpentSignedOut, 0);
-    db().setIntegerForKey(keys::kHeartsSpentSignedOut, 0);
+    store.setIntegerForKey(keys::kCoinSpentSignedOut, 0);
+    store.setIntegerForKey(keys::kDiamondSpentSignedOut, 0);
+    store.setIntegerForKey(keys::kHeartsSpentSignedOut, 0);
     writeNewPlayerWallet();
     setTruckStatus(1, 1);
 }

@@ -238,11 +238,27 @@ void loadCommonSheets() {
     for (const char* sheet : kCommonSheets) framecache->addSpriteFramesWithFile(sheet);
 }
 
-void preloadDefaultConfiguration() {
+namespace {
+
+// The plists InitDefaultConfiguration reads.
+std::vector<std::string> configurationFiles() {
     std::vector<std::string> files(kCommonSheets.begin(), kCommonSheets.end());
     files.push_back(kDictionaryFile);
     for (const ParticleTemplate& t : kParticleTemplates) files.push_back(t.file);
-    engine::FileUtils::getInstance()->preloadPlists(files);
+    return files;
+}
+
+}  // namespace
+
+void preloadDefaultConfiguration() {
+    engine::FileUtils::getInstance()->preloadPlists(configurationFiles());
+}
+
+bool defaultConfigurationPreloading() {
+    auto* files = engine::FileUtils::getInstance();
+    for (const std::string& name : configurationFiles())
+        if (files->isPlistPreloading(name)) return true;
+    return false;
 }
 
 void InitDefaultConfiguration(bool migrateNow) {

@@ -11,6 +11,9 @@ void InitDefaultConfiguration(bool migrateNow = true);
 // the dictionary, the particle templates) off the game thread, so its frame
 // copies them in place of parsing them.
 void preloadDefaultConfiguration();
+// Whether the plist worker still has one of those files to parse: their
+// reader would then parse it on the game thread. Never waits for the worker.
+bool defaultConfigurationPreloading();
 void LoadCommonPlists(bool migrateNow = true);
 // The sprite sheets every screen draws from (the level's top panel, order
 // bubbles, boosters), loaded first by InitDefaultConfiguration.

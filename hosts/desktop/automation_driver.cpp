@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <set>
 #include <thread>
 #include <utility>
@@ -358,9 +359,13 @@ bool AutomationDriver::runCommand(const ScriptCommand& cmd, std::string& error) 
             engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
             const std::string json = scene ? engine::dumpTreeJson(scene) : "null";
             const std::string path = shotPath(cmd.name, ".json");
-            if (!path.empty() &&
-                engine::FileUtils::getInstance()->writeStringToFile(json + "\n", path))
-                return true;
+            // Written as the screenshots are, beside the game's files: a write
+            // through FileUtils would drop every parse its cache holds.
+            if (!path.empty()) {
+                std::ofstream file(path, std::ios::binary | std::ios::trunc);
+                file << json << "\n";
+                if (file.flush()) return true;
+            }
             error = "dump " + cmd.name + ": cannot write it in the shots folder";
             return false;
         }

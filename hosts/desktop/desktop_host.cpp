@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -266,7 +267,10 @@ int DesktopHost::runScript(std::ostream& out, std::ostream& err) {
     }
     std::stringstream text;
     text << in.rdbuf();
-    engine::FileUtils::getInstance()->createDirectory(options_.shotsDir);
+    // The host's own folder, made beside the game's files: through FileUtils
+    // it would drop the parses the plist worker has made since the start.
+    std::error_code made;
+    std::filesystem::create_directories(options_.shotsDir, made);
     AutomationDriver driver(*this, clock_, options_.shotsDir, out);
     std::string error;
     const bool ok = driver.run(parseScript(text.str()), error);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "engine/actions_instant.h"
 #include "picture_fixture.h"
 
@@ -215,6 +218,51 @@ TEST_F(SpriteTest, BadSheetsAddNothing) {
     EXPECT_TRUE(cache->getSpriteFrameByName("good.png"));
     EXPECT_FALSE(cache->getSpriteFrameByName("bad.png"));
     EXPECT_TRUE(logContains("bad.png"));
+}
+
+// A frame's geometry strings as sheets write them (signs, spaces, fractions,
+// exponents) give their numbers; one with a number too few or too many, a
+// negative size, or a word in place of a number leaves the frame out.
+TEST_F(SpriteTest, FrameGeometryStringsParseOrLeaveTheFrameOut) {
+    struct Case {
+        const char* rect;
+        const char* offset;
+        std::optional<Rect> read;  // nullopt: the frame is left out
+        Vec2 offsetRead;
+    };
+    const Case cases[] = {
+        {"{{0,0},{30,40}}", "{0,0}", Rect(0, 0, 30, 40), {0, 0}},
+        {"{{1.5,-2},{30.25,40}}", "{-2.25,3}", Rect(1.5f, -2, 30.25f, 40), {-2.25f, 3}},
+        {"{ { 1 , 2 } , { 3 , 4 } }", "{ 1 ,\t2 }", Rect(1, 2, 3, 4), {1, 2}},
+        {"{{+1,2},{3,+4}}", "{+0.5,-.5}", Rect(1, 2, 3, 4), {0.5f, -0.5f}},
+        {"{{1e1,2E0},{3,4}}", "{0,0}", Rect(10, 2, 3, 4), {0, 0}},
+        {"{{1,2},{3}}", "{0,0}", std::nullopt, {}},
+        {"{{1,2},{3,4,5}}", "{0,0}", std::nullopt, {}},
+        {"{{1,2},{3,-4}}", "{0,0}", std::nullopt, {}},
+        {"{{1,2},{3,inf}}", "{0,0}", std::nullopt, {}},
+        {"{{1,x},{3,4}}", "{0,0}", std::nullopt, {}},
+        {"{{+-1,2},{3,4}}", "{0,0}", std::nullopt, {}},
+        {"{{1,2},{3,4}}", "{1}", std::nullopt, {}},
+        {"{{1,2},{3,4}}", "{1,2,3}", std::nullopt, {}},
+    };
+    std::string frames;
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        frames += frameEntry("f" + std::to_string(i) + ".png", cases[i].rect, cases[i].offset,
+                             false, "{40,50}");
+    writeSheet("geometry.plist", frames);
+    SpriteFrameCache* cache = SpriteFrameCache::getInstance();
+    ASSERT_TRUE(cache->addSpriteFramesWithFile("geometry.plist"));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SpriteFrame* frame = cache->getSpriteFrameByName("f" + std::to_string(i) + ".png");
+        if (!c.read) {
+            EXPECT_EQ(frame, nullptr) << c.rect << " " << c.offset;
+            continue;
+        }
+        ASSERT_TRUE(frame) << c.rect << " " << c.offset;
+        EXPECT_EQ(frame->getRect(), *c.read) << c.rect;
+        EXPECT_TRUE(near(frame->getOffset(), c.offsetRead)) << c.offset;
+    }
 }
 
 TEST_F(SpriteTest, PictureChangesInPlaceAndKeepsItOnBadNames) {

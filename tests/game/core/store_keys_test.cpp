@@ -35,6 +35,11 @@ TEST(StoreKeys, NumbersFillThePatternAsPrintfDid) {
         std::snprintf(want, sizeof want, c.pattern, c.a);
         EXPECT_EQ(keys::format(c.pattern, c.a), want);
     }
+    // A name longer than any key in use is written whole.
+    const std::string longName(200, 'k');
+    EXPECT_EQ(keys::format((longName + "_%d_%d").c_str(), 7, -12), longName + "_7_-12");
+    EXPECT_EQ(keys::format(("%d" + longName + "%d").c_str(), INT_MIN, 3),
+              std::to_string(INT_MIN) + longName + "3");
 }
 
 }  // namespace

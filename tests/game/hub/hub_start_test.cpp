@@ -3,6 +3,9 @@
 // read or written.
 #include <sqlite3.h>
 
+#include <chrono>
+#include <thread>
+
 #include "core/aleart_msg_common.h"
 #include "core/boosters.h"
 #include "core/currency.h"
@@ -12,6 +15,7 @@
 #include "core/timer_slots.h"
 #include "core/truck_registry.h"
 #include "core/ui_keys.h"
+#include "engine/file_utils.h"
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/settings_store.h"
@@ -27,13 +31,28 @@ using hubtest::HubTest;
 
 engine::SettingsStore* settings() { return engine::SettingsStore::getInstance(); }
 
+// Real time for the plist worker, bounded, as a device's 1.5 s of splash
+// gives it: the configuration's frame then copies its files' parses.
+void waitForPlistWorker() {
+    auto* files = engine::FileUtils::getInstance();
+    for (int ms = 0; ms < 10000 && files->isPreloadingPlists(); ++ms)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_FALSE(files->isPreloadingPlists());
+}
+
 // A new process: the once-per-process flag is back at its start value.
 void startProcess() {
     LoadDefaultPlistOnce = false;
     InitDefaultConfiguration();
 }
 
-class HubStartTest : public HubTest {};
+class HubStartTest : public HubTest {
+protected:
+    void showSplash() {
+        runScene(SplashScreen::createScene());
+        waitForPlistWorker();
+    }
+};
 
 TEST_F(HubStartTest, FirstStartWritesWalletBoostersAndDailyStamps) {
     startProcess();
@@ -175,7 +194,7 @@ TEST_F(HubStartTest, SkeletonCacheMarksRecordedSinceLastSplashAreCleared) {
 }
 
 TEST_F(HubStartTest, SplashLoadsDefaultsAtOneAndAHalfAndShowsTheTitleAtTwo) {
-    runScene(SplashScreen::createScene());
+    showSplash();
     runFor(1.4f);
     EXPECT_FALSE(store::getBool(keys::kIsFirstStart));
     runFor(0.2f);
@@ -188,6 +207,33 @@ TEST_F(HubStartTest, SplashLoadsDefaultsAtOneAndAHalfAndShowsTheTitleAtTwo) {
     EXPECT_NE(find("class=MainScreen"), nullptr);
 }
 
+// The worker still at the configuration's files when the splash's 1.5 s are
+// over (here kept busy with every truck's sheets queued ahead of them): the
+// splash keeps showing and configures in the first frame that finds the
+// worker through them, never later.
+TEST_F(HubStartTest, TheConfigurationWaitsForTheWorkerStillAtItsFiles) {
+    std::vector<std::string> sheets;
+    for (int truck = 1; truck <= kTruckCount; ++truck)
+        sheets.push_back("QorTruck" + std::to_string(truck) + "_1.plist");
+    engine::FileUtils::getInstance()->preloadPlists(sheets);
+    runScene(SplashScreen::createScene());
+    runFor(SplashScreen::kConfigurationDelay + 0.02f);
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!store::getBool(keys::kIsFirstStart)) {
+        ASSERT_LT(std::chrono::steady_clock::now(), give_up) << "never configured";
+        EXPECT_NE(find("class=SplashScreen"), nullptr);
+        const bool idle = !defaultConfigurationPreloading();
+        step();
+        if (idle) {
+            EXPECT_TRUE(store::getBool(keys::kIsFirstStart)) << "waited for an idle worker";
+            break;
+        }
+    }
+    EXPECT_NE(engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("UITopPanelBG.png"),
+              nullptr);
+    waitForPlistWorker();
+}
+
 // A save of the older flow with every truck played: the migration runs a
 // truck position a frame past the title's time, and the title is built a
 // part a frame after it, so it shows a few frames after the migration ends.
@@ -195,7 +241,7 @@ TEST_F(HubStartTest, WithTrucksToMigrateTheTitleIsBuiltOnceTheMigrationEnds) {
     store::setBool(keys::kIsFirstStart, true);  // a player's save
     setReachLevel(1, 10);
     for (int truck = 1; truck <= kTruckCount; ++truck) setTruckStatus(truck, 1);
-    runScene(SplashScreen::createScene());
+    showSplash();
     runFor(2.05f);
     ASSERT_FALSE(store::getBool(keys::kOldFlowDone1)) << "the migration ended before the title";
     EXPECT_EQ(find("class=MainScreen"), nullptr);
@@ -236,7 +282,7 @@ TEST_F(HubStartTest, UnreadProgressHoldsTheSplashUntilItReads) {
                     "value = 900 WHERE key = '" +
                     std::string(keys::kCoin) + "'"));
 
-    runScene(SplashScreen::createScene());
+    showSplash();
     runFor(4.0f);
     EXPECT_FALSE(settings()->isReadable());
     EXPECT_NE(find("name=ProgressUnreadAlert"), nullptr);
@@ -270,7 +316,7 @@ TEST_F(HubStartTest, AStoreThatCannotSaveIsToldOnTheTitleUntilClosed) {
     hub::resetStoreNotice();
     auto other = std::make_unique<OtherProcess>(settings()->path());
     ASSERT_TRUE(other->exec("BEGIN IMMEDIATE"));
-    runScene(SplashScreen::createScene());
+    showSplash();
     bool onSplash = false;
     for (int frame = 0; frame < 60 * 3 && !find("class=MainScreen"); ++frame) {
         step(1);

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "bridge/host_call.h"
+#include "core/progress.h"
+#include "core/store_keys.h"
 #include "core/truck_registry.h"
 #include "game/bridge/bridge_fixture.h"
 #include "game/online/online_fixture.h"
 #include "online/cloud_documents.h"
+#include "online/online_keys.h"
 
 namespace onlinetest {
 namespace {
@@ -125,6 +131,73 @@ TEST_F(Documents, SmallDocumentsAndNames) {
     EXPECT_TRUE(AndroidJNI_checkTruckScoreLoadedOnce(4));
     EXPECT_FALSE(DataSave::isTruckScoreLoadedOnce(4));
     EXPECT_FALSE(AndroidJNI_checkTruckLoadedOnce(5));
+}
+
+// Asked one key at a time, a document allows exactly the keys and ranges of
+// its whole list: every key of the list, and none of the keys beside them
+// (the next truck's, one level or item past the end, a number written with
+// a leading zero, another document's keys), for trucks with fewer, the
+// default and more levels stored than their default.
+TEST_F(Documents, KeysAskedOneAtATimeAreTheDocumentsWholeList) {
+    setTruckLevels(3, 45);
+    setTruckLevels(4, 0);
+    std::vector<std::string> documents = {keys::kGlobalDoc, keys::kInAppDoc, keys::kShareInfoDoc,
+                                          "Other"};
+    for (int truck = 1; truck <= 35; ++truck) {
+        documents.push_back(DataSave::getTruckDocName(truck));
+        documents.push_back(DataSave::getTruckScoreDocName(truck));
+    }
+    // Keys beside every truck's own: its neighbours' and numbers at the edges.
+    std::vector<std::string> beside = {"",
+                                       "HGameCoin",
+                                       "Truck__InitOnce",
+                                       "HsetReachLevel_",
+                                       "ItemLevel_3",
+                                       "ItemLevel_3_1_1",
+                                       "ItemLevel_3_99999999"};
+    for (int truck : {0, 1, 2, 3, 4, 5, 9, 10, 34, 35, 36}) {
+        const std::string t = std::to_string(truck);
+        for (const std::string& name :
+             {"Truck_" + t + "_InitOnce", "Truck_0" + t + "_InitOnce", "HsetReachLevel_" + t,
+              "HsetReachLevel_0" + t, "Truck_" + t + "_InitOnce_1", "HsetTruckStatus_" + t})
+            beside.push_back(name);
+        for (int n : {-1, 0,  1,  8,  9,  10, 12,  13,  14,  15,  16,  19,  20,  29, 30,
+                      31, 39, 40, 41, 45, 46, 500, 501, 506, 507, 510, 511, 523, 524}) {
+            beside.push_back(keys::itemLevel(truck, n));
+            beside.push_back(keys::truckSubLevels(truck, n));
+            beside.push_back(keys::levelKeyAnim(truck, n));
+            beside.push_back(keys::truckScore(truck, n));
+            beside.push_back(keys::itemUnlockAt(truck, n));
+            beside.push_back("ItemLevel_" + t + "_0" + std::to_string(n));
+        }
+    }
+    for (const std::string& document : documents) {
+        SCOPED_TRACE(document);
+        const auto list = cloud::allowedKeys(document);
+        const cloud::AllowedKeys allowed(document);
+        for (const auto& [key, range] : list) {
+            const auto found = allowed.find(key);
+            ASSERT_TRUE(found) << key;
+            EXPECT_EQ(found->low, range.low) << key;
+            EXPECT_EQ(found->high, range.high) << key;
+        }
+        for (const std::string& key : beside)
+            EXPECT_EQ(allowed.find(key).has_value(), list.count(key) == 1) << key;
+    }
+    // A truck's keys one at a time are its two documents' lists.
+    for (int truck = 1; truck <= 35; ++truck) {
+        SCOPED_TRACE(truck);
+        std::set<std::string> lists;
+        for (const auto& [key, range] : cloud::allowedKeys(DataSave::getTruckDocName(truck)))
+            lists.insert(key);
+        for (const auto& [key, range] : cloud::allowedKeys(DataSave::getTruckScoreDocName(truck)))
+            lists.insert(key);
+        std::set<std::string> visited;
+        cloud::forEachTruckDocumentKey(truck, [&](const std::string& key) {
+            EXPECT_TRUE(visited.insert(key).second) << key << " twice";
+        });
+        EXPECT_EQ(visited, lists);
+    }
 }
 
 // The host methods with their exact names and signatures.
