@@ -139,10 +139,12 @@ struct SettingsStore::Impl {
     // frame end (not tried): the work waiting on it waits on.
     bool leftForNext = false;
 
-    // Records a change of `key` (with `mutex` held).
-    void markChanged(const std::string& key, const std::optional<Entry>& before) {
-        if (!dirty.count(key)) base[key] = before;
-        dirty[key] = ++serial;
+    // Records a change of `key` (with `mutex` held); `before` is its value
+    // until now (null: none).
+    void markChanged(const std::string& key, const Entry* before) {
+        auto [at, added] = dirty.try_emplace(key, 0);
+        if (added) base[key] = before ? std::optional<Entry>(*before) : std::nullopt;
+        at->second = ++serial;
         fresh.insert(key);
     }
 
@@ -555,20 +557,21 @@ struct SettingsStore::Impl {
     void set(const std::string& key, Entry e) {
         std::lock_guard<std::mutex> lock(mutex);
         auto it = values.find(key);
-        std::optional<Entry> before;
-        if (it != values.end()) {
-            if (it->second == e) return;  // nothing to write
-            before = it->second;
+        if (it == values.end()) {
+            markChanged(key, nullptr);
+            values.emplace(key, std::move(e));
+            return;
         }
-        markChanged(key, before);
-        values[key] = std::move(e);
+        if (it->second == e) return;  // nothing to write
+        markChanged(key, &it->second);
+        it->second = std::move(e);
     }
 
     void remove(const std::string& key) {
         std::lock_guard<std::mutex> lock(mutex);
         auto it = values.find(key);
         if (it == values.end()) return;
-        markChanged(key, it->second);
+        markChanged(key, &it->second);
         values.erase(it);
     }
 
@@ -626,11 +629,13 @@ void SettingsStore::frameEnded() {
     // The crash test ends the process after its Nth commit: it counts one
     // commit a frame, so there the frame waits for its commit, unless the
     // test runs the queued path the game runs.
-    if (commit_hook::active() && !commit_hook::queued())
+    if (commitsInStep())
         instance->commitFrame();
     else
         instance->queueFrame();
 }
+
+bool SettingsStore::commitsInStep() { return commit_hook::active() && !commit_hook::queued(); }
 
 void SettingsStore::frameWritten() {
     std::lock_guard<std::mutex> lock(instanceMutex);
@@ -753,7 +758,7 @@ bool SettingsStore::takeOne(const std::string& key) {
     if (it == impl_->values.end()) return false;
     const int32_t n = integerOf(it->second, 0);
     if (n <= 0) return false;
-    impl_->markChanged(key, it->second);
+    impl_->markChanged(key, &it->second);
     it->second = intEntry(n - 1);
     return true;
 }
@@ -774,6 +779,8 @@ bool SettingsStore::setBoolDurably(const std::string& key, bool value) {
 
 bool SettingsStore::flush() { return impl_->commitWaited(); }
 
+bool SettingsStore::flushOnWriter() { return impl_->waitFor(impl_->handOver(true)); }
+
 void SettingsStore::whenWritten(std::function<void()> then) {
     if (!then) return;
     // Nothing is handed over here: the frame's changes reach the writer
@@ -785,7 +792,7 @@ void SettingsStore::whenWritten(std::function<void()> then) {
 
 bool SettingsStore::commitFrame() {
     if (!impl_->frameRetryDue() && !workWaits()) return false;
-    return impl_->commitWaited();
+    return flushOnWriter();
 }
 
 void SettingsStore::queueFrame() {

@@ -172,7 +172,9 @@ bool AutomationDriver::setting(const ScriptCommand& cmd, std::string& error) {
     if (cmd.type == "float") store->setFloatForKey(cmd.name, static_cast<float>(cmd.number));
     if (cmd.type == "double") store->setDoubleForKey(cmd.name, cmd.number);
     if (cmd.type == "string") store->setStringForKey(cmd.name, v);
-    if (!store->flush()) {
+    // Durable before the next line (a kill or a restart may follow), written
+    // by the store's writer as the game's frames are.
+    if (!store->flushOnWriter()) {
         error = "setting set " + cmd.name + ": the store could not be written";
         return false;
     }

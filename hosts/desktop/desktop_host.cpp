@@ -176,6 +176,7 @@ void DesktopHost::shutdown() {
         engine::log("host: %s", meter_->summaryLine().c_str());
         meter_.reset();
     }
+    finishSandboxWork();
     engine::SettingsStore::destroyInstance();  // flushes
     engine::Sound::get().setBackend(nullptr);
     sound_.reset();

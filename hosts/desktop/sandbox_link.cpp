@@ -31,6 +31,10 @@ void tickSandboxHost(float dt) {
     if (sandbox()) sandbox()->tick(dt);
 }
 
+void finishSandboxWork() {
+    if (sandbox()) sandbox()->finishWork();
+}
+
 bool sandboxCommand(const std::string& line, std::string& error) {
     if (!sandbox()) {
         error = "no sandbox host";

@@ -9,6 +9,9 @@ namespace host {
 void installSandboxHost();
 void startSandboxHost();
 void tickSandboxHost(float dt);
+// Waits for the work on the sandbox's own thread (a purchase report under way
+// uses the settings store): before the store closes.
+void finishSandboxWork();
 bool sandboxCommand(const std::string& line, std::string& error);
 // Where the sandbox keeps its cloud documents (shared by processes).
 bool setSandboxCloudFile(const std::string& path, std::string& error);

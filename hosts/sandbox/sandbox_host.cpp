@@ -481,13 +481,38 @@ void SandboxHost::deliverPurchase(const std::string& text, bool confirmed) {
         auto* store = engine::SettingsStore::getInstance();
         store->setIntegerForKey(keys::kInAppQuantity, quantity);
         store->whenWritten([this, text, alive = std::weak_ptr<int>(lifetime_)] {
-            if (AndroidJNI_InAppPurchased(text) || alive.expired()) return;
-            // Not finished: a store delivers it again at the next launch.
-            std::lock_guard<std::mutex> lock(mutex_);
-            unfinished_.push_back(text);
-            savePending();
+            // With this host gone there is no thread of its own to report from.
+            if (alive.expired())
+                AndroidJNI_InAppPurchased(text);
+            else
+                reportPurchase(text);
         });
     });
+}
+
+void SandboxHost::reportPurchase(const std::string& text) {
+    // A phone's store reports a purchase from a thread of its own, and the
+    // game commits the product there (its own transaction, a sync) before it
+    // answers: so does this host, on its thread, and a purchase the game
+    // could not make durable stays unfinished, marked before the report is
+    // over, so a kill right after it cannot lose it.
+    const uint64_t ticket = worker_.post([this, text] {
+        if (AndroidJNI_InAppPurchased(text)) return;
+        // Not finished: a store delivers it again at the next launch.
+        std::lock_guard<std::mutex> lock(mutex_);
+        unfinished_.push_back(text);
+        savePending();
+    });
+    // Where each frame waits for its commit, so does the report, at once: the
+    // commits then come in the same order on every run.
+    if (engine::SettingsStore::commitsInStep()) {
+        worker_.waitFor(ticket);
+        return;
+    }
+    // Else the next frame's start waits for it (it has had a frame's time),
+    // so what the report tells the game reaches the same frame on every run.
+    std::lock_guard<std::mutex> lock(mutex_);
+    answers_.emplace_back(frame_ + 1, [this, ticket] { worker_.waitFor(ticket); });
 }
 
 void SandboxHost::savePending() {
@@ -1130,9 +1155,11 @@ void SandboxHost::injectChat(const std::string& team, const std::string& sender,
 bool SandboxHost::giveHeart(const std::string& team, const std::string& sender,
                             const std::string& requester) {
     std::string key;
+    // The chat as every line posted so far left it (waited for before the
+    // lock: the thread's purchase reports take it).
+    worker_.drain();
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        worker_.drain();  // the chat as every line posted so far left it
         for (const auto& e : cloud_.chat(team))
             if (e.sender == requester && e.text == "Requesting hearts....") key = e.key;
     }

@@ -19,8 +19,10 @@ namespace bridge {
 
 // A host for the desktop and the tests: answers every host method the game
 // calls the way a phone's host would, a frame or more later, through the same
-// AndroidJNI callbacks. Drive it with tick() once per frame (before the
-// director's tick) and configure it with a JSON file or commands.
+// AndroidJNI callbacks; the cloud, record and purchase-report work (with the
+// disk syncs it makes) runs on a thread of its own, as a phone's does.
+// Drive it with tick() once per frame (before the director's tick) and
+// configure it with a JSON file or commands.
 //
 // Commands (command(); the desktop driver's "host ..." lines, the word "host"
 // may lead):
@@ -157,6 +159,10 @@ public:
     // "fail", "nodoc", "silent" or "drop-writes".
     bool setCloudSwitch(const std::string& name, bool on);
     void setCloudDelay(int frames);
+    // Returns once the work posted to the host's thread so far has run, its
+    // purchase reports included: for the game's store about to close, which
+    // a report still under way would use.
+    void finishWork() { worker_.drain(); }
     // The cloud file once every write posted so far has landed.
     SandboxCloud& cloud() {
         worker_.drain();
@@ -197,6 +203,8 @@ private:
                                  const std::vector<HostArg>& args);
     void purchase(const std::string& text);
     void deliverPurchase(const std::string& text, bool confirmed);
+    // The purchase report, made on the host's own thread (not under mutex_).
+    void reportPurchase(const std::string& text);
     void savePending();
     void queueSignIn();
     void writeUser(const std::string& id, const std::vector<std::string>& names,
@@ -266,6 +274,7 @@ private:
     bool cloudDropWrites_ = false;
     int cloudDelay_ = 0;  // 0: the usual answer delay
     // After cloud_: stopped (its queued work done) before the file closes.
+    // Its purchase reports take mutex_: never wait for it with mutex_ held.
     engine::WorkerThread worker_;
 };
 

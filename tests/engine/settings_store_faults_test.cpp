@@ -263,6 +263,31 @@ TEST_F(SettingsStoreFaultTest, ExclusiveLockKeepsTheStoredProgress) {
               (std::vector<std::string>{"HGameCoin|500", "TruckReachLevel_1|7", "isFirstStart|1"}));
 }
 
+// The commit made by the writer while the caller waits answers as a flush
+// does: false with the change kept while another process holds the file,
+// then durable, the other process's newer value kept.
+TEST_F(SettingsStoreFaultTest, FlushOnWriterFailsAndRecoversAsFlushDoes) {
+    savePlayer(path());
+    SettingsStore s(path());
+    s.setIntegerForKey("HGameCoin", 600);
+    ASSERT_TRUE(s.flushOnWriter());
+    EXPECT_EQ(s.pendingChanges(), 0u);
+    auto other = std::make_unique<OtherWriter>(path());
+    ASSERT_EQ(
+        other->exec("BEGIN IMMEDIATE; UPDATE settings SET value = 700 WHERE key = 'HGameCoin'"),
+        "");
+    s.setIntegerForKey("TruckReachLevel_1", 9);
+    EXPECT_FALSE(s.flushOnWriter());
+    EXPECT_EQ(s.pendingChanges(), 1u);
+
+    ASSERT_EQ(other->exec("COMMIT"), "");
+    other.reset();
+    EXPECT_TRUE(s.flushOnWriter());
+    EXPECT_EQ(s.pendingChanges(), 0u);
+    EXPECT_EQ(querySql(path(), "SELECT key, value FROM settings ORDER BY key"),
+              (std::vector<std::string>{"HGameCoin|700", "TruckReachLevel_1|9"}));
+}
+
 // Another process writes: the progress reads, a commit waits only a short
 // while, and a key the other process changed meanwhile keeps its newer value.
 TEST_F(SettingsStoreFaultTest, WriteLockDelaysTheCommitOnly) {

@@ -466,6 +466,20 @@ def draw_icon(cv, name, label, colour):
     cv.solid(w / 2 - k, h / 2 - k, 2 * k, 2 * k)
 
 
+def draw_icontop(cv, name, label, colour):
+    """An icon the game writes a count over in its lower half (a booster's
+    pack size): the disk, its name in the upper half."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or hashed_colour(name)
+    r = min(w, h) / 2 - 1.5
+    ctx.arc(w / 2, h / 2, r, 0, 2 * math.pi)
+    outlined(ctx, c, shade(c, 0.5), max(1, r * 0.1))
+    text(ctx, label, w / 2, h / 2 - r * 0.42, r * 1.4, r * 0.62, colour=(1, 1, 1),
+         outline=shade(c, 0.4))
+    k = r * 0.7
+    cv.solid(w / 2 - k, h / 2 - k, 2 * k, 2 * k)
+
+
 def draw_lock(cv, name, label, colour):
     """A locked feature's cover: a see-through grey disk with a padlock, so
     what it covers still reads."""
@@ -1596,7 +1610,7 @@ DATA_LABELS = ("candies", "bowls", "boxcandy", "panelup")
 DRAWINGS = {
     "box": draw_box, "background": draw_background, "cover": draw_cover, "backdrop": draw_backdrop,
     "kitchen": draw_kitchen, "counter": draw_counter, "desk": draw_desk, "strip": draw_strip, "panel": draw_panel,
-    "bubble": draw_bubble, "button": draw_button, "footbutton": draw_footbutton, "bar": draw_bar, "icon": draw_icon,
+    "bubble": draw_bubble, "button": draw_button, "footbutton": draw_footbutton, "bar": draw_bar, "icon": draw_icon, "icontop": draw_icontop,
     "arrow": draw_arrow, "lock": draw_lock, "dim": draw_dim,
     "rim": draw_rim, "rimup": draw_rimup, "rimleft": draw_rimleft, "decor": draw_decor, "fence": draw_fence, "post": draw_post, "station": draw_station, "machine": draw_machine, "machinetop": draw_machinetop, "donut": draw_donut,
     "glass": draw_glass, "bowl": draw_bowl, "bread": draw_bread, "apple": draw_apple,

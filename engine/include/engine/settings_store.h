@@ -48,6 +48,12 @@ public:
     // whose frames run faster than the disk answers (headless scripts),
     // where a phone's frame would give the disk its time.
     static void workWritten();
+    // Whether each frame waits for its own commit before the next starts (the
+    // crash test's counting runs, which end the process after its Nth
+    // commit): a host that commits from a thread of its own waits for that
+    // work where it hands it over, so the Nth commit is the same state on
+    // every run.
+    static bool commitsInStep();
 
     // Opens `path` (created when missing).
     explicit SettingsStore(const std::string& path);
@@ -93,6 +99,10 @@ public:
     // they are not durable, keeping them pending. A store that cannot be
     // written tries to open its file again first.
     bool flush();
+    // As flush, but the commit runs on the writer thread while the caller
+    // waits: for the game thread between frames (a script's own writes),
+    // which then makes no sync of its own.
+    bool flushOnWriter();
     // Runs `then` on the game thread (posted to the GameThreadQueue, so at a
     // later frame's start) once the changes made so far are committed, or
     // tried as a flush does: where the game credits goods and then tells a
@@ -104,9 +114,10 @@ public:
     // needs (no node that may be gone by then). Work still waiting when the
     // store is destroyed is dropped.
     void whenWritten(std::function<void()> then);
-    // The end-of-frame commit, waited for: as flush, but a store that cannot
-    // be written retries its file only every so many frames (doubling up to
-    // 30 s), or at once while work given to `whenWritten` waits.
+    // The end-of-frame commit, waited for: as flushOnWriter (the game thread
+    // makes no sync of its own), but a store that cannot be written retries
+    // its file only every so many frames (doubling up to 30 s), or at once
+    // while work given to `whenWritten` waits.
     bool commitFrame();
     // The end-of-frame commit handed to the writer without waiting: the
     // frame's changes as they stand now are written together, or, when a

@@ -11,9 +11,9 @@
 namespace engine {
 
 // One thread that runs the jobs posted to it in the order they came: work
-// kept off the game thread (the sandbox host's cloud and record work, the
-// unpacking of a delivered file). The poster may later wait for a job's
-// ticket where its outcome is due.
+// kept off the game thread (the sandbox host's cloud and record work and its
+// purchase reports, the unpacking of a delivered file). The poster may later
+// wait for a job's ticket where its outcome is due.
 class WorkerThread {
 public:
     using Job = std::function<void()>;

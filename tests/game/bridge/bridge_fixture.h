@@ -32,6 +32,8 @@ protected:
     }
 
     void TearDown() override {
+        // A purchase report on the host's thread uses the store, which closes.
+        sandbox->finishWork();
         engine::GameThreadQueue::get().drain();
         engine::HostCalls::install(nullptr);
         HarnessTest::TearDown();

@@ -12,14 +12,19 @@ namespace {
 
 using bridge::purchaseFlag;
 
-TEST_F(BridgeTest, ConfirmedPurchaseSetsItsFlagAndTheQuantityAFrameLater) {
+// The host writes the quantity a frame later; once that is on disk it reports
+// the purchase from its own thread, and the next frame's start has it.
+TEST_F(BridgeTest, ConfirmedPurchaseSetsTheQuantityAFrameLaterAndItsFlagTheFrameAfter) {
     sandbox->setPurchaseOutcome("confirm");
     store()->setIntegerForKey(keys::kInAppQuantity, 3);
     demoClass::getInApp(2);
     EXPECT_FALSE(demoClass::checkInApp(purchaseFlag("d800")));
     frames(1);
-    EXPECT_TRUE(demoClass::checkInApp(purchaseFlag("d800")));
     EXPECT_EQ(store()->getIntegerForKey(keys::kInAppQuantity), 1);
+    frames(1);
+    EXPECT_TRUE(demoClass::checkInApp(purchaseFlag("d800")));
+    engine::SettingsStore onDisk(store()->path());
+    EXPECT_EQ(onDisk.getIntegerForKey(purchaseFlag("d800")), 1);
 }
 
 TEST_F(BridgeTest, DeclinedPurchaseShowsTheFailureAndSetsNoFlag) {
@@ -51,7 +56,7 @@ TEST_F(BridgeTest, PendingPurchaseSurvivesARestartAndIsDeliveredWhenSettled) {
     EXPECT_FALSE(demoClass::checkInApp(purchaseFlag("heartpopup1")));
 
     ASSERT_TRUE(sandbox->settlePendingPurchases("confirm"));
-    frames(1);
+    frames(2);
     EXPECT_TRUE(demoClass::checkInApp(purchaseFlag("heartpopup1")));
     EXPECT_TRUE(sandbox->pendingPurchases().empty());
 }

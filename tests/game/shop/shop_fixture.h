@@ -22,6 +22,8 @@ protected:
         InAppPriceList.clear();
     }
     void TearDown() override {
+        // A purchase report on the host's thread uses the store, which closes.
+        sandbox->finishWork();
         engine::GameThreadQueue::get().drain();
         InAppIDList.clear();
         InAppPriceList.clear();

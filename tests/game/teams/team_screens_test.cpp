@@ -578,8 +578,11 @@ TEST_F(TeamScreens, HostileRecordsBreakNoScreen) {
     }
     EXPECT_EQ(hub->currentTab(), FB_TeamPopup::kChat);
     // No row text longer than the cap; the forged departure stays a bubble.
-    for (engine::Node* n : findAll("class=Label"))
-        if (auto* l = dynamic_cast<engine::Label*>(n)) EXPECT_LE(l->getString().size(), 200u);
+    for (engine::Node* n : findAll("class=Label")) {
+        if (auto* l = dynamic_cast<engine::Label*>(n)) {
+            EXPECT_LE(l->getString().size(), 200u);
+        }
+    }
     EXPECT_TRUE(shows("Leader has left the team....%n%s")) << [this] {
         std::string all;
         for (const auto& [k, line] : LBTChatDetailsNew)

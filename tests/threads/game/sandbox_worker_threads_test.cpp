@@ -1,12 +1,13 @@
-// The sandbox host's own thread: cloud and record work runs there in the
-// order it was posted, and its answers reach the game on the frame they are
-// due, after the work has landed.
+// The sandbox host's own thread: cloud, record and purchase-report work runs
+// there in the order it was posted, and its answers reach the game on the
+// frame they are due, after the work has landed.
 #include <atomic>
 #include <thread>
 #include <vector>
 
 #include "bridge/bridge_globals.h"
 #include "bridge/host_call.h"
+#include "bridge/in_app_products.h"
 #include "engine/worker_thread.h"
 #include "game/bridge/bridge_fixture.h"
 
@@ -48,6 +49,28 @@ TEST_F(BridgeTest, AReadPostedAfterAWriteSeesItOnTheFrameItIsAnswered) {
         ASSERT_TRUE(LBUserDetailsNew.count(id)) << id;
         EXPECT_EQ(LBUserDetailsNew[id]["Name"], "Chef" + std::to_string(i));
     }
+}
+
+// Purchases reported from the host's thread, each committing its product
+// there while that thread also writes records and the game's frames commit
+// beside it: every report counts once, in memory and on disk.
+TEST_F(BridgeTest, PurchasesReportedBesideTheHostsRecordWorkCountOnceEach) {
+    sandbox->setPurchaseOutcome("confirm");
+    std::string error;
+    for (int i = 0; i < 12; ++i) {
+        demoClass::getInApp(1);  // d250
+        const std::string id = "p.buyer." + std::to_string(i);
+        ASSERT_TRUE(sandbox->command("record user " + id + " Name=Buyer", error)) << error;
+        bridge::callHost(bridge::kAppActivity, "readLeaderboard", "()V");
+        store()->setIntegerForKey("FrameWrite", i);  // the frame's own commit
+        frames(1);
+    }
+    frames(3);
+    const std::string flag = bridge::purchaseFlag("d250");
+    EXPECT_EQ(bridge::purchaseReports(flag), 12);
+    engine::SettingsStore onDisk(store()->path());
+    EXPECT_EQ(onDisk.getIntegerForKey(flag), 12);
+    EXPECT_EQ(onDisk.getIntegerForKey("FrameWrite"), 11);
 }
 
 }  // namespace
