@@ -604,12 +604,13 @@ def draw_station(cv, name, label, colour):
     cv.tap = True
 
 
-def draw_rim(cv, name, label, colour, open_below=False):
+def draw_rim(cv, name, label, colour, open_below=False, name_left=False):
     """A machine's frame drawn over the stations it holds (an oven's back, a
     waffle iron's body): a border, open inside, so what it holds shows and
     takes its taps; its name, if any, on a wider top band. `open_below`
     leaves out its lower side, for a frame whose lowest station reaches out
-    under it."""
+    under it; `name_left` writes the name on the band's left part, for a
+    frame whose cooking progress stands over the band's right part."""
     ctx, w, h = cv.ctx, cv.w, cv.h
     c = colour or hashed_colour(name, sat=(0.15, 0.35), val=(0.45, 0.65))
     b = max(3.0, min(w, h) * 0.08)
@@ -633,7 +634,8 @@ def draw_rim(cv, name, label, colour, open_below=False):
     raised(ctx, c, h, (1.15, 0.8), 0.4, 1.5)
     ctx.set_fill_rule(cairo.FILL_RULE_WINDING)
     if label:
-        text(ctx, label, w / 2, top / 2 + 1, w * 0.8, top - 2, colour=(1, 1, 1),
+        cx, max_w = (w * 0.3, w * 0.55) if name_left else (w / 2, w * 0.8)
+        text(ctx, label, cx, top / 2 + 1, max_w, top - 2, colour=(1, 1, 1),
              outline=(0.15, 0.15, 0.15))
     sides = [(0, 0, w, top), (0, 0, b, h), (w - b, 0, b, h)]
     if not open_below:
@@ -644,6 +646,10 @@ def draw_rim(cv, name, label, colour, open_below=False):
 
 def draw_rimup(cv, name, label, colour):
     draw_rim(cv, name, label, colour, open_below=True)
+
+
+def draw_rimleft(cv, name, label, colour):
+    draw_rim(cv, name, label, colour, name_left=True)
 
 
 def draw_machine(cv, name, label, colour):
@@ -1613,7 +1619,7 @@ DRAWINGS = {
     "kitchen": draw_kitchen, "counter": draw_counter, "desk": draw_desk, "strip": draw_strip, "panel": draw_panel,
     "bubble": draw_bubble, "button": draw_button, "footbutton": draw_footbutton, "bar": draw_bar, "icon": draw_icon, "icontop": draw_icontop, "padicon": draw_padicon,
     "arrow": draw_arrow, "lock": draw_lock, "dim": draw_dim,
-    "rim": draw_rim, "rimup": draw_rimup, "decor": draw_decor, "fence": draw_fence, "post": draw_post, "station": draw_station, "machine": draw_machine, "machinetop": draw_machinetop, "donut": draw_donut,
+    "rim": draw_rim, "rimup": draw_rimup, "rimleft": draw_rimleft, "decor": draw_decor, "fence": draw_fence, "post": draw_post, "station": draw_station, "machine": draw_machine, "machinetop": draw_machinetop, "donut": draw_donut,
     "glass": draw_glass, "bowl": draw_bowl, "bread": draw_bread, "apple": draw_apple,
     "topping": draw_topping, "figure": draw_figure, "glow": draw_glow, "shadow": draw_shadow,
     "ring": draw_ring, "hand": draw_hand, "tree": draw_tree, "water": draw_water,
