@@ -466,18 +466,25 @@ def draw_icon(cv, name, label, colour):
     cv.solid(w / 2 - k, h / 2 - k, 2 * k, 2 * k)
 
 
-def draw_icontop(cv, name, label, colour):
+def draw_icontop(cv, name, label, colour, fill=1.0, words=(1.4, 0.62)):
     """An icon the game writes a count over in its lower half (a booster's
     pack size): the disk, its name in the upper half."""
     ctx, w, h = cv.ctx, cv.w, cv.h
     c = colour or hashed_colour(name)
-    r = min(w, h) / 2 - 1.5
+    r = (min(w, h) / 2 - 1.5) * fill
     ctx.arc(w / 2, h / 2, r, 0, 2 * math.pi)
     outlined(ctx, c, shade(c, 0.5), max(1, r * 0.1))
-    text(ctx, label, w / 2, h / 2 - r * 0.42, r * 1.4, r * 0.62, colour=(1, 1, 1),
+    text(ctx, label, w / 2, h / 2 - r * 0.42, r * words[0], r * words[1], colour=(1, 1, 1),
          outline=shade(c, 0.4))
     k = r * 0.7
     cv.solid(w / 2 - k, h / 2 - k, 2 * k, 2 * k)
+
+
+def draw_padicon(cv, name, label, colour):
+    """A booster's small picture: drawn with a clear rim, as a picture with room
+    around it, so a count written right beside it (the offers) stays clear
+    of its disk."""
+    draw_icontop(cv, name, label, colour, fill=0.8, words=(1.75, 0.8))
 
 
 def draw_lock(cv, name, label, colour):
@@ -597,12 +604,13 @@ def draw_station(cv, name, label, colour):
     cv.tap = True
 
 
-def draw_rim(cv, name, label, colour, open_below=False):
+def draw_rim(cv, name, label, colour, open_below=False, name_left=False):
     """A machine's frame drawn over the stations it holds (an oven's back, a
     waffle iron's body): a border, open inside, so what it holds shows and
     takes its taps; its name, if any, on a wider top band. `open_below`
     leaves out its lower side, for a frame whose lowest station reaches out
-    under it."""
+    under it; `name_left` writes the name on the band's left part, for a
+    frame whose cooking progress stands over the band's right part."""
     ctx, w, h = cv.ctx, cv.w, cv.h
     c = colour or hashed_colour(name, sat=(0.15, 0.35), val=(0.45, 0.65))
     b = max(3.0, min(w, h) * 0.08)
@@ -626,7 +634,8 @@ def draw_rim(cv, name, label, colour, open_below=False):
     raised(ctx, c, h, (1.15, 0.8), 0.4, 1.5)
     ctx.set_fill_rule(cairo.FILL_RULE_WINDING)
     if label:
-        text(ctx, label, w / 2, top / 2 + 1, w * 0.8, top - 2, colour=(1, 1, 1),
+        cx, max_w = (w * 0.3, w * 0.55) if name_left else (w / 2, w * 0.8)
+        text(ctx, label, cx, top / 2 + 1, max_w, top - 2, colour=(1, 1, 1),
              outline=(0.15, 0.15, 0.15))
     sides = [(0, 0, w, top), (0, 0, b, h), (w - b, 0, b, h)]
     if not open_below:
@@ -637,6 +646,10 @@ def draw_rim(cv, name, label, colour, open_below=False):
 
 def draw_rimup(cv, name, label, colour):
     draw_rim(cv, name, label, colour, open_below=True)
+
+
+def draw_rimleft(cv, name, label, colour):
+    draw_rim(cv, name, label, colour, name_left=True)
 
 
 def draw_machine(cv, name, label, colour):
@@ -1604,9 +1617,9 @@ DATA_LABELS = ("candies", "bowls", "boxcandy", "panelup")
 DRAWINGS = {
     "box": draw_box, "background": draw_background, "cover": draw_cover, "backdrop": draw_backdrop,
     "kitchen": draw_kitchen, "counter": draw_counter, "desk": draw_desk, "strip": draw_strip, "panel": draw_panel,
-    "bubble": draw_bubble, "button": draw_button, "footbutton": draw_footbutton, "bar": draw_bar, "icon": draw_icon, "icontop": draw_icontop,
+    "bubble": draw_bubble, "button": draw_button, "footbutton": draw_footbutton, "bar": draw_bar, "icon": draw_icon, "icontop": draw_icontop, "padicon": draw_padicon,
     "arrow": draw_arrow, "lock": draw_lock, "dim": draw_dim,
-    "rim": draw_rim, "rimup": draw_rimup, "decor": draw_decor, "fence": draw_fence, "post": draw_post, "station": draw_station, "machine": draw_machine, "machinetop": draw_machinetop, "donut": draw_donut,
+    "rim": draw_rim, "rimup": draw_rimup, "rimleft": draw_rimleft, "decor": draw_decor, "fence": draw_fence, "post": draw_post, "station": draw_station, "machine": draw_machine, "machinetop": draw_machinetop, "donut": draw_donut,
     "glass": draw_glass, "bowl": draw_bowl, "bread": draw_bread, "apple": draw_apple,
     "topping": draw_topping, "figure": draw_figure, "glow": draw_glow, "shadow": draw_shadow,
     "ring": draw_ring, "hand": draw_hand, "tree": draw_tree, "water": draw_water,

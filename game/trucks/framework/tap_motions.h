@@ -131,3 +131,11 @@ struct ToppingMotion {
     // first, each with its own waits.
     std::vector<StorageHop> moreHops{};
 };
+
+// A layer put on a dish from its storage: each piece grows in (eased) over
+// 0.2 s while it hops 20 high in place over 0.3 s, 0.05 s after the one
+// before; the storage's pieces not named "NoJump" bounce 0.03 s apart with
+// their own squash.
+inline const ToppingMotion kHoppingLayerMotion{
+    .hop = squashingHop(0.03f, "NoJump"),
+    .entry = {.grow = 0.2f, .jumpTime = 0.3f, .jumpHeight = 20, .stagger = 0.05f}};

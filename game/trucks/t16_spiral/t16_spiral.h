@@ -58,6 +58,9 @@ private:
     enum class FryLook { Spirals, Confit };
     SlotCooker fryLine(int item, const std::array<MSSprite*, 3>& slots, const char* sound,
                        FryLook look);
+    // A fryer slot's basket emptied: its spirals hidden, their fried and
+    // burnt looks hidden at opacity 0, the basket at rest.
+    static void emptyBasket(MSSprite* slot);
 
     // Swamp potion.
     MSSprite* juiceMachine = nullptr;

@@ -25,17 +25,19 @@ namespace {
 const float kSlotScale[3] = {1.0f, 0.9f, 0.8f};
 
 // A row of three slots standing front to back, each with its food pictures
-// (raw, cooked and burnt, under tags of their own) and its steam and smoke.
-// With `pieces` the food is that many pieces, each its own raw, cooked and
-// burnt picture, the stems numbered from 1.
+// (raw, cooked and burnt, under tags of their own; none without a `raw`
+// stem) and its steam and smoke. With `pieces` the food is that many
+// pieces, each its own raw, cooked and burnt picture, the stems numbered
+// from 1.
 std::array<MSSprite*, 3> slotRow(Node* parent, const char* picture, const Vec2 (&at)[3],
-                                 int identity, const char* raw, const char* cooked,
-                                 const char* burnt, int pieces = 0) {
+                                 int identity, const char* raw = nullptr,
+                                 const char* cooked = nullptr, const char* burnt = nullptr,
+                                 int pieces = 0) {
     std::array<MSSprite*, 3> row{};
     for (int s = 0; s < 3; ++s) {
         MSSprite* slot =
             stationSprite(parent, picture, at[s], 4 - s, s + 1, identity + s, kSlotScale[s]);
-        for (int k = pieces ? 1 : 0; k <= pieces; ++k) {
+        for (int k = pieces ? 1 : 0; raw && k <= pieces; ++k) {
             auto name = [k, pieces](const char* stem) {
                 return pieces ? numbered(stem, k) : std::string(stem);
             };
@@ -108,70 +110,130 @@ void growsOn(MSSprite* plate, int part) {
 
 }  // namespace
 
+namespace {
+
+// The spirals' basket of a fryer slot; the three raw spirals stand on it,
+// each with its fried and burnt looks on itself.
+MSSprite* basketOf(MSSprite* slot) {
+    return dynamic_cast<MSSprite*>(slot->getChildByName("ItemBack"));
+}
+
+std::vector<MSSprite*> spiralsOf(MSSprite* slot) {
+    MSSprite* basket = basketOf(slot);
+    return basket ? childrenTagged(basket, slot::kRaw) : std::vector<MSSprite*>{};
+}
+
+// The basket grows in from 0.7 and fades in from opacity 150 over half the
+// cook time, and its spirals with it: they fade in from opacity 150 over the
+// same time and shake in the oil for ever, to (2, -1) off the slot's centre
+// and back, each move's length drawn once a spiral from [0.15, 0.30) s; their
+// fried looks fade in over the cook time.
+void spiralsStart(MSSprite* slot, float t) {
+    const Vec2 centre = centreOf(slot);
+    if (MSSprite* basket = basketOf(slot)) {
+        basket->stopAllActions();
+        basket->setVisible(true);
+        basket->setOpacity(150);
+        basket->setPosition(centre);
+        basket->setScale(0.7f);
+        basket->runAction(
+            Spawn::create(ScaleTo::create(0.5f * t, 1.0f), FadeTo::create(0.5f * t, 255)));
+    }
+    for (MSSprite* raw : spiralsOf(slot)) {
+        raw->stopAllActions();
+        raw->setOpacity(150);
+        raw->setScale(1);
+        raw->setVisible(true);
+        raw->runAction(FadeTo::create(0.5f * t, 255));
+        Random& rnd = Random::get();
+        const float there = float(rnd.uniformReal(0.15, 0.30));
+        const float back = float(rnd.uniformReal(0.15, 0.30));
+        Action* shake = RepeatForever::create(Sequence::create(
+            MoveTo::create(there, centre + Vec2(2, -1)), MoveTo::create(back, centre)));
+        shake->setTag(kEndlessLook);
+        raw->runAction(shake);
+        for (MSSprite* cooked : childrenTagged(raw, slot::kCooked)) {
+            fadeInOver(cooked, t);
+            cooked->setScale(1);
+        }
+    }
+}
+
+// Fried, where they may burn: each spiral's raw picture goes, its fried look
+// fades out over the second half of the burn time while its burnt look fades
+// in.
+void spiralsFried(MSSprite* slot, float b, bool burning) {
+    if (!burning) return;
+    for (MSSprite* raw : spiralsOf(slot)) {
+        raw->setOpacity(0);
+        for (int tag : {slot::kCooked, slot::kBurnt})
+            for (MSSprite* look : childrenTagged(raw, tag)) {
+                look->stopAllActions();
+                look->setScale(1);
+            }
+        fadeToBurnt(raw, slot::kCooked, slot::kBurnt, b);
+    }
+}
+
+// The confit drops from 30 above the slot's centre over a hundredth of the
+// cook time, then sways to (3, -1) off the centre and back, 0.2 s each way,
+// for ever; its fried and burnt looks move with it.
+void confitStart(MSSprite* slot, float t) {
+    for (MSSprite* raw : childrenTagged(slot, slot::kRaw)) {
+        raw->stopAllActions();
+        raw->setOpacity(255);
+        raw->setVisible(true);
+    }
+    for (MSSprite* cooked : childrenTagged(slot, slot::kCooked)) fadeInOver(cooked, t);
+    const Vec2 centre = centreOf(slot);
+    for (int tag : {slot::kRaw, slot::kCooked, slot::kBurnt})
+        for (MSSprite* food : childrenTagged(slot, tag)) {
+            food->setPosition(centre + Vec2(0, 30));
+            food->runAction(Sequence::create(
+                MoveTo::create(0.01f * t, centre), CallFunc::create([food, centre] {
+                    Action* sway = RepeatForever::create(Sequence::create(
+                        MoveTo::create(0.2f, centre + Vec2(3, -1)), MoveTo::create(0.2f, centre)));
+                    sway->setTag(kEndlessLook);
+                    food->runAction(sway);
+                })));
+        }
+}
+
+}  // namespace
+
 // A fryer line: the food shows raw, cooks in over the cook time, then turns
 // burnt over the burn time when it may burn.
-// Spirals: the raw pieces come in from opacity 150 over half the cook time
-// and shake in the oil for ever, to (2, -1) off the centre and back, each
-// move's length drawn once a piece from [0.15, 0.30) s.
-// Confit: the food drops from 30 above the slot's centre over a hundredth
-// of the cook time, then sways to (3, -1) off the centre and back, 0.2 s
-// each way, for ever; its fried and burnt looks move with it.
 SlotCooker QorT16_Spiral::fryLine(int item, const std::array<MSSprite*, 3>& slots,
                                   const char* sound, FryLook look) {
     SlotCooker::Hooks hooks;
-    hooks.onStart = [sound, look](MSSprite* slot, float t, float, bool) {
+    const bool spirals = look == FryLook::Spirals;
+    hooks.onStart = [sound, spirals](MSSprite* slot, float t, float, bool) {
         restartParticles(slot, slot::kSteam);
         playSound(sound, false);
-        const bool spirals = look == FryLook::Spirals;
-        for (MSSprite* raw : childrenTagged(slot, slot::kRaw)) {
-            raw->stopAllActions();
-            raw->setOpacity(spirals ? 150 : 255);
-            raw->setVisible(true);
-            if (!spirals) continue;
-            const Vec2 centre = centreOf(slot);
-            raw->setPosition(centre);
-            raw->runAction(FadeTo::create(0.5f * t, 255));
-            Random& rnd = Random::get();
-            const float there = float(rnd.uniformReal(0.15, 0.30));
-            const float back = float(rnd.uniformReal(0.15, 0.30));
-            Action* shake = RepeatForever::create(Sequence::create(
-                MoveTo::create(there, centre + Vec2(2, -1)), MoveTo::create(back, centre)));
-            shake->setTag(kEndlessLook);
-            raw->runAction(shake);
-        }
         restartParticles(slot, kOilBubbles);
-        // The spirals' basket grows in from 0.7 and fades in from opacity
-        // 150 over half the cook time.
-        if (Node* back = slot->getChildByName("ItemBack")) {
-            back->stopAllActions();
-            back->setVisible(true);
-            back->setOpacity(150);
-            back->setPosition(centreOf(slot));
-            back->setScale(0.7f);
-            back->runAction(
-                Spawn::create(ScaleTo::create(0.5f * t, 1.0f), FadeTo::create(0.5f * t, 255)));
-        }
-        for (MSSprite* cooked : childrenTagged(slot, slot::kCooked)) {
-            fadeInOver(cooked, t);
-        }
-        if (!spirals) {
-            const Vec2 centre = centreOf(slot);
-            for (int tag : {slot::kRaw, slot::kCooked, slot::kBurnt})
-                for (MSSprite* food : childrenTagged(slot, tag)) {
-                    food->setPosition(centre + Vec2(0, 30));
-                    food->runAction(Sequence::create(
-                        MoveTo::create(0.01f * t, centre), CallFunc::create([food, centre] {
-                            Action* sway = RepeatForever::create(
-                                Sequence::create(MoveTo::create(0.2f, centre + Vec2(3, -1)),
-                                                 MoveTo::create(0.2f, centre)));
-                            sway->setTag(kEndlessLook);
-                            food->runAction(sway);
-                        })));
-                }
-        }
+        if (spirals)
+            spiralsStart(slot, t);
+        else
+            confitStart(slot, t);
     };
-    hooks.onCooked = cookedFadesToBurnt;
+    hooks.onCooked = spirals ? spiralsFried : cookedFadesToBurnt;
     return SlotCooker(this, cfg(), item, slots, false, hooks);
+}
+
+void QorT16_Spiral::emptyBasket(MSSprite* slot) {
+    MSSprite* basket = basketOf(slot);
+    if (!basket) return;
+    basket->stopAllActions();
+    basket->setOpacity(255);
+    basket->setPosition(Vec2::ZERO);
+    resetNode(basket, false, true);
+    for (MSSprite* raw : childrenTagged(basket, slot::kRaw))
+        for (int tag : {slot::kCooked, slot::kBurnt})
+            for (MSSprite* look : childrenTagged(raw, tag)) {
+                look->stopAllActions();
+                look->setOpacity(0);
+                look->setVisible(false);
+            }
 }
 
 void QorT16_Spiral::setUpSpiralFries() {
@@ -184,17 +246,25 @@ void QorT16_Spiral::setUpSpiralFries() {
         storageSprite(playArea, cfg(), "QorT16_SpiralFries_RSauce", 2, Vec2(524, 34), 2, 10, 2, 0);
     createTPSprite(playArea, "QorT16_SpiralFriesStoveBase.png", Vec2(241, 239), 1);
     const Vec2 stoveAt[3] = {Vec2(218, 171), Vec2(253, 255), Vec2(283, 329)};
-    stoves = slotRow(playArea, "QorT16_SpiralFriesStove0.png", stoveAt, 11,
-                     "QorT16_SpiralFriesInStove_Raw", "QorT16_SpiralFriesInStove_Ready",
-                     "QorT16_SpiralFriesInStove_Burn", 3);
+    stoves = slotRow(playArea, "QorT16_SpiralFriesStove0.png", stoveAt, 11);
     // Each slot's front, its oil boiling for ever and bubbling while the slot
-    // is in use, and the basket that holds the frying spirals.
+    // is in use, and the basket that holds the three frying spirals, each
+    // spiral holding its fried and burnt looks: they grow and fade in with
+    // the basket, and burnt they fly to the dustbin in it.
     for (MSSprite* stove : stoves) {
         layerOn(stove, "QorT16_SpiralFriesStove1.png", 3, slot::kKeep);
         layerOn(stove, "QorT16_SpiralFriesStove2.png", 3, slot::kKeep);
         layerOn(stove, "QorT16_SpiralStove_OilAnim0.png", 0, slot::kKeepShown)
             ->runAction(frameLoop("QorT16_SpiralStove_OilAnim", 0, 15, 0.08f));
-        layerOn(stove, "QorT16_SpiralFriesInStove_ItemBack.png", 0, -1, false)->setName("ItemBack");
+        MSSprite* basket =
+            layerOn(stove, "QorT16_SpiralFriesInStove_ItemBack.png", 1, slot::kBurnt, false);
+        basket->setName("ItemBack");
+        for (int k = 1; k <= 3; ++k) {
+            MSSprite* raw =
+                layerOn(basket, numbered("QorT16_SpiralFriesInStove_Raw", k), 0, slot::kRaw, false);
+            layerOn(raw, numbered("QorT16_SpiralFriesInStove_Ready", k), 0, slot::kCooked, false);
+            layerOn(raw, numbered("QorT16_SpiralFriesInStove_Burn", k), 0, slot::kBurnt, false);
+        }
         emitter(stove, "QorT16_SpiralFriesOilBubble.plist", centreOf(stove) - Vec2(0, 5), 1, 1,
                 kOilBubbles, true);
     }

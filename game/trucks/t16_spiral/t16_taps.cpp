@@ -70,6 +70,7 @@ void QorT16_Spiral::registerStations() {
         // A fryer slot's oil bubbles on while it stands empty.
         slots.afterReset = [](MSSprite* slot) {
             emptySlot(slot);
+            emptyBasket(slot);
             restartParticles(slot, kOilBubbles);
         };
         stations.add(slots);

@@ -15,12 +15,6 @@ using namespace t21parts;
 
 namespace {
 
-// A topping's pieces grow in one after another while they hop in place;
-// its storage's pieces bounce 0.03 s apart.
-const ToppingMotion kSauceMotion{
-    .hop = squashingHop(0.03f, "NoJump"),
-    .entry = {.grow = 0.2f, .jumpTime = 0.3f, .jumpHeight = 20, .stagger = 0.05f}};
-
 const std::vector<float> kDepthBars = {1.0f, 0.93f, 0.87f};
 
 }  // namespace
@@ -48,9 +42,9 @@ void QorT21_HalfFry::registerSausageStations() {
                          {{kSausage, 1}, {kMint, 4}, {kTamarind, 0}}));
     // A topping that went on tells the lesson its storage was tapped.
     stations.add(toppingTapRow(this, mint, rowOf(sausagePlates), kMintRule, "cream add.mp3",
-                               kSauceMotion, ToppingLesson::Tapped));
+                               kHoppingLayerMotion, ToppingLesson::Tapped));
     stations.add(toppingTapRow(this, tamarind, rowOf(sausagePlates), kTamarindRule, "cream add.mp3",
-                               kSauceMotion, ToppingLesson::Tapped));
+                               kHoppingLayerMotion, ToppingLesson::Tapped));
     // Every piece on the tray bounces, 0.01 s after the one before.
     Station tray =
         feedingStorage(this, sausageTray, 11, &sausageLine, squashingHop(0.01f, "NoJump"));
@@ -71,9 +65,9 @@ void QorT21_HalfFry::registerEggBreadStations() {
     stations.add(inputStorage(this, &panLine, egg, &kOmeletteTakes, squashingHop(0.03f, "NoJump")));
     stations.add(inputStorage(this, &panLine, bread, &kBreadTakes, squashingHop(0.03f, "NoJump")));
     stations.add(toppingTapRow(this, tomato, rowOf(plates), kTomatoRule, "cream add.mp3",
-                               kSauceMotion, ToppingLesson::Tapped));
+                               kHoppingLayerMotion, ToppingLesson::Tapped));
     stations.add(toppingTapRow(this, spinach, rowOf(plates), kSpinachRule, "cream add.mp3",
-                               kSauceMotion, ToppingLesson::Tapped));
+                               kHoppingLayerMotion, ToppingLesson::Tapped));
     Station row = inputCookerRow(this, &panLine, 9);
     row.barScales = {1.0f, 1.0f, 0.95f, 0.95f};
     row.afterReset = [](MSSprite* pan) {

@@ -123,7 +123,7 @@ void QorT25_Kabab::setupChicken() {
         stations.add(raw);
     }
     stations.add(toppingTapRow(this, koboosStorage, chickenPlates, kKoboosRule,
-                               "extra item add.mp3", kLayerMotion, ToppingLesson::Tapped));
+                               "extra item add.mp3", kHoppingLayerMotion, ToppingLesson::Tapped));
     stations.add(dishRow(this, chickenPlates, 9, true, "pick 2_common.mp3", kKormaRules,
                          {{kKorma, 8}, {kKoboos, 14}}));
     stations.add(dishRow(this, cheeseballPlates, 9, true, "pick 3_common.mp3", kCheeseballRules,

@@ -90,11 +90,11 @@ void QorT25_Kabab::setupKabab() {
     stations.add(cookers);
     // A topping that went on tells the lesson its storage was tapped.
     stations.add(toppingTapRow(this, tomatoStorage, kababPlates, kTomatoRule, "extra item add.mp3",
-                               kLayerMotion, ToppingLesson::Tapped));
+                               kHoppingLayerMotion, ToppingLesson::Tapped));
     stations.add(toppingTapRow(this, chocoStorage, kababPlates, kChocoRule, "cream add.mp3",
-                               kLayerMotion, ToppingLesson::Tapped));
+                               kHoppingLayerMotion, ToppingLesson::Tapped));
     stations.add(toppingTapRow(this, onionStorage, kababPlates, kOnionRule, "extra item add.mp3",
-                               kLayerMotion, ToppingLesson::Tapped));
+                               kHoppingLayerMotion, ToppingLesson::Tapped));
     stations.add(dishRow(this, kababPlates, 0, true, "pick 1_common.mp3", kKababRules,
                          {{kKabab, 4}, {kTomato, 11}, {kChoco, 12}, {kOnion, 13}}));
     lockSlotsAbove(kababCookers, cfg(), 1);

@@ -16,12 +16,6 @@ void stopAtHome(engine::Node* machine, float scale = 1);
 // Every layer of the tag the plate does not show yet is placed (shown,
 // counted); those that may hop pop in one after another, 0.05 s apart.
 void popParts(MSSprite* plate, int tag);
-// A layer put on a plate from a storage: each piece grows in (eased) while
-// it hops in place, 0.05 s after the one before; the storage's pieces not
-// kept still bounce 0.03 s apart.
-inline const ToppingMotion kLayerMotion{
-    .hop = squashingHop(0.03f, "NoJump"),
-    .entry = {.grow = 0.2f, .jumpTime = 0.3f, .jumpHeight = 20, .stagger = 0.05f}};
 // The station's top layer (tag 1016) shown again, upright at its place.
 void showTop(MSSprite* station);
 // The halva pan's spoon stirring: nine rounds of a stroke out and back,

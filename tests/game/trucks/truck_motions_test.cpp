@@ -183,7 +183,7 @@ const Motion kMotions[] = {
      -1,
      0.5f,
      [](TruckLayer*, trucktest::KitchenTest& t) {
-         return runningChildren(static_cast<KitchenMotions&>(t).at(11), 1202) == 3;
+         return runningChildren(named(motions(t).at(11), "ItemBack"), 1202) == 3;
      }},
     // The dustbin's lids swap from 0.1 s to 0.2 s after a throw starts.
     {"the dustbin's lid stands open",
@@ -346,6 +346,26 @@ const Motion kMotions[] = {
          Node* back = named(motions(t).at(11), "ItemBack");
          return back->isVisible() && between(back->getScale(), 0.8f, 0.9f) &&
                 between(back->getOpacity(), 185, 220);
+     }},
+    // The raw spirals stand on their basket, so they grow with it; each
+    // fades in from opacity 150 on its own over the same 3.5 s.
+    {"the raw spirals grow with their basket",
+     16,
+     40,
+     {506, 510},
+     40,
+     2,
+     {8},
+     -1,
+     1.75f,
+     [](TruckLayer*, trucktest::KitchenTest& t) {
+         Node* back = named(motions(t).at(11), "ItemBack");
+         int growing = 0;
+         for (Node* raw : back->getChildren())
+             growing += raw->getTag() == slot::kRaw && raw->isVisible() &&
+                        between(raw->getOpacity(), 185, 220);
+         return growing == 3 && between(back->getScale(), 0.8f, 0.9f) &&
+                motions(t).at(11)->getChildByTag(slot::kRaw) == nullptr;
      }},
     // The ladle sways at rest and stirs out on its curve once the pot starts.
     {"the ladle sways at rest",
