@@ -25,6 +25,7 @@
 #include "engine/screen_check.h"
 #include "engine/settings_store.h"
 #include "engine/sound.h"
+#include "engine/stepped_time.h"
 #include "level/held_dish.h"
 #include "png_file.h"
 #include "sandbox_link.h"
@@ -84,6 +85,9 @@ bool DesktopHost::start(engine::Application& app, std::string& error) {
         return false;
     }
     sdlStarted_ = true;
+    // A script's frames and a headless run's are stepped here, not paced by
+    // the wall clock: there a frame that asks for a worker's work waits for it.
+    engine::stepped_time::setHostStepsTime(options_.headless || !options_.scriptFile.empty());
     if (TTF_Init() != 0) {
         error = std::string("TTF_Init: ") + TTF_GetError();
         return false;
@@ -188,6 +192,7 @@ void DesktopHost::shutdown() {
     surface_ = nullptr;
     window_ = nullptr;
     if (clock_) engine::Clock::set(nullptr);
+    engine::stepped_time::setHostStepsTime(false);
     IMG_Quit();
     TTF_Quit();
     SDL_Quit();

@@ -76,6 +76,15 @@ if(TARGET foodtruck)
     # The back key on the title, the map, the level select and in a level.
     add_script_test(back_key back_key.txt 0 "" --seed 1 --clock 1767225600)
     add_script_test(road_new_player road_new_player.txt 0 "" --seed 1 --clock 1767225600)
+    # The title on the game's own time: as quick a machine as this one, and
+    # one whose worker threads take 150 ms over each job (each of the start's
+    # plists), far behind the script's frames.
+    foreach(title title_on_time title_after_wait)
+      add_script_test(${title} ${title}.txt 0 "" --seed 1 --clock 1767225600)
+      add_script_test(${title}_slow_workers ${title}.txt 0 "" --seed 1 --clock 1767225600)
+      set_tests_properties(scripts.${title}_slow_workers PROPERTIES
+                           ENVIRONMENT GAME_SLOW_WORKERS_MS=150)
+    endforeach()
     # The road into each built truck's first level: one row of road_trucks.txt
     # each, written from one template; won by the taps of level1/NAME.txt.
     include(${SCRIPT_DIR}/road_script.cmake)
