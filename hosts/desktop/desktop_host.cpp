@@ -96,7 +96,11 @@ bool DesktopHost::start(engine::Application& app, std::string& error) {
 
     engine::FileUtils* files = engine::FileUtils::getInstance();
     const std::string assets = withSlash(chooseAssetsDir(options_.assetsDir));
-    if (!isDirectory(assets)) engine::log("host: asset folder %s does not exist", assets.c_str());
+    // Without its pictures the game would run blank: refused before it starts.
+    if (!isDirectory(assets)) {
+        error = "no asset folder " + assets + " (give one with --assets DIR)";
+        return false;
+    }
     files->setSearchPaths({assets});
     files->setWritablePath(
         withSlash(options_.dataDir.empty() ? defaultDataDir() : options_.dataDir));

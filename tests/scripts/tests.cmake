@@ -7,7 +7,7 @@ if(TARGET foodtruck)
 
   add_executable(host_tests ${SCRIPT_DIR}/driver_test.cpp ${SCRIPT_DIR}/command_drawer_test.cpp
                             ${SCRIPT_DIR}/sdl_sound_backend_test.cpp ${SCRIPT_DIR}/frame_meter_test.cpp
-                            ${SCRIPT_DIR}/png_file_test.cpp)
+                            ${SCRIPT_DIR}/png_file_test.cpp ${SCRIPT_DIR}/host_options_test.cpp)
   target_link_libraries(host_tests PRIVATE test_support desktop_host GTest::gtest_main)
   gtest_discover_tests(host_tests DISCOVERY_TIMEOUT 60 PROPERTIES LABELS scripts)
 
@@ -64,6 +64,12 @@ if(TARGET foodtruck)
   endfunction()
 
   add_script_test(host_demo host_demo.txt 0 "" --demo --seed 7 --clock 1767225600)
+  # Flags the program refuses before the game starts.
+  add_test(NAME scripts.flags_refused
+           COMMAND ${CMAKE_COMMAND} -DHOST=$<TARGET_FILE:foodtruck>
+                   -DDATA=${CMAKE_BINARY_DIR}/script-data/flags_refused
+                   -DSCRIPT=${SCRIPT_DIR}/smoke.txt -P ${SCRIPT_DIR}/run_flags.cmake)
+  set_tests_properties(scripts.flags_refused PROPERTIES LABELS scripts TIMEOUT 60)
   add_script_test(must_fail must_fail.txt 1 "script line 7: expect text=Never shown" --demo)
   if(EXISTS ${PROJECT_SOURCE_DIR}/game/app/game_app.h)
     add_script_test(smoke smoke.txt 0 "" --seed 1 --clock 1767225600)
