@@ -105,6 +105,10 @@ if(TARGET foodtruck)
                       --seed 1 --clock 1767225600)
     endforeach()
     add_script_test(world_maps world_maps.txt 0 "" --seed 1 --clock 1767225600)
+    # A truck never opened, reached at its last level with its kitchen full
+    # by the stored keys alone (hosts/desktop/README.md).
+    add_script_test(late_level_stored_keys late_level_stored_keys.txt 0 "" --seed 1
+                    --clock 1767225600)
     # Every built truck's kitchen entered from its map shop in one process.
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${SCRIPT_DIR}/kitchens.txt.in)
     write_kitchens_script(${CMAKE_BINARY_DIR}/road-scripts/kitchens.txt)
