@@ -70,11 +70,7 @@ void FB_Avtar::createPopup() {
     dim->setOpacity(255);
     layer = shell.layer;
     shell.panel->setPosition(568, 4 + 590 / 2);
-    TitleLook look;
-    look.font = style::kTextFont;
-    look.fontSize = 60;
-    look.box = {280, 60};
-    createTitlePlate(layer, {568, 574}, {312, 85}, "Edit Profile", look);
+    createTitlePlate(layer, {568, 574}, {312, 85}, "Edit Profile", teamui::titleLook());
     closeButton = createCloseButton(layer, {990, 572}, 3);
 
     // The tabs stand against the panel's left edge, their names turned upright.

@@ -24,9 +24,7 @@ bool FB_BadgeSelection::init() {
     dim->setOpacity(255);
     layer = frame.layer;
     frame.panel->setPosition(570, 312);
-    TitleLook look;
-    look.font = style::kTextFont;
-    createTitlePlate(layer, {570, 572}, {312, 85}, "Team Badge", look);
+    createTitlePlate(layer, {570, 572}, {312, 85}, "Team Badge", teamui::titleLook(3));
     closeButton = createCloseButton(layer, {863, 559}, 3);
     grid.create(layer, {569, 330}, {572, 371});
     const float w = grid.width();

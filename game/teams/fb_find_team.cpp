@@ -30,9 +30,7 @@ bool FB_FindTeam::init() {
     dim->setOpacity(255);
     layer = frame.layer;
     frame.panel->setPosition(568, 300);
-    TitleLook look;
-    look.font = style::kTextFont;
-    createTitlePlate(layer, {568, 537}, {312, 85}, "Find Team", look);
+    createTitlePlate(layer, {568, 537}, {312, 85}, "Find Team", teamui::titleLook(3));
     closeButton = createCloseButton(layer, {871, 527}, 3);
     MSSprite* fieldBack = createTPSprite(layer, "FB_FT_TNameBG.png", {550, 469}, 1);
     Label* caption = createLabelTTF(layer, "Team Name/ID:", style::kTitleFont, 26, {150, 26},

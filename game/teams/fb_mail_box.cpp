@@ -57,9 +57,7 @@ bool FB_MailBox::init() {
     dim->setOpacity(255);
     layer = frame.layer;
     frame.panel->setPosition(570, 298);
-    TitleLook look;
-    look.font = style::kTextFont;
-    createTitlePlate(layer, {570, 538}, {312, 85}, "Mail Box", look);
+    createTitlePlate(layer, {570, 538}, {312, 85}, "Mail Box", teamui::titleLook(3));
     closeButton = createCloseButton(layer, {863, 538}, 3);
     list.create(layer, {568, 291}, {575, 418});
     if (!LBTChatHeartRequest.empty()) {

@@ -163,12 +163,12 @@ void FB_TeamPopup::buildPages() {
     membersCount =
         teamui::text(membersBox, "0/50", 26, {mb.width - 3, 26}, {mb.width / 2, mb.height / 2});
     membersCount->enableBold();
-    topTeams.create(pages[kTopTeam], {690, 350}, {585, 400});
+    topTeams.create(pages[kTopTeam], {690, 350}, {585, 400}, {{593, 599}, 194});
     topTeams.setEmptyText(MultiLanguage("No teams are available create your own..."));
     topTeamSearch = teamui::button(pages[kTopTeam], "Sc9Pop_GreenBTN.png", {691, 85}, {240, 70},
                                    MultiLanguage("Search"), 32);
     topTeamSearch->setName("TopTeamSearch");
-    topPlayers.create(pages[kTopPlayer], {690, 320}, {585, 460});
+    topPlayers.create(pages[kTopPlayer], {690, 320}, {585, 460}, {{611, 607}, 200});
     teamsList.create(pages[kTeams], {690, 360}, {585, 420});
     searchButton = teamui::button(pages[kTeams], "Sc9Pop_GreenBTN.png", {691, 85}, {240, 70},
                                   MultiLanguage("Search"), 32);
@@ -261,11 +261,7 @@ void FB_TeamPopup::MemberLeaveTeam() {
 void FB_TeamPopup::rebuildPage(int tab) {
     switch (tab) {
         case kChat:
-            if (store::getBool(keys::kIsUserLeave)) {
-                store::setBool(keys::kIsUserLeave, false);
-                const std::string team = teams::teamIdOf(UserID);
-                if (LBTeamDetailsNew.count(team)) DataSave::LBChatReadAllMsg(team);
-            }
+            if (store::getBool(keys::kIsUserLeave)) reloadChat();
             ChatReset();
             break;
         case kMyTeam:
@@ -284,6 +280,36 @@ void FB_TeamPopup::rebuildPage(int tab) {
             break;
     }
     rebuild[tab] = false;
+}
+
+// After a leave or a join the chat is another team's: its lines are asked for again.
+void FB_TeamPopup::reloadChat() {
+    store::setBool(keys::kIsUserLeave, false);
+    store::flush();
+    const std::string team = teams::teamIdOf(UserID);
+    if (LBTeamDetailsNew.count(team)) DataSave::LBChatReadAllMsg(team);
+}
+
+// A page rebuilt on a tab switch is built under the veil a moment later, so
+// the tab shows at once; the chat of another team waits a second for its lines.
+void FB_TeamPopup::rebuildOnSwitch(int tab) {
+    if (tab == kCreateTeam) {
+        rebuild[tab] = false;
+        return;
+    }
+    if (tab == kChat && !store::getBool(keys::kIsUserLeave)) return rebuildPage(tab);
+    float wait = kPageRebuildSeconds;
+    if (tab == kChat) {
+        reloadChat();
+        wait = kChatReloadSeconds;
+    }
+    rebuild[tab] = false;
+    FB_Loading::showOn(this, FB_Loading::kTagHub);
+    dim->runAction(Sequence::create(DelayTime::create(wait), CallFunc::create([this, tab] {
+                                        rebuildPage(tab);
+                                        removeChildByTag(FB_Loading::kTagHub);
+                                    }),
+                                    nullptr));
 }
 
 // --- The chat ----------------------------------------------------------------------
@@ -1062,7 +1088,7 @@ void FB_TeamPopup::onTouchesEnded(Touch* touch, Event* event) {
         if (!rankingsReady) ShotMAP();
         if (tab_ == kCreateTeam) resetTeamDetail();
         EnableMainTAB(t);
-        if (rebuild[t]) rebuildPage(t);
+        if (rebuild[t]) rebuildOnSwitch(t);
         return;
     }
     switch (tab_) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/ms_sprite.h"
+#include "core/popup_frame.h"
 #include "core/record_maps.h"
 #include "core/sc9_sprite.h"
 #include "core/style.h"
@@ -15,6 +16,17 @@ namespace teamui {
 // A stretched nine-slice button with a white outlined caption.
 SC9Sprite* button(engine::Node* parent, const char* picture, const engine::Vec2& pos,
                   const engine::Size& size, const std::string& caption, int fontSize = 30,
+                  int z = 1);
+// A caption laid out on its own: font size, box, outline colour, and how
+// far below the button's centre it sits.
+struct CaptionLook {
+    int size;
+    engine::Size box;
+    engine::Color4B outline;
+    float drop = 0;
+};
+SC9Sprite* button(engine::Node* parent, const char* picture, const engine::Vec2& pos,
+                  const engine::Size& size, const std::string& caption, const CaptionLook& look,
                   int z = 1);
 // The button's caption (its first label child).
 engine::Label* captionOf(engine::Node* button);
@@ -55,6 +67,12 @@ inline constexpr int kDisabledTag = 150;
 // buttons back to full opacity, so the look alone would let them take taps.
 void setEnabled(engine::Node* button, bool on);
 bool isEnabled(const engine::Node* button);
+// The "Members" box of a team's panel: its caption gap points above the
+// box, the bold count "50/50" (until set) in it. Returns the count.
+engine::Label* membersBox(engine::Node* parent, const engine::Vec2& at, float gap);
+// The team dialogs' title: 60 pt in a 280 x 60 box, lift points above the
+// plate's centre.
+TitleLook titleLook(float lift = 0);
 // The popup panel with its title ribbon.
 void panelWithTitle(engine::Node* layer, const engine::Vec2& centre, const engine::Size& size,
                     const std::string& title);

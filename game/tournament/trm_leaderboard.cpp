@@ -44,6 +44,10 @@ constexpr int kPrizeTagBase = 1000;
 constexpr float kRowHeight = 78;
 constexpr int kRowsAPart = 5;
 constexpr Color4B kNumberBrown{95, 88, 27, 255};
+// Built after the window's end the tag sits lower and in the popup's own
+// purple; it turns up on the open popup higher and in green.
+constexpr TRM_Leaderboard::FinishLook kFinishAtBuild{{588, 514}, style::kPopupText};
+constexpr TRM_Leaderboard::FinishLook kFinishWhileOpen{{582, 530}, {0, 137, 85, 255}};
 const char* const kThanks = "Thanks for playing! Try again next time";
 const char* const kHints[kLeagueCount] = {
     "Serve customers to improve your score!", "Serve dishes to improve your score!",
@@ -112,7 +116,7 @@ void TRM_Leaderboard::createPopup() {
     countdown->setRotation(-15);
     buildTarget();
     if (IsTournamentCompleted && timerBack->isVisible()) {
-        showFinish();
+        showFinish(kFinishAtBuild);
         if (target) target->setVisible(false);
         Label* thanks = createLabelTTF(layer, kThanks, style::kTitleFont, 30, {400, 30}, {382, 370},
                                        kNumberBrown, 0);
@@ -335,17 +339,21 @@ void TRM_Leaderboard::TRMThumbPressed(Ref* sender, TouchEventType type) {
     panel->setPosition(
         convertToNodeSpace(button->getParent()->convertToWorldSpace(button->getPosition())));
     panel->setVisible(true);
+    // The list holds still while a prize shows, so a drag cannot carry the
+    // button away from the panel shown over it.
+    scroll->setTouchEnabled(false);
     panel->runAction(Sequence::create(EaseBackInOut::create(ScaleTo::create(0.5f, 1)),
                                       DelayTime::create(2), Hide::create(), ScaleTo::create(0, 0),
+                                      CallFunc::create([this] { scroll->setTouchEnabled(true); }),
                                       nullptr));
 }
 
-void TRM_Leaderboard::showFinish() {
+void TRM_Leaderboard::showFinish(const FinishLook& look) {
     if (finishTag) return;
-    finishTag = createTPSprite(layer, "TRMLB_FinishTag.png", {582, 530}, 3);
+    finishTag = createTPSprite(layer, "TRMLB_FinishTag.png", look.at, 3);
     createLabelTTF(finishTag, "Finish", style::kTitleFont, 25, {110, 25},
                    {finishTag->getContentSize().width / 2, finishTag->getContentSize().height / 2},
-                   {0, 137, 85, 255}, 0);
+                   look.colour, 0);
     timerBack->setVisible(false);
 }
 
@@ -357,7 +365,7 @@ void TRM_Leaderboard::update(float) {
     }
     if (!open && !IsTournamentCompleted) return;
     if (timerBack->isVisible() && !open) {
-        showFinish();
+        showFinish(kFinishWhileOpen);
         if (UserTRMRank >= 7) {
             if (target) target->setVisible(false);
             Label* thanks = createLabelTTF(layer, kThanks, style::kTitleFont, 30, {400, 30},
