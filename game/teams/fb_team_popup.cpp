@@ -53,10 +53,15 @@ constexpr float kTabX = 386;
 constexpr float kTabTopY = 352;
 constexpr float kTabStep = 77;
 constexpr int kTabSlot[] = {0, 1, 2, 3, 0, 1};
-const Vec2 kListCentre{690, 350};
-const Size kListSize{585, 400};
-const Size kChatListSize{585, 420};
-const Vec2 kChatListCentre{690, 370};
+// The pages' lists, 585 wide in a frame 8 wider; where each stands.
+const Size kListSize{585, 445};
+const Vec2 kChatListCentre{689, 353};
+const Vec2 kMyTeamListCentre{692, 358};
+const Vec2 kTopTeamListCentre{690, 350};
+const Vec2 kTeamsListCentre{689, 353};
+// The Top Player list has no Search under it and reaches lower.
+const Size kTopPlayerListSize{585, 527};
+const Vec2 kTopPlayerListCentre{691, 310};
 constexpr int kMaxRankRows = 100;
 constexpr int kMaxChatRows = 100;
 constexpr int kHeartGiftCoins = 500;
@@ -78,6 +83,12 @@ std::string nameOf(const std::string& user) {
 std::string badgePicture(int badge) { return "FB_TeamBadge" + std::to_string(badge) + ".png"; }
 
 bool busy() { return isUserMAPUpdating || isTeamMAPUpdating; }
+
+// The light frame a page's list shows in, 8 wider than the list.
+void listFrame(Node* page, const Vec2& centre, const Size& list) {
+    createSC9Sprite(page, "Sc9Pop_LBScrollClip.png", centre, 0)
+        ->setScale9PrefSize({list.width + 8, list.height}, 0, 0, 0, 0);
+}
 
 // A request's Send once it is Sent or Full: its gray picture at its size,
 // disabled.
@@ -108,8 +119,8 @@ void FB_TeamPopup::createPopup() {
     dim = frame.dim;
     layer = frame.layer;
     frame.panel->setPosition(566, 312);
-    createSC9Sprite(layer, "Sc9Pop_LBScrollBorder.png", {691, 312}, 0)
-        ->setScale9PrefSize({615, 560}, 0, 0, 0, 0);
+    createSC9Sprite(layer, "Sc9Pop_LBScrollBorder.png", {691, 310}, 0)
+        ->setScale9PrefSize({615, 538}, 0, 0, 0, 0);
     headerBadge = createTPSprite(layer, badgePicture(500), {257, 470}, 1);
     headerName = teamui::text(layer, MultiLanguage("Team Name"), 35, {145, 35}, {240, 565});
     benefitButton = createTPSprite(layer, "FB_T_BenefitExlamation.png", {357, 564}, 2);
@@ -129,9 +140,9 @@ void FB_TeamPopup::createPopup() {
         tabButtons[t] = b;
         rebuild[t] = true;
     }
-    closeButton = createCloseButton(layer, {1020, 600}, 5);
+    closeButton = createCloseButton(layer, {1020, 606}, 5);
     Layer* pagesLayer = Layer::create();
-    layer->addChild(pagesLayer, 2);
+    layer->addChild(pagesLayer, 1);
     for (int t = 0; t < kTabCount; ++t) {
         pages[t] = Layer::create();
         pagesLayer->addChild(pages[t], 0, t);
@@ -152,7 +163,8 @@ void FB_TeamPopup::buildPages() {
     ShotMAP();
     buildChatPage();
     buildCreatePage();
-    memberList.create(pages[kMyTeam], kListCentre, kListSize);
+    listFrame(pages[kMyTeam], kMyTeamListCentre, kListSize);
+    memberList.create(pages[kMyTeam], kMyTeamListCentre, kListSize);
     aboutButton = teamui::button(pages[kMyTeam], "Sc9Pop_GreenBTN.png", {691, 85}, {240, 70},
                                  MultiLanguage("About"), 32);
     // The member count in its small box, "Members" over it.
@@ -163,13 +175,17 @@ void FB_TeamPopup::buildPages() {
     membersCount =
         teamui::text(membersBox, "0/50", 26, {mb.width - 3, 26}, {mb.width / 2, mb.height / 2});
     membersCount->enableBold();
-    topTeams.create(pages[kTopTeam], {690, 350}, {585, 400}, {{593, 599}, 194});
+    listFrame(pages[kTopTeam], kTopTeamListCentre, kListSize);
+    topTeams.create(pages[kTopTeam], kTopTeamListCentre, kListSize, {{593, 599}, 194});
     topTeams.setEmptyText(MultiLanguage("No teams are available create your own..."));
     topTeamSearch = teamui::button(pages[kTopTeam], "Sc9Pop_GreenBTN.png", {691, 85}, {240, 70},
                                    MultiLanguage("Search"), 32);
     topTeamSearch->setName("TopTeamSearch");
-    topPlayers.create(pages[kTopPlayer], {690, 320}, {585, 460}, {{611, 607}, 200});
-    teamsList.create(pages[kTeams], {690, 360}, {585, 420});
+    listFrame(pages[kTopPlayer], kTopPlayerListCentre, kTopPlayerListSize);
+    topPlayers.create(pages[kTopPlayer], kTopPlayerListCentre, kTopPlayerListSize,
+                      {{611, 607}, 200});
+    listFrame(pages[kTeams], kTeamsListCentre, kListSize);
+    teamsList.create(pages[kTeams], kTeamsListCentre, kListSize);
     searchButton = teamui::button(pages[kTeams], "Sc9Pop_GreenBTN.png", {691, 85}, {240, 70},
                                   MultiLanguage("Search"), 32);
     searchButton->setName("TeamsSearch");
@@ -316,7 +332,8 @@ void FB_TeamPopup::rebuildOnSwitch(int tab) {
 
 void FB_TeamPopup::buildChatPage() {
     Layer* page = pages[kChat];
-    chatList.create(page, kChatListCentre, kChatListSize);
+    listFrame(page, kChatListCentre, kListSize);
+    chatList.create(page, kChatListCentre, kListSize);
     // A caption button with its icon at the left, the caption beside it.
     const auto iconButton = [page](const Vec2& at, const std::string& caption, int size,
                                    const char* icon) {

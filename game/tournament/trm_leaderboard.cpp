@@ -174,11 +174,9 @@ void TRM_Leaderboard::buildTarget() {
         MSSprite* box = createTPSprite(panel, name, at, 3);
         MSSprite* tag =
             createTPSprite(box, "TRMLB_CustTargetNum.png", {box->getContentSize().width, 5}, 1);
-        Label* mark = createLabelTTF(
-            tag, number(points), style::kTextFont, 20, {38, 20},
-            {tag->getContentSize().width / 2, tag->getContentSize().height / 2}, style::kWhite, 0);
-        // White on the light tag, which the gift lists' brown numbers share: an edge.
-        if (mark) mark->enableOutline(Color4B(93, 58, 138, 255), 2);
+        createLabelTTF(tag, number(points), style::kTextFont, 20, {38, 20},
+                       {tag->getContentSize().width / 2, tag->getContentSize().height / 2},
+                       style::kPopupText, 0);
         tag->setVisible(i != kMilestones - 1);
         box->setVisible(i >= taken);
         if (score >= points && i == taken) wobble(box);
@@ -246,7 +244,7 @@ void TRM_Leaderboard::buildRows() {
         if (place > 3)
             createLabelTTF(m, number(place), style::kTextFont, 35, {40, 35},
                            {m->getContentSize().width / 2, m->getContentSize().height / 2},
-                           style::kWhite, 0)
+                           style::kPopupText, 0)
                 ->enableBold();
         if (place <= 6) {
             const char* box = place == 1   ? "TRMLB_PanelGiftbox0.png"
@@ -276,7 +274,7 @@ void TRM_Leaderboard::buildRows() {
                        {-15, bs.height / 2}, 1);
         const int score = i < int(UserTRMScore.size()) ? UserTRMScore[i] : 0;
         Label* shown = createLabelTTF(box, number(score), style::kTextFont, 30, {bs.width - 5, 30},
-                                      {bs.width / 2, bs.height / 2}, style::kWhite, 0);
+                                      {bs.width / 2, bs.height / 2}, style::kPopupText, 0);
         shown->enableBold();
         scores.push_back(shown);
     });
