@@ -47,8 +47,9 @@ bool FB_FindTeam::init() {
     field->setName("SearchField");
     layer->addChild(field, 2);
     searchButton = teamui::button(layer, "Sc9Pop_GreenBTN.png", {757, 470}, {165, 63},
-                                  MultiLanguage("Search"), 32);
-    list.create(layer, {569, 240}, {573, 320});
+                                  MultiLanguage("Search"), {32, {120, 32}, {20, 88, 0, 255}});
+    teamui::listFrame(layer, {569, 249}, {576, 334});
+    list.create(layer, {569, 249}, {573, 334});
     return true;
 }
 

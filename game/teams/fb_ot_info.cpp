@@ -51,7 +51,7 @@ bool FB_OTInfo::init() {
         listFrame->setScale9PrefSize({575, 265}, 0, 0, 0, 0);
     memberList.create(layer, {570, 272}, {577, 262}, 1);
     joinButton = teamui::button(layer, "Sc9Pop_GreenBTN.png", {568, 97}, {185, 70},
-                                MultiLanguage("Join"), 45);
+                                MultiLanguage("Join"), {45, {140, 45}, {20, 86, 0, 255}, 2});
     scheduleUpdate();
     return true;
 }

@@ -86,8 +86,7 @@ bool busy() { return isUserMAPUpdating || isTeamMAPUpdating; }
 
 // The light frame a page's list shows in, 8 wider than the list.
 void listFrame(Node* page, const Vec2& centre, const Size& list) {
-    createSC9Sprite(page, "Sc9Pop_LBScrollClip.png", centre, 0)
-        ->setScale9PrefSize({list.width + 8, list.height}, 0, 0, 0, 0);
+    teamui::listFrame(page, centre, {list.width + 8, list.height});
 }
 
 // A request's Send once it is Sent or Full: its gray picture at its size,

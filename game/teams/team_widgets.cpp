@@ -33,7 +33,7 @@ SC9Sprite* button(Node* parent, const char* picture, const Vec2& pos, const Size
     Label* l =
         createLabelTTF(b, caption, style::kTitleFont, look.size, {look.box.width, look.box.height},
                        {s.width / 2, s.height / 2 - look.drop}, style::kWhite, 0);
-    l->enableOutline(look.outline, 2);
+    l->enableOutline(look.outline, look.outlineWidth);
     return b;
 }
 
@@ -126,6 +126,12 @@ Label* membersBox(Node* parent, const Vec2& at, float gap) {
     count->setString("50/50");
     count->enableBold();
     return count;
+}
+
+SC9Sprite* listFrame(Node* parent, const Vec2& centre, const Size& size) {
+    SC9Sprite* frame = createSC9Sprite(parent, "Sc9Pop_LBScrollClip.png", centre, 0);
+    frame->setScale9PrefSize(size, 0, 0, 0, 0);
+    return frame;
 }
 
 TitleLook titleLook(float lift) {

@@ -24,6 +24,7 @@ struct CaptionLook {
     engine::Size box;
     engine::Color4B outline;
     float drop = 0;
+    int outlineWidth = 2;
 };
 SC9Sprite* button(engine::Node* parent, const char* picture, const engine::Vec2& pos,
                   const engine::Size& size, const std::string& caption, const CaptionLook& look,
@@ -70,6 +71,8 @@ bool isEnabled(const engine::Node* button);
 // The "Members" box of a team's panel: its caption gap points above the
 // box, the bold count "50/50" (until set) in it. Returns the count.
 engine::Label* membersBox(engine::Node* parent, const engine::Vec2& at, float gap);
+// The light frame a list shows in, of that size.
+SC9Sprite* listFrame(engine::Node* parent, const engine::Vec2& centre, const engine::Size& size);
 // The team dialogs' title: 60 pt in a 280 x 60 box, lift points above the
 // plate's centre.
 TitleLook titleLook(float lift = 0);
