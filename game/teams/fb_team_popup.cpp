@@ -71,6 +71,8 @@ constexpr float kChatGap = 15;
 constexpr Color4B kJoinLine{248, 107, 45, 255};
 constexpr Color4B kLeaderLine{12, 181, 124, 255};
 constexpr Color4B kChatCaption{161, 128, 199, 255};
+constexpr Color4B kCreateOutline{20, 86, 0, 255};
+constexpr Color4B kSearchOutline{0, 44, 0, 255};
 
 const std::string& teamField(int i) { return enum_TeamDetail[i]; }
 const std::string& userField(int i) { return enum_LBUserDetail[i]; }
@@ -178,7 +180,7 @@ void FB_TeamPopup::buildPages() {
     topTeams.create(pages[kTopTeam], kTopTeamListCentre, kListSize, {{593, 599}, 194});
     topTeams.setEmptyText(MultiLanguage("No teams are available create your own..."));
     topTeamSearch = teamui::button(pages[kTopTeam], "Sc9Pop_GreenBTN.png", {691, 85}, {240, 70},
-                                   MultiLanguage("Search"), 32);
+                                   MultiLanguage("Search"), {32, {120, 32}, kSearchOutline, 2});
     topTeamSearch->setName("TopTeamSearch");
     listFrame(pages[kTopPlayer], kTopPlayerListCentre, kTopPlayerListSize);
     topPlayers.create(pages[kTopPlayer], kTopPlayerListCentre, kTopPlayerListSize,
@@ -186,7 +188,7 @@ void FB_TeamPopup::buildPages() {
     listFrame(pages[kTeams], kTeamsListCentre, kListSize);
     teamsList.create(pages[kTeams], kTeamsListCentre, kListSize);
     searchButton = teamui::button(pages[kTeams], "Sc9Pop_GreenBTN.png", {691, 85}, {240, 70},
-                                  MultiLanguage("Search"), 32);
+                                  MultiLanguage("Search"), {32, {120, 32}, kSearchOutline});
     searchButton->setName("TeamsSearch");
     noTeams =
         teamui::text(pages[kTeams], MultiLanguage("No teams are available create your own..."), 25,
@@ -982,6 +984,7 @@ void FB_TeamPopup::buildCreatePage() {
         page->addChild(box, 2);
         return box;
     };
+    teamui::listFrame(page, {689, 354}, {593, 445});
     nameField = field("FB_CT_TNameBG.png", 527, "Enter Name...", 20);
     descField = field("FB_CT_TDescBG.png", 417, "Enter Description...", 30);
     caption("Team Name:", 37, {190, 37}, {619, 524});
@@ -997,16 +1000,16 @@ void FB_TeamPopup::buildCreatePage() {
     typeLabel =
         teamui::text(typeBox, "Public", 30, {tb.width - 10, 30}, {tb.width / 2, tb.height / 2});
     MSSprite* levelBox = createTPSprite(page, "FB_CT_TypeBOX.png", {700, 194}, 1);
-    teamui::text(levelBox, std::to_string(getReachLevelGlobal()), 30, {tb.width - 10, 30},
-                 {tb.width / 2, tb.height / 2});
+    levelLabel = teamui::text(levelBox, std::to_string(getReachLevelGlobal()), 30,
+                              {tb.width - 10, 30}, {tb.width / 2, tb.height / 2});
     createTPSprite(page, "FB_CT_BadgeBG.png", {894, 227}, 1);
     badgeSprite = createTPSprite(page, "FB_TeamBadge0.png", {894, 253}, 2);
     badgeSprite->setScale(0.5f);
     badgeButton = teamui::button(page, "Sc9Pop_GreenBTN.png", {894, 182}, {125, 50},
-                                 MultiLanguage("Change"), 30, 2);
+                                 MultiLanguage("Change"), {30, {100, 30}, kCreateOutline}, 2);
     // Create, its price in diamonds beside the caption.
     createButton = teamui::button(page, "Sc9Pop_GreenBTN.png", {691, 85}, {240, 75},
-                                  MultiLanguage("Create"), 32);
+                                  MultiLanguage("Create"), {32, {110, 32}, kCreateOutline});
     if (Label* l = teamui::captionOf(createButton)) {
         l->setDimensions(110, 32);
         l->setPosition(86, 40);
@@ -1014,7 +1017,7 @@ void FB_TeamPopup::buildCreatePage() {
     createTPSprite(createButton, "FB_CT_TCreateDiam.png", {166, 38}, 2);
     Label* price = createLabelTTF(createButton, std::to_string(teams::kTeamPrice),
                                   style::kTitleFont, 30, {45, 30}, {205, 40}, style::kWhite, 0);
-    price->enableOutline(style::kGreenButtonOutline, 2);
+    price->enableOutline(kCreateOutline, 2);
     rebuild[kCreateTeam] = false;
 }
 
@@ -1024,6 +1027,7 @@ void FB_TeamPopup::resetTeamDetail() {
     descField->setText("");
     privateType = false;
     typeLabel->setString("Public");
+    if (levelLabel) levelLabel->setString(std::to_string(getReachLevelGlobal()));
     BadgeSelectCallBack(0);
 }
 

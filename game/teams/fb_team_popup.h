@@ -172,6 +172,7 @@ private:
     engine::EditBox* descField = nullptr;
     std::array<MSSprite*, 2> typeArrows{};
     engine::Label* typeLabel = nullptr;
+    engine::Label* levelLabel = nullptr;
     bool privateType = false;
     SC9Sprite* createButton = nullptr;
     CreateTeamFlow createFlow;
