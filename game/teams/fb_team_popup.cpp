@@ -72,7 +72,7 @@ constexpr Color4B kJoinLine{248, 107, 45, 255};
 constexpr Color4B kLeaderLine{12, 181, 124, 255};
 constexpr Color4B kChatCaption{161, 128, 199, 255};
 constexpr Color4B kCreateOutline{20, 86, 0, 255};
-constexpr Color4B kSearchOutline{0, 44, 0, 255};
+constexpr Color4B kDarkGreenOutline{0, 44, 0, 255};
 
 const std::string& teamField(int i) { return enum_TeamDetail[i]; }
 const std::string& userField(int i) { return enum_LBUserDetail[i]; }
@@ -180,7 +180,7 @@ void FB_TeamPopup::buildPages() {
     topTeams.create(pages[kTopTeam], kTopTeamListCentre, kListSize, {{593, 599}, 194});
     topTeams.setEmptyText(MultiLanguage("No teams are available create your own..."));
     topTeamSearch = teamui::button(pages[kTopTeam], "Sc9Pop_GreenBTN.png", {691, 85}, {240, 70},
-                                   MultiLanguage("Search"), {32, {120, 32}, kSearchOutline, 2});
+                                   MultiLanguage("Search"), {32, {120, 32}, kDarkGreenOutline, 2});
     topTeamSearch->setName("TopTeamSearch");
     listFrame(pages[kTopPlayer], kTopPlayerListCentre, kTopPlayerListSize);
     topPlayers.create(pages[kTopPlayer], kTopPlayerListCentre, kTopPlayerListSize,
@@ -188,7 +188,7 @@ void FB_TeamPopup::buildPages() {
     listFrame(pages[kTeams], kTeamsListCentre, kListSize);
     teamsList.create(pages[kTeams], kTeamsListCentre, kListSize);
     searchButton = teamui::button(pages[kTeams], "Sc9Pop_GreenBTN.png", {691, 85}, {240, 70},
-                                  MultiLanguage("Search"), {32, {120, 32}, kSearchOutline});
+                                  MultiLanguage("Search"), {32, {120, 32}, kDarkGreenOutline});
     searchButton->setName("TeamsSearch");
     noTeams =
         teamui::text(pages[kTeams], MultiLanguage("No teams are available create your own..."), 25,
@@ -338,7 +338,8 @@ void FB_TeamPopup::buildChatPage() {
     // A caption button with its icon at the left, the caption beside it.
     const auto iconButton = [page](const Vec2& at, const std::string& caption, int size,
                                    const char* icon) {
-        SC9Sprite* b = teamui::button(page, "Sc9Pop_GreenBTN.png", at, {240, 75}, caption, size);
+        SC9Sprite* b = teamui::button(page, "Sc9Pop_GreenBTN.png", at, {240, 75}, caption,
+                                      {size, {192, 45}, kDarkGreenOutline});
         const Size s = b->getContentSize();
         if (Label* l = teamui::captionOf(b)) {
             l->setDimensions(s.width * 0.7f, s.height * 0.6f);
@@ -348,8 +349,8 @@ void FB_TeamPopup::buildChatPage() {
         return b;
     };
     askButton = iconButton({555, 83}, MultiLanguage("Ask For Heart"), 25, "FB_Chat_HeartIcon.png");
-    countdownButton =
-        teamui::button(page, "Sc9Pop_GrayBTN.png", {555, 83}, {240, 75}, "00:00:00", 32);
+    countdownButton = teamui::button(page, "Sc9Pop_GrayBTN.png", {555, 83}, {240, 75}, "00:00:00",
+                                     {32, {192, 45}, {79, 79, 79, 255}});
     countdownButton->setPosition(style::kOffScreen);
     countdownLabel = teamui::captionOf(countdownButton);
     chatButton = iconButton({837, 83}, MultiLanguage("Chat"), 32, "FB_Chat_CHIcon.png");
@@ -367,7 +368,7 @@ void FB_TeamPopup::buildChatPage() {
     chatField->setName("ChatField");
     page->addChild(chatField, 2);
     sendButton = teamui::button(page, "Sc9Pop_GreenBTN.png", {885, 81}, {185, 70},
-                                MultiLanguage("Send"), 32);
+                                MultiLanguage("Send"), {32, {148, 42}, kDarkGreenOutline});
     showChatEntry(false);
 }
 
@@ -842,6 +843,8 @@ Node* playerRow(float w, int k, const FieldRecord& p, int level) {
                           bridge::recordNumber(it->second, teamField(5), 0, 9999));
             createTPSprite(row, badge, {175, 24}, 2)->setScale(0.2f);
         }
+        // 24 pt in 140 x 26 rather than 30 pt in 80 x 30: a team's name shrunk
+        // into 80 would no longer read.
         Label* teamName =
             teamui::text(row, bridge::cleanRecordText(teams::fieldOf(it->second, teamField(2)), 40),
                          24, {140, 26}, {195, 24});
