@@ -740,7 +740,7 @@ void FB_TeamPopup::buildMyTeam() {
     for (std::size_t i = 0; i < members.size(); ++i) {
         Node* row = teamui::row(w, 80);
         teamui::rowBack(row, members[i] == UserID ? "FB_TP_UserPanel.png" : "FB_TP_MTPanel.png");
-        teamui::rankPlate(row, int(i));
+        teamui::rankPlate(row, int(i), {40, 42});
         addMemberAvatar(row, members[i], &teams::userRecordOf(members[i]), {111, 37}, 2);
         const bool leader = members[i] == team;
         Label* name = createLabelSystemFONT(row, bridge::cleanRecordText(nameOf(members[i]), 40),

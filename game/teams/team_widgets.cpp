@@ -37,10 +37,10 @@ SC9Sprite* button(Node* parent, const char* picture, const Vec2& pos, const Size
     return b;
 }
 
-MSSprite* rankPlate(Node* row, int k) {
+MSSprite* rankPlate(Node* row, int k, const Vec2& at) {
     char plate[40];
     std::snprintf(plate, sizeof plate, "FB_TP_MTRankBack%d.png", std::clamp(k, 0, 3));
-    MSSprite* rank = createTPSprite(row, plate, {42, 40}, 1);
+    MSSprite* rank = createTPSprite(row, plate, at, 1);
     if (k >= 3) {
         const Size rs = rank->getContentSize();
         createLabelTTF(rank, std::to_string(k + 1), style::kTextFont, 35, {40, 35},

@@ -39,9 +39,9 @@ engine::Label* text(engine::Node* parent, const std::string& text, int size,
 engine::Node* row(float width, float height);
 // A row picture stretched to the row's size, behind its contents.
 SC9Sprite* rowBack(engine::Node* row, const char* picture);
-// The rank plate of list row k (from 0) at (42, 40): the first three their
+// The rank plate of list row k (from 0) at `at`: the first three their
 // own plates, the others one plate with the number k + 1 on it.
-MSSprite* rankPlate(engine::Node* row, int k);
+MSSprite* rankPlate(engine::Node* row, int k, const engine::Vec2& at = {42, 40});
 // Where a team list puts a row's pieces: the browser ranks its rows, the
 // search does not.
 struct TeamRowLook {
