@@ -624,16 +624,18 @@ void FB_TeamPopup::addJoinRequests() {
         teamui::rowBack(row, "FB_PrivateTeamJoinReqBox.png")
             ->setScale9PrefSize({420, 94}, 0, 0, 0, 0);
         const FieldRecord& who = teams::userRecordOf(id);
-        teamui::text(row,
-                     bridge::cleanRecordText(teams::fieldOf(who, userField(1)), 40) + "(lv." +
-                         std::to_string(teams::numberOf(who, userField(5))) + ")",
-                     22, {260, 24}, {w / 2, 78});
-        teamui::text(row, MultiLanguage("want's to join the team, approve?"), 20, {300, 22},
-                     {w / 2, 54});
+        // White, hanging from the row's top: the title, the question under it.
+        const std::string title = bridge::cleanRecordText(teams::fieldOf(who, userField(1)), 40) +
+                                  "(lv." + std::to_string(teams::numberOf(who, userField(5))) + ")";
+        const std::string question = MultiLanguage("want's to join the team, approve?");
+        for (const auto& [shown, top] : {std::pair{title, 96.0f}, std::pair{question, 76.0f}})
+            teamui::text(row, shown, 25, {225, 20}, {w / 2, top}, style::kWhite)
+                ->setAnchorPoint({0.5f, 1});
+        const teamui::CaptionLook answer{25, {100, 25}, style::kWhite, -3, 0};
         SC9Sprite* yes = teamui::button(row, "FB_PrivateTeamJoinReqBox_Yes.png", {w / 2 + 80, 24},
-                                        {110, 40}, MultiLanguage("Yes"), 24);
+                                        {110, 40}, MultiLanguage("Yes"), answer);
         SC9Sprite* no = teamui::button(row, "FB_PrivateTeamJoinReqBox_No.png", {w / 2 - 80, 24},
-                                       {110, 40}, MultiLanguage("No"), 24);
+                                       {110, 40}, MultiLanguage("No"), answer);
         chatList.onTap(yes, [this, id] { answerJoinRequest(id, true); });
         chatList.onTap(no, [this, id] { answerJoinRequest(id, false); });
         chatList.add(row);

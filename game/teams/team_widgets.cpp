@@ -33,7 +33,7 @@ SC9Sprite* button(Node* parent, const char* picture, const Vec2& pos, const Size
     Label* l =
         createLabelTTF(b, caption, style::kTitleFont, look.size, {look.box.width, look.box.height},
                        {s.width / 2, s.height / 2 - look.drop}, style::kWhite, 0);
-    l->enableOutline(look.outline, look.outlineWidth);
+    if (look.outlineWidth > 0) l->enableOutline(look.outline, look.outlineWidth);
     return b;
 }
 
