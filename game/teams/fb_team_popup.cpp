@@ -820,8 +820,12 @@ void captionedBox(Node* row, const Vec2& at, const std::string& caption, int cap
     teamui::text(box, value, 30, {bs.width - 5, 30}, {bs.width / 2, bs.height / 2})->enableBold();
 }
 
+// The Global list writes "Members" a little smaller than the India list.
 constexpr teamui::TeamRowLook kTopTeamRow{
-    "FB_TP_MTPanel.png", true, {115, 37}, 0.45f, {165, 41}, "FB_TP_MTSmallBox.png", {400, 32}, 28};
+    "FB_TP_MTPanel.png",    true,      {115, 37}, 0.45f,    {165, 41},
+    "FB_TP_MTSmallBox.png", {400, 32}, 28,        {100, 28}};
+constexpr teamui::TeamRowLook kTopTeamIndiaRow{
+    "FB_TP_MTPanel.png", true, {115, 37}, 0.45f, {165, 41}, "FB_TP_MTSmallBox.png", {400, 32}, 30};
 
 // A ranked player: rank, avatar, name over the team line, level box.
 Node* playerRow(float w, int k, const FieldRecord& p, int level) {
@@ -867,7 +871,8 @@ void FB_TeamPopup::buildTopTeams() {
         for (std::size_t i = 0; i < rankings.teams.size() && shown < kMaxRankRows; ++i) {
             const FieldRecord& t = rankings.teams[i];
             if (k == CountryLists::kIndia && !CountryLists::inIndia(t)) continue;
-            Node* row = teamui::teamRow(list.width(), t, shown++, kTopTeamRow);
+            Node* row = teamui::teamRow(list.width(), t, shown++,
+                                        k == CountryLists::kIndia ? kTopTeamIndiaRow : kTopTeamRow);
             captionedBox(row, {520, 32}, MultiLanguage("Levels"), 30,
                          std::to_string(rankings.teamScores[i]));
             list.onTap(row, [this, row, t] {

@@ -64,8 +64,9 @@ Node* teamRow(float width, const FieldRecord& team, int k, const TeamRowLook& lo
     name->setHorizontalAlignment(TextHAlign::Left);
     MSSprite* box = createTPSprite(row, look.membersBox, look.boxAt, 1);
     const Size bs = box->getContentSize();
-    createLabelTTF(box, "Members", style::kTextFont, look.captionSize, {120, 30},
-                   {bs.width / 2, bs.height - 1}, style::kPopupText, 0)
+    createLabelTTF(box, "Members", style::kTextFont, look.captionSize,
+                   {look.captionBox.width, look.captionBox.height}, {bs.width / 2, bs.height - 1},
+                   style::kPopupText, 0)
         ->setAnchorPoint({0.5f, 0});
     // The members the record holds, not its "Member" field, which may say otherwise.
     text(box, std::to_string(teamMemberEntries(team)) + "/" + std::to_string(kMaxTeamMembers), 30,

@@ -53,6 +53,7 @@ struct TeamRowLook {
     const char* membersBox;
     engine::Vec2 boxAt;
     int captionSize;
+    engine::Size captionBox{120, 30};
 };
 inline constexpr TeamRowLook kBrowserRow{
     "FB_TP_MTPanel.png", true, {115, 37}, 0.45f, {165, 41}, "FB_TP_MTSmallBox.png", {414, 32}, 30};
