@@ -129,6 +129,9 @@ if(TARGET foodtruck)
     # a heart request answered through the mailbox.
     add_script_test(teams teams.txt 0 "" --seed 1 --clock 1767225600
       --records ${CMAKE_SOURCE_DIR}/tests/data/teams_records.json)
+    # A leader's chat ends with a join request; No takes it away.
+    add_script_test(teams_join_requests teams_join_requests.txt 0 "" --seed 1 --clock 1767225600
+      --records ${CMAKE_SOURCE_DIR}/tests/data/teams_records.json)
     # A mailbox heart accepted while the host's writes fail, the game ended;
     # started again, the host lists the gift as open and nothing pays twice.
     add_restart_test(teams_mailbox_restart CLOUD RECORDS teams_mailbox_records.json
