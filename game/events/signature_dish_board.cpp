@@ -353,11 +353,16 @@ void SignatureDish_Popup::update(float) {
 
 bool SignatureDish_Popup::onTouchesBegan(Touch* touch, Event* event) {
     PopupBase::onTouchesBegan(touch, event);
-    if (isBusy(backdrop) || isBusy(play)) return true;
+    // While the backdrop moves (the entrance, a gift on its way) and at the
+    // tour's tap-anywhere step the board lets the tap go on to the hub bar
+    // beneath, whose own taps are held by the tour and its busy guard.
+    if (isBusy(backdrop)) return false;
     if (isHintAvailable && checkForHintTap(kTapAnywhereIdentity)) {
         if (UI_TopPanel* hub = hubOf(this)) hub->nextHintStep(0, nullptr);
-        return true;
+        return false;
     }
+    // Closing: the board is on its way out and takes no more taps.
+    if (isBusy(play)) return true;
     if (welcomeShowing()) return welcomeTap();
     if (isTapped(this, close, touchPoint_) && close->getNumberOfRunningActions() == 0 &&
         checkForHintTap(close->getIdentity())) {

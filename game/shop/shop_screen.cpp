@@ -57,6 +57,7 @@ const StateReset kReset([] {
 const char* const kTabCaptions[ShopScreen::kTabs] = {"Shop", "Boosters", "Free", "Member"};
 constexpr float kTabX[ShopScreen::kTabs] = {295, 478, 659, 840};
 constexpr float kTabY = 616;
+const Vec2 kClosePlace{1094, 598};
 const Vec2 kPageCentre{568, 300};
 constexpr float kPageHeight = 545;
 constexpr int kAlertZ = 100;
@@ -166,6 +167,9 @@ Label* text(Node* parent, const std::string& s, int size, const Vec2& box, const
     return createLabelTTF(parent, s, font, size, box, pos, colour, 0);
 }
 
+// The tabs and the close button stand this much higher on a taller screen.
+float screenLift() { return float(IPAD_ADJUST) + HeightAdjust; }
+
 Vec2 half(Node* n) { return {n->getContentSize().width / 2, n->getContentSize().height / 2}; }
 
 std::string boosterPicture(int id) {
@@ -239,7 +243,8 @@ void ShopScreen::createPopup() {
                     {600, 35}, {10, 0}, style::kWhite);
     removeAds_->setVisible(false);
     for (int i = 0; i < kTabs; ++i) {
-        tabs_[i] = createTPSprite(layer_, "ShopScreenBackBTN.png", {kTabX[i], kTabY}, -1);
+        tabs_[i] =
+            createTPSprite(layer_, "ShopScreenBackBTN.png", {kTabX[i], kTabY + screenLift()}, -1);
         tabs_[i]->setName("OFF");
         tabLabels_[i] = text(tabs_[i], kTabCaptions[i], 40, {165, 40}, half(tabs_[i]), kTabText);
         pages_[i] = makePage({i == 0 ? float(IPAD_WIDTH + NotchPixel) : 1136.0f, kPageHeight});
@@ -254,7 +259,7 @@ void ShopScreen::createPopup() {
 }
 
 void ShopScreen::finishPopup() {
-    close_ = createTPSprite(layer_, "NSS_CloseBTN.png", {1058, 604}, 1);
+    close_ = createTPSprite(layer_, "NSS_CloseBTN.png", kClosePlace + Vec2(0, screenLift()), 1);
     close_->setIdentity(hint::kShopClose);
     ShowShop(0);
     // During the hub tour the pages hold still; their buttons still take taps.
@@ -262,11 +267,13 @@ void ShopScreen::finishPopup() {
         for (ScrollView* page : pages_) page->setTouchEnabled(false);
     counters_ = CommonCDPanel::create();
     addChild(counters_, 10);
-    // Smaller and a little higher, clear of the strip's cards; the bars keep
-    // a gap between them and stay on the screen.
+    // Smaller and higher, clear of the pages' top cards: up 8 and 20, not the
+    // 10 and 25 of the first layout, where the coin's icon stood past the
+    // screen's top edge and the two bars touched.
     counters_->coinBar->setScale(0.8f);
     counters_->diamondBar->setScale(0.8f);
-    counters_->diamondBar->setPositionY(counters_->diamondBar->getPositionY() + 6);
+    counters_->coinBar->setPositionY(counters_->coinBar->getPositionY() + 8);
+    counters_->diamondBar->setPositionY(counters_->diamondBar->getPositionY() + 20);
 }
 
 // --- Page 0: six bundles, then seven diamond packs, on one scrolling strip -------------
@@ -299,18 +306,18 @@ void ShopScreen::addBundleCard(std::size_t i, float& x) {
     }
     MSSprite* ribbon =
         createTPSprite(card, large ? "Qor_ShopOfferJumoName.png" : "Qor_ShopOfferName.png",
-                       large ? Vec2(cs.width / 2, 320) : Vec2(116, 371), 1);
+                       large ? Vec2(111, 328) : Vec2(116, 371), 1);
     text(ribbon, kBundles[i].name, 40, {200, 40}, half(ribbon) + Vec2(0, 5),
          large ? Color4B{114, 36, 2, 255} : style::kWhite)
         ->enableBold();
     if (large) {
         // Coins + diamonds, each with its big count.
-        MSSprite* coins = createTPSprite(card, "Qor_ShopOfferIconJumbo1.png", {95, 412}, 1);
+        MSSprite* coins = createTPSprite(card, "Qor_ShopOfferIconJumbo1.png", {84, 442}, 1);
         coins->setName("CoinICON");
         shop::addCountPair(coins, "X" + std::to_string(p.coins),
                            {coins->getContentSize().width / 2, 10}, {{150, 50}, 50, 45});
-        text(card, "+", 40, {75, 40}, {190, 420})->enableBold();
-        MSSprite* diamonds = createTPSprite(card, "Qor_ShopOfferIconJumbo2.png", {285, 412}, 1);
+        text(card, "+", 40, {75, 40}, {162, 457})->enableBold();
+        MSSprite* diamonds = createTPSprite(card, "Qor_ShopOfferIconJumbo2.png", {247, 447}, 1);
         diamonds->setName("DiamondIcon1");
         shop::addCountPair(diamonds, "X" + std::to_string(p.diamonds),
                            {diamonds->getContentSize().width / 2 + 10, 10}, {{120, 50}, 50, 45});
@@ -369,7 +376,7 @@ void ShopScreen::addItemGrid(Node* card, std::size_t bundle, bool large) {
 void ShopScreen::addPackCard(std::size_t i, float& x) {
     const shop::Product& p = *shop::productsOf(shop::ProductGroup::Pack)[i];
     const bool medium = i >= 4;
-    const float y = medium ? kPageHeight / 2 : (i % 2 == 0 ? 395.0f : 130.0f);
+    const float y = medium ? kPageHeight / 2 : (i % 2 == 0 ? 405.0f : 135.0f);
     MSSprite* card = createTPSprite(
         pages_[0], medium ? "Qor_ShopOfferMediumPopup.png" : "Shop_Diamond_Panel1.png", {x, y}, 0);
     card->setName("Pack");
@@ -382,7 +389,7 @@ void ShopScreen::addPackCard(std::size_t i, float& x) {
     shop::leftLabel(card, std::to_string(p.diamonds), style::kTextFont, 33, {110, 33},
                     {medium ? 95.0f : 90.0f, top}, {112, 53, 173, 255})
         ->enableBold();
-    char picture[32];
+    char picture[40];
     std::snprintf(picture, sizeof picture, "Shop_Diamond_Icon%d.png", int(i) + 1);
     const Vec2 at = medium ? half(card) + kPackPictureShift[i - 4] : Vec2(cs.width / 2, 150);
     MSSprite* reward = createTPSprite(card, picture, at, 1);
@@ -415,8 +422,7 @@ void ShopScreen::BoosterShopCreate() {
     ScrollView* page = pages_[1];
     for (std::size_t i = 0; i < std::size(kBoosterCards); ++i) {
         const BoosterCard& b = kBoosterCards[i];
-        const Vec2 at{190 + 255.0f * (i % 4), i < 4 ? 400.0f : 130.0f};
-        // The top row stands clear of the counters above it.
+        const Vec2 at{190 + 255.0f * (i % 4), i < 4 ? 410.0f : 135.0f};
         // The card shows the booster's info balloon when tapped (the shop tests it).
         MSSprite* card = createTPSprite(page, "Shop_Booster_Penal.png", at, 0);
         card->setTag(2000 + int(i));
@@ -431,7 +437,7 @@ void ShopScreen::BoosterShopCreate() {
         icon->setTag(123 + int(i));
         shop::addCountPair(icon, "X" + std::to_string(b.pack),
                            {icon->getContentSize().width - 25, 20}, {{59, 42}, 42, 33});
-        createTPSprite(card, "Shop_Booster_Infoicon.png", {cs.width - 30, cs.height - 55}, 1);
+        createTPSprite(card, "Shop_Booster_Infoicon.png", {175, 188}, 1);
         boosterLabels_.push_back(
             text(card, "", 25, {130, 25}, {cs.width / 2, cs.height / 2 - 42}, {153, 57, 153, 255}));
         Button* buy = shop::addCaptionButton(card, "ShopScreenPurchaseBTN.png", {cs.width / 2, 45},
@@ -681,7 +687,9 @@ void ShopScreen::SubscriptionCreate() {
     for (std::size_t i = 0; i < std::size(kMemberBenefits); ++i) {
         Label* l =
             shop::leftLabel(top, std::to_string(i + 1) + ". " + MultiLanguage(kMemberBenefits[i]),
-                            style::kTextFont, 24, {410, 30}, {380, 485 - 27.0f * i}, kPurple);
+                            // 29 high, not 30: the rows stand 27 apart and the fallback
+                            // font's 30-point line, shrunk to its box, would reach into the next.
+                            style::kTextFont, 30, {410, 29}, {380, 485 - 27.0f * i}, kPurple);
         if (LanguageID == 0) l->setLineSpacing(-6);
     }
     for (int j = 0; j < 3; ++j) {
@@ -731,7 +739,7 @@ void ShopScreen::ShowShop(int tab) {
         const bool on = i == tab;
         tabs_[i]->setName(on ? "ON" : "OFF");
         tabs_[i]->setTexture(on ? "ShopScreenFrontBTN.png" : "ShopScreenBackBTN.png");
-        tabs_[i]->setPosition({kTabX[i], on ? kTabY - 7 : kTabY});
+        tabs_[i]->setPosition({kTabX[i], kTabY + screenLift() - (on ? 7 : 0)});
         tabLabels_[i]->setTextColor(on ? style::kWhite : kTabText);
         tabLabels_[i]->setPosition(half(tabs_[i]));
         pages_[i]->setPosition(on ? kPageCentre : style::kOffScreen);
