@@ -559,13 +559,16 @@ void ShopScreen::addDayCards() {
         const Size cs = card->getContentSize();
         text(card, MultiLanguage("Day") + " " + std::to_string(d + 1), 25, {60, 25},
              {cs.width / 2, cs.height - 14}, {140, 17, 167, 255});
+        // The cap stands 17 above the card's middle, leaving the card's lower
+        // half to the day's reward.
         createTPSprite(card, kDayCapPictures[d], {cs.width / 2 + 5, 92}, 0)
             ->setName("DailyRewardCap");
-        // What the day gives, under its cap and clear of its claim button.
+        // What the day gives, under its cap: the booster's picture large
+        // enough that the name it writes on itself reads.
         const shop::DailyReward& r = shop::kDailyRewards[d];
-        MSSprite* icon = createTPSprite(card, boosterPicture(r.id), {cs.width / 2 - 24, 52}, 0);
-        AdjustScale1(icon, 40);
-        text(card, "X" + std::to_string(r.count), 24, {50, 26}, {cs.width / 2 + 20, 52},
+        MSSprite* icon = createTPSprite(card, boosterPicture(r.id), {cs.width / 2 - 16, 60}, 0);
+        AdjustScale1(icon, r.id == shop::kDailyDiamonds ? 56 : 80);
+        text(card, "X" + std::to_string(r.count), 24, {40, 26}, {cs.width / 2 + 31, 55},
              {140, 17, 167, 255});
         MSSprite* tick = createTPSprite(card, "Shop_Free_Task_Tick.png", half(card), 2);
         tick->setVisible(false);
@@ -590,8 +593,9 @@ void ShopScreen::addVideoCards() {
         MSSprite* content = createTPSprite(card, v.content, {cs.width / 2, cs.height / 2 + 20}, 1);
         const Size ct = content->getContentSize();
         if (i == 0) {
+            // Behind the booster's picture, so the flames leave its name to read.
             MSSprite* flame = createTPSprite(content, "NSS_BoostFireFrm1.png",
-                                             {ct.width / 2, ct.height / 2 - 5}, 1);
+                                             {ct.width / 2, ct.height / 2 - 5}, -1);
             flame->setScale(1.1f);
             std::vector<SpriteFrame*> frames;
             for (int f = 1; f <= 28; ++f) {
