@@ -112,8 +112,8 @@ const Vec2 kPackPictureShift[] = {{-5, -5}, {-5, 10}, {-10, 10}};
 // A small bundle card's item grid, column by column; a large card's 3 x 3 grid.
 const Vec2 kOfferItemSlots[] = {{43, 260},  {43, 212},  {43, 164},  {43, 116},
                                 {147, 260}, {147, 212}, {147, 164}, {147, 116}};
-const Vec2 kJumboItemSlots[] = {{45, 250},  {45, 187},  {45, 124},  {160, 250}, {160, 187},
-                                {160, 124}, {275, 250}, {275, 187}, {275, 124}};
+const Vec2 kJumboItemSlots[] = {{35, 250},  {35, 187},  {35, 124},  {147, 250}, {147, 187},
+                                {147, 124}, {260, 250}, {260, 187}, {260, 124}};
 // The Free page's videos: reward flag, box, content, count shown.
 struct VideoCard {
     const char* flag;
@@ -382,21 +382,23 @@ void ShopScreen::addPackCard(std::size_t i, float& x) {
     card->setName("Pack");
     packCards_.push_back(card);
     const Size cs = card->getContentSize();
-    const float top = medium ? 455 : 218;
+    const float top = medium ? 496 : 225;
     MSSprite* gem =
         createTPSprite(card, "Qor_ShopOfferDiamond.png", {medium ? 65.0f : 60.0f, top}, 1);
     gem->setScale(0.75f);
-    shop::leftLabel(card, std::to_string(p.diamonds), style::kTextFont, 33, {110, 33},
+    shop::leftLabel(card, std::to_string(p.diamonds), style::kTextFont, 33, {178, 33},
                     {medium ? 95.0f : 90.0f, top}, {112, 53, 173, 255})
         ->enableBold();
     char picture[40];
     std::snprintf(picture, sizeof picture, "Shop_Diamond_Icon%d.png", int(i) + 1);
-    const Vec2 at = medium ? half(card) + kPackPictureShift[i - 4] : Vec2(cs.width / 2, 150);
+    const Vec2 at = medium ? half(card) + kPackPictureShift[i - 4] : Vec2(cs.width / 2, 155);
     MSSprite* reward = createTPSprite(card, picture, at, 1);
     reward->setName("RewardIcon");
     char bonus[32];
     std::snprintf(bonus, sizeof bonus, "%d%s %s", kPackBonus[i].percent, "%",
                   MultiLanguage(kPackBonus[i].word).c_str());
+    // 7 and 10 above the card's middle less 40 and 160, where the bonus would
+    // run under the purchase button below it.
     text(card, bonus, 28, {122, 30}, {cs.width / 2, medium ? 100.0f : 92.0f}, {171, 101, 171, 255},
          style::kTitleFont);
     Button* buy = shop::addCaptionButton(
@@ -406,10 +408,10 @@ void ShopScreen::addPackCard(std::size_t i, float& x) {
     buy->setName("BuyPack" + std::to_string(i));
     packButtons_.push_back(buy);
     if (i == 4) {
-        MSSprite* badge = createTPSprite(card, "Qor_ShopOfferName.png", {cs.width / 2, 395}, 1);
+        MSSprite* badge = createTPSprite(card, "Qor_ShopOfferName.png", {111, 419}, 1);
         text(badge, "Most Popular", 33,
              {badge->getContentSize().width - 22, badge->getContentSize().height - 10},
-             half(badge) + Vec2(0, 4), style::kWhite)
+             half(badge) + Vec2(0, 7), style::kWhite)
             ->enableBold();
     }
     if (!medium && i % 2 == 0) return;  // the top pack shares its column with the next
