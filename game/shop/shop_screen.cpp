@@ -619,7 +619,7 @@ void ShopScreen::addVideoCards() {
         free->setDimensions(90, 38);
         free->setPosition(watch->getContentSize().width / 2 + 28,
                           watch->getContentSize().height / 2);
-        MSSprite* mark = createTPSprite(watch, "MGS_VideoBtn_Ad.png", {35, 30}, 1);
+        MSSprite* mark = createTPSprite(watch, "MGS_VideoBtn_Ad.png", {35, 34}, 1);
         wiggle(mark);
         videoButtons_.push_back(watch);
     }
@@ -682,12 +682,11 @@ void ShopScreen::SubscriptionCreate() {
     membershipCharacter_ = createTPSprite(layer_, "SSSubscriptionCHAR.png", style::kOffScreen, 5);
     membershipCharacter_->setScale(0.95f);
     MSSprite* badge = createTPSprite(top, "SSSubDiamonR.png", {265, 437}, 1);
-    const Size bs = badge->getContentSize();
-    Label* hundred = shop::leftLabel(badge, "100", style::kTitleFont, 35, {90, 35},
-                                     {bs.width / 2 - 10, bs.height / 2 - 18}, {255, 238, 60, 255});
+    Label* hundred = shop::leftLabel(badge, "100", style::kTitleFont, 35, {90, 35}, {115, 57},
+                                     {255, 238, 60, 255});
     hundred->enableOutline({238, 0, 0, 255}, 2);
     Label* hours = shop::leftLabel(badge, "2" + MultiLanguage("Hrs."), style::kTitleFont, 30,
-                                   {80, 40}, {bs.width / 2 - 8, bs.height / 2 + 24}, style::kWhite);
+                                   {80, 40}, {118, 111}, style::kWhite);
     hours->enableOutline({204, 26, 49, 255}, 2);
     hours->setRotation(-20);
     for (std::size_t i = 0; i < std::size(kMemberBenefits); ++i) {
@@ -708,7 +707,7 @@ void ShopScreen::SubscriptionCreate() {
         const Size ps = plan->getContentSize();
         Label* title = shop::captionOf(plan);
         title->setDimensions(j == 0 ? 125 : 145, j == 0 ? 33 : 37);
-        title->setPosition(ps.width / 2, j == 0 ? 80 : 72);
+        title->setPosition(ps.width / 2, j == 0 ? 78 : 67);
         const std::string price = shop::membershipPrice(j);
         Label* line = j == 0 ? text(plan,
                                     MultiLanguage("3 Days free trial") + ", " + price + " " +
