@@ -466,12 +466,13 @@ void ShopScreen::BoosterShopCreate() {
     shade->setOpacity(0);
     shade->setName("DescriptiveTextBg");
     // Icon, name and description stacked in the balloon's body, over its tail.
-    createTPSprite(balloon_, "ShopScreenDescriptiveText.png", {bs.width / 2, 235}, 1)
+    createTPSprite(balloon_, "ShopScreenDescriptiveText.png", {121, 214}, 1)
         ->setName("DescriptiveTextIcon");
-    Label* name = text(balloon_, "", 33, {220, 33}, {bs.width / 2, 166}, {162, 78, 161, 255});
+    Label* name = text(balloon_, "", 33, {160, 33}, {121, 138}, {162, 78, 161, 255});
     name->enableBold();
     name->setName("DescriptiveTextName");
-    text(balloon_, "", 30, {220, 70}, {bs.width / 2, 106}, kPurple)->setName("DescriptiveTextlbl");
+    text(balloon_, "", 30, {160, 80}, {bs.width / 2, bs.height / 2 - 67}, kPurple)
+        ->setName("DescriptiveTextlbl");
     refreshBoosterLabels();
     for (std::size_t i = 0; i < boosterButtons_.size(); ++i) styleBoosterButton(int(i));
 }
@@ -746,7 +747,7 @@ void ShopScreen::ShowShop(int tab) {
         tabs_[i]->setTexture(on ? "ShopScreenFrontBTN.png" : "ShopScreenBackBTN.png");
         tabs_[i]->setPosition({kTabX[i], kTabY + screenLift() - (on ? 7 : 0)});
         tabLabels_[i]->setTextColor(on ? style::kWhite : kTabText);
-        tabLabels_[i]->setPosition(half(tabs_[i]));
+        tabLabels_[i]->setPosition(half(tabs_[i]) + (on ? Vec2(8, 7) : Vec2(0, 0)));
         pages_[i]->setPosition(on ? kPageCentre : style::kOffScreen);
     }
     membershipCharacter_->setPosition(tab == 3 ? Vec2(213, 416) : style::kOffScreen);
