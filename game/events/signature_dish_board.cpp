@@ -330,13 +330,18 @@ void SignatureDish_Popup::showCook() {
 }
 
 void SignatureDish_Popup::PopupEnter() {
-    NEW_popupEnter(play, backdrop);
-    // The entry fades every part in: the dimmed looks come back after it.
-    backdrop->runAction(Sequence::create(DelayTime::create(0.35f), CallFunc::create([this] {
-                                             for (int n = 1; n <= kSignatureIngredients; ++n)
-                                                 showCard(n);
-                                             if (!sdeAllPlaced()) cook->setOpacity(250);
-                                         })));
+    // During the tour the welcome layer stands at once over a still board.
+    if (isHintAvailable) {
+        backdrop->runAction(DelayTime::create(0.3f));
+        return;
+    }
+    PopupIn_SFX();
+    PopupJellyEffect(play, 0.1f);
+    for (int n = 1; n <= kSignatureIngredients; ++n)
+        PopupJellyEffect(cards[n - 1], 0.1f + 0.1f * float(n));
+    PopupJellyEffect(close, 0.6f);
+    backdrop->setOpacity(0);
+    backdrop->runAction(Sequence::create(DelayTime::create(0.1f), FadeTo::create(0.3f, 255)));
 }
 
 void SignatureDish_Popup::update(float) {
