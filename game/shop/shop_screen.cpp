@@ -66,6 +66,7 @@ const Color4B kTabText{137, 28, 133, 255};
 const Color4B kCardText{77, 17, 37, 255};
 const Color4B kPriceOutline{3, 96, 14, 255};
 const Color4B kPurple{112, 53, 173, 255};
+const Color4B kMegaOutline{195, 58, 5, 255};
 
 // The Boosters page, one card a row: booster, name, description, price in
 // diamonds, pack.
@@ -315,10 +316,13 @@ void ShopScreen::addBundleCard(std::size_t i, float& x) {
         MSSprite* coins = createTPSprite(card, "Qor_ShopOfferIconJumbo1.png", {84, 442}, 1);
         coins->setName("CoinICON");
         shop::addCountPair(coins, "X" + std::to_string(p.coins),
-                           {coins->getContentSize().width / 2, 10}, {{150, 50}, 50, 45});
+                           {coins->getContentSize().width / 2, 10},
+                           {{150, 50}, 50, 45, kMegaOutline, 2, {145, 50}});
         text(card, "+", 40, {75, 40}, {162, 457})->enableBold();
         MSSprite* diamonds = createTPSprite(card, "Qor_ShopOfferIconJumbo2.png", {247, 447}, 1);
         diamonds->setName("DiamondIcon1");
+        // Edged in the deeper red, not the coins' orange: on the gems' light
+        // picture orange leaves the yellow count below 3:1.
         shop::addCountPair(diamonds, "X" + std::to_string(p.diamonds),
                            {diamonds->getContentSize().width / 2 + 10, 10}, {{120, 50}, 50, 45});
     } else {
@@ -437,6 +441,8 @@ void ShopScreen::BoosterShopCreate() {
         MSSprite* icon = createTPSprite(card, picture, half(card) + Vec2(-5, 19), 1);
         icon->setName(picture);
         icon->setTag(123 + int(i));
+        // Edged in a deeper red than (190, 0, 0): on the boosters' coloured
+        // pictures that red leaves the yellow count below 3:1.
         shop::addCountPair(icon, "X" + std::to_string(b.pack),
                            {icon->getContentSize().width - 25, 20}, {{59, 42}, 42, 33});
         createTPSprite(card, "Shop_Booster_Infoicon.png", {175, 188}, 1);
@@ -612,7 +618,9 @@ void ShopScreen::addVideoCards() {
         // The diamonds' count stays 5 also for members, whose video pays more.
         shop::addCountPair(content, "X" + std::to_string(v.count),
                            i == 2 ? Vec2(ct.width - 35, 25) : Vec2(ct.width - 25, 20),
-                           {{110, 55}, 55, 45, {130, 0, 0, 255}, 3});
+                           // The deeper red (not 190, 0, 0) keeps the count readable on the
+                           // booster's orange picture.
+                           {{110, 55}, 55, 45, {130, 0, 0, 255}, 3, {110, 45}});
         Button* watch = shop::addCaptionButton(
             card, "Shop_Free_video_Button.png", {cs.width / 2, 30}, "Free", 38, {23, 85, 14, 255},
             1050 + int(i), [this](Button* b) { tapFreePage(b); });
