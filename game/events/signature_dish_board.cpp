@@ -169,6 +169,8 @@ void SignatureDish_Popup::showHintDesc() {
     welcomeStart->setVisible(false);
     welcomeDesc->setVisible(true);
     welcomeHeader->setSpriteFrame(getSpriteFrame("SDE_HintHeader2.png"));
+    welcomeTitle->setDimensions(265, 40);
+    welcomeTitle->setOverflow(Label::Overflow::SHRINK);
     welcomeTitle->setString(MultiLanguage("Signature Dish"));
 }
 
