@@ -104,6 +104,8 @@ if(TARGET foodtruck)
     # Every page of the shop from the hub bar, and a diamond pack bought once.
     add_script_test(shop_pages shop_pages.txt 0 "" --seed 1 --clock 1767225600
       OUTPUT "HGameDiamond=273\nYEScom.tindalworks.lanternvalesupperhousedeluxe.d250=0\n.*HGameDiamond=273")
+    # The shop opened from the level select by a start booster the player has none of.
+    add_script_test(shop_level_select shop_level_select.txt 0 "" --seed 1 --clock 1767225600)
     # Two packs of one product confirmed together: both credited.
     add_script_test(shop_two_packs shop_two_packs.txt 0 "" --seed 1 --clock 1767225600)
     # The team hub on the record fixture: join (also with failing writes), chat,
