@@ -112,6 +112,23 @@ void hopStorage(MSSprite* storage, const StorageHop& hop) {
     }
 }
 
+void answerDish(MSSprite* dish, DishAnswer answer, int pieces, float rest) {
+    if (answer == DishAnswer::TapEffect) {
+        TapEffect(dish);
+        return;
+    }
+    for (int n = 0; n < pieces; ++n) squash(dish, rest);
+}
+
+int piecesShown(const MSSprite* dish) {
+    int shown = 0;
+    for (Node* child : dish->getChildren()) {
+        const auto* piece = dynamic_cast<const MSSprite*>(child);
+        if (piece && piece->getActionStep() > 0) ++shown;
+    }
+    return shown;
+}
+
 void enterPart(MSSprite* dish, int tag, const PartEntry& entry) {
     const bool moves = entry.grow > 0 || entry.slide > 0;
     float delay = entry.delay;
