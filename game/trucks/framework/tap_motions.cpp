@@ -88,6 +88,7 @@ void hopStorage(MSSprite* storage, const StorageHop& hop) {
         if (number < hop.from || (hop.to > 0 && number > hop.to)) continue;
         if (hop.only && !named(piece, hop.only)) continue;
         if (named(piece, hop.stays)) continue;
+        if (hop.shownOnly && !piece->isVisible()) continue;
         if (hop.restart) {
             // Home: the parent's corner for a corner layer, else its centre.
             piece->stopAllActions();

@@ -53,8 +53,9 @@ struct StorageHop {
     // While it hops a piece also swings through these turns (none: it keeps
     // its angle).
     std::vector<TurnTo> pieceSwing{};
-    bool pieces = true;  // off: only the storage itself moves
-    bool off = false;    // nothing moves
+    bool pieces = true;      // off: only the storage itself moves
+    bool off = false;        // nothing moves
+    bool shownOnly = false;  // a hidden piece neither hops nor takes a stagger
 };
 
 // A feeding storage's usual hop: the plain hop, each piece 0.05 s after the
