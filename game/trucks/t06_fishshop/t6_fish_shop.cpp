@@ -270,6 +270,7 @@ void T6_FishShop::setupFish() {
         };
         portionLook.clear = [](MSSprite* portion) { portion->setVisible(false); };
         riceStock = StockBuffer(cfg(), 14, ricePortions, portionLook);
+        riceStock.takeFirst = true;  // a sizzler takes the first ready portion, then the next
         BatchMachine::Hooks hooks;
         hooks.onStart = [this](float t) {
             nextHintStep(0, nullptr);

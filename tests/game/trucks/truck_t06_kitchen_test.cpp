@@ -58,6 +58,10 @@ TEST_F(FishShopKitchenTest, RiceComesOnlyFromCookedPortionsOfTheOpenPlaces) {
     tap(station(15));
     EXPECT_EQ(plate->getReceipe(), 508);
     EXPECT_EQ(kitchen->getRiceStock().stocked(), 1);
+    // The first ready portion goes: the one left is the second.
+    EXPECT_FALSE(kitchen->getRicePortion(0)->getIsItemReady());
+    EXPECT_FALSE(kitchen->getRicePortion(0)->isVisible());
+    EXPECT_TRUE(kitchen->getRicePortion(1)->getIsItemReady());
     tap(station(15));  // rice needs fish first: the other plates are empty
     EXPECT_EQ(kitchen->getRiceStock().stocked(), 1);
 
