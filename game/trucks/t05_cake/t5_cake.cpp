@@ -44,6 +44,9 @@ void pourLook(MSSprite* spoon, MSSprite* liquid, float t) {
     spoon->stopAllActions();
     spoon->setVisible(false);
     spoon->setRotation(0);
+    // The design sets the spoon by its corner at (-87, 74), left of the glass
+    // picture drawn here; it keeps the design's moves (20 right and 20 down,
+    // then back 10 and 10) from a place over this glass.
     spoon->setPosition(centreOf(spoon->getParent()) + Vec2(-40, 20));
     spoon->runAction(
         timelineAction({{K::Show},
@@ -56,6 +59,7 @@ void pourLook(MSSprite* spoon, MSSprite* liquid, float t) {
     for (Node* c : spoon->getChildren()) {
         c->stopAllActions();
         c->setRotation(0);
+        if (c->getTag() == kSpoonA || c->getTag() == kSpoonB) c->setAnchorPoint(Vec2(0.75f, 0.5f));
         if (c->getTag() == kSpoonA) {
             c->setScale(1);
             c->setVisible(true);

@@ -18,6 +18,7 @@
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
+#include "trucks/framework/stacked_layers.h"
 #include "trucks/t06_fishshop/t6_cfg.h"
 #include "trucks/t06_fishshop/t6_kitchen_parts.h"
 
@@ -422,7 +423,9 @@ void T6_FishShop::setupSandwich() {
     lockSlotsAbove(sandwichPlates, cfg(), 3);
     breadStorage = storageSprite(playArea, cfg(), "T6_SWBreadRaw", 5, Vec2(269, 145), 9, 4, -1);
     cheeseStorage = storageSprite(playArea, cfg(), "T6_SWCheese", 8, Vec2(329, 321), 6, 5, 12);
+    hopping(cheeseStorage, {2, 3, 4, 5, 6, 7});
     salmonStorage = storageSprite(playArea, cfg(), "T6_SWSalmon", 7, Vec2(301, 241), 7, 6, 7);
+    hopping(salmonStorage, {3, 4, 5, 6, 7});
     sandwichTapSprites = {sandwichPlates[0], sandwichPlates[1], sandwichPlates[2],
                           breadStorage,      salmonStorage,     cheeseStorage,
                           ovenSlots[0],      ovenSlots[1],      ovenSlots[2]};
