@@ -229,7 +229,10 @@ void T5_Cake::setupPopCorn() {
     popcornMachine = stationSprite(playArea, "T5C_PopMachine1.png", Vec2(273, 23), 10, 0, 8);
     layerOn(popcornMachine, "T5C_PopMachine2.png", 1, slot::kKeep);
     layerOn(popcornMachine, "T5C_PopMachine3.png", 1, slot::kKeep);
-    // The popping shows only inside the machine's glass.
+    // The popping shows only inside the machine's glass. The design sets the
+    // clip at (83, 176), its particles at (27, 20), the pieces by their corner
+    // at (35, 110) and the lid's eyes at (95, 157), all above this machine's
+    // picture; they stand on its glass here instead.
     ClippingNode* glass = pictureClip(popcornMachine, "T5C_PopMachineClip.png",
                                       centreOf(popcornMachine) + Vec2(0, 20), 1, 0.1f);
     popcornParticles = ParticleSystem::create("QorPopupCorn.plist");

@@ -219,7 +219,8 @@ void T6_FishShop::setupFish() {
 
         MSSprite* plate = stationSprite(playArea, "T6_FishPlate1.png", plateAt[k], 9 - k, k, 20 + k,
                                         plateScale[k]);
-        layerOn(plate, "T6_FishPlate2.png", 1, kRice, false);
+        // The rice grows in about its own point of the plate.
+        cornerLayer(plate, "T6_FishPlate2.png", Vec2(0, 0), 1, kRice, false, Vec2(0.35f, 0.55f));
         for (int n = 3; n <= 6; ++n) {
             MSSprite* piece = layerOn(plate, numbered("T6_FishPlate", n), 1, kVegetables, false);
             if (n == 3) piece->setName("NotJump");

@@ -480,10 +480,11 @@ TEST(TruckConfigDesign, ExceptionChecksRefuseAWrongRow) {
         Design::Exception e;
         ASSERT_TRUE(Design::readException(c.line, e)) << c.line;
         const std::string fault = exceptionFault(d, e, c.plays);
-        if (c.fault.empty())
+        if (c.fault.empty()) {
             EXPECT_EQ(fault, "") << c.line;
-        else
+        } else {
             EXPECT_NE(fault.find(c.fault), std::string::npos) << c.line << "\n  got: " << fault;
+        }
     }
 }
 
@@ -529,9 +530,10 @@ TEST_P(TruckConfigVerifier, EveryGoalRowMatchesTheDesign) {
         EXPECT_EQ(Multiplier, own != design.multiplier.end() ? own->second
                               : LevelGoalType[0] == 1        ? 0
                                                              : 10);
-        if (own != design.multiplier.end())
+        if (own != design.multiplier.end()) {
             EXPECT_NE(own->second, LevelGoalType[0] == 1 ? 0 : 10)
                 << "an exception for a multiplier that is the family's";
+        }
         for (int code : LevelGoalType)
             EXPECT_EQ(design.neverGoal.count(code), 0u)
                 << "goal " << code << ":" << design.neverGoal[code];
@@ -613,8 +615,9 @@ TEST_P(TruckConfigVerifier, EveryOrderListHonoursItsShape) {
         }
         const auto exception = design.come.find(key);
         const int come = exception == design.come.end() ? customers : exception->second;
-        if (exception != design.come.end())
+        if (exception != design.come.end()) {
             EXPECT_NE(come, customers) << "an exception for a count that is the script's";
+        }
         EXPECT_EQ(LevelGoalValue[1], come);
         // The customers who come, the script starting again when it runs out.
         int carried = 0;

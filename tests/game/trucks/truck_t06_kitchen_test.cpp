@@ -119,6 +119,7 @@ TEST_F(FishShopKitchenTest, ToppingsComeOntoThePlateAsTheirStorageDrawsThem) {
     };
     engine::Node* rice = piece(sizzler, kRice);
     const engine::Vec2 riceHome = rice->getPosition();
+    EXPECT_EQ(rice->getAnchorPoint(), engine::Vec2(0.35f, 0.55f)) << "it grows about its point";
     tap(station(15));
     EXPECT_FLOAT_EQ(rice->getScale(), 0);
     runFor(0.15f);
