@@ -70,28 +70,26 @@ void FB_Avtar::createPopup() {
     dim->setOpacity(255);
     layer = shell.layer;
     shell.panel->setPosition(568, 4 + 590 / 2);
-    TitleLook look;
-    look.font = style::kTextFont;
-    look.fontSize = 60;
-    look.box = {280, 60};
-    createTitlePlate(layer, {568, 574}, {312, 85}, "Edit Profile", look);
+    createTitlePlate(layer, {568, 574}, {312, 85}, "Edit Profile", teamui::titleLook());
     closeButton = createCloseButton(layer, {990, 572}, 3);
 
-    // The tabs stand against the panel's left edge, their names turned upright.
+    // The tabs stand against the panel's left edge, their names turned upright:
+    // their right edges at x 110, not 155, where the 80-wide tab would stand
+    // 47 behind the panel (it is drawn behind it) and its name be hidden.
     const float tabYs[2] = {412, 193};
     const char* tabNames[2] = {"Avatar", "Frame"};
     for (int t = 0; t < 2; ++t) {
         tabs[t] = createTPSprite(layer, kTabNormal, {110, tabYs[t]}, -1);
         tabs[t]->setAnchorPoint({1, 0.5f});
         const Size s = tabs[t]->getContentSize();
-        tabLabels[t] = createLabelTTF(tabs[t], MultiLanguage(tabNames[t]), style::kTextFont, 40,
-                                      {135, 40}, {s.width / 2 + 5, s.height / 2}, style::kWhite, 0);
+        tabLabels[t] = createLabelTTF(tabs[t], tabNames[t], style::kTextFont, 40, {135, 40},
+                                      {s.width / 2 + 5, s.height / 2}, style::kWhite, 0);
         tabLabels[t]->setRotation(-90);
     }
 
     MSSprite* nameBack = createTPSprite(layer, "FB_AV_NNameBG.png", {629, 514}, 1);
-    Label* yourName = createLabelTTF(layer, MultiLanguage("Your Name"), style::kTextFont, 26,
-                                     {150, 26}, {474, 514}, kChosenText, 0);
+    Label* yourName = createLabelTTF(layer, "Your Name", style::kTextFont, 26, {150, 26},
+                                     {474, 514}, kChosenText, 0);
     yourName->setAnchorPoint({1, 0.5f});
     yourName->setAlignment(TextHAlign::Right);
     const Size nameSize = nameBack->getContentSize();
@@ -106,8 +104,9 @@ void FB_Avtar::createPopup() {
 
     createAvtar();
     createFrames();
-    continueButton = teamui::button(layer, "Sc9Pop_GreenBTN.png", {568, 76}, {185, 70},
-                                    MultiLanguage("Continue"), 32);
+    continueButton =
+        teamui::button(layer, "Sc9Pop_GreenBTN.png", {568, 76}, {185, 70},
+                       MultiLanguage("Continue"), {32, {145, 32}, {20, 88, 0, 255}, 2});
     EnableMainTAB(kAvatarTab);
 }
 
