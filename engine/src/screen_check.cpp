@@ -593,9 +593,9 @@ void checkCaptionCovered(const std::vector<Drawn>& drawn, std::size_t i, const R
 // see-through pictures drawn above it (its own food, a glow, a pot's oil):
 // at each point of the name its letters and their outline (or, without one,
 // the picture under them) are seen through every picture above, and the two
-// must keep a 3:1 contrast. Opaque covers that write a name of their own are
-// judged by checkCaptionCovered; pieces in flight and the tutorial's message
-// pass over.
+// must keep a 3:1 contrast. Opaque covers are checkCaptionCovered's (one that
+// writes a name of its own hides this one); copies of the picture itself
+// (a storage's stack), pieces in flight and the tutorial's message pass over.
 template <typename MayCover>
 void checkCaptionSeeThrough(const std::vector<Drawn>& drawn, std::size_t i, const Rect& view,
                             const PictureTable& pictures, const MayCover& mayCover,
@@ -609,7 +609,13 @@ void checkCaptionSeeThrough(const std::vector<Drawn>& drawn, std::size_t i, cons
         const Node* a = drawn[j].node;
         // Pictures only: a colour layer over the play is a shade that dims
         // everything alike on purpose (the tutorial's), and labels are text.
-        if (!isNodeVisible(a) || mayCover(a) || isInFlight(a) || !infoOf(a, pictures)) continue;
+        if (!isNodeVisible(a) || mayCover(a) || isInFlight(a)) continue;
+        // A copy of the picture, or another of its family, laid over it (a
+        // storage's stock) writes the same name again over it.
+        // A solid picture (one with opaque parts: a plate, a dial) is no
+        // see-through one, whatever its colour grid's cells average to.
+        const PictureInfo* aInfo = infoOf(a, pictures);
+        if (!aInfo || aInfo->shows == info->shows || !aInfo->opaque.empty()) continue;
         if (!worldBoundingBox(a).intersectsRect(written)) continue;
         above.push_back(a);
     }
@@ -634,7 +640,8 @@ void checkCaptionSeeThrough(const std::vector<Drawn>& drawn, std::size_t i, cons
         int mostAlpha = 0;
         for (const Node* a : above) {
             const Color4B c = colourAt(a, p, pictures);
-            if (c.a == 0) continue;
+            // An opaque cover is checkCaptionCovered's to judge.
+            if (c.a == 0 || c.a >= kOpaqueFrom) continue;
             letters = over(letters, c);
             ground = over(ground, c);
             if (c.a > mostAlpha) most = a, mostAlpha = c.a;

@@ -46,7 +46,7 @@ protected:
         juicer.inkOutline = Color4B(38, 38, 38, 255);
         pictures.add("Juicer.png", juicer);
         // Glows of one colour and strength all over (a grid of like cells).
-        for (auto [name, alpha] : {std::pair{"Faint.png", 60}, std::pair{"Strong.png", 200}}) {
+        for (auto [name, alpha] : {std::pair{"Faint.png", 60}, std::pair{"Strong.png", 180}}) {
             writePng(assets() + name, 130, 180);
             PictureInfo glow;
             glow.size = Size(130, 180);

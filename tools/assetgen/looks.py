@@ -503,6 +503,100 @@ def draw_icontop(cv, name, label, colour, fill=1.0, words=(1.4, 0.62)):
     cv.solid(w / 2 - k, h / 2 - k, 2 * k, 2 * k)
 
 
+def draw_prize(cv, name, label, colour):
+    """A reward's large picture, which the game shows small (a prize on the
+    lucky spin's rim, a gift box's item) with its count beside it: the disk
+    with its name large across its left and middle, on up to two lines."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or hashed_colour(name)
+    r = min(w, h) / 2 - 1.5
+    ctx.arc(w / 2, h / 2, r, 0, 2 * math.pi)
+    outlined(ctx, c, shade(c, 0.5), max(1, r * 0.06))
+    # Its name leans left: a gift box writes the count over its right part.
+    text(ctx, label, w * 0.42, h / 2, r * 1.45, r * 1.2, colour=(1, 1, 1),
+         outline=shade(c, 0.35))
+    k = r * 0.7
+    cv.solid(w / 2 - k, h / 2 - k, 2 * k, 2 * k)
+
+
+def draw_prizegem(cv, name, label, colour):
+    """The gems' large picture: a cut diamond filling it, its name across its
+    upper part."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (0.16, 0.71, 0.96)
+    r = min(w, h) / 2 - 2
+    _gem(ctx, w / 2, h / 2 + r * 0.05, r, c)
+    text(ctx, label, w * 0.4, h / 2 - r * 0.15, r * 1.2, r * 0.6, colour=(1, 1, 1),
+         outline=shade(c, 0.3))
+    cv.solid(w / 2 - r * 0.5, h / 2 - r * 0.5, r, r)
+
+
+def draw_ticket(cv, name, label, colour):
+    """A ticket: a card with a notch in each side and a dashed tear line,
+    its name (a `#` its number) across it."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or hashed_colour(name)
+    y0, y1, n = h * 0.18, h * 0.82, min(w, h) * 0.12
+    ctx.move_to(1, y0)
+    ctx.line_to(w - 1, y0)
+    ctx.line_to(w - 1, h / 2 - n)
+    ctx.arc_negative(w - 1, h / 2, n, -math.pi / 2, math.pi / 2)
+    ctx.line_to(w - 1, y1)
+    ctx.line_to(1, y1)
+    ctx.line_to(1, h / 2 + n)
+    ctx.arc_negative(1, h / 2, n, math.pi / 2, -math.pi / 2)
+    ctx.close_path()
+    outlined(ctx, c, shade(c, 0.5), max(1, h * 0.03))
+    ctx.set_source_rgba(1, 1, 1, 0.7)
+    ctx.set_line_width(1)
+    ctx.set_dash([3, 2])
+    ctx.move_to(w * 0.78, y0 + 2)
+    ctx.line_to(w * 0.78, y1 - 2)
+    ctx.stroke()
+    ctx.set_dash([])
+    text(ctx, label, w * 0.4, h / 2, w * 0.72, (y1 - y0) * 0.85, colour=(1, 1, 1),
+         outline=shade(c, 0.35))
+    cv.solid(w * 0.15, y0 + 2, w * 0.7, y1 - y0 - 4)
+
+
+# The shapes of a numbered family's members (ingredient 1 to 4), so each
+# differs from the others in shape as well as in number.
+FAMILY_SHAPES = ("round", "square", "triangle", "hexagon")
+
+
+def draw_numbered(cv, name, label, colour):
+    """One of a numbered family (an event's ingredients): a shape of its
+    own by its number (round, square, triangle, hexagon), its number large
+    in the middle and the family's word (the label less its `#`) above it,
+    so it reads when the game shows it small."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    n = _last_number(name, 1)
+    c = colour or hashed_colour(name)
+    c = shade(c, (1.0, 0.75, 1.2, 0.9)[(n - 1) % 4])
+    r = min(w, h) / 2 - 2
+    cx, cy = w / 2, h / 2
+    shape = FAMILY_SHAPES[(n - 1) % len(FAMILY_SHAPES)]
+    if shape == "round":
+        ctx.arc(cx, cy, r, 0, 2 * math.pi)
+    elif shape == "square":
+        rounded(ctx, cx - r * 0.9, cy - r * 0.9, r * 1.8, r * 1.8, r * 0.2)
+    else:
+        k = 3 if shape == "triangle" else 6
+        for i in range(k):
+            a = -math.pi / 2 + i * 2 * math.pi / k
+            rr = r * (1.0 if k == 3 else 0.95)
+            (ctx.move_to if i == 0 else ctx.line_to)(cx + rr * math.cos(a),
+                                                      cy + rr * math.sin(a) + (r * 0.15 if k == 3 else 0))
+        ctx.close_path()
+    outlined(ctx, c, shade(c, 0.5), max(1, r * 0.06))
+    word = label.replace(str(n), "").strip() if label else ""
+    text(ctx, str(n), cx, cy + r * 0.2, r * 0.9, r * 0.8, colour=(1, 1, 1), outline=shade(c, 0.3))
+    if word:
+        text(ctx, word, cx, cy - r * 0.42, r * 1.3, r * 0.3, colour=(1, 1, 1),
+             outline=shade(c, 0.3))
+    cv.solid(cx - r * 0.4, cy - r * 0.4, r * 0.8, r * 0.8)
+
+
 def draw_padicon(cv, name, label, colour):
     """A booster's small picture: drawn with a clear rim, as a picture with room
     around it, so a count written right beside it (the offers) stays clear
@@ -627,6 +721,16 @@ def draw_station(cv, name, label, colour):
     cv.tap = True
 
 
+def draw_stationtop(cv, name, label, colour):
+    """A station whose food the game lays over its lower part (a glass
+    standing low in its holder): its name on a band along its top."""
+    _station_box(cv, name, colour)
+    band = min(cv.h * NAME_BAND, 20)
+    text(cv.ctx, label, cv.w / 2, band / 2 + 2, cv.w * 0.86, band, colour=(1, 1, 1),
+         outline=(0.15, 0.15, 0.15))
+    cv.tap = True
+
+
 def draw_rim(cv, name, label, colour, open_below=False, name_left=False):
     """A machine's frame drawn over the stations it holds (an oven's back, a
     waffle iron's body): a border, open inside, so what it holds shows and
@@ -721,10 +825,12 @@ def draw_donut(cv, name, label, colour):
 def draw_glass(cv, name, label, colour):
     ctx, w, h = cv.ctx, cv.w, cv.h
     c = colour or (1.0, 0.6, 0.1)
+    # The glass keeps above the lowest quarter, where the station it stands
+    # on writes its name.
     ctx.move_to(w * 0.2, h * 0.05)
     ctx.line_to(w * 0.8, h * 0.05)
-    ctx.line_to(w * 0.7, h * 0.8)
-    ctx.line_to(w * 0.3, h * 0.8)
+    ctx.line_to(w * 0.71, h * 0.74)
+    ctx.line_to(w * 0.29, h * 0.74)
     ctx.close_path()
     ctx.set_source_rgba(0.85, 0.95, 1, 0.6)
     ctx.fill_preserve()
@@ -733,8 +839,8 @@ def draw_glass(cv, name, label, colour):
     ctx.stroke()
     ctx.move_to(w * 0.24, h * 0.25)
     ctx.line_to(w * 0.76, h * 0.25)
-    ctx.line_to(w * 0.69, h * 0.77)
-    ctx.line_to(w * 0.31, h * 0.77)
+    ctx.line_to(w * 0.7, h * 0.71)
+    ctx.line_to(w * 0.3, h * 0.71)
     ctx.close_path()
     ctx.set_source_rgb(*c)
     ctx.fill()
@@ -825,7 +931,8 @@ def draw_glow(cv, name, label, colour):
     ctx, w, h = cv.ctx, cv.w, cv.h
     c = colour or (1, 0.95, 0.6)
     g = cairo.RadialGradient(w / 2, h / 2, 0, w / 2, h / 2, min(w, h) / 2)
-    g.add_color_stop_rgba(0, *c, 0.55)
+    # Soft enough that a name under it still reads.
+    g.add_color_stop_rgba(0, *c, 0.4)
     g.add_color_stop_rgba(1, *c, 0)
     ctx.set_source(g)
     ctx.paint()
@@ -993,9 +1100,11 @@ def draw_shadow(cv, name, label, colour):
 def draw_ring(cv, name, label, colour):
     ctx, w, h = cv.ctx, cv.w, cv.h
     c = colour or (1, 0.9, 0.2)
-    ctx.arc(w / 2, h / 2, min(w, h) / 2 - 4, 0, 2 * math.pi)
+    ctx.arc(w / 2, h / 2, min(w, h) / 2 - 3, 0, 2 * math.pi)
     ctx.set_source_rgb(*c)
-    ctx.set_line_width(6)
+    # Thin: a ring the game lays over a station (its cooking progress) lets
+    # the station's name read through.
+    ctx.set_line_width(3)
     ctx.stroke()
 
 
@@ -1020,7 +1129,8 @@ def draw_tree(cv, name, label, colour):
 def draw_water(cv, name, label, colour):
     ctx, w, h = cv.ctx, cv.w, cv.h
     c = colour or (0.25, 0.55, 0.85)
-    ctx.set_source_rgba(*c, 0.55)
+    # Light enough that a station's name under it still reads.
+    ctx.set_source_rgba(*c, 0.4)
     ctx.paint()
     ctx.set_source_rgba(1, 1, 1, 0.4)
     ctx.set_line_width(2)
@@ -1790,12 +1900,13 @@ DRAWINGS = {
     "kitchen": draw_kitchen, "counter": draw_counter, "desk": draw_desk, "strip": draw_strip, "panel": draw_panel,
     "bubble": draw_bubble, "button": draw_button, "footbutton": draw_footbutton, "bar": draw_bar, "icon": draw_icon, "icontop": draw_icontop, "padicon": draw_padicon,
     "arrow": draw_arrow, "lock": draw_lock, "dim": draw_dim,
-    "rim": draw_rim, "rimup": draw_rimup, "rimleft": draw_rimleft, "decor": draw_decor, "fence": draw_fence, "post": draw_post, "station": draw_station, "machine": draw_machine, "machinetop": draw_machinetop, "donut": draw_donut,
+    "rim": draw_rim, "rimup": draw_rimup, "rimleft": draw_rimleft, "decor": draw_decor, "fence": draw_fence, "post": draw_post, "station": draw_station, "machine": draw_machine, "machinetop": draw_machinetop, "stationtop": draw_stationtop, "donut": draw_donut,
     "glass": draw_glass, "bowl": draw_bowl, "bread": draw_bread, "apple": draw_apple,
     "topping": draw_topping, "figure": draw_figure, "glow": draw_glow, "shadow": draw_shadow,
     "ring": draw_ring, "hand": draw_hand, "tree": draw_tree, "water": draw_water,
     "halo": draw_halo, "oil": draw_oil, "piece": draw_piece, "pie": draw_pie, "nacho": draw_nacho,
     "pancake": draw_pancake, "star": draw_star,
+    "prize": draw_prize, "prizegem": draw_prizegem, "ticket": draw_ticket, "numbered": draw_numbered,
     "land": draw_land, "shop": draw_shop, "words": draw_words, "blank": draw_blank, "clear": draw_clear,
     "edges": draw_edges,
     "ribbon": draw_ribbon, "badge": draw_badge, "gem": draw_gem, "gems": draw_gems, "coin": draw_coin,
