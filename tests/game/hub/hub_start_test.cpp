@@ -333,8 +333,9 @@ TEST_F(HubStartTest, AStoreThatCannotSaveIsToldOnTheTitleUntilClosed) {
     EXPECT_TRUE(engine::logContains("Progress cannot be saved: the player is told"));
     // A lock, not a full storage nor a read-only folder: told so.
     EXPECT_EQ(settings()->writeFault(), engine::SettingsStore::WriteFault::Other);
-    EXPECT_NE(find(std::string("name=ProgressUnsavedAlert/text=") + hub::kProgressUnsavedOtherText),
-              nullptr);
+    auto* told = dynamic_cast<AleartMsgCommon*>(find("name=ProgressUnsavedAlert"));
+    ASSERT_NE(told, nullptr);
+    EXPECT_EQ(told->messageLabel->getString(), hub::kProgressUnsavedOtherText);
 
     runScene(engine::Scene::create());  // moved on without closing it
     runFor(0.6f);
@@ -384,8 +385,7 @@ TEST_F(HubStartTest, ASalvageThatLostRowsIsToldOnTheTitle) {
     runFor(0.6f);
     auto* alert = dynamic_cast<AleartMsgCommon*>(find("name=ProgressDamagedAlert"));
     ASSERT_NE(alert, nullptr);
-    EXPECT_NE(find(std::string("name=ProgressDamagedAlert/text=") + hub::kProgressDamagedText),
-              nullptr);
+    EXPECT_EQ(alert->messageLabel->getString(), hub::kProgressDamagedText);
     EXPECT_TRUE(engine::logContains("some progress may be lost: the player is told"));
     EXPECT_EQ(find("name=ProgressUnsavedAlert"), nullptr) << "the mended file can be written";
     runFor(1.0f);
