@@ -1466,6 +1466,23 @@ def draw_bag(cv, name, label, colour):  # noqa: ARG001 (label unused)
     cv.solid(w * 0.25, h * 0.45, w * 0.5, h * 0.42)
 
 
+def draw_paneltab(cv, name, label, colour):
+    """A light panel with a dark tab in one top corner, for a white title
+    the game writes there while its other texts stand on the light part.
+    The label: the corner ("left" or "right"), then the tab's width and
+    height, e.g. "left 200 28"."""
+    parts = label.split()
+    side = parts[0] if parts else "left"
+    try:
+        tw, th = float(parts[1]), float(parts[2])
+    except (IndexError, ValueError):
+        tw, th = cv.w * 0.4, cv.h * 0.25
+    draw_panel(cv, name, "", colour)
+    x = 3 if side == "left" else cv.w - 3 - tw
+    rounded(cv.ctx, x, 3, tw, th, min(tw, th) * 0.3)
+    outlined(cv.ctx, (0.29, 0.16, 0.43), (0.18, 0.09, 0.27), 1.5)
+
+
 def draw_panelup(cv, name, label, colour):
     """A board's panel that stands on the screen's bottom edge while its
     picture runs below it: the panel in the upper part, the lowest rows
@@ -1631,7 +1648,7 @@ DRAWINGS = {
     "line": draw_line, "ticks": draw_ticks,
     "candy": draw_candy, "cake": draw_cake,
     "candybox": draw_candybox, "candies": draw_candies, "bowls": draw_bowls,
-    "boxcandy": draw_boxcandy, "bag": draw_bag, "panelup": draw_panelup, "sparkle": draw_sparkle,
+    "boxcandy": draw_boxcandy, "bag": draw_bag, "panelup": draw_panelup, "paneltab": draw_paneltab, "sparkle": draw_sparkle,
     "flames": draw_flames, "grill": draw_grill, "plate": draw_plate, "magnifier": draw_magnifier,
     "giftpart": draw_giftpart, "dice": draw_dice, "spinner": draw_spinner,
 }
@@ -1642,7 +1659,8 @@ UNLABELLED = ("background", "backdrop", "kitchen", "counter", "desk", "strip", "
               "hand", "tree", "water", "land", "bar", "topping", "blank", "panel", "bubble", "lock",
               "dim", "decor", "fence", "post", "edges", "gem", "gems", "coin", "heart", "liquid",
               "tick", "flame", "lollipop", "gift", "clock", "rays", "line", "ticks", "candy", "cake",
-              "candybox", "bag", "sparkle", "flames", "grill", "plate", "magnifier", "giftpart")
+              "candybox", "bag", "sparkle", "flames", "grill", "plate", "magnifier", "giftpart",
+              "paneltab")
 
 
 def look_and_label(looks, name):
