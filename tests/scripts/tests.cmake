@@ -104,6 +104,8 @@ if(TARGET foodtruck)
     # Every page of the shop from the hub bar, and a diamond pack bought once.
     add_script_test(shop_pages shop_pages.txt 0 "" --seed 1 --clock 1767225600
       OUTPUT "HGameDiamond=273\nYEScom.tindalworks.lanternvalesupperhousedeluxe.d250=0\n.*HGameDiamond=273")
+    # The shop opened from the level select by a start booster the player has none of.
+    add_script_test(shop_level_select shop_level_select.txt 0 "" --seed 1 --clock 1767225600)
     # Two packs of one product confirmed together: both credited.
     add_script_test(shop_two_packs shop_two_packs.txt 0 "" --seed 1 --clock 1767225600)
     # The team hub on the record fixture: join (also with failing writes), chat,
@@ -254,6 +256,8 @@ if(TARGET foodtruck)
       OUTPUT "HGameDiamond=10\nHGameDiamond=10\n")
     add_script_test(rewards_level_quit rewards_level_quit.txt 0 "" --seed 1 --clock 1767225600
       OUTPUT "HGameHearts=5\nHGameHearts=4\n")
+    # The goals and pause popups caught mid-way into their entrance.
+    add_script_test(popup_entrance popup_entrance.txt 0 "" --seed 1 --clock 1767225600)
     # The tournament fed by a real level played by taps: joined, five paying
     # customers are five points on the board; past the window's end the prizes
     # of third place are pending, the game ends; started again, Collect pays
