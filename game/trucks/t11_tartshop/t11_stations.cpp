@@ -358,7 +358,8 @@ void QorT11_TartShop::setupTart() {
         layerOn(oven, "QorT11_Oven5.png", 1, kOvenGlow, false);
         layerOn(oven, "QorT11_Oven6.png", 10, kDoorShut, false);
         layerOn(oven, "QorT11_Oven7.png", 10, kDoorOpen, true);
-        const Vec2 smokeAt = centreOf(oven);
+        // The steam and smoke rise from the tart's place in the oven.
+        const Vec2 smokeAt(107, 39);
         emitter(oven, SteamPlistData, smokeAt, 5, 0.7f, slot::kSteam, false);
         emitter(oven, BurnPlistData, smokeAt, 5, 0.7f, slot::kSmoke, false);
         ovens[j] = oven;

@@ -204,19 +204,27 @@ void confitStart(MSSprite* slot, float t) {
 // A fryer line: the food shows raw, cooks in over the cook time, then turns
 // burnt over the burn time when it may burn.
 SlotCooker QorT16_Spiral::fryLine(int item, const std::array<MSSprite*, 3>& slots,
-                                  const char* sound, FryLook look) {
+                                  const char* sound, FryLook look, std::array<int, 3>* soundIds) {
     SlotCooker::Hooks hooks;
     const bool spirals = look == FryLook::Spirals;
-    hooks.onStart = [sound, spirals](MSSprite* slot, float t, float, bool) {
+    hooks.onStart = [sound, spirals, soundIds](MSSprite* slot, float t, float, bool) {
         restartParticles(slot, slot::kSteam);
-        playSound(sound, false);
+        (*soundIds)[slot->getIndex() - 1] = playSound(sound, false);
         restartParticles(slot, kOilBubbles);
         if (spirals)
             spiralsStart(slot, t);
         else
             confitStart(slot, t);
     };
-    hooks.onCooked = spirals ? spiralsFried : cookedFadesToBurnt;
+    // Done: the frying sound stops; the confit's oil stops bubbling, and
+    // where it may burn its raw look goes while it turns.
+    hooks.onCooked = [spirals, soundIds](MSSprite* slot, float b, bool burning) {
+        stopEffect((*soundIds)[slot->getIndex() - 1]);
+        if (spirals) return spiralsFried(slot, b, burning);
+        stopParticles(slot, kOilBubbles);
+        if (burning) forChildren(slot, slot::kRaw, [](Node* raw) { raw->setOpacity(0); });
+        cookedFadesToBurnt(slot, b, burning);
+    };
     return SlotCooker(this, cfg(), item, slots, false, hooks);
 }
 
@@ -282,7 +290,7 @@ void QorT16_Spiral::setUpSpiralFries() {
     spiralItems = {
         friesRawStorage, tamarindSauceStorage, greenSauceStorage, stoves[0],     stoves[1],
         stoves[2],       friesPlates[0],       friesPlates[1],    friesPlates[2]};
-    stoveLine = fryLine(9, stoves, "deep fry_truck 1.mp3", FryLook::Spirals);
+    stoveLine = fryLine(9, stoves, "deep fry_truck 1.mp3", FryLook::Spirals, &stoveSoundIds);
     // The spirals drop onto the plate from 40 above, 0.05 s apart; the
     // bottom layer shows under them 0.25 s later.
     stovePlating = Plating(
@@ -324,6 +332,7 @@ void QorT16_Spiral::setUpSoup() {
     createTPSprite(soupPot, "QorT16_SoupLiquidAnim0.png", surface, 0)
         ->runAction(frameLoop("QorT16_SoupLiquidAnim", 0, 15, 0.08f));
     emitter(soupPot, SteamPlistData, surface - Vec2(0, 10), 0, 1, -1, true);
+    sausageHintAnchor = createTPSprite(playArea, "", Vec2(5410, 8), 2);
     sausageStorage = storageSprite(playArea, cfg(), "QorT16_SoupSausageStorage", 10, Vec2(628, 185),
                                    2, 29, 0, 0);
     spiderStorage =
@@ -334,17 +343,22 @@ void QorT16_Spiral::setUpSoup() {
     soupItems = {spiderStorage, sausageStorage, soupPlates[0],
                  soupPlates[1], soupPlates[2],  soupPot};
     BatchMachine::Hooks hooks;
-    hooks.onStart = [ladle](float) {
+    hooks.onStart = [this, ladle](float) {
         ladleStirs(ladle);
-        playSound("drink boil_truck 11.mp3", false);
+        soupSoundId = playSound("drink boil_truck 11.mp3", false);
     };
     hooks.fillDish = [this](MSSprite* plate) {
         growsOn(plate, kSoup);
         plate->setActionStep(plate->getActionStep() + 1);
         TapEffect(plate);
         updateRecipe(plate);
+        ++soupPlatesFilled;
     };
+    // The boiling stops; a batch that filled plates says so once.
     hooks.onDone = [this] {
+        stopEffect(soupSoundId);
+        if (soupPlatesFilled > 0) playSound("extra item add.mp3", false);
+        soupPlatesFilled = 0;
         nextHintStep(0, nullptr);
         resetItem(soupPot, -1, -1);
     };
@@ -397,7 +411,7 @@ void QorT16_Spiral::setUpConfit() {
     confitItems = {confitPlates[0], confitPlates[1], confitPlates[2], confitRawStorage,
                    beetStorage,     chipsStorage,    riceStorage,     ricePan,
                    confitPans[0],   confitPans[1],   confitPans[2]};
-    panLine = fryLine(10, confitPans, "crab fry_truck 3.mp3", FryLook::Confit);
+    panLine = fryLine(10, confitPans, "crab fry_truck 3.mp3", FryLook::Confit, &confitSoundIds);
     panPlating = Plating(this, platingOnto(confitPlates, [](MSSprite* plate, MSSprite*) {
                              growsOn(plate, kConfit);
                          }));

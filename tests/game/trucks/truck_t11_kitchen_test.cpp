@@ -190,6 +190,20 @@ TEST_F(TartShopKitchenTest, TheDrinkMachineFillsTheOpenGlassesAndTheLemonTopsThe
     EXPECT_EQ(first->getReceipe(), 510);
 }
 
+// Each oven's steam and burn smoke rise from the tart's place in it, not
+// from the oven's middle.
+TEST_F(TartShopKitchenTest, AnOvensSteamAndSmokeRiseWhereTheTartBakes) {
+    buildLastLevel();
+    for (int j = 0; j < 3; ++j)
+        for (int tag : {slot::kSteam, slot::kSmoke}) {
+            SCOPED_TRACE(testing::Message() << "oven " << j << " tag " << tag);
+            engine::Node* puff = kitchen->getOven(j)->getChildByTag(tag);
+            ASSERT_NE(puff, nullptr);
+            EXPECT_EQ(puff->getPosition(), engine::Vec2(107, 39));
+            EXPECT_FLOAT_EQ(puff->getScale(), 0.7f);
+        }
+}
+
 // The truck plays its music under its own name, which the catalog holds
 // beside the name the other kitchens play.
 TEST_F(TartShopKitchenTest, TheKitchenPlaysItsOwnMusic) {
