@@ -216,10 +216,12 @@ SlotCooker QorT16_Spiral::fryLine(int item, const std::array<MSSprite*, 3>& slot
         else
             confitStart(slot, t);
     };
-    // Done: the frying sound stops; the confit's oil stops bubbling, and
-    // where it may burn its raw look goes while it turns.
+    // Done: the frying sound stops, and the steam too where the food cannot
+    // burn; the confit's oil stops bubbling, and where it may burn its raw
+    // look goes while it turns.
     hooks.onCooked = [spirals, soundIds](MSSprite* slot, float b, bool burning) {
         stopEffect((*soundIds)[slot->getIndex() - 1]);
+        if (!burning) stopParticles(slot, slot::kSteam);
         if (spirals) return spiralsFried(slot, b, burning);
         stopParticles(slot, kOilBubbles);
         if (burning) forChildren(slot, slot::kRaw, [](Node* raw) { raw->setOpacity(0); });

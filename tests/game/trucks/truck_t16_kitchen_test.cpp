@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
+#include "core/boosters.h"
+#include "core/glv.h"
 #include "core/item.h"
 #include "core/level_numbers.h"
 #include "core/progress.h"
@@ -169,6 +172,10 @@ TEST_F(SpiralKitchenTest, ACookersSoundStopsWhenItsFoodIsDone) {
     EXPECT_FALSE(bubbles->isActive());
     EXPECT_EQ(pan->getChildByTag(slot::kRaw)->getOpacity(), 0) << "the raw confit goes as it turns";
 
+    auto* steam = dynamic_cast<engine::ParticleSystem*>(pan->getChildByTag(slot::kSteam));
+    ASSERT_NE(steam, nullptr);
+    EXPECT_TRUE(steam->isActive()) << "food that may burn steams on";
+
     tap(kitchen->getSoupPot());
     runFor(0.1f);
     EXPECT_TRUE(playing("drink boil_truck 11.mp3"));
@@ -186,6 +193,26 @@ TEST_F(SpiralKitchenTest, TheSausageHighlightPlaysOffTheScreen) {
     EXPECT_FALSE(store::getBool(keys::hintForItems(16, 29))) << "the sausage storage";
     for (int identity : {9, 10, 18, 20})
         EXPECT_TRUE(store::getBool(keys::hintForItems(16, identity))) << identity;
+}
+
+// Fried food that cannot burn (the no-burning booster) stops steaming once
+// it is done.
+TEST_F(SpiralKitchenTest, FoodThatCannotBurnStopsSteamingWhenDone) {
+    GLV::getInstance()->enableBooster(kBoosterNoBurning);
+    build();
+    for (auto [storage, slotOf] :
+         {std::pair{8, &QorT16_Spiral::getStove}, std::pair{17, &QorT16_Spiral::getConfitPan}}) {
+        SCOPED_TRACE(storage);
+        MSSprite* slot = (kitchen->*slotOf)(0);
+        tap(station(storage));
+        runFor(0.1f);
+        auto* steam = dynamic_cast<engine::ParticleSystem*>(slot->getChildByTag(slot::kSteam));
+        ASSERT_NE(steam, nullptr);
+        EXPECT_TRUE(steam->isActive());
+        runFor(7.1f);
+        ASSERT_TRUE(slot->getIsItemReady());
+        EXPECT_FALSE(steam->isActive());
+    }
 }
 
 }  // namespace
