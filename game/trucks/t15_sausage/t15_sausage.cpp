@@ -66,7 +66,9 @@ void QorT15_Sausage::setUpJuice() {
     juiceMachine = stationSprite(playArea, "QorT15_JCMachine0.png", Vec2(98, 67), 1, 0, 31);
     layerOn(juiceMachine, "QorT15_JCMachine1.png", 2, kPulse);
     layerOn(juiceMachine, "QorT15_JCMachine2.png", 2, slot::kKeep);
-    layerOn(juiceMachine, "QorT15_JCMachine3.png", 1, kLever)->setRotation(90);
+    // The lever stands by its corner at the machine's origin and rests raised.
+    cornerLayer(juiceMachine, "QorT15_JCMachine3.png", Vec2(0, 0), 1, kLever, true)
+        ->setRotation(90);
     MSSprite* jug = layerOn(juiceMachine, "QorT15_JCMachineGlass0.png", 0, slot::kKeep);
     jug->setScale(0.95f);
     layerOn(jug, "QorT15_JCMachineGlass1.png", 1, slot::kKeep);
