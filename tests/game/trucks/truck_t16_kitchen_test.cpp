@@ -215,4 +215,27 @@ TEST_F(SpiralKitchenTest, FoodThatCannotBurnStopsSteamingWhenDone) {
     }
 }
 
+// The fryers' steam and smoke rise a little below the slot's middle (the
+// confit's also to its right); the storages stand over the stations behind.
+TEST_F(SpiralKitchenTest, SteamRisesWhereTheFoodFriesAndStoragesStandInFront) {
+    build();
+    struct Case {
+        MSSprite* slot;
+        engine::Vec2 offset;
+    };
+    for (const Case& c :
+         {Case{kitchen->getStove(0), {0, -10}}, Case{kitchen->getConfitPan(1), {10, -10}}}) {
+        const engine::Size size = c.slot->getContentSize();
+        const engine::Vec2 at = engine::Vec2(size.width / 2, size.height / 2) + c.offset;
+        for (int tag : {slot::kSteam, slot::kSmoke})
+            EXPECT_EQ(c.slot->getChildByTag(tag)->getPosition(), at) << tag;
+    }
+    struct Storage {
+        int identity, z;
+    };
+    for (Storage s : {Storage{8, 6}, Storage{9, 5}, Storage{10, 5}, Storage{17, 6}, Storage{18, 6},
+                      Storage{19, 6}, Storage{21, 10}})
+        EXPECT_EQ(station(s.identity)->getLocalZOrder(), s.z) << s.identity;
+}
+
 }  // namespace
