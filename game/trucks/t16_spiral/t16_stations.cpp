@@ -263,7 +263,9 @@ void QorT16_Spiral::setUpSpiralFries() {
     // the basket, and burnt they fly to the dustbin in it.
     for (MSSprite* stove : stoves) {
         layerOn(stove, "QorT16_SpiralFriesStove1.png", 3, slot::kKeep);
-        layerOn(stove, "QorT16_SpiralFriesStove2.png", 3, slot::kKeep);
+        // Picture 2 carries no slot tag: the slot's reset at set-up hides it,
+        // and nothing shows it again.
+        layerOn(stove, "QorT16_SpiralFriesStove2.png", 3, -1, false);
         layerOn(stove, "QorT16_SpiralStove_OilAnim0.png", 0, slot::kKeepShown)
             ->runAction(frameLoop("QorT16_SpiralStove_OilAnim", 0, 15, 0.08f));
         MSSprite* basket =
