@@ -1723,6 +1723,25 @@ def draw_boxcandy(cv, name, label, colour):
     cv.ctx.paint()
 
 
+def draw_pieceat(cv, name, label, colour):
+    """One piece of a layered dish, drawn at its own place in a picture the
+    size of the dish it lies on (the label gives its centre and size, "x y w
+    h" in pixels from the top left), so a piece that grows or turns about
+    its own point is seen doing so."""
+    try:
+        x, y, pw, ph = (float(v) for v in label.split())
+    except ValueError:
+        x, y, pw, ph = cv.w / 2, cv.h / 2, cv.w * 0.5, cv.h * 0.5
+    ctx = cv.ctx
+    c = colour or hashed_colour(name)
+    ctx.save()
+    ctx.translate(x, y)
+    ctx.scale(pw / 2, ph / 2)
+    ctx.arc(0, 0, 1, 0, 2 * math.pi)
+    ctx.restore()
+    outlined(ctx, c, shade(c, 0.5), 1)
+
+
 def draw_bag(cv, name, label, colour):  # noqa: ARG001 (label unused)
     """A delivery bag: a sack tied at the top with a tag, open around it.
     It stands on the picture's middle, the skeleton's root, so the lower
@@ -1909,7 +1928,7 @@ def draw_giftpart(cv, name, label, colour):  # noqa: ARG001 (label unused)
 
 
 # Looks whose label column is data for the drawing, not text to show.
-DATA_LABELS = ("candies", "bowls", "boxcandy", "panelup", "piece", "star")
+DATA_LABELS = ("candies", "bowls", "boxcandy", "panelup", "piece", "star", "pieceat")
 
 
 DRAWINGS = {
@@ -1932,7 +1951,7 @@ DRAWINGS = {
     "line": draw_line, "ticks": draw_ticks,
     "candy": draw_candy, "cake": draw_cake,
     "candybox": draw_candybox, "candies": draw_candies, "bowls": draw_bowls,
-    "boxcandy": draw_boxcandy, "bag": draw_bag, "panelup": draw_panelup, "paneltab": draw_paneltab, "sparkle": draw_sparkle,
+    "boxcandy": draw_boxcandy, "pieceat": draw_pieceat, "bag": draw_bag, "panelup": draw_panelup, "paneltab": draw_paneltab, "sparkle": draw_sparkle,
     "flames": draw_flames, "grill": draw_grill, "plate": draw_plate, "magnifier": draw_magnifier,
     "giftpart": draw_giftpart, "dice": draw_dice, "spinner": draw_spinner,
 }
@@ -1943,7 +1962,7 @@ UNLABELLED = ("background", "backdrop", "kitchen", "counter", "desk", "strip", "
               "hand", "tree", "water", "land", "bar", "topping", "blank", "panel", "bubble", "lock",
               "dim", "decor", "fence", "post", "edges", "gem", "gems", "coin", "heart", "liquid",
               "tick", "flame", "lollipop", "gift", "clock", "rays", "line", "ticks", "candy", "cake",
-              "candybox", "bag", "sparkle", "flames", "grill", "plate", "magnifier", "giftpart",
+              "candybox", "pieceat", "bag", "sparkle", "flames", "grill", "plate", "magnifier", "giftpart",
               "halo", "oil", "star", "nacho", "paneltab")
 
 
