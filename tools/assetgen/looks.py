@@ -1723,6 +1723,25 @@ def draw_boxcandy(cv, name, label, colour):
     cv.ctx.paint()
 
 
+def draw_pieceat(cv, name, label, colour):
+    """One piece of a layered dish, drawn at its own place in a picture the
+    size of the dish it lies on (the label gives its centre and size, "x y w
+    h" in pixels from the top left), so a piece that grows or turns about
+    its own point is seen doing so."""
+    try:
+        x, y, pw, ph = (float(v) for v in label.split())
+    except ValueError:
+        x, y, pw, ph = cv.w / 2, cv.h / 2, cv.w * 0.5, cv.h * 0.5
+    ctx = cv.ctx
+    c = colour or hashed_colour(name)
+    ctx.save()
+    ctx.translate(x, y)
+    ctx.scale(pw / 2, ph / 2)
+    ctx.arc(0, 0, 1, 0, 2 * math.pi)
+    ctx.restore()
+    outlined(ctx, c, shade(c, 0.5), 1)
+
+
 def draw_bag(cv, name, label, colour):  # noqa: ARG001 (label unused)
     """A delivery bag: a sack tied at the top with a tag, open around it.
     It stands on the picture's middle, the skeleton's root, so the lower
@@ -1745,6 +1764,23 @@ def draw_bag(cv, name, label, colour):  # noqa: ARG001 (label unused)
     n = _last_number(name, 1)
     text(ctx, str(n), w / 2, h * 0.66, w * 0.3, h * 0.25, colour=(1, 1, 1), outline=shade(c, 0.35))
     cv.solid(w * 0.25, h * 0.45, w * 0.5, h * 0.42)
+
+
+def draw_paneltab(cv, name, label, colour):
+    """A light panel with a dark tab in one top corner, for a white title
+    the game writes there while its other texts stand on the light part.
+    The label: the corner ("left" or "right"), then the tab's width and
+    height, e.g. "left 200 28"."""
+    parts = label.split()
+    side = parts[0] if parts else "left"
+    try:
+        tw, th = float(parts[1]), float(parts[2])
+    except (IndexError, ValueError):
+        tw, th = cv.w * 0.4, cv.h * 0.25
+    draw_panel(cv, name, "", colour)
+    x = 3 if side == "left" else cv.w - 3 - tw
+    rounded(cv.ctx, x, 3, tw, th, min(tw, th) * 0.3)
+    outlined(cv.ctx, (0.29, 0.16, 0.43), (0.18, 0.09, 0.27), 1.5)
 
 
 def draw_panelup(cv, name, label, colour):
@@ -1892,7 +1928,7 @@ def draw_giftpart(cv, name, label, colour):  # noqa: ARG001 (label unused)
 
 
 # Looks whose label column is data for the drawing, not text to show.
-DATA_LABELS = ("candies", "bowls", "boxcandy", "panelup", "piece", "star")
+DATA_LABELS = ("candies", "bowls", "boxcandy", "panelup", "piece", "star", "pieceat")
 
 
 DRAWINGS = {
@@ -1915,7 +1951,7 @@ DRAWINGS = {
     "line": draw_line, "ticks": draw_ticks,
     "candy": draw_candy, "cake": draw_cake,
     "candybox": draw_candybox, "candies": draw_candies, "bowls": draw_bowls,
-    "boxcandy": draw_boxcandy, "bag": draw_bag, "panelup": draw_panelup, "sparkle": draw_sparkle,
+    "boxcandy": draw_boxcandy, "pieceat": draw_pieceat, "bag": draw_bag, "panelup": draw_panelup, "paneltab": draw_paneltab, "sparkle": draw_sparkle,
     "flames": draw_flames, "grill": draw_grill, "plate": draw_plate, "magnifier": draw_magnifier,
     "giftpart": draw_giftpart, "dice": draw_dice, "spinner": draw_spinner,
 }
@@ -1926,8 +1962,8 @@ UNLABELLED = ("background", "backdrop", "kitchen", "counter", "desk", "strip", "
               "hand", "tree", "water", "land", "bar", "topping", "blank", "panel", "bubble", "lock",
               "dim", "decor", "fence", "post", "edges", "gem", "gems", "coin", "heart", "liquid",
               "tick", "flame", "lollipop", "gift", "clock", "rays", "line", "ticks", "candy", "cake",
-              "candybox", "bag", "sparkle", "flames", "grill", "plate", "magnifier", "giftpart",
-              "halo", "oil", "star", "nacho")
+              "candybox", "pieceat", "bag", "sparkle", "flames", "grill", "plate", "magnifier", "giftpart",
+              "halo", "oil", "star", "nacho", "paneltab")
 
 
 def look_and_label(looks, name):
