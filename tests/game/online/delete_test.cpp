@@ -34,6 +34,8 @@ TEST_F(Deletion, SignedOutGetsTheAlertInstead) {
     cloudAccount::OpenDeleteConfirm(parent);
     step(1);
     EXPECT_EQ(parent->getChildByTag(DeleteCnfrm::kTag), nullptr);
+    // The alert's words come with its panel, once it has grown in.
+    seconds(1);
     EXPECT_TRUE(shows("Please Sign In First To Delete Your Data."));
 }
 
