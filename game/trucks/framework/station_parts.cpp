@@ -78,7 +78,10 @@ Station toppingTapRow(TruckLayer* layer, MSSprite* storage, SpriteRow dishes,
         }
         const ToppingSource source{item, dishes, [&rule](MSSprite* d) { return rule.accepts(d); },
                                    [&rule, &motion](MSSprite* d) {
-                                       TapEffect(d);
+                                       if (motion.dishLook)
+                                           motion.dishLook(d);
+                                       else
+                                           TapEffect(d);
                                        if (motion.look)
                                            motion.look(d);
                                        else

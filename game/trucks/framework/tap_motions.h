@@ -130,6 +130,8 @@ struct ToppingMotion {
     // Further groups of the storage's pieces that hop together with the
     // first, each with its own waits.
     std::vector<StorageHop> moreHops{};
+    // What the dish itself plays as the part goes on (empty: the tap effect).
+    std::function<void(MSSprite* dish)> dishLook{};
 };
 
 // A layer put on a dish from its storage: each piece grows in (eased) over

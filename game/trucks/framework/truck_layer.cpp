@@ -303,6 +303,12 @@ void TruckLayer::routeTap(const Vec2& point) {
             startAction(s, false);
             return;
         }
+    for (MSSprite* s : effectOnlyTaps)
+        if (s && s->isVisible() && hits(s, point)) {
+            Sound_CommonTap();
+            TapEffect(s);
+            return;
+        }
 }
 
 // --- Progress bars ---------------------------------------------------------

@@ -125,8 +125,14 @@ void QorT19_Dhuleti::setupKachori() {
     // The idle bubbles simmer on once the pan is empty again.
     pans.afterReset = [](MSSprite* pan) { restartParticles(pan, kIdleBubbles); };
     stations.add(pans);
-    stations.add(toppingTapRow(this, tomatoSauce, kachoriPlates, kTomatoRule, "cream add.mp3"));
-    stations.add(toppingTapRow(this, onionPlate, kachoriPlates, kOnionRule, "extra item add.mp3"));
+    // The sauce and the onion pieces take their full size one after another,
+    // 0.03 s apart, and glide onto their place (where they already stand);
+    // their storages swell while their pieces hop in turn.
+    const PartEntry kachoriTopping{.slide = 0.25f, .stagger = 0.03f};
+    stations.add(toppingTapRow(this, tomatoSauce, kachoriPlates, kTomatoRule, "cream add.mp3",
+                               {.hop = {.stagger = 0.02f}, .entry = kachoriTopping}));
+    stations.add(toppingTapRow(this, onionPlate, kachoriPlates, kOnionRule, "extra item add.mp3",
+                               {.hop = {.stagger = 0.04f}, .entry = kachoriTopping}));
     Station plates = dishRow(this, kachoriPlates, 2, true, "pick 1_common.mp3", kKachoriRules,
                              {{kKachori, 6}, {kTomato, 10}, {kOnion, 12}});
     stations.add(plates);
@@ -249,9 +255,22 @@ void QorT19_Dhuleti::setupSamosa() {
         playSound("pick 5_common.mp3", false);
     };
     stations.add(choles);
-    stations.add(
-        toppingTapRow(this, greenChutney, {samosaPlate}, kChutneyRule, "extra item add.mp3"));
-    stations.add(toppingTapRow(this, chilly, {samosaPlate}, kChillyRule, "extra item add.mp3"));
+    // The chutney and the chilly grow in with a hop 0.1 s after the tap, the
+    // plate squashing, the storage's pieces restarting their hop in turn.
+    const auto samosaTopping = [](float stagger) {
+        return ToppingMotion{.hop = restartHop(0.015f, 0.11f, 25),
+                             .entry = {.grow = 0.08f,
+                                       .eased = false,
+                                       .jumpTime = 0.2f,
+                                       .jumpHeight = 20,
+                                       .delay = 0.1f,
+                                       .stagger = stagger},
+                             .dishLook = [](MSSprite* plate) { squash(plate); }};
+    };
+    stations.add(toppingTapRow(this, greenChutney, {samosaPlate}, kChutneyRule,
+                               "extra item add.mp3", samosaTopping(0.01f)));
+    stations.add(toppingTapRow(this, chilly, {samosaPlate}, kChillyRule, "extra item add.mp3",
+                               samosaTopping(0.02f)));
     stations.add(dishRow(this, {samosaPlate}, -1, true, "pick 4_common.mp3", kSamosaRules,
                          {{kSamosa, 4}, {kChutney, 9}, {kChilly, 11}, {kChole, 13}}));
 

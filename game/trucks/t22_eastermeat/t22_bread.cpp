@@ -26,7 +26,6 @@ constexpr int kOvenLit = 1024;   // shown while baking
 constexpr int kOvenDoor = 1023;  // shown while idle or done
 constexpr int kRawCream = slot::kKeepShown;
 constexpr int kCheeseMelt = slot::kSteam;
-const float kBreadPlateScales[3] = {1.0f, 0.92f, 0.85f};
 
 void showTagged(Node* parent, int tag, bool shown) {
     forChildren(parent, tag, [shown](Node* c) {
@@ -151,8 +150,11 @@ void QorT22_EasterMeat::setupCreamAndEggs() {
           std::tuple{&redEggStorage, "QorT22_RedEgg", Vec2(838, 330), 10, 25}}) {
         MSSprite* s = stationSprite(playArea, numbered(stem, 1), at, z, 0, identity);
         s->setIsItemReady(true);
-        for (int k = 2; k <= 6; ++k)
-            cornerLayer(s, numbered(stem, k), 1, slot::kKeep)->setName(k <= 5 ? "Jump" : "NotJump");
+        // Pieces 2 to 5 hop when an egg is taken; the last, unnamed, stays.
+        for (int k = 2; k <= 6; ++k) {
+            MSSprite* piece = cornerLayer(s, numbered(stem, k), 1, slot::kKeep);
+            if (k <= 5) piece->setName("Jump");
+        }
         if (cfg()->getItemDetails(10).level < 1) lockStation(s);
         *storage = s;
     }

@@ -26,7 +26,6 @@ namespace {
 constexpr int kSliceOff = 1022;  // the cake's front slice, that slides off in a cut
 constexpr int kCutFace = 1021;   // the cut face, shown once a cut is done
 constexpr int kKnife = 1020;
-const float kPastryScales[3] = {1.0f, 0.92f, 0.85f};
 const float kGlassScales[3] = {1.0f, 0.95f, 0.88f};
 
 // For ever: the picture and its second frame, 0.1 s each (a mixer part at work).
@@ -68,6 +67,8 @@ void QorT22_EasterMeat::setupPlayArea() {
         setupBread();
         // Glasses serve their first full one, whichever is tapped.
         setTapLists(milkshakeGlassList, {pastryTapList, meatTapList, churrosTapList, breadTapList});
+        // The tray of the cream storages answers a tap with its squash only.
+        setEffectOnlyTaps({creamStoragePlate});
         buildTutorials();
     });
 }

@@ -47,4 +47,8 @@ inline const ToppingRule kRedEggRule{kRedEgg, {kBread, kCream}, {kBlueEgg}, 1};
 inline const ToppingRule kBlueEggRule{kBlueEgg, {kBread, kCream}, {kRedEgg}, 1};
 inline const ToppingRule kNestsRule{kNests, {kSlice}, {}, 1};
 
+// The home scales of the pastry plates and the bread plates, front to back.
+inline constexpr float kPastryScales[3] = {1.0f, 0.92f, 0.85f};
+inline constexpr float kBreadPlateScales[3] = {1.0f, 0.92f, 0.85f};
+
 }  // namespace t22parts
