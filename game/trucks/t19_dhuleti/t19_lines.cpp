@@ -27,6 +27,9 @@ using namespace t19looks;
 
 namespace {
 
+// The home scales of the kachori pans and plates, front to back.
+constexpr float kKachoriScales[3] = {1.0f, 0.89f, 0.79f};
+
 // The three places of a box, side by side in it, each its own picture.
 MSSprite* boxPlace(MSSprite* box, const char* stem, int j, int z, int identity) {
     const Vec2 centre = centreOf(box);
@@ -43,10 +46,9 @@ void QorT19_Dhuleti::setupKachori() {
     if (!owned(509)) return;
     const Vec2 panAt[3] = {Vec2(904, 171), Vec2(869, 260), Vec2(837, 340)};
     const Vec2 plateAt[3] = {Vec2(596, 160), Vec2(591, 250), Vec2(588, 330)};
-    const float rowScale[3] = {1.0f, 0.89f, 0.79f};
     for (int i = 0; i < 3; ++i) {
         MSSprite* pan = stationSprite(playArea, "QorT19_KachoriPan1.png", panAt[i], 9 - i, i,
-                                      22 + i, rowScale[i]);
+                                      22 + i, kKachoriScales[i]);
         cornerLayer(pan, "QorT19_KachoriPan2.png", Vec2(14, 12), 1, slot::kKeepShown, true)
             ->runAction(frameLoop("QorT19D_KachoriOil", 0, 15));
         cornerLayer(pan, "QorT19_KachoriPan3.png", Vec2(0, 0), 1, slot::kRaw, false);
@@ -64,7 +66,7 @@ void QorT19_Dhuleti::setupKachori() {
         kachoriPans[i] = pan;
 
         MSSprite* plate = stationSprite(playArea, "QorT19_KachoriPlate1.png", plateAt[i], 10 - i, i,
-                                        25 + i, rowScale[i]);
+                                        25 + i, kKachoriScales[i]);
         const int layerTags[6] = {kOnion, kOnion, kOnion, kOnion, kKachori, kTomato};
         for (int k = 2; k <= 7; ++k)
             cornerLayer(plate, numbered("QorT19_KachoriPlate", k).c_str(), Vec2(0, 0), 1,
@@ -112,8 +114,9 @@ void QorT19_Dhuleti::setupKachori() {
     Plating::Params plating;
     plating.targets = rowOf(kachoriPlates);
     plating.show = [](MSSprite* plate, MSSprite*) {
-        squash(plate, plate->getScaleX());
-        forChildren(plate, kKachori, [](Node* c) { partArrives(dynamic_cast<MSSprite*>(c), 0); });
+        squash(plate, kKachoriScales[plate->getIndex()]);
+        forChildren(plate, kKachori,
+                    [](Node* c) { partArrives(dynamic_cast<MSSprite*>(c), 0, true); });
     };
     kachoriPlating = Plating(this, plating);
 

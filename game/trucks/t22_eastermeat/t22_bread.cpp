@@ -12,6 +12,7 @@
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/t22_eastermeat/t22_cfg.h"
 #include "trucks/t22_eastermeat/t22_easter_meat.h"
 #include "trucks/t22_eastermeat/t22_kitchen_parts.h"
@@ -232,9 +233,23 @@ void QorT22_EasterMeat::setupCreamAndEggs() {
     creamLine.hintCook = HintCook::HalfItemTime;
 
     Plating::Params cream =
-        holdingPlating(breadPlates, &kCreamRule, [](MSSprite* plate, MSSprite*) {
+        holdingPlating(breadPlates, &kCreamRule, [this](MSSprite* plate, MSSprite*) {
             squash(plate, kBreadPlateScales[plate->getIndex()]);
-            for (MSSprite* part : childrenTagged(plate, kCream)) partArrives(part, 0, true);
+            // The cream grows onto the bread in 0.1 s.
+            for (MSSprite* part : childrenTagged(plate, kCream)) {
+                part->stopAllActions();
+                part->setPosition(Vec2(0, 0));
+                part->setScale(0);
+                part->setVisible(true);
+                part->setActionStep(part->getActionStep() + 1);
+                part->runAction(ScaleTo::create(0.1f, 1.0f));
+            }
+            // The storages still standing on the tray hop 30 high, 0.1 s apart.
+            hopStorage(creamStoragePlate, {.stagger = 0.1f,
+                                           .time = 0.2f,
+                                           .height = 30,
+                                           .firstAtOnce = true,
+                                           .body = StorageHop::Body::Still});
         });
     cream.sound = "cream add.mp3";
     creamPlating = Plating(this, cream);

@@ -15,6 +15,7 @@
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/t22_eastermeat/t22_cfg.h"
 #include "trucks/t22_eastermeat/t22_kitchen_parts.h"
 
@@ -180,10 +181,8 @@ void QorT22_EasterMeat::cutLook(float t) {
 void QorT22_EasterMeat::fillPastryPlate(MSSprite* plate) {
     plate->setActionStep(1);
     squash(plate, kPastryScales[plate->getIndex()]);
-    for (MSSprite* slice : childrenTagged(plate, kSlice)) {
-        partArrives(slice, 0, true);
-        slice->setVisible(true);
-    }
+    for (MSSprite* slice : childrenTagged(plate, kSlice)) slice->setPosition(Vec2(0, 0));
+    enterPart(plate, kSlice, kSmallHopIn);
     plate->setActionStep(plate->getActionStep() + 1);
     updateRecipe(plate);
 }

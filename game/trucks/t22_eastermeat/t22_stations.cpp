@@ -27,10 +27,6 @@ StorageHop squashHop(float stagger) {
             .body = StorageHop::Body::Squash};
 }
 
-// A piece put on a plate: from scale 0 to 1 in 0.08 s with one hop 10 high
-// over 0.2 s.
-const PartEntry kSmallHopIn{.grow = 0.08f, .eased = false, .jumpTime = 0.2f, .jumpHeight = 10};
-
 }  // namespace
 
 MSSprite* QorT22_EasterMeat::tapEffectTarget(MSSprite* tapped) {

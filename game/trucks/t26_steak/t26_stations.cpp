@@ -119,11 +119,15 @@ void QorT26_Steak::setupMeat() {
     stations.add(storage);
     stations.add(toppingTapRow(this, pineappleStorage, steakPlates, kPineappleRule,
                                "extra item add.mp3",
-                               {.hop = restartHop(0.015f, 0.11f, 25), .look = [](MSSprite* plate) {
-                                    for (MSSprite* p : childrenTagged(plate, kPineapple))
-                                        p->setAnchorPoint(Vec2(0.22f, 0.28f));
-                                    hopOnto(plate, kPineapple, 0, 0.08f, 0.03f, 0.06f);
-                                }}));
+                               {.hop = restartHop(0.015f, 0.11f, 25),
+                                .look =
+                                    [](MSSprite* plate) {
+                                        for (MSSprite* p : childrenTagged(plate, kPineapple))
+                                            p->setAnchorPoint(Vec2(0.22f, 0.28f));
+                                        hopOnto(plate, kPineapple, 0, 0.08f, 0.03f, 0.06f);
+                                    }},
+                               // A lesson waiting for the pineapple hears of it.
+                               ToppingLesson::Tapped));
     stations.add(toppingTapRow(this, mintDipStorage, steakPlates, kMintDipRule, "cream add.mp3",
                                {.hop = restartHop(0.05f, 0.11f, 25), .look = [](MSSprite* plate) {
                                     hopOnto(plate, kMintDip, 0, 0.08f, 0.03f, 0.06f);
