@@ -124,9 +124,20 @@ Rect pictureToWorld(const Node* n, const PictureInfo& info, const Rect& r) {
     return n->getNodeToWorldTransform().applyToRect(local);
 }
 
+// Whether a view that clips its content (a scroll view) keeps n from
+// drawing at world point p: p lies outside the view's own box.
+bool clippedAt(const Node* n, const Vec2& p) {
+    for (const Node* a = n->getParent(); a; a = a->getParent()) {
+        const auto* w = dynamic_cast<const Widget*>(a);
+        if (w && w->clipsChildren() && !worldBoundingBox(a).containsPoint(p)) return true;
+    }
+    return false;
+}
+
 // Whether n draws an opaque colour over world point p.
 bool opaqueAt(const Node* n, const Vec2& p, const PictureTable& pictures) {
     if (n->getDisplayedOpacity() < kOpaqueFrom) return false;
+    if (clippedAt(n, p)) return false;
     const std::string cls = n->getClassName();
     const Size s = n->getContentSize();
     const PictureInfo* info = infoOf(n, pictures);

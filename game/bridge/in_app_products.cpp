@@ -78,8 +78,13 @@ std::string productId(const std::string& suffix) { return std::string(kPackageId
 std::string purchaseFlag(const std::string& suffix) { return "YES" + productId(suffix); }
 
 std::string inAppRequestText(int n) {
+    const std::string suffix = productSuffix(n);
+    return suffix.empty() ? "" : purchaseFlag(suffix);
+}
+
+std::string productSuffix(int n) {
     if (n < 1 || n > 32 || !kProductByNumber[n]) return "";
-    return purchaseFlag(kProductByNumber[n]);
+    return kProductByNumber[n];
 }
 
 int purchaseReports(const std::string& flag) {
@@ -98,6 +103,15 @@ bool isKnownPurchaseText(const std::string& text) {
     return false;
 }
 
+void countPurchase(const std::string& suffix) {
+    for (const char* counted : kCountedSuffixes) {
+        if (suffix != counted) continue;
+        auto* store = engine::SettingsStore::getInstance();
+        store->setIntegerForKey(counted, store->getIntegerForKey(counted) + 1);
+        return;
+    }
+}
+
 int getInAppQuantity() {
     int q = engine::SettingsStore::getInstance()->getIntegerForKey(keys::kInAppQuantity, 1);
     return q < 1 ? 1 : q;
@@ -109,7 +123,7 @@ void updateInAppData() {
     auto* store = engine::SettingsStore::getInstance();
     for (const char* suffix : bridge::kCountedSuffixes) {
         if (!store->getBoolForKey(bridge::purchaseFlag(suffix))) continue;
-        store->setIntegerForKey(suffix, store->getIntegerForKey(suffix) + 1);
+        bridge::countPurchase(suffix);
         return;
     }
 }

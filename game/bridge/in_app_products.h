@@ -28,6 +28,8 @@ std::string purchaseFlag(const std::string& suffix);  // "YES" + product id
 // The text the store request of product number n carries: the purchase flag
 // of its product, "" for a number without a product. n must be 1 to 32.
 std::string inAppRequestText(int n);
+// The suffix of product number n, "" for a number without a product.
+std::string productSuffix(int n);
 
 // The reports of a product's purchase not yet credited: the purchase flag
 // holds their count (a flag stored as true by an older build reads as one).
@@ -39,6 +41,12 @@ bool takePurchaseReport(const std::string& flag);
 // Whether a purchase report names a product the game sells (a purchase flag,
 // the remove-ads flag or the full unlock).
 bool isKnownPurchaseText(const std::string& text);
+
+// Counts one purchase of the product: adds 1 to its suffix's counter when it
+// is a counted product, else does nothing. Every crediting screen counts the
+// product whose report it takes, so a report of another product waiting
+// meanwhile is counted when that one is credited.
+void countPurchase(const std::string& suffix);
 
 // The purchase multiplier; anything below 1 counts as 1.
 int getInAppQuantity();

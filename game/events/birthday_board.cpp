@@ -132,7 +132,8 @@ void BPE_PAPopup::createPopup() {
     hint = EventHintLayer::create({"BPE_HintPic%d.png",
                                    "BPE_HintArraw%d.png",
                                    {"Serve Customers", "Complete Cake", "Win Amazing Rewards"},
-                                   false});
+                                   false,
+                                   588});
     if (hint) addChild(hint, 100);
     // The tour's tap-anywhere step over the board moves on by itself.
     runThen(this, 0.5f, [this] {

@@ -45,6 +45,8 @@ constexpr std::array<int, kCandyKinds> kBoxCandyZ{0, 0, 5, 3, 3};
 // Where a flying candy lands, from its box candy's place.
 constexpr std::array<Vec2, kCandyKinds> kJumpOffset{{{-40, 30}, {-40, 30}, {20, -10}, {-40, -15}, {-40, -15}}};
 constexpr std::array<Vec2, MEvent_PAPopup::kOrderSlots> kOrderBox{{{255, 515}, {530, 515}, {804, 515}}};
+// An order's three candy places, above, beside and below its box's middle.
+constexpr std::array<float, 3> kOrderRowY{53, 0, -52};
 // clang-format on
 
 std::string numbered(const char* pattern, int n) {
@@ -116,7 +118,7 @@ void MEvent_PAPopup::createPopup() {
             boxes[slot] = createTPSprite(content, "MEventOrderBox.png", kOrderBox[slot], 2);
             cards[slot] = createTPSprite(content, "MEventOrdersComb0.png", kOrderBox[slot], 3);
             for (int j = 0; j < 3; ++j) {
-                const Vec2 at{kOrderBox[slot].x + 130, kOrderBox[slot].y + 53 - 53.0f * j};
+                const Vec2 at{kOrderBox[slot].x + 130, kOrderBox[slot].y + kOrderRowY[j]};
                 createTPSprite(content, "MEventOrderItemBox.png", at, 3);
                 icons[slot][j] = createTPSprite(content, "MEventOrderIcon0.png", at, 4);
             }
@@ -141,7 +143,8 @@ void MEvent_PAPopup::createPopup() {
         hint = EventHintLayer::create({"MEvent_HintPic%d.png",
                                        "MEvent_HintArraw%d.png",
                                        {"Serve Customers", "Make Candy Box", "Win Amazing Rewards"},
-                                       true});
+                                       true,
+                                       589});
         if (hint) addChild(hint, 100);
         refreshScore();
         runThen(content, 0.1f, [this] { advanceTour(this); });

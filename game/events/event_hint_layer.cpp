@@ -11,7 +11,6 @@
 using namespace engine;
 
 namespace {
-constexpr std::array<Vec2, 3> kHomes{{{200, 210}, {589, 480}, {950, 219}}};
 constexpr std::array<Vec2, 2> kArrows{{{280, 430}, {900, 390}}};
 const Color4B kCaption{253, 255, 53, 255};
 
@@ -36,8 +35,9 @@ bool EventHintLayer::init(const EventHintLook& look) {
     if (!Layer::init()) return false;
     MSSprite* panel = createTPSprite(this, "Complete_PopupBg.png", {568, 320}, 0);
     panel->setOpacity(220);
+    homes = {{{200, 210}, {look.middleX, 480}, {950, 219}}};
     for (int i = 0; i < 3; ++i) {
-        pictures[i] = createTPSprite(this, numbered(look.picture, i), kHomes[i], 1);
+        pictures[i] = createTPSprite(this, numbered(look.picture, i), homes[i], 1);
         Label* caption =
             createLabelTTF(pictures[i], look.captions[i], style::kTitleFont, 40, {280, 40},
                            {pictures[i]->getContentSize().width / 2, -30}, kCaption, 0);
@@ -63,9 +63,9 @@ void EventHintLayer::showHint(Node* busy) {
         const float off = i == 1 ? 800 : -800;
         const float bob = i == 1 ? 20 : -20;
         p->stopAllActions();
-        p->setPosition(kHomes[i] + Vec2{0, off});
+        p->setPosition(homes[i] + Vec2{0, off});
         p->runAction(Sequence::create(
-            DelayTime::create(0.05f * i), EaseBackInOut::create(MoveTo::create(0.7f, kHomes[i])),
+            DelayTime::create(0.05f * i), EaseBackInOut::create(MoveTo::create(0.7f, homes[i])),
             CallFunc::create([p, bob] {
                 p->runAction(RepeatForever::create(Sequence::create(
                     MoveBy::create(1.0f, Vec2{0, bob}), MoveBy::create(1.0f, Vec2{0, -bob}))));
@@ -84,7 +84,7 @@ void EventHintLayer::hideHint(Node* busy) {
     setVisible(false);
     for (int i = 0; i < 3; ++i) {
         pictures[i]->stopAllActions();
-        pictures[i]->setPosition(kHomes[i]);
+        pictures[i]->setPosition(homes[i]);
     }
     for (MSSprite* a : arrows) {
         a->stopAllActions();

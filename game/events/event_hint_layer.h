@@ -14,6 +14,7 @@ struct EventHintLook {
     const char* arrow;    // "%d" takes the arrow's number
     std::array<const char*, 3> captions;
     bool sameArrow;  // both arrows use picture 0, the second turned 110 degrees
+    float middleX;   // where the middle picture stands across (the boards differ by a point)
 };
 
 class EventHintLayer : public engine::Layer {
@@ -28,4 +29,5 @@ public:
 private:
     std::array<MSSprite*, 3> pictures{};
     std::array<MSSprite*, 2> arrows{};
+    std::array<engine::Vec2, 3> homes{};  // where the pictures rest
 };

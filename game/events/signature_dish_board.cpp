@@ -169,6 +169,8 @@ void SignatureDish_Popup::showHintDesc() {
     welcomeStart->setVisible(false);
     welcomeDesc->setVisible(true);
     welcomeHeader->setSpriteFrame(getSpriteFrame("SDE_HintHeader2.png"));
+    welcomeTitle->setDimensions(265, 40);
+    welcomeTitle->setOverflow(Label::Overflow::SHRINK);
     welcomeTitle->setString(MultiLanguage("Signature Dish"));
 }
 
@@ -330,13 +332,18 @@ void SignatureDish_Popup::showCook() {
 }
 
 void SignatureDish_Popup::PopupEnter() {
-    NEW_popupEnter(play, backdrop);
-    // The entry fades every part in: the dimmed looks come back after it.
-    backdrop->runAction(Sequence::create(DelayTime::create(0.35f), CallFunc::create([this] {
-                                             for (int n = 1; n <= kSignatureIngredients; ++n)
-                                                 showCard(n);
-                                             if (!sdeAllPlaced()) cook->setOpacity(250);
-                                         })));
+    // During the tour the welcome layer stands at once over a still board.
+    if (isHintAvailable) {
+        backdrop->runAction(DelayTime::create(0.3f));
+        return;
+    }
+    PopupIn_SFX();
+    PopupJellyEffect(play, 0.1f);
+    for (int n = 1; n <= kSignatureIngredients; ++n)
+        PopupJellyEffect(cards[n - 1], 0.1f + 0.1f * float(n));
+    PopupJellyEffect(close, 0.6f);
+    backdrop->setOpacity(0);
+    backdrop->runAction(Sequence::create(DelayTime::create(0.1f), FadeTo::create(0.3f, 255)));
 }
 
 void SignatureDish_Popup::update(float) {
@@ -353,11 +360,16 @@ void SignatureDish_Popup::update(float) {
 
 bool SignatureDish_Popup::onTouchesBegan(Touch* touch, Event* event) {
     PopupBase::onTouchesBegan(touch, event);
-    if (isBusy(backdrop) || isBusy(play)) return true;
+    // While the backdrop moves (the entrance, a gift on its way) and at the
+    // tour's tap-anywhere step the board lets the tap go on to the hub bar
+    // beneath, whose own taps are held by the tour and its busy guard.
+    if (isBusy(backdrop)) return false;
     if (isHintAvailable && checkForHintTap(kTapAnywhereIdentity)) {
         if (UI_TopPanel* hub = hubOf(this)) hub->nextHintStep(0, nullptr);
-        return true;
+        return false;
     }
+    // Closing: the board is on its way out and takes no more taps.
+    if (isBusy(play)) return true;
     if (welcomeShowing()) return welcomeTap();
     if (isTapped(this, close, touchPoint_) && close->getNumberOfRunningActions() == 0 &&
         checkForHintTap(close->getIdentity())) {

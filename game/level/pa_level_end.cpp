@@ -33,6 +33,24 @@ Walkthrough* addOverlay(Node* truck) {
     return overlay;
 }
 
+// A chef's step over one ringed point, the rest dimmed.
+HintStep chefHint(Vec2 at, float scaleX, HintFlags flags, const char* message) {
+    HintStep step;
+    step.scaleX = scaleX;
+    step.target = at;
+    step.flags = flags;
+    step.message = message;
+    step.title = "Chef";
+    step.target2 = style::kOffScreen;
+    return step;
+}
+// The burn advice with its message and hand; what broke a level's rule, before the offer.
+HintStep burnHint(Vec2 at) {
+    return chefHint(at, 1, hintFlags("1110001"),
+                    "Food Burn! Double Tap On Food For Move In Dustbin!");
+}
+HintStep restrictionHint(Vec2 at) { return chefHint(at, 0.8f, hintFlags("1000001"), "Welcome"); }
+
 void addSecondChance(Node* truck) {
     if (SecondChance* offer = SecondChance::create())
         truck->addChild(offer, kResultZ, kTagResultPopup);
@@ -90,10 +108,7 @@ void PATopPanel::SpecialTargetFail(const Vec2& position, bool hintOnly) {
         if (truck->getChildByTag(kTagWalkthrough)) return;
         IsBurnHintRunning = true;
         hideAllNoSpace(truck);
-        if (Walkthrough* overlay = addOverlay(truck))
-            overlay->ShowHint(1, 1, position, true, true, true, false, false, false, true,
-                              "Food Burn! Double Tap On Food For Move In Dustbin!", "Chef", false,
-                              1, 1, style::kOffScreen);
+        if (Walkthrough* overlay = addOverlay(truck)) overlay->ShowHint(burnHint(position));
         return;
     }
     // One failure at a time: a second report (the same frame, or while the
@@ -127,8 +142,7 @@ void PATopPanel::SpecialTargetFail(const Vec2& position, bool hintOnly) {
         addSecondChance(truck);
         return;
     }
-    overlay->ShowHint(0.8f, 1.0f, position, true, false, false, false, false, false, true,
-                      "Welcome", "Chef", false, 1, 1, style::kOffScreen);
+    overlay->ShowHint(restrictionHint(position));
     overlay->runAction(Sequence::create(DelayTime::create(4), CallFunc::create([overlay, truck] {
                                             overlay->HideHint();
                                             hideAllNoSpace(truck);
@@ -169,8 +183,7 @@ void PATopPanel::failOnLostCustomer(int slot) {
         afterExplaining();
         return;
     }
-    overlay->ShowHint(0.8f, 1.0f, p, true, false, false, false, false, false, true, "Welcome",
-                      "Chef", false, 1, 1, style::kOffScreen);
+    overlay->ShowHint(restrictionHint(p));
     overlay->runAction(Sequence::create(DelayTime::create(4),
                                         CallFunc::create([overlay, afterExplaining] {
                                             overlay->HideHint();

@@ -132,8 +132,9 @@ void MiniGame_CompletePopup::Create_PlayArea() {
                   getCompleteRewardLevel(), kMiniGameMilestones);
     createLabelTTF(panel, rewards, style::kTextFont, 40, {220, 38}, Vec2(586, 439) - origin,
                    style::kPopupMessage, 0);
-    playAgain = createCaptionButton(this, {566, 174}, {271, 83}, "Play Again",
-                                    {kGreenButtonPicture, 50, {3, 96, 14, 255}});
+    playAgain =
+        createCaptionButton(this, {566, 174}, {271, 83}, "Play Again",
+                            {kGreenButtonPicture, 50, {3, 96, 14, 255}, 2, {251, 63}, {0, 15}});
     playAgain->setLocalZOrder(1);
     MSSprite* back = createTPSprite(panel, "MGC_Progress1.png", Vec2(576, 294) - origin, 1);
     const Size bs = back->getContentSize();

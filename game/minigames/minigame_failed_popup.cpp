@@ -33,7 +33,7 @@ void MiniGame_FailedPopup::Create_PlayArea() {
     if (title.label) title.label->setPositionY(title.label->getPositionY() + 2);
     createTPSprite(panel, "MGF_Char.png", {98, 177}, 1);
     tryAgain = createCaptionButton(panel, {289, 30}, {216, 74}, "Try Again",
-                                   {kGreenButtonPicture, 50, {3, 96, 14, 255}});
+                                   {kGreenButtonPicture, 50, {3, 96, 14, 255}, 3, {176, 64}});
     createLabelTTF(panel, "Customer Served", style::kTextFont, 40, {270, 50}, {371, 226},
                    style::kPopupMessage, 0);
     MSSprite* box = createTPSprite(panel, "MGF_PopupBox.png", {373, 159}, 1);

@@ -91,7 +91,7 @@ void PickPlate_PAPopup::createPopup() {
     createLabelTTF(layer, "Exit to claim rewards", style::kTextFont, 40, {160, 80}, {765, 445},
                    style::kPopupText, 0);
     exitButton = createCaptionButton(layer, {770, 360}, {170, 85}, "Exit",
-                                     {kRedButtonPicture, 40, {154, 0, 0, 255}});
+                                     {kRedButtonPicture, 40, {154, 0, 0, 255}, 2, {170, 70}});
     for (int i = 0; i < kPickPlatePlates; ++i) {
         plates[i] = createTPSprite(layer, "PPE_OpenPlate.png", kPlatePos[i], 2);
         const Size ps = plates[i]->getContentSize();

@@ -122,7 +122,7 @@ void PickPlate_FailPopup::createPopup() {
     food->runAction(RepeatForever::create(Sequence::create(
         DelayTime::create(2), ScaleTo::create(0.1f, 1.1f), ScaleTo::create(0.1f, 1), nullptr)));
     giveUp = createCaptionButton(layer, {396, 56}, {150, 70}, "Give up",
-                                 {kRedButtonPicture, 45, {154, 0, 0, 255}});
+                                 {kRedButtonPicture, 45, {154, 0, 0, 255}, 2, {140, 40}});
     play = createCaptionButton(layer, {583, 56}, {215, 70}, "",
                                {kGreenButtonPicture, 40, {13, 94, 16, 255}});
     const float h = play->getContentSize().height / 2;
@@ -218,7 +218,7 @@ void PickPlate_WinPopup::createPopup() {
                    style::kPopupText, 0);
     pictures = addRewardList(layer, {334, 269});
     claim = createCaptionButton(layer, {568, 99}, {245, 75}, "Claim",
-                                {kGreenButtonPicture, 50, {20, 86, 0, 255}});
+                                {kGreenButtonPicture, 50, {20, 86, 0, 255}, 2, {240, 50}});
 }
 
 void PickPlate_WinPopup::PopupEnter() {
@@ -262,9 +262,9 @@ void PickPlate_ExitPopup::createPopup() {
                    {568, 355}, style::kPopupText, 0);
     leave = createCaptionButton(layer, {471, 241}, {185, 65},
                                 MultiLanguage("Exit") + " & " + MultiLanguage("Claim"),
-                                {kRedButtonPicture, 30, {154, 0, 0, 255}});
+                                {kRedButtonPicture, 30, {154, 0, 0, 255}, 2, {170, 70}});
     stay = createCaptionButton(layer, {668, 241}, {185, 65}, "Continue",
-                               {kGreenButtonPicture, 35, {20, 86, 0, 255}});
+                               {kGreenButtonPicture, 35, {20, 86, 0, 255}, 2, {200, 40}});
 }
 
 void PickPlate_ExitPopup::onTouchesEnded(Touch* touch, Event* event) {

@@ -72,7 +72,7 @@ void PickPlate_StartPopup::createPopup() {
                    style::kWhite, 0)
         ->enableOutline({20, 86, 0, 255}, 2);
     freePlay = createCaptionButton(layer, {568, 133}, {245, 75}, "Free Play",
-                                   {kGreenButtonPicture, 50, {20, 86, 0, 255}});
+                                   {kGreenButtonPicture, 50, {20, 86, 0, 255}, 2, {200, 50}});
     freePlay->setIdentity(kFreePlayIdentity);
     freePlay->setVisible(false);
     if (isHintAvailable || PPEventFreePlayAvailable()) {

@@ -127,7 +127,7 @@ void RollDicePAPopup::createPopup() {
     back = createTPSprite(layer, "RDE_BackBTN.png", {80, 59}, 10);
     info = createTPSprite(layer, "RDE_InfoBTN.png", {250, 582}, 10);
     roll = createCaptionButton(layer, {990, 59}, {220, 80}, "Roll",
-                               {kGreenButtonPicture, 50, {13, 94, 16, 255}});
+                               {kGreenButtonPicture, 50, {13, 94, 16, 255}, 2, {200, 50}, {0, -2}});
     roll->setLocalZOrder(10);
     roll->setIdentity(kRollIdentity);
     roll->setOpacity(RD_GetEarnToken() < kRollDiceRollPrice ? 150 : 255);
@@ -206,8 +206,9 @@ void RollDicePAPopup::createPopup() {
         counter->setName("Counter");
         chestSlots.push_back(slot);
     }
-    collect = createCaptionButton(chestLayer, {568, 70}, {220, 80}, "Collect",
-                                  {kGreenButtonPicture, 50, {3, 96, 14, 255}});
+    collect =
+        createCaptionButton(chestLayer, {568, 70}, {220, 80}, "Collect",
+                            {kGreenButtonPicture, 65, {3, 96, 14, 255}, 2, {170, 65}, {0, -3}});
     // The rules overlay.
     hint = Layer::create();
     hint->setVisible(false);

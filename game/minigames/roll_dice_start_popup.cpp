@@ -33,7 +33,7 @@ void RollDiceStartPopup::createPopup() {
     createLabelTTF(panel, std::to_string(RD_GetEarnToken()), style::kTextFont, 40, {125, 40},
                    {ps.width / 2 + 10, ps.height / 2}, {94, 87, 21, 255}, 0);
     roll = createCaptionButton(layer, {568, 187}, {182, 70}, "Roll",
-                               {kGreenButtonPicture, 50, {13, 94, 16, 255}});
+                               {kGreenButtonPicture, 50, {13, 94, 16, 255}, 2, {180, 50}, {0, -2}});
 }
 
 void RollDiceStartPopup::onTouchesEnded(Touch* touch, Event* event) {

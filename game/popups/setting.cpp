@@ -153,8 +153,8 @@ void Setting::createPopup() {
                                   kLabelViolet, 0);
         l->enableBold();
     }
-    soundSwitch = SoundSwitch::build(soundBox, {300, 100}, SoundChannel::Effects);
-    musicSwitch = SoundSwitch::build(soundBox, {300, 36}, SoundChannel::Music);
+    soundSwitch = SoundSwitch::build(soundBox, {270, 100}, SoundChannel::Effects);
+    musicSwitch = SoundSwitch::build(soundBox, {270, 36}, SoundChannel::Music);
 
     moreButton = iconButton(c, {206, 92}, {458, 323}, "STP_MoreAppIcon.png", {40, 46},
                             "More App Ad", 40, {120, 60}, {134, 49}, kMoreOutline);
@@ -170,6 +170,8 @@ void Setting::createPopup() {
     char size[32];
     std::snprintf(size, sizeof size, "%.1f MB", getTruckDownloadSize());
     sizeLabel = createLabelTTF(downloadButton, size, style::kTextFont, 25, {80, 22},
+                               // 17 below the middle, not 15: there it touches the caption's
+                               // line in the longer languages (German).
                                {kDownloadSize.width / 2 + 20, kDownloadSize.height / 2 - 17},
                                {1, 63, 130, 255}, 0);
     SC9Sprite* clip = SC9Sprite::create("Sc9Pop_LBScrollClip.png");
@@ -202,6 +204,8 @@ void Setting::createPopup() {
     signOutLabel->setAnchorPoint({1, 0.5f});
     signOutLabel->setOverflow(Label::Overflow::SHRINK);
     signOutLabel->setVisible(false);
+    // 20 above the first layout's y 50: the version and "Data Delete" take
+    // the line below them.
     privacy = linkLabel(c, "Privacy Policy", {445, 70}, 20);
     terms = linkLabel(c, "Terms of service", {690, 70}, 20);
     version = versionLabel(c, {564, 41}, 25);
@@ -233,6 +237,8 @@ void Setting::createSupport() {
         supportButtons[i] =
             iconButton(c, {267, 92}, {569, kSupport[i].y}, kSupport[i].icon, {35, 49},
                        kSupport[i].caption, 50, {160, 50}, {160, 49}, kSupportOutline);
+    // 15 above the first layout's y 70: there the longer translations run
+    // into the version line below.
     supportPrivacy = linkLabel(c, "Privacy Policy", {445, 85}, 30);
     supportTerms = linkLabel(c, "Terms of service", {690, 85}, 30);
     versionLabel(c, {564, 41}, 35);

@@ -41,10 +41,6 @@ LollipopNowStore* openLollipopNowStore(engine::Node* parent, int z) {
 
 namespace {
 
-Label* say(Node* parent, const std::string& s, int size, const Vec2& box, const Vec2& pos) {
-    return createLabelTTF(parent, s, style::kTextFont, size, box, pos, style::kPopupText, 0);
-}
-
 std::string clockText(int seconds, bool hours) {
     char out[16];
     if (hours)
@@ -162,6 +158,10 @@ bool OfferPopup::init() {
     addChild(counters_, 1);
     counters_->coinBar->setScale(0.75f);
     counters_->diamondBar->setScale(0.75f);
+    // Up 5 and 20 as laid out, but not 30 to the left: there the smaller
+    // bars would stand partly past the screen's left edge.
+    counters_->coinBar->setPositionY(counters_->coinBar->getPositionY() + 5);
+    counters_->diamondBar->setPositionY(counters_->diamondBar->getPositionY() + 20);
     PopupIn_SFX();
     PopupJellyEffect(panel, 0.1f);
     PopupJellyEffect(title, 0.3f);

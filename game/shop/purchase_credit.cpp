@@ -22,11 +22,6 @@ const Product* firstSet(std::initializer_list<ProductGroup> groups) {
     return nullptr;
 }
 
-bool isCounted(const char* suffix) {
-    return std::any_of(bridge::kCountedSuffixes.begin(), bridge::kCountedSuffixes.end(),
-                       [suffix](const char* s) { return std::string(s) == suffix; });
-}
-
 bool removesAds(const Product& p) {
     return p.group == ProductGroup::Pack || p.group == ProductGroup::Bundle;
 }
@@ -60,7 +55,7 @@ std::optional<Credit> creditNextPurchase(std::initializer_list<ProductGroup> gro
         if (c.hearts > 0) INCHearts(c.hearts, false);
     }
     if (p->unlimitedHearts) SaveTimeCommon(kSlotUnlimitedHearts);
-    if (isCounted(p->suffix)) store::setInt(p->suffix, store::getInt(p->suffix) + 1);
+    bridge::countPurchase(p->suffix);
     if (removesAds(*p) && !store::getBool(bridge::kRemoveAdsFlag)) {
         store::setBool(bridge::kRemoveAdsFlag, true);
         c.adsRemovedNow = true;

@@ -22,8 +22,10 @@ Label* addCountPair(Node* on, const std::string& text, const Vec2& pos, const Co
         createLabelTTF(on, text, style::kTitleFont, look.haloSize, box, pos, style::kWhite, 0);
     halo->enableOutline(style::kWhite, 6);
     halo->setLocalZOrder(101);
-    Label* front = createLabelTTF(on, text, style::kTitleFont, look.frontSize, box, pos,
-                                  {255, 242, 64, 255}, 0);
+    const bool ownBox = look.frontBox.width > 0;
+    Label* front = createLabelTTF(on, text, style::kTitleFont, look.frontSize,
+                                  ownBox ? Vec2{look.frontBox.width, look.frontBox.height} : box,
+                                  pos, {255, 242, 64, 255}, 0);
     front->enableOutline(look.frontOutline, look.frontOutlineWidth);
     front->setLocalZOrder(101);
     return front;

@@ -24,6 +24,7 @@ struct CountLook {
     int frontSize;
     engine::Color4B frontOutline{130, 0, 0, 255};
     int frontOutlineWidth = 2;
+    engine::Size frontBox{};  // the front label's box where it differs from the halo's
 };
 engine::Label* addCountPair(engine::Node* on, const std::string& text, const engine::Vec2& pos,
                             const CountLook& look);

@@ -57,6 +57,7 @@ const StateReset kReset([] {
 const char* const kTabCaptions[ShopScreen::kTabs] = {"Shop", "Boosters", "Free", "Member"};
 constexpr float kTabX[ShopScreen::kTabs] = {295, 478, 659, 840};
 constexpr float kTabY = 616;
+const Vec2 kClosePlace{1094, 598};
 const Vec2 kPageCentre{568, 300};
 constexpr float kPageHeight = 545;
 constexpr int kAlertZ = 100;
@@ -65,6 +66,7 @@ const Color4B kTabText{137, 28, 133, 255};
 const Color4B kCardText{77, 17, 37, 255};
 const Color4B kPriceOutline{3, 96, 14, 255};
 const Color4B kPurple{112, 53, 173, 255};
+const Color4B kMegaOutline{195, 58, 5, 255};
 
 // The Boosters page, one card a row: booster, name, description, price in
 // diamonds, pack.
@@ -111,8 +113,8 @@ const Vec2 kPackPictureShift[] = {{-5, -5}, {-5, 10}, {-10, 10}};
 // A small bundle card's item grid, column by column; a large card's 3 x 3 grid.
 const Vec2 kOfferItemSlots[] = {{43, 260},  {43, 212},  {43, 164},  {43, 116},
                                 {147, 260}, {147, 212}, {147, 164}, {147, 116}};
-const Vec2 kJumboItemSlots[] = {{45, 250},  {45, 187},  {45, 124},  {160, 250}, {160, 187},
-                                {160, 124}, {275, 250}, {275, 187}, {275, 124}};
+const Vec2 kJumboItemSlots[] = {{35, 250},  {35, 187},  {35, 124},  {147, 250}, {147, 187},
+                                {147, 124}, {260, 250}, {260, 187}, {260, 124}};
 // The Free page's videos: reward flag, box, content, count shown.
 struct VideoCard {
     const char* flag;
@@ -165,6 +167,9 @@ Label* text(Node* parent, const std::string& s, int size, const Vec2& box, const
             const Color4B& colour = kCardText, const char* font = style::kTextFont) {
     return createLabelTTF(parent, s, font, size, box, pos, colour, 0);
 }
+
+// The tabs and the close button stand this much higher on a taller screen.
+float screenLift() { return float(IPAD_ADJUST) + HeightAdjust; }
 
 Vec2 half(Node* n) { return {n->getContentSize().width / 2, n->getContentSize().height / 2}; }
 
@@ -239,7 +244,8 @@ void ShopScreen::createPopup() {
                     {600, 35}, {10, 0}, style::kWhite);
     removeAds_->setVisible(false);
     for (int i = 0; i < kTabs; ++i) {
-        tabs_[i] = createTPSprite(layer_, "ShopScreenBackBTN.png", {kTabX[i], kTabY}, -1);
+        tabs_[i] =
+            createTPSprite(layer_, "ShopScreenBackBTN.png", {kTabX[i], kTabY + screenLift()}, -1);
         tabs_[i]->setName("OFF");
         tabLabels_[i] = text(tabs_[i], kTabCaptions[i], 40, {165, 40}, half(tabs_[i]), kTabText);
         pages_[i] = makePage({i == 0 ? float(IPAD_WIDTH + NotchPixel) : 1136.0f, kPageHeight});
@@ -254,7 +260,7 @@ void ShopScreen::createPopup() {
 }
 
 void ShopScreen::finishPopup() {
-    close_ = createTPSprite(layer_, "NSS_CloseBTN.png", {1058, 604}, 1);
+    close_ = createTPSprite(layer_, "NSS_CloseBTN.png", kClosePlace + Vec2(0, screenLift()), 1);
     close_->setIdentity(hint::kShopClose);
     ShowShop(0);
     // During the hub tour the pages hold still; their buttons still take taps.
@@ -262,11 +268,13 @@ void ShopScreen::finishPopup() {
         for (ScrollView* page : pages_) page->setTouchEnabled(false);
     counters_ = CommonCDPanel::create();
     addChild(counters_, 10);
-    // Smaller and a little higher, clear of the strip's cards; the bars keep
-    // a gap between them and stay on the screen.
+    // Smaller and higher, clear of the pages' top cards: up 8 and 20, not the
+    // 10 and 25 of the first layout, where the coin's icon stood past the
+    // screen's top edge and the two bars touched.
     counters_->coinBar->setScale(0.8f);
     counters_->diamondBar->setScale(0.8f);
-    counters_->diamondBar->setPositionY(counters_->diamondBar->getPositionY() + 6);
+    counters_->coinBar->setPositionY(counters_->coinBar->getPositionY() + 8);
+    counters_->diamondBar->setPositionY(counters_->diamondBar->getPositionY() + 20);
 }
 
 // --- Page 0: six bundles, then seven diamond packs, on one scrolling strip -------------
@@ -299,19 +307,22 @@ void ShopScreen::addBundleCard(std::size_t i, float& x) {
     }
     MSSprite* ribbon =
         createTPSprite(card, large ? "Qor_ShopOfferJumoName.png" : "Qor_ShopOfferName.png",
-                       large ? Vec2(cs.width / 2, 320) : Vec2(116, 371), 1);
+                       large ? Vec2(111, 328) : Vec2(116, 371), 1);
     text(ribbon, kBundles[i].name, 40, {200, 40}, half(ribbon) + Vec2(0, 5),
          large ? Color4B{114, 36, 2, 255} : style::kWhite)
         ->enableBold();
     if (large) {
         // Coins + diamonds, each with its big count.
-        MSSprite* coins = createTPSprite(card, "Qor_ShopOfferIconJumbo1.png", {95, 412}, 1);
+        MSSprite* coins = createTPSprite(card, "Qor_ShopOfferIconJumbo1.png", {84, 442}, 1);
         coins->setName("CoinICON");
         shop::addCountPair(coins, "X" + std::to_string(p.coins),
-                           {coins->getContentSize().width / 2, 10}, {{150, 50}, 50, 45});
-        text(card, "+", 40, {75, 40}, {190, 420})->enableBold();
-        MSSprite* diamonds = createTPSprite(card, "Qor_ShopOfferIconJumbo2.png", {285, 412}, 1);
+                           {coins->getContentSize().width / 2, 10},
+                           {{150, 50}, 50, 45, kMegaOutline, 2, {145, 50}});
+        text(card, "+", 40, {75, 40}, {162, 457})->enableBold();
+        MSSprite* diamonds = createTPSprite(card, "Qor_ShopOfferIconJumbo2.png", {247, 447}, 1);
         diamonds->setName("DiamondIcon1");
+        // Edged in the deeper red, not the coins' orange: on the gems' light
+        // picture orange leaves the yellow count below 3:1.
         shop::addCountPair(diamonds, "X" + std::to_string(p.diamonds),
                            {diamonds->getContentSize().width / 2 + 10, 10}, {{120, 50}, 50, 45});
     } else {
@@ -369,27 +380,29 @@ void ShopScreen::addItemGrid(Node* card, std::size_t bundle, bool large) {
 void ShopScreen::addPackCard(std::size_t i, float& x) {
     const shop::Product& p = *shop::productsOf(shop::ProductGroup::Pack)[i];
     const bool medium = i >= 4;
-    const float y = medium ? kPageHeight / 2 : (i % 2 == 0 ? 395.0f : 130.0f);
+    const float y = medium ? kPageHeight / 2 : (i % 2 == 0 ? 405.0f : 135.0f);
     MSSprite* card = createTPSprite(
         pages_[0], medium ? "Qor_ShopOfferMediumPopup.png" : "Shop_Diamond_Panel1.png", {x, y}, 0);
     card->setName("Pack");
     packCards_.push_back(card);
     const Size cs = card->getContentSize();
-    const float top = medium ? 455 : 218;
+    const float top = medium ? 496 : 225;
     MSSprite* gem =
         createTPSprite(card, "Qor_ShopOfferDiamond.png", {medium ? 65.0f : 60.0f, top}, 1);
     gem->setScale(0.75f);
-    shop::leftLabel(card, std::to_string(p.diamonds), style::kTextFont, 33, {110, 33},
+    shop::leftLabel(card, std::to_string(p.diamonds), style::kTextFont, 33, {178, 33},
                     {medium ? 95.0f : 90.0f, top}, {112, 53, 173, 255})
         ->enableBold();
-    char picture[32];
+    char picture[40];
     std::snprintf(picture, sizeof picture, "Shop_Diamond_Icon%d.png", int(i) + 1);
-    const Vec2 at = medium ? half(card) + kPackPictureShift[i - 4] : Vec2(cs.width / 2, 150);
+    const Vec2 at = medium ? half(card) + kPackPictureShift[i - 4] : Vec2(cs.width / 2, 155);
     MSSprite* reward = createTPSprite(card, picture, at, 1);
     reward->setName("RewardIcon");
     char bonus[32];
     std::snprintf(bonus, sizeof bonus, "%d%s %s", kPackBonus[i].percent, "%",
                   MultiLanguage(kPackBonus[i].word).c_str());
+    // 7 and 10 above the card's middle less 40 and 160, where the bonus would
+    // run under the purchase button below it.
     text(card, bonus, 28, {122, 30}, {cs.width / 2, medium ? 100.0f : 92.0f}, {171, 101, 171, 255},
          style::kTitleFont);
     Button* buy = shop::addCaptionButton(
@@ -399,10 +412,10 @@ void ShopScreen::addPackCard(std::size_t i, float& x) {
     buy->setName("BuyPack" + std::to_string(i));
     packButtons_.push_back(buy);
     if (i == 4) {
-        MSSprite* badge = createTPSprite(card, "Qor_ShopOfferName.png", {cs.width / 2, 395}, 1);
+        MSSprite* badge = createTPSprite(card, "Qor_ShopOfferName.png", {111, 419}, 1);
         text(badge, "Most Popular", 33,
              {badge->getContentSize().width - 22, badge->getContentSize().height - 10},
-             half(badge) + Vec2(0, 4), style::kWhite)
+             half(badge) + Vec2(0, 7), style::kWhite)
             ->enableBold();
     }
     if (!medium && i % 2 == 0) return;  // the top pack shares its column with the next
@@ -415,8 +428,7 @@ void ShopScreen::BoosterShopCreate() {
     ScrollView* page = pages_[1];
     for (std::size_t i = 0; i < std::size(kBoosterCards); ++i) {
         const BoosterCard& b = kBoosterCards[i];
-        const Vec2 at{190 + 255.0f * (i % 4), i < 4 ? 400.0f : 130.0f};
-        // The top row stands clear of the counters above it.
+        const Vec2 at{190 + 255.0f * (i % 4), i < 4 ? 410.0f : 135.0f};
         // The card shows the booster's info balloon when tapped (the shop tests it).
         MSSprite* card = createTPSprite(page, "Shop_Booster_Penal.png", at, 0);
         card->setTag(2000 + int(i));
@@ -429,9 +441,11 @@ void ShopScreen::BoosterShopCreate() {
         MSSprite* icon = createTPSprite(card, picture, half(card) + Vec2(-5, 19), 1);
         icon->setName(picture);
         icon->setTag(123 + int(i));
+        // Edged in a deeper red than (190, 0, 0): on the boosters' coloured
+        // pictures that red leaves the yellow count below 3:1.
         shop::addCountPair(icon, "X" + std::to_string(b.pack),
                            {icon->getContentSize().width - 25, 20}, {{59, 42}, 42, 33});
-        createTPSprite(card, "Shop_Booster_Infoicon.png", {cs.width - 30, cs.height - 55}, 1);
+        createTPSprite(card, "Shop_Booster_Infoicon.png", {175, 188}, 1);
         boosterLabels_.push_back(
             text(card, "", 25, {130, 25}, {cs.width / 2, cs.height / 2 - 42}, {153, 57, 153, 255}));
         Button* buy = shop::addCaptionButton(card, "ShopScreenPurchaseBTN.png", {cs.width / 2, 45},
@@ -458,12 +472,13 @@ void ShopScreen::BoosterShopCreate() {
     shade->setOpacity(0);
     shade->setName("DescriptiveTextBg");
     // Icon, name and description stacked in the balloon's body, over its tail.
-    createTPSprite(balloon_, "ShopScreenDescriptiveText.png", {bs.width / 2, 235}, 1)
+    createTPSprite(balloon_, "ShopScreenDescriptiveText.png", {121, 214}, 1)
         ->setName("DescriptiveTextIcon");
-    Label* name = text(balloon_, "", 33, {220, 33}, {bs.width / 2, 166}, {162, 78, 161, 255});
+    Label* name = text(balloon_, "", 33, {160, 33}, {121, 138}, {162, 78, 161, 255});
     name->enableBold();
     name->setName("DescriptiveTextName");
-    text(balloon_, "", 30, {220, 70}, {bs.width / 2, 106}, kPurple)->setName("DescriptiveTextlbl");
+    text(balloon_, "", 30, {160, 80}, {bs.width / 2, bs.height / 2 - 67}, kPurple)
+        ->setName("DescriptiveTextlbl");
     refreshBoosterLabels();
     for (std::size_t i = 0; i < boosterButtons_.size(); ++i) styleBoosterButton(int(i));
 }
@@ -553,13 +568,16 @@ void ShopScreen::addDayCards() {
         const Size cs = card->getContentSize();
         text(card, MultiLanguage("Day") + " " + std::to_string(d + 1), 25, {60, 25},
              {cs.width / 2, cs.height - 14}, {140, 17, 167, 255});
+        // The cap stands 17 above the card's middle, leaving the card's lower
+        // half to the day's reward.
         createTPSprite(card, kDayCapPictures[d], {cs.width / 2 + 5, 92}, 0)
             ->setName("DailyRewardCap");
-        // What the day gives, under its cap and clear of its claim button.
+        // What the day gives, under its cap: the booster's picture large
+        // enough that the name it writes on itself reads.
         const shop::DailyReward& r = shop::kDailyRewards[d];
-        MSSprite* icon = createTPSprite(card, boosterPicture(r.id), {cs.width / 2 - 24, 52}, 0);
-        AdjustScale1(icon, 40);
-        text(card, "X" + std::to_string(r.count), 24, {50, 26}, {cs.width / 2 + 20, 52},
+        MSSprite* icon = createTPSprite(card, boosterPicture(r.id), {cs.width / 2 - 16, 60}, 0);
+        AdjustScale1(icon, r.id == shop::kDailyDiamonds ? 56 : 80);
+        text(card, "X" + std::to_string(r.count), 24, {40, 26}, {cs.width / 2 + 31, 55},
              {140, 17, 167, 255});
         MSSprite* tick = createTPSprite(card, "Shop_Free_Task_Tick.png", half(card), 2);
         tick->setVisible(false);
@@ -584,8 +602,9 @@ void ShopScreen::addVideoCards() {
         MSSprite* content = createTPSprite(card, v.content, {cs.width / 2, cs.height / 2 + 20}, 1);
         const Size ct = content->getContentSize();
         if (i == 0) {
+            // Behind the booster's picture, so the flames leave its name to read.
             MSSprite* flame = createTPSprite(content, "NSS_BoostFireFrm1.png",
-                                             {ct.width / 2, ct.height / 2 - 5}, 1);
+                                             {ct.width / 2, ct.height / 2 - 5}, -1);
             flame->setScale(1.1f);
             std::vector<SpriteFrame*> frames;
             for (int f = 1; f <= 28; ++f) {
@@ -599,7 +618,9 @@ void ShopScreen::addVideoCards() {
         // The diamonds' count stays 5 also for members, whose video pays more.
         shop::addCountPair(content, "X" + std::to_string(v.count),
                            i == 2 ? Vec2(ct.width - 35, 25) : Vec2(ct.width - 25, 20),
-                           {{110, 55}, 55, 45, {130, 0, 0, 255}, 3});
+                           // The deeper red (not 190, 0, 0) keeps the count readable on the
+                           // booster's orange picture.
+                           {{110, 55}, 55, 45, {130, 0, 0, 255}, 3, {110, 45}});
         Button* watch = shop::addCaptionButton(
             card, "Shop_Free_video_Button.png", {cs.width / 2, 30}, "Free", 38, {23, 85, 14, 255},
             1050 + int(i), [this](Button* b) { tapFreePage(b); });
@@ -607,7 +628,7 @@ void ShopScreen::addVideoCards() {
         free->setDimensions(90, 38);
         free->setPosition(watch->getContentSize().width / 2 + 28,
                           watch->getContentSize().height / 2);
-        MSSprite* mark = createTPSprite(watch, "MGS_VideoBtn_Ad.png", {35, 30}, 1);
+        MSSprite* mark = createTPSprite(watch, "MGS_VideoBtn_Ad.png", {35, 34}, 1);
         wiggle(mark);
         videoButtons_.push_back(watch);
     }
@@ -670,18 +691,19 @@ void ShopScreen::SubscriptionCreate() {
     membershipCharacter_ = createTPSprite(layer_, "SSSubscriptionCHAR.png", style::kOffScreen, 5);
     membershipCharacter_->setScale(0.95f);
     MSSprite* badge = createTPSprite(top, "SSSubDiamonR.png", {265, 437}, 1);
-    const Size bs = badge->getContentSize();
-    Label* hundred = shop::leftLabel(badge, "100", style::kTitleFont, 35, {90, 35},
-                                     {bs.width / 2 - 10, bs.height / 2 - 18}, {255, 238, 60, 255});
+    Label* hundred = shop::leftLabel(badge, "100", style::kTitleFont, 35, {90, 35}, {115, 57},
+                                     {255, 238, 60, 255});
     hundred->enableOutline({238, 0, 0, 255}, 2);
     Label* hours = shop::leftLabel(badge, "2" + MultiLanguage("Hrs."), style::kTitleFont, 30,
-                                   {80, 40}, {bs.width / 2 - 8, bs.height / 2 + 24}, style::kWhite);
+                                   {80, 40}, {118, 111}, style::kWhite);
     hours->enableOutline({204, 26, 49, 255}, 2);
     hours->setRotation(-20);
     for (std::size_t i = 0; i < std::size(kMemberBenefits); ++i) {
         Label* l =
             shop::leftLabel(top, std::to_string(i + 1) + ". " + MultiLanguage(kMemberBenefits[i]),
-                            style::kTextFont, 24, {410, 30}, {380, 485 - 27.0f * i}, kPurple);
+                            // 29 high, not 30: the rows stand 27 apart and the fallback
+                            // font's 30-point line, shrunk to its box, would reach into the next.
+                            style::kTextFont, 30, {410, 29}, {380, 485 - 27.0f * i}, kPurple);
         if (LanguageID == 0) l->setLineSpacing(-6);
     }
     for (int j = 0; j < 3; ++j) {
@@ -694,7 +716,7 @@ void ShopScreen::SubscriptionCreate() {
         const Size ps = plan->getContentSize();
         Label* title = shop::captionOf(plan);
         title->setDimensions(j == 0 ? 125 : 145, j == 0 ? 33 : 37);
-        title->setPosition(ps.width / 2, j == 0 ? 80 : 72);
+        title->setPosition(ps.width / 2, j == 0 ? 78 : 67);
         const std::string price = shop::membershipPrice(j);
         Label* line = j == 0 ? text(plan,
                                     MultiLanguage("3 Days free trial") + ", " + price + " " +
@@ -731,9 +753,9 @@ void ShopScreen::ShowShop(int tab) {
         const bool on = i == tab;
         tabs_[i]->setName(on ? "ON" : "OFF");
         tabs_[i]->setTexture(on ? "ShopScreenFrontBTN.png" : "ShopScreenBackBTN.png");
-        tabs_[i]->setPosition({kTabX[i], on ? kTabY - 7 : kTabY});
+        tabs_[i]->setPosition({kTabX[i], kTabY + screenLift() - (on ? 7 : 0)});
         tabLabels_[i]->setTextColor(on ? style::kWhite : kTabText);
-        tabLabels_[i]->setPosition(half(tabs_[i]));
+        tabLabels_[i]->setPosition(half(tabs_[i]) + (on ? Vec2(8, 7) : Vec2(0, 0)));
         pages_[i]->setPosition(on ? kPageCentre : style::kOffScreen);
     }
     membershipCharacter_->setPosition(tab == 3 ? Vec2(213, 416) : style::kOffScreen);

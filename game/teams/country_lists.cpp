@@ -16,13 +16,15 @@ constexpr const char* kSelected = "FB_TP_TTUpThumbEnable.png";
 constexpr const char* kUnselected = "FB_TP_TTUpThumbDisable.png";
 }  // namespace
 
-void CountryLists::create(Node* page, const Vec2& centre, const Size& size) {
+void CountryLists::create(Node* page, const Vec2& centre, const Size& size,
+                          const Selectors& selectors) {
     centre_ = centre;
     for (int k = 0; k < 2; ++k) {
         layers_[k] = Node::create();
         page->addChild(layers_[k], 1);
         lists_[k].create(layers_[k], centre, size);
-        selectors_[k] = createTPSprite(page, kUnselected, {593 + 194.0f * k, 599}, 2);
+        selectors_[k] = createTPSprite(
+            page, kUnselected, {selectors.first.x + selectors.spacing * k, selectors.first.y}, 2);
         selectors_[k]->setName(kNames[k]);
         const Size s = selectors_[k]->getContentSize();
         captions_[k] =

@@ -19,8 +19,16 @@ public:
     static constexpr int kIndia = 1;
     static constexpr const char* kCountry = "India";  // the "Country" the second list shows
 
-    void create(engine::Node* page, const engine::Vec2& centre, const engine::Size& size);
+    // Where the two selector buttons stand: the first at `first`, the second
+    // `spacing` to its right. Each tab sets its own.
+    struct Selectors {
+        engine::Vec2 first;
+        float spacing;
+    };
+    void create(engine::Node* page, const engine::Vec2& centre, const engine::Size& size,
+                const Selectors& selectors);
     TeamList& list(int k) { return lists_[k]; }
+    const TeamList& list(int k) const { return lists_[k]; }
     TeamList& shown() { return lists_[selected_]; }
     int selected() const { return selected_; }
     // The selector buttons look their state; the other list is parked.

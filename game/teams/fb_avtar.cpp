@@ -70,14 +70,12 @@ void FB_Avtar::createPopup() {
     dim->setOpacity(255);
     layer = shell.layer;
     shell.panel->setPosition(568, 4 + 590 / 2);
-    TitleLook look;
-    look.font = style::kTextFont;
-    look.fontSize = 60;
-    look.box = {280, 60};
-    createTitlePlate(layer, {568, 574}, {312, 85}, "Edit Profile", look);
+    createTitlePlate(layer, {568, 574}, {312, 85}, "Edit Profile", teamui::titleLook());
     closeButton = createCloseButton(layer, {990, 572}, 3);
 
-    // The tabs stand against the panel's left edge, their names turned upright.
+    // The tabs stand against the panel's left edge, their names turned upright:
+    // their right edges at x 110, not 155, where the 80-wide tab would stand
+    // 47 behind the panel (it is drawn behind it) and its name be hidden.
     const float tabYs[2] = {412, 193};
     const char* tabNames[2] = {"Avatar", "Frame"};
     for (int t = 0; t < 2; ++t) {
@@ -106,8 +104,9 @@ void FB_Avtar::createPopup() {
 
     createAvtar();
     createFrames();
-    continueButton = teamui::button(layer, "Sc9Pop_GreenBTN.png", {568, 76}, {185, 70},
-                                    MultiLanguage("Continue"), 32);
+    continueButton =
+        teamui::button(layer, "Sc9Pop_GreenBTN.png", {568, 76}, {185, 70},
+                       MultiLanguage("Continue"), {32, {145, 32}, {20, 88, 0, 255}, 2});
     EnableMainTAB(kAvatarTab);
 }
 

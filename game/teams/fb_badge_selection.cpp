@@ -14,6 +14,10 @@ using namespace engine;
 namespace {
 constexpr int kPerRow = 6;
 constexpr float kBadgeScale = 0.55f;
+// A badge's width (and height) at its scale and 18 between badges: the
+// grid's step, in whole units, from x 50.
+constexpr float kBadgeStep = 73;
+constexpr float kFirstBadgeX = 50;
 const Vec2 kTickOffset{10, -25};
 }  // namespace
 
@@ -24,18 +28,17 @@ bool FB_BadgeSelection::init() {
     dim->setOpacity(255);
     layer = frame.layer;
     frame.panel->setPosition(570, 312);
-    TitleLook look;
-    look.font = style::kTextFont;
-    createTitlePlate(layer, {570, 572}, {312, 85}, "Team Badge", look);
+    createTitlePlate(layer, {570, 572}, {312, 85}, "Team Badge", teamui::titleLook(3));
     closeButton = createCloseButton(layer, {863, 559}, 3);
+    teamui::listFrame(layer, {569, 330}, {576, 377});
     grid.create(layer, {569, 330}, {572, 371});
     const float w = grid.width();
     for (int row = 0; row * kPerRow < kBadges; ++row) {
-        Node* line = teamui::row(w, 80);
+        Node* line = teamui::row(w, kBadgeStep);
         for (int c = 0; c < kPerRow && row * kPerRow + c < kBadges; ++c) {
             const int n = row * kPerRow + c;
             MSSprite* b = createTPSprite(line, "FB_TeamBadge" + std::to_string(n) + ".png",
-                                         {50.f + 94 * c, 40}, 1);
+                                         {kFirstBadgeX + kBadgeStep * c, kBadgeStep / 2}, 1);
             b->setScale(kBadgeScale);
             b->setTag(n);
             badges.push_back(b);
@@ -45,13 +48,14 @@ bool FB_BadgeSelection::init() {
                 mark(n);
             });
         }
-        grid.add(line, 4);
+        // The first row's middle 51 below the top, as the grid counts from it.
+        grid.add(line, row == 0 ? 51 - kBadgeStep / 2 : 0);
     }
     grid.layout(false);
     tick = createTPSprite(badges[0]->getParent(), "FB_BS_RightMark.png",
                           badges[0]->getPosition() + kTickOffset, 3);
-    okButton =
-        teamui::button(layer, "Sc9Pop_GreenBTN.png", {570, 96}, {185, 70}, MultiLanguage("Ok"), 40);
+    okButton = teamui::button(layer, "Sc9Pop_GreenBTN.png", {570, 96}, {185, 70},
+                              MultiLanguage("Ok"), {50, {140, 50}, {20, 86, 0, 255}, 2});
     return true;
 }
 

@@ -32,16 +32,15 @@ bool FB_ChangeTeam::init() {
     dim->setOpacity(255);
     layer = frame.layer;
     frame.panel->setPosition(576, 310);
-    TitleLook look;
-    look.font = style::kTextFont;
-    createTitlePlate(layer, {576, 495}, {312, 85}, "Change Team", look);
-    closeButton = createCloseButton(layer, {798, 490}, 3);
-    createLabelTTF(layer, "Join a new team?", style::kTextFont, 30, {310, 40}, {576, 420},
+    createTitlePlate(layer, {576, 495}, {312, 85}, "Change Team", teamui::titleLook(3));
+    closeButton = createCloseButton(layer, {798, 464}, 3);
+    // At y 325 of the panel, whose foot stands at y 105.
+    createLabelTTF(layer, "Join a new team?", style::kTextFont, 30, {310, 80}, {576, 105 + 325},
                    style::kPopupText, 0);
     yesButton = teamui::button(layer, "Sc9Pop_GreenBTN.png", {682, 175}, {185, 70},
-                               MultiLanguage("Yes"), 40);
-    noButton =
-        teamui::button(layer, "Sc9Pop_BlueBTN.png", {467, 175}, {185, 70}, MultiLanguage("No"), 40);
+                               MultiLanguage("Yes"), {45, {140, 45}, {20, 88, 0, 255}});
+    noButton = teamui::button(layer, "Sc9Pop_BlueBTN.png", {467, 175}, {185, 70},
+                              MultiLanguage("No"), {45, {140, 45}, {0, 75, 123, 255}});
     scheduleUpdate();
     return true;
 }

@@ -30,9 +30,7 @@ bool FB_FindTeam::init() {
     dim->setOpacity(255);
     layer = frame.layer;
     frame.panel->setPosition(568, 300);
-    TitleLook look;
-    look.font = style::kTextFont;
-    createTitlePlate(layer, {568, 537}, {312, 85}, "Find Team", look);
+    createTitlePlate(layer, {568, 537}, {312, 85}, "Find Team", teamui::titleLook(3));
     closeButton = createCloseButton(layer, {871, 527}, 3);
     MSSprite* fieldBack = createTPSprite(layer, "FB_FT_TNameBG.png", {550, 469}, 1);
     Label* caption = createLabelTTF(layer, "Team Name/ID:", style::kTitleFont, 26, {150, 26},
@@ -49,8 +47,9 @@ bool FB_FindTeam::init() {
     field->setName("SearchField");
     layer->addChild(field, 2);
     searchButton = teamui::button(layer, "Sc9Pop_GreenBTN.png", {757, 470}, {165, 63},
-                                  MultiLanguage("Search"), 32);
-    list.create(layer, {569, 240}, {573, 320});
+                                  MultiLanguage("Search"), {32, {120, 32}, {20, 88, 0, 255}});
+    teamui::listFrame(layer, {569, 249}, {576, 334});
+    list.create(layer, {569, 249}, {573, 334});
     return true;
 }
 

@@ -31,16 +31,14 @@ bool FB_LTCnfrm::init() {
     dim->setOpacity(255);
     layer = frame.layer;
     frame.panel->setPosition(576, 342);
-    TitleLook look;
-    look.font = style::kTextFont;
-    createTitlePlate(layer, {576, 482}, {312, 85}, "Leave Team", look);
-    closeButton = createCloseButton(layer, {798, 474}, 3);
+    createTitlePlate(layer, {576, 482}, {312, 85}, "Leave Team", teamui::titleLook(3));
+    closeButton = createCloseButton(layer, {798, 464}, 3);
     createLabelTTF(layer, "Are You Sure You Want To Leave Team?", style::kTitleFont, 30, {310, 80},
                    {576, 372}, style::kPopupText, 0);
-    yesButton =
-        teamui::button(layer, "Sc9Pop_RedBTN.png", {478, 255}, {180, 70}, MultiLanguage("Yes"), 40);
+    yesButton = teamui::button(layer, "Sc9Pop_RedBTN.png", {478, 255}, {180, 70},
+                               MultiLanguage("Yes"), {45, {140, 45}, {154, 0, 0, 255}, 2});
     noButton = teamui::button(layer, "Sc9Pop_GreenBTN.png", {671, 256}, {180, 70},
-                              MultiLanguage("No"), 40);
+                              MultiLanguage("No"), {45, {140, 45}, {20, 88, 0, 255}, 2});
     scheduleUpdate();
     return true;
 }

@@ -17,6 +17,8 @@ public:
     void update(float dt) override;
     void onTouchesEnded(engine::Touch* touch, engine::Event* event) override;
 
+    MSSprite* getCloseButton() const { return closeButton; }
+
 private:
     void finish(bool failed);
 

@@ -33,6 +33,9 @@ namespace {
 
 constexpr float kSpinnerSeconds = 2.0f;
 constexpr float kRebuildAfter = 0.6f;
+// A row every 95: its panel 90 high and 5 between rows.
+constexpr float kRowHeight = 90;
+constexpr float kRowGap = 5;
 constexpr long long kFirstDatedKey = 1000000000;  // September 2001
 
 bool heartsFull() {
@@ -57,10 +60,9 @@ bool FB_MailBox::init() {
     dim->setOpacity(255);
     layer = frame.layer;
     frame.panel->setPosition(570, 298);
-    TitleLook look;
-    look.font = style::kTextFont;
-    createTitlePlate(layer, {570, 538}, {312, 85}, "Mail Box", look);
+    createTitlePlate(layer, {570, 538}, {312, 85}, "Mail Box", teamui::titleLook(3));
     closeButton = createCloseButton(layer, {863, 538}, 3);
+    teamui::listFrame(layer, {568, 291}, {575, 418});
     list.create(layer, {568, 291}, {575, 418});
     if (!LBTChatHeartRequest.empty()) {
         AddItemIntoScroll();
@@ -82,20 +84,25 @@ void FB_MailBox::AddItemIntoScroll() {
     const float w = list.width();
     if (MailData.empty()) {
         Node* row = teamui::row(w, 60);
-        teamui::text(row, MultiLanguage("Your Mail Box is empty"), 30, {500, 35}, {w / 2, 30});
-        list.add(row, 180);
+        teamui::text(row, MultiLanguage("Your Mail Box is empty"), 35, {500, 35}, {w / 2, 30});
+        // In the middle of the 418-high list.
+        list.add(row, 418 / 2 - 30);
         list.layout(false);
         return;
     }
     for (std::size_t i = 0; i < MailData.size(); ++i) {
         const MailSTR& mail = MailData[i];
-        Node* row = teamui::row(w, 90);
+        Node* row = teamui::row(w, kRowHeight);
         teamui::rowBack(row, "FB_MS_Panel.png");
-        createTPSprite(row, "FB_MS_HeartIMG.png", {48, 45}, 1);
-        teamui::text(row,
-                     MultiLanguage("Your Teammate") + " " + senderName(mail.senderId) + " " +
-                         MultiLanguage("sent you Heart."),
-                     24, {300, 56}, {250, 50});
+        createTPSprite(row, "FB_MS_HeartIMG.png", {48, 42}, 1);
+        Label* says =
+            teamui::text(row,
+                         MultiLanguage("Your Teammate") + " " + senderName(mail.senderId) + " " +
+                             MultiLanguage("sent you Heart."),
+                         27, {305, 60}, {90, kRowHeight / 2});
+        says->setAnchorPoint({0, 0.5f});
+        says->setHorizontalAlignment(TextHAlign::Left);
+        says->enableBold();
         char* end = nullptr;
         const long long seconds = std::strtoll(mail.key.c_str() + (mail.key[0] == 'c'), &end, 10);
         // Keys that read as a send time get its date; other keys show none.
@@ -106,16 +113,18 @@ void FB_MailBox::AddItemIntoScroll() {
             teamui::text(row,
                          std::to_string(local.tm_mday) + "-" + std::to_string(local.tm_mon + 1) +
                              "-" + std::to_string(local.tm_year + 1900),
-                         18, {100, 20}, {440, 16});
+                         20, {90, 20}, {487, 15});
         }
-        SC9Sprite* accept = teamui::button(row, "FB_MS_AcceptBTN.png", {w - 70, 48}, {110, 52},
-                                           MultiLanguage("Accept"), 26);
+        // 207 right of the row's middle and 10 above it.
+        SC9Sprite* accept = teamui::button(
+            row, "FB_MS_AcceptBTN.png", {w / 2 + 207, kRowHeight / 2 + 10}, {110, 52},
+            MultiLanguage("Accept"), {25, {80, 25}, {23, 90, 0, 255}, 0, 1});
         list.onTap(accept, [this, accept, i] {
             if (!teamui::isEnabled(accept)) return;
             TapEffect(accept);
             if (AcceptPressed(i)) teamui::setEnabled(accept, false);
         });
-        list.add(row);
+        list.add(row, kRowGap);
     }
     list.layout(false);
 }

@@ -44,18 +44,14 @@ bool FB_OTInfo::init() {
     layer = frame.layer;
     panel = frame.panel;
     panel->setPosition(570, 22 + 570 / 2);
-    TitleLook look;
-    look.font = style::kTextFont;
-    look.fontSize = 60;
-    look.box = {280, 60};
-    createTitlePlate(layer, {570, 22 + 570 - 20}, {312, 85}, "About", look);
+    createTitlePlate(layer, {570, 22 + 570 - 20}, {312, 85}, "About", teamui::titleLook());
     closeButton = createCloseButton(layer, {854, 553}, 3);
     createPanelContent();
     if (SC9Sprite* listFrame = createSC9Sprite(layer, "Sc9Pop_LBScrollClip.png", {570, 272}, 1))
         listFrame->setScale9PrefSize({575, 265}, 0, 0, 0, 0);
     memberList.create(layer, {570, 272}, {577, 262}, 1);
     joinButton = teamui::button(layer, "Sc9Pop_GreenBTN.png", {568, 97}, {185, 70},
-                                MultiLanguage("Join"), 45);
+                                MultiLanguage("Join"), {45, {140, 45}, {20, 86, 0, 255}, 2});
     scheduleUpdate();
     return true;
 }
@@ -76,15 +72,7 @@ void FB_OTInfo::createPanelContent() {
     // Under the name's line: at 471 the two lines' boxes would overlap.
     descLabel = left(
         createLabelSystemFONT(panel, "TDesc", "", 25, {250, 30}, {145, 463}, style::kPopupText, 0));
-    MSSprite* box = createTPSprite(panel, "FB_MTI_MtmBOX.png", {524, 473}, 1);
-    const Size bs = box->getContentSize();
-    Label* members = createLabelTTF(box, "Members", style::kTextFont, 23, {100, 23},
-                                    {bs.width / 2, bs.height + 2}, style::kPopupText, 0);
-    members->setAnchorPoint({0.5f, 0});
-    members->enableBold();
-    countLabel = createLabelTTF(box, "50/50", style::kTextFont, 26, {bs.width, 26},
-                                {bs.width / 2, bs.height / 2}, style::kPopupText, 0);
-    countLabel->enableBold();
+    countLabel = teamui::membersBox(panel, {524, 473}, 2);
     static constexpr Color4B kValue{77, 18, 38, 255};
     const struct {
         const char* title;

@@ -8,6 +8,7 @@
 #include "core/sound.h"
 #include "core/style.h"
 #include "core/tap_test.h"
+#include "teams/team_widgets.h"
 
 using namespace engine;
 
@@ -22,9 +23,7 @@ bool FB_TeamBenefit::init() {
     dim->setOpacity(255);
     layer = frame.layer;
     frame.panel->setPosition(576, 302);
-    TitleLook look;
-    look.font = style::kTextFont;
-    createTitlePlate(layer, {576, 495}, {312, 85}, "Benefits of Team", look);
+    createTitlePlate(layer, {576, 495}, {312, 85}, "Benefits of Team", teamui::titleLook(5));
     closeButton = createCloseButton(layer, {799, 480}, 3);
     // The box the three rows stand in.
     createSC9Sprite(layer, "Sc9Pop_LBScrollClip.png", {576, 270}, 1)

@@ -53,10 +53,15 @@ constexpr float kTabX = 386;
 constexpr float kTabTopY = 352;
 constexpr float kTabStep = 77;
 constexpr int kTabSlot[] = {0, 1, 2, 3, 0, 1};
-const Vec2 kListCentre{690, 350};
-const Size kListSize{585, 400};
-const Size kChatListSize{585, 420};
-const Vec2 kChatListCentre{690, 370};
+// The pages' lists, 585 wide in a frame 8 wider; where each stands.
+const Size kListSize{585, 445};
+const Vec2 kChatListCentre{689, 353};
+const Vec2 kMyTeamListCentre{692, 358};
+const Vec2 kTopTeamListCentre{690, 350};
+const Vec2 kTeamsListCentre{689, 353};
+// The Top Player list has no Search under it and reaches lower.
+const Size kTopPlayerListSize{585, 527};
+const Vec2 kTopPlayerListCentre{691, 310};
 constexpr int kMaxRankRows = 100;
 constexpr int kMaxChatRows = 100;
 constexpr int kHeartGiftCoins = 500;
@@ -66,6 +71,8 @@ constexpr float kChatGap = 15;
 constexpr Color4B kJoinLine{248, 107, 45, 255};
 constexpr Color4B kLeaderLine{12, 181, 124, 255};
 constexpr Color4B kChatCaption{161, 128, 199, 255};
+constexpr Color4B kCreateOutline{20, 86, 0, 255};
+constexpr Color4B kDarkGreenOutline{0, 44, 0, 255};
 
 const std::string& teamField(int i) { return enum_TeamDetail[i]; }
 const std::string& userField(int i) { return enum_LBUserDetail[i]; }
@@ -78,6 +85,11 @@ std::string nameOf(const std::string& user) {
 std::string badgePicture(int badge) { return "FB_TeamBadge" + std::to_string(badge) + ".png"; }
 
 bool busy() { return isUserMAPUpdating || isTeamMAPUpdating; }
+
+// The light frame a page's list shows in, 8 wider than the list.
+void listFrame(Node* page, const Vec2& centre, const Size& list) {
+    teamui::listFrame(page, centre, {list.width + 8, list.height});
+}
 
 // A request's Send once it is Sent or Full: its gray picture at its size,
 // disabled.
@@ -108,8 +120,8 @@ void FB_TeamPopup::createPopup() {
     dim = frame.dim;
     layer = frame.layer;
     frame.panel->setPosition(566, 312);
-    createSC9Sprite(layer, "Sc9Pop_LBScrollBorder.png", {691, 312}, 0)
-        ->setScale9PrefSize({615, 560}, 0, 0, 0, 0);
+    createSC9Sprite(layer, "Sc9Pop_LBScrollBorder.png", {691, 310}, 0)
+        ->setScale9PrefSize({615, 538}, 0, 0, 0, 0);
     headerBadge = createTPSprite(layer, badgePicture(500), {257, 470}, 1);
     headerName = teamui::text(layer, MultiLanguage("Team Name"), 35, {145, 35}, {240, 565});
     benefitButton = createTPSprite(layer, "FB_T_BenefitExlamation.png", {357, 564}, 2);
@@ -129,9 +141,9 @@ void FB_TeamPopup::createPopup() {
         tabButtons[t] = b;
         rebuild[t] = true;
     }
-    closeButton = createCloseButton(layer, {1020, 600}, 5);
+    closeButton = createCloseButton(layer, {1020, 606}, 5);
     Layer* pagesLayer = Layer::create();
-    layer->addChild(pagesLayer, 2);
+    layer->addChild(pagesLayer, 1);
     for (int t = 0; t < kTabCount; ++t) {
         pages[t] = Layer::create();
         pagesLayer->addChild(pages[t], 0, t);
@@ -152,7 +164,8 @@ void FB_TeamPopup::buildPages() {
     ShotMAP();
     buildChatPage();
     buildCreatePage();
-    memberList.create(pages[kMyTeam], kListCentre, kListSize);
+    listFrame(pages[kMyTeam], kMyTeamListCentre, kListSize);
+    memberList.create(pages[kMyTeam], kMyTeamListCentre, kListSize);
     aboutButton = teamui::button(pages[kMyTeam], "Sc9Pop_GreenBTN.png", {691, 85}, {240, 70},
                                  MultiLanguage("About"), 32);
     // The member count in its small box, "Members" over it.
@@ -163,15 +176,19 @@ void FB_TeamPopup::buildPages() {
     membersCount =
         teamui::text(membersBox, "0/50", 26, {mb.width - 3, 26}, {mb.width / 2, mb.height / 2});
     membersCount->enableBold();
-    topTeams.create(pages[kTopTeam], {690, 350}, {585, 400});
+    listFrame(pages[kTopTeam], kTopTeamListCentre, kListSize);
+    topTeams.create(pages[kTopTeam], kTopTeamListCentre, kListSize, {{593, 599}, 194});
     topTeams.setEmptyText(MultiLanguage("No teams are available create your own..."));
     topTeamSearch = teamui::button(pages[kTopTeam], "Sc9Pop_GreenBTN.png", {691, 85}, {240, 70},
-                                   MultiLanguage("Search"), 32);
+                                   MultiLanguage("Search"), {32, {120, 32}, kDarkGreenOutline, 2});
     topTeamSearch->setName("TopTeamSearch");
-    topPlayers.create(pages[kTopPlayer], {690, 320}, {585, 460});
-    teamsList.create(pages[kTeams], {690, 360}, {585, 420});
+    listFrame(pages[kTopPlayer], kTopPlayerListCentre, kTopPlayerListSize);
+    topPlayers.create(pages[kTopPlayer], kTopPlayerListCentre, kTopPlayerListSize,
+                      {{611, 607}, 200});
+    listFrame(pages[kTeams], kTeamsListCentre, kListSize);
+    teamsList.create(pages[kTeams], kTeamsListCentre, kListSize);
     searchButton = teamui::button(pages[kTeams], "Sc9Pop_GreenBTN.png", {691, 85}, {240, 70},
-                                  MultiLanguage("Search"), 32);
+                                  MultiLanguage("Search"), {32, {120, 32}, kDarkGreenOutline});
     searchButton->setName("TeamsSearch");
     noTeams =
         teamui::text(pages[kTeams], MultiLanguage("No teams are available create your own..."), 25,
@@ -261,11 +278,7 @@ void FB_TeamPopup::MemberLeaveTeam() {
 void FB_TeamPopup::rebuildPage(int tab) {
     switch (tab) {
         case kChat:
-            if (store::getBool(keys::kIsUserLeave)) {
-                store::setBool(keys::kIsUserLeave, false);
-                const std::string team = teams::teamIdOf(UserID);
-                if (LBTeamDetailsNew.count(team)) DataSave::LBChatReadAllMsg(team);
-            }
+            if (store::getBool(keys::kIsUserLeave)) reloadChat();
             ChatReset();
             break;
         case kMyTeam:
@@ -286,15 +299,47 @@ void FB_TeamPopup::rebuildPage(int tab) {
     rebuild[tab] = false;
 }
 
+// After a leave or a join the chat is another team's: its lines are asked for again.
+void FB_TeamPopup::reloadChat() {
+    store::setBool(keys::kIsUserLeave, false);
+    store::flush();
+    const std::string team = teams::teamIdOf(UserID);
+    if (LBTeamDetailsNew.count(team)) DataSave::LBChatReadAllMsg(team);
+}
+
+// A page rebuilt on a tab switch is built under the veil a moment later, so
+// the tab shows at once; the chat of another team waits a second for its lines.
+void FB_TeamPopup::rebuildOnSwitch(int tab) {
+    if (tab == kCreateTeam) {
+        rebuild[tab] = false;
+        return;
+    }
+    if (tab == kChat && !store::getBool(keys::kIsUserLeave)) return rebuildPage(tab);
+    float wait = kPageRebuildSeconds;
+    if (tab == kChat) {
+        reloadChat();
+        wait = kChatReloadSeconds;
+    }
+    rebuild[tab] = false;
+    FB_Loading::showOn(this, FB_Loading::kTagHub);
+    dim->runAction(Sequence::create(DelayTime::create(wait), CallFunc::create([this, tab] {
+                                        rebuildPage(tab);
+                                        removeChildByTag(FB_Loading::kTagHub);
+                                    }),
+                                    nullptr));
+}
+
 // --- The chat ----------------------------------------------------------------------
 
 void FB_TeamPopup::buildChatPage() {
     Layer* page = pages[kChat];
-    chatList.create(page, kChatListCentre, kChatListSize);
+    listFrame(page, kChatListCentre, kListSize);
+    chatList.create(page, kChatListCentre, kListSize);
     // A caption button with its icon at the left, the caption beside it.
     const auto iconButton = [page](const Vec2& at, const std::string& caption, int size,
                                    const char* icon) {
-        SC9Sprite* b = teamui::button(page, "Sc9Pop_GreenBTN.png", at, {240, 75}, caption, size);
+        SC9Sprite* b = teamui::button(page, "Sc9Pop_GreenBTN.png", at, {240, 75}, caption,
+                                      {size, {192, 45}, kDarkGreenOutline});
         const Size s = b->getContentSize();
         if (Label* l = teamui::captionOf(b)) {
             l->setDimensions(s.width * 0.7f, s.height * 0.6f);
@@ -304,8 +349,8 @@ void FB_TeamPopup::buildChatPage() {
         return b;
     };
     askButton = iconButton({555, 83}, MultiLanguage("Ask For Heart"), 25, "FB_Chat_HeartIcon.png");
-    countdownButton =
-        teamui::button(page, "Sc9Pop_GrayBTN.png", {555, 83}, {240, 75}, "00:00:00", 32);
+    countdownButton = teamui::button(page, "Sc9Pop_GrayBTN.png", {555, 83}, {240, 75}, "00:00:00",
+                                     {32, {192, 45}, {79, 79, 79, 255}});
     countdownButton->setPosition(style::kOffScreen);
     countdownLabel = teamui::captionOf(countdownButton);
     chatButton = iconButton({837, 83}, MultiLanguage("Chat"), 32, "FB_Chat_CHIcon.png");
@@ -323,7 +368,7 @@ void FB_TeamPopup::buildChatPage() {
     chatField->setName("ChatField");
     page->addChild(chatField, 2);
     sendButton = teamui::button(page, "Sc9Pop_GreenBTN.png", {885, 81}, {185, 70},
-                                MultiLanguage("Send"), 32);
+                                MultiLanguage("Send"), {32, {148, 42}, kDarkGreenOutline});
     showChatEntry(false);
 }
 
@@ -579,16 +624,18 @@ void FB_TeamPopup::addJoinRequests() {
         teamui::rowBack(row, "FB_PrivateTeamJoinReqBox.png")
             ->setScale9PrefSize({420, 94}, 0, 0, 0, 0);
         const FieldRecord& who = teams::userRecordOf(id);
-        teamui::text(row,
-                     bridge::cleanRecordText(teams::fieldOf(who, userField(1)), 40) + "(lv." +
-                         std::to_string(teams::numberOf(who, userField(5))) + ")",
-                     22, {260, 24}, {w / 2, 78});
-        teamui::text(row, MultiLanguage("want's to join the team, approve?"), 20, {300, 22},
-                     {w / 2, 54});
+        // White, hanging from the row's top: the title, the question under it.
+        const std::string title = bridge::cleanRecordText(teams::fieldOf(who, userField(1)), 40) +
+                                  "(lv." + std::to_string(teams::numberOf(who, userField(5))) + ")";
+        const std::string question = MultiLanguage("want's to join the team, approve?");
+        for (const auto& [shown, top] : {std::pair{title, 96.0f}, std::pair{question, 76.0f}})
+            teamui::text(row, shown, 25, {225, 20}, {w / 2, top}, style::kWhite)
+                ->setAnchorPoint({0.5f, 1});
+        const teamui::CaptionLook answer{25, {100, 25}, style::kWhite, -3, 0};
         SC9Sprite* yes = teamui::button(row, "FB_PrivateTeamJoinReqBox_Yes.png", {w / 2 + 80, 24},
-                                        {110, 40}, MultiLanguage("Yes"), 24);
+                                        {110, 40}, MultiLanguage("Yes"), answer);
         SC9Sprite* no = teamui::button(row, "FB_PrivateTeamJoinReqBox_No.png", {w / 2 - 80, 24},
-                                       {110, 40}, MultiLanguage("No"), 24);
+                                       {110, 40}, MultiLanguage("No"), answer);
         chatList.onTap(yes, [this, id] { answerJoinRequest(id, true); });
         chatList.onTap(no, [this, id] { answerJoinRequest(id, false); });
         chatList.add(row);
@@ -695,7 +742,7 @@ void FB_TeamPopup::buildMyTeam() {
     for (std::size_t i = 0; i < members.size(); ++i) {
         Node* row = teamui::row(w, 80);
         teamui::rowBack(row, members[i] == UserID ? "FB_TP_UserPanel.png" : "FB_TP_MTPanel.png");
-        teamui::rankPlate(row, int(i));
+        teamui::rankPlate(row, int(i), {40, 42});
         addMemberAvatar(row, members[i], &teams::userRecordOf(members[i]), {111, 37}, 2);
         const bool leader = members[i] == team;
         Label* name = createLabelSystemFONT(row, bridge::cleanRecordText(nameOf(members[i]), 40),
@@ -773,8 +820,12 @@ void captionedBox(Node* row, const Vec2& at, const std::string& caption, int cap
     teamui::text(box, value, 30, {bs.width - 5, 30}, {bs.width / 2, bs.height / 2})->enableBold();
 }
 
+// The Global list writes "Members" a little smaller than the India list.
 constexpr teamui::TeamRowLook kTopTeamRow{
-    "FB_TP_MTPanel.png", true, {115, 37}, 0.45f, {165, 41}, "FB_TP_MTSmallBox.png", {400, 32}, 28};
+    "FB_TP_MTPanel.png",    true,      {115, 37}, 0.45f,    {165, 41},
+    "FB_TP_MTSmallBox.png", {400, 32}, 28,        {100, 28}};
+constexpr teamui::TeamRowLook kTopTeamIndiaRow{
+    "FB_TP_MTPanel.png", true, {115, 37}, 0.45f, {165, 41}, "FB_TP_MTSmallBox.png", {400, 32}, 30};
 
 // A ranked player: rank, avatar, name over the team line, level box.
 Node* playerRow(float w, int k, const FieldRecord& p, int level) {
@@ -798,6 +849,8 @@ Node* playerRow(float w, int k, const FieldRecord& p, int level) {
                           bridge::recordNumber(it->second, teamField(5), 0, 9999));
             createTPSprite(row, badge, {175, 24}, 2)->setScale(0.2f);
         }
+        // 24 pt in 140 x 26 rather than 30 pt in 80 x 30: a team's name shrunk
+        // into 80 would no longer read.
         Label* teamName =
             teamui::text(row, bridge::cleanRecordText(teams::fieldOf(it->second, teamField(2)), 40),
                          24, {140, 26}, {195, 24});
@@ -818,7 +871,8 @@ void FB_TeamPopup::buildTopTeams() {
         for (std::size_t i = 0; i < rankings.teams.size() && shown < kMaxRankRows; ++i) {
             const FieldRecord& t = rankings.teams[i];
             if (k == CountryLists::kIndia && !CountryLists::inIndia(t)) continue;
-            Node* row = teamui::teamRow(list.width(), t, shown++, kTopTeamRow);
+            Node* row = teamui::teamRow(list.width(), t, shown++,
+                                        k == CountryLists::kIndia ? kTopTeamIndiaRow : kTopTeamRow);
             captionedBox(row, {520, 32}, MultiLanguage("Levels"), 30,
                          std::to_string(rankings.teamScores[i]));
             list.onTap(row, [this, row, t] {
@@ -940,6 +994,7 @@ void FB_TeamPopup::buildCreatePage() {
         page->addChild(box, 2);
         return box;
     };
+    teamui::listFrame(page, {689, 354}, {593, 445});
     nameField = field("FB_CT_TNameBG.png", 527, "Enter Name...", 20);
     descField = field("FB_CT_TDescBG.png", 417, "Enter Description...", 30);
     caption("Team Name:", 37, {190, 37}, {619, 524});
@@ -955,16 +1010,16 @@ void FB_TeamPopup::buildCreatePage() {
     typeLabel =
         teamui::text(typeBox, "Public", 30, {tb.width - 10, 30}, {tb.width / 2, tb.height / 2});
     MSSprite* levelBox = createTPSprite(page, "FB_CT_TypeBOX.png", {700, 194}, 1);
-    teamui::text(levelBox, std::to_string(getReachLevelGlobal()), 30, {tb.width - 10, 30},
-                 {tb.width / 2, tb.height / 2});
+    levelLabel = teamui::text(levelBox, std::to_string(getReachLevelGlobal()), 30,
+                              {tb.width - 10, 30}, {tb.width / 2, tb.height / 2});
     createTPSprite(page, "FB_CT_BadgeBG.png", {894, 227}, 1);
     badgeSprite = createTPSprite(page, "FB_TeamBadge0.png", {894, 253}, 2);
     badgeSprite->setScale(0.5f);
     badgeButton = teamui::button(page, "Sc9Pop_GreenBTN.png", {894, 182}, {125, 50},
-                                 MultiLanguage("Change"), 30, 2);
+                                 MultiLanguage("Change"), {30, {100, 30}, kCreateOutline}, 2);
     // Create, its price in diamonds beside the caption.
     createButton = teamui::button(page, "Sc9Pop_GreenBTN.png", {691, 85}, {240, 75},
-                                  MultiLanguage("Create"), 32);
+                                  MultiLanguage("Create"), {32, {110, 32}, kCreateOutline});
     if (Label* l = teamui::captionOf(createButton)) {
         l->setDimensions(110, 32);
         l->setPosition(86, 40);
@@ -972,7 +1027,7 @@ void FB_TeamPopup::buildCreatePage() {
     createTPSprite(createButton, "FB_CT_TCreateDiam.png", {166, 38}, 2);
     Label* price = createLabelTTF(createButton, std::to_string(teams::kTeamPrice),
                                   style::kTitleFont, 30, {45, 30}, {205, 40}, style::kWhite, 0);
-    price->enableOutline(style::kGreenButtonOutline, 2);
+    price->enableOutline(kCreateOutline, 2);
     rebuild[kCreateTeam] = false;
 }
 
@@ -982,6 +1037,7 @@ void FB_TeamPopup::resetTeamDetail() {
     descField->setText("");
     privateType = false;
     typeLabel->setString("Public");
+    if (levelLabel) levelLabel->setString(std::to_string(getReachLevelGlobal()));
     BadgeSelectCallBack(0);
 }
 
@@ -1062,7 +1118,7 @@ void FB_TeamPopup::onTouchesEnded(Touch* touch, Event* event) {
         if (!rankingsReady) ShotMAP();
         if (tab_ == kCreateTeam) resetTeamDetail();
         EnableMainTAB(t);
-        if (rebuild[t]) rebuildPage(t);
+        if (rebuild[t]) rebuildOnSwitch(t);
         return;
     }
     switch (tab_) {

@@ -30,6 +30,10 @@ public:
     enum Tab { kChat = 0, kMyTeam, kTopTeam, kTopPlayer, kCreateTeam, kTeams, kTabCount };
     static constexpr int kDialogZ = 100;
     static constexpr int kAlertZ = 1000;
+    // A page rebuilt on a tab switch waits this long under the veil; the chat
+    // of a team just joined or left waits longer, for its lines.
+    static constexpr float kPageRebuildSeconds = 0.1f;
+    static constexpr float kChatReloadSeconds = 1.0f;
     // The bar of a heart request row's progress.
     static constexpr int kHeartBarTag = 1010;
 
@@ -56,6 +60,10 @@ public:
     // already shown is skipped), then the join requests at the foot.
     void sortChat(const ChatLines& batch);
     const TeamList& chat() const { return chatList; }
+    // The Global / India lists of the Top Team or the Top Player tab.
+    const CountryLists& countryLists(int tab) const {
+        return tab == kTopTeam ? topTeams : topPlayers;
+    }
     // The badge chosen for the team being created.
     void BadgeSelectCallBack(int badge);
 
@@ -75,6 +83,8 @@ private:
     void buildChatPage();
     void buildCreatePage();
     void rebuildPage(int tab);
+    void rebuildOnSwitch(int tab);
+    void reloadChat();
     void buildMyTeam();
     // The leader removes a member (no confirmation).
     void removeMember(const std::string& member);
@@ -162,6 +172,7 @@ private:
     engine::EditBox* descField = nullptr;
     std::array<MSSprite*, 2> typeArrows{};
     engine::Label* typeLabel = nullptr;
+    engine::Label* levelLabel = nullptr;
     bool privateType = false;
     SC9Sprite* createButton = nullptr;
     CreateTeamFlow createFlow;

@@ -20,20 +20,27 @@ constexpr uint8_t kDisabledOpacity = 250;
 
 SC9Sprite* button(Node* parent, const char* picture, const Vec2& pos, const Size& size,
                   const std::string& caption, int fontSize, int z) {
+    return button(parent, picture, pos, size, caption,
+                  {fontSize, {size.width * 0.8f, size.height * 0.6f}, style::kGreenButtonOutline},
+                  z);
+}
+
+SC9Sprite* button(Node* parent, const char* picture, const Vec2& pos, const Size& size,
+                  const std::string& caption, const CaptionLook& look, int z) {
     SC9Sprite* b = createSC9Sprite(parent, picture, pos, z);
     b->setScale9PrefSize(size, 0, 0, 0, 0);
     const Size s = b->getContentSize();
     Label* l =
-        createLabelTTF(b, caption, style::kTitleFont, fontSize, {s.width * 0.8f, s.height * 0.6f},
-                       {s.width / 2, s.height / 2}, style::kWhite, 0);
-    l->enableOutline(style::kGreenButtonOutline, 2);
+        createLabelTTF(b, caption, style::kTitleFont, look.size, {look.box.width, look.box.height},
+                       {s.width / 2, s.height / 2 - look.drop}, style::kWhite, 0);
+    if (look.outlineWidth > 0) l->enableOutline(look.outline, look.outlineWidth);
     return b;
 }
 
-MSSprite* rankPlate(Node* row, int k) {
+MSSprite* rankPlate(Node* row, int k, const Vec2& at) {
     char plate[40];
     std::snprintf(plate, sizeof plate, "FB_TP_MTRankBack%d.png", std::clamp(k, 0, 3));
-    MSSprite* rank = createTPSprite(row, plate, {42, 40}, 1);
+    MSSprite* rank = createTPSprite(row, plate, at, 1);
     if (k >= 3) {
         const Size rs = rank->getContentSize();
         createLabelTTF(rank, std::to_string(k + 1), style::kTextFont, 35, {40, 35},
@@ -57,8 +64,9 @@ Node* teamRow(float width, const FieldRecord& team, int k, const TeamRowLook& lo
     name->setHorizontalAlignment(TextHAlign::Left);
     MSSprite* box = createTPSprite(row, look.membersBox, look.boxAt, 1);
     const Size bs = box->getContentSize();
-    createLabelTTF(box, "Members", style::kTextFont, look.captionSize, {120, 30},
-                   {bs.width / 2, bs.height - 1}, style::kPopupText, 0)
+    createLabelTTF(box, "Members", style::kTextFont, look.captionSize,
+                   {look.captionBox.width, look.captionBox.height}, {bs.width / 2, bs.height - 1},
+                   style::kPopupText, 0)
         ->setAnchorPoint({0.5f, 0});
     // The members the record holds, not its "Member" field, which may say otherwise.
     text(box, std::to_string(teamMemberEntries(team)) + "/" + std::to_string(kMaxTeamMembers), 30,
@@ -106,6 +114,35 @@ void setEnabled(Node* button, bool on) {
 }
 
 bool isEnabled(const Node* button) { return button && button->getTag() != kDisabledTag; }
+
+Label* membersBox(Node* parent, const Vec2& at, float gap) {
+    MSSprite* box = createTPSprite(parent, "FB_MTI_MtmBOX.png", at, 1);
+    const Size bs = box->getContentSize();
+    Label* caption = createLabelTTF(box, "Members", style::kTextFont, 23, {100, 23},
+                                    {bs.width / 2, bs.height + gap}, style::kPopupText, 0);
+    caption->setAnchorPoint({0.5f, 0});
+    caption->enableBold();
+    Label* count = createLabelTTF(box, "", style::kTextFont, 26, {bs.width, 26},
+                                  {bs.width / 2, bs.height / 2}, style::kPopupText, 0);
+    count->setString("50/50");
+    count->enableBold();
+    return count;
+}
+
+SC9Sprite* listFrame(Node* parent, const Vec2& centre, const Size& size) {
+    SC9Sprite* frame = createSC9Sprite(parent, "Sc9Pop_LBScrollClip.png", centre, 0);
+    frame->setScale9PrefSize(size, 0, 0, 0, 0);
+    return frame;
+}
+
+TitleLook titleLook(float lift) {
+    TitleLook look;
+    look.font = style::kTextFont;
+    look.fontSize = 60;
+    look.box = {280, 60};
+    look.shift = {0, lift};
+    return look;
+}
 
 void panelWithTitle(Node* layer, const Vec2& centre, const Size& size, const std::string& title) {
     createPopupPanel(layer, centre, size);

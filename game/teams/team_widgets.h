@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/ms_sprite.h"
+#include "core/popup_frame.h"
 #include "core/record_maps.h"
 #include "core/sc9_sprite.h"
 #include "core/style.h"
@@ -16,6 +17,18 @@ namespace teamui {
 SC9Sprite* button(engine::Node* parent, const char* picture, const engine::Vec2& pos,
                   const engine::Size& size, const std::string& caption, int fontSize = 30,
                   int z = 1);
+// A caption laid out on its own: font size, box, outline colour, and how
+// far below the button's centre it sits.
+struct CaptionLook {
+    int size;
+    engine::Size box;
+    engine::Color4B outline;
+    float drop = 0;
+    int outlineWidth = 2;
+};
+SC9Sprite* button(engine::Node* parent, const char* picture, const engine::Vec2& pos,
+                  const engine::Size& size, const std::string& caption, const CaptionLook& look,
+                  int z = 1);
 // The button's caption (its first label child).
 engine::Label* captionOf(engine::Node* button);
 // A purple text label in its box (a shown text, never a format).
@@ -26,9 +39,9 @@ engine::Label* text(engine::Node* parent, const std::string& text, int size,
 engine::Node* row(float width, float height);
 // A row picture stretched to the row's size, behind its contents.
 SC9Sprite* rowBack(engine::Node* row, const char* picture);
-// The rank plate of list row k (from 0) at (42, 40): the first three their
+// The rank plate of list row k (from 0) at `at`: the first three their
 // own plates, the others one plate with the number k + 1 on it.
-MSSprite* rankPlate(engine::Node* row, int k);
+MSSprite* rankPlate(engine::Node* row, int k, const engine::Vec2& at = {42, 40});
 // Where a team list puts a row's pieces: the browser ranks its rows, the
 // search does not.
 struct TeamRowLook {
@@ -40,6 +53,7 @@ struct TeamRowLook {
     const char* membersBox;
     engine::Vec2 boxAt;
     int captionSize;
+    engine::Size captionBox{120, 30};
 };
 inline constexpr TeamRowLook kBrowserRow{
     "FB_TP_MTPanel.png", true, {115, 37}, 0.45f, {165, 41}, "FB_TP_MTSmallBox.png", {414, 32}, 30};
@@ -55,6 +69,14 @@ inline constexpr int kDisabledTag = 150;
 // buttons back to full opacity, so the look alone would let them take taps.
 void setEnabled(engine::Node* button, bool on);
 bool isEnabled(const engine::Node* button);
+// The "Members" box of a team's panel: its caption gap points above the
+// box, the bold count "50/50" (until set) in it. Returns the count.
+engine::Label* membersBox(engine::Node* parent, const engine::Vec2& at, float gap);
+// The light frame a list shows in, of that size.
+SC9Sprite* listFrame(engine::Node* parent, const engine::Vec2& centre, const engine::Size& size);
+// The team dialogs' title: 60 pt in a 280 x 60 box, lift points above the
+// plate's centre.
+TitleLook titleLook(float lift = 0);
 // The popup panel with its title ribbon.
 void panelWithTitle(engine::Node* layer, const engine::Vec2& centre, const engine::Size& size,
                     const std::string& title);

@@ -51,8 +51,9 @@ void TRM_ChampionPopup::createPopup() {
     look.box = {270, 60};
     PopupTitle title = createTitlePlate(layer, {570, 6 + 550 - 20}, {312, 85}, "Champion!", look);
     if (title.label) title.label->setPositionY(title.label->getPositionY() + 2);
-    collect = createCaptionButton(layer, {574, 88}, {240, 69}, "Collect",
-                                  {kGreenButtonPicture, 50, {20, 86, 0, 255}});
+    collect =
+        createCaptionButton(layer, {574, 88}, {240, 69}, "Collect",
+                            {kGreenButtonPicture, 50, {20, 86, 0, 255}, 2, {220, 50}, {0, -2}});
     createTPSprite(layer, "TRMChampion_PopupGlow.png", {574, 413}, 1);
     createTPSprite(layer, "TRMChampion_PopupStage.png", {574, 201}, 1);
     for (float x : {465.0f, 683.0f}) {

@@ -73,7 +73,7 @@ bool TRMRulesPopup::initRules(const char* className, const TRMRulesLayout& l) {
         layer, {l.panelPos.x, l.panelPos.y + l.panelSize.height - 20}, {312, 85}, l.title, look);
     if (title.label) title.label->setPositionY(title.label->getPositionY() + l.titleLift);
     ok = createCaptionButton(layer, l.okPos, {230, 65}, "OK",
-                             {kGreenButtonPicture, 50, style::kGreenButtonOutline});
+                             {kGreenButtonPicture, 50, {20, 86, 0, 255}, 2, {200, 50}, {0, -2}});
     for (int i = 0; i < l.rowCount; ++i) {
         const bool last = i == l.rowCount - 1;
         MSSprite* box = createTPSprite(layer, last ? l.lastBox : l.box, l.rows[i].centre, 1);

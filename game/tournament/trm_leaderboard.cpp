@@ -44,6 +44,10 @@ constexpr int kPrizeTagBase = 1000;
 constexpr float kRowHeight = 78;
 constexpr int kRowsAPart = 5;
 constexpr Color4B kNumberBrown{95, 88, 27, 255};
+// Built after the window's end the tag sits lower and in the popup's own
+// purple; it turns up on the open popup higher and in green.
+constexpr TRM_Leaderboard::FinishLook kFinishAtBuild{{588, 514}, style::kPopupText};
+constexpr TRM_Leaderboard::FinishLook kFinishWhileOpen{{582, 530}, {0, 137, 85, 255}};
 const char* const kThanks = "Thanks for playing! Try again next time";
 const char* const kHints[kLeagueCount] = {
     "Serve customers to improve your score!", "Serve dishes to improve your score!",
@@ -112,7 +116,7 @@ void TRM_Leaderboard::createPopup() {
     countdown->setRotation(-15);
     buildTarget();
     if (IsTournamentCompleted && timerBack->isVisible()) {
-        showFinish();
+        showFinish(kFinishAtBuild);
         if (target) target->setVisible(false);
         Label* thanks = createLabelTTF(layer, kThanks, style::kTitleFont, 30, {400, 30}, {382, 370},
                                        kNumberBrown, 0);
@@ -170,11 +174,9 @@ void TRM_Leaderboard::buildTarget() {
         MSSprite* box = createTPSprite(panel, name, at, 3);
         MSSprite* tag =
             createTPSprite(box, "TRMLB_CustTargetNum.png", {box->getContentSize().width, 5}, 1);
-        Label* mark = createLabelTTF(
-            tag, number(points), style::kTextFont, 20, {38, 20},
-            {tag->getContentSize().width / 2, tag->getContentSize().height / 2}, style::kWhite, 0);
-        // White on the light tag, which the gift lists' brown numbers share: an edge.
-        if (mark) mark->enableOutline(Color4B(93, 58, 138, 255), 2);
+        createLabelTTF(tag, number(points), style::kTextFont, 20, {38, 20},
+                       {tag->getContentSize().width / 2, tag->getContentSize().height / 2},
+                       style::kPopupText, 0);
         tag->setVisible(i != kMilestones - 1);
         box->setVisible(i >= taken);
         if (score >= points && i == taken) wobble(box);
@@ -242,7 +244,7 @@ void TRM_Leaderboard::buildRows() {
         if (place > 3)
             createLabelTTF(m, number(place), style::kTextFont, 35, {40, 35},
                            {m->getContentSize().width / 2, m->getContentSize().height / 2},
-                           style::kWhite, 0)
+                           style::kPopupText, 0)
                 ->enableBold();
         if (place <= 6) {
             const char* box = place == 1   ? "TRMLB_PanelGiftbox0.png"
@@ -272,7 +274,7 @@ void TRM_Leaderboard::buildRows() {
                        {-15, bs.height / 2}, 1);
         const int score = i < int(UserTRMScore.size()) ? UserTRMScore[i] : 0;
         Label* shown = createLabelTTF(box, number(score), style::kTextFont, 30, {bs.width - 5, 30},
-                                      {bs.width / 2, bs.height / 2}, style::kWhite, 0);
+                                      {bs.width / 2, bs.height / 2}, style::kPopupText, 0);
         shown->enableBold();
         scores.push_back(shown);
     });
@@ -335,17 +337,21 @@ void TRM_Leaderboard::TRMThumbPressed(Ref* sender, TouchEventType type) {
     panel->setPosition(
         convertToNodeSpace(button->getParent()->convertToWorldSpace(button->getPosition())));
     panel->setVisible(true);
+    // The list holds still while a prize shows, so a drag cannot carry the
+    // button away from the panel shown over it.
+    scroll->setTouchEnabled(false);
     panel->runAction(Sequence::create(EaseBackInOut::create(ScaleTo::create(0.5f, 1)),
                                       DelayTime::create(2), Hide::create(), ScaleTo::create(0, 0),
+                                      CallFunc::create([this] { scroll->setTouchEnabled(true); }),
                                       nullptr));
 }
 
-void TRM_Leaderboard::showFinish() {
+void TRM_Leaderboard::showFinish(const FinishLook& look) {
     if (finishTag) return;
-    finishTag = createTPSprite(layer, "TRMLB_FinishTag.png", {582, 530}, 3);
+    finishTag = createTPSprite(layer, "TRMLB_FinishTag.png", look.at, 3);
     createLabelTTF(finishTag, "Finish", style::kTitleFont, 25, {110, 25},
                    {finishTag->getContentSize().width / 2, finishTag->getContentSize().height / 2},
-                   {0, 137, 85, 255}, 0);
+                   look.colour, 0);
     timerBack->setVisible(false);
 }
 
@@ -357,7 +363,7 @@ void TRM_Leaderboard::update(float) {
     }
     if (!open && !IsTournamentCompleted) return;
     if (timerBack->isVisible() && !open) {
-        showFinish();
+        showFinish(kFinishWhileOpen);
         if (UserTRMRank >= 7) {
             if (target) target->setVisible(false);
             Label* thanks = createLabelTTF(layer, kThanks, style::kTitleFont, 30, {400, 30},

@@ -25,6 +25,10 @@ public:
     void TRMThumbPressed(engine::Ref* sender, engine::TouchEventType type);
 
     static constexpr int kLadderTag = 2222;
+    struct FinishLook {
+        engine::Vec2 at;
+        engine::Color4B colour;
+    };
     static constexpr int kMilestones = 3;
 
     MSSprite* getCloseButton() const { return close; }
@@ -35,13 +39,14 @@ public:
     engine::Label* scoreLabel(int row) const;
     engine::Label* rankLabel() const { return rank; }
     bool finishShown() const { return finishTag != nullptr; }
+    MSSprite* finishTagSprite() const { return finishTag; }
     engine::ScrollView* list() const { return scroll; }
 
 private:
     void buildTarget();
     void buildRows();
     void buildPrizePanels();
-    void showFinish();
+    void showFinish(const FinishLook& look);
     void tapMilestone(int i);
 
     MSSprite* dim = nullptr;

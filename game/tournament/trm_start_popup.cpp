@@ -79,7 +79,7 @@ void TRM_StartPopup::createPopup() {
     countdown->setAnchorPoint({0, 0.5f});
     countdown->setRotation(-15);
     start = createCaptionButton(layer, {568, 115}, {240, 69}, "Start",
-                                {kGreenButtonPicture, 45, {20, 86, 0, 255}});
+                                {kGreenButtonPicture, 45, {20, 86, 0, 255}, 2, {200, 50}, {0, -2}});
     start->setIdentity(hint::kTournamentJoin);
     update(0);
 }

@@ -938,139 +938,16 @@ bool SandboxHost::applyRecords(const Json& r, std::string& error) {
     return true;
 }
 
-bool SandboxHost::command(const std::string& line, std::string& error) {
-    std::istringstream in(line);
-    std::vector<std::string> w;
-    for (std::string word; in >> word;) w.push_back(word);
-    if (!w.empty() && w[0] == "host") w.erase(w.begin());
-    auto onOff = [&](const std::string& v, bool& out) {
-        if (v != "on" && v != "off") return false;
-        out = v == "on";
-        return true;
-    };
-    auto number = [&](const std::string& v, int& out) {
-        try {
-            std::size_t used = 0;
-            out = std::stoi(v, &used);
-            return used == v.size();
-        } catch (...) {
-            return false;
-        }
-    };
-    error.clear();
-    const std::string verb = w.empty() ? "" : w[0];
-    const std::size_t n = w.size();
-    bool flag = false;
-    int value = 0;
-    if (verb == "start" && n == 1)
-        start();
-    else if (verb == "purchase" && n == 2 && setPurchaseOutcome(w[1])) {
-    } else if (verb == "purchase" && n == 3 && w[1] == "settle" && settlePendingPurchases(w[2])) {
-    } else if (verb == "video" && n == 2 && setVideoOutcome(w[1])) {
-    } else if (verb == "interstitial" && n == 2 && onOff(w[1], flag))
-        setInterstitialAvailable(flag);
-    else if (verb == "online" && n == 2 && onOff(w[1], flag))
-        setOnline(flag);
-    else if (verb == "signin" && n == 1)
-        signIn();
-    else if (verb == "signout" && n == 1)
-        signOut();
-    else if (verb == "account" && (n == 2 || n == 3))
-        switchAccount(w[1], n == 3 ? w[2] : "");
-    else if (verb == "membership" && n == 2 && onOff(w[1], flag))
-        setMembership(flag);
-    else if (verb == "store-version" && n == 2)
-        setStoreVersion(w[1]);
-    else if (verb == "quantity" && n == 2 && number(w[1], value))
-        setQuantity(value);
-    else if (verb == "packs" && n == 2)
-        setPacksFolder(w[1]);
-    else if (verb == "download" && n == 3 && w[1] == "frames" && number(w[2], value))
-        setDownloadFrames(value);
-    else if (verb == "download" && n == 2 && w[1] == "cancel")
-        cancelDownload();
-    else if (verb == "download" && n == 2 && (w[1] == "stall" || w[1] == "resume"))
-        setDownloadStalled(w[1] == "stall");
-    else if (verb == "frames" && n == 2 && number(w[1], value))
-        setResponseFrames(value);
-    else if (verb == "missing" && n == 2)
-        removeMethod(w[1]);
-    else if (verb == "restore" && n == 2)
-        restoreMethod(w[1]);
-    else if (verb == "cloud" && n == 3 && w[1] == "file")
-        return setCloudFile(w[2], error);
-    else if (verb == "cloud" && n == 3 && w[1] == "delay" && number(w[2], value))
-        setCloudDelay(value);
-    else if (verb == "cloud" && n == 3 && onOff(w[2], flag) && setCloudSwitch(w[1], flag)) {
-    } else if (verb == "event" && n == 3 && w[1] == "start" && number(w[2], value) &&
-               startEventRun(value)) {
-    } else if (verb == "event" && n == 3 && w[1] == "end" && number(w[2], value) &&
-               endEventRun(value)) {
-    } else if (verb == "event" && (n == 2 || n == 3) && w[1] == "won-level") {
-        // With points: the tournament score the level earned.
-        if (n == 3 && !number(w[2], UserTRMScoreCount)) {
-            error = "event won-level [points]: " + line;
-            return false;
-        }
-        creditEventsAsWonLevel();
-    } else if (verb == "config" && n == 2)
-        return loadConfig(w[1], error);
-    else if (verb == "records" && n == 3 && w[1] == "fail" && onOff(w[2], flag))
-        setRecordsFail(flag);
-    else if (verb == "records" && n == 3 && w[1] == "silent" && onOff(w[2], flag))
-        setRecordsSilent(flag);
-    else if (verb == "records" && n == 3 && w[1] == "delay" && number(w[2], value))
-        setRecordsDelay(value);
-    else if (verb == "league" && n >= 4 && w[1] == "seed") {
-        int league = 0, group = 0;
-        std::vector<int> scores;
-        bool ok = number(w[2], league) && number(w[3], group);
-        for (std::size_t i = 4; ok && i < n; ++i) ok = number(w[i], value), scores.push_back(value);
-        if (!ok) {
-            error = "league seed <league> <group> <score>...: " + line;
-            return false;
-        }
-        std::lock_guard<std::mutex> lock(mutex_);
-        seedLeagueGroup(league, group, scores);
-    } else if (verb == "league" && n == 4 && w[1] == "end" && number(w[3], value))
-        endOtherSeason(w[2], value);
-    else if (verb == "records" && n == 3 && w[1] == "hostile")
-        injectHostileRecords(w[2]);
-    else if (verb == "records" && n == 2)
-        return loadRecords(w[1], error);
-    else if (verb == "record" && n >= 4 && (w[1] == "user" || w[1] == "team")) {
-        std::vector<std::string> names, values;
-        for (std::size_t i = 3; i < n; ++i) {
-            const std::size_t eq = w[i].find('=');
-            if (eq == std::string::npos || eq == 0) {
-                error = "a record field is name=value: " + w[i];
-                return false;
-            }
-            names.push_back(w[i].substr(0, eq));
-            values.push_back(w[i].substr(eq + 1));
-        }
-        injectRecord(w[1], w[2], names, values);
-    } else if (verb == "chat-heart" && n == 4) {
-        if (!giveHeart(w[1], w[2], w[3])) {
-            error = "no heart request of " + w[3] + " in the chat of " + w[1];
-            return false;
-        }
-    } else if (verb == "chat" && n >= 4) {
-        std::string said;
-        for (std::size_t i = 3; i < n; ++i) said += (i > 3 ? " " : "") + w[i];
-        injectChat(w[1], w[2], said);
-    } else {
-        error = "unknown host command: " + line;
-        return false;
-    }
-    return true;
-}
-
 // --- Other players' records ------------------------------------------------------
 
 void SandboxHost::setRecordsDelay(int frames) {
     std::lock_guard<std::mutex> lock(mutex_);
     recordsDelay_ = frames > 0 ? frames : 0;
+}
+
+void SandboxHost::seedLeague(int league, int group, const std::vector<int>& scores) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    seedLeagueGroup(league, group, scores);
 }
 
 // Players "league<L>.group<G>.<k>" playing in that group, one per score, in

@@ -113,7 +113,8 @@ public:
     void start();
     // One frame: delivers the answers that are due and advances downloads.
     void tick(float dt);
-    // Runs one command line; false with `error` set when it is not understood.
+    // Runs one command line (sandbox_commands.cpp); false with `error` set
+    // when it is not understood.
     bool command(const std::string& line, std::string& error);
 
     bool loadConfig(const std::string& path, std::string& error);
@@ -141,6 +142,8 @@ public:
     void setRecordsFail(bool fail);
     void setRecordsSilent(bool silent);
     void setRecordsDelay(int frames);
+    // Other players in league `league`'s group `group`, one per score.
+    void seedLeague(int league, int group, const std::vector<int>& scores);
     void endOtherSeason(const std::string& id, int newReach);
     void injectRecord(const std::string& kind, const std::string& id,
                       const std::vector<std::string>& names,

@@ -395,7 +395,8 @@ TEST_F(NodeSchedulingTest, RemoveWithoutCleanupKeepsTimersPausedUntilReadded) {
     p->release();
 }
 
-// The pause rules of the level controller (Parts 3.104, 3.108).
+// The pause rules the level controller stands on: a paused node's timers
+// wait, and pausing twice then resuming once resumes it.
 TEST_F(NodeSchedulingTest, PausingIsAFlagNotACount) {
     Probe* p = Probe::create();
     add(p);

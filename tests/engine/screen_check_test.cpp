@@ -116,6 +116,30 @@ TEST_F(ScreenCheckTest, ALabelUnderAnOpaquePictureFailsNamingBoth) {
     EXPECT_EQ(joined(check()), "") << "a see-through shade hides nothing";
 }
 
+// A list's rows scrolled past its view are not drawn there: they cover
+// nothing outside the view, and still cover what lies under them inside it.
+TEST_F(ScreenCheckTest, AScrollViewsContentCoversOnlyInsideTheView) {
+    ScrollView* view = ScrollView::create();
+    view->setContentSize({400, 200});
+    view->setInnerContainerSize({400, 600});
+    view->setClippingEnabled(true);
+    view->setPosition({368, 300});
+    screen->addChild(view, 5);
+    label("Ok", {568, 250});
+    // The inner container's foot stands 400 below the view's (its top at the
+    // view's top): this row is centred below the view, over the label.
+    Sprite* row = Sprite::create("Panel.png");
+    row->setPosition({200, 350});
+    view->getInnerContainer()->addChild(row);
+    EXPECT_EQ(joined(check()), "") << "a row outside the view hides nothing";
+    view->setClippingEnabled(false);
+    EXPECT_EQ(check().size(), 1u) << "an unclipped view's row covers";
+    view->setClippingEnabled(true);
+    label("Inside", {568, 350});
+    row->setPosition({200, 450});
+    EXPECT_EQ(check().size(), 1u) << "inside the view it covers";
+}
+
 TEST_F(ScreenCheckTest, AButtonUnderAnotherButtonFailsNamingWhatTakesTheTap) {
     Sprite* under = picture("Button.png", {300, 300});
     under->setName("settings");

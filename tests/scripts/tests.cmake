@@ -104,11 +104,16 @@ if(TARGET foodtruck)
     # Every page of the shop from the hub bar, and a diamond pack bought once.
     add_script_test(shop_pages shop_pages.txt 0 "" --seed 1 --clock 1767225600
       OUTPUT "HGameDiamond=273\nYEScom.tindalworks.lanternvalesupperhousedeluxe.d250=0\n.*HGameDiamond=273")
+    # The shop opened from the level select by a start booster the player has none of.
+    add_script_test(shop_level_select shop_level_select.txt 0 "" --seed 1 --clock 1767225600)
     # Two packs of one product confirmed together: both credited.
     add_script_test(shop_two_packs shop_two_packs.txt 0 "" --seed 1 --clock 1767225600)
     # The team hub on the record fixture: join (also with failing writes), chat,
     # a heart request answered through the mailbox.
     add_script_test(teams teams.txt 0 "" --seed 1 --clock 1767225600
+      --records ${CMAKE_SOURCE_DIR}/tests/data/teams_records.json)
+    # A leader's chat ends with a join request; No takes it away.
+    add_script_test(teams_join_requests teams_join_requests.txt 0 "" --seed 1 --clock 1767225600
       --records ${CMAKE_SOURCE_DIR}/tests/data/teams_records.json)
     # A mailbox heart accepted while the host's writes fail, the game ended;
     # started again, the host lists the gift as open and nothing pays twice.

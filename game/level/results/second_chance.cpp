@@ -111,8 +111,9 @@ void SecondChance::pollRewards() {
     }
     const std::string flag = bridge::inAppRequestText(offer->product);
     if (flag.empty() || !demoClass::checkInApp(flag)) return;
-    updateInAppData();
-    bridge::takePurchaseReport(flag);
+    // Counted as the shop counts: the product whose report is taken.
+    if (bridge::takePurchaseReport(flag))
+        bridge::countPurchase(bridge::productSuffix(offer->product));
     ContinueLevel();
 }
 

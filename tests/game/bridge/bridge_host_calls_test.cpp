@@ -361,5 +361,50 @@ TEST_F(BridgeTest, SandboxFilesThatAreNoFilesAreRefused) {
     }
 }
 
+// Each command answers only its own form: a word too many or too few, a
+// value that is no number or no switch, is an unknown command with the line.
+TEST_F(BridgeTest, SandboxCommandsTakeOnlyTheirOwnForms) {
+    struct Case {
+        const char* line;
+        bool taken;
+        const char* error;  // part of the error when refused
+    };
+    const Case cases[] = {
+        {"host online off", true, ""},
+        {"online on", true, ""},
+        {"online maybe", false, "unknown host command: online maybe"},
+        {"signin now", false, "unknown host command"},
+        {"quantity 3", true, ""},
+        {"quantity three", false, "unknown host command"},
+        {"purchase confirm", true, ""},
+        {"purchase settle", false, "unknown host command"},
+        {"purchase sometimes", false, "unknown host command"},
+        {"download stall", true, ""},
+        {"download resume", true, ""},
+        {"download stall now", false, "unknown host command"},
+        {"cloud delay 2", true, ""},
+        {"cloud delay two", false, "unknown host command"},
+        {"records fail on", true, ""},
+        {"records fail off", true, ""},
+        {"records delay 0", true, ""},
+        {"league seed 1 1 500 300", true, ""},
+        {"league seed 1 x 500", false, "league seed <league> <group> <score>..."},
+        {"record user rival.1 DisplayName=Ann", true, ""},
+        {"record user rival.1 =Ann", false, "a record field is name=value"},
+        {"event won-level x", false, "event won-level [points]"},
+        {"", false, "unknown host command"},
+        {"teleport", false, "unknown host command: teleport"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::string error;
+        EXPECT_EQ(sandbox->command(c.line, error), c.taken) << error;
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        if (c.taken) {
+            EXPECT_EQ(error, "");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace bridgetest

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "core/currency.h"
+#include "core/hint_ids.h"
+#include "core/hub_keys.h"
+#include "core/popup_ids.h"
 #include "core/timer_slots.h"
 #include "events/event_keys.h"
 #include "events/signature_dish.h"
 #include "events/signature_dish_info.h"
 #include "game/events/events_fixture.h"
+#include "hub/ui_top_panel.h"
 
 namespace {
 
@@ -127,6 +131,47 @@ TEST_F(EventsTest, SignatureDishWelcomeLayerFollowsTheTour) {
     HintIdentity = 2038;
     ASSERT_TRUE(tap(board->getWelcomeClose()));
     EXPECT_FALSE(board->welcomeShowing());
+}
+
+}  // namespace
+
+namespace {
+
+// The signature dish's tour over its board, at its tap-anywhere step: the
+// board lets the tap go on to the hub bar beneath, both while its backdrop
+// still moves in (the bar answers the step) and once it stands (the board
+// answers it); either way the tour takes one step a tap and the board stays.
+TEST_F(EventsTest, SignatureDishBoardLetsTheToursTapsThrough) {
+    reachTruck(4);
+    activateSDishEvent();
+    struct Case {
+        const char* what;
+        float openFor;  // seconds the board has been open at the tap
+    };
+    const Case cases[] = {{"backdrop moving", 0.05f}, {"board standing", 1.5f}};
+    for (const Case& c : cases) {
+        store::setInt(keys::uiScreenHint(1013), 0);
+        UI_TopPanel* bar = addHubBar();
+        ASSERT_TRUE(isHintAvailable) << c.what;
+        ASSERT_EQ(SelectedHintActivity, 1013) << c.what;
+        bar->nextHintStep(0, nullptr);  // past the event list's thumbnail
+        runFor(0.5f);
+        ASSERT_EQ(HintIdentity, hint::kHubTapAnywhere) << c.what;
+        bar->OpenPopup(PopupId::SignatureDish, 0, "", false);
+        runFor(c.openFor);
+        engine::Node* board = find("class=SignatureDish_Popup");
+        ASSERT_NE(board, nullptr) << c.what;
+        const int step = bar->getHintStep();
+        tapAt({300, 200});
+        EXPECT_EQ(bar->getHintStep(), step + 1) << c.what << ": one step a tap";
+        runFor(1.0f);
+        EXPECT_EQ(HintIdentity, hint::kSignatureDishStart) << c.what;
+        EXPECT_EQ(find("class=SignatureDish_Popup"), board) << c.what << ": the board stays";
+        bar->removeFromParent();
+        isHintAvailable = false;
+        HintIdentity = hint::kNone;
+        runFor(0.1f);
+    }
 }
 
 }  // namespace

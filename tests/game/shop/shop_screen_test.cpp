@@ -56,6 +56,39 @@ TEST_F(ShopScreenTest, HubOpensTheShopOnTheAskedTabAndEveryTabShowsItsPage) {
     }
 }
 
+// The controls the pages are read and tapped by stand where the shop's
+// layout puts them: the close button, the small packs' two rows, the Mega
+// card's pictures, the booster cards' rows and info mark.
+TEST_F(ShopScreenTest, ControlsStandWhereTheLayoutPutsThem) {
+    ShopScreen* shop = openFromHub(0);
+    ASSERT_NE(shop, nullptr);
+    engine::Node* mega = shop->bundleCards().back();
+    auto packCard = [&](int i) { return shop->packButtons()[i]->getParent(); };
+    struct Case {
+        const char* what;
+        engine::Node* node;
+        engine::Vec2 at;
+    };
+    const Case cases[] = {
+        {"close", shop->closeButton(), {1094, 598}},
+        {"pack 0 (top row)", packCard(0), {packCard(0)->getPositionX(), 405}},
+        {"pack 1 (bottom row)", packCard(1), {packCard(0)->getPositionX(), 135}},
+        {"pack 3 (bottom row)", packCard(3), {packCard(2)->getPositionX(), 135}},
+        {"Mega coins", mega->getChildByName("CoinICON"), {84, 442}},
+        {"Mega diamonds", mega->getChildByName("DiamondIcon1"), {247, 447}},
+        {"booster card 0", shop->boosterCards()[0], {190, 410}},
+        {"booster card 7", shop->boosterCards()[7], {955, 135}},
+        {"info mark", find("class=ShopScreen/frame=Shop_Booster_Infoicon.png"), {175, 188}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.node, nullptr) << c.what;
+        EXPECT_EQ(c.node->getPosition(), c.at) << c.what;
+    }
+    auto* benefit = dynamic_cast<engine::Label*>(find("text=1. Get 2h Energy per day"));
+    ASSERT_NE(benefit, nullptr);
+    EXPECT_EQ(benefit->getFontSize(), 30);
+}
+
 std::vector<std::string> captions(const std::vector<engine::Button*>& buttons) {
     std::vector<std::string> out;
     for (engine::Button* b : buttons) out.push_back(shop::captionOf(b)->getString());

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/currency.h"
+#include "core/ms_sprite.h"
 #include "core/popup_effects.h"
 #include "core/store.h"
 #include "core/timer_slots.h"
@@ -15,8 +16,11 @@
 #include "engine/scroll_view.h"
 #include "game/teams/teams_fixture.h"
 #include "teams/fb_avtar.h"
+#include "teams/fb_change_team.h"
 #include "teams/fb_loading.h"
+#include "teams/fb_lt_cnfrm.h"
 #include "teams/fb_mail_box.h"
+#include "teams/fb_mt_info.h"
 #include "teams/fb_ot_info.h"
 #include "teams/fb_team_popup.h"
 #include "teams/team_rules.h"
@@ -72,6 +76,23 @@ protected:
         return best;
     }
     int veils() { return int(findAll("class=FB_Loading").size()); }
+    // The node the selector finds stands with its anchor at (x, y).
+    template <class P>
+    void expectPlaced(const P& c) {
+        SCOPED_TRACE(c.selector);
+        engine::Node* n = find(c.selector);
+        ASSERT_NE(n, nullptr);
+        const engine::Vec2 at = n->getParent()->convertToWorldSpace(n->getPosition());
+        EXPECT_NEAR(at.x, c.x, 0.5f);
+        EXPECT_NEAR(at.y, c.y, 0.5f);
+    }
+    // A tab tapped, and the page it rebuilds under the veil built.
+    bool openTab(const std::string& caption) {
+        if (!tap("text=" + caption)) return false;
+        for (int i = 0; i < 90 && veils() > 0; ++i) frames(1);
+        frames(4);
+        return true;
+    }
 };
 
 TEST_F(TeamScreens, ChatLinesShowInKeyOrderAndHeartRequestsCountToFive) {
@@ -320,8 +341,7 @@ TEST_F(TeamScreens, JoiningFromAnotherTeamsPanel) {
     ASSERT_EQ(hub->currentTab(), FB_TeamPopup::kCreateTeam);
     // Writes failing: a message, the spinner gone, still outside the team.
     command("records fail on");
-    ASSERT_TRUE(tap("text=Teams"));
-    frames(4);
+    ASSERT_TRUE(openTab("Teams"));
     ASSERT_TRUE(tap("text=Join"));
     frames(40);
     auto* panel = dynamic_cast<FB_OTInfo*>(find("class=FB_OTInfo"));
@@ -372,8 +392,7 @@ TEST_F(TeamScreens, APrivateRequestNamesItsOwnStep) {
     command("record user p.one TeamID=0 ReachLevel=20");
     frames(2);
     openHub();
-    ASSERT_TRUE(tap("text=Top Team"));
-    frames(4);
+    ASSERT_TRUE(openTab("Top Team"));
     ASSERT_TRUE(tap("text=Teambaker.3"));
     frames(40);
     store::setInt("JoinTeam", 0);
@@ -391,8 +410,7 @@ TEST_F(TeamScreens, APrivateRequestNamesItsOwnStep) {
 TEST_F(TeamScreens, SilentLeaveEndsWithAMessage) {
     joinCooks();
     FB_TeamPopup* hub = openHub();
-    ASSERT_TRUE(tap("text=My Team"));
-    frames(4);
+    ASSERT_TRUE(openTab("My Team"));
     command("records silent on");
     ASSERT_TRUE(tap("text=About"));
     frames(40);
@@ -423,8 +441,7 @@ TEST_F(TeamScreens, TheLeaderRemovesAMember) {
     user("mate.5", 12, "p.one");
     team("p.one", {"p.one", "mate.5"});
     FB_TeamPopup* hub = openHub();
-    ASSERT_TRUE(tap("text=My Team"));
-    frames(4);
+    ASSERT_TRUE(openTab("My Team"));
     ASSERT_EQ(findAll("text=Remove").size(), 1u);  // not on the leader's own row
     tap("text=Remove");
     frames(90);
@@ -475,8 +492,7 @@ TEST_F(TeamScreens, ChangingTeamLeavesThenJoins) {
     command("record team baker.3 TeamName=Bakers");
     joinCooks();
     FB_TeamPopup* hub = openHub();
-    ASSERT_TRUE(tap("text=Top Team"));
-    frames(4);
+    ASSERT_TRUE(openTab("Top Team"));
     ASSERT_TRUE(tap("text=Bakers"));
     frames(40);
     ASSERT_TRUE(tap("class=FB_OTInfo/text=Join"));
@@ -495,8 +511,7 @@ TEST_F(TeamScreens, SearchAndBadgePicker) {
     command("record user p.one TeamID=0");
     frames(2);
     FB_TeamPopup* hub = openHub();
-    ASSERT_TRUE(tap("text=Teams"));
-    frames(4);
+    ASSERT_TRUE(openTab("Teams"));
     ASSERT_TRUE(tap("name=TeamsSearch"));
     frames(40);
     ASSERT_TRUE(tap("name=SearchField"));
@@ -512,8 +527,7 @@ TEST_F(TeamScreens, SearchAndBadgePicker) {
     tapAt({871, 527});  // the close button
     frames(60);
     // The badge chosen in the picker goes on the create form.
-    ASSERT_TRUE(tap("text=Create Team"));
-    frames(4);
+    ASSERT_TRUE(openTab("Create Team"));
     ASSERT_TRUE(tap("text=Change"));
     frames(40);
     ASSERT_TRUE(tap("frame=FB_TeamBadge17.png"));
@@ -555,8 +569,7 @@ TEST_F(TeamScreens, APlayersRowOpensThatPlayersTeam) {
     command("record user p.one TeamID=0 DisplayName=One");
     frames(2);
     openHub();
-    ASSERT_TRUE(tap("text=Top Player"));
-    frames(4);
+    ASSERT_TRUE(openTab("Top Player"));
     tap("text=One");  // the own row does nothing
     frames(40);
     EXPECT_EQ(find("class=FB_OTInfo"), nullptr);
@@ -616,8 +629,7 @@ TEST_F(TeamScreens, AFullTeamIsRefusedAtOnceWhateverItsMemberFieldSays) {
     command(line);
     frames(2);
     openHub();
-    ASSERT_TRUE(tap("text=Teams"));
-    frames(4);
+    ASSERT_TRUE(openTab("Teams"));
     EXPECT_EQ(find("text=Join"), nullptr) << "the browser lists no full team";
     FieldRecord full = LBTeamDetailsNew["lead.1"];
     ASSERT_EQ(teamMemberEntries(full), 50u);
@@ -633,6 +645,193 @@ TEST_F(TeamScreens, AFullTeamIsRefusedAtOnceWhateverItsMemberFieldSays) {
     EXPECT_TRUE(shows("This Team is Full!"));
     EXPECT_EQ(veils(), 0);
     EXPECT_EQ(asked("LBSubmitTeam") + asked("LBChatSendMsg") + asked("LBSubmitScore"), 0u);
+}
+
+// Where a node's anchor stands on the screen.
+engine::Vec2 onScreen(const engine::Node* node) {
+    return node->getParent()->convertToWorldSpace(node->getPosition());
+}
+
+struct Placed {
+    const char* selector;
+    float x, y;
+};
+
+void expectAt(const engine::Node* node, float x, float y) {
+    ASSERT_NE(node, nullptr);
+    EXPECT_NEAR(onScreen(node).x, x, 0.5f);
+    EXPECT_NEAR(onScreen(node).y, y, 0.5f);
+}
+
+// The leave question and the change-team question, reached as a player does.
+TEST_F(TeamScreens, TheLeaveAndChangeDialogsStandAsLaidOut) {
+    user("baker.3", 25, "baker.3");
+    team("baker.3", {"baker.3"});
+    command("record team baker.3 TeamName=Bakers");
+    joinCooks();
+    openHub();
+    ASSERT_TRUE(openTab("My Team"));
+    ASSERT_TRUE(tap("text=About"));
+    frames(40);
+    ASSERT_TRUE(tap("class=FB_MTInfo/text=Leave"));
+    frames(40);
+    const Placed leave[] = {
+        {"class=FB_LTCnfrm/text=Are You Sure You Want To Leave Team?", 576, 372},
+        {"class=FB_LTCnfrm/text=Yes", 478, 255 - 2},
+        {"class=FB_LTCnfrm/text=No", 671, 256 - 2},
+    };
+    for (const Placed& c : leave) expectPlaced(c);
+    auto* confirm = dynamic_cast<FB_LTCnfrm*>(find("class=FB_LTCnfrm"));
+    ASSERT_NE(confirm, nullptr);
+    expectAt(confirm->getCloseButton(), 798, 464);
+    ASSERT_TRUE(tap(confirm->getCloseButton()));
+    frames(40);
+    EXPECT_EQ(find("class=FB_LTCnfrm"), nullptr) << "its close closes it";
+    ASSERT_TRUE(tap(dynamic_cast<FB_MTInfo*>(find("class=FB_MTInfo"))->getCloseButton()));
+    frames(40);
+    ASSERT_TRUE(openTab("Top Team"));
+    ASSERT_TRUE(tap("text=Bakers"));
+    frames(40);
+    ASSERT_TRUE(tap("class=FB_OTInfo/text=Join"));
+    frames(40);
+    const Placed asked[] = {
+        {"class=FB_ChangeTeam/text=Join a new team?", 576, 105 + 325},
+    };
+    for (const Placed& c : asked) expectPlaced(c);
+    auto* question =
+        dynamic_cast<engine::Label*>(find("class=FB_ChangeTeam/text=Join a new team?"));
+    ASSERT_NE(question, nullptr);
+    EXPECT_FLOAT_EQ(question->getDimensions().width, 310);
+    EXPECT_FLOAT_EQ(question->getDimensions().height, 80);
+    auto* change = dynamic_cast<FB_ChangeTeam*>(find("class=FB_ChangeTeam"));
+    ASSERT_NE(change, nullptr);
+    expectAt(change->getCloseButton(), 798, 464);
+    ASSERT_TRUE(tap(change->getCloseButton()));
+    frames(40);
+    EXPECT_EQ(find("class=FB_ChangeTeam"), nullptr) << "its close closes it";
+}
+
+// The About panel of the player's own team: the member box at the top right
+// over five rows, each caption at the left and its value at the right, in
+// the panel whose foot stands at (569, 37).
+TEST_F(TeamScreens, TheAboutPanelShowsItsTeamInItsRows) {
+    joinCooks();
+    command(
+        "record team lead.1 TeamID=lead.1xyz9 Member=7 RequiredLevel=12 Help=4 "
+        "TeamType=Public");
+    frames(2);
+    openHub();
+    ASSERT_TRUE(openTab("My Team"));
+    ASSERT_TRUE(tap("text=About"));
+    frames(40);
+    auto* about = dynamic_cast<FB_MTInfo*>(find("class=FB_MTInfo"));
+    ASSERT_NE(about, nullptr);
+    const float left = 569 - 670 / 2.0f, foot = 37;
+    struct Row {
+        const char* caption;
+        float y;
+        const char* value;
+    };
+    // Team ID shows 6 characters; the score is the members' reached levels
+    // (40 + 30 + the player's), not the stored "TeamScore".
+    const std::string own =
+        std::to_string(teams::numberOf(teams::userRecordOf("p.one"), "ReachLevel"));
+    const Row rows[] = {
+        {"Team ID", 329, "lead.1"},   {"Team Type", 283, "Public"}, {"Required Level", 241, "12"},
+        {"Team Score", 199, nullptr}, {"Weekly Helps", 154, "4"},
+    };
+    for (int i = 0; i < FB_MTInfo::kRows; ++i) {
+        SCOPED_TRACE(rows[i].caption);
+        engine::Node* caption = find(std::string("class=FB_MTInfo/text=") + rows[i].caption);
+        ASSERT_NE(caption, nullptr);
+        EXPECT_NEAR(onScreen(caption).x, left + 83, 0.5f);
+        EXPECT_NEAR(onScreen(caption).y, foot + rows[i].y, 0.5f);
+        engine::Label* value = about->rowValue(i);
+        ASSERT_NE(value, nullptr);
+        EXPECT_NEAR(onScreen(value).x, left + 575, 0.5f);
+        EXPECT_NEAR(onScreen(value).y, foot + rows[i].y, 0.5f);
+        if (rows[i].value) {
+            EXPECT_EQ(value->getString(), rows[i].value);
+        }
+    }
+    EXPECT_EQ(about->rowValue(3)->getString(), std::to_string(70 + std::stoi(own)));
+    EXPECT_EQ(about->memberCount()->getString(), "7/50") << "the stored count";
+    EXPECT_NEAR(onScreen(about->memberCount()->getParent()).x, left + 560, 0.5f);
+    EXPECT_NEAR(onScreen(about->memberCount()->getParent()).y, foot + 402, 0.5f);
+    engine::Node* frame = find("class=FB_MTInfo/frame=Sc9Pop_LBScrollClip.png");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FLOAT_EQ(frame->getContentSize().width, 575);
+    EXPECT_FLOAT_EQ(frame->getContentSize().height, 235);
+    EXPECT_NEAR(onScreen(frame).y, foot + 241, 0.5f);
+}
+
+// A page marked for rebuilding is built under the veil a moment after its
+// tab shows; the chat of a team just joined a second later, its lines asked
+// for again.
+TEST_F(TeamScreens, APageRebuiltOnASwitchWaitsUnderTheVeil) {
+    user("baker.3", 25, "baker.3");
+    team("baker.3", {"baker.3"});
+    command("record team baker.3 TeamName=Bakers");
+    command("chat baker.3 baker.3 Welcome bakers");
+    command("chat lead.1 mate.2 Cooks only");
+    joinCooks();
+    FB_TeamPopup* hub = openHub();
+    command("record user mate.2 ReachLevel=31");  // a reported change: every page to rebuild
+    frames(4);
+    ASSERT_TRUE(tap("text=Top Player"));
+    EXPECT_EQ(hub->currentTab(), FB_TeamPopup::kTopPlayer) << "the tab shows at once";
+    EXPECT_EQ(veils(), 1);
+    EXPECT_TRUE(hub->countryLists(FB_TeamPopup::kTopPlayer).list(0).rows().empty())
+        << "built a moment later";
+    frames(int(FB_TeamPopup::kPageRebuildSeconds * 60) + 2);
+    EXPECT_EQ(veils(), 0);
+    EXPECT_FALSE(hub->countryLists(FB_TeamPopup::kTopPlayer).list(0).rows().empty());
+    // Change to the Bakers: the hub shows My Team, the chat is another team's.
+    ASSERT_TRUE(openTab("Top Team"));
+    ASSERT_TRUE(tap("text=Bakers"));
+    frames(40);
+    ASSERT_TRUE(tap("class=FB_OTInfo/text=Join"));
+    frames(40);
+    ASSERT_TRUE(tap("class=FB_ChangeTeam/text=Yes"));
+    frames(90);
+    ASSERT_EQ(hub->currentTab(), FB_TeamPopup::kMyTeam);
+    sandbox->clearRequests();
+    ASSERT_TRUE(tap("text=Chat"));
+    EXPECT_EQ(veils(), 1);
+    EXPECT_EQ(asked("LBChatReadAllMsg"), 1u) << "the new team's chat asked for";
+    frames(30);
+    EXPECT_EQ(veils(), 1) << "still waiting for the lines";
+    EXPECT_TRUE(shows("Cooks only")) << "the old team's chat until the reset";
+    frames(40);
+    EXPECT_EQ(veils(), 0);
+    EXPECT_TRUE(shows("Welcome bakers"));
+    EXPECT_FALSE(shows("Cooks only"));
+}
+
+// The Global and India selectors of the two ranking tabs.
+TEST_F(TeamScreens, TheRankingSelectorsStandSideBySide) {
+    joinCooks();
+    FB_TeamPopup* hub = openHub();
+    struct Case {
+        FB_TeamPopup::Tab tab;
+        const char* name;
+        engine::Vec2 first;
+        float spacing;
+    };
+    const Case cases[] = {{FB_TeamPopup::kTopTeam, "Top Team", {593, 599}, 194},
+                          {FB_TeamPopup::kTopPlayer, "Top Player", {611, 607}, 200}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(openTab(c.name));
+        for (int k = 0; k < 2; ++k) {
+            MSSprite* selector = hub->countryLists(c.tab).selector(k);
+            ASSERT_NE(selector, nullptr);
+            EXPECT_NEAR(onScreen(selector).x, c.first.x + c.spacing * k, 0.5f);
+            EXPECT_NEAR(onScreen(selector).y, c.first.y, 0.5f);
+        }
+        ASSERT_TRUE(tap(hub->countryLists(c.tab).selector(1)));
+        EXPECT_EQ(hub->countryLists(c.tab).selected(), 1) << "India taken by a tap";
+    }
 }
 
 }  // namespace

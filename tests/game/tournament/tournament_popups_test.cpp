@@ -234,4 +234,75 @@ TEST_F(TournamentPopups, AMilestoneIsTakenAndGrantedInOneCommit) {
     EXPECT_EQ(onDisk(keys::boosterCount(5000)), lollipops + 1);
 }
 
+// The finish tag where each way of ending puts it: on a popup built after
+// the window's end, and on one open when the window ends.
+TEST_F(TournamentPopups, TheFinishTagSitsWhereItsMomentPutsIt) {
+    struct Case {
+        const char* name;
+        bool endedBeforeBuild;
+        engine::Vec2 at;
+        engine::Color4B colour;
+    };
+    const Case cases[] = {
+        {"built after the end", true, {588, 514}, {113, 46, 177, 255}},
+        {"ended while open", false, {582, 530}, {0, 137, 85, 255}},
+    };
+    host("league seed 1 1 900");
+    boot();
+    join();
+    ownScore(1, 100);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TRM_Leaderboard* board = nullptr;
+        if (c.endedBeforeBuild) {
+            at(march(20, 13));
+            checkTournamentWindow();
+            ASSERT_TRUE(IsTournamentCompleted);
+            board = open<TRM_Leaderboard>();
+        } else {
+            at(march(12, 13));
+            activateTournament();
+            IsTournamentCompleted = false;
+            board = open<TRM_Leaderboard>();
+            ASSERT_FALSE(board->finishShown());
+            at(march(20, 13));
+            runFor(0.5f);
+        }
+        MSSprite* tag = board->finishTagSprite();
+        ASSERT_NE(tag, nullptr);
+        EXPECT_FLOAT_EQ(tag->getPositionX(), c.at.x);
+        EXPECT_FLOAT_EQ(tag->getPositionY(), c.at.y);
+        auto* label = dynamic_cast<engine::Label*>(find("class=TRM_Leaderboard/text=Finish"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getTextColor().r, c.colour.r);
+        EXPECT_EQ(label->getTextColor().g, c.colour.g);
+        EXPECT_EQ(label->getTextColor().b, c.colour.b);
+        board->removeFromParent();
+        frames(1);
+    }
+}
+
+// A prize shown over its row holds the list still until it hides again: a
+// drag meanwhile does not scroll the rows away from it.
+TEST_F(TournamentPopups, APrizePeekHoldsTheGroupListStill) {
+    host("league seed 1 1 90 80 70 60 50 40 30 20 10");
+    boot();
+    join();
+    auto* board = open<TRM_Leaderboard>();
+    ASSERT_EQ(board->rowCount(), 10);
+    engine::ScrollView* list = board->list();
+    const float top = list->getInnerContainerPosition().y;
+    const engine::Vec2 from{583, 80}, to{583, 300};
+    ASSERT_TRUE(tap(board->prizeButton(0)));
+    runFor(0.6f);
+    drag(from, to);
+    runFor(0.5f);
+    EXPECT_FLOAT_EQ(list->getInnerContainerPosition().y, top) << "held during the peek";
+    runFor(2.0f);
+    EXPECT_TRUE(list->isTouchEnabled()) << "given back when the prize hides";
+    drag(from, to);
+    runFor(0.5f);
+    EXPECT_GT(list->getInnerContainerPosition().y, top) << "scrolls again";
+}
+
 }  // namespace

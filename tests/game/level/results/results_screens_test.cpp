@@ -269,6 +269,24 @@ TEST_F(Results, WatchedVideoAndBoughtProductContinue) {
     EXPECT_EQ(store::getInt(keys::kSecondChanceVideoCounter), 1);
 }
 
+// The purchase counter goes to the product the offer takes, not to another
+// product's report still waiting (a diamond pack bought before the level).
+TEST_F(Results, BoughtContinueCountsItsOwnProduct) {
+    customerLevel(1000);
+    panel->StartCustEntry();
+    ASSERT_EQ(playToResult(), "SecondChance");
+    const int product = truck->getChildByTag<SecondChance*>(kTagResultPopup)->getOffer().product;
+    const std::string suffix = bridge::productSuffix(product);
+    store::setBool(bridge::purchaseFlag("d800"), true);
+    store::setBool(bridge::inAppRequestText(product), true);
+    runFor(0.3f);
+    EXPECT_EQ(resultClass(), "");
+    EXPECT_EQ(store::getInt(suffix), 1);
+    EXPECT_EQ(store::getInt("d800"), 0);
+    EXPECT_EQ(bridge::purchaseReports(bridge::purchaseFlag("d800")), 1);
+    EXPECT_EQ(bridge::purchaseReports(bridge::inAppRequestText(product)), 0);
+}
+
 struct DeclineCase {
     const char* name;
     bool unlimited;
