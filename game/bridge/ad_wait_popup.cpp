@@ -51,9 +51,8 @@ public:
 
         const engine::Vec2 at(spinner->getPositionX(),
                               spinner->getPositionY() + 0.8f * spinner->getContentSize().height);
-        description =
-            createLabelTTF(this, MultiLanguage("Wait until ad is being shown"), style::kTitleFont,
-                           65, engine::Vec2(500, 63), at, engine::Color4B::WHITE, 0);
+        description = createLabelTTF(this, "Wait until ad is being shown", style::kTitleFont, 65,
+                                     engine::Vec2(500, 63), at, engine::Color4B::WHITE, 0);
         if (description) description->setVisible(false);
         return true;
     }

@@ -2,7 +2,6 @@
 
 #include "core/globals.h"
 #include "core/labels.h"
-#include "core/multi_language.h"
 
 namespace {
 constexpr const char* kFont = "LatinotypeMediumDEMO.otf";
@@ -15,8 +14,7 @@ CloudNotice createCloudNotice(engine::Node* layer, const std::string& text) {
     n.plate = createTPSprite(layer, "STP_SignInBTN.png", {566, 188}, 1);
     createTPSprite(n.plate, "STP_SignInBTNLogoG.png", {59, 33}, 1);
     const float half = n.plate->getContentSize().height / 2;
-    n.message =
-        createLabelTTF(n.plate, MultiLanguage(text), kFont, 40, {200, 50}, {135, half}, kBlue, 0);
+    n.message = createLabelTTF(n.plate, text, kFont, 40, {200, 50}, {135, half}, kBlue, 0);
     n.message->setAlignment(engine::TextHAlign::Left, engine::TextVAlign::Center);
     n.message->setAnchorPoint({0, 0.5f});
     return n;

@@ -4,7 +4,6 @@
 #include "bridge/demo_class.h"
 #include "core/globals.h"
 #include "core/labels.h"
-#include "core/multi_language.h"
 #include "core/popup_effects.h"
 #include "core/popup_frame.h"
 #include "core/style.h"
@@ -41,13 +40,11 @@ void GSignInPopup::Create_PlayArea() {
     title->enableOutline(kTitleOutline, 3);
     googleButton = createTPSprite(playArea, "LPPopupGM.png", {568, 266}, 1);
     const Size gs = googleButton->getContentSize();
-    Label* caption =
-        createLabelTTF(googleButton, MultiLanguage("Google"), style::kTitleFont, 40, {90, 62},
-                       {gs.width / 2 + 20, gs.height / 2}, Color4B::WHITE, 0);
+    Label* caption = createLabelTTF(googleButton, "Google", style::kTitleFont, 40, {90, 62},
+                                    {gs.width / 2 + 20, gs.height / 2}, Color4B::WHITE, 0);
     caption->enableOutline(kGoogleOutline, 2);
-    message =
-        createLabelTTF(playArea, MultiLanguage("Save Your Game Data By Connecting To Google!"),
-                       style::kTextFont, 40, {380, 120}, {576, 370}, kMessage, 0);
+    message = createLabelTTF(playArea, "Save Your Game Data By Connecting To Google!",
+                             style::kTextFont, 40, {380, 120}, {576, 370}, kMessage, 0);
     message->setLocalZOrder(1);
     closeButton = createTPSprite(playArea, "UI_Com_Close.png", {770, 485}, 10);
 }

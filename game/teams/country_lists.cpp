@@ -3,7 +3,6 @@
 #include "core/globals.h"
 #include "core/labels.h"
 #include "core/ms_sprite.h"
-#include "core/multi_language.h"
 #include "core/popup_effects.h"
 #include "core/sound.h"
 #include "core/style.h"
@@ -27,9 +26,8 @@ void CountryLists::create(Node* page, const Vec2& centre, const Size& size,
             page, kUnselected, {selectors.first.x + selectors.spacing * k, selectors.first.y}, 2);
         selectors_[k]->setName(kNames[k]);
         const Size s = selectors_[k]->getContentSize();
-        captions_[k] =
-            createLabelTTF(selectors_[k], MultiLanguage(kNames[k]), style::kTextFont, 35, {115, 35},
-                           {s.width / 2 - 5, s.height / 2 - 5}, style::kWhite, 0);
+        captions_[k] = createLabelTTF(selectors_[k], kNames[k], style::kTextFont, 35, {115, 35},
+                                      {s.width / 2 - 5, s.height / 2 - 5}, style::kWhite, 0);
         captions_[k]->enableBold();
     }
     select(kGlobal);

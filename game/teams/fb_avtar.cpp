@@ -82,14 +82,14 @@ void FB_Avtar::createPopup() {
         tabs[t] = createTPSprite(layer, kTabNormal, {110, tabYs[t]}, -1);
         tabs[t]->setAnchorPoint({1, 0.5f});
         const Size s = tabs[t]->getContentSize();
-        tabLabels[t] = createLabelTTF(tabs[t], MultiLanguage(tabNames[t]), style::kTextFont, 40,
-                                      {135, 40}, {s.width / 2 + 5, s.height / 2}, style::kWhite, 0);
+        tabLabels[t] = createLabelTTF(tabs[t], tabNames[t], style::kTextFont, 40, {135, 40},
+                                      {s.width / 2 + 5, s.height / 2}, style::kWhite, 0);
         tabLabels[t]->setRotation(-90);
     }
 
     MSSprite* nameBack = createTPSprite(layer, "FB_AV_NNameBG.png", {629, 514}, 1);
-    Label* yourName = createLabelTTF(layer, MultiLanguage("Your Name"), style::kTextFont, 26,
-                                     {150, 26}, {474, 514}, kChosenText, 0);
+    Label* yourName = createLabelTTF(layer, "Your Name", style::kTextFont, 26, {150, 26},
+                                     {474, 514}, kChosenText, 0);
     yourName->setAnchorPoint({1, 0.5f});
     yourName->setAlignment(TextHAlign::Right);
     const Size nameSize = nameBack->getContentSize();

@@ -69,8 +69,8 @@ void CompleteScreen::createPopup() {
     dim = frame.dim;
     popupLayer = frame.layer;
     panel = frame.panel;
-    title = createLabelTTF(popupLayer, MultiLanguage("Level Complete"), style::kTitleFont, 52,
-                           {500, 70}, {568, 505}, style::kPopupText, 0);
+    title = createLabelTTF(popupLayer, "Level Complete", style::kTitleFont, 52, {500, 70},
+                           {568, 505}, style::kPopupText, 0);
     for (int i = 0; i < 3; ++i) {
         const char* picture = i < WhichSubLevel ? "LS_Star.png" : "LS_StarEmpty.png";
         stars[i] = createTPSprite(popupLayer, picture, {468.0f + 100 * i, 430}, 1);

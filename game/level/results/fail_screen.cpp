@@ -7,7 +7,6 @@
 #include "core/glv.h"
 #include "core/labels.h"
 #include "core/level_numbers.h"
-#include "core/multi_language.h"
 #include "core/popup_effects.h"
 #include "core/popup_frame.h"
 #include "core/progress.h"
@@ -64,8 +63,8 @@ void FailScreen::createPopup() {
     dim = frame.dim;
     popupLayer = frame.layer;
     panel = frame.panel;
-    title = createLabelTTF(popupLayer, MultiLanguage("Level Failed"), style::kTitleFont, 52,
-                           {480, 70}, {568, 490}, style::kPopupText, 0);
+    title = createLabelTTF(popupLayer, "Level Failed", style::kTitleFont, 52, {480, 70}, {568, 490},
+                           style::kPopupText, 0);
     const int target = LevelGoalValue.empty() ? 0 : LevelGoalValue[0];
     goalLabel = createLabelTTF(
         popupLayer,

@@ -5,7 +5,6 @@
 
 #include "core/key_progress.h"
 #include "core/labels.h"
-#include "core/multi_language.h"
 #include "core/popup_effects.h"
 #include "core/popup_frame.h"
 #include "core/sound.h"
@@ -50,8 +49,8 @@ bool NotEnoughKeys::init() {
     popupLayer = frame.layer;
     panel = frame.panel;
     // The title sits below the close button in the panel's corner, clear of it.
-    title = createLabelTTF(popupLayer, MultiLanguage("Not Enough Keys"), style::kTitleFont, 48,
-                           {440, 60}, {568, 420}, style::kPopupText, 0);
+    title = createLabelTTF(popupLayer, "Not Enough Keys", style::kTitleFont, 48, {440, 60},
+                           {568, 420}, style::kPopupText, 0);
     keyIcon = createTPSprite(popupLayer, "Qor_TotalKeyIcon.png", {480, 345}, 1);
     keysLabel = createLabelTTF(popupLayer, "", style::kTitleFont, 46, {220, 60}, {600, 345},
                                style::kPopupText, 0);
@@ -71,8 +70,8 @@ void NotEnoughKeys::PopupEnter(int truck, int /*keysBefore*/, bool gift) {
     PopupJellyEffect(closeButton, 0.4f);
     if (gift) {
         Label* text =
-            createLabelTTF(popupLayer, MultiLanguage("Collect keys and get a free life!"),
-                           style::kTitleFont, 30, {420, 50}, {568, 270}, style::kPopupText, 0);
+            createLabelTTF(popupLayer, "Collect keys and get a free life!", style::kTitleFont, 30,
+                           {420, 50}, {568, 270}, style::kPopupText, 0);
         MSSprite* heart = createTPSprite(popupLayer, "UITopPanelHeart.png", {568, 205}, 1);
         giftPart = text;
         PopupJellyEffect(text, 0.5f);

@@ -7,7 +7,6 @@
 #include "core/globals.h"
 #include "core/glv.h"
 #include "core/labels.h"
-#include "core/multi_language.h"
 #include "core/popup_effects.h"
 #include "core/popup_frame.h"
 #include "core/sound.h"
@@ -43,8 +42,8 @@ void PauseScreen::createPopup() {
     dim = frame.dim;
     popupLayer = frame.layer;
     panel = frame.panel;
-    title = createLabelTTF(popupLayer, MultiLanguage("Take a Break!"), style::kTitleFont, 52,
-                           {480, 70}, {568, 490}, style::kPopupText, 0);
+    title = createLabelTTF(popupLayer, "Take a Break!", style::kTitleFont, 52, {480, 70},
+                           {568, 490}, style::kPopupText, 0);
     GLV* glv = GLV::getInstance();
     for (std::size_t slot = 0; slot < kStartBoosters.size(); ++slot) {
         const int id = kStartBoosters[slot];
@@ -70,8 +69,8 @@ void PauseScreen::createPopup() {
     exitButton = createCaptionButton(popupLayer, {466, 230}, {187, 67}, "",
                                      {.picture = kRedButtonPicture, .z = 1});
     if (exitButton)
-        createLabelTTF(exitButton, MultiLanguage("Exit"), style::kTitleFont, 36, {170, 55},
-                       {93, 31}, Color4B::WHITE, 0);
+        createLabelTTF(exitButton, "Exit", style::kTitleFont, 36, {170, 55}, {93, 31},
+                       Color4B::WHITE, 0);
 }
 
 void PauseScreen::PopupEnter() {

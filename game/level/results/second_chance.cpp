@@ -67,8 +67,8 @@ void SecondChance::createPopup() {
     popupLayer = frame.layer;
     panel = frame.panel;
     createTPSprite(popupLayer, getBoosterImage_UI(offer->booster, true), {568, 430}, 1);
-    textLabel = createLabelTTF(popupLayer, MultiLanguage(offer->text), style::kTitleFont, 34,
-                               {460, 90}, {568, 330}, style::kPopupText, 0);
+    textLabel = createLabelTTF(popupLayer, offer->text, style::kTitleFont, 34, {460, 90},
+                               {568, 330}, style::kPopupText, 0);
 
     const bool owned = getBoosterCount(offer->booster) > 0;
     continueButton = createCaptionButton(

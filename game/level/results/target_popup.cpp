@@ -49,7 +49,7 @@ void TargetPopup::createPopup() {
     dim = frame.dim;
     popupLayer = frame.layer;
     panel = frame.panel;
-    createLabelTTF(popupLayer, MultiLanguage("Goals"), style::kTitleFont, 50, {400, 70}, {568, 460},
+    createLabelTTF(popupLayer, "Goals", style::kTitleFont, 50, {400, 70}, {568, 460},
                    style::kPopupText, 0);
     const std::size_t goals = std::min(LevelGoalType.size(), kMaxGoals);
     for (std::size_t i = 0; i < goals; ++i) {

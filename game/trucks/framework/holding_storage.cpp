@@ -44,15 +44,16 @@ Plating::Params intoHoldingStorage(MSSprite* storage, StockBuffer* stock, int pe
 
 Station holdingSpriteRow(TruckLayer* layer, MSSprite* storage, StockBuffer* stock, int perMove,
                          SpriteRow plates, const ToppingRule& rule,
-                         std::function<void(MSSprite* plate)> show, const char* sound) {
+                         std::function<void(MSSprite* plate)> show, const char* sound,
+                         StorageHop hop) {
     Station s = toppingRow(storage, plates, rule);
     s.stock = stock;
     s.reset = SlotReset::StateOnly;
     s.afterReset = [stock, perMove](MSSprite*) {
         for (int n = 0; n < perMove; ++n) stock->take();
     };
-    s.tap = [layer, stock, perMove, dishes = rowOf(plates), &rule, show = std::move(show),
-             sound](MSSprite* box) {
+    s.tap = [layer, stock, perMove, dishes = rowOf(plates), &rule, show = std::move(show), sound,
+             hop](MSSprite* box) {
         if (box->getIsBusy()) {
             IsDoubleTap = false;
             return;
@@ -70,7 +71,7 @@ Station holdingSpriteRow(TruckLayer* layer, MSSprite* storage, StockBuffer* stoc
         layer->updateRecipe(plate);
         for (int n = 0; n < perMove; ++n) stock->take();
         layer->nextHintStep(1, box);
-        layer->jumpEffectItem(box, 0.03f);
+        hopStorage(box, hop);
     };
     return s;
 }

@@ -5,6 +5,7 @@
 #include "trucks/framework/plating.h"
 #include "trucks/framework/station_registry.h"
 #include "trucks/framework/stock_buffer.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/framework/topping_rules.h"
 
 class TruckLayer;
@@ -45,7 +46,9 @@ Plating::Params intoHoldingStorage(MSSprite* storage, StockBuffer* stock, int pe
 // arriving, marking the part present), plays the sound, counts the plate's
 // step, works out its recipe, empties `perMove` places and moves a lesson
 // on. Otherwise nothing changes. A reset of the storage empties `perMove`
-// places too.
+// places too. The storage hops as `hop` says (by default the family's
+// plain hop, its pieces 0.03 s apart).
 Station holdingSpriteRow(TruckLayer* layer, MSSprite* storage, StockBuffer* stock, int perMove,
                          SpriteRow plates, const ToppingRule& rule,
-                         std::function<void(MSSprite* plate)> show, const char* sound);
+                         std::function<void(MSSprite* plate)> show, const char* sound,
+                         StorageHop hop = {.stagger = 0.03f, .stays = "NotJump"});

@@ -38,8 +38,10 @@ Plating::Result Plating::tap(MSSprite* slot) {
     for (int n = 0; n < p.portions; ++n) {
         MSSprite* target = firstTarget();
         if (!target) break;
+        const int before = piecesShown(target);
         if (p.show) p.show(target, slot);
-        TapEffect(target);
+        answerDish(target, p.dishAnswer, piecesShown(target) - before,
+                   layer->getStations().homeScale(target));
         if (n == 0 || p.soundEach) playSound(p.sound, false);
         target->setActionStep(target->getActionStep() + 1);
         if (p.plated)

@@ -6,6 +6,7 @@
 #include "core/ms_sprite.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/stations.h"
+#include "trucks/framework/tap_motions.h"
 
 class TruckLayer;
 struct ToppingRule;
@@ -42,6 +43,7 @@ public:
         int portions = 1;  // targets filled by one move (a pan of several portions)
         const char* sound = "extra item add.mp3";
         bool soundEach = false;  // the sound for every target filled, not once a move
+        DishAnswer dishAnswer = DishAnswer::TapEffect;  // how a target answers the food
     };
     enum class Result { Busy, NotReady, Thrown, KeptBurnt, NoTarget, Plated };
 

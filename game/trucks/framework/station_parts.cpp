@@ -77,15 +77,16 @@ Station toppingTapRow(TruckLayer* layer, MSSprite* storage, SpriteRow dishes,
             return;
         }
         const ToppingSource source{item, dishes, [&rule](MSSprite* d) { return rule.accepts(d); },
-                                   [&rule, &motion](MSSprite* d) {
-                                       if (motion.dishLook)
-                                           motion.dishLook(d);
-                                       else
-                                           TapEffect(d);
+                                   [layer, &rule, &motion](MSSprite* d) {
+                                       const int before = piecesShown(d);
+                                       if (motion.dish == DishAnswer::TapEffect) TapEffect(d);
                                        if (motion.look)
                                            motion.look(d);
                                        else
                                            enterPart(d, rule.part, motion.entry);
+                                       if (motion.dish != DishAnswer::TapEffect)
+                                           answerDish(d, motion.dish, piecesShown(d) - before,
+                                                      layer->getStations().homeScale(d));
                                    }};
         MSSprite* dish = source.add();
         if (!dish) {

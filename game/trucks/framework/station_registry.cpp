@@ -78,3 +78,8 @@ void StationRegistry::reset(MSSprite* slot) const {
     }
     if (station->afterReset) station->afterReset(slot);
 }
+
+float StationRegistry::homeScale(const MSSprite* slot) const {
+    const auto home = homes.find(slot);
+    return home != homes.end() ? home->second.scale : slot->getScaleX();
+}

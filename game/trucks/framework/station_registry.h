@@ -113,6 +113,8 @@ public:
     const std::vector<Station>& all() const { return stations; }
     // The slot back to its recorded home, as the station's reset says.
     void reset(MSSprite* slot) const;
+    // The scale recorded as the slot's home (its own scale where none is).
+    float homeScale(const MSSprite* slot) const;
 
 private:
     struct Home {

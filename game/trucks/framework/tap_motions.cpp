@@ -88,6 +88,7 @@ void hopStorage(MSSprite* storage, const StorageHop& hop) {
         if (number < hop.from || (hop.to > 0 && number > hop.to)) continue;
         if (hop.only && !named(piece, hop.only)) continue;
         if (named(piece, hop.stays)) continue;
+        if (hop.shownOnly && !piece->isVisible()) continue;
         if (hop.restart) {
             // Home: the parent's corner for a corner layer, else its centre.
             piece->stopAllActions();
@@ -110,6 +111,23 @@ void hopStorage(MSSprite* storage, const StorageHop& hop) {
         if (hop.restart) TapEffect(piece);
         delay += hop.stagger;
     }
+}
+
+void answerDish(MSSprite* dish, DishAnswer answer, int pieces, float rest) {
+    if (answer == DishAnswer::TapEffect) {
+        TapEffect(dish);
+        return;
+    }
+    for (int n = 0; n < pieces; ++n) squash(dish, rest);
+}
+
+int piecesShown(const MSSprite* dish) {
+    int shown = 0;
+    for (Node* child : dish->getChildren()) {
+        const auto* piece = dynamic_cast<const MSSprite*>(child);
+        if (piece && piece->getActionStep() > 0) ++shown;
+    }
+    return shown;
 }
 
 void enterPart(MSSprite* dish, int tag, const PartEntry& entry) {

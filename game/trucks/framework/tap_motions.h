@@ -53,8 +53,9 @@ struct StorageHop {
     // While it hops a piece also swings through these turns (none: it keeps
     // its angle).
     std::vector<TurnTo> pieceSwing{};
-    bool pieces = true;  // off: only the storage itself moves
-    bool off = false;    // nothing moves
+    bool pieces = true;      // off: only the storage itself moves
+    bool off = false;        // nothing moves
+    bool shownOnly = false;  // a hidden piece neither hops nor takes a stagger
 };
 
 // A feeding storage's usual hop: the plain hop, each piece 0.05 s after the
@@ -120,18 +121,30 @@ struct PartEntry {
 // Lays every piece of the part's tag on the dish as the entry says.
 void enterPart(MSSprite* dish, int tag, const PartEntry& entry);
 
+// How a dish answers a part laid on it.
+enum class DishAnswer {
+    TapEffect,  // the tap effect's squash (none while the dish already moves)
+    // To (0.8 s, 1.2 s), (1.2 s, 0.8 s) and back to its rest scale s, 0.1 s
+    // each, once for each piece the part showed.
+    EachPiece,
+};
+// Plays the answer on a dish that took `pieces` pieces of a part; `rest` is
+// its rest scale.
+void answerDish(MSSprite* dish, DishAnswer answer, int pieces, float rest);
+// The dish's pieces shown so far (children whose action step is above 0).
+int piecesShown(const MSSprite* dish);
+
 // What a topping tap plays: the storage's hop and the part's entry, or the
 // kitchen's own look of the part where it draws one (which then also marks
 // the part present).
 struct ToppingMotion {
     StorageHop hop{};
     PartEntry entry{};
+    DishAnswer dish = DishAnswer::TapEffect;
     std::function<void(MSSprite* dish)> look{};
     // Further groups of the storage's pieces that hop together with the
     // first, each with its own waits.
     std::vector<StorageHop> moreHops{};
-    // What the dish itself plays as the part goes on (empty: the tap effect).
-    std::function<void(MSSprite* dish)> dishLook{};
 };
 
 // A layer put on a dish from its storage: each piece grows in (eased) over

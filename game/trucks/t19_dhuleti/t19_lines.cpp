@@ -268,7 +268,7 @@ void QorT19_Dhuleti::setupSamosa() {
                                        .jumpHeight = 20,
                                        .delay = 0.1f,
                                        .stagger = stagger},
-                             .dishLook = [](MSSprite* plate) { squash(plate); }};
+                             .dish = DishAnswer::EachPiece};
     };
     stations.add(toppingTapRow(this, greenChutney, {samosaPlate}, kChutneyRule,
                                "extra item add.mp3", samosaTopping(0.01f)));

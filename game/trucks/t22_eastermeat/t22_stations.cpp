@@ -43,9 +43,7 @@ void QorT22_EasterMeat::registerPastryStations() {
     // squashes while its "Jump" pieces hop in quick turn.
     stations.add(toppingTapRow(
         this, nestStorage, rowOf(pastryPlates), kNestsRule, "extra item add.mp3",
-        {.hop = squashHop(0.005f), .entry = kSmallHopIn, .dishLook = [](MSSprite* plate) {
-             squash(plate, kPastryScales[plate->getIndex()]);
-         }}));
+        {.hop = squashHop(0.005f), .entry = kSmallHopIn, .dish = DishAnswer::EachPiece}));
     stations.add(dishRow(this, rowOf(pastryPlates), 9, true, "pick 7_common.mp3", kPastryRules,
                          {{kSlice, 13}, {kNests, 12}}));
 }
@@ -141,9 +139,7 @@ void QorT22_EasterMeat::registerBreadStations() {
     // An egg grows in with a small hop as the plate squashes; the storage
     // squashes while its "Jump" pieces hop in turn.
     const ToppingMotion egg{
-        .hop = squashHop(0.02f), .entry = kSmallHopIn, .dishLook = [](MSSprite* plate) {
-            squash(plate, kBreadPlateScales[plate->getIndex()]);
-        }};
+        .hop = squashHop(0.02f), .entry = kSmallHopIn, .dish = DishAnswer::EachPiece};
     stations.add(toppingTapRow(this, blueEggStorage, rowOf(breadPlates), kBlueEggRule,
                                "extra item add.mp3", egg));
     stations.add(toppingTapRow(this, redEggStorage, rowOf(breadPlates), kRedEggRule,

@@ -226,11 +226,15 @@ void QorT27_BreakfastMeat::setupCupCake() {
                               .delays = {0.1f, 0.17f, 0.19f, 0.21f, 0.18f}};
     const PartEntry chipsIn{.from = Vec2(0, 30), .slide = 0.2f, .delay = 0.2f, .stagger = 0.02f};
     const std::tuple<MSSprite*, const ToppingRule*, ToppingMotion> storages[] = {
-        {cupCakeStorage, &kCupCakeRule, {.hop = storageFeedback(25, 0.05f, 0, 0), .entry = cakeIn}},
+        {cupCakeStorage,
+         &kCupCakeRule,
+         {.hop = storageFeedback(25, 0.05f, 0, 0), .entry = cakeIn, .dish = kPulse}},
         {waffleBiscuitStorage,
          &kBiscuitRule,
-         {.hop = storageFeedback(30, 0.02f, 1, 4), .entry = biscuitIn}},
-        {chipsStorage, &kChipsRule, {.hop = storageFeedback(30, 0.01f, 1, 14), .entry = chipsIn}}};
+         {.hop = storageFeedback(30, 0.02f, 1, 4), .entry = biscuitIn, .dish = kPulse}},
+        {chipsStorage,
+         &kChipsRule,
+         {.hop = storageFeedback(30, 0.01f, 1, 14), .entry = chipsIn, .dish = kPulse}}};
     for (const auto& [storage, rule, motion] : storages)
         stations.add(toppingTapRow(this, storage, {comboPlate}, *rule, "extra item add.mp3", motion,
                                    ToppingLesson::PartOn));

@@ -59,6 +59,9 @@ inline const ToppingRule kCupCakeRule{kCupCake, {}, {}, 1};
 inline const ToppingRule kBiscuitRule{kBiscuit, {}, {}, 1};
 inline const ToppingRule kChipsRule{kChips, {}, {}, 1};
 
+// Every plate squashes about its rest scale once for each piece laid on it.
+constexpr DishAnswer kPulse = DishAnswer::EachPiece;
+
 // A storage's feedback: it squashes while its pieces from..to (in child
 // order from 1, 0: the first / the last) that are not moving hop `height`
 // high over 0.2 s, `stagger` apart, the first at once.

@@ -133,10 +133,12 @@ void QorT27_BreakfastMeat::setupMeat() {
         runAction(SoundAction::create("crab fry_truck 3.mp3", t, 0));
         fryingBubbles(pan, t, {55, 110, 40, 70}, Color3B(255, 203, 68));
         restartParticles(pan, slot::kSteam);
+        // The steam fades out over the first half of the frying, then stops.
         forChildren(pan, slot::kSteam, [t](Node* steam) {
-            steam->runAction(Sequence::create(
-                DelayTime::create(0.5f * t),
-                CallFunc::create([steam] { static_cast<ParticleSystem*>(steam)->stopSystem(); })));
+            steam->setOpacity(255);
+            steam->runAction(Sequence::create(FadeOut::create(0.5f * t), CallFunc::create([steam] {
+                                                  static_cast<ParticleSystem*>(steam)->stopSystem();
+                                              })));
         });
         forChildren(pan, slot::kKeepShown, [t, at](Node* oil) {
             restartLayer(oil, at + Vec2(-2, 4), 255);
@@ -169,6 +171,7 @@ void QorT27_BreakfastMeat::setupMeat() {
     Plating::Params plating;
     plating.targets = rowOf(meatPlates);
     plating.rule = &kMeatRule;  // the meat goes onto a plate that holds its cabbage
+    plating.dishAnswer = kPulse;
     plating.show = [](MSSprite* plate, MSSprite*) {
         dropInAll(plate, kMeat, 30, 0, Vec2(0.65f, 0.65f), 35);
     };
@@ -185,22 +188,24 @@ void QorT27_BreakfastMeat::setupMeat() {
     stations.add(
         toppingTapRow(this, cabbageStorage, rowOf(meatPlates), kCabbageRule, "extra item add.mp3",
                       {.hop = storageFeedback(20, 0.005f, 2, 3),
+                       .dish = kPulse,
                        .look = [](MSSprite* plate) { dropInAll(plate, kCabbage, 20, 0.1f); }},
                       ToppingLesson::Always));
-    stations.add(
-        toppingTapRow(this, frenchFriesStorage, rowOf(meatPlates), kFriesRule, "extra item add.mp3",
-                      {.hop = storageFeedback(20, 0.05f, 3, 7),
-                       .look = [](MSSprite* plate) { dropInAll(plate, kFries, 20, 0.1f); }}));
-    stations.add(
-        toppingTapRow(this, cheeseStorage, rowOf(meatPlates), kCheeseRule, "extra item add.mp3",
-                      {.hop = storageFeedback(20, 0.005f, 0, 0), .look = [](MSSprite* plate) {
-                           dropInAll(plate, kCheese, 40, 0, Vec2(0.25f, 0.4f), 35);
-                       }}));
-    stations.add(
-        toppingTapRow(this, mustardDip, rowOf(meatPlates), kMustardRule, "cream add.mp3",
-                      {.hop = storageFeedback(20, 0.005f, 1, 2), .look = [](MSSprite* plate) {
-                           dropInAll(plate, kMustard, 35, 0.03f, Vec2(0.5f, 0.35f), 30);
-                       }}));
+    stations.add(toppingTapRow(
+        this, frenchFriesStorage, rowOf(meatPlates), kFriesRule, "extra item add.mp3",
+        {.hop = storageFeedback(20, 0.05f, 3, 7), .dish = kPulse, .look = [](MSSprite* plate) {
+             dropInAll(plate, kFries, 20, 0.1f);
+         }}));
+    stations.add(toppingTapRow(
+        this, cheeseStorage, rowOf(meatPlates), kCheeseRule, "extra item add.mp3",
+        {.hop = storageFeedback(20, 0.005f, 0, 0), .dish = kPulse, .look = [](MSSprite* plate) {
+             dropInAll(plate, kCheese, 40, 0, Vec2(0.25f, 0.4f), 35);
+         }}));
+    stations.add(toppingTapRow(
+        this, mustardDip, rowOf(meatPlates), kMustardRule, "cream add.mp3",
+        {.hop = storageFeedback(20, 0.005f, 1, 2), .dish = kPulse, .look = [](MSSprite* plate) {
+             dropInAll(plate, kMustard, 35, 0.03f, Vec2(0.5f, 0.35f), 30);
+         }}));
     // The meat plates name no part items: the meat with fries and cheese is
     // priced without its fries.
     stations.add(dishRow(this, rowOf(meatPlates), 0, true, "pick 1_common.mp3", kMeatRules));
@@ -343,6 +348,7 @@ void QorT27_BreakfastMeat::setupWaffle() {
 
     Plating::Params plating;
     plating.targets = rowOf(wafflePlates);
+    plating.dishAnswer = kPulse;
     plating.show = [](MSSprite* plate, MSSprite*) {
         for (MSSprite* waffle : childrenTagged(plate, kWaffle)) {
             showPart(waffle);
@@ -392,9 +398,11 @@ void QorT27_BreakfastMeat::setupWaffle() {
     slots.afterReset = [this](MSSprite* slot) { restMachine(slot); };
     stations.add(slots);
     // The scoop's own animation stands for the ice cream storage's hop.
-    Station ice = toppingTapRow(
-        this, iceCreamStorage, rowOf(wafflePlates), kIceCreamRule, "topping add.mp3",
-        {.hop = kNoHop, .look = [](MSSprite* plate) { dropInAll(plate, kIceCream, 20, 0.1f); }});
+    Station ice =
+        toppingTapRow(this, iceCreamStorage, rowOf(wafflePlates), kIceCreamRule, "topping add.mp3",
+                      {.hop = kNoHop, .dish = kPulse, .look = [](MSSprite* plate) {
+                           dropInAll(plate, kIceCream, 20, 0.1f);
+                       }});
     ice.tap = [this, add = ice.tap](MSSprite* item) {
         const bool takes = !item->getIsBusy() && firstDish(rowOf(wafflePlates), [](MSSprite* d) {
             return !d->getIsBusy() && kIceCreamRule.accepts(d);
@@ -412,6 +420,7 @@ void QorT27_BreakfastMeat::setupWaffle() {
                  .firstAtOnce = true,
                  .only = "Jump",
                  .body = StorageHop::Body::Squash},
+         .dish = kPulse,
          .look = [](MSSprite* plate) {
              const bool iced = partCount(plate, kIceCream) > 0;
              float wait = 0;

@@ -1,5 +1,6 @@
 // What a tap does in the waffle kitchen: its stations as the registry holds
 // them, and its one lesson.
+#include "core/popup_effects.h"
 #include "engine/actions_interval.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
@@ -80,8 +81,9 @@ void QorT28_Waffle::registerStations() {
         Station machines =
             cookerRow(this, rowOf(waffleMachine), 1, rowOf(wafflePlate), kWaffle, &wafflePlating);
         machines.barScale = 1.0f;
-        // At rest the machine stands open.
+        // At rest the machine stands open, with a squash as it empties.
         machines.afterReset = [](MSSprite* m) {
+            TapEffect(m);
             forChildren(m, 1022, [](Node* open) { open->setVisible(true); });
             forChildren(m, slot::kBurnt, [](Node* c) { c->setOpacity(0); });
         };

@@ -15,6 +15,7 @@
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
+#include "trucks/framework/stacked_layers.h"
 #include "trucks/t28_waffle/t28_cfg.h"
 #include "trucks/t28_waffle/t28_kitchen_parts.h"
 
@@ -58,8 +59,9 @@ std::vector<MSSprite*> layers(MSSprite* s, const char* stem, int first, int last
     return out;
 }
 
-// A part that pops onto its plate: up by `lift` while it grows, then down.
-void popOn(MSSprite* part, float delay, float lift) {
+// A part that pops onto its plate: up by `lift` over 0.1 s while it grows
+// over `grow`, then down over 0.1 s.
+void popOn(MSSprite* part, float delay, float lift, float grow) {
     part->stopAllActions();
     part->setScale(0);
     part->setPosition(Vec2(0, 0));
@@ -67,17 +69,46 @@ void popOn(MSSprite* part, float delay, float lift) {
     part->setActionStep(1);
     part->runAction(Sequence::create(
         DelayTime::create(delay),
-        Spawn::create(MoveTo::create(0.1f, Vec2(0, lift)), ScaleTo::create(0.05f, 1)),
+        Spawn::create(MoveTo::create(0.1f, Vec2(0, lift)), ScaleTo::create(grow, 1)),
         MoveTo::create(0.1f, Vec2(0, 0))));
 }
 
 // Every part of the tag on the plate pops on, one after another.
-void popParts(MSSprite* plate, int tag, float step, float lift) {
+void popParts(MSSprite* plate, int tag, float step, float lift, float grow) {
     float d = 0;
     for (MSSprite* part : childrenTagged(plate, tag)) {
-        popOn(part, d, lift);
+        popOn(part, d, lift, grow);
         d += step;
     }
+}
+
+// A bread or roll tossed onto its plate: up by `lift` over 0.12 s while it
+// tips back and swells to 1.05 over `grow`, down over 0.12 s while it tips
+// forward and settles, then upright.
+void tossOn(MSSprite* plate, int tag, float lift, float grow) {
+    for (MSSprite* part : childrenTagged(plate, tag)) {
+        part->stopAllActions();
+        part->setScale(0);
+        part->setRotation(0);
+        part->setPosition(Vec2(0, 0));
+        part->setVisible(true);
+        part->setActionStep(1);
+        part->runAction(Sequence::create(
+            Spawn::create(MoveTo::create(0.12f, Vec2(0, lift)), RotateTo::create(0.08f, -20),
+                          ScaleTo::create(grow, 1.05f)),
+            Spawn::create(MoveTo::create(0.12f, Vec2(0, 0)), RotateTo::create(0.08f, 10),
+                          ScaleTo::create(0.1f, 1)),
+            RotateTo::create(0.07f, 0)));
+    }
+}
+
+// A squash from the node's scale now: to (1.15, 0.85), (0.85, 1.15) and
+// back, 0.1 s each (even while it runs other actions).
+void squashNow(Node* n) {
+    const float sx = n->getScaleX(), sy = n->getScaleY();
+    n->runAction(Sequence::create(ScaleTo::create(0.1f, 1.15f * sx, 0.85f * sy),
+                                  ScaleTo::create(0.1f, 0.85f * sx, 1.15f * sy),
+                                  ScaleTo::create(0.1f, sx, sy)));
 }
 
 }  // namespace
@@ -148,6 +179,7 @@ void QorT28_Waffle::setupWaffle() {
         storageSprite(playArea, cfg(), "T28_Waffle_Raw", 4, Vec2(1005, 58), 1, 10, -1);
     blueberryStorage =
         storageSprite(playArea, cfg(), "T28_Waffle_Blueberry", 12, Vec2(836, 262), 8, 12, 10);
+    stayStill(blueberryStorage, {12});  // its picture 12 stays put when the berries hop
     strawberryStorage =
         storageSprite(playArea, cfg(), "T28_Waffle_Strawberry", 9, Vec2(809, 340), 7, 11, 13);
     if (owned(502)) setupChocolate();
@@ -186,6 +218,9 @@ void QorT28_Waffle::setupWaffle() {
                 pulses));
     };
     hooks.onCooked = [this](MSSprite* m, float b, bool burning) {
+        // The machine squashes as it opens; where nothing can burn its
+        // actions stop at once, the squash with them.
+        if (burning) squashNow(m);
         for (int tag : {kClosed, kOpen})
             forChildren(m, tag, [tag](Node* c) {
                 c->stopAllActions();
@@ -196,7 +231,7 @@ void QorT28_Waffle::setupWaffle() {
     machineLine = SlotCooker(this, cfg(), 1, waffleMachine, false, hooks);
     Plating::Params moves;
     moves.targets = rowOf(wafflePlate);
-    moves.show = [](MSSprite* plate, MSSprite*) { popParts(plate, kWaffle, 0.025f, 30); };
+    moves.show = [](MSSprite* plate, MSSprite*) { popParts(plate, kWaffle, 0.025f, 30, 0.045f); };
     wafflePlating = Plating(this, moves);
 }
 
@@ -344,6 +379,9 @@ void QorT28_Waffle::setupRoll() {
         nextHintStep(0, nullptr);
         runAction(SoundAction::create("bbq fire_truck 13.mp3", t, 0));
         restartParticles(rollOven, slot::kSteam);
+        // The oven keeps its home (567, 91) through a bake: the design's
+        // (567, 92) here would leave it a unit higher for good, as nothing
+        // puts it back.
         for (int tag : {slot::kRaw, slot::kCooked})
             for (MSSprite* rolls : childrenTagged(rollOven, tag)) {
                 rolls->stopAllActions();
@@ -375,7 +413,7 @@ void QorT28_Waffle::setupRoll() {
     hooks.fillDish = [this](MSSprite* plate) {
         plate->setActionStep(1);
         TapEffect(plate);
-        popParts(plate, kRoll, 0, 45);
+        tossOn(plate, kRoll, 45, 0.03f);
         plate->setActionStep(2);
         updateRecipe(plate);
     };
@@ -461,6 +499,7 @@ void QorT28_Waffle::setupEggBread() {
         storageSprite(playArea, cfg(), "T28_Bread_Chocolate", 6, Vec2(305, 321), 9, 5, 14);
     breadAvocadoStorage =
         storageSprite(playArea, cfg(), "T28_Bread_Avacado", 7, Vec2(266, 211), 10, 4, 11);
+    stayStill(breadAvocadoStorage, {2, 3, 7});  // pictures 2, 3 and 7 stay put when it hops
     breadTapItems = {breadPlate[0],         breadPlate[1],       breadPlate[2],
                      breadChocolateStorage, breadAvocadoStorage, breadPan};
 
@@ -509,7 +548,7 @@ void QorT28_Waffle::setupEggBread() {
     };
     hooks.fillDish = [this](MSSprite* plate) {
         TapEffect(plate);
-        popParts(plate, kBread, 0, 60);
+        tossOn(plate, kBread, 60, 0.06f);
         plate->setActionStep(plate->getActionStep() + 1);
         updateRecipe(plate);
     };
@@ -610,6 +649,7 @@ void QorT28_Waffle::setupStrawberryMojito() {
             juice->setVisible(true);
             juice->setActionStep(1);
             juice->setPosition(Vec2(0, 0));
+            juice->setAnchorPoint(Vec2(0.7f, 0.22f));  // it grows from the glass's foot
             if (juice->getName() == "Effect") {
                 juice->setPosition(Vec2(0, 40));
                 juice->runAction(Sequence::create(DelayTime::create(w + 0.13f),

@@ -286,14 +286,15 @@ void QorT29_CheeseBurger::setupSandwich() {
         forChildren(g, kOpenLook, [](Node* open) { open->setVisible(true); });
     };
     stations.add(machine);
-    stations.add(toppingTapRow(
-        this, appleStorage, rowOf(sandwichPlates), kAppleRule, "extra item add.mp3",
-        {.hop = jumpersHop(35),
-         .entry = {.grow = 0.05f, .eased = false, .jumpTime = 0.2f, .jumpHeight = 30}}));
+    stations.add(
+        toppingTapRow(this, appleStorage, rowOf(sandwichPlates), kAppleRule, "extra item add.mp3",
+                      {.hop = jumpersHop(35),
+                       .entry = {.grow = 0.05f, .eased = false, .jumpTime = 0.2f, .jumpHeight = 30},
+                       .dish = kPulse}));
     // The sauce lands swinging, on the plates further back a little later.
     stations.add(toppingTapRow(
         this, sauceStorage, rowOf(sandwichPlates), kSauceRule, "topping add.mp3",
-        {.hop = jumpersHop(35), .look = [](MSSprite* plate) {
+        {.hop = jumpersHop(35), .dish = kPulse, .look = [](MSSprite* plate) {
              enterPart(plate, kSauce,
                        {.grow = 0.08f, .eased = false, .jumpTime = 0.2f, .jumpHeight = 10});
              for (MSSprite* sauce : childrenTagged(plate, kSauce))

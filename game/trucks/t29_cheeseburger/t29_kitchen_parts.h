@@ -54,6 +54,9 @@ inline const ToppingRule kTomatoRule{kTomato, {kPatty, kCabbage}, {}, 1};
 inline const ToppingRule kScaryPasteRule{kScaryPaste, {kCupCake}, {kCream}, 1};
 inline const ToppingRule kCreamRule{kCream, {kCupCake}, {kScaryPaste}, 1};
 
+// Every plate squashes about its rest scale once for each piece laid on it.
+constexpr DishAnswer kPulse = DishAnswer::EachPiece;
+
 // A tapped storage squashes; its pieces named "Jump" that are not moving
 // then hop `height` high over 0.2 s, 0.05 s apart, the first at once.
 inline StorageHop jumpersHop(float height) {

@@ -236,6 +236,7 @@ void QorT29_CheeseBurger::setupBurger() {
 
     Plating::Params plating;
     plating.targets = rowOf(burgerPlates);
+    plating.dishAnswer = kPulse;
     plating.show = [](MSSprite* plate, MSSprite*) {
         for (MSSprite* patty : childrenTagged(plate, kPatty)) {
             popIn(patty, Vec2(0, -15), 30);
@@ -267,11 +268,14 @@ void QorT29_CheeseBurger::setupBurger() {
     };
     stations.add(pans);
     stations.add(toppingTapRow(this, cabbageStorage, rowOf(burgerPlates), kCabbageRule,
-                               "extra item add.mp3", {.hop = jumpersHop(35), .look = cabbageOn}));
+                               "extra item add.mp3",
+                               {.hop = jumpersHop(35), .dish = kPulse, .look = cabbageOn}));
     stations.add(toppingTapRow(this, cheeseStorage, rowOf(burgerPlates), kCheeseRule,
-                               "extra item add.mp3", {.hop = jumpersHop(35), .look = cheeseOn}));
+                               "extra item add.mp3",
+                               {.hop = jumpersHop(35), .dish = kPulse, .look = cheeseOn}));
     stations.add(toppingTapRow(this, tomatoStorage, rowOf(burgerPlates), kTomatoRule,
-                               "extra item add.mp3", {.hop = jumpersHop(35), .look = tomatoOn}));
+                               "extra item add.mp3",
+                               {.hop = jumpersHop(35), .dish = kPulse, .look = tomatoOn}));
     stations.add(dishRow(this, rowOf(burgerPlates), 0, true, "pick 2_common.mp3", kBurgerRules,
                          {{kPatty, 2}, {kCabbage, 9}, {kCheese, 12}, {kTomato, 15}}));
 }
@@ -358,6 +362,7 @@ void QorT29_CheeseBurger::setupCupCake() {
 
     Plating::Params plating;
     plating.targets = rowOf(cupCakePlates);
+    plating.dishAnswer = kPulse;
     plating.show = [](MSSprite* plate, MSSprite*) {
         for (MSSprite* cake : childrenTagged(plate, kCupCake)) {
             cake->setAnchorPoint(Vec2(0.55f, 0.15f));
@@ -384,9 +389,11 @@ void QorT29_CheeseBurger::setupCupCake() {
     stations.add(toppingTapRow(
         this, scaryPasteStorage, rowOf(cupCakePlates), kScaryPasteRule, "cream add.mp3",
         {.hop = swingingJumpers,
-         .entry = {.grow = 0.08f, .eased = false, .jumpTime = 0.2f, .jumpHeight = 20}}));
+         .entry = {.grow = 0.08f, .eased = false, .jumpTime = 0.2f, .jumpHeight = 20},
+         .dish = kPulse}));
     stations.add(toppingTapRow(this, smoothieCreamStorage, rowOf(cupCakePlates), kCreamRule,
-                               "cream add.mp3", {.hop = jumpersHop(35), .look = creamOn}));
+                               "cream add.mp3",
+                               {.hop = jumpersHop(35), .dish = kPulse, .look = creamOn}));
     stations.add(dishRow(this, rowOf(cupCakePlates), 16, true, "pick 6_common.mp3", kCupCakeRules,
                          {{kCupCake, 8}, {kScaryPaste, 10}, {kCream, 13}}));
 }

@@ -17,6 +17,9 @@
 #include "trucks/t30_bento/t30_bento.h"
 #include "trucks/t30_bento/t30_cfg.h"
 #include "trucks/t30_bento/t30_kitchen_parts.h"
+#include "trucks/t30_bento/t30_toppings.h"
+
+using t30looks::popOn;
 
 using namespace engine;
 using namespace t30parts;
@@ -27,21 +30,6 @@ constexpr int kLowBubbles = 1207;   // the oil's bubbles while a basket rests
 constexpr int kHighBubbles = 1208;  // its bubbles while it fries
 const Vec2 kPieceAt[2] = {Vec2(32, 56), Vec2(66, 28)};
 const float kSkew[3] = {-3, 3, 10};
-
-// A layer popped onto a plate after `wait`: it stretches up and settles while
-// it hops once, and counts present.
-void popOn(MSSprite* layer, float wait, float hopWait, float stretch, float hop) {
-    layer->stopAllActions();
-    layer->setPosition(Vec2(0, 0));
-    layer->setVisible(true);
-    layer->setActionStep(layer->getActionStep() + 1);
-    layer->setScale(0);
-    layer->runAction(Sequence::create(DelayTime::create(wait),
-                                      ScaleTo::create(0.24f, 1.0f, stretch),
-                                      ScaleTo::create(0.06f, 1.0f)));
-    layer->runAction(
-        Sequence::create(DelayTime::create(hopWait), JumpBy::create(0.15f, Vec2(0, 0), hop, 1)));
-}
 
 // The pieces of a basket's food, and each piece's looks by tag.
 std::vector<MSSprite*> piecesOf(MSSprite* itemBack) { return childrenTagged(itemBack, slot::kRaw); }
@@ -276,15 +264,28 @@ void QorT30_Bento::cookRice(MSSprite* pot, float t) {
 // --- Stations ------------------------------------------------------------------------
 
 void QorT30_Bento::registerBentoStations() {
-    Station raw = feedingStorage(this, bentoRawStorage, 8, &fryerLine);
+    // Starting a basket, the raw tiki's pieces 2 to 5 jump, 0.03 s apart.
+    Station raw =
+        feedingStorage(this, bentoRawStorage, 8, &fryerLine, piecesHop(2, 5, 30, 0.03f, 0.1f));
     raw.startsOneSlot = true;
     stations.add(raw);
-    Station rice = feedingStorage(this, riceStorage, 11, &riceLine);
+    // Starting a pot, the rice storage's third piece swells (not again while it moves).
+    Station rice = feedingStorage(this, riceStorage, 11, &riceLine, kNoHop);
     rice.startsOneSlot = true;
+    rice.tap = [this](MSSprite* item) {
+        if (riceLine.feed(item, kNoHop) == 0) return;
+        const auto& pieces = item->getChildren();
+        if (pieces.size() >= 3 && pieces.at(2)->getNumberOfRunningActions() == 0)
+            pieces.at(2)->runAction(
+                Sequence::create(ScaleTo::create(0.1f, 1.3f, 1.4f), ScaleTo::create(0.1f, 1.0f)));
+        nextHintStep(1, item);
+    };
     stations.add(rice);
-    stations.add(
-        toppingTapRow(this, cabbageStorage, bentoPlates, kCabbageRule, "extra item add.mp3"));
-    stations.add(toppingTapRow(this, eggStorage, bentoPlates, kEggRule, "extra item add.mp3"));
+    stations.add(toppingTapRow(this, cabbageStorage, bentoPlates, kCabbageRule,
+                               "extra item add.mp3",
+                               t30looks::stretchingLayer(kCabbage, 1.3f, 2, 3)));
+    stations.add(toppingTapRow(this, eggStorage, bentoPlates, kEggRule, "extra item add.mp3",
+                               t30looks::stretchingLayer(kEgg, 1.3f, 2, 5)));
 
     Station fryer = cookerRow(this, baskets, 2, bentoPlates, kTiki, &fryerPlating);
     // An empty basket: its food gone, the oil bubbling gently again.

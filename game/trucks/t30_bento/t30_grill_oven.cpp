@@ -15,6 +15,7 @@
 #include "trucks/t30_bento/t30_bento.h"
 #include "trucks/t30_bento/t30_cfg.h"
 #include "trucks/t30_bento/t30_kitchen_parts.h"
+#include "trucks/t30_bento/t30_toppings.h"
 
 using namespace engine;
 using namespace t30parts;
@@ -121,10 +122,11 @@ void QorT30_Bento::setupSF() {
 
     Station raw = grillBatch.storageStation(salmonRawStorage);
     stations.add(raw);
-    stations.add(
-        toppingTapRow(this, pineappleStorage, salmonPlates, kPineappleRule, "extra item add.mp3"));
+    stations.add(toppingTapRow(this, pineappleStorage, salmonPlates, kPineappleRule,
+                               "extra item add.mp3", t30looks::pineapple(kPineapple)));
     stations.add(toppingTapRow(this, greenSauceStorage, salmonPlates, kGreenSauceRule,
-                               "extra item add.mp3"));
+                               "extra item add.mp3",
+                               t30looks::stretchingLayer(kGreenSauce, 1.2f, 1, 2)));
     Station grillStation = grillBatch.cookerStation(kSalmon);
     grillStation.barScale = 1.0f;
     // An empty grill: no fish, no smoke.
@@ -238,9 +240,10 @@ void QorT30_Bento::setupCupcake() {
         forChildren(cupcakeInOven, slot::kCooked, [](Node* c) { c->setVisible(false); });
     };
     stations.add(ovenStation);
-    stations.add(toppingTapRow(this, creamStorage, cupcakePlates, kCreamRule, "cream add.mp3"));
-    stations.add(
-        toppingTapRow(this, toppingStorage, cupcakePlates, kDecorationRule, "extra item add.mp3"));
+    stations.add(toppingTapRow(this, creamStorage, cupcakePlates, kCreamRule, "cream add.mp3",
+                               t30looks::cream(kCream)));
+    stations.add(toppingTapRow(this, toppingStorage, cupcakePlates, kDecorationRule,
+                               "extra item add.mp3", t30looks::decoration(kDecoration)));
     // The design's ingredient lists give 514 the dad topping and 515 the
     // cream, so the parts map the other way round.
     stations.add(dishRow(this, cupcakePlates, 13, true, "pick 6_common.mp3", kCupcakeRules,

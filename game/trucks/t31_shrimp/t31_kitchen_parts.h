@@ -3,11 +3,20 @@
 #include <vector>
 
 #include "trucks/framework/stations.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/framework/topping_rules.h"
 
 // What lies on a shrimp-truck glass or plate: the part tags of a dish's
 // children, the recipe each row's dishes make and where the toppings go.
 namespace t31parts {
+
+// A tapped storage's bounce: each piece not moving and not named "NotJump"
+// hops 20 high over 0.2 s with its own squash, the first at once and each
+// next 0.03 s later.
+inline const StorageHop kBounce = squashingHop(0.03f);
+// A topping's layers grow in, each hopping, 0.05 s apart, while its
+// storage bounces.
+inline const ToppingMotion kToppingIn{.hop = kBounce, .entry = kHoppingLayerMotion.entry};
 
 // Juice glasses.
 constexpr int kJuice = 1012;

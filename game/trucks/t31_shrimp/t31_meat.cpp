@@ -111,7 +111,7 @@ void QorT31_Shrimp::setupMeat() {
     };
     grillPlating = Plating(this, plating);
 
-    Station storage = feedingStorage(this, meatStorage, 11, &grillLine);
+    Station storage = feedingStorage(this, meatStorage, 11, &grillLine, kBounce);
     storage.startsOneSlot = true;
     stations.add(storage);
     Station slots = cookerRow(this, grillSlots, 14, meatPlates, kMeat, &grillPlating);
@@ -124,9 +124,10 @@ void QorT31_Shrimp::setupMeat() {
         }
     };
     stations.add(slots);
-    stations.add(toppingTapRow(this, friesStorage, meatPlates, kFriesRule, "extra item add.mp3"));
-    stations.add(
-        toppingTapRow(this, spinachStorage, meatPlates, kSpinachRule, "extra item add.mp3"));
+    stations.add(toppingTapRow(this, friesStorage, meatPlates, kFriesRule, "extra item add.mp3",
+                               kToppingIn, ToppingLesson::Tapped));
+    stations.add(toppingTapRow(this, spinachStorage, meatPlates, kSpinachRule, "extra item add.mp3",
+                               kToppingIn, ToppingLesson::Tapped));
     stations.add(dishRow(this, meatPlates, 15, true, "pick 2_common.mp3", kMeatRules,
                          {{kMeat, 8}, {kFries, 1}, {kSpinach, 0}}));
     lockSlotsAbove(meatPlates, cfg(), 15);

@@ -226,7 +226,7 @@ void QorT31_Shrimp::setupMixPlate() {
         mixPlatings[i] =
             Plating(this, intoHoldingStorage(cookedStorages[i], &cookedStocks[i], l.perMove));
 
-        stations.add(feedingStorage(this, rawStorages[i], l.stationId, &mixLines[i]));
+        stations.add(feedingStorage(this, rawStorages[i], l.stationId, &mixLines[i], kBounce));
         Station cooker = cookerRow(this, {cookers[i]}, l.stationItem, {cookedStorages[i]}, l.part,
                                    &mixPlatings[i]);
         cooker.stock = &cookedStocks[i];
@@ -243,7 +243,7 @@ void QorT31_Shrimp::setupMixPlate() {
                 });
                 squashPlate(plate);
             },
-            l.mixSound));
+            l.mixSound, kBounce));
         if (locked(cfg(), l.stationItem)) lockStation(cookers[i]);
     }
     stations.add(dishRow(this, {mainPlate}, -1, true, "pick 1_common.mp3", kMixRules,

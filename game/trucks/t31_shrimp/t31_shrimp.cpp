@@ -141,9 +141,10 @@ void QorT31_Shrimp::setupJuice() {
     // An emptied glass asks the mixer for the next run.
     glasses.afterReset = [this](MSSprite*) { juiceLine.refill(); };
     stations.add(glasses);
-    stations.add(
-        toppingTapRow(this, berryStorage, juiceGlasses, kBlueberryRule, "extra item add.mp3"));
-    stations.add(toppingTapRow(this, lemonStorage, juiceGlasses, kLemonRule, "extra item add.mp3"));
+    stations.add(toppingTapRow(this, berryStorage, juiceGlasses, kBlueberryRule,
+                               "extra item add.mp3", kToppingIn, ToppingLesson::Tapped));
+    stations.add(toppingTapRow(this, lemonStorage, juiceGlasses, kLemonRule, "extra item add.mp3",
+                               kToppingIn, ToppingLesson::Tapped));
     lockSlotsAbove(juiceGlasses, cfg(), 11);
 }
 

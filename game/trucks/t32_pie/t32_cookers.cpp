@@ -108,7 +108,8 @@ void QorT32_Pie::setupPie() {
     pieRawStorage = storage(playArea, cfg(), "T32_Pie_Raw", 4, Vec2(598, 55), 9, 17, -1, {2});
     pieCream = storage(playArea, cfg(), "T32_Pie_Cream", 5, Vec2(318, 193), 9, 18, 12, {});
     pieJam = storage(playArea, cfg(), "T32_Pie_Jam", 9, Vec2(338, 295), 8, 19, 14, {2, 3, 4, 8});
-    // The jam simmers; its stirring layers keep still when the jar hops.
+    // The jam simmers; its stirring layers bounce with the jar when it is
+    // tapped and simmer again after.
     for (int n : {5, 6, 7, 9}) {
         Node* layer = pieJam->getChildren().at(n - 2);
         layer->setName("Movement");
@@ -188,11 +189,45 @@ void QorT32_Pie::pieBakes(MSSprite* shelf, float t) {
 }
 
 void QorT32_Pie::registerPieStations() {
-    Station raw = feedingStorage(this, pieRawStorage, 20, &pieLine);
+    Station raw = feedingStorage(this, pieRawStorage, 20, &pieLine, restartHop(0.0075f, 0.18f, 40));
     raw.startsOneSlot = true;
     stations.add(raw);
-    stations.add(toppingTapRow(this, pieCream, piePlates, kCreamRule, "cream add.mp3"));
-    stations.add(toppingTapRow(this, pieJam, piePlates, kJamRule, "cream add.mp3"));
+    // The cream's pieces drop in 0.01 s apart; the jam's pieces named "Jam"
+    // grow in place while the others drop in, 0.007 s apart, and the jar's
+    // simmering starts again once it has bounced.
+    stations.add(toppingTapRow(this, pieCream, piePlates, kCreamRule, "cream add.mp3",
+                               {.hop = restartHop(0.02f, 0.18f, 35),
+                                .entry = {.grow = 0.04f,
+                                          .eased = false,
+                                          .rise = 10,
+                                          .riseTime = 0.08f,
+                                          .dropTime = 0.06f,
+                                          .stagger = 0.01f}}));
+    Station jam = toppingTapRow(this, pieJam, piePlates, kJamRule, "cream add.mp3",
+                                {.hop = restartHop(0.014f, 0.18f, 40), .look = [](MSSprite* plate) {
+                                     float d = 0;
+                                     for (MSSprite* piece : childrenTagged(plate, kJam)) {
+                                         showPart(piece);
+                                         piece->setPosition(Vec2(0, 0));
+                                         piece->setScale(0);
+                                         if (piece->getName() == "Jam")
+                                             piece->runAction(ScaleTo::create(0.14f, 1));
+                                         else
+                                             piece->runAction(Sequence::create(
+                                                 DelayTime::create(d),
+                                                 Spawn::create(MoveTo::create(0.12f, Vec2(0, 40)),
+                                                               ScaleTo::create(0.05f, 1)),
+                                                 MoveTo::create(0.1f, Vec2(0, 0))));
+                                         d += 0.007f;
+                                     }
+                                 }});
+    jam.tap = [add = jam.tap](MSSprite* jar) {
+        add(jar);
+        for (Node* layer : jar->getChildren())
+            if (layer->getName() == "Movement" && layer->getNumberOfRunningActions() == 0)
+                stir(layer);
+    };
+    stations.add(jam);
     Station shelves = cookerRow(this, pieOvenSlots, 1, piePlates, kPie, &piePlating);
     shelves.barScale = 1.0f;
     // An empty shelf shows its idle cover again.
@@ -330,10 +365,26 @@ void QorT32_Pie::misalCooks(MSSprite* stove, float t, float, bool) {
 }
 
 void QorT32_Pie::registerMisalStations() {
-    Station raw = feedingStorage(this, misalRawStorage, 28, &misalLine);
+    Station raw =
+        feedingStorage(this, misalRawStorage, 28, &misalLine, restartHop(0.02f, 0.18f, 35));
     raw.startsOneSlot = true;
     stations.add(raw);
-    stations.add(toppingTapRow(this, pavStorage, misalPlates, kPavRule, "extra item add.mp3"));
+    // Each pav drops in 0.05 s after the one before, turning on its own point.
+    stations.add(toppingTapRow(this, pavStorage, misalPlates, kPavRule, "extra item add.mp3",
+                               {.hop = restartHop(0.02f, 0.18f, 35),
+                                .look =
+                                    [](MSSprite* plate) {
+                                        for (MSSprite* pav : childrenTagged(plate, kPav))
+                                            pav->setAnchorPoint(Vec2(0.6f, 0.4f));
+                                        enterPart(plate, kPav,
+                                                  {.grow = 0.06f,
+                                                   .eased = false,
+                                                   .rise = 45,
+                                                   .riseTime = 0.12f,
+                                                   .dropTime = 0.1f,
+                                                   .stagger = 0.05f});
+                                    }},
+                               ToppingLesson::Tapped));
     Station stoves = cookerRow(this, misalStoves, 3, misalPlates, kMisal, &misalPlating);
     stoves.barScale = 1.0f;
     // The lid stands shown again on an empty stove.

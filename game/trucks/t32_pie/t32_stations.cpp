@@ -279,8 +279,11 @@ void QorT32_Pie::setupCupCake() {
         if (cupcakeLine.start()) nextHintStep(1, item);
     };
     stations.add(ovenStation);
-    stations.add(
-        toppingTapRow(this, cupcakeTopping, cupcakePlates, kChocolateRule, "cream add.mp3"));
+    stations.add(toppingTapRow(
+        this, cupcakeTopping, cupcakePlates, kChocolateRule, "cream add.mp3",
+        {.hop = restartHop(0.0075f, 0.18f, 40),
+         .entry = {
+             .grow = 0.05f, .eased = false, .rise = 35, .riseTime = 0.12f, .dropTime = 0.1f}}));
     stations.add(dishRow(this, cupcakePlates, 10, true, "pick 6_common.mp3", kCupcakeRules,
                          {{kCupcake, 11}, {kChocolate, 15}}));
 }

@@ -3,11 +3,23 @@
 #include <vector>
 
 #include "trucks/framework/stations.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/framework/topping_rules.h"
 
 // What lies on a lamb-truck glass or plate: the part tags of a dish's
 // children and the recipe each row's dishes make.
 namespace t33parts {
+
+// A storage's pieces not moving (nor named "NotJump") jump 30 high over
+// 0.1 s, the first at once and each next `stagger` later; the storage
+// itself keeps still.
+inline StorageHop jumps(float stagger) {
+    return {.stagger = stagger,
+            .height = 30,
+            .firstAtOnce = true,
+            .stays = "NotJump",
+            .body = StorageHop::Body::Still};
+}
 
 constexpr int kJuice = 1010;
 constexpr int kWaffle = 1011;

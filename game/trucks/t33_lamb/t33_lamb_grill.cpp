@@ -2,6 +2,7 @@
 // the lamb plates, which take asparagus and boiled eggs; the egg boiler boils
 // the raw eggs by itself into the egg bowl.
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "core/globals.h"
@@ -130,14 +131,33 @@ void QorT33_Lamb::setUpLamb() {
     };
     grillPlating = Plating(this, plating);
 
-    Station storage = feedingStorage(this, lambRawStorage, 18, &grillLine);
+    Station storage = feedingStorage(this, lambRawStorage, 18, &grillLine, jumps(0.05f));
     storage.startsOneSlot = true;
     stations.add(storage);
+    // The asparagus's last three pieces pop in 0.1 s apart; its first takes
+    // its full size at once after 0.2 s.
     stations.add(toppingTapRow(this, lambVegStorage, lambPlates, kVegRule, "extra item add.mp3",
-                               {.look = [](MSSprite* plate) { popInPart(plate, kVeg, 0.1f); }}));
+                               {.hop = jumps(0.05f), .look = [](MSSprite* plate) {
+                                    float d = 0;
+                                    bool first = true;
+                                    for (MSSprite* piece : childrenTagged(plate, kVeg)) {
+                                        if (std::exchange(first, false)) {
+                                            showPart(piece);
+                                            piece->setPosition(Vec2(0, 0));
+                                            piece->setScale(0);
+                                            piece->runAction(Sequence::create(
+                                                DelayTime::create(0.2f), ScaleTo::create(0, 1)));
+                                            continue;
+                                        }
+                                        popIn(piece, d);
+                                        d += 0.1f;
+                                    }
+                                }}));
+    // The eggs left in the bowl hop 0.07 s apart, the first 0.07 s after the tap.
     stations.add(stockToppingRow(
         this, eggBowl, lambPlates, kEggRule, &eggStock, "extra item add.mp3",
-        {.hop = kFeedHop, .look = [](MSSprite* plate) { popInPart(plate, kEgg, 0.1f); }}));
+        {.hop = {.stagger = 0.07f, .body = StorageHop::Body::Still, .shownOnly = true},
+         .look = [](MSSprite* plate) { popInPart(plate, kEgg, 0.1f); }}));
     cookerLine(cookerRow(this, lambGrills, 1, lambPlates, kLamb, &grillPlating), kGrills,
                lambGrills,
                dishRow(this, lambPlates, 6, true, "pick 1_common.mp3", kLambRules,
@@ -213,7 +233,7 @@ void QorT33_Lamb::setUpEgg() {
 
     BatchMachine::Hooks hooks;
     hooks.onStart = [this](float t) {
-        jumpEffectItem(eggRawStorage, 0.05f);
+        hopStorage(eggRawStorage, jumps(0.05f));
         TapEffect(eggBoiler);
         if (Node* lid = eggBoiler->getChildByName("Lid"))
             lid->runAction(JumpBy::create(0.05f * t, Vec2(0, 0), 10, 1));

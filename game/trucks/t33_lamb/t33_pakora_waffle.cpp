@@ -9,6 +9,7 @@
 #include "trucks/framework/hit_rects.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
+#include "trucks/framework/plating.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
@@ -193,14 +194,16 @@ void QorT33_Lamb::setUpCP() {
         fryerPlating = Plating(this, p);
     }
 
-    Station storage = feedingStorage(this, cpRawStorage, 7, &fryerLine);
+    Station storage = feedingStorage(this, cpRawStorage, 7, &fryerLine, jumps(0.04f));
     storage.startsOneSlot = true;
     stations.add(storage);
+    // The bottle itself would jump only while it runs no action, and the
+    // tap's squash is running on it by then: it makes no move of its own.
     stations.add(toppingTapRow(this, cpSauce, cpPlates, kSauceRule, "extra item add.mp3",
-                               {.look = sauceOn}));
-    stations.add(
-        toppingTapRow(this, cpCabbage, cpPlates, kCabbageRule, "extra item add.mp3",
-                      {.look = [](MSSprite* plate) { popInPart(plate, kCabbage, 0.07f); }}));
+                               {.hop = kNoHop, .look = sauceOn}));
+    stations.add(toppingTapRow(
+        this, cpCabbage, cpPlates, kCabbageRule, "extra item add.mp3",
+        {.hop = jumps(0.05f), .look = [](MSSprite* plate) { popInPart(plate, kCabbage, 0.07f); }}));
     Station fryers = cookerRow(this, cpFryers, 3, cpPlates, kPakora, &fryerPlating);
     fryers.barScale = 1.0f;
     // At rest the oil bubbles slowly; the basket is out of it.
@@ -296,15 +299,29 @@ void QorT33_Lamb::setUpWaffle() {
         restartParticles(oven, slot::kSmoke);
     };
     ovenLine = SlotCooker(this, cfg(), 12, {waffleOven}, false, hooks);
-    // A baked waffle fills one plate, which squashes by its own scale.
-    ovenPlating = popOnto(wafflePlates, kWaffle, 0.05f, [](MSSprite* plate) {
-        const float s = plate->getScale();
-        plate->runAction(Sequence::create(ScaleTo::create(0.1f, 0.85f * s, 1.3f * s),
-                                          ScaleTo::create(0.1f, 1.15f * s, 0.85f * s),
-                                          ScaleTo::create(0.1f, s)));
-    });
+    // A baked waffle fills one plate, its pieces popping in 0.05 s apart,
+    // and the plate squashes by its own scale.
+    ovenPlating =
+        Plating(this, platingOnto(wafflePlates, [](MSSprite* plate, MSSprite*) {
+                    float d = 0;
+                    for (MSSprite* piece : childrenTagged(plate, kWaffle)) {
+                        showPart(piece);
+                        piece->setPosition(Vec2(0, 0));
+                        piece->setScale(0);
+                        piece->runAction(Sequence::create(DelayTime::create(d),
+                                                          ScaleTo::create(0.16f, 1.0f, 1.2f),
+                                                          ScaleTo::create(0.04f, 1.0f)));
+                        piece->runAction(Sequence::create(DelayTime::create(d + 0.1f),
+                                                          JumpBy::create(0.1f, Vec2(0, 0), 30, 1)));
+                        d += 0.05f;
+                    }
+                    const float s = plate->getScale();
+                    plate->runAction(Sequence::create(ScaleTo::create(0.1f, 0.85f * s, 1.3f * s),
+                                                      ScaleTo::create(0.1f, 1.15f * s, 0.85f * s),
+                                                      ScaleTo::create(0.1f, s)));
+                }));
 
-    stations.add(feedingStorage(this, waffleRawStorage, 28, &ovenLine));
+    stations.add(feedingStorage(this, waffleRawStorage, 28, &ovenLine, jumps(0.02f)));
     Station oven = cookerRow(this, {waffleOven}, 12, wafflePlates, kWaffle, &ovenPlating);
     oven.barScale = 1.0f;
     oven.afterReset = [](MSSprite* o) {

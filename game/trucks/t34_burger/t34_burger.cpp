@@ -217,7 +217,8 @@ void QorT34_Burger::setUpSoup() {
                               {{kMocktail, 14}, {kLemon, 17}});
     stations.add(bowlRow);
     stations.add(toppingTapRow(this, lemonStorage, bowls, kLemonRule, "extra item add.mp3",
-                               {.look = [](MSSprite* bowl) { hopOnPart(bowl, kLemon, 0.03f); }}));
+                               {.hop = piecesJump(0.015f),
+                                .look = [](MSSprite* bowl) { hopOnPart(bowl, kLemon, 0.03f); }}));
     resetItem(soupPot, -1, -1);
     for (MSSprite* bowl : bowls) resetItem(bowl, -1, -1);
     lockRow(kBowls, bowls, cfg());
@@ -305,18 +306,18 @@ void QorT34_Burger::setUpChurros() {
     plates.afterReset = [this](MSSprite*) { churrosLine.refill(); };
     stations.add(plates);
     Station chatni = toppingTapRow(this, chatniStorage, churrosPlates, kChatniRule, "cream add.mp3",
-                                   {.look = [this](MSSprite* plate) {
-                                       hopOnPart(plate, kChatni, 0.03f);
-                                       pourBottle(chatniStorage, "QorT34_ChurrosSauce3.png",
-                                                  "QorT34_ChurrosSauce2.png");
-                                   }});
+                                   {.hop = piecesJump(0.1f), .look = [this](MSSprite* plate) {
+                                        hopOnPart(plate, kChatni, 0.03f);
+                                        pourBottle(chatniStorage, "QorT34_ChurrosSauce3.png",
+                                                   "QorT34_ChurrosSauce2.png");
+                                    }});
     stations.add(chatni);
     Station cream = toppingTapRow(this, creamStorage, churrosPlates, kCreamRule, "cream add.mp3",
-                                  {.look = [this](MSSprite* plate) {
-                                      hopOnPart(plate, kCream, 0.03f, 1, 0);
-                                      pourBottle(creamStorage, "QorT34_ChurrosCream3.png",
-                                                 "QorT34_ChurrosCream2.png");
-                                  }});
+                                  {.hop = piecesJump(0.15f), .look = [this](MSSprite* plate) {
+                                       hopOnPart(plate, kCream, 0.03f, 1, 0);
+                                       pourBottle(creamStorage, "QorT34_ChurrosCream3.png",
+                                                  "QorT34_ChurrosCream2.png");
+                                   }});
     stations.add(cream);
     resetItem(churrosFryer, -1, -1);
     for (MSSprite* plate : churrosPlates) resetItem(plate, -1, -1);

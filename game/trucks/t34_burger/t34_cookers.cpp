@@ -206,16 +206,18 @@ void QorT34_Burger::setUpTB() {
     };
     panPlating = Plating(this, plating);
 
-    Station storage = feedingStorage(this, tikkiStorage, 15, &panLine);
+    Station storage = feedingStorage(this, tikkiStorage, 15, &panLine, piecesJump(0.02f));
     storage.startsOneSlot = true;
     stations.add(storage);
     setUpBread();
-    stations.add(
-        toppingTapRow(this, tomatoStorage, burgerPlates, kTomatoRule, "extra item add.mp3",
-                      {.look = [](MSSprite* plate) { hopOnPart(plate, kTomato, 0.03f); }}));
+    stations.add(toppingTapRow(this, tomatoStorage, burgerPlates, kTomatoRule, "extra item add.mp3",
+                               {.hop = piecesJump(0.015f),
+                                .look = [](MSSprite* plate) { hopOnPart(plate, kTomato, 0.03f); }},
+                               ToppingLesson::Tapped));
     stations.add(
         toppingTapRow(this, cucumberStorage, burgerPlates, kCucumberRule, "extra item add.mp3",
-                      {.look = [](MSSprite* plate) { hopOnPart(plate, kCucumber, 0.03f); }}));
+                      {.hop = piecesJump(0.02f),
+                       .look = [](MSSprite* plate) { hopOnPart(plate, kCucumber, 0.03f); }}));
     Station pansStation = cookerRow(this, pans, 9, burgerPlates, kTikki, &panPlating);
     pansStation.needsOnDish = {kBun};
     // At rest the oil is out of the pan and the tikki back in its middle.
@@ -283,7 +285,7 @@ void QorT34_Burger::setUpBread() {
 
     BatchMachine::Hooks hooks;
     hooks.onStart = [this](float b) {
-        jumpEffectItem(rawBreadStorage, 0.04f);
+        hopStorage(rawBreadStorage, piecesJump(0.04f));
         nextHintStep(0, nullptr);
         restartParticles(breadOven, slot::kSteam);
         forChildren(breadOven, slot::kRaw, [b](Node* dough) {
@@ -333,7 +335,7 @@ void QorT34_Burger::setUpBread() {
     // A bun starts an empty plate; its top half waits beside it for the tikki.
     stations.add(stockToppingRow(this, breadStorage, burgerPlates, kBunRule, &bunStock,
                                  "extra item add.mp3",
-                                 {.hop = kFeedHop, .look = [](MSSprite* plate) {
+                                 {.hop = piecesJump(0.04f), .look = [](MSSprite* plate) {
                                       hopOnPart(plate, kBun, 0.03f, 1.2f);
                                       for (MSSprite* top : childrenTagged(plate, kTopBun))
                                           hopOn(top, 0.03f, 1.2f, 30, Vec2(0, -20));
@@ -419,15 +421,17 @@ void QorT34_Burger::setUpSS() {
     steamPlating =
         popOnto(sandwichPlates, kSandwich, 0.03f, [](MSSprite* plate) { TapEffect(plate); });
 
-    Station storage = feedingStorage(this, rawSandwichStorage, 24, &steamLine);
+    Station storage = feedingStorage(this, rawSandwichStorage, 24, &steamLine, piecesJump(0.04f));
     storage.startsOneSlot = true;
     stations.add(storage);
     stations.add(
         toppingTapRow(this, grapesStorage, sandwichPlates, kGrapesRule, "extra item add.mp3",
-                      {.look = [](MSSprite* plate) { hopOnPart(plate, kGrapes, 0.03f); }}));
+                      {.hop = piecesJump(0.01f),
+                       .look = [](MSSprite* plate) { hopOnPart(plate, kGrapes, 0.03f); }}));
     stations.add(
         toppingTapRow(this, cabbageStorage, sandwichPlates, kCabbageRule, "extra item add.mp3",
-                      {.look = [](MSSprite* plate) { hopOnPart(plate, kCabbage, 0.03f); }}));
+                      {.hop = piecesJump(0.04f),
+                       .look = [](MSSprite* plate) { hopOnPart(plate, kCabbage, 0.03f); }}));
     cookerLine(cookerRow(this, steamers, 10, sandwichPlates, kSandwich, &steamPlating), kSteamers,
                steamers,
                dishRow(this, sandwichPlates, 12, true, "pick 1_common.mp3", kSandwichRules,

@@ -3,11 +3,17 @@
 #include <vector>
 
 #include "trucks/framework/stations.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/framework/topping_rules.h"
 
 // What lies on a burger-truck bowl or plate: the part tags of a dish's
 // children and the recipe each row's dishes make.
 namespace t34parts {
+
+// A storage's pieces jump one after the other, `step` apart: each is put
+// home and hops 25 high over 0.11 s with the tap effect, those named
+// "NotJump" staying still.
+inline StorageHop piecesJump(float step) { return restartHop(step, 0.11f, 25); }
 
 // Mocktail bowls.
 constexpr int kMocktail = 1010;

@@ -168,12 +168,12 @@ void QorT35_Nachos::setUpNachos() {
     };
     fryPlating = Plating(this, plating);
 
-    Station storage = feedingStorage(this, rawNachos, 9, &fryLine);
+    Station storage = feedingStorage(this, rawNachos, 9, &fryLine, restartHop(0.01f, 0.11f, 25));
     storage.startsOneSlot = true;
     stations.add(storage);
     stations.add(stockToppingRow(this, sauceBowl, nachosPlates, kSauceRule, &sauceStock,
                                  "extra item add.mp3",
-                                 {.hop = kFeedHop, .look = [](MSSprite* plate) {
+                                 {.hop = restartHop(0.04f, 0.11f, 25), .look = [](MSSprite* plate) {
                                       for (MSSprite* sauce : childrenTagged(plate, kSauce))
                                           hopOn(sauce, 0, 1.2f);
                                   }}));

@@ -238,8 +238,22 @@ void QorT35_Nachos::setUpPancake() {
     };
     pancakePlating = Plating(this, plating);
 
-    Station storage = feedingStorage(this, batterBowl, 18, &pancakeLine);
+    Station storage = feedingStorage(this, batterBowl, 18, &pancakeLine, kNoHop);
     storage.startsOneSlot = true;
+    // Starting a pan, every piece of the bowl not named "NotJump" (the
+    // whisk) jumps on the spot 0.04 s after the one before, stirring on.
+    storage.tap = [this](MSSprite* bowl) {
+        if (pancakeLine.feed(bowl, kNoHop) == 0) return;
+        float d = 0;
+        for (Node* piece : bowl->getChildren()) {
+            if (piece->getName() == "NotJump") continue;
+            piece->runAction(Sequence::create(DelayTime::create(d),
+                                              JumpTo::create(0.11f, piece->getPosition(), 25, 1)));
+            TapEffect(piece);
+            d += 0.04f;
+        }
+        nextHintStep(1, bowl);
+    };
     stations.add(storage);
     stations.add(toppingTapRow(this, syrupBowl, pancakePlates, kSyrupRule, "cream add.mp3",
                                {.hop = {.off = true}, .look = [this](MSSprite* plate) {

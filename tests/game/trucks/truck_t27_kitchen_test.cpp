@@ -168,4 +168,46 @@ TEST_F(BreakfastMeatKitchenTest, TheComboPlateTakesEachPartOnceInAnyOrder) {
     EXPECT_EQ(plate->getActionStep(), 1) << "a part already on the plate is not added again";
 }
 
+// Every plate answers what is laid on it by squashing about its own rest
+// scale, to (0.8 s, 1.2 s) then (1.2 s, 0.8 s), once for each picture laid,
+// not with the lighter squash a tap plays.
+TEST_F(BreakfastMeatKitchenTest, APlateSquashesAboutItsRestScaleOnceForEachPictureLaid) {
+    setItemLevel(27, 0, 2);  // two meat plates
+    setItemLevel(27, 4, 2);  // two waffle plates
+    build();
+    tap(kitchen->getBatter());
+    fryMeat();  // the waffle bakes alongside (7 s)
+    runFor(0.2f);
+    struct Case {
+        const char* what;
+        MSSprite* tapped;
+        MSSprite* plate;
+        float rest;
+        int pictures;
+    };
+    const Case cases[] = {
+        {"cabbage", station(13), kitchen->getMeatPlate(0), 1.0f, 2},
+        {"cabbage on the second plate", station(13), kitchen->getMeatPlate(1), 0.9f, 2},
+        {"fries", station(14), kitchen->getMeatPlate(0), 1.0f, 3},
+        {"meat", kitchen->getPan(0), kitchen->getMeatPlate(0), 1.0f, 1},
+        {"mustard", station(16), kitchen->getMeatPlate(1), 0.9f, 1},
+        {"waffle", kitchen->getWaffleSlot(0), kitchen->getWafflePlate(0), 1.0f, 2},
+        {"strawberries", station(25), kitchen->getWafflePlate(0), 1.0f, 8},
+        {"waffle biscuit", station(9), kitchen->getComboPlate(), 1.0f, 5},
+    };
+    for (const Case& c : cases) {
+        tap(c.tapped);
+        EXPECT_EQ(c.plate->getNumberOfRunningActions(), c.pictures) << c.what;
+        runFor(0.1f);
+        EXPECT_NEAR(c.plate->getScaleX(), 0.8f * c.rest, 0.02f) << c.what;
+        EXPECT_NEAR(c.plate->getScaleY(), 1.2f * c.rest, 0.02f) << c.what;
+        runFor(0.1f);
+        EXPECT_NEAR(c.plate->getScaleX(), 1.2f * c.rest, 0.02f) << c.what;
+        EXPECT_NEAR(c.plate->getScaleY(), 0.8f * c.rest, 0.02f) << c.what;
+        runFor(0.3f);
+        EXPECT_FLOAT_EQ(c.plate->getScaleX(), c.rest) << c.what;
+        EXPECT_FLOAT_EQ(c.plate->getScaleY(), c.rest) << c.what;
+    }
+}
+
 }  // namespace

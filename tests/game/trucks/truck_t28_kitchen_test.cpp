@@ -6,6 +6,9 @@
 // keeps is in truck_kitchen_contract_test.cpp.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "core/item.h"
 #include "core/level_numbers.h"
 #include "core/progress.h"
@@ -100,6 +103,34 @@ TEST_F(WaffleKitchenTest, TheMojitoMachineFillsEveryGlassAndAStrawMakesTheSecond
     tap(kitchen->getStraw());
     EXPECT_EQ(kitchen->getGlass(0)->getReceipe(), 509);
     EXPECT_EQ(kitchen->getGlass(1)->getReceipe(), 508);
+}
+
+// A topping tap hops the storage's pieces but the ones drawn to stay: the
+// blueberry storage's picture 12, the avocado storage's pictures 2, 3 and 7
+// (its pieces are pictures 2, 3, ... in child order).
+TEST_F(WaffleKitchenTest, AToppingTapHopsEveryPieceOfItsStorageButTheStillOnes) {
+    topUp({0, 1, 4});
+    build();
+    waffleOntoPlate();
+    tap(kitchen->getBreadPan());
+    runFor(3.1f);
+    const struct {
+        const char* storage;
+        MSSprite* sprite;
+        std::vector<int> still;
+    } cases[] = {{"blueberry", kitchen->getBlueberry(), {12}},
+                 {"avocado", kitchen->getAvocado(), {2, 3, 7}}};
+    for (const auto& c : cases) {
+        tap(c.sprite);
+        const auto& pieces = c.sprite->getChildren();
+        ASSERT_GT(pieces.size(), 2u) << c.storage;
+        for (int k = 0; k < int(pieces.size()); ++k) {
+            const int picture = k + 2;
+            const bool still = std::find(c.still.begin(), c.still.end(), picture) != c.still.end();
+            EXPECT_EQ(pieces.at(k)->getNumberOfRunningActions() == 0, still)
+                << c.storage << " picture " << picture;
+        }
+    }
 }
 
 // The full waffle's ingredients are 504's list, the strawberry not among

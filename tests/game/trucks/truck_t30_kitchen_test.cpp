@@ -9,6 +9,7 @@
 #include "core/level_numbers.h"
 #include "core/progress.h"
 #include "game/trucks/kitchen_fixture.h"
+#include "trucks/framework/slot_looks.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t30_bento/t30_bento.h"
 #include "trucks/t30_bento/t30_kitchen_parts.h"
@@ -138,6 +139,86 @@ TEST_F(BentoKitchenTest, TheJugAndTheOvenFillEveryFreeGlassAndPlate) {
     runFor(4.2f);
     EXPECT_FALSE(kitchen->getCupcakeOven()->getIsBusy());
     EXPECT_EQ(kitchen->getCupcakePlate(1)->getReceipe(), 513);
+}
+
+// Starting a basket jumps the raw tiki's pieces 2 to 5; starting a pot
+// swells the rice storage's third piece only.
+TEST_F(BentoKitchenTest, AStorageThatStartsACookerMovesOnlyItsOwnPieces) {
+    bootAll();
+    build();
+    const struct {
+        const char* storage;
+        MSSprite* sprite;
+        int from, to;  // the pieces that move (child order from 1)
+    } cases[] = {{"raw tiki", kitchen->getBentoRawStorage(), 2, 5},
+                 {"rice", kitchen->getRiceStorage(), 3, 3}};
+    for (const auto& c : cases) {
+        tap(c.sprite);
+        const auto& pieces = c.sprite->getChildren();
+        ASSERT_GE(int(pieces.size()), c.to) << c.storage;
+        for (int k = 1; k <= int(pieces.size()); ++k)
+            EXPECT_EQ(pieces.at(k - 1)->getNumberOfRunningActions() > 0, k >= c.from && k <= c.to)
+                << c.storage << " piece " << k;
+    }
+}
+
+// Each topping comes onto its plate with its own look while only the
+// storage's listed pieces jump, 30 high, 0.05 s apart.
+TEST_F(BentoKitchenTest, EachToppingComesOnWithItsLookAndItsStoragesPiecesJump) {
+    bootAll();
+    build();
+    tap(kitchen->getBentoRawStorage());
+    tap(kitchen->getSalmonRawStorage());
+    tap(kitchen->getCupcakeOven());
+    runFor(8.2f);
+    tap(kitchen->getBasket(0));
+    tap(kitchen->getGrill());
+    runFor(0.5f);
+    ASSERT_EQ(kitchen->getBentoPlate(0)->getReceipe(), 501);
+    ASSERT_EQ(kitchen->getSalmonPlate(0)->getReceipe(), 509);
+    ASSERT_EQ(kitchen->getCupcakePlate(0)->getReceipe(), 513);
+    struct Case {
+        const char* topping;
+        MSSprite* storage;
+        MSSprite* plate;
+        int tag;
+        std::size_t layer;  // which of the plate's layers of the tag to look at
+        float at;           // seconds after the tap (to a frame)
+        float sx, sy;       // its scale then
+        int from, to;       // the storage's pieces that jump (child order from 1)
+    };
+    const Case cases[] = {
+        {"cabbage", kitchen->getCabbageStorage(), kitchen->getBentoPlate(0), kCabbage, 0, 0.24f,
+         1.0f, 1.3f, 2, 3},
+        {"egg", kitchen->getEggStorage(), kitchen->getBentoPlate(0), kEgg, 0, 0.24f, 1.0f, 1.3f, 2,
+         5},
+        {"green sauce", kitchen->getGreenSauceStorage(), kitchen->getSalmonPlate(0), kGreenSauce, 0,
+         0.24f, 1.0f, 1.2f, 1, 2},
+        {"pineapple", kitchen->getPineappleStorage(), kitchen->getSalmonPlate(0), kPineapple, 1,
+         0.34f, 1.0f, 1.2f, 2, 5},
+        {"cream", kitchen->getCreamStorage(), kitchen->getCupcakePlate(0), kCream, 0, 0.2f, 1.15f,
+         0.85f, 1, 3},
+        {"decoration", kitchen->getToppingStorage(), kitchen->getCupcakePlate(0), kDecoration, 2,
+         0.3f, 1.3f, 1.3f, 1, 3},
+    };
+    for (const Case& c : cases) {
+        tap(c.storage);
+        const auto& pieces = c.storage->getChildren();
+        for (int k = 1; k <= int(pieces.size()); ++k)
+            EXPECT_EQ(pieces.at(k - 1)->getNumberOfRunningActions() > 0, k >= c.from && k <= c.to)
+                << c.topping << " piece " << k;
+        runFor(c.at);
+        const std::vector<MSSprite*> layers = childrenTagged(c.plate, c.tag);
+        ASSERT_GT(layers.size(), c.layer) << c.topping;
+        EXPECT_NEAR(layers[c.layer]->getScaleX(), c.sx, 0.05f) << c.topping;
+        EXPECT_NEAR(layers[c.layer]->getScaleY(), c.sy, 0.05f) << c.topping;
+        runFor(0.6f);
+        for (MSSprite* layer : layers) {
+            EXPECT_TRUE(layer->isVisible()) << c.topping;
+            EXPECT_FLOAT_EQ(layer->getScaleX(), 1.0f) << c.topping;
+            EXPECT_FLOAT_EQ(layer->getScaleY(), 1.0f) << c.topping;
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/ms_sprite.h"
+#include "trucks/framework/tap_motions.h"
+
+// How the bento kitchen's toppings come onto a plate and how their storages'
+// pieces hop when one is taken.
+namespace t30looks {
+
+// A layer popped onto a plate after `wait`: it stretches up to (1, `stretch`)
+// over 0.24 s and settles over 0.06 s while, `hopWait` after the tap, it
+// hops `hop` high over 0.15 s; it counts present at once.
+void popOn(MSSprite* layer, float wait, float hopWait, float stretch, float hop);
+
+// The storage's pieces from..to (child order from 1) that are not moving
+// hop 30 high over 0.1 s, the first at once and each next 0.05 s later.
+StorageHop piecesJump(int from, int to);
+
+// One layer of the part's tag pops on stretching to `stretch` (cabbage and
+// egg 1.3, green sauce 1.2), the storage's pieces from..to jumping.
+ToppingMotion stretchingLayer(int tag, float stretch, int from, int to);
+// The two pineapple layers pop on, the second 0.1 s later and its hop
+// 0.1 s later still.
+ToppingMotion pineapple(int tag);
+// The cream slides down 30 onto the cupcake while it squashes once.
+ToppingMotion cream(int tag);
+// The first decoration shows whole after 0.2 s; the other three swell in
+// 0.1 s apart.
+ToppingMotion decoration(int tag);
+
+}  // namespace t30looks
