@@ -473,7 +473,7 @@ bool PictureTable::loadFile(const std::string& path) {
         for (std::string col; std::getline(split, col, '\t');) cols.push_back(col);
         PictureInfo info;
         float w = 0, h = 0;
-        if (cols.size() < 4 || cols.size() > 8 ||
+        if (cols.size() < 4 || cols.size() > 9 ||
             std::sscanf(cols[2].c_str(), "%f %f", &w, &h) != 2) {
             log("screen check: %s:%d is not 'name, tap, size, opaque rects'", path.c_str(), lineNo);
             continue;
@@ -507,6 +507,16 @@ bool PictureTable::loadFile(const std::string& path) {
         if (float x = 0, y = 0, cw = 0, ch = 0;
             cols.size() > 7 && std::sscanf(cols[7].c_str(), "%f %f %f %f", &x, &y, &cw, &ch) == 4)
             info.caption = Rect(x, y, cw, ch);
+        if (cols.size() > 8) {
+            char letters[8] = {}, outline[8] = {};
+            unsigned l = 0, o = 0;
+            if (std::sscanf(cols[8].c_str(), "%7s %7s", letters, outline) == 2 &&
+                std::sscanf(letters, "%6x", &l) == 1) {
+                info.ink = Color4B(uint8_t(l >> 16), uint8_t(l >> 8), uint8_t(l), 255);
+                if (std::sscanf(outline, "%6x", &o) == 1)
+                    info.inkOutline = Color4B(uint8_t(o >> 16), uint8_t(o >> 8), uint8_t(o), 255);
+            }
+        }
         pictures_[cols[0]] = std::move(info);
     }
     return true;
@@ -543,6 +553,23 @@ std::string screenName(Node* root) {
     return out.empty() ? root->getClassName() : out;
 }
 
+// The name a shown, settled picture writes on itself and where that lies on
+// the screen: null when it writes none, or none of it is in view.
+const PictureInfo* writtenName(const Node* n, const PictureTable& pictures, const Rect& view,
+                               Rect& written) {
+    const PictureInfo* info = infoOf(n, pictures);
+    if (!info || info->shows.empty() || info->caption.size.width <= 0 ||
+        info->caption.size.height <= 0)
+        return nullptr;
+    const Size s = n->getContentSize();
+    if (s.width <= 0 || s.height <= 0 || n->getDisplayedOpacity() < kOpaqueFrom || isInFlight(n))
+        return nullptr;
+    written = pictureToWorld(n, *info, info->caption);
+    if (written.size.width <= 0 || written.size.height <= 0 || !view.intersectsRect(written))
+        return nullptr;
+    return info;
+}
+
 // Whether the name a picture writes on itself (the box pictures.tsv gives,
 // on the screen) is under an opaque picture drawn above it that writes a
 // name of its own: another station, the next machine of a row. Its own
@@ -553,16 +580,9 @@ void checkCaptionCovered(const std::vector<Drawn>& drawn, std::size_t i, const R
                          const PictureTable& pictures, const MayCover& mayCover,
                          const std::string& screen, std::vector<std::string>& faults) {
     Node* n = drawn[i].node;
-    const PictureInfo* info = infoOf(n, pictures);
-    if (!info || info->shows.empty() || info->caption.size.width <= 0 ||
-        info->caption.size.height <= 0)
-        return;
-    const Size s = n->getContentSize();
-    if (s.width <= 0 || s.height <= 0 || n->getDisplayedOpacity() < kOpaqueFrom || isInFlight(n))
-        return;
-    const Rect written = pictureToWorld(n, *info, info->caption);
-    if (written.size.width <= 0 || written.size.height <= 0 || !view.intersectsRect(written))
-        return;
+    Rect written;
+    const PictureInfo* info = writtenName(n, pictures, view, written);
+    if (!info) return;
     for (std::size_t j = i + 1; j < drawn.size(); ++j) {
         Node* above = drawn[j].node;
         // A piece in flight (a served dish, a coin on its way) passes over.
@@ -577,6 +597,73 @@ void checkCaptionCovered(const std::vector<Drawn>& drawn, std::size_t i, const R
                              ", an opaque picture drawn above it");
             return;
         }
+    }
+}
+
+// Whether the name a picture writes on itself still reads through the
+// see-through pictures drawn above it (its own food, a glow, a pot's oil):
+// at each point of the name its letters and their outline (or, without one,
+// the picture under them) are seen through every picture above, and the two
+// must keep a 3:1 contrast. Opaque covers are checkCaptionCovered's (one that
+// writes a name of its own hides this one); copies of the picture itself
+// (a storage's stack), pieces in flight and the tutorial's message pass over.
+template <typename MayCover>
+void checkCaptionSeeThrough(const std::vector<Drawn>& drawn, std::size_t i, const Rect& view,
+                            const PictureTable& pictures, const MayCover& mayCover,
+                            const std::string& screen, std::vector<std::string>& faults) {
+    Node* n = drawn[i].node;
+    Rect written;
+    const PictureInfo* info = writtenName(n, pictures, view, written);
+    if (!info || info->ink.a == 0) return;
+    std::vector<const Node*> above;
+    for (std::size_t j = i + 1; j < drawn.size(); ++j) {
+        const Node* a = drawn[j].node;
+        // Pictures only: a colour layer over the play is a shade that dims
+        // everything alike on purpose (the tutorial's), and labels are text.
+        if (!isNodeVisible(a) || mayCover(a) || isInFlight(a)) continue;
+        // A copy of the picture, or another of its family, laid over it (a
+        // storage's stock) writes the same name again over it.
+        // A solid picture (one with opaque parts: a plate, a dial) is no
+        // see-through one, whatever its colour grid's cells average to.
+        const PictureInfo* aInfo = infoOf(a, pictures);
+        if (!aInfo || aInfo->shows == info->shows || !aInfo->opaque.empty()) continue;
+        if (!worldBoundingBox(a).intersectsRect(written)) continue;
+        above.push_back(a);
+    }
+    if (above.empty()) return;
+    auto over = [](Color4B under, const Color4B& c) {
+        const float k = c.a / 255.0f;
+        return Color4B(uint8_t(under.r * (1 - k) + c.r * k), uint8_t(under.g * (1 - k) + c.g * k),
+                       uint8_t(under.b * (1 - k) + c.b * k), 255);
+    };
+    constexpr float kLeast = 3.0f;
+    // Along the name's middle line: the colour grids are means over cells,
+    // so a picture whose edge only brushes the letters' tops is not taken
+    // for one laid over them.
+    for (float fx : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f}) {
+        const Vec2 p(written.getMinX() + written.size.width * fx, written.getMidY());
+        if (!view.containsPoint(p)) continue;
+        Color4B letters = info->ink;
+        Color4B ground = info->inkOutline.a > 0 ? info->inkOutline : colourAt(n, p, pictures);
+        ground.a = 255;
+        // The picture that hides most of the name there, for the fault line.
+        const Node* most = nullptr;
+        int mostAlpha = 0;
+        for (const Node* a : above) {
+            const Color4B c = colourAt(a, p, pictures);
+            // An opaque cover is checkCaptionCovered's to judge.
+            if (c.a == 0 || c.a >= kOpaqueFrom) continue;
+            letters = over(letters, c);
+            ground = over(ground, c);
+            if (c.a > mostAlpha) most = a, mostAlpha = c.a;
+        }
+        if (!most || contrast(letters, ground) >= kLeast) continue;
+        char ratio[16];
+        std::snprintf(ratio, sizeof ratio, "%.1f", double(contrast(letters, ground)));
+        faults.push_back(screen + describeNode(n) + ": the name it shows, \"" + info->shows +
+                         "\", reads at " + ratio + ":1 at " + at(p) + " through " +
+                         describeNode(most) + " and what else is drawn over it, below 3:1");
+        return;
     }
 }
 
@@ -678,8 +765,11 @@ std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,
             faults.push_back(screen + describeNode(n) + ": the name it shows, \"" +
                              infoOf(n, pictures)->shows + "\", is cut by the screen's edge (" +
                              span(written) + ")");
-        if (options.strict && inUncoveredPart(n))
+        if (options.strict && inUncoveredPart(n)) {
             checkCaptionCovered(drawn, i, view, pictures, mayCover, screen, faults);
+            if (options.looks)
+                checkCaptionSeeThrough(drawn, i, view, pictures, mayCover, screen, faults);
+        }
         if (options.looks) checkLooks(drawn, i, view, pictures, screen, faults);
         // A label wholly off the screen is parked there, the game's way of
         // putting it away; one cut by an edge is a fault. One scaled to

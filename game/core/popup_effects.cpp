@@ -1,5 +1,6 @@
 #include "core/popup_effects.h"
 
+#include "core/popup_frame.h"
 #include "core/sound.h"
 #include "engine/actions_ease.h"
 #include "engine/actions_instant.h"
@@ -25,12 +26,37 @@ engine::FiniteTimeAction* squash(float sx, float sy) {
                             ScaleTo::create(0.1f, sx, sy));
 }
 
+// What a popup's panel carries: the parts its parent draws over it (a
+// title, texts, switches, icons), shown now. They are hidden and returned, so
+// that they come with the panel rather than on the bare screen behind it
+// while the panel still grows and the backdrop has not faded in.
+std::vector<engine::RefPtr<Node>> holdPanelContents(Node* panel) {
+    std::vector<engine::RefPtr<Node>> held;
+    Node* parent = panel->getParent();
+    if (!parent || panel->getDisplayFrameName() != kPanelPicture) return held;
+    const int z = panel->getLocalZOrder();
+    for (Node* child : parent->getChildren()) {
+        const bool above = child->getLocalZOrder() > z ||
+                           (child->getLocalZOrder() == z &&
+                            child->getOrderOfArrival() > panel->getOrderOfArrival());
+        if (child == panel || !above || !child->isVisible()) continue;
+        child->setVisible(false);
+        held.emplace_back(child);
+    }
+    return held;
+}
+
 void jelly(Node* node, float delay, float sx, float sy) {
     node->setScale(0);
-    node->runAction(Sequence::create(DelayTime::create(delay), ScaleTo::create(0.1f, sx, sy),
-                                     ScaleTo::create(0.05f, sx, sy - 0.05f),
-                                     ScaleTo::create(0.05f, sx - 0.05f, sy + 0.05f),
-                                     ScaleTo::create(0.05f, sx, sy)));
+    // A panel's contents show once it has grown to its size.
+    auto held = holdPanelContents(node);
+    auto* arrive = CallFunc::create([held = std::move(held)] {
+        for (const auto& part : held) part->setVisible(true);
+    });
+    node->runAction(Sequence::create({DelayTime::create(delay), ScaleTo::create(0.1f, sx, sy),
+                                      arrive, ScaleTo::create(0.05f, sx, sy - 0.05f),
+                                      ScaleTo::create(0.05f, sx - 0.05f, sy + 0.05f),
+                                      ScaleTo::create(0.05f, sx, sy)}));
 }
 
 // The node then its descendants, depth first, in child order.

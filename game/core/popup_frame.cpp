@@ -42,7 +42,7 @@ void enterPopupFrame(Node* layer, Node* dim, float busySeconds) {
 }
 
 SC9Sprite* createPopupPanel(Node* parent, const Vec2& pos, const Size& size, int z) {
-    SC9Sprite* panel = createSC9Sprite(parent, "Sc9Pop_BG.png", pos, z);
+    SC9Sprite* panel = createSC9Sprite(parent, kPanelPicture, pos, z);
     if (panel) panel->setScale9PrefSize(size, 0, 0, 0, 0);
     return panel;
 }

@@ -20,6 +20,8 @@
 inline constexpr const char* kGreenButtonPicture = "Sc9Pop_GreenBTN.png";
 inline constexpr const char* kRedButtonPicture = "Sc9Pop_RedBTN.png";
 inline constexpr const char* kBlueButtonPicture = "Sc9Pop_BlueBTN.png";
+// The popups' panel; what a popup draws over it enters with it (PopupJellyEffect).
+inline constexpr const char* kPanelPicture = "Sc9Pop_BG.png";
 
 // The frame of a popup: a backdrop over the whole screen, the content layer
 // above it and the panel on that layer.

@@ -36,6 +36,8 @@ constexpr const char* kSkeletons[MiniGameBoard::kCharacters] = {
     "john", "lilly", "Shally", "Twisha", "Witch", "Wizard_Ani"};
 // clang-format on
 constexpr float kSeatX[MiniGameBoard::kSeats + 1] = {0, 595, 345, 95, -155};
+// A bubble's thought-food slots, top to bottom.
+constexpr std::array<Vec2, 3> kThoughtSlots{{{75, 150}, {75, 100}, {75, 30}}};
 constexpr float kRiseDelay = 0.5f;
 constexpr float kMoveSeconds = 0.5f;
 constexpr Color4B kPanelText{151, 44, 147, 255};
@@ -120,9 +122,11 @@ void MiniGame_PlayArea::CreateCharacter() {
         bubble->setAnchorPoint({0, 0.8f});
         bubble->setScale(0);
         bubbles[k] = bubble;
-        for (int j = 0; j < 2; ++j) {
+        // Three empty slots; a customer's two foods take the top and bottom
+        // ones as they are thought of (showThoughts).
+        for (std::size_t j = 0; j < kThoughtSlots.size(); ++j) {
             MSSprite* food = MSSprite::create();
-            food->setPosition({75, j == 0 ? 160.0f : 40.0f});
+            food->setPosition(kThoughtSlots[j]);
             food->setScale(0);
             bubble->addChild(food, 1);
             thoughtFoods[k][j] = food;
@@ -257,9 +261,14 @@ void MiniGame_PlayArea::whichCharacterCome() {
 
 void MiniGame_PlayArea::showThoughts(int k) {
     const auto kinds = board_->thoughts(k);
+    for (MSSprite* food : thoughtFoods[k]) {
+        food->stopAllActions();
+        food->setScale(0);
+        food->setVisible(true);
+        food->removeAllChildren();
+    }
     for (int j = 0; j < 2; ++j) {
         MSSprite* food = thoughtFoods[k][j];
-        food->stopAllActions();
         food->setVisible(kinds[j] >= 0);
         if (kinds[j] < 0) continue;
         food->setTexture(foodPicture(kinds[j]));

@@ -27,6 +27,8 @@ public:
 
     const MiniGameBoard& board() const { return *board_; }
     MSSprite* food(int plate) const { return foods[plate]; }
+    // Thought-food slot j (0..2) of character k's bubble.
+    MSSprite* thoughtFood(int character, int slot) const { return thoughtFoods[character][slot]; }
     // The plate showing a food kind, -1 when none shown does.
     int plateOf(int kind) const;
     engine::Label* timeLabel() const { return timeText; }
@@ -57,7 +59,7 @@ private:
     std::array<MSSprite*, MiniGameBoard::kPlates> foods{};
     std::array<engine::Layer*, MiniGameBoard::kCharacters + 1> people{};
     std::array<MSSprite*, MiniGameBoard::kCharacters + 1> bubbles{};
-    std::array<std::array<MSSprite*, 2>, MiniGameBoard::kCharacters + 1> thoughtFoods{};
+    std::array<std::array<MSSprite*, 3>, MiniGameBoard::kCharacters + 1> thoughtFoods{};
     engine::ProgressTimer* servedBar = nullptr;
     engine::Label* servedText = nullptr;
     engine::Label* timeText = nullptr;

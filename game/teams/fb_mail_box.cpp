@@ -1,5 +1,7 @@
 #include "teams/fb_mail_box.h"
 
+#include <algorithm>
+#include <cmath>
 #include <ctime>
 
 #include "bridge/demo_class.h"
@@ -33,9 +35,17 @@ namespace {
 
 constexpr float kSpinnerSeconds = 2.0f;
 constexpr float kRebuildAfter = 0.6f;
-// A row every 95: its panel 90 high and 5 between rows.
-constexpr float kRowHeight = 90;
-constexpr float kRowGap = 5;
+// The list: a 613 x 424 view a little wider than its 575 x 418 frame, its
+// corner left of and below the frame's centre; a row every 95 from the top.
+const Size kFrameSize{575, 418};
+const Size kViewSize{613, 424};
+const Vec2 kViewOrigin{-312, -206};
+constexpr float kRowPitch = 95;
+constexpr float kFirstRowBelowTop = 53.125f;
+// The Accept button stands right of and a little above its row's middle.
+const Vec2 kAcceptFromRow{207, 10};
+constexpr Color4B kAcceptOutline{23, 90, 0, 255};
+constexpr Color4B kAcceptShadow{1, 107, 1, 255};
 constexpr long long kFirstDatedKey = 1000000000;  // September 2001
 
 bool heartsFull() {
@@ -62,8 +72,8 @@ bool FB_MailBox::init() {
     frame.panel->setPosition(570, 298);
     createTitlePlate(layer, {570, 538}, {312, 85}, "Mail Box", teamui::titleLook(3));
     closeButton = createCloseButton(layer, {863, 538}, 3);
-    teamui::listFrame(layer, {568, 291}, {575, 418});
-    list.create(layer, {568, 291}, {575, 418});
+    teamui::listFrame(layer, {568, 291}, kFrameSize);
+    list.create(layer, {568, 291}, kFrameSize, kViewSize, kViewOrigin);
     if (!LBTChatHeartRequest.empty()) {
         AddItemIntoScroll();
     } else {
@@ -81,25 +91,30 @@ bool FB_MailBox::init() {
 void FB_MailBox::AddItemIntoScroll() {
     teams::CheckMailBox();
     list.clear();
-    const float w = list.width();
     if (MailData.empty()) {
-        Node* row = teamui::row(w, 60);
-        teamui::text(row, MultiLanguage("Your Mail Box is empty"), 35, {500, 35}, {w / 2, 30});
-        // In the middle of the 418-high list.
-        list.add(row, 418 / 2 - 30);
-        list.layout(false);
+        Label* empty = teamui::text(list.view(), MultiLanguage("Your Mail Box is empty"), 35,
+                                    {500, 35}, {kViewSize.width / 2, kViewSize.height / 2});
+        list.place(empty, empty->getPosition());
+        list.showPlaced(kViewSize.height);
         return;
     }
+    const float inner = std::max(kRowPitch * float(MailData.size()), kViewSize.height);
+    // Rows centred 5 right of the view's middle, the first 53 below its top.
+    const float x = std::trunc(kViewSize.width / 2 + 5);
+    const float top = std::trunc(inner - kFirstRowBelowTop);
     for (std::size_t i = 0; i < MailData.size(); ++i) {
         const MailSTR& mail = MailData[i];
-        Node* row = teamui::row(w, kRowHeight);
-        teamui::rowBack(row, "FB_MS_Panel.png");
+        const Vec2 at{x, top - kRowPitch * float(i)};
+        MSSprite* row = MSSprite::create("FB_MS_Panel.png");
+        row->setTag(int(i));
+        list.place(row, at);
+        const Size rs = row->getContentSize();
         createTPSprite(row, "FB_MS_HeartIMG.png", {48, 42}, 1);
         Label* says =
             teamui::text(row,
                          MultiLanguage("Your Teammate") + " " + senderName(mail.senderId) + " " +
                              MultiLanguage("sent you Heart."),
-                         27, {305, 60}, {90, kRowHeight / 2});
+                         27, {305, 60}, {90, rs.height / 2});
         says->setAnchorPoint({0, 0.5f});
         says->setHorizontalAlignment(TextHAlign::Left);
         says->enableBold();
@@ -115,18 +130,21 @@ void FB_MailBox::AddItemIntoScroll() {
                              "-" + std::to_string(local.tm_year + 1900),
                          20, {90, 20}, {487, 15});
         }
-        // 207 right of the row's middle and 10 above it.
-        SC9Sprite* accept = teamui::button(
-            row, "FB_MS_AcceptBTN.png", {w / 2 + 207, kRowHeight / 2 + 10}, {110, 52},
-            MultiLanguage("Accept"), {25, {80, 25}, {23, 90, 0, 255}, 0, 1});
+        // Beside the row in the view, not on it.
+        SC9Sprite* accept =
+            teamui::button(list.view(), "FB_MS_AcceptBTN.png", at + kAcceptFromRow, {110, 52},
+                           MultiLanguage("Accept"), {25, {80, 25}, kAcceptOutline, 0, 1});
+        accept->setTag(int(i));
+        if (Label* caption = teamui::captionOf(accept))
+            caption->enableShadow(kAcceptShadow, {0, -2});
+        list.place(accept, accept->getPosition());
         list.onTap(accept, [this, accept, i] {
             if (!teamui::isEnabled(accept)) return;
             TapEffect(accept);
             if (AcceptPressed(i)) teamui::setEnabled(accept, false);
         });
-        list.add(row, kRowGap);
     }
-    list.layout(false);
+    list.showPlaced(inner);
 }
 
 bool FB_MailBox::AcceptPressed(std::size_t row) {

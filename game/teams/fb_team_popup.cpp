@@ -333,9 +333,18 @@ void FB_TeamPopup::rebuildOnSwitch(int tab) {
 
 void FB_TeamPopup::buildChatPage() {
     Layer* page = pages[kChat];
+    // The view's corner 295 left of and 220 below the frame's centre, as
+    // laid out; rows neither bounce nor show a bar.
     listFrame(page, kChatListCentre, kListSize);
-    chatList.create(page, kChatListCentre, kListSize);
-    // A caption button with its icon at the left, the caption beside it.
+    chatList.create(page, kChatListCentre, {kListSize.width + 8, kListSize.height}, kListSize,
+                    {-295, -220});
+    chatList.view()->setBounceEnabled(false);
+    // The first row 10 under the top, each row 15 above the next and the last
+    // 15 above the foot.
+    chatList.setMargins(10, kChatGap);
+    // A caption button with its icon at the left, the caption beside it: in
+    // 70 % of the width right of the icon, since a box of 80 % centred on the
+    // button would run the caption under the icon.
     const auto iconButton = [page](const Vec2& at, const std::string& caption, int size,
                                    const char* icon) {
         SC9Sprite* b = teamui::button(page, "Sc9Pop_GreenBTN.png", at, {240, 75}, caption,
@@ -356,6 +365,8 @@ void FB_TeamPopup::buildChatPage() {
     chatButton = iconButton({837, 83}, MultiLanguage("Chat"), 32, "FB_Chat_CHIcon.png");
     chatButton->setName("ChatButton");
     chatNameBack = createSC9Sprite(page, "FB_Chat_TNameBG.png", {593, 85}, 1);
+    // Wider than its 210-point picture: there a typed line would scroll out
+    // after a dozen letters.
     chatNameBack->setScale9PrefSize({380, 60}, 0, 0, 0, 0);
     const Size back = chatNameBack->getContentSize();
     chatField = EditBox::create({back.width - 10, back.height});
@@ -363,7 +374,12 @@ void FB_TeamPopup::buildChatPage() {
     chatField->setPlaceHolder(MultiLanguage("Type Here..."));
     chatField->setFontColor(style::kPopupText);
     chatField->setPlaceholderFontColor(Color4B{140, 79, 186, 255});
+    chatField->setFont(kSystemFontName, 22);
+    chatField->setInputMode(EditBox::InputMode::SINGLE_LINE);
+    chatField->setInputFlag(EditBox::InputFlag::INITIAL_CAPS_WORD);
+    chatField->setReturnType(EditBox::KeyboardReturnType::DONE);
     chatField->setMaxLength(50);
+    chatField->setTag(3);
     chatField->setDelegate(this);
     chatField->setName("ChatField");
     page->addChild(chatField, 2);
@@ -479,9 +495,9 @@ void FB_TeamPopup::addChatLine(const std::string& key, const std::string& sender
     row->setName("ChatBox");
     box->setPosition({w / 2, bs.height / 2});
     row->addChild(box, 0);
-    Label* line = createLabelSystemFONT(box, shown, kSystemFontName, 35, {300, 35},
-                                        {20, bs.height / 2}, joined ? kJoinLine : kLeaderLine, 0);
-    line->setAnchorPoint({0, 0.5f});
+    Label* line = createLabelSystemFONT(box, shown, kSystemFontName, 35, {300, 35}, {20, bs.height},
+                                        joined ? kJoinLine : kLeaderLine, 0);
+    line->setAnchorPoint({0, 1});
     line->setAlignment(TextHAlign::Left, TextVAlign::Center);
     chatList.add(row, kChatGap);
 }
@@ -490,36 +506,47 @@ void FB_TeamPopup::addChatBubble(const std::string& key, const std::string& send
                                  const std::string& shown) {
     const float w = chatList.width();
     const bool own = sender == UserID;
-    // The bubble grows with its text; the name and time stand on its top line.
+    // The bubble's picture stretches upright with its text; what stands on
+    // it is laid out on the picture's own size and counters the stretch.
     const float textHeight = teams::chatTextHeight(shown.size());
-    SC9Sprite* bubble = SC9Sprite::create(own ? "FB_TMChatBoxR1.png" : "FB_TMChatBoxL1.png");
-    const float bubbleWidth = bubble->getContentSize().width;
-    const float bubbleHeight = textHeight + 30;
-    bubble->setScale9PrefSize({bubbleWidth, bubbleHeight}, 0, 0, 0, 0);
-    Node* row = teamui::row(w, bubbleHeight);
+    MSSprite* bubble = MSSprite::create(own ? "FB_TMChatBoxR1.png" : "FB_TMChatBoxL1.png");
+    const Size bs = bubble->getContentSize();
+    const float stretch = bs.height > 0 ? (textHeight + 30) / bs.height : 1;
+    if (stretch > 0.2f) bubble->setScaleY(stretch);
+    const float counter = teams::chatCounterScale(stretch);
+    const float rowHeight = bs.height * bubble->getScaleY();
+    Node* row = teamui::row(w, rowHeight);
     row->setName("ChatBox");
     bubble->setAnchorPoint({own ? 1.0f : 0.0f, 1.0f});
-    bubble->setPosition({own ? w - 50 : 50.0f, bubbleHeight});
+    bubble->setPosition({own ? w - 50 : 50.0f, rowHeight});
     row->addChild(bubble, 0);
     const float shift = own ? -10 : 0;
+    const auto countered = [stretch, counter](Node* n) {
+        if (stretch > 1) n->setScaleY(n->getScaleY() * counter);
+    };
     Label* said = createLabelSystemFONT(bubble, shown, kSystemFontName, 30, {200, textHeight},
-                                        {20 + shift, bubbleHeight - 25}, style::kPopupText, 0);
+                                        {20 + shift, bs.height - 25}, style::kPopupText, 0);
     said->setAnchorPoint({0, 1});
     said->setAlignment(TextHAlign::Left, TextVAlign::Center);
-    Label* name = createLabelSystemFONT(bubble, nameOf(sender), kSystemFontName, 30, {80, 24},
-                                        {20 + shift, bubbleHeight - 12}, kChatCaption, 0);
+    countered(said);
+    Label* name = createLabelSystemFONT(bubble, nameOf(sender), kSystemFontName, 30, {80, 30},
+                                        {20 + shift, bs.height - 12}, kChatCaption, 0);
     name->setAnchorPoint({0, 0.5f});
     name->setAlignment(TextHAlign::Left, TextVAlign::Center);
-    Label* time = createLabelSystemFONT(bubble, teams::chatTimeText(key, openDay), kSystemFontName,
-                                        25, {60, 24}, {bubbleWidth - 10 + shift, bubbleHeight - 12},
-                                        kChatCaption, 0);
+    countered(name);
+    Label* time =
+        createLabelSystemFONT(bubble, teams::chatTimeText(key, openDay), kSystemFontName, 25,
+                              {60, 25}, {bs.width - 10 + shift, bs.height - 12}, kChatCaption, 0);
     time->setAnchorPoint({1, 0.5f});
     time->setAlignment(TextHAlign::Right, TextVAlign::Center);
+    countered(time);
     const MemberAvatar avatar =
         addMemberAvatar(bubble, sender, &teams::userRecordOf(sender),
-                        {own ? bubbleWidth + 25 : -25.0f, bubbleHeight / 2 - 10}, 1, 56);
-    avatar.picture->setName("ChatBox");
-    avatar.frame->setName("ChatBox");
+                        {own ? bs.width + 25 : -25.0f, bs.height / 2 - 10}, 1, 56);
+    for (Node* part : {static_cast<Node*>(avatar.picture), static_cast<Node*>(avatar.frame)}) {
+        part->setName("ChatBox");
+        part->setScaleY(part->getScaleY() * counter);
+    }
     chatList.add(row, kChatGap);
 }
 
@@ -527,22 +554,35 @@ void FB_TeamPopup::addRequestRow(const std::string& key, const std::string& send
                                  std::map<std::string, RequestRow>& requests) {
     const float w = chatList.width();
     const bool own = sender == UserID;
-    Node* row = teamui::row(w, 110);
+    // The request's box at its own size, 50 in from the list's side as a
+    // bubble stands; its pieces are laid out on the box.
+    MSSprite* box = MSSprite::create(own ? "FB_ChatHeartReqBackR.png" : "FB_ChatHeartReqBackL.png");
+    const Size bs = box->getContentSize();
+    Node* row = teamui::row(w, bs.height);
     row->setName(key);
-    // The request's box stands 50 in from the list's sides, as a chat
-    // bubble does, with the requester's avatar beside it.
-    teamui::rowBack(row, own ? "FB_ChatHeartReqBackR.png" : "FB_ChatHeartReqBackL.png")
-        ->setScale9PrefSize({w - 100, 108}, 0, 0, 0, 0);
-    addMemberAvatar(row, sender, &teams::userRecordOf(sender), {own ? w - 25 : 25.0f, 45}, 1, 56);
-    teamui::text(row, nameOf(sender), 20, {150, 22}, {120, 62});
-    teamui::text(row, MultiLanguage("Requesting hearts"), 26, {220, 28}, {w / 2 + 10, 88},
-                 style::kPopupText);
-    teamui::text(row, MultiLanguage("Heart received."), 22, {200, 25}, {w / 2 + 10, 58});
+    box->setAnchorPoint({own ? 1.0f : 0.0f, 1.0f});
+    box->setPosition({own ? w - 50 : 50.0f, bs.height});
+    row->addChild(box, 0);
+    // The title in white on the box's dark corner, the name at the other end.
+    Label* title =
+        createLabelSystemFONT(box, MultiLanguage("Requesting hearts"), kSystemFontName, 30,
+                              {180, 20}, {own ? 10 : bs.width - 10, bs.height}, style::kWhite, 0);
+    title->setAnchorPoint({own ? 0.0f : 1.0f, 1.0f});
+    title->setAlignment(TextHAlign::Left, TextVAlign::Center);
+    addMemberAvatar(box, sender, &teams::userRecordOf(sender),
+                    {own ? bs.width + 25 : -25.0f, bs.height / 2 - 10}, 1, 56);
+    Label* name =
+        createLabelSystemFONT(box, nameOf(sender), kSystemFontName, 20, {80, 20},
+                              {own ? bs.width - 20 : 20, bs.height}, style::kPopupText, 0);
+    name->setAnchorPoint({own ? 1.0f : 0.0f, 1.0f});
+    teamui::text(box, MultiLanguage("Heart received."), 25, {200, 25},
+                 {bs.width / 2 - 25, bs.height - 35});
     RequestRow request;
     request.requester = sender;
     // The hearts received: a bar filling from the left in its back, the
     // heart at the back's left end and the count over the bar.
-    MSSprite* progress = createTPSprite(row, "FB_ChatHeartReqPrgBack.png", {w / 2 + 10, 25}, 1);
+    MSSprite* progress =
+        createTPSprite(box, "FB_ChatHeartReqPrgBack.png", {bs.width / 2 - 25, 25}, 1);
     progress->setName("HeartProgress");
     const Size ps = progress->getContentSize();
     if (auto* bar = ProgressTimer::create(MSSprite::create("FB_ChatHeartReqPrg.png"))) {
@@ -560,9 +600,21 @@ void FB_TeamPopup::addRequestRow(const std::string& key, const std::string& send
     request.counter->setName("HeartCounter");
     request.counter->setTag(0);
     request.counter->setLocalZOrder(3);
-    SC9Sprite* action =
-        teamui::button(row, own ? "FB_ChatHeartReqInfo.png" : "FB_ChatHeartReqSend.png",
-                       {w - 115, 50}, {120, 56}, MultiLanguage(own ? "Info" : "Send"), 26);
+    // The row's number is not kept in the button's tag: there the tag marks a
+    // disabled button (teamui::setEnabled). Info writes its word as Send
+    // does, since its placeholder picture carries none.
+    SC9Sprite* action = teamui::button(
+        box, own ? "FB_ChatHeartReqInfo.png" : "FB_ChatHeartReqSend.png", {bs.width - 50, 35},
+        {120, 56}, MultiLanguage(own ? "Info" : "Send"), {25, {100, 25}, kDarkGreenOutline, -3, 0});
+    Label* caption = teamui::captionOf(action);
+    if (caption) caption->enableBold();
+    if (!own) {
+        action->setName(sender);
+        if (caption) {
+            caption->setName(key);
+            caption->setTag(kSendLabelTag);
+        }
+    }
     if (own) {
         chatList.onTap(action, [this] {
             ButtonSound();
@@ -587,7 +639,7 @@ void FB_TeamPopup::addRequestRow(const std::string& key, const std::string& send
         });
     }
     requests[key] = request;
-    chatList.add(row);
+    chatList.add(row, kChatGap);
 }
 
 void FB_TeamPopup::applyHeartAnswer(const std::string& sender, const teams::HeartAnswer& answer,

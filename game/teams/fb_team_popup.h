@@ -36,6 +36,8 @@ public:
     static constexpr float kChatReloadSeconds = 1.0f;
     // The bar of a heart request row's progress.
     static constexpr int kHeartBarTag = 1010;
+    // A heart request's Send caption, named with the request's key.
+    static constexpr int kSendLabelTag = 1515;
 
     ENGINE_CREATE_FUNC(FB_TeamPopup);
     static engine::Scene* createScene() { return createPopupScene<FB_TeamPopup>(); }

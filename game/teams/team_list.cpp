@@ -1,5 +1,7 @@
 #include "teams/team_list.h"
 
+#include <algorithm>
+
 #include "core/sc9_sprite.h"
 #include "core/tap_test.h"
 #include "engine/clipping_node.h"
@@ -10,8 +12,22 @@ void TeamList::create(Node* parent, const Vec2& centre, const Size& size, int z)
     // The rows show through the list frame's shape (a nine-slice stencil a
     // little wider than the view, never drawn); the view's own box still
     // bounds the rows a touch can reach.
+    build(parent, centre, {size.width + 8, size.height}, size, z);
+    view_->setAnchorPoint({0.5f, 0.5f});
+    view_->setPosition(Vec2::ZERO);
+}
+
+void TeamList::create(Node* parent, const Vec2& centre, const Size& frame, const Size& view,
+                      const Vec2& origin, int z) {
+    build(parent, centre, frame, view, z);
+    view_->setAnchorPoint(Vec2::ZERO);
+    view_->setPosition(origin);
+}
+
+void TeamList::build(Node* parent, const Vec2& centre, const Size& stencilSize, const Size& size,
+                     int z) {
     SC9Sprite* stencil = SC9Sprite::create("Sc9Pop_LBScrollClip.png");
-    if (stencil) stencil->setScale9PrefSize({size.width + 8, size.height}, 0, 0, 0, 0);
+    if (stencil) stencil->setScale9PrefSize(stencilSize, 0, 0, 0, 0);
     ClippingNode* clip = ClippingNode::create(stencil);
     clip->setAlphaThreshold(0.7f);
     clip->setPosition(centre);
@@ -24,8 +40,6 @@ void TeamList::create(Node* parent, const Vec2& centre, const Size& size, int z)
     // The popup under it tests the taps on the rows.
     view_->setSwallowTouches(false);
     view_->setClippingEnabled(true);
-    view_->setAnchorPoint({0.5f, 0.5f});
-    view_->setPosition(Vec2::ZERO);
     view_->setInnerContainerSize(size);
     clip->addChild(view_, 0);
 }
@@ -33,7 +47,9 @@ void TeamList::create(Node* parent, const Vec2& centre, const Size& size, int z)
 void TeamList::clear() {
     targets_.clear();
     for (Node* row : rows_) row->removeFromParent();
+    for (Node* node : placed_) node->removeFromParent();
     rows_.clear();
+    placed_.clear();
     gaps_.clear();
     if (view_) view_->setInnerContainerSize(view_->getContentSize());
 }
@@ -45,6 +61,18 @@ void TeamList::add(Node* row, float gapAbove) {
     view_->addChild(row);
     rows_.push_back(row);
     gaps_.push_back(gapAbove);
+}
+
+void TeamList::place(Node* node, const Vec2& at) {
+    node->setPosition(at);
+    if (!node->getParent()) view_->addChild(node);
+    placed_.push_back(node);
+}
+
+void TeamList::showPlaced(float innerHeight) {
+    const Size view = view_->getContentSize();
+    view_->setInnerContainerSize({view.width, std::max(innerHeight, view.height)});
+    view_->jumpToTop();
 }
 
 void TeamList::layout(bool toBottom) {
@@ -90,16 +118,24 @@ void TeamList::removeRows(const std::function<bool(const Node*)>& which) {
     gaps_ = std::move(gaps);
 }
 
+void TeamList::setMargins(float top, float bottom) {
+    topMargin_ = top;
+    bottomMargin_ = bottom;
+}
+
 void TeamList::placeRows() {
+    const auto gap = [this](std::size_t i) {
+        return i == 0 && topMargin_ >= 0 ? topMargin_ : gaps_[i];
+    };
     float total = 0;
     for (std::size_t i = 0; i < rows_.size(); ++i)
-        total += gaps_[i] + rows_[i]->getContentSize().height;
+        total += gap(i) + rows_[i]->getContentSize().height;
     const Size view = view_->getContentSize();
-    const float inner = total + 6 > view.height ? total + 6 : view.height;
+    const float inner = total + bottomMargin_ > view.height ? total + bottomMargin_ : view.height;
     view_->setInnerContainerSize({view.width, inner});
     float top = inner;
     for (std::size_t i = 0; i < rows_.size(); ++i) {
-        top -= gaps_[i];
+        top -= gap(i);
         rows_[i]->setPosition(view.width / 2, top);
         top -= rows_[i]->getContentSize().height;
     }

@@ -14,9 +14,21 @@ public:
     // Adds the frame and the view to parent, centred at centre.
     void create(engine::Node* parent, const engine::Vec2& centre, const engine::Size& size,
                 int z = 1);
+    // A view of its own size with its lower left corner at origin (from
+    // centre), seen through a stencil of the frame's size.
+    void create(engine::Node* parent, const engine::Vec2& centre, const engine::Size& frame,
+                const engine::Size& view, const engine::Vec2& origin, int z = 1);
     void clear();
     // A row of its own content size, stacked under the previous one.
     void add(engine::Node* row, float gapAbove = 6);
+    // A node at its own place in the view (added to it unless it already
+    // has a parent there), outside the stacked rows; clear takes it out.
+    void place(engine::Node* node, const engine::Vec2& at);
+    // The inner area's height (never below the view's), the view at its top.
+    void showPlaced(float innerHeight);
+    // The first row's distance from the content's top (instead of its own
+    // gap) and the room under the last row.
+    void setMargins(float top, float bottom);
     // Places the rows; the newest on screen when toBottom.
     void layout(bool toBottom);
     // Places the rows and keeps the view on the same rows: the distance from
@@ -36,6 +48,8 @@ public:
     float width() const;
 
 private:
+    void build(engine::Node* parent, const engine::Vec2& centre, const engine::Size& stencil,
+               const engine::Size& view, int z);
     void placeRows();
     struct Target {
         engine::Node* node;
@@ -43,6 +57,9 @@ private:
     };
     engine::ScrollView* view_ = nullptr;
     std::vector<engine::Node*> rows_;
+    std::vector<engine::Node*> placed_;
     std::vector<float> gaps_;
+    float topMargin_ = -1;  // below 0: the first row's own gap
+    float bottomMargin_ = 6;
     std::vector<Target> targets_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -277,6 +278,14 @@ std::string chatTimeText(const std::string& key, const std::tm& openDay) {
 
 float chatTextHeight(std::size_t bytes) {
     return bytes < 31 ? 30.0f : 30.0f * (float(bytes) / 30.0f - 1.0f) + 30.0f;
+}
+
+float chatCounterScale(float stretch) {
+    const float counter = stretch > 1 ? 1 - std::fabs(1 - stretch) : 1 + std::fabs(1 - stretch);
+    // Past a stretch of 1.5 that factor would squash a long text below 3/4
+    // of its height, and from 2 on flip it: there it keeps its own height.
+    if (stretch > 1.5f) return 1 / stretch;
+    return counter;
 }
 
 std::string heartCountdownText(double elapsed) {

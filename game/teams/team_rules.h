@@ -120,6 +120,9 @@ std::string chatTimeText(const std::string& key, const std::tm& openDay);
 // The chat bubble text's label height: one line of 30 up to 30 bytes, then
 // 30 more for every further 30 bytes (in fractions).
 float chatTextHeight(std::size_t bytes);
+// A text bubble is its picture stretched upright by s; what stands on it
+// (its labels, the avatar) takes this factor on its own upright scale.
+float chatCounterScale(float stretch);
 
 // The heart answer "Heart Sent(requester){request key}[team]".
 struct HeartAnswer {

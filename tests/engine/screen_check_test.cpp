@@ -41,7 +41,18 @@ protected:
         PictureInfo juicer{false, false, Size(130, 180), {Rect(9, 9, 112, 162)}};
         juicer.shows = "Juicer";
         juicer.caption = Rect(37, 134, 56, 20);
+        // In white with a dark outline.
+        juicer.ink = Color4B(255, 255, 255, 255);
+        juicer.inkOutline = Color4B(38, 38, 38, 255);
         pictures.add("Juicer.png", juicer);
+        // Glows of one colour and strength all over (a grid of like cells).
+        for (auto [name, alpha] : {std::pair{"Faint.png", 60}, std::pair{"Strong.png", 180}}) {
+            writePng(assets() + name, 130, 180);
+            PictureInfo glow;
+            glow.size = Size(130, 180);
+            glow.colours.assign(25, Color4B(255, 200, 60, uint8_t(alpha)));
+            pictures.add(name, glow);
+        }
 
         root = Scene::create();
         root->retain();
@@ -71,6 +82,13 @@ protected:
         ScreenCheckOptions o;
         o.strict = false;
         return o;
+    }
+    // A kitchen's play area, whose pictures' names are held to the strict look.
+    Node* kitchenPart() {
+        Node* kitchen = Node::create();
+        kitchen->setName("kitchen");
+        screen->addChild(kitchen);
+        return kitchen;
     }
     std::vector<std::string> check(ScreenCheckOptions options = centres()) {
         return checkScreen(root, pictures, options);
@@ -463,12 +481,6 @@ TEST_F(ScreenCheckTest, TheStrictLookFindsOverlapsTheCentresMiss) {
     ScreenCheckOptions strict;
     strict.strict = true;
     strict.uncoveredIn = {"name=kitchen"};
-    const auto kitchenPart = [&] {
-        Node* kitchen = Node::create();
-        kitchen->setName("kitchen");
-        screen->addChild(kitchen);
-        return kitchen;
-    };
     struct Case {
         const char* what;
         std::function<void()> build;
@@ -593,6 +605,53 @@ TEST_F(ScreenCheckTest, TheStrictLookFindsOverlapsTheCentresMiss) {
              picture("Panel.png", {300, 300}, 3);
          },
          nullptr},
+        {"a faint glow of its own over the name",
+         [&] {
+             Sprite* juicer = picture("Juicer.png", {500, 300}, 0, kitchenPart());
+             picture("Faint.png", {65, 90}, 1, juicer);
+         },
+         nullptr},
+        {"a strong glow of its own over the name",
+         [&] {
+             Sprite* juicer = picture("Juicer.png", {500, 300}, 0, kitchenPart());
+             picture("Strong.png", {65, 90}, 1, juicer);
+         },
+         "frame=Juicer.png: the name it shows, \"Juicer\", reads at"},
+        {"two faint glows laid one over the other",
+         [&] {
+             Node* kitchen = kitchenPart();
+             picture("Juicer.png", {500, 300}, 0, kitchen);
+             for (int k = 0; k < 4; ++k) picture("Faint.png", {500, 300}, 1 + k, kitchen);
+         },
+         "through Sprite frame=Faint.png"},
+        {"a strong glow beside the name, not over it",
+         [&] {
+             Node* kitchen = kitchenPart();
+             picture("Juicer.png", {500, 300}, 0, kitchen);
+             picture("Strong.png", {700, 300}, 1, kitchen);
+         },
+         nullptr},
+        {"a strong glow drawn under the station",
+         [&] {
+             Node* kitchen = kitchenPart();
+             picture("Strong.png", {500, 300}, 0, kitchen);
+             picture("Juicer.png", {500, 300}, 1, kitchen);
+         },
+         nullptr},
+        {"a strong glow in flight over it",
+         [&] {
+             Node* kitchen = kitchenPart();
+             picture("Juicer.png", {500, 300}, 0, kitchen);
+             picture("Strong.png", {500, 300}, 1, kitchen)
+                 ->runAction(MoveBy::create(5, Vec2(100, 0)));
+         },
+         nullptr},
+        {"a strong glow outside the kitchen's play area (a map)",
+         [&] {
+             picture("Juicer.png", {500, 300});
+             picture("Strong.png", {500, 300}, 1);
+         },
+         nullptr},
         {"a button, a label and a named picture in a scroll view's content past the edge",
          [&] {
              ScrollView* list = ScrollView::create();
@@ -615,6 +674,13 @@ TEST_F(ScreenCheckTest, TheStrictLookFindsOverlapsTheCentresMiss) {
         else
             EXPECT_NE(faults.find(c.fault), std::string::npos) << c.what << ":\n" << faults;
     }
+    // A name seen through a glow is judged with the looks only.
+    ScreenCheckOptions plain = strict;
+    plain.looks = false;
+    screen->removeAllChildrenWithCleanup(true);
+    Sprite* juicer = picture("Juicer.png", {500, 300}, 0, kitchenPart());
+    picture("Strong.png", {65, 90}, 1, juicer);
+    EXPECT_EQ(joined(check(plain)), "");
     // Without it, only centres count: the label's covered end passes.
     screen->removeAllChildrenWithCleanup(true);
     label("Not Enough Keys", {300, 300});
@@ -667,10 +733,19 @@ TEST_F(ScreenCheckTest, PictureTableReadsTheGeneratorsLinesAndSkipsBadOnes) {
     ASSERT_TRUE(shows("sheets/F.png"));
     EXPECT_EQ(shows("G.png"), nullptr);
     EXPECT_EQ(shows("nothing.png"), nullptr);
+
+    // The colours that name is written in: its letters and their outline.
+    picture_test::writeText(writable() + "pictures.tsv",
+                            "H.png\t-\t10 10\t-\t-\t" + grid + "\tFryer\t1 6 8 3\tffffff 262626\n" +
+                                "I.png\t-\t10 10\t-\t-\t" + grid + "\tRice\t1 6 8 3\t1a1a1a -\n");
+    ASSERT_TRUE(table.loadFile(writable() + "pictures.tsv"));
+    EXPECT_EQ(table.find("H.png")->ink, Color4B(255, 255, 255, 255));
+    EXPECT_EQ(table.find("H.png")->inkOutline, Color4B(38, 38, 38, 255));
+    EXPECT_EQ(table.find("I.png")->ink, Color4B(26, 26, 26, 255));
+    EXPECT_EQ(table.find("I.png")->inkOutline.a, 0);
+    EXPECT_EQ(table.find("F.png")->ink.a, 0) << "a line without the column";
 }
 
-// The looks: pictures nobody chose a look for, and texts that do not stand
-// out from what lies under their centres.
 TEST_F(ScreenCheckTest, DefaultLooksAndPaleTextsFail) {
     auto filled = [](Color4B c) {
         PictureInfo info{false, false, Size(400, 300), {}};

@@ -256,6 +256,8 @@ if(TARGET foodtruck)
       OUTPUT "HGameDiamond=10\nHGameDiamond=10\n")
     add_script_test(rewards_level_quit rewards_level_quit.txt 0 "" --seed 1 --clock 1767225600
       OUTPUT "HGameHearts=5\nHGameHearts=4\n")
+    # The goals and pause popups caught mid-way into their entrance.
+    add_script_test(popup_entrance popup_entrance.txt 0 "" --seed 1 --clock 1767225600)
     # The tournament fed by a real level played by taps: joined, five paying
     # customers are five points on the board; past the window's end the prizes
     # of third place are pending, the game ends; started again, Collect pays

@@ -142,6 +142,15 @@ def rounded(ctx, x, y, w, h, r):
     ctx.close_path()
 
 
+def ellipse(ctx, cx, cy, rx, ry):
+    """An ellipse's path, centred at (cx, cy) with radii rx and ry."""
+    ctx.save()
+    ctx.translate(cx, cy)
+    ctx.scale(rx, ry)
+    ctx.arc(0, 0, 1, 0, 2 * math.pi)
+    ctx.restore()
+
+
 def outlined(ctx, fill, line, width):
     """Fills the current path in `fill` and strokes its outline in `line`."""
     ctx.set_source_rgb(*fill)
@@ -197,6 +206,7 @@ def text(ctx, label, cx, cy, max_w, max_h, colour=(0.1, 0.1, 0.1), outline=None,
             pad = max(1.0, size / 7) / 2 if outline else 0
             ctx.captions.append((x + ext.x_bearing - pad, y + ext.y_bearing - pad,
                                  ext.width + 2 * pad, ext.height + 2 * pad))
+            ctx.inks.append((colour, outline))
         ctx.move_to(x, y)
         ctx.text_path(line)
         if outline:
@@ -213,6 +223,7 @@ class CaptionContext(cairo.Context):
     def __init__(self, surface):
         super().__init__()
         self.captions = []
+        self.inks = []  # (letters, outline or None) of each text written
 
 
 class Canvas:
@@ -243,6 +254,18 @@ class Canvas:
             return None
         x0, y0 = int(x0), int(y0)
         return (x0, y0, int(math.ceil(x1)) - x0, int(math.ceil(y1)) - y0)
+
+    def ink(self):
+        """The colours the name it shows is written in, as "rrggbb rrggbb"
+        (its letters, then their outline; "-" for none), or None when it
+        writes none: what the screen check reads the name's contrast by
+        through a see-through picture drawn over it."""
+        if not self.shows or not self.ctx.inks:
+            return None
+        def hx(c):
+            return "%02x%02x%02x" % tuple(int(round(v * 255)) for v in c) if c else "-"
+        letters, outline = self.ctx.inks[0]
+        return "%s %s" % (hx(letters), hx(outline))
 
     def solid(self, x=0, y=0, w=None, h=None):
         w = self.w - x if w is None else w
@@ -480,6 +503,100 @@ def draw_icontop(cv, name, label, colour, fill=1.0, words=(1.4, 0.62)):
     cv.solid(w / 2 - k, h / 2 - k, 2 * k, 2 * k)
 
 
+def draw_prize(cv, name, label, colour):
+    """A reward's large picture, which the game shows small (a prize on the
+    lucky spin's rim, a gift box's item) with its count beside it: the disk
+    with its name large across its left and middle, on up to two lines."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or hashed_colour(name)
+    r = min(w, h) / 2 - 1.5
+    ctx.arc(w / 2, h / 2, r, 0, 2 * math.pi)
+    outlined(ctx, c, shade(c, 0.5), max(1, r * 0.06))
+    # Its name leans left: a gift box writes the count over its right part.
+    text(ctx, label, w * 0.42, h / 2, r * 1.45, r * 1.2, colour=(1, 1, 1),
+         outline=shade(c, 0.35))
+    k = r * 0.7
+    cv.solid(w / 2 - k, h / 2 - k, 2 * k, 2 * k)
+
+
+def draw_prizegem(cv, name, label, colour):
+    """The gems' large picture: a cut diamond filling it, its name across its
+    upper part."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (0.16, 0.71, 0.96)
+    r = min(w, h) / 2 - 2
+    _gem(ctx, w / 2, h / 2 + r * 0.05, r, c)
+    text(ctx, label, w * 0.4, h / 2 - r * 0.15, r * 1.2, r * 0.6, colour=(1, 1, 1),
+         outline=shade(c, 0.3))
+    cv.solid(w / 2 - r * 0.5, h / 2 - r * 0.5, r, r)
+
+
+def draw_ticket(cv, name, label, colour):
+    """A ticket: a card with a notch in each side and a dashed tear line,
+    its name (a `#` its number) across it."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or hashed_colour(name)
+    y0, y1, n = h * 0.18, h * 0.82, min(w, h) * 0.12
+    ctx.move_to(1, y0)
+    ctx.line_to(w - 1, y0)
+    ctx.line_to(w - 1, h / 2 - n)
+    ctx.arc_negative(w - 1, h / 2, n, -math.pi / 2, math.pi / 2)
+    ctx.line_to(w - 1, y1)
+    ctx.line_to(1, y1)
+    ctx.line_to(1, h / 2 + n)
+    ctx.arc_negative(1, h / 2, n, math.pi / 2, -math.pi / 2)
+    ctx.close_path()
+    outlined(ctx, c, shade(c, 0.5), max(1, h * 0.03))
+    ctx.set_source_rgba(1, 1, 1, 0.7)
+    ctx.set_line_width(1)
+    ctx.set_dash([3, 2])
+    ctx.move_to(w * 0.78, y0 + 2)
+    ctx.line_to(w * 0.78, y1 - 2)
+    ctx.stroke()
+    ctx.set_dash([])
+    text(ctx, label, w * 0.4, h / 2, w * 0.72, (y1 - y0) * 0.85, colour=(1, 1, 1),
+         outline=shade(c, 0.35))
+    cv.solid(w * 0.15, y0 + 2, w * 0.7, y1 - y0 - 4)
+
+
+# The shapes of a numbered family's members (ingredient 1 to 4), so each
+# differs from the others in shape as well as in number.
+FAMILY_SHAPES = ("round", "square", "triangle", "hexagon")
+
+
+def draw_numbered(cv, name, label, colour):
+    """One of a numbered family (an event's ingredients): a shape of its
+    own by its number (round, square, triangle, hexagon), its number large
+    in the middle and the family's word (the label less its `#`) above it,
+    so it reads when the game shows it small."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    n = _last_number(name, 1)
+    c = colour or hashed_colour(name)
+    c = shade(c, (1.0, 0.75, 1.2, 0.9)[(n - 1) % 4])
+    r = min(w, h) / 2 - 2
+    cx, cy = w / 2, h / 2
+    shape = FAMILY_SHAPES[(n - 1) % len(FAMILY_SHAPES)]
+    if shape == "round":
+        ctx.arc(cx, cy, r, 0, 2 * math.pi)
+    elif shape == "square":
+        rounded(ctx, cx - r * 0.9, cy - r * 0.9, r * 1.8, r * 1.8, r * 0.2)
+    else:
+        k = 3 if shape == "triangle" else 6
+        for i in range(k):
+            a = -math.pi / 2 + i * 2 * math.pi / k
+            rr = r * (1.0 if k == 3 else 0.95)
+            (ctx.move_to if i == 0 else ctx.line_to)(cx + rr * math.cos(a),
+                                                      cy + rr * math.sin(a) + (r * 0.15 if k == 3 else 0))
+        ctx.close_path()
+    outlined(ctx, c, shade(c, 0.5), max(1, r * 0.06))
+    word = label.replace(str(n), "").strip() if label else ""
+    text(ctx, str(n), cx, cy + r * 0.2, r * 0.9, r * 0.8, colour=(1, 1, 1), outline=shade(c, 0.3))
+    if word:
+        text(ctx, word, cx, cy - r * 0.42, r * 1.3, r * 0.3, colour=(1, 1, 1),
+             outline=shade(c, 0.3))
+    cv.solid(cx - r * 0.4, cy - r * 0.4, r * 0.8, r * 0.8)
+
+
 def draw_padicon(cv, name, label, colour):
     """A booster's small picture: drawn with a clear rim, as a picture with room
     around it, so a count written right beside it (the offers) stays clear
@@ -604,6 +721,16 @@ def draw_station(cv, name, label, colour):
     cv.tap = True
 
 
+def draw_stationtop(cv, name, label, colour):
+    """A station whose food the game lays over its lower part (a glass
+    standing low in its holder): its name on a band along its top."""
+    _station_box(cv, name, colour)
+    band = min(cv.h * NAME_BAND, 20)
+    text(cv.ctx, label, cv.w / 2, band / 2 + 2, cv.w * 0.86, band, colour=(1, 1, 1),
+         outline=(0.15, 0.15, 0.15))
+    cv.tap = True
+
+
 def draw_rim(cv, name, label, colour, open_below=False, name_left=False):
     """A machine's frame drawn over the stations it holds (an oven's back, a
     waffle iron's body): a border, open inside, so what it holds shows and
@@ -698,10 +825,12 @@ def draw_donut(cv, name, label, colour):
 def draw_glass(cv, name, label, colour):
     ctx, w, h = cv.ctx, cv.w, cv.h
     c = colour or (1.0, 0.6, 0.1)
+    # The glass keeps above the lowest quarter, where the station it stands
+    # on writes its name.
     ctx.move_to(w * 0.2, h * 0.05)
     ctx.line_to(w * 0.8, h * 0.05)
-    ctx.line_to(w * 0.7, h * 0.8)
-    ctx.line_to(w * 0.3, h * 0.8)
+    ctx.line_to(w * 0.71, h * 0.74)
+    ctx.line_to(w * 0.29, h * 0.74)
     ctx.close_path()
     ctx.set_source_rgba(0.85, 0.95, 1, 0.6)
     ctx.fill_preserve()
@@ -710,8 +839,8 @@ def draw_glass(cv, name, label, colour):
     ctx.stroke()
     ctx.move_to(w * 0.24, h * 0.25)
     ctx.line_to(w * 0.76, h * 0.25)
-    ctx.line_to(w * 0.69, h * 0.77)
-    ctx.line_to(w * 0.31, h * 0.77)
+    ctx.line_to(w * 0.7, h * 0.71)
+    ctx.line_to(w * 0.3, h * 0.71)
     ctx.close_path()
     ctx.set_source_rgb(*c)
     ctx.fill()
@@ -802,10 +931,159 @@ def draw_glow(cv, name, label, colour):
     ctx, w, h = cv.ctx, cv.w, cv.h
     c = colour or (1, 0.95, 0.6)
     g = cairo.RadialGradient(w / 2, h / 2, 0, w / 2, h / 2, min(w, h) / 2)
-    g.add_color_stop_rgba(0, *c, 0.55)
+    # Soft enough that a name under it still reads.
+    g.add_color_stop_rgba(0, *c, 0.4)
     g.add_color_stop_rgba(1, *c, 0)
     ctx.set_source(g)
     ctx.paint()
+
+
+def draw_halo(cv, name, label, colour):
+    """A glow over a machine that keeps above its name (written low on it),
+    so the name reads through no light."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (1, 0.95, 0.6)
+    r = min(w, h * 0.66) / 2
+    g = cairo.RadialGradient(w / 2, r + 1, 0, w / 2, r + 1, r)
+    g.add_color_stop_rgba(0, *c, 0.55)
+    g.add_color_stop_rgba(1, *c, 0)
+    ctx.set_source(g)
+    ctx.rectangle(0, 0, w, 2 * r + 2)
+    ctx.fill()
+
+
+def draw_oil(cv, name, label, colour):
+    """A pan's oil, drawn over its station: the water look above the band the
+    station writes its name in, so the name reads under it."""
+    band = min(cv.h * NAME_BAND, 20) if cv.h > 24 else cv.h * 0.45
+    ctx = cv.ctx
+    ctx.save()
+    ctx.rectangle(0, 0, cv.w, max(0.0, cv.h - band - 2))
+    ctx.clip()
+    draw_water(cv, name, label, colour)
+    ctx.restore()
+
+
+def draw_piece(cv, name, label, colour):
+    """One part of a dish laid on its plate, in a place of its own (label
+    "X Y SHAPE": its centre as shares of the picture, and its shape: cutlet,
+    mound, leaf or egg), so each part a dish holds shows whole beside the
+    others, clear of the plate's name band."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    parts = (label or "").split()
+    try:
+        cx, cy = float(parts[0]) * w, float(parts[1]) * h
+    except (IndexError, ValueError):
+        cx, cy = w / 2, h * 0.38
+    shape = parts[2] if len(parts) > 2 else "cutlet"
+    c = colour or hashed_colour(name)
+    r = min(h * 0.19, w * 0.2)
+    if shape == "mound":
+        ctx.move_to(cx - r * 1.3, cy + r * 0.6)
+        ctx.curve_to(cx - r * 1.2, cy - r * 1.1, cx + r * 1.2, cy - r * 1.1, cx + r * 1.3, cy + r * 0.6)
+        ctx.close_path()
+        outlined(ctx, c, shade(c, 0.55), 1.2)
+    elif shape == "leaf":
+        ctx.save()
+        ctx.translate(cx, cy)
+        ctx.rotate(-0.5)
+        ctx.scale(r * 1.35, r * 0.75)
+        ctx.arc(0, 0, 1, 0, 2 * math.pi)
+        ctx.restore()
+        outlined(ctx, c, shade(c, 0.5), 1.2)
+        ctx.move_to(cx - r * 1.1, cy + r * 0.55)
+        ctx.line_to(cx + r * 1.1, cy - r * 0.55)
+        ctx.set_source_rgb(*shade(c, 0.5))
+        ctx.set_line_width(1.2)
+        ctx.stroke()
+    elif shape == "egg":
+        ellipse(ctx, cx, cy, r * 1.25, r * 0.95)
+        outlined(ctx, (0.98, 0.98, 0.96), (0.55, 0.55, 0.5), 1.2)
+        ctx.arc(cx, cy, r * 0.45, 0, 2 * math.pi)
+        outlined(ctx, c, shade(c, 0.6), 1)
+    else:
+        rounded(ctx, cx - r * 1.3, cy - r * 0.8, r * 2.6, r * 1.6, r * 0.6)
+        outlined(ctx, c, shade(c, 0.5), 1.5)
+
+
+def draw_nacho(cv, name, label, colour):
+    """One chip of a pan of them, drawn in a pan-sized picture at its own
+    place by the name's number (0 to 14, five a row, three rows), all above
+    the pan's name band: a full pan shows its chips side by side and its
+    name under them."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (1, 0.85, 0.3)
+    n = _last_number(name) % 15
+    cx, cy = w * (0.2 + 0.15 * (n % 5)), h * (0.2 + 0.15 * (n // 5))
+    r = min(w * 0.08, h * 0.11)
+    ctx.move_to(cx, cy - r)
+    ctx.line_to(cx + r, cy + r * 0.8)
+    ctx.line_to(cx - r, cy + r * 0.8)
+    ctx.close_path()
+    outlined(ctx, c, shade(c, 0.5), 1)
+
+
+def draw_pie(cv, name, label, colour):
+    """A pie in its tin: a dome of crust with a lattice, over a tin wider at
+    its top; its name (a dish's) below."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (0.85, 0.55, 0.3)
+    top, base = h * 0.42, h * 0.68
+    ctx.move_to(w * 0.08, top)
+    ctx.line_to(w * 0.92, top)
+    ctx.line_to(w * 0.8, base)
+    ctx.line_to(w * 0.2, base)
+    ctx.close_path()
+    outlined(ctx, (0.7, 0.72, 0.75), (0.35, 0.35, 0.4), 1.5)
+    ctx.move_to(w * 0.1, top)
+    ctx.curve_to(w * 0.14, h * 0.1, w * 0.86, h * 0.1, w * 0.9, top)
+    ctx.close_path()
+    outlined(ctx, c, shade(c, 0.5), 1.5)
+    ctx.set_source_rgb(*shade(c, 0.55))
+    ctx.set_line_width(max(1.0, w / 40))
+    for k in (0.35, 0.5, 0.65):
+        ctx.move_to(w * k, h * 0.2)
+        ctx.line_to(w * k, top)
+    ctx.move_to(w * 0.18, h * 0.3)
+    ctx.line_to(w * 0.82, h * 0.3)
+    ctx.stroke()
+
+
+def draw_pancake(cv, name, label, colour):
+    """A stack of three flat pancakes with syrup running over the top one."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (0.95, 0.75, 0.45)
+    for k, y in enumerate((0.6, 0.46, 0.32)):
+        ellipse(ctx, w / 2, h * y, w * (0.44 - 0.02 * k), h * 0.1)
+        outlined(ctx, c, shade(c, 0.5), 1.5)
+    ellipse(ctx, w / 2, h * 0.3, w * 0.26, h * 0.06)
+    ctx.set_source_rgb(0.55, 0.25, 0.05)
+    ctx.fill()
+
+
+def _star_path(ctx, cx, cy, r):
+    for k in range(10):
+        a = -math.pi / 2 + k * math.pi / 5
+        rr = r if k % 2 == 0 else r * 0.45
+        (ctx.move_to if k == 0 else ctx.line_to)(cx + rr * math.cos(a), cy + rr * math.sin(a))
+    ctx.close_path()
+
+
+def draw_star(cv, name, label, colour):
+    """A five-pointed star, filled in its colour; with label `open` its
+    outline alone, a slot for a star not earned yet, so an earned star and an
+    empty slot differ in shape as well as colour."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (1, 0.8, 0.15)
+    r = min(w, h) / 2 - 1
+    _star_path(ctx, w / 2, h / 2 + r * 0.08, r)
+    if label == "open":
+        ctx.set_source_rgb(*c)
+        ctx.set_line_width(max(1.5, r / 6))
+        ctx.stroke()
+        return
+    outlined(ctx, c, shade(c, 0.5), max(1.0, r / 10))
+    cv.solid(w * 0.35, h * 0.35, w * 0.3, h * 0.3)
 
 
 def draw_shadow(cv, name, label, colour):
@@ -822,9 +1100,11 @@ def draw_shadow(cv, name, label, colour):
 def draw_ring(cv, name, label, colour):
     ctx, w, h = cv.ctx, cv.w, cv.h
     c = colour or (1, 0.9, 0.2)
-    ctx.arc(w / 2, h / 2, min(w, h) / 2 - 4, 0, 2 * math.pi)
+    ctx.arc(w / 2, h / 2, min(w, h) / 2 - 3, 0, 2 * math.pi)
     ctx.set_source_rgb(*c)
-    ctx.set_line_width(6)
+    # Thin: a ring the game lays over a station (its cooking progress) lets
+    # the station's name read through.
+    ctx.set_line_width(3)
     ctx.stroke()
 
 
@@ -849,7 +1129,8 @@ def draw_tree(cv, name, label, colour):
 def draw_water(cv, name, label, colour):
     ctx, w, h = cv.ctx, cv.w, cv.h
     c = colour or (0.25, 0.55, 0.85)
-    ctx.set_source_rgba(*c, 0.55)
+    # Light enough that a station's name under it still reads.
+    ctx.set_source_rgba(*c, 0.4)
     ctx.paint()
     ctx.set_source_rgba(1, 1, 1, 0.4)
     ctx.set_line_width(2)
@@ -1442,6 +1723,25 @@ def draw_boxcandy(cv, name, label, colour):
     cv.ctx.paint()
 
 
+def draw_pieceat(cv, name, label, colour):
+    """One piece of a layered dish, drawn at its own place in a picture the
+    size of the dish it lies on (the label gives its centre and size, "x y w
+    h" in pixels from the top left), so a piece that grows or turns about
+    its own point is seen doing so."""
+    try:
+        x, y, pw, ph = (float(v) for v in label.split())
+    except ValueError:
+        x, y, pw, ph = cv.w / 2, cv.h / 2, cv.w * 0.5, cv.h * 0.5
+    ctx = cv.ctx
+    c = colour or hashed_colour(name)
+    ctx.save()
+    ctx.translate(x, y)
+    ctx.scale(pw / 2, ph / 2)
+    ctx.arc(0, 0, 1, 0, 2 * math.pi)
+    ctx.restore()
+    outlined(ctx, c, shade(c, 0.5), 1)
+
+
 def draw_bag(cv, name, label, colour):  # noqa: ARG001 (label unused)
     """A delivery bag: a sack tied at the top with a tag, open around it.
     It stands on the picture's middle, the skeleton's root, so the lower
@@ -1464,6 +1764,23 @@ def draw_bag(cv, name, label, colour):  # noqa: ARG001 (label unused)
     n = _last_number(name, 1)
     text(ctx, str(n), w / 2, h * 0.66, w * 0.3, h * 0.25, colour=(1, 1, 1), outline=shade(c, 0.35))
     cv.solid(w * 0.25, h * 0.45, w * 0.5, h * 0.42)
+
+
+def draw_paneltab(cv, name, label, colour):
+    """A light panel with a dark tab in one top corner, for a white title
+    the game writes there while its other texts stand on the light part.
+    The label: the corner ("left" or "right"), then the tab's width and
+    height, e.g. "left 200 28"."""
+    parts = label.split()
+    side = parts[0] if parts else "left"
+    try:
+        tw, th = float(parts[1]), float(parts[2])
+    except (IndexError, ValueError):
+        tw, th = cv.w * 0.4, cv.h * 0.25
+    draw_panel(cv, name, "", colour)
+    x = 3 if side == "left" else cv.w - 3 - tw
+    rounded(cv.ctx, x, 3, tw, th, min(tw, th) * 0.3)
+    outlined(cv.ctx, (0.29, 0.16, 0.43), (0.18, 0.09, 0.27), 1.5)
 
 
 def draw_panelup(cv, name, label, colour):
@@ -1611,7 +1928,7 @@ def draw_giftpart(cv, name, label, colour):  # noqa: ARG001 (label unused)
 
 
 # Looks whose label column is data for the drawing, not text to show.
-DATA_LABELS = ("candies", "bowls", "boxcandy", "panelup")
+DATA_LABELS = ("candies", "bowls", "boxcandy", "panelup", "piece", "star", "pieceat")
 
 
 DRAWINGS = {
@@ -1619,10 +1936,13 @@ DRAWINGS = {
     "kitchen": draw_kitchen, "counter": draw_counter, "desk": draw_desk, "strip": draw_strip, "panel": draw_panel,
     "bubble": draw_bubble, "button": draw_button, "footbutton": draw_footbutton, "bar": draw_bar, "icon": draw_icon, "icontop": draw_icontop, "padicon": draw_padicon,
     "arrow": draw_arrow, "lock": draw_lock, "dim": draw_dim,
-    "rim": draw_rim, "rimup": draw_rimup, "rimleft": draw_rimleft, "decor": draw_decor, "fence": draw_fence, "post": draw_post, "station": draw_station, "machine": draw_machine, "machinetop": draw_machinetop, "donut": draw_donut,
+    "rim": draw_rim, "rimup": draw_rimup, "rimleft": draw_rimleft, "decor": draw_decor, "fence": draw_fence, "post": draw_post, "station": draw_station, "machine": draw_machine, "machinetop": draw_machinetop, "stationtop": draw_stationtop, "donut": draw_donut,
     "glass": draw_glass, "bowl": draw_bowl, "bread": draw_bread, "apple": draw_apple,
     "topping": draw_topping, "figure": draw_figure, "glow": draw_glow, "shadow": draw_shadow,
     "ring": draw_ring, "hand": draw_hand, "tree": draw_tree, "water": draw_water,
+    "halo": draw_halo, "oil": draw_oil, "piece": draw_piece, "pie": draw_pie, "nacho": draw_nacho,
+    "pancake": draw_pancake, "star": draw_star,
+    "prize": draw_prize, "prizegem": draw_prizegem, "ticket": draw_ticket, "numbered": draw_numbered,
     "land": draw_land, "shop": draw_shop, "words": draw_words, "blank": draw_blank, "clear": draw_clear,
     "edges": draw_edges,
     "ribbon": draw_ribbon, "badge": draw_badge, "gem": draw_gem, "gems": draw_gems, "coin": draw_coin,
@@ -1631,7 +1951,7 @@ DRAWINGS = {
     "line": draw_line, "ticks": draw_ticks,
     "candy": draw_candy, "cake": draw_cake,
     "candybox": draw_candybox, "candies": draw_candies, "bowls": draw_bowls,
-    "boxcandy": draw_boxcandy, "bag": draw_bag, "panelup": draw_panelup, "sparkle": draw_sparkle,
+    "boxcandy": draw_boxcandy, "pieceat": draw_pieceat, "bag": draw_bag, "panelup": draw_panelup, "paneltab": draw_paneltab, "sparkle": draw_sparkle,
     "flames": draw_flames, "grill": draw_grill, "plate": draw_plate, "magnifier": draw_magnifier,
     "giftpart": draw_giftpart, "dice": draw_dice, "spinner": draw_spinner,
 }
@@ -1642,7 +1962,8 @@ UNLABELLED = ("background", "backdrop", "kitchen", "counter", "desk", "strip", "
               "hand", "tree", "water", "land", "bar", "topping", "blank", "panel", "bubble", "lock",
               "dim", "decor", "fence", "post", "edges", "gem", "gems", "coin", "heart", "liquid",
               "tick", "flame", "lollipop", "gift", "clock", "rays", "line", "ticks", "candy", "cake",
-              "candybox", "bag", "sparkle", "flames", "grill", "plate", "magnifier", "giftpart")
+              "candybox", "pieceat", "bag", "sparkle", "flames", "grill", "plate", "magnifier", "giftpart",
+              "halo", "oil", "star", "nacho", "paneltab")
 
 
 def look_and_label(looks, name):
@@ -1735,6 +2056,7 @@ def dish_caption(cv, label):
         ctx.move_to(0, 0)
         ctx.text_path(line)
         ctx.restore()
+        ctx.inks.append(((1, 1, 1), (0.1, 0.1, 0.1)))
         ctx.set_source_rgb(0.1, 0.1, 0.1)
         ctx.set_line_width(max(1.0, size / 7))
         ctx.stroke_preserve()

@@ -87,6 +87,9 @@ public:
     void disableEffect();
     bool isBold() const { return bold_; }
     float getOutlineWidth() const { return outlineWidth_; }
+    bool hasShadow() const { return shadow_; }
+    const Color4B& getShadowColor() const { return shadowColor_; }
+    const Vec2& getShadowOffset() const { return shadowOffset_; }
     const Color4B& getOutlineColor() const { return outlineColor_; }
 
     // The laid-out lines (after wrapping and clamping).

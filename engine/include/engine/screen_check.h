@@ -33,6 +33,10 @@ struct PictureInfo {
     // unknown).
     std::string shows;
     Rect caption;
+    // The colours that name is written in: its letters and their outline
+    // (alpha 0: none; both 0: unknown).
+    Color4B ink{0, 0, 0, 0};
+    Color4B inkOutline{0, 0, 0, 0};
 };
 
 // The pictures of an asset set by name (file or sheet-frame name).
@@ -42,7 +46,8 @@ public:
     // optionally "TAB default|-" (the default look), "TAB rrggbbaa,..." (the
     // colour grid), "TAB NAME|-" (the name it shows) and "TAB x y w h|-" (the
     // box the name is written in) after them (the asset generator's
-    // pictures.tsv). False when the file cannot be read; a bad
+    // pictures.tsv), and "TAB rrggbb rrggbb|-" (the colours of that name's
+    // letters and of their outline, "-" for none). False when the file cannot be read; a bad
     // line is skipped with a log line.
     bool loadFile(const std::string& path);
     void add(const std::string& name, PictureInfo info) { pictures_[name] = std::move(info); }
@@ -121,7 +126,10 @@ struct ScreenCheckOptions {
 //   written in) is under an opaque picture drawn above it that writes a
 //   name of its own (another station, the next machine of a row), other
 //   than its own parts, what carries it, a piece in flight and a match of
-//   options.mayCover;
+//   options.mayCover; nor do the see-through pictures drawn above it (its own
+//   food, a glow, oil) leave less than a 3:1 contrast between its letters
+//   and their outline where they reach the eye (the colour grids laid over
+//   both, pictures.tsv giving the name's colours);
 // and with options.looks (the default):
 // - no visible picture on the screen is in the generator's default look;
 // - each visible label's text colour (or its outline's) has a contrast of at

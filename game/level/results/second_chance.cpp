@@ -31,6 +31,9 @@ using namespace engine;
 
 namespace {
 
+// The height the booster's picture takes above the offer's text.
+constexpr float kPictureHeight = 90;
+
 // reason, booster, store product, offer text
 constexpr std::array<SecondChanceOffer, 3> kOffers{{
     {kFailTimeOver, kBoosterExtraTime, 26, "Get 10 more seconds and finish the level!"},
@@ -66,7 +69,11 @@ void SecondChance::createPopup() {
     dim = frame.dim;
     popupLayer = frame.layer;
     panel = frame.panel;
-    createTPSprite(popupLayer, getBoosterImage_UI(offer->booster, true), {568, 430}, 1);
+    MSSprite* picture =
+        createTPSprite(popupLayer, getBoosterImage_UI(offer->booster, true), {568, 430}, 1);
+    // The large picture fits the space above the text, whatever its size.
+    if (const float h = picture ? picture->getContentSize().height : 0; h > kPictureHeight)
+        picture->setScale(kPictureHeight / h);
     textLabel = createLabelTTF(popupLayer, offer->text, style::kTitleFont, 34, {460, 90},
                                {568, 330}, style::kPopupText, 0);
 

@@ -17,14 +17,14 @@ class TruckLayer;
 // plays `emptiedSound` and asks for the next batch (`refill`).
 struct PouringRow {
     MSSprite* machine = nullptr;
-    std::vector<MSSprite*> glasses;
+    std::vector<MSSprite*> glasses{};
     int item = -1;  // the machine's time and the open glass count
     int part = -1;  // what a poured glass holds
     const std::vector<RecipeRule>* rules = nullptr;
-    std::vector<std::pair<int, int>> partItems;
-    std::function<void(MSSprite* glass)> pour;       // the glass's look as it fills
-    std::function<void(float seconds)> machineLook;  // the machine's look through a pour
-    std::function<void()> refill;                    // after a glass was emptied
+    std::vector<std::pair<int, int>> partItems{};
+    std::function<void(MSSprite* glass)> pour{};       // the glass's look as it fills
+    std::function<void(float seconds)> machineLook{};  // the machine's look through a pour
+    std::function<void()> refill{};                    // after a glass was emptied
     const char* emptiedSound = "pick 4_common.mp3";
 };
 

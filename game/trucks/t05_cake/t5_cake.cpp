@@ -29,6 +29,9 @@ namespace {
 
 const std::array<Vec2, 3> kGlassAt{Vec2(202, 221), Vec2(138, 181), Vec2(76, 141)};
 const std::array<Vec2, 3> kBucketAt{Vec2(305, 188), Vec2(335, 270), Vec2(361, 349)};
+// The clip on a glass that shows its drink, and where the drink starts in it.
+const Vec2 kLiquidClipAt(40, 74);
+const Vec2 kLiquidLow(11, -43);
 const std::array<float, 3> kBucketScale{1.0f, 0.93f, 0.85f};
 const std::array<Vec2, 4> kOvenSlotAt{Vec2(1043, 163), Vec2(852, 163), Vec2(1037, 277),
                                       Vec2(853, 275)};
@@ -41,6 +44,9 @@ void pourLook(MSSprite* spoon, MSSprite* liquid, float t) {
     spoon->stopAllActions();
     spoon->setVisible(false);
     spoon->setRotation(0);
+    // The design sets the spoon by its corner at (-87, 74), left of the glass
+    // picture drawn here; it keeps the design's moves (20 right and 20 down,
+    // then back 10 and 10) from a place over this glass.
     spoon->setPosition(centreOf(spoon->getParent()) + Vec2(-40, 20));
     spoon->runAction(
         timelineAction({{K::Show},
@@ -53,6 +59,7 @@ void pourLook(MSSprite* spoon, MSSprite* liquid, float t) {
     for (Node* c : spoon->getChildren()) {
         c->stopAllActions();
         c->setRotation(0);
+        if (c->getTag() == kSpoonA || c->getTag() == kSpoonB) c->setAnchorPoint(Vec2(0.75f, 0.5f));
         if (c->getTag() == kSpoonA) {
             c->setScale(1);
             c->setVisible(true);
@@ -69,10 +76,11 @@ void pourLook(MSSprite* spoon, MSSprite* liquid, float t) {
                                         t));
         }
     }
+    // The drink rises inside the glass's clip, from below its window to its middle.
     liquid->stopAllActions();
-    const Vec2 top = centreOf(liquid->getParent());
-    liquid->setPosition(top + Vec2(0, -30));
-    liquid->runAction(timelineAction({{K::Wait, 0.07f}, {K::Show}, {K::MoveTo, 0.93f, top}}, t));
+    liquid->setPosition(kLiquidLow);
+    liquid->runAction(
+        timelineAction({{K::Wait, 0.07f}, {K::Show}, {K::MoveTo, 0.93f, Vec2(0, 0)}}, t));
 }
 
 }  // namespace
@@ -133,8 +141,20 @@ void T5_Cake::setupMonsterDrink() {
     if (!owned(501)) return;
     drinkPot = stationSprite(playArea, "T5C_MDMachine1.png", Vec2(194, 348), 7, 0, 4);
     for (int n = 2; n <= 17; ++n) {
-        MSSprite* part = layerOn(drinkPot, numbered("T5C_MDMachine", n), 1, slot::kKeep);
-        if (n == 8) {  // the brew bubbling in the pot
+        const std::string picture = numbered("T5C_MDMachine", n);
+        MSSprite* part =
+            n == 8    ? cornerLayer(drinkPot, picture, Vec2(29, 108), 1, slot::kKeep, true)
+            : n == 17 ? cornerLayer(drinkPot, picture, Vec2(-5, 144), 1, slot::kKeep, true)
+                      : layerOn(drinkPot, picture, 1, slot::kKeep);
+        if (n == 7) {
+            // The pot's bubbles rise only inside the window of part 7.
+            ClippingNode* window = pictureClip(drinkPot, picture, Vec2(106, 96), 1, 0.1f);
+            window->setTag(slot::kKeep);
+            if (ParticleSystem* bubbles = ParticleSystem::create("QorMDBubble.plist")) {
+                bubbles->setPosition(Vec2(-20, 15));
+                window->addChild(bubbles, 0);
+            }
+        } else if (n == 8) {  // the brew bubbling in the pot
             part->runAction(frameLoop("T5C_MDFrame", 0, 15));
         } else if (n == 12) {  // a bubble that swells, rises and fades
             Random& rnd = Random::get();
@@ -150,16 +170,14 @@ void T5_Cake::setupMonsterDrink() {
                 MoveTo::create(0, home), FadeIn::create(0))));
         }
     }
-    if (ParticleSystem* bubbles = ParticleSystem::create("QorMDBubble.plist")) {
-        bubbles->setPosition(centreOf(drinkPot) + Vec2(0, 20));
-        drinkPot->addChild(bubbles, 1);
-    }
     for (int i = 0; i < 3; ++i) {
         MSSprite* glass = stationSprite(playArea, "T5C_MDGlass1.png", kGlassAt[i], 8, i, 5 + i);
         glass->setAnchorPoint(Vec2(0.5f, 0));
         layerOn(glass, "T5C_MDGlass2.png", 1, slot::kKeep);
         layerOn(glass, "T5C_MDGlass3.png", 1, slot::kKeep);
-        glassLiquids[i] = layerOn(glass, "T5C_MDGlassLiquid.png", 1, -1, false);
+        ClippingNode* inside = pictureClip(glass, "T5C_MDGlassLiquid.png", kLiquidClipAt, 1, 0.1f);
+        glassLiquids[i] = createTPSprite(inside, "T5C_MDGlassLiquid.png", kLiquidLow, 0);
+        glassLiquids[i]->setVisible(false);
         layerOn(glass, "T5C_MDGlass4.png", 1, kDrink, false);
         MSSprite* spoon = layerOn(glass, "T5C_MDGlassSpoon1.png", 2, -1, false);
         layerOn(spoon, "T5C_MDGlassSpoon2.png", 1, kSpoonA, false);
@@ -211,7 +229,10 @@ void T5_Cake::setupPopCorn() {
     popcornMachine = stationSprite(playArea, "T5C_PopMachine1.png", Vec2(273, 23), 10, 0, 8);
     layerOn(popcornMachine, "T5C_PopMachine2.png", 1, slot::kKeep);
     layerOn(popcornMachine, "T5C_PopMachine3.png", 1, slot::kKeep);
-    // The popping shows only inside the machine's glass.
+    // The popping shows only inside the machine's glass. The design sets the
+    // clip at (83, 176), its particles at (27, 20), the pieces by their corner
+    // at (35, 110) and the lid's eyes at (95, 157), all above this machine's
+    // picture; they stand on its glass here instead.
     ClippingNode* glass = pictureClip(popcornMachine, "T5C_PopMachineClip.png",
                                       centreOf(popcornMachine) + Vec2(0, 20), 1, 0.1f);
     popcornParticles = ParticleSystem::create("QorPopupCorn.plist");

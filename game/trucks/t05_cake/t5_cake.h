@@ -34,6 +34,7 @@ public:
 
     // Station sprites, for tests.
     MSSprite* getGlass(int i) const { return drinkGlasses[i]; }
+    MSSprite* getGlassLiquid(int i) const { return glassLiquids[i]; }
     MSSprite* getBucket(int i) const { return popcornBuckets[i]; }
     MSSprite* getPopcornMachine() const { return popcornMachine; }
     MSSprite* getRawPopcorn() const { return rawPopcorn; }

@@ -18,6 +18,7 @@
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
+#include "trucks/framework/stacked_layers.h"
 #include "trucks/t06_fishshop/t6_cfg.h"
 #include "trucks/t06_fishshop/t6_kitchen_parts.h"
 
@@ -218,7 +219,8 @@ void T6_FishShop::setupFish() {
 
         MSSprite* plate = stationSprite(playArea, "T6_FishPlate1.png", plateAt[k], 9 - k, k, 20 + k,
                                         plateScale[k]);
-        layerOn(plate, "T6_FishPlate2.png", 1, kRice, false);
+        // The rice grows in about its own point of the plate.
+        cornerLayer(plate, "T6_FishPlate2.png", Vec2(0, 0), 1, kRice, false, Vec2(0.35f, 0.55f));
         for (int n = 3; n <= 6; ++n) {
             MSSprite* piece = layerOn(plate, numbered("T6_FishPlate", n), 1, kVegetables, false);
             if (n == 3) piece->setName("NotJump");
@@ -270,6 +272,7 @@ void T6_FishShop::setupFish() {
         };
         portionLook.clear = [](MSSprite* portion) { portion->setVisible(false); };
         riceStock = StockBuffer(cfg(), 14, ricePortions, portionLook);
+        riceStock.takeFirst = true;  // a sizzler takes the first ready portion, then the next
         BatchMachine::Hooks hooks;
         hooks.onStart = [this](float t) {
             nextHintStep(0, nullptr);
@@ -421,7 +424,9 @@ void T6_FishShop::setupSandwich() {
     lockSlotsAbove(sandwichPlates, cfg(), 3);
     breadStorage = storageSprite(playArea, cfg(), "T6_SWBreadRaw", 5, Vec2(269, 145), 9, 4, -1);
     cheeseStorage = storageSprite(playArea, cfg(), "T6_SWCheese", 8, Vec2(329, 321), 6, 5, 12);
+    hopping(cheeseStorage, {2, 3, 4, 5, 6, 7});
     salmonStorage = storageSprite(playArea, cfg(), "T6_SWSalmon", 7, Vec2(301, 241), 7, 6, 7);
+    hopping(salmonStorage, {3, 4, 5, 6, 7});
     sandwichTapSprites = {sandwichPlates[0], sandwichPlates[1], sandwichPlates[2],
                           breadStorage,      salmonStorage,     cheeseStorage,
                           ovenSlots[0],      ovenSlots[1],      ovenSlots[2]};

@@ -4,6 +4,7 @@
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/station_parts.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t06_fishshop/t6_fish_shop.h"
 #include "trucks/t06_fishshop/t6_kitchen_parts.h"
@@ -11,12 +12,46 @@
 using namespace engine;
 using namespace t6parts;
 
+namespace {
+
+// A sandwich topping drops from 40 above onto the plate, 0.03 s after the
+// piece before; the storage's pieces named "Jump" hop 40 high while they
+// swell to 1.1, 0.02 s apart, the storage itself still.
+const ToppingMotion kSandwichTopping{
+    .hop = {.stagger = 0.02f,
+            .height = 40,
+            .firstAtOnce = true,
+            .only = "Jump",
+            .body = StorageHop::Body::Still,
+            .pieceGrow = 1.1f,
+            .pieceSettle = 0.1f},
+    .entry = {.from = Vec2(0, 40), .slide = 0.07f, .stagger = 0.03f}};
+// The rice grows in 0.05 s after the tap while it rises 20, then settles;
+// the rice storage bounces its pieces 0.02 s apart.
+const ToppingMotion kRiceTopping{.hop = {.stagger = 0.02f},
+                                 .entry = {.grow = 0.1f,
+                                           .eased = false,
+                                           .rise = 20,
+                                           .riseTime = 0.1f,
+                                           .dropTime = 0.1f,
+                                           .delay = 0.05f}};
+// The vegetable pieces drop from 30 above, the first 0.1 s after the tap and
+// each 0.035 s after the one before; the piece named "NotJump" lies on the
+// plate at once (it takes no place in the stagger).
+const ToppingMotion kVegetableTopping{.entry = {.from = Vec2(0, 30),
+                                                .slide = 0.12f,
+                                                .delay = 0.1f,
+                                                .stagger = 0.035f,
+                                                .atOnce = "NotJump"}};
+
+}  // namespace
+
 void T6_FishShop::registerSandwichStations() {
     stations.add(feedingStorage(this, breadStorage, 7, &ovenLine));
     stations.add(toppingTapRow(this, salmonStorage, rowOf(sandwichPlates), kSalmonRule,
-                               "extra item add.mp3"));
+                               "extra item add.mp3", kSandwichTopping));
     stations.add(toppingTapRow(this, cheeseStorage, rowOf(sandwichPlates), kCheeseRule,
-                               "extra item add.mp3"));
+                               "extra item add.mp3", kSandwichTopping));
     Station ovens =
         cookerRow(this, rowOf(ovenSlots), 0, rowOf(sandwichPlates), kBread, &ovenPlating);
     ovens.barScale = 1.0f;
@@ -28,11 +63,11 @@ void T6_FishShop::registerSandwichStations() {
 void T6_FishShop::registerFishStations() {
     stations.add(feedingStorage(this, fishStorage, 17, &grillLine));
     stations.add(toppingTapRow(this, vegetableStorage, rowOf(sizzlerPlates), kVegetableRule,
-                               "extra item add.mp3"));
+                               "extra item add.mp3", kVegetableTopping));
     if (riceStorage) {
         // Rice comes from the portions the rice maker cooked; none cooked, none given.
         stations.add(stockToppingRow(this, riceStorage, rowOf(sizzlerPlates), kRiceRule, &riceStock,
-                                     "extra item add.mp3"));
+                                     "extra item add.mp3", kRiceTopping));
         Station maker{StationRole::Machine, {riceMaker}, 14};
         maker.stock = &riceStock;
         maker.reset = SlotReset::StateOnly;

@@ -1,5 +1,6 @@
 #include "trucks/t07_burger/t7_burger.h"
 
+#include <memory>
 #include <string>
 
 #include "core/custom_actions.h"
@@ -125,10 +126,17 @@ void T7_Burger::setupJuice() {
     }
     juiceGlassList = {juiceGlasses[2], juiceGlasses[1], juiceGlasses[0]};
 
-    PouringRow row{juicePot, {juiceGlasses[0], juiceGlasses[1], juiceGlasses[2]}, 2, kJuice};
+    PouringRow row{.machine = juicePot,
+                   .glasses = {juiceGlasses[0], juiceGlasses[1], juiceGlasses[2]},
+                   .item = 2,
+                   .part = kJuice};
     row.rules = &kJuiceRules;
-    row.pour = [](MSSprite* glass) {
-        glass->runAction(Sequence::create(DelayTime::create(0.03f * glass->getIndex()),
+    // The glasses a pour fills spring up one after another, 0.03 s apart in
+    // the order they fill.
+    auto filled = std::make_shared<int>(0);
+    row.machineLook = [filled](float) { *filled = 0; };
+    row.pour = [filled](MSSprite* glass) {
+        glass->runAction(Sequence::create(DelayTime::create(0.03f * float((*filled)++)),
                                           EaseBackOut::create(ScaleTo::create(0.1f, 1.0f))));
     };
     row.refill = [this] { JuiceAction(); };

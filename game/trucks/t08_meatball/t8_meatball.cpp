@@ -180,12 +180,24 @@ void T8_Meatball::setupJuice() {
     }
     juiceGlassList = {juiceGlasses[0], juiceGlasses[1], juiceGlasses[2]};
 
-    PouringRow row{juicer, {juiceGlasses[0], juiceGlasses[1], juiceGlasses[2]}, 3, kJuice};
+    PouringRow row{.machine = juicer,
+                   .glasses = {juiceGlasses[0], juiceGlasses[1], juiceGlasses[2]},
+                   .item = 3,
+                   .part = kJuice};
     row.rules = &kJuiceRules;
     row.partItems = {{kJuice, 14}};
+    // A filled glass squashes to (1.1, 0.95) and springs back; its drink
+    // springs up from (0.9, 0.3) once the line has shown it.
     row.pour = [](MSSprite* glass) {
-        glass->setScale(1.1f, 0.95f);
-        glass->runAction(EaseBackOut::create(ScaleTo::create(0.1f, 1.0f)));
+        glass->runAction(Sequence::create(ScaleTo::create(0.05f, 1.1f, 0.95f),
+                                          EaseBackOut::create(ScaleTo::create(0.1f, 1.0f))));
+        for (Node* c : glass->getChildren())
+            if (c->getTag() == kJuice) c->setScale(0.9f, 0.3f);
+        glass->runAction(CallFunc::create([glass] {
+            for (Node* c : glass->getChildren())
+                if (c->getTag() == kJuice)
+                    c->runAction(EaseBackOut::create(ScaleTo::create(0.1f, 1.0f)));
+        }));
     };
     row.refill = [this] { JuiceAction(); };
     row.machineLook = [fill, stream, pouring](float d) {

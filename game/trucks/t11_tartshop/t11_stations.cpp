@@ -62,7 +62,8 @@ void atRest(MSSprite* piece) {
 
 // The parts' looks as a topping puts them on.
 void lemonSlice(MSSprite* piece, int) {
-    const Vec2 home = centreOf(piece->getParent());
+    atRest(piece);
+    const Vec2 home = piece->getPosition();
     piece->setScale(1);
     piece->setPosition(home + Vec2(0, 30));
     piece->setVisible(false);
@@ -129,7 +130,8 @@ void QorT11_TartShop::setupDrink() {
                                         6 + i, glassScale[i]);
         glass->setAnchorPoint(Vec2(0.5f, 0));
         for (int n = 2; n <= 5; ++n)
-            layerOn(glass, numbered("QorT11_DrinkGlass", n), 1, pieceTags[n - 2], false);
+            cornerLayer(glass, numbered("QorT11_DrinkGlass", n), Vec2(0, 0), 1, pieceTags[n - 2],
+                        false);
         tangGlasses[i] = glass;
         glassPositions.push_back(glassAt[i]);
     }
@@ -231,7 +233,7 @@ void QorT11_TartShop::setupConfit() {
                                         12 + i, plateScale[i]);
         for (int n = 2; n <= 10; ++n) {
             const int tag = n <= 6 ? kSpinach : n <= 9 ? kConfit : kMustard;
-            layerOn(plate, numbered("QorT11_ConfitPlate", n), 1, tag, false);
+            cornerLayer(plate, numbered("QorT11_ConfitPlate", n), Vec2(0, 0), 1, tag, false);
         }
         confitPlates[i] = plate;
     }
@@ -358,7 +360,8 @@ void QorT11_TartShop::setupTart() {
         layerOn(oven, "QorT11_Oven5.png", 1, kOvenGlow, false);
         layerOn(oven, "QorT11_Oven6.png", 10, kDoorShut, false);
         layerOn(oven, "QorT11_Oven7.png", 10, kDoorOpen, true);
-        const Vec2 smokeAt = centreOf(oven);
+        // The steam and smoke rise from the tart's place in the oven.
+        const Vec2 smokeAt(107, 39);
         emitter(oven, SteamPlistData, smokeAt, 5, 0.7f, slot::kSteam, false);
         emitter(oven, BurnPlistData, smokeAt, 5, 0.7f, slot::kSmoke, false);
         ovens[j] = oven;
@@ -391,14 +394,11 @@ void QorT11_TartShop::setupTart() {
                             : n == 9  ? kMint
                             : n <= 14 ? kMarsh
                                       : slot::kKeep;
-            MSSprite* piece = layerOn(plate, numbered("QorT11_TartPlate", n), 1, tag, n == 15);
             // Paneer and marshmallow pieces grow about their own point.
-            if (tag == kPaneer || tag == kMarsh) {
-                const Vec2 pivot = tag == kPaneer ? paneerPivots[n - 4] : marshPivots[n - 10];
-                piece->setIgnoreAnchorPointForPosition(true);
-                piece->setAnchorPoint(pivot);
-                piece->setPosition(Vec2(0, 0));
-            }
+            const Vec2 pivot = tag == kPaneer  ? paneerPivots[n - 4]
+                               : tag == kMarsh ? marshPivots[n - 10]
+                                               : Vec2(0.5f, 0.5f);
+            cornerLayer(plate, numbered("QorT11_TartPlate", n), Vec2(0, 0), 1, tag, n == 15, pivot);
         }
         tartPlates[j] = plate;
     }

@@ -22,6 +22,12 @@ const std::vector<float> kDepthBars = {1.0f, 0.91f, 0.81f};
 const ToppingRule kMeatTakes{kMeat, {}, {}, 1};
 const ToppingRule kNoodleTakes{kNoodle, {}, {}, 1};
 
+// A reset stops every picture of a grill, its flickering glow too: from a
+// grill's first reset on, its glow stays shown at the opacity it had.
+void stopGlow(MSSprite* grill) {
+    forChildren(grill, slot::kKeepShown, [](Node* glow) { glow->stopAllActions(); });
+}
+
 // A row of grills or pans on the shared plating, its bar scaled for depth.
 Station cookers(TruckLayer* layer, SpriteRow slots, int item, SpriteRow plates, int part,
                 Plating* plating) {
@@ -143,6 +149,7 @@ void QorT13_MeatRoll::registerFishStations() {
                                 .entry = kToppingMotion.entry}));
     Station grills = cookers(this, fishGrills, 4, fishPlates, kFish, &fishPlating);
     grills.afterReset = [](MSSprite* grill) {
+        stopGlow(grill);
         forChildren(grill, slot::kBurnt, [](Node* c) { c->setOpacity(0); });
     };
     stations.add(grills);
@@ -167,6 +174,7 @@ void QorT13_MeatRoll::registerMeatStations() {
     grills.topping = &kMeatTakes;
     // The grill's flame burns on once its food has left.
     grills.afterReset = [](MSSprite* grill) {
+        stopGlow(grill);
         restartParticles(grill, 1212);
         forChildren(grill, slot::kBurnt, [](Node* c) { c->setOpacity(0); });
     };

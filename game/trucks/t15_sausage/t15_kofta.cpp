@@ -26,7 +26,7 @@ namespace {
 // s, 0.05 s apart; pieces 1 and 6 stand on their place and take full size
 // at once when the others have all started (0.2 s).
 void koftaLands(MSSprite* plate) {
-    const Vec2 home = centreOf(plate);
+    const Vec2 home(0, 0);  // the pieces cover the plate from its corner
     const std::vector<MSSprite*> pieces = childrenTagged(plate, kKofta);
     float delay = 0;
     for (std::size_t k = 0; k < pieces.size(); ++k) {
@@ -47,6 +47,13 @@ void koftaLands(MSSprite* plate) {
     }
 }
 
+// The points the kofta plate's twelve parts grow and turn about: five
+// lemon slices, six kofta pieces, the red sauce.
+const Vec2 kPlatePivots[12] = {Vec2(0.5f, 0.5f),   Vec2(0.76f, 0.33f), Vec2(0.55f, 0.21f),
+                               Vec2(0.17f, 0.43f), Vec2(0.29f, 0.37f), Vec2(0.5f, 0.5f),
+                               Vec2(0.23f, 0.67f), Vec2(0.43f, 0.79f), Vec2(0.65f, 0.78f),
+                               Vec2(0.78f, 0.6f),  Vec2(0.5f, 0.5f),   Vec2(0.5f, 0.47f)};
+
 }  // namespace
 
 void QorT15_Sausage::setUpKofta() {
@@ -56,9 +63,11 @@ void QorT15_Sausage::setUpKofta() {
     lemonStorage =
         storageSprite(playArea, cfg(), "QorT15_KoftaLemon", 10, Vec2(424, 303), 2, 5, 11, 0);
     sauceBowl = stationSprite(playArea, "QorT15_KoftaSauceBowl0.png", Vec2(393, 199), 2, 0, 6);
+    const Vec2 portionPivots[3] = {Vec2(0.52f, 0.78f), Vec2(0.73f, 0.48f), Vec2(0.3f, 0.43f)};
     for (int n = 1; n <= 3; ++n)
         sauceBowlPortions[n - 1] =
-            layerOn(sauceBowl, numbered("QorT15_KoftaSauceBowl", n), 0, kPortion, false);
+            cornerLayer(sauceBowl, numbered("QorT15_KoftaSauceBowl", n), Vec2(0, 0), 0, kPortion,
+                        false, portionPivots[n - 1]);
     setUpSaucePot();
 
     const Vec2 panAt[3] = {Vec2(236, 163), Vec2(270, 248), Vec2(303, 324)};
@@ -68,6 +77,7 @@ void QorT15_Sausage::setUpKofta() {
                                       8 + s, panScale[s]);
         layerOn(pan, "QorT15_KoftaPan1.png", 3, slot::kKeep);
         MSSprite* oil = layerOn(pan, "QorT15_KoftaPanOilAnim0.png", 0, slot::kKeepShown);
+        oil->setPosition(Vec2(64, 86));
         MSSprite* back = layerOn(pan, "QorT15_KoftaInPan_ItemBack.png", 1, kItemBack, false);
         for (int m = 0; m < 6; ++m) {
             MSSprite* raw =
@@ -91,8 +101,8 @@ void QorT15_Sausage::setUpKofta() {
         MSSprite* plate = stationSprite(playArea, "QorT15_KoftaPlate0.png", plateAt[s], 4 - s,
                                         s + 1, 11 + s, plateScale[s]);
         for (int n = 1; n <= 12; ++n)
-            layerOn(plate, numbered("QorT15_KoftaPlate", n), n >= 2 && n <= 4 ? 2 : 0,
-                    plateParts[n - 1], false);
+            cornerLayer(plate, numbered("QorT15_KoftaPlate", n), Vec2(0, 0),
+                        n >= 2 && n <= 4 ? 2 : 0, plateParts[n - 1], false, kPlatePivots[n - 1]);
         koftaPlates[s] = plate;
     }
     koftaItems = {koftaRawStorage, koftaPans[0],   koftaPans[1], koftaPans[2], koftaPlates[0],

@@ -66,11 +66,15 @@ void QorT15_Sausage::setUpJuice() {
     juiceMachine = stationSprite(playArea, "QorT15_JCMachine0.png", Vec2(98, 67), 1, 0, 31);
     layerOn(juiceMachine, "QorT15_JCMachine1.png", 2, kPulse);
     layerOn(juiceMachine, "QorT15_JCMachine2.png", 2, slot::kKeep);
-    layerOn(juiceMachine, "QorT15_JCMachine3.png", 1, kLever)->setRotation(90);
+    // The lever stands by its corner at the machine's origin and rests raised.
+    cornerLayer(juiceMachine, "QorT15_JCMachine3.png", Vec2(0, 0), 1, kLever, true)
+        ->setRotation(90);
     MSSprite* jug = layerOn(juiceMachine, "QorT15_JCMachineGlass0.png", 0, slot::kKeep);
     jug->setScale(0.95f);
     layerOn(jug, "QorT15_JCMachineGlass1.png", 1, slot::kKeep);
-    layerOn(jug, "QorT15_JCMachineGlass2.png", 0, kJugJuice, false);
+    // The jug's juice rises from low in the jug.
+    cornerLayer(jug, "QorT15_JCMachineGlass2.png", Vec2(0, 0), 0, kJugJuice, false,
+                Vec2(0.54f, 0.22f));
     MSSprite* stream = layerOn(jug, "QorT15_JCMachineGlass3.png", 0, kStream, false);
     stream->setAnchorPoint(Vec2(0.2f, 1.0f));
     stream->setPosition(Vec2(77, 75));
@@ -81,11 +85,15 @@ void QorT15_Sausage::setUpJuice() {
     for (int s = 0; s < 3; ++s) {
         MSSprite* glass = stationSprite(playArea, "QorT15_JuiceGlass0.png", glassAt[s], 4 - s,
                                         s + 1, 32 + s, glassScale[s]);
-        layerOn(glass, "QorT15_JuiceGlass1.png", 0, slot::kKeep);
-        layerOn(glass, "QorT15_JuiceGlass2.png", 1, slot::kKeep);
-        layerOn(glass, "QorT15_JuiceGlass3.png", 0, kJuice, false);
-        layerOn(glass, "QorT15_JuiceGlass4.png", 2, kJuice, false);
-        layerOn(glass, "QorT15_JuiceGlass5.png", 2, kJuice, false);
+        // The glass's layers cover it from its corner; the rising juice and
+        // the top pop about points of their own.
+        cornerLayer(glass, "QorT15_JuiceGlass1.png", Vec2(0, 0), 0, slot::kKeep, true);
+        cornerLayer(glass, "QorT15_JuiceGlass2.png", Vec2(0, 0), 1, slot::kKeep, true);
+        cornerLayer(glass, "QorT15_JuiceGlass3.png", Vec2(0, 0), 0, kJuice, false,
+                    Vec2(0.59f, 0.4f));
+        cornerLayer(glass, "QorT15_JuiceGlass4.png", Vec2(0, 0), 2, kJuice, false);
+        cornerLayer(glass, "QorT15_JuiceGlass5.png", Vec2(0, 0), 2, kJuice, false,
+                    Vec2(0.46f, 0.72f));
         juiceGlasses[s] = glass;
     }
     juiceItems = rowOf(juiceGlasses);

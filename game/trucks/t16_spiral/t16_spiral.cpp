@@ -5,6 +5,7 @@
 #include "core/item.h"
 #include "core/popup_effects.h"
 #include "core/sound.h"
+#include "engine/actions_ease.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/staged_build.h"
@@ -72,9 +73,12 @@ void QorT16_Spiral::setUpJuice() {
     for (int s = 0; s < 3; ++s) {
         MSSprite* glass = stationSprite(playArea, "QorT16_JuiceGlass0.png", glassAt[s], 4 - s,
                                         s + 1, 5 + s, glassScale[s]);
-        layerOn(glass, "QorT16_JuiceGlass1.png", 0, slot::kKeep);
-        layerOn(glass, "QorT16_JuiceGlass2.png", 2, slot::kKeep);
-        layerOn(glass, "QorT16_JuiceGlass3.png", 1, kPotion, false);
+        layerOn(glass, "QorT16_JuiceGlass1.png", 1, slot::kKeep);
+        // The glass's back stands behind it, 20 right of its middle.
+        layerOn(glass, "QorT16_JuiceGlass2.png", -1, slot::kKeep)
+            ->setPosition(Vec2(glass->getContentSize().width / 2 + 20, 20));
+        cornerLayer(glass, "QorT16_JuiceGlass3.png", Vec2(0, 0), 0, kPotion, false,
+                    Vec2(0.66f, 0.15f));
         emitter(glass, "QorT16_DrinkGlassSmoke.plist", Vec2(49, 95), 2, 1, slot::kSteam, false);
         juiceGlasses[s] = glass;
     }
@@ -102,13 +106,17 @@ void QorT16_Spiral::setUpJuice() {
         if (pourParticle) pourParticle->stopSystem();
         stopEffect(pourSoundId);
     };
+    // The potion grows up from its foot, narrow at first, eased back in and
+    // out; the glass takes the tap effect and says it is full.
     hooks.full = [](MSSprite* glass) {
-        restartParticles(glass, slot::kSteam);
         for (MSSprite* potion : childrenTagged(glass, kPotion)) {
             showPart(potion);
-            potion->setScale(0);
-            potion->runAction(ScaleTo::create(0.2f, 1.0f));
+            potion->setScale(0.3f, 0);
+            potion->runAction(EaseBackInOut::create(ScaleTo::create(0.2f, 1.0f)));
         }
+        restartParticles(glass, slot::kSteam);
+        TapEffect(glass);
+        playSound("extra item add.mp3", false);
     };
     juiceLine = GlassLine(this, cfg(), 13, juiceMachine, juiceGlasses, hooks);
 }
@@ -126,7 +134,7 @@ void QorT16_Spiral::autoActions() {
 std::vector<TruckLayer::UnlockHint> QorT16_Spiral::unlockHints() const {
     return {{7, greenSauceStorage},
             {2, tamarindSauceStorage},
-            {0, sausageStorage},
+            {0, sausageHintAnchor},
             {1, beetStorage},
             {8, riceStorage}};
 }

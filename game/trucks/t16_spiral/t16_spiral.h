@@ -56,8 +56,10 @@ private:
     // How the food comes into a fryer slot: the spirals fade in and shake in
     // the oil; the confit drops in and sways.
     enum class FryLook { Spirals, Confit };
+    // Each slot's frying sound is kept in `soundIds` (by slot index 1..3) and
+    // stopped once the food is done.
     SlotCooker fryLine(int item, const std::array<MSSprite*, 3>& slots, const char* sound,
-                       FryLook look);
+                       FryLook look, std::array<int, 3>* soundIds);
     // A fryer slot's basket emptied: its spirals hidden, their fried and
     // burnt looks hidden at opacity 0, the basket at rest.
     static void emptyBasket(MSSprite* slot);
@@ -78,6 +80,7 @@ private:
     MSSprite* tamarindSauceStorage = nullptr;
     std::array<MSSprite*, 3> stoves{}, friesPlates{};
     std::vector<MSSprite*> spiralItems;
+    std::array<int, 3> stoveSoundIds{};
     SlotCooker stoveLine;
     Plating stovePlating;
 
@@ -86,7 +89,12 @@ private:
     MSSprite* sausageStorage = nullptr;
     MSSprite* spiderStorage = nullptr;
     std::array<MSSprite*, 3> soupPlates{};
+    // The sausage's unlock highlight plays on a mark of its own, off the
+    // screen to the right, so it is never seen.
+    MSSprite* sausageHintAnchor = nullptr;
     std::vector<MSSprite*> soupItems;
+    int soupSoundId = 0;       // the boiling, stopped when the soup is done
+    int soupPlatesFilled = 0;  // plates the batch being served has filled
     BatchMachine soupLine;
 
     // Confit and rice.
@@ -97,6 +105,7 @@ private:
     MSSprite* ricePan = nullptr;
     std::array<MSSprite*, 3> confitPans{}, confitPlates{}, ricePortions{};
     std::vector<MSSprite*> confitItems;
+    std::array<int, 3> confitSoundIds{};
     SlotCooker panLine;
     Plating panPlating;
     CountedStock riceStock;

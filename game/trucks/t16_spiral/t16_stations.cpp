@@ -26,11 +26,10 @@ const float kSlotScale[3] = {1.0f, 0.9f, 0.8f};
 
 // A row of three slots standing front to back, each with its food pictures
 // (raw, cooked and burnt, under tags of their own; none without a `raw`
-// stem) and its steam and smoke. With `pieces` the food is that many
-// pieces, each its own raw, cooked and burnt picture, the stems numbered
-// from 1.
+// stem) and its steam and smoke, `steamOffset` from the slot's centre. With `pieces` the food is
+// that many pieces, each its own raw, cooked and burnt picture, the stems numbered from 1.
 std::array<MSSprite*, 3> slotRow(Node* parent, const char* picture, const Vec2 (&at)[3],
-                                 int identity, const char* raw = nullptr,
+                                 int identity, const Vec2& steamOffset, const char* raw = nullptr,
                                  const char* cooked = nullptr, const char* burnt = nullptr,
                                  int pieces = 0) {
     std::array<MSSprite*, 3> row{};
@@ -45,8 +44,9 @@ std::array<MSSprite*, 3> slotRow(Node* parent, const char* picture, const Vec2 (
             layerOn(slot, name(cooked), 1, slot::kCooked, false);
             layerOn(slot, name(burnt), 1, slot::kBurnt, false);
         }
-        emitter(slot, SteamPlistData, centreOf(slot), 2, 1, slot::kSteam, false);
-        emitter(slot, BurnPlistData, centreOf(slot), 2, 1, slot::kSmoke, false);
+        const Vec2 steamAt = centreOf(slot) + steamOffset;
+        emitter(slot, SteamPlistData, steamAt, 2, 1, slot::kSteam, false);
+        emitter(slot, BurnPlistData, steamAt, 2, 1, slot::kSmoke, false);
         row[s] = slot;
     }
     return row;
@@ -204,19 +204,29 @@ void confitStart(MSSprite* slot, float t) {
 // A fryer line: the food shows raw, cooks in over the cook time, then turns
 // burnt over the burn time when it may burn.
 SlotCooker QorT16_Spiral::fryLine(int item, const std::array<MSSprite*, 3>& slots,
-                                  const char* sound, FryLook look) {
+                                  const char* sound, FryLook look, std::array<int, 3>* soundIds) {
     SlotCooker::Hooks hooks;
     const bool spirals = look == FryLook::Spirals;
-    hooks.onStart = [sound, spirals](MSSprite* slot, float t, float, bool) {
+    hooks.onStart = [sound, spirals, soundIds](MSSprite* slot, float t, float, bool) {
         restartParticles(slot, slot::kSteam);
-        playSound(sound, false);
+        (*soundIds)[slot->getIndex() - 1] = playSound(sound, false);
         restartParticles(slot, kOilBubbles);
         if (spirals)
             spiralsStart(slot, t);
         else
             confitStart(slot, t);
     };
-    hooks.onCooked = spirals ? spiralsFried : cookedFadesToBurnt;
+    // Done: the frying sound stops, and the steam too where the food cannot
+    // burn; the confit's oil stops bubbling, and where it may burn its raw
+    // look goes while it turns.
+    hooks.onCooked = [spirals, soundIds](MSSprite* slot, float b, bool burning) {
+        stopEffect((*soundIds)[slot->getIndex() - 1]);
+        if (!burning) stopParticles(slot, slot::kSteam);
+        if (spirals) return spiralsFried(slot, b, burning);
+        stopParticles(slot, kOilBubbles);
+        if (burning) forChildren(slot, slot::kRaw, [](Node* raw) { raw->setOpacity(0); });
+        cookedFadesToBurnt(slot, b, burning);
+    };
     return SlotCooker(this, cfg(), item, slots, false, hooks);
 }
 
@@ -239,21 +249,23 @@ void QorT16_Spiral::emptyBasket(MSSprite* slot) {
 void QorT16_Spiral::setUpSpiralFries() {
     if (!owned(506)) return;
     friesRawStorage =
-        storageSprite(playArea, cfg(), "QorT16_SpiralFries_Raw", 2, Vec2(261, 44), 2, 8, -1, 0);
+        storageSprite(playArea, cfg(), "QorT16_SpiralFries_Raw", 2, Vec2(261, 44), 6, 8, -1, 0);
     greenSauceStorage =
-        storageSprite(playArea, cfg(), "QorT16_SpiralFries_GSauce", 3, Vec2(385, 29), 2, 9, 7, 0);
+        storageSprite(playArea, cfg(), "QorT16_SpiralFries_GSauce", 3, Vec2(385, 29), 5, 9, 7, 0);
     tamarindSauceStorage =
-        storageSprite(playArea, cfg(), "QorT16_SpiralFries_RSauce", 2, Vec2(524, 34), 2, 10, 2, 0);
-    createTPSprite(playArea, "QorT16_SpiralFriesStoveBase.png", Vec2(241, 239), 1);
+        storageSprite(playArea, cfg(), "QorT16_SpiralFries_RSauce", 2, Vec2(524, 34), 5, 10, 2, 0);
+    createTPSprite(playArea, "QorT16_SpiralFriesStoveBase.png", Vec2(241, 239), 2);
     const Vec2 stoveAt[3] = {Vec2(218, 171), Vec2(253, 255), Vec2(283, 329)};
-    stoves = slotRow(playArea, "QorT16_SpiralFriesStove0.png", stoveAt, 11);
+    stoves = slotRow(playArea, "QorT16_SpiralFriesStove0.png", stoveAt, 11, Vec2(0, -10));
     // Each slot's front, its oil boiling for ever and bubbling while the slot
     // is in use, and the basket that holds the three frying spirals, each
     // spiral holding its fried and burnt looks: they grow and fade in with
     // the basket, and burnt they fly to the dustbin in it.
     for (MSSprite* stove : stoves) {
         layerOn(stove, "QorT16_SpiralFriesStove1.png", 3, slot::kKeep);
-        layerOn(stove, "QorT16_SpiralFriesStove2.png", 3, slot::kKeep);
+        // Picture 2 carries no slot tag: the slot's reset at set-up hides it,
+        // and nothing shows it again.
+        layerOn(stove, "QorT16_SpiralFriesStove2.png", 3, -1, false);
         layerOn(stove, "QorT16_SpiralStove_OilAnim0.png", 0, slot::kKeepShown)
             ->runAction(frameLoop("QorT16_SpiralStove_OilAnim", 0, 15, 0.08f));
         MSSprite* basket =
@@ -282,7 +294,7 @@ void QorT16_Spiral::setUpSpiralFries() {
     spiralItems = {
         friesRawStorage, tamarindSauceStorage, greenSauceStorage, stoves[0],     stoves[1],
         stoves[2],       friesPlates[0],       friesPlates[1],    friesPlates[2]};
-    stoveLine = fryLine(9, stoves, "deep fry_truck 1.mp3", FryLook::Spirals);
+    stoveLine = fryLine(9, stoves, "deep fry_truck 1.mp3", FryLook::Spirals, &stoveSoundIds);
     // The spirals drop onto the plate from 40 above, 0.05 s apart; the
     // bottom layer shows under them 0.25 s later.
     stovePlating = Plating(
@@ -324,6 +336,7 @@ void QorT16_Spiral::setUpSoup() {
     createTPSprite(soupPot, "QorT16_SoupLiquidAnim0.png", surface, 0)
         ->runAction(frameLoop("QorT16_SoupLiquidAnim", 0, 15, 0.08f));
     emitter(soupPot, SteamPlistData, surface - Vec2(0, 10), 0, 1, -1, true);
+    sausageHintAnchor = createTPSprite(playArea, "", Vec2(5410, 8), 2);
     sausageStorage = storageSprite(playArea, cfg(), "QorT16_SoupSausageStorage", 10, Vec2(628, 185),
                                    2, 29, 0, 0);
     spiderStorage =
@@ -334,17 +347,22 @@ void QorT16_Spiral::setUpSoup() {
     soupItems = {spiderStorage, sausageStorage, soupPlates[0],
                  soupPlates[1], soupPlates[2],  soupPot};
     BatchMachine::Hooks hooks;
-    hooks.onStart = [ladle](float) {
+    hooks.onStart = [this, ladle](float) {
         ladleStirs(ladle);
-        playSound("drink boil_truck 11.mp3", false);
+        soupSoundId = playSound("drink boil_truck 11.mp3", false);
     };
     hooks.fillDish = [this](MSSprite* plate) {
         growsOn(plate, kSoup);
         plate->setActionStep(plate->getActionStep() + 1);
         TapEffect(plate);
         updateRecipe(plate);
+        ++soupPlatesFilled;
     };
+    // The boiling stops; a batch that filled plates says so once.
     hooks.onDone = [this] {
+        stopEffect(soupSoundId);
+        if (soupPlatesFilled > 0) playSound("extra item add.mp3", false);
+        soupPlatesFilled = 0;
         nextHintStep(0, nullptr);
         resetItem(soupPot, -1, -1);
     };
@@ -358,13 +376,13 @@ void QorT16_Spiral::setUpSoup() {
 void QorT16_Spiral::setUpConfit() {
     if (!owned(510)) return;
     confitRawStorage =
-        storageSprite(playArea, cfg(), "QorT16_ConfitRaw", 4, Vec2(1059, 55), 2, 17, -1, 0);
+        storageSprite(playArea, cfg(), "QorT16_ConfitRaw", 4, Vec2(1059, 55), 6, 17, -1, 0);
     beetStorage =
-        storageSprite(playArea, cfg(), "QorT16_ConfitBeet", 2, Vec2(836, 334), 2, 18, 1, 0);
+        storageSprite(playArea, cfg(), "QorT16_ConfitBeet", 2, Vec2(836, 334), 6, 18, 1, 0);
     chipsStorage =
-        storageSprite(playArea, cfg(), "QorT16_ConfitChips", 6, Vec2(870, 246), 2, 19, 6, 0);
+        storageSprite(playArea, cfg(), "QorT16_ConfitChips", 6, Vec2(870, 246), 6, 19, 6, 0);
     MSSprite* riceStove =
-        createTPSprite(playArea, "QorT16_ConfitRicePanStove0.png", Vec2(859, 9), 9);
+        createTPSprite(playArea, "QorT16_ConfitRicePanStove0.png", Vec2(859, 9), 10);
     for (int n = 1; n <= 2; ++n) layerOn(riceStove, numbered("QorT16_ConfitRicePanStove", n));
     // Raised from the design's y 9 so the placeholder stands on the screen.
     ricePan = stationSprite(playArea, "QorT16_ConfitRicePan0.png", Vec2(859, 36), 10, 0, 21);
@@ -377,10 +395,11 @@ void QorT16_Spiral::setUpConfit() {
     for (int n = 1; n <= 3; ++n)
         ricePortions[n - 1] = layerOn(riceStorage, numbered("QorT16_ConfitRice", n), 0, -1, false);
     if (cfg()->getItemDetails(8).level < 1) lockStation(riceStorage);
-    createTPSprite(playArea, "QorT16_ConfitPanStoveBase.png", Vec2(1002, 237), 1);
+    createTPSprite(playArea, "QorT16_ConfitPanStoveBase.png", Vec2(1002, 237), 2);
     const Vec2 panAt[3] = {Vec2(1050, 157), Vec2(999, 251), Vec2(954, 335)};
-    confitPans = slotRow(playArea, "QorT16_ConfitPan0.png", panAt, 22, "QorT16_ConfitInPan_Raw.png",
-                         "QorT16_ConfitInPan_Ready.png", "QorT16_ConfitInPan_Burn.png");
+    confitPans = slotRow(playArea, "QorT16_ConfitPan0.png", panAt, 22, Vec2(10, -10),
+                         "QorT16_ConfitInPan_Raw.png", "QorT16_ConfitInPan_Ready.png",
+                         "QorT16_ConfitInPan_Burn.png");
     // Each pan's oil moves for ever; the oil rises over the confit and
     // bubbles while it fries.
     for (MSSprite* pan : confitPans) {
@@ -397,7 +416,7 @@ void QorT16_Spiral::setUpConfit() {
     confitItems = {confitPlates[0], confitPlates[1], confitPlates[2], confitRawStorage,
                    beetStorage,     chipsStorage,    riceStorage,     ricePan,
                    confitPans[0],   confitPans[1],   confitPans[2]};
-    panLine = fryLine(10, confitPans, "crab fry_truck 3.mp3", FryLook::Confit);
+    panLine = fryLine(10, confitPans, "crab fry_truck 3.mp3", FryLook::Confit, &confitSoundIds);
     panPlating = Plating(this, platingOnto(confitPlates, [](MSSprite* plate, MSSprite*) {
                              growsOn(plate, kConfit);
                          }));

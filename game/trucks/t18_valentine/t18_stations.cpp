@@ -188,6 +188,8 @@ void QorT18_Valentine::setupPanCake() {
     bubbles->runAction(frameLoop("T18_PanCakeStorage3_", 1, 16, 0.1f));
     kiwiTopping = dressed(playArea, cfg(), "T18_PanCakeKivi", 8, Vec2(537, 56), 10, 5, 12);
     cherryTopping = dressed(playArea, cfg(), "T18_PanCakeCherry", 8, Vec2(786, 59), 10, 6, 9);
+    // The cherry box's front stays put while the cherries hop.
+    stayStill(cherryTopping, {8});
     chocolateSyrup = dressed(playArea, cfg(), "T18_PanCakeChocolate", 6, Vec2(661, 60), 10, 7, 11);
     panCakeSprites = {panCakePlates[0], panCakePlates[1], panCakePlates[2], batterStorage,
                       chocolateSyrup,   kiwiTopping,      cherryTopping,    pans[0],
@@ -263,6 +265,8 @@ void QorT18_Valentine::setupRoseApple() {
     // Apples 4 and 6 are the ones that hop when one is taken.
     hopping(appleTopping, {4, 6});
     iceCreamBowl = dressed(playArea, cfg(), "T18_RoseAppleICBowl", 7, Vec2(446, 203), 10, 16, 10);
+    // The bowl's pictures 6 and 7 stay put while the scoops hop.
+    stayStill(iceCreamBowl, {6, 7});
     roseAppleStorage =
         dressed(playArea, cfg(), "T18_RoseAppleStorage", 7, Vec2(326, 37), 10, 14, -1);
     roseAppleSprites = {roseApplePlates[0], roseApplePlates[1], roseApplePlates[2],

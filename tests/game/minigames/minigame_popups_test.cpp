@@ -127,6 +127,45 @@ TEST_F(MiniGamePopups, WinningTheFirstLevelTakesMilestoneOneAndGoesBackToTheMap)
     EXPECT_EQ(playArea(), nullptr) << "the map replaced the play scene";
 }
 
+// Every bubble holds three empty slots from the start; a seated customer's
+// two foods stand in the top and bottom places at 0.7, the third slot empty.
+TEST_F(MiniGamePopups, BubblesHoldThreeSlotsAndTwoFoodsAtTheirPlaces) {
+    ResetMiniGame();
+    fillMiniGameLevels();
+    MiniGameCurrentLevel = 1;
+    engine::Director::getInstance()->replaceScene(MiniGame_PlayArea::createScene());
+    runFor(0.1f);
+    auto* play = playArea();
+    ASSERT_NE(play, nullptr);
+    const engine::Vec2 built[3] = {{75, 150}, {75, 100}, {75, 30}};
+    int empty = 0;
+    for (int k = 1; k <= MiniGameBoard::kCharacters; ++k) {
+        for (int j = 0; j < 3; ++j) {
+            SCOPED_TRACE("character " + std::to_string(k) + " slot " + std::to_string(j));
+            MSSprite* slot = play->thoughtFood(k, j);
+            ASSERT_NE(slot, nullptr);
+            if (play->board().thoughts(k)[0] >= 0) continue;  // seated already
+            ++empty;
+            EXPECT_EQ(slot->getPosition(), built[j]);
+            EXPECT_EQ(slot->getScale(), 0);
+        }
+    }
+    EXPECT_GT(empty, 0);
+    runFor(3.0f);
+    int seated = 0;
+    for (int k = 1; k <= MiniGameBoard::kCharacters; ++k) {
+        if (!play->board().isReady(k)) continue;
+        ++seated;
+        SCOPED_TRACE("character " + std::to_string(k));
+        EXPECT_EQ(play->thoughtFood(k, 0)->getPosition(), engine::Vec2(75, 160));
+        EXPECT_EQ(play->thoughtFood(k, 1)->getPosition(), engine::Vec2(75, 40));
+        EXPECT_FLOAT_EQ(play->thoughtFood(k, 0)->getScale(), 0.7f);
+        EXPECT_FLOAT_EQ(play->thoughtFood(k, 1)->getScale(), 0.7f);
+        EXPECT_EQ(play->thoughtFood(k, 2)->getScale(), 0) << "the third slot stays empty";
+    }
+    EXPECT_GT(seated, 0);
+}
+
 TEST_F(MiniGamePopups, RunningOutOfTimeLosesAndKeepsTheProgress) {
     ResetMiniGame();
     fillMiniGameLevels();

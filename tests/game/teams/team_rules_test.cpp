@@ -335,6 +335,14 @@ TEST_F(TeamRules, ChatBubbleTimeAndTextHeight) {
     EXPECT_FLOAT_EQ(teams::chatTextHeight(30), 30);
     EXPECT_FLOAT_EQ(teams::chatTextHeight(45), 45);
     EXPECT_FLOAT_EQ(teams::chatTextHeight(90), 90);
+
+    // The bubble's stretch, countered on what stands on it; a long text's
+    // stretch past 1.5 keeps the text at its own height, never flipped.
+    const struct {
+        float stretch, counter;
+    } counters[] = {{1, 1}, {1.25f, 0.75f}, {1.5f, 0.5f}, {0.8f, 1.2f}, {2, 0.5f}, {3, 1 / 3.0f}};
+    for (const auto& c : counters)
+        EXPECT_FLOAT_EQ(teams::chatCounterScale(c.stretch), c.counter) << c.stretch;
 }
 
 }  // namespace

@@ -663,6 +663,158 @@ void expectAt(const engine::Node* node, float x, float y) {
     EXPECT_NEAR(onScreen(node).y, y, 0.5f);
 }
 
+// The mailbox's rows run down from the top of its list every 95, each with
+// its Accept beside it (a child of the list, not of the row) writing with a
+// green shadow; an empty mailbox says so in the list's middle.
+TEST_F(TeamScreens, MailboxRowsAndAcceptsStandAsLaidOut) {
+    joinCooks();
+    for (const std::size_t rows : {std::size_t(1), std::size_t(6)}) {
+        SCOPED_TRACE(std::to_string(rows) + " rows");
+        LBTChatHeartRequest.clear();
+        for (std::size_t i = 0; i < rows; ++i) {
+            const std::string key = "c00000000" + std::to_string(10 + i);
+            LBTChatHeartRequest[key] = {"mate.2", teams::heartAnswerText("p.one", key, "lead.1")};
+        }
+        auto* mail = FB_MailBox::create();
+        add(mail, 10000);
+        frames(40);
+        const auto accepts = findAll("class=FB_MailBox/text=Accept");
+        ASSERT_EQ(accepts.size(), rows);
+        for (std::size_t i = 0; i < rows; ++i) {
+            SCOPED_TRACE("row " + std::to_string(i));
+            engine::Node* accept = accepts[i]->getParent();
+            ASSERT_NE(accept, nullptr);
+            EXPECT_EQ(accept->getTag(), int(i));
+            const float y = 455 - 95 * float(i);
+            expectAt(accept, 567 + 207, y + 10);
+            // The row is the accept's sibling with the same tag.
+            engine::Node* row = nullptr;
+            for (engine::Node* n : accept->getParent()->getChildren())
+                if (n != accept && n->getTag() == int(i)) row = n;
+            expectAt(row, 567, y);
+            auto* caption = dynamic_cast<engine::Label*>(accepts[i]);
+            ASSERT_NE(caption, nullptr);
+            EXPECT_TRUE(caption->hasShadow());
+            EXPECT_EQ(caption->getShadowColor(), engine::Color4B(1, 107, 1, 255));
+            EXPECT_EQ(caption->getShadowOffset(), engine::Vec2(0, -2));
+            EXPECT_EQ(caption->getOutlineColor(), engine::Color4B(23, 90, 0, 255));
+        }
+        mail->removeFromParent();
+        frames(2);
+    }
+    LBTChatHeartRequest.clear();
+    LBTChatHeartRequest["c0000000001"] = {"mate.2", "Requesting hearts...."};
+    add(FB_MailBox::create(), 10000);
+    frames(40);
+    expectAt(find("class=FB_MailBox/text=Your Mail Box is empty"), 256 + 613 / 2.0f, 85 + 212);
+}
+
+// What a chat row holds, in its picture's own points: where it stands, its
+// anchor, its box, its font size and its upright scale.
+struct OnRow {
+    const char* text;
+    float x, y, ax, ay, boxW, boxH, size, scaleY;
+};
+
+void expectOnRow(const OnRow& c, const engine::Node* row) {
+    SCOPED_TRACE(c.text);
+    engine::Label* l = nullptr;
+    for (engine::Node* n : row->getChildren())
+        if (auto* label = dynamic_cast<engine::Label*>(n); label && label->getString() == c.text)
+            l = label;
+    ASSERT_NE(l, nullptr);
+    EXPECT_NEAR(l->getPositionX(), c.x, 0.01f);
+    EXPECT_NEAR(l->getPositionY(), c.y, 0.01f);
+    EXPECT_EQ(l->getAnchorPoint(), engine::Vec2(c.ax, c.ay));
+    EXPECT_EQ(l->getDimensions(), engine::Size(c.boxW, c.boxH));
+    EXPECT_FLOAT_EQ(l->getFontSize(), c.size);
+    EXPECT_NEAR(l->getScaleY(), c.scaleY, 0.001f);
+}
+
+// Text bubbles stretch upright with their text and counter it on what
+// stands on them; system lines hang from their box's top; heart requests
+// lay out on their box at its own size, the title on its dark corner.
+TEST_F(TeamScreens, ChatBubblesAndRequestRowsStandAsLaidOut) {
+    joinCooks();
+    command("record user p.one TeamID=lead.1 DisplayName=One");
+    const std::string longLine = "See you all at the lantern market later today";  // 45 bytes
+    ASSERT_EQ(longLine.size(), 45u);
+    command("chat lead.1 mate.2 Hi");
+    command("chat lead.1 p.one " + longLine);
+    command("chat lead.1 mate.2 joined the team....");
+    command("chat lead.1 mate.2 Requesting hearts....");
+    command("chat lead.1 p.one Requesting hearts....");
+    openHub();
+    engine::Node* shortText = find("text=Hi");
+    engine::Node* longText = find("text=" + longLine);
+    ASSERT_TRUE(shortText && longText);
+    engine::Node* other = shortText->getParent();
+    engine::Node* own = longText->getParent();
+    EXPECT_FLOAT_EQ(other->getScaleY(), 1);
+    EXPECT_FLOAT_EQ(own->getScaleY(), 75.0f / 60);
+    EXPECT_EQ(other->getAnchorPoint(), engine::Vec2(0, 1));
+    EXPECT_EQ(own->getAnchorPoint(), engine::Vec2(1, 1));
+    EXPECT_FLOAT_EQ(other->getPositionX(), 50);
+    EXPECT_FLOAT_EQ(own->getPositionX(), 585 - 50);
+    const OnRow bubbles[] = {
+        {"Hi", 20, 35, 0, 1, 200, 30, 30, 1},
+        {"Nmate.2", 20, 48, 0, 0.5f, 80, 30, 30, 1},
+        {longLine.c_str(), 10, 35, 0, 1, 200, 45, 30, 0.75f},
+        {"One", 10, 48, 0, 0.5f, 80, 30, 30, 0.75f},
+    };
+    for (const OnRow& c : bubbles)
+        expectOnRow(c,
+                    std::string(c.text) == "Hi" || std::string(c.text) == "Nmate.2" ? other : own);
+    engine::Node* join = find("frame=FB_TMChatJoinBox1.png");
+    ASSERT_NE(join, nullptr);
+    for (engine::Node* n : join->getChildren()) {
+        auto* l = dynamic_cast<engine::Label*>(n);
+        if (!l) continue;
+        EXPECT_EQ(l->getPosition(), engine::Vec2(20, 45));
+        EXPECT_EQ(l->getAnchorPoint(), engine::Vec2(0, 1));
+    }
+    // The two requests: the teammate's written from the right, the own from
+    // the left; each box 520 x 108 at its own size.
+    engine::Node* send = rowSend();
+    engine::Node* info = find("text=Info");
+    ASSERT_TRUE(send && info);
+    engine::Node* theirs = send->getParent()->getParent();
+    engine::Node* mine = info->getParent()->getParent();
+    EXPECT_EQ(theirs->getContentSize(), engine::Size(520, 108));
+    EXPECT_FLOAT_EQ(theirs->getScaleY(), 1);
+    EXPECT_EQ(theirs->getAnchorPoint(), engine::Vec2(0, 1));
+    EXPECT_EQ(mine->getAnchorPoint(), engine::Vec2(1, 1));
+    const OnRow theirRow[] = {
+        {"Requesting hearts", 510, 108, 1, 1, 180, 20, 30, 1},
+        {"Nmate.2", 20, 108, 0, 1, 80, 20, 20, 1},
+        {"Heart received.", 235, 73, 0.5f, 0.5f, 200, 25, 25, 1},
+    };
+    for (const OnRow& c : theirRow) expectOnRow(c, theirs);
+    const OnRow myRow[] = {
+        {"Requesting hearts", 10, 108, 0, 1, 180, 20, 30, 1},
+        {"One", 500, 108, 1, 1, 80, 20, 20, 1},
+    };
+    for (const OnRow& c : myRow) expectOnRow(c, mine);
+    for (engine::Node* box : {theirs, mine}) {
+        engine::Node* progress = box->getChildByName("HeartProgress");
+        ASSERT_NE(progress, nullptr);
+        EXPECT_EQ(progress->getPosition(), engine::Vec2(235, 25));
+    }
+    EXPECT_EQ(send->getParent()->getPosition(), engine::Vec2(470, 35));
+    EXPECT_EQ(send->getParent()->getName(), "mate.2");
+    EXPECT_EQ(send->getTag(), FB_TeamPopup::kSendLabelTag);
+    EXPECT_EQ(send->getPosition(), engine::Vec2(60, 31));
+    auto* caption = dynamic_cast<engine::Label*>(send);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->getTextColor(), engine::Color4B(255, 255, 255, 255));
+    EXPECT_FLOAT_EQ(caption->getFontSize(), 25);
+    EXPECT_EQ(caption->getDimensions(), engine::Size(100, 25));
+    std::string requestKey;
+    for (const auto& [k, line] : LBTChatDetailsNew)
+        if (line.first == "mate.2" && line.second == "Requesting hearts....") requestKey = k;
+    EXPECT_EQ(send->getName(), requestKey);
+}
+
 // The leave question and the change-team question, reached as a player does.
 TEST_F(TeamScreens, TheLeaveAndChangeDialogsStandAsLaidOut) {
     user("baker.3", 25, "baker.3");

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cstdio>
 #include <fstream>
+#include <initializer_list>
 #include <map>
 #include <ostream>
 #include <set>
@@ -88,7 +89,15 @@ struct Design {
     std::map<int, Places> places;  // recipe -> its places over all scripts
     bool grouped = false;
     std::vector<int> last, first, drinks;
-    std::vector<std::string> exceptions;  // every exception line, as written
+    // An exception line: its kind, level and tier (none for "never-goal"),
+    // the number it names (count, multiplier, recipe or goal code), a mend's
+    // field and value, and its reason.
+    struct Exception {
+        std::string kind, field, value, reason, line;
+        int level = 0, tier = 0, number = 0;
+        bool readable = true;
+    };
+    std::vector<Exception> exceptions;  // every exception line, as written
     std::vector<std::string> faults;
 
     // The goal row as the truck has it: the design's, with its mends.
@@ -139,6 +148,28 @@ struct Design {
         char file[96];
         std::snprintf(file, sizeof file, "t%02d_%s_levels.txt", t.number, name.c_str());
         return file;
+    }
+
+    // Reads an exception line ("customers 36 1 12 REASON..."); false for a
+    // line of another kind. The reason is what follows, trimmed.
+    static bool readException(const std::string& line, Exception& e) {
+        std::istringstream in(line);
+        in >> e.kind;
+        static const std::set<std::string> kinds{"never-goal", "customers", "multiplier",
+                                                 "early",      "drops",     "mended"};
+        if (!kinds.count(e.kind)) return false;
+        e.line = line;
+        if (e.kind == "never-goal")
+            in >> e.number;
+        else if (e.kind == "mended")
+            in >> e.level >> e.tier >> e.field >> e.value;
+        else
+            in >> e.level >> e.tier >> e.number;
+        e.readable = !in.fail();
+        std::getline(in, e.reason);
+        const std::size_t from = e.reason.find_first_not_of(' ');
+        e.reason = from == std::string::npos ? "" : e.reason.substr(from);
+        return true;
     }
 
     static Design load(const std::string& path) {
@@ -192,32 +223,26 @@ struct Design {
                 Places p;
                 in >> recipe >> p.count >> p.lead;
                 d.places[recipe] = p;
-            } else if (kind == "never-goal" || kind == "customers" || kind == "multiplier" ||
-                       kind == "early" || kind == "drops" || kind == "mended") {
-                int code = 0, count = 0;
-                std::string field, value;
-                if (kind == "never-goal")
-                    in >> code;
-                else if (kind == "mended")
-                    in >> level >> tier >> field >> value;
-                else
-                    in >> level >> tier >> count;
-                std::string reason;
-                std::getline(in, reason);
-                if (reason.find_first_not_of(' ') == std::string::npos)
+            } else if (Exception e; readException(line, e)) {
+                if (!e.readable)
+                    d.faults.push_back("line " + std::to_string(lineNo) + ": cannot read \"" +
+                                       line + "\"");
+                if (e.reason.empty())
                     d.faults.push_back("line " + std::to_string(lineNo) +
                                        ": an exception without its reason");
-                d.exceptions.push_back(line);
-                if (kind == "never-goal")
-                    d.neverGoal[code] = reason;
-                else if (kind == "early")
-                    d.early.insert({level, tier, count});
-                else if (kind == "drops")
-                    d.drops.insert({level, tier, count});
-                else if (kind == "mended")
-                    d.mended[{level, tier}][field] = value;
+                d.exceptions.push_back(e);
+                const std::pair<int, int> key{e.level, e.tier};
+                if (e.kind == "never-goal")
+                    d.neverGoal[e.number] = e.reason;
+                else if (e.kind == "early")
+                    d.early.insert({e.level, e.tier, e.number});
+                else if (e.kind == "drops")
+                    d.drops.insert({e.level, e.tier, e.number});
+                else if (e.kind == "mended")
+                    d.mended[key][e.field] = e.value;
                 else
-                    (kind == "customers" ? d.come : d.multiplier)[{level, tier}] = count;
+                    (e.kind == "customers" ? d.come : d.multiplier)[key] = e.number;
+                continue;
             } else {
                 for (int v; in >> v;) d.perLevel[kind].push_back(v);
             }
@@ -228,6 +253,129 @@ struct Design {
         return d;
     }
 };
+
+// What the truck plays for an exception's level and tier.
+struct Plays {
+    std::vector<int> codes, values;  // the goal row
+    int multiplier = 0, icust = 0;
+    float wait = 0, next = 0, first = 0, variation = 0;
+    int scripted = 0;      // the script's lists
+    int keyTier = 1;       // the tier whose win opens the next level (1 to 3)
+    std::string dishName;  // the name of the dish an early or dropped row names
+};
+
+// Whether a reason names the number: as a whole number of its words
+// ("12 customers", "level 10's"), not as a part of another ("120").
+bool namesNumber(const std::string& reason, const std::string& number) {
+    for (std::size_t at = reason.find(number); at != std::string::npos;
+         at = reason.find(number, at + 1)) {
+        const auto digitAt = [&](std::size_t i) {
+            return i < reason.size() && (std::isdigit(static_cast<unsigned char>(reason[i])) ||
+                                         (reason[i] == '.' && i + 1 < reason.size() &&
+                                          std::isdigit(static_cast<unsigned char>(reason[i + 1]))));
+        };
+        if ((at == 0 || !digitAt(at - 1)) && !digitAt(at + number.size())) return true;
+    }
+    return false;
+}
+
+// Whether a reason names the dish, in any case ("the swamp potion").
+bool namesDish(const std::string& reason, const std::string& name) {
+    const auto lower = [](std::string t) {
+        for (char& c : t) c = char(std::tolower(static_cast<unsigned char>(c)));
+        return t;
+    };
+    return !name.empty() && lower(reason).find(lower(name)) != std::string::npos;
+}
+
+std::string numberText(float v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", v);
+    return text;
+}
+
+// What is wrong with an exception line, given what the truck plays ("" nothing):
+// its value must be what plays, and its reason must hold for the row. A count
+// names the script's length and says whether lists are never reached (fewer
+// come) or the script starts again (more come); a multiplier is the coin
+// row's, which the controller never reads, and the reason names it; an early
+// dish is played only once the next level, which owns it, is reached (the
+// tier comes after the key tier); a dropped dish would be ordered before the
+// player can own it (the tier is at or before the key tier); a mend names
+// the design's value it changes.
+std::string exceptionFault(const Design& d, const Design::Exception& e, const Plays& p) {
+    std::ostringstream out;
+    const auto unlock = d.unlock.find(e.number);
+    if (e.kind == "customers") {
+        if (p.values.size() < 2 || p.values[1] != e.number)
+            out << "the truck seats " << (p.values.size() < 2 ? 0 : p.values[1]) << "; ";
+        if (!namesNumber(e.reason, std::to_string(p.scripted)))
+            out << "the reason does not name the script's " << p.scripted << " lists; ";
+        const auto says = [&](std::initializer_list<const char*> words) {
+            for (const char* w : words)
+                if (e.reason.find(w) != std::string::npos) return true;
+            return false;
+        };
+        const bool never = says({"never reached", "only when"});
+        const bool again = says({"again", "order what", "orders what", "repeats"});
+        if (e.number < p.scripted && (!never || again))
+            out << "fewer come than the script holds, but lists are not said never reached; ";
+        if (e.number > p.scripted && (never || !again))
+            out << "more come than the script holds, but it is not said to start again; ";
+    } else if (e.kind == "multiplier") {
+        if (p.multiplier != e.number) out << "the truck pays " << p.multiplier << "; ";
+        if (p.codes.empty() || p.codes[0] != 1) out << "not a coin row; ";
+        if (!namesNumber(e.reason, std::to_string(e.number)))
+            out << "the reason does not name " << e.number << "; ";
+    } else if (e.kind == "early" || e.kind == "drops") {
+        if (unlock == d.unlock.end()) return "no dish " + std::to_string(e.number);
+        if (unlock->second <= e.level) out << e.number << " is open on this level; ";
+        const bool playedLater = e.tier > p.keyTier && unlock->second <= e.level + 1;
+        if (e.kind == "early" && !playedLater)
+            out << "tier " << e.tier << " is played before " << e.number << " is owned; ";
+        if (e.kind == "drops" && playedLater)
+            out << "tier " << e.tier << " is played once " << e.number
+                << " is owned: the design's row stands; ";
+        if (e.kind == "drops" && !namesNumber(e.reason, std::to_string(e.number)) &&
+            !namesDish(e.reason, p.dishName))
+            out << "the reason does not name " << e.number << "; ";
+    } else if (e.kind == "mended") {
+        const auto row = d.goals.find({e.level, e.tier});
+        if (row == d.goals.end()) return "a mend of no row";
+        const Design::Goals& g = row->second;
+        const Design::Goals m = [&] {
+            Design one;
+            one.goals[{e.level, e.tier}] = g;
+            one.mended[{e.level, e.tier}][e.field] = e.value;
+            return one.mendedGoals({e.level, e.tier});
+        }();
+        std::vector<std::string> given;
+        if (e.field == "codes" || e.field == "values") {
+            const std::vector<int>& design = e.field == "codes" ? g.codes : g.values;
+            const std::vector<int>& truck = e.field == "codes" ? m.codes : m.values;
+            for (int v : design) given.push_back(std::to_string(v));
+            if ((e.field == "codes" ? p.codes : p.values) != truck)
+                out << "the truck plays other " << e.field << "; ";
+        } else {
+            const std::map<std::string, std::pair<float, float>> fields{
+                {"multiplier", {float(g.multiplier), float(p.multiplier)}},
+                {"icust", {float(g.icust), float(p.icust)}},
+                {"wait", {g.wait, p.wait}},
+                {"next", {g.next, p.next}},
+                {"first", {g.first, p.first}},
+                {"variation", {g.variation, p.variation}}};
+            const auto f = fields.find(e.field);
+            if (f == fields.end()) return "a mend of no field: " + e.field;
+            given.push_back(numberText(f->second.first));
+            if (numberText(f->second.second) != e.value)
+                out << "the truck plays " << numberText(f->second.second) << "; ";
+        }
+        for (const std::string& v : given)
+            if (!namesNumber(e.reason, v))
+                out << "the reason does not name the design's " << v << "; ";
+    }
+    return out.str();
+}
 
 // The list rules refuse a list that breaks them, and pass one that keeps them.
 TEST(TruckConfigDesign, ListRulesRefuseABrokenList) {
@@ -251,6 +399,93 @@ TEST(TruckConfigDesign, ListRulesRefuseABrokenList) {
                "the 506s do not stand together; "
                "511 is before the food; "}})
         EXPECT_EQ(d.listFault(c.order), c.fault) << ::testing::PrintToString(c.order);
+}
+
+// An exception line whose value is not what plays, or whose reason does not
+// hold for its row, is refused; a sound one passes.
+TEST(TruckConfigDesign, ExceptionChecksRefuseAWrongRow) {
+    Design d;
+    d.unlock = {{501, 1}, {507, 3}};
+    d.goals[{2, 3}] = {{1, 0}, {249, 65}, 0, 0, 21, 5, 2.5f, 0.1f};
+    Plays coin;  // a coin row of 8 lists for 8 customers, key tier 1
+    coin.codes = {1, 0};
+    coin.values = {249, 8};
+    coin.wait = 21;
+    coin.scripted = 8;
+    Plays moreCome = coin;
+    moreCome.values = {249, 10};
+    Plays fewerCome = coin;
+    fewerCome.values = {249, 6};
+    Plays pays10 = coin;
+    pays10.multiplier = 10;
+    Plays dishRow = pays10;
+    dishRow.codes = {6, 0};
+    Plays keyLast = coin;
+    keyLast.keyTier = 3;
+    Plays sizzlerLast = keyLast;
+    sizzlerLast.dishName = "Sizzler";
+    Plays mendedValues = coin;
+    mendedValues.values = {175, 65};
+    Plays mendedWait = coin;
+    mendedWait.wait = 23;
+    struct Case {
+        std::string line;
+        const Plays& plays;
+        std::string fault;  // "" sound, else a part of the fault
+    };
+    const char* early = "early 2 3 507 level 2's key tier is its first: tier 3 comes later";
+    const char* drops = "drops 2 3 507 level 2's key tier is its third: 507 is not owned yet";
+    const Case cases[] = {
+        {"customers 2 3 10 10 customers come for 8 scripted lists: the script starts again",
+         moreCome, ""},
+        {"customers 2 3 10 ten customers come for eight lists: the script starts again", moreCome,
+         "does not name the script's 8 lists"},
+        {"customers 2 3 10 10 come for 8 lists: lists 9 to 10 are never reached", moreCome,
+         "not said to start again"},
+        {"customers 2 3 6 6 come for 8 lists: lists 7 to 8 are never reached", fewerCome, ""},
+        {"customers 2 3 6 6 come for 8 lists: the script starts again", fewerCome,
+         "not said never reached"},
+        {"customers 2 3 6 6 come for 8 lists: the last two come only when a booster adds them",
+         fewerCome, ""},
+        {"customers 2 3 9 9 come for 8 lists: the script starts again", moreCome,
+         "the truck seats 10"},
+        {"multiplier 2 3 10 a coin row whose multiplier of 10 is never read", pays10, ""},
+        {"multiplier 2 3 10 a coin row that pays ten a dish", pays10, "does not name 10"},
+        {"multiplier 2 3 10 a coin row whose multiplier of 10 is never read", coin,
+         "the truck pays 0"},
+        {"multiplier 2 3 10 a dish row whose multiplier of 10 is read", dishRow, "not a coin row"},
+        {early, coin, ""},
+        {early, keyLast, "played before 507 is owned"},
+        {drops, keyLast, ""},
+        {drops, coin, "the design's row stands"},
+        {"drops 2 3 501 level 2's key tier is its third: 501 is not owned yet", keyLast,
+         "501 is open on this level"},
+        {"drops 2 3 507 level 2's key tier is its third: the dish is not owned yet", keyLast,
+         "does not name 507"},
+        {"drops 2 3 507 level 2's key tier is its third: the Sizzler is not owned yet", sizzlerLast,
+         ""},
+        {"mended 2 3 values 175,65 249 coins asked in 65 s are more than a kitchen earns",
+         mendedValues, ""},
+        {"mended 2 3 values 175,65 the coins asked are more than a kitchen earns", mendedValues,
+         "does not name the design's 249"},
+        {"mended 2 3 values 175,65 249 coins asked in 65 s are more than a kitchen earns", coin,
+         "the truck plays other values"},
+        {"mended 2 3 wait 23 21 s of patience lose a customer the rows around keep", mendedWait,
+         ""},
+        {"mended 2 3 wait 23 21 s of patience lose a customer the rows around keep", coin,
+         "the truck plays 21"},
+        {"mended 2 3 wait 23 too little patience", mendedWait, "does not name the design's 21"},
+    };
+    for (const Case& c : cases) {
+        Design::Exception e;
+        ASSERT_TRUE(Design::readException(c.line, e)) << c.line;
+        const std::string fault = exceptionFault(d, e, c.plays);
+        if (c.fault.empty()) {
+            EXPECT_EQ(fault, "") << c.line;
+        } else {
+            EXPECT_NE(fault.find(c.fault), std::string::npos) << c.line << "\n  got: " << fault;
+        }
+    }
 }
 
 class TruckConfigVerifier : public coretest::CoreTest,
@@ -295,9 +530,10 @@ TEST_P(TruckConfigVerifier, EveryGoalRowMatchesTheDesign) {
         EXPECT_EQ(Multiplier, own != design.multiplier.end() ? own->second
                               : LevelGoalType[0] == 1        ? 0
                                                              : 10);
-        if (own != design.multiplier.end())
+        if (own != design.multiplier.end()) {
             EXPECT_NE(own->second, LevelGoalType[0] == 1 ? 0 : 10)
                 << "an exception for a multiplier that is the family's";
+        }
         for (int code : LevelGoalType)
             EXPECT_EQ(design.neverGoal.count(code), 0u)
                 << "goal " << code << ":" << design.neverGoal[code];
@@ -379,8 +615,9 @@ TEST_P(TruckConfigVerifier, EveryOrderListHonoursItsShape) {
         }
         const auto exception = design.come.find(key);
         const int come = exception == design.come.end() ? customers : exception->second;
-        if (exception != design.come.end())
+        if (exception != design.come.end()) {
             EXPECT_NE(come, customers) << "an exception for a count that is the script's";
+        }
         EXPECT_EQ(LevelGoalValue[1], come);
         // The customers who come, the script starting again when it runs out.
         int carried = 0;
@@ -423,11 +660,28 @@ TEST_P(TruckConfigVerifier, TheScriptsOrderTheDesignsMix) {
     }
 }
 
-// Every exception of the truck's design file, with its reason, in the log.
+// Every exception of the truck's design file, with its reason, in the log;
+// each holds what the truck plays and a reason that is true of the row.
 TEST_P(TruckConfigVerifier, ReportsItsExceptions) {
-    for (const std::string& line : design.exceptions)
-        std::printf("[design] %s: %s\n", GetParam().name, line.c_str());
-    SUCCEED();
+    for (const Design::Exception& e : design.exceptions) {
+        std::printf("[design] %s: %s\n", GetParam().name, e.line.c_str());
+        if (e.kind == "never-goal") continue;  // the goal rows are checked for it
+        Plays p;
+        cfg->setLevelTarget(e.level, e.tier);
+        p.codes = LevelGoalType;
+        p.values = LevelGoalValue;
+        p.multiplier = Multiplier;
+        p.icust = ICustSpawn;
+        p.wait = CustWaitTime;
+        p.next = NextCustTime;
+        p.first = FCustSpawn;
+        p.variation = TimeVariation;
+        cfg->generateOrders(e.level, e.tier);
+        while (p.scripted < 50 && !CustOrder[p.scripted].empty()) ++p.scripted;
+        p.keyTier = CMNGetKeyIndex(e.level - base, truck) + 1;
+        if (e.kind == "early" || e.kind == "drops") p.dishName = cfg->getItemName(e.number);
+        EXPECT_EQ(exceptionFault(design, e, p), "") << e.line;
+    }
 }
 
 TEST_P(TruckConfigVerifier, RowsGivenInFullAreKept) {

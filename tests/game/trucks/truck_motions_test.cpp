@@ -882,7 +882,7 @@ const Motion kMotions[] = {
          motions(t).tapOn(8);
          motions(t).wait(0.1f);
          MSSprite* plate = motions(t).at(11);
-         const engine::Vec2 home = centreOf(plate);
+         const engine::Vec2 home(0, 0);  // the pieces cover the plate from its corner
          const std::vector<MSSprite*> pieces = childrenTagged(plate, 1014);
          if (pieces.size() != 6) return false;
          const bool early = pieces[0]->getScale() == 0 && pieces[0]->getPosition() == home &&

@@ -12,6 +12,7 @@
 #include "core/progress.h"
 #include "core/store.h"
 #include "core/truck_dispatch.h"
+#include "engine/clipping_node.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "trucks/t05_cake/t5_cake.h"
 
@@ -74,7 +75,16 @@ TEST_F(CakeKitchenTest, TheDrinkPotFillsEveryFreeGlassAtOnce) {
     kitchen->resetItem(glass, -1, -1);
     EXPECT_TRUE(glass->getIsBusy()) << "the pot pours again at once";
     EXPECT_FALSE(kitchen->getGlass(1)->getIsBusy()) << "a full glass is never poured again";
+    // The drink rises inside the glass's clip, from below its window to its middle.
+    MSSprite* liquid = kitchen->getGlassLiquid(0);
+    auto* clip = dynamic_cast<engine::ClippingNode*>(liquid->getParent());
+    ASSERT_NE(clip, nullptr) << "the drink shows only inside the glass";
+    EXPECT_EQ(clip->getParent(), glass);
+    EXPECT_EQ(clip->getPosition(), engine::Vec2(40, 74));
+    EXPECT_EQ(liquid->getPosition(), engine::Vec2(11, -43));
     runFor(5.1f);
+    EXPECT_EQ(liquid->getPosition(), engine::Vec2(0, 0));
+    EXPECT_TRUE(liquid->isVisible());
     EXPECT_EQ(glass->getReceipe(), 501);
     EXPECT_FALSE(kitchen->getGlass(2)->getIsBusy());
 }

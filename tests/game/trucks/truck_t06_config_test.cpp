@@ -44,19 +44,26 @@ TEST_F(FishShopConfigTest, ALikeRowWithoutMultiplierStillPaysTen) {
     EXPECT_EQ(Multiplier, 0);
 }
 
-// Level 2 tier 3 loses no customer: every dish it orders is owned on level 2.
+// Level 2 tier 3 loses no customer and orders the sizzler of level 3: its key
+// tier is the first, so tier 3 is played once level 3 is reached, and every
+// dish it orders is owned then.
 TEST_F(FishShopConfigTest, LevelTwoTierThreeOrdersOnlyOwnedDishes) {
-    setReachLevel(6, 2);
+    EXPECT_EQ(CMNGetKeyIndex(2, 6), 0);
+    setReachLevel(6, 3);
     CMNCfgOnLevelScreen(6, false);
     cfg->setLevelTarget(122, 3);
     ASSERT_EQ(LevelGoalType, (std::vector<int>{1, 0, 3}));
     cfg->generateOrders(122, 3);
-    int customers = 0;
+    int customers = 0, sizzlers = 0;
     for (const auto& order : CustOrder) {
         customers += !order.empty();
-        for (int r : order) EXPECT_GE(getItemLevel(6, r), 1) << r;
+        for (int r : order) {
+            EXPECT_GE(getItemLevel(6, r), 1) << r;
+            sizzlers += r == 507;
+        }
     }
     EXPECT_EQ(customers, LevelGoalValue[1]);
+    EXPECT_EQ(sizzlers, 2);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "core/truck_dispatch.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "trucks/t06_fishshop/t6_fish_shop.h"
+#include "trucks/t06_fishshop/t6_kitchen_parts.h"
 
 namespace {
 
@@ -58,6 +59,10 @@ TEST_F(FishShopKitchenTest, RiceComesOnlyFromCookedPortionsOfTheOpenPlaces) {
     tap(station(15));
     EXPECT_EQ(plate->getReceipe(), 508);
     EXPECT_EQ(kitchen->getRiceStock().stocked(), 1);
+    // The first ready portion goes: the one left is the second.
+    EXPECT_FALSE(kitchen->getRicePortion(0)->getIsItemReady());
+    EXPECT_FALSE(kitchen->getRicePortion(0)->isVisible());
+    EXPECT_TRUE(kitchen->getRicePortion(1)->getIsItemReady());
     tap(station(15));  // rice needs fish first: the other plates are empty
     EXPECT_EQ(kitchen->getRiceStock().stocked(), 1);
 
@@ -92,6 +97,63 @@ TEST_F(FishShopKitchenTest, ToppingsInAnyOrderMakeTheSameDish) {
     EXPECT_EQ(sandwich->getActionStep(), 2);
     tap(station(6));  // salmon
     EXPECT_EQ(sandwich->getReceipe(), 504);
+}
+
+// Each topping comes onto its plate as its storage draws it: the rice grows
+// in while it rises 20 and settles, the vegetables drop from 30 above but
+// the still piece, the cheese from 40 above while the storage's "Jump"
+// pieces hop.
+TEST_F(FishShopKitchenTest, ToppingsComeOntoThePlateAsTheirStorageDrawsThem) {
+    build();
+    using t6parts::kCheese;
+    using t6parts::kRice;
+    using t6parts::kVegetables;
+    tap(kitchen->getRiceMaker());
+    grillOntoPlate();
+    runFor(5);
+    MSSprite* sizzler = kitchen->getSizzlerPlate(0);
+    const auto piece = [](MSSprite* plate, int tag, int k = 0) {
+        for (engine::Node* c : plate->getChildren())
+            if (c->getTag() == tag && k-- == 0) return c;
+        return static_cast<engine::Node*>(nullptr);
+    };
+    engine::Node* rice = piece(sizzler, kRice);
+    const engine::Vec2 riceHome = rice->getPosition();
+    EXPECT_EQ(rice->getAnchorPoint(), engine::Vec2(0.35f, 0.55f)) << "it grows about its point";
+    tap(station(15));
+    EXPECT_FLOAT_EQ(rice->getScale(), 0);
+    runFor(0.15f);
+    EXPECT_NEAR(rice->getPositionY(), riceHome.y + 20, 0.5f);
+    runFor(0.1f);
+    EXPECT_EQ(rice->getPosition(), riceHome);
+    EXPECT_FLOAT_EQ(rice->getScale(), 1);
+
+    engine::Node* still = piece(sizzler, kVegetables, 0);
+    engine::Node* falling = piece(sizzler, kVegetables, 1);
+    ASSERT_EQ(still->getName(), "NotJump");
+    const engine::Vec2 fallingHome = falling->getPosition();
+    tap(station(14));
+    EXPECT_TRUE(still->isVisible());
+    EXPECT_EQ(falling->getPosition(), fallingHome + engine::Vec2(0, 30));
+    runFor(0.3f);
+    EXPECT_EQ(falling->getPosition(), fallingHome);
+
+    MSSprite* sandwich = kitchen->getSandwichPlate(0);
+    tap(station(4));
+    runFor(7.1f);
+    tap(kitchen->getOvenSlot(0));
+    runFor(0.5f);
+    engine::Node* cheese = piece(sandwich, kCheese);
+    const engine::Vec2 cheeseHome = cheese->getPosition();
+    MSSprite* storage = station(5);
+    engine::Node* hopper = storage->getChildren().at(0);  // picture 2, named "Jump"
+    ASSERT_EQ(hopper->getName(), "Jump");
+    tap(storage);
+    EXPECT_EQ(cheese->getPosition(), cheeseHome + engine::Vec2(0, 40));
+    runFor(0.05f);
+    EXPECT_GT(hopper->getScale(), 1.0f) << "a Jump piece swells while it hops";
+    runFor(0.3f);
+    EXPECT_EQ(cheese->getPosition(), cheeseHome);
 }
 
 TEST_F(FishShopKitchenTest, OneJuiceRunFillsEveryFreeGlassAndAnEmptiedGlassRefills) {

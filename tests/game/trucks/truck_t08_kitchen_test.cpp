@@ -124,6 +124,16 @@ TEST_F(MeatballKitchenTest, OnePourFillsEveryFreeGlass) {
     EXPECT_EQ(kitchen->getJuiceGlass(1)->getReceipe(), 509);
     EXPECT_EQ(kitchen->getJuiceGlass(2)->getReceipe(), -1) << "glass 2 is locked";
     EXPECT_EQ(kitchen->getJuiceGlass(2)->getOpacity(), 254);
+    // A filled glass has sprung back, and so has its drink.
+    runFor(0.3f);
+    MSSprite* glass = kitchen->getJuiceGlass(0);
+    EXPECT_FLOAT_EQ(glass->getScaleX(), 1);
+    EXPECT_FLOAT_EQ(glass->getScaleY(), 1);
+    for (engine::Node* c : glass->getChildren())
+        if (c->getTag() == kJuice) {
+            EXPECT_TRUE(c->isVisible());
+            EXPECT_FLOAT_EQ(c->getScaleY(), 1);
+        }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/globals.h"
 #include "core/item.h"
@@ -188,6 +189,69 @@ TEST_F(TartShopKitchenTest, TheDrinkMachineFillsTheOpenGlassesAndTheLemonTopsThe
     EXPECT_TRUE(kitchen->getDrinkMachine()->getIsBusy()) << "and asks for the next run";
     runFor(4.5f);
     EXPECT_EQ(first->getReceipe(), 510);
+}
+
+// Each oven's steam and burn smoke rise from the tart's place in it, not
+// from the oven's middle.
+TEST_F(TartShopKitchenTest, AnOvensSteamAndSmokeRiseWhereTheTartBakes) {
+    buildLastLevel();
+    for (int j = 0; j < 3; ++j)
+        for (int tag : {slot::kSteam, slot::kSmoke}) {
+            SCOPED_TRACE(testing::Message() << "oven " << j << " tag " << tag);
+            engine::Node* puff = kitchen->getOven(j)->getChildByTag(tag);
+            ASSERT_NE(puff, nullptr);
+            EXPECT_EQ(puff->getPosition(), engine::Vec2(107, 39));
+            EXPECT_FLOAT_EQ(puff->getScale(), 0.7f);
+        }
+}
+
+// The pieces of a tang glass, a confit plate and a tart plate cover their
+// dish from its corner, drawn the dish's size; paneer and marshmallow grow
+// about points of their own.
+TEST_F(TartShopKitchenTest, ADishsPiecesLieOnItsCornerAndPivotAboutTheirPoints) {
+    buildLastLevel();
+    struct Case {
+        MSSprite* dish;
+        int first, last;
+        std::vector<engine::Vec2> pivots;  // in child order; none: the centre
+    };
+    const Case cases[] = {
+        {kitchen->getTangGlass(0), 2, 5, {}},
+        {kitchen->getConfitPlate(0), 2, 10, {}},
+        {kitchen->getTartPlate(0),
+         2,
+         15,
+         {{0.5f, 0.5f},
+          {0.5f, 0.5f},
+          {0.5f, 0.8f},
+          {0.3f, 0.75f},
+          {0.7f, 0.6f},
+          {0.55f, 0.3f},
+          {0.25f, 0.45f},
+          {0.5f, 0.5f},
+          {0.5f, 0.85f},
+          {0.35f, 0.8f},
+          {0.3f, 0.7f},
+          {0.15f, 0.55f},
+          {0.2f, 0.4f},
+          {0.5f, 0.5f}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dish->getDisplayFrameName());
+        const auto& pieces = c.dish->getChildren();
+        ASSERT_GE(static_cast<int>(pieces.size()), c.last - c.first + 1);
+        for (int n = c.first; n <= c.last; ++n) {
+            engine::Node* piece = pieces.at(n - c.first);
+            SCOPED_TRACE(piece->getDisplayFrameName());
+            EXPECT_TRUE(piece->isIgnoreAnchorPointForPosition());
+            EXPECT_EQ(piece->getPosition(), engine::Vec2(0, 0));
+            const engine::Vec2 pivot =
+                c.pivots.empty() ? engine::Vec2(0.5f, 0.5f) : c.pivots[n - c.first];
+            EXPECT_FLOAT_EQ(piece->getAnchorPoint().x, pivot.x);
+            EXPECT_FLOAT_EQ(piece->getAnchorPoint().y, pivot.y);
+            if (n != 15) EXPECT_EQ(piece->getContentSize(), c.dish->getContentSize());
+        }
+    }
 }
 
 // The truck plays its music under its own name, which the catalog holds

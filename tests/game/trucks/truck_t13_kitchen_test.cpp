@@ -7,6 +7,7 @@
 #include "core/level_numbers.h"
 #include "core/progress.h"
 #include "game/trucks/kitchen_fixture.h"
+#include "trucks/framework/slot_tags.h"
 #include "trucks/t13_meatroll/t13_meat_roll.h"
 
 namespace {
@@ -57,6 +58,30 @@ TEST_F(MeatRollKitchenTest, MeatAndNoodlesShareAPlateInEitherOrder) {
     EXPECT_FALSE(second->getIsItemReady());
     cookOnto(22, kitchen->getMeatGrill(0));
     EXPECT_EQ(second->getReceipe(), 502);
+}
+
+// A grill's glow flickers from the start; once the grill has been reset
+// (its food plated) the glow stays shown at the opacity it had.
+TEST_F(MeatRollKitchenTest, AGrillsGlowStopsFlickeringAtItsFirstReset) {
+    build();
+    struct Case {
+        const char* grill;
+        int storage;
+        MSSprite* slot;
+    };
+    for (const Case& c :
+         {Case{"fish", 12, kitchen->getFishGrill(0)}, Case{"meat", 22, kitchen->getMeatGrill(0)}}) {
+        SCOPED_TRACE(c.grill);
+        engine::Node* glow = c.slot->getChildByTag(slot::kKeepShown);
+        ASSERT_NE(glow, nullptr);
+        EXPECT_GT(glow->getNumberOfRunningActions(), 0) << "it flickers from the start";
+        cookOnto(c.storage, c.slot);
+        EXPECT_EQ(glow->getNumberOfRunningActions(), 0);
+        const int opacity = glow->getOpacity();
+        runFor(1.0f);
+        EXPECT_TRUE(glow->isVisible());
+        EXPECT_EQ(glow->getOpacity(), opacity) << "it stays at its last opacity";
+    }
 }
 
 TEST_F(MeatRollKitchenTest, FishToppingsGoOnInTheirOrder) {

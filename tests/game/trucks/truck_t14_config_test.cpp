@@ -77,8 +77,9 @@ TEST_F(SalmonFishConfigTest, GoalRowsOfItsOwnLevels) {
     for (const Row& r :
          {Row{1, 1, {1, 0}, {49, 6}, 0, 0.1f}, Row{1, 2, {1, 0}, {74, 7}, 0, 0.25f},
           Row{7, 1, {1, 7, 3}, {449, 70}, 0, 0.2f}, Row{30, 3, {6, 7, 4}, {24, 45}, 10, 0.1f},
-          // mended: fewer coins than the fresh kitchen earns (17/1 gets patience, below)
-          Row{4, 1, {1, 7, 2}, {175, 65}, 0, 0.15f}}) {
+          // the design's own rows, though a fresh kitchen wins them only once grown
+          // (17/1's patience, below)
+          Row{4, 1, {1, 7, 2}, {249, 65}, 0, 0.15f}}) {
         SCOPED_TRACE(testing::Message() << r.level << "/" << r.tier);
         cfg->setLevelTarget(base + r.level, r.tier);
         EXPECT_EQ(LevelGoalType, r.codes);
@@ -87,7 +88,7 @@ TEST_F(SalmonFishConfigTest, GoalRowsOfItsOwnLevels) {
         EXPECT_FLOAT_EQ(TimeVariation, r.variation);
     }
     cfg->setLevelTarget(base + 17, 1);
-    EXPECT_FLOAT_EQ(CustWaitTime, 23);
+    EXPECT_FLOAT_EQ(CustWaitTime, 21);
     cfg->setLevelTarget(base + 1, 1);
     EXPECT_EQ(ICustSpawn, 0);
     EXPECT_FLOAT_EQ(CustWaitTime, 23);

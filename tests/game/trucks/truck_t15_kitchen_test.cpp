@@ -5,13 +5,25 @@
 // in truck_kitchen_contract_test.cpp.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/item.h"
 #include "core/level_numbers.h"
 #include "core/progress.h"
 #include "game/trucks/kitchen_fixture.h"
+#include "trucks/framework/slot_tags.h"
 #include "trucks/t15_sausage/t15_sausage.h"
 
 namespace {
+
+// The child of `parent` (or of one of its children) drawn from `picture`.
+engine::Node* pictureIn(engine::Node* parent, const std::string& picture) {
+    for (engine::Node* c : parent->getChildren()) {
+        if (c->getDisplayFrameName() == picture) return c;
+        if (engine::Node* deeper = pictureIn(c, picture)) return deeper;
+    }
+    return nullptr;
+}
 
 class SausageKitchenTest : public trucktest::KitchenTest {
 protected:
@@ -145,6 +157,75 @@ TEST_F(SausageKitchenTest, TheStarterPlateTakesItsPartsInAnyOrder) {
     EXPECT_EQ(plate->getReceipe(), 512);
     tap(station(18));
     EXPECT_EQ(plate->getReceipe(), 515);
+}
+
+// The layered parts of the jug, the glasses, the sauce bowl and the kofta
+// plates cover their dish from its corner, each growing and turning about
+// a point of its own; their pictures are the dish's size, so the motion shows.
+TEST_F(SausageKitchenTest, LayeredPartsGrowAboutTheirOwnPoints) {
+    build();
+    MSSprite* glass = kitchen->getJuiceGlass(0);
+    MSSprite* bowl = kitchen->getSauceBowl();
+    MSSprite* plate = kitchen->getKoftaPlate(0);
+    struct Case {
+        engine::Node* dish;
+        const char* picture;
+        engine::Vec2 pivot;
+    };
+    const engine::Vec2 centre(0.5f, 0.5f);
+    const Case cases[] = {
+        {kitchen->getJuiceMachine(), "QorT15_JCMachineGlass2.png", {0.54f, 0.22f}},
+        {glass, "QorT15_JuiceGlass3.png", {0.59f, 0.4f}},
+        {glass, "QorT15_JuiceGlass4.png", centre},
+        {glass, "QorT15_JuiceGlass5.png", {0.46f, 0.72f}},
+        {bowl, "QorT15_KoftaSauceBowl1.png", {0.52f, 0.78f}},
+        {bowl, "QorT15_KoftaSauceBowl2.png", {0.73f, 0.48f}},
+        {bowl, "QorT15_KoftaSauceBowl3.png", {0.3f, 0.43f}},
+        {plate, "QorT15_KoftaPlate1.png", centre},
+        {plate, "QorT15_KoftaPlate2.png", {0.76f, 0.33f}},
+        {plate, "QorT15_KoftaPlate3.png", {0.55f, 0.21f}},
+        {plate, "QorT15_KoftaPlate4.png", {0.17f, 0.43f}},
+        {plate, "QorT15_KoftaPlate5.png", {0.29f, 0.37f}},
+        {plate, "QorT15_KoftaPlate6.png", centre},
+        {plate, "QorT15_KoftaPlate7.png", {0.23f, 0.67f}},
+        {plate, "QorT15_KoftaPlate8.png", {0.43f, 0.79f}},
+        {plate, "QorT15_KoftaPlate9.png", {0.65f, 0.78f}},
+        {plate, "QorT15_KoftaPlate10.png", {0.78f, 0.6f}},
+        {plate, "QorT15_KoftaPlate11.png", centre},
+        {plate, "QorT15_KoftaPlate12.png", {0.5f, 0.47f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        engine::Node* part = pictureIn(c.dish, c.picture);
+        ASSERT_NE(part, nullptr);
+        EXPECT_TRUE(part->isIgnoreAnchorPointForPosition()) << "placed by its corner";
+        EXPECT_EQ(part->getPosition(), engine::Vec2(0, 0));
+        EXPECT_FLOAT_EQ(part->getAnchorPoint().x, c.pivot.x);
+        EXPECT_FLOAT_EQ(part->getAnchorPoint().y, c.pivot.y);
+        EXPECT_EQ(part->getContentSize(), part->getParent()->getContentSize());
+    }
+    // The pan's oil, and its bubbles over it, lie where the design puts them.
+    MSSprite* pan = kitchen->getKoftaPan(0);
+    engine::Node* oil = pan->getChildByTag(slot::kKeepShown);
+    ASSERT_NE(oil, nullptr);
+    EXPECT_EQ(oil->getPosition(), engine::Vec2(64, 86));
+    EXPECT_EQ(pan->getChildByTag(slot::kSteam)->getPosition(), engine::Vec2(64, 76));
+}
+
+// Fried kofta lands on the plate: each piece ends on its corner place at
+// full size.
+TEST_F(SausageKitchenTest, KoftaLandsOnItsPlaceAndItsPiecesEndThere) {
+    build();
+    fryOntoPlate();
+    MSSprite* plate = kitchen->getKoftaPlate(0);
+    ASSERT_EQ(plate->getReceipe(), 507);
+    for (int n = 6; n <= 11; ++n) {
+        engine::Node* piece = pictureIn(plate, "QorT15_KoftaPlate" + std::to_string(n) + ".png");
+        ASSERT_NE(piece, nullptr);
+        EXPECT_TRUE(piece->isVisible()) << n;
+        EXPECT_EQ(piece->getPosition(), engine::Vec2(0, 0)) << n;
+        EXPECT_FLOAT_EQ(piece->getScale(), 1.0f) << n;
+    }
 }
 
 TEST_F(SausageKitchenTest, BurntKoftaFliesOnItsTrayAndThePanEmpties) {

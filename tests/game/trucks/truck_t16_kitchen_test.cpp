@@ -5,10 +5,20 @@
 // truck_kitchen_contract_test.cpp.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
+#include "core/boosters.h"
+#include "core/glv.h"
 #include "core/item.h"
 #include "core/level_numbers.h"
 #include "core/progress.h"
+#include "core/store.h"
+#include "core/ui_keys.h"
+#include "engine/particle_system.h"
 #include "game/trucks/kitchen_fixture.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/t16_spiral/t16_kitchen_parts.h"
 #include "trucks/t16_spiral/t16_spiral.h"
 
 namespace {
@@ -30,6 +40,19 @@ protected:
         runFor(7.1f);
         tap(kitchen->getConfitPan(0));
         runFor(0.5f);
+    }
+
+    // Whether an effect of this name is playing (started, not stopped).
+    bool playing(const std::string& name) {
+        for (int id = 1; id < 20000; ++id)
+            if (sound().isEffectPlaying(id) && sound().effectName(id) == name) return true;
+        return false;
+    }
+    int played(const std::string& name) {
+        int n = 0;
+        for (const std::string& r : sound().requests())
+            n += r.rfind("playEffect " + name + " ", 0) == 0;
+        return n;
     }
 
     QorT16_Spiral* kitchen = nullptr;
@@ -81,6 +104,138 @@ TEST_F(SpiralKitchenTest, OnePotOfSoupFillsEveryFreePlate) {
     tap(kitchen->getSoupPot());
     runFor(3.1f);
     EXPECT_EQ(p0->getReceipe(), 505) << "a plate with soup is not filled again";
+}
+
+// A glass's back stands behind it, 20 right of its middle; the potion lies
+// on its corner and grows from its foot, narrow at first, when it is full,
+// with the glass's tap effect and the add sound.
+TEST_F(SpiralKitchenTest, AFullGlassGrowsItsPotionFromItsFoot) {
+    build();
+    MSSprite* glass = kitchen->getJuiceGlass(0);
+    MSSprite* back = nullptr;
+    MSSprite* potion = nullptr;
+    for (engine::Node* c : glass->getChildren()) {
+        if (c->getDisplayFrameName() == "QorT16_JuiceGlass2.png") back = static_cast<MSSprite*>(c);
+        if (c->getDisplayFrameName() == "QorT16_JuiceGlass3.png")
+            potion = static_cast<MSSprite*>(c);
+    }
+    ASSERT_NE(back, nullptr);
+    ASSERT_NE(potion, nullptr);
+    EXPECT_EQ(back->getLocalZOrder(), -1);
+    EXPECT_EQ(back->getPosition(), engine::Vec2(glass->getContentSize().width / 2 + 20, 20));
+    EXPECT_TRUE(potion->isIgnoreAnchorPointForPosition());
+    EXPECT_EQ(potion->getPosition(), engine::Vec2(0, 0));
+    EXPECT_FLOAT_EQ(potion->getAnchorPoint().x, 0.66f);
+    EXPECT_FLOAT_EQ(potion->getAnchorPoint().y, 0.15f);
+
+    sound().clearRequests();
+    for (int step = 0; step < 400 && !glass->getIsItemReady(); ++step) runFor(0.02f);
+    ASSERT_TRUE(glass->getIsItemReady());
+    EXPECT_TRUE(potion->isVisible());
+    EXPECT_LT(potion->getScaleX(), 0.5f) << "it starts narrow";
+    EXPECT_LT(potion->getScaleY(), 0.3f) << "and flat";
+    EXPECT_GE(played("extra item add.mp3"), 1);
+    runFor(0.25f);
+    EXPECT_FLOAT_EQ(potion->getScaleX(), 1.0f);
+    EXPECT_FLOAT_EQ(potion->getScaleY(), 1.0f);
+}
+
+// Each cooker's own sound stops when its food is done: the fries' and the
+// confit's frying (the confit's oil stops bubbling and, where it may burn,
+// its raw look goes), and the soup's boiling, after which the filled plates
+// say so once.
+TEST_F(SpiralKitchenTest, ACookersSoundStopsWhenItsFoodIsDone) {
+    setItemLevel(16, 12, 3);  // 3 s a pot, three plates
+    for (const char* s :
+         {"deep fry_truck 1.mp3", "crab fry_truck 3.mp3", "drink boil_truck 11.mp3"})
+        sound().setDuration(s, 100);
+    build();
+    struct Case {
+        int storage;
+        const char* sound;
+        float cook;
+    };
+    for (const Case& c :
+         {Case{8, "deep fry_truck 1.mp3", 7}, Case{17, "crab fry_truck 3.mp3", 7}}) {
+        SCOPED_TRACE(c.sound);
+        tap(station(c.storage));
+        runFor(0.1f);
+        EXPECT_TRUE(playing(c.sound));
+        runFor(c.cook);
+        EXPECT_FALSE(playing(c.sound));
+    }
+    MSSprite* pan = kitchen->getConfitPan(0);
+    ASSERT_TRUE(pan->getIsItemReady());
+    auto* bubbles =
+        dynamic_cast<engine::ParticleSystem*>(pan->getChildByTag(t16parts::kOilBubbles));
+    ASSERT_NE(bubbles, nullptr);
+    EXPECT_FALSE(bubbles->isActive());
+    EXPECT_EQ(pan->getChildByTag(slot::kRaw)->getOpacity(), 0) << "the raw confit goes as it turns";
+
+    auto* steam = dynamic_cast<engine::ParticleSystem*>(pan->getChildByTag(slot::kSteam));
+    ASSERT_NE(steam, nullptr);
+    EXPECT_TRUE(steam->isActive()) << "food that may burn steams on";
+
+    tap(kitchen->getSoupPot());
+    runFor(0.1f);
+    EXPECT_TRUE(playing("drink boil_truck 11.mp3"));
+    sound().clearRequests();
+    runFor(3.1f);
+    EXPECT_FALSE(playing("drink boil_truck 11.mp3"));
+    EXPECT_EQ(kitchen->getSoupPlate(0)->getReceipe(), 502);
+    EXPECT_EQ(played("extra item add.mp3"), 1) << "once for the three plates";
+}
+
+// The sausage's unlock highlight plays on its own mark off the screen, so
+// its storage is never highlighted; the others play on their storages.
+TEST_F(SpiralKitchenTest, TheSausageHighlightPlaysOffTheScreen) {
+    build();
+    EXPECT_FALSE(store::getBool(keys::hintForItems(16, 29))) << "the sausage storage";
+    for (int identity : {9, 10, 18, 20})
+        EXPECT_TRUE(store::getBool(keys::hintForItems(16, identity))) << identity;
+}
+
+// Fried food that cannot burn (the no-burning booster) stops steaming once
+// it is done.
+TEST_F(SpiralKitchenTest, FoodThatCannotBurnStopsSteamingWhenDone) {
+    GLV::getInstance()->enableBooster(kBoosterNoBurning);
+    build();
+    for (auto [storage, slotOf] :
+         {std::pair{8, &QorT16_Spiral::getStove}, std::pair{17, &QorT16_Spiral::getConfitPan}}) {
+        SCOPED_TRACE(storage);
+        MSSprite* slot = (kitchen->*slotOf)(0);
+        tap(station(storage));
+        runFor(0.1f);
+        auto* steam = dynamic_cast<engine::ParticleSystem*>(slot->getChildByTag(slot::kSteam));
+        ASSERT_NE(steam, nullptr);
+        EXPECT_TRUE(steam->isActive());
+        runFor(7.1f);
+        ASSERT_TRUE(slot->getIsItemReady());
+        EXPECT_FALSE(steam->isActive());
+    }
+}
+
+// The fryers' steam and smoke rise a little below the slot's middle (the
+// confit's also to its right); the storages stand over the stations behind.
+TEST_F(SpiralKitchenTest, SteamRisesWhereTheFoodFriesAndStoragesStandInFront) {
+    build();
+    struct Case {
+        MSSprite* slot;
+        engine::Vec2 offset;
+    };
+    for (const Case& c :
+         {Case{kitchen->getStove(0), {0, -10}}, Case{kitchen->getConfitPan(1), {10, -10}}}) {
+        const engine::Size size = c.slot->getContentSize();
+        const engine::Vec2 at = engine::Vec2(size.width / 2, size.height / 2) + c.offset;
+        for (int tag : {slot::kSteam, slot::kSmoke})
+            EXPECT_EQ(c.slot->getChildByTag(tag)->getPosition(), at) << tag;
+    }
+    struct Storage {
+        int identity, z;
+    };
+    for (Storage s : {Storage{8, 6}, Storage{9, 5}, Storage{10, 5}, Storage{17, 6}, Storage{18, 6},
+                      Storage{19, 6}, Storage{21, 10}})
+        EXPECT_EQ(station(s.identity)->getLocalZOrder(), s.z) << s.identity;
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 // truck_kitchen_contract_test.cpp.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "core/item.h"
 #include "core/level_numbers.h"
 #include "core/progress.h"
@@ -77,6 +80,30 @@ TEST_F(ValentineKitchenTest, ToppingsMakeADishOnlyInTheirCombinations) {
     EXPECT_EQ(tart->getReceipe(), 510);
     tap(station(15));
     EXPECT_EQ(tart->getReceipe(), 511);
+}
+
+// A topping taken makes its storage's pieces hop, but for the pictures that
+// stay put: the cherry box's picture 8, the ice-cream bowl's 6 and 7.
+TEST_F(ValentineKitchenTest, AToppingsStillPicturesStayPutWhileTheRestHop) {
+    build();
+    cookOntoPlate(4, kitchen->getPan(0));
+    cookOntoPlate(14, kitchen->getOven(0));
+    struct Case {
+        int storage;
+        std::vector<int> still;  // picture numbers; the children are pictures 2, 3, ...
+    };
+    for (const Case& c : {Case{6, {8}}, Case{16, {6, 7}}}) {
+        SCOPED_TRACE(c.storage);
+        MSSprite* storage = station(c.storage);
+        tap(storage);
+        runFor(0.05f);
+        int picture = 2;
+        for (engine::Node* piece : storage->getChildren()) {
+            const bool still = std::find(c.still.begin(), c.still.end(), picture) != c.still.end();
+            EXPECT_EQ(piece->getNumberOfRunningActions() == 0, still) << "picture " << picture;
+            ++picture;
+        }
+    }
 }
 
 TEST_F(ValentineKitchenTest, TheOvenFrontShutsWhileATartBakesAndOpensWhenItIsTaken) {
