@@ -1,5 +1,6 @@
 #include "engine/host_calls.h"
 
+#include "engine/stepped_time.h"
 #include "engine/worker_thread.h"
 
 namespace engine {
@@ -37,7 +38,12 @@ void HostCalls::runOffGameThread(OffThreadWork work) {
     GameThreadQueue::get();
     static WorkerThread worker;
     if (!work) return;
-    worker.post([work = std::move(work)] { GameThreadQueue::get().post(work()); });
+    const uint64_t ticket =
+        worker.post([work = std::move(work)] { GameThreadQueue::get().post(work()); });
+    // Where the host steps time itself the next frame's start waits for the
+    // work, so its outcome comes on the same frame on every machine.
+    if (stepped_time::framesWaitForWork())
+        GameThreadQueue::get().awaitBeforeNextDrain([ticket] { worker.waitFor(ticket); });
 }
 
 HostCalls& HostCalls::get() {
@@ -64,7 +70,20 @@ void GameThreadQueue::post(std::function<void()> work) {
     queue_.push_back(std::move(work));
 }
 
+void GameThreadQueue::awaitBeforeNextDrain(std::function<void()> wait) {
+    if (!wait) return;
+    std::lock_guard<std::mutex> lock(mutex_);
+    waits_.push_back(std::move(wait));
+}
+
 void GameThreadQueue::drain() {
+    std::vector<std::function<void()>> waits;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        waits.swap(waits_);
+    }
+    // Outside the lock: the work waited for posts its outcome here.
+    for (auto& wait : waits) wait();
     std::vector<std::function<void()>> batch;
     {
         std::lock_guard<std::mutex> lock(mutex_);

@@ -9,9 +9,9 @@
 #include <optional>
 #include <string_view>
 
-#include "commit_hook.h"
 #include "engine/file_utils.h"
 #include "engine/log.h"
+#include "engine/stepped_time.h"
 #include "file_cache.h"
 #include "number_text.h"
 #include "plist_preloader.h"
@@ -285,11 +285,11 @@ void FileUtils::preloadPlists(const std::vector<std::string>& names) {
 
 bool FileUtils::isPlistPreloading(const std::string& name) const {
     const std::string path = fullPathForFilename(name);
-    // The crash test ends a run after its Nth commit, counting one a frame:
-    // there a frame that polls the worker finds it done, so what the frame
-    // stores (a truck's sheets loaded) lands in the same frame, and the Nth
-    // commit is the same state, on every run.
-    if (commit_hook::active() && !commit_hook::queued()) {
+    // Where the host steps time itself a frame that polls the worker finds
+    // it done, so what the frame shows and stores (the title's configuration,
+    // a truck's sheets loaded) comes at the same simulated second on every
+    // machine and run.
+    if (stepped_time::framesWaitForWork()) {
         preloader_->waitUntilParsed(path);
         return false;
     }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/stepped_time.h"
+
 namespace engine {
 
 PlistPreloader::PlistPreloader(Parse parse) : parse_(std::move(parse)) {}
@@ -65,6 +67,7 @@ void PlistPreloader::run() {
         current_ = std::move(queue_.front());
         queue_.pop_front();
         lock.unlock();
+        stepped_time::workerJobStarts();
         parse_(current_);
         lock.lock();
         current_.clear();

@@ -114,8 +114,10 @@ Outcome readOnly(const std::string& path, Rows& rows);
 
 // For a corrupt file: copies every row SQLite can still read into a new
 // file, moves the old one (and its journal files) to "<path>.corrupt-<n>"
-// and puts the new one in its place. `rescued` counts the rows copied.
-bool salvage(const std::string& path, std::string& movedTo, std::size_t& rescued,
+// and puts the new one in its place. `rescued` counts the rows copied;
+// `whole` tells whether SQLite read the whole table (else the rows a
+// page-by-page read found were added, and some may be lost).
+bool salvage(const std::string& path, std::string& movedTo, std::size_t& rescued, bool& whole,
              std::string& error);
 
 // A salvage interrupted after the old file was moved aside leaves its

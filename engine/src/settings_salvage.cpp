@@ -344,10 +344,11 @@ bool moveAside(const std::string& path, std::string& movedTo) {
 
 }  // namespace
 
-bool salvage(const std::string& path, std::string& movedTo, std::size_t& rescued,
+bool salvage(const std::string& path, std::string& movedTo, std::size_t& rescued, bool& whole,
              std::string& error) {
     bool complete = false;
     RawRows rows = readWhatRemains(path, complete);
+    whole = complete;
     if (!complete) addScannedRows(path, rows);
     rescued = rows.size();
     const std::string copy = path + ".salvage";

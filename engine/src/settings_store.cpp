@@ -1,6 +1,9 @@
 #include "engine/settings_store.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -64,6 +67,33 @@ bool fileMayHoldRows(const std::string& path) {
     return S_ISREG(st.st_mode);
 }
 
+// Whether this process may not write `path` (a permission or a read-only
+// file system); a missing path is not refused.
+bool writeRefused(const std::string& path) {
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0) return false;
+    return errno == EACCES || errno == EPERM || errno == EROFS;
+}
+
+// Below this much free space in the folder a write most likely failed for
+// want of room.
+constexpr unsigned long long kLowSpaceBytes = 1024 * 1024;
+
+// Why a store file cannot be written, judged from its folder: its folder,
+// the file or its log files refused to this process, else a full file
+// system, else something else (a lock, an I/O fault).
+SettingsStore::WriteFault faultAt(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    // A store in write-ahead-log mode makes its log files beside the file.
+    for (const std::string& p : {folder, path, path + "-wal", path + "-shm"})
+        if (writeRefused(p)) return SettingsStore::WriteFault::ReadOnly;
+    struct statvfs fs;
+    if (::statvfs(folder.c_str(), &fs) == 0 &&
+        static_cast<unsigned long long>(fs.f_bavail) * fs.f_frsize < kLowSpaceBytes)
+        return SettingsStore::WriteFault::NoSpace;
+    return SettingsStore::WriteFault::Other;
+}
+
 }  // namespace
 
 struct SettingsStore::Impl {
@@ -95,6 +125,9 @@ struct SettingsStore::Impl {
     settings_file::Connection file;
     std::atomic<bool> writable{false};
     std::atomic<bool> readable{true};
+    // The file was found damaged at an open and salvaged, and the salvage
+    // could not read every row: some of the stored progress may be gone.
+    std::atomic<bool> salvageMayHaveLost{false};
     bool everOpened = false;
     // Frames left before an unwritable file is tried again; counted down by
     // the game thread's frame ends, set by the writer.
@@ -200,10 +233,14 @@ struct SettingsStore::Impl {
         if (o.kind == Outcome::Corrupt) {
             std::string movedTo, error;
             std::size_t rescued = 0;
-            if (settings_file::salvage(path, movedTo, rescued, error)) {
+            bool whole = false;
+            if (settings_file::salvage(path, movedTo, rescued, whole, error)) {
                 log("Settings store %s is corrupt (%s); kept the %zu row(s) SQLite could still "
-                    "read and moved the old file to %s",
-                    path.c_str(), o.reason.c_str(), rescued, movedTo.c_str());
+                    "read%s and moved the old file to %s",
+                    path.c_str(), o.reason.c_str(), rescued,
+                    whole ? "" : " (not every row could be read: some may be lost)",
+                    movedTo.c_str());
+                if (!whole) salvageMayHaveLost = true;
                 o = file.open(path, rows);
             } else {
                 log("Settings store %s is corrupt (%s) and cannot be salvaged (%s); left as it is",
@@ -820,6 +857,12 @@ bool SettingsStore::waitUntilWritten() {
 bool SettingsStore::isWritable() const { return impl_->writable; }
 
 bool SettingsStore::isReadable() const { return impl_->readable; }
+
+SettingsStore::WriteFault SettingsStore::writeFault() const {
+    return impl_->writable ? WriteFault::None : faultAt(impl_->path);
+}
+
+bool SettingsStore::salvageMayHaveLostRows() const { return impl_->salvageMayHaveLost; }
 
 std::size_t SettingsStore::pendingChanges() const {
     std::lock_guard<std::mutex> lock(impl_->mutex);

@@ -1,5 +1,7 @@
 #include "engine/worker_thread.h"
 
+#include "engine/stepped_time.h"
+
 namespace engine {
 
 WorkerThread::WorkerThread() : thread_([this] { run(); }) {}
@@ -46,6 +48,7 @@ void WorkerThread::run() {
         auto [ticket, job] = std::move(jobs_.front());
         jobs_.pop_front();
         lock.unlock();
+        stepped_time::workerJobStarts();
         job();
         lock.lock();
         finished_ = ticket;

@@ -1,5 +1,7 @@
 #include "hub/store_notice.h"
 
+#include <functional>
+
 #include "core/aleart_msg_common.h"
 #include "core/game_state.h"
 #include "engine/director.h"
@@ -14,13 +16,20 @@ namespace {
 constexpr float kWatchSeconds = 0.5f;
 constexpr int kNoticeZ = 10000;
 const char* const kUnreadAlertName = "ProgressUnreadAlert";
-const char* const kUnsavedAlertName = "ProgressUnsavedAlert";
 const char* const kWatchKey = "storeWrites";
 
-bool toldUnsaved = false;      // the alert has shown
-bool unsavedAnswered = false;  // the player closed it
-bool progressRead = false;     // the start has read the stored progress
-int watchTarget = 0;           // the scheduler's key for the watch
+// An alert told once a run, until the player closes it.
+struct Notice {
+    const char* name;
+    const char* logLine;
+    bool told = false;      // the alert has shown
+    bool answered = false;  // the player closed it
+};
+Notice unsaved{"ProgressUnsavedAlert", "Progress cannot be saved"};
+Notice damaged{"ProgressDamagedAlert", "A damaged save was mended, some progress may be lost"};
+
+bool progressRead = false;  // the start has read the stored progress
+int watchTarget = 0;        // the scheduler's key for the watch
 
 engine::SettingsStore* settings() { return engine::SettingsStore::getInstance(); }
 
@@ -38,20 +47,48 @@ bool showsSplash(const engine::Scene* scene) {
     return false;
 }
 
+// The words for why the store cannot write.
+const char* unsavedText(engine::SettingsStore::WriteFault fault) {
+    switch (fault) {
+        case engine::SettingsStore::WriteFault::ReadOnly:
+            return kProgressReadOnlyText;
+        case engine::SettingsStore::WriteFault::NoSpace:
+            return kProgressUnsavedText;
+        default:
+            return kProgressUnsavedOtherText;
+    }
+}
+
+// Shows the notice on the screen now unless it is up or was closed; false
+// when there is no screen for it yet.
+bool tell(Notice& notice, const std::function<const char*()>& text) {
+    if (notice.answered) return true;
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene || showsSplash(scene)) return false;
+    if (scene->getChildByName(notice.name)) return true;
+    // Not up: never shown yet, or it left with a screen the player moved on
+    // from before closing it. It stays until the player closes it.
+    AleartMsgCommon* alert = showNotice(scene, text(), notice.name);
+    if (!alert) return false;
+    alert->setOnAnswered([&notice] { notice.answered = true; });
+    engine::log("%s: the player is told%s", notice.logLine,
+                notice.told ? " again on this screen" : "");
+    notice.told = true;
+    return true;
+}
+
 void checkWrites(float) {
     engine::SettingsStore* store = settings();
     // Until the start has read the progress, its own message says enough.
-    if (unsavedAnswered || !progressRead || store->isWritable()) return;
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (!scene || showsSplash(scene) || scene->getChildByName(kUnsavedAlertName)) return;
-    // Not up: never shown yet, or it left with a screen the player moved on
-    // from before closing it. It stays until the player closes it.
-    AleartMsgCommon* alert = showNotice(scene, kProgressUnsavedText, kUnsavedAlertName);
-    if (!alert) return;
-    alert->setOnAnswered([] { unsavedAnswered = true; });
-    engine::log(toldUnsaved ? "Progress cannot be saved: the player is told again on this screen"
-                            : "Progress cannot be saved: the player is told");
-    toldUnsaved = true;
+    if (!progressRead) return;
+    // The damage first: it happened before, and a store that cannot write
+    // is told once that alert is closed.
+    if (store->salvageMayHaveLostRows() && !damaged.answered) {
+        tell(damaged, [] { return kProgressDamagedText; });
+        return;
+    }
+    if (store->isWritable()) return;
+    tell(unsaved, [store] { return unsavedText(store->writeFault()); });
 }
 
 }  // namespace
@@ -79,7 +116,10 @@ void watchStoreWrites() {
                                                               kWatchSeconds, false, kWatchKey);
 }
 
-void resetStoreNotice() { toldUnsaved = unsavedAnswered = progressRead = false; }
+void resetStoreNotice() {
+    for (Notice* notice : {&unsaved, &damaged}) notice->told = notice->answered = false;
+    progressRead = false;
+}
 
 namespace {
 const StateReset kReset(&resetStoreNotice);

@@ -200,10 +200,9 @@ void UI_TopPanel::updateOffer() {
 void UI_TopPanel::updateTeamRow() {
     if (isSignIn) {
         if (teamButton->isVisible() || !isTeamEligible) return;
-        // The badge and the avatar come from the player's own record: asked
-        // for when this start of the game holds none yet (after a restart
-        // nothing else asks before the team button is tapped).
-        if (!LBUserDetailsNew.count(UserID) && !isUserMAPUpdating) hubHooks().lbSetBothListener();
+        // The badge and the avatar wait for the player's own record, which
+        // the row does not ask for: the team button's tap does, and the
+        // tournament's row first says it is missing.
         schedule([this](float) { CheckTeamIcon(); }, 0.1f, "CheckTeamIcon");
         schedule([this](float) { CheckUserActarIcon(); }, 0.1f, "CheckUserActarIcon");
         for (MSSprite* button : {teamButton, avatarButton, mailButton}) button->setVisible(true);

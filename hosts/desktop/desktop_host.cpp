@@ -25,6 +25,7 @@
 #include "engine/screen_check.h"
 #include "engine/settings_store.h"
 #include "engine/sound.h"
+#include "engine/stepped_time.h"
 #include "level/held_dish.h"
 #include "png_file.h"
 #include "sandbox_link.h"
@@ -84,6 +85,9 @@ bool DesktopHost::start(engine::Application& app, std::string& error) {
         return false;
     }
     sdlStarted_ = true;
+    // A script's frames and a headless run's are stepped here, not paced by
+    // the wall clock: there a frame that asks for a worker's work waits for it.
+    engine::stepped_time::setHostStepsTime(options_.headless || !options_.scriptFile.empty());
     if (TTF_Init() != 0) {
         error = std::string("TTF_Init: ") + TTF_GetError();
         return false;
@@ -92,7 +96,11 @@ bool DesktopHost::start(engine::Application& app, std::string& error) {
 
     engine::FileUtils* files = engine::FileUtils::getInstance();
     const std::string assets = withSlash(chooseAssetsDir(options_.assetsDir));
-    if (!isDirectory(assets)) engine::log("host: asset folder %s does not exist", assets.c_str());
+    // Without its pictures the game would run blank: refused before it starts.
+    if (!isDirectory(assets)) {
+        error = "no asset folder " + assets + " (give one with --assets DIR)";
+        return false;
+    }
     files->setSearchPaths({assets});
     files->setWritablePath(
         withSlash(options_.dataDir.empty() ? defaultDataDir() : options_.dataDir));
@@ -188,6 +196,7 @@ void DesktopHost::shutdown() {
     surface_ = nullptr;
     window_ = nullptr;
     if (clock_) engine::Clock::set(nullptr);
+    engine::stepped_time::setHostStepsTime(false);
     IMG_Quit();
     TTF_Quit();
     SDL_Quit();

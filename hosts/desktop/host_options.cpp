@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 
 namespace host {
 namespace {
@@ -43,8 +45,11 @@ bool parseHostOptions(int argc, const char* const* argv, HostOptions& out, std::
             out.help = true;
             continue;
         }
-        if (i + 1 >= argc) {
-            error = flag.rfind("--", 0) == 0 ? flag + " needs a value" : "unknown argument " + flag;
+        const bool isFlag = flag.rfind("--", 0) == 0;
+        // A flag's value never starts with "--": that is the next flag, and
+        // taking it as the value would report the flag after it instead.
+        if (i + 1 >= argc || (isFlag && std::string(argv[i + 1]).rfind("--", 0) == 0)) {
+            error = isFlag ? flag + " needs a value" : "unknown argument " + flag;
             return false;
         }
         const std::string value = argv[++i];
@@ -83,6 +88,47 @@ bool parseHostOptions(int argc, const char* const* argv, HostOptions& out, std::
         }
     }
     return true;
+}
+
+bool checkHostPaths(const HostOptions& options, std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    auto folder = [&](const char* flag, const std::string& path, bool mayBeMissing) {
+        if (path.empty()) return true;
+        const fs::file_status status = fs::status(path, ec);
+        if (status.type() == fs::file_type::not_found) {
+            if (mayBeMissing) return true;
+            error = std::string(flag) + " " + path + ": no such folder";
+            return false;
+        }
+        if (status.type() != fs::file_type::directory) {
+            error = std::string(flag) + " " + path + ": not a folder";
+            return false;
+        }
+        return true;
+    };
+    auto file = [&](const char* flag, const std::string& path) {
+        if (path.empty()) return true;
+        const fs::file_status status = fs::status(path, ec);
+        if (status.type() == fs::file_type::not_found) {
+            error = std::string(flag) + " " + path + ": no such file";
+            return false;
+        }
+        if (status.type() != fs::file_type::regular) {
+            error = std::string(flag) + " " + path + ": not a file";
+            return false;
+        }
+        if (!std::ifstream(path)) {
+            error = std::string(flag) + " " + path + ": cannot be read";
+            return false;
+        }
+        return true;
+    };
+    // The data and shots folders are made when missing; the assets, the
+    // script and the records must be there.
+    return folder("--assets", options.assetsDir, false) &&
+           folder("--data", options.dataDir, true) && folder("--shots", options.shotsDir, true) &&
+           file("--script", options.scriptFile) && file("--records", options.recordsFile);
 }
 
 std::string defaultDataDir() {

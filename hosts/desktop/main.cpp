@@ -53,6 +53,10 @@ int main(int argc, char** argv) {
         std::cout << host::hostUsage();
         return 0;
     }
+    if (!host::checkHostPaths(options, error)) {
+        std::cerr << "foodtruck: " << error << "\n";
+        return 2;
+    }
     measureIntoEnvironmentFolder(options);
     std::unique_ptr<engine::Application> owned;
     engine::Application* app = makeApp(options.demo, owned);

@@ -106,6 +106,8 @@ TEST_F(SettingsStoreFaultTest, FullDiskAtStartKeepsTheProgress) {
 
     EXPECT_FALSE(writableWhenFull);
     EXPECT_FALSE(flushedWhenFull);
+    // Not the folder's permissions: the folder has room, the limit is the process's.
+    EXPECT_EQ(s->writeFault(), SettingsStore::WriteFault::Other);
     EXPECT_TRUE(engine::logContains("cannot be written"));
     EXPECT_FALSE(movedAside());
     EXPECT_EQ(readFile(path()), before);
@@ -159,12 +161,14 @@ struct PermissionCase {
     mode_t file;
     bool progressReadable;
     const char* logLine;
+    SettingsStore::WriteFault fault;  // the cause the store gives
 };
 
 const PermissionCase kPermissionCases[] = {
-    {"read-only folder", 0555, 0666, true, "cannot be written"},
-    {"read-only file", 0777, 0444, true, "cannot be written"},
-    {"unreadable file", 0777, 0000, false, "cannot be opened"},
+    {"read-only folder", 0555, 0666, true, "cannot be written",
+     SettingsStore::WriteFault::ReadOnly},
+    {"read-only file", 0777, 0444, true, "cannot be written", SettingsStore::WriteFault::ReadOnly},
+    {"unreadable file", 0777, 0000, false, "cannot be opened", SettingsStore::WriteFault::ReadOnly},
 };
 
 }  // namespace
@@ -186,6 +190,7 @@ TEST_F(SettingsStoreFaultTest, PermissionTroubleKeepsTheProgress) {
             std::string r;
             if (s.isWritable()) r += "writable; ";
             if (s.isReadable() != c.progressReadable) r += "readable is wrong; ";
+            if (s.writeFault() != c.fault) r += "the cause is wrong; ";
             const int coins = s.getIntegerForKey("HGameCoin");
             if (coins != (c.progressReadable ? 500 : 0))
                 r += "coins read as " + std::to_string(coins) + "; ";
@@ -395,9 +400,18 @@ TEST_F(SettingsStoreFaultTest, CorruptStoreKeepsEveryRowSQLiteStillReads) {
             std::size_t lost = 0;
             for (const auto& row : readable) lost += s.hasKey(row.first) ? 0 : 1;
             EXPECT_EQ(lost, 0u) << "of " << readable.size() << " readable keys";
+            // No key of the save is gone without the store saying so.
+            std::size_t gone = 0;
+            for (const std::string& key : keys) gone += s.hasKey(key) ? 0 : 1;
+            if (gone > 0) EXPECT_TRUE(s.salvageMayHaveLostRows()) << gone << " keys gone";
+            if (std::string(damage.what) == "cut in half") EXPECT_TRUE(s.salvageMayHaveLostRows());
         }
     }
     EXPECT_GE(salvaged, 12);
+    // A sound file is no salvage.
+    TempDir d;
+    savePlayer(d.file("settings.db"));
+    EXPECT_FALSE(SettingsStore(d.file("settings.db")).salvageMayHaveLostRows());
 }
 
 // A salvage cut short after the damaged file was moved aside leaves its

@@ -7,7 +7,7 @@ if(TARGET foodtruck)
 
   add_executable(host_tests ${SCRIPT_DIR}/driver_test.cpp ${SCRIPT_DIR}/command_drawer_test.cpp
                             ${SCRIPT_DIR}/sdl_sound_backend_test.cpp ${SCRIPT_DIR}/frame_meter_test.cpp
-                            ${SCRIPT_DIR}/png_file_test.cpp)
+                            ${SCRIPT_DIR}/png_file_test.cpp ${SCRIPT_DIR}/host_options_test.cpp)
   target_link_libraries(host_tests PRIVATE test_support desktop_host GTest::gtest_main)
   gtest_discover_tests(host_tests DISCOVERY_TIMEOUT 60 PROPERTIES LABELS scripts)
 
@@ -64,6 +64,12 @@ if(TARGET foodtruck)
   endfunction()
 
   add_script_test(host_demo host_demo.txt 0 "" --demo --seed 7 --clock 1767225600)
+  # Flags the program refuses before the game starts.
+  add_test(NAME scripts.flags_refused
+           COMMAND ${CMAKE_COMMAND} -DHOST=$<TARGET_FILE:foodtruck>
+                   -DDATA=${CMAKE_BINARY_DIR}/script-data/flags_refused
+                   -DSCRIPT=${SCRIPT_DIR}/smoke.txt -P ${SCRIPT_DIR}/run_flags.cmake)
+  set_tests_properties(scripts.flags_refused PROPERTIES LABELS scripts TIMEOUT 60)
   add_script_test(must_fail must_fail.txt 1 "script line 7: expect text=Never shown" --demo)
   if(EXISTS ${PROJECT_SOURCE_DIR}/game/app/game_app.h)
     add_script_test(smoke smoke.txt 0 "" --seed 1 --clock 1767225600)
@@ -76,6 +82,15 @@ if(TARGET foodtruck)
     # The back key on the title, the map, the level select and in a level.
     add_script_test(back_key back_key.txt 0 "" --seed 1 --clock 1767225600)
     add_script_test(road_new_player road_new_player.txt 0 "" --seed 1 --clock 1767225600)
+    # The title on the game's own time: as quick a machine as this one, and
+    # one whose worker threads take 150 ms over each job (each of the start's
+    # plists), far behind the script's frames.
+    foreach(title title_on_time title_after_wait)
+      add_script_test(${title} ${title}.txt 0 "" --seed 1 --clock 1767225600)
+      add_script_test(${title}_slow_workers ${title}.txt 0 "" --seed 1 --clock 1767225600)
+      set_tests_properties(scripts.${title}_slow_workers PROPERTIES
+                           ENVIRONMENT GAME_SLOW_WORKERS_MS=150)
+    endforeach()
     # The road into each built truck's first level: one row of road_trucks.txt
     # each, written from one template; won by the taps of level1/NAME.txt.
     include(${SCRIPT_DIR}/road_script.cmake)
@@ -90,6 +105,10 @@ if(TARGET foodtruck)
                       --seed 1 --clock 1767225600)
     endforeach()
     add_script_test(world_maps world_maps.txt 0 "" --seed 1 --clock 1767225600)
+    # A truck never opened, reached at its last level with its kitchen full
+    # by the stored keys alone (hosts/desktop/README.md).
+    add_script_test(late_level_stored_keys late_level_stored_keys.txt 0 "" --seed 1
+                    --clock 1767225600)
     # Every built truck's kitchen entered from its map shop in one process.
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${SCRIPT_DIR}/kitchens.txt.in)
     write_kitchens_script(${CMAKE_BINARY_DIR}/road-scripts/kitchens.txt)

@@ -71,9 +71,9 @@ public:
     void preloadPlists(const std::vector<std::string>& names);
     // Whether the worker has the plist still to parse (queued or under way):
     // a reader that can wait a frame reads it once this is false. Never blocks,
-    // but in the crash test's frame-by-frame runs (GAME_ABORT_AFTER_COMMIT
-    // without GAME_ABORT_QUEUED), where it waits for the worker and answers
-    // false, so those runs' frames store the same things on every run.
+    // but where the host steps time itself (engine/stepped_time.h), where it
+    // waits for the worker and answers false, so those runs' frames show and
+    // store the same things at the same simulated second on every run.
     bool isPlistPreloading(const std::string& name) const;
     // Whether the worker has any plist still to parse. Never blocks.
     bool isPreloadingPlists() const;

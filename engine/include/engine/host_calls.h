@@ -60,6 +60,8 @@ public:
     // default on one worker thread of the engine's, the outcome posted to
     // GameThreadQueue; a host may run the work on a thread of its own (the
     // sandbox: the outcome comes on a frame it fixes) or at once (a test's).
+    // Where the host steps time itself (engine/stepped_time.h) the engine's
+    // worker has the next frame's start wait for the work's outcome.
     using OffThreadWork = std::function<std::function<void()>()>;
     virtual void runOffGameThread(OffThreadWork work);
 
@@ -74,6 +76,10 @@ class GameThreadQueue {
 public:
     static GameThreadQueue& get();
     void post(std::function<void()> work);
+    // Called (on the game thread) at the start of the next drain, before the
+    // work posted runs: a wait for work another thread does, whose outcome
+    // is posted here, so the outcome runs in that drain.
+    void awaitBeforeNextDrain(std::function<void()> wait);
     // Runs everything posted so far, in order (work posted meanwhile waits).
     void drain();
     std::size_t pending() const;
@@ -81,6 +87,7 @@ public:
 private:
     mutable std::mutex mutex_;
     std::vector<std::function<void()>> queue_;
+    std::vector<std::function<void()>> waits_;
 };
 
 }  // namespace engine

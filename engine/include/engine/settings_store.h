@@ -132,6 +132,15 @@ public:
     // permission, another process's lock): what the store holds then is not
     // the player's progress. A flush tries the file again.
     bool isReadable() const;
+    // Why the file cannot be written (None while it can): its folder or
+    // file may not be written by the game (a permission, a read-only file
+    // system), the file system is full, or another cause (a lock, I/O).
+    enum class WriteFault { None, ReadOnly, NoSpace, Other };
+    WriteFault writeFault() const;
+    // Whether the file was found damaged when opened and salvaged without
+    // every row read (the damaged file is kept beside it, "<path>.corrupt-N"):
+    // some stored progress may be gone, which the player should be told.
+    bool salvageMayHaveLostRows() const;
     // Changes not yet committed.
     std::size_t pendingChanges() const;
     const std::string& path() const;

@@ -335,4 +335,20 @@ TEST_F(HubBarTest, AvatarCheckWaitsWhileTheRecordMapsAreRebuilt) {
     EXPECT_FALSE(bar->getButton("team")->isVisible());
 }
 
+// Signed in, past level 10 and without the player's record: the team row
+// shows and its badge waits; the records are asked for by the team button's
+// tap (or the tournament row's), not by the row showing, so the tournament's
+// "Please sync" alert is what a first tap there meets.
+TEST_F(HubBarTest, TheTeamRowShowsWithoutAskingForTheRecords) {
+    reachLevel(11);
+    isSignIn = true;
+    UserID = "me";
+    UI_TopPanel* bar = addHubBar();
+    runFor(1.0f);
+    EXPECT_TRUE(bar->getButton("team")->isVisible());
+    EXPECT_TRUE(bar->isScheduled("CheckTeamIcon")) << "the badge waits for the record";
+    EXPECT_EQ(host->count("LBSetBothListner"), 0);
+    EXPECT_FALSE(isUserMAPUpdating);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "core/aleart_msg_common.h"
@@ -330,6 +331,11 @@ TEST_F(HubStartTest, AStoreThatCannotSaveIsToldOnTheTitleUntilClosed) {
     ASSERT_NE(find("class=MainScreen"), nullptr);
     ASSERT_NE(find("name=ProgressUnsavedAlert"), nullptr);
     EXPECT_TRUE(engine::logContains("Progress cannot be saved: the player is told"));
+    // A lock, not a full storage nor a read-only folder: told so.
+    EXPECT_EQ(settings()->writeFault(), engine::SettingsStore::WriteFault::Other);
+    auto* told = dynamic_cast<AleartMsgCommon*>(find("name=ProgressUnsavedAlert"));
+    ASSERT_NE(told, nullptr);
+    EXPECT_EQ(told->messageLabel->getString(), hub::kProgressUnsavedOtherText);
 
     runScene(engine::Scene::create());  // moved on without closing it
     runFor(0.6f);
@@ -355,6 +361,40 @@ TEST_F(HubStartTest, AStoreThatCannotSaveIsToldOnTheTitleUntilClosed) {
     other->exec("ROLLBACK");
     other.reset();
     EXPECT_TRUE(settings()->flush());
+    hub::resetStoreNotice();
+}
+
+// A save cut short on disk (a truncated file): the store salvages what it
+// can read, keeping the damaged file beside it, and the player is told on
+// the title that some progress may be lost, until the alert is closed; the
+// next screen does not tell it again.
+TEST_F(HubStartTest, ASalvageThatLostRowsIsToldOnTheTitle) {
+    hub::resetStoreNotice();
+    store::setBool(keys::kIsFirstStart, true);  // a player's save
+    for (int i = 0; i < 3000; ++i) store::setInt("SalvageProbe_" + std::to_string(i), i);
+    ASSERT_TRUE(settings()->flush());
+    const std::string path = settings()->path();
+    engine::SettingsStore::destroyInstance();
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
+
+    showSplash();
+    for (int frame = 0; frame < 60 * 4 && !find("class=MainScreen"); ++frame) step(1);
+    ASSERT_NE(find("class=MainScreen"), nullptr);
+    ASSERT_TRUE(settings()->salvageMayHaveLostRows());
+    EXPECT_TRUE(std::filesystem::exists(path + ".corrupt-1")) << "the damaged file is kept";
+    runFor(0.6f);
+    auto* alert = dynamic_cast<AleartMsgCommon*>(find("name=ProgressDamagedAlert"));
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->messageLabel->getString(), hub::kProgressDamagedText);
+    EXPECT_TRUE(engine::logContains("some progress may be lost: the player is told"));
+    EXPECT_EQ(find("name=ProgressUnsavedAlert"), nullptr) << "the mended file can be written";
+    runFor(1.0f);
+    ASSERT_TRUE(tap(alert->okButton));
+    runFor(1.5f);
+    EXPECT_EQ(find("name=ProgressDamagedAlert"), nullptr);
+    runScene(engine::Scene::create());
+    runFor(1.0f);
+    EXPECT_EQ(find("name=ProgressDamagedAlert"), nullptr) << "closed: not told again";
     hub::resetStoreNotice();
 }
 

@@ -1,0 +1,89 @@
+#include "host_options.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "support/temp_dir.h"
+
+namespace {
+
+// The error parsing these arguments gives ("" when they parse).
+std::string parseError(std::vector<const char*> args) {
+    args.insert(args.begin(), "foodtruck");
+    host::HostOptions options;
+    std::string error;
+    if (host::parseHostOptions(int(args.size()), args.data(), options, error)) return "";
+    return error.empty() ? "(no message)" : error;
+}
+
+TEST(HostOptions, AFlagWithoutItsValueIsNamedNotTheFlagAfterIt) {
+    struct Case {
+        std::vector<const char*> args;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{"--data", "--seed", "1"}, "--data needs a value"},
+        {{"--data", "--headless"}, "--data needs a value"},
+        {{"--headless", "--script"}, "--script needs a value"},
+        {{"--shots", "--clock", "5"}, "--shots needs a value"},
+        {{"--seed", "x"}, "bad value for --seed: 'x'"},
+        {{"--clock", "-5"}, ""},  // a value may start with one dash: a number
+        {{"--bogus", "1"}, "unknown argument --bogus"},
+        {{"stray"}, "unknown argument stray"},
+        {{"--data", "d", "--seed", "1", "--headless"}, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(parseError(c.args), c.error) << c.args.front();
+}
+
+TEST(HostOptions, PathsThatCannotServeAreRefusedBeforeTheGameStarts) {
+    test_support::TempDir dir;
+    std::ofstream(dir.file("script.txt")) << "quit\n";
+    std::ofstream(dir.file("plain")) << "x";
+    std::filesystem::create_directory(dir.file("assets"));
+    struct Case {
+        const char* what;
+        host::HostOptions options;
+        std::string error;
+    };
+    auto with = [](auto set) {
+        host::HostOptions o;
+        set(o);
+        return o;
+    };
+    const std::string d = dir.path();
+    const Case cases[] = {
+        {"all good", with([&](auto& o) {
+             o.assetsDir = d + "assets";
+             o.scriptFile = d + "script.txt";
+             o.dataDir = d + "data-made-later";
+             o.shotsDir = d + "shots-made-later";
+         }),
+         ""},
+        {"missing assets", with([&](auto& o) { o.assetsDir = d + "nowhere"; }),
+         "--assets " + d + "nowhere: no such folder"},
+        {"assets a file", with([&](auto& o) { o.assetsDir = d + "plain"; }),
+         "--assets " + d + "plain: not a folder"},
+        {"shots a device", with([](auto& o) { o.shotsDir = "/dev/null"; }),
+         "--shots /dev/null: not a folder"},
+        {"data a file", with([&](auto& o) { o.dataDir = d + "plain"; }),
+         "--data " + d + "plain: not a folder"},
+        {"missing script", with([&](auto& o) { o.scriptFile = d + "none.txt"; }),
+         "--script " + d + "none.txt: no such file"},
+        {"script a folder", with([&](auto& o) { o.scriptFile = d + "assets"; }),
+         "--script " + d + "assets: not a file"},
+        {"missing records", with([&](auto& o) { o.recordsFile = d + "none.json"; }),
+         "--records " + d + "none.json: no such file"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        const bool ok = host::checkHostPaths(c.options, error);
+        EXPECT_EQ(ok, c.error.empty()) << c.what;
+        EXPECT_EQ(error, c.error) << c.what;
+    }
+}
+
+}  // namespace
