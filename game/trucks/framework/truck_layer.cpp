@@ -303,6 +303,14 @@ void TruckLayer::routeTap(const Vec2& point) {
             startAction(s, false);
             return;
         }
+    // Only a shown one answers: a tray hidden while its station's item is
+    // not owned squashes and sounds for no one.
+    for (MSSprite* s : effectOnlyTaps)
+        if (s && s->isVisible() && hits(s, point)) {
+            Sound_CommonTap();
+            TapEffect(s);
+            return;
+        }
 }
 
 // --- Progress bars ---------------------------------------------------------

@@ -229,6 +229,9 @@ protected:
     // each served by its own first ready dish.
     void setServeRows(std::vector<std::vector<MSSprite*>> directRows,
                       std::vector<std::vector<MSSprite*>> lists);
+    // Sprites a tap that no station took answers with the tap sound and the
+    // tap squash only, whatever a lesson shows (a tray the storages stand on).
+    void setEffectOnlyTaps(std::vector<MSSprite*> sprites) { effectOnlyTaps = std::move(sprites); }
 
     // --- What a kitchen of the framed set-up gives ----------------------------
     virtual std::span<const DecorRow> decorations() const { return {}; }
@@ -322,6 +325,7 @@ private:
     engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener;
     std::vector<std::vector<MSSprite*>> directRows;  // rows served directly, in hit-test order
     std::vector<std::vector<MSSprite*>> tapLists;
+    std::vector<MSSprite*> effectOnlyTaps;
     std::vector<std::pair<MSSprite*, engine::Rect>> hitRects;
     std::vector<std::pair<const MSSprite*, MSSprite*>> ownBars;  // sprite -> its own bar
     std::vector<std::pair<std::string, engine::RefPtr<engine::Animation>>> namedAnimations;

@@ -27,6 +27,9 @@ using namespace t19looks;
 
 namespace {
 
+// The home scales of the kachori pans and plates, front to back.
+constexpr float kKachoriScales[3] = {1.0f, 0.89f, 0.79f};
+
 // The three places of a box, side by side in it, each its own picture.
 MSSprite* boxPlace(MSSprite* box, const char* stem, int j, int z, int identity) {
     const Vec2 centre = centreOf(box);
@@ -43,10 +46,9 @@ void QorT19_Dhuleti::setupKachori() {
     if (!owned(509)) return;
     const Vec2 panAt[3] = {Vec2(904, 171), Vec2(869, 260), Vec2(837, 340)};
     const Vec2 plateAt[3] = {Vec2(596, 160), Vec2(591, 250), Vec2(588, 330)};
-    const float rowScale[3] = {1.0f, 0.89f, 0.79f};
     for (int i = 0; i < 3; ++i) {
         MSSprite* pan = stationSprite(playArea, "QorT19_KachoriPan1.png", panAt[i], 9 - i, i,
-                                      22 + i, rowScale[i]);
+                                      22 + i, kKachoriScales[i]);
         cornerLayer(pan, "QorT19_KachoriPan2.png", Vec2(14, 12), 1, slot::kKeepShown, true)
             ->runAction(frameLoop("QorT19D_KachoriOil", 0, 15));
         cornerLayer(pan, "QorT19_KachoriPan3.png", Vec2(0, 0), 1, slot::kRaw, false);
@@ -64,7 +66,7 @@ void QorT19_Dhuleti::setupKachori() {
         kachoriPans[i] = pan;
 
         MSSprite* plate = stationSprite(playArea, "QorT19_KachoriPlate1.png", plateAt[i], 10 - i, i,
-                                        25 + i, rowScale[i]);
+                                        25 + i, kKachoriScales[i]);
         const int layerTags[6] = {kOnion, kOnion, kOnion, kOnion, kKachori, kTomato};
         for (int k = 2; k <= 7; ++k)
             cornerLayer(plate, numbered("QorT19_KachoriPlate", k).c_str(), Vec2(0, 0), 1,
@@ -112,8 +114,9 @@ void QorT19_Dhuleti::setupKachori() {
     Plating::Params plating;
     plating.targets = rowOf(kachoriPlates);
     plating.show = [](MSSprite* plate, MSSprite*) {
-        squash(plate, plate->getScaleX());
-        forChildren(plate, kKachori, [](Node* c) { partArrives(dynamic_cast<MSSprite*>(c), 0); });
+        squash(plate, kKachoriScales[plate->getIndex()]);
+        forChildren(plate, kKachori,
+                    [](Node* c) { partArrives(dynamic_cast<MSSprite*>(c), 0, true); });
     };
     kachoriPlating = Plating(this, plating);
 
@@ -125,8 +128,14 @@ void QorT19_Dhuleti::setupKachori() {
     // The idle bubbles simmer on once the pan is empty again.
     pans.afterReset = [](MSSprite* pan) { restartParticles(pan, kIdleBubbles); };
     stations.add(pans);
-    stations.add(toppingTapRow(this, tomatoSauce, kachoriPlates, kTomatoRule, "cream add.mp3"));
-    stations.add(toppingTapRow(this, onionPlate, kachoriPlates, kOnionRule, "extra item add.mp3"));
+    // The sauce and the onion pieces take their full size one after another,
+    // 0.03 s apart, and glide onto their place (where they already stand);
+    // their storages swell while their pieces hop in turn.
+    const PartEntry kachoriTopping{.slide = 0.25f, .stagger = 0.03f};
+    stations.add(toppingTapRow(this, tomatoSauce, kachoriPlates, kTomatoRule, "cream add.mp3",
+                               {.hop = {.stagger = 0.02f}, .entry = kachoriTopping}));
+    stations.add(toppingTapRow(this, onionPlate, kachoriPlates, kOnionRule, "extra item add.mp3",
+                               {.hop = {.stagger = 0.04f}, .entry = kachoriTopping}));
     Station plates = dishRow(this, kachoriPlates, 2, true, "pick 1_common.mp3", kKachoriRules,
                              {{kKachori, 6}, {kTomato, 10}, {kOnion, 12}});
     stations.add(plates);
@@ -249,9 +258,22 @@ void QorT19_Dhuleti::setupSamosa() {
         playSound("pick 5_common.mp3", false);
     };
     stations.add(choles);
-    stations.add(
-        toppingTapRow(this, greenChutney, {samosaPlate}, kChutneyRule, "extra item add.mp3"));
-    stations.add(toppingTapRow(this, chilly, {samosaPlate}, kChillyRule, "extra item add.mp3"));
+    // The chutney and the chilly grow in with a hop 0.1 s after the tap, the
+    // plate squashing, the storage's pieces restarting their hop in turn.
+    const auto samosaTopping = [](float stagger) {
+        return ToppingMotion{.hop = restartHop(0.015f, 0.11f, 25),
+                             .entry = {.grow = 0.08f,
+                                       .eased = false,
+                                       .jumpTime = 0.2f,
+                                       .jumpHeight = 20,
+                                       .delay = 0.1f,
+                                       .stagger = stagger},
+                             .dish = DishAnswer::EachPiece};
+    };
+    stations.add(toppingTapRow(this, greenChutney, {samosaPlate}, kChutneyRule,
+                               "extra item add.mp3", samosaTopping(0.01f)));
+    stations.add(toppingTapRow(this, chilly, {samosaPlate}, kChillyRule, "extra item add.mp3",
+                               samosaTopping(0.02f)));
     stations.add(dishRow(this, {samosaPlate}, -1, true, "pick 4_common.mp3", kSamosaRules,
                          {{kSamosa, 4}, {kChutney, 9}, {kChilly, 11}, {kChole, 13}}));
 

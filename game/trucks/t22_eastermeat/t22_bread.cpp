@@ -12,6 +12,7 @@
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/t22_eastermeat/t22_cfg.h"
 #include "trucks/t22_eastermeat/t22_easter_meat.h"
 #include "trucks/t22_eastermeat/t22_kitchen_parts.h"
@@ -26,7 +27,6 @@ constexpr int kOvenLit = 1024;   // shown while baking
 constexpr int kOvenDoor = 1023;  // shown while idle or done
 constexpr int kRawCream = slot::kKeepShown;
 constexpr int kCheeseMelt = slot::kSteam;
-const float kBreadPlateScales[3] = {1.0f, 0.92f, 0.85f};
 
 void showTagged(Node* parent, int tag, bool shown) {
     forChildren(parent, tag, [shown](Node* c) {
@@ -151,8 +151,11 @@ void QorT22_EasterMeat::setupCreamAndEggs() {
           std::tuple{&redEggStorage, "QorT22_RedEgg", Vec2(838, 330), 10, 25}}) {
         MSSprite* s = stationSprite(playArea, numbered(stem, 1), at, z, 0, identity);
         s->setIsItemReady(true);
-        for (int k = 2; k <= 6; ++k)
-            cornerLayer(s, numbered(stem, k), 1, slot::kKeep)->setName(k <= 5 ? "Jump" : "NotJump");
+        // Pieces 2 to 5 hop when an egg is taken; the last, unnamed, stays.
+        for (int k = 2; k <= 6; ++k) {
+            MSSprite* piece = cornerLayer(s, numbered(stem, k), 1, slot::kKeep);
+            if (k <= 5) piece->setName("Jump");
+        }
         if (cfg()->getItemDetails(10).level < 1) lockStation(s);
         *storage = s;
     }
@@ -230,9 +233,23 @@ void QorT22_EasterMeat::setupCreamAndEggs() {
     creamLine.hintCook = HintCook::HalfItemTime;
 
     Plating::Params cream =
-        holdingPlating(breadPlates, &kCreamRule, [](MSSprite* plate, MSSprite*) {
+        holdingPlating(breadPlates, &kCreamRule, [this](MSSprite* plate, MSSprite*) {
             squash(plate, kBreadPlateScales[plate->getIndex()]);
-            for (MSSprite* part : childrenTagged(plate, kCream)) partArrives(part, 0, true);
+            // The cream grows onto the bread in 0.1 s.
+            for (MSSprite* part : childrenTagged(plate, kCream)) {
+                part->stopAllActions();
+                part->setPosition(Vec2(0, 0));
+                part->setScale(0);
+                part->setVisible(true);
+                part->setActionStep(part->getActionStep() + 1);
+                part->runAction(ScaleTo::create(0.1f, 1.0f));
+            }
+            // The storages still standing on the tray hop 30 high, 0.1 s apart.
+            hopStorage(creamStoragePlate, {.stagger = 0.1f,
+                                           .time = 0.2f,
+                                           .height = 30,
+                                           .firstAtOnce = true,
+                                           .body = StorageHop::Body::Still});
         });
     cream.sound = "cream add.mp3";
     creamPlating = Plating(this, cream);

@@ -15,6 +15,7 @@
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/t22_eastermeat/t22_cfg.h"
 #include "trucks/t22_eastermeat/t22_kitchen_parts.h"
 
@@ -26,7 +27,6 @@ namespace {
 constexpr int kSliceOff = 1022;  // the cake's front slice, that slides off in a cut
 constexpr int kCutFace = 1021;   // the cut face, shown once a cut is done
 constexpr int kKnife = 1020;
-const float kPastryScales[3] = {1.0f, 0.92f, 0.85f};
 const float kGlassScales[3] = {1.0f, 0.95f, 0.88f};
 
 // For ever: the picture and its second frame, 0.1 s each (a mixer part at work).
@@ -68,6 +68,8 @@ void QorT22_EasterMeat::setupPlayArea() {
         setupBread();
         // Glasses serve their first full one, whichever is tapped.
         setTapLists(milkshakeGlassList, {pastryTapList, meatTapList, churrosTapList, breadTapList});
+        // The tray of the cream storages answers a tap with its squash only.
+        setEffectOnlyTaps({creamStoragePlate});
         buildTutorials();
     });
 }
@@ -179,10 +181,8 @@ void QorT22_EasterMeat::cutLook(float t) {
 void QorT22_EasterMeat::fillPastryPlate(MSSprite* plate) {
     plate->setActionStep(1);
     squash(plate, kPastryScales[plate->getIndex()]);
-    for (MSSprite* slice : childrenTagged(plate, kSlice)) {
-        partArrives(slice, 0, true);
-        slice->setVisible(true);
-    }
+    for (MSSprite* slice : childrenTagged(plate, kSlice)) slice->setPosition(Vec2(0, 0));
+    enterPart(plate, kSlice, kSmallHopIn);
     plate->setActionStep(plate->getActionStep() + 1);
     updateRecipe(plate);
 }

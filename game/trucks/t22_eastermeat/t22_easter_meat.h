@@ -33,6 +33,8 @@ public:
     void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
+    // The raw ham storage gives its own squash and hop where it stands still.
+    MSSprite* tapEffectTarget(MSSprite* tapped) override;
 
     // Station sprites, for tests.
     MSSprite* getCake() const { return pastryStorage; }
@@ -49,6 +51,7 @@ public:
     MSSprite* getOven() const { return breadOven; }
     MSSprite* getBreadPlate(int i) const { return breadPlates[i]; }
     MSSprite* getCreamPan() const { return creamPan; }
+    MSSprite* getCreamTray() const { return creamStoragePlate; }
     MSSprite* getCreamStorage(int i) const { return creamStorages[i]; }
     MSSprite* getBlueEgg() const { return blueEggStorage; }
     MSSprite* getRedEgg() const { return redEggStorage; }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "trucks/framework/stations.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/framework/topping_rules.h"
 
 // What lies on an easter-truck plate or glass: the part tags of a dish's
@@ -46,5 +47,14 @@ inline const ToppingRule kCreamRule{kCream, {kBread}, {}, 1};
 inline const ToppingRule kRedEggRule{kRedEgg, {kBread, kCream}, {kBlueEgg}, 1};
 inline const ToppingRule kBlueEggRule{kBlueEgg, {kBread, kCream}, {kRedEgg}, 1};
 inline const ToppingRule kNestsRule{kNests, {kSlice}, {}, 1};
+
+// A piece put on a plate (a slice, nests, an egg): from scale 0 to 1 in
+// 0.08 s with one hop 10 high over 0.2 s.
+inline const PartEntry kSmallHopIn{
+    .grow = 0.08f, .eased = false, .jumpTime = 0.2f, .jumpHeight = 10};
+
+// The home scales of the pastry plates and the bread plates, front to back.
+inline constexpr float kPastryScales[3] = {1.0f, 0.92f, 0.85f};
+inline constexpr float kBreadPlateScales[3] = {1.0f, 0.92f, 0.85f};
 
 }  // namespace t22parts

@@ -98,7 +98,7 @@ void landOn(MSSprite* plate, int tag, float scale, float delay) {
     plate->runAction(Sequence::create(DelayTime::create(delay),
                                       CallFunc::create([plate, scale] { squash(plate, scale); })));
     for (MSSprite* part : childrenTagged(plate, tag)) {
-        partArrives(part, delay);
+        partArrives(part, delay, true);
         part->runAction(Sequence::create(DelayTime::create(delay), RotateTo::create(0.07f, -20),
                                          RotateTo::create(0.03f, 0), RotateTo::create(0.02f, 20),
                                          DelayTime::create(0.06f), RotateTo::create(0.02f, 0)));

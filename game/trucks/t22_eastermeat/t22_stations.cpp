@@ -14,10 +14,36 @@
 using namespace engine;
 using namespace t22parts;
 
+namespace {
+
+// A storage that squashes while each of its "Jump" pieces not moving hops
+// 20 high over 0.2 s, the first at once and each next `stagger` later.
+StorageHop squashHop(float stagger) {
+    return {.stagger = stagger,
+            .time = 0.2f,
+            .height = 20,
+            .firstAtOnce = true,
+            .only = "Jump",
+            .body = StorageHop::Body::Squash};
+}
+
+}  // namespace
+
+MSSprite* QorT22_EasterMeat::tapEffectTarget(MSSprite* tapped) {
+    // While it still wobbles the storage takes the plain tap effect (which
+    // then does nothing).
+    if (tapped != rawMeatStorage || tapped->getNumberOfRunningActions() > 0) return tapped;
+    hopStorage(rawMeatStorage, squashHop(0.02f));
+    return nullptr;
+}
+
 void QorT22_EasterMeat::registerPastryStations() {
     stations.add(startedMachineRow(this, pastryStorage, 9, pastryPlates, &cakeLine));
-    stations.add(
-        toppingTapRow(this, nestStorage, rowOf(pastryPlates), kNestsRule, "extra item add.mp3"));
+    // The nests grow in with a small hop as the plate squashes; the storage
+    // squashes while its "Jump" pieces hop in quick turn.
+    stations.add(toppingTapRow(
+        this, nestStorage, rowOf(pastryPlates), kNestsRule, "extra item add.mp3",
+        {.hop = squashHop(0.005f), .entry = kSmallHopIn, .dish = DishAnswer::EachPiece}));
     stations.add(dishRow(this, rowOf(pastryPlates), 9, true, "pick 7_common.mp3", kPastryRules,
                          {{kSlice, 13}, {kNests, 12}}));
 }
@@ -43,7 +69,8 @@ void QorT22_EasterMeat::registerJuiceStations() {
 }
 
 void QorT22_EasterMeat::registerMeatStations() {
-    Station storage = feedingStorage(this, rawMeatStorage, 4, &panLine);
+    // The storage's own squash and hop play as it is tapped (tapEffectTarget).
+    Station storage = feedingStorage(this, rawMeatStorage, 4, &panLine, kNoHop);
     storage.startsOneSlot = true;
     stations.add(storage);
     Station pans = cookerRow(this, rowOf(meatPans), 1, rowOf(meatPlates), kHam, &hamPlating);
@@ -109,10 +136,14 @@ void QorT22_EasterMeat::registerBreadStations() {
     };
     stations.add(creams);
     for (MSSprite* storage : creamStorages) storage->setVisible(false);
+    // An egg grows in with a small hop as the plate squashes; the storage
+    // squashes while its "Jump" pieces hop in turn.
+    const ToppingMotion egg{
+        .hop = squashHop(0.02f), .entry = kSmallHopIn, .dish = DishAnswer::EachPiece};
     stations.add(toppingTapRow(this, blueEggStorage, rowOf(breadPlates), kBlueEggRule,
-                               "extra item add.mp3"));
-    stations.add(
-        toppingTapRow(this, redEggStorage, rowOf(breadPlates), kRedEggRule, "extra item add.mp3"));
+                               "extra item add.mp3", egg));
+    stations.add(toppingTapRow(this, redEggStorage, rowOf(breadPlates), kRedEggRule,
+                               "extra item add.mp3", egg));
     stations.add(dishRow(this, rowOf(breadPlates), 0, true, "pick 2_common.mp3", kBreadRules,
                          {{kBread, 4}, {kCream, 6}, {kRedEgg, 10}, {kBlueEgg, 10}}));
 }

@@ -45,6 +45,16 @@ PartEntry biryaniTopping(float height) {
         .grow = 0.15f, .eased = false, .jumpTime = 0.2f, .jumpHeight = height, .jumpDelay = 0.1f};
 }
 
+// A layer centred on its parent that pivots on `anchor`: its grows and
+// turns start there (a picture of the parent's size lies on the parent's
+// origin, so it stands where a corner layer would).
+MSSprite* pivotedLayer(MSSprite* parent, const std::string& picture, int z, int tag, bool shown,
+                       Vec2 anchor) {
+    MSSprite* layer = layerOn(parent, picture, z, tag, shown);
+    pivotAt(layer, anchor);
+    return layer;
+}
+
 // Cooked food grows onto the plate; burnt food flies as its burnt picture.
 Plating::Params growOnto(SpriteRow plates, int part) {
     return platingOnto(plates, part, 0, [](MSSprite* food, float) {
@@ -122,7 +132,8 @@ void QorT23_Biryani::setUpBiryani() {
         MSSprite* plate = stationSprite(playArea, "QorT23_BiryaniPlate0.png", plateAt[i], 4 - i,
                                         i + 1, 19 + i, rowScale[i]);
         for (int k = 1; k <= 4; ++k)
-            layerOn(plate, numbered("QorT23_BiryaniPlate", k), 0, layerTags[k - 1], false);
+            pivotedLayer(plate, numbered("QorT23_BiryaniPlate", k), 0, layerTags[k - 1], false,
+                         Vec2(0.5f, 0));
         // Only the lower four fifths of a plate answer a tap.
         const Size size = plate->getContentSize();
         setHitRect(plate, Rect(0, 0, size.width, 0.8f * size.height));
@@ -190,7 +201,9 @@ void QorT23_Biryani::setUpMaamoul() {
     maamoulStorage = stationSprite(playArea, "QorT23_MaamoulStorage0.png", Vec2(746, 40), 3, 0, 4);
     layerOn(maamoulStorage, "QorT23_MaamoulStorage1.png", 0, slot::kKeep);
     layerOn(maamoulStorage, "QorT23_MaamoulStorage2.png", 1, slot::kKeep);
-    layerOn(maamoulStorage, "QorT23_MaamoulStorage3.png", 1, slot::kKeep)->setName("Dough");
+    pivotedLayer(maamoulStorage, "QorT23_MaamoulStorage3.png", 1, slot::kKeep, true,
+                 Vec2(0.59f, 0.62f))
+        ->setName("Dough");
     maamoulDough = layerOn(maamoulStorage, "QorT23_MaamoulRawAnim0.png", 0, slot::kKeep);
     maamoulDough->setPosition(centreOf(maamoulStorage) + Vec2(2, 15));
     maamoulDough->setName("NotJump");
@@ -236,9 +249,9 @@ void QorT23_Biryani::setUpMaamoul() {
         MSSprite* plate = stationSprite(playArea, "QorT23_MaamoulPlate0.png", plateAt[i], 4 - i,
                                         i + 1, 9 + i, plateScale[i]);
         layerOn(plate, "QorT23_MaamoulPlate1.png", 0, -1, false);
-        layerOn(plate, "QorT23_MaamoulPlate2.png", 0, kMaamoul, false);
-        layerOn(plate, "QorT23_MaamoulPlate3.png", 0, kChoco, false);
-        layerOn(plate, "QorT23_MaamoulPlate4.png", 0, kKiwi, false);
+        pivotedLayer(plate, "QorT23_MaamoulPlate2.png", 0, kMaamoul, false, Vec2(0.5f, 0));
+        pivotedLayer(plate, "QorT23_MaamoulPlate3.png", 0, kChoco, false, Vec2(0.5f, 1.0f));
+        pivotedLayer(plate, "QorT23_MaamoulPlate4.png", 0, kKiwi, false, Vec2(0.5f, 0.8f));
         maamoulPlates[i] = plate;
     }
     lockSlotsAbove(maamoulPlates, cfg(), 0);

@@ -202,16 +202,20 @@ void QorT24_ChickenKebab::setupKebabChicken() {
     };
     grillPlating = Plating(this, plating);
 
-    Station storage = feedingStorage(this, meatStorage, 7, &grillLine);
+    // Each storage's pieces but its still ones restart their hop in turn.
+    Station storage =
+        feedingStorage(this, meatStorage, 7, &grillLine, restartHop(0.02f, 0.11f, 25));
     storage.startsOneSlot = true;
     stations.add(storage);
     // Kebab toppings hop on as long as they rise.
     stations.add(
         toppingTapRow(this, cabbageStorage, kebabPlates, kCabbageRule, "extra item add.mp3",
-                      {.look = [](MSSprite* p) { hopOnPlate(p, kCabbage, 0.03f, 0.1f, 0.1f); }}));
+                      {.hop = restartHop(0.04f, 0.11f, 25),
+                       .look = [](MSSprite* p) { hopOnPlate(p, kCabbage, 0.03f, 0.1f, 0.1f); }}));
     stations.add(
         toppingTapRow(this, pineappleStorage, kebabPlates, kPineappleRule, "extra item add.mp3",
-                      {.look = [](MSSprite* p) { hopOnPlate(p, kPineapple, 0.03f, 0.1f, 0.1f); }}));
+                      {.hop = restartHop(0.04f, 0.11f, 25),
+                       .look = [](MSSprite* p) { hopOnPlate(p, kPineapple, 0.03f, 0.1f, 0.1f); }}));
     Station sticks =
         cookerRow(this, rowOf(grillerSticks), 0, rowOf(kebabPlates), kKebab, &grillPlating);
     sticks.barScale = 1.0f;
@@ -323,20 +327,22 @@ void QorT24_ChickenKebab::setupTandooriChicken() {
     };
     panPlating = Plating(this, plating);
 
-    Station storage = feedingStorage(this, chickenStorage, 16, &panLine);
+    Station storage =
+        feedingStorage(this, chickenStorage, 16, &panLine, restartHop(0.04f, 0.11f, 25));
     storage.startsOneSlot = true;
     stations.add(storage);
-    stations.add(
-        toppingTapRow(this, dipStorage, chickenPlates, kDipRule, "cream add.mp3",
-                      {.look = [](MSSprite* p) { hopOnPlate(p, kDip, 0.03f, 0.05f, 0.02f); }}));
+    stations.add(toppingTapRow(this, dipStorage, chickenPlates, kDipRule, "cream add.mp3",
+                               {.hop = restartHop(0.1f, 0.11f, 25), .look = [](MSSprite* p) {
+                                    hopOnPlate(p, kDip, 0.03f, 0.05f, 0.02f);
+                                }}));
     // The cutter lays out fresh slices once the cheese taps pause.
-    stations.add(toppingTapRow(this, cheeseStorage, chickenPlates, kCheeseRule,
-                               "extra item add.mp3", {.look = [this](MSSprite* p) {
-                                   hopOnPlate(p, kCheese, 0.03f, 0.05f, 0.02f);
-                                   unschedule("CheeseCut");
-                                   scheduleOnce([this](float) { CheeseCutAction(); }, 0.35f,
-                                                "CheeseCut");
-                               }}));
+    stations.add(
+        toppingTapRow(this, cheeseStorage, chickenPlates, kCheeseRule, "extra item add.mp3",
+                      {.hop = restartHop(0.03f, 0.11f, 25), .look = [this](MSSprite* p) {
+                           hopOnPlate(p, kCheese, 0.03f, 0.05f, 0.02f);
+                           unschedule("CheeseCut");
+                           scheduleOnce([this](float) { CheeseCutAction(); }, 0.35f, "CheeseCut");
+                       }}));
     Station fry = cookerRow(this, rowOf(pans), 2, rowOf(chickenPlates), kDrumsticks, &panPlating);
     fry.barScale = 1.0f;
     // The oil keeps bubbling once the pan is empty again.

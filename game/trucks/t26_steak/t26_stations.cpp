@@ -112,18 +112,26 @@ void QorT26_Steak::setupMeat() {
     };
     grillPlating = Plating(this, plating);
 
-    Station storage = feedingStorage(this, steakStorage, 31, &grillLine);
+    // The storages' pieces restart their hop in turn, each its own steps.
+    Station storage =
+        feedingStorage(this, steakStorage, 31, &grillLine, restartHop(0.02f, 0.11f, 25));
     storage.startsOneSlot = true;
     stations.add(storage);
     stations.add(toppingTapRow(this, pineappleStorage, steakPlates, kPineappleRule,
-                               "extra item add.mp3", {.look = [](MSSprite* plate) {
-                                   for (MSSprite* p : childrenTagged(plate, kPineapple))
-                                       p->setAnchorPoint(Vec2(0.22f, 0.28f));
-                                   hopOnto(plate, kPineapple, 0, 0.08f, 0.03f, 0.06f);
-                               }}));
-    stations.add(toppingTapRow(
-        this, mintDipStorage, steakPlates, kMintDipRule, "cream add.mp3",
-        {.look = [](MSSprite* plate) { hopOnto(plate, kMintDip, 0, 0.08f, 0.03f, 0.06f); }}));
+                               "extra item add.mp3",
+                               {.hop = restartHop(0.015f, 0.11f, 25),
+                                .look =
+                                    [](MSSprite* plate) {
+                                        for (MSSprite* p : childrenTagged(plate, kPineapple))
+                                            p->setAnchorPoint(Vec2(0.22f, 0.28f));
+                                        hopOnto(plate, kPineapple, 0, 0.08f, 0.03f, 0.06f);
+                                    }},
+                               // A lesson waiting for the pineapple hears of it.
+                               ToppingLesson::Tapped));
+    stations.add(toppingTapRow(this, mintDipStorage, steakPlates, kMintDipRule, "cream add.mp3",
+                               {.hop = restartHop(0.05f, 0.11f, 25), .look = [](MSSprite* plate) {
+                                    hopOnto(plate, kMintDip, 0, 0.08f, 0.03f, 0.06f);
+                                }}));
     Station grills =
         cookerRow(this, rowOf(meatGrillers), 0, rowOf(steakPlates), kSteak, &grillPlating);
     grills.barScale = 1.0f;
@@ -200,22 +208,23 @@ void QorT26_Steak::setupSandwitch() {
     };
     panPlating = Plating(this, plating);
 
-    Station storage = feedingStorage(this, breadStorage, 15, &panLine);
+    Station storage =
+        feedingStorage(this, breadStorage, 15, &panLine, restartHop(0.02f, 0.11f, 25));
     storage.startsOneSlot = true;
     stations.add(storage);
     stations.add(toppingTapRow(this, hamStorage, sandwichPlates, kHamRule, "extra item add.mp3",
-                               {.look = [](MSSprite* plate) {
-                                   for (MSSprite* bread : childrenTagged(plate, kBread))
-                                       bread->setPosition(Vec2(0, 0));
-                                   for (MSSprite* ham : childrenTagged(plate, kHam)) {
-                                       ham->stopAllActions();
-                                       ham->setScale(0);
-                                       ham->setVisible(true);
-                                       ham->setPosition(Vec2(0, 0));
-                                       ham->setActionStep(ham->getActionStep() + 1);
-                                       ham->runAction(ScaleTo::create(0.1f, 1.0f));
-                                   }
-                               }}));
+                               {.hop = restartHop(0.01f, 0.11f, 25), .look = [](MSSprite* plate) {
+                                    for (MSSprite* bread : childrenTagged(plate, kBread))
+                                        bread->setPosition(Vec2(0, 0));
+                                    for (MSSprite* ham : childrenTagged(plate, kHam)) {
+                                        ham->stopAllActions();
+                                        ham->setScale(0);
+                                        ham->setVisible(true);
+                                        ham->setPosition(Vec2(0, 0));
+                                        ham->setActionStep(ham->getActionStep() + 1);
+                                        ham->runAction(ScaleTo::create(0.1f, 1.0f));
+                                    }
+                                }}));
     Station pans =
         cookerRow(this, rowOf(sandwichPans), 2, rowOf(sandwichPlates), kBread, &panPlating);
     pans.barScale = 1.0f;
@@ -324,9 +333,10 @@ void QorT26_Steak::setupSamosa() {
     storage.feeds = 23;
     storage.tap = startFryer;
     stations.add(storage);
-    stations.add(
-        toppingTapRow(this, wontonSauce, wontonPlates, kSauceRule, "cream add.mp3",
-                      {.look = [](MSSprite* plate) { popIn(plate, kSauce, 0, centreOf(plate)); }}));
+    stations.add(toppingTapRow(this, wontonSauce, wontonPlates, kSauceRule, "cream add.mp3",
+                               {.hop = restartHop(0.05f, 0.11f, 25), .look = [](MSSprite* plate) {
+                                    popIn(plate, kSauce, 0, centreOf(plate));
+                                }}));
     Station fryer{StationRole::Machine, {wontonFryer}, 8};
     fryer.targets = rowOf(wontonPlates);
     fryer.tap = startFryer;

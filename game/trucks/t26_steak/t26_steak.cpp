@@ -281,7 +281,17 @@ void QorT26_Steak::setupCake() {
                 tag != kOvenClosed && tag != kOvenFlame)
                 continue;
             c->stopAllActions();
-            c->setVisible(tag == kOvenOpen || tag == kOvenFlame);
+            if (tag == kOvenOpen || tag == kOvenClosed) {
+                // The door opens 0.1 s after the bake: the open front shows,
+                // the closed one goes.
+                c->setPosition(Vec2(0, 0));
+                c->runAction(Sequence::create(DelayTime::create(0.1f),
+                                              tag == kOvenOpen
+                                                  ? static_cast<FiniteTimeAction*>(Show::create())
+                                                  : Hide::create()));
+            } else {
+                c->setVisible(tag == kOvenFlame);
+            }
             if (tag == kOvenFlame) c->setOpacity(0);
         }
         nextHintStep(0, nullptr);

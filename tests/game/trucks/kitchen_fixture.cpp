@@ -1,6 +1,8 @@
 #include "game/trucks/kitchen_fixture.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/globals.h"
 #include "core/glv.h"
@@ -13,6 +15,40 @@
 #include "levelselect/truck_scene_registry.h"
 
 namespace trucktest {
+
+namespace {
+
+// How far a storage's piece stands above its home: a corner layer's is the
+// storage's origin, another's its centre.
+float riseAboveHome(engine::Node* storage, engine::Node* piece) {
+    return piece->getPositionY() -
+           (piece->isIgnoreAnchorPointForPosition() ? 0 : storage->getContentSize().height / 2);
+}
+
+// The height of a hop `height` high over `time`, `t` after its start.
+float hopAt(float t, float time, float height) {
+    const float f = std::clamp(t / time, 0.0f, 1.0f);
+    return 4 * height * f * (1 - f);
+}
+
+}  // namespace
+
+void KitchenTest::expectRestartHop(MSSprite* storage, float stagger) {
+    SCOPED_TRACE(testing::Message() << "a hop " << stagger << " s apart");
+    tap(storage);
+    step(3);  // 0.05 s: the tap's second frame starts its motions
+    std::vector<engine::Node*> hopping;
+    for (engine::Node* piece : storage->getChildren()) {
+        if (piece->getName() != "NotJump") {
+            hopping.push_back(piece);
+            continue;
+        }
+        EXPECT_EQ(piece->getNumberOfRunningActions(), 0u) << "a still piece stays";
+    }
+    ASSERT_GE(hopping.size(), 2u);
+    EXPECT_NEAR(riseAboveHome(storage, hopping[0]), hopAt(0.05f, 0.11f, 25), 1.0f);
+    EXPECT_NEAR(riseAboveHome(storage, hopping[1]), hopAt(0.05f - stagger, 0.11f, 25), 1.0f);
+}
 
 void KitchenTest::bootTruck(int truckNumber, int reach, std::initializer_list<int> seen) {
     truck = truckNumber;

@@ -43,6 +43,11 @@ protected:
     MSSprite* station(int identity) const;
     // Two taps on the node; the wait first keeps an earlier tap out of the pair.
     void doubleTap(engine::Node* n);
+    // A tap on the storage whose pieces but the "NotJump" ones restart a hop
+    // 25 high over 0.11 s, the first at once and each next `stagger` later:
+    // 0.05 s on, the first stands near its top and the second where its
+    // start puts it, the still ones unmoved.
+    void expectRestartHop(MSSprite* storage, float stagger);
 
     int truck = 0;
     TableTruckConfig* cfg = nullptr;

@@ -14,8 +14,10 @@
 #include "game/trucks/kitchen_fixture.h"
 #include "level/pa_top_panel.h"
 #include "trucks/framework/inner_slots.h"
+#include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/t19_dhuleti/t19_dhuleti.h"
+#include "trucks/t19_dhuleti/t19_kitchen_parts.h"
 
 namespace {
 
@@ -120,6 +122,72 @@ TEST_F(DhuletiKitchenTest, ToppingsGoOnTheSamosaInAnyOrderOnceEach) {
         EXPECT_EQ(plate->getReceipe(), c.recipe);
         EXPECT_TRUE(plate->getIsItemReady());
     }
+}
+
+// How far the storage's first piece that may hop stands above its home
+// (the storage's centre).
+float firstPieceRise(MSSprite* storage) {
+    for (engine::Node* piece : storage->getChildren())
+        if (piece->getName() != "NotJump")
+            return piece->getPositionY() - storage->getContentSize().height / 2;
+    return 0;
+}
+
+// The chilly grows onto the samosa 0.1 s after the tap, its two pieces 0.02 s
+// apart, while the plate squashes (to 0.8 wide, deeper than the tap effect)
+// and the storage's pieces hop 25 high, the first at once.
+TEST_F(DhuletiKitchenTest, TheChillyGrowsInLateWhileThePlateSquashes) {
+    bootAll();
+    build();
+    fryAndCook();
+    tap(kitchen->getSamosaStorage(0));
+    runFor(0.5f);
+    MSSprite* plate = kitchen->getSamosaPlate();
+    const std::vector<MSSprite*> chilly = childrenTagged(plate, t19parts::kChilly);
+    ASSERT_EQ(chilly.size(), 2u);
+    tap(kitchen->getChilly());
+    step(3);  // 0.05 s (a tap's second frame starts its motions)
+    EXPECT_GT(firstPieceRise(kitchen->getChilly()), 20) << "a hop 25 high";
+    step(3);  // 0.1 s
+    EXPECT_NEAR(plate->getScaleX(), 0.8f, 0.02f);
+    EXPECT_NEAR(plate->getScaleY(), 1.2f, 0.02f);
+    for (MSSprite* piece : chilly) EXPECT_LT(piece->getScaleX(), 0.25f) << "it waits 0.1 s";
+    step(3);  // 0.15 s
+    EXPECT_GT(chilly[0]->getScaleX(), chilly[1]->getScaleX());
+    EXPECT_GT(chilly[1]->getScaleX(), 0);
+    runFor(0.5f);
+    for (MSSprite* piece : chilly) EXPECT_FLOAT_EQ(piece->getScaleX(), 1);
+    EXPECT_EQ(plate->getReceipe(), 507);
+}
+
+// The onion's pieces take their full size 0.03 s apart while its storage
+// swells and its pieces hop in turn, the first one step (0.04 s) after the tap.
+TEST_F(DhuletiKitchenTest, TheOnionComesOnPieceByPiece) {
+    bootAll();
+    build();
+    tap(kitchen->getKachoriRaw());
+    runFor(7.3f);  // a kachori fries 7 s at level 1
+    tap(kitchen->getKachoriPan(0));
+    runFor(0.5f);
+    MSSprite* plate = kitchen->getKachoriPlate(0);
+    ASSERT_EQ(plate->getActionStep(), 1);
+    const std::vector<MSSprite*> onion = childrenTagged(plate, t19parts::kOnion);
+    ASSERT_EQ(onion.size(), 4u);
+    MSSprite* storage = kitchen->getOnionPlate();
+    tap(storage);
+    const auto seen = [](MSSprite* piece) { return piece->isVisible() && piece->getScaleX() == 1; };
+    EXPECT_TRUE(seen(onion[0]));
+    EXPECT_FALSE(seen(onion[1]));
+    EXPECT_NEAR(firstPieceRise(storage), 0, 0.01f) << "the first piece waits a step";
+    step(3);  // 0.05 s (a tap's second frame starts its motions)
+    EXPECT_TRUE(seen(onion[1]));
+    EXPECT_FALSE(seen(onion[2]));
+    EXPECT_GT(firstPieceRise(storage), 0);
+    step(3);  // 0.1 s
+    EXPECT_NEAR(storage->getScaleX(), 1.05f, 0.01f);
+    runFor(0.5f);
+    for (MSSprite* piece : onion) EXPECT_TRUE(seen(piece));
+    EXPECT_EQ(plate->getReceipe(), 511);
 }
 
 TEST_F(DhuletiKitchenTest, TheThandaiBowlFillsEveryFreeGlassAndRunsAgainWhenOneIsServed) {

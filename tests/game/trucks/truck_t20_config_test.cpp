@@ -105,6 +105,8 @@ TEST_F(CreamRollConfigTest, TheScriptsOrderTheDesignsMixOfDishes) {
         EXPECT_LT(places[dish], design * 11 / 10) << dish;
     }
     for (int roll : {501, 502, 503, 504, 508}) EXPECT_LT(places[roll], places[505]) << roll;
+    EXPECT_GT(places[507], places[506])
+        << "the veggie kebab comes more often than the paneer kebab";
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "core/progress.h"
 #include "engine/random.h"
 #include "game/trucks/kitchen_fixture.h"
+#include "trucks/framework/slot_looks.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t22_eastermeat/t22_easter_meat.h"
 #include "trucks/t22_eastermeat/t22_kitchen_parts.h"
@@ -112,6 +113,106 @@ TEST_F(EasterMeatKitchenTest, ACutSlicesOntoEveryEmptyPlateAndNestsGoOnTheFirstS
     runFor(3.1f);
     EXPECT_FALSE(kitchen->getCake()->getIsBusy());
     EXPECT_EQ(kitchen->getPastryPlate(0)->getReceipe(), 508);
+}
+
+// The storage's pieces named "Jump" and the others, in child order.
+std::vector<engine::Node*> piecesOf(MSSprite* storage, bool jumping) {
+    std::vector<engine::Node*> pieces;
+    for (engine::Node* piece : storage->getChildren())
+        if ((piece->getName() == "Jump") == jumping) pieces.push_back(piece);
+    return pieces;
+}
+
+// A squashing storage 0.1 s after its tap: at (0.8, 1.2), its first "Jump"
+// piece at the top of its 0.2 s hop, 20 high, each next one lower (started
+// later), the others where they were.
+void squashedWithJumps(MSSprite* storage) {
+    EXPECT_NEAR(storage->getScaleX(), 0.8f, 0.02f);
+    EXPECT_NEAR(storage->getScaleY(), 1.2f, 0.02f);
+    const std::vector<engine::Node*> jumps = piecesOf(storage, true);
+    ASSERT_GE(jumps.size(), 2u);
+    EXPECT_NEAR(jumps[0]->getPositionY(), 20, 0.5f);
+    for (std::size_t i = 1; i < jumps.size(); ++i)
+        EXPECT_LE(jumps[i]->getPositionY(), jumps[i - 1]->getPositionY()) << i;
+    EXPECT_GT(jumps.back()->getPositionY(), 0) << "every Jump piece hops";
+    for (engine::Node* still : piecesOf(storage, false)) {
+        EXPECT_EQ(still->getPositionY(), 0);
+        EXPECT_EQ(still->getNumberOfRunningActions(), 0u);
+    }
+}
+
+// The raw ham storage squashes as it is tapped, its "Jump" pieces 0.02 s
+// apart; a tap while it still wobbles starts no new wobble, and the pan
+// starts all the same.
+TEST_F(EasterMeatKitchenTest, TheRawHamStorageSquashesAndItsPiecesHop) {
+    topUp({1});  // three pans
+    build();
+    MSSprite* ham = kitchen->getRawHam();
+    tap(ham);
+    step(3);
+    tap(ham);  // still wobbling (a tap takes two frames)
+    step(1);   // 0.1 s after the first tap
+    squashedWithJumps(ham);
+    EXPECT_GT(piecesOf(ham, true)[0]->getPositionY() - piecesOf(ham, true)[1]->getPositionY(), 0.3f)
+        << "0.02 s apart";
+    EXPECT_TRUE(kitchen->getMeatPan(0)->getIsBusy());
+    EXPECT_TRUE(kitchen->getMeatPan(1)->getIsBusy()) << "the second tap still starts a pan";
+}
+
+// Nests and eggs grow onto their plate in 0.08 s with a hop 10 high, the
+// plate squashing at its own scale, while their storage squashes and its
+// "Jump" pieces hop in turn (the egg storage's last piece, unnamed, stays).
+TEST_F(EasterMeatKitchenTest, NestsAndEggsGrowInWithASmallHopAsTheirStorageSquashes) {
+    topUp({0, 7, 9, 17});
+    build();
+    tap(kitchen->getCake());
+    tap(kitchen->getOven());
+    runFor(3.1f);
+    tap(kitchen->getOven());
+    tap(kitchen->getCreamPan());
+    runFor(3.6f);
+    tap(kitchen->getCreamStorage(0));
+    tap(kitchen->getCreamStorage(1));
+    tap(kitchen->getNests());  // onto the first plate: the next goes onto the second
+    runFor(0.5f);
+    struct Case {
+        MSSprite* storage;
+        MSSprite* plate;
+        int part;
+        float plateScale;
+    };
+    for (const Case& c : {Case{kitchen->getNests(), kitchen->getPastryPlate(1), kNests, 0.92f},
+                          Case{kitchen->getRedEgg(), kitchen->getBreadPlate(0), kRedEgg, 1.0f}}) {
+        SCOPED_TRACE(c.part);
+        const std::vector<MSSprite*> pieces = childrenTagged(c.plate, c.part);
+        ASSERT_FALSE(pieces.empty());
+        tap(c.storage);
+        ASSERT_EQ(partCount(c.plate, c.part), 1);
+        step(3);  // 0.05 s after the tap (its second frame starts its motions)
+        EXPECT_NEAR(pieces[0]->getScaleX(), 0.625f, 0.05f) << "it grows over 0.08 s";
+        step(3);  // 0.1 s
+        squashedWithJumps(c.storage);
+        EXPECT_NEAR(c.plate->getScaleX(), 0.8f * c.plateScale, 0.02f);
+        EXPECT_NEAR(c.plate->getScaleY(), 1.2f * c.plateScale, 0.02f);
+        EXPECT_NEAR(pieces[0]->getPositionY(), 10, 0.5f) << "the top of its hop";
+        runFor(0.5f);
+        EXPECT_FLOAT_EQ(pieces[0]->getScaleX(), 1);
+    }
+    ASSERT_EQ(piecesOf(kitchen->getRedEgg(), false).size(), 1u);
+    EXPECT_EQ(piecesOf(kitchen->getRedEgg(), false)[0]->getName(), "");
+}
+
+// The tray the cream storages stand on answers a tap with its squash and
+// the tap sound only.
+TEST_F(EasterMeatKitchenTest, TheCreamTrayAnswersATapWithItsSquash) {
+    build();
+    MSSprite* tray = kitchen->getCreamTray();
+    ASSERT_TRUE(tray->isVisible());
+    tap(tray);
+    step(6);  // 0.1 s
+    EXPECT_NEAR(tray->getScaleX(), 0.85f, 0.02f);
+    EXPECT_NEAR(tray->getScaleY(), 1.15f, 0.02f);
+    EXPECT_FALSE(kitchen->getCreamPan()->getIsBusy());
 }
 
 TEST_F(EasterMeatKitchenTest, AChurrosBatchFillsTheFreePlatesAndTheMixerEveryGlass) {

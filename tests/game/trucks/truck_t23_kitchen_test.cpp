@@ -9,6 +9,7 @@
 #include "core/level_numbers.h"
 #include "core/progress.h"
 #include "core/truck_dispatch.h"
+#include "engine/node_query.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "trucks/framework/cook_rules.h"
 #include "trucks/t23_biryani/t23_biryani.h"
@@ -176,6 +177,39 @@ TEST_F(BiryaniKitchenTest, OnlyTheLowerPartOfABiryaniPlateTakesATap) {
     EXPECT_EQ(plate->getActionStep(), 1) << "the upper fifth is not the plate";
     doubleTapAt(0.3f);
     EXPECT_EQ(plate->getActionStep(), 0) << "a double tap on its lower part throws it away";
+}
+
+// The layers a plate's food and a storage's dough are drawn with grow and
+// turn from their own pivots (the biryani from the plate's floor, the
+// chocolate from its top), and stand centred on what holds them.
+TEST_F(BiryaniKitchenTest, LayersGrowFromTheirOwnPivots) {
+    build();
+    runFor(0.5f);  // the dough has ended its first kneading
+    struct Case {
+        MSSprite* holder;
+        const char* picture;
+        engine::Vec2 pivot;
+    };
+    const Case cases[] = {
+        {kitchen->getBiryaniPlate(0), "QorT23_BiryaniPlate1.png", {0.5f, 0}},
+        {kitchen->getBiryaniPlate(1), "QorT23_BiryaniPlate2.png", {0.5f, 0}},
+        {kitchen->getBiryaniPlate(2), "QorT23_BiryaniPlate3.png", {0.5f, 0}},
+        {kitchen->getBiryaniPlate(0), "QorT23_BiryaniPlate4.png", {0.5f, 0}},
+        {kitchen->getMaamoulPlate(0), "QorT23_MaamoulPlate2.png", {0.5f, 0}},
+        {kitchen->getMaamoulPlate(1), "QorT23_MaamoulPlate3.png", {0.5f, 1.0f}},
+        {kitchen->getMaamoulPlate(2), "QorT23_MaamoulPlate4.png", {0.5f, 0.8f}},
+        {kitchen->getMaamoulStorage(), "QorT23_MaamoulStorage3.png", {0.59f, 0.62f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        engine::Node* layer = engine::findNode(c.holder, std::string("frame=") + c.picture, false);
+        ASSERT_NE(layer, nullptr);
+        EXPECT_FLOAT_EQ(layer->getAnchorPoint().x, c.pivot.x);
+        EXPECT_FLOAT_EQ(layer->getAnchorPoint().y, c.pivot.y);
+        const engine::Rect box = layer->getBoundingBox();
+        EXPECT_NEAR(box.getMidX(), c.holder->getContentSize().width / 2, 0.01f);
+        EXPECT_NEAR(box.getMidY(), c.holder->getContentSize().height / 2, 0.01f);
+    }
 }
 
 }  // namespace

@@ -92,6 +92,26 @@ TEST_F(ChickenKebabKitchenTest, ToppingsGoOnlyOnAPlateWithItsBaseInEitherOrder) 
     EXPECT_EQ(kitchen->getChickenPlate(0)->getReceipe(), 509);
 }
 
+// Each storage's pieces restart their hop, 25 high over 0.11 s, at its own
+// steps; the cabbage's and the pineapple's still pieces stay put.
+TEST_F(ChickenKebabKitchenTest, EachStorageHopsAtItsOwnSteps) {
+    build();
+    expectRestartHop(kitchen->getMeatStorage(), 0.02f);
+    expectRestartHop(kitchen->getChickenStorage(), 0.04f);
+    runFor(7.1f);
+    tap(kitchen->getStick(0));
+    tap(kitchen->getPan(0));
+    runFor(0.6f);
+    expectRestartHop(kitchen->getCabbageStorage(), 0.04f);
+    expectRestartHop(kitchen->getPineappleStorage(), 0.04f);
+    expectRestartHop(kitchen->getDipStorage(), 0.1f);
+    expectRestartHop(kitchen->getCheeseStorage(), 0.03f);
+    EXPECT_EQ(kitchen->getKebabPlate(0)->getReceipe(), 504);
+    EXPECT_EQ(kitchen->getChickenPlate(0)->getReceipe(), 509);
+    EXPECT_EQ(kitchen->getCabbageStorage()->getChildren().at(3)->getName(), "NotJump");
+    EXPECT_EQ(kitchen->getPineappleStorage()->getChildren().at(0)->getName(), "NotJump");
+}
+
 TEST_F(ChickenKebabKitchenTest, TheCutterCutsOnceTheCheeseTapsPause) {
     setItemLevel(24, 4, 3);  // three chicken plates
     setItemLevel(24, 2, 3);  // three pans

@@ -85,6 +85,48 @@ TEST_F(SteakKitchenTest, TheFryerStartsFromItsStorageOrItselfAndFillsEveryFreePl
     EXPECT_EQ(kitchen->getWontonPlate(0)->getReceipe(), 510) << "a full plate keeps its dish";
 }
 
+// A bake done: 0.1 s later the open oven front shows and the closed one goes.
+TEST_F(SteakKitchenTest, TheOvenOpensATenthOfASecondAfterTheBake) {
+    setItemLevel(26, 6, 2);  // 5 s a bake
+    build();
+    MSSprite* oven = kitchen->getOven();
+    MSSprite* open = dynamic_cast<MSSprite*>(oven->getChildByTag(1016));
+    MSSprite* closed = dynamic_cast<MSSprite*>(oven->getChildByTag(1015));
+    ASSERT_TRUE(open && closed);
+    tap(oven);
+    runFor(0.5f);
+    EXPECT_FALSE(open->isVisible());
+    EXPECT_TRUE(closed->isVisible());
+    for (int frame = 0; frame < 600 && oven->getIsBusy(); ++frame) step(1);
+    ASSERT_FALSE(oven->getIsBusy());
+    EXPECT_FALSE(open->isVisible()) << "not at once";
+    EXPECT_TRUE(closed->isVisible());
+    runFor(0.15f);
+    EXPECT_TRUE(open->isVisible());
+    EXPECT_FALSE(closed->isVisible());
+}
+
+// The storages' pieces restart their hop, 25 high over 0.11 s, each
+// storage at its own steps.
+TEST_F(SteakKitchenTest, EachStorageHopsAtItsOwnSteps) {
+    setItemLevel(26, 8, 3);  // 3 s a wonton batch
+    build();
+    expectRestartHop(kitchen->getSteakStorage(), 0.02f);
+    expectRestartHop(kitchen->getBreadStorage(), 0.02f);
+    tap(kitchen->getWontonStorage());
+    runFor(7.1f);
+    tap(kitchen->getGriller(0));
+    tap(kitchen->getPan(0));
+    runFor(0.5f);
+    expectRestartHop(kitchen->getHamStorage(), 0.01f);
+    expectRestartHop(kitchen->getSauce(), 0.05f);
+    expectRestartHop(kitchen->getPineappleStorage(), 0.015f);
+    expectRestartHop(kitchen->getMintDipStorage(), 0.05f);
+    EXPECT_EQ(kitchen->getSandwichPlate(0)->getReceipe(), 507);
+    EXPECT_EQ(kitchen->getWontonPlate(0)->getReceipe(), 510);
+    EXPECT_EQ(kitchen->getSteakPlate(0)->getReceipe(), 504);
+}
+
 TEST_F(SteakKitchenTest, SteakToppingsGoOnInEitherOrderAndHamOnlyOnBread) {
     setItemLevel(26, 15, 2);  // two steak plates
     build();

@@ -1,0 +1,279 @@
+// What a kitchen's motion rows play, on plain sprites and a fine clock: a
+// storage's hop (its height, its time, each piece's start, the pieces that
+// stay still, the storage's own squash), a part's entry onto a dish (its
+// growth, its hop and its waits), the squash at a home scale and the pivot
+// a layer grows from.
+#include "trucks/framework/tap_motions.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <ostream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "core/ms_sprite.h"
+#include "core/truck_resources.h"
+#include "engine/director.h"
+#include "game/core/core_vis_fixture.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
+
+namespace {
+
+using engine::Vec2;
+
+constexpr float kTick = 0.0025f;  // fine enough to tell a 0.005 s stagger
+
+struct Sample {
+    float at;
+    std::vector<Vec2> positions, scales;
+    std::vector<bool> shown;
+    Vec2 body;  // the parent's own scale
+};
+
+class TapMotionsTest : public coretest::CoreVisTest {
+protected:
+    void SetUp() override {
+        CoreVisTest::SetUp();
+        loadTruckResource(19);
+    }
+    // A storage whose pieces are corner layers at its origin, with the names.
+    MSSprite* storageWith(const std::vector<std::string>& names) {
+        MSSprite* s = MSSprite::create("QorT19_GreenChutney1.png");
+        addLayer()->addChild(s);
+        for (const std::string& name : names)
+            cornerLayer(s, "QorT19_GreenChutney2.png", 1, 0)->setName(name);
+        return s;
+    }
+    // What the node's children and the node do over `seconds`, a sample a tick.
+    std::vector<Sample> record(engine::Node* n, float seconds) {
+        std::vector<Sample> samples;
+        for (float t = 0; t <= seconds; t += kTick) {
+            Sample s{t, {}, {}, {}, Vec2(n->getScaleX(), n->getScaleY())};
+            for (engine::Node* c : n->getChildren()) {
+                s.positions.push_back(c->getPosition());
+                s.scales.push_back(Vec2(c->getScaleX(), c->getScaleY()));
+                s.shown.push_back(c->isVisible());
+            }
+            samples.push_back(s);
+            engine::Director::getInstance()->tick(kTick);
+        }
+        return samples;
+    }
+};
+
+// The sample nearest the time.
+const Sample& at(const std::vector<Sample>& samples, float t) {
+    return *std::min_element(samples.begin(), samples.end(), [t](const Sample& a, const Sample& b) {
+        return std::fabs(a.at - t) < std::fabs(b.at - t);
+    });
+}
+
+struct HopCase {
+    const char* what;
+    StorageHop hop;
+    std::vector<std::string> names;
+    std::vector<float> starts;  // each piece's hop start (below 0: it stays still)
+    Vec2 bodyAt01, bodyAt02;    // the storage's scale 0.1 s and 0.2 s in
+};
+
+std::ostream& operator<<(std::ostream& os, const HopCase& c) { return os << c.what; }
+
+class StorageHopTest : public TapMotionsTest, public testing::WithParamInterface<HopCase> {};
+
+// Each piece rises from its place at its start, peaks at the row's height
+// half its time later and is back at the end; the still pieces never move;
+// the storage takes the row's body.
+TEST_P(StorageHopTest, PlaysTheRowsHeightStepsStillPiecesAndBody) {
+    const HopCase& c = GetParam();
+    MSSprite* storage = storageWith(c.names);
+    hopStorage(storage, c.hop);
+    const std::vector<Sample> samples = record(storage, 0.6f);
+    for (std::size_t i = 0; i < c.names.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "piece " << i);
+        float top = 0, topAt = 0;
+        for (const Sample& s : samples)
+            if (s.positions[i].y > top) {
+                top = s.positions[i].y;
+                topAt = s.at;
+            }
+        if (c.starts[i] < 0) {
+            EXPECT_EQ(top, 0) << "a still piece stays";
+            continue;
+        }
+        EXPECT_NEAR(top, c.hop.height, 0.05f * c.hop.height);
+        EXPECT_NEAR(topAt, c.starts[i] + c.hop.time / 2, 2 * kTick);
+        if (c.starts[i] > 2 * kTick)
+            EXPECT_EQ(at(samples, c.starts[i] - 2 * kTick).positions[i].y, 0) << "it waits";
+        EXPECT_NEAR(at(samples, c.starts[i] + c.hop.time + 2 * kTick).positions[i].y, 0, 0.01f);
+    }
+    // A motion's first tick starts it: its times run a tick late.
+    EXPECT_NEAR(at(samples, 0.1f + kTick).body.x, c.bodyAt01.x, 0.005f);
+    EXPECT_NEAR(at(samples, 0.1f + kTick).body.y, c.bodyAt01.y, 0.005f);
+    EXPECT_NEAR(at(samples, 0.2f + kTick).body.x, c.bodyAt02.x, 0.005f);
+    EXPECT_NEAR(at(samples, 0.2f + kTick).body.y, c.bodyAt02.y, 0.005f);
+    EXPECT_FLOAT_EQ(samples.back().body.x, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, StorageHopTest,
+                         testing::Values(
+                             // Every piece but the still one, the first at once; the storage stays.
+                             HopCase{"a restarting hop",
+                                     restartHop(0.02f, 0.11f, 25),
+                                     {"", "NotJump", "", ""},
+                                     {0, -1, 0.02f, 0.04f},
+                                     {1, 1},
+                                     {1, 1}},
+                             // The plain hop: the first a step late, the storage swells.
+                             HopCase{"the plain hop",
+                                     {.stagger = 0.04f},
+                                     {"", "NotJump", ""},
+                                     {0.04f, 0.08f, 0.12f},
+                                     {1.05f, 1.05f},
+                                     {1, 1}},
+                             HopCase{"a feeding storage's hop",
+                                     kFeedHop,
+                                     {"", "NotJump", ""},
+                                     {0.05f, -1, 0.1f},
+                                     {1.05f, 1.05f},
+                                     {1, 1}},
+                             // Only the named pieces, in quick turn, while the storage squashes.
+                             HopCase{"a squashing storage's named pieces",
+                                     {.stagger = 0.005f,
+                                      .time = 0.2f,
+                                      .height = 20,
+                                      .firstAtOnce = true,
+                                      .only = "Jump",
+                                      .body = StorageHop::Body::Squash},
+                                     {"Jump", "Jump", "", "Jump"},
+                                     {0, 0.005f, -1, 0.01f},
+                                     {0.8f, 1.2f},
+                                     {1.2f, 0.8f}},
+                             HopCase{"the pieces of a range",
+                                     piecesHop(2, 3, 30, 0.03f),
+                                     {"", "", "", ""},
+                                     {-1, 0, 0.03f, -1},
+                                     {1, 1},
+                                     {1, 1}}));
+
+struct EntryCase {
+    const char* what;
+    PartEntry entry;
+    std::vector<float> starts;  // each piece's start
+    float grow;                 // from scale 0 to 1 (0: at full size at its start)
+    float hop;                  // its hop's height (0: none)
+};
+
+std::ostream& operator<<(std::ostream& os, const EntryCase& c) { return os << c.what; }
+
+class PartEntryTest : public TapMotionsTest, public testing::WithParamInterface<EntryCase> {};
+
+// Each piece waits unseen until its start, then grows to full size over the
+// row's time while it hops its height, and ends at full size on its place.
+TEST_P(PartEntryTest, PlaysTheRowsWaitsGrowthAndHop) {
+    const EntryCase& c = GetParam();
+    MSSprite* dish = MSSprite::create("QorT19_SamosaPlate1.png");
+    addLayer()->addChild(dish);
+    for (std::size_t i = 0; i < c.starts.size(); ++i)
+        cornerLayer(dish, "QorT19_SamosaPlate3.png", Vec2(0, 0), 1, 7, false);
+    enterPart(dish, 7, c.entry);
+    const std::vector<Sample> samples = record(dish, 0.8f);
+    for (std::size_t i = 0; i < c.starts.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "piece " << i);
+        const float start = c.starts[i];
+        if (start > 2 * kTick) {
+            const Sample& before = at(samples, start - 2 * kTick);
+            EXPECT_TRUE(!before.shown[i] || before.scales[i].x == 0) << "unseen while it waits";
+        }
+        if (c.grow > 0) {
+            EXPECT_NEAR(at(samples, start + c.grow / 2).scales[i].x, 0.5f, 0.05f);
+        } else {
+            const Sample& in = at(samples, start + 2 * kTick);
+            EXPECT_TRUE(in.shown[i]);
+            EXPECT_FLOAT_EQ(in.scales[i].x, 1);
+        }
+        float top = 0;
+        for (const Sample& s : samples) top = std::max(top, s.positions[i].y);
+        EXPECT_NEAR(top, c.hop, 0.05f * c.hop + 0.01f);
+        EXPECT_TRUE(samples.back().shown[i]);
+        EXPECT_FLOAT_EQ(samples.back().scales[i].x, 1);
+        EXPECT_EQ(samples.back().positions[i], Vec2(0, 0));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, PartEntryTest,
+    testing::Values(EntryCase{"a plain growth with a hop after a wait",
+                              {.grow = 0.08f,
+                               .eased = false,
+                               .jumpTime = 0.2f,
+                               .jumpHeight = 20,
+                               .delay = 0.1f,
+                               .stagger = 0.02f},
+                              {0.1f, 0.12f, 0.14f},
+                              0.08f,
+                              20},
+                    EntryCase{"a small hop at once",
+                              {.grow = 0.08f, .eased = false, .jumpTime = 0.2f, .jumpHeight = 10},
+                              {0, 0, 0},
+                              0.08f,
+                              10},
+                    EntryCase{"pieces taking full size in turn",
+                              {.slide = 0.25f, .stagger = 0.03f},
+                              {0, 0.03f, 0.06f},
+                              0,
+                              0},
+                    EntryCase{"each piece its own wait",
+                              {.grow = 0.1f, .eased = false, .delays = {0.05f, 0.2f}},
+                              {0.05f, 0.2f, 0.2f},
+                              0.1f,
+                              0}));
+
+// The squash of a dish at its home scale s: (0.8 s, 1.2 s), (1.2 s, 0.8 s)
+// and back to s, 0.1 s each.
+TEST_F(TapMotionsTest, TheSquashKeepsTheDishsHomeScale) {
+    MSSprite* plate = MSSprite::create("QorT19_SamosaPlate1.png");
+    addLayer()->addChild(plate);
+    plate->setScale(0.9f);
+    squash(plate, 0.9f);
+    const std::vector<Sample> samples = record(plate, 0.35f);
+    for (auto [t, x, y] : {std::tuple{0.1f, 0.72f, 1.08f}, std::tuple{0.2f, 1.08f, 0.72f},
+                           std::tuple{0.3f, 0.9f, 0.9f}}) {
+        EXPECT_NEAR(at(samples, t).body.x, x, 0.01f) << t;
+        EXPECT_NEAR(at(samples, t).body.y, y, 0.01f) << t;
+    }
+}
+
+// A layer grows from its anchor: with (0.5, 0) its bottom edge and its
+// middle stay where they are while it grows, with (0.5, 1) its top edge;
+// pivoting a centred layer leaves it where it lies.
+TEST_F(TapMotionsTest, ALayerGrowsFromItsAnchor) {
+    MSSprite* plate = MSSprite::create("QorT19_SamosaPlate1.png");
+    addLayer()->addChild(plate);
+    for (Vec2 anchor : {Vec2(0.5f, 0), Vec2(0.5f, 1), Vec2(0.59f, 0.62f)}) {
+        SCOPED_TRACE(testing::Message() << anchor.x << ", " << anchor.y);
+        for (bool corner : {true, false}) {
+            MSSprite* layer = corner ? cornerLayer(plate, "QorT19_GreenChutney2.png", Vec2(10, 5),
+                                                   1, 7, true, anchor)
+                                     : layerOn(plate, "QorT19_GreenChutney2.png", 1, 7);
+            const engine::Rect home = layer->getBoundingBox();
+            if (!corner) {
+                pivotAt(layer, anchor);
+                EXPECT_NEAR(layer->getBoundingBox().getMinX(), home.getMinX(), 0.01f) << "it stays";
+                EXPECT_NEAR(layer->getBoundingBox().getMinY(), home.getMinY(), 0.01f) << "it stays";
+            }
+            const Vec2 pivot(home.getMinX() + anchor.x * home.size.width,
+                             home.getMinY() + anchor.y * home.size.height);
+            layer->setScale(0.5f);
+            const engine::Rect grown = layer->getBoundingBox();
+            EXPECT_NEAR(grown.getMinX() + anchor.x * grown.size.width, pivot.x, 0.01f);
+            EXPECT_NEAR(grown.getMinY() + anchor.y * grown.size.height, pivot.y, 0.01f);
+            EXPECT_NEAR(grown.size.width, home.size.width / 2, 0.01f);
+        }
+    }
+}
+
+}  // namespace
