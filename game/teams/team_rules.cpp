@@ -292,7 +292,7 @@ std::string heartCountdownText(double elapsed) {
     const long long left = elapsed >= kHeartRequestCooldown
                                ? 0
                                : static_cast<long long>(kHeartRequestCooldown - elapsed);
-    char buf[16];
+    char buf[64];  // room for any long long, though the cooldown keeps it to 8
     std::snprintf(buf, sizeof buf, "%.2lld:%.2lld:%.2lld", left / 3600, left / 60 % 60, left % 60);
     return buf;
 }

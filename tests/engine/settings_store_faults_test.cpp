@@ -403,8 +403,12 @@ TEST_F(SettingsStoreFaultTest, CorruptStoreKeepsEveryRowSQLiteStillReads) {
             // No key of the save is gone without the store saying so.
             std::size_t gone = 0;
             for (const std::string& key : keys) gone += s.hasKey(key) ? 0 : 1;
-            if (gone > 0) EXPECT_TRUE(s.salvageMayHaveLostRows()) << gone << " keys gone";
-            if (std::string(damage.what) == "cut in half") EXPECT_TRUE(s.salvageMayHaveLostRows());
+            if (gone > 0) {
+                EXPECT_TRUE(s.salvageMayHaveLostRows()) << gone << " keys gone";
+            }
+            if (std::string(damage.what) == "cut in half") {
+                EXPECT_TRUE(s.salvageMayHaveLostRows());
+            }
         }
     }
     EXPECT_GE(salvaged, 12);

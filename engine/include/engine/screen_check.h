@@ -19,20 +19,20 @@ struct PictureInfo {
     bool tapTarget = false;
     // A popup's full-screen shade: nothing drawn under it is checked.
     bool modal = false;
-    Size size;
-    std::vector<Rect> opaque;
+    Size size{};
+    std::vector<Rect> opaque{};
     // Drawn in the asset generator's default look: a box with its name,
     // a picture nobody chose a look for.
     bool defaultLook = false;
     // The picture's mean colour in a kColourGrid x kColourGrid grid of
     // cells, row by row from the top (empty: unknown, seen as clear).
-    std::vector<Color4B> colours;
+    std::vector<Color4B> colours{};
     static constexpr int kColourGrid = 5;
     // The name written on it, as a person reads it (empty: none), and the
     // box it is written in, in the picture's pixels, top-left origin (empty:
     // unknown).
-    std::string shows;
-    Rect caption;
+    std::string shows{};
+    Rect caption{};
     // The colours that name is written in: its letters and their outline
     // (alpha 0: none; both 0: unknown).
     Color4B ink{0, 0, 0, 0};

@@ -39,7 +39,7 @@ struct TutorialRow {
     First first = First::None;
     int seat = -1;  // SeatCustomer: the counter slot to fill
     int hintIdentity = -1;
-    std::function<MSSprite*()> target;
+    std::function<MSSprite*()> target{};
     float offsetX = 0, offsetY = 0;
     float scale = 0.8f;  // the highlight round the target
     bool showMessage = false, showHand = true, showCircle = true;

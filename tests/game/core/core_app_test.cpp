@@ -91,7 +91,9 @@ TEST(TextureSheetKeyText, OnlyFourHexWords) {
         SCOPED_TRACE(c.text);
         auto key = parseTextureSheetKey(c.text);
         ASSERT_EQ(key.has_value(), c.valid);
-        if (c.valid) EXPECT_EQ(*key, c.key);
+        if (c.valid) {
+            EXPECT_EQ(*key, c.key);
+        }
     }
 }
 

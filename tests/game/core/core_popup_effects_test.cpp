@@ -77,7 +77,9 @@ TEST_F(PopupEffectsTest, CommonExitRemovesThePopupWithOrWithoutOverlay) {
         EXPECT_NE(popup->getParent(), nullptr);
         runFor(0.1f);
         EXPECT_EQ(popup->getParent(), nullptr);
-        if (overlay) EXPECT_EQ(overlay->getOpacity(), 0);
+        if (overlay) {
+            EXPECT_EQ(overlay->getOpacity(), 0);
+        }
     }
 }
 

@@ -106,7 +106,9 @@ TEST_F(EventsTest, BagGiftsFollowTheirRules) {
         ASSERT_EQ(gifts.size(), 3u);
         EXPECT_EQ(gifts[0].code, 12);
         EXPECT_TRUE(gifts[1].code == 4 || (gifts[1].code >= 17 && gifts[1].code != 18));
-        if (gifts[1].code >= 17) EXPECT_TRUE(gifts[1].count >= 2 && gifts[1].count <= 4);
+        if (gifts[1].code >= 17) {
+            EXPECT_TRUE(gifts[1].count >= 2 && gifts[1].count <= 4);
+        }
         EXPECT_TRUE((gifts[2].code == 13 && gifts[2].count == 7) ||
                     (gifts[2].code == 14 && gifts[2].count == 5));
     }

@@ -67,10 +67,12 @@ TEST_F(HubDispatcherTest, EveryIdOpensAtZ999WithItsTagAndExtraCall) {
         EXPECT_EQ(extras[0].args.arg, 7);
         EXPECT_EQ(extras[0].args.text, "hello");
         EXPECT_TRUE(extras[0].args.flag);
-        if (row.extra == PopupExtra::KeysNeeded)
+        if (row.extra == PopupExtra::KeysNeeded) {
             EXPECT_EQ(extras[0].args.derived, getRequiredKeyToUnlockTruck(7) - 1);
-        if (row.extra == PopupExtra::FreeDiamonds)
+        }
+        if (row.extra == PopupExtra::FreeDiamonds) {
             EXPECT_TRUE(extras[0].args.derived == 2 || extras[0].args.derived == 3);
+        }
     }
     EXPECT_EQ(bar->getButton("candy")->getGlobalZOrder(), 1)
         << "the lollipop popup lifted the counter";
@@ -159,7 +161,9 @@ TEST_F(HubDispatcherTest, OpenTruckGates) {
         if (c.popup) {
             ASSERT_NE(bar->getChildByTag(popupTag(*c.popup)), nullptr);
             EXPECT_EQ(RunningTruck, 9) << "the truck is not opened";
-            if (c.popup == PopupId::DownloadAsk) EXPECT_EQ(extras.back().args.arg, c.world - 1);
+            if (c.popup == PopupId::DownloadAsk) {
+                EXPECT_EQ(extras.back().args.arg, c.world - 1);
+            }
         }
         // The level select is built over frames: nothing shows and the hub
         // answers no taps until it is complete.
@@ -168,7 +172,9 @@ TEST_F(HubDispatcherTest, OpenTruckGates) {
         step(60);
         const std::vector<StartScreen*> shown = levelSelects(bar);
         ASSERT_EQ(shown.size(), c.levelSelect ? 1u : 0u);
-        if (c.levelSelect) EXPECT_EQ(shown[0]->getLocalZOrder(), 1000);
+        if (c.levelSelect) {
+            EXPECT_EQ(shown[0]->getLocalZOrder(), 1000);
+        }
         EXPECT_FALSE(bar->isBusy());
         EXPECT_EQ(requests, c.docRequests);
         bar->removeFromParent();

@@ -80,7 +80,9 @@ TEST_F(HubLoadingTest, InterstitialOnlyAfterTenLevelsOnlineWithoutPurchaseOrMemb
         open();
         EXPECT_EQ(host->count("showInterstitialAd"), c.shown);
         EXPECT_EQ(host->count("loadInterstitialWhenNeeded"), c.preloads);
-        if (c.fromLevel) EXPECT_EQ(FullAdCount, 2) << "no interstitial was ready";
+        if (c.fromLevel) {
+            EXPECT_EQ(FullAdCount, 2) << "no interstitial was ready";
+        }
     }
 }
 

@@ -45,7 +45,9 @@ TEST_P(BarEntryTest, IconsMarksAndGoalPopupTiming) {
         EXPECT_FLOAT_EQ(icons[i]->getPositionX(), c.iconX[i]) << "icon " << i;
         EXPECT_FLOAT_EQ(icons[i]->getPositionY(), 220);
     }
-    if (!c.enabled.empty()) EXPECT_TRUE(barPaused());
+    if (!c.enabled.empty()) {
+        EXPECT_TRUE(barPaused());
+    }
 
     const int frames = framesUntil([this] { return goalPopup() != nullptr; });
     ASSERT_GE(frames, 0);
@@ -55,7 +57,9 @@ TEST_P(BarEntryTest, IconsMarksAndGoalPopupTiming) {
     for (int m = 0; m < 3; ++m) {
         auto it = c.markY.find(m);
         EXPECT_EQ(bar->getMark(m)->isVisible(), it != c.markY.end()) << "mark " << m;
-        if (it != c.markY.end()) EXPECT_FLOAT_EQ(bar->getMark(m)->getPositionY(), it->second);
+        if (it != c.markY.end()) {
+            EXPECT_FLOAT_EQ(bar->getMark(m)->getPositionY(), it->second);
+        }
     }
 
     // The popup closes by itself and starts the level.
@@ -109,7 +113,9 @@ TEST_P(BackgroundReturnTest, PauseScreenOnlyWhenNothingElseShows) {
     EXPECT_FALSE(isAppComeFromBackground) << "the return is handled or forgotten at once";
     Node* top = bar->getChildByTag(kTagPauseScreen);
     EXPECT_EQ(dynamic_cast<PauseScreen*>(top) != nullptr, c.pauseScreenOpens);
-    if (c.purchaseOpen) EXPECT_NE(dynamic_cast<BoosterPurchaseSingle*>(top), nullptr);
+    if (c.purchaseOpen) {
+        EXPECT_NE(dynamic_cast<BoosterPurchaseSingle*>(top), nullptr);
+    }
     EXPECT_EQ(barPaused(), c.pauseScreenOpens);
 
     // Nothing is left over for later.
@@ -169,8 +175,12 @@ TEST_P(BoosterButtonTest, ShowsCountAndActsOnTap) {
         EXPECT_TRUE(barPaused());
     }
     EXPECT_EQ(IsBoosterUsedInPlayarea, c.tap == TapResult::Used);
-    if (c.tap == TapResult::Used) EXPECT_EQ(getBoosterCount(id), c.count - 1);
-    if (c.tap != TapResult::Used) EXPECT_EQ(getBoosterCount(id), c.count);
+    if (c.tap == TapResult::Used) {
+        EXPECT_EQ(getBoosterCount(id), c.count - 1);
+    }
+    if (c.tap != TapResult::Used) {
+        EXPECT_EQ(getBoosterCount(id), c.count);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

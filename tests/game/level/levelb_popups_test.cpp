@@ -59,7 +59,9 @@ TEST_P(AdvicePopupTest, UsesOrBuysTheRecommendedBooster) {
     EXPECT_EQ(getDiamond(), c.diamondsAfter);
     EXPECT_EQ(getBoosterCount(offered), c.ownedAfter);
     ASSERT_EQ(handed.size(), c.handedOver ? 1u : 0u);
-    if (c.handedOver) EXPECT_EQ(handed[0], levelSelect);
+    if (c.handedOver) {
+        EXPECT_EQ(handed[0], levelSelect);
+    }
 
     runFor(2.0f);
     EXPECT_EQ(childOf<BoosterAdvicePopup>(levelSelect) != nullptr, c.alert) << "closed once taken";

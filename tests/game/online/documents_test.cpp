@@ -101,11 +101,13 @@ TEST_F(Documents, UnknownTrucksUseTheFallbackAndNoStoredLevelsMeansNoLevelKeys) 
     const auto keys = DataSave::Truck_DataEntry(1);
     const auto values = DataSave::Truck_KeyValue(1);
     ASSERT_EQ(keys.size(), values.size());
-    for (std::size_t i = 0; i < keys.size(); ++i)
-        if (keys[i] == "ItemLevel_1_3")
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (keys[i] == "ItemLevel_1_3") {
             EXPECT_EQ(values[i], -1);
-        else if (!store::hasKey(keys[i]))
+        } else if (!store::hasKey(keys[i])) {
             EXPECT_EQ(values[i], 0) << keys[i];
+        }
+    }
 }
 
 TEST_F(Documents, SmallDocumentsAndNames) {

@@ -16,7 +16,9 @@ protected:
     int visit(int y, int m, int d, bool claim) {
         clock().setNow(noon(y, m, d));
         const int card = shop::advanceDailyCalendar(clock().now());
-        if (claim) EXPECT_GT(shop::claimDailyReward().count, 0) << y << "-" << m << "-" << d;
+        if (claim) {
+            EXPECT_GT(shop::claimDailyReward().count, 0) << y << "-" << m << "-" << d;
+        }
         return card;
     }
 };

@@ -191,7 +191,7 @@ TEST_F(ShopTest, SandboxPendingSettledAfterARestartCreditsTheRightProductOnce) {
 }
 
 TEST_F(ShopTest, ForgedReportsCreditNothing) {
-    for (const std::string report :
+    for (const std::string& report :
          {std::string("YES") + "com.tindalworks.lanternvalesupperhousedeluxe.d999",
           std::string("YEScom.other.app.d250"), std::string("com.abc.yourappname")}) {
         SCOPED_TRACE(report);

@@ -487,8 +487,9 @@ TEST_F(TruckFrameworkTest, AStorageHopsThePiecesItsValuesName) {
         runFor(1);
         for (int i = 0; i < 5; ++i) {
             EXPECT_EQ(pieces[i]->getPositionY(), 0) << "piece " << i + 1 << " lands home";
-            if (c.starts[i] < 0 && i != 3)
+            if (c.starts[i] < 0 && i != 3) {
                 EXPECT_EQ(pieces[i]->getNumberOfRunningActions(), 0u) << "piece " << i + 1;
+            }
         }
         storage->removeFromParent();
     }

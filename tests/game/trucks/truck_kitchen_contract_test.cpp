@@ -405,7 +405,9 @@ TEST_P(KitchenContract, ABatchCookerServesEveryFreeDishAtOnce) {
         runFor(cookSeconds(fed.item) + 0.2f);
         tap(station(fed.slot));
         for (MSSprite* d : cooker->targets)
-            if (isUsable(d)) EXPECT_GT(d->getActionStep(), 0) << d->getIdentity();
+            if (isUsable(d)) {
+                EXPECT_GT(d->getActionStep(), 0) << d->getIdentity();
+            }
         EXPECT_FALSE(station(fed.slot)->getIsItemReady());
     }
 }

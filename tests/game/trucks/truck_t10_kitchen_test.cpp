@@ -179,7 +179,9 @@ TEST_F(ChickenKitchenTest, EachLessonOnTheFirstTierOfItsLevel) {
         for (int id : {502, 506}) store::setInt("Level10Hint" + std::to_string(id), 0);
         build(c.level, c.tier, false);
         EXPECT_EQ(SelectedHintActivity, c.lesson);
-        if (c.lesson > 0) EXPECT_EQ(HintIdentity, c.lesson == 506 ? 17 : 8);
+        if (c.lesson > 0) {
+            EXPECT_EQ(HintIdentity, c.lesson == 506 ? 17 : 8);
+        }
     }
 }
 

@@ -249,7 +249,9 @@ TEST_F(TartShopKitchenTest, ADishsPiecesLieOnItsCornerAndPivotAboutTheirPoints) 
                 c.pivots.empty() ? engine::Vec2(0.5f, 0.5f) : c.pivots[n - c.first];
             EXPECT_FLOAT_EQ(piece->getAnchorPoint().x, pivot.x);
             EXPECT_FLOAT_EQ(piece->getAnchorPoint().y, pivot.y);
-            if (n != 15) EXPECT_EQ(piece->getContentSize(), c.dish->getContentSize());
+            if (n != 15) {
+                EXPECT_EQ(piece->getContentSize(), c.dish->getContentSize());
+            }
         }
     }
 }

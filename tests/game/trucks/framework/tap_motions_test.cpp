@@ -106,8 +106,9 @@ TEST_P(StorageHopTest, PlaysTheRowsHeightStepsStillPiecesAndBody) {
         }
         EXPECT_NEAR(top, c.hop.height, 0.05f * c.hop.height);
         EXPECT_NEAR(topAt, c.starts[i] + c.hop.time / 2, 2 * kTick);
-        if (c.starts[i] > 2 * kTick)
+        if (c.starts[i] > 2 * kTick) {
             EXPECT_EQ(at(samples, c.starts[i] - 2 * kTick).positions[i].y, 0) << "it waits";
+        }
         EXPECT_NEAR(at(samples, c.starts[i] + c.hop.time + 2 * kTick).positions[i].y, 0, 0.01f);
     }
     // A motion's first tick starts it: its times run a tick late.
