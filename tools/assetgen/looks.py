@@ -520,15 +520,16 @@ def draw_prize(cv, name, label, colour):
 
 
 def draw_prizegem(cv, name, label, colour):
-    """The gems' large picture: a cut diamond filling it, its name across its
-    upper part."""
+    """The gems' large picture: a cut diamond below its name, which runs
+    large across its top band: a gift box writes the count over the
+    picture's right middle, so the name keeps above it."""
     ctx, w, h = cv.ctx, cv.w, cv.h
     c = colour or (0.16, 0.71, 0.96)
-    r = min(w, h) / 2 - 2
-    _gem(ctx, w / 2, h / 2 + r * 0.05, r, c)
-    text(ctx, label, w * 0.4, h / 2 - r * 0.15, r * 1.2, r * 0.6, colour=(1, 1, 1),
+    r = min(w, h) * 0.36
+    _gem(ctx, w / 2, h * 0.6, r, c)
+    text(ctx, label, w / 2, h * 0.13, w * 0.9, h * 0.24, colour=(1, 1, 1),
          outline=shade(c, 0.3))
-    cv.solid(w / 2 - r * 0.5, h / 2 - r * 0.5, r, r)
+    cv.solid(w / 2 - r * 0.5, h * 0.6 - r * 0.5, r, r)
 
 
 def draw_ticket(cv, name, label, colour):
@@ -590,9 +591,11 @@ def draw_numbered(cv, name, label, colour):
         ctx.close_path()
     outlined(ctx, c, shade(c, 0.5), max(1, r * 0.06))
     word = label.replace(str(n), "").strip() if label else ""
-    text(ctx, str(n), cx, cy + r * 0.2, r * 0.9, r * 0.8, colour=(1, 1, 1), outline=shade(c, 0.3))
+    # The level complete screen shows it 40 px high: a short word runs across
+    # its whole width above the number, both large enough to read there.
+    text(ctx, str(n), cx, cy + r * 0.38, r * 1.0, r * 0.95, colour=(1, 1, 1), outline=shade(c, 0.3))
     if word:
-        text(ctx, word, cx, cy - r * 0.42, r * 1.3, r * 0.3, colour=(1, 1, 1),
+        text(ctx, word, cx, cy - r * 0.5, w - 2, r * 0.8, colour=(1, 1, 1),
              outline=shade(c, 0.3))
     cv.solid(cx - r * 0.4, cy - r * 0.4, r * 0.8, r * 0.8)
 
