@@ -461,6 +461,8 @@ void ShopScreen::BoosterShopCreate() {
     page->setInnerContainerSize(page->getContentSize());
     page->setTouchEnabled(false);
     // The info balloon, shared by the cards: shown by a card's tap.
+    // The design lifts the balloon with global z 2; as the layer's top child at
+    // local z 30 it draws over every card the same way.
     balloon_ = createTPSprite(layer_, "ShopScreenDescriptiveText.png", {568, 320}, 30);
     balloon_->setScale(0);
     balloon_->setVisible(false);  // scaled to nothing and put away

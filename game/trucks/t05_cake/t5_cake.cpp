@@ -250,6 +250,8 @@ void T5_Cake::setupPopCorn() {
         for (int n : {2, 3, 12}) layerOn(bucket, numbered("T5C_PopCornPlate", n), 1, slot::kKeep);
         for (int n = 4; n <= 11; ++n)
             layerOn(bucket, numbered("T5C_PopCornPlate", n), 1, kPopcorn, false);
+        // The design sets the bucket's eyes at (59, 20), under this bucket
+        // picture's popcorn; they stand on its front here, where they show.
         loopingSkeleton(bucket, "Eyes", centreOf(bucket) + Vec2(0, -15), 0.65f, 2);
         popcornBuckets[i] = bucket;
     }

@@ -58,6 +58,9 @@ const Vec2 kPlatePivots[12] = {Vec2(0.5f, 0.5f),   Vec2(0.76f, 0.33f), Vec2(0.55
 
 void QorT15_Sausage::setUpKofta() {
     if (!owned(507)) return;
+    // The design raises the raw kofta's piece 1 (and the lemon's piece 2) to
+    // z 1; raising one reorders the pieces, and the storage hops count them in
+    // child order, so they keep their order here.
     koftaRawStorage =
         storageSprite(playArea, cfg(), "QorT15_KoftaRaw", 8, Vec2(249, 57), 1, 4, -1, 0);
     lemonStorage =
