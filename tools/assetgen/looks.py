@@ -555,8 +555,18 @@ def draw_ticket(cv, name, label, colour):
     ctx.line_to(w * 0.78, y1 - 2)
     ctx.stroke()
     ctx.set_dash([])
-    text(ctx, label, w * 0.4, h / 2, w * 0.72, (y1 - y0) * 0.85, colour=(1, 1, 1),
-         outline=shade(c, 0.35))
+    # A numbered ticket writes its word small over a large number, so the
+    # number still reads where the game shows the ticket at a third its size.
+    word, _, number = label.rpartition(" ")
+    if word and number.isdigit():
+        band = y1 - y0
+        text(ctx, word, w * 0.4, y0 + band * 0.2, w * 0.72, band * 0.3, colour=(1, 1, 1),
+             outline=shade(c, 0.35))
+        text(ctx, number, w * 0.4, y0 + band * 0.64, w * 0.6, band * 0.66, colour=(1, 1, 1),
+             outline=shade(c, 0.35))
+    else:
+        text(ctx, label, w * 0.4, h / 2, w * 0.72, (y1 - y0) * 0.85, colour=(1, 1, 1),
+             outline=shade(c, 0.35))
     cv.solid(w * 0.15, y0 + 2, w * 0.7, y1 - y0 - 4)
 
 
