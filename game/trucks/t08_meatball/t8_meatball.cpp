@@ -65,11 +65,19 @@ void simmer(MSSprite* piece) {
         Sequence::create(RotateBy::create(turn, 2), RotateBy::create(turn, -2))));
 }
 
-// One fading look: stop, start at an opacity, show, wait, fade.
-void fadeLook(MSSprite* p, float from, float wait, float fade, bool in) {
-    p->stopAllActions();
+// Where a layer covering its pan stands for its own pivot.
+Vec2 layerHome(MSSprite* p) {
+    const Size size = p->getContentSize();
+    const Vec2 a = p->getAnchorPoint();
+    return centreOf(p->getParent()) + Vec2((a.x - 0.5f) * size.width, (a.y - 0.5f) * size.height);
+}
+
+// One fading look: stop (unless `keep`: a gravy's frames run on), start at an
+// opacity, show, wait, fade.
+void fadeLook(MSSprite* p, float from, float wait, float fade, bool in, bool keep = false) {
+    if (!keep) p->stopAllActions();
     p->setOpacity(from);
-    p->setPosition(centreOf(p->getParent()));
+    p->setPosition(layerHome(p));
     p->setRotation(0);
     p->setScale(1);
     p->setVisible(true);
@@ -227,6 +235,10 @@ void T8_Meatball::JuiceAction() {
 
 // --- Meatballs -------------------------------------------------------------------
 
+namespace {
+const Vec2 kPiecePivots[4] = {{0.52f, 0.65f}, {0.35f, 0.5f}, {0.6f, 0.4f}, {0.48f, 0.27f}};
+}  // namespace
+
 void T8_Meatball::setupMeatball() {
     if (!owned(501)) return;
     Line& l = meatball;
@@ -249,7 +261,9 @@ void T8_Meatball::setupMeatball() {
                             : n == 12 ? kBurntLayer
                             : n <= 16 ? slot::kBurnt
                                       : slot::kKeep;
-            layerOn(pan, numbered("MBPan", n), n + 1, tag, tag == slot::kKeep);
+            MSSprite* layer = layerOn(pan, numbered("MBPan", n), n + 1, tag, tag == slot::kKeep);
+            // The four pieces of each stage turn about their own points.
+            if (n != 2 && n != 7 && n != 12 && n != 17) pivotAt(layer, kPiecePivots[(n - 3) % 5]);
         }
         particlesOn(pan, Vec2(68, 53), Vec2(73, 52));
         l.pans[i] = pan;
@@ -270,6 +284,7 @@ void T8_Meatball::setupMeatball() {
 
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* pan, float t, float, bool) {
+        meatballCook[pan->getIndex()] = t;
         runAction(SoundAction::create("crab fry_truck 3.mp3", t, 0));
         restartParticles(pan, slot::kSteam);
         for (MSSprite* p : childrenTagged(pan, kRawLayer)) {
@@ -295,13 +310,22 @@ void T8_Meatball::setupMeatball() {
             fadeLook(p, 255, 0.7f * b, 0.3f * b, false);
             simmer(p);
         }
-        for (MSSprite* p : childrenTagged(pan, kCookedLayer)) p->setOpacity(0);
+        for (MSSprite* p : childrenTagged(pan, kCookedLayer)) {
+            p->stopAllActions();
+            p->setOpacity(0);
+            p->setVisible(true);
+            p->setScale(1);
+        }
         for (MSSprite* p : childrenTagged(pan, slot::kBurnt)) {
             fadeLook(p, 0, 0.5f * b, 0.5f * b, true);
             simmer(p);
         }
-        for (MSSprite* p : childrenTagged(pan, kBurntLayer))
+        // The burnt layer shrinks over half the pan's cooking time while it shows.
+        const float d = meatballCook[pan->getIndex()];
+        for (MSSprite* p : childrenTagged(pan, kBurntLayer)) {
             fadeLook(p, 0, 0.5f * b, 0.5f * b, true);
+            p->runAction(ScaleTo::create(0.5f * d, 0.7f));
+        }
     };
     l.cooker = SlotCooker(this, cfg(), 1, {l.pans[0], l.pans[1], l.pans[2]}, false, hooks);
     registerLine(l, 1, 4, kMeatball, &kMeatballRules, {{kMeatball, 6}, {kRice, 12}, {kBroccoli, 9}},
@@ -427,17 +451,23 @@ void T8_Meatball::setupPumpkin() {
             p->setScale(0.5f);
             p->runAction(ScaleTo::create(0.1f * t, 1));
         }
+        // The gravy simmers in its own frames while it fades in and out.
         for (MSSprite* p : childrenTagged(pan, slot::kRaw)) {
             fadeLook(p, 0, 0.1f * t, 0.1f * t, true);
             p->runAction(Sequence::create(DelayTime::create(0.6f * t), FadeOut::create(0.4f * t)));
+            p->runAction(RepeatForever::create(
+                Animate::create(frameAnimation("MBPumGravyRaw", 1, 21, 0.1f))));
         }
-        for (MSSprite* p : childrenTagged(pan, slot::kCooked))
+        for (MSSprite* p : childrenTagged(pan, slot::kCooked)) {
             fadeLook(p, 0, 0.2f * t, 0.6f * t, true);
+            p->runAction(RepeatForever::create(
+                Animate::create(frameAnimation("MBPumGravyReady", 1, 21, 0.1f))));
+        }
     };
     hooks.onCooked = [this](MSSprite* pan, float b, bool burning) {
         if (!burning) return;
         for (MSSprite* p : childrenTagged(pan, slot::kCooked))
-            fadeLook(p, 255, 0.7f * b, 0.3f * b, false);
+            fadeLook(p, 255, 0.7f * b, 0.3f * b, false, true);
         for (MSSprite* p : childrenTagged(pan, slot::kBurnt))
             fadeLook(p, 0, 0.5f * b, 0.5f * b, true);
     };

@@ -79,6 +79,8 @@ private:
     // Meatballs and pumpkins.
     Line meatball, pumpkin;
     std::vector<MSSprite*> meatballSprites, pumpkinSprites;
+    // Each meatball pan's last cooking time: its burnt layer shrinks over half of it.
+    std::array<float, 3> meatballCook{};
 
     // Pastry.
     MSSprite* pastryPan = nullptr;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "core/glv.h"
 #include "core/item.h"
@@ -13,6 +14,7 @@
 #include "core/truck_dispatch.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_tags.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t08_meatball/t8_kitchen_parts.h"
 #include "trucks/t08_meatball/t8_meatball.h"
@@ -134,6 +136,33 @@ TEST_F(MeatballKitchenTest, OnePourFillsEveryFreeGlass) {
             EXPECT_TRUE(c->isVisible());
             EXPECT_FLOAT_EQ(c->getScaleY(), 1);
         }
+}
+
+// A pumpkin pan's gravy simmers in its own frames as it cooks, and the cooked
+// gravy keeps simmering while it turns burnt.
+TEST_F(MeatballKitchenTest, GravySimmersInItsFramesUntilItBurns) {
+    build(30, 3);
+    const auto& line = kitchen->getPumpkin();
+    MSSprite* pan = line.pans[0];
+    ASSERT_TRUE(tap(line.storage));
+    ASSERT_TRUE(pan->getIsBusy());
+    auto gravy = [pan](int tag) {
+        for (engine::Node* c : pan->getChildren())
+            if (c->getTag() == tag) return static_cast<MSSprite*>(c);
+        return static_cast<MSSprite*>(nullptr);
+    };
+    runFor(0.25f);
+    const std::string raw = gravy(slot::kRaw)->getDisplayFrameName();
+    EXPECT_EQ(raw.rfind("MBPumGravyRaw", 0), 0u) << raw;
+    runFor(0.2f);
+    EXPECT_NE(gravy(slot::kRaw)->getDisplayFrameName(), raw) << "the raw gravy's frames run";
+    runFor(7.0f);  // cooked at upgrade level 1: the burn look has begun
+    ASSERT_TRUE(pan->getIsItemReady());
+    const std::string ready = gravy(slot::kCooked)->getDisplayFrameName();
+    EXPECT_EQ(ready.rfind("MBPumGravyReady", 0), 0u) << ready;
+    runFor(0.2f);
+    EXPECT_NE(gravy(slot::kCooked)->getDisplayFrameName(), ready)
+        << "the cooked gravy's frames run on while it burns";
 }
 
 }  // namespace
