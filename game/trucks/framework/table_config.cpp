@@ -150,11 +150,12 @@ void TableTruckConfig::setLevelTarget(int globalLevel, int tier) {
         if ((main == 5 || main == 6) && Multiplier <= 0) Multiplier = 10;
         return;
     }
-    // No row: keep what the last level set, unless it could stall the level.
-    if (CustWaitTime <= 0) CustWaitTime = 20;
-    if (NextCustTime <= 0) NextCustTime = 3;
-    if (FCustSpawn <= 0) FCustSpawn = 2;
-    if (TimeVariation <= 0) TimeVariation = 0.1f;
+    // No row: keep what the last level set, unless it could stall the level
+    // (not above 0, or not a number).
+    if (!(CustWaitTime > 0)) CustWaitTime = 20;
+    if (!(NextCustTime > 0)) NextCustTime = 3;
+    if (!(FCustSpawn > 0)) FCustSpawn = 2;
+    if (!(TimeVariation > 0)) TimeVariation = 0.1f;
 }
 
 int TableTruckConfig::perLevel(std::span<const int> table, int localLevel) const {

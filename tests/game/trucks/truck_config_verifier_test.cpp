@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <fstream>
 #include <initializer_list>
+#include <limits>
 #include <map>
 #include <ostream>
 #include <set>
@@ -705,6 +706,7 @@ TEST_P(TruckConfigVerifier, OutsideItsLevelsNothingIsScripted) {
         CustWaitTime = 0;
         NextCustTime = -1;
         FCustSpawn = 7;
+        TimeVariation = std::numeric_limits<float>::quiet_NaN();
         cfg->generateOrders(c.level, c.tier);
         cfg->setLevelTarget(c.level, c.tier);
         for (const auto& order : CustOrder) EXPECT_TRUE(order.empty());
@@ -714,6 +716,7 @@ TEST_P(TruckConfigVerifier, OutsideItsLevelsNothingIsScripted) {
         EXPECT_FLOAT_EQ(CustWaitTime, 20);
         EXPECT_FLOAT_EQ(NextCustTime, 3);
         EXPECT_FLOAT_EQ(FCustSpawn, 7);
+        EXPECT_FLOAT_EQ(TimeVariation, 0.1f) << "not a number";
     }
 }
 
