@@ -77,7 +77,7 @@ Vec2 layerHome(MSSprite* p) {
 void fadeLook(MSSprite* p, float from, float wait, float fade, bool in, bool keep = false) {
     if (!keep) p->stopAllActions();
     p->setOpacity(from);
-    p->setPosition(layerHome(p));
+    if (!p->isIgnoreAnchorPointForPosition()) p->setPosition(layerHome(p));
     p->setRotation(0);
     p->setScale(1);
     p->setVisible(true);
@@ -409,8 +409,17 @@ void T8_Meatball::setupPumpkin() {
         MSSprite* pan =
             stationSprite(playArea, "MBPPPan1.png", panAt[i], 9 - i, i, 25 + i, scale[i]);
         const int tags[5] = {kBase, slot::kRaw, slot::kCooked, slot::kBurnt, slot::kKeep};
-        for (int n = 2; n <= 6; ++n)
-            layerOn(pan, numbered("MBPPPan", n), n + 1, tags[n - 2], tags[n - 2] == slot::kKeep);
+        for (int n = 2; n <= 6; ++n) {
+            const int tag = tags[n - 2];
+            if (tag == slot::kRaw || tag == slot::kCooked) {
+                // The gravy lies in the pan's bowl, placed by its corner.
+                cornerLayer(pan, numbered("MBPPPan", n), Vec2(1, 57), n + 1, tag, false);
+                continue;
+            }
+            MSSprite* layer = layerOn(pan, numbered("MBPPPan", n), n + 1, tag, tag == slot::kKeep);
+            // The base grows from its own point.
+            if (tag == kBase) pivotAt(layer, Vec2(0.5f, 0.6f));
+        }
         particlesOn(pan, Vec2(57, 84), Vec2(57, 84));
         l.pans[i] = pan;
     }
