@@ -49,6 +49,8 @@ void T8_Meatball::addTopping(const Line& line, const Topping& topping) {
         [this, storage, &rule](MSSprite* d) {
             addPart(d, rule.part);
             if (rule.part == kBread) nextHintStep(1, storage);
+            // The topping squashes as it lands, then its plate.
+            for (MSSprite* p : childrenTagged(d, rule.part)) TapEffect(p);
             TapEffect(d);
         }}.add();
     if (!plate) return;

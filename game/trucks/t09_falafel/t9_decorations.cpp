@@ -34,6 +34,7 @@ void drift(Node* n, int r) {
 }
 void petal(Node* n) { drift(n, 5); }
 void candle(Node* n) { drift(n, 7); }
+void nearCandle(Node* n) { drift(n, 5); }  // the second left candle keeps closer
 
 // Forever: wait 1 s, then a 1 s turn to a whole angle of -2 to 1 degrees.
 void rock(Node* n) {
@@ -70,7 +71,7 @@ constexpr DecorRow kDecorations[] = {
     {"T9_Boat.png", kPlay, {-103, 248}, 1, anchor(0.55f, 0.33f), Flip::None, rock},
     {"T9_LCandle0.png", kPlay, {-27, 191}, 1, kCentred, Flip::None, candle, 0.9f},
     {"T9_LCandle1.png", onRow(kCandleA), {0, 0}, 2, corner(0.4f, 0.6f), Flip::None, flameNow},
-    {"T9_LCandle0.png", kPlay, {-126, 205}, 1, kCentred, Flip::None, candle, 0.75f},
+    {"T9_LCandle0.png", kPlay, {-126, 205}, 1, kCentred, Flip::None, nearCandle, 0.75f},
     {"T9_LCandle1.png", onRow(kCandleB), {0, 0}, 2, corner(0.4f, 0.6f), Flip::None, flameLater},
     {"T9_LDecorUP.png", kPlay, {-90, 363}, 1},
     {"T9_LDecorWeb.png", kPlay, {-66, 63}, 1},

@@ -4,6 +4,8 @@
 #include <string>
 #include <tuple>
 
+#include "core/custom_actions.h"
+#include "core/globals.h"
 #include "core/item.h"
 #include "core/popup_effects.h"
 #include "core/sound.h"
@@ -39,6 +41,19 @@ constexpr int kBigBubbles = 1211;    // a fryer's oil bubbles while it fries
 constexpr int kSmallBubbles = 1212;  // and those it always shows
 // Where a glass's potion starts, below the glass's shape, before it rises.
 constexpr Vec2 kFillLow{4, -40};
+
+// Frying food jiggles: forever, a 0.7 s wait, then a 0.7 s move to a fresh
+// offset of at most 2 on each axis from where it lies.
+void jiggle(Node* piece) {
+    const Vec2 home = centreOf(piece->getParent());
+    piece->runAction(RepeatForever::create(Sequence::create(
+        DelayTime::create(0.7f), CallFunc::create([piece, home] {
+            Random& rnd = Random::get();
+            const Vec2 to = home + Vec2(float(rnd.uniformInt(-2, 2)), float(rnd.uniformInt(-2, 2)));
+            piece->runAction(MoveTo::create(0.7f, to));
+        }),
+        DelayTime::create(0.7f))));
+}
 
 // The numbered layers of a sprite, each centred on it with a tag.
 void layers(MSSprite* parent, const char* stem, int from, int to, int tag, bool visible,
@@ -97,6 +112,8 @@ void T9_Falafel::setupDrink() {
     for (int i = 2; i <= 5; ++i) {
         MSSprite* part = layerOn(drinkBase, numbered("T9FF_DMBase", i), 10, slot::kKeep);
         if (i == 3) {
+            // The design lays the brew by its corner at (59, 114); the placeholder
+            // brew is centred there, so it stays inside the cauldron's picture.
             part->setPosition(Vec2(59, 114));
             part->runAction(frameLoop("T9FF_DrinkFrame", 0, 30));
             // The cauldron's brew rises and sinks inside its frame.
@@ -112,7 +129,8 @@ void T9_Falafel::setupDrink() {
     for (int j = 0; j < 3; ++j) {
         MSSprite* machine =
             stationSprite(drinkBase, "T9FF_DrinkMachine1.png", machineAt[j], 5, j, 8 + j);
-        layerOn(machine, "T9FF_DrinkMachine2.png", 1, kSpout);
+        // The spout tilts about its own point as it pours.
+        pivotAt(layerOn(machine, "T9FF_DrinkMachine2.png", 1, kSpout), Vec2(0.65f, 0.58f));
         layerOn(machine, "T9FF_DrinkMachine3.png", 1, slot::kKeep);
         MSSprite* glass =
             stationSprite(drinkBase, "T9FF_DrinkGlass1.png", glassAt[j], 2, j, 11 + j);
@@ -120,6 +138,8 @@ void T9_Falafel::setupDrink() {
         layerOn(glass, "T9FF_DrinkGlass3.png", 1, kPotion);
         // The potion pours from the spout and rises inside the glass's shape.
         emitter(glass, "T9_DrinkPour.plist", Vec2(37, 94), 1, 1, kPour, false);
+        // The design's clip stands at (37, 59), above the placeholder glass's
+        // middle; centred, the rising potion stays inside the glass drawn.
         ClippingNode* inside =
             pictureClip(glass, "T9FF_DrinkINGlass.png", centreOf(glass), 1, 0.1f);
         drinkFills[j] = createTPSprite(inside, "T9FF_DrinkINGlass.png", kFillLow, 0);
@@ -127,7 +147,7 @@ void T9_Falafel::setupDrink() {
         emitter(drinkFills[j], "T9_DGlassBubble.plist", Vec2(30, 6), 0, 1, -1, true);
         layerOn(glass, "T9FF_DrinkGlass4.png", 1, slot::kKeep);
         MSSprite* wobblePart = layerOn(glass, "T9FF_DrinkGlass5.png", 1, kWobble);
-        wobblePart->setAnchorPoint(Vec2(0.32f, 0.38f));
+        pivotAt(wobblePart, Vec2(0.32f, 0.38f));  // it wobbles about its point, in place
         wobble(wobblePart, j * 0.05f);
         drinkMachines[j] = machine;
         drinkGlasses[j] = glass;
@@ -139,9 +159,10 @@ void T9_Falafel::setupDrink() {
 
     PerSlotFiller::Hooks hooks;
     hooks.onStart = [this](int j, float t) {
-        playSound("drink pour_truck 2.mp3", false);
+        runAction(SoundAction::create("drink pour_truck 2.mp3", t, 0));
         forChildren(drinkMachines[j], kSpout, [t](Node* spout) {
             spout->stopAllActions();
+            spout->setScale(1);
             spout->setRotation(0);
             spout->runAction(Sequence::create(RotateTo::create(0.01f, -60), DelayTime::create(t),
                                               RotateTo::create(0.01f, 0)));
@@ -182,10 +203,14 @@ void T9_Falafel::setupRollcream() {
             stationSprite(playArea, "T9FF_CreamRollPlate1.png", plateAt[j], 9 - j, j, 5 + j, 0.94f);
         plate->setAnchorPoint(Vec2(0.5f, 0));
         layerOn(plate, "T9FF_CreamRollPlate2.png", 1, slot::kKeep);
-        layerOn(plate, "T9FF_CreamRollPlate3.png", 1, kRoll, false);
-        layers(plate, "T9FF_CreamRollPlate", 4, 5, kRollDecor, false);
-        layerOn(plate, "T9FF_CreamRollPlate6.png", 1, kRoll, false);
-        layers(plate, "T9FF_CreamRollPlate", 7, 8, kRollDecor, false);
+        // The roll's decorations grow about their own points.
+        const Vec2 decorPivot[4] = {{0.35f, 0.8f}, {0.26f, 0.75f}, {0.68f, 0.9f}, {0.58f, 0.88f}};
+        for (int k = 3; k <= 8; ++k) {
+            const bool roll = k == 3 || k == 6;
+            MSSprite* part = layerOn(plate, numbered("T9FF_CreamRollPlate", k), 1,
+                                     roll ? kRoll : kRollDecor, false);
+            if (!roll) pivotAt(part, decorPivot[k < 6 ? k - 4 : k - 5]);
+        }
         layerOn(plate, "T9FF_CreamRollPlate9.png", 1, slot::kKeep);
         rollPlates[j] = plate;
     }
@@ -264,6 +289,9 @@ void T9_Falafel::setupFalafel() {
     for (int i = 0; i < 3; ++i) {
         MSSprite* fryer = stationSprite(playArea, "T9FF_FalafelPan1.png", fryerAt[i], 12 - i, i,
                                         26 + i, fryerScale[i]);
+        // The design lays the oil by its corner at (2, 42) and its bubble clips at
+        // (58, 83), the top of a taller fryer; on the placeholder fryer they are
+        // centred, so the oil stays inside the pan drawn.
         MSSprite* oil = createTPSprite(fryer, "T9FF_OilFrame0.png", centreOf(fryer), 1);
         oil->setTag(slot::kKeepShown);
         oil->setScale(0.95f);
@@ -280,6 +308,8 @@ void T9_Falafel::setupFalafel() {
         for (int n = 2; n <= 13; ++n)
             layerOn(fryer, numbered("T9FF_FalafelPan", n), n + 1, slot::kRaw + (n - 2) / 4, false);
         layerOn(fryer, "T9FF_FalafelPan14.png", 15, slot::kKeep);
+        emitter(fryer, SteamPlistData, Vec2(58, 87), 14, 0.9f, slot::kSteam, false);
+        emitter(fryer, BurnPlistData, Vec2(58, 87), 14, 0.9f, slot::kSmoke, false);
         fryers[i] = fryer;
 
         MSSprite* plate = stationSprite(playArea, "T9FF_FalafelPlate1.png", plateAt[i], 12 - i, i,
@@ -304,7 +334,8 @@ void T9_Falafel::setupFalafel() {
 
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* fryer, float t, float, bool) {
-        playSound("crab fry_truck 3.mp3", false);
+        runAction(SoundAction::create("crab fry_truck 3.mp3", t, 0));
+        restartParticles(fryer, slot::kSteam);
         if (Node* big = fryer->getChildByTag(kBigBubbles)) {
             restartParticles(big, kBigBubbles);
             big->stopAllActions();
@@ -321,13 +352,19 @@ void T9_Falafel::setupFalafel() {
                 c->setScale(0);
                 c->runAction(FadeOut::create(t));
                 c->runAction(Sequence::create(DelayTime::create(k * 0.03f), ScaleTo::create(0, 1)));
+                jiggle(c);
             } else if (c->getTag() == slot::kCooked) {
                 fadeInOver(c, t);
+                c->setPosition(centreOf(fryer));
+                jiggle(c);
             }
             k += 1;
         }
     };
-    hooks.onCooked = cookedFadesToBurnt;
+    hooks.onCooked = [](MSSprite* fryer, float b, bool burning) {
+        cookedFadesToBurnt(fryer, b, burning);
+        if (burning) forChildren(fryer, slot::kBurnt, [](Node* c) { jiggle(c); });
+    };
     fryerLine = SlotCooker(this, cfg(), 1, fryers, false, hooks);
 
     fryerPlating = Plating(this, snapOnto(falafelPlates, kFalafel));
@@ -374,7 +411,7 @@ void T9_Falafel::setupBread() {
 
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* toaster, float t, float, bool) {
-        playSound("toaster run_truck 9.mp3", false);
+        runAction(SoundAction::create("toaster run_truck 9.mp3", t, 0));
         const float s = toaster->getScaleX();
         Action* pulse =
             Sequence::create(DelayTime::create(0.3f),
@@ -402,14 +439,38 @@ void T9_Falafel::setupBread() {
             c->setPosition(home);
         });
     };
-    hooks.onCooked = [this](MSSprite* toaster, float b, bool burning) {
+    // The toaster stops pulsing at its own scale.
+    auto rest = [toasterScale](MSSprite* toaster) {
+        toaster->stopActionByTag(kPulse);
+        toaster->setScale(toasterScale[toaster->getIndex()]);
+    };
+    hooks.onCooked = [rest](MSSprite* toaster, float b, bool burning) {
         if (!burning) {
-            toaster->stopActionByTag(kPulse);
+            rest(toaster);
             return;
         }
-        fadeToBurnt(toaster, slot::kCooked, slot::kBurnt, b);
+        // The toast pops up and turns burnt there over the burn time.
+        const Vec2 home = centreOf(toaster);
+        TapEffect(toaster);
+        forChildren(toaster, slot::kCooked, [b, home](Node* c) {
+            c->stopAllActions();
+            c->setOpacity(255);
+            c->setScale(1);
+            c->setPosition(home);
+            c->setVisible(true);
+            c->runAction(EaseBackOut::create(MoveTo::create(0.1f, home + Vec2(18, 50))));
+            c->runAction(Sequence::create(DelayTime::create(0.5f * b), FadeOut::create(0.5f * b)));
+        });
+        forChildren(toaster, slot::kBurnt, [b, home](Node* c) {
+            c->stopAllActions();
+            c->setOpacity(0);
+            c->setScale(1);
+            c->setPosition(home + Vec2(18, 50));
+            c->setVisible(true);
+            c->runAction(Sequence::create(DelayTime::create(0.5f * b), FadeIn::create(0.5f * b)));
+        });
     };
-    hooks.onBurnt = [](MSSprite* toaster) { toaster->stopActionByTag(kPulse); };
+    hooks.onBurnt = rest;
     toasterLine = SlotCooker(this, cfg(), 0, toasters, false, hooks);
 
     Plating::Params toast = platingOnto(breadPlates, kToast, 0, [](MSSprite* part, float) {

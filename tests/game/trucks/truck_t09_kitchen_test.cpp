@@ -4,12 +4,19 @@
 // truck_kitchen_contract_test.cpp.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "core/glv.h"
 #include "core/item.h"
 #include "core/progress.h"
 #include "core/store.h"
 #include "core/truck_dispatch.h"
+#include "engine/particle_system.h"
 #include "game/trucks/kitchen_fixture.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
 #include "trucks/t09_falafel/t9_falafel.h"
 #include "trucks/t09_falafel/t9_kitchen_parts.h"
 
@@ -82,6 +89,62 @@ TEST_F(FalafelKitchenTest, AServedGlassRefillsItself) {
     runFor(7.1f);
     EXPECT_EQ(glass->getReceipe(), 507);
     EXPECT_FALSE(glass->getIsBusy());
+}
+
+// The left candles drift about their own places, the nearer one by at most 5
+// points, the other by at most 7: they never wander off.
+TEST_F(FalafelKitchenTest, LeftCandlesDriftWithinTheirOwnReach) {
+    build();
+    std::vector<engine::Node*> candles;
+    for (engine::Node* c : kitchen->getPlayArea()->getChildren())
+        if (c->getDisplayFrameName() == "T9_LCandle0.png") candles.push_back(c);
+    ASSERT_EQ(candles.size(), 2u);
+    const struct {
+        engine::Vec2 base;
+        float reach;
+    } expected[2] = {{{-27, 191}, 7}, {{-126, 205}, 5}};
+    float widest[2] = {0, 0};
+    for (int step = 0; step < 80; ++step) {
+        runFor(0.5f);
+        for (int k = 0; k < 2; ++k) {
+            const engine::Vec2 d = candles[k]->getPosition() - expected[k].base;
+            widest[k] = std::max({widest[k], std::abs(d.x), std::abs(d.y)});
+        }
+    }
+    for (int k = 0; k < 2; ++k) EXPECT_LE(widest[k], expected[k].reach + 0.01f) << k;
+    EXPECT_GT(widest[0], 5) << "the outer candle uses its wider reach";
+}
+
+// A fryer steams while it fries and smokes once its falafel burns; a toaster
+// whose toast cannot burn stops pulsing at its own scale.
+TEST_F(FalafelKitchenTest, FryersSteamThenSmokeAndToastersRestAtTheirScale) {
+    setItemLevel(9, 0, 2);  // two toasters
+    build();
+    MSSprite* fryer = kitchen->getFryer(0);
+    auto running = [fryer](int tag) {
+        engine::ParticleSystem* p = particlesTagged(fryer, tag);
+        return p && p->isActive();
+    };
+    ASSERT_FALSE(running(slot::kSteam));
+    tap(station(23));  // the falafel storage
+    runFor(0.5f);
+    EXPECT_TRUE(running(slot::kSteam));
+    EXPECT_FALSE(running(slot::kSmoke));
+    runFor(7.0f + 20.5f);  // fried at upgrade level 1, then burnt
+    ASSERT_TRUE(fryer->getIsBurned());
+    EXPECT_FALSE(running(slot::kSteam));
+    EXPECT_TRUE(running(slot::kSmoke));
+
+    GLV::getInstance()->enableBooster(5004);  // no burning from now on
+    MSSprite* toaster = kitchen->getToaster(1);
+    kitchen->getToaster(0)->setIsBusy(true);  // the storage starts toaster 1
+    tap(station(14));
+    ASSERT_TRUE(toaster->getIsBusy());
+    runFor(5.2f);  // toasted at upgrade level 2
+    ASSERT_TRUE(toaster->getIsItemReady());
+    runFor(0.3f);
+    EXPECT_FLOAT_EQ(toaster->getScaleX(), 0.93f);
+    EXPECT_FLOAT_EQ(toaster->getScaleY(), 0.93f);
 }
 
 }  // namespace
