@@ -28,6 +28,14 @@ void pivotAt(engine::Node* node, const engine::Vec2& anchor) {
                                    moved.y * size.height * node->getScaleY()));
 }
 
+engine::Vec2 pivotedHome(const engine::Node* layer) {
+    const engine::Size parent = layer->getParent()->getContentSize();
+    const engine::Size size = layer->getContentSize();
+    const engine::Vec2 a = layer->getAnchorPoint();
+    return engine::Vec2(parent.width / 2 + (a.x - 0.5f) * size.width,
+                        parent.height / 2 + (a.y - 0.5f) * size.height);
+}
+
 void showPart(MSSprite* part) {
     part->stopAllActions();
     part->setOpacity(255);

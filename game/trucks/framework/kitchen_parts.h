@@ -26,6 +26,9 @@ void showPart(MSSprite* part);
 // From now on the node turns and grows about this point of its picture;
 // the picture stays where it lies.
 void pivotAt(engine::Node* node, const engine::Vec2& anchor);
+// Where a layer that covers its parent from the centre stands, at scale 1,
+// for its own pivot: its home after pivotAt.
+engine::Vec2 pivotedHome(const engine::Node* layer);
 // A content layer starting its part of a station's run: its actions stopped,
 // shown at `at` at full scale with the opacity given.
 void restartLayer(engine::Node* layer, const engine::Vec2& at, int opacity);

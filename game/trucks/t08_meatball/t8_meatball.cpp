@@ -65,19 +65,12 @@ void simmer(MSSprite* piece) {
         Sequence::create(RotateBy::create(turn, 2), RotateBy::create(turn, -2))));
 }
 
-// Where a layer covering its pan stands for its own pivot.
-Vec2 layerHome(MSSprite* p) {
-    const Size size = p->getContentSize();
-    const Vec2 a = p->getAnchorPoint();
-    return centreOf(p->getParent()) + Vec2((a.x - 0.5f) * size.width, (a.y - 0.5f) * size.height);
-}
-
 // One fading look: stop (unless `keep`: a gravy's frames run on), start at an
 // opacity, show, wait, fade.
 void fadeLook(MSSprite* p, float from, float wait, float fade, bool in, bool keep = false) {
     if (!keep) p->stopAllActions();
     p->setOpacity(from);
-    if (!p->isIgnoreAnchorPointForPosition()) p->setPosition(layerHome(p));
+    if (!p->isIgnoreAnchorPointForPosition()) p->setPosition(pivotedHome(p));
     p->setRotation(0);
     p->setScale(1);
     p->setVisible(true);

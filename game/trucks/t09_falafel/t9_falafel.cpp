@@ -32,13 +32,10 @@ namespace {
 
 // Glass and roll-maker children.
 constexpr int kSpout = 1021;
-constexpr int kWobble = 1022;
 constexpr int kRolling = 1018;
 constexpr int kGlow = 1019;
-constexpr int kPulse = 7;            // the action tag of a toaster's pulse
-constexpr int kPour = 1023;          // a glass's pouring stream
-constexpr int kBigBubbles = 1211;    // a fryer's oil bubbles while it fries
-constexpr int kSmallBubbles = 1212;  // and those it always shows
+constexpr int kPulse = 7;    // the action tag of a toaster's pulse
+constexpr int kPour = 1023;  // a glass's pouring stream
 // Where a glass's potion starts, below the glass's shape, before it rises.
 constexpr Vec2 kFillLow{4, -40};
 
@@ -148,7 +145,7 @@ void T9_Falafel::setupDrink() {
         layerOn(glass, "T9FF_DrinkGlass4.png", 1, slot::kKeep);
         MSSprite* wobblePart = layerOn(glass, "T9FF_DrinkGlass5.png", 1, kWobble);
         pivotAt(wobblePart, Vec2(0.32f, 0.38f));  // it wobbles about its point, in place
-        wobble(wobblePart, j * 0.05f);
+        wobble(wobblePart, j * 0.05f, wobblePause);
         drinkMachines[j] = machine;
         drinkGlasses[j] = glass;
     }
@@ -488,7 +485,7 @@ void T9_Falafel::setupBread() {
 
 // --- Shared ------------------------------------------------------------------------
 
-void T9_Falafel::wobble(Node* part, float delay) { lookAround(part, wobblePause, delay); }
+void T9_Falafel::wobble(Node* part, float delay, float pause) { lookAround(part, pause, delay); }
 
 void T9_Falafel::autoActions() {
     if (owned(507))

@@ -51,7 +51,7 @@ private:
     void rollMakerTap(MSSprite* maker);
     void rollStep();
     // The glass part that wobbles, after a first wait.
-    void wobble(engine::Node* part, float delay);
+    void wobble(engine::Node* part, float delay, float pause);
 
     // Mummy rolls.
     MSSprite* rollMaker = nullptr;

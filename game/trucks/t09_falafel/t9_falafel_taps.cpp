@@ -4,7 +4,9 @@
 #include "core/sound.h"
 #include "core/tap_test.h"
 #include "engine/actions_interval.h"
+#include "engine/random.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
 #include "trucks/framework/topping_rules.h"
@@ -45,9 +47,11 @@ void T9_Falafel::registerDrinkStations() {
         fill->setVisible(false);
         for (Node* c : glass->getChildren()) {
             if (c->getTag() == kPotion) c->setVisible(true);
-            if (c->getTag() != 1022) continue;
+            if (c->getTag() != kWobble) continue;
+            c->stopAllActions();
+            c->setPosition(pivotedHome(c));
             c->setVisible(true);
-            wobble(c, 0);
+            wobble(c, 0, (Random::get().rand() % 2 == 0) ? 2.0f : 3.0f);  // a pause drawn anew
         }
         DrinkAction();
     };
@@ -62,9 +66,10 @@ void T9_Falafel::registerFalafelStations() {
                                "extra item add.mp3"));
     Station cookers =
         cookerRow(this, rowOf(fryers), 1, rowOf(falafelPlates), kFalafel, &fryerPlating);
-    cookers.barScale = 1.0f;
+    cookers.barScales = {1.0f, 0.88f, 0.79f};  // the farther fryers are drawn smaller
     cookers.afterReset = [](MSSprite* fryer) {
         if (Node* oil = fryer->getChildByTag(slot::kKeepShown)) oil->setScale(0.95f);
+        if (Node* clip = fryer->getChildByTag(kSmallBubbles)) restartParticles(clip, kSmallBubbles);
     };
     stations.add(cookers);
     stations.add(dishRow(this, rowOf(falafelPlates), 4, true, "pick 1_common.mp3", kFalafelRules));

@@ -21,6 +21,9 @@ constexpr int kCheese = 1015;
 constexpr int kRoll = 1016;
 constexpr int kRollDecor = 1017;
 constexpr int kPotion = 1020;
+constexpr int kWobble = 1022;        // a glass's part that wobbles
+constexpr int kBigBubbles = 1211;    // a fryer's oil bubbles while it fries
+constexpr int kSmallBubbles = 1212;  // and those it always shows
 
 inline const std::vector<RecipeRule> kRollRules = {{508, {kRoll}, {}}};
 inline const std::vector<RecipeRule> kPotionRules = {{507, {kPotion}, {}}};
