@@ -157,7 +157,9 @@ void enterPart(MSSprite* dish, int tag, const PartEntry& entry) {
             const Vec2 home = piece->getPosition();
             piece->setScale(1);
             piece->setPosition(home + entry.from);
-            motion = MoveTo::create(entry.slide, home);
+            ActionInterval* slide = MoveTo::create(entry.slide, home);
+            if (entry.easeSlide) slide = EaseBackOut::create(slide);
+            motion = slide;
             // Shown where it starts, not where it waits.
             if (delay > 0 || !entry.delays.empty()) {
                 piece->setVisible(false);

@@ -96,8 +96,9 @@ struct PartEntry {
     // onto it over `slide` seconds (no growth), hidden while it waits.
     engine::Vec2 from{};
     float slide = 0;
-    float delay = 0;    // before the first piece's motion
-    float stagger = 0;  // from one piece's motion to the next
+    bool easeSlide = false;  // the slide eased back-out
+    float delay = 0;         // before the first piece's motion
+    float stagger = 0;       // from one piece's motion to the next
     // Pieces of this name show at full size at once, and take no stagger.
     const char* atOnce = nullptr;
     // Only the pieces of this name come in (null: any); those named `skip`

@@ -222,7 +222,11 @@ void T9_Falafel::rollMakerTap(MSSprite* maker) {
     nextHintStep(0, nullptr);
     const Item it = cfg()->getItemDetails(8);
     const float t = cookDuration(float(listAt(it.time, it.level, 7)), HintCook::HalfItemTime);
-    playSound("stick bake_truck 9.mp3", false);
+    runAction(SoundAction::create("stick bake_truck 9.mp3", t, 0));
+    // The glow flickers between two opacities, each fade's time drawn once.
+    Random& rnd = Random::get();
+    const float fadeDown = float(rnd.uniformReal(0.2, 0.3));
+    const float fadeUp = float(rnd.uniformReal(0.2, 0.3));
     float k = 0;
     for (Node* child : maker->getChildren()) {
         const Vec2 home = centreOf(maker);
@@ -239,8 +243,8 @@ void T9_Falafel::rollMakerTap(MSSprite* maker) {
             child->setOpacity(150);
             child->setVisible(true);
             child->runAction(RepeatForever::create(
-                Sequence::create(FadeTo::create(0.25f, 40 + Random::get().rand() % 11),
-                                 FadeTo::create(0.25f, 140 + Random::get().rand() % 21))));
+                Sequence::create(FadeTo::create(fadeDown, 40 + rnd.rand() % 11),
+                                 FadeTo::create(fadeUp, 140 + rnd.rand() % 21))));
             child->runAction(Sequence::create(DelayTime::create(t), Hide::create()));
         }
     }
@@ -257,10 +261,10 @@ void T9_Falafel::rollStep() {
         if (plate->getIsItemReady() || plate->getOpacity() != 255) continue;
         plate->setActionStep(1);
         TapEffect(plate);
-        const Vec2 home = centreOf(plate);
         for (int tag : {kRoll, kRollDecor})
-            forChildren(plate, tag, [home, tag](Node* c) {
+            forChildren(plate, tag, [tag](Node* c) {
                 auto* part = dynamic_cast<MSSprite*>(c);
+                const Vec2 home = pivotedHome(part);
                 part->stopAllActions();
                 part->setActionStep(1);
                 part->setPosition(home + Vec2(0, 30));

@@ -9,12 +9,27 @@
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t09_falafel/t9_falafel.h"
 #include "trucks/t09_falafel/t9_kitchen_parts.h"
 
 using namespace engine;
 using namespace t9parts;
+
+namespace {
+
+// How the toppings come on: a sauce slides down from above its place onto
+// it, the cheese drops from 20 above, piece after piece, and the cucumber
+// grows in, piece after piece.
+ToppingMotion kSauceSlides(float above) {
+    return {.entry = {.from = Vec2(0, above), .slide = 0.2f, .easeSlide = true}};
+}
+const ToppingMotion kCheeseDrops{
+    .entry = {.from = Vec2(0, 20), .slide = 0.12f, .easeSlide = true, .stagger = 0.02f}};
+const ToppingMotion kCucumberGrows{.entry = {.grow = 0.1f, .stagger = 0.02f}};
+
+}  // namespace
 
 void T9_Falafel::registerRollStations() {
     Station maker{StationRole::Machine, {rollMaker}, 8};
@@ -61,9 +76,9 @@ void T9_Falafel::registerDrinkStations() {
 void T9_Falafel::registerFalafelStations() {
     stations.add(feedingStorage(this, falafelStorage, 26, &fryerLine));
     stations.add(toppingTapRow(this, cucumberSauceStorage, rowOf(falafelPlates), kCucumberSauceRule,
-                               "cream add.mp3"));
+                               "cream add.mp3", kSauceSlides(30)));
     stations.add(toppingTapRow(this, cucumberStorage, rowOf(falafelPlates), kCucumberRule,
-                               "extra item add.mp3"));
+                               "extra item add.mp3", kCucumberGrows));
     Station cookers =
         cookerRow(this, rowOf(fryers), 1, rowOf(falafelPlates), kFalafel, &fryerPlating);
     cookers.barScales = {1.0f, 0.88f, 0.79f};  // the farther fryers are drawn smaller
@@ -77,10 +92,10 @@ void T9_Falafel::registerFalafelStations() {
 
 void T9_Falafel::registerBreadStations() {
     stations.add(feedingStorage(this, breadStorage, 17, &toasterLine));
-    stations.add(
-        toppingTapRow(this, redSauceStorage, rowOf(breadPlates), kRedSauceRule, "cream add.mp3"));
-    stations.add(
-        toppingTapRow(this, cheeseStorage, rowOf(breadPlates), kCheeseRule, "extra item add.mp3"));
+    stations.add(toppingTapRow(this, redSauceStorage, rowOf(breadPlates), kRedSauceRule,
+                               "cream add.mp3", kSauceSlides(28)));
+    stations.add(toppingTapRow(this, cheeseStorage, rowOf(breadPlates), kCheeseRule,
+                               "extra item add.mp3", kCheeseDrops));
     Station toasterRow =
         cookerRow(this, rowOf(toasters), 0, rowOf(breadPlates), kToast, &toasterPlating);
     toasterRow.barScale = 1.0f;
@@ -98,8 +113,7 @@ void T9_Falafel::buildTutorials() {
     MSSprite* const* glass0 = &drinkGlasses[0];
     MSSprite* const* roll0 = &rollPlates[0];
     const float rollLift =
-        rollPlates[0] ? 0.5f * rollPlates[0]->getContentSize().height * rollPlates[0]->getScaleY()
-                      : 0;
+        rollPlates[0] ? 0.5f * rollPlates[0]->getContentSize().height : 0;  // in its parent's space
     const char* slice = "Customer wants a Spooky Slice. Let's get cooking!";
     const char* falafel = "Customer wants a Falafel. Let's get cooking!";
     const char* roll = "Customer wants a Mummy Cream. Let's get cooking!";

@@ -233,6 +233,26 @@ INSTANTIATE_TEST_SUITE_P(
                               0.1f,
                               0}));
 
+// A piece sliding onto its place from above: eased, it overshoots below its
+// place before it settles; plain, it never passes it. Both end on it.
+TEST_F(TapMotionsTest, AnEasedSlideOvershootsItsPlace) {
+    for (bool eased : {false, true}) {
+        SCOPED_TRACE(eased ? "eased" : "plain");
+        MSSprite* dish = MSSprite::create("QorT19_SamosaPlate1.png");
+        addLayer()->addChild(dish);
+        cornerLayer(dish, "QorT19_SamosaPlate3.png", Vec2(0, 0), 1, 7, false);
+        enterPart(dish, 7, {.from = Vec2(0, 28), .slide = 0.2f, .easeSlide = eased});
+        const std::vector<Sample> samples = record(dish, 0.4f);
+        float lowest = 28;
+        for (const Sample& s : samples) lowest = std::min(lowest, s.positions[0].y);
+        if (eased)
+            EXPECT_LT(lowest, -0.5f);
+        else
+            EXPECT_GE(lowest, 0);
+        EXPECT_EQ(samples.back().positions[0], Vec2(0, 0));
+    }
+}
+
 // The squash of a dish at its home scale s: (0.8 s, 1.2 s), (1.2 s, 0.8 s)
 // and back to s, 0.1 s each.
 TEST_F(TapMotionsTest, TheSquashKeepsTheDishsHomeScale) {
