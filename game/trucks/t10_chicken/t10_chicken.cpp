@@ -114,6 +114,8 @@ void T10_Chicken::setupDrink() {
                         home + Vec2(float(rnd.uniformInt(-2, 2)), float(rnd.uniformInt(-2, 2)))));
                 }))));
         } else if (n == 5) {
+            // The design lays the drink by its corner at (2, 82.5), the top of a
+            // taller jug; on the placeholder jug it stays centred, inside it.
             part->runAction(frameLoop("T10RC_DrinkFrame", 0, 15));
         }
     }
@@ -180,6 +182,8 @@ void T10_Chicken::setupBread() {
         emitter(grill, SteamPlistData, Vec2(75, 45), 10, 1, slot::kSteam, false);
         emitter(grill, BurnPlistData, Vec2(75, 45), 10, 1, slot::kSmoke, false);
         layerOn(grill, "T10C_Griller3.png", 4, slot::kKeep);
+        // The design lays the bread by its corner at (28, 7); centred, it stays
+        // clear of the placeholder grill's name along its foot.
         layerOn(grill, "T10C_Griller4.png", 5, slot::kRaw, false);
         layerOn(grill, "T10C_Griller5.png", 6, slot::kCooked, false);
         layerOn(grill, "T10C_Griller6.png", 7, slot::kBurnt, false);
@@ -258,9 +262,12 @@ void T10_Chicken::setupOctopus() {
         }
     }
     layerOn(sausageOven, "T10C_OctoOven2.png", 1, kOvenPulse);
-    const Vec2 centre = centreOf(sausageOven);
+    // The two sausages of each stage lie by their corners at (54, 57) and
+    // (54, 34): for the 60 x 18 pictures, their centres 16 left of the oven's
+    // middle, 11 above and 12 below it.
+    const Vec2 centre = centreOf(sausageOven) + Vec2(-16, 0);
     for (int tag : {slot::kRaw, slot::kCooked})
-        for (float dy : {12.0f, -11.0f}) {
+        for (float dy : {11.0f, -12.0f}) {
             MSSprite* s =
                 layerOn(sausageOven,
                         tag == slot::kRaw ? "T10C_OctoOven3.png" : "T10C_OctoOven4.png", 1, tag);
@@ -381,6 +388,9 @@ void T10_Chicken::setupChicken() {
         MSSprite* oven =
             stationSprite(playArea, "T10C_ChiOven1.png", ovenAt[i], ovenZ[i], i, 20 + i);
         layerOn(oven, "T10C_ChiOven2.png", 1, slot::kKeep);
+        // The design lays the chicken by its corner at (85, 21) and the flame at
+        // (78, 7), which the placeholder oven is too narrow for: centred, they
+        // stay inside it.
         layerOn(oven, "T10C_ChiOven3.png", 1, slot::kRaw, false);
         layerOn(oven, "T10C_ChiOven4.png", 1, slot::kCooked, false);
         layerOn(oven, "T10C_ChiOven5.png", 1, slot::kBurnt, false);

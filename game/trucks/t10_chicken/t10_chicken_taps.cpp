@@ -5,12 +5,24 @@
 #include "core/tap_test.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/station_parts.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t10_chicken/t10_chicken.h"
 #include "trucks/t10_chicken/t10_kitchen_parts.h"
 
 using namespace engine;
 using namespace t10parts;
+
+namespace {
+
+// A topping's pieces sliding down from `above` onto their places over 0.2 s,
+// eased, `stagger` apart; and pieces growing in, eased, 0.02 s apart.
+PartEntry slidesDown(float above, float stagger) {
+    return {.from = Vec2(0, above), .slide = 0.2f, .easeSlide = true, .stagger = stagger};
+}
+const ToppingMotion kGrowsInTurn{.entry = {.grow = 0.1f, .stagger = 0.02f}};
+
+}  // namespace
 
 void T10_Chicken::registerDrinkStations() {
     Station maker{StationRole::Machine, {mojitoMaker}, 3};
@@ -26,8 +38,10 @@ void T10_Chicken::registerBreadStations() {
     stations.add(feedingStorage(this, breadStorage, 11, &grillLine));
     stations.add(toppingTapRow(this, pumpkinSauceStorage, rowOf(toastPlates), kPumpkinSauceRule,
                                "cream add.mp3"));
-    stations.add(
-        toppingTapRow(this, tomatoStorage, rowOf(toastPlates), kTomatoRule, "extra item add.mp3"));
+    // The tomato's pieces grow in one after another (the design also drops them
+    // from 20 above as they grow, which the framework's entry cannot join).
+    stations.add(toppingTapRow(this, tomatoStorage, rowOf(toastPlates), kTomatoRule,
+                               "extra item add.mp3", kGrowsInTurn));
     Station grills =
         cookerRow(this, rowOf(grillSlots), 1, rowOf(toastPlates), kToast, &grillPlating);
     grills.barScales = {1.0f, 0.9f, 0.8f};
@@ -47,7 +61,8 @@ void T10_Chicken::registerSausageStations() {
     stations.add(dishRow(this, rowOf(sausagePlates), 7, true, "pick 3_common.mp3", kSausageRules));
     // The sauce pours without a hop of its bottles.
     stations.add(toppingTapRow(this, sauceStorage, rowOf(sausagePlates), kSauceRule,
-                               "cream add.mp3", {.hop = {.off = true}}));
+                               "cream add.mp3",
+                               {.hop = {.off = true}, .entry = slidesDown(20, 0)}));
 }
 
 void T10_Chicken::registerChickenStations() {
@@ -64,10 +79,10 @@ void T10_Chicken::registerChickenStations() {
     };
     stations.add(ovens);
     stations.add(dishRow(this, rowOf(chickenPlates), 2, true, "pick 2_common.mp3", kChickenRules));
-    stations.add(
-        toppingTapRow(this, lemonStorage, rowOf(chickenPlates), kLemonRule, "extra item add.mp3"));
+    stations.add(toppingTapRow(this, lemonStorage, rowOf(chickenPlates), kLemonRule,
+                               "extra item add.mp3", {.entry = slidesDown(30, 0.02f)}));
     stations.add(toppingTapRow(this, cherryStorage, rowOf(chickenPlates), kCherryRule,
-                               "extra item add.mp3"));
+                               "extra item add.mp3", kGrowsInTurn));
 }
 
 void T10_Chicken::buildTutorials() {

@@ -35,7 +35,8 @@ void flicker(Node* n) { drawnFlicker(n, {70, 80, 200, 220, 0.2f, 0.3f}); }
 void wobble(Node* flame) { breatheAfter(flame, {5, 0.6f, 0.94f, 0.97f, 1.0f}, 1.5f); }
 
 constexpr int kLeftCart = 18, kRightCart = 41;  // the rows the candles stand on
-constexpr Flip kMirror = Flip::Scale;
+constexpr Flip kMirror = Flip::Scale;           // the right skeleton: x scale -1
+constexpr Flip kLeafMirror = Flip::Picture;     // the right leaves: their pictures mirrored
 
 // clang-format off
 // picture, parent, position, z, anchor, flip, idle
@@ -63,23 +64,23 @@ constexpr DecorRow kDecorations[] = {
     {"T10RC_DecorLCandle2.png", onRow(kLeftCart), {5, 77}, 0, corner()},
     {"T10RC_DecorLCandle3.png", onRow(kLeftCart), {5, 77}, 0, corner(0.26f, 0.42f), Flip::None, wobble},
     {"T10RC_DecorLPimkinEye.png", onRow(kLeftCart), {108, 131}, 1, kCentred, Flip::None, flicker},
-    {"T10RC_Leaf0.png", kOnPlayArea, {1064, 379}, 2, corner(0.42f, 0.89f), kMirror, sway},
-    {"T10RC_Leaf1.png", kOnPlayArea, {1064, 379}, 2, corner(0.42f, 0.9f), kMirror, sway},
-    {"T10RC_Leaf2.png", kOnPlayArea, {1064, 379}, 2, corner(0.53f, 0.76f), kMirror, sway},
-    {"T10RC_Leaf3.png", kOnPlayArea, {1064, 379}, 1, corner(0.32f, 0.3f), kMirror, sway},
-    {"T10RC_Leaf4.png", kOnPlayArea, {1064, 379}, 1, corner(0.2f, 0.08f), kMirror, sway},
-    {"T10RC_Leaf5.png", kOnPlayArea, {1064, 379}, 1, corner(0.195f, 0.08f), kMirror, sway},
-    {"T10RC_Leaf6.png", kOnPlayArea, {1064, 379}, 1, corner(0.07f, 0.18f), kMirror, sway},
-    {"T10RC_Leaf7.png", kOnPlayArea, {1064, 379}, 1, corner(0.38f, 0.01f), kMirror, sway},
-    {"T10RC_Leaf8.png", kOnPlayArea, {1064, 379}, 1, corner(0.38f, 0.005f), kMirror, sway},
-    {"T10RC_Leaf9.png", kOnPlayArea, {1064, 379}, 1, corner(0.19f, 0.4f), kMirror, sway},
-    {"T10RC_Leaf10.png", kOnPlayArea, {1064, 379}, 2, corner(0.86f, 0.86f), kMirror, sway},
-    {"T10RC_Leaf11.png", kOnPlayArea, {1064, 379}, 2, corner(0.37f, 0.57f), kMirror, sway},
-    {"T10RC_Leaf12.png", kOnPlayArea, {1064, 379}, 2, corner(0.43f, 0.48f), kMirror, sway},
-    {"T10RC_Leaf13.png", kOnPlayArea, {1064, 379}, 1, corner(0.3f, 0.645f), kMirror, sway},
-    {"T10RC_Leaf14.png", kOnPlayArea, {1064, 379}, 1, corner(0.31f, 0.65f), kMirror, sway},
-    {"T10RC_Leaf15.png", kOnPlayArea, {1064, 379}, 2, corner(0.5f, 0.48f), kMirror, sway},
-    {"T10RC_Leaf16.png", kOnPlayArea, {1064, 379}, 1, corner(0.48f, 0.205f), kMirror, sway},
+    {"T10RC_Leaf0.png", kOnPlayArea, {1064, 379}, 2, corner(0.42f, 0.89f), kLeafMirror, sway},
+    {"T10RC_Leaf1.png", kOnPlayArea, {1064, 379}, 2, corner(0.42f, 0.9f), kLeafMirror, sway},
+    {"T10RC_Leaf2.png", kOnPlayArea, {1064, 379}, 2, corner(0.53f, 0.76f), kLeafMirror, sway},
+    {"T10RC_Leaf3.png", kOnPlayArea, {1064, 379}, 1, corner(0.32f, 0.3f), kLeafMirror, sway},
+    {"T10RC_Leaf4.png", kOnPlayArea, {1064, 379}, 1, corner(0.2f, 0.08f), kLeafMirror, sway},
+    {"T10RC_Leaf5.png", kOnPlayArea, {1064, 379}, 1, corner(0.195f, 0.08f), kLeafMirror, sway},
+    {"T10RC_Leaf6.png", kOnPlayArea, {1064, 379}, 1, corner(0.07f, 0.18f), kLeafMirror, sway},
+    {"T10RC_Leaf7.png", kOnPlayArea, {1064, 379}, 1, corner(0.38f, 0.01f), kLeafMirror, sway},
+    {"T10RC_Leaf8.png", kOnPlayArea, {1064, 379}, 1, corner(0.38f, 0.005f), kLeafMirror, sway},
+    {"T10RC_Leaf9.png", kOnPlayArea, {1064, 379}, 1, corner(0.19f, 0.4f), kLeafMirror, sway},
+    {"T10RC_Leaf10.png", kOnPlayArea, {1064, 379}, 2, corner(0.86f, 0.86f), kLeafMirror, sway},
+    {"T10RC_Leaf11.png", kOnPlayArea, {1064, 379}, 2, corner(0.37f, 0.57f), kLeafMirror, sway},
+    {"T10RC_Leaf12.png", kOnPlayArea, {1064, 379}, 2, corner(0.43f, 0.48f), kLeafMirror, sway},
+    {"T10RC_Leaf13.png", kOnPlayArea, {1064, 379}, 1, corner(0.3f, 0.645f), kLeafMirror, sway},
+    {"T10RC_Leaf14.png", kOnPlayArea, {1064, 379}, 1, corner(0.31f, 0.65f), kLeafMirror, sway},
+    {"T10RC_Leaf15.png", kOnPlayArea, {1064, 379}, 2, corner(0.5f, 0.48f), kLeafMirror, sway},
+    {"T10RC_Leaf16.png", kOnPlayArea, {1064, 379}, 1, corner(0.48f, 0.205f), kLeafMirror, sway},
     {"Skeleton Left.skel", kOnPlayArea, {1097, 358}, 1, kCentred, kMirror, wave},
     {"T10RC_DecorRCart.png", kOnPlayArea, {1185, 300}, 1},
     {"T10RC_DecorRCandle1.png", onRow(kRightCart), {-79, 68}, 0, corner(), Flip::None, flicker},

@@ -15,7 +15,11 @@
 #include "game/trucks/kitchen_fixture.h"
 #include "level/cust_popup.h"
 #include "level/pa_top_panel.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/topping_rules.h"
 #include "trucks/t10_chicken/t10_chicken.h"
+#include "trucks/t10_chicken/t10_kitchen_parts.h"
 
 namespace {
 
@@ -182,6 +186,37 @@ TEST_F(ChickenKitchenTest, EachLessonOnTheFirstTierOfItsLevel) {
         if (c.lesson > 0) {
             EXPECT_EQ(HintIdentity, c.lesson == 506 ? 17 : 8);
         }
+    }
+}
+
+// The lemon's pieces and the sauce slide down onto their plates from above
+// (30 and 20), eased, and end on their places.
+TEST_F(ChickenKitchenTest, LemonAndSauceSlideDownOntoTheirPlates) {
+    build();
+    runFor(2.5f);  // the storages' unlock highlights are over
+    struct Case {
+        int storage;
+        MSSprite* plate;
+        int base, part;
+        float above;
+    };
+    const Case cases[] = {
+        {18, kitchen->getChickenPlate(0), t10parts::kChicken, t10parts::kLemon, 30},
+        {27, kitchen->getSausagePlate(0), t10parts::kSausage, t10parts::kSauce, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.storage);
+        addPart(c.plate, c.base);
+        c.plate->setActionStep(1);
+        runFor(0.5f);
+        ASSERT_TRUE(tap(station(c.storage)));
+        const engine::Vec2 home = centreOf(c.plate);
+        MSSprite* piece = childrenTagged(c.plate, c.part).front();
+        runFor(0.02f);
+        EXPECT_GT(piece->getPosition().y, home.y + 0.5f * c.above) << "it starts above its place";
+        runFor(0.4f);
+        EXPECT_NEAR(piece->getPosition().y, home.y, 0.01f);
+        EXPECT_EQ(piece->getActionStep(), 1);
     }
 }
 
