@@ -136,12 +136,7 @@ void QorT16_Spiral::buildTutorials() {
     auto at = [](MSSprite* const* s) { return [s] { return *s; }; };
     // clang-format off
     scripts = {
-        {506, {
-            {.first = F::SeatCustomer, .seat = 1, .hintIdentity = 8, .target = at(&friesRawStorage), .showMessage = true, .message = "Customer wants a Spiral Fries. Let's get cooking!", .highlightSeat = 1},
-            {.target = at(&stoves[0]), .scale = 1.0f, .showHand = false, .showCircle = false},
-            {.hintIdentity = 11, .target = at(&stoves[0]), .scale = 1.0f},
-            {.hintIdentity = 14, .target = at(&friesPlates[0]), .message = "", .title = "", .highlightSeat = 1},
-        }},
+        // Looked for in this order: the confit first.
         {510, {
             {.first = F::SeatCustomer, .seat = 3, .hintIdentity = 17, .target = at(&confitRawStorage), .showMessage = true, .message = "Customer wants a Confit. Let's get cooking!", .highlightSeat = 3},
             {.target = at(&confitPans[0]), .scale = 1.0f, .showHand = false, .showCircle = false},
@@ -150,6 +145,12 @@ void QorT16_Spiral::buildTutorials() {
             {.target = at(&ricePan), .scale = 1.0f, .showHand = false, .showCircle = false},
             {.hintIdentity = 20, .target = at(&riceStorage), .scale = 1.0f},
             {.hintIdentity = 25, .target = at(&confitPlates[0]), .message = "", .title = "", .highlightSeat = 3},
+        }},
+        {506, {
+            {.first = F::SeatCustomer, .seat = 1, .hintIdentity = 8, .target = at(&friesRawStorage), .showMessage = true, .message = "Customer wants a Spiral Fries. Let's get cooking!", .highlightSeat = 1},
+            {.target = at(&stoves[0]), .scale = 1.0f, .showHand = false, .showCircle = false},
+            {.hintIdentity = 11, .target = at(&stoves[0]), .scale = 1.0f},
+            {.hintIdentity = 14, .target = at(&friesPlates[0]), .message = "", .title = "", .highlightSeat = 1},
         }},
     };
     // clang-format on

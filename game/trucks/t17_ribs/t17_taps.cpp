@@ -226,7 +226,7 @@ void QorT17_Ribs::buildTutorials() {
         {502, {
             {.first = F::SeatCustomer, .seat = 2, .hintIdentity = 25, .target = at(&pcOven), .showMessage = true, .message = prosciutto, .highlightSeat = 2},
             {.target = at(&pcOven), .showHand = false, .showCircle = false},
-            {.hintIdentity = 26, .target = at(&pcPlates[0]), .message = "", .title = "", .highlightSeat = 2},
+            {.hintIdentity = 26, .target = at(&pcPlates[0]), .message = "", .title = "", .highlightSeat = 2, .seatShifted = false},
         }},
     };
     // clang-format on
