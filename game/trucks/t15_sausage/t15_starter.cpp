@@ -5,22 +5,12 @@
 #include "trucks/framework/slot_looks.h"
 #include "trucks/t15_sausage/t15_cfg.h"
 #include "trucks/t15_sausage/t15_kitchen_parts.h"
+#include "trucks/t15_sausage/t15_looks.h"
 #include "trucks/t15_sausage/t15_sausage.h"
 
 using namespace engine;
 using namespace t15parts;
-
-namespace {
-
-// Gives the storage's pieces, in child order, these local z-orders.
-void pieceOrder(MSSprite* storage, std::initializer_list<int> zs) {
-    const auto children = storage->getChildren();
-    std::size_t k = 0;
-    for (int z : zs)
-        if (k < children.size()) storage->reorderChild(children[k++], z);
-}
-
-}  // namespace
+using namespace t15looks;
 
 void QorT15_Sausage::setUpStarter() {
     if (!owned(511)) return;
