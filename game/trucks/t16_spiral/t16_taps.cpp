@@ -67,6 +67,7 @@ void QorT16_Spiral::registerStations() {
         stations.add(toppingTapRow(this, tamarindSauceStorage, friesPlates, kTamarindRule,
                                    "cream add.mp3", sauce));
         Station slots = cookerRow(this, stoves, 9, friesPlates, kFries, &stovePlating);
+        slots.barScale = 1.0f;
         // A fryer slot's oil bubbles on while it stands empty.
         slots.afterReset = [](MSSprite* slot) {
             emptySlot(slot);
@@ -122,6 +123,7 @@ void QorT16_Spiral::registerStations() {
         };
         stations.add(rice);
         Station pans = cookerRow(this, confitPans, 10, confitPlates, kConfit, &panPlating);
+        pans.barScale = 1.0f;
         pans.afterReset = emptySlot;
         stations.add(pans);
         stations.add(dishRow(this, confitPlates, 15, true, "pick 2_common.mp3", kConfitRules,

@@ -125,7 +125,7 @@ void QorT17_Ribs::registerRibsStations() {
                                "cream add.mp3",
                                {.hop = piecesHop(3, 3, 30, 0, 0.2f), .entry = slidesDown(30)}));
     Station pans = cookerRow(this, rowOf(ribsPans), 0, rowOf(ribsPlates), kRibs, &panPlating);
-    pans.barScales = {1.0f, 0.9f, 0.8f};
+    pans.barScale = 1.0f;
     // An empty pan: no oil showing, nothing burnt to see.
     pans.afterReset = [](MSSprite* pan) {
         forChildren(pan, kPanOil, [](Node* oil) { oil->setVisible(false); });

@@ -223,4 +223,16 @@ TEST_F(RibsKitchenTest, TheProsciuttoLessonRingsItsCustomerWhereItsStepsSay) {
     EXPECT_FLOAT_EQ(ringAt().y, bubble.y);
 }
 
+// Every pan's progress bar pops up at full size, the far pans' too.
+TEST_F(RibsKitchenTest, EveryPansBarPopsUpAtFullSize) {
+    setItemLevel(17, 0, 3);  // three pans
+    build();
+    for (int k = 0; k < 3; ++k) tap(station(4));
+    runFor(0.3f);
+    for (int k = 0; k < 3; ++k) {
+        ASSERT_TRUE(kitchen->getPan(k)->getIsBusy()) << k;
+        EXPECT_FLOAT_EQ(kitchen->barOf(kitchen->getPan(k))->getScale(), 1.0f) << k;
+    }
+}
+
 }  // namespace
