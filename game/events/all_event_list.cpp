@@ -164,6 +164,9 @@ void AllEventListPopup::createPopup() {
         if (isEventActive(event, false)) rows_.push_back(event);
     if (rows_.empty()) setVisible(false);
 
+    // Fewer rows than the view holds stand from the view's top, under the
+    // hub bar's first buttons, rather than from its foot: the list reads
+    // from the top down whatever its length.
     const float inner = std::max(float(rows_.size()) * kRowHeight, 585.0f);
     scroll->setInnerContainerSize({150, inner});
     for (std::size_t i = 0; i < rows_.size(); ++i) addRow(rows_[i], int(i), inner);

@@ -135,7 +135,6 @@ void DeliveryBox_MainPopup::createPopup() {
             skel->setPosition(place.bag);
             skel->setScale(place.scale);
             container->addChild(skel, front ? 2 : 0);
-            skel->setAnimation(1, "Idle", true);
         }
         bags[bag - 1] = skel;
         MSSprite* back =
@@ -253,7 +252,6 @@ void DeliveryBox_MainPopup::showBag(int bag) {
     if (SkeletonAnimation* s = bags[bag - 1]) {
         s->setVisible(true);
         s->setAnimation(1, "Fall", false);
-        s->addAnimation(1, "Idle", true);
     }
     MSSprite* back = backs[bag - 1];
     back->runAction(Sequence::create(DelayTime::create(0.5f), Show::create()));

@@ -197,7 +197,10 @@ TEST_F(EventsTest, GiftBoxCollectOnlyFlies) {
     add(holder);
     SignatureDish_GiftPopup* box = openEventGiftBox(holder, gifts);
     ASSERT_NE(box, nullptr);
-    runFor(5.0f);
+    // Collect first grows 1.75 s after the rewards fly out (at 2.2 s).
+    runFor(3.7f);
+    EXPECT_EQ(box->getCollectButton()->getScale(), 0.0f);
+    runFor(1.3f);
     ASSERT_GT(box->getCollectButton()->getScale(), 0.1f);
     tap(box->getCollectButton());
     runFor(0.2f);
