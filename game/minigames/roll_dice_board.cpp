@@ -234,6 +234,7 @@ void RollDicePAPopup::createPopup() {
                    {253, 255, 53, 255}, 0)
         ->enableOutline({255, 0, 0, 255}, 2);
     refreshKeys();
+    hideHint();
     if (isHintAvailable) showHint();
     checkRDKeysCollected();
 }
@@ -370,8 +371,10 @@ void RollDicePAPopup::RewardCollectEffect(int square) {
         sprite->setTexture(DBGetGiftImage(gift.code));
         labels[square - 1]->setString(std::to_string(gift.count));
         labels[square - 1]->setVisible(true);
-        flyGift(gift.code, sprite, this);
-        sprite->runAction(Sequence::create(DelayTime::create(0.5f), Hide::create(), nullptr));
+        // The drawn gift shows on its square for 0.5 s, then flies.
+        sprite->runAction(Sequence::create(
+            DelayTime::create(0.5f), Hide::create(),
+            CallFunc::create([this, sprite, gift] { flyGift(gift.code, sprite, this); }), nullptr));
     } else if (tag == kKeyTag) {
         sprite->setVisible(false);
         ItemAddEffect2(sprite, this, "RDEReward_Key.png", 1, keyIcon, false);
@@ -534,7 +537,8 @@ void RollDicePAPopup::onTouchesEnded(Touch* touch, Event* event) {
     }
     if (eventTourTapAnywhere(this)) return;
     if (chestLayer->isVisible()) {
-        if (hits(this, collect, touchPoint_) && checkForHintTap(collect->getIdentity())) {
+        if (hits(this, collect, touchPoint_) && !isBusy(chestLayer) &&
+            checkForHintTap(collect->getIdentity())) {
             ButtonSound();
             collectChest();
         }
@@ -547,7 +551,8 @@ void RollDicePAPopup::onTouchesEnded(Touch* touch, Event* event) {
         NEW_popupExit(layer, centre, this);
         return;
     }
-    if (hits(this, info, touchPoint_) && info->getNumberOfRunningActions() == 0) {
+    if (hits(this, info, touchPoint_) && info->getNumberOfRunningActions() == 0 &&
+        checkForHintTap(info->getIdentity())) {
         ButtonSound();
         TapEffect(info);
         showHint();
