@@ -98,7 +98,7 @@ void PickPlate_PAPopup::createPopup() {
         const Size ps = plates[i]->getContentSize();
         const Vec2 mid{ps.width / 2, ps.height / 2};
         createTPSprite(plates[i], "PPE_ClosePlate0.png", mid, -1);
-        lids[i] = createTPSprite(layer, "PPE_ClosePlate2.png", kPlatePos[i], 4);
+        lids[i] = createTPSprite(layer, "PPE_ClosePlate2.png", kPlatePos[i], 2);
         rewards[i] = createTPSprite(layer, DBGetGiftImage(1), kPlatePos[i], 3);
         const Size rs = rewards[i]->getContentSize();
         glows[i] = createTPSprite(rewards[i], "PPE_PlateRewardGlow.png",

@@ -141,7 +141,7 @@ void RollDicePAPopup::createPopup() {
     for (int d = 0; d < 4; ++d)
         createTPSprite(layer, "RDE_MiddleKeyBox_Decor" + std::to_string(d) + ".png", decor[d],
                        d == 2 ? 0 : 2);
-    createTPSprite(layer, "RDE_MiddleKeyBox1_Close.png", {561, 352}, 1);
+    createTPSprite(layer, "RDE_MiddleKeyBox1_Close.png", {561, 352}, 0);
     MSSprite* keys = createTPSprite(layer, "RDE_MiddleKeyBoxPanel.png", {589, 237}, 2);
     keyIcon = createTPSprite(keys, "RDEReward_Key.png", {39, 39}, 1);
     if ((keyMerge = ParticleSystem::create("RDE_PrtclKeyMerge.plist"))) {
@@ -268,7 +268,7 @@ void RollDicePAPopup::SetupRewards(bool animate) {
                 picture = GetRewardImg(tag);
             }
         }
-        MSSprite* sprite = createTPSprite(layer, picture, kSquares[s - 1], 5);
+        MSSprite* sprite = createTPSprite(layer, picture, kSquares[s - 1], 0);
         sprite->setTag(tag);
         if (animate) {
             sprite->setScale(0);
