@@ -143,6 +143,7 @@ void AllEventListPopup::createPopup() {
     scroll->setContentSize({150, 585});
     scroll->setBounceEnabled(true);
     scroll->setScrollBarEnabled(true);
+    scroll->setScrollBarColor(Color3B::WHITE);
     scroll->setPosition({panelPos.x - 75 + 20, panelPos.y - 292.5f});
     container->addChild(scroll, 1);
 
