@@ -537,7 +537,7 @@ def draw_ticket(cv, name, label, colour):
     its name (a `#` its number) across it."""
     ctx, w, h = cv.ctx, cv.w, cv.h
     c = colour or hashed_colour(name)
-    y0, y1, n = h * 0.18, h * 0.82, min(w, h) * 0.12
+    y0, y1, n = h * 0.08, h * 0.92, min(w, h) * 0.12
     ctx.move_to(1, y0)
     ctx.line_to(w - 1, y0)
     ctx.line_to(w - 1, h / 2 - n)
@@ -561,9 +561,9 @@ def draw_ticket(cv, name, label, colour):
     word, _, number = label.rpartition(" ")
     if word and number.isdigit():
         band = y1 - y0
-        text(ctx, word, w / 2, y0 + band * 0.28, w - 4, band * 0.5, colour=(1, 1, 1),
+        text(ctx, word, w / 2, y0 + band * 0.27, w - 4, band * 0.46, colour=(1, 1, 1),
              outline=shade(c, 0.35))
-        text(ctx, number, w * 0.4, y0 + band * 0.75, w * 0.5, band * 0.48, colour=(1, 1, 1),
+        text(ctx, number, w * 0.4, y0 + band * 0.73, w * 0.5, band * 0.52, colour=(1, 1, 1),
              outline=shade(c, 0.35))
     else:
         text(ctx, label, w * 0.4, h / 2, w * 0.72, (y1 - y0) * 0.85, colour=(1, 1, 1),
