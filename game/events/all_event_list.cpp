@@ -265,6 +265,8 @@ void AllEventListPopup::EventThumbPressed(Ref* sender, TouchEventType type) {
     if (hub && hub->isPopupBuilding()) return;
     ButtonSound();
     TapEffect(button);
+    // The events' pictures are loose files of the asset set, not the two
+    // event sheets: the first tap of a run only records that it came.
     if (!store::getBool(keys::kAllEventResLoad)) store::setBool(keys::kAllEventResLoad, true);
     if (!hub) return;
     const int event = button->getTag() - kRowTagBase;
