@@ -537,7 +537,7 @@ def draw_ticket(cv, name, label, colour):
     its name (a `#` its number) across it."""
     ctx, w, h = cv.ctx, cv.w, cv.h
     c = colour or hashed_colour(name)
-    y0, y1, n = h * 0.18, h * 0.82, min(w, h) * 0.12
+    y0, y1, n = h * 0.08, h * 0.92, min(w, h) * 0.12
     ctx.move_to(1, y0)
     ctx.line_to(w - 1, y0)
     ctx.line_to(w - 1, h / 2 - n)
@@ -555,14 +555,15 @@ def draw_ticket(cv, name, label, colour):
     ctx.line_to(w * 0.78, y1 - 2)
     ctx.stroke()
     ctx.set_dash([])
-    # A numbered ticket writes its word small over a large number, so the
-    # number still reads where the game shows the ticket at a third its size.
+    # A numbered ticket writes its word across the whole card over its
+    # number, both about half the card's band high, so both still read where
+    # the game shows the ticket at two thirds its size (the level complete).
     word, _, number = label.rpartition(" ")
     if word and number.isdigit():
         band = y1 - y0
-        text(ctx, word, w * 0.4, y0 + band * 0.2, w * 0.72, band * 0.3, colour=(1, 1, 1),
+        text(ctx, word, w / 2, y0 + band * 0.27, w - 4, band * 0.46, colour=(1, 1, 1),
              outline=shade(c, 0.35))
-        text(ctx, number, w * 0.4, y0 + band * 0.64, w * 0.6, band * 0.66, colour=(1, 1, 1),
+        text(ctx, number, w * 0.4, y0 + band * 0.73, w * 0.5, band * 0.52, colour=(1, 1, 1),
              outline=shade(c, 0.35))
     else:
         text(ctx, label, w * 0.4, h / 2, w * 0.72, (y1 - y0) * 0.85, colour=(1, 1, 1),
