@@ -96,8 +96,9 @@ void ExitGame::createPopup() {
     const PopupFrame shell = createPopupFrame(this, {462, 346}, {.panelAt = {568, 360}});
     dim = shell.dim;
     layer = shell.layer;
-    createTitlePlate(layer, {568, 505}, {312, 85}, "exit game",
-                     plateTitle(style::kTitleFont, 47, {105, 21, 165, 255}));
+    TitleLook titleLook = plateTitle(style::kTitleFont, 47, {105, 21, 165, 255}, {223, 47});
+    titleLook.shift = {0, 0};  // on the plate's middle
+    createTitlePlate(layer, {568, 505}, {312, 85}, "exit game", titleLook);
     createLabelTTF(layer, "Sure You Wanna Quit?", style::kTextFont, 40, {346, 106}, {568, 387},
                    style::kPopupMessage, 0);
     noButton = createCaptionButton(layer, {662, 278}, {170, 60}, "No",
@@ -207,9 +208,14 @@ void SupportScreen::createPopup() {
         "Hey! Now You Can Communicate With Us Directly By Joining Our Chat Group. Where You Can "
         "Give Your Ideas And Suggestions To Improve The Game. Let's Create The Best Game Together!",
         style::kTextFont, 25, {320, 130}, {567, 389}, {163, 58, 152, 255}, -6);
-    titleBack = createTitlePlate(layer, {568, 499}, {312, 85}, "Support",
-                                 plateTitle(style::kTitleFont, 40, style::kDarkVioletOutline))
-                    .back;
+    // The title sits at (575, 500), a little right of the plate's middle, and
+    // keeps its case in every language.
+    TitleLook titleLook = plateTitle(style::kTitleFont, 40, style::kDarkVioletOutline);
+    titleLook.shift = {575 - 568, 500 - 499};
+    titleLook.upperCase = false;
+    const PopupTitle plate = createTitlePlate(layer, {568, 499}, {312, 85}, "Support", titleLook);
+    titleBack = plate.back;
+    title = plate.label;
     closeButton = createTPSprite(layer, "NSS_CloseBTN.png", {776, 482}, 5);
     joinButton = createCaptionButton(layer, {580, 248}, {229, 72}, "Join",
                                      {kGreenButtonPicture, 60, style::kGreenButtonOutline});
@@ -223,6 +229,7 @@ void SupportScreen::PopupEnter() {
     PopupJellyEffect(panel, 0.1f);
     PopupJellyEffect(header, 0.1f);
     PopupJellyEffect(titleBack, 0.3f);
+    PopupJellyEffect(title, 0.4f);
     PopupJellyEffect(joinButton, 0.5f);
     PopupJellyEffect(message, 0.6f);
     PopupJellyEffect(link, 0.7f);

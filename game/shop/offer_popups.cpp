@@ -509,9 +509,10 @@ bool LollipopNowStore::init() {
     const PopupFrame shell = createPopupFrame(this, {468, 352}, {.panelAt = {568, 351}});
     dim_ = shell.dim;
     layer_ = shell.layer;
-    Label* title = createTitlePlate(layer_, {568, 499}, {312, 85}, "now store",
-                                    plateTitle(style::kTextFont, 47, style::kDarkVioletOutline))
-                       .label;
+    TitleLook titleLook = plateTitle(style::kTextFont, 47, style::kDarkVioletOutline, {223, 47});
+    titleLook.shift = {0, 0};  // at the ribbon's centre
+    titleLook.outlineWidth = 3;
+    Label* title = createTitlePlate(layer_, {568, 499}, {312, 85}, "now store", titleLook).label;
     const int cap = getCandyStorage();
     const int held = getBoosterCount(kBoosterLollipop);
     const int room = std::max(0, cap - held);
@@ -556,10 +557,17 @@ bool LollipopNowStore::onTouchesBegan(Touch* touch, Event* event) {
         leaving_ = true;
         TapEffect(collect_);
         ButtonSound();
-        if (auto* factory = dynamic_cast<LollipopPopup*>(getParent())) factory->TimerStart();
-        closeWithExit(layer_, this, dim_, 0.2f, 1.0f);
+        runThen(
+            layer_, 0.3f,
+            [this] {
+                if (auto* factory = dynamic_cast<LollipopPopup*>(getParent()))
+                    factory->TimerStart();
+                PopupExitEffectCommon(this, dim_);
+            },
+            1.0f);
     } else if (hits(this, close_, touchPoint_)) {
         leaving_ = true;
+        TapEffect(close_);
         ButtonSound();
         closeWithExit(layer_, this, dim_, 0.2f, 1.0f);
     }

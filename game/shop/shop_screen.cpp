@@ -800,13 +800,7 @@ void ShopScreen::creditVideoRewards() {
         // Only the claim that asked is doubled: its overlay is still open.
         if (overlayOpen_ && claimed_.count > 0) {
             layer_->runAction(DelayTime::create(2.0f));
-            if (claimed_.id == shop::kDailyDiamonds)
-                INCDiamond(claimed_.count, true);
-            else
-                addBooster(claimed_.id, claimed_.count);
-            ItemAddEffect(overlay_[kIcon], this, boosterPicture(claimed_.id), 0,
-                          counters_->getDiamondEndPosi(), true);
-            closeClaimOverlay();
+            ClaimReward(2);
         } else {
             engine::log("Double-reward video with no claim open: nothing to double");
         }
@@ -1006,8 +1000,7 @@ void ShopScreen::tapFreePage(Button* b) {
     layer_->runAction(DelayTime::create(1.0f));
     switch (tag) {
         case 1053:
-            ButtonSound();
-            closeClaimOverlay();
+            ClaimReward(1);
             return;
         case 1054:
             demoClass::showVideoAd(keys::kWatchAdFree2xReward);
@@ -1084,20 +1077,43 @@ void ShopScreen::openClaimOverlay() {
     refreshDayCards();
 }
 
-void ShopScreen::closeClaimOverlay() {
-    overlayOpen_ = false;
-    overlay_[kRays]->setName("OFF");
+void ShopScreen::ClaimReward(int multiplier) {
+    if (!overlayOpen_ || claimed_.count <= 0) return;
+    const shop::DailyReward reward = claimed_;
     claimed_ = {0, 0};
+    // The single reward was credited at the tap; a doubling adds it once
+    // more, at once, so the flag and the goods reach the file together. The
+    // flight only shows it.
+    const int extra = reward.count * (multiplier - 1);
+    MSSprite* icon = overlay_[kIcon];
+    if (reward.id == shop::kDailyDiamonds) {
+        if (extra > 0) INCDiamond(extra, true);
+        DiamondFlyEffect(icon, this, counters_->getDiamondEndPosi(), true);
+    } else {
+        if (extra > 0) addBooster(reward.id, extra);
+        ItemAddEffect(icon, this, getBoosterImage_UI(reward.id, false), 0,
+                      counters_->getCoinEndPosi(), false);
+    }
     if (claimParticle_) {
         claimParticle_->stopSystem();
         claimParticle_->runAction(Sequence::create(DelayTime::create(1.0f), RemoveSelf::create()));
         claimParticle_ = nullptr;
     }
+    icon->setVisible(false);
     overlayCount_->setVisible(false);
     for (MSSprite* s : overlay_) {
         s->stopAllActions();
-        s->runAction(Sequence::create(FadeOut::create(0.2f), Hide::create()));
+        s->runAction(
+            Sequence::create(DelayTime::create(0.5f), FadeOut::create(0.2f), Hide::create()));
     }
+    layer_->runAction(DelayTime::create(0.4f));
+    runThen(
+        layer_, 0.1f, [this] { closeClaimOverlay(); }, 0.4f);
+}
+
+void ShopScreen::closeClaimOverlay() {
+    overlayOpen_ = false;
+    overlay_[kRays]->setName("OFF");
     claimButton_->setVisible(false);
     doubleButton_->setVisible(false);
     refreshDayCards();

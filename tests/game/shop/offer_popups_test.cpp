@@ -76,6 +76,8 @@ TEST_F(LollipopTest, ABatchThatDoesNotFitFillsTheStorageOnce) {
     auto* confirm = dynamic_cast<LollipopNowStore*>(find("class=LollipopNowStore"));
     ASSERT_NE(confirm, nullptr);
     ASSERT_TRUE(tap(confirm->collectButton()));
+    EXPECT_EQ(getBoosterCount(kBoosterLollipop), 8) << "the batch comes 0.3 s after the tap";
+    runFor(0.35f);
     EXPECT_EQ(getBoosterCount(kBoosterLollipop), 10);
     EXPECT_TRUE(getTimerStatus(kSlotLollipopFactory));
 }
