@@ -142,6 +142,7 @@ void SpinWheel::createSpin() {
     timerButton = createTPSprite(layer, "QorSpinTimerBTN.png", kTimerPos, 3);
     const Size t = timerButton->getContentSize();
     createTPSprite(timerButton, "QorSpinTimerIcon.png", {30, t.height / 2}, 1);
+    // Centred in the room right of the icon, so the long countdown clears it.
     timerLabel =
         createLabelTTF(timerButton, "05:00", style::kTextFont, 40, {t.width - 70, t.height - 12},
                        {t.width / 2 + 25, t.height / 2}, kCountColour, 0);
@@ -271,13 +272,15 @@ void SpinWheel::collectReward() {
         store::setBool(keys::kIsSpinAvailable, false);
         credit(s);
     }
-    if (s.reward == kDiamondReward)
-        DiamondFlyEffect(rewardPicture, this, {0, 0}, true);
-    else
-        ItemAddEffect(rewardPicture, this, getBoosterImage_UI(s.reward, false), s.count, {0, 0},
-                      false);
     collectLayer->runAction(Sequence::create(
-        DelayTime::create(0.3f), CallFunc::create([this] { collectButton->setVisible(false); }),
+        DelayTime::create(0.3f), CallFunc::create([this, s] {
+            collectButton->setVisible(false);
+            if (s.reward == kDiamondReward)
+                DiamondFlyEffect(rewardPicture, this, {0, 0}, true);
+            else
+                ItemAddEffect(rewardPicture, this, getBoosterImage_UI(s.reward, false), s.count,
+                              {0, 0}, false);
+        }),
         DelayTime::create(0.5f), CallFunc::create([this, kind] {
             HideCollectLayer();
             if (kind == kVideoSpin) {
