@@ -240,6 +240,7 @@ TEST_P(MysteryBoxMembers, MembersGetDoubleDiamondsAndNeverDoubleCoins) {
     };
     credited();
     runFor(1.5f);
+    EXPECT_FALSE(engine::logContains("You got extra")) << "the member's message waits for Collect";
     ASSERT_TRUE(tap(box->getCollectButton()));
     runFor(1.0f);
     credited();  // Collect only shows it
