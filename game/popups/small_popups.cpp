@@ -1,6 +1,7 @@
 #include "popups/small_popups.h"
 
 #include "bridge/system_ui.h"
+#include "core/globals.h"
 #include "core/labels.h"
 #include "core/popup_effects.h"
 #include "core/popup_frame.h"
@@ -24,6 +25,9 @@ namespace {
 const Color4B kRedOutline{174, 0, 0, 255};
 const Color4B kNoOutline{0, 74, 122, 255};
 
+// The backdrop covers the visible screen, whatever its shape.
+Vec2 screenCentre() { return {IPAD_WIDTH / 2, IPAD_HEIGHT / 2}; }
+
 void fadeInDim(Node* dim, float wait, float seconds) {
     dim->setOpacity(0);
     dim->runAction(Sequence::create(DelayTime::create(wait), FadeTo::create(seconds, 255)));
@@ -40,7 +44,8 @@ bool QorWelComeReward::init() {
 }
 
 void QorWelComeReward::CH1CreatePopup() {
-    const PopupFrame shell = createPopupFrame(this, {525, 408}, {.panelAt = {568, 326}});
+    const PopupFrame shell =
+        createPopupFrame(this, {525, 408}, {.panelAt = {568, 326}, .dimAt = screenCentre()});
     dim = shell.dim;
     layer = shell.layer;
     panel = shell.panel;
@@ -93,7 +98,8 @@ bool ExitGame::init() {
 }
 
 void ExitGame::createPopup() {
-    const PopupFrame shell = createPopupFrame(this, {462, 346}, {.panelAt = {568, 360}});
+    const PopupFrame shell =
+        createPopupFrame(this, {462, 346}, {.panelAt = {568, 360}, .dimAt = screenCentre()});
     dim = shell.dim;
     layer = shell.layer;
     TitleLook titleLook = plateTitle(style::kTitleFont, 47, {105, 21, 165, 255}, {223, 47});
@@ -141,7 +147,8 @@ bool FindJob::init() {
 }
 
 void FindJob::createPopup() {
-    const PopupFrame shell = createPopupFrame(this, {474, 358}, {.panelAt = {568, 350}});
+    const PopupFrame shell =
+        createPopupFrame(this, {474, 358}, {.panelAt = {568, 350}, .dimAt = screenCentre()});
     dim = shell.dim;
     layer = shell.layer;
     panel = shell.panel;
@@ -196,7 +203,8 @@ bool SupportScreen::init() {
 }
 
 void SupportScreen::createPopup() {
-    const PopupFrame shell = createPopupFrame(this, {458, 352}, {.panelAt = {568, 350}});
+    const PopupFrame shell =
+        createPopupFrame(this, {458, 352}, {.panelAt = {568, 350}, .dimAt = screenCentre()});
     dim = shell.dim;
     layer = shell.layer;
     panel = shell.panel;
