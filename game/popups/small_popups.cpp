@@ -107,10 +107,11 @@ void ExitGame::createPopup() {
     createTitlePlate(layer, {568, 505}, {312, 85}, "exit game", titleLook);
     createLabelTTF(layer, "Sure You Wanna Quit?", style::kTextFont, 40, {346, 106}, {568, 387},
                    style::kPopupMessage, 0);
+    // Captions 20 narrower than their buttons and 45 high.
     noButton = createCaptionButton(layer, {662, 278}, {170, 60}, "No",
-                                   {kBlueButtonPicture, 45, kNoOutline});
+                                   {kBlueButtonPicture, 45, kNoOutline, 2, {150, 45}});
     yesButton = createCaptionButton(layer, {474, 278}, {170, 60}, "Yes",
-                                    {kRedButtonPicture, 45, kRedOutline});
+                                    {kRedButtonPicture, 45, kRedOutline, 2, {150, 45}});
 }
 
 bool ExitGame::onTouchesBegan(Touch* touch, Event* event) {
@@ -225,8 +226,10 @@ void SupportScreen::createPopup() {
     titleBack = plate.back;
     title = plate.label;
     closeButton = createTPSprite(layer, "NSS_CloseBTN.png", {776, 482}, 5);
-    joinButton = createCaptionButton(layer, {580, 248}, {229, 72}, "Join",
-                                     {kGreenButtonPicture, 60, style::kGreenButtonOutline});
+    // The caption fills the button less 20 x 10, 2 below its middle.
+    joinButton = createCaptionButton(
+        layer, {580, 248}, {229, 72}, "Join",
+        {kGreenButtonPicture, 60, style::kGreenButtonOutline, 3, {209, 62}, {0, -2}});
     link = createLabelTTF(layer, links::kChatGroup, style::kTextFont, 30, {350, 50}, {565, 305},
                           {0, 148, 32, 255}, -8);
 }
