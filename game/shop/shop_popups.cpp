@@ -155,12 +155,11 @@ struct FreePack {
 FreePack createFreePack(Node* popup, int titleSize, const Vec2& titleBox) {
     FreePack f;
     f.shell = createPopupFrame(popup, {535, 580}, {.panelAt = {566, 319}});
+    TitleLook titleLook = plateTitle(style::kTitleFont, titleSize, {69, 5, 130, 255}, titleBox);
+    titleLook.shift = {0, 2};
     const PopupTitle plate =
-        createTitlePlate(f.shell.layer, {564, 580}, {312, 85}, "Free Pack",
-                         plateTitle(style::kTitleFont, titleSize, {69, 5, 130, 255}));
+        createTitlePlate(f.shell.layer, {564, 580}, {312, 85}, "Free Pack", titleLook);
     f.ribbon = plate.back;
-    Label* title = plate.label;
-    if (title) title->setDimensions(titleBox.x, titleBox.y);
     f.noThanks = createLabelTTF(f.shell.layer, "No Thanks", style::kTextFont, 40, {390, 70},
                                 {568, 91}, kFreePackText, 0);
     StringConvertToUpperCase(f.noThanks);
@@ -228,17 +227,20 @@ void ShortOnDiamond::update(float) {
     });
 }
 
-void ShortOnDiamond::leave() {
+void ShortOnDiamond::leave(Node* tapped) {
     leaving_ = true;
-    closeWithExit(layer_, this, dim_, 0.2f, 1.0f);
+    TapEffect(tapped);
+    ButtonSound();
+    closeWithExit(layer_, this, dim_, 0.2f, 1.4f);
 }
 
 bool ShortOnDiamond::onTouchesBegan(Touch* touch, Event* event) {
     PopupBase::onTouchesBegan(touch, event);
     if (leaving_ || isBusy(layer_)) return true;
-    if (hits(this, close_, touchPoint_) || hits(this, noThanks_, touchPoint_)) {
-        ButtonSound();
-        leave();
+    if (hits(this, close_, touchPoint_)) {
+        leave(close_);
+    } else if (hits(this, noThanks_, touchPoint_)) {
+        leave(noThanks_);
     } else if (hits(this, video_, touchPoint_)) {
         TapEffect(video_);
         ButtonSound();
@@ -507,7 +509,7 @@ void ShortOnAutoWatchAd::PopupEnter(bool diamonds) {
         DelayTime::create(0.8f),
         Repeat::create(
             Sequence::create(DelayTime::create(1.0f), CallFunc::create([this] { tick(); })), 5),
-        nullptr);
+        DelayTime::create(0.5f));
     countdownLabel_->runAction(countdown);
     auto* start =
         Sequence::create(DelayTime::create(kVideoStartSeconds),
@@ -539,16 +541,19 @@ void ShortOnAutoWatchAd::update(float) {
     runThen(layer_, 1.9f, [this] { removeNow(this); });
 }
 
-bool ShortOnAutoWatchAd::onTouchesBegan(Touch* touch, Event* event) {
-    PopupBase::onTouchesBegan(touch, event);
-    if (!layer_ || leaving_ || isBusy(layer_)) return true;
-    if (hits(this, close_, touchPoint_) || hits(this, noThanks_, touchPoint_)) {
-        leaving_ = true;
-        countdownLabel_->stopAllActions();
-        // Declining cancels the video that would start by itself.
-        dim_->stopActionByTag(kAutoVideoStartTag);
-        ButtonSound();
-        closeWithExit(layer_, this, dim_, 0.2f, 1.0f);
-    }
-    return true;
+// Taps act when the finger lifts.
+void ShortOnAutoWatchAd::onTouchesEnded(Touch* touch, Event* event) {
+    PopupBase::onTouchesEnded(touch, event);
+    if (!layer_ || leaving_ || isBusy(layer_)) return;
+    Node* tapped = hits(this, close_, touchPoint_)      ? static_cast<Node*>(close_)
+                   : hits(this, noThanks_, touchPoint_) ? static_cast<Node*>(noThanks_)
+                                                        : nullptr;
+    if (!tapped) return;
+    leaving_ = true;
+    countdownLabel_->stopAllActions();
+    // Declining cancels the video that would start by itself.
+    dim_->stopActionByTag(kAutoVideoStartTag);
+    TapEffect(tapped);
+    ButtonSound();
+    closeWithExit(layer_, this, dim_, 0.2f, 1.4f);
 }
