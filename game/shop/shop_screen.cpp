@@ -1042,7 +1042,8 @@ void ShopScreen::openClaimOverlay() {
         claimParticle_->runAction(Sequence::create(
             DelayTime::create(d), CallFunc::create([p = claimParticle_] { p->resetSystem(); })));
     }
-    // The box jumps in from below, turning, then sways.
+    // The box jumps in from below, turning, swells once and, from 2d into
+    // the reveal on, sways.
     MSSprite* box = overlay_[kBox];
     box->setPosition({568, -380});
     box->setScale(3);
@@ -1052,9 +1053,10 @@ void ShopScreen::openClaimOverlay() {
             EaseAction::create(ease::Curve::CircleOut, JumpTo::create(d, {568, 320}, 300, 1)),
             FadeIn::create(0.1f),
             Sequence::create(ScaleTo::create(d / 2, 1.2f), ScaleTo::create(d / 2, 1))),
-        DelayTime::create(0.1f), ScaleTo::create(d, 1.15f), ScaleTo::create(d, 1),
-        RepeatForever::create(
-            Sequence::create(RotateTo::create(4, -10), RotateTo::create(4, 10)))));
+        DelayTime::create(0.1f), ScaleTo::create(d, 1.15f), ScaleTo::create(d, 1)));
+    box->runAction(Sequence::create(DelayTime::create(3 * d),
+                                    RepeatForever::create(Sequence::create(
+                                        RotateTo::create(4, -10), RotateTo::create(4, 10)))));
     overlay_[kGlow]->runAction(Sequence::create(DelayTime::create(d), FadeIn::create(0.1f)));
     overlay_[kRing]->runAction(Sequence::create(
         DelayTime::create(d), FadeIn::create(0.1f), ScaleTo::create(0, 1.2f), FadeTo::create(0, 80),
