@@ -124,12 +124,11 @@ void QorT29_CheeseBurger::setupJuice() {
     mixer.afterReset = [](MSSprite* m) {
         m->setScale(1);
         forChildren(m, slot::kRaw, [](Node* blade) {
-            blade->stopAllActions();
+            restartLayer(blade, Vec2(0, 0), 255);
             static_cast<MSSprite*>(blade)->setTexture("QorT29_JuiceMixture2.png");
-            blade->setVisible(true);
         });
         forChildren(m, kMixerLid, [](Node* lid) {
-            lid->stopAllActions();
+            restartLayer(lid, Vec2(0, 0), 255);
             lid->setRotation(0);
         });
     };
@@ -336,7 +335,10 @@ void QorT29_CheeseBurger::breadOnPlate(MSSprite* plate) {
 void QorT29_CheeseBurger::grillerDone() {
     nextHintStep(0, nullptr);
     stopParticles(griller, slot::kSteam);
-    griller->stopActionByTag(kVibration);
+    // Every action stops, not only the vibration: a toast shorter than the
+    // opening squash (the instant-cooking booster) would otherwise start its
+    // vibration after it is done and shake an idle griller for good.
+    griller->stopAllActions();
     griller->setScale(0.8f, 1.2f);
     griller->runAction(
         Sequence::create(ScaleTo::create(0.1f, 1.2f, 0.8f), ScaleTo::create(0.1f, 1.0f)));
