@@ -52,6 +52,8 @@ void layersOf(MSSprite* parent, const char* stem, int last, TagOf tagOf) {
 
 }  // namespace
 
+// The twelve sounds of the kitchen, then its dustbin's own throw, which the
+// common list does not carry: every sound the kitchen plays is loaded first.
 std::vector<std::string> QorT29_CheeseBurger::truckSounds() const {
     return {"mixer run_truck 1.mp3",   "toaster run_truck 9.mp3", "oven door 2_truck 6.mp3",
             "topping add.mp3",         "extra item add.mp3",      "meat fry_truck 12.mp3",

@@ -47,6 +47,9 @@ void QorT30_Bento::setupBento() {
     bentoRawStorage =
         storageSprite(playArea, cfg(), "QorT30_BentoRaw", 5, Vec2(779, 48), 3, 4, -1, 0);
     setupRiceCooker();
+    // Its pieces all stand at one depth, in their order: lifting the first
+    // above the others would reorder the children its tap's jump counts by
+    // place.
     cabbageStorage =
         storageSprite(playArea, cfg(), "QorT30_BentoCabbage", 3, Vec2(694, 269), 4, 6, 4, 0);
     eggStorage = storageSprite(playArea, cfg(), "QorT30_BentoEgg", 5, Vec2(616, 332), 3, 7, 14, 0);
@@ -195,6 +198,8 @@ void QorT30_Bento::fry(MSSprite* basket, float t) {
 // --- Rice cooker ---------------------------------------------------------------------
 
 void QorT30_Bento::setupRiceCooker() {
+    // Its pieces all stand at one depth, in their order, so its third piece
+    // (the one a tap squashes) stays the third.
     riceStorage =
         storageSprite(playArea, cfg(), "QorT30_BentoRice", 4, Vec2(701, 172), 5, 5, 12, 0);
     riceCookerBody = createTPSprite(playArea, "QorT30_BentoRiceCooker0.png", Vec2(550, 207), 4);
@@ -302,6 +307,7 @@ void QorT30_Bento::registerBentoStations() {
                                t30looks::stretchingLayer(kEgg, 1.3f, 2, 5)));
 
     Station fryer = cookerRow(this, baskets, 2, bentoPlates, kTiki, &fryerPlating);
+    fryer.barScale = 1.0f;
     // An empty basket: its food gone, the oil bubbling gently again.
     fryer.afterReset = [this](MSSprite* basket) {
         basket->setScale(1.15f);
@@ -327,6 +333,7 @@ void QorT30_Bento::registerBentoStations() {
     stations.add(fryer);
 
     Station pots = cookerRow(this, ricePots, 16, bentoPlates, kRice, &ricePlating);
+    pots.barScale = 1.0f;
     pots.topping = &kRiceRule;
     // An empty pot shows only itself: no lid, its burnt look see-through.
     pots.afterReset = [this](MSSprite* pot) {

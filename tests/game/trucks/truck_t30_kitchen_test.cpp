@@ -117,9 +117,10 @@ TEST_F(BentoKitchenTest, TheGrillsBatchFillsEveryFreePlateOrBurns) {
     EXPECT_EQ(kitchen->getSalmonPlate(0)->getReceipe(), 511);
 }
 
-// A cooking basket's or pot's steam, and its smoke once the food burns, rise
-// over the food; the smoke ends when the burnt food is thrown away.
-TEST_F(BentoKitchenTest, SteamAndSmokeRiseOverTheFryersAndPotsFood) {
+// A cooking basket or pot shows its bar at full size; its steam, and its
+// smoke once the food burns, rise over the food; the smoke ends when the
+// burnt food is thrown away.
+TEST_F(BentoKitchenTest, FryerAndPotsShowFullBarsAndSteamAndSmokeOverTheirFood) {
     struct Case {
         const char* name;
         MSSprite* (QorT30_Bento::*storage)() const;
@@ -127,12 +128,14 @@ TEST_F(BentoKitchenTest, SteamAndSmokeRiseOverTheFryersAndPotsFood) {
         MSSprite* (QorT30_Bento::*food)(int) const;  // what the particles rise over
         engine::ParticleSystem* (QorT30_Bento::*steam)(int) const;
         engine::ParticleSystem* (QorT30_Bento::*smoke)(int) const;
+        int bar;  // the first slot's identity
     };
     const Case cases[] = {
         {"fryer", &QorT30_Bento::getBentoRawStorage, &QorT30_Bento::getBasket,
-         &QorT30_Bento::getFryerFood, &QorT30_Bento::getFryerSteam, &QorT30_Bento::getFryerSmoke},
+         &QorT30_Bento::getFryerFood, &QorT30_Bento::getFryerSteam, &QorT30_Bento::getFryerSmoke,
+         8},
         {"rice cooker", &QorT30_Bento::getRiceStorage, &QorT30_Bento::getRicePot,
-         &QorT30_Bento::getRicePot, &QorT30_Bento::getPotSteam, &QorT30_Bento::getPotSmoke},
+         &QorT30_Bento::getRicePot, &QorT30_Bento::getPotSteam, &QorT30_Bento::getPotSmoke, 11},
     };
     bootAll();
     for (const Case& c : cases) {
@@ -147,6 +150,7 @@ TEST_F(BentoKitchenTest, SteamAndSmokeRiseOverTheFryersAndPotsFood) {
         tap((kitchen->*c.storage)());
         runFor(1);
         ASSERT_TRUE(food->isVisible());
+        EXPECT_NEAR(kitchen->getProgressBar(c.bar)->getScale(), 1.0f, 1e-3);
         EXPECT_TRUE(steam->isActive());
         for (engine::ParticleSystem* p : {steam, smoke}) {
             EXPECT_EQ(p->getParent(), food->getParent());
