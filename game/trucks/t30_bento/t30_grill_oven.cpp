@@ -224,6 +224,8 @@ void QorT30_Bento::setupCupcake() {
         resetItem(cupcakeOven, -1, -1);
     };
     BatchOptions options;
+    // A locked plate stays empty: filled it would stay hidden and never be
+    // served, and no kitchen uses a slot the player has not bought.
     options.openHoldersOnly = true;
     options.runWhenFull = true;  // a bake with every plate full bakes for nothing
     cupcakeLine = BatchMachine(this, cfg(), 13, cupcakeOven, cupcakePlates, hooks, options);
