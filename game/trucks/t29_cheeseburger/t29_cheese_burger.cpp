@@ -135,8 +135,8 @@ void QorT29_CheeseBurger::setupJuice() {
         });
     };
     stations.add(mixer);
-    Station glasses = dishRow(this, rowOf(juiceGlasses), 3, false, "pick 4_common.mp3", kJuiceRules,
-                              {{kJuice, 4}});
+    Station glasses = soundOnReset(dishRow(this, rowOf(juiceGlasses), 3, false, "pick 4_common.mp3",
+                                           kJuiceRules, {{kJuice, 4}}));
     glasses.selfFilling = true;
     glasses.barScale = 1.0f;
     // An emptied glass fills again at once, once the level's auto actions ran.
@@ -301,8 +301,8 @@ void QorT29_CheeseBurger::setupSandwich() {
              for (MSSprite* sauce : childrenTagged(plate, kSauce))
                  wobble(sauce, 20, 0.1f * float(plate->getIndex()));
          }}));
-    stations.add(dishRow(this, rowOf(sandwichPlates), 6, true, "pick 1_common.mp3", kSandwichRules,
-                         {{kBread, 7}, {kApple, 11}, {kSauce, 14}}));
+    stations.add(soundOnReset(dishRow(this, rowOf(sandwichPlates), 6, true, "pick 1_common.mp3",
+                                      kSandwichRules, {{kBread, 7}, {kApple, 11}, {kSauce, 14}})));
 }
 
 void QorT29_CheeseBurger::toast(MSSprite* g) {

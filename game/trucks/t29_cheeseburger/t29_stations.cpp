@@ -275,8 +275,9 @@ void QorT29_CheeseBurger::setupBurger() {
     stations.add(toppingTapRow(this, tomatoStorage, rowOf(burgerPlates), kTomatoRule,
                                "extra item add.mp3",
                                {.hop = jumpersHop(35), .dish = kPulse, .look = tomatoOn}));
-    stations.add(dishRow(this, rowOf(burgerPlates), 0, true, "pick 2_common.mp3", kBurgerRules,
-                         {{kPatty, 2}, {kCabbage, 9}, {kCheese, 12}, {kTomato, 15}}));
+    stations.add(
+        soundOnReset(dishRow(this, rowOf(burgerPlates), 0, true, "pick 2_common.mp3", kBurgerRules,
+                             {{kPatty, 2}, {kCabbage, 9}, {kCheese, 12}, {kTomato, 15}})));
 }
 
 // --- Cupcake ---------------------------------------------------------------------------
@@ -389,6 +390,7 @@ void QorT29_CheeseBurger::setupCupCake() {
     stations.add(toppingTapRow(this, smoothieCreamStorage, rowOf(cupCakePlates), kCreamRule,
                                "cream add.mp3",
                                {.hop = jumpersHop(35), .dish = kPulse, .look = creamOn}));
-    stations.add(dishRow(this, rowOf(cupCakePlates), 16, true, "pick 6_common.mp3", kCupCakeRules,
-                         {{kCupCake, 8}, {kScaryPaste, 10}, {kCream, 13}}));
+    stations.add(
+        soundOnReset(dishRow(this, rowOf(cupCakePlates), 16, true, "pick 6_common.mp3",
+                             kCupCakeRules, {{kCupCake, 8}, {kScaryPaste, 10}, {kCream, 13}})));
 }
