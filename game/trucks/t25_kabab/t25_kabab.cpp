@@ -111,7 +111,7 @@ void QorT25_Kabab::setupJuice() {
         if (burning)
             fadeToBurnt(m, slot::kCooked, slot::kBurnt, b);
         else
-            stopAtHome(m);  // it never burns: the shaking ends
+            stopAtHome(m);  // it never burns: the shaking ends, at its own size, not mid-squash
     };
     mix.onBurnt = [](MSSprite* m) {
         stopAtHome(m);
