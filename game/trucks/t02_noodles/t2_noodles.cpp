@@ -603,12 +603,12 @@ void T2_Noodles::autoActions() {
     if (owned(507)) appleDoughProcess();
     if (owned(501))
         for (int i = 0; i < 3; ++i) drinkMixerProcess();
-    // The fryer's highlight goes with its recipe, not an item.
-    if (fryer && owned(507)) HintForItems(this, fryer, truckNumber);
 }
 
+// The fryer's highlight goes with its caramel apple; item 7, the apple
+// plates, is owned from the same level (and the fryer exists only then).
 std::vector<TruckLayer::UnlockHint> T2_Noodles::unlockHints() const {
-    return {{14, eggStorage}, {12, jamStorage}, {13, chataniStorage}};
+    return {{14, eggStorage}, {7, fryer}, {12, jamStorage}, {13, chataniStorage}};
 }
 
 MSSprite* T2_Noodles::tapEffectTarget(MSSprite* tapped) {
