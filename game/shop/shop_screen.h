@@ -29,6 +29,7 @@ public:
     ~ShopScreen() override;
     bool init() override;
     void createPopup() override;
+    using PopupBase::PopupEnter;
     void PopupEnter(int tab);
     void ShowShop(int tab);
     void update(float dt) override;
@@ -94,6 +95,8 @@ private:
     void tapMembership(engine::Button* b);
     void tapMemberLinks();
     void openClaimOverlay();
+    // Today's reward (times multiplier) flies from the overlay, which closes.
+    void ClaimReward(int multiplier);
     void closeClaimOverlay();
     void creditVideoRewards();
     void creditPurchase();
