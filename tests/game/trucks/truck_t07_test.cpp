@@ -127,8 +127,7 @@ TEST_F(BurgerTest, FilledBowlsAnswerInRowOrderAndRawStoragesStayStill) {
     MSSprite* raw = kitchen->getBurger().storage;
     tap(raw);
     EXPECT_TRUE(kitchen->getBurger().cookers[0]->getIsBusy());
-    for (engine::Node* piece : raw->getChildren())
-        EXPECT_EQ(piece->getNumberOfRunningActions(), 0);
+    for (engine::Node* piece : raw->getChildren()) EXPECT_EQ(piece->getNumberOfRunningActions(), 0);
 }
 
 // The dustbin plays the sound the kitchen preloaded.
