@@ -24,6 +24,8 @@ const Vec2 kOvenHome(239, 80);
 
 }  // namespace
 
+// The truck's ten sounds, and the kebab plates' pick sound, which their
+// serve plays, loaded with them.
 std::vector<std::string> QorT20_CreamRoll::truckSounds() const {
     return {"dustbin throw.mp3",     "extra item add.mp3",    "pick 3_common.mp3",
             "pick 4_common.mp3",     "pick 5_common.mp3",     "oven run_truck 2.mp3",
