@@ -52,7 +52,9 @@ void QorT19_Dhuleti::setupPlayArea() {
         setupSamosa();
         setupMalpua();
         // Glasses and malpua plates serve their first ready one, whichever is
-        // tapped; the malpua pan is tapped to fry.
+        // tapped; the malpua pan is tapped to fry. The plates are asked before
+        // the kachori and samosa lists, not after them: no sprite of those
+        // lists reaches a malpua plate, so every tap finds the same sprite.
         std::vector<MSSprite*> malpuaRow;
         if (malpuaPan) malpuaRow = rowOf(malpuaPlates);
         std::vector<MSSprite*> pan;

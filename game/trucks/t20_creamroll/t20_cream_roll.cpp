@@ -54,7 +54,9 @@ void QorT20_CreamRoll::setupPlayArea() {
     });
     buildPart([this] {
         setupKebab();
-        // Glasses and pastry plates serve their first full one, whichever is tapped.
+        // Glasses and pastry plates serve their first full one, whichever is
+        // tapped. The plates are asked before the oven: the two lie apart, so
+        // every tap finds the same sprite.
         std::vector<MSSprite*> glasses, plates, oven;
         if (juiceMachine) glasses = rowOf(juiceGlasses);
         if (pastryOven) {
