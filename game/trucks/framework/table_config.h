@@ -62,3 +62,20 @@ private:
     int kitchenEnd() const;
     int lastRecipeId() const;
 };
+
+// A truck's configuration class: its tables on the shared configuration and
+// the single instance, made on first use and kept for the process. A truck
+// writes `class T5_Cfg final : public TruckConfigOf<T5_Cfg, cakeTables> {};`
+// and adds only the hooks its own configuration overrides.
+template <class Self, const TruckTables& (*Tables)()>
+class TruckConfigOf : public TableTruckConfig {
+public:
+    static inline Self* m_pInstance = nullptr;
+    static Self* getInstance() {
+        if (!m_pInstance) m_pInstance = new Self();
+        return m_pInstance;
+    }
+
+protected:
+    TruckConfigOf() : TableTruckConfig(Tables()) {}
+};

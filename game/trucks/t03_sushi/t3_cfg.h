@@ -6,11 +6,4 @@
 const TruckTables& sushiTables();
 
 // Truck 3's configuration: its tables on the shared configuration.
-class T3_Cfg : public TableTruckConfig {
-public:
-    static T3_Cfg* m_pInstance;
-    static T3_Cfg* getInstance();  // made on first use, never freed
-
-private:
-    T3_Cfg();
-};
+class T3_Cfg final : public TruckConfigOf<T3_Cfg, sushiTables> {};

@@ -5,13 +5,5 @@
 // Truck 4's tables (t4_tables.cpp).
 const TruckTables& cottonCandyTables();
 
-// The cotton candy truck's configuration: one instance, made on first use
-// and kept for the process.
-class T4_Cfg : public TableTruckConfig {
-public:
-    static T4_Cfg* m_pInstance;
-    static T4_Cfg* getInstance();
-
-private:
-    T4_Cfg();
-};
+// The cotton candy truck's configuration: its tables on the shared one.
+class T4_Cfg final : public TruckConfigOf<T4_Cfg, cottonCandyTables> {};

@@ -5,13 +5,5 @@
 // Truck 6's tables (t6_tables.cpp).
 const TruckTables& fishShopTables();
 
-// The fish shop's configuration: one instance, made on first use and kept
-// for the process.
-class T6_Cfg : public TableTruckConfig {
-public:
-    static T6_Cfg* m_pInstance;
-    static T6_Cfg* getInstance();
-
-private:
-    T6_Cfg();
-};
+// The fish shop's configuration: its tables on the shared one.
+class T6_Cfg final : public TruckConfigOf<T6_Cfg, fishShopTables> {};

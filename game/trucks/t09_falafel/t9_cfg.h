@@ -5,13 +5,5 @@
 // Truck 9's tables (t9_tables.cpp).
 const TruckTables& falafelTables();
 
-// The falafel truck's configuration: one instance, made on first use and
-// kept for the process.
-class T9_Cfg : public TableTruckConfig {
-public:
-    static T9_Cfg* m_pInstance;
-    static T9_Cfg* getInstance();
-
-private:
-    T9_Cfg();
-};
+// The falafel truck's configuration: its tables on the shared one.
+class T9_Cfg final : public TruckConfigOf<T9_Cfg, falafelTables> {};

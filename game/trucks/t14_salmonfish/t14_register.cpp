@@ -1,10 +1,5 @@
-#include "core/truck_registry.h"
-#include "levelselect/truck_scene_registry.h"
-#include "trucks/built_trucks.h"
+#include "trucks/framework/truck_registration.h"
 #include "trucks/t14_salmonfish/t14_cfg.h"
 #include "trucks/t14_salmonfish/t14_salmon_fish.h"
 
-void registerSalmonFishTruck() {
-    registerTruckConfig(14, [] { return static_cast<TruckConfig*>(QorT14_Cfg::getInstance()); });
-    registerTruckScene(14, [] { return QorT14_SalmonFish::createScene(); });
-}
+void registerSalmonFishTruck() { registerTruck<QorT14_Cfg, QorT14_SalmonFish>(14); }

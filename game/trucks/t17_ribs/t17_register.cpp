@@ -1,10 +1,5 @@
-#include "core/truck_registry.h"
-#include "levelselect/truck_scene_registry.h"
-#include "trucks/built_trucks.h"
+#include "trucks/framework/truck_registration.h"
 #include "trucks/t17_ribs/t17_cfg.h"
 #include "trucks/t17_ribs/t17_ribs.h"
 
-void registerRibsTruck() {
-    registerTruckConfig(17, [] { return static_cast<TruckConfig*>(QorT17_Cfg::getInstance()); });
-    registerTruckScene(17, [] { return QorT17_Ribs::createScene(); });
-}
+void registerRibsTruck() { registerTruck<QorT17_Cfg, QorT17_Ribs>(17); }

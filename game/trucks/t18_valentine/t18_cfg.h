@@ -5,13 +5,5 @@
 // Truck 18's tables (t18_tables.cpp).
 const TruckTables& valentineTables();
 
-// The valentine truck's configuration: one instance, made on first use and kept
-// for the process.
-class QorT18_Cfg : public TableTruckConfig {
-public:
-    static QorT18_Cfg* m_pInstance;
-    static QorT18_Cfg* getInstance();
-
-private:
-    QorT18_Cfg();
-};
+// The valentine truck's configuration: its tables on the shared one.
+class QorT18_Cfg final : public TruckConfigOf<QorT18_Cfg, valentineTables> {};

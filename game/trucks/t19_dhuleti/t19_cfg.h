@@ -5,13 +5,5 @@
 // Truck 19's tables (t19_tables.cpp).
 const TruckTables& dhuletiTables();
 
-// The dhuleti truck's configuration: one instance, made on first use and kept
-// for the process.
-class QorT19_Cfg : public TableTruckConfig {
-public:
-    static QorT19_Cfg* m_pInstance;
-    static QorT19_Cfg* getInstance();
-
-private:
-    QorT19_Cfg();
-};
+// The dhuleti truck's configuration: its tables on the shared one.
+class QorT19_Cfg final : public TruckConfigOf<QorT19_Cfg, dhuletiTables> {};

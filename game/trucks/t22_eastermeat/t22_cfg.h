@@ -5,13 +5,5 @@
 // Truck 22's tables (t22_tables.cpp).
 const TruckTables& easterMeatTables();
 
-// The easter truck's configuration: one instance, made on first use and kept
-// for the process.
-class QorT22_Cfg : public TableTruckConfig {
-public:
-    static QorT22_Cfg* m_pInstance;
-    static QorT22_Cfg* getInstance();
-
-private:
-    QorT22_Cfg();
-};
+// The easter truck's configuration: its tables on the shared one.
+class QorT22_Cfg final : public TruckConfigOf<QorT22_Cfg, easterMeatTables> {};

@@ -5,13 +5,5 @@
 // Truck 23's tables (t23_tables.cpp).
 const TruckTables& biryaniTables();
 
-// The biryani truck's configuration: one instance, made on first use and
-// kept for the process.
-class QorT23_Cfg : public TableTruckConfig {
-public:
-    static QorT23_Cfg* m_pInstance;
-    static QorT23_Cfg* getInstance();
-
-private:
-    QorT23_Cfg();
-};
+// The biryani truck's configuration: its tables on the shared one.
+class QorT23_Cfg final : public TruckConfigOf<QorT23_Cfg, biryaniTables> {};

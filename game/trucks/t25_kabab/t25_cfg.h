@@ -5,13 +5,5 @@
 // Truck 25's tables (t25_tables.cpp).
 const TruckTables& kababTables();
 
-// The kabab truck's configuration: one instance, made on first use and
-// kept for the process.
-class QorT25_Cfg : public TableTruckConfig {
-public:
-    static QorT25_Cfg* m_pInstance;
-    static QorT25_Cfg* getInstance();
-
-private:
-    QorT25_Cfg();
-};
+// The kabab truck's configuration: its tables on the shared one.
+class QorT25_Cfg final : public TruckConfigOf<QorT25_Cfg, kababTables> {};

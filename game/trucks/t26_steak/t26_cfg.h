@@ -5,13 +5,5 @@
 // Truck 26's tables (t26_tables.cpp).
 const TruckTables& steakTables();
 
-// The steak truck's configuration: one instance, made on first use and
-// kept for the process.
-class QorT26_Cfg : public TableTruckConfig {
-public:
-    static QorT26_Cfg* m_pInstance;
-    static QorT26_Cfg* getInstance();
-
-private:
-    QorT26_Cfg();
-};
+// The steak truck's configuration: its tables on the shared one.
+class QorT26_Cfg final : public TruckConfigOf<QorT26_Cfg, steakTables> {};

@@ -5,13 +5,5 @@
 // Truck 29's tables (t29_tables.cpp).
 const TruckTables& cheeseBurgerTables();
 
-// The cheese burger truck's configuration: one instance, made on first use
-// and kept for the process.
-class QorT29_Cfg : public TableTruckConfig {
-public:
-    static QorT29_Cfg* m_pInstance;
-    static QorT29_Cfg* getInstance();
-
-private:
-    QorT29_Cfg();
-};
+// The cheese burger truck's configuration: its tables on the shared one.
+class QorT29_Cfg final : public TruckConfigOf<QorT29_Cfg, cheeseBurgerTables> {};

@@ -10,13 +10,13 @@
 // children, the recipe each row's dishes make and where the toppings go.
 namespace t31parts {
 
-// A tapped storage's bounce: each piece not moving and not named "NotJump"
+// A tapped storage's bounce: each piece not moving and not named "NoJump"
 // hops 20 high over 0.2 s with its own squash, the first at once and each
 // next 0.03 s later.
-inline const StorageHop kBounce = squashingHop(0.03f);
+inline const StorageHop kBounce = kHoppingLayerMotion.hop;
 // A topping's layers grow in, each hopping, 0.05 s apart, while its
 // storage bounces.
-inline const ToppingMotion kToppingIn{.hop = kBounce, .entry = kHoppingLayerMotion.entry};
+inline const ToppingMotion kToppingIn = kHoppingLayerMotion;
 
 // Juice glasses.
 constexpr int kJuice = 1012;

@@ -20,8 +20,10 @@ void pulse(Node* n, float s) {
 
 namespace t31looks {
 
-void turnOver(MSSprite* piece, float wait, float leg, float rise, bool shows) {
+void turnOver(MSSprite* piece, float half, float wait, float leg, float rise, bool shows) {
     piece->runAction(Sequence::create(
+        DelayTime::create(half),
+        CallFunc::create([piece] { piece->setAnchorPoint(Vec2(0.5f, 0.5f)); }),
         DelayTime::create(wait),
         Spawn::create(MoveBy::create(leg, Vec2(0, rise)), RotateTo::create(leg, 60)),
         CallFunc::create([piece, shows] {

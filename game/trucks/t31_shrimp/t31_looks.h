@@ -13,8 +13,9 @@ void pulse(engine::Node* n, float s);
 }  // namespace t31looks
 
 namespace t31looks {
-// A piece turned over on its station after `wait`: it rises `rise` while
-// turning to 60 degrees in `leg`, flips (showing or hiding: `shows`), comes
-// down turning to 180 in `leg`; the side that shows ends upright, unflipped.
-void turnOver(MSSprite* piece, float wait, float leg, float rise, bool shows);
+// A piece turned over on its station: after `half` it turns round its
+// centre, after `wait` more it rises `rise` while turning to 60 degrees in
+// `leg`, flips (showing or hiding: `shows`), comes down turning to 180 in
+// `leg`; the side that shows ends upright, unflipped.
+void turnOver(MSSprite* piece, float half, float wait, float leg, float rise, bool shows);
 }  // namespace t31looks

@@ -68,7 +68,7 @@ void QorT31_Shrimp::setupMeat() {
 
     meatStorage = storageSprite(playArea, cfg(), "QorT31MTRaw", 6, Vec2(1046, 57), 10, 10, -1);
     friesStorage = storageSprite(playArea, cfg(), "QorT31MTFries", 14, Vec2(807, 62), 11, 14, 1);
-    stayStill(friesStorage, {13, 14});
+    stayStill(friesStorage, {13, 14}, "NoJump");
     spinachStorage = storageSprite(playArea, cfg(), "QorT31MTSpinach", 8, Vec2(913, 54), 10, 15, 0);
 
     const Vec2 plateAt[3] = {Vec2(857, 174), Vec2(826, 264), Vec2(801, 345)};
@@ -89,9 +89,9 @@ void QorT31_Shrimp::setupMeat() {
     hooks.onCooked = [this](MSSprite* slot, float b, bool burning) {
         if (!burning) return;
         const int k = slot->getIndex();
+        // The cooked side keeps its pulse while it fades into the burnt one.
         for (int tag : {slot::kCooked, slot::kBurnt})
             forChildren(slot, tag, [k](Node* c) {
-                c->stopAllActions();
                 c->setPosition(kGrillItemAt[k]);
                 c->setScale(kGrillItemScale[k]);
             });
@@ -154,6 +154,10 @@ void QorT31_Shrimp::meatOnGrill(MSSprite* slot, float t) {
             piece->setPosition(at);
             piece->setScale(s);
             pulse(piece, s);
+            // Pressed down and back while the steak turns over.
+            piece->runAction(Sequence::create(DelayTime::create(0.5f * t + leg),
+                                              ScaleTo::create(0.1f * t, s - 0.5f),
+                                              ScaleTo::create(0.1f * t, s)));
         } else if (tag == slot::kRaw || tag == slot::kCooked) {
             const bool raw = tag == slot::kRaw;
             prepare(piece, raw ? 255 : 0);
@@ -162,12 +166,15 @@ void QorT31_Shrimp::meatOnGrill(MSSprite* slot, float t) {
             piece->setPosition(at);
             piece->setScale(s);
             piece->setRotation(raw ? -40 : 0);
+            // The raw steak swings flat round its near corner as it is laid.
+            if (raw) piece->setAnchorPoint(Vec2(0.1f, 0.2f));
             if (raw) piece->runAction(RotateTo::create(leg, 0));
             pulse(piece, s);
             // Turned over at half time: up while turning, the other side shows, down.
-            turnOver(piece, 0.5f * t + leg, leg, 70, !raw);
+            turnOver(piece, 0.5f * t, leg, leg, 70, !raw);
         } else if (tag == kSpatula) {
             piece->stopAllActions();
+            piece->setOpacity(255);
             piece->setVisible(false);
             piece->setPosition(Vec2(-23, -26));
             piece->runAction(Sequence::create(

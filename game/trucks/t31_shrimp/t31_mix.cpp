@@ -1,6 +1,8 @@
 // The shrimp kitchen's mix plates: raw avocado, fish, corn and shrimp, each
 // cooked on its own station into its holding storage, whose portions go onto
 // the one mix plate in any set.
+#include <memory>
+
 #include "core/custom_actions.h"
 #include "core/globals.h"
 #include "core/item.h"
@@ -108,10 +110,10 @@ void QorT31_Shrimp::setupMixPlate() {
         rawStorages[i] =
             storageSprite(playArea, cfg(), l.raw, l.rawLast, l.rawAt, 1, l.rawId, l.item);
     }
-    stayStill(rawStorages[kAvocadoLine], {10});
-    stayStill(rawStorages[kFishLine], {2, 6, 7});
-    stayStill(rawStorages[kShrimpLine], {12});
-    stayStill(rawStorages[kCornLine], {8, 9});
+    stayStill(rawStorages[kAvocadoLine], {10}, "NoJump");
+    stayStill(rawStorages[kFishLine], {2, 6, 7}, "NoJump");
+    stayStill(rawStorages[kShrimpLine], {12}, "NoJump");
+    stayStill(rawStorages[kCornLine], {8, 9}, "NoJump");
     for (int i : {kCornLine, kFishLine, kAvocadoLine, kShrimpLine}) {
         const MixLine& l = kLines[i];
         MSSprite* box =
@@ -120,7 +122,7 @@ void QorT31_Shrimp::setupMixPlate() {
         for (std::size_t k = 0; k < kPortionAnchors[i].size(); ++k) {
             tagged(layers[k], l.part)->setAnchorPoint(kPortionAnchors[i][k]);
         }
-        if (i == kAvocadoLine) stackLayers(box, l.cooked, 5, 5).front()->setName("NotJump");
+        if (i == kAvocadoLine) stackLayers(box, l.cooked, 5, 5).front()->setName("NoJump");
         if (locked(cfg(), l.item)) lockStation(box);
         cookedStorages[i] = box;
     }
@@ -208,8 +210,13 @@ void QorT31_Shrimp::setupMixPlate() {
     // into its storage, whose portions go onto the mix plate.
     for (int i = 0; i < 4; ++i) {
         const MixLine& l = kLines[i];
+        // The portions one move brings pop in 0.05 s apart (the fryer's two).
+        auto popDelay = std::make_shared<float>(0.0f);
         StockBuffer::Hooks look;
-        look.show = [](MSSprite* place) { popPortion(place, 0); };
+        look.show = [popDelay](MSSprite* place) {
+            popPortion(place, *popDelay);
+            *popDelay += 0.05f;
+        };
         look.clear = [](MSSprite* place) {
             place->stopAllActions();
             place->setVisible(false);
@@ -223,8 +230,12 @@ void QorT31_Shrimp::setupMixPlate() {
         hooks.onStart = [this, i](MSSprite* s, float t, float, bool) { mixCooking(i, s, t); };
         hooks.onCooked = cookedFadesToBurnt;
         mixLines[i] = SlotCooker(this, cfg(), l.stationItem, {cookers[i]}, false, hooks);
-        mixPlatings[i] =
-            Plating(this, intoHoldingStorage(cookedStorages[i], &cookedStocks[i], l.perMove));
+        Plating::Params into = intoHoldingStorage(cookedStorages[i], &cookedStocks[i], l.perMove);
+        into.show = [popDelay, fill = into.show](MSSprite* box, MSSprite* slot) {
+            *popDelay = 0;
+            fill(box, slot);
+        };
+        mixPlatings[i] = Plating(this, into);
 
         stations.add(feedingStorage(this, rawStorages[i], l.stationId, &mixLines[i], kBounce));
         Station cooker = cookerRow(this, {cookers[i]}, l.stationItem, {cookedStorages[i]}, l.part,
@@ -286,11 +297,12 @@ void QorT31_Shrimp::mixCooking(int i, MSSprite* s, float t) {
                     piece->setFlippedY(false);
                     if (raw) {
                         piece->setPosition(Vec2(0, 0));
+                        piece->setAnchorPoint(Vec2(0.8f, 0.5f));
                         piece->setRotation(40);
                         piece->runAction(RotateTo::create(leg, 0));
                     }
                     pulse(piece, 1);
-                    turnOver(piece, 0.5f * t, leg, 50, !raw);
+                    turnOver(piece, 0.5f * t, 0, leg, 50, !raw);
                 }
                 break;
             case kCornLine:

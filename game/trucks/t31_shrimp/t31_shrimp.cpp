@@ -38,6 +38,8 @@ constexpr DecorRow kDecorations[] = {
 
 }  // namespace
 
+// Each file once (the dustbin's is not loaded twice), with the pour sound the
+// mixer plays while it runs.
 std::vector<std::string> QorT31_Shrimp::truckSounds() const {
     return {"dustbin throw.mp3",
             "mixer run_truck 1.mp3",
@@ -105,9 +107,9 @@ void QorT31_Shrimp::setupJuice() {
     mixer[4]->setLocalZOrder(10);
 
     lemonStorage = storageSprite(playArea, cfg(), "QorT31JCLemon", 8, Vec2(245, 302), 9, 9, 3);
-    stayStill(lemonStorage, {7});
+    stayStill(lemonStorage, {7}, "NoJump");
     berryStorage = storageSprite(playArea, cfg(), "QorT31JCBerry", 12, Vec2(192, 187), 10, 8, 2);
-    stayStill(berryStorage, {2});
+    stayStill(berryStorage, {2}, "NoJump");
 
     const Vec2 glassAt[3] = {Vec2(79, 119), Vec2(127, 211), Vec2(172, 292)};
     const float glassScale[3] = {1.0f, 0.9f, 0.93f};
@@ -149,6 +151,7 @@ void QorT31_Shrimp::setupJuice() {
 }
 
 void QorT31_Shrimp::mixerRun(float t) {
+    glassPopDelay = 0;
     const float pourDelay =
         std::min(t, GLV::getInstance()->isBoosterEnable(kBoosterInstantCooking) ? 0.1f : 0.8f);
     runAction(SoundAction::create("mixer run_truck 1.mp3", t, 0));
@@ -173,7 +176,9 @@ void QorT31_Shrimp::mixerRun(float t) {
 
 void QorT31_Shrimp::fillGlass(MSSprite* glass) {
     glass->setActionStep(1);
-    const float delay = 0.1f * float(glass->getIndex());
+    // The glasses a run fills pop in 0.1 s apart; a full one adds no wait.
+    const float delay = glassPopDelay;
+    glassPopDelay += 0.1f;
     forChildren(glass, kJuice, [delay](Node* c) {
         auto* juice = dynamic_cast<MSSprite*>(c);
         juice->stopAllActions();

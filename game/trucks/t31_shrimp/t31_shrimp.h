@@ -66,6 +66,7 @@ private:
     std::array<MSSprite*, 3> juiceGlasses{};
     std::vector<MSSprite*> juiceSprites;
     BatchMachine juiceLine;
+    float glassPopDelay = 0;  // the wait of the next glass the running mix fills
 
     // Meat grill.
     std::array<MSSprite*, 3> grillSlots{}, meatPlates{};

@@ -5,13 +5,5 @@
 // Truck 32's tables (t32_tables.cpp).
 const TruckTables& pieTables();
 
-// The pie truck's configuration: one instance, made on first use and kept
-// for the process.
-class QorT32_Cfg : public TableTruckConfig {
-public:
-    static QorT32_Cfg* m_pInstance;
-    static QorT32_Cfg* getInstance();
-
-private:
-    QorT32_Cfg();
-};
+// The pie truck's configuration: its tables on the shared one.
+class QorT32_Cfg final : public TruckConfigOf<QorT32_Cfg, pieTables> {};

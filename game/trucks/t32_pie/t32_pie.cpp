@@ -60,6 +60,8 @@ void QorT32_Pie::setupPlayArea() {
         setupPancake();
         setupPie();
         // Glasses and pancake plates serve their first ready one, whichever is tapped.
+        // The pancake row is tried before the cupcake, misal and pie lists and
+        // its pan: none of them overlaps a pancake plate, so a tap finds the same.
         std::vector<MSSprite*> glassRow, pancakeRow, pan;
         if (juicePot) glassRow = rowOf(juiceGlasses);
         if (pancakePan) {
@@ -124,7 +126,9 @@ void QorT32_Pie::setupJuice() {
     Station glasses =
         dishRow(this, juiceGlasses, 6, false, "pick 4_common.mp3", kJuiceRules, {{kJuice, 8}});
     glasses.selfFilling = true;
-    // An empty glass stands unseen; emptied, it asks the pot for the next run.
+    // An empty glass stands unseen (at scale 0: a hidden dish would count as
+    // closed, and the run fills only open ones); emptied, it asks the pot for
+    // the next run.
     glasses.afterReset = [this](MSSprite* glass) {
         glass->setScale(0);
         juiceLine.refill();

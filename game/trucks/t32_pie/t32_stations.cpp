@@ -69,11 +69,13 @@ void QorT32_Pie::setupPancake() {
         playArea->addChild(griller, 12);
     }
     pancakePan = stationSprite(playArea, "T32_Pancake_Pan1.png", kPanAt, 12, 0, 8);
-    const std::vector<MSSprite*> pan = cornerLayers(pancakePan, "T32_Pancake_Pan", 2, 6);
+    const std::vector<MSSprite*> pan = cornerLayers(pancakePan, "T32_Pancake_Pan", 2, 5);
     hiddenPart(pan[1], slot::kRaw);
     hiddenPart(pan[2], slot::kCooked);
     hiddenPart(pan[3], slot::kBurnt);
+    // The steam rises behind the pan's front layer.
     emitter(pancakePan, SteamPlistData, Vec2(103, 79), 1, 0.7f, slot::kSteam, false);
+    cornerLayer(pancakePan, "T32_Pancake_Pan6.png", 1, slot::kKeep);
 
     pancakeExtraItem = MSSprite::create("T32_Pancake_Pan_ExtraItem1.png");
     pancakeExtraItem->setIgnoreAnchorPointForPosition(true);

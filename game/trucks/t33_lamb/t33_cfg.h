@@ -5,13 +5,5 @@
 // Truck 33's tables (t33_tables.cpp).
 const TruckTables& lambTables();
 
-// The lamb truck's configuration: one instance, made on first use and kept
-// for the process.
-class QorT33_Cfg : public TableTruckConfig {
-public:
-    static QorT33_Cfg* m_pInstance;
-    static QorT33_Cfg* getInstance();
-
-private:
-    QorT33_Cfg();
-};
+// The lamb truck's configuration: its tables on the shared one.
+class QorT33_Cfg final : public TruckConfigOf<QorT33_Cfg, lambTables> {};

@@ -6,6 +6,7 @@
 #include "engine/actions_ease.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
+#include "engine/particle_system.h"
 #include "engine/random.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
@@ -285,7 +286,8 @@ void QorT34_Burger::setUpChurros() {
     Station fryer{StationRole::Machine, {churrosFryer}, 11};
     fryer.reset = SlotReset::StateOnly;
     fryer.barScale = 1.0f;
-    // At rest the oil bubbles slowly and holds no churros.
+    // At rest the oil bubbles slowly, its bubbling started afresh, and holds
+    // no churros.
     fryer.afterReset = [](MSSprite* f) {
         f->setVisible(true);
         f->setScale(1);
@@ -296,6 +298,10 @@ void QorT34_Burger::setUpChurros() {
                 c->setScale(1);
                 c->setOpacity(255);
             });
+        for (Node* c : f->getChildren())
+            if (auto* oil = dynamic_cast<ParticleSystem*>(c);
+                oil && c->getTag() == slot::kKeepShown)
+                oil->resetSystem();
         stopParticles(f, slot::kSteam);
     };
     stations.add(fryer);

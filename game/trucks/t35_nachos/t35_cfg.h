@@ -5,13 +5,5 @@
 // Truck 35's tables (t35_tables.cpp).
 const TruckTables& nachosTables();
 
-// The nachos truck's configuration: one instance, made on first use and kept
-// for the process.
-class QorT35_Cfg : public TableTruckConfig {
-public:
-    static QorT35_Cfg* m_pInstance;
-    static QorT35_Cfg* getInstance();
-
-private:
-    QorT35_Cfg();
-};
+// The nachos truck's configuration: its tables on the shared one.
+class QorT35_Cfg final : public TruckConfigOf<QorT35_Cfg, nachosTables> {};

@@ -116,7 +116,9 @@ void QorT35_Nachos::buildStations() {
 }
 
 // A tap on any pie plate serves the first that holds a pie, and a tap on any
-// glass the first full one; the oven itself takes its own taps.
+// glass the first full one; the oven itself takes its own taps. Both rows are
+// tried before the oven and the other lists: none of those overlaps a pie
+// plate or a glass, so a tap finds what the design's order finds.
 std::vector<std::vector<MSSprite*>> QorT35_Nachos::serveRows() const {
     return {pieOven ? rowOf(piePlates) : std::vector<MSSprite*>{},
             kiwiMachine ? rowOf(kiwiGlasses) : std::vector<MSSprite*>{}};

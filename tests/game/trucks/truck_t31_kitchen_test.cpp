@@ -8,6 +8,7 @@
 #include "core/level_numbers.h"
 #include "core/progress.h"
 #include "game/trucks/kitchen_fixture.h"
+#include "trucks/framework/slot_tags.h"
 #include "trucks/t31_shrimp/t31_kitchen_parts.h"
 #include "trucks/t31_shrimp/t31_shrimp.h"
 
@@ -170,6 +171,86 @@ TEST_F(ShrimpKitchenTest, TheMeatGrillPlatesBothSteakPicturesAndTakesItsSides) {
     tap(kitchen->getFriesStorage());
     tap(kitchen->getSpinachStorage());
     EXPECT_EQ(plate->getReceipe(), 523);
+}
+
+// The portions a move brings pop in one after the other: the fryer's second
+// shrimp 0.05 s after the first.
+TEST_F(ShrimpKitchenTest, TheFryersTwoShrimpPopInOneAfterTheOther) {
+    bootAll();
+    build();
+    tap(kitchen->getRawStorage(kShrimpLine));
+    runFor(7.2f);
+    tap(kitchen->getCooker(kShrimpLine));
+    step(2);
+    std::vector<float> scales;
+    for (engine::Node* c : kitchen->getCookedStorage(kShrimpLine)->getChildren())
+        if (c->getTag() == kShrimp && c->isVisible()) scales.push_back(c->getScale());
+    ASSERT_EQ(scales.size(), 2u);
+    EXPECT_GT(scales[0], 0.0f) << "the first grows at once";
+    EXPECT_EQ(scales[1], 0.0f) << "the second waits its turn";
+}
+
+// A run's filled glasses pop in 0.1 s apart, counted over the glasses it
+// fills: a full glass before them adds no wait.
+TEST_F(ShrimpKitchenTest, AMixPopsTheGlassesItFillsOneAfterTheOther) {
+    bootAll();
+    setItemLevel(31, 11, 3);  // three glasses, 3 s a run
+    build();
+    runFor(3.5f);
+    kitchen->resetItem(kitchen->getJuiceGlass(1), -1, -1);
+    kitchen->resetItem(kitchen->getJuiceGlass(2), -1, -1);
+    for (int frame = 0; frame < 300 && kitchen->getJuiceGlass(1)->getReceipe() != 516; ++frame)
+        step();
+    ASSERT_EQ(kitchen->getJuiceGlass(1)->getReceipe(), 516);
+    runFor(0.05f);
+    auto juiceShows = [](MSSprite* glass) {
+        bool shown = false;
+        for (engine::Node* c : glass->getChildren())
+            if (c->getTag() == kJuice) shown = shown || c->isVisible();
+        return shown;
+    };
+    EXPECT_TRUE(juiceShows(kitchen->getJuiceGlass(1))) << "the first glass filled pops at once";
+    EXPECT_FALSE(juiceShows(kitchen->getJuiceGlass(2))) << "the next one 0.1 s later";
+    runFor(0.1f);
+    EXPECT_TRUE(juiceShows(kitchen->getJuiceGlass(2)));
+}
+
+// A steak and a fish are laid turned, round their own pivot, and turn over
+// round their centre at half time.
+TEST_F(ShrimpKitchenTest, RawSteakAndFishTurnOverRoundTheirCentre) {
+    bootAll();
+    struct Case {
+        const char* name;
+        MSSprite* (*storage)(QorT31_Shrimp*);
+        MSSprite* (*station)(QorT31_Shrimp*);
+        engine::Vec2 pivot;
+        float rotation;
+    };
+    const Case cases[] = {
+        {"steak",
+         [](QorT31_Shrimp* k) { return k->getMeatStorage(); },
+         [](QorT31_Shrimp* k) { return k->getGrillSlot(0); },
+         {0.1f, 0.2f},
+         -40},
+        {"fish",
+         [](QorT31_Shrimp* k) { return k->getRawStorage(kFishLine); },
+         [](QorT31_Shrimp* k) { return k->getCooker(kFishLine); },
+         {0.8f, 0.5f},
+         40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        build();
+        tap(c.storage(kitchen));
+        MSSprite* raw = nullptr;
+        for (engine::Node* n : c.station(kitchen)->getChildren())
+            if (n->getTag() == slot::kRaw) raw = dynamic_cast<MSSprite*>(n);
+        ASSERT_NE(raw, nullptr);
+        EXPECT_EQ(raw->getAnchorPoint(), c.pivot);
+        EXPECT_FLOAT_EQ(raw->getRotation(), c.rotation);
+        runFor(3.6f);  // past half of the 7 s cooking
+        EXPECT_EQ(raw->getAnchorPoint(), engine::Vec2(0.5f, 0.5f));
+    }
 }
 
 }  // namespace
