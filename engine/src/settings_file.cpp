@@ -219,8 +219,8 @@ Outcome Connection::open(const std::string& path, Rows& rows) {
         "BEGIN IMMEDIATE",
         "COMMIT",
         "ROLLBACK",
-        "INSERT INTO settings(key, type, value) VALUES(?1, ?2, ?3) "
-        "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+        ("INSERT INTO settings(key, type, value) VALUES(?1, ?2, ?3) "
+         "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value"),
         "DELETE FROM settings WHERE key = ?1",
     };
     sqlite3_stmt** targets[] = {&begin_, &commit_, &rollback_, &upsert_, &remove_};

@@ -57,6 +57,7 @@ public:
         return true;
     }
 
+    using PopupBase::PopupEnter;
     void PopupEnter(bool dim) {
         if (dim) background->setOpacity(200);
         if (auto* animation =

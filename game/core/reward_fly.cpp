@@ -37,6 +37,7 @@ public:
     static PendingCredit* create(std::function<void()> credit, bool layerRunning) {
         return engine::makeAutoreleased<PendingCredit>(std::move(credit), layerRunning);
     }
+    using engine::Node::init;
     bool init(std::function<void()> credit, bool layerRunning) {
         if (!Node::init()) return false;
         credit_ = std::move(credit);

@@ -61,6 +61,7 @@ class DeliveryBox_Reward : public PopupBase {
 public:
     ENGINE_CREATE_FUNC(DeliveryBox_Reward);
     bool init() override;
+    using PopupBase::createPopup;
     void createPopup(int bag, const GiftList& gifts);
     bool onTouchesBegan(engine::Touch*, engine::Event*) override { return true; }
 

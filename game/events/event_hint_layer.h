@@ -20,6 +20,7 @@ struct EventHintLook {
 class EventHintLayer : public engine::Layer {
 public:
     static EventHintLayer* create(const EventHintLook& look);
+    using engine::Layer::init;
     bool init(const EventHintLook& look);
     // busy: the board's content layer, kept busy while the overlay moves.
     void showHint(engine::Node* busy);

@@ -68,8 +68,7 @@ bool SignatureDish_Popup::init() {
 void SignatureDish_Popup::createPopup() {
     createPopupPanel(play, {568, 314}, {912, 580});
     createTitlePlate(play, {568, 314 + 290 - 20}, {312, 85}, "Signature Dish",
-                     plateTitle(style::kTextFont, 50, style::kDarkVioletOutline))
-        .back;
+                     plateTitle(style::kTextFont, 50, style::kDarkVioletOutline));
     close = createTPSprite(play, "UI_Com_CloseNew.png", {975, 563}, 5);
     info = createTPSprite(play, "SDE_PopupHint.png", {197, 526}, 5);
     info->setIdentity(kInfoIdentity);

@@ -55,8 +55,7 @@ void SignatureDish_InfoPopup::createPopup() {
     SC9Sprite* panel = createPopupPanel(layer, {568, 25 + 525 / 2.0f}, {510, 525});
     (void)panel;
     createTitlePlate(layer, {568, 25 + 525 - 20}, {312, 85}, "Signature Dish",
-                     plateTitle(style::kTextFont, 50, style::kDarkVioletOutline))
-        .back;
+                     plateTitle(style::kTextFont, 50, style::kDarkVioletOutline));
     close = createTPSprite(layer, "UI_Com_CloseNew.png", {787, 533}, 5);
     createLabelTTF(layer,
                    "Gather Ingredients by completing levels and special events, and receive "

@@ -197,7 +197,7 @@ bool MainScreen::init() {
 }
 
 void MainScreen::addDecorations() {
-    auto add = [this](engine::Node* parent, const char* name, engine::Vec2 pos) {
+    auto add = [](engine::Node* parent, const char* name, engine::Vec2 pos) {
         return createTPSprite(parent, name, pos, 0);
     };
     add(contentLayer, "MainScreen_BG.png", {568, 320});

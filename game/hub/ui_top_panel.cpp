@@ -42,7 +42,8 @@ const CounterRow kCounters[3] = {
     {{768, 612}, "UITopPanelDiamond.png", {105, 28}},
     {{370, 612}, "UITopPanelHeart.png", {104, 28}},
 };
-constexpr int kCoin = 0, kDiamond = 1, kHeart = 2;
+// The rows of kCounters, in order: coins, diamonds, hearts.
+enum CounterIndex { kCoin, kDiamond, kHeart };
 
 // The wellness and daily-task buttons open at this reach level.
 // The spin button shows above this reach, the mini game above the next.

@@ -27,6 +27,7 @@ public:
     static KitchenSheets* create(int truck) {
         return engine::makeAutoreleased<KitchenSheets>(truck);
     }
+    using engine::Node::init;
     bool init(int truck) {
         if (!Node::init()) return false;
         truck_ = truck;

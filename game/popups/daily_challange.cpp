@@ -29,8 +29,6 @@ using namespace engine;
 namespace {
 constexpr float kRowX = 420;
 constexpr std::array<float, 3> kRowY{455, 315, 175};
-constexpr float kRowWidth = 600;
-constexpr float kRowHeight = 115;
 const Vec2 kButtonPos{525, 57};
 const Color4B kRowText{113, 38, 174, 255};
 const char* const kGiftTitleKey = "giftTitle";

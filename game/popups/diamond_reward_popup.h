@@ -14,6 +14,7 @@ public:
     ENGINE_CREATE_FUNC(DiamondRewardPopup);
     bool init() override;
     void update(float dt) override;
+    using PopupBase::PopupEnter;
     // The only entry.
     void PopupEnter(bool isDiamond, int amount);
     bool onTouchesBegan(engine::Touch* touch, engine::Event* event) override;
@@ -26,6 +27,7 @@ public:
     SC9Sprite* getVideoButton() const { return videoButton; }
 
 private:
+    using PopupBase::createPopup;
     void createPopup(bool diamond, int value);
 
     int amount = 0;

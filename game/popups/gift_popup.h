@@ -30,6 +30,7 @@ public:
     ENGINE_CREATE_FUNC(GiftPopup);
     bool init() override;
     void update(float) override {}
+    using PopupBase::PopupEnter;
     // Credits the gift of the type, then builds it and plays the opening.
     void PopupEnter(int type, bool flag);
     // Builds and opens a gift credited already (its booster from `creditGift`).

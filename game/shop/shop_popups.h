@@ -102,6 +102,7 @@ class ShortOnAutoWatchAd : public PopupBase {
 public:
     ENGINE_CREATE_FUNC(ShortOnAutoWatchAd);
     bool init() override;
+    using PopupBase::PopupEnter;
     void PopupEnter(bool diamonds);
     void update(float dt) override;
     bool onTouchesBegan(engine::Touch* touch, engine::Event* event) override;

@@ -29,6 +29,7 @@ public:
     ~ShopScreen() override;
     bool init() override;
     void createPopup() override;
+    using PopupBase::PopupEnter;
     void PopupEnter(int tab);
     void ShowShop(int tab);
     void update(float dt) override;

@@ -49,7 +49,7 @@ private:
         MSSprite* preview = nullptr;
         MSSprite* avatarInFrame = nullptr;  // the frame page only
     };
-    void createPopup();
+    void createPopup() override;
     void createAvtar();
     void createFrames();
     Page createPage(float innerHeight);

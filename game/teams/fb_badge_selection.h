@@ -13,6 +13,7 @@ public:
     static constexpr int kBadges = 42;
     ENGINE_CREATE_FUNC(FB_BadgeSelection);
     bool init() override;
+    using PopupBase::PopupEnter;
     void PopupEnter(int badge);
     void onTouchesEnded(engine::Touch* touch, engine::Event* event) override;
     int chosen() const { return badge_; }

@@ -13,6 +13,7 @@ class FB_ChangeTeam : public PopupBase {
 public:
     ENGINE_CREATE_FUNC(FB_ChangeTeam);
     bool init() override;
+    using PopupBase::PopupEnter;
     void PopupEnter(const FieldRecord& newTeam);
     void update(float dt) override;
     void onTouchesEnded(engine::Touch* touch, engine::Event* event) override;

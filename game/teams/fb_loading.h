@@ -16,6 +16,7 @@ public:
     ENGINE_CREATE_FUNC(FB_Loading);
     static engine::Scene* createScene() { return createPopupScene<FB_Loading>(); }
     bool init() override;
+    using PopupBase::PopupEnter;
     // dim: the backdrop shows at opacity 200; otherwise it stays clear but
     // still takes the touches.
     void PopupEnter(bool dim);

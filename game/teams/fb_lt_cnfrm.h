@@ -13,6 +13,7 @@ class FB_LTCnfrm : public PopupBase {
 public:
     ENGINE_CREATE_FUNC(FB_LTCnfrm);
     bool init() override;
+    using PopupBase::PopupEnter;
     void PopupEnter(const std::string& team);
     void update(float dt) override;
     void onTouchesEnded(engine::Touch* touch, engine::Event* event) override;

@@ -17,6 +17,7 @@ class FB_MTInfo : public PopupBase {
 public:
     ENGINE_CREATE_FUNC(FB_MTInfo);
     bool init() override;
+    using PopupBase::PopupEnter;
     void PopupEnter(FieldRecord team);
     void onTouchesEnded(engine::Touch* touch, engine::Event* event) override;
     // The leave went through: the hub is told after 0.2 s, then the panel goes.

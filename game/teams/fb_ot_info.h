@@ -15,6 +15,7 @@ class FB_OTInfo : public PopupBase {
 public:
     ENGINE_CREATE_FUNC(FB_OTInfo);
     bool init() override;
+    using PopupBase::PopupEnter;
     void PopupEnter(const FieldRecord& team);
     void update(float dt) override;
     void onTouchesEnded(engine::Touch* touch, engine::Event* event) override;

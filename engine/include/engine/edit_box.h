@@ -44,6 +44,7 @@ public:
     // The background is a file when one exists, else a sprite frame; "" for none.
     static EditBox* create(const Size& size, const std::string& background = "");
     static EditBox* create(const Size& size, Scale9Sprite* background);
+    using Widget::init;
     bool init(const Size& size, Scale9Sprite* background);
     ~EditBox() override;
 

@@ -19,6 +19,7 @@ public:
     static engine::Scene* createScene();
     bool init() override;
 
+    using PopupBase::PopupEnter;
     // keysBefore is what the hub passes (the keys before the truck, less
     // one); the numbers shown come from the gate itself, so they always
     // match what it compares. gift: the locked truck was tapped.

@@ -15,6 +15,7 @@ public:
     static engine::Scene* createScene();
     bool init() override;
 
+    using PopupBase::PopupEnter;
     void PopupEnter(int truck);
 
     bool onTouchesBegan(engine::Touch* touch, engine::Event* event) override;

@@ -204,6 +204,7 @@ const IngredientsRow kIngredients[] = {
     {35, 504, false, {6, 12, 13}},
     {35, 511, true, {3, 11, 8}},  // no plate: the same with it
     {35, 514, false, {}},
+    {35, 0, false, {}},
 };
 
 const NameRow kNames[] = {
@@ -329,6 +330,7 @@ const NameRow kNames[] = {
     {31, 502, "Shrimp"},
     {31, 515, "Schezler Dish"},
     {31, 17, ""},
+    {31, 500, ""},
     {32, 13, "Pav"},
     {32, 15, "Cup cake"},
     {32, 16, ""},
@@ -448,6 +450,9 @@ const PictureRow kPictures[] = {
     {31, 6, 0, "QorT31_I_FisRaw.png"},
     {31, 501, 2, "QorT25_R_Avocado.png"},
     {31, 524, 0, ""},
+    {31, 7, 0, "QorT31_I_ShrimpRaw.png"},
+    {31, 7, 2, "QorT31_I_ShrimpRaw.png"},  // its items keep their picture for kind 2
+    {31, 515, 0, "QorT25_R_CornFishAvocadoShrimp.png"},
     {32, 15, 0, "T32_R_CupCakeTopping.png"},
     {32, 510, 2, "T32_R_CupCakeTopping.png"},
     {32, 511, 0, ""},
