@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "engine/action.h"
+#include "engine/clipping_node.h"
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/log.h"
@@ -125,11 +126,16 @@ Rect pictureToWorld(const Node* n, const PictureInfo& info, const Rect& r) {
 }
 
 // Whether a view that clips its content (a scroll view) keeps n from
-// drawing at world point p: p lies outside the view's own box.
+// drawing at world point p: p lies outside the view's own box, or outside
+// the stencil's box of a clipping node that draws only inside its stencil.
 bool clippedAt(const Node* n, const Vec2& p) {
     for (const Node* a = n->getParent(); a; a = a->getParent()) {
         const auto* w = dynamic_cast<const Widget*>(a);
         if (w && w->clipsChildren() && !worldBoundingBox(a).containsPoint(p)) return true;
+        const auto* clip = dynamic_cast<const ClippingNode*>(a);
+        if (clip && !clip->isInverted() &&
+            !clip->stencilWorldRect(clip->getNodeToWorldTransform()).containsPoint(p))
+            return true;
     }
     return false;
 }

@@ -49,11 +49,12 @@ MemberAvatar addMemberAvatar(Node* parent, const std::string& memberId, const Fi
     }
     a.picture = createTPSprite(parent, choice.picture, pos, z);
     a.frame = createTPSprite(parent, name, pos, z + 1);
+    // The frame takes the picture's own scale: a frame picture is drawn a
+    // tenth wider than an avatar picture, so it goes round it.
     const Size ps = a.picture->getContentSize();
-    if (ps.width > 0 && ps.height > 0) a.picture->setScale(size / ps.width, size / ps.height);
-    // The frame stands a tenth wider than the picture it goes round.
-    const Size fs = a.frame->getContentSize();
-    if (fs.width > 0 && fs.height > 0)
-        a.frame->setScale(1.1f * size / fs.width, 1.1f * size / fs.height);
+    if (ps.width > 0 && ps.height > 0) {
+        a.picture->setScale(size / ps.width, size / ps.height);
+        a.frame->setScale(size / ps.width, size / ps.height);
+    }
     return a;
 }

@@ -47,11 +47,11 @@ SC9Sprite* createPopupPanel(Node* parent, const Vec2& pos, const Size& size, int
     return panel;
 }
 
-TitleLook plateTitle(const char* font, int fontSize, const Color4B& outline) {
+TitleLook plateTitle(const char* font, int fontSize, const Color4B& outline, const Vec2& box) {
     TitleLook look;
     look.font = font;
     look.fontSize = fontSize;
-    look.box = {0, 0};
+    look.box = box;
     look.shift = {0, 4};
     look.outline = outline;
     look.upperCase = true;

@@ -67,8 +67,10 @@ struct TitleLook {
     bool stretch = false;    // a stretched nine-slice rather than a scaled picture
     int z = 0;
 };
-// The stretched plate of the reward and small popups.
-TitleLook plateTitle(const char* font, int fontSize, const engine::Color4B& outline);
+// The stretched plate of the reward and small popups; a box of zero boxes
+// the title in the plate less 60 x 30.
+TitleLook plateTitle(const char* font, int fontSize, const engine::Color4B& outline,
+                     const engine::Vec2& box = {0, 0});
 struct PopupTitle {
     SC9Sprite* back = nullptr;
     engine::Label* label = nullptr;

@@ -45,10 +45,12 @@ bool DownloadPopup::init() {
     onTop(panel);
     Label* title = createLabelTTF(panel, "Downloading", style::kTitleFont, 55, {330, 55},
                                   {286, 255}, kText, 0);
+    title->enableBold();
     onTop(title);
     DW_Percentage = 0;
     percentLabel =
         createLabelTTF(panel, "0%", style::kTitleFont, 40, {300, 45}, {294, 185}, kText, 0);
+    percentLabel->enableBold();
     onTop(percentLabel);
     barBack = createTPSprite(panel, "DW_ProgressBack.png", {288, 126}, 1);
     onTop(barBack);

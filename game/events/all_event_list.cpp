@@ -59,6 +59,29 @@ bool anyIngredientReadyToPlace() {
     return false;
 }
 
+// The alert of a row whose event has ended with nothing left to take, null
+// when its board still opens.
+const char* finishedAlert(int event) {
+    bool open = true;
+    switch (event) {
+        case events::kSignatureDish:
+            open = anyIngredientReadyToPlace() || getTimerStatus(kSlotSignatureDish);
+            break;
+        case events::kBirthday:
+            open = birthdayDueBox() >= 0 || getTimerStatus(kSlotBirthdayEvent);
+            break;
+        case events::kRollDice:
+            open = getTimerStatus(kSlotRollDice);
+            break;
+        case events::kCandy:
+            open = getTimerStatus(kSlotCandyEvent);
+            break;
+        default:
+            break;
+    }
+    return open ? nullptr : kFinishedAlert;
+}
+
 bool waiting(const std::function<bool()>& rule) { return rule && rule(); }
 
 // The player's rank under the tournament's row while a league is played.
@@ -120,6 +143,7 @@ void AllEventListPopup::createPopup() {
     scroll->setContentSize({150, 585});
     scroll->setBounceEnabled(true);
     scroll->setScrollBarEnabled(true);
+    scroll->setScrollBarColor(Color3B::WHITE);
     scroll->setPosition({panelPos.x - 75 + 20, panelPos.y - 292.5f});
     container->addChild(scroll, 1);
 
@@ -141,6 +165,9 @@ void AllEventListPopup::createPopup() {
         if (isEventActive(event, false)) rows_.push_back(event);
     if (rows_.empty()) setVisible(false);
 
+    // Fewer rows than the view holds stand from the view's top, under the
+    // hub bar's first buttons, rather than from its foot: the list reads
+    // from the top down whatever its length.
     const float inner = std::max(float(rows_.size()) * kRowHeight, 585.0f);
     scroll->setInnerContainerSize({150, inner});
     for (std::size_t i = 0; i < rows_.size(); ++i) addRow(rows_[i], int(i), inner);
@@ -238,32 +265,31 @@ void AllEventListPopup::EventThumbPressed(Ref* sender, TouchEventType type) {
     if (hub && hub->isPopupBuilding()) return;
     ButtonSound();
     TapEffect(button);
+    // The events' pictures are loose files of the asset set, not the two
+    // event sheets: the first tap of a run only records that it came.
     if (!store::getBool(keys::kAllEventResLoad)) store::setBool(keys::kAllEventResLoad, true);
     if (!hub) return;
     const int event = button->getTag() - kRowTagBase;
     const bool hinted = checkForHintTap(hintOf(event));
-    // The tournament's sign-in and connection alerts come before its hint.
+    // A finished event's alert, and the tournament's sign-in and connection
+    // alerts, come before the hint's test.
+    if (const char* finished = finishedAlert(event)) return alert(finished);
     if (!hinted && event != events::kTournament) return;
     auto hintStep = [hub] {
         if (isHintAvailable) hub->nextHintStep(0, nullptr);
     };
     switch (event) {
         case events::kSignatureDish:
-            if (!anyIngredientReadyToPlace() && !getTimerStatus(kSlotSignatureDish))
-                return alert(kFinishedAlert);
             hintStep();
             return openFromHub(popupTag(PopupId::SignatureDish));
         case events::kDeliveryBox:
             hintStep();
             return openFromHub(popupTag(PopupId::DeliveryBox));
         case events::kBirthday:
-            if (birthdayDueBox() < 0 && !getTimerStatus(kSlotBirthdayEvent))
-                return alert(kFinishedAlert);
             if (BPEventStartedByPlayer()) return openFromHub(popupTag(PopupId::BirthdayEventPlay));
             hintStep();
             return openFromHub(popupTag(PopupId::BirthdayEventStart));
         case events::kRollDice:
-            if (!getTimerStatus(kSlotRollDice)) return alert(kFinishedAlert);
             hintStep();
             return openFromHub(popupTag(PopupId::RollDicePlay));
         case events::kPickPlate:
@@ -280,7 +306,6 @@ void AllEventListPopup::EventThumbPressed(Ref* sender, TouchEventType type) {
             return openFromHub(popup);
         }
         case events::kCandy:
-            if (!getTimerStatus(kSlotCandyEvent)) return alert(kFinishedAlert);
             if (!MEventStartedByPlayer() || isHintAvailable) {
                 openFromHub(popupTag(PopupId::CandyEventStart));
                 return hintStep();

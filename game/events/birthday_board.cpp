@@ -284,7 +284,7 @@ void BPE_StartPopup::createPopup() {
                           {215, 199, 189, 255}, 0);
     time->setAnchorPoint({0, 0.5f});
     start = createCaptionButton(content, {566, 63}, {255, 75}, "Start",
-                                {kGreenButtonPicture, 50, {20, 86, 0, 255}});
+                                {kGreenButtonPicture, 50, {20, 86, 0, 255}, 2, {200, 50}});
     start->setIdentity(kStartIdentity);
 }
 
@@ -304,7 +304,9 @@ void BPE_StartPopup::onTouchesEnded(Touch* touch, Event* event) {
     if (isBusy(content)) return;
     if (eventTourTapAnywhere(this)) return;
     if (eventCloseTapped(this, close, touchPoint_, content, dim)) return;
-    if (!checkForHintTap(kStartIdentity) || !isTapped(this, start, touchPoint_)) return;
+    if (!checkForHintTap(kStartIdentity) || !isTapped(this, start, touchPoint_) ||
+        start->getNumberOfRunningActions() > 0)
+        return;
     ButtonSound();
     TapEffect(start);
     if (isHintAvailable && HintIdentity == kStartIdentity)

@@ -306,14 +306,19 @@ void MEvent_StartPopup::createPopup() {
     time = createLabelTTF(timer, "00:00", style::kTextFont, 40, {100, 35},
                           {92, timer->getContentSize().height / 2 - 2}, {254, 213, 142, 255}, 0);
     time->setAnchorPoint({0, 0.5f});
+    time->enableBold();
     play = createCaptionButton(content, {571, 103}, {285, 85}, "Play",
-                               {kGreenButtonPicture, 50, {13, 94, 16, 255}});
+                               {kGreenButtonPicture, 50, {13, 94, 16, 255}, 2, {180, 50}, {0, 5}});
     play->setIdentity(kPlayIdentity);
 }
 
 void MEvent_StartPopup::update(float) {
     if (!getTimerStatus(kSlotCandyEvent)) return;
-    if (!checkTimedEventRun(events::kCandy)) return;  // the period is over: the text stays
+    if (!checkTimedEventRun(events::kCandy)) {
+        // The period is over: it stops here, and the text stays.
+        setTimerStatus(kSlotCandyEvent, false);
+        return;
+    }
     time->setString(eventTimeText(timedEventSecondsLeft(events::kCandy)));
 }
 

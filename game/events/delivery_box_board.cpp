@@ -113,7 +113,7 @@ void DeliveryBox_MainPopup::createPopup() {
     createLabelTTF(desc, "Collect chef's tickets and open delivery bags,Repeat", style::kTextFont,
                    35, {245, 90},
                    {desc->getContentSize().width / 2, desc->getContentSize().height / 2 + 10},
-                   style::kPopupMessage, 0);
+                   style::kPopupText, 0);
 
     // The sparkle of an emptied bag: 22 frames kept for the board's life.
     std::vector<SpriteFrame*> frames;
@@ -135,7 +135,6 @@ void DeliveryBox_MainPopup::createPopup() {
             skel->setPosition(place.bag);
             skel->setScale(place.scale);
             container->addChild(skel, front ? 2 : 0);
-            skel->setAnimation(1, "Idle", true);
         }
         bags[bag - 1] = skel;
         MSSprite* back =
@@ -145,10 +144,11 @@ void DeliveryBox_MainPopup::createPopup() {
         std::snprintf(card, sizeof card, "DeliveryBE_Card%d.png", bag);
         createTPSprite(back, card, {-5, s.height / 2 + 5}, 1)->setScale(0.8f);
         labels[bag - 1] = createLabelTTF(back, progressText(bag), style::kTextFont, 25, {80, 25},
-                                         {s.width / 2 + 10, s.height / 2}, style::kPopupMessage, 0);
+                                         {s.width / 2 + 10, s.height / 2}, style::kPopupText, 0);
         backs[bag - 1] = back;
-        SC9Sprite* button = createCaptionButton(container, place.back, {170, 60}, "Collect",
-                                                {kGreenButtonPicture, 50, {20, 86, 0, 255}});
+        SC9Sprite* button =
+            createCaptionButton(container, place.back, {170, 60}, "Collect",
+                                {kGreenButtonPicture, 50, {20, 86, 0, 255}, 2, {190, 50}});
         container->reorderChild(button, front ? 3 : 1);
         button->setIdentity(kCollectIdentity);
         button->setVisible(false);
@@ -252,7 +252,6 @@ void DeliveryBox_MainPopup::showBag(int bag) {
     if (SkeletonAnimation* s = bags[bag - 1]) {
         s->setVisible(true);
         s->setAnimation(1, "Fall", false);
-        s->addAnimation(1, "Idle", true);
     }
     MSSprite* back = backs[bag - 1];
     back->runAction(Sequence::create(DelayTime::create(0.5f), Show::create()));

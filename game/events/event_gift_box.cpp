@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/common_cd_panel.h"
+#include "core/globals.h"
 #include "core/popup_effects.h"
 #include "core/popup_frame.h"
 #include "core/reward_fly.h"
@@ -12,6 +13,7 @@
 #include "core/timer_slots.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
+#include "engine/log.h"
 #include "engine/random.h"
 #include "events/delivery_box.h"
 #include "events/event_popup_parts.h"
@@ -97,11 +99,15 @@ void SignatureDish_GiftPopup::CHPopupEnter(int type, GiftOpener opener) {
 }
 
 void SignatureDish_GiftPopup::showGranted(const GiftList& gifts) {
+    engine::log("RunningTruckForGiftOpen==%d", RunningTruck);
     gifts_ = gifts;
     box = buildGiftBox(layer);
     for (const Gift& gift : gifts_) {
         const std::string text = gift.code == kGiftHearts ? std::to_string(gift.count) + " Min"
                                                           : "X" + std::to_string(gift.count);
+        // The count stands beside its picture, not over the picture's lower
+        // right (left end at width - 20, 20 below the middle): the pictures
+        // write their name across their middle, which it would cover.
         items.push_back(addGiftItem(layer, DBGetGiftImage(gift.code), text, 30, 1));
     }
     collect = createCaptionButton(layer, {568, 139}, {255, 85}, "Collect",
@@ -126,8 +132,9 @@ void SignatureDish_GiftPopup::GiftOpenAction() {
         burstGiftBox(box);
         const std::vector<Vec2> places = placesFor(items.size());
         for (std::size_t k = 0; k < items.size(); ++k) riseGiftItem(items[k], 1.0f, places[k]);
+        // Its first growth, 1.75 s after the rewards fly out, shows it.
+        pulseCollect(collect, 1.1f);
     });
-    pulseCollect(collect, 1.1f);
 }
 
 bool SignatureDish_GiftPopup::onTouchesBegan(Touch* touch, Event* event) {

@@ -119,8 +119,10 @@ bool checkTimedEventRun(int event) {
 int64_t timedEventSecondsLeft(int event) {
     const events::TimedEvent* t = events::timedEvent(event);
     if (!t || !getTimerStatus(t->slot)) return 0;
-    const int64_t left = t->runSeconds - static_cast<int64_t>(getSavedTimeCommon(t->slot));
-    return left > 0 ? left : 0;
+    // The whole seconds of what is left: 0.5 s into the run still shows the
+    // run less one second.
+    const double left = double(t->runSeconds) - getSavedTimeCommon(t->slot);
+    return left > 0 ? static_cast<int64_t>(left) : 0;
 }
 
 std::string eventTimeText(int64_t secs) {

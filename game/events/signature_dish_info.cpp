@@ -60,7 +60,7 @@ void SignatureDish_InfoPopup::createPopup() {
     createLabelTTF(layer,
                    "Gather Ingredients by completing levels and special events, and receive "
                    "sizzling reward at the end!",
-                   style::kTextFont, 30, {385, 72}, {568, 457}, style::kPopupMessage, 0);
+                   style::kTextFont, 30, {385, 72}, {568, 457}, style::kPopupText, 0);
     scroll = ScrollView::create();
     scroll->setDirection(ScrollView::Direction::HORIZONTAL);
     scroll->setContentSize({392, 341});
@@ -100,7 +100,7 @@ void SignatureDish_InfoPopup::createPopup() {
         tag->setVisible(live(way.event));
         liveTags[i] = tag;
         Label* name = createLabelTTF(card, way.text, style::kTextFont, 20, {80, 35},
-                                     {s.width / 2, s.height + 60}, style::kPopupMessage, 0);
+                                     {s.width / 2, s.height + 60}, style::kPopupText, 0);
         // The name lies over the event's icon: a light edge reads on its colours.
         if (name) name->enableOutline(Color4B(255, 255, 255, 255), 2);
         for (int n = 0; n < 4; ++n) {

@@ -118,23 +118,27 @@ void MiniGame_CompletePopup::Create_PlayArea() {
     SC9Sprite* panel = createPopupPanel(this, {578, 333}, {783, 388}, 1);
     const Vec2 origin{578 - 391.5f, 333 - 194};
     close = createTPSprite(panel, "NSS_CloseBTN.png", Vec2(930, 478) - origin, 1);
+    // The panel's labels come from the label maker, which caps sizes at 44.
+    constexpr int kLabelCap = 44;
     TitleLook look;
-    look.fontSize = 50;
+    look.fontSize = kLabelCap;
     look.box = {250, 50};
     // The plate stands on the panel's line 80 below its top (its foot there).
     createTitlePlate(panel, {391.5f, 388 - 80 + 92 / 2.0f}, {343, 92}, "Congratulations", look);
     MSSprite* hurry = createTPSprite(panel, "MGC_HurryUp.png", {105, 331}, 1);
     Label* hurryText = createLabelTTF(hurry, "HURRY UP!", style::kTitleFont, 28, {120, 50},
-                                      {86, 61}, style::kWhite, 0);
+                                      {86, 61}, style::kWhite, -3);
     hurryText->setRotation(-18);
+    hurryText->enableBold();
     char rewards[64];
     std::snprintf(rewards, sizeof rewards, "%s: %d/%d", MultiLanguage("Rewards").c_str(),
                   getCompleteRewardLevel(), kMiniGameMilestones);
     createLabelTTF(panel, rewards, style::kTextFont, 40, {220, 38}, Vec2(586, 439) - origin,
-                   style::kPopupMessage, 0);
-    playAgain =
-        createCaptionButton(this, {566, 174}, {271, 83}, "Play Again",
-                            {kGreenButtonPicture, 50, {3, 96, 14, 255}, 2, {251, 63}, {0, 15}});
+                   style::kPopupMessage, 0)
+        ->enableBold();
+    playAgain = createCaptionButton(
+        this, {566, 174}, {271, 83}, "Play Again",
+        {kGreenButtonPicture, kLabelCap, {3, 96, 14, 255}, 2, {251, 63}, {0, 15}});
     playAgain->setLocalZOrder(1);
     MSSprite* back = createTPSprite(panel, "MGC_Progress1.png", Vec2(576, 294) - origin, 1);
     const Size bs = back->getContentSize();
@@ -163,7 +167,8 @@ void MiniGame_CompletePopup::Create_PlayArea() {
             icon->setScale(j < 2 ? 0.7f : 1.0f);
             // The milestone's level number under the bar.
             createLabelTTF(back, std::to_string(k), style::kTextFont, 30, {50, 30},
-                           kMilestoneNumberAt[j], style::kPopupMessage, 0);
+                           kMilestoneNumberAt[j], style::kPopupMessage, 0)
+                ->enableBold();
             ++j;
         }
         MSSprite* bubble = createTPSprite(back, "MGC_Progress_NumberBubble.png",

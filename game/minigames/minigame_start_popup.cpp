@@ -42,8 +42,8 @@ bool idleHit(Node* space, Node* button, const Vec2& point) {
 }
 
 Label* caption(Node* parent, const std::string& text, const char* font, int size, Vec2 box, Vec2 at,
-               Color4B colour) {
-    return createLabelTTF(parent, text, font, size, box, at, colour, 0);
+               Color4B colour, float lineSpacing = 0) {
+    return createLabelTTF(parent, text, font, size, box, at, colour, lineSpacing);
 }
 
 }  // namespace
@@ -89,7 +89,7 @@ void MiniGame_StartPopup::Create_PlayArea() {
     price = miniGamePlayPrice(MiniGameCurrentLevel);
     const bool paid = store::getBool(keys::kMiniGamePlayedOnceFree);
     play = createCaptionButton(panel, paid ? Vec2(251, 29) : Vec2(428, 67), {256, 86}, "Play",
-                               {kGreenButtonPicture, 50, {36, 97, 18, 255}});
+                               {kGreenButtonPicture, 50, {36, 97, 18, 255}, 2, {226, 76}});
     // The caption's box stays below "To Win Exciting Rewards" just above the button.
     if (Label* label = buttonCaption(play)) label->setHeight(56);
     if (paid) {
@@ -102,6 +102,7 @@ void MiniGame_StartPopup::Create_PlayArea() {
         Label* cost = caption(play, std::to_string(price), style::kTextFont, 25, {60, 30},
                               {182, 28}, style::kWhite);
         cost->setAnchorPoint({0, 0.5f});
+        cost->setHorizontalAlignment(TextHAlign::Left);
         cost->enableOutline({36, 97, 18, 255}, 2);
     }
     video = createCaptionButton(panel, at(723, 68), {267, 85}, "",
@@ -109,6 +110,7 @@ void MiniGame_StartPopup::Create_PlayArea() {
     Label* free =
         caption(video, "Free Play", style::kTitleFont, 40, {146, 40}, {98, 42}, style::kWhite);
     free->enableOutline({3, 87, 153, 255}, 2);
+    free->setHorizontalAlignment(TextHAlign::Left);
     MSSprite* icon = createTPSprite(video, "MGS_VideoBtn_Ad.png", {222, 45}, 1);
     addVideoButtonEffect(icon);
     video->setVisible(paid);
@@ -120,7 +122,7 @@ void MiniGame_StartPopup::Create_PlayArea() {
         Sequence::create(ScaleTo::create(2, 0.9f), ScaleTo::create(2, 1.0f), nullptr)));
     createTPSprite(cooldownPanel, "MGS_VideoTimerPanel_Lock.png", {48, 76}, 2);
     caption(cooldownPanel, "Come back in", style::kTextFont, 40, {150, 60}, {158, 103},
-            {113, 38, 174, 255});
+            {113, 38, 174, 255}, -10);
     countdown = caption(cooldownPanel, "02:00:00", style::kTextFont, 40, {130, 60}, {153, 43},
                         {42, 151, 29, 255});
 
@@ -143,6 +145,7 @@ void MiniGame_StartPopup::Create_PlayArea() {
                     {star->getContentSize().width + 15, star->getContentSize().height / 2 + 3},
                     style::kWhite);
         n->setHorizontalAlignment(TextHAlign::Left);
+        n->enableBold();
     }
     for (Node* pop : {static_cast<Node*>(close), static_cast<Node*>(play)}) {
         const float scale = pop->getScaleX();
@@ -190,6 +193,7 @@ void MiniGame_StartPopup::update(float) {
 }
 
 void MiniGame_StartPopup::enterPlayScene(float delay) {
+    // The wait runs on the backdrop: no second start while the scene changes.
     dim->runAction(
         Sequence::create(DelayTime::create(delay), CallFunc::create([] {
                              demoClass::Hide_Banner();
@@ -206,6 +210,8 @@ bool MiniGame_StartPopup::onTouchesBegan(Touch* touch, Event* event) {
         TapEffect(close, 1.0f);
         ButtonSound();
         isMiniGameHintRunning = true;
+        // The backdrop stays busy until the exit starts, so no tap in between
+        // starts a play from a closing popup.
         dim->runAction(DelayTime::create(0.2f));
         runAction(Sequence::create(DelayTime::create(0.2f),
                                    CallFunc::create([this] { PopupExitEffectCommon(this, dim); }),

@@ -50,6 +50,7 @@ void PickPlate_PAPopup::createPopup() {
     look.font = style::kTextFont;
     look.fontSize = 60;
     look.box = {270, 60};
+    look.shift = {0, 2};
     createTitlePlate(layer, {542, 555}, {312, 85}, "Pick Your Plate", look);
     createTPSprite(layer, "PPE_PAPopup.png", {542, 300}, 0);
     // Under the "Rewards" and "Exit to claim rewards" texts that are drawn on it.
@@ -97,7 +98,7 @@ void PickPlate_PAPopup::createPopup() {
         const Size ps = plates[i]->getContentSize();
         const Vec2 mid{ps.width / 2, ps.height / 2};
         createTPSprite(plates[i], "PPE_ClosePlate0.png", mid, -1);
-        lids[i] = createTPSprite(layer, "PPE_ClosePlate2.png", kPlatePos[i], 4);
+        lids[i] = createTPSprite(layer, "PPE_ClosePlate2.png", kPlatePos[i], 2);
         rewards[i] = createTPSprite(layer, DBGetGiftImage(1), kPlatePos[i], 3);
         const Size rs = rewards[i]->getContentSize();
         glows[i] = createTPSprite(rewards[i], "PPE_PlateRewardGlow.png",
@@ -113,9 +114,10 @@ void PickPlate_PAPopup::createPopup() {
     plates[0]->setIdentity(kFirstPlateIdentity);
     MSSprite* jackpot = createTPSprite(layer, "PPE_PALevelJacpotTag.png", {1036, 530}, 6);
     const Size js = jackpot->getContentSize();
-    createLabelTTF(jackpot, "Jackpot Round", style::kTitleFont, 25, {125, 30},
-                   {js.width / 2, js.height / 2}, style::kWhite, 0)
-        ->enableOutline({121, 0, 144, 255}, 1);
+    Label* round = createLabelTTF(jackpot, "Jackpot Round", style::kTitleFont, 25, {125, 50},
+                                  {js.width / 2, js.height / 2}, style::kWhite, 0);
+    round->enableBold();
+    round->enableOutline({121, 0, 144, 255}, 1);
     createLabelTTF(jackpot, "40", style::kTitleFont, 40, {120, 40}, {js.width / 2, 25},
                    {255, 191, 39, 255}, 0)
         ->enableOutline({125, 0, 0, 255}, 2);
@@ -264,6 +266,11 @@ void PickPlate_PAPopup::rewardAddEffect(int giftCode, int amount, int picked) {
             boxSlots[slot]->setVisible(true);
             boxCounters[slot]->setVisible(true);
             boxCounters[slot]->setString("X" + std::to_string(PPEventGetGiftCollected(giftCode)));
+            boxCounters[slot]->runAction(
+                Sequence::create(ScaleTo::create(0.1f, 1.1f), ScaleTo::create(0.1f, 1), nullptr));
+            const float sx = boxSlots[slot]->getScaleX(), sy = boxSlots[slot]->getScaleY();
+            boxSlots[slot]->runAction(Sequence::create(ScaleTo::create(0.1f, sx + 0.1f, sy + 0.1f),
+                                                       ScaleTo::create(0.1f, sx, sy), nullptr));
             if (PPEventGetLevel() > kPickPlateLevels)
                 if (auto* win = PickPlate_WinPopup::create()) addChild(win, kResultZ);
             resetPlates(false);

@@ -46,6 +46,8 @@ std::vector<MSSprite*> addRewardList(Node* parent, const Vec2& at) {
     list->setClippingEnabled(true);
     list->setPosition(at);
     parent->addChild(list, 2);
+    // A short list stands from the view's top, under its "Rewards" header,
+    // rather than from the foot of the view.
     const float top = std::max(inner, 162.0f);
     std::vector<MSSprite*> pictures;
     for (std::size_t i = 0; i < gifts.size() && i < 18; ++i) {
@@ -61,7 +63,7 @@ std::vector<MSSprite*> addRewardList(Node* parent, const Vec2& at) {
         count->setLocalZOrder(2);
         pictures.push_back(picture);
     }
-    list->jumpToTop();
+    list->scrollToTop(1.0f, false);
     return pictures;
 }
 
@@ -137,7 +139,13 @@ void PickPlate_FailPopup::createPopup() {
     createLabelTTF(freePlay, "Free Play", style::kTitleFont, 35, {105, 35}, {60, h}, style::kWhite,
                    0)
         ->enableOutline({6, 60, 99, 255}, 2);
-    createTPSprite(freePlay, "PPE_FailAdsIcon.png", {150, h}, 1);
+    // The video icon pulses and wiggles every 2 s.
+    MSSprite* video = createTPSprite(freePlay, "PPE_FailAdsIcon.png", {150, h}, 1);
+    video->runAction(RepeatForever::create(Sequence::create(
+        ScaleTo::create(0.1f, 1.1f), ScaleTo::create(0.1f, 1), DelayTime::create(2), nullptr)));
+    video->runAction(RepeatForever::create(
+        Sequence::create(RotateTo::create(0.05f, -5), RotateTo::create(0.1f, 5),
+                         RotateTo::create(0.05f, 0), DelayTime::create(2), nullptr)));
     if (!store::getBool(keys::kIsLevelFailFreeAdPlay)) dropVideoOffer();
 }
 

@@ -141,7 +141,7 @@ void RollDicePAPopup::createPopup() {
     for (int d = 0; d < 4; ++d)
         createTPSprite(layer, "RDE_MiddleKeyBox_Decor" + std::to_string(d) + ".png", decor[d],
                        d == 2 ? 0 : 2);
-    createTPSprite(layer, "RDE_MiddleKeyBox1_Close.png", {561, 352}, 1);
+    createTPSprite(layer, "RDE_MiddleKeyBox1_Close.png", {561, 352}, 0);
     MSSprite* keys = createTPSprite(layer, "RDE_MiddleKeyBoxPanel.png", {589, 237}, 2);
     keyIcon = createTPSprite(keys, "RDEReward_Key.png", {39, 39}, 1);
     if ((keyMerge = ParticleSystem::create("RDE_PrtclKeyMerge.plist"))) {
@@ -234,6 +234,7 @@ void RollDicePAPopup::createPopup() {
                    {253, 255, 53, 255}, 0)
         ->enableOutline({255, 0, 0, 255}, 2);
     refreshKeys();
+    hideHint();
     if (isHintAvailable) showHint();
     checkRDKeysCollected();
 }
@@ -267,7 +268,7 @@ void RollDicePAPopup::SetupRewards(bool animate) {
                 picture = GetRewardImg(tag);
             }
         }
-        MSSprite* sprite = createTPSprite(layer, picture, kSquares[s - 1], 5);
+        MSSprite* sprite = createTPSprite(layer, picture, kSquares[s - 1], 0);
         sprite->setTag(tag);
         if (animate) {
             sprite->setScale(0);
@@ -370,8 +371,10 @@ void RollDicePAPopup::RewardCollectEffect(int square) {
         sprite->setTexture(DBGetGiftImage(gift.code));
         labels[square - 1]->setString(std::to_string(gift.count));
         labels[square - 1]->setVisible(true);
-        flyGift(gift.code, sprite, this);
-        sprite->runAction(Sequence::create(DelayTime::create(0.5f), Hide::create(), nullptr));
+        // The drawn gift shows on its square for 0.5 s, then flies.
+        sprite->runAction(Sequence::create(
+            DelayTime::create(0.5f), Hide::create(),
+            CallFunc::create([this, sprite, gift] { flyGift(gift.code, sprite, this); }), nullptr));
     } else if (tag == kKeyTag) {
         sprite->setVisible(false);
         ItemAddEffect2(sprite, this, "RDEReward_Key.png", 1, keyIcon, false);
@@ -534,7 +537,8 @@ void RollDicePAPopup::onTouchesEnded(Touch* touch, Event* event) {
     }
     if (eventTourTapAnywhere(this)) return;
     if (chestLayer->isVisible()) {
-        if (hits(this, collect, touchPoint_) && checkForHintTap(collect->getIdentity())) {
+        if (hits(this, collect, touchPoint_) && !isBusy(chestLayer) &&
+            checkForHintTap(collect->getIdentity())) {
             ButtonSound();
             collectChest();
         }
@@ -547,7 +551,8 @@ void RollDicePAPopup::onTouchesEnded(Touch* touch, Event* event) {
         NEW_popupExit(layer, centre, this);
         return;
     }
-    if (hits(this, info, touchPoint_) && info->getNumberOfRunningActions() == 0) {
+    if (hits(this, info, touchPoint_) && info->getNumberOfRunningActions() == 0 &&
+        checkForHintTap(info->getIdentity())) {
         ButtonSound();
         TapEffect(info);
         showHint();

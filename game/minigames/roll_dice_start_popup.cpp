@@ -26,7 +26,8 @@ void RollDiceStartPopup::createPopup() {
     createLabelTTF(desc, "You have enough Whiskers to roll the Dice.", style::kTextFont, 35,
                    {300, 70}, {w / 2, 126}, style::kWhite, 0);
     createLabelTTF(desc, "Let's Roll", style::kTextFont, 50, {375, 50}, {w / 2, 40}, style::kWhite,
-                   0);
+                   0)
+        ->enableBold();
     MSSprite* panel = createTPSprite(layer, "RDE_TokenInfo.png", {568, 461}, 1);
     const Size ps = panel->getContentSize();
     createTPSprite(panel, "RDE_TokenIcon.png", {15, ps.height / 2 + 2}, 1);

@@ -1,5 +1,6 @@
 #include "online/delete_cnfrm.h"
 
+#include "core/globals.h"
 #include "core/labels.h"
 #include "core/multi_language.h"
 #include "core/popup_effects.h"
@@ -46,7 +47,8 @@ bool DeleteCnfrm::init() {
 }
 
 void DeleteCnfrm::createPopup() {
-    const PopupFrame frame = createPopupFrame(this, {462, 346});
+    const PopupFrame frame =
+        createPopupFrame(this, {462, 346}, {.dimAt = {IPAD_WIDTH / 2, IPAD_HEIGHT / 2}});
     dim = frame.dim;
     dim->setOpacity(255);
     popupLayer = frame.layer;

@@ -157,7 +157,8 @@ void GiftPopup::Collect() {
                   counters->getCoinEndPosi(), false);
     if (giftType == kNewTruckGift) {
         DiamondFlyEffect(items[1], this, counters->getDiamondEndPosi(), true);
-        ItemAddEffect(items[2], this, "UITopPanelHeart.png", 0, {0, 0}, false);
+        // The hearts were filled when the gift was claimed: none owed here.
+        HeartAddEffect(items[2], this, 0, {0, 0}, true, true);
     }
     runThen(layer, 1.4f, [this] { PopupExit(dim, nullptr, this); });
 }

@@ -184,7 +184,7 @@ void MysteryBox::openBox() {
     collectButton->setOpacity(255);
     pop(collectButton, 0.9f);
     collectButton->runAction(
-        Sequence::create(DelayTime::create(1.1f), CallFunc::create([this] {
+        Sequence::create(DelayTime::create(1.0f), CallFunc::create([this] {
                              collectButton->runAction(RepeatForever::create(Sequence::create(
                                  ScaleTo::create(0.2f, 1.1f), ScaleTo::create(0.2f, 1.0f))));
                          })));
@@ -194,7 +194,8 @@ void MysteryBox::update(float) {
     if (isOpened() || !takeRewardFlag(keys::kMysteryBoxVideo)) return;
     // The video's reward flag is gone: the gift lands in the same commit.
     INCCoin(contents.coins, true);
-    INCDiamond(memberDiamonds(contents.diamonds), true);
+    paidDiamonds = memberDiamondsUntold(contents.diamonds);
+    INCDiamond(paidDiamonds, true);
     openBox();
 }
 
@@ -203,6 +204,7 @@ void MysteryBox::collect() {
     TapEffect(collectButton);
     ButtonSound();
     // Only the flights: the gift was credited as the box opened.
+    if (paidDiamonds != contents.diamonds) tellMemberDiamonds(contents.diamonds);
     CoinFlyEffect(coinCard, this, counters->getCoinEndPosi(), true);
     DiamondFlyEffect(diamondCard, this, counters->getDiamondEndPosi(), true);
     runThen(

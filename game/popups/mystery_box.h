@@ -41,6 +41,7 @@ private:
 
     Contents contents{5, 150};
     bool collected = false;
+    int paidDiamonds = 0;  // credited as the box opened, doubled for a member
     CommonCDPanel* counters = nullptr;
     MSSprite* dim = nullptr;
     engine::Layer* layer = nullptr;

@@ -21,11 +21,17 @@ bool takeRewardFlag(const char* name) {
 }
 
 int memberDiamonds(int diamonds) {
-    if (!IsSubscriptionActive) return diamonds;
+    const int paid = memberDiamondsUntold(diamonds);
+    if (paid != diamonds) tellMemberDiamonds(diamonds);
+    return paid;
+}
+
+int memberDiamondsUntold(int diamonds) { return IsSubscriptionActive ? diamonds * 2 : diamonds; }
+
+void tellMemberDiamonds(int diamonds) {
     char text[160];
     std::snprintf(text, sizeof text,
                   "Congratulations! You got extra %d Diamonds for your Diamond membership.",
                   diamonds);
     bridge::showNativeMessage(MultiLanguage(text), " ");
-    return diamonds * 2;
 }

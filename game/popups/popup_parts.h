@@ -15,3 +15,7 @@ void discardStaleRewardFlag(const char* name);
 // The diamonds a reward pays: doubled while a membership runs, after the
 // platform's message box says so. Coins never go through here.
 int memberDiamonds(int diamonds);
+// The same sum without the message, and the message alone (the mystery box
+// credits as it opens and tells at its Collect).
+int memberDiamondsUntold(int diamonds);
+void tellMemberDiamonds(int diamonds);

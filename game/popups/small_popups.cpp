@@ -1,6 +1,7 @@
 #include "popups/small_popups.h"
 
 #include "bridge/system_ui.h"
+#include "core/globals.h"
 #include "core/labels.h"
 #include "core/popup_effects.h"
 #include "core/popup_frame.h"
@@ -24,6 +25,9 @@ namespace {
 const Color4B kRedOutline{174, 0, 0, 255};
 const Color4B kNoOutline{0, 74, 122, 255};
 
+// The backdrop covers the visible screen, whatever its shape.
+Vec2 screenCentre() { return {IPAD_WIDTH / 2, IPAD_HEIGHT / 2}; }
+
 void fadeInDim(Node* dim, float wait, float seconds) {
     dim->setOpacity(0);
     dim->runAction(Sequence::create(DelayTime::create(wait), FadeTo::create(seconds, 255)));
@@ -40,7 +44,8 @@ bool QorWelComeReward::init() {
 }
 
 void QorWelComeReward::CH1CreatePopup() {
-    const PopupFrame shell = createPopupFrame(this, {525, 408}, {.panelAt = {568, 326}});
+    const PopupFrame shell =
+        createPopupFrame(this, {525, 408}, {.panelAt = {568, 326}, .dimAt = screenCentre()});
     dim = shell.dim;
     layer = shell.layer;
     panel = shell.panel;
@@ -93,17 +98,20 @@ bool ExitGame::init() {
 }
 
 void ExitGame::createPopup() {
-    const PopupFrame shell = createPopupFrame(this, {462, 346}, {.panelAt = {568, 360}});
+    const PopupFrame shell =
+        createPopupFrame(this, {462, 346}, {.panelAt = {568, 360}, .dimAt = screenCentre()});
     dim = shell.dim;
     layer = shell.layer;
-    createTitlePlate(layer, {568, 505}, {312, 85}, "exit game",
-                     plateTitle(style::kTitleFont, 47, {105, 21, 165, 255}));
+    TitleLook titleLook = plateTitle(style::kTitleFont, 47, {105, 21, 165, 255}, {223, 47});
+    titleLook.shift = {0, 0};  // on the plate's middle
+    createTitlePlate(layer, {568, 505}, {312, 85}, "exit game", titleLook);
     createLabelTTF(layer, "Sure You Wanna Quit?", style::kTextFont, 40, {346, 106}, {568, 387},
                    style::kPopupMessage, 0);
+    // Captions 20 narrower than their buttons and 45 high.
     noButton = createCaptionButton(layer, {662, 278}, {170, 60}, "No",
-                                   {kBlueButtonPicture, 45, kNoOutline});
+                                   {kBlueButtonPicture, 45, kNoOutline, 2, {150, 45}});
     yesButton = createCaptionButton(layer, {474, 278}, {170, 60}, "Yes",
-                                    {kRedButtonPicture, 45, kRedOutline});
+                                    {kRedButtonPicture, 45, kRedOutline, 2, {150, 45}});
 }
 
 bool ExitGame::onTouchesBegan(Touch* touch, Event* event) {
@@ -140,7 +148,8 @@ bool FindJob::init() {
 }
 
 void FindJob::createPopup() {
-    const PopupFrame shell = createPopupFrame(this, {474, 358}, {.panelAt = {568, 350}});
+    const PopupFrame shell =
+        createPopupFrame(this, {474, 358}, {.panelAt = {568, 350}, .dimAt = screenCentre()});
     dim = shell.dim;
     layer = shell.layer;
     panel = shell.panel;
@@ -195,7 +204,8 @@ bool SupportScreen::init() {
 }
 
 void SupportScreen::createPopup() {
-    const PopupFrame shell = createPopupFrame(this, {458, 352}, {.panelAt = {568, 350}});
+    const PopupFrame shell =
+        createPopupFrame(this, {458, 352}, {.panelAt = {568, 350}, .dimAt = screenCentre()});
     dim = shell.dim;
     layer = shell.layer;
     panel = shell.panel;
@@ -207,12 +217,19 @@ void SupportScreen::createPopup() {
         "Hey! Now You Can Communicate With Us Directly By Joining Our Chat Group. Where You Can "
         "Give Your Ideas And Suggestions To Improve The Game. Let's Create The Best Game Together!",
         style::kTextFont, 25, {320, 130}, {567, 389}, {163, 58, 152, 255}, -6);
-    titleBack = createTitlePlate(layer, {568, 499}, {312, 85}, "Support",
-                                 plateTitle(style::kTitleFont, 40, style::kDarkVioletOutline))
-                    .back;
+    // The title sits at (575, 500), a little right of the plate's middle, and
+    // keeps its case in every language.
+    TitleLook titleLook = plateTitle(style::kTitleFont, 40, style::kDarkVioletOutline);
+    titleLook.shift = {575 - 568, 500 - 499};
+    titleLook.upperCase = false;
+    const PopupTitle plate = createTitlePlate(layer, {568, 499}, {312, 85}, "Support", titleLook);
+    titleBack = plate.back;
+    title = plate.label;
     closeButton = createTPSprite(layer, "NSS_CloseBTN.png", {776, 482}, 5);
-    joinButton = createCaptionButton(layer, {580, 248}, {229, 72}, "Join",
-                                     {kGreenButtonPicture, 60, style::kGreenButtonOutline});
+    // The caption fills the button less 20 x 10, 2 below its middle.
+    joinButton = createCaptionButton(
+        layer, {580, 248}, {229, 72}, "Join",
+        {kGreenButtonPicture, 60, style::kGreenButtonOutline, 3, {209, 62}, {0, -2}});
     link = createLabelTTF(layer, links::kChatGroup, style::kTextFont, 30, {350, 50}, {565, 305},
                           {0, 148, 32, 255}, -8);
 }
@@ -223,6 +240,7 @@ void SupportScreen::PopupEnter() {
     PopupJellyEffect(panel, 0.1f);
     PopupJellyEffect(header, 0.1f);
     PopupJellyEffect(titleBack, 0.3f);
+    PopupJellyEffect(title, 0.4f);
     PopupJellyEffect(joinButton, 0.5f);
     PopupJellyEffect(message, 0.6f);
     PopupJellyEffect(link, 0.7f);

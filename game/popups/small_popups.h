@@ -97,6 +97,7 @@ private:
     SC9Sprite* panel = nullptr;
     MSSprite* header = nullptr;
     SC9Sprite* titleBack = nullptr;
+    engine::Label* title = nullptr;
     engine::Label* message = nullptr;
     engine::Label* link = nullptr;
     SC9Sprite* joinButton = nullptr;

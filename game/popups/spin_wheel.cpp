@@ -32,9 +32,9 @@ constexpr int kDiamondReward = 2627;
 const Color4B kCountColour{113, 46, 177, 255};
 const Vec2 kButtonRow{568, 42};
 const Vec2 kTimerPos{568, 116};
-// The reward pictures' height on the wheel: their anchors then set them on
+// The reward pictures' scale on the wheel: their anchors then set them on
 // its rim, inside the wheel's own picture.
-constexpr float kRimPictureHeight = 45;
+constexpr float kRimPictureScale = 0.2f;
 
 // clang-format off
 const std::array<SpinWheel::Segment, SpinWheel::kSegments> kWheel = {{
@@ -110,21 +110,17 @@ void SpinWheel::createSpin() {
     for (int i = 0; i < kSegments; ++i) {
         const Segment& s = kWheel[i];
         MSSprite* icon = createTPSprite(wheel, getBoosterImage_UI(s.reward, true), centre, 1);
-        const float height = icon->getContentSize().height;
-        icon->setScale(height > 0 ? kRimPictureHeight / height : 0.2f);
+        icon->setScale(kRimPictureScale);
         icon->setAnchorPoint({0.5f, anchorYFor(s.reward)});
         icon->setRotation(kSegmentAngle * i);
         Label* count = Label::createWithTTF(std::to_string(s.count), style::kTitleFont, 20);
         count->setTextColor(kCountColour);
-        // The count stands just inside its prize, clear of the top cap.
-        const float inner = -anchorYFor(s.reward) * kRimPictureHeight;
-        const float lh = std::max(1.0f, count->getContentSize().height);
-        count->setAnchorPoint({0.5f, -(inner - 4 - lh) / lh});
+        count->setAnchorPoint({0.5f, -1.5f});
         count->setPosition(centre);
         count->setRotation(kSegmentAngle * i);
         wheel->addChild(count, 2);
     }
-    createTPSprite(layer, "QorSpin_Top.png", {571, 339}, 3);
+    topCap = createTPSprite(layer, "QorSpin_Top.png", {571, 339}, 3);
     pointer = createTPSprite(layer, "QorSpin_Arrow.png", {572, 532}, 5);
     // The ring of lights shows around the wheel's rim, beneath it.
     lights = createTPSprite(layer, "QorNewSpin2_Light1.png", {570, 339}, 1);
@@ -146,6 +142,7 @@ void SpinWheel::createSpin() {
     timerButton = createTPSprite(layer, "QorSpinTimerBTN.png", kTimerPos, 3);
     const Size t = timerButton->getContentSize();
     createTPSprite(timerButton, "QorSpinTimerIcon.png", {30, t.height / 2}, 1);
+    // Centred in the room right of the icon, so the long countdown clears it.
     timerLabel =
         createLabelTTF(timerButton, "05:00", style::kTextFont, 40, {t.width - 70, t.height - 12},
                        {t.width / 2 + 25, t.height / 2}, kCountColour, 0);
@@ -191,8 +188,9 @@ void SpinWheel::ZulPopupEnter() {
     PopupIn_SFX();
     PopupJellyEffect(anchor, 0.1f);
     PopupJellyEffect(header, 0.3f);
-    for (Node* n : {static_cast<Node*>(backPart), static_cast<Node*>(wheel),
-                    static_cast<Node*>(pointer), static_cast<Node*>(lights)})
+    for (Node* n :
+         {static_cast<Node*>(backPart), static_cast<Node*>(wheel), static_cast<Node*>(topCap),
+          static_cast<Node*>(pointer), static_cast<Node*>(lights)})
         PopupJellyEffect(n, 0.4f);
     PopupJellyEffect(spinButton, 0.5f);
     PopupJellyEffect(closeButton, 0.6f);
@@ -274,13 +272,15 @@ void SpinWheel::collectReward() {
         store::setBool(keys::kIsSpinAvailable, false);
         credit(s);
     }
-    if (s.reward == kDiamondReward)
-        DiamondFlyEffect(rewardPicture, this, {0, 0}, true);
-    else
-        ItemAddEffect(rewardPicture, this, getBoosterImage_UI(s.reward, false), s.count, {0, 0},
-                      false);
     collectLayer->runAction(Sequence::create(
-        DelayTime::create(0.3f), CallFunc::create([this] { collectButton->setVisible(false); }),
+        DelayTime::create(0.3f), CallFunc::create([this, s] {
+            collectButton->setVisible(false);
+            if (s.reward == kDiamondReward)
+                DiamondFlyEffect(rewardPicture, this, {0, 0}, true);
+            else
+                ItemAddEffect(rewardPicture, this, getBoosterImage_UI(s.reward, false), s.count,
+                              {0, 0}, false);
+        }),
         DelayTime::create(0.5f), CallFunc::create([this, kind] {
             HideCollectLayer();
             if (kind == kVideoSpin) {

@@ -66,6 +66,7 @@ private:
     MSSprite* backPart = nullptr;
     MSSprite* wheel = nullptr;
     MSSprite* pointer = nullptr;
+    MSSprite* topCap = nullptr;
     MSSprite* lights = nullptr;
     SC9Sprite* spinButton = nullptr;
     SC9Sprite* videoButton = nullptr;

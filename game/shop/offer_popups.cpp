@@ -274,6 +274,9 @@ bool LollipopPopup::init() {
     const Vec2 origin = shell.panel->getPosition() - Vec2(311, 226.5f);
     const char* captions[2] = {"Free Lollipop", "Lollipop Storage"};
     const Vec2 tabAt[2] = {{184, 433}, {422, 433}};
+    // Both tabs stand in front of the panel with their names in the middle:
+    // behind it, as the design has the other tab, its name would be half
+    // hidden by the panel's top edge on these pictures.
     for (int i = 0; i < 2; ++i) {
         tabs_[i] = createCaptionButton(layer_, origin + tabAt[i], {230, 66}, captions[i],
                                        {"LollipopBackBTN.png", 34, style::kDarkVioletOutline});
@@ -345,7 +348,13 @@ bool LollipopPopup::init() {
             {collect_, 0.5f},    {speedUp_, 0.6f}, {close_, 0.7f}};
         for (const auto& [node, delay] : jellies) PopupJellyEffect(node, delay);
     }
-    enterPopupFrame(layer_, dim_, isHintAvailable ? 0.0f : 0.7f);
+    if (isHintAvailable) {
+        // The tour goes on at once: no wait, a short fade.
+        layer_->runAction(DelayTime::create(0));
+        dim_->runAction(Sequence::create(DelayTime::create(0.1f), FadeTo::create(0.1f, 255)));
+    } else {
+        enterPopupFrame(layer_, dim_, 0.7f);
+    }
     schedule([this](float dt) { update(dt); }, 0.5f, "LollipopPopup::update");
     // Every frame: the frame that receives the speed-up video's report takes
     // its flag and shortens the batch, so both reach the file in one commit.
@@ -369,7 +378,7 @@ void LollipopPopup::WhichPopup(int tab) {
     }
 }
 
-void LollipopPopup::refresh() {
+void LollipopPopup::refresh(bool animate) {
     const std::string counts = std::to_string(getBoosterCount(kBoosterLollipop)) + " / " +
                                std::to_string(getCandyStorage());
     for (Label* l : counts_) l->setString(counts);
@@ -377,8 +386,13 @@ void LollipopPopup::refresh() {
     const int level = store::getInt(keys::kCandyStorage);
     const int base = 25 * (level / 5);
     for (int j = 0; j < kScaleMarks; ++j) marks_[j]->setString(std::to_string(base + 5 * j));
-    currentLevel_->setPercentage(float(level % 5) * 20);
-    nextLevel_->setPercentage(float(level % 5) * 20 + 20);
+    for (auto [bar, fill] : {std::pair{currentLevel_, float(level % 5) * 20},
+                             std::pair{nextLevel_, float(level % 5) * 20 + 20}}) {
+        if (animate)
+            bar->runAction(ProgressTo::create(0.25f, fill));
+        else if (!isBusy(bar))
+            bar->setPercentage(fill);
+    }
     marker_->setPositionX(float(level % 5) * 90 + 31);
     upgradePrice_->setString(std::to_string(getCandyUpgradeDiamond()));
     const bool making = getTimerStatus(kSlotLollipopFactory);
@@ -421,9 +435,12 @@ void LollipopPopup::TimerStart() {
     const int n = std::min(kBatch, room);
     if (n <= 0 || getTimerStatus(kSlotLollipopFactory)) return;
     addBooster(kBoosterLollipop, n);
+    // The next batch starts with this one's credit, not 0.8 s later: a game
+    // ended in between would otherwise find the batch still ready and give
+    // it twice.
     store::setInt(keys::kLollipopDecrease, 0);
     SaveTimeCommon(kSlotLollipopFactory);
-    ItemAddEffect(collect_, this, "Shop_BoosterIcon9.png", 0, {40, 600}, false);
+    ItemAddEffect(collect_, this, "LollipopYouhaveLollipop.png", 0, {40, 600}, false);
     refresh();
 }
 
@@ -456,9 +473,9 @@ bool LollipopPopup::onTouchesBegan(Touch* touch, Event* event) {
             TimerStart();
         } else if (room > 0) {
             openLollipopNowStore(this, 100);
-        } else if (showAlert(this, "Your storage is full. Please upgrade your storage limit.",
-                             100)) {
-            WhichPopup(1);
+        } else {
+            // Its OK turns to the storage page (onAleartMsgOk).
+            showAlert(this, "Your storage is full. Please upgrade your storage limit.", 100);
         }
         if (auto* hub = dynamic_cast<UI_TopPanel*>(getParent()))
             hub->HintCallback(hint::kHubLollipopPopup);
@@ -493,11 +510,11 @@ bool LollipopPopup::onTouchesBegan(Touch* touch, Event* event) {
             showAlert(this, "You do not have enough diamond.", 100, AlertOk::OpenShop);
             return true;
         }
-        layer_->runAction(DelayTime::create(0.3f));
-        DECDiamond(price, false);
+        // Taken at once (and saved), flying from the hub's counter to the button.
+        DiamondDeductEffect(upgrade_, this, price, {0, 0});
         INCCandyStorage(1);
-        DataSave::SaveGlobalData();
-        refresh();
+        layer_->runAction(DelayTime::create(0.3f));
+        refresh(true);
     }
     return true;
 }
@@ -509,9 +526,10 @@ bool LollipopNowStore::init() {
     const PopupFrame shell = createPopupFrame(this, {468, 352}, {.panelAt = {568, 351}});
     dim_ = shell.dim;
     layer_ = shell.layer;
-    Label* title = createTitlePlate(layer_, {568, 499}, {312, 85}, "now store",
-                                    plateTitle(style::kTextFont, 47, style::kDarkVioletOutline))
-                       .label;
+    TitleLook titleLook = plateTitle(style::kTextFont, 47, style::kDarkVioletOutline, {223, 47});
+    titleLook.shift = {0, 0};  // at the ribbon's centre
+    titleLook.outlineWidth = 3;
+    Label* title = createTitlePlate(layer_, {568, 499}, {312, 85}, "now store", titleLook).label;
     const int cap = getCandyStorage();
     const int held = getBoosterCount(kBoosterLollipop);
     const int room = std::max(0, cap - held);
@@ -556,10 +574,17 @@ bool LollipopNowStore::onTouchesBegan(Touch* touch, Event* event) {
         leaving_ = true;
         TapEffect(collect_);
         ButtonSound();
-        if (auto* factory = dynamic_cast<LollipopPopup*>(getParent())) factory->TimerStart();
-        closeWithExit(layer_, this, dim_, 0.2f, 1.0f);
+        runThen(
+            layer_, 0.3f,
+            [this] {
+                if (auto* factory = dynamic_cast<LollipopPopup*>(getParent()))
+                    factory->TimerStart();
+                PopupExitEffectCommon(this, dim_);
+            },
+            1.0f);
     } else if (hits(this, close_, touchPoint_)) {
         leaving_ = true;
+        TapEffect(close_);
         ButtonSound();
         closeWithExit(layer_, this, dim_, 0.2f, 1.0f);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/aleart_msg_common.h"
 #include "core/ms_sprite.h"
 #include "core/popup_base.h"
 #include "core/sc9_sprite.h"
@@ -41,10 +42,12 @@ private:
 
 // The lollipop popup (hub popup 1212): the factory (5 lollipops per 4 hours,
 // a video cuts 2 hours) and the storage upgrade for diamonds.
-class LollipopPopup : public PopupBase {
+class LollipopPopup : public PopupBase, public AleartMsgParent {
 public:
     ENGINE_CREATE_FUNC(LollipopPopup);
     bool init() override;
+    // The storage-full alert's OK shows the storage page.
+    void onAleartMsgOk() override { WhichPopup(1); }
     void update(float dt) override;
     bool onTouchesBegan(engine::Touch* touch, engine::Event* event) override;
     void WhichPopup(int tab);
@@ -61,7 +64,8 @@ public:
     MSSprite* closeButton() const { return close_; }
 
 private:
-    void refresh();
+    // animate: the storage bars run to their new fill (after an upgrade).
+    void refresh(bool animate = false);
     // Takes the speed-up video's reward flag and applies it.
     void takeSpeedUp();
     void close();

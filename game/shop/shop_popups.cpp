@@ -155,12 +155,11 @@ struct FreePack {
 FreePack createFreePack(Node* popup, int titleSize, const Vec2& titleBox) {
     FreePack f;
     f.shell = createPopupFrame(popup, {535, 580}, {.panelAt = {566, 319}});
+    TitleLook titleLook = plateTitle(style::kTitleFont, titleSize, {69, 5, 130, 255}, titleBox);
+    titleLook.shift = {0, 2};
     const PopupTitle plate =
-        createTitlePlate(f.shell.layer, {564, 580}, {312, 85}, "Free Pack",
-                         plateTitle(style::kTitleFont, titleSize, {69, 5, 130, 255}));
+        createTitlePlate(f.shell.layer, {564, 580}, {312, 85}, "Free Pack", titleLook);
     f.ribbon = plate.back;
-    Label* title = plate.label;
-    if (title) title->setDimensions(titleBox.x, titleBox.y);
     f.noThanks = createLabelTTF(f.shell.layer, "No Thanks", style::kTextFont, 40, {390, 70},
                                 {568, 91}, kFreePackText, 0);
     StringConvertToUpperCase(f.noThanks);
@@ -228,17 +227,20 @@ void ShortOnDiamond::update(float) {
     });
 }
 
-void ShortOnDiamond::leave() {
+void ShortOnDiamond::leave(Node* tapped) {
     leaving_ = true;
-    closeWithExit(layer_, this, dim_, 0.2f, 1.0f);
+    TapEffect(tapped);
+    ButtonSound();
+    closeWithExit(layer_, this, dim_, 0.2f, 1.4f);
 }
 
 bool ShortOnDiamond::onTouchesBegan(Touch* touch, Event* event) {
     PopupBase::onTouchesBegan(touch, event);
     if (leaving_ || isBusy(layer_)) return true;
-    if (hits(this, close_, touchPoint_) || hits(this, noThanks_, touchPoint_)) {
-        ButtonSound();
-        leave();
+    if (hits(this, close_, touchPoint_)) {
+        leave(close_);
+    } else if (hits(this, noThanks_, touchPoint_)) {
+        leave(noThanks_);
     } else if (hits(this, video_, touchPoint_)) {
         TapEffect(video_);
         ButtonSound();
@@ -276,9 +278,10 @@ bool HeartShop::init() {
     const PopupFrame shell = createPopupFrame(this, {868, 607}, {.panelAt = {568, 309}});
     dim_ = shell.dim;
     layer_ = shell.layer;
-    Label* title = createTitlePlate(layer_, {568, 576}, {370, 99}, "get more energy",
-                                    plateTitle(style::kTextFont, 50, {105, 21, 165, 255}))
-                       .label;
+    TitleLook titleLook = plateTitle(style::kTextFont, 50, {105, 21, 165, 255}, {250, 50});
+    titleLook.shift = {0, 5};
+    Label* title =
+        createTitlePlate(layer_, {568, 576}, {370, 99}, "get more energy", titleLook).label;
     // The heart that fills while the next one is on its way.
     heartPanel_ = createTPSprite(layer_, "HPHeartPopupBG.png", {436, 374}, 1);
     const Size hp = heartPanel_->getContentSize();
@@ -357,6 +360,8 @@ bool HeartShop::init() {
         close_ = createTPSprite(layer_, "UI_Com_Close.png", {962, 578}, 2);
         counters_ = CommonCDPanel::create();
         addChild(counters_, 1);
+        // The bars stay where the panel puts them: 30 further left, as the
+        // design moves them, they run off the screen's left edge here.
         counters_->coinBar->setScale(0.74f);
         counters_->diamondBar->setScale(0.74f);
         PopupIn_SFX();
@@ -376,9 +381,9 @@ void HeartShop::setFill(float y) { fill_->setPosition({0, y + kFillTopOffset}); 
 void HeartShop::update(float) {
     if (closing_) return;
     if (takeRewardFlag(keys::kVideoForHeart)) {
-        INCHearts(1, false);
-        ItemAddEffect(video_, this, "HPInfinityHeart.png", 0, counters_->getCoinEndPosi(), true);
-        DataSave::SaveGlobalData();
+        // Credited with the flag it answers; the flight only shows it.
+        INCHearts(1, true);
+        HeartAddEffect(video_, this, 0, counters_->getCoinEndPosi(), true, true);
     }
     const bool full = getHearts() >= kMaxHearts;
     countdown_->setVisible(!full);
@@ -397,9 +402,10 @@ void HeartShop::update(float) {
         caption_->setString(MultiLanguage("Time To Next Energy"));
     }
     if (auto credit = shop::creditNextPurchase({shop::ProductGroup::Heart})) {
-        ItemAddEffect(items_[0], this, "DR_diamond.png", 0, counters_->getDiamondEndPosi(), true);
-        ItemAddEffect(unlimited_, this, "HPInfinityHeart.png", 0, counters_->getCoinEndPosi(),
-                      true);
+        // Credited with the flag; the flights only show it.
+        layer_->runAction(DelayTime::create(3.0f));
+        DiamondFlyEffect(items_[0], this, counters_->getDiamondEndPosi(), true);
+        HeartAddEffect(unlimited_, this, 0, counters_->getCoinEndPosi(), true, true);
         close(2.0f);
     }
 }
@@ -434,10 +440,13 @@ bool HeartShop::onTouchesBegan(Touch* touch, Event* event) {
         const int hearts = kMaxHearts - getHearts();
         if (hearts <= 0) return true;
         layer_->runAction(DelayTime::create(2.0f));
-        DECDiamond(kRefillPrice, false);
-        INCHearts(hearts, false);
-        DataSave::SaveGlobalData();
-        ItemAddEffect(refill_, this, "HPInfinityHeart.png", 0, counters_->getCoinEndPosi(), true);
+        DiamondDeductEffect(refill_, this, kRefillPrice, counters_->getDiamondEndPosi());
+        INCHearts(hearts, true);
+        // The hearts fly in half a second after the diamonds left.
+        refill_->runAction(Sequence::create(
+            DelayTime::create(0.5f), CallFunc::create([this] {
+                HeartAddEffect(refill_, this, 0, counters_->getCoinEndPosi(), true, true);
+            })));
     } else if (hits(this, buy_, touchPoint_)) {
         ButtonSound();
         TapEffect(buy_);
@@ -500,7 +509,7 @@ void ShortOnAutoWatchAd::PopupEnter(bool diamonds) {
         DelayTime::create(0.8f),
         Repeat::create(
             Sequence::create(DelayTime::create(1.0f), CallFunc::create([this] { tick(); })), 5),
-        nullptr);
+        DelayTime::create(0.5f));
     countdownLabel_->runAction(countdown);
     auto* start =
         Sequence::create(DelayTime::create(kVideoStartSeconds),
@@ -532,16 +541,19 @@ void ShortOnAutoWatchAd::update(float) {
     runThen(layer_, 1.9f, [this] { removeNow(this); });
 }
 
-bool ShortOnAutoWatchAd::onTouchesBegan(Touch* touch, Event* event) {
-    PopupBase::onTouchesBegan(touch, event);
-    if (!layer_ || leaving_ || isBusy(layer_)) return true;
-    if (hits(this, close_, touchPoint_) || hits(this, noThanks_, touchPoint_)) {
-        leaving_ = true;
-        countdownLabel_->stopAllActions();
-        // Declining cancels the video that would start by itself.
-        dim_->stopActionByTag(kAutoVideoStartTag);
-        ButtonSound();
-        closeWithExit(layer_, this, dim_, 0.2f, 1.0f);
-    }
-    return true;
+// Taps act when the finger lifts.
+void ShortOnAutoWatchAd::onTouchesEnded(Touch* touch, Event* event) {
+    PopupBase::onTouchesEnded(touch, event);
+    if (!layer_ || leaving_ || isBusy(layer_)) return;
+    Node* tapped = hits(this, close_, touchPoint_)      ? static_cast<Node*>(close_)
+                   : hits(this, noThanks_, touchPoint_) ? static_cast<Node*>(noThanks_)
+                                                        : nullptr;
+    if (!tapped) return;
+    leaving_ = true;
+    countdownLabel_->stopAllActions();
+    // Declining cancels the video that would start by itself.
+    dim_->stopActionByTag(kAutoVideoStartTag);
+    TapEffect(tapped);
+    ButtonSound();
+    closeWithExit(layer_, this, dim_, 0.2f, 1.4f);
 }

@@ -43,7 +43,8 @@ public:
     engine::Label* noThanks() const { return noThanks_; }
 
 private:
-    void leave();
+    // Close or "No Thanks" tapped: the popup leaves without a reward.
+    void leave(engine::Node* tapped);
     int amount_ = 2;
     bool leaving_ = false;
     MSSprite* dim_ = nullptr;
@@ -105,7 +106,7 @@ public:
     using PopupBase::PopupEnter;
     void PopupEnter(bool diamonds);
     void update(float dt) override;
-    bool onTouchesBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchesEnded(engine::Touch* touch, engine::Event* event) override;
 
     static constexpr float kVideoStartSeconds = 5.8f;
     int amount() const { return amount_; }

@@ -800,13 +800,7 @@ void ShopScreen::creditVideoRewards() {
         // Only the claim that asked is doubled: its overlay is still open.
         if (overlayOpen_ && claimed_.count > 0) {
             layer_->runAction(DelayTime::create(2.0f));
-            if (claimed_.id == shop::kDailyDiamonds)
-                INCDiamond(claimed_.count, true);
-            else
-                addBooster(claimed_.id, claimed_.count);
-            ItemAddEffect(overlay_[kIcon], this, boosterPicture(claimed_.id), 0,
-                          counters_->getDiamondEndPosi(), true);
-            closeClaimOverlay();
+            ClaimReward(2);
         } else {
             engine::log("Double-reward video with no claim open: nothing to double");
         }
@@ -1006,8 +1000,7 @@ void ShopScreen::tapFreePage(Button* b) {
     layer_->runAction(DelayTime::create(1.0f));
     switch (tag) {
         case 1053:
-            ButtonSound();
-            closeClaimOverlay();
+            ClaimReward(1);
             return;
         case 1054:
             demoClass::showVideoAd(keys::kWatchAdFree2xReward);
@@ -1049,7 +1042,8 @@ void ShopScreen::openClaimOverlay() {
         claimParticle_->runAction(Sequence::create(
             DelayTime::create(d), CallFunc::create([p = claimParticle_] { p->resetSystem(); })));
     }
-    // The box jumps in from below, turning, then sways.
+    // The box jumps in from below, turning, swells once and, from 2d into
+    // the reveal on, sways.
     MSSprite* box = overlay_[kBox];
     box->setPosition({568, -380});
     box->setScale(3);
@@ -1059,9 +1053,10 @@ void ShopScreen::openClaimOverlay() {
             EaseAction::create(ease::Curve::CircleOut, JumpTo::create(d, {568, 320}, 300, 1)),
             FadeIn::create(0.1f),
             Sequence::create(ScaleTo::create(d / 2, 1.2f), ScaleTo::create(d / 2, 1))),
-        DelayTime::create(0.1f), ScaleTo::create(d, 1.15f), ScaleTo::create(d, 1),
-        RepeatForever::create(
-            Sequence::create(RotateTo::create(4, -10), RotateTo::create(4, 10)))));
+        DelayTime::create(0.1f), ScaleTo::create(d, 1.15f), ScaleTo::create(d, 1)));
+    box->runAction(Sequence::create(DelayTime::create(3 * d),
+                                    RepeatForever::create(Sequence::create(
+                                        RotateTo::create(4, -10), RotateTo::create(4, 10)))));
     overlay_[kGlow]->runAction(Sequence::create(DelayTime::create(d), FadeIn::create(0.1f)));
     overlay_[kRing]->runAction(Sequence::create(
         DelayTime::create(d), FadeIn::create(0.1f), ScaleTo::create(0, 1.2f), FadeTo::create(0, 80),
@@ -1084,20 +1079,43 @@ void ShopScreen::openClaimOverlay() {
     refreshDayCards();
 }
 
-void ShopScreen::closeClaimOverlay() {
-    overlayOpen_ = false;
-    overlay_[kRays]->setName("OFF");
+void ShopScreen::ClaimReward(int multiplier) {
+    if (!overlayOpen_ || claimed_.count <= 0) return;
+    const shop::DailyReward reward = claimed_;
     claimed_ = {0, 0};
+    // The single reward was credited at the tap; a doubling adds it once
+    // more, at once, so the flag and the goods reach the file together. The
+    // flight only shows it.
+    const int extra = reward.count * (multiplier - 1);
+    MSSprite* icon = overlay_[kIcon];
+    if (reward.id == shop::kDailyDiamonds) {
+        if (extra > 0) INCDiamond(extra, true);
+        DiamondFlyEffect(icon, this, counters_->getDiamondEndPosi(), true);
+    } else {
+        if (extra > 0) addBooster(reward.id, extra);
+        ItemAddEffect(icon, this, getBoosterImage_UI(reward.id, false), 0,
+                      counters_->getCoinEndPosi(), false);
+    }
     if (claimParticle_) {
         claimParticle_->stopSystem();
         claimParticle_->runAction(Sequence::create(DelayTime::create(1.0f), RemoveSelf::create()));
         claimParticle_ = nullptr;
     }
+    icon->setVisible(false);
     overlayCount_->setVisible(false);
     for (MSSprite* s : overlay_) {
         s->stopAllActions();
-        s->runAction(Sequence::create(FadeOut::create(0.2f), Hide::create()));
+        s->runAction(
+            Sequence::create(DelayTime::create(0.5f), FadeOut::create(0.2f), Hide::create()));
     }
+    layer_->runAction(DelayTime::create(0.4f));
+    runThen(
+        layer_, 0.1f, [this] { closeClaimOverlay(); }, 0.4f);
+}
+
+void ShopScreen::closeClaimOverlay() {
+    overlayOpen_ = false;
+    overlay_[kRays]->setName("OFF");
     claimButton_->setVisible(false);
     doubleButton_->setVisible(false);
     refreshDayCards();

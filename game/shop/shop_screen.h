@@ -95,6 +95,8 @@ private:
     void tapMembership(engine::Button* b);
     void tapMemberLinks();
     void openClaimOverlay();
+    // Today's reward (times multiplier) flies from the overlay, which closes.
+    void ClaimReward(int multiplier);
     void closeClaimOverlay();
     void creditVideoRewards();
     void creditPurchase();

@@ -7,6 +7,7 @@
 #include "engine/actions_ease.h"
 #include "engine/actions_interval.h"
 #include "engine/button.h"
+#include "engine/clipping_node.h"
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/layer_color.h"
@@ -156,6 +157,22 @@ TEST_F(ScreenCheckTest, AScrollViewsContentCoversOnlyInsideTheView) {
     label("Inside", {568, 350});
     row->setPosition({200, 450});
     EXPECT_EQ(check().size(), 1u) << "inside the view it covers";
+}
+
+// A picture in a clipping node draws only inside the stencil's box (an
+// avatar in its round window): beyond it, it covers nothing.
+TEST_F(ScreenCheckTest, AClippedPictureCoversOnlyInsideItsStencil) {
+    ClippingNode* clip = ClippingNode::create(Sprite::create("Button.png"));
+    clip->setPosition({300, 300});
+    screen->addChild(clip, 5);
+    clip->addChild(Sprite::create("Panel.png"));
+    label("Near", {300, 400});
+    EXPECT_EQ(joined(check()), "") << "outside the 100 x 50 window";
+    clip->setInverted(true);
+    EXPECT_EQ(check().size(), 1u) << "an inverted clip draws outside its stencil";
+    clip->setInverted(false);
+    label("Inside", {310, 305});
+    EXPECT_EQ(check().size(), 1u) << "inside the window it covers";
 }
 
 TEST_F(ScreenCheckTest, AButtonUnderAnotherButtonFailsNamingWhatTakesTheTap) {

@@ -173,11 +173,13 @@ def raised(ctx, c, h, shades, line, width):
     ctx.stroke()
 
 
-def text(ctx, label, cx, cy, max_w, max_h, colour=(0.1, 0.1, 0.1), outline=None, bold=True):
-    """Centred text, one or two lines, shrunk to fit max_w x max_h."""
+def text(ctx, label, cx, cy, max_w, max_h, colour=(0.1, 0.1, 0.1), outline=None, bold=True,
+         most=64, face=FONT):
+    """Centred text, one or two lines, shrunk to fit max_w x max_h, at most
+    `most` high."""
     if not label or max_w < 4 or max_h < 4:
         return
-    ctx.select_font_face(FONT, cairo.FONT_SLANT_NORMAL,
+    ctx.select_font_face(face, cairo.FONT_SLANT_NORMAL,
                          cairo.FONT_WEIGHT_BOLD if bold else cairo.FONT_WEIGHT_NORMAL)
     words = label.split()
     options = [[label]]
@@ -189,7 +191,7 @@ def text(ctx, label, cx, cy, max_w, max_h, colour=(0.1, 0.1, 0.1), outline=None,
     for lines in options:
         ctx.set_font_size(100)
         widest = max(ctx.text_extents(line).x_advance for line in lines) or 1
-        s = min(100 * max_w / widest, max_h / (1.15 * len(lines)), 64)
+        s = min(100 * max_w / widest, max_h / (1.15 * len(lines)), most)
         if s > size:
             chosen, size = lines, s
     size = max(size, 5)
@@ -519,17 +521,99 @@ def draw_prize(cv, name, label, colour):
     cv.solid(w / 2 - k, h / 2 - k, 2 * k, 2 * k)
 
 
-def draw_prizegem(cv, name, label, colour):
-    """The gems' large picture: a cut diamond below its name, which runs
-    large across its top band: a gift box writes the count over the
-    picture's right middle, so the name keeps above it."""
+def _prize_outline(ctx, shape, w, h):
+    """The path of a prize's silhouette, filling a w x h picture."""
+    cx, cy, r = w / 2, h / 2, min(w, h) / 2 - 3
+    if shape == "clock":
+        ctx.arc(cx, cy, r * 0.9, 0, 2 * math.pi)
+    elif shape == "coin":
+        # A coin's milled edge: a ring of small teeth.
+        teeth = 28
+        for i in range(teeth * 2):
+            a = math.pi * i / teeth
+            k = r if i % 2 == 0 else r * 0.92
+            (ctx.line_to if i else ctx.move_to)(cx + k * math.cos(a), cy + k * math.sin(a))
+        ctx.close_path()
+    elif shape == "flame":
+        ctx.move_to(cx, cy - r)
+        ctx.curve_to(cx + r * 0.35, cy - r * 0.45, cx + r, cy - r * 0.1, cx + r * 0.9, cy + r * 0.35)
+        ctx.curve_to(cx + r * 0.8, cy + r * 0.85, cx + r * 0.35, cy + r, cx, cy + r)
+        ctx.curve_to(cx - r * 0.35, cy + r, cx - r * 0.8, cy + r * 0.85, cx - r * 0.9, cy + r * 0.35)
+        ctx.curve_to(cx - r, cy - r * 0.1, cx - r * 0.35, cy - r * 0.45, cx, cy - r)
+        ctx.close_path()
+    elif shape == "guest":
+        # A head above broad shoulders.
+        ctx.new_sub_path()
+        ctx.arc(cx, cy - r * 0.62, r * 0.36, 0, 2 * math.pi)
+        ctx.new_sub_path()
+        ctx.move_to(cx - r, cy + r)
+        ctx.curve_to(cx - r, cy - r * 0.3, cx - r * 0.5, cy - r * 0.3, cx, cy - r * 0.3)
+        ctx.curve_to(cx + r * 0.5, cy - r * 0.3, cx + r, cy - r * 0.3, cx + r, cy + r)
+        ctx.close_path()
+    elif shape == "pot":
+        # A cooking pot: body, side handles and the lid's knob.
+        rounded(ctx, cx - r * 0.8, cy - r * 0.45, r * 1.6, r * 1.3, r * 0.25)
+        rounded(ctx, cx - r, cy - r * 0.3, r * 2, r * 0.3, r * 0.12)
+        rounded(ctx, cx - r * 0.88, cy - r * 0.68, r * 1.76, r * 0.28, r * 0.12)
+        rounded(ctx, cx - r * 0.16, cy - r * 0.95, r * 0.32, r * 0.32, r * 0.12)
+    elif shape == "serve":
+        # A serving cloche: a dome on its tray, the knob on top.
+        ctx.new_sub_path()
+        ctx.arc(cx, cy + r * 0.45, r * 0.95, math.pi, 2 * math.pi)
+        ctx.close_path()
+        rounded(ctx, cx - r, cy + r * 0.45, r * 2, r * 0.3, r * 0.12)
+        ctx.new_sub_path()
+        ctx.arc(cx, cy - r * 0.62, r * 0.16, 0, 2 * math.pi)
+    else:  # gem
+        _gem_path(ctx, cx, cy, r)
+
+
+# Where a prize's name lies in its shape: (centre y, box height) of h.
+PRIZE_NAME_BAND = {"guest": (0.68, 0.6), "serve": (0.5, 0.56), "pot": (0.55, 0.68),
+                   "gem": (0.32, 0.58), "flame": (0.58, 0.66)}
+
+
+def draw_prizeshape(cv, name, label, colour, shape):
+    """A reward's large picture that the lucky spin shows at a fifth of its
+    size on the wheel's rim: each prize its own silhouette (a clock, a
+    flame, a milled coin, a guest, a pot, a cloche, a gem), its name written
+    as large as the picture's width lets it, so both read on the small disc."""
     ctx, w, h = cv.ctx, cv.w, cv.h
-    c = colour or (0.16, 0.71, 0.96)
-    r = min(w, h) * 0.36
-    _gem(ctx, w / 2, h * 0.6, r, c)
-    text(ctx, label, w / 2, h * 0.13, w * 0.9, h * 0.24, colour=(1, 1, 1),
-         outline=shade(c, 0.3))
-    cv.solid(w / 2 - r * 0.5, h * 0.6 - r * 0.5, r, r)
+    c = colour or hashed_colour(name)
+    _prize_outline(ctx, shape, w, h)
+    ctx.set_fill_rule(cairo.FILL_RULE_WINDING)
+    outlined(ctx, c, shade(c, 0.45), max(2, min(w, h) * 0.04))
+    if shape == "clock":
+        # The hour marks round the face.
+        r = min(w, h) / 2 - 3
+        ctx.set_source_rgb(*shade(c, 0.4))
+        ctx.set_line_width(max(2, r * 0.06))
+        for i in range(12):
+            a = math.pi * i / 6
+            ctx.move_to(w / 2 + r * 0.72 * math.cos(a), h / 2 + r * 0.72 * math.sin(a))
+            ctx.line_to(w / 2 + r * 0.85 * math.cos(a), h / 2 + r * 0.85 * math.sin(a))
+        ctx.stroke()
+    if shape == "flame" and label.lower().startswith("no "):
+        # "No" burning: the flame struck through.
+        ctx.move_to(w * 0.16, h * 0.2)
+        ctx.line_to(w * 0.84, h * 0.86)
+        ctx.set_source_rgb(0.75, 0.05, 0.05)
+        ctx.set_line_width(max(3, w * 0.06))
+        ctx.stroke()
+    band_y, band_h = PRIZE_NAME_BAND.get(shape, (0.5, 0.62))
+    # The word that tells the prizes apart ("Time", "Guest", "Cook") large,
+    # the words before it ("Extra", "Insta") small above it.
+    words = label.split()
+    head, key = " ".join(words[:-1]), words[-1] if words else ""
+    ink = dict(colour=(1, 1, 1), outline=shade(c, 0.3), face=DISH_FONT, most=h)
+    if len(head) > 2:
+        top = h * (band_y - band_h / 2)
+        text(ctx, head, w / 2, top + h * band_h * 0.15, w * 0.7, h * band_h * 0.3, **ink)
+        text(ctx, key, w / 2, top + h * band_h * 0.65, w * 0.98, h * band_h * 0.7, **ink)
+    else:
+        # A short first word ("2x", "No") belongs to the name's meaning: both large.
+        text(ctx, label, w / 2, h * band_y, w * 0.98, h * band_h, **ink)
+    cv.solid(w * 0.3, h * 0.3, w * 0.4, h * 0.4)
 
 
 def draw_ticket(cv, name, label, colour):
@@ -537,7 +621,7 @@ def draw_ticket(cv, name, label, colour):
     its name (a `#` its number) across it."""
     ctx, w, h = cv.ctx, cv.w, cv.h
     c = colour or hashed_colour(name)
-    y0, y1, n = h * 0.18, h * 0.82, min(w, h) * 0.12
+    y0, y1, n = h * 0.08, h * 0.92, min(w, h) * 0.12
     ctx.move_to(1, y0)
     ctx.line_to(w - 1, y0)
     ctx.line_to(w - 1, h / 2 - n)
@@ -555,14 +639,15 @@ def draw_ticket(cv, name, label, colour):
     ctx.line_to(w * 0.78, y1 - 2)
     ctx.stroke()
     ctx.set_dash([])
-    # A numbered ticket writes its word small over a large number, so the
-    # number still reads where the game shows the ticket at a third its size.
+    # A numbered ticket writes its word across the whole card over its
+    # number, both about half the card's band high, so both still read where
+    # the game shows the ticket at two thirds its size (the level complete).
     word, _, number = label.rpartition(" ")
     if word and number.isdigit():
         band = y1 - y0
-        text(ctx, word, w * 0.4, y0 + band * 0.2, w * 0.72, band * 0.3, colour=(1, 1, 1),
+        text(ctx, word, w / 2, y0 + band * 0.27, w - 4, band * 0.46, colour=(1, 1, 1),
              outline=shade(c, 0.35))
-        text(ctx, number, w * 0.4, y0 + band * 0.64, w * 0.6, band * 0.66, colour=(1, 1, 1),
+        text(ctx, number, w * 0.4, y0 + band * 0.73, w * 0.5, band * 0.52, colour=(1, 1, 1),
              outline=shade(c, 0.35))
     else:
         text(ctx, label, w * 0.4, h / 2, w * 0.72, (y1 - y0) * 0.85, colour=(1, 1, 1),
@@ -1293,13 +1378,18 @@ def draw_candy(cv, name, label, colour):
     cv.solid(cx - k, cy - k, 2 * k, 2 * k)
 
 
-def _gem(ctx, cx, cy, r, c):
+def _gem_path(ctx, cx, cy, r):
+    """A cut gem's outline: its crown, then the point below."""
     ctx.move_to(cx - r, cy - r * 0.3)
     ctx.line_to(cx - r * 0.55, cy - r * 0.8)
     ctx.line_to(cx + r * 0.55, cy - r * 0.8)
     ctx.line_to(cx + r, cy - r * 0.3)
     ctx.line_to(cx, cy + r)
     ctx.close_path()
+
+
+def _gem(ctx, cx, cy, r, c):
+    _gem_path(ctx, cx, cy, r)
     outlined(ctx, c, shade(c, 0.45), max(1, r * 0.08))
     ctx.move_to(cx - r, cy - r * 0.3)
     ctx.line_to(cx + r, cy - r * 0.3)
@@ -1955,7 +2045,11 @@ DRAWINGS = {
     "ring": draw_ring, "hand": draw_hand, "tree": draw_tree, "water": draw_water,
     "halo": draw_halo, "oil": draw_oil, "piece": draw_piece, "pie": draw_pie, "nacho": draw_nacho,
     "pancake": draw_pancake, "star": draw_star,
-    "prize": draw_prize, "prizegem": draw_prizegem, "ticket": draw_ticket, "numbered": draw_numbered,
+    "prize": draw_prize,
+    **{look: (lambda shape: lambda cv, n, l, c: draw_prizeshape(cv, n, l, c, shape))(shape)
+       for look, shape in (("prizeclock", "clock"), ("prizecoin", "coin"), ("prizeflame", "flame"),
+                           ("prizeguest", "guest"), ("prizepot", "pot"), ("prizeserve", "serve"),
+                           ("prizecut", "gem"))}, "ticket": draw_ticket, "numbered": draw_numbered,
     "land": draw_land, "shop": draw_shop, "words": draw_words, "blank": draw_blank, "clear": draw_clear,
     "edges": draw_edges,
     "ribbon": draw_ribbon, "badge": draw_badge, "gem": draw_gem, "gems": draw_gems, "coin": draw_coin,

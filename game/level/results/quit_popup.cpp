@@ -46,7 +46,8 @@ bool QuitPopup::init() {
 }
 
 void QuitPopup::createPopup() {
-    const PopupFrame shell = createPopupFrame(this, {458, 342}, {.panelAt = {568, 351}});
+    const PopupFrame shell = createPopupFrame(
+        this, {458, 342}, {.panelAt = {568, 351}, .dimAt = {IPAD_WIDTH / 2, IPAD_HEIGHT / 2}});
     dim = shell.dim;
     popupLayer = shell.layer;
     panel = shell.panel;

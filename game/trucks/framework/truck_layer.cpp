@@ -658,7 +658,9 @@ void TruckLayer::showStep(const TutorialRow& row) {
     }
     const bool second = row.highlightSeat >= 0 && topPanel;
     Vec2 secondPoint = style::kOffScreen;
-    if (second) secondPoint = topPanel->getPopupPOS(row.highlightSeat) + Vec2(WidthAdjust - 30, 0);
+    if (second)
+        secondPoint = topPanel->getPopupPOS(row.highlightSeat) +
+                      (row.seatShifted ? Vec2(WidthAdjust - 30, 0) : Vec2(0, 0));
     walkthrough->ShowHint(row.scale, row.scale, target, row.dim, row.showMessage, row.showHand,
                           row.popupAtTarget, row.showTapLabel, row.closeOnTap, row.showCircle,
                           row.message, row.title, second, second ? row.secondScaleX : 1.0f,

@@ -54,6 +54,9 @@ struct TutorialRow {
     bool dim = true;
     bool popupAtTarget = false, showTapLabel = false, closeOnTap = false;
     float secondScaleX = 0.8f, secondScaleY = 1.2f;  // the highlighted seat's ring
+    // The seat's ring stands WidthAdjust - 30 right of its order bubble;
+    // false: on the bubble itself (truck 17's last prosciutto step).
+    bool seatShifted = true;
 };
 
 struct TutorialScript {

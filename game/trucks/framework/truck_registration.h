@@ -2,7 +2,6 @@
 
 #include "core/truck_registry.h"
 #include "levelselect/truck_scene_registry.h"
-#include "trucks/built_trucks.h"
 
 // Makes a truck known to the game: its configuration to the truck dispatch
 // and its scene to the level select. Each truck's registration function

@@ -1,3 +1,4 @@
+#include "trucks/built_trucks.h"
 #include "trucks/framework/truck_registration.h"
 #include "trucks/t06_fishshop/t6_cfg.h"
 #include "trucks/t06_fishshop/t6_fish_shop.h"

@@ -1,3 +1,4 @@
+#include "trucks/built_trucks.h"
 #include "trucks/framework/truck_registration.h"
 #include "trucks/t08_meatball/t8_cfg.h"
 #include "trucks/t08_meatball/t8_meatball.h"

@@ -1,3 +1,4 @@
+#include "trucks/built_trucks.h"
 #include "trucks/framework/truck_registration.h"
 #include "trucks/t09_falafel/t9_cfg.h"
 #include "trucks/t09_falafel/t9_falafel.h"

@@ -1,3 +1,4 @@
+#include "trucks/built_trucks.h"
 #include "trucks/framework/truck_registration.h"
 #include "trucks/t12_surfturf/t12_cfg.h"
 #include "trucks/t12_surfturf/t12_surf_turf.h"

@@ -366,6 +366,8 @@ void QorT13_MeatRoll::noodlesDone(MSSprite* pan, float b, bool burning) {
         c->stopAllActions();
         c->setScale(1);
         if (tag == slot::kCooked) {
+            // The boiling frames end: the cooked noodles' own picture again.
+            static_cast<MSSprite*>(c)->setSpriteFrame("QorT13MR_NoodleMaker3.png");
             c->setOpacity(255);
             c->setVisible(true);
         } else if (tag == kPanLid) {

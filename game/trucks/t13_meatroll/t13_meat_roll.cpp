@@ -28,6 +28,8 @@ QorT13_MeatRoll::QorT13_MeatRoll()
     : KitchenScene(13, SceneParams{"PLAY AREA MUSIC.mp3", "DUSTBIN THROW_COMMON.mp3"}) {}
 
 std::vector<std::string> QorT13_MeatRoll::truckSounds() const {
+    // The glass pick-up sound is preloaded under the name it is played by,
+    // and the plating and dustbin sounds the kitchen plays are preloaded too.
     return {"mixer run_truck 1.mp3",   "drink pour_truck 2.mp3",   "extra item add.mp3",
             "drink boil_truck 11.mp3", "bbq_truck 3.mp3",          "cream add.mp3",
             "topping add.mp3",         "noodles boil_truck 2.mp3", "boil release_truck 25.mp3",

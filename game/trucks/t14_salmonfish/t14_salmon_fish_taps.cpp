@@ -15,6 +15,14 @@ using namespace engine;
 using namespace t14parts;
 using namespace t14looks;
 
+namespace {
+
+// A side hops onto the plate: it grows in over 0.1 s (eased) while it hops
+// once, 30 high over 0.2 s.
+const PartEntry kHopsIn{.grow = 0.1f, .eased = true, .jumpTime = 0.2f, .jumpHeight = 30};
+
+}  // namespace
+
 void QorT14_SalmonFish::registerJuiceStations() {
     Station mixer{StationRole::Machine, {juiceMixer}, 2};
     mixer.barScale = 1.0f;
@@ -35,12 +43,14 @@ void QorT14_SalmonFish::registerJuiceStations() {
 }
 
 void QorT14_SalmonFish::registerNasiKandarStations() {
-    Station storage = feedingStorage(this, rawChicken, 7, &panLine);
+    Station storage = feedingStorage(this, rawChicken, 7, &panLine, restartHop(0.1f, 0.11f, 25));
     storage.startsOneSlot = true;
     stations.add(storage);
+    const ToppingMotion sides{.hop = restartHop(0.1f, 0.11f, 25), .entry = kHopsIn};
     stations.add(
-        toppingTapRow(this, chickenRice, rowOf(nkPlates), kRiceRule, "extra item add.mp3"));
-    stations.add(toppingTapRow(this, chickenDip, rowOf(nkPlates), kDipRule, "cream add.mp3"));
+        toppingTapRow(this, chickenRice, rowOf(nkPlates), kRiceRule, "extra item add.mp3", sides));
+    stations.add(
+        toppingTapRow(this, chickenDip, rowOf(nkPlates), kDipRule, "cream add.mp3", sides));
     Station pans = cookerRow(this, rowOf(chickenPans), 1, rowOf(nkPlates), kChicken, &panPlating);
     pans.barScale = 1.0f;
     pans.afterReset = [](MSSprite* pan) {
@@ -52,7 +62,7 @@ void QorT14_SalmonFish::registerNasiKandarStations() {
 }
 
 void QorT14_SalmonFish::registerSalmonStations() {
-    Station storage = feedingStorage(this, rawSalmon, 17, &grillLine);
+    Station storage = feedingStorage(this, rawSalmon, 17, &grillLine, restartHop(0.02f, 0.11f, 25));
     storage.startsOneSlot = true;
     stations.add(storage);
 
@@ -87,7 +97,8 @@ void QorT14_SalmonFish::registerSalmonStations() {
     // Fries come from the boxes the fryer filled; none fried, none given.
     Station fries = stockToppingRow(this, friesStorage, rowOf(sfPlates), kFriesRule, &friesStock,
                                     "extra item add.mp3",
-                                    {.hop = kFeedHop, .look = [](MSSprite* d) {
+                                    // The box empties; the storage itself stays.
+                                    {.hop = kNoHop, .look = [](MSSprite* d) {
                                          float delay = 0;
                                          forChildren(d, kFries, [&delay](Node* c) {
                                              auto* layer = dynamic_cast<MSSprite*>(c);
@@ -97,7 +108,8 @@ void QorT14_SalmonFish::registerSalmonStations() {
                                          });
                                      }});
     stations.add(fries);
-    stations.add(toppingTapRow(this, beans, rowOf(sfPlates), kBeansRule, "extra item add.mp3"));
+    stations.add(toppingTapRow(this, beans, rowOf(sfPlates), kBeansRule, "extra item add.mp3",
+                               {.hop = restartHop(0.08f, 0.11f, 25), .entry = kHopsIn}));
 
     Station grills = cookerRow(this, rowOf(grillers), 0, rowOf(sfPlates), kSalmon, &grillPlating);
     grills.barScale = 1.0f;

@@ -44,6 +44,10 @@ void QorT15_Sausage::setupSG() {
         storageSprite(playArea, cfg(), "QorT15_SausageMayonnaise", 2, Vec2(625, 57), 1, 25, 10, 0);
     cabbageStorage =
         storageSprite(playArea, cfg(), "QorT15_SausageCabbage", 5, Vec2(512, 60), 1, 27, 6, 0);
+    // The raw sausages' first two pieces and the cabbage's first and last
+    // draw over the rest.
+    pieceOrder(sausageRawStorage, {1, 1, 0, 0, 0, 0, 0, 0});
+    pieceOrder(cabbageStorage, {1, 0, 0, 0, 1});
 
     const Vec2 grillAt[3] = {Vec2(840, 163), Vec2(810, 248), Vec2(784, 331)};
     const float grillScale[3] = {1.0f, 0.9f, 0.8f};

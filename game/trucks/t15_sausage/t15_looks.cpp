@@ -43,4 +43,11 @@ Plating::Params landsOnto(SpriteRow plates, std::function<void(MSSprite*)> lands
     return p;
 }
 
+void pieceOrder(MSSprite* storage, std::initializer_list<int> zs) {
+    const auto children = storage->getChildren();
+    std::size_t k = 0;
+    for (int z : zs)
+        if (k < children.size()) storage->reorderChild(children[k++], z);
+}
+
 }  // namespace t15looks

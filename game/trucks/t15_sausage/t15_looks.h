@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 
 #include "core/ms_sprite.h"
 #include "engine/geometry.h"
@@ -42,5 +43,8 @@ MSSprite* showBurntLooks(engine::Node* piece);
 // it there; burnt food flies to the dustbin as `burntFood` makes it.
 Plating::Params landsOnto(SpriteRow plates, std::function<void(MSSprite*)> lands,
                           std::function<MSSprite*(MSSprite*)> burntFood);
+
+// Gives the storage's pieces, in child order, these local z-orders.
+void pieceOrder(MSSprite* storage, std::initializer_list<int> zs);
 
 }  // namespace t15looks

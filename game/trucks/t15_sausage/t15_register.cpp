@@ -1,3 +1,4 @@
+#include "trucks/built_trucks.h"
 #include "trucks/framework/truck_registration.h"
 #include "trucks/t15_sausage/t15_cfg.h"
 #include "trucks/t15_sausage/t15_sausage.h"

@@ -5,10 +5,12 @@
 #include "trucks/framework/slot_looks.h"
 #include "trucks/t15_sausage/t15_cfg.h"
 #include "trucks/t15_sausage/t15_kitchen_parts.h"
+#include "trucks/t15_sausage/t15_looks.h"
 #include "trucks/t15_sausage/t15_sausage.h"
 
 using namespace engine;
 using namespace t15parts;
+using namespace t15looks;
 
 void QorT15_Sausage::setUpStarter() {
     if (!owned(511)) return;
@@ -20,11 +22,16 @@ void QorT15_Sausage::setUpStarter() {
     createTPSprite(playArea, "QorT15_StarterStand.png", Vec2(972, 233), 1);
     strawberryStorage =
         storageSprite(playArea, cfg(), "QorT15_StarterStrawberry", 8, Vec2(970, 246), 1, 17, 4, 0);
+    // The storages' pieces draw in their own order: the ice cream's first
+    // piece over the next two, its second and last over all; the
+    // strawberries' first two over the rest.
+    pieceOrder(iceCreamStorage, {1, 2, 0, 0, 2});
+    pieceOrder(strawberryStorage, {1, 2, 0, 0, 0, 0, 0, 0});
     starterPlate = stationSprite(playArea, "QorT15_StarterPlate0.png", Vec2(952, 332), 3, 0, 20);
     const int parts[6] = {kWaffle, kWaffle, kStrawberry, kStrawberry, kStrawberry, kIceCream};
     for (int n = 1; n <= 6; ++n)
-        layerOn(starterPlate, numbered("QorT15_StarterPlate", n), n == 4 || n == 5 ? 1 : 0,
-                parts[n - 1], false);
+        cornerLayer(starterPlate, numbered("QorT15_StarterPlate", n), Vec2(0, 0),
+                    n == 4 || n == 5 ? 1 : 0, parts[n - 1], false);
     starterItems = {waffleStorage, iceCreamStorage, strawberryStorage, starterPlate};
     registerStarterStations();
 }

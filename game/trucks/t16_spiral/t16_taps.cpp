@@ -67,6 +67,7 @@ void QorT16_Spiral::registerStations() {
         stations.add(toppingTapRow(this, tamarindSauceStorage, friesPlates, kTamarindRule,
                                    "cream add.mp3", sauce));
         Station slots = cookerRow(this, stoves, 9, friesPlates, kFries, &stovePlating);
+        slots.barScale = 1.0f;
         // A fryer slot's oil bubbles on while it stands empty.
         slots.afterReset = [](MSSprite* slot) {
             emptySlot(slot);
@@ -122,6 +123,7 @@ void QorT16_Spiral::registerStations() {
         };
         stations.add(rice);
         Station pans = cookerRow(this, confitPans, 10, confitPlates, kConfit, &panPlating);
+        pans.barScale = 1.0f;
         pans.afterReset = emptySlot;
         stations.add(pans);
         stations.add(dishRow(this, confitPlates, 15, true, "pick 2_common.mp3", kConfitRules,
@@ -136,12 +138,7 @@ void QorT16_Spiral::buildTutorials() {
     auto at = [](MSSprite* const* s) { return [s] { return *s; }; };
     // clang-format off
     scripts = {
-        {506, {
-            {.first = F::SeatCustomer, .seat = 1, .hintIdentity = 8, .target = at(&friesRawStorage), .showMessage = true, .message = "Customer wants a Spiral Fries. Let's get cooking!", .highlightSeat = 1},
-            {.target = at(&stoves[0]), .scale = 1.0f, .showHand = false, .showCircle = false},
-            {.hintIdentity = 11, .target = at(&stoves[0]), .scale = 1.0f},
-            {.hintIdentity = 14, .target = at(&friesPlates[0]), .message = "", .title = "", .highlightSeat = 1},
-        }},
+        // Looked for in this order: the confit first.
         {510, {
             {.first = F::SeatCustomer, .seat = 3, .hintIdentity = 17, .target = at(&confitRawStorage), .showMessage = true, .message = "Customer wants a Confit. Let's get cooking!", .highlightSeat = 3},
             {.target = at(&confitPans[0]), .scale = 1.0f, .showHand = false, .showCircle = false},
@@ -150,6 +147,12 @@ void QorT16_Spiral::buildTutorials() {
             {.target = at(&ricePan), .scale = 1.0f, .showHand = false, .showCircle = false},
             {.hintIdentity = 20, .target = at(&riceStorage), .scale = 1.0f},
             {.hintIdentity = 25, .target = at(&confitPlates[0]), .message = "", .title = "", .highlightSeat = 3},
+        }},
+        {506, {
+            {.first = F::SeatCustomer, .seat = 1, .hintIdentity = 8, .target = at(&friesRawStorage), .showMessage = true, .message = "Customer wants a Spiral Fries. Let's get cooking!", .highlightSeat = 1},
+            {.target = at(&stoves[0]), .scale = 1.0f, .showHand = false, .showCircle = false},
+            {.hintIdentity = 11, .target = at(&stoves[0]), .scale = 1.0f},
+            {.hintIdentity = 14, .target = at(&friesPlates[0]), .message = "", .title = "", .highlightSeat = 1},
         }},
     };
     // clang-format on

@@ -1,3 +1,4 @@
+#include "trucks/built_trucks.h"
 #include "trucks/framework/truck_registration.h"
 #include "trucks/t17_ribs/t17_cfg.h"
 #include "trucks/t17_ribs/t17_ribs.h"

@@ -125,7 +125,7 @@ void QorT17_Ribs::registerRibsStations() {
                                "cream add.mp3",
                                {.hop = piecesHop(3, 3, 30, 0, 0.2f), .entry = slidesDown(30)}));
     Station pans = cookerRow(this, rowOf(ribsPans), 0, rowOf(ribsPlates), kRibs, &panPlating);
-    pans.barScales = {1.0f, 0.9f, 0.8f};
+    pans.barScale = 1.0f;
     // An empty pan: no oil showing, nothing burnt to see.
     pans.afterReset = [](MSSprite* pan) {
         forChildren(pan, kPanOil, [](Node* oil) { oil->setVisible(false); });
@@ -226,7 +226,7 @@ void QorT17_Ribs::buildTutorials() {
         {502, {
             {.first = F::SeatCustomer, .seat = 2, .hintIdentity = 25, .target = at(&pcOven), .showMessage = true, .message = prosciutto, .highlightSeat = 2},
             {.target = at(&pcOven), .showHand = false, .showCircle = false},
-            {.hintIdentity = 26, .target = at(&pcPlates[0]), .message = "", .title = "", .highlightSeat = 2},
+            {.hintIdentity = 26, .target = at(&pcPlates[0]), .message = "", .title = "", .highlightSeat = 2, .seatShifted = false},
         }},
     };
     // clang-format on

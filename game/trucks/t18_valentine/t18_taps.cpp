@@ -80,7 +80,7 @@ void QorT18_Valentine::registerPanCakeStations() {
         {.hop = {.off = true},
          .entry = {.grow = 0.12f, .peak = 1.1f, .settle = 0.08f, .stagger = 0.005f}}));
     Station row = cookerRow(this, rowOf(pans), 0, rowOf(panCakePlates), kPancake, &panPlating);
-    row.barScales = {1.0f, 0.9f, 0.8f};
+    row.barScale = 1.0f;
     row.afterReset = clearBurnt;
     stations.add(row);
     stations.add(dishRow(this, rowOf(panCakePlates), 3, true, "pick 2_common.mp3", kPancakeRules,

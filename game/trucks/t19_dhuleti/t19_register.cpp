@@ -1,3 +1,4 @@
+#include "trucks/built_trucks.h"
 #include "trucks/framework/truck_registration.h"
 #include "trucks/t19_dhuleti/t19_cfg.h"
 #include "trucks/t19_dhuleti/t19_dhuleti.h"

@@ -1,3 +1,4 @@
+#include "trucks/built_trucks.h"
 #include "trucks/framework/truck_registration.h"
 #include "trucks/t20_creamroll/t20_cfg.h"
 #include "trucks/t20_creamroll/t20_cream_roll.h"

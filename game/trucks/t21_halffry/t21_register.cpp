@@ -1,3 +1,4 @@
+#include "trucks/built_trucks.h"
 #include "trucks/framework/truck_registration.h"
 #include "trucks/t21_halffry/t21_cfg.h"
 #include "trucks/t21_halffry/t21_half_fry.h"

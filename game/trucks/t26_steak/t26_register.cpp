@@ -1,3 +1,4 @@
+#include "trucks/built_trucks.h"
 #include "trucks/framework/truck_registration.h"
 #include "trucks/t26_steak/t26_cfg.h"
 #include "trucks/t26_steak/t26_steak.h"

@@ -1,3 +1,4 @@
+#include "trucks/built_trucks.h"
 #include "trucks/framework/truck_registration.h"
 #include "trucks/t27_breakfastmeat/t27_breakfast_meat.h"
 #include "trucks/t27_breakfastmeat/t27_cfg.h"

@@ -1,3 +1,4 @@
+#include "trucks/built_trucks.h"
 #include "trucks/framework/truck_registration.h"
 #include "trucks/t31_shrimp/t31_cfg.h"
 #include "trucks/t31_shrimp/t31_shrimp.h"

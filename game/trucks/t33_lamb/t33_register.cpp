@@ -1,3 +1,4 @@
+#include "trucks/built_trucks.h"
 #include "trucks/framework/truck_registration.h"
 #include "trucks/t33_lamb/t33_cfg.h"
 #include "trucks/t33_lamb/t33_lamb.h"

@@ -1,3 +1,4 @@
+#include "trucks/built_trucks.h"
 #include "trucks/framework/truck_registration.h"
 #include "trucks/t35_nachos/t35_cfg.h"
 #include "trucks/t35_nachos/t35_nachos.h"

@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "core/member_avatar.h"
 #include "core/ms_sprite.h"
 #include "core/sc9_sprite.h"
 #include "engine/file_utils.h"
@@ -150,6 +151,25 @@ TEST_F(SpriteTest, FactoriesPlaceAndOrder) {
     EXPECT_EQ(sprite->getLocalZOrder(), 7);
     EXPECT_EQ(panel->getLocalZOrder(), 8);
     EXPECT_EQ(getSpriteFrame("NoSuchPicture.png")->getName(), "EmptyDot.png");
+}
+
+// A member's picture is drawn size x size and its frame takes the picture's
+// own scale, so the frame goes round the picture (a tenth wider) in every list.
+TEST_F(SpriteTest, MemberAvatarFrameTakesThePicturesScale) {
+    engine::Layer* layer = addLayer();
+    const FieldRecord record{{enum_LBUserDetail[8], "3"}, {enum_LBUserDetail[9], "2"}};
+    for (float size : {70.0f, 45.0f}) {
+        SCOPED_TRACE(size);
+        const MemberAvatar a = addMemberAvatar(layer, "p.one", &record, {100, 100}, 1, size);
+        ASSERT_NE(a.picture, nullptr);
+        ASSERT_NE(a.frame, nullptr);
+        EXPECT_NEAR(a.picture->getContentSize().width * a.picture->getScaleX(), size, 0.01f);
+        EXPECT_FLOAT_EQ(a.frame->getScaleX(), a.picture->getScaleX());
+        EXPECT_FLOAT_EQ(a.frame->getScaleY(), a.picture->getScaleY());
+        const float frameWidth = a.frame->getContentSize().width * a.frame->getScaleX();
+        EXPECT_GT(frameWidth, size) << "the frame goes round the picture";
+        EXPECT_LT(frameWidth, 1.25f * size) << "and not far beyond it";
+    }
 }
 
 }  // namespace

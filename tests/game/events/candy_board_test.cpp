@@ -110,6 +110,23 @@ TEST_F(EventsTest, CandyStartPopupCountsDownAndPlayStartsThePlayer) {
     EXPECT_EQ(find("class=MEvent_StartPopup"), nullptr);
 }
 
+// The start popup ends a period whose time ran out while it shows; its
+// countdown keeps its last text and Play still starts the player.
+TEST_F(EventsTest, CandyStartPopupEndsTheRunOutPeriod) {
+    reachTruck(9);
+    activateMEvent();
+    auto* start = MEvent_StartPopup::create();
+    add(start);
+    runFor(1.0f);
+    const std::string shown = start->timeLabel()->getString();
+    advance(events::kCandyRun);
+    runFor(0.1f);
+    EXPECT_FALSE(getTimerStatus(kSlotCandyEvent));
+    EXPECT_EQ(start->timeLabel()->getString(), shown);
+    ASSERT_TRUE(tap(start->getPlayButton()));
+    EXPECT_TRUE(MEventStartedByPlayer());
+}
+
 }  // namespace
 
 namespace {

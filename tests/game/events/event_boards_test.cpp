@@ -2,7 +2,9 @@
 
 #include "core/boosters.h"
 #include "core/currency.h"
+#include "core/hint_ids.h"
 #include "core/hub_keys.h"
+#include "core/popup_frame.h"
 #include "core/popup_ids.h"
 #include "core/timer_slots.h"
 #include "engine/director.h"
@@ -174,6 +176,10 @@ TEST_F(EventsTest, DeliveryBoardPlaysTheOpeningAndShowsTheEmptiedBag) {
     auto* board = DeliveryBox_MainPopup::create();
     add(board);
     runFor(1.0f);
+    // The caption has a box of its own, wider than its 170 x 60 button.
+    engine::Label* caption = buttonCaption(board->collectButton(1));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->getDimensions(), engine::Size(190, 50));
     ASSERT_TRUE(tap(board->collectButton(1)));
     runFor(0.5f);
     EXPECT_NE(find("class=DeliveryBox_Reward"), nullptr);
@@ -191,7 +197,10 @@ TEST_F(EventsTest, GiftBoxCollectOnlyFlies) {
     add(holder);
     SignatureDish_GiftPopup* box = openEventGiftBox(holder, gifts);
     ASSERT_NE(box, nullptr);
-    runFor(5.0f);
+    // Collect first grows 1.75 s after the rewards fly out (at 2.2 s).
+    runFor(3.7f);
+    EXPECT_EQ(box->getCollectButton()->getScale(), 0.0f);
+    runFor(1.3f);
     ASSERT_GT(box->getCollectButton()->getScale(), 0.1f);
     tap(box->getCollectButton());
     runFor(0.2f);
@@ -230,6 +239,15 @@ TEST_F(EventListTest, EventRowsOpenTheirPopupOrSayTheRunIsOver) {
 
     endEventRun(events::kCandy);
     list->EventThumbPressed(list->rowButton(events::kCandy), engine::TouchEventType::ENDED);
+    runFor(0.5f);
+    EXPECT_NE(bar->getChildByTag(popupTag(PopupId::Alert)), nullptr);
+    // A tour hinting another row does not keep the finished row's alert back.
+    bar->getChildByTag(popupTag(PopupId::Alert))->removeFromParent();
+    isHintAvailable = true;
+    HintIdentity = hint::kDeliveryThumbnail;
+    list->EventThumbPressed(list->rowButton(events::kCandy), engine::TouchEventType::ENDED);
+    isHintAvailable = false;
+    HintIdentity = 0;
     runFor(0.5f);
     EXPECT_NE(bar->getChildByTag(popupTag(PopupId::Alert)), nullptr);
 

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "bridge/android_jni.h"
 #include "core/boosters.h"
@@ -67,6 +69,40 @@ TEST_F(RewardPopupsTest, TheWheelHoldsItsTenRewards) {
     EXPECT_EQ(s[5].reward, s[8].reward);
     EXPECT_EQ(s[6].reward, 5001);
     EXPECT_EQ(s[9].count, 2);
+}
+
+// The prizes stand on the rim inside the wheel's face, whatever their
+// pictures' size, and no two of them overlap.
+TEST_F(RewardPopupsTest, ThePrizesStandInsideTheWheelClearOfEachOther) {
+    SpinWheel* wheel = open<SpinWheel>();
+    settle();
+    engine::Node* face = wheel->getWheel();
+    const engine::Size size = face->getContentSize();
+    const engine::Vec2 centre{size.width / 2, size.height / 2};
+    std::vector<engine::Rect> prizes;
+    for (engine::Node* child : face->getChildren()) {
+        if (!dynamic_cast<MSSprite*>(child)) continue;
+        const engine::Size p = child->getContentSize();
+        float lowX = 1e9f, lowY = 1e9f, highX = -1e9f, highY = -1e9f;
+        for (const engine::Vec2 corner :
+             {engine::Vec2{0, 0}, engine::Vec2{p.width, 0}, engine::Vec2{0, p.height},
+              engine::Vec2{p.width, p.height}}) {
+            const engine::Vec2 at = face->convertToNodeSpace(child->convertToWorldSpace(corner));
+            EXPECT_LE((at - centre).length(), size.width / 2 + 0.5f)
+                << child->getDisplayFrameName();
+            lowX = std::min(lowX, at.x), lowY = std::min(lowY, at.y);
+            highX = std::max(highX, at.x), highY = std::max(highY, at.y);
+        }
+        prizes.push_back({lowX, lowY, highX - lowX, highY - lowY});
+    }
+    ASSERT_EQ(prizes.size(), std::size_t(SpinWheel::kSegments));
+    // Neighbours' boxes may touch at their corners; their middles stay apart.
+    for (std::size_t i = 0; i < prizes.size(); ++i) {
+        const engine::Rect& a = prizes[i];
+        const engine::Rect& b = prizes[(i + 1) % prizes.size()];
+        const engine::Vec2 between{a.getMidX() - b.getMidX(), a.getMidY() - b.getMidY()};
+        EXPECT_GT(between.length(), std::min(a.size.width, a.size.height)) << i;
+    }
 }
 
 TEST_F(RewardPopupsTest, TheFreeSpinIsSpentWhenItsRewardIsCollectedAndPaysOnce) {
@@ -204,6 +240,7 @@ TEST_P(MysteryBoxMembers, MembersGetDoubleDiamondsAndNeverDoubleCoins) {
     };
     credited();
     runFor(1.5f);
+    EXPECT_FALSE(engine::logContains("You got extra")) << "the member's message waits for Collect";
     ASSERT_TRUE(tap(box->getCollectButton()));
     runFor(1.0f);
     credited();  // Collect only shows it

@@ -1,5 +1,7 @@
 #include "popups/small_popups.h"
 
+#include <functional>
+
 #include "bridge/bridge_globals.h"
 #include "bridge/world_packs.h"
 #include "core/currency.h"
@@ -230,6 +232,32 @@ TEST_F(SmallPopupsTest, JoinOpensTheChatGroupAndYesEndsTheGame) {
     runFor(0.3f);
     EXPECT_TRUE(director()->isEnding());
     EXPECT_NE(find("class=ExitGame"), nullptr) << "No came during Yes's wait";
+}
+
+// A title's place in its popup's content layer (the plate's parent) and its box.
+TEST_F(SmallPopupsTest, TheSupportAndExitTitlesKeepTheirPlacesAndBoxes) {
+    struct Case {
+        std::function<void()> open;
+        const char* title;
+        engine::Vec2 at;
+        engine::Size box;
+    };
+    const Case cases[] = {
+        {[this] { open<SupportScreen>(); }, "Support", {575, 500}, {252, 55}},
+        {[this] { open<ExitGame>(); }, "EXIT GAME", {568, 505}, {223, 47}},
+    };
+    for (const Case& c : cases) {
+        c.open();
+        settle();
+        auto* label = dynamic_cast<engine::Label*>(find(std::string("text=") + c.title));
+        ASSERT_NE(label, nullptr) << c.title;
+        engine::Node* plate = label->getParent();
+        const engine::Vec2 at = plate->getParent()->convertToNodeSpace(
+            plate->convertToWorldSpace(label->getPosition()));
+        EXPECT_NEAR(at.x, c.at.x, 0.01f) << c.title;
+        EXPECT_NEAR(at.y, c.at.y, 0.01f) << c.title;
+        EXPECT_EQ(label->getDimensions(), c.box) << c.title;
+    }
 }
 
 TEST_F(SmallPopupsTest, WelcomeOkClosesWithoutGrantingMore) {

@@ -1,5 +1,6 @@
 #include "shop/offer_popups.h"
 
+#include "core/aleart_msg_common.h"
 #include "core/hub_keys.h"
 #include "core/progress.h"
 #include "core/store_keys.h"
@@ -76,8 +77,26 @@ TEST_F(LollipopTest, ABatchThatDoesNotFitFillsTheStorageOnce) {
     auto* confirm = dynamic_cast<LollipopNowStore*>(find("class=LollipopNowStore"));
     ASSERT_NE(confirm, nullptr);
     ASSERT_TRUE(tap(confirm->collectButton()));
+    EXPECT_EQ(getBoosterCount(kBoosterLollipop), 8) << "the batch comes 0.3 s after the tap";
+    runFor(0.35f);
     EXPECT_EQ(getBoosterCount(kBoosterLollipop), 10);
     EXPECT_TRUE(getTimerStatus(kSlotLollipopFactory));
+}
+
+TEST_F(LollipopTest, AFullStorageTurnsToTheStoragePageOnlyAtTheAlertsOk) {
+    addBooster(kBoosterLollipop, 10);
+    LollipopPopup* popup = open<LollipopPopup>();
+    settle();
+    ASSERT_TRUE(tap(popup->collectButton()));
+    runFor(0.6f);
+    auto* alert = dynamic_cast<AleartMsgCommon*>(find("class=AleartMsgCommon"));
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(popup->tabButton(0)->getName(), "ON") << "the factory stays until OK";
+    settle();
+    ASSERT_TRUE(tap(alert->okButton));
+    runFor(1.5f);
+    EXPECT_EQ(popup->tabButton(1)->getName(), "ON");
+    EXPECT_EQ(getBoosterCount(kBoosterLollipop), 10);
 }
 
 TEST_F(LollipopTest, StorageUpgradeCostsLevelTimesFiftyDiamonds) {

@@ -6,6 +6,7 @@
 
 #include "bridge/demo_class.h"
 #include "core/aleart_msg_common.h"
+#include "core/boosters.h"
 #include "core/hint_ids.h"
 #include "core/hub_keys.h"
 #include "core/progress.h"
@@ -361,6 +362,23 @@ TEST_F(ShopScreenTest, DailyClaimIsCreditedAtTheTapAndDoubledOnlyForItsOwnVideo)
     runFor(1);
     EXPECT_EQ(getDiamond(), 6);
     EXPECT_FALSE(shop->dayClaimButton()->isVisible());
+}
+
+TEST_F(ShopScreenTest, ClaimSendsTheDaysBoosterOffAndClosesTheOverlayJustAfter) {
+    store::setBool(keys::kActiveDailyChallenge, true);
+    store::setInt(keys::kCurrentAccessDay, 1);  // day 2: two no-burning boosters
+    const int before = getBoosterCount(kBoosterNoBurning);
+    ShopScreen* shop = openFromHub(2);
+    ASSERT_NE(shop, nullptr);
+    ASSERT_TRUE(tap(shop->dayClaimButton()));
+    EXPECT_EQ(getBoosterCount(kBoosterNoBurning), before + 2);
+    runFor(1.2f);
+    ASSERT_TRUE(tap(shop->claimButton()));
+    EXPECT_TRUE(shop->isClaimOverlayOpen()) << "the overlay closes 0.1 s after Claim";
+    runFor(0.15f);
+    EXPECT_FALSE(shop->isClaimOverlayOpen());
+    EXPECT_FALSE(shop->claimButton()->isVisible());
+    EXPECT_EQ(getBoosterCount(kBoosterNoBurning), before + 2) << "Claim gives the single reward";
 }
 
 TEST_F(ShopScreenTest, VideoRewardsPayOnceAndMembersGetDoubleDiamonds) {

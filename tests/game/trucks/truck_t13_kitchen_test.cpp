@@ -103,4 +103,18 @@ TEST_F(MeatRollKitchenTest, FishToppingsGoOnInTheirOrder) {
     EXPECT_EQ(plate->getReceipe(), 509);
 }
 
+// Cooked noodles leave their boiling frames for their own picture.
+TEST_F(MeatRollKitchenTest, CookedNoodlesShowTheirOwnPicture) {
+    build();
+    MSSprite* pan = kitchen->getDeepPan(0);
+    tap(station(23));
+    runFor(7.1f);  // level 1: 7 s
+    ASSERT_TRUE(pan->getIsItemReady());
+    for (engine::Node* c : pan->getChildren())
+        if (c->getTag() == slot::kCooked) {
+            EXPECT_TRUE(c->isVisible());
+            EXPECT_EQ(c->getDisplayFrameName(), "QorT13MR_NoodleMaker3.png");
+        }
+}
+
 }  // namespace

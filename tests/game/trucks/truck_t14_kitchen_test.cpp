@@ -152,4 +152,21 @@ TEST_F(SalmonFishKitchenTest, RiceAndDipGoOnTheChickenInEitherOrder) {
     EXPECT_EQ(second->getReceipe(), 507);
 }
 
+// The storages restart their pieces' hops, 25 high over 0.11 s, each at its
+// own step, when a tap takes from them; the sides come after the chicken.
+TEST_F(SalmonFishKitchenTest, StoragesHopAtTheirOwnSteps) {
+    build();
+    const struct {
+        int storage;
+        float stagger;
+    } direct[] = {{4, 0.1f}, {13, 0.02f}};
+    for (const auto& c : direct) expectRestartHop(station(c.storage), c.stagger);
+    runFor(7.1f);     // the chicken and the salmon cook
+    tap(station(7));  // the first pan
+    runFor(0.5f);
+    expectRestartHop(station(5), 0.1f);  // rice
+    runFor(0.5f);
+    expectRestartHop(station(6), 0.1f);  // dip
+}
+
 }  // namespace

@@ -5,10 +5,14 @@
 // kitchen keeps is in truck_kitchen_contract_test.cpp.
 #include <gtest/gtest.h>
 
+#include "core/globals.h"
 #include "core/item.h"
 #include "core/level_numbers.h"
 #include "core/progress.h"
+#include "core/store.h"
 #include "game/trucks/kitchen_fixture.h"
+#include "level/pa_top_panel.h"
+#include "level/walkthrough.h"
 #include "trucks/t17_ribs/t17_ribs.h"
 
 namespace {
@@ -196,6 +200,39 @@ TEST_F(RibsKitchenTest, EachCupBrewsOnItsOwnTimerUnderItsOwnBar) {
     runFor(1.5f);
     EXPECT_EQ(first->getReceipe(), 501);
     EXPECT_FALSE(kitchen->getCoffeeMachine()->getIsBusy());
+}
+
+// The prosciutto lesson rings its customer's bubble beside it while it asks
+// for the oven, and on the bubble itself when it asks for the plate.
+TEST_F(RibsKitchenTest, TheProsciuttoLessonRingsItsCustomerWhereItsStepsSay) {
+    lessonsSeen({503, 515});
+    store::setInt("Level17Hint502", 0);
+    kitchen = KitchenTest::build<QorT17_Ribs>(getLevelNumPref(17) + 13, 1);
+    auto* overlay = dynamic_cast<Walkthrough*>(kitchen->getChildByTag(kTagWalkthrough));
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_EQ(SelectedHintActivity, 502);
+    auto ringAt = [&] {
+        return overlay->convertToWorldSpace(overlay->getStencil(1)->getPosition());
+    };
+    const engine::Vec2 bubble = kitchen->getTopPanel()->getPopupPOS(2);
+    EXPECT_FLOAT_EQ(ringAt().x, bubble.x + WidthAdjust - 30);
+    tap(kitchen->getOven());
+    runFor(1.1f);  // a bake lasts a second while the lesson shows
+    ASSERT_EQ(HintIdentity, 26);
+    EXPECT_FLOAT_EQ(ringAt().x, bubble.x);
+    EXPECT_FLOAT_EQ(ringAt().y, bubble.y);
+}
+
+// Every pan's progress bar pops up at full size, the far pans' too.
+TEST_F(RibsKitchenTest, EveryPansBarPopsUpAtFullSize) {
+    setItemLevel(17, 0, 3);  // three pans
+    build();
+    for (int k = 0; k < 3; ++k) tap(station(4));
+    runFor(0.3f);
+    for (int k = 0; k < 3; ++k) {
+        ASSERT_TRUE(kitchen->getPan(k)->getIsBusy()) << k;
+        EXPECT_FLOAT_EQ(kitchen->barOf(kitchen->getPan(k))->getScale(), 1.0f) << k;
+    }
 }
 
 }  // namespace
