@@ -15,8 +15,8 @@ BurningBatch::BurningBatch(TruckLayer* layer, TruckConfig* cfg, int item, MSSpri
     plating = Plating(layer, std::move(params));
 }
 
-Station BurningBatch::storageStation(MSSprite* storage) {
-    return feedingStorage(layer, storage, slot->getIdentity(), &line);
+Station BurningBatch::storageStation(MSSprite* storage, StorageHop hop) {
+    return feedingStorage(layer, storage, slot->getIdentity(), &line, hop);
 }
 
 Station BurningBatch::cookerStation(int part) {

@@ -4,6 +4,7 @@
 #include "trucks/framework/plating.h"
 #include "trucks/framework/station_registry.h"
 #include "trucks/framework/stations.h"
+#include "trucks/framework/tap_motions.h"
 
 class TruckConfig;
 class TruckLayer;
@@ -23,9 +24,9 @@ public:
     BurningBatch(TruckLayer* layer, TruckConfig* cfg, int item, MSSprite* slot,
                  SlotCooker::Hooks hooks, Plating::Params plating);
 
-    // The storage whose tap starts the batch, and the slot whose tap serves
-    // it (its food adds `part` to a dish).
-    Station storageStation(MSSprite* storage);
+    // The storage whose tap starts the batch (hopping as `hop` says), and the
+    // slot whose tap serves it (its food adds `part` to a dish).
+    Station storageStation(MSSprite* storage, StorageHop hop = kFeedHop);
     Station cookerStation(int part);
     MSSprite* getSlot() const { return slot; }
 

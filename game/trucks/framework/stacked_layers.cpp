@@ -59,6 +59,17 @@ void nudge(Node* n, int range, float every) {
                          DelayTime::create(every))));
 }
 
+void jitter(Node* n, float range, float every) {
+    n->runAction(RepeatForever::create(
+        Sequence::create(DelayTime::create(every), CallFunc::create([n, range, every] {
+                             Random& rnd = Random::get();
+                             const float x = float(rnd.uniformReal(-range, range));
+                             const float y = float(rnd.uniformReal(-range, range));
+                             n->runAction(MoveTo::create(every, Vec2(x, y)));
+                         }),
+                         DelayTime::create(every))));
+}
+
 void popPortion(Node* n, float delay) {
     n->stopAllActions();
     n->setScale(0);

@@ -23,6 +23,11 @@ Station dishRow(TruckLayer* layer, SpriteRow dishes, int item, bool throwable,
     return s;
 }
 
+Station soundOnReset(Station dishes) {
+    dishes.pickUpOnReset = true;
+    return dishes;
+}
+
 Station toppingRow(MSSprite* storage, SpriteRow dishes, const ToppingRule& rule) {
     Station s{StationRole::Topping, {storage}};
     s.targets = rowOf(dishes);

@@ -20,6 +20,9 @@ class TruckLayer;
 Station dishRow(TruckLayer* layer, SpriteRow dishes, int item, bool throwable,
                 const char* pickUpSound, const std::vector<RecipeRule>& rules,
                 const std::vector<std::pair<int, int>>& partItems = {});
+// The row with its pick-up sound played on every reset of a dish, a throw's
+// too, in place of on a serve only.
+Station soundOnReset(Station dishes);
 // The items a recipe rule's needed parts are, by the row's part-item map, in
 // ascending order; a part the map does not name counts as item -1.
 std::vector<int> ruleItems(const Station& dishes, const RecipeRule& rule);

@@ -1,5 +1,6 @@
 #include "trucks/framework/station_registry.h"
 
+#include "core/sound.h"
 #include "core/tap_test.h"
 #include "engine/log.h"
 #include "trucks/framework/stations.h"
@@ -76,6 +77,7 @@ void StationRegistry::reset(MSSprite* slot) const {
             slot->setPosition(home->second.position);
         }
     }
+    if (station->pickUpOnReset && *station->pickUpSound) playSound(station->pickUpSound, false);
     if (station->afterReset) station->afterReset(slot);
 }
 

@@ -35,6 +35,9 @@ struct Station {
     std::function<void(MSSprite*)> afterReset{};  // what the kitchen adds (a refill, a picture)
     // Dishes.
     const char* pickUpSound = "";
+    // The pick-up sound plays on every reset of a dish (a throw's too), not
+    // only when it is served.
+    bool pickUpOnReset = false;
     bool throwable = true;
     const std::vector<RecipeRule>* rules = nullptr;
     // Which upgrade item each part tag of its dishes is (a recipe's rule

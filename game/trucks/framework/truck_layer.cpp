@@ -538,8 +538,10 @@ bool TruckLayer::serve(MSSprite* dish) {
     IsDoubleTap = false;
     tapCount = 0;
     resetItem(dish, -1, -1);
+    // A dish whose reset sounds its pick-up has just done so.
+    const Station* station = stationOf(dish);
     const std::string sound = pickUpSound(dish);
-    if (!sound.empty()) playSound(sound, false);
+    if (!sound.empty() && !(station && station->pickUpOnReset)) playSound(sound, false);
     nextHintStep(1, dish);
     TapEffect(dish);
     return true;

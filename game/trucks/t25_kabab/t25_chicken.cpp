@@ -163,7 +163,7 @@ void QorT25_Kabab::panRun(int route, float t) {
                     frameLoop(raw ? "QorT25CKPan2_" : "QorT25CKPan8_", 1, raw ? 9 : 8, 0.05f));
             } else {
                 c->setPosition(Vec2(0, 0));
-                nudge(c, 1, 0.3f);
+                jitter(c, 1, 0.3f);
             }
         } else if (balls && (tag == kRawBalls || tag == kCookedBalls)) {
             const bool raw = tag == kRawBalls;
@@ -173,7 +173,7 @@ void QorT25_Kabab::panRun(int route, float t) {
             if (raw) c->runAction(ScaleTo::create(0.5f * t, 1));
             c->runAction(raw ? static_cast<ActionInterval*>(FadeOut::create(t))
                              : FadeIn::create(t));
-            nudge(c, 1, 0.3f);
+            jitter(c, 1, 0.3f);
         }
     }
     shake(chickenPan, 0.12f, 1.04f, 0.96f);

@@ -111,7 +111,7 @@ void QorT25_Kabab::setupJuice() {
         if (burning)
             fadeToBurnt(m, slot::kCooked, slot::kBurnt, b);
         else
-            stopAtHome(m);  // it never burns: the shaking ends
+            stopAtHome(m);  // it never burns: the shaking ends, at its own size, not mid-squash
     };
     mix.onBurnt = [](MSSprite* m) {
         stopAtHome(m);
@@ -129,6 +129,11 @@ void QorT25_Kabab::setupJuice() {
     mixer.hintCook = HintCook::HalfItemTime;
     mixer.barScale = 1.0f;
     mixer.tap = [this](MSSprite* m) {
+        // A cooking mixer refuses the tap and leaves the double tap as it is.
+        if (m->getIsBusy()) {
+            showNoSpace(m, 2, Vec2(0, 0));
+            return;
+        }
         if (mixerLine.isFree(m)) {
             mixerLine.start();
             nextHintStep(1, m);
@@ -203,16 +208,20 @@ void QorT25_Kabab::mixerRun(float t) {
     for (MSSprite* c : childrenTagged(juiceMixer, slot::kRaw)) {
         prepare(c, 255);
         c->setPosition(Vec2(19, 39));
+        c->setScale(1);
         c->runAction(Sequence::create(DelayTime::create(0.8f * t), FadeOut::create(0.2f * t)));
         c->runAction(frameLoop("QorT25JCMixer2_", 1, 20, 0.05f));
     }
     for (MSSprite* c : childrenTagged(juiceMixer, slot::kCooked)) {
         prepare(c, 0);
+        c->setPosition(Vec2(0, 0));
+        c->setScale(1);
         c->runAction(FadeIn::create(0.8f * t));
     }
     for (MSSprite* c : childrenTagged(juiceMixer, kTop)) {
         c->stopAllActions();
         c->setRotation(5);
+        c->setPosition(Vec2(0, 0));
         c->setAnchorPoint(Vec2(0.45f, 0.8f));
         c->setVisible(true);
         c->runAction(RepeatForever::create(
@@ -229,10 +238,11 @@ void QorT25_Kabab::halvaRun(float t) {
         if (!c) continue;
         if (c->getTag() == slot::kRaw) {
             prepare(c, 255);
+            c->setScale(1);  // the pieces shrank over the last batch
             c->runAction(Sequence::create(DelayTime::create(0.5f * t), FadeOut::create(0.5f * t)));
             if (c->getName() == "Parts") {
                 c->setPosition(Vec2(0, 0));
-                nudge(c, 2, 0.3f);
+                jitter(c, 2, 0.3f);
                 c->runAction(Sequence::create(DelayTime::create(0.1f), ScaleTo::create(t, 0.6f)));
             } else {
                 c->setScale(1.2f);
@@ -240,6 +250,7 @@ void QorT25_Kabab::halvaRun(float t) {
             }
         } else if (c->getTag() == slot::kCooked) {
             prepare(c, 0);
+            c->setPosition(Vec2(0, 0));
             c->setScale(0.8f);
             c->setAnchorPoint(Vec2(0.6f, 0.5f));
             c->runAction(Sequence::create(

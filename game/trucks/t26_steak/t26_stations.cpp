@@ -136,8 +136,9 @@ void QorT26_Steak::setupMeat() {
         cookerRow(this, rowOf(meatGrillers), 0, rowOf(steakPlates), kSteak, &grillPlating);
     grills.barScale = 1.0f;
     stations.add(grills);
-    stations.add(dishRow(this, rowOf(steakPlates), 15, true, "pick 3_common.mp3", kSteakRules,
-                         {{kSteak, 1}, {kPineapple, 10}, {kMintDip, 12}}));
+    stations.add(
+        soundOnReset(dishRow(this, rowOf(steakPlates), 15, true, "pick 3_common.mp3", kSteakRules,
+                             {{kSteak, 1}, {kPineapple, 10}, {kMintDip, 12}})));
     lockSlotsAbove(meatGrillers, cfg(), 0);
     lockSlotsAbove(steakPlates, cfg(), 15);
 }
@@ -229,8 +230,8 @@ void QorT26_Steak::setupSandwitch() {
         cookerRow(this, rowOf(sandwichPans), 2, rowOf(sandwichPlates), kBread, &panPlating);
     pans.barScale = 1.0f;
     stations.add(pans);
-    stations.add(dishRow(this, rowOf(sandwichPlates), 14, true, "pick 1_common.mp3", kSandwichRules,
-                         {{kBread, 5}, {kHam, 11}}));
+    stations.add(soundOnReset(dishRow(this, rowOf(sandwichPlates), 14, true, "pick 1_common.mp3",
+                                      kSandwichRules, {{kBread, 5}, {kHam, 11}})));
     lockSlotsAbove(sandwichPans, cfg(), 2);
     lockSlotsAbove(sandwichPlates, cfg(), 14);
 }
@@ -359,7 +360,7 @@ void QorT26_Steak::setupSamosa() {
         }
     };
     stations.add(fryer);
-    stations.add(dishRow(this, rowOf(wontonPlates), 8, true, "pick 2_common.mp3", kWontonRules,
-                         {{kWontons, 9}, {kSauce, 13}}));
+    stations.add(soundOnReset(dishRow(this, rowOf(wontonPlates), 8, true, "pick 2_common.mp3",
+                                      kWontonRules, {{kWontons, 9}, {kSauce, 13}})));
     lockSlotsAbove(wontonPlates, cfg(), 8);
 }

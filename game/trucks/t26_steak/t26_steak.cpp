@@ -152,8 +152,8 @@ void QorT26_Steak::setupRedTea() {
         j->setPosition(kJugHome);
     };
     stations.add(jug);
-    Station glasses =
-        dishRow(this, rowOf(redTeaGlasses), 3, false, "pick 4_common.mp3", kTeaRules, {{kTea, 4}});
+    Station glasses = soundOnReset(
+        dishRow(this, rowOf(redTeaGlasses), 3, false, "pick 4_common.mp3", kTeaRules, {{kTea, 4}}));
     glasses.selfFilling = true;
     glasses.barScale = 1.0f;
     // A served glass is poured again at once, once the level runs.
@@ -316,8 +316,8 @@ void QorT26_Steak::setupCake() {
         o->setRotation(0);
     };
     stations.add(oven);
-    stations.add(dishRow(this, rowOf(cakePlates), 6, false, "pick 3_common.mp3", kPastryRules,
-                         {{kPastry, 7}}));
+    stations.add(soundOnReset(dishRow(this, rowOf(cakePlates), 6, false, "pick 3_common.mp3",
+                                      kPastryRules, {{kPastry, 7}})));
     lockSlotsAbove(cakePlates, cfg(), 6);
 }
 

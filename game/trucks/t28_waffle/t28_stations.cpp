@@ -37,8 +37,9 @@ void QorT28_Waffle::registerStations() {
         machine.barScale = 1.0f;
         machine.afterReset = [](MSSprite* m) { m->setScale(1); };
         stations.add(machine);
-        Station glasses = dishRow(this, rowOf(juiceGlass), 3, true, "pick 4_common.mp3",
-                                  kJuiceRules, {{kJuice, 6}, {kStraw, 12}});
+        Station glasses =
+            soundOnReset(dishRow(this, rowOf(juiceGlass), 3, true, "pick 4_common.mp3", kJuiceRules,
+                                 {{kJuice, 6}, {kStraw, 12}}));
         glasses.selfFilling = true;
         // An emptied glass asks the machine for the next run.
         glasses.afterReset = [this](MSSprite*) { juiceLine.refill(); };
@@ -53,8 +54,9 @@ void QorT28_Waffle::registerStations() {
             forChildren(p, 1024, [](Node* splash) { splash->setVisible(false); });
         };
         stations.add(pan);
-        stations.add(dishRow(this, rowOf(breadPlate), 4, true, "pick 2_common.mp3", kBreadRules,
-                             {{kBread, 8}, {kAvocado, 11}, {kBreadChocolate, 14}}));
+        stations.add(
+            soundOnReset(dishRow(this, rowOf(breadPlate), 4, true, "pick 2_common.mp3", kBreadRules,
+                                 {{kBread, 8}, {kAvocado, 11}, {kBreadChocolate, 14}})));
         // The avocado slice named "Jump" drops in on its lower edge; the
         // other pieces grow in place.
         stations.add(toppingTapRow(
@@ -88,8 +90,9 @@ void QorT28_Waffle::registerStations() {
             forChildren(m, slot::kBurnt, [](Node* c) { c->setOpacity(0); });
         };
         stations.add(machines);
-        stations.add(dishRow(this, rowOf(wafflePlate), 0, true, "pick 1_common.mp3", kWaffleRules,
-                             {{kWaffle, 2}, {kStrawberry, 13}, {kBlueberry, 10}, {kChocolate, 9}}));
+        stations.add(soundOnReset(
+            dishRow(this, rowOf(wafflePlate), 0, true, "pick 1_common.mp3", kWaffleRules,
+                    {{kWaffle, 2}, {kStrawberry, 13}, {kBlueberry, 10}, {kChocolate, 9}})));
         const StorageHop berryHop = restartHop(0.01f, 0.16f, 35);
         stations.add(toppingTapRow(
             this, strawberryStorage, rowOf(wafflePlate), kStrawberryRule, "extra item add.mp3",
@@ -127,8 +130,8 @@ void QorT28_Waffle::registerStations() {
     }
     if (rollOven) {
         stations.add(startedMachineRow(this, rollOven, 7, rollPlate, &ovenLine));
-        stations.add(dishRow(this, rowOf(rollPlate), 7, true, "pick 3_common.mp3", kRollRules,
-                             {{kRoll, 16}, {kRollChocolate, 15}}));
+        stations.add(soundOnReset(dishRow(this, rowOf(rollPlate), 7, true, "pick 3_common.mp3",
+                                          kRollRules, {{kRoll, 16}, {kRollChocolate, 15}})));
         stations.add(toppingTapRow(this, rollChocolateStorage, rowOf(rollPlate), kRollChocolateRule,
                                    "cream add.mp3",
                                    {.hop = restartHop(0.0075f, 0.18f, 40),

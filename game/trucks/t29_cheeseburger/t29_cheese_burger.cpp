@@ -52,6 +52,8 @@ void layersOf(MSSprite* parent, const char* stem, int last, TagOf tagOf) {
 
 }  // namespace
 
+// The twelve sounds of the kitchen, then its dustbin's own throw, which the
+// common list does not carry: every sound the kitchen plays is loaded first.
 std::vector<std::string> QorT29_CheeseBurger::truckSounds() const {
     return {"mixer run_truck 1.mp3",   "toaster run_truck 9.mp3", "oven door 2_truck 6.mp3",
             "topping add.mp3",         "extra item add.mp3",      "meat fry_truck 12.mp3",
@@ -124,18 +126,17 @@ void QorT29_CheeseBurger::setupJuice() {
     mixer.afterReset = [](MSSprite* m) {
         m->setScale(1);
         forChildren(m, slot::kRaw, [](Node* blade) {
-            blade->stopAllActions();
+            restartLayer(blade, Vec2(0, 0), 255);
             static_cast<MSSprite*>(blade)->setTexture("QorT29_JuiceMixture2.png");
-            blade->setVisible(true);
         });
         forChildren(m, kMixerLid, [](Node* lid) {
-            lid->stopAllActions();
+            restartLayer(lid, Vec2(0, 0), 255);
             lid->setRotation(0);
         });
     };
     stations.add(mixer);
-    Station glasses = dishRow(this, rowOf(juiceGlasses), 3, false, "pick 4_common.mp3", kJuiceRules,
-                              {{kJuice, 4}});
+    Station glasses = soundOnReset(dishRow(this, rowOf(juiceGlasses), 3, false, "pick 4_common.mp3",
+                                           kJuiceRules, {{kJuice, 4}}));
     glasses.selfFilling = true;
     glasses.barScale = 1.0f;
     // An emptied glass fills again at once, once the level's auto actions ran.
@@ -300,8 +301,8 @@ void QorT29_CheeseBurger::setupSandwich() {
              for (MSSprite* sauce : childrenTagged(plate, kSauce))
                  wobble(sauce, 20, 0.1f * float(plate->getIndex()));
          }}));
-    stations.add(dishRow(this, rowOf(sandwichPlates), 6, true, "pick 1_common.mp3", kSandwichRules,
-                         {{kBread, 7}, {kApple, 11}, {kSauce, 14}}));
+    stations.add(soundOnReset(dishRow(this, rowOf(sandwichPlates), 6, true, "pick 1_common.mp3",
+                                      kSandwichRules, {{kBread, 7}, {kApple, 11}, {kSauce, 14}})));
 }
 
 void QorT29_CheeseBurger::toast(MSSprite* g) {
@@ -336,7 +337,10 @@ void QorT29_CheeseBurger::breadOnPlate(MSSprite* plate) {
 void QorT29_CheeseBurger::grillerDone() {
     nextHintStep(0, nullptr);
     stopParticles(griller, slot::kSteam);
-    griller->stopActionByTag(kVibration);
+    // Every action stops, not only the vibration: a toast shorter than the
+    // opening squash (the instant-cooking booster) would otherwise start its
+    // vibration after it is done and shake an idle griller for good.
+    griller->stopAllActions();
     griller->setScale(0.8f, 1.2f);
     griller->runAction(
         Sequence::create(ScaleTo::create(0.1f, 1.2f, 0.8f), ScaleTo::create(0.1f, 1.0f)));

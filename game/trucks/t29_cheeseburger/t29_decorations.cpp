@@ -2,6 +2,10 @@
 // oven corner and the shelves, sparkles that flash here and there, and a
 // disk player whose lights go out one after another while its arm rocks and
 // music notes rise from it.
+#include <string_view>
+#include <vector>
+
+#include "core/ms_sprite.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/random.h"
@@ -65,6 +69,11 @@ constexpr DecorRow kDecorations[] = {
     {"QorT29_OBack1.png", kPlay, {998, 134}, 3},
     {"QorT29_OBack2.png", kPlay, {998, 134}, 2},
     {"QorT29_OBack3.png", kPlay, {998, 134}, 1},
+    // The locks over the ovens, shown by the cupcake station for each oven
+    // the player cannot use yet.
+    {"QorT29_OvenLock1.png", kPlay, {998, 134}, 4},
+    {"QorT29_OvenLock2.png", kPlay, {998, 134}, 3},
+    {"QorT29_OvenLock3.png", kPlay, {998, 134}, 2},
     {"QorT29_Storage1.png", kPlay, {773, 78}, 1},
     {"QorT29_Storage2.png", kPlay, {773, 78}, 2},
     {"QorT29_BaseGlitter.png", kPlay, {48, 480}, 5, kCentred, Flip::None, sparkle},
@@ -84,11 +93,17 @@ constexpr DecorRow kDecorations[] = {
     {"QorT29_RD_DiskPart1.png", kPlay, {1214, 289}, 9, anchor(1.0f, 0.12f), Flip::None, arm},
 };
 // clang-format on
+constexpr int kFirstLock = 6;
+static_assert(std::string_view(kDecorations[kFirstLock].picture) == "QorT29_OvenLock1.png");
 
 }  // namespace
 
 void QorT29_CheeseBurger::setupDecorations() {
-    placeDecorations(this, playArea, kDecorations);
+    const std::vector<Node*> placed = placeDecorations(this, playArea, kDecorations);
+    for (int k = 0; k < 3; ++k) {
+        ovenLocks[k] = dynamic_cast<MSSprite*>(placed[std::size_t(kFirstLock + k)]);
+        ovenLocks[k]->setVisible(false);
+    }
     emitter(playArea, "QorT29_MusicParti1.plist", kDisk, 9, 1, -1, true);
     emitter(playArea, "QorT29_MusicParti2.plist", kDisk, 9, 1, -1, true);
 }

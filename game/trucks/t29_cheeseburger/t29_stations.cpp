@@ -29,7 +29,6 @@ namespace {
 constexpr int kOvenPart = 1208;  // shown from the start of baking until the oven is reset
 constexpr int kOvenLight = 1201;
 const Vec2 kPanAt[3] = {Vec2(647, 114), Vec2(637, 209), Vec2(630, 298)};
-const Vec2 kOvenCorner(998, 134);  // where a locked oven's lock picture stands
 const std::vector<float> kRowScales = {1.0f, 0.9f, 0.8f};
 
 // A part pops onto its dish: it grows in while it makes one hop.
@@ -276,19 +275,16 @@ void QorT29_CheeseBurger::setupBurger() {
     stations.add(toppingTapRow(this, tomatoStorage, rowOf(burgerPlates), kTomatoRule,
                                "extra item add.mp3",
                                {.hop = jumpersHop(35), .dish = kPulse, .look = tomatoOn}));
-    stations.add(dishRow(this, rowOf(burgerPlates), 0, true, "pick 2_common.mp3", kBurgerRules,
-                         {{kPatty, 2}, {kCabbage, 9}, {kCheese, 12}, {kTomato, 15}}));
+    stations.add(
+        soundOnReset(dishRow(this, rowOf(burgerPlates), 0, true, "pick 2_common.mp3", kBurgerRules,
+                             {{kPatty, 2}, {kCabbage, 9}, {kCheese, 12}, {kTomato, 15}})));
 }
 
 // --- Cupcake ---------------------------------------------------------------------------
 
 void QorT29_CheeseBurger::setupCupCake() {
     // A lock stands over each oven the player cannot use yet.
-    for (int k = 0; k < 3; ++k) {
-        ovenLocks[k] =
-            createTPSprite(playArea, numbered("QorT29_OvenLock", k + 1), kOvenCorner, 4 - k);
-        ovenLocks[k]->setVisible(!owned(508));
-    }
+    for (MSSprite* lock : ovenLocks) lock->setVisible(!owned(508));
     if (!owned(508)) return;
     const Vec2 ovenAt[3] = {Vec2(993, 174), Vec2(977, 108), Vec2(966, 38)};
     const Vec2 plateAt[3] = {Vec2(837, 205), Vec2(809, 276), Vec2(788, 345)};
@@ -394,6 +390,7 @@ void QorT29_CheeseBurger::setupCupCake() {
     stations.add(toppingTapRow(this, smoothieCreamStorage, rowOf(cupCakePlates), kCreamRule,
                                "cream add.mp3",
                                {.hop = jumpersHop(35), .dish = kPulse, .look = creamOn}));
-    stations.add(dishRow(this, rowOf(cupCakePlates), 16, true, "pick 6_common.mp3", kCupCakeRules,
-                         {{kCupCake, 8}, {kScaryPaste, 10}, {kCream, 13}}));
+    stations.add(
+        soundOnReset(dishRow(this, rowOf(cupCakePlates), 16, true, "pick 6_common.mp3",
+                             kCupCakeRules, {{kCupCake, 8}, {kScaryPaste, 10}, {kCream, 13}})));
 }

@@ -123,6 +123,8 @@ void QorT30_Bento::setupMocktail() {
         resetItem(mocktailJug, -1, -1);
     };
     BatchOptions options;
+    // A locked glass stays empty: filled it would stay hidden and never be
+    // served, and no kitchen uses a slot the player has not bought.
     options.openHoldersOnly = true;
     mocktailLine = BatchMachine(this, cfg(), 3, mocktailJug, glasses, hooks, options);
 

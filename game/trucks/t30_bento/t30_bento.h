@@ -12,6 +12,9 @@
 #include "trucks/framework/truck_layer.h"
 
 class QorT30_Cfg;
+namespace engine {
+class ParticleSystem;
+}
 
 // The bento truck's kitchen: a mocktail jug that fills its glasses by
 // itself, a cupcake oven whose bake fills every free plate (cream and a
@@ -48,6 +51,11 @@ public:
     MSSprite* getCabbageStorage() const { return cabbageStorage; }
     MSSprite* getEggStorage() const { return eggStorage; }
     MSSprite* getBasket(int i) const { return baskets[i]; }
+    MSSprite* getFryerFood(int i) const { return fryerItemBacks[i]; }
+    engine::ParticleSystem* getFryerSteam(int i) const { return fryerParticles[i].steam; }
+    engine::ParticleSystem* getFryerSmoke(int i) const { return fryerParticles[i].smoke; }
+    engine::ParticleSystem* getPotSteam(int i) const { return potParticles[i].steam; }
+    engine::ParticleSystem* getPotSmoke(int i) const { return potParticles[i].smoke; }
     MSSprite* getRicePot(int i) const { return ricePots[i]; }
     MSSprite* getBentoPlate(int i) const { return bentoPlates[i]; }
     MSSprite* getSalmonRawStorage() const { return salmonRawStorage; }
@@ -96,6 +104,17 @@ private:
     MSSprite* eggStorage = nullptr;
     std::array<MSSprite*, 3> baskets{}, fryerLocks{}, fryerItemBacks{}, ricePots{}, riceLids{},
         bentoPlates{};
+    // Each basket's oil bubbles (gentle at rest, high while it fries), steam
+    // and burn smoke, on the kitchen over the basket's food.
+    struct FryerParticles {
+        engine::ParticleSystem *low = nullptr, *high = nullptr, *steam = nullptr, *smoke = nullptr;
+    };
+    std::array<FryerParticles, 3> fryerParticles{};
+    // Each rice pot's steam and burn smoke, on the cooker over its pots.
+    struct PotParticles {
+        engine::ParticleSystem *steam = nullptr, *smoke = nullptr;
+    };
+    std::array<PotParticles, 3> potParticles{};
     std::vector<MSSprite*> bentoTapList;
     SlotCooker fryerLine, riceLine;
     Plating fryerPlating, ricePlating;

@@ -9,6 +9,7 @@
 #include "core/store_keys.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
+#include "engine/particle_system.h"
 #include "engine/random.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
@@ -26,10 +27,15 @@ using namespace t30parts;
 
 namespace {
 
-constexpr int kLowBubbles = 1207;   // the oil's bubbles while a basket rests
-constexpr int kHighBubbles = 1208;  // its bubbles while it fries
 const Vec2 kPieceAt[2] = {Vec2(32, 56), Vec2(66, 28)};
 const float kSkew[3] = {-3, 3, 10};
+
+void restart(ParticleSystem* p) {
+    if (p) p->resetSystem();
+}
+void stop(ParticleSystem* p) {
+    if (p) p->stopSystem();
+}
 
 // The pieces of a basket's food, and each piece's looks by tag.
 std::vector<MSSprite*> piecesOf(MSSprite* itemBack) { return childrenTagged(itemBack, slot::kRaw); }
@@ -41,6 +47,9 @@ void QorT30_Bento::setupBento() {
     bentoRawStorage =
         storageSprite(playArea, cfg(), "QorT30_BentoRaw", 5, Vec2(779, 48), 3, 4, -1, 0);
     setupRiceCooker();
+    // Its pieces all stand at one depth, in their order: lifting the first
+    // above the others would reorder the children its tap's jump counts by
+    // place.
     cabbageStorage =
         storageSprite(playArea, cfg(), "QorT30_BentoCabbage", 3, Vec2(694, 269), 4, 6, 4, 0);
     eggStorage = storageSprite(playArea, cfg(), "QorT30_BentoEgg", 5, Vec2(616, 332), 3, 7, 14, 0);
@@ -115,11 +124,13 @@ void QorT30_Bento::setupFryer() {
             layerOn(piece, "QorT30_BentoTikiInFryer_Ready.png", 0, slot::kCooked, false);
             layerOn(piece, "QorT30_BentoTikiInFryer_Burn.png", 0, slot::kBurnt, false);
         }
-        const Vec2 centre = centreOf(basket);
-        emitter(basket, "QorT30_BentoFryerOilBubbleLess.plist", centre, 0, 1, kLowBubbles, false);
-        emitter(basket, "QorT30_BentoFryerOilBubble.plist", centre, 2, 1, kHighBubbles, false);
-        emitter(basket, SteamPlistData, centre - Vec2(0, 10), 2, 1, slot::kSteam, false);
-        emitter(basket, BurnPlistData, centre - Vec2(0, 10), 2, 1, slot::kSmoke, false);
+        // The high bubbles, steam and smoke rise over the food in the oil.
+        const Vec2 below = slotAt[i] - Vec2(0, 10);
+        fryerParticles[i] = {
+            emitter(playArea, "QorT30_BentoFryerOilBubbleLess.plist", slotAt[i], 3, 1, -1, false),
+            emitter(playArea, "QorT30_BentoFryerOilBubble.plist", slotAt[i], 5, 1, -1, false),
+            emitter(playArea, SteamPlistData, below, 5, 1, -1, false),
+            emitter(playArea, BurnPlistData, below, 5, 1, -1, false)};
         baskets[i] = basket;
         fryerItemBacks[i] = itemBack;
     }
@@ -131,14 +142,15 @@ void QorT30_Bento::setupFryer() {
         // The oil moves in a layer of its own, so the basket keeps its picture.
         cornerLayer(baskets[i], "QorT30_BentoFryer_OilAnim1.png", 0, slot::kKeepShown)
             ->runAction(frameLoop("QorT30_BentoFryer_OilAnim", 1, 10, 0.08f));
-        restartParticles(baskets[i], kLowBubbles);
+        restart(fryerParticles[i].low);
     }
 
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* basket, float t, float, bool) { fry(basket, t); };
     hooks.onCooked = [this](MSSprite* basket, float b, bool burning) {
-        stopParticles(basket, slot::kSteam);
-        stopParticles(basket, kHighBubbles);
+        const FryerParticles& p = fryerParticles[std::size_t(basket->getIndex() - 1)];
+        stop(p.steam);
+        stop(p.high);
         if (!burning) return;
         for (MSSprite* piece : piecesOf(fryerItemBacks[basket->getIndex() - 1]))
             fadeToBurnt(piece, slot::kCooked, slot::kBurnt, b);
@@ -146,7 +158,7 @@ void QorT30_Bento::setupFryer() {
     hooks.onBurnt = [this](MSSprite* basket) {
         for (MSSprite* piece : piecesOf(fryerItemBacks[basket->getIndex() - 1]))
             piece->setOpacity(0);
-        restartParticles(basket, slot::kSmoke);
+        restart(fryerParticles[std::size_t(basket->getIndex() - 1)].smoke);
     };
     fryerLine = SlotCooker(this, cfg(), 2, baskets, false, hooks);
 }
@@ -178,13 +190,16 @@ void QorT30_Bento::fry(MSSprite* basket, float t) {
         cookedFadesIn(piece, slot::kCooked, t);
     }
     runAction(SoundAction::create("deep fry_truck 1.mp3", t, 0));
-    restartParticles(basket, slot::kSteam);
-    restartParticles(basket, kHighBubbles);
+    const FryerParticles& p = fryerParticles[std::size_t(basket->getIndex() - 1)];
+    restart(p.steam);
+    restart(p.high);
 }
 
 // --- Rice cooker ---------------------------------------------------------------------
 
 void QorT30_Bento::setupRiceCooker() {
+    // Its pieces all stand at one depth, in their order, so its third piece
+    // (the one a tap squashes) stays the third.
     riceStorage =
         storageSprite(playArea, cfg(), "QorT30_BentoRice", 4, Vec2(701, 172), 5, 5, 12, 0);
     riceCookerBody = createTPSprite(playArea, "QorT30_BentoRiceCooker0.png", Vec2(550, 207), 4);
@@ -204,8 +219,9 @@ void QorT30_Bento::setupRiceCooker() {
                 false);
         layerOn(pot, keys::format("QorT30_BentoRiceInCooker%d_2.png", j + 1), 0, slot::kBurnt,
                 false);
-        emitter(pot, SteamPlistData, centreOf(pot), 3, 1, slot::kSteam, false);
-        emitter(pot, BurnPlistData, centreOf(pot), 2, 1, slot::kSmoke, false);
+        // The steam rises over the cooker's front, the smoke behind it.
+        potParticles[j] = {emitter(riceCookerBody, SteamPlistData, potAt[j], 3, 1, -1, false),
+                           emitter(riceCookerBody, BurnPlistData, potAt[j], 2, 1, -1, false)};
         ricePots[j] = pot;
         riceLids[j] = lid;
     }
@@ -226,8 +242,11 @@ void QorT30_Bento::setupRiceCooker() {
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* pot, float t, float, bool) { cookRice(pot, t); };
     hooks.onCooked = [this](MSSprite* pot, float b, bool burning) {
-        stopParticles(pot, slot::kSteam);
+        stop(potParticles[std::size_t(pot->getIndex() - 1)].steam);
         if (burning) fadeToBurnt(pot, slot::kCooked, slot::kBurnt, b);
+    };
+    hooks.onBurnt = [this](MSSprite* pot) {
+        restart(potParticles[std::size_t(pot->getIndex() - 1)].smoke);
     };
     riceLine = SlotCooker(this, cfg(), 16, ricePots, false, hooks);
 }
@@ -235,7 +254,7 @@ void QorT30_Bento::setupRiceCooker() {
 // The lid comes down for the cooking and goes aside again before the end.
 void QorT30_Bento::cookRice(MSSprite* pot, float t) {
     const int j = pot->getIndex() - 1;
-    restartParticles(pot, slot::kSteam);
+    restart(potParticles[std::size_t(j)].steam);
     pot->setOpacity(255);
     pot->setVisible(true);
     const Vec2 rest = centreOf(riceCookerBody) + Vec2(3, 25);
@@ -288,6 +307,7 @@ void QorT30_Bento::registerBentoStations() {
                                t30looks::stretchingLayer(kEgg, 1.3f, 2, 5)));
 
     Station fryer = cookerRow(this, baskets, 2, bentoPlates, kTiki, &fryerPlating);
+    fryer.barScale = 1.0f;
     // An empty basket: its food gone, the oil bubbling gently again.
     fryer.afterReset = [this](MSSprite* basket) {
         basket->setScale(1.15f);
@@ -306,15 +326,19 @@ void QorT30_Bento::registerBentoStations() {
                     look->setVisible(false);
                 });
         }
-        if (basket->getOpacity() == 255) restartParticles(basket, kLowBubbles);
+        const FryerParticles& p = fryerParticles[std::size_t(basket->getIndex() - 1)];
+        stop(p.smoke);
+        if (basket->getOpacity() == 255) restart(p.low);
     };
     stations.add(fryer);
 
     Station pots = cookerRow(this, ricePots, 16, bentoPlates, kRice, &ricePlating);
+    pots.barScale = 1.0f;
     pots.topping = &kRiceRule;
     // An empty pot shows only itself: no lid, its burnt look see-through.
     pots.afterReset = [this](MSSprite* pot) {
         forChildren(pot, slot::kBurnt, [](Node* c) { c->setOpacity(0); });
+        stop(potParticles[std::size_t(pot->getIndex() - 1)].smoke);
         if (pot->getOpacity() == 255) riceLids[pot->getIndex() - 1]->setVisible(false);
     };
     stations.add(pots);

@@ -52,8 +52,9 @@ void QorT30_Bento::setupSF() {
     layerOn(body, "QorT30_SFGrill1.png", 2, slot::kKeep);
     createTPSprite(body, "QorT30_SFGrill2.png", Vec2(104, 165), 0);
     glowLoop(createTPSprite(body, "QorT30_SFGrill3.png", Vec2(104, 165), 0));
-    emitter(body, "QorT30_PrtclSFGrillFire.plist", Vec2(104, 165), 0, 1, -1, true);
-    emitter(body, "QorT30_PrtclSFGrillFire2.plist", Vec2(104, 165), 0, 1, -1, true);
+    ParticleSystem* fires[2] = {
+        emitter(body, "QorT30_PrtclSFGrillFire.plist", Vec2(104, 165), 0, 1, -1, true),
+        emitter(body, "QorT30_PrtclSFGrillFire2.plist", Vec2(104, 165), 0, 1, -1, true)};
 
     salmonGrill = stationSprite(playArea, "QorT30_SFGrill4.png", Vec2(916, 56), 6, 1, 20);
     MSSprite* fish = layerOn(salmonGrill, "QorT30_SFInFrill_Raw.png", 0, slot::kRaw, false);
@@ -120,7 +121,8 @@ void QorT30_Bento::setupSF() {
     };
     grillBatch = BurningBatch(this, cfg(), 7, salmonGrill, hooks, plating);
 
-    Station raw = grillBatch.storageStation(salmonRawStorage);
+    // Laying a fish, the raw storage's pieces jump 30 high, 0.05 s apart.
+    Station raw = grillBatch.storageStation(salmonRawStorage, piecesHop(0, 0, 30, 0.05f, 0.1f));
     stations.add(raw);
     stations.add(toppingTapRow(this, pineappleStorage, salmonPlates, kPineappleRule,
                                "extra item add.mp3", t30looks::pineapple(kPineapple)));
@@ -129,8 +131,11 @@ void QorT30_Bento::setupSF() {
                                t30looks::stretchingLayer(kGreenSauce, 1.2f, 1, 2)));
     Station grillStation = grillBatch.cookerStation(kSalmon);
     grillStation.barScale = 1.0f;
-    // An empty grill: no fish, no smoke.
-    grillStation.afterReset = [](MSSprite* g) {
+    // An empty grill: no fish, no smoke, its fire burning afresh.
+    grillStation.afterReset = [fires](MSSprite* g) {
+        stopParticles(g, slot::kSmoke);
+        for (ParticleSystem* fire : fires)
+            if (fire) fire->resetSystem();
         if (MSSprite* f = fishOn(g))
             for (int tag : {slot::kCooked, slot::kBurnt})
                 forChildren(f, tag, [](Node* look) {
@@ -219,6 +224,8 @@ void QorT30_Bento::setupCupcake() {
         resetItem(cupcakeOven, -1, -1);
     };
     BatchOptions options;
+    // A locked plate stays empty: filled it would stay hidden and never be
+    // served, and no kitchen uses a slot the player has not bought.
     options.openHoldersOnly = true;
     options.runWhenFull = true;  // a bake with every plate full bakes for nothing
     cupcakeLine = BatchMachine(this, cfg(), 13, cupcakeOven, cupcakePlates, hooks, options);

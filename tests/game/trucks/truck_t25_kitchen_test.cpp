@@ -4,6 +4,9 @@
 // kitchen keeps is in truck_kitchen_contract_test.cpp.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "core/globals.h"
 #include "core/item.h"
 #include "core/level_numbers.h"
@@ -113,6 +116,33 @@ TEST_F(KababKitchenTest, TheHalvaPanFillsEveryOpenBowlAndABowlToppingADrink) {
     EXPECT_EQ(kitchen->getJuicePlate(0)->getReceipe(), 507);
     EXPECT_FALSE(bowl->getIsItemReady());
     EXPECT_FALSE(bowl->isVisible());
+}
+
+// Each batch of halva starts its raw pieces at full size, shrinking them as
+// it cooks, and they jitter about their place by under two units.
+TEST_F(KababKitchenTest, EveryHalvaBatchStartsItsPiecesAtFullSize) {
+    bootAll();
+    setItemLevel(25, 6, 2);  // 5 s a batch
+    build();
+    MSSprite* pan = kitchen->getHalvaPan();
+    std::vector<engine::Node*> pieces;
+    for (engine::Node* c : pan->getChildren())
+        if (c->getName() == "Parts") pieces.push_back(c);
+    ASSERT_FALSE(pieces.empty());
+    for (int batch = 0; batch < 2; ++batch) {
+        SCOPED_TRACE(batch);
+        tap(pan);
+        runFor(0.05f);
+        for (engine::Node* piece : pieces) EXPECT_FLOAT_EQ(piece->getScale(), 1.0f);
+        runFor(2.5f);
+        for (engine::Node* piece : pieces) {
+            EXPECT_LT(piece->getScale(), 1.0f);
+            EXPECT_LE(std::abs(piece->getPositionX()), 2.0f);
+            EXPECT_LE(std::abs(piece->getPositionY()), 2.0f);
+        }
+        runFor(2.7f);
+        ASSERT_FALSE(pan->getIsBusy());
+    }
 }
 
 TEST_F(KababKitchenTest, KababToppingsGoOnInAnyOrderAndTomatoMakesTheDish) {

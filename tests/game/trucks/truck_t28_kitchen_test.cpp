@@ -7,11 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
+#include "core/globals.h"
 #include "core/item.h"
 #include "core/level_numbers.h"
 #include "core/progress.h"
+#include "core/store.h"
 #include "core/truck_dispatch.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "trucks/framework/cook_rules.h"
@@ -48,8 +51,45 @@ protected:
         runFor(0.5f);
     }
 
+    int soundsOf(const std::string& name) {
+        return int(std::count_if(
+            sound().requests().begin(), sound().requests().end(),
+            [&name](const std::string& r) { return r.find(name) != std::string::npos; }));
+    }
+
     QorT28_Waffle* kitchen = nullptr;
 };
+
+// A waffle plate sounds its pick-up as it is emptied: once when the lesson's
+// customer is served, and with the dustbin's throw when it is thrown away.
+TEST_F(WaffleKitchenTest, APlateSoundsItsPickUpOnceWhenServedOrThrownAway) {
+    const std::string pickUp = "pick 1_common.mp3";
+    store::setInt("Level28Hint501", 0);  // the first lesson still to come
+    kitchen = KitchenTest::build<QorT28_Waffle>(getLevelNumPref(28) + 1, 1, 0.5f);
+    ASSERT_TRUE(isHintAvailable);
+    tap(kitchen->getBatter());
+    runFor(1.2f);  // a second while the lesson shows
+    tap(kitchen->getWaffleMachine(0));
+    runFor(0.5f);
+    const int beforeServe = soundsOf(pickUp);
+    tap(kitchen->getWafflePlate(0));
+    EXPECT_EQ(kitchen->getWafflePlate(0)->getActionStep(), 0) << "served";
+    runFor(0.5f);
+    EXPECT_EQ(soundsOf(pickUp) - beforeServe, 1);
+
+    topUp({0, 1});
+    build();
+    waffleOntoPlate();
+    MSSprite* plate = kitchen->getWafflePlate(0);
+    ASSERT_EQ(plate->getReceipe(), 501);
+    const int beforeThrow = soundsOf(pickUp);
+    const int throwsBefore = soundsOf("dustbin throw.mp3");
+    doubleTap(plate);
+    runFor(0.5f);
+    EXPECT_EQ(plate->getActionStep(), 0) << "thrown away";
+    EXPECT_EQ(soundsOf(pickUp) - beforeThrow, 1);
+    EXPECT_EQ(soundsOf("dustbin throw.mp3") - throwsBefore, 1);
+}
 
 TEST_F(WaffleKitchenTest, AWaffleTakesItsToppingsInAnyOrderAndChocolateFromTheBowls) {
     topUp({0, 1, 5});

@@ -6,6 +6,8 @@
 // truck_kitchen_contract_test.cpp.
 #include <gtest/gtest.h>
 
+#include "core/boosters.h"
+#include "core/glv.h"
 #include "core/item.h"
 #include "core/level_numbers.h"
 #include "core/progress.h"
@@ -60,6 +62,32 @@ TEST_F(CheeseBurgerKitchenTest, OneToastBreadsEveryFreeSandwichPlate) {
     runFor(5.1f);
     EXPECT_EQ(first->getReceipe(), 511);
     EXPECT_EQ(second->getReceipe(), 512) << "a plate that holds a sandwich keeps it";
+}
+
+// A toast done stops all the griller does: an instant toast ends inside the
+// opening squash, whose end would otherwise start the vibration on an idle
+// griller.
+TEST_F(CheeseBurgerKitchenTest, AToastDoneLeavesTheGrillerStill) {
+    struct Case {
+        const char* name;
+        bool instant;
+        float toast;
+    };
+    const Case cases[] = {{"level-1 toast", false, 7.1f}, {"instant toast", true, 0.2f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.instant) GLV::getInstance()->enableBooster(kBoosterInstantCooking);
+        build();
+        MSSprite* griller = kitchen->getGriller();
+        tap(griller);
+        runFor(c.toast);
+        EXPECT_FALSE(griller->getIsBusy());
+        runFor(1);
+        EXPECT_EQ(griller->getNumberOfRunningActions(), 0u);
+        EXPECT_FLOAT_EQ(griller->getScaleX(), 1.0f);
+        EXPECT_FLOAT_EQ(griller->getScaleY(), 1.0f);
+        GLV::getInstance()->resetAll();
+    }
 }
 
 TEST_F(CheeseBurgerKitchenTest, TomatoGoesOnlyOnCabbageAndCheeseEitherWay) {

@@ -8,8 +8,10 @@
 #include "core/item.h"
 #include "core/level_numbers.h"
 #include "core/progress.h"
+#include "engine/particle_system.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t30_bento/t30_bento.h"
 #include "trucks/t30_bento/t30_kitchen_parts.h"
@@ -104,11 +106,66 @@ TEST_F(BentoKitchenTest, TheGrillsBatchFillsEveryFreePlateOrBurns) {
     EXPECT_TRUE(kitchen->getGrill()->getIsItemReady()) << "every plate holds a fish";
     runFor(18.2f);
     EXPECT_TRUE(kitchen->getGrill()->getIsBurned());
+    engine::ParticleSystem* smoke = particlesTagged(kitchen->getGrill(), slot::kSmoke);
+    ASSERT_NE(smoke, nullptr);
+    EXPECT_TRUE(smoke->isActive());
     doubleTap(kitchen->getGrill());
     runFor(0.5f);
+    EXPECT_FALSE(smoke->isActive()) << "the smoke goes with the burnt fish";
     EXPECT_FALSE(kitchen->getGrill()->getIsBurned());
     EXPECT_FALSE(kitchen->getGrill()->getIsItemReady());
     EXPECT_EQ(kitchen->getSalmonPlate(0)->getReceipe(), 511);
+}
+
+// A cooking basket or pot shows its bar at full size; its steam, and its
+// smoke once the food burns, rise over the food; the smoke ends when the
+// burnt food is thrown away.
+TEST_F(BentoKitchenTest, FryerAndPotsShowFullBarsAndSteamAndSmokeOverTheirFood) {
+    struct Case {
+        const char* name;
+        MSSprite* (QorT30_Bento::*storage)() const;
+        MSSprite* (QorT30_Bento::*slot)(int) const;
+        MSSprite* (QorT30_Bento::*food)(int) const;  // what the particles rise over
+        engine::ParticleSystem* (QorT30_Bento::*steam)(int) const;
+        engine::ParticleSystem* (QorT30_Bento::*smoke)(int) const;
+        int bar;  // the first slot's identity
+    };
+    const Case cases[] = {
+        {"fryer", &QorT30_Bento::getBentoRawStorage, &QorT30_Bento::getBasket,
+         &QorT30_Bento::getFryerFood, &QorT30_Bento::getFryerSteam, &QorT30_Bento::getFryerSmoke,
+         8},
+        {"rice cooker", &QorT30_Bento::getRiceStorage, &QorT30_Bento::getRicePot,
+         &QorT30_Bento::getRicePot, &QorT30_Bento::getPotSteam, &QorT30_Bento::getPotSmoke, 11},
+    };
+    bootAll();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        build();  // one slot each, 7 s to cook, 20 s to burn
+        MSSprite* slot = (kitchen->*c.slot)(0);
+        MSSprite* food = (kitchen->*c.food)(0);
+        engine::ParticleSystem* steam = (kitchen->*c.steam)(0);
+        engine::ParticleSystem* smoke = (kitchen->*c.smoke)(0);
+        ASSERT_NE(steam, nullptr);
+        ASSERT_NE(smoke, nullptr);
+        tap((kitchen->*c.storage)());
+        runFor(1);
+        ASSERT_TRUE(food->isVisible());
+        EXPECT_NEAR(kitchen->getProgressBar(c.bar)->getScale(), 1.0f, 1e-3);
+        EXPECT_TRUE(steam->isActive());
+        for (engine::ParticleSystem* p : {steam, smoke}) {
+            EXPECT_EQ(p->getParent(), food->getParent());
+            EXPECT_GT(p->getLocalZOrder(), food->getLocalZOrder());
+        }
+        runFor(6.2f);
+        EXPECT_FALSE(steam->isActive()) << "the steam ends when the food is cooked";
+        runFor(20.2f);
+        ASSERT_TRUE(slot->getIsBurned());
+        EXPECT_TRUE(smoke->isActive());
+        doubleTap(slot);
+        runFor(0.5f);
+        EXPECT_FALSE(slot->getIsBurned());
+        EXPECT_FALSE(smoke->isActive());
+    }
 }
 
 // The jug fills every open glass by itself; the oven's bake fills every free

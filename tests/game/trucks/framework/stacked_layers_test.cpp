@@ -1,9 +1,14 @@
 // A station drawn as a stack of numbered pictures, on the kabab sheet: its
 // layers lie on the station's origin whatever its anchor, a tagged layer
-// waits hidden, named layers stay still, and a portion pops in to its size.
+// waits hidden, named layers stay still, a portion pops in to its size and a
+// cooking piece jitters about its place.
 #include "trucks/framework/stacked_layers.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <utility>
 
 #include "core/ms_sprite.h"
 #include "core/truck_resources.h"
@@ -57,6 +62,25 @@ TEST_F(StackedLayersTest, APortionPopsInToItsSizeAfterItsDelay) {
     runFor(0.5f);
     EXPECT_FLOAT_EQ(portion->getScaleX(), 1);
     EXPECT_EQ(portion->getNumberOfRunningActions(), 0u);
+}
+
+// A jittering piece rests for its first interval, then glides to offsets
+// drawn afresh inside its range, never beyond it, and keeps on doing so.
+TEST_F(StackedLayersTest, APieceJittersInsideItsRangeAfterAWait) {
+    MSSprite* cooker = station();
+    MSSprite* piece = stackLayers(cooker, "QorT25KBCooker", 6, 6).front();
+    jitter(piece, 1.5f, 0.3f);
+    runFor(0.25f);
+    EXPECT_EQ(piece->getPosition(), engine::Vec2(0, 0)) << "it waits before it moves";
+    std::set<std::pair<float, float>> seen;
+    for (int step = 0; step < 40; ++step) {
+        runFor(0.1f);
+        const engine::Vec2 at = piece->getPosition();
+        EXPECT_LE(std::abs(at.x), 1.5f);
+        EXPECT_LE(std::abs(at.y), 1.5f);
+        seen.insert({at.x, at.y});
+    }
+    EXPECT_GT(seen.size(), 5u) << "it keeps moving to new offsets";
 }
 
 }  // namespace
