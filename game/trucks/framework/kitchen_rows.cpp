@@ -154,13 +154,14 @@ void TruckLayer::cookerLine(Station cookers, const SpriteRowSpec& cookerSpec,
 
 MSSprite* TruckLayer::storageOf(TruckConfig* cfg, const char* stem, int pieces, Vec2 at, int z,
                                 int identity, int lockItem, std::initializer_list<int> still,
-                                int first) {
+                                int first, const StorageHop& hop) {
     MSSprite* s = storageSprite(playArea, cfg, stem, pieces, at, z, identity, lockItem, first);
+    const char* stays = hop.stays ? hop.stays : kFeedHop.stays;
     int n = first;
     for (Node* c : s->getChildren()) {
         ++n;
         for (int k : still)
-            if (k == n) c->setName("NotJump");
+            if (k == n) c->setName(stays);
     }
     return s;
 }

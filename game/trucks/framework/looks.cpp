@@ -71,6 +71,15 @@ void fadeLoop(Node* n, float down, int low, float up, int high, float wait) {
     n->runAction(RepeatForever::create(Sequence::create(steps)));
 }
 
+void drawnGlow(Node* n, int high, int low, double shortest, double longest) {
+    Random& rnd = Random::get();
+    const float up = float(rnd.uniformReal(shortest, longest));
+    const float down = float(rnd.uniformReal(shortest, longest));
+    n->stopAllActions();
+    n->setVisible(true);
+    fadeLoop(n, up, high, down, low);
+}
+
 void drawnFlicker(Node* n, const FlickerRange& r) {
     Random& rnd = Random::get();
     const int low = rnd.uniformInt(r.lowFrom, r.lowTo);

@@ -47,6 +47,10 @@ struct FlickerRange {
     float shortest, longest;
 };
 void drawnFlicker(engine::Node* n, const FlickerRange& r);
+// A glow that pulses for ever: its actions stopped, shown, a fade to `high`
+// and then to `low`, the two fade lengths drawn once now (first the one to
+// `high`) from [shortest, longest) (an oven's glow while it bakes).
+void drawnGlow(engine::Node* n, int high, int low, double shortest, double longest);
 // For ever: every `every` s a fade over `every` s to an opacity drawn then
 // from [low, high].
 void randomFadeLoop(engine::Node* n, int low, int high, float every);

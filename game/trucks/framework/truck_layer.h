@@ -264,10 +264,11 @@ protected:
     void lockRow(const SpriteRowSpec& spec, const std::array<MSSprite*, 3>& row, TruckConfig* cfg);
     // A storage in the play area: stem<first>.png with its pieces
     // stem<first+1>..stem<pieces> over it, the numbered `still` ones staying
-    // put when it hops; locked while `lockItem` (-1: none) is not owned.
+    // put when it hops (they take the name `hop` keeps still); locked while
+    // `lockItem` (-1: none) is not owned.
     MSSprite* storageOf(TruckConfig* cfg, const char* stem, int pieces, engine::Vec2 at, int z,
                         int identity, int lockItem, std::initializer_list<int> still = {},
-                        int first = 0);
+                        int first = 0, const StorageHop& hop = kFeedHop);
     // A machine no tap reaches (an egg boiler, a bread oven), started from a
     // storage, whose batch (the item's count at its level, also with the
     // stock full) goes into the places of `stock`, held by `holder` (the egg

@@ -66,10 +66,11 @@ void QorT31_Shrimp::setupMeat() {
         return;
     }
 
-    meatStorage = storageSprite(playArea, cfg(), "QorT31MTRaw", 6, Vec2(1046, 57), 10, 10, -1);
-    friesStorage = storageSprite(playArea, cfg(), "QorT31MTFries", 14, Vec2(807, 62), 11, 14, 1);
-    stayStill(friesStorage, {13, 14}, "NoJump");
-    spinachStorage = storageSprite(playArea, cfg(), "QorT31MTSpinach", 8, Vec2(913, 54), 10, 15, 0);
+    meatStorage = storageOf(cfg(), "QorT31MTRaw", 6, Vec2(1046, 57), 10, 10, -1, {}, 1, kBounce);
+    friesStorage =
+        storageOf(cfg(), "QorT31MTFries", 14, Vec2(807, 62), 11, 14, 1, {13, 14}, 1, kBounce);
+    spinachStorage =
+        storageOf(cfg(), "QorT31MTSpinach", 8, Vec2(913, 54), 10, 15, 0, {}, 1, kBounce);
 
     const Vec2 plateAt[3] = {Vec2(857, 174), Vec2(826, 264), Vec2(801, 345)};
     const float plateScale[3] = {1.0f, 0.9f, 0.8f};

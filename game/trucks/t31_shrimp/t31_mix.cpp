@@ -1,6 +1,7 @@
 // The shrimp kitchen's mix plates: raw avocado, fish, corn and shrimp, each
 // cooked on its own station into its holding storage, whose portions go onto
 // the one mix plate in any set.
+#include <initializer_list>
 #include <memory>
 
 #include "core/custom_actions.h"
@@ -105,15 +106,15 @@ void squashPlate(Node* plate) {
 void QorT31_Shrimp::setupMixPlate() {
     if (!owned(502)) return;
     // Raw storages, avocado, fish, shrimp, corn; then the cooked ones.
-    for (int i : {kAvocadoLine, kFishLine, kShrimpLine, kCornLine}) {
+    auto raw = [this](int i, std::initializer_list<int> still) {
         const MixLine& l = kLines[i];
         rawStorages[i] =
-            storageSprite(playArea, cfg(), l.raw, l.rawLast, l.rawAt, 1, l.rawId, l.item);
-    }
-    stayStill(rawStorages[kAvocadoLine], {10}, "NoJump");
-    stayStill(rawStorages[kFishLine], {2, 6, 7}, "NoJump");
-    stayStill(rawStorages[kShrimpLine], {12}, "NoJump");
-    stayStill(rawStorages[kCornLine], {8, 9}, "NoJump");
+            storageOf(cfg(), l.raw, l.rawLast, l.rawAt, 1, l.rawId, l.item, still, 1, kBounce);
+    };
+    raw(kAvocadoLine, {10});
+    raw(kFishLine, {2, 6, 7});
+    raw(kShrimpLine, {12});
+    raw(kCornLine, {8, 9});
     for (int i : {kCornLine, kFishLine, kAvocadoLine, kShrimpLine}) {
         const MixLine& l = kLines[i];
         MSSprite* box =

@@ -60,30 +60,24 @@ std::vector<std::string> QorT31_Shrimp::truckSounds() const {
             "drink pour_truck 2.mp3"};
 }
 
-void QorT31_Shrimp::setupDecorations() { placeDecorations(this, playArea, kDecorations); }
+std::span<const DecorRow> QorT31_Shrimp::decorations() const { return kDecorations; }
+
+std::vector<std::pair<int, Vec2>> QorT31_Shrimp::barPositions() const {
+    return {{4, {40, 87}},    {11, {1094, 172}}, {12, {1056, 256}}, {13, {1011, 328}},
+            {23, {242, 125}}, {24, {393, 125}},  {25, {527, 118}},  {26, {658, 118}}};
+}
 
 // Built in parts, each a frame of its own under the loading overlay.
-void QorT31_Shrimp::setupPlayArea() {
-    buildPart([this] {
-        setupDecorations();
-        createProgressBars(32, {{4, {40, 87}},
-                                {11, {1094, 172}},
-                                {12, {1056, 256}},
-                                {13, {1011, 328}},
-                                {23, {242, 125}},
-                                {24, {393, 125}},
-                                {25, {527, 118}},
-                                {26, {658, 118}}});
-    });
+void QorT31_Shrimp::buildStations() {
     buildPart([this] {
         setupJuice();
         setupMeat();
     });
-    buildPart([this] {
-        setupMixPlate();
-        setTapLists({}, {juiceSprites, meatSprites, mixSprites});
-        buildTutorials();
-    });
+    buildPart([this] { setupMixPlate(); });
+}
+
+std::vector<std::vector<MSSprite*>> QorT31_Shrimp::tapOrder() const {
+    return {juiceSprites, meatSprites, mixSprites};
 }
 
 // --- Juice ---------------------------------------------------------------------------
@@ -106,10 +100,10 @@ void QorT31_Shrimp::setupJuice() {
     mixer[3]->setLocalZOrder(10);
     mixer[4]->setLocalZOrder(10);
 
-    lemonStorage = storageSprite(playArea, cfg(), "QorT31JCLemon", 8, Vec2(245, 302), 9, 9, 3);
-    stayStill(lemonStorage, {7}, "NoJump");
-    berryStorage = storageSprite(playArea, cfg(), "QorT31JCBerry", 12, Vec2(192, 187), 10, 8, 2);
-    stayStill(berryStorage, {2}, "NoJump");
+    lemonStorage =
+        storageOf(cfg(), "QorT31JCLemon", 8, Vec2(245, 302), 9, 9, 3, {7}, 1, kToppingIn.hop);
+    berryStorage =
+        storageOf(cfg(), "QorT31JCBerry", 12, Vec2(192, 187), 10, 8, 2, {2}, 1, kToppingIn.hop);
 
     const Vec2 glassAt[3] = {Vec2(79, 119), Vec2(127, 211), Vec2(172, 292)};
     const float glassScale[3] = {1.0f, 0.9f, 0.93f};

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ms_sprite.h"
@@ -24,7 +26,6 @@ public:
     void JuiceAction();
 
     // TruckLayer
-    void setupPlayArea() override;
     void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
@@ -49,11 +50,17 @@ public:
 private:
     friend class KitchenScene<QorT31_Shrimp, QorT31_Cfg>;
     QorT31_Shrimp() : KitchenScene(31, SceneParams{.dustbinReport = 0.2f}) {}
-    void setupDecorations();
+
+    // The framed set-up
+    std::span<const DecorRow> decorations() const override;
+    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
+    void buildStations() override;
+    std::vector<std::vector<MSSprite*>> tapOrder() const override;
+    void buildTutorials() override;
+
     void setupJuice();
     void setupMeat();
     void setupMixPlate();
-    void buildTutorials();
     void mixerRun(float t);
     void fillGlass(MSSprite* glass);
     void meatOnGrill(MSSprite* slot, float t);

@@ -9,8 +9,10 @@
 #include "engine/actions_interval.h"
 #include "engine/random.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
+#include "trucks/framework/stacked_layers.h"
 #include "trucks/framework/station_parts.h"
 #include "trucks/t32_pie/t32_cfg.h"
 #include "trucks/t32_pie/t32_kitchen_parts.h"
@@ -27,16 +29,6 @@ constexpr int kShelfGlow = 1021;
 constexpr int kTilt = 1024;  // the stove's piece that leans over while it cooks
 const Vec2 kMisalAt(15, 29);
 const float kStoveScale[3] = {1.0f, 0.9f, 0.8f};
-
-// A ready storage (stem1.png with the layers stem2..stem<last> over it),
-// locked while `lockItem` (-1: none) is not owned; the numbered layers are
-// named to stay still when its children hop.
-MSSprite* storage(Node* parent, TruckConfig* cfg, const char* stem, int last, const Vec2& at, int z,
-                  int identity, int lockItem, std::initializer_list<int> still) {
-    MSSprite* s = storageSprite(parent, cfg, stem, last, at, z, identity, lockItem);
-    for (int n : still) s->getChildren().at(n - 2)->setName("NotJump");
-    return s;
-}
 
 // Food put on a plate: each child of its tag shows from scale 0 and counts.
 void showOnPlate(MSSprite* plate, int tag, const std::function<void(MSSprite*)>& look) {
@@ -93,10 +85,10 @@ void QorT32_Pie::setupPie() {
 
         MSSprite* plate = stationSprite(playArea, "T32_Pie_Plate1.png", plateAt[i], 12 - i, i,
                                         23 + i, plateScale[i]);
-        const std::vector<MSSprite*> parts = cornerLayers(plate, "T32_Pie_Plate", 2, 14);
+        const std::vector<MSSprite*> parts = stackLayers(plate, "T32_Pie_Plate", 2, 14);
         for (int n = 3; n <= 14; ++n) {
             const int tag = n <= 4 ? kPie : n == 9 ? kCream : kJam;
-            hiddenPart(parts[n - 2], tag);
+            tagged(parts[n - 2], tag);
             if (n == 5 || n == 6) parts[n - 2]->setName("Jam");
         }
         piePlates[i] = plate;
@@ -105,9 +97,9 @@ void QorT32_Pie::setupPie() {
     lockSlotsAbove(pieOvenSlots, cfg(), 1, true);
     lockSlotsAbove(piePlates, cfg(), 4);
 
-    pieRawStorage = storage(playArea, cfg(), "T32_Pie_Raw", 4, Vec2(598, 55), 9, 17, -1, {2});
-    pieCream = storage(playArea, cfg(), "T32_Pie_Cream", 5, Vec2(318, 193), 9, 18, 12, {});
-    pieJam = storage(playArea, cfg(), "T32_Pie_Jam", 9, Vec2(338, 295), 8, 19, 14, {2, 3, 4, 8});
+    pieRawStorage = storageOf(cfg(), "T32_Pie_Raw", 4, Vec2(598, 55), 9, 17, -1, {2}, 1);
+    pieCream = storageOf(cfg(), "T32_Pie_Cream", 5, Vec2(318, 193), 9, 18, 12, {}, 1);
+    pieJam = storageOf(cfg(), "T32_Pie_Jam", 9, Vec2(338, 295), 8, 19, 14, {2, 3, 4, 8}, 1);
     // The jam simmers; its stirring layers bounce with the jar when it is
     // tapped and simmer again after.
     for (int n : {5, 6, 7, 9}) {
@@ -185,7 +177,7 @@ void QorT32_Pie::pieBakes(MSSprite* shelf, float t) {
         cooked->runAction(ScaleTo::create(0.1f, 1));
         cooked->runAction(FadeIn::create(t));
     });
-    forChildren(shelf, kShelfGlow, [](Node* glow) { glowPulse(glow, 240, 60); });
+    forChildren(shelf, kShelfGlow, [](Node* glow) { drawnGlow(glow, 240, 60, 0.6, 0.8); });
 }
 
 void QorT32_Pie::registerPieStations() {
@@ -274,14 +266,14 @@ void QorT32_Pie::setupMisalPav() {
 
         MSSprite* plate = stationSprite(playArea, "T32_Misal_Plate1.png", plateAt[i], 9 - i, i,
                                         31 + i, kStoveScale[i]);
-        const std::vector<MSSprite*> parts = cornerLayers(plate, "T32_Misal_Plate", 2, 9);
-        for (int n = 3; n <= 9; ++n) hiddenPart(parts[n - 2], n <= 4 ? kPav : kMisal);
+        const std::vector<MSSprite*> parts = stackLayers(plate, "T32_Misal_Plate", 2, 9);
+        for (int n = 3; n <= 9; ++n) tagged(parts[n - 2], n <= 4 ? kPav : kMisal);
         misalPlates[i] = plate;
     }
     lockSlotsAbove(misalStoves, cfg(), 3);
     lockSlotsAbove(misalPlates, cfg(), 5);
-    misalRawStorage = storage(playArea, cfg(), "T32_Misal_Raw", 7, Vec2(894, 52), 3, 26, -1, {});
-    pavStorage = storage(playArea, cfg(), "T32_Misal_Bread", 8, Vec2(761, 59), 3, 27, 13, {8});
+    misalRawStorage = storageOf(cfg(), "T32_Misal_Raw", 7, Vec2(894, 52), 3, 26, -1, {}, 1);
+    pavStorage = storageOf(cfg(), "T32_Misal_Bread", 8, Vec2(761, 59), 3, 27, 13, {8}, 1);
     createTPSprite(playArea, "T32_BasePillar1.png", Vec2(698, 74), 3);
     misalSprites = {misalStoves[0],  misalStoves[1], misalStoves[2], pavStorage,
                     misalRawStorage, misalPlates[0], misalPlates[1], misalPlates[2]};

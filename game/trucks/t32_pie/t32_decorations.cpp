@@ -57,4 +57,4 @@ constexpr DecorRow kDecorations[] = {
 
 }  // namespace
 
-void QorT32_Pie::setupDecorations() { placeDecorations(this, playArea, kDecorations); }
+std::span<const DecorRow> QorT32_Pie::decorations() const { return kDecorations; }

@@ -8,11 +8,11 @@
 #include "engine/actions_interval.h"
 #include "engine/animation.h"
 #include "engine/random.h"
-#include "engine/staged_build.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
+#include "trucks/framework/stacked_layers.h"
 #include "trucks/framework/station_parts.h"
 #include "trucks/t32_pie/t32_cfg.h"
 #include "trucks/t32_pie/t32_kitchen_parts.h"
@@ -38,39 +38,33 @@ std::vector<std::string> QorT32_Pie::truckSounds() const {
             "noodles boil_truck 2.mp3"};
 }
 
-// Built in parts, each a frame of its own under the loading overlay.
-void QorT32_Pie::setupPlayArea() {
-    buildPart([this] {
-        cacheBubbleSplash(this);
-        setupDecorations();
-        createProgressBars(34, {{4, {116, 381}},
-                                {8, {1000, 35}},
-                                {12, {231, 83}},
-                                {20, {653, 167}},
-                                {21, {644, 234}},
-                                {22, {637, 299}},
-                                {28, {932, 192}},
-                                {29, {900, 270}},
-                                {30, {870, 342}}});
-    });
-    buildPart([this] {
-        setupJuice();
-        setupCupCake();
-        setupMisalPav();
-        setupPancake();
-        setupPie();
-        // Glasses and pancake plates serve their first ready one, whichever is tapped.
-        // The pancake row is tried before the cupcake, misal and pie lists and
-        // its pan: none of them overlaps a pancake plate, so a tap finds the same.
-        std::vector<MSSprite*> glassRow, pancakeRow, pan;
-        if (juicePot) glassRow = rowOf(juiceGlasses);
-        if (pancakePan) {
-            pancakeRow = rowOf(pancakePlates);
-            pan = {pancakePan};
-        }
-        setServeRows({glassRow, pancakeRow}, {cupcakeSprites, misalSprites, pieSprites, pan});
-        buildTutorials();
-    });
+std::vector<std::pair<int, Vec2>> QorT32_Pie::barPositions() const {
+    return {{4, {116, 381}},  {8, {1000, 35}},  {12, {231, 83}},
+            {20, {653, 167}}, {21, {644, 234}}, {22, {637, 299}},
+            {28, {932, 192}}, {29, {900, 270}}, {30, {870, 342}}};
+}
+
+void QorT32_Pie::buildStations() {
+    // The misal stoves' bubbles play from the kitchen's cache.
+    cacheBubbleSplash(this);
+    setupJuice();
+    setupCupCake();
+    setupMisalPav();
+    setupPancake();
+    setupPie();
+}
+
+// Glasses and pancake plates serve their first ready one, whichever is tapped.
+// The pancake row is tried before the cupcake, misal and pie lists and its
+// pan: none of them overlaps a pancake plate, so a tap finds the same.
+std::vector<std::vector<MSSprite*>> QorT32_Pie::serveRows() const {
+    return {juicePot ? rowOf(juiceGlasses) : std::vector<MSSprite*>{},
+            pancakePan ? rowOf(pancakePlates) : std::vector<MSSprite*>{}};
+}
+
+std::vector<std::vector<MSSprite*>> QorT32_Pie::tapOrder() const {
+    return {cupcakeSprites, misalSprites, pieSprites,
+            pancakePan ? std::vector<MSSprite*>{pancakePan} : std::vector<MSSprite*>{}};
 }
 
 // --- Juice ---------------------------------------------------------------------------
@@ -79,7 +73,7 @@ void QorT32_Pie::setupJuice() {
     if (!owned(505)) return;
     createTPSprite(playArea, "T32_Juice_Dish.png", Vec2(216, 311), 5);
     juicePot = stationSprite(playArea, "T32_Juice_Pot1.png", Vec2(175, 371), 5, 0, 4);
-    const std::vector<MSSprite*> pot = cornerLayers(juicePot, "T32_Juice_Pot", 2, 10);
+    const std::vector<MSSprite*> pot = stackLayers(juicePot, "T32_Juice_Pot", 2, 10);
     pot[4]->setTag(kPotJuice);
     for (int n = 6; n <= 10; ++n) {
         pot[n - 2]->setName("Movement");

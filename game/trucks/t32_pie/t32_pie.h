@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ms_sprite.h"
@@ -18,7 +20,6 @@ class QorT32_Cfg;
 // misal stoves with pav.
 class QorT32_Pie : public KitchenScene<QorT32_Pie, QorT32_Cfg> {
 public:
-    void setupDecorations();
     void setupJuice();
     void setupCupCake();
     void setupMisalPav();
@@ -31,7 +32,6 @@ public:
                              const engine::Color3B& color);
 
     // TruckLayer
-    void setupPlayArea() override;
     void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
@@ -59,7 +59,15 @@ public:
 private:
     friend class KitchenScene<QorT32_Pie, QorT32_Cfg>;
     QorT32_Pie() : KitchenScene(32) {}
-    void buildTutorials();
+
+    // The framed set-up
+    std::span<const DecorRow> decorations() const override;
+    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
+    void buildStations() override;
+    std::vector<std::vector<MSSprite*>> serveRows() const override;
+    std::vector<std::vector<MSSprite*>> tapOrder() const override;
+    void buildTutorials() override;
+
     void fillGlass(MSSprite* glass);
     void juiceRun(float t);
     void pancakeRun(float t);

@@ -10,17 +10,17 @@
 #include "engine/actions_interval.h"
 #include "engine/animation.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
+#include "trucks/framework/stacked_layers.h"
 #include "trucks/framework/station_parts.h"
 #include "trucks/t32_pie/t32_cfg.h"
 #include "trucks/t32_pie/t32_kitchen_parts.h"
-#include "trucks/t32_pie/t32_looks.h"
 #include "trucks/t32_pie/t32_pie.h"
 
 using namespace engine;
 using namespace t32parts;
-using namespace t32looks;
 
 namespace {
 
@@ -69,10 +69,10 @@ void QorT32_Pie::setupPancake() {
         playArea->addChild(griller, 12);
     }
     pancakePan = stationSprite(playArea, "T32_Pancake_Pan1.png", kPanAt, 12, 0, 8);
-    const std::vector<MSSprite*> pan = cornerLayers(pancakePan, "T32_Pancake_Pan", 2, 5);
-    hiddenPart(pan[1], slot::kRaw);
-    hiddenPart(pan[2], slot::kCooked);
-    hiddenPart(pan[3], slot::kBurnt);
+    const std::vector<MSSprite*> pan = stackLayers(pancakePan, "T32_Pancake_Pan", 2, 5);
+    tagged(pan[1], slot::kRaw);
+    tagged(pan[2], slot::kCooked);
+    tagged(pan[3], slot::kBurnt);
     // The steam rises behind the pan's front layer.
     emitter(pancakePan, SteamPlistData, Vec2(103, 79), 1, 0.7f, slot::kSteam, false);
     cornerLayer(pancakePan, "T32_Pancake_Pan6.png", 1, slot::kKeep);
@@ -98,9 +98,9 @@ void QorT32_Pie::setupPancake() {
     for (int i = 0; i < 3; ++i) {
         MSSprite* plate = stationSprite(playArea, "T32_Pancake_Plate1.png", plateAt[i], 9 - i, i,
                                         9 + i, plateScale[i]);
-        const std::vector<MSSprite*> parts = cornerLayers(plate, "T32_Pancake_Plate", 2, 7);
+        const std::vector<MSSprite*> parts = stackLayers(plate, "T32_Pancake_Plate", 2, 7);
         for (int n = 3; n <= 7; ++n) {
-            hiddenPart(parts[n - 2], kPancake);
+            tagged(parts[n - 2], kPancake);
             if (n >= 5) parts[n - 2]->setName("Effect");
         }
         pancakePlates[i] = plate;
@@ -207,13 +207,13 @@ void QorT32_Pie::pancakeRun(float t) {
 void QorT32_Pie::setupCupCake() {
     if (!owned(509)) return;
     cupcakeOven = stationSprite(playArea, "T32_Cupcake_Oven1.png", Vec2(157, 62), 3, 0, 12);
-    const std::vector<MSSprite*> oven = cornerLayers(cupcakeOven, "T32_Cupcake_Oven", 2, 3);
-    hiddenPart(oven[0], slot::kRaw);
-    hiddenPart(oven[1], slot::kCooked);
+    const std::vector<MSSprite*> oven = stackLayers(cupcakeOven, "T32_Cupcake_Oven", 2, 3);
+    tagged(oven[0], slot::kRaw);
+    tagged(oven[1], slot::kCooked);
     emitter(cupcakeOven, SteamPlistData, Vec2(86, 50), 1, 0.7f, slot::kSteam, false);
     cornerLayer(cupcakeOven, "T32_Cupcake_OvenRed.png", Vec2(0, 0), 1, kOvenGlow, true)
         ->setOpacity(0);
-    hiddenPart(cornerLayer(cupcakeOven, "T32_Cupcake_Oven4.png", 1, slot::kKeep), kBakingLook);
+    tagged(cornerLayer(cupcakeOven, "T32_Cupcake_Oven4.png", 1, slot::kKeep), kBakingLook);
     cornerLayer(cupcakeOven, "T32_Cupcake_Oven5.png", 1, slot::kKeep)->setTag(kIdleLook);
     createTPSprite(playArea, "T32_BasePillar2.png", Vec2(292, 89), 3);
 
@@ -221,10 +221,10 @@ void QorT32_Pie::setupCupCake() {
     for (int i = 0; i < 3; ++i) {
         MSSprite* plate =
             stationSprite(playArea, "T32_Cupcake_Plate1.png", plateAt[i], 12 - i, i, 14 + i);
-        const std::vector<MSSprite*> parts = cornerLayers(plate, "T32_Cupcake_Plate", 2, 5);
-        for (int n = 2; n <= 4; ++n) hiddenPart(parts[n - 2], kCupcake);
+        const std::vector<MSSprite*> parts = stackLayers(plate, "T32_Cupcake_Plate", 2, 5);
+        for (int n = 2; n <= 4; ++n) tagged(parts[n - 2], kCupcake);
         parts[2]->setName("Effect");
-        hiddenPart(parts[3], kChocolate);
+        tagged(parts[3], kChocolate);
         cupcakePlates[i] = plate;
     }
     lockSlotsAbove(cupcakePlates, cfg(), 10);
@@ -330,7 +330,7 @@ void QorT32_Pie::cupcakeRun(float t) {
                 c->runAction(Sequence::create(DelayTime::create(0.1f), Show::create()));
                 break;
             case kOvenGlow:
-                glowPulse(c, 250, 80);
+                drawnGlow(c, 250, 80, 0.6, 0.8);
                 break;
             default:
                 break;

@@ -99,6 +99,8 @@ public:
         drinks.tap = [this](MSSprite* s) { served.push_back(s); };
         stations.add(drinks);
         olives = storageOf(fixtureConfig, "Olives", 3, engine::Vec2(700, 500), 1, 34, -1, {3}, 1);
+        jar = storageOf(fixtureConfig, "Olives", 3, engine::Vec2(800, 500), 1, 35, -1, {2}, 1,
+                        kJarHop);
     }
     std::vector<MSSprite*> directServe() const override { return {plates[0]}; }
     std::vector<std::vector<MSSprite*>> serveRows() const override {
@@ -127,6 +129,9 @@ public:
     MSSprite* jug = nullptr;
     std::vector<MSSprite*> served;
     MSSprite* olives = nullptr;
+    // A storage whose hop keeps its own name still.
+    inline static const StorageHop kJarHop = squashingHop(0.03f, "NoJump");
+    MSSprite* jar = nullptr;
 
 private:
     friend class KitchenScene<FramedFixture>;
@@ -254,6 +259,19 @@ TEST_F(FramedSetUpTest, AStorageDrawnFromItsFirstPictureKeepsItsStillPieces) {
     ASSERT_EQ(olives->getChildrenCount(), 2u) << "pieces 2 and 3 over picture 1";
     EXPECT_NE(olives->getChildren().at(0)->getName(), "NotJump");
     EXPECT_EQ(olives->getChildren().at(1)->getName(), "NotJump") << "piece 3 stays put";
+
+    // The still pieces take the name of the hop the storage is given, so
+    // that hop leaves them where they are.
+    MSSprite* jar = kitchen->jar;
+    ASSERT_EQ(jar->getChildrenCount(), 2u);
+    engine::Node* still = jar->getChildren().at(0);
+    engine::Node* hopping = jar->getChildren().at(1);
+    EXPECT_EQ(still->getName(), "NoJump");
+    const engine::Vec2 stillAt = still->getPosition(), hoppingAt = hopping->getPosition();
+    hopStorage(jar, FramedFixture::kJarHop);
+    runFor(0.1f);
+    EXPECT_EQ(still->getPosition(), stillAt) << "piece 2 stays put";
+    EXPECT_GT(hopping->getPosition().y, hoppingAt.y + 5) << "piece 3 hops";
 }
 
 TEST_F(FramedSetUpTest, ThrownFoodFliesToTheKitchensOwnDustbinPoint) {

@@ -10,6 +10,7 @@
 
 #include "core/ms_sprite.h"
 #include "core/truck_resources.h"
+#include "engine/actions_interval.h"
 #include "engine/node.h"
 #include "engine/random.h"
 #include "game/core/core_vis_fixture.h"
@@ -81,6 +82,23 @@ TEST_F(LooksTest, FadeLoopsGoBetweenTheirOpacities) {
     EXPECT_LE(low, 80);
     EXPECT_GE(high, 200);
     EXPECT_LE(high, 220);
+
+    // A glow drawn once: a hidden node that was doing something else is
+    // stopped and shown, and rises to its high before it sinks to its low.
+    Node* glow = node();
+    glow->setOpacity(0);
+    glow->setVisible(false);
+    glow->runAction(engine::MoveBy::create(5, Vec2(100, 0)));
+    drawnGlow(glow, 240, 60, 0.3, 0.4);
+    EXPECT_TRUE(glow->isVisible());
+    runFor(0.2f);
+    EXPECT_GT(glow->getOpacity(), 100) << "rising first";
+    EXPECT_EQ(glow->getPosition(), Vec2(0, 0)) << "its old action stopped";
+    const auto [dim, bright] = range(glow);
+    EXPECT_GE(dim, 60);
+    EXPECT_LE(dim, 75);
+    EXPECT_GE(bright, 225);
+    EXPECT_LE(bright, 240);
 
     // Drawn anew each round, always inside the range.
     Node* restless = node();
