@@ -63,6 +63,19 @@ MSSprite* cornerLayer(MSSprite* parent, const std::string& picture, const engine
     return part;
 }
 
+engine::Vec2 centredCorner(const engine::Node* layer) {
+    const engine::Size parent = layer->getParent()->getContentSize();
+    const engine::Size own = layer->getContentSize();
+    return engine::Vec2((parent.width - own.width) / 2, (parent.height - own.height) / 2);
+}
+
+MSSprite* centredCornerLayer(MSSprite* parent, const std::string& picture, int z, int tag,
+                             bool visible, const engine::Vec2& anchor) {
+    MSSprite* layer = cornerLayer(parent, picture, engine::Vec2(), z, tag, visible, anchor);
+    layer->setPosition(centredCorner(layer));
+    return layer;
+}
+
 MSSprite* cornerLayer(MSSprite* parent, const std::string& picture, int z, int tag,
                       const engine::Vec2& anchor) {
     return cornerLayer(parent, picture, engine::Vec2(0, 0), z, tag, true, anchor);

@@ -18,6 +18,13 @@ MSSprite* layerOn(MSSprite* parent, const std::string& picture, int z = 0, int t
 // the anchor only pivots it (its turns and scales).
 MSSprite* cornerLayer(MSSprite* parent, const std::string& picture, const engine::Vec2& at, int z,
                       int tag, bool visible, const engine::Vec2& anchor = engine::Vec2(0.5f, 0.5f));
+// A layer the design lays by its lower-left corner at the parent's origin,
+// a picture of the parent's own size: a smaller placeholder lies at
+// `centredCorner`, where it stands centred, its anchor still the pivot it
+// turns and scales about.
+MSSprite* centredCornerLayer(MSSprite* parent, const std::string& picture, int z, int tag,
+                             bool visible, const engine::Vec2& anchor);
+engine::Vec2 centredCorner(const engine::Node* layer);
 // The same at the parent's origin, shown.
 MSSprite* cornerLayer(MSSprite* parent, const std::string& picture, int z, int tag,
                       const engine::Vec2& anchor = engine::Vec2(0.5f, 0.5f));

@@ -128,11 +128,13 @@ void swingBoth(Node* n, float time, float degrees) {
                          RotateTo::create(time, degrees), RotateTo::create(time, 0))));
 }
 
-void lookAround(Node* eye, float wait, float first) {
+void lookAround(Node* eye, float wait, float first) { lookAround(eye, {wait, wait, wait}, first); }
+
+void lookAround(Node* eye, const std::array<float, 3>& waits, float first) {
     eye->runAction(RepeatForever::create(Sequence::create(
-        DelayTime::create(first), MoveBy::create(0.2f, Vec2(3, 3)), DelayTime::create(wait),
-        MoveBy::create(0.2f, Vec2(0, -3)), DelayTime::create(wait),
-        MoveBy::create(0.2f, Vec2(-3, 0)), DelayTime::create(wait))));
+        DelayTime::create(first), MoveBy::create(0.2f, Vec2(3, 3)), DelayTime::create(waits[0]),
+        MoveBy::create(0.2f, Vec2(0, -3)), DelayTime::create(waits[1]),
+        MoveBy::create(0.2f, Vec2(-3, 0)), DelayTime::create(waits[2]))));
 }
 
 ProgressTimer* barFill(Node* parent, const std::string& picture, const Vec2& midpoint, int z,

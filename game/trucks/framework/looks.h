@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/action.h"
@@ -73,6 +74,8 @@ void swingBoth(engine::Node* n, float time, float degrees);
 // Eyes that look around, for ever: `first` s, a nudge by (3, 3), `wait` s,
 // back down by 3, `wait` s, back left by 3, `wait` s.
 void lookAround(engine::Node* eye, float wait, float first);
+// The same with a wait of its own after each nudge.
+void lookAround(engine::Node* eye, const std::array<float, 3>& waits, float first);
 
 // The action tag of a look that runs on a piece of food for ever.
 inline constexpr int kEndlessLook = 112;

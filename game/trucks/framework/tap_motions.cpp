@@ -62,10 +62,13 @@ StorageHop piecesHop(int from, int to, float height, float stagger, float time) 
 void hopStorage(MSSprite* storage, const StorageHop& hop) {
     if (!storage || hop.off) return;
     switch (hop.body) {
-        case StorageHop::Body::Swell:
-            storage->runAction(
-                Sequence::create(ScaleTo::create(0.1f, 1.05f), ScaleTo::create(0.1f, 1.0f)));
+        case StorageHop::Body::Swell: {
+            FiniteTimeAction* swell =
+                Sequence::create(ScaleTo::create(0.1f, 1.05f), ScaleTo::create(0.1f, 1.0f));
+            if (hop.bodyWait > 0) swell = Sequence::create(DelayTime::create(hop.bodyWait), swell);
+            storage->runAction(swell);
             break;
+        }
         case StorageHop::Body::Squash:
             squash(storage);
             break;
@@ -79,6 +82,10 @@ void hopStorage(MSSprite* storage, const StorageHop& hop) {
             break;
         case StorageHop::Body::Still:
             break;
+        case StorageHop::Body::Stopped:
+            storage->stopAllActions();
+            storage->setScale(1);
+            break;
     }
     if (!hop.pieces) return;
     float delay = hop.firstAtOnce ? 0 : hop.stagger;
@@ -86,7 +93,14 @@ void hopStorage(MSSprite* storage, const StorageHop& hop) {
     for (Node* piece : RefVector<Node>(storage->getChildren())) {
         ++number;
         if (number < hop.from || (hop.to > 0 && number > hop.to)) continue;
-        if (hop.only && !named(piece, hop.only)) continue;
+        if (hop.only && !named(piece, hop.only)) {
+            const StorageHop::Pulse& pulse = hop.othersPulse;
+            if (pulse.time > 0 && piece->getNumberOfRunningActions() == 0)
+                piece->runAction(Sequence::create(DelayTime::create(delay),
+                                                  ScaleTo::create(pulse.time, pulse.scale),
+                                                  ScaleTo::create(pulse.back, 1.0f)));
+            continue;
+        }
         if (named(piece, hop.stays)) continue;
         if (hop.shownOnly && !piece->isVisible()) continue;
         if (hop.restart) {
@@ -146,8 +160,7 @@ void enterPart(MSSprite* dish, int tag, const PartEntry& entry) {
                 Sequence::create(DelayTime::create(entry.firstAfter), ScaleTo::create(0, 1)));
             continue;
         }
-        if (!moves || named(piece, entry.atOnce)) {
-            if (moves) piece->setScale(1);
+        if (!moves) {
             showPart(piece);
             continue;
         }

@@ -27,7 +27,9 @@ struct StorageHop {
         Pulse,   // to 0.8, 1.2 and back, 0.1 s each
         Tapped,  // the tap effect's squash
         Still,
+        Stopped,  // stops what it runs (the tap's squash too) and stands at scale 1
     };
+    float bodyWait = 0;     // before the storage's own move
     float stagger = 0.01f;  // from one piece's hop to the next
     float time = 0.1f;      // one hop
     float height = 20;
@@ -53,6 +55,12 @@ struct StorageHop {
     // While it hops a piece also swings through these turns (none: it keeps
     // its angle).
     std::vector<TurnTo> pieceSwing{};
+    // Where set, the pieces passed over for not bearing the name `only` pulse
+    // instead (those not moving): to `scale` over `time` and back over
+    // `back`, at the wait the next hop has, adding no stagger.
+    struct Pulse {
+        float scale = 1, time = 0, back = 0;
+    } othersPulse{};
     bool pieces = true;      // off: only the storage itself moves
     bool off = false;        // nothing moves
     bool shownOnly = false;  // a hidden piece neither hops nor takes a stagger
@@ -98,8 +106,6 @@ struct PartEntry {
     float slide = 0;
     float delay = 0;    // before the first piece's motion
     float stagger = 0;  // from one piece's motion to the next
-    // Pieces of this name show at full size at once, and take no stagger.
-    const char* atOnce = nullptr;
     // Only the pieces of this name come in (null: any); those named `skip`
     // are left as they are.
     const char* only = nullptr;

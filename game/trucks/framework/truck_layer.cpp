@@ -554,10 +554,10 @@ void TruckLayer::throwAway(MSSprite* dish) {
 }
 
 MSSprite* TruckLayer::addTopping(const ToppingSource& source, const char* sound,
-                                 const StorageHop& hop) {
+                                 const StorageHop& hop, float squashDelay) {
     MSSprite* dish = source.add();
     if (!dish) return nullptr;
-    TapEffect(dish);
+    TapEffect(dish, squashDelay);
     hopStorage(source.storage, hop);
     playSound(sound, false);
     dish->setActionStep(dish->getActionStep() + 1);

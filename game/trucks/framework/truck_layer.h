@@ -200,8 +200,9 @@ public:
     // A topping storage's tap: the part goes on the first dish that takes
     // it, with the dish's squash, the storage's hop and the sound; the dish
     // counts the step and works out its recipe. Returns the dish, or null.
+    // The dish's squash waits `squashDelay` seconds.
     MSSprite* addTopping(const ToppingSource& source, const char* sound,
-                         const StorageHop& hop = kFeedHop);
+                         const StorageHop& hop = kFeedHop, float squashDelay = 0);
 
     // A dish's recipe (and ready flag) by its station's recipe rules; a dish
     // of no station holds nothing.

@@ -341,6 +341,7 @@ void T2_Noodles::setupNoodles() {
         if (p.steam) p.steam->resetSystem();
         p.noodles->stopAllActions();
         p.noodles->setOpacity(0);
+        p.noodles->setScale(1);
         p.noodles->setVisible(true);
         p.noodles->runAction(
             Sequence::create(DelayTime::create(0.5f * t), FadeIn::create(0.5f * t)));
@@ -363,6 +364,9 @@ void T2_Noodles::setupNoodles() {
         stopEffect(boilSoundIds[pan->getIndex()]);
         if (pan->getIndex() == 1) nextHintStep(0, nullptr);
         if (!burning) return;
+        p.noodles->setOpacity(255);
+        p.noodles->setScale(1);
+        p.noodles->setVisible(true);
         p.noodles->runAction(
             Sequence::create(DelayTime::create(0.5f * b), FadeOut::create(0.5f * b)));
         p.burnt->stopAllActions();
@@ -447,11 +451,19 @@ void T2_Noodles::setUpBread() {
         p.plate = slotSprite(playArea, "T2_BreadUsePlate0.png", breadPlatePos[k],
                              breadPlateScale[k], baseZ + 3 - k, k, 29 + k);
         p.bread[0] = layerOn(p.plate, "T2_BreadUsePlate1.png", 0, kBread, false);
+        // The second bread picture stays with the first, under the gravy: the
+        // placeholder is the whole loaf, and above the gravy it would hide it.
         p.bread[1] = layerOn(p.plate, "T2_BreadUsePlate2.png", 0, kBread, false);
-        p.gravy = layerOn(p.plate, "T2_BreadPlateGravyAnim1.png", 1, kGravy, false);
-        p.jam[0] = layerOn(p.plate, "T2_BreadUsePlateJam1.png", 2, kJam, false);
-        p.jam[1] = layerOn(p.plate, "T2_BreadUsePlateJam2.png", 2, kJam, false);
-        p.chatani = layerOn(p.plate, "T2_BreadUsePlateChatani.png", 3, kChatani, false);
+        // Centred on the plate: the design's (90, 106) is the centre of a plate
+        // of its own art's size, not of the smaller placeholder.
+        p.gravy = layerOn(p.plate, "T2_BreadPlateGravyAnim1.png", 0, kGravy, false);
+        // Jam and chatani lie by their corner, their anchors the pivots they
+        // pop about.
+        p.chatani = centredCornerLayer(p.plate, "T2_BreadUsePlateChatani.png", 2, kChatani, false,
+                                       Vec2(0.27f, 0.33f));
+        for (int i = 0; i < 2; ++i)
+            p.jam[i] = centredCornerLayer(p.plate, numbered("T2_BreadUsePlateJam", i + 1), 1, kJam,
+                                          false, Vec2(0.15f, 0.45f));
     }
 
     createTPSprite(playArea, "T2_BreadOvenShadow.png", Vec2(1028, 182), baseZ - 1);
@@ -531,6 +543,13 @@ void T2_Noodles::setUpBread() {
         stopEffect(ovenRunSoundIds[door->getIndex()]);
         s.light->setVisible(false);
         if (!burning) return;
+        // The loaf and its ready look fade out over the second half of the
+        // burn time while the burnt look fades in.
+        s.loaf->runAction(Sequence::create(DelayTime::create(0.5f * b), FadeOut::create(0.5f * b)));
+        s.readyLoaf->stopAllActions();
+        s.readyLoaf->setOpacity(255);
+        s.readyLoaf->setScale(1);
+        s.readyLoaf->setVisible(true);
         s.readyLoaf->runAction(
             Sequence::create(DelayTime::create(0.5f * b), FadeOut::create(0.5f * b)));
         s.burntLoaf->stopAllActions();
@@ -584,12 +603,12 @@ void T2_Noodles::autoActions() {
     if (owned(507)) appleDoughProcess();
     if (owned(501))
         for (int i = 0; i < 3; ++i) drinkMixerProcess();
-    // The fryer's highlight goes with its recipe, not an item.
-    if (fryer && owned(507)) HintForItems(this, fryer, truckNumber);
 }
 
+// The fryer's highlight goes with its caramel apple; item 7, the apple
+// plates, is owned from the same level (and the fryer exists only then).
 std::vector<TruckLayer::UnlockHint> T2_Noodles::unlockHints() const {
-    return {{14, eggStorage}, {12, jamStorage}, {13, chataniStorage}};
+    return {{14, eggStorage}, {7, fryer}, {12, jamStorage}, {13, chataniStorage}};
 }
 
 MSSprite* T2_Noodles::tapEffectTarget(MSSprite* tapped) {

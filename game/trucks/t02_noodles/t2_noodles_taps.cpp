@@ -5,9 +5,11 @@
 #include "core/style.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
+#include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
 #include "trucks/framework/station_parts.h"
 #include "trucks/framework/stations.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t02_noodles/t2_kitchen_parts.h"
 #include "trucks/t02_noodles/t2_noodles.h"
@@ -21,14 +23,37 @@ auto accepts(const ToppingRule& rule) {
     return [&rule](MSSprite* d) { return rule.accepts(d); };
 }
 
-// Every child with the tag shows, popping up from half size.
-void showAll(MSSprite* dish, int tag) {
+// Jam and chatani come on (shown, at full opacity) at half size and hop 60
+// high onto their place while they grow to full size.
+void hopOn(MSSprite* dish, int tag) {
     addPart(dish, tag);
-    for (Node* child : dish->getChildren())
-        if (child->getTag() == tag) {
-            child->setScale(0.5f);
-            child->runAction(ScaleTo::create(0.1f, 1));
-        }
+    for (Node* child : dish->getChildren()) {
+        auto* layer = dynamic_cast<MSSprite*>(child);
+        if (!layer || layer->getTag() != tag) continue;
+        const Vec2 home = centredCorner(layer);
+        layer->setPosition(home);
+        layer->setScale(0.5f);
+        layer->runAction(JumpTo::create(0.2f, home, 60, 1));
+        layer->runAction(ScaleTo::create(0.1f, 1));
+    }
+}
+
+// The gravy storage's own bounce: it swells to 1.05 and back after 0.05 s,
+// and each piece not already bouncing hops 20 high, the first four 0.1 s
+// after the tap and each later one 0.05 s after the one before.
+constexpr int kGravyBounce = 2424;
+void bounceGravy(MSSprite* storage) {
+    hopStorage(storage, {.bodyWait = 0.05f, .pieces = false});
+    float delay = 0.1f;
+    int hopped = 0;
+    for (Node* piece : storage->getChildren()) {
+        if (piece->getActionByTag(kGravyBounce)) continue;
+        Action* hop =
+            Sequence::create(DelayTime::create(delay), JumpBy::create(0.1f, Vec2::ZERO, 20, 1));
+        hop->setTag(kGravyBounce);
+        piece->runAction(hop);
+        if (++hopped >= 4) delay += 0.05f;
+    }
 }
 
 }  // namespace
@@ -82,8 +107,9 @@ void T2_Noodles::registerNoodleStations() {
     stations.add(storage);
     Station egg = toppingRow(eggStorage, dishes, kEggRule);
     egg.tap = [this, dishes](MSSprite* item) {
+        // The plate squashes as the egg lands, 0.12 s on.
         addTopping({item, dishes, accepts(kEggRule), [this](MSSprite* d) { addEggLook(d); }},
-                   "topping add.mp3");
+                   "topping add.mp3", kFeedHop, 0.12f);
     };
     stations.add(egg);
     Station sauce = toppingRow(sauceStorage, dishes, kSauceRule);
@@ -93,7 +119,8 @@ void T2_Noodles::registerNoodleStations() {
                         nextHintStep(0, nullptr);
                         addSauceLook(d);
                     }},
-                   "cream add.mp3");
+                   // The plate squashes as the sauce spreads, 0.375 s on.
+                   "cream add.mp3", kFeedHop, 0.375f);
     };
     stations.add(sauce);
     Station stoveRow{StationRole::Cooker, {getPan(1), getPan(2), getPan(3)}, 1};
@@ -131,8 +158,7 @@ void T2_Noodles::registerBreadStations() {
         if (!dish) return;
         TapEffect(dish);
         nextHintStep(0, nullptr);
-        item->runAction(Sequence::create(DelayTime::create(0.05f), ScaleTo::create(0.1f, 1.05f),
-                                         ScaleTo::create(0.1f, 1.0f)));
+        bounceGravy(item);
         playSound("extra item add.mp3", false);
         dish->setActionStep(dish->getActionStep() + 1);
         updateRecipe(dish);
@@ -140,13 +166,13 @@ void T2_Noodles::registerBreadStations() {
     stations.add(gravy);
     Station chatani = toppingRow(chataniStorage, dishes, kChataniRule);
     chatani.tap = [this, dishes](MSSprite* item) {
-        addTopping({item, dishes, accepts(kChataniRule), [](MSSprite* d) { showAll(d, kChatani); }},
+        addTopping({item, dishes, accepts(kChataniRule), [](MSSprite* d) { hopOn(d, kChatani); }},
                    "topping add.mp3");
     };
     stations.add(chatani);
     Station jam = toppingRow(jamStorage, dishes, kJamRule);
     jam.tap = [this, dishes](MSSprite* item) {
-        addTopping({item, dishes, accepts(kJamRule), [](MSSprite* d) { showAll(d, kJam); }},
+        addTopping({item, dishes, accepts(kJamRule), [](MSSprite* d) { hopOn(d, kJam); }},
                    "cream add.mp3");
     };
     stations.add(jam);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "trucks/framework/stations.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/framework/topping_rules.h"
 
 // What lies on a sushi-truck plate: the part tags of a plate's children, the
@@ -37,6 +38,14 @@ inline const ToppingRule kBunRule{kBun, {kSausage}, {}, 1};
 inline const ToppingRule kPestoRule{kPesto, {kSausage}, {}, 1};
 inline const ToppingRule kCrabPestoRule{kCrabPesto, {kCrab}, {}, 1};
 inline const ToppingRule kLettuceRule{kLettuce, {kCrab, kCrabPesto}, {}, 1};
+
+// The raw-sausage and bun storages hop their pieces from the second on,
+// 0.05 s apart, as they swell; the pesto and lettuce storages swell after
+// 0.05 s and hop their pieces from the fourth on; the crab storage hops one
+// crab in place.
+inline const StorageHop kFromSecondPiece{.stagger = 0.05f, .from = 2};
+inline const StorageHop kFromFourthPiece{.bodyWait = 0.05f, .stagger = 0.05f, .from = 4};
+inline const StorageHop kOneCrabHops = piecesHop(2, 2, 20, 0);
 
 // Part tag -> the item it is (the truck's item table).
 inline const std::vector<std::pair<int, int>> kSausageItems = {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/custom_actions.h"
 #include "core/globals.h"
 #include "core/item.h"
 #include "core/popup_effects.h"
@@ -147,7 +148,9 @@ void T3_Sushi::setupSousage() {
         p.bun[1] = layerOn(p.plate, "T2_SousagePlate3.png", 1, kBun, false);
         p.sausage = layerOn(p.plate, "T2_SousagePlate4.png", 0, kSausage, false);
         p.pesto = layerOn(p.plate, "T2_SousagePlate5.png", 1, kPesto, false);
-        // The pesto pours in from the bottom of its picture.
+        // The pesto pours in from the bottom of its picture. Centred: the
+        // design lays it by its corner at the plate's origin, a picture of the
+        // plate's size; the smaller placeholder is centred as the sausage is.
         p.pestoBar = barFill(p.plate, "T2_SousagePlate5.png", Vec2(0, 0), 1, 0);
         p.pestoBar->setPosition(centreOf(p.plate));
         p.pestoBar->setVisible(false);
@@ -176,6 +179,12 @@ void T3_Sushi::setupSousage() {
         g.food->runAction(RepeatForever::create(
             Sequence::create(ScaleTo::create(0.15f, 1.05f, 1.03f), ScaleTo::create(0.15f, 1))));
         g.food->runAction(MoveTo::create(0.1f, rest));
+        forChildren(g.food, slot::kRaw, [](Node* raw) {
+            raw->stopAllActions();
+            raw->setOpacity(255);
+            raw->setScale(1);
+            raw->setVisible(true);
+        });
         fadeInCooked(g.cooked, t);
         grillSoundIds[slot->getIndex()] = playSound("bbq_truck 3.mp3", false);
     };
@@ -186,6 +195,7 @@ void T3_Sushi::setupSousage() {
     };
     hooks.onBurnt = [this](MSSprite* slot) {
         Grill& g = grills[slot->getIndex()];
+        forChildren(g.food, slot::kRaw, [](Node* raw) { raw->setOpacity(0); });
         if (g.steam) g.steam->stopSystem();
         if (g.smoke) g.smoke->resetSystem();
     };
@@ -210,13 +220,13 @@ void T3_Sushi::setupSousage() {
         g.cooked->setVisible(false);
         g.burnt->setVisible(true);
         g.burnt->setOpacity(255);
-        return g.food;
+        return g.burnt;
     };
     grillPlating = Plating(this, plating);
 }
 
 void T3_Sushi::sousageGrillProcess() {
-    if (sausageStorage) grill.feed(sausageStorage);
+    if (sausageStorage) grill.feed(sausageStorage, kFromSecondPiece);
 }
 
 void T3_Sushi::showSousageInUsePlate(MSSprite* slot) { grillPlating.tap(slot); }
@@ -260,7 +270,7 @@ void T3_Sushi::setUpCrab() {
         MSSprite* oil = layerOn(p.pan, "T3_CrabPan_OilAnim1.png", 0, slot::kKeep);
         oil->setPosition(centreOf(p.pan) + Vec2(0, 2));
         oil->runAction(frameLoop("T3_CrabPan_OilAnim", 1, 16, 0.08f));
-        p.crab = layerOn(p.pan, "T3_CrabInPanRaw2.png", 1, slot::kRaw, false);
+        p.crab = layerOn(p.pan, "T3_CrabInPanRaw2.png", 0, slot::kRaw, false);
         p.fried = layerOn(p.crab, "T3_CrabInPanReady2.png", 0, slot::kCooked, false);
         p.burnt = layerOn(p.crab, "T3_CrabInPanBurn.png", 0, slot::kBurnt, false);
         p.bubbles =
@@ -280,7 +290,8 @@ void T3_Sushi::setUpCrab() {
                                 26 + k, plateScale[k]);
         c.lettuce = layerOn(c.plate, "T3_CrabPlate1.png", 0, kLettuce, false);
         c.crab = layerOn(c.plate, "T3_CrabPlate2.png", 1, kCrab, false);
-        c.pesto = layerOn(c.plate, "T3_CrabPlate3.png", 2, kCrabPesto, false);
+        c.pesto = centredCornerLayer(c.plate, "T3_CrabPlate3.png", 2, kCrabPesto, false,
+                                     Vec2(0.78f, 0.31f));
         c.leafSpoon =
             createTPSprite(playArea, "T3_CrabVegStorageSpoon1.png", style::kOffScreen, baseZ + 4);
         layerOn(c.leafSpoon, "T3_CrabVegStorageSpoon2.png", 1);
@@ -345,6 +356,7 @@ void T3_Sushi::setUpCrab() {
     };
     hooks.onBurnt = [this](MSSprite* slot) {
         Pan& p = pans[slot->getIndex()];
+        p.crab->setOpacity(0);  // the raw crab goes, its burnt look stays
         if (p.steam) p.steam->stopSystem();
         if (p.smoke) p.smoke->resetSystem();
     };
@@ -366,13 +378,13 @@ void T3_Sushi::setUpCrab() {
         p.fried->setVisible(false);
         p.burnt->setVisible(true);
         p.burnt->setOpacity(255);
-        return p.crab;
+        return p.burnt;
     };
     panPlating = Plating(this, plating);
 }
 
 void T3_Sushi::crabPanProcess() {
-    if (crabStorage) pan.feed(crabStorage);
+    if (crabStorage) pan.feed(crabStorage, kOneCrabHops);
 }
 
 void T3_Sushi::showCrabInUsePlate(MSSprite* slot) { panPlating.tap(slot); }
@@ -411,9 +423,7 @@ void T3_Sushi::setUpSoup() {
 
     BatchMachine::Hooks hooks;
     hooks.onStart = [this](float t) {
-        const int id = playSound("liquid boil_truck 3.mp3", false);
-        soupPot->runAction(
-            Sequence::create(DelayTime::create(t), CallFunc::create([id] { stopEffect(id); })));
+        runAction(SoundAction::create("liquid boil_truck 3.mp3", t, 0));
     };
     hooks.fillDish = [this](MSSprite* plate) {
         TapEffect(plate);

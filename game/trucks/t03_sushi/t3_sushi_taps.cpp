@@ -71,7 +71,7 @@ void T3_Sushi::registerSausageStations() {
                         p.sausage->setPosition(c);  // on the bun it rests at the centre
                         p.pestoBar->setPosition(c);
                     }},
-                   "extra item add.mp3");
+                   "extra item add.mp3", kFromSecondPiece);
     };
     stations.add(bun);
     Station pesto = toppingRow(pestoStorage, dishes, kPestoRule);
@@ -90,7 +90,7 @@ void T3_Sushi::registerSausageStations() {
                         p.pestoBar->setVisible(true);
                         p.pestoBar->runAction(ProgressTo::create(0.5f, 100));
                     }},
-                   "cream add.mp3");
+                   "cream add.mp3", kFromFourthPiece);
     };
     stations.add(pesto);
     Station grillRow{StationRole::Cooker, {getGrill(1), getGrill(2), getGrill(3)}, 0};
@@ -138,7 +138,7 @@ void T3_Sushi::registerCrabStations() {
     lettuce.tap = [this, dishes](MSSprite* item) {
         addTopping(
             {item, dishes, accepts(kLettuceRule), [this](MSSprite* d) { addLettuceLook(d); }},
-            "extra item add.mp3");
+            "extra item add.mp3", kFromFourthPiece);
     };
     stations.add(lettuce);
     Station panRow{StationRole::Cooker, {getPan(1), getPan(2), getPan(3)}, 1};

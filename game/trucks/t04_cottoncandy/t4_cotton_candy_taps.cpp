@@ -6,6 +6,7 @@
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t04_cottoncandy/t4_cotton_candy.h"
 #include "trucks/t04_cottoncandy/t4_kitchen_parts.h"
@@ -31,18 +32,9 @@ void T4_CottonCandy::registerShakeStations() {
     Station storage{StationRole::Storage, {shakeStorage}};
     storage.feeds = 7;
     storage.tap = [this](MSSprite* s) {
-        if (mixerLine.start() == 0) {
-            showNoSpace(s, 2, Vec2(0, 0));
-        } else {
-            // The parts still hopping from the last tap do not hop again.
-            float delay = 0.05f;
-            for (Node* part : s->getChildren()) {
-                if (part->getName() != "hop" || part->getNumberOfRunningActions() > 0) continue;
-                part->runAction(Sequence::create(DelayTime::create(delay),
-                                                 JumpBy::create(0.1f, Vec2(0, 0), 20, 1)));
-                delay += 0.05f;
-            }
-        }
+        // Its parts 4 to 6 hop 0.05 s apart, the storage itself still; those
+        // still hopping from the last tap do not hop again.
+        mixerLine.feed(s, {.stagger = 0.05f, .only = "hop", .body = StorageHop::Body::Still});
         nextHintStep(1, s);
     };
     stations.add(storage);
@@ -58,7 +50,7 @@ void T4_CottonCandy::registerShakeStations() {
             }
             addTopping(
                 {st, rowOf(shakePlates), [&rule](MSSprite* d) { return rule.accepts(d); }, look},
-                "topping add.mp3");
+                "topping add.mp3", kNoHop);
         };
         return s;
     };
@@ -80,7 +72,8 @@ void T4_CottonCandy::registerShakeStations() {
     cookers.targets = rowOf(shakePlates);
     cookers.part = kShake;
     cookers.tap = [this](MSSprite* mixer) {
-        if (mixerPlating.tap(mixer) != Plating::Result::Busy) nextHintStep(1, mixer);
+        mixerPlating.tap(mixer);
+        nextHintStep(0, nullptr);
     };
     cookers.afterReset = [this](MSSprite* mixer) {
         const int k = mixer->getIndex() - 1;
@@ -99,19 +92,8 @@ void T4_CottonCandy::registerIceCreamStations() {
     Station storage{StationRole::Storage, {iceCreamStorage}};
     storage.feeds = 20;
     storage.tap = [this](MSSprite* s) {
-        if (panLine.start() == 0) {
-            showNoSpace(s, 2, Vec2(0, 0));
-        } else {
-            s->runAction(Sequence::create(DelayTime::create(0.05f), ScaleTo::create(0.1f, 1.05f),
-                                          ScaleTo::create(0.1f, 1.0f)));
-            float delay = 0.05f;
-            for (Node* part : s->getChildren()) {
-                if (part->getNumberOfRunningActions() > 0) continue;
-                part->runAction(Sequence::create(DelayTime::create(delay),
-                                                 JumpBy::create(0.1f, Vec2(0, 0), 20, 1)));
-                delay += 0.05f;
-            }
-        }
+        // The storage swells after 0.05 s; its parts hop 0.05 s apart.
+        panLine.feed(s, {.bodyWait = 0.05f, .stagger = 0.05f});
         nextHintStep(1, s);
     };
     stations.add(storage);
@@ -123,7 +105,7 @@ void T4_CottonCandy::registerIceCreamStations() {
         s.tap = [this, &rule, look](MSSprite* st) {
             addTopping(
                 {st, rowOf(rollPlates), [&rule](MSSprite* d) { return rule.accepts(d); }, look},
-                "cream add.mp3");
+                "cream add.mp3", kNoHop);
         };
         return s;
     };
@@ -152,7 +134,8 @@ void T4_CottonCandy::registerIceCreamStations() {
     cookers.targets = rowOf(rollPlates);
     cookers.part = kRoll;
     cookers.tap = [this](MSSprite* pan) {
-        if (panPlating.tap(pan) != Plating::Result::Busy) nextHintStep(1, pan);
+        panPlating.tap(pan);
+        nextHintStep(0, nullptr);
     };
     cookers.afterReset = [this](MSSprite* pan) {
         const int k = pan->getIndex() - 1;

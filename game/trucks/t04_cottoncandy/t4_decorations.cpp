@@ -68,10 +68,10 @@ void lamp(Node* p1) {
         createTPSprite(p1, "T4_BG_SideLampPart2.png", Mirrored ? Vec2(w1 - 5, 5) : Vec2(5, 5), -1);
     p2->setAnchorPoint(Mirrored ? Vec2(0.33f, 0.83f) : Vec2(0.67f, 0.83f));
     const Vec2 c2 = centreOf(p2);
-    createTPSprite(p2, "T4_BG_SideLampPart3.png", c2, 0);
+    MSSprite* p3 = createTPSprite(p2, "T4_BG_SideLampPart3.png", c2, 0);
     MSSprite* p4 = createTPSprite(p2, "T4_BG_SideLampPart4.png",
                                   c2 + (Mirrored ? Vec2(40, -30) : Vec2(-40, -30)), -1);
-    for (MSSprite* p : {p2, p4}) p->setFlippedX(Mirrored);
+    for (MSSprite* p : {p2, p3, p4}) p->setFlippedX(Mirrored);
     swing(p1, 0.8f, 2);
     swingBoth(p2, 0.4f, 2);
     fadeLoop(p4, 0.3f, 200, 0.3f, 255);

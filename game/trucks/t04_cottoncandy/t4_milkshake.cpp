@@ -141,7 +141,8 @@ void T4_CottonCandy::setUpMilkShake() {
     plating.show = [](MSSprite* plate, MSSprite*) {
         addPart(plate, kShake);
         const Vec2 c = centreOf(plate);
-        if (Node* slide = plate->getChildByName("slide")) {
+        if (auto* slide = dynamic_cast<MSSprite*>(plate->getChildByName("slide"))) {
+            slide->setActionStep(slide->getActionStep() + 1);  // two steps for this piece
             slide->setPosition(c + Vec2(0, 30));
             slide->runAction(MoveTo::create(0.1f, c));
         }

@@ -242,7 +242,7 @@ void T5_Cake::setupPopCorn() {
     }
     for (int n = 1; n <= 24; ++n)
         layerOn(popcornMachine, numbered("T5C_PopCorn", n), 1, slot::kRaw, false);
-    MSSprite* lid = layerOn(popcornMachine, "T5C_PopMachine4.png", 1, kLid);
+    MSSprite* lid = cornerLayer(popcornMachine, "T5C_PopMachine4.png", Vec2(), 1, kLid, true);
     loopingSkeleton(lid, "Eyes", centreOf(lid), 1, 2);
     for (int i = 0; i < 3; ++i) {
         MSSprite* bucket = stationSprite(playArea, "T5C_PopCornPlate1.png", kBucketAt[i], 9 - i, i,
@@ -283,11 +283,16 @@ void T5_Cake::setupPopCorn() {
                 return Spawn::create(RotateTo::create(0.08f, degrees),
                                      MoveTo::create(0.08f, rest + Vec2(0, lift)));
             };
+            // Drawn in this order: the first tilt and lift, then the second.
+            const float leftTilt = float(rnd.uniformInt(-6, -5));
+            const float leftLift = float(rnd.uniformInt(2, 3));
+            const float rightTilt = float(rnd.uniformInt(5, 6));
+            const float rightLift = float(rnd.uniformInt(2, 3));
             lid->stopAllActions();
             lid->setRotation(0);
+            lid->setAnchorPoint(Vec2(0.4f, 0.85f));  // the pivot it rocks about
             lid->runAction(RepeatForever::create(Sequence::create(
-                shake(float(rnd.uniformInt(-6, -5)), float(rnd.uniformInt(2, 3))), shake(0, 0),
-                shake(float(rnd.uniformInt(5, 6)), float(rnd.uniformInt(2, 3))), shake(0, 0))));
+                shake(leftTilt, leftLift), shake(0, 0), shake(rightTilt, rightLift), shake(0, 0))));
             popcornMachine->runAction(
                 Sequence::create(DelayTime::create(t), CallFunc::create([lid, rest] {
                                      lid->stopAllActions();
@@ -344,22 +349,25 @@ void T5_Cake::setupCake() {
     upperOven = createTPSprite(playArea, "T5C_CakeOvenBase3.png", Vec2(927, 299), 6);
     if (ovens <= 2) upperOven->setVisible(false);
     if (ovens == 3) upperOven->setTexture("T5C_CakeOvenBase3_1.png");
-    const Vec2 trayAt[4] = {Vec2(134, 0), Vec2(-44, 0), Vec2(126, 0), Vec2(-48, 0)};
+    // Each tray lies by its corner at its place in the oven base. The design's
+    // inner, light and door pictures are the whole base's size and lie at its
+    // origin; the placeholders are one place's size and stand over its tray.
+    const Vec2 trayCorner[4] = {Vec2(267, 15), Vec2(89, 15), Vec2(252, 20), Vec2(78, 20)};
     for (int i = 0; i < 4; ++i) {
         MSSprite* base = i < 2 ? lowerOven : upperOven;
-        const Vec2 c = centreOf(base);
-        ovenInners[i] = createTPSprite(base, numbered("T5C_OvenInner", i), c + trayAt[i], 0);
+        ovenInners[i] = createTPSprite(base, numbered("T5C_OvenInner", i), Vec2(), 0);
         ovenInners[i]->setVisible(false);
-        MSSprite* tray = createTPSprite(base, "T5C_OvenPlate1.png", c + trayAt[i], 0);
-        tray->setVisible(false);
+        MSSprite* tray = cornerLayer(base, "T5C_OvenPlate1.png", trayCorner[i], 0, -1, false);
+        const Vec2 c = trayCorner[i] + centreOf(tray);
+        ovenInners[i]->setPosition(c);
         layerOn(tray, "T5C_OvenPlate2.png", 1, slot::kRaw, false);
         layerOn(tray, "T5C_OvenPlate3.png", 1, slot::kCooked, false);
         layerOn(tray, "T5C_OvenPlate4.png", 1, slot::kBurnt, false);
         layerOn(tray, "T5C_OvenPlate5.png", 2, slot::kKeep);
         ovenTrays[i] = tray;
-        ovenLights[i] = createTPSprite(base, ovenPicture("T5C_OvenLight", i, 0), c + trayAt[i], 5);
+        ovenLights[i] = createTPSprite(base, ovenPicture("T5C_OvenLight", i, 0), c, 5);
         ovenLights[i]->setVisible(false);
-        ovenDoors[i] = createTPSprite(base, ovenPicture("T5C_OvenDoor", i, 0), c + trayAt[i], 6);
+        ovenDoors[i] = createTPSprite(base, ovenPicture("T5C_OvenDoor", i, 0), c, 6);
         ovenDoors[i]->setVisible(i < ovens);
         ovenGlows[i] = layerOn(ovenDoors[i], "T5C_ovenRedEffect.png", -1);
         ovenGlows[i]->setOpacity(0);
@@ -375,7 +383,7 @@ void T5_Cake::setupCake() {
         layerOn(plate, "T5C_CakePlate5.png", 3, kPlateTrim, false);
         for (int n = 6; n <= 11; ++n)
             layerOn(plate, numbered("T5C_CakePlate", n), 3, kCandy, false);
-        plateSpiders[i] = loopingSkeleton(plate, "Spider", centreOf(plate), 1, 4);
+        plateSpiders[i] = loopingSkeleton(plate, "Spider", Vec2(79, 72), 1, 1);
         plateSpiders[i]->setVisible(false);
         cakePlates[i] = plate;
     }
@@ -392,7 +400,7 @@ void T5_Cake::setupCake() {
     creamBowl = storageSprite(playArea, cfg(), "T5C_CakeCream", 4, Vec2(565, 69), 13, 18, 4);
     candyBowl = storageSprite(playArea, cfg(), "T5C_CandyBowl", 11, Vec2(415, 70), 13, 19, 5);
     whipBowl = storageSprite(playArea, cfg(), "T5C_WhipCream", 3, Vec2(713, 73), 13, 20, 7);
-    loopingSkeleton(whipBowl, "Spider", centreOf(whipBowl), 0.8f, 1);
+    loopingSkeleton(whipBowl, "Spider", Vec2(60, 30), 0.8f, 1);
 
     cakeTapSprites = {ovenSlots[0],  ovenSlots[1],  ovenSlots[2],  ovenSlots[3],
                       cakePlates[0], cakePlates[1], cakePlates[2], cakePlates[3],

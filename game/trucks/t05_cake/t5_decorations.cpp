@@ -37,7 +37,8 @@ void face(Node* base, const char* stem, int last, int eyeA, const Vec2& anchorA,
     }
 }
 void treeFace(Node* n) { face(n, "T5_TreeFace", 8, 2, Vec2(0.7f, 0.6f), 6, Vec2(0.33f, 0.6f)); }
-void skullFace(Node* n) { face(n, "T5_DecoSkull", 6, 3, Vec2(0.3f, 0.6f), 4, Vec2(0.6f, 0.55f)); }
+// The skull's parts 1 to 5; its part 6 lies over the candle (a row of its own).
+void skullFace(Node* n) { face(n, "T5_DecoSkull", 5, 3, Vec2(0.3f, 0.6f), 4, Vec2(0.6f, 0.55f)); }
 
 // The candle flame breathes in seven steps of one length between two waits.
 void flicker(Node* flame) {
@@ -58,7 +59,7 @@ void twinkle(Node* glow) {
                          FadeIn::create(between(0.2, 0.3)), DelayTime::create(between(0.5, 0.8)))));
 }
 
-constexpr int kWebA = 0, kWebB = 3, kTree = 6, kSkull = 8, kCandle = 9, kGhost = 15;
+constexpr int kWebA = 0, kWebB = 3, kTree = 6, kSkull = 8, kCandle = 9, kGhost = 16;
 constexpr DecorParent kPlay = kOnPlayArea;
 constexpr DecorParent kOnGhost = onRow(kGhost);
 constexpr const char* kGlow = "T5_BooGlow.png";
@@ -78,6 +79,7 @@ constexpr DecorRow kDecorations[] = {
     {"T5_DecoCandle0.png", onRow(kSkull), {68, 199}, 1},
     {"T5_DecoCandle1.png", onRow(kCandle), {0, 0}, 1, corner()},
     {"T5_DecoCandle2.png", onRow(kCandle), {0, 0}, 1, corner(0.55f, 0.55f), Flip::None, flicker},
+    {"T5_DecoSkull6.png", onRow(kSkull), {0, 0}, 1, corner()},
     {"T5_DCloth0.png", kPlay, {50, 655}, 2, kCentred, Flip::None, cloth},
     {"Tree3.skel", kPlay, {15, 253}, 2, kCentred, Flip::None, loopSkeleton},
     {"T5_BooLeaf0.png", kPlay, {45, 301}, 2},

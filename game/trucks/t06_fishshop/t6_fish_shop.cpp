@@ -42,6 +42,30 @@ void dropPart(MSSprite* part, float lift, float delay, float time) {
     part->runAction(Sequence::create(DelayTime::create(delay), MoveTo::create(time, home)));
 }
 
+// A juice-machine piece that jitters: every second it turns to a whole
+// angle within 1 degree over 1 s and moves to within 2 of where it stands
+// over 0.6 s.
+void jitter(Node* n) {
+    const Vec2 home = n->getPosition();
+    n->runAction(RepeatForever::create(Sequence::create(
+        DelayTime::create(1.0f), CallFunc::create([n, home] {
+            Random& rnd = Random::get();
+            const int angle = rnd.uniformInt(-1, 1);
+            const int x = rnd.uniformInt(-2, 2);
+            const int y = rnd.uniformInt(-2, 2);
+            n->runAction(Spawn::create(RotateTo::create(1.0f, float(angle)),
+                                       MoveTo::create(0.6f, home + Vec2(float(x), float(y)))));
+        }))));
+}
+
+// A piece that bobs round a small triangle, each of its three rests 2 or 3 s.
+void bob(Node* n) {
+    Random& rnd = Random::get();
+    std::array<float, 3> rests{};
+    for (float& rest : rests) rest = rnd.uniformInt(0, 1) ? 3.0f : 2.0f;
+    lookAround(n, rests, 0);
+}
+
 // Cooked food drops onto its plate piece by piece.
 Plating::Params dropOnto(SpriteRow plates, int part) {
     return platingOnto(plates, part, 0.03f,
@@ -94,7 +118,7 @@ void T6_FishShop::setupCookie() {
     layerOn(cookieOven, "T6_Oven2.png", 1, kCookie, false);
     layerOn(cookieOven, "T6_Oven3.png", 1, slot::kKeep)->setName("Open");
     layerOn(cookieOven, "T6_Oven4.png", 1, kDoorClosed, false)->setName("Close");
-    emitter(cookieOven, SteamPlistData, Vec2(98, 35), 5, 0.5f, slot::kSteam, false);
+    emitter(cookieOven, SteamPlistData, Vec2(98, 35), 1, 0.5f, slot::kSteam, false);
     cookieOvenGlow = createTPSprite(cookieOven, "T6_OvenEffect.png", Vec2(32, 12), 1);
     cookieOvenGlow->setTag(kLid);
     cookieOvenGlow->setVisible(false);
@@ -292,6 +316,7 @@ void T6_FishShop::setupFish() {
         riceLine = BatchMachine(this, cfg(), 14, riceMaker, {}, hooks, options);
     }
     fishStorage = storageSprite(playArea, cfg(), "T6_FishRaw", 6, Vec2(886, 66), 9, 13, -1);
+    hopping(fishStorage, {3, 4, 5, 6});
     fishTapSprites = {sizzlerPlates[0], sizzlerPlates[1], sizzlerPlates[2], fishStorage,
                       vegetableStorage, riceStorage,      grillerSlots[0],  grillerSlots[1],
                       grillerSlots[2],  riceMaker};
@@ -336,19 +361,26 @@ void T6_FishShop::RiceMachineAction() {
 void T6_FishShop::setupJuice() {
     if (!owned(505)) return;
     juiceMachine = stationSprite(playArea, "T6_JCMC1.png", Vec2(127, 82), 1, 0, 30);
-    for (int n = 2; n <= 23; ++n) layerOn(juiceMachine, numbered("T6_JCMC", n), 1, slot::kKeep);
-    if (ParticleSystem* bubbles = ParticleSystem::create("WaterBubble1.plist")) {
-        bubbles->setPosition(Vec2(74, 37));
-        juiceMachine->addChild(bubbles, 1);
+    for (int n = 2; n <= 23; ++n) {
+        MSSprite* part = layerOn(juiceMachine, numbered("T6_JCMC", n), 1, slot::kKeep);
+        if (n >= 5 && n <= 10) jitter(part);
+        if (n == 13) bob(part);
     }
+    emitter(juiceMachine, "WaterBubble1.plist", Vec2(74, 37), 1, 1, -1, true);
     glassHomes = {Vec2(248, 47), Vec2(330, 47), Vec2(415, 47)};
     for (int k = 0; k < 3; ++k) {
-        // An empty glass stands empty; its juice shows when the machine fills it.
+        // A glass shows only once the machine has filled it: an empty one
+        // stands at scale 0, out of sight (an emptied slot stays shown in the
+        // family). Pictures 3 and 4 only say that it holds juice.
         MSSprite* glass =
-            stationSprite(playArea, "T6_JCGlass1.png", glassHomes[k], 9 - k, k, 31 + k);
-        layerOn(glass, "T6_JCGlass2.png", 1, kJuiceLook, false);
-        for (int n = 3; n <= 9; ++n)
-            layerOn(glass, numbered("T6_JCGlass", n), 1, n <= 4 ? kJuice : slot::kKeep, n > 4);
+            stationSprite(playArea, "T6_JCGlass1.png", glassHomes[k], 9 - k, k, 31 + k, 0);
+        for (int n = 2; n <= 9; ++n) {
+            MSSprite* part = layerOn(glass, numbered("T6_JCGlass", n), 1,
+                                     n == 3 || n == 4 ? kJuice : slot::kKeep, n != 3 && n != 4);
+            if (n == 6) bob(part);
+            if (n == 8) jitter(part);
+        }
+        emitter(glass, "WaterBubble1.plist", Vec2(46, 25), 1, 0.7f, -1, true);
         juiceGlasses[k] = glass;
     }
     lockSlotsAbove(juiceGlasses, cfg(), 2);
@@ -377,9 +409,9 @@ void T6_FishShop::setupJuice() {
 void T6_FishShop::fillGlass(MSSprite* glass) {
     glass->setActionStep(1);
     forChildren(glass, kJuice, [](Node* c) { dynamic_cast<MSSprite*>(c)->setActionStep(1); });
-    forChildren(glass, kJuiceLook, [](Node* c) { c->setVisible(true); });
     const Vec2 home = glassHomes[glass->getIndex()];
     glass->stopAllActions();
+    glass->setScale(1);
     glass->setPosition(home - Vec2(0, 20));
     glass->runAction(JumpTo::create(0.2f, home, 30, 1));
     updateRecipe(glass);
@@ -400,15 +432,22 @@ void T6_FishShop::setupSandwich() {
     for (int k = 0; k < 3; ++k) {
         MSSprite* slot =
             stationSprite(playArea, "T6_SWMachine1.png", ovenAt[k], 9 - k, k, 7 + k, ovenScale[k]);
+        // Pictures 2 to 10 in their order, one over the other: the heat, the
+        // bread's three looks, the doors (6 and 10 closed, 7 and 9 open)
+        // around the body (8).
         layerOn(slot, "T6_SWMachine2.png", 1, kHeat, false)->setName("Fire");
         layerOn(slot, "T6_SWMachine3.png", 1, slot::kRaw, false);
         layerOn(slot, "T6_SWMachine4.png", 1, slot::kCooked, false);
         layerOn(slot, "T6_SWMachine5.png", 1, slot::kBurnt, false);
-        for (int n : {6, 10})
-            layerOn(slot, numbered("T6_SWMachine", n), 1, kDoorClosed, false)->setName("DoorClose");
-        for (int n : {7, 9})
-            layerOn(slot, numbered("T6_SWMachine", n), 1, slot::kKeep)->setName("DoorOpen");
-        layerOn(slot, "T6_SWMachine8.png", 1, slot::kKeep);
+        for (int n = 6; n <= 10; ++n) {
+            const std::string picture = numbered("T6_SWMachine", n);
+            if (n == 6 || n == 10)
+                layerOn(slot, picture, 1, kDoorClosed, false)->setName("DoorClose");
+            else if (n == 7 || n == 9)
+                layerOn(slot, picture, 1, slot::kKeep)->setName("DoorOpen");
+            else
+                layerOn(slot, picture, 1, slot::kKeep);
+        }
         emitter(slot, SteamPlistData, Vec2(100, 75), 5, 0.55f, slot::kSteam, false);
         emitter(slot, BurnPlistData, Vec2(100, 75), 5, 0.55f, slot::kSmoke, false);
         ovenSlots[k] = slot;

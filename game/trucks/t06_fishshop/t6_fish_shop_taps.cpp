@@ -14,18 +14,29 @@ using namespace t6parts;
 
 namespace {
 
+// The "Jump" pieces of a storage hop 40 high while they swell to 1.1, the
+// first at once and each 0.02 s after the one before, the storage itself
+// still.
+const StorageHop kJumpPieces{.stagger = 0.02f,
+                             .height = 40,
+                             .firstAtOnce = true,
+                             .only = "Jump",
+                             .body = StorageHop::Body::Still,
+                             .pieceGrow = 1.1f,
+                             .pieceSettle = 0.1f};
+// The fish storage stops its tap squash and stands at full size; its other
+// pieces pulse to 1.14 in 0.14 s and back in 0.1 s with the next hop. The
+// bread storage moves nothing but the tap's squash.
+StorageHop fishHop() {
+    StorageHop hop = kJumpPieces;
+    hop.body = StorageHop::Body::Stopped;
+    hop.othersPulse = {.scale = 1.14f, .time = 0.14f, .back = 0.1f};
+    return hop;
+}
 // A sandwich topping drops from 40 above onto the plate, 0.03 s after the
-// piece before; the storage's pieces named "Jump" hop 40 high while they
-// swell to 1.1, 0.02 s apart, the storage itself still.
+// piece before, while the storage's "Jump" pieces hop.
 const ToppingMotion kSandwichTopping{
-    .hop = {.stagger = 0.02f,
-            .height = 40,
-            .firstAtOnce = true,
-            .only = "Jump",
-            .body = StorageHop::Body::Still,
-            .pieceGrow = 1.1f,
-            .pieceSettle = 0.1f},
-    .entry = {.from = Vec2(0, 40), .slide = 0.07f, .stagger = 0.03f}};
+    .hop = kJumpPieces, .entry = {.from = Vec2(0, 40), .slide = 0.07f, .stagger = 0.03f}};
 // The rice grows in 0.05 s after the tap while it rises 20, then settles;
 // the rice storage bounces its pieces 0.02 s apart.
 const ToppingMotion kRiceTopping{.hop = {.stagger = 0.02f},
@@ -35,19 +46,20 @@ const ToppingMotion kRiceTopping{.hop = {.stagger = 0.02f},
                                            .riseTime = 0.1f,
                                            .dropTime = 0.1f,
                                            .delay = 0.05f}};
-// The vegetable pieces drop from 30 above, the first 0.1 s after the tap and
-// each 0.035 s after the one before; the piece named "NotJump" lies on the
-// plate at once (it takes no place in the stagger).
+// The vegetable pieces come on 0.1 s after the tap and each 0.035 s after
+// the one before. The first, named "NotJump", lies where it is: it waits at
+// scale 0 and then takes full size; the others (from 0.135 s) drop from 30
+// above.
 const ToppingMotion kVegetableTopping{.entry = {.from = Vec2(0, 30),
                                                 .slide = 0.12f,
-                                                .delay = 0.1f,
+                                                .delay = 0.135f,
                                                 .stagger = 0.035f,
-                                                .atOnce = "NotJump"}};
+                                                .firstAfter = 0.1f}};
 
 }  // namespace
 
 void T6_FishShop::registerSandwichStations() {
-    stations.add(feedingStorage(this, breadStorage, 7, &ovenLine));
+    stations.add(feedingStorage(this, breadStorage, 7, &ovenLine, kNoHop));
     stations.add(toppingTapRow(this, salmonStorage, rowOf(sandwichPlates), kSalmonRule,
                                "extra item add.mp3", kSandwichTopping));
     stations.add(toppingTapRow(this, cheeseStorage, rowOf(sandwichPlates), kCheeseRule,
@@ -61,7 +73,7 @@ void T6_FishShop::registerSandwichStations() {
 }
 
 void T6_FishShop::registerFishStations() {
-    stations.add(feedingStorage(this, fishStorage, 17, &grillLine));
+    stations.add(feedingStorage(this, fishStorage, 17, &grillLine, fishHop()));
     stations.add(toppingTapRow(this, vegetableStorage, rowOf(sizzlerPlates), kVegetableRule,
                                "extra item add.mp3", kVegetableTopping));
     if (riceStorage) {
@@ -94,7 +106,6 @@ void T6_FishShop::registerJuiceStations() {
     glasses.reset = SlotReset::NoChildren;
     glasses.afterReset = [this](MSSprite* glass) {
         forChildren(glass, kJuice, [](Node* c) { dynamic_cast<MSSprite*>(c)->setActionStep(0); });
-        forChildren(glass, kJuiceLook, [](Node* c) { c->setVisible(false); });
         juiceLine.refill();
     };
     stations.add(glasses);

@@ -11,7 +11,6 @@ namespace t6parts {
 
 // Juice glasses and cookie plates.
 constexpr int kJuice = 1010;
-constexpr int kJuiceLook = 1011;  // what shows a glass is full (not a part)
 constexpr int kCookie = 1012;
 // Sandwich plates.
 constexpr int kBread = 1013;

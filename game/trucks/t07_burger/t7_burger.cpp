@@ -98,7 +98,14 @@ void T7_Burger::setupPlayArea() {
         setupSoup();
         MSSprite* dustbin = createTPSprite(playArea, "T7_Dustbin1.png", style::kOffScreen, 6);
         dustbin->setAll(0, 0, false, false, false, 0, -1);
-        setTapLists(juiceGlassList, {tacosSprites, burgerSprites, soupSprites});
+        // A tap on any filled glass or bowl serves the first filled one of its
+        // row; the pot is tapped itself.
+        std::vector<MSSprite*> bowls, pot;
+        if (!soupSprites.empty()) {
+            pot = {soupSprites.front()};
+            bowls.assign(soupSprites.begin() + 1, soupSprites.end());
+        }
+        setServeRows({juiceGlassList, bowls}, {tacosSprites, burgerSprites, pot});
         buildTutorials();
     });
 }

@@ -121,13 +121,15 @@ void T7_Burger::registerLine(Line& line, int cookerItem, int plateItem, int base
     plating.stopBurnt = true;
     line.plating = Plating(this, plating);
 
+    // The raw storage itself does not move when it starts a slot.
     Station storage =
-        feedingStorage(this, line.storage, line.cookers[0]->getIdentity(), &line.cooker);
+        feedingStorage(this, line.storage, line.cookers[0]->getIdentity(), &line.cooker, kNoHop);
     storage.startsOneSlot = true;
     stations.add(storage);
 
     Station cookerRow = ::cookerRow(this, cookers, cookerItem, plates, basePart, &line.plating);
-    cookerRow.barScale = 1.0f;
+    // The bars of the slots further back are as much smaller as the slots.
+    cookerRow.barScales = {line.cookerScale.begin(), line.cookerScale.end()};
     if (basePart == kBurger)
         cookerRow.afterReset = [this](MSSprite* grill) {
             if (auto* fire = dynamic_cast<ParticleSystem*>(grill->getChildByTag(kFire)))

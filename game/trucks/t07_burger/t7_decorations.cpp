@@ -63,6 +63,17 @@ void glowUpAndFade(Node* n) {
                          FadeTo::create(down, float(low)), DelayTime::create(wait2))));
 }
 
+// Layer 6 glows so too, and with it the ball gets its glass, where stars
+// and dots fall (over layers 2 to 6, under the later ones).
+void glowWithBall(Node* n) {
+    glowUpAndFade(n);
+    Node* ball = n->getParent();
+    if (!ball) return;
+    ClippingNode* clip = pictureClip(ball, "T7_RDecorMBallClip.png", Vec2(205, 307), 1, 0.1f);
+    emitter(clip, "T7_MBallStar.plist", Vec2(3, -2), 1, 1, -1, true);
+    emitter(clip, "T7_MBallDot.plist", Vec2(3, -2), 1, 1, -1, true);
+}
+
 // Layer 16 turns slowly to 30 degrees and back.
 void turnSlowly(Node* n) {
     Random& rnd = Random::get();
@@ -92,7 +103,7 @@ constexpr DecorRow kDecorations[] = {
     {"T7_RDecorMBall3.png", kOnRight, {0, 0}, 1},
     {"T7_RDecorMBall4.png", kOnRight, {0, 0}, 1},
     {"T7_RDecorMBall5.png", kOnRight, {0, 0}, 1},
-    {"T7_RDecorMBall6.png", kOnRight, {0, 0}, 1, kCentred, Flip::None, glowUpAndFade},
+    {"T7_RDecorMBall6.png", kOnRight, {0, 0}, 1, kCentred, Flip::None, glowWithBall},
     {"T7_RDecorMBall7.png", kOnRight, {0, 0}, 1},
     {"T7_RDecorMBall8.png", kOnRight, {0, 0}, 1},
     {"T7_RDecorMBall9.png", kOnRight, {0, 0}, 1},
@@ -112,12 +123,4 @@ static_assert(std::string_view(kDecorations[kRightRoot].picture) == "T7_RDecorMB
 
 }  // namespace
 
-void T7_Burger::buildDecorations() {
-    const std::vector<Node*> placed = placeDecorations(this, playArea, kDecorations);
-    // Stars and dots fall inside the meatball's glass ball.
-    Node* ball = placed.size() > std::size_t(kRightRoot) ? placed[kRightRoot] : nullptr;
-    if (!ball) return;
-    ClippingNode* clip = pictureClip(ball, "T7_RDecorMBallClip.png", Vec2(205, 307), 1, 0.1f);
-    emitter(clip, "T7_MBallStar.plist", Vec2(3, -2), 1, 1, -1, true);
-    emitter(clip, "T7_MBallDot.plist", Vec2(3, -2), 1, 1, -1, true);
-}
+void T7_Burger::buildDecorations() { placeDecorations(this, playArea, kDecorations); }

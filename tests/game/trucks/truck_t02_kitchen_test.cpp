@@ -173,3 +173,61 @@ TEST_F(NoodlesKitchenTest, TheSauceSpoonPoursThenIsPutAway) {
             EXPECT_FLOAT_EQ(sauce->getScaleX(), 1);
         }
 }
+
+namespace {
+
+// How the bread plate's toppings come on: the gravy storage bounces its
+// pieces after 0.1 s (the first four together, then 0.05 s apart), the jam
+// and the chatani hop 60 high onto their place from half size, and a noodle
+// plate squashes only as the sauce spreads, 0.375 s after the tap.
+TEST_F(NoodlesKitchenTest, BreadAndNoodleToppingsComeOnAsTheyAreDrawn) {
+    setLevel(0, 3);
+    setLevel(1, 3);
+    build();
+    runFor(3);
+    tap(kitchen->getBreadStorage());
+    tap(kitchen->getNoodleStorage());
+    runFor(3.1f);
+    tap(kitchen->getOvenDoor(1));
+    tap(kitchen->getPan(1));
+    runFor(0.5f);
+
+    MSSprite* gravy = kitchen->getGravyStorage();
+    const auto& pieces = gravy->getChildren();
+    ASSERT_GE(pieces.size(), 6u);
+    const float y = pieces.at(0)->getPositionY();
+    tap(gravy);
+    runFor(0.05f);
+    EXPECT_FLOAT_EQ(pieces.at(0)->getPositionY(), y) << "the pieces wait 0.1 s";
+    runFor(0.08f);
+    for (int k : {0, 3}) EXPECT_GT(pieces.at(k)->getPositionY(), y + 10) << k;
+    EXPECT_FLOAT_EQ(pieces.at(4)->getPositionY(), y) << "the fifth waits 0.05 s more";
+    runFor(0.5f);
+
+    MSSprite* plate = kitchen->getBreadPlate(1);
+    engine::Node* jam = nullptr;
+    for (engine::Node* c : plate->getChildren())
+        if (c->getTag() == t2parts::kJam && !jam) jam = c;
+    ASSERT_NE(jam, nullptr);
+    EXPECT_EQ(jam->getAnchorPoint(), engine::Vec2(0.15f, 0.45f));
+    const engine::Vec2 home = jam->getPosition();
+    tap(kitchen->getJamStorage());
+    EXPECT_TRUE(jam->isVisible());
+    runFor(0.05f);
+    EXPECT_LT(jam->getScale(), 1.0f);
+    EXPECT_GT(jam->getPositionY(), home.y + 20);
+    runFor(0.3f);
+    EXPECT_EQ(jam->getPosition(), home);
+    EXPECT_FLOAT_EQ(jam->getScale(), 1);
+    EXPECT_EQ(plate->getReceipe(), 505);
+
+    MSSprite* noodles = kitchen->getNoodlePlate(1);
+    const float rest = noodles->getScaleY();
+    tap(kitchen->getSauceStorage());
+    runFor(0.3f);
+    EXPECT_FLOAT_EQ(noodles->getScaleY(), rest);
+    runFor(0.15f);
+    EXPECT_NE(noodles->getScaleY(), rest);
+}
+
+}  // namespace

@@ -128,13 +128,19 @@ TEST_F(FishShopKitchenTest, ToppingsComeOntoThePlateAsTheirStorageDrawsThem) {
     EXPECT_EQ(rice->getPosition(), riceHome);
     EXPECT_FLOAT_EQ(rice->getScale(), 1);
 
+    // The still piece waits 0.1 s unseen where it lies, then takes full size;
+    // the next one drops 0.035 s after it.
     engine::Node* still = piece(sizzler, kVegetables, 0);
     engine::Node* falling = piece(sizzler, kVegetables, 1);
     ASSERT_EQ(still->getName(), "NotJump");
+    const engine::Vec2 stillHome = still->getPosition();
     const engine::Vec2 fallingHome = falling->getPosition();
     tap(station(14));
-    EXPECT_TRUE(still->isVisible());
-    EXPECT_EQ(falling->getPosition(), fallingHome + engine::Vec2(0, 30));
+    EXPECT_FLOAT_EQ(still->getScale(), 0);
+    runFor(0.11f);
+    EXPECT_FLOAT_EQ(still->getScale(), 1);
+    EXPECT_EQ(still->getPosition(), stillHome);
+    EXPECT_EQ(falling->getPosition(), fallingHome + engine::Vec2(0, 30)) << "not yet dropping";
     runFor(0.3f);
     EXPECT_EQ(falling->getPosition(), fallingHome);
 
@@ -154,6 +160,39 @@ TEST_F(FishShopKitchenTest, ToppingsComeOntoThePlateAsTheirStorageDrawsThem) {
     EXPECT_GT(hopper->getScale(), 1.0f) << "a Jump piece swells while it hops";
     runFor(0.3f);
     EXPECT_EQ(cheese->getPosition(), cheeseHome);
+}
+
+// Fish put on the griller: the storage drops its tap squash and stands at
+// full size, its "Jump" pieces hop 40 high while they swell, 0.02 s apart,
+// and its other piece pulses at once. Bread put in the oven moves no piece.
+TEST_F(FishShopKitchenTest, TheFishStorageHopsItsJumpPiecesAndPulsesTheOther) {
+    build();
+    MSSprite* fish = station(13);
+    engine::Node* pulsing = fish->getChildren().at(0);  // picture 2
+    engine::Node* firstHop = fish->getChildren().at(1);
+    engine::Node* lastHop = fish->getChildren().back();  // picture 6, 0.06 s later
+    ASSERT_NE(pulsing->getName(), "Jump");
+    ASSERT_EQ(firstHop->getName(), "Jump");
+    ASSERT_EQ(lastHop->getName(), "Jump");
+    const float y = firstHop->getPositionY();
+    tap(fish);
+    EXPECT_FLOAT_EQ(fish->getScale(), 1);
+    EXPECT_EQ(fish->getNumberOfRunningActions(), 0);
+    runFor(0.03f);
+    EXPECT_GT(firstHop->getPositionY(), y + 20);
+    EXPECT_GT(firstHop->getScale(), 1.0f);
+    EXPECT_FLOAT_EQ(lastHop->getPositionY(), y);
+    EXPECT_GT(pulsing->getScale(), 1.0f);
+    runFor(0.5f);
+    for (engine::Node* piece : fish->getChildren()) {
+        EXPECT_FLOAT_EQ(piece->getPositionY(), y);
+        EXPECT_FLOAT_EQ(piece->getScale(), 1);
+    }
+
+    MSSprite* bread = station(4);
+    tap(bread);
+    for (engine::Node* piece : bread->getChildren())
+        EXPECT_EQ(piece->getNumberOfRunningActions(), 0);
 }
 
 TEST_F(FishShopKitchenTest, OneJuiceRunFillsEveryFreeGlassAndAnEmptiedGlassRefills) {

@@ -108,6 +108,28 @@ TEST_F(BurgerTest, SoupPotFillsEveryFreeBowlAtOnce) {
     EXPECT_FALSE(kitchen->getSoupPot()->getIsBusy());
 }
 
+// A tap on any filled bowl answers with the first filled one; a raw storage
+// starts a grill without moving itself.
+TEST_F(BurgerTest, FilledBowlsAnswerInRowOrderAndRawStoragesStayStill) {
+    upgrades = {{9, 3}};
+    build(40, 3);
+    ASSERT_TRUE(tap(kitchen->getSoupPot()));
+    runFor(3.7f);
+    MSSprite* first = kitchen->getSoupBowl(0);
+    MSSprite* last = kitchen->getSoupBowl(2);
+    ASSERT_TRUE(last->getIsItemReady());
+    const float rest = first->getScaleY();
+    tap(last);
+    runFor(0.05f);
+    EXPECT_NE(first->getScaleY(), rest) << "the first filled bowl answers";
+    EXPECT_FLOAT_EQ(last->getScaleY(), 0.9f);
+
+    MSSprite* raw = kitchen->getBurger().storage;
+    tap(raw);
+    EXPECT_TRUE(kitchen->getBurger().cookers[0]->getIsBusy());
+    for (engine::Node* piece : raw->getChildren()) EXPECT_EQ(piece->getNumberOfRunningActions(), 0);
+}
+
 // The dustbin plays the sound the kitchen preloaded.
 TEST_F(BurgerTest, TheDustbinPlaysItsPreloadedSound) {
     build(40, 1);  // a level that allows the dustbin
