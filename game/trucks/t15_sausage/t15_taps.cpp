@@ -185,16 +185,20 @@ void QorT15_Sausage::registerSausageStations() {
     storage.startsOneSlot = true;
     stations.add(storage);
     // The sauces land turning and their bottles only squash; the cabbage
-    // grows in while two of its leaves hop.
+    // grows in while two of its leaves hop. Each that goes on tells a
+    // running lesson so.
     stations.add(toppingTapRow(
         this, chutneyStorage, sausagePlates, kChutneyRule, "cream add.mp3",
-        {.hop = kBottleSquash, .look = [](MSSprite* plate) { sauceLands(plate, kChutney); }}));
+        {.hop = kBottleSquash, .look = [](MSSprite* plate) { sauceLands(plate, kChutney); }},
+        ToppingLesson::PartOn));
     stations.add(toppingTapRow(
         this, mayonnaiseStorage, sausagePlates, kMayonnaiseRule, "cream add.mp3",
-        {.hop = kBottleSquash, .look = [](MSSprite* plate) { sauceLands(plate, kMayonnaise); }}));
+        {.hop = kBottleSquash, .look = [](MSSprite* plate) { sauceLands(plate, kMayonnaise); }},
+        ToppingLesson::PartOn));
     stations.add(
         toppingTapRow(this, cabbageStorage, sausagePlates, kCabbageRule, "extra item add.mp3",
-                      {.hop = piecesHop(3, 4, 20, 0.1f), .entry = {.grow = 0.3f, .eased = false}}));
+                      {.hop = piecesHop(3, 4, 20, 0.1f), .entry = {.grow = 0.3f, .eased = false}},
+                      ToppingLesson::PartOn));
 
     Station grillRow = cookerRow(this, grills, 2, sausagePlates, kSausage, &grillPlating);
     grillRow.barScale = 1.0f;

@@ -105,7 +105,6 @@ void QorT17_Ribs::setupCoffee() {
         forChildren(m, kJug, [t](Node* jug) {
             forChildren(jug, kStream, [t](Node* stream) {
                 stream->stopAllActions();
-                stream->setScale(0);
                 stream->setVisible(true);
                 stream->runAction(Sequence::create(ScaleTo::create(0.05f * t, 1.0f),
                                                    DelayTime::create(0.35f * t),
@@ -130,27 +129,27 @@ void QorT17_Ribs::setupCoffee() {
     lockSlotsAbove(cups, cfg(), 3);
 }
 
-// The lid drops onto the cup and the foam pops in over the coffee.
+// The lid drops onto the cup and the foam pops in over the coffee. Every part
+// is marked shown first: marking stops a part's actions, so the looks follow.
 void QorT17_Ribs::fillCup(MSSprite* cup) {
+    for (int tag : {kCupLid, kCoffee})
+        for (MSSprite* part : childrenTagged(cup, tag)) {
+            showPart(part);
+            part->setPosition(Vec2(0, 0));
+        }
     forChildren(cup, kCupLid, [](Node* lid) {
-        lid->stopAllActions();
-        lid->setVisible(true);
         lid->setPosition(Vec2(0, 40));
         lid->runAction(MoveTo::create(0.1f, Vec2(0, 0)));
     });
     forChildren(cup, kCoffee, [](Node* c) {
-        c->stopAllActions();
-        c->setPosition(Vec2(0, 0));
         if (c->getLocalZOrder() == 0) {
             c->setScale(1);
-        } else {
-            c->setScale(0);
-            c->runAction(Sequence::create(DelayTime::create(0.1f),
-                                          ScaleTo::create(0.2f, 1.0f, 1.2f),
-                                          ScaleTo::create(0.1f, 1.0f)));
+            return;
         }
+        c->setScale(0);
+        c->runAction(Sequence::create(DelayTime::create(0.1f), ScaleTo::create(0.2f, 1.0f, 1.2f),
+                                      ScaleTo::create(0.1f, 1.0f)));
     });
-    addPart(cup, kCoffee);
 }
 
 // --- Prosciutto ------------------------------------------------------------------------

@@ -92,5 +92,5 @@ private:
     std::vector<MSSprite*> corndogItems;
     StockBuffer corndogStock;
     BatchMachine fryerLine;
-    bool storageFilled = false;  // the last batch put a corndog in the storage
+    int storageFilled = 0;  // corndogs the last batch put in the storage
 };

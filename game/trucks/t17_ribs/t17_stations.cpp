@@ -173,7 +173,11 @@ void QorT17_Ribs::setupCorndog() {
     }
     // Places past the fryer's level never fill: a batch fills only the first ones.
     lockSlotsAbove(storageCorndogs, cfg(), 1);
-    if (cfg()->getItemDetails(8).level < 1) lockStation(corndogStorage);
+    // A storage not owned takes nothing: a batch fried into it is lost.
+    if (cfg()->getItemDetails(8).level < 1) {
+        lockStation(corndogStorage);
+        for (MSSprite* place : storageCorndogs) lockStation(place);
+    }
 
     mustardSauce = stationSprite(playArea, "QorT17_CorndogMSauce0.png", Vec2(302, 284), 4, 0, 15);
     cornerLayer(mustardSauce, "QorT17_CorndogMSauce1.png", Vec2(0, 0), 0, slot::kKeep, true);
@@ -204,7 +208,7 @@ void QorT17_Ribs::setupCorndog() {
 
     BatchMachine::Hooks hooks;
     hooks.onStart = [this](float t) {
-        storageFilled = false;
+        storageFilled = 0;
         const int n = cfg()->getItemDetails(1).level;
         forChildren(corndogFryer, kItemBack, [t, n](Node* back) {
             back->stopAllActions();
@@ -234,7 +238,7 @@ void QorT17_Ribs::setupCorndog() {
     };
     hooks.onDone = [this] {
         nextHintStep(0, nullptr);
-        if (storageFilled) playSound("extra item add.mp3", false);
+        if (storageFilled > 0) playSound("extra item add.mp3", false);
         nextHintStep(1, corndogFryer);
         resetItem(corndogFryer, -1, -1);
     };
@@ -250,9 +254,7 @@ void QorT17_Ribs::setupCorndog() {
 // A fried corndog grows into its place and hops in, each 0.05 s after the
 // one before it in the same batch.
 void QorT17_Ribs::fillStoragePlace(MSSprite* place) {
-    int before = 0;
-    for (MSSprite* p : storageCorndogs) before += p != place && p->getNumberOfRunningActions() > 0;
-    const float d = 0.05f * float(before);
+    const float d = 0.05f * float(storageFilled++);
     place->stopAllActions();
     place->setPosition(Vec2(0, 0));
     place->setScale(0);
@@ -260,5 +262,4 @@ void QorT17_Ribs::fillStoragePlace(MSSprite* place) {
     place->runAction(Sequence::create(DelayTime::create(d), ScaleTo::create(0.3f, 1.0f)));
     place->runAction(
         Sequence::create(DelayTime::create(d + 0.15f), JumpTo::create(0.15f, Vec2(0, 0), 30, 1)));
-    storageFilled = true;
 }

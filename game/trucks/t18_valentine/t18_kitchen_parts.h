@@ -11,6 +11,9 @@ namespace t18parts {
 
 // Milkshake glasses.
 constexpr int kMilkshake = 1010;
+// The milkshake machine's children that move while it pours.
+constexpr int kPourShake = 1016;  // the shake rising in the machine
+constexpr int kShaker = 1017;     // the part that shakes
 // Pancake plates.
 constexpr int kPancake = 1012;
 constexpr int kKiwi = 1013;

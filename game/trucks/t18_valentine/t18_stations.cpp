@@ -92,20 +92,31 @@ void pourBatter(MSSprite* pan, float t) {
          RotateTo::create(0.2f, 15), Hide::create()}));
 }
 
-// Cooked food hops onto the plate's base pictures.
-void plateBase(MSSprite* plate, int baseTag, float lift) {
+// How cooked food comes onto its plate: shown at `from` at scale 0, it moves
+// to `via` while it grows, then settles onto the plate's origin when
+// `settle` is set; each base picture `stagger` after the one before.
+struct Landing {
+    Vec2 from, via;
+    float move, grow, settle, stagger;
+};
+// A pancake hops 50 up and drops back; a tart drops from 30 above, growing
+// in at once.
+constexpr Landing kPancakeLanding{Vec2(0, 0), Vec2(0, 50), 0.12f, 0.12f, 0.08f, 0.015f};
+constexpr Landing kTartLanding{Vec2(0, 30), Vec2(0, 0), 0.07f, 0.03f, 0, 0.02f};
+
+void plateBase(MSSprite* plate, int baseTag, const Landing& how) {
     float d = 0;
     for (MSSprite* base : childrenTagged(plate, baseTag)) {
         base->stopAllActions();
         base->setScale(0);
         base->setVisible(true);
-        base->setPosition(Vec2(0, 0));
+        base->setPosition(how.from);
         base->setActionStep(base->getActionStep() + 1);
-        base->runAction(Sequence::create(
-            DelayTime::create(d),
-            Spawn::create(MoveTo::create(0.12f, Vec2(0, lift)), ScaleTo::create(0.12f, 1.0f)),
-            MoveTo::create(0.08f, Vec2(0, 0))));
-        d += 0.015f;
+        FiniteTimeAction* land =
+            Spawn::create(MoveTo::create(how.move, how.via), ScaleTo::create(how.grow, 1.0f));
+        if (how.settle > 0) land = Sequence::create(land, MoveTo::create(how.settle, Vec2(0, 0)));
+        base->runAction(Sequence::create(DelayTime::create(d), land));
+        d += how.stagger;
     }
     TapEffect(plate);
 }
@@ -210,7 +221,7 @@ void QorT18_Valentine::setupPanCake() {
     panLine = SlotCooker(this, cfg(), 0, pans, false, hooks);
     Plating::Params plating;
     plating.targets = rowOf(panCakePlates);
-    plating.show = [](MSSprite* plate, MSSprite*) { plateBase(plate, kPancake, 50); };
+    plating.show = [](MSSprite* plate, MSSprite*) { plateBase(plate, kPancake, kPancakeLanding); };
     panPlating = Plating(this, plating);
     registerPanCakeStations();
 }
@@ -281,6 +292,13 @@ void QorT18_Valentine::setupRoseApple() {
         runAction(SoundAction::create("oven run 2_truck 6.mp3", t, 0));
         restartParticles(slot, slot::kSteam);
         rawFadesToCooked(slot, t);
+        // The raw tarts pop in one after another as they go in.
+        float d = 0;
+        for (MSSprite* raw : childrenTagged(slot, slot::kRaw)) {
+            raw->setScale(0);
+            raw->runAction(Sequence::create(DelayTime::create(d), ScaleTo::create(0.05f, 1.0f)));
+            d += 0.025f;
+        }
         const int i = slot->getIndex();
         MSSprite* front = ovenFronts[i];
         front->stopAllActions();
@@ -310,7 +328,7 @@ void QorT18_Valentine::setupRoseApple() {
     ovenLine = SlotCooker(this, cfg(), 1, ovens, false, hooks);
     Plating::Params plating;
     plating.targets = rowOf(roseApplePlates);
-    plating.show = [](MSSprite* plate, MSSprite*) { plateBase(plate, kTart, 30); };
+    plating.show = [](MSSprite* plate, MSSprite*) { plateBase(plate, kTart, kTartLanding); };
     ovenPlating = Plating(this, plating);
     registerRoseAppleStations();
 }

@@ -1,6 +1,8 @@
 // What a tap does in the valentine kitchen: its stations as the registry
 // holds them, and the two lessons.
 #include "core/tap_test.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
@@ -35,6 +37,20 @@ PartEntry dropIn(float rise, float riseTime, float grow, float drop, float stagg
             .stagger = stagger};
 }
 
+// The ice cream shows the apple that has just gone on, once it has landed
+// (0.13 s on); a plate served meanwhile keeps its plain ice cream.
+void appleOnIceCream(MSSprite* plate) {
+    for (MSSprite* apple : childrenTagged(plate, kApple)) {
+        if (!apple->isVisible() || apple->getNumberOfRunningActions() == 0) continue;
+        apple->runAction(Sequence::create(DelayTime::create(0.13f), CallFunc::create([plate] {
+                                              if (partCount(plate, kApple) == 0) return;
+                                              for (MSSprite* c : childrenTagged(plate, kIceCream))
+                                                  c->setTexture("T18_RoseApplePlate33.png");
+                                          })));
+        return;
+    }
+}
+
 }  // namespace
 
 void QorT18_Valentine::registerJuiceStations() {
@@ -55,8 +71,8 @@ void QorT18_Valentine::registerJuiceStations() {
     Station row =
         dishRow(this, glassRow, 2, false, "pick 4_common.mp3", kMilkshakeRules, {{kMilkshake, 7}});
     row.selfFilling = true;
-    // An empty glass stands unseen at scale 0; it asks the machine for the
-    // next pour.
+    // An empty glass stands unseen at scale 0 (not hidden: a pour fills only
+    // the glasses it finds shown); it asks the machine for the next pour.
     row.afterReset = [this](MSSprite* glass) {
         glass->setScale(0);
         juiceLine.refill();
@@ -112,9 +128,7 @@ void QorT18_Valentine::registerRoseAppleStations() {
     apple.tap = [this, tap = apple.tap](MSSprite* item) {
         tap(item);
         for (MSSprite* plate : roseApplePlates)
-            if (plate && partCount(plate, kApple) > 0)
-                for (MSSprite* c : childrenTagged(plate, kIceCream))
-                    c->setTexture("T18_RoseApplePlate33.png");
+            if (plate) appleOnIceCream(plate);
     };
     stations.add(apple);
     Station row = cookerRow(this, rowOf(ovens), 1, rowOf(roseApplePlates), kTart, &ovenPlating);

@@ -19,13 +19,6 @@
 using namespace engine;
 using namespace t18parts;
 
-namespace {
-
-constexpr int kPourShake = 1016;  // the shake rising in the machine while it pours
-constexpr int kShaker = 1017;     // the part that shakes while it pours
-
-}  // namespace
-
 std::vector<std::string> QorT18_Valentine::truckSounds() const {
     return {"dustbin throw.mp3",      "extra item add.mp3",     "pick 1_common.mp3",
             "pick 2_common.mp3",      "pick 3_common.mp3",      "pick 4_common.mp3",
@@ -111,7 +104,13 @@ void QorT18_Valentine::setupJuice() {
         milkshakePour->setVisible(true);
     };
     hooks.fillDish = [this](MSSprite* glass) { fillGlass(glass); };
-    hooks.onDone = [this] { resetItem(milkshakeMachine, -1, -1); };
+    hooks.onDone = [this] {
+        forChildren(milkshakeMachine, kShaker, [](Node* shaker) {
+            shaker->stopAllActions();
+            shaker->setPosition(Vec2(0, 0));
+        });
+        resetItem(milkshakeMachine, -1, -1);
+    };
     BatchOptions options;
     options.openHoldersOnly = true;
     juiceLine = BatchMachine(this, cfg(), 2, milkshakeMachine, glassRow, hooks, options);
@@ -131,6 +130,7 @@ void QorT18_Valentine::fillGlass(MSSprite* glass) {
         shake->setScale(0);
         shake->setVisible(true);
         shake->setActionStep(1);
+        shake->setAnchorPoint(Vec2(0.5f, 0.65f));  // it squashes about its lower part
         shake->runAction(Sequence::create(
             DelayTime::create(0.1f), ScaleTo::create(0.1f, 0.9f, 1.3f),
             ScaleTo::create(0.1f, 1.2f, 0.9f), EaseBackOut::create(ScaleTo::create(0.1f, 1.0f))));

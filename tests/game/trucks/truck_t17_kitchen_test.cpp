@@ -13,6 +13,8 @@
 #include "game/trucks/kitchen_fixture.h"
 #include "level/pa_top_panel.h"
 #include "level/walkthrough.h"
+#include "trucks/t17_ribs/t17_kitchen_parts.h"
+#include "trucks/t17_ribs/t17_looks.h"
 #include "trucks/t17_ribs/t17_ribs.h"
 
 namespace {
@@ -164,6 +166,26 @@ TEST_F(RibsKitchenTest, CupsFillByThemselvesAndAServedCupFillsAgain) {
     runFor(5.1f);
     EXPECT_EQ(c1->getReceipe(), 501);
     EXPECT_FALSE(kitchen->getCoffeeMachine()->getIsBusy());
+}
+
+// A full cup shows its lid down on the cup and its foam popped in to full
+// size over the coffee.
+TEST_F(RibsKitchenTest, AFullCupShowsItsLidAndFoam) {
+    setItemLevel(17, 3, 1);
+    build();
+    runFor(5.0f);  // brewed (7 s from the start) and the pops are over
+    MSSprite* cup = kitchen->getCup(0);
+    ASSERT_EQ(cup->getReceipe(), 501);
+    int shown = 0;
+    for (engine::Node* c : cup->getChildren()) {
+        if (c->getTag() != t17parts::kCoffee && c->getTag() != t17looks::kCupLid) continue;
+        EXPECT_TRUE(c->isVisible()) << c->getLocalZOrder();
+        EXPECT_FLOAT_EQ(c->getScaleX(), 1.0f) << c->getLocalZOrder();
+        EXPECT_FLOAT_EQ(c->getScaleY(), 1.0f) << c->getLocalZOrder();
+        EXPECT_FLOAT_EQ(c->getPosition().y, 0.0f) << c->getLocalZOrder();
+        ++shown;
+    }
+    EXPECT_EQ(shown, 3) << "the lid, the coffee and the foam";
 }
 
 // Each cup brews on its own timer under its own bar: a cup served while

@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "core/item.h"
 #include "core/level_numbers.h"
 #include "core/progress.h"
 #include "game/trucks/kitchen_fixture.h"
+#include "trucks/t18_valentine/t18_kitchen_parts.h"
 #include "trucks/t18_valentine/t18_valentine.h"
 
 namespace {
@@ -80,6 +82,71 @@ TEST_F(ValentineKitchenTest, ToppingsMakeADishOnlyInTheirCombinations) {
     EXPECT_EQ(tart->getReceipe(), 510);
     tap(station(15));
     EXPECT_EQ(tart->getReceipe(), 511);
+}
+
+// A baked tart drops from 30 above onto its plate, at full size at once; the
+// ice cream shows the apple only once the apple has landed on it.
+TEST_F(ValentineKitchenTest, ATartDropsOntoItsPlateAndTheIceCreamTakesTheAppleAsItLands) {
+    build();
+    MSSprite* plate = kitchen->getRoseApplePlate(0);
+    tap(station(14));
+    runFor(7.1f);
+    tap(kitchen->getOven(0));
+    auto first = [plate](int tag) {
+        for (engine::Node* c : plate->getChildren())
+            if (c->getTag() == tag) return static_cast<MSSprite*>(c);
+        return static_cast<MSSprite*>(nullptr);
+    };
+    MSSprite* tart = first(t18parts::kTart);
+    ASSERT_NE(tart, nullptr);
+    runFor(0.04f);
+    EXPECT_FLOAT_EQ(tart->getScale(), 1.0f);
+    EXPECT_GT(tart->getPosition().y, 0.0f);
+    EXPECT_LT(tart->getPosition().y, 30.0f);
+    runFor(0.1f);
+    EXPECT_FLOAT_EQ(tart->getPosition().y, 0.0f);
+
+    tap(station(16));
+    runFor(0.5f);
+    MSSprite* iceCream = first(t18parts::kIceCream);
+    ASSERT_NE(iceCream, nullptr);
+    const std::string plain = iceCream->getDisplayFrameName();
+    tap(station(15));
+    runFor(0.1f);
+    EXPECT_EQ(iceCream->getDisplayFrameName(), plain) << "the apple is still in the air";
+    runFor(0.1f);
+    EXPECT_EQ(iceCream->getDisplayFrameName(), "T18_RoseApplePlate33.png");
+    EXPECT_EQ(plate->getReceipe(), 511);
+}
+
+// A raw tart pops into its oven slot in 0.05 s as it goes in.
+TEST_F(ValentineKitchenTest, ARawTartPopsIntoItsOvenSlot) {
+    build();
+    tap(station(14));
+    MSSprite* raw = nullptr;
+    for (engine::Node* c : kitchen->getOven(0)->getChildren())
+        if (c->getTag() == 1202) raw = static_cast<MSSprite*>(c);
+    ASSERT_NE(raw, nullptr);
+    EXPECT_LT(raw->getScale(), 0.5f);
+    runFor(0.06f);
+    EXPECT_FLOAT_EQ(raw->getScale(), 1.0f);
+    EXPECT_TRUE(raw->isVisible());
+}
+
+// Once a pour is over, the machine's shaking part rests at home.
+TEST_F(ValentineKitchenTest, TheShakerRestsAtHomeAfterAPour) {
+    build();
+    MSSprite* machine = kitchen->getMachine();
+    engine::Node* shaker = machine->getChildByTag(t18parts::kShaker);
+    ASSERT_NE(shaker, nullptr);
+    kitchen->resetItem(kitchen->getGlass(0), -1, -1);
+    ASSERT_TRUE(machine->getIsBusy());
+    runFor(0.5f);
+    EXPECT_NE(shaker->getNumberOfRunningActions(), 0) << "it shakes while it pours";
+    runFor(10.0f);
+    ASSERT_FALSE(machine->getIsBusy());
+    EXPECT_FLOAT_EQ(shaker->getPosition().x, 0.0f);
+    EXPECT_FLOAT_EQ(shaker->getPosition().y, 0.0f);
 }
 
 // A topping taken makes its storage's pieces hop, but for the pictures that
