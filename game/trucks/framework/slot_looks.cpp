@@ -23,11 +23,12 @@ Action* frameLoop(const char* stem, int from, int to, float delay) {
     return RepeatForever::create(Animate::create(Animation::createWithSpriteFrames(frames, delay)));
 }
 
-void fadeToBurnt(MSSprite* slot, int cookedTag, int burntTag, float b) {
-    forChildren(slot, cookedTag, [b](Node* c) {
+void fadeToBurnt(MSSprite* slot, int cookedTag, int burntTag, float b, float cookedHold) {
+    forChildren(slot, cookedTag, [b, cookedHold](Node* c) {
         c->setOpacity(255);
         c->setVisible(true);
-        c->runAction(Sequence::create(DelayTime::create(0.5f * b), FadeOut::create(0.5f * b)));
+        c->runAction(Sequence::create(DelayTime::create(cookedHold * b),
+                                      FadeOut::create((1 - cookedHold) * b)));
     });
     forChildren(slot, burntTag, [b](Node* c) {
         c->stopAllActions();

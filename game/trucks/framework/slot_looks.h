@@ -29,8 +29,10 @@ void forChildren(engine::Node* parent, int tag, F f) {
 }
 
 // Over the burn time the slot's cooked pieces fade out in its second half
-// while its burnt pieces fade in.
-void fadeToBurnt(MSSprite* slot, int cookedTag, int burntTag, float burnSeconds);
+// while its burnt pieces fade in; `cookedHold` (a share of the burn time)
+// keeps the cooked pieces whole longer, the burnt ones showing under them.
+void fadeToBurnt(MSSprite* slot, int cookedTag, int burntTag, float burnSeconds,
+                 float cookedHold = 0.5f);
 // A cooker slot's usual turn from cooked to burnt: once cooked (and where
 // it may burn) its cooked pieces stop and fade into its burnt ones over the
 // burn time; once burnt, its steam stops and its smoke starts.

@@ -649,9 +649,15 @@ void TruckLayer::showStep(const TutorialRow& row) {
     if (row.first == TutorialRow::First::SeatCustomer && topPanel)
         topPanel->callGenerateCustDirect(row.seat);
     HintIdentity = row.hintIdentity;
-    Vec2 target = style::kOffScreen;
-    if (MSSprite* s = row.target ? row.target() : nullptr) target = worldPositionOf(s);
-    target += Vec2(row.offsetX, row.offsetY);
+    const Vec2 offset(row.offsetX, row.offsetY);
+    Vec2 target = style::kOffScreen + offset;
+    if (MSSprite* s = row.target ? row.target() : nullptr) {
+        Node* parent = s->getParent();
+        if (!row.offsetInParent || !parent)
+            target = worldPositionOf(s) + offset;
+        else
+            target = parent->convertToWorldSpace(s->getPosition() + offset);
+    }
     const bool second = row.highlightSeat >= 0 && topPanel;
     Vec2 secondPoint = style::kOffScreen;
     if (second)

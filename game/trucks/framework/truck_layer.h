@@ -41,6 +41,10 @@ struct TutorialRow {
     int hintIdentity = -1;
     std::function<MSSprite*()> target{};
     float offsetX = 0, offsetY = 0;
+    // The offset is added to the target's position in its parent, and so
+    // scales with the kitchen (a tablet's squeezed height), rather than to
+    // the point on the screen.
+    bool offsetInParent = false;
     float scale = 0.8f;  // the highlight round the target
     bool showMessage = false, showHand = true, showCircle = true;
     const char* message = "Welcome";

@@ -23,6 +23,8 @@ using namespace engine;
 using namespace t19parts;
 using namespace t19looks;
 
+// The truck's eleven sounds, and the dustbin's throw, loaded with them so
+// that the first throw does not wait for its sound.
 std::vector<std::string> QorT19_Dhuleti::truckSounds() const {
     return {"drink pour_truck 2.mp3",   "extra item add.mp3",
             "crab fry_truck 3.mp3",     "cream add.mp3",
@@ -50,12 +52,16 @@ void QorT19_Dhuleti::setupPlayArea() {
         setupSamosa();
         setupMalpua();
         // Glasses and malpua plates serve their first ready one, whichever is
-        // tapped; the malpua pan is tapped to fry.
+        // tapped; the malpua pan is tapped to fry. The plates are asked before
+        // the kachori and samosa lists, not after them: no sprite of those
+        // lists reaches a malpua plate, so every tap finds the same sprite.
         std::vector<MSSprite*> malpuaRow;
         if (malpuaPan) malpuaRow = rowOf(malpuaPlates);
         std::vector<MSSprite*> pan;
         if (malpuaPan) pan = {malpuaPan};
         setServeRows({thandaiGlassList, malpuaRow}, {kachoriSprites, samosaSprites, pan});
+        // A tap on a box beside its places sounds and squashes the box only.
+        setEffectOnlyTaps({samosaBox, choleBox});
         buildTutorials();
     });
 }

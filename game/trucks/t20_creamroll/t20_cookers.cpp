@@ -171,7 +171,9 @@ void QorT20_CreamRoll::fried(MSSprite* pan, float b, bool burning) {
     forChildren(pan, slot::kRaw, [b](Node* raw) {
         raw->stopAllActions();
         raw->setPosition(kInPan);
-        fadeToBurnt(static_cast<MSSprite*>(raw), slot::kCooked, slot::kBurnt, b);
+        // The fried meat stays whole until the last tenth, the burnt side
+        // darkening under it from halfway.
+        fadeToBurnt(static_cast<MSSprite*>(raw), slot::kCooked, slot::kBurnt, b, 0.9f);
     });
 }
 

@@ -24,6 +24,8 @@ const Vec2 kOvenHome(239, 80);
 
 }  // namespace
 
+// The truck's ten sounds, and the kebab plates' pick sound, which their
+// serve plays, loaded with them.
 std::vector<std::string> QorT20_CreamRoll::truckSounds() const {
     return {"dustbin throw.mp3",     "extra item add.mp3",    "pick 3_common.mp3",
             "pick 4_common.mp3",     "pick 5_common.mp3",     "oven run_truck 2.mp3",
@@ -52,7 +54,9 @@ void QorT20_CreamRoll::setupPlayArea() {
     });
     buildPart([this] {
         setupKebab();
-        // Glasses and pastry plates serve their first full one, whichever is tapped.
+        // Glasses and pastry plates serve their first full one, whichever is
+        // tapped. The plates are asked before the oven: the two lie apart, so
+        // every tap finds the same sprite.
         std::vector<MSSprite*> glasses, plates, oven;
         if (juiceMachine) glasses = rowOf(juiceGlasses);
         if (pastryOven) {

@@ -129,7 +129,9 @@ void QorT22_EasterMeat::registerBreadStations() {
     Station creams =
         holdingRow(this, &creamStock, 7, rowOf(breadPlates), kCream, &kCreamRule, &creamPlating);
     creams.afterReset = [this](MSSprite* storage) {
-        // An empty storage is out of sight: all three stand on the plate's centre.
+        // An empty storage is out of sight: all three stand on the plate's
+        // centre. Hidden, as the stock's own empty look leaves it, where a
+        // shown storage at scale 0 would look the same.
         storage->setVisible(false);
         squash(creamStoragePlate);
         playSound("pick 5_common.mp3", false);
@@ -159,11 +161,11 @@ void QorT22_EasterMeat::buildTutorials() {
     scripts = {
         {501, {
             {.first = F::SeatCustomer, .seat = 2, .hintIdentity = 11, .target = at(&rawMeatStorage), .scale = 0.7f, .showMessage = true, .message = ham, .highlightSeat = 2},
-            {.target = at(&meatPans[0]), .offsetX = -45, .offsetY = 40, .scale = 0.7f, .showHand = false, .showCircle = false},
-            {.hintIdentity = 4, .target = at(&meatPans[0]), .offsetX = -45, .offsetY = 40, .scale = 0.7f},
-            {.hintIdentity = 10, .target = at(&eggPan), .offsetX = -10, .offsetY = 25, .scale = 0.7f},
-            {.target = at(&eggPan), .offsetX = -10, .offsetY = 25, .scale = 0.7f, .showHand = false, .showCircle = false},
-            {.hintIdentity = 10, .target = at(&eggPan), .offsetX = -10, .offsetY = 25, .scale = 0.7f},
+            {.target = at(&meatPans[0]), .offsetX = -45, .offsetY = 40, .offsetInParent = true, .scale = 0.7f, .showHand = false, .showCircle = false},
+            {.hintIdentity = 4, .target = at(&meatPans[0]), .offsetX = -45, .offsetY = 40, .offsetInParent = true, .scale = 0.7f},
+            {.hintIdentity = 10, .target = at(&eggPan), .offsetX = -10, .offsetY = 25, .offsetInParent = true, .scale = 0.7f},
+            {.target = at(&eggPan), .offsetX = -10, .offsetY = 25, .offsetInParent = true, .scale = 0.7f, .showHand = false, .showCircle = false},
+            {.hintIdentity = 10, .target = at(&eggPan), .offsetX = -10, .offsetY = 25, .offsetInParent = true, .scale = 0.7f},
             {.hintIdentity = 7, .target = at(&meatPlates[0]), .scale = 0.7f},
             {.first = F::SeatCustomer, .seat = 3, .hintIdentity = 32, .target = at(&milkshakeGlasses[0]), .scale = 0.7f, .showMessage = true, .message = shake, .highlightSeat = 3},
         }},

@@ -21,6 +21,8 @@
 using namespace engine;
 using namespace t23parts;
 
+// The truck's ten sounds, and the dustbin's throw, loaded with them so that
+// the first throw does not wait for its sound.
 std::vector<std::string> QorT23_Biryani::truckSounds() const {
     return {"dustbin throw.mp3",    "extra item add.mp3",      "pick 1_common.mp3",
             "pick 2_common.mp3",    "pick 3_common.mp3",       "pick 4_common.mp3",
@@ -144,8 +146,10 @@ void QorT23_Biryani::setUpCake() {
     mixer.supply = &cream;
     mixer.barScale = 1.0f;
     mixer.tap = [this](MSSprite* m) { creamOrMix(m); };
-    // At rest the whirl of cream stops and goes; the cream made stays.
+    // At rest the blades stop and the whirl of cream stops and goes; the
+    // cream made stays.
     mixer.afterReset = [this](MSSprite*) {
+        mixerBlades->stopAllActions();
         creamWhirl->stopAllActions();
         creamWhirl->setVisible(false);
     };

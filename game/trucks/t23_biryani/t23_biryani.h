@@ -38,6 +38,7 @@ public:
     MSSprite* getMaamoulPlate(int i) const { return maamoulPlates[i]; }
     MSSprite* getCakeStorage() const { return cakeStorage; }
     MSSprite* getMixer() const { return cakeMixer; }
+    MSSprite* getMixerBlades() const { return mixerBlades; }
     MSSprite* getStrawberryStorage() const { return strawberryStorage; }
     MSSprite* getCakePlate() const { return cakePlate; }
     const CountedSupply& getCream() const { return cream; }

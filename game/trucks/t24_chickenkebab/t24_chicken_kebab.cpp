@@ -78,7 +78,10 @@ void QorT24_ChickenKebab::setupPlayArea() {
     });
     buildPart([this] {
         setupKiwiPotion();
-        // Cupcake plates and glasses serve their first full one, whichever is tapped.
+        // Cupcake plates and glasses serve their first full one, whichever is
+        // tapped. The glasses are asked before the kebab and tandoori lists,
+        // not after them: no sprite of those lists reaches down to the glasses
+        // at the counter's foot, so every tap finds the same sprite.
         setServeRows({cupcakeItems, kiwiItems}, {kebabItems, tandooriItems});
         buildTutorials();
     });

@@ -220,7 +220,8 @@ void QorT24_ChickenKebab::setupKebabChicken() {
         cookerRow(this, rowOf(grillerSticks), 0, rowOf(kebabPlates), kKebab, &grillPlating);
     sticks.barScale = 1.0f;
     // An idle stick is not on the grill: it stands unseen at scale 0 until
-    // meat goes on it.
+    // meat goes on it. Scale 0 rather than hidden, as a cooker takes only a
+    // shown slot; neither is seen nor answers a tap.
     sticks.afterReset = [](MSSprite* stick) {
         stick->setScale(0);
         stick->setRotation(0);

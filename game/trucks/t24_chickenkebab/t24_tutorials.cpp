@@ -18,8 +18,8 @@ void QorT24_ChickenKebab::buildTutorials() {
         }},
         {506, {
             {.first = F::SeatCustomer, .seat = 0, .hintIdentity = 13, .target = at(&chickenStorage), .offsetX = 10, .offsetY = 30, .showMessage = true, .message = chicken, .highlightSeat = 0},
-            {.target = at(&pans[0]), .offsetX = 10, .offsetY = 20, .scale = 0.9f, .showHand = false, .showCircle = false},
-            {.hintIdentity = 16, .target = at(&pans[0]), .offsetX = 10, .offsetY = 20, .scale = 0.9f},
+            {.target = at(&pans[0]), .offsetX = 10, .offsetY = 20, .offsetInParent = true, .scale = 0.9f, .showHand = false, .showCircle = false},
+            {.hintIdentity = 16, .target = at(&pans[0]), .offsetX = 10, .offsetY = 20, .offsetInParent = true, .scale = 0.9f},
             {.hintIdentity = 19, .target = at(&chickenPlates[0]), .message = "", .title = "", .highlightSeat = 0},
         }},
         {510, {

@@ -16,6 +16,7 @@
 #include "engine/actions_interval.h"
 #include "engine/animation.h"
 #include "game/core/core_vis_fixture.h"
+#include "level/walkthrough.h"
 #include "trucks/framework/burning_batch.h"
 #include "trucks/framework/cook_rules.h"
 #include "trucks/framework/counted_stock.h"
@@ -384,6 +385,39 @@ TEST_F(TruckFrameworkTest, AToppingTapTellsARunningLessonWhatItsRowSays) {
         row.tap(storage);
         EXPECT_EQ(partCount(dish, kPartA), c.takes ? 1 : 0) << c.what;
         EXPECT_EQ(kitchen->getHintStep(), 1 + c.moves) << c.what;
+    }
+}
+
+// A lesson's offset moves its circle on the screen, or, where the row says,
+// within the target's parent, squeezed with it (a tablet's kitchen height).
+TEST_F(TruckFrameworkTest, ALessonsOffsetIsOnTheScreenOrInTheTargetsParent) {
+    engine::Node* squeezed = engine::Node::create();
+    squeezed->setScaleY(0.75f);
+    kitchen->addChild(squeezed);
+    MSSprite* target = box(squeezed, 40, engine::Vec2(200, 200));
+    struct Case {
+        const char* what;
+        bool inParent;
+        engine::Vec2 want;
+    };
+    const Case cases[] = {
+        {"on the screen", false, engine::Vec2(210, 190)},
+        {"in the parent", true, engine::Vec2(210, 180)},
+    };
+    int recipe = 950;
+    for (const Case& c : cases) {
+        const TutorialRow step{.hintIdentity = 40,
+                               .target = [target] { return target; },
+                               .offsetX = 10,
+                               .offsetY = 40,
+                               .offsetInParent = c.inParent};
+        kitchen->scripts = {{recipe++, {step, step}, [] { return true; }}};
+        kitchen->checkForHint();
+        auto* overlay = dynamic_cast<Walkthrough*>(kitchen->getChildByTag(1233));
+        ASSERT_NE(overlay, nullptr) << c.what;
+        const engine::Vec2 at = overlay->convertToWorldSpace(overlay->getStencil(0)->getPosition());
+        EXPECT_NEAR(at.x, c.want.x, 0.01f) << c.what;
+        EXPECT_NEAR(at.y, c.want.y, 0.01f) << c.what;
     }
 }
 

@@ -68,6 +68,22 @@ TEST_F(DhuletiKitchenTest, TheSamosaPlateIsReadyOnlyOnceItHoldsADish) {
     EXPECT_EQ(plate->getReceipe(), 501);
 }
 
+// A tap on a box where no place holds anything sounds and squashes the box
+// and takes nothing: neither box gives the plate a samosa or chole.
+TEST_F(DhuletiKitchenTest, ATapOnAnEmptyBoxSquashesTheBoxOnly) {
+    bootAll();
+    build();
+    for (MSSprite* box : {kitchen->getSamosaBox(), kitchen->getCholeBox()}) {
+        runFor(0.5f);
+        tapAt(box->getParent()->convertToWorldSpace(box->getPosition()));
+        runFor(0.05f);
+        EXPECT_LT(box->getScaleX(), 0.99f);
+        runFor(0.5f);
+        EXPECT_FLOAT_EQ(box->getScaleX(), 1.0f);
+    }
+    EXPECT_EQ(kitchen->getSamosaPlate()->getActionStep(), 0);
+}
+
 TEST_F(DhuletiKitchenTest, AFryingFillsTheOpenEmptyPlacesOfTheBoxOnly) {
     bootAll();
     setItemLevel(19, 0, 2);  // two fryer slots, two places, 4 s

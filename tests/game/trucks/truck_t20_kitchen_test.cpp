@@ -9,6 +9,8 @@
 #include "core/progress.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "trucks/built_trucks.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t20_creamroll/t20_cream_roll.h"
 #include "trucks/t20_creamroll/t20_kitchen_parts.h"
@@ -90,6 +92,30 @@ TEST_F(CreamRollKitchenTest, TheMeatGoesOnlyOnAShellLaidFirst) {
     tap(station(kEggStorage));
     EXPECT_EQ(plate->getReceipe(), 504);
     EXPECT_EQ(plate->getActionStep(), 4);
+}
+
+// Left in the pan (7 s to fry, 20 s to burn), the fried meat stays whole
+// until the last tenth of the burn time, the burnt side showing under it
+// from halfway.
+TEST_F(CreamRollKitchenTest, FriedMeatStaysWholeUntilTheLastTenthOfItsBurn) {
+    build();
+    tap(station(kMeatStorage));
+    MSSprite* pan = kitchen->getPan(0);
+    auto opacities = [pan](int tag) {
+        std::vector<int> out;
+        for (MSSprite* raw : childrenTagged(pan, slot::kRaw))
+            for (MSSprite* piece : childrenTagged(raw, tag)) out.push_back(piece->getOpacity());
+        return out;
+    };
+    runFor(7 + 14.1f);  // 0.7 of the burn time
+    ASSERT_TRUE(pan->getIsItemReady());
+    ASSERT_FALSE(opacities(slot::kCooked).empty());
+    for (int o : opacities(slot::kCooked)) EXPECT_EQ(o, 255);
+    for (int o : opacities(slot::kBurnt)) EXPECT_GT(o, 60);
+    runFor(5);  // 0.95
+    for (int o : opacities(slot::kCooked)) EXPECT_LT(o, 200);
+    runFor(1);
+    EXPECT_TRUE(pan->getIsBurned());
 }
 
 TEST_F(CreamRollKitchenTest, ABakeFillsEveryFreePastryPlateAndIsLostWhenNoneIsFree) {

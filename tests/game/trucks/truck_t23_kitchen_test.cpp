@@ -83,6 +83,8 @@ TEST_F(BiryaniKitchenTest, OneCreamTapCreamsEveryLayerAndABatchServesThreeCakes)
     EXPECT_FALSE(mixer->getIsBusy());
     EXPECT_EQ(kitchen->getCream().left(), 3);
     EXPECT_EQ(mixer->getNumberOfRunningActions(), 0u) << "the mixer rests once its cream is made";
+    EXPECT_EQ(kitchen->getMixerBlades()->getNumberOfRunningActions(), 0u)
+        << "and its blades stand still";
 
     const int creamed[] = {511, 515, 519};
     for (int layers = 1; layers <= 3; ++layers) {
