@@ -305,6 +305,6 @@ if(TARGET foodtruck)
     # The candy event's stock before the level (the start's two of each kind)
     # and after it (the marked orders' candies added).
     add_script_test(events_candy_played ${played}/events_candy_played.txt 0 "" --seed 1 --clock 1767225600
-      OUTPUT "MEventItem1Value=2\nMEventItem2Value=2\nMEventItem3Value=2\nMEventItem4Value=2\nMEventItem5Value=2\nMEventItem1Value=3\nMEventItem2Value=2\nMEventItem3Value=3\nMEventItem4Value=2\nMEventItem5Value=3\n")
+      OUTPUT "MEventItem1Value=2\nMEventItem2Value=2\nMEventItem3Value=2\nMEventItem4Value=2\nMEventItem5Value=2\nMEventItem1Value=2\nMEventItem2Value=2\nMEventItem3Value=3\nMEventItem4Value=4\nMEventItem5Value=2\n")
   endif()
 endif()
