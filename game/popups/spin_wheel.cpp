@@ -65,13 +65,15 @@ void wobbleForever(Node* icon, float rest) {
         RepeatForever::create(Sequence::create(Repeat::create(once, 2), DelayTime::create(rest))));
 }
 
+// The wheel's angle in whole degrees, 0 to 359.
+int wheelAngle(float rotation) { return ((static_cast<int>(rotation) % 360) + 360) % 360; }
+
 }  // namespace
 
 const std::array<SpinWheel::Segment, SpinWheel::kSegments>& SpinWheel::segments() { return kWheel; }
 
 int SpinWheel::segmentForRotation(float rotation) {
-    const int r = ((static_cast<int>(rotation) % 360) + 360) % 360;
-    engine::log("Rotation %d", r);
+    const int r = wheelAngle(rotation);
     if (r == 0) return 0;
     if (r % 36 == 0) return kSegments - r / 36;
     return 9;
@@ -172,6 +174,12 @@ void SpinWheel::createCollectLayer() {
         Sequence::create(ScaleTo::create(1, 1.15f), ScaleTo::create(1, 1.0f))));
     rewardPicture =
         createTPSprite(collectLayer, getBoosterImage_UI(kDiamondReward, true), {568, 360}, 2);
+    // The count is drawn twice, as on the other reward popups: a white halo
+    // under the yellow text.
+    countHalo = createLabelTTF(collectLayer, "X0", style::kTitleFont, 50, {200, 60}, {568, 230},
+                               Color4B::WHITE, 0);
+    countHalo->enableOutline(Color4B::WHITE, 6);
+    collectLayer->reorderChild(countHalo, 3);
     countLabel = createLabelTTF(collectLayer, "X0", style::kTitleFont, 50, {200, 60}, {568, 230},
                                 {255, 242, 64, 255}, 0);
     countLabel->enableOutline({190, 0, 0, 255}, 3);
@@ -237,6 +245,8 @@ void SpinWheel::spin() {
 }
 
 void SpinWheel::ShowCollectLayer() {
+    // The angle the wheel came to rest at, once it has stopped.
+    engine::log("Rotation %d", wheelAngle(wheel->getRotation()));
     const Segment& s = kWheel[drawnIndex];
     collectLayer->setScale(1);
     collectDim->setOpacity(0);
@@ -246,7 +256,7 @@ void SpinWheel::ShowCollectLayer() {
     collectButton->setVisible(true);
     collectButton->setOpacity(255);
     rewardPicture->setTexture(getBoosterImage_UI(s.reward, true));
-    countLabel->setString("X" + std::to_string(s.count));
+    for (Label* count : {countHalo, countLabel}) count->setString("X" + std::to_string(s.count));
     rewardPicture->setScale(0);
     rewardPicture->runAction(
         Sequence::create(DelayTime::create(0.5f), EaseBackOut::create(ScaleTo::create(0.2f, 1))));

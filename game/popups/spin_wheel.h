@@ -48,6 +48,8 @@ public:
     SC9Sprite* getCollectButton() const { return collectButton; }
     MSSprite* getCloseButton() const { return closeButton; }
     engine::Label* getTimerLabel() const { return timerLabel; }
+    // The result's count, drawn twice (halo, then the text over it).
+    std::array<engine::Label*, 2> getCountLabels() const { return {countHalo, countLabel}; }
 
 private:
     void ZulCreatePopup();
@@ -75,6 +77,7 @@ private:
     engine::Layer* collectLayer = nullptr;
     MSSprite* collectDim = nullptr;
     MSSprite* rewardPicture = nullptr;
+    engine::Label* countHalo = nullptr;  // under countLabel
     engine::Label* countLabel = nullptr;
     SC9Sprite* collectButton = nullptr;
     int spinKind = kFreeSpin;

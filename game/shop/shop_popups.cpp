@@ -395,10 +395,13 @@ void HeartShop::update(float) {
         setFill(kFillFull);
     } else {
         const int t = static_cast<int>(InitEnergyTimer());
-        if (t > 0) setFill(kFillEmpty + kFillRate * float(kHeartRefillSeconds - t));
-        char clock[16];
-        std::snprintf(clock, sizeof clock, "%.2d:%.2d", t / 60, t % 60);
-        countdown_->setString(clock);
+        if (t > 0) {
+            setFill(kFillEmpty + kFillRate * float(kHeartRefillSeconds - t));
+            // A wait of 0 (the next heart is being given) keeps the last time shown.
+            char clock[16];
+            std::snprintf(clock, sizeof clock, "%.2d:%.2d", t / 60, t % 60);
+            countdown_->setString(clock);
+        }
         caption_->setString(MultiLanguage("Time To Next Energy"));
     }
     if (auto credit = shop::creditNextPurchase({shop::ProductGroup::Heart})) {

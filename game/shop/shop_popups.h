@@ -76,6 +76,7 @@ public:
 
     // The filling heart's picture.
     MSSprite* fill() const { return fill_; }
+    engine::Label* countdown() const { return countdown_; }
 
 private:
     void close(float wait);

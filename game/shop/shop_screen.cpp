@@ -995,7 +995,6 @@ void ShopScreen::tapFreePage(Button* b) {
     engine::log("TappedInApp Value : %d", tag - kClosedTag);
     // While the overlay is open only its own two buttons act.
     if (overlayOpen_ != (tag == 1053 || tag == 1054)) return;
-    if (balloon_->getIsBusy()) return hideInfoBalloon();
     TapEffect(b);
     layer_->runAction(DelayTime::create(1.0f));
     switch (tag) {
@@ -1076,7 +1075,6 @@ void ShopScreen::openClaimOverlay() {
     claimButton_->setVisible(true);
     doubleButton_->setVisible(true);
     playSound("level complete sparkle.mp3", false);
-    refreshDayCards();
 }
 
 void ShopScreen::ClaimReward(int multiplier) {
@@ -1113,6 +1111,8 @@ void ShopScreen::ClaimReward(int multiplier) {
         layer_, 0.1f, [this] { closeClaimOverlay(); }, 0.4f);
 }
 
+// The strip shows the day claimed once the overlay has closed (the day was
+// counted at the tap).
 void ShopScreen::closeClaimOverlay() {
     overlayOpen_ = false;
     overlay_[kRays]->setName("OFF");

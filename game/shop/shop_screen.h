@@ -52,6 +52,7 @@ public:
     const std::vector<engine::Button*>& videoButtons() const { return videoButtons_; }
     const std::vector<engine::Button*>& membershipButtons() const { return memberButtons_; }
     engine::Button* dayClaimButton() const { return dayClaims_[dailyDay_]; }
+    MSSprite* dayCard() const { return dayCards_[dailyDay_]; }
     engine::Button* claimButton() const { return claimButton_; }
     engine::Button* doubleRewardButton() const { return doubleButton_; }
     bool isClaimOverlayOpen() const { return overlayOpen_; }

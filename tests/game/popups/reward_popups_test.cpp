@@ -144,6 +144,8 @@ TEST_F(RewardPopupsTest, AVideoSpinStartsTheWaitAndTheWaitEndsAfter300Seconds) {
     EXPECT_FALSE(store::getBool(keys::kSpinVideo));
     EXPECT_EQ(wheel->getDrawnIndex(),
               SpinWheel::segmentForRotation(wheel->getWheel()->getRotation()));
+    for (engine::Label* count : wheel->getCountLabels())
+        EXPECT_EQ(count->getString(), "X" + std::to_string(won.count));
     const float rested = wheel->getWheel()->getRotation();
     tap(wheel->getCollectButton());
     runFor(2.0f);

@@ -373,10 +373,13 @@ TEST_F(ShopScreenTest, ClaimSendsTheDaysBoosterOffAndClosesTheOverlayJustAfter) 
     ASSERT_TRUE(tap(shop->dayClaimButton()));
     EXPECT_EQ(getBoosterCount(kBoosterNoBurning), before + 2);
     runFor(1.2f);
+    EXPECT_EQ(shop->dayCard()->getColor(), (engine::Color3B{255, 255, 255}))
+        << "grey once it closes";
     ASSERT_TRUE(tap(shop->claimButton()));
     EXPECT_TRUE(shop->isClaimOverlayOpen()) << "the overlay closes 0.1 s after Claim";
     runFor(0.15f);
     EXPECT_FALSE(shop->isClaimOverlayOpen());
+    EXPECT_EQ(shop->dayCard()->getColor(), (engine::Color3B{180, 180, 180}));
     EXPECT_FALSE(shop->claimButton()->isVisible());
     EXPECT_EQ(getBoosterCount(kBoosterNoBurning), before + 2) << "Claim gives the single reward";
 }
@@ -548,6 +551,10 @@ TEST_F(HeartShopTest, HeartFillsWithTheWaitForTheNextHeart) {
     clock().advance(900);
     step(2);
     EXPECT_NEAR(shop->fill()->getPositionY() - empty, 0.09f * 900, 0.2f);  // -154 to -73
+    EXPECT_EQ(shop->countdown()->getString(), "15:00");
+    clock().advance(839);
+    step(2);
+    EXPECT_EQ(shop->countdown()->getString(), "01:01");
     store::setInt(keys::kHearts, 5);
     step(2);
     EXPECT_NEAR(shop->fill()->getPositionY() - empty, 8 - (-154), 0.2f);
