@@ -315,6 +315,9 @@ protected:
     engine::RefPtr<engine::Animation> fireAnimation;
     StationRegistry stations;
     std::vector<TutorialScript> scripts;
+    // The framed set-up's decorations as placed, in table order (a dustbin's
+    // lids for setDustbinLids), there once the stations build.
+    std::vector<engine::Node*> placedDecorations;
     bool autoActionsStarted = false;
     int hintStep = 0;
 
