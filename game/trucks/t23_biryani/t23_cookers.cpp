@@ -233,7 +233,8 @@ void QorT23_Biryani::setUpMaamoul() {
                                     std::pair{"QorT23_MaamoulInPan_Ready.png", slot::kCooked},
                                     std::pair{"QorT23_MaamoulInPan_Burn.png", slot::kBurnt}})
             layerOn(pan, picture, 1, tag, false);
-        emitter(pan, "QorT23_MaamoulPanOilBubbleLess.plist", Vec2(78, 62), 1, 1, kBubbles, false);
+        // The calm bubbles run from the start, as after every reset.
+        emitter(pan, "QorT23_MaamoulPanOilBubbleLess.plist", Vec2(78, 62), 1, 1, kBubbles, true);
         emitter(pan, "QorT23_MaamoulPanOilBubble.plist", Vec2(78, 62), 1, 1, kBoil, false);
         const Vec2 smokeAt = centreOf(pan) - Vec2(0, 10);
         emitter(pan, SteamPlistData, smokeAt, 2, 1, slot::kSteam, false);
