@@ -11,6 +11,7 @@
 #include "core/truck_dispatch.h"
 #include "engine/node_query.h"
 #include "game/trucks/kitchen_fixture.h"
+#include "levelselect/truck_scene_registry.h"
 #include "trucks/framework/cook_rules.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/t23_biryani/t23_biryani.h"
@@ -188,6 +189,19 @@ TEST_F(BiryaniKitchenTest, TheJugFillsEveryEmptyGlassAndAnEmptiedGlassStartsIt) 
     runFor(5.1f);
     EXPECT_EQ(g0->getReceipe(), 505);
     EXPECT_FALSE(kitchen->getJug()->getIsBusy());
+}
+
+// The empty glasses send the jug round as the kitchen is built: it pours
+// while the level's goals show, before the level starts.
+TEST_F(BiryaniKitchenTest, TheJugPoursAsTheKitchenIsBuilt) {
+    enterLevel(getLevelNumPref(23) + 40, 2);
+    runScene(createTruckScene(23));
+    auto* built = dynamic_cast<QorT23_Biryani*>(scene()->getChildren().at(0));
+    ASSERT_NE(built, nullptr);
+    runFor(0.3f);  // its parts are built, a frame each
+    ASSERT_FALSE(built->isLevelStarted());
+    ASSERT_NE(built->getJug(), nullptr);
+    EXPECT_TRUE(built->getJug()->getIsBusy());
 }
 
 TEST_F(BiryaniKitchenTest, OnlyTheLowerPartOfABiryaniPlateTakesATap) {
