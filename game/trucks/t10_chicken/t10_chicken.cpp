@@ -203,6 +203,8 @@ void T10_Chicken::setupBread() {
 
     breadStorage = storageSprite(playArea, cfg(), "T10C_BreadRaw", 7, Vec2(412, 38), 2, 8, -1);
     // The two sauce storages stand on the screen's bottom edge, so the whole of each takes taps.
+    // Their pieces are drawn inside the storage's own picture and stay centred on it (the
+    // design lays them by their corners at (-12, 87) and (3, 87), over a lower tray).
     pumpkinSauceStorage =
         storageSprite(playArea, cfg(), "T10C_BreadEgg", 6, Vec2(274, 50), 15, 9, 10);
     tomatoStorage =
@@ -285,6 +287,8 @@ void T10_Chicken::setupOctopus() {
         sausagePlates[i] = plate;
     }
     lockSlotsAbove(sausagePlates, cfg(), 7);
+    // The sauce's pieces are the storage's own size: centred, they lie by their corners at
+    // its origin, where the design lays them.
     sauceStorage = storageSprite(playArea, cfg(), "T10C_OctoSauce", 4, Vec2(726, 167), 14, 27, 14);
     sausageTapList = {sausageOven, sausagePlates[0], sausagePlates[1], sausagePlates[2],
                       sauceStorage};

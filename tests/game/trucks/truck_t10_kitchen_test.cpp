@@ -220,4 +220,24 @@ TEST_F(ChickenKitchenTest, LemonAndSauceSlideDownOntoTheirPlates) {
     }
 }
 
+// The bread storage's pieces hop 0.015 s apart and the pumpkin sauce's 0.01 s
+// apart, so 0.1 s after the tap the last of them is in the air too.
+TEST_F(ChickenKitchenTest, StoragePiecesHopCloseBehindOneAnother) {
+    build();
+    runFor(2.5f);  // the storages' unlock highlights are over
+    MSSprite* plate = kitchen->getToastPlate(0);
+    addPart(plate, t10parts::kToast);
+    plate->setActionStep(1);
+    for (int identity : {8, 9}) {
+        SCOPED_TRACE(identity);
+        runFor(0.5f);
+        MSSprite* storage = station(identity);
+        engine::Node* last = storage->getChildren().back();
+        const float homeY = last->getPosition().y;
+        ASSERT_TRUE(tap(storage));
+        runFor(0.1f);
+        EXPECT_GT(last->getPosition().y, homeY + 1);
+    }
+}
+
 }  // namespace
