@@ -174,11 +174,8 @@ void T10_Chicken::setupBread() {
         layerOn(grill, "T10C_Griller2.png", 1, slot::kKeep);
         MSSprite* light = layerOn(grill, "T10C_GrillLight.png", 1, slot::kKeep);
         drawnFlicker(light, {80, 100, 200, 220, 0.3f, 0.4f});
-        // The grill's own fire burns all level long; a reset leaves it running.
-        if (ParticleSystem* fire = ParticleSystem::create("T10BreadGrillFire.plist")) {
-            fire->setPosition(Vec2(75, 30));
-            grill->addChild(fire, 1, slot::kKeepShown);
-        }
+        // The grill's own fire burns all level long (a reset lights it again).
+        emitter(grill, "T10BreadGrillFire.plist", Vec2(75, 30), 1, 1, kGrillFire, true);
         emitter(grill, SteamPlistData, Vec2(75, 45), 10, 1, slot::kSteam, false);
         emitter(grill, BurnPlistData, Vec2(75, 45), 10, 1, slot::kSmoke, false);
         layerOn(grill, "T10C_Griller3.png", 4, slot::kKeep);

@@ -4,6 +4,7 @@
 #include "core/sound.h"
 #include "core/tap_test.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
 #include "trucks/framework/station_parts.h"
 #include "trucks/framework/tap_motions.h"
 #include "trucks/framework/topping_rules.h"
@@ -48,6 +49,9 @@ void T10_Chicken::registerBreadStations() {
     Station grills =
         cookerRow(this, rowOf(grillSlots), 1, rowOf(toastPlates), kToast, &grillPlating);
     grills.barScales = {1.0f, 0.9f, 0.8f};
+    // A reset stops every particle of the slot; the grill's own fire, which
+    // burns all level long, is lit again.
+    grills.afterReset = [](MSSprite* grill) { restartParticles(grill, kGrillFire); };
     stations.add(grills);
     stations.add(dishRow(this, rowOf(toastPlates), 4, true, "pick 1_common.mp3", kToastRules));
 }

@@ -12,6 +12,7 @@
 #include "core/progress.h"
 #include "core/store.h"
 #include "core/truck_dispatch.h"
+#include "engine/particle_system.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "level/cust_popup.h"
 #include "level/pa_top_panel.h"
@@ -238,6 +239,23 @@ TEST_F(ChickenKitchenTest, StoragePiecesHopCloseBehindOneAnother) {
         runFor(0.1f);
         EXPECT_GT(last->getPosition().y, homeY + 1);
     }
+}
+
+// A grill's own fire burns all level long: a toast moved off the grill
+// leaves it burning.
+TEST_F(ChickenKitchenTest, AGrillsFireBurnsOnOnceItsToastIsPlated) {
+    setItemLevel(10, 1, 2);  // 5 s a toast
+    build();
+    MSSprite* grill = kitchen->getGrill(0);
+    auto* fire = dynamic_cast<engine::ParticleSystem*>(grill->getChildByTag(t10parts::kGrillFire));
+    ASSERT_NE(fire, nullptr);
+    EXPECT_TRUE(fire->isActive());
+    tap(station(8));
+    runFor(5.1f);
+    tap(grill);
+    ASSERT_EQ(kitchen->getToastPlate(0)->getReceipe(), 502);
+    EXPECT_FALSE(grill->getIsItemReady()) << "the grill is empty again";
+    EXPECT_TRUE(fire->isActive());
 }
 
 }  // namespace
