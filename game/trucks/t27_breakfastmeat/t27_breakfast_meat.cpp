@@ -30,12 +30,6 @@ const Vec2 kGlassAt[3] = {Vec2(105, 195), Vec2(151, 274), Vec2(190, 342)};
 const Vec2 kGlassBaseAt[3] = {Vec2(112, 188), Vec2(157, 266), Vec2(195, 336)};
 const float kGlassScale[3] = {1.0f, 0.84f, 0.76f};
 
-// A squash and stretch about a rest scale, 0.1 s each, after `wait`.
-Action* pop(float wait, float s) {
-    return Sequence::create(DelayTime::create(wait), ScaleTo::create(0.1f, 0.8f * s, 1.2f * s),
-                            ScaleTo::create(0.1f, 1.2f * s, 0.8f * s), ScaleTo::create(0.1f, s));
-}
-
 }  // namespace
 
 std::vector<std::string> QorT27_BreakfastMeat::truckSounds() const {
@@ -191,8 +185,8 @@ void QorT27_BreakfastMeat::fillGlass(MSSprite* glass) {
         fill->setOpacity(255);
     }
     glass->setScale(0);
-    smoothieGlassBases[i]->runAction(pop(0.1f * i, kGlassScale[i]));
-    glass->runAction(pop(0.1f * i, kGlassScale[i]));
+    squash(smoothieGlassBases[i], kGlassScale[i], 0.1f * i);
+    squash(glass, kGlassScale[i], 0.1f * i);
     updateRecipe(glass);
 }
 

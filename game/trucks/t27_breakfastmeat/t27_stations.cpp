@@ -59,13 +59,6 @@ void dropIn(Node* part, float height, float wait = 0) {
         Spawn::create(ScaleTo::create(0.08f, 1.0f), JumpBy::create(0.2f, Vec2(0, 0), height, 1))));
 }
 
-// A part swings as it lands: to -a, back, to a, a pause, back upright.
-void wobble(Node* part, float a) {
-    part->runAction(Sequence::create(RotateTo::create(0.07f, -a), RotateTo::create(0.03f, 0),
-                                     RotateTo::create(0.02f, a), DelayTime::create(0.06f),
-                                     RotateTo::create(0.02f, 0)));
-}
-
 // Each piece of the tag drops in `height` high after its wait (the first at
 // `first`, each next `step` later), pivoting on `anchor` and swinging by
 // `angle` as it starts (0: no swing).
@@ -77,7 +70,7 @@ void dropInAll(MSSprite* plate, int tag, float height, float step, Vec2 anchor =
         piece->setAnchorPoint(anchor);
         piece->setPosition(Vec2(0, 0));
         dropIn(piece, height, wait);
-        if (angle != 0) wobble(piece, angle);
+        if (angle != 0) landingSwing(piece, angle);
         wait += step;
     }
 }

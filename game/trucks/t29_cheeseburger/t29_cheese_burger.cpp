@@ -62,12 +62,6 @@ constexpr DishLayer kSandwichLayers[] = {{2, kCrumbs, 1, kMiddle},
                                          {5, kApple, 1, kMiddle},
                                          {6, kSauce, 1, kMiddle}};
 
-// A squash and stretch about a rest scale, 0.1 s each, after `wait`.
-Action* pulse(float wait, float s) {
-    return Sequence::create(DelayTime::create(wait), ScaleTo::create(0.1f, 0.8f * s, 1.2f * s),
-                            ScaleTo::create(0.1f, 1.2f * s, 0.8f * s), ScaleTo::create(0.1f, s));
-}
-
 // The child layers of a station's picture stem<2>..stem<last>, each placed
 // by its corner over the picture and tagged as `tagOf` says (kKeep: shown).
 template <class TagOf>
@@ -307,7 +301,7 @@ void QorT29_CheeseBurger::setupSandwich() {
              enterPart(plate, kSauce,
                        {.grow = 0.08f, .eased = false, .jumpTime = 0.2f, .jumpHeight = 10});
              for (MSSprite* sauce : childrenTagged(plate, kSauce))
-                 wobble(sauce, 20, 0.1f * float(plate->getIndex()));
+                 landingSwing(sauce, 20, 0.1f * float(plate->getIndex()));
          }}));
     stations.add(soundOnReset(dishRow(this, rowOf(sandwichPlates), 6, true, "pick 1_common.mp3",
                                       kSandwichRules, {{kBread, 7}, {kApple, 11}, {kSauce, 14}})));
@@ -322,7 +316,7 @@ void QorT29_CheeseBurger::toast(MSSprite* g) {
 void QorT29_CheeseBurger::breadOnPlate(MSSprite* plate) {
     const int i = plate->getIndex();
     plate->setActionStep(1);
-    plate->runAction(pulse(0, kSandwichPlates.scale[i]));
+    squash(plate, kSandwichPlates.scale[i]);
     float e = 0;
     for (MSSprite* bread : childrenTagged(plate, kBread)) {
         restartLayer(bread, Vec2(0, 0), 255);

@@ -88,7 +88,7 @@ void cheeseOn(MSSprite* plate) {
     for (MSSprite* cheese : childrenTagged(plate, kCheese)) {
         popIn(cheese, at, 35);
         cheese->setActionStep(cheese->getActionStep() + 1);
-        wobble(cheese, 30);
+        landingSwing(cheese, 30);
     }
 }
 
