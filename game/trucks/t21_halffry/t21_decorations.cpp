@@ -36,7 +36,7 @@ static_assert(kDecorations[kClosedLid].picture == std::string_view("T1DNDustbin2
 static_assert(kDecorations[kOpenLid].picture == std::string_view("T1DNDustbin3.png"));
 
 // The closed lid shows; the open one waits unseen until a throw flaps them.
-void QorT21_HalfFry::dustbinLids() {
-    setDustbinLids(dynamic_cast<MSSprite*>(placedDecorations[kClosedLid]),
-                   dynamic_cast<MSSprite*>(placedDecorations[kOpenLid]));
+void QorT21_HalfFry::decorationsPlaced(const std::vector<Node*>& placed) {
+    setDustbinLids(dynamic_cast<MSSprite*>(placed[kClosedLid]),
+                   dynamic_cast<MSSprite*>(placed[kOpenLid]));
 }

@@ -40,7 +40,6 @@ std::vector<std::pair<int, Vec2>> QorT21_HalfFry::barPositions() const {
 
 // The egg-bread line builds in a frame of its own.
 void QorT21_HalfFry::buildStations() {
-    dustbinLids();
     setupJuice();
     setupSausage();
     buildPart([this] { setupEggBread(); });

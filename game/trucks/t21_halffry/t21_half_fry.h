@@ -51,13 +51,12 @@ private:
 
     // The framed set-up
     std::span<const DecorRow> decorations() const override;
+    void decorationsPlaced(const std::vector<engine::Node*>& placed) override;
     std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
     void buildStations() override;
     std::vector<MSSprite*> directServe() const override;
     std::vector<std::vector<MSSprite*>> tapOrder() const override;
     void buildTutorials() override;
-
-    void dustbinLids();
     void registerJuiceStations();
     void registerSausageStations();
     void registerEggBreadStations();
