@@ -123,10 +123,14 @@ void QorT15_Sausage::setUpKofta() {
             back->setScale(0.7f);
             back->runAction(ScaleTo::create(0.5f * t, 1.0f));
             float delay = 0;
+            // Each piece shakes about the tray's middle: put back there first,
+            // so a shake stopped half-way never shifts the next one.
+            const Vec2 middle = centreOf(back);
             for (MSSprite* raw : childrenTagged(back, slot::kRaw)) {
                 raw->stopAllActions();
                 raw->setOpacity(150);
                 raw->setScale(1);
+                raw->setPosition(middle);
                 raw->setVisible(false);
                 raw->runAction(FadeTo::create(0.4f * t, 255));
                 raw->runAction(Sequence::create(DelayTime::create(delay), Show::create(),

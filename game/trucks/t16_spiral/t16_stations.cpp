@@ -210,11 +210,10 @@ SlotCooker QorT16_Spiral::fryLine(int item, const std::array<MSSprite*, 3>& slot
     hooks.onStart = [sound, spirals, soundIds](MSSprite* slot, float t, float, bool) {
         restartParticles(slot, slot::kSteam);
         (*soundIds)[slot->getIndex() - 1] = playSound(sound, false);
+        // The spirals' oil bubbles all the while; the confit's only as it fries.
+        if (spirals) return spiralsStart(slot, t);
         restartParticles(slot, kOilBubbles);
-        if (spirals)
-            spiralsStart(slot, t);
-        else
-            confitStart(slot, t);
+        confitStart(slot, t);
     };
     // Done: the frying sound stops, and the steam too where the food cannot
     // burn; the confit's oil stops bubbling, and where it may burn its raw
@@ -320,7 +319,7 @@ void QorT16_Spiral::setUpSpiralFries() {
 
 void QorT16_Spiral::setUpSoup() {
     if (!owned(502)) return;
-    MSSprite* stove = createTPSprite(playArea, "QorT16_SoupStove0.png", Vec2(690, 20), 5);
+    MSSprite* stove = createTPSprite(playArea, "QorT16_SoupStove0.png", Vec2(690, 20), 6);
     layerOn(stove, "QorT16_SoupStove1.png", 0);
     layerOn(stove, "QorT16_SoupStove2.png", 1);
     emitter(stove, "QorT16_PrtclSoupStoveFire.plist", Vec2(87, 95), 0, 1, -1, true);

@@ -228,6 +228,37 @@ TEST_F(SausageKitchenTest, KoftaLandsOnItsPlaceAndItsPiecesEndThere) {
     }
 }
 
+// Frying kofta shakes about the middle of its tray, one unit up and right at
+// most, however often the pan has fried: a shake cut off half-way when the
+// kofta was plated does not move the next one.
+TEST_F(SausageKitchenTest, FryingKoftaShakesAboutTheTrayMiddleEveryTime) {
+    build();
+    MSSprite* pan = kitchen->getKoftaPan(0);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        tap(station(4));
+        for (int sample = 0; sample < 6; ++sample) {
+            runFor(1.03f);
+            for (int m = 0; m < 6; ++m) {
+                engine::Node* piece =
+                    pictureIn(pan, "QorT15_KoftaInPan_Raw" + std::to_string(m) + ".png");
+                ASSERT_NE(piece, nullptr);
+                const engine::Size tray = piece->getParent()->getContentSize();
+                const engine::Vec2 off =
+                    piece->getPosition() - engine::Vec2(tray.width / 2, tray.height / 2);
+                EXPECT_GE(off.x, -0.01f) << m;
+                EXPECT_LE(off.x, 1.01f) << m;
+                EXPECT_GE(off.y, -0.01f) << m;
+                EXPECT_LE(off.y, 1.01f) << m;
+            }
+        }
+        runFor(1.0f);
+        tap(pan);  // plated mid-shake
+        runFor(0.5f);
+        kitchen->resetItem(kitchen->getKoftaPlate(0), -1, -1);
+    }
+}
+
 TEST_F(SausageKitchenTest, BurntKoftaFliesOnItsTrayAndThePanEmpties) {
     build();
     tap(station(4));
