@@ -203,7 +203,8 @@ void QorT15_Sausage::setUpSaucePot() {
 
     // Portions above the pot's level never fill: one cooking fills that many.
     StockBuffer::Hooks look;
-    look.show = [](MSSprite* portion) {
+    look.show = [this](MSSprite* portion) {
+        ++saucePortionsShown;
         portion->stopAllActions();
         portion->setVisible(true);
         portion->setScale(0);
@@ -245,7 +246,9 @@ void QorT15_Sausage::setUpSaucePot() {
     hooks.onDone = [this] {
         stopEffect(sauceSoundId);
         nextHintStep(0, nullptr);
-        if (sauceStock.stocked() > 0) playSound("extra item add.mp3", false);
+        // Only a cooking that put a portion in the bowl says so.
+        if (saucePortionsShown > 0) playSound("extra item add.mp3", false);
+        saucePortionsShown = 0;
         nextHintStep(1, saucePot);
         resetItem(saucePot, -1, -1);
     };

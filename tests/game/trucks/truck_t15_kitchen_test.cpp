@@ -110,12 +110,26 @@ TEST_F(SausageKitchenTest, RedSauceComesFromTheBowlTheLemonOnlyAfterIt) {
     EXPECT_EQ(first->getActionStep(), 3);
 }
 
+// A cooking fills as many portions as the pot's level; the bowl's sound
+// says a portion went in, so a cooking into a full bowl is silent.
 TEST_F(SausageKitchenTest, ThePotFillsAsManyPortionsAsItsLevel) {
     setItemLevel(15, 3, 3);  // 3 s a cooking, three portions
     build();
+    auto addSounds = [this] {
+        int n = 0;
+        for (const std::string& r : sound().requests())
+            n += r.find("playEffect extra item add.mp3") != std::string::npos;
+        return n;
+    };
+    sound().clearRequests();
     tap(kitchen->getSaucePot());
     runFor(3.1f);
     EXPECT_EQ(kitchen->getSauceStock().stocked(), 3);
+    EXPECT_EQ(addSounds(), 1);
+    tap(kitchen->getSaucePot());
+    runFor(3.1f);
+    EXPECT_EQ(kitchen->getSauceStock().stocked(), 3);
+    EXPECT_EQ(addSounds(), 1) << "nothing went into the full bowl";
 }
 
 TEST_F(SausageKitchenTest, TheSaucesExcludeEachOtherAndCabbageNeedsOne) {

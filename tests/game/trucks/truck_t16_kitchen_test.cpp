@@ -58,6 +58,33 @@ protected:
     QorT16_Spiral* kitchen = nullptr;
 };
 
+// The oil rises over a frying confit, drawn over its raw and its fried look
+// alike, and sways with it; an emptied pan shows none.
+TEST_F(SpiralKitchenTest, TheOilRisesOverTheFryingConfitAndItsFriedLook) {
+    build();
+    MSSprite* pan = kitchen->getConfitPan(0);
+    tap(station(17));
+    runFor(3);
+    engine::Node* oil = nullptr;
+    engine::Node* raw = pan->getChildByTag(slot::kRaw);
+    engine::Node* fried = pan->getChildByTag(slot::kCooked);
+    for (engine::Node* c : pan->getChildren())
+        if (c->getDisplayFrameName() == "QorT16_ConfitInPan_Oilup.png") oil = c;
+    ASSERT_NE(oil, nullptr);
+    ASSERT_NE(raw, nullptr);
+    ASSERT_NE(fried, nullptr);
+    EXPECT_TRUE(oil->isVisible());
+    EXPECT_EQ(oil->getOpacity(), 255);
+    EXPECT_GT(oil->getLocalZOrder(), fried->getLocalZOrder());
+    EXPECT_GT(oil->getLocalZOrder(), raw->getLocalZOrder());
+    EXPECT_NEAR(oil->getPosition().x, raw->getPosition().x, 3.01f) << "it sways with the confit";
+    EXPECT_NEAR(oil->getPosition().y, raw->getPosition().y, 1.01f);
+    runFor(4.1f);
+    tap(pan);
+    runFor(0.5f);
+    EXPECT_FALSE(oil->isVisible());
+}
+
 TEST_F(SpiralKitchenTest, ConfitIsADishOnceItsRiceFromTheCookersCountIsOn) {
     setItemLevel(16, 11, 2);  // 4 s a cooking, two portions
     setItemLevel(16, 15, 2);
