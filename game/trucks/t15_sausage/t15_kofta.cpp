@@ -154,6 +154,12 @@ void QorT15_Sausage::setUpKofta() {
             for (MSSprite* raw : childrenTagged(back, slot::kRaw))
                 fadeToBurnt(raw, slot::kCooked, slot::kBurnt, b);
     };
+    // Burnt: only the pieces' burnt looks stay, the smoke rises.
+    hooks.onBurnt = [](MSSprite* pan) {
+        for (MSSprite* back : childrenTagged(pan, kItemBack))
+            for (MSSprite* raw : childrenTagged(back, slot::kRaw)) raw->setOpacity(0);
+        burntStartsSmoke(pan);
+    };
     panLine = SlotCooker(this, cfg(), 1, koftaPans, false, hooks);
     // Burnt kofta flies on its tray, each piece showing its burnt look.
     panPlating = Plating(this, landsOnto(koftaPlates, koftaLands, [](MSSprite* pan) -> MSSprite* {
@@ -203,14 +209,17 @@ void QorT15_Sausage::setUpSaucePot() {
 
     // Portions above the pot's level never fill: one cooking fills that many.
     StockBuffer::Hooks look;
+    // Each portion a cooking brings grows in over 0.3 s and hops 30 high
+    // halfway, 0.05 s after the one before.
     look.show = [this](MSSprite* portion) {
-        ++saucePortionsShown;
+        const float x = 0.05f * float(saucePortionsShown++);
         portion->stopAllActions();
+        portion->setPosition(Vec2(0, 0));
         portion->setVisible(true);
         portion->setScale(0);
-        portion->runAction(ScaleTo::create(0.3f, 1.0f));
-        portion->runAction(
-            Sequence::create(DelayTime::create(0.15f), JumpBy::create(0.15f, Vec2(0, 0), 30, 1)));
+        portion->runAction(Sequence::create(DelayTime::create(x), ScaleTo::create(0.3f, 1.0f)));
+        portion->runAction(Sequence::create(DelayTime::create(x + 0.15f),
+                                            JumpBy::create(0.15f, Vec2(0, 0), 30, 1)));
     };
     look.clear = [](MSSprite* portion) { portion->setVisible(false); };
     sauceStock = StockBuffer(cfg(), 3, sauceBowlPortions, look);

@@ -123,8 +123,16 @@ TEST_F(SausageKitchenTest, ThePotFillsAsManyPortionsAsItsLevel) {
     };
     sound().clearRequests();
     tap(kitchen->getSaucePot());
-    runFor(3.1f);
-    EXPECT_EQ(kitchen->getSauceStock().stocked(), 3);
+    runFor(2.9f);
+    while (kitchen->getSauceStock().stocked() < 3) step(1);
+    // The portions grow in 0.05 s apart.
+    runFor(0.05f);
+    const std::vector<MSSprite*>& portions = kitchen->getSauceStock().getPlaces();
+    ASSERT_EQ(portions.size(), 3u);
+    EXPECT_GT(portions[0]->getScale(), 0.1f);
+    EXPECT_FLOAT_EQ(portions[2]->getScale(), 0.0f);
+    runFor(0.4f);
+    for (MSSprite* portion : portions) EXPECT_FLOAT_EQ(portion->getScale(), 1.0f);
     EXPECT_EQ(addSounds(), 1);
     tap(kitchen->getSaucePot());
     runFor(3.1f);
@@ -279,6 +287,16 @@ TEST_F(SausageKitchenTest, BurntKoftaFliesOnItsTrayAndThePanEmpties) {
     runFor(7.1f + 20.5f);
     MSSprite* pan = kitchen->getKoftaPan(0);
     ASSERT_TRUE(pan->getIsBurned());
+    // Burnt, each piece shows its burnt look alone.
+    for (int m = 0; m < 6; ++m) {
+        engine::Node* raw = pictureIn(pan, "QorT15_KoftaInPan_Raw" + std::to_string(m) + ".png");
+        engine::Node* burnt = pictureIn(pan, "QorT15_KoftaInPan_Burn" + std::to_string(m) + ".png");
+        ASSERT_NE(raw, nullptr);
+        ASSERT_NE(burnt, nullptr);
+        EXPECT_EQ(raw->getOpacity(), 0) << m;
+        EXPECT_TRUE(burnt->isVisible()) << m;
+        EXPECT_EQ(burnt->getOpacity(), 255) << m;
+    }
     tap(pan);
     EXPECT_TRUE(pan->getIsBurned()) << "a single tap keeps burnt kofta";
     doubleTap(pan);
