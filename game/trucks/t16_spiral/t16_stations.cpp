@@ -302,7 +302,13 @@ void QorT16_Spiral::setUpSpiralFries() {
             const Vec2 centre = centreOf(plate);
             int n = -1;
             for (MSSprite* spiral : childrenTagged(plate, kFries)) {
-                showPart(spiral);
+                // The six spirals count on the plate; the heap under them only shows.
+                if (n < 0) {
+                    spiral->stopAllActions();
+                    spiral->setOpacity(255);
+                } else {
+                    showPart(spiral);
+                }
                 spiral->setVisible(false);
                 if (n < 0) {
                     spiral->setPosition(centre);
