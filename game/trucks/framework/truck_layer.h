@@ -314,6 +314,8 @@ protected:
     PATopPanel* topPanel = nullptr;
     BoostTopPanel* boostPanel = nullptr;
     Walkthrough* walkthrough = nullptr;
+    // A node without a picture that carries the dustbin's timed sound: the one
+    // action holder every kitchen shares, so no truck builds its own.
     MSSprite* soundTimer = nullptr;
     std::vector<MSSprite*> progressBars;
     engine::RefPtr<engine::Animation> fireAnimation;

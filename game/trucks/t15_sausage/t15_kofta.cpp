@@ -79,6 +79,9 @@ void QorT15_Sausage::setUpKofta() {
         MSSprite* pan = stationSprite(playArea, "QorT15_KoftaPan0.png", panAt[s], 4 - s, s + 1,
                                       8 + s, panScale[s]);
         layerOn(pan, "QorT15_KoftaPan1.png", 3, slot::kKeep);
+        // The oil's frames and the pieces' back are clear placeholders: the oil's
+        // place (64, 86) is the top edge of the 116 x 84 pan, and a pan picture
+        // tall enough to show it would cover the next pan, 85 above.
         MSSprite* oil = layerOn(pan, "QorT15_KoftaPanOilAnim0.png", 0, slot::kKeepShown);
         oil->setPosition(Vec2(64, 86));
         MSSprite* back = layerOn(pan, "QorT15_KoftaInPan_ItemBack.png", 1, kItemBack, false);
@@ -183,6 +186,8 @@ void QorT15_Sausage::setUpKofta() {
 }
 
 void QorT15_Sausage::setUpSaucePot() {
+    // The pot's placeholder box stands for its table, stove and front, whose
+    // own placeholders are clear: one picture reads as the station tapped.
     MSSprite* table = createTPSprite(playArea, "QorT15_KoftaSaucePotTable.png", Vec2(386, 2), 3);
     MSSprite* stove = createTPSprite(playArea, "QorT15_KoftaSauceStove.png", Vec2(378, 77), 3);
     saucePot = stationSprite(playArea, "QorT15_KoftaSaucePot0.png", Vec2(378, 77), 3, 0, 7);

@@ -332,6 +332,7 @@ void QorT16_Spiral::setUpSoup() {
     emitter(stove, "QorT16_PrtclSoupStoveFire.plist", Vec2(87, 95), 0, 1, -1, true);
     // Raised from the design's y 20 so the placeholder stands on the screen.
     soupPot = stationSprite(playArea, "QorT16_SoupPot0.png", Vec2(690, 46), 6, 0, 28);
+    // The front is one of the pot's own layers, so a reset shows it again.
     layerOn(soupPot, "QorT16_SoupPot1.png", 1, slot::kKeep);
     MSSprite* ladle = cornerLayer(soupPot, "QorT16_SoupPot2.png", Vec2(), 1, slot::kKeep, true,
                                   Vec2(0.37f, 0.7f));
@@ -403,6 +404,8 @@ void QorT16_Spiral::setUpConfit() {
     if (cfg()->getItemDetails(8).level < 1) lockStation(riceStorage);
     createTPSprite(playArea, "QorT16_ConfitPanStoveBase.png", Vec2(1002, 237), 2);
     const Vec2 panAt[3] = {Vec2(1050, 157), Vec2(999, 251), Vec2(954, 335)};
+    // The fried and burnt confit lie on the pan beside the raw one rather than
+    // inside it: the row's looks move and fade them together, so they draw the same.
     confitPans = slotRow(playArea, "QorT16_ConfitPan0.png", panAt, 22, Vec2(10, -10),
                          "QorT16_ConfitInPan_Raw.png", "QorT16_ConfitInPan_Ready.png",
                          "QorT16_ConfitInPan_Burn.png");

@@ -56,6 +56,9 @@ void QorT18_Valentine::setupJuice() {
     if (!owned(508)) return;
     milkshakeMachine =
         stationSprite(playArea, "T18_MilkShakeMachine1.png", Vec2(146, 65), 3, 0, 30);
+    // Parts 2, 3, 5 and 7 never move and the machine's placeholder stands for
+    // them, so theirs stay 2 x 2; so does the pour, whose corner (65, 112) lies
+    // near the machine's top: a stream reaching the glass would cross its name.
     for (int n = 2; n <= 7; ++n) {
         MSSprite* part = cornerLayer(milkshakeMachine, numbered("T18_MilkShakeMachine", n),
                                      Vec2(0, 0), 1, slot::kKeep, true);
