@@ -23,6 +23,37 @@ namespace {
 
 const Vec2 kInPan(22, 13);
 
+// Roll and kebab plates, slots 0..2; their pieces pivot about their centres.
+constexpr Vec2 kCentre{0.5f, 0.5f};
+const SpriteRowSpec kRollPlates{"QorT20_CRPlate1.png",
+                                {Vec2(771, 190), Vec2(748, 269), Vec2(727, 341)},
+                                {1.0f, 0.9f, 0.8f},
+                                kFirstRollPlate,
+                                {9, 8, 7},
+                                1,
+                                0};
+// pictures 2..14 of a roll plate, by what they show; the plate's own shows at rest
+const DishLayer kRollPlateLayers[] = {
+    {2, kEgg, 1, kCentre},        {3, kEgg, 1, kCentre},       {4, kEgg, 1, kCentre},
+    {5, slot::kKeep, 1, kCentre}, {6, kShell, 1, kCentre},     {7, kMeatRoll, 1, kCentre},
+    {8, kMeatRoll, 1, kCentre},   {9, kMeatRoll, 1, kCentre},  {10, kMeatRoll, 1, kCentre},
+    {11, kMeatRoll, 1, kCentre},  {12, kMeatRoll, 1, kCentre}, {13, kShell, 1, kCentre},
+    {14, kSpinach, 1, kCentre}};
+const SpriteRowSpec kKebabPlates{"QorT20_KebabPlate1.png",
+                                 {Vec2(411, 334), Vec2(505, 329), Vec2(598, 329)},
+                                 {1, 1, 1},
+                                 kFirstKebabPlate,
+                                 {5, 6, 7},
+                                 3,
+                                 0};
+// pictures 2..7 the paneer kebab, 8..14 the veggie one
+const DishLayer kKebabPlateLayers[] = {
+    {2, kPaneerKebab, 1, kCentre},  {3, kPaneerKebab, 1, kCentre},  {4, kPaneerKebab, 1, kCentre},
+    {5, kPaneerKebab, 1, kCentre},  {6, kPaneerKebab, 1, kCentre},  {7, kPaneerKebab, 1, kCentre},
+    {8, kVeggieKebab, 1, kCentre},  {9, kVeggieKebab, 1, kCentre},  {10, kVeggieKebab, 1, kCentre},
+    {11, kVeggieKebab, 1, kCentre}, {12, kVeggieKebab, 1, kCentre}, {13, kVeggieKebab, 1, kCentre},
+    {14, kVeggieKebab, 1, kCentre}};
+
 // Meat sizzling in the pan: every 0.1 s it shifts by at most a point either
 // way from where it lay and turns back to its rotation.
 void sizzle(Node* n) {
@@ -49,12 +80,7 @@ void QorT20_CreamRoll::setupRoll() {
     if (!owned(501)) return;
     createTPSprite(playArea, "QorT20_CRPanStove.png", Vec2(1009, 233), 5);
     const Vec2 panAt[3] = {Vec2(1044, 183), Vec2(999, 264), Vec2(956, 336)};
-    const Vec2 plateAt[3] = {Vec2(771, 190), Vec2(748, 269), Vec2(727, 341)};
     const float scale[3] = {1.0f, 0.9f, 0.8f};
-    // pictures 2..14 of a roll plate, by what they show
-    const int plateTags[13] = {kEgg,      kEgg,      kEgg,      slot::kKeep, kShell,
-                               kMeatRoll, kMeatRoll, kMeatRoll, kMeatRoll,   kMeatRoll,
-                               kMeatRoll, kShell,    kSpinach};
     for (int k = 0; k < 3; ++k) {
         MSSprite* pan = stationSprite(playArea, "QorT20_CRMeatPan1.png", panAt[k], 9 - k, k,
                                       kFirstPan + k, scale[k]);
@@ -74,23 +100,15 @@ void QorT20_CreamRoll::setupRoll() {
         emitter(pan, SteamPlistData, smokeAt, 1, 0.9f, slot::kSteam, false);
         emitter(pan, BurnPlistData, smokeAt, 1, 0.9f, slot::kSmoke, false);
         meatPans[k] = pan;
-
-        MSSprite* plate = stationSprite(playArea, "QorT20_CRPlate1.png", plateAt[k], 9 - k, k,
-                                        kFirstRollPlate + k, scale[k]);
-        for (int n = 2; n <= 14; ++n)
-            cornerLayer(plate, numbered("QorT20_CRPlate", n), Vec2(0, 0), 1, plateTags[n - 2],
-                        plateTags[n - 2] == slot::kKeep);
-        rollPlates[k] = plate;
     }
+    rollPlates = spriteRow(kRollPlates, "QorT20_CRPlate", kRollPlateLayers);
     meatStorage =
-        storageSprite(playArea, cfg(), "QorT20_CRStorage", 10, Vec2(1007, 64), 1, kMeatStorage, -1);
-    eggStorage =
-        storageSprite(playArea, cfg(), "QorT20_CREgg", 6, Vec2(894, 188), 8, kEggStorage, 12);
-    for (int picture : {2, 6}) eggStorage->getChildren().at(picture - 2)->setName("NotJump");
-    shellStorage = storageSprite(playArea, cfg(), "QorT20_CRConeStorage", 4, Vec2(781, 60), 2,
-                                 kShellStorage, -1);
-    spinachStorage = storageSprite(playArea, cfg(), "QorT20_CRSpinech", 2, Vec2(850, 313), 7,
-                                   kSpinachStorage, 10);
+        storageOf(cfg(), "QorT20_CRStorage", 10, Vec2(1007, 64), 1, kMeatStorage, -1, {}, 1);
+    eggStorage = storageOf(cfg(), "QorT20_CREgg", 6, Vec2(894, 188), 8, kEggStorage, 12, {2, 6}, 1);
+    shellStorage =
+        storageOf(cfg(), "QorT20_CRConeStorage", 4, Vec2(781, 60), 2, kShellStorage, -1, {}, 1);
+    spinachStorage =
+        storageOf(cfg(), "QorT20_CRSpinech", 2, Vec2(850, 313), 7, kSpinachStorage, 10, {}, 1);
     rollTapList = {meatPans[0],    meatPans[1], meatPans[2],   shellStorage,  eggStorage,
                    spinachStorage, meatStorage, rollPlates[0], rollPlates[1], rollPlates[2]};
 
@@ -135,7 +153,7 @@ void QorT20_CreamRoll::setupRoll() {
     panPlating = Plating(this, plating);
     registerRollStations();
     lockSlotsAbove(meatPans, cfg(), 0);
-    lockSlotsAbove(rollPlates, cfg(), 1);
+    lockRow(kRollPlates, rollPlates, cfg());
 }
 
 // The oil shrinks as the meat fries and sizzles; the fried side shows through.
@@ -189,10 +207,10 @@ void QorT20_CreamRoll::setupKebab() {
         }
     cornerLayer(griller, "QorT20_KBGriller3.png", 1, slot::kKeep);
     if (!owned(506)) return;
-    paneerStorage = storageSprite(playArea, cfg(), "QorT20_KBPaneerRaw", 6, Vec2(621, 65), 8,
-                                  kPaneerStorage, 7);
+    paneerStorage =
+        storageOf(cfg(), "QorT20_KBPaneerRaw", 6, Vec2(621, 65), 8, kPaneerStorage, 7, {}, 1);
     veggieStorage =
-        storageSprite(playArea, cfg(), "QorT20_KBVegieRaw", 8, Vec2(371, 66), 8, kVeggieStorage, 8);
+        storageOf(cfg(), "QorT20_KBVegieRaw", 8, Vec2(371, 66), 8, kVeggieStorage, 8, {}, 1);
     const Vec2 stickAt[4] = {Vec2(387, 196), Vec2(461, 197), Vec2(531, 196), Vec2(599, 196)};
     stickTurns = {10, 5, 0, -5};
     for (int j = 0; j < 4; ++j) {
@@ -212,15 +230,7 @@ void QorT20_CreamRoll::setupKebab() {
         grillSticks[j] = stick;
     }
     emitter(griller, "QorT20_GrillParticle.plist", Vec2(198, 181), 2, 1, -1, true);
-    const Vec2 plateAt[3] = {Vec2(411, 334), Vec2(505, 329), Vec2(598, 329)};
-    for (int j = 0; j < 3; ++j) {
-        MSSprite* plate = stationSprite(playArea, "QorT20_KebabPlate1.png", plateAt[j], j + 5, j,
-                                        kFirstKebabPlate + j);
-        for (int n = 2; n <= 14; ++n)
-            cornerLayer(plate, numbered("QorT20_KebabPlate", n), Vec2(0, 0), 1,
-                        n <= 7 ? kPaneerKebab : kVeggieKebab, false);
-        kebabPlates[j] = plate;
-    }
+    kebabPlates = spriteRow(kKebabPlates, "QorT20_KebabPlate", kKebabPlateLayers);
     kebabTapList = {kebabPlates[0], kebabPlates[1], kebabPlates[2], paneerStorage, veggieStorage,
                     grillSticks[0], grillSticks[1], grillSticks[2], grillSticks[3]};
 
@@ -258,7 +268,7 @@ void QorT20_CreamRoll::setupKebab() {
                              input(veggieStorage, kVeggieFood, kVeggieKebab, kVeggieBurnt)});
     registerKebabStations();
     lockSlotsAbove(grillSticks, cfg(), 2);
-    lockSlotsAbove(kebabPlates, cfg(), 3);
+    lockRow(kKebabPlates, kebabPlates, cfg());
 }
 
 // The stick drops into place, its skewer pops up and trembles, browning.

@@ -22,6 +22,27 @@ namespace {
 const Vec2 kMachineHome(85, 65);
 const Vec2 kOvenHome(239, 80);
 
+// Glasses and pastry plates, slots 0..2; their pieces pivot about their centres.
+const SpriteRowSpec kGlasses{"QorT20_JuiceGlass1.png",
+                             {Vec2(116, 245), Vec2(157, 306), Vec2(198, 357)},
+                             {1.0f, 0.9f, 0.8f},
+                             kFirstGlass,
+                             {9, 8, 7},
+                             4,
+                             0};
+constexpr Vec2 kCentre{0.5f, 0.5f};
+const DishLayer kGlassLayers[] = {{2, kSmoothie, 1, kCentre}, {3, kSmoothie, 1, kCentre},
+                                  {4, kSmoothie, 1, kCentre}, {5, kSmoothie, 1, kCentre},
+                                  {6, kSmoothie, 1, kCentre}, {7, kSmoothieTop, 1, kCentre}};
+const SpriteRowSpec kPastryPlates{"QorT20_PastryPlate1.png",
+                                  {Vec2(238, 172), Vec2(274, 261), Vec2(304, 335)},
+                                  {1.0f, 0.9f, 0.8f},
+                                  kFirstPastryPlate,
+                                  {9, 8, 7},
+                                  6,
+                                  0};
+const DishLayer kPastryLayers[] = {{2, kPastry, 1, kCentre}, {3, kPastry, 1, kCentre}};
+
 }  // namespace
 
 // The truck's ten sounds, and the kebab plates' pick sound, which their
@@ -33,39 +54,33 @@ std::vector<std::string> QorT20_CreamRoll::truckSounds() const {
             "mixer run_truck 1.mp3", "pick 2_common.mp3"};
 }
 
-// Built in parts, each a frame of its own under the loading overlay.
-void QorT20_CreamRoll::setupPlayArea() {
-    buildPart([this] {
-        setupDecorations();
-        createProgressBars(31, {{kMachine, {52, 110}},
-                                {kOven, {199, 46}},
-                                {kFirstStick, {362, 160}},
-                                {kFirstStick + 1, {435, 160}},
-                                {kFirstStick + 2, {510, 160}},
-                                {kFirstStick + 3, {585, 160}},
-                                {kFirstPan, {1001, 162}},
-                                {kFirstPan + 1, {965, 253}},
-                                {kFirstPan + 2, {929, 325}}});
-    });
-    buildPart([this] {
-        setupJuice();
-        setupPastry();
-        setupRoll();
-    });
-    buildPart([this] {
-        setupKebab();
-        // Glasses and pastry plates serve their first full one, whichever is
-        // tapped. The plates are asked before the oven: the two lie apart, so
-        // every tap finds the same sprite.
-        std::vector<MSSprite*> glasses, plates, oven;
-        if (juiceMachine) glasses = rowOf(juiceGlasses);
-        if (pastryOven) {
-            plates = rowOf(pastryPlates);
-            oven = {pastryOven};
-        }
-        setServeRows({glasses, plates}, {oven, rollTapList, kebabTapList});
-        buildTutorials();
-    });
+std::vector<std::pair<int, Vec2>> QorT20_CreamRoll::barPositions() const {
+    return {{kMachine, {52, 110}},         {kOven, {199, 46}},
+            {kFirstStick, {362, 160}},     {kFirstStick + 1, {435, 160}},
+            {kFirstStick + 2, {510, 160}}, {kFirstStick + 3, {585, 160}},
+            {kFirstPan, {1001, 162}},      {kFirstPan + 1, {965, 253}},
+            {kFirstPan + 2, {929, 325}}};
+}
+
+// The kebab line builds in a frame of its own.
+void QorT20_CreamRoll::buildStations() {
+    setupJuice();
+    setupPastry();
+    setupRoll();
+    buildPart([this] { setupKebab(); });
+}
+
+// Glasses and pastry plates serve their first full one, whichever is tapped.
+// The plates are asked before the oven: the two lie apart, so every tap finds
+// the same sprite.
+std::vector<std::vector<MSSprite*>> QorT20_CreamRoll::serveRows() const {
+    return {juiceMachine ? rowOf(juiceGlasses) : std::vector<MSSprite*>{},
+            pastryOven ? rowOf(pastryPlates) : std::vector<MSSprite*>{}};
+}
+
+std::vector<std::vector<MSSprite*>> QorT20_CreamRoll::tapOrder() const {
+    return {pastryOven ? std::vector<MSSprite*>{pastryOven} : std::vector<MSSprite*>{}, rollTapList,
+            kebabTapList};
 }
 
 // The holder's pieces rise in one after another and the smoothie's top
@@ -115,16 +130,7 @@ void QorT20_CreamRoll::setupJuice() {
     createTPSprite(playArea, "QorT20_JuiceMachien5.png", kMachineHome, 10)
         ->setAnchorPoint(Vec2(0.5f, 0.2f));
 
-    const Vec2 glassAt[3] = {Vec2(116, 245), Vec2(157, 306), Vec2(198, 357)};
-    const float glassScale[3] = {1.0f, 0.9f, 0.8f};
-    for (int i = 0; i < 3; ++i) {
-        MSSprite* glass = stationSprite(playArea, "QorT20_JuiceGlass1.png", glassAt[i], 9 - i, i,
-                                        kFirstGlass + i, glassScale[i]);
-        for (int n = 2; n <= 7; ++n)
-            cornerLayer(glass, numbered("QorT20_JuiceGlass", n), Vec2(0, 0), 1,
-                        n == 7 ? kSmoothieTop : kSmoothie, false);
-        juiceGlasses[i] = glass;
-    }
+    juiceGlasses = spriteRow(kGlasses, "QorT20_JuiceGlass", kGlassLayers);
 
     BatchMachine::Hooks hooks;
     hooks.onStart = [this](float t) { startJuice(t); };
@@ -137,7 +143,7 @@ void QorT20_CreamRoll::setupJuice() {
     options.openHoldersOnly = true;
     juiceLine = BatchMachine(this, cfg(), 4, juiceMachine, juiceGlasses, hooks, options);
     registerJuiceStations();
-    lockSlotsAbove(juiceGlasses, cfg(), 4);
+    lockRow(kGlasses, juiceGlasses, cfg());
 }
 
 // The machine hums and rocks from side to side while it blends.
@@ -173,15 +179,7 @@ void QorT20_CreamRoll::setupPastry() {
     cornerLayer(pastryOven, "QorT20_PastryOven5.png", 1, kOvenIdle);
     cornerLayer(pastryOven, "QorT20_PastryOven6.png", Vec2(0, 0), 1, kOvenBaking, false);
 
-    const Vec2 plateAt[3] = {Vec2(238, 172), Vec2(274, 261), Vec2(304, 335)};
-    const float plateScale[3] = {1.0f, 0.9f, 0.8f};
-    for (int i = 0; i < 3; ++i) {
-        MSSprite* plate = stationSprite(playArea, "QorT20_PastryPlate1.png", plateAt[i], 9 - i, i,
-                                        kFirstPastryPlate + i, plateScale[i]);
-        for (int n = 2; n <= 3; ++n)
-            cornerLayer(plate, numbered("QorT20_PastryPlate", n), Vec2(0, 0), 1, kPastry, false);
-        pastryPlates[i] = plate;
-    }
+    pastryPlates = spriteRow(kPastryPlates, "QorT20_PastryPlate", kPastryLayers);
 
     BatchMachine::Hooks hooks;
     hooks.onStart = [this](float t) { startBake(t); };
@@ -196,7 +194,7 @@ void QorT20_CreamRoll::setupPastry() {
     options.runWhenFull = true;  // a bake with every plate full goes nowhere
     pastryLine = BatchMachine(this, cfg(), 6, pastryOven, pastryPlates, hooks, options);
     registerPastryStations();
-    lockSlotsAbove(pastryPlates, cfg(), 6);
+    lockRow(kPastryPlates, pastryPlates, cfg());
 }
 
 // The door shuts on the raw pastry, which bakes golden; the glow pulses.

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ms_sprite.h"
@@ -21,7 +23,6 @@ class QorT20_Cfg;
 // paneer storage drawn on it share identity 12. Slots are indexed 0..n-1.
 class QorT20_CreamRoll : public KitchenScene<QorT20_CreamRoll, QorT20_Cfg> {
 public:
-    void setupDecorations();
     void setupJuice();
     void setupPastry();
     void setupRoll();
@@ -30,7 +31,6 @@ public:
     void JuiceAction();
 
     // TruckLayer
-    void setupPlayArea() override;
     void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
@@ -50,7 +50,15 @@ public:
 private:
     friend class KitchenScene<QorT20_CreamRoll, QorT20_Cfg>;
     QorT20_CreamRoll() : KitchenScene(20) {}
-    void buildTutorials();
+
+    // The framed set-up
+    std::span<const DecorRow> decorations() const override;
+    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
+    void buildStations() override;
+    std::vector<std::vector<MSSprite*>> serveRows() const override;
+    std::vector<std::vector<MSSprite*>> tapOrder() const override;
+    void buildTutorials() override;
+
     void registerJuiceStations();
     void registerPastryStations();
     void registerRollStations();

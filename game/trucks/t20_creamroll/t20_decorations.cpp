@@ -48,4 +48,4 @@ constexpr DecorRow kDecorations[] = {
 
 }  // namespace
 
-void QorT20_CreamRoll::setupDecorations() { placeDecorations(this, playArea, kDecorations); }
+std::span<const DecorRow> QorT20_CreamRoll::decorations() const { return kDecorations; }

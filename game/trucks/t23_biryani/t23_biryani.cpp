@@ -30,27 +30,28 @@ std::vector<std::string> QorT23_Biryani::truckSounds() const {
             "deep fry_truck 1.mp3", "DUSTBIN THROW_COMMON.mp3"};
 }
 
-// Built in parts, each a frame of its own under the loading overlay.
-void QorT23_Biryani::setupPlayArea() {
-    buildPart([this] {
-        setupDecorations();
-        createProgressBars(34, {{7, {802, 219}},
-                                {8, {771, 326}},
-                                {16, {194, 179}},
-                                {17, {235, 266}},
-                                {18, {266, 342}},
-                                {22, {113, 100}},
-                                {28, {975, 104}}});
-        setUpFaluda();
-    });
+std::vector<std::pair<int, Vec2>> QorT23_Biryani::barPositions() const {
+    return {{7, {802, 219}},  {8, {771, 326}},  {16, {194, 179}}, {17, {235, 266}},
+            {18, {266, 342}}, {22, {113, 100}}, {28, {975, 104}}};
+}
+
+// The faluda jug builds first; the other lines follow in a frame of their own.
+void QorT23_Biryani::buildStations() {
+    setUpFaluda();
     buildPart([this] {
         setUpBiryani();
         setUpMaamoul();
         setUpCake();
-        // The glasses serve their first full one, whichever is tapped.
-        setTapLists(rowOf(glasses), {biryaniTapList, maamoulTapList, cakeTapList});
-        buildTutorials();
     });
+}
+
+// The glasses serve their first full one, whichever is tapped.
+std::vector<MSSprite*> QorT23_Biryani::directServe() const {
+    return faludaJug ? rowOf(glasses) : std::vector<MSSprite*>{};
+}
+
+std::vector<std::vector<MSSprite*>> QorT23_Biryani::tapOrder() const {
+    return {biryaniTapList, maamoulTapList, cakeTapList};
 }
 
 // --- Faluda ------------------------------------------------------------------------

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ms_sprite.h"
@@ -22,7 +24,6 @@ class QorT23_Cfg;
 class QorT23_Biryani : public KitchenScene<QorT23_Biryani, QorT23_Cfg> {
 public:
     // TruckLayer
-    void setupPlayArea() override;
     void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
@@ -46,12 +47,19 @@ public:
 private:
     friend class KitchenScene<QorT23_Biryani, QorT23_Cfg>;
     QorT23_Biryani() : KitchenScene(23, {.dustbinSound = "DUSTBIN THROW_COMMON.mp3"}) {}
-    void setupDecorations();
+
+    // The framed set-up
+    std::span<const DecorRow> decorations() const override;
+    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
+    void buildStations() override;
+    std::vector<MSSprite*> directServe() const override;
+    std::vector<std::vector<MSSprite*>> tapOrder() const override;
+    void buildTutorials() override;
+
     void setUpFaluda();
     void setUpBiryani();
     void setUpMaamoul();
     void setUpCake();
-    void buildTutorials();
     void burnLooks(SlotCooker::Hooks& hooks);
     // The dough on the maamoul storage kneads for 3 s (not again while it runs).
     void maamoulRawEffect();

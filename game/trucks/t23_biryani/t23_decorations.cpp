@@ -44,4 +44,4 @@ constexpr DecorRow kDecorations[] = {
 
 }  // namespace
 
-void QorT23_Biryani::setupDecorations() { placeDecorations(this, playArea, kDecorations); }
+std::span<const DecorRow> QorT23_Biryani::decorations() const { return kDecorations; }
