@@ -44,6 +44,16 @@ const SpriteRowSpec kPlateRow{
     "Plate.png",        {engine::Vec2(100, 100), engine::Vec2(300, 100), engine::Vec2(500, 100)},
     {1.0f, 0.9f, 0.8f}, 21,
     {4, 3, 2},          kPlates};
+// A row numbered from 0 whose sprites stand on their bottom edge.
+const SpriteRowSpec kGlassRow{
+    "Glass.png",
+    {engine::Vec2(100, 600), engine::Vec2(200, 600), engine::Vec2(300, 600)},
+    {1.0f, 1.0f, 1.0f},
+    40,
+    {1, 1, 1},
+    -1,
+    0,
+    {0.5f, 0}};
 constexpr DishLayer kPlateLayers[] = {{1, slot::kKeep}, {2, kFood}, {3, kFood}, {4, kTopping}};
 constexpr DecorRow kDecorations[] = {{"Back.png", kOnPlayArea, {568, 320}, 1}};
 
@@ -70,6 +80,7 @@ public:
     void buildStations() override {
         calls.push_back("stations");
         plates = spriteRow(kPlateRow, "Plate", kPlateLayers);
+        glasses = spriteRow(kGlassRow);
         grill = stationSprite(playArea, "Grill.png", engine::Vec2(100, 300), 1, 1, 5);
         plating = popOnto(plates, kFood, 0.1f);
         stations.add(Station{StationRole::Cooker, {grill}, -1});
@@ -115,7 +126,7 @@ public:
     }
 
     mutable std::vector<std::string> calls;
-    std::array<MSSprite*, 3> plates{};
+    std::array<MSSprite*, 3> plates{}, glasses{};
     MSSprite* grill = nullptr;
     Plating plating;
     MSSprite* flour = nullptr;
@@ -184,6 +195,24 @@ TEST_F(FramedSetUpTest, ARowStandsFromItsTableAndLocksAboveTheItemsCount) {
     EXPECT_EQ(kitchen->plates[1]->getOpacity(), 255);
     EXPECT_EQ(kitchen->plates[2]->getOpacity(), 254) << "two plates open at level 1";
     EXPECT_FALSE(kitchen->plates[2]->isVisible());
+}
+
+TEST_F(FramedSetUpTest, ARowCarriesTheSlotNumbersAndAnchorItsTableGives) {
+    struct Case {
+        const char* row;
+        const std::array<MSSprite*, 3>& sprites;
+        int firstSlot;
+        engine::Vec2 anchor;
+    };
+    const Case cases[] = {
+        {"plates: slots 1..3, centred", kitchen->plates, 1, {0.5f, 0.5f}},
+        {"glasses: slots 0..2, on their bottom edge", kitchen->glasses, 0, {0.5f, 0}}};
+    for (const Case& c : cases)
+        for (int k = 0; k < 3; ++k) {
+            SCOPED_TRACE(std::string(c.row) + ", sprite " + std::to_string(k));
+            EXPECT_EQ(c.sprites[k]->getIndex(), c.firstSlot + k);
+            EXPECT_EQ(c.sprites[k]->getAnchorPoint(), c.anchor);
+        }
 }
 
 TEST_F(FramedSetUpTest, CookedFoodPopsOntoTheFirstEmptyDishAndSettles) {
