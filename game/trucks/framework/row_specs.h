@@ -11,8 +11,8 @@
 // A row of three station sprites as a kitchen's table writes it: the
 // picture, where each stands and its scale, the identity of the first (the
 // others follow), each one's z and the upgrade item whose count opens them.
-// The sprites carry the slot numbers from firstSlot on (1..3 unless a
-// kitchen numbers its rows from 0) and turn and scale about `anchor`.
+// The sprites carry the slot numbers firstSlot, firstSlot + 1, ... (1..3
+// by default) and stand on their `anchor`.
 struct SpriteRowSpec {
     const char* picture;
     std::array<engine::Vec2, 3> at;
