@@ -63,4 +63,4 @@ constexpr DecorRow kDecorations[] = {
 
 }  // namespace
 
-void T3_Sushi::buildDecoration() { placeDecorations(this, playArea, kDecorations); }
+std::span<const DecorRow> T3_Sushi::decorations() const { return kDecorations; }

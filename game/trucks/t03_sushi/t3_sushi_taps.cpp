@@ -6,6 +6,8 @@
 #include "engine/actions_interval.h"
 #include "engine/random.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t03_sushi/t3_kitchen_parts.h"
@@ -30,27 +32,21 @@ void growAll(MSSprite* dish, int tag, float seconds) {
         }
 }
 
-// A cooker's food holder goes back to the slot's centre, hidden, its burnt
-// look clear.
-void emptyHolder(MSSprite* holder, MSSprite* burnt, const Vec2& at) {
-    holder->stopAllActions();
+// A cooker slot at rest: its steam and smoke stopped, its food holder back
+// at `at`, hidden and whole, its looks hidden and its burnt look clear.
+void slotAtRest(MSSprite* slot, MSSprite* holder, const Vec2& at) {
+    stopParticles(slot, slot::kSteam);
+    stopParticles(slot, slot::kSmoke);
+    restartLayer(holder, at, 255);
     holder->setVisible(false);
     resetNode(holder, false, true);
-    holder->setScale(1);
-    holder->setOpacity(255);
-    holder->setPosition(at);
-    burnt->setOpacity(0);
-}
-
-void stopSmokes(ParticleSystem* steam, ParticleSystem* smoke) {
-    for (ParticleSystem* e : {steam, smoke})
-        if (e) e->stopSystem();
+    forChildren(holder, slot::kBurnt, [](Node* burnt) { burnt->setOpacity(0); });
 }
 
 }  // namespace
 
 void T3_Sushi::registerSausageStations() {
-    const std::vector<MSSprite*> dishes = sausagePlateList;
+    const std::vector<MSSprite*> dishes = rowOf(sausagePlates);
     Station storage{StationRole::Storage, {sausageStorage}};
     storage.feeds = 7;
     storage.tap = [this](MSSprite* item) {
@@ -62,14 +58,14 @@ void T3_Sushi::registerSausageStations() {
     bun.tap = [this, dishes](MSSprite* item) {
         addTopping({item, dishes, accepts(kBunRule),
                     [this](MSSprite* d) {
-                        SausagePlate& p = sausagePlates[d->getIndex()];
                         const Vec2 c = centreOf(d);
                         addPart(d, kBun);
-                        p.bun[0]->setPosition(c + Vec2(0, 40));
-                        p.bun[1]->setPosition(c + Vec2(0, 60));
-                        for (MSSprite* half : p.bun) half->runAction(MoveTo::create(0.1f, c));
-                        p.sausage->setPosition(c);  // on the bun it rests at the centre
-                        p.pestoBar->setPosition(c);
+                        const std::vector<MSSprite*> bun = childrenTagged(d, kBun);
+                        bun[0]->setPosition(c + Vec2(0, 40));
+                        bun[1]->setPosition(c + Vec2(0, 60));
+                        for (MSSprite* half : bun) half->runAction(MoveTo::create(0.1f, c));
+                        pieceOf(d, kSausage)->setPosition(c);  // on the bun it rests at the centre
+                        pestoBars[d->getIndex() - 1]->setPosition(c);
                     }},
                    "extra item add.mp3", kFromSecondPiece);
     };
@@ -78,17 +74,17 @@ void T3_Sushi::registerSausageStations() {
     pesto.tap = [this, dishes](MSSprite* item) {
         addTopping({item, dishes, accepts(kPestoRule),
                     [this](MSSprite* d) {
-                        SausagePlate& p = sausagePlates[d->getIndex()];
                         addPart(d, kPesto);
-                        p.pesto->setVisible(false);
+                        pieceOf(d, kPesto)->setVisible(false);
                         // Without a bun the sausage, and its pesto, lie 20 lower.
                         const bool bun = partCount(d, kBun) > 0;
-                        p.pestoBar->stopAllActions();
-                        p.pestoBar->setPosition(centreOf(d) + Vec2(0, bun ? 0 : -20));
-                        p.pestoBar->setPercentage(0);
-                        p.pestoBar->setOpacity(255);
-                        p.pestoBar->setVisible(true);
-                        p.pestoBar->runAction(ProgressTo::create(0.5f, 100));
+                        ProgressTimer* bar = pestoBars[d->getIndex() - 1];
+                        bar->stopAllActions();
+                        bar->setPosition(centreOf(d) + Vec2(0, bun ? 0 : -20));
+                        bar->setPercentage(0);
+                        bar->setOpacity(255);
+                        bar->setVisible(true);
+                        bar->runAction(ProgressTo::create(0.5f, 100));
                     }},
                    "cream add.mp3", kFromFourthPiece);
     };
@@ -101,16 +97,14 @@ void T3_Sushi::registerSausageStations() {
         nextHintStep(0, nullptr);
     };
     grillRow.reset = SlotReset::NoChildren;
-    grillRow.afterReset = [this](MSSprite* slot) {
-        Grill& g = grills[slot->getIndex()];
-        stopSmokes(g.steam, g.smoke);
-        emptyHolder(g.food, g.burnt, centreOf(slot) + Vec2(-10, 15));
+    grillRow.afterReset = [](MSSprite* slot) {
+        slotAtRest(slot, pieceOf(slot, kGrillFood), centreOf(slot) + Vec2(-10, 15));
     };
     stations.add(grillRow);
     Station plates = dishRow(this, dishes, 3, true, "donut plate pick_truck 1.mp3", kSausageRules,
                              kSausageItems);
     plates.afterReset = [this](MSSprite* plate) {
-        ProgressTimer* bar = sausagePlates[plate->getIndex()].pestoBar;
+        ProgressTimer* bar = pestoBars[plate->getIndex() - 1];
         bar->stopAllActions();
         bar->setVisible(false);
         bar->setPercentage(0);
@@ -119,7 +113,7 @@ void T3_Sushi::registerSausageStations() {
 }
 
 void T3_Sushi::registerCrabStations() {
-    const std::vector<MSSprite*> dishes = crabPlateList;
+    const std::vector<MSSprite*> dishes = rowOf(crabPlates);
     Station storage{StationRole::Storage, {crabStorage}};
     storage.feeds = 24;
     storage.tap = [this](MSSprite* item) {
@@ -149,11 +143,9 @@ void T3_Sushi::registerCrabStations() {
         nextHintStep(0, nullptr);
     };
     panRow.reset = SlotReset::NoChildren;
-    panRow.afterReset = [this](MSSprite* slot) {
-        Pan& p = pans[slot->getIndex()];
-        stopSmokes(p.steam, p.smoke);
-        emptyHolder(p.crab, p.burnt, centreOf(slot));
-        if (p.bubbles) p.bubbles->resetSystem();
+    panRow.afterReset = [](MSSprite* slot) {
+        slotAtRest(slot, pieceOf(slot, slot::kRaw), centreOf(slot));
+        restartParticles(slot, kBubbles);
     };
     stations.add(panRow);
     stations.add(
@@ -167,7 +159,7 @@ void T3_Sushi::registerSoupStations() {
     Station plates = dishRow(this, soupPlateList, 2, false, "", kSoupRules, kSoupItems);
     plates.selfFilling = true;
     plates.afterReset = [this](MSSprite* plate) {
-        soupLooks[plate->getIndex()].pour->setTexture("T3_SoupPlatePourAnim1.png");
+        childrenTagged(plate, kSoup).front()->setTexture("T3_SoupPlatePourAnim1.png");
         soupLine.refill();
     };
     stations.add(plates);
@@ -182,7 +174,7 @@ void T3_Sushi::registerSushiStations() {
                              kSushiRules, kSushiItems);
     plates.selfFilling = true;
     plates.afterReset = [this](MSSprite* plate) {
-        sushiMeats[plate->getIndex()]->setTexture("T3_SushiPlate_MeatAnim1.png");
+        childrenTagged(plate, kSushi).back()->setTexture("T3_SushiPlate_MeatAnim1.png");
         sushiLine.refill();
     };
     stations.add(plates);
@@ -192,18 +184,19 @@ void T3_Sushi::registerSushiStations() {
 // the lettuce grows in (the part counts as present at once).
 void T3_Sushi::addLettuceLook(MSSprite* plate) {
     addPart(plate, kLettuce);
-    CrabPlate& c = crabPlates[plate->getIndex()];
-    c.lettuce->setOpacity(255);
-    c.lettuce->setScale(0);
-    c.lettuce->runAction(Sequence::create(DelayTime::create(0.1f), ScaleTo::create(0.4f, 1)));
-    MSSprite* spoon = c.leafSpoon;
+    const int k = plate->getIndex() - 1;
+    MSSprite* lettuce = pieceOf(plate, kLettuce);
+    lettuce->setOpacity(255);
+    lettuce->setScale(0);
+    lettuce->runAction(Sequence::create(DelayTime::create(0.1f), ScaleTo::create(0.4f, 1)));
+    MSSprite* spoon = leafSpoons[k];
     spoon->stopAllActions();
     spoon->setRotation(0);
     spoon->setPosition(plate->getPosition() + Vec2(60, 20));
     spoon->setVisible(true);
     Random& rnd = Random::get();
     float wait = 0.05f;
-    for (MSSprite* leaf : c.leaves) {
+    for (MSSprite* leaf : leaves[k]) {
         leaf->stopAllActions();
         leaf->setPosition(float(rnd.uniformInt(40, 80)), 59);
         leaf->setVisible(true);
@@ -221,11 +214,11 @@ void T3_Sushi::addLettuceLook(MSSprite* plate) {
 void T3_Sushi::buildTutorials() {
     using F = TutorialRow::First;
     auto at = [](MSSprite* const* s) { return [s] { return *s; }; };
-    MSSprite* const* grill1 = &grills[1].grill;
-    MSSprite* const* sausagePlate1 = &sausagePlates[1].plate;
-    MSSprite* const* pan1 = &pans[1].pan;
-    MSSprite* const* crabPlate1 = &crabPlates[1].plate;
-    MSSprite* const* soupPlate1 = &soupPlates[1];
+    MSSprite* const* grill1 = &grills[0];
+    MSSprite* const* sausagePlate1 = &sausagePlates[0];
+    MSSprite* const* pan1 = &pans[0];
+    MSSprite* const* crabPlate1 = &crabPlates[0];
+    MSSprite* const* soupPlate1 = &soupPlates[0];
     const char* sausage = "Customer wants a tangy sausage. Let's get cooking!";
     const char* crab = "Customer wants a Crispy Crab Fry. Let's get cooking!";
     // clang-format off

@@ -23,14 +23,6 @@ constexpr int kBaseZ = 5;
 constexpr int kFrames = 21;
 const Vec2 kPlateAt[3] = {Vec2(665, 15), Vec2(568, 10), Vec2(479, 15)};
 
-MSSprite* candyPart(MSSprite* plate, const std::string& picture, const Vec2& anchor) {
-    MSSprite* s = layerOn(plate, picture, 0, kCandy, false);
-    s->setAnchorPoint(anchor);
-    s->setIgnoreAnchorPointForPosition(true);
-    s->setPosition(Vec2(0, 0));
-    return s;
-}
-
 }  // namespace
 
 void T4_CottonCandy::setUpCottonCandy() {
@@ -54,9 +46,15 @@ void T4_CottonCandy::setUpCottonCandy() {
                                         kBaseZ + 1, k + 1, 14 + k);
         plate->setAnchorPoint(Vec2(0.5f, 0));
         layerOn(plate, "T4_CottonCandyPlate1.png", 0, kCandy, false);
-        candyPart(plate, "T4_CottonCandyPlate2.png", Vec2(0.5f, 0.53f))->setName("puff");
-        candyPart(plate, "T4_CottonCandyPlate3.png", Vec2(0.3f, 0.77f))->setName("left");
-        candyPart(plate, "T4_CottonCandyPlate4.png", Vec2(0.42f, 0.77f))->setName("right");
+        cornerLayer(plate, "T4_CottonCandyPlate2.png", Vec2(0, 0), 0, kCandy, false,
+                    Vec2(0.5f, 0.53f))
+            ->setName("puff");
+        cornerLayer(plate, "T4_CottonCandyPlate3.png", Vec2(0, 0), 0, kCandy, false,
+                    Vec2(0.3f, 0.77f))
+            ->setName("left");
+        cornerLayer(plate, "T4_CottonCandyPlate4.png", Vec2(0, 0), 0, kCandy, false,
+                    Vec2(0.42f, 0.77f))
+            ->setName("right");
         loopingSkeleton(plate, "T4_SPCottonCandyPlateEye", Vec2(42, 85), 1, 0)->setName("eye");
         candyHolders[k] = holder;
         candyPlates[k] = plate;

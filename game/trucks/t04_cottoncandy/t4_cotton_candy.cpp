@@ -1,7 +1,6 @@
 #include "trucks/t04_cottoncandy/t4_cotton_candy.h"
 
 #include "core/tap_test.h"
-#include "engine/staged_build.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/t04_cottoncandy/t4_cfg.h"
 
@@ -20,30 +19,24 @@ std::vector<std::string> T4_CottonCandy::truckSounds() const {
         "cream add.mp3",         "extra item add_VFT.mp3",          "topping add.mp3"};
 }
 
-// Built in parts, each a frame of its own under the loading overlay.
-void T4_CottonCandy::setupPlayArea() {
-    buildPart([this] { setupDecorations(); });
-    buildPart([this] {
-        createProgressBars(26, {{7, {82, 175}},
-                                {8, {136, 269}},
-                                {9, {175, 341}},
-                                {13, {904, 42}},
-                                {20, {1037, 181}},
-                                {21, {1003, 260}},
-                                {22, {969, 335}}});
-        // A mixer's bar never shows a flame.
-        for (int identity : {7, 8, 9})
-            if (Node* flame = getProgressBar(identity)->getChildByTag(kBarFlame))
-                flame->setOpacity(0);
-    });
-    buildPart([this] {
-        setUpMilkShake();
-        setUpCottonCandy();
-        setUpIceCream();
-        // The shake station first: a mixer wins over a plate its picture reaches.
-        setTapLists({}, {milkshakeTapSprites, iceCreamTapSprites, candyTapSprites});
-        buildTutorials();
-    });
+std::vector<std::pair<int, Vec2>> T4_CottonCandy::barPositions() const {
+    return {{7, {82, 175}},    {8, {136, 269}},   {9, {175, 341}}, {13, {904, 42}},
+            {20, {1037, 181}}, {21, {1003, 260}}, {22, {969, 335}}};
+}
+
+void T4_CottonCandy::buildStations() {
+    // A mixer's bar never shows a flame.
+    for (int identity : {7, 8, 9})
+        if (Node* flame = getProgressBar(identity)->getChildByTag(kBarFlame)) flame->setOpacity(0);
+    setUpDustbin();
+    setUpMilkShake();
+    setUpCottonCandy();
+    setUpIceCream();
+}
+
+// The shake station first: a mixer wins over a plate its picture reaches.
+std::vector<std::vector<MSSprite*>> T4_CottonCandy::tapOrder() const {
+    return {milkshakeTapSprites, iceCreamTapSprites, candyTapSprites};
 }
 
 std::vector<TruckLayer::UnlockHint> T4_CottonCandy::unlockHints() const {

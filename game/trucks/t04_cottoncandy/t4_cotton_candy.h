@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ms_sprite.h"
@@ -9,6 +11,7 @@
 #include "engine/geometry.h"
 #include "engine/progress_timer.h"
 #include "engine/ref.h"
+#include "trucks/framework/decorations.h"
 #include "trucks/framework/plating.h"
 #include "trucks/framework/stations.h"
 #include "trucks/framework/truck_layer.h"
@@ -28,7 +31,6 @@ public:
     void cottonCandyProcess();
 
     // TruckLayer
-    void setupPlayArea() override;
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
 
@@ -51,8 +53,14 @@ private:
     friend class KitchenScene<T4_CottonCandy, T4_Cfg>;
     T4_CottonCandy() : KitchenScene(4) {}
 
-    void setupDecorations();
-    void buildTutorials();
+    // The framed set-up
+    std::span<const DecorRow> decorations() const override;
+    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
+    void buildStations() override;
+    std::vector<std::vector<MSSprite*>> tapOrder() const override;
+    void buildTutorials() override;
+
+    void setUpDustbin();
     void registerShakeStations();
     void registerCandyStations();
     void registerIceCreamStations();

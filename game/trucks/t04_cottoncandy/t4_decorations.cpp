@@ -118,8 +118,9 @@ static_assert(std::string_view(kDecorations[kTopLight].picture) == "T4_BGTopLigh
 
 }  // namespace
 
-void T4_CottonCandy::setupDecorations() {
-    placeDecorations(this, playArea, kDecorations);
+std::span<const DecorRow> T4_CottonCandy::decorations() const { return kDecorations; }
+
+void T4_CottonCandy::setUpDustbin() {
     // The dustbin itself stays off screen: thrown food flies out to the right.
     MSSprite* dustbin =
         stationSprite(playArea, "T4_Dustbin0.png", Vec2(100000, 100000), kBaseZ + 1, 0, 0);

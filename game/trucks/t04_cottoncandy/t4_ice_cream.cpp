@@ -24,8 +24,12 @@ constexpr int kPieces = 26;
 const Vec2 kPanCentre(99, 63);
 const float kPanScale[3] = {1.0f, 0.93f, 0.9f};
 const Vec2 kPanAt[3] = {Vec2(961, 149), Vec2(923, 233), Vec2(892, 308)};
-const float kPlateScale[3] = {1.0f, 0.95f, 0.95f};
-const Vec2 kPlateAt[3] = {Vec2(800, 186), Vec2(775, 268), Vec2(759, 349)};
+const SpriteRowSpec kPlates{"T4_IceCreamPlate0.png",
+                            {Vec2(800, 186), Vec2(775, 268), Vec2(759, 349)},
+                            {1.0f, 0.95f, 0.95f},
+                            23,
+                            {kBaseZ + 2, kBaseZ + 1, kBaseZ},
+                            3};
 const Vec2 kStirCentre[2] = {Vec2(104, 83), Vec2(99, 83)};
 const Vec2 kRollPath[4] = {Vec2(116, 39), Vec2(75, 70), Vec2(141, 58), Vec2(100, 85)};
 
@@ -36,13 +40,6 @@ MSSprite* panPart(MSSprite* pan, const std::string& picture, const Vec2& at, int
     if (name) s->setName(name);
     s->setVisible(false);
     return s;
-}
-
-template <class F>
-void forTagged(Node* parent, int tag, F f) {
-    for (Node* child : parent->getChildren())
-        if (child->getTag() == tag)
-            if (auto* s = dynamic_cast<MSSprite*>(child)) f(s);
 }
 
 MSSprite* named(Node* parent, const char* name) {
@@ -92,9 +89,8 @@ void T4_CottonCandy::setUpIceCream() {
     layerOn(rocker, "T4_IceCream_ChocoCreamStorage3.png");
     if (cfg()->getItemDetails(5).level < 1) lockStation(creamStorage);
 
-    for (int k = 0; k < 3; ++k) {
-        MSSprite* plate = stationSprite(playArea, "T4_IceCreamPlate0.png", kPlateAt[k],
-                                        kBaseZ + 2 - k, k + 1, 23 + k, kPlateScale[k]);
+    rollPlates = spriteRow(kPlates);
+    for (MSSprite* plate : rollPlates) {
         layerOn(plate, "T4_IceCreamPlate1.png", 0, slot::kKeep);
         layerOn(plate, "T4_IceCreamPlate2.png", 3, slot::kKeep);
         const int rollZ[4] = {1, 1, 1, 2};
@@ -108,9 +104,10 @@ void T4_CottonCandy::setUpIceCream() {
         stick->setAnchorPoint(Vec2(0.55f, 0.5f));
         stick->setIgnoreAnchorPointForPosition(true);
         stick->setPosition(Vec2(0, 0));
-        rollPlates[k] = plate;
     }
 
+    // The pans stand at one z, built back to front so that each draws over
+    // the one behind it.
     for (int k = 2; k >= 0; --k) {
         MSSprite* pan = stationSprite(playArea, "T4_IceCreamPan0.png", kPanAt[k], kBaseZ - 1, k + 1,
                                       20 + k, kPanScale[k]);
@@ -151,7 +148,7 @@ void T4_CottonCandy::setUpIceCream() {
     registerIceCreamStations();
     for (MSSprite* p : rollPlates) resetItem(p, -1, -1);
     for (int k = 2; k >= 0; --k) resetItem(pans[k], -1, -1);
-    lockSlotsAbove(rollPlates, cfg(), 3);
+    lockRow(kPlates, rollPlates, cfg());
     lockSlotsAbove(pans, cfg(), 1);
     iceCreamTapSprites = {iceCreamStorage, creamStorage,  stickStorage,  pans[0],      pans[1],
                           pans[2],         rollPlates[2], rollPlates[1], rollPlates[0]};
@@ -160,7 +157,7 @@ void T4_CottonCandy::setUpIceCream() {
     hooks.onStart = [this](MSSprite* pan, float t, float, bool) { startPan(pan, t); };
     hooks.onCooked = [this](MSSprite* pan, float b, bool burning) { panCooked(pan, b, burning); };
     hooks.onBurnt = [](MSSprite* pan) {
-        forTagged(pan, slot::kCooked, [](MSSprite* roll) { roll->setVisible(false); });
+        for (MSSprite* roll : childrenTagged(pan, slot::kCooked)) roll->setVisible(false);
     };
     panLine = SlotCooker(this, cfg(), 1, pans, false, hooks);
 
@@ -172,7 +169,7 @@ void T4_CottonCandy::setUpIceCream() {
     plating.show = [](MSSprite* plate, MSSprite*) {
         const Vec2 c = centreOf(plate);
         float delay = 0;
-        forTagged(plate, kRoll, [&](MSSprite* part) {
+        for (MSSprite* part : childrenTagged(plate, kRoll)) {
             part->stopAllActions();
             part->setVisible(false);
             part->setOpacity(255);
@@ -181,7 +178,7 @@ void T4_CottonCandy::setUpIceCream() {
             part->runAction(Sequence::create(DelayTime::create(delay), Show::create(),
                                              MoveTo::create(0.1f, c)));
             delay += 0.05f;
-        });
+        }
     };
     plating.stopBurnt = true;
     panPlating = Plating(this, plating);
@@ -295,14 +292,13 @@ void T4_CottonCandy::panCooked(MSSprite* pan, float b, bool burning) {
     if (!burning) return;
     // In the second half of the burn time the rolls fade out and the burnt
     // food fades in.
-    forTagged(pan, slot::kCooked, [b](MSSprite* roll) {
+    for (MSSprite* roll : childrenTagged(pan, slot::kCooked))
         roll->runAction(Sequence::create(DelayTime::create(0.5f * b), FadeOut::create(0.5f * b)));
-    });
-    forTagged(pan, slot::kBurnt, [b](MSSprite* burnt) {
+    for (MSSprite* burnt : childrenTagged(pan, slot::kBurnt)) {
         burnt->stopAllActions();
         burnt->setOpacity(0);
         burnt->setScale(1);
         burnt->setVisible(true);
         burnt->runAction(Sequence::create(DelayTime::create(0.5f * b), FadeIn::create(0.5f * b)));
-    });
+    }
 }

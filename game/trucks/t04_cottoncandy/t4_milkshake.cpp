@@ -23,19 +23,21 @@ constexpr int kBaseZ = 5;
 constexpr int kWobble = 1010;  // the action tag of a mixer's wobble
 const float kMixerScale[3] = {1.0f, 0.95f, 0.9f};
 const Vec2 kMixerAt[3] = {Vec2(160, 150), Vec2(194, 230), Vec2(228, 303)};
-const float kPlateScale[3] = {1.0f, 0.9f, 0.8f};
-const Vec2 kPlateAt[3] = {Vec2(352, 181), Vec2(375, 265), Vec2(396, 342)};
 
-// A part whose lower-left corner is its plate's; its anchor is only the
-// pivot of its animations.
-MSSprite* pivotPart(MSSprite* plate, const std::string& picture, const Vec2& anchor, int z,
-                    int tag) {
-    MSSprite* s = layerOn(plate, picture, z, tag, false);
-    s->setAnchorPoint(anchor);
-    s->setIgnoreAnchorPointForPosition(true);
-    s->setPosition(Vec2(0, 0));
-    return s;
-}
+const SpriteRowSpec kMixers{"T4_MilkShakeMixerPart0.png",
+                            {kMixerAt[0], kMixerAt[1], kMixerAt[2]},
+                            {kMixerScale[0], kMixerScale[1], kMixerScale[2]},
+                            7,
+                            {kBaseZ + 2, kBaseZ + 1, kBaseZ},
+                            0,
+                            1,
+                            {0.5f, 0.35f}};
+const SpriteRowSpec kPlates{"T4_MilkShakePlate0.png",
+                            {Vec2(352, 181), Vec2(375, 265), Vec2(396, 342)},
+                            {1.0f, 0.9f, 0.8f},
+                            10,
+                            {kBaseZ + 2, kBaseZ + 1, kBaseZ},
+                            2};
 
 }  // namespace
 
@@ -67,10 +69,9 @@ void T4_CottonCandy::setUpMilkShake() {
     berryIntro = frameAnimation("T4_MilkShakeBerryAnim", 1, 35, 0.08f);
     berryLoop = frameAnimation("T4_MilkShakeBerryAnim", 21, 35, 0.08f);
 
+    mixers = spriteRow(kMixers);
     for (int k = 0; k < 3; ++k) {
-        MSSprite* mixer = stationSprite(playArea, "T4_MilkShakeMixerPart0.png", kMixerAt[k],
-                                        kBaseZ + 2 - k, k + 1, 7 + k, kMixerScale[k]);
-        mixer->setAnchorPoint(Vec2(0.5f, 0.35f));
+        MSSprite* mixer = mixers[k];
         layerOn(mixer, "T4_MilkShakeMixerPart1.png", 0, slot::kKeep);
         layerOn(mixer, "T4_MilkShakeMixerPart2.png", 0, slot::kKeep);
         layerOn(mixer, "T4_MilkShakeMixerPart3.png", 2, slot::kKeep);
@@ -84,27 +85,28 @@ void T4_CottonCandy::setUpMilkShake() {
         layerOn(mixer, "T4_MilkShakeMixerLiquidBurn.png", 0, slot::kBurnt, false);
         loopSkeletonAfter(skeletonOn(mixer, "T4_SPMilkShake_MixerEye", Vec2(66, 103), 3, -35),
                           0.5f * float(k + 1));
-        mixers[k] = mixer;
     }
 
-    for (int k = 0; k < 3; ++k) {
-        MSSprite* plate = stationSprite(playArea, "T4_MilkShakePlate0.png", kPlateAt[k],
-                                        kBaseZ + 2 - k, k + 1, 10 + k, kPlateScale[k]);
+    shakePlates = spriteRow(kPlates);
+    for (MSSprite* plate : shakePlates) {
         layerOn(plate, "T4_MilkShakePlate1.png", 0, slot::kKeep);
         layerOn(plate, "T4_MilkShakePlate2.png", 2, slot::kKeep);
         layerOn(plate, "T4_MilkShakePlate3.png", 0, kShake, false);
         layerOn(plate, "T4_MilkShakePlate4.png", 0, kShake, false)->setName("slide");
-        pivotPart(plate, "T4_MilkShakePlate5.png", Vec2(0.34f, 0.66f), 2, kShake)->setName("grow");
+        cornerLayer(plate, "T4_MilkShakePlate5.png", Vec2(0, 0), 2, kShake, false,
+                    Vec2(0.34f, 0.66f))
+            ->setName("grow");
         layerOn(plate, "T4_MilkShakePlate6.png", 1, kStrawberry, false);
-        pivotPart(plate, "T4_MilkShakePlate7.png", Vec2(0.56f, 0.69f), 0, kStraw);
-        pivotPart(plate, "T4_MilkShakePlate8.png", Vec2(0.56f, 0.69f), 2, kStraw);
-        shakePlates[k] = plate;
+        cornerLayer(plate, "T4_MilkShakePlate7.png", Vec2(0, 0), 0, kStraw, false,
+                    Vec2(0.56f, 0.69f));
+        cornerLayer(plate, "T4_MilkShakePlate8.png", Vec2(0, 0), 2, kStraw, false,
+                    Vec2(0.56f, 0.69f));
     }
     registerShakeStations();
     for (MSSprite* s : mixers) resetItem(s, -1, -1);
     for (MSSprite* s : shakePlates) resetItem(s, -1, -1);
-    lockSlotsAbove(mixers, cfg(), 0);
-    lockSlotsAbove(shakePlates, cfg(), 2);
+    lockRow(kMixers, mixers, cfg());
+    lockRow(kPlates, shakePlates, cfg());
 
     // A mixer is hit in its lower left (its handle and top are not the
     // station), a plate in most of its picture.

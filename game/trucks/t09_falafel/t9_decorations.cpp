@@ -1,6 +1,6 @@
-// The spooky scenery of the falafel kitchen: water and waves, a rocking boat,
-// drifting petals, candles with flickering flames, the ghost and the corner
-// pieces.
+// The spooky scenery of the falafel kitchen: the backdrop and the counter,
+// water and waves, a rocking boat, drifting petals, candles with flickering
+// flames, the ghost and the corner pieces.
 #include <string_view>
 
 #include "engine/actions_instant.h"
@@ -53,12 +53,17 @@ void flameLater(Node* flame) { breatheAfter(flame, kFlame, 0.5f); }
 
 void ghost(Node* n) { static_cast<SkeletonAnimation*>(n)->setAnimation(1, "animation", true); }
 
-constexpr int kCandleA = 10, kCandleB = 12, kCandleC = 19, kCandleD = 26;  // rows with a flame
+constexpr int kCandleA = 15, kCandleB = 17, kCandleC = 24, kCandleD = 31;  // rows with a flame
 constexpr DecorParent kPlay = kOnPlayArea;
 
 // clang-format off
 // picture, parent, position, z, anchor, flip, idle, scale, rotation
 constexpr DecorRow kDecorations[] = {
+    {"T9FF_BG.png", kOnScene, {568, 320}, 0},
+    {"T9_DecorBase0.png", kPlay, {-90, 363}, 1},
+    {"T9_DecorBase1.png", kPlay, {1146, 363}, 1},
+    {"T9FF_Base1.png", kPlay, {568, 120}, 1},
+    {"T9FF_Base2.png", kPlay, {577, 232}, 4},
     {"T9FF_WaterFrame0.png", kPlay, {-7, 250}, 1, kCentred, Flip::None, water},
     {"T9_LPatels0.png", kPlay, {-94, 170}, 1, kCentred, Flip::None, petal},
     {"T9_LPatels1.png", kPlay, {-140, 164}, 1, kCentred, Flip::None, petal},
@@ -98,4 +103,4 @@ static_assert(std::string_view(kDecorations[kCandleD + 1].picture) == "T9_RCandl
 
 }  // namespace
 
-void T9_Falafel::setupDecorations() { placeDecorations(this, playArea, kDecorations); }
+std::span<const DecorRow> T9_Falafel::decorations() const { return kDecorations; }

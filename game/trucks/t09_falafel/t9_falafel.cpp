@@ -52,6 +52,44 @@ void jiggle(Node* piece) {
         DelayTime::create(0.7f))));
 }
 
+// The rows, front to back, numbered from slot 0.
+const SpriteRowSpec kRollPlates{"T9FF_CreamRollPlate1.png",
+                                {Vec2(233, 175), Vec2(309, 202), Vec2(346, 278)},
+                                {0.94f, 0.94f, 0.94f},
+                                5,
+                                {9, 8, 7},
+                                8,
+                                0,
+                                {0.5f, 0}};
+const SpriteRowSpec kFryers{"T9FF_FalafelPan1.png",
+                            {Vec2(430, 170), Vec2(444, 255), Vec2(452, 328)},
+                            {1.0f, 0.88f, 0.79f},
+                            26,
+                            {12, 11, 10},
+                            1,
+                            0};
+const SpriteRowSpec kFalafelPlates{"T9FF_FalafelPlate1.png",
+                                   {Vec2(695, 175), Vec2(681, 259), Vec2(670, 333)},
+                                   {1.0f, 0.88f, 0.77f},
+                                   29,
+                                   {12, 11, 10},
+                                   4,
+                                   0};
+const SpriteRowSpec kToasters{"T9FF_Toaster1.png",
+                              {Vec2(1014, 180), Vec2(972, 255), Vec2(937, 325)},
+                              {1.0f, 0.93f, 0.87f},
+                              17,
+                              {12, 11, 10},
+                              0,
+                              0};
+const SpriteRowSpec kBreadPlates{"T9FF_BreadPlate1.png",
+                                 {Vec2(856, 170), Vec2(823, 255), Vec2(798, 332)},
+                                 {1.0f, 0.89f, 0.83f},
+                                 20,
+                                 {12, 11, 10},
+                                 3,
+                                 0};
+
 // The numbered layers of a sprite, each centred on it with a tag.
 void layers(MSSprite* parent, const char* stem, int from, int to, int tag, bool visible,
             int z = 1) {
@@ -67,38 +105,25 @@ std::vector<std::string> T9_Falafel::truckSounds() const {
             "pick 2_common.mp3",      "DUSTBIN THROW_COMMON.mp3"};
 }
 
-// Built in parts, each a frame of its own under the loading overlay.
-void T9_Falafel::setupPlayArea() {
-    buildPart([this] {
-        createTPSprite(this, "T9FF_BG.png", Vec2(568, 320), 0);
-        createTPSprite(playArea, "T9_DecorBase0.png", Vec2(-90, 363), 1);
-        createTPSprite(playArea, "T9_DecorBase1.png", Vec2(1146, 363), 1);
-        createTPSprite(playArea, "T9FF_Base1.png", Vec2(568, 120), 1);
-        createTPSprite(playArea, "T9FF_Base2.png", Vec2(577, 232), 4);
-        setupDecorations();
-    });
-    buildPart([this] {
-        createProgressBars(32, {{4, {135, 308}},
-                                {8, {305, 145}},
-                                {9, {214, 145}},
-                                {10, {123, 145}},
-                                {17, {958, 216}},
-                                {18, {921, 282}},
-                                {19, {889, 347}},
-                                {26, {381, 230}},
-                                {27, {392, 303}},
-                                {28, {403, 366}}});
-    });
-    buildPart([this] {
-        setupDrink();
-        setupRollcream();
-    });
+std::vector<std::pair<int, Vec2>> T9_Falafel::barPositions() const {
+    return {{4, {135, 308}},  {8, {305, 145}},  {9, {214, 145}},  {10, {123, 145}},
+            {17, {958, 216}}, {18, {921, 282}}, {19, {889, 347}}, {26, {381, 230}},
+            {27, {392, 303}}, {28, {403, 366}}};
+}
+
+// The potion and the rolls, then in a frame of their own the falafel and
+// the slices.
+void T9_Falafel::buildStations() {
+    setupDrink();
+    setupRollcream();
     buildPart([this] {
         setupFalafel();
         setupBread();
-        setTapLists(drinkGlassList, {rollSprites, falafelSprites, breadSprites});
-        buildTutorials();
     });
+}
+
+std::vector<std::vector<MSSprite*>> T9_Falafel::tapOrder() const {
+    return {rollSprites, falafelSprites, breadSprites};
 }
 
 // --- Witch potion -------------------------------------------------------------
@@ -145,7 +170,7 @@ void T9_Falafel::setupDrink() {
         layerOn(glass, "T9FF_DrinkGlass4.png", 1, slot::kKeep);
         MSSprite* wobblePart = layerOn(glass, "T9FF_DrinkGlass5.png", 1, kWobble);
         pivotAt(wobblePart, Vec2(0.32f, 0.38f));  // it wobbles about its point, in place
-        wobble(wobblePart, j * 0.05f, wobblePause);
+        lookAround(wobblePart, wobblePause, j * 0.05f);
         drinkMachines[j] = machine;
         drinkGlasses[j] = glass;
     }
@@ -194,11 +219,8 @@ void T9_Falafel::setupRollcream() {
     layers(rollMaker, "T9FF_CreamRollM", 2, 4, kRolling, false);
     layerOn(rollMaker, "T9FF_CreamRollM5.png", 1, kGlow, false);
     layerOn(rollMaker, "T9FF_CreamRollM6.png", 1, slot::kKeep);
-    const Vec2 plateAt[3] = {Vec2(233, 175), Vec2(309, 202), Vec2(346, 278)};
-    for (int j = 0; j < 3; ++j) {
-        MSSprite* plate =
-            stationSprite(playArea, "T9FF_CreamRollPlate1.png", plateAt[j], 9 - j, j, 5 + j, 0.94f);
-        plate->setAnchorPoint(Vec2(0.5f, 0));
+    rollPlates = spriteRow(kRollPlates);
+    for (MSSprite* plate : rollPlates) {
         layerOn(plate, "T9FF_CreamRollPlate2.png", 1, slot::kKeep);
         // The roll's decorations grow about their own points.
         const Vec2 decorPivot[4] = {{0.35f, 0.8f}, {0.26f, 0.75f}, {0.68f, 0.9f}, {0.58f, 0.88f}};
@@ -209,9 +231,8 @@ void T9_Falafel::setupRollcream() {
             if (!roll) pivotAt(part, decorPivot[k < 6 ? k - 4 : k - 5]);
         }
         layerOn(plate, "T9FF_CreamRollPlate9.png", 1, slot::kKeep);
-        rollPlates[j] = plate;
     }
-    lockSlotsAbove(rollPlates, cfg(), 8);
+    lockRow(kRollPlates, rollPlates, cfg());
     rollSprites = {rollMaker, rollPlates[0], rollPlates[1], rollPlates[2]};
     registerRollStations();
 }
@@ -283,13 +304,11 @@ void T9_Falafel::rollStep() {
 
 void T9_Falafel::setupFalafel() {
     if (!owned(504)) return;
-    const Vec2 fryerAt[3] = {Vec2(430, 170), Vec2(444, 255), Vec2(452, 328)};
-    const float fryerScale[3] = {1.0f, 0.88f, 0.79f};
-    const Vec2 plateAt[3] = {Vec2(695, 175), Vec2(681, 259), Vec2(670, 333)};
-    const float plateScale[3] = {1.0f, 0.88f, 0.77f};
+    // Each fryer stands before its plate, both at one z.
+    fryers = spriteRow(kFryers);
+    falafelPlates = spriteRow(kFalafelPlates);
     for (int i = 0; i < 3; ++i) {
-        MSSprite* fryer = stationSprite(playArea, "T9FF_FalafelPan1.png", fryerAt[i], 12 - i, i,
-                                        26 + i, fryerScale[i]);
+        MSSprite* fryer = fryers[i];
         // The design lays the oil by its corner at (2, 42) and its bubble clips at
         // (58, 83), the top of a taller fryer; on the placeholder fryer they are
         // centred, so the oil stays inside the pan drawn.
@@ -311,23 +330,19 @@ void T9_Falafel::setupFalafel() {
         layerOn(fryer, "T9FF_FalafelPan14.png", 15, slot::kKeep);
         emitter(fryer, SteamPlistData, Vec2(58, 87), 14, 0.9f, slot::kSteam, false);
         emitter(fryer, BurnPlistData, Vec2(58, 87), 14, 0.9f, slot::kSmoke, false);
-        fryers[i] = fryer;
 
-        MSSprite* plate = stationSprite(playArea, "T9FF_FalafelPlate1.png", plateAt[i], 12 - i, i,
-                                        29 + i, plateScale[i]);
+        MSSprite* plate = falafelPlates[i];
         layerOn(plate, "T9FF_FalafelPlate2.png", 1, kCucumber, false);
         layers(plate, "T9FF_FalafelPlate", 3, 6, kFalafel, false);
         layerOn(plate, "T9FF_FalafelPlate7.png", 1, kCucumberSauce, false);
-        falafelPlates[i] = plate;
     }
-    lockSlotsAbove(fryers, cfg(), 1);
-    lockSlotsAbove(falafelPlates, cfg(), 4);
+    lockRow(kFryers, fryers, cfg());
+    lockRow(kFalafelPlates, falafelPlates, cfg());
 
-    falafelStorage = storageSprite(playArea, cfg(), "T9FF_FalafelRaw", 9, Vec2(468, 62), 5, 23, -1);
+    falafelStorage = storageOf(cfg(), "T9FF_FalafelRaw", 9, Vec2(468, 62), 5, 23, -1, {}, 1);
     cucumberSauceStorage =
-        storageSprite(playArea, cfg(), "T9FF_FalafelSauce", 6, Vec2(557, 173), 12, 24, 10);
-    cucumberStorage =
-        storageSprite(playArea, cfg(), "T9FF_FalafelVeg", 2, Vec2(562, 299), 11, 25, 13);
+        storageOf(cfg(), "T9FF_FalafelSauce", 6, Vec2(557, 173), 12, 24, 10, {}, 1);
+    cucumberStorage = storageOf(cfg(), "T9FF_FalafelVeg", 2, Vec2(562, 299), 11, 25, 13, {}, 1);
 
     falafelSprites = {falafelStorage,   fryers[0], cucumberSauceStorage,
                       falafelPlates[0], fryers[1], cucumberStorage,
@@ -376,36 +391,29 @@ void T9_Falafel::setupFalafel() {
 
 void T9_Falafel::setupBread() {
     if (!owned(501)) return;
-    const Vec2 toasterAt[3] = {Vec2(1014, 180), Vec2(972, 255), Vec2(937, 325)};
-    const float toasterScale[3] = {1.0f, 0.93f, 0.87f};
-    const Vec2 plateAt[3] = {Vec2(856, 170), Vec2(823, 255), Vec2(798, 332)};
-    const float plateScale[3] = {1.0f, 0.89f, 0.83f};
+    // Each toaster stands before its plate, both at one z.
+    toasters = spriteRow(kToasters);
+    breadPlates = spriteRow(kBreadPlates);
     for (int i = 0; i < 3; ++i) {
-        MSSprite* toaster = stationSprite(playArea, "T9FF_Toaster1.png", toasterAt[i], 12 - i, i,
-                                          17 + i, toasterScale[i]);
+        MSSprite* toaster = toasters[i];
         layerOn(toaster, "T9FF_Toaster2.png", 3, slot::kKeep)->setName("Switch");
         layerOn(toaster, "T9FF_Toaster3.png", 1, slot::kRaw, false);
         layerOn(toaster, "T9FF_Toaster4.png", 1, slot::kCooked, false);
         layerOn(toaster, "T9FF_Toaster5.png", 1, slot::kBurnt, false);
         layerOn(toaster, "T9FF_Toaster6.png", 1, slot::kKeep);
         loopSkeletonAfter(skeletonOn(toaster, "TosterEye", Vec2(103.02f, 13.67f), 1), i * 0.2f, 1);
-        toasters[i] = toaster;
 
-        MSSprite* plate = stationSprite(playArea, "T9FF_BreadPlate1.png", plateAt[i], 12 - i, i,
-                                        20 + i, plateScale[i]);
+        MSSprite* plate = breadPlates[i];
         layerOn(plate, "T9FF_BreadPlate2.png", 1, kCheese, false);
         layerOn(plate, "T9FF_BreadPlate3.png", 1, kToast, false);
         layerOn(plate, "T9FF_BreadPlate4.png", 1, kRedSauce, false);
-        breadPlates[i] = plate;
     }
-    lockSlotsAbove(toasters, cfg(), 0);
-    lockSlotsAbove(breadPlates, cfg(), 3);
+    lockRow(kToasters, toasters, cfg());
+    lockRow(kBreadPlates, breadPlates, cfg());
 
-    breadStorage = storageSprite(playArea, cfg(), "T9FF_BreadRaw", 6, Vec2(1033, 28), 14, 14, -1);
-    redSauceStorage =
-        storageSprite(playArea, cfg(), "T9FF_BreadSauce", 4, Vec2(743, 65), 14, 15, 7);
-    cheeseStorage =
-        storageSprite(playArea, cfg(), "T9FF_BreadCheese", 4, Vec2(878, 67), 14, 16, 12);
+    breadStorage = storageOf(cfg(), "T9FF_BreadRaw", 6, Vec2(1033, 28), 14, 14, -1, {}, 1);
+    redSauceStorage = storageOf(cfg(), "T9FF_BreadSauce", 4, Vec2(743, 65), 14, 15, 7, {}, 1);
+    cheeseStorage = storageOf(cfg(), "T9FF_BreadCheese", 4, Vec2(878, 67), 14, 16, 12, {}, 1);
 
     breadSprites = {breadStorage,    toasters[0],    toasters[1],    toasters[2],   cheeseStorage,
                     redSauceStorage, breadPlates[0], breadPlates[1], breadPlates[2]};
@@ -441,9 +449,9 @@ void T9_Falafel::setupBread() {
         });
     };
     // The toaster stops pulsing at its own scale.
-    auto rest = [toasterScale](MSSprite* toaster) {
+    auto rest = [](MSSprite* toaster) {
         toaster->stopActionByTag(kPulse);
-        toaster->setScale(toasterScale[toaster->getIndex()]);
+        toaster->setScale(kToasters.scale[std::size_t(toaster->getIndex())]);
     };
     hooks.onCooked = [rest](MSSprite* toaster, float b, bool burning) {
         if (!burning) {
@@ -488,8 +496,6 @@ void T9_Falafel::setupBread() {
 }
 
 // --- Shared ------------------------------------------------------------------------
-
-void T9_Falafel::wobble(Node* part, float delay, float pause) { lookAround(part, pause, delay); }
 
 void T9_Falafel::autoActions() {
     if (owned(507))

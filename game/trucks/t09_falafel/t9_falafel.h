@@ -2,10 +2,14 @@
 
 #include <array>
 #include <functional>
+#include <span>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ms_sprite.h"
 #include "engine/geometry.h"
+#include "trucks/framework/decorations.h"
 #include "trucks/framework/plating.h"
 #include "trucks/framework/stations.h"
 #include "trucks/framework/truck_layer.h"
@@ -21,12 +25,10 @@ public:
     void setupRollcream();
     void setupFalafel();
     void setupBread();
-    void setupDecorations();
     // Fills the first empty glass whose machine is idle.
     void DrinkAction();
 
     // TruckLayer
-    void setupPlayArea() override;
     void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
@@ -43,15 +45,20 @@ public:
 private:
     friend class KitchenScene<T9_Falafel, T9_Cfg>;
     T9_Falafel() : KitchenScene(9) {}
-    void buildTutorials();
+    // The framed set-up
+    std::span<const DecorRow> decorations() const override;
+    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
+    void buildStations() override;
+    std::vector<MSSprite*> directServe() const override { return drinkGlassList; }
+    std::vector<std::vector<MSSprite*>> tapOrder() const override;
+    void buildTutorials() override;
+
     void registerRollStations();
     void registerDrinkStations();
     void registerFalafelStations();
     void registerBreadStations();
     void rollMakerTap(MSSprite* maker);
     void rollStep();
-    // The glass part that wobbles, after a first wait.
-    void wobble(engine::Node* part, float delay, float pause);
 
     // Mummy rolls.
     MSSprite* rollMaker = nullptr;

@@ -6,6 +6,7 @@
 #include "engine/actions_interval.h"
 #include "engine/random.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
@@ -66,7 +67,7 @@ void T9_Falafel::registerDrinkStations() {
             c->stopAllActions();
             c->setPosition(pivotedHome(c));
             c->setVisible(true);
-            wobble(c, 0, (Random::get().rand() % 2 == 0) ? 2.0f : 3.0f);  // a pause drawn anew
+            lookAround(c, (Random::get().rand() % 2 == 0) ? 2.0f : 3.0f, 0);  // a pause drawn anew
         }
         DrinkAction();
     };
