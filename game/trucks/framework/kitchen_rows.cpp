@@ -58,7 +58,7 @@ void hopOnPart(MSSprite* dish, int part, float step, float grow, float height) {
 
 // Built in parts, each a frame of its own under the loading overlay.
 void TruckLayer::setupPlayArea() {
-    buildPart([this] { placeDecorations(this, playArea, decorations()); });
+    buildPart([this] { decorNodes = placeDecorations(this, playArea, decorations()); });
     buildPart([this] { createProgressBars(36, barPositions()); });
     // A kitchen's stations may build in parts of their own: the serve rows
     // and tutorials wait for them.

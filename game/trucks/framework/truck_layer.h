@@ -315,6 +315,9 @@ protected:
     engine::RefPtr<engine::Animation> fireAnimation;
     StationRegistry stations;
     std::vector<TutorialScript> scripts;
+    // The nodes of the decoration rows (framed set-up), by row; for a kitchen
+    // whose own idle moves several of them together.
+    std::vector<engine::Node*> decorNodes;
     bool autoActionsStarted = false;
     int hintStep = 0;
 

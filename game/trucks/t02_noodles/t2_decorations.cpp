@@ -1,5 +1,8 @@
-// The noodles kitchen's corner decoration: a pumpkin stack whose top pumpkin
-// blinks, whose second part dims and whose parts squash and hop now and then.
+// The noodles kitchen's scenery: its backgrounds and a corner decoration, a
+// pumpkin stack whose top pumpkin blinks, whose second part dims and whose
+// parts squash and hop now and then.
+#include <string_view>
+
 #include "engine/actions_interval.h"
 #include "engine/random.h"
 #include "trucks/framework/decorations.h"
@@ -9,8 +12,8 @@ using namespace engine;
 
 namespace {
 
-constexpr int kBase = 1;
-constexpr int kPartOne = 2, kPartThree = 4;
+constexpr int kBase = 4;
+constexpr int kPartOne = 5, kPartThree = 7;
 
 // The blink over the third part: in and out, to an opacity drawn once.
 void blinkToDrawn(Node* n) {
@@ -27,13 +30,24 @@ void dimAndRest(Node* n) {
         Sequence::create(FadeTo::create(1, 50), FadeTo::create(1, 255), DelayTime::create(2))));
 }
 
+// The stack's idle rounds, from 15 s in, once a second (a round still running
+// is left to finish). The base stands on the play area, in the kitchen layer.
+void idleRounds(Node* base) {
+    auto* kitchen = static_cast<T2_Noodles*>(base->getParent()->getParent());
+    kitchen->schedule([kitchen](float) { kitchen->BaseDecorIdleAnim(); }, 1.0f, kRepeatForever,
+                      15.0f, "BaseDecorIdleAnim");
+}
+
 constexpr DecorAnchor kFoot = anchor(0.5f, 0);
 
 // clang-format off
 // picture, parent, position, z, anchor, flip, idle look
 constexpr DecorRow kDecorations[] = {
+    {"T2_MainBg.png", kOnScene, {568, 320}, 0},
+    {"T2_BGBase1.png", kOnPlayArea, {568, 320}, 3},
+    {"T2_BGBase2.png", kOnPlayArea, {568, 320}, 4},
     {"T2_BaseDecorPart5.png", kOnPlayArea, {-118, 371}, 4},
-    {"T2_BaseDecorPart0.png", kOnPlayArea, {3, 227}, 4},
+    {"T2_BaseDecorPart0.png", kOnPlayArea, {3, 227}, 4, kCentred, Flip::None, idleRounds},
     {"T2_BaseDecorPart1.png", onRow(kBase), {113, 195}, 1, kFoot},
     {"T2_BaseDecorPart2.png", onRow(kBase), {187, 269}, 1, kFoot, Flip::None, dimAndRest},
     {"T2_BaseDecorPart3.png", onRow(kBase), {160, 202}, 0, kFoot},
@@ -44,20 +58,20 @@ constexpr DecorRow kDecorations[] = {
 
 }  // namespace
 
-void T2_Noodles::buildDecoration() {
-    const std::vector<Node*> placed = placeDecorations(this, playArea, kDecorations);
-    for (int i = 1; i <= 4; ++i) decorParts[i] = placed[kPartOne + i - 1];
-    schedule([this](float) { BaseDecorIdleAnim(); }, 1.0f, kRepeatForever, 15.0f,
-             "BaseDecorIdleAnim");
-}
+static_assert(std::string_view(kDecorations[kBase].picture) == "T2_BaseDecorPart0.png");
+static_assert(std::string_view(kDecorations[kPartOne].picture) == "T2_BaseDecorPart1.png");
+static_assert(std::string_view(kDecorations[kPartThree].picture) == "T2_BaseDecorPart3.png");
+
+std::span<const DecorRow> T2_Noodles::decorations() const { return kDecorations; }
 
 // One round of the stack's idle: the first part stretches, the fourth
 // squashes and hops, the third settles after it. A round still running is
 // left to finish.
 void T2_Noodles::BaseDecorIdleAnim() {
-    Node* one = decorParts[1];
-    Node* three = decorParts[3];
-    Node* four = decorParts[4];
+    if (decorNodes.size() <= std::size_t(kPartOne + 3)) return;
+    Node* one = decorNodes[kPartOne];
+    Node* three = decorNodes[kPartOne + 2];
+    Node* four = decorNodes[kPartOne + 3];
     if (!one || !three || !four || four->getNumberOfRunningActions() > 0) return;
     const Vec2 p = four->getPosition();
     one->runAction(Sequence::create(DelayTime::create(0.3f), ScaleTo::create(0.3f, 1, 1.15f),

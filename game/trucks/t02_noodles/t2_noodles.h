@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <span>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ms_sprite.h"
@@ -30,9 +33,10 @@ public:
     void breadOvenProcess();
     void showBreadInUsePlate(MSSprite* door);
     void jumpEffectItemT2(MSSprite* item, float step) { jumpEffectItem(item, step); }
+    // One round of the corner decoration's idle (t2_decorations.cpp).
+    void BaseDecorIdleAnim();
 
     // TruckLayer
-    void setupPlayArea() override;
     void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
     MSSprite* tapEffectTarget(MSSprite* tapped) override;
@@ -58,20 +62,24 @@ public:
 private:
     friend class KitchenScene<T2_Noodles, T2_Cfg>;
     T2_Noodles() : KitchenScene(2) {}
-    void buildTutorials();
+
+    // The framed set-up
+    std::span<const DecorRow> decorations() const override;
+    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
+    void buildStations() override;
+    std::vector<MSSprite*> directServe() const override;
+    std::vector<std::vector<MSSprite*>> tapOrder() const override;
+    void buildTutorials() override;
+
     void registerDrinkStations();
     void registerAppleStations();
     void registerNoodleStations();
     void registerBreadStations();
-    void buildDecoration();
-    void BaseDecorIdleAnim();
     void addSauceLook(MSSprite* plate);
     void addEggLook(MSSprite* plate);
     void addGravyLook(MSSprite* plate);
 
     int baseZ = 4;
-    // The corner decoration's parts 1 to 4, which the idle round moves.
-    std::array<engine::Node*, 5> decorParts{};
 
     // Drinks.
     std::array<MSSprite*, 4> mixers{}, glasses{}, smoothies{}, pourCopies{}, liquids{}, streams{};
