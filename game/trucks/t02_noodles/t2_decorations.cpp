@@ -30,14 +30,6 @@ void dimAndRest(Node* n) {
         Sequence::create(FadeTo::create(1, 50), FadeTo::create(1, 255), DelayTime::create(2))));
 }
 
-// The stack's idle rounds, from 15 s in, once a second (a round still running
-// is left to finish). The base stands on the play area, in the kitchen layer.
-void idleRounds(Node* base) {
-    auto* kitchen = static_cast<T2_Noodles*>(base->getParent()->getParent());
-    kitchen->schedule([kitchen](float) { kitchen->BaseDecorIdleAnim(); }, 1.0f, kRepeatForever,
-                      15.0f, "BaseDecorIdleAnim");
-}
-
 constexpr DecorAnchor kFoot = anchor(0.5f, 0);
 
 // clang-format off
@@ -47,7 +39,7 @@ constexpr DecorRow kDecorations[] = {
     {"T2_BGBase1.png", kOnPlayArea, {568, 320}, 3},
     {"T2_BGBase2.png", kOnPlayArea, {568, 320}, 4},
     {"T2_BaseDecorPart5.png", kOnPlayArea, {-118, 371}, 4},
-    {"T2_BaseDecorPart0.png", kOnPlayArea, {3, 227}, 4, kCentred, Flip::None, idleRounds},
+    {"T2_BaseDecorPart0.png", kOnPlayArea, {3, 227}, 4},
     {"T2_BaseDecorPart1.png", onRow(kBase), {113, 195}, 1, kFoot},
     {"T2_BaseDecorPart2.png", onRow(kBase), {187, 269}, 1, kFoot, Flip::None, dimAndRest},
     {"T2_BaseDecorPart3.png", onRow(kBase), {160, 202}, 0, kFoot},
@@ -64,14 +56,20 @@ static_assert(std::string_view(kDecorations[kPartThree].picture) == "T2_BaseDeco
 
 std::span<const DecorRow> T2_Noodles::decorations() const { return kDecorations; }
 
+// The stack's parts 1 to 4 take idle rounds from 15 s in, once a second.
+void T2_Noodles::decorationsPlaced(const std::vector<Node*>& placed) {
+    for (int i = 1; i <= 4; ++i) decorParts[i] = placed[kPartOne + i - 1];
+    schedule([this](float) { BaseDecorIdleAnim(); }, 1.0f, kRepeatForever, 15.0f,
+             "BaseDecorIdleAnim");
+}
+
 // One round of the stack's idle: the first part stretches, the fourth
 // squashes and hops, the third settles after it. A round still running is
 // left to finish.
 void T2_Noodles::BaseDecorIdleAnim() {
-    if (decorNodes.size() <= std::size_t(kPartOne + 3)) return;
-    Node* one = decorNodes[kPartOne];
-    Node* three = decorNodes[kPartOne + 2];
-    Node* four = decorNodes[kPartOne + 3];
+    Node* one = decorParts[1];
+    Node* three = decorParts[3];
+    Node* four = decorParts[4];
     if (!one || !three || !four || four->getNumberOfRunningActions() > 0) return;
     const Vec2 p = four->getPosition();
     one->runAction(Sequence::create(DelayTime::create(0.3f), ScaleTo::create(0.3f, 1, 1.15f),

@@ -33,8 +33,6 @@ public:
     void breadOvenProcess();
     void showBreadInUsePlate(MSSprite* door);
     void jumpEffectItemT2(MSSprite* item, float step) { jumpEffectItem(item, step); }
-    // One round of the corner decoration's idle (t2_decorations.cpp).
-    void BaseDecorIdleAnim();
 
     // TruckLayer
     void autoActions() override;
@@ -65,12 +63,14 @@ private:
 
     // The framed set-up
     std::span<const DecorRow> decorations() const override;
+    void decorationsPlaced(const std::vector<engine::Node*>& placed) override;
     std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
     void buildStations() override;
     std::vector<MSSprite*> directServe() const override;
     std::vector<std::vector<MSSprite*>> tapOrder() const override;
     void buildTutorials() override;
 
+    void BaseDecorIdleAnim();
     void registerDrinkStations();
     void registerAppleStations();
     void registerNoodleStations();
@@ -80,6 +80,8 @@ private:
     void addGravyLook(MSSprite* plate);
 
     int baseZ = 4;
+    // The corner decoration's parts 1 to 4, which the idle round moves.
+    std::array<engine::Node*, 5> decorParts{};
 
     // Drinks.
     std::array<MSSprite*, 4> mixers{}, glasses{}, smoothies{}, pourCopies{}, liquids{}, streams{};
