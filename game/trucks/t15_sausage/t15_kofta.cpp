@@ -123,10 +123,14 @@ void QorT15_Sausage::setUpKofta() {
             back->setScale(0.7f);
             back->runAction(ScaleTo::create(0.5f * t, 1.0f));
             float delay = 0;
+            // Each piece shakes about the tray's middle: put back there first,
+            // so a shake stopped half-way never shifts the next one.
+            const Vec2 middle = centreOf(back);
             for (MSSprite* raw : childrenTagged(back, slot::kRaw)) {
                 raw->stopAllActions();
                 raw->setOpacity(150);
                 raw->setScale(1);
+                raw->setPosition(middle);
                 raw->setVisible(false);
                 raw->runAction(FadeTo::create(0.4f * t, 255));
                 raw->runAction(Sequence::create(DelayTime::create(delay), Show::create(),
@@ -149,6 +153,12 @@ void QorT15_Sausage::setUpKofta() {
         for (MSSprite* back : childrenTagged(pan, kItemBack))
             for (MSSprite* raw : childrenTagged(back, slot::kRaw))
                 fadeToBurnt(raw, slot::kCooked, slot::kBurnt, b);
+    };
+    // Burnt: only the pieces' burnt looks stay, the smoke rises.
+    hooks.onBurnt = [](MSSprite* pan) {
+        for (MSSprite* back : childrenTagged(pan, kItemBack))
+            for (MSSprite* raw : childrenTagged(back, slot::kRaw)) raw->setOpacity(0);
+        burntStartsSmoke(pan);
     };
     panLine = SlotCooker(this, cfg(), 1, koftaPans, false, hooks);
     // Burnt kofta flies on its tray, each piece showing its burnt look.
@@ -199,13 +209,17 @@ void QorT15_Sausage::setUpSaucePot() {
 
     // Portions above the pot's level never fill: one cooking fills that many.
     StockBuffer::Hooks look;
-    look.show = [](MSSprite* portion) {
+    // Each portion a cooking brings grows in over 0.3 s and hops 30 high
+    // halfway, 0.05 s after the one before.
+    look.show = [this](MSSprite* portion) {
+        const float x = 0.05f * float(saucePortionsShown++);
         portion->stopAllActions();
+        portion->setPosition(Vec2(0, 0));
         portion->setVisible(true);
         portion->setScale(0);
-        portion->runAction(ScaleTo::create(0.3f, 1.0f));
-        portion->runAction(
-            Sequence::create(DelayTime::create(0.15f), JumpBy::create(0.15f, Vec2(0, 0), 30, 1)));
+        portion->runAction(Sequence::create(DelayTime::create(x), ScaleTo::create(0.3f, 1.0f)));
+        portion->runAction(Sequence::create(DelayTime::create(x + 0.15f),
+                                            JumpBy::create(0.15f, Vec2(0, 0), 30, 1)));
     };
     look.clear = [](MSSprite* portion) { portion->setVisible(false); };
     sauceStock = StockBuffer(cfg(), 3, sauceBowlPortions, look);
@@ -241,7 +255,9 @@ void QorT15_Sausage::setUpSaucePot() {
     hooks.onDone = [this] {
         stopEffect(sauceSoundId);
         nextHintStep(0, nullptr);
-        if (sauceStock.stocked() > 0) playSound("extra item add.mp3", false);
+        // Only a cooking that put a portion in the bowl says so.
+        if (saucePortionsShown > 0) playSound("extra item add.mp3", false);
+        saucePortionsShown = 0;
         nextHintStep(1, saucePot);
         resetItem(saucePot, -1, -1);
     };

@@ -75,6 +75,7 @@ private:
     std::array<MSSprite*, 3> sauceBowlPortions{}, koftaPans{}, koftaPlates{};
     std::vector<MSSprite*> koftaItems;
     int sauceSoundId = 0;
+    int saucePortionsShown = 0;  // by the cooking that is running
     std::array<int, 3> koftaPanSoundIds{};
     SlotCooker panLine;
     Plating panPlating;

@@ -25,6 +25,8 @@ constexpr int kChips = 1019;
 constexpr int kRice = 1020;
 // The bubbling oil of a fryer slot or a confit pan (not a part).
 constexpr int kOilBubbles = 1210;
+// The oil that rises over a frying confit and its fried and burnt looks.
+constexpr int kOilUp = 1211;
 
 inline const std::vector<RecipeRule> kPotionRules = {{501, {kPotion}, {}}};
 // The fries first, then either sauce or both, in either order.

@@ -177,16 +177,17 @@ void spiralsFried(MSSprite* slot, float b, bool burning) {
 
 // The confit drops from 30 above the slot's centre over a hundredth of the
 // cook time, then sways to (3, -1) off the centre and back, 0.2 s each way,
-// for ever; its fried and burnt looks move with it.
+// for ever; its fried and burnt looks and the oil over it move with it.
 void confitStart(MSSprite* slot, float t) {
-    for (MSSprite* raw : childrenTagged(slot, slot::kRaw)) {
-        raw->stopAllActions();
-        raw->setOpacity(255);
-        raw->setVisible(true);
-    }
+    for (int tag : {slot::kRaw, kOilUp})
+        for (MSSprite* shown : childrenTagged(slot, tag)) {
+            shown->stopAllActions();
+            shown->setOpacity(255);
+            shown->setVisible(true);
+        }
     for (MSSprite* cooked : childrenTagged(slot, slot::kCooked)) fadeInOver(cooked, t);
     const Vec2 centre = centreOf(slot);
-    for (int tag : {slot::kRaw, slot::kCooked, slot::kBurnt})
+    for (int tag : {slot::kRaw, slot::kCooked, slot::kBurnt, kOilUp})
         for (MSSprite* food : childrenTagged(slot, tag)) {
             food->setPosition(centre + Vec2(0, 30));
             food->runAction(Sequence::create(
@@ -210,11 +211,10 @@ SlotCooker QorT16_Spiral::fryLine(int item, const std::array<MSSprite*, 3>& slot
     hooks.onStart = [sound, spirals, soundIds](MSSprite* slot, float t, float, bool) {
         restartParticles(slot, slot::kSteam);
         (*soundIds)[slot->getIndex() - 1] = playSound(sound, false);
+        // The spirals' oil bubbles all the while; the confit's only as it fries.
+        if (spirals) return spiralsStart(slot, t);
         restartParticles(slot, kOilBubbles);
-        if (spirals)
-            spiralsStart(slot, t);
-        else
-            confitStart(slot, t);
+        confitStart(slot, t);
     };
     // Done: the frying sound stops, and the steam too where the food cannot
     // burn; the confit's oil stops bubbling, and where it may burn its raw
@@ -302,7 +302,13 @@ void QorT16_Spiral::setUpSpiralFries() {
             const Vec2 centre = centreOf(plate);
             int n = -1;
             for (MSSprite* spiral : childrenTagged(plate, kFries)) {
-                showPart(spiral);
+                // The six spirals count on the plate; the heap under them only shows.
+                if (n < 0) {
+                    spiral->stopAllActions();
+                    spiral->setOpacity(255);
+                } else {
+                    showPart(spiral);
+                }
                 spiral->setVisible(false);
                 if (n < 0) {
                     spiral->setPosition(centre);
@@ -320,7 +326,7 @@ void QorT16_Spiral::setUpSpiralFries() {
 
 void QorT16_Spiral::setUpSoup() {
     if (!owned(502)) return;
-    MSSprite* stove = createTPSprite(playArea, "QorT16_SoupStove0.png", Vec2(690, 20), 5);
+    MSSprite* stove = createTPSprite(playArea, "QorT16_SoupStove0.png", Vec2(690, 20), 6);
     layerOn(stove, "QorT16_SoupStove1.png", 0);
     layerOn(stove, "QorT16_SoupStove2.png", 1);
     emitter(stove, "QorT16_PrtclSoupStoveFire.plist", Vec2(87, 95), 0, 1, -1, true);
@@ -406,8 +412,8 @@ void QorT16_Spiral::setUpConfit() {
         MSSprite* oil = layerOn(pan, "QorT16_ConfitPanOilAnim0.png", 0, slot::kKeepShown);
         oil->setPosition(centreOf(pan) + Vec2(-5, 5));
         oil->runAction(frameLoop("QorT16_ConfitPanOilAnim", 0, 15, 0.08f));
-        for (MSSprite* raw : childrenTagged(pan, slot::kRaw))
-            layerOn(raw, "QorT16_ConfitInPan_Oilup.png", 1);
+        // Over the confit's raw, fried and burnt looks alike, moving with them.
+        layerOn(pan, "QorT16_ConfitInPan_Oilup.png", 2, kOilUp, false);
         emitter(pan, "QorT16_ConfitOilBubble.plist", centreOf(pan), 0, 1, kOilBubbles, false);
     }
     const Vec2 plateAt[3] = {Vec2(769, 159), Vec2(745, 255), Vec2(724, 341)};

@@ -11,9 +11,10 @@ namespace t18parts {
 
 // Milkshake glasses.
 constexpr int kMilkshake = 1010;
-// The milkshake machine's children that move while it pours.
-constexpr int kPourShake = 1016;  // the shake rising in the machine
-constexpr int kShaker = 1017;     // the part that shakes
+// The milkshake machine's children that move while it pours (tags of the
+// machine's own children, apart from the glasses').
+constexpr int kPourShake = 1010;  // the shake rising in the machine
+constexpr int kShaker = 1011;     // the part that shakes
 // Pancake plates.
 constexpr int kPancake = 1012;
 constexpr int kKiwi = 1013;

@@ -180,7 +180,6 @@ void QorT18_Valentine::setupPanCake() {
     lockSlotsAbove(panCakePlates, cfg(), 3);
 
     batterStorage = dressed(playArea, cfg(), "T18_PanCakeStorage", 5, Vec2(903, 69), 11, 4, -1);
-    for (Node* c : batterStorage->getChildren()) c->setName("NotJump");
     if (auto* stir = dynamic_cast<MSSprite*>(batterStorage->getChildren().back())) {
         const Vec2 p(3, -10);
         stir->setPosition(p);
@@ -196,8 +195,9 @@ void QorT18_Valentine::setupPanCake() {
             RotateTo::create(0.3f, 0), DelayTime::create(5))));
     }
     MSSprite* batter = static_cast<MSSprite*>(batterStorage->getChildren().at(1));
-    MSSprite* bubbles = createTPSprite(batter, "T18_PanCakeStorage3_1.png", Vec2(12, 26), 1);
-    bubbles->setTag(slot::kKeep);
+    // The batter's bubbles lie by their corner at (12, 26) on it.
+    MSSprite* bubbles =
+        cornerLayer(batter, "T18_PanCakeStorage3_1.png", Vec2(12, 26), 1, slot::kKeep, true);
     bubbles->runAction(frameLoop("T18_PanCakeStorage3_", 1, 16, 0.1f));
     kiwiTopping = dressed(playArea, cfg(), "T18_PanCakeKivi", 8, Vec2(537, 56), 10, 5, 12);
     cherryTopping = dressed(playArea, cfg(), "T18_PanCakeCherry", 8, Vec2(786, 59), 10, 6, 9);
@@ -341,6 +341,10 @@ void QorT18_Valentine::setupSweet() {
     marshmallowStorage =
         dressed(playArea, cfg(), "T18_SweetMarshmellow", 7, Vec2(1017, 93), 3, 27, 15);
     sweetChocolate = dressed(playArea, cfg(), "T18_SweetChocolate", 6, Vec2(987, 250), 8, 28, 6);
+    // Each box's front stays put while its sweets hop.
+    stayStill(biscuitStorage, {6});
+    stayStill(marshmallowStorage, {6, 7});
+    stayStill(sweetChocolate, {6});
     sweetPlate = stationSprite(playArea, "T18_SweetPlate1.png", Vec2(949, 330), 7, 0, 29);
     for (int n = 2; n <= 15; ++n) {
         const int tag = n <= 3               ? kChocolate

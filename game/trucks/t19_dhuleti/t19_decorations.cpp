@@ -14,4 +14,4 @@ constexpr DecorRow kDecorations[] = {
 
 }  // namespace
 
-void QorT19_Dhuleti::setupDecorations() { placeDecorations(this, playArea, kDecorations); }
+std::span<const DecorRow> QorT19_Dhuleti::decorations() const { return kDecorations; }

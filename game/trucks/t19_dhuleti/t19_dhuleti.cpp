@@ -12,6 +12,7 @@
 #include "engine/staged_build.h"
 #include "trucks/framework/clip.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/row_specs.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
@@ -22,6 +23,31 @@
 using namespace engine;
 using namespace t19parts;
 using namespace t19looks;
+
+namespace {
+
+// The thandai glasses and the malpua plates, front to back: the slots are
+// numbered 0..2.
+constexpr SpriteRowSpec kGlassRow{"QorT19_ThandaiPlate1.png",
+                                  {Vec2(1034, 182), Vec2(989, 261), Vec2(950, 335)},
+                                  {1.0f, 0.89f, 0.79f},
+                                  5,
+                                  {9, 8, 7},
+                                  3,
+                                  0};
+constexpr DishLayer kGlassLayers[] = {{2, kThandai, 1, {0.5f, 0.5f}},
+                                      {3, kThandaiTop, 1, {0.5f, 0.5f}}};
+constexpr SpriteRowSpec kMalpuaRow{"QorT19_MalpuaPlate1.png",
+                                   {Vec2(116, 171), Vec2(160, 254), Vec2(202, 329)},
+                                   {1.0f, 0.9f, 0.81f},
+                                   29,
+                                   {9, 8, 7},
+                                   8,
+                                   0};
+constexpr DishLayer kMalpuaLayers[] = {
+    {2, kMalpua, 1, {0.5f, 0.5f}}, {3, kMalpua, 1, {0.5f, 0.5f}}, {4, kMalpua, 1, {0.5f, 0.5f}}};
+
+}  // namespace
 
 // The truck's eleven sounds, and the dustbin's throw, loaded with them so
 // that the first throw does not wait for its sound.
@@ -34,36 +60,36 @@ std::vector<std::string> QorT19_Dhuleti::truckSounds() const {
             "pick 4_common.mp3",        "DUSTBIN THROW_COMMON.mp3"};
 }
 
-// Built in parts, each a frame of its own under the loading overlay.
-void QorT19_Dhuleti::setupPlayArea() {
-    buildPart([this] {
-        setupDecorations();
-        createProgressBars(32, {{4, {960, 65}},
-                                {17, {207, 74}},
-                                {18, {405, 80}},
-                                {22, {954, 188}},
-                                {23, {913, 275}},
-                                {24, {876, 355}},
-                                {28, {30, 100}}});
-        setupThandai();
-    });
+std::vector<std::pair<int, Vec2>> QorT19_Dhuleti::barPositions() const {
+    return {{4, {960, 65}},   {17, {207, 74}},  {18, {405, 80}}, {22, {954, 188}},
+            {23, {913, 275}}, {24, {876, 355}}, {28, {30, 100}}};
+}
+
+// The kachori line and the samosa and malpua lines each build in a frame of
+// their own.
+void QorT19_Dhuleti::buildStations() {
+    setupThandai();
     buildPart([this] { setupKachori(); });
     buildPart([this] {
         setupSamosa();
         setupMalpua();
-        // Glasses and malpua plates serve their first ready one, whichever is
-        // tapped; the malpua pan is tapped to fry. The plates are asked before
-        // the kachori and samosa lists, not after them: no sprite of those
-        // lists reaches a malpua plate, so every tap finds the same sprite.
-        std::vector<MSSprite*> malpuaRow;
-        if (malpuaPan) malpuaRow = rowOf(malpuaPlates);
-        std::vector<MSSprite*> pan;
-        if (malpuaPan) pan = {malpuaPan};
-        setServeRows({thandaiGlassList, malpuaRow}, {kachoriSprites, samosaSprites, pan});
         // A tap on a box beside its places sounds and squashes the box only.
         setEffectOnlyTaps({samosaBox, choleBox});
-        buildTutorials();
     });
+}
+
+// Glasses and malpua plates serve their first ready one, whichever is
+// tapped; the malpua pan is tapped to fry. The plates are asked before the
+// kachori and samosa lists, not after them: no sprite of those lists reaches
+// a malpua plate, so every tap finds the same sprite.
+std::vector<std::vector<MSSprite*>> QorT19_Dhuleti::serveRows() const {
+    return {thandaiBowl ? rowOf(thandaiGlasses) : std::vector<MSSprite*>{},
+            malpuaPan ? rowOf(malpuaPlates) : std::vector<MSSprite*>{}};
+}
+
+std::vector<std::vector<MSSprite*>> QorT19_Dhuleti::tapOrder() const {
+    return {kachoriSprites, samosaSprites,
+            malpuaPan ? std::vector<MSSprite*>{malpuaPan} : std::vector<MSSprite*>{}};
 }
 
 MSSprite* QorT19_Dhuleti::tapEffectTarget(MSSprite* tapped) {
@@ -86,16 +112,7 @@ void QorT19_Dhuleti::setupThandai() {
     shake(cornerLayer(thandaiBowl, "QorT19_ThandaiBowl4.png", Vec2(0, 0), 1, slot::kKeep, true), 2,
           0.8f);
 
-    const Vec2 glassAt[3] = {Vec2(1034, 182), Vec2(989, 261), Vec2(950, 335)};
-    const float glassScale[3] = {1.0f, 0.89f, 0.79f};
-    for (int i = 0; i < 3; ++i) {
-        MSSprite* glass = stationSprite(playArea, "QorT19_ThandaiPlate1.png", glassAt[i], 9 - i, i,
-                                        5 + i, glassScale[i]);
-        cornerLayer(glass, "QorT19_ThandaiPlate2.png", Vec2(0, 0), 1, kThandai, false);
-        cornerLayer(glass, "QorT19_ThandaiPlate3.png", Vec2(0, 0), 1, kThandaiTop, false);
-        thandaiGlasses[i] = glass;
-    }
-    thandaiGlassList = rowOf(thandaiGlasses);
+    thandaiGlasses = spriteRow(kGlassRow, "QorT19_ThandaiPlate", kGlassLayers);
 
     BatchMachine::Hooks hooks;
     hooks.onStart = [this](float t) {
@@ -118,7 +135,7 @@ void QorT19_Dhuleti::setupThandai() {
     // A served glass asks the bowl for the next run.
     glasses.afterReset = [this](MSSprite*) { thandaiLine.refill(); };
     stations.add(glasses);
-    lockSlotsAbove(thandaiGlasses, cfg(), 3);
+    lockRow(kGlassRow, thandaiGlasses, cfg());
 }
 
 void QorT19_Dhuleti::fillGlass(MSSprite* glass) {
@@ -164,16 +181,7 @@ void QorT19_Dhuleti::setupMalpua() {
     cornerLayer(malpuaPan, "QorT19_MalpuaPan6.png", Vec2(0, 0), 1, slot::kCooked, false);
     cornerLayer(malpuaPan, "QorT19_MalpuaPan7.png", Vec2(0, 0), 10, slot::kKeep, true);
 
-    const Vec2 plateAt[3] = {Vec2(116, 171), Vec2(160, 254), Vec2(202, 329)};
-    const float plateScale[3] = {1.0f, 0.9f, 0.81f};
-    for (int i = 0; i < 3; ++i) {
-        MSSprite* plate = stationSprite(playArea, "QorT19_MalpuaPlate1.png", plateAt[i], 9 - i, i,
-                                        29 + i, plateScale[i]);
-        for (int k = 2; k <= 4; ++k)
-            cornerLayer(plate, numbered("QorT19_MalpuaPlate", k).c_str(), Vec2(0, 0), 1, kMalpua,
-                        false);
-        malpuaPlates[i] = plate;
-    }
+    malpuaPlates = spriteRow(kMalpuaRow, "QorT19_MalpuaPlate", kMalpuaLayers);
     malpuaSprites = {malpuaPan, malpuaPlates[0], malpuaPlates[1], malpuaPlates[2]};
 
     BatchMachine::Hooks hooks;
@@ -205,7 +213,7 @@ void QorT19_Dhuleti::setupMalpua() {
     stations.add(pan);
     stations.add(
         dishRow(this, malpuaPlates, 8, false, "pick 3_common.mp3", kMalpuaRules, {{kMalpua, 14}}));
-    lockSlotsAbove(malpuaPlates, cfg(), 8);
+    lockRow(kMalpuaRow, malpuaPlates, cfg());
 }
 
 void QorT19_Dhuleti::malpuaRun(float t) {

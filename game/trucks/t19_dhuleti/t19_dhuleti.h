@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ms_sprite.h"
@@ -24,7 +26,6 @@ public:
     void ThandaiAction();
 
     // TruckLayer
-    void setupPlayArea() override;
     void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
     MSSprite* tapEffectTarget(MSSprite* tapped) override;
@@ -53,13 +54,20 @@ public:
 private:
     friend class KitchenScene<QorT19_Dhuleti, QorT19_Cfg>;
     QorT19_Dhuleti() : KitchenScene(19, {.dustbinSound = "DUSTBIN THROW_COMMON.mp3"}) {}
-    void setupDecorations();
+
+    // The framed set-up
+    std::span<const DecorRow> decorations() const override;
+    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
+    void buildStations() override;
+    std::vector<std::vector<MSSprite*>> serveRows() const override;
+    std::vector<std::vector<MSSprite*>> tapOrder() const override;
+    void buildTutorials() override;
+
     void setupThandai();
     void setupKachori();
     void setupSamosa();
     void setupSamosaBoxes();
     void setupMalpua();
-    void buildTutorials();
     void fryerRun(float t);
     void choleRun(float t);
     void malpuaRun(float t);
@@ -70,7 +78,6 @@ private:
     // Thandai.
     MSSprite* thandaiBowl = nullptr;
     std::array<MSSprite*, 3> thandaiGlasses{};
-    std::vector<MSSprite*> thandaiGlassList;
     BatchMachine thandaiLine;
 
     // Kachori.

@@ -77,10 +77,9 @@ void QorT19_Dhuleti::setupKachori() {
                         layerTags[k - 2], false);
         kachoriPlates[i] = plate;
     }
-    kachoriRaw = storageSprite(playArea, cfg(), "QorT19_KachoriRaw", 6, Vec2(796, 50), 1, 19, -1);
-    tomatoSauce =
-        storageSprite(playArea, cfg(), "QorT19_TomatoSauce", 5, Vec2(767, 176), 15, 20, 10);
-    onionPlate = storageSprite(playArea, cfg(), "QorT19_OnionPlate", 4, Vec2(731, 303), 14, 21, 12);
+    kachoriRaw = storageOf(cfg(), "QorT19_KachoriRaw", 6, Vec2(796, 50), 1, 19, -1, {}, 1);
+    tomatoSauce = storageOf(cfg(), "QorT19_TomatoSauce", 5, Vec2(767, 176), 15, 20, 10, {}, 1);
+    onionPlate = storageOf(cfg(), "QorT19_OnionPlate", 4, Vec2(731, 303), 14, 21, 12, {}, 1);
     kachoriSprites = {kachoriRaw,       kachoriPans[0],   kachoriPans[1],
                       kachoriPans[2],   kachoriPlates[0], kachoriPlates[1],
                       kachoriPlates[2], tomatoSauce,      onionPlate};
@@ -181,9 +180,8 @@ void QorT19_Dhuleti::setupSamosa() {
     emitter(choleMaker, "CMNSteamStart.plist", Vec2(110, 70), 1, 0.9f, slot::kSteam, false);
     cornerLayer(choleMaker, "QorT19_CholeMaker5.png", Vec2(0, 0), 1, slot::kKeep, true);
 
-    greenChutney =
-        storageSprite(playArea, cfg(), "QorT19_GreenChutney", 6, Vec2(271, 241), 11, 15, 9);
-    chilly = storageSprite(playArea, cfg(), "QorT19_Chilly", 3, Vec2(309, 330), 10, 16, 11);
+    greenChutney = storageOf(cfg(), "QorT19_GreenChutney", 6, Vec2(271, 241), 11, 15, 9, {}, 1);
+    chilly = storageOf(cfg(), "QorT19_Chilly", 3, Vec2(309, 330), 10, 16, 11, {}, 1);
 
     // The plate holds nothing when it is built: it is ready only once it
     // holds a dish.

@@ -1,5 +1,7 @@
 // The half fry kitchen's scenery: the background, three counters and the
 // dustbin with its closed and open lids.
+#include <string_view>
+
 #include "core/ms_sprite.h"
 #include "engine/node.h"
 #include "trucks/framework/decorations.h"
@@ -26,8 +28,15 @@ constexpr DecorRow kDecorations[] = {
 
 }  // namespace
 
+std::span<const DecorRow> QorT21_HalfFry::decorations() const { return kDecorations; }
+
+// The dustbin's two lids as the table places them.
+constexpr int kClosedLid = 5, kOpenLid = 6;
+static_assert(kDecorations[kClosedLid].picture == std::string_view("T1DNDustbin2.png"));
+static_assert(kDecorations[kOpenLid].picture == std::string_view("T1DNDustbin3.png"));
+
 // The closed lid shows; the open one waits unseen until a throw flaps them.
-void QorT21_HalfFry::setupDecorations() {
-    const std::vector<Node*> placed = placeDecorations(this, playArea, kDecorations);
-    setDustbinLids(dynamic_cast<MSSprite*>(placed[5]), dynamic_cast<MSSprite*>(placed[6]));
+void QorT21_HalfFry::decorationsPlaced(const std::vector<Node*>& placed) {
+    setDustbinLids(dynamic_cast<MSSprite*>(placed[kClosedLid]),
+                   dynamic_cast<MSSprite*>(placed[kOpenLid]));
 }

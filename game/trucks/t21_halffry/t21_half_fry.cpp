@@ -33,28 +33,23 @@ std::vector<std::string> QorT21_HalfFry::truckSounds() const {
             "pick 2_common.mp3"};
 }
 
-// Built in parts, each a frame of its own under the loading overlay.
-void QorT21_HalfFry::setupPlayArea() {
-    buildPart([this] {
-        setupDecorations();
-        createProgressBars(28, {{4, {1086, 114}},
-                                {11, {952, 165}},
-                                {12, {913, 261}},
-                                {13, {880, 338}},
-                                {21, {212, 176}},
-                                {22, {369, 166}},
-                                {23, {259, 303}},
-                                {24, {404, 298}}});
-    });
-    buildPart([this] {
-        setupJuice();
-        setupSausage();
-    });
-    buildPart([this] {
-        setupEggBread();
-        setTapLists(rowOf(glasses), {sausageTapItems, eggBreadTapItems});
-        buildTutorials();
-    });
+std::vector<std::pair<int, Vec2>> QorT21_HalfFry::barPositions() const {
+    return {{4, {1086, 114}}, {11, {952, 165}}, {12, {913, 261}}, {13, {880, 338}},
+            {21, {212, 176}}, {22, {369, 166}}, {23, {259, 303}}, {24, {404, 298}}};
+}
+
+// The egg-bread line builds in a frame of its own.
+void QorT21_HalfFry::buildStations() {
+    setupJuice();
+    setupSausage();
+    buildPart([this] { setupEggBread(); });
+}
+
+// A tap on any glass serves the first ready one.
+std::vector<MSSprite*> QorT21_HalfFry::directServe() const { return rowOf(glasses); }
+
+std::vector<std::vector<MSSprite*>> QorT21_HalfFry::tapOrder() const {
+    return {sausageTapItems, eggBreadTapItems};
 }
 
 // --- Strawberry punch --------------------------------------------------------------

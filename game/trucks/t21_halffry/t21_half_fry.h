@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ms_sprite.h"
@@ -19,7 +21,6 @@ class QorT21_Cfg;
 // the sprites' slot numbers are.
 class QorT21_HalfFry : public KitchenScene<QorT21_HalfFry, QorT21_Cfg> {
 public:
-    void setupDecorations();
     void setupJuice();
     void setupSausage();
     void setupEggBread();
@@ -27,7 +28,6 @@ public:
     void juiceAction();
 
     // TruckLayer
-    void setupPlayArea() override;
     void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
@@ -48,7 +48,15 @@ public:
 private:
     friend class KitchenScene<QorT21_HalfFry, QorT21_Cfg>;
     QorT21_HalfFry();
-    void buildTutorials();
+
+    // The framed set-up
+    std::span<const DecorRow> decorations() const override;
+    void decorationsPlaced(const std::vector<engine::Node*>& placed) override;
+    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
+    void buildStations() override;
+    std::vector<MSSprite*> directServe() const override;
+    std::vector<std::vector<MSSprite*>> tapOrder() const override;
+    void buildTutorials() override;
     void registerJuiceStations();
     void registerSausageStations();
     void registerEggBreadStations();

@@ -73,8 +73,8 @@ void QorT21_HalfFry::registerSausageStations() {
 void QorT21_HalfFry::registerEggBreadStations() {
     stations.add(dishRow(this, rowOf(plates), 11, true, "pick 2_common.mp3", kEggBreadRules,
                          {{kBread, 2}, {kSpinach, 3}, {kTomato, 5}, {kOmelette, 6}}));
-    stations.add(inputStorage(this, &panLine, egg, &kOmeletteTakes, squashingHop(0.03f, "NoJump")));
-    stations.add(inputStorage(this, &panLine, bread, &kBreadTakes, squashingHop(0.03f, "NoJump")));
+    stations.add(inputStorage(this, &panLine, egg, &kOmeletteTakes, kPanStorageHop));
+    stations.add(inputStorage(this, &panLine, bread, &kBreadTakes, kPanStorageHop));
     stations.add(toppingTapRow(this, tomato, rowOf(plates), kTomatoRule, "cream add.mp3",
                                onEggBread(kTomato), ToppingLesson::Tapped));
     stations.add(toppingTapRow(this, spinach, rowOf(plates), kSpinachRule, "cream add.mp3",

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "trucks/framework/stations.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/framework/topping_rules.h"
 
 // What lies on a half-fry-truck plate or glass: the part tags of a dish's
@@ -55,5 +56,9 @@ inline const ToppingRule kOmeletteTakes{kOmelette, {}, {}, 1};
 // The plate's omelette sits lower while it lies alone, in the middle once
 // bread, tomato or spinach joins it.
 void settleOmelette(MSSprite* plate);
+
+// The egg and bread storages squash as a tap takes from them, their pieces
+// hopping 0.03 s apart; the pieces named NoJump stay put.
+inline const StorageHop kPanStorageHop = squashingHop(0.03f, "NoJump");
 
 }  // namespace t21parts

@@ -15,7 +15,6 @@
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
-#include "trucks/framework/stacked_layers.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t21_halffry/t21_cfg.h"
 #include "trucks/t21_halffry/t21_half_fry.h"
@@ -115,9 +114,9 @@ void settleOmelette(MSSprite* plate) {
 
 void QorT21_HalfFry::setupSausage() {
     if (!owned(501)) return;
-    sausageTray = storageSprite(playArea, cfg(), "QorT21SSRaw", 8, Vec2(891, 35), 2, 8, -1);
-    mint = storageSprite(playArea, cfg(), "QorT21SSMint", 4, Vec2(755, 25), 10, 10, 4);
-    tamarind = storageSprite(playArea, cfg(), "QorT21SSTamarind", 3, Vec2(630, 32), 10, 9, 0);
+    sausageTray = storageOf(cfg(), "QorT21SSRaw", 8, Vec2(891, 35), 2, 8, -1, {}, 1);
+    mint = storageOf(cfg(), "QorT21SSMint", 4, Vec2(755, 25), 10, 10, 4, {}, 1);
+    tamarind = storageOf(cfg(), "QorT21SSTamarind", 3, Vec2(630, 32), 10, 9, 0, {}, 1);
     const Vec2 panAt[3] = {Vec2(877, 163), Vec2(847, 241), Vec2(821, 316)};
     const Vec2 plateAt[3] = {Vec2(731, 148), Vec2(717, 240), Vec2(704, 322)};
     for (int j = 0; j < 3; ++j) {
@@ -200,12 +199,12 @@ void QorT21_HalfFry::buildSausagePan(int j) {
 // --- Egg bread ---------------------------------------------------------------------
 
 void QorT21_HalfFry::setupEggBread() {
-    egg = storageSprite(playArea, cfg(), "QorT21OMEgg", 12, Vec2(421, 43), 10, 17, 6);
     // Eggs 3, 6, 9 and 12 stay put when the storage bounces.
-    stayStill(egg, {3, 6, 9, 12}, "NoJump");
-    bread = storageSprite(playArea, cfg(), "QorT21OMBread", 7, Vec2(228, 51), 10, 18, 2);
-    tomato = storageSprite(playArea, cfg(), "QorT21OMTomato", 9, Vec2(132, 222), 6, 19, 5);
-    spinach = storageSprite(playArea, cfg(), "QorT21OMSpinach", 6, Vec2(183, 322), 5, 20, 3);
+    egg = storageOf(cfg(), "QorT21OMEgg", 12, Vec2(421, 43), 10, 17, 6, {3, 6, 9, 12}, 1,
+                    kPanStorageHop);
+    bread = storageOf(cfg(), "QorT21OMBread", 7, Vec2(228, 51), 10, 18, 2, {}, 1);
+    tomato = storageOf(cfg(), "QorT21OMTomato", 9, Vec2(132, 222), 6, 19, 5, {}, 1);
+    spinach = storageOf(cfg(), "QorT21OMSpinach", 6, Vec2(183, 322), 5, 20, 3, {}, 1);
     const Vec2 panAt[4] = {Vec2(268, 197), Vec2(425, 188), Vec2(306, 306), Vec2(449, 302)};
     const float panScale[4] = {1.0f, 1.0f, 0.95f, 0.95f};
     for (int k = 0; k < 4; ++k) {

@@ -10,6 +10,7 @@
 #include "engine/random.h"
 #include "trucks/framework/holding_storage.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/row_specs.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/tap_motions.h"
@@ -27,6 +28,19 @@ constexpr int kOvenLit = 1024;   // shown while baking
 constexpr int kOvenDoor = 1023;  // shown while idle or done
 constexpr int kRawCream = slot::kKeepShown;
 constexpr int kCheeseMelt = slot::kSteam;
+// The bread plates, front to back, slots numbered 0..2.
+constexpr SpriteRowSpec kBreadRow{
+    "QorT22_BreadPlate1.png",
+    {Vec2(759, 167), Vec2(740, 248), Vec2(721, 322)},
+    {kBreadPlateScales[0], kBreadPlateScales[1], kBreadPlateScales[2]},
+    17,
+    {11, 10, 9},
+    0,
+    0};
+constexpr DishLayer kBreadLayers[] = {{2, kBread, 1, {0.5f, 0.5f}},
+                                      {3, kCream, 1, {0.5f, 0.5f}},
+                                      {4, kRedEgg, 1, {0.5f, 0.5f}},
+                                      {5, kBlueEgg, 1, {0.5f, 0.5f}}};
 
 void showTagged(Node* parent, int tag, bool shown) {
     forChildren(parent, tag, [shown](Node* c) {
@@ -51,17 +65,8 @@ void QorT22_EasterMeat::setupBread() {
     emitter(breadOven, BurnPlistData, Vec2(90, 35), 5, 0.7f, slot::kSmoke, false);
     if (cfg()->getItemDetails(17).level < 1) lockStation(breadOven);
 
-    const Vec2 plateAt[3] = {Vec2(759, 167), Vec2(740, 248), Vec2(721, 322)};
-    const int plateTags[4] = {kBread, kCream, kRedEgg, kBlueEgg};
-    for (int i = 0; i < 3; ++i) {
-        MSSprite* plate = stationSprite(playArea, "QorT22_BreadPlate1.png", plateAt[i], 11 - i, i,
-                                        17 + i, kBreadPlateScales[i]);
-        for (int j = 2; j <= 5; ++j)
-            cornerLayer(plate, numbered("QorT22_BreadPlate", j), Vec2(0, 0), 1, plateTags[j - 2],
-                        false);
-        breadPlates[i] = plate;
-    }
-    lockSlotsAbove(breadPlates, cfg(), 0);
+    breadPlates = spriteRow(kBreadRow, "QorT22_BreadPlate", kBreadLayers);
+    lockRow(kBreadRow, breadPlates, cfg());
     setupCreamAndEggs();
     breadTapList = {breadPlates[0],   breadPlates[1],   breadPlates[2],   creamPan,
                     creamStorages[0], creamStorages[1], creamStorages[2], blueEggStorage,

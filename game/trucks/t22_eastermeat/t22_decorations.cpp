@@ -16,4 +16,4 @@ constexpr DecorRow kDecorations[] = {
 
 }  // namespace
 
-void QorT22_EasterMeat::setupDecorations() { placeDecorations(this, playArea, kDecorations); }
+std::span<const DecorRow> QorT22_EasterMeat::decorations() const { return kDecorations; }

@@ -13,6 +13,7 @@
 #include "trucks/framework/cook_timeline.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
+#include "trucks/framework/row_specs.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/tap_motions.h"
@@ -27,7 +28,28 @@ namespace {
 constexpr int kSliceOff = 1022;  // the cake's front slice, that slides off in a cut
 constexpr int kCutFace = 1021;   // the cut face, shown once a cut is done
 constexpr int kKnife = 1020;
-const float kGlassScales[3] = {1.0f, 0.95f, 0.88f};
+constexpr float kGlassScales[3] = {1.0f, 0.95f, 0.88f};
+
+// The pastry plates and the milkshake glasses, front to back: the slots are
+// numbered 0..2.
+constexpr SpriteRowSpec kPastryRow{"QorT22_PastryPlate1.png",
+                                   {Vec2(156, 187), Vec2(195, 261), Vec2(236, 327)},
+                                   {kPastryScales[0], kPastryScales[1], kPastryScales[2]},
+                                   28,
+                                   {8, 7, 6},
+                                   9,
+                                   0};
+constexpr DishLayer kPastryLayers[] = {{2, kSlice, 1, {0.5f, 0.5f}}, {3, kNests, 1, {0.5f, 0.5f}},
+                                       {4, kNests, 1, {0.5f, 0.5f}}, {5, kNests, 1, {0.5f, 0.5f}},
+                                       {6, kNests, 1, {0.5f, 0.5f}}, {7, kNests, 1, {0.5f, 0.5f}}};
+constexpr SpriteRowSpec kGlassRow{"QorT22_MilkshakeGlass1.png",
+                                  {Vec2(1026, 217), Vec2(990, 281), Vec2(953, 338)},
+                                  {kGlassScales[0], kGlassScales[1], kGlassScales[2]},
+                                  32,
+                                  {6, 5, 4},
+                                  3,
+                                  0};
+constexpr DishLayer kGlassLayers[] = {{2, kShake, 1, {0.5f, 0.5f}}};
 
 // For ever: the picture and its second frame, 0.1 s each (a mixer part at work).
 Action* twoFrames(const std::string& picture, const std::string& second) {
@@ -48,32 +70,31 @@ std::vector<std::string> QorT22_EasterMeat::truckSounds() const {
             "pick 5_common.mp3",     "DUSTBIN THROW_COMMON.mp3"};
 }
 
-// Built in parts, each a frame of its own under the loading overlay.
-void QorT22_EasterMeat::setupPlayArea() {
-    buildPart([this] {
-        setupDecorations();
-        createProgressBars(35, {{4, {256, 179}},
-                                {5, {283, 265}},
-                                {6, {312, 341}},
-                                {10, {525, 100}},
-                                {12, {660, 120}},
-                                {16, {790, 90}},
-                                {20, {955, 115}},
-                                {26, {36, 36}},
-                                {31, {1062, 40}}});
-        setupPastry();
-        setupJuice();
-    });
+std::vector<std::pair<int, Vec2>> QorT22_EasterMeat::barPositions() const {
+    return {{4, {256, 179}}, {5, {283, 265}},  {6, {312, 341}}, {10, {525, 100}}, {12, {660, 120}},
+            {16, {790, 90}}, {20, {955, 115}}, {26, {36, 36}},  {31, {1062, 40}}};
+}
+
+// The meat, churros and bread lines build in a frame of their own.
+void QorT22_EasterMeat::buildStations() {
+    setupPastry();
+    setupJuice();
     buildPart([this] {
         setupMeat();
         setupChurros();
         setupBread();
-        // Glasses serve their first full one, whichever is tapped.
-        setTapLists(milkshakeGlassList, {pastryTapList, meatTapList, churrosTapList, breadTapList});
         // The tray of the cream storages answers a tap with its squash only.
         setEffectOnlyTaps({creamStoragePlate});
-        buildTutorials();
     });
+}
+
+// Glasses serve their first full one, whichever is tapped.
+std::vector<MSSprite*> QorT22_EasterMeat::directServe() const {
+    return milkshakeMixer ? rowOf(milkshakeGlasses) : std::vector<MSSprite*>{};
+}
+
+std::vector<std::vector<MSSprite*>> QorT22_EasterMeat::tapOrder() const {
+    return {pastryTapList, meatTapList, churrosTapList, breadTapList};
 }
 
 // --- Pastry --------------------------------------------------------------------------
@@ -95,16 +116,8 @@ void QorT22_EasterMeat::setupPastry() {
     cornerLayer(pastryStorage, "QorT22_PastryStorage7.png", 14, kCutFace);
     cornerLayer(pastryStorage, "QorT22_PastryStorage8.png", 16, kKnife);
 
-    const Vec2 plateAt[3] = {Vec2(156, 187), Vec2(195, 261), Vec2(236, 327)};
-    for (int j = 0; j < 3; ++j) {
-        MSSprite* plate = stationSprite(playArea, "QorT22_PastryPlate1.png", plateAt[j], 8 - j, j,
-                                        28 + j, kPastryScales[j]);
-        for (int n = 2; n <= 7; ++n)
-            cornerLayer(plate, numbered("QorT22_PastryPlate", n), Vec2(0, 0), 1,
-                        n == 2 ? kSlice : kNests, false);
-        pastryPlates[j] = plate;
-    }
-    lockSlotsAbove(pastryPlates, cfg(), 9);
+    pastryPlates = spriteRow(kPastryRow, "QorT22_PastryPlate", kPastryLayers);
+    lockRow(kPastryRow, pastryPlates, cfg());
 
     nestStorage = stationSprite(playArea, "QorT22_PastryGems1.png", Vec2(200, 106), 9, 0, 27);
     nestStorage->setIsItemReady(true);
@@ -208,15 +221,8 @@ void QorT22_EasterMeat::setupJuice() {
                                        slot::kKeep, false);
         }
     }
-    const Vec2 glassAt[3] = {Vec2(1026, 217), Vec2(990, 281), Vec2(953, 338)};
-    for (int i = 0; i < 3; ++i) {
-        MSSprite* glass = stationSprite(playArea, "QorT22_MilkshakeGlass1.png", glassAt[i], 6 - i,
-                                        i, 32 + i, kGlassScales[i]);
-        cornerLayer(glass, "QorT22_MilkshakeGlass2.png", Vec2(0, 0), 1, kShake, false);
-        milkshakeGlasses[i] = glass;
-    }
-    lockSlotsAbove(milkshakeGlasses, cfg(), 3);
-    milkshakeGlassList = rowOf(milkshakeGlasses);
+    milkshakeGlasses = spriteRow(kGlassRow, "QorT22_MilkshakeGlass", kGlassLayers);
+    lockRow(kGlassRow, milkshakeGlasses, cfg());
 
     BatchMachine::Hooks hooks;
     hooks.onStart = [this](float t) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ms_sprite.h"
@@ -21,7 +23,6 @@ class QorT22_Cfg;
 // from a cream pan's storages and a red or blue egg.
 class QorT22_EasterMeat : public KitchenScene<QorT22_EasterMeat, QorT22_Cfg> {
 public:
-    void setupDecorations();
     void setupPastry();
     void setupJuice();
     void setupMeat();
@@ -29,7 +30,6 @@ public:
     void setupBread();
 
     // TruckLayer
-    void setupPlayArea() override;
     void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
@@ -59,13 +59,21 @@ public:
 private:
     friend class KitchenScene<QorT22_EasterMeat, QorT22_Cfg>;
     QorT22_EasterMeat() : KitchenScene(22, {.dustbinSound = "DUSTBIN THROW_COMMON.mp3"}) {}
+
+    // The framed set-up
+    std::span<const DecorRow> decorations() const override;
+    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
+    void buildStations() override;
+    std::vector<MSSprite*> directServe() const override;
+    std::vector<std::vector<MSSprite*>> tapOrder() const override;
+    void buildTutorials() override;
+
     void setupCreamAndEggs();
     void registerPastryStations();
     void registerJuiceStations();
     void registerMeatStations();
     void registerChurrosStations();
     void registerBreadStations();
-    void buildTutorials();
     void fillGlass(MSSprite* glass);
     void fillPastryPlate(MSSprite* plate);
     void fillChurrosPlate(MSSprite* plate);
@@ -115,6 +123,5 @@ private:
     Plating creamPlating;
 
     // Tap lists in hit-test order.
-    std::vector<MSSprite*> pastryTapList, milkshakeGlassList, meatTapList, churrosTapList,
-        breadTapList;
+    std::vector<MSSprite*> pastryTapList, meatTapList, churrosTapList, breadTapList;
 };

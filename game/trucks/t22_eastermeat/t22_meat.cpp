@@ -10,6 +10,7 @@
 #include "engine/random.h"
 #include "trucks/framework/clip.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/row_specs.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/t22_eastermeat/t22_cfg.h"
@@ -27,7 +28,22 @@ constexpr int kSmallBubbles = 1212, kBigBubbles = 1211;
 constexpr int kEndless = 7001;  // the action tag of a jitter or wobble
 const float kPanScales[3] = {1.0f, 0.9f, 0.8f};
 const float kMeatPlateScales[3] = {1.0f, 0.9f, 0.8f};
-const float kChurrosPlateScales[3] = {1.0f, 0.9f, 0.8f};
+constexpr float kChurrosPlateScales[3] = {1.0f, 0.9f, 0.8f};
+// The churros plates, front to back, slots numbered 0..2: the churros
+// pictures first and last, the pieces between.
+constexpr SpriteRowSpec kChurrosRow{
+    "QorT22_ChurrosPlate1.png",
+    {Vec2(615, 163), Vec2(610, 245), Vec2(605, 319)},
+    {kChurrosPlateScales[0], kChurrosPlateScales[1], kChurrosPlateScales[2]},
+    13,
+    {11, 10, 9},
+    16,
+    0};
+constexpr DishLayer kChurrosLayers[] = {
+    {2, kChurros, 1, {0.5f, 0.5f}},      {3, kChurrosPiece, 1, {0.5f, 0.5f}},
+    {4, kChurrosPiece, 1, {0.5f, 0.5f}}, {5, kChurrosPiece, 1, {0.5f, 0.5f}},
+    {6, kChurrosPiece, 1, {0.5f, 0.5f}}, {7, kChurrosPiece, 1, {0.5f, 0.5f}},
+    {8, kChurros, 1, {0.5f, 0.5f}}};
 
 // Every 0.08 s a glide of 0.08 s to a point within half a unit of `at`.
 void jitter(Node* n, const Vec2& at) {
@@ -274,16 +290,8 @@ void QorT22_EasterMeat::setupChurros() {
         }
     }
     if (cfg()->getItemDetails(16).level < 1) lockStation(churrosFryer);
-    const Vec2 plateAt[3] = {Vec2(615, 163), Vec2(610, 245), Vec2(605, 319)};
-    for (int i = 0; i < 3; ++i) {
-        MSSprite* plate = stationSprite(playArea, "QorT22_ChurrosPlate1.png", plateAt[i], 11 - i, i,
-                                        13 + i, kChurrosPlateScales[i]);
-        for (int n = 2; n <= 8; ++n)
-            cornerLayer(plate, numbered("QorT22_ChurrosPlate", n), Vec2(0, 0), 1,
-                        n == 2 || n == 8 ? kChurros : kChurrosPiece, false);
-        churrosPlates[i] = plate;
-    }
-    lockSlotsAbove(churrosPlates, cfg(), 16);
+    churrosPlates = spriteRow(kChurrosRow, "QorT22_ChurrosPlate", kChurrosLayers);
+    lockRow(kChurrosRow, churrosPlates, cfg());
     churrosTapList = {churrosFryer, churrosPlates[0], churrosPlates[1], churrosPlates[2]};
 
     BatchMachine::Hooks hooks;

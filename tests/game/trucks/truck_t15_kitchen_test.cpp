@@ -110,12 +110,34 @@ TEST_F(SausageKitchenTest, RedSauceComesFromTheBowlTheLemonOnlyAfterIt) {
     EXPECT_EQ(first->getActionStep(), 3);
 }
 
+// A cooking fills as many portions as the pot's level; the bowl's sound
+// says a portion went in, so a cooking into a full bowl is silent.
 TEST_F(SausageKitchenTest, ThePotFillsAsManyPortionsAsItsLevel) {
     setItemLevel(15, 3, 3);  // 3 s a cooking, three portions
     build();
+    auto addSounds = [this] {
+        int n = 0;
+        for (const std::string& r : sound().requests())
+            n += r.find("playEffect extra item add.mp3") != std::string::npos;
+        return n;
+    };
+    sound().clearRequests();
+    tap(kitchen->getSaucePot());
+    runFor(2.9f);
+    while (kitchen->getSauceStock().stocked() < 3) step(1);
+    // The portions grow in 0.05 s apart.
+    runFor(0.05f);
+    const std::vector<MSSprite*>& portions = kitchen->getSauceStock().getPlaces();
+    ASSERT_EQ(portions.size(), 3u);
+    EXPECT_GT(portions[0]->getScale(), 0.1f);
+    EXPECT_FLOAT_EQ(portions[2]->getScale(), 0.0f);
+    runFor(0.4f);
+    for (MSSprite* portion : portions) EXPECT_FLOAT_EQ(portion->getScale(), 1.0f);
+    EXPECT_EQ(addSounds(), 1);
     tap(kitchen->getSaucePot());
     runFor(3.1f);
     EXPECT_EQ(kitchen->getSauceStock().stocked(), 3);
+    EXPECT_EQ(addSounds(), 1) << "nothing went into the full bowl";
 }
 
 TEST_F(SausageKitchenTest, TheSaucesExcludeEachOtherAndCabbageNeedsOne) {
@@ -228,12 +250,53 @@ TEST_F(SausageKitchenTest, KoftaLandsOnItsPlaceAndItsPiecesEndThere) {
     }
 }
 
+// Frying kofta shakes about the middle of its tray, one unit up and right at
+// most, however often the pan has fried: a shake cut off half-way when the
+// kofta was plated does not move the next one.
+TEST_F(SausageKitchenTest, FryingKoftaShakesAboutTheTrayMiddleEveryTime) {
+    build();
+    MSSprite* pan = kitchen->getKoftaPan(0);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        tap(station(4));
+        for (int sample = 0; sample < 6; ++sample) {
+            runFor(1.03f);
+            for (int m = 0; m < 6; ++m) {
+                engine::Node* piece =
+                    pictureIn(pan, "QorT15_KoftaInPan_Raw" + std::to_string(m) + ".png");
+                ASSERT_NE(piece, nullptr);
+                const engine::Size tray = piece->getParent()->getContentSize();
+                const engine::Vec2 off =
+                    piece->getPosition() - engine::Vec2(tray.width / 2, tray.height / 2);
+                EXPECT_GE(off.x, -0.01f) << m;
+                EXPECT_LE(off.x, 1.01f) << m;
+                EXPECT_GE(off.y, -0.01f) << m;
+                EXPECT_LE(off.y, 1.01f) << m;
+            }
+        }
+        runFor(1.0f);
+        tap(pan);  // plated mid-shake
+        runFor(0.5f);
+        kitchen->resetItem(kitchen->getKoftaPlate(0), -1, -1);
+    }
+}
+
 TEST_F(SausageKitchenTest, BurntKoftaFliesOnItsTrayAndThePanEmpties) {
     build();
     tap(station(4));
     runFor(7.1f + 20.5f);
     MSSprite* pan = kitchen->getKoftaPan(0);
     ASSERT_TRUE(pan->getIsBurned());
+    // Burnt, each piece shows its burnt look alone.
+    for (int m = 0; m < 6; ++m) {
+        engine::Node* raw = pictureIn(pan, "QorT15_KoftaInPan_Raw" + std::to_string(m) + ".png");
+        engine::Node* burnt = pictureIn(pan, "QorT15_KoftaInPan_Burn" + std::to_string(m) + ".png");
+        ASSERT_NE(raw, nullptr);
+        ASSERT_NE(burnt, nullptr);
+        EXPECT_EQ(raw->getOpacity(), 0) << m;
+        EXPECT_TRUE(burnt->isVisible()) << m;
+        EXPECT_EQ(burnt->getOpacity(), 255) << m;
+    }
     tap(pan);
     EXPECT_TRUE(pan->getIsBurned()) << "a single tap keeps burnt kofta";
     doubleTap(pan);

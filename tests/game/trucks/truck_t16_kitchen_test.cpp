@@ -7,6 +7,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/boosters.h"
 #include "core/glv.h"
@@ -17,6 +18,7 @@
 #include "core/ui_keys.h"
 #include "engine/particle_system.h"
 #include "game/trucks/kitchen_fixture.h"
+#include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/t16_spiral/t16_kitchen_parts.h"
 #include "trucks/t16_spiral/t16_spiral.h"
@@ -57,6 +59,59 @@ protected:
 
     QorT16_Spiral* kitchen = nullptr;
 };
+
+// The oil rises over a frying confit, drawn over its raw and its fried look
+// alike, and sways with it; an emptied pan shows none.
+TEST_F(SpiralKitchenTest, TheOilRisesOverTheFryingConfitAndItsFriedLook) {
+    build();
+    MSSprite* pan = kitchen->getConfitPan(0);
+    tap(station(17));
+    runFor(3);
+    engine::Node* oil = nullptr;
+    engine::Node* raw = pan->getChildByTag(slot::kRaw);
+    engine::Node* fried = pan->getChildByTag(slot::kCooked);
+    for (engine::Node* c : pan->getChildren())
+        if (c->getDisplayFrameName() == "QorT16_ConfitInPan_Oilup.png") oil = c;
+    ASSERT_NE(oil, nullptr);
+    ASSERT_NE(raw, nullptr);
+    ASSERT_NE(fried, nullptr);
+    EXPECT_TRUE(oil->isVisible());
+    EXPECT_EQ(oil->getOpacity(), 255);
+    EXPECT_GT(oil->getLocalZOrder(), fried->getLocalZOrder());
+    EXPECT_GT(oil->getLocalZOrder(), raw->getLocalZOrder());
+    EXPECT_NEAR(oil->getPosition().x, raw->getPosition().x, 3.01f) << "it sways with the confit";
+    EXPECT_NEAR(oil->getPosition().y, raw->getPosition().y, 1.01f);
+    runFor(4.1f);
+    tap(pan);
+    runFor(0.5f);
+    EXPECT_FALSE(oil->isVisible());
+}
+
+// Fried spirals drop onto the plate from 40 above, 0.05 s apart, and the
+// heap under them shows 0.25 s in; the spirals count, the heap only shows.
+TEST_F(SpiralKitchenTest, SpiralsDropOntoThePlateOneAfterAnotherOverTheirHeap) {
+    build();
+    tap(station(8));
+    runFor(7.1f);
+    tap(kitchen->getStove(0));
+    MSSprite* plate = kitchen->getFriesPlate(0);
+    std::vector<MSSprite*> fries;
+    for (engine::Node* c : plate->getChildren())
+        if (c->getTag() == t16parts::kFries) fries.push_back(static_cast<MSSprite*>(c));
+    ASSERT_EQ(fries.size(), 7u);
+    runFor(0.12f);
+    EXPECT_FALSE(fries[0]->isVisible()) << "the heap waits";
+    EXPECT_TRUE(fries[1]->isVisible());
+    EXPECT_TRUE(fries[2]->isVisible());
+    EXPECT_FALSE(fries[6]->isVisible()) << "the last spiral starts 0.25 s in";
+    runFor(0.3f);
+    for (std::size_t k = 0; k < fries.size(); ++k) {
+        EXPECT_TRUE(fries[k]->isVisible()) << k;
+        EXPECT_EQ(fries[k]->getPosition(), centreOf(plate)) << k;
+        EXPECT_EQ(fries[k]->getActionStep(), k == 0 ? 0 : 1) << k;
+    }
+    EXPECT_EQ(plate->getReceipe(), 506);
+}
 
 TEST_F(SpiralKitchenTest, ConfitIsADishOnceItsRiceFromTheCookersCountIsOn) {
     setItemLevel(16, 11, 2);  // 4 s a cooking, two portions

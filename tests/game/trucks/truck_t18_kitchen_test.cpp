@@ -150,7 +150,9 @@ TEST_F(ValentineKitchenTest, TheShakerRestsAtHomeAfterAPour) {
 }
 
 // A topping taken makes its storage's pieces hop, but for the pictures that
-// stay put: the cherry box's picture 8, the ice-cream bowl's 6 and 7.
+// stay put: the cherry box's picture 8, the ice-cream bowl's 6 and 7, and
+// the sweet boxes' fronts (the biscuits' and the chocolate's 6, the
+// marshmallows' 6 and 7).
 TEST_F(ValentineKitchenTest, AToppingsStillPicturesStayPutWhileTheRestHop) {
     build();
     cookOntoPlate(4, kitchen->getPan(0));
@@ -159,7 +161,8 @@ TEST_F(ValentineKitchenTest, AToppingsStillPicturesStayPutWhileTheRestHop) {
         int storage;
         std::vector<int> still;  // picture numbers; the children are pictures 2, 3, ...
     };
-    for (const Case& c : {Case{6, {8}}, Case{16, {6, 7}}}) {
+    for (const Case& c :
+         {Case{6, {8}}, Case{16, {6, 7}}, Case{26, {6}}, Case{27, {6, 7}}, Case{28, {6}}}) {
         SCOPED_TRACE(c.storage);
         MSSprite* storage = station(c.storage);
         tap(storage);
