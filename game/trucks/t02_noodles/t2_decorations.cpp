@@ -1,5 +1,8 @@
-// The noodles kitchen's corner decoration: a pumpkin stack whose top pumpkin
-// blinks, whose second part dims and whose parts squash and hop now and then.
+// The noodles kitchen's scenery: its backgrounds and a corner decoration, a
+// pumpkin stack whose top pumpkin blinks, whose second part dims and whose
+// parts squash and hop now and then.
+#include <string_view>
+
 #include "engine/actions_interval.h"
 #include "engine/random.h"
 #include "trucks/framework/decorations.h"
@@ -9,8 +12,8 @@ using namespace engine;
 
 namespace {
 
-constexpr int kBase = 1;
-constexpr int kPartOne = 2, kPartThree = 4;
+constexpr int kBase = 4;
+constexpr int kPartOne = 5, kPartThree = 7;
 
 // The blink over the third part: in and out, to an opacity drawn once.
 void blinkToDrawn(Node* n) {
@@ -32,6 +35,9 @@ constexpr DecorAnchor kFoot = anchor(0.5f, 0);
 // clang-format off
 // picture, parent, position, z, anchor, flip, idle look
 constexpr DecorRow kDecorations[] = {
+    {"T2_MainBg.png", kOnScene, {568, 320}, 0},
+    {"T2_BGBase1.png", kOnPlayArea, {568, 320}, 3},
+    {"T2_BGBase2.png", kOnPlayArea, {568, 320}, 4},
     {"T2_BaseDecorPart5.png", kOnPlayArea, {-118, 371}, 4},
     {"T2_BaseDecorPart0.png", kOnPlayArea, {3, 227}, 4},
     {"T2_BaseDecorPart1.png", onRow(kBase), {113, 195}, 1, kFoot},
@@ -44,8 +50,14 @@ constexpr DecorRow kDecorations[] = {
 
 }  // namespace
 
-void T2_Noodles::buildDecoration() {
-    const std::vector<Node*> placed = placeDecorations(this, playArea, kDecorations);
+static_assert(std::string_view(kDecorations[kBase].picture) == "T2_BaseDecorPart0.png");
+static_assert(std::string_view(kDecorations[kPartOne].picture) == "T2_BaseDecorPart1.png");
+static_assert(std::string_view(kDecorations[kPartThree].picture) == "T2_BaseDecorPart3.png");
+
+std::span<const DecorRow> T2_Noodles::decorations() const { return kDecorations; }
+
+// The stack's parts 1 to 4 take idle rounds from 15 s in, once a second.
+void T2_Noodles::decorationsPlaced(const std::vector<Node*>& placed) {
     for (int i = 1; i <= 4; ++i) decorParts[i] = placed[kPartOne + i - 1];
     schedule([this](float) { BaseDecorIdleAnim(); }, 1.0f, kRepeatForever, 15.0f,
              "BaseDecorIdleAnim");

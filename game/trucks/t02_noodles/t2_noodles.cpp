@@ -11,7 +11,6 @@
 #include "engine/actions_ease.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
-#include "engine/staged_build.h"
 #include "level/pa_top_panel.h"
 #include "trucks/framework/cook_rules.h"
 #include "trucks/framework/kitchen_parts.h"
@@ -49,33 +48,23 @@ std::vector<std::string> T2_Noodles::truckSounds() const {
 
 void T2_Noodles::preload() { preloadSound(truckSounds()); }
 
-// Built in parts, each a frame of its own under the loading overlay.
-void T2_Noodles::setupPlayArea() {
-    buildPart([this] {
-        baseZ = 4;
-        createTPSprite(this, "T2_MainBg.png", Vec2(568, 320), 0);
-        createTPSprite(playArea, "T2_BGBase1.png", Vec2(568, 320), 3);
-        createTPSprite(playArea, "T2_BGBase2.png", Vec2(568, 320), 4);
-        buildDecoration();
-        createProgressBars(33, {{4, {56, 252}},
-                                {5, {94, 326}},
-                                {6, {139, 390}},
-                                {10, {240, 90}},
-                                {17, {532, 156}},
-                                {18, {537, 253}},
-                                {19, {539, 340}},
-                                {27, {985, 264}},
-                                {28, {965, 169}},
-                                {29, {944, 77}}});
-    });
-    buildPart([this] {
-        setUpDrink();
-        setUpApple();
-        setupNoodles();
-        setUpBread();
-        setTapLists(drinkPlates, {applePlates, noodlePlates, breadPlates});
-        buildTutorials();
-    });
+std::vector<std::pair<int, Vec2>> T2_Noodles::barPositions() const {
+    return {{4, {56, 252}},   {5, {94, 326}},   {6, {139, 390}},  {10, {240, 90}},
+            {17, {532, 156}}, {18, {537, 253}}, {19, {539, 340}}, {27, {985, 264}},
+            {28, {965, 169}}, {29, {944, 77}}};
+}
+
+void T2_Noodles::buildStations() {
+    setUpDrink();
+    setUpApple();
+    setupNoodles();
+    setUpBread();
+}
+
+std::vector<MSSprite*> T2_Noodles::directServe() const { return drinkPlates; }
+
+std::vector<std::vector<MSSprite*>> T2_Noodles::tapOrder() const {
+    return {applePlates, noodlePlates, breadPlates};
 }
 
 // --- Drinks --------------------------------------------------------------------

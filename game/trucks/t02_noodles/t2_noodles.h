@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <span>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ms_sprite.h"
@@ -32,7 +35,6 @@ public:
     void jumpEffectItemT2(MSSprite* item, float step) { jumpEffectItem(item, step); }
 
     // TruckLayer
-    void setupPlayArea() override;
     void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
     MSSprite* tapEffectTarget(MSSprite* tapped) override;
@@ -58,13 +60,21 @@ public:
 private:
     friend class KitchenScene<T2_Noodles, T2_Cfg>;
     T2_Noodles() : KitchenScene(2) {}
-    void buildTutorials();
+
+    // The framed set-up
+    std::span<const DecorRow> decorations() const override;
+    void decorationsPlaced(const std::vector<engine::Node*>& placed) override;
+    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
+    void buildStations() override;
+    std::vector<MSSprite*> directServe() const override;
+    std::vector<std::vector<MSSprite*>> tapOrder() const override;
+    void buildTutorials() override;
+
+    void BaseDecorIdleAnim();
     void registerDrinkStations();
     void registerAppleStations();
     void registerNoodleStations();
     void registerBreadStations();
-    void buildDecoration();
-    void BaseDecorIdleAnim();
     void addSauceLook(MSSprite* plate);
     void addEggLook(MSSprite* plate);
     void addGravyLook(MSSprite* plate);

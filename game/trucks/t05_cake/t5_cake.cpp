@@ -12,7 +12,6 @@
 #include "engine/actions_interval.h"
 #include "engine/random.h"
 #include "engine/skeleton.h"
-#include "engine/staged_build.h"
 #include "trucks/framework/clip.h"
 #include "trucks/framework/cook_rules.h"
 #include "trucks/framework/cook_timeline.h"
@@ -104,35 +103,25 @@ std::vector<std::string> T5_Cake::truckSounds() const {
             "popcorn machine_truck 5.mp3"};
 }
 
-// Built in parts, each a frame of its own under the loading overlay.
-void T5_Cake::setupPlayArea() {
-    buildPart([this] {
-        createTPSprite(this, "T5_MainBG.png", Vec2(568, 520), 0);
-        const Vec2 base[4] = {Vec2(568, 235), Vec2(569, 146), Vec2(153, 198), Vec2(479, 239)};
-        const int baseZ[4] = {1, 4, 5, 6};
-        for (int k = 0; k < 4; ++k)
-            createTPSprite(playArea, numbered("T5_BasePart", k), base[k], baseZ[k]);
-        setupDecorations();
-    });
-    buildPart([this] {
-        createProgressBars(25, {{5, {226, 240}},
-                                {6, {156, 200}},
-                                {7, {90, 165}},
-                                {8, {239, 117}},
-                                {13, {1089, 189}},
-                                {14, {909, 189}},
-                                {15, {1089, 310}},
-                                {16, {908, 310}}});
-    });
-    buildPart([this] {
-        setupMonsterDrink();
-        setupPopCorn();
-        setupCake();
-        std::vector<MSSprite*> buckets;
-        if (rawPopcorn) buckets.assign(popcornBuckets.begin(), popcornBuckets.end());
-        setServeRows({drinkTapSprites, buckets}, {{rawPopcorn}, cakeTapSprites});
-        buildTutorials();
-    });
+std::vector<std::pair<int, Vec2>> T5_Cake::barPositions() const {
+    return {{5, {226, 240}},   {6, {156, 200}},  {7, {90, 165}},    {8, {239, 117}},
+            {13, {1089, 189}}, {14, {909, 189}}, {15, {1089, 310}}, {16, {908, 310}}};
+}
+
+void T5_Cake::buildStations() {
+    setupMonsterDrink();
+    setupPopCorn();
+    setupCake();
+}
+
+std::vector<std::vector<MSSprite*>> T5_Cake::serveRows() const {
+    std::vector<MSSprite*> buckets;
+    if (rawPopcorn) buckets.assign(popcornBuckets.begin(), popcornBuckets.end());
+    return {drinkTapSprites, buckets};
+}
+
+std::vector<std::vector<MSSprite*>> T5_Cake::tapOrder() const {
+    return {{rawPopcorn}, cakeTapSprites};
 }
 
 // --- Monster drink ---------------------------------------------------------------

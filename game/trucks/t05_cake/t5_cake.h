@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ms_sprite.h"
@@ -22,12 +24,10 @@ public:
     void setupMonsterDrink();
     void setupPopCorn();
     void setupCake();
-    void setupDecorations();
     // Pours into every glass that can take a drink.
     void DrinkAction();
 
     // TruckLayer
-    void setupPlayArea() override;
     void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
@@ -51,7 +51,15 @@ public:
 private:
     friend class KitchenScene<T5_Cake, T5_Cfg>;
     T5_Cake() : KitchenScene(5) {}
-    void buildTutorials();
+
+    // The framed set-up
+    std::span<const DecorRow> decorations() const override;
+    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
+    void buildStations() override;
+    std::vector<std::vector<MSSprite*>> serveRows() const override;
+    std::vector<std::vector<MSSprite*>> tapOrder() const override;
+    void buildTutorials() override;
+
     void registerDrinkStations();
     void registerPopcornStations();
     void registerCakeStations();

@@ -1,4 +1,4 @@
-// The haunted scenery of the cake kitchen: swaying webs with their spiders,
+// The haunted scenery of the cake kitchen: its backgrounds, swaying webs with their spiders,
 // two trees (one with a face that looks around), a skull with a candle, a
 // waving cloth and a ghost whose glows twinkle. Random lengths are drawn
 // once, as each piece is built.
@@ -59,7 +59,8 @@ void twinkle(Node* glow) {
                          FadeIn::create(between(0.2, 0.3)), DelayTime::create(between(0.5, 0.8)))));
 }
 
-constexpr int kWebA = 0, kWebB = 3, kTree = 6, kSkull = 8, kCandle = 9, kGhost = 16;
+// Five rows of backgrounds come first.
+constexpr int kWebA = 5, kWebB = 8, kTree = 11, kSkull = 13, kCandle = 14, kGhost = 21;
 constexpr DecorParent kPlay = kOnPlayArea;
 constexpr DecorParent kOnGhost = onRow(kGhost);
 constexpr const char* kGlow = "T5_BooGlow.png";
@@ -67,6 +68,11 @@ constexpr const char* kGlow = "T5_BooGlow.png";
 // clang-format off
 // picture, parent, position, z, anchor, flip, idle, scale, rotation
 constexpr DecorRow kDecorations[] = {
+    {"T5_MainBG.png", kOnScene, {568, 520}, 0},
+    {"T5_BasePart0.png", kPlay, {568, 235}, 1},
+    {"T5_BasePart1.png", kPlay, {569, 146}, 4},
+    {"T5_BasePart2.png", kPlay, {153, 198}, 5},
+    {"T5_BasePart3.png", kPlay, {479, 239}, 6},
     {"T5_DecoSWeb0.png", kPlay, {1035, 777}, 1, anchor(0.5f, 1), Flip::None, swingWeb, 0.64f},
     {"T5_DecoSWeb1.png", onRow(kWebA), {0, 0}, -1, corner(0.5f, 0.18f), Flip::None, swingThread},
     {"Spider.skel", onRow(kWebA + 1), {54, 43}, 1, kCentred, Flip::None, loopSkeleton, 0.6f, 100},
@@ -104,6 +110,7 @@ constexpr DecorRow kDecorations[] = {
     {kGlow, kOnGhost, {336, 348}, 1, kCentred, Flip::None, twinkle},
 };
 // clang-format on
+static_assert(std::string_view(kDecorations[kWebA].picture) == "T5_DecoSWeb0.png");
 static_assert(std::string_view(kDecorations[kWebB].picture) == "T5_DecoSWeb0.png");
 static_assert(std::string_view(kDecorations[kTree].picture) == "Tree3.skel");
 static_assert(std::string_view(kDecorations[kSkull].picture) == "T5_DecoSkull0.png");
@@ -112,4 +119,4 @@ static_assert(std::string_view(kDecorations[kGhost].picture) == "T5_Boo.png");
 
 }  // namespace
 
-void T5_Cake::setupDecorations() { placeDecorations(this, playArea, kDecorations); }
+std::span<const DecorRow> T5_Cake::decorations() const { return kDecorations; }
