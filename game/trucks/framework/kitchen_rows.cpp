@@ -58,7 +58,7 @@ void hopOnPart(MSSprite* dish, int part, float step, float grow, float height) {
 
 // Built in parts, each a frame of its own under the loading overlay.
 void TruckLayer::setupPlayArea() {
-    buildPart([this] { placeDecorations(this, playArea, decorations()); });
+    buildPart([this] { decorationsPlaced(placeDecorations(this, playArea, decorations())); });
     auto bars = [this] { createProgressBars(36, barPositions()); };
     if (!params.barsWithStations) buildPart(bars);
     // A kitchen's stations may build in parts of their own: the serve rows
@@ -77,8 +77,9 @@ std::array<MSSprite*, 3> TruckLayer::spriteRow(const SpriteRowSpec& spec, const 
                                                std::span<const DishLayer> layers) {
     std::array<MSSprite*, 3> row{};
     for (int k = 0; k < 3; ++k) {
-        MSSprite* s = stationSprite(playArea, spec.picture, spec.at[k], spec.z[k], k + 1,
-                                    spec.firstIdentity + k, spec.scale[k]);
+        MSSprite* s = stationSprite(playArea, spec.picture, spec.at[k], spec.z[k],
+                                    spec.firstSlot + k, spec.firstIdentity + k, spec.scale[k]);
+        s->setAnchorPoint(spec.anchor);
         for (const DishLayer& l : layers)
             cornerLayer(s, numbered(layerStem, l.picture), Vec2(0, 0), l.z, l.tag,
                         l.tag == slot::kKeep, l.anchor);

@@ -11,14 +11,17 @@
 // A row of three station sprites as a kitchen's table writes it: the
 // picture, where each stands and its scale, the identity of the first (the
 // others follow), each one's z and the upgrade item whose count opens them.
-// The sprites carry the slot numbers 1..3.
+// The sprites carry the slot numbers firstSlot, firstSlot + 1, ... (1..3
+// by default) and stand on their `anchor`.
 struct SpriteRowSpec {
     const char* picture;
     std::array<engine::Vec2, 3> at;
     std::array<float, 3> scale;
     int firstIdentity;
     std::array<int, 3> z;
-    int item;  // -1: every slot stays open
+    int item;           // -1: every slot stays open
+    int firstSlot = 1;  // the slot number the first sprite carries
+    engine::Vec2 anchor = {0.5f, 0.5f};
 };
 
 // A picture a dish is drawn with: stem<picture>.png placed by its lower-left

@@ -149,10 +149,13 @@ std::vector<MSSprite*> childrenTagged(Node* parent, int tag) {
     return out;
 }
 
-void squash(Node* n, float s) {
-    n->runAction(Sequence::create(ScaleTo::create(0.1f, 0.8f * s, 1.2f * s),
-                                  ScaleTo::create(0.1f, 1.2f * s, 0.8f * s),
-                                  ScaleTo::create(0.1f, s, s)));
+void squash(Node* n, float s, float wait) {
+    std::vector<FiniteTimeAction*> steps;
+    if (wait > 0) steps.push_back(DelayTime::create(wait));
+    steps.push_back(ScaleTo::create(0.1f, 0.8f * s, 1.2f * s));
+    steps.push_back(ScaleTo::create(0.1f, 1.2f * s, 0.8f * s));
+    steps.push_back(ScaleTo::create(0.1f, s, s));
+    n->runAction(Sequence::create(steps));
 }
 
 void partArrives(MSSprite* part, float delay, bool plain) {

@@ -29,6 +29,10 @@ void swingThrough(Node* node, const std::vector<TurnTo>& turns, float delay) {
     node->runAction(Sequence::create(steps));
 }
 
+void landingSwing(Node* part, float a, float delay) {
+    swingThrough(part, {{-a, 0.07f}, {0, 0.03f}, {a, 0.02f}, {0, 0.02f, 0.06f}}, delay);
+}
+
 StorageHop restartHop(float stagger, float time, float height) {
     return {.stagger = stagger,
             .time = time,

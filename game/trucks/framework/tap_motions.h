@@ -15,6 +15,9 @@ struct TurnTo {
 };
 // Swings the node through the turns, one after another, `delay` from now.
 void swingThrough(engine::Node* node, const std::vector<TurnTo>& turns, float delay = 0);
+// A part that lands swinging, `delay` from now: to -a in 0.07 s, back in
+// 0.03 s, to a in 0.02 s, a pause of 0.06 s, upright in 0.02 s.
+void landingSwing(engine::Node* part, float a, float delay = 0);
 
 // How a storage's pieces hop when a tap takes from it. The default is the
 // family's plain hop: the storage swells to 1.05 and back (0.1 s each) while

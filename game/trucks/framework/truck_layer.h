@@ -247,6 +247,10 @@ protected:
 
     // --- What a kitchen of the framed set-up gives ----------------------------
     virtual std::span<const DecorRow> decorations() const { return {}; }
+    // What the kitchen does with its scenery once placed, in the same frame:
+    // the nodes of the decoration rows, in table order (a row it keeps, a
+    // particle system over the scenery).
+    virtual void decorationsPlaced(const std::vector<engine::Node*>& /*placed*/) {}
     // Progress bars by station identity (the others stay off screen).
     virtual std::vector<std::pair<int, engine::Vec2>> barPositions() const { return {}; }
     // Its station set-ups in its order; each registers its stations.

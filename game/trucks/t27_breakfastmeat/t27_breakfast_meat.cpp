@@ -30,12 +30,6 @@ const Vec2 kGlassAt[3] = {Vec2(105, 195), Vec2(151, 274), Vec2(190, 342)};
 const Vec2 kGlassBaseAt[3] = {Vec2(112, 188), Vec2(157, 266), Vec2(195, 336)};
 const float kGlassScale[3] = {1.0f, 0.84f, 0.76f};
 
-// A squash and stretch about a rest scale, 0.1 s each, after `wait`.
-Action* pop(float wait, float s) {
-    return Sequence::create(DelayTime::create(wait), ScaleTo::create(0.1f, 0.8f * s, 1.2f * s),
-                            ScaleTo::create(0.1f, 1.2f * s, 0.8f * s), ScaleTo::create(0.1f, s));
-}
-
 }  // namespace
 
 std::vector<std::string> QorT27_BreakfastMeat::truckSounds() const {
@@ -47,30 +41,29 @@ std::vector<std::string> QorT27_BreakfastMeat::truckSounds() const {
             "pick 2_common.mp3",     "DUSTBIN THROW_COMMON.mp3"};
 }
 
-// Built in parts, each a frame of its own under the loading overlay.
-void QorT27_BreakfastMeat::setupPlayArea() {
-    buildPart([this] {
-        cacheBubbleSplash(this);
-        setupDecorations();
-        createProgressBars(32, {{5, {128, 229}},
-                                {6, {169, 295}},
-                                {7, {204, 357}},
-                                {17, {298, 218}},
-                                {18, {323, 285}},
-                                {19, {342, 344}},
-                                {26, {844, 187}},
-                                {27, {825, 265}},
-                                {28, {806, 335}}});
-        setupSmoothie();
-    });
+std::vector<std::pair<int, Vec2>> QorT27_BreakfastMeat::barPositions() const {
+    return {{5, {128, 229}},  {6, {169, 295}},  {7, {204, 357}},
+            {17, {298, 218}}, {18, {323, 285}}, {19, {342, 344}},
+            {26, {844, 187}}, {27, {825, 265}}, {28, {806, 335}}};
+}
+
+// The smoothie first; the cookers and the combo plate in a frame of their own.
+void QorT27_BreakfastMeat::buildStations() {
+    // The frying pans' bubbles play from the kitchen's cache.
+    cacheBubbleSplash(this);
+    setupSmoothie();
     buildPart([this] {
         setupMeat();
         setupWaffle();
         setupCupCake();
-        // A tap on any glass serves the first full one.
-        setTapLists(rowOf(smoothieGlasses), {meatTapList, waffleTapList, cupCakeTapList});
-        buildTutorials();
     });
+}
+
+// A tap on any glass serves the first full one.
+std::vector<MSSprite*> QorT27_BreakfastMeat::directServe() const { return rowOf(smoothieGlasses); }
+
+std::vector<std::vector<MSSprite*>> QorT27_BreakfastMeat::tapOrder() const {
+    return {meatTapList, waffleTapList, cupCakeTapList};
 }
 
 // --- Smoothie ------------------------------------------------------------------------
@@ -192,8 +185,8 @@ void QorT27_BreakfastMeat::fillGlass(MSSprite* glass) {
         fill->setOpacity(255);
     }
     glass->setScale(0);
-    smoothieGlassBases[i]->runAction(pop(0.1f * i, kGlassScale[i]));
-    glass->runAction(pop(0.1f * i, kGlassScale[i]));
+    squash(smoothieGlassBases[i], kGlassScale[i], 0.1f * i);
+    squash(glass, kGlassScale[i], 0.1f * i);
     updateRecipe(glass);
 }
 
@@ -201,10 +194,10 @@ void QorT27_BreakfastMeat::fillGlass(MSSprite* glass) {
 
 void QorT27_BreakfastMeat::setupCupCake() {
     if (!owned(510)) return;
-    cupCakeStorage = storageSprite(playArea, cfg(), "QorT27_CupCake", 6, Vec2(1002, 89), 11, 8, 11);
+    cupCakeStorage = storageOf(cfg(), "QorT27_CupCake", 6, Vec2(1002, 89), 11, 8, 11, {}, 1);
     waffleBiscuitStorage =
-        storageSprite(playArea, cfg(), "QorT27_WaffleBiscuit", 6, Vec2(931, 197), 10, 9, 12);
-    chipsStorage = storageSprite(playArea, cfg(), "QorT27_Chips", 16, Vec2(1029, 205), 10, 10, 15);
+        storageOf(cfg(), "QorT27_WaffleBiscuit", 6, Vec2(931, 197), 10, 9, 12, {}, 1);
+    chipsStorage = storageOf(cfg(), "QorT27_Chips", 16, Vec2(1029, 205), 10, 10, 15, {}, 1);
     comboPlate = stationSprite(playArea, "QorT27_ComboPlate1.png", Vec2(926, 318), 9, 0, 11);
     for (int k = 2; k <= 11; ++k) {
         const int tag = k == 2 ? kCupCake : k <= 7 ? kBiscuit : kChips;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ms_sprite.h"
@@ -20,7 +22,6 @@ class QorT27_Cfg;
 class QorT27_BreakfastMeat : public KitchenScene<QorT27_BreakfastMeat, QorT27_Cfg> {
 public:
     // TruckLayer
-    void setupPlayArea() override;
     void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
@@ -41,12 +42,19 @@ public:
 private:
     friend class KitchenScene<QorT27_BreakfastMeat, QorT27_Cfg>;
     QorT27_BreakfastMeat() : KitchenScene(27, {.dustbinSound = "DUSTBIN THROW_COMMON.mp3"}) {}
-    void setupDecorations();
+
+    // The framed set-up
+    std::span<const DecorRow> decorations() const override;
+    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
+    void buildStations() override;
+    std::vector<MSSprite*> directServe() const override;
+    std::vector<std::vector<MSSprite*>> tapOrder() const override;
+    void buildTutorials() override;
+
     void setupSmoothie();
     void setupMeat();
     void setupWaffle();
     void setupCupCake();
-    void buildTutorials();
     // One mixer run: the mixer shakes, its stream pours and its jug fills
     // while every free glass fills over `t`.
     void mixerLook(float t);

@@ -21,4 +21,4 @@ constexpr DecorRow kDecorations[] = {
 
 }  // namespace
 
-void QorT27_BreakfastMeat::setupDecorations() { placeDecorations(this, playArea, kDecorations); }
+std::span<const DecorRow> QorT27_BreakfastMeat::decorations() const { return kDecorations; }

@@ -59,13 +59,6 @@ void dropIn(Node* part, float height, float wait = 0) {
         Spawn::create(ScaleTo::create(0.08f, 1.0f), JumpBy::create(0.2f, Vec2(0, 0), height, 1))));
 }
 
-// A part swings as it lands: to -a, back, to a, a pause, back upright.
-void wobble(Node* part, float a) {
-    part->runAction(Sequence::create(RotateTo::create(0.07f, -a), RotateTo::create(0.03f, 0),
-                                     RotateTo::create(0.02f, a), DelayTime::create(0.06f),
-                                     RotateTo::create(0.02f, 0)));
-}
-
 // Each piece of the tag drops in `height` high after its wait (the first at
 // `first`, each next `step` later), pivoting on `anchor` and swinging by
 // `angle` as it starts (0: no swing).
@@ -77,7 +70,7 @@ void dropInAll(MSSprite* plate, int tag, float height, float step, Vec2 anchor =
         piece->setAnchorPoint(anchor);
         piece->setPosition(Vec2(0, 0));
         dropIn(piece, height, wait);
-        if (angle != 0) wobble(piece, angle);
+        if (angle != 0) landingSwing(piece, angle);
         wait += step;
     }
 }
@@ -117,12 +110,11 @@ void QorT27_BreakfastMeat::setupMeat() {
     }
     lockSlotsAbove(meatPans, cfg(), 2);
     lockSlotsAbove(meatPlates, cfg(), 0);
-    rawMeatStorage = storageSprite(playArea, cfg(), "QorT27_MeatRaw", 8, Vec2(181, 67), 10, 12, -1);
-    mustardDip = storageSprite(playArea, cfg(), "QorT27_MistardDip", 3, Vec2(298, 61), 9, 16, 16);
-    cabbageStorage = storageSprite(playArea, cfg(), "QorT27_Cabbage", 5, Vec2(410, 68), 10, 13, 8);
-    frenchFriesStorage =
-        storageSprite(playArea, cfg(), "QorT27_FrechFries", 9, Vec2(371, 189), 8, 14, 9);
-    cheeseStorage = storageSprite(playArea, cfg(), "QorT27_Cheese", 11, Vec2(401, 302), 8, 15, 14);
+    rawMeatStorage = storageOf(cfg(), "QorT27_MeatRaw", 8, Vec2(181, 67), 10, 12, -1, {}, 1);
+    mustardDip = storageOf(cfg(), "QorT27_MistardDip", 3, Vec2(298, 61), 9, 16, 16, {}, 1);
+    cabbageStorage = storageOf(cfg(), "QorT27_Cabbage", 5, Vec2(410, 68), 10, 13, 8, {}, 1);
+    frenchFriesStorage = storageOf(cfg(), "QorT27_FrechFries", 9, Vec2(371, 189), 8, 14, 9, {}, 1);
+    cheeseStorage = storageOf(cfg(), "QorT27_Cheese", 11, Vec2(401, 302), 8, 15, 14, {}, 1);
     meatTapList = {mustardDip,         meatPans[0],    meatPans[1],   meatPans[2],
                    frenchFriesStorage, cheeseStorage,  meatPlates[0], meatPlates[1],
                    meatPlates[2],      cabbageStorage, rawMeatStorage};
@@ -251,8 +243,7 @@ void QorT27_BreakfastMeat::setupWaffle() {
     lockSlotsAbove(waffleMachines, cfg(), 5);
     lockSlotsAbove(wafflePlates, cfg(), 4);
 
-    waffleRawStorage =
-        storageSprite(playArea, cfg(), "QorT27_WaffleRaw", 7, Vec2(832, 73), 13, 23, -1);
+    waffleRawStorage = storageOf(cfg(), "QorT27_WaffleRaw", 7, Vec2(832, 73), 13, 23, -1, {}, 1);
     // Its layers 2..7: picture 5 is the spoon, 6 and 7 the eggs, each
     // turning or growing about its own point.
     int layer = 2;
@@ -282,8 +273,7 @@ void QorT27_BreakfastMeat::setupWaffle() {
     cornerLayer(iceCreamStorage, "QorT27_IceCream7.png", 1, slot::kKeep, Vec2(0.55f, 0.33f))
         ->setName("IceBall");
     if (cfg()->getItemDetails(10).level < 1) lockStation(iceCreamStorage);
-    strawberryStorage =
-        storageSprite(playArea, cfg(), "QorT27_Strawberry", 11, Vec2(685, 67), 9, 25, 13);
+    strawberryStorage = storageOf(cfg(), "QorT27_Strawberry", 11, Vec2(685, 67), 9, 25, 13, {}, 1);
     // Strawberries 3 to 8 and 11 are the ones that hop when some are taken.
     hopping(strawberryStorage, {3, 4, 5, 6, 7, 8, 11});
     waffleTapList = {waffleRawStorage,      waffleMachineSlots[0], waffleMachineSlots[1],

@@ -27,27 +27,48 @@ using namespace t29parts;
 
 namespace {
 
-constexpr int kMixerLid = 1208;    // the mixer's top, which rocks while it works
-constexpr int kOpenLook = 1021;    // the griller open, while it rests
-constexpr int kClosedLook = 1022;  // and closed, while it toasts
-constexpr int kVibration = 353;    // the action tag of the griller's shaking
-const Vec2 kGlassAt[3] = {Vec2(135, 229), Vec2(205, 241), Vec2(258, 284)};
-const float kSandwichPlateScale[3] = {1.0f, 0.9f, 0.8f};
-
-// A squash and stretch about a rest scale, 0.1 s each, after `wait`.
-Action* pulse(float wait, float s) {
-    return Sequence::create(DelayTime::create(wait), ScaleTo::create(0.1f, 0.8f * s, 1.2f * s),
-                            ScaleTo::create(0.1f, 1.2f * s, 0.8f * s), ScaleTo::create(0.1f, s));
-}
+constexpr int kMixerLid = 1208;      // the mixer's top, which rocks while it works
+constexpr int kOpenLook = 1021;      // the griller open, while it rests
+constexpr int kClosedLook = 1022;    // and closed, while it toasts
+constexpr int kVibration = 353;      // the action tag of the griller's shaking
+constexpr Vec2 kMiddle{0.5f, 0.5f};  // where a layer of a glass or a plate turns and scales
+// The glasses stand on their foot and carry the slot numbers 0..2: the juice,
+// the garnish's three pieces, the glass's rim.
+const SpriteRowSpec kGlasses{"QorT29_JuiceGlass1.png",
+                             {Vec2(135, 229), Vec2(205, 241), Vec2(258, 284)},
+                             {1.0f, 1.0f, 1.0f},
+                             5,
+                             {6, 5, 4},
+                             3,
+                             0,
+                             {0.5f, 0}};
+constexpr DishLayer kGlassLayers[] = {{2, kJuice, 1, kMiddle},
+                                      {3, kGarnish, 1, kMiddle},
+                                      {4, kGarnish, 1, kMiddle},
+                                      {5, kGarnish, 1, kMiddle},
+                                      {6, slot::kKeep, 1, kMiddle}};
+// The sandwich plates carry the slot numbers 0..2: the crumbs, the bread's
+// two slices, the apple, the sauce.
+const SpriteRowSpec kSandwichPlates{"QorT29_SandwichPlate1.png",
+                                    {Vec2(380, 152), Vec2(396, 240), Vec2(411, 323)},
+                                    {1.0f, 0.9f, 0.8f},
+                                    11,
+                                    {11, 10, 9},
+                                    6,
+                                    0};
+constexpr DishLayer kSandwichLayers[] = {{2, kCrumbs, 1, kMiddle},
+                                         {3, kBread, 1, kMiddle},
+                                         {4, kBread, 1, kMiddle},
+                                         {5, kApple, 1, kMiddle},
+                                         {6, kSauce, 1, kMiddle}};
 
 // The child layers of a station's picture stem<2>..stem<last>, each placed
 // by its corner over the picture and tagged as `tagOf` says (kKeep: shown).
 template <class TagOf>
 void layersOf(MSSprite* parent, const char* stem, int last, TagOf tagOf) {
-    for (int k = 2; k <= last; ++k) {
-        const int tag = tagOf(k);
-        cornerLayer(parent, numbered(stem, k), Vec2(0, 0), 1, tag, tag == slot::kKeep);
-    }
+    int k = 2;
+    for (MSSprite* layer : stackLayers(parent, stem, 2, last))
+        if (const int tag = tagOf(k++); tag != slot::kKeep) tagged(layer, tag);
 }
 
 }  // namespace
@@ -62,33 +83,30 @@ std::vector<std::string> QorT29_CheeseBurger::truckSounds() const {
             "DUSTBIN THROW_COMMON.mp3"};
 }
 
-// Built in parts, each a frame of its own under the loading overlay.
-void QorT29_CheeseBurger::setupPlayArea() {
-    buildPart([this] {
-        cacheBubbleSplash(this);
-        setupDecorations();
-    });
-    buildPart([this] {
-        createProgressBars(33, {{5, {124, 288}},
-                                {6, {214, 300}},
-                                {7, {286, 334}},
-                                {8, {80, 60}},
-                                {18, {762, 164}},
-                                {19, {740, 258}},
-                                {20, {721, 332}},
-                                {27, {1082, 194}},
-                                {28, {1071, 110}},
-                                {29, {1055, 30}}});
-        setupJuice();
-        setupSandwich();
-    });
+std::vector<std::pair<int, Vec2>> QorT29_CheeseBurger::barPositions() const {
+    return {{5, {124, 288}},   {6, {214, 300}},  {7, {286, 334}},  {8, {80, 60}},
+            {18, {762, 164}},  {19, {740, 258}}, {20, {721, 332}}, {27, {1082, 194}},
+            {28, {1071, 110}}, {29, {1055, 30}}};
+}
+
+// The juice and the sandwich first; the burger and the cupcake in a frame
+// of their own.
+void QorT29_CheeseBurger::buildStations() {
+    // The frying pans' bubbles play from the kitchen's cache.
+    cacheBubbleSplash(this);
+    setupJuice();
+    setupSandwich();
     buildPart([this] {
         setupBurger();
         setupCupCake();
-        // A tap on any glass serves the first full one.
-        setTapLists(rowOf(juiceGlasses), {sandwichTapList, burgerTapList, cupCakeTapList});
-        buildTutorials();
     });
+}
+
+// A tap on any glass serves the first full one.
+std::vector<MSSprite*> QorT29_CheeseBurger::directServe() const { return rowOf(juiceGlasses); }
+
+std::vector<std::vector<MSSprite*>> QorT29_CheeseBurger::tapOrder() const {
+    return {sandwichTapList, burgerTapList, cupCakeTapList};
 }
 
 // --- Juice -----------------------------------------------------------------------------
@@ -103,16 +121,8 @@ void QorT29_CheeseBurger::setupJuice() {
             cornerLayer(juiceMixer, numbered("QorT29_JuiceMixture", k), Vec2(0, 0), 1, tag, true);
         if (k == 5) part->setAnchorPoint(Vec2(0.43f, 0.88f));
     }
-    for (int i = 0; i < 3; ++i) {
-        MSSprite* glass =
-            stationSprite(playArea, "QorT29_JuiceGlass1.png", kGlassAt[i], 6 - i, i, 5 + i);
-        glass->setAnchorPoint(Vec2(0.5f, 0));
-        layersOf(glass, "QorT29_JuiceGlass", 6, [](int k) {
-            return k == 2 ? kJuice : k <= 5 ? kGarnish : slot::kKeep;
-        });
-        juiceGlasses[i] = glass;
-    }
-    lockSlotsAbove(juiceGlasses, cfg(), 3);
+    juiceGlasses = spriteRow(kGlasses, "QorT29_JuiceGlass", kGlassLayers);
+    lockRow(kGlasses, juiceGlasses, cfg());
 
     // Each glass fills on its own timer; the mixer works while any fills.
     GlassLine::Hooks hooks;
@@ -216,18 +226,10 @@ void QorT29_CheeseBurger::setupSandwich() {
         if (slice < 3) raw->setAnchorPoint(sliceAnchors[slice++]);
     emitter(griller, "QorT29_GrillerSmoke.plist", Vec2(110, 80), 1, 1, slot::kSteam, false);
     if (cfg()->getItemDetails(6).level < 1) lockStation(griller);
-    const Vec2 plateAt[3] = {Vec2(380, 152), Vec2(396, 240), Vec2(411, 323)};
-    for (int i = 0; i < 3; ++i) {
-        MSSprite* plate = stationSprite(playArea, "QorT29_SandwichPlate1.png", plateAt[i], 11 - i,
-                                        i, 11 + i, kSandwichPlateScale[i]);
-        layersOf(plate, "QorT29_SandwichPlate", 6, [](int k) {
-            return k == 2 ? kCrumbs : k <= 4 ? kBread : k == 5 ? kApple : kSauce;
-        });
-        sandwichPlates[i] = plate;
-    }
-    lockSlotsAbove(sandwichPlates, cfg(), 6);
-    appleStorage = storageSprite(playArea, cfg(), "QorT29_Apple", 6, Vec2(230, 169), 12, 9, 11);
-    sauceStorage = storageSprite(playArea, cfg(), "QorT29_Sauce", 5, Vec2(120, 170), 11, 10, 14);
+    sandwichPlates = spriteRow(kSandwichPlates, "QorT29_SandwichPlate", kSandwichLayers);
+    lockRow(kSandwichPlates, sandwichPlates, cfg());
+    appleStorage = storageOf(cfg(), "QorT29_Apple", 6, Vec2(230, 169), 12, 9, 11, {}, 1);
+    sauceStorage = storageOf(cfg(), "QorT29_Sauce", 5, Vec2(120, 170), 11, 10, 14, {}, 1);
     hopping(appleStorage, {3, 4, 5});
     hopping(sauceStorage, {2, 4, 5});
     sandwichTapList = {griller,           sandwichPlates[0], sandwichPlates[1],
@@ -299,7 +301,7 @@ void QorT29_CheeseBurger::setupSandwich() {
              enterPart(plate, kSauce,
                        {.grow = 0.08f, .eased = false, .jumpTime = 0.2f, .jumpHeight = 10});
              for (MSSprite* sauce : childrenTagged(plate, kSauce))
-                 wobble(sauce, 20, 0.1f * float(plate->getIndex()));
+                 landingSwing(sauce, 20, 0.1f * float(plate->getIndex()));
          }}));
     stations.add(soundOnReset(dishRow(this, rowOf(sandwichPlates), 6, true, "pick 1_common.mp3",
                                       kSandwichRules, {{kBread, 7}, {kApple, 11}, {kSauce, 14}})));
@@ -314,7 +316,7 @@ void QorT29_CheeseBurger::toast(MSSprite* g) {
 void QorT29_CheeseBurger::breadOnPlate(MSSprite* plate) {
     const int i = plate->getIndex();
     plate->setActionStep(1);
-    plate->runAction(pulse(0, kSandwichPlateScale[i]));
+    squash(plate, kSandwichPlates.scale[i]);
     float e = 0;
     for (MSSprite* bread : childrenTagged(plate, kBread)) {
         restartLayer(bread, Vec2(0, 0), 255);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ms_sprite.h"
@@ -20,7 +22,6 @@ class QorT29_Cfg;
 class QorT29_CheeseBurger : public KitchenScene<QorT29_CheeseBurger, QorT29_Cfg> {
 public:
     // TruckLayer
-    void setupPlayArea() override;
     void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
@@ -42,12 +43,20 @@ public:
 private:
     friend class KitchenScene<QorT29_CheeseBurger, QorT29_Cfg>;
     QorT29_CheeseBurger() : KitchenScene(29, {.dustbinSound = "DUSTBIN THROW_COMMON.mp3"}) {}
-    void setupDecorations();
+
+    // The framed set-up
+    std::span<const DecorRow> decorations() const override;
+    void decorationsPlaced(const std::vector<engine::Node*>& placed) override;
+    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
+    void buildStations() override;
+    std::vector<MSSprite*> directServe() const override;
+    std::vector<std::vector<MSSprite*>> tapOrder() const override;
+    void buildTutorials() override;
+
     void setupJuice();
     void setupSandwich();
     void setupBurger();
     void setupCupCake();
-    void buildTutorials();
     void mixerLook(float t);
     void juiceFull(MSSprite* glass);
     // A tap on the griller: it toasts for every free sandwich plate.

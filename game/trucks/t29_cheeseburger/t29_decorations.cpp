@@ -98,8 +98,11 @@ static_assert(std::string_view(kDecorations[kFirstLock].picture) == "QorT29_Oven
 
 }  // namespace
 
-void QorT29_CheeseBurger::setupDecorations() {
-    const std::vector<Node*> placed = placeDecorations(this, playArea, kDecorations);
+std::span<const DecorRow> QorT29_CheeseBurger::decorations() const { return kDecorations; }
+
+// The oven locks wait hidden for the cupcake station; music notes rise from
+// the disk player.
+void QorT29_CheeseBurger::decorationsPlaced(const std::vector<Node*>& placed) {
     for (int k = 0; k < 3; ++k) {
         ovenLocks[k] = dynamic_cast<MSSprite*>(placed[std::size_t(kFirstLock + k)]);
         ovenLocks[k]->setVisible(false);

@@ -73,9 +73,4 @@ inline StorageHop jumpersHop(float height) {
 inline const std::vector<TurnTo> kTopSwing = {
     {-50, 0.07f}, {0, 0.03f}, {20, 0.01f}, {0, 0.02f, 0.07f}};
 
-// A part that lands swinging after `wait`: to -a, back, to a, a pause, upright.
-inline void wobble(engine::Node* part, float a, float wait = 0) {
-    swingThrough(part, {{-a, 0.07f}, {0, 0.03f}, {a, 0.02f}, {0, 0.02f, 0.06f}}, wait);
-}
-
 }  // namespace t29parts

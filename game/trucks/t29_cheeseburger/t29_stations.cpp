@@ -88,7 +88,7 @@ void cheeseOn(MSSprite* plate) {
     for (MSSprite* cheese : childrenTagged(plate, kCheese)) {
         popIn(cheese, at, 35);
         cheese->setActionStep(cheese->getActionStep() + 1);
-        wobble(cheese, 30);
+        landingSwing(cheese, 30);
     }
 }
 
@@ -176,11 +176,10 @@ void QorT29_CheeseBurger::setupBurger() {
     }
     lockSlotsAbove(burgerPans, cfg(), 1);
     lockSlotsAbove(burgerPlates, cfg(), 0);
-    pattyStorage = storageSprite(playArea, cfg(), "QorT29_BurgerRaw", 8, Vec2(690, 31), 2, 14, 2);
-    cabbageStorage =
-        storageSprite(playArea, cfg(), "QorT29_BurgerCabbage", 6, Vec2(570, 49), 14, 15, 9);
-    cheeseStorage = storageSprite(playArea, cfg(), "QorT29_Cheese", 7, Vec2(452, 43), 15, 16, 12);
-    tomatoStorage = storageSprite(playArea, cfg(), "QorT29_Tomato", 7, Vec2(321, 49), 16, 17, 15);
+    pattyStorage = storageOf(cfg(), "QorT29_BurgerRaw", 8, Vec2(690, 31), 2, 14, 2, {}, 1);
+    cabbageStorage = storageOf(cfg(), "QorT29_BurgerCabbage", 6, Vec2(570, 49), 14, 15, 9, {}, 1);
+    cheeseStorage = storageOf(cfg(), "QorT29_Cheese", 7, Vec2(452, 43), 15, 16, 12, {}, 1);
+    tomatoStorage = storageOf(cfg(), "QorT29_Tomato", 7, Vec2(321, 49), 16, 17, 15, {}, 1);
     hopping(pattyStorage, {3, 4, 6});
     hopping(cabbageStorage, {3, 5});
     hopping(cheeseStorage, {4, 5, 6, 7});
@@ -314,11 +313,10 @@ void QorT29_CheeseBurger::setupCupCake() {
     lockSlotsAbove(ovens, cfg(), 5);
     lockSlotsAbove(cupCakePlates, cfg(), 16);
     for (int k = 0; k < 3; ++k) ovenLocks[k]->setVisible(ovens[k]->getOpacity() != 255);
-    batterStorage = storageSprite(playArea, cfg(), "QorT29_CupCakeRaw", 7, Vec2(826, 59), 1, 24, 8);
+    batterStorage = storageOf(cfg(), "QorT29_CupCakeRaw", 7, Vec2(826, 59), 1, 24, 8, {}, 1);
     smoothieCreamStorage =
-        storageSprite(playArea, cfg(), "QorT29_SmoothieCream", 4, Vec2(961, 345), 11, 26, 13);
-    scaryPasteStorage =
-        storageSprite(playArea, cfg(), "QorT29_ScaryPaste", 2, Vec2(985, 277), 11, 25, 10);
+        storageOf(cfg(), "QorT29_SmoothieCream", 4, Vec2(961, 345), 11, 26, 13, {}, 1);
+    scaryPasteStorage = storageOf(cfg(), "QorT29_ScaryPaste", 2, Vec2(985, 277), 11, 25, 10, {}, 1);
     hopping(batterStorage, {3, 5, 6, 7});
     hopping(smoothieCreamStorage);
     hopping(scaryPasteStorage);

@@ -30,6 +30,13 @@ constexpr DecorRow kDecorations[] = {
 };
 
 const Vec2 kJugAt(170, 356);
+const SpriteRowSpec kGlasses{"QorT30_MocktailGlass0.png",
+                             {Vec2(119, 208), Vec2(85, 260), Vec2(160, 264)},
+                             {1.0f, 0.95f, 0.9f},
+                             25,
+                             {5, 4, 3},
+                             3};
+constexpr DishLayer kGlassLayers[] = {{1, kMocktail}};
 // The jug's pouring swing.
 const std::vector<Vec2> kPourPath = {{188, 373}, {180, 375}, {175, 378}, {163, 384}, {155, 390},
                                      {147, 401}, {151, 412}, {163, 419}, {172, 421}, {179, 419},
@@ -46,33 +53,27 @@ std::vector<std::string> QorT30_Bento::truckSounds() const {
             "oven run_truck 2.mp3", "bbq_truck 3.mp3"};
 }
 
-void QorT30_Bento::setupDecorations() { placeDecorations(this, playArea, kDecorations); }
+std::span<const DecorRow> QorT30_Bento::decorations() const { return kDecorations; }
 
-// Built in parts, each a frame of its own under the loading overlay.
-void QorT30_Bento::setupPlayArea() {
-    buildPart([this] {
-        setupDecorations();
-        createProgressBars(34, {{8, {626, 92}},
-                                {9, {530, 90}},
-                                {10, {421, 83}},
-                                {11, {578, 179}},
-                                {12, {610, 255}},
-                                {13, {484, 251}},
-                                {20, {960, 91}},
-                                {24, {131, 380}},
-                                {28, {156, 83}}});
-    });
-    buildPart([this] {
-        setupMocktail();
-        setupCupcake();
-    });
+std::vector<std::pair<int, Vec2>> QorT30_Bento::barPositions() const {
+    return {{8, {626, 92}},   {9, {530, 90}},  {10, {421, 83}},  {11, {578, 179}}, {12, {610, 255}},
+            {13, {484, 251}}, {20, {960, 91}}, {24, {131, 380}}, {28, {156, 83}}};
+}
+
+// The mocktail and the cupcake first; the bento and the salmon in a frame
+// of their own.
+void QorT30_Bento::buildStations() {
+    setupMocktail();
+    setupCupcake();
     buildPart([this] {
         setupBento();
         setupSF();
-        // A tap on any glass serves the first filled one.
-        setTapLists(glassTapList, {cupcakeTapList, bentoTapList, salmonTapList});
-        buildTutorials();
     });
+}
+
+// A tap on any glass serves the first filled one (directServe).
+std::vector<std::vector<MSSprite*>> QorT30_Bento::tapOrder() const {
+    return {cupcakeTapList, bentoTapList, salmonTapList};
 }
 
 // --- Mocktail ------------------------------------------------------------------------
@@ -102,16 +103,8 @@ void QorT30_Bento::setupMocktail() {
                                           Vec2(99, 40), 1, 1, slot::kKeepShown, true))
         bubbles->setPositionType(ParticleSystem::PositionType::GROUPED);
 
-    const Vec2 glassAt[3] = {Vec2(119, 208), Vec2(85, 260), Vec2(160, 264)};
-    const float glassScale[3] = {1.0f, 0.95f, 0.9f};
-    for (int j = 0; j < 3; ++j) {
-        MSSprite* glass = stationSprite(playArea, "QorT30_MocktailGlass0.png", glassAt[j], 5 - j,
-                                        j + 1, 25 + j, glassScale[j]);
-        cornerLayer(glass, "QorT30_MocktailGlass1.png", Vec2(0, 0), 0, kMocktail, false,
-                    Vec2(0.5f, 0));
-        glasses[j] = glass;
-    }
-    lockSlotsAbove(glasses, cfg(), 3);
+    glasses = spriteRow(kGlasses, "QorT30_MocktailGlass", kGlassLayers);
+    lockRow(kGlasses, glasses, cfg());
     glassTapList = rowOf(glasses);
 
     BatchMachine::Hooks hooks;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ms_sprite.h"
@@ -25,16 +27,10 @@ class ParticleSystem;
 // sprites carry the slot numbers 1..3.
 class QorT30_Bento : public KitchenScene<QorT30_Bento, QorT30_Cfg> {
 public:
-    void setupDecorations();
-    void setupMocktail();
-    void setupCupcake();
-    void setupBento();
-    void setupSF();
     // One pour while a glass is empty and the jug idle.
     void mocktailProcess();
 
     // TruckLayer
-    void setupPlayArea() override;
     void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
@@ -67,7 +63,19 @@ public:
 private:
     friend class KitchenScene<QorT30_Bento, QorT30_Cfg>;
     QorT30_Bento() : KitchenScene(30) {}
-    void buildTutorials();
+
+    // The framed set-up
+    std::span<const DecorRow> decorations() const override;
+    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
+    void buildStations() override;
+    std::vector<MSSprite*> directServe() const override { return glassTapList; }
+    std::vector<std::vector<MSSprite*>> tapOrder() const override;
+    void buildTutorials() override;
+
+    void setupMocktail();
+    void setupCupcake();
+    void setupBento();
+    void setupSF();
     void pour(float t);
     void fillGlass(MSSprite* glass);
     void bake(float t);

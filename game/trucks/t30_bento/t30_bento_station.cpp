@@ -40,34 +40,36 @@ void stop(ParticleSystem* p) {
 // The pieces of a basket's food, and each piece's looks by tag.
 std::vector<MSSprite*> piecesOf(MSSprite* itemBack) { return childrenTagged(itemBack, slot::kRaw); }
 
+// The plates: their rim over the food, then the cabbage, the egg, the
+// tiki's two pieces and the rice under it.
+const SpriteRowSpec kBentoPlates{"QorT30_BentoPlate0.png",
+                                 {Vec2(390, 185), Vec2(386, 287), Vec2(494, 335)},
+                                 {1.0f, 0.9f, 0.8f},
+                                 14,
+                                 {5, 4, 3},
+                                 5};
+constexpr DishLayer kBentoPlateLayers[] = {{1, slot::kKeep, 3, {0.5f, 0.5f}},
+                                           {2, kCabbage},
+                                           {3, kEgg},
+                                           {4, kTiki},
+                                           {5, kTiki},
+                                           {6, kRice}};
+
 }  // namespace
 
 void QorT30_Bento::setupBento() {
     if (!owned(501)) return;
-    bentoRawStorage =
-        storageSprite(playArea, cfg(), "QorT30_BentoRaw", 5, Vec2(779, 48), 3, 4, -1, 0);
+    bentoRawStorage = storageOf(cfg(), "QorT30_BentoRaw", 5, Vec2(779, 48), 3, 4, -1);
     setupRiceCooker();
     // Its pieces all stand at one depth, in their order: lifting the first
     // above the others would reorder the children its tap's jump counts by
     // place.
-    cabbageStorage =
-        storageSprite(playArea, cfg(), "QorT30_BentoCabbage", 3, Vec2(694, 269), 4, 6, 4, 0);
-    eggStorage = storageSprite(playArea, cfg(), "QorT30_BentoEgg", 5, Vec2(616, 332), 3, 7, 14, 0);
+    cabbageStorage = storageOf(cfg(), "QorT30_BentoCabbage", 3, Vec2(694, 269), 4, 6, 4);
+    eggStorage = storageOf(cfg(), "QorT30_BentoEgg", 5, Vec2(616, 332), 3, 7, 14);
     setupFryer();
 
-    const Vec2 plateAt[3] = {Vec2(390, 185), Vec2(386, 287), Vec2(494, 335)};
-    const float plateScale[3] = {1.0f, 0.9f, 0.8f};
-    const int layerTags[5] = {kCabbage, kEgg, kTiki, kTiki, kRice};
-    for (int j = 0; j < 3; ++j) {
-        MSSprite* plate = stationSprite(playArea, "QorT30_BentoPlate0.png", plateAt[j], 5 - j,
-                                        j + 1, 14 + j, plateScale[j]);
-        cornerLayer(plate, "QorT30_BentoPlate1.png", 3, slot::kKeep);
-        for (int n = 2; n <= 6; ++n)
-            cornerLayer(plate, numbered("QorT30_BentoPlate", n), Vec2(0, 0), 0, layerTags[n - 2],
-                        false, Vec2(0.5f, 0));
-        bentoPlates[j] = plate;
-    }
-    lockSlotsAbove(bentoPlates, cfg(), 5);
+    bentoPlates = spriteRow(kBentoPlates, "QorT30_BentoPlate", kBentoPlateLayers);
+    lockRow(kBentoPlates, bentoPlates, cfg());
     bentoTapList = {bentoRawStorage, baskets[0],     baskets[1],    baskets[2],  riceStorage,
                     cabbageStorage,  eggStorage,     ricePots[0],   ricePots[1], ricePots[2],
                     bentoPlates[0],  bentoPlates[1], bentoPlates[2]};
@@ -200,8 +202,7 @@ void QorT30_Bento::fry(MSSprite* basket, float t) {
 void QorT30_Bento::setupRiceCooker() {
     // Its pieces all stand at one depth, in their order, so its third piece
     // (the one a tap squashes) stays the third.
-    riceStorage =
-        storageSprite(playArea, cfg(), "QorT30_BentoRice", 4, Vec2(701, 172), 5, 5, 12, 0);
+    riceStorage = storageOf(cfg(), "QorT30_BentoRice", 4, Vec2(701, 172), 5, 5, 12);
     riceCookerBody = createTPSprite(playArea, "QorT30_BentoRiceCooker0.png", Vec2(550, 207), 4);
     layerOn(riceCookerBody, "QorT30_BentoRiceCooker1.png", 0, slot::kKeep);
     layerOn(riceCookerBody, "QorT30_BentoRiceCooker2.png", 3, slot::kKeep);

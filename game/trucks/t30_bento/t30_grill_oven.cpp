@@ -9,6 +9,7 @@
 #include "engine/actions_interval.h"
 #include "engine/particle_system.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
@@ -24,16 +25,34 @@ namespace {
 
 constexpr int kFishPulse = 112;  // the action tag of the fish's endless pulse
 
-// For ever: down to opacity 150 in 0.3 s and back up.
-void glowLoop(Node* n) {
-    n->runAction(RepeatForever::create(
-        Sequence::create(FadeTo::create(0.3f, 150), FadeTo::create(0.3f, 255))));
-}
+// The grill's and the oven's glow, for ever: down to opacity 150 in 0.3 s and back up.
+void glowLoop(Node* n) { fadeLoop(n, 0.3f, 150, 0.3f, 255); }
 
 MSSprite* fishOn(MSSprite* grill) {
     const std::vector<MSSprite*> fish = childrenTagged(grill, slot::kRaw);
     return fish.empty() ? nullptr : fish.front();
 }
+
+// The salmon plates: the green sauce, the pineapple's two pieces and the
+// salmon's five.
+const SpriteRowSpec kSalmonPlates{"QorT30_SFPlate0.png",
+                                  {Vec2(872, 170), Vec2(841, 255), Vec2(810, 333)},
+                                  {1.0f, 0.9f, 0.8f},
+                                  21,
+                                  {5, 4, 3},
+                                  7};
+constexpr DishLayer kSalmonPlateLayers[] = {{1, kGreenSauce}, {2, kPineapple}, {3, kPineapple},
+                                            {4, kSalmon},     {5, kSalmon},    {6, kSalmon},
+                                            {7, kSalmon},     {8, kSalmon}};
+// The cupcake plates: the cupcake, its cream and the topping's four pieces.
+const SpriteRowSpec kCupcakePlates{"QorT30_CupcakePlate0.png",
+                                   {Vec2(233, 168), Vec2(265, 255), Vec2(298, 331)},
+                                   {1.0f, 0.9f, 0.8f},
+                                   31,
+                                   {5, 4, 3},
+                                   13};
+constexpr DishLayer kCupcakePlateLayers[] = {{1, kCupcake},    {2, kCream},      {3, kDecoration},
+                                             {4, kDecoration}, {5, kDecoration}, {6, kDecoration}};
 
 }  // namespace
 
@@ -41,12 +60,9 @@ MSSprite* fishOn(MSSprite* grill) {
 
 void QorT30_Bento::setupSF() {
     if (!owned(509)) return;
-    salmonRawStorage =
-        storageSprite(playArea, cfg(), "QorT30_SFRaw", 4, Vec2(1065, 60), 3, 17, -1, 0);
-    greenSauceStorage =
-        storageSprite(playArea, cfg(), "QorT30_SFGSauce", 2, Vec2(957, 301), 3, 19, 10, 0);
-    pineappleStorage =
-        storageSprite(playArea, cfg(), "QorT30_SFPineapple", 6, Vec2(1012, 185), 3, 18, 9, 0);
+    salmonRawStorage = storageOf(cfg(), "QorT30_SFRaw", 4, Vec2(1065, 60), 3, 17, -1);
+    greenSauceStorage = storageOf(cfg(), "QorT30_SFGSauce", 2, Vec2(957, 301), 3, 19, 10);
+    pineappleStorage = storageOf(cfg(), "QorT30_SFPineapple", 6, Vec2(1012, 185), 3, 18, 9);
 
     MSSprite* body = createTPSprite(playArea, "QorT30_SFGrill0.png", Vec2(988, 3), 2);
     layerOn(body, "QorT30_SFGrill1.png", 2, slot::kKeep);
@@ -65,20 +81,8 @@ void QorT30_Bento::setupSF() {
     emitter(salmonGrill, SteamPlistData, smokeAt, 1, 1, slot::kSteam, false);
     emitter(salmonGrill, BurnPlistData, smokeAt, 1, 1, slot::kSmoke, false);
 
-    const Vec2 plateAt[3] = {Vec2(872, 170), Vec2(841, 255), Vec2(810, 333)};
-    const float plateScale[3] = {1.0f, 0.9f, 0.8f};
-    for (int j = 0; j < 3; ++j) {
-        MSSprite* plate = stationSprite(playArea, "QorT30_SFPlate0.png", plateAt[j], 5 - j, j + 1,
-                                        21 + j, plateScale[j]);
-        for (int n = 1; n <= 8; ++n)
-            cornerLayer(plate, numbered("QorT30_SFPlate", n), Vec2(0, 0), 0,
-                        n == 1   ? kGreenSauce
-                        : n <= 3 ? kPineapple
-                                 : kSalmon,
-                        false, Vec2(0.5f, 0));
-        salmonPlates[j] = plate;
-    }
-    lockSlotsAbove(salmonPlates, cfg(), 7);
+    salmonPlates = spriteRow(kSalmonPlates, "QorT30_SFPlate", kSalmonPlateLayers);
+    lockRow(kSalmonPlates, salmonPlates, cfg());
     salmonTapList = {salmonRawStorage, pineappleStorage, greenSauceStorage, salmonGrill,
                      salmonPlates[0],  salmonPlates[1],  salmonPlates[2]};
 
@@ -193,24 +197,10 @@ void QorT30_Bento::setupCupcake() {
     const Size oven = cupcakeOven->getContentSize();
     setHitRect(cupcakeOven, Rect(0.05f * oven.width, 0, 0.8f * oven.width, 0.6f * oven.height));
 
-    creamStorage =
-        storageSprite(playArea, cfg(), "QorT30_CupcakeCream", 3, Vec2(238, 47), 4, 29, 11, 0);
-    toppingStorage =
-        storageSprite(playArea, cfg(), "QorT30_CupcakeDTopping", 3, Vec2(347, 36), 4, 30, 15, 0);
-    const Vec2 plateAt[3] = {Vec2(233, 168), Vec2(265, 255), Vec2(298, 331)};
-    const float plateScale[3] = {1.0f, 0.9f, 0.8f};
-    for (int j = 0; j < 3; ++j) {
-        MSSprite* plate = stationSprite(playArea, "QorT30_CupcakePlate0.png", plateAt[j], 5 - j,
-                                        j + 1, 31 + j, plateScale[j]);
-        for (int n = 1; n <= 6; ++n)
-            cornerLayer(plate, numbered("QorT30_CupcakePlate", n), Vec2(0, 0), 0,
-                        n == 1   ? kCupcake
-                        : n == 2 ? kCream
-                                 : kDecoration,
-                        false, Vec2(0.5f, 0));
-        cupcakePlates[j] = plate;
-    }
-    lockSlotsAbove(cupcakePlates, cfg(), 13);
+    creamStorage = storageOf(cfg(), "QorT30_CupcakeCream", 3, Vec2(238, 47), 4, 29, 11);
+    toppingStorage = storageOf(cfg(), "QorT30_CupcakeDTopping", 3, Vec2(347, 36), 4, 30, 15);
+    cupcakePlates = spriteRow(kCupcakePlates, "QorT30_CupcakePlate", kCupcakePlateLayers);
+    lockRow(kCupcakePlates, cupcakePlates, cfg());
     cupcakeTapList = {cupcakeOven,      creamStorage,     toppingStorage,
                       cupcakePlates[0], cupcakePlates[1], cupcakePlates[2]};
 

@@ -1,6 +1,7 @@
 // The framed set-up the last trucks use, on a small fixture kitchen: the play area
-// built in the frame's order from the kitchen's tables, rows of three sprites
-// from a table row with their layers and locks, parts that pop onto a dish,
+// built in the frame's order from the kitchen's tables, the placed scenery
+// handed back to the kitchen, rows of three sprites from a table row with
+// their slot numbers, anchor, layers and locks, parts that pop onto a dish,
 // cooked food popped onto the first empty dish, a machine started from a
 // storage whose batch fills a stock, several rows served directly, storages
 // drawn from their first picture, the kitchen's own dustbin point and the
@@ -46,6 +47,16 @@ const SpriteRowSpec kPlateRow{
     {1.0f, 0.9f, 0.8f}, 21,
     {4, 3, 2},          kPlates};
 constexpr DishLayer kPlateLayers[] = {{1, slot::kKeep}, {2, kFood}, {3, kFood}, {4, kTopping}};
+// A row whose slots count from 0 and that stands on its foot.
+const SpriteRowSpec kBowlRow{
+    "Bowl.png",
+    {engine::Vec2(100, 200), engine::Vec2(200, 200), engine::Vec2(300, 200)},
+    {1.0f, 1.0f, 1.0f},
+    41,
+    {1, 1, 1},
+    -1,
+    0,
+    {0.5f, 0}};
 constexpr DecorRow kDecorations[] = {{"Back.png", kOnPlayArea, {568, 320}, 1}};
 
 class FramedFixture : public KitchenScene<FramedFixture> {
@@ -64,6 +75,10 @@ public:
         calls.push_back("decorations");
         return kDecorations;
     }
+    void decorationsPlaced(const std::vector<engine::Node*>& placed) override {
+        calls.push_back("placed " + std::to_string(placed.size()));
+        scenery = placed;
+    }
     std::vector<std::pair<int, engine::Vec2>> barPositions() const override {
         calls.push_back("bars");
         return {{5, {40, 60}}};
@@ -71,6 +86,7 @@ public:
     void buildStations() override {
         calls.push_back("stations");
         plates = spriteRow(kPlateRow, "Plate", kPlateLayers);
+        bowls = spriteRow(kBowlRow);
         grill = stationSprite(playArea, "Grill.png", engine::Vec2(100, 300), 1, 1, 5);
         plating = popOnto(plates, kFood, 0.1f);
         stations.add(Station{StationRole::Cooker, {grill}, -1});
@@ -116,7 +132,8 @@ public:
     }
 
     mutable std::vector<std::string> calls;
-    std::array<MSSprite*, 3> plates{};
+    std::vector<engine::Node*> scenery;
+    std::array<MSSprite*, 3> plates{}, bowls{};
     MSSprite* grill = nullptr;
     Plating plating;
     MSSprite* flour = nullptr;
@@ -167,8 +184,12 @@ protected:
 };
 
 TEST_F(FramedSetUpTest, ThePlayAreaIsBuiltInTheFramesOrder) {
-    EXPECT_EQ(kitchen->calls, (std::vector<std::string>{"decorations", "bars", "stations", "taps",
-                                                        "lessons after the stations"}));
+    EXPECT_EQ(kitchen->calls,
+              (std::vector<std::string>{"decorations", "placed 1", "bars", "stations", "taps",
+                                        "lessons after the stations"}));
+    ASSERT_EQ(kitchen->scenery.size(), 1u);
+    EXPECT_EQ(kitchen->scenery[0]->getParent(), kitchen->getPlayArea())
+        << "the kitchen is handed the scenery it placed";
     ASSERT_NE(kitchen->getProgressBar(5), nullptr);
     EXPECT_EQ(kitchen->getProgressBar(5)->getPosition(), engine::Vec2(40, 60));
     const auto& lists = kitchen->getTapLists();
@@ -184,8 +205,8 @@ TEST_F(FramedSetUpTest, EachPartIsAFrameOfItsOwnAndTheBarsMayJoinTheStations) {
         std::vector<std::string> frames;
     };
     const Case cases[] = {
-        {false, {"decorations", "bars", "stations", "taps, lessons after the stations"}},
-        {true, {"decorations", "bars, stations", "taps, lessons after the stations"}},
+        {false, {"decorations, placed 1", "bars", "stations", "taps, lessons after the stations"}},
+        {true, {"decorations, placed 1", "bars, stations", "taps, lessons after the stations"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.barsWithStations ? "bars with the stations" : "bars on their own");
@@ -224,6 +245,22 @@ TEST_F(FramedSetUpTest, ARowStandsFromItsTableAndLocksAboveTheItemsCount) {
     EXPECT_EQ(kitchen->plates[1]->getOpacity(), 255);
     EXPECT_EQ(kitchen->plates[2]->getOpacity(), 254) << "two plates open at level 1";
     EXPECT_FALSE(kitchen->plates[2]->isVisible());
+}
+
+TEST_F(FramedSetUpTest, ARowsSlotNumbersAndAnchorComeFromItsTable) {
+    struct Case {
+        const char* row;
+        const std::array<MSSprite*, 3>& sprites;
+        int firstSlot;
+        engine::Vec2 anchor;
+    };
+    const Case cases[] = {{"the family's row", kitchen->plates, 1, {0.5f, 0.5f}},
+                          {"a row counting from 0 on its foot", kitchen->bowls, 0, {0.5f, 0}}};
+    for (const Case& c : cases)
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(c.sprites[k]->getIndex(), c.firstSlot + k) << c.row << ", sprite " << k;
+            EXPECT_EQ(c.sprites[k]->getAnchorPoint(), c.anchor) << c.row << ", sprite " << k;
+        }
 }
 
 TEST_F(FramedSetUpTest, CookedFoodPopsOntoTheFirstEmptyDishAndSettles) {

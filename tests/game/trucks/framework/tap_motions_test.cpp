@@ -1,8 +1,8 @@
 // What a kitchen's motion rows play, on plain sprites and a fine clock: a
 // storage's hop (its height, its time, each piece's start, the pieces that
 // stay still, the storage's own squash), a part's entry onto a dish (its
-// growth, its hop and its waits), the squash at a home scale and the pivot
-// a layer grows from.
+// growth, its hop and its waits), the squash at a home scale, a landing
+// part's swing and the pivot a layer grows from.
 #include "trucks/framework/tap_motions.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "core/ms_sprite.h"
@@ -254,17 +255,58 @@ TEST_F(TapMotionsTest, AnEasedSlideOvershootsItsPlace) {
 }
 
 // The squash of a dish at its home scale s: (0.8 s, 1.2 s), (1.2 s, 0.8 s)
-// and back to s, 0.1 s each.
+// and back to s, 0.1 s each, after its wait (the glasses further back of a
+// row squash a little later).
 TEST_F(TapMotionsTest, TheSquashKeepsTheDishsHomeScale) {
-    MSSprite* plate = MSSprite::create("QorT19_SamosaPlate1.png");
-    addLayer()->addChild(plate);
-    plate->setScale(0.9f);
-    squash(plate, 0.9f);
-    const std::vector<Sample> samples = record(plate, 0.35f);
-    for (auto [t, x, y] : {std::tuple{0.1f, 0.72f, 1.08f}, std::tuple{0.2f, 1.08f, 0.72f},
-                           std::tuple{0.3f, 0.9f, 0.9f}}) {
-        EXPECT_NEAR(at(samples, t).body.x, x, 0.01f) << t;
-        EXPECT_NEAR(at(samples, t).body.y, y, 0.01f) << t;
+    for (float wait : {0.0f, 0.1f}) {
+        SCOPED_TRACE(testing::Message() << "wait " << wait);
+        MSSprite* plate = MSSprite::create("QorT19_SamosaPlate1.png");
+        addLayer()->addChild(plate);
+        plate->setScale(0.9f);
+        squash(plate, 0.9f, wait);
+        const std::vector<Sample> samples = record(plate, 0.45f);
+        for (auto [t, x, y] : {std::tuple{0.1f, 0.72f, 1.08f}, std::tuple{0.2f, 1.08f, 0.72f},
+                               std::tuple{0.3f, 0.9f, 0.9f}}) {
+            EXPECT_NEAR(at(samples, wait + t).body.x, x, 0.01f) << t;
+            EXPECT_NEAR(at(samples, wait + t).body.y, y, 0.01f) << t;
+        }
+        if (wait > 0) {
+            EXPECT_NEAR(at(samples, 0.95f * wait).body.x, 0.9f, 0.01f) << "it waits";
+        }
+    }
+}
+
+// A part landing swings to -a in 0.07 s, back in 0.03 s, to a in 0.02 s,
+// rests 0.06 s and stands upright in 0.02 s, from its delay on.
+TEST_F(TapMotionsTest, ALandingPartSwingsBothWaysAndStandsUpright) {
+    for (float delay : {0.0f, 0.1f}) {
+        SCOPED_TRACE(testing::Message() << "delay " << delay);
+        MSSprite* part = MSSprite::create("QorT19_GreenChutney2.png");
+        addLayer()->addChild(part);
+        landingSwing(part, 30, delay);
+        std::vector<std::pair<float, float>> turns;  // time, rotation
+        for (float t = 0; t <= delay + 0.25f; t += kTick) {
+            turns.emplace_back(t, part->getRotation());
+            engine::Director::getInstance()->tick(kTick);
+        }
+        auto rotationAt = [&](float t) {
+            return std::min_element(turns.begin(), turns.end(),
+                                    [t](const auto& a, const auto& b) {
+                                        return std::fabs(a.first - t) < std::fabs(b.first - t);
+                                    })
+                ->second;
+        };
+        const auto lowest =
+            std::min_element(turns.begin(), turns.end(),
+                             [](const auto& a, const auto& b) { return a.second < b.second; });
+        EXPECT_NEAR(lowest->second, -30, 0.01f);
+        EXPECT_NEAR(lowest->first, delay + 0.07f, 0.005f) << "the first turn takes 0.07 s";
+        EXPECT_NEAR(rotationAt(delay + 0.1f), 0, 4) << "back upright 0.03 s later";
+        EXPECT_NEAR(rotationAt(delay + 0.15f), 30, 0.01f) << "it rests turned the other way";
+        EXPECT_NEAR(turns.back().second, 0, 0.01f) << "and stands upright";
+        if (delay > 0) {
+            EXPECT_FLOAT_EQ(rotationAt(0.9f * delay), 0) << "it waits";
+        }
     }
 }
 
