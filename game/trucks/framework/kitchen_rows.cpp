@@ -59,10 +59,14 @@ void hopOnPart(MSSprite* dish, int part, float step, float grow, float height) {
 // Built in parts, each a frame of its own under the loading overlay.
 void TruckLayer::setupPlayArea() {
     buildPart([this] { decorationsPlaced(placeDecorations(this, playArea, decorations())); });
-    buildPart([this] { createProgressBars(36, barPositions()); });
+    auto bars = [this] { createProgressBars(36, barPositions()); };
+    if (!params.barsWithStations) buildPart(bars);
     // A kitchen's stations may build in parts of their own: the serve rows
     // and tutorials wait for them.
-    buildPart([this] { buildStations(); });
+    buildPart([this, bars] {
+        if (params.barsWithStations) bars();
+        buildStations();
+    });
     buildPart([this] {
         setServeRows(serveRows(), tapOrder());
         buildTutorials();

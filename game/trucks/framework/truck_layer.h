@@ -80,6 +80,10 @@ struct SceneParams {
     engine::Vec2 dustbinPoint = engine::Vec2(1400, 54);
     // Seconds from a throw's start to the no-dustbin goal's check.
     float dustbinReport = 0.4f;
+    // The framed set-up builds the bars in the stations' frame, not in one of
+    // their own: what runs between frames (particles) draws from the shared
+    // random source, so a kitchen that built them together keeps its draws.
+    bool barsWithStations = false;
 };
 
 // What every truck's gameplay layer shares: the start-up order, the touch

@@ -64,36 +64,21 @@ std::vector<std::string> T10_Chicken::truckSounds() const {
             "pick 2_common.mp3",      "DUSTBIN THROW_COMMON.mp3"};
 }
 
-// Built in parts, each a frame of its own under the loading overlay.
-void T10_Chicken::setupPlayArea() {
-    buildPart([this] {
-        createTPSprite(this, "T10_MainBG.png", Vec2(568, 480), 0);
-        createTPSprite(playArea, "T10_BasePart0.png", Vec2(568, 320), 1);
-        createTPSprite(playArea, "T10_BasePart1.png", Vec2(568, 138), 5);
-        setupDecorations();
-        MSSprite* dustbin = createTPSprite(playArea, "T10_Dustbin1.png", Vec2(100000, 100000), 3);
-        dustbin->setAll(0, 0, false, false, false, 0, -1);
-    });
-    buildPart([this] {
-        createProgressBars(31, {{5, {197, 273}},
-                                {6, {144, 216}},
-                                {7, {84, 160}},
-                                {11, {347, 194}},
-                                {12, {375, 281}},
-                                {13, {401, 356}},
-                                {20, {1070, 93}},
-                                {21, {1070, 202}},
-                                {22, {1070, 314}},
-                                {26, {568, 128}}});
-        setupDrink();
-        setupBread();
-        setupOctopus();
-    });
-    buildPart([this] {
-        setupChicken();
-        setTapLists(drinkTapList, {toastTapList, sausageTapList, chickenTapList});
-        buildTutorials();
-    });
+std::vector<std::pair<int, Vec2>> T10_Chicken::barPositions() const {
+    return {{5, {197, 273}},   {6, {144, 216}},  {7, {84, 160}},   {11, {347, 194}},
+            {12, {375, 281}},  {13, {401, 356}}, {20, {1070, 93}}, {21, {1070, 202}},
+            {22, {1070, 314}}, {26, {568, 128}}};
+}
+
+void T10_Chicken::buildStations() {
+    setupDrink();
+    setupBread();
+    setupOctopus();
+    buildPart([this] { setupChicken(); });
+}
+
+std::vector<std::vector<MSSprite*>> T10_Chicken::tapOrder() const {
+    return {toastTapList, sausageTapList, chickenTapList};
 }
 
 // --- Mojitos -------------------------------------------------------------------
@@ -198,14 +183,12 @@ void T10_Chicken::setupBread() {
     lockSlotsAbove(grillSlots, cfg(), 1);
     lockSlotsAbove(toastPlates, cfg(), 4);
 
-    breadStorage = storageSprite(playArea, cfg(), "T10C_BreadRaw", 7, Vec2(412, 38), 2, 8, -1);
+    breadStorage = storageOf(cfg(), "T10C_BreadRaw", 7, Vec2(412, 38), 2, 8, -1, {}, 1);
     // The two sauce storages stand on the screen's bottom edge, so the whole of each takes taps.
     // Their pieces are drawn inside the storage's own picture and stay centred on it (the
     // design lays them by their corners at (-12, 87) and (3, 87), over a lower tray).
-    pumpkinSauceStorage =
-        storageSprite(playArea, cfg(), "T10C_BreadEgg", 6, Vec2(274, 50), 15, 9, 10);
-    tomatoStorage =
-        storageSprite(playArea, cfg(), "T10C_BreadTomato", 7, Vec2(130, 50), 14, 10, 12);
+    pumpkinSauceStorage = storageOf(cfg(), "T10C_BreadEgg", 6, Vec2(274, 50), 15, 9, 10, {}, 1);
+    tomatoStorage = storageOf(cfg(), "T10C_BreadTomato", 7, Vec2(130, 50), 14, 10, 12, {}, 1);
     toastTapList = {breadStorage,   pumpkinSauceStorage, tomatoStorage,
                     grillSlots[0],  toastPlates[0],      grillSlots[1],
                     toastPlates[1], grillSlots[2],       toastPlates[2]};
@@ -286,7 +269,7 @@ void T10_Chicken::setupOctopus() {
     lockSlotsAbove(sausagePlates, cfg(), 7);
     // The sauce's pieces are the storage's own size: centred, they lie by their corners at
     // its origin, where the design lays them.
-    sauceStorage = storageSprite(playArea, cfg(), "T10C_OctoSauce", 4, Vec2(726, 167), 14, 27, 14);
+    sauceStorage = storageOf(cfg(), "T10C_OctoSauce", 4, Vec2(726, 167), 14, 27, 14, {}, 1);
     sausageTapList = {sausageOven, sausagePlates[0], sausagePlates[1], sausagePlates[2],
                       sauceStorage};
 
@@ -414,9 +397,9 @@ void T10_Chicken::setupChicken() {
     lockSlotsAbove(chickenOvens, cfg(), 0);
     lockSlotsAbove(chickenPlates, cfg(), 2);
     createTPSprite(playArea, "T10_OvenBase.png", Vec2(923, 226), 1);
-    rawChickenStorage = storageSprite(playArea, cfg(), "T10C_CRaw", 5, Vec2(800, 60), 1, 17, -1);
-    lemonStorage = storageSprite(playArea, cfg(), "T10C_CLemon", 9, Vec2(715, 258), 13, 18, 8);
-    cherryStorage = storageSprite(playArea, cfg(), "T10C_CEye", 12, Vec2(701, 346), 12, 19, 11);
+    rawChickenStorage = storageOf(cfg(), "T10C_CRaw", 5, Vec2(800, 60), 1, 17, -1, {}, 1);
+    lemonStorage = storageOf(cfg(), "T10C_CLemon", 9, Vec2(715, 258), 13, 18, 8, {}, 1);
+    cherryStorage = storageOf(cfg(), "T10C_CEye", 12, Vec2(701, 346), 12, 19, 11, {}, 1);
     chickenTapList = {rawChickenStorage, chickenOvens[0],  chickenPlates[0],
                       chickenOvens[1],   chickenPlates[1], lemonStorage,
                       cherryStorage,     chickenOvens[2],  chickenPlates[2]};

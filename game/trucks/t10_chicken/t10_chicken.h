@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "core/ms_sprite.h"
@@ -22,12 +24,10 @@ public:
     void setupBread();
     void setupOctopus();
     void setupChicken();
-    void setupDecorations();
     // One step of the mojito maker: every empty open glass starts to fill.
     void DrinkAction();
 
     // TruckLayer
-    void setupPlayArea() override;
     void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
@@ -44,8 +44,18 @@ public:
 
 private:
     friend class KitchenScene<T10_Chicken, T10_Cfg>;
-    T10_Chicken() : KitchenScene(10) {}
-    void buildTutorials();
+    // The bars build in one frame with the mojitos, toast and sausages, the
+    // chicken in the next: the frames set the draws of the random looks.
+    T10_Chicken() : KitchenScene(10, {.barsWithStations = true}) {}
+
+    // The framed set-up
+    std::span<const DecorRow> decorations() const override;
+    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
+    void buildStations() override;
+    std::vector<MSSprite*> directServe() const override { return drinkTapList; }
+    std::vector<std::vector<MSSprite*>> tapOrder() const override;
+    void buildTutorials() override;
+
     void registerDrinkStations();
     void registerBreadStations();
     void registerSausageStations();

@@ -1,8 +1,9 @@
-// The chicken kitchen's scenery: swaying leaves on both sides, a skeleton
-// that waves now and then, and the carts with their candles and the pumpkin
-// eye.
+// The chicken kitchen's scenery: the background and its two counters,
+// swaying leaves on both sides, a skeleton that waves now and then, the carts
+// with their candles and the pumpkin eye, and the dustbin off the screen.
 #include <string_view>
 
+#include "core/ms_sprite.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/random.h"
@@ -34,13 +35,21 @@ void flicker(Node* n) { drawnFlicker(n, {70, 80, 200, 220, 0.2f, 0.3f}); }
 
 void wobble(Node* flame) { breatheAfter(flame, {5, 0.6f, 0.94f, 0.97f, 1.0f}, 1.5f); }
 
-constexpr int kLeftCart = 18, kRightCart = 41;  // the rows the candles stand on
+// The dustbin stands far off the screen, a sprite of no station.
+void parked(Node* dustbin) {
+    static_cast<MSSprite*>(dustbin)->setAll(0, 0, false, false, false, 0, -1);
+}
+
+constexpr int kLeftCart = 21, kRightCart = 44;  // the rows the candles stand on
 constexpr Flip kMirror = Flip::Scale;           // the right skeleton: x scale -1
 constexpr Flip kLeafMirror = Flip::Picture;     // the right leaves: their pictures mirrored
 
 // clang-format off
 // picture, parent, position, z, anchor, flip, idle
 constexpr DecorRow kDecorations[] = {
+    {"T10_MainBG.png", kOnScene, {568, 480}, 0},
+    {"T10_BasePart0.png", kOnPlayArea, {568, 320}, 1},
+    {"T10_BasePart1.png", kOnPlayArea, {568, 138}, 5},
     {"T10RC_Leaf0.png", kOnPlayArea, {-139, 379}, 2, corner(0.58f, 0.9f), Flip::None, sway},
     {"T10RC_Leaf1.png", kOnPlayArea, {-139, 379}, 2, corner(0.59f, 0.9f), Flip::None, sway},
     {"T10RC_Leaf2.png", kOnPlayArea, {-139, 379}, 2, corner(0.47f, 0.76f), Flip::None, sway},
@@ -86,6 +95,7 @@ constexpr DecorRow kDecorations[] = {
     {"T10RC_DecorRCandle1.png", onRow(kRightCart), {-79, 68}, 0, corner(), Flip::None, flicker},
     {"T10RC_DecorRCandle2.png", onRow(kRightCart), {-79, 68}, 0, corner()},
     {"T10RC_DecorRCandle3.png", onRow(kRightCart), {-79, 68}, 0, corner(0.78f, 0.41f), Flip::None, wobble},
+    {"T10_Dustbin1.png", kOnPlayArea, {100000, 100000}, 3, kCentred, Flip::None, parked},
 };
 // clang-format on
 static_assert(std::string_view(kDecorations[kLeftCart].picture) == "T10RC_DecorLCart.png");
@@ -93,4 +103,4 @@ static_assert(std::string_view(kDecorations[kRightCart].picture) == "T10RC_Decor
 
 }  // namespace
 
-void T10_Chicken::setupDecorations() { placeDecorations(this, playArea, kDecorations); }
+std::span<const DecorRow> T10_Chicken::decorations() const { return kDecorations; }

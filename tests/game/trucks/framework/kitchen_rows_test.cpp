@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/item.h"
+#include "engine/staged_build.h"
 #include "game/core/core_vis_fixture.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
@@ -152,7 +153,13 @@ public:
 
 private:
     friend class KitchenScene<FramedFixture>;
-    FramedFixture() : KitchenScene(kTruck, {.dustbinPoint = engine::Vec2(900, 400)}) {}
+    FramedFixture()
+        : KitchenScene(kTruck, {.dustbinPoint = engine::Vec2(900, 400),
+                                .barsWithStations = nextBarsWithStations}) {}
+
+public:
+    // SceneParams::barsWithStations of the next fixture made.
+    inline static bool nextBarsWithStations = false;
 };
 
 class FramedSetUpTest : public coretest::CoreVisTest {
@@ -188,6 +195,39 @@ TEST_F(FramedSetUpTest, ThePlayAreaIsBuiltInTheFramesOrder) {
     const auto& lists = kitchen->getTapLists();
     ASSERT_EQ(lists.size(), 1u);
     EXPECT_EQ(lists[0], std::vector<MSSprite*>{kitchen->grill});
+}
+
+// Built over frames, each part is a frame of its own; the bars may share the
+// stations' frame.
+TEST_F(FramedSetUpTest, EachPartIsAFrameOfItsOwnAndTheBarsMayJoinTheStations) {
+    struct Case {
+        bool barsWithStations;
+        std::vector<std::string> frames;
+    };
+    const Case cases[] = {
+        {false, {"decorations, placed 1", "bars", "stations", "taps, lessons after the stations"}},
+        {true, {"decorations, placed 1", "bars, stations", "taps, lessons after the stations"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.barsWithStations ? "bars with the stations" : "bars on their own");
+        FramedFixture::nextBarsWithStations = c.barsWithStations;
+        runScene(FramedFixture::createScene());
+        FramedFixture::nextBarsWithStations = false;
+        auto* built = dynamic_cast<FramedFixture*>(scene()->getChildren().at(0));
+        ASSERT_NE(built, nullptr);
+        engine::StagedBuild build([built] { built->setupPlayArea(); });
+        build.runNext();  // the set-up itself only hands its parts over
+        std::vector<std::string> frames;
+        while (build.runNext()) {
+            std::string frame;
+            for (const std::string& call : built->calls)
+                frame += (frame.empty() ? "" : ", ") + call;
+            frames.push_back(frame);
+            built->calls.clear();
+        }
+        EXPECT_EQ(frames, c.frames);
+        EXPECT_NE(built->getProgressBar(5), nullptr);
+    }
 }
 
 TEST_F(FramedSetUpTest, ARowStandsFromItsTableAndLocksAboveTheItemsCount) {
