@@ -422,6 +422,7 @@ void T3_Sushi::setUpSoup() {
     lockSlotsAbove(soupPlateList, cfg(), 2);
 
     BatchMachine::Hooks hooks;
+    hooks.hintWhenDone = false;
     hooks.onStart = [this](float t) {
         runAction(SoundAction::create("liquid boil_truck 3.mp3", t, 0));
     };
@@ -488,6 +489,7 @@ void T3_Sushi::setUpSushi() {
     lockSlotsAbove(sushiPlateList, cfg(), 9);
 
     BatchMachine::Hooks hooks;
+    hooks.hintWhenDone = false;
     hooks.onStart = [this](float t) {
         sushiRollSoundId = playSound("sushi roll_truck 3.mp3", true);
         sushiMaker->runAction(framesOnce("T3_SushiStorageAnim", 2, 18, t * 0.5f / 18));

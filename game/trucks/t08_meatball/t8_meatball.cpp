@@ -377,7 +377,6 @@ void T8_Meatball::setupPastry() {
         updateRecipe(plate);
     };
     hooks.onDone = [this] {
-        nextHintStep(0, nullptr);
         stopItemProgress(pastryPan);
         resetItem(pastryPan, -1, -1);
     };

@@ -135,6 +135,7 @@ void T10_Chicken::setupDrink() {
     registerDrinkStations();
 
     PerSlotFiller::Hooks hooks;
+    hooks.hintWhenDone = false;
     hooks.onDone = [this](int i) {
         MSSprite* glass = mojitoGlasses[i];
         glass->stopAllActions();
@@ -290,6 +291,7 @@ void T10_Chicken::setupOctopus() {
                       sauceStorage};
 
     BatchMachine::Hooks hooks;
+    hooks.hintWhenDone = false;
     hooks.onStart = [this](float t) { sausageStart(t); };
     hooks.fillDish = [this](MSSprite* plate) {
         const Vec2 home = centreOf(plate);

@@ -240,7 +240,6 @@ void QorT15_Sausage::setUpSaucePot() {
     };
     hooks.onDone = [this] {
         stopEffect(sauceSoundId);
-        nextHintStep(0, nullptr);
         if (sauceStock.stocked() > 0) playSound("extra item add.mp3", false);
         nextHintStep(1, saucePot);
         resetItem(saucePot, -1, -1);

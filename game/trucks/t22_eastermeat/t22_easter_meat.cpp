@@ -113,6 +113,7 @@ void QorT22_EasterMeat::setupPastry() {
     pastryTapList = {pastryStorage, nestStorage, pastryPlates[0], pastryPlates[1], pastryPlates[2]};
 
     BatchMachine::Hooks hooks;
+    hooks.hintWhenDone = false;
     hooks.onStart = [this](float t) {
         runAction(SoundAction::create("CAKE CUT_W6_T22.mp3", t, 0));
         TapEffect(pastryStorage);
@@ -215,6 +216,7 @@ void QorT22_EasterMeat::setupJuice() {
     milkshakeGlassList = rowOf(milkshakeGlasses);
 
     BatchMachine::Hooks hooks;
+    hooks.hintWhenDone = false;
     hooks.onStart = [this](float t) {
         runAction(SoundAction::create("mixer run_truck 1.mp3", t, 0));
         mixerPartMake4->runAction(

@@ -294,7 +294,6 @@ void QorT26_Steak::setupCake() {
             }
             if (tag == kOvenFlame) c->setOpacity(0);
         }
-        nextHintStep(0, nullptr);
         resetItem(cakeOven, -1, -1);
     };
     // A bake with no free plate runs all the same and places nothing.
