@@ -46,7 +46,7 @@ constexpr int kPartA = 1101, kPartB = 1102, kBase = 1103;
 const ItemRow kItems[] = {
     {0, "Machine", "Machine", "", 1, {0, 10, 20}, {}, {2, 2, 2}, {}, {1, 2, 3}},
 };
-const TruckTables kTables{kTruck, 1, kItems, {}, {}, {}, {}, {}, {}, {}, {}};
+const TruckTables kTables{kTruck, 1, kItems, {}, {}, {}, {}, {}, {}, {}, kGlobalLevelSwitches};
 
 // The same kitchen with every switch turned: level numbers written as the
 // truck's own, no unknown-id name, empty records for ids no row holds.
@@ -1411,7 +1411,8 @@ TEST_F(TruckFrameworkTest, ABurningBatchServesEveryFreeDishAndBurnsWhenItWaits) 
     const ItemRow grillItems[] = {
         {0, "Grill", "Grill", "", 1, {0, 10, 20}, {}, {2, 2, 2}, {3, 3, 3}, {1, 2, 3}},
     };
-    const TruckTables grillTables{kTruck, 1, grillItems, {}, {}, {}, {}, {}, {}, {}, {}};
+    TruckTables grillTables = kTables;  // the fixture's, with the grill's items
+    grillTables.items = grillItems;
     FixtureConfig grillCfg(grillTables);
     grillCfg.setItemConfig();
     Plating::Params p;
