@@ -21,6 +21,7 @@ BatchMachine pouringLine(TruckLayer* layer, TruckConfig* cfg, StationRegistry& s
         addPart(glass, part);
         layer->updateRecipe(glass);
     };
+    hooks.onDone = row.machineDone;
     BatchOptions options;
     options.openHoldersOnly = true;
     BatchMachine machine(layer, cfg, row.item, row.machine, row.glasses, hooks, options);

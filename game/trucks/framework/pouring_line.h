@@ -24,6 +24,7 @@ struct PouringRow {
     std::vector<std::pair<int, int>> partItems{};
     std::function<void(MSSprite* glass)> pour{};       // the glass's look as it fills
     std::function<void(float seconds)> machineLook{};  // the machine's look through a pour
+    std::function<void()> machineDone{};               // its look once the pour has ended
     std::function<void()> refill{};                    // after a glass was emptied
     const char* emptiedSound = "pick 4_common.mp3";
 };

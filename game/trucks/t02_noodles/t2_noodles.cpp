@@ -176,8 +176,8 @@ void T2_Noodles::setUpApple() {
     loopSkeleton(skeletonOn(fryer, "T2_SPAppleDoughEye", Vec2(147, 7), 1));
     fryerCream = createTPSprite(fryer, "T2_AppleDoughCreamAnim1.png", Vec2(154, 73), 0);
     fryerApple = createTPSprite(fryer, "T2_AppleInDoughAnim1.png", Vec2(154, 71), 0);
+    // The apple sits in the bowl until the first batch ends; a reset hides it.
     fryerApple->setAnchorPoint(Vec2(0.5f, 0.4f));
-    fryerApple->setVisible(false);
     // The bowl's parts 2 to 7; 4 to 7 hop while a batch fries.
     const int bowlZ[] = {-2, -1, -2, -2, 0, 2};
     for (int i = 2; i <= 7; ++i) {

@@ -142,6 +142,9 @@ void T5_Cake::setupMonsterDrink() {
     drinkPot = stationSprite(playArea, "T5C_MDMachine1.png", Vec2(194, 348), 7, 0, 4);
     for (int n = 2; n <= 17; ++n) {
         const std::string picture = numbered("T5C_MDMachine", n);
+        // The design lays the parts by their corner at the pot's origin, each
+        // the pot's size; the placeholders are small pieces and stand centred
+        // on it instead, where by their corner they would pile up in its corner.
         MSSprite* part =
             n == 8    ? cornerLayer(drinkPot, picture, Vec2(29, 108), 1, slot::kKeep, true)
             : n == 17 ? cornerLayer(drinkPot, picture, Vec2(-5, 144), 1, slot::kKeep, true)
@@ -179,7 +182,7 @@ void T5_Cake::setupMonsterDrink() {
         glassLiquids[i] = createTPSprite(inside, "T5C_MDGlassLiquid.png", kLiquidLow, 0);
         glassLiquids[i]->setVisible(false);
         layerOn(glass, "T5C_MDGlass4.png", 1, kDrink, false);
-        MSSprite* spoon = layerOn(glass, "T5C_MDGlassSpoon1.png", 2, -1, false);
+        MSSprite* spoon = layerOn(glass, "T5C_MDGlassSpoon1.png", 1, -1, false);
         layerOn(spoon, "T5C_MDGlassSpoon2.png", 1, kSpoonA, false);
         layerOn(spoon, "T5C_MDGlassSpoon3.png", 1, slot::kKeep);
         layerOn(spoon, "T5C_MDGlassSpoon4.png", 1, kSpoonB, false);
@@ -198,6 +201,7 @@ void T5_Cake::setupMonsterDrink() {
         pourLook(glassSpoons[i], glassLiquids[i], t);
     };
     hooks.onCooked = [this](MSSprite* glass, float, bool) {
+        const int i = glass->getIndex();
         glass->setActionStep(1);
         for (Node* c : glass->getChildren())
             if (c->getTag() == kDrink) {
@@ -206,6 +210,8 @@ void T5_Cake::setupMonsterDrink() {
                 showPart(drink);
             }
         glass->setVisible(true);
+        glass->setScale(1);
+        glass->setPosition(kGlassAt[i]);
         updateRecipe(glass);
     };
     hooks.hintWhenCooked = false;
@@ -228,7 +234,6 @@ void T5_Cake::setupPopCorn() {
     if (!owned(502)) return;
     popcornMachine = stationSprite(playArea, "T5C_PopMachine1.png", Vec2(273, 23), 10, 0, 8);
     layerOn(popcornMachine, "T5C_PopMachine2.png", 1, slot::kKeep);
-    layerOn(popcornMachine, "T5C_PopMachine3.png", 1, slot::kKeep);
     // The popping shows only inside the machine's glass. The design sets the
     // clip at (83, 176), its particles at (27, 20), the pieces by their corner
     // at (35, 110) and the lid's eyes at (95, 157), all above this machine's
@@ -242,14 +247,19 @@ void T5_Cake::setupPopCorn() {
     }
     for (int n = 1; n <= 24; ++n)
         layerOn(popcornMachine, numbered("T5C_PopCorn", n), 1, slot::kRaw, false);
+    // The machine's front goes over the popping pieces.
+    layerOn(popcornMachine, "T5C_PopMachine3.png", 1, slot::kKeep);
     MSSprite* lid = cornerLayer(popcornMachine, "T5C_PopMachine4.png", Vec2(), 1, kLid, true);
     loopingSkeleton(lid, "Eyes", centreOf(lid), 1, 2);
     for (int i = 0; i < 3; ++i) {
         MSSprite* bucket = stationSprite(playArea, "T5C_PopCornPlate1.png", kBucketAt[i], 9 - i, i,
                                          10 + i, kBucketScale[i]);
-        for (int n : {2, 3, 12}) layerOn(bucket, numbered("T5C_PopCornPlate", n), 1, slot::kKeep);
-        for (int n = 4; n <= 11; ++n)
-            layerOn(bucket, numbered("T5C_PopCornPlate", n), 1, kPopcorn, false);
+        // Parts 4 to 11 are its popcorn; part 12, the front, goes over them.
+        for (int n = 2; n <= 12; ++n) {
+            const bool popcorn = n >= 4 && n <= 11;
+            layerOn(bucket, numbered("T5C_PopCornPlate", n), 1, popcorn ? kPopcorn : slot::kKeep,
+                    !popcorn);
+        }
         // The design sets the bucket's eyes at (59, 20), under this bucket
         // picture's popcorn; they stand on its front here, where they show.
         loopingSkeleton(bucket, "Eyes", centreOf(bucket) + Vec2(0, -15), 0.65f, 2);

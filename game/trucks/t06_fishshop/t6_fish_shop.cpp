@@ -227,14 +227,21 @@ void T6_FishShop::setupFish() {
     const Vec2 plateAt[3] = {Vec2(725, 162), Vec2(705, 252), Vec2(688, 330)};
     const float plateScale[3] = {1.0f, 0.9f, 0.8f};
     for (int k = 0; k < 3; ++k) {
-        // A locked griller slot shows its cover instead.
+        // A locked griller slot shows its cover instead. The design lays the
+        // covers at (846, 245), each the griller's size; the placeholders are
+        // one slot's size and stand on the slot they cover.
         grillerCovers[k] = createTPSprite(playArea, kCovers[k], grillAt[k], 6);
         grillerCovers[k]->setScale(grillScale[k]);
+        // The design hides an empty slot and shows it when a fish goes on; it
+        // stays shown here, as the kitchen takes taps and finds free slots
+        // among the shown stations only, and its picture is the place tapped.
         MSSprite* slot = stationSprite(playArea, "T6_FishGrill6.png", grillAt[k], 9 - k, k, 17 + k,
                                        grillScale[k]);
-        layerOn(slot, "T6_FishGrill7.png", 1, slot::kRaw, false);
-        layerOn(slot, "T6_FishGrill8.png", 1, slot::kCooked, false);
-        layerOn(slot, "T6_FishGrill9.png", 1, slot::kBurnt, false);
+        // The fish turns and sizzles about its tail end.
+        const Vec2 fishPivot(0.8f, 0.2f);
+        cornerLayer(slot, "T6_FishGrill7.png", Vec2(), 1, slot::kRaw, false, fishPivot);
+        cornerLayer(slot, "T6_FishGrill8.png", Vec2(), 1, slot::kCooked, false, fishPivot);
+        cornerLayer(slot, "T6_FishGrill9.png", Vec2(), 1, slot::kBurnt, false, fishPivot);
         const Vec2 smokeAt = centreOf(slot) - Vec2(0, 10);
         emitter(slot, SteamPlistData, smokeAt, 5, 0.9f, slot::kSteam, false);
         emitter(slot, BurnPlistData, smokeAt, 5, 0.9f, slot::kSmoke, false);
@@ -261,7 +268,7 @@ void T6_FishShop::setupFish() {
         riceStorage = storageSprite(playArea, cfg(), "T6_FishRice", 2, Vec2(575, 219), 9, 15, 14);
         for (int k = 0; k < 3; ++k) {
             MSSprite* portion =
-                layerOn(riceStorage, numbered("T6_FishRice", 3 + k), k == 0 ? 2 : 1, -1, false);
+                layerOn(riceStorage, numbered("T6_FishRice", 3 + k), k == 1 ? 2 : 1, -1, false);
             portion->setAll(k, 23 + k, false, false, false, 0, -1);
             ricePortions[k] = portion;
         }
@@ -305,6 +312,7 @@ void T6_FishShop::setupFish() {
         };
         hooks.onDone = [this] {
             if (Node* lid = riceMaker->getChildByName("TopCap")) lid->setVisible(false);
+            riceMaker->stopAllActions();
             riceMaker->setScale(1);
             riceMaker->setRotation(0);
         };
@@ -344,7 +352,14 @@ void T6_FishShop::setupFish() {
                 }))));
         }
     };
-    hooks.onCooked = cookedFadesToBurnt;
+    hooks.onCooked = [](MSSprite* slot, float b, bool burning) {
+        // The grilled and burnt fish start the burn from full size; the
+        // grilled one keeps sizzling while it fades.
+        if (burning)
+            for (int tag : {slot::kCooked, slot::kBurnt})
+                forChildren(slot, tag, [](Node* c) { c->setScale(1); });
+        cookedFadesToBurnt(slot, b, burning);
+    };
     grillLine = SlotCooker(this, cfg(), 1, grillerSlots, false, hooks);
     grillPlating = Plating(this, dropOnto(sizzlerPlates, kFish));
     registerFishStations();

@@ -121,11 +121,15 @@ void T7_Burger::setupJuice() {
         if (i == 2)
             emitter(juicePot, "T7_JuiceSmoke.plist", Vec2(80, 126), 1, 1, slot::kKeep, true);
     }
-    const Vec2 homes[3] = {Vec2(175, 238), Vec2(145, 184), Vec2(111, 131)};
+    const std::array<Vec2, 3> homes{Vec2(175, 238), Vec2(145, 184), Vec2(111, 131)};
     for (int i = 0; i < 3; ++i) {
         MSSprite* glass =
             stationSprite(playArea, "T7MB_JuiceGlass1.png", homes[i], 8 + i, i, 5 + i, 0);
         glass->setAnchorPoint(Vec2(0.5f, 0));
+        // The design lays the glass's pictures by their corner, each the
+        // glass's size, and leaves the juice shown, out of sight at the
+        // glass's scale 0; here the smaller placeholder juice stands centred
+        // and hidden, as every part at rest, until a pour shows it.
         for (int a = 2; a <= 7; ++a)
             layerOn(glass, numbered("T7MB_JuiceGlass", a), 1, a == 2 ? kJuice : slot::kKeep,
                     a != 2);
@@ -142,7 +146,8 @@ void T7_Burger::setupJuice() {
     // the order they fill.
     auto filled = std::make_shared<int>(0);
     row.machineLook = [filled](float) { *filled = 0; };
-    row.pour = [filled](MSSprite* glass) {
+    row.pour = [filled, homes](MSSprite* glass) {
+        glass->setPosition(homes[glass->getIndex()]);
         glass->runAction(Sequence::create(DelayTime::create(0.03f * float((*filled)++)),
                                           EaseBackOut::create(ScaleTo::create(0.1f, 1.0f))));
     };

@@ -174,6 +174,8 @@ void T8_Meatball::setupJuice() {
         // An empty glass stands at scale 0: out of sight, yet open to a pour.
         MSSprite* glass =
             stationSprite(playArea, "T8MBJuiceGlass1.png", homes[i], 9 - i, i, 5 + i, 0);
+        // The design lays the glass's pictures by their corner, each the
+        // glass's size; the smaller placeholder drink stands centred in it.
         layerOn(glass, "T8MBJuiceGlass2.png", 1, kJuice, false);
         layerOn(glass, "T8MBJuiceGlass3.png", 1, slot::kKeep);
         layerOn(glass, "T8MBJuiceGlass4.png", 1, slot::kKeep);
@@ -218,6 +220,11 @@ void T8_Meatball::setupJuice() {
                                          ScaleTo::create(0.9f * d, 1, 1)));
         pouring->stopAllActions();
         pouring->runAction(RepeatForever::create(Animate::create(juicerFrames(4, 11))));
+    };
+    // The pour's parts stop on the frame they show; the stream has shrunk away.
+    row.machineDone = [stream, pouring] {
+        pouring->stopAllActions();
+        stream->stopAllActions();
     };
     juiceMaker = pouringLine(this, cfg(), stations, row);
 }

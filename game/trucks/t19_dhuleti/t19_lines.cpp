@@ -30,7 +30,11 @@ namespace {
 // The home scales of the kachori pans and plates, front to back.
 constexpr float kKachoriScales[3] = {1.0f, 0.89f, 0.79f};
 
-// The three places of a box, side by side in it, each its own picture.
+// The three places of a box, side by side in it, each its own picture. The
+// design stands every place at the box's centre, each picture the box's size
+// with its portion drawn at its own spot; three box-sized tap targets on one
+// centre would take one another's taps, so each portion-sized place stands
+// at its own third of the box instead (its reset puts it back there).
 MSSprite* boxPlace(MSSprite* box, const char* stem, int j, int z, int identity) {
     const Vec2 centre = centreOf(box);
     const float step = box->getContentSize().width / 3;
@@ -373,6 +377,7 @@ void QorT19_Dhuleti::fryerRun(float t) {
 
 void QorT19_Dhuleti::choleRun(float t) {
     boxFilled = false;
+    nextHintStep(0, nullptr);
     runAction(SoundAction::create("noodles boil_truck 2.mp3", t, 0));
     if (Node* spoon = choleMaker->getChildByName("Spoon")) {
         spoon->stopAllActions();

@@ -6,6 +6,7 @@
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t21_halffry/t21_half_fry.h"
 #include "trucks/t21_halffry/t21_kitchen_parts.h"
@@ -15,7 +16,16 @@ using namespace t21parts;
 
 namespace {
 
-const std::vector<float> kDepthBars = {1.0f, 0.93f, 0.87f};
+// Tomato and spinach come on as a hopping layer; the omelette moves up to
+// the middle of the plate beside them.
+ToppingMotion onEggBread(int part) {
+    ToppingMotion motion = kHoppingLayerMotion;
+    motion.look = [part](MSSprite* plate) {
+        enterPart(plate, part, kHoppingLayerMotion.entry);
+        settleOmelette(plate);
+    };
+    return motion;
+}
 
 }  // namespace
 
@@ -52,7 +62,8 @@ void QorT21_HalfFry::registerSausageStations() {
     stations.add(tray);
     Station pans =
         cookerRow(this, rowOf(sausagePans), 8, rowOf(sausagePlates), kSausage, &sausagePlating);
-    pans.barScales = kDepthBars;
+    // Every pan's bar pops up to full size, the far pans' too.
+    pans.barScale = 1.0f;
     pans.afterReset = [](MSSprite* pan) {
         forChildren(pan, slot::kBurnt, [](Node* c) { c->setOpacity(0); });
     };
@@ -65,11 +76,11 @@ void QorT21_HalfFry::registerEggBreadStations() {
     stations.add(inputStorage(this, &panLine, egg, &kOmeletteTakes, squashingHop(0.03f, "NoJump")));
     stations.add(inputStorage(this, &panLine, bread, &kBreadTakes, squashingHop(0.03f, "NoJump")));
     stations.add(toppingTapRow(this, tomato, rowOf(plates), kTomatoRule, "cream add.mp3",
-                               kHoppingLayerMotion, ToppingLesson::Tapped));
+                               onEggBread(kTomato), ToppingLesson::Tapped));
     stations.add(toppingTapRow(this, spinach, rowOf(plates), kSpinachRule, "cream add.mp3",
-                               kHoppingLayerMotion, ToppingLesson::Tapped));
+                               onEggBread(kSpinach), ToppingLesson::Tapped));
     Station row = inputCookerRow(this, &panLine, 9);
-    row.barScales = {1.0f, 1.0f, 0.95f, 0.95f};
+    row.barScale = 1.0f;
     row.afterReset = [](MSSprite* pan) {
         for (int tag : {slot::kBurnt, 1021})
             forChildren(pan, tag, [](Node* c) { c->setOpacity(0); });

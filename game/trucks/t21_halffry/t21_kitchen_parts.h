@@ -52,4 +52,8 @@ inline const ToppingRule kSpinachRule{.part = kSpinach, .needsOneOf = {kBread, k
 inline const ToppingRule kBreadTakes{kBread, {}, {}, 1};
 inline const ToppingRule kOmeletteTakes{kOmelette, {}, {}, 1};
 
+// The plate's omelette sits lower while it lies alone, in the middle once
+// bread, tomato or spinach joins it.
+void settleOmelette(MSSprite* plate);
+
 }  // namespace t21parts

@@ -84,7 +84,24 @@ void plateParts(MSSprite* plate, const char* stem, std::initializer_list<int> ta
             ->setAnchorPoint(*pivot++);
 }
 
-// The plate's omelette sits lower while it lies alone.
+// Once cooked food may burn: the cooked pieces go back to `at` at full size
+// and, with the burnt ones, fade into the burnt look over the burn time,
+// both moving on as `sizzle` moves them.
+void burnsWhileSizzling(MSSprite* pan, float b, const Vec2& at, void (*sizzle)(Node*)) {
+    for (int tag : {slot::kCooked, slot::kBurnt})
+        forChildren(pan, tag, [&at](Node* c) {
+            c->stopAllActions();
+            c->setPosition(at);
+            c->setScale(1);
+        });
+    fadeToBurnt(pan, slot::kCooked, slot::kBurnt, b);
+    for (int tag : {slot::kCooked, slot::kBurnt}) forChildren(pan, tag, sizzle);
+}
+
+}  // namespace
+
+namespace t21parts {
+
 void settleOmelette(MSSprite* plate) {
     const bool alone = partCount(plate, kBread) == 0 && partCount(plate, kTomato) == 0 &&
                        partCount(plate, kSpinach) == 0;
@@ -92,7 +109,7 @@ void settleOmelette(MSSprite* plate) {
                 [alone](Node* c) { c->setPosition(alone ? Vec2(0, -10) : Vec2(0, 0)); });
 }
 
-}  // namespace
+}  // namespace t21parts
 
 // --- Sausages ----------------------------------------------------------------------
 
@@ -147,7 +164,9 @@ void QorT21_HalfFry::setupSausage() {
             fried->runAction(Sequence::create(DelayTime::create(c / 2), FadeIn::create(0.3f * c)));
         });
     };
-    hooks.onCooked = cookedFadesToBurnt;
+    hooks.onCooked = [](MSSprite* pan, float b, bool burning) {
+        if (burning) burnsWhileSizzling(pan, b, Vec2(0, 0), jiggle);
+    };
     sausageLine = SlotCooker(this, cfg(), 8, sausagePans, false, hooks);
     Plating::Params plating;
     plating.targets = rowOf(sausagePlates);
@@ -338,6 +357,9 @@ InputCooker::Input QorT21_HalfFry::breadInput() {
         });
         runAction(SoundAction::create("bbq_truck 3.mp3", t, 0));
         restartParticles(pan, slot::kSteam);
+    };
+    in.hooks.onCooked = [](MSSprite* pan, float b, bool burning) {
+        if (burning) burnsWhileSizzling(pan, b, Vec2(31, 55), wobble);
     };
     return in;
 }

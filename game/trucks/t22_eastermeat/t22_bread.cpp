@@ -69,6 +69,7 @@ void QorT22_EasterMeat::setupBread() {
 
     SlotCooker::Hooks bake;
     bake.onStart = [this](MSSprite* oven, float t, float, bool) {
+        nextHintStep(0, nullptr);
         playSound("oven door_truck 2.mp3", false);
         runAction(SoundAction::create("oven run_truck 2.mp3", t, 0));
         for (MSSprite* dough : childrenTagged(oven, slot::kRaw)) {
@@ -98,7 +99,23 @@ void QorT22_EasterMeat::setupBread() {
         showTagged(oven, kOvenLit, false);
         showTagged(oven, kOvenPulse, false);
         playSound("oven door_truck 2.mp3", false);
-        cookedTurnsBurnt(oven, b, burning);
+        if (!burning) return;
+        // The baked loaf stays whole; the burnt one darkens over it in the
+        // second half of the burn time.
+        for (MSSprite* baked : childrenTagged(oven, slot::kCooked)) {
+            baked->stopAllActions();
+            baked->setOpacity(255);
+            baked->setScale(1);
+            baked->setVisible(true);
+        }
+        for (MSSprite* burnt : childrenTagged(oven, slot::kBurnt)) {
+            burnt->stopAllActions();
+            burnt->setOpacity(0);
+            burnt->setScale(1);
+            burnt->setVisible(true);
+            burnt->runAction(
+                Sequence::create(DelayTime::create(0.5f * b), FadeIn::create(0.5f * b)));
+        }
     };
     // The loaves land one plate after another, by the plate's place in the row.
     Plating::Params loaves;

@@ -37,6 +37,8 @@ Action* twoFrames(const std::string& picture, const std::string& second) {
 
 }  // namespace
 
+// The truck's sixteen sounds, and the dustbin's throw, loaded with them so
+// that the first throw does not wait for its sound.
 std::vector<std::string> QorT22_EasterMeat::truckSounds() const {
     return {"CAKE CUT_W6_T22.mp3",   "mixer run_truck 1.mp3",   "extra item add.mp3",
             "meat fry_truck 12.mp3", "impact fry_truck 7.mp3",  "deep fry_truck 1.mp3",
@@ -115,12 +117,14 @@ void QorT22_EasterMeat::setupPastry() {
     BatchMachine::Hooks hooks;
     hooks.hintWhenDone = false;
     hooks.onStart = [this](float t) {
+        nextHintStep(0, nullptr);
         runAction(SoundAction::create("CAKE CUT_W6_T22.mp3", t, 0));
         TapEffect(pastryStorage);
         cutLook(t);
     };
     hooks.fillDish = [this](MSSprite* plate) { fillPastryPlate(plate); };
     hooks.onDone = [this] {
+        nextHintStep(0, nullptr);
         pastryStorage->stopAllActions();
         pastryStorage->setPosition(Vec2(68, 98));
         pastryStorage->setScale(1);

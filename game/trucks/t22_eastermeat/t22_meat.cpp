@@ -105,6 +105,15 @@ void landOn(MSSprite* plate, int tag, float scale, float delay) {
     }
 }
 
+// Once cooked food may burn: the cooked piece, still moving as it did,
+// fades into the burnt one over the second half of the burn time, both at
+// full size.
+void burnsAsItLies(MSSprite* pan, float b) {
+    for (int tag : {slot::kCooked, slot::kBurnt})
+        forChildren(pan, tag, [](Node* c) { c->setScale(1); });
+    fadeToBurnt(pan, slot::kCooked, slot::kBurnt, b);
+}
+
 MSSprite* stove(Node* parent, const char* picture, const Vec2& at, int z) {
     return createTPSprite(parent, picture, at, z);
 }
@@ -184,6 +193,12 @@ void QorT22_EasterMeat::setupMeat() {
                 Sequence::create(DelayTime::create(0.4f * t), ScaleTo::create(0.6f * t, 0.5f)));
         }
     };
+    // The burnt slice trembles in the pan as the cooked one did.
+    ham.onCooked = [](MSSprite* pan, float b, bool burning) {
+        if (!burning) return;
+        burnsAsItLies(pan, b);
+        for (MSSprite* burnt : childrenTagged(pan, slot::kBurnt)) jitter(burnt, Vec2(0, 0));
+    };
     panLine = SlotCooker(this, cfg(), 1, meatPans, false, ham);
 
     Plating::Params hamMove;
@@ -198,6 +213,7 @@ void QorT22_EasterMeat::setupMeat() {
 
     SlotCooker::Hooks egg;
     egg.onStart = [this](MSSprite* pan, float t, float, bool) {
+        nextHintStep(0, nullptr);
         runAction(SoundAction::create("impact fry_truck 7.mp3", t, 0));
         // The egg's steam fades out over half the frying, then stops.
         restartParticles(pan, slot::kSteam);
@@ -212,9 +228,9 @@ void QorT22_EasterMeat::setupMeat() {
         for (MSSprite* raw : childrenTagged(pan, slot::kRaw))
             raw->runAction(frameLoop("QorT22_EggRaw", 1, 16));
     };
-    egg.onCooked = [this](MSSprite* pan, float b, bool burning) {
+    egg.onCooked = [](MSSprite* pan, float b, bool burning) {
         stopParticles(pan, slot::kSteam);
-        cookedTurnsBurnt(pan, b, burning);
+        if (burning) burnsAsItLies(pan, b);
     };
     Plating::Params eggMove;
     eggMove.show = [](MSSprite* plate, MSSprite*) {
@@ -272,6 +288,7 @@ void QorT22_EasterMeat::setupChurros() {
 
     BatchMachine::Hooks hooks;
     hooks.onStart = [this](float t) {
+        nextHintStep(0, nullptr);
         runAction(SoundAction::create("deep fry_truck 1.mp3", t, 0));
         MSSprite* fryer = churrosFryer;
         restartParticles(fryer, kBigBubbles);

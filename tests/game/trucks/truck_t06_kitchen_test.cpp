@@ -4,6 +4,7 @@
 // kitchen keeps is in truck_kitchen_contract_test.cpp.
 #include <gtest/gtest.h>
 
+#include "core/boosters.h"
 #include "core/glv.h"
 #include "core/item.h"
 #include "core/progress.h"
@@ -70,6 +71,23 @@ TEST_F(FishShopKitchenTest, RiceComesOnlyFromCookedPortionsOfTheOpenPlaces) {
     tap(kitchen->getRiceMaker());
     runFor(4.1f);
     EXPECT_EQ(kitchen->getRiceStock().stocked(), 2);
+}
+
+// The rice maker stands still and at full size once its rice is ready, even
+// when instant cooking ends the batch before its tap's squash would.
+TEST_F(FishShopKitchenTest, TheRiceMakerStandsStillOnceItsRiceIsReady) {
+    GLV::getInstance()->enableBooster(kBoosterInstantCooking);
+    build();
+    MSSprite* maker = kitchen->getRiceMaker();
+    tap(maker);
+    ASSERT_TRUE(maker->getIsBusy());
+    runFor(0.15f);
+    EXPECT_FALSE(maker->getIsBusy());
+    EXPECT_GT(kitchen->getRiceStock().stocked(), 0);
+    EXPECT_EQ(maker->getNumberOfRunningActions(), 0u);
+    EXPECT_FLOAT_EQ(maker->getScaleX(), 1);
+    EXPECT_FLOAT_EQ(maker->getScaleY(), 1);
+    GLV::getInstance()->resetAll();
 }
 
 TEST_F(FishShopKitchenTest, ToppingsInAnyOrderMakeTheSameDish) {

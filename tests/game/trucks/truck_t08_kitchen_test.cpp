@@ -122,6 +122,14 @@ TEST_F(MeatballKitchenTest, OnePourFillsEveryFreeGlass) {
             EXPECT_TRUE(c->isVisible());
             EXPECT_FLOAT_EQ(c->getScaleY(), 1);
         }
+    // The pour's stream and pouring part stop with it.
+    int pourParts = 0;
+    for (engine::Node* c : kitchen->getJuicer()->getChildren())
+        if (c->getTag() == kPouringPart || c->getTag() == kPourStream) {
+            ++pourParts;
+            EXPECT_EQ(c->getNumberOfRunningActions(), 0u) << c->getTag();
+        }
+    EXPECT_EQ(pourParts, 2);
 }
 
 // A pumpkin pan's gravy simmers in its own frames as it cooks, and the cooked

@@ -9,6 +9,7 @@
 #include "game/trucks/kitchen_fixture.h"
 #include "trucks/built_trucks.h"
 #include "trucks/t21_halffry/t21_half_fry.h"
+#include "trucks/t21_halffry/t21_kitchen_parts.h"
 
 namespace {
 
@@ -73,6 +74,67 @@ TEST_F(HalfFryKitchenTest, EggAndBreadFromOnePanRowShareAPlate) {
     EXPECT_EQ(second->getReceipe(), 506);
     cookOnto(kitchen->getEgg());  // skips the plate with an omelette
     EXPECT_EQ(second->getReceipe(), 509);
+}
+
+// A lone omelette lies low on its plate; whatever joins it, bread from a pan
+// or a topping from its storage, moves it up to the middle.
+TEST_F(HalfFryKitchenTest, ALoneOmeletteMovesUpOnceSomethingJoinsIt) {
+    build();
+    auto omeletteAt = [](MSSprite* plate) {
+        for (engine::Node* c : plate->getChildren())
+            if (c->getTag() == t21parts::kOmelette) return c->getPosition();
+        return engine::Vec2(999, 999);
+    };
+    for (MSSprite* (QorT21_HalfFry::*topping)() const :
+         {&QorT21_HalfFry::getTomato, &QorT21_HalfFry::getSpinach}) {
+        SCOPED_TRACE(topping == &QorT21_HalfFry::getTomato ? "tomato" : "spinach");
+        MSSprite* plate = kitchen->getPlate(0);
+        cookOnto(kitchen->getEgg());
+        EXPECT_EQ(omeletteAt(plate), engine::Vec2(0, -10));
+        tap((kitchen->*topping)());
+        runFor(0.5f);
+        EXPECT_EQ(omeletteAt(plate), engine::Vec2(0, 0));
+        tap(plate);  // served or not, the plate is emptied for the next round
+        runFor(0.5f);
+        doubleTap(plate);
+        runFor(1.0f);
+    }
+}
+
+// Food left to burn keeps sizzling: the burnt sausage jiggles and the burnt
+// bread wobbles while they darken, and every pan's bar pops to full size.
+TEST_F(HalfFryKitchenTest, BurningFoodSizzlesUnderAFullSizeBar) {
+    setItemLevel(21, 8, 2);  // two sausage pans, 5 s each
+    build();
+    const struct {
+        const char* what;
+        MSSprite* storage;
+        MSSprite* pan;
+        engine::Vec2 home;
+        float cook;
+    } cases[] = {{"sausage", kitchen->getSausageTray(), kitchen->getSausagePan(0), {0, 0}, 5},
+                 {"bread", kitchen->getBread(), kitchen->getPan(0), {31, 55}, 7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        tap(c.storage);
+        runFor(0.3f);
+        EXPECT_NEAR(kitchen->getProgressBar(c.pan->getIdentity())->getScale(), 1.0f, 1e-3);
+        runFor(c.cook);  // cooked; the burn time starts
+        ASSERT_TRUE(c.pan->getIsItemReady());
+        runFor(0.25f);
+        int burnt = 0;
+        for (engine::Node* piece : c.pan->getChildren()) {
+            if (piece->getTag() != 1204) continue;
+            ++burnt;
+            EXPECT_TRUE(piece->isVisible());
+            EXPECT_NE(piece->getPosition(), c.home) << "the burnt piece sizzles";
+        }
+        EXPECT_GT(burnt, 0);
+    }
+    // The far sausage pan's bar is full size too.
+    tap(kitchen->getSausageTray());
+    runFor(0.3f);
+    EXPECT_NEAR(kitchen->getProgressBar(12)->getScale(), 1.0f, 1e-3);
 }
 
 }  // namespace

@@ -10,12 +10,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/boosters.h"
+#include "core/glv.h"
 #include "core/item.h"
 #include "core/level_numbers.h"
 #include "core/progress.h"
 #include "engine/random.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t22_eastermeat/t22_easter_meat.h"
 #include "trucks/t22_eastermeat/t22_kitchen_parts.h"
@@ -251,6 +254,63 @@ TEST_F(EasterMeatKitchenTest, TheCreamPansWobbleComesFromTheRandomSeam) {
     EXPECT_LT(*std::min_element(first.begin(), first.end()), -1.0f) << "the pan turns";
     EXPECT_EQ(wobble(22), first);
     EXPECT_NE(wobble(2222), first);
+}
+
+// Cooked food left in its pan keeps the motion it landed with: under instant
+// cooking the ham and the egg are ready before their flip is over, and the
+// flip still ends turned over on its place, the burnt slice trembling as it
+// darkens.
+TEST_F(EasterMeatKitchenTest, FoodReadyBeforeItsFlipEndsStillLandsAndBurnsInPlace) {
+    GLV::getInstance()->enableBooster(kBoosterInstantCooking);
+    build();
+    auto piece = [](MSSprite* pan, int tag) {
+        for (engine::Node* c : pan->getChildren())
+            if (c->getTag() == tag) return static_cast<MSSprite*>(c);
+        return static_cast<MSSprite*>(nullptr);
+    };
+    const struct {
+        const char* what;
+        MSSprite* tapped;
+        MSSprite* pan;
+        engine::Vec2 landed;
+        bool trembles;
+    } cases[] = {{"ham", kitchen->getRawHam(), kitchen->getMeatPan(0), {0, -38}, true},
+                 {"egg", kitchen->getEggPan(), kitchen->getEggPan(), {14, -26}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        tap(c.tapped);
+        runFor(1.0f);
+        ASSERT_TRUE(c.pan->getIsItemReady());
+        MSSprite* cooked = piece(c.pan, slot::kCooked);
+        ASSERT_NE(cooked, nullptr);
+        EXPECT_EQ(cooked->getOpacity(), 255);
+        EXPECT_NEAR(cooked->getRotation(), 180, 1e-3);
+        EXPECT_NEAR(cooked->getPosition().x, c.landed.x, 0.6f);
+        EXPECT_NEAR(cooked->getPosition().y, c.landed.y, 0.6f);
+        MSSprite* burnt = piece(c.pan, slot::kBurnt);
+        ASSERT_NE(burnt, nullptr);
+        EXPECT_TRUE(burnt->isVisible());
+        EXPECT_EQ(burnt->getPosition() != engine::Vec2(0, 0), c.trembles);
+    }
+}
+
+// The oven's baked loaf stays whole while the burnt one darkens over it.
+TEST_F(EasterMeatKitchenTest, TheBurntLoafDarkensOverAWholeBakedOne) {
+    build();  // the oven at level 1: 7 s, 20 s to burn
+    MSSprite* oven = kitchen->getOven();
+    tap(oven);
+    runFor(7.1f);
+    ASSERT_TRUE(oven->getIsItemReady());
+    runFor(15.0f);  // past half the burn time
+    for (engine::Node* c : oven->getChildren()) {
+        if (c->getTag() == slot::kCooked) {
+            EXPECT_EQ(c->getOpacity(), 255);
+        }
+        if (c->getTag() == slot::kBurnt) {
+            EXPECT_GT(c->getOpacity(), 0);
+            EXPECT_LT(c->getOpacity(), 255);
+        }
+    }
 }
 
 }  // namespace
