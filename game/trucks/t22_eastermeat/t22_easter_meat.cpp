@@ -115,7 +115,6 @@ void QorT22_EasterMeat::setupPastry() {
     pastryTapList = {pastryStorage, nestStorage, pastryPlates[0], pastryPlates[1], pastryPlates[2]};
 
     BatchMachine::Hooks hooks;
-    hooks.hintWhenDone = false;
     hooks.onStart = [this](float t) {
         nextHintStep(0, nullptr);
         runAction(SoundAction::create("CAKE CUT_W6_T22.mp3", t, 0));
@@ -124,7 +123,6 @@ void QorT22_EasterMeat::setupPastry() {
     };
     hooks.fillDish = [this](MSSprite* plate) { fillPastryPlate(plate); };
     hooks.onDone = [this] {
-        nextHintStep(0, nullptr);
         pastryStorage->stopAllActions();
         pastryStorage->setPosition(Vec2(68, 98));
         pastryStorage->setScale(1);
