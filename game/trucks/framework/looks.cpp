@@ -89,12 +89,14 @@ void drawnFlicker(Node* n, const FlickerRange& r) {
     fadeLoop(n, down, low, up, high);
 }
 
-void randomFadeLoop(Node* n, int low, int high, float every) {
-    n->runAction(RepeatForever::create(
-        Sequence::create(DelayTime::create(every), CallFunc::create([n, low, high, every] {
-                             const int to = Random::get().uniformInt(low, high);
-                             n->runAction(FadeTo::create(every, static_cast<unsigned char>(to)));
-                         }))));
+void randomFadeLoop(Node* n, int low, int high, float every, bool fadeFirst) {
+    CallFunc* fade = CallFunc::create([n, low, high, every] {
+        const int to = Random::get().uniformInt(low, high);
+        n->runAction(FadeTo::create(every, static_cast<unsigned char>(to)));
+    });
+    DelayTime* wait = DelayTime::create(every);
+    n->runAction(RepeatForever::create(fadeFirst ? Sequence::create(fade, wait)
+                                                 : Sequence::create(wait, fade)));
 }
 
 namespace {

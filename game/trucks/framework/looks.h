@@ -53,8 +53,9 @@ void drawnFlicker(engine::Node* n, const FlickerRange& r);
 // `high`) from [shortest, longest) (an oven's glow while it bakes).
 void drawnGlow(engine::Node* n, int high, int low, double shortest, double longest);
 // For ever: every `every` s a fade over `every` s to an opacity drawn then
-// from [low, high].
-void randomFadeLoop(engine::Node* n, int low, int high, float every);
+// from [low, high]; the first fade starts at once where `fadeFirst`, else
+// `every` s from now.
+void randomFadeLoop(engine::Node* n, int low, int high, float every, bool fadeFirst = false);
 
 // A flame that breathes: it tilts about all three axes by `degrees` while it
 // scales to `small`, then by -degrees while it scales to `large`, then levels

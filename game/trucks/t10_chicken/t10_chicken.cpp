@@ -175,11 +175,8 @@ void T10_Chicken::setupBread() {
         layerOn(grill, "T10C_Griller2.png", 1, slot::kKeep);
         MSSprite* light = layerOn(grill, "T10C_GrillLight.png", 1, slot::kKeep);
         drawnFlicker(light, {80, 100, 200, 220, 0.3f, 0.4f});
-        // The grill's own fire burns all level long; a reset leaves it running.
-        if (ParticleSystem* fire = ParticleSystem::create("T10BreadGrillFire.plist")) {
-            fire->setPosition(Vec2(75, 30));
-            grill->addChild(fire, 1, slot::kKeepShown);
-        }
+        // The grill's own fire burns all level long (a reset lights it again).
+        emitter(grill, "T10BreadGrillFire.plist", Vec2(75, 30), 1, 1, kGrillFire, true);
         emitter(grill, SteamPlistData, Vec2(75, 45), 10, 1, slot::kSteam, false);
         emitter(grill, BurnPlistData, Vec2(75, 45), 10, 1, slot::kSmoke, false);
         layerOn(grill, "T10C_Griller3.png", 4, slot::kKeep);
@@ -204,6 +201,8 @@ void T10_Chicken::setupBread() {
 
     breadStorage = storageSprite(playArea, cfg(), "T10C_BreadRaw", 7, Vec2(412, 38), 2, 8, -1);
     // The two sauce storages stand on the screen's bottom edge, so the whole of each takes taps.
+    // Their pieces are drawn inside the storage's own picture and stay centred on it (the
+    // design lays them by their corners at (-12, 87) and (3, 87), over a lower tray).
     pumpkinSauceStorage =
         storageSprite(playArea, cfg(), "T10C_BreadEgg", 6, Vec2(274, 50), 15, 9, 10);
     tomatoStorage =
@@ -286,6 +285,8 @@ void T10_Chicken::setupOctopus() {
         sausagePlates[i] = plate;
     }
     lockSlotsAbove(sausagePlates, cfg(), 7);
+    // The sauce's pieces are the storage's own size: centred, they lie by their corners at
+    // its origin, where the design lays them.
     sauceStorage = storageSprite(playArea, cfg(), "T10C_OctoSauce", 4, Vec2(726, 167), 14, 27, 14);
     sausageTapList = {sausageOven, sausagePlates[0], sausagePlates[1], sausagePlates[2],
                       sauceStorage};

@@ -4,6 +4,7 @@
 #include "core/sound.h"
 #include "core/tap_test.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
 #include "trucks/framework/station_parts.h"
 #include "trucks/framework/tap_motions.h"
 #include "trucks/framework/topping_rules.h"
@@ -21,6 +22,8 @@ PartEntry slidesDown(float above, float stagger) {
     return {.from = Vec2(0, above), .slide = 0.2f, .easeSlide = true, .stagger = stagger};
 }
 const ToppingMotion kGrowsInTurn{.entry = {.grow = 0.1f, .stagger = 0.02f}};
+// The bread and raw chicken storages hop their pieces 0.015 s apart.
+constexpr StorageHop kStorageHop{.stagger = 0.015f};
 
 }  // namespace
 
@@ -35,9 +38,10 @@ void T10_Chicken::registerDrinkStations() {
 }
 
 void T10_Chicken::registerBreadStations() {
-    stations.add(feedingStorage(this, breadStorage, 11, &grillLine));
+    stations.add(feedingStorage(this, breadStorage, 11, &grillLine, kStorageHop));
+    // Its pieces take the plain hop, 0.01 s apart.
     stations.add(toppingTapRow(this, pumpkinSauceStorage, rowOf(toastPlates), kPumpkinSauceRule,
-                               "cream add.mp3"));
+                               "cream add.mp3", ToppingMotion{}));
     // The tomato's pieces grow in one after another (the design also drops them
     // from 20 above as they grow, which the framework's entry cannot join).
     stations.add(toppingTapRow(this, tomatoStorage, rowOf(toastPlates), kTomatoRule,
@@ -45,6 +49,9 @@ void T10_Chicken::registerBreadStations() {
     Station grills =
         cookerRow(this, rowOf(grillSlots), 1, rowOf(toastPlates), kToast, &grillPlating);
     grills.barScales = {1.0f, 0.9f, 0.8f};
+    // A reset stops every particle of the slot; the grill's own fire, which
+    // burns all level long, is lit again.
+    grills.afterReset = [](MSSprite* grill) { restartParticles(grill, kGrillFire); };
     stations.add(grills);
     stations.add(dishRow(this, rowOf(toastPlates), 4, true, "pick 1_common.mp3", kToastRules));
 }
@@ -66,7 +73,7 @@ void T10_Chicken::registerSausageStations() {
 }
 
 void T10_Chicken::registerChickenStations() {
-    stations.add(feedingStorage(this, rawChickenStorage, 20, &ovenLine));
+    stations.add(feedingStorage(this, rawChickenStorage, 20, &ovenLine, kStorageHop));
     Station ovens =
         cookerRow(this, rowOf(chickenOvens), 0, rowOf(chickenPlates), kChicken, &ovenPlating);
     ovens.barScale = 1.0f;

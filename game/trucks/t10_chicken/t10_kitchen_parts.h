@@ -9,6 +9,8 @@
 // children, the recipe each row's dishes make and where the toppings go.
 namespace t10parts {
 
+// A grill slot's own fire.
+constexpr int kGrillFire = 1212;
 // Mojito glasses.
 constexpr int kMojito = 1010;
 // Toast plates.

@@ -30,7 +30,8 @@ namespace {
 
 // An oven bakes in half its time while a lesson shows.
 constexpr HintCook kOvenHintCook = HintCook::HalfItemTime;
-// A pan part shakes on the grill: a move to within a unit of where it rests.
+// A pan part shakes on the grill: every `wait` seconds a move of 0.2 s to
+// within a unit of where it rests.
 constexpr int kShaking = 113;
 // Where the pan's oil and its confit stand, by their corners.
 const Vec2 kPanOilAt(30, 135);
@@ -47,8 +48,7 @@ void shake(Node* part, const Vec2& home, float wait) {
             Random& rnd = Random::get();
             const Vec2 to = home + Vec2(float(rnd.uniformInt(-1, 1)), float(rnd.uniformInt(-1, 1)));
             part->runAction(MoveTo::create(0.2f, to));
-        }),
-        DelayTime::create(0.2f)));
+        })));
     a->setTag(kShaking);
     part->runAction(a);
 }

@@ -22,7 +22,9 @@ namespace {
 constexpr float kJitter = 0.04f;
 constexpr int kGlow = 1208;
 
-// Food laid over its griller, centred on it.
+// Food laid over its griller, centred on it: the design's food pictures are
+// the griller's own size, laid on it by their corners; the smaller
+// placeholders stand centred, where that food shows.
 MSSprite* food(MSSprite* griller, const char* picture, int tag) {
     return layerOn(griller, picture, 1, tag, false);
 }

@@ -233,6 +233,9 @@ void QorT12_SurfTurf::startFridge(float t) {
     playSound("oven door 2_truck 6.mp3", false);
     restartParticles(fridge, slot::kSteam);
     if (auto* snow = dynamic_cast<ParticleSystem*>(fridge->getChildByTag(kSnow))) {
+        // It snows until 0.4 s before the batch ends; a shorter batch (the
+        // instant booster's) still snows a moment, as a negative duration
+        // would snow for ever.
         snow->setDuration(std::max(t - 0.4f, 0.1f));
         snow->resetSystem();
     }
@@ -242,7 +245,8 @@ void QorT12_SurfTurf::startFridge(float t) {
         door->setTexture("QorT12_IC_Fridge5.png");
     }
     fridgePart->stopAllActions();
-    drawnFlicker(fridgePart, {110, 130, 230, 255, 0.2f, 0.3f});
+    // The inner light comes up to 230..255 first, then dims to 110..130.
+    drawnFlicker(fridgePart, {230, 255, 110, 130, 0.2f, 0.3f});
 }
 
 void QorT12_SurfTurf::stopFridge() {

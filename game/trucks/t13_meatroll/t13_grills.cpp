@@ -135,7 +135,7 @@ void QorT13_MeatRoll::buildFishGrill(int i) {
     MSSprite* glow = MSSprite::create(keys::format("QorT13MR_FishGrillDown%d_1.png", i));
     glow->setPosition(centre);
     grill->addChild(glow, -2, slot::kKeepShown);
-    randomFadeLoop(glow, 30, 240, 0.25f);
+    randomFadeLoop(glow, 30, 240, 0.25f, true);
     ClippingNode* fire = pictureClip(grill, bed, centre, -1);
     emitter(fire, "QorT13_FishGrillFireRED.plist", Vec2(0, 0), 0, 1, -1, true);
     emitter(fire, "QorT13_FishGrillFireYELLOW.plist", Vec2(0, 0), 0, 1, -1, true);
@@ -253,7 +253,7 @@ void QorT13_MeatRoll::buildMeatGrill(int b) {
         MSSprite* part = cornerLayer(grill, numbered("QorT13MR_MeatGrill", n), Vec2(0, 0), 1,
                                      n == 3 ? slot::kKeepShown : tag, n <= 4);
         if (n != 3) continue;
-        randomFadeLoop(part, 20, 240, 0.25f);
+        randomFadeLoop(part, 20, 240, 0.25f, true);
         emitter(grill, "QorT13_MeatGrill.plist", Vec2(90, 70), 1, 1, kFlame, true);
         emitter(grill, SteamPlistData, Vec2(95, 55), 2, 0.9f, slot::kSteam, false);
         emitter(grill, BurnPlistData, Vec2(95, 55), 2, 0.9f, slot::kSmoke, false);

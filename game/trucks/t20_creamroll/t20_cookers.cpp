@@ -293,9 +293,6 @@ void QorT20_CreamRoll::grilled(MSSprite* stick, float b, bool burning) {
     if (!burning) return;
     const bool paneer = stick->getReceipe() == kPaneerFood;
     const int cooked = paneer ? kPaneerCooked : kVeggieCooked;
-    forChildren(stick, cooked, [](Node* c) {
-        c->stopAllActions();
-        c->setScale(1);
-    });
+    forChildren(stick, cooked, [](Node* c) { c->stopAllActions(); });
     fadeToBurnt(stick, cooked, paneer ? kPaneerBurnt : kVeggieBurnt, b);
 }

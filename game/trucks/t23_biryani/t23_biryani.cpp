@@ -64,7 +64,9 @@ void QorT23_Biryani::setUpFaluda() {
     for (int i = 0; i < 3; ++i) {
         MSSprite* glass = stationSprite(playArea, "QorT23_JuiceGlass0.png", glassAt[i], 4 - i,
                                         i + 1, 23 + i, glassScale[i]);
-        layerOn(glass, "QorT23_JuiceGlass1.png", 0, kFaluda, false);
+        // The faluda grows from its foot, its picture standing centred in
+        // the glass like the plates' layers (pivotedLayer).
+        pivotAt(layerOn(glass, "QorT23_JuiceGlass1.png", 0, kFaluda, false), Vec2(0.5f, 0));
         glasses[i] = glass;
     }
     lockSlotsAbove(glasses, cfg(), 2);
@@ -86,6 +88,9 @@ void QorT23_Biryani::setUpFaluda() {
     // An emptied glass sends the jug round again.
     row.afterReset = [this](MSSprite*) { jugLine.refill(); };
     stations.add(row);
+    // The empty glasses send the jug round as the kitchen is built: it may
+    // pour while the level's goals show (the level's start finds it busy).
+    jugLine.start();
 }
 
 // The faluda rises in the glass from its foot.
@@ -130,12 +135,15 @@ void QorT23_Biryani::setUpCake() {
 
     cakePlate = stationSprite(playArea, "QorT23_CakePlate0.png", Vec2(971, 316), 2, 0, 30);
     layerOn(cakePlate, "QorT23_CakePlate1.png", 4, slot::kKeep);
-    // Pictures 2..4 the layers, 5..7 the cream on each, 8..16 the berries.
+    // Pictures 2..4 the layers, 5..7 the cream on each, 8..16 the berries:
+    // each of the plate's size, laid over it by its corner, each drawing its
+    // part at its own height; they grow from their foot (the berries from
+    // their middle).
     for (int k = 2; k <= 16; ++k) {
         const int tag = k <= 4 ? kLayer : k <= 7 ? kCream : kBerries;
         const int z = k <= 7 ? (k - 2) % 3 : 3;
-        MSSprite* part = layerOn(cakePlate, numbered("QorT23_CakePlate", k), z, tag, false);
-        part->setAnchorPoint(Vec2(0.5f, tag == kBerries ? 0.58f : 0.0f));
+        cornerLayer(cakePlate, numbered("QorT23_CakePlate", k), Vec2(0, 0), z, tag, false,
+                    Vec2(0.5f, tag == kBerries ? 0.58f : 0.0f));
     }
     cakeTapList = {cakeStorage, strawberryStorage, cakeMixer, cakePlate};
 
@@ -176,7 +184,7 @@ void QorT23_Biryani::addCakeLayer(MSSprite* storage) {
     for (MSSprite* layer : childrenTagged(cakePlate, kLayer)) {
         if (layer->getActionStep() > 0) continue;
         layer->stopAllActions();
-        layer->setPosition(centreOf(cakePlate));
+        layer->setPosition(Vec2(0, 0));
         layer->setScale(0);
         layer->setVisible(true);
         layer->setActionStep(1);
@@ -205,7 +213,7 @@ void QorT23_Biryani::creamOrMix(MSSprite* mixer) {
         for (MSSprite* top : childrenTagged(cakePlate, kCream)) {
             if (k++ >= layers || top->getActionStep() > 0) continue;
             top->stopAllActions();
-            top->setPosition(centreOf(cakePlate));
+            top->setPosition(Vec2(0, 0));
             top->setScale(0);
             top->setVisible(true);
             top->setActionStep(1);
@@ -280,6 +288,8 @@ void QorT23_Biryani::addBerries(MSSprite* storage) {
         showNoSpace(storage, 2, Vec2(0, 0));
         return;
     }
+    // The berries are drawn on the third layer: on a lower cake they drop
+    // onto its top.
     const int layers = piecesPlaced(cakePlate, kLayer);
     const float drop = layers == 1 ? -50.0f : layers == 2 ? -25.0f : 0.0f;
     float wait = 0;
@@ -287,7 +297,7 @@ void QorT23_Biryani::addBerries(MSSprite* storage) {
     for (MSSprite* berry : childrenTagged(cakePlate, kBerries)) {
         if (berry->getActionStep() > 0) continue;
         berry->stopAllActions();
-        berry->setPosition(centreOf(cakePlate) + Vec2(0, drop));
+        berry->setPosition(Vec2(0, drop));
         berry->setScale(0);
         berry->setVisible(true);
         berry->setActionStep(1);

@@ -113,8 +113,12 @@ void QorT23_Biryani::setUpBiryani() {
         MSSprite* pan = stationSprite(playArea, "QorT23_BiryaniPan0.png", panAt[i], 4 - i, i + 1,
                                       16 + i, rowScale[i]);
         layerOn(pan, "QorT23_BiryaniPan1.png", 2, slot::kKeep);
+        // The water keeps moving through every reset (kept shown, not shown
+        // again), as it moves for the whole level.
         MSSprite* water = layerOn(pan, "QorT23_BiryaniPanWaterAnim0.png", 0, slot::kKeepShown);
         water->setPosition(kPanContent);
+        // The raw, cooked and burnt rice lie side by side over the water, in
+        // the order the design nests them, where the cookers find them by tag.
         for (auto [picture, tag] : {std::pair{"QorT23_BiryaniRiceRawAnim0.png", slot::kRaw},
                                     std::pair{"QorT23_BiryaniRiceReadyAnim0.png", slot::kCooked},
                                     std::pair{"QorT23_BiryaniRiceInPan_Burn.png", slot::kBurnt}})
@@ -229,11 +233,13 @@ void QorT23_Biryani::setUpMaamoul() {
         layerOn(pan, "QorT23_MaamoulPan1.png", 2, slot::kKeep);
         MSSprite* oil = layerOn(pan, "QorT23_MaamoulPanOilAnim0.png", 0, slot::kKeepShown);
         oil->setPosition(Vec2(78, 62));
+        // The maamoul's three looks side by side, as the rice's.
         for (auto [picture, tag] : {std::pair{"QorT23_MaamoulInPan_Raw.png", slot::kRaw},
                                     std::pair{"QorT23_MaamoulInPan_Ready.png", slot::kCooked},
                                     std::pair{"QorT23_MaamoulInPan_Burn.png", slot::kBurnt}})
             layerOn(pan, picture, 1, tag, false);
-        emitter(pan, "QorT23_MaamoulPanOilBubbleLess.plist", Vec2(78, 62), 1, 1, kBubbles, false);
+        // The calm bubbles run from the start, as after every reset.
+        emitter(pan, "QorT23_MaamoulPanOilBubbleLess.plist", Vec2(78, 62), 1, 1, kBubbles, true);
         emitter(pan, "QorT23_MaamoulPanOilBubble.plist", Vec2(78, 62), 1, 1, kBoil, false);
         const Vec2 smokeAt = centreOf(pan) - Vec2(0, 10);
         emitter(pan, SteamPlistData, smokeAt, 2, 1, slot::kSteam, false);

@@ -297,6 +297,10 @@ void QorT24_ChickenKebab::setupKiwiPotion() {
             liquid->setVisible(false);
             liquid->setPosition(kLiquidLow);
             liquid->setActionStep(0);
+            // The pour's mark is cleared with the glass (the design leaves it
+            // set, and the next pour sets it again): an empty glass counts no
+            // part, as every emptied dish of the framework does. The mark's
+            // picture shows either way, so the glass looks the same.
             for (MSSprite* mark : childrenTagged(glass, kPoured)) mark->setActionStep(0);
         });
 }

@@ -248,7 +248,9 @@ void QorT24_ChickenKebab::setupTandooriChicken() {
         MSSprite* oil =
             cornerLayer(pan, "QorT24_TC_Pan2.png", Vec2(10, 1), 1, slot::kKeepShown, true);
         oil->runAction(frameLoop("QorT24_Pan_OilAnim", 0, 10, 0.06f));
-        // The chicken as it goes in, and its cooked and burnt looks over it.
+        // The chicken as it goes in, and its cooked and burnt looks over it,
+        // side by side where the cookers find them by tag (the design nests
+        // the two looks in the chicken's picture; they draw the same).
         cornerLayer(pan, "QorT24_TC_Raw.png", Vec2(0, 0), 2, slot::kRaw, false);
         cornerLayer(pan, "QorT24_TC_Ready.png", Vec2(0, 0), 2, slot::kCooked, false);
         cornerLayer(pan, "QorT24_TC_Burn.png", Vec2(0, 0), 2, slot::kBurnt, false);

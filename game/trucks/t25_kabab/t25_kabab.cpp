@@ -67,6 +67,7 @@ void QorT25_Kabab::setupJuice() {
             MSSprite* layer =
                 cornerLayer(juiceMixer, numbered("QorT25JCMixer", n), n >= 5 ? 10 : 1, tags[n - 2]);
             layer->setVisible(tags[n - 2] == slot::kKeep || tags[n - 2] == kTop);
+            if (n == 2) layer->setPosition(Vec2(19, 39));
         }
     }
 
@@ -88,6 +89,7 @@ void QorT25_Kabab::setupJuice() {
         layer->setVisible(tag == slot::kKeep);
         if (n == 2) layer->setPosition(Vec2(73, 29));
         if (n >= 3 && n <= 5) layer->setName("Parts");
+        if (n == 8) layer->setName("Spoon");
     }
     emitter(halvaPan, SteamPlistData, Vec2(120, 56), 1, 0.7f, slot::kSteam, false);
 

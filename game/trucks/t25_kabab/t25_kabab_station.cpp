@@ -69,6 +69,8 @@ void QorT25_Kabab::setupKabab() {
         if (burning)
             fadeToBurnt(s, slot::kCooked, slot::kBurnt, b);
         else
+            // It never burns: the shaking ends, at its own size rather than
+            // mid-squash.
             stopAtHome(s, kCookerScale[s->getIndex()]);
     };
     cook.onBurnt = [](MSSprite* s) {
@@ -86,7 +88,7 @@ void QorT25_Kabab::setupKabab() {
     rice.startsOneSlot = true;
     stations.add(rice);
     Station cookers = cookerRow(this, kababCookers, 1, kababPlates, kKabab, &kababPlating);
-    cookers.barScales = {0.9f, 0.8f, 0.7f};
+    cookers.barScale = 1.0f;
     stations.add(cookers);
     // A topping that went on tells the lesson its storage was tapped.
     stations.add(toppingTapRow(this, tomatoStorage, kababPlates, kTomatoRule, "extra item add.mp3",

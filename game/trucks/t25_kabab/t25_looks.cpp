@@ -34,9 +34,10 @@ void popParts(MSSprite* plate, int tag) {
         part->setActionStep(1);
         part->setScale(1);
         part->setVisible(true);
-        if (part->getName() == "NoJump") continue;
-        popPortion(part, delay);
+        // Every part placed counts in the wait, the still ones too.
+        const float wait = delay;
         delay += 0.05f;
+        if (part->getName() != "NoJump") popPortion(part, wait);
     }
 }
 

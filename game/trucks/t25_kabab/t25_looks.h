@@ -14,7 +14,8 @@ void shake(engine::Node* machine, float d, float a, float b);
 // A machine stops (its shaking too) and stands at its scale again.
 void stopAtHome(engine::Node* machine, float scale = 1);
 // Every layer of the tag the plate does not show yet is placed (shown,
-// counted); those that may hop pop in one after another, 0.05 s apart.
+// counted); those that may hop pop in, each 0.05 s after the layer placed
+// before it.
 void popParts(MSSprite* plate, int tag);
 // The station's top layer (tag 1016) shown again, upright at its place.
 void showTop(MSSprite* station);

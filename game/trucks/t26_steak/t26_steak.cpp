@@ -12,6 +12,7 @@
 #include "engine/random.h"
 #include "engine/staged_build.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
@@ -35,11 +36,11 @@ constexpr int kPourTea = 1013;
 const Vec2 kJugHome(167, 374);
 
 // Every 0.5 s the layer moves and turns in 1.0 s to a new small offset from
-// where it rests: the jug's parts wobble all level long.
+// where it rests: the jug's parts wobble all level long (tagged kEndlessLook).
 void wobble(MSSprite* part) {
     const Vec2 at = part->getPosition();
     const float r0 = part->getRotation();
-    part->runAction(RepeatForever::create(
+    Action* wobbling = RepeatForever::create(
         Sequence::create(CallFunc::create([part, at, r0] {
                              Random& rnd = Random::get();
                              const float dx = float(rnd.uniformInt(-1, 1));
@@ -48,7 +49,9 @@ void wobble(MSSprite* part) {
                              part->runAction(Spawn::create(MoveTo::create(1.0f, at + Vec2(dx, dy)),
                                                            RotateTo::create(1.0f, r0 + dr)));
                          }),
-                         DelayTime::create(0.5f))));
+                         DelayTime::create(0.5f)));
+    wobbling->setTag(kEndlessLook);
+    part->runAction(wobbling);
 }
 
 }  // namespace
@@ -130,6 +133,7 @@ void QorT26_Steak::setupRedTea() {
 
     // Each glass fills on its own timer; the jug pours while any fills.
     GlassLine::Hooks hooks;
+    hooks.fill = [this](MSSprite*, float t) { pourTime = t; };
     hooks.machineStart = [this](float t) { startPouring(t); };
     // The tea pops into the glass, which squashes.
     hooks.full = [](MSSprite* glass) {
@@ -165,8 +169,13 @@ void QorT26_Steak::setupRedTea() {
 }
 
 void QorT26_Steak::RedTeaAction() {
-    while (teaLine.start()) {
-    }
+    if (!redTeaJug) return;
+    const bool pouring = redTeaJug->getIsBusy();
+    bool started = false;
+    while (teaLine.start()) started = true;
+    // A glass put back while the jug still pours for the others starts the
+    // jug's pour over, so it pours until that glass is full too.
+    if (started && pouring) startPouring(pourTime);
 }
 
 // The jug tilts over the pour glass for the pour's time, its stream running
@@ -294,6 +303,10 @@ void QorT26_Steak::setupCake() {
             }
             if (tag == kOvenFlame) c->setOpacity(0);
         }
+        // The oven ends its squash at its own size, upright.
+        cakeOven->stopAllActions();
+        cakeOven->setScale(1);
+        cakeOven->setRotation(0);
         resetItem(cakeOven, -1, -1);
     };
     // A bake with no free plate runs all the same and places nothing.
@@ -306,13 +319,8 @@ void QorT26_Steak::setupCake() {
     oven.targets = rowOf(cakePlates);
     oven.reset = SlotReset::StateOnly;
     oven.barScale = 1.0f;
-    oven.tap = [this](MSSprite* item) {
-        if (ovenLine.start()) nextHintStep(1, item);
-    };
-    // At rest the oven stands at its own size.
-    oven.afterReset = [](MSSprite* o) {
-        o->setScale(1);
-        o->setRotation(0);
+    oven.tap = [this](MSSprite*) {
+        if (ovenLine.start()) nextHintStep(0, nullptr);
     };
     stations.add(oven);
     stations.add(soundOnReset(dishRow(this, rowOf(cakePlates), 6, false, "pick 3_common.mp3",

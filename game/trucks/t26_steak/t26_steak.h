@@ -70,6 +70,7 @@ private:
     std::array<MSSprite*, 3> redTeaGlasses{};
     std::vector<MSSprite*> redTeaTapList;
     int pourSoundId = 0;
+    float pourTime = 0;  // of the glasses the jug pours for now
     GlassLine teaLine;
 
     // Pastries.

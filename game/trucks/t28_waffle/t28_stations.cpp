@@ -50,9 +50,7 @@ void QorT28_Waffle::registerStations() {
     }
     if (breadPan) {
         Station pan = startedMachineRow(this, breadPan, 4, breadPlate, &panLine);
-        pan.afterReset = [](MSSprite* p) {
-            forChildren(p, 1024, [](Node* splash) { splash->setVisible(false); });
-        };
+        pan.afterReset = [this](MSSprite*) { restSplash(); };
         stations.add(pan);
         stations.add(
             soundOnReset(dishRow(this, rowOf(breadPlate), 4, true, "pick 2_common.mp3", kBreadRules,

@@ -432,9 +432,9 @@ void QorT28_Waffle::setupRoll() {
 
 // --- Egg bread ---------------------------------------------------------------------------
 
-// The bread going in splashes: the first drop flies right, the second
-// swells and goes, the third flies left.
-void QorT28_Waffle::splashPan(float t) {
+// The splash drops wait unseen where they start from.
+void QorT28_Waffle::restSplash() {
+    if (!breadPanEffect[0]) return;
     for (MSSprite* effect : breadPanEffect) {
         effect->stopAllActions();
         effect->setVisible(false);
@@ -444,6 +444,12 @@ void QorT28_Waffle::splashPan(float t) {
     breadPanEffect[1]->setPosition(Vec2(20, 102));
     breadPanEffect[1]->setScale(0);
     breadPanEffect[2]->setPosition(Vec2(20, 102));
+}
+
+// The bread going in splashes: the first drop flies right, the second
+// swells and goes, the third flies left.
+void QorT28_Waffle::splashPan(float t) {
+    restSplash();
     auto flies = [t](float dx) {
         return Sequence::create(
             Show::create(), MoveTo::create(0.1f * t, Vec2(20, 102)),

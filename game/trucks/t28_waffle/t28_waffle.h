@@ -83,6 +83,7 @@ private:
     // Egg bread.
     MSSprite* breadPan = nullptr;
     std::array<MSSprite*, 3> breadPanEffect{};  // the three splashes as the bread goes in
+    void restSplash();
     void splashPan(float t);
     MSSprite* breadChocolateStorage = nullptr;
     MSSprite* breadAvocadoStorage = nullptr;

@@ -324,11 +324,15 @@ void QorT34_Burger::setUpBread() {
                          glow->stopAllActions();
                          glow->setOpacity(0);
                      });
-                     for (int tag : {slot::kRaw, slot::kCooked})
-                         forChildren(o, tag, [](Node* c) {
-                             c->stopAllActions();
-                             c->setVisible(false);
-                         });
+                     forChildren(o, slot::kRaw, [](Node* dough) {
+                         dough->stopAllActions();
+                         dough->setVisible(false);
+                         dough->setOpacity(255);
+                     });
+                     forChildren(o, slot::kCooked, [](Node* buns) {
+                         buns->stopAllActions();
+                         buns->setOpacity(0);
+                     });
                      if (auto* door = dynamic_cast<MSSprite*>(o->getChildByName("Door")))
                          door->setSpriteFrame(getSpriteFrame("QorT34_BreadOven3.png"));
                  });
@@ -432,8 +436,17 @@ void QorT34_Burger::setUpSS() {
         toppingTapRow(this, cabbageStorage, sandwichPlates, kCabbageRule, "extra item add.mp3",
                       {.hop = piecesJump(0.04f),
                        .look = [](MSSprite* plate) { hopOnPart(plate, kCabbage, 0.03f); }}));
-    cookerLine(cookerRow(this, steamers, 10, sandwichPlates, kSandwich, &steamPlating), kSteamers,
-               steamers,
+    Station steaming = cookerRow(this, steamers, 10, sandwichPlates, kSandwich, &steamPlating);
+    // At rest the steam and smoke stop and the bread pictures wait unseen:
+    // the raw bread opaque again, the steamed and burnt bread clear.
+    steaming.afterReset = [](MSSprite* s) {
+        stopParticles(s, slot::kSteam);
+        stopParticles(s, slot::kSmoke);
+        forChildren(s, slot::kRaw, [](Node* bread) { bread->setOpacity(255); });
+        for (int tag : {slot::kCooked, slot::kBurnt})
+            forChildren(s, tag, [](Node* c) { c->setOpacity(0); });
+    };
+    cookerLine(steaming, kSteamers, steamers,
                dishRow(this, sandwichPlates, 12, true, "pick 1_common.mp3", kSandwichRules,
                        {{kSandwich, 6}, {kGrapes, 5}, {kCabbage, 0}}),
                kSandwichPlates, sandwichPlates, cfg());

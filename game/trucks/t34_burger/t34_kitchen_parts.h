@@ -36,7 +36,10 @@ constexpr int kCabbage = 1022;
 
 inline const std::vector<RecipeRule> kMocktailRules = {{510, {kMocktail, kLemon}, {}},
                                                        {509, {kMocktail}, {kLemon}}};
-// Tomato and cucumber go on the tikki in either order.
+// Tomato and cucumber go on the tikki in either order. The bun counts too,
+// where the design reads the tikki and toppings alone: a rule names the
+// parts of exactly its dish's ingredients, the bun one of them, and a tikki
+// only ever lands on a bun, so both pick the same dish.
 inline const std::vector<RecipeRule> kBurgerRules = {{508, {kBun, kTikki, kTomato, kCucumber}, {}},
                                                      {507, {kBun, kTikki, kTomato}, {kCucumber}},
                                                      {506, {kBun, kTikki, kCucumber}, {kTomato}},

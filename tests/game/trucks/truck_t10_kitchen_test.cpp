@@ -12,6 +12,7 @@
 #include "core/progress.h"
 #include "core/store.h"
 #include "core/truck_dispatch.h"
+#include "engine/particle_system.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "level/cust_popup.h"
 #include "level/pa_top_panel.h"
@@ -218,6 +219,43 @@ TEST_F(ChickenKitchenTest, LemonAndSauceSlideDownOntoTheirPlates) {
         EXPECT_NEAR(piece->getPosition().y, home.y, 0.01f);
         EXPECT_EQ(piece->getActionStep(), 1);
     }
+}
+
+// The bread storage's pieces hop 0.015 s apart and the pumpkin sauce's 0.01 s
+// apart, so 0.1 s after the tap the last of them is in the air too.
+TEST_F(ChickenKitchenTest, StoragePiecesHopCloseBehindOneAnother) {
+    build();
+    runFor(2.5f);  // the storages' unlock highlights are over
+    MSSprite* plate = kitchen->getToastPlate(0);
+    addPart(plate, t10parts::kToast);
+    plate->setActionStep(1);
+    for (int identity : {8, 9}) {
+        SCOPED_TRACE(identity);
+        runFor(0.5f);
+        MSSprite* storage = station(identity);
+        engine::Node* last = storage->getChildren().back();
+        const float homeY = last->getPosition().y;
+        ASSERT_TRUE(tap(storage));
+        runFor(0.1f);
+        EXPECT_GT(last->getPosition().y, homeY + 1);
+    }
+}
+
+// A grill's own fire burns all level long: a toast moved off the grill
+// leaves it burning.
+TEST_F(ChickenKitchenTest, AGrillsFireBurnsOnOnceItsToastIsPlated) {
+    setItemLevel(10, 1, 2);  // 5 s a toast
+    build();
+    MSSprite* grill = kitchen->getGrill(0);
+    auto* fire = dynamic_cast<engine::ParticleSystem*>(grill->getChildByTag(t10parts::kGrillFire));
+    ASSERT_NE(fire, nullptr);
+    EXPECT_TRUE(fire->isActive());
+    tap(station(8));
+    runFor(5.1f);
+    tap(grill);
+    ASSERT_EQ(kitchen->getToastPlate(0)->getReceipe(), 502);
+    EXPECT_FALSE(grill->getIsItemReady()) << "the grill is empty again";
+    EXPECT_TRUE(fire->isActive());
 }
 
 }  // namespace

@@ -163,6 +163,21 @@ TEST_F(TartShopKitchenTest, AConfitBatchWithNoFreePlateIsLost) {
     EXPECT_EQ(plate->getReceipe(), 508);
 }
 
+// The confit shakes on the grill without a pause: every 0.2 s a new 0.2 s
+// move starts, so half a second and 0.9 s in one is under way.
+TEST_F(TartShopKitchenTest, TheConfitShakesWithoutAPause) {
+    buildLastLevel();
+    MSSprite* pan = kitchen->getConfitPan();
+    tap(pan);
+    ASSERT_TRUE(pan->getIsBusy());
+    engine::Node* confit = pan->getChildByTag(slot::kRaw);
+    ASSERT_NE(confit, nullptr);
+    for (float at : {0.5f, 0.4f}) {
+        runFor(at);
+        EXPECT_EQ(confit->getNumberOfRunningActions(), 2) << "the shake and a move";
+    }
+}
+
 TEST_F(TartShopKitchenTest, TheDrinkMachineFillsTheOpenGlassesAndTheLemonTopsThem) {
     setItemLevel(11, 1, 2);  // two glasses, 4 s a run
     buildLastLevel();

@@ -151,4 +151,18 @@ TEST_F(SurfTurfKitchenTest, AFridgeBatchWithEveryPlateFullIsLost) {
     EXPECT_EQ(kitchen->getIcePlate(1)->getActionStep(), 0);
 }
 
+// The fridge's inner light first comes up bright (to 230..255 over
+// 0.2..0.3 s), only then dims: over its first 0.15 s it gains more than a
+// fade to the dim 110..130 could.
+TEST_F(SurfTurfKitchenTest, TheFridgeLightComesUpBrightFirst) {
+    build();
+    tap(kitchen->getFridge());
+    ASSERT_TRUE(kitchen->getFridge()->getIsBusy());
+    engine::Node* light = kitchen->getFridge()->getChildByTag(slot::kKeepShown);
+    ASSERT_NE(light, nullptr);
+    const int before = light->getOpacity();
+    runFor(0.15f);
+    EXPECT_GT(light->getOpacity() - before, 110);
+}
+
 }  // namespace

@@ -11,7 +11,9 @@
 #include "core/truck_dispatch.h"
 #include "engine/node_query.h"
 #include "game/trucks/kitchen_fixture.h"
+#include "levelselect/truck_scene_registry.h"
 #include "trucks/framework/cook_rules.h"
+#include "trucks/framework/slot_looks.h"
 #include "trucks/t23_biryani/t23_biryani.h"
 
 namespace {
@@ -65,6 +67,34 @@ TEST_F(BiryaniKitchenTest, TheLayerCountPicksTheCakeAndCreamOrBerriesCloseIt) {
     tap(kitchen->getCakeStorage());
     runFor(0.5f);
     EXPECT_EQ(plate->getReceipe(), 512) << "no layer goes on over the berries";
+}
+
+// The cake's pictures lie over the whole plate, each drawing its part at its
+// own height; the berries, drawn on the third layer, drop onto the top of a
+// lower cake.
+TEST_F(BiryaniKitchenTest, CakePartsCoverThePlateAndTheBerriesDropOntoTheTopLayer) {
+    build();
+    MSSprite* plate = kitchen->getCakePlate();
+    const float drops[] = {-50, -25, 0};
+    for (int layers = 1; layers <= 3; ++layers) {
+        SCOPED_TRACE(layers);
+        clearCake();
+        for (int k = 0; k < layers; ++k) {
+            tap(kitchen->getCakeStorage());
+            runFor(0.5f);
+        }
+        tap(kitchen->getStrawberryStorage());
+        runFor(0.8f);
+        for (int tag : {1018, 1020})
+            for (MSSprite* part : childrenTagged(plate, tag)) {
+                if (part->getActionStep() == 0) continue;
+                const engine::Rect box = part->getBoundingBox();
+                EXPECT_FLOAT_EQ(box.size.width, plate->getContentSize().width);
+                EXPECT_FLOAT_EQ(box.getMinX(), 0);
+                EXPECT_FLOAT_EQ(box.getMinY(), tag == 1020 ? drops[layers - 1] : 0);
+            }
+        EXPECT_EQ(piecesPlaced(plate, 1020), 9) << "all nine berries";
+    }
 }
 
 TEST_F(BiryaniKitchenTest, OneCreamTapCreamsEveryLayerAndABatchServesThreeCakes) {
@@ -161,6 +191,19 @@ TEST_F(BiryaniKitchenTest, TheJugFillsEveryEmptyGlassAndAnEmptiedGlassStartsIt) 
     EXPECT_FALSE(kitchen->getJug()->getIsBusy());
 }
 
+// The empty glasses send the jug round as the kitchen is built: it pours
+// while the level's goals show, before the level starts.
+TEST_F(BiryaniKitchenTest, TheJugPoursAsTheKitchenIsBuilt) {
+    enterLevel(getLevelNumPref(23) + 40, 2);
+    runScene(createTruckScene(23));
+    auto* built = dynamic_cast<QorT23_Biryani*>(scene()->getChildren().at(0));
+    ASSERT_NE(built, nullptr);
+    runFor(0.3f);  // its parts are built, a frame each
+    ASSERT_FALSE(built->isLevelStarted());
+    ASSERT_NE(built->getJug(), nullptr);
+    EXPECT_TRUE(built->getJug()->getIsBusy());
+}
+
 TEST_F(BiryaniKitchenTest, OnlyTheLowerPartOfABiryaniPlateTakesATap) {
     build();
     cookBiryani();
@@ -181,9 +224,10 @@ TEST_F(BiryaniKitchenTest, OnlyTheLowerPartOfABiryaniPlateTakesATap) {
     EXPECT_EQ(plate->getActionStep(), 0) << "a double tap on its lower part throws it away";
 }
 
-// The layers a plate's food and a storage's dough are drawn with grow and
-// turn from their own pivots (the biryani from the plate's floor, the
-// chocolate from its top), and stand centred on what holds them.
+// The layers a plate's food, a glass's faluda and a storage's dough are
+// drawn with grow and turn from their own pivots (the biryani from the
+// plate's floor, the chocolate from its top, the faluda from the glass's
+// foot), and stand centred on what holds them.
 TEST_F(BiryaniKitchenTest, LayersGrowFromTheirOwnPivots) {
     build();
     runFor(0.5f);  // the dough has ended its first kneading
@@ -201,6 +245,7 @@ TEST_F(BiryaniKitchenTest, LayersGrowFromTheirOwnPivots) {
         {kitchen->getMaamoulPlate(1), "QorT23_MaamoulPlate3.png", {0.5f, 1.0f}},
         {kitchen->getMaamoulPlate(2), "QorT23_MaamoulPlate4.png", {0.5f, 0.8f}},
         {kitchen->getMaamoulStorage(), "QorT23_MaamoulStorage3.png", {0.59f, 0.62f}},
+        {kitchen->getGlass(0), "QorT23_JuiceGlass1.png", {0.5f, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.picture);

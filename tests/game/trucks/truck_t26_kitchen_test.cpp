@@ -40,6 +40,20 @@ TEST_F(SteakKitchenTest, TheJugPoursIntoEveryEmptyGlassAndAServedGlassIsPouredAg
     EXPECT_EQ(kitchen->getTeaGlass(1)->getReceipe(), 505);
     EXPECT_FALSE(kitchen->getJug()->getIsBusy());
     EXPECT_FLOAT_EQ(kitchen->getJug()->getRotation(), 0) << "upright again";
+
+    // A glass put back while the jug pours for another starts its pour over:
+    // the jug stays tilted until that glass is full too.
+    kitchen->resetItem(kitchen->getTeaGlass(0), -1, -1);
+    runFor(1.5f);
+    kitchen->resetItem(kitchen->getTeaGlass(2), -1, -1);
+    runFor(2.0f);
+    EXPECT_EQ(kitchen->getTeaGlass(0)->getReceipe(), 505);
+    EXPECT_TRUE(kitchen->getJug()->getIsBusy());
+    EXPECT_GT(kitchen->getJug()->getRotation(), 20) << "still pouring for the last glass";
+    runFor(1.1f);
+    EXPECT_EQ(kitchen->getTeaGlass(2)->getReceipe(), 505);
+    EXPECT_FALSE(kitchen->getJug()->getIsBusy());
+    EXPECT_FLOAT_EQ(kitchen->getJug()->getRotation(), 0);
 }
 
 TEST_F(SteakKitchenTest, OneBakeFillsEveryFreePastryPlateAndRunsWithNoneFree) {

@@ -107,6 +107,15 @@ TEST_F(LooksTest, FadeLoopsGoBetweenTheirOpacities) {
     const auto [least, most] = range(restless);
     EXPECT_GE(least, 100);
     EXPECT_LE(most, 150);
+
+    // Fading first, or waiting a round first.
+    for (bool fadeFirst : {true, false}) {
+        SCOPED_TRACE(fadeFirst);
+        Node* n = node();
+        randomFadeLoop(n, 20, 240, 0.25f, fadeFirst);
+        runFor(0.1f);
+        EXPECT_EQ(n->getOpacity() != 255, fadeFirst);
+    }
 }
 
 TEST_F(LooksTest, AFlameBreathesAndTiltsOnAllThreeAxes) {
