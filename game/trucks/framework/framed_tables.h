@@ -4,9 +4,6 @@
 
 // What the tables of the frame's trucks (33 to 35) share: unlock levels, key
 // stations and level rows written with the truck's own level numbers 1..30
-// (the level base is added when a number is read), and no name for an id no
-// row holds.
-inline constexpr TruckSwitches kFramedSwitches{.unlockLevels = LevelKey::Own,
-                                               .keyStations = LevelKey::Own,
-                                               .levelTables = LevelKey::Own,
-                                               .unknownName = ""};
+// (the family's default; the level base is added when a number is read),
+// and no name for an id no row holds.
+inline constexpr TruckSwitches kFramedSwitches{.unknownName = ""};

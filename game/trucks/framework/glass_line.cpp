@@ -7,6 +7,7 @@ GlassLine::GlassLine(TruckLayer* layer, TruckConfig* cfg, int item, MSSprite* ma
     // Each glass is its own filler; the machine works while any of them does.
     // The hooks hold copies, never this line, which kitchens assign by value.
     PerSlotFiller::Hooks each;
+    each.hintWhenDone = false;  // a full glass moves no lesson on
     std::vector<MSSprite*> row = rowOf(glasses);
     each.onStart = [row, machine, hooks](int k, float t) {
         if (hooks.fill) hooks.fill(row[k], t);

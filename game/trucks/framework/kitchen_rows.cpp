@@ -97,6 +97,7 @@ void TruckLayer::stockMachine(BatchMachine& line, const StockMachine& m, TruckCo
                               BatchMachine::Hooks hooks, std::function<void(MSSprite*)> atRest) {
     auto before = std::make_shared<int>(0);
     BatchMachine::Hooks wrapped = hooks;
+    wrapped.hintWhenDone = false;  // the lesson steps after the truck's own onDone
     wrapped.onStart = [m, before, onStart = hooks.onStart](float t) {
         m.storage->setIsBusy(true);
         *before = m.stock->stocked();

@@ -9,6 +9,7 @@
 BatchMachine pouringLine(TruckLayer* layer, TruckConfig* cfg, StationRegistry& stations,
                          const PouringRow& row) {
     BatchMachine::Hooks hooks;
+    hooks.hintWhenDone = false;  // a pour moves no lesson on
     hooks.onStart = [layer, look = row.machineLook](float t) {
         layer->runAction(SoundAction::create("drink pour_truck 2.mp3", t, 0));
         if (look) look(t);

@@ -18,6 +18,7 @@ RoutedPan::RoutedPan(TruckLayer* layer, TruckConfig* cfg, int item, MSSprite* pa
         line.onDone = [hooks, k] {
             if (hooks.onDone) hooks.onDone(k);
         };
+        line.hintWhenDone = hooks.hintWhenDone;
         lines.emplace_back(layer, cfg, item, pan, this->routes[r].dishes, line, options);
     }
 }

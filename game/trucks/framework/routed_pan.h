@@ -24,6 +24,7 @@ public:
         std::function<void(int route, float t)> onStart;
         std::function<void(int route, MSSprite* dish)> fillDish;  // shows the dish, adds its part
         std::function<void(int route)> onDone;
+        bool hintWhenDone = true;  // the lesson steps before onDone, as a batch machine's
     };
     RoutedPan() = default;
     RoutedPan(TruckLayer* layer, TruckConfig* cfg, int item, MSSprite* pan,

@@ -159,6 +159,8 @@ bool PerSlotFiller::start() {
         machine->runAction(Sequence::create(DelayTime::create(t), CallFunc::create([this, slot] {
                                                 dishes[slot]->setIsBusy(false);
                                                 machines[slot]->setIsBusy(false);
+                                                if (hooks.hintWhenDone)
+                                                    layer->nextHintStep(0, nullptr);
                                                 if (hooks.onDone) hooks.onDone(slot);
                                             })));
         layer->startItemProgress(machine, t, false, 1, false);
@@ -223,6 +225,7 @@ bool BatchMachine::start() {
                                             }
                                             lost = options.runWhenFull ? std::max(made, 0) : 0;
                                             machine->setIsBusy(false);
+                                            if (hooks.hintWhenDone) layer->nextHintStep(0, nullptr);
                                             if (hooks.onDone) hooks.onDone();
                                         })));
     layer->startItemProgress(machine, t, false, 1, false);

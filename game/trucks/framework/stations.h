@@ -109,9 +109,13 @@ private:
 // Machines that each fill their own dish (a drink mixer and its glass).
 class PerSlotFiller {
 public:
+    // Once a machine is done, the lesson goes on a step before onDone runs,
+    // as a cooker's does, unless the truck steps it itself or not at all
+    // (hintWhenDone false).
     struct Hooks {
         std::function<void(int slot, float t)> onStart;  // slot index into the lists
         std::function<void(int slot)> onDone;            // after the dish got its recipe
+        bool hintWhenDone = true;
     };
     PerSlotFiller() = default;
     PerSlotFiller(TruckLayer* layer, TruckConfig* cfg, int item, SpriteRow machines,
@@ -143,10 +147,14 @@ struct BatchOptions {
 // One machine whose batch fills every empty dish of its row at once.
 class BatchMachine {
 public:
+    // Once a batch is in, the lesson goes on a step before onDone runs, as a
+    // cooker's does, unless the truck steps it itself or not at all
+    // (hintWhenDone false).
     struct Hooks {
         std::function<void(float t)> onStart;
         std::function<void(MSSprite* dish)> fillDish;  // shows the product, adds the part
         std::function<void()> onDone;
+        bool hintWhenDone = true;
     };
     BatchMachine() = default;
     BatchMachine(TruckLayer* layer, TruckConfig* cfg, int item, MSSprite* machine, SpriteRow dishes,

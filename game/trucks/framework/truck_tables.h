@@ -60,11 +60,12 @@ enum class ItemFallback {
     FirstRecord,  // the truck's record 0
 };
 
-// The per-truck switches of the shared configuration, as table values.
+// The per-truck switches of the shared configuration, as table values. The
+// defaults are what most trucks write: their own level numbers.
 struct TruckSwitches {
-    LevelKey unlockLevels = LevelKey::Global;  // items' and recipes' unlock levels
-    LevelKey keyStations = LevelKey::Global;
-    LevelKey levelTables = LevelKey::Global;                  // levels and orders rows
+    LevelKey unlockLevels = LevelKey::Own;  // items' and recipes' unlock levels
+    LevelKey keyStations = LevelKey::Own;
+    LevelKey levelTables = LevelKey::Own;                     // levels and orders rows
     const char* unknownName = "Item";                         // getItemName of an id no row holds
     ItemFallback pastLastItem = ItemFallback::Empty;          // an id above the last item row
     ItemFallback outsideKitchen = ItemFallback::FirstRecord;  // an id outside the item slots
@@ -73,6 +74,12 @@ struct TruckSwitches {
     // are not seeded, not unlocked by reach and not listed for upgrades.
     int lastKitchenItem = -1;
 };
+
+// The level switches of tables that write fixed global numbers throughout
+// (the first trucks').
+inline constexpr TruckSwitches kGlobalLevelSwitches{.unlockLevels = LevelKey::Global,
+                                                    .keyStations = LevelKey::Global,
+                                                    .levelTables = LevelKey::Global};
 
 struct TruckTables {
     int truck;

@@ -169,6 +169,7 @@ void T1_Donut::setUpJuice() {
     glassRow = {iceStorage, glasses[1].glass, glasses[2].glass, glasses[3].glass};
 
     PerSlotFiller::Hooks hooks;
+    hooks.hintWhenDone = false;
     hooks.onStart = [this](int i, float t) {
         MSSprite* juice = glasses[i + 1].juice;
         juice->stopAllActions();

@@ -82,9 +82,12 @@ const OrderRow kOrders[] = {
 };
 // clang-format on
 
-// Ids past the last kitchen item read record 0, as every caller of the first
-// truck expects.
-const TruckSwitches kSwitches{.pastLastItem = ItemFallback::FirstRecord};
+// Fixed global level numbers; ids past the last kitchen item read record 0,
+// as every caller of the first truck expects.
+const TruckSwitches kSwitches{.unlockLevels = LevelKey::Global,
+                              .keyStations = LevelKey::Global,
+                              .levelTables = LevelKey::Global,
+                              .pastLastItem = ItemFallback::FirstRecord};
 const TruckTables kTables{1,     10,           kItems,  kRecipes, kKeys,    kExtra,
                           kHard, kKeyStations, kLevels, kOrders,  kSwitches};
 

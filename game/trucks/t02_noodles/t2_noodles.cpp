@@ -110,6 +110,7 @@ void T2_Noodles::setUpDrink() {
     registerDrinkStations();
 
     PerSlotFiller::Hooks hooks;
+    hooks.hintWhenDone = false;
     hooks.onStart = [this](int i, float t) {
         const int k = i + 1;
         const float s = mixerScale[k];
@@ -189,6 +190,7 @@ void T2_Noodles::setUpApple() {
     registerAppleStations();
 
     BatchMachine::Hooks hooks;
+    hooks.hintWhenDone = false;
     hooks.onStart = [this](float t) {
         TapEffect(fryer);
         for (int m = 0; m < 4; ++m) {

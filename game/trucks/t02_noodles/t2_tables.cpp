@@ -112,8 +112,11 @@ const OrderRow kOrders[] = {
 };
 // clang-format on
 
-const TruckTables kTables{2,     20,           kItems,  kRecipes, kKeys, kExtra,
-                          kHard, kKeyStations, kLevels, kOrders,  {}};
+// Fixed global level numbers throughout.
+constexpr TruckSwitches kSwitches = kGlobalLevelSwitches;
+
+const TruckTables kTables{2,     20,           kItems,  kRecipes, kKeys,    kExtra,
+                          kHard, kKeyStations, kLevels, kOrders,  kSwitches};
 
 }  // namespace
 

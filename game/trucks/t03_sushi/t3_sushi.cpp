@@ -411,6 +411,7 @@ void T3_Sushi::setUpSoup() {
     lockRow(kSoupPlates, soupPlates, cfg());
 
     BatchMachine::Hooks hooks;
+    hooks.hintWhenDone = false;
     hooks.onStart = [this](float t) {
         runAction(SoundAction::create("liquid boil_truck 3.mp3", t, 0));
     };
@@ -473,6 +474,7 @@ void T3_Sushi::setUpSushi() {
     lockRow(kSushiPlates, sushiPlates, cfg());
 
     BatchMachine::Hooks hooks;
+    hooks.hintWhenDone = false;
     hooks.onStart = [this](float t) {
         sushiRollSoundId = playSound("sushi roll_truck 3.mp3", true);
         sushiMaker->runAction(framesOnce("T3_SushiStorageAnim", 2, 18, t * 0.5f / 18));

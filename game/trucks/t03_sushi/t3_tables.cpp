@@ -143,7 +143,8 @@ const OrderRow kOrders[] = {
 };
 // clang-format on
 
-constexpr TruckSwitches kSwitches{.keyStations = LevelKey::Own};
+constexpr TruckSwitches kSwitches{.unlockLevels = LevelKey::Global,
+                                  .levelTables = LevelKey::Global};
 
 const TruckTables kTables{3,     30,           kItems,  kRecipes, kKeys,    kExtra,
                           kHard, kKeyStations, kLevels, kOrders,  kSwitches};

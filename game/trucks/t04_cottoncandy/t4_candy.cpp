@@ -74,7 +74,6 @@ void T4_CottonCandy::setUpCottonCandy() {
     hooks.onDone = [this] {
         stopEffect(candySoundId);
         candySoundId = -1;
-        nextHintStep(0, nullptr);
         resetItem(candyMachine, -1, -1);
     };
     BatchOptions options;

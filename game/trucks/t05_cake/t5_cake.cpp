@@ -330,7 +330,6 @@ void T5_Cake::setupPopCorn() {
 }
 
 void T5_Cake::popcornDone() {
-    nextHintStep(0, nullptr);
     for (Node* c : popcornMachine->getChildren())
         if (c->getTag() == slot::kRaw) {
             c->stopAllActions();

@@ -144,7 +144,8 @@ const OrderRow kOrders[] = {
 
 TruckSwitches switches() {
     TruckSwitches s;
-    s.keyStations = LevelKey::Own;
+    s.unlockLevels = LevelKey::Global;
+    s.levelTables = LevelKey::Global;
     s.lastKitchenItem = 9;  // the popcorn bucket (10) is the popcorn's plate only
     return s;
 }

@@ -168,7 +168,6 @@ void T6_FishShop::setupCookie() {
     hooks.fillDish = [this](MSSprite* plate) { fillCookiePlate(plate); };
     hooks.onDone = [this] {
         playSound("oven door 2_truck 6.mp3", false);
-        nextHintStep(0, nullptr);
         cookieOvenGlow->stopAllActions();
         cookieOvenGlow->setVisible(false);
         cookieOven->setScale(1);
@@ -312,7 +311,6 @@ void T6_FishShop::setupFish() {
             if (Node* lid = riceMaker->getChildByName("TopCap")) lid->setVisible(true);
         };
         hooks.onDone = [this] {
-            nextHintStep(0, nullptr);
             if (Node* lid = riceMaker->getChildByName("TopCap")) lid->setVisible(false);
             riceMaker->stopAllActions();
             riceMaker->setScale(1);
@@ -402,6 +400,7 @@ void T6_FishShop::setupJuice() {
     juiceTapSprites = rowOf(juiceGlasses);
 
     BatchMachine::Hooks hooks;
+    hooks.hintWhenDone = false;
     hooks.onStart = [this](float) {
         TapEffect(juiceMachine);
         Action* pulse = RepeatForever::create(

@@ -178,7 +178,8 @@ const OrderRow kOrders[] = {
 
 TruckSwitches switches() {
     TruckSwitches s;
-    s.keyStations = LevelKey::Own;
+    s.unlockLevels = LevelKey::Global;
+    s.levelTables = LevelKey::Global;
     return s;
 }
 

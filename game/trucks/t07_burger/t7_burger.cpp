@@ -408,6 +408,7 @@ void T7_Burger::setupSoup() {
     soupSprites = {soupPot, soupBowls[0], soupBowls[1], soupBowls[2]};
 
     BatchMachine::Hooks hooks;
+    hooks.hintWhenDone = false;
     hooks.onStart = [this](float t) {
         runAction(SoundAction::create("liquid boil_truck 3.mp3", t, 0));
     };

@@ -174,8 +174,11 @@ const OrderRow kOrders[] = {
 };
 // clang-format on
 
-const TruckTables kTables{7,     40,           kItems,  kRecipes, kKeys, kExtra,
-                          kHard, kKeyStations, kLevels, kOrders,  {}};
+// Fixed global level numbers throughout.
+constexpr TruckSwitches kSwitches = kGlobalLevelSwitches;
+
+const TruckTables kTables{7,     40,           kItems,  kRecipes, kKeys,    kExtra,
+                          kHard, kKeyStations, kLevels, kOrders,  kSwitches};
 
 }  // namespace
 

@@ -384,7 +384,6 @@ void T8_Meatball::setupPastry() {
         updateRecipe(plate);
     };
     hooks.onDone = [this] {
-        nextHintStep(0, nullptr);
         stopItemProgress(pastryPan);
         resetItem(pastryPan, -1, -1);
     };

@@ -145,8 +145,11 @@ const OrderRow kOrders[] = {
 };
 // clang-format on
 
-const TruckTables kTables{8,     30,           kItems,  kRecipes, kKeys, kExtra,
-                          kHard, kKeyStations, kLevels, kOrders,  {}};
+// Fixed global level numbers throughout.
+constexpr TruckSwitches kSwitches = kGlobalLevelSwitches;
+
+const TruckTables kTables{8,     30,           kItems,  kRecipes, kKeys,    kExtra,
+                          kHard, kKeyStations, kLevels, kOrders,  kSwitches};
 
 }  // namespace
 

@@ -180,6 +180,7 @@ void T9_Falafel::setupDrink() {
     registerDrinkStations();
 
     PerSlotFiller::Hooks hooks;
+    hooks.hintWhenDone = false;
     hooks.onStart = [this](int j, float t) {
         runAction(SoundAction::create("drink pour_truck 2.mp3", t, 0));
         forChildren(drinkMachines[j], kSpout, [t](Node* spout) {

@@ -120,6 +120,7 @@ void T10_Chicken::setupDrink() {
     registerDrinkStations();
 
     PerSlotFiller::Hooks hooks;
+    hooks.hintWhenDone = false;
     hooks.onDone = [this](int i) {
         MSSprite* glass = mojitoGlasses[i];
         glass->stopAllActions();
@@ -274,6 +275,7 @@ void T10_Chicken::setupOctopus() {
                       sauceStorage};
 
     BatchMachine::Hooks hooks;
+    hooks.hintWhenDone = false;
     hooks.onStart = [this](float t) { sausageStart(t); };
     hooks.fillDish = [this](MSSprite* plate) {
         const Vec2 home = centreOf(plate);

@@ -139,6 +139,7 @@ void QorT11_TartShop::setupDrink() {
     drinkTapList = {tangGlasses[0], tangGlasses[1], tangGlasses[2], lemon};
 
     BatchMachine::Hooks hooks;
+    hooks.hintWhenDone = false;
     hooks.onStart = [this](float t) {
         runAction(SoundAction::create("mixer run_truck 1.mp3", t, 0));
         drinkMachine->runAction(RepeatForever::create(
@@ -245,7 +246,6 @@ void QorT11_TartShop::setupConfit() {
     hooks.onStart = [this](float t) { confitStart(t); };
     hooks.fillDish = [this](MSSprite* plate) { fillConfitPlate(plate); };
     hooks.onDone = [this] {
-        nextHintStep(0, nullptr);
         stopItemProgress(confitPan);
         resetItem(confitPan, -1, -1);
     };

@@ -126,6 +126,7 @@ void QorT12_SurfTurf::setupSmoothie() {
                        strawberryTopping};
 
     BatchMachine::Hooks hooks;
+    hooks.hintWhenDone = false;
     hooks.onStart = [this](float t) { startBlend(t); };
     hooks.fillDish = [this](MSSprite* glass) { fillHolder(glass, kSmoothie); };
     hooks.onDone = [this] {
@@ -256,7 +257,6 @@ void QorT12_SurfTurf::stopFridge() {
         door->setTexture("QorT12_IC_Fridge4.png");
     fridgePart->stopAllActions();
     fridgePart->setOpacity(0);
-    nextHintStep(0, nullptr);
     resetItem(fridge, -1, -1);
 }
 

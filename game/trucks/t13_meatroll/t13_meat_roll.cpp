@@ -89,6 +89,7 @@ void QorT13_MeatRoll::setupSmoothie() {
     lockSlotsAbove(glasses, cfg(), 6);
 
     BatchMachine::Hooks hooks;
+    hooks.hintWhenDone = false;
     hooks.onStart = [this](float t) {
         runAction(SoundAction::create("mixer run_truck 1.mp3", t, 0));
         runAction(SoundAction::create("drink pour_truck 2.mp3", t, 0));
@@ -176,7 +177,6 @@ void QorT13_MeatRoll::setupSoup() {
         runAction(SoundAction::create("drink boil_truck 11.mp3", t, 0));
     };
     hooks.fillDish = [this](MSSprite* bowl) { fillBowl(bowl, bowl->getIndex()); };
-    hooks.onDone = [this] { nextHintStep(0, nullptr); };
     BatchOptions options;
     options.openHoldersOnly = true;
     options.runWhenFull = true;  // a run with every bowl full makes soup for nothing

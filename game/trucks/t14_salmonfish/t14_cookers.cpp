@@ -328,7 +328,6 @@ void QorT14_SalmonFish::setUpFryer() {
     };
     hooks.onDone = [this] {
         stopParticles(fryer, slot::kSmoke);
-        nextHintStep(0, nullptr);
         if (friesFilled) playSound("extra item add.mp3", false);
         nextHintStep(1, fryer);
         resetItem(fryer, -1, -1);

@@ -126,6 +126,7 @@ void QorT14_SalmonFish::setUpJuice() {
     juiceTapItems = rowOf(juiceGlasses);
 
     BatchMachine::Hooks hooks;
+    hooks.hintWhenDone = false;
     hooks.onStart = [this](float t) {
         juiceMixer->stopAllActions();
         juiceMixer->runAction(RepeatForever::create(
@@ -242,10 +243,7 @@ void QorT14_SalmonFish::setUpCendol() {
         }
     };
     hooks.fillDish = [this](MSSprite* bowl) { fillBowl(bowl); };
-    hooks.onDone = [this] {
-        nextHintStep(0, nullptr);
-        resetItem(cendolMaker, -1, -1);
-    };
+    hooks.onDone = [this] { resetItem(cendolMaker, -1, -1); };
     BatchOptions options;
     options.openHoldersOnly = true;
     options.runWhenFull = true;  // a run with every bowl full makes cendol for nothing

@@ -259,7 +259,6 @@ void QorT15_Sausage::setUpSaucePot() {
     };
     hooks.onDone = [this] {
         stopEffect(sauceSoundId);
-        nextHintStep(0, nullptr);
         // Only a cooking that put a portion in the bowl says so.
         if (saucePortionsShown > 0) playSound("extra item add.mp3", false);
         saucePortionsShown = 0;

@@ -370,7 +370,6 @@ void QorT16_Spiral::setUpSoup() {
         stopEffect(soupSoundId);
         if (soupPlatesFilled > 0) playSound("extra item add.mp3", false);
         soupPlatesFilled = 0;
-        nextHintStep(0, nullptr);
         resetItem(soupPot, -1, -1);
     };
     BatchOptions options;
@@ -465,7 +464,6 @@ void QorT16_Spiral::setUpConfit() {
     };
     // The cooked rice fills the storage, which squashes as it takes it.
     hooks.onDone = [this] {
-        nextHintStep(0, nullptr);
         riceStock.refill();
         riceStorage->runAction(
             Sequence::create(EaseSineInOut::create(ScaleTo::create(0.1f, 1.0f, 1.15f)),

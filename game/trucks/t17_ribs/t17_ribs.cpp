@@ -201,7 +201,6 @@ void QorT17_Ribs::setupPC() {
     hooks.fillDish = [this](MSSprite* plate) { fillPCPlate(plate); };
     hooks.onDone = [this] {
         stopEffect(ovenSoundId);
-        nextHintStep(0, nullptr);
         if (plateFilled) playSound("extra item add.mp3", false);
         nextHintStep(1, pcOven);
         stopParticles(pcOven, slot::kSteam);

@@ -237,7 +237,6 @@ void QorT17_Ribs::setupCorndog() {
         corndogFryer->runAction(SoundAction::create("deep fry_truck 1.mp3", t, 0));
     };
     hooks.onDone = [this] {
-        nextHintStep(0, nullptr);
         if (storageFilled > 0) playSound("extra item add.mp3", false);
         nextHintStep(1, corndogFryer);
         resetItem(corndogFryer, -1, -1);

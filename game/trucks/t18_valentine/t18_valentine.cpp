@@ -88,6 +88,7 @@ void QorT18_Valentine::setupJuice() {
         if (g->getOpacity() == 255) glassRow.push_back(g);
 
     BatchMachine::Hooks hooks;
+    hooks.hintWhenDone = false;
     hooks.onStart = [this](float t) {
         runAction(SoundAction::create("drink pour_truck 2.mp3", t, 0));
         forChildren(milkshakeMachine, kPourShake, [t](Node* shake) {

@@ -115,6 +115,7 @@ void QorT19_Dhuleti::setupThandai() {
     thandaiGlasses = spriteRow(kGlassRow, "QorT19_ThandaiPlate", kGlassLayers);
 
     BatchMachine::Hooks hooks;
+    hooks.hintWhenDone = false;
     hooks.onStart = [this](float t) {
         nextHintStep(0, nullptr);
         runAction(SoundAction::create("drink pour_truck 2.mp3", t, 0));
@@ -187,10 +188,7 @@ void QorT19_Dhuleti::setupMalpua() {
     BatchMachine::Hooks hooks;
     hooks.onStart = [this](float t) { malpuaRun(t); };
     hooks.fillDish = [this](MSSprite* plate) { fillMalpuaPlate(plate); };
-    hooks.onDone = [this] {
-        nextHintStep(0, nullptr);
-        resetItem(malpuaPan, -1, -1);
-    };
+    hooks.onDone = [this] { resetItem(malpuaPan, -1, -1); };
     BatchOptions options;
     options.openHoldersOnly = true;
     options.runWhenFull = true;  // with no free plate the malpua is lost

@@ -320,7 +320,6 @@ void QorT19_Dhuleti::setupSamosaBoxes() {
     BatchMachine::Hooks fry;
     fry.onStart = [this](float t) { fryerRun(t); };
     fry.onDone = [this] {
-        nextHintStep(0, nullptr);
         if (boxFilled) squash(samosaBox);
         resetItem(samosaFryer, -1, -1);
     };
@@ -330,6 +329,7 @@ void QorT19_Dhuleti::setupSamosaBoxes() {
     BatchOptions choleOptions = fryerOptions;
     choleOptions.stock = &choleStock;
     BatchMachine::Hooks cook;
+    cook.hintWhenDone = false;
     cook.onStart = [this](float t) { choleRun(t); };
     cook.onDone = [this] {
         if (boxFilled) squash(choleBox);

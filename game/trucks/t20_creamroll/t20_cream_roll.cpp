@@ -133,6 +133,7 @@ void QorT20_CreamRoll::setupJuice() {
     juiceGlasses = spriteRow(kGlasses, "QorT20_JuiceGlass", kGlassLayers);
 
     BatchMachine::Hooks hooks;
+    hooks.hintWhenDone = false;
     hooks.onStart = [this](float t) { startJuice(t); };
     hooks.fillDish = [this](MSSprite* glass) { fillHolder(glass, kSmoothie); };
     hooks.onDone = [this] {
@@ -186,7 +187,6 @@ void QorT20_CreamRoll::setupPastry() {
     hooks.fillDish = [this](MSSprite* plate) { fillHolder(plate, kPastry); };
     hooks.onDone = [this] {
         stopParticles(pastryOven, slot::kSteam);
-        nextHintStep(0, nullptr);
         resetItem(pastryOven, -1, -1);
     };
     BatchOptions options;

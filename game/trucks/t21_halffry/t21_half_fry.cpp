@@ -80,6 +80,7 @@ void QorT21_HalfFry::setupJuice() {
     lockSlotsAbove(glasses, cfg(), 7);
 
     BatchMachine::Hooks hooks;
+    hooks.hintWhenDone = false;
     hooks.onStart = [this](float t) {
         nextGlassDelay = 0;
         runAction(SoundAction::create("drink pour_truck 2.mp3", t, 0));

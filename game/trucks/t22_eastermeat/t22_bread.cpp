@@ -244,7 +244,6 @@ void QorT22_EasterMeat::setupCreamAndEggs() {
         }
     };
     hooks.onDone = [this] {
-        nextHintStep(0, nullptr);
         if (creamLine.getLostLastBatch() < int(creamStorages.size())) squash(creamStoragePlate);
         resetItem(creamPan, -1, -1);
     };

@@ -136,7 +136,6 @@ void QorT22_EasterMeat::setupPastry() {
     };
     hooks.fillDish = [this](MSSprite* plate) { fillPastryPlate(plate); };
     hooks.onDone = [this] {
-        nextHintStep(0, nullptr);
         pastryStorage->stopAllActions();
         pastryStorage->setPosition(Vec2(68, 98));
         pastryStorage->setScale(1);
@@ -225,6 +224,7 @@ void QorT22_EasterMeat::setupJuice() {
     lockRow(kGlassRow, milkshakeGlasses, cfg());
 
     BatchMachine::Hooks hooks;
+    hooks.hintWhenDone = false;
     hooks.onStart = [this](float t) {
         runAction(SoundAction::create("mixer run_truck 1.mp3", t, 0));
         mixerPartMake4->runAction(

@@ -335,10 +335,7 @@ void QorT22_EasterMeat::setupChurros() {
         }
     };
     hooks.fillDish = [this](MSSprite* plate) { fillChurrosPlate(plate); };
-    hooks.onDone = [this] {
-        nextHintStep(0, nullptr);
-        resetItem(churrosFryer, -1, -1);
-    };
+    hooks.onDone = [this] { resetItem(churrosFryer, -1, -1); };
     BatchOptions options;
     options.openHoldersOnly = true;
     options.runWhenFull = true;  // a batch with no plate free is lost

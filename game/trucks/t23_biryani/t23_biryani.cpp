@@ -73,6 +73,7 @@ void QorT23_Biryani::setUpFaluda() {
     lockSlotsAbove(glasses, cfg(), 2);
 
     BatchMachine::Hooks hooks;
+    hooks.hintWhenDone = false;
     hooks.fillDish = [this](MSSprite* glass) { fillGlass(glass); };
     hooks.onDone = [this] { resetItem(faludaJug, -1, -1); };
     // One pass of the jug fills every empty glass, the locked ones unseen.

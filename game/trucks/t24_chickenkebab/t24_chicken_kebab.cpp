@@ -251,6 +251,7 @@ void QorT24_ChickenKebab::setupKiwiPotion() {
             stationSprite(playArea, "QorT24_KP_Machine_1.png", machineAt[j], 9, 0, 22 + j);
 
     PerSlotFiller::Hooks hooks;
+    hooks.hintWhenDone = false;
     hooks.onStart = [this](int i, float t) {
         runAction(Sequence::create(DelayTime::create(0.15f * t),
                                    SoundAction::create("drink pour_truck 2.mp3", 0.8f * t, 0)));

@@ -91,10 +91,7 @@ void QorT25_Kabab::setupChicken() {
         plate->setActionStep(plate->getActionStep() + 1);
         updateRecipe(plate);
     };
-    hooks.onDone = [this](int) {
-        nextHintStep(0, nullptr);
-        resetItem(chickenPan, -1, -1);
-    };
+    hooks.onDone = [this](int) { resetItem(chickenPan, -1, -1); };
     pan = RoutedPan(
         this, cfg(), 9, chickenPan,
         {{chickenStorage, rowOf(chickenPlates)}, {cheeseballStorage, rowOf(cheeseballPlates)}},

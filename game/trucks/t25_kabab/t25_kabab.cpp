@@ -158,10 +158,7 @@ void QorT25_Kabab::setupJuice() {
     halvaStock = StockBuffer(cfg(), 6, halvaStorages, bowl);
     BatchMachine::Hooks halva;
     halva.onStart = [this](float t) { halvaRun(t); };
-    halva.onDone = [this] {
-        halvaDone(halvaPan);
-        nextHintStep(0, nullptr);
-    };
+    halva.onDone = [this] { halvaDone(halvaPan); };
     BatchOptions intoBowls;
     intoBowls.stock = &halvaStock;
     intoBowls.runWhenFull = true;  // a pan with every bowl full cooks for nothing

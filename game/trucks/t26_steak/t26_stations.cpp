@@ -312,7 +312,6 @@ void QorT26_Steak::setupSamosa() {
     };
     hooks.onDone = [this] {
         stopParticles(wontonFryer, kFryerBubbles);
-        nextHintStep(0, nullptr);
         resetItem(wontonFryer, -1, -1);
     };
     // A batch with no free plate fries all the same; its wontons are lost.

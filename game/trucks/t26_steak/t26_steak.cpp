@@ -303,7 +303,6 @@ void QorT26_Steak::setupCake() {
             }
             if (tag == kOvenFlame) c->setOpacity(0);
         }
-        nextHintStep(0, nullptr);
         // The oven ends its squash at its own size, upright.
         cakeOven->stopAllActions();
         cakeOven->setScale(1);

@@ -99,6 +99,7 @@ void QorT27_BreakfastMeat::setupSmoothie() {
         smoothieGlassBases[i]->setVisible(smoothieGlasses[i]->getOpacity() == 255);
 
     BatchMachine::Hooks hooks;
+    hooks.hintWhenDone = false;
     hooks.onStart = [this](float t) { mixerLook(t); };
     hooks.fillDish = [this](MSSprite* glass) { fillGlass(glass); };
     hooks.onDone = [this] { resetItem(smoothieMixer, -1, -1); };

@@ -162,10 +162,7 @@ const OrderRow kOrders[] = {
 // Unlock levels, key stations and level rows are written with the truck's own
 // level numbers 1..30; the level base is added when a number is read. An id
 // no row holds has no name.
-constexpr TruckSwitches kSwitches{.unlockLevels = LevelKey::Own,
-                                  .keyStations = LevelKey::Own,
-                                  .levelTables = LevelKey::Own,
-                                  .unknownName = ""};
+constexpr TruckSwitches kSwitches{.unknownName = ""};
 
 const TruckTables kTables{27,    30,           kItems,  kRecipes, kKeys,    kExtra,
                           kHard, kKeyStations, kLevels, kOrders,  kSwitches};

@@ -290,7 +290,6 @@ void QorT28_Waffle::setupChocolate() {
     BatchMachine::Hooks hooks;
     hooks.onStart = [this](float t) { chocolateRun(t); };
     hooks.onDone = [this] {
-        nextHintStep(0, nullptr);
         if (Node* pan = chocolatePan->getChildByName("Pan")) {
             pan->stopAllActions();
             if (Node* splash = pan->getChildByTag(slot::kSteam)) splash->stopAllActions();
@@ -419,7 +418,6 @@ void QorT28_Waffle::setupRoll() {
     };
     hooks.onDone = [this] {
         stopParticles(rollOven, slot::kSteam);
-        nextHintStep(0, nullptr);
         forChildren(rollOven, kGlow, [](Node* glow) {
             glow->stopAllActions();
             glow->setOpacity(0);
@@ -558,10 +556,7 @@ void QorT28_Waffle::setupEggBread() {
         plate->setActionStep(plate->getActionStep() + 1);
         updateRecipe(plate);
     };
-    hooks.onDone = [this] {
-        nextHintStep(0, nullptr);
-        resetItem(breadPan, -1, -1);
-    };
+    hooks.onDone = [this] { resetItem(breadPan, -1, -1); };
     BatchOptions options;
     options.openHoldersOnly = true;
     options.runWhenFull = true;  // with no plate free that bread is lost
@@ -630,6 +625,7 @@ void QorT28_Waffle::setupStrawberryMojito() {
     juiceTapItems = {juiceGlass[0], juiceGlass[1], juiceGlass[2], strawStorage};
 
     BatchMachine::Hooks hooks;
+    hooks.hintWhenDone = false;
     hooks.onStart = [this](float t) {
         runAction(SoundAction::create("drink pour_truck 2.mp3", t, 0));
         restartParticles(juiceMachine, kPour);

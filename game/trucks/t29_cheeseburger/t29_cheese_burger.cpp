@@ -337,7 +337,6 @@ void QorT29_CheeseBurger::breadOnPlate(MSSprite* plate) {
 }
 
 void QorT29_CheeseBurger::grillerDone() {
-    nextHintStep(0, nullptr);
     stopParticles(griller, slot::kSteam);
     // Every action stops, not only the vibration: a toast shorter than the
     // opening squash (the instant-cooking booster) would otherwise start its

@@ -108,6 +108,7 @@ void QorT30_Bento::setupMocktail() {
     glassTapList = rowOf(glasses);
 
     BatchMachine::Hooks hooks;
+    hooks.hintWhenDone = false;
     hooks.onStart = [this](float t) { pour(t); };
     hooks.fillDish = [this](MSSprite* glass) { fillGlass(glass); };
     hooks.onDone = [this] {

@@ -210,7 +210,6 @@ void QorT30_Bento::setupCupcake() {
     hooks.onDone = [this] {
         stopParticles(cupcakeOven, slot::kSteam);
         playSound("oven door_truck 2.mp3", false);
-        nextHintStep(0, nullptr);
         resetItem(cupcakeOven, -1, -1);
     };
     BatchOptions options;

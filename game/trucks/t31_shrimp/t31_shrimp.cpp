@@ -121,6 +121,7 @@ void QorT31_Shrimp::setupJuice() {
     juiceSprites = {berryStorage, lemonStorage, juiceGlasses[2], juiceGlasses[1], juiceGlasses[0]};
 
     BatchMachine::Hooks hooks;
+    hooks.hintWhenDone = false;
     hooks.onStart = [this](float t) { mixerRun(t); };
     hooks.fillDish = [this](MSSprite* glass) { fillGlass(glass); };
     hooks.onDone = [this] { resetItem(juiceMixer, -1, -1); };

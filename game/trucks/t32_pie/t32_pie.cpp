@@ -104,6 +104,7 @@ void QorT32_Pie::setupJuice() {
     juiceSprites = rowOf(juiceGlasses);
 
     BatchMachine::Hooks hooks;
+    hooks.hintWhenDone = false;
     hooks.onStart = [this](float t) { juiceRun(t); };
     hooks.fillDish = [this](MSSprite* glass) { fillGlass(glass); };
     hooks.onDone = [this] {

@@ -129,7 +129,6 @@ void QorT32_Pie::setupPancake() {
                 c->stopAllActions();
                 c->setVisible(false);
             });
-        nextHintStep(0, nullptr);
         pancakePan->stopAllActions();
         pancakePan->setScale(1);
         pancakePan->setRotation(0);
@@ -264,7 +263,6 @@ void QorT32_Pie::setupCupCake() {
                 c->setOpacity(0);
             }
         }
-        nextHintStep(0, nullptr);
         cupcakeOven->stopAllActions();
         cupcakeOven->setScale(1);
         cupcakeOven->setRotation(0);

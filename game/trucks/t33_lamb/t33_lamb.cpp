@@ -115,6 +115,7 @@ void QorT33_Lamb::setUpJuice() {
     glassTapList = rowOf(juiceGlasses);
 
     BatchMachine::Hooks hooks;
+    hooks.hintWhenDone = false;
     hooks.onStart = [this](float t) {
         juiceMixer->stopAllActions();
         juiceMixer->runAction(RepeatForever::create(

@@ -189,7 +189,6 @@ void QorT34_Burger::setUpSoup() {
         updateRecipe(bowl);
     };
     hooks.onDone = [this] {
-        nextHintStep(0, nullptr);
         stopEffect(pourSoundId);
         resetItem(soupPot, -1, -1);
     };
@@ -245,6 +244,7 @@ void QorT34_Burger::setUpChurros() {
     churrosPlates = spriteRow(kChurrosPlates, "QorT34_ChurrosPlate", kChurrosLayers);
 
     BatchMachine::Hooks hooks;
+    hooks.hintWhenDone = false;
     hooks.onStart = [this](float c) {
         churrosPlated = false;
         restartParticles(churrosFryer, slot::kSteam);

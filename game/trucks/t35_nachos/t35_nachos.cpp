@@ -188,7 +188,6 @@ void QorT35_Nachos::setUpPie() {
     };
     hooks.onDone = [this] {
         stopParticles(pieOven, slot::kSteam);
-        nextHintStep(0, nullptr);
         resetItem(pieOven, -1, -1);
     };
     // One bake fills every free open plate; with none free it is lost.
@@ -240,6 +239,7 @@ void QorT35_Nachos::setUpKiwiPunch() {
     layerOn(kiwiMachine, "QorT35_KP_Machine_3.png", 1);
 
     BatchMachine::Hooks hooks;
+    hooks.hintWhenDone = false;
     hooks.onStart = [this](float) {
         kiwiMachine->stopAllActions();
         kiwiMachine->runAction(RepeatForever::create(

@@ -278,7 +278,6 @@ void QorT35_Nachos::setUpSauce() {
             stirrer->setRotation(0);
             t35looks::jitter(stirrer, Vec2(0, 0), 3, 0.5f, 0.5f, 3);
         });
-        nextHintStep(0, nullptr);
         if (*filled > 0) {
             TapEffect(sauceBowl);
             playSound("cream add.mp3", false);

@@ -13,6 +13,7 @@
 #include "game/trucks/config_fixture.h"
 #include "level/level_hints.h"
 #include "levelselect/truck_scene_registry.h"
+#include "trucks/framework/topping_rules.h"
 
 namespace trucktest {
 
@@ -48,6 +49,21 @@ void KitchenTest::expectRestartHop(MSSprite* storage, float stagger) {
     ASSERT_GE(hopping.size(), 2u);
     EXPECT_NEAR(riseAboveHome(storage, hopping[0]), hopAt(0.05f, 0.11f, 25), 1.0f);
     EXPECT_NEAR(riseAboveHome(storage, hopping[1]), hopAt(0.05f - stagger, 0.11f, 25), 1.0f);
+}
+
+void KitchenTest::expectRecipes(const std::vector<DishCase>& cases) {
+    for (const DishCase& c : cases) {
+        testing::Message parts;
+        for (int tag : c.parts) parts << " " << tag;
+        SCOPED_TRACE(testing::Message() << "dish " << c.dish << " with" << parts);
+        MSSprite* dish = station(c.dish);
+        ASSERT_NE(dish, nullptr);
+        layer->resetItem(dish, -1, -1);
+        for (int tag : c.parts) addPart(dish, tag);
+        layer->updateRecipe(dish);
+        EXPECT_EQ(dish->getReceipe(), c.recipe);
+        EXPECT_EQ(dish->getIsItemReady(), c.recipe >= 0);
+    }
 }
 
 void KitchenTest::bootTruck(int truckNumber, int reach, std::initializer_list<int> seen) {

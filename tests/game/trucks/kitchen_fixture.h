@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <vector>
 
 #include "game/core/core_vis_fixture.h"
 #include "game/trucks/running_truck.h"
@@ -48,6 +49,15 @@ protected:
     // 0.05 s on, the first stands near its top and the second where its
     // start puts it, the still ones unmoved.
     void expectRestartHop(MSSprite* storage, float stagger);
+
+    // A dish station emptied, these parts laid on it and its recipe asked:
+    // the recipe it names (-1: none); it is ready just when it names one.
+    struct DishCase {
+        int dish;  // the dish station's identity
+        std::vector<int> parts;
+        int recipe;
+    };
+    void expectRecipes(const std::vector<DishCase>& cases);
 
     int truck = 0;
     TableTruckConfig* cfg = nullptr;

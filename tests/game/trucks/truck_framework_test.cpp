@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "core/globals.h"
 #include "core/item.h"
@@ -45,7 +46,7 @@ constexpr int kPartA = 1101, kPartB = 1102, kBase = 1103;
 const ItemRow kItems[] = {
     {0, "Machine", "Machine", "", 1, {0, 10, 20}, {}, {2, 2, 2}, {}, {1, 2, 3}},
 };
-const TruckTables kTables{kTruck, 1, kItems, {}, {}, {}, {}, {}, {}, {}, {}};
+const TruckTables kTables{kTruck, 1, kItems, {}, {}, {}, {}, {}, {}, {}, kGlobalLevelSwitches};
 
 // The same kitchen with every switch turned: level numbers written as the
 // truck's own, no unknown-id name, empty records for ids no row holds.
@@ -384,6 +385,53 @@ TEST_F(TruckFrameworkTest, AToppingTapTellsARunningLessonWhatItsRowSays) {
             toppingTapRow(kitchen, storage, {dish}, onBase, "extra item add.mp3", {}, c.lesson);
         row.tap(storage);
         EXPECT_EQ(partCount(dish, kPartA), c.takes ? 1 : 0) << c.what;
+        EXPECT_EQ(kitchen->getHintStep(), 1 + c.moves) << c.what;
+    }
+}
+
+// A machine's done moves a running lesson on a step before its own onDone
+// runs, a batch machine's and a per-slot filler's alike, unless its hooks
+// opt out (a truck that steps the lesson itself, or never).
+TEST_F(TruckFrameworkTest, AMachineDoneStepsTheLessonBeforeItsHookUnlessItOptsOut) {
+    struct Case {
+        const char* what;
+        bool perSlot;  // a per-slot filler, else a batch machine
+        bool hintWhenDone;
+        int moves;  // steps the lesson moves on
+    };
+    const Case cases[] = {
+        {"a batch machine", false, true, 1},
+        {"a batch machine that opts out", false, false, 0},
+        {"a per-slot filler", true, true, 1},
+        {"a per-slot filler that opts out", true, false, 0},
+    };
+    int recipe = 920;
+    for (const Case& c : cases) {
+        const TutorialRow step{.hintIdentity = 77, .scale = 1};
+        kitchen->scripts = {{recipe++, {step, step, step}, [] { return true; }}};
+        kitchen->checkForHint();
+        ASSERT_EQ(kitchen->getHintStep(), 1) << c.what;
+        int stepInHook = -1;
+        std::optional<BatchMachine> batch;
+        std::optional<PerSlotFiller> filler;
+        if (c.perSlot) {
+            PerSlotFiller::Hooks hooks;
+            hooks.onDone = [&](int) { stepInHook = kitchen->getHintStep(); };
+            hooks.hintWhenDone = c.hintWhenDone;
+            const std::vector<MSSprite*> machines{kitchen->slot}, glasses{kitchen->dishes[0]};
+            filler.emplace(kitchen, &cfg, 0, machines, glasses, hooks);
+            ASSERT_TRUE(filler->start()) << c.what;
+        } else {
+            BatchMachine::Hooks hooks;
+            hooks.onDone = [&] { stepInHook = kitchen->getHintStep(); };
+            hooks.hintWhenDone = c.hintWhenDone;
+            batch.emplace(kitchen, &cfg, 0, kitchen->slot, kitchen->dishes, hooks);
+            ASSERT_TRUE(batch->start()) << c.what;
+        }
+        runFor(0.5f);
+        EXPECT_EQ(kitchen->getHintStep(), 1) << c.what << ": not before it is done";
+        runFor(2.0f);
+        EXPECT_EQ(stepInHook, 1 + c.moves) << c.what << ": the hook sees the step";
         EXPECT_EQ(kitchen->getHintStep(), 1 + c.moves) << c.what;
     }
 }
@@ -1363,7 +1411,8 @@ TEST_F(TruckFrameworkTest, ABurningBatchServesEveryFreeDishAndBurnsWhenItWaits) 
     const ItemRow grillItems[] = {
         {0, "Grill", "Grill", "", 1, {0, 10, 20}, {}, {2, 2, 2}, {3, 3, 3}, {1, 2, 3}},
     };
-    const TruckTables grillTables{kTruck, 1, grillItems, {}, {}, {}, {}, {}, {}, {}, {}};
+    TruckTables grillTables = kTables;  // the fixture's, with the grill's items
+    grillTables.items = grillItems;
     FixtureConfig grillCfg(grillTables);
     grillCfg.setItemConfig();
     Plating::Params p;

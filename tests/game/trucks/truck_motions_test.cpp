@@ -53,16 +53,18 @@ int runningChildren(Node* parent, int tag) {
     return n;
 }
 
+// A row names the fields it sets; the others keep the values below.
 struct Motion {
     const char* what;
-    int truck, reach;
-    std::vector<int> seen;
-    int level, tier;
+    int truck;
+    int reach = 30;            // the truck's levels reached
+    std::vector<int> seen{};   // lessons already seen
+    int level = 30, tier = 1;  // the level played (of the truck) and its tier
     // What starts it: a tap on each station identity in turn (empty: none).
-    std::vector<int> taps;
+    std::vector<int> taps{};
     // Or the station whose dish the kitchen throws into the dustbin (-1: none).
-    int thrown;
-    float after;  // seconds from the start to the look
+    int thrown = -1;
+    float after = 0;  // seconds from the start to the look
     std::function<bool(TruckLayer*, trucktest::KitchenTest&)> holds;
     float settle = 3;  // seconds the kitchen runs before the taps
 };
@@ -112,6 +114,22 @@ bool piecesStill(Node* storage, std::vector<std::string> moving = {}) {
 
 using Holds = std::function<bool(TruckLayer*, trucktest::KitchenTest&)>;
 
+// Frying bubbles burst on the pan.
+Holds fryBubbles(int pan) {
+    return [=](TruckLayer*, trucktest::KitchenTest& t) {
+        return childrenPictured(motions(t).at(pan), "CmnFryBubble") > 0;
+    };
+}
+
+// The slot's running particles of the first tag and its stopped ones of the
+// second each stand in a clipping node: they show only inside its oil.
+Holds inOil(int slot, int running, int stopped) {
+    return [=](TruckLayer*, trucktest::KitchenTest& t) {
+        return inClip(motions(t).at(slot), running, true) &&
+               inClip(motions(t).at(slot), stopped, false);
+    };
+}
+
 // The slot the storage fed is cooking; the storage, 0.1 s after the tap,
 // squashed deeper than the usual tap squash (to 0.85 wide): the family's own
 // squash to 0.8 wide and 1.2 high; its first piece of the name hops, and
@@ -136,805 +154,612 @@ bool lidOpen(TruckLayer* k, bool open) {
 
 const Motion kMotions[] = {
     // Frying bubbles burst on the pan while the food fries.
-    {"the meat pan's frying bubbles",
-     27,
-     30,
-     {501, 506, 510},
-     30,
-     1,
-     {12},
-     -1,
-     1.2f,
-     [](TruckLayer*, trucktest::KitchenTest& t) {
-         return childrenPictured(static_cast<KitchenMotions&>(t).at(17), "CmnFryBubble") > 0;
-     }},
-    {"the patty pan's frying bubbles",
-     29,
-     30,
-     {501, 508, 511},
-     30,
-     1,
-     {14},
-     -1,
-     1.2f,
-     [](TruckLayer*, trucktest::KitchenTest& t) {
-         return childrenPictured(static_cast<KitchenMotions&>(t).at(18), "CmnFryBubble") > 0;
-     }},
-    {"the tikki pan's three bubbles",
-     34,
-     30,
-     {505, 501, 509},
-     30,
-     2,
-     {9},
-     -1,
-     0.5f,
-     [](TruckLayer*, trucktest::KitchenTest& t) {
-         return runningChildren(static_cast<KitchenMotions&>(t).at(15), 1230) == 3;
-     }},
+    {.what = "the meat pan's frying bubbles",
+     .truck = 27,
+     .seen = {501, 506, 510},
+     .taps = {12},
+     .after = 1.2f,
+     .holds = fryBubbles(17)},
+    {.what = "the patty pan's frying bubbles",
+     .truck = 29,
+     .seen = {501, 508, 511},
+     .taps = {14},
+     .after = 1.2f,
+     .holds = fryBubbles(18)},
+    {.what = "the tikki pan's three bubbles",
+     .truck = 34,
+     .seen = {505, 501, 509},
+     .tier = 2,
+     .taps = {9},
+     .after = 0.5f,
+     .holds =
+         [](TruckLayer*, trucktest::KitchenTest& t) {
+             return runningChildren(static_cast<KitchenMotions&>(t).at(15), 1230) == 3;
+         }},
     // The three spirals shake in the fryer's oil while they fry.
-    {"the spirals' jiggle",
-     16,
-     40,
-     {506, 510},
-     40,
-     2,
-     {8},
-     -1,
-     0.5f,
-     [](TruckLayer*, trucktest::KitchenTest& t) {
-         return runningChildren(named(motions(t).at(11), "ItemBack"), 1202) == 3;
-     }},
+    {.what = "the spirals' jiggle",
+     .truck = 16,
+     .reach = 40,
+     .seen = {506, 510},
+     .level = 40,
+     .tier = 2,
+     .taps = {8},
+     .after = 0.5f,
+     .holds =
+         [](TruckLayer*, trucktest::KitchenTest& t) {
+             return runningChildren(named(motions(t).at(11), "ItemBack"), 1202) == 3;
+         }},
     // The dustbin's lids swap from 0.1 s to 0.2 s after a throw starts.
-    {"the dustbin's lid stands open",
-     21,
-     30,
-     {506},
-     30,
-     2,
-     {},
-     14,
-     0.15f,
-     [](TruckLayer* k, trucktest::KitchenTest&) { return lidOpen(k, true); }},
-    {"the dustbin's lid shuts again",
-     21,
-     30,
-     {506},
-     30,
-     2,
-     {},
-     14,
-     0.25f,
-     [](TruckLayer* k, trucktest::KitchenTest&) { return lidOpen(k, false); }},
-    {"the dustbin's pictures swap",
-     25,
-     30,
-     {501, 507, 508, 510},
-     30,
-     2,
-     {},
-     19,
-     0.15f,
-     [](TruckLayer* k, trucktest::KitchenTest&) {
-         return lidOpen(k, true) && pictureOn(k->getPlayArea(), "T1DNDustbin1.png");
-     }},
-    {"the dustbin stands by the counter",
-     31,
-     30,
-     {502, 520},
-     30,
-     2,
-     {},
-     -1,
-     0,
-     [](TruckLayer* k, trucktest::KitchenTest&) {
-         MSSprite* bin = pictureOn(k->getPlayArea(), "T1DNDustbin1111.png");
-         return bin && bin->isVisible() && bin->getPosition() == engine::Vec2(1083, 243) &&
-                bin->getLocalZOrder() == 5;
-     }},
+    {.what = "the dustbin's lid stands open",
+     .truck = 21,
+     .seen = {506},
+     .tier = 2,
+     .thrown = 14,
+     .after = 0.15f,
+     .holds = [](TruckLayer* k, trucktest::KitchenTest&) { return lidOpen(k, true); }},
+    {.what = "the dustbin's lid shuts again",
+     .truck = 21,
+     .seen = {506},
+     .tier = 2,
+     .thrown = 14,
+     .after = 0.25f,
+     .holds = [](TruckLayer* k, trucktest::KitchenTest&) { return lidOpen(k, false); }},
+    {.what = "the dustbin's pictures swap",
+     .truck = 25,
+     .seen = {501, 507, 508, 510},
+     .tier = 2,
+     .thrown = 19,
+     .after = 0.15f,
+     .holds =
+         [](TruckLayer* k, trucktest::KitchenTest&) {
+             return lidOpen(k, true) && pictureOn(k->getPlayArea(), "T1DNDustbin1.png");
+         }},
+    {.what = "the dustbin stands by the counter",
+     .truck = 31,
+     .seen = {502, 520},
+     .tier = 2,
+     .holds =
+         [](TruckLayer* k, trucktest::KitchenTest&) {
+             MSSprite* bin = pictureOn(k->getPlayArea(), "T1DNDustbin1111.png");
+             return bin && bin->isVisible() && bin->getPosition() == engine::Vec2(1083, 243) &&
+                    bin->getLocalZOrder() == 5;
+         }},
     // The batter bowl pours three drops in 2.1 s over a pan that cooks
     // longer than 1.8 s; each drop swells one pour of raw batter.
-    {"the batter bowl's second drop",
-     18,
-     30,
-     {},
-     30,
-     1,
-     {4},
-     -1,
-     1.0f,
-     [](TruckLayer*, trucktest::KitchenTest& t) {
-         MSSprite* pan = motions(t).at(8);
-         Node* bowl = named(pan, "PourBowl");
-         return bowl && bowl->isVisible() && named(pan, "Raw1")->getScale() > 0.99f &&
-                between(named(pan, "Raw2")->getScale(), 0.1f, 0.9f) &&
-                named(pan, "Raw3")->getScale() == 0;
-     }},
-    {"the raw batter fades from 1.8 s",
-     18,
-     30,
-     {},
-     30,
-     1,
-     {4},
-     -1,
-     2.5f,
-     [](TruckLayer*, trucktest::KitchenTest& t) {
-         Node* raw = named(motions(t).at(8), "Raw1");
-         return !named(motions(t).at(8), "PourBowl")->isVisible() &&
-                between(raw->getOpacity(), 190, 250);
-     }},
+    {.what = "the batter bowl's second drop",
+     .truck = 18,
+     .taps = {4},
+     .after = 1.0f,
+     .holds =
+         [](TruckLayer*, trucktest::KitchenTest& t) {
+             MSSprite* pan = motions(t).at(8);
+             Node* bowl = named(pan, "PourBowl");
+             return bowl && bowl->isVisible() && named(pan, "Raw1")->getScale() > 0.99f &&
+                    between(named(pan, "Raw2")->getScale(), 0.1f, 0.9f) &&
+                    named(pan, "Raw3")->getScale() == 0;
+         }},
+    {.what = "the raw batter fades from 1.8 s",
+     .truck = 18,
+     .taps = {4},
+     .after = 2.5f,
+     .holds =
+         [](TruckLayer*, trucktest::KitchenTest& t) {
+             Node* raw = named(motions(t).at(8), "Raw1");
+             return !named(motions(t).at(8), "PourBowl")->isVisible() &&
+                    between(raw->getOpacity(), 190, 250);
+         }},
     // The batter's stirring part goes out on a curve, further than the
     // straight line to its turning point.
-    {"the batter stirs on curves",
-     18,
-     30,
-     {},
-     30,
-     1,
-     {},
-     -1,
-     0,
-     [](TruckLayer*, trucktest::KitchenTest& t) {
-         Node* stir = motions(t).at(4)->getChildren().back();
-         for (int f = 0; f < 12 * 60; ++f, motions(t).frame())
-             if (stir->getPositionX() < 3 - 11) return true;
-         return false;
-     }},
+    {.what = "the batter stirs on curves",
+     .truck = 18,
+     .holds =
+         [](TruckLayer*, trucktest::KitchenTest& t) {
+             Node* stir = motions(t).at(4)->getChildren().back();
+             for (int f = 0; f < 12 * 60; ++f, motions(t).frame())
+                 if (stir->getPositionX() < 3 - 11) return true;
+             return false;
+         }},
     // The raw meat waits 0.7 of the 7 s frying, then fades over the rest.
-    {"the raw meat fades late",
-     20,
-     30,
-     {},
-     30,
-     1,
-     {21},
-     -1,
-     5.6f,
-     [](TruckLayer*, trucktest::KitchenTest& t) {
-         Node* raw = shownTagged(motions(t).at(25), 1202);
-         return raw && between(raw->getOpacity(), 140, 210);
-     }},
+    {.what = "the raw meat fades late",
+     .truck = 20,
+     .taps = {21},
+     .after = 5.6f,
+     .holds =
+         [](TruckLayer*, trucktest::KitchenTest& t) {
+             Node* raw = shownTagged(motions(t).at(25), 1202);
+             return raw && between(raw->getOpacity(), 140, 210);
+         }},
     // A filled glass's top waits at 20 above until the juice is in, then
     // drops onto it.
-    {"the smoothie's top drops after the juice",
-     20,
-     30,
-     {},
-     30,
-     1,
-     {},
-     -1,
-     0,
-     [](TruckLayer*, trucktest::KitchenTest& t) {
-         MSSprite* glass = motions(t).at(5);
-         Node* top = nullptr;
-         for (int f = 0; f < 15 * 60 && !top; ++f, motions(t).frame())
-             top = shownTagged(glass, 1011);
-         if (!top || top->getPosition() != engine::Vec2(0, 20)) return false;
-         motions(t).wait(0.03f);
-         const bool waits = top->getPosition() == engine::Vec2(0, 20);
-         motions(t).wait(0.4f);
-         return waits && top->getPosition() == engine::Vec2(0, 0) && top->getScale() == 1;
-     },
-     0.5f},
+    {.what = "the smoothie's top drops after the juice",
+     .truck = 20,
+     .holds =
+         [](TruckLayer*, trucktest::KitchenTest& t) {
+             MSSprite* glass = motions(t).at(5);
+             Node* top = nullptr;
+             for (int f = 0; f < 15 * 60 && !top; ++f, motions(t).frame())
+                 top = shownTagged(glass, 1011);
+             if (!top || top->getPosition() != engine::Vec2(0, 20)) return false;
+             motions(t).wait(0.03f);
+             const bool waits = top->getPosition() == engine::Vec2(0, 20);
+             motions(t).wait(0.4f);
+             return waits && top->getPosition() == engine::Vec2(0, 0) && top->getScale() == 1;
+         },
+     .settle = 0.5f},
     // The egg pan's steam fades over half the 6 s frying.
-    {"the egg pan's steam fades out",
-     22,
-     30,
-     {},
-     30,
-     1,
-     {10},
-     -1,
-     1.5f,
-     [](TruckLayer*, trucktest::KitchenTest& t) {
-         Node* steam = motions(t).at(10)->getChildByTag(1205);
-         return steam && between(steam->getOpacity(), 90, 170);
-     }},
+    {.what = "the egg pan's steam fades out",
+     .truck = 22,
+     .taps = {10},
+     .after = 1.5f,
+     .holds =
+         [](TruckLayer*, trucktest::KitchenTest& t) {
+             Node* steam = motions(t).at(10)->getChildByTag(1205);
+             return steam && between(steam->getOpacity(), 90, 170);
+         }},
     // The spirals' basket grows in and fades in over half the 7 s frying.
-    {"the spirals' basket grows in",
-     16,
-     40,
-     {506, 510},
-     40,
-     2,
-     {8},
-     -1,
-     1.75f,
-     [](TruckLayer*, trucktest::KitchenTest& t) {
-         Node* back = named(motions(t).at(11), "ItemBack");
-         return back->isVisible() && between(back->getScale(), 0.8f, 0.9f) &&
-                between(back->getOpacity(), 185, 220);
-     }},
+    {.what = "the spirals' basket grows in",
+     .truck = 16,
+     .reach = 40,
+     .seen = {506, 510},
+     .level = 40,
+     .tier = 2,
+     .taps = {8},
+     .after = 1.75f,
+     .holds =
+         [](TruckLayer*, trucktest::KitchenTest& t) {
+             Node* back = named(motions(t).at(11), "ItemBack");
+             return back->isVisible() && between(back->getScale(), 0.8f, 0.9f) &&
+                    between(back->getOpacity(), 185, 220);
+         }},
     // The raw spirals stand on their basket, so they grow with it; each
     // fades in from opacity 150 on its own over the same 3.5 s.
-    {"the raw spirals grow with their basket",
-     16,
-     40,
-     {506, 510},
-     40,
-     2,
-     {8},
-     -1,
-     1.75f,
-     [](TruckLayer*, trucktest::KitchenTest& t) {
-         Node* back = named(motions(t).at(11), "ItemBack");
-         int growing = 0;
-         for (Node* raw : back->getChildren())
-             growing += raw->getTag() == slot::kRaw && raw->isVisible() &&
-                        between(raw->getOpacity(), 185, 220);
-         return growing == 3 && between(back->getScale(), 0.8f, 0.9f) &&
-                motions(t).at(11)->getChildByTag(slot::kRaw) == nullptr;
-     }},
+    {.what = "the raw spirals grow with their basket",
+     .truck = 16,
+     .reach = 40,
+     .seen = {506, 510},
+     .level = 40,
+     .tier = 2,
+     .taps = {8},
+     .after = 1.75f,
+     .holds =
+         [](TruckLayer*, trucktest::KitchenTest& t) {
+             Node* back = named(motions(t).at(11), "ItemBack");
+             int growing = 0;
+             for (Node* raw : back->getChildren())
+                 growing += raw->getTag() == slot::kRaw && raw->isVisible() &&
+                            between(raw->getOpacity(), 185, 220);
+             return growing == 3 && between(back->getScale(), 0.8f, 0.9f) &&
+                    motions(t).at(11)->getChildByTag(slot::kRaw) == nullptr;
+         }},
     // The ladle sways at rest and stirs out on its curve once the pot starts.
-    {"the ladle sways at rest",
-     16,
-     40,
-     {506, 510},
-     40,
-     2,
-     {},
-     -1,
-     0,
-     [](TruckLayer*, trucktest::KitchenTest& t) {
-         return pictureOn(motions(t).at(28), "QorT16_SoupPot2.png")->getNumberOfRunningActions() ==
-                2;
-     }},
-    {"the ladle stirs",
-     16,
-     40,
-     {506, 510},
-     40,
-     2,
-     {28},
-     -1,
-     0.5f,
-     [](TruckLayer*, trucktest::KitchenTest& t) {
-         return pictureOn(motions(t).at(28), "QorT16_SoupPot2.png")->getPositionX() > 10;
-     }},
+    {.what = "the ladle sways at rest",
+     .truck = 16,
+     .reach = 40,
+     .seen = {506, 510},
+     .level = 40,
+     .tier = 2,
+     .holds =
+         [](TruckLayer*, trucktest::KitchenTest& t) {
+             return pictureOn(motions(t).at(28), "QorT16_SoupPot2.png")
+                        ->getNumberOfRunningActions() == 2;
+         }},
+    {.what = "the ladle stirs",
+     .truck = 16,
+     .reach = 40,
+     .seen = {506, 510},
+     .level = 40,
+     .tier = 2,
+     .taps = {28},
+     .after = 0.5f,
+     .holds =
+         [](TruckLayer*, trucktest::KitchenTest& t) {
+             return pictureOn(motions(t).at(28), "QorT16_SoupPot2.png")->getPositionX() > 10;
+         }},
     // The confit drops into its pan and sways there, 3 to the side.
-    {"the confit sways in its pan",
-     16,
-     40,
-     {506, 510},
-     40,
-     2,
-     {17},
-     -1,
-     0.3f,
-     [](TruckLayer*, trucktest::KitchenTest& t) {
-         MSSprite* pan = motions(t).at(22);
-         Node* confit = shownTagged(pan, slot::kRaw);
-         if (!confit) return false;
-         const engine::Vec2 off = confit->getPosition() - centreOf(pan);
-         return confit->getNumberOfRunningActions() > 0 && between(off.x, 0, 3.01f) &&
-                between(off.y, -1.01f, 0.01f);
-     }},
+    {.what = "the confit sways in its pan",
+     .truck = 16,
+     .reach = 40,
+     .seen = {506, 510},
+     .level = 40,
+     .tier = 2,
+     .taps = {17},
+     .after = 0.3f,
+     .holds =
+         [](TruckLayer*, trucktest::KitchenTest& t) {
+             MSSprite* pan = motions(t).at(22);
+             Node* confit = shownTagged(pan, slot::kRaw);
+             if (!confit) return false;
+             const engine::Vec2 off = confit->getPosition() - centreOf(pan);
+             return confit->getNumberOfRunningActions() > 0 && between(off.x, 0, 3.01f) &&
+                    between(off.y, -1.01f, 0.01f);
+         }},
     // Fried spirals drop onto the plate one after another; its bottom
     // layer shows under them later.
-    {"the spirals drop onto the plate",
-     16,
-     40,
-     {506, 510},
-     40,
-     2,
-     {8},
-     -1,
-     7.2f,
-     [](TruckLayer*, trucktest::KitchenTest& t) {
-         motions(t).tapOn(11);
-         motions(t).wait(0.05f);
-         MSSprite* plate = motions(t).at(14);
-         const std::vector<MSSprite*> spirals = childrenTagged(plate, 1011);
-         return spirals.size() == 7 && !spirals[0]->isVisible() && spirals[1]->isVisible() &&
-                spirals[1]->getPositionY() > centreOf(plate).y && !spirals[6]->isVisible();
-     }},
+    {.what = "the spirals drop onto the plate",
+     .truck = 16,
+     .reach = 40,
+     .seen = {506, 510},
+     .level = 40,
+     .tier = 2,
+     .taps = {8},
+     .after = 7.2f,
+     .holds =
+         [](TruckLayer*, trucktest::KitchenTest& t) {
+             motions(t).tapOn(11);
+             motions(t).wait(0.05f);
+             MSSprite* plate = motions(t).at(14);
+             const std::vector<MSSprite*> spirals = childrenTagged(plate, 1011);
+             return spirals.size() == 7 && !spirals[0]->isVisible() && spirals[1]->isVisible() &&
+                    spirals[1]->getPositionY() > centreOf(plate).y && !spirals[6]->isVisible();
+         }},
     // The soup and the fried confit grow onto their plates over 0.2 s.
-    {"the soup grows onto its plates",
-     16,
-     40,
-     {506, 510},
-     40,
-     2,
-     {28},
-     -1,
-     7.1f,
-     [](TruckLayer*, trucktest::KitchenTest& t) {
-         Node* soup = shownTagged(motions(t).at(31), 1014);
-         const bool grows = soup && between(soup->getScale(), 0.05f, 0.95f);
-         motions(t).wait(0.2f);
-         return grows && soup->getScale() == 1;
-     }},
-    {"the confit grows onto its plate",
-     16,
-     40,
-     {506, 510},
-     40,
-     2,
-     {17},
-     -1,
-     7.1f,
-     [](TruckLayer*, trucktest::KitchenTest& t) {
-         motions(t).tapOn(22);
-         motions(t).wait(0.1f);
-         const std::vector<MSSprite*> confit = childrenTagged(motions(t).at(25), 1017);
-         if (confit.size() != 2) return false;
-         const bool grows = confit[0]->isVisible() && between(confit[0]->getScale(), 0.2f, 0.8f) &&
-                            confit[1]->getScale() == confit[0]->getScale();
-         motions(t).wait(0.15f);
-         return grows && confit[0]->getScale() == 1 && confit[1]->getScale() == 1;
-     }},
+    {.what = "the soup grows onto its plates",
+     .truck = 16,
+     .reach = 40,
+     .seen = {506, 510},
+     .level = 40,
+     .tier = 2,
+     .taps = {28},
+     .after = 7.1f,
+     .holds =
+         [](TruckLayer*, trucktest::KitchenTest& t) {
+             Node* soup = shownTagged(motions(t).at(31), 1014);
+             const bool grows = soup && between(soup->getScale(), 0.05f, 0.95f);
+             motions(t).wait(0.2f);
+             return grows && soup->getScale() == 1;
+         }},
+    {.what = "the confit grows onto its plate",
+     .truck = 16,
+     .reach = 40,
+     .seen = {506, 510},
+     .level = 40,
+     .tier = 2,
+     .taps = {17},
+     .after = 7.1f,
+     .holds =
+         [](TruckLayer*, trucktest::KitchenTest& t) {
+             motions(t).tapOn(22);
+             motions(t).wait(0.1f);
+             const std::vector<MSSprite*> confit = childrenTagged(motions(t).at(25), 1017);
+             if (confit.size() != 2) return false;
+             const bool grows = confit[0]->isVisible() &&
+                                between(confit[0]->getScale(), 0.2f, 0.8f) &&
+                                confit[1]->getScale() == confit[0]->getScale();
+             motions(t).wait(0.15f);
+             return grows && confit[0]->getScale() == 1 && confit[1]->getScale() == 1;
+         }},
     // The pouring sound is played anew every 2.56 s while the juicer pours.
-    {"the juicer's pouring sound is renewed",
-     16,
-     40,
-     {506, 510},
-     40,
-     2,
-     {},
-     -1,
-     0,
-     [](TruckLayer*, trucktest::KitchenTest& t) {
-         auto& sound = motions(t).sounds();
-         sound.clearRequests();
-         std::vector<int> plays;
-         for (int f = 0, seen = 0; f < 6 * 60; ++f, motions(t).frame()) {
-             int n = 0;
-             for (const std::string& r : sound.requests())
-                 n += r.rfind("playEffect drink pour_truck 2.mp3", 0) == 0;
-             for (; seen < n; ++seen) plays.push_back(f);
-         }
-         for (std::size_t k = 1; k < plays.size(); ++k)
-             if (std::abs(plays[k] - plays[k - 1] - 154) <= 2) return true;  // 2.56 s
-         return false;
-     },
-     0.5f},
+    {.what = "the juicer's pouring sound is renewed",
+     .truck = 16,
+     .reach = 40,
+     .seen = {506, 510},
+     .level = 40,
+     .tier = 2,
+     .holds =
+         [](TruckLayer*, trucktest::KitchenTest& t) {
+             auto& sound = motions(t).sounds();
+             sound.clearRequests();
+             std::vector<int> plays;
+             for (int f = 0, seen = 0; f < 6 * 60; ++f, motions(t).frame()) {
+                 int n = 0;
+                 for (const std::string& r : sound.requests())
+                     n += r.rfind("playEffect drink pour_truck 2.mp3", 0) == 0;
+                 for (; seen < n; ++seen) plays.push_back(f);
+             }
+             for (std::size_t k = 1; k < plays.size(); ++k)
+                 if (std::abs(plays[k] - plays[k - 1] - 154) <= 2) return true;  // 2.56 s
+             return false;
+         },
+     .settle = 0.5f},
     // The drink machine's mixture and the ovens' tart pictures stand at
     // their offsets, placed by their corners.
-    {"the tart shop's pieces at their offsets",
-     11,
-     30,
-     {},
-     30,
-     1,
-     {},
-     -1,
-     0,
-     [](TruckLayer*, trucktest::KitchenTest& t) {
-         Node* mixture = motions(t).at(4)->getChildByTag(slot::kRaw);
-         Node* tart = motions(t).at(15)->getChildByTag(slot::kRaw);
-         return mixture && tart && mixture->isIgnoreAnchorPointForPosition() &&
-                mixture->getPosition() == engine::Vec2(39, 67) &&
-                tart->getPosition() == engine::Vec2(40, 0);
-     }},
+    {.what = "the tart shop's pieces at their offsets",
+     .truck = 11,
+     .holds =
+         [](TruckLayer*, trucktest::KitchenTest& t) {
+             Node* mixture = motions(t).at(4)->getChildByTag(slot::kRaw);
+             Node* tart = motions(t).at(15)->getChildByTag(slot::kRaw);
+             return mixture && tart && mixture->isIgnoreAnchorPointForPosition() &&
+                    mixture->getPosition() == engine::Vec2(39, 67) &&
+                    tart->getPosition() == engine::Vec2(40, 0);
+         }},
     // The confit pan stands centred on the screen's edge; its oil and its
     // confit stand by their corners at their offsets, and the confit shakes
     // within a unit of its place while it cooks.
-    {"the confit pan's oil and confit at their offsets",
-     11,
-     30,
-     {},
-     30,
-     1,
-     {},
-     -1,
-     0,
-     [](TruckLayer*, trucktest::KitchenTest& t) {
-         MSSprite* pan = motions(t).at(9);
-         Node* oil = pan->getChildByTag(slot::kKeepShown);
-         Node* raw = pan->getChildByTag(slot::kRaw);
-         Node* cooked = pan->getChildByTag(slot::kCooked);
-         return pan->getAnchorPoint() == engine::Vec2(0.5f, 0.5f) &&
-                pan->getPosition() == engine::Vec2(435, 2) && oil && raw && cooked &&
-                oil->isIgnoreAnchorPointForPosition() && raw->isIgnoreAnchorPointForPosition() &&
-                oil->getPosition() == engine::Vec2(30, 135) &&
-                raw->getPosition() == engine::Vec2(0, 140) &&
-                cooked->getPosition() == engine::Vec2(0, 140);
-     }},
-    {"the confit shakes in its pan",
-     11,
-     30,
-     {},
-     30,
-     1,
-     {9},
-     -1,
-     0.9f,
-     [](TruckLayer*, trucktest::KitchenTest& t) {
-         MSSprite* pan = motions(t).at(9);
-         Node* raw = pan->getChildByTag(slot::kRaw);
-         Node* oil = pan->getChildByTag(slot::kKeepShown);
-         const engine::Vec2 off = raw->getPosition() - engine::Vec2(0, 140);
-         return raw->isVisible() && raw->getNumberOfRunningActions() > 0 && std::abs(off.x) <= 1 &&
-                std::abs(off.y) <= 1 && oil->isVisible() && oil->getNumberOfRunningActions() >= 1;
-     }},
+    {.what = "the confit pan's oil and confit at their offsets",
+     .truck = 11,
+     .holds =
+         [](TruckLayer*, trucktest::KitchenTest& t) {
+             MSSprite* pan = motions(t).at(9);
+             Node* oil = pan->getChildByTag(slot::kKeepShown);
+             Node* raw = pan->getChildByTag(slot::kRaw);
+             Node* cooked = pan->getChildByTag(slot::kCooked);
+             return pan->getAnchorPoint() == engine::Vec2(0.5f, 0.5f) &&
+                    pan->getPosition() == engine::Vec2(435, 2) && oil && raw && cooked &&
+                    oil->isIgnoreAnchorPointForPosition() &&
+                    raw->isIgnoreAnchorPointForPosition() &&
+                    oil->getPosition() == engine::Vec2(30, 135) &&
+                    raw->getPosition() == engine::Vec2(0, 140) &&
+                    cooked->getPosition() == engine::Vec2(0, 140);
+         }},
+    {.what = "the confit shakes in its pan",
+     .truck = 11,
+     .taps = {9},
+     .after = 0.9f,
+     .holds =
+         [](TruckLayer*, trucktest::KitchenTest& t) {
+             MSSprite* pan = motions(t).at(9);
+             Node* raw = pan->getChildByTag(slot::kRaw);
+             Node* oil = pan->getChildByTag(slot::kKeepShown);
+             const engine::Vec2 off = raw->getPosition() - engine::Vec2(0, 140);
+             return raw->isVisible() && raw->getNumberOfRunningActions() > 0 &&
+                    std::abs(off.x) <= 1 && std::abs(off.y) <= 1 && oil->isVisible() &&
+                    oil->getNumberOfRunningActions() >= 1;
+         }},
     // The rice falls into the cooker a tenth of the 6 s in, from 20 up and
     // 20 aside, over 0.3 s; then the cooker wobbles.
-    {"the rice falls into its cooker",
-     16,
-     40,
-     {506, 510},
-     40,
-     2,
-     {21},
-     -1,
-     0.5f,
-     [](TruckLayer*, trucktest::KitchenTest& t) {
-         MSSprite* pan = motions(t).at(21);
-         Node* drop = named(pan, "RiceDrop");
-         const engine::Vec2 centre = centreOf(pan);
-         const bool waits = !drop->isVisible() &&
-                            drop->getPosition() == centre + engine::Vec2(20, 20) &&
-                            pan->getScaleY() == 1;
-         motions(t).wait(0.25f);
-         const bool falls = drop->isVisible() &&
-                            between(drop->getPositionX(), centre.x, centre.x + 20) &&
-                            pan->getScaleY() == 1;
-         motions(t).wait(0.3f);
-         return waits && falls && drop->getPosition() == centre && pan->getScaleY() > 1.001f;
-     }},
+    {.what = "the rice falls into its cooker",
+     .truck = 16,
+     .reach = 40,
+     .seen = {506, 510},
+     .level = 40,
+     .tier = 2,
+     .taps = {21},
+     .after = 0.5f,
+     .holds =
+         [](TruckLayer*, trucktest::KitchenTest& t) {
+             MSSprite* pan = motions(t).at(21);
+             Node* drop = named(pan, "RiceDrop");
+             const engine::Vec2 centre = centreOf(pan);
+             const bool waits = !drop->isVisible() &&
+                                drop->getPosition() == centre + engine::Vec2(20, 20) &&
+                                pan->getScaleY() == 1;
+             motions(t).wait(0.25f);
+             const bool falls = drop->isVisible() &&
+                                between(drop->getPositionX(), centre.x, centre.x + 20) &&
+                                pan->getScaleY() == 1;
+             motions(t).wait(0.3f);
+             return waits && falls && drop->getPosition() == centre && pan->getScaleY() > 1.001f;
+         }},
     // Done, the rice leaves the cooker still and the storage squashes as it
     // takes its portion.
-    {"the rice storage squashes as the rice comes in",
-     16,
-     40,
-     {506, 510},
-     40,
-     2,
-     {21},
-     -1,
-     6.05f,
-     [](TruckLayer*, trucktest::KitchenTest& t) {
-         MSSprite* pan = motions(t).at(21);
-         MSSprite* storage = motions(t).at(20);
-         return !named(pan, "RiceDrop")->isVisible() && pan->getScale() == 1 &&
-                between(storage->getScaleY(), 1.0f, 1.15f) && storage->getScaleX() == 1;
-     }},
-    {"the biryani pan's steam under its smoke",
-     23,
-     30,
-     {},
-     30,
-     1,
-     {},
-     -1,
-     0,
-     [](TruckLayer*, trucktest::KitchenTest& t) {
-         MSSprite* pan = motions(t).at(16);
-         return pan->getChildByTag(slot::kSteam)->getLocalZOrder() == 1 &&
-                pan->getChildByTag(slot::kSmoke)->getLocalZOrder() == 2;
-     }},
-    {"the kiwi glasses' pour particles run from the start",
-     24,
-     30,
-     {},
-     30,
-     1,
-     {},
-     -1,
-     0,
-     [](TruckLayer*, trucktest::KitchenTest& t) {
-         auto* pour = dynamic_cast<engine::ParticleSystem*>(motions(t).at(25)->getChildByTag(1212));
-         return pour && pour->isActive();
-     }},
+    {.what = "the rice storage squashes as the rice comes in",
+     .truck = 16,
+     .reach = 40,
+     .seen = {506, 510},
+     .level = 40,
+     .tier = 2,
+     .taps = {21},
+     .after = 6.05f,
+     .holds =
+         [](TruckLayer*, trucktest::KitchenTest& t) {
+             MSSprite* pan = motions(t).at(21);
+             MSSprite* storage = motions(t).at(20);
+             return !named(pan, "RiceDrop")->isVisible() && pan->getScale() == 1 &&
+                    between(storage->getScaleY(), 1.0f, 1.15f) && storage->getScaleX() == 1;
+         }},
+    {.what = "the biryani pan's steam under its smoke",
+     .truck = 23,
+     .holds =
+         [](TruckLayer*, trucktest::KitchenTest& t) {
+             MSSprite* pan = motions(t).at(16);
+             return pan->getChildByTag(slot::kSteam)->getLocalZOrder() == 1 &&
+                    pan->getChildByTag(slot::kSmoke)->getLocalZOrder() == 2;
+         }},
+    {.what = "the kiwi glasses' pour particles run from the start",
+     .truck = 24,
+     .holds =
+         [](TruckLayer*, trucktest::KitchenTest& t) {
+             auto* pour =
+                 dynamic_cast<engine::ParticleSystem*>(motions(t).at(25)->getChildByTag(1212));
+             return pour && pour->isActive();
+         }},
     // The bread going in splashes; the oil and the egg tremble in the pan.
-    {"the bread pan's splashes and trembling",
-     28,
-     30,
-     {},
-     30,
-     1,
-     {6},
-     -1,
-     0.1f,
-     [](TruckLayer*, trucktest::KitchenTest& t) {
-         MSSprite* pan = motions(t).at(6);
-         const std::vector<MSSprite*> splashes = childrenTagged(pan, 1024);
-         Node* oil = named(pan, "Oil");
-         Node* egg = named(pan, "RawEgg");
-         return splashes.size() == 3 && splashes[0]->isVisible() &&
-                splashes[0]->getPosition() != engine::Vec2(9, 91) && splashes[2]->isVisible() &&
-                !egg->isVisible() && egg->getScale() == 0 &&
-                oil->getNumberOfRunningActions() >= 3 && egg->getNumberOfRunningActions() >= 2;
-     }},
-    {"the bread pan's oil shrinks and its raw egg fades",
-     28,
-     30,
-     {},
-     30,
-     1,
-     {6},
-     -1,
-     5.0f,
-     [](TruckLayer*, trucktest::KitchenTest& t) {
-         MSSprite* pan = motions(t).at(6);
-         Node* egg = named(pan, "RawEgg");
-         return between(named(pan, "Oil")->getScale(), 0.65f, 0.95f) && egg->isVisible() &&
-                egg->getScale() == 1 && between(egg->getOpacity(), 40, 150);
-     }},
-    {"the bread pan's splashes wait at their places",
-     28,
-     30,
-     {},
-     30,
-     1,
-     {},
-     -1,
-     0,
-     [](TruckLayer*, trucktest::KitchenTest& t) {
-         const std::vector<MSSprite*> splashes = childrenTagged(motions(t).at(6), 1024);
-         return splashes.size() == 3 && splashes[0]->getPosition() == engine::Vec2(-1, 59) &&
-                splashes[1]->getScale() == 0 && !splashes[0]->isVisible();
-     }},
+    {.what = "the bread pan's splashes and trembling",
+     .truck = 28,
+     .taps = {6},
+     .after = 0.1f,
+     .holds =
+         [](TruckLayer*, trucktest::KitchenTest& t) {
+             MSSprite* pan = motions(t).at(6);
+             const std::vector<MSSprite*> splashes = childrenTagged(pan, 1024);
+             Node* oil = named(pan, "Oil");
+             Node* egg = named(pan, "RawEgg");
+             return splashes.size() == 3 && splashes[0]->isVisible() &&
+                    splashes[0]->getPosition() != engine::Vec2(9, 91) && splashes[2]->isVisible() &&
+                    !egg->isVisible() && egg->getScale() == 0 &&
+                    oil->getNumberOfRunningActions() >= 3 && egg->getNumberOfRunningActions() >= 2;
+         }},
+    {.what = "the bread pan's oil shrinks and its raw egg fades",
+     .truck = 28,
+     .taps = {6},
+     .after = 5.0f,
+     .holds =
+         [](TruckLayer*, trucktest::KitchenTest& t) {
+             MSSprite* pan = motions(t).at(6);
+             Node* egg = named(pan, "RawEgg");
+             return between(named(pan, "Oil")->getScale(), 0.65f, 0.95f) && egg->isVisible() &&
+                    egg->getScale() == 1 && between(egg->getOpacity(), 40, 150);
+         }},
+    {.what = "the bread pan's splashes wait at their places",
+     .truck = 28,
+     .holds =
+         [](TruckLayer*, trucktest::KitchenTest& t) {
+             const std::vector<MSSprite*> splashes = childrenTagged(motions(t).at(6), 1024);
+             return splashes.size() == 3 && splashes[0]->getPosition() == engine::Vec2(-1, 59) &&
+                    splashes[1]->getScale() == 0 && !splashes[0]->isVisible();
+         }},
     // The chocolate splashes again every half second while it melts.
-    {"the chocolate's splash restarts",
-     28,
-     30,
-     {},
-     30,
-     1,
-     {14},
-     -1,
-     0.3f,
-     [](TruckLayer*, trucktest::KitchenTest& t) {
-         auto* splash = dynamic_cast<engine::ParticleSystem*>(
-             named(motions(t).at(14), "Pan")->getChildByTag(slot::kSteam));
-         return splash && splash->isActive() && splash->getNumberOfRunningActions() == 1;
-     }},
-    {"the raw rolls settle from their base",
-     28,
-     30,
-     {},
-     30,
-     1,
-     {24},
-     -1,
-     0.05f,
-     [](TruckLayer*, trucktest::KitchenTest& t) {
-         Node* rolls = motions(t).at(24)->getChildByTag(slot::kRaw);
-         return rolls && rolls->getAnchorPoint() == engine::Vec2(0.5f, 0.25f) &&
-                between(rolls->getScale(), 1, 1.3f);
-     }},
+    {.what = "the chocolate's splash restarts",
+     .truck = 28,
+     .taps = {14},
+     .after = 0.3f,
+     .holds =
+         [](TruckLayer*, trucktest::KitchenTest& t) {
+             auto* splash = dynamic_cast<engine::ParticleSystem*>(
+                 named(motions(t).at(14), "Pan")->getChildByTag(slot::kSteam));
+             return splash && splash->isActive() && splash->getNumberOfRunningActions() == 1;
+         }},
+    {.what = "the raw rolls settle from their base",
+     .truck = 28,
+     .taps = {24},
+     .after = 0.05f,
+     .holds =
+         [](TruckLayer*, trucktest::KitchenTest& t) {
+             Node* rolls = motions(t).at(24)->getChildByTag(slot::kRaw);
+             return rolls && rolls->getAnchorPoint() == engine::Vec2(0.5f, 0.25f) &&
+                    between(rolls->getScale(), 1, 1.3f);
+         }},
     // Half way through the frying the cooked side comes over turned and
     // mirrored, and lands low in the pan.
-    {"the cooked patty waits turned above the pan",
-     29,
-     30,
-     {},
-     30,
-     1,
-     {14},
-     -1,
-     0.1f,
-     [](TruckLayer*, trucktest::KitchenTest& t) {
-         auto* cooked = static_cast<MSSprite*>(motions(t).at(18)->getChildByTag(slot::kCooked));
-         return cooked->getPosition() == engine::Vec2(51, 88) && cooked->getRotation() == 80 &&
-                cooked->isFlippedX() && cooked->isFlippedY() && cooked->getOpacity() == 0;
-     }},
-    {"the cooked patty lands flipped",
-     29,
-     30,
-     {},
-     30,
-     1,
-     {14},
-     -1,
-     3.95f,
-     [](TruckLayer*, trucktest::KitchenTest& t) {
-         Node* cooked = motions(t).at(18)->getChildByTag(slot::kCooked);
-         const engine::Vec2 off = cooked->getPosition() - engine::Vec2(-15, -43);
-         return std::abs(off.x) <= 0.5f && std::abs(off.y) <= 0.5f &&
-                cooked->getRotation() == 180 && cooked->getOpacity() == 255;
-     }},
-    {"the griller's raw slices grow about their points",
-     29,
-     30,
-     {},
-     30,
-     1,
-     {},
-     -1,
-     0,
-     [](TruckLayer*, trucktest::KitchenTest& t) {
-         const std::vector<MSSprite*> slices = childrenTagged(motions(t).at(8), slot::kRaw);
-         return slices.size() == 3 && slices[0]->getAnchorPoint() == engine::Vec2(0.5f, 0.45f) &&
-                slices[1]->getAnchorPoint() == engine::Vec2(0.2f, 0.4f) &&
-                slices[2]->getAnchorPoint() == engine::Vec2(0.75f, 0.7f);
-     }},
+    {.what = "the cooked patty waits turned above the pan",
+     .truck = 29,
+     .taps = {14},
+     .after = 0.1f,
+     .holds =
+         [](TruckLayer*, trucktest::KitchenTest& t) {
+             auto* cooked = static_cast<MSSprite*>(motions(t).at(18)->getChildByTag(slot::kCooked));
+             return cooked->getPosition() == engine::Vec2(51, 88) && cooked->getRotation() == 80 &&
+                    cooked->isFlippedX() && cooked->isFlippedY() && cooked->getOpacity() == 0;
+         }},
+    {.what = "the cooked patty lands flipped",
+     .truck = 29,
+     .taps = {14},
+     .after = 3.95f,
+     .holds =
+         [](TruckLayer*, trucktest::KitchenTest& t) {
+             Node* cooked = motions(t).at(18)->getChildByTag(slot::kCooked);
+             const engine::Vec2 off = cooked->getPosition() - engine::Vec2(-15, -43);
+             return std::abs(off.x) <= 0.5f && std::abs(off.y) <= 0.5f &&
+                    cooked->getRotation() == 180 && cooked->getOpacity() == 255;
+         }},
+    {.what = "the griller's raw slices grow about their points",
+     .truck = 29,
+     .holds =
+         [](TruckLayer*, trucktest::KitchenTest& t) {
+             const std::vector<MSSprite*> slices = childrenTagged(motions(t).at(8), slot::kRaw);
+             return slices.size() == 3 &&
+                    slices[0]->getAnchorPoint() == engine::Vec2(0.5f, 0.45f) &&
+                    slices[1]->getAnchorPoint() == engine::Vec2(0.2f, 0.4f) &&
+                    slices[2]->getAnchorPoint() == engine::Vec2(0.75f, 0.7f);
+         }},
     // Bubbles show only inside the oil: their particles sit in clips.
-    {"the kachori pan's bubbles in its oil",
-     19,
-     30,
-     {},
-     30,
-     1,
-     {},
-     -1,
-     0,
-     [](TruckLayer*, trucktest::KitchenTest& t) {
-         return inClip(motions(t).at(22), 1213, true) && inClip(motions(t).at(22), 1212, false);
-     }},
-    {"the samosa fryer's bubbles in its oil",
-     19,
-     30,
-     {},
-     30,
-     1,
-     {},
-     -1,
-     0,
-     [](TruckLayer*, trucktest::KitchenTest& t) {
-         return inClip(motions(t).at(17), 1213, true) && inClip(motions(t).at(17), 1211, false);
-     }},
-    {"the malpua pan's bubbles in its oil",
-     19,
-     30,
-     {},
-     30,
-     1,
-     {},
-     -1,
-     0,
-     [](TruckLayer*, trucktest::KitchenTest& t) {
-         return inClip(motions(t).at(28), 1213, true) && inClip(motions(t).at(28), 1212, false);
-     }},
-    {"the churros fryer's bubbles in its oil",
-     22,
-     30,
-     {},
-     30,
-     1,
-     {},
-     -1,
-     0,
-     [](TruckLayer*, trucktest::KitchenTest& t) {
-         return inClip(motions(t).at(12), 1212, true) && inClip(motions(t).at(12), 1211, false);
-     }},
+    {.what = "the kachori pan's bubbles in its oil", .truck = 19, .holds = inOil(22, 1213, 1212)},
+    {.what = "the samosa fryer's bubbles in its oil", .truck = 19, .holds = inOil(17, 1213, 1211)},
+    {.what = "the malpua pan's bubbles in its oil", .truck = 19, .holds = inOil(28, 1213, 1212)},
+    {.what = "the churros fryer's bubbles in its oil", .truck = 22, .holds = inOil(12, 1212, 1211)},
     // The eggplant runs two motions at once: a quick growth and hop (0.1 s)
     // beside the toppings' own (0.2 s).
-    {"the eggplant's two motions",
-     13,
-     40,
-     {501, 505},
-     40,
-     2,
-     {},
-     -1,
-     0,
-     [](TruckLayer*, trucktest::KitchenTest& t) {
-         MSSprite* plate = motions(t).at(19);
-         addPart(plate, 1012);  // the fish and the cabbage
-         addPart(plate, 1013);
-         plate->setActionStep(2);
-         motions(t).tapOn(14);
-         MSSprite* egg = childrenTagged(plate, 1014).front();
-         const bool both = egg->isVisible() && egg->getNumberOfRunningActions() == 2;
-         motions(t).wait(0.15f);
-         const bool one = egg->getNumberOfRunningActions() == 1;
-         motions(t).wait(0.1f);
-         return both && one && egg->getNumberOfRunningActions() == 0 && egg->getScale() == 1 &&
-                egg->getActionStep() == 1;
-     }},
+    {.what = "the eggplant's two motions",
+     .truck = 13,
+     .reach = 40,
+     .seen = {501, 505},
+     .level = 40,
+     .tier = 2,
+     .holds =
+         [](TruckLayer*, trucktest::KitchenTest& t) {
+             MSSprite* plate = motions(t).at(19);
+             addPart(plate, 1012);  // the fish and the cabbage
+             addPart(plate, 1013);
+             plate->setActionStep(2);
+             motions(t).tapOn(14);
+             MSSprite* egg = childrenTagged(plate, 1014).front();
+             const bool both = egg->isVisible() && egg->getNumberOfRunningActions() == 2;
+             motions(t).wait(0.15f);
+             const bool one = egg->getNumberOfRunningActions() == 1;
+             motions(t).wait(0.1f);
+             return both && one && egg->getNumberOfRunningActions() == 0 && egg->getScale() == 1 &&
+                    egg->getActionStep() == 1;
+         }},
     // The maamoul storage kneads its dough as it feeds a pan; none of its
     // other pieces moves.
-    {"the maamoul storage only kneads its dough",
-     23,
-     30,
-     {},
-     30,
-     1,
-     {4},
-     -1,
-     0.05f,
-     [](TruckLayer*, trucktest::KitchenTest& t) {
-         return motions(t).at(7)->getIsBusy() &&
-                named(motions(t).at(4), "Dough")->getNumberOfRunningActions() > 0 &&
-                piecesStill(motions(t).at(4), {"Dough", "NotJump"});
-     }},
+    {.what = "the maamoul storage only kneads its dough",
+     .truck = 23,
+     .taps = {4},
+     .after = 0.05f,
+     .holds =
+         [](TruckLayer*, trucktest::KitchenTest& t) {
+             return motions(t).at(7)->getIsBusy() &&
+                    named(motions(t).at(4), "Dough")->getNumberOfRunningActions() > 0 &&
+                    piecesStill(motions(t).at(4), {"Dough", "NotJump"});
+         }},
     // The waffle batter squashes deep on every tap; its eggs hop and its
     // spoon waits to stir, nothing else of it moves.
-    {"the waffle batter squashes and its eggs hop",
-     27,
-     30,
-     {501, 506, 510},
-     30,
-     1,
-     {23},
-     -1,
-     0.1f,
-     squashedAndHopping(26, 23, "Egg", {"Egg", "Spoon"})},
+    {.what = "the waffle batter squashes and its eggs hop",
+     .truck = 27,
+     .seen = {501, 506, 510},
+     .taps = {23},
+     .after = 0.1f,
+     .holds = squashedAndHopping(26, 23, "Egg", {"Egg", "Spoon"})},
     // The patty and batter storages squash deep and hop their "Jump" pieces
     // in place of the usual tap squash.
-    {"the patty storage squashes and hops its pieces",
-     29,
-     30,
-     {501, 508, 511},
-     30,
-     1,
-     {14},
-     -1,
-     0.1f,
-     squashedAndHopping(18, 14, "Jump", {"Jump"})},
-    {"the cupcake batter squashes and hops its pieces",
-     29,
-     30,
-     {501, 508, 511},
-     30,
-     1,
-     {24},
-     -1,
-     0.1f,
-     squashedAndHopping(27, 24, "Jump", {"Jump"})},
+    {.what = "the patty storage squashes and hops its pieces",
+     .truck = 29,
+     .seen = {501, 508, 511},
+     .taps = {14},
+     .after = 0.1f,
+     .holds = squashedAndHopping(18, 14, "Jump", {"Jump"})},
+    {.what = "the cupcake batter squashes and hops its pieces",
+     .truck = 29,
+     .seen = {501, 508, 511},
+     .taps = {24},
+     .after = 0.1f,
+     .holds = squashedAndHopping(27, 24, "Jump", {"Jump"})},
     // Fried kofta lands: pieces 2 to 5 hop down from 50 above, 0.05 s apart,
     // as they grow; pieces 1 and 6 stand on their place and take full size at
     // 0.2 s.
-    {"the kofta lands on its plate",
-     15,
-     30,
-     {},
-     30,
-     1,
-     {4},
-     -1,
-     7.1f,
-     [](TruckLayer*, trucktest::KitchenTest& t) {
-         motions(t).tapOn(8);
-         motions(t).wait(0.1f);
-         MSSprite* plate = motions(t).at(11);
-         const engine::Vec2 home(0, 0);  // the pieces cover the plate from its corner
-         const std::vector<MSSprite*> pieces = childrenTagged(plate, 1014);
-         if (pieces.size() != 6) return false;
-         const bool early = pieces[0]->getScale() == 0 && pieces[0]->getPosition() == home &&
-                            between(pieces[1]->getScale(), 0.1f, 1) &&
-                            pieces[1]->getPositionY() > home.y && pieces[4]->getScale() == 0 &&
-                            pieces[4]->getPosition() == home + engine::Vec2(0, 50);
-         motions(t).wait(0.15f);
-         const bool edges = pieces[0]->getScale() == 1 && pieces[5]->getScale() == 1;
-         motions(t).wait(0.35f);
-         for (MSSprite* piece : pieces)
-             if (piece->getPosition() != home || piece->getScale() != 1) return false;
-         return early && edges;
-     }},
-    {"the sausage drops onto its plate",
-     15,
-     30,
-     {},
-     30,
-     1,
-     {21},
-     -1,
-     7.1f,
-     [](TruckLayer*, trucktest::KitchenTest& t) {
-         motions(t).tapOn(22);
-         motions(t).wait(0.05f);
-         MSSprite* plate = motions(t).at(28);
-         const engine::Vec2 home = centreOf(plate);
-         MSSprite* sausage = childrenTagged(plate, 1017).front();
-         const bool falls = sausage->isVisible() && sausage->getPositionX() == home.x &&
-                            between(sausage->getPositionY(), home.y + 1, home.y + 49);
-         motions(t).wait(0.1f);
-         return falls && sausage->getPosition() == home;
-     }},
+    {.what = "the kofta lands on its plate",
+     .truck = 15,
+     .taps = {4},
+     .after = 7.1f,
+     .holds =
+         [](TruckLayer*, trucktest::KitchenTest& t) {
+             motions(t).tapOn(8);
+             motions(t).wait(0.1f);
+             MSSprite* plate = motions(t).at(11);
+             const engine::Vec2 home(0, 0);  // the pieces cover the plate from its corner
+             const std::vector<MSSprite*> pieces = childrenTagged(plate, 1014);
+             if (pieces.size() != 6) return false;
+             const bool early = pieces[0]->getScale() == 0 && pieces[0]->getPosition() == home &&
+                                between(pieces[1]->getScale(), 0.1f, 1) &&
+                                pieces[1]->getPositionY() > home.y && pieces[4]->getScale() == 0 &&
+                                pieces[4]->getPosition() == home + engine::Vec2(0, 50);
+             motions(t).wait(0.15f);
+             const bool edges = pieces[0]->getScale() == 1 && pieces[5]->getScale() == 1;
+             motions(t).wait(0.35f);
+             for (MSSprite* piece : pieces)
+                 if (piece->getPosition() != home || piece->getScale() != 1) return false;
+             return early && edges;
+         }},
+    {.what = "the sausage drops onto its plate",
+     .truck = 15,
+     .taps = {21},
+     .after = 7.1f,
+     .holds =
+         [](TruckLayer*, trucktest::KitchenTest& t) {
+             motions(t).tapOn(22);
+             motions(t).wait(0.05f);
+             MSSprite* plate = motions(t).at(28);
+             const engine::Vec2 home = centreOf(plate);
+             MSSprite* sausage = childrenTagged(plate, 1017).front();
+             const bool falls = sausage->isVisible() && sausage->getPositionX() == home.x &&
+                                between(sausage->getPositionY(), home.y + 1, home.y + 49);
+             motions(t).wait(0.1f);
+             return falls && sausage->getPosition() == home;
+         }},
     // The sausage pan's steam spreads 15 and 10 less than the shared steam.
-    {"the sausage pan's steam spreads less",
-     21,
-     30,
-     {},
-     30,
-     1,
-     {},
-     -1,
-     0,
-     [](TruckLayer*, trucktest::KitchenTest& t) {
-         auto* steam =
-             dynamic_cast<engine::ParticleSystem*>(motions(t).at(11)->getChildByTag(slot::kSteam));
-         engine::ParticleSystem* shared = engine::ParticleSystem::create(SteamPlistData);
-         if (!steam || !shared) return false;
-         const engine::Vec2 less = shared->getPosVar() - steam->getPosVar();
-         return less == engine::Vec2(std::min(15.0f, shared->getPosVar().x),
-                                     std::min(10.0f, shared->getPosVar().y));
-     }},
+    {.what = "the sausage pan's steam spreads less",
+     .truck = 21,
+     .holds =
+         [](TruckLayer*, trucktest::KitchenTest& t) {
+             auto* steam = dynamic_cast<engine::ParticleSystem*>(
+                 motions(t).at(11)->getChildByTag(slot::kSteam));
+             engine::ParticleSystem* shared = engine::ParticleSystem::create(SteamPlistData);
+             if (!steam || !shared) return false;
+             const engine::Vec2 less = shared->getPosVar() - steam->getPosVar();
+             return less == engine::Vec2(std::min(15.0f, shared->getPosVar().x),
+                                         std::min(10.0f, shared->getPosVar().y));
+         }},
 };
 
 TEST_P(KitchenMotions, RunsOnItsNodeInTime) {

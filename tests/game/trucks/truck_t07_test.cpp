@@ -67,12 +67,7 @@ TEST_F(BurgerTest, UnlockLevelsAreFixedGlobalNumbers) {
 
 TEST_F(BurgerTest, PlatesNameTheirDishByTheLayersOnThem) {
     build(40, 3);
-    struct Case {
-        int dish;
-        std::vector<int> parts;
-        int recipe;
-    };
-    const Case cases[] = {
+    expectRecipes({
         {5, {1016}, 510},
         {9, {1017}, 501},
         {15, {1012}, -1},
@@ -85,16 +80,7 @@ TEST_F(BurgerTest, PlatesNameTheirDishByTheLayersOnThem) {
         {24, {1013, 1014}, 504},
         {24, {1013, 1015}, 503},
         {24, {1013, 1014, 1015}, 505},
-    };
-    for (const Case& c : cases) {
-        MSSprite* dish = kitchen->getStations().sprite(c.dish);
-        ASSERT_NE(dish, nullptr) << c.dish;
-        kitchen->resetItem(dish, -1, -1);
-        for (int tag : c.parts) addPart(dish, tag);
-        kitchen->updateRecipe(dish);
-        EXPECT_EQ(dish->getReceipe(), c.recipe) << c.dish;
-        EXPECT_EQ(dish->getIsItemReady(), c.recipe >= 0) << c.dish;
-    }
+    });
 }
 
 TEST_F(BurgerTest, SoupPotFillsEveryFreeBowlAtOnce) {

@@ -46,12 +46,7 @@ protected:
 
 TEST_F(MeatballKitchenTest, PlatesNameTheirDishByThePartsOnThem) {
     build(30, 3);
-    struct Case {
-        int dish;
-        std::vector<int> parts;
-        int recipe;
-    };
-    const Case cases[] = {
+    expectRecipes({
         {5, {kJuice}, 509},
         {18, {kPastry}, 510},
         {14, {kRice}, -1},
@@ -65,16 +60,7 @@ TEST_F(MeatballKitchenTest, PlatesNameTheirDishByThePartsOnThem) {
         {28, {kPumpkin, kBread, kBeans}, 506},
         {28, {kPumpkin, kBread, kSausage}, 507},
         {28, {kPumpkin, kSausage, kBread, kBeans}, 508},
-    };
-    for (const Case& c : cases) {
-        MSSprite* dish = kitchen->getStations().sprite(c.dish);
-        ASSERT_NE(dish, nullptr) << c.dish;
-        kitchen->resetItem(dish, -1, -1);
-        for (int tag : c.parts) addPart(dish, tag);
-        kitchen->updateRecipe(dish);
-        EXPECT_EQ(dish->getReceipe(), c.recipe) << c.dish;
-        EXPECT_EQ(dish->getIsItemReady(), c.recipe >= 0) << c.dish;
-    }
+    });
 }
 
 // A topping goes on the first plate that holds the base and lacks it; a plate

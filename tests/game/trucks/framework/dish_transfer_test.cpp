@@ -30,7 +30,7 @@ const ItemRow kItems[] = {
     {0, "Oven", "Oven", "", 1, {0, 10}, {}, {2, 2}, {3, 3}, {2, 2}},
     {1, "Plate", "Plate", "", 1, {0, 10}, {}, {}, {}, {2, 2}},
 };
-const TruckTables kTables{kTruck, 1, kItems, {}, {}, {}, {}, {}, {}, {}, {}};
+const TruckTables kTables{kTruck, 1, kItems, {}, {}, {}, {}, {}, {}, {}, kGlobalLevelSwitches};
 const std::vector<RecipeRule> kRules = {{502, {kBase, kTopping}, {}}, {501, {kBase}, {kTopping}}};
 
 class FixtureConfig : public TableTruckConfig {

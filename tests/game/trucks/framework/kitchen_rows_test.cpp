@@ -33,7 +33,7 @@ constexpr int kPlates = 0, kOven = 1;
 // Two plates open at level 1; an oven that bakes two buns in 2 s.
 const ItemRow kItems[] = {{0, "Plate", "Plate", "", 1, {0, 10}, {}, {}, {}, {2, 3}},
                           {1, "Oven", "Oven", "", 1, {0, 10}, {}, {2, 2}, {0, 0}, {2, 3}}};
-const TruckTables kTables{kTruck, 1, kItems, {}, {}, {}, {}, {}, {}, {}, {}};
+const TruckTables kTables{kTruck, 1, kItems, {}, {}, {}, {}, {}, {}, {}, kGlobalLevelSwitches};
 const std::vector<RecipeRule> kRules = {{502, {kFood, kTopping}, {}}, {501, {kFood}, {kTopping}}};
 
 class FixtureConfig : public TableTruckConfig {

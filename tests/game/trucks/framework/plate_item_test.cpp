@@ -21,7 +21,7 @@ const ItemRow kItems[] = {
 const RecipeRow kRecipes[] = {{501, "Dish", "", 1, {0}, 1}};
 
 TruckSwitches plateSwitches() {
-    TruckSwitches s;
+    TruckSwitches s = kGlobalLevelSwitches;
     s.lastKitchenItem = 0;
     return s;
 }

@@ -30,7 +30,7 @@ const ItemRow kItems[] = {
     {0, "Pan", "Pan", "", 1, {0, 10}, {}, {2, 2}, {3, 3}, {1, 1}},
     {1, "Plate", "Plate", "", 1, {0, 10}, {}, {}, {}, {2, 3}},
 };
-const TruckTables kTables{kTruck, 1, kItems, {}, {}, {}, {}, {}, {}, {}, {}};
+const TruckTables kTables{kTruck, 1, kItems, {}, {}, {}, {}, {}, {}, {}, kGlobalLevelSwitches};
 const std::vector<RecipeRule> kRules = {{501, {kHam, kEgg}, {}}};
 const ToppingRule kEggRule{kEgg, {}, {}, 1};
 
