@@ -27,7 +27,8 @@ constexpr DecorRow kDecorations[] = {
 }  // namespace
 
 // Picture 2 shows and picture 3 waits unseen until a throw swaps them.
-void QorT25_Kabab::setupDecorations() {
-    const std::vector<engine::Node*> placed = placeDecorations(this, playArea, kDecorations);
+std::span<const DecorRow> QorT25_Kabab::decorations() const { return kDecorations; }
+
+void QorT25_Kabab::decorationsPlaced(const std::vector<engine::Node*>& placed) {
     setDustbinLids(dynamic_cast<MSSprite*>(placed[8]), dynamic_cast<MSSprite*>(placed[9]));
 }

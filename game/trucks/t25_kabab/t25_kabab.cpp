@@ -30,24 +30,22 @@ std::vector<std::string> QorT25_Kabab::truckSounds() const {
             "pick 1_common.mp3",     "pick 2_common.mp3",       "pick 3_common.mp3"};
 }
 
-// Built in parts, each a frame of its own under the loading overlay.
-void QorT25_Kabab::setupPlayArea() {
-    buildPart([this] {
-        setupDecorations();
-        createProgressBars(30, {{4, {120, 402}},
-                                {8, {218, 70}},
-                                {16, {353, 173}},
-                                {17, {374, 262}},
-                                {18, {398, 349}},
-                                {24, {737, 72}}});
-        setupJuice();
-    });
+std::vector<std::pair<int, Vec2>> QorT25_Kabab::barPositions() const {
+    return {{4, {120, 402}},  {8, {218, 70}},   {16, {353, 173}},
+            {17, {374, 262}}, {18, {398, 349}}, {24, {737, 72}}};
+}
+
+// The kababs and the chicken build in a frame of their own after the juice.
+void QorT25_Kabab::buildStations() {
+    setupJuice();
     buildPart([this] {
         setupKabab();
         setupChicken();
-        setTapLists({}, {juiceItems, kababItems, chickenItems});
-        buildTutorials();
     });
+}
+
+std::vector<std::vector<MSSprite*>> QorT25_Kabab::tapOrder() const {
+    return {juiceItems, kababItems, chickenItems};
 }
 
 std::vector<TruckLayer::UnlockHint> QorT25_Kabab::unlockHints() const {
