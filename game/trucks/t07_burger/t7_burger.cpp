@@ -71,43 +71,35 @@ std::vector<std::string> T7_Burger::truckSounds() const {
             "pick 1_common.mp3",       "pick 2_common.mp3",  "DUSTBIN THROW_COMMON.mp3"};
 }
 
-// Built in parts, each a frame of its own under the loading overlay.
-void T7_Burger::setupPlayArea() {
-    buildPart([this] {
-        createTPSprite(this, "T7_MainBG.png", Vec2(568, 320), 0);
-        createTPSprite(playArea, "T7_BasePart1.png", Vec2(548, 320), 1);
-        createTPSprite(playArea, "T7_BasePart2.png", Vec2(568, 178), 4);
-        buildDecorations();
-    });
-    buildPart([this] {
-        createProgressBars(30, {{4, {124, 427}},
-                                {8, {1089, 145}},
-                                {12, {329, 203}},
-                                {13, {353, 283}},
-                                {14, {372, 354}},
-                                {21, {793, 188}},
-                                {22, {781, 262}},
-                                {23, {770, 335}}});
-    });
-    buildPart([this] {
-        setupJuice();
-        setupTacos();
-    });
+std::vector<std::pair<int, Vec2>> T7_Burger::barPositions() const {
+    return {{4, {124, 427}},  {8, {1089, 145}}, {12, {329, 203}}, {13, {353, 283}},
+            {14, {372, 354}}, {21, {793, 188}}, {22, {781, 262}}, {23, {770, 335}}};
+}
+
+// The juicer and the tacos line, then in a frame of their own the grill line,
+// the soup and the dustbin.
+void T7_Burger::buildStations() {
+    setupJuice();
+    setupTacos();
     buildPart([this] {
         setupBurger();
         setupSoup();
         MSSprite* dustbin = createTPSprite(playArea, "T7_Dustbin1.png", style::kOffScreen, 6);
         dustbin->setAll(0, 0, false, false, false, 0, -1);
-        // A tap on any filled glass or bowl serves the first filled one of its
-        // row; the pot is tapped itself.
-        std::vector<MSSprite*> bowls, pot;
-        if (!soupSprites.empty()) {
-            pot = {soupSprites.front()};
-            bowls.assign(soupSprites.begin() + 1, soupSprites.end());
-        }
-        setServeRows({juiceGlassList, bowls}, {tacosSprites, burgerSprites, pot});
-        buildTutorials();
     });
+}
+
+// A tap on any filled glass or bowl serves the first filled one of its row;
+// the pot is tapped itself.
+std::vector<std::vector<MSSprite*>> T7_Burger::serveRows() const {
+    if (soupSprites.empty()) return {juiceGlassList, {}};
+    return {juiceGlassList, {soupSprites.begin() + 1, soupSprites.end()}};
+}
+
+std::vector<std::vector<MSSprite*>> T7_Burger::tapOrder() const {
+    std::vector<MSSprite*> pot;
+    if (!soupSprites.empty()) pot = {soupSprites.front()};
+    return {tacosSprites, burgerSprites, pot};
 }
 
 // --- Juice -----------------------------------------------------------------------
