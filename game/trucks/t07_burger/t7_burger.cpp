@@ -59,6 +59,25 @@ MSSprite* toppingStation(Node* playArea, const ToppingSpot& t) {
                          t.item);
 }
 
+// The glasses and the bowls, numbered from slot 0, stand on their bottom
+// edge at scale 0 until filled.
+const SpriteRowSpec kJuiceGlasses{"T7MB_JuiceGlass1.png",
+                                  {Vec2(175, 238), Vec2(145, 184), Vec2(111, 131)},
+                                  {0, 0, 0},
+                                  5,
+                                  {8, 9, 10},
+                                  -1,
+                                  0,
+                                  {0.5f, 0}};
+const SpriteRowSpec kSoupBowls{"T7MB_SoupBowl1.png",
+                               {Vec2(1016, 124), Vec2(975, 205), Vec2(935, 282)},
+                               {0, 0, 0},
+                               9,
+                               {12, 11, 10},
+                               9,
+                               0,
+                               {0.5f, 0}};
+
 }  // namespace
 
 T7_Burger::T7_Burger()
@@ -113,11 +132,9 @@ void T7_Burger::setupJuice() {
         if (i == 2)
             emitter(juicePot, "T7_JuiceSmoke.plist", Vec2(80, 126), 1, 1, slot::kKeep, true);
     }
-    const std::array<Vec2, 3> homes{Vec2(175, 238), Vec2(145, 184), Vec2(111, 131)};
-    for (int i = 0; i < 3; ++i) {
-        MSSprite* glass =
-            stationSprite(playArea, "T7MB_JuiceGlass1.png", homes[i], 8 + i, i, 5 + i, 0);
-        glass->setAnchorPoint(Vec2(0.5f, 0));
+    const std::array<Vec2, 3> homes = kJuiceGlasses.at;
+    juiceGlasses = spriteRow(kJuiceGlasses);
+    for (MSSprite* glass : juiceGlasses) {
         // The design lays the glass's pictures by their corner, each the
         // glass's size, and leaves the juice shown, out of sight at the
         // glass's scale 0; here the smaller placeholder juice stands centred
@@ -125,7 +142,6 @@ void T7_Burger::setupJuice() {
         for (int a = 2; a <= 7; ++a)
             layerOn(glass, numbered("T7MB_JuiceGlass", a), 1, a == 2 ? kJuice : slot::kKeep,
                     a != 2);
-        juiceGlasses[i] = glass;
     }
     juiceGlassList = {juiceGlasses[2], juiceGlasses[1], juiceGlasses[0]};
 
@@ -388,15 +404,10 @@ void T7_Burger::setupSoup() {
         steam->setScaleX(0.85f);
         soupPot->addChild(steam, 5, slot::kKeep);
     }
-    const Vec2 homes[3] = {Vec2(1016, 124), Vec2(975, 205), Vec2(935, 282)};
-    for (int j = 0; j < 3; ++j) {
-        MSSprite* bowl =
-            stationSprite(playArea, "T7MB_SoupBowl1.png", homes[j], 12 - j, j, 9 + j, 0);
-        bowl->setAnchorPoint(Vec2(0.5f, 0));
+    soupBowls = spriteRow(kSoupBowls);
+    for (MSSprite* bowl : soupBowls)
         for (int a = 2; a <= 7; ++a)
             layerOn(bowl, numbered("T7MB_SoupBowl", a), 1, a == 3 ? kSoup : slot::kKeep, a != 3);
-        soupBowls[j] = bowl;
-    }
     soupSprites = {soupPot, soupBowls[0], soupBowls[1], soupBowls[2]};
 
     BatchMachine::Hooks hooks;
@@ -419,7 +430,7 @@ void T7_Burger::setupSoup() {
                              hooks, options);
     soupMaker.hintCook = HintCook::HalfItemTime;
     registerSoup();
-    lockSlotsAbove({soupBowls[0], soupBowls[1], soupBowls[2]}, cfg(), 9);
+    lockRow(kSoupBowls, soupBowls, cfg());
 }
 
 // --- Level start -------------------------------------------------------------------
