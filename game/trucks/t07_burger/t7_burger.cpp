@@ -59,6 +59,25 @@ MSSprite* toppingStation(Node* playArea, const ToppingSpot& t) {
                          t.item);
 }
 
+// The glasses and the bowls, numbered from slot 0, stand on their bottom
+// edge at scale 0 until filled.
+const SpriteRowSpec kJuiceGlasses{"T7MB_JuiceGlass1.png",
+                                  {Vec2(175, 238), Vec2(145, 184), Vec2(111, 131)},
+                                  {0, 0, 0},
+                                  5,
+                                  {8, 9, 10},
+                                  -1,
+                                  0,
+                                  {0.5f, 0}};
+const SpriteRowSpec kSoupBowls{"T7MB_SoupBowl1.png",
+                               {Vec2(1016, 124), Vec2(975, 205), Vec2(935, 282)},
+                               {0, 0, 0},
+                               9,
+                               {12, 11, 10},
+                               9,
+                               0,
+                               {0.5f, 0}};
+
 }  // namespace
 
 T7_Burger::T7_Burger()
@@ -71,43 +90,35 @@ std::vector<std::string> T7_Burger::truckSounds() const {
             "pick 1_common.mp3",       "pick 2_common.mp3",  "DUSTBIN THROW_COMMON.mp3"};
 }
 
-// Built in parts, each a frame of its own under the loading overlay.
-void T7_Burger::setupPlayArea() {
-    buildPart([this] {
-        createTPSprite(this, "T7_MainBG.png", Vec2(568, 320), 0);
-        createTPSprite(playArea, "T7_BasePart1.png", Vec2(548, 320), 1);
-        createTPSprite(playArea, "T7_BasePart2.png", Vec2(568, 178), 4);
-        buildDecorations();
-    });
-    buildPart([this] {
-        createProgressBars(30, {{4, {124, 427}},
-                                {8, {1089, 145}},
-                                {12, {329, 203}},
-                                {13, {353, 283}},
-                                {14, {372, 354}},
-                                {21, {793, 188}},
-                                {22, {781, 262}},
-                                {23, {770, 335}}});
-    });
-    buildPart([this] {
-        setupJuice();
-        setupTacos();
-    });
+std::vector<std::pair<int, Vec2>> T7_Burger::barPositions() const {
+    return {{4, {124, 427}},  {8, {1089, 145}}, {12, {329, 203}}, {13, {353, 283}},
+            {14, {372, 354}}, {21, {793, 188}}, {22, {781, 262}}, {23, {770, 335}}};
+}
+
+// The juicer and the tacos line, then in a frame of their own the grill line,
+// the soup and the dustbin.
+void T7_Burger::buildStations() {
+    setupJuice();
+    setupTacos();
     buildPart([this] {
         setupBurger();
         setupSoup();
         MSSprite* dustbin = createTPSprite(playArea, "T7_Dustbin1.png", style::kOffScreen, 6);
         dustbin->setAll(0, 0, false, false, false, 0, -1);
-        // A tap on any filled glass or bowl serves the first filled one of its
-        // row; the pot is tapped itself.
-        std::vector<MSSprite*> bowls, pot;
-        if (!soupSprites.empty()) {
-            pot = {soupSprites.front()};
-            bowls.assign(soupSprites.begin() + 1, soupSprites.end());
-        }
-        setServeRows({juiceGlassList, bowls}, {tacosSprites, burgerSprites, pot});
-        buildTutorials();
     });
+}
+
+// A tap on any filled glass or bowl serves the first filled one of its row;
+// the pot is tapped itself.
+std::vector<std::vector<MSSprite*>> T7_Burger::serveRows() const {
+    if (soupSprites.empty()) return {juiceGlassList, {}};
+    return {juiceGlassList, {soupSprites.begin() + 1, soupSprites.end()}};
+}
+
+std::vector<std::vector<MSSprite*>> T7_Burger::tapOrder() const {
+    std::vector<MSSprite*> pot;
+    if (!soupSprites.empty()) pot = {soupSprites.front()};
+    return {tacosSprites, burgerSprites, pot};
 }
 
 // --- Juice -----------------------------------------------------------------------
@@ -121,11 +132,9 @@ void T7_Burger::setupJuice() {
         if (i == 2)
             emitter(juicePot, "T7_JuiceSmoke.plist", Vec2(80, 126), 1, 1, slot::kKeep, true);
     }
-    const std::array<Vec2, 3> homes{Vec2(175, 238), Vec2(145, 184), Vec2(111, 131)};
-    for (int i = 0; i < 3; ++i) {
-        MSSprite* glass =
-            stationSprite(playArea, "T7MB_JuiceGlass1.png", homes[i], 8 + i, i, 5 + i, 0);
-        glass->setAnchorPoint(Vec2(0.5f, 0));
+    const std::array<Vec2, 3> homes = kJuiceGlasses.at;
+    juiceGlasses = spriteRow(kJuiceGlasses);
+    for (MSSprite* glass : juiceGlasses) {
         // The design lays the glass's pictures by their corner, each the
         // glass's size, and leaves the juice shown, out of sight at the
         // glass's scale 0; here the smaller placeholder juice stands centred
@@ -133,7 +142,6 @@ void T7_Burger::setupJuice() {
         for (int a = 2; a <= 7; ++a)
             layerOn(glass, numbered("T7MB_JuiceGlass", a), 1, a == 2 ? kJuice : slot::kKeep,
                     a != 2);
-        juiceGlasses[i] = glass;
     }
     juiceGlassList = {juiceGlasses[2], juiceGlasses[1], juiceGlasses[0]};
 
@@ -396,15 +404,10 @@ void T7_Burger::setupSoup() {
         steam->setScaleX(0.85f);
         soupPot->addChild(steam, 5, slot::kKeep);
     }
-    const Vec2 homes[3] = {Vec2(1016, 124), Vec2(975, 205), Vec2(935, 282)};
-    for (int j = 0; j < 3; ++j) {
-        MSSprite* bowl =
-            stationSprite(playArea, "T7MB_SoupBowl1.png", homes[j], 12 - j, j, 9 + j, 0);
-        bowl->setAnchorPoint(Vec2(0.5f, 0));
+    soupBowls = spriteRow(kSoupBowls);
+    for (MSSprite* bowl : soupBowls)
         for (int a = 2; a <= 7; ++a)
             layerOn(bowl, numbered("T7MB_SoupBowl", a), 1, a == 3 ? kSoup : slot::kKeep, a != 3);
-        soupBowls[j] = bowl;
-    }
     soupSprites = {soupPot, soupBowls[0], soupBowls[1], soupBowls[2]};
 
     BatchMachine::Hooks hooks;
@@ -427,7 +430,7 @@ void T7_Burger::setupSoup() {
                              hooks, options);
     soupMaker.hintCook = HintCook::HalfItemTime;
     registerSoup();
-    lockSlotsAbove({soupBowls[0], soupBowls[1], soupBowls[2]}, cfg(), 9);
+    lockRow(kSoupBowls, soupBowls, cfg());
 }
 
 // --- Level start -------------------------------------------------------------------

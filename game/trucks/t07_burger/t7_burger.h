@@ -1,11 +1,15 @@
 #pragma once
 
 #include <array>
+#include <span>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ms_sprite.h"
 #include "engine/geometry.h"
 #include "engine/scene.h"
+#include "trucks/framework/decorations.h"
 #include "trucks/framework/plating.h"
 #include "trucks/framework/stations.h"
 #include "trucks/framework/truck_layer.h"
@@ -25,7 +29,6 @@ public:
     void JuiceAction();
 
     // TruckLayer
-    void setupPlayArea() override;
     void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
@@ -52,8 +55,14 @@ public:
 private:
     friend class KitchenScene<T7_Burger, T7_Cfg>;
     T7_Burger();
-    void buildDecorations();
-    void buildTutorials();
+    // The framed set-up
+    std::span<const DecorRow> decorations() const override;
+    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
+    void buildStations() override;
+    std::vector<std::vector<MSSprite*>> serveRows() const override;
+    std::vector<std::vector<MSSprite*>> tapOrder() const override;
+    void buildTutorials() override;
+
     void registerSoup();
     // The stations of a line: its storage, cookers, plates and toppings.
     void registerLine(Line& line, int cookerItem, int plateItem, int basePart, const char* pickUp,

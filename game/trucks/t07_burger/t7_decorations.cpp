@@ -1,6 +1,7 @@
-// The burger kitchen's side decorations: the pumpkin stack on the left with
-// its leaves and a second skeleton, the pumpkin and the meatball figure on
-// the right, whose glass ball holds falling stars and dots.
+// The burger kitchen's backdrop and counter, then its side decorations: the
+// pumpkin stack on the left with its leaves and a second skeleton, the
+// pumpkin and the meatball figure on the right, whose glass ball holds
+// falling stars and dots.
 #include <string_view>
 #include <vector>
 
@@ -17,7 +18,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kLeftRoot = 0, kRightRoot = 9;
+constexpr int kLeftRoot = 3, kRightRoot = 12;
 
 // The third pumpkin breathes: seven scalings of one drawn length about the
 // root's scale, between two drawn waits.
@@ -89,6 +90,9 @@ constexpr DecorParent kOnRight = centredOn(kRightRoot);
 // clang-format off
 // picture, parent, position, z, anchor, flip, idle look
 constexpr DecorRow kDecorations[] = {
+    {"T7_MainBG.png", kOnScene, {568, 320}, 0},
+    {"T7_BasePart1.png", kPlay, {548, 320}, 1},
+    {"T7_BasePart2.png", kPlay, {568, 178}, 4},
     {"T7_LDecorPumkin0.png", kPlay, {-121, 382}, 200},
     {"leaf.skel", onRow(kLeftRoot), {240, 308}, 1, kCentred, Flip::None, loopSkeleton},
     {"T7_LDecorPumkin1.png", kOnLeft, {0, 0}, 1},
@@ -123,4 +127,4 @@ static_assert(std::string_view(kDecorations[kRightRoot].picture) == "T7_RDecorMB
 
 }  // namespace
 
-void T7_Burger::buildDecorations() { placeDecorations(this, playArea, kDecorations); }
+std::span<const DecorRow> T7_Burger::decorations() const { return kDecorations; }

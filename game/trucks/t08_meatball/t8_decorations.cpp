@@ -1,9 +1,13 @@
-// The meatball kitchen's side decorations, all placed by their lower-left
-// corner: trees, a coffin, the cross and pumpkin, a swinging lamp and
-// candles whose flames flicker a little, 2 to 4 small swings a cycle.
+// The meatball kitchen's scenery: the background and its three counters,
+// then the side decorations, placed by their lower-left corner: trees, a
+// coffin, the cross and pumpkin, a swinging lamp and candles whose flames
+// flicker a little, 2 to 4 small swings a cycle; and the dustbin off the
+// screen.
 #include <string_view>
 #include <vector>
 
+#include "core/ms_sprite.h"
+#include "core/style.h"
 #include "engine/actions_ease.h"
 #include "engine/actions_interval.h"
 #include "engine/random.h"
@@ -36,12 +40,21 @@ void flicker(Node* s, float first, float pair) {
 void lampFlame(Node* s) { flicker(s, -5, -3); }
 void candleFlame(Node* s) { flicker(s, 5, 3); }
 
-constexpr int kLamp = 1;
+// The dustbin stands off the screen, a sprite of no station.
+void parked(Node* dustbin) {
+    static_cast<MSSprite*>(dustbin)->setAll(0, 0, false, false, false, 0, 0);
+}
+
+constexpr int kLamp = 5;
 constexpr DecorParent kPlay = kOnPlayArea;
 
 // clang-format off
 // picture, parent, position, z, anchor, flip, idle
 constexpr DecorRow kDecorations[] = {
+    {"T8MBBG.png", kOnScene, {568, 320}, 0},
+    {"T8MBBase1.png", kPlay, {568, 320}, 1},
+    {"T8MBBase2.png", kPlay, {568, 320}, 2},
+    {"T8MBBase3.png", kPlay, {568, 320}, 3},
     {"T8MBLDTree1.png", kPlay, {-150, 94}, 0, corner()},
     {"T8MBLDLamp1.png", kPlay, {-68, 419}, 0, corner(0, 1), Flip::None, swingLamp},
     {"T8MBLDLamp2.png", onRow(kLamp), {0, 0}, 1, corner(0.45f, 0.15f), Flip::None, lampFlame},
@@ -55,10 +68,11 @@ constexpr DecorRow kDecorations[] = {
     {"T8MBRDCandle2.png", kPlay, {1121, 361}, 3, corner(0.45f, 0.45f), Flip::None, candleFlame},
     {"T8MBRDCandle21.png", kPlay, {1079, 216}, 4, corner()},
     {"T8MBRDCandle22.png", kPlay, {1079, 216}, 4, corner(0.48f, 0.5f), Flip::None, candleFlame},
+    {"T8Dustbin.png", kPlay, style::kOffScreen, 1, kCentred, Flip::None, parked},
 };
 // clang-format on
 static_assert(std::string_view(kDecorations[kLamp].picture) == "T8MBLDLamp1.png");
 
 }  // namespace
 
-void T8_Meatball::buildDecorations() { placeDecorations(this, playArea, kDecorations); }
+std::span<const DecorRow> T8_Meatball::decorations() const { return kDecorations; }

@@ -6,7 +6,6 @@
 #include "core/globals.h"
 #include "core/popup_effects.h"
 #include "core/sound.h"
-#include "core/style.h"
 #include "core/tap_test.h"
 #include "engine/actions_ease.h"
 #include "engine/actions_instant.h"
@@ -95,7 +94,11 @@ MSSprite* storageStation(Node* playArea, const StorageSpot& t) {
 }  // namespace
 
 T8_Meatball::T8_Meatball()
-    : KitchenScene(8, SceneParams{"playarea music.mp3", "dustbin throw.mp3"}) {}
+    // The bars build in one frame with the juicer, meatballs and pastry, the
+    // pumpkins in the next: the frames set the draws of the random looks.
+    : KitchenScene(8, SceneParams{.music = "playarea music.mp3",
+                                  .dustbinSound = "dustbin throw.mp3",
+                                  .barsWithStations = true}) {}
 
 std::vector<std::string> T8_Meatball::truckSounds() const {
     return {"dustbin throw.mp3",    "drink pour_truck 2.mp3", "extra item add.mp3",
@@ -104,32 +107,21 @@ std::vector<std::string> T8_Meatball::truckSounds() const {
             "pick 1_common.mp3",    "pick 3_common.mp3"};
 }
 
-// Built in parts, each a frame of its own under the loading overlay.
-void T8_Meatball::setupPlayArea() {
-    buildPart([this] {
-        createTPSprite(this, "T8MBBG.png", Vec2(568, 320), 0);
-        for (int i = 1; i <= 3; ++i)
-            createTPSprite(playArea, numbered("T8MBBase", i), Vec2(568, 320), i);
-        buildDecorations();
-        MSSprite* dustbin = createTPSprite(playArea, "T8Dustbin.png", style::kOffScreen, 1);
-        dustbin->setAll(0, 0, false, false, false, 0, 0);
-        createProgressBars(31, {{4, {1102, 173}},
-                                {11, {853, 168}},
-                                {12, {827, 248}},
-                                {13, {805, 327}},
-                                {17, {36, 57}},
-                                {25, {274, 154}},
-                                {26, {303, 240}},
-                                {27, {327, 326}}});
-        setupJuice();
-        setupMeatball();
-        setupPastry();
-    });
-    buildPart([this] {
-        setupPumpkin();
-        setTapLists(juiceGlassList, {meatballSprites, pumpkinSprites, pastrySprites});
-        buildTutorials();
-    });
+std::vector<std::pair<int, Vec2>> T8_Meatball::barPositions() const {
+    return {{4, {1102, 173}}, {11, {853, 168}}, {12, {827, 248}}, {13, {805, 327}},
+            {17, {36, 57}},   {25, {274, 154}}, {26, {303, 240}}, {27, {327, 326}}};
+}
+
+// The pumpkin line builds in a frame of its own, after the others.
+void T8_Meatball::buildStations() {
+    setupJuice();
+    setupMeatball();
+    setupPastry();
+    buildPart([this] { setupPumpkin(); });
+}
+
+std::vector<std::vector<MSSprite*>> T8_Meatball::tapOrder() const {
+    return {meatballSprites, pumpkinSprites, pastrySprites};
 }
 
 // --- Juice -----------------------------------------------------------------------

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "core/ms_sprite.h"
@@ -27,10 +29,17 @@ public:
     void JuiceAction();
 
     // TruckLayer
-    void setupPlayArea() override;
     void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
+
+    // The framed set-up
+    std::span<const DecorRow> decorations() const override;
+    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
+    void buildStations() override;
+    std::vector<MSSprite*> directServe() const override { return juiceGlassList; }
+    std::vector<std::vector<MSSprite*>> tapOrder() const override;
+    void buildTutorials() override;
 
     // A topping storage of a line and the rule of where its part goes.
     struct Topping {
@@ -61,8 +70,6 @@ public:
 private:
     friend class KitchenScene<T8_Meatball, T8_Cfg>;
     T8_Meatball();
-    void buildDecorations();
-    void buildTutorials();
     void registerPastry();
     // The stations of a line: its storage, pans, plates and toppings.
     void registerLine(Line& line, int panItem, int plateItem, int basePart,
