@@ -54,37 +54,34 @@ std::vector<std::string> QorT24_ChickenKebab::truckSounds() const {
             "deep fry_truck 1.mp3"};
 }
 
-// Built in parts, each a frame of its own under the loading overlay.
-void QorT24_ChickenKebab::setupPlayArea() {
-    buildPart([this] {
-        setupDecorations();
-        createProgressBars(35, {{7, {989, 145}},
-                                {8, {960, 225}},
-                                {9, {921, 291}},
-                                {16, {32, 174}},
-                                {17, {79, 269}},
-                                {18, {132, 351}},
-                                {22, {737, 88}},
-                                {23, {815, 97}},
-                                {24, {886, 100}},
-                                {29, {480, 37}},
-                                {30, {480, 133}},
-                                {31, {480, 230}}});
-        setupTandooriChicken();
-    });
+std::vector<std::pair<int, Vec2>> QorT24_ChickenKebab::barPositions() const {
+    return {{7, {989, 145}},  {8, {960, 225}},  {9, {921, 291}},  {16, {32, 174}},
+            {17, {79, 269}},  {18, {132, 351}}, {22, {737, 88}},  {23, {815, 97}},
+            {24, {886, 100}}, {29, {480, 37}},  {30, {480, 133}}, {31, {480, 230}}};
+}
+
+// The tandoori station builds with the bars, the kebab griller and ovens in
+// the next frame, the kiwi machines in the one after: the frames set the
+// draws of the pans' oil particles.
+void QorT24_ChickenKebab::buildStations() {
+    setupTandooriChicken();
     buildPart([this] {
         setupKebabChicken();
         setupCupCake();
     });
-    buildPart([this] {
-        setupKiwiPotion();
-        // Cupcake plates and glasses serve their first full one, whichever is
-        // tapped. The glasses are asked before the kebab and tandoori lists,
-        // not after them: no sprite of those lists reaches down to the glasses
-        // at the counter's foot, so every tap finds the same sprite.
-        setServeRows({cupcakeItems, kiwiItems}, {kebabItems, tandooriItems});
-        buildTutorials();
-    });
+    buildPart([this] { setupKiwiPotion(); });
+}
+
+// Cupcake plates and glasses serve their first full one, whichever is tapped.
+std::vector<std::vector<MSSprite*>> QorT24_ChickenKebab::serveRows() const {
+    return {cupcakeItems, kiwiItems};
+}
+
+// The glasses are asked before the kebab and tandoori lists, not after them:
+// no sprite of those lists reaches down to the glasses at the counter's foot,
+// so every tap finds the same sprite.
+std::vector<std::vector<MSSprite*>> QorT24_ChickenKebab::tapOrder() const {
+    return {kebabItems, tandooriItems};
 }
 
 // --- Cupcakes ------------------------------------------------------------------------

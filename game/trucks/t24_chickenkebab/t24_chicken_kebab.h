@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,7 +24,6 @@ class QorT24_Cfg;
 class QorT24_ChickenKebab : public KitchenScene<QorT24_ChickenKebab, QorT24_Cfg> {
 public:
     // TruckLayer
-    void setupPlayArea() override;
     void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
@@ -55,13 +55,22 @@ public:
 
 private:
     friend class KitchenScene<QorT24_ChickenKebab, QorT24_Cfg>;
-    QorT24_ChickenKebab() : KitchenScene(24) {}
-    void setupDecorations();
+    // The bars build in one frame with the tandoori station (see
+    // buildStations).
+    QorT24_ChickenKebab() : KitchenScene(24, {.barsWithStations = true}) {}
+
+    // The framed set-up
+    std::span<const DecorRow> decorations() const override;
+    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
+    void buildStations() override;
+    std::vector<std::vector<MSSprite*>> serveRows() const override;
+    std::vector<std::vector<MSSprite*>> tapOrder() const override;
+    void buildTutorials() override;
+
     void setupTandooriChicken();
     void setupKebabChicken();
     void setupCupCake();
     void setupKiwiPotion();
-    void buildTutorials();
     void cheeseCut();
     // Machines that fill the dishes of the row by themselves: the machines'
     // station and the dishes' (served, never thrown); a dish emptied once the

@@ -24,4 +24,4 @@ constexpr DecorRow kDecorations[] = {
 
 }  // namespace
 
-void QorT24_ChickenKebab::setupDecorations() { placeDecorations(this, playArea, kDecorations); }
+std::span<const DecorRow> QorT24_ChickenKebab::decorations() const { return kDecorations; }
