@@ -33,3 +33,6 @@ struct DishLayer {
     int z = 0;
     engine::Vec2 anchor = {0.5f, 0};
 };
+
+// The anchor of a dish layer that turns and grows about its own centre.
+inline constexpr engine::Vec2 kCentrePivot{0.5f, 0.5f};

@@ -35,8 +35,8 @@ constexpr SpriteRowSpec kGlassRow{"QorT19_ThandaiPlate1.png",
                                   {9, 8, 7},
                                   3,
                                   0};
-constexpr DishLayer kGlassLayers[] = {{2, kThandai, 1, {0.5f, 0.5f}},
-                                      {3, kThandaiTop, 1, {0.5f, 0.5f}}};
+constexpr DishLayer kGlassLayers[] = {{2, kThandai, 1, kCentrePivot},
+                                      {3, kThandaiTop, 1, kCentrePivot}};
 constexpr SpriteRowSpec kMalpuaRow{"QorT19_MalpuaPlate1.png",
                                    {Vec2(116, 171), Vec2(160, 254), Vec2(202, 329)},
                                    {1.0f, 0.9f, 0.81f},
@@ -45,7 +45,7 @@ constexpr SpriteRowSpec kMalpuaRow{"QorT19_MalpuaPlate1.png",
                                    8,
                                    0};
 constexpr DishLayer kMalpuaLayers[] = {
-    {2, kMalpua, 1, {0.5f, 0.5f}}, {3, kMalpua, 1, {0.5f, 0.5f}}, {4, kMalpua, 1, {0.5f, 0.5f}}};
+    {2, kMalpua, 1, kCentrePivot}, {3, kMalpua, 1, kCentrePivot}, {4, kMalpua, 1, kCentrePivot}};
 
 }  // namespace
 

@@ -24,7 +24,6 @@ namespace {
 const Vec2 kInPan(22, 13);
 
 // Roll and kebab plates, slots 0..2; their pieces pivot about their centres.
-constexpr Vec2 kCentre{0.5f, 0.5f};
 const SpriteRowSpec kRollPlates{"QorT20_CRPlate1.png",
                                 {Vec2(771, 190), Vec2(748, 269), Vec2(727, 341)},
                                 {1.0f, 0.9f, 0.8f},
@@ -34,11 +33,13 @@ const SpriteRowSpec kRollPlates{"QorT20_CRPlate1.png",
                                 0};
 // pictures 2..14 of a roll plate, by what they show; the plate's own shows at rest
 const DishLayer kRollPlateLayers[] = {
-    {2, kEgg, 1, kCentre},        {3, kEgg, 1, kCentre},       {4, kEgg, 1, kCentre},
-    {5, slot::kKeep, 1, kCentre}, {6, kShell, 1, kCentre},     {7, kMeatRoll, 1, kCentre},
-    {8, kMeatRoll, 1, kCentre},   {9, kMeatRoll, 1, kCentre},  {10, kMeatRoll, 1, kCentre},
-    {11, kMeatRoll, 1, kCentre},  {12, kMeatRoll, 1, kCentre}, {13, kShell, 1, kCentre},
-    {14, kSpinach, 1, kCentre}};
+    {2, kEgg, 1, kCentrePivot},       {3, kEgg, 1, kCentrePivot},
+    {4, kEgg, 1, kCentrePivot},       {5, slot::kKeep, 1, kCentrePivot},
+    {6, kShell, 1, kCentrePivot},     {7, kMeatRoll, 1, kCentrePivot},
+    {8, kMeatRoll, 1, kCentrePivot},  {9, kMeatRoll, 1, kCentrePivot},
+    {10, kMeatRoll, 1, kCentrePivot}, {11, kMeatRoll, 1, kCentrePivot},
+    {12, kMeatRoll, 1, kCentrePivot}, {13, kShell, 1, kCentrePivot},
+    {14, kSpinach, 1, kCentrePivot}};
 const SpriteRowSpec kKebabPlates{"QorT20_KebabPlate1.png",
                                  {Vec2(411, 334), Vec2(505, 329), Vec2(598, 329)},
                                  {1, 1, 1},
@@ -48,11 +49,13 @@ const SpriteRowSpec kKebabPlates{"QorT20_KebabPlate1.png",
                                  0};
 // pictures 2..7 the paneer kebab, 8..14 the veggie one
 const DishLayer kKebabPlateLayers[] = {
-    {2, kPaneerKebab, 1, kCentre},  {3, kPaneerKebab, 1, kCentre},  {4, kPaneerKebab, 1, kCentre},
-    {5, kPaneerKebab, 1, kCentre},  {6, kPaneerKebab, 1, kCentre},  {7, kPaneerKebab, 1, kCentre},
-    {8, kVeggieKebab, 1, kCentre},  {9, kVeggieKebab, 1, kCentre},  {10, kVeggieKebab, 1, kCentre},
-    {11, kVeggieKebab, 1, kCentre}, {12, kVeggieKebab, 1, kCentre}, {13, kVeggieKebab, 1, kCentre},
-    {14, kVeggieKebab, 1, kCentre}};
+    {2, kPaneerKebab, 1, kCentrePivot},  {3, kPaneerKebab, 1, kCentrePivot},
+    {4, kPaneerKebab, 1, kCentrePivot},  {5, kPaneerKebab, 1, kCentrePivot},
+    {6, kPaneerKebab, 1, kCentrePivot},  {7, kPaneerKebab, 1, kCentrePivot},
+    {8, kVeggieKebab, 1, kCentrePivot},  {9, kVeggieKebab, 1, kCentrePivot},
+    {10, kVeggieKebab, 1, kCentrePivot}, {11, kVeggieKebab, 1, kCentrePivot},
+    {12, kVeggieKebab, 1, kCentrePivot}, {13, kVeggieKebab, 1, kCentrePivot},
+    {14, kVeggieKebab, 1, kCentrePivot}};
 
 // Meat sizzling in the pan: every 0.1 s it shifts by at most a point either
 // way from where it lay and turns back to its rotation.

@@ -30,10 +30,10 @@ const SpriteRowSpec kGlasses{"QorT20_JuiceGlass1.png",
                              {9, 8, 7},
                              4,
                              0};
-constexpr Vec2 kCentre{0.5f, 0.5f};
-const DishLayer kGlassLayers[] = {{2, kSmoothie, 1, kCentre}, {3, kSmoothie, 1, kCentre},
-                                  {4, kSmoothie, 1, kCentre}, {5, kSmoothie, 1, kCentre},
-                                  {6, kSmoothie, 1, kCentre}, {7, kSmoothieTop, 1, kCentre}};
+const DishLayer kGlassLayers[] = {
+    {2, kSmoothie, 1, kCentrePivot}, {3, kSmoothie, 1, kCentrePivot},
+    {4, kSmoothie, 1, kCentrePivot}, {5, kSmoothie, 1, kCentrePivot},
+    {6, kSmoothie, 1, kCentrePivot}, {7, kSmoothieTop, 1, kCentrePivot}};
 const SpriteRowSpec kPastryPlates{"QorT20_PastryPlate1.png",
                                   {Vec2(238, 172), Vec2(274, 261), Vec2(304, 335)},
                                   {1.0f, 0.9f, 0.8f},
@@ -41,7 +41,7 @@ const SpriteRowSpec kPastryPlates{"QorT20_PastryPlate1.png",
                                   {9, 8, 7},
                                   6,
                                   0};
-const DishLayer kPastryLayers[] = {{2, kPastry, 1, kCentre}, {3, kPastry, 1, kCentre}};
+const DishLayer kPastryLayers[] = {{2, kPastry, 1, kCentrePivot}, {3, kPastry, 1, kCentrePivot}};
 
 }  // namespace
 

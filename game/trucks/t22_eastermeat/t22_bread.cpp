@@ -37,10 +37,10 @@ constexpr SpriteRowSpec kBreadRow{
     {11, 10, 9},
     0,
     0};
-constexpr DishLayer kBreadLayers[] = {{2, kBread, 1, {0.5f, 0.5f}},
-                                      {3, kCream, 1, {0.5f, 0.5f}},
-                                      {4, kRedEgg, 1, {0.5f, 0.5f}},
-                                      {5, kBlueEgg, 1, {0.5f, 0.5f}}};
+constexpr DishLayer kBreadLayers[] = {{2, kBread, 1, kCentrePivot},
+                                      {3, kCream, 1, kCentrePivot},
+                                      {4, kRedEgg, 1, kCentrePivot},
+                                      {5, kBlueEgg, 1, kCentrePivot}};
 
 void showTagged(Node* parent, int tag, bool shown) {
     forChildren(parent, tag, [shown](Node* c) {

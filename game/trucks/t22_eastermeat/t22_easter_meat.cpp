@@ -39,9 +39,9 @@ constexpr SpriteRowSpec kPastryRow{"QorT22_PastryPlate1.png",
                                    {8, 7, 6},
                                    9,
                                    0};
-constexpr DishLayer kPastryLayers[] = {{2, kSlice, 1, {0.5f, 0.5f}}, {3, kNests, 1, {0.5f, 0.5f}},
-                                       {4, kNests, 1, {0.5f, 0.5f}}, {5, kNests, 1, {0.5f, 0.5f}},
-                                       {6, kNests, 1, {0.5f, 0.5f}}, {7, kNests, 1, {0.5f, 0.5f}}};
+constexpr DishLayer kPastryLayers[] = {{2, kSlice, 1, kCentrePivot}, {3, kNests, 1, kCentrePivot},
+                                       {4, kNests, 1, kCentrePivot}, {5, kNests, 1, kCentrePivot},
+                                       {6, kNests, 1, kCentrePivot}, {7, kNests, 1, kCentrePivot}};
 constexpr SpriteRowSpec kGlassRow{"QorT22_MilkshakeGlass1.png",
                                   {Vec2(1026, 217), Vec2(990, 281), Vec2(953, 338)},
                                   {kGlassScales[0], kGlassScales[1], kGlassScales[2]},
@@ -49,7 +49,7 @@ constexpr SpriteRowSpec kGlassRow{"QorT22_MilkshakeGlass1.png",
                                   {6, 5, 4},
                                   3,
                                   0};
-constexpr DishLayer kGlassLayers[] = {{2, kShake, 1, {0.5f, 0.5f}}};
+constexpr DishLayer kGlassLayers[] = {{2, kShake, 1, kCentrePivot}};
 
 // For ever: the picture and its second frame, 0.1 s each (a mixer part at work).
 Action* twoFrames(const std::string& picture, const std::string& second) {

@@ -40,10 +40,10 @@ constexpr SpriteRowSpec kChurrosRow{
     16,
     0};
 constexpr DishLayer kChurrosLayers[] = {
-    {2, kChurros, 1, {0.5f, 0.5f}},      {3, kChurrosPiece, 1, {0.5f, 0.5f}},
-    {4, kChurrosPiece, 1, {0.5f, 0.5f}}, {5, kChurrosPiece, 1, {0.5f, 0.5f}},
-    {6, kChurrosPiece, 1, {0.5f, 0.5f}}, {7, kChurrosPiece, 1, {0.5f, 0.5f}},
-    {8, kChurros, 1, {0.5f, 0.5f}}};
+    {2, kChurros, 1, kCentrePivot},      {3, kChurrosPiece, 1, kCentrePivot},
+    {4, kChurrosPiece, 1, kCentrePivot}, {5, kChurrosPiece, 1, kCentrePivot},
+    {6, kChurrosPiece, 1, kCentrePivot}, {7, kChurrosPiece, 1, kCentrePivot},
+    {8, kChurros, 1, kCentrePivot}};
 
 // Every 0.08 s a glide of 0.08 s to a point within half a unit of `at`.
 void jitter(Node* n, const Vec2& at) {

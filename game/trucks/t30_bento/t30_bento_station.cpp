@@ -48,7 +48,7 @@ const SpriteRowSpec kBentoPlates{"QorT30_BentoPlate0.png",
                                  14,
                                  {5, 4, 3},
                                  5};
-constexpr DishLayer kBentoPlateLayers[] = {{1, slot::kKeep, 3, {0.5f, 0.5f}},
+constexpr DishLayer kBentoPlateLayers[] = {{1, slot::kKeep, 3, kCentrePivot},
                                            {2, kCabbage},
                                            {3, kEgg},
                                            {4, kTiki},
