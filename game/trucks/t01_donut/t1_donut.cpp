@@ -19,29 +19,49 @@ using namespace t1parts;
 
 namespace {
 
-// Where the stations stand; entry 0 of a slot list stays empty. No two
-// tappable sprites overlap.
-const std::array<Vec2, 4> kFryerPos = {Vec2(), Vec2(470, 130), Vec2(470, 215), Vec2(470, 300)};
-const std::array<Vec2, 4> kPlatePos = {Vec2(), Vec2(640, 130), Vec2(640, 215), Vec2(640, 300)};
-const std::array<Vec2, 4> kMixerPos = {Vec2(), Vec2(100, 95), Vec2(140, 185), Vec2(180, 275)};
-const std::array<Vec2, 4> kGlassPos = {Vec2(), Vec2(200, 100), Vec2(235, 190), Vec2(270, 280)};
+constexpr int kBaseZ = 4;
+constexpr std::array<int, 3> kRowZ = {kBaseZ, kBaseZ, kBaseZ};
+
+// Where the stations stand. No two tappable sprites overlap.
+const SpriteRowSpec kFryers{"T1_FryerSlot.png",
+                            {Vec2(470, 130), Vec2(470, 215), Vec2(470, 300)},
+                            {1, 1, 1},
+                            T1_Donut::kFryer,
+                            kRowZ,
+                            0};
+const SpriteRowSpec kPlates{"T1_DonutPlate.png",
+                            {Vec2(640, 130), Vec2(640, 215), Vec2(640, 300)},
+                            {1, 1, 1},
+                            T1_Donut::kPlate,
+                            kRowZ,
+                            1};
+// The mixers stand behind their glasses, both on their bottom edges.
+const SpriteRowSpec kMixers{"T1_JuiceMixer.png",
+                            {Vec2(100, 95), Vec2(140, 185), Vec2(180, 275)},
+                            {1, 1, 1},
+                            T1_Donut::kMixer,
+                            {kBaseZ - 1, kBaseZ - 1, kBaseZ - 1},
+                            2,
+                            1,
+                            {0.5f, 0}};
+const SpriteRowSpec kGlasses{"T1_JuiceGlass.png",
+                             {Vec2(200, 100), Vec2(235, 190), Vec2(270, 280)},
+                             {1, 1, 1},
+                             T1_Donut::kGlass,
+                             kRowZ,
+                             2,
+                             1,
+                             {0.5f, 0}};
 const Vec2 kDoughPos(470, 45);
 const Vec2 kChocolatePos(805, 95);
 const Vec2 kSprinklesPos(805, 195);
 const Vec2 kCherryPos(805, 295);
 const Vec2 kIcePos(330, 55);
-constexpr int kBaseZ = 4;
-constexpr int kBarCount = 21;
-
-MSSprite* station(Node* parent, const std::string& picture, const Vec2& pos, int z, int index,
-                  int identity) {
-    return stationSprite(parent, picture, pos, z, index, identity);
-}
 
 // A storage whose item is not owned yet stays out of play.
 MSSprite* storage(Node* parent, const std::string& picture, const Vec2& pos, int identity,
                   bool available) {
-    MSSprite* s = station(parent, picture, pos, kBaseZ, 0, identity);
+    MSSprite* s = stationSprite(parent, picture, pos, kBaseZ, 0, identity);
     if (!available) lockStation(s);
     return s;
 }
@@ -59,20 +79,15 @@ std::vector<std::string> T1_Donut::truckSounds() const {
         "donut plate pick_truck 1.mp3", "cream add.mp3",          "topping add.mp3"};
 }
 
-void T1_Donut::setupPlayArea() {
-    createTPSprite(this, "T1_MainBg.png", Vec2(568, 320), 0);
-    createTPSprite(playArea, "T1_Counter.png", Vec2(568, 100), 1);
-    createProgressBars(kBarCount, {{kFryer, {410, 160}},
-                                   {kFryer + 1, {410, 245}},
-                                   {kFryer + 2, {410, 330}},
-                                   {kMixer, {60, 200}},
-                                   {kMixer + 1, {100, 290}},
-                                   {kMixer + 2, {140, 380}}});
+std::vector<std::pair<int, Vec2>> T1_Donut::barPositions() const {
+    return {{kFryer, {410, 160}}, {kFryer + 1, {410, 245}}, {kFryer + 2, {410, 330}},
+            {kMixer, {60, 200}},  {kMixer + 1, {100, 290}}, {kMixer + 2, {140, 380}}};
+}
+
+void T1_Donut::buildStations() {
     setUpDonuts();
     setUpJuice();
     registerStations();
-    setTapLists({}, {plateRow, glassRow});
-    buildTutorials();
 }
 
 // --- Donuts --------------------------------------------------------------------
@@ -86,22 +101,24 @@ void T1_Donut::setUpDonuts() {
         storage(playArea, "T1_SprinklesStorage.png", kSprinklesPos, kSprinkles, owned(5));
     cherryStorage = storage(playArea, "T1_CherryStorage.png", kCherryPos, kCherry, owned(8));
 
+    const std::array<MSSprite*, 3> baskets = spriteRow(kFryers);
+    const std::array<MSSprite*, 3> dishes = spriteRow(kPlates);
     for (int k = 1; k <= 3; ++k) {
         FryerSlot& f = fryerSlots[k];
-        f.basket = station(playArea, "T1_FryerSlot.png", kFryerPos[k], kBaseZ, k, kFryer + k - 1);
+        f.basket = baskets[k - 1];
         f.raw = layerOn(f.basket, "T1_FryerDonutRaw.png", 1, slot::kCooked, false);
         f.fried = layerOn(f.basket, "T1_FryerDonutFried.png", 2, slot::kCooked, false);
         f.burnt = layerOn(f.basket, "T1_FryerDonutBurnt.png", 3, slot::kBurnt, false);
 
         Plate& p = plates[k];
-        p.plate = station(playArea, "T1_DonutPlate.png", kPlatePos[k], kBaseZ, k, kPlate + k - 1);
+        p.plate = dishes[k - 1];
         p.donut = layerOn(p.plate, "T1_PlateDonut.png", 1, kDonutPart, false);
         p.chocolate = layerOn(p.plate, "T1_PlateChocolate.png", 2, kChocolatePart, false);
         p.sprinkles = layerOn(p.plate, "T1_PlateSprinkles.png", 3, kSprinklesPart, false);
         p.cherry = layerOn(p.plate, "T1_PlateCherry.png", 4, kCherryPart, false);
     }
-    lockSlotsAbove({fryerSlots[1].basket, fryerSlots[2].basket, fryerSlots[3].basket}, cfg(), 0);
-    lockSlotsAbove({plates[1].plate, plates[2].plate, plates[3].plate}, cfg(), 1);
+    lockRow(kFryers, baskets, cfg());
+    lockRow(kPlates, dishes, cfg());
     plateRow = {doughStorage,         chocolateStorage,     sprinklesStorage,     cherryStorage,
                 fryerSlots[1].basket, fryerSlots[2].basket, fryerSlots[3].basket, plates[1].plate,
                 plates[2].plate,      plates[3].plate};
@@ -154,18 +171,17 @@ void T1_Donut::fryerProcess() { fryer.feed(doughStorage); }
 void T1_Donut::setUpJuice() {
     if (!owned(502)) return;
     iceStorage = storage(playArea, "T1_IceStorage.png", kIcePos, kIce, owned(7));
+    const std::array<MSSprite*, 3> machines = spriteRow(kMixers);
+    const std::array<MSSprite*, 3> cups = spriteRow(kGlasses);
     for (int k = 1; k <= 3; ++k) {
-        mixers[k] =
-            station(playArea, "T1_JuiceMixer.png", kMixerPos[k], kBaseZ - 1, k, kMixer + k - 1);
-        mixers[k]->setAnchorPoint(Vec2(0.5f, 0));
+        mixers[k] = machines[k - 1];
         Glass& g = glasses[k];
-        g.glass = station(playArea, "T1_JuiceGlass.png", kGlassPos[k], kBaseZ, k, kGlass + k - 1);
-        g.glass->setAnchorPoint(Vec2(0.5f, 0));
+        g.glass = cups[k - 1];
         g.juice = layerOn(g.glass, "T1_GlassJuice.png", 1, kJuicePart, false);
         g.ice = layerOn(g.glass, "T1_GlassIce.png", 2, kIcePart, false);
     }
-    lockSlotsAbove({mixers[1], mixers[2], mixers[3]}, cfg(), 2);
-    lockSlotsAbove({glasses[1].glass, glasses[2].glass, glasses[3].glass}, cfg(), 2);
+    lockRow(kMixers, machines, cfg());
+    lockRow(kGlasses, cups, cfg());
     glassRow = {iceStorage, glasses[1].glass, glasses[2].glass, glasses[3].glass};
 
     PerSlotFiller::Hooks hooks;

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <array>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "core/ms_sprite.h"
 #include "engine/scene.h"
+#include "trucks/framework/decorations.h"
 #include "trucks/framework/plating.h"
 #include "trucks/framework/stations.h"
 #include "trucks/framework/topping_rules.h"
@@ -35,7 +38,6 @@ public:
     static constexpr int kComboLesson = 1011;
 
     // TruckLayer
-    void setupPlayArea() override;
     void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
@@ -53,12 +55,22 @@ public:
 
 private:
     friend class KitchenScene<T1_Donut, T1_Cfg>;
-    T1_Donut() : KitchenScene(1, {.tutorialZ = kTutorialZ, .hidesBanner = false}) {}
+    // The bars build with the stations, in one frame.
+    T1_Donut()
+        : KitchenScene(1,
+                       {.tutorialZ = kTutorialZ, .hidesBanner = false, .barsWithStations = true}) {}
     // The first truck's overlay lies under the level's own popups.
     static constexpr int kTutorialZ = 99;
+
+    // The framed set-up
+    std::span<const DecorRow> decorations() const override;
+    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
+    void buildStations() override;
+    std::vector<std::vector<MSSprite*>> tapOrder() const override { return {plateRow, glassRow}; }
+    void buildTutorials() override;
+
     void setUpDonuts();
     void setUpJuice();
-    void buildTutorials();
     void registerStations();
     void fryerProcess();
     void juiceMixerProcess();

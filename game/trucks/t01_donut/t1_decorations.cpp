@@ -1,0 +1,17 @@
+// The donut kitchen's scenery: the background and the counter.
+#include "trucks/framework/decorations.h"
+#include "trucks/t01_donut/t1_donut.h"
+
+namespace {
+
+// clang-format off
+// picture, parent, position, z
+constexpr DecorRow kDecorations[] = {
+    {"T1_MainBg.png", kOnScene, {568, 320}, 0},
+    {"T1_Counter.png", kOnPlayArea, {568, 100}, 1},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const DecorRow> T1_Donut::decorations() const { return kDecorations; }
