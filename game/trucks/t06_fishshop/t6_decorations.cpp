@@ -42,4 +42,4 @@ constexpr DecorRow kDecorations[] = {
 
 }  // namespace
 
-void T6_FishShop::setupDecorations() { placeDecorations(this, playArea, kDecorations); }
+std::span<const DecorRow> T6_FishShop::decorations() const { return kDecorations; }

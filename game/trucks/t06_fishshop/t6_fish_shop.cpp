@@ -66,6 +66,23 @@ void bob(Node* n) {
     lookAround(n, rests, 0);
 }
 
+// The cookie plates, from slot 0, and the juice glasses, which stand at
+// scale 0 until the machine fills them.
+const SpriteRowSpec kCookiePlates{"T6_JellyPlate1.png",
+                                  {Vec2(1006, 188), Vec2(973, 265), Vec2(937, 330)},
+                                  {1.0f, 0.95f, 0.9f},
+                                  27,
+                                  {8, 7, 6},
+                                  11,
+                                  0};
+const SpriteRowSpec kJuiceGlasses{"T6_JCGlass1.png",
+                                  {Vec2(248, 47), Vec2(330, 47), Vec2(415, 47)},
+                                  {0, 0, 0},
+                                  31,
+                                  {9, 8, 7},
+                                  2,
+                                  0};
+
 // Cooked food drops onto its plate piece by piece.
 Plating::Params dropOnto(SpriteRow plates, int part) {
     return platingOnto(plates, part, 0.03f,
@@ -82,32 +99,30 @@ std::vector<std::string> T6_FishShop::truckSounds() const {
             "bbq_truck 3.mp3"};
 }
 
-// Built in parts, each a frame of its own under the loading overlay.
-void T6_FishShop::setupPlayArea() {
-    buildPart([this] {
-        setupDecorations();
-        createProgressBars(34, {{7, {76, 242}},
-                                {8, {123, 314}},
-                                {9, {165, 384}},
-                                {16, {512, 93}},
-                                {17, {903, 205}},
-                                {18, {879, 281}},
-                                {19, {854, 347}},
-                                {26, {1095, 115}},
-                                {30, {57, 91}}});
-        setupCookie();
-        setupFish();
-    });
-    buildPart([this] {
-        setupJuice();
-        setupSandwich();
-        // Juice glasses and cookie plates serve their first full one, whichever is tapped.
-        std::vector<MSSprite*> cookieRow;
-        if (cookieOven) cookieRow = rowOf(cookiePlates);
-        setServeRows({juiceTapSprites, cookieRow},
-                     {fishTapSprites, sandwichTapSprites, {cookieOven}});
-        buildTutorials();
-    });
+std::vector<std::pair<int, Vec2>> T6_FishShop::barPositions() const {
+    return {{7, {76, 242}},   {8, {123, 314}},   {9, {165, 384}},
+            {16, {512, 93}},  {17, {903, 205}},  {18, {879, 281}},
+            {19, {854, 347}}, {26, {1095, 115}}, {30, {57, 91}}};
+}
+
+// Every set-up in the bars' frame: the juice machine's bubbles run from the
+// frame it is built in.
+void T6_FishShop::buildStations() {
+    setupCookie();
+    setupFish();
+    setupJuice();
+    setupSandwich();
+}
+
+// Juice glasses and cookie plates serve their first full one, whichever is tapped.
+std::vector<std::vector<MSSprite*>> T6_FishShop::serveRows() const {
+    std::vector<MSSprite*> cookieRow;
+    if (cookieOven) cookieRow = rowOf(cookiePlates);
+    return {juiceTapSprites, cookieRow};
+}
+
+std::vector<std::vector<MSSprite*>> T6_FishShop::tapOrder() const {
+    return {fishTapSprites, sandwichTapSprites, {cookieOven}};
 }
 
 // --- Spider cookies ------------------------------------------------------------
@@ -123,11 +138,8 @@ void T6_FishShop::setupCookie() {
     cookieOvenGlow->setTag(kLid);
     cookieOvenGlow->setVisible(false);
 
-    const Vec2 plateAt[3] = {Vec2(1006, 188), Vec2(973, 265), Vec2(937, 330)};
-    const float plateScale[3] = {1.0f, 0.95f, 0.9f};
-    for (int k = 0; k < 3; ++k) {
-        MSSprite* plate = stationSprite(playArea, "T6_JellyPlate1.png", plateAt[k], 8 - k, k,
-                                        27 + k, plateScale[k]);
+    cookiePlates = spriteRow(kCookiePlates);
+    for (MSSprite* plate : cookiePlates) {
         layerOn(plate, "T6_JellyPlate2.png", 1, slot::kKeep);
         MSSprite* cookie = layerOn(plate, "T6_JellyPlate3.png", 1, kCookie, false);
         auto* spider = SkeletonAnimation::createWithFile("T6Spider.skel", "T6Spider.atlas", 1.0f);
@@ -135,9 +147,8 @@ void T6_FishShop::setupCookie() {
         cookie->addChild(spider, 1);
         spider->setAnimation(1, "animation", false);
         spider->addAnimation(1, "animation", true, 0);
-        cookiePlates[k] = plate;
     }
-    lockSlotsAbove(cookiePlates, cfg(), 11);
+    lockRow(kCookiePlates, cookiePlates, cfg());
     cookieTapSprites = {cookieOven, cookiePlates[0], cookiePlates[1], cookiePlates[2]};
 
     BatchMachine::Hooks hooks;
@@ -162,8 +173,7 @@ void T6_FishShop::setupCookie() {
         restartParticles(cookieOven, slot::kSteam);
         cookieOvenGlow->stopAllActions();
         cookieOvenGlow->setVisible(true);
-        cookieOvenGlow->runAction(RepeatForever::create(
-            Sequence::create(FadeTo::create(0.5f, 60), FadeTo::create(0.5f, 255))));
+        fadeLoop(cookieOvenGlow, 0.5f, 60, 0.5f, 255);
     };
     hooks.fillDish = [this](MSSprite* plate) { fillCookiePlate(plate); };
     hooks.onDone = [this] {
@@ -262,10 +272,9 @@ void T6_FishShop::setupFish() {
     lockSlotsAbove(sizzlerPlates, cfg(), 4);
     for (int k = 0; k < 3; ++k) grillerCovers[k]->setVisible(grillerSlots[k]->getOpacity() != 255);
 
-    vegetableStorage =
-        storageSprite(playArea, cfg(), "T6_FishVeggi", 10, Vec2(572, 309), 9, 14, 10);
+    vegetableStorage = storageOf(cfg(), "T6_FishVeggi", 10, Vec2(572, 309), 9, 14, 10, {}, 1);
     if (owned(508)) {
-        riceStorage = storageSprite(playArea, cfg(), "T6_FishRice", 2, Vec2(575, 219), 9, 15, 14);
+        riceStorage = storageOf(cfg(), "T6_FishRice", 2, Vec2(575, 219), 9, 15, 14, {}, 1);
         for (int k = 0; k < 3; ++k) {
             MSSprite* portion =
                 layerOn(riceStorage, numbered("T6_FishRice", 3 + k), k == 1 ? 2 : 1, -1, false);
@@ -321,7 +330,7 @@ void T6_FishShop::setupFish() {
         options.stock = &riceStock;
         riceLine = BatchMachine(this, cfg(), 14, riceMaker, {}, hooks, options);
     }
-    fishStorage = storageSprite(playArea, cfg(), "T6_FishRaw", 6, Vec2(886, 66), 9, 13, -1);
+    fishStorage = storageOf(cfg(), "T6_FishRaw", 6, Vec2(886, 66), 9, 13, -1, {}, 1);
     hopping(fishStorage, {3, 4, 5, 6});
     fishTapSprites = {sizzlerPlates[0], sizzlerPlates[1], sizzlerPlates[2], fishStorage,
                       vegetableStorage, riceStorage,      grillerSlots[0],  grillerSlots[1],
@@ -380,13 +389,12 @@ void T6_FishShop::setupJuice() {
         if (n == 13) bob(part);
     }
     emitter(juiceMachine, "WaterBubble1.plist", Vec2(74, 37), 1, 1, -1, true);
-    glassHomes = {Vec2(248, 47), Vec2(330, 47), Vec2(415, 47)};
-    for (int k = 0; k < 3; ++k) {
-        // A glass shows only once the machine has filled it: an empty one
-        // stands at scale 0, out of sight (an emptied slot stays shown in the
-        // family). Pictures 3 and 4 only say that it holds juice.
-        MSSprite* glass =
-            stationSprite(playArea, "T6_JCGlass1.png", glassHomes[k], 9 - k, k, 31 + k, 0);
+    glassHomes = kJuiceGlasses.at;
+    // A glass shows only once the machine has filled it: an empty one stands
+    // at scale 0, out of sight (an emptied slot stays shown in the family).
+    // Pictures 3 and 4 only say that it holds juice.
+    juiceGlasses = spriteRow(kJuiceGlasses);
+    for (MSSprite* glass : juiceGlasses) {
         for (int n = 2; n <= 9; ++n) {
             MSSprite* part = layerOn(glass, numbered("T6_JCGlass", n), 1,
                                      n == 3 || n == 4 ? kJuice : slot::kKeep, n != 3 && n != 4);
@@ -394,9 +402,8 @@ void T6_FishShop::setupJuice() {
             if (n == 8) jitter(part);
         }
         emitter(glass, "WaterBubble1.plist", Vec2(46, 25), 1, 0.7f, -1, true);
-        juiceGlasses[k] = glass;
     }
-    lockSlotsAbove(juiceGlasses, cfg(), 2);
+    lockRow(kJuiceGlasses, juiceGlasses, cfg());
     juiceTapSprites = rowOf(juiceGlasses);
 
     BatchMachine::Hooks hooks;
@@ -475,10 +482,10 @@ void T6_FishShop::setupSandwich() {
     }
     lockSlotsAbove(ovenSlots, cfg(), 0);
     lockSlotsAbove(sandwichPlates, cfg(), 3);
-    breadStorage = storageSprite(playArea, cfg(), "T6_SWBreadRaw", 5, Vec2(269, 145), 9, 4, -1);
-    cheeseStorage = storageSprite(playArea, cfg(), "T6_SWCheese", 8, Vec2(329, 321), 6, 5, 12);
+    breadStorage = storageOf(cfg(), "T6_SWBreadRaw", 5, Vec2(269, 145), 9, 4, -1, {}, 1);
+    cheeseStorage = storageOf(cfg(), "T6_SWCheese", 8, Vec2(329, 321), 6, 5, 12, {}, 1);
     hopping(cheeseStorage, {2, 3, 4, 5, 6, 7});
-    salmonStorage = storageSprite(playArea, cfg(), "T6_SWSalmon", 7, Vec2(301, 241), 7, 6, 7);
+    salmonStorage = storageOf(cfg(), "T6_SWSalmon", 7, Vec2(301, 241), 7, 6, 7, {}, 1);
     hopping(salmonStorage, {3, 4, 5, 6, 7});
     sandwichTapSprites = {sandwichPlates[0], sandwichPlates[1], sandwichPlates[2],
                           breadStorage,      salmonStorage,     cheeseStorage,
@@ -495,8 +502,7 @@ void T6_FishShop::setupSandwich() {
             if (c->getName() == "Fire") {
                 c->stopAllActions();
                 c->setVisible(true);
-                c->runAction(RepeatForever::create(
-                    Sequence::create(FadeTo::create(0.7f, 255), FadeTo::create(0.7f, 120))));
+                fadeLoop(c, 0.7f, 255, 0.7f, 120);
             }
             if (c->getTag() == slot::kRaw || c->getTag() == slot::kCooked) {
                 const bool raw = c->getTag() == slot::kRaw;

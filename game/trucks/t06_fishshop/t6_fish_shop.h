@@ -2,7 +2,9 @@
 
 #include <array>
 #include <functional>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ms_sprite.h"
@@ -20,11 +22,6 @@ class T6_Cfg;
 // a cookie oven whose batch fills every free cookie plate. Rows are 0..2.
 class T6_FishShop : public KitchenScene<T6_FishShop, T6_Cfg> {
 public:
-    void setupDecorations();
-    void setupCookie();
-    void setupFish();
-    void setupJuice();
-    void setupSandwich();
     // One batch of rice into the empty portions; nothing while it cooks.
     void RiceMachineAction();
     // One run of the juice machine while a glass is free.
@@ -33,7 +30,6 @@ public:
     void CookieAction();
 
     // TruckLayer
-    void setupPlayArea() override;
     void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
@@ -54,8 +50,21 @@ public:
 
 private:
     friend class KitchenScene<T6_FishShop, T6_Cfg>;
-    T6_FishShop() : KitchenScene(6) {}
-    void buildTutorials();
+    // The bars stand in the stations' frame, as the kitchen always built them.
+    T6_FishShop() : KitchenScene(6, {.barsWithStations = true}) {}
+
+    // The framed set-up
+    std::span<const DecorRow> decorations() const override;
+    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
+    void buildStations() override;
+    std::vector<std::vector<MSSprite*>> serveRows() const override;
+    std::vector<std::vector<MSSprite*>> tapOrder() const override;
+    void buildTutorials() override;
+
+    void setupCookie();
+    void setupFish();
+    void setupJuice();
+    void setupSandwich();
     void registerSandwichStations();
     void registerFishStations();
     void registerJuiceStations();

@@ -22,4 +22,4 @@ constexpr DecorRow kDecorations[] = {
 
 }  // namespace
 
-void QorT12_SurfTurf::setupDecorations() { placeDecorations(this, playArea, kDecorations); }
+std::span<const DecorRow> QorT12_SurfTurf::decorations() const { return kDecorations; }

@@ -40,22 +40,20 @@ void popThenTremble(Node* piece) {
 
 void QorT12_SurfTurf::setupSurfTurfTacos() {
     if (!owned(501)) return;
+    // The sausage storage's pictures 6 and 7 and the cabbage's 4 stay still
+    // while their storage hops.
     sausageStorage =
-        storageSprite(playArea, cfg(), "QorT12_TacosRaw", 7, Vec2(1014, 65), 1, kSausageStorage, 3);
+        storageOf(cfg(), "QorT12_TacosRaw", 7, Vec2(1014, 65), 1, kSausageStorage, 3, {6, 7}, 1);
     meatStorage =
-        storageSprite(playArea, cfg(), "QorT12_SurfTurfRaw", 5, Vec2(861, 61), 1, kMeatStorage, 4);
-    shrimpTopping = storageSprite(playArea, cfg(), "QorT12_ST_Shrimp", 3, Vec2(732, 56), 10,
-                                  kShrimpTopping, 11);
-    asparagusTopping = storageSprite(playArea, cfg(), "QorT12_ST_Asparagus", 4, Vec2(599, 57), 10,
-                                     kAsparagusTopping, 9);
-    cabbageTopping = storageSprite(playArea, cfg(), "QorT12_TC_Cabbage", 5, Vec2(466, 61), 10,
-                                   kCabbageTopping, 6);
+        storageOf(cfg(), "QorT12_SurfTurfRaw", 5, Vec2(861, 61), 1, kMeatStorage, 4, {}, 1);
+    shrimpTopping =
+        storageOf(cfg(), "QorT12_ST_Shrimp", 3, Vec2(732, 56), 10, kShrimpTopping, 11, {}, 1);
+    asparagusTopping =
+        storageOf(cfg(), "QorT12_ST_Asparagus", 4, Vec2(599, 57), 10, kAsparagusTopping, 9, {}, 1);
+    cabbageTopping =
+        storageOf(cfg(), "QorT12_TC_Cabbage", 5, Vec2(466, 61), 10, kCabbageTopping, 6, {4}, 1);
     onionTopping =
-        storageSprite(playArea, cfg(), "QorT12_TC_Onion", 9, Vec2(325, 59), 10, kOnionTopping, 7);
-    // Parts that stay still while their storage hops (pictures 6 and 7, 4).
-    for (auto [storage, picture] :
-         {std::pair{sausageStorage, 6}, std::pair{sausageStorage, 7}, std::pair{cabbageTopping, 4}})
-        storage->getChildren().at(picture - 2)->setName("NotJump");
+        storageOf(cfg(), "QorT12_TC_Onion", 9, Vec2(325, 59), 10, kOnionTopping, 7, {}, 1);
 
     const Vec2 grillAt[4] = {Vec2(850, 187), Vec2(1021, 195), Vec2(807, 309), Vec2(951, 316)};
     const float grillScale[4] = {1, 1, 0.87f, 0.87f};
@@ -132,8 +130,7 @@ void QorT12_SurfTurf::startGrilling(MSSprite* griller, float t) {
     forChildren(griller, kGlow, [](Node* glow) {
         glow->stopAllActions();
         glow->setVisible(true);
-        glow->runAction(RepeatForever::create(
-            Sequence::create(FadeTo::create(0.5f, 50), FadeTo::create(0.5f, 255))));
+        fadeLoop(glow, 0.5f, 50, 0.5f, 255);
     });
     const bool sausage = griller->getReceipe() == kTacoFood;
     const Vec2 home = centreOf(griller);

@@ -24,6 +24,23 @@ using namespace t12parts;
 namespace {
 
 const Vec2 kMixerHome(177, 304);
+// The smoothie glasses stand on their bottom edge; the ice-cream plates
+// follow the counter back. Both number their slots from 0.
+const SpriteRowSpec kGlasses{"QorT12_SmoothieGlass1.png",
+                             {Vec2(133, 230), Vec2(198, 230), Vec2(263, 230)},
+                             {1, 1, 1},
+                             kFirstGlass,
+                             {9, 8, 7},
+                             2,
+                             0,
+                             {0.5f, 0}};
+const SpriteRowSpec kIcePlates{"QorT12_IC_Plate1.png",
+                               {Vec2(309, 175), Vec2(341, 268), Vec2(364, 348)},
+                               {1.0f, 0.9f, 0.8f},
+                               kFirstIcePlate,
+                               {9, 8, 7},
+                               5,
+                               0};
 
 // For ever: a move of at most a point either way from where it rests.
 void shake(Node* n) {
@@ -49,26 +66,25 @@ std::vector<std::string> QorT12_SurfTurf::truckSounds() const {
             "pick 4_common.mp3",      "pick 2_common.mp3",       "pick 1_common.mp3"};
 }
 
-// Built in parts, each a frame of its own under the loading overlay.
-void QorT12_SurfTurf::setupPlayArea() {
-    buildPart([this] {
-        setupDecorations();
-        createProgressBars(27, {{kMixer, {143, 362}},
-                                {kFridge, {219, 30}},
-                                {kFirstGriller, {792, 147}},
-                                {kFirstGriller + 1, {962, 153}},
-                                {kFirstGriller + 2, {748, 277}},
-                                {kFirstGriller + 3, {897, 283}}});
-    });
-    buildPart([this] {
-        setupSmoothie();
-        setupIceCream();
-    });
-    buildPart([this] {
-        setupSurfTurfTacos();
-        setTapLists({}, {smoothieTapList, iceCreamTapList, grillerTapList});
-        buildTutorials();
-    });
+std::vector<std::pair<int, Vec2>> QorT12_SurfTurf::barPositions() const {
+    return {{kMixer, {143, 362}},
+            {kFridge, {219, 30}},
+            {kFirstGriller, {792, 147}},
+            {kFirstGriller + 1, {962, 153}},
+            {kFirstGriller + 2, {748, 277}},
+            {kFirstGriller + 3, {897, 283}}};
+}
+
+// The smoothie and the ice cream with the bars; the grillers in a frame of
+// their own.
+void QorT12_SurfTurf::buildStations() {
+    setupSmoothie();
+    setupIceCream();
+    buildPart([this] { setupSurfTurfTacos(); });
+}
+
+std::vector<std::vector<MSSprite*>> QorT12_SurfTurf::tapOrder() const {
+    return {smoothieTapList, iceCreamTapList, grillerTapList};
 }
 
 // A holder its machine fills: the pieces of the part hop in one after the
@@ -109,19 +125,13 @@ void QorT12_SurfTurf::setupSmoothie() {
           "PJMSMachineParticleStrawberry.plist", "PJMSMachineParticleWaste.plist"})
         emitter(jar, file, Vec2(130, 67), 1, 1, tag++, false);
 
-    strawberryTopping = storageSprite(playArea, cfg(), "QorT12_SmoothieTopping", 6, Vec2(146, 188),
-                                      10, kStrawberryTopping, 12);
-    strawberryTopping->getChildren().at(1)->setName("NotJump");
-    const Vec2 glassAt[3] = {Vec2(133, 230), Vec2(198, 230), Vec2(263, 230)};
-    for (int i = 0; i < 3; ++i) {
-        MSSprite* glass = stationSprite(playArea, "QorT12_SmoothieGlass1.png", glassAt[i], 9 - i, i,
-                                        kFirstGlass + i);
-        glass->setAnchorPoint(Vec2(0.5f, 0));
+    strawberryTopping = storageOf(cfg(), "QorT12_SmoothieTopping", 6, Vec2(146, 188), 10,
+                                  kStrawberryTopping, 12, {3}, 1);
+    smoothieGlasses = spriteRow(kGlasses);
+    for (MSSprite* glass : smoothieGlasses)
         for (int n = 2; n <= 5; ++n)
             layerOn(glass, numbered("QorT12_SmoothieGlass", n), 1, n == 4 ? kStrawberry : kSmoothie,
                     false);
-        smoothieGlasses[i] = glass;
-    }
     smoothieTapList = {smoothieGlasses[2], smoothieGlasses[1], smoothieGlasses[0],
                        strawberryTopping};
 
@@ -137,7 +147,7 @@ void QorT12_SurfTurf::setupSmoothie() {
     options.openHoldersOnly = true;
     smoothieLine = BatchMachine(this, cfg(), 2, mixer, smoothieGlasses, hooks, options);
     registerSmoothieStations();
-    lockSlotsAbove(smoothieGlasses, cfg(), 2);
+    lockRow(kGlasses, smoothieGlasses, cfg());
 }
 
 // The jar pulses, its particles turn from white to strawberry halfway, the
@@ -203,15 +213,10 @@ void QorT12_SurfTurf::setupIceCream() {
     fridgePart->setTag(slot::kKeepShown);
     fridgePart->setOpacity(0);
 
-    const Vec2 plateAt[3] = {Vec2(309, 175), Vec2(341, 268), Vec2(364, 348)};
-    const float plateScale[3] = {1.0f, 0.9f, 0.8f};
-    for (int i = 0; i < 3; ++i) {
-        MSSprite* plate = stationSprite(playArea, "QorT12_IC_Plate1.png", plateAt[i], 9 - i, i,
-                                        kFirstIcePlate + i, plateScale[i]);
+    iceCreamPlates = spriteRow(kIcePlates);
+    for (MSSprite* plate : iceCreamPlates)
         for (int n = 2; n <= 5; ++n)
             layerOn(plate, numbered("QorT12_IC_Plate", n), 1, kIceCream, false);
-        iceCreamPlates[i] = plate;
-    }
     iceCreamTapList = {iceCreamPlates[0], iceCreamPlates[1], iceCreamPlates[2], fridge};
 
     BatchMachine::Hooks hooks;
@@ -223,7 +228,7 @@ void QorT12_SurfTurf::setupIceCream() {
     options.runWhenFull = true;  // a batch with every plate full is lost
     fridgeLine = BatchMachine(this, cfg(), 5, fridge, iceCreamPlates, hooks, options);
     registerIceCreamStations();
-    lockSlotsAbove(iceCreamPlates, cfg(), 5);
+    lockRow(kIcePlates, iceCreamPlates, cfg());
 }
 
 // The motor runs, the door opens on the cold inside, steam and snow come out

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ms_sprite.h"
@@ -19,15 +21,10 @@ class QorT12_Cfg;
 // toppings. Slots are indexed 0..n-1, as the sprites carry them.
 class QorT12_SurfTurf : public KitchenScene<QorT12_SurfTurf, QorT12_Cfg> {
 public:
-    void setupDecorations();
-    void setupSmoothie();
-    void setupIceCream();
-    void setupSurfTurfTacos();
     // One blend while a glass is free and the mixer idle.
     void SmoothieAction();
 
     // TruckLayer
-    void setupPlayArea() override;
     void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
@@ -42,8 +39,19 @@ public:
 
 private:
     friend class KitchenScene<QorT12_SurfTurf, QorT12_Cfg>;
-    QorT12_SurfTurf() : KitchenScene(12) {}
-    void buildTutorials();
+    // The bars stand in the stations' frame, as the kitchen always built them.
+    QorT12_SurfTurf() : KitchenScene(12, {.barsWithStations = true}) {}
+
+    // The framed set-up
+    std::span<const DecorRow> decorations() const override;
+    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
+    void buildStations() override;
+    std::vector<std::vector<MSSprite*>> tapOrder() const override;
+    void buildTutorials() override;
+
+    void setupSmoothie();
+    void setupIceCream();
+    void setupSurfTurfTacos();
     void registerSmoothieStations();
     void registerIceCreamStations();
     void registerGrillerStations();
