@@ -37,4 +37,4 @@ static_assert(std::string_view(kDecorations[kLamp].picture) == "QorT17_BGLamp0.p
 
 }  // namespace
 
-void QorT17_Ribs::setupDecorations() { placeDecorations(this, playArea, kDecorations); }
+std::span<const DecorRow> QorT17_Ribs::decorations() const { return kDecorations; }

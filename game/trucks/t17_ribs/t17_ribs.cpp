@@ -10,9 +10,9 @@
 #include "engine/actions_ease.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
-#include "engine/staged_build.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
+#include "trucks/framework/row_specs.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/t17_ribs/t17_cfg.h"
@@ -23,6 +23,30 @@ using namespace engine;
 using namespace t17parts;
 using namespace t17looks;
 
+namespace {
+
+// The cups and the prosciutto plates, front to back.
+const SpriteRowSpec kCups{"QorT17_CoffeeGlass0.png",
+                          {Vec2(109, 225), Vec2(152, 288), Vec2(187, 361)},
+                          {1.0f, 0.95f, 0.9f},
+                          30,
+                          {4, 3, 2},
+                          3};
+const SpriteRowSpec kPCPlates{"QorT17_PCPlate0.png",
+                              {Vec2(1011, 181), Vec2(970, 258), Vec2(932, 327)},
+                              {1.0f, 0.9f, 0.8f},
+                              26,
+                              {4, 3, 2},
+                              4};
+// The five slices, hidden until a batch bakes.
+constexpr DishLayer kPCPlateLayers[] = {{1, kProsciutto, 0, kCentrePivot},
+                                        {2, kProsciutto, 0, kCentrePivot},
+                                        {3, kProsciutto, 0, kCentrePivot},
+                                        {4, kProsciutto, 0, kCentrePivot},
+                                        {5, kProsciutto, 0, kCentrePivot}};
+
+}  // namespace
+
 std::vector<std::string> QorT17_Ribs::truckSounds() const {
     return {"dustbin throw.mp3", "extra item add.mp3", "pick 1_common.mp3", "pick 2_common.mp3",
             "pick 3_common.mp3", "pick 4_common.mp3", "pick 6_common.mp3", "cream add.mp3",
@@ -32,31 +56,27 @@ std::vector<std::string> QorT17_Ribs::truckSounds() const {
             "DUSTBIN THROW_COMMON.mp3"};
 }
 
-// Built in parts, each a frame of its own under the loading overlay.
-void QorT17_Ribs::setupPlayArea() {
-    buildPart([this] {
-        setupDecorations();
-        // Each coffee cup brews under its own bar.
-        createProgressBars(33, {{9, {930, 181}},
-                                {10, {898, 265}},
-                                {11, {866, 341}},
-                                {18, {227, 64}},
-                                {25, {964, 63}},
-                                {30, {81, 208}},
-                                {31, {125, 297}},
-                                {32, {159, 367}}});
-    });
-    buildPart([this] {
-        setupCoffee();
-        setupPC();
-        setupRibs();
-        setupCorndog();
-        // A tap on any cup serves the first full one.
-        std::vector<MSSprite*> cupRow;
-        if (coffeeMachine) cupRow = rowOf(cups);
-        setServeRows({cupRow}, {corndogItems, ribsItems, pcItems});
-        buildTutorials();
-    });
+// Each coffee cup brews under its own bar.
+std::vector<std::pair<int, Vec2>> QorT17_Ribs::barPositions() const {
+    return {{9, {930, 181}}, {10, {898, 265}}, {11, {866, 341}}, {18, {227, 64}},
+            {25, {964, 63}}, {30, {81, 208}},  {31, {125, 297}}, {32, {159, 367}}};
+}
+
+void QorT17_Ribs::buildStations() {
+    setupCoffee();
+    setupPC();
+    setupRibs();
+    setupCorndog();
+}
+
+// A tap on any cup serves the first full one.
+std::vector<MSSprite*> QorT17_Ribs::directServe() const {
+    if (!coffeeMachine) return {};
+    return rowOf(cups);
+}
+
+std::vector<std::vector<MSSprite*>> QorT17_Ribs::tapOrder() const {
+    return {corndogItems, ribsItems, pcItems};
 }
 
 // --- Coffee --------------------------------------------------------------------------
@@ -81,18 +101,14 @@ void QorT17_Ribs::setupCoffee() {
     jugCoffee->setVisible(false);
     stream->setVisible(false);
 
-    const Vec2 cupAt[3] = {Vec2(109, 225), Vec2(152, 288), Vec2(187, 361)};
-    const float cupScale[3] = {1.0f, 0.95f, 0.9f};
-    for (int s = 0; s < 3; ++s) {
-        MSSprite* cup = stationSprite(playArea, "QorT17_CoffeeGlass0.png", cupAt[s], 4 - s, s + 1,
-                                      30 + s, cupScale[s]);
+    cups = spriteRow(kCups);
+    for (MSSprite* cup : cups) {
         layerOn(cup, "QorT17_CoffeeGlass1.png", 2, slot::kKeep);
         cornerLayer(cup, "QorT17_CoffeeGlass2.png", Vec2(0, 0), 2, kCupLid, false);
         cornerLayer(cup, "QorT17_CoffeeGlass3.png", Vec2(0, 0), 0, kCoffee, false,
                     Vec2(0.58f, 0.39f));
         cornerLayer(cup, "QorT17_CoffeeGlass4.png", Vec2(0, 0), 3, kCoffee, false,
                     Vec2(0.55f, 0.59f));
-        cups[s] = cup;
     }
 
     // Each cup brews on its own timer; the machine works while any cup brews.
@@ -126,7 +142,7 @@ void QorT17_Ribs::setupCoffee() {
     hooks.full = [this](MSSprite* cup) { fillCup(cup); };
     coffeeLine = GlassLine(this, cfg(), 3, coffeeMachine, cups, hooks);
     registerCoffeeStations();
-    lockSlotsAbove(cups, cfg(), 3);
+    lockRow(kCups, cups, cfg());
 }
 
 // The lid drops onto the cup and the foam pops in over the coffee. Every part
@@ -168,15 +184,7 @@ void QorT17_Ribs::setupPC() {
     emitter(pcOven, SteamPlistData, Vec2(size.width / 2 - 10, size.height / 2 - 25), 2, 1,
             slot::kSteam, false);
 
-    const Vec2 plateAt[3] = {Vec2(1011, 181), Vec2(970, 258), Vec2(932, 327)};
-    const float plateScale[3] = {1.0f, 0.9f, 0.8f};
-    for (int s = 0; s < 3; ++s) {
-        MSSprite* plate = stationSprite(playArea, "QorT17_PCPlate0.png", plateAt[s], 4 - s, s + 1,
-                                        26 + s, plateScale[s]);
-        for (int n = 1; n <= 5; ++n)
-            cornerLayer(plate, numbered("QorT17_PCPlate", n), Vec2(0, 0), 0, kProsciutto, false);
-        pcPlates[s] = plate;
-    }
+    pcPlates = spriteRow(kPCPlates, "QorT17_PCPlate", kPCPlateLayers);
 
     BatchMachine::Hooks hooks;
     hooks.onStart = [this](float t) {
@@ -212,7 +220,7 @@ void QorT17_Ribs::setupPC() {
     options.runWhenFull = true;  // a batch with every plate full bakes for nothing
     ovenLine = BatchMachine(this, cfg(), 4, pcOven, pcPlates, hooks, options);
     registerPCStations();
-    lockSlotsAbove(pcPlates, cfg(), 4);
+    lockRow(kPCPlates, pcPlates, cfg());
     pcItems = {pcPlates[0], pcPlates[1], pcPlates[2], pcOven};
 }
 

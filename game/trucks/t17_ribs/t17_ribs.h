@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ms_sprite.h"
@@ -21,14 +23,7 @@ class QorT17_Cfg;
 // here; the sprites carry the slot numbers 1..3.
 class QorT17_Ribs : public KitchenScene<QorT17_Ribs, QorT17_Cfg> {
 public:
-    void setupDecorations();
-    void setupCoffee();
-    void setupPC();
-    void setupRibs();
-    void setupCorndog();
-
     // TruckLayer
-    void setupPlayArea() override;
     void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
@@ -49,7 +44,17 @@ public:
 private:
     friend class KitchenScene<QorT17_Ribs, QorT17_Cfg>;
     QorT17_Ribs() : KitchenScene(17, {.dustbinSound = "DUSTBIN THROW_COMMON.mp3"}) {}
-    void buildTutorials();
+    // The framed set-up's hooks.
+    std::span<const DecorRow> decorations() const override;
+    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
+    void buildStations() override;
+    std::vector<MSSprite*> directServe() const override;
+    std::vector<std::vector<MSSprite*>> tapOrder() const override;
+    void buildTutorials() override;
+    void setupCoffee();
+    void setupPC();
+    void setupRibs();
+    void setupCorndog();
     void registerCoffeeStations();
     void registerPCStations();
     void registerRibsStations();

@@ -9,6 +9,7 @@
 #include "engine/actions_interval.h"
 #include "engine/random.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/row_specs.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/t17_ribs/t17_cfg.h"
@@ -32,6 +33,33 @@ MSSprite* storage(Node* parent, TruckConfig* cfg, const char* stem, int pieces, 
     return s;
 }
 
+// The pans and the plates of the ribs and of the corndogs, front to back.
+const SpriteRowSpec kPans{"QorT17_RibsPan0.png",
+                          {Vec2(864, 171), Vec2(832, 255), Vec2(806, 328)},
+                          {1.0f, 0.9f, 0.8f},
+                          9,
+                          {4, 3, 2},
+                          0};
+const SpriteRowSpec kRibsPlates{"QorT17_RibsPlate0.png",
+                                {Vec2(601, 158), Vec2(597, 242), Vec2(593, 318)},
+                                {1.0f, 0.9f, 0.8f},
+                                12,
+                                {4, 3, 2},
+                                2};
+const SpriteRowSpec kCorndogPlates{"QorT17_CorndogPlate0.png",
+                                   {Vec2(435, 143), Vec2(450, 241), Vec2(463, 330)},
+                                   {1.0f, 0.9f, 0.8f},
+                                   19,
+                                   {4, 3, 2},
+                                   5};
+// The ribs and their four toppings, hidden until put on; the avocado turns
+// about its own point.
+constexpr DishLayer kRibsPlateLayers[] = {{1, kRibs, 0, kCentrePivot},
+                                          {2, kPotatoMesh, 0, kCentrePivot},
+                                          {3, kMintDip, 0, kCentrePivot},
+                                          {4, kFries, 0, kCentrePivot},
+                                          {5, kAvocado, 0, {0.67f, 0.31f}}};
+
 }  // namespace
 
 // --- Ribs --------------------------------------------------------------------------
@@ -45,11 +73,8 @@ void QorT17_Ribs::setupRibs() {
     potatoMeshStorage =
         storage(playArea, cfg(), "QorT17_RibsPotatoMesh", 5, Vec2(594, 64), 1, 8, 15);
 
-    const Vec2 panAt[3] = {Vec2(864, 171), Vec2(832, 255), Vec2(806, 328)};
-    const float rowScale[3] = {1.0f, 0.9f, 0.8f};
-    for (int s = 0; s < 3; ++s) {
-        MSSprite* pan = stationSprite(playArea, "QorT17_RibsPan0.png", panAt[s], 4 - s, s + 1,
-                                      9 + s, rowScale[s]);
+    ribsPans = spriteRow(kPans);
+    for (MSSprite* pan : ribsPans) {
         MSSprite* oil = createTPSprite(pan, "QorT17_RibsPan_OilAnim0.png", Vec2(90, 70), 0);
         oil->setTag(kPanOil);
         oil->setVisible(false);
@@ -59,20 +84,10 @@ void QorT17_Ribs::setupRibs() {
         layerOn(pan, "QorT17_RibsMeatInPan_Burn.png", 0, slot::kBurnt, false)->setOpacity(0);
         emitter(pan, SteamPlistData, Vec2(92, 57), 2, 1, slot::kSteam, false);
         emitter(pan, BurnPlistData, Vec2(92, 57), 2, 1, slot::kSmoke, false);
-        ribsPans[s] = pan;
     }
-    lockSlotsAbove(ribsPans, cfg(), 0);
+    lockRow(kPans, ribsPans, cfg());
 
-    const Vec2 plateAt[3] = {Vec2(601, 158), Vec2(597, 242), Vec2(593, 318)};
-    const int partTags[5] = {kRibs, kPotatoMesh, kMintDip, kFries, kAvocado};
-    for (int s = 0; s < 3; ++s) {
-        MSSprite* plate = stationSprite(playArea, "QorT17_RibsPlate0.png", plateAt[s], 4 - s, s + 1,
-                                        12 + s, rowScale[s]);
-        for (int n = 1; n <= 5; ++n)
-            cornerLayer(plate, numbered("QorT17_RibsPlate", n), Vec2(0, 0), 0, partTags[n - 1],
-                        false, n == 5 ? Vec2(0.67f, 0.31f) : Vec2(0.5f, 0.5f));
-        ribsPlates[s] = plate;
-    }
+    ribsPlates = spriteRow(kRibsPlates, "QorT17_RibsPlate", kRibsPlateLayers);
     ribsItems = {rawMeatStorage,    mintDipStorage, friesStorage, avocadoStorage,
                  potatoMeshStorage, ribsPans[0],    ribsPans[1],  ribsPans[2],
                  ribsPlates[0],     ribsPlates[1],  ribsPlates[2]};
@@ -129,7 +144,7 @@ void QorT17_Ribs::setupRibs() {
     };
     panPlating = Plating(this, plating);
     registerRibsStations();
-    lockSlotsAbove(ribsPlates, cfg(), 2);
+    lockRow(kRibsPlates, ribsPlates, cfg());
 }
 
 // --- Corndogs ----------------------------------------------------------------------
@@ -186,16 +201,12 @@ void QorT17_Ribs::setupCorndog() {
     cornerLayer(redSauce, "QorT17_CorndogRSauce1.png", Vec2(0, 0), 0, slot::kKeep, true);
     if (cfg()->getItemDetails(9).level < 1) lockStation(redSauce);
 
-    const Vec2 plateAt[3] = {Vec2(435, 143), Vec2(450, 241), Vec2(463, 330)};
-    const float plateScale[3] = {1.0f, 0.9f, 0.8f};
-    for (int s = 0; s < 3; ++s) {
-        MSSprite* plate = stationSprite(playArea, "QorT17_CorndogPlate0.png", plateAt[s], 4 - s,
-                                        s + 1, 19 + s, plateScale[s]);
+    corndogPlates = spriteRow(kCorndogPlates);
+    for (MSSprite* plate : corndogPlates) {
         layerOn(plate, "QorT17_CorndogPlate1.png", 1, slot::kKeep);
         cornerLayer(plate, "QorT17_CorndogPlate2.png", Vec2(0, 0), 0, kCorndog, false);
         cornerLayer(plate, "QorT17_CorndogPlate3.png", Vec2(0, 0), 1, kMustard, false);
         cornerLayer(plate, "QorT17_CorndogPlate4.png", Vec2(0, 0), 1, kRedSauce, false);
-        corndogPlates[s] = plate;
     }
     corndogItems = {corndogStorage,   corndogFryer,     mustardSauce,    redSauce,
                     corndogPlates[0], corndogPlates[1], corndogPlates[2]};
@@ -247,7 +258,7 @@ void QorT17_Ribs::setupCorndog() {
     options.stock = &corndogStock;
     fryerLine = BatchMachine(this, cfg(), 1, corndogFryer, {}, hooks, options);
     registerCorndogStations();
-    lockSlotsAbove(corndogPlates, cfg(), 5);
+    lockRow(kCorndogPlates, corndogPlates, cfg());
 }
 
 // A fried corndog grows into its place and hops in, each 0.05 s after the
