@@ -72,4 +72,4 @@ constexpr DecorRow kDecorations[] = {
 
 }  // namespace
 
-void QorT18_Valentine::setupDecorations() { placeDecorations(this, playArea, kDecorations); }
+std::span<const DecorRow> QorT18_Valentine::decorations() const { return kDecorations; }

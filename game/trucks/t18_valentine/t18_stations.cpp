@@ -10,6 +10,7 @@
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/row_specs.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/stacked_layers.h"
@@ -121,18 +122,54 @@ void plateBase(MSSprite* plate, int baseTag, const Landing& how) {
     TapEffect(plate);
 }
 
+// The pans and their plates, front to back, numbered from slot 0.
+const SpriteRowSpec kPans{"T18_PanCakePan1.png",
+                          {Vec2(874, 168), Vec2(842, 251), Vec2(812, 328)},
+                          {1.0f, 0.9f, 0.8f},
+                          8,
+                          {9, 8, 7},
+                          0,
+                          0};
+const SpriteRowSpec kPanCakePlates{"T18_PanCakePlate1.png",
+                                   {Vec2(730, 169), Vec2(715, 253), Vec2(700, 333)},
+                                   {1.0f, 0.9f, 0.8f},
+                                   11,
+                                   {9, 8, 7},
+                                   3,
+                                   0};
+// The pancakes, which land about their own point, with their chocolate
+// syrup, kiwis and cherries.
+constexpr Vec2 kPancakePivot{0.4f, 0.4f};
+// clang-format off
+constexpr DishLayer kPanCakePlateLayers[] = {
+    {2, kPancake, 1, kPancakePivot},
+    {3, kPancake, 1, kPancakePivot},
+    {4, kChocolateSyrup, 1, kCentrePivot},
+    {5, kPancake, 1, kPancakePivot},
+    {6, kChocolateSyrup, 1, kCentrePivot},
+    {7, kPancake, 1, kPancakePivot},
+    {8, kChocolateSyrup, 1, kCentrePivot},
+    {9, kKiwi, 1, kCentrePivot},
+    {10, kKiwi, 1, kCentrePivot},
+    {11, kKiwi, 1, kCentrePivot},
+    {12, kCherry, 1, kCentrePivot},
+    {13, kCherry, 1, kCentrePivot},
+    {14, kCherry, 1, kCentrePivot},
+    {15, kCherry, 1, kCentrePivot},
+    {16, kCherry, 1, kCentrePivot},
+};
+// clang-format on
+
 }  // namespace
 
 // --- Pancakes ----------------------------------------------------------------------
 
 void QorT18_Valentine::setupPanCake() {
     if (!owned(501)) return;
-    const Vec2 panAt[3] = {Vec2(874, 168), Vec2(842, 251), Vec2(812, 328)};
-    const Vec2 plateAt[3] = {Vec2(730, 169), Vec2(715, 253), Vec2(700, 333)};
-    const float rowScale[3] = {1.0f, 0.9f, 0.8f};
-    for (int s = 0; s < 3; ++s) {
-        MSSprite* pan =
-            stationSprite(playArea, "T18_PanCakePan1.png", panAt[s], 9 - s, s, 8 + s, rowScale[s]);
+    // Each pan comes before its plate at one z.
+    pans = spriteRow(kPans);
+    panCakePlates = spriteRow(kPanCakePlates, "T18_PanCakePlate", kPanCakePlateLayers);
+    for (MSSprite* pan : pans) {
         // Pictures 2 to 4 are the three pours of raw batter, each swelling
         // about its own point as it lands.
         const char* pours[3] = {"Raw3", "Raw2", "Raw1"};
@@ -161,23 +198,9 @@ void QorT18_Valentine::setupPanCake() {
         stream->setRotation(-12);
         stream->setVisible(false);
         stream->setName("Stream");
-        pans[s] = pan;
-
-        MSSprite* plate = stationSprite(playArea, "T18_PanCakePlate1.png", plateAt[s], 9 - s, s,
-                                        11 + s, rowScale[s]);
-        for (int j = 2; j <= 16; ++j) {
-            const bool pancake = j == 2 || j == 3 || j == 5 || j == 7;
-            const int tag = pancake                        ? kPancake
-                            : (j == 4 || j == 6 || j == 8) ? kChocolateSyrup
-                            : j <= 11                      ? kKiwi
-                                                           : kCherry;
-            cornerLayer(plate, numbered("T18_PanCakePlate", j), Vec2(0, 0), 1, tag, false,
-                        pancake ? Vec2(0.4f, 0.4f) : Vec2(0.5f, 0.5f));
-        }
-        panCakePlates[s] = plate;
     }
-    lockSlotsAbove(pans, cfg(), 0);
-    lockSlotsAbove(panCakePlates, cfg(), 3);
+    lockRow(kPans, pans, cfg());
+    lockRow(kPanCakePlates, panCakePlates, cfg());
 
     batterStorage = dressed(playArea, cfg(), "T18_PanCakeStorage", 5, Vec2(903, 69), 11, 4, -1);
     if (auto* stir = dynamic_cast<MSSprite*>(batterStorage->getChildren().back())) {

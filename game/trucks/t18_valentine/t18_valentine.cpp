@@ -11,6 +11,7 @@
 #include "engine/actions_interval.h"
 #include "engine/staged_build.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/row_specs.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/t18_valentine/t18_cfg.h"
@@ -18,6 +19,21 @@
 
 using namespace engine;
 using namespace t18parts;
+
+namespace {
+
+// The glasses, front to back, numbered from slot 0; they stand on the foot
+// of the glass.
+const SpriteRowSpec kGlasses{"T18_MilkShakeGlass1.png",
+                             {Vec2(84, 159), Vec2(163, 196), Vec2(157, 287)},
+                             {1.0f, 1.0f, 1.0f},
+                             31,
+                             {9, 8, 7},
+                             2,
+                             0,
+                             {0.56f, 0.28f}};
+
+}  // namespace
 
 std::vector<std::string> QorT18_Valentine::truckSounds() const {
     return {"dustbin throw.mp3",      "extra item add.mp3",     "pick 1_common.mp3",
@@ -27,27 +43,25 @@ std::vector<std::string> QorT18_Valentine::truckSounds() const {
             "oven run_truck 2.mp3"};
 }
 
-// Built in parts, each a frame of its own under the loading overlay.
-void QorT18_Valentine::setupPlayArea() {
-    buildPart([this] { setupDecorations(); });
-    buildPart([this] {
-        createProgressBars(34, {{8, {927, 169}},
-                                {9, {893, 248}},
-                                {10, {857, 325}},
-                                {17, {342, 163}},
-                                {18, {337, 232}},
-                                {19, {331, 301}},
-                                {30, {46, 90}}});
-        setupJuice();
-    });
+std::vector<std::pair<int, Vec2>> QorT18_Valentine::barPositions() const {
+    return {{8, {927, 169}},  {9, {893, 248}},  {10, {857, 325}}, {17, {342, 163}},
+            {18, {337, 232}}, {19, {331, 301}}, {30, {46, 90}}};
+}
+
+// The milkshake machine builds with the bars; the pancakes, the tarts and the
+// sweets in a frame of their own.
+void QorT18_Valentine::buildStations() {
+    setupJuice();
     buildPart([this] {
         setupPanCake();
         setupRoseApple();
         setupSweet();
-        // A tap on any glass serves the first full one.
-        setServeRows({glassRow}, {panCakeSprites, roseAppleSprites, sweetSprites});
-        buildTutorials();
     });
+}
+
+// A tap on any glass serves the first full one (directServe).
+std::vector<std::vector<MSSprite*>> QorT18_Valentine::tapOrder() const {
+    return {panCakeSprites, roseAppleSprites, sweetSprites};
 }
 
 // --- Milkshakes ----------------------------------------------------------------------
@@ -73,17 +87,12 @@ void QorT18_Valentine::setupJuice() {
         }
         if (n == 6) part->setTag(kShaker);
     }
-    const Vec2 glassAt[3] = {Vec2(84, 159), Vec2(163, 196), Vec2(157, 287)};
-    for (int s = 0; s < 3; ++s) {
-        MSSprite* glass =
-            stationSprite(playArea, "T18_MilkShakeGlass1.png", glassAt[s], 9 - s, s, 31 + s);
-        glass->setAnchorPoint(Vec2(0.56f, 0.28f));
+    glasses = spriteRow(kGlasses);
+    for (MSSprite* glass : glasses)
         for (int n = 2; n <= 7; ++n)
             cornerLayer(glass, numbered("T18_MilkShakeGlass", n), Vec2(0, 0), 1,
                         n >= 6 ? kMilkshake : slot::kKeep, true);
-        glasses[s] = glass;
-    }
-    lockSlotsAbove(glasses, cfg(), 2);
+    lockRow(kGlasses, glasses, cfg());
     for (MSSprite* g : glasses)
         if (g->getOpacity() == 255) glassRow.push_back(g);
 

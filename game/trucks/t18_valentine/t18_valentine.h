@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ms_sprite.h"
@@ -19,14 +21,7 @@ class QorT18_Cfg;
 // here and on the sprites.
 class QorT18_Valentine : public KitchenScene<QorT18_Valentine, QorT18_Cfg> {
 public:
-    void setupDecorations();
-    void setupJuice();
-    void setupPanCake();
-    void setupRoseApple();
-    void setupSweet();
-
     // TruckLayer
-    void setupPlayArea() override;
     void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
@@ -43,8 +38,19 @@ public:
 
 private:
     friend class KitchenScene<QorT18_Valentine, QorT18_Cfg>;
-    QorT18_Valentine() : KitchenScene(18) {}
-    void buildTutorials();
+    // The bars build in the milkshake machine's frame, as the kitchen built them.
+    QorT18_Valentine() : KitchenScene(18, {.barsWithStations = true}) {}
+    // The framed set-up's hooks.
+    std::span<const DecorRow> decorations() const override;
+    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
+    void buildStations() override;
+    std::vector<MSSprite*> directServe() const override { return glassRow; }
+    std::vector<std::vector<MSSprite*>> tapOrder() const override;
+    void buildTutorials() override;
+    void setupJuice();
+    void setupPanCake();
+    void setupRoseApple();
+    void setupSweet();
     void registerJuiceStations();
     void registerPanCakeStations();
     void registerRoseAppleStations();
